@@ -1,0 +1,18 @@
+# redditi_add_tests(<target> <folder> LIBS <libs...>)
+# One GoogleTest executable per folder's tests/; every test case is registered with CTest so
+# that `ctest -j` runs them in parallel.
+function(redditi_add_tests target folder)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${folder}/tests/*.cpp)
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(${target} ${_src})
+  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${target} PRIVATE
+    REDDITI_DATA_DIR="${REDDITI_DATA_DIR}"
+    REDDITI_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()

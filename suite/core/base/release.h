@@ -1,0 +1,19 @@
+#pragma once
+// The years this release is bound to. Every rule or archive name that depends on the year takes
+// it from here, so that next year's release changes one file.
+
+namespace rilascio {
+
+inline constexpr int AnnoImposta = 2022;          // tax year of the returns
+inline constexpr int AnnoDichiarazione = 2023;    // year in which they are filed
+inline constexpr const char* SiglaAnnoDich = "23";    // two-digit return year (ProgIDs, file names)
+inline constexpr const char* SiglaAnnoImposta = "22"; // two-digit tax year
+inline constexpr int AnnoImpostaPrecedente = AnnoImposta - 1;
+
+// Archive folders of the current year and of the previous year's returns.
+inline constexpr const char* CartellaCorrente740 = "/usr/diz4";
+inline constexpr const char* CartellaPrecedente740 = "/usr/red422";
+inline constexpr const char* CartellaPrecedente730 = "/usr/red322";
+inline constexpr const char* CartellaTabelle = "/usr/base";
+
+}  // namespace rilascio
