@@ -1,0 +1,254 @@
+// Amount arithmetic: every routine reads its operands into exact values first, builds the exact
+// result as a fraction and only then writes the destination, so operands may alias it.
+#include <cstring>
+
+#include "kel32/decimale.h"
+#include "kel32/kel32.h"
+
+using namespace kel32;
+
+namespace {
+
+constexpr int kImporto = 7;
+
+Valore DaIntero(long long n) {
+    Valore v;
+    v.neg = n < 0;
+    v.mag = n < 0 ? static_cast<U128>(-(n + 1)) + 1 : static_cast<U128>(n);
+    return v;
+}
+
+Frazione SommaF(const Valore& a, const Valore& b, bool sottrai) {
+    const int s = a.scala > b.scala ? a.scala : b.scala;
+    const Grande ma = Prodotto(Grande::Da(a.mag), Grande::Pot10(s - a.scala));
+    const Grande mb = Prodotto(Grande::Da(b.mag), Grande::Pot10(s - b.scala));
+    const bool negB = b.neg != sottrai;
+    Frazione f;
+    f.den = Grande::Pot10(s);
+    if (a.neg == negB) {
+        f.num = Somma(ma, mb);
+        f.neg = a.neg;
+    } else if (Confronta(ma, mb) >= 0) {
+        f.num = Differenza(ma, mb);
+        f.neg = a.neg;
+    } else {
+        f.num = Differenza(mb, ma);
+        f.neg = negB;
+    }
+    if (f.num.Zero()) f.neg = false;
+    return f;
+}
+
+Frazione ProdottoF(const Valore& a, const Valore& b) {
+    Frazione f;
+    f.num = Prodotto(Grande::Da(a.mag), Grande::Da(b.mag));
+    f.den = Grande::Pot10(a.scala + b.scala);
+    f.neg = (a.neg != b.neg) && !f.num.Zero();
+    return f;
+}
+
+// b must not be zero.
+Frazione QuozienteF(const Valore& a, const Valore& b) {
+    Frazione f;
+    f.num = Prodotto(Grande::Da(a.mag), Grande::Pot10(b.scala));
+    f.den = Prodotto(Grande::Da(b.mag), Grande::Pot10(a.scala));
+    f.neg = (a.neg != b.neg) && !f.num.Zero();
+    return f;
+}
+
+int Esito(const Frazione& f, char* r, int len) { return Memorizza(f, r, len) ? 0 : -1; }
+
+// Division by zero: the destination becomes 0 and the caller learns it from -1.
+int DivisioneZero(char* r, int len) {
+    if (r && LunghezzaValida(len)) std::memset(r, 0, static_cast<size_t>(len));
+    return -1;
+}
+
+bool Leggi2(const char* a, int la, const char* b, int lb, Valore& va, Valore& vb) {
+    return Leggi(a, la, va) && Leggi(b, lb, vb);
+}
+
+int Binaria(const char* a, const char* b, char* r, int op) {
+    Valore va, vb;
+    if (!r || !Leggi2(a, kImporto, b, kImporto, va, vb)) return -1;
+    switch (op) {
+    case 0: return Esito(SommaF(va, vb, false), r, kImporto);
+    case 1: return Esito(SommaF(va, vb, true), r, kImporto);
+    case 2: return Esito(ProdottoF(va, vb), r, kImporto);
+    default:
+        if (vb.mag == 0) return DivisioneZero(r, kImporto);
+        return Esito(QuozienteF(va, vb), r, kImporto);
+    }
+}
+
+int PerIntero(const char* a, long long n, char* r, bool dividi) {
+    Valore va;
+    if (!r || !Leggi(a, kImporto, va)) return -1;
+    const Valore vn = DaIntero(n);
+    if (!dividi) return Esito(ProdottoF(va, vn), r, kImporto);
+    if (n == 0) return DivisioneZero(r, kImporto);
+    return Esito(QuozienteF(va, vn), r, kImporto);
+}
+
+// Rounds the amount in place to n decimals (troncare: towards zero instead).
+int Arrotonda(char* p, int len, int n, bool troncare) {
+    Valore v;
+    if (!p || !Leggi(p, len, v)) return -1;
+    if (n < 0) n = 0;
+    if (n > 7) n = 7;
+    if (troncare) {
+        while (v.scala > n) {
+            v.mag /= 10;
+            --v.scala;
+        }
+        Normalizza(v);
+        Scrivi(v, p, len);
+        return 0;
+    }
+    Valore out;
+    if (!Adatta(DaValore(v), CifreCampo(len), n, n, out)) return -1;
+    Scrivi(out, p, len);
+    return 0;
+}
+
+}  // namespace
+
+int piu_dec(const char* a, const char* b, char* r) { return Binaria(a, b, r, 0); }
+int meno_dec(const char* a, const char* b, char* r) { return Binaria(a, b, r, 1); }
+int mul_buf(const char* a, const char* b, char* r) { return Binaria(a, b, r, 2); }
+int div_buf(const char* a, const char* b, char* r) { return Binaria(a, b, r, 3); }
+int add_buf(const char* a, const char* b, char* r) { return Binaria(a, b, r, 0); }
+int sub_buf(const char* a, const char* b, char* r) { return Binaria(a, b, r, 1); }
+int somma_dec(const char* a, char* totale) { return Binaria(totale, a, totale, 0); }
+
+int perc_dec(const char* a, const char* p, char* r) {
+    Valore va, vp;
+    if (!r || !Leggi2(a, kImporto, p, kImporto, va, vp)) return -1;
+    Frazione f = ProdottoF(va, vp);
+    f.den = Prodotto(f.den, Grande::Da(100));
+    return Esito(f, r, kImporto);
+}
+
+int inverti(char* rec, int off, int len) {
+    Valore v;
+    if (!rec || !Leggi(rec + off, len, v)) return -1;
+    v.neg = !v.neg;
+    Normalizza(v);
+    Scrivi(v, rec + off, len);
+    return 0;
+}
+
+int intero(char* rec, int off, int len) { return rec ? Arrotonda(rec + off, len, 0, true) : -1; }
+
+int totalizza(char* rec, int first, int n, int target, int) {
+    if (!rec || n < 0) return -1;
+    Valore tot;
+    for (int i = 0; i < n; ++i) {
+        Valore v;
+        Leggi(rec + first + kImporto * i, kImporto, v);
+        const Frazione s = SommaF(tot, v, false);
+        U128 m;
+        if (!s.num.InU128(m)) return -1;
+        tot.scala = tot.scala > v.scala ? tot.scala : v.scala;
+        tot.neg = s.neg;
+        tot.mag = m;
+        Normalizza(tot);
+    }
+    return Esito(DaValore(tot), rec + target, kImporto);
+}
+
+int NCalcola(int op, const char* a, int lena, const char* b, int lenb, char* r, int lenr) {
+    Valore va, vb;
+    if (!r || (op != 0 && op != 1) || !Leggi2(a, lena, b, lenb, va, vb)) return -1;
+    return Esito(SommaF(va, vb, op == 1), r, lenr);
+}
+
+int multo(const char* a, int n, char* r) { return PerIntero(a, n, r, false); }
+int mul_intdec(int n, const char* a, char* r) { return PerIntero(a, n, r, false); }
+int mul_dec2int(char* a, int n) { return PerIntero(a, n, a, false); }
+int divto(const char* a, int n, char* r) { return PerIntero(a, n, r, true); }
+int div_intdec(int n, const char* a, char* r) { return PerIntero(a, n, r, true); }
+int div_dec2int(char* a, int n) { return PerIntero(a, n, a, true); }
+
+int RedArrotEuro(char* amount, int len, int mode) {
+    if (mode != 0 && mode != 1) return -1;
+    return Arrotonda(amount, len, mode == 0 ? 2 : 0, false);
+}
+
+int RedArrotEuroEx(char* amount, int len, int, int decimals) {
+    return Arrotonda(amount, len, decimals, false);
+}
+
+int RedArrotEuroEx(char* amount, int len, int decimals) {
+    return Arrotonda(amount, len, decimals, false);
+}
+
+int TroncaDecimali(char* amount, int len, int n) { return Arrotonda(amount, len, n, true); }
+
+int KelArrot(char* rec, int off, int, int len, int decimali, char) {
+    return rec ? Arrotonda(rec + off, len, decimali, false) : -1;
+}
+
+// ---- dec_t ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kCifreDec = 32;
+constexpr int kScalaDec = 14;
+
+Valore DaDec(const dec_t& d) {
+    Valore v;
+    v.neg = d.negativo != 0;
+    v.mag = (static_cast<U128>(d.alto) << 64) | d.basso;
+    v.scala = d.scala < 0 ? 0 : d.scala;
+    return v;
+}
+
+void ADec(const Valore& v, dec_t& d) {
+    d.negativo = v.neg ? 1 : 0;
+    d.scala = v.scala;
+    d.alto = static_cast<unsigned long long>(v.mag >> 64);
+    d.basso = static_cast<unsigned long long>(v.mag);
+}
+
+int EsitoDec(const Frazione& f, dec_t* r) {
+    Valore v;
+    if (!Adatta(f, kCifreDec, 0, kScalaDec, v)) return -1;
+    ADec(v, *r);
+    return 0;
+}
+
+}  // namespace
+
+int deccvint(int n, dec_t* d) {
+    if (!d) return -1;
+    ADec(DaIntero(n), *d);
+    return 0;
+}
+
+int lddecimal(const char* campo, int len, dec_t* d) {
+    Valore v;
+    if (!d || !Leggi(campo, len, v)) return -1;
+    ADec(v, *d);
+    return 0;
+}
+
+int stdecimal(const dec_t* d, char* campo, int len) {
+    if (!d || !campo) return -1;
+    return Memorizza(DaValore(DaDec(*d)), campo, len) ? 0 : -1;
+}
+
+int decmul(const dec_t* a, const dec_t* b, dec_t* r) {
+    if (!a || !b || !r) return -1;
+    return EsitoDec(ProdottoF(DaDec(*a), DaDec(*b)), r);
+}
+
+int decdiv(const dec_t* a, const dec_t* b, dec_t* r) {
+    if (!a || !b || !r) return -1;
+    const Valore vb = DaDec(*b);
+    if (vb.mag == 0) {
+        ADec(Valore{}, *r);
+        return -1;
+    }
+    return EsitoDec(QuozienteF(DaDec(*a), vb), r);
+}

@@ -1,0 +1,282 @@
+#include "kel32/decimale.h"
+
+#include <array>
+#include <cstring>
+
+namespace kel32 {
+
+Grande Grande::Da(U128 v) {
+    Grande g;
+    for (int i = 0; i < 4; ++i) {
+        g.w[i] = static_cast<uint32_t>(v);
+        v >>= 32;
+    }
+    return g;
+}
+
+Grande Grande::Pot10(int k) {
+    // Powers up to 10^150 fit 512 bits; they are built once.
+    static const auto tabella = [] {
+        std::array<Grande, 151> t;
+        t[0] = Da(1);
+        for (size_t i = 1; i < t.size(); ++i) t[i] = Prodotto(t[i - 1], Da(10));
+        return t;
+    }();
+    return tabella[static_cast<size_t>(k < 0 ? 0 : (k > 150 ? 150 : k))];
+}
+
+bool Grande::Zero() const {
+    for (uint32_t x : w)
+        if (x) return false;
+    return true;
+}
+
+int Grande::Bit() const {
+    for (int i = N - 1; i >= 0; --i)
+        if (w[i]) return i * 32 + (32 - __builtin_clz(w[i]));
+    return 0;
+}
+
+bool Grande::InU128(U128& v) const {
+    for (int i = 4; i < N; ++i)
+        if (w[i]) return false;
+    v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 32) | w[i];
+    return true;
+}
+
+int Confronta(const Grande& a, const Grande& b) {
+    for (int i = Grande::N - 1; i >= 0; --i)
+        if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
+    return 0;
+}
+
+Grande Somma(const Grande& a, const Grande& b) {
+    Grande r;
+    uint64_t riporto = 0;
+    for (int i = 0; i < Grande::N; ++i) {
+        uint64_t s = uint64_t(a.w[i]) + b.w[i] + riporto;
+        r.w[i] = static_cast<uint32_t>(s);
+        riporto = s >> 32;
+    }
+    return r;
+}
+
+Grande Differenza(const Grande& a, const Grande& b) {
+    Grande r;
+    int64_t prestito = 0;
+    for (int i = 0; i < Grande::N; ++i) {
+        int64_t d = int64_t(a.w[i]) - b.w[i] - prestito;
+        prestito = d < 0 ? 1 : 0;
+        r.w[i] = static_cast<uint32_t>(d + (prestito << 32));
+    }
+    return r;
+}
+
+Grande Prodotto(const Grande& a, const Grande& b) {
+    Grande r;
+    for (int i = 0; i < Grande::N; ++i) {
+        if (!a.w[i]) continue;
+        uint64_t riporto = 0;
+        for (int j = 0; i + j < Grande::N; ++j) {
+            uint64_t t = uint64_t(a.w[i]) * b.w[j] + r.w[i + j] + riporto;
+            r.w[i + j] = static_cast<uint32_t>(t);
+            riporto = t >> 32;
+        }
+    }
+    return r;
+}
+
+namespace {
+
+Grande ScorriSinistra1(const Grande& a) {
+    Grande r;
+    uint32_t riporto = 0;
+    for (int i = 0; i < Grande::N; ++i) {
+        r.w[i] = (a.w[i] << 1) | riporto;
+        riporto = a.w[i] >> 31;
+    }
+    return r;
+}
+
+}  // namespace
+
+void Dividi(const Grande& a, const Grande& b, Grande& q, Grande& r) {
+    q = Grande{};
+    r = Grande{};
+    U128 piccolo;
+    if (b.InU128(piccolo) && (piccolo >> 64) == 0) {
+        // Divisor of 64 bits: limb by limb, the partial remainder always fits 96 bits.
+        const uint64_t d = static_cast<uint64_t>(piccolo);
+        U128 resto = 0;
+        for (int i = Grande::N - 1; i >= 0; --i) {
+            U128 cur = (resto << 32) | a.w[i];
+            q.w[i] = static_cast<uint32_t>(cur / d);
+            resto = cur % d;
+        }
+        r = Grande::Da(resto);
+        return;
+    }
+    for (int bit = a.Bit() - 1; bit >= 0; --bit) {
+        r = ScorriSinistra1(r);
+        r.w[0] |= (a.w[bit / 32] >> (bit % 32)) & 1u;
+        if (Confronta(r, b) >= 0) {
+            r = Differenza(r, b);
+            q.w[bit / 32] |= 1u << (bit % 32);
+        }
+    }
+}
+
+Frazione DaValore(const Valore& v) {
+    Frazione f;
+    f.neg = v.neg;
+    f.num = Grande::Da(v.mag);
+    f.den = Grande::Pot10(v.scala);
+    return f;
+}
+
+void Normalizza(Valore& v) {
+    while (v.scala > 0 && v.mag % 10 == 0) {
+        v.mag /= 10;
+        --v.scala;
+    }
+    if (v.mag == 0) {
+        v.neg = false;
+        v.scala = 0;
+    }
+}
+
+bool Adatta(const Frazione& f, int maxCifre, int scalaMin, int scalaMax, Valore& out) {
+    if (f.den.Zero()) return false;
+    const Grande limite = Grande::Pot10(maxCifre);
+    for (int s = scalaMax; s >= scalaMin; --s) {
+        Grande q, r;
+        Dividi(Prodotto(f.num, Grande::Pot10(s)), f.den, q, r);
+        // Halves away from zero: the magnitude goes up when twice the remainder reaches the divisor.
+        if (Confronta(Somma(r, r), f.den) >= 0) q = Somma(q, Grande::Da(1));
+        if (Confronta(q, limite) < 0) {
+            U128 m;
+            if (!q.InU128(m)) return false;
+            out.neg = f.neg;
+            out.mag = m;
+            out.scala = s;
+            Normalizza(out);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Leggi(const char* p, int len, Valore& v) {
+    v = Valore{};
+    if (!p || !LunghezzaValida(len)) return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    bool tuttoSpazi = true;
+    for (int i = 0; i < len; ++i)
+        if (b[i] != 0x20) tuttoSpazi = false;
+    if (tuttoSpazi) return true;
+    const bool neg = (b[0] & 0x80) != 0;
+    const int scala = (b[0] >> 4) & 0x07;
+    U128 mag = 0;
+    for (int k = 1; k < 2 * len; ++k) {
+        int c = (k % 2) ? (b[k / 2] & 0x0F) : (b[k / 2] >> 4);
+        if (c > 9) return true;  // not an amount of ours: zero
+        mag = mag * 10 + static_cast<unsigned>(c);
+    }
+    v.neg = neg;
+    v.mag = mag;
+    v.scala = scala;
+    Normalizza(v);
+    return true;
+}
+
+void Scrivi(const Valore& v, char* p, int len) {
+    unsigned char tmp[16] = {};
+    U128 m = v.mag;
+    for (int k = 2 * len - 1; k >= 1; --k) {
+        unsigned c = static_cast<unsigned>(m % 10);
+        m /= 10;
+        if (k % 2)
+            tmp[k / 2] |= static_cast<unsigned char>(c);
+        else
+            tmp[k / 2] |= static_cast<unsigned char>(c << 4);
+    }
+    if (v.mag != 0) {
+        tmp[0] |= static_cast<unsigned char>((v.scala & 0x07) << 4);
+        if (v.neg) tmp[0] |= 0x80;
+    }
+    std::memcpy(p, tmp, static_cast<size_t>(len));
+}
+
+bool Memorizza(const Frazione& f, char* p, int len) {
+    if (!p || !LunghezzaValida(len)) return false;
+    Valore v;
+    if (!Adatta(f, CifreCampo(len), 0, 7, v)) return false;
+    Scrivi(v, p, len);
+    return true;
+}
+
+bool Analizza(const char* text, Frazione& f, int& decimaliTesto) {
+    f = Frazione{};
+    f.den = Grande::Da(1);
+    decimaliTesto = 0;
+    if (!text) return true;
+    const char* s = text;
+    while (*s == ' ' || *s == '\t') ++s;
+    const char* e = s + std::strlen(s);
+    while (e > s && (e[-1] == ' ' || e[-1] == '\t')) --e;
+    if (s == e) return true;
+    if (*s == '+' || *s == '-') {
+        f.neg = (*s == '-');
+        ++s;
+        while (s < e && *s == ' ') ++s;  // "- 12" as some masks type it
+    }
+    bool punto = false, cifre = false;
+    const Grande dieci = Grande::Da(10);
+    for (; s < e; ++s) {
+        if (*s >= '0' && *s <= '9') {
+            cifre = true;
+            if (punto) {
+                if (++decimaliTesto > 60) return false;
+                f.den = Prodotto(f.den, dieci);
+            }
+            f.num = Somma(Prodotto(f.num, dieci), Grande::Da(static_cast<unsigned>(*s - '0')));
+            if (f.num.Bit() > 400) return false;
+        } else if ((*s == '.' || *s == ',') && !punto) {
+            punto = true;
+        } else {
+            return false;
+        }
+    }
+    if (!cifre) return false;
+    if (f.num.Zero()) f.neg = false;
+    return true;
+}
+
+std::string Testo(const Valore& v, int decimali) {
+    U128 m = v.mag;
+    for (int s = v.scala; s < decimali; ++s) m *= 10;
+    std::string cifre;
+    do {
+        cifre.insert(cifre.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+        m /= 10;
+    } while (m != 0);
+    while (static_cast<int>(cifre.size()) <= decimali) cifre.insert(cifre.begin(), '0');
+    std::string out = v.neg && v.mag != 0 ? "-" : "";
+    out += cifre.substr(0, cifre.size() - static_cast<size_t>(decimali));
+    if (decimali > 0) out += "." + cifre.substr(cifre.size() - static_cast<size_t>(decimali));
+    return out;
+}
+
+int ConfrontaValori(const Valore& a, const Valore& b) {
+    const int sa = a.neg && a.mag ? -1 : (a.mag ? 1 : 0);
+    const int sb = b.neg && b.mag ? -1 : (b.mag ? 1 : 0);
+    if (sa != sb) return sa < sb ? -1 : 1;
+    const int s = a.scala > b.scala ? a.scala : b.scala;
+    const Grande ma = Prodotto(Grande::Da(a.mag), Grande::Pot10(s - a.scala));
+    const Grande mb = Prodotto(Grande::Da(b.mag), Grande::Pot10(s - b.scala));
+    const int c = Confronta(ma, mb);
+    return sa < 0 ? -c : c;
+}
+
+}  // namespace kel32

@@ -1,0 +1,341 @@
+// Amount arithmetic and rounding: exact values, halves away from zero, aliasing, refusals.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "kel32/kel32.h"
+
+namespace {
+
+using Importo = std::array<char, 16>;
+
+Importo Da(const char* testo, int len = 7) {
+    Importo a{};
+    std::memcpy(a.data(), DecConst(testo, len), static_cast<size_t>(len));
+    return a;
+}
+
+// The value with exactly d decimals (7 shows the full stored precision).
+std::string T(const char* p, int len = 7, int d = 7) {
+    char buf[64];
+    EXPECT_EQ(cfload(buf, p, 0, len, 5, 40, d), 0);
+    return buf;
+}
+std::string T(const Importo& a, int len = 7, int d = 7) { return T(a.data(), len, d); }
+
+// Strips trailing zeros from a T() text so that table rows read naturally.
+std::string V(const Importo& a, int len = 7) {
+    std::string s = T(a, len, 7);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+using Op = int (*)(const char*, const char*, char*);
+
+struct CasoBinario {
+    const char* nome;
+    Op op;
+    const char* a;
+    const char* b;
+    const char* atteso;
+};
+
+const CasoBinario kBinari[] = {
+    {"piu", piu_dec, "1.5", "2.25", "3.75"},
+    {"piu segni", piu_dec, "-10", "2.5", "-7.5"},
+    {"piu a zero", piu_dec, "-2.5", "2.5", "0"},
+    {"meno", meno_dec, "2.25", "10", "-7.75"},
+    {"meno negativi", meno_dec, "-3", "-5", "2"},
+    {"add", add_buf, "0.0000001", "0.0000002", "0.0000003"},
+    {"sub", sub_buf, "100", "0.01", "99.99"},
+    {"mul", mul_buf, "1.5", "-1.5", "-2.25"},
+    {"mul esatto", mul_buf, "1234.56", "0.7692", "949.623552"},
+    {"mul mezzo su", mul_buf, "0.0000001", "0.5", "0.0000001"},
+    {"mul mezzo giu", mul_buf, "-0.0000001", "0.5", "-0.0000001"},
+    {"mul sotto mezzo", mul_buf, "0.0000001", "0.4999", "0"},
+    {"div esatta", div_buf, "3607.44", "4", "901.86"},
+    {"div periodica", div_buf, "1", "3", "0.3333333"},
+    {"div arrotonda su", div_buf, "2", "3", "0.6666667"},
+    {"div negativa", div_buf, "-2", "3", "-0.6666667"},
+    {"div per negativo", div_buf, "10", "-4", "-2.5"},
+    {"perc", perc_dec, "1000", "23", "230"},
+    {"perc decimali", perc_dec, "502", "0.33", "1.6566"},
+    {"perc negativa", perc_dec, "-200", "12.5", "-25"},
+    // Thirteen digits: the exact value keeps as many decimals as fit, rounding the rest.
+    {"cifre piene", piu_dec, "123456789012.4", "0.05", "123456789012.5"},
+    {"cifre piene neg", piu_dec, "-123456789012.4", "-0.05", "-123456789012.5"},
+    {"div grande", div_buf, "100000000000", "3", "33333333333.33"},
+};
+
+TEST(Aritmetica, TabellaDiOperazioni) {
+    for (const auto& c : kBinari) {
+        Importo a = Da(c.a), b = Da(c.b), r{};
+        EXPECT_EQ(c.op(a.data(), b.data(), r.data()), 0) << c.nome;
+        EXPECT_EQ(V(r), c.atteso) << c.nome;
+    }
+}
+
+TEST(Aritmetica, OperandiCheSonoIlRisultato) {
+    for (const auto& c : kBinari) {
+        Importo a = Da(c.a), b = Da(c.b);
+        Importo r1 = a;
+        EXPECT_EQ(c.op(r1.data(), b.data(), r1.data()), 0) << c.nome;
+        EXPECT_EQ(V(r1), c.atteso) << c.nome << " (r == a)";
+        Importo r2 = b;
+        EXPECT_EQ(c.op(a.data(), r2.data(), r2.data()), 0) << c.nome;
+        EXPECT_EQ(V(r2), c.atteso) << c.nome << " (r == b)";
+    }
+    Importo x = Da("1.5");
+    ASSERT_EQ(mul_buf(x.data(), x.data(), x.data()), 0);
+    EXPECT_EQ(V(x), "2.25");
+    ASSERT_EQ(meno_dec(x.data(), x.data(), x.data()), 0);
+    EXPECT_EQ(V(x), "0");
+    EXPECT_EQ(x, Importo{});  // zero is all zero bytes, as cfinit writes it
+}
+
+TEST(Aritmetica, RisultatoTroppoGrandeRifiutato) {
+    const Importo max = Da("9999999999999"), uno = Da("1"), meno = Da("-9999999999999");
+    struct Caso {
+        Op op;
+        const Importo& a;
+        const Importo& b;
+    } casi[] = {{piu_dec, max, uno}, {meno_dec, meno, uno}, {mul_buf, max, max}, {div_buf, max, Da("0.5")}};
+    for (const auto& c : casi) {
+        Importo r;
+        r.fill('\x5A');
+        const Importo prima = r;
+        EXPECT_EQ(c.op(c.a.data(), c.b.data(), r.data()), -1);
+        EXPECT_EQ(r, prima);
+    }
+    Importo r = max;
+    EXPECT_EQ(somma_dec(uno.data(), r.data()), -1);
+    EXPECT_EQ(r, max);
+    EXPECT_EQ(multo(max.data(), 2, r.data()), -1);
+    EXPECT_EQ(r, max);
+}
+
+TEST(Aritmetica, DivisionePerZeroDaZero) {
+    const Importo a = Da("12.5"), zero{};
+    Importo r = Da("7");
+    EXPECT_EQ(div_buf(a.data(), zero.data(), r.data()), -1);
+    EXPECT_EQ(r, Importo{});
+    r = Da("7");
+    EXPECT_EQ(divto(a.data(), 0, r.data()), -1);
+    EXPECT_EQ(r, Importo{});
+    r = Da("7");
+    EXPECT_EQ(div_intdec(0, a.data(), r.data()), -1);
+    EXPECT_EQ(r, Importo{});
+    r = Da("7");
+    EXPECT_EQ(div_dec2int(r.data(), 0), -1);
+    EXPECT_EQ(r, Importo{});
+    // A blank divisor is zero too.
+    Importo spazi;
+    spazi.fill(' ');
+    r = Da("7");
+    EXPECT_EQ(div_buf(a.data(), spazi.data(), r.data()), -1);
+    EXPECT_EQ(r, Importo{});
+}
+
+TEST(Aritmetica, PerIntero) {
+    Importo a = Da("3607.44"), r{};
+    EXPECT_EQ(divto(a.data(), 4, r.data()), 0);
+    EXPECT_EQ(V(r), "901.86");
+    EXPECT_EQ(div_intdec(-4, a.data(), r.data()), 0);
+    EXPECT_EQ(V(r), "-901.86");
+    EXPECT_EQ(multo(a.data(), 3, r.data()), 0);
+    EXPECT_EQ(V(r), "10822.32");
+    EXPECT_EQ(mul_intdec(-2, a.data(), r.data()), 0);
+    EXPECT_EQ(V(r), "-7214.88");
+    // In place: days x 0.4 / 11, then three and two decimals (first-payment percentage).
+    Importo p = Da("0.4");
+    EXPECT_EQ(mul_dec2int(p.data(), 6), 0);
+    EXPECT_EQ(div_dec2int(p.data(), 11), 0);
+    EXPECT_EQ(V(p), "0.2181818");
+    Importo p3 = p;
+    EXPECT_EQ(RedArrotEuroEx(p3.data(), 7, 0, 3), 0);
+    EXPECT_EQ(V(p3), "0.218");
+    EXPECT_EQ(RedArrotEuroEx(p3.data(), 7, 0, 2), 0);
+    EXPECT_EQ(V(p3), "0.22");
+    EXPECT_EQ(RedArrotEuroEx(p.data(), 7, 3), 0);
+    EXPECT_EQ(V(p), "0.218");
+}
+
+TEST(Arrotondamento, RedArrotEuroModi) {
+    struct Caso {
+        const char* valore;
+        int modo;
+        const char* atteso;
+    } casi[] = {
+        {"2.345", 0, "2.35"},   {"-2.345", 0, "-2.35"}, {"2.3449999", 0, "2.34"},
+        {"1.6566", 0, "1.66"},  {"0.005", 0, "0.01"},   {"-0.005", 0, "-0.01"},
+        {"0.0049", 0, "0"},     {"2.5", 1, "3"},        {"-2.5", 1, "-3"},
+        {"2.4999", 1, "2"},     {"-2.4999", 1, "-2"},   {"901.86", 1, "902"},
+        {"999.5", 1, "1000"},   {"7", 1, "7"},          {"0", 0, "0"},
+    };
+    for (const auto& c : casi) {
+        Importo a = Da(c.valore);
+        EXPECT_EQ(RedArrotEuro(a.data(), 7, c.modo), 0) << c.valore;
+        EXPECT_EQ(V(a), c.atteso) << c.valore << " mode " << c.modo;
+    }
+    Importo a = Da("2.345");
+    const Importo prima = a;
+    EXPECT_EQ(RedArrotEuro(a.data(), 7, 2), -1);
+    EXPECT_EQ(a, prima);
+}
+
+TEST(Arrotondamento, RateConResto) {
+    // 3607.44 in four instalments: three of 901.86, the fourth takes the remainder.
+    struct Caso {
+        const char* totale;
+        int rate;
+        const char* quota;
+        const char* ultima;
+    } casi[] = {{"3607.44", 4, "901.86", "901.86"}, {"1000", 3, "333.33", "333.34"}, {"0.05", 3, "0.02", "0.01"},
+                {"-0.05", 3, "-0.02", "-0.01"}};
+    for (const auto& c : casi) {
+        const Importo tot = Da(c.totale);
+        Importo q{};
+        ASSERT_EQ(divto(tot.data(), c.rate, q.data()), 0);
+        ASSERT_EQ(RedArrotEuro(q.data(), 7, 0), 0);
+        EXPECT_EQ(T(q, 7, 2), c.quota) << c.totale;
+        Importo somma{}, resto{};
+        const int n = c.rate - 1;
+        for (int i = 0; i < n; ++i) ASSERT_EQ(piu_dec(somma.data(), q.data(), somma.data()), 0);
+        ASSERT_EQ(meno_dec(tot.data(), somma.data(), resto.data()), 0);
+        EXPECT_EQ(T(resto, 7, 2), c.ultima) << c.totale;
+        ASSERT_EQ(piu_dec(somma.data(), resto.data(), somma.data()), 0);
+        EXPECT_EQ(cfcmp(somma.data(), tot.data(), 5, 7), 0) << c.totale;
+    }
+}
+
+TEST(Arrotondamento, TroncaKelArrotIntero) {
+    struct Caso {
+        int (*f)(char*, int, int);
+        const char* valore;
+        int n;
+        const char* atteso;
+    } casi[] = {
+        {TroncaDecimali, "1.2345678", 4, "1.2345"},
+        {TroncaDecimali, "-1.2345678", 4, "-1.2345"},
+        {TroncaDecimali, "-0.00009", 4, "0"},
+        {TroncaDecimali, "0.99", 0, "0"},
+    };
+    for (const auto& c : casi) {
+        Importo a = Da(c.valore);
+        EXPECT_EQ(c.f(a.data(), 7, c.n), 0);
+        EXPECT_EQ(V(a), c.atteso) << c.valore;
+    }
+    // Mortgage share: 276 / 283 x 100 to three decimals.
+    Importo rec[2] = {Da("1"), Da("3")};
+    Importo perc{};
+    ASSERT_EQ(div_buf(rec[0].data(), rec[1].data(), perc.data()), 0);
+    ASSERT_EQ(mul_buf(perc.data(), DecConst("100"), perc.data()), 0);
+    EXPECT_EQ(KelArrot(perc.data(), 0, 3, 7, 3, '*'), 0);
+    EXPECT_EQ(V(perc), "33.333");
+    Importo due3 = Da("66.6666667");
+    EXPECT_EQ(KelArrot(due3.data(), 0, 3, 7, 3, '*'), 0);
+    EXPECT_EQ(V(due3), "66.667");
+
+    char buf[20] = {};
+    Importo x = Da("-2.7");
+    std::memcpy(buf + 5, x.data(), 7);
+    EXPECT_EQ(intero(buf, 5, 7), 0);
+    EXPECT_EQ(T(buf + 5, 7, 0), "-2");
+    EXPECT_EQ(inverti(buf, 5, 7), 0);
+    EXPECT_EQ(T(buf + 5, 7, 0), "2");
+    // Inverting zero keeps the one zero encoding.
+    char z[7] = {};
+    EXPECT_EQ(inverti(z, 0, 7), 0);
+    EXPECT_EQ(TestCampo(z, 0, 7, 5), 0);
+    EXPECT_EQ(bytecmp(z, Importo{}.data(), 7), 0);
+}
+
+TEST(Arrotondamento, CampoDiUndiciByte) {
+    // The scratch field of the euro rounding: 11 bytes, three decimals.
+    Importo a = Da("10.499", 11);
+    EXPECT_EQ(RedArrotEuro(a.data(), 11, 1), 0);
+    EXPECT_EQ(V(a, 11), "10");
+    a = Da("10.5", 11);
+    EXPECT_EQ(RedArrotEuro(a.data(), 11, 1), 0);
+    EXPECT_EQ(V(a, 11), "11");
+    a = Da("-123456789012345.675", 11);
+    EXPECT_EQ(RedArrotEuro(a.data(), 11, 0), 0);
+    EXPECT_EQ(V(a, 11), "-123456789012345.68");
+}
+
+TEST(Aritmetica, TotalizzaENCalcola) {
+    char rec[80] = {};
+    const char* valori[] = {"1.5", "-0.25", "100", "0.0000001", "3"};
+    for (int i = 0; i < 5; ++i) std::memcpy(rec + 10 + 7 * i, Da(valori[i]).data(), 7);
+    std::memcpy(rec + 60, Da("999").data(), 7);
+    EXPECT_EQ(totalizza(rec, 10, 5, 60, 0), 0);
+    EXPECT_EQ(T(rec + 60), "104.2500001");
+    // The total may be one of the summed amounts.
+    EXPECT_EQ(totalizza(rec, 10, 5, 10, 0), 0);
+    EXPECT_EQ(T(rec + 10), "104.2500001");
+    // An overflowing total is refused and leaves the target as it was.
+    std::memcpy(rec + 10, Da("9999999999999").data(), 7);
+    std::memcpy(rec + 17, Da("1").data(), 7);
+    EXPECT_EQ(totalizza(rec, 10, 2, 60, 0), -1);
+    EXPECT_EQ(T(rec + 60), "104.2500001");
+
+    const Importo w = Da("123456789012345678", 11), p = Da("-78.5");
+    Importo r{};
+    EXPECT_EQ(NCalcola(1, w.data(), 11, p.data(), 7, r.data(), 11), 0);
+    EXPECT_EQ(T(r, 11, 1), "123456789012345756.5");
+    EXPECT_EQ(NCalcola(0, p.data(), 7, Da("1000", 4).data(), 4, r.data(), 4), 0);
+    EXPECT_EQ(V(r, 4), "921.5");
+    Importo r4 = Da("1", 4);
+    EXPECT_EQ(NCalcola(0, w.data(), 11, p.data(), 7, r4.data(), 4), -1);
+    EXPECT_EQ(V(r4, 4), "1");
+    EXPECT_EQ(NCalcola(2, p.data(), 7, p.data(), 7, r.data(), 7), -1);
+}
+
+TEST(Aritmetica, DecConstRestaViva) {
+    // Sixteen constants can be alive together.
+    const char* p[16];
+    for (int i = 0; i < 16; ++i) p[i] = DecConst(std::to_string(i + 1).c_str());
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(T(p[i], 7, 0), std::to_string(i + 1));
+    EXPECT_EQ(T(DecConst("9999999999.99")), "9999999999.9900000");
+    EXPECT_EQ(T(DecConst("0,005")), "0.0050000");
+    EXPECT_EQ(T(DecConst("x12")), "0.0000000");
+    EXPECT_EQ(T(DecConst("1000", 4), 4, 0), "1000");
+}
+
+TEST(Aritmetica, DecimaliInMemoria) {
+    // Amount x 4-byte percentage / 100 on the in-memory decimals.
+    const Importo a = Da("1234.56");
+    dec_t d, p, cento, r;
+    ASSERT_EQ(lddecimal(a.data(), 7, &d), 0);
+    ASSERT_EQ(deccvint(22, &p), 0);
+    ASSERT_EQ(deccvint(100, &cento), 0);
+    ASSERT_EQ(decmul(&d, &p, &r), 0);
+    ASSERT_EQ(decdiv(&r, &cento, &r), 0);
+    Importo out{};
+    ASSERT_EQ(stdecimal(&r, out.data(), 7), 0);
+    EXPECT_EQ(V(out), "271.6032");
+    // A quotient with more decimals than a field holds is rounded when stored.
+    dec_t tre;
+    ASSERT_EQ(deccvint(-3, &tre), 0);
+    ASSERT_EQ(deccvint(2, &p), 0);
+    ASSERT_EQ(decdiv(&p, &tre, &r), 0);
+    ASSERT_EQ(stdecimal(&r, out.data(), 7), 0);
+    EXPECT_EQ(V(out), "-0.6666667");
+    dec_t zero;
+    ASSERT_EQ(deccvint(0, &zero), 0);
+    EXPECT_EQ(decdiv(&d, &zero, &r), -1);
+    ASSERT_EQ(stdecimal(&r, out.data(), 7), 0);
+    EXPECT_EQ(out, Importo{});
+    // A value too large for the field is refused.
+    const Importo grande = Da("999999999999");
+    ASSERT_EQ(lddecimal(grande.data(), 7, &d), 0);
+    ASSERT_EQ(decmul(&d, &d, &r), 0);
+    out = Da("5");
+    EXPECT_EQ(stdecimal(&r, out.data(), 7), -1);
+    EXPECT_EQ(V(out), "5");
+}
+
+}  // namespace
