@@ -129,10 +129,32 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
     // Trailing blanks come from fixed-width buffers.
     while (!nome.empty() && (nome.back() == ' ' || nome.back() == '\0')) nome.pop_back();
 
-    // A name that already carries the data root (the data folder joined with a logical name).
-    std::string rs = radice.string();
-    if (IniziaCon(nome, rs) && (nome.size() == rs.size() || nome[rs.size()] == '/'))
+    // A name that already carries a root (the data folder joined with a logical name, or a path
+    // that this resolver gave before and a caller hands back).
+    auto TogliRadice = [&nome](const fs::path& r) {
+        std::string rs = r.string();
+        if (rs.empty() || !IniziaCon(nome, rs) || !(nome.size() == rs.size() || nome[rs.size()] == '/'))
+            return false;
         nome = nome.substr(rs.size());
+        return true;
+    };
+    fs::path radicePrec = RadiceAnnoPrecedente();
+    if (!TogliRadice(radice) && radicePrec != radice && TogliRadice(radicePrec)) {
+        if (nome.find('|') != std::string::npos) return std::nullopt;
+        return Confina(radicePrec, Minuscolo(nome));
+    }
+    // A simulation or accounting folder already in the name keeps its own spelling and takes no
+    // further redirection.
+    for (const char* pre : {"/REDDITI/SIM", "/CONTABILITA/C"}) {
+        std::string p(pre);
+        std::string testa = nome.substr(0, std::min(nome.size(), p.size() + 3));
+        if (testa.size() == p.size() + 3 && Minuscolo(testa.substr(0, p.size())) == Minuscolo(p) &&
+            std::isdigit(static_cast<unsigned char>(testa[p.size()])) &&
+            std::isdigit(static_cast<unsigned char>(testa[p.size() + 1])) && testa.back() == '/') {
+            if (nome.find('|') != std::string::npos) return std::nullopt;
+            return Confina(radice, p.substr(1) + testa.substr(p.size(), 2) + Minuscolo(nome.substr(testa.size() - 1)));
+        }
+    }
 
     std::string suffisso;
     if (auto bar = nome.find('|'); bar != std::string::npos) {

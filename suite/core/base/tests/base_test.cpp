@@ -139,6 +139,23 @@ TEST_F(Risolutore, SimulationLevelRedirectsCurrentNamesOnly) {
     EXPECT_EQ(CartellaSimulazione(0), "");
 }
 
+TEST_F(Risolutore, PathsItGaveAreAcceptedAgain) {
+    ImpostaLivelloSimulazione(2);
+    for (const char* n : {"/usr/diz4/qs|S_1", "/usr/diz4/qu|C_21", "/usr/diz4/qp", "/usr/base/cotribu"}) {
+        auto p = RisolviArchivio(n);
+        ASSERT_TRUE(p) << n;
+        EXPECT_EQ(RisolviArchivio(p->string()), p) << n;
+    }
+    EXPECT_EQ(R(root.string() + "/redditi/sim01/USR/DIZ4/QS"), "/REDDITI/SIM01/usr/diz4/qs");
+    EXPECT_EQ(R(root.string() + "/REDDITI/SIM01/../../../x"), "<rifiutato>");
+    fs::path prec = root.parent_path() / ("prec_" + std::to_string(::getpid()));
+    ImpostaRadiceAnnoPrecedente(prec);
+    auto p = RisolviArchivio("/usr/red422/qn");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(RisolviArchivio(p->string()), p);
+    EXPECT_EQ(RisolviArchivio(p->string() + "/../../../.."), std::nullopt);
+}
+
 TEST_F(Risolutore, PlainModeRefusesSuffixes) {
     EXPECT_EQ(R("/usr/diz4/qs|S_1", ModoNome::Semplice), "<rifiutato>");
 }

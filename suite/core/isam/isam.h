@@ -1,0 +1,132 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The ISAM archives of the suite, kept as one SQLite database per archive.
+//
+// An archive name ("/usr/diz4/qp", "\USR\BASE\cotribu", "/usr/red422/qn", "qs|S_1") is resolved
+// under the data root (base/resolver.h) to a path P; the archive is the file "P.db" and the record
+// locks live in "P.lck" beside it. Every record has the archive's fixed length and is stored as
+// given; each index keeps a sort key built from its segments so that byte order is key order.
+//
+// Results: handles are >= 1 (negative on failure); every other call answers 0 when done and -1
+// on failure, with the reason in get_iserrno() (0 after a call that succeeded). Handles are never
+// reused within a process, so a stale handle fails with isam::NonAperto instead of reaching
+// another archive. All calls are safe from several threads.
+
+// One key segment: `inizio` is the 0-based offset in the record, `lunghezza` its width in bytes.
+// `tipo`: 0 text (byte order), 1 2-byte and 2 4-byte signed little-endian integer (value order,
+// widths 2 and 4), 5 amount and 6 date (byte order).
+struct SegmentoChiave {
+    int inizio;
+    int lunghezza;
+    int tipo;
+};
+// Index 0 is the primary key and is always unique; a further index is unique unless `duplicati`,
+// and records with equal keys on it follow the primary key order.
+struct IndiceIsam {
+    std::vector<SegmentoChiave> segmenti;
+    bool duplicati = false;
+};
+// From 1 to 5 indexes.
+struct DefinizioneArchivio {
+    int lunghezzaRecord;
+    std::vector<IndiceIsam> indici;
+};
+
+// mode "r" read-only or "u" update; the share argument ("m", "a") is accepted and not used:
+// every archive is shared. A missing archive fails (isam::ArchivioMancante), nothing is created.
+int isamoo(const char* nome, const char* modo, const char* condivisione);
+int isamcl(int h);
+
+// Reads fill `buf` with the whole record (the archive's record length) and make it the current
+// one; on failure the buffer is untouched. The key of isamrk and isamrg is built from `buf` with
+// the segments of the current index. With `lock` != 0 the record is also locked through this
+// handle until the handle is closed (or isam::Sblocca); a record locked through another handle or
+// process is not read and the call fails with isam::RecordBloccato.
+//
+// isamrk: the record whose current-index key equals the buffer's (the first in primary order
+// for an index with duplicates); not found: isam::ChiaveNonTrovata, and the position becomes the
+// gap before that key (isamrn then reads the first record after it, isamrp the last before it).
+// isamrg: the first record whose key is at or after the buffer's; none: isam::FineArchivio.
+// isamrn / isamrp: the next / previous record from the current position (from the start / the
+// end when there is none yet); past the end or the beginning: isam::FineArchivio.
+// isamrf / isamrl: first / last record; an empty archive gives isam::FineArchivio.
+int isamrk(int h, char* buf, int lock);
+int isamrg(int h, char* buf, int lock);
+int isamrn(int h, char* buf, int lock);
+int isamrp(int h, char* buf, int lock);
+int isamrf(int h, char* buf, int lock);
+int isamrl(int h, char* buf, int lock);
+
+// Writes take the record's primary key from `rec` (the archive's record length). Outside a batch
+// each write is committed to disk before it returns. Rewrite and delete refuse a record that
+// another process holds locked (isam::RecordBloccato); locks of this process do not stop them.
+int isamwa(int h, const char* rec);  // add; isam::ChiaveDuplicata when the key exists
+int isamrw(int h, const char* rec);  // rewrite; isam::RecordAssente when there is no such record
+int isamdr(int h, const char* rec);  // delete; isam::RecordAssente when there is no such record
+int isamkey(int h, int n);           // select index n for reads; the position starts afresh
+int get_iserrno();                   // the last result of the calling thread
+
+// Creates an empty archive (with its folders); fails with isam::ArchivioEsistente when the
+// archive exists. The name is resolved as RED_isamoo resolves it.
+int ais_build(const char* nome, const DefinizioneArchivio& def);
+int ais_close(int h);  // same as isamcl
+
+// As isamoo, with the name redirected: "/usr/red422/..." to the previous year's root, "|S_n" to
+// simulation n, "|C_yy" to the accounting of year yy, the current names to the active simulation.
+int RED_isamoo(const char* nome, const char* modo, const char* condivisione);
+// The full path, under its root, of a folder or an archive (without extension) as RED_isamoo
+// resolves the name, NUL-terminated in `out` (room for `len` bytes). 0 when done; -1 with an
+// empty `out` when the name is refused or the path does not fit. The paths they give are
+// accepted again by isamoo and RED_isamoo (and by "%s/name" built on the folder).
+int RED_NomeDirAdeg(const char* nome, char* out, int len);
+int RED_NomeArcAdeg(const char* nome, char* out, int len);
+
+namespace isam {
+
+// get_iserrno() values.
+enum Errori : int {
+    Nessuno = 0,
+    ChiaveDuplicata = 100,    // add of an existing key (or of a taken key of a unique index)
+    NonAperto = 101,          // handle not open
+    ArgomentoErrato = 102,    // null buffer, unknown mode, index not defined, bad definition
+    RecordBloccato = 107,     // record locked by another handle or process; archive busy
+    RecordAssente = 111,      // rewrite or delete of a record that does not exist
+    ErroreIO = 131,           // the database could not be read or written
+    ChiaveNonTrovata = 141,   // isamrk: no record with that key
+    FineArchivio = 142,       // no record at or after the key, past the end or the beginning
+    ArchivioMancante = 150,   // the archive file does not exist
+    ArchivioNonValido = 151,  // the file is not an archive, or is damaged
+    SolaLettura = 152,        // write on a handle opened with "r"
+    ArchivioEsistente = 153,  // ais_build of an archive that exists
+    NomeNonValido = 154,      // the name is malformed or leaves its root
+    LottoErrato = 155,        // batch already open, none open, or lost after a failure
+};
+// An Italian description of a get_iserrno() value.
+const char* DescrizioneErrore(int codice);
+
+// For the record layer and the tools. A bad handle gives nullptr, -1, "" and false.
+const DefinizioneArchivio* Definizione(int h);
+int LunghezzaRecord(int h);
+std::string Percorso(int h);  // the database file ("<path>.db")
+bool Aperto(int h);
+
+// Creates an empty archive at `file`: the path without extension as the resolver gives it (".db"
+// is added), or the ".db" file itself. Fails when it exists. 0 or -1 as above.
+int Crea(const std::filesystem::path& file, const DefinizioneArchivio& def);
+
+// Batch mode for jobs that write many records: the writes of every handle of the archive in this
+// process join one transaction, committed once by ConfermaLotto, dropped by AnnullaLotto. Batches
+// do not nest. Closing the archive's last handle with a batch open drops the batch. When a write
+// fails so badly that the database drops the transaction, the batch is lost: later writes and
+// ConfermaLotto fail with LottoErrato, and nothing of the batch is stored.
+int InizioLotto(int h);
+int ConfermaLotto(int h);
+int AnnullaLotto(int h);
+
+// Drops every record lock of the handle.
+int Sblocca(int h);
+
+}  // namespace isam

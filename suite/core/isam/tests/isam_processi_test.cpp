@@ -1,0 +1,232 @@
+// Two processes on one archive. The child is this test program run again with only the test
+// FiglioIsam.Esegui, which does what ISAM_FIGLIO says and reports through the descriptor
+// ISAM_FD; in an ordinary run that test has nothing to do and is skipped.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "isam_fixture.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Riferisci(int fd, const std::string& riga) {
+    std::string r = riga + "\n";
+    ssize_t n = ::write(fd, r.data(), r.size());
+    (void)n;
+}
+
+[[noreturn]] void Aspetta() {
+    for (;;) ::pause();
+}
+
+TEST(FiglioIsam, Esegui) {
+    const char* ruolo = std::getenv("ISAM_FIGLIO");
+    if (!ruolo) GTEST_SKIP() << "solo come processo figlio";
+    const int fd = std::atoi(std::getenv("ISAM_FD"));
+    suite::ImpostaRadiceDati(std::getenv("ISAM_RADICE"));
+    const std::string r = ruolo;
+    int h = isamoo("/usr/diz4/qp", "u", "m");
+    if (h < 1) {
+        Riferisci(fd, "apertura " + std::to_string(get_iserrno()));
+        ::_exit(1);
+    }
+    if (r == "prova") {
+        // Tries the locked read and a rewrite of record 1, and reports both results.
+        std::string b = Rec("AAA", 1);
+        int l = isamrk(h, b.data(), 1);
+        int el = get_iserrno();
+        int w = isamrw(h, Rec("AAA", 1, 'P', 0, "", "dal figlio").c_str());
+        int ew = get_iserrno();
+        Riferisci(fd, std::to_string(l) + " " + std::to_string(el) + " " + std::to_string(w) +
+                          " " + std::to_string(ew));
+        ::_exit(0);
+    }
+    if (r == "blocca") {
+        std::string b = Rec("AAA", 1);
+        Riferisci(fd, std::to_string(isamrk(h, b.data(), 1)));
+        Aspetta();
+    }
+    if (r == "scrivi") {
+        // Writes records one by one, telling each success, until it is killed.
+        for (int n = 1; n <= 30000; ++n) {
+            if (isamwa(h, Rec("KKK", n % 30000 - 15000, 'P', 0, "", "dato " + std::to_string(n)).c_str()) != 0) {
+                Riferisci(fd, "errore " + std::to_string(get_iserrno()));
+                Aspetta();
+            }
+            Riferisci(fd, std::to_string(n));
+        }
+        Aspetta();
+    }
+    Riferisci(fd, "ruolo ignoto");
+    ::_exit(2);
+}
+
+// A running child with the read end of its report pipe.
+struct Figlio {
+    pid_t pid = -1;
+    int fd = -1;
+    std::string resto;
+
+    Figlio(const std::string& ruolo, const fs::path& radice) {
+        int p[2];
+        if (::pipe2(p, O_CLOEXEC) != 0) return;
+        char exe[4096];
+        ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+        if (n <= 0) return;
+        exe[n] = '\0';
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        env.push_back("ISAM_FIGLIO=" + ruolo);
+        env.push_back("ISAM_FD=99");
+        env.push_back("ISAM_RADICE=" + radice.string());
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string filtro = "--gtest_filter=FiglioIsam.Esegui";
+        char* argv[] = {exe, filtro.data(), nullptr};
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, p[1], 99);
+        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid, exe, &fa, nullptr, argv, envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&fa);
+        ::close(p[1]);
+        fd = p[0];
+    }
+    ~Figlio() {
+        Uccidi();
+        if (fd >= 0) ::close(fd);
+    }
+    // The next line the child reports; "" when it said nothing within the time.
+    std::string Riga(int secondi = 30) {
+        auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(secondi);
+        for (;;) {
+            if (auto a = resto.find('\n'); a != std::string::npos) {
+                std::string r = resto.substr(0, a);
+                resto.erase(0, a + 1);
+                return r;
+            }
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          fine - std::chrono::steady_clock::now()).count();
+            if (ms <= 0) return "";
+            pollfd pf{fd, POLLIN, 0};
+            if (::poll(&pf, 1, static_cast<int>(ms)) <= 0) return "";
+            char b[256];
+            ssize_t n = ::read(fd, b, sizeof b);
+            if (n <= 0) return "";
+            resto.append(b, static_cast<size_t>(n));
+        }
+    }
+    int Attendi() {
+        int st = 0;
+        if (pid > 0 && ::waitpid(pid, &st, 0) == pid) pid = -1;
+        return st;
+    }
+    void Uccidi() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        Attendi();
+    }
+};
+
+using DueProcessi = RadiceTemporanea;
+
+TEST_F(DueProcessi, LockedRecordIsRefusedToTheOtherUntilTheHandleCloses) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    std::string b = Rec("AAA", 1);
+    ASSERT_EQ(isamrk(h, b.data(), 1), 0);
+    {
+        Figlio f("prova", radice_);
+        ASSERT_GT(f.pid, 0);
+        // Neither the locked read nor the rewrite gets through.
+        EXPECT_EQ(f.Riga(), "-1 107 -1 107");
+        f.Attendi();
+    }
+    // Another handle of this process closing does not release the lock of the first.
+    int h2 = isamoo("/usr/diz4/qp", "r", "m");
+    isamcl(h2);
+    {
+        Figlio f("prova", radice_);
+        EXPECT_EQ(f.Riga(), "-1 107 -1 107");
+        f.Attendi();
+    }
+    isamcl(h);
+    {
+        Figlio f("prova", radice_);
+        EXPECT_EQ(f.Riga(), "0 0 0 0");
+        f.Attendi();
+    }
+    h = isamoo("/usr/diz4/qp", "r", "m");
+    b = Rec("AAA", 1);
+    ASSERT_EQ(isamrk(h, b.data(), 0), 0);
+    EXPECT_EQ(b.substr(38, 10), "dal figlio");
+    isamcl(h);
+}
+
+TEST_F(DueProcessi, AKilledHolderReleasesItsLock) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    Figlio f("blocca", radice_);
+    ASSERT_EQ(f.Riga(), "0");
+    std::string b = Rec("AAA", 1);
+    EXPECT_EQ(isamrk(h, b.data(), 1), -1);
+    EXPECT_EQ(get_iserrno(), isam::RecordBloccato);
+    EXPECT_EQ(isamdr(h, b.c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::RecordBloccato);
+    f.Uccidi();
+    EXPECT_EQ(isamrk(h, b.data(), 1), 0);
+    isamcl(h);
+}
+
+TEST_F(DueProcessi, AWriteReportedBeforeSigkillIsKept) {
+    {
+        int h = Nuovo();
+        isamcl(h);
+    }
+    Figlio f("scrivi", radice_);
+    ASSERT_GT(f.pid, 0);
+    std::string ultima;
+    for (int i = 0; i < 200; ++i) {
+        ultima = f.Riga();
+        ASSERT_FALSE(ultima.empty());
+        ASSERT_NE(ultima.substr(0, 6), "errore") << ultima;
+    }
+    f.Uccidi();  // in the middle of its writes
+    // Lines written to the pipe before the kill may still be waiting: they count too.
+    for (std::string r = f.Riga(1); !r.empty(); r = f.Riga(1)) ultima = r;
+    const int riferite = std::stoi(ultima);
+
+    int h = isamoo("/usr/diz4/qp", "u", "m");
+    ASSERT_GE(h, 1) << get_iserrno();
+    int contati = 0;
+    std::string b(kLun, ' ');
+    for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) ++contati;
+    EXPECT_EQ(get_iserrno(), isam::FineArchivio);
+    EXPECT_GE(contati, riferite);
+    EXPECT_LE(contati, riferite + 1);  // at most the one it was writing
+    // Every reported record is there by key, and whole.
+    for (int n : {1, riferite / 2, riferite}) {
+        b = Rec("KKK", n % 30000 - 15000);
+        ASSERT_EQ(isamrk(h, b.data(), 0), 0) << n;
+        EXPECT_EQ(b, Rec("KKK", n % 30000 - 15000, 'P', 0, "", "dato " + std::to_string(n)));
+    }
+    // And the archive takes writes again.
+    EXPECT_EQ(isamwa(h, Rec("ZZZ", 1).c_str()), 0);
+    isamcl(h);
+}
+
+}  // namespace

@@ -1,0 +1,616 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <fstream>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "isam_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Isam = RadiceTemporanea;
+
+// Reads the whole archive in the current index's order, forwards or backwards.
+std::vector<std::string> Scorri(int h, bool avanti = true) {
+    std::vector<std::string> v;
+    std::string b(kLun, '\0');
+    for (int rc = avanti ? isamrf(h, b.data(), 0) : isamrl(h, b.data(), 0); rc == 0;
+         rc = avanti ? isamrn(h, b.data(), 0) : isamrp(h, b.data(), 0))
+        v.push_back(b);
+    EXPECT_EQ(get_iserrno(), isam::FineArchivio);
+    return v;
+}
+
+TEST_F(Isam, PrimaryKeyOrdersIntegersByValue) {
+    int h = Nuovo();
+    const int numeri[] = {300, -1, 0, 1, 255, 256, -300, 32767, -32768, 2, -256};
+    for (int n : numeri) ASSERT_EQ(isamwa(h, Rec("RSSMRA80A01H501U", n).c_str()), 0);
+    // A second tax code sorts after every number of the first.
+    ASSERT_EQ(isamwa(h, Rec("RSSMRA80A01H501V", -32768).c_str()), 0);
+
+    std::vector<int> attesi(std::begin(numeri), std::end(numeri));
+    std::sort(attesi.begin(), attesi.end());
+    auto v = Scorri(h);
+    ASSERT_EQ(v.size(), attesi.size() + 1);
+    for (size_t i = 0; i < attesi.size(); ++i) EXPECT_EQ(LeggiInt2(v[i], 17), attesi[i]) << i;
+    EXPECT_EQ(v.back()[16], 'V');
+
+    auto w = Scorri(h, false);
+    std::reverse(w.begin(), w.end());
+    EXPECT_EQ(w, v);
+    isamcl(h);
+}
+
+TEST_F(Isam, SecondaryIndexWithDuplicatesFollowsPrimaryOrder) {
+    int h = Nuovo();
+    struct Caso { const char* cf; int n; int32_t classe; } casi[] = {
+        {"CCC", 1, 70000}, {"AAA", 2, -5}, {"BBB", 1, 70000}, {"AAA", 1, 70000},
+        {"DDD", 9, -70000}, {"EEE", 1, 256}, {"AAA", 3, 256}};
+    for (const auto& c : casi) ASSERT_EQ(isamwa(h, Rec(c.cf, c.n, 'P', c.classe).c_str()), 0);
+    ASSERT_EQ(isamkey(h, 1), 0);
+
+    std::vector<std::string> attesi = {"DDD9", "AAA2", "AAA3", "EEE1", "AAA1", "BBB1", "CCC1"};
+    auto nome = [](const std::string& r) { return r.substr(1, 3) + std::to_string(LeggiInt2(r, 17)); };
+    std::vector<std::string> visti;
+    for (const auto& r : Scorri(h)) visti.push_back(nome(r));
+    EXPECT_EQ(visti, attesi);
+    visti.clear();
+    for (const auto& r : Scorri(h, false)) visti.push_back(nome(r));
+    std::reverse(visti.begin(), visti.end());
+    EXPECT_EQ(visti, attesi);
+
+    // isamrk on a duplicate key gives the first in primary order; isamrn walks the duplicates.
+    std::string b = Rec("ZZZ", 0, 'P', 70000);
+    ASSERT_EQ(isamrk(h, b.data(), 0), 0);
+    EXPECT_EQ(nome(b), "AAA1");
+    ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+    EXPECT_EQ(nome(b), "BBB1");
+    ASSERT_EQ(isamrp(h, b.data(), 0), 0);
+    EXPECT_EQ(nome(b), "AAA1");
+    ASSERT_EQ(isamrp(h, b.data(), 0), 0);
+    EXPECT_EQ(nome(b), "EEE1");
+    isamcl(h);
+}
+
+TEST_F(Isam, TextIndexOrdersBytes) {
+    int h = Nuovo();
+    // CP1252 letters above 127 sort after the ASCII ones; blanks before letters.
+    const char* descr[] = {"citt\xe0", "citta", "Citta", "cit", "\xe8 ora", "abc"};
+    int n = 1;
+    for (const char* d : descr) ASSERT_EQ(isamwa(h, Rec("X", n++, 'P', 0, d).c_str()), 0);
+    ASSERT_EQ(isamkey(h, 2), 0);
+    std::vector<std::string> visti;
+    for (const auto& r : Scorri(h)) visti.push_back(r.substr(28, 10));
+    std::vector<std::string> attesi;
+    for (const char* d : descr) {
+        std::string t(d);
+        t.resize(10, ' ');
+        attesi.push_back(t);
+    }
+    std::sort(attesi.begin(), attesi.end());  // std::string compares as unsigned bytes
+    EXPECT_EQ(visti, attesi);
+    EXPECT_EQ(visti.back()[0], '\xe8');
+    isamcl(h);
+}
+
+TEST_F(Isam, AtOrAfterWithPartialKeys) {
+    int h = Nuovo();
+    for (const char* cf : {"BBB", "DDD"})
+        for (int n : {-2, 5, 7}) ASSERT_EQ(isamwa(h, Rec(cf, n).c_str()), 0);
+
+    struct Caso { const char* cf; int n; char tipo; int rc; const char* atteso; } casi[] = {
+        {"BBB", 0, ' ', 0, "BBB5"},        // the number set to 0 finds the first at or after 0
+        {"BBB", -32768, ' ', 0, "BBB-2"},  // the lowest number: the code's first record
+        {"BBB", 7, ' ', 0, "BBB7"},        // equal key parts, lower kind: the record itself
+        {"BBB", 7, 'Q', 0, "DDD-2"},       // past the code's last record: the next code
+        {"AAA", 32767, 'P', 0, "BBB-2"},
+        {"DDD", 32767, ' ', -1, ""},       // nothing at or after
+    };
+    for (const auto& c : casi) {
+        std::string b = Rec(c.cf, c.n, c.tipo);
+        std::string prima = b;
+        EXPECT_EQ(isamrg(h, b.data(), 0), c.rc) << c.cf << c.n;
+        if (c.rc == 0) {
+            EXPECT_EQ(b.substr(1, 3) + std::to_string(LeggiInt2(b, 17)), c.atteso);
+        } else {
+            EXPECT_EQ(get_iserrno(), isam::FineArchivio);
+            EXPECT_EQ(b, prima);  // untouched
+        }
+    }
+    isamcl(h);
+}
+
+TEST_F(Isam, ExactReadMissLeavesTheGapAsPosition) {
+    int h = Nuovo();
+    for (int n : {1, 3}) ASSERT_EQ(isamwa(h, Rec("AAA", n).c_str()), 0);
+    std::string b = Rec("AAA", 2);
+    const std::string prima = b;
+    EXPECT_EQ(isamrk(h, b.data(), 0), -1);
+    EXPECT_EQ(get_iserrno(), isam::ChiaveNonTrovata);
+    EXPECT_EQ(b, prima);
+    ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 3);
+
+    b = Rec("AAA", 2);
+    EXPECT_EQ(isamrk(h, b.data(), 0), -1);
+    ASSERT_EQ(isamrp(h, b.data(), 0), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 1);
+
+    b = Rec("AAA", 3);
+    ASSERT_EQ(isamrk(h, b.data(), 0), 0);
+    EXPECT_EQ(get_iserrno(), 0);
+    isamcl(h);
+}
+
+TEST_F(Isam, EndsOfTheArchive) {
+    int h = Nuovo();
+    std::string b(kLun, 'x');
+    const std::string vuoto = b;
+    EXPECT_EQ(isamrf(h, b.data(), 0), -1);
+    EXPECT_EQ(get_iserrno(), isam::FineArchivio);
+    EXPECT_EQ(isamrl(h, b.data(), 0), -1);
+    EXPECT_EQ(isamrn(h, b.data(), 0), -1);
+    EXPECT_EQ(isamrp(h, b.data(), 0), -1);
+    EXPECT_EQ(b, vuoto);
+
+    for (int n : {1, 2}) ASSERT_EQ(isamwa(h, Rec("AAA", n).c_str()), 0);
+    // Past the end stays past the end; one step back is the last record.
+    ASSERT_EQ(isamrl(h, b.data(), 0), 0);
+    EXPECT_EQ(isamrn(h, b.data(), 0), -1);
+    EXPECT_EQ(get_iserrno(), isam::FineArchivio);
+    EXPECT_EQ(isamrn(h, b.data(), 0), -1);
+    ASSERT_EQ(isamrp(h, b.data(), 0), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 2);
+    // Before the beginning likewise.
+    ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+    EXPECT_EQ(isamrp(h, b.data(), 0), -1);
+    EXPECT_EQ(isamrp(h, b.data(), 0), -1);
+    ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 1);
+    // Without a position, next starts from the first record and previous from the last.
+    ASSERT_EQ(isamkey(h, 0), 0);
+    ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 1);
+    ASSERT_EQ(isamkey(h, 0), 0);
+    ASSERT_EQ(isamrp(h, b.data(), 0), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 2);
+    isamcl(h);
+}
+
+TEST_F(Isam, AddRewriteDelete) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1, 'P', 0, "", "prima").c_str()), 0);
+    EXPECT_EQ(isamwa(h, Rec("AAA", 1, 'P', 0, "altra", "seconda").c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::ChiaveDuplicata);
+    std::string b = Rec("AAA", 1);
+    ASSERT_EQ(isamrk(h, b.data(), 0), 0);
+    EXPECT_EQ(b.substr(38, 5), "prima");
+
+    ASSERT_EQ(isamrw(h, Rec("AAA", 1, 'P', 9, "nuova", "seconda").c_str()), 0);
+    b = Rec("AAA", 1);
+    ASSERT_EQ(isamrk(h, b.data(), 0), 0);
+    EXPECT_EQ(b.substr(38, 7), "seconda");
+    // The rewrite moved the secondary keys too.
+    ASSERT_EQ(isamkey(h, 2), 0);
+    b = Rec("", 0, ' ', 0, "nuova");
+    ASSERT_EQ(isamrk(h, b.data(), 0), 0);
+    EXPECT_EQ(LeggiInt4(b, 20), 9);
+
+    EXPECT_EQ(isamrw(h, Rec("BBB", 1).c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::RecordAssente);
+
+    // A unique secondary index refuses a second record with its key, on add and on rewrite.
+    ASSERT_EQ(isamwa(h, Rec("CCC", 1, 'P', 0, "unica").c_str()), 0);
+    EXPECT_EQ(isamwa(h, Rec("DDD", 1, 'P', 0, "unica").c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::ChiaveDuplicata);
+    EXPECT_EQ(isamrw(h, Rec("AAA", 1, 'P', 0, "unica").c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::ChiaveDuplicata);
+
+    ASSERT_EQ(isamdr(h, Rec("AAA", 1).c_str()), 0);
+    EXPECT_EQ(isamdr(h, Rec("AAA", 1).c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::RecordAssente);
+    ASSERT_EQ(isamkey(h, 0), 0);
+    b = Rec("AAA", 1);
+    EXPECT_EQ(isamrk(h, b.data(), 0), -1);
+    EXPECT_EQ(get_iserrno(), isam::ChiaveNonTrovata);
+    isamcl(h);
+}
+
+TEST_F(Isam, DeletingTheCurrentRecordKeepsTheScanGoing) {
+    int h = Nuovo();
+    for (int n = 1; n <= 4; ++n) ASSERT_EQ(isamwa(h, Rec("AAA", n).c_str()), 0);
+    std::string b(kLun, ' ');
+    std::vector<int> visti;
+    for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) {
+        visti.push_back(LeggiInt2(b, 17));
+        if (LeggiInt2(b, 17) % 2 == 0) {
+            ASSERT_EQ(isamdr(h, b.data()), 0);
+        }
+    }
+    EXPECT_EQ(visti, (std::vector<int>{1, 2, 3, 4}));
+    visti.clear();
+    for (const auto& r : Scorri(h)) visti.push_back(LeggiInt2(r, 17));
+    EXPECT_EQ(visti, (std::vector<int>{1, 3}));
+    isamcl(h);
+}
+
+TEST_F(Isam, NamesInAnyCaseAndSeparatorReachOneFile) {
+    int h = Nuovo("/usr/diz4/qp");
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    const std::string atteso = (radice_ / "usr/diz4/qp.db").string();
+    EXPECT_EQ(isam::Percorso(h), atteso);
+    for (const char* nome : {"\\USR\\DIZ4\\QP", "/USR/diz4/Qp   ", "usr//diz4\\qp"}) {
+        int h2 = isamoo(nome, "r", "m");
+        ASSERT_GE(h2, 1) << nome;
+        EXPECT_EQ(isam::Percorso(h2), atteso);
+        std::string b = Rec("AAA", 1);
+        EXPECT_EQ(isamrk(h2, b.data(), 0), 0);
+        isamcl(h2);
+    }
+    // The full path as the resolver gives it is accepted too.
+    int h3 = isamoo((radice_ / "usr/diz4/qp").c_str(), "r", "m");
+    ASSERT_GE(h3, 1);
+    EXPECT_EQ(isam::Percorso(h3), atteso);
+    isamcl(h3);
+    isamcl(h);
+}
+
+TEST_F(Isam, RefusedNames) {
+    Nuovo();
+    ASSERT_TRUE(fs::create_directories(radice_ / "fuori"));
+    const char* nomi[] = {"/usr/../../fuori/qp", "../qp", "", "   ", "/usr/diz4/qp|S_1",
+                          "/usr/diz4/qp|X_1"};
+    for (const char* n : nomi) {
+        EXPECT_LT(isamoo(n, "r", "m"), 0) << n;
+        EXPECT_EQ(get_iserrno(), isam::NomeNonValido) << n;
+    }
+    EXPECT_LT(isamoo(nullptr, "r", "m"), 0);
+    EXPECT_LT(ais_build("/../fuori", DefinizioneProva()), 0);
+    EXPECT_EQ(get_iserrno(), isam::NomeNonValido);
+    // A path under the root that climbs out of it.
+    std::string p = (radice_ / "usr/../../x").string();
+    EXPECT_LT(isamoo(p.c_str(), "r", "m"), 0);
+    EXPECT_LT(RED_isamoo("/usr/diz4/qp|S_x", "r", "m"), 0);
+}
+
+TEST_F(Isam, SimulationAndPreviousYearNames) {
+    char modello[] = "/tmp/isam-prec-XXXXXX";
+    ASSERT_NE(mkdtemp(modello), nullptr);
+    fs::path prec = modello;
+    suite::ImpostaRadiceAnnoPrecedente(prec);
+
+    ASSERT_EQ(ais_build("/usr/diz4/qs|S_1", DefinizioneProva()), 0);
+    EXPECT_TRUE(fs::exists(radice_ / "REDDITI/SIM01/usr/diz4/qs.db"));
+    EXPECT_LT(isamoo("/usr/diz4/qs|S_1", "r", "m"), 0);  // suffixes are for RED_isamoo
+    int hs = RED_isamoo("/usr/diz4/qs|S_1", "u", "m");
+    ASSERT_GE(hs, 1);
+    ASSERT_EQ(isamwa(hs, Rec("SIM", 1).c_str()), 0);
+
+    // Inside simulation 1 the current name reaches the simulation's archive.
+    suite::ImpostaLivelloSimulazione(1);
+    int hc = RED_isamoo("/usr/diz4/qs", "r", "m");
+    ASSERT_GE(hc, 1);
+    EXPECT_EQ(isam::Percorso(hc), isam::Percorso(hs));
+    isamcl(hc);
+    // The path RED_NomeArcAdeg gives opens the same archive, whatever the level.
+    char arc[260];
+    ASSERT_EQ(RED_NomeArcAdeg("/usr/diz4/qs", arc, sizeof arc), 0);
+    EXPECT_EQ(std::string(arc), (radice_ / "REDDITI/SIM01/usr/diz4/qs").string());
+    suite::ImpostaLivelloSimulazione(0);
+    for (auto apri : {&isamoo, &RED_isamoo}) {
+        int h = apri(arc, "r", "m");
+        ASSERT_GE(h, 1) << arc;
+        EXPECT_EQ(isam::Percorso(h), isam::Percorso(hs));
+        isamcl(h);
+    }
+    isamcl(hs);
+
+    // The previous year's archives live under their own root.
+    ASSERT_EQ(ais_build("/usr/red422/qn", DefinizioneProva()), 0);
+    EXPECT_TRUE(fs::exists(prec / "usr/red422/qn.db"));
+    char dir[260];
+    ASSERT_EQ(RED_NomeDirAdeg("/usr/red422", dir, sizeof dir), 0);
+    EXPECT_EQ(std::string(dir), (prec / "usr/red422").string());
+    std::string nome = std::string(dir) + "/qn";
+    int hp = RED_isamoo(nome.c_str(), "u", "m");
+    ASSERT_GE(hp, 1) << nome;
+    EXPECT_EQ(isam::Percorso(hp), (prec / "usr/red422/qn.db").string());
+    int hp2 = isamoo("\\USR\\RED422\\QN", "r", "m");
+    ASSERT_GE(hp2, 1);
+    EXPECT_EQ(isam::Percorso(hp2), isam::Percorso(hp));
+    isamcl(hp2);
+    isamcl(hp);
+
+    // A buffer too small gives an empty text and a failure.
+    char corto[8] = "xxxxxxx";
+    EXPECT_EQ(RED_NomeDirAdeg("/usr/red422", corto, sizeof corto), -1);
+    EXPECT_EQ(corto[0], '\0');
+    EXPECT_EQ(RED_NomeArcAdeg("/../x", arc, sizeof arc), -1);
+    EXPECT_EQ(arc[0], '\0');
+    std::error_code ec;
+    fs::remove_all(prec, ec);
+}
+
+TEST_F(Isam, MissingAndDamagedArchives) {
+    EXPECT_LT(isamoo("/usr/diz4/nessuno", "r", "m"), 0);
+    EXPECT_EQ(get_iserrno(), isam::ArchivioMancante);
+    EXPECT_FALSE(fs::exists(radice_ / "usr/diz4/nessuno.db"));  // no silent creation
+
+    fs::create_directories(radice_ / "usr/diz4");
+    auto scrivi = [&](const char* nome, const std::string& contenuto) {
+        std::ofstream(radice_ / "usr/diz4" / nome, std::ios::binary) << contenuto;
+    };
+    scrivi("vuoto.db", "");
+    scrivi("testo.db", std::string(5000, 'z'));
+    {
+        // A sound SQLite database that is not an archive.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((radice_ / "usr/diz4/altro.db").c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE t(x)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    fs::create_directories(radice_ / "usr/diz4/cartella.db");
+    for (const char* nome : {"vuoto", "testo", "altro", "cartella"}) {
+        std::string n = std::string("/usr/diz4/") + nome;
+        auto prima = fs::is_regular_file(radice_ / (n.substr(1) + ".db"))
+                         ? fs::file_size(radice_ / (n.substr(1) + ".db")) : 0;
+        EXPECT_LT(isamoo(n.c_str(), "u", "m"), 0) << nome;
+        EXPECT_EQ(get_iserrno(), isam::ArchivioNonValido) << nome;
+        if (fs::is_regular_file(radice_ / (n.substr(1) + ".db"))) {
+            EXPECT_EQ(fs::file_size(radice_ / (n.substr(1) + ".db")), prima) << nome;
+        }
+    }
+    // ais_build does not replace what is there.
+    EXPECT_LT(ais_build("/usr/diz4/testo", DefinizioneProva()), 0);
+    EXPECT_EQ(get_iserrno(), isam::ArchivioEsistente);
+    EXPECT_EQ(fs::file_size(radice_ / "usr/diz4/testo.db"), 5000u);
+}
+
+TEST_F(Isam, RecordsStoredShorterThanTheLengthAreDamage) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    std::string db = isam::Percorso(h);
+    isamcl(h);
+    sqlite3* c = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &c), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(c, "UPDATE rec SET data = x'4142'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(c);
+    h = isamoo("/usr/diz4/qp", "r", "m");
+    ASSERT_GE(h, 1);
+    std::string b(kLun, '#');
+    EXPECT_EQ(isamrf(h, b.data(), 0), -1);
+    EXPECT_EQ(get_iserrno(), isam::ArchivioNonValido);
+    EXPECT_EQ(b, std::string(kLun, '#'));
+    isamcl(h);
+}
+
+TEST_F(Isam, ReadOnlyHandleRefusesWrites) {
+    int hu = Nuovo();
+    ASSERT_EQ(isamwa(hu, Rec("AAA", 1).c_str()), 0);
+    int hr = isamoo("/usr/diz4/qp", "r", "m");
+    ASSERT_GE(hr, 1);
+    std::string r = Rec("AAA", 2);
+    EXPECT_EQ(isamwa(hr, r.c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::SolaLettura);
+    EXPECT_EQ(isamrw(hr, Rec("AAA", 1).c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::SolaLettura);
+    EXPECT_EQ(isamdr(hr, Rec("AAA", 1).c_str()), -1);
+    EXPECT_EQ(isam::InizioLotto(hr), -1);
+    EXPECT_EQ(get_iserrno(), isam::SolaLettura);
+    std::string b = Rec("AAA", 1);
+    EXPECT_EQ(isamrk(hr, b.data(), 0), 0);
+    isamcl(hr);
+    isamcl(hu);
+}
+
+TEST_F(Isam, BadArguments) {
+    int h = Nuovo();
+    std::string b(kLun, ' ');
+    EXPECT_EQ(isamrf(h + 1000, b.data(), 0), -1);
+    EXPECT_EQ(get_iserrno(), isam::NonAperto);
+    EXPECT_EQ(isamrf(h, nullptr, 0), -1);
+    EXPECT_EQ(get_iserrno(), isam::ArgomentoErrato);
+    EXPECT_EQ(isamwa(h, nullptr), -1);
+    EXPECT_EQ(isamkey(h, 3), -1);
+    EXPECT_EQ(get_iserrno(), isam::ArgomentoErrato);
+    EXPECT_EQ(isamkey(h, -1), -1);
+    EXPECT_EQ(isamkey(h, 2), 0);
+    for (const char* modo : {"w", "", "ru"}) {
+        EXPECT_LT(isamoo("/usr/diz4/qp", modo, "m"), 0) << modo;
+        EXPECT_EQ(get_iserrno(), isam::ArgomentoErrato);
+    }
+    int hu = isamoo("/usr/diz4/qp", "U", nullptr);
+    EXPECT_GE(hu, 1);
+    isamcl(hu);
+    // A closed handle stays closed: handles are not given out again.
+    EXPECT_EQ(isamcl(h), 0);
+    EXPECT_EQ(isamcl(h), -1);
+    EXPECT_EQ(get_iserrno(), isam::NonAperto);
+    int h2 = isamoo("/usr/diz4/qp", "u", "m");
+    EXPECT_GT(h2, h);
+    EXPECT_FALSE(isam::Aperto(h));
+    EXPECT_EQ(isam::Definizione(h), nullptr);
+    EXPECT_EQ(isam::LunghezzaRecord(h), -1);
+    EXPECT_EQ(isam::LunghezzaRecord(h2), kLun);
+    ASSERT_NE(isam::Definizione(h2), nullptr);
+    EXPECT_EQ(isam::Definizione(h2)->indici.size(), 3u);
+    EXPECT_TRUE(isam::Definizione(h2)->indici[1].duplicati);
+    EXPECT_EQ(isam::Definizione(h2)->indici[0].segmenti[2].tipo, 1);
+}
+
+TEST_F(Isam, DefinitionsThatCannotWork) {
+    auto base = DefinizioneProva();
+    struct Caso { const char* nome; DefinizioneArchivio d; } casi[] = {
+        {"nessun indice", {kLun, {}}},
+        {"segmento oltre il record", {kLun, {{{{60, 5, 0}}, false}}}},
+        {"intero di 3 byte", {kLun, {{{{0, 3, 1}}, false}}}},
+        {"lungo di 2 byte", {kLun, {{{{0, 2, 2}}, false}}}},
+        {"tipo ignoto", {kLun, {{{{0, 2, 9}}, false}}}},
+        {"indice senza segmenti", {kLun, {{{}, false}}}},
+        {"lunghezza nulla", {0, {{{{0, 1, 0}}, false}}}},
+        {"sei indici", {kLun, std::vector<IndiceIsam>(6, base.indici[0])}},
+        {"inizio negativo", {kLun, {{{{-1, 2, 0}}, false}}}},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(ais_build("/usr/diz4/x", c.d), -1) << c.nome;
+        EXPECT_EQ(get_iserrno(), isam::ArgomentoErrato) << c.nome;
+    }
+    EXPECT_FALSE(fs::exists(radice_ / "usr/diz4/x.db"));
+    // A primary index marked with duplicates is unique all the same.
+    auto d = base;
+    d.indici[0].duplicati = true;
+    ASSERT_EQ(isam::Crea(radice_ / "usr/diz4/y.db", d), 0);
+    int h = isamoo("/usr/diz4/y", "u", "m");
+    ASSERT_GE(h, 1);
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    EXPECT_EQ(isamwa(h, Rec("AAA", 1, 'P', 0, "altra").c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::ChiaveDuplicata);
+    EXPECT_FALSE(isam::Definizione(h)->indici[0].duplicati);
+    isamcl(h);
+    EXPECT_EQ(isam::Crea(radice_ / "usr/diz4/y", d), -1);
+    EXPECT_EQ(get_iserrno(), isam::ArchivioEsistente);
+}
+
+TEST_F(Isam, TwoHandlesSeeEachOthersWrites) {
+    int h1 = Nuovo();
+    int h2 = isamoo("/usr/diz4/qp", "u", "m");
+    ASSERT_GE(h2, 1);
+    ASSERT_EQ(isamwa(h1, Rec("AAA", 1).c_str()), 0);
+    std::string b = Rec("AAA", 1);
+    ASSERT_EQ(isamrk(h2, b.data(), 0), 0);
+    ASSERT_EQ(isamrw(h2, Rec("AAA", 1, 'P', 0, "", "da h2").c_str()), 0);
+    b = Rec("AAA", 1);
+    ASSERT_EQ(isamrk(h1, b.data(), 0), 0);
+    EXPECT_EQ(b.substr(38, 5), "da h2");
+    // Positions are the handles' own.
+    ASSERT_EQ(isamwa(h2, Rec("AAA", 2).c_str()), 0);
+    ASSERT_EQ(isamrf(h1, b.data(), 0), 0);
+    ASSERT_EQ(isamrl(h2, b.data(), 0), 0);
+    ASSERT_EQ(isamrn(h1, b.data(), 0), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 2);
+    EXPECT_EQ(isamrn(h2, b.data(), 0), -1);
+    isamcl(h1);
+    // The other handle keeps working after the first closed.
+    ASSERT_EQ(isamrf(h2, b.data(), 0), 0);
+    isamcl(h2);
+}
+
+TEST_F(Isam, BatchCommitAndRollback) {
+    int h = Nuovo();
+    int h2 = isamoo("/usr/diz4/qp", "u", "m");
+    ASSERT_EQ(isam::InizioLotto(h), 0);
+    EXPECT_EQ(isam::InizioLotto(h2), -1);  // one batch per archive
+    EXPECT_EQ(get_iserrno(), isam::LottoErrato);
+    for (int n = 1; n <= 3; ++n) ASSERT_EQ(isamwa(h, Rec("AAA", n).c_str()), 0);
+    ASSERT_EQ(isamwa(h2, Rec("BBB", 1).c_str()), 0);  // joins the batch
+    EXPECT_EQ(Scorri(h).size(), 4u);                   // visible inside the process
+    // A failed write inside the batch leaves the rest of it alone.
+    EXPECT_EQ(isamwa(h, Rec("AAA", 1).c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::ChiaveDuplicata);
+    ASSERT_EQ(isam::AnnullaLotto(h), 0);
+    EXPECT_TRUE(Scorri(h).empty());
+
+    ASSERT_EQ(isam::InizioLotto(h), 0);
+    for (int n = 1; n <= 3; ++n) ASSERT_EQ(isamwa(h, Rec("AAA", n).c_str()), 0);
+    ASSERT_EQ(isam::ConfermaLotto(h2), 0);
+    EXPECT_EQ(isam::ConfermaLotto(h), -1);
+    EXPECT_EQ(get_iserrno(), isam::LottoErrato);
+    EXPECT_EQ(isam::AnnullaLotto(h), -1);
+    isamcl(h);
+    isamcl(h2);
+    h = isamoo("/usr/diz4/qp", "u", "m");
+    EXPECT_EQ(Scorri(h).size(), 3u);
+
+    // A batch left open when the archive closes is dropped.
+    ASSERT_EQ(isam::InizioLotto(h), 0);
+    ASSERT_EQ(isamwa(h, Rec("ZZZ", 1).c_str()), 0);
+    isamcl(h);
+    h = isamoo("/usr/diz4/qp", "r", "m");
+    EXPECT_EQ(Scorri(h).size(), 3u);
+    isamcl(h);
+}
+
+TEST_F(Isam, LocksBetweenHandlesOfOneProcess) {
+    int h1 = Nuovo();
+    int h2 = isamoo("/usr/diz4/qp", "u", "m");
+    for (int n = 1; n <= 2; ++n) ASSERT_EQ(isamwa(h1, Rec("AAA", n).c_str()), 0);
+    std::string b = Rec("AAA", 1);
+    ASSERT_EQ(isamrk(h1, b.data(), 1), 0);
+    b = Rec("AAA", 2);
+    ASSERT_EQ(isamrk(h1, b.data(), 1), 0);  // locks accumulate
+    ASSERT_EQ(isamrk(h1, b.data(), 1), 0);  // and may be taken again
+
+    for (int n = 1; n <= 2; ++n) {
+        std::string c = Rec("AAA", n);
+        const std::string prima = c;
+        EXPECT_EQ(isamrk(h2, c.data(), 1), -1);
+        EXPECT_EQ(get_iserrno(), isam::RecordBloccato);
+        EXPECT_EQ(c, prima);
+        EXPECT_EQ(isamrk(h2, c.data(), 0), 0);  // a plain read ignores locks
+    }
+    // The scan with lock stops on the locked record and does not move.
+    ASSERT_EQ(isamrf(h2, b.data(), 0), 0);
+    EXPECT_EQ(isamrn(h2, b.data(), 1), -1);
+    EXPECT_EQ(get_iserrno(), isam::RecordBloccato);
+    // The process's own writes are not stopped by its own locks.
+    EXPECT_EQ(isamrw(h2, Rec("AAA", 1, 'P', 0, "", "scritto").c_str()), 0);
+
+    ASSERT_EQ(isam::Sblocca(h1), 0);
+    b = Rec("AAA", 1);
+    ASSERT_EQ(isamrk(h2, b.data(), 1), 0);
+    b = Rec("AAA", 1);
+    EXPECT_EQ(isamrk(h1, b.data(), 1), -1);
+    isamcl(h2);  // closing releases
+    EXPECT_EQ(isamrk(h1, b.data(), 1), 0);
+    isamcl(h1);
+}
+
+TEST(IsamDescrizioni, EveryCodeHasItsText) {
+    for (int c : {0, 100, 101, 102, 107, 111, 131, 141, 142, 150, 151, 152, 153, 154, 155})
+        EXPECT_STRNE(isam::DescrizioneErrore(c), "Errore sconosciuto") << c;
+    EXPECT_STREQ(isam::DescrizioneErrore(142), "Fine archivio");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Isam, ThreadsShareTheHandleTable) {
+    int h0 = Nuovo();
+    isamcl(h0);
+    constexpr int kThread = 4, kPerThread = 50;
+    std::vector<std::thread> tt;
+    std::vector<int> errori(kThread, 0);
+    for (int t = 0; t < kThread; ++t) {
+        tt.emplace_back([t, &errori] {
+            int h = isamoo("/usr/diz4/qp", "u", "m");
+            if (h < 1) {
+                ++errori[static_cast<size_t>(t)];
+                return;
+            }
+            std::string cf = "T" + std::to_string(t);
+            for (int n = 0; n < kPerThread; ++n) {
+                if (isamwa(h, Rec(cf, n).c_str()) != 0) ++errori[static_cast<size_t>(t)];
+                std::string b = Rec(cf, n);
+                if (isamrk(h, b.data(), 0) != 0 || get_iserrno() != 0) ++errori[static_cast<size_t>(t)];
+                // Each thread sees its own last error.
+                b = Rec(cf, -1);
+                if (isamrk(h, b.data(), 0) != -1 || get_iserrno() != isam::ChiaveNonTrovata)
+                    ++errori[static_cast<size_t>(t)];
+            }
+            isamcl(h);
+        });
+    }
+    for (auto& t : tt) t.join();
+    EXPECT_EQ(errori, std::vector<int>(kThread, 0));
+    int h = isamoo("/usr/diz4/qp", "r", "m");
+    EXPECT_EQ(Scorri(h).size(), static_cast<size_t>(kThread * kPerThread));
+    isamcl(h);
+}
+
+}  // namespace
