@@ -1,0 +1,287 @@
+#include "services/servizisuite.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+
+#include "base/env.h"
+#include "base/resolver.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+
+namespace fs = std::filesystem;
+
+namespace suite {
+namespace {
+
+StatoServiziSuite g_stato;
+
+std::string Testo(const char* t) { return t ? std::string(t) : std::string(); }
+
+std::string CodiceFiscale(const char* t) {
+    std::string s = Testo(t);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    return s;
+}
+
+template <typename M, typename V>
+V Trova(const M& m, const std::string& k, V predefinito) {
+    auto it = m.find(k);
+    return it == m.end() ? predefinito : it->second;
+}
+
+// Where the ISA library reads the customisation year in the office record of a key.
+int OffsetAnnoStudio(const std::string& chiave) {
+    if (chiave == "730") return 100;
+    if (chiave == "740") return 98;
+    if (chiave == "750") return 82;
+    if (chiave == "760" || chiave == "760B") return 96;
+    return -1;
+}
+
+bool Dentro(const fs::path& radice, const fs::path& p) {
+    if (radice.empty()) return false;
+    auto rel = p.lexically_normal().lexically_relative(radice.lexically_normal());
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+}  // namespace
+
+StatoServiziSuite& StatoServizi() { return g_stato; }
+void AzzeraStatoServizi() { g_stato = StatoServiziSuite{}; }
+
+std::string TestoSimPath(int livello) {
+    if (livello <= 0) return "";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "REDDITI/SIM%02d", livello);
+    return buf;
+}
+
+}  // namespace suite
+
+using suite::g_stato;
+using suite::Testo;
+
+int WIsInCopia() { return g_stato.numeroCopia; }
+
+int WfnGetAnnoStudio(const char* chiave) {
+    std::string k = Testo(chiave);
+    if (k.empty()) return -1;
+    return suite::Trova(g_stato.anniStudio, k, g_stato.annoStudioPredefinito);
+}
+
+int WfnSetAnnoStudio(const char* chiave, int valore) {
+    g_stato.impostazioniAnnoStudio.emplace_back(Testo(chiave), valore);
+    return g_stato.rispostaSetAnnoStudio;
+}
+
+int WfnSetLivelloSimulazione(int livello) {
+    if (livello < 0) livello = 0;
+    suite::ImpostaLivelloSimulazione(livello);
+    suite::AmbienteImposta("SIM_PATH", suite::TestoSimPath(livello));
+    return 0;
+}
+
+int WfnGetLivelloSimulazione() { return suite::LivelloSimulazione(); }
+
+int WfnIsSimulazione() { return suite::LivelloSimulazione() > 0 ? 1 : 0; }
+
+int WfnAttivazioneSimulazione(const char* modello) {
+    return g_stato.modelliSimulabili.count(Testo(modello)) ? 1 : 0;
+}
+
+int WfnCreaStrutturaSimulazione(const char* modello, int livello) {
+    if (g_stato.erroreStrutturaSimulazione != 0) return g_stato.erroreStrutturaSimulazione;
+    std::string m = Testo(modello);
+    if (livello < 1 || livello > 99 || !g_stato.modelliSimulabili.count(m)) return 1;
+    std::string cartella = suite::CartellaSimulazione(livello);
+    if (m == "740") cartella += rilascio::CartellaCorrente740;
+    auto p = suite::RisolviPercorso(cartella);
+    if (!p) return 1;
+    std::error_code ec;
+    fs::create_directories(*p, ec);
+    return fs::is_directory(*p, ec) ? 0 : 1;
+}
+
+int WfnSetLivelloSimulazioneAP(int livello, int anno) {
+    g_stato.livelloSimulazioneAP = livello;
+    g_stato.annoSimulazioneAP = anno;
+    return 0;
+}
+
+int WPutEnv(const char* assegnazione) {
+    std::string s = Testo(assegnazione);
+    auto eq = s.find('=');
+    if (eq == std::string::npos || eq == 0) return -1;
+    suite::AmbienteImposta(s.substr(0, eq), s.substr(eq + 1));
+    return 0;
+}
+
+void WsbSettaAmbienteSrvRed02(const char* procedura) {
+    g_stato.proceduraSrvRed02 = Testo(procedura);
+    ++g_stato.settaAmbienteSrvRed02;
+}
+
+int ControllaAdeguamentoBaseW32(int) { return g_stato.adeguamentoBase; }
+
+int RedLeggiStudioW32(const char* chiave, char* buffer, int, std::size_t dimensione) {
+    if (!buffer || dimensione == 0) return 1;
+    std::memset(buffer, ' ', dimensione);
+    if (!g_stato.studioLeggibile) return 1;
+    std::string k = Testo(chiave);
+    auto it = g_stato.recordStudio.find(k);
+    if (it != g_stato.recordStudio.end()) {
+        std::memcpy(buffer, it->second.data(), std::min(dimensione, it->second.size()));
+        return 0;
+    }
+    int off = suite::OffsetAnnoStudio(k);
+    if (off >= 0 && static_cast<std::size_t>(off) + 2 <= dimensione)
+        stint(rilascio::AnnoImposta, buffer + off);
+    return 0;
+}
+
+char WfnStatoTelematicoPRE(const char*, const char* codiceFiscale, int) {
+    return suite::Trova(g_stato.statoTelematico, suite::CodiceFiscale(codiceFiscale), ' ');
+}
+
+int WVerificaSeCiSonoNote(const char* record, const char*, int) {
+    if (!record) return 0;
+    std::string cf(record + 1, 16);
+    return g_stato.conNote.count(suite::CodiceFiscale(cf.c_str())) ? 1 : 0;
+}
+
+int WIsCompilatoISA(const char*, const char* codiceFiscale, int) {
+    return suite::Trova(g_stato.compilatoISA, suite::CodiceFiscale(codiceFiscale), 0);
+}
+
+int WfnVistoConfPresente(const char* codiceFiscale, const char*, int) {
+    return suite::Trova(g_stato.vistoConformita, suite::CodiceFiscale(codiceFiscale), 0);
+}
+
+int WfnChkUnicaQuadriLog(const char*, int, const char* codiceFiscale, int, char*) {
+    return suite::Trova(g_stato.differenzeUnica, suite::CodiceFiscale(codiceFiscale), 0);
+}
+
+void WsbSettaAmbienteSrvRd4() { ++g_stato.settaAmbienteSrvRd4; }
+int ControllaAdeguamentoU740() { return g_stato.adeguamentoU740; }
+int WfnControllaAdeguamento_SQ_740() { return g_stato.adeguamentoSQ740; }
+int WfnControllaAdeguamento_SQ_740_STUDI() { return g_stato.adeguamentoSQ740Studi; }
+int ControllaAdeguamentoW32() { return g_stato.adeguamentoW32; }
+void WsbInitFD_740(char*, int) {}
+
+int fnLeggiUnicaxKeyW32(int, const char* codiceFiscale, const char*, const char*, char* buffer,
+                        int, std::size_t dimensione) {
+    if (!buffer || dimensione == 0) return 0;
+    std::memset(buffer, ' ', dimensione);
+    std::string cf = suite::CodiceFiscale(codiceFiscale);
+    if (cf.empty() || cf.size() > 16) return 0;
+    int h = isamoo("/usr/base/unica", "r", "m");
+    if (h < 0) return 0;
+    int lun = isam::LunghezzaRecord(h);
+    int trovato = 0;
+    if (lun >= 19) {
+        std::string rec(static_cast<std::size_t>(lun), ' ');
+        rec[0] = 'A';
+        std::memcpy(rec.data() + 3, cf.data(), cf.size());
+        if (isamkey(h, 0) == 0 && isamrk(h, rec.data(), 0) == 0) {
+            std::memcpy(buffer, rec.data(), std::min(dimensione, rec.size()));
+            trovato = 1;
+        }
+    }
+    isamcl(h);
+    return trovato;
+}
+
+long cerca_last(const char* buffer, int handle) { return cerca_lastFull(buffer, handle, 18, 18); }
+
+long cerca_lastFull(const char* buffer, int handle, int, int posizioneNumero) {
+    const DefinizioneArchivio* def = isam::Definizione(handle);
+    if (!buffer || !def || posizioneNumero < 0 || posizioneNumero + 2 > def->lunghezzaRecord)
+        return -1;
+    std::string file = isam::Percorso(handle);
+    if (file.size() > 3 && file.compare(file.size() - 3, 3, ".db") == 0) file.resize(file.size() - 3);
+    int h = isamoo(file.c_str(), "r", "m");
+    if (h < 0) return -1;
+    const std::size_t lun = static_cast<std::size_t>(def->lunghezzaRecord);
+    const std::size_t pre = static_cast<std::size_t>(posizioneNumero);
+    // When the primary key begins with the prefix bytes, the records of the prefix lie together
+    // from the prefix on; otherwise every record is looked at.
+    std::size_t coperti = 0;
+    for (const auto& seg : def->indici.front().segmenti) {
+        if (coperti >= pre || static_cast<std::size_t>(seg.inizio) != coperti) break;
+        const std::size_t fine = coperti + static_cast<std::size_t>(seg.lunghezza);
+        if (fine <= pre) {
+            coperti = fine;
+        } else {
+            // A segment cut by the prefix keeps equal prefixes together only in byte order.
+            if (seg.tipo != 1 && seg.tipo != 2) coperti = pre;
+            break;
+        }
+    }
+    const bool ordinato = coperti >= pre && isamkey(h, 0) == 0;
+    std::string rec(lun, '\0');
+    std::memcpy(rec.data(), buffer, pre);
+    int massimo = 0;
+    int r = ordinato ? isamrg(h, rec.data(), 0) : isamrf(h, rec.data(), 0);
+    for (; r == 0; r = isamrn(h, rec.data(), 0)) {
+        const bool uguale = std::memcmp(rec.data(), buffer, pre) == 0;
+        if (!uguale) {
+            if (ordinato) break;
+            continue;
+        }
+        massimo = std::max(massimo, ldint(rec.data() + pre));
+    }
+    isamcl(h);
+    return massimo + 1L;
+}
+
+int WfnRicostruzioneModuloBase() { return g_stato.ricostruzioneModuloBase; }
+int WfnControllaEsistenzaFileTAddCom() { return g_stato.tabellaAddizionaleComunale; }
+int WfnControllaAdeguamentoIVAdaContab(int) { return g_stato.adeguamentoIVAdaContab; }
+
+int DisattivaDelegaUnica(const char* codiceFiscale, int anno, int mese, const char* tipo) {
+    g_stato.delegheDisattivate.emplace_back(suite::CodiceFiscale(codiceFiscale), anno, mese,
+                                            Testo(tipo));
+    return 0;
+}
+
+const char* KelGetEnv32(const char* nome) {
+    static std::mutex m;
+    static std::map<std::string, std::string> valori;
+    std::string n = Testo(nome);
+    auto v = suite::AmbienteLeggi(n);
+    if (!v) return nullptr;
+    std::string chiave = n;
+    std::transform(chiave.begin(), chiave.end(), chiave.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::lock_guard<std::mutex> lock(m);
+    std::string& slot = valori[chiave];
+    slot = *v;
+    return slot.c_str();
+}
+
+std::string PathRTools(const char* relativo) {
+    auto p = suite::RisolviPercorso(Testo(relativo));
+    return p ? p->string() : std::string();
+}
+
+int Exists(const char* percorso) {
+    std::string s = Testo(percorso);
+    if (s.empty()) return 0;
+    fs::path p;
+    std::replace(s.begin(), s.end(), '\\', '/');
+    fs::path assoluto(s);
+    if (assoluto.is_absolute() && (suite::Dentro(suite::RadiceDati(), assoluto) ||
+                                   suite::Dentro(suite::RadiceAnnoPrecedente(), assoluto))) {
+        p = assoluto;
+    } else {
+        auto r = suite::RisolviPercorso(s);
+        if (!r) return 0;
+        p = *r;
+    }
+    std::error_code ec;
+    return fs::exists(p, ec) ? 1 : 0;
+}

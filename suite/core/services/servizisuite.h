@@ -1,0 +1,169 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/release.h"
+
+// Declared functions of the suite's service libraries (KelSrvRed02W32, KelSrvRd401W32, KelServ32's
+// neighbours KelUniTrascW32, KelUniTab02W32, KelSrvIvaW32, KelSrvUni01W32, and the environment
+// and path services of kel32) that the shell, the panels and the computation libraries call.
+//
+// The answers that depend on suite data this system does not have (copy mode, office record,
+// adaptation state of the archives, ISA and telematic states, ...) come from StatoServiziSuite,
+// whose defaults are written beside each field; tests set it and put it back with
+// AzzeraStatoServizi. Callers are on the UI thread; the state is not locked.
+//
+// Texts are the callers' single-byte texts; a null text counts as empty.
+namespace suite {
+
+struct StatoServiziSuite {
+    // WIsInCopia: the copy number, 0 = the program works on the archives themselves.
+    int numeroCopia = 0;
+
+    // WfnGetAnnoStudio: the study year by key ("740", "QOV", ...); a key not listed answers
+    // annoStudioPredefinito, an empty key -1.
+    std::map<std::string, int> anniStudio;
+    int annoStudioPredefinito = rilascio::AnnoImposta;
+    // WfnSetAnnoStudio: every call (key, value) and the answer (9999 asks the return object to
+    // reread its study data).
+    std::vector<std::pair<std::string, int>> impostazioniAnnoStudio;
+    int rispostaSetAnnoStudio = 0;
+
+    // WfnAttivazioneSimulazione: the models that may be simulated.
+    std::set<std::string> modelliSimulabili = {"740", "750", "760"};
+    // WfnCreaStrutturaSimulazione: a non-zero value makes it fail with that value.
+    int erroreStrutturaSimulazione = 0;
+    // WfnSetLivelloSimulazioneAP: the last (level, year).
+    int livelloSimulazioneAP = 0;
+    int annoSimulazioneAP = 0;
+
+    // Adaptation checks: 0 = adapted.
+    int adeguamentoBase = 0;             // ControllaAdeguamentoBaseW32: 1 = not adapted
+    int adeguamentoU740 = 0;             // ControllaAdeguamentoU740
+    int adeguamentoSQ740 = 0;            // WfnControllaAdeguamento_SQ_740
+    int adeguamentoSQ740Studi = 0;       // WfnControllaAdeguamento_SQ_740_STUDI
+    int adeguamentoW32 = 0;              // ControllaAdeguamentoW32: 99 = not adapted
+    int adeguamentoIVAdaContab = 0;      // WfnControllaAdeguamentoIVAdaContab
+    int ricostruzioneModuloBase = 0;     // WfnRicostruzioneModuloBase: 0 = rebuilt
+    int tabellaAddizionaleComunale = 1;  // WfnControllaEsistenzaFileTAddCom: non-zero = present
+
+    // RedLeggiStudioW32: the office record by key. A key not listed reads a blank record that
+    // carries the customisation year (AnnoImposta) as a 2-byte integer where the ISA library
+    // reads it: at 100 for "730", 98 for "740", 82 for "750", 96 for "760" and "760B".
+    std::map<std::string, std::string> recordStudio;
+    bool studioLeggibile = true;  // false: every read fails (1)
+
+    // Context set-ups: the last procedure of WsbSettaAmbienteSrvRed02 and the number of calls.
+    std::string proceduraSrvRed02;
+    int settaAmbienteSrvRed02 = 0;
+    int settaAmbienteSrvRd4 = 0;
+
+    // States of a declarant by tax code (trailing blanks dropped).
+    std::map<std::string, char> statoTelematico;  // WfnStatoTelematicoPRE, default ' ' (none)
+    std::map<std::string, int> compilatoISA;      // WIsCompilatoISA, default 0
+    std::map<std::string, int> vistoConformita;   // WfnVistoConfPresente, default 0
+    std::map<std::string, int> differenzeUnica;   // WfnChkUnicaQuadriLog, default 0
+    std::set<std::string> conNote;                // WVerificaSeCiSonoNote: tax codes with notes
+
+    // DisattivaDelegaUnica: every call (tax code, year, month, kind).
+    std::vector<std::tuple<std::string, int, int, std::string>> delegheDisattivate;
+};
+
+StatoServiziSuite& StatoServizi();
+void AzzeraStatoServizi();
+
+// The SIM_PATH value of a level: "REDDITI/SIM" and the level in at least two digits, "" at 0.
+std::string TestoSimPath(int livello);
+
+}  // namespace suite
+
+// ---- KelSrvRed02W32 ----------------------------------------------------------------------------
+int WIsInCopia();
+int WfnGetAnnoStudio(const char* chiave);
+int WfnSetAnnoStudio(const char* chiave, int valore);
+
+// The simulation level of the process: suite::ImpostaLivelloSimulazione, so that archive names
+// follow it, and SIM_PATH in the environment (TestoSimPath). A negative level counts as 0.
+int WfnSetLivelloSimulazione(int livello);
+int WfnGetLivelloSimulazione();
+int WfnIsSimulazione();  // 1 while the level is above 0, else 0
+// Non-zero when the model may be simulated (StatoServiziSuite::modelliSimulabili).
+int WfnAttivazioneSimulazione(const char* modello);
+// Prepares simulation `livello` (1-99) of the model: creates its folders under the data root
+// ("REDDITI/SIMnn", with "usr/diz4" below it for "740"). 0 done; 1 for a level out of range, a
+// model that cannot be simulated, no data root or a folder that cannot be made; or the value of
+// erroreStrutturaSimulazione.
+int WfnCreaStrutturaSimulazione(const char* modello, int livello);
+// Switches the services to a simulation of the previous year (1, year) and back (0, 0); the
+// archive names of the previous year are not redirected by it. 0.
+int WfnSetLivelloSimulazioneAP(int livello, int anno);
+
+// "NAME=VALUE" into the process environment (names without regard to case). 0 done; -1 for a
+// text without "=" or with an empty name.
+int WPutEnv(const char* assegnazione);
+void WsbSettaAmbienteSrvRed02(const char* procedura);
+
+int ControllaAdeguamentoBaseW32(int riservato);
+// Fills `buffer` (room for `dimensione` bytes) with the office record of the key, cut or
+// blank-filled to the size (no NUL is added). 0 done; 1 when the record cannot be read, the
+// buffer then blank.
+int RedLeggiStudioW32(const char* chiave, char* buffer, int flag, std::size_t dimensione);
+
+char WfnStatoTelematicoPRE(const char* modello, const char* codiceFiscale, int annoContabile);
+// Non-zero when the declarant of the record (tax code at bytes 1-16) has notes.
+int WVerificaSeCiSonoNote(const char* record, const char* archivio, int flag);
+int WIsCompilatoISA(const char* modello, const char* codiceFiscale, int riservato);
+int WfnVistoConfPresente(const char* codiceFiscale, const char* modello, int riservato);
+// The number of differences; the 100-byte buffer stays blank.
+int WfnChkUnicaQuadriLog(const char* modello, int riservato1, const char* codiceFiscale,
+                         int riservato2, char* buffer100);
+
+// The declarant's master record of the shared register "/usr/base/unica" (kind "A", tax code
+// at 3), read by the tax code (trailing blanks ignored) into `buffer` (room for `dimensione`
+// bytes), blank-filled past the archive's record. 1 when found; 0 when not found or the register
+// cannot be opened, the buffer then blank. The other arguments of the callers (-1, "1"/0, "1"/0,
+// 1) are accepted and not read.
+int fnLeggiUnicaxKeyW32(int riservato1, const char* codiceFiscale, const char* riservato2,
+                        const char* riservato3, char* buffer, int flag, std::size_t dimensione);
+// The number that a new element of the buffer's key takes in the archive of `handle`: one more
+// than the highest 2-byte integer at `posizioneNumero` among the records whose first
+// `posizioneNumero` bytes equal the buffer's; 1 when there are none, -1 when the handle is not
+// open. cerca_last counts at 18 (the element number after type, tax code and section);
+// cerca_lastFull (buffer, handle, 18, 25) at its fourth argument, its third being the position of
+// the module number that the equal prefix includes. The caller's handle is not moved: the search
+// reads through a handle of its own.
+long cerca_last(const char* buffer, int handle);
+long cerca_lastFull(const char* buffer, int handle, int posizioneModulo, int posizioneNumero);
+
+// ---- KelSrvRd401W32 ----------------------------------------------------------------------------
+void WsbSettaAmbienteSrvRd4();
+int ControllaAdeguamentoU740();
+int WfnControllaAdeguamento_SQ_740();
+int WfnControllaAdeguamento_SQ_740_STUDI();
+int ControllaAdeguamentoW32();
+// Completes a simulated frontispiece. What the suite fills is not known to this system; the
+// stand-in leaves the record as the caller laid it.
+void WsbInitFD_740(char* record, int flag);
+
+// ---- other suite libraries ---------------------------------------------------------------------
+int WfnRicostruzioneModuloBase();             // KelUniTrascW32
+int WfnControllaEsistenzaFileTAddCom();       // KelUniTab02W32
+int WfnControllaAdeguamentoIVAdaContab(int);  // KelSrvIvaW32
+// KelSrvUni01W32: withdraws the declarant's F24 delegation of that kind (recorded in the state;
+// the delegation archives belong to the suite). 0.
+int DisattivaDelegaUnica(const char* codiceFiscale, int anno, int mese, const char* tipo);
+
+// ---- environment and paths (kel32) -----------------------------------------------------------
+// The variable's value, or nullptr when unset. The text stays valid until the next
+// KelGetEnv32 of the same name.
+const char* KelGetEnv32(const char* nome);
+// The full path under the data root of a relative path ("/etc/del.mew", "\usr\diz4\x"); "" when
+// the path would leave the data root or no data root is set.
+std::string PathRTools(const char* relativo);
+// 1 when the file or folder exists, else 0. An absolute path counts only inside the data root or
+// the previous year's root; any other path is taken relative to the data root.
+int Exists(const char* percorso);
