@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "com/variante.h"
+
+// An object that the system reaches by late binding: calls "by member name" (`CallByName`, the
+// import's post-import "Class.Method", members asked by name on windows, holders and outside
+// objects) go through the object's table of registered members. Only a registered name can run;
+// any other name fails like automation error 438 ("Proprietà o metodo non supportati
+// dall'oggetto"). Names compare without regard to letter case, as automation names do.
+//
+// A member is registered for one kind of call: a method, a property read or a property write
+// (the call kinds 1, 2 and 4 of the automation call by name). As with automation, a method and a
+// property read answer both kinds of call; a property write answers only writes, whose value is
+// the last argument.
+//
+// Objects live in std::shared_ptr (a reference of the original is a shared reference here) and
+// are not copied. Interfaces of the system (IMainGest, IMainForm, IAppContainer) derive from
+// Oggetto virtually, so every plug-in is an Oggetto and can travel in a Variante.
+class Oggetto : public std::enable_shared_from_this<Oggetto> {
+public:
+    enum class TipoChiamata { Metodo = 1, Leggi = 2, Scrivi = 4 };
+    using Argomenti = std::vector<Variante>;
+    // The body of a member: takes the arguments (by reference: a member may write back into
+    // by-reference arguments) and returns the result (Empty for a procedure).
+    using Corpo = std::function<Variante(Argomenti&)>;
+
+    virtual ~Oggetto();
+    Oggetto(const Oggetto&) = delete;
+    Oggetto& operator=(const Oggetto&) = delete;
+
+    // The class name the object reports (TypeName); "Oggetto" unless the class says otherwise.
+    virtual std::string NomeClasse() const;
+
+    bool HaMembro(std::string_view nome, TipoChiamata tipo) const;
+    // Calls a registered member; Errore 438 when the name is not registered for that kind.
+    Variante Chiama(std::string_view nome, TipoChiamata tipo, Argomenti& argomenti);
+
+protected:
+    Oggetto() = default;
+
+    // Registers (or replaces) a member. Usually called from the constructor of the class.
+    void RegistraMembro(std::string_view nome, TipoChiamata tipo, Corpo corpo);
+    void RegistraMetodo(std::string_view nome, Corpo corpo) {
+        RegistraMembro(nome, TipoChiamata::Metodo, std::move(corpo));
+    }
+    void RegistraLettura(std::string_view nome, std::function<Variante()> leggi);
+    void RegistraScrittura(std::string_view nome, std::function<void(const Variante&)> scrivi);
+
+    // Helpers for member bodies: argument i, Errore 449 when it is absent or Missing.
+    static Variante& Argomento(Argomenti& a, std::size_t i);
+    // Argument i, or the default when it is absent or Missing (an optional argument).
+    static Variante Facoltativo(const Argomenti& a, std::size_t i, Variante predefinito = {});
+
+private:
+    // Index 0 method, 1 read, 2 write.
+    std::map<std::string, std::array<Corpo, 3>, std::less<>> membri_;
+};
+
+// Late binding by member name. Errore 91 for a missing object (Nothing), 438 for a name that is not
+// registered for the kind of call.
+Variante CallByName(const std::shared_ptr<Oggetto>& oggetto, std::string_view nome,
+                    Oggetto::TipoChiamata tipo, Oggetto::Argomenti& argomenti);
+// The same with arguments passed by value (nothing comes back through them).
+Variante CallByName(const std::shared_ptr<Oggetto>& oggetto, std::string_view nome,
+                    Oggetto::TipoChiamata tipo = Oggetto::TipoChiamata::Metodo,
+                    std::initializer_list<Variante> argomenti = {});
