@@ -1,0 +1,124 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Descriptor files (".x"): the archives, indexes, views and record layouts of one descriptor set.
+//
+// The format is plain ASCII text, one statement per line, tokens separated by blanks; '#' starts
+// a comment that runs to the end of the line. Keywords are matched without regard to case.
+//
+//   DESCRITTORE <name>
+//   VERSIONE <text>
+//   ARCHIVIO <n> <logical name> <record length>
+//   INDICE <archive n> <index 0-4> <index name> [DUPLICATI] <segment> ...
+//       segment: <name>:<start>:<width>:<type>   (start from 0; type 0 text, 1 int2, 2 int4,
+//                                                  5 amount, 6 date)
+//   VISTA <view name> <archive n> <index 0-4> <leading segments kept by first/next/last>
+//   LAYOUT <n> <layout name> <archive n> <length>   (the length may exceed the archive record)
+//   HELP <document>                                 (of the last LAYOUT)
+//   CAMPO <name> <type> <offset> <size> <digits> <decimals>   (of the last LAYOUT)
+//
+// Several archive numbers may name the same logical archive; each number opens its own handle.
+// An archive number without INDICE lines takes the indexes of the first archive number with the
+// same logical name that declares them.
+//
+// Names of fields, indexes, views and layouts are matched without regard to case.
+
+// Data types of fields and key segments.
+inline constexpr int TipoTesto = 0;
+inline constexpr int TipoIntero = 1;     // 2-byte signed integer
+inline constexpr int TipoLungo = 2;      // 4-byte signed integer
+inline constexpr int TipoImporto = 5;    // decimal amount (kel32 encoding), usually 7 bytes
+inline constexpr int TipoData = 6;       // 4-byte packed date
+
+struct CampoDescrittore {
+    std::string nome;
+    int tipo = 0;
+    int offset = 0;
+    int dimensione = 0;
+    int cifre = 0;
+    int decimali = 0;
+    int riga = 0;  // line of the descriptor file, 0 for fields built in code
+};
+
+struct SegmentoDescrittore {
+    std::string nome;
+    int inizio = 0;
+    int lunghezza = 0;
+    int tipo = 0;
+};
+
+struct IndiceDescrittore {
+    int archivio = 0;
+    int numero = 0;  // 0 = primary (unique)
+    std::string nome;
+    bool duplicati = false;
+    std::vector<SegmentoDescrittore> segmenti;
+    int riga = 0;
+};
+
+struct VistaDescrittore {
+    std::string nome;
+    int archivio = 0;
+    int indice = 0;
+    int segmenti = 0;  // leading segments of the index that first/next/previous/last keep
+    int riga = 0;
+};
+
+struct LayoutDescrittore {
+    int numero = 0;
+    std::string nome;
+    int archivio = 0;
+    int lunghezza = 0;
+    std::string help;
+    std::vector<CampoDescrittore> campi;
+    int riga = 0;
+};
+
+struct ArchivioDescrittore {
+    int numero = 0;
+    std::string nome;  // logical name, as the resolver takes it ("/usr/diz4/qu")
+    int lunghezzaRecord = 0;
+    int riga = 0;
+};
+
+struct Descrittore {
+    std::string nome;
+    std::string versione;
+    std::vector<ArchivioDescrittore> archivi;
+    std::vector<IndiceDescrittore> indici;  // after loading: also the inherited ones
+    std::vector<VistaDescrittore> viste;
+    std::vector<LayoutDescrittore> layout;
+
+    const ArchivioDescrittore* Archivio(int n) const;
+    const LayoutDescrittore* Layout(int n) const;
+    const IndiceDescrittore* Indice(int archivio, int numero) const;
+    // By name among the indexes of the archive, then among all indexes of the descriptor.
+    const IndiceDescrittore* IndicePerNome(std::string_view nome, int archivio = -1) const;
+    const VistaDescrittore* Vista(std::string_view nome) const;
+    std::vector<const IndiceDescrittore*> IndiciArchivio(int archivio) const;
+};
+
+// Limits of the format.
+inline constexpr int MassimaLunghezzaRecord = 65535;
+inline constexpr int MassimoIndice = 4;
+
+// Reads the text of a descriptor. On a syntax fault returns std::nullopt and puts into `errore`
+// "riga <n>: <what is wrong>". Semantic checks are ControllaDescrittore's.
+std::optional<Descrittore> LeggiDescrittore(std::string_view testo, std::string& errore);
+
+// Every fault of a read descriptor, one message each: fields outside their layout, overlapping
+// or duplicate fields, key segments outside the record, duplicate names, references to archives
+// or indexes that do not exist, bad types and sizes. Empty when the descriptor is sound.
+std::vector<std::string> ControllaDescrittore(const Descrittore& d);
+
+// Reads, checks and completes (inherited indexes) the descriptor file. On failure returns
+// std::nullopt and `errore` names the file and the first fault.
+std::optional<Descrittore> CaricaDescrittore(const std::filesystem::path& file, std::string& errore);
+
+// Every fault of the file: the syntax fault, or all the checker's faults, each prefixed by the
+// file name. Empty when the file is sound. Used by the check tool and the descriptor tests.
+std::vector<std::string> ControllaFileDescrittore(const std::filesystem::path& file);

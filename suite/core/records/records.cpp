@@ -1,0 +1,1049 @@
+#include "records/records.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "base/errore.h"
+#include "base/resolver.h"
+#include "kel32/kel32.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Maiuscolo(std::string_view s) {
+    std::string r(s);
+    std::transform(r.begin(), r.end(), r.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return r;
+}
+
+bool Uguali(std::string_view a, std::string_view b) { return Maiuscolo(a) == Maiuscolo(b); }
+
+std::string SenzaSpazi(std::string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return std::string(s.substr(a, b - a));
+}
+
+std::string SenzaCodaBianca(std::string_view s) {
+    size_t b = s.size();
+    while (b > 0 && (s[b - 1] == ' ' || s[b - 1] == '\0')) --b;
+    return std::string(s.substr(0, b));
+}
+
+// A whole decimal number ("  -12 "); nullopt for anything else.
+std::optional<long long> InteroDaTesto(std::string_view t) {
+    std::string s = SenzaSpazi(t);
+    if (!s.empty() && s.front() == '+') s.erase(s.begin());
+    if (s.empty()) return std::nullopt;
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+// Rounds a plain decimal text ("-2.675") to n decimals, halves away from zero.
+std::string Arrotonda(std::string s, int n) {
+    bool neg = !s.empty() && s.front() == '-';
+    if (neg) s.erase(s.begin());
+    size_t punto = s.find('.');
+    std::string intera = punto == std::string::npos ? s : s.substr(0, punto);
+    std::string fraz = punto == std::string::npos ? "" : s.substr(punto + 1);
+    if (intera.empty()) intera = "0";
+    bool suNo = static_cast<int>(fraz.size()) > n && fraz[n] >= '5';
+    fraz.resize(n, '0');
+    std::string cifre = intera + fraz;
+    if (suNo) {
+        int i = static_cast<int>(cifre.size()) - 1;
+        while (i >= 0) {
+            if (cifre[i] == '9') {
+                cifre[i] = '0';
+                --i;
+            } else {
+                ++cifre[i];
+                break;
+            }
+        }
+        if (i < 0) cifre.insert(cifre.begin(), '1');
+    }
+    std::string r = cifre.substr(0, cifre.size() - n);
+    if (n > 0) r += "." + cifre.substr(cifre.size() - n);
+    bool zero = std::all_of(cifre.begin(), cifre.end(), [](char c) { return c == '0'; });
+    return (neg && !zero ? "-" : "") + r;
+}
+
+std::string TestoDouble(double d) {
+    char buf[512];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, p);
+}
+
+// Sort key of one segment, so that byte order is key order (as the ISAM library orders it).
+void AccodaSegmento(std::string& k, const std::string& img, const SegmentoChiave& s) {
+    if (s.inizio < 0 || s.lunghezza <= 0 || static_cast<size_t>(s.inizio + s.lunghezza) > img.size()) {
+        k.append(static_cast<size_t>(std::max(0, s.lunghezza)), '\0');
+        return;
+    }
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(img.data()) + s.inizio;
+    if ((s.tipo == 1 || s.tipo == 2) && (s.lunghezza == 2 || s.lunghezza == 4)) {
+        // Little-endian two's complement -> big-endian with the sign bit flipped.
+        for (int i = s.lunghezza - 1; i >= 0; --i) {
+            unsigned char b = p[i];
+            if (i == s.lunghezza - 1) b ^= 0x80;
+            k.push_back(static_cast<char>(b));
+        }
+        return;
+    }
+    k.append(reinterpret_cast<const char*>(p), static_cast<size_t>(s.lunghezza));
+}
+
+// Writes the lowest or highest stored value of a segment into the image.
+void SegmentoEstremo(std::string& img, const SegmentoChiave& s, bool massimo) {
+    if (s.inizio < 0 || s.lunghezza <= 0 || static_cast<size_t>(s.inizio + s.lunghezza) > img.size()) return;
+    char* p = img.data() + s.inizio;
+    if ((s.tipo == 1 || s.tipo == 2) && (s.lunghezza == 2 || s.lunghezza == 4)) {
+        std::memset(p, massimo ? 0xFF : 0x00, static_cast<size_t>(s.lunghezza));
+        p[s.lunghezza - 1] = static_cast<char>(massimo ? 0x7F : 0x80);
+        return;
+    }
+    std::memset(p, massimo ? 0xFF : 0x00, static_cast<size_t>(s.lunghezza));
+}
+
+std::mutex g_mutex;
+std::map<int, int> g_indiceFile;  // handle -> index selected through FileIsam
+fs::path g_cartellaDescrittori;
+std::atomic<Pds*> g_corrente{nullptr};
+
+bool Trovato(int r) { return r >= 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Valore
+
+std::string Valore::Testo() const {
+    if (auto* s = std::get_if<std::string>(&v_)) return *s;
+    if (auto* n = std::get_if<long long>(&v_)) return std::to_string(*n);
+    std::string t = TestoDouble(std::get<double>(v_));
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    return t;
+}
+
+long long Valore::Intero() const {
+    if (auto* n = std::get_if<long long>(&v_)) return *n;
+    if (auto* d = std::get_if<double>(&v_)) {
+        if (!std::isfinite(*d) || std::fabs(*d) > 9.2e18) return 0;
+        return static_cast<long long>(std::llround(*d));
+    }
+    const std::string& s = std::get<std::string>(v_);
+    if (auto v = InteroDaTesto(s)) return *v;
+    return static_cast<long long>(std::llround(Numero()));
+}
+
+double Valore::Numero() const {
+    if (auto* d = std::get_if<double>(&v_)) return *d;
+    if (auto* n = std::get_if<long long>(&v_)) return static_cast<double>(*n);
+    std::string s = SenzaSpazi(std::get<std::string>(v_));
+    std::replace(s.begin(), s.end(), ',', '.');
+    if (!s.empty() && s.front() == '+') s.erase(s.begin());
+    double d = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (ec != std::errc() || p != s.data() + s.size()) return 0;
+    return d;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field
+
+char* Field::Dati() { return rec_->buffer_.data(); }
+const char* Field::Dati() const { return rec_->buffer_.data(); }
+
+std::string Field::RawValue() const {
+    return rec_->buffer_.substr(static_cast<size_t>(d_.offset), static_cast<size_t>(d_.dimensione));
+}
+
+std::string Field::Testo() const {
+    switch (d_.tipo) {
+        case TipoTesto: return SenzaCodaBianca(RawValue());
+        case TipoIntero: return std::to_string(ldint(Dati() + d_.offset));
+        case TipoLungo: return std::to_string(ldlong(Dati() + d_.offset));
+        case TipoData: {
+            char t[16] = {};
+            lddata(Dati() + d_.offset, t);
+            return t;
+        }
+        case TipoImporto: {
+            char t[80] = {};
+            int cifre = d_.cifre > 0 ? d_.cifre : 2 * d_.dimensione - 1;
+            // A field wider than its declared digits may hold more: read it at its full width.
+            if (cfload(t, Dati(), d_.offset, d_.dimensione, TipoImporto, cifre, d_.decimali) != 0)
+                cfload(t, Dati(), d_.offset, d_.dimensione, TipoImporto, 2 * d_.dimensione - 1, d_.decimali);
+            return t;
+        }
+        default: return RawValue();
+    }
+}
+
+Valore Field::Value() const {
+    switch (d_.tipo) {
+        case TipoIntero:
+        case TipoLungo: return Valore(Intero());
+        case TipoImporto: return Valore(Numero());
+        default: return Valore(Testo());
+    }
+}
+
+long long Field::Intero() const {
+    switch (d_.tipo) {
+        case TipoIntero: return ldint(Dati() + d_.offset);
+        case TipoLungo: return ldlong(Dati() + d_.offset);
+        case TipoImporto: {
+            std::string t = Testo();
+            if (auto p = t.find('.'); p != std::string::npos) t.resize(p);
+            return InteroDaTesto(t).value_or(0);
+        }
+        default: return Valore(Testo()).Intero();
+    }
+}
+
+double Field::Numero() const {
+    if (d_.tipo == TipoIntero || d_.tipo == TipoLungo) return static_cast<double>(Intero());
+    return Valore(Testo()).Numero();
+}
+
+bool Field::IsEmpty() const { return TestCampo(Dati(), d_.offset, d_.dimensione, d_.tipo) == 0; }
+
+bool Field::Rifiuta() {
+    rec_->stato_ = -1;
+    rec_->iserrno_ = records::ErrValoreRifiutato;
+    return false;
+}
+
+bool Field::Scrivi(const std::string& nuovo) {
+    std::string vecchio = RawValue();
+    if (nuovo == vecchio) return true;
+    std::memcpy(Dati() + d_.offset, nuovo.data(), static_cast<size_t>(d_.dimensione));
+    rec_->changed_ = true;
+    rec_->AggiornaComponenti(&d_.nome);
+    if (rec_->eventi_) rec_->FieldChange(*this);
+    return true;
+}
+
+bool Field::SetValue(std::string_view testo) {
+    std::string f(static_cast<size_t>(d_.dimensione), ' ');
+    if (d_.tipo == TipoTesto) {
+        std::memcpy(f.data(), testo.data(), std::min(testo.size(), f.size()));
+        return Scrivi(f);
+    }
+    if (SenzaSpazi(testo).empty()) {
+        cfinit(f.data(), 0, d_.dimensione, d_.tipo);
+        return Scrivi(f);
+    }
+    if (d_.tipo == TipoIntero || d_.tipo == TipoLungo) {
+        auto v = InteroDaTesto(testo);
+        if (!v) return Rifiuta();
+        return ImpostaIntero(*v);
+    }
+    if (d_.tipo == TipoImporto || d_.tipo == TipoData) {
+        f = RawValue();
+        std::string t(testo);
+        int cifre = d_.cifre > 0 ? d_.cifre : 2 * d_.dimensione - 1;
+        if (cfstore(t.c_str(), f.data(), 0, d_.dimensione, d_.tipo, cifre, d_.decimali) != 0) return Rifiuta();
+        return Scrivi(f);
+    }
+    return Rifiuta();
+}
+
+bool Field::ImpostaIntero(long long n) {
+    switch (d_.tipo) {
+        case TipoIntero: {
+            if (n < -32768 || n > 32767) return Rifiuta();
+            std::string f(2, '\0');
+            stint(static_cast<int>(n), f.data());
+            return Scrivi(f);
+        }
+        case TipoLungo: {
+            if (n < INT32_MIN || n > INT32_MAX) return Rifiuta();
+            std::string f(4, '\0');
+            stlong(static_cast<long>(n), f.data());
+            return Scrivi(f);
+        }
+        case TipoData:
+            if (n == 0) return SetValue(std::string_view());
+            if (n < 10000101 || n > 99991231) return Rifiuta();
+            return SetValue(std::string_view(std::to_string(n)));
+        default: {
+            std::string t = std::to_string(n);
+            if (d_.tipo == TipoTesto && static_cast<int>(t.size()) > d_.dimensione) return Rifiuta();
+            return SetValue(std::string_view(t));
+        }
+    }
+}
+
+bool Field::SetValue(double numero) {
+    if (!std::isfinite(numero)) return Rifiuta();
+    switch (d_.tipo) {
+        case TipoImporto: return SetValue(std::string_view(Arrotonda(TestoDouble(numero), d_.decimali)));
+        case TipoIntero:
+        case TipoLungo:
+        case TipoData:
+            if (std::fabs(numero) > 9.0e15) return Rifiuta();
+            return ImpostaIntero(std::llround(numero));
+        default: {
+            std::string t = Valore(numero).Testo();
+            if (static_cast<int>(t.size()) > d_.dimensione) return Rifiuta();
+            return SetValue(std::string_view(t));
+        }
+    }
+}
+
+bool Field::SetValue(const Valore& v) {
+    if (v.IsIntero()) return ImpostaIntero(v.Intero());
+    if (v.IsNumero()) return SetValue(v.Numero());
+    return SetValue(std::string_view(v.Testo()));
+}
+
+void Field::SetRawValue(std::string_view grezzo) {
+    std::string f(static_cast<size_t>(d_.dimensione), ' ');
+    std::memcpy(f.data(), grezzo.data(), std::min(grezzo.size(), f.size()));
+    Scrivi(f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields
+
+::Field& Fields::Item(int i) {
+    if (i < 0 || i >= Count())
+        throw Errore(9, "Indice non compreso nell'intervallo: campo " + std::to_string(i));
+    return *campi_[static_cast<size_t>(i)];
+}
+
+::Field* Fields::Trova(std::string_view nome) {
+    std::string n = Maiuscolo(SenzaSpazi(nome));
+    for (auto& c : campi_)
+        if (Maiuscolo(c->Name()) == n) return c.get();
+    return nullptr;
+}
+
+::Field& Fields::Item(std::string_view nome) {
+    if (auto* c = Trova(nome)) return *c;
+    throw Errore(9, "Campo inesistente: " + std::string(nome));
+}
+
+::Field& Fields::Add(std::string_view nome, int tipo, int offset, int dimensione, int cifre, int decimali) {
+    std::string n = SenzaSpazi(nome);
+    if (n.empty()) throw Errore(5, "Campo senza nome");
+    if (Trova(n)) throw Errore(5, "Campo già presente: " + n);
+    bool tipoOk = tipo == TipoTesto || tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto ||
+                  tipo == TipoData;
+    int richiesta = tipo == TipoIntero ? 2 : (tipo == TipoLungo || tipo == TipoData) ? 4 : 0;
+    if (!tipoOk || offset < 0 || dimensione <= 0 || (richiesta && dimensione != richiesta) ||
+        (tipo == TipoImporto && dimensione > 16) || offset + dimensione > MassimaLunghezzaRecord ||
+        decimali < 0 || decimali > 7)
+        throw Errore(5, "Definizione del campo " + n + " non valida");
+    CampoDescrittore d;
+    d.nome = n;
+    d.tipo = tipo;
+    d.offset = offset;
+    d.dimensione = dimensione;
+    d.cifre = cifre;
+    d.decimali = tipo == TipoImporto ? decimali : 0;
+    rec_->Estendi(static_cast<size_t>(offset + dimensione));
+    campi_.push_back(std::unique_ptr<::Field>(new ::Field(rec_, std::move(d))));
+    return *campi_.back();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record
+
+Record::Record() = default;
+
+Record::Record(std::shared_ptr<const Descrittore> d, int layout) : desc_(std::move(d)) {
+    if (!desc_) return;
+    layout_ = desc_->Layout(layout);
+    if (!layout_) return;
+    archivio_ = layout_->archivio;
+    nomeDescrittore_ = desc_->nome;
+    if (auto* a = desc_->Archivio(archivio_)) pathArchivio_ = a->nome;
+    buffer_.assign(static_cast<size_t>(layout_->lunghezza), ' ');
+    for (const auto& c : layout_->campi) {
+        campi_.campi_.push_back(std::unique_ptr<::Field>(new ::Field(this, c)));
+        Estendi(static_cast<size_t>(c.offset + c.dimensione));
+        cfinit(buffer_.data(), c.offset, c.dimensione, c.tipo);
+    }
+}
+
+Record::~Record() = default;
+
+void Record::Estendi(size_t n) {
+    if (buffer_.size() < n) buffer_.resize(n, ' ');
+}
+
+void Record::setBuffer(std::string_view testo) {
+    size_t minimo = layout_ ? static_cast<size_t>(layout_->lunghezza) : 0;
+    for (auto& c : campi_.campi_) minimo = std::max(minimo, static_cast<size_t>(c->Start() + c->Length()));
+    buffer_.assign(testo.data(), testo.size());
+    Estendi(minimo);
+    AggiornaComponenti();
+}
+
+void Record::Clear() {
+    std::fill(buffer_.begin(), buffer_.end(), ' ');
+    for (auto& c : campi_.campi_) cfinit(buffer_.data(), c->Start(), c->Length(), c->Tipo());
+    AggiornaComponenti();
+}
+
+void Record::CfinitExt(int ultimoCampo, int /*modo*/) {
+    int n = std::min(ultimoCampo, campi_.Count() - 1);
+    for (int i = 0; i <= n; ++i) {
+        auto& c = *campi_.campi_[static_cast<size_t>(i)];
+        cfinit(buffer_.data(), c.Start(), c.Length(), c.Tipo());
+    }
+    AggiornaComponenti();
+}
+
+void Record::fdArchivio(int handle) {
+    handle_ = handle;
+    indice_ = records::IndiceSelezionato(handle);
+    vistaSegmenti_ = 0;
+    nomeVista_.clear();
+    posto_ = Posto::Nessuno;
+    posImg_.clear();
+}
+
+void Record::Attach(const FileIsam& file) { fdArchivio(file.Handle()); }
+
+bool Record::SetKey(std::string_view nomeIndice) {
+    const IndiceDescrittore* x = desc_ ? desc_->IndicePerNome(SenzaSpazi(nomeIndice), archivio_) : nullptr;
+    if (!x) {
+        // A number given as text selects that index.
+        if (auto n = InteroDaTesto(nomeIndice)) return SetKey(static_cast<int>(*n));
+        stato_ = -1;
+        iserrno_ = records::ErrChiaveSconosciuta;
+        return false;
+    }
+    return SetKey(x->numero);
+}
+
+bool Record::SetKey(int indice) {
+    if (indice < 0 || indice > MassimoIndice) {
+        stato_ = -1;
+        iserrno_ = records::ErrChiaveSconosciuta;
+        return false;
+    }
+    indice_ = indice;
+    vistaSegmenti_ = 0;
+    nomeVista_.clear();
+    return true;
+}
+
+bool Record::SetVista(std::string_view nomeVista) {
+    std::string n = SenzaSpazi(nomeVista);
+    if (n.empty()) {
+        vistaSegmenti_ = 0;
+        nomeVista_.clear();
+        return true;
+    }
+    const VistaDescrittore* v = desc_ ? desc_->Vista(n) : nullptr;
+    if (!v) {
+        stato_ = -1;
+        iserrno_ = records::ErrChiaveSconosciuta;
+        return false;
+    }
+    indice_ = v->indice;
+    vistaSegmenti_ = v->segmenti;
+    nomeVista_ = v->nome;
+    return true;
+}
+
+void Record::Attach(KelComponent* c) {
+    if (!c || std::find(componenti_.begin(), componenti_.end(), c) != componenti_.end()) return;
+    componenti_.push_back(c);
+}
+
+void Record::Detach(KelComponent* c) { std::erase(componenti_, c); }
+
+void Record::AggiornaComponenti(const std::string* campo) {
+    auto copia = componenti_;
+    for (auto* c : copia) {
+        if (std::find(componenti_.begin(), componenti_.end(), c) == componenti_.end()) continue;
+        if (campo && !Uguali(c->KelMacro(), *campo)) continue;
+        c->AggiornaDaRecord();
+    }
+}
+
+std::string Record::Immagine(int lunghezza) const {
+    std::string img = buffer_.substr(0, std::min(buffer_.size(), static_cast<size_t>(lunghezza)));
+    img.resize(static_cast<size_t>(lunghezza), ' ');
+    return img;
+}
+
+bool Record::Pronto(int& lunghezza) {
+    lunghezza = isam::LunghezzaRecord(handle_);
+    if (handle_ < 0 || lunghezza <= 0) {
+        stato_ = -1;
+        iserrno_ = records::ErrNonAperto;
+        return false;
+    }
+    return true;
+}
+
+bool Record::Prima() {
+    if (!eventi_) return true;
+    bool Cancel = false;
+    WillChangeRecord(Cancel, 0L);
+    return !Cancel;
+}
+
+void Record::Letto(const std::string& img, bool eventi) {
+    Estendi(img.size());
+    std::memcpy(buffer_.data(), img.data(), img.size());
+    posto_ = Posto::Su;
+    posImg_ = img;
+    stato_ = 0;
+    iserrno_ = 0;
+    bof_ = eof_ = false;
+    AggiornaComponenti();
+    if (eventi && eventi_) ChangeRecord();
+}
+
+int Record::Esito(int stato, int e) {
+    stato_ = stato;
+    iserrno_ = e;
+    return stato_;
+}
+
+int Record::NonTrovato(bool eof, bool bof) {
+    eof_ = eof;
+    bof_ = bof;
+    return Esito(1, records::ErrFineDati);
+}
+
+std::string Record::ChiaveOrd(const std::string& img, int indice) const {
+    std::string k;
+    const DefinizioneArchivio* d = isam::Definizione(handle_);
+    if (!d || indice < 0 || static_cast<size_t>(indice) >= d->indici.size()) return k;
+    for (const auto& s : d->indici[static_cast<size_t>(indice)].segmenti) AccodaSegmento(k, img, s);
+    return k;
+}
+
+// Puts the handle back on the record of `img` (current index). Esatto: on it; Oltre: on the
+// first record after it (in `trovato`); Fine: there is none after it.
+Record::Sync Record::Sincronizza(const std::string& img, std::string& trovato) {
+    if (isamkey(handle_, indice_) != 0) return Sync::Errore;
+    trovato = img;
+    if (!Trovato(isamrg(handle_, trovato.data(), 0)))
+        return get_iserrno() == isam::FineArchivio ? Sync::Fine : Sync::Errore;
+    const std::string kImg = ChiaveOrd(img, indice_);
+    const std::string pImg = ChiaveOrd(img, 0);
+    while (true) {
+        if (ChiaveOrd(trovato, indice_) != kImg) return Sync::Oltre;
+        std::string p = ChiaveOrd(trovato, 0);
+        if (p == pImg) return Sync::Esatto;
+        if (p > pImg) return Sync::Oltre;
+        if (!Trovato(isamrn(handle_, trovato.data(), 0)))
+            return get_iserrno() == isam::FineArchivio ? Sync::Fine : Sync::Errore;
+    }
+}
+
+bool Record::InVista(const std::string& img, const std::string& rif) const {
+    if (vistaSegmenti_ <= 0) return true;
+    const DefinizioneArchivio* d = isam::Definizione(handle_);
+    if (!d || static_cast<size_t>(indice_) >= d->indici.size()) return false;
+    const auto& seg = d->indici[static_cast<size_t>(indice_)].segmenti;
+    int n = std::min<int>(vistaSegmenti_, static_cast<int>(seg.size()));
+    std::string a, b;
+    for (int i = 0; i < n; ++i) {
+        AccodaSegmento(a, img, seg[static_cast<size_t>(i)]);
+        AccodaSegmento(b, rif, seg[static_cast<size_t>(i)]);
+    }
+    return a == b;
+}
+
+// The buffer's image with every key segment after the view's leading ones at its lowest or
+// highest value.
+std::string Record::Estremo(bool massimo) const {
+    int L = isam::LunghezzaRecord(handle_);
+    std::string img = Immagine(L);
+    const DefinizioneArchivio* d = isam::Definizione(handle_);
+    if (!d || static_cast<size_t>(indice_) >= d->indici.size()) return img;
+    const auto& seg = d->indici[static_cast<size_t>(indice_)].segmenti;
+    for (size_t i = static_cast<size_t>(std::max(0, vistaSegmenti_)); i < seg.size(); ++i)
+        SegmentoEstremo(img, seg[i], massimo);
+    return img;
+}
+
+int Record::LetturaChiave(bool lock, bool eventi) {
+    int L = 0;
+    if (!Pronto(L)) return stato_;
+    if (eventi && !Prima()) return stato_;
+    std::string img = Immagine(L);
+    if (isamkey(handle_, indice_) != 0) return Esito(-1, get_iserrno());
+    std::string letto = img;
+    if (Trovato(isamrk(handle_, letto.data(), lock ? 1 : 0))) {
+        Letto(letto, eventi);
+        return stato_;
+    }
+    int e = get_iserrno();
+    if (e == isam::ChiaveNonTrovata || e == isam::FineArchivio) {
+        posto_ = Posto::Prima;
+        posImg_ = img;
+        bof_ = false;
+        eof_ = true;
+        return Esito(lock ? -2 : 1, records::ErrNonTrovato);
+    }
+    if (e == isam::RecordBloccato) return Esito(lock ? -2 : -1, records::ErrBloccato);
+    return Esito(-1, e);
+}
+
+int Record::Reposition(bool lock) { return LetturaChiave(lock, true); }
+
+int Record::Leggi(bool eventi) { return LetturaChiave(false, eventi); }
+
+int Record::Requery() {
+    int L = 0;
+    if (!Pronto(L)) return stato_;
+    if (!Prima()) return stato_;
+    std::string img = Immagine(L);
+    if (isamkey(handle_, indice_) != 0) return Esito(-1, get_iserrno());
+    std::string letto = img;
+    if (Trovato(isamrg(handle_, letto.data(), 0))) {
+        Letto(letto, true);
+        return stato_;
+    }
+    int e = get_iserrno();
+    if (e != isam::FineArchivio) return Esito(-1, e);
+    posto_ = Posto::Prima;
+    posImg_ = img;
+    return NonTrovato(true, false);
+}
+
+int Record::Muovi(int verso) {
+    int L = 0;
+    if (!Pronto(L)) return stato_;
+    if (!Prima()) return stato_;
+    const std::string rif = Immagine(L);  // the view's range comes from the buffer
+    std::string t = rif;
+    int r = -1;
+    Posto da = posto_;
+    if ((verso == 1 || verso == -1) && (da == Posto::Nessuno || posImg_.size() != static_cast<size_t>(L)))
+        verso = verso == 1 ? 2 : -2;
+
+    if (verso == 2 || verso == -2) {
+        if (isamkey(handle_, indice_) != 0) return Esito(-1, get_iserrno());
+        if (vistaSegmenti_ <= 0) {
+            r = verso == 2 ? isamrf(handle_, t.data(), 0) : isamrl(handle_, t.data(), 0);
+        } else if (verso == 2) {
+            t = Estremo(false);
+            r = isamrg(handle_, t.data(), 0);
+        } else {
+            t = Estremo(true);
+            r = isamrg(handle_, t.data(), 0);
+            if (Trovato(r))
+                r = isamrp(handle_, t.data(), 0);
+            else if (get_iserrno() == isam::FineArchivio)
+                r = isamrl(handle_, t.data(), 0);
+        }
+        if (Trovato(r) && InVista(t, rif)) {
+            Letto(t, true);
+            return stato_;
+        }
+        if (!Trovato(r) && get_iserrno() != isam::FineArchivio) return Esito(-1, get_iserrno());
+        posto_ = Posto::Nessuno;
+        posImg_.clear();
+        return NonTrovato(true, true);
+    }
+
+    std::string su;
+    Sync s = Sincronizza(posImg_, su);
+    if (s == Sync::Errore) return Esito(-1, get_iserrno());
+    bool fine = false;
+    if (verso == 1) {
+        bool suStesso = da == Posto::Prima;  // standing before it: the record itself comes next
+        if (s == Sync::Esatto && !suStesso)
+            r = isamrn(handle_, (t = su).data(), 0);
+        else if (s == Sync::Fine)
+            fine = true;
+        else {
+            t = su;
+            r = 0;
+        }
+    } else {
+        bool suStesso = da == Posto::Dopo;  // standing after it: the record itself comes back
+        if (s == Sync::Esatto && suStesso) {
+            t = su;
+            r = 0;
+        } else if (s == Sync::Fine)
+            r = isamrl(handle_, t.data(), 0);
+        else
+            r = isamrp(handle_, (t = su).data(), 0);
+    }
+    if (!fine && !Trovato(r) && get_iserrno() != isam::FineArchivio) return Esito(-1, get_iserrno());
+    if (!fine && Trovato(r) && InVista(t, rif)) {
+        Letto(t, true);
+        return stato_;
+    }
+    // Nothing there: the position stays by the record the buffer stands on.
+    if (!posImg_.empty()) posto_ = verso == 1 ? Posto::Dopo : Posto::Prima;
+    return NonTrovato(verso == 1, verso == -1);
+}
+
+int Record::MoveFirst() { return Muovi(2); }
+int Record::MoveNext() { return Muovi(1); }
+int Record::MovePrevious() { return Muovi(-1); }
+int Record::MoveLast() { return Muovi(-2); }
+
+int Record::Save(int mode) {
+    int L = 0;
+    if (!Pronto(L)) return stato_;
+    std::string img = Immagine(L);
+    if (isamwa(handle_, img.data()) != 0) {
+        int e = get_iserrno();
+        if (mode != 1 || e != isam::ChiaveDuplicata) return Esito(-1, e);
+        if (isamrw(handle_, img.data()) != 0) {
+            e = get_iserrno();
+            // The taken key was on a unique secondary index, not this record's own.
+            return Esito(-1, e == isam::RecordAssente ? static_cast<int>(isam::ChiaveDuplicata) : e);
+        }
+    }
+    posto_ = Posto::Su;
+    posImg_ = img;
+    bof_ = eof_ = false;
+    return Esito(0, 0);
+}
+
+int Record::Delete() {
+    int L = 0;
+    if (!Pronto(L)) return stato_;
+    std::string img = Immagine(L);
+    if (isamdr(handle_, img.data()) != 0) {
+        int e = get_iserrno();
+        return Esito(-1, e == isam::RecordAssente ? records::ErrNonTrovato : e);
+    }
+    // Next and previous go on from the deleted record's place.
+    posto_ = Posto::Su;
+    posImg_ = img;
+    return Esito(0, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pds
+
+namespace {
+
+const Descrittore& DescrittoreVuoto() {
+    static const Descrittore d;
+    return d;
+}
+
+bool Dentro(const fs::path& base, const fs::path& p) {
+    if (base.empty()) return false;
+    std::error_code ec;
+    fs::path b = fs::weakly_canonical(base, ec);
+    if (ec) return false;
+    fs::path q = fs::weakly_canonical(p, ec);
+    if (ec) return false;
+    auto bi = b.begin();
+    auto qi = q.begin();
+    for (; bi != b.end(); ++bi, ++qi) {
+        if (bi->empty()) continue;  // trailing separator
+        if (qi == q.end() || *qi != *bi) return false;
+    }
+    return true;
+}
+
+std::vector<fs::path> CartelleRicerca() {
+    std::vector<fs::path> c;
+    fs::path impostata = Pds::CartellaDescrittori();
+    if (!impostata.empty()) c.push_back(impostata);
+    fs::path radice = suite::RadiceDati();
+    if (!radice.empty()) c.push_back(radice / "descrittori");
+    c.push_back(fs::path(REDDITI_DATA_DIR) / "descriptors");
+    return c;
+}
+
+// The file named `file` (compared without regard to case) in the folder, if any.
+std::optional<fs::path> TrovaInCartella(const fs::path& cartella, const std::string& file) {
+    std::error_code ec;
+    fs::path diretto = cartella / file;
+    if (fs::is_regular_file(diretto, ec)) return diretto;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        if (Uguali(it->path().filename().string(), file) && it->is_regular_file(ec)) return it->path();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Pds::Pds() = default;
+
+Pds::~Pds() {
+    Chiudi();
+    Pds* io = this;
+    g_corrente.compare_exchange_strong(io, nullptr);
+}
+
+void Pds::ImpostaCartellaDescrittori(const fs::path& cartella) {
+    std::lock_guard<std::mutex> l(g_mutex);
+    g_cartellaDescrittori = cartella;
+}
+
+fs::path Pds::CartellaDescrittori() {
+    std::lock_guard<std::mutex> l(g_mutex);
+    return g_cartellaDescrittori;
+}
+
+bool Pds::Load(std::string_view nomeIn) {
+    Chiudi();
+    desc_.reset();
+    file_.clear();
+    errore_.clear();
+    std::string nome = SenzaSpazi(nomeIn);
+    std::replace(nome.begin(), nome.end(), '\\', '/');
+    if (nome.empty() || nome.find('\0') != std::string::npos) {
+        errore_ = "Nome del descrittore vuoto";
+        return false;
+    }
+    std::optional<fs::path> trovato;
+    std::vector<fs::path> cartelle = CartelleRicerca();
+    if (nome.find('/') != std::string::npos) {
+        // A path: absolute inside the data root or a descriptor folder, or relative to the root.
+        fs::path p(nome);
+        if (p.extension().empty()) p += ".x";
+        std::optional<fs::path> candidato;
+        if (p.is_absolute()) {
+            bool ammesso = Dentro(suite::RadiceDati(), p);
+            for (const auto& c : cartelle) ammesso = ammesso || Dentro(c, p);
+            if (ammesso) candidato = p;
+        } else {
+            candidato = suite::RisolviPercorso(p.string());
+        }
+        if (!candidato) {
+            errore_ = "Descrittore fuori dalle cartelle ammesse: " + nome;
+            return false;
+        }
+        std::error_code ec;
+        if (fs::is_regular_file(*candidato, ec))
+            trovato = candidato;
+        else if (auto t = TrovaInCartella(candidato->parent_path(), candidato->filename().string()))
+            trovato = t;
+    } else {
+        if (nome.find("..") != std::string::npos) {
+            errore_ = "Nome del descrittore non valido: " + nome;
+            return false;
+        }
+        std::string file = nome;
+        if (file.size() < 2 || !Uguali(file.substr(file.size() - 2), ".x")) file += ".x";
+        std::string minuscolo = file;
+        std::transform(minuscolo.begin(), minuscolo.end(), minuscolo.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (const auto& c : cartelle)
+            if ((trovato = TrovaInCartella(c, minuscolo))) break;
+    }
+    if (!trovato) {
+        errore_ = "Descrittore non trovato: " + nome;
+        return false;
+    }
+    std::string e;
+    auto d = CaricaDescrittore(*trovato, e);
+    if (!d) {
+        errore_ = e;
+        return false;
+    }
+    desc_ = std::make_shared<const Descrittore>(std::move(*d));
+    file_ = *trovato;
+    return true;
+}
+
+std::shared_ptr<::Record> Pds::Record(int n) {
+    if (!desc_ || !desc_->Layout(n)) {
+        errore_ = "Layout " + std::to_string(n) + " inesistente" + (desc_ ? " nel descrittore " + desc_->nome : "");
+        return std::make_shared<::Record>();
+    }
+    auto r = std::make_shared<::Record>(desc_, n);
+    int a = desc_->Layout(n)->archivio;
+    for (auto [num, h] : handle_)
+        if (num == a) r->fdArchivio(h);
+    return r;
+}
+
+DefinizioneArchivio Pds::DefinizioneDa(const Descrittore& d, int archivio) {
+    DefinizioneArchivio def{0, {}};
+    if (auto* a = d.Archivio(archivio)) def.lunghezzaRecord = a->lunghezzaRecord;
+    for (auto* x : d.IndiciArchivio(archivio)) {
+        IndiceIsam i;
+        i.duplicati = x->duplicati;
+        for (const auto& s : x->segmenti) i.segmenti.push_back({s.inizio, s.lunghezza, s.tipo});
+        def.indici.push_back(std::move(i));
+    }
+    return def;
+}
+
+int Pds::Apri(int n, bool secondo) {
+    if (!desc_) {
+        errore_ = "Nessun descrittore caricato";
+        return -1;
+    }
+    const ArchivioDescrittore* a = desc_->Archivio(n);
+    if (!a) {
+        errore_ = "Archivio " + std::to_string(n) + " non dichiarato nel descrittore " + desc_->nome;
+        return -1;
+    }
+    int h = RED_isamoo(a->nome.c_str(), "u", "m");
+    if (h < 0 && get_iserrno() == isam::ArchivioMancante) {
+        DefinizioneArchivio def = DefinizioneDa(*desc_, n);
+        int c = ais_build(a->nome.c_str(), def);
+        if (c != 0 && get_iserrno() != isam::ArchivioEsistente) {
+            errore_ = "Impossibile creare l'archivio " + a->nome + ": " + isam::DescrizioneErrore(get_iserrno());
+            return -1;
+        }
+        h = RED_isamoo(a->nome.c_str(), "u", "m");
+    }
+    if (h < 0) {
+        errore_ = "Impossibile aprire l'archivio " + a->nome + ": " + isam::DescrizioneErrore(get_iserrno());
+        return -1;
+    }
+    // The archive on disk must be the one the descriptor declares.
+    const DefinizioneArchivio* su = isam::Definizione(h);
+    DefinizioneArchivio atteso = DefinizioneDa(*desc_, n);
+    bool uguale = su && su->lunghezzaRecord == atteso.lunghezzaRecord && su->indici.size() == atteso.indici.size();
+    for (size_t i = 0; uguale && i < atteso.indici.size(); ++i) {
+        const auto& x = su->indici[i];
+        const auto& y = atteso.indici[i];
+        uguale = x.duplicati == y.duplicati && x.segmenti.size() == y.segmenti.size();
+        for (size_t s = 0; uguale && s < y.segmenti.size(); ++s)
+            uguale = x.segmenti[s].inizio == y.segmenti[s].inizio &&
+                     x.segmenti[s].lunghezza == y.segmenti[s].lunghezza && x.segmenti[s].tipo == y.segmenti[s].tipo;
+    }
+    if (!uguale) {
+        isamcl(h);
+        errore_ = "L'archivio " + a->nome + " non corrisponde al descrittore " + desc_->nome;
+        return -1;
+    }
+    (secondo ? secondi_ : handle_).emplace_back(n, h);
+    return h;
+}
+
+int Pds::ApriArchivio(int n) {
+    for (auto [num, h] : handle_)
+        if (num == n) return h;
+    return Apri(n, false);
+}
+
+int Pds::Handle(int n) { return ApriArchivio(n); }
+
+int Pds::SecondoHandle(int n) {
+    for (auto [num, h] : secondi_)
+        if (num == n) return h;
+    if (ApriArchivio(n) < 0) return -1;
+    return Apri(n, true);
+}
+
+std::string Pds::HelpFile() const {
+    if (!desc_) return "";
+    auto* l = desc_->Layout(0);
+    return l ? l->help : "";
+}
+
+std::string Pds::BasePath() const {
+    if (file_.empty()) return "";
+    std::string s = file_.parent_path().string();
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
+std::string Pds::Versione() const { return desc_ ? desc_->versione : ""; }
+std::string Pds::Nome() const { return desc_ ? desc_->nome : ""; }
+
+void Pds::Attiva() { g_corrente = this; }
+Pds* Pds::Corrente() { return g_corrente.load(); }
+
+void Pds::Chiudi() {
+    for (auto [n, h] : secondi_) isamcl(h);
+    for (auto [n, h] : handle_) isamcl(h);
+    secondi_.clear();
+    handle_.clear();
+}
+
+int Pds::NumeroLayout() const { return desc_ ? static_cast<int>(desc_->layout.size()) : 0; }
+int Pds::NumeroArchivi() const { return desc_ ? static_cast<int>(desc_->archivi.size()) : 0; }
+const Descrittore& Pds::Descrizione() const { return desc_ ? *desc_ : DescrittoreVuoto(); }
+const LayoutDescrittore* Pds::Layout(int n) const { return desc_ ? desc_->Layout(n) : nullptr; }
+
+// ---------------------------------------------------------------------------------------------
+// FileIsam
+
+int records::IndiceSelezionato(int handle) {
+    std::lock_guard<std::mutex> l(g_mutex);
+    auto it = g_indiceFile.find(handle);
+    return it == g_indiceFile.end() ? 0 : it->second;
+}
+
+FileIsam::~FileIsam() { Close(); }
+
+bool FileIsam::Open(std::string_view percorso, int a, int b, int c) {
+    Close();
+    std::string nome = SenzaSpazi(percorso);
+    bool aggiorna = a == 3 || (a & 2) != 0;
+    (void)b;
+    (void)c;
+    handle_ = RED_isamoo(nome.c_str(), aggiorna ? "u" : "r", "m");
+    if (handle_ < 0) {
+        errore_ = get_iserrno();
+        if (errore_ == 0) errore_ = isam::NonAperto;
+        handle_ = -1;
+        return false;
+    }
+    errore_ = 0;
+    indice_ = 0;
+    return true;
+}
+
+void FileIsam::Close() {
+    if (handle_ >= 0) {
+        isamcl(handle_);
+        std::lock_guard<std::mutex> l(g_mutex);
+        g_indiceFile.erase(handle_);
+    }
+    handle_ = -1;
+}
+
+bool FileIsam::SetKey(int n) {
+    if (handle_ < 0 || isamkey(handle_, n) != 0) return false;
+    indice_ = n;
+    std::lock_guard<std::mutex> l(g_mutex);
+    g_indiceFile[handle_] = n;
+    return true;
+}
+
+const DefinizioneArchivio* FileIsam::Definizione() const { return isam::Definizione(handle_); }
+int FileIsam::LunghezzaRecord() const { return isam::LunghezzaRecord(handle_); }
+
+int FileIsam::NumeroIndici() const {
+    auto* d = Definizione();
+    return d ? static_cast<int>(d->indici.size()) : 0;
+}
+
+int FileIsam::NumeroSegmenti(int indice) const {
+    auto* d = Definizione();
+    if (!d || indice < 0 || static_cast<size_t>(indice) >= d->indici.size()) return 0;
+    return static_cast<int>(d->indici[static_cast<size_t>(indice)].segmenti.size());
+}
+
+SegmentoChiave FileIsam::Segmento(int indice, int parte) const {
+    if (parte < 0 || parte >= NumeroSegmenti(indice)) return {-1, 0, -1};
+    return Definizione()->indici[static_cast<size_t>(indice)].segmenti[static_cast<size_t>(parte)];
+}

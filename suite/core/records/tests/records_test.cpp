@@ -1,0 +1,843 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "base/errore.h"
+#include "base/resolver.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "records/records.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kCf1 = "RSSMRA85T10A562S";
+const std::string kCf2 = "VRDLGU70A01H501X";
+
+class RecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char modello[] = "/tmp/records_test_XXXXXX";
+        ASSERT_NE(mkdtemp(modello), nullptr);
+        radice_ = modello;
+        suite::ImpostaRadiceDati(radice_);
+        Pds::ImpostaCartellaDescrittori({});
+    }
+    void TearDown() override {
+        Pds::ImpostaCartellaDescrittori({});
+        suite::ImpostaRadiceDati({});
+        fs::remove_all(radice_);
+    }
+
+    // A demo record with the quadro key and a few values, stored through `pds` archive 0.
+    static void Aggiungi(Pds& pds, const std::string& cf, char sez, int modulo, long codice,
+                         const std::string& data = "", const std::string& importo = "") {
+        auto r = pds.Record(0);
+        r->fdArchivio(pds.ApriArchivio(0));
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(cf);
+        r->Field("QQTRSEZ").SetValue(std::string(1, sez));
+        r->Field("QUNUQUA").SetValue(modulo);
+        r->Field("DMCODICE").SetValue(codice);
+        if (!data.empty()) r->Field("DMDATA").SetValue(data);
+        if (!importo.empty()) r->Field("DMIMPORTO").SetValue(importo);
+        ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
+    }
+
+    static std::shared_ptr<Record> Chiave(Pds& pds, const std::string& cf, char sez, int modulo, int h = -1) {
+        auto r = pds.Record(0);
+        r->fdArchivio(h >= 0 ? h : pds.ApriArchivio(0));
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(cf);
+        r->Field("QQTRSEZ").SetValue(std::string(1, sez));
+        r->Field("QUNUQUA").SetValue(modulo);
+        return r;
+    }
+
+    void ScriviDescrittore(const fs::path& cartella, const std::string& file, const std::string& testo) {
+        fs::create_directories(cartella);
+        std::ofstream(cartella / file) << testo;
+    }
+
+    fs::path radice_;
+};
+
+struct Chiave3 {
+    char sez;
+    int modulo;
+};
+
+std::vector<int> Moduli(Record& r, bool avanti) {
+    std::vector<int> v;
+    for (int s = avanti ? r.MoveFirst() : r.MoveLast(); s == 0; s = avanti ? r.MoveNext() : r.MovePrevious())
+        v.push_back(static_cast<int>(r.Field("QUNUQUA").Intero()));
+    return v;
+}
+
+}  // namespace
+
+TEST_F(RecordTest, CaricaIlDescrittoreDemoSenzaRiguardoAlleMaiuscole) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO")) << p.UltimoErrore();
+    EXPECT_EQ(p.Nome(), "DEMO");
+    EXPECT_EQ(p.Versione(), "1.0");
+    EXPECT_EQ(p.HelpFile(), "demo.htm");
+    EXPECT_FALSE(p.BasePath().empty());
+    EXPECT_EQ(p.NumeroLayout(), 2);
+    EXPECT_EQ(p.NumeroArchivi(), 2);
+    Pds q;
+    EXPECT_TRUE(q.Load("demo.X")) << q.UltimoErrore();
+}
+
+TEST_F(RecordTest, OrdineDiRicercaDeiDescrittori) {
+    const std::string testo = "DESCRITTORE %\nARCHIVIO 0 /usr/diz4/t 10\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 10\n";
+    auto con = [&](const std::string& nome) {
+        std::string t = testo;
+        t.replace(t.find('%'), 1, nome);
+        return t;
+    };
+    // <data root>/descrittori comes before the shipped folder...
+    ScriviDescrittore(radice_ / "descrittori", "demo.x", con("DALLARADICE"));
+    Pds a;
+    ASSERT_TRUE(a.Load("Demo")) << a.UltimoErrore();
+    EXPECT_EQ(a.Nome(), "DALLARADICE");
+    // ...and the folder that was set comes first of all; the file name's case does not matter.
+    ScriviDescrittore(radice_ / "altri", "DEMO.X", con("IMPOSTATA"));
+    Pds::ImpostaCartellaDescrittori(radice_ / "altri");
+    Pds b;
+    ASSERT_TRUE(b.Load("demo")) << b.UltimoErrore();
+    EXPECT_EQ(b.Nome(), "IMPOSTATA");
+    // A name only the shipped folder holds is still found.
+    Pds c;
+    fs::remove(radice_ / "altri" / "DEMO.X");
+    fs::remove(radice_ / "descrittori" / "demo.x");
+    ASSERT_TRUE(c.Load("demo"));
+    EXPECT_EQ(c.Nome(), "DEMO");
+}
+
+TEST_F(RecordTest, DescrittoreGuastoOMancanteNonSiCarica) {
+    ScriviDescrittore(radice_ / "descrittori", "rotto.x",
+                      "DESCRITTORE ROTTO\nARCHIVIO 0 /usr/diz4/r 10\nINDICE 0 0 K A:0:1:0\n"
+                      "LAYOUT 0 L 0 10\nCAMPO A 0 0 1 1 0\nCAMPO B 0 0 2 2 0\n");
+    Pds p;
+    EXPECT_FALSE(p.Load("ROTTO"));
+    EXPECT_NE(p.UltimoErrore().find("rotto.x"), std::string::npos) << p.UltimoErrore();
+    EXPECT_NE(p.UltimoErrore().find("si sovrappongono"), std::string::npos) << p.UltimoErrore();
+    EXPECT_EQ(p.NumeroLayout(), 0);
+    EXPECT_LT(p.ApriArchivio(0), 0);
+    auto r = p.Record(0);  // a set that did not load has no layouts: an empty record
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Fields().Count(), 0);
+
+    EXPECT_FALSE(p.Load("NESSUNO"));
+    EXPECT_NE(p.UltimoErrore().find("non trovato"), std::string::npos);
+    EXPECT_FALSE(p.Load("../../etc/passwd"));
+    EXPECT_FALSE(p.Load("/etc/passwd"));
+}
+
+TEST_F(RecordTest, ArchivioCreatoAllaPrimaAperturaEStessoHandle) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    EXPECT_FALSE(fs::exists(radice_ / "usr/diz4/demo.db"));
+    int h = p.ApriArchivio(0);
+    ASSERT_GE(h, 0) << p.UltimoErrore();
+    EXPECT_TRUE(fs::exists(radice_ / "usr/diz4/demo.db"));
+    EXPECT_EQ(p.ApriArchivio(0), h);
+    EXPECT_EQ(p.Handle(0), h);
+    int h1 = p.Handle(1);
+    EXPECT_GE(h1, 0);
+    EXPECT_NE(h1, h);
+    int s = p.SecondoHandle(0);
+    EXPECT_GE(s, 0);
+    EXPECT_NE(s, h);
+    EXPECT_EQ(p.SecondoHandle(0), s);
+    EXPECT_LT(p.ApriArchivio(7), 0);
+    EXPECT_NE(p.UltimoErrore().find("7"), std::string::npos);
+    // Releasing the set closes its handles.
+    p.Chiudi();
+    EXPECT_FALSE(isam::Aperto(h));
+    EXPECT_FALSE(isam::Aperto(s));
+}
+
+TEST_F(RecordTest, ArchivioCheNonCorrispondeAlDescrittoreNonSiApre) {
+    DefinizioneArchivio altro{1000, {IndiceIsam{{{0, 1, 0}}, false}}};
+    ASSERT_EQ(ais_build("/usr/diz4/demo", altro), 0);
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    EXPECT_LT(p.ApriArchivio(0), 0);
+    EXPECT_NE(p.UltimoErrore().find("non corrisponde"), std::string::npos);
+}
+
+TEST_F(RecordTest, RecordNuovoAOgniRichiesta) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    auto a = p.Record(0);
+    auto b = p.Record(0);
+    EXPECT_NE(a.get(), b.get());
+    a->Field("DMDESCR").SetValue("solo in a");
+    EXPECT_TRUE(b->Field("DMDESCR").IsEmpty());
+    EXPECT_EQ(a->fdArchivio(), -1);  // archive not open yet: attached to nothing
+    int h = p.ApriArchivio(0);
+    EXPECT_EQ(p.Record(0)->fdArchivio(), h);
+    EXPECT_EQ(p.Record(1)->buffer().size(), 4096u);
+    EXPECT_EQ(p.Record(1)->PathArchivio(), "/usr/diz4/demo");
+    EXPECT_EQ(p.Record(1)->NomeDescrittore(), "DEMO");
+}
+
+// Every field type through the layer: set, save, read back in a new record.
+TEST_F(RecordTest, OgniTipoDiCampoFaIlGiroCompleto) {
+    struct Caso {
+        const char* campo;
+        Valore valore;
+        std::string testo;  // Testo() after the round trip
+    };
+    const std::vector<Caso> casi = {
+        {"QUNUQUA", Valore(-300), "-300"},  // a key field: first, before any record exists
+        {"DMDESCR", Valore("abc  "), "abc"},
+        {"DMNOTE", Valore(std::string("\xe8 perch\xe9")), "\xe8 perch\xe9"},  // CP1252 bytes kept
+        {"DMCODICE", Valore(2000000000LL), "2000000000"},
+        {"DMDATA", Valore("20230305"), "20230305"},
+        {"DMIMPORTO", Valore("-1234567890.25"), "-1234567890.25"},
+        {"DMIMPORTO", Valore(2.675), "2.68"},  // halves away from zero at the field's decimals
+        {"DMQUOTA", Valore("1.5"), "1.500"},
+    };
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    auto r = Chiave(p, kCf1, '1', 1);
+    for (size_t i = 0; i < casi.size(); ++i) {
+        SCOPED_TRACE(casi[i].campo);
+        ASSERT_TRUE(r->Field(casi[i].campo).SetValue(casi[i].valore));
+        ASSERT_EQ(r->Save(1), 0);
+        // A new record gets the key by raw copy, as the panels copy keys between buffers.
+        auto l = p.Record(0);
+        l->fdArchivio(p.ApriArchivio(0));
+        for (const char* k : {"QQTR", "QQCOFI", "QQTRSEZ", "QUNUQUA"})
+            l->Field(k).SetRawValue(r->Field(k).RawValue());
+        ASSERT_EQ(l->Leggi(false), 0);
+        EXPECT_EQ(l->Field(casi[i].campo).Testo(), casi[i].testo);
+        EXPECT_EQ(l->Field(casi[i].campo).RawValue(), r->Field(casi[i].campo).RawValue());
+    }
+    auto l = Chiave(p, kCf1, '1', -300);
+    ASSERT_EQ(l->Leggi(false), 0);
+    EXPECT_EQ(l->Field("QUNUQUA").Value(), Valore(-300));
+    EXPECT_TRUE(l->Field("DMCODICE").Value().IsIntero());
+    EXPECT_EQ(l->Field("DMCODICE").Value().Intero(), 2000000000LL);
+    EXPECT_TRUE(l->Field("DMIMPORTO").Value().IsNumero());
+    EXPECT_DOUBLE_EQ(l->Field("DMIMPORTO").Value().Numero(), 2.68);
+    EXPECT_EQ(l->Field("DMDATA").Value(), Valore("20230305"));
+    EXPECT_EQ(l->Field("DMDESCR").RawValue(), "abc             ");
+}
+
+// The same bytes reach the ISAM library: written by the layer, read raw; written raw, read by
+// the layer.
+TEST_F(RecordTest, TipiDiCampoAttraversoLaLibreriaIsam) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    int h = p.ApriArchivio(0);
+    auto r = Chiave(p, kCf1, '1', 513);
+    r->Field("DMCODICE").SetValue(-70000);
+    r->Field("DMDATA").SetValue("19991231");
+    r->Field("DMIMPORTO").SetValue("12.34");
+    ASSERT_EQ(r->Save(1), 0);
+
+    std::string buf(2048, ' ');
+    buf[0] = 'A';
+    std::memcpy(buf.data() + 1, kCf1.data(), 16);
+    buf[17] = '1';
+    stint(513, buf.data() + 18);
+    ASSERT_EQ(isamkey(h, 0), 0);
+    ASSERT_EQ(isamrk(h, buf.data(), 0), 0);
+    EXPECT_EQ(ldint(buf.data() + 18), 513);
+    EXPECT_EQ(ldlong(buf.data() + 20), -70000);
+    char t[32];
+    lddata(buf.data() + 40, t);
+    EXPECT_STREQ(t, "19991231");
+    cfload(t, buf.data(), 44, 7, 5, 13, 2);
+    EXPECT_STREQ(t, "12.34");
+
+    // Raw write, layer read.
+    std::string w(2048, ' ');
+    w[0] = 'A';
+    std::memcpy(w.data() + 1, kCf2.data(), 16);
+    w[17] = '1';
+    stint(-2, w.data() + 18);
+    stlong(123456, w.data() + 20);
+    stdata("20240229", w.data() + 40, 8);
+    cfstore("-0.07", w.data(), 44, 7, 5, 13, 2);
+    cfstore("3.125", w.data(), 51, 4, 5, 7, 3);
+    ASSERT_EQ(isamwa(h, w.data()), 0);
+    auto l = Chiave(p, kCf2, '1', -2);
+    ASSERT_EQ(l->Reposition(false), 0);
+    EXPECT_EQ(l->Field("DMCODICE").Intero(), 123456);
+    EXPECT_EQ(l->Field("DMDATA").Testo(), "20240229");
+    EXPECT_EQ(l->Field("DMIMPORTO").Testo(), "-0.07");
+    EXPECT_EQ(l->Field("DMQUOTA").Testo(), "3.125");
+    EXPECT_EQ(l->buffer(), w);
+}
+
+TEST_F(RecordTest, ValoriRifiutatiLascianoIlCampoIntatto) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    auto r = p.Record(0);
+    r->Field("DMIMPORTO").SetValue("5.00");
+    r->Field("QUNUQUA").SetValue(7);
+    struct Caso {
+        const char* campo;
+        Valore valore;
+    };
+    const std::vector<Caso> casi = {
+        {"DMIMPORTO", Valore("abc")},
+        {"DMIMPORTO", Valore(1e15)},
+        {"QUNUQUA", Valore(40000)},
+        {"QUNUQUA", Valore("12x")},
+        {"DMDATA", Valore("20231301")},
+        {"DMCODICE", Valore(5000000000LL)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.campo);
+        std::string prima = r->Field(c.campo).RawValue();
+        EXPECT_FALSE(r->Field(c.campo).SetValue(c.valore));
+        EXPECT_LT(r->State(), 0);
+        EXPECT_EQ(r->Iserrno(), records::ErrValoreRifiutato);
+        EXPECT_EQ(r->Field(c.campo).RawValue(), prima);
+    }
+    // 13 digits with 2 decimals: 11 integer digits fit, 12 do not.
+    EXPECT_TRUE(r->Field("DMIMPORTO").SetValue("12345678901.00"));
+    EXPECT_FALSE(r->Field("DMIMPORTO").SetValue("123456789012.00"));
+    EXPECT_EQ(r->Field("DMIMPORTO").Testo(), "12345678901.00");
+}
+
+TEST_F(RecordTest, ValoreVuotoSvuotaECampiVuoti) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    auto r = p.Record(0);
+    for (const char* c : {"DMDESCR", "QUNUQUA", "DMCODICE", "DMDATA", "DMIMPORTO", "DMQUOTA"})
+        EXPECT_TRUE(r->Field(c).IsEmpty()) << c;
+    r->Field("DMDESCR").SetValue("x");
+    r->Field("QUNUQUA").SetValue(3);
+    r->Field("DMCODICE").SetValue(-1);
+    r->Field("DMDATA").SetValue("20230101");
+    r->Field("DMIMPORTO").SetValue("0.01");
+    for (const char* c : {"DMDESCR", "QUNUQUA", "DMCODICE", "DMDATA", "DMIMPORTO"}) {
+        EXPECT_FALSE(r->Field(c).IsEmpty()) << c;
+        r->Field(c).SetValue("");
+        EXPECT_TRUE(r->Field(c).IsEmpty()) << c;
+    }
+    r->Field("DMIMPORTO").SetValue(0.0);  // an amount of zero counts as empty
+    EXPECT_TRUE(r->Field("DMIMPORTO").IsEmpty());
+    EXPECT_EQ(r->Field("DMIMPORTO").Value().Numero(), 0.0);
+    EXPECT_EQ(r->Field("DMDATA").Testo(), "");
+    EXPECT_THROW(r->Field("NESSUNO"), Errore);
+}
+
+TEST_F(RecordTest, ClearECfinitExt) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    auto r = p.Record(0);
+    std::string sporco(2048, 'Z');
+    r->setBuffer(sporco);
+    r->Clear();
+    EXPECT_TRUE(r->Field("DMIMPORTO").IsEmpty());
+    EXPECT_TRUE(r->Field("DMDATA").IsEmpty());
+    EXPECT_EQ(r->buffer()[1000], ' ');
+    EXPECT_EQ(r->buffer().size(), 2048u);
+
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(kCf1);
+    r->Field("DMIMPORTO").SetValue("9.99");
+    r->Field("DMNOTE").SetValue("resta");
+    int ultimo = 7;  // fields 0..7: up to DMIMPORTO, not DMQUOTA/DMNOTE
+    r->CfinitExt(ultimo, 11);
+    EXPECT_TRUE(r->Field("QQTR").IsEmpty());
+    EXPECT_TRUE(r->Field("DMIMPORTO").IsEmpty());
+    EXPECT_EQ(r->Field("DMNOTE").Testo(), "resta");
+}
+
+TEST_F(RecordTest, StatiDellaLetturaPerChiave) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    Aggiungi(p, kCf1, '1', 1, 10, "", "1.00");
+
+    auto r = Chiave(p, kCf1, '1', 1);
+    EXPECT_EQ(r->Leggi(true), 0);
+    EXPECT_EQ(r->Field("DMIMPORTO").Testo(), "1.00");
+    EXPECT_FALSE(r->Bof());
+    EXPECT_FALSE(r->Eof());
+
+    // No such record, without lock: 1 / 141, the buffer keeps the key (a new record).
+    auto n = Chiave(p, kCf1, '1', 2);
+    n->Field("DMDESCR").SetValue("nuovo");
+    std::string prima = n->buffer();
+    EXPECT_EQ(n->Leggi(true), 1);
+    EXPECT_EQ(n->Iserrno(), 141);
+    EXPECT_EQ(n->buffer(), prima);
+    EXPECT_EQ(n->Reposition(false), 1);
+    EXPECT_EQ(n->Iserrno(), 141);
+
+    // With lock: -2 / 141.
+    EXPECT_EQ(n->Reposition(true), -2);
+    EXPECT_EQ(n->Iserrno(), 141);
+    EXPECT_EQ(n->buffer(), prima);
+
+    // Found with lock; a second handle of the archive is refused the lock: -2 / 107.
+    EXPECT_EQ(r->Reposition(true), 0);
+    auto altro = Chiave(p, kCf1, '1', 1, p.SecondoHandle(0));
+    EXPECT_EQ(altro->Reposition(true), -2);
+    EXPECT_EQ(altro->Iserrno(), 107);
+
+    // Not attached: negative with 101.
+    Record solo;
+    EXPECT_LT(solo.Reposition(false), 0);
+    EXPECT_EQ(solo.Iserrno(), 101);
+}
+
+TEST_F(RecordTest, LetturaConBloccoTenutoDaUnAltroProcesso) {
+    {
+        Pds p;
+        ASSERT_TRUE(p.Load("DEMO"));
+        Aggiungi(p, kCf1, '1', 1, 10);
+    }
+    int verso_padre[2], verso_figlio[2];
+    ASSERT_EQ(pipe(verso_padre), 0);
+    ASSERT_EQ(pipe(verso_figlio), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        char esito = 'N';
+        {
+            Pds p;
+            if (p.Load("DEMO")) {
+                auto r = Chiave(p, kCf1, '1', 1);
+                if (r->Reposition(true) == 0) esito = 'S';
+            }
+            (void)!write(verso_padre[1], &esito, 1);
+            char c;
+            (void)!read(verso_figlio[0], &c, 1);
+        }
+        _exit(0);
+    }
+    char esito = 0;
+    ASSERT_EQ(read(verso_padre[0], &esito, 1), 1);
+    ASSERT_EQ(esito, 'S');
+    {
+        Pds p;
+        ASSERT_TRUE(p.Load("DEMO"));
+        auto r = Chiave(p, kCf1, '1', 1);
+        EXPECT_EQ(r->Reposition(true), -2);
+        EXPECT_EQ(r->Iserrno(), 107);
+        char c = 'x';
+        ASSERT_EQ(write(verso_figlio[1], &c, 1), 1);
+        int st = 0;
+        waitpid(pid, &st, 0);
+        // The lock went with the process.
+        EXPECT_EQ(r->Reposition(true), 0);
+    }
+    for (int f : {verso_padre[0], verso_padre[1], verso_figlio[0], verso_figlio[1]}) close(f);
+}
+
+TEST_F(RecordTest, NavigazioneInOrdineDiChiaveSuOgniIndice) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    // Modules with negatives and values above 255, written out of order.
+    Aggiungi(p, kCf1, '1', 300, 5, "20230102");
+    Aggiungi(p, kCf1, '1', -1, -7, "20221231");
+    Aggiungi(p, kCf1, '1', 2, 100000, "20230102");
+    Aggiungi(p, kCf1, '1', 256, 0, "20200101");
+    Aggiungi(p, kCf2, '1', 1, -100000, "20230101");
+
+    auto r = p.Record(0);
+    r->fdArchivio(p.ApriArchivio(0));
+    EXPECT_EQ(Moduli(*r, true), (std::vector<int>{-1, 2, 256, 300, 1}));
+    EXPECT_EQ(Moduli(*r, false), (std::vector<int>{1, 300, 256, 2, -1}));
+    EXPECT_TRUE(r->BOF());
+    EXPECT_EQ(r->State(), 1);
+    EXPECT_EQ(r->Iserrno(), 142);
+
+    // Index 1 (tax code, date; duplicates in primary order).
+    ASSERT_TRUE(r->SetKey("demok1"));
+    EXPECT_EQ(Moduli(*r, true), (std::vector<int>{256, -1, 2, 300, 1}));
+    // Index 2 (4-byte integer code).
+    ASSERT_TRUE(r->SetKey(2));
+    std::vector<long long> codici;
+    for (int s = r->MoveFirst(); s == 0; s = r->MoveNext()) codici.push_back(r->Field("DMCODICE").Intero());
+    EXPECT_EQ(codici, (std::vector<long long>{-100000, -7, 0, 5, 100000}));
+    EXPECT_TRUE(r->Eof());
+    EXPECT_FALSE(r->SetKey("NESSUNO"));
+    EXPECT_EQ(r->Iserrno(), records::ErrChiaveSconosciuta);
+}
+
+TEST_F(RecordTest, PrimoAllaChiaveOOltre) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    Aggiungi(p, kCf1, '1', 1, 1);
+    Aggiungi(p, kCf1, '1', 5, 2);
+    Aggiungi(p, kCf1, '3', 1, 3);
+
+    auto r = Chiave(p, kCf1, '1', 2);
+    EXPECT_EQ(r->Requery(), 0);
+    EXPECT_EQ(r->Field("QUNUQUA").Intero(), 5);
+    auto s = Chiave(p, kCf1, '1', 0);  // 0 stands below every module
+    EXPECT_EQ(s->Requery(), 0);
+    EXPECT_EQ(s->Field("QUNUQUA").Intero(), 1);
+    auto t = Chiave(p, kCf1, '2', 0);  // no section 2: the next record is section 3
+    EXPECT_EQ(t->Requery(), 0);
+    EXPECT_EQ(t->Field("QQTRSEZ").Testo(), "3");
+    auto u = Chiave(p, kCf2, '1', 0);  // past the end
+    std::string prima = u->buffer();
+    EXPECT_EQ(u->Requery(), 1);
+    EXPECT_EQ(u->Iserrno(), 142);
+    EXPECT_TRUE(u->Eof());
+    EXPECT_EQ(u->buffer(), prima);
+    // After a keyed read that found nothing, next goes on from the key's place.
+    auto v = Chiave(p, kCf1, '1', 3);
+    EXPECT_EQ(v->Leggi(false), 1);
+    EXPECT_EQ(v->MoveNext(), 0);
+    EXPECT_EQ(v->Field("QUNUQUA").Intero(), 5);
+}
+
+TEST_F(RecordTest, LaVistaSiFermaAllaFineDellaSezioneDelDichiarante) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    Aggiungi(p, kCf1, '0', 9, 1);
+    Aggiungi(p, kCf1, '1', 1, 2);
+    Aggiungi(p, kCf1, '1', 2, 3);
+    Aggiungi(p, kCf1, '1', 5, 4);
+    Aggiungi(p, kCf1, '2', 1, 5);
+    Aggiungi(p, kCf2, '1', 1, 6);
+
+    auto r = p.Record(0);
+    r->fdArchivio(p.ApriArchivio(1));
+    ASSERT_TRUE(r->SetVista("DEMOV1"));
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(kCf1);
+    r->Field("QQTRSEZ").SetValue("1");
+    EXPECT_EQ(Moduli(*r, true), (std::vector<int>{1, 2, 5}));
+    EXPECT_TRUE(r->Eof());
+    EXPECT_EQ(r->Field("QUNUQUA").Intero(), 5);  // the buffer stays on the last of the range
+    EXPECT_EQ(Moduli(*r, false), (std::vector<int>{5, 2, 1}));
+    EXPECT_TRUE(r->Bof());
+
+    // "Last" stands on the last record of the range: the next module number is 6.
+    auto ultimo = p.Record(0);
+    ultimo->fdArchivio(p.ApriArchivio(1));
+    ultimo->SetVista("demov1");
+    ultimo->Clear();
+    ultimo->Field("QQTR").SetValue("A");
+    ultimo->Field("QQCOFI").SetValue(kCf1);
+    ultimo->Field("QQTRSEZ").SetValue("1");
+    ASSERT_EQ(ultimo->MoveLast(), 0);
+    EXPECT_EQ(ultimo->Field("QUNUQUA").Intero(), 5);
+
+    // An empty range: State 1, both flags, buffer untouched.
+    auto vuota = p.Record(0);
+    vuota->fdArchivio(p.ApriArchivio(1));
+    vuota->SetVista("demov1");
+    vuota->Field("QQTR").SetValue("A");
+    vuota->Field("QQCOFI").SetValue(kCf2);
+    vuota->Field("QQTRSEZ").SetValue("7");
+    std::string prima = vuota->buffer();
+    EXPECT_EQ(vuota->MoveFirst(), 1);
+    EXPECT_TRUE(vuota->Bof() && vuota->Eof());
+    EXPECT_EQ(vuota->MoveLast(), 1);
+    EXPECT_EQ(vuota->buffer(), prima);
+    EXPECT_FALSE(vuota->SetVista("nessuna"));
+}
+
+TEST_F(RecordTest, DueRecordSulloStessoHandleNonSiDisturbano) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    for (int m = 1; m <= 4; ++m) Aggiungi(p, kCf1, '1', m, m);
+    int h = p.ApriArchivio(0);
+    auto a = p.Record(0);
+    auto b = p.Record(0);
+    a->fdArchivio(h);
+    b->fdArchivio(h);
+    ASSERT_EQ(a->MoveFirst(), 0);
+    ASSERT_EQ(b->MoveLast(), 0);
+    ASSERT_EQ(a->MoveNext(), 0);
+    ASSERT_EQ(b->MovePrevious(), 0);
+    EXPECT_EQ(a->Field("QUNUQUA").Intero(), 2);
+    EXPECT_EQ(b->Field("QUNUQUA").Intero(), 3);
+    // A different index selected by b does not change a's order.
+    b->SetKey(2);
+    ASSERT_EQ(b->MoveFirst(), 0);
+    ASSERT_EQ(a->MoveNext(), 0);
+    EXPECT_EQ(a->Field("QUNUQUA").Intero(), 3);
+}
+
+TEST_F(RecordTest, SalvaSostituisceECancellaLaChiaveDelBuffer) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    for (int m = 1; m <= 3; ++m) Aggiungi(p, kCf1, '1', m, m, "", "1.00");
+    auto r = Chiave(p, kCf1, '1', 2);
+    r->Field("DMIMPORTO").SetValue("2.00");
+    ASSERT_EQ(r->Save(1), 0);  // replaces the stored record of the key
+    auto l = Chiave(p, kCf1, '1', 2);
+    ASSERT_EQ(l->Leggi(false), 0);
+    EXPECT_EQ(l->Field("DMIMPORTO").Testo(), "2.00");
+
+    // Another mode only adds.
+    EXPECT_LT(r->Save(0), 0);
+    EXPECT_EQ(r->Iserrno(), 100);
+
+    // A unique secondary key taken by another record: refused, nothing replaced.
+    auto dup = Chiave(p, kCf1, '1', 9);
+    dup->Field("DMCODICE").SetValue(1);
+    EXPECT_LT(dup->Save(1), 0);
+    EXPECT_EQ(dup->Iserrno(), 100);
+
+    // Delete the record under the buffer's key; next goes on after its place.
+    auto d = Chiave(p, kCf1, '1', 1);
+    ASSERT_EQ(d->Leggi(false), 0);
+    ASSERT_EQ(d->MoveNext(), 0);
+    ASSERT_EQ(d->Delete(), 0);
+    EXPECT_EQ(d->Reposition(false), 1);
+    EXPECT_EQ(d->MoveNext(), 0);
+    EXPECT_EQ(d->Field("QUNUQUA").Intero(), 3);
+    auto x = Chiave(p, kCf1, '1', 2);
+    EXPECT_LT(x->Delete(), 0);
+    EXPECT_EQ(x->Iserrno(), 141);
+}
+
+TEST_F(RecordTest, ArchiviDelloStessoNomeVedonoLeScrittureDegliAltri) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    auto w = Chiave(p, kCf1, '1', 1, p.ApriArchivio(0));
+    ASSERT_EQ(w->Save(1), 0);
+    auto r = Chiave(p, kCf1, '1', 1, p.ApriArchivio(1));
+    EXPECT_EQ(r->Leggi(false), 0);
+    ASSERT_EQ(w->Delete(), 0);
+    EXPECT_EQ(r->Leggi(false), 1);
+    // A handle opened by the procedural API works with the layer and the other way round.
+    int h = isamoo("/usr/diz4/demo", "u", "m");
+    ASSERT_GE(h, 1);
+    auto z = Chiave(p, kCf2, '1', 1, h);
+    ASSERT_EQ(z->Save(1), 0);
+    std::string buf = z->buffer();
+    EXPECT_EQ(isamrk(p.Handle(0), buf.data(), 0), 0);
+    isamcl(h);
+}
+
+TEST_F(RecordTest, IlBufferLungoConservaLaCodaEQuelloCortoVienePaddato) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    int h = p.ApriArchivio(0);
+    auto k = Chiave(p, kCf1, '1', 1);
+    std::string elemento = k->buffer();               // 2048
+    elemento += std::string(2048, '2');               // linked record area
+    elemento += std::string(2048, '6');
+    ASSERT_EQ(elemento.size(), 6144u);
+    Record r;
+    r.fdArchivio(h);
+    r.setBuffer(elemento);
+    ASSERT_EQ(r.Save(1), 0);
+    std::string letto = elemento;
+    letto.replace(100, 5, "XXXXX");  // in the record: replaced by the read
+    letto.replace(5000, 5, "YYYYY");  // in the tail: kept
+    r.setBuffer(letto);
+    ASSERT_EQ(r.Reposition(false), 0);
+    ASSERT_EQ(r.buffer().size(), 6144u);
+    EXPECT_EQ(r.buffer().substr(100, 5), elemento.substr(100, 5));
+    EXPECT_EQ(r.buffer().substr(5000, 5), "YYYYY");
+    EXPECT_EQ(r.buffer().substr(2048, 10), std::string(10, '2'));
+
+    // A buffer shorter than the record is written padded with blanks.
+    Record corto;
+    corto.fdArchivio(h);
+    corto.setBuffer(std::string("A") + kCf2 + "1" + std::string("\x01\x00", 2) + "abc");
+    ASSERT_EQ(corto.Save(1), 0);
+    std::string raw(2048, '\0');
+    std::memcpy(raw.data(), corto.buffer().data(), corto.buffer().size());
+    ASSERT_EQ(isamrk(h, raw.data(), 0), 0);
+    EXPECT_EQ(raw.substr(20, 3), "abc");
+    EXPECT_EQ(raw.substr(23), std::string(2048 - 23, ' '));
+    ASSERT_EQ(corto.Reposition(false), 0);
+    EXPECT_EQ(corto.buffer().size(), 2048u);
+}
+
+TEST_F(RecordTest, EventiDelRecord) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    Aggiungi(p, kCf1, '1', 1, 1);
+    Aggiungi(p, kCf1, '1', 2, 2);
+    auto r = Chiave(p, kCf1, '1', 1);
+    int cambi = 0, prima = 0;
+    std::vector<std::string> campi;
+    r->ChangeRecord.Collega([&] { ++cambi; });
+    r->WillChangeRecord.Collega([&](bool&, long) { ++prima; });
+    r->FieldChange.Collega([&](Field& f) { campi.push_back(f.Name()); });
+
+    ASSERT_EQ(r->Reposition(false), 0);
+    EXPECT_EQ(cambi, 1);
+    EXPECT_EQ(prima, 1);
+    ASSERT_EQ(r->MoveNext(), 0);
+    EXPECT_EQ(cambi, 2);
+    EXPECT_EQ(r->MoveNext(), 1);  // nothing read: no ChangeRecord
+    EXPECT_EQ(cambi, 2);
+
+    r->setChanged(false);
+    r->Field("DMDESCR").SetValue("x");
+    EXPECT_EQ(campi, (std::vector<std::string>{"DMDESCR"}));
+    EXPECT_TRUE(r->Changed());
+    r->Field("DMDESCR").SetValue("x");  // same value: no change
+    EXPECT_EQ(campi.size(), 1u);
+
+    // The panels' read with events off, and the switch that turns them all off.
+    ASSERT_EQ(r->Leggi(false), 0);
+    EXPECT_EQ(cambi, 2);
+    r->setEventi(false);
+    r->MoveFirst();
+    r->Field("DMDESCR").SetValue("y");
+    EXPECT_EQ(cambi, 2);
+    EXPECT_EQ(campi.size(), 1u);
+}
+
+TEST_F(RecordTest, WillChangeRecordPuoAnnullareLoSpostamento) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    Aggiungi(p, kCf1, '1', 1, 1);
+    Aggiungi(p, kCf1, '1', 2, 2);
+    auto r = Chiave(p, kCf1, '1', 1);
+    ASSERT_EQ(r->Reposition(false), 0);
+    r->Field("DMDESCR").SetValue("modificato");
+    int cambi = 0;
+    r->ChangeRecord.Collega([&] { ++cambi; });
+    r->WillChangeRecord.Collega([](bool& Cancel, long) { Cancel = true; });
+    std::string prima = r->buffer();
+    EXPECT_EQ(r->MoveNext(), 0);  // State unchanged
+    EXPECT_EQ(r->buffer(), prima);
+    EXPECT_EQ(cambi, 0);
+    r->WillChangeRecord.ScollegaTutti();
+    ASSERT_EQ(r->MoveNext(), 0);
+    EXPECT_EQ(r->Field("QUNUQUA").Intero(), 2);  // the move was not made before: now it is
+}
+
+namespace {
+struct Controllo : KelComponent {
+    std::string campo;
+    int aggiornamenti = 0;
+    explicit Controllo(std::string c) : campo(std::move(c)) {}
+    std::string KelMacro() const override { return campo; }
+    void AggiornaDaRecord() override { ++aggiornamenti; }
+};
+}  // namespace
+
+TEST_F(RecordTest, ControlliLegatiVengonoAggiornati) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    Aggiungi(p, kCf1, '1', 1, 1);
+    auto r = Chiave(p, kCf1, '1', 1);
+    Controllo descr("dmdescr"), importo("DMIMPORTO");
+    r->Attach(&descr);
+    r->Attach(&importo);
+    r->Field("DMDESCR").SetValue("a");
+    EXPECT_EQ(descr.aggiornamenti, 1);
+    EXPECT_EQ(importo.aggiornamenti, 0);
+    r->Reposition(false);
+    EXPECT_EQ(descr.aggiornamenti, 2);
+    EXPECT_EQ(importo.aggiornamenti, 1);
+    r->setBuffer(r->buffer());
+    EXPECT_EQ(importo.aggiornamenti, 2);
+    r->Detach(&importo);
+    r->Clear();
+    EXPECT_EQ(importo.aggiornamenti, 2);
+    EXPECT_EQ(descr.aggiornamenti, 4);
+}
+
+TEST_F(RecordTest, FileIsamEdLayoutCostruitoInCodice) {
+    // A shared table with TREC + CODTRIB as its key, as the tax-code table is read.
+    DefinizioneArchivio def{100, {IndiceIsam{{{0, 1, 0}, {1, 2, 1}}, false}, IndiceIsam{{{57, 1, 0}}, true}}};
+    ASSERT_EQ(ais_build("\\usr\\base\\cotribu", def), 0);
+    {
+        FileIsam w;
+        ASSERT_TRUE(w.Open("\\usr\\base\\cotribu", 3, 1));
+        Record r;
+        r.fdArchivio(w.Handle());
+        r.Fields().Add("TREC", 0, 0, 1, 1, 0);
+        r.Fields().Add("CODTRIB", 1, 1, 2, 4, 0);
+        r.Fields().Add("UNITCTANNOCOMP", 0, 57, 1, 1, 0);
+        EXPECT_EQ(r.buffer().size(), 58u);
+        for (int codice : {6935, 6916, 1001}) {
+            r.Clear();
+            r.Field("TREC").SetValue(std::to_string(codice).substr(0, 1));
+            r.Field("CODTRIB").SetValue(codice);
+            r.Field("UNITCTANNOCOMP").SetValue(codice == 6916 ? "S" : "N");
+            ASSERT_EQ(r.Save(1), 0) << r.Iserrno();
+        }
+        EXPECT_THROW(r.Fields().Add("TREC", 0, 3, 1, 1, 0), Errore);
+        EXPECT_THROW(r.Fields().Add("X", 1, 3, 3, 1, 0), Errore);
+    }
+    FileIsam f;
+    EXPECT_TRUE(f.Open("/usr/base/cotribu", 1, 1));
+    EXPECT_EQ(f.Errore(), 0);
+    EXPECT_EQ(f.NumeroIndici(), 2);
+    EXPECT_EQ(f.NumeroSegmenti(0), 2);
+    SegmentoChiave s = f.Segmento(0, 1);
+    EXPECT_EQ(s.inizio, 1);
+    EXPECT_EQ(s.lunghezza, 2);
+    EXPECT_EQ(s.tipo, 1);
+    EXPECT_EQ(f.Segmento(0, 2).inizio, -1);
+
+    Record r;
+    r.Attach(f);
+    r.Fields().Add("TREC", 0, 0, 1, 1, 0);
+    r.Fields().Add("CODTRIB", 1, 1, 2, 4, 0);
+    r.Fields().Add("UNITCTANNOCOMP", 0, 57, 1, 1, 0);
+    r.Field("TREC").SetValue("6");
+    r.Field("CODTRIB").SetValue(6916);
+    ASSERT_EQ(r.Reposition(false), 0);
+    EXPECT_EQ(r.Field("UNITCTANNOCOMP").Testo(), "S");
+    EXPECT_LT(r.Save(1), 0);  // opened for reading
+
+    // An index selected on the file is the one a record attached afterwards reads by.
+    ASSERT_TRUE(f.SetKey(1));
+    Record per1;
+    per1.Attach(f);
+    per1.Fields().Add("CODTRIB", 1, 1, 2, 4, 0);
+    ASSERT_EQ(per1.MoveLast(), 0);
+    EXPECT_EQ(per1.Field("CODTRIB").Intero(), 6916);  // "S" sorts after "N"
+
+    FileIsam manca;
+    EXPECT_FALSE(manca.Open("/usr/base/nessuno", 1, 1));
+    EXPECT_LT(manca.Handle(), 0);
+    EXPECT_NE(manca.Errore(), 0);
+    FileIsam fuori;
+    EXPECT_FALSE(fuori.Open("../../fuori", 1, 1));
+}
+
+TEST_F(RecordTest, IlBloccoPresoTramiteUnFileDuraFinoAllaChiusura) {
+    DefinizioneArchivio def{10, {IndiceIsam{{{0, 1, 0}}, false}}};
+    ASSERT_EQ(ais_build("/usr/base/tab", def), 0);
+    FileIsam a, b;
+    ASSERT_TRUE(a.Open("/usr/base/tab", 3, 1));
+    ASSERT_TRUE(b.Open("/usr/base/tab", 1, 1));
+    Record w;
+    w.Attach(a);
+    w.setBuffer("K123456789");
+    ASSERT_EQ(w.Save(1), 0);
+    ASSERT_EQ(w.Reposition(true), 0);
+    Record r;
+    r.Attach(b);
+    r.setBuffer("K");
+    EXPECT_EQ(r.Reposition(true), -2);
+    EXPECT_EQ(r.Iserrno(), 107);
+    a.Close();
+    EXPECT_EQ(r.Reposition(true), 0);
+}
+
+TEST_F(RecordTest, InsiemeCorrente) {
+    auto p = std::make_unique<Pds>();
+    ASSERT_TRUE(p->Load("DEMO"));
+    p->Attiva();
+    EXPECT_EQ(Pds::Corrente(), p.get());
+    p.reset();
+    EXPECT_EQ(Pds::Corrente(), nullptr);
+}

@@ -1,0 +1,84 @@
+// dump_archive <data root> <descriptor> <layout n> [archive n]
+// Lists the records of an archive in primary key order, decoded by a layout of the descriptor:
+// one line per record, fields as name=value (texts in double quotes, shown as UTF-8).
+// The archive is the layout's own unless a number is given; it is opened read-only.
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "base/cp1252.h"
+#include "base/resolver.h"
+#include "records/records.h"
+
+namespace {
+
+bool Numero(std::string_view s, int& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size() && v >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4 || argc > 5) {
+        std::fprintf(stderr, "uso: dump_archive <radice dati> <descrittore> <layout> [archivio]\n");
+        return 2;
+    }
+    int layout = 0, archivio = -1;
+    if (!Numero(argv[3], layout) || (argc == 5 && !Numero(argv[4], archivio))) {
+        std::fprintf(stderr, "Numero di layout o di archivio non valido\n");
+        return 2;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(argv[1], ec)) {
+        std::fprintf(stderr, "Radice dati inesistente: %s\n", argv[1]);
+        return 1;
+    }
+    suite::ImpostaRadiceDati(argv[1]);
+    Pds pds;
+    if (!pds.Load(argv[2])) {
+        std::fprintf(stderr, "%s\n", pds.UltimoErrore().c_str());
+        return 1;
+    }
+    const LayoutDescrittore* l = pds.Layout(layout);
+    if (!l) {
+        std::fprintf(stderr, "Layout %d inesistente nel descrittore %s\n", layout, pds.Nome().c_str());
+        return 1;
+    }
+    if (archivio < 0) archivio = l->archivio;
+    const ArchivioDescrittore* a = pds.Descrizione().Archivio(archivio);
+    if (!a) {
+        std::fprintf(stderr, "Archivio %d inesistente nel descrittore %s\n", archivio, pds.Nome().c_str());
+        return 1;
+    }
+    FileIsam file;
+    if (!file.Open(a->nome, 1, 1)) {
+        std::fprintf(stderr, "Impossibile aprire l'archivio %s: %s\n", a->nome.c_str(),
+                     isam::DescrizioneErrore(file.Errore()));
+        return 1;
+    }
+    auto r = pds.Record(layout);
+    r->Attach(file);
+    int righe = 0;
+    int stato = r->MoveFirst();
+    for (; stato == 0; stato = r->MoveNext()) {
+        std::string riga;
+        for (int i = 0; i < r->Fields().Count(); ++i) {
+            Field& f = r->Fields()[i];
+            if (i > 0) riga += ' ';
+            riga += f.Name() + "=";
+            if (f.Tipo() == TipoTesto)
+                riga += "\"" + suite::Cp1252ToUtf8(f.Testo()) + "\"";
+            else
+                riga += f.Testo();
+        }
+        std::printf("%s\n", riga.c_str());
+        ++righe;
+    }
+    if (stato < 0) {
+        std::fprintf(stderr, "Errore di lettura %d dopo %d record\n", r->Iserrno(), righe);
+        return 1;
+    }
+    return 0;
+}
