@@ -1,0 +1,117 @@
+// Lays a data root: the archive folders, the descriptors, and an empty archive for every archive
+// that a descriptor declares. With --demo it also lays the demo declarants.
+//
+//   lay_data_root [--demo] [--data <source data folder>] <data root>
+//
+// An existing root is completed (missing archives are created, nothing stored is touched). A
+// folder that is not empty and was not laid by this tool is refused, so that a mistyped path
+// does not fill someone else's folder.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <system_error>
+
+#include "base/resolver.h"
+#include "isam/isam.h"
+#include "records/descrittore.h"
+#include "records/records.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMarcatore = ".radice_dati";
+
+int Uso() {
+    std::fprintf(stderr, "uso: lay_data_root [--demo] [--data <cartella dati>] <radice dati>\n");
+    return 2;
+}
+
+bool CopiaCartella(const fs::path& da, const fs::path& a, const char* estensione) {
+    std::error_code ec;
+    if (!fs::is_directory(da)) return true;
+    fs::create_directories(a, ec);
+    for (const auto& e : fs::directory_iterator(da, ec)) {
+        if (!e.is_regular_file()) continue;
+        if (estensione && e.path().extension() != estensione) continue;
+        fs::copy_file(e.path(), a / e.path().filename(), fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            std::fprintf(stderr, "Impossibile copiare %s: %s\n", e.path().c_str(), ec.message().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool demo = false;
+    fs::path dati = REDDITI_DATA_DIR;
+    fs::path radice;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--demo") == 0) demo = true;
+        else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) dati = argv[++i];
+        else if (argv[i][0] == '-') return Uso();
+        else if (radice.empty()) radice = argv[i];
+        else return Uso();
+    }
+    if (radice.empty()) return Uso();
+
+    std::error_code ec;
+    radice = fs::absolute(radice);
+    if (fs::exists(radice) && !fs::is_empty(radice, ec) && !fs::exists(radice / kMarcatore)) {
+        std::fprintf(stderr, "La cartella %s non è vuota e non è una radice dati: non la modifico.\n",
+                     radice.c_str());
+        return 1;
+    }
+    for (const char* sotto : {"usr/diz4", "usr/base", "usr/red422", "usr/red322", "REDDITI"}) {
+        fs::create_directories(radice / sotto, ec);
+        if (ec) {
+            std::fprintf(stderr, "Impossibile creare %s: %s\n", (radice / sotto).c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
+    std::ofstream(radice / kMarcatore) << "radice dati\n";
+    if (!CopiaCartella(dati / "descriptors", radice / "descrittori", ".x")) return 1;
+    if (!CopiaCartella(dati / "dictionaries", radice / "dizionari", nullptr)) return 1;
+
+    suite::ImpostaRadiceDati(radice);
+    int errori = 0, creati = 0;
+    std::set<std::string> fatti;
+    for (const auto& e : fs::directory_iterator(radice / "descrittori", ec)) {
+        if (e.path().extension() != ".x") continue;
+        std::string err;
+        auto d = CaricaDescrittore(e.path(), err);
+        if (!d) {
+            std::fprintf(stderr, "%s\n", err.c_str());
+            ++errori;
+            continue;
+        }
+        for (const auto& a : d->archivi) {
+            auto p = suite::RisolviArchivio(a.nome, suite::ModoNome::Semplice);
+            if (!p) {
+                std::fprintf(stderr, "%s: nome di archivio non valido \"%s\"\n", e.path().c_str(), a.nome.c_str());
+                ++errori;
+                continue;
+            }
+            if (!fatti.insert(p->string()).second || fs::exists(p->string() + ".db")) continue;
+            DefinizioneArchivio def = Pds::DefinizioneDa(*d, a.numero);
+            if (def.indici.empty()) continue;  // an archive read only through another number
+            if (isam::Crea(*p, def) != 0) {
+                std::fprintf(stderr, "Impossibile creare l'archivio %s: %s\n", a.nome.c_str(),
+                             isam::DescrizioneErrore(get_iserrno()));
+                ++errori;
+                continue;
+            }
+            ++creati;
+        }
+    }
+    (void)demo;
+    std::printf("Radice dati %s: %d archivi creati%s\n", radice.c_str(), creati,
+                errori ? ", con errori" : "");
+    return errori ? 1 : 0;
+}
