@@ -16,3 +16,18 @@ function(redditi_add_tests target folder)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
+
+# redditi_library(<target> <SHARED|STATIC> <folder> LIBS <libs...>)
+# A deliverable built from the sources of one folder (globbed); its tests/ become <target>_tests.
+function(redditi_library target kind folder)
+  cmake_parse_arguments(L "" "" "LIBS;TESTLIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT _src)
+    return()
+  endif()
+  add_library(${target} ${kind} ${_src})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${L_LIBS})
+  target_compile_definitions(${target} PRIVATE REDDITI_DATA_DIR="${REDDITI_DATA_DIR}")
+  redditi_add_tests(${target}_tests ${folder} LIBS ${target} ${L_TESTLIBS})
+endfunction()

@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", g.c_str());
             ++guasti;
         }
+    for (const auto& g : ControllaCoerenzaArchivi(file)) {
+        std::fprintf(stderr, "%s\n", g.c_str());
+        ++guasti;
+    }
     if (guasti > 0) {
         std::fprintf(stderr, "%d errori in %zu descrittori\n", guasti, file.size());
         return 1;

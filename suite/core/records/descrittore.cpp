@@ -559,3 +559,55 @@ std::vector<std::string> ControllaFileDescrittore(const fs::path& file) {
     for (auto& g : guasti) g = nome + ": " + g;
     return guasti;
 }
+
+namespace {
+
+std::string NomeArchivioPiegato(std::string n) {
+    for (auto& c : n) {
+        if (c == '\\') c = '/';
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (!n.empty() && n.front() != '/') n.insert(n.begin(), '/');
+    return n;
+}
+
+// Record length and index segments of archive n, as text, for comparison.
+std::string FirmaArchivio(const Descrittore& d, const ArchivioDescrittore& a) {
+    std::string f = "lunghezza " + std::to_string(a.lunghezzaRecord);
+    auto indici = d.IndiciArchivio(a.numero);
+    std::sort(indici.begin(), indici.end(),
+              [](const IndiceDescrittore* x, const IndiceDescrittore* y) { return x->numero < y->numero; });
+    for (const auto* i : indici) {
+        f += "; indice " + std::to_string(i->numero) + (i->duplicati ? " duplicati" : "") + ":";
+        for (const auto& s : i->segmenti)
+            f += " " + std::to_string(s.inizio) + ":" + std::to_string(s.lunghezza) + ":" + std::to_string(s.tipo);
+    }
+    return f;
+}
+
+}  // namespace
+
+std::vector<std::string> ControllaCoerenzaArchivi(const std::vector<std::filesystem::path>& file) {
+    struct Visto {
+        std::string firma;
+        std::string dove;
+    };
+    std::map<std::string, Visto> visti;
+    std::vector<std::string> guasti;
+    for (const auto& f : file) {
+        std::string errore;
+        auto d = CaricaDescrittore(f, errore);
+        if (!d) continue;  // reported by the per-file check
+        for (const auto& a : d->archivi) {
+            if (d->IndiciArchivio(a.numero).empty()) continue;  // reads through another number's indexes
+            std::string nome = NomeArchivioPiegato(a.nome);
+            std::string firma = FirmaArchivio(*d, a);
+            std::string dove = f.filename().string() + " (archivio " + std::to_string(a.numero) + ")";
+            auto [it, nuovo] = visti.try_emplace(nome, Visto{firma, dove});
+            if (!nuovo && it->second.firma != firma)
+                guasti.push_back("archivio " + a.nome + ": " + dove + " lo dichiara \"" + firma + "\", " +
+                                 it->second.dove + " \"" + it->second.firma + "\"");
+        }
+    }
+    return guasti;
+}

@@ -122,3 +122,8 @@ std::optional<Descrittore> CaricaDescrittore(const std::filesystem::path& file, 
 // Every fault of the file: the syntax fault, or all the checker's faults, each prefixed by the
 // file name. Empty when the file is sound. Used by the check tool and the descriptor tests.
 std::vector<std::string> ControllaFileDescrittore(const std::filesystem::path& file);
+
+// Faults across descriptors: one logical archive declared by several descriptors must have the
+// same record length and the same indexes in each (the archive file is created from whichever
+// descriptor opens it first). One message per disagreement; empty when they all agree.
+std::vector<std::string> ControllaCoerenzaArchivi(const std::vector<std::filesystem::path>& file);
