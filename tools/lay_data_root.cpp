@@ -18,6 +18,7 @@
 #include "isam/isam.h"
 #include "records/descrittore.h"
 #include "records/records.h"
+#include "ret/dichiarazione.h"
 
 namespace fs = std::filesystem;
 
@@ -110,7 +111,16 @@ int main(int argc, char** argv) {
             ++creati;
         }
     }
-    (void)demo;
+    if (demo && errori == 0) {
+        std::string err;
+        int n = suite::PosaDichiarantiDemo(radice, &err);
+        if (n < 0) {
+            std::fprintf(stderr, "Impossibile posare i dichiaranti dimostrativi: %s\n", err.c_str());
+            ++errori;
+        } else {
+            std::printf("%d dichiaranti dimostrativi\n", n);
+        }
+    }
     std::printf("Radice dati %s: %d archivi creati%s\n", radice.c_str(), creati,
                 errori ? ", con errori" : "");
     return errori ? 1 : 0;

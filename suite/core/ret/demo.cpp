@@ -1,0 +1,128 @@
+#include <stdexcept>
+
+#include "base/release.h"
+#include "base/resolver.h"
+#include "ret/dichiarazione.h"
+
+namespace suite {
+namespace {
+
+// Puts the data root (and level 0) in place for the laying and restores them afterwards.
+class RadiceTemporanea {
+public:
+    explicit RadiceTemporanea(const std::filesystem::path& r)
+        : radice_(RadiceDati()), livello_(LivelloSimulazione()) {
+        ImpostaRadiceDati(r);
+        ImpostaLivelloSimulazione(0);
+    }
+    ~RadiceTemporanea() {
+        ImpostaRadiceDati(radice_);
+        ImpostaLivelloSimulazione(livello_);
+    }
+
+private:
+    std::filesystem::path radice_;
+    int livello_;
+};
+
+bool Scrivi(Record& r, const char* cosa, std::string* errore) {
+    if (r.Save(1) == 0) return true;
+    if (errore)
+        *errore = std::string("SCRITTURA: ") + std::to_string(r.Iserrno()) + " - " + cosa;
+    return false;
+}
+
+bool Carica(Pds& p, const char* nome, std::string* errore) {
+    if (p.Load(nome) && p.ApriArchivio(0) >= 0) return true;
+    if (errore) *errore = std::string("Impossibile aprire ") + nome + ": " + p.UltimoErrore();
+    return false;
+}
+
+}  // namespace
+
+const std::vector<DichiaranteDemo>& DichiarantiDemo() {
+    static const std::vector<DichiaranteDemo> d{
+        {"RSSMRA80A01H501U", 7, "ROSSI", "MARIO", 8},
+        {"BNCLRA82C45F205Z", 8, "BIANCHI", "LAURA", 7},
+        {"VRDGPP75M10L219I", 3, "VERDI", "GIUSEPPE", 0},
+        {"NREFNC68T52A944Y", 11, "NERI", "FRANCESCA", 0},
+        {"GLLLCU90E15D612E", 15, "GALLI", "LUCA", 0},
+    };
+    return d;
+}
+
+int PosaDichiarantiDemo(const std::filesystem::path& radice, std::string* errore) {
+    if (radice.empty()) {
+        if (errore) *errore = "Cartella dei dati non indicata";
+        return -1;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(radice, ec);
+    RadiceTemporanea rt(radice);
+
+    Pds anag, unica, studio, studi;
+    if (!Carica(anag, "rd4anag4", errore) || !Carica(unica, "redunica", errore) ||
+        !Carica(studio, "rd4stu01", errore) || !Carica(studi, "redstudi", errore))
+        return -1;
+
+    for (const auto& d : DichiarantiDemo()) {
+        auto a = anag.Record(0);
+        a->Clear();
+        a->Field("D4TR").SetValue("A");
+        a->Field("D4COFI").SetValue(d.codiceFiscale);
+        a->Field("D4CODICE").SetValue(d.codice);
+        a->Field("D4COGNOME").SetValue(d.cognome);
+        a->Field("D4NOME").SetValue(d.nome);
+        a->Field("D4CODNUMCON").SetValue(d.codiceConiuge);
+        a->Field("D4ANNO").SetValue(rilascio::AnnoImposta);
+        if (!Scrivi(*a, "/usr/diz4/anag4", errore)) return -1;
+
+        auto u = unica.Record(0);
+        u->Clear();
+        u->Field("AUTR").SetValue("A");
+        u->Field("AUCODNO").SetValue(d.codice);
+        u->Field("AUCODFI").SetValue(d.codiceFiscale);
+        u->Field("AUCOGNO").SetValue(d.cognome);
+        u->Field("AUNOME").SetValue(d.nome);
+        if (!Scrivi(*u, "/usr/base/unica", errore)) return -1;
+    }
+
+    // Office record 0 (income returns) with the options the returns read.
+    auto s = studio.Record(0);
+    s->Clear();
+    s->Field("STKEY").SetValue("redd");
+    s->Field("REDCOSTU").SetValue("0001");
+    s->Field("COMCOFIC").SetValue("01234567890");
+    s->Field("COMDESTU").SetValue("STUDIO DIMOSTRATIVO");
+    s->Field("REDINTSTU").SetValue("S");
+    s->Field("REDPERSFIRM740").SetValue("1");
+    s->Field("REDINCFIRM740").SetValue("1");
+    s->Field("REDCAFPRO").SetValue("1");
+    s->Field("REDPROCERT").SetValue("1");
+    s->Field("REDSELDIC740").SetValue("X");
+    s->Field("REDANN4").SetValue(rilascio::AnnoImposta);
+    s->Field("REDANNO").SetValue(rilascio::AnnoImposta);
+    s->Field("REDPERCMAGG740").SetValue("0.40");
+    if (!Scrivi(*s, "/usr/base/studio", errore)) return -1;
+
+    struct Altro {
+        int layout;
+        const char* chiave;
+        const char* campo;
+        int anno;
+    };
+    const Altro altri[] = {{1, "iva", "IVAANNOCO", rilascio::AnnoImposta},
+                           {2, "cont", "STCOO2LP", rilascio::AnnoImposta},
+                           {4, "dele", "DELSTUANNO", rilascio::AnnoDichiarazione},
+                           {5, "cico", "STCICOO2LP", rilascio::AnnoImposta}};
+    for (const auto& x : altri) {
+        auto r = studi.Record(x.layout);
+        r->Clear();
+        r->Field("STKEY").SetValue(x.chiave);
+        r->Field(x.campo).SetValue(x.anno);
+        if (!Scrivi(*r, "/usr/base/studio", errore)) return -1;
+    }
+    return static_cast<int>(DichiarantiDemo().size());
+}
+
+}  // namespace suite

@@ -1,0 +1,858 @@
+#include "ret/dichiarazione.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <functional>
+
+#include "base/clock.h"
+#include "base/errore.h"
+#include "base/resolver.h"
+#include "isam/isam.h"
+#include "services/messaggi.h"
+
+namespace {
+
+Dichiarazione* g_corrente = nullptr;
+
+constexpr const char* ArchivioStati = "/usr/diz4/redstati";
+constexpr const char* DescrittoreStati = "redstati";
+constexpr const char* QuadroDichiarazione = "*";  // the state record of the whole declaration
+constexpr int LunghezzaChiaveDich = 17;            // "A" + tax code
+
+std::string Spoglia(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string Pad(std::string_view s, std::size_t n) {
+    std::string r(s.substr(0, std::min(s.size(), n)));
+    r.resize(n, ' ');
+    return r;
+}
+
+void Metti(std::string& img, int offset, std::string_view testo) {
+    if (offset < 0) return;
+    if (img.size() < offset + testo.size()) img.resize(offset + testo.size(), ' ');
+    std::memcpy(img.data() + offset, testo.data(), testo.size());
+}
+
+std::string Int2(int v) {
+    std::string r(2, '\0');
+    r[0] = static_cast<char>(v & 0xFF);
+    r[1] = static_cast<char>((v >> 8) & 0xFF);
+    return r;
+}
+
+// A descriptor loaded through the record layer's search order, shared by the records made from it.
+std::shared_ptr<const Descrittore> CaricaSet(const std::string& nome, std::string& errore) {
+    Pds p;
+    if (!p.Load(nome)) {
+        errore = p.UltimoErrore();
+        return nullptr;
+    }
+    return std::make_shared<const Descrittore>(p.Descrizione());
+}
+
+// An ISAM handle closed at the end of the scope.
+class Maniglia {
+public:
+    explicit Maniglia(int h = -1) : h_(h) {}
+    ~Maniglia() {
+        if (h_ >= 0) isamcl(h_);
+    }
+    Maniglia(const Maniglia&) = delete;
+    Maniglia& operator=(const Maniglia&) = delete;
+    int h() const { return h_; }
+    int Rilascia() {
+        int h = h_;
+        h_ = -1;
+        return h;
+    }
+
+private:
+    int h_;
+};
+
+// The name of an archive as RED_isamoo takes it: the return proper's with "|S_0".
+std::string NomeArchivio(const std::string& logico, bool originale) {
+    return originale ? logico + "|S_0" : logico;
+}
+
+// Opens an archive of a descriptor; `crea` builds it from the descriptor when it is missing.
+int ApriArchivio(const Descrittore& d, int archivio, bool aggiorna, bool crea, bool originale) {
+    const ArchivioDescrittore* a = d.Archivio(archivio);
+    if (!a) return -1;
+    std::string nome = NomeArchivio(a->nome, originale);
+    int h = RED_isamoo(nome.c_str(), aggiorna ? "u" : "r", "m");
+    if (h < 0 && crea && get_iserrno() == isam::ArchivioMancante) {
+        if (ais_build(nome.c_str(), Pds::DefinizioneDa(d, archivio)) == 0 ||
+            get_iserrno() == isam::ArchivioEsistente)
+            h = RED_isamoo(nome.c_str(), aggiorna ? "u" : "r", "m");
+    }
+    return h;
+}
+
+// Reads the record of `layout` whose key on `indice` is laid by `posa` into a fresh image.
+std::shared_ptr<Record> LeggiPerChiave(const std::shared_ptr<const Descrittore>& d, int layout,
+                                       const std::string& indice,
+                                       const std::function<void(std::string&,
+                                                                const IndiceDescrittore&)>& posa,
+                                       bool originale) {
+    const LayoutDescrittore* l = d->Layout(layout);
+    if (!l) return nullptr;
+    const IndiceDescrittore* idx =
+        indice.empty() ? d->Indice(l->archivio, 0) : d->IndicePerNome(indice, l->archivio);
+    if (!idx) return nullptr;
+    Maniglia h(ApriArchivio(*d, l->archivio, false, false, originale));
+    if (h.h() < 0) return nullptr;
+    auto r = std::make_shared<Record>(d, layout);
+    std::string img(static_cast<std::size_t>(std::max(l->lunghezza, isam::LunghezzaRecord(h.h()))), ' ');
+    posa(img, *idx);
+    r->setBuffer(img);
+    r->fdArchivio(h.h());
+    r->SetKey(idx->numero);
+    int st = r->Reposition(false);
+    r->fdArchivio(-1);
+    if (st != 0) return nullptr;
+    r->setChanged(false);
+    return r;
+}
+
+// Lays "A" into the index's first segment and the tax code into its second.
+void PosaTipoCodiceFiscale(std::string& img, const IndiceDescrittore& idx, const std::string& cf) {
+    if (idx.segmenti.empty()) return;
+    Metti(img, idx.segmenti[0].inizio, Pad("A", static_cast<std::size_t>(idx.segmenti[0].lunghezza)));
+    if (idx.segmenti.size() > 1)
+        Metti(img, idx.segmenti[1].inizio,
+              Pad(cf, static_cast<std::size_t>(idx.segmenti[1].lunghezza)));
+}
+
+// Walks the records of an open archive whose bytes match a set of fixed bytes (the first
+// `lunghezzaFissa` of them lead the key of a suitable index when there is one).
+class Scansione {
+public:
+    Scansione(int h, std::vector<std::pair<int, std::string>> fissi) : h_(h), fissi_(std::move(fissi)) {
+        lung_ = isam::LunghezzaRecord(h);
+        const DefinizioneArchivio* def = isam::Definizione(h);
+        // An index whose leading segments cover bytes 0-16 in order.
+        if (def) {
+            for (std::size_t i = 0; i < def->indici.size() && indice_ < 0; ++i) {
+                int copre = 0;
+                for (const auto& s : def->indici[i].segmenti) {
+                    if (s.inizio != copre || s.tipo != 0) break;
+                    copre += s.lunghezza;
+                    if (copre >= LunghezzaChiaveDich) break;
+                }
+                if (copre >= LunghezzaChiaveDich) indice_ = static_cast<int>(i);
+            }
+        }
+    }
+
+    bool Primo(std::string& img) {
+        if (lung_ <= 0) return false;
+        std::vector<char> buf(static_cast<std::size_t>(lung_), '\0');
+        if (indice_ >= 0) {
+            if (isamkey(h_, indice_) != 0) return false;
+            for (const auto& [off, t] : fissi_)
+                if (off + static_cast<int>(t.size()) <= lung_) std::memcpy(buf.data() + off, t.data(), t.size());
+            // Integer segments after the fixed bytes start from their smallest value.
+            const DefinizioneArchivio* def = isam::Definizione(h_);
+            for (const auto& s : def->indici[static_cast<std::size_t>(indice_)].segmenti)
+                if ((s.tipo == 1 || s.tipo == 2) && s.inizio >= LunghezzaChiaveDich && !Fisso(s.inizio)) {
+                    std::memset(buf.data() + s.inizio, 0, static_cast<std::size_t>(s.lunghezza));
+                    buf[static_cast<std::size_t>(s.inizio + s.lunghezza - 1)] = static_cast<char>(0x80);
+                }
+            if (isamrg(h_, buf.data(), 0) != 0) return false;
+        } else {
+            if (isamkey(h_, 0) != 0 || isamrf(h_, buf.data(), 0) != 0) return false;
+        }
+        return Cerca(buf, img);
+    }
+
+    bool Successivo(std::string& img) {
+        std::vector<char> buf(static_cast<std::size_t>(lung_), '\0');
+        if (isamrn(h_, buf.data(), 0) != 0) return false;
+        return Cerca(buf, img);
+    }
+
+    // The first match after the record `corrente` (the handle may have moved since).
+    bool Dopo(const std::string& corrente, std::string& img) {
+        if (lung_ <= 0 || static_cast<int>(corrente.size()) < lung_) return false;
+        std::vector<char> buf(corrente.begin(), corrente.begin() + lung_);
+        if (isamkey(h_, std::max(indice_, 0)) != 0) return false;
+        if (isamrg(h_, buf.data(), 0) != 0) return false;
+        // Records with an equal key on an index with duplicates: step up to the current one.
+        for (int guardia = 0; guardia < 1'000'000; ++guardia) {
+            if (std::memcmp(buf.data(), corrente.data(), static_cast<std::size_t>(lung_)) == 0) break;
+            if (!Combacia(buf, indice_ >= 0)) break;  // it is gone: buf is already the next one
+            if (isamrn(h_, buf.data(), 0) != 0) return false;
+        }
+        if (std::memcmp(buf.data(), corrente.data(), static_cast<std::size_t>(lung_)) != 0)
+            return Cerca(buf, img);
+        return Successivo(img);
+    }
+
+private:
+    bool Fisso(int off) const {
+        for (const auto& [o, t] : fissi_)
+            if (off >= o && off < o + static_cast<int>(t.size())) return true;
+        return false;
+    }
+    bool Combacia(const std::vector<char>& b, bool soloChiave) const {
+        for (const auto& [off, t] : fissi_) {
+            if (soloChiave && off >= LunghezzaChiaveDich) continue;
+            if (off + static_cast<int>(t.size()) > lung_) return false;
+            if (std::memcmp(b.data() + off, t.data(), t.size()) != 0) return false;
+        }
+        return true;
+    }
+    // From the record in `buf` on, the first one that matches; stops when an ordered index
+    // has left the declarant's range.
+    bool Cerca(std::vector<char>& buf, std::string& img) {
+        for (int guardia = 0; guardia < 10'000'000; ++guardia) {
+            if (Combacia(buf, false)) {
+                img.assign(buf.data(), buf.size());
+                return true;
+            }
+            if (indice_ >= 0 && !Combacia(buf, true)) return false;
+            if (isamrn(h_, buf.data(), 0) != 0) return false;
+        }
+        return false;
+    }
+
+    int h_;
+    std::vector<std::pair<int, std::string>> fissi_;
+    int lung_ = 0;
+    int indice_ = -1;
+};
+
+}  // namespace
+
+// ---- StatoQuadro -------------------------------------------------------------------------------
+
+void StatoQuadro::Imposta(bool& campo, bool v) {
+    if (campo == v) return;
+    campo = v;
+    Salva();
+}
+
+void StatoQuadro::DataStampa(std::string_view v) {
+    std::string s = Spoglia(v);
+    if (s == "0" || s == "00000000") s.clear();
+    if (s == dataStampa_) return;
+    dataStampa_ = s;
+    Salva();
+}
+
+void StatoQuadro::Salva() {
+    if (!sospeso_ && dich_) dich_->SalvaStato(*this);
+}
+
+// ---- RegistroQuadro ----------------------------------------------------------------------------
+
+RegistroQuadro::~RegistroQuadro() { Chiudi(); }
+
+std::string RegistroQuadro::NomeArchivio() const {
+    if (!def_->haArchivio || def_->descrittore.empty()) return "";
+    Pds* p = dich_->Set(def_->descrittore);
+    if (!p) return "";
+    const ArchivioDescrittore* a = p->Descrizione().Archivio(def_->archivio);
+    return a ? a->nome : "";
+}
+
+bool RegistroQuadro::Mul() const { return def_->multiplo; }
+std::string RegistroQuadro::MacroNumElementi() const { return def_->macroNumElementi; }
+
+bool RegistroQuadro::Apri(int modo, int, int, int) {
+    Chiudi();
+    stato_ = -1;
+    fine_ = true;
+    if (!dich_->DichiaranteAperto()) return false;
+    Pds* p = dich_->Set(def_->descrittore);
+    if (!p) return false;
+    auto desc = std::make_shared<const Descrittore>(p->Descrizione());
+    record_ = std::make_shared<::Record>(desc, def_->layout);
+    haArchivio_ = def_->haArchivio;
+    if (!haArchivio_) {
+        aperto_ = true;
+        stato_ = 0;
+        return true;
+    }
+    bool aggiorna = modo == 3 || (modo & 4) != 0;
+    handle_ = ApriArchivio(*desc, def_->archivio, aggiorna, false, false);
+    if (handle_ < 0) {
+        record_.reset();
+        return false;
+    }
+    record_->fdArchivio(handle_);
+    aperto_ = true;
+    stato_ = 0;
+    Primo();
+    return true;
+}
+
+void RegistroQuadro::Chiudi() {
+    if (record_) record_->fdArchivio(-1);
+    record_.reset();
+    if (handle_ >= 0) isamcl(handle_);
+    handle_ = -1;
+    aperto_ = false;
+    fine_ = true;
+}
+
+int RegistroQuadro::Primo() {
+    if (!aperto_ || handle_ < 0) {
+        fine_ = true;
+        return 1;
+    }
+    Scansione s(handle_, dich_->Fissi(*def_));
+    std::string img;
+    if (s.Primo(img)) {
+        record_->setBuffer(img);
+        fine_ = false;
+        return 0;
+    }
+    fine_ = true;
+    return 1;
+}
+
+int RegistroQuadro::Successivo() {
+    if (!aperto_ || handle_ < 0 || fine_) {
+        fine_ = true;
+        return 1;
+    }
+    Scansione s(handle_, dich_->Fissi(*def_));
+    std::string img;
+    if (!s.Dopo(record_->buffer(), img)) {
+        fine_ = true;
+        return 1;
+    }
+    record_->setBuffer(img);
+    return 0;
+}
+
+::Field& RegistroQuadro::Field(std::string_view nome) {
+    if (!record_) throw Errore(91, "Variabile oggetto non impostata");
+    return record_->Field(nome);
+}
+
+// ---- DescrittoreQuadro -------------------------------------------------------------------------
+
+DescrittoreQuadro::DescrittoreQuadro(Dichiarazione* d, const suite::DefinizioneQuadro* q)
+    : dich_(d), def_(q) {
+    stato_.dich_ = d;
+    stato_.chiave_ = q->chiave;
+    stato_.abilitato_ = q->abilitato;
+    if (!q->descrittore.empty()) reg_.reset(new RegistroQuadro(d, q));
+}
+
+std::string DescrittoreQuadro::NomeLayout() const {
+    if (!def_->nomeLayout.empty()) return def_->nomeLayout;
+    Pds* p = dich_->Set(def_->descrittore);
+    if (!p) return "";
+    const LayoutDescrittore* l = p->Layout(def_->layout);
+    return l ? l->nome : "";
+}
+
+RegistroQuadro* DescrittoreQuadro::Reg(int indice) {
+    if (indice != 0) return nullptr;
+    return reg_.get();
+}
+
+// ---- ProceduraDichiarazione --------------------------------------------------------------------
+
+const std::string& ProceduraDichiarazione::Flag(std::string_view nome) const {
+    static const std::string vuoto;
+    std::string n(nome);
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (n == "FLAG_DELEGA") return def_->flagDelega;
+    return vuoto;
+}
+
+std::shared_ptr<::Record> ProceduraDichiarazione::RecordProcedura() const {
+    if (!dich_->DichiaranteAperto()) return nullptr;
+    if (def_->recordGenerale) return dich_->RecordGenerale();
+    if (def_->descrittoreRecord.empty()) return nullptr;
+    if (!record_) {
+        std::string err;
+        auto d = CaricaSet(def_->descrittoreRecord, err);
+        if (!d) return nullptr;
+        std::string cf = dich_->dichiarante_.CodiceFiscale();
+        record_ = LeggiPerChiave(
+            d, def_->layoutRecord, "",
+            [&](std::string& img, const IndiceDescrittore& idx) { PosaTipoCodiceFiscale(img, idx, cf); },
+            false);
+    }
+    return record_;
+}
+
+// ---- Dichiarazione -----------------------------------------------------------------------------
+
+Dichiarazione::Dichiarazione() = default;
+
+Dichiarazione::~Dichiarazione() {
+    if (g_corrente == this) g_corrente = nullptr;
+}
+
+Dichiarazione* Dichiarazione::Corrente() { return g_corrente; }
+void Dichiarazione::Attiva() { g_corrente = this; }
+
+std::string Dichiarazione::Chiave() const { return diz_ ? diz_->chiave : std::string(); }
+
+bool Dichiarazione::IncludiQuadriProcedura() const { return diz_ && diz_->includiQuadriProcedura; }
+
+Pds* Dichiarazione::Set(const std::string& nome) {
+    if (nome.empty()) return nullptr;
+    auto it = set_.find(nome);
+    if (it != set_.end()) return it->second.get();
+    auto p = std::make_unique<Pds>();
+    if (!p->Load(nome)) {
+        set_.emplace(nome, nullptr);
+        return nullptr;
+    }
+    Pds* r = p.get();
+    set_.emplace(nome, std::move(p));
+    return r;
+}
+
+void Dichiarazione::Svuota() {
+    ChiudiInterno();
+    quadri_.clear();
+    perChiave_.clear();
+    procedure_.clear();
+    generale_ = nullptr;
+    set_.clear();
+    studi_.clear();
+    diz_.reset();
+}
+
+bool Dichiarazione::Apri() {
+    Svuota();
+    errore_.clear();
+    std::string err;
+    auto d = suite::CaricaDizionario(nomeFile_, err);
+    if (!d) {
+        errore_ = err;
+        suite::MostraMessaggio("Errore nell'apertura del dizionario \"" + nomeFile_ + "\": " + err,
+                               suite::Pulsanti::OK, suite::Icona::Critico, "Dichiarazione");
+        return false;
+    }
+    diz_ = std::make_unique<suite::Dizionario>(std::move(*d));
+    for (const auto& q : diz_->quadri) {
+        quadri_.emplace_back(new DescrittoreQuadro(this, &q));
+        perChiave_.emplace(q.chiave, quadri_.back().get());
+    }
+    for (const auto& p : diz_->procedure) {
+        procedure_.emplace_back(new ProceduraDichiarazione(this, &p));
+        auto& pr = *procedure_.back();
+        if (!p.quadroGenerale.empty()) pr.generale_ = TrovaQuadro(p.quadroGenerale);
+        for (const auto& q : quadri_)
+            if (q->KeyProcedura() == p.chiave) pr.quadri_.push_back(q.get());
+    }
+    if (!diz_->quadroGenerale.empty()) generale_ = TrovaQuadro(diz_->quadroGenerale);
+    CaricaStudi();
+    g_corrente = this;
+    return true;
+}
+
+DescrittoreQuadro* Dichiarazione::TrovaQuadro(std::string_view chiave) {
+    auto it = perChiave_.find(chiave);
+    return it == perChiave_.end() ? nullptr : it->second;
+}
+
+DescrittoreQuadro* Dichiarazione::Quadro(std::string_view chiave) {
+    DescrittoreQuadro* q = TrovaQuadro(chiave);
+    if (!q) throw Errore(9, "Quadro non presente nella dichiarazione: " + std::string(chiave));
+    return q;
+}
+
+ProceduraDichiarazione* Dichiarazione::Procedure(std::string_view chiave) {
+    for (auto& p : procedure_)
+        if (p->Chiave() == chiave) return p.get();
+    return nullptr;
+}
+
+ProceduraDichiarazione* Dichiarazione::Procedure(int indice) {
+    if (indice < 1 || indice > static_cast<int>(procedure_.size())) return nullptr;
+    return procedure_[static_cast<std::size_t>(indice - 1)].get();
+}
+
+void Dichiarazione::CaricaStudi() {
+    studi_.clear();
+    if (!diz_) return;
+    for (const auto& st : diz_->studi) {
+        std::string err;
+        auto d = CaricaSet(st.descrittore, err);
+        if (!d) continue;
+        auto r = LeggiPerChiave(
+            d, st.layout, "",
+            [&](std::string& img, const IndiceDescrittore& idx) {
+                if (!idx.segmenti.empty())
+                    Metti(img, idx.segmenti[0].inizio,
+                          Pad(st.chiave, static_cast<std::size_t>(idx.segmenti[0].lunghezza)));
+            },
+            false);
+        if (r) studi_[st.numero] = r;
+    }
+}
+
+std::shared_ptr<::Record> Dichiarazione::RecordStudio(int indice) {
+    auto it = studi_.find(indice);
+    return it == studi_.end() ? nullptr : it->second;
+}
+
+void Dichiarazione::AggiornaStudio() { CaricaStudi(); }
+void Dichiarazione::PreparaAvvio() { CaricaStudi(); }
+
+int Dichiarazione::AnnoContabile() {
+    auto r = RecordStudio(0);
+    if (!r) return 0;
+    ::Field* f = r->Fields().Trova("REDANN4");
+    return f ? static_cast<int>(f->Intero()) : 0;
+}
+
+std::shared_ptr<::Record> Dichiarazione::LeggiGenerale(bool originale) {
+    if (!diz_ || diz_->descrittoreGenerale.empty()) return nullptr;
+    std::string err;
+    auto d = CaricaSet(diz_->descrittoreGenerale, err);
+    if (!d) return nullptr;
+    std::string cf = dichiarante_.CodiceFiscale();
+    return LeggiPerChiave(
+        d, diz_->layoutGenerale, diz_->indiceGenerale,
+        [&](std::string& img, const IndiceDescrittore& idx) { PosaTipoCodiceFiscale(img, idx, cf); },
+        originale);
+}
+
+std::shared_ptr<::Record> Dichiarazione::RecordFDGeneraleAssoluto() {
+    if (!aperto_) return nullptr;
+    if (suite::LivelloSimulazione() == 0) return generale_rec_;
+    return LeggiGenerale(true);
+}
+
+std::shared_ptr<::Record> Dichiarazione::RecordUnica() {
+    if (!aperto_ || !diz_ || diz_->descrittoreUnica.empty()) return nullptr;
+    std::string err;
+    auto d = CaricaSet(diz_->descrittoreUnica, err);
+    if (!d) return nullptr;
+    std::string cf = dichiarante_.CodiceFiscale();
+    return LeggiPerChiave(
+        d, 0, "",
+        [&](std::string& img, const IndiceDescrittore& idx) { PosaTipoCodiceFiscale(img, idx, cf); },
+        true);
+}
+
+bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& CodiceAzienda) {
+    ChiudiInterno();
+    bool ok = false;
+    std::string cf = Spoglia(codiceFiscale);
+    if (diz_ && !cf.empty() && cf.size() <= 16) {
+        dichiarante_.CodiceFiscale(cf);
+        auto gen = LeggiGenerale(false);
+        // A simulation need not copy the anagraphic archive: the declarant is the return proper's.
+        if (!gen && suite::LivelloSimulazione() > 0) gen = LeggiGenerale(true);
+        if (gen) {
+            if (!diz_->campoCodice.empty())
+                if (::Field* f = gen->Fields().Trova(diz_->campoCodice))
+                    CodiceAzienda = static_cast<long>(f->Intero());
+            dichiarante_.CodiceAzienda(CodiceAzienda);
+            generale_rec_ = gen;
+            aperto_ = true;
+            g_corrente = this;
+            LeggiStati();
+            ok = true;
+        }
+    }
+    AggiornamentoFlagDichiarazione();
+    return ok;
+}
+
+void Dichiarazione::ChiudiInterno() {
+    if (!aperto_) return;
+    for (auto& q : quadri_) {
+        if (q->reg_) q->reg_->Chiudi();
+        StatoQuadro& s = q->stato_;
+        s.sospeso_ = true;
+        s.compilato_ = s.compilatoOriginale_ = s.stampato_ = false;
+        s.dataStampa_.clear();
+        s.abilitato_ = q->def_->abilitato;
+        s.confermato_ = s.escluso_ = s.flagAusiliario_ = s.definitivo_ = false;
+        s.sospeso_ = false;
+    }
+    for (auto& p : procedure_) {
+        p->record_.reset();
+        p->attiva_ = p->def_->attiva;
+    }
+    generale_rec_.reset();
+    aperto_ = false;
+    chiusa_ = stampata_ = definitiva_ = false;
+    quadroAttivo_.clear();
+}
+
+void Dichiarazione::Chiudi() {
+    bool eraAperto = aperto_;
+    ChiudiInterno();
+    if (eraAperto) CambioDichiarante();
+}
+
+std::vector<std::pair<int, std::string>> Dichiarazione::Fissi(const suite::DefinizioneQuadro& q) const {
+    std::vector<std::pair<int, std::string>> f;
+    f.emplace_back(0, "A" + Pad(dichiarante_.CodiceFiscale(), 16));
+    for (const auto& x : q.filtro) {
+        if (x.testo == "@ANNO") f.emplace_back(x.offset, Int2(anno_));
+        else if (x.testo == "@MESE") f.emplace_back(x.offset, Int2(mese_));
+        else f.emplace_back(x.offset, x.testo);
+    }
+    return f;
+}
+
+std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, bool originale) {
+    if (q.descrittore.empty() || !q.haArchivio) return std::nullopt;
+    Pds* p = Set(q.descrittore);
+    if (!p) return std::nullopt;
+    const Descrittore& d = p->Descrizione();
+    if (!d.Archivio(q.archivio)) return std::nullopt;
+    Maniglia h(ApriArchivio(d, q.archivio, false, false, originale));
+    if (h.h() < 0) {
+        // A missing archive holds no records; any other failure tells nothing.
+        if (get_iserrno() == isam::ArchivioMancante) return false;
+        return std::nullopt;
+    }
+    Scansione s(h.h(), Fissi(q));
+    std::string img;
+    return s.Primo(img);
+}
+
+void Dichiarazione::Deriva(DescrittoreQuadro& q) {
+    StatoQuadro& s = q.stato_;
+    if (auto c = HaRecord(*q.def_, false)) {
+        s.Compilato(*c);
+        if (suite::LivelloSimulazione() == 0) {
+            s.CompilatoOriginale(*c);
+        } else if (auto o = HaRecord(*q.def_, true)) {
+            s.CompilatoOriginale(*o);
+        }
+    }
+}
+
+namespace {
+
+struct StatoLetto {
+    std::string flag;  // the stored bytes 49..63
+    std::string data;
+};
+
+std::optional<bool> FlagDa(char c) {
+    if (c == 'S' || c == 's') return true;
+    if (c == 'N' || c == 'n') return false;
+    return std::nullopt;
+}
+
+char FlagA(bool b) { return b ? 'S' : 'N'; }
+
+// A state that could not be stored stays in memory for this session; the user is told.
+void MostraErroreScrittura(int codice, const std::string& quadro) {
+    suite::MostraMessaggio("SCRITTURA: " + std::to_string(codice) + " - " + ArchivioStati + " (" +
+                               (quadro == QuadroDichiarazione ? std::string("dichiarazione")
+                                                              : "quadro " + quadro) +
+                               ")",
+                           suite::Pulsanti::OK, suite::Icona::Critico, "Dichiarazione");
+}
+
+}  // namespace
+
+void Dichiarazione::LeggiStati() {
+    // Stored states of the declarant.
+    std::map<std::string, std::shared_ptr<::Record>> letti;
+    std::string err;
+    auto d = CaricaSet(DescrittoreStati, err);
+    if (d) {
+        Maniglia h(ApriArchivio(*d, 0, false, false, false));
+        if (h.h() >= 0) {
+            std::vector<std::pair<int, std::string>> fissi{
+                {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
+            Scansione s(h.h(), fissi);
+            std::string img;
+            for (bool ok = s.Primo(img); ok; ok = s.Successivo(img)) {
+                auto r = std::make_shared<::Record>(d, 0);
+                r->setBuffer(img);
+                letti[Spoglia(r->Field("STQUADRO").RawValue())] = r;
+            }
+        }
+    }
+    auto dich = letti.find(QuadroDichiarazione);
+    if (dich != letti.end()) {
+        auto& r = *dich->second;
+        chiusa_ = FlagDa(r.Field("STCHIUSA").RawValue()[0]).value_or(false);
+        stampata_ = FlagDa(r.Field("STSTAMPATA").RawValue()[0]).value_or(false);
+        definitiva_ = FlagDa(r.Field("STDEFINITIVA").RawValue()[0]).value_or(false);
+    }
+    for (auto& q : quadri_) {
+        StatoQuadro& s = q->stato_;
+        s.sospeso_ = true;
+        auto it = letti.find(q->Chiave());
+        if (it != letti.end()) {
+            auto& r = *it->second;
+            auto b = [&](const char* campo, bool def) {
+                return FlagDa(r.Field(campo).RawValue()[0]).value_or(def);
+            };
+            s.compilato_ = b("STCOMPILATO", false);
+            s.compilatoOriginale_ = b("STCOMPORIG", s.compilato_);
+            s.stampato_ = b("STSTAMPATO", false);
+            s.dataStampa_ = r.Field("STDATASTAMPA").Testo();
+            s.abilitato_ = b("STABILITATO", q->def_->abilitato);
+            s.confermato_ = b("STCONFERMATO", false);
+            s.escluso_ = b("STESCLUSO", false);
+            s.flagAusiliario_ = b("STFLAGAUX", false);
+            s.definitivo_ = b("STDEFINITIVO", false);
+        }
+        s.sospeso_ = false;
+    }
+    // Compiled flags that follow the archives, then the host's manual flags.
+    for (auto& q : quadri_) {
+        Deriva(*q);
+        std::string k = q->Chiave();
+        int codice = 0;
+        AggiornamentoFlagQuadroManuale(k, codice);
+    }
+}
+
+void Dichiarazione::SalvaStato(const StatoQuadro& s) {
+    if (!aperto_) return;
+    std::string err;
+    auto d = CaricaSet(DescrittoreStati, err);
+    if (!d) return;
+    Maniglia h(ApriArchivio(*d, 0, true, true, false));
+    if (h.h() < 0) {
+        MostraErroreScrittura(get_iserrno(), s.chiave_);
+        return;
+    }
+    ::Record r(d, 0);
+    r.Clear();
+    r.Field("STTR").SetRawValue("A");
+    r.Field("STCOFI").SetRawValue(dichiarante_.CodiceFiscale());
+    r.Field("STDIZ").SetRawValue(Chiave());
+    r.Field("STQUADRO").SetRawValue(s.chiave_);
+    auto f = [&](const char* campo, bool v) { r.Field(campo).SetRawValue(std::string(1, FlagA(v))); };
+    f("STCOMPILATO", s.compilato_);
+    f("STCOMPORIG", s.compilatoOriginale_);
+    f("STSTAMPATO", s.stampato_);
+    r.Field("STDATASTAMPA").SetValue(s.dataStampa_);
+    f("STABILITATO", s.abilitato_);
+    f("STCONFERMATO", s.confermato_);
+    f("STESCLUSO", s.escluso_);
+    f("STFLAGAUX", s.flagAusiliario_);
+    f("STDEFINITIVO", s.definitivo_);
+    r.fdArchivio(h.h());
+    if (r.Save(1) != 0) MostraErroreScrittura(r.Iserrno(), s.chiave_);
+    r.fdArchivio(-1);
+}
+
+void Dichiarazione::SalvaStatoDichiarazione() {
+    if (!aperto_) return;
+    std::string err;
+    auto d = CaricaSet(DescrittoreStati, err);
+    if (!d) return;
+    Maniglia h(ApriArchivio(*d, 0, true, true, false));
+    if (h.h() < 0) {
+        MostraErroreScrittura(get_iserrno(), QuadroDichiarazione);
+        return;
+    }
+    ::Record r(d, 0);
+    r.Clear();
+    r.Field("STTR").SetRawValue("A");
+    r.Field("STCOFI").SetRawValue(dichiarante_.CodiceFiscale());
+    r.Field("STDIZ").SetRawValue(Chiave());
+    r.Field("STQUADRO").SetRawValue(QuadroDichiarazione);
+    r.Field("STCHIUSA").SetRawValue(std::string(1, FlagA(chiusa_)));
+    r.Field("STSTAMPATA").SetRawValue(std::string(1, FlagA(stampata_)));
+    r.Field("STDEFINITIVA").SetRawValue(std::string(1, FlagA(definitiva_)));
+    r.fdArchivio(h.h());
+    if (r.Save(1) != 0) MostraErroreScrittura(r.Iserrno(), QuadroDichiarazione);
+    r.fdArchivio(-1);
+}
+
+void Dichiarazione::DichiarazioneChiusa(bool v) {
+    if (chiusa_ == v) return;
+    chiusa_ = v;
+    SalvaStatoDichiarazione();
+}
+
+void Dichiarazione::DichiarazioneStampata(bool v) {
+    if (stampata_ == v) return;
+    stampata_ = v;
+    SalvaStatoDichiarazione();
+}
+
+void Dichiarazione::ImpostaDichiarazioneDefinitiva(bool v) {
+    if (definitiva_ == v) return;
+    definitiva_ = v;
+    SalvaStatoDichiarazione();
+}
+
+void Dichiarazione::RileggiStati(int& esito) {
+    if (!aperto_) {
+        esito = -1;
+        return;
+    }
+    LeggiStati();
+    esito = 0;
+    AggiornamentoStatoQuadri();
+}
+
+void Dichiarazione::AggiornaStatoQuadro(std::string& quadro, bool rileggi, bool notifica,
+                                        long& risultato) {
+    std::string k = quadro.empty() ? quadroAttivo_ : quadro;
+    DescrittoreQuadro* q = TrovaQuadro(k);
+    if (!aperto_ || !q) {
+        risultato = -1;
+        return;
+    }
+    if (rileggi) Deriva(*q);
+    int codice = 0;
+    AggiornamentoFlagQuadroManuale(k, codice);
+    risultato = 0;
+    if (notifica) AggiornamentoStatoQuadri();
+}
+
+bool Dichiarazione::ImpostaCompilato(std::string_view quadro, int valore) {
+    DescrittoreQuadro* q = TrovaQuadro(quadro);
+    if (!aperto_ || !q) return false;
+    if (valore < 0) {
+        Deriva(*q);
+    } else {
+        q->stato_.Compilato(valore != 0);
+        if (suite::LivelloSimulazione() == 0) q->stato_.CompilatoOriginale(valore != 0);
+    }
+    return true;
+}
+
+bool Dichiarazione::DisattivaQuadro(std::string_view quadro) {
+    DescrittoreQuadro* q = TrovaQuadro(quadro);
+    if (!aperto_ || !q) return false;
+    q->stato_.Confermato(false);
+    return true;
+}
+
+bool Dichiarazione::MemorizzaStatoQuadri(std::string_view procedura) {
+    if (!aperto_) return false;
+    bool trovata = procedura.empty();
+    for (auto& q : quadri_) {
+        if (!procedura.empty() && q->KeyProcedura() != procedura) continue;
+        trovata = true;
+        SalvaStato(q->stato_);
+    }
+    SalvaStatoDichiarazione();
+    return trovata;
+}
+
+void Dichiarazione::AggiornaDichiarante(int& esito) {
+    if (!aperto_) {
+        esito = -1;
+        return;
+    }
+    if (auto g = LeggiGenerale(false)) generale_rec_ = g;
+    esito = 0;
+    AggiornamentoDichiarante();
+}

@@ -1,0 +1,426 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/evento.h"
+#include "records/records.h"
+#include "ret/dizionario.h"
+
+// The return object of the suite: the open declarant's return with its procedures, quadri,
+// records and flags, over the dictionary of its model ("740.dic", ret/dizionario.h).
+//
+// Life: NomeFile + Apri load the dictionary (the frame's load, every simulation switch);
+// ApriDichiarante opens a declarant's return, Chiudi closes it; the object lives on between
+// declarants. The process has one current return (Dichiarazione::Corrente), which the
+// computation libraries' context reaches: the last object on which Apri or ApriDichiarante
+// succeeded; it stays current after Chiudi (the libraries reopen declarants on it) and is
+// cleared when that object is destroyed.
+//
+// Records of the open declarant: the general record is the declarant's anagraphic record
+// (dictionary "DescrittoreGenerale", read by "A" + tax code; in a simulation whose archives lack
+// it, the return proper's); a quadro's records are those of its
+// archive whose bytes 0-16 are "A" + tax code (and, for archives shared by several quadri, whose
+// bytes match the quadro's "Filtro").
+//
+// Quadro states (StatoQuadro) are kept per declarant in the suite's own state archive
+// "/usr/diz4/redstati" (descriptor "redstati"); it lives with the other current-year archives, so
+// that a simulation has states of its own. Every change of a flag is written at once.
+//
+// When `Compilato` follows the archive: for a quadro whose record list has an archive of its own
+// the return derives `Compilato` from whether the declarant has records there, when the declarant
+// is opened, at RileggiStati, at AggiornaStatoQuadro with its first flag True and at
+// ImpostaCompilato(key, -1). A value set directly (Stato().Compilato(...), ImpostaCompilato 0/1)
+// holds until the next derivation. A quadro without an archive of its own keeps the stored value
+// (False until set). `CompilatoOriginale` is the same derivation made on the archives of the
+// return proper ("|S_0"); outside a simulation it equals `Compilato`.
+//
+// After each derivation the return asks the host for the quadro's manual flags: it raises
+// AggiornamentoFlagQuadroManuale(key, CodiceDiRitorno = 0); whatever the handler sets stays.
+//
+// Events, in the order they are raised:
+//   ApriDichiarante: (one AggiornamentoFlagQuadroManuale per quadro while the states are read,)
+//                    then exactly one AggiornamentoFlagDichiarazione, also when the opening fails.
+//   Chiudi:          CambioDichiarante, when a declarant was open.
+//   RileggiStati:    AggiornamentoStatoQuadri.
+//   AggiornaStatoQuadro(k, _, True): AggiornamentoStatoQuadri.
+//   AggiornaDichiarante: AggiornamentoDichiarante.
+// Setting a flag (DichiarazioneChiusa ...) raises nothing: the shell sets them from inside its
+// own event handlers.
+
+class Dichiarazione;
+class DescrittoreQuadro;
+
+// The open declarant. The shell fills it before ApriDichiarante and clears it after closing.
+class Dichiarante {
+public:
+    long CodiceAzienda() const { return codiceAzienda_; }  // 0 = none
+    void CodiceAzienda(long v) { codiceAzienda_ = v; }
+    const std::string& CodiceFiscale() const { return codiceFiscale_; }  // empty = none
+    void CodiceFiscale(std::string_view v) { codiceFiscale_ = std::string(v); }
+    int Anno() const { return anno_; }
+    void Anno(int v) { anno_ = v; }
+    int Mese() const { return mese_; }
+    void Mese(int v) { mese_ = v; }
+    // The further integer that the shell and its dialog always set to 1.
+    int Tipo() const { return tipo_; }
+    void Tipo(int v) { tipo_ = v; }
+
+private:
+    long codiceAzienda_ = 0;
+    std::string codiceFiscale_;
+    int anno_ = 0;
+    int mese_ = 0;
+    int tipo_ = 1;
+};
+
+// The state of one quadro for the open declarant. Setters write the state archive at once (when
+// a declarant is open and the value changed).
+class StatoQuadro {
+public:
+    bool Compilato() const { return compilato_; }
+    void Compilato(bool v) { Imposta(compilato_, v); }
+    bool CompilatoOriginale() const { return compilatoOriginale_; }
+    void CompilatoOriginale(bool v) { Imposta(compilatoOriginale_, v); }
+    bool Stampato() const { return stampato_; }
+    void Stampato(bool v) { Imposta(stampato_, v); }
+    // "YYYYMMDD", or empty for the empty date (the date value 0).
+    const std::string& DataStampa() const { return dataStampa_; }
+    void DataStampa(std::string_view v);
+    bool Abilitato() const { return abilitato_; }
+    void Abilitato(bool v) { Imposta(abilitato_, v); }
+    bool Confermato() const { return confermato_; }
+    void Confermato(bool v) { Imposta(confermato_, v); }
+    bool Escluso() const { return escluso_; }
+    void Escluso(bool v) { Imposta(escluso_, v); }
+    bool FlagAusiliario() const { return flagAusiliario_; }
+    void FlagAusiliario(bool v) { Imposta(flagAusiliario_, v); }
+    // The quadro's definitive mark, as the computation libraries test it.
+    bool Definitivo() const { return definitivo_; }
+    void Definitivo(bool v) { Imposta(definitivo_, v); }
+
+private:
+    friend class Dichiarazione;
+    friend class DescrittoreQuadro;
+    void Imposta(bool& campo, bool v);
+    void Salva();
+    Dichiarazione* dich_ = nullptr;
+    std::string chiave_;
+    bool compilato_ = false, compilatoOriginale_ = false, stampato_ = false;
+    std::string dataStampa_;
+    bool abilitato_ = true, confermato_ = false, escluso_ = false, flagAusiliario_ = false;
+    bool definitivo_ = false;
+    bool sospeso_ = false;  // loading: no writes
+};
+
+// The list of a quadro's records for the open declarant (the descriptor's data object 0, also
+// reached as `Reg(0)`). Open it, walk it, close it.
+class RegistroQuadro {
+public:
+    ~RegistroQuadro();
+    // The four numbers: the first is the open mode as for FileIsam (3 or bit 2: update, any
+    // other: read); the others are accepted and not used. On True the list stands on the
+    // declarant's first record of the quadro (Fine() when there is none). False when no
+    // declarant is open or the archive cannot be opened (State -1).
+    bool Apri(int modo, int b, int c, int d);
+    void Chiudi();
+    bool Aperto() const { return handle_ >= 0 || (aperto_ && !haArchivio_); }
+    // Back to the first record; 0 positioned, 1 none.
+    int Primo();
+    int Successivo();
+    bool Fine() const { return fine_; }
+    int State() const { return stato_; }
+    // The current record (valid while the list is open; nullptr otherwise).
+    std::shared_ptr<::Record> Record() const { return record_; }
+    ::Field& Field(std::string_view nome);  // Errore 91 when the list is not open
+    // Logical name of the archive; empty when the quadro has no archive of its own.
+    std::string NomeArchivio() const;
+    bool Mul() const;
+    std::string MacroNumElementi() const;
+    int RecordLoadMode() const { return recordLoadMode_; }
+    void RecordLoadMode(int v) { recordLoadMode_ = v; }
+
+private:
+    friend class DescrittoreQuadro;
+    RegistroQuadro(Dichiarazione* d, const suite::DefinizioneQuadro* q) : dich_(d), def_(q) {}
+    Dichiarazione* dich_;
+    const suite::DefinizioneQuadro* def_;
+    std::unique_ptr<Pds> pds_;
+    std::shared_ptr<::Record> record_;
+    int handle_ = -1;
+    bool aperto_ = false;
+    bool haArchivio_ = true;
+    bool fine_ = true;
+    int stato_ = 0;
+    int recordLoadMode_ = 0;
+};
+
+// The descriptor of one quadro of the return, from the dictionary, with its state.
+class DescrittoreQuadro {
+public:
+    const std::string& Chiave() const { return def_->chiave; }
+    const std::string& Keypadre() const { return def_->padre; }
+    const std::string& DescrizioneBreve() const { return def_->descrizioneBreve; }
+    const std::string& Descrizione() const { return def_->descrizione; }
+    const std::string& TitoloSezione() const { return def_->titoloSezione; }
+    const std::string& Gruppo() const { return def_->gruppo; }
+    const std::string& Famiglia() const { return def_->famiglia; }  // model-family code
+    const std::string& Attributi() const { return def_->attributi; }
+    int Tipo() const { return def_->tipo; }
+    // Descriptor file of the quadro's records (without ".x"); empty: no record list.
+    const std::string& NomeDescrittore() const { return def_->descrittore; }
+    const std::string& KeyProcedura() const { return def_->procedura; }
+    const std::string& ChiaveProcedura() const { return def_->procedura; }
+    const std::string& DefinizioneChiave() const { return def_->indice; }  // index name
+    const std::string& Vista() const { return def_->vista; }
+    int LayoutPrimoRecord() const { return def_->layout; }
+    // The record-layout name: the dictionary's "NomeLayout", else the name of the first record's
+    // layout in the quadro's descriptor (empty when neither is there).
+    std::string NomeLayout() const;
+    int ArchivioRecord() const { return def_->archivio; }
+    bool UsaStatoPadre() const { return def_->usaStatoPadre; }
+    bool RichiedeDichiarante() const { return def_->richiedeDichiarante; }
+    bool CambiaAnno() const { return def_->cambiaAnno; }
+    bool RiportoSimulazione() const { return def_->riportoSimulazione; }
+    bool CancellaTutto() const { return def_->cancellaTutto; }  // the child-quadro flag
+    bool SalvaEPdf() const { return def_->salvaEPdf; }
+    const std::string& FileIstruzioni() const { return def_->fileIstruzioni; }
+    int ContestoHelp() const { return def_->contestoHelp; }
+    const suite::DefinizioneQuadro& Definizione() const { return *def_; }
+
+    StatoQuadro& Stato() { return stato_; }
+    const StatoQuadro& Stato() const { return stato_; }
+    // The quadro's record list (index 0); nullptr for any other index or when the quadro has none.
+    RegistroQuadro* Reg(int indice);
+    bool HaRegistro() const { return !def_->descrittore.empty(); }
+
+private:
+    friend class Dichiarazione;
+    DescrittoreQuadro(Dichiarazione* d, const suite::DefinizioneQuadro* q);
+    Dichiarazione* dich_;
+    const suite::DefinizioneQuadro* def_;
+    StatoQuadro stato_;
+    std::unique_ptr<RegistroQuadro> reg_;
+};
+
+// One procedure (part) of the return: "740QOV", "740IR", "740CC", ...
+class ProceduraDichiarazione {
+public:
+    const std::string& Chiave() const { return def_->chiave; }
+    const std::string& Descrizione() const { return def_->descrizione; }
+    bool Attiva() const { return attiva_; }
+    void Attiva(bool v) { attiva_ = v; }
+    const std::string& Percorso() const { return def_->percorso; }
+    // The text of the procedure's flag "FLAG_DELEGA".
+    const std::string& Flag(std::string_view nome) const;
+    const std::string& FlagDelega() const { return def_->flagDelega; }
+    // The procedure's record for the open declarant; nullptr when it has none.
+    std::shared_ptr<::Record> RecordProcedura() const;
+    DescrittoreQuadro* QuadroGenerale() const { return generale_; }
+    const std::vector<DescrittoreQuadro*>& Quadri() const { return quadri_; }
+    const std::string& IstruzioniMinisterialiGenerali() const {
+        return def_->istruzioniMinisterialiGenerali;
+    }
+    const std::string& FileHelp() const { return def_->fileHelp; }
+
+private:
+    friend class Dichiarazione;
+    ProceduraDichiarazione(Dichiarazione* d, const suite::DefinizioneProcedura* p) : dich_(d), def_(p), attiva_(p->attiva) {}
+    Dichiarazione* dich_;
+    const suite::DefinizioneProcedura* def_;
+    bool attiva_;
+    DescrittoreQuadro* generale_ = nullptr;
+    std::vector<DescrittoreQuadro*> quadri_;
+    mutable std::shared_ptr<::Record> record_;  // for procedures with a record of their own
+};
+
+class Dichiarazione {
+public:
+    Dichiarazione();
+    ~Dichiarazione();
+    Dichiarazione(const Dichiarazione&) = delete;
+    Dichiarazione& operator=(const Dichiarazione&) = delete;
+
+    static Dichiarazione* Corrente();
+    // Makes this object the current return of the process.
+    void Attiva();
+
+    const std::string& NomeFile() const { return nomeFile_; }
+    void NomeFile(std::string_view nome) { nomeFile_ = std::string(nome); }
+    // Loads the dictionary NomeFile (closing an open declarant first). False on failure, with
+    // UltimoErrore(); the failure is also shown through the message service.
+    bool Apri();
+    bool Aperta() const { return diz_ != nullptr; }
+    const std::string& UltimoErrore() const { return errore_; }
+
+    // Opens the declarant's return: the general record read by tax code, the office records,
+    // the quadri states. `CodiceAzienda` gets the declarant's code from its anagraphic record.
+    // False (the previous declarant closed, nothing open) when no dictionary is loaded, the tax
+    // code is empty or the declarant is not in the anagraphic archive.
+    bool ApriDichiarante(std::string_view codiceFiscale, long& CodiceAzienda);
+    bool ApriDichiarante(std::string_view codiceFiscale) {
+        long c = 0;
+        return ApriDichiarante(codiceFiscale, c);
+    }
+    void Chiudi();
+    bool DichiaranteAperto() const { return aperto_; }
+
+    ::Dichiarante& Dichiarante() { return dichiarante_; }
+    // The model code ("740"): the dictionary's key.
+    std::string Chiave() const;
+
+    const std::string& QuadroAttivo() const { return quadroAttivo_; }
+    void QuadroAttivo(std::string_view k) { quadroAttivo_ = std::string(k); }
+
+    // The descriptor of a quadro; an unknown key raises Errore 9.
+    DescrittoreQuadro* Quadro(std::string_view chiave);
+    DescrittoreQuadro* quadro(std::string_view chiave) { return Quadro(chiave); }
+    DescrittoreQuadro* TrovaQuadro(std::string_view chiave);  // nullptr when unknown
+    const std::vector<std::unique_ptr<DescrittoreQuadro>>& Quadri() const { return quadri_; }
+    // The return's general quadro descriptor; nullptr when the dictionary has none.
+    DescrittoreQuadro* QuadroGenerale() const { return generale_; }
+    bool IncludiQuadriProcedura() const;
+
+    // A procedure by key (nullptr when the return has no such part) or by index from 1.
+    ::ProceduraDichiarazione* Procedure(std::string_view chiave);
+    ::ProceduraDichiarazione* Procedure(int indice);
+    int NumeroProcedure() const { return static_cast<int>(procedure_.size()); }
+
+    // Office record n (0 income returns, 2 accounting year, 4 delegations); nullptr when the
+    // dictionary names none or the record is missing.
+    std::shared_ptr<::Record> RecordStudio(int indice);
+    // The declarant's general record; nullptr when no declarant is open.
+    std::shared_ptr<::Record> RecordGenerale() { return generale_rec_; }
+    // The general record as the return proper holds it, also during a simulation.
+    std::shared_ptr<::Record> RecordFDGeneraleAssoluto();
+    // The declarant's shared-register record ("/usr/base/unica"); nullptr when missing.
+    std::shared_ptr<::Record> RecordUnica();
+
+    int Anno() const { return anno_; }
+    void Anno(int a) { anno_ = a; }
+    // The month of the period (returns kept by month, such as the F24 delegation's).
+    int Mese() const { return mese_; }
+    void Mese(int m) { mese_ = m; }
+    // The accounting year of the office record 0 ("REDANN4"); 0 without it.
+    int AnnoContabile();
+    bool InElaborazione() const { return inElaborazione_; }
+    void InElaborazione(bool v) { inElaborazione_ = v; }
+
+    bool DichiarazioneChiusa() const { return chiusa_; }
+    void DichiarazioneChiusa(bool v);
+    bool DichiarazioneStampata() const { return stampata_; }
+    void DichiarazioneStampata(bool v);
+    bool DichiarazioneDefinitiva() const { return definitiva_; }
+    void ImpostaDichiarazioneDefinitiva(bool v);
+
+    // Reads the quadri states again (after a module or dialog closed). `esito`: 0 done, -1 no
+    // declarant open.
+    void RileggiStati(int& esito);
+    void RileggiStati(long& esito) {
+        int e = 0;
+        RileggiStati(e);
+        esito = e;
+    }
+    void RileggiStati() {
+        int e = 0;
+        RileggiStati(e);
+    }
+    // Brings one quadro's state up to date: an empty key means the active quadro. With
+    // `rileggi` the compiled flag is derived again; with `notifica` AggiornamentoStatoQuadri
+    // is raised. `risultato`: 0 done, -1 unknown quadro or no declarant open.
+    void AggiornaStatoQuadro(std::string& quadro, bool rileggi, bool notifica, long& risultato);
+    void AggiornaStatoQuadro(std::string& quadro, bool rileggi, bool notifica) {
+        long r = 0;
+        AggiornaStatoQuadro(quadro, rileggi, notifica, r);
+    }
+    void AggiornaStatoQuadro(const std::string& quadro, bool rileggi, bool notifica) {
+        std::string k = quadro;
+        AggiornaStatoQuadro(k, rileggi, notifica);
+    }
+    // Sets the compiled flag of a quadro: 0 or 1, or a negative value to derive it from the
+    // archive. False for an unknown quadro or no declarant open.
+    bool ImpostaCompilato(std::string_view quadro, int valore);
+    // Marks a quadro to be confirmed again.
+    bool DisattivaQuadro(std::string_view quadro);
+    // Writes the states of the quadri of a procedure (every procedure when empty).
+    bool MemorizzaStatoQuadri(std::string_view procedura);
+    // Re-reads the general record; raises AggiornamentoDichiarante. `esito` 0, or -1 when no
+    // declarant is open.
+    void AggiornaDichiarante(int& esito);
+    // Called before a module or the declarant dialog is shown: reloads the office records.
+    void PreparaAvvio();
+    // Reloads the office records.
+    void AggiornaStudio();
+
+    const std::string& ProceduraSelezionata() const { return proceduraSelezionata_; }
+    void ProceduraSelezionata(std::string_view v) { proceduraSelezionata_ = std::string(v); }
+
+    const suite::Dizionario* Dizionario() const { return diz_.get(); }
+
+    Evento<> AggiornamentoDichiarante;
+    Evento<> AggiornamentoFlagDichiarazione;
+    Evento<std::string&, int&> AggiornamentoFlagQuadroManuale;
+    Evento<> AggiornamentoStatoQuadri;
+    Evento<> CambioDichiarante;
+
+private:
+    friend class StatoQuadro;
+    friend class RegistroQuadro;
+    friend class DescrittoreQuadro;
+    friend class ProceduraDichiarazione;
+    void Svuota();
+    void ChiudiInterno();
+    void CaricaStudi();
+    void LeggiStati();
+    void Deriva(DescrittoreQuadro& q);
+    std::optional<bool> HaRecord(const suite::DefinizioneQuadro& q, bool originale);
+    void SalvaStato(const StatoQuadro& s);
+    void SalvaStatoDichiarazione();
+    std::shared_ptr<::Record> LeggiGenerale(bool originale);
+    // The fixed bytes of a quadro's records of the open declarant.
+    std::vector<std::pair<int, std::string>> Fissi(const suite::DefinizioneQuadro& q) const;
+    Pds* Set(const std::string& nome);  // descriptor sets loaded once per dictionary
+
+    std::string nomeFile_;
+    std::unique_ptr<suite::Dizionario> diz_;
+    std::string errore_;
+    std::vector<std::unique_ptr<DescrittoreQuadro>> quadri_;
+    std::map<std::string, DescrittoreQuadro*, std::less<>> perChiave_;
+    std::vector<std::unique_ptr<::ProceduraDichiarazione>> procedure_;
+    DescrittoreQuadro* generale_ = nullptr;
+    std::map<std::string, std::unique_ptr<Pds>, std::less<>> set_;
+    std::map<int, std::shared_ptr<::Record>> studi_;
+
+    ::Dichiarante dichiarante_;
+    bool aperto_ = false;
+    std::shared_ptr<::Record> generale_rec_;
+    std::string quadroAttivo_;
+    std::string proceduraSelezionata_;
+    int anno_ = 0;
+    int mese_ = 0;
+    bool inElaborazione_ = false;
+    bool chiusa_ = false, stampata_ = false, definitiva_ = false;
+};
+
+namespace suite {
+
+// Lays the demo declarants into the anagraphic archive "/usr/diz4/anag4" and the shared register
+// "/usr/base/unica" of the data root `radice`, and the office records into "/usr/base/studio"
+// (archives created when missing; records already there are replaced). Returns the number of
+// demo declarants, or -1 with `errore` set.
+int PosaDichiarantiDemo(const std::filesystem::path& radice, std::string* errore = nullptr);
+
+// The demo declarants, for tools and tests.
+struct DichiaranteDemo {
+    std::string codiceFiscale;
+    int codice;
+    std::string cognome;
+    std::string nome;
+    int codiceConiuge;  // declarant code of the spouse, 0 = none
+};
+const std::vector<DichiaranteDemo>& DichiarantiDemo();
+
+}  // namespace suite

@@ -1,0 +1,276 @@
+// Quadro states that follow the archives, the record lists, the host's manual flags, simulation
+// and a return kept by period.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/errore.h"
+#include "dichiarazione_fixture.h"
+
+namespace {
+
+const char* const Rossi = "RSSMRA80A01H501U";
+const char* const Bianchi = "BNCLRA82C45F205Z";
+const char* const Verdi = "VRDGPP75M10L219I";
+
+const char* const DescrittoreProva = R"(DESCRITTORE TQ
+VERSIONE 1.0
+ARCHIVIO 0 /usr/diz4/tq 256
+INDICE 0 0 tqk0 QQTR:0:1:0 QQCOFI:1:16:0 QQTRSEZ:17:1:0 QUNUQUA:18:2:1
+LAYOUT 0 TQ 0 256
+CAMPO QQTR     0  0  1  1 0
+CAMPO QQCOFI   0  1 16 16 0
+CAMPO QQTRSEZ  0 17  1  1 0
+CAMPO QUNUQUA  1 18  2  4 0
+CAMPO QCRCOMP  0 20  1  1 0
+CAMPO TQTESTO  0 21 20 20 0
+)";
+
+const char* const DizionarioProva = R"([DIZIONARIO]
+Chiave = TST
+DescrittoreGenerale = rd4anag4
+LayoutGenerale = 0
+IndiceGenerale = rd4000v0
+CampoCodice = D4CODICE
+[PROCEDURA P]
+[QUADRO Q_1]
+Procedura = P
+Descrittore = tq
+Filtro = 17:1
+[QUADRO Q_2]
+Procedura = P
+Descrittore = tq
+Filtro = 17:2
+[QUADRO Q_CR]
+Procedura = P
+Descrittore = tq
+Filtro = 17:C
+[QUADRO Q_NOARC]
+Procedura = P
+Descrittore = tq
+Archivio = -
+[QUADRO Q_SENZA]
+Procedura = P
+)";
+
+class Quadri : public RadiceDemo {
+protected:
+    void SetUp() override {
+        RadiceDemo::SetUp();
+        Scrivi("descrittori/tq.x", DescrittoreProva);
+        Scrivi("dizionari/tq.dic", DizionarioProva);
+        Aggiungi(Rossi, '1', 2, "due");
+        Aggiungi(Rossi, '1', 1, "uno");
+        Aggiungi(Rossi, 'C', 1, "cr", "S");
+        Aggiungi(Bianchi, '2', 1, "bianchi");
+    }
+    void Aggiungi(const char* cf, char sez, int num, const char* testo, const char* comp = "") {
+        Pds p;
+        ASSERT_TRUE(p.Load("tq")) << p.UltimoErrore();
+        ASSERT_GE(p.ApriArchivio(0), 0);
+        auto r = p.Record(0);
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(cf);
+        r->Field("QQTRSEZ").SetValue(sez);
+        r->Field("QUNUQUA").SetValue(num);
+        r->Field("TQTESTO").SetValue(testo);
+        r->Field("QCRCOMP").SetValue(comp);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    void Togli(const char* cf, char sez, int num) {
+        Pds p;
+        ASSERT_TRUE(p.Load("tq"));
+        ASSERT_GE(p.ApriArchivio(0), 0);
+        auto r = p.Record(0);
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(cf);
+        r->Field("QQTRSEZ").SetValue(sez);
+        r->Field("QUNUQUA").SetValue(num);
+        ASSERT_EQ(r->Delete(), 0);
+    }
+    void Apri(Dichiarazione& d) {
+        d.NomeFile("tq.dic");
+        ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+    }
+    static std::string Compilati(Dichiarazione& d) {
+        std::string s;
+        for (const auto& q : d.Quadri()) s += q->Stato().Compilato() ? '1' : '0';
+        return s;
+    }
+};
+
+TEST_F(Quadri, CompilatoSegueIRecordDelDichiarante) {
+    Dichiarazione d;
+    Apri(d);
+    // Q_1 Q_2 Q_CR Q_NOARC Q_SENZA
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_EQ(Compilati(d), "10100");
+    EXPECT_TRUE(d.Quadro("Q_1")->Stato().CompilatoOriginale());
+    ASSERT_TRUE(d.ApriDichiarante(Bianchi));
+    EXPECT_EQ(Compilati(d), "01000");
+    ASSERT_TRUE(d.ApriDichiarante(Verdi));
+    EXPECT_EQ(Compilati(d), "00000");
+}
+
+TEST_F(Quadri, IlRegistroPercorreIRecordDelQuadroInOrdine) {
+    Dichiarazione d;
+    Apri(d);
+    RegistroQuadro* reg = d.Quadro("Q_1")->Reg(0);
+    ASSERT_TRUE(reg);
+    EXPECT_FALSE(reg->Apri(1, 1, 2, 1));  // no declarant open
+    EXPECT_THROW(reg->Field("TQTESTO"), Errore);
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_EQ(reg->NomeArchivio(), "/usr/diz4/tq");
+    EXPECT_EQ(d.Quadro("Q_1")->NomeLayout(), "TQ");
+    EXPECT_EQ(d.Quadro("Q_SENZA")->NomeLayout(), "");
+    ASSERT_TRUE(reg->Apri(1, 1, 2, 1));
+    std::vector<std::string> visti;
+    for (; !reg->Fine(); reg->Successivo()) visti.push_back(reg->Field("TQTESTO").Testo());
+    EXPECT_EQ(visti, (std::vector<std::string>{"uno", "due"}));
+    EXPECT_EQ(reg->Successivo(), 1);
+    EXPECT_EQ(reg->Primo(), 0);
+    EXPECT_EQ(reg->Field("TQTESTO").Testo(), "uno");
+    reg->Chiudi();
+    EXPECT_FALSE(reg->Record());
+
+    // A section without records, and a list without an archive of its own.
+    RegistroQuadro* r2 = d.Quadro("Q_2")->Reg(0);
+    ASSERT_TRUE(r2->Apri(1, 1, 1, 1));
+    EXPECT_TRUE(r2->Fine());
+    RegistroQuadro* r3 = d.Quadro("Q_NOARC")->Reg(0);
+    EXPECT_EQ(r3->NomeArchivio(), "");
+    ASSERT_TRUE(r3->Apri(1, 1, 1, 1));
+    EXPECT_TRUE(r3->Fine());
+    EXPECT_EQ(d.Quadro("Q_SENZA")->Reg(0), nullptr);
+}
+
+TEST_F(Quadri, UnValoreImpostatoValeFinoAllaProssimaDerivazione) {
+    Dichiarazione d;
+    Apri(d);
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    ASSERT_TRUE(d.ImpostaCompilato("Q_2", 1));
+    ASSERT_TRUE(d.ImpostaCompilato("Q_NOARC", 1));
+    EXPECT_EQ(Compilati(d), "11110");
+    d.RileggiStati();
+    EXPECT_EQ(Compilati(d), "10110");  // Q_2 follows its archive again; Q_NOARC keeps its value
+
+    Togli(Rossi, '1', 1);
+    Togli(Rossi, '1', 2);
+    d.QuadroAttivo("Q_1");
+    std::string vuota;
+    long ris = -1;
+    d.AggiornaStatoQuadro(vuota, true, false, ris);  // empty key: the active quadro
+    EXPECT_EQ(ris, 0);
+    EXPECT_EQ(Compilati(d), "00110");
+    EXPECT_FALSE(d.ImpostaCompilato("Q_XX", 1));
+    // The stored value of a quadro without archive survives a new session.
+    Dichiarazione e;
+    Apri(e);
+    ASSERT_TRUE(e.ApriDichiarante(Rossi));
+    EXPECT_EQ(Compilati(e), "00110");
+}
+
+TEST_F(Quadri, IFlagManualiDellOspiteRestano) {
+    suite::FissaOrologio(suite::DataOra{2023, 6, 5, 9, 7, 3});
+    Dichiarazione d;
+    Apri(d);
+    std::vector<std::string> eventi;
+    d.AggiornamentoFlagDichiarazione.Collega([&] { eventi.push_back("Flag"); });
+    // The shell's rule for its CR quadro, written against the return's members.
+    d.AggiornamentoFlagQuadroManuale.Collega([&](std::string& k, int& codice) {
+        eventi.push_back(k);
+        if (k != "Q_CR") return;
+        DescrittoreQuadro* q = d.Quadro(k);
+        StatoQuadro& s = q->Stato();
+        RegistroQuadro* r = q->Reg(0);
+        ASSERT_TRUE(r->Apri(1, 1, 2, 1));
+        s.Escluso(false);
+        s.FlagAusiliario(false);
+        s.Stampato(false);
+        s.DataStampa("");
+        s.Compilato(false);
+        s.Confermato(false);
+        if (!r->Fine() && r->Field("QCRCOMP").Testo() == "S") {
+            s.Stampato(true);
+            auto o = suite::Adesso();
+            char buf[9];
+            std::snprintf(buf, sizeof buf, "%04d%02d%02d", o.anno, o.mese, o.giorno);
+            s.DataStampa(buf);
+        }
+        r->Chiudi();
+        codice = 1;
+    });
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_EQ(eventi, (std::vector<std::string>{"Q_1", "Q_2", "Q_CR", "Q_NOARC", "Q_SENZA", "Flag"}));
+    const StatoQuadro& cr = d.Quadro("Q_CR")->Stato();
+    EXPECT_FALSE(cr.Compilato());  // cleared by the host although the quadro has records
+    EXPECT_TRUE(cr.Stampato());
+    EXPECT_EQ(cr.DataStampa(), "20230605");
+    std::string k = "Q_CR";
+    d.AggiornaStatoQuadro(k, true, true);
+    EXPECT_FALSE(d.Quadro("Q_CR")->Stato().Compilato());
+    suite::FissaOrologio(std::nullopt);
+}
+
+TEST_F(Quadri, InSimulazioneCompilatoOriginaleGuardaLaDichiarazioneVera) {
+    Dichiarazione d;
+    suite::ImpostaLivelloSimulazione(1);
+    Apri(d);
+    // The simulation has no anagraphic archive and no quadro archive of its own yet.
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_EQ(d.Dichiarante().CodiceAzienda(), 7);
+    const StatoQuadro& s = d.Quadro("Q_1")->Stato();
+    EXPECT_FALSE(s.Compilato());
+    EXPECT_TRUE(s.CompilatoOriginale());
+    d.Quadro("Q_NOARC")->Stato().Escluso(true);
+    d.Chiudi();
+    // States of a simulation are its own.
+    suite::ImpostaLivelloSimulazione(0);
+    Apri(d);
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_FALSE(d.Quadro("Q_NOARC")->Stato().Escluso());
+    EXPECT_TRUE(d.Quadro("Q_1")->Stato().Compilato());
+}
+
+TEST_F(Quadri, UnaDichiarazionePerPeriodoLeggeIlMeseScelto) {
+    {
+        Pds p;
+        ASSERT_TRUE(p.Load("deldel01"));
+        ASSERT_GE(p.ApriArchivio(0), 0);
+        for (int mese : {5, 6}) {
+            auto r = p.Record(0);
+            r->Clear();
+            r->Field("DLTR").SetValue("A");
+            r->Field("DLCOFI").SetValue(Rossi);
+            r->Field("DLANNO").SetValue(2023);
+            r->Field("DLMESE").SetValue(mese);
+            r->Field("VARIE_DIS").SetValue(mese == 5 ? "A" : "B");
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+    Dichiarazione d;
+    d.NomeFile("del.dic");
+    ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+    d.Anno(2023);
+    d.Mese(6);
+    long c = 0;
+    ASSERT_TRUE(d.ApriDichiarante(Rossi, c));
+    EXPECT_EQ(c, 7);  // from the shared register
+    EXPECT_EQ(d.RecordGenerale()->Field("AUCOGNO").Testo(), "ROSSI");
+    RegistroQuadro* r = d.Quadro("DEL_DEL")->Reg(0);
+    ASSERT_TRUE(r->Apri(1, 1, 1, 1));
+    ASSERT_FALSE(r->Fine());
+    EXPECT_EQ(r->Field("VARIE_DIS").Testo(), "B");
+    EXPECT_EQ(r->Successivo(), 1);
+    r->Chiudi();
+    d.Mese(7);
+    ASSERT_TRUE(r->Apri(1, 1, 1, 1));
+    EXPECT_TRUE(r->Fine());
+    EXPECT_TRUE(d.Quadro("DEL_DEL")->Stato().Compilato());  // derived at the opening, month 6
+}
+
+}  // namespace
