@@ -1,0 +1,292 @@
+#include "kelspread.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+#include "base/cp1252.h"
+
+namespace suite::ui {
+
+namespace {
+
+constexpr int RuoloCella = Qt::UserRole + 1;
+
+QString Ut(const std::string& s) {
+    std::string u = Cp1252ToUtf8(s);
+    return QString::fromUtf8(u.data(), static_cast<qsizetype>(u.size()));
+}
+
+std::string Cp(const QString& s) {
+    QByteArray u = s.toUtf8();
+    return Utf8ToCp1252(std::string_view(u.constData(), static_cast<size_t>(u.size())));
+}
+
+// Enter commits the cell and opens the next one, as Tab does.
+class DelegatoCella : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                auto* w = qobject_cast<QWidget*>(o);
+                emit commitData(w);
+                emit closeEditor(w, (k->modifiers() & Qt::ShiftModifier) ? EditPreviousItem : EditNextItem);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(o, e);
+    }
+};
+
+}  // namespace
+
+// ---- KelCellaGriglia ------------------------------------------------------------------------
+
+void KelCellaGriglia::AggiornaDaRecord() {
+    if (spread_) spread_->MostraCella(*this);
+}
+
+void KelCellaGriglia::setEnabled(bool e) {
+    enabled_ = e;
+    if (spread_) spread_->MostraCella(*this);
+}
+
+QVariant KelCellaGriglia::KelControlProperty(const QString& nome) const {
+    if (nome.compare(QLatin1String("KelMacro"), Qt::CaseInsensitive) == 0) return QString::fromStdString(macro_);
+    for (auto it = prop_.begin(); it != prop_.end(); ++it)
+        if (it.key().compare(nome, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
+
+void KelCellaGriglia::setKelControlProperty(const QString& nome, const QVariant& v) {
+    for (auto it = prop_.begin(); it != prop_.end(); ++it)
+        if (it.key().compare(nome, Qt::CaseInsensitive) == 0) {
+            prop_.erase(it);
+            break;
+        }
+    prop_.insert(nome, v);
+    if (nome.compare(QLatin1String("KelAzioni"), Qt::CaseInsensitive) == 0) pad_ = CreaKelPad(v.toString());
+    if (spread_) spread_->MostraCella(*this);
+}
+
+// ---- KelGrid -----------------------------------------------------------------------------------
+
+int KelGrid::Rows() const { return t_->rowCount(); }
+void KelGrid::setRows(int n) { t_->setRowCount(std::max(0, n)); }
+int KelGrid::Columns() const { return t_->columnCount(); }
+void KelGrid::setColumns(int n) { t_->setColumnCount(std::max(0, n)); }
+int KelGrid::SelectedRow() const { return t_->currentRow() + 1; }
+int KelGrid::SelectedCol() const { return t_->currentColumn() + 1; }
+void KelGrid::Select(int row, int col) { t_->setCurrentCell(row - 1, col - 1); }
+
+// ---- KelSpread ---------------------------------------------------------------------------------
+
+KelSpread::KelSpread(QWidget* parent) : KelControlloBase(parent), table_(new QTableWidget(this)), grid_(table_) {
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(table_);
+    table_->setItemDelegate(new DelegatoCella(table_));
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::EditKeyPressed);
+    table_->setTabKeyNavigation(true);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    setFocusPolicy(Qt::StrongFocus);
+    Osserva(table_);
+    connect(table_, &QTableWidget::itemChanged, this, &KelSpread::Cambiata);
+    connect(table_, &QTableWidget::cellClicked, this, &KelSpread::Premuta);
+}
+
+KelSpread::~KelSpread() { KelSpread::Detach(); }
+
+void KelSpread::setIntestazioni(const QStringList& colonne) {
+    if (table_->columnCount() < colonne.size()) table_->setColumnCount(static_cast<int>(colonne.size()));
+    table_->setHorizontalHeaderLabels(colonne);
+}
+
+void KelSpread::setIntestazioniRighe(const QStringList& righe) {
+    if (table_->rowCount() < righe.size()) table_->setRowCount(static_cast<int>(righe.size()));
+    table_->setVerticalHeaderLabels(righe);
+}
+
+KelCellaGriglia& KelSpread::DefinisciCella(int row, int col, const std::string& macro, const QString& controlName) {
+    if (table_->rowCount() < row) table_->setRowCount(row);
+    if (table_->columnCount() < col) table_->setColumnCount(col);
+    if (auto* v = FieldFromCoords(row, col)) {
+        if (auto r = rec_.lock()) r->Detach(v);
+        std::erase_if(celle_, [v](const auto& p) { return p.get() == v; });
+    }
+    auto c = std::make_unique<KelCellaGriglia>();
+    c->spread_ = this;
+    c->riga_ = row;
+    c->colonna_ = col;
+    c->macro_ = macro;
+    c->tipo_ = controlName;
+    celle_.push_back(std::move(c));
+    auto& cella = *celle_.back();
+    if (auto r = rec_.lock(); r && !macro.empty()) r->Attach(&cella);
+    MostraCella(cella);
+    return cella;
+}
+
+KelCellaGriglia* KelSpread::FieldFromCoords(int row, int col) const {
+    for (auto& c : celle_)
+        if (c->riga_ == row && c->colonna_ == col) return c.get();
+    return nullptr;
+}
+
+KelCellaGriglia* KelSpread::Field(const std::string& macro) const {
+    QString m = QString::fromStdString(macro);
+    for (auto& c : celle_)
+        if (QString::fromStdString(c->macro_).compare(m, Qt::CaseInsensitive) == 0) return c.get();
+    return nullptr;
+}
+
+::Field* KelSpread::CampoDi(const KelCellaGriglia& c) const {
+    auto r = rec_.lock();
+    if (!r || c.macro_.empty()) return nullptr;
+    return r->Fields().Trova(c.macro_);
+}
+
+void KelSpread::Attach(const std::shared_ptr<Record>& r) {
+    Detach();
+    if (!r) return;
+    rec_ = r;
+    attaccato_ = true;
+    for (auto& c : celle_)
+        if (!c->macro_.empty()) r->Attach(c.get());
+    KelRefresh();
+}
+
+void KelSpread::Detach() {
+    if (auto r = rec_.lock())
+        for (auto& c : celle_) r->Detach(c.get());
+    rec_.reset();
+    attaccato_ = false;
+}
+
+void KelSpread::KelRefresh() {
+    for (auto& c : celle_) MostraCella(*c);
+}
+
+void KelSpread::MostraCella(const KelCellaGriglia& c) {
+    mostrando_ = true;
+    QTableWidgetItem* it = table_->item(c.riga_ - 1, c.colonna_ - 1);
+    if (!it) {
+        it = new QTableWidgetItem;
+        table_->setItem(c.riga_ - 1, c.colonna_ - 1, it);
+    }
+    ::Field* f = CampoDi(c);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable;
+    if (c.enabled_) flags |= Qt::ItemIsEnabled;
+    if (c.tipo_ == QLatin1String("Button")) {
+        it->setText(c.KelControlProperty(QStringLiteral("Caption")).toString());
+        it->setTextAlignment(Qt::AlignCenter);
+        it->setBackground(palette().button());
+    } else if (c.tipo_ == QLatin1String("KelCheck")) {
+        QString on = c.KelControlProperty(QStringLiteral("ValoreAttivo")).toString();
+        if (on.isEmpty()) on = QStringLiteral("X");
+        flags |= Qt::ItemIsUserCheckable;
+        it->setText(QString());
+        it->setCheckState(f && Ut(f->Testo()) == on ? Qt::Checked : Qt::Unchecked);
+    } else {
+        it->setText(f ? TestoPerVideo(*f) : QString());
+        const bool numero = f && (f->Tipo() == TipoImporto || f->Tipo() == TipoIntero || f->Tipo() == TipoLungo);
+        it->setTextAlignment(numero ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
+        if (c.tipo_ != QLatin1String("Label") && c.enabled_) flags |= Qt::ItemIsEditable;
+        if (c.tipo_ == QLatin1String("Label")) it->setBackground(palette().window());
+    }
+    it->setFlags(flags);
+    mostrando_ = false;
+}
+
+void KelSpread::Cambiata(QTableWidgetItem* it) {
+    if (mostrando_ || !it) return;
+    KelCellaGriglia* c = FieldFromCoords(it->row() + 1, it->column() + 1);
+    if (!c) return;
+    auto r = rec_.lock();
+    ::Field* f = CampoDi(*c);
+    if (!r || !f) return;
+    const QString macro = QString::fromStdString(c->macro_);
+    auto evento = [&](bool& Cancel) { emit CellChange(index_, macro, Cancel); };
+    std::string testo;
+    if (c->tipo_ == QLatin1String("KelCheck")) {
+        QString on = c->KelControlProperty(QStringLiteral("ValoreAttivo")).toString();
+        if (on.isEmpty()) on = QStringLiteral("X");
+        testo = Cp(it->checkState() == Qt::Checked ? on : c->KelControlProperty(QStringLiteral("ValoreNonAttivo")).toString());
+    } else {
+        QString errore;
+        auto t = TestoPerCampo(*f, it->text(), errore);
+        if (!t) {
+            MostraCella(*c);
+            AvvisoValore(errore);
+            return;
+        }
+        testo = *t;
+    }
+    const int tipo = f->Tipo();
+    if (ScriviCampo(*r, *f, testo, evento) == EsitoScrittura::Rifiutato)
+        AvvisoValore(tipo == TipoData ? QStringLiteral("Data non valida: il giorno indicato non esiste.")
+                                      : QStringLiteral("Valore troppo grande per il campo."));
+    if (KelCellaGriglia* ancora = FieldFromCoords(it->row() + 1, it->column() + 1)) MostraCella(*ancora);
+}
+
+void KelSpread::Premuta(int riga, int colonna) {
+    KelCellaGriglia* c = FieldFromCoords(riga + 1, colonna + 1);
+    if (c && c->enabled_ && c->tipo_ == QLatin1String("Button"))
+        emit CellAzione(index_, QString::fromStdString(c->macro_), QStringLiteral("Click"));
+}
+
+QString KelSpread::KelValue() const {
+    auto* it = table_->currentItem();
+    return it ? it->text() : QString();
+}
+
+bool KelSpread::setKelValue(const QString& v) {
+    KelCellaGriglia* c = FieldFromCoords(grid_.SelectedRow(), grid_.SelectedCol());
+    auto r = rec_.lock();
+    ::Field* f = c ? CampoDi(*c) : nullptr;
+    if (!r || !f) return false;
+    QString errore;
+    auto t = TestoPerCampo(*f, v, errore);
+    if (!t) return false;
+    auto e = ScriviCampo(*r, *f, *t, {});
+    MostraCella(*c);
+    return e == EsitoScrittura::Scritto || e == EsitoScrittura::Invariato;
+}
+
+bool KelSpread::eventFilter(QObject* o, QEvent* e) {
+    if (o == table_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        KelCellaGriglia* c = FieldFromCoords(grid_.SelectedRow(), grid_.SelectedCol());
+        if (c && c->pad_) {
+            QKeySequence premuto(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(k->key())));
+            if (const VoceKelPad* v = c->pad_->PerTasto(premuto)) {
+                emit CellAzione(index_, QString::fromStdString(c->macro_), v->azione);
+                return true;
+            }
+        }
+        if (c && c->tipo_ == QLatin1String("Button") &&
+            (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space)) {
+            Premuta(c->riga_ - 1, c->colonna_ - 1);
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // Move on as Tab does.
+            QKeyEvent tab(QEvent::KeyPress, (k->modifiers() & Qt::ShiftModifier) ? Qt::Key_Backtab : Qt::Key_Tab,
+                          k->modifiers() & Qt::ShiftModifier);
+            QCoreApplication::sendEvent(table_, &tab);
+            return true;
+        }
+    }
+    return KelControlloBase::eventFilter(o, e);
+}
+
+}  // namespace suite::ui

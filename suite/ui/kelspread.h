@@ -1,0 +1,117 @@
+#pragma once
+#include <QMap>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+#include "kelinput.h"
+
+// The grid control: cells bound to record fields. Rows and columns count from 1, as the panels
+// give them (SelectedRow, SelectedCol, FieldFromCoords).
+//
+// A cell is defined with its field and its kind (`KelControlName`): "KelInput" (typed, shown as
+// KelInput shows the field's type), "KelCheck" (ticked: the property "ValoreAttivo", "X" unless
+// set; unticked: "ValoreNonAttivo", empty unless set), "Label" (shows the field, not editable)
+// or "Button" (a caption; Enter, Space or a click raise CellAzione with the action "Click").
+// A cell's other properties ("KelCase", "KelHelp", "KelAzioni", "RiportoContabilità", ...) are
+// kept by name for the panels; its action keys (from "KelAzioni") raise CellAzione(macro, name).
+// Committing a cell writes the field as KelInput does and raises CellChange(Index, macro,
+// Cancel); a cancel or a refused value gives the field its old value back. Enter and Tab move to
+// the next cell.
+namespace suite::ui {
+
+class KelSpread;
+
+class KelCellaGriglia : public ::KelComponent {
+public:
+    std::string KelMacro() const override { return macro_; }
+    void AggiornaDaRecord() override;
+    QString KelControlName() const { return tipo_; }
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    QVariant KelControlProperty(const QString& nome) const;
+    void setKelControlProperty(const QString& nome, const QVariant& v);
+    int Row() const { return riga_; }
+    int Col() const { return colonna_; }
+    std::shared_ptr<KelLinkPad> Actions() const { return pad_; }
+
+private:
+    friend class KelSpread;
+    KelSpread* spread_ = nullptr;
+    int riga_ = 0, colonna_ = 0;
+    std::string macro_;
+    QString tipo_;
+    bool enabled_ = true;
+    QMap<QString, QVariant> prop_;
+    std::shared_ptr<KelLinkPad> pad_;
+};
+
+// The grid's shape and selection.
+class KelGrid {
+public:
+    int Rows() const;
+    void setRows(int n);
+    int Columns() const;
+    void setColumns(int n);
+    int SelectedRow() const;
+    int SelectedCol() const;
+    void Select(int row, int col);
+
+private:
+    friend class KelSpread;
+    explicit KelGrid(QTableWidget* t) : t_(t) {}
+    QTableWidget* t_;
+};
+
+class KelSpread : public KelControlloBase {
+    Q_OBJECT
+public:
+    explicit KelSpread(QWidget* parent = nullptr);
+    ~KelSpread() override;
+
+    ::suite::ui::KelGrid& KelGrid() { return grid_; }
+    void setIntestazioni(const QStringList& colonne);
+    void setIntestazioniRighe(const QStringList& righe);
+    // Defines cell (row, col), 1-based, bound to `macro`. The grid grows to hold it.
+    KelCellaGriglia& DefinisciCella(int row, int col, const std::string& macro,
+                                    const QString& controlName = QStringLiteral("KelInput"));
+    KelCellaGriglia* FieldFromCoords(int row, int col) const;
+    KelCellaGriglia* Field(const std::string& macro) const;
+
+    bool CanGetFocus() const override { return isEnabled() && isVisible(); }
+    void KelRefresh();
+    void SetFocus() { table_->setFocus(Qt::OtherFocusReason); }
+
+    // The selected cell's text.
+    QString KelValue() const override;
+    bool setKelValue(const QString& v) override;
+    void Attach(const std::shared_ptr<Record>& r) override;
+    void Detach() override;
+
+    QTableWidget* Tabella() const { return table_; }
+
+signals:
+    void CellChange(int Index, const QString& Macro, bool& Cancel);
+    void CellAzione(int Index, const QString& Macro, const QString& Azione);
+
+protected:
+    void MostraValore() override { KelRefresh(); }
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    friend class KelCellaGriglia;
+    void MostraCella(const KelCellaGriglia& c);
+    void Cambiata(QTableWidgetItem* it);
+    void Premuta(int riga, int colonna);
+    ::Field* CampoDi(const KelCellaGriglia& c) const;
+
+    QTableWidget* table_;
+    ::suite::ui::KelGrid grid_;
+    std::vector<std::unique_ptr<KelCellaGriglia>> celle_;
+    bool mostrando_ = false;
+};
+
+}  // namespace suite::ui

@@ -1,0 +1,133 @@
+#include "scroller.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace suite::ui {
+
+// ---- InfoPanel ---------------------------------------------------------------------------------
+
+InfoPanel::InfoPanel(QWidget* parent)
+    : QWidget(parent),
+      log_(new ::suite::ui::Log),
+      tab_(new QTabWidget(this)),
+      barraPad_(new QWidget(this)),
+      help_(new QLabel),
+      info_(new QLabel) {
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(4, 4, 4, 4);
+    lay->setSpacing(4);
+    auto* padLay = new QHBoxLayout(barraPad_);
+    padLay->setContentsMargins(0, 0, 0, 0);
+    padLay->setSpacing(4);
+    padLay->addStretch(1);
+    barraPad_->setMinimumHeight(QPushButton().sizeHint().height());
+    lay->addWidget(barraPad_);
+
+    auto* pagHelp = new QWidget;
+    auto* hl = new QVBoxLayout(pagHelp);
+    hl->setContentsMargins(6, 6, 6, 6);
+    help_->setWordWrap(true);
+    help_->setTextFormat(Qt::PlainText);
+    help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info_->setWordWrap(true);
+    info_->setTextFormat(Qt::PlainText);
+    info_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info_->setStyleSheet(QStringLiteral("QLabel { background: #fff8dc; border: 1px solid #d8c98a; padding: 4px; }"));
+    info_->hide();
+    hl->addWidget(help_);
+    hl->addWidget(info_);
+    hl->addStretch(1);
+    tab_->addTab(pagHelp, QStringLiteral("Aiuto"));
+    tab_->addTab(log_, QStringLiteral("Messaggi"));
+    lay->addWidget(tab_, 1);
+
+    connect(log_, &Log::MostraRichiesto, this, [this] { MostraPagina(1); });
+    AggiornaTitoloMessaggi();
+}
+
+void InfoPanel::SetLinkPad(std::shared_ptr<KelLinkPad> pad) {
+    pad_ = std::move(pad);
+    auto* lay = static_cast<QHBoxLayout*>(barraPad_->layout());
+    while (lay->count() > 1) {
+        QLayoutItem* it = lay->takeAt(0);
+        delete it->widget();
+        delete it;
+    }
+    if (!pad_) return;
+    int pos = 0;
+    for (const auto& v : pad_->Voci()) {
+        if (!v.visibile) continue;
+        auto* b = new QPushButton(QStringLiteral("%1  %2").arg(v.tasto, v.caption), barraPad_);
+        b->setFocusPolicy(Qt::NoFocus);  // the focus stays on the control the pad belongs to
+        const QString azione = v.azione;
+        connect(b, &QPushButton::clicked, this, [this, azione] { emit AzionePad(azione); });
+        lay->insertWidget(pos++, b);
+    }
+}
+
+void InfoPanel::ShowHelp(double contesto, const QString& testo) {
+    contesto_ = contesto;
+    testoHelp_ = testo;
+    help_->setText(testo);
+    help_->setToolTip(contesto > 0 ? QStringLiteral("Argomento della guida n. %1").arg(static_cast<long long>(contesto))
+                                   : QString());
+}
+
+void InfoPanel::MostraInfo(const QString& testo) {
+    QString t = testo;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    info_->setText(t);
+    info_->setVisible(!t.isEmpty());
+}
+
+void InfoPanel::Refresh() {
+    log_->Refresh();
+    AggiornaTitoloMessaggi();
+}
+
+void InfoPanel::MostraPagina(int pagina) {
+    AggiornaTitoloMessaggi();
+    tab_->setCurrentIndex(pagina == 1 ? 1 : 0);
+}
+
+void InfoPanel::AggiornaTitoloMessaggi() {
+    int n = log_->Messaggi().size();
+    tab_->setTabText(1, n > 0 ? QStringLiteral("Messaggi (%1)").arg(n) : QStringLiteral("Messaggi"));
+}
+
+// ---- ucScroller --------------------------------------------------------------------------------
+
+ucScroller::ucScroller(QWidget* parent) : QWidget(parent), area_(new QScrollArea), info_(new ::suite::ui::InfoPanel) {
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    area_->setWidgetResizable(true);
+    area_->setFrameShape(QFrame::NoFrame);
+    split->addWidget(area_);
+    split->addWidget(info_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    lay->addWidget(split);
+    connect(info_->Log(), &Log::MessaggioScelto, this, &ucScroller::MessaggioScelto);
+    connect(info_->Log(), &Log::MostraRichiesto, this, [this] { info_->MostraPagina(1); });
+}
+
+void ucScroller::setCorpo(QWidget* corpo) { area_->setWidget(corpo); }
+QWidget* ucScroller::Corpo() const { return area_->widget(); }
+
+void ucScroller::EnsureVisible(QWidget* controllo) {
+    if (controllo && area_->widget() && area_->widget()->isAncestorOf(controllo)) area_->ensureWidgetVisible(controllo);
+}
+
+void ucScroller::ShowInfoToolTip(QString& testo, QWidget* controllo) {
+    info_->MostraInfo(testo);
+    if (controllo && !testo.isEmpty() && controllo->isVisible())
+        QToolTip::showText(controllo->mapToGlobal(QPoint(0, controllo->height())), testo, controllo);
+}
+
+}  // namespace suite::ui
