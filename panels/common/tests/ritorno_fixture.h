@@ -1,0 +1,106 @@
+#pragma once
+// A temporary data root with an open return of a chosen model: a small dictionary per model
+// ("Chiave" 740, 750, 760, or any other key), one declarant in a general-record archive of its
+// own with the subject type D6TISO, the quadro RU of the model as the active quadro, and a
+// scripted message service.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/resolver.h"
+#include "records/records.h"
+#include "ret/dichiarazione.h"
+#include "ret/dizionario.h"
+#include "services/messaggi.h"
+#include "services/servizisuite.h"
+
+class RitornoProva : public ::testing::Test {
+protected:
+    static constexpr const char* CodiceFiscale = "RSSMRA80A01H501U";
+
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        radice_ = std::filesystem::temp_directory_path() /
+                  ("panelsru_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        std::filesystem::remove_all(radice_);
+        std::filesystem::create_directories(radice_ / "descrittori");
+        std::filesystem::create_directories(radice_ / "dizionari");
+        suite::ImpostaLivelloSimulazione(0);
+        suite::ImpostaRadiceDati(radice_);
+        Pds::ImpostaCartellaDescrittori({});
+        suite::ImpostaCartellaDizionari({});
+        suite::AzzeraStatoServizi();
+        messaggi_ = suite::InstallaCopioneMessaggi();
+        Scrivi("descrittori/ruanagt.x",
+               "DESCRITTORE RUANAGT\nVERSIONE 1.0\n"
+               "ARCHIVIO 0 /usr/diz4/ruanagt 256\n"
+               "INDICE 0 0 ruanagtv0 D6TR:0:1:0 D6COFI:1:16:0\n"
+               "LAYOUT 0 RUANAGT 0 256\n"
+               "CAMPO D6TR 0 0 1 1 0\nCAMPO D6COFI 0 1 16 16 0\n"
+               "CAMPO D6CODICE 1 17 2 4 0\nCAMPO D6TISO 0 19 1 1 0\n");
+    }
+    void TearDown() override {
+        dich_.reset();
+        suite::ImpostaLivelloSimulazione(0);
+        Pds::ImpostaCartellaDescrittori({});
+        suite::ImpostaCartellaDizionari({});
+        suite::AzzeraStatoServizi();
+        suite::InstallaServizioMessaggi(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(radice_, ec);
+    }
+
+    void Scrivi(const std::string& relativo, const std::string& testo) {
+        auto p = radice_ / relativo;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << testo;
+    }
+
+    // Opens the declarant's return of the model `chiave` with subject type `tipo`. The RU quadro
+    // ("<chiave>_RU", descriptor `descrittoreRU`) is the active quadro.
+    Dichiarazione* Apri(const std::string& chiave, const std::string& tipo = "",
+                        const std::string& descrittoreRU = "") {
+        std::string ru = descrittoreRU;
+        if (ru.empty()) ru = chiave == "740" ? "rd4quaru" : chiave == "750" ? "rd5quaru" : "rd6quaru";
+        const std::string pref = ru.substr(0, 3);
+        const std::string nome = "ru" + std::to_string(++aperti_) + "_" + chiave;
+        Scrivi("dizionari/" + nome + ".dic",
+               "[DIZIONARIO]\nChiave = " + chiave +
+                   "\nDescrizione = Prova\nDescrittoreGenerale = ruanagt\nLayoutGenerale = 0\n"
+                   "IndiceGenerale = ruanagtv0\nCampoCodice = D6CODICE\n\n"
+                   "[PROCEDURA P" + chiave + "]\nDescrizione = Prova\nAttiva = S\nRecord = GENERALE\n\n"
+                   "[QUADRO " + chiave + "_RU]\nProcedura = P" + chiave +
+                   "\nDescrizioneBreve = Quadro RU\nDescrizione = Crediti d'imposta\n"
+                   "Descrittore = " + ru + "\nArchivio = 0\nLayout = 0\nIndice = " + pref +
+                   "ruv0\nVista = " + pref + "ru1v0\n");
+        {
+            Pds p;
+            EXPECT_TRUE(p.Load("ruanagt")) << p.UltimoErrore();
+            EXPECT_GE(p.ApriArchivio(0), 0) << p.UltimoErrore();
+            auto r = p.Record(0);
+            r->Clear();
+            r->Field("D6TR").SetValue("A");
+            r->Field("D6COFI").SetValue(CodiceFiscale);
+            r->Field("D6CODICE").SetValue(7);
+            r->Field("D6TISO").SetValue(tipo);
+            EXPECT_EQ(r->Save(1), 0) << r->Iserrno();
+        }
+        dich_ = std::make_unique<Dichiarazione>();
+        dich_->NomeFile(nome);
+        EXPECT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
+        dich_->Dichiarante().CodiceFiscale(CodiceFiscale);
+        EXPECT_TRUE(dich_->ApriDichiarante(CodiceFiscale)) << dich_->UltimoErrore();
+        dich_->QuadroAttivo(chiave + "_RU");
+        return dich_.get();
+    }
+
+    std::filesystem::path radice_;
+    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;
+    std::unique_ptr<Dichiarazione> dich_;
+    int aperti_ = 0;
+};
