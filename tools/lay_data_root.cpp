@@ -19,6 +19,9 @@
 #include "records/descrittore.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
+#ifdef REDDITI_CON_CREDITI
+#include "panels/credits/tabelle_cotribu.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -81,6 +84,9 @@ int main(int argc, char** argv) {
     if (!CopiaCartella(dati / "dictionaries", radice / "dizionari", nullptr)) return 1;
 
     suite::ImpostaRadiceDati(radice);
+    // The shared tables are laid only into a root that does not have them yet: an office's own
+    // tables are never overwritten.
+    [[maybe_unused]] const bool cotribuNuovo = !fs::exists(radice / "usr/base/cotribu.db");
     int errori = 0, creati = 0;
     std::set<std::string> fatti;
     for (const auto& e : fs::directory_iterator(radice / "descrittori", ec)) {
@@ -111,6 +117,15 @@ int main(int argc, char** argv) {
             ++creati;
         }
     }
+#ifdef REDDITI_CON_CREDITI
+    if (errori == 0 && cotribuNuovo) {
+        std::string err;
+        if (!PosaTabellaCotribuDemo(radice, &err)) {
+            std::fprintf(stderr, "Impossibile posare la tabella dei codici tributo: %s\n", err.c_str());
+            ++errori;
+        }
+    }
+#endif
     if (demo && errori == 0) {
         std::string err;
         int n = suite::PosaDichiarantiDemo(radice, &err);
