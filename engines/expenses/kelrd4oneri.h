@@ -1,0 +1,63 @@
+#pragma once
+// Exports of the expenses library KelRd4OneriW32 (quadro RP of the individual return, 740
+// build): the names other libraries, the import and the form engine look up. Every record
+// argument is the record buffer of the quadro (the 2048-byte record followed by the engine's
+// work area, ponte_rn::DimensioneRecordOneri bytes for the main record; prospect buffers with
+// rows of 256 bytes from 4096); a handle is an ISAM handle of the one handle space.
+//
+// Two exports are also known by their decorated names, "_WsbAggiornaFlag740Oneri@16" and
+// "_sbLeggiFillerW32@4": an ELF dynamic symbol cannot carry that name (the linker reads the '@'
+// as a symbol version), so callers that use them look them up in the library's table of entry
+// points (KelRd4OneriW32_Esportazione), which also answers every plain name below.
+
+extern "C" {
+
+// Callback the caller hands to LoadOneriW32: (field offset, buffer size, buffer) fills the
+// buffer with a zero-terminated description whose parts "|" separates.
+typedef int (*OneriDescrizioneCampo)(int campo, int dimensione, char* buffer);
+
+// ---- context and hooks ---------------------------------------------------------------------
+void WsbSettaAmbienteQOVOneri();
+OneriDescrizioneCampo LoadOneriW32(OneriDescrizioneCampo callback);
+void UnLoadOneriW32();
+void sbChiamateW32(char* record, int modo);
+void sbChiamateByLinkW32(char* record, int modo);
+int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso);
+int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag);
+int fnControlliPrimaF10W32(char* record, int flag);
+int fnRegistrazioneW32(char* record, int modo);
+void sbCancellazioneW32(char* record);
+void WsbAggiornaFlag740Oneri(char* record, char* recordApertura, char* quadro, int modo);
+char* sbInizializzaFlagW32(char* record);
+
+// ---- prospects and rows ----------------------------------------------------------------------
+int fnCerca_Last_ProspW32(char* prospetto, int handle);
+int WOneriCerca_lastMultiRiga(char* chiave, int handle);
+int FnConta_ProspW32(char* record, char* lettera, int flag);
+int WInfoProspetti_Oneri(int campo, const char* codice, int tipoRicerca, char* lettera,
+                         short* sottoTipo, short* multiRiga);
+void WInfoRigaMan_Oneri(const char* codice, int tipoRicerca, char* lettera, short* sottoTipo,
+                        short* multiRiga, short* posizione, short* importo, short* importo2);
+void sbEliminaVerificaProspettiW32(char* record);
+void sbRedArrotEuroW32(char* record, int offset);
+
+// ---- totals ------------------------------------------------------------------------------------
+void WsbCalcolOneriQOV(char* record);
+void WsbTotalizzaRP18(char* record);
+void sbCalcolaTotaleOneriDeducibiliW32(char* record);
+void sbCalcAbbatimentoRNW32(char* record);
+void sbLeggiFillerW32(char* prospetto);
+
+// ---- other quadri ------------------------------------------------------------------------------
+int FnControlloResidenteEsteroW32(char* record, int modo);
+int FnEsisteLimitiOneriW32();
+int WValorizzaRP_DaAltriQuadri(char* record, int modo);
+void Reddito_CampioneItalia_W32(char* record, const char* codiceFiscale, const char* quadro,
+                                char* recordQuadro, int riservato);
+int WFnSez_Calcola_Oneri(char* record, char* prospetto, int tipo, int handle);
+
+// The entry point of the export named `nome` (plain or decorated, exact case); nullptr for a
+// name the library does not export.
+void* KelRd4OneriW32_Esportazione(const char* nome);
+
+}  // extern "C"

@@ -1,0 +1,520 @@
+// Values of quadro RP that come from elsewhere: the reduction of the income earned in Campione
+// d'Italia (row RP90 with the Campione amounts of quadri RC and RL), the total income of quadro
+// RN this year and last year, the marks of quadro RT and of the archive qvc, the amounts
+// partnerships (model 750) and companies in transparency (model 760) attribute to the declarant,
+// the ten-percent rule, the non-resident test and the key of the yearly limits.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/release.h"
+#include "engines/expenses/oneri.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "ret/contesto.h"
+#include "ret/contesto_pds.h"
+#include "services/kelmessaggi.h"
+#include "services/servizisuite.h"
+
+namespace ONERI_NS {
+
+namespace {
+
+// A read buffer for the archive: at least 2048 bytes, blank.
+std::string Buffer(int h) {
+    int lung = isam::LunghezzaRecord(h);
+    return std::string(static_cast<size_t>(lung > LunghezzaRecord ? lung : LunghezzaRecord), ' ');
+}
+
+void Chiave(std::string& b, char tipo, const char* codiceFiscale) {
+    b.assign(b.size(), ' ');
+    b[0] = tipo;
+    movebyte(b.data() + 1, codiceFiscale, 16);
+}
+
+void Somma(char* destinazione, const char* importo) { piu_dec(destinazione, importo, destinazione); }
+
+// amount x moltiplicatore / divisore, rounded to whole euro, exact in between.
+void Proporzione(const char* importo, const char* moltiplicatore, const char* divisore, char* risultato) {
+    dec_t a, m, d, p, q;
+    lddecimal(importo, 7, &a);
+    lddecimal(moltiplicatore, 7, &m);
+    lddecimal(divisore, 7, &d);
+    decmul(&a, &m, &p);
+    if (decdiv(&p, &d, &q) != 0) {
+        cfinit(risultato, 0, 7, 5);
+        return;
+    }
+    stdecimal(&q, risultato, 7);
+    RedArrotEuro(risultato, 7, 1);
+}
+
+bool NomeQuadro(const char* quadro, const char* nome) { return quadro && std::strcmp(quadro, nome) == 0; }
+
+// RP90 codes 1-13 have an amount each at 2250 + 7 x code.
+inline constexpr int CodiciRP90 = 13;
+inline constexpr int OffTotaleCampione = 2243;
+inline constexpr int OffTrentaPerCento = 2250;
+inline constexpr int OffRLQuota = 2236;
+inline constexpr int OffCodice6 = 2292;
+inline constexpr int LunghezzaCampione = 2421;
+
+const char* kImportoObbligatorio = "La col. 2 \"Importo\" è obbligatoria";
+const char* kQuadroNonCompilato =
+    "Per il codice indicato nella col. 1 del rigo RP90, non risulta compilato il corrispondente quadro nella "
+    "dichiarazione";
+const char* kCodice8 =
+    "Il codice \"8\", indicato in RP90 col. 1, può essere presente se nel quadro RT non risulta compilato almeno "
+    "un rigo tra RT66 o RT87";
+
+}  // namespace
+
+// ---- Campione d'Italia ------------------------------------------------------------------------------
+void sbSommaRCCampione(char* record, const char* codiceFiscale, const char* quadro, char* recordQuadro) {
+    for (int o = 2348; o <= 2383; o += 7) cfinit(record, o, 7, 5);
+    bool sostituisce = recordQuadro && (NomeQuadro(quadro, "740_RC1") || NomeQuadro(quadro, "740_RC2"));
+    auto conta = [&](const char* r) {
+        if (r[142] != '5') return;
+        const char* importo = r + 58;
+        if (r[17] == '1') {
+            if (r[50] == '1') Somma(record + 2348, importo);
+            else if (r[50] == '2' && r[79] == '1') Somma(record + 2355, importo);
+            else if (r[50] == '2' && r[79] == '2') Somma(record + 2362, importo);
+            else if (r[50] == '7') Somma(record + 2369, importo);
+        } else if (r[17] == '2') {
+            Somma(record + (r[176] == 'X' ? 2376 : 2383), importo);
+        }
+    };
+    int h = isamoo("/usr/diz4/qc", "r", "m");
+    if (h >= 0) {
+        std::string b = Buffer(h);
+        Chiave(b, 'A', codiceFiscale);
+        b[17] = '1';
+        stint(0, b.data() + 18);
+        if (isamrg(h, b.data(), 0) == 0) {
+            do {
+                if (b[0] != 'A' || bytecmp(b.data() + 1, codiceFiscale, 16) != 0 || b[17] >= '3') break;
+                // The record being edited stands for its stored copy (same section and module).
+                if (sostituisce && b[17] == recordQuadro[17] && ldint(b.data() + 18) == ldint(recordQuadro + 18))
+                    continue;
+                conta(b.data());
+            } while (isamrn(h, b.data(), 0) == 0);
+        }
+        isamcl(h);
+    }
+    if (sostituisce) conta(recordQuadro);
+}
+
+void sbSommaRLCampione(char* record, const char* codiceFiscale, const char* quadro, char* recordQuadro) {
+    cfinit(record, OffRLQuota, 7, 5);
+    for (int o = 2390; o <= 2404; o += 7) cfinit(record, o, 7, 5);
+    int h = isamoo("/usr/diz4/qi1", "r", "m");
+    if (h >= 0) {
+        std::string b = Buffer(h);
+        for (char lettera : {'D', 'E', 'F', 'G', 'H', 'I'}) {
+            Chiave(b, lettera, codiceFiscale);
+            for (size_t i = 17; i < 24; ++i) b[i] = '\0';
+            if (isamrg(h, b.data(), 0) != 0) continue;
+            do {
+                if (b[0] != lettera || bytecmp(b.data() + 1, codiceFiscale, 16) != 0) break;
+                if (b[250] == '5' || b[250] == '7')
+                    Somma(record + 2404, b.data() + (lettera == 'E' || lettera == 'F' || lettera == 'G' ? 177 : 191));
+            } while (isamrn(h, b.data(), 0) == 0);
+        }
+        isamcl(h);
+    }
+    std::string rl(LunghezzaRecord, ' ');
+    if (recordQuadro && NomeQuadro(quadro, "740_RL5")) {
+        movebyte(rl.data(), recordQuadro, LunghezzaRecord);
+    } else {
+        bool letto = false;
+        int hl = isamoo("/usr/diz4/ql", "r", "m");
+        if (hl >= 0) {
+            std::string b = Buffer(hl);
+            Chiave(b, 'A', codiceFiscale);
+            b[17] = '2';
+            stint(0, b.data() + 18);
+            if (isamrk(hl, b.data(), 0) == 0) {
+                movebyte(rl.data(), b.data(), LunghezzaRecord);
+                letto = true;
+            }
+            isamcl(hl);
+        }
+        if (!letto && WfnLoadRecordLite("RD4QLD03", 0, rl.data(), LunghezzaRecord) != 0) {
+            errdisp(99, "loadrecord RL Sez IIB");
+            return;
+        }
+    }
+    const char* A = rl.data() + 326;
+    const char* B = rl.data() + 118;
+    char AB[7];
+    piu_dec(A, B, AB);
+    if (TestCampo(AB, 0, 7, 5) != 0)
+        Proporzione(A, DecConst(g_bSimulazione ? "15000" : "30658"), AB, record + OffRLQuota);
+    meno_dec(A, record + OffRLQuota, record + 2390);
+    if (TestCampo(record, 2390, 7, 5) < 0) cfinit(record, 2390, 7, 5);
+    meno_dec(record + OffCodice6, A, record + 2397);
+    meno_dec(record + 2397, record + 2404, record + 2397);
+    if (TestCampo(record, 2397, 7, 5) < 0) cfinit(record, 2397, 7, 5);
+}
+
+void sbCalcolaRedditoCampione(char* record, const char* codiceFiscale, int handle, const char* quadro,
+                              char* recordQuadro) {
+    if (!record || !codiceFiscale) return;
+    for (int o = OffTotaleCampione; o <= OffTrentaPerCento + 7 * CodiciRP90; o += 7) cfinit(record, o, 7, 5);
+    // RP90 rows: kind "!" of the quadro archive. A code outside 1-13 has no amount of its own
+    // and does not count.
+    if (isam::Aperto(handle)) {
+        std::string b = Buffer(handle);
+        Chiave(b, 'A', codiceFiscale);
+        stint(0, b.data() + OffNumero);
+        stint(0, b.data() + OffRiga);
+        b[OffLettera] = '!';
+        if (isamrg(handle, b.data(), 0) == 0) {
+            do {
+                if (b[0] != 'A' || bytecmp(b.data() + 1, codiceFiscale, 16) != 0 || b[OffLettera] != '!') break;
+                int n = ldint(b.data() + 74);
+                if (n < 1 || n > CodiciRP90) continue;
+                Somma(record + OffTrentaPerCento + 7 * n, b.data() + 53);
+                if (n != 6) Somma(record + OffTotaleCampione, b.data() + 53);
+            } while (isamrn(handle, b.data(), 0) == 0);
+        }
+    }
+    sbSommaRCCampione(record, codiceFiscale, quadro, recordQuadro);
+    sbSommaRLCampione(record, codiceFiscale, quadro, recordQuadro);
+    for (int o = 2348; o <= 2404; o += 7) Somma(record + OffTotaleCampione, record + o);
+    perc_dec(record + OffTotaleCampione, DecConst("30"), record + OffTrentaPerCento);
+    RedArrotEuro(record + OffTrentaPerCento, 7, 1);
+    if (recordQuadro && NomeQuadro(quadro, "740_RN")) movebyte(recordQuadro, record, LunghezzaCampione);
+    bool oltre = cfcmp(record + OffTrentaPerCento, DecConst("26000"), 5, 7) > 0;
+    bool totaleZero = TestCampo(record, OffTotaleCampione, 7, 5) == 0;
+    for (int o = OffTrentaPerCento + 7; o <= 2404; o += 7) {
+        if (o == 2278 || o == 2285 || o == 2292) continue;
+        char* importo = record + o;
+        if (oltre) {
+            perc_dec(importo, DecConst("30"), importo);
+            RedArrotEuro(importo, 7, 1);
+        } else if (totaleZero) {
+            cfinit(importo, 0, 7, 5);
+        } else {
+            char quota[7];
+            Proporzione(importo, DecConst("26000"), record + OffTotaleCampione, quota);
+            if (cfcmp(quota, importo, 5, 7) <= 0) movebyte(importo, quota, 7);
+        }
+    }
+}
+
+void Reddito_CampioneItalia_W32(char* record, const char* codiceFiscale, const char* quadro, char* recordQuadro,
+                                int riservato) {
+    (void)riservato;
+    int h = isamoo(ArchivioOneri, "r", "m");
+    if (h < 0) {
+        errdisp(2, "Archivio Oneri");
+        return;
+    }
+    sbCalcolaRedditoCampione(record, codiceFiscale, h, quadro, recordQuadro);
+    isamcl(h);
+}
+
+int fnRigoRP90DopoCodice(char* riga, int campo) {
+    (void)campo;
+    if (riga && ldint(riga + 74) == 0) cfinit(riga, 53, 7, 5);
+    return 0;
+}
+
+void sbControlliRigoRP90(char* riga, char* record) {
+    if (!riga) return;
+    int codice = ldint(riga + 74);
+    if (codice > 0 && TestCampo(riga, 53, 7, 5) == 0) sbScriviLog(kImportoObbligatorio, "RED_IMPORTORATA", 0, 1);
+    const char* quadro = nullptr;
+    switch (codice) {
+        case 1: case 2: quadro = "740_RA"; break;
+        case 3: quadro = "740_RB"; break;
+        case 6: quadro = "740_RL"; break;
+        case 7: quadro = "740_RM"; break;
+        case 9: quadro = "740_RE"; break;
+        case 10: quadro = "740_RF"; break;
+        case 11: quadro = "740_RG"; break;
+        case 12: quadro = "740_RD"; break;
+        case 13: quadro = "740_RH"; break;
+        case 8:
+            if (!record || record[2235] != 'X') sbScriviLog(kCodice8, "REDANNORATA1", 32, 1);
+            return;
+        default: return;
+    }
+    if (!WIsCompilato(quadro)) sbScriviLog(kQuadroNonCompilato, "REDANNORATA1", 32, 1);
+}
+
+// ---- readers run by the open hook ---------------------------------------------------------------------
+int sbLeggiRedditoRN(char* record) {
+    if (!record) return 0;
+    cfinit(record, 2206, 7, 5);
+    int h = isamoo("/usr/DIZ4/qn", "r", "m");
+    if (h < 0) return 0;
+    int esito = 0;
+    std::string b = Buffer(h);
+    Chiave(b, 'A', record + OffCodiceFiscale);
+    stint(0, b.data() + 17);
+    b[19] = 'N';
+    if (isamrk(h, b.data(), 0) == 0 && TestCampo(b.data(), 666, 7, 5) != 0) {
+        movebyte(record + 2206, b.data() + 666, 7);
+        esito = 1;
+    }
+    isamcl(h);
+    return esito;
+}
+
+void sbLeggiRNAnnoPrecedente(char* record) {
+    if (!record) return;
+    std::string nome = std::string(rilascio::CartellaPrecedente740) + "/qn";
+    int h = RED_isamoo(nome.c_str(), "r", "m");
+    if (h < 0) return;
+    std::string b = Buffer(h);
+    Chiave(b, 'A', record + OffCodiceFiscale);
+    stint(0, b.data() + 17);
+    b[19] = 'N';
+    if (isamrk(h, b.data(), 0) == 0) movebyte(record + 2157, b.data() + 1865, 7);
+    Chiave(b, 'A', record + OffCodiceFiscale);
+    stint(0, b.data() + 17);
+    b[19] = '1';
+    if (isamrk(h, b.data(), 0) == 0) {
+        movebyte(record + 2150, b.data() + 231, 7);
+        movebyte(record + 2164, b.data() + 63, 7);
+    }
+    isamcl(h);
+}
+
+void sbLeggiQuadroRT(char* record) {
+    if (!record) return;
+    record[2235] = ' ';
+    int h = isamoo("/usr/diz4/qt", "r", "m");
+    if (h < 0) {
+        errdisp(2, "QUADRO RT");
+        return;
+    }
+    std::string b = Buffer(h);
+    movebyte(b.data(), record, 17);
+    b[17] = '1';
+    stint(1, b.data() + 18);
+    if (isamrk(h, b.data(), 0) == 0 && TestCampo(b.data(), 376, 7, 5) != 0) {
+        record[2235] = 'X';
+    } else {
+        b.assign(b.size(), ' ');
+        movebyte(b.data(), record, 17);
+        b[17] = '5';
+        stint(0, b.data() + 18);
+        if (isamrg(h, b.data(), 0) == 0) {
+            do {
+                if (bytecmp(b.data(), record, 17) != 0 || b[17] != '5') break;
+                if (TestCampo(b.data(), 82, 7, 5) != 0) {
+                    record[2235] = 'X';
+                    break;
+                }
+            } while (isamrn(h, b.data(), 0) == 0);
+        }
+    }
+    isamcl(h);
+}
+
+int fnEsisteArchivioModello(int modello) {
+    const char* formato = modello == 750 ? "%s/red5/rd5ok%2.2d" : modello == 760 ? "%s/red6/rd6ok%2.2d" : nullptr;
+    if (!formato) return 0;
+    int anno = std::atoi(rilascio::SiglaAnnoDich) + (g_bSimulazione ? 1 : 0);
+    const char* radice = KelGetEnv32("PathARC");
+    char nome[1024];
+    std::snprintf(nome, sizeof nome, formato, radice ? radice : "", anno);
+    char percorso[4096];
+    if (RED_NomeArcAdeg(nome, percorso, sizeof percorso) != 0) return 0;
+    std::FILE* f = std::fopen(percorso, "rb");
+    if (!f) return 0;
+    std::fclose(f);
+    return 1;
+}
+
+void sbLeggiQuadroIRS(char* record) {
+    if (!record) return;
+    cfinit(record, 2228, 7, 5);
+    if (!fnEsisteArchivioModello(750)) return;
+    int h = isamoo("/usr/red5/qm", "r", "m");
+    if (h < 0) {
+        errdisp(2, "QUADRO IRS");
+        return;
+    }
+    if (isamkey(h, 3) == 0) {
+        std::string b = Buffer(h);
+        b[0] = 'A';
+        b[17] = '1';
+        stint(0, b.data() + 18);
+        movebyte(b.data() + 24, record + OffCodiceFiscale, 16);
+        if (isamrg(h, b.data(), 0) == 0) {
+            do {
+                if (b[0] != 'A' || b[17] != '1' || bytecmp(b.data() + 24, record + OffCodiceFiscale, 16) != 0) break;
+                Somma(record + 2228, b.data() + 1107);
+            } while (isamrn(h, b.data(), 0) == 0);
+        }
+    }
+    isamcl(h);
+}
+
+void sbLeggiQuadroVC(char* record) {
+    if (!record) return;
+    record[2420] = ' ';
+    if (g_bSimulazione) return;
+    int h = isamoo("/usr/diz4/qvc", "r", "m");
+    if (h < 0) return;
+    std::string b = Buffer(h);
+    Chiave(b, 'P', record + OffCodiceFiscale);
+    if (isamrk(h, b.data(), 0) == 0 && (b[86] == 'X' || b[281] == 'X')) record[2420] = 'X';
+    isamcl(h);
+}
+
+// Field of the investee's tax code -> amount of the TN record and target; an RP80 row (kind "<"
+// or "n") filters on its own tax code at 23 and receives the sum at 2064.
+void sbImportiTrasparenzaTN(char* record, int campo) {
+    if (!record) return;
+    bool riga = record[OffLettera] == '<' || record[OffLettera] == 'n';
+    int origine, destinazione, filtro;
+    if (riga) {
+        origine = record[OffLettera] == '<' ? 755 : 667;
+        destinazione = 2064;
+        filtro = 23;
+    } else if (campo == 1009) {
+        origine = 755, destinazione = 2129, filtro = 1009;
+    } else if (campo == 985) {
+        origine = 667, destinazione = 2136, filtro = 985;
+    } else if (campo == -1) {
+        origine = 777, destinazione = 2143, filtro = -1;
+    } else {
+        return;
+    }
+    char somma[11];
+    cfinit(somma, 0, 11, 5);
+    if (fnEsisteArchivioModello(760)) {
+        int h = isamoo("/usr/red6/qtn", "r", "m");
+        if (h < 0) {
+            errdisp(2, "QUADRO TN");
+        } else {
+            if (isamkey(h, 2) == 0) {
+                std::string b = Buffer(h);
+                b[0] = 'A';
+                if (filtro >= 0) movebyte(b.data() + 1, record + filtro, 16);
+                b[17] = '2';
+                stint(0, b.data() + 18);
+                movebyte(b.data() + 26, record + OffCodiceFiscale, 16);
+                if (isamrg(h, b.data(), 0) == 0) {
+                    do {
+                        if (b[0] != 'A' || b[17] != '2' || bytecmp(b.data() + 26, record + OffCodiceFiscale, 16) != 0)
+                            break;
+                        if (filtro < 0 || bytecmp(b.data() + 1, record + filtro, 16) == 0)
+                            NCalcola(0, somma, 11, b.data() + origine, 7, somma, 11);
+                    } while (isamrn(h, b.data(), 0) == 0);
+                }
+            }
+            isamcl(h);
+        }
+    }
+    char testo[32];
+    cfload(testo, somma, 0, 11, 5, 18, 2);
+    if (cfstore(testo, record, destinazione, 7, 5, 12, 2) != 0) cfinit(record, destinazione, 7, 5);
+}
+
+void sbRegolaDieciPerCento(char* record) {
+    if (!record) return;
+    if (record[OffCalcolo] != 'S') {
+        perc_dec(RecRNOneri + 1044, DecConst("10"), record + 920);
+        RedArrotEuro(record + 920, 7, 1);
+        if (cfcmp(record + 1358, record + 920, 5, 7) < 0) movebyte(record + 920, record + 1358, 7);
+    }
+    piu_dec(record + 962, record + 920, record + 927);
+    sbCalcolaTotaleOneriDeducibili(record);
+}
+
+void sbRicalcoloRNDaCampo(char* record, int campo) {
+    static const int campi[] = {198, 222, 230, 237, 441, 521, 720, 736, 1308};
+    for (int c : campi)
+        if (c == campo) {
+            sbRicalcolaRN(record);
+            return;
+        }
+}
+
+// ---- non-resident test --------------------------------------------------------------------------------
+namespace {
+
+struct CampoResidenti {
+    int offset;
+    int lunghezza;
+    int tipo;
+};
+// The main-record fields reserved to residents (amounts unless stated).
+const CampoResidenti kCampiResidenti[] = {
+    {26, 7, 5},   {34, 7, 5},   {42, 7, 5},   {50, 7, 5},   {58, 1, 0},   {59, 7, 5},   {66, 7, 5},
+    {74, 1, 0},   {75, 7, 5},   {83, 1, 0},   {84, 7, 5},   {100, 7, 5},  {108, 7, 5},  {116, 7, 5},
+    {131, 1, 0},  {132, 7, 5},  {140, 7, 5},  {148, 2, 1},  {150, 7, 5},  {158, 7, 5},  {166, 7, 5},
+    {174, 7, 5},  {182, 7, 5},  {230, 7, 5},  {237, 7, 5},  {245, 7, 5},  {253, 7, 5},  {261, 7, 5},
+    {269, 7, 5},  {291, 7, 5},  {299, 7, 5},  {315, 7, 5},  {323, 7, 5},  {330, 16, 0}, {368, 7, 5},
+    {375, 7, 5},  {382, 7, 5},  {389, 7, 5},  {396, 7, 5},  {403, 7, 5},  {410, 7, 5},  {417, 7, 5},
+    {426, 7, 5},  {433, 7, 5},  {493, 2, 1},  {495, 7, 5},  {503, 2, 1},  {505, 7, 5},  {512, 1, 0},
+    {514, 7, 5},  {521, 7, 5},  {530, 7, 5},  {537, 7, 5},  {544, 7, 5},  {551, 7, 5},  {558, 7, 5},
+    {565, 7, 5},  {572, 7, 5},  {579, 7, 5},  {586, 7, 5},  {593, 7, 5},  {600, 7, 5},  {607, 7, 5},
+    {616, 1, 0},  {617, 7, 5},  {625, 7, 5},  {632, 7, 5},  {639, 7, 5},  {646, 7, 5},  {653, 7, 5},
+    {660, 7, 5},  {668, 1, 0},  {669, 7, 5},  {677, 7, 5},  {684, 7, 5},  {691, 7, 5},  {698, 7, 5},
+    {705, 7, 5},  {712, 7, 5},  {720, 7, 5},  {728, 7, 5},  {736, 7, 5},  {744, 2, 1},  {746, 7, 5},
+    {754, 7, 5},  {763, 2, 1},  {765, 7, 5},  {773, 7, 5},  {781, 7, 5},  {789, 7, 5},  {796, 7, 5},
+    {804, 7, 5},  {812, 7, 5},  {828, 7, 5},  {836, 7, 5},  {843, 7, 5},  {851, 2, 1},  {853, 7, 5},
+    {861, 2, 1},  {863, 7, 5},  {934, 7, 5},  {941, 7, 5},  {948, 7, 5},  {955, 7, 5},  {970, 7, 5},
+    {978, 7, 5},  {985, 16, 0}, {1044, 7, 5}, {1124, 7, 5}, {1131, 7, 5}, {1138, 7, 5}, {1152, 7, 5},
+    {1159, 7, 5}, {1173, 7, 5}, {1180, 7, 5}, {1257, 7, 5}, {1264, 7, 5}, {1280, 4, 6}, {1284, 7, 5},
+    {1291, 7, 5}, {1298, 7, 5}, {1348, 2, 1}, {1350, 7, 5}, {1374, 7, 5}, {1438, 7, 5}, {1708, 7, 5},
+    {1715, 7, 5}, {1723, 7, 5}, {1730, 7, 5}, {1738, 7, 5}, {1745, 7, 5}, {2220, 1, 0},
+};
+
+}  // namespace
+
+int fnResidenteEstero(char* record) {
+    if (!record || !fnIsModello("740") || !g_StructProcedura) return 0;
+    int32_t presenza;
+    std::memcpy(&presenza, g_StructProcedura + strproc::PresenzaRecord, 4);
+    const char* g = g_StructProcedura + strproc::RecordDichiarante;
+    if (presenza <= 0 || TestCampo(g, strproc::G_StatoEstero, 4, 0) == 0 || g[strproc::G_FlagEstero] == 'X') return 0;
+    for (const auto& c : kCampiResidenti)
+        if (TestCampo(record, c.offset, c.lunghezza, c.tipo) != 0) return 1;
+    return 0;
+}
+
+int FnControlloResidenteEsteroW32(char* record, int modo) {
+    if (!record) return 0;
+    if (modo == 0) return fnResidenteEstero(record);
+    if (modo == 2) WsbSettaAmbienteQOVOneri();
+    if (!g_StructDichiarazione) return 0;
+    int h = isamoo(ArchivioOneri, "r", "m");
+    if (h < 0) {
+        errdisp(2, "Archivio Oneri");
+        return 0;
+    }
+    std::string b = Buffer(h);
+    Chiave(b, 'A', g_StructDichiarazione + strdich::CodiceFiscale);
+    stint(1, b.data() + OffNumero);
+    stint(0, b.data() + OffRiga);
+    b[OffLettera] = 'M';
+    int letto = isamrk(h, b.data(), 0);
+    isamcl(h);
+    if (letto != 0) return 0;
+    movebyte(record, b.data(), LunghezzaRecord);
+    return fnResidenteEstero(record);
+}
+
+int FnEsisteLimitiOneriW32() {
+    g_ChiaveLimiti[0] = 'O';
+    stint(rilascio::AnnoImposta + (WfnIsSimulazione() > 0 ? 1 : 0), g_ChiaveLimiti + 1);
+    return WFnLeggiLimitiOneri(g_ChiaveLimiti);
+}
+
+int WValorizzaRP_DaAltriQuadri(char* record, int modo) {
+    if (modo == -1) WsbSettaAmbienteQOVOneri();
+    if (modo == 1 || modo == -1) return sbLeggiRedditoRN(record);
+    return modo;
+}
+
+}  // namespace ONERI_NS

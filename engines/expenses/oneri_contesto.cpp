@@ -1,0 +1,438 @@
+// The expenses engine's state, its context set-up and the hooks of quadro RP: open, field enable
+// and after-field dispatch, pre-save, save, delete, the flag initialisation of a new main record
+// and the section computations the import and the adaptation call.
+#include <cstring>
+#include <string>
+
+#include "engines/expenses/oneri.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "ret/contesto.h"
+#include "ret/contesto_pds.h"
+#include "services/kelmessaggi.h"
+#include "services/servizisuite.h"
+
+namespace ONERI_NS {
+
+// ---- state --------------------------------------------------------------------------------------
+char* g_StructDichiarazione = nullptr;
+char g_Quadro[LunghezzaStrutturaQuadro] = {};
+char* g_StructProcedura = nullptr;
+int g_bSimulazione = 0;
+char g_RecordApertura[LunghezzaRecord] = {};
+int g_nModoChiamata = 0;
+int g_hArchivioRC = -1;
+char RecTotaliCU[LunghezzaTotaliCU] = {};
+char RecOneriDaCU[LunghezzaOneriDaCU] = {};
+char g_RecordVuotoRigo[LunghezzaRiga] = {};
+char g_RecordVuotoInteressi[LunghezzaRecord] = {};
+char g_RecordVuotoVeicoli[LunghezzaRecord] = {};
+char g_RecordVuotoCaniGuida[LunghezzaRecord] = {};
+int g_bQuadroCM = 0;
+char RecRNOneri[ponte_rn::DimensioneLavoroRN] = {};
+char g_ChiaveLimiti[3] = {};
+OneriDescrizioneCampo g_fnDescrizioneCampo = nullptr;
+OneriDescrittoreProspetto g_DescrittoreCorrente = {' ', -1, -1, "----", -1, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, -1};
+char g_RecordProspettoSelezionato[LunghezzaRecord] = {};
+LayoutOneri g_LayoutCorrente;
+
+namespace {
+
+// The flag bytes of a new main record. The flag of the row of sub-kind 44 is its position 1357;
+// 1358 is that row's amount and is not touched.
+const int kFlagN[] = {25,  33,  41,  49,  57,  73,   82,   91,   99,   107,  115,  123,  139,  147,  157,
+                      165, 173, 181, 189, 197, 205,  213,  221,  229,  244,  252,  260,  290,  298,  306,
+                      314, 322, 346, 425, 440, 448,  492,  502,  513,  615,  667,  719,  727,  735,  743,
+                      753, 762, 772, 780, 803, 811,  819,  827,  835,  850,  860,  969,  977,  1001, 1271,
+                      1305, 1323, 1331, 1339, 1347, 1357, 1365, 1373, 1423, 1707, 1722, 1737};
+const int kFlagS[] = {463, 761, 788, 1053, 1279, 1381};
+const int kFlagBlank[] = {58, 74, 83, 268, 616, 668};
+
+void Modello740Coda(char* record);
+
+}  // namespace
+
+// ---- context --------------------------------------------------------------------------------------
+void WsbSettaAmbienteQOVOneri() {
+    g_StructDichiarazione = WGetStructDichiarazione();
+    char nome[100] = {};
+    if (WGetQuadroAttivo(nome)) WGetQuadro(nome, g_Quadro);
+    char chiave[32] = {};
+    WGetStructProcedura(chiave, &g_StructProcedura);
+    WSetModalita(0);
+    WsbSettaAmbienteSrvRd4();
+    RN_SettaAmbiente();
+    g_bSimulazione = WfnIsSimulazione() > 0 ? 1 : 0;
+}
+
+int fnIsModello(const char* modello) {
+    if (!g_StructDichiarazione || !modello) return 0;
+    return std::strncmp(g_StructDichiarazione + strdich::CodiceModello, modello,
+                        strdich::LunghezzaCodiceModello) == 0
+               ? 1
+               : 0;
+}
+
+int HandleQuadro() { return lpPds ? lpPds[pds::SlotArchivio(0)] : -1; }
+int HandleSecondo() { return lpPds ? lpPds[pds::SlotArchivio(1)] : -1; }
+
+int RN_SettaAmbiente() {
+    const auto& p = ponte_rn::PonteRNCorrente();
+    if (!p.WsbSettaAmbienteRd4qrn02) {
+        errdisp(99, ponte_rn::MessaggioPonteRNAssente);
+        return 0;
+    }
+    return p.WsbSettaAmbienteRd4qrn02();
+}
+
+int RN_CalcolaRedditoComplessivo(char* lavoroRN, char* record) {
+    const auto& p = ponte_rn::PonteRNCorrente();
+    if (!p.WCalcolaRedditoComplessivoRN) {
+        errdisp(99, ponte_rn::MessaggioPonteRNAssente);
+        return 0;
+    }
+    return p.WCalcolaRedditoComplessivoRN(lavoroRN, record);
+}
+
+int RN_CalcolaPrevidenzaComplementare(char* record, char* lavoroRN) {
+    const auto& p = ponte_rn::PonteRNCorrente();
+    if (!p.WCalcolaPrevidenzaComplementare) {
+        errdisp(99, ponte_rn::MessaggioPonteRNAssente);
+        return 0;
+    }
+    return p.WCalcolaPrevidenzaComplementare(record, lavoroRN);
+}
+
+void sbRicalcolaRN(char* record) {
+    if (record && record[OffCalcolo] != 'S') RN_CalcolaRedditoComplessivo(RecRNOneri, record);
+}
+
+void sbScriviLog(const char* testo, const char* campo, int livello, int flag) {
+    KelLog(0, 0, 0, livello, testo, flag ? campo : "");
+}
+
+int fnVerificaQuadroCM(char* record) {
+    int h = isamoo("/usr/diz4/qcm", "r", "m");
+    if (h < 0) return 0;
+    int esito = 0;
+    int lung = isam::LunghezzaRecord(h);
+    std::string buf(static_cast<size_t>(lung > 2048 ? lung : 2048), ' ');
+    buf[0] = 'A';
+    movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
+    buf[17] = '1';
+    stint(1, buf.data() + 18);
+    if (isamrk(h, buf.data(), 0) == 0) {
+        if (g_nModoChiamata == 0) record[424] = 'X';
+        movebyte(record + 2213, buf.data() + 181, 7);
+        if (TestCampo(buf.data(), 69, 7, 5) != 0) esito = 1;
+    }
+    if (!esito) {
+        buf.assign(buf.size(), ' ');
+        buf[0] = 'A';
+        movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
+        buf[17] = '2';
+        stint(-32768, buf.data() + 18);
+        if (isamrg(h, buf.data(), 0) == 0) {
+            do {
+                if (buf[0] != 'A' || bytecmp(buf.data() + 1, record + OffCodiceFiscale, 16) != 0 || buf[17] != '2')
+                    break;
+                if (TestCampo(buf.data(), 167, 7, 5) != 0) {
+                    esito = 1;
+                    break;
+                }
+            } while (isamrn(h, buf.data(), 0) == 0);
+        }
+    }
+    isamcl(h);
+    return esito;
+}
+
+// ---- hooks ------------------------------------------------------------------------------------------
+void sbChiamateByLinkW32(char* record, int modo) {
+    g_nModoChiamata = modo;
+    if (!record) return;
+    fnDatiNascitaDichiarante(record);
+    fnEsisteQuadroFA(record);
+    sbCalcolaRedditoCampione(record, record + OffCodiceFiscale, HandleQuadro(), nullptr, nullptr);
+}
+
+void sbChiamateW32(char* record, int modo) {
+    if (!record) return;
+    // 1-3
+    movebyte(g_RecordApertura, record, LunghezzaRecord);
+    g_bQuadroCM = 0;
+    for (int o : {2150, 2157, 2164, 2178}) cfinit(record, o, 7, 5);
+    sbInitDescrittoreProspetto(&g_DescrittoreCorrente);
+    sbChiamateByLinkW32(record, modo);
+    // 4: a handle left by an open without its unload is closed first.
+    if (g_hArchivioRC >= 0) isamcl(g_hArchivioRC);
+    g_hArchivioRC = isamoo("/usr/diz4/qc", "r", "m");
+    // 5
+    std::memset(RecTotaliCU, 0, sizeof RecTotaliCU);
+    movebyte(RecTotaliCU, record, 17);
+    stint(0, RecTotaliCU + 18);
+    WsbTotaliOneriDeducibili(RecTotaliCU, g_hArchivioRC, 0);
+    // 6-8
+    sbRiportoPrevidenzaComplementare(record, g_hArchivioRC);
+    movebyte(record + 2114, RecTotaliCU + 1469, 7);
+    movebyte(record + 2121, RecTotaliCU + 1476, 7);
+    if (modo == 0) movebyte(record + 1257, record + 2121, 7);
+    g_bQuadroCM = fnVerificaQuadroCM(record);
+    // 9
+    sbLeggiRedditoRN(record);
+    sbLeggiRNAnnoPrecedente(record);
+    sbLeggiQuadroRT(record);
+    sbLeggiQuadroIRS(record);
+    sbLeggiQuadroVC(record);
+    // 10: RecOneriDaCU is empty at every open, whether or not its layout loads.
+    std::memset(RecOneriDaCU, 0, sizeof RecOneriDaCU);
+    if (WfnLoadRecordLite("RD4LAV01", 0, RecOneriDaCU, LunghezzaOneriDaCU) != 0)
+        errdisp(-99, "WfnLoadRecordLite (ONERI - record CUD)");
+    if (WfnLoadRecordLite("rd4qup02", 15, g_RecordVuotoRigo, LunghezzaRiga) != 0)
+        errdisp(-99, "WfnLoadRecordLite (ONERI - record rigo)");
+    if (WfnLoadRecordLite("rd4qup02", 6, g_RecordVuotoInteressi, LunghezzaRecord) != 0)
+        errdisp(-99, "WfnLoadRecordLite (ONERI - record Ineressi Passivi)");
+    if (WfnLoadRecordLite("rd4qup02", 3, g_RecordVuotoVeicoli, LunghezzaRecord) != 0)
+        errdisp(-99, "WfnLoadRecordLite (ONERI - record veicoli)");
+    if (WfnLoadRecordLite("rd4qup02", 2, g_RecordVuotoCaniGuida, LunghezzaRecord) != 0)
+        errdisp(-99, "WfnLoadRecordLite (ONERI - record cani guida)");
+    // 11
+    int riportoCU;
+    if (modo == 0) {
+        sbInizializzaFlagW32(record);
+        sbRiportoAnnoPrecedente(record, g_bSimulazione, 1);
+        if (TestCampo(RecTotaliCU, 1301, 7, 5) != 0) record[512] = 'X';
+        riportoCU = 1;
+    } else {
+        if (TestCampo(record, 433, 7, 5) != 0 || TestCampo(record, 836, 7, 5) != 0)
+            sbControlloLimiteRP26(record + 433, record + 836, record, 1, 0);
+        if (ldint(record + 2048) == 0) record[870] = ' ';
+        riportoCU = 0;
+    }
+    // 12
+    WRiportoAutomaticoCUD(record, 0, riportoCU);
+    // 13
+    if (fnIsModello("740")) {
+        sbRiportoQuadriA_RH(record);
+        int h = isamoo("/usr/diz4/ql", "r", "m");
+        if (h >= 0) {
+            int lung = isam::LunghezzaRecord(h);
+            std::string buf(static_cast<size_t>(lung > 2048 ? lung : 2048), ' ');
+            buf[0] = 'A';
+            movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
+            buf[17] = '2';
+            stint(0, buf.data() + 18);
+            if (isamrk(h, buf.data(), 0) == 0) movebyte(record + 2178, buf.data() + 418, 7);
+            isamcl(h);
+        }
+    }
+    // 14
+    sbTotaliDettaglio(record);
+    sbCalcolaOneriDetraz(record, HandleQuadro(), 0);
+    sbCalcolaOneriDeducibili(record, HandleQuadro(), 0);
+    sbCalcolaE21_E22(record, HandleQuadro());
+    sbTotalizzaRigheProspetti(record, 'X');
+    // 15
+    if (fnIsModello("740")) Modello740Coda(record);
+}
+
+namespace {
+
+void Modello740Coda(char* record) {
+    sbRicalcolaRN(record);
+    sbRicalcolaPrevidenzaComplementare(record);
+    sbRegolaDieciPerCento(record);
+    if (record[2128] == 'X') {
+        sbImportiTrasparenzaTN(record, 1009);
+        sbImportiTrasparenzaTN(record, 985);
+        sbImportiTrasparenzaTN(record, -1);
+    }
+    sbTotalizzaRP18(record);
+    sbCalcolaTotaleOneriDeducibili(record);
+}
+
+void CodaA(char* record) {
+    if (fnIsModello("740") && record[OffCalcolo] == 'N') sbTotalizzaRP18(record);
+}
+void CodaB(char* record) {
+    if (fnIsModello("740")) sbCalcolaTotaleOneriDeducibili(record);
+}
+void CodaC(char* record, int campo) {
+    if (fnIsModello("740") && record[OffCalcolo] == 'N') {
+        sbRicalcoloRNDaCampo(record, campo);
+        sbTotalizzaRP18(record);
+    }
+}
+
+}  // namespace
+
+int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
+    (void)record;
+    (void)campo;
+    if (caso == 9999) return flag == 0 ? -1 : 0;
+    return 0;
+}
+
+// The reactions whose whole work is a recomputation of the totals or of quadro RN; every other
+// case code leaves the record as it is and accepts the value.
+int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
+    (void)occorrenza;
+    if (!record) return 0;
+    switch (caso) {
+        case 50: case 90: case 130: case 11085: case 11100: case 11207: case 11470: case 11480:
+            CodaA(record);
+            break;
+        case 10030: case 11080: case 11170:
+            CodaB(record);
+            break;
+        case 11160: case 11490:
+            CodaC(record, campo);
+            break;
+        case 270:
+            return fnRigoRP90DopoCodice(record, campo);
+        default:
+            break;
+    }
+    return 0;
+}
+
+int fnControlliPrimaF10W32(char* record, int flag) {
+    KelLog_Init();
+    if (record) sbControlliQuadro(record, flag);
+    return 0;
+}
+
+int fnRegistrazioneW32(char* record, int modo) {
+    if (!record) return -1;
+    int h = HandleQuadro();
+    int r = modo == 1 ? isamwa(h, record) : isamrw(h, record);
+    if (r != 0) {
+        errdisp(2, modo == 1 ? "wa2" : "rw4");
+        return -1;
+    }
+    WsbAggiornaFlag740Oneri(record, g_RecordApertura, g_Quadro, 1);
+    return 0;
+}
+
+void sbCancellazioneW32(char* record) {
+    if (!record) return;
+    if (isamdr(HandleQuadro(), record) != 0) errdisp(2, "dr3");
+    sbEliminaProspetti(record);
+    static int offset[MassimoCampi], lunghezza[MassimoCampi], tipo[MassimoCampi], cifre[MassimoCampi],
+        decimali[MassimoCampi];
+    int n = AdeguaLoadrecord(0, offset, lunghezza, tipo, cifre, decimali, lpPds);
+    if (n < 0) {
+        errdisp(0, "loadrecord - Oneri ");
+        return;
+    }
+    if (n > MassimoCampi) n = MassimoCampi;
+    for (int i = 5; i < n; ++i) {
+        if (offset[i] + lunghezza[i] > LunghezzaRecord) break;
+        cfinit(record, offset[i], lunghezza[i], tipo[i]);
+    }
+    WsbAggiornaFlag740Oneri(record, g_RecordApertura, g_Quadro, 1);
+}
+
+void WsbAggiornaFlag740Oneri(char* record, char* recordApertura, char* quadro, int modo) {
+    (void)record;
+    (void)recordApertura;
+    if (modo >= 0 && quadro) WAggiornaFlag(quadro, -1);
+}
+
+char* sbInizializzaFlagW32(char* record) {
+    if (!record) return record;
+    for (int o : kFlagN) record[o] = 'N';
+    for (int o : kFlagS) record[o] = 'S';
+    for (int o : kFlagBlank) record[o] = ' ';
+    return record;
+}
+
+int WFnSez_Calcola_Oneri(char* record, char* prospetto, int tipo, int handle) {
+    WsbSettaAmbienteQOVOneri();
+    switch (tipo) {
+        case 0:
+            if (handle >= 0 && prospetto) {
+                sbSceltaRateEdilizia(prospetto);
+                fnRateizzazioneEdilizia(prospetto);
+                sbCalcolaE21_E22(prospetto, handle);
+                if (record) sbAggiungiRigoEdilizia(record, prospetto);
+            }
+            break;
+        case 1:
+            if (prospetto) {
+                sbCalcolaRigaRispEnerg(prospetto);
+                if (record) sbAggiungiRigaRispEnerg(record, prospetto);
+            }
+            break;
+        case 2:
+            if (handle >= 0 && prospetto) {
+                sbInitRigaRP56(prospetto, 1, handle);
+                if (record) sbTotalizzaRigheProspetti(record, 'X');
+            }
+            break;
+        case 3:
+            if (record) {
+                if (prospetto) {
+                    fnLimiteRigo7Codice8(prospetto, record, 0, handle);
+                    fnLimiteCodici10e46(prospetto, record, 0, handle);
+                }
+                sbBonusTrasporti(record, 0, handle);
+            }
+            break;
+        case 4:
+            sbReportAdeguamento(740);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+OneriDescrizioneCampo LoadOneriW32(OneriDescrizioneCampo callback) {
+    g_fnDescrizioneCampo = callback;
+    return callback;
+}
+
+void UnLoadOneriW32() {
+    if (g_hArchivioRC >= 0) isamcl(g_hArchivioRC);
+    g_hArchivioRC = -1;
+}
+
+int FnConta_ProspW32(char* record, char* lettera, int flag) {
+    int h = isamoo(ArchivioOneri, "r", "m");
+    if (h < 0) {
+        errdisp(2, "Archivio Oneri");
+        return flag;
+    }
+    int n = record && lettera ? fnContaProspettiTipo(record, *lettera, h, flag) : 0;
+    isamcl(h);
+    return n;
+}
+
+void WsbCalcolOneriQOV(char* record) {
+    if (!record) return;
+    if (record[OffLettera] == 'A' && ldint(record + OffNumero) == 17) {
+        sbCalcolaRigheSoggRegVincol(record);
+    } else if (record[OffLettera] == 'M') {
+        int h = isamoo(ArchivioOneri, "r", "m");
+        if (h < 0) return;
+        sbCalcolaOneriDeducibili(record, h, 0);
+        sbCalcolaOneriDetraz(record, h, 0);
+        isamcl(h);
+    }
+}
+
+void sbCalcAbbatimentoRNW32(char* record) {
+    if (!record) return;
+    sbRicalcolaRN(record);
+    sbCalcolaTotaleOneriDeducibili(record);
+}
+
+void sbLeggiFillerW32(char* prospetto) {
+    if (!prospetto) return;
+    int h = isamoo(ArchivioOneri, "u", "m");
+    sbLeggiFillerPerTipo(prospetto, h);
+    if (h >= 0) isamcl(h);
+}
+
+}  // namespace ONERI_NS

@@ -1,0 +1,285 @@
+// Scans over the declarant's prospect records of quadro RP: totals of one column by kind, two
+// column totals, a flag held by another record, the next free number, the removal of every
+// prospect record and row of a declarant, and the CU amounts copied into a prospect.
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engines/expenses/oneri.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "services/kelmessaggi.h"
+
+namespace ONERI_NS {
+
+namespace {
+
+std::string BufferArchivio(int handle) {
+    int lung = isam::LunghezzaRecord(handle);
+    return std::string(static_cast<size_t>(lung > LunghezzaRecord ? lung : LunghezzaRecord), ' ');
+}
+
+// Calls `f` for each of the declarant's records from the record's kind (number 0) on, while the
+// declarant stays and, with `stessoTipo`, the kind too. `f` answers false to stop.
+void Scorri(const char* record, int handle, bool stessoTipo, const std::function<bool(char*)>& f) {
+    std::string buf = BufferArchivio(handle);
+    movebyte(buf.data(), record, 22);
+    stint(0, buf.data() + OffNumero);
+    if (isamrg(handle, buf.data(), 0) != 0) return;
+    do {
+        if (bytecmp(buf.data(), record, 17) != 0) return;
+        if (stessoTipo && buf[OffLettera] != record[OffLettera]) return;
+        if (!f(buf.data())) return;
+    } while (isamrn(handle, buf.data(), 0) == 0);
+}
+
+void Somma(char* totale, const char* importo) { piu_dec(totale, importo, totale); }
+
+}  // namespace
+
+int fnTotaleProspetto(char* totale, char* record, int tipo, int handle) {
+    if (!totale || !record) return 0;
+    cfinit(totale, 0, 7, 5);
+    if (tipo == 1) {
+        int n = ldint(record + OffNumeroRighe);
+        for (int i = 0; i < n; ++i) Somma(totale, record + InizioRighe + LunghezzaRiga * i + 24);
+        return 0;
+    }
+    const OneriDescrittoreProspetto* voce = nullptr;
+    if (tipo == 20) {
+        cfinit(record, 2141, 7, 5);
+        cfinit(record, 2064, 7, 5);
+    } else if (tipo == 11 || tipo == 12) {
+        const auto& d = DescrittorePerLettera(record[OffLettera]);
+        if (d.Lettera == record[OffLettera]) {
+            voce = &d;
+            if (d.CampoCU1 >= 0) cfinit(RecOneriDaCU, d.CampoCU1, 7, 5);
+            if (d.CampoCU2 >= 0) cfinit(RecOneriDaCU, d.CampoCU2, 7, 5);
+        }
+    }
+    // Column, and whether the scan counts only the records with another number.
+    int colonna = -1;
+    bool altriNumeri = true;
+    switch (tipo) {
+        case 7: colonna = 62; altriNumeri = false; break;
+        case 9: colonna = 202; break;
+        case 10: colonna = 195; break;
+        case 11: colonna = 202; altriNumeri = false; break;
+        case 12: colonna = 195; altriNumeri = false; break;
+        case 13: colonna = 27; break;
+        case 14: colonna = 39; break;
+        case 15: colonna = 167; break;
+        case 16: colonna = 53; break;
+        case 18: colonna = 188; break;
+        case 19: case 20: colonna = 46; break;
+        default: break;
+    }
+    int numero = ldint(record + OffNumero);
+    Scorri(record, handle, true, [&](char* r) {
+        if (colonna < 0) {
+            char testo[64];
+            std::snprintf(testo, sizeof testo, "Flag mancante [%d]", tipo);
+            errdisp(99, testo);
+            return true;
+        }
+        bool altro = ldint(r + OffNumero) != numero;
+        if (altriNumeri && !altro) return true;
+        if (tipo == 13 && (r[22] != record[22] || ldint(r + 24) != ldint(record + 24))) return true;
+        if (tipo == 7) {
+            char arrotondato[7];
+            movebyte(arrotondato, r + 62, 7);
+            RedArrotEuro(arrotondato, 7, 1);
+            Somma(totale, arrotondato);
+        } else if (tipo == 20) {
+            Somma(record + 2141, r + 39);
+            if (ldint(r + 72) == 4 && ldint(record + 72) == 5) Somma(record + 2064, r + 46);
+            if (fnTestRedditoStartUp(record, r)) Somma(totale, r + 46);
+        } else {
+            Somma(totale, r + colonna);
+        }
+        if (voce && voce->CampoRiporto >= 0 &&
+            (voce->CampoSpuntaCU == -1 || r[voce->CampoSpuntaCU] == 'X')) {
+            if (voce->CampoCU1 >= 0) Somma(RecOneriDaCU + voce->CampoCU1, r + voce->CampoRiporto);
+            if (voce->CampoCU2 >= 0) Somma(RecOneriDaCU + voce->CampoCU2, r + voce->CampoRiporto);
+        }
+        return true;
+    });
+    switch (tipo) {
+        case 9: case 10: case 13: case 14: case 15: case 16: case 18: case 19:
+            Somma(totale, record + colonna);
+            break;
+        case 20:
+            Somma(record + 2141, record + 39);
+            if (fnTestRedditoStartUp(record, record)) Somma(totale, record + 46);
+            break;
+        default: break;
+    }
+    return 0;
+}
+
+void sbTotaliColonneProspetto(char* t1, char* t2, char* record, int tipo, const char* lettera, int handle) {
+    if (!t1 || !t2 || !record) return;
+    cfinit(t1, 0, 7, 5);
+    cfinit(t2, 0, 7, 5);
+    char l = lettera ? lettera[0] : ' ';
+    int numero = ldint(record + OffNumero);
+    Scorri(record, handle, true, [&](char* r) {
+        bool stesso = ldint(r + OffNumero) == numero;
+        if (tipo == 2 && (!stesso || l == 'X')) {
+            Somma(t1, r + 46);
+            Somma(t2, r + 53);
+        } else if (tipo == 3) {
+            Somma(t1, r + 39);
+            Somma(t2, r + 46);
+        } else if (tipo == 4 && (!stesso || l == 'M')) {
+            Somma(t1, r + 167);
+            Somma(t2, r + 174);
+        }
+        return true;
+    });
+    if (tipo == 2) {
+        if (l != 'X') {
+            Somma(t1, record + 46);
+            Somma(t2, record + 53);
+        }
+        return;
+    }
+    if (tipo == 4 && l != 'M') {
+        Somma(t1, record + 167);
+        Somma(t2, record + 174);
+    }
+    if (tipo == 3 || tipo == 4) {
+        RedArrotEuro(t1, 7, 1);
+        RedArrotEuro(t2, 7, 1);
+    }
+}
+
+int fnEsisteAltroRecordConFlag(char* record, int modo) {
+    if (!record) return 0;
+    int colonna = -1;
+    char flag = ' ';
+    if (modo == 0) {
+        if (std::strchr("34567C", record[OffLettera]) && record[OffLettera] != '\0') colonna = 22;
+        else if (record[OffLettera] == 'Q') colonna = 29;
+        flag = 'X';
+    } else if (modo == 1) {
+        colonna = 22;
+        flag = 'S';
+    }
+    if (colonna < 0) return 0;
+    int numero = ldint(record + OffNumero);
+    int trovato = 0;
+    Scorri(record, HandleQuadro(), true, [&](char* r) {
+        if (ldint(r + OffNumero) != numero && r[colonna] == flag) {
+            trovato = 1;
+            return false;
+        }
+        return true;
+    });
+    return trovato;
+}
+
+int fnProssimoNumeroProspetto(char* record, int handle) {
+    if (!record) return 1;
+    std::string buf = BufferArchivio(handle);
+    movebyte(buf.data(), record, 22);
+    stint(0, buf.data() + OffNumero);
+    auto delTipo = [&](const char* r) {
+        return bytecmp(r, record, 17) == 0 && r[OffLettera] == record[OffLettera];
+    };
+    if (isamrg(handle, buf.data(), 0) != 0 || !delTipo(buf.data()) || ldint(buf.data() + OffNumero) == 999)
+        return 1;
+    int ultimo = ldint(buf.data() + OffNumero);
+    while (isamrn(handle, buf.data(), 0) == 0 && delTipo(buf.data())) {
+        if (ldint(buf.data() + OffNumero) == 999) {
+            if (isamrp(handle, buf.data(), 0) == 0 && delTipo(buf.data())) return ldint(buf.data() + OffNumero) + 1;
+            return ultimo + 1;
+        }
+        ultimo = ldint(buf.data() + OffNumero);
+    }
+    return ultimo + 1;
+}
+
+void sbEliminaProspetti(char* record) {
+    if (!record) return;
+    int h = HandleQuadro();
+    bool proprio = false;
+    if (!isam::Aperto(h)) {
+        h = isamoo(ArchivioOneri, "u", "m");
+        proprio = true;
+    }
+    if (h < 0) {
+        errdisp(2, ArchivioOneri);
+    } else {
+        std::string buf = BufferArchivio(h);
+        movebyte(buf.data(), record, 17);
+        stint(0, buf.data() + OffNumero);
+        stint(0, buf.data() + OffRiga);
+        buf[OffLettera] = ' ';
+        if (isamrg(h, buf.data(), 0) == 0) {
+            do {
+                if (bytecmp(buf.data(), record, 17) != 0) break;
+                if (buf[OffLettera] != 'M' && isamdr(h, buf.data()) != 0) errdisp(2, ArchivioOneri);
+            } while (isamrn(h, buf.data(), 0) == 0);
+        }
+        if (proprio) isamcl(h);
+    }
+    int hr = isamoo(ArchivioRigheOneri, "u", "m");
+    if (hr < 0) {
+        errdisp(2, ArchivioRigheOneri);
+        return;
+    }
+    std::string riga = BufferArchivio(hr);
+    movebyte(riga.data(), record, 17);
+    stint(0, riga.data() + 17);
+    stint(0, riga.data() + 19);
+    stint(0, riga.data() + 21);
+    riga[23] = ' ';
+    if (isamrg(hr, riga.data(), 0) == 0) {
+        do {
+            if (bytecmp(riga.data(), record, 17) != 0) break;
+            if (isamdr(hr, riga.data()) != 0) errdisp(2, ArchivioRigheOneri);
+        } while (isamrn(hr, riga.data(), 0) == 0);
+    }
+    isamcl(hr);
+}
+
+int fnTotaleRateizzazione(int posizione) {
+    switch (posizione) {
+        case 82: return 572;
+        case 615: return 625;
+        case 667: return 677;
+        default: return 0;
+    }
+}
+
+void sbCopiaValoriCU(int campo1, int campo2, char* record, int origine1, int origine2) {
+    if (!record) return;
+    const int campi[2] = {campo1, campo2};
+    const int origini[2] = {origine1, origine2};
+    for (int i = 0; i < 2; ++i) {
+        if (campi[i] <= 0) continue;
+        cfinit(record, campi[i], 7, 5);
+        if (origini[i] > 0 && origini[i] + 7 <= LunghezzaTotaliCU) movebyte(record + campi[i], RecTotaliCU + origini[i], 7);
+    }
+}
+
+// With the stop flag the count stops at 2: the callers only ask whether there is more than one.
+int fnContaProspettiTipo(char* record, char lettera, int handle, int flagArresto) {
+    if (!record) return 0;
+    char chiave[LunghezzaRecord];
+    std::memset(chiave, ' ', sizeof chiave);
+    movebyte(chiave, record, 17);
+    stint(0, chiave + OffNumero);
+    stint(0, chiave + OffRiga);
+    chiave[OffLettera] = lettera;
+    int n = 0;
+    Scorri(chiave, handle, true, [&](char*) {
+        ++n;
+        return !(flagArresto && n >= 2);
+    });
+    return n;
+}
+
+}  // namespace ONERI_NS

@@ -1,0 +1,163 @@
+#pragma once
+// A temporary data root with the demo declarants, the individual return open on the first of
+// them, the scripted message service and a stand-in of the total-income library in the bridge.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/resolver.h"
+#include "engines/expenses/kelrd4oneri.h"
+#include "engines/expenses/oneri.h"
+#include "engines/expenses/ponte_rn.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "ret/contesto.h"
+#include "ret/contesto_pds.h"
+#include "ret/dichiarazione.h"
+#include "ret/motore.h"
+#include "services/kelmessaggi.h"
+#include "services/messaggi.h"
+#include "services/servizisuite.h"
+
+inline constexpr const char* kCF = "RSSMRA80A01H501U";
+
+// What the stand-in RN library saw and answers.
+struct RNFinto {
+    int settaAmbiente = 0;
+    int calcoli = 0;
+    int previdenza = 0;
+    std::string importoRN1044 = "0";  // written into the RN work buffer at 1044
+};
+inline RNFinto g_rn;
+
+inline void RegistraRNFinto() {
+    ponte_rn::PonteRN p;
+    p.WsbSettaAmbienteRd4qrn02 = [] {
+        ++g_rn.settaAmbiente;
+        return 2022;
+    };
+    p.WCalcolaRedditoComplessivoRN = [](char* lavoro, char* record) {
+        ++g_rn.calcoli;
+        cfstore(g_rn.importoRN1044.c_str(), lavoro, 1044, 7, 5, 12, 2);
+        cfstore("40000", record, 1208, 7, 5, 12, 2);  // total income back into the caller
+        return 0;
+    };
+    p.WCalcolaPrevidenzaComplementare = [](char*, char*) {
+        ++g_rn.previdenza;
+        return 0;
+    };
+    ponte_rn::RegistraPonteRN(p);
+}
+
+// Amount helpers over a buffer.
+inline void Importo(char* rec, int off, const char* valore) { ASSERT_EQ(cfstore(valore, rec, off, 7, 5, 12, 2), 0); }
+inline std::string Testo(const char* rec, int off) {
+    char t[40];
+    cfload(t, rec, off, 7, 5, 13, 2);
+    return t;
+}
+
+class RadiceOneri : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char modello[] = "/tmp/oneri_XXXXXX";
+        ASSERT_NE(mkdtemp(modello), nullptr);
+        radice_ = modello;
+        std::filesystem::create_directories(radice_ / "dati");
+        suite::ImpostaRadiceDati(radice_ / "dati");
+        messaggi_ = suite::InstallaCopioneMessaggi();
+        std::string err;
+        ASSERT_EQ(suite::PosaDichiarantiDemo(radice_ / "dati", &err), 5) << err;
+        dich_ = std::make_unique<Dichiarazione>();
+        dich_->NomeFile("740.dic");
+        ASSERT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
+        long codice = 0;
+        ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+        g_rn = RNFinto{};
+        RegistraRNFinto();
+        oneri740::ImpostaFonteTotaliCU(nullptr);
+    }
+    void TearDown() override {
+        UnLoadOneriW32();
+        if (contesto_) {
+            RilasciaPds(contesto_);
+            contesto_ = nullptr;
+        }
+        lpPds = nullptr;
+        ponte_rn::RegistraPonteRN(ponte_rn::PonteRN{});
+        oneri740::ImpostaFonteTotaliCU(nullptr);
+        dich_.reset();
+        suite::InstallaServizioMessaggi(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(radice_, ec);
+    }
+
+    // The quadro's archives opened and published as the form engine publishes them.
+    void ApriArchiviRP() {
+        contesto_ = pds::CreaContesto();
+        std::string err;
+        ASSERT_TRUE(pds::CaricaNelContesto(contesto_, "rd4quarp", true, 0, err)) << err;
+        lpPds = contesto_;
+        WsbSettaAmbienteQOVOneri();
+    }
+    int HQ() const { return contesto_ ? contesto_[693] : -1; }
+    int HR() const { return contesto_ ? contesto_[694] : -1; }
+
+    // A blank record of quadro RP: kind 'A', the declarant, number, letter.
+    static std::string Record(char lettera, int numero, int lunghezza = 4096, const char* cf = kCF) {
+        std::string r(static_cast<size_t>(lunghezza), ' ');
+        r[0] = 'A';
+        std::memcpy(r.data() + 1, cf, 16);
+        stint(numero, r.data() + 17);
+        stint(0, r.data() + 19);
+        r[21] = lettera;
+        if (lunghezza >= 2064) {
+            stint(0, r.data() + 2048);
+            stint(0, r.data() + 2062);
+        }
+        return r;
+    }
+    // The main record's key as the form engine takes it.
+    static std::string ChiavePrincipale() { return Record('M', 1, 22); }
+
+    void Scrivi(int h, const std::string& r) { ASSERT_EQ(isamwa(h, r.data()), 0) << get_iserrno(); }
+
+    bool Mostrato(const std::string& parte) const {
+        for (const auto& t : messaggi_->Testi())
+            if (t.find(parte) != std::string::npos) return true;
+        return false;
+    }
+
+    std::filesystem::path radice_;
+    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;
+    std::unique_ptr<Dichiarazione> dich_;
+    int32_t* contesto_ = nullptr;
+};
+
+// The adapter of quadro RP for the form-engine harness.
+inline TabellaHook TabellaRP() {
+    TabellaHook t;
+    t.SettaAmbiente = [] {
+        WsbSettaAmbienteQOVOneri();
+        return 0;
+    };
+    t.Ingresso = [](MotoreForm& m) { sbChiamateW32(m.Record(), m.Modo()); };
+    t.AbilitaCampo = [](MotoreForm& m, int campo, int caso) {
+        return fnAbilitaDisabilitaCampoW32(m.Record(), campo, caso, m.Esistente() ? 1 : 0);
+    };
+    t.DopoCampo = [](MotoreForm& m, int campo, int caso) { return fnDopoCaseW32(m.Record(), 0, campo, caso); };
+    t.PrimaRegistrazione = [](MotoreForm& m) { return fnControlliPrimaF10W32(m.Record(), -1); };
+    t.Registrazione = [](MotoreForm& m) { return fnRegistrazioneW32(m.Record(), m.Esistente() ? 0 : 1); };
+    t.Cancellazione = [](MotoreForm& m) {
+        sbCancellazioneW32(m.Record());
+        return 0;
+    };
+    t.Chiusura = [](MotoreForm&) { UnLoadOneriW32(); };
+    return t;
+}

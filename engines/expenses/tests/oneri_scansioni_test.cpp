@@ -1,0 +1,172 @@
+// Scans over the declarant's prospect records: next number, totals by kind, two-column totals,
+// flags in other records and the removal of every prospect.
+#include "oneri_fixture.h"
+
+namespace {
+
+class Scansioni : public RadiceOneri {
+protected:
+    void SetUp() override {
+        RadiceOneri::SetUp();
+        ApriArchiviRP();
+    }
+};
+
+TEST_F(Scansioni, ProssimoNumeroProspetto) {
+    struct Caso {
+        std::vector<int> numeri;
+        int atteso;
+    };
+    char lettera = 'a';
+    for (const Caso& c : {Caso{{1, 2, 999}, 3}, Caso{{999}, 1}, Caso{{}, 1}, Caso{{1, 2, 3}, 4},
+                          Caso{{1, 5}, 6}, Caso{{3, 999}, 4}}) {
+        lettera = static_cast<char>(lettera + 2);  // a kind of its own per case, between other kinds
+        for (int n : c.numeri) Scrivi(HQ(), Record(lettera, n, 2048));
+        Scrivi(HQ(), Record(static_cast<char>(lettera + 1), 500, 2048));
+        std::string r = Record(lettera, 0);
+        EXPECT_EQ(fnCerca_Last_ProspW32(r.data(), HQ()), c.atteso) << lettera;
+        // Another declarant's records never count.
+        std::string altro = Record(lettera, 0, 2048, "BNCLRA82C45F205Z");
+        EXPECT_EQ(fnCerca_Last_ProspW32(altro.data(), HQ()), 1);
+    }
+}
+
+TEST_F(Scansioni, TotaleDelTipoContaIlProprioImportoUnaVolta) {
+    std::string a = Record('L', 1), b = Record('L', 2), c = Record('M', 1);
+    Importo(a.data(), 39, "100");
+    Importo(b.data(), 39, "50");
+    Importo(c.data(), 39, "7000");
+    Scrivi(HQ(), a);
+    Scrivi(HQ(), b);
+    Scrivi(HQ(), c);
+    Importo(a.data(), 39, "120");  // the record being edited, older copy stored
+    char tot[7];
+    oneri740::fnTotaleProspetto(tot, a.data(), 14, HQ());
+    EXPECT_EQ(Testo(tot, 0), "170.00");
+    // Kind 7 adds column 62 of every record, each rounded to whole euro.
+    std::string x = Record('W', 1), y = Record('W', 2);
+    Importo(x.data(), 62, "10.50");
+    Importo(y.data(), 62, "10.49");
+    Scrivi(HQ(), x);
+    Scrivi(HQ(), y);
+    oneri740::fnTotaleProspetto(tot, x.data(), 7, HQ());
+    EXPECT_EQ(Testo(tot, 0), "21.00");
+    // Kind 1: the record's own rows.
+    std::string righe = Record('w', 1, 4096 + 2 * 256);
+    stint(2, righe.data() + 2062);
+    Importo(righe.data(), 4096 + 24, "5");
+    Importo(righe.data(), 4352 + 24, "6");
+    oneri740::fnTotaleProspetto(tot, righe.data(), 1, HQ());
+    EXPECT_EQ(Testo(tot, 0), "11.00");
+}
+
+TEST_F(Scansioni, TipoFuoriTabellaSegnalaFlagMancante) {
+    Scrivi(HQ(), Record('L', 1, 2048));
+    Scrivi(HQ(), Record('L', 2, 2048));
+    std::string r = Record('L', 3);
+    char tot[7];
+    oneri740::fnTotaleProspetto(tot, r.data(), 5, HQ());
+    EXPECT_EQ(messaggi_->Testi(), (std::vector<std::string>{"Flag mancante [5]", "Flag mancante [5]"}));
+    EXPECT_EQ(Testo(tot, 0), "0.00");
+}
+
+TEST_F(Scansioni, TotaliInteressiPortanoIlRiportoCU) {
+    std::string a = Record('3', 1), b = Record('3', 2);
+    Importo(a.data(), 202, "100");
+    Importo(a.data(), 117, "40");
+    a[22] = 'X';
+    Importo(b.data(), 202, "30");
+    Importo(b.data(), 117, "25");
+    Scrivi(HQ(), a);
+    Scrivi(HQ(), b);
+    Importo(oneri740::RecOneriDaCU, 1168, "999");
+    char tot[7];
+    oneri740::fnTotaleProspetto(tot, a.data(), 11, HQ());
+    EXPECT_EQ(Testo(tot, 0), "130.00");
+    EXPECT_EQ(Testo(oneri740::RecOneriDaCU, 1168), "40.00");  // only the CU-marked record
+}
+
+TEST_F(Scansioni, TotaliColonne) {
+    std::string a = Record('B', 1), b = Record('B', 2);
+    Importo(a.data(), 46, "10.40");
+    Importo(a.data(), 53, "1");
+    Importo(b.data(), 46, "0.35");
+    Importo(b.data(), 53, "2");
+    Scrivi(HQ(), a);
+    Scrivi(HQ(), b);
+    char t1[7], t2[7];
+    oneri740::sbTotaliColonneProspetto(t1, t2, a.data(), 2, " ", HQ());
+    EXPECT_EQ(Testo(t1, 0), "10.75");  // type 2 is not rounded
+    EXPECT_EQ(Testo(t2, 0), "3.00");
+    oneri740::sbTotaliColonneProspetto(t1, t2, a.data(), 2, "X", HQ());
+    EXPECT_EQ(Testo(t1, 0), "10.75");
+    Importo(a.data(), 39, "0.60");
+    oneri740::sbTotaliColonneProspetto(t1, t2, a.data(), 3, " ", HQ());
+    EXPECT_EQ(Testo(t2, 0), "11.00");  // type 3 is rounded
+}
+
+TEST_F(Scansioni, FlagInUnAltroRecord) {
+    std::string a = Record('4', 1), b = Record('4', 2);
+    b[22] = 'X';
+    Scrivi(HQ(), a);
+    Scrivi(HQ(), b);
+    EXPECT_EQ(oneri740::fnEsisteAltroRecordConFlag(a.data(), 0), 1);
+    EXPECT_EQ(oneri740::fnEsisteAltroRecordConFlag(b.data(), 0), 0);  // its own flag does not count
+    EXPECT_EQ(oneri740::fnEsisteAltroRecordConFlag(a.data(), 1), 0);
+    EXPECT_EQ(oneri740::fnEsisteAltroRecordConFlag(a.data(), 5), 0);
+    std::string w = Record('w', 1);
+    EXPECT_EQ(oneri740::fnEsisteAltroRecordConFlag(w.data(), 0), 0);
+}
+
+TEST_F(Scansioni, RateizzazioneECopiaCU) {
+    EXPECT_EQ(oneri740::fnTotaleRateizzazione(82), 572);
+    EXPECT_EQ(oneri740::fnTotaleRateizzazione(615), 625);
+    EXPECT_EQ(oneri740::fnTotaleRateizzazione(667), 677);
+    EXPECT_EQ(oneri740::fnTotaleRateizzazione(83), 0);
+    std::memset(oneri740::RecTotaliCU, 0, sizeof oneri740::RecTotaliCU);
+    Importo(oneri740::RecTotaliCU, 1126, "12");
+    std::string p = Record('A', 2);
+    Importo(p.data(), 2048, "1");
+    Importo(p.data(), 2055, "2");
+    oneri740::sbCopiaValoriCU(2048, 2055, p.data(), 1126, -1);
+    EXPECT_EQ(Testo(p.data(), 2048), "12.00");
+    EXPECT_EQ(Testo(p.data(), 2055), "0.00");
+}
+
+TEST_F(Scansioni, EliminaProspettiTieneIlPrincipaleEGliAltri) {
+    Scrivi(HQ(), Record('M', 1, 2048));
+    Scrivi(HQ(), Record('Q', 1, 2048));
+    Scrivi(HQ(), Record('w', 3, 2048));
+    Scrivi(HQ(), Record('Q', 1, 2048, "BNCLRA82C45F205Z"));
+    std::string riga(256, ' ');
+    riga[0] = 'A';
+    std::memcpy(riga.data() + 1, kCF, 16);
+    stint(1, riga.data() + 17);
+    stint(1, riga.data() + 19);
+    stint(0, riga.data() + 21);
+    riga[23] = 'w';
+    Scrivi(HR(), riga);
+    std::string m = Record('M', 1);
+    sbEliminaVerificaProspettiW32(m.data());
+    EXPECT_TRUE(messaggi_->Testi().empty());
+    std::string r = Record('M', 1, 2048);
+    EXPECT_EQ(isamrk(HQ(), r.data(), 0), 0);
+    r = Record('Q', 1, 2048);
+    EXPECT_NE(isamrk(HQ(), r.data(), 0), 0);
+    r = Record('w', 3, 2048);
+    EXPECT_NE(isamrk(HQ(), r.data(), 0), 0);
+    r = Record('Q', 1, 2048, "BNCLRA82C45F205Z");
+    EXPECT_EQ(isamrk(HQ(), r.data(), 0), 0);
+    EXPECT_NE(isamrk(HR(), riga.data(), 0), 0);
+}
+
+TEST_F(Scansioni, ContaProspetti) {
+    for (int n = 1; n <= 5; ++n) Scrivi(HQ(), Record('N', n, 2048));
+    std::string m = Record('M', 1);
+    char n = 'N', t = 't';
+    EXPECT_EQ(FnConta_ProspW32(m.data(), &n, 1), 2);
+    EXPECT_EQ(FnConta_ProspW32(m.data(), &n, 0), 5);
+    EXPECT_EQ(FnConta_ProspW32(m.data(), &t, 0), 0);
+}
+
+}  // namespace

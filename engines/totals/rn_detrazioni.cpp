@@ -1,0 +1,271 @@
+// Detractions for the dependent spouse, children and other dependants, and for employment,
+// pension and other income, from the yearly IRPEF table.
+#include <cstring>
+
+#include "engines/totals/rn_interno.h"
+#include "ret/contesto.h"
+
+namespace rn {
+
+namespace {
+
+// Resident abroad with the procedure's flag blank: no family detractions.
+bool SenzaFamiliari() {
+    const char* fa = FA();
+    if (fa[0] == ' ') return true;
+    const char* p = S().pProcedura;
+    if (p && TestCampo(p, 17327, 4, 0) != 0 && p[18035] == ' ') return true;
+    return false;
+}
+
+Imp Coefficiente(const Imp& base, const Imp& d) {
+    if (!base.Positivo()) return Imp();
+    Imp c = (base - d) / base;
+    if (c.Positivo() && c < Imp::Di(1)) return Tronca4(c);
+    return Imp();
+}
+
+Imp Mesi12(const Imp& v, int mesi) { return v * mesi / 12; }
+
+}  // namespace
+
+void fnDetrazionePerFasceReddito(char* risultato, const Imp& reddito, int mesi) {
+    const char* fa = FA();
+    const char* ti = TI();
+    M(risultato, 0, Imp());
+    if (SenzaFamiliari()) return;
+    if (fa[125] != 'C' && mesi < 1) return;
+    if (mesi == -1) mesi = ldint(fa + 1385);
+    if (mesi <= 0) return;
+    Imp base = L(ti, 1228), extra = L(ti, 1235), soglia = L(ti, 1242), fascia = L(ti, 1249),
+        tetto = L(ti, 1256);
+    Imp v;
+    if (reddito > tetto) {
+        v = Imp();
+    } else if (reddito > fascia) {
+        v = Mesi12(base * Tronca4((tetto - reddito) / fascia), mesi);
+    } else if (reddito > soglia) {
+        v = Mesi12(base, mesi);
+        for (int i = 0; i < 5; ++i)
+            if (reddito > L(ti, 1263 + 7 * i) && reddito <= L(ti, 1298 + 7 * i)) {
+                v = v + L(ti, 1333 + 7 * i);
+                break;
+            }
+    } else if (soglia.Positivo()) {
+        // Up to the first threshold the amount falls from base + extra to base; at the threshold
+        // itself it is the base amount, where the next band starts.
+        Imp q = Tronca4(reddito / soglia);
+        if (q.Positivo() && q <= Imp::Di(1)) v = Mesi12((base + extra) - extra * q, mesi);
+    }
+    M(risultato, 0, Arr(v));
+}
+
+void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
+    char* fa = FA();
+    const char* ti = TI();
+    char* aq = AQ();
+    M(risultato, 0, Imp());
+    M(famNumerosa, 0, Imp());
+    if (SenzaFamiliari()) return;
+    auto mese = [&](int base, int i) { return ldint(fa + base + 2 * i); };
+    auto M2 = [&](int i) { return mese(1327, i); };
+    auto M1 = [&](int i) { return mese(1387, i); };
+    auto M0 = [&](int i) { return mese(1714, i); };
+    auto M3 = [&](int i) { return mese(2069, i); };
+    auto M4 = [&](int i) { return mese(2129, i); };
+    auto cf = [&](int i) { return fa + 171 + 16 * i; };
+    auto cfPieno = [&](int i) { return TestCampo(cf(i), 0, 16, 0) != 0; };
+    // 2. count the children, each tax code once
+    char codici[25];
+    for (int i = 0; i < 25; ++i) codici[i] = fa[126 + i];
+    int conta = 0, conta2 = 0;
+    for (int i = 0; i < 25; ++i) {
+        char c = codici[i];
+        if (c == ' ' || c == '*' || c == 'A' || !cfPieno(i)) continue;
+        if (!(M2(i) || M1(i) || M0(i))) continue;
+        ++conta;
+        for (int j = i + 1; j < 25; ++j)
+            if (std::memcmp(cf(i), cf(j), 16) == 0) codici[j] = '*';
+    }
+    conta += ldint(fa + 91);
+    {
+        char c2[25];
+        std::memcpy(c2, fa + 126, 25);
+        for (int i = 0; i < 25; ++i) {
+            char c = c2[i];
+            if (c == ' ' || c == '*' || c == 'A') continue;
+            if (!(M2(i) || M1(i) || M0(i)) || !M4(i)) continue;
+            ++conta2;
+            if (cfPieno(i))
+                for (int j = i + 1; j < 25; ++j)
+                    if (cfPieno(j) && std::memcmp(cf(i), cf(j), 16) == 0) c2[j] = '*';
+        }
+    }
+    // 3. the amounts per member
+    Imp s1, s2, g1, g2;
+    int mesiConiuge = 0;
+    for (int i = 0; i < 25; ++i) {
+        char c = fa[126 + i];
+        if (c == ' ' || c == 'A') continue;
+        Imp t = L(ti, 1368);
+        if (conta > 3) t = t + L(ti, 1389);
+        if (c == 'D' || c == 'I') t = t + L(ti, 1382);
+        Imp w = t + L(ti, 1375);
+        Imp p = L(fa, 1482 + 7 * i);
+        if (!(p.Zero() || p == Imp::Di(50) || p == Imp::Di(100))) aq[1242] = 'X';
+        Imp cc, e, tt, gg, ww;
+        if (M1(i)) {
+            cc = Mesi12(t, std::min(M1(i), M3(i)) - M0(i));
+            e = Mesi12(Imp::Di(950), M4(i));
+        }
+        if (M2(i)) {
+            tt = Perc(Mesi12(t, std::min(M2(i), M3(i)) - M0(i)), p);
+            gg = Perc(Mesi12(Imp::Di(950), M4(i)), p);
+        }
+        ww = Perc(Mesi12(w, M0(i)), p);
+        if ((c == 'P' || c == 'I') && M1(i)) {
+            mesiConiuge += M3(i) + M4(i);
+            s2 = s2 + ww + cc;
+            g2 = g2 + e;
+        } else {
+            s1 = s1 + ww + cc;
+            g1 = g1 + e;
+        }
+        s1 = s1 + tt;
+        g1 = g1 + gg;
+    }
+    // 4. coefficients
+    Imp k1 = Coefficiente(L(ti, 1396) + L(ti, 1403) * (conta - 1), reddito);
+    Imp k2 = Coefficiente(L(ti, 1396) + L(ti, 1403) * (conta2 - 1), reddito);
+    Imp figli = Arr(s1 * k1) + Arr(g1 * k2);
+    Imp gruppo2 = Arr(s2 * k1) + Arr(g2 * k2);
+    Imp sc;
+    if (mesiConiuge > 0) fnDetrazionePerFasceReddito(sc.b, reddito, std::min(mesiConiuge, 12));
+    Imp ris = Arr(figli + Max(Arr(gruppo2), Arr(sc)));
+    M(risultato, 0, ris);
+    // 5. large family
+    if (reddito.Positivo() && Set(fa, 97) && conta > 3) {
+        int aumenti = std::min(conta - 1, 9);
+        Imp limite = L(ti, 1396) + L(ti, 1403) * aumenti;
+        bool spetta = conta > 10 ? ris.Positivo() || ris.Negativo() : reddito < limite;
+        if (spetta) M(famNumerosa, 0, Arr(Perc(L(ti, 1655), Imp(fa + 97)) * 2 / 12));
+    }
+}
+
+void fnDetrazioneAltriFamiliari(char* risultato, const Imp& reddito) {
+    const char* fa = FA();
+    const char* ti = TI();
+    M(risultato, 0, Imp());
+    if (SenzaFamiliari()) return;
+    Imp t;
+    for (int k = 0; k < 26; ++k)
+        if (fa[125 + k] == 'A')
+            t = t + Perc(Mesi12(L(ti, 1410), ldint(fa + 1325 + 2 * k)), L(fa, 1475 + 7 * k));
+    M(risultato, 0, Arr(t * Coefficiente(L(ti, 1417), reddito)));
+}
+
+void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, const Imp& d,
+                        const char* rn, char* copia) {
+    const char* aq = AQ();
+    const char* ti = TI();
+    const char* rp = RP();
+    auto T = [&](int off) { return L(ti, off); };
+    M(lavoro, 0, Imp());
+    M(pensione, 0, Imp());
+    M(altri, 0, Imp());
+    *flag = ' ';
+    // 2. employment
+    Imp e, s, r;
+    int ggLav = ldint(aq + 1225), ggPen = ldint(aq + 1227);
+    bool dipendente = ggLav != 0 && (aq[1236] == 'X' || aq[1237] == 'X' || aq[1246] == 'X' ||
+                                     aq[1247] == 'X' || (aq[1238] == 'X' && aq[1240] == 'X'));
+    if (dipendente) {
+        if (d > T(1438) && d <= T(1445)) {
+            e = Arr((T(1424) + T(1431) * Tronca4((T(1445) - d) / 13000)) * ggLav / 365);
+        } else if (d > T(1445) && d <= T(1452)) {
+            e = Arr(T(1424) * Tronca4((T(1452) - d) / 22000) * ggLav / 365);
+        } else if (d <= T(1438)) {
+            s = Arr(T(1795) * ggLav / 365);
+            r = Imp::Di(aq[1237] == 'X' ? 1380 : 690);
+            e = Max(s, r);
+        }
+        if (d > T(1802) && d <= T(1809)) e = e + T(1816);
+        if (copia) M(copia, 0, e);
+    }
+    // 3. pension
+    Imp h, g, p;
+    if (aq[1235] == 'X' && ggPen != 0) {
+        if (d > T(1613) && d <= T(1620)) {
+            g = Arr((T(1599) + T(1606)) * ggPen / 365);
+            h = Arr((T(1599) + T(1606) * Tronca4((T(1620) - d) / 19500)) * ggPen / 365);
+        } else if (d > T(1620) && d <= T(1627)) {
+            h = Arr(T(1599) * Tronca4((T(1627) - d) / 22000) * ggPen / 365);
+        } else if (d <= T(1613)) {
+            g = Arr((T(1599) + T(1606)) * ggPen / 365);
+            p = Imp::Di(713);
+            h = Max(g, p);
+        }
+        if (d > T(1830) && d <= T(1837)) h = h + T(1844);
+    }
+    // 4. combination
+    Imp lav, pen;
+    if (d > T(1438) || (r.Zero() && p.Zero())) {
+        if (!e.Zero() && !h.Zero() && d > T(1830) && d <= T(1837)) h = h - T(1844);
+        lav = e;
+        pen = h;
+    } else {
+        Imp m = Max(r, p), x = s + g;
+        if (m <= x) {
+            lav = s;
+            pen = d > T(1613) ? h : g;
+        } else if (r < p) {
+            pen = p;
+        } else {
+            lav = r;
+        }
+    }
+    // 5. other income
+    Imp o;
+    if (aq[1233] == 'X' || (S().bSecondoPassaggio == 1 && Set(rn, 1872))) {
+        if (d > T(1641) && d <= T(1879)) o = Arr(T(1634) + T(1872) * Tronca4((T(1879) - d) / 22500));
+        else if (d > T(1879) && d <= T(1648)) o = Arr(T(1634) * Tronca4((T(1648) - d) / 22000));
+        else if (d <= T(1641)) o = Arr(T(1634) + T(1872));
+        if (d > T(1851) && d <= T(1858)) o = o + T(1865);
+        if (aq[1250] == 'X' && L(rn, 883) <= L(rn, 48)) o = Imp();
+    }
+    // 6. fourth kind
+    Imp q;
+    char fq = ' ';
+    if (aq[1239] == 'X') {
+        if (d > T(1613) && d <= T(1620)) {
+            q = Arr(T(1599) + T(1606) * Tronca4((T(1620) - d) / 19500));
+            fq = 'X';
+        } else if (d > T(1620) && d <= T(1627)) {
+            q = Arr(T(1599) * Tronca4((T(1627) - d) / 22000));
+            fq = 'X';
+        } else if (d <= T(1613)) {
+            q = Arr(T(1599) + T(1606));
+            fq = 'X';
+        }
+        if (aq[1249] == 'X' && L(rp, 2243) <= L(rp, 2376)) {
+            q = Imp();
+            fq = ' ';
+        }
+    }
+    // 7.
+    Imp altro;
+    if (lav + pen < o) {
+        altro = Max(o, q);
+        lav = pen = Imp();
+    } else if (q > lav + pen) {
+        altro = q;
+        lav = pen = Imp();
+    }
+    *flag = fq;
+    if (altro.Zero()) *flag = ' ';
+    M(lavoro, 0, lav);
+    M(pensione, 0, pen);
+    M(altri, 0, altro);
+}
+
+}  // namespace rn

@@ -1,0 +1,261 @@
+// The exported surface of the total-income library: context set-up, the hooks of quadro RN and
+// the RN computation on behalf of other quadri.
+#include <cstring>
+
+#include "engines/totals/rn_interno.h"
+#include "isam/isam.h"
+#include "ret/contesto.h"
+#include "ret/contesto_pds.h"
+#include "services/kelmessaggi.h"
+#include "services/servizisuite.h"
+
+namespace rn {
+
+Stato& S() {
+    static Stato* s = new Stato();
+    return *s;
+}
+
+ServiziF24& F24() {
+    static ServiziF24 f;
+    return f;
+}
+
+bool QuadroAttivo(const char* chiave) { return std::strcmp(S().szQuadroAttivo, chiave) == 0; }
+bool InSimulazione() { return WfnIsSimulazione() == 1; }
+
+int ArchivioForm(int n) { return lpPds ? lpPds[pds::SlotArchivio(n)] : -1; }
+
+void ChiaveRN(char* record, char codice) {
+    const char* d = S().pDichiarazione;
+    record[0] = 'A';
+    if (d) {
+        std::memcpy(record + 1, d + strdich::CodiceFiscale, 16);
+        int32_t intero;
+        std::memcpy(&intero, d + strdich::InteroChiave, 4);
+        stint(intero, record + 17);
+    } else {
+        std::memset(record + 1, ' ', 16);
+        stint(0, record + 17);
+    }
+    record[19] = codice;
+}
+
+namespace {
+
+// F24 credit used under a tax code, rounded to the euro.
+void CreditoF24(char* importo, int codice) {
+    Imp v;
+    int anno = S().nAnnoRN;
+    if (F24().UtilizzatoCrediti) F24().UtilizzatoCrediti(v.b, anno, anno + 1, codice, "DR", 0, anno - 1, 0, 0);
+    M(importo, 0, Arr(v));
+}
+
+void Esclusione(int codice, int annoRif, int ultimo) {
+    int anno = S().nAnnoRN;
+    if (F24().EsclusioneCrediti) F24().EsclusioneCrediti('N', anno, anno + 1, codice, "DR", 0, annoRif, 0, ultimo);
+}
+
+bool Scrivi(int h, const char* rec) { return isamwa(h, rec) == 0 || isamrw(h, rec) == 0; }
+
+}  // namespace
+
+int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a, int b, int c) {
+    Stato& s = S();
+    char* ambienteChiamante = lpKelWinEnviroment;
+    int32_t* pdsChiamante = lpPds;
+    lpKelWinEnviroment = nullptr;
+    lpPds = nullptr;
+    char* ambiente = nullptr;
+    int32_t* contesto = nullptr;
+    int flag = 0;
+    if (InitEnvironment("rd4qrn01", &ambiente, &contesto) != 0) {
+        errdisp(99, "Errore in fase di apertura dell'ambiente \"rd4qrn01\"");
+        lpKelWinEnviroment = ambienteChiamante;
+        lpPds = pdsChiamante;
+        return 0;
+    }
+    lpKelWinEnviroment = ambiente;
+    lpPds = contesto;
+
+    // The computation runs on a buffer of the full length whatever the caller allocated, and the
+    // whole expenses record (not only its first 2048 bytes) is what RN reads.
+    char rn[LunghezzaBufferRN];
+    std::memset(rn, ' ', sizeof rn);
+    fnInizializzaRecordRN(rn, 0);
+    ChiaveRN(rn, 'N');
+    int presente = isamrk(ArchivioForm(0), rn, 0) == 0 ? 1 : 0;
+    std::memcpy(s.b.RecOneri, chiamante, LunghezzaRecordOneri);
+    s.b.pRecordRSAlternativo = recordRS;
+    s.b.interi[0] = a;
+    s.b.interi[1] = b;
+    s.b.interi[2] = c;
+
+    WfnChiamate(rn, rn, rn, presente);
+
+    std::memcpy(chiamante, s.b.RecOneri, LunghezzaRecordOneri);
+    M(chiamante, 1208, L(rn, 890));
+    M(chiamante, 1215, L(rn, 1044));
+    M(chiamante, 1222, L(rn, 1628));
+    M(chiamante, 1229, L(rn, 1698));
+    M(chiamante, 1236, L(rn, 1002));
+    std::memcpy(lavoro, rn, LunghezzaLavoroChiamante);
+    flag = s.RecAltriQuadri[1240] == 'X' ? 1 : 0;
+
+    for (int n = 0; n < pds::MassimoArchivi; ++n) {
+        int h = contesto[pds::SlotArchivio(n)];
+        if (h >= 0 && isam::Aperto(h)) ais_close(h);
+    }
+    RilasciaPds(contesto);
+    RilasciaEnv(ambiente);
+    lpKelWinEnviroment = ambienteChiamante;
+    lpPds = pdsChiamante;
+    return flag;
+}
+
+}  // namespace rn
+
+using namespace rn;
+
+extern "C" {
+
+int WsbSettaAmbienteRd4qrn02() {
+    Stato& s = S();
+    s.pDichiarazione = WGetStructDichiarazione();
+    char nome[100] = {};
+    if (WGetQuadroAttivo(nome) != 0) {
+        std::memcpy(s.szQuadroAttivo, nome, sizeof nome);
+        s.szQuadroAttivo[99] = '\0';
+    } else {
+        s.szQuadroAttivo[0] = '\0';
+    }
+    char chiave[24] = {};
+    WGetStructProcedura(chiave, &s.pProcedura);
+    WsbSettaAmbienteSrvRd4();
+    WsbSettaAmbienteSrvRed02("QOV");
+    WSetModalita(0);
+    s.b.pRecordRSAlternativo = nullptr;
+    s.b.interi[0] = s.b.interi[1] = s.b.interi[2] = 0;
+    s.bSecondoPassaggio = 0;
+    int32_t anno = 0;
+    if (s.pDichiarazione) std::memcpy(&anno, s.pDichiarazione + strdich::AnnoImposta, 4);
+    s.nAnnoRN = anno + (WfnIsSimulazione() == 1 ? 1 : 0);
+    return s.nAnnoRN;
+}
+
+void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
+    Stato& s = S();
+    ChiaveRN(primo + LunghezzaRecord, '1');
+    isamrk(ArchivioForm(0), primo + LunghezzaRecord, 0);
+    s.bRecordPresente = presente;
+    std::memcpy(s.b.RecRNApertura, primo, LunghezzaCoppia);
+
+    CreditoF24(primo + 258, 4001);
+    CreditoF24(primo + 1278, 1816);
+    std::memcpy(primo + 4296, "1816", 4);
+    std::memcpy(primo + 4304, "4001", 4);
+
+    if (!presente) {
+        char flagUso = s.pDichiarazione ? s.pDichiarazione[strdich::FlagUsoCrediti] : ' ';
+        primo[1915] = 'N';
+        primo[272] = 'N';
+        primo[1320] = '1';
+        primo[1424] = 'X';
+        primo[2001] = 'X';
+        primo[1339] = flagUso;
+        primo[1340] = flagUso;
+        M(primo, 1292, L(primo, 1278));
+        M(primo, 1229, L(primo, 1222));
+    }
+
+    sbCaricaDatiQuadriRN(primo);
+    sbCalcolaQuadroRN(primo, QuadroAttivo("740_RN") ? 1 : 0, presente ? 0 : 1, 0);
+    char copiaOneri[LunghezzaRecord];
+    std::memcpy(copiaOneri, s.b.RecOneri, LunghezzaRecord);
+
+    if (!QuadroAttivo("740_RN")) return;
+    // The second pair: computed on the inputs gathered for it, then the first pass's inputs come
+    // back as they were.
+    // The first record of the second pair has a code of its own: with the code of record 'N' the
+    // save would rewrite record 'N' with it.
+    ChiaveRN(secondo, CodiceSecondaCoppia);
+    isamrk(ArchivioForm(0), secondo, 0);
+    ChiaveRN(secondo + LunghezzaRecord, '2');
+    int presente2 = isamrk(ArchivioForm(0), secondo + LunghezzaRecord, 0) == 0;
+    if (!presente2) secondo[272] = 'N';
+    static char altriSalvati[4096];
+    static BloccoStato bloccoSalvato;
+    std::memcpy(altriSalvati, s.RecAltriQuadri, sizeof altriSalvati);
+    bloccoSalvato = s.b;
+    s.bSecondoPassaggio = 1;
+    std::memcpy(s.b.CopiaPrimaCoppia, primo, LunghezzaCoppia);
+    sbCaricaDatiQuadriRN(secondo);
+    sbCalcolaQuadroRN(secondo, 0, presente2 ? 0 : 1, 0);
+    std::memcpy(s.RecAltriQuadri, altriSalvati, sizeof altriSalvati);
+    s.b = bloccoSalvato;
+    std::memcpy(ricevente, copiaOneri, LunghezzaRecord);
+    s.bSecondoPassaggio = 0;
+    std::memcpy(s.b.RecOneri, copiaOneri, LunghezzaRecord);
+}
+
+int WfnRegistra(char* primo, char* secondo) {
+    int h = ArchivioForm(0);
+    bool guasto = false;
+    if (!Scrivi(h, primo)) guasto = true;
+    else if (!Scrivi(h, primo + LunghezzaRecord)) guasto = true;
+    if (!Scrivi(h, secondo)) guasto = true;
+    else if (!Scrivi(h, secondo + LunghezzaRecord)) guasto = true;
+    if (guasto) {
+        errdisp(2, "scrittura");
+        return 1;
+    }
+    return 0;
+}
+
+int WfnCancella(char* primo, char* secondo) {
+    char copia[LunghezzaCoppia];
+    std::memcpy(copia, primo, LunghezzaCoppia);
+    int h = ArchivioForm(0);
+    bool primaCoppia = isamdr(h, primo) == 0 && isamdr(h, primo + LunghezzaRecord) == 0;
+    if (isamdr(h, secondo) != 0 || isamdr(h, secondo + LunghezzaRecord) != 0) return 1;
+    if (!primaCoppia) return 1;
+    int anno = S().nAnnoRN;
+    Esclusione(4001, anno - 1, 0);
+    Esclusione(1816, anno - 1, 0);
+    Esclusione(1683, anno - 1, 0);
+    Esclusione(4001, anno, 4);
+    return 0;
+}
+
+int WCalcolaRedditoComplessivoRN(char* lavoro, char* recordChiamante) {
+    return fnRedditoComplessivoRN(lavoro, recordChiamante, nullptr, 0, 0, 0);
+}
+
+int WCalcolaRedditoComplessivoRN_II(char* lavoro, char* recordChiamante, char* recordRS, int a,
+                                    int b, int c) {
+    return fnRedditoComplessivoRN(lavoro, recordChiamante, recordRS, a, b, c);
+}
+
+int WCalcolaPrevidenzaComplementare(char* recordOneri, char* recordRN) {
+    sbCalcolaPrevidenzaComplementare(recordOneri, recordRN);
+    return 0;
+}
+
+void WsbLeggiDelegaF24CR3(char* record, int presente) {
+    S().bRecordPresente = presente;
+    if (presente == 0) {
+        M(record, 2069, L(record, 2055));
+        M(record, 2076, L(record, 2062));
+    }
+}
+
+void WsbLeggiDelegaF24CR4(char* record, int presente) {
+    S().bRecordPresente = presente;
+    if (presente == 0) M(record, 2053, L(record, 2060));
+}
+
+void WsbGetBuffersZFU(char* destinazione, int) {
+    std::memcpy(destinazione, S().RecRNZfu, LunghezzaBufferRN);
+}
+
+}  // extern "C"

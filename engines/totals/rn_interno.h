@@ -1,0 +1,131 @@
+#pragma once
+// Inside of the total-income library: module state, amount helpers, the routines of the
+// computation. One UI thread; the state is module-global as the form engine expects.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "engines/totals/kelrd4qrn02.h"
+#include "kel32/kel32.h"
+
+namespace rn {
+
+inline constexpr int AreaStato = 6144;
+
+// The inputs the second pass saves and restores in one copy.
+struct BloccoStato {
+    char RecCreditiRN[AreaStato];
+    char CopiaPrimaCoppia[AreaStato];
+    char RecOneri[AreaStato];
+    char RecOneriCampione[AreaStato];
+    char RecFamiliari[AreaStato];
+    char RecTabellaIrpef[AreaStato];
+    char RecTabellaAcconti[AreaStato];
+    char RecRNApertura[AreaStato];
+    char Messaggio[AreaStato];
+    const char* pRecordRSAlternativo;
+    int interi[3];
+};
+
+struct Stato {
+    char* pDichiarazione = nullptr;
+    char* pProcedura = nullptr;
+    char szQuadroAttivo[100] = {};
+    int nAnnoRN = 0;
+    int bRecordPresente = 0;
+    int bSecondoPassaggio = 0;
+    char RecAltriQuadri[4096] = {};
+    BloccoStato b{};
+    char RecRNOrdinario[LunghezzaBufferRN] = {};
+    char RecRNZfu[LunghezzaBufferRN] = {};
+};
+Stato& S();
+
+bool QuadroAttivo(const char* chiave);
+bool InSimulazione();
+
+// ---- amounts: 7-byte decimals through the kel32 routines ------------------------------------
+struct Imp {
+    char b[7];
+    Imp() { std::memset(b, 0, 7); }
+    explicit Imp(const char* campo) { std::memcpy(b, campo, 7); }
+    static Imp Di(const char* testo) { return Imp(DecConst(testo, 7)); }
+    static Imp Di(long n) { return Di(std::to_string(n).c_str()); }
+    bool Zero() const { return TestCampo(b, 0, 7, 5) == 0; }
+    bool Positivo() const { return TestCampo(b, 0, 7, 5) > 0; }
+    bool Negativo() const { return TestCampo(b, 0, 7, 5) < 0; }
+};
+inline Imp operator+(const Imp& a, const Imp& c) { Imp r; piu_dec(a.b, c.b, r.b); return r; }
+inline Imp operator-(const Imp& a, const Imp& c) { Imp r; meno_dec(a.b, c.b, r.b); return r; }
+inline Imp operator*(const Imp& a, const Imp& c) { Imp r; mul_buf(a.b, c.b, r.b); return r; }
+inline Imp operator/(const Imp& a, const Imp& c) { Imp r; div_buf(a.b, c.b, r.b); return r; }
+inline Imp operator*(const Imp& a, long n) { return a * Imp::Di(n); }
+inline Imp operator/(const Imp& a, long n) { return a / Imp::Di(n); }
+inline int Cmp(const Imp& a, const Imp& c) { return cfcmp(a.b, c.b, 5, 7); }
+inline bool operator<(const Imp& a, const Imp& c) { return Cmp(a, c) < 0; }
+inline bool operator>(const Imp& a, const Imp& c) { return Cmp(a, c) > 0; }
+inline bool operator<=(const Imp& a, const Imp& c) { return Cmp(a, c) <= 0; }
+inline bool operator>=(const Imp& a, const Imp& c) { return Cmp(a, c) >= 0; }
+inline bool operator==(const Imp& a, const Imp& c) { return Cmp(a, c) == 0; }
+inline Imp Min(const Imp& a, const Imp& c) { return c < a ? c : a; }
+inline Imp Max(const Imp& a, const Imp& c) { return c > a ? c : a; }
+inline Imp Max0(const Imp& a) { return a.Negativo() ? Imp() : a; }
+inline Imp Perc(const Imp& a, const Imp& p) { Imp r; perc_dec(a.b, p.b, r.b); return r; }
+inline Imp Perc(const Imp& a, long p) { return Perc(a, Imp::Di(p)); }
+// Rounded to the euro (mode 1) or to the cent (mode 0), halves away from zero.
+inline Imp Arr(Imp a, int modo = 1) { RedArrotEuro(a.b, 7, modo); return a; }
+inline Imp Tronca4(Imp a) { TroncaDecimali(a.b, 7, 4); return a; }
+
+inline Imp L(const char* rec, int off) { return Imp(rec + off); }
+inline void M(char* rec, int off, const Imp& v) { std::memcpy(rec + off, v.b, 7); }
+inline bool Set(const char* rec, int off) { return TestCampo(rec, off, 7, 5) != 0; }
+inline void Azzera(char* rec, int off) { cfinit(rec, off, 7, 5); }
+inline void Somma(char* rec, int off, const Imp& v) { M(rec, off, L(rec, off) + v); }
+
+// The engine's records by their notation.
+inline char* AQ() { return S().RecAltriQuadri; }
+inline char* RP() { return S().b.RecOneri; }
+inline char* RPC() { return S().b.RecOneriCampione; }
+inline char* CR() { return S().b.RecCreditiRN; }
+inline char* TI() { return S().b.RecTabellaIrpef; }
+inline char* FA() { return S().b.RecFamiliari; }
+inline char* RO() { return S().RecRNOrdinario; }
+
+// ---- services of other libraries of the suite that this one calls -------------------------
+// They belong to the return service library; until it exists they are reached through this
+// table, whose defaults answer "nothing used, nothing paid", and tests may set them.
+struct ServiziF24 {
+    // Credit used in F24 under a tax code: into `importo` (7 bytes).
+    int (*UtilizzatoCrediti)(char* importo, int anno, int annoSucc, int codice, const char* tipo,
+                             int a, int annoPrec, int b, int c) = nullptr;
+    // Re-enables (flag 'N') or excludes the credits of a tax code.
+    int (*EsclusioneCrediti)(char flag, int anno, int annoSucc, int codice, const char* tipo, int a,
+                             int annoRif, int b, int c) = nullptr;
+    // Payments under a tax code, added into `importo`.
+    int (*LeggiVersato)(const char* codiceFiscale, char* importo, const char* codice, int anno,
+                        int a, int annoSucc, int b, int annoRif, int c, int d, int e) = nullptr;
+};
+ServiziF24& F24();
+
+// ---- the routines -------------------------------------------------------------------------
+int fnInizializzaRecordRN(char* buffer, int record);
+void sbCaricaDatiQuadriRN(char* rn);
+void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z);
+void fnImpostaLordaPerScaglioni(const char* reddito, char* risultato);
+int fnVerificaEsoneroRN(const char* rn);
+void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn);
+void sbLimitiErogazioniRP(const char* rn);
+void fnDetrazionePerFasceReddito(char* risultato, const Imp& reddito, int mesi);
+void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito);
+void fnDetrazioneAltriFamiliari(char* risultato, const Imp& reddito);
+void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, const Imp& d,
+                        const char* rn, char* copia);
+void sbCalcolaPrevidenzaComplementare(char* rp, const char* rnRec);
+int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a, int b, int c);
+
+// The key of an RN record: type 'A', the declarant's tax code, the return's integer, the code.
+void ChiaveRN(char* record, char codice);
+// Handle of the form's archive n (lpPds slot 693 + n); -1 when there is no environment.
+int ArchivioForm(int n);
+
+}  // namespace rn

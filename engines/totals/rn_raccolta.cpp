@@ -1,0 +1,900 @@
+// Gathering of quadro RN: what the other quadri of the declarant hold, into the RN buffer and
+// the engine's records, and the two yearly tables.
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/totals/rn_interno.h"
+#include "isam/isam.h"
+#include "ret/contesto.h"
+#include "ret/contesto_pds.h"
+#include "services/kelmessaggi.h"
+
+extern "C" void Reddito_CampioneItalia_W32(char* record, const char* codiceFiscale,
+                                           const char* quadro, char* recordLavoro, int modo);
+
+namespace rn {
+
+namespace {
+
+constexpr int kAreaLettura = 8192;
+// The RU archive, the same one the environment publishes as its archive 4.
+constexpr const char* kArchivioRU = "/usr/diz4/qu";
+
+// A record read from an archive, with room behind it for the offsets the steps read.
+struct Rec {
+    std::vector<char> d = std::vector<char>(kAreaLettura, ' ');
+    char* p() { return d.data(); }
+    Imp A(int off) { return L(p(), off); }
+    char operator[](int off) { return d[off]; }
+};
+
+bool InModo(const char* rn) {
+    return rn[272] == 'N' || (QuadroAttivo("740_RN") && S().bSecondoPassaggio);
+}
+
+const char* Registro() {
+    return S().pProcedura ? S().pProcedura + strproc::RecordDichiarante : nullptr;
+}
+
+void Chiave(Rec& r, const char* rn, char sez, int modulo) {
+    std::memset(r.p(), ' ', kAreaLettura);
+    std::memcpy(r.p(), rn, 17);
+    r.p()[17] = sez;
+    stint(modulo, r.p() + 18);
+}
+
+bool Leggi(int h, Rec& r, const char* rn, char sez, int modulo) {
+    if (h < 0) return false;
+    Chiave(r, rn, sez, modulo);
+    return isamrk(h, r.p(), 0) == 0;
+}
+
+// Records of the declarant's section from the module given on, in key order.
+void Scorri(int h, const char* rn, char sez, int modulo, const std::function<void(Rec&)>& f) {
+    if (h < 0) return;
+    Rec r;
+    Chiave(r, rn, sez, modulo);
+    if (isamrg(h, r.p(), 0) != 0) return;
+    while (std::memcmp(r.p(), rn, 17) == 0 && r[17] == sez) {
+        f(r);
+        if (isamrn(h, r.p(), 0) != 0) break;
+    }
+}
+
+int fnApriArchivio(const char* nome) {
+    char testo[300];
+    std::snprintf(testo, sizeof testo, "Errore in fase di apertura dell'archivio \"%s\"", nome);
+    int h = isamoo(nome, "r", "m");
+    if (h < 0) errdisp(99, testo);
+    return h;
+}
+
+int fnApriArchivioRed(const char* nome) {
+    char testo[300];
+    std::snprintf(testo, sizeof testo, "Errore in fase di apertura dell'archivio \"%s\"", nome);
+    int h = RED_isamoo(nome, "r", "m");
+    if (h < 0) errdisp(99, testo);
+    return h;
+}
+
+
+void Assegna(char* dest, Rec& r, std::initializer_list<std::pair<int, int>> coppie) {
+    for (auto [a, m] : coppie) M(dest, a, r.A(m));
+}
+
+Imp ArrPerc(const Imp& v, const char* perc) { return Arr(Perc(v, Imp(perc))); }
+
+// ---- the income quadri -------------------------------------------------------------------------
+
+void PassoRU(char* rn) {
+    const char* g = Registro();
+    int h4 = ArchivioForm(4);
+    int qu = isamoo(kArchivioRU, "r", "m");
+    if (qu >= 0) {
+        Rec r;
+        Chiave(r, rn, '1', 0);
+        if (h4 >= 0 && isamrg(h4, r.p(), 0) == 0) {
+            while ((!g || std::memcmp(r.p() + 1, g + strproc::G_CodiceFiscale, 16) == 0) &&
+                   std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[17] == '1') {
+                Rec s2;
+                std::memcpy(s2.p(), r.p(), 20);
+                s2.p()[17] = '2';
+                bool ha2 = isamrk(qu, s2.p(), 0) == 0;
+                char codice[3] = {r[25], r[26], '\0'};
+                auto dodici = [&](int off) {
+                    Imp t;
+                    if (ha2)
+                        for (int k = 0; k < 12; ++k) t = t + s2.A(550 + 11 * k);
+                    M(rn, off, t);
+                };
+                std::string c = codice;
+                if (c == "17") M(rn, 4096, r.A(264));
+                else if (c == "20") M(rn, 4117, r.A(264));
+                else if (c == "H1") M(rn, 4110, r.A(264));
+                else if (c == "H8") dodici(4124);
+                else if (c == "H9") M(rn, 4131, r.A(264));
+                else if (c == "I2") M(rn, 4138, r.A(264));
+                else if (c == "M1") M(rn, 2440, r.A(264));
+                else if (c == "N9") M(rn, 2706, r.A(264));
+                else if (c == "85") dodici(4103);
+                else if (c == "62") M(rn, 4145, r.A(264));
+                if (isamrn(h4, r.p(), 0) != 0) break;
+            }
+        }
+        isamcl(qu);
+    }
+    Rec s3, s4, s5;
+    if (Leggi(h4, s3, rn, '3', 1)) {
+        Leggi(h4, s4, rn, '4', 1);
+        bool ha5 = Leggi(h4, s5, rn, '5', 1);
+        Somma(rn, 4152, s3.A(1696));
+        if (ha5) {
+            M(AQ(), 35, s5.A(1166));
+            M(AQ(), 329, s5.A(1177));
+        }
+    }
+    Imp t;
+    for (int off : {4096, 4117, 4103, 4145, 4110, 4124, 4131, 4138, 2440, 2706, 4152}) t = t + L(rn, off);
+    M(rn, 4159, t);
+    Scorri(h4, rn, 'E', 0, [&](Rec& r) {
+        int anno = ldint(r.p() + 199);
+        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Somma(AQ(), 336, r.A(63));
+    });
+}
+
+// Quadro RC: employment and pension income, the days and the kind flags.
+void PassoRC(char* rn, bool modo) {
+    char* aq = AQ();
+    Imp a, b;
+    int da = 0, db = 0, n1 = 0, n4 = 0;
+    int lav = ldint(aq + 1225), pen = ldint(aq + 1227);
+    int h = ArchivioForm(11);
+    if (h < 0) return;
+    Rec r;
+    Chiave(r, rn, '1', 0);
+    bool letto = isamrg(h, r.p(), 0) == 0;
+    for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
+        char sez = r[17];
+        if (sez == '1') {
+            ++n1;
+            char tipo = r[50], b79 = r[79];
+            int gg = ldint(r.p() + 80);
+            if (tipo == '1' || tipo == '7') {
+                aq[1235] = 'X';
+                pen += ldint(r.p() + 82);
+                Somma(aq, 7, r.A(58));
+                if (tipo == '7' && r[142] != '5') Somma(aq, 882, r.A(58));
+            } else if (tipo == '2' && r[142] == '5') {
+                if (b79 == '2') aq[1237] = 'X';
+                aq[1247] = 'X';
+                lav += gg;
+                Somma(aq, 0, r.A(58));
+                a = a + r.A(58);
+                da += gg;
+            } else if (tipo == '2') {
+                if (b79 == '1' || b79 == '2') {
+                    aq[b79 == '1' ? 1236 : 1237] = 'X';
+                    lav += gg;
+                    Somma(aq, 0, r.A(58));
+                }
+            } else if (tipo == '3') {
+                aq[1238] = 'X';
+                lav += gg;
+                Somma(aq, 14, r.A(58));
+                if (modo) Somma(rn, 1945, r.A(58));
+            } else if (tipo == '4') {
+                ++n4;
+                if (b79 == '2') aq[1237] = 'X';
+                aq[1246] = 'X';
+                lav += gg;
+                Somma(aq, 0, r.A(58));
+                b = b + r.A(58);
+                db += gg;
+            }
+            Somma(aq, 826, r.A(608) + r.A(636));
+            Somma(aq, 861, r.A(671));
+            Somma(aq, 868, r.A(678));
+            Somma(aq, 875, r.A(685));
+        } else if (sez == '2') {
+            if (modo) Somma(rn, 309, r.A(58));
+            if (!r.A(58).Zero()) {
+                aq[r[176] == 'X' ? 1239 : 1233] = 'X';
+                if (r[142] == '5') aq[r[176] == 'X' ? 1249 : 1250] = 'X';
+            }
+        } else if (sez == '3') {
+            if (modo) {
+                if (r.A(31).Positivo()) M(rn, 435, r.A(31));
+                Somma(rn, 435, r.A(76));
+                M(aq, 574, r.A(76));
+                M(rn, 302, r.A(160));
+            }
+            M(aq, 0, L(aq, 0) - r.A(209));
+            if (b <= Imp::Di(7500) && n4 == n1) {
+                aq[1246] = ' ';
+                lav -= db;
+            }
+            M(aq, 0, Max0(L(aq, 0) - r.A(104)));
+            if (a <= r.A(104)) {
+                aq[1247] = ' ';
+                lav -= da;
+            }
+            M(aq, 7, Max0(L(aq, 7) - r.A(195)));
+            if (L(aq, 7).Zero()) {
+                aq[1235] = ' ';
+                pen = 0;
+            }
+            M(aq, 560, r.A(202));
+            M(aq, 1085, r.A(181));
+            M(aq, 1092, r.A(97));
+        }
+    }
+    // A year has 365 days whether or not the summary record was read: more days than that would
+    // give more than the yearly detraction.
+    if (lav > 365) lav = 365;
+    if (pen > 365) pen = 365;
+    stint(lav, aq + 1225);
+    stint(pen, aq + 1227);
+}
+
+void PassiRedditi(char* rn, bool modo) {
+    char* aq = AQ();
+    bool sim = InSimulazione();
+    const char* g = Registro();
+    Rec r;
+
+    // 4. quadro RQ
+    int h = fnApriArchivio("/usr/diz4/qrq");
+    if (h >= 0) {
+        if (Leggi(h, r, rn, '1', 0)) {
+            M(aq, 21, r.A(108));
+            if (modo) M(rn, 1152, Arr(r.A(115)));
+        }
+        isamcl(h);
+    }
+    // 5. quadro RU
+    if (!sim) PassoRU(rn);
+    // 6. form archive 19
+    h = ArchivioForm(19);
+    if (h >= 0) {
+        std::memset(r.p(), ' ', kAreaLettura);
+        r.p()[0] = 'X';
+        std::memcpy(r.p() + 1, rn + 1, 16);
+        stint(0, r.p() + 17);
+        if (isamrk(h, r.p(), 0) == 0 && modo) {
+            char t[40];
+            for (auto [dst, src] : {std::pair{274, 65}, {281, 76}, {428, 230}}) {
+                cfload(t, r.p(), src, 11, 5, 18, 2);
+                cfstore(t, rn, dst, 7, 5, 12, 2);
+            }
+            Imp s;
+            NCalcola(0, r.p() + 175, 11, r.p() + 186, 11, s.b, 7);
+            M(rn, 407, Arr(s));
+        }
+    }
+    // 7. form archive 10
+    h = ArchivioForm(10);
+    if (h >= 0) {
+        std::memset(r.p(), ' ', kAreaLettura);
+        r.p()[0] = 'X';
+        std::memcpy(r.p() + 1, rn + 1, 16);
+        stint(0, r.p() + 17);
+        if (isamrk(h, r.p(), 0) == 0 && modo) {
+            bool estero = g && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] == ' ';
+            if (!estero) {
+                M(rn, 421, r.A(450));
+                M(rn, 1698, r.A(672));
+            }
+            M(rn, 295, r.A(21) + r.A(672));
+            Somma(rn, 428, r.A(461));
+            M(aq, 441, r.A(209) + r.A(220));
+        }
+    }
+    // 8. quadro RC
+    PassoRC(rn, modo);
+    // 9. form archive 12
+    if (Leggi(ArchivioForm(12), r, rn, '1', 1)) {
+        if (modo) {
+            if (r.A(418).Positivo()) Somma(rn, 323, r.A(418));
+            else Somma(rn, 34, Imp() - r.A(418));
+            if (r.A(350).Positivo()) Somma(rn, 449, r.A(350));
+        }
+        if (!r.A(252).Zero() || !r.A(329).Zero() || !r.A(1450).Zero()) aq[1233] = 'X';
+        if (r.A(1450).Positivo() || r.A(252).Positivo() || r.A(329).Positivo()) aq[1243] = 'X';
+    }
+    // 10. quadro CE
+    if (!sim) {
+        h = fnApriArchivio("/usr/diz4/qce");
+        if (h >= 0) {
+            if (Leggi(h, r, rn, '6', 1) && !r.A(67).Zero()) M(aq, 105, r.A(67));
+            Scorri(h, rn, '1', 0, [&](Rec& x) {
+                if (x[188] == '1') Somma(aq, 763, x.A(53));
+                else if (x[188] == '2') Somma(aq, 819, x.A(53));
+            });
+            Scorri(h, rn, '5', 0, [&](Rec& x) { Somma(aq, 798, x.A(165)); });
+            isamcl(h);
+        }
+        // 11. quadro TR
+        h = fnApriArchivio("/usr/diz4/qtr");
+        if (h >= 0) {
+            if (Leggi(h, r, rn, 'A', 1)) M(aq, 588, r.A(120));
+            isamcl(h);
+        }
+    }
+    // 12. quadro DI
+    h = fnApriArchivio("/usr/diz4/qdi");
+    if (h >= 0) {
+        Chiave(r, rn, '\0', 0);
+        std::memset(r.p() + 17, 0, 3);
+        bool letto = isamrg(h, r.p(), 0) == 0;
+        for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
+            bool c4001 = std::memcmp(r.p() + 32, "4001", 4) == 0;
+            if (c4001) Somma(aq, 833, r.A(49));
+            if (c4001 || std::memcmp(r.p() + 32, "1683", 4) == 0) Somma(aq, 791, r.A(38));
+        }
+        isamcl(h);
+    }
+    // 13. quadro RF
+    if (Leggi(ArchivioForm(13), r, rn, '1', 1)) {
+        if (modo) {
+            if (r.A(396).Positivo()) Somma(rn, 344, r.A(396));
+            if (!sim && r.A(1626).Positivo()) Somma(rn, 470, r.A(1626));
+            if (!r.A(1050).Zero() || !r.A(1692).Zero()) rn[1338] = 'X';
+        }
+        Assegna(aq, r, {{42, 1612}, {112, 1619}, {49, 1458}, {140, 1633}, {175, 1640}, {343, 305},
+                        {448, 361}, {735, 1395}, {728, 1325}, {217, 489}, {273, 375}});
+        Somma(rn, 4187, r.A(1514));
+        M(aq, 476, r.A(389) - r.A(686) - r.A(693));
+        Assegna(aq, r, {{994, 686}, {1001, 693}, {1008, 389}});
+        M(aq, 504, ArrPerc(r.A(598), r.p() + 86));
+        M(aq, 518, ArrPerc(r.A(305), r.p() + 86));
+        for (int off : {241, 319, 122, 58, 270, 234})
+            if (!r.A(off).Zero()) aq[1243] = 'X';
+    }
+    // 14. quadro RG
+    if (Leggi(ArchivioForm(14), r, rn, '1', 1)) {
+        if (modo) {
+            if (r.A(399).Positivo()) M(rn, 351, r.A(399));
+            if (!sim && r.A(927).Positivo()) M(rn, 477, r.A(927));
+            if (!r.A(518).Zero()) rn[1338] = 'X';
+        }
+        Assegna(aq, r, {{56, 899}, {119, 913}, {63, 969}, {154, 941}, {182, 955}, {350, 997},
+                        {812, 335}, {742, 1051}, {721, 855}, {210, 798}, {322, 370}});
+        Somma(rn, 4187, r.A(885));
+        M(aq, 483, r.A(392) - r.A(586) - r.A(377));
+        Assegna(aq, r, {{1022, 586}, {1029, 377}, {1036, 392}});
+        M(aq, 525, ArrPerc(r.A(427), r.p() + 94));
+        M(aq, 532, ArrPerc(r.A(997), r.p() + 86));
+        for (int off : {215, 307, 983, 990, 1011, 1018})
+            if (!r.A(off).Zero()) aq[1233] = 'X';
+        for (int off : {215, 307, 983, 1011})
+            if (r.A(off).Positivo()) aq[1243] = 'X';
+    }
+    // 15. form archive 15
+    h = ArchivioForm(15);
+    Scorri(h, rn, '1', 0, [&](Rec& x) {
+        if (x[270] == 'X') aq[1233] = 'X';
+        Somma(rn, 4187, x.A(213));
+        Somma(aq, 462, x.A(257));
+        Somma(aq, 266, x.A(424));
+    });
+    Scorri(h, rn, '3', 0, [&](Rec& x) { Somma(aq, 462, x.A(257)); });
+    if (Leggi(h, r, rn, '2', 9999)) {
+        Assegna(aq, r, {{70, 151}, {126, 158}, {84, 171}, {161, 185}, {189, 192}, {749, 518},
+                        {231, 286}, {238, 308}, {840, 329}, {847, 336}, {490, 64}, {539, 93},
+                        {805, 29}, {854, 206}, {553, 29}, {1043, 71}, {1057, 293}});
+        if (modo) {
+            if (r.A(29).Positivo()) Somma(rn, 358, r.A(29));
+            if (r.A(206).Positivo()) Somma(rn, 358, r.A(206));
+            else Somma(rn, 55, Imp() - r.A(206));
+            if (r.A(213).Positivo()) Somma(rn, 358, r.A(213));
+            if (r.A(237).Positivo()) Somma(rn, 428, r.A(237));
+            if (r.A(100).Positivo()) M(rn, 484, r.A(100));
+            for (int off : {286, 308, 329, 336, 357})
+                if (!r.A(off).Zero()) rn[1338] = 'X';
+            if (rn[272] == 'N') M(rn, 701, r.A(357));
+        }
+        M(aq, 357, r.A(121));
+    }
+}
+
+// ---- credits, LM, the other quadri, expenses, RS, F24, VE -------------------------------------
+
+int fnClassePercentualeLavori(const char* riga) {
+    int anno = ldint(riga + 153), c = ldint(riga + 157);
+    bool f = riga[2047] != ' ' && riga[2047] != '\0';
+    if (anno >= 2013 && anno <= 2016) return c == 4 ? 2 : c == 0 ? 1 : -1;
+    if (anno == 2017) return c == 0 ? 1 : -1;
+    if (anno == 2018 || anno == 2019) {
+        if (c == 0 || c == 5) return 1;
+        if (c == 6) return 3;
+        if (c == 7) return 5;
+        if (c == 8 || c == 10) return 4;
+        if (c == 9 || c == 11) return 6;
+        if (c == 12 || c == 13) return 7;
+        return -1;
+    }
+    if (anno == 2020 || anno == 2021) {
+        if (anno == 2021 && c == 20) return f ? 9 : 1;
+        if (c == 0 || c == 19 || (c == 5 && !f)) return 1;
+        if (c >= 5 && c <= 11 && f) return 9;
+        if (c == 6) return 3;
+        if (c == 8 || c == 10) return 4;
+        if (c == 7) return 5;
+        if (c == 9 || c == 11) return 6;
+        if (c == 12 || c == 13) return 7;
+        if (c == 15) return 8;
+        if (c >= 16 && c <= 18) return 9;
+        return -1;
+    }
+    if (anno == 2022) {
+        if (c == 0 || c == 19 || ((c == 5 || c == 20) && !f)) return 1;
+        if (((c >= 5 && c <= 11) || c == 20) && f) return 9;
+        if (c == 6) return 3;
+        if (c == 8 || c == 10 || c == 21 || c == 22) return 4;
+        if (c == 7) return 5;
+        if (c == 9 || c == 11) return 6;
+        if (c == 12 || c == 13) return 7;
+        if (c == 15) return 0;
+        if (c >= 16 && c <= 18) return 9;
+        return -1;
+    }
+    return -1;
+}
+
+int fnClassePercentualeRisparmio(const char* riga) {
+    int anno = ldint(riga + 24), c = ldint(riga + 22);
+    bool f = riga[2046] != ' ' && riga[2046] != '\0';
+    if (anno <= 0) return -1;
+    if ((anno < 2015 && c == 5) || ((anno < 2016 || anno > 2020) && c == 7)) return -1;
+    if (anno == 2013 && riga[261] == '1') return 1;
+    if ((anno == 2013 && riga[261] == '2') || (anno >= 2014 && anno <= 2016 && c <= 7)) return 3;
+    if (c == 8) return anno <= 2016 ? -1 : 4;
+    if (c == 9) return anno <= 2016 ? -1 : 5;
+    if (c == 10) return anno < 2018 ? -1 : 6;
+    if (c == 11) return anno < 2018 ? -1 : 7;
+    if (c == 12 || c == 13) return anno < 2018 ? -1 : (anno >= 2020 && f) ? 9 : 0;
+    if (c == 14) return anno < 2018 ? -1 : (anno >= 2020 && f) ? 9 : 3;
+    if (c == 15) return anno < 2020 ? -1 : anno < 2022 ? 8 : 2;
+    if (c == 16) return anno < 2020 ? -1 : f ? 9 : 3;
+    if (c >= 30 && c <= 33) return anno < 2020 ? -1 : 9;
+    if (anno == 2013) return -1;
+    if (f) return 9;
+    return (anno >= 2018 && (c == 5 || c == 6)) ? 0 : 3;
+}
+
+// Rows of the RP archive of one kind (byte 21), from number 0.
+void RigheRP(int h, const char* rn, char tipo, const std::function<void(Rec&)>& f) {
+    if (h < 0) return;
+    Rec r;
+    std::memset(r.p(), ' ', kAreaLettura);
+    std::memcpy(r.p(), rn, 17);
+    stint(0, r.p() + 17);
+    stint(0, r.p() + 19);
+    r.p()[21] = tipo;
+    if (isamrg(h, r.p(), 0) != 0) return;
+    while (std::memcmp(r.p(), rn, 17) == 0 && r[21] == tipo) {
+        f(r);
+        if (isamrn(h, r.p(), 0) != 0) break;
+    }
+}
+
+void PassoRP(char* rn) {
+    bool sim = InSimulazione();
+    int h = ArchivioForm(9);
+    if (h < 0) return;
+    Rec r;
+    std::memset(r.p(), ' ', kAreaLettura);
+    std::memcpy(r.p(), rn, 17);
+    stint(1, r.p() + 17);
+    stint(0, r.p() + 19);
+    r.p()[21] = 'M';
+    if (isamrk(h, r.p(), 0) != 0) return;
+    char* rp = RP();
+    std::memcpy(rp, r.p(), LunghezzaRecord);
+    Reddito_CampioneItalia_W32(rp, rn + 1, "740_RN", RPC(), -1);
+    auto spetta = [&](char c) { return c == '3' || c == '4' || (c == '2' && !sim); };
+    if (rp[57] == 'S') {
+        RigheRP(h, rn, 'Q', [&](Rec& x) {
+            if (spetta(x[58])) Somma(rn, 4278, x.A(80));
+        });
+    } else if (spetta(rp[58])) {
+        M(rn, 4278, L(rp, 59));
+    }
+    if (spetta(rp[74])) M(rn, 4285, L(rp, 75));
+    M(rn, 4250, L(rp, 1243));
+    M(rn, 4257, L(rp, 116) + L(rp, 92));
+    M(rn, 4264, L(rp, 617) + L(rp, 84) + (sim ? Imp() : L(rp, 669)));
+
+    static const int percLavori[10] = {36, 50, 65, 70, 75, 80, 85, 36, 90, 110};
+    static const int percRisparmio[10] = {50, 55, 60, 65, 70, 75, 80, 85, 90, 110};
+    auto arrotonda = [&] { M(rn, 4271, Arr(L(rn, 4271))); };
+    RigheRP(h, rn, 'N', [&](Rec& x) {
+        if (ldint(x.p() + 153) > 2021) return;
+        int k = fnClassePercentualeLavori(x.p());
+        Somma(rn, 4271, k < 0 ? x.A(62) : Perc(x.A(62), percLavori[k]));
+    });
+    arrotonda();
+    RigheRP(h, rn, '%', [&](Rec& x) {
+        if (ldint(x.p() + 153) > 2021) return;
+        char c = x[161];
+        if (c == '1' || c == '2') Somma(rn, 4271, Perc(x.A(62), 50));
+        else if (c == '3' || c == '4' || c == '5') Somma(rn, 4271, Perc(x.A(62), 110));
+        else Somma(rn, 4271, x.A(62));
+    });
+    arrotonda();
+    RigheRP(h, rn, 'w', [&](Rec& x) {
+        if (ldint(x.p() + 67) > 1) Somma(rn, 4271, Arr(Perc(x.A(53), 50)));
+    });
+    arrotonda();
+    Somma(rn, 4271, Arr(Perc(L(rp, 1061), 50)));
+    Somma(rn, 4271, Arr(Perc(L(rp, 1700), 50)));
+    arrotonda();
+    RigheRP(h, rn, 'k', [&](Rec& x) {
+        if (ldint(x.p() + 24) > 2021) return;
+        int k = fnClassePercentualeRisparmio(x.p());
+        Somma(rn, 4271, k < 0 ? x.A(41) : Perc(x.A(41), percRisparmio[k]));
+    });
+    arrotonda();
+}
+
+void PassiAltri(char* rn, bool modo) {
+    char* aq = AQ();
+    bool sim = InSimulazione();
+    Rec r;
+    // 16. quadro CR
+    int h = ArchivioForm(1);
+    if (h >= 0) {
+        auto chiaveCR = [&](char sez, int n1, int n2) {
+            std::memset(r.p(), ' ', kAreaLettura);
+            r.p()[0] = 'B';
+            std::memcpy(r.p() + 1, rn + 1, 16);
+            r.p()[17] = sez;
+            stint(n1, r.p() + 18);
+            stint(n2, r.p() + 20);
+        };
+        auto scorri = [&](char sez, const std::function<void(Rec&)>& f) {
+            chiaveCR(sez, 0, 1);
+            if (isamrg(h, r.p(), 0) != 0) return;
+            while (r[0] == 'B' && std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[17] == sez) {
+                f(r);
+                if (isamrn(h, r.p(), 0) != 0) break;
+            }
+        };
+        chiaveCR('2', 1, 1);
+        if (isamrk(h, r.p(), 0) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
+        scorri('3', [&](Rec& x) {
+            if (x[27] == '2') Somma(aq, 399, x.A(53));
+            else if (x[27] == '1') Somma(aq, 392, x.A(53) + x.A(62));
+        });
+        Imp s58, s37, s44;
+        scorri('4', [&](Rec& x) { s58 = s58 + x.A(58); s37 = s37 + x.A(37); s44 = s44 + x.A(44); });
+        M(aq, 133, s58 + s37 - s44);
+        Imp s6;
+        scorri('6', [&](Rec& x) { s6 = s6 + x.A(30) + x.A(65) - x.A(51); });
+        M(aq, 770, s6);
+        scorri('8', [&](Rec& x) {
+            Imp v = Max0(x.A(37) - x.A(30));
+            switch (ldint(x.p() + 27)) {
+                case 1: Somma(aq, 889, v); Somma(aq, 924, x.A(44)); break;
+                case 2: Somma(aq, 896, v); Somma(aq, 931, x.A(44)); break;
+                case 3: Somma(aq, 910, v); Somma(aq, 945, x.A(58) + x.A(72)); Somma(aq, 245, x.A(44)); break;
+                case 4: Somma(aq, 917, v); Somma(aq, 952, x.A(44)); break;
+                case 5: Somma(aq, 959, x.A(37) + x.A(58) + x.A(44)); break;
+                case 7: case 8: Somma(aq, 903, v); break;
+                case 9: M(aq, 1120, Max0(x.A(58) + x.A(44) - x.A(30))); break;
+                case 10: M(aq, 1127, Max0(x.A(37) + x.A(58) + x.A(44) - x.A(30))); break;
+                case 11: Somma(aq, 938, v); Somma(aq, 987, x.A(44)); break;
+                case 12: Somma(aq, 1050, v); break;
+                case 13: Somma(aq, 1148, v); break;
+                case 14: Somma(aq, 1162, x.A(37)); Somma(aq, 1197, x.A(44)); Somma(aq, 1190, x.A(30)); break;
+                case 15: Somma(aq, 1176, x.A(37)); Somma(aq, 1211, x.A(44)); Somma(aq, 1204, x.A(30)); break;
+                case 21: Somma(aq, 252, x.A(58)); Somma(aq, 966, x.A(44)); break;
+                default: break;
+            }
+        });
+    }
+    // 17. quadro LM
+    h = fnApriArchivio("/usr/diz4/qcm");
+    if (h >= 0) {
+        if (Leggi(h, r, rn, '1', 1)) {
+            if (modo) M(rn, 974, L(rn, 974) - r.A(474));
+            Assegna(aq, r, {{364, 118}, {371, 125}, {378, 132}, {315, 139}, {385, 111}, {714, 981},
+                            {406, 432}, {413, 425}, {280, 995}, {287, 523}, {294, 530}, {301, 1037},
+                            {308, 1044}, {973, 537}, {1099, 602}, {1106, 623}, {1134, 609},
+                            {1141, 616}, {1015, 638}, {1155, 645}, {1169, 652}, {1183, 659},
+                            {1218, 688}, {602, 298}, {609, 988}, {1078, 710}, {616, 623}});
+            M(rn, 4159, L(rn, 4159) - L(aq, 1078) - L(aq, 616));
+            M(aq, 133, L(aq, 133) - r.A(298));
+            M(aq, 770, L(aq, 770) - r.A(988));
+        }
+        Scorri(h, rn, '2', 1, [&](Rec& x) { Somma(aq, 259, x.A(216)); });
+        isamcl(h);
+    }
+    // 18. form archive 18
+    h = ArchivioForm(18);
+    if (!sim && Leggi(h, r, rn, '1', 1)) {
+        if (modo) {
+            Somma(rn, 365, r.A(376));
+            M(rn, 764, r.A(827));
+            Scorri(h, rn, '5', 1, [&](Rec& x) { Somma(rn, 365, x.A(82)); });
+        }
+        if (Set(rn, 365)) aq[1243] = 'X';
+    }
+    // 19. form archive 3 by its secondary key 4
+    h = ArchivioForm(3);
+    if (h >= 0 && isamkey(h, 4) == 0) {
+        std::memset(r.p(), ' ', kAreaLettura);
+        r.p()[0] = 'A';
+        r.p()[17] = '1';
+        stint(0, r.p() + 18);
+        bool letto = isamrg(h, r.p(), 0) == 0;
+        for (; letto && r[0] == 'A' && r[17] == '1'; letto = isamrn(h, r.p(), 0) == 0)
+            if (std::memcmp(r.p() + 23, rn + 1, 16) == 0 && r[347] == 'X') Somma(rn, 4208, Arr(r.A(312)));
+        isamkey(h, 0);
+    }
+    // 20. form archive 8
+    Azzera(rn, 680);
+    h = ArchivioForm(8);
+    auto leggiSez = [&](char sez) {
+        if (h < 0) return false;
+        Chiave(r, rn, sez, 0);
+        return isamrk(h, r.p(), 0) == 0;
+    };
+    if (leggiSez('1')) {
+        if (modo) {
+            Assegna(rn, r, {{330, 195}, {582, 202}, {463, 244}, {498, 251}, {694, 258}});
+            Somma(rn, 428, r.A(258));
+        }
+        M(rn, 680, r.A(286));
+        for (int off : {125, 139, 153, 216, 209, 223})
+            if (r.A(off).Positivo()) aq[1233] = 'X';
+        if (!r.A(181).Zero() || !r.A(230).Zero()) aq[1243] = 'X';
+    }
+    if (leggiSez('2')) {
+        if (modo) {
+            M(rn, 337, r.A(139));
+            if (r.A(153).Positivo()) M(rn, 491, r.A(153));
+            Somma(rn, 463, r.A(392));
+            M(aq, 224, r.A(411));
+        }
+        M(aq, 455, r.A(132));
+        if (!r.A(392).Zero()) aq[1243] = 'X';
+    }
+    if (leggiSez('3') && modo) {
+        M(rn, 379, r.A(245));
+        if (r.A(252).Positivo()) M(rn, 505, r.A(252));
+    }
+    // 21. quadro I1
+    h = fnApriArchivio("/usr/diz4/qi1");
+    if (h >= 0) {
+        auto scorriTipo = [&](char tipo, const std::function<bool(Rec&)>& f) {
+            std::memset(r.p(), ' ', kAreaLettura);
+            r.p()[0] = tipo;
+            std::memcpy(r.p() + 1, rn + 1, 16);
+            std::memset(r.p() + 17, 0, 3);
+            bool letto = isamrg(h, r.p(), 0) == 0;
+            for (; letto && r[0] == tipo && std::memcmp(r.p() + 1, rn + 1, 16) == 0;
+                 letto = isamrn(h, r.p(), 0) == 0)
+                if (!f(r)) break;
+        };
+        scorriTipo('B', [&](Rec& x) {
+            if (modo) {
+                Somma(rn, 316, x.A(68));
+                if (x.A(90).Positivo()) Somma(rn, 442, x.A(90));
+            }
+            Somma(aq, 77, x.A(75));
+            Somma(aq, 91, x.A(82));
+            Somma(aq, 98, x.A(105));
+            Somma(aq, 196, x.A(112));
+            Somma(aq, 147, x.A(98));
+            Somma(aq, 756, x.A(129));
+            return true;
+        });
+        if (aq[1233] == 'X')
+            for (char tipo : {'D', 'E', 'F', 'G', 'H', 'I'}) {
+                if (aq[1250] != ' ') break;
+                scorriTipo(tipo, [&](Rec& x) {
+                    if (x[250] != '5') return true;
+                    aq[1250] = 'X';
+                    return false;
+                });
+            }
+        isamcl(h);
+    }
+    // 22. quadro A1
+    h = fnApriArchivio("/usr/diz4/qa1");
+    if (h >= 0) {
+        Rec r1;
+        Chiave(r1, rn, '1', 0);
+        if (isamrk(h, r1.p(), 0) == 0) {
+            Chiave(r, rn, '2', 0);
+            bool ha2 = isamrk(h, r.p(), 0) == 0;
+            if (ha2 && modo && r[854] != 'B') {
+                if (r.A(722).Positivo()) M(rn, 288, r.A(722));
+                if (r.A(757).Positivo()) M(rn, 414, r.A(757));
+            }
+            if (ha2 && !r.A(863).Zero()) aq[1243] = 'X';
+            if (ha2 && r[854] != 'B' && !r.A(722).Zero()) aq[1233] = 'X';
+            M(aq, 497, r1.A(715) - r1.A(743) - r1.A(954));
+        }
+        isamcl(h);
+    }
+    // 23. form archive 17
+    h = ArchivioForm(17);
+    if (!sim && h >= 0) {
+        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Somma(rn, 512, x.A(1491)); });
+        if (Leggi(h, r, rn, '2', 1)) {
+            if (modo) {
+                M(rn, 386, r.A(46));
+                if (r.A(60).Positivo()) Somma(rn, 512, r.A(60));
+                if (!r.A(405).Zero()) rn[1338] = 'X';
+            }
+            M(rn, 4180, Max0(r.A(405) - r.A(377)));
+        }
+    }
+    // 24. quadro LC
+    h = fnApriArchivio("/usr/diz4/qlc");
+    if (h >= 0) {
+        Chiave(r, rn, ' ', 0);
+        if (isamrk(h, r.p(), 0) == 0 && modo) M(rn, 526, Max0(r.A(57) - r.A(50)));
+        isamcl(h);
+    }
+    // 25. quadro RP
+    if (!QuadroAttivo("740_RP")) PassoRP(rn);
+    // 26. family members
+    h = ArchivioForm(7);
+    if (h >= 0)
+        for (int k = 0; k < 2; ++k) {
+            std::memset(r.p(), ' ', kAreaLettura);
+            r.p()[0] = k == 0 ? 'F' : 'G';
+            std::memcpy(r.p() + 1, rn + 1, 16);
+            if (isamrk(h, r.p(), 0) == 0) std::memcpy(FA() + k * LunghezzaRecord, r.p(), LunghezzaRecord);
+        }
+    // 27. quadro S1
+    h = fnApriArchivio("/usr/diz4/qs1");
+    if (h >= 0) {
+        std::memset(r.p(), ' ', kAreaLettura);
+        std::memcpy(r.p(), rn, 17);
+        stint(1, r.p() + 17);
+        stint(1, r.p() + 19);
+        stint(0, r.p() + 21);
+        if (isamrk(h, r.p(), 0) == 0) {
+            Assegna(aq, r, {{469, 121}, {420, 93}, {427, 100}, {434, 107}, {630, 163}});
+            M(rn, 1464, r.A(163));
+        }
+        isamcl(h);
+    }
+    // 28. quadro RS
+    h = ArchivioForm(16);
+    if (h >= 0) {
+        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Somma(rn, 974, x.A(40)); });
+        Scorri(h, rn, 'C', 1, [&](Rec& x) { Somma(aq, 28, x.A(141) + x.A(148)); });
+        auto leggiT = [&](char sez) {
+            Chiave(r, rn, sez, 1);
+            r.p()[0] = 'T';
+            return isamrk(h, r.p(), 0) == 0;
+        };
+        if (leggiT('H'))
+            Assegna(aq, r, {{651, 23}, {658, 30}, {679, 37}, {665, 44}, {686, 51}, {637, 58},
+                            {644, 93}, {623, 100}, {693, 107}, {672, 114}, {700, 107}, {707, 114}});
+        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Somma(rn, 974, x.A(40)); });
+        if (!sim && modo)
+            Scorri(h, rn, 'F', 1, [&](Rec& x) {
+                if (x[42] == '1') Somma(rn, 1782, x.A(47));
+            });
+        const char* rs = S().b.pRecordRSAlternativo;
+        if (!rs && Leggi(h, r, rn, 'A', 1)) rs = r.p();
+        if (rs) {
+            Imp t;
+            for (int off : {220, 227, 234, 241, 248, 255}) t = t + L(rs, off);
+            Somma(aq, 511, t + L(rs, 297) - L(rs, 290));
+        }
+        if (leggiT('M')) M(aq, 1113, r.A(36));
+        if (Leggi(h, r, rn, 'P', 1)) {
+            M(aq, 1064, r.A(1147));
+            M(aq, 1071, r.A(933));
+        }
+    }
+    // 29. F24 payments
+    if (F24().LeggiVersato) {
+        int anno = S().nAnnoRN;
+        for (auto [codice, off] : {std::pair{"1798", 4194}, {"1799", 4194}, {"1793", 4201}, {"1794", 4201}})
+            F24().LeggiVersato(rn + 1, rn + off, codice, anno, 1, anno + 1, 1, anno, 2, 0, 0);
+    }
+    // 30. quadro VE
+    h = sim ? fnApriArchivioRed("/usr/diz4/qve") : ArchivioForm(6);
+    if (h >= 0) {
+        static const char fuori[] = {'L', 'l', 'M', 'N', 'O', 'P', 'Q', 'R', 'S'};
+        static const char dentro[] = {'A', 'a', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
+        for (int k = 0; k < 9; ++k) {
+            std::memset(r.p(), ' ', kAreaLettura);
+            r.p()[0] = sim ? dentro[k] : fuori[k];
+            std::memcpy(r.p() + 1, rn + 1, 16);
+            if (isamrk(h, r.p(), 0) != 0) continue;
+            if (k == 1) {
+                Somma(aq, 203, r.A(1013));
+                Somma(aq, 595, r.A(1083) + r.A(1090));
+            } else if (k == 8) {
+                Somma(aq, 203, r.A(19));
+                Somma(aq, 595, r.A(190));
+            } else {
+                Somma(aq, 203, r.A(432));
+                Somma(aq, 595, r.A(502) + r.A(509));
+            }
+        }
+        if (sim) isamcl(h);
+    }
+}
+
+}  // namespace
+
+int fnInizializzaRecordRN(char* buffer, int record) {
+    int off[pds::MassimoCampiLayout], len[pds::MassimoCampiLayout], tipo[pds::MassimoCampiLayout];
+    int n = AdeguaLoadrecord(record, off, len, tipo, nullptr, nullptr, lpPds);
+    if (n < 0) {
+        errdisp(0, "Errore in loadrecord; inizializzazione buffer fallita.");
+        return n;
+    }
+    for (int i = 0; i < n; ++i) cfinit(buffer, off[i], len[i], tipo[i]);
+    return n;
+}
+
+void sbCaricaDatiQuadriRN(char* rn) {
+    Stato& s = S();
+    char* aq = AQ();
+    // 1. clear the state
+    std::memset(aq, ' ', sizeof s.RecAltriQuadri);
+    fnInizializzaRecordRN(aq, 1);
+    std::memset(s.b.RecCreditiRN, ' ', AreaStato);
+    fnInizializzaRecordRN(s.b.RecCreditiRN, 6);
+    std::memset(s.b.RecFamiliari, ' ', AreaStato);
+    fnInizializzaRecordRN(s.b.RecFamiliari, 5);
+    // The month counts that live in the 'G' record: zero, not blanks, when it is not stored.
+    for (int i = 0; i < 25; ++i) {
+        cfinit(s.b.RecFamiliari, 2069 + 2 * i, 2, 1);
+        cfinit(s.b.RecFamiliari, 2129 + 2 * i, 2, 1);
+    }
+    if (!QuadroAttivo("740_RP")) {
+        std::memset(s.b.RecOneri, ' ', AreaStato);
+        fnInizializzaRecordRN(s.b.RecOneri, 4);
+    }
+    std::memset(s.b.RecOneriCampione, ' ', AreaStato);
+    fnInizializzaRecordRN(s.b.RecOneriCampione, 4);
+    if (QuadroAttivo("740_RN")) {
+        s.b.pRecordRSAlternativo = nullptr;
+        s.b.interi[0] = s.b.interi[1] = s.b.interi[2] = 0;
+    }
+    // 2. clear the RN fields refilled below
+    bool modo = InModo(rn);
+    if (modo) {
+        for (int off : {4145, 4096, 4103, 4110, 4117, 4124, 4131, 4138, 2440, 2706, 2713, 4152, 274,
+                        281, 407, 295, 302, 309, 435, 323, 34, 449, 344, 351, 358, 55, 484, 974, 379,
+                        505, 330, 582, 337, 491, 463, 498, 316, 442, 414, 288, 174, 526, 1945, 1698,
+                        421, 428, 1152, 694})
+            Azzera(rn, off);
+        if (!InSimulazione())
+            for (int off : {764, 365, 386, 512, 1782, 470, 477}) Azzera(rn, off);
+        rn[1338] = ' ';
+    }
+    if (rn[272] == 'N') Azzera(rn, 701);
+    // 3. the yearly tables
+    std::memset(s.b.RecTabellaIrpef, 0, AreaStato);
+    s.b.RecTabellaIrpef[0] = 'F';
+    stint(s.nAnnoRN, s.b.RecTabellaIrpef + 1);
+    int h = ArchivioForm(5);
+    if (h < 0 || isamrk(h, s.b.RecTabellaIrpef, 0) != 0)
+        errdisp(99, "Attenzione! La tabella IRPEF per l'anno corrente non è presente, si riscontreranno errori nei calcoli.");
+    std::memset(s.b.RecTabellaAcconti, 0, AreaStato);
+    stint(3, s.b.RecTabellaAcconti);
+    h = ArchivioForm(2);
+    if (h < 0 || isamrk(h, s.b.RecTabellaAcconti, 0) != 0)
+        errdisp(99, "Attenzione! La tabella percentuali acconto non è presente, si riscontreranno errori nei calcoli.");
+
+    PassiRedditi(rn, modo);
+    PassiAltri(rn, modo);
+}
+
+}  // namespace rn

@@ -1,0 +1,185 @@
+// The RN computation seen from outside: the declarant's quadri in the archives, the amounts the
+// RN buffer holds after the computation. Expected values are computed here from the rules of the
+// law for 2022, in integer cents, each ratio of the decreasing bands truncated to 4 decimals as
+// the ministerial instructions do, and the amounts rounded to the euro (halves away from zero).
+#include <algorithm>
+#include <cstdio>
+
+#include "rn_fixture.h"
+
+namespace {
+
+using ll = long long;
+
+// n / d rounded to the unit, halves away from zero (d > 0).
+ll Arr(ll n, ll d) { return n >= 0 ? (2 * n + d) / (2 * d) : -((2 * -n + d) / (2 * d)); }
+// (a - r) / w truncated to 4 decimals, in ten-thousandths (amounts in cents).
+ll Coeff(ll a, ll r, ll w) { return (a - r) * 10000 / w; }
+constexpr ll E = 100;  // cents in a euro
+
+ll Imposta(ll r) {  // IRPEF in euro of r cents
+    const ll ampiezze[] = {15000 * E, 13000 * E, 22000 * E};
+    const ll aliquote[] = {23, 25, 35, 43};
+    ll t = 0;  // cents x percent
+    for (int i = 0; i < 4; ++i) {
+        ll parte = i < 3 ? std::min(r, ampiezze[i]) : r;
+        t += parte * aliquote[i];
+        r -= parte;
+        if (r <= 0) break;
+    }
+    return Arr(t, 100 * E);
+}
+
+ll Lavoro(ll r, int giorni) {
+    ll v;
+    if (r <= 15000 * E) v = std::max(Arr(1880 * giorni, 365), 690LL);
+    else if (r <= 28000 * E) v = Arr((1910 * 10000 + 1190 * Coeff(28000 * E, r, 13000 * E)) * giorni, 10000 * 365);
+    else if (r <= 50000 * E) v = Arr(1910 * Coeff(50000 * E, r, 22000 * E) * giorni, 10000 * 365);
+    else v = 0;
+    if (r > 25000 * E && r <= 35000 * E) v += 65;
+    return v;
+}
+
+ll Pensione(ll r, int giorni) {
+    ll v;
+    if (r <= 8500 * E) v = std::max(Arr(1955 * giorni, 365), 713LL);
+    else if (r <= 28000 * E) v = Arr((700 * 10000 + 1255 * Coeff(28000 * E, r, 19500 * E)) * giorni, 10000 * 365);
+    else if (r <= 50000 * E) v = Arr(700 * Coeff(50000 * E, r, 22000 * E) * giorni, 10000 * 365);
+    else v = 0;
+    if (r > 25000 * E && r <= 29000 * E) v += 50;
+    return v;
+}
+
+ll AltriRedditi(ll r) {
+    if (r <= 5500 * E) return 1265;
+    if (r <= 28000 * E) return Arr(500 * 10000 + 765 * Coeff(28000 * E, r, 22500 * E), 10000);
+    if (r <= 50000 * E) return Arr(500 * Coeff(50000 * E, r, 22000 * E), 10000);
+    return 0;
+}
+
+ll ConiugeACarico(ll r) {
+    if (r <= 15000 * E) return Arr(800 * 10000 - 110 * (r * 10000 / (15000 * E)), 10000);
+    if (r <= 40000 * E) {
+        ll v = 690;
+        const ll da[] = {29000, 29200, 34700, 35000, 35100}, a[] = {29200, 34700, 35000, 35100, 35200},
+                 piu[] = {10, 20, 30, 20, 10};
+        for (int i = 0; i < 5; ++i)
+            if (r > da[i] * E && r <= a[i] * E) v += piu[i];
+        return v;
+    }
+    if (r <= 80000 * E) return Arr(690 * Coeff(80000 * E, r, 40000 * E), 10000);
+    return 0;
+}
+
+std::string Euro(ll cents) {
+    char t[40];
+    std::snprintf(t, sizeof t, "%s%lld.%02lld", cents < 0 ? "-" : "", std::llabs(cents) / 100, std::llabs(cents) % 100);
+    return t;
+}
+
+enum class Tipo { Lavoro, Pensione, Altri };
+
+struct Caso {
+    Tipo tipo;
+    ll reddito;  // cents
+    bool coniuge;
+};
+
+class CalcoloRN : public RadiceRN {};
+
+TEST_F(CalcoloRN, ImpostaDetrazioniEImpostaNettaSecondoLeRegoleDiLegge) {
+    std::vector<Caso> casi;
+    for (ll r : {8000 * E, 15000 * E, 15000 * E + 1, 20000 * E, 25000 * E, 25000 * E + 1, 28000 * E,
+                 28000 * E + 1, 35000 * E, 35000 * E + 1, 50000 * E, 50000 * E + 1, 60000 * E})
+        casi.push_back({Tipo::Lavoro, r, false});
+    for (ll r : {7500 * E, 8500 * E, 8500 * E + 1, 20000 * E, 25000 * E, 25000 * E + 1, 28000 * E,
+                 29000 * E, 29000 * E + 1, 50000 * E, 50000 * E + 1})
+        casi.push_back({Tipo::Pensione, r, false});
+    for (ll r : {5500 * E, 5500 * E + 1, 10000 * E, 28000 * E, 28000 * E + 1, 50000 * E, 60000 * E})
+        casi.push_back({Tipo::Altri, r, false});
+    for (ll r : {10000 * E, 14999 * E, 15000 * E, 15000 * E + 1, 29000 * E, 29100 * E, 29200 * E + 1,
+                 34800 * E, 35050 * E, 35150 * E, 35200 * E + 1, 40000 * E, 40000 * E + 1, 80000 * E,
+                 80000 * E + 1})
+        casi.push_back({Tipo::Lavoro, r, true});
+    casi.push_back({Tipo::Pensione, 20000 * E, true});
+
+    for (const auto& c : casi) {
+        std::string importo = Euro(c.reddito);
+        SCOPED_TRACE((c.tipo == Tipo::Lavoro ? "lavoro " : c.tipo == Tipo::Pensione ? "pensione " : "altri ") +
+                     importo + (c.coniuge ? " con coniuge" : ""));
+        if (c.tipo == Tipo::Altri) {
+            AltroRedditoRC(importo.c_str());
+        } else {
+            RedditoRC(c.tipo == Tipo::Lavoro ? '2' : '1', importo.c_str(), 365);
+            TotaleRC(importo.c_str());
+        }
+        if (c.coniuge) Coniuge();
+
+        std::string rn = Calcola();
+
+        bool esente = c.tipo == Tipo::Pensione && c.reddito <= 7500 * E;
+        ll lorda = esente ? 0 : Imposta(c.reddito);
+        ll lav = c.tipo == Tipo::Lavoro ? Lavoro(c.reddito, 365) : 0;
+        ll pen = c.tipo == Tipo::Pensione ? Pensione(c.reddito, 365) : 0;
+        ll alt = c.tipo == Tipo::Altri ? AltriRedditi(c.reddito) : 0;
+        ll con = c.coniuge ? ConiugeACarico(c.reddito) : 0;
+        ll netta = std::max(0LL, lorda - lav - pen - alt - con);
+        EXPECT_EQ(Testo(rn, 890), importo);
+        EXPECT_EQ(Testo(rn, 1201), importo);
+        EXPECT_EQ(Testo(rn, 1002), Euro(lorda * E));
+        EXPECT_EQ(Testo(rn, 1924), Euro(lav * E));
+        EXPECT_EQ(Testo(rn, 1852), Euro(pen * E));
+        EXPECT_EQ(Testo(rn, 2027), Euro(alt * E));
+        EXPECT_EQ(Testo(rn, 1740), Euro(con * E));
+        EXPECT_EQ(Testo(rn, 918), Euro((lav + pen + alt + con) * E));
+        EXPECT_EQ(Testo(rn, 1030), Euro(netta * E));
+        EXPECT_EQ(rn[1448], lorda - lav - pen - alt - con < 0 ? 'X' : ' ');
+        EXPECT_EQ(rn[1341], esente ? 'X' : ' ');
+        Svuota();
+    }
+}
+
+// A year has 365 days: two employments of 200 days each give the detraction of a whole year.
+TEST_F(CalcoloRN, GiorniDiLavoroOltre365ContanoPer365) {
+    for (bool conTotale : {false, true}) {
+        SCOPED_TRACE(conTotale ? "con il record riepilogativo" : "senza il record riepilogativo");
+        RedditoRC('2', "10000", 200, 1);
+        RedditoRC('2', "10000", 200, 2);
+        if (conTotale) TotaleRC("20000");
+        std::string rn = Calcola();
+        EXPECT_EQ(ldint(rn::AQ() + 1225), 365);
+        if (conTotale) {
+            EXPECT_EQ(Testo(rn, 1924), Euro(Lavoro(20000 * E, 365) * E));
+        }
+        Svuota();
+    }
+}
+
+TEST_F(CalcoloRN, RedditoImponibileNegativoDiventaZeroConIlSuoFlag) {
+    RedditoRC('2', "20000", 365);
+    TotaleRC("20000");
+    std::string perdita = Record('A', '1', 1);  // a loss of another quadro
+    Importo(perdita, 418, "-30000");
+    Aggiungi(12, perdita);
+    std::string rn = Calcola();
+    EXPECT_EQ(Testo(rn, 890), "-10000.00");
+    EXPECT_EQ(Testo(rn, 1201), "0.00");
+    EXPECT_EQ(rn[1447], 'X');
+    EXPECT_EQ(Testo(rn, 1002), "0.00");
+    EXPECT_EQ(Testo(rn, 1030), "0.00");
+}
+
+// The flow seen through the brackets alone: the bracket routine over the table as written.
+TEST_F(CalcoloRN, ScaglioniDellaTabella) {
+    Calcola();  // loads the table
+    for (ll r : {0LL, 1LL, 15000 * E, 15000 * E + 1, 28000 * E, 28000 * E + 1, 50000 * E, 50000 * E + 1,
+                 123456 * E + 78}) {
+        rn::Imp v = rn::Imp::Di(Euro(r).c_str()), t;
+        rn::fnImpostaLordaPerScaglioni(v.b, t.b);
+        char testo[40];
+        cfload(testo, t.b, 0, 7, 5, 13, 2);
+        EXPECT_EQ(std::string(testo), Euro(Imposta(r) * E)) << Euro(r);
+    }
+}
+
+}  // namespace

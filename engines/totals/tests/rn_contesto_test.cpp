@@ -1,0 +1,184 @@
+// The library's context, the open hook of quadro RN driven by the form-engine harness, the
+// yearly tables and the bridge the expenses library calls through.
+#include <algorithm>
+#include <fstream>
+
+#include "engines/expenses/ponte_rn.h"
+#include "ret/motore.h"
+#include "rn_fixture.h"
+#include "services/kelmessaggi.h"
+
+namespace {
+
+const char* kTabellaMancante =
+    "Attenzione! La tabella IRPEF per l'anno corrente non è presente, si riscontreranno errori nei calcoli.";
+
+std::string g_ricevente(2048, ' ');
+
+void Ingresso(MotoreForm& m) {
+    WfnChiamate(m.Record(), g_ricevente.data(), m.Secondo(), m.Esistente() ? 1 : 0);
+}
+int Registrazione(MotoreForm& m) { return WfnRegistra(m.Record(), m.Secondo()); }
+int Cancellazione(MotoreForm& m) { return WfnCancella(m.Record(), m.Secondo()); }
+
+TabellaHook HookRN() {
+    TabellaHook t;
+    t.SettaAmbiente = WsbSettaAmbienteRd4qrn02;
+    t.Ingresso = Ingresso;
+    t.Registrazione = Registrazione;
+    t.Cancellazione = Cancellazione;
+    t.modoLog = 8;
+    return t;
+}
+
+std::string ChiaveN() {
+    std::string k = std::string("A") + RadiceRN::kCF;
+    k.push_back('\0');
+    k.push_back('\0');
+    k.push_back('N');
+    return k;
+}
+
+class ContestoRN : public RadiceRN {};
+
+TEST_F(ContestoRN, IlSetUpDaLAnnoDellaDichiarazione) {
+    EXPECT_EQ(WsbSettaAmbienteRd4qrn02(), rilascio::AnnoImposta);
+    EXPECT_EQ(rn::S().nAnnoRN, rilascio::AnnoImposta);
+}
+
+TEST_F(ContestoRN, UnNuovoRecordRNRiceveLeSueMarcheIniziali) {
+    RedditoRC('2', "20000", 365);
+    TotaleRC("20000");
+    MotoreForm m(HookRN());
+    ASSERT_TRUE(m.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m.Errore();
+    ASSERT_FALSE(m.Esistente());
+    const char* r = m.Record();
+    EXPECT_EQ(r[272], 'N');
+    EXPECT_EQ(r[1915], 'N');
+    EXPECT_EQ(r[1320], '1');
+    EXPECT_EQ(r[1424], 'X');
+    EXPECT_EQ(r[2001], 'X');
+    char flag = WGetStructDichiarazione()[strdich::FlagUsoCrediti];
+    EXPECT_EQ(r[1339], flag);
+    EXPECT_EQ(r[1340], flag);
+    EXPECT_EQ(std::string(r + 4296, 4), "1816");
+    EXPECT_EQ(std::string(r + 4304, 4), "4001");
+    // The record '1' and the second pair carry their keys; the computation ran in the buffer.
+    EXPECT_EQ(r[2048 + 19], '1');
+    EXPECT_EQ(m.Secondo()[19], rn::CodiceSecondaCoppia);
+    EXPECT_EQ(m.Secondo()[2048 + 19], '2');
+    EXPECT_EQ(Testo(m.Record(), 890), "20000.00");
+    EXPECT_TRUE(messaggi_->Testi().empty());
+
+    // Saved and opened again it is an existing record: the marks are the stored ones.
+    ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
+    m.Chiudi();
+    std::string n = Record('A', ' ', 0);
+    std::memcpy(n.data(), ChiaveN().data(), 20);
+    ASSERT_EQ(isamrk(set_->Handle(0), n.data(), 0), 0);
+    n[272] = 'S';
+    n[1424] = ' ';
+    ASSERT_EQ(isamrw(set_->Handle(0), n.data()), 0);
+    MotoreForm m2(HookRN());
+    ASSERT_TRUE(m2.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m2.Errore();
+    ASSERT_TRUE(m2.Esistente());
+    EXPECT_EQ(m2.Record()[272], 'S');
+    EXPECT_EQ(m2.Record()[1424], ' ');
+    // Four records stored, none of the second pair over record 'N'.
+    for (char codice : {'N', '1', rn::CodiceSecondaCoppia, '2'}) {
+        std::string k = n;
+        k[19] = codice;
+        EXPECT_EQ(isamrk(set_->Handle(0), k.data(), 0), 0) << codice;
+    }
+}
+
+TEST_F(ContestoRN, LaTabellaIrpefMancanteLoDice) {
+    // A root without the yearly tables.
+    TearDown();
+    Prepara(false);
+    RedditoRC('2', "20000", 365);
+    TotaleRC("20000");
+    std::string rn = Calcola();
+    auto testi = messaggi_->Testi();
+    EXPECT_NE(std::find(testi.begin(), testi.end(), kTabellaMancante), testi.end());
+    // The computation goes on: no brackets, no tax.
+    EXPECT_EQ(Testo(rn, 890), "20000.00");
+    EXPECT_EQ(Testo(rn, 1002), "0.00");
+}
+
+TEST_F(ContestoRN, IlCalcoloDalQuadroRPScriveNelRecordDelChiamanteELasciaIlContesto) {
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    dich_->QuadroAttivo("740_RP");
+    // The caller's own environment, as the expenses library holds it when it asks.
+    int32_t* contestoChiamante = pds::CreaContesto();
+    char ambienteChiamante[16] = "chiamante";
+    contestoChiamante[pds::SlotArchivio(0)] = 12345;
+    lpPds = contestoChiamante;
+    lpKelWinEnviroment = ambienteChiamante;
+
+    const ponte_rn::PonteRN& ponte = ponte_rn::PonteRNCorrente();
+    ASSERT_NE(ponte.WsbSettaAmbienteRd4qrn02, nullptr);
+    ASSERT_NE(ponte.WCalcolaRedditoComplessivoRN, nullptr);
+    ponte.WsbSettaAmbienteRd4qrn02();
+    std::string lavoro(ponte_rn::DimensioneLavoroRN, '\0');
+    std::string rp(ponte_rn::DimensioneRecordOneri, ' ');
+    std::string cp = Record('A', ' ', 0);
+    rp.replace(0, 17, cp.substr(0, 17));
+    Importo(rp, 2300, "123");  // beyond the stored record: the whole buffer travels
+    ponte.WCalcolaRedditoComplessivoRN(lavoro.data(), rp.data());
+
+    EXPECT_EQ(Testo(rp, 1208), "30000.00");
+    EXPECT_EQ(Testo(rp, 1215), "30000.00");
+    EXPECT_EQ(Testo(rp, 1222), "0.00");
+    EXPECT_EQ(Testo(rp, 1229), "0.00");
+    EXPECT_EQ(Testo(rp, 1236), "7400.00");  // 3450 + 3250 + 2000 x 35%
+    EXPECT_EQ(Testo(rp, 2300), "123.00");
+    EXPECT_EQ(Testo(lavoro, 890), "30000.00");
+    EXPECT_EQ(lpPds, contestoChiamante);
+    EXPECT_EQ(lpKelWinEnviroment, ambienteChiamante);
+    EXPECT_EQ(contestoChiamante[pds::SlotArchivio(0)], 12345);
+    lpPds = nullptr;
+    lpKelWinEnviroment = nullptr;
+    RilasciaPds(contestoChiamante);
+}
+
+TEST_F(ContestoRN, LeTabelleScritteSiRileggono) {
+    // Written twice: the second write rewrites the same records.
+    std::string err;
+    ASSERT_EQ(rn::ScriviTabelleAnnuali(std::filesystem::path(REDDITI_DATA_DIR) / "tables", &err), 2) << err;
+    std::string t(2048, '\0');
+    t[0] = 'F';
+    stint(2022, t.data() + 1);
+    ASSERT_EQ(isamrk(set_->Handle(5), t.data(), 0), 0);
+    EXPECT_EQ(Testo(t, 353), "15000.00");
+    EXPECT_EQ(Testo(t, 444), "43.00");
+    EXPECT_EQ(Testo(t, 1795), "1880.00");
+    std::string a(2048, '\0');
+    stint(3, a.data());
+    ASSERT_EQ(isamrk(set_->Handle(2), a.data(), 0), 0);
+    EXPECT_EQ(ldlong(a.data() + 276), 100);
+}
+
+TEST_F(ContestoRN, UnFileDiTabellaErratoNonScriveNulla) {
+    struct Caso { const char* testo; const char* errore; };
+    const Caso casi[] = {
+        {"TABELLA /usr/base/tabirpef\nRECORD 2048\nTESTO 0 F\nINTERO2 1 2030\nIMPORTO 353 abc\nFINE\n", "importo non valido"},
+        {"TABELLA /usr/base/tabirpef\nRECORD 2048\nTESTO 0 F\nINTERO2 1 2030\nIMPORTO 2045 1\nFINE\n", "esce dal record"},
+        {"TABELLA /usr/base/tabirpef\nRECORD 2048\nTESTO 0 F\nINTERO2 1 2030\n", "RECORD senza FINE"},
+        {"TABELLA /usr/base/nessuna\nRECORD 100\nFINE\n", "nessun descrittore"},
+    };
+    for (const auto& c : casi) {
+        auto f = radice_ / "prova.tab";
+        { std::ofstream(f) << c.testo; }
+        std::string err;
+        EXPECT_EQ(rn::ScriviFileTabella(f, &err), -1) << c.testo;
+        EXPECT_NE(err.find(c.errore), std::string::npos) << err;
+        std::string t(2048, '\0');
+        t[0] = 'F';
+        stint(2030, t.data() + 1);
+        EXPECT_NE(isamrk(set_->Handle(5), t.data(), 0), 0);
+    }
+}
+
+}  // namespace
