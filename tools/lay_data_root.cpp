@@ -19,6 +19,9 @@
 #include "records/descrittore.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
+#ifdef REDDITI_CON_TABELLE
+#include "engines/totals/tabelle_annuali.h"
+#endif
 #ifdef REDDITI_CON_CREDITI
 #include "panels/credits/tabelle_cotribu.h"
 #endif
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
     suite::ImpostaRadiceDati(radice);
     // The shared tables are laid only into a root that does not have them yet: an office's own
     // tables are never overwritten.
+    [[maybe_unused]] const bool tabelleNuove = !fs::exists(radice / "usr/base/tabirpef.db");
     [[maybe_unused]] const bool cotribuNuovo = !fs::exists(radice / "usr/base/cotribu.db");
     int errori = 0, creati = 0;
     std::set<std::string> fatti;
@@ -122,6 +126,15 @@ int main(int argc, char** argv) {
         std::string err;
         if (!PosaTabellaCotribuDemo(radice, &err)) {
             std::fprintf(stderr, "Impossibile posare la tabella dei codici tributo: %s\n", err.c_str());
+            ++errori;
+        }
+    }
+#endif
+#ifdef REDDITI_CON_TABELLE
+    if (errori == 0 && tabelleNuove) {
+        std::string err;
+        if (rn::ScriviTabelleAnnuali(dati / "tables", &err) < 0) {
+            std::fprintf(stderr, "Impossibile posare le tabelle annuali: %s\n", err.c_str());
             ++errori;
         }
     }
