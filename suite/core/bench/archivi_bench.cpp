@@ -33,7 +33,7 @@ fs::path g_radice;
 void Chiave(char* rec, int i) {
     std::memset(rec, ' ', kLung);
     rec[0] = 'A';
-    char cf[17];
+    char cf[32];
     std::snprintf(cf, sizeof cf, "BNCMRA80A01H%04d", i / 8);
     std::memcpy(rec + 1, cf, 16);
     rec[17] = static_cast<char>('1' + (i % 8) / 4);
@@ -240,10 +240,21 @@ void Scansione_SQLite(benchmark::State& st) {
 }
 
 // ---- batch writes (rewrites of existing records, 1000 per batch) ---------------------------
+// Every face runs the same batches over the same records (each record rewritten twice), from
+// the same state of the write-ahead log: the work of a write depends on what the log holds.
 constexpr int kLotto = 1000;
+constexpr int kGiriScrittura = 2 * kRecord / kLotto;
+
+void SvuotaLog() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(FileDb().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
 
 void ScritturaLotto_Isam(benchmark::State& st) {
     Prepara();
+    SvuotaLog();
     int h = isamoo(kNome, "u", "m");
     std::vector<char> rec(kLung);
     int giro = 0;
@@ -263,6 +274,7 @@ void ScritturaLotto_Isam(benchmark::State& st) {
 
 void ScritturaLotto_Record(benchmark::State& st) {
     Prepara();
+    SvuotaLog();
     int h = isamoo(kNome, "u", "m");
     Record r;
     r.fdArchivio(h);
@@ -285,6 +297,7 @@ void ScritturaLotto_Record(benchmark::State& st) {
 
 void ScritturaLotto_SQLite(benchmark::State& st) {
     Prepara();
+    SvuotaLog();
     Plain p("UPDATE rec SET data = ? WHERE k0 = ?");
     sqlite3_exec(p.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     std::vector<char> rec(kLung);
@@ -306,24 +319,41 @@ void ScritturaLotto_SQLite(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * kLotto);
 }
 
-BENCHMARK(LetturaChiave_SQLite);
-BENCHMARK(LetturaChiave_Isam);
-BENCHMARK(LetturaChiave_Record);
-BENCHMARK(LetturaDopo_SQLite);
-BENCHMARK(LetturaDopo_Isam);
-BENCHMARK(LetturaDopo_Record);
-BENCHMARK(Scansione_SQLite)->Unit(benchmark::kMillisecond);
-BENCHMARK(Scansione_Isam)->Unit(benchmark::kMillisecond);
-BENCHMARK(Scansione_Record)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScritturaLotto_SQLite)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScritturaLotto_Isam)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScritturaLotto_Record)->Unit(benchmark::kMillisecond);
+// Each kind of work runs three times and the median counts: a machine that is busy elsewhere
+// for a moment then weighs on no face more than on another.
+void Ripeti(benchmark::internal::Benchmark* b) { b->Repetitions(3)->ReportAggregatesOnly(true); }
+void Scrittura(benchmark::internal::Benchmark* b) {
+    Ripeti(b);
+    b->Unit(benchmark::kMillisecond)->Iterations(kGiriScrittura);
+}
+void Scansione(benchmark::internal::Benchmark* b) {
+    Ripeti(b);
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(LetturaChiave_SQLite)->Apply(Ripeti);
+BENCHMARK(LetturaChiave_Isam)->Apply(Ripeti);
+BENCHMARK(LetturaChiave_Record)->Apply(Ripeti);
+BENCHMARK(LetturaDopo_SQLite)->Apply(Ripeti);
+BENCHMARK(LetturaDopo_Isam)->Apply(Ripeti);
+BENCHMARK(LetturaDopo_Record)->Apply(Ripeti);
+BENCHMARK(Scansione_SQLite)->Apply(Scansione);
+BENCHMARK(Scansione_Isam)->Apply(Scansione);
+BENCHMARK(Scansione_Record)->Apply(Scansione);
+BENCHMARK(ScritturaLotto_SQLite)->Apply(Scrittura);
+BENCHMARK(ScritturaLotto_Isam)->Apply(Scrittura);
+BENCHMARK(ScritturaLotto_Record)->Apply(Scrittura);
 
 // Keeps each run's time so the ratios can be printed at the end.
 class Rapporti : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) tempi_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto& r : runs) {
+            // The median of the repetitions, or the single run when there are none.
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (mediana || (r.run_type == Run::RT_Iteration && r.repetitions <= 1))
+                tempi_[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Stampa() const {

@@ -5,9 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -17,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "base/resolver.h"
 
@@ -97,6 +103,40 @@ off_t OffsetBlocco(const std::string& k0) {
 // ---------------------------------------------------------------------------------------------
 // Connections and handles
 
+using Orologio = std::chrono::steady_clock;
+
+// A scan keeps its statement stepping between isamrn (or isamrp) calls, reading from one
+// snapshot of the archive. Past this age the next call looks the archive up afresh, so that
+// writes of other processes show up at once for any caller that waits a moment for them.
+constexpr auto kVitaCursore = std::chrono::milliseconds(1);
+// A scan left standing (a browse that waits for its user) gives its snapshot back after this
+// time, so that it does not hold back the checkpoints of the other processes.
+constexpr auto kAbbandonoCursore = std::chrono::milliseconds(20);
+
+// The read statements of one index. The first four answer one record; the others step on from
+// a place, so that a scan goes on with the same statement.
+enum Forma : int {
+    FEsatta,         // kn = key
+    FDaChiave,       // kn >= key
+    FPrima,          // first
+    FUltima,         // last
+    FAvanti,         // after the current record
+    FAvantiVarco,    // from the gap before a key (kn >= key)
+    FAvantiInizio,   // from the start
+    FIndietro,       // before the current record
+    FIndietroVarco,  // from the gap before a key, backwards (kn < key)
+    FIndietroFine,   // from the end
+    kForme
+};
+
+// A statement that is stepping through the archive for one handle, holding its read snapshot.
+struct Cursore {
+    sqlite3_stmt* st = nullptr;
+    int maniglia = 0;
+    bool avanti = true;
+    Orologio::time_point inizio{};
+};
+
 struct Connessione {
     std::string db;    // "<path>.db"
     std::string base;  // "<path>"
@@ -104,7 +144,11 @@ struct Connessione {
     DefinizioneArchivio def{};
     int usi = 0;
     bool lotto = false;
-    std::map<std::string, sqlite3_stmt*> istruzioni;
+    sqlite3_stmt* letture[kMaxIndici][kForme] = {};
+    sqlite3_stmt* scritture[3] = {};
+    // At most one per connection: any other call that reaches the database stops it first, so
+    // that no read of another handle runs in its snapshot and no write starts from it.
+    Cursore cursore;
     // Lock bytes that handles of this process hold, with how many handles hold each.
     std::map<off_t, int> blocchiProcesso;
 };
@@ -117,6 +161,7 @@ struct Maniglia {
     int indice = 0;
     Posizione pos = Posizione::Nessuna;
     std::string kn, k0;  // Su: the current record's keys; PrimaDi: the key in kn
+    uint64_t spostamenti = 1;  // changes with every change of position
     int fdBlocchi = -1;
     std::set<off_t> blocchi;
 };
@@ -127,28 +172,50 @@ struct Stato {
     std::map<std::string, std::unique_ptr<Connessione>> connessioni;
     int prossima = 1;
     pid_t pid = 0;
+    // The thread that ends the scans' snapshots once they are too old.
+    std::condition_variable* sveglia = new std::condition_variable;
+    bool custode = false;        // started in this process
+    bool custodeFermo = false;   // waiting with no deadline: wake it for a new scan
+    bool custodeMancato = false; // could not be started: scans do not keep their statement
 };
+
+std::atomic<bool> g_figlio{false};  // set in the child of a fork until its first call
+
+Stato& S();
+// A fork waits for the calls of the other threads, so that the child finds the table whole.
+void PrimaDelFork() { S().m.lock(); }
+void DopoNelPadre() { S().m.unlock(); }
+void DopoNelFiglio() {
+    g_figlio.store(true);
+    S().m.unlock();
+}
 
 // Never destroyed: handles may still be closed by objects that outlive static destruction.
 Stato& S() {
-    static Stato* s = new Stato;
+    static Stato* s = [] {
+        auto* n = new Stato;
+        n->pid = getpid();
+        pthread_atfork(PrimaDelFork, DopoNelPadre, DopoNelFiglio);
+        return n;
+    }();
     return *s;
 }
 
 // A child made by fork() must not touch its parent's connections, and must not keep the
 // parent's lock descriptors (an inherited descriptor would hold the parent's record locks).
 void ControllaProcesso(Stato& s) {
-    pid_t ora = getpid();
-    if (s.pid == ora) return;
-    if (s.pid != 0) {
-        for (auto& [n, m] : s.maniglie)
-            if (m->fdBlocchi >= 0) ::close(m->fdBlocchi);
-        for (auto& [n, m] : s.maniglie) m.release();      // NOLINT: left to the parent
-        for (auto& [p, c] : s.connessioni) c.release();   // NOLINT: left to the parent
-        s.maniglie.clear();
-        s.connessioni.clear();
-    }
-    s.pid = ora;
+    if (!g_figlio.load(std::memory_order_relaxed)) return;
+    g_figlio.store(false);
+    for (auto& [n, m] : s.maniglie)
+        if (m->fdBlocchi >= 0) ::close(m->fdBlocchi);
+    for (auto& [n, m] : s.maniglie) m.release();      // NOLINT: left to the parent
+    for (auto& [p, c] : s.connessioni) c.release();   // NOLINT: left to the parent
+    s.maniglie.clear();
+    s.connessioni.clear();
+    s.pid = getpid();
+    // The parent's thread did not come along, and its wait state must not be inherited.
+    s.sveglia = new std::condition_variable;  // NOLINT: the parent's is left as it is
+    s.custode = s.custodeFermo = s.custodeMancato = false;
 }
 
 Maniglia* Trova(Stato& s, int h) {
@@ -156,42 +223,106 @@ Maniglia* Trova(Stato& s, int h) {
     return it == s.maniglie.end() ? nullptr : it->second.get();
 }
 
-// A cached statement, reset and unbound when the guard goes.
-class Istruzione {
-public:
-    Istruzione(Connessione& c, const std::string& sql) {
-        auto it = c.istruzioni.find(sql);
-        if (it != c.istruzioni.end()) {
-            st_ = it->second;
-        } else if (sqlite3_prepare_v2(c.conn, sql.c_str(), -1, &st_, nullptr) == SQLITE_OK) {
-            c.istruzioni.emplace(sql, st_);
-        } else {
-            st_ = nullptr;
-        }
-    }
-    ~Istruzione() {
-        if (st_) {
-            sqlite3_reset(st_);
-            sqlite3_clear_bindings(st_);
-        }
-    }
-    Istruzione(const Istruzione&) = delete;
-    Istruzione& operator=(const Istruzione&) = delete;
-    explicit operator bool() const { return st_ != nullptr; }
-    sqlite3_stmt* operator*() const { return st_; }
-    void Blob(int i, const std::string& v) {
-        sqlite3_bind_blob(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    }
-    void Blob(int i, const char* p, int n) { sqlite3_bind_blob(st_, i, p, n, SQLITE_TRANSIENT); }
+void FermaCursore(Connessione& c) {
+    if (!c.cursore.st) return;
+    sqlite3_reset(c.cursore.st);
+    sqlite3_clear_bindings(c.cursore.st);
+    c.cursore.st = nullptr;
+}
 
-private:
-    sqlite3_stmt* st_ = nullptr;
-};
+void Custode() {
+    Stato& s = S();
+    std::unique_lock<std::mutex> l(s.m);
+    for (;;) {
+        const auto ora = Orologio::now();
+        std::optional<Orologio::time_point> prossima;
+        for (auto& [p, c] : s.connessioni) {
+            if (!c->cursore.st) continue;
+            auto scadenza = c->cursore.inizio + kAbbandonoCursore;
+            if (scadenza <= ora)
+                FermaCursore(*c);
+            else if (!prossima || scadenza < *prossima)
+                prossima = scadenza;
+        }
+        std::condition_variable* cv = s.sveglia;
+        s.custodeFermo = !prossima;
+        if (prossima)
+            cv->wait_until(l, *prossima);
+        else
+            cv->wait(l);
+    }
+}
 
-std::string ColonnaBlob(sqlite3_stmt* st, int i) {
+// Makes sure a new scan's snapshot will be ended in time; false when that cannot be promised.
+bool AffidaAlCustode(Stato& s) {
+    if (s.custodeMancato) return false;
+    if (!s.custode) {
+        try {
+            std::thread(Custode).detach();
+        } catch (...) {
+            s.custodeMancato = true;
+            return false;
+        }
+        s.custode = true;
+        return true;
+    }
+    if (s.custodeFermo) {
+        s.custodeFermo = false;
+        s.sveglia->notify_one();
+    }
+    return true;
+}
+
+// A cached statement of the connection, prepared on first use; nullptr when it cannot be.
+sqlite3_stmt* Prepara(Connessione& c, sqlite3_stmt*& posto, const std::string& sql) {
+    if (!posto && sqlite3_prepare_v3(c.conn, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &posto,
+                                     nullptr) != SQLITE_OK) {
+        sqlite3_finalize(posto);
+        posto = nullptr;
+    }
+    return posto;
+}
+
+// The SQL of a read statement of index i.
+std::string SqlLettura(const DefinizioneArchivio& d, int i, Forma f) {
+    const std::string kn{'k', static_cast<char>('0' + i)};  // at most 5 indexes
+    // Index 0 and the unique indexes order by their own key; the others by (key, primary key).
+    const bool doppia = i > 0 && d.indici[static_cast<size_t>(i)].duplicati;
+    const std::string ord = doppia ? kn + ", k0" : kn;
+    const std::string ordDesc = doppia ? kn + " DESC, k0 DESC" : kn + " DESC";
+    // Index 0 gives its key once: k0 is then both columns 1 and 2 of the reads.
+    const std::string sel = i == 0 ? "SELECT data, k0 FROM rec " : "SELECT data, " + kn + ", k0 FROM rec ";
+    switch (f) {
+        case FEsatta: return sel + "WHERE " + kn + " = ?1 ORDER BY " + ord + " LIMIT 1";
+        case FDaChiave: return sel + "WHERE " + kn + " >= ?1 ORDER BY " + ord + " LIMIT 1";
+        case FPrima: return sel + "ORDER BY " + ord + " LIMIT 1";
+        case FUltima: return sel + "ORDER BY " + ordDesc + " LIMIT 1";
+        case FAvanti:
+            return sel + (doppia ? "WHERE (" + kn + ", k0) > (?1, ?2)" : "WHERE " + kn + " > ?1") +
+                   " ORDER BY " + ord;
+        case FAvantiVarco: return sel + "WHERE " + kn + " >= ?1 ORDER BY " + ord;
+        case FAvantiInizio: return sel + "ORDER BY " + ord;
+        case FIndietro:
+            return sel + (doppia ? "WHERE (" + kn + ", k0) < (?1, ?2)" : "WHERE " + kn + " < ?1") +
+                   " ORDER BY " + ordDesc;
+        case FIndietroVarco: return sel + "WHERE " + kn + " < ?1 ORDER BY " + ordDesc;
+        case FIndietroFine: return sel + "ORDER BY " + ordDesc;
+        case kForme: break;
+    }
+    return {};
+}
+
+void Lega(sqlite3_stmt* st, int i, const std::string& v) {
+    sqlite3_bind_blob(st, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+}
+
+void AssegnaBlob(std::string& dest, sqlite3_stmt* st, int i) {
     const void* p = sqlite3_column_blob(st, i);
     int n = sqlite3_column_bytes(st, i);
-    return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+    if (p)
+        dest.assign(static_cast<const char*>(p), static_cast<size_t>(n));
+    else
+        dest.clear();
 }
 
 // The error code of a failed SQLite call.
@@ -212,10 +343,18 @@ bool Esegui(sqlite3* db, const char* sql) {
 }
 
 void ChiudiConnessione(Connessione& c) {
+    FermaCursore(c);
     if (c.lotto && !sqlite3_get_autocommit(c.conn)) Esegui(c.conn, "ROLLBACK");
     c.lotto = false;
-    for (auto& [sql, st] : c.istruzioni) sqlite3_finalize(st);
-    c.istruzioni.clear();
+    for (auto& riga : c.letture)
+        for (auto*& st : riga) {
+            sqlite3_finalize(st);
+            st = nullptr;
+        }
+    for (auto*& st : c.scritture) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
     sqlite3_close(c.conn);
     c.conn = nullptr;
 }
@@ -450,6 +589,7 @@ int Chiudi(int h) {
     auto it = s.maniglie.find(h);
     if (it == s.maniglie.end()) return Fallito(isam::NonAperto);
     Maniglia& mh = *it->second;
+    if (mh.c->cursore.maniglia == h) FermaCursore(*mh.c);
     for (off_t o : mh.blocchi) {
         auto b = mh.c->blocchiProcesso.find(o);
         if (b != mh.c->blocchiProcesso.end() && --b->second <= 0) mh.c->blocchiProcesso.erase(b);
@@ -604,91 +744,105 @@ bool BloccatoDaAltri(Maniglia& mh, const std::string& k0) {
 
 enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
 
+int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo);
+
 int Leggi(int h, char* buf, int lock, Lettura tipo) {
     Stato& s = S();
     std::lock_guard<std::mutex> g(s.m);
     ControllaProcesso(s);
-    Maniglia* mh = Trova(s, h);
+    return LeggiSu(s, Trova(s, h), h, buf, lock, tipo);
+}
+
+// A read through the handle, with the table locked.
+int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (!mh) return Fallito(isam::NonAperto);
     if (!buf) return Fallito(isam::ArgomentoErrato);
     Connessione& c = *mh->c;
-    const IndiceIsam& ix = c.def.indici[static_cast<size_t>(mh->indice)];
-    const std::string n = std::to_string(mh->indice);
-    const std::string kn = "k" + n;
-    // Index 0 and the unique indexes order by their own key; the others by (key, primary key).
-    const bool doppia = mh->indice > 0 && ix.duplicati;
-    const std::string ord = doppia ? kn + ", k0" : kn;
-    const std::string ordDesc = doppia ? kn + " DESC, k0 DESC" : kn + " DESC";
-    const std::string sel = "SELECT data, " + kn + ", k0 FROM rec ";
+    const int i = mh->indice;
+    const IndiceIsam& ix = c.def.indici[static_cast<size_t>(i)];
+    const bool doppia = i > 0 && ix.duplicati;
 
-    std::string sql;
+    if (tipo == Lettura::Successiva && mh->pos == Posizione::Fine) return Fallito(isam::FineArchivio);
+    if (tipo == Lettura::Precedente && mh->pos == Posizione::Inizio)
+        return Fallito(isam::FineArchivio);
+    ++mh->spostamenti;
+
+    // Next and previous step on a statement that stays open while the same handle keeps going
+    // the same way; every other read asks for one record.
+    const bool scorre = tipo == Lettura::Successiva || tipo == Lettura::Precedente;
+    const bool avanti = tipo == Lettura::Successiva;
     std::string chiave;
-    enum { Nulla, Chiave1, Posizione2 } legami = Nulla;
-    Lettura t = tipo;
-    if (t == Lettura::Successiva) {
-        switch (mh->pos) {
-            case Posizione::Fine: return Fallito(isam::FineArchivio);
-            case Posizione::Nessuna:
-            case Posizione::Inizio: t = Lettura::Prima; break;
-            default: break;
-        }
-    } else if (t == Lettura::Precedente) {
-        switch (mh->pos) {
-            case Posizione::Inizio: return Fallito(isam::FineArchivio);
-            case Posizione::Nessuna:
-            case Posizione::Fine: t = Lettura::Ultima; break;
-            default: break;
-        }
-    }
-    switch (t) {
-        case Lettura::Esatta:
-            chiave = Chiave(ix, buf);
-            sql = sel + "WHERE " + kn + " = ?1 ORDER BY " + ord + " LIMIT 1";
-            legami = Chiave1;
-            break;
-        case Lettura::DaChiave:
-            chiave = Chiave(ix, buf);
-            sql = sel + "WHERE " + kn + " >= ?1 ORDER BY " + ord + " LIMIT 1";
-            legami = Chiave1;
-            break;
-        case Lettura::Prima: sql = sel + "ORDER BY " + ord + " LIMIT 1"; break;
-        case Lettura::Ultima: sql = sel + "ORDER BY " + ordDesc + " LIMIT 1"; break;
-        case Lettura::Successiva:
-        case Lettura::Precedente: {
-            const bool avanti = t == Lettura::Successiva;
-            if (mh->pos == Posizione::PrimaDi) {
-                sql = sel + "WHERE " + kn + (avanti ? " >= ?1" : " < ?1") + " ORDER BY " +
-                      (avanti ? ord : ordDesc) + " LIMIT 1";
-                chiave = mh->kn;
-                legami = Chiave1;
-            } else if (doppia) {
-                sql = sel + "WHERE (" + kn + ", k0) " + (avanti ? ">" : "<") + " (?1, ?2) ORDER BY " +
-                      (avanti ? ord : ordDesc) + " LIMIT 1";
-                legami = Posizione2;
-            } else {
-                sql = sel + "WHERE " + kn + (avanti ? " > ?1" : " < ?1") + " ORDER BY " +
-                      (avanti ? ord : ordDesc) + " LIMIT 1";
-                chiave = mh->kn;
-                legami = Chiave1;
+    Cursore& k = c.cursore;
+    bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
+                    mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
+    sqlite3_stmt* st = nullptr;
+    int rc = SQLITE_OK;
+    for (;;) {
+        if (continua) {
+            st = k.st;
+        } else {
+            FermaCursore(c);
+            Forma f = FPrima;
+            enum { Nulla, Chiave1, Posizione2 } legami = Nulla;
+            switch (tipo) {
+                case Lettura::Esatta: f = FEsatta; legami = Chiave1; break;
+                case Lettura::DaChiave: f = FDaChiave; legami = Chiave1; break;
+                case Lettura::Prima: f = FPrima; break;
+                case Lettura::Ultima: f = FUltima; break;
+                case Lettura::Successiva:
+                case Lettura::Precedente:
+                    switch (mh->pos) {
+                        case Posizione::Nessuna:
+                        case Posizione::Inizio:
+                        case Posizione::Fine: f = avanti ? FAvantiInizio : FIndietroFine; break;
+                        case Posizione::PrimaDi:
+                            f = avanti ? FAvantiVarco : FIndietroVarco;
+                            legami = Chiave1;
+                            break;
+                        case Posizione::Su:
+                            f = avanti ? FAvanti : FIndietro;
+                            legami = doppia ? Posizione2 : Chiave1;
+                            break;
+                    }
+                    break;
             }
-            break;
+            st = Prepara(c, c.letture[i][f], SqlLettura(c.def, i, f));
+            if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
+            if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
+                chiave = Chiave(ix, buf);
+                Lega(st, 1, chiave);
+            } else if (legami == Chiave1) {
+                Lega(st, 1, mh->kn);
+            } else if (legami == Posizione2) {
+                Lega(st, 1, mh->kn);
+                Lega(st, 2, mh->k0);
+            }
         }
+        rc = sqlite3_step(st);
+        // A statement kept from an earlier call that fails is given one fresh try.
+        if (continua && rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            continua = false;
+            continue;
+        }
+        break;
     }
+    // Ends the statement unless it is the scan that goes on.
+    auto chiudi = [&] {
+        if (st == k.st)
+            FermaCursore(c);
+        else {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    };
 
-    Istruzione st(c, sql);
-    if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
-    if (legami == Chiave1) st.Blob(1, chiave);
-    if (legami == Posizione2) {
-        st.Blob(1, mh->kn);
-        st.Blob(2, mh->k0);
-    }
-    int rc = sqlite3_step(*st);
     if (rc == SQLITE_DONE) {
+        chiudi();
         switch (tipo) {
             case Lettura::Esatta:
             case Lettura::DaChiave:
                 mh->pos = Posizione::PrimaDi;
-                mh->kn = chiave;
+                mh->kn = std::move(chiave);
                 mh->k0.clear();
                 break;
             case Lettura::Successiva: mh->pos = Posizione::Fine; break;
@@ -698,19 +852,42 @@ int Leggi(int h, char* buf, int lock, Lettura tipo) {
         }
         return Fallito(tipo == Lettura::Esatta ? isam::ChiaveNonTrovata : isam::FineArchivio);
     }
-    if (rc != SQLITE_ROW) return Fallito(CodiceSqlite(rc));
-    const void* dati = sqlite3_column_blob(*st, 0);
-    int nd = sqlite3_column_bytes(*st, 0);
-    if (!dati || nd != c.def.lunghezzaRecord) return Fallito(isam::ArchivioNonValido);
-    std::string rkn = ColonnaBlob(*st, 1);
-    std::string rk0 = ColonnaBlob(*st, 2);
+    if (rc != SQLITE_ROW) {
+        chiudi();
+        return Fallito(CodiceSqlite(rc));
+    }
+    const void* dati = sqlite3_column_blob(st, 0);
+    int nd = sqlite3_column_bytes(st, 0);
+    if (!dati || nd != c.def.lunghezzaRecord) {
+        chiudi();
+        return Fallito(isam::ArchivioNonValido);
+    }
+    const int colonnaK0 = i == 0 ? 1 : 2;
     if (lock) {
-        if (int e = Blocca(*mh, rk0)) return Fallito(e);
+        // A refused lock leaves the position where it was.
+        std::string rk0;
+        AssegnaBlob(rk0, st, colonnaK0);
+        if (int e = Blocca(*mh, rk0)) {
+            chiudi();
+            return Fallito(e);
+        }
     }
     std::memcpy(buf, dati, static_cast<size_t>(nd));
     mh->pos = Posizione::Su;
-    mh->kn = std::move(rkn);
-    mh->k0 = std::move(rk0);
+    AssegnaBlob(mh->kn, st, 1);
+    if (i == 0)
+        mh->k0 = mh->kn;
+    else
+        AssegnaBlob(mh->k0, st, colonnaK0);
+    if (!scorre) {
+        chiudi();
+    } else if (!continua) {
+        k.st = st;
+        k.maniglia = h;
+        k.avanti = avanti;
+        k.inizio = Orologio::now();
+        if (!AffidaAlCustode(s)) FermaCursore(c);
+    }
     return Riuscito();
 }
 
@@ -728,6 +905,8 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     if (!rec) return Fallito(isam::ArgomentoErrato);
     if (!mh->scrittura) return Fallito(isam::SolaLettura);
     Connessione& c = *mh->c;
+    // No write starts from a scan's snapshot, and no scan goes on across a write.
+    FermaCursore(c);
     // A batch that the database dropped after a failure must not go on as single writes.
     if (c.lotto && sqlite3_get_autocommit(c.conn)) return Fallito(isam::LottoErrato);
 
@@ -737,7 +916,7 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
         return Fallito(isam::RecordBloccato);
 
     const int nIdx = static_cast<int>(c.def.indici.size());
-    std::string sql;
+    const char* sql = "";
     switch (tipo) {
         case Scrittura::Aggiungi:
             sql = "INSERT INTO rec(data, k0, k1, k2, k3, k4) VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
@@ -747,20 +926,23 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
             break;
         case Scrittura::Cancella: sql = "DELETE FROM rec WHERE k0 = ?1"; break;
     }
-    Istruzione st(c, sql);
+    sqlite3_stmt* st = Prepara(c, c.scritture[static_cast<int>(tipo)], sql);
     if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
     if (tipo == Scrittura::Cancella) {
-        st.Blob(1, k[0]);
+        Lega(st, 1, k[0]);
     } else {
-        st.Blob(1, rec, c.def.lunghezzaRecord);
-        st.Blob(2, k[0]);
+        sqlite3_bind_blob(st, 1, rec, c.def.lunghezzaRecord, SQLITE_STATIC);
+        Lega(st, 2, k[0]);
         for (int i = 1; i < kMaxIndici; ++i)
-            if (i < nIdx) st.Blob(i + 2, k[i]);  // undefined indexes stay NULL
+            if (i < nIdx) Lega(st, i + 2, k[i]);  // undefined indexes stay NULL
     }
-    int rc = sqlite3_step(*st);
-    if (rc != SQLITE_DONE) return Fallito(CodiceSqlite(sqlite3_extended_errcode(c.conn)));
-    if (tipo != Scrittura::Aggiungi && sqlite3_changes(c.conn) == 0)
-        return Fallito(isam::RecordAssente);
+    int rc = sqlite3_step(st);
+    const int errore = rc == SQLITE_DONE ? 0 : sqlite3_extended_errcode(c.conn);
+    const int cambiati = sqlite3_changes(c.conn);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) return Fallito(CodiceSqlite(errore));
+    if (tipo != Scrittura::Aggiungi && cambiati == 0) return Fallito(isam::RecordAssente);
     return Riuscito();
 }
 
@@ -797,6 +979,8 @@ int isamkey(int h, int n) {
     if (!mh) return Fallito(isam::NonAperto);
     if (n < 0 || n >= static_cast<int>(mh->c->def.indici.size()))
         return Fallito(isam::ArgomentoErrato);
+    if (mh->c->cursore.maniglia == h) FermaCursore(*mh->c);
+    ++mh->spostamenti;
     mh->indice = n;
     mh->pos = Posizione::Nessuna;
     mh->kn.clear();
@@ -865,6 +1049,25 @@ std::string Percorso(int h) {
 
 bool Aperto(int h) { return Definizione(h) != nullptr; }
 
+int Passo(int h, char* buf, int verso, uint64_t& spostamenti) {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (mh && mh->spostamenti != spostamenti) return 1;
+    int r = LeggiSu(s, mh, h, buf, 0, verso < 0 ? Lettura::Precedente : Lettura::Successiva);
+    if (mh) spostamenti = mh->spostamenti;
+    return r;
+}
+
+uint64_t Spostamenti(int h) {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    return mh ? mh->spostamenti : 0;
+}
+
 int Crea(const fs::path& file, const DefinizioneArchivio& def) {
     if (file.empty()) return Fallito(ArgomentoErrato);
     fs::path base = file;
@@ -881,6 +1084,7 @@ int Lotto(int h, int azione) {
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(NonAperto);
     Connessione& c = *mh->c;
+    FermaCursore(c);
     if (azione == 0) {
         if (!mh->scrittura) return Fallito(SolaLettura);
         if (c.lotto) return Fallito(LottoErrato);

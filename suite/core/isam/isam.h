@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ int isamcl(int h);
 // isamrn / isamrp: the next / previous record from the current position (from the start / the
 // end when there is none yet); past the end or the beginning: isam::FineArchivio.
 // isamrf / isamrl: first / last record; an empty archive gives isam::FineArchivio.
+// A scan (isamrn or isamrp called again and again on one handle) steps through the archive as it
+// stood at most 1 ms earlier: every write of this process, and every other call on the archive,
+// makes the next step look afresh; writes of other processes show up within that time.
 int isamrk(int h, char* buf, int lock);
 int isamrg(int h, char* buf, int lock);
 int isamrn(int h, char* buf, int lock);
@@ -112,6 +116,13 @@ const DefinizioneArchivio* Definizione(int h);
 int LunghezzaRecord(int h);
 std::string Percorso(int h);  // the database file ("<path>.db")
 bool Aperto(int h);
+// A number that changes whenever the handle's position may have changed (every read, isamkey):
+// equal numbers mean the handle still stands where it stood. 0 for a bad handle.
+uint64_t Spostamenti(int h);
+// isamrn (verso >= 0) or isamrp (verso < 0) without lock, done only while the handle's count of
+// moves is still `spostamenti`; the count after the read is stored back. 1 when the count
+// differs (nothing read, nothing changed); otherwise as isamrn and isamrp.
+int Passo(int h, char* buf, int verso, uint64_t& spostamenti);
 
 // Creates an empty archive at `file`: the path without extension as the resolver gives it (".db"
 // is added), or the ".db" file itself. Fails when it exists. 0 or -1 as above.

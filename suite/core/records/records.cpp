@@ -422,6 +422,7 @@ void Record::fdArchivio(int handle) {
     nomeVista_.clear();
     posto_ = Posto::Nessuno;
     posImg_.clear();
+    spostamenti_ = 0;
 }
 
 void Record::Attach(const FileIsam& file) { fdArchivio(file.Handle()); }
@@ -447,6 +448,7 @@ bool Record::SetKey(int indice) {
     indice_ = indice;
     vistaSegmenti_ = 0;
     nomeVista_.clear();
+    spostamenti_ = 0;
     return true;
 }
 
@@ -464,6 +466,7 @@ bool Record::SetVista(std::string_view nomeVista) {
         return false;
     }
     indice_ = v->indice;
+    spostamenti_ = 0;
     vistaSegmenti_ = v->segmenti;
     nomeVista_ = v->nome;
     return true;
@@ -511,13 +514,50 @@ bool Record::Prima() {
 void Record::Letto(const std::string& img, bool eventi) {
     Estendi(img.size());
     std::memcpy(buffer_.data(), img.data(), img.size());
+    LettoNelBuffer(img.size(), eventi);
+}
+
+// The record just read through the handle is in the first n bytes of the buffer.
+void Record::LettoNelBuffer(size_t n, bool eventi, uint64_t spostamenti) {
     posto_ = Posto::Su;
-    posImg_ = img;
+    RicordaPosizione(n);
+    // The handle stands on this record until its position changes.
+    spostamenti_ = spostamenti ? spostamenti : isam::Spostamenti(handle_);
     stato_ = 0;
     iserrno_ = 0;
     bof_ = eof_ = false;
     AggiornaComponenti();
     if (eventi && eventi_) ChangeRecord();
+}
+
+// Keeps the place of the record just read (the first n bytes of the buffer). Only the bytes of
+// the archive's key segments are ever read back from it, so once it has the record's length only
+// those are copied.
+void Record::RicordaPosizione(size_t n) {
+    if (segmentiDi_ != handle_) {
+        segmentiDi_ = handle_;
+        intervalli_.clear();
+        if (const DefinizioneArchivio* d = isam::Definizione(handle_)) {
+            std::vector<std::pair<int, int>> v;
+            for (const auto& ix : d->indici)
+                for (const auto& sg : ix.segmenti) v.emplace_back(sg.inizio, sg.inizio + sg.lunghezza);
+            std::sort(v.begin(), v.end());
+            for (auto [a, b] : v) {
+                if (!intervalli_.empty() && a <= intervalli_.back().second)
+                    intervalli_.back().second = std::max(intervalli_.back().second, b);
+                else
+                    intervalli_.emplace_back(a, b);
+            }
+        }
+    }
+    const bool soloChiavi = posImg_.size() == n && !intervalli_.empty() &&
+                            static_cast<size_t>(intervalli_.back().second) <= n;
+    if (!soloChiavi) {
+        posImg_.assign(buffer_.data(), n);
+        return;
+    }
+    for (auto [a, b] : intervalli_)
+        std::memcpy(posImg_.data() + a, buffer_.data() + a, static_cast<size_t>(b - a));
 }
 
 int Record::Esito(int stato, int e) {
@@ -590,17 +630,22 @@ int Record::LetturaChiave(bool lock, bool eventi) {
     int L = 0;
     if (!Pronto(L)) return stato_;
     if (eventi && !Prima()) return stato_;
-    std::string img = Immagine(L);
     if (isamkey(handle_, indice_) != 0) return Esito(-1, get_iserrno());
-    std::string letto = img;
-    if (Trovato(isamrk(handle_, letto.data(), lock ? 1 : 0))) {
-        Letto(letto, eventi);
+    // A read that fails leaves the buffer as it was, so it can take the record in place.
+    const bool nelBuffer = buffer_.size() >= static_cast<size_t>(L);
+    std::string img = nelBuffer ? std::string() : Immagine(L);
+    if (Trovato(isamrk(handle_, nelBuffer ? buffer_.data() : img.data(), lock ? 1 : 0))) {
+        if (nelBuffer)
+            LettoNelBuffer(static_cast<size_t>(L), eventi);
+        else
+            Letto(img, eventi);
         return stato_;
     }
     int e = get_iserrno();
     if (e == isam::ChiaveNonTrovata || e == isam::FineArchivio) {
         posto_ = Posto::Prima;
-        posImg_ = img;
+        posImg_ = nelBuffer ? Immagine(L) : img;
+        spostamenti_ = 0;
         bof_ = false;
         eof_ = true;
         return Esito(lock ? -2 : 1, records::ErrNonTrovato);
@@ -617,17 +662,21 @@ int Record::Requery() {
     int L = 0;
     if (!Pronto(L)) return stato_;
     if (!Prima()) return stato_;
-    std::string img = Immagine(L);
     if (isamkey(handle_, indice_) != 0) return Esito(-1, get_iserrno());
-    std::string letto = img;
-    if (Trovato(isamrg(handle_, letto.data(), 0))) {
-        Letto(letto, true);
+    const bool nelBuffer = buffer_.size() >= static_cast<size_t>(L);
+    std::string img = nelBuffer ? std::string() : Immagine(L);
+    if (Trovato(isamrg(handle_, nelBuffer ? buffer_.data() : img.data(), 0))) {
+        if (nelBuffer)
+            LettoNelBuffer(static_cast<size_t>(L), true);
+        else
+            Letto(img, true);
         return stato_;
     }
     int e = get_iserrno();
     if (e != isam::FineArchivio) return Esito(-1, e);
     posto_ = Posto::Prima;
-    posImg_ = img;
+    posImg_ = nelBuffer ? Immagine(L) : img;
+    spostamenti_ = 0;
     return NonTrovato(true, false);
 }
 
@@ -635,6 +684,9 @@ int Record::Muovi(int verso) {
     int L = 0;
     if (!Pronto(L)) return stato_;
     if (!Prima()) return stato_;
+    if ((verso == 1 || verso == -1) && posto_ == Posto::Su && spostamenti_ != 0 &&
+        posImg_.size() == static_cast<size_t>(L) && Passo(verso, L))
+        return stato_;
     const std::string rif = Immagine(L);  // the view's range comes from the buffer
     std::string t = rif;
     int r = -1;
@@ -664,6 +716,7 @@ int Record::Muovi(int verso) {
         if (!Trovato(r) && get_iserrno() != isam::FineArchivio) return Esito(-1, get_iserrno());
         posto_ = Posto::Nessuno;
         posImg_.clear();
+        spostamenti_ = 0;
         return NonTrovato(true, true);
     }
 
@@ -698,7 +751,42 @@ int Record::Muovi(int verso) {
     }
     // Nothing there: the position stays by the record the buffer stands on.
     if (!posImg_.empty()) posto_ = verso == 1 ? Posto::Dopo : Posto::Prima;
+    spostamenti_ = 0;
     return NonTrovato(verso == 1, verso == -1);
+}
+
+// Next or previous while the handle still stands on the record the buffer last stood on: the
+// handle's own next or previous is the record's. False, with nothing done, when the handle has
+// moved since.
+bool Record::Passo(int verso, int L) {
+    int r = -1;
+    uint64_t n = spostamenti_;
+    if (vistaSegmenti_ <= 0 && buffer_.size() >= static_cast<size_t>(L)) {
+        // A failed read leaves the buffer untouched, so the record can come straight into it.
+        r = isam::Passo(handle_, buffer_.data(), verso, n);
+        if (r == 1) return false;
+        if (Trovato(r)) {
+            LettoNelBuffer(static_cast<size_t>(L), true, n);
+            return true;
+        }
+    } else {
+        const std::string rif = Immagine(L);
+        std::string t = rif;
+        r = isam::Passo(handle_, t.data(), verso, n);
+        if (r == 1) return false;
+        if (Trovato(r) && InVista(t, rif)) {
+            Letto(t, true);
+            return true;
+        }
+    }
+    if (!Trovato(r) && get_iserrno() != isam::FineArchivio) {
+        Esito(-1, get_iserrno());
+        return true;
+    }
+    posto_ = verso == 1 ? Posto::Dopo : Posto::Prima;
+    spostamenti_ = 0;
+    NonTrovato(verso == 1, verso == -1);
+    return true;
 }
 
 int Record::MoveFirst() { return Muovi(2); }
@@ -709,18 +797,21 @@ int Record::MoveLast() { return Muovi(-2); }
 int Record::Save(int mode) {
     int L = 0;
     if (!Pronto(L)) return stato_;
-    std::string img = Immagine(L);
-    if (isamwa(handle_, img.data()) != 0) {
-        int e = get_iserrno();
-        if (mode != 1 || e != isam::ChiaveDuplicata) return Esito(-1, e);
-        if (isamrw(handle_, img.data()) != 0) {
-            e = get_iserrno();
-            // The taken key was on a unique secondary index, not this record's own.
-            return Esito(-1, e == isam::RecordAssente ? static_cast<int>(isam::ChiaveDuplicata) : e);
-        }
+    const bool nelBuffer = buffer_.size() >= static_cast<size_t>(L);
+    std::string copia = nelBuffer ? std::string() : Immagine(L);
+    const char* img = nelBuffer ? buffer_.data() : copia.data();
+    if (mode == 1) {
+        // Most saves replace a record that is there; a missing one is added. An add refused as a
+        // duplicate then means a key taken on a unique secondary index.
+        int r = isamrw(handle_, img);
+        if (r != 0 && get_iserrno() == isam::RecordAssente) r = isamwa(handle_, img);
+        if (r != 0) return Esito(-1, get_iserrno());
+    } else if (isamwa(handle_, img) != 0) {
+        return Esito(-1, get_iserrno());
     }
     posto_ = Posto::Su;
-    posImg_ = img;
+    posImg_.assign(img, static_cast<size_t>(L));
+    spostamenti_ = 0;
     bof_ = eof_ = false;
     return Esito(0, 0);
 }
@@ -736,6 +827,7 @@ int Record::Delete() {
     // Next and previous go on from the deleted record's place.
     posto_ = Posto::Su;
     posImg_ = img;
+    spostamenti_ = 0;
     return Esito(0, 0);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -252,6 +253,9 @@ private:
     bool Pronto(int& lunghezza);
     bool Prima();  // WillChangeRecord; false when cancelled
     void Letto(const std::string& img, bool eventi);
+    void LettoNelBuffer(size_t n, bool eventi, uint64_t spostamenti = 0);
+    void RicordaPosizione(size_t n);
+    bool Passo(int verso, int lunghezza);
     int Esito(int stato, int errno_);
     int NonTrovato(bool eof, bool bof);
     std::string ChiaveOrd(const std::string& img, int indice) const;
@@ -278,7 +282,11 @@ private:
     bool changed_ = false;
     bool eventi_ = true;
     Posto posto_ = Posto::Nessuno;
-    std::string posImg_;  // the record image the position refers to
+    std::string posImg_;  // the record image the position refers to (its key bytes)
+    // The place the moves start from: the record image last stood on; see RicordaPosizione.
+    uint64_t spostamenti_ = 0;  // the handle's count of moves when it stood on posImg_
+    int segmentiDi_ = -1;       // the handle intervalli_ was taken from
+    std::vector<std::pair<int, int>> intervalli_;  // [from, to) of the key segments
     std::string pathArchivio_;
     std::string nomeDescrittore_;
     std::vector<KelComponent*> componenti_;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <thread>
 #include <string>
@@ -570,6 +574,164 @@ TEST_F(Isam, LocksBetweenHandlesOfOneProcess) {
     isamcl(h1);
 }
 
+// A scan keeps stepping on one statement between calls: every write through any handle of the
+// process must still show up in it, in a batch or not, on either kind of index.
+TEST_F(Isam, AScanSeesTheWritesMadeThroughAnotherHandleOnTheWay) {
+    struct Caso {
+        bool lotto;
+        int indice;  // 0 unique primary key, 1 with duplicates (all records in one class)
+    };
+    for (Caso c : {Caso{false, 0}, Caso{true, 0}, Caso{false, 1}, Caso{true, 1}}) {
+        SCOPED_TRACE("lotto " + std::to_string(c.lotto) + " indice " + std::to_string(c.indice));
+        int h1 = Nuovo();
+        int h2 = isamoo("/usr/diz4/qp", "u", "m");
+        for (int n : {1, 3, 5, 7, 9}) ASSERT_EQ(isamwa(h1, Rec("AAA", n, 'P', 4).c_str()), 0);
+        ASSERT_EQ(isamkey(h1, c.indice), 0);
+        if (c.lotto) {
+            ASSERT_EQ(isam::InizioLotto(h2), 0);
+        }
+        std::string b(kLun, ' ');
+        ASSERT_EQ(isamrf(h1, b.data(), 0), 0);
+        ASSERT_EQ(isamrn(h1, b.data(), 0), 0);
+        EXPECT_EQ(LeggiInt2(b, 17), 3);
+        ASSERT_EQ(isamwa(h2, Rec("AAA", 4, 'P', 4).c_str()), 0);
+        ASSERT_EQ(isamdr(h2, Rec("AAA", 5).c_str()), 0);
+        ASSERT_EQ(isamrw(h2, Rec("AAA", 7, 'P', 4, "", "nuovo").c_str()), 0);
+        ASSERT_EQ(isamrn(h1, b.data(), 0), 0);
+        EXPECT_EQ(LeggiInt2(b, 17), 4);
+        ASSERT_EQ(isamrn(h1, b.data(), 0), 0);
+        EXPECT_EQ(LeggiInt2(b, 17), 7);
+        EXPECT_EQ(b.substr(38, 5), "nuovo");
+        // A write between two steps backwards as well.
+        ASSERT_EQ(isamrn(h1, b.data(), 0), 0);
+        EXPECT_EQ(LeggiInt2(b, 17), 9);
+        ASSERT_EQ(isamrp(h1, b.data(), 0), 0);
+        EXPECT_EQ(LeggiInt2(b, 17), 7);
+        ASSERT_EQ(isamwa(h2, Rec("AAA", 6, 'P', 4).c_str()), 0);
+        ASSERT_EQ(isamdr(h2, Rec("AAA", 4).c_str()), 0);
+        std::vector<int> indietro;
+        while (isamrp(h1, b.data(), 0) == 0) indietro.push_back(LeggiInt2(b, 17));
+        EXPECT_EQ(get_iserrno(), isam::FineArchivio);
+        EXPECT_EQ(indietro, (std::vector<int>{6, 3, 1}));
+        if (c.lotto) {
+            ASSERT_EQ(isam::ConfermaLotto(h2), 0);
+        }
+        isamcl(h2);
+        isamcl(h1);
+        std::error_code ec;
+        fs::remove_all(radice_ / "usr", ec);
+    }
+}
+
+TEST_F(Isam, AScanGoesOnWhenAnotherHandleDeletesTheRecordItStandsOn) {
+    int h1 = Nuovo();
+    int h2 = isamoo("/usr/diz4/qp", "u", "m");
+    for (int n = 1; n <= 6; ++n) ASSERT_EQ(isamwa(h1, Rec("AAA", n).c_str()), 0);
+    std::string b(kLun, ' ');
+    std::vector<int> visti;
+    for (int rc = isamrf(h1, b.data(), 0); rc == 0; rc = isamrn(h1, b.data(), 0)) {
+        visti.push_back(LeggiInt2(b, 17));
+        ASSERT_EQ(isamdr(h2, b.data()), 0);
+    }
+    EXPECT_EQ(get_iserrno(), isam::FineArchivio);
+    EXPECT_EQ(visti, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(isamrf(h2, b.data(), 0), -1);
+    isamcl(h2);
+    isamcl(h1);
+}
+
+// A locked read that is refused in the middle of a scan leaves the position where it was.
+TEST_F(Isam, ARefusedLockInAScanKeepsThePosition) {
+    int h1 = Nuovo();
+    int h2 = isamoo("/usr/diz4/qp", "r", "m");
+    for (int n = 1; n <= 4; ++n) ASSERT_EQ(isamwa(h1, Rec("AAA", n).c_str()), 0);
+    std::string b = Rec("AAA", 3);
+    ASSERT_EQ(isamrk(h1, b.data(), 1), 0);
+    ASSERT_EQ(isamrf(h2, b.data(), 0), 0);
+    ASSERT_EQ(isamrn(h2, b.data(), 1), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 2);
+    EXPECT_EQ(isamrn(h2, b.data(), 1), -1);
+    EXPECT_EQ(get_iserrno(), isam::RecordBloccato);
+    EXPECT_EQ(LeggiInt2(b, 17), 2);
+    ASSERT_EQ(isamrn(h2, b.data(), 0), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 3);
+    ASSERT_EQ(isamrn(h2, b.data(), 1), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 4);
+    isamcl(h2);
+    isamcl(h1);
+}
+
+// A scan left standing gives its snapshot back: another connection can then empty the log.
+TEST_F(Isam, AScanLeftStandingDoesNotHoldBackTheLog) {
+    int h = Nuovo();
+    for (int n = 1; n <= 3; ++n) ASSERT_EQ(isamwa(h, Rec("AAA", n).c_str()), 0);
+    std::string b(kLun, ' ');
+    ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+    ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(isam::Percorso(h).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    // A commit after the scan's snapshot: the log cannot be emptied while someone reads before it.
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO meta VALUES('prova', 'x')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    int rc = SQLITE_BUSY;
+    for (int i = 0; i < 100 && rc != SQLITE_OK; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    EXPECT_EQ(rc, SQLITE_OK);
+    sqlite3_close(db);
+    // And the scan goes on from where it stood.
+    ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+    EXPECT_EQ(LeggiInt2(b, 17), 3);
+    isamcl(h);
+}
+
+// A child forked while a scan is open, with the thread that ends scans running, gets an
+// archive table of its own and works; what it writes is seen by the parent's scan.
+TEST_F(Isam, AForkDuringAScanLeavesTheChildWorking) {
+    int h = Nuovo();
+    int h2 = isamoo("/usr/diz4/qp", "r", "m");
+    for (int n = 1; n <= 3; ++n) ASSERT_EQ(isamwa(h, Rec("AAA", n).c_str()), 0);
+    std::string b(kLun, ' ');
+    // The child adds record n and ends.
+    auto figlio = [&](int n) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            int esito = 1;
+            if (isamrn(h, b.data(), 0) == -1 && get_iserrno() == isam::NonAperto) {
+                int hf = isamoo("/usr/diz4/qp", "u", "m");
+                int contati = 0;
+                for (int r = isamrf(hf, b.data(), 0); r == 0; r = isamrn(hf, b.data(), 0)) ++contati;
+                if (contati == n - 1 && isamwa(hf, Rec("AAA", n).c_str()) == 0) esito = 0;
+                isamcl(hf);
+            }
+            ::_exit(esito);
+        }
+        int st = 0;
+        return pid > 0 && waitpid(pid, &st, 0) == pid && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+    };
+    ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+    ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+    ASSERT_TRUE(figlio(4));
+    // Another handle's read does not run in the scan's snapshot.
+    std::string c = Rec("AAA", 4);
+    EXPECT_EQ(isamrk(h2, c.data(), 0), 0);
+    for (int n : {3, 4}) {
+        ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+        EXPECT_EQ(LeggiInt2(b, 17), n);
+    }
+    // A scan that goes on by itself sees the other process's write a moment later.
+    ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+    ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+    ASSERT_TRUE(figlio(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::vector<int> visti;
+    while (isamrn(h, b.data(), 0) == 0) visti.push_back(LeggiInt2(b, 17));
+    EXPECT_EQ(visti, (std::vector<int>{3, 4, 5}));
+    isamcl(h2);
+    isamcl(h);
+}
+
 TEST(IsamDescrizioni, EveryCodeHasItsText) {
     for (int c : {0, 100, 101, 102, 107, 111, 131, 141, 142, 150, 151, 152, 153, 154, 155})
         EXPECT_STRNE(isam::DescrizioneErrore(c), "Errore sconosciuto") << c;
@@ -593,7 +755,8 @@ TEST_F(Isam, ThreadsShareTheHandleTable) {
                 ++errori[static_cast<size_t>(t)];
                 return;
             }
-            std::string cf = "T" + std::to_string(t);
+            std::string cf(1, 'T');
+            cf += std::to_string(t);
             for (int n = 0; n < kPerThread; ++n) {
                 if (isamwa(h, Rec(cf, n).c_str()) != 0) ++errori[static_cast<size_t>(t)];
                 std::string b = Rec(cf, n);

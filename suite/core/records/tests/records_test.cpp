@@ -432,6 +432,10 @@ TEST_F(RecordTest, LetturaConBloccoTenutoDaUnAltroProcesso) {
         auto r = Chiave(p, kCf1, '1', 1);
         EXPECT_EQ(r->Reposition(true), -2);
         EXPECT_EQ(r->Iserrno(), 107);
+        // Nor can it be replaced while the other process holds it.
+        r->Field("DMCODICE").SetValue(11);
+        EXPECT_EQ(r->Save(1), -1);
+        EXPECT_EQ(r->Iserrno(), 107);
         char c = 'x';
         ASSERT_EQ(write(verso_figlio[1], &c, 1), 1);
         int st = 0;
@@ -571,6 +575,75 @@ TEST_F(RecordTest, DueRecordSulloStessoHandleNonSiDisturbano) {
     ASSERT_EQ(b->MoveFirst(), 0);
     ASSERT_EQ(a->MoveNext(), 0);
     EXPECT_EQ(a->Field("QUNUQUA").Intero(), 3);
+}
+
+// Moves go on from the handle's own place while nothing else moved it: writes made meanwhile,
+// through the same handle or another, must show up all the same.
+TEST_F(RecordTest, LoScorrimentoVedeLeScrittureFatteNelFrattempo) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    for (int m : {1, 3, 5, 7}) Aggiungi(p, kCf1, '1', m, m);
+    auto r = p.Record(0);
+    r->fdArchivio(p.ApriArchivio(0));
+    const int altro = p.SecondoHandle(0);
+    ASSERT_EQ(r->MoveFirst(), 0);
+    ASSERT_EQ(r->MoveNext(), 0);
+    EXPECT_EQ(r->Field("QUNUQUA").Intero(), 3);
+    Aggiungi(p, kCf1, '1', 4, 4);  // through the scan's own handle
+    auto w = Chiave(p, kCf1, '1', 5, altro);
+    ASSERT_EQ(w->Delete(), 0);
+    w = Chiave(p, kCf1, '1', 7, altro);
+    ASSERT_EQ(w->Leggi(false), 0);
+    w->Field("DMCODICE").SetValue(70);
+    ASSERT_EQ(w->Save(1), 0);
+    ASSERT_EQ(r->MoveNext(), 0);
+    EXPECT_EQ(r->Field("QUNUQUA").Intero(), 4);
+    ASSERT_EQ(r->MoveNext(), 0);
+    EXPECT_EQ(r->Field("QUNUQUA").Intero(), 7);
+    EXPECT_EQ(r->Field("DMCODICE").Intero(), 70);
+    EXPECT_EQ(r->MoveNext(), 1);
+    EXPECT_TRUE(r->Eof());
+    // Back from the end, with a record added behind meanwhile.
+    Aggiungi(p, kCf1, '1', 2, 2);
+    std::vector<int> indietro;
+    for (int s = r->MovePrevious(); s == 0; s = r->MovePrevious())
+        indietro.push_back(static_cast<int>(r->Field("QUNUQUA").Intero()));
+    EXPECT_EQ(indietro, (std::vector<int>{7, 4, 3, 2, 1}));
+    EXPECT_TRUE(r->Bof());
+}
+
+TEST_F(RecordTest, LoScorrimentoCheCancellaIlRecordCorrenteProsegue) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    for (int m = 1; m <= 5; ++m) Aggiungi(p, kCf1, '1', m, m);
+    auto r = p.Record(0);
+    r->fdArchivio(p.ApriArchivio(0));
+    std::vector<int> visti;
+    for (int s = r->MoveFirst(); s == 0; s = r->MoveNext()) {
+        visti.push_back(static_cast<int>(r->Field("QUNUQUA").Intero()));
+        if (visti.back() % 2 == 0) {
+            ASSERT_EQ(r->Delete(), 0);
+        }
+    }
+    EXPECT_EQ(visti, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Moduli(*r, true), (std::vector<int>{1, 3, 5}));
+}
+
+// A buffer longer than the record keeps its tail through moves as through keyed reads.
+TEST_F(RecordTest, LoScorrimentoConservaLaCodaDelBuffer) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    for (int m = 1; m <= 3; ++m) Aggiungi(p, kCf1, '1', m, m);
+    Record r;
+    r.fdArchivio(p.ApriArchivio(0));
+    r.setBuffer(std::string(2048, ' ') + "coda");
+    std::vector<int> moduli;
+    for (int s = r.MoveFirst(); s == 0; s = r.MoveNext()) {
+        moduli.push_back(ldint(r.buffer().data() + 18));
+        EXPECT_EQ(r.buffer().substr(2048), "coda");
+    }
+    EXPECT_EQ(moduli, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(r.buffer().size(), 2052u);
 }
 
 TEST_F(RecordTest, SalvaSostituisceECancellaLaChiaveDelBuffer) {
