@@ -1,0 +1,383 @@
+// The form engine's window over a quadro of a test-made return: a small hook table written here
+// is called in the engines' order as the user works, and the message log's verdict decides the save.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/resolver.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "records/records.h"
+#include "ret/contesto.h"
+#include "ret/dichiarazione.h"
+#include "ret/dizionario.h"
+#include "services/kelmessaggi.h"
+#include "services/messaggi.h"
+#include "ui/formmotore.h"
+
+using suite::ui::FinestraMotore;
+
+namespace {
+
+const char* kDescrittore =
+    "DESCRITTORE UIFORM\n"
+    "VERSIONE 1.0\n"
+    "ARCHIVIO 0 /usr/diz4/quf 2048\n"
+    "INDICE 0 0 ufk0 QQTR:0:1:0 QQCOFI:1:16:0 QQTRSEZ:17:1:0\n"
+    "LAYOUT 0 UFMAIN 0 2048\n"
+    "CAMPO QQTR      0 0 1 1 0\n"
+    "CAMPO QQCOFI    0 1 16 16 0\n"
+    "CAMPO QQTRSEZ   0 17 1 1 0\n"
+    "CAMPO UFFLAG    0 24 1 1 0\n"
+    "CAMPO UFIMPORTO 5 30 7 13 2\n"
+    "CAMPO UFDATA    6 40 4 8 0\n"
+    "CAMPO UFNOTE    0 48 30 30 0\n"
+    "CAMPO UFCALC    5 80 7 13 2\n";
+
+const char* kDizionario =
+    "[DIZIONARIO]\n"
+    "Chiave = 740\n"
+    "DescrittoreGenerale = rd4anag4\n"
+    "LayoutGenerale = 0\n"
+    "IndiceGenerale = rd4000v0\n"
+    "CampoCodice = D4CODICE\n"
+    "[PROCEDURA 740QOV]\n"
+    "Record = GENERALE\n"
+    "[QUADRO 740_UF]\n"
+    "Procedura = 740QOV\n"
+    "DescrizioneBreve = Quadro UF\n"
+    "Descrizione = Prova del motore\n"
+    "Descrittore = uiform\n"
+    "Archivio = 0\n"
+    "Layout = 0\n"
+    "Indice = ufk0\n"
+    "Filtro = 17:U\n";
+
+const char* kForm =
+    "# the test quadro\n"
+    "FORM 740_UF\n"
+    "TITOLO Quadro UF - Prova del motore\n"
+    "PAGINA Dati\n"
+    "TESTO Sezione I - Importi\n"
+    "CAMPO UFFLAG 9999 Opzione S/N\n"
+    "CAMPO UFIMPORTO 120 Importo dichiarato\n"
+    "CAMPO UFCALC 0 Importo calcolato\n"
+    "CAMPO UFNOTE 100 Annotazioni\n"
+    "PAGINA Altri dati\n"
+    "CAMPO UFDATA 0 Data\n";
+
+std::vector<std::string> g_chiamate;
+
+int Setta() {
+    g_chiamate.push_back("setta");
+    return 0;
+}
+void Ingresso(MotoreForm&) { g_chiamate.push_back("ingresso"); }
+// 9999: closed on a new record.
+int Abilita(MotoreForm& m, int, int caso) {
+    g_chiamate.push_back("abilita " + std::to_string(caso));
+    return caso == 9999 && !m.Esistente() ? -1 : 0;
+}
+// 120: the computed amount is twice the declared one. 100: notes may not start with a blank.
+int Dopo(MotoreForm& m, int offset, int caso) {
+    g_chiamate.push_back("dopo " + std::to_string(caso));
+    char* r = m.Record();
+    if (caso == 120) {
+        char doppio[7];
+        piu_dec(r + 30, r + 30, doppio);
+        std::memcpy(r + 80, doppio, 7);
+    }
+    if (caso == 100 && r[offset] == ' ') return -1;
+    return 0;
+}
+// Above 1000 a blocking message.
+int Controlli(MotoreForm& m) {
+    g_chiamate.push_back("controlli");
+    KelLog(0, 0, 0, 0, "Controllo del quadro UF", "");
+    if (cfcmp(m.Record() + 30, DecConst("1000"), 5, 7) > 0)
+        KelLog(0, 0, 0, 32, "L'importo non può superare 1.000 euro", "UFIMPORTO");
+    return 0;
+}
+int Registra(MotoreForm& m) {
+    g_chiamate.push_back(m.Esistente() ? "riscrive" : "aggiunge");
+    return m.Esistente() ? isamrw(m.Handle(), m.Record()) : isamwa(m.Handle(), m.Record());
+}
+int Cancella(MotoreForm& m) {
+    g_chiamate.push_back("cancella");
+    return isamdr(m.Handle(), m.Record()) == 0 ? 0 : 1;
+}
+void Chiusura(MotoreForm&) { g_chiamate.push_back("chiusura"); }
+
+TabellaHook Tabella() {
+    TabellaHook t;
+    t.SettaAmbiente = Setta;
+    t.Ingresso = Ingresso;
+    t.AbilitaCampo = Abilita;
+    t.DopoCampo = Dopo;
+    t.PrimaRegistrazione = Controlli;
+    t.Registrazione = Registra;
+    t.Cancellazione = Cancella;
+    t.Chiusura = Chiusura;
+    return t;
+}
+
+class FormMotore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char modello[] = "/tmp/suite_ui_form_XXXXXX";
+        ASSERT_NE(mkdtemp(modello), nullptr);
+        radice_ = modello;
+        for (const char* c : {"dati", "desc", "diz", "form"}) std::filesystem::create_directories(radice_ / c);
+        Scrivi("desc/uiform.x", kDescrittore);
+        Scrivi("diz/uiform.dic", kDizionario);
+        Scrivi("form/740_UF.frm", kForm);
+        suite::ImpostaLivelloSimulazione(0);
+        suite::ImpostaRadiceDati(radice_ / "dati");
+        Pds::ImpostaCartellaDescrittori(radice_ / "desc");
+        suite::ImpostaCartellaDizionari(radice_ / "diz");
+        suite::ui::ImpostaCartellaForm(radice_ / "form");
+        msg_ = suite::InstallaCopioneMessaggi();
+        std::string err;
+        ASSERT_EQ(suite::PosaDichiarantiDemo(radice_ / "dati", &err), 5) << err;
+        dich_ = std::make_unique<Dichiarazione>();
+        dich_->NomeFile("uiform.dic");
+        ASSERT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
+        long codice = 0;
+        ASSERT_TRUE(dich_->ApriDichiarante("RSSMRA80A01H501U", codice));
+        g_chiamate.clear();
+    }
+    void TearDown() override {
+        dich_.reset();
+        suite::ui::ImpostaCartellaForm({});
+        suite::ImpostaCartellaDizionari({});
+        Pds::ImpostaCartellaDescrittori({});
+        suite::InstallaServizioMessaggi(nullptr);
+        suite::ImpostaRadiceDati({});
+        std::error_code ec;
+        std::filesystem::remove_all(radice_, ec);
+    }
+    void Scrivi(const std::string& relativo, const std::string& testo) {
+        std::ofstream(radice_ / relativo, std::ios::binary) << testo;
+    }
+    // The declarant's stored UF record, or "" when there is none.
+    std::string Letto() {
+        int h = isamoo("/usr/diz4/quf", "r", "m");
+        if (h < 0) return {};
+        std::string rec(2048, ' ');
+        rec.replace(0, 18, "ARSSMRA80A01H501UU");
+        int r = isamrk(h, rec.data(), 0);
+        isamcl(h);
+        return r == 0 ? rec : std::string();
+    }
+    static std::string Importo(const std::string& rec, int off) {
+        char t[32] = {};
+        cfload(t, rec.data(), off, 7, 5, 13, 2);
+        return t;
+    }
+
+    std::filesystem::path radice_;
+    std::shared_ptr<suite::ServizioMessaggiCopione> msg_;
+    std::unique_ptr<Dichiarazione> dich_;
+};
+
+TEST_F(FormMotore, ChiamaGliHookInOrdineEUnLogBloccanteFermaLaRegistrazione) {
+    FinestraMotore f(Tabella());
+    int chiusa = 0;
+    QObject::connect(&f, &FinestraMotore::Chiusa, [&] { ++chiusa; });
+    ASSERT_TRUE(f.Apri("740_UF")) << f.Errore();
+    EXPECT_EQ(g_chiamate, (std::vector<std::string>{"setta", "ingresso"}));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Quadro UF - Prova del motore"));
+
+    // The user types an amount: asked before entering and when stored, then the after-field
+    // hook, whose computed amount the form shows at once.
+    EXPECT_EQ(f.Digita("UFIMPORTO", QStringLiteral("1.234,50")), EsitoCampo::Accettato);
+    EXPECT_EQ(f.TestoMostrato("UFIMPORTO"), QStringLiteral("1.234,50"));
+    EXPECT_EQ(f.TestoMostrato("UFCALC"), QStringLiteral("2.469,00"));
+    EXPECT_EQ(g_chiamate, (std::vector<std::string>{"setta", "ingresso", "abilita 120", "abilita 120", "dopo 120"}));
+
+    // F10: the checks log an error; the log is shown and its verdict stops the save.
+    g_chiamate.clear();
+    EXPECT_EQ(f.Salva(), EsitoRegistrazione::BloccatoDalLog);
+    EXPECT_EQ(g_chiamate, (std::vector<std::string>{"controlli"}));
+    EXPECT_EQ(f.Motore().Traccia().back(), "KelLog_Show");
+    ASSERT_FALSE(msg_->Mostrati().empty());
+    EXPECT_NE(msg_->Mostrati().back().testo.find("L'importo non può superare 1.000 euro"), std::string::npos);
+    EXPECT_TRUE(Letto().empty());
+    EXPECT_TRUE(f.Aperta());
+    EXPECT_EQ(chiusa, 0);
+
+    // Corrected, the save goes through and the window closes.
+    g_chiamate.clear();
+    EXPECT_EQ(f.Digita("UFIMPORTO", QStringLiteral("800")), EsitoCampo::Accettato);
+    EXPECT_EQ(f.Salva(), EsitoRegistrazione::Salvato);
+    EXPECT_EQ(g_chiamate, (std::vector<std::string>{"abilita 120", "abilita 120", "dopo 120", "controlli",
+                                                    "aggiunge", "chiusura"}));
+    const std::string rec = Letto();
+    ASSERT_FALSE(rec.empty());
+    EXPECT_EQ(Importo(rec, 30), "800.00");
+    EXPECT_EQ(Importo(rec, 80), "1600.00");
+    EXPECT_EQ(chiusa, 1);
+    EXPECT_FALSE(f.Aperta());
+}
+
+TEST_F(FormMotore, UnCampoChiusoNonPrendeValoreEUnRifiutoTieneSulCampo) {
+    FinestraMotore f(Tabella());
+    ASSERT_TRUE(f.Apri("740_UF"));
+    EXPECT_FALSE(f.Entra("UFFLAG"));  // closed on a new record
+    EXPECT_TRUE(f.Editor("UFFLAG")->isReadOnly());
+    EXPECT_EQ(f.Digita("UFFLAG", QStringLiteral("S")), EsitoCampo::Disabilitato);
+    EXPECT_EQ(std::count(g_chiamate.begin(), g_chiamate.end(), "dopo 9999"), 0);
+
+    EXPECT_EQ(f.Digita("UFNOTE", QStringLiteral(" nota")), EsitoCampo::Rifiutato);
+    // The buffer stays as the hook left it: the text is there, the user is kept on the field.
+    EXPECT_EQ(f.TestoMostrato("UFNOTE"), QStringLiteral(" nota"));
+    EXPECT_EQ(f.Digita("UFNOTE", QStringLiteral("Nota è corretta")), EsitoCampo::Accettato);
+    EXPECT_EQ(f.Motore().Testo("UFNOTE").substr(0, 15), "Nota \xE8 corretta");
+}
+
+TEST_F(FormMotore, UnValoreCheNonStaNelCampoNonArrivaAgliHook) {
+    FinestraMotore f(Tabella());
+    ASSERT_TRUE(f.Apri("740_UF"));
+    g_chiamate.clear();
+    EXPECT_EQ(f.Digita("UFIMPORTO", QStringLiteral("12,345")), EsitoCampo::ValoreRifiutato);
+    EXPECT_EQ(f.Digita("UFDATA", QStringLiteral("31/02/2023")), EsitoCampo::ValoreRifiutato);
+    EXPECT_EQ(f.TestoMostrato("UFIMPORTO"), QString());
+    EXPECT_EQ(std::count_if(g_chiamate.begin(), g_chiamate.end(), [](const std::string& c) { return c.rfind("dopo", 0) == 0; }), 0);
+    EXPECT_EQ(msg_->Mostrati().size(), 2u);
+    EXPECT_EQ(f.Digita("UFDATA", QStringLiteral("15/06/2023")), EsitoCampo::Accettato);
+    EXPECT_EQ(f.TestoMostrato("UFDATA"), QStringLiteral("15/06/2023"));
+}
+
+TEST_F(FormMotore, AllaChiusuraIDatiVariatiSonoOffertiPerIlSalvataggio) {
+    FinestraMotore f(Tabella());
+    ASSERT_TRUE(f.Apri("740_UF"));
+    ASSERT_EQ(f.Digita("UFIMPORTO", QStringLiteral("10")), EsitoCampo::Accettato);
+    msg_->Accoda(suite::vbCancel);
+    EXPECT_FALSE(f.ChiudiQuadro());
+    EXPECT_TRUE(f.Aperta());
+    EXPECT_EQ(msg_->Mostrati().back().testo, "I dati risultano essere variati. Si desidera effettuare il salvataggio?");
+    msg_->Accoda(suite::vbNo);
+    EXPECT_TRUE(f.ChiudiQuadro());
+    EXPECT_FALSE(f.Aperta());
+    EXPECT_EQ(g_chiamate.back(), "chiusura");
+    EXPECT_EQ(std::count(g_chiamate.begin(), g_chiamate.end(), "aggiunge"), 0);
+    EXPECT_TRUE(Letto().empty());
+}
+
+TEST_F(FormMotore, UnRecordEsistenteSiRileggeESiCancella) {
+    {
+        FinestraMotore f(Tabella());
+        ASSERT_TRUE(f.Apri("740_UF"));
+        f.Digita("UFIMPORTO", QStringLiteral("300"));
+        ASSERT_EQ(f.Salva(), EsitoRegistrazione::Salvato);
+    }
+    FinestraMotore f(Tabella());
+    ASSERT_TRUE(f.Apri("740_UF"));
+    EXPECT_TRUE(f.Motore().Esistente());
+    EXPECT_EQ(f.TestoMostrato("UFIMPORTO"), QStringLiteral("300,00"));
+    EXPECT_TRUE(f.Entra("UFFLAG"));  // open on an existing record
+    msg_->Accoda(suite::vbYes);
+    EXPECT_TRUE(f.CancellaRecord());
+    EXPECT_TRUE(Letto().empty());
+    EXPECT_EQ(f.TestoMostrato("UFIMPORTO"), QString());
+    EXPECT_FALSE(f.Modificato());
+}
+
+TEST_F(FormMotore, UnaDescrizioneConUnCampoFuoriTracciatoNonApreNulla) {
+    Scrivi("form/740_UF.frm", "FORM 740_UF\nCAMPO UFIMPORTO 120\nCAMPO UFNIENTE 5 Campo che non c'è\n");
+    FinestraMotore f(Tabella());
+    EXPECT_FALSE(f.Apri("740_UF"));
+    EXPECT_TRUE(g_chiamate.empty());
+    ASSERT_EQ(msg_->Testi().size(), 1u);
+    EXPECT_EQ(msg_->Testi()[0],
+              "Descrizione del quadro 740_UF non valida, riga 3: il campo UFNIENTE non è nel tracciato del quadro");
+}
+
+TEST_F(FormMotore, SenzaDescrizioneMostraICampiDelTracciatoDopoLaChiave) {
+    std::filesystem::remove(radice_ / "form/740_UF.frm");
+    FinestraMotore f(Tabella());
+    ASSERT_TRUE(f.Apri("740_UF"));
+    EXPECT_EQ(f.Editor("QQCOFI"), nullptr);
+    ASSERT_NE(f.Editor("UFIMPORTO"), nullptr);
+    EXPECT_EQ(f.Digita("UFIMPORTO", QStringLiteral("5")), EsitoCampo::Accettato);
+    EXPECT_EQ(g_chiamate.back(), "dopo 0");
+}
+
+TEST(DescrizioneForm, LeRigheSbagliateSonoRifiutateConIlLoroNumero) {
+    struct Caso {
+        const char* testo;
+        const char* errore;
+    } casi[] = {
+        {"CAMPO A 1\n", "riga 1: la descrizione deve cominciare con FORM"},
+        {"FORM 740_RP\nCAMPO A\n", "riga 2: codice caso mancante o non valido per il campo A"},
+        {"FORM 740_RP\nCAMPO A x1\n", "riga 2: codice caso mancante o non valido per il campo A"},
+        {"FORM 740_RP\nCAMPO A 1\n# commento\ncampo a 2\n", "riga 4: campo ripetuto: a"},
+        {"FORM 740_RP\nLUNGHEZZA 0\n", "riga 2: lunghezza non valida: 0"},
+        {"FORM 740_RP\nCOLONNA 3\n", "riga 2: parola chiave sconosciuta: COLONNA"},
+        {"FORM 740_RP\nFORM 740_RN\n", "riga 2: FORM ripetuto"},
+        {"# solo commenti\n", "riga 1: descrizione vuota"},
+    };
+    for (const auto& c : casi) {
+        std::string e;
+        EXPECT_FALSE(suite::ui::LeggiDescrizioneForm(c.testo, e)) << c.testo;
+        EXPECT_EQ(e, c.errore) << c.testo;
+    }
+    std::string e;
+    auto d = suite::ui::LeggiDescrizioneForm("form 740_RP\r\nLUNGHEZZA 4116\nPAGINA Sezione II\nCAMPO RPIMP -3 Spese mediche \n", e);
+    ASSERT_TRUE(d) << e;
+    EXPECT_EQ(d->quadro, "740_RP");
+    EXPECT_EQ(d->lunghezza, 4116);
+    ASSERT_EQ(d->campi.size(), 1u);
+    EXPECT_EQ(d->campi[0].caso, -3);
+    EXPECT_EQ(d->campi[0].etichetta, QStringLiteral("Spese mediche"));
+    EXPECT_EQ(d->campi[0].pagina, QStringLiteral("Sezione II"));
+}
+
+TEST_F(FormMotore, UnaChiaveConPercorsoNonCercaFuoriDalleCartelle) {
+    EXPECT_FALSE(suite::ui::TrovaDescrizioneForm("../form/740_UF"));
+    EXPECT_TRUE(suite::ui::TrovaDescrizioneForm("740_uf"));
+}
+
+TEST_F(FormMotore, IlSceglitoreApreUnQuadroDaHookEneSenteLaChiusura) {
+    suite::ui::RegistraHookQuadro("740_UF", Tabella());
+    suite::ui::SceltaQuadri sq;
+    sq.ImpostaDichiarazione(dich_.get());
+    suite::ui::OspiteFormMotore ospite(&sq, nullptr);
+    sq.ImpostaOspite(&ospite);
+    std::vector<std::string> eventi;
+    sq.OnQuadroLoading.Collega([&](std::int32_t, const std::string& classe) { eventi.push_back("Loading " + classe); });
+    sq.OnQuadroUnLoading.Collega([&](std::int32_t h) { eventi.push_back("UnLoading " + dich_->QuadroAttivo() + (h > 0 ? " +" : " -")); });
+    ASSERT_TRUE(sq.LanciaQuadro("740_UF"));
+    auto* f = ospite.Finestra(0x7001);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Aperta());
+    EXPECT_TRUE(f->ChiudiQuadro());
+    EXPECT_EQ(eventi, (std::vector<std::string>{"Loading FormMotore.740_UF", "UnLoading 740_UF +"}));
+    EXPECT_EQ(dich_->QuadroAttivo(), "");
+    QApplication::processEvents();
+}
+
+TEST_F(FormMotore, SiDisegnaInUnaImmagine) {
+    FinestraMotore f(Tabella());
+    ASSERT_TRUE(f.Apri("740_UF"));
+    f.Digita("UFIMPORTO", QStringLiteral("1.234,50"));
+    f.Digita("UFNOTE", QStringLiteral("Spese documentate"));
+    f.Entra("UFFLAG");
+    f.resize(560, 300);
+    f.show();
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(REDDITI_ARTEFATTI));
+    ASSERT_TRUE(f.grab().save(QStringLiteral(REDDITI_ARTEFATTI "/form_motore.png")));
+}
+
+}  // namespace

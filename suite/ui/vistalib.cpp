@@ -1,0 +1,130 @@
+#include "vistalib.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/cp1252.h"
+#include "isam/isam.h"
+#include "records/records.h"
+#include "services/messaggi.h"
+
+namespace suite::ui {
+
+namespace {
+
+std::string Maiuscolo(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+const std::vector<DefinizioneVista>& Viste() {
+    static const std::vector<DefinizioneVista> v{
+        {"uniuniv1", "/usr/base/unica", 0, 1,
+         {{3, 16, QStringLiteral("Codice fiscale")}, {19, 40, QStringLiteral("Cognome o ragione sociale")}, {59, 25, QStringLiteral("Nome")}},
+         QStringLiteral("Anagrafica unica dei soggetti")},
+        {"unitesv2", "/usr/base/unites", 0, 0,
+         {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Stati esteri")},
+        {"unitesv3", "/usr/base/unites", 0, 0,
+         {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Paesi esteri")},
+        {"unico7v1", "/usr/base/coef07", 0, 0,
+         {{0, 6, QStringLiteral("Codice")}, {6, 100, QStringLiteral("Descrizione attività")}}, QStringLiteral("Codici attività")},
+    };
+    return v;
+}
+
+QString Testo(const std::string& r, const ColonnaVista& c) {
+    if (c.offset + c.lunghezza > static_cast<int>(r.size())) return {};
+    std::string t = r.substr(static_cast<size_t>(c.offset), static_cast<size_t>(c.lunghezza));
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.pop_back();
+    return QString::fromStdString(Cp1252ToUtf8(t));
+}
+
+}  // namespace
+
+const DefinizioneVista* TrovaVista(const std::string& nome) {
+    const std::string n = Maiuscolo(nome);
+    for (const auto& v : Viste())
+        if (Maiuscolo(v.nome) == n) return &v;
+    return nullptr;
+}
+
+std::vector<std::string> ListaVista::Righe(const std::string& nomeVista, const std::string& buffer, std::string& errore) {
+    std::vector<std::string> righe;
+    const DefinizioneVista* v = TrovaVista(nomeVista);
+    if (!v) {
+        errore = "Vista non definita: " + nomeVista;
+        return righe;
+    }
+    FileIsam f;
+    if (!f.Open(v->archivio, 1, 2)) {
+        errore = "Archivio non disponibile: " + v->archivio;
+        return righe;
+    }
+    const int lung = f.LunghezzaRecord();
+    std::string k = buffer;
+    k.resize(static_cast<size_t>(std::max<int>(lung, static_cast<int>(k.size()))), ' ');
+    isamkey(f.Handle(), v->indice);
+    std::string r = k;
+    int esito = isamrg(f.Handle(), r.data(), 0);
+    while (esito == 0 && static_cast<int>(righe.size()) < RigheMassime) {
+        if (v->chiaveComune > 0 && r.compare(0, static_cast<size_t>(v->chiaveComune), k, 0, static_cast<size_t>(v->chiaveComune)) != 0)
+            break;
+        std::string linea = r.substr(0, static_cast<size_t>(lung));
+        // The line is as long as the caller's buffer, so the notifier may write past the record.
+        if (linea.size() < buffer.size()) linea.resize(buffer.size(), ' ');
+        if (notifier_) notifier_->OnFillLine(linea);
+        righe.push_back(std::move(linea));
+        esito = isamrn(f.Handle(), r.data(), 0);
+    }
+    return righe;
+}
+
+int ListaVista::Mostra(const std::string& nomeVista, std::string& buffer, const std::string&, int) {
+    std::string errore;
+    const auto righe = Righe(nomeVista, buffer, errore);
+    if (!errore.empty()) {
+        MostraMessaggio(errore, Pulsanti::OK, Icona::Esclamazione, "Attenzione");
+        return 1;
+    }
+    const DefinizioneVista* v = TrovaVista(nomeVista);
+    QDialog d;
+    d.setObjectName(QStringLiteral("ListaVista"));
+    d.setWindowTitle(v->titolo);
+    d.resize(560, 400);
+    auto* l = new QVBoxLayout(&d);
+    auto* t = new QTableWidget(static_cast<int>(righe.size()), static_cast<int>(v->colonne.size()), &d);
+    t->setObjectName(QStringLiteral("RigheVista"));
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->setVisible(false);
+    t->horizontalHeader()->setStretchLastSection(true);
+    QStringList h;
+    for (const auto& c : v->colonne) h << c.intestazione;
+    t->setHorizontalHeaderLabels(h);
+    for (size_t i = 0; i < righe.size(); ++i)
+        for (size_t c = 0; c < v->colonne.size(); ++c)
+            t->setItem(static_cast<int>(i), static_cast<int>(c), new QTableWidgetItem(Testo(righe[i], v->colonne[c])));
+    if (!righe.empty()) t->selectRow(0);
+    l->addWidget(t, 1);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    bb->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    bb->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+    l->addWidget(bb);
+    QObject::connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QObject::connect(t, &QTableWidget::cellDoubleClicked, &d, [&d](int, int) { d.accept(); });
+    if (d.exec() != QDialog::Accepted || righe.empty() || t->currentRow() < 0) return 1;
+    buffer = righe[static_cast<size_t>(t->currentRow())];
+    return 0;
+}
+
+}  // namespace suite::ui

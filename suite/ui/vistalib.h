@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The list object of the suite's view library (KelVistaLib): shows a named view over an archive,
+// positioned at a key buffer, lets the user pick a line and answers 0 when a line was picked
+// (the buffer then holds that line's record, as long as the buffer was) and non-zero when
+// nothing was picked. Before a line is shown it is offered to the line-fill notifier, which may
+// write further columns into it.
+//
+// The views (this library's own table, in vistalib.cpp): each names its archive, the index it
+// runs on, how many bytes of the buffer's key the lines must share, and its columns.
+//   "uniuniv1"  shared register of subjects "/usr/base/unica" by "A" + tax code (positions 4-19):
+//               tax code, surname or company name, first name; the lines carry "A".
+//   "Unitesv2", "unitesv3"  foreign states "/usr/base/unites": code (4 characters) and
+//               description (40): Unitesv2 lists by code, unitesv3 by the code in the buffer.
+//   "unico7v1"  activity codes "/usr/base/coef07": code (6) and description (100).
+// A view the table lacks, or an archive that cannot be opened, is shown as a message and
+// answers 1. The filter text and the flag are kept and not read; the option is kept.
+namespace suite::ui {
+
+class IFillLineNotify {
+public:
+    virtual ~IFillLineNotify() = default;
+    virtual void OnFillLine(std::string& linea) = 0;
+};
+
+struct ColonnaVista {
+    int offset = 0, lunghezza = 0;
+    QString intestazione;
+};
+
+struct DefinizioneVista {
+    std::string nome;
+    std::string archivio;
+    int indice = 0;
+    int chiaveComune = 0;  // leading key bytes the lines share with the buffer (0: none)
+    std::vector<ColonnaVista> colonne;
+    QString titolo;
+};
+
+// The view of that name (without regard to case); nullptr when the table has none.
+const DefinizioneVista* TrovaVista(const std::string& nome);
+
+class ListaVista {
+public:
+    void Notifier(IFillLineNotify* n) { notifier_ = n; }
+    void Opzione(int o) { opzione_ = o; }
+
+    // Shows the view modally. 0 = a line picked (into `buffer`), non-zero = nothing picked.
+    int Mostra(const std::string& nomeVista, std::string& buffer, const std::string& filtro, int flag);
+
+    // The lines (whole records, filled by the notifier) the view gives for the buffer, without
+    // showing them: what Mostra would list. Empty with `errore` set when the view cannot run.
+    std::vector<std::string> Righe(const std::string& nomeVista, const std::string& buffer, std::string& errore);
+
+    static constexpr int RigheMassime = 1000;
+
+private:
+    IFillLineNotify* notifier_ = nullptr;
+    int opzione_ = 0;
+};
+
+}  // namespace suite::ui
