@@ -1,0 +1,166 @@
+#pragma once
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTabBar>
+#include <QVector>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "pannello.h"
+
+class ChildApp;
+class Dichiarazione;
+class Record;
+
+// The quadro host: one quadro of the open return in an MDI child of the program's frame.
+//
+// Opening (HostQuadro::Apri): the quadro's main panel is created by ProgID (the one given, else
+// the table of panels by quadro key, pannello.h); the quadro becomes the return's current quadro;
+// the panel gets `Contenitore`, `Dichiarazione`, `ChildApp` (its own, named after the quadro),
+// `ucScroller` (the host's), `NumSezione`, `NoModifica` and the host as its parent, then
+// `InitUSC`. Afterwards the panel's entry checks run when it has them (`ControlliAggiuntivi`,
+// `FunzioniIngresso`, `EnterUSC`, by name): a False answer (the panel gave its own warning)
+// closes the quadro at once. The tabs are those tab frames whose Tag is "<short>|<desc>|MAN" or
+// "...|MUL"; "NOLOAD" and untagged frames are left out.
+//
+// Window: the panel's fixed bar (SetFixedPanel) on top, the section tabs, then the scroller with
+// the panel's body and the info panel with the message log. Choosing a message that names a field
+// takes the user to that field's control.
+//
+// Keys (the window previews them, like the panels' key preview): Esc closes the quadro; every
+// other key goes to the panel's GestioneTasti first, and a KeyCode set to 0 consumes it. Enter
+// and Tab inside an input control are left to the control, which moves on by itself.
+//
+// Verbs (EseguiVerbo, the toolbar): "NEW", "NEXT", "PREVIOUS", "FIRST", "LAST", "DELETE",
+// "SAVE", "SAVECONTINUE", "CHECKFIELDS" and any other. On a "|MUL" tab they go to that tab's
+// multi-record control, which drives its sub-panel; a successful "SAVE" or "SAVECONTINUE" there
+// is followed by the main panel's own verb (it commits the pending edit and records the exit
+// state). On a "|MAN" tab they go to the main panel's Execute. After a True "SAVE" the quadro
+// closes; after any successful save or deletion the panels that asked for PanelChanged
+// (ChiamaPanelChanged True) in every open host are told.
+//
+// Closing (Esc, "SAVE", the window's close button, Chiudi): when the panel reports unsaved
+// changes (SomeThingChanged) the user is asked "I dati risultano essere variati. Si desidera
+// effettuare il salvataggio?": Yes saves with "SAVECONTINUE" and stays open when that fails, No
+// closes, Cancel stays. Then PreExit (a Cancel other than 0 keeps the quadro open) and
+// TerminaUSC, last. The window is deleted after closing.
+//
+// Stato: 1 while the quadro opens, 0 while it is open for editing, 2 when it is read-only
+// (NoModifica), 3 once it is closing.
+//
+// reckey: a record of the quadro's first layout (its descriptor set) with the declarant's key:
+// QQTR "A", QQCOFI the tax code, the module-number field (the quadro's MacroNumElementi, else
+// QUNUQUA) 1; the panels of multi-module quadri read and write their module number there.
+//
+// Every event handler runs inside a boundary: an Errore shows "Errore: <n> - <description>"
+// (critical icon, the quadro's caption as title) and the host goes on.
+namespace suite::ui {
+
+class ucScroller;
+class ucRedQuadriMul;
+
+struct OpzioniHost {
+    std::shared_ptr<IAppContainer> contenitore;
+    // The main panel's ProgID; empty: the one registered for the quadro key.
+    std::string progid;
+    bool noModifica = false;
+    std::int16_t numSezione = 0;
+};
+
+class HostQuadro : public QMdiSubWindow, public PadrePannello {
+    Q_OBJECT
+public:
+    // Opens quadro `chiave` of the return in a new child of `area`; nullptr when the panel could
+    // not be created or started (the reason was shown).
+    static HostQuadro* Apri(QMdiArea* area, ::Dichiarazione* dichiarazione, const std::string& chiave,
+                            const OpzioniHost& opzioni = {});
+    ~HostQuadro() override;
+
+    const std::string& Chiave() const { return chiave_; }
+    PannelloPrincipale* Pannello() const { return pannello_.get(); }
+    ::suite::ui::ucScroller* Scroller() const { return scroller_; }
+    QTabBar* Schede() const { return schede_; }
+    // Tab frames shown, in tab order (indexes into the panel's fratab).
+    const QVector<int>& SchedeMostrate() const { return mostrate_; }
+    // Shows tab `tab` (an index of the tab bar).
+    void MostraScheda(int tab);
+    // The multi-record control of the tab shown; nullptr on a "|MAN" tab.
+    ucRedQuadriMul* MulCorrente() const;
+
+    // A toolbar verb (see above). False when the verb failed or was refused.
+    bool EseguiVerbo(const std::string& verbo);
+    // Closes the quadro as Esc does; False when it stays open.
+    bool Chiudi();
+    bool Chiuso() const { return chiuso_; }
+
+    // ---- what the panel calls on its parent ----
+    long hwnd() override;
+    void SetFixedPanel(QWidget* picBar) override;
+    void SezioneGotFocus(std::int16_t& NumSezione) override;
+    void sbSetIconElem(std::int16_t& NumSezione) override;
+    int Stato() override { return stato_; }
+    // A verb of the panel itself ("SaveContinue"): goes to the panel's Execute.
+    bool Execute(const std::string& sAzione, bool bManaged = false) override;
+    void SetFocus() override;
+    void ChiamaPanelChanged(bool valore) override { chiamaPanelChanged_ = valore; }
+    bool ChiamaPanelChanged() const { return chiamaPanelChanged_; }
+    std::shared_ptr<Record> reckey() override;
+
+    // For tests and the shell: calls of sbSetIconElem and SezioneGotFocus so far, the last
+    // section number passed.
+    int ChiamateIcona() const { return chiamateIcona_; }
+    int SezioneAttiva() const { return sezioneAttiva_; }
+    // The caption of the quadro (title of the window and of its message boxes).
+    std::string Titolo() const;
+
+signals:
+    void QuadroChiuso(const QString& chiave);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    HostQuadro(QMdiArea* area, ::Dichiarazione* d, std::string chiave, const OpzioniHost& o);
+    bool Avvia();
+    void CostruisciSchede();
+    // The question, PreExit and TerminaUSC; false: the quadro stays open.
+    bool PreparaChiusura();
+    void Termina();
+    void Rilascia();
+    void AndaAlCampo(const QString& macro);
+    void DopoModifica();
+    bool TastoPanel(QKeyEvent* k);
+
+    ::Dichiarazione* dichiarazione_;
+    std::string chiave_;
+    OpzioniHost opzioni_;
+    std::shared_ptr<PannelloPrincipale> pannello_;
+    std::shared_ptr<::ChildApp> childApp_;
+    std::shared_ptr<Record> reckey_;
+
+    QWidget* corpo_;
+    QWidget* fisso_;
+    QTabBar* schede_;
+    ::suite::ui::ucScroller* scroller_;
+    QWidget* supporto_;  // the scroller's body; the panel sits in it
+    QVector<int> mostrate_;
+    QPointer<QWidget> picBar_;
+
+    int stato_ = 1;
+    bool chiamaPanelChanged_ = false;
+    bool chiuso_ = false;
+    bool terminato_ = false;
+    bool inChiusura_ = false;
+    bool divisoreMosso_ = false;
+    bool divisoreCollegato_ = false;
+    int chiamateIcona_ = 0;
+    int sezioneAttiva_ = -1;
+};
+
+}  // namespace suite::ui
