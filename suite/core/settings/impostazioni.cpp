@@ -5,7 +5,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -22,6 +24,8 @@ constexpr int kErroreAccesso = 75;    // "Errore di accesso al percorso/file"
 constexpr int kAttesaBloccoMs = 5000; // another process writing the same store
 
 std::mutex g_mutex;
+// Set by a failure that another process's hold on the store caused (SQLITE_BUSY or LOCKED).
+thread_local bool t_occupato = false;
 fs::path g_cartella;  // empty: $XDG_CONFIG_HOME or ~/.config
 std::string g_radice = RadiceRegistroPredefinita;
 
@@ -104,6 +108,8 @@ public:
     }
 
     [[noreturn]] void Fallisci(const char* dove) const {
+        const int codice = db_ ? (sqlite3_extended_errcode(db_) & 0xff) : SQLITE_NOMEM;
+        t_occupato = codice == SQLITE_BUSY || codice == SQLITE_LOCKED;
         std::string dettaglio = db_ ? sqlite3_errmsg(db_) : "memoria esaurita";
         throw Errore(kErroreAccesso, "Errore di accesso al percorso/file: impostazioni \"" +
                                          file_ + "\" non accessibili (" + dove + ": " + dettaglio +
@@ -149,6 +155,23 @@ private:
 
 std::unique_ptr<Connessione> Apri(const fs::path& file, bool crea) {
     return std::make_unique<Connessione>(file, crea);
+}
+
+// Runs one whole operation on the store again while another process holds it. SQLite's own wait
+// does not cover every case: two processes that create the store at once, or a read that must
+// turn into a write on a snapshot another writer has just made old, fail at once with BUSY.
+template <typename F>
+auto ConAttesa(F&& operazione) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAttesaBloccoMs);
+    for (;;) {
+        t_occupato = false;
+        try {
+            return operazione();
+        } catch (const Errore&) {
+            if (!t_occupato || std::chrono::steady_clock::now() >= limite) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void CreaCartella(const fs::path& cartella) {
@@ -210,28 +233,32 @@ std::string LeggiImpostazione(std::string_view applicazione, std::string_view se
     fs::path file = FileImpostazioni(applicazione);
     std::error_code ec;
     if (!fs::exists(file, ec)) return std::string(predefinito);
-    auto c = Apri(file, false);
-    if (!c->HaTabella()) return std::string(predefinito);
-    Connessione::Istruzione q(*c, "SELECT valore FROM impostazioni WHERE sezione = ?1 AND chiave = ?2");
-    q.Lega(1, NormalizzaSezione(sezione));
-    q.Lega(2, chiave);
-    if (q.Passo()) return q.Testo(0);
-    return std::string(predefinito);
+    return ConAttesa([&] {
+        auto c = Apri(file, false);
+        if (!c->HaTabella()) return std::string(predefinito);
+        Connessione::Istruzione q(*c, "SELECT valore FROM impostazioni WHERE sezione = ?1 AND chiave = ?2");
+        q.Lega(1, NormalizzaSezione(sezione));
+        q.Lega(2, chiave);
+        if (q.Passo()) return q.Testo(0);
+        return std::string(predefinito);
+    });
 }
 
 void SalvaImpostazione(std::string_view applicazione, std::string_view sezione,
                        std::string_view chiave, std::string_view valore) {
     fs::path file = FileImpostazioni(applicazione);
     CreaCartella(file.parent_path());
-    auto c = Apri(file, true);
-    c->PreparaScrittura();
-    Connessione::Istruzione q(*c,
-                              "INSERT INTO impostazioni (sezione, chiave, valore) VALUES (?1, ?2, ?3) "
-                              "ON CONFLICT (sezione, chiave) DO UPDATE SET valore = excluded.valore");
-    q.Lega(1, NormalizzaSezione(sezione));
-    q.Lega(2, chiave);
-    q.Lega(3, valore);
-    q.Passo();
+    ConAttesa([&] {
+        auto c = Apri(file, true);
+        c->PreparaScrittura();
+        Connessione::Istruzione q(*c,
+                                  "INSERT INTO impostazioni (sezione, chiave, valore) VALUES (?1, ?2, ?3) "
+                                  "ON CONFLICT (sezione, chiave) DO UPDATE SET valore = excluded.valore");
+        q.Lega(1, NormalizzaSezione(sezione));
+        q.Lega(2, chiave);
+        q.Lega(3, valore);
+        q.Passo();
+    });
 }
 
 bool CancellaImpostazione(std::string_view applicazione, std::string_view sezione,
@@ -239,13 +266,15 @@ bool CancellaImpostazione(std::string_view applicazione, std::string_view sezion
     fs::path file = FileImpostazioni(applicazione);
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;
-    auto c = Apri(file, false);
-    if (!c->HaTabella()) return false;
-    Connessione::Istruzione q(*c, "DELETE FROM impostazioni WHERE sezione = ?1 AND chiave = ?2");
-    q.Lega(1, NormalizzaSezione(sezione));
-    q.Lega(2, chiave);
-    q.Passo();
-    return q.Modificate() > 0;
+    return ConAttesa([&] {
+        auto c = Apri(file, false);
+        if (!c->HaTabella()) return false;
+        Connessione::Istruzione q(*c, "DELETE FROM impostazioni WHERE sezione = ?1 AND chiave = ?2");
+        q.Lega(1, NormalizzaSezione(sezione));
+        q.Lega(2, chiave);
+        q.Passo();
+        return q.Modificate() > 0;
+    });
 }
 
 }  // namespace suite
