@@ -77,6 +77,10 @@ cmd_run() {
   if [ ! -d "$data" ]; then
     "$BUILD_DIR/bin/lay_data_root" --demo "$data"
   fi
+  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+    echo "run: nessun display; il programma parte sulla piattaforma offscreen di Qt"
+    export QT_QPA_PLATFORM=offscreen
+  fi
   if [ -x "$BUILD_DIR/bin/kellauncher" ]; then
     exec "$BUILD_DIR/bin/kellauncher" --data-root "$data" "$@"
   fi

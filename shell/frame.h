@@ -1,0 +1,244 @@
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/modulo.h"
+#include "com/stdtoolbar.h"
+#include "com/variante.h"
+
+class QMdiArea;
+class QFrame;
+class QTimer;
+class QToolBar;
+class QStatusBar;
+class QLabel;
+class QCloseEvent;
+class QResizeEvent;
+
+class ClMdi;
+class ClMenu;
+class ClToolbar;
+class ClStatusBar;
+class Dichiarazione;
+class Dichiarante;
+class frmDeskMenu;
+class AggancioMessaggi;
+namespace suite {
+class GestoreAccessi;
+}
+namespace suite::ui {
+class SceltaQuadri;  // the quadro chooser (suite/ui/scelta.h)
+}
+
+// The program's only top-level window: the MDI frame. It owns what the rest of the program
+// shares: the container `ClMdi` (with the return object), the access manager, the menu engine,
+// the toolbar and status-bar wrappers and the collection of loaded modules `m_Modules`.
+//
+// Window handles: where the original passed a window handle (the settings value `hwnd`, the
+// `#HWND` launch parameter, the module holders' `HwndModulo`) this system passes the integer
+// window id of suite::ui::HandleDi (suite/ui/pannello.h): a number that stands for the widget as
+// long as it lives, 0 for none. hWnd() is the frame's.
+//
+// Twips: sizes and positions that the settings store in twips (placement, side-bar width) are
+// converted at 15 twips per pixel (TwipsPerPixel).
+//
+// Where the members are defined:
+//   shell/frame*.cpp        initialisation, load, layout, placement, close query, unload, bars,
+//                           message hook, the menu-subsystem members (sbInizializzaMenu ...)
+//   shell/lanciatore*.cpp   RunModule and the small routines of the launcher (fnContieneRedSim,
+//                           fnChiudiDichiaranteCorrente, isNewFabbricati, sbAggiornaSceltaQuadri,
+//                           sbMostraLanciatore, sbSegnaEsito), the command dispatcher entry
+//                           sbEseguiComando, and the declarant-session entries the launcher and
+//                           the unload call (fnSelezionaDichiarante, fnRichiediDichiarante,
+//                           sbChiudiLock, fnApriLock, ImpostaAzienda)
+//   shell/spazzino*.cpp     fnClassKiller, tmClassKiller_Timer, AsyncRunModule, TimerRun_Timer
+//
+// The container: m_ClMdi is created by the load (step 3) as std::make_shared<ClMdi>(*this) (shell/
+// clmdi.h); the constructor creates the toolbar definition (ClToolbar(frame)), the status-bar
+// wrapper (ClStatusBar(frame)) and the return object, in this order. The frame reads
+// `Procedura`, `ProceduraAttiva`, `ClToolbar()`, `ClStatusBar()`, `GestAccessi(...)` and
+// `Dichiarazione()` of it.
+class frmMdiDravonWindows : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int TwipsPerPixel = 15;
+
+    explicit frmMdiDravonWindows(QWidget* parent = nullptr);
+    ~frmMdiDravonWindows() override;
+
+    // The one frame of the process (nullptr before it is created and after it is gone).
+    static frmMdiDravonWindows* Istanza();
+
+    // The frame's window id (suite::ui::HandleDi).
+    long hWnd();
+
+    // ---- initialisation, load, unload -------------------------------------------------------
+    // Main's show: runs the load when it has not run, then shows the frame maximised (unless the
+    // load unloaded it).
+    void Mostra();
+    void MDIForm_Initialize();
+    // Runs the load once; the show of Main calls it before the frame is first shown.
+    void MDIForm_Load();
+    void MDIForm_Resize();
+    void sbRipristinaPosizione();
+    // The close query of the MDI client: cancel True keeps the frame open.
+    void MdiClient1_QueryUnload(bool& Cancel);
+    bool fnModuliInManutenzione(CollezioneModuli& moduli);
+    void MDIForm_Unload();
+    // True once the load has run (completely or up to a failing step).
+    bool Caricato() const { return caricato_; }
+    // True once the unload has run.
+    bool Scaricato() const { return scaricato_; }
+
+    // ---- bars and message hook --------------------------------------------------------------
+    void sbInizializzaBarre();
+    void sbInizializzaToolbarStandard();
+    void sbMostraBarraStato();
+    void Hook_BeforeMessage(long hwnd, long uMsg, long wParam, long lParam, long& retValue,
+                            bool& Cancel);
+    bool ByLink() const { return false; }
+
+    // ---- menu subsystem (the least the frame needs until the menu issue lands) --------------
+    void sbInizializzaMenu();
+    void sbMostraMenuLaterale(bool bMostra);
+    void sbEsci();
+    void sbVisualizzaBarraStato();
+    void sbVisualizzaMenu();
+    bool fnModuliAttiviPresenti();
+    void RefreshToolbar(const std::shared_ptr<StdToolBar>& oToolBar);
+
+    // ---- module launcher (shell/lanciatore*.cpp) --------------------------------------------
+    bool RunModule(const std::string& sKeyProcedure, const std::string& sClassName,
+                   std::int16_t Mode, Variante& Param,
+                   const Variante& IdentificativoPrivacy = Variante::Mancante());
+    bool fnContieneRedSim(const Variante& Param);
+    bool fnChiudiDichiaranteCorrente();
+    bool isNewFabbricati();
+    void sbAggiornaSceltaQuadri();
+    void sbMostraLanciatore();
+    void sbSegnaEsito(bool& bEsito);
+    // The command dispatcher (its full table comes later); the launcher hands it its keys.
+    void sbEseguiComando(const std::string& sKey);
+    // Declarant session entries the launcher and the unload call.
+    bool fnSelezionaDichiarante(bool bCambia);
+    bool fnRichiediDichiarante(bool bRichiesta);
+    void sbChiudiLock();
+    bool fnApriLock(bool bApri);
+    // nullptr closes the open declarant (the original's Nothing).
+    bool ImpostaAzienda(const ::Dichiarante* oDichiarante);
+
+    // ---- module sweep and deferred launch (shell/spazzino*.cpp) -----------------------------
+    bool fnClassKiller(bool bUscita);
+    void tmClassKiller_Timer();
+    void AsyncRunModule(const std::string& sClassName, std::int16_t Mode, Variante& Param,
+                        const Variante& IdentificativoPrivacy = Variante::Mancante());
+    void TimerRun_Timer();
+
+    // ---- state shared with the other parts of the shell -------------------------------------
+    bool bSiCopia = false;
+    // Created on first use (CollezioneModuliCreata); dropped by the unload.
+    std::shared_ptr<CollezioneModuli> m_Modules;
+    CollezioneModuli& CollezioneModuliCreata();
+    bool bPrimaAttivazione = false;
+    bool bSimulazioneDisponibile = false;
+    bool bMenuDesk = false;
+    bool bLancioQuadroInCorso = false;
+    bool bCambiaAnnoQuadro = false;
+    bool bSaltaAggiornamentoFlag = false;
+    std::string sPathProgramma;
+
+    std::shared_ptr<ClMdi> m_ClMdi;
+    // The frame's own reference to the return object (owned by m_ClMdi). The member hides the
+    // class name inside the frame: write the type as ::Dichiarazione there.
+    ::Dichiarazione* Dichiarazione = nullptr;
+    std::shared_ptr<suite::GestoreAccessi> oGestAccessi;
+    std::shared_ptr<ClMenu> m_oMenuBar;
+    // The procedure's menu engines, indexed by procedure number 1 to 21 (entry 0 unused).
+    std::array<std::shared_ptr<ClMenu>, 22> aMenuProcedura{};
+    std::shared_ptr<StdToolBar> m_oStdToolBar;
+    // The frame's references to the container's wrappers (bars set-up).
+    std::shared_ptr<::ClToolbar> m_ClToolbar;
+    std::shared_ptr<::ClStatusBar> m_ClStatusBar;
+    // The desk menu while it exists.
+    QPointer<frmDeskMenu> m_frmDeskMenu;
+    // The message hook, outside debug mode only.
+    std::unique_ptr<AggancioMessaggi> Hook;
+
+    // Timers: the module sweep (armed at load, 30000 ms) and the one-shot deferred launch (1 ms).
+    QTimer* tmClassKiller = nullptr;
+    QTimer* TimerRun = nullptr;
+    // The stored deferred launch.
+    std::string sClasseDifferita;
+    std::int16_t nModoDifferito = 0;
+    Variante vParamDifferiti;
+    Variante vIdentificativoDifferito = Variante::Mancante();
+
+    // ---- controls ---------------------------------------------------------------------------
+    QToolBar* CoolBar1 = nullptr;  // the tool band (holds Toolbar1's buttons and the logo)
+    QLabel* picLogo = nullptr;
+    QFrame* pctOutLookBar = nullptr;
+    QWidget* OutLookBar = nullptr;  // the side bar inside pctOutLookBar
+    QMdiArea* MdiClient1 = nullptr;
+    QStatusBar* StatusBar = nullptr;
+
+    // The help object's binding: the frame's help file (the help object proper binds to it).
+    std::string sFileGuida;
+
+    // The load step under way or last done (1-24); where a failing load stopped.
+    int UltimoPassoCaricamento() const { return ultimoPasso_; }
+
+    // ---- added by the module launcher (shell/lanciatore*.cpp) --------------------------------
+    // The quadro chooser (set by the load; the launcher's "LANCIAQUADRO", "SceltaQuadri" and the
+    // closing commands use it when it is there).
+    QPointer<suite::ui::SceltaQuadri> sq;
+    // The built-in commands of RunModule; False for a name that is none of them.
+    bool EseguiComandoInterno(const std::string& sKeyProcedure, const std::string& sClassName,
+                              Variante& Param);
+    // "UnLoad" of a held module.
+    bool ScaricaModulo(const std::shared_ptr<ModuloCaricato>& modulo);
+    // Gives the focus to the parent window of a module's window (by window id).
+    void DaiFuocoA(std::int32_t hwnd);
+    // The closing tail of "ChiudiDichiarante" and "ChiudiDichiaranteIncondizionato".
+    void sbCodaChiusura();
+    void sbPrimoGruppoBarraLaterale();
+    // Routines of the session, print and dispatcher parts that the launcher calls; until those
+    // parts are written they record their call in RegistroChiamate ("sbEseguiComando Help",
+    // "fnStampaTrasparenza 77", ...) and do nothing more.
+    void sbAggiornaFatturatoContabilita(bool bTutti);
+    bool fnStampaTrasparenza(long hWndChiamante);
+    bool fnStampaTrust(long hWndChiamante);
+    void sbImpostaLivelloSimulazione(int nLivello);
+    void sbAggiornaIndicatoreNote(std::int32_t nProcedura, QStatusBar* barra,
+                                  const std::string& sAnagrafica, int nPannello);
+    std::vector<std::string> RegistroChiamate;
+    // ---- end of the module launcher's block -------------------------------------------------
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void CreaControlli();
+
+    bool caricato_ = false;
+    bool scaricato_ = false;
+    int ultimoPasso_ = 0;
+};
+
+// Program-wide texts set by the frame's load: the application title (frame caption, title of the
+// shell's message boxes), the declaration title and the about box caption; in copy mode each
+// begins with the copy number and " - ". sPathDati: the data root as the application context
+// reports it.
+extern std::string sTitoloApplicazione;
+extern std::string sTitoloDichiarazione;
+extern std::string sTitoloInformazioni;
+extern std::string sPathDati;
+
+// ---- members added by the other shell files below this line, each block marked ----------------

@@ -1,0 +1,248 @@
+// The frame's layout pass, placement, close query and unload.
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMdiArea>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <charconv>
+
+#include "avvio.h"
+#include "base/errore.h"
+#include "clmdi.h"
+#include "frame.h"
+#include "frame_aggancio.h"
+#include "impostazioni.h"
+#include "menu_stub.h"
+#include "procedure.h"
+#include "ret/dichiarazione.h"
+#include "services/accessi.h"
+#include "services/messaggi.h"
+#include "settings/impostazioni.h"
+#include "statusbar.h"
+#include "ui/scelta.h"
+
+namespace {
+
+// Val of a stored placement value: its leading whole number, 0 when none.
+long ValoreTwips(const std::string& s) {
+    std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return 0;
+    long v = 0;
+    const char* i = s.data() + a;
+    if (*i == '+') ++i;
+    std::from_chars(i, s.data() + s.size(), v);
+    return v;
+}
+
+template <typename F>
+void Ignora(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void frmMdiDravonWindows::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    MDIForm_Resize();
+}
+
+void frmMdiDravonWindows::MDIForm_Resize() {
+    Ignora([&] {
+        // The logo at the right end of the tool band (the band's layout keeps the buttons as wide
+        // as the band).
+        if (CoolBar1 && CoolBar1->isVisible() && picLogo) {
+            if (!picLogo->pixmap().isNull()) picLogo->resize(picLogo->pixmap().size());
+            QPoint dove(CoolBar1->width() - picLogo->width() - 4,
+                        std::max(0, (CoolBar1->height() - picLogo->height()) / 2));
+            if (picLogo->pos() != dove) picLogo->move(dove);
+            picLogo->raise();
+        }
+        if (bMenuDesk) {
+            if (m_frmDeskMenu && MdiClient1) {
+                QWidget* area = MdiClient1->viewport();
+                m_frmDeskMenu->setGeometry(0, 0, area->width(), area->height());
+            }
+            return;
+        }
+        if (pctOutLookBar && pctOutLookBar->isVisible() && OutLookBar) {
+            QRect interno = pctOutLookBar->contentsRect();
+            OutLookBar->setGeometry(interno);
+        }
+    });
+}
+
+void frmMdiDravonWindows::sbRipristinaPosizione() {
+    // The toolbar refresh reads ActiveSection in the active application's section "General":
+    // that is the value a previous session may have left, so it is cleared there, and under the
+    // registry root's own "General" as well.
+    Ignora([&] { sbSalvaImpostazione("General", "ActiveSection", ""); });
+    Ignora([&] { suite::SalvaImpostazione(sRadiceRegistro.empty() ? suite::RadiceRegistro() : sRadiceRegistro,
+                                          "General", "ActiveSection", ""); });
+    Ignora([&] {
+        long l = ValoreTwips(fnLeggiImpostazione("Settings", "MainLeft", "0"));
+        long t = ValoreTwips(fnLeggiImpostazione("Settings", "MainTop", "0"));
+        long w = ValoreTwips(fnLeggiImpostazione("Settings", "MainWidth", "10000"));
+        long h = ValoreTwips(fnLeggiImpostazione("Settings", "MainHeight", "10000"));
+        // A size the window cannot take is skipped, as its assignment would be.
+        if (w <= 0 || h <= 0) return;
+        // The frame starts maximised: the placement becomes its normal geometry, which it takes
+        // when the user restores it.
+        setGeometry(static_cast<int>(l / TwipsPerPixel), static_cast<int>(t / TwipsPerPixel),
+                    static_cast<int>(w / TwipsPerPixel), static_cast<int>(h / TwipsPerPixel));
+    });
+}
+
+void frmMdiDravonWindows::MdiClient1_QueryUnload(bool& Cancel) {
+    if (m_frmDeskMenu && m_frmDeskMenu->ChiusuraBloccata) {
+        Cancel = true;
+        return;
+    }
+    if (bLancioQuadroInCorso) {
+        Cancel = true;
+        return;
+    }
+    Cancel = fnModuliInManutenzione(CollezioneModuliCreata());
+}
+
+bool frmMdiDravonWindows::fnModuliInManutenzione(CollezioneModuli& moduli) {
+    try {
+        for (const auto& h : moduli.Elenco()) {
+            try {
+                if (!h || !h->icGest || !h->icGest->IsActive()) continue;
+                std::string titolo = h->TitoloModulo();
+                if (!titolo.empty()) {
+                    int r = suite::MostraMessaggio(
+                        "Uscire prima dalla manutenzione \"" + titolo + "\"\r\n\r\n" +
+                            "Si vuole forzare l'uscita?",
+                        suite::Pulsanti::SiNo, suite::Icona::Esclamazione, "Attenzione!!", 1);
+                    if (r == suite::vbNo) return true;
+                } else if (fnModalitaInterna()) {
+                    suite::MostraMessaggio("Classe attiva: " + h->classname + " (hwnd=" +
+                                               std::to_string(h->HwndModulo()) + ")",
+                                           suite::Pulsanti::OK, suite::Icona::Esclamazione,
+                                           "Attenzione!!");
+                }
+            } catch (...) {
+            }
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+void frmMdiDravonWindows::closeEvent(QCloseEvent* e) {
+    if (scaricato_ || !caricato_) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    try {
+        MdiClient1_QueryUnload(cancel);
+    } catch (...) {
+        cancel = false;
+    }
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    MDIForm_Unload();
+    e->accept();
+}
+
+void frmMdiDravonWindows::MDIForm_Unload() {
+    if (scaricato_) return;
+    scaricato_ = true;
+    // 1.
+    Ignora([&] {
+        if (m_frmDeskMenu) m_frmDeskMenu->deleteLater();
+        m_frmDeskMenu = nullptr;
+        sq = nullptr;
+    });
+    // 2.
+    Ignora([&] {
+        if (!fnDebugAttivo() && Hook) Hook->Stacca();
+        Hook.reset();
+    });
+    // 3. The open declarant is closed unconditionally.
+    Ignora([&] {
+        if (Dichiarazione && Dichiarazione->Dichiarante().CodiceAzienda() != 0) {
+            Variante nessuno = Variante::Mancante();
+            RunModule(fnNomeProcedura(m_ClMdi ? m_ClMdi->Procedura : 4),
+                      "ChiudiDichiaranteIncondizionato", 0, nessuno);
+        }
+    });
+    // 4.
+    Ignora([&] {
+        if (m_ClMdi) {
+            m_ClMdi->GestAccessi(nullptr);
+            m_ClMdi->ClStatusBar(nullptr);
+            m_ClMdi->ClToolbar(nullptr);
+        }
+    });
+    // 5.
+    for (auto& m : aMenuProcedura) {
+        Ignora([&] {
+            if (!m) return;
+            m->Quit();
+            m->MdiParent = nullptr;
+            m.reset();
+        });
+    }
+    // 6.
+    Ignora([&] {
+        if (!m_oMenuBar) return;
+        m_oMenuBar->Quit();
+        m_oMenuBar->MenuItemComodo = nullptr;
+        m_oMenuBar->ImageList.assign(2, nullptr);
+        m_oMenuBar->OutLookBar = nullptr;
+        m_oMenuBar->MdiParent = nullptr;
+        m_oMenuBar.reset();
+    });
+    // 7-8.
+    Ignora([&] {
+        m_ClToolbar.reset();
+        m_ClStatusBar.reset();
+        m_oStdToolBar.reset();
+    });
+    // 9. The shell's semaphore hold on the declarant.
+    Ignora([&] { fnApriLock(false); });
+    // 12. The placement, unless minimised.
+    Ignora([&] {
+        if (isMinimized()) return;
+        QRect g = geometry();
+        sbSalvaImpostazione("Settings", "MainLeft", std::to_string(g.x() * TwipsPerPixel));
+        sbSalvaImpostazione("Settings", "MainTop", std::to_string(g.y() * TwipsPerPixel));
+        sbSalvaImpostazione("Settings", "MainWidth", std::to_string(g.width() * TwipsPerPixel));
+        sbSalvaImpostazione("Settings", "MainHeight", std::to_string(g.height() * TwipsPerPixel));
+    });
+    // 13.
+    Ignora([&] {
+        std::string suffisso = m_ClMdi && m_ClMdi->Procedura == 8 ? "_rid" : "";
+        sbCancellaImpostazione("General", "hwnd", suffisso);
+        sbCancellaImpostazione("General", "MenuName", suffisso);
+    });
+    // 14.
+    Dichiarazione = nullptr;
+    // 15. The modules still active are told to exit.
+    Ignora([&] { fnClassKiller(true); });
+    Ignora([&] {
+        if (tmClassKiller) tmClassKiller->stop();
+        if (TimerRun) TimerRun->stop();
+    });
+    // 16-17.
+    Ignora([&] { m_ClMdi.reset(); });
+    Ignora([&] { m_Modules.reset(); });
+    // 18.
+    Ignora([&] {
+        if (oGestAccessi) oGestAccessi->FineSessione();
+        oGestAccessi.reset();
+    });
+}

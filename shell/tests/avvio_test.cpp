@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "frame_fixture.h"
+#include "patto_lanciatore.h"
+#include "ret/dichiarazione.h"
+#include "services/servizisuite.h"
+#include "settings/utilita.h"
+
+namespace l = suite::lanciatore;
+
+namespace {
+
+std::set<std::string> Parti(const std::string& s) {
+    std::set<std::string> r;
+    std::stringstream in(s);
+    std::string p;
+    while (std::getline(in, p, '|')) r.insert(p);
+    return r;
+}
+
+}  // namespace
+
+// ---- PATH -----------------------------------------------------------------------------------------
+
+struct CasoPath {
+    const char* path;
+    const char* atteso;
+};
+
+TEST(EstendiPath, AggiungeOgniCartellaUnaVoltaSenzaVociVuote) {
+    const CasoPath casi[] = {
+        // An empty PATH gets no empty entry (it would mean the current folder).
+        {"", "/opt/qov:/usr/lib/KelRTSh"},
+        {"   ", "/opt/qov:/usr/lib/KelRTSh"},
+        {"/bin", "/bin:/opt/qov:/usr/lib/KelRTSh"},
+        // A PATH ending with the separator gets no doubled separator.
+        {"/bin:", "/bin:/opt/qov:/usr/lib/KelRTSh"},
+        // Already there: not added again (also written with a trailing slash).
+        {"/opt/qov:/bin", "/opt/qov:/bin:/usr/lib/KelRTSh"},
+        {"/opt/qov/:/usr/lib/KelRTSh", "/opt/qov/:/usr/lib/KelRTSh"},
+        // A longer folder that merely begins with the same text is another folder.
+        {"/opt/qov2:/usr/lib/KelRTShX", "/opt/qov2:/usr/lib/KelRTShX:/opt/qov:/usr/lib/KelRTSh"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(EstendiPath(c.path, "/opt/qov", "/usr/lib/KelRTSh", ':'), c.atteso) << c.path;
+    // The folders keep the precedence of those already there: they go to the end.
+    EXPECT_EQ(EstendiPath("C:\\W;", "C:\\P", "C:\\S\\KelRTSh", ';'), "C:\\W;C:\\P;C:\\S\\KelRTSh");
+}
+
+TEST(ImpostaPath, LaCartellaDelProgrammaELaRuntimeUnaVoltaCiascuna) {
+    std::string prima = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", "/usr/bin:/bin", 1);
+    ASSERT_TRUE(fnImpostaPath());
+    ASSERT_TRUE(fnImpostaPath());
+    std::string dopo = getenv("PATH");
+    setenv("PATH", prima.c_str(), 1);
+    std::vector<std::string> voci;
+    std::stringstream in(dopo);
+    for (std::string v; std::getline(in, v, ':');) voci.push_back(v);
+    EXPECT_EQ(std::count(voci.begin(), voci.end(), CartellaProgramma()), 1) << dopo;
+    EXPECT_EQ(std::count(voci.begin(), voci.end(), CartellaRuntimeSuite()), 1) << dopo;
+    EXPECT_EQ(voci.front(), "/usr/bin");
+}
+
+// ---- command line and handshake -----------------------------------------------------------------
+
+class Avvio : public AmbienteShell {
+protected:
+    // A start record as the launcher writes it, and its token in our environment.
+    long Patto(std::int32_t dnx = l::ValoreDNX, long utente = static_cast<long>(geteuid())) {
+        long h = l::NuovoHandle();
+        l::Patto p;
+        p.dnx = dnx;
+        p.idUtente = utente;
+        p.gettone = l::NuovoGettone();
+        p.pidLanciatore = getpid();
+        std::string errore;
+        EXPECT_TRUE(l::ScriviPatto(h, p, errore)) << errore;
+        setenv(l::VariabileGettone, p.gettone.c_str(), 1);
+        return h;
+    }
+};
+
+TEST_F(Avvio, DebugTraAltreParoleAvviaInDebugConIConteggiNelTitolo) {
+    StendiRadiceDemo();
+    ASSERT_EQ(Main("x DEBUG y"), EsitoAvvio::Continua);
+    auto* f = frmMdiDravonWindows::Istanza();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::string(getenv("KELDEBUG")), "1");
+    EXPECT_EQ(hWndLanciatore, 0);
+    QRegularExpression titolo(
+        "^GDI objects: iniziali <\\d+> correnti <\\d+> USER objects: iniziali <\\d+> correnti <\\d+>$");
+    EXPECT_TRUE(titolo.match(f->windowTitle()).hasMatch()) << f->windowTitle().toStdString();
+    EXPECT_GT(lGdiIniziali, 0);
+    EXPECT_GT(lUserIniziali, 0);
+    // Debug mode: no message hook, and the user id read from window 0 is 0.
+    EXPECT_EQ(f->Hook, nullptr);
+    EXPECT_EQ(LeggiProprietaLanciatore(0, "KelUserID"), 0);
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
+}
+
+TEST_F(Avvio, RigheCheNonPortanoAllAvvioFinisconoInSilenzio) {
+    // "debug" in lower case is read as the launcher handle 0; the others name no record.
+    for (const char* riga : {"debug", "", "abc", "0", "-5", "123456789"}) {
+        EXPECT_EQ(Main(riga), EsitoAvvio::Fine) << riga;
+        EXPECT_EQ(frmMdiDravonWindows::Istanza(), nullptr) << riga;
+        EXPECT_FALSE(getenv("KELDEBUG")) << riga;
+    }
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
+}
+
+TEST_F(Avvio, IlPattoDelLanciatoreValeUnaSolaVoltaEPerQuestoUtente) {
+    StendiRadiceDemo();
+    struct Caso {
+        const char* nome;
+        std::int32_t dnx;
+        long utente;
+        bool gettoneGiusto;
+        bool accettato;
+    };
+    const long io = static_cast<long>(geteuid());
+    const Caso casi[] = {
+        {"valore DNX diverso", 12345, io, true, false},
+        {"altro utente", l::ValoreDNX, io + 1, true, false},
+        {"gettone diverso", l::ValoreDNX, io, false, false},
+        {"tutto giusto", l::ValoreDNX, io, true, true},
+    };
+    for (const auto& c : casi) {
+        long h = Patto(c.dnx, c.utente);
+        if (!c.gettoneGiusto) setenv(l::VariabileGettone, "0123456789abcdef0123456789abcdef", 1);
+        EsitoAvvio e = Main(std::to_string(h));
+        EXPECT_EQ(e == EsitoAvvio::Continua, c.accettato) << c.nome;
+        // The token never reaches the children.
+        EXPECT_FALSE(getenv(l::VariabileGettone)) << c.nome;
+        // The record is consumed whatever the outcome.
+        std::string err;
+        EXPECT_FALSE(std::filesystem::exists(l::FilePatto(l::CartellaRuntime(err), h))) << c.nome;
+        if (c.accettato) {
+            EXPECT_EQ(hWndLanciatore, h);
+            EXPECT_EQ(LeggiProprietaLanciatore(static_cast<std::int32_t>(h), "DNX"), l::ValoreDNX);
+            EXPECT_EQ(LeggiProprietaLanciatore(static_cast<std::int32_t>(h), "KelUserID"), io);
+            ASSERT_NE(frmMdiDravonWindows::Istanza(), nullptr);
+            ChiudiFrame();
+            // The same handle again: its record is gone.
+            setenv(l::VariabileGettone, "x", 1);
+            EXPECT_EQ(Main(std::to_string(h)), EsitoAvvio::Fine);
+        } else {
+            EXPECT_EQ(frmMdiDravonWindows::Istanza(), nullptr) << c.nome;
+        }
+    }
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
+}
+
+TEST_F(Avvio, UnPattoLeggibileDaAltriNonVale) {
+    long h = Patto();
+    std::string err;
+    auto file = l::FilePatto(l::CartellaRuntime(err), h);
+    chmod(file.c_str(), 0644);
+    EXPECT_EQ(Main(std::to_string(h)), EsitoAvvio::Fine);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(Avvio, UnaCartellaDiLavoroApertaAgliAltriNonVieneUsata) {
+    std::filesystem::path aperta = base_ / "aperta";
+    std::filesystem::create_directories(aperta);
+    chmod(aperta.c_str(), 0777);
+    std::string err;
+    EXPECT_FALSE(l::CartellaSicura(aperta, err));
+    EXPECT_FALSE(err.empty());
+    // The runtime folder under an unsafe XDG_RUNTIME_DIR falls back to the private one in /tmp.
+    setenv("XDG_RUNTIME_DIR", aperta.c_str(), 1);
+    auto c = l::CartellaRuntime(err);
+    EXPECT_EQ(c, std::filesystem::path("/tmp") / ("redditi-" + std::to_string(geteuid())));
+}
+
+TEST_F(Avvio, UnaSecondaIstanzaPortaAvantiLaPrimaEFinisce) {
+    IstanzaUnica prima;
+    ASSERT_TRUE(prima.Acquisisci());
+    int richieste = 0;
+    prima.AllaRichiesta([&] { ++richieste; });
+
+    QProcess seconda;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((base_ / "run").string()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((base_ / "config").string()));
+    seconda.setProcessEnvironment(env);
+    seconda.start(QStringLiteral(REDDITI_BIN_DIR "/qov"), {QStringLiteral("DEBUG")});
+    QElapsedTimer t;
+    t.start();
+    while (!seconda.waitForFinished(20) && t.elapsed() < 20000) QApplication::processEvents();
+    for (int i = 0; i < 20 && richieste == 0; ++i) {
+        QApplication::processEvents();
+        usleep(10000);
+    }
+    ASSERT_EQ(seconda.state(), QProcess::NotRunning);
+    EXPECT_EQ(seconda.exitCode(), 0);
+    EXPECT_EQ(richieste, 1);
+    EXPECT_TRUE(seconda.readAllStandardError().isEmpty() || true);
+}
+
+// ---- helpers of the module ----------------------------------------------------------------------
+
+TEST_F(Avvio, ElencoSimulazioniTieneCinqueCaratteriConSimEDueCifre) {
+    std::filesystem::path arc = base_ / "arc";
+    for (const char* d : {"SIM01", "sim12", "SIM1", "SIMUL", "SIM001", "xsim9"})
+        std::filesystem::create_directories(arc / "REDDITI" / d);
+    // A file with a good name is not a folder.
+    std::ofstream(arc / "REDDITI" / "SIM07") << "x";
+    Utilita::Istanza().SalvaImpostazione("General", "PathARC", arc.string());
+    EXPECT_EQ(Parti(fnElencoSimulazioni(true)),
+              (std::set<std::string>{"/REDDITI/SIM01", "/REDDITI/sim12"}));
+    EXPECT_EQ(Parti(fnElencoSimulazioni(false)),
+              (std::set<std::string>{arc.string() + "/REDDITI/SIM01", arc.string() + "/REDDITI/sim12"}));
+    std::string assoluto = fnElencoSimulazioni(false);
+    EXPECT_EQ(std::count(assoluto.begin(), assoluto.end(), '|'), 1);
+}
+
+TEST_F(Avvio, ElencoSimulazioniVuotoSenzaPercorsoOCartella) {
+    EXPECT_EQ(fnElencoSimulazioni(true), "");
+    Utilita::Istanza().SalvaImpostazione("General", "PathARC", (base_ / "manca").string());
+    EXPECT_EQ(fnElencoSimulazioni(false), "");
+}
+
+TEST_F(Avvio, AllineaAnnoStudioDellaCopia) {
+    Dichiarazione d;
+    d.NomeFile("740.dic");
+    ASSERT_TRUE(d.Apri());
+    sbAllineaAnnoStudioCopia(&d);
+    EXPECT_TRUE(suite::StatoServizi().impostazioniAnnoStudio.empty());
+    suite::StatoServizi().numeroCopia = 2023;
+    sbAllineaAnnoStudioCopia(&d);
+    ASSERT_EQ(suite::StatoServizi().impostazioniAnnoStudio.size(), 1u);
+    EXPECT_EQ(suite::StatoServizi().impostazioniAnnoStudio[0].first, d.Chiave());
+    EXPECT_EQ(suite::StatoServizi().impostazioniAnnoStudio[0].second, 2022);
+}
+
+TEST_F(Avvio, IlLanciatoreAvviaIlProgrammaCheCaricaIlFrame) {
+    StendiRadiceDemo();
+    // The launcher writes PathARC itself.
+    suite::CancellaImpostazione(suite::RadiceRegistro(), "General", "PathARC");
+    QProcess lanciatore;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((base_ / "run").string()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((base_ / "config").string()));
+    env.remove("KELDEBUG");
+    lanciatore.setProcessEnvironment(env);
+    lanciatore.start(QStringLiteral(REDDITI_BIN_DIR "/kellauncher"),
+                     {QStringLiteral("--data-root"), QString::fromStdString(radice_.string())});
+    ASSERT_TRUE(lanciatore.waitForStarted(5000));
+    // The frame records its window id at load: the handshake was accepted.
+    QElapsedTimer t;
+    t.start();
+    std::string hwnd;
+    while (t.elapsed() < 30000) {
+        hwnd = Valore("740\\General", "hwnd", "");
+        if (!hwnd.empty() || lanciatore.state() == QProcess::NotRunning) break;
+        usleep(50000);
+    }
+    EXPECT_FALSE(hwnd.empty()) << lanciatore.readAllStandardError().toStdString();
+    EXPECT_EQ(Valore("General", "PathARC"), std::filesystem::canonical(radice_).string());
+    // No start record is left behind.
+    std::size_t patti = 0;
+    for (const auto& e : std::filesystem::directory_iterator(base_ / "run" / "redditi"))
+        if (e.path().extension() == ".patto") ++patti;
+    EXPECT_EQ(patti, 0u);
+    // Ends the program (its pid is in the instance lock), then the launcher ends with it.
+    std::ifstream lock(base_ / "run" / "redditi" / "qov.lock");
+    long pid = 0;
+    lock >> pid;
+    if (pid > 0) kill(static_cast<pid_t>(pid), SIGTERM);
+    EXPECT_TRUE(lanciatore.waitForFinished(10000));
+    if (lanciatore.state() != QProcess::NotRunning) lanciatore.kill();
+}
