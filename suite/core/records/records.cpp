@@ -245,7 +245,7 @@ bool Field::Scrivi(const std::string& nuovo) {
 bool Field::SetValue(std::string_view testo) {
     std::string f(static_cast<size_t>(d_.dimensione), ' ');
     if (d_.tipo == TipoTesto) {
-        std::memcpy(f.data(), testo.data(), std::min(testo.size(), f.size()));
+        if (!testo.empty()) std::memcpy(f.data(), testo.data(), std::min(testo.size(), f.size()));
         return Scrivi(f);
     }
     if (SenzaSpazi(testo).empty()) {
