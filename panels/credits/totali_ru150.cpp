@@ -63,34 +63,29 @@ void sbTotaliCodiciRU150(Record& oElemento, Pds& oPds, std::string_view sVistaSe
             const double cu2 = Importo(*r, "RU1CREDSPETTCU2");
             const double p56 = Importo(*r, "RU1CREDSPETTP5") + Importo(*r, "RU1CREDSPETTP6");
             const bool benNInt = Testo(*r, "RU1BENNINT") == "X";
+            // The four amounts the codes L1, L3, 2L and 3L share.
+            auto Quattro = [&](double& s, double& c1, double& c2, double& rp) {
+                s = spett;
+                c1 = cu1;
+                c2 = cu2;
+                rp = resprec;
+            };
             if (codice == "F7") {
                 t.dCredSpettF7 = spett;
                 t.dResPrecF7 = resprec;
             } else if (codice == "L1") {
-                t.dCredSpettL1 = spett;
-                t.dCredSpettCU1L1 = cu1;
-                t.dCredSpettCU2L1 = cu2;
-                t.dResPrecL1 = resprec;
+                Quattro(t.dCredSpettL1, t.dCredSpettCU1L1, t.dCredSpettCU2L1, t.dResPrecL1);
             } else if (codice == "L3") {
-                t.dCredSpettL3 = spett;
-                t.dCredSpettCU1L3 = cu1;
-                t.dCredSpettCU2L3 = cu2;
-                t.dResPrecL3 = resprec;
+                Quattro(t.dCredSpettL3, t.dCredSpettCU1L3, t.dCredSpettCU2L3, t.dResPrecL3);
                 t.bPresenteL3 = true;
             } else if (codice == "2L") {
-                t.dCredSpett2L = spett;
-                t.dCredSpettCU12L = cu1;
-                t.dCredSpettCU22L = cu2;
+                Quattro(t.dCredSpett2L, t.dCredSpettCU12L, t.dCredSpettCU22L, t.dResPrec2L);
                 t.dCredSpettP562L = p56;
-                t.dResPrec2L = resprec;
                 t.bPresente2L = true;
                 t.bBenNInt2L = benNInt;
             } else if (codice == "3L") {
-                t.dCredSpett3L = spett;
-                t.dCredSpettCU13L = cu1;
-                t.dCredSpettCU23L = cu2;
+                Quattro(t.dCredSpett3L, t.dCredSpettCU13L, t.dCredSpettCU23L, t.dResPrec3L);
                 t.dCredSpettP563L = p56;
-                t.dResPrec3L = resprec;
                 t.bPresente3L = true;
                 t.bBenNInt3L = benNInt;
             } else if (codice == "G5") {
