@@ -199,11 +199,8 @@ void frmMdiDravonWindows::MDIForm_Unload() {
     // 6.
     Ignora([&] {
         if (!m_oMenuBar) return;
-        m_oMenuBar->Quit();
-        m_oMenuBar->MenuItemComodo = nullptr;
-        m_oMenuBar->ImageList.assign(2, nullptr);
-        m_oMenuBar->OutLookBar = nullptr;
-        m_oMenuBar->MdiParent = nullptr;
+        // Quits the engine, drops its links and stores the find dialog's placement.
+        MenuDelFrame(*this).Scarica();
         m_oMenuBar.reset();
     });
     // 7-8.

@@ -299,18 +299,12 @@ TEST_F(Frame, ILaBarraDegliStrumentiSegueIlSetDelModulo) {
     EXPECT_TRUE(tb->Pulsante("Save")->isEnabled());
     EXPECT_TRUE(tb->Pulsante("Print")->isEnabled());
     EXPECT_FALSE(tb->Pulsante("Delete")->isEnabled());
-    // A closed declaration takes New and Save away.
-    f->Dichiarazione->DichiarazioneChiusa(true);
+    // What the rights of the active section and a closed declaration take away is the menu
+    // engine's rule, tested with it; here the frame passes the module's set through.
+    set.get()->Disable(StdToolBar::Print);
     f->RefreshToolbar(set);
-    EXPECT_FALSE(tb->Pulsante("New")->isEnabled());
-    EXPECT_FALSE(tb->Pulsante("Save")->isEnabled());
-    EXPECT_TRUE(tb->Pulsante("Print")->isEnabled());
-    f->Dichiarazione->DichiarazioneChiusa(false);
-    // So does a section the user may only read.
-    suite::StatoGestoreAccessi().livelli["SEZ_RO"] = 1;
-    suite::SalvaImpostazione(suite::RadiceRegistro(), "740\\General", "ActiveSection", "SEZ_RO");
-    f->RefreshToolbar(set);
-    EXPECT_FALSE(tb->Pulsante("Save")->isEnabled());
+    EXPECT_FALSE(tb->Pulsante("Print")->isEnabled());
+    EXPECT_TRUE(tb->Pulsante("New")->isEnabled());
     f->RefreshToolbar(nullptr);  // nothing happens
 }
 

@@ -113,8 +113,9 @@ TEST_F(Spazzino, TwoDeferredLaunchesBeforeTheTickRunOnlyTheSecond) {
     Variante p2 = Variante::Testi({"#HWND", "X"});
     frame_->AsyncRunModule("ProvaLib.cPrimo", 0, p1);
     frame_->AsyncRunModule("ProvaLib.cSecondo", 1, p2, Variante("316709"));
-    // The caller's own array is resolved in place.
-    EXPECT_EQ(p2[0].Testo(), std::to_string(frame_->hWnd()));
+    // The caller's own array is resolved in place: the handle as the menu engine writes numbers,
+    // with the blank of a positive number in front.
+    EXPECT_EQ(p2[0].Testo(), " " + std::to_string(frame_->hWnd()));
     EXPECT_TRUE(creati_.empty());  // nothing runs before the tick
     AttendiTimerRun();
 
@@ -123,7 +124,7 @@ TEST_F(Spazzino, TwoDeferredLaunchesBeforeTheTickRunOnlyTheSecond) {
     auto& m = *creati_[0];
     EXPECT_EQ(m.mostrato, 1);
     EXPECT_EQ(m.modo, 1);
-    EXPECT_TRUE(m.param == Variante::Testi({std::to_string(frame_->hWnd()), "X"}));
+    EXPECT_TRUE(m.param == Variante::Testi({" " + std::to_string(frame_->hWnd()), "X"}));
     EXPECT_EQ(frame_->m_Modules->Trova("ProvaLib.cSecondo")->IdentificativoModulo, "316709");
 
     // The timer is one-shot: no second run.
