@@ -124,24 +124,9 @@ public:
     virtual void Refresh() {}
 };
 
-// ---- main panel ------------------------------------------------------------------------------
-//
-// Form: the base builds the panel's body: `picBar` at the top (the panel colours it and hands
-// it to the host with SetFixedPanel) and the tab control `SSTab1`, a stack of the tab frames
-// `fratab` that AggiungiScheda creates. The host reads each frame's Tag after InitUSC, shows a
-// tab for each frame that is labelled "...|MAN" or "...|MUL", and switches the stack to the frame
-// of the tab chosen (MostraScheda). Frames with "NOLOAD" or without Tag are not shown.
-class PannelloPrincipale : public QWidget, public virtual Oggetto {
-    Q_OBJECT
+// The context a host or a multi-record control gives a panel before its InitUSC.
+class ContestoPannello {
 public:
-    explicit PannelloPrincipale(QWidget* parent = nullptr);
-    ~PannelloPrincipale() override;
-
-    std::string NomeClasse() const override { return "PannelloPrincipale"; }
-
-    // ---- context, set by the host before InitUSC ----
-    std::int16_t NumSezione() const { return numSezione_; }
-    void NumSezione(std::int16_t n) { numSezione_ = n; }
     ::suite::ui::ucScroller* ucScroller() const { return scroller_; }
     void ucScroller(::suite::ui::ucScroller* s) { scroller_ = s; }
     bool NoModifica() const { return noModifica_; }
@@ -154,6 +139,34 @@ public:
     void ChildApp(std::shared_ptr<::ChildApp> c) { childApp_ = std::move(c); }
     PadrePannello* Padre() const { return padre_; }
     void ImpostaPadre(PadrePannello* p) { padre_ = p; }
+
+protected:
+    ::suite::ui::ucScroller* scroller_ = nullptr;
+    bool noModifica_ = false;
+    std::shared_ptr<IAppContainer> contenitore_;
+    ::Dichiarazione* dichiarazione_ = nullptr;
+    std::shared_ptr<::ChildApp> childApp_;
+    PadrePannello* padre_ = nullptr;
+};
+
+// ---- main panel ------------------------------------------------------------------------------
+//
+// Form: the base builds the panel's body: `picBar` at the top (the panel colours it and hands
+// it to the host with SetFixedPanel) and the tab control `SSTab1`, a stack of the tab frames
+// `fratab` that AggiungiScheda creates. The host reads each frame's Tag after InitUSC, shows a
+// tab for each frame that is labelled "...|MAN" or "...|MUL", and switches the stack to the frame
+// of the tab chosen (MostraScheda). Frames with "NOLOAD" or without Tag are not shown.
+class PannelloPrincipale : public QWidget, public ContestoPannello, public virtual Oggetto {
+    Q_OBJECT
+public:
+    explicit PannelloPrincipale(QWidget* parent = nullptr);
+    ~PannelloPrincipale() override;
+
+    std::string NomeClasse() const override { return "PannelloPrincipale"; }
+
+    // ---- context, set by the host before InitUSC ----
+    std::int16_t NumSezione() const { return numSezione_; }
+    void NumSezione(std::int16_t n) { numSezione_ = n; }
 
     // The control that holds the focus inside the panel; nullptr when none.
     QWidget* ActiveControl() const;
@@ -192,12 +205,6 @@ public:
 
 private:
     std::int16_t numSezione_ = 0;
-    ::suite::ui::ucScroller* scroller_ = nullptr;
-    bool noModifica_ = false;
-    std::shared_ptr<IAppContainer> contenitore_;
-    ::Dichiarazione* dichiarazione_ = nullptr;
-    std::shared_ptr<::ChildApp> childApp_;
-    PadrePannello* padre_ = nullptr;
     bool retAsTab_ = false;
     QWidget* picBar_;
     QStackedWidget* stack_;
@@ -205,7 +212,7 @@ private:
 };
 
 // ---- sub-panel -------------------------------------------------------------------------------
-class SottoPannello : public QWidget, public virtual Oggetto {
+class SottoPannello : public QWidget, public ContestoPannello, public virtual Oggetto {
     Q_OBJECT
 public:
     explicit SottoPannello(QWidget* parent = nullptr);
@@ -214,18 +221,6 @@ public:
     std::string NomeClasse() const override { return "SottoPannello"; }
 
     // ---- context, set by the multi-record control before InitUSC ----
-    ::suite::ui::ucScroller* ucScroller() const { return scroller_; }
-    void ucScroller(::suite::ui::ucScroller* s) { scroller_ = s; }
-    bool NoModifica() const { return noModifica_; }
-    void NoModifica(bool b) { noModifica_ = b; }
-    const std::shared_ptr<IAppContainer>& Contenitore() const { return contenitore_; }
-    void Contenitore(std::shared_ptr<IAppContainer> c) { contenitore_ = std::move(c); }
-    ::Dichiarazione* Dichiarazione() const { return dichiarazione_; }
-    void Dichiarazione(::Dichiarazione* d) { dichiarazione_ = d; }
-    const std::shared_ptr<::ChildApp>& ChildApp() const { return childApp_; }
-    void ChildApp(std::shared_ptr<::ChildApp> c) { childApp_ = std::move(c); }
-    PadrePannello* Padre() const { return padre_; }
-    void ImpostaPadre(PadrePannello* p) { padre_ = p; }
 
     // Exchange text with the multi-record control: the element to load or create, the element
     // to check in "CHECKFIELDS" mode 2, the saved record after "SAVE".
@@ -250,12 +245,6 @@ public:
     virtual void UltImpostazioni(ucRedQuadriMul& UCQuadriMul1) { (void)UCQuadriMul1; }
 
 private:
-    ::suite::ui::ucScroller* scroller_ = nullptr;
-    bool noModifica_ = false;
-    std::shared_ptr<IAppContainer> contenitore_;
-    ::Dichiarazione* dichiarazione_ = nullptr;
-    std::shared_ptr<::ChildApp> childApp_;
-    PadrePannello* padre_ = nullptr;
     std::string buffer_;
 };
 
