@@ -18,29 +18,14 @@
 #include "ui/mreq.h"
 #include "ui/selettore.h"
 
+#include "ret/tests/dichiarazione_fixture.h"
+
 namespace {
 
 using suite::ui::MReq;
 
-class Anagrafe : public ::testing::Test {
+class Anagrafe : public RadiceDemo {
 protected:
-    void SetUp() override {
-        char modello[] = "/tmp/suite_ui_mreq_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        radice_ = modello;
-        suite::ImpostaLivelloSimulazione(0);
-        suite::ImpostaRadiceDati(radice_);
-        Pds::ImpostaCartellaDescrittori({});
-        msg_ = suite::InstallaCopioneMessaggi();
-        std::string err;
-        ASSERT_EQ(suite::PosaDichiarantiDemo(radice_, &err), 5) << err;
-    }
-    void TearDown() override {
-        suite::InstallaServizioMessaggi(nullptr);
-        suite::ImpostaRadiceDati({});
-        std::error_code ec;
-        std::filesystem::remove_all(radice_, ec);
-    }
     // As the shell's search-list configuration does it.
     static void Configura(MReq& m) {
         m.NomeArchivio("/usr/diz4/anag4");
@@ -53,8 +38,6 @@ protected:
         m.AggiungiColonna(59, 25, 0, 25, 0, "Nome");
     }
     static std::string Cf(const std::string& r) { return r.substr(1, 16); }
-    std::filesystem::path radice_;
-    std::shared_ptr<suite::ServizioMessaggiCopione> msg_;
 };
 
 TEST_F(Anagrafe, CercaPerCiascunaChiaveDalPrimoRecordNonMinore) {
@@ -104,8 +87,8 @@ TEST_F(Anagrafe, UnArchivioCheNonSiApreLoDice) {
     Configura(m);
     m.NomeArchivio("/usr/diz4/mancante");
     EXPECT_EQ(m.Cerca(0, QString()), -1);
-    ASSERT_EQ(msg_->Testi().size(), 1u);
-    EXPECT_EQ(msg_->Testi()[0], "Impossibile aprire l'archivio /usr/diz4/mancante.");
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0], "Impossibile aprire l'archivio /usr/diz4/mancante.");
 }
 
 TEST_F(Anagrafe, IlSelettoreRestituisceIlDichiaranteScelto) {
@@ -153,8 +136,8 @@ TEST_F(Anagrafe, UnaProceduraNonServitaContaComeAnnullata) {
     bool Cancel = false;
     s.Mostra(Cancel);
     EXPECT_TRUE(Cancel);
-    ASSERT_EQ(msg_->Testi().size(), 1u);
-    EXPECT_EQ(msg_->Testi()[0], "Procedura non gestita dal selettore.");
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0], "Procedura non gestita dal selettore.");
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "services/messaggi.h"
 #include "ui/vistalib.h"
 
+#include "ret/tests/dichiarazione_fixture.h"
+
 namespace {
 
 class Nomi : public suite::ui::IFillLineNotify {
@@ -27,25 +29,8 @@ public:
     int chiamate = 0;
 };
 
-class ListaVistaRegistro : public ::testing::Test {
+class ListaVistaRegistro : public RadiceDemo {
 protected:
-    void SetUp() override {
-        char modello[] = "/tmp/suite_ui_vista_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        radice_ = modello;
-        suite::ImpostaLivelloSimulazione(0);
-        suite::ImpostaRadiceDati(radice_);
-        Pds::ImpostaCartellaDescrittori({});
-        msg_ = suite::InstallaCopioneMessaggi();
-        std::string err;
-        ASSERT_EQ(suite::PosaDichiarantiDemo(radice_, &err), 5) << err;
-    }
-    void TearDown() override {
-        suite::InstallaServizioMessaggi(nullptr);
-        suite::ImpostaRadiceDati({});
-        std::error_code ec;
-        std::filesystem::remove_all(radice_, ec);
-    }
     // "A" at position 1 and the text at positions 4-19, as the panels build it.
     static std::string Buffer(const std::string& cf) {
         std::string b(2100, ' ');
@@ -53,8 +38,6 @@ protected:
         b.replace(3, cf.size(), cf);
         return b;
     }
-    std::filesystem::path radice_;
-    std::shared_ptr<suite::ServizioMessaggiCopione> msg_;
 };
 
 TEST_F(ListaVistaRegistro, LeRigheParlanoDallaChiaveEPassanoDalNotificatore) {
@@ -94,7 +77,7 @@ TEST_F(ListaVistaRegistro, UnaVistaSconosciutaOUnArchivioMancanteNonMostraNulla)
     std::string b(2048, ' ');
     EXPECT_EQ(l.Mostra("nessuna", b, "", true), 1);
     EXPECT_EQ(l.Mostra("unitesv3", b, "", false), 1);  // no foreign-states table in this root
-    EXPECT_EQ(msg_->Testi(), (std::vector<std::string>{"Vista non definita: nessuna",
+    EXPECT_EQ(messaggi_->Testi(), (std::vector<std::string>{"Vista non definita: nessuna",
                                                        "Archivio non disponibile: /usr/base/unites"}));
 }
 
