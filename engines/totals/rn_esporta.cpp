@@ -16,11 +16,6 @@ Stato& S() {
     return *s;
 }
 
-ServiziF24& F24() {
-    static ServiziF24 f;
-    return f;
-}
-
 bool QuadroAttivo(const char* chiave) { return std::strcmp(S().szQuadroAttivo, chiave) == 0; }
 bool InSimulazione() { return WfnIsSimulazione() == 1; }
 
@@ -47,13 +42,13 @@ namespace {
 void CreditoF24(char* importo, int codice) {
     Imp v;
     int anno = S().nAnnoRN;
-    if (F24().UtilizzatoCrediti) F24().UtilizzatoCrediti(v.b, anno, anno + 1, codice, "DR", 0, anno - 1, 0, 0);
+    WfnRedUtilizzatoCreditiF24(v.b, anno, anno + 1, codice, "DR", 0, anno - 1, 0, 0);
     M(importo, 0, Arr(v));
 }
 
 void Esclusione(int codice, int annoRif, int ultimo) {
     int anno = S().nAnnoRN;
-    if (F24().EsclusioneCrediti) F24().EsclusioneCrediti('N', anno, anno + 1, codice, "DR", 0, annoRif, 0, ultimo);
+    WfnRedEsclusioneCreditiF24('N', anno, anno + 1, codice, "DR", 0, annoRif, 0, ultimo);
 }
 
 bool Scrivi(int h, const char* rec) { return isamwa(h, rec) == 0 || isamrw(h, rec) == 0; }

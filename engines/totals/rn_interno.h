@@ -91,22 +91,6 @@ inline char* TI() { return S().b.RecTabellaIrpef; }
 inline char* FA() { return S().b.RecFamiliari; }
 inline char* RO() { return S().RecRNOrdinario; }
 
-// ---- services of other libraries of the suite that this one calls -------------------------
-// They belong to the return service library; until it exists they are reached through this
-// table, whose defaults answer "nothing used, nothing paid", and tests may set them.
-struct ServiziF24 {
-    // Credit used in F24 under a tax code: into `importo` (7 bytes).
-    int (*UtilizzatoCrediti)(char* importo, int anno, int annoSucc, int codice, const char* tipo,
-                             int a, int annoPrec, int b, int c) = nullptr;
-    // Re-enables (flag 'N') or excludes the credits of a tax code.
-    int (*EsclusioneCrediti)(char flag, int anno, int annoSucc, int codice, const char* tipo, int a,
-                             int annoRif, int b, int c) = nullptr;
-    // Payments under a tax code, added into `importo`.
-    int (*LeggiVersato)(const char* codiceFiscale, char* importo, const char* codice, int anno,
-                        int a, int annoSucc, int b, int annoRif, int c, int d, int e) = nullptr;
-};
-ServiziF24& F24();
-
 // ---- the routines -------------------------------------------------------------------------
 int fnInizializzaRecordRN(char* buffer, int record);
 void sbCaricaDatiQuadriRN(char* rn);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "services/servizisuite.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -799,10 +800,10 @@ void PassiAltri(char* rn, bool modo) {
         }
     }
     // 29. F24 payments
-    if (F24().LeggiVersato) {
+    {
         int anno = S().nAnnoRN;
         for (auto [codice, off] : {std::pair{"1798", 4194}, {"1799", 4194}, {"1793", 4201}, {"1794", 4201}})
-            F24().LeggiVersato(rn + 1, rn + off, codice, anno, 1, anno + 1, 1, anno, 2, 0, 0);
+            WfnRedLeggiVersatoInF24(rn + 1, rn + off, codice, anno, 1, anno + 1, 1, anno, 2, 0, 0);
     }
     // 30. quadro VE
     h = sim ? fnApriArchivioRed("/usr/diz4/qve") : ArchivioForm(6);

@@ -66,7 +66,6 @@ protected:
     void TearDown() override {
         set_.reset();
         dich_.reset();
-        rn::F24() = rn::ServiziF24{};
         suite::ImpostaCartellaDizionari({});
         Pds::ImpostaCartellaDescrittori({});
         suite::InstallaServizioMessaggi(nullptr);

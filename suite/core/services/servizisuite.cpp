@@ -248,6 +248,28 @@ int DisattivaDelegaUnica(const char* codiceFiscale, int anno, int mese, const ch
     return 0;
 }
 
+int WfnRedUtilizzatoCreditiF24(char* importo, int, int, int codice, const char*, int, int, int, int) {
+    if (!importo) return -1;
+    auto it = g_stato.creditiUtilizzatiF24.find(codice);
+    const std::string valore = it == g_stato.creditiUtilizzatiF24.end() ? "" : it->second;
+    if (cfstore(valore.c_str(), importo, 0, 7, 5, 13, 2) != 0) cfinit(importo, 0, 7, 5);
+    return 0;
+}
+
+int WfnRedEsclusioneCreditiF24(char flag, int, int, int codice, const char*, int, int, int, int) {
+    g_stato.esclusioniCreditiF24.emplace_back(flag, codice);
+    return 0;
+}
+
+int WfnRedLeggiVersatoInF24(const char*, char* importo, const char* codice, int, int, int, int, int,
+                            int, int, int) {
+    if (!importo) return -1;
+    auto it = g_stato.versatoF24.find(Testo(codice));
+    if (it == g_stato.versatoF24.end() || it->second.empty()) return 0;
+    piu_dec(importo, DecConst(it->second.c_str(), 7), importo);
+    return 0;
+}
+
 const char* KelGetEnv32(const char* nome) {
     static std::mutex m;
     static std::map<std::string, std::string> valori;

@@ -71,6 +71,13 @@ struct StatoServiziSuite {
 
     // DisattivaDelegaUnica: every call (tax code, year, month, kind).
     std::vector<std::tuple<std::string, int, int, std::string>> delegheDisattivate;
+
+    // F24 credits and payments of the declarant's delegations (the delegation archives belong to
+    // the suite): the credit used under a tax code, as decimal text, "" or missing = none; every
+    // call of WfnRedEsclusioneCreditiF24 (flag, tax code); the amount paid under a tax code.
+    std::map<int, std::string> creditiUtilizzatiF24;
+    std::vector<std::pair<char, int>> esclusioniCreditiF24;
+    std::map<std::string, std::string> versatoF24;
 };
 
 StatoServiziSuite& StatoServizi();
@@ -156,6 +163,15 @@ int WfnControllaAdeguamentoIVAdaContab(int);  // KelSrvIvaW32
 // KelSrvUni01W32: withdraws the declarant's F24 delegation of that kind (recorded in the state;
 // the delegation archives belong to the suite). 0.
 int DisattivaDelegaUnica(const char* codiceFiscale, int anno, int mese, const char* tipo);
+// KelSrvRed02W32, F24 delegations seen from the returns: the credit used under a tax code in the
+// years asked, written into `importo` (7-byte amount); the re-enabling ('N') or exclusion of a
+// tax code's credits; the amount paid under a tax code, added into `importo`. 0.
+int WfnRedUtilizzatoCreditiF24(char* importo, int anno, int annoSucc, int codice, const char* tipo,
+                               int a, int annoPrec, int b, int c);
+int WfnRedEsclusioneCreditiF24(char flag, int anno, int annoSucc, int codice, const char* tipo,
+                               int a, int annoRif, int b, int c);
+int WfnRedLeggiVersatoInF24(const char* codiceFiscale, char* importo, const char* codice, int anno,
+                            int a, int annoSucc, int b, int annoRif, int c, int d, int e);
 
 // ---- environment and paths (kel32) -----------------------------------------------------------
 // The variable's value, or nullptr when unset. The text stays valid until the next

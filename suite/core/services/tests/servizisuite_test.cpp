@@ -275,3 +275,27 @@ TEST_F(Servizi, MasterRecordByTaxCode) {
     EXPECT_EQ(fnLeggiUnicaxKeyW32(-1, "", "1", "1", buf, 1, sizeof buf), 0);
     EXPECT_EQ(fnLeggiUnicaxKeyW32(-1, "RSSMRA80A01H501U", "1", "1", nullptr, 1, 10), 0);
 }
+
+TEST_F(Servizi, F24CreditsAndPaymentsComeFromTheDelegationState) {
+    char importo[7];
+    char testo[32];
+    std::memset(importo, 'x', sizeof importo);
+    EXPECT_EQ(WfnRedUtilizzatoCreditiF24(importo, 2022, 2023, 6830, "DR", 0, 2021, 0, 0), 0);
+    cfload(testo, importo, 0, 7, 5, 13, 2);
+    EXPECT_STREQ(testo, "0.00");  // nothing used: the amount is written as zero
+    StatoServizi().creditiUtilizzatiF24[6830] = "123.45";
+    WfnRedUtilizzatoCreditiF24(importo, 2022, 2023, 6830, "DR", 0, 2021, 0, 0);
+    cfload(testo, importo, 0, 7, 5, 13, 2);
+    EXPECT_STREQ(testo, "123.45");
+
+    // Payments are added to what the amount already holds.
+    StatoServizi().versatoF24["1798"] = "10.50";
+    WfnRedLeggiVersatoInF24("RSSMRA80A01H501U", importo, "1798", 2022, 1, 2023, 1, 2022, 2, 0, 0);
+    WfnRedLeggiVersatoInF24("RSSMRA80A01H501U", importo, "1799", 2022, 1, 2023, 1, 2022, 2, 0, 0);
+    cfload(testo, importo, 0, 7, 5, 13, 2);
+    EXPECT_STREQ(testo, "133.95");
+
+    WfnRedEsclusioneCreditiF24('N', 2022, 2023, 6830, "DR", 0, 2022, 0, 0);
+    ASSERT_EQ(StatoServizi().esclusioniCreditiF24.size(), 1u);
+    EXPECT_EQ(StatoServizi().esclusioniCreditiF24[0], std::make_pair('N', 6830));
+}
