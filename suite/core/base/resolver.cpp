@@ -1,11 +1,14 @@
 #include "base/resolver.h"
 
+#include <limits.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "base/release.h"
 
@@ -19,10 +22,45 @@ fs::path g_radice;
 fs::path g_radicePrec;
 int g_livello = 0;
 
+// Room kept after an archive's path for what the ISAM library and SQLite add to it
+// (".db", ".db-wal", ".db-shm", ".db-journal").
+constexpr size_t kRiservaArchivio = 16;
+
+// The two digits of a year at the end of a folder name ("/usr/red422" and 2022).
+constexpr bool FinisceConAnno(std::string_view s, int anno) {
+    return s.size() >= 2 && s[s.size() - 2] == static_cast<char>('0' + (anno / 10) % 10) &&
+           s[s.size() - 1] == static_cast<char>('0' + anno % 10);
+}
+static_assert(FinisceConAnno(rilascio::CartellaPrecedente740, rilascio::AnnoDichiarazionePrecedente) &&
+                  FinisceConAnno(rilascio::CartellaPrecedente730, rilascio::AnnoDichiarazionePrecedente),
+              "the previous year's folders must carry the previous return year");
+
 std::string Minuscolo(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
+}
+
+bool Uguale(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+bool IniziaCon(std::string_view s, std::string_view pre) {
+    return s.size() >= pre.size() && s.substr(0, pre.size()) == pre;
+}
+
+bool Cifre(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// A control character (newline, tab, NUL, any byte below 32) makes a name unusable: it would name
+// a file nobody can type or see.
+bool HaControllo(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 32; });
 }
 
 std::string Barre(std::string_view s) {
@@ -38,6 +76,61 @@ std::string Barre(std::string_view s) {
     return r;
 }
 
+std::vector<std::string> Parti(std::string_view s) {
+    std::vector<std::string> v;
+    size_t i = 0;
+    while (i <= s.size()) {
+        size_t j = s.find('/', i);
+        if (j == std::string_view::npos) j = s.size();
+        if (j > i) v.emplace_back(s.substr(i, j - i));
+        i = j + 1;
+    }
+    return v;
+}
+
+// A ".." anywhere is refused, even where it would come back inside: names are never climbed.
+bool HaRisalita(std::string_view s) {
+    for (const auto& p : Parti(s))
+        if (p == "..") return true;
+    return false;
+}
+
+// "REDDITI/SIMnn" or "CONTABILITA/Cyy" (any case) at the front of the parts.
+bool CartellaLavoro(const std::vector<std::string>& p) {
+    if (p.size() < 2) return false;
+    if (Uguale(p[0], "redditi") && p[1].size() > 3 && Uguale(std::string_view(p[1]).substr(0, 3), "sim"))
+        return Cifre(std::string_view(p[1]).substr(3));
+    if (Uguale(p[0], "contabilita") && p[1].size() > 1 && (p[1][0] == 'c' || p[1][0] == 'C'))
+        return Cifre(std::string_view(p[1]).substr(1));
+    return false;
+}
+
+// One tree: the "usr" folder that begins a name relative to a root, or that follows a simulation
+// or accounting folder, is the root itself and is dropped. A second "usr" in its place is refused,
+// so that nothing is ever made under <root>/usr, the place of the earlier layout.
+std::optional<std::string> TogliUsr(std::string_view nome) {
+    std::vector<std::string> p = Parti(nome);
+    size_t i = CartellaLavoro(p) ? 2 : 0;
+    if (i < p.size() && Uguale(p[i], "usr")) p.erase(p.begin() + static_cast<long>(i));
+    if (i < p.size() && Uguale(p[i], "usr")) return std::nullopt;
+    std::string r;
+    for (const auto& x : p) r += "/" + x;
+    return r;
+}
+
+// A logical folder name without the "/usr" that begins it ("/usr/red422" -> "/red422").
+std::string SenzaUsr(std::string_view logico) {
+    return std::string(IniziaCon(logico, "/usr/") ? logico.substr(4) : logico);
+}
+
+// The previous year's 740 folder as the year-named look-ups spell it: the current folder with the
+// previous return year ("/diz4" and 2022 -> "/diz422").
+std::string Precedente740PerAnno() {
+    char anno[8];
+    std::snprintf(anno, sizeof anno, "%02d", rilascio::AnnoDichiarazionePrecedente % 100);
+    return SenzaUsr(rilascio::CartellaCorrente740) + anno;
+}
+
 fs::path Normale(const fs::path& p) {
     fs::path n = p.lexically_normal();
     std::string s = n.string();
@@ -45,8 +138,22 @@ fs::path Normale(const fs::path& p) {
     return fs::path(s);
 }
 
-// The relative part of `rel` joined under `base`, or nullopt when it would leave `base`.
-std::optional<fs::path> Confina(const fs::path& base, std::string_view rel) {
+// Within what the file system takes: every folder or file name NAME_MAX bytes at most, the whole
+// path shorter than PATH_MAX; `riserva` bytes are kept for what is added to the last name.
+bool EntroLimiti(const fs::path& p, size_t riserva) {
+    const std::string s = p.string();
+    if (s.size() + riserva >= static_cast<size_t>(PATH_MAX)) return false;
+    std::string ultima;
+    for (const auto& c : p) {
+        ultima = c.string();
+        if (ultima.size() > static_cast<size_t>(NAME_MAX)) return false;
+    }
+    return ultima.size() + riserva <= static_cast<size_t>(NAME_MAX);
+}
+
+// The relative part of `rel` joined under `base`, or nullopt when it would leave `base` or exceed
+// the file system's limits.
+std::optional<fs::path> Confina(const fs::path& base, std::string_view rel, size_t riserva) {
     if (base.empty()) return std::nullopt;
     std::string r(rel);
     while (!r.empty() && r.front() == '/') r.erase(r.begin());
@@ -60,17 +167,29 @@ std::optional<fs::path> Confina(const fs::path& base, std::string_view rel) {
     if (pi == p.end()) return std::nullopt;  // the root itself is no archive
     for (auto it = pi; it != p.end(); ++it)
         if (*it == "..") return std::nullopt;
+    if (!EntroLimiti(p, riserva)) return std::nullopt;
     return p;
-}
-
-bool IniziaCon(std::string_view s, std::string_view pre) {
-    return s.size() >= pre.size() && s.substr(0, pre.size()) == pre;
 }
 
 // "/usr/red422" or "/usr/red422/..." (already folded).
 bool SottoCartella(std::string_view nome, std::string_view cartella) {
     return IniziaCon(nome, cartella) &&
            (nome.size() == cartella.size() || nome[cartella.size()] == '/');
+}
+
+// Drops the root `r` from the front of `nome` ("<r>" or "<r>/..."); false when it is not there.
+bool TogliRadice(std::string& nome, const fs::path& r) {
+    std::string rs = r.string();
+    if (rs.empty() || !SottoCartella(nome, rs)) return false;
+    nome = nome.substr(rs.size());
+    return true;
+}
+
+// The previous year's 740 folder under its other spelling becomes the one folder on disk.
+void UnoPrecedente740(std::string& nome) {
+    const std::string perAnno = Precedente740PerAnno();
+    if (SottoCartella(nome, perAnno))
+        nome = SenzaUsr(rilascio::CartellaPrecedente740) + nome.substr(perAnno.size());
 }
 
 std::optional<int> Numero(std::string_view s) {
@@ -120,28 +239,57 @@ std::string CartellaSimulazione(int livello) {
     return buf;
 }
 
+std::string RifiutoRadiceVecchia(const fs::path& radice) {
+    if (radice.empty()) return "";
+    std::error_code ec;
+    const fs::path vecchia = radice / "usr";
+    if (!fs::is_directory(vecchia, ec)) return "";
+    bool archivi = false;
+    for (fs::directory_iterator it(vecchia, ec), fine; !ec && it != fine; it.increment(ec)) {
+        const std::string n = Minuscolo(it->path().filename().string());
+        if ((n == SenzaUsr(rilascio::CartellaCorrente740).substr(1) ||
+             n == SenzaUsr(rilascio::CartellaTabelle).substr(1)) &&
+            it->is_directory(ec))
+            archivi = true;
+    }
+    if (!archivi) return "";
+    return "La radice dati " + radice.string() +
+           " è nella disposizione delle versioni precedenti (archivi sotto " + vecchia.string() +
+           ") e questa versione non la legge.\n"
+           "Spostare o cancellare quella cartella e posare una nuova radice dati con "
+           "\"lay_data_root --demo " + radice.string() + "\" (oppure eseguire \"./do run\", che "
+           "mette da parte la cartella vecchia e posa quella nuova), poi avviare di nuovo il programma.";
+}
+
 std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) {
-    if (nomeIn.find('\0') != std::string_view::npos) return std::nullopt;
+    if (HaControllo(nomeIn)) return std::nullopt;
     fs::path radice = RadiceDati();
     if (radice.empty()) return std::nullopt;
 
     std::string nome = Barre(nomeIn);
     // Trailing blanks come from fixed-width buffers.
-    while (!nome.empty() && (nome.back() == ' ' || nome.back() == '\0')) nome.pop_back();
+    while (!nome.empty() && nome.back() == ' ') nome.pop_back();
+    if (HaRisalita(nome)) return std::nullopt;
 
     // A name that already carries a root (the data folder joined with a logical name, or a path
-    // that this resolver gave before and a caller hands back).
-    auto TogliRadice = [&nome](const fs::path& r) {
-        std::string rs = r.string();
-        if (rs.empty() || !IniziaCon(nome, rs) || !(nome.size() == rs.size() || nome[rs.size()] == '/'))
-            return false;
-        nome = nome.substr(rs.size());
-        return true;
-    };
+    // that this resolver gave before and a caller hands back). The longer root is tried first, so
+    // that a previous year's root kept inside the data root is known for what it is.
     fs::path radicePrec = RadiceAnnoPrecedente();
-    if (!TogliRadice(radice) && radicePrec != radice && TogliRadice(radicePrec)) {
+    bool sottoPrec = false;
+    if (radicePrec != radice && radicePrec.string().size() > radice.string().size()) {
+        sottoPrec = TogliRadice(nome, radicePrec);
+        if (!sottoPrec) TogliRadice(nome, radice);
+    } else if (!TogliRadice(nome, radice) && radicePrec != radice) {
+        sottoPrec = TogliRadice(nome, radicePrec);
+    }
+    auto senzaUsr = TogliUsr(nome);
+    if (!senzaUsr) return std::nullopt;
+    nome = *senzaUsr;
+    if (sottoPrec) {
         if (nome.find('|') != std::string::npos) return std::nullopt;
-        return Confina(radicePrec, Minuscolo(nome));
+        nome = Minuscolo(nome);
+        UnoPrecedente740(nome);
+        return Confina(radicePrec, nome, kRiservaArchivio);
     }
     // A simulation or accounting folder already in the name keeps its own spelling and takes no
     // further redirection.
@@ -152,7 +300,8 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
             std::isdigit(static_cast<unsigned char>(testa[p.size()])) &&
             std::isdigit(static_cast<unsigned char>(testa[p.size() + 1])) && testa.back() == '/') {
             if (nome.find('|') != std::string::npos) return std::nullopt;
-            return Confina(radice, p.substr(1) + testa.substr(p.size(), 2) + Minuscolo(nome.substr(testa.size() - 1)));
+            return Confina(radice, p.substr(1) + testa.substr(p.size(), 2) + Minuscolo(nome.substr(testa.size() - 1)),
+                           kRiservaArchivio);
         }
     }
 
@@ -166,42 +315,45 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
     if (nome.empty()) return std::nullopt;
     if (nome.front() != '/') nome.insert(nome.begin(), '/');
 
-    const bool precedente = SottoCartella(nome, rilascio::CartellaPrecedente740) ||
-                            SottoCartella(nome, rilascio::CartellaPrecedente730);
+    UnoPrecedente740(nome);
+    const bool precedente = SottoCartella(nome, SenzaUsr(rilascio::CartellaPrecedente740)) ||
+                            SottoCartella(nome, SenzaUsr(rilascio::CartellaPrecedente730));
     if (precedente) {
         if (!suffisso.empty() && !IniziaCon(suffisso, "s_")) return std::nullopt;
-        return Confina(RadiceAnnoPrecedente(), nome);
+        return Confina(radicePrec, nome, kRiservaArchivio);
     }
 
     if (IniziaCon(suffisso, "s_")) {
         auto n = Numero(std::string_view(suffisso).substr(2));
         if (!n) return std::nullopt;
-        if (*n == 0) return Confina(radice, nome);
-        return Confina(radice, CartellaSimulazione(*n) + nome);
+        if (*n == 0) return Confina(radice, nome, kRiservaArchivio);
+        return Confina(radice, CartellaSimulazione(*n) + nome, kRiservaArchivio);
     }
     if (IniziaCon(suffisso, "c_")) {
         auto y = Numero(std::string_view(suffisso).substr(2));
         if (!y || *y > 99) return std::nullopt;
         char buf[40];
         std::snprintf(buf, sizeof buf, "CONTABILITA/C%02d", *y);
-        return Confina(radice, std::string(buf) + nome);
+        return Confina(radice, std::string(buf) + nome, kRiservaArchivio);
     }
     if (!suffisso.empty()) return std::nullopt;
 
     int livello = LivelloSimulazione();
     if (modo == ModoNome::Reindirizza && livello > 0 &&
-        SottoCartella(nome, rilascio::CartellaCorrente740))
-        return Confina(radice, CartellaSimulazione(livello) + nome);
-    return Confina(radice, nome);
+        SottoCartella(nome, SenzaUsr(rilascio::CartellaCorrente740)))
+        return Confina(radice, CartellaSimulazione(livello) + nome, kRiservaArchivio);
+    return Confina(radice, nome, kRiservaArchivio);
 }
 
 std::optional<fs::path> RisolviPercorso(std::string_view relativo) {
-    if (relativo.find('\0') != std::string_view::npos) return std::nullopt;
+    if (HaControllo(relativo)) return std::nullopt;
     fs::path radice = RadiceDati();
     std::string r = Barre(relativo);
-    std::string rs = radice.string();
-    if (IniziaCon(r, rs) && (r.size() == rs.size() || r[rs.size()] == '/')) r = r.substr(rs.size());
-    return Confina(radice, r);
+    if (HaRisalita(r)) return std::nullopt;
+    TogliRadice(r, radice);
+    auto senzaUsr = TogliUsr(r);
+    if (!senzaUsr) return std::nullopt;
+    return Confina(radice, *senzaUsr, 0);
 }
 
 }  // namespace suite
