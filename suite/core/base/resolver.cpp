@@ -353,7 +353,34 @@ std::optional<fs::path> RisolviPercorso(std::string_view relativo) {
     TogliRadice(r, radice);
     auto senzaUsr = TogliUsr(r);
     if (!senzaUsr) return std::nullopt;
-    return Confina(radice, *senzaUsr, 0);
+    auto p = Confina(radice, *senzaUsr, 0);
+    if (!p) return std::nullopt;
+    // The file system tells letter case apart, the names the system writes do not: the shell's
+    // "\DIZ4\RD4OK23" and the adaptation's "%s\diz4\rd4ok23" are one marker. Each part below the
+    // root that is not there as spelt takes the spelling of the entry of its folder that differs
+    // from it only in case (the first in order, when there are several); a part that has none,
+    // a file still to be made, keeps its own.
+    fs::path b = Normale(radice);
+    fs::path esito = b;
+    auto it = p->begin();
+    for (auto bi = b.begin(); bi != b.end(); ++bi) ++it;
+    bool cerca = true;
+    for (; it != p->end(); ++it) {
+        fs::path prossimo = esito / *it;
+        std::error_code ec;
+        if (cerca && !fs::exists(prossimo, ec)) {
+            std::string trovato;
+            const std::string voluto = it->string();
+            for (fs::directory_iterator d(esito, ec), fine; !ec && d != fine; d.increment(ec)) {
+                std::string n = d->path().filename().string();
+                if (Uguale(n, voluto) && (trovato.empty() || n < trovato)) trovato = n;
+            }
+            if (!trovato.empty()) prossimo = esito / trovato;
+            else cerca = false;  // nothing below a part that is not there
+        }
+        esito = prossimo;
+    }
+    return esito;
 }
 
 }  // namespace suite

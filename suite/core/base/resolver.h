@@ -60,9 +60,11 @@ enum class ModoNome {
 std::optional<std::filesystem::path> RisolviArchivio(std::string_view nome,
                                                      ModoNome modo = ModoNome::Reindirizza);
 
-// A relative path under the data root (reports, markers): folded separators, confined, case kept.
-// A leading "usr" folder is the data root itself, as in archive names ("\usr\diz4\x" is
-// <root>/diz4/x); the refusals are those of archive names.
+// A relative path under the data root (reports, markers): folded separators, confined, case kept
+// where nothing decides it. A leading "usr" folder is the data root itself, as in archive names
+// ("\usr\diz4\x" is <root>/diz4/x); the refusals are those of archive names. Letter case does
+// not tell paths apart: a folder or file that exists in another case is the one reached
+// ("\DIZ4\RD4OK23" is <root>/diz4/rd4ok23 once that exists).
 std::optional<std::filesystem::path> RisolviPercorso(std::string_view relativo);
 
 }  // namespace suite

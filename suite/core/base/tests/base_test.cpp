@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "base/clock.h"
@@ -228,7 +229,6 @@ TEST_F(Risolutore, OldLayoutRootIsRefused) {
 TEST_F(Risolutore, PathsUnderTheRoot) {
     struct { std::string rel; const char* atteso; } casi[] = {
         {"diz4\\ADEDICH.TXT", "/diz4/ADEDICH.TXT"},
-        {"\\DIZ4\\RD4SPI23", "/DIZ4/RD4SPI23"},
         {"\\usr\\diz4\\reportat.txt", "/diz4/reportat.txt"},
         {"USR/diz4/x", "/diz4/x"},
         {root.string() + "\\diz4\\rd4ok23", "/diz4/rd4ok23"},
@@ -245,4 +245,26 @@ TEST_F(Risolutore, PathsUnderTheRoot) {
         auto p = RisolviPercorso(c.rel);
         EXPECT_EQ(p ? p->string().substr(root.string().size()) : "<rifiutato>", c.atteso) << c.rel;
     }
+}
+
+// The shell's "\DIZ4\RD4OK23" and the adaptation's "%s\diz4\rd4ok23" are one marker.
+TEST_F(Risolutore, PathsInAnotherCaseReachWhatExists) {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    fs::create_directories(root / "diz4");
+    std::ofstream(root / "diz4" / "rd4ok23") << "x";
+    struct { const char* rel; const char* atteso; } casi[] = {
+        {"\\DIZ4\\RD4OK23", "/diz4/rd4ok23"},
+        {"\\usr\\Diz4\\rd4OK23", "/diz4/rd4ok23"},
+        {"\\DIZ4\\RD4SPI23", "/diz4/RD4SPI23"},  // not there: a new file keeps its spelling
+        {"\\RED6\\QA1", "/RED6/QA1"},
+    };
+    for (const auto& c : casi) {
+        auto p = RisolviPercorso(c.rel);
+        ASSERT_TRUE(p) << c.rel;
+        EXPECT_EQ(p->string(), root.string() + c.atteso) << c.rel;
+    }
+    // The marker path built from the data root is the same file.
+    EXPECT_EQ(RisolviPercorso(root.string() + "\\DIZ4\\RD4OK23"), RisolviPercorso("\\diz4\\rd4ok23"));
+    fs::remove_all(root, ec);
 }
