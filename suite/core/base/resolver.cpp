@@ -76,32 +76,29 @@ std::string Barre(std::string_view s) {
     return r;
 }
 
-std::vector<std::string> Parti(std::string_view s) {
-    std::vector<std::string> v;
+// The parts of a path between its separators, empty ones left out, without copies.
+template <typename F>
+void PerParte(std::string_view s, F&& f) {
     size_t i = 0;
     while (i <= s.size()) {
         size_t j = s.find('/', i);
         if (j == std::string_view::npos) j = s.size();
-        if (j > i) v.emplace_back(s.substr(i, j - i));
+        if (j > i && !f(s.substr(i, j - i))) return;
         i = j + 1;
     }
-    return v;
 }
 
 // A ".." anywhere is refused, even where it would come back inside: names are never climbed.
 bool HaRisalita(std::string_view s) {
-    for (const auto& p : Parti(s))
-        if (p == "..") return true;
-    return false;
+    bool su = false;
+    PerParte(s, [&](std::string_view p) { return !(su = p == ".."); });
+    return su;
 }
 
-// "REDDITI/SIMnn" or "CONTABILITA/Cyy" (any case) at the front of the parts.
-bool CartellaLavoro(const std::vector<std::string>& p) {
-    if (p.size() < 2) return false;
-    if (Uguale(p[0], "redditi") && p[1].size() > 3 && Uguale(std::string_view(p[1]).substr(0, 3), "sim"))
-        return Cifre(std::string_view(p[1]).substr(3));
-    if (Uguale(p[0], "contabilita") && p[1].size() > 1 && (p[1][0] == 'c' || p[1][0] == 'C'))
-        return Cifre(std::string_view(p[1]).substr(1));
+// "REDDITI/SIMnn" or "CONTABILITA/Cyy" (any case) as the first two parts.
+bool CartellaLavoro(std::string_view p0, std::string_view p1) {
+    if (Uguale(p0, "redditi") && p1.size() > 3 && Uguale(p1.substr(0, 3), "sim")) return Cifre(p1.substr(3));
+    if (Uguale(p0, "contabilita") && p1.size() > 1 && (p1[0] == 'c' || p1[0] == 'C')) return Cifre(p1.substr(1));
     return false;
 }
 
@@ -109,12 +106,22 @@ bool CartellaLavoro(const std::vector<std::string>& p) {
 // or accounting folder, is the root itself and is dropped. A second "usr" in its place is refused,
 // so that nothing is ever made under <root>/usr, the place of the earlier layout.
 std::optional<std::string> TogliUsr(std::string_view nome) {
-    std::vector<std::string> p = Parti(nome);
-    size_t i = CartellaLavoro(p) ? 2 : 0;
-    if (i < p.size() && Uguale(p[i], "usr")) p.erase(p.begin() + static_cast<long>(i));
-    if (i < p.size() && Uguale(p[i], "usr")) return std::nullopt;
-    std::string r;
-    for (const auto& x : p) r += "/" + x;
+    std::string_view parti[4];
+    size_t inizio[4] = {};
+    size_t n = 0;
+    PerParte(nome, [&](std::string_view p) {
+        inizio[n] = static_cast<size_t>(p.data() - nome.data());
+        parti[n++] = p;
+        return n < 4;
+    });
+    const size_t i = n >= 2 && CartellaLavoro(parti[0], parti[1]) ? 2 : 0;
+    if (i >= n || !Uguale(parti[i], "usr")) return std::string(nome);
+    if (i + 1 < n && Uguale(parti[i + 1], "usr")) return std::nullopt;
+    // Everything before the "usr" part, then everything after it.
+    std::string r(nome.substr(0, inizio[i]));
+    std::string_view resto = nome.substr(inizio[i] + 3);
+    if (!r.empty() && r.back() == '/' && !resto.empty() && resto.front() == '/') r.pop_back();
+    r += resto;
     return r;
 }
 
@@ -131,6 +138,19 @@ std::string Precedente740PerAnno() {
     return SenzaUsr(rilascio::CartellaCorrente740) + anno;
 }
 
+// The release's folders as they stand below a root ("/diz4", "/red422", "/diz422", "/red322").
+struct Cartelle {
+    std::string corrente740 = SenzaUsr(rilascio::CartellaCorrente740);
+    std::string precedente740 = SenzaUsr(rilascio::CartellaPrecedente740);
+    std::string precedente740PerAnno = Precedente740PerAnno();
+    std::string precedente730 = SenzaUsr(rilascio::CartellaPrecedente730);
+    std::string tabelle = SenzaUsr(rilascio::CartellaTabelle);
+};
+const Cartelle& CartelleRilascio() {
+    static const Cartelle c;
+    return c;
+}
+
 fs::path Normale(const fs::path& p) {
     fs::path n = p.lexically_normal();
     std::string s = n.string();
@@ -141,14 +161,15 @@ fs::path Normale(const fs::path& p) {
 // Within what the file system takes: every folder or file name NAME_MAX bytes at most, the whole
 // path shorter than PATH_MAX; `riserva` bytes are kept for what is added to the last name.
 bool EntroLimiti(const fs::path& p, size_t riserva) {
-    const std::string s = p.string();
+    const std::string& s = p.native();
     if (s.size() + riserva >= static_cast<size_t>(PATH_MAX)) return false;
-    std::string ultima;
-    for (const auto& c : p) {
-        ultima = c.string();
-        if (ultima.size() > static_cast<size_t>(NAME_MAX)) return false;
-    }
-    return ultima.size() + riserva <= static_cast<size_t>(NAME_MAX);
+    bool entro = true;
+    std::string_view ultima;
+    PerParte(s, [&](std::string_view x) {
+        ultima = x;
+        return entro = x.size() <= static_cast<size_t>(NAME_MAX);
+    });
+    return entro && ultima.size() + riserva <= static_cast<size_t>(NAME_MAX);
 }
 
 // The relative part of `rel` joined under `base`, or nullopt when it would leave `base` or exceed
@@ -187,9 +208,9 @@ bool TogliRadice(std::string& nome, const fs::path& r) {
 
 // The previous year's 740 folder under its other spelling becomes the one folder on disk.
 void UnoPrecedente740(std::string& nome) {
-    const std::string perAnno = Precedente740PerAnno();
-    if (SottoCartella(nome, perAnno))
-        nome = SenzaUsr(rilascio::CartellaPrecedente740) + nome.substr(perAnno.size());
+    const auto& c = CartelleRilascio();
+    if (SottoCartella(nome, c.precedente740PerAnno))
+        nome = c.precedente740 + nome.substr(c.precedente740PerAnno.size());
 }
 
 std::optional<int> Numero(std::string_view s) {
@@ -247,8 +268,7 @@ std::string RifiutoRadiceVecchia(const fs::path& radice) {
     bool archivi = false;
     for (fs::directory_iterator it(vecchia, ec), fine; !ec && it != fine; it.increment(ec)) {
         const std::string n = Minuscolo(it->path().filename().string());
-        if ((n == SenzaUsr(rilascio::CartellaCorrente740).substr(1) ||
-             n == SenzaUsr(rilascio::CartellaTabelle).substr(1)) &&
+        if ((n == CartelleRilascio().corrente740.substr(1) || n == CartelleRilascio().tabelle.substr(1)) &&
             it->is_directory(ec))
             archivi = true;
     }
@@ -316,8 +336,8 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
     if (nome.front() != '/') nome.insert(nome.begin(), '/');
 
     UnoPrecedente740(nome);
-    const bool precedente = SottoCartella(nome, SenzaUsr(rilascio::CartellaPrecedente740)) ||
-                            SottoCartella(nome, SenzaUsr(rilascio::CartellaPrecedente730));
+    const bool precedente = SottoCartella(nome, CartelleRilascio().precedente740) ||
+                            SottoCartella(nome, CartelleRilascio().precedente730);
     if (precedente) {
         if (!suffisso.empty() && !IniziaCon(suffisso, "s_")) return std::nullopt;
         return Confina(radicePrec, nome, kRiservaArchivio);
@@ -340,7 +360,7 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
 
     int livello = LivelloSimulazione();
     if (modo == ModoNome::Reindirizza && livello > 0 &&
-        SottoCartella(nome, SenzaUsr(rilascio::CartellaCorrente740)))
+        SottoCartella(nome, CartelleRilascio().corrente740))
         return Confina(radice, CartellaSimulazione(livello) + nome, kRiservaArchivio);
     return Confina(radice, nome, kRiservaArchivio);
 }
