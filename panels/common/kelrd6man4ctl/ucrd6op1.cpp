@@ -16,7 +16,7 @@ ucRd6op1::ucRd6op1() {
     DimensioniCorpo(10500, 6030);
     QWidget* c = Corpo();
     NuovoCheck(c, 3, "D6OPSTAMSN", QStringLiteral("Quadro stampato"), QStringLiteral("S"), QStringLiteral("N"), 840, 840, 1500, 225);
-    NuovoCheck(c, 0, "D6OP1DEFINI", QStringLiteral("Definitivo"), QStringLiteral("S"), QStringLiteral("N"), 2730, 840, 1125, 225);
+    NuovoCheck(c, 0, "D6OP1DEFINI", QStringLiteral("Definitivo"), QStringLiteral("S"), QStringLiteral("N"), 3150, 840, 1125, 225);
 
     QGroupBox* op1 = NuovoRiquadro(c, QStringLiteral("OP1 - Tipo di comunicazione"), 90, 1410, 10200, 945);
     NumeroColonna(op1, QStringLiteral("1"), 900, 450);

@@ -101,12 +101,12 @@ ucRd6op2::ucRd6op2() {
     DimensioniCorpo(10800, 7865);
     QWidget* c = Corpo();
     NuovoCheck(c, 4, "D6OPSTAMSN", QStringLiteral("Quadro stampato"), QStringLiteral("S"), QStringLiteral("N"), 840, 840, 1500, 225);
-    NuovoCheck(c, 0, "D6OP2DEFINI", QStringLiteral("Definitivo"), QStringLiteral("S"), QStringLiteral("N"), 2730, 840, 1125, 225);
+    NuovoCheck(c, 0, "D6OP2DEFINI", QStringLiteral("Definitivo"), QStringLiteral("S"), QStringLiteral("N"), 3150, 840, 1125, 225);
 
     QGroupBox* flag = NuovoRiquadro(c, QString(), 90, 1410, 10200, 945);
     NuovoCheck(flag, 1, "D6OP2FNAZIONALE", QStringLiteral("Consolidato nazionale"), QStringLiteral("S"), QStringLiteral("N"), 720, 450, 2700, 225);
     NuovoCheck(flag, 2, "D6OP2FMONDIALE", QStringLiteral("Consolidato mondiale"), QStringLiteral("S"), QStringLiteral("N"), 4350, 450, 2700, 225);
-    KelInput* interpello = NuovoInput(flag, 6, "D6OP2FINTERPELL", 8700, 390, 450, 315);
+    KelInput* interpello = NuovoInput(flag, 6, "D6OP2FINTERPELL", 9000, 390, 450, 315);
     interpello->setKelAzioni(QStringLiteral("F5;Interpello;F5;True|"));
     NuovaEtichetta(flag, QStringLiteral("Interpello"), interpello, 7800, 435, 900, 255);
 
@@ -137,15 +137,15 @@ ucRd6op2::ucRd6op2() {
     };
     for (const auto& r : righe) {
         NumeroColonna(righi, QString::fromLatin1(r.numero), 490, r.y);
-        KelInput* in = NuovoInput(righi, r.indice, r.campo, 2550, r.y, 450, 315);
+        KelInput* in = NuovoInput(righi, r.indice, r.campo, 2950, r.y, 450, 315);
         in->setKelAzioni(QString::fromLatin1(r.pad));
         NuovaEtichetta(righi, QString::fromUtf8(r.etichetta), in, 780, r.y + 30, 1700, 255);
-        NuovoDisplay(righi, r.display, r.descrizione, 3060, r.y, 6750, 315);
+        NuovoDisplay(righi, r.display, r.descrizione, 3480, r.y, 6450, 315);
     }
     NumeroColonna(righi, QStringLiteral("5"), 490, 3225);
     NuovoCheck(righi, 3, "D6OP2OPSTRA", QStringLiteral("Operazioni straordinarie"), QStringLiteral("X"), QString(), 780, 3225, 3000, 225);
     NumeroColonna(righi, QStringLiteral("6"), 490, 3810);
-    KelInput* acconto = NuovoInput(righi, 4, "D6OP2ACCSEP", 2550, 3810, 450, 315);
+    KelInput* acconto = NuovoInput(righi, 4, "D6OP2ACCSEP", 2950, 3810, 450, 315);
     NuovaEtichetta(righi, QStringLiteral("Acconto separato"), acconto, 780, 3840, 1700, 255);
 }
 

@@ -21,7 +21,7 @@ ucRd6op4::ucRd6op4() {
     DimensioniCorpo(10500, 3900);
     QWidget* c = Corpo();
     NuovoCheck(c, 3, "D6OPSTAMSN", QStringLiteral("Quadro stampato"), QStringLiteral("S"), QStringLiteral("N"), 840, 840, 1500, 225);
-    NuovoCheck(c, 0, "D6OPDEFINI", QStringLiteral("Definitivo"), QStringLiteral("S"), QStringLiteral("N"), 2730, 840, 1125, 225);
+    NuovoCheck(c, 0, "D6OPDEFINI", QStringLiteral("Definitivo"), QStringLiteral("S"), QStringLiteral("N"), 3150, 840, 1125, 225);
     QGroupBox* op21 = NuovoRiquadro(c, QStringLiteral("OP21"), 90, 1410, 10200, 2100);
     const struct {
         int indice;

@@ -42,7 +42,7 @@ QWidget* Bersaglio(QWidget* w) {
 }  // namespace
 
 ucPannelloPrincipaleBase::ucPannelloPrincipaleBase() : didascalia_(new QLabel(picBar())) {
-    didascalia_->setStyleSheet(QStringLiteral("color: white; font-weight: bold; padding-left: 6px;"));
+    didascalia_->setStyleSheet(QStringLiteral("font-weight: bold; padding-left: 6px;"));
     auto* l = new QHBoxLayout(picBar());
     l->setContentsMargins(4, 2, 4, 2);
     l->addWidget(didascalia_);
@@ -83,7 +83,11 @@ void ucPannelloPrincipaleBase::InitUSC() {
     RetAsTab(true);
     // 7. The palette of the quadro's family; picBar in its section colour.
     sbImpostaColoriModello(m_oQuadro->KeyProcedura());
-    if (fnPaletteValida()) ImpostaColoreSfondo(picBar(), gColoreSezione[gIndiceColore]);
+    if (fnPaletteValida()) {
+        ImpostaColoreSfondo(picBar(), gColoreSezione[gIndiceColore]);
+        didascalia_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; padding-left: 6px;")
+                                       .arg(ColoreQt(gColoreIntestazione[gIndiceColore]).name()));
+    }
     didascalia_->setText(QString::fromStdString(gTitoloQuadro));
     // 8.
     statoRecord_ = -1;

@@ -7,6 +7,8 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
+#include <algorithm>
+
 #include "base/errore.h"
 #include "colori.h"
 #include "disattivazione.h"
@@ -116,6 +118,8 @@ KelCheck* ucSottoPannelloBase::NuovoCheck(QWidget* padre, int indice, const std:
     c->setValoreAttivo(si);
     c->setValoreNonAttivo(no);
     c->Move(left, top, width, height);
+    // The screen's font may be wider than the form's: the caption is never cut.
+    c->resize(std::max(c->width(), c->Box()->sizeHint().width() + 4), std::max(c->height(), c->Box()->sizeHint().height()));
     CollegaControllo(c);
     return c;
 }
@@ -168,6 +172,7 @@ KelLabel* ucSottoPannelloBase::NuovaEtichetta(QWidget* padre, const QString& cap
     l->setCaption(caption);
     l->setKelControl(controllo);
     l->Move(left, top, width, height);
+    l->resize(std::max(l->width(), l->Label()->sizeHint().width() + 4), std::max(l->height(), l->Label()->sizeHint().height()));
     return l;
 }
 
