@@ -142,11 +142,15 @@ void ucPannelloPrincipaleBase::GestioneTasti(std::int16_t& KeyCode, std::int16_t
     bool dopo = false;
     for (const auto& w : ordineTab_) {
         if (!w) continue;
+        // The active control, its editor and its container are one stop of the chain.
+        if (w == attivo || w->isAncestorOf(attivo) || attivo->isAncestorOf(w)) {
+            dopo = true;
+            continue;
+        }
         if (dopo && fnControlloAttivo(w)) {
             w->setFocus(Qt::TabFocusReason);
             break;
         }
-        if (w == attivo || w->isAncestorOf(attivo)) dopo = true;
     }
     KeyCode = 0;
 }
