@@ -56,17 +56,9 @@ ucPannelloPrincipaleBase::~ucPannelloPrincipaleBase() {
     RipristinaCursore();
 }
 
-void ucPannelloPrincipaleBase::ImpostaCursore() {
-    if (cursore_ || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    cursore_ = true;
-}
+void ucPannelloPrincipaleBase::ImpostaCursore() { cursore_.Imposta(); }
 
-void ucPannelloPrincipaleBase::RipristinaCursore() {
-    if (!cursore_) return;
-    QApplication::restoreOverrideCursor();
-    cursore_ = false;
-}
+void ucPannelloPrincipaleBase::RipristinaCursore() { cursore_.Ripristina(); }
 
 void ucPannelloPrincipaleBase::InitUSC() {
     if (!Dichiarazione()) Oggetto91();

@@ -28,6 +28,7 @@
 
 #include "focus.h"
 #include "libreria.h"
+#include "tipi.h"
 #include "records/records.h"
 #include "ret/disattivazione.h"
 #include "ui/pannello.h"
@@ -89,7 +90,7 @@ private:
 
     QLabel* didascalia_;
     std::vector<QPointer<QWidget>> ordineTab_;
-    bool cursore_ = false;
+    CursoreAttesa cursore_;
     QMetaObject::Connection fuoco_;
 };
 

@@ -220,17 +220,9 @@ bool ucSottoPannelloBase::Spuntato(const char* campo) const {
     return m_oRecord && m_oRecord->Field(campo).Testo() == "S";
 }
 
-void ucSottoPannelloBase::ImpostaCursore() {
-    if (cursore_ || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    cursore_ = true;
-}
+void ucSottoPannelloBase::ImpostaCursore() { cursore_.Imposta(); }
 
-void ucSottoPannelloBase::RipristinaCursore() {
-    if (!cursore_) return;
-    QApplication::restoreOverrideCursor();
-    cursore_ = false;
-}
+void ucSottoPannelloBase::RipristinaCursore() { cursore_.Ripristina(); }
 
 // ---- opening -------------------------------------------------------------------------------------
 

@@ -46,6 +46,7 @@
 
 #include "focus.h"
 #include "libreria.h"
+#include "tipi.h"
 #include "records/records.h"
 #include "ret/disattivazione.h"
 #include "ui/kelcontrolli.h"
@@ -206,7 +207,7 @@ private:
 
     long statoRecord_ = -1;
     bool letturaFallita_ = false;
-    bool cursore_ = false;
+    CursoreAttesa cursore_;
     int corpoAltezza_ = 0;
     std::vector<QPointer<suite::ui::KelControlloBase>> controlli_;
     std::size_t evChange_ = 0, evWill_ = 0;

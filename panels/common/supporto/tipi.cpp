@@ -1,5 +1,6 @@
 #include "tipi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -68,6 +69,18 @@ void ImpostaColoreTesto(QWidget* w, std::int32_t colore) {
     p.setColor(QPalette::WindowText, ColoreQt(colore));
     p.setColor(w->foregroundRole(), ColoreQt(colore));
     w->setPalette(p);
+}
+
+void CursoreAttesa::Imposta() {
+    if (impostato_ || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    impostato_ = true;
+}
+
+void CursoreAttesa::Ripristina() {
+    if (!impostato_) return;
+    QApplication::restoreOverrideCursor();
+    impostato_ = false;
 }
 
 }  // namespace PANNELLI_NS

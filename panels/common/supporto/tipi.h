@@ -24,4 +24,15 @@ std::int32_t ColoreSfondo(const QWidget* w);
 void ImpostaColoreSfondo(QWidget* w, std::int32_t colore);
 void ImpostaColoreTesto(QWidget* w, std::int32_t colore);
 
+// The hourglass of a panel's opening: set once, put back once (also by the destructor).
+class CursoreAttesa {
+public:
+    ~CursoreAttesa() { Ripristina(); }
+    void Imposta();
+    void Ripristina();
+
+private:
+    bool impostato_ = false;
+};
+
 }  // namespace PANNELLI_NS
