@@ -31,7 +31,7 @@ ucRd6op4::ucRd6op4() {
         int larghezza;
     } flag[] = {{1, "D6OPFFOPZIONE", "Opzione", 600, 1200},
                 {2, "D6OPFFPOS_DOC", "Possesso documentazione", 2400, 2600},
-                {4, "D6OPFF_COMUNIC", "Comunicazione", 5400, 1700}};
+                {4, "D6OPFF_COMUNIC", "Comunicazione", 6000, 1700}};
     const char* numeri[] = {"1", "2", "3"};
     for (int i = 0; i < 3; ++i) {
         NumeroColonna(op21, QString::fromLatin1(numeri[i]), flag[i].x - 210, 450);
