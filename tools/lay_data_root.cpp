@@ -31,6 +31,9 @@
 #ifdef REDDITI_CON_CREDITI
 #include "panels/credits/tabelle_cotribu.h"
 #endif
+#ifdef REDDITI_CON_760
+#include "panels/common/dati760.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -173,6 +176,12 @@ int main(int argc, char** argv) {
             std::printf("%d dichiaranti dimostrativi\n", n);
         }
     }
+#ifdef REDDITI_CON_760
+    if (std::string err; errori == 0 && !dati760::PosaDati760(radice, demo, &err)) {
+        std::fprintf(stderr, "Impossibile posare i dati della dichiarazione 760: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
     std::printf("Radice dati %s: %d archivi creati%s\n", radice.c_str(), creati,
                 errori ? ", con errori" : "");
     return errori ? 1 : 0;
