@@ -293,6 +293,12 @@ void sbInizializzaElementoRU(Record& oRecord, const cCodiceCredito* oCodice,
 }
 
 bool sbRecordCollegatiRU(Record& oRecord, Pds& oPds, int nModo) {
+    int nErrore = 0;
+    return sbRecordCollegatiRU(oRecord, oPds, nModo, nErrore);
+}
+
+bool sbRecordCollegatiRU(Record& oRecord, Pds& oPds, int nModo, int& nErrore) {
+    nErrore = 0;
     Record s;
     s.setEventi(false);
     const bool lettura = nModo == 0;
@@ -311,18 +317,23 @@ bool sbRecordCollegatiRU(Record& oRecord, Pds& oPds, int nModo) {
     const std::string a = Parte(b, LunghezzaRecordRU, LunghezzaRecordRU);
     const std::string c = Parte(b, 2 * LunghezzaRecordRU, LunghezzaRecordRU);
     const std::string coda = b.size() > 3u * LunghezzaRecordRU ? b.substr(3 * LunghezzaRecordRU, LunghezzaRecordRU) : std::string();
+    // The error of the first step that failed.
+    auto Esito = [&](int stato) {
+        if (stato != 0 && nErrore == 0) nErrore = s.Iserrno() != 0 ? s.Iserrno() : -1;
+        return stato == 0;
+    };
     s.setBuffer(a);
     if (lettura) {
-        const bool primo = s.Leggi(false) == 0;
+        const bool primo = Esito(s.Leggi(false));
         std::string fronte = Parte(b, 0, LunghezzaRecordRU) + Parte(s.buffer(), 0, LunghezzaRecordRU);
         s.setBuffer(c);
-        const bool secondo = s.Leggi(false) == 0;
+        const bool secondo = Esito(s.Leggi(false));
         oRecord.setBuffer(fronte + Parte(s.buffer(), 0, LunghezzaRecordRU) + coda);
         return primo && secondo;
     }
-    const bool primo = s.Save(1) == 0;
+    const bool primo = Esito(s.Save(1));
     s.setBuffer(c);
-    const bool secondo = s.Save(1) == 0;
+    const bool secondo = Esito(s.Save(1));
     return primo && secondo;
 }
 

@@ -82,6 +82,9 @@ void sbInizializzaElementoRU(Record& oRecord, const cCodiceCredito* oCodice,
 // succeeded (a read that finds no linked record counts as a failure too), so that a caller
 // can report a linked record that was not written instead of taking the save as done.
 bool sbRecordCollegatiRU(Record& oRecord, Pds& oPds, int nModo);
+// The same; on a failure nErrore takes the error number (Iserrno) of the first step that failed,
+// 0 otherwise.
+bool sbRecordCollegatiRU(Record& oRecord, Pds& oPds, int nModo, int& nErrore);
 
 // The RU row quoted in the description of a code's F24 uses: "24" for "23", "34" for "76",
 // "404" for "99", "6" for any other code.
