@@ -62,9 +62,10 @@ protected:
     }
 
     // Opens the declarant's return of the model `chiave` with subject type `tipo`. The RU quadro
-    // ("<chiave>_RU", descriptor `descrittoreRU`) is the active quadro.
+    // ("<chiave>_RU", descriptor `descrittoreRU`) is the active quadro. `altriQuadri`: further
+    // dictionary sections ("[QUADRO ...]") of the return.
     Dichiarazione* Apri(const std::string& chiave, const std::string& tipo = "",
-                        const std::string& descrittoreRU = "") {
+                        const std::string& descrittoreRU = "", const std::string& altriQuadri = "") {
         std::string ru = descrittoreRU;
         if (ru.empty()) ru = chiave == "740" ? "rd4quaru" : chiave == "750" ? "rd5quaru" : "rd6quaru";
         const std::string pref = ru.substr(0, 3);
@@ -77,7 +78,7 @@ protected:
                    "[QUADRO " + chiave + "_RU]\nProcedura = P" + chiave +
                    "\nDescrizioneBreve = Quadro RU\nDescrizione = Crediti d'imposta\n"
                    "Descrittore = " + ru + "\nArchivio = 0\nLayout = 0\nIndice = " + pref +
-                   "ruv0\nVista = " + pref + "ru1v0\n");
+                   "ruv0\nVista = " + pref + "ru1v0\n" + altriQuadri);
         {
             Pds p;
             EXPECT_TRUE(p.Load("ruanagt")) << p.UltimoErrore();
