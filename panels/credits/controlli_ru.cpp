@@ -39,23 +39,12 @@ bool SeiSlot(std::string_view c) { return c == "3L" || c == "2L" || c == "L3"; }
 // record of the section; nullptr without a main record.
 std::shared_ptr<Record> DalPrimo(Pds& pds, int layout, const DescrittoreQuadro& quadro, const char* sezione) {
     if (!oRecordQuadroRU) return nullptr;
-    auto r = pds.Record(layout);
-    r->fdArchivio(pds.Handle(ArchivioRicercaRU));
-    r->SetVista(quadro.Vista());
-    r->setEventi(false);
-    r->Clear();
-    r->Field("QQTR").SetRawValue(oRecordQuadroRU->Field("QQTR").RawValue());
-    r->Field("QQCOFI").SetRawValue(oRecordQuadroRU->Field("QQCOFI").RawValue());
-    r->Field("QRTRSEZ").SetValue(sezione);
-    r->Field("QUNUQUA").SetValue(0);
+    auto r = fnRecordSezioneRU(pds, layout, ArchivioRicercaRU, *oRecordQuadroRU, sezione, quadro.Vista());
     r->Requery();
     return r;
 }
 
-bool NellaSezione(Record& r, const char* sezione) {
-    return r.State() == 0 && Testo(r, "QQTR") == Testo(*oRecordQuadroRU, "QQTR") &&
-           Testo(r, "QQCOFI") == Testo(*oRecordQuadroRU, "QQCOFI") && Testo(r, "QRTRSEZ") == sezione;
-}
+bool NellaSezione(Record& r, const char* sezione) { return fnInSezioneRU(r, *oRecordQuadroRU, sezione); }
 
 // The F24 tax code an entry of the missing-codes list shows for slot i.
 std::string TributoVoce(const cCodiceCredito& k, int slot, int i, int modello) {

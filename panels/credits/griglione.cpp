@@ -121,19 +121,8 @@ void AggiungiCoda(Record& q, bool conferma, double riportato) {
     for (int j = 1; j <= Colonne; ++j) Poni(Nome("GRRUTOTCOL", j), Num(q, kColonne[j - 1].totale));
 }
 
-bool DelDichiarante(Record& r, Record& q) {
-    return Testo(r, "QQTR") == Testo(q, "QQTR") && Testo(r, "QQCOFI") == Testo(q, "QQCOFI");
-}
-
 std::shared_ptr<Record> ElementiDalPrimo(Pds& pds, int archivio, Record& q) {
-    auto e = pds.Record(LayoutSezione1RU);
-    e->fdArchivio(pds.Handle(archivio));
-    e->setEventi(false);
-    e->Clear();
-    e->Field("QQTR").SetRawValue(q.Field("QQTR").RawValue());
-    e->Field("QQCOFI").SetRawValue(q.Field("QQCOFI").RawValue());
-    e->Field("QRTRSEZ").SetValue("1");
-    e->Field("QUNUQUA").SetValue(0);
+    auto e = fnRecordSezioneRU(pds, LayoutSezione1RU, archivio, q, "1");
     e->Requery();
     return e;
 }
@@ -144,7 +133,7 @@ bool RiportaSezione1(Record& q, Pds& pds, const cCodiceCredito& k, int n, Dichia
                      const std::string& quadroSez1, std::string& sBuffer) {
     const std::string codice = Testo(G(), NomeRiga("GRRUCODCRED", n));
     auto e = ElementiDalPrimo(pds, ArchivioScritturaRU, q);
-    for (; e->State() == 0 && DelDichiarante(*e, q) && Testo(*e, "QRTRSEZ") == "1"; e->MoveNext()) {
+    for (; fnInSezioneRU(*e, q, "1"); e->MoveNext()) {
         if (Testo(*e, "RU1CODCRED") != codice) continue;
         // The element being edited is saved by its own panel.
         if (e->buffer().compare(0, 20, sBuffer, 0, 20) == 0) break;
@@ -218,7 +207,7 @@ void sbCaricaGriglioneRU(Record& q, Dichiarazione* d, Pds& pds, std::string& sBu
     bool oltre = false, usato = false, fine = true;
     auto e = ElementiDalPrimo(pds, ArchivioRicercaRU, q);
     while (e->State() == 0) {
-        if (!DelDichiarante(*e, q) || Testo(*e, "QRTRSEZ") != "1") {
+        if (!fnInSezioneRU(*e, q, "1")) {
             if (usato) {
                 fine = false;
                 break;

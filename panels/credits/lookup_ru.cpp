@@ -35,6 +35,12 @@ void Copia(Record& r, std::string_view da, std::string_view a) {
     Field* t = Campo(r, a);
     if (f && t) t->SetRawValue(f->RawValue());
 }
+// The same field from one record to another.
+void Copia(Record& da, Record& a, std::string_view nome) {
+    Field* f = Campo(da, nome);
+    Field* t = Campo(a, nome);
+    if (f && t) t->SetRawValue(f->RawValue());
+}
 
 int ComeIntero(const std::string& s) {
     int n = 0;
@@ -71,6 +77,25 @@ std::string fnVistaRighe3RU(long nModello, char cSezione) {
         case 3: return std::string("rd6ru3") + v;
         default: return "";
     }
+}
+
+std::shared_ptr<Record> fnRecordSezioneRU(Pds& oPds, int nLayout, int nArchivio, Record& oChiave,
+                                          std::string_view sSezione, std::string_view sVista) {
+    auto r = oPds.Record(nLayout);
+    r->fdArchivio(oPds.Handle(nArchivio));
+    if (!sVista.empty()) r->SetVista(sVista);
+    r->setEventi(false);
+    r->Clear();
+    Copia(oChiave, *r, "QQTR");
+    Copia(oChiave, *r, "QQCOFI");
+    Imposta(*r, "QRTRSEZ", std::string(sSezione));
+    Imposta(*r, "QUNUQUA", 0);
+    return r;
+}
+
+bool fnInSezioneRU(Record& oRecord, Record& oChiave, std::string_view sSezione) {
+    return oRecord.State() == 0 && Testo(oRecord, "QQTR") == Testo(oChiave, "QQTR") &&
+           Testo(oRecord, "QQCOFI") == Testo(oChiave, "QQCOFI") && Testo(oRecord, "QRTRSEZ") == sSezione;
 }
 
 bool fnCodiceInListaRU(std::string_view sCodiceCredito, std::string_view sElencoCodici) {

@@ -48,6 +48,14 @@ Variante fnRigheSezione3RU(std::string_view sCodiceFiscale, Dichiarazione* oDich
                            int nModo, int nModulo, double dStart, int nAnnoSelettore,
                            int nColonna, std::string_view sElencoCodici);
 
+// A work record of the layout on archive n of the set (events off, the view when one is named),
+// holding the key of the first record of a declarant's section: QQTR and QQCOFI of oChiave, the
+// section, QUNUQUA 0. Not yet read: Requery positions it.
+std::shared_ptr<Record> fnRecordSezioneRU(Pds& oPds, int nLayout, int nArchivio, Record& oChiave,
+                                          std::string_view sSezione, std::string_view sVista = "");
+// The record stands on a record of oChiave's declarant (QQTR, QQCOFI) in the section.
+bool fnInSezioneRU(Record& oRecord, Record& oChiave, std::string_view sSezione);
+
 // Empty list: every code. Otherwise "|"-separated with a marker first: "+" accepts exactly the
 // listed codes, any other marker every code but the listed ones.
 bool fnCodiceInListaRU(std::string_view sCodiceCredito, std::string_view sElencoCodici);

@@ -167,24 +167,6 @@ std::vector<std::string> CampiRiportabili(const cCodiceCredito& k, int nModello,
 bool PerSezione7(std::string_view s) { return s.empty() || s == "7"; }
 bool PerSezione8(std::string_view s) { return s.empty() || s == "8"; }
 
-bool DelDichiarante(Record& r, Record& quadro) {
-    return Testo(r, "QQTR") == Testo(quadro, "QQTR") && Testo(r, "QQCOFI") == Testo(quadro, "QQCOFI");
-}
-
-// A record of the layout on the archive, keyed on the declarant's first record of the section.
-std::shared_ptr<Record> DallaChiave(Pds& pds, int layout, int archivio, Record& quadro,
-                                    std::string_view sezione) {
-    auto r = pds.Record(layout);
-    r->fdArchivio(pds.Handle(archivio));
-    r->setEventi(false);
-    r->Clear();
-    r->Field("QQTR").SetRawValue(quadro.Field("QQTR").RawValue());
-    r->Field("QQCOFI").SetRawValue(quadro.Field("QQCOFI").RawValue());
-    r->Field("QRTRSEZ").SetValue(sezione);
-    r->Field("QUNUQUA").SetValue(0);
-    return r;
-}
-
 void CopiaCalcolo(Record& elemento, Record& quadro) {
     elemento.Field("RUCALMAN").SetRawValue(quadro.Field("RUCALMAN").RawValue());
 }
@@ -263,9 +245,8 @@ bool RiportaInSezione1(Record& quadro, Pds& pds, Record& riga, const cCodiceCred
         return true;
     }
     const std::string codice = Testo(riga, "RU3CODCRED");
-    auto e = DallaChiave(pds, LayoutSezione1RU, ArchivioScritturaRU, quadro, "1");
-    for (e->Requery(); e->State() == 0 && DelDichiarante(*e, quadro) && Testo(*e, "QRTRSEZ") == "1";
-         e->MoveNext()) {
+    auto e = fnRecordSezioneRU(pds, LayoutSezione1RU, ArchivioScritturaRU, quadro, "1");
+    for (e->Requery(); fnInSezioneRU(*e, quadro, "1"); e->MoveNext()) {
         if (Testo(*e, "RU1CODCRED") != codice) continue;
         sbRecordCollegatiRU(*e, pds, 0);
         CopiaCalcolo(*e, quadro);
@@ -366,9 +347,8 @@ bool sbAzzeraRiportiSezione1RU(Record& quadro, Pds& pds, const cCodiceCredito* o
     const std::string quadroSez1 = fnChiaveQuadroSezione1RU(d);
     // While the quadro is being filled from a telematic file nothing else is told.
     const bool allinea = Vuoto(quadro, "RURIPTELEM");
-    auto e = DallaChiave(pds, LayoutSezione1RU, ArchivioScritturaRU, quadro, "1");
-    for (e->Requery(); e->State() == 0 && DelDichiarante(*e, quadro) && Testo(*e, "QRTRSEZ") == "1";
-         e->MoveNext()) {
+    auto e = fnRecordSezioneRU(pds, LayoutSezione1RU, ArchivioScritturaRU, quadro, "1");
+    for (e->Requery(); fnInSezioneRU(*e, quadro, "1"); e->MoveNext()) {
         const std::string codice = Testo(*e, "RU1CODCRED");
         if (!sCodice.empty() && codice != sCodice) continue;
         auto proprio = oCodice ? nullptr : fnRigaCatalogoRU(codice);
@@ -430,9 +410,10 @@ bool sbRiportaCreditiRicevutiRU(Record* oRecordQuadro, Dichiarazione* d, Pds& pd
 
     if (!sbAzzeraRiportiRU(quadro, pds, d, sCodice, sSezione, sBuffer)) return false;
 
-    auto riga = DallaChiave(pds, LayoutRighe3RU, ArchivioRicercaRU, quadro, sSezione.empty() ? "7" : sSezione);
-    for (riga->Requery(); riga->State() == 0 && DelDichiarante(*riga, quadro); riga->MoveNext()) {
+    auto riga = fnRecordSezioneRU(pds, LayoutRighe3RU, ArchivioRicercaRU, quadro, sSezione.empty() ? "7" : sSezione);
+    for (riga->Requery(); riga->State() == 0; riga->MoveNext()) {
         const std::string s = Testo(*riga, "QRTRSEZ");
+        if (!fnInSezioneRU(*riga, quadro, s)) break;
         if (sSezione.empty() ? (s != "7" && s != "8") : s != sSezione) break;
         const std::string codice = Testo(*riga, "RU3CODCRED");
         if (!sCodice.empty() && codice != sCodice) continue;

@@ -136,7 +136,9 @@ TEST_F(Controlli, CapitalGoodsOfTheAccountingModulesAreRemindedOnce) {
         const std::vector<std::string> atteso = c.atteso ? std::vector<std::string>{Beni, Beni}
                                                          : std::vector<std::string>{};
         EXPECT_EQ(Testi(log), atteso);
-        if (c.atteso) EXPECT_EQ(log.Voci()[0].nLivello, 1);
+        if (c.atteso) {
+            EXPECT_EQ(log.Voci()[0].nLivello, 1);
+        }
     }
 }
 
@@ -214,17 +216,7 @@ TEST_F(Controlli, RulesOfRowsRU150AndRU151) {
         TotaliRU150.dCredSpettL1 = c.spettL1;
         TotaliRU150.dResPrecL1 = c.resprecL1;
         int modulo = 0;
-        for (auto& [flag, codice] : c.righe9) {
-            auto r = pds_->Record(LayoutRighe3RU);
-            r->Clear();
-            r->Field("QQTR").SetValue("A");
-            r->Field("QQCOFI").SetValue(CodiceFiscale);
-            r->Field("QRTRSEZ").SetValue("9");
-            r->Field("QUNUQUA").SetValue(++modulo);
-            r->Field(flag).SetValue("X");
-            r->Field("RU3CODCRED").SetValue(codice);
-            Salva(*r);
-        }
+        for (auto& [flag, codice] : c.righe9) Riga3({"9", ++modulo, codice, "", 0, 0, "", "", flag});
         if (c.speseOltre) Metti(*oRecordQuadroRU, {{"RU4TOTSPEIT", 10}, {"RU4BASCALIT", 9}});
         cElencoMessaggiRU log;
         sbControlliRU150(log, *pds_, QuadroRU());
@@ -239,15 +231,7 @@ TEST_F(Controlli, RulesOfRowsRU150AndRU151) {
 
 TEST_F(Controlli, RU151YearIsTheReleaseTaxYearNotTheReferenceYear) {
     Apri("760");
-    auto r = pds_->Record(LayoutRighe3RU);
-    r->Clear();
-    r->Field("QQTR").SetValue("A");
-    r->Field("QQCOFI").SetValue(CodiceFiscale);
-    r->Field("QRTRSEZ").SetValue("9");
-    r->Field("QUNUQUA").SetValue(1);
-    r->Field("RU3CODCRED").SetValue("L1");
-    r->Field("RU3ANNORIF").SetValue(2022);
-    Salva(*r);
+    Riga3({"9", 1, "L1", "", 2022, 0});
     Metti(*oRecordQuadroRU, {{"RU4TOTSPERS", 10}});
     cElencoMessaggiRU log;
     sbControlliRU150(log, *pds_, QuadroRU());

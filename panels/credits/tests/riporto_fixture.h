@@ -87,6 +87,7 @@ protected:
         double importo;
         const char* impresaFamiliare = "";
         const char* natura = "";
+        const char* spunta = nullptr;  // a flag field set to "X" (RU3FLANNO1 ...)
     };
     void Riga3(const Riga& g) {
         auto r = pds_->Record(LayoutRighe3RU);
@@ -101,6 +102,7 @@ protected:
         r->Field("RU3IMPRICEVUTO").SetValue(g.importo);
         r->Field("RU3FLIMPCON").SetValue(g.impresaFamiliare);
         r->Field("RU3NATCES").SetValue(g.natura);
+        if (g.spunta) r->Field(g.spunta).SetValue("X");
         Salva(*r);
     }
 

@@ -77,7 +77,9 @@ TEST_F(Riporto, WholeQuadroCarryTwiceLeavesTheSameAmounts) {
         ASSERT_TRUE(Carry(*q));
         EXPECT_TRUE(StessoBuffer(q->buffer(), quadro1));
         EXPECT_TRUE(StessoBuffer(Letto(1)->buffer(), h8));
-        if (societa) EXPECT_TRUE(StessoBuffer(Letto(2)->buffer(), c9));
+        if (societa) {
+            EXPECT_TRUE(StessoBuffer(Letto(2)->buffer(), c9));
+        }
 
         EXPECT_EQ(V(*Letto(1), "RU1TUIRP2"), 100);
         EXPECT_EQ(V(*q, "RU5CRTRACONP1"), 30);

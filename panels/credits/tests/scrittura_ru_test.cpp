@@ -1,28 +1,21 @@
 // A write that fails during the carry or the grid write-back is shown and ends the run. The
 // failure is real: another process (this test program run again as FiglioRU.Esegui) holds the
 // record locked, as another workstation would, so the rewrite is refused.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/resolver.h"
+#include "base/tests/processo_figlio.h"
 #include "isam/isam.h"
 #include "panels/credits/catalogo.h"
 #include "panels/credits/dopocase.h"
 #include "panels/credits/griglione.h"
 #include "panels/credits/riporto_ru.h"
 #include "panels/credits/tests/riporto_fixture.h"
-
-extern char** environ;
 
 namespace {
 
@@ -53,59 +46,14 @@ TEST(FiglioRU, Esegui) {
 }
 
 // A running child holding one record locked.
-struct Blocco {
-    pid_t pid = -1;
-    int fd = -1;
-
-    Blocco(const std::filesystem::path& radice, const char* cf, char sezione, int modulo) {
-        int p[2];
-        if (::pipe2(p, O_CLOEXEC) != 0) return;
-        char exe[4096];
-        ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-        if (n <= 0) return;
-        exe[n] = '\0';
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
-        env.push_back("RU_FIGLIO=blocca");
-        env.push_back("RU_FD=99");
-        env.push_back("RU_RADICE=" + radice.string());
-        env.push_back(std::string("RU_CF=") + cf);
-        env.push_back(std::string("RU_SEZIONE=") + sezione);
-        env.push_back("RU_MODULO=" + std::to_string(modulo));
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string filtro = "--gtest_filter=FiglioRU.Esegui";
-        char* argv[] = {exe, filtro.data(), nullptr};
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_adddup2(&fa, p[1], 99);
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid, exe, &fa, nullptr, argv, envp.data()) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&fa);
-        ::close(p[1]);
-        fd = p[0];
-    }
-    ~Blocco() {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            int st = 0;
-            ::waitpid(pid, &st, 0);
-        }
-        if (fd >= 0) ::close(fd);
-    }
-    // What the child told: "0" once it holds the lock; "" when it said nothing in time.
-    std::string Esito() {
-        std::string r;
-        pollfd pf{fd, POLLIN, 0};
-        while (r.find('\n') == std::string::npos && ::poll(&pf, 1, 30000) > 0) {
-            char b[64];
-            ssize_t n = ::read(fd, b, sizeof b);
-            if (n <= 0) break;
-            r.append(b, static_cast<size_t>(n));
-        }
-        return r.substr(0, r.find('\n'));
-    }
+struct Blocco : ProcessoFiglio {
+    Blocco(const std::filesystem::path& radice, const char* cf, char sezione, int modulo)
+        : ProcessoFiglio("FiglioRU.Esegui",
+                         {"RU_FIGLIO=blocca", "RU_FD=" + std::to_string(DescrittoreRapporto),
+                          "RU_RADICE=" + radice.string(), std::string("RU_CF=") + cf,
+                          std::string("RU_SEZIONE=") + sezione, "RU_MODULO=" + std::to_string(modulo)}) {}
+    // What the child told: "0" once it holds the lock.
+    std::string Esito() { return Riga(); }
 };
 
 class ScritturaFallita : public RiportoRU {
