@@ -167,6 +167,11 @@ std::vector<std::string> CampiRiportabili(const cCodiceCredito& k, int nModello,
 bool PerSezione7(std::string_view s) { return s.empty() || s == "7"; }
 bool PerSezione8(std::string_view s) { return s.empty() || s == "8"; }
 
+// An element is cleared by the rules of its code's section-I row; an element whose code the
+// catalogue lacks, or keeps in another section, is passed over (its computation would reach
+// fields a section-I element does not have).
+bool DiSezione1(const cCodiceCredito* k) { return k && k->nSezione == 1; }
+
 void CopiaCalcolo(Record& elemento, Record& quadro) {
     elemento.Field("RUCALMAN").SetRawValue(quadro.Field("RUCALMAN").RawValue());
 }
@@ -339,7 +344,7 @@ bool sbAzzeraRiportiSezione1RU(Record& quadro, Pds& pds, const cCodiceCredito* o
         e->setBuffer(sBuffer);
         auto proprio = oCodice ? nullptr : fnRigaCatalogoRU(Testo(*e, "RU1CODCRED"));
         const cCodiceCredito* k = oCodice ? oCodice : proprio.get();
-        if (!k) return true;
+        if (!DiSezione1(k)) return true;
         sbAzzeraRiportiElementoRU(*e, sSezione, *k, d);
         sBuffer = e->buffer();
         return true;
@@ -353,7 +358,7 @@ bool sbAzzeraRiportiSezione1RU(Record& quadro, Pds& pds, const cCodiceCredito* o
         if (!sCodice.empty() && codice != sCodice) continue;
         auto proprio = oCodice ? nullptr : fnRigaCatalogoRU(codice);
         const cCodiceCredito* k = oCodice ? oCodice : proprio.get();
-        if (k) {
+        if (DiSezione1(k)) {
             CopiaCalcolo(*e, quadro);
             sbRecordCollegatiRU(*e, pds, 0);
             const std::string prima = e->buffer();

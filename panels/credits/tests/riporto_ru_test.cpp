@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "isam/isam.h"
 #include "panels/credits/catalogo.h"
 #include "panels/credits/dopocase.h"
 #include "panels/credits/riporto_ru.h"
@@ -185,6 +186,15 @@ TEST_F(Riporto, CodesTheCatalogueLacksArePassedOver) {
     EXPECT_TRUE(StessoBuffer(Letto(1)->buffer(), zz));
     EXPECT_EQ(V(*Letto(2), "RU1TUIRP2"), 100);
 
+    // An element of a code that the catalogue keeps in another section is passed over too.
+    ASSERT_EQ(fnRigaCatalogoRU("99")->nSezione, 5);
+    auto altro = Elemento("99", 3);
+    Metti(*altro, {{"RU1TUIR", 5}});
+    SalvaElemento(*altro);
+    const std::string e99 = Letto(3)->buffer();
+    ASSERT_TRUE(Carry(*q));
+    EXPECT_TRUE(StessoBuffer(Letto(3)->buffer(), e99));
+
     std::string buffer;  // a code passed by a panel that the catalogue lacks: nothing at all
     EXPECT_TRUE(sbRiportaCreditiRicevutiRU(q.get(), dich_.get(), *pds_, "ZZ", "", buffer));
     EXPECT_TRUE(StessoBuffer(Letto(1)->buffer(), zz));
@@ -219,6 +229,55 @@ TEST_F(Riporto, FixedCodesOfSectionsTwoAndThreeGoToTheQuadroRecord) {
         EXPECT_EQ(V(*q, "RU2TUIR2"), 11);
         EXPECT_EQ(V(*q, "RU3TUIR2"), 12);
         EXPECT_EQ(V(*q, "RU3TUIR1"), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// In the company returns a tax period that ends in another year than the reference year widens
+// each code's window by its nAnnoNonCoincidente: "17" (last year 2023, one more year) then takes
+// a row of 2024.
+TEST_F(Riporto, AYearBeyondTheCodesLastCountsWhenTheCompanysPeriodEndsInAnotherYear) {
+    struct Caso {
+        const char* modello;
+        const char* tipo;
+        const char* fine;  // D6DATM2 of the general record
+        double atteso;
+    };
+    const Caso casi[] = {{"760", "C", "20240630", 100}, {"760", "E", "20240630", 100},
+                         {"760", "C", "20231231", 0},   {"760", "C", "", 0},
+                         {"750", "", "20240630", 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.modello) + c.tipo + " " + c.fine);
+        TearDown();
+        SetUp();
+        Scrivi("descrittori/ruanagt.x",
+               "DESCRITTORE RUANAGT\nVERSIONE 1.0\n"
+               "ARCHIVIO 0 /usr/diz4/ruanagt 256\n"
+               "INDICE 0 0 ruanagtv0 D6TR:0:1:0 D6COFI:1:16:0\n"
+               "LAYOUT 0 RUANAGT 0 256\n"
+               "CAMPO D6TR 0 0 1 1 0\nCAMPO D6COFI 0 1 16 16 0\n"
+               "CAMPO D6CODICE 1 17 2 4 0\nCAMPO D6TISO 0 19 1 1 0\nCAMPO D6DATM2 6 20 4 8 0\n");
+        Dichiarazione* d = Apri760(c.modello, c.tipo);
+        auto g = d->RecordGenerale();
+        ASSERT_TRUE(g);
+        g->Field("D6DATM2").SetValue(c.fine);
+        g->fdArchivio(isamoo("/usr/diz4/ruanagt", "u", "m"));
+        ASSERT_EQ(g->Save(1), 0);
+        isamcl(g->fdArchivio());
+        int esito = 0;
+        d->AggiornaDichiarante(esito);
+        ASSERT_EQ(d->RecordGenerale()->Field("D6DATM2").Testo(), c.fine);
+        ASSERT_EQ(fnRigaCatalogoRU("17")->nAnnoFine, 2023);
+        ASSERT_EQ(fnRigaCatalogoRU("17")->nAnnoNonCoincidente, 1);
+
+        Elemento1("17", 1);
+        Riga3({"7", 1, "17", "6701", 2024, 100});
+        auto q = Quadro();
+        ASSERT_TRUE(Carry(*q));
+        EXPECT_EQ(V(*Letto(1), "RU1TUIR"), c.atteso);
     }
 }
 
