@@ -67,7 +67,8 @@ void AggiungiImporto(const std::string& nome, int offset) {
 // The rows an element gives, with the cells it already holds.
 void RigheElemento(Record& e, int modello) {
     auto k = fnRigaCatalogoRU(Testo(e, "RU1CODCRED"));
-    if (!k) return;  // a code the catalogue lacks gives no row
+    // A code the catalogue lacks, or keeps in another section, gives no row.
+    if (!k || k->nSezione != 1) return;
     if (!(k->nfSostitutiva || k->nfIRAP || (k->nfImposta && modello != ModelloSP))) return;
     const std::string& codice = k->sCodiceCredito;
     if (PiuTributi(*k)) {

@@ -285,12 +285,15 @@ TEST_F(Griglione, SectionVRowsWriteBackIntoTheQuadroRecord) {
     EXPECT_TRUE(buffer.empty());
 }
 
-TEST_F(Griglione, AnElementOfACodeTheCatalogueLacksGivesNoRow) {
+TEST_F(Griglione, AnElementOfACodeTheCatalogueLacksOrKeepsElsewhereGivesNoRow) {
     Apri760();
     auto e = Elemento("ZZ", 1);
     Metti(*e, {{"RU1UTIIMP", 50}, {"RU1UTIIMPALL", 50}});
     SalvaElemento(*e);
     Credito("62", 2, 20);
+    auto altro = Elemento("99", 3);  // a code of section V stored as a section-I element
+    Metti(*altro, {{"RU1UTIIMPP1", 50}, {"RU1UTIIMPALLP1", 50}});
+    SalvaElemento(*altro);
     auto q = Totali(0, 0, 10, 10);
     Carica(*q);
     ASSERT_EQ(nRigheGriglioneRU, 1);
