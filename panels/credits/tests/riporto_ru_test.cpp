@@ -253,13 +253,7 @@ TEST_F(Riporto, AYearBeyondTheCodesLastCountsWhenTheCompanysPeriodEndsInAnotherY
         SCOPED_TRACE(std::string(c.modello) + c.tipo + " " + c.fine);
         TearDown();
         SetUp();
-        Scrivi("descrittori/ruanagt.x",
-               "DESCRITTORE RUANAGT\nVERSIONE 1.0\n"
-               "ARCHIVIO 0 /usr/diz4/ruanagt 256\n"
-               "INDICE 0 0 ruanagtv0 D6TR:0:1:0 D6COFI:1:16:0\n"
-               "LAYOUT 0 RUANAGT 0 256\n"
-               "CAMPO D6TR 0 0 1 1 0\nCAMPO D6COFI 0 1 16 16 0\n"
-               "CAMPO D6CODICE 1 17 2 4 0\nCAMPO D6TISO 0 19 1 1 0\nCAMPO D6DATM2 6 20 4 8 0\n");
+        Scrivi("descrittori/ruanagt.x", DescrittoreAnagrafica("CAMPO D6DATM2 6 20 4 8 0\n"));
         Dichiarazione* d = Apri760(c.modello, c.tipo);
         auto g = d->RecordGenerale();
         ASSERT_TRUE(g);
