@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/resolver.h"
 #include "clmdi.h"
 #include "frame.h"
 #include "lanciatore.h"
@@ -17,11 +18,10 @@
 bool SimulazioneHaAnagrafico(const std::string& cartella, std::int32_t procedura) {
     const std::string archivio = ArchivioAnagraficoSimulazione(procedura);
     if (archivio.empty() || cartella.empty()) return false;
-    std::string p = cartella;
-    for (char& c : p)
-        if (c == '\\') c = '/';
+    // The folder lies under the data root: the resolver gives the archive's place in it.
+    auto p = suite::RisolviArchivio(cartella + archivio, suite::ModoNome::Semplice);
     std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(p + archivio + ".db"), ec);
+    return p && std::filesystem::is_regular_file(p->string() + ".db", ec);
 }
 
 bool frmMdiDravonWindows::fnRichiediDichiarante(bool bRichiesta) {

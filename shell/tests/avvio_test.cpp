@@ -114,6 +114,33 @@ TEST_F(Avvio, DebugTraAltreParoleAvviaInDebugConIConteggiNelTitolo) {
     EXPECT_TRUE(messaggi_->Mostrati().empty());
 }
 
+TEST_F(Avvio, UnaRadiceDatiDellaDisposizionePrecedenteVieneRifiutataConIlSuoMessaggio) {
+    // A root as the earlier releases laid it: the archives one folder down, under "usr".
+    const auto vecchia = base_ / "vecchia";
+    std::filesystem::create_directories(vecchia / "usr" / "diz4");
+    std::filesystem::create_directories(vecchia / "usr" / "base");
+    std::ofstream(vecchia / ".radice_dati") << "radice dati\n";
+    suite::SalvaImpostazione(suite::RadiceRegistro(), "General", "PathARC", vecchia.string());
+    EXPECT_EQ(Main("DEBUG"), EsitoAvvio::Fine);
+    EXPECT_EQ(frmMdiDravonWindows::Istanza(), nullptr);
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    const auto& m = messaggi_->Mostrati()[0];
+    EXPECT_EQ(m.testo, suite::RifiutoRadiceVecchia(vecchia));
+    EXPECT_NE(m.testo.find("lay_data_root --demo"), std::string::npos) << m.testo;
+    EXPECT_EQ(m.titolo, "Attenzione!");
+    EXPECT_EQ(m.icona, suite::Icona::Critico);
+    // The program did not take it as its data root, nor touched it.
+    EXPECT_TRUE(suite::RadiceDati().empty());
+    EXPECT_FALSE(std::filesystem::exists(vecchia / "diz4"));
+    RilasciaIstanzaUnica();
+
+    // Laid again in the present layout, the same folder starts.
+    std::filesystem::remove_all(vecchia);
+    StendiRadiceDemo();
+    EXPECT_EQ(Main("DEBUG"), EsitoAvvio::Continua);
+    EXPECT_NE(frmMdiDravonWindows::Istanza(), nullptr);
+}
+
 TEST_F(Avvio, RigheCheNonPortanoAllAvvioFinisconoInSilenzio) {
     // "debug" in lower case is read as the launcher handle 0; the others name no record.
     for (const char* riga : {"debug", "", "abc", "0", "-5", "123456789"}) {

@@ -120,14 +120,14 @@ protected:
         Importo(r, 160, importo);
         Aggiungi(11, r);
     }
-    // The family record with a dependent spouse for the whole year.
-    void Coniuge() {
+    // The family record with a dependent spouse for the months given (the whole year unless told).
+    void Coniuge(int mesi = 12) {
         std::string r(2048, ' ');
         ASSERT_EQ(WfnLoadRecordLite("rd4qrn01", 5, r.data(), 2048), 0);
         r[0] = 'F';
         r.replace(1, 16, kCF);
         r[125] = 'C';
-        stint(12, r.data() + 1385);
+        stint(mesi, r.data() + 1385);
         Aggiungi(7, r);
     }
 
