@@ -146,6 +146,8 @@ void frmMdiDravonWindows::CreaControlli() {
     picLogo = new QLabel(BandaLogo);
     picLogo->setObjectName("picLogo");
     BandaLogo->addWidget(picLogo);
+    connect(CoolBar1, &QToolBar::visibilityChanged, BandaLogo,
+            [this] { BandaLogo->setHidden(CoolBar1->isHidden()); });
 
     tmClassKiller = new QTimer(this);
     tmClassKiller->setObjectName("tmClassKiller");

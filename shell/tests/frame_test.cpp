@@ -350,10 +350,8 @@ TEST_F(Frame, IPulsantiCheNonStannoAccantoAlLogoPassanoNelMenuDiTroppoPieno) {
     }
     // The logo comes and goes with the tool band.
     f->m_ClMdi->ClToolbar()->Visibile(false);
-    f->MDIForm_Resize();
     EXPECT_FALSE(f->BandaLogo->isVisible());
     f->m_ClMdi->ClToolbar()->Visibile(true);
-    f->MDIForm_Resize();
     EXPECT_TRUE(f->BandaLogo->isVisible());
 }
 

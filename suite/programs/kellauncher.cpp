@@ -10,7 +10,7 @@
 //
 // SIGTERM and SIGINT sent to the launcher are passed on to the program, which ends by itself;
 // the launcher keeps waiting and ends with the program's status (a Ctrl+C in a terminal reaches
-// both: the program then sees the signal twice, which asks no more than once).
+// both: the program then receives it twice and closes once).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
