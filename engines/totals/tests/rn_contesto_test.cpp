@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engines/expenses/ponte_rn.h"
+#include "engines/totals/aggancio_rn.h"
 #include "ret/motore.h"
 #include "rn_fixture.h"
 #include "services/kelmessaggi.h"
@@ -13,23 +14,8 @@ namespace {
 const char* kTabellaMancante =
     "Attenzione! La tabella IRPEF per l'anno corrente non è presente, si riscontreranno errori nei calcoli.";
 
-std::string g_ricevente(2048, ' ');
-
-void Ingresso(MotoreForm& m) {
-    WfnChiamate(m.Record(), g_ricevente.data(), m.Secondo(), m.Esistente() ? 1 : 0);
-}
-int Registrazione(MotoreForm& m) { return WfnRegistra(m.Record(), m.Secondo()); }
-int Cancellazione(MotoreForm& m) { return WfnCancella(m.Record(), m.Secondo()); }
-
-TabellaHook HookRN() {
-    TabellaHook t;
-    t.SettaAmbiente = WsbSettaAmbienteRd4qrn02;
-    t.Ingresso = Ingresso;
-    t.Registrazione = Registrazione;
-    t.Cancellazione = Cancellazione;
-    t.modoLog = 8;
-    return t;
-}
+// The quadro RN as the form engine drives it: the library's own binding.
+TabellaHook HookRN() { return TabellaHookRN(); }
 
 std::string ChiaveN() {
     std::string k = std::string("A") + RadiceRN::kCF;
