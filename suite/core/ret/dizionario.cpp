@@ -10,6 +10,7 @@
 
 #include "base/cp1252.h"
 #include "base/resolver.h"
+#include "kel32/kel32.h"
 
 #ifndef REDDITI_DATA_DIR
 #define REDDITI_DATA_DIR ""
@@ -170,7 +171,18 @@ void ValoreQuadro(DefinizioneQuadro& q, const std::string& nome, std::string_vie
             auto off = Intero(std::string_view(w).substr(0, dp));
             if (!off || *off < 17 || *off > 65535)
                 Fallisci(riga, "offset del filtro non valido (dal 17 in poi): \"" + w + "\"");
-            q.filtro.push_back({*off, Utf8ToCp1252(w.substr(dp + 1))});
+            const std::string testo = w.substr(dp + 1);
+            // "@" and a number: that number as a 2-byte integer (key parts such as a module
+            // number), laid here once; "@ANNO" and "@MESE" stay words for the return's values.
+            if (testo.size() > 1 && testo[0] == '@' && std::isdigit(static_cast<unsigned char>(testo[1]))) {
+                auto n = Intero(std::string_view(testo).substr(1));
+                if (!n || *n > 32767) Fallisci(riga, "intero del filtro non valido: \"" + w + "\"");
+                std::string due(2, '\0');
+                stint(*n, due.data());
+                q.filtro.push_back({*off, due});
+            } else {
+                q.filtro.push_back({*off, Utf8ToCp1252(testo)});
+            }
         }
     } else if (nome == "MULTIPLO") q.multiplo = Booleano(v, riga, nome);
     else if (nome == "MACRONUMELEMENTI") q.macroNumElementi = s;

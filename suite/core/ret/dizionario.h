@@ -59,7 +59,8 @@
 //     Filtro = 17:1                    fixed bytes that, after "A" + tax code (bytes 0-16), tell
 //                                      the quadro's records in a shared archive: "<offset>:<text>",
 //                                      several separated by blanks; the text "@ANNO" or "@MESE"
-//                                      stands for the return's year or month as a 2-byte integer
+//                                      stands for the return's year or month as a 2-byte integer,
+//                                      "@" and a number (0-32767) for that number as one
 //     Multiplo = N                     the register holds several records (`Mul`)
 //     MacroNumElementi = QUNUQUA       field that numbers the records of a multi-record quadro
 //     UsaStatoPadre, RichiedeDichiarante, CambiaAnno, RiportoSimulazione, CancellaTutto,
