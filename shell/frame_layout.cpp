@@ -24,6 +24,9 @@
 #include "settings/impostazioni.h"
 #include "statusbar.h"
 #include "ui/scelta.h"
+#include "ui/selettore.h"
+#include "azienda.h"
+#include "estinto.h"
 
 namespace {
 
@@ -204,7 +207,7 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         m_oStdToolBar.reset();
     });
     // 9. The shell's semaphore hold on the declarant.
-    Ignora([&] { fnApriLock(false); });
+    Ignora([&] { fnApriLock("", false); });
     // 12. The placement, unless minimised.
     Ignora([&] {
         if (isMinimized()) return;
@@ -221,6 +224,7 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         sbCancellaImpostazione("General", "MenuName", suffisso);
     });
     // 14.
+    ScollegaDichiarazione();
     Dichiarazione = nullptr;
     // 15. The modules still active are told to exit.
     Ignora([&] { fnClassKiller(true); });
@@ -236,4 +240,9 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         if (oGestAccessi) oGestAccessi->FineSessione();
         oGestAccessi.reset();
     });
+    // 19. The declarant dialog (its record lock with it), the selector, the subject dialog; the
+    // chooser's hosts go with the chooser.
+    Ignora([&] { m_frmAzienda.reset(); });
+    Ignora([&] { m_oSelettore.reset(); });
+    Ignora([&] { m_frmEstinto.reset(); });
 }
