@@ -32,8 +32,9 @@ protected:
         if (!finestra_) return QObject::eventFilter(o, e);
         if (e->type() == QEvent::ShowToParent) {
             if (auto* area = finestra_->mdiArea()) {
-                if (!finestra_->isVisible() && finestra_->geometry().isEmpty())
-                    finestra_->setGeometry(area->viewport()->rect());
+                // The first showing takes the whole area; later ones keep what the user made of it.
+                if (!mostrata_) finestra_->setGeometry(area->viewport()->rect());
+                mostrata_ = true;
                 finestra_->show();
                 area->setActiveSubWindow(finestra_);
             }
@@ -46,6 +47,7 @@ protected:
 
 private:
     QPointer<QMdiSubWindow> finestra_;
+    bool mostrata_ = false;
 };
 
 }  // namespace
