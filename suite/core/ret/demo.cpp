@@ -48,8 +48,8 @@ bool PosaNotaETabellaDemo(std::string* errore) {
     n->Field("ANNTR").SetValue("A");
     n->Field("ANNCOFI").SetValue("BNCLRA82C45F205Z");
     n->Field("ANNTIPO").SetValue("1");
-    n->Field("ANNRIGA1").SetValue("Consegnare le ricevute delle spese mediche.");
-    n->Field("ANNRIGA2").SetValue("Richiamare dopo il 15 per la firma.");
+    n->Field("ANNRIGA1").SetValue("Ricevute mediche da consegnare.\r\n");
+    n->Field("ANNRIGA2").SetValue("Firma dopo il 15.");
     if (!Scrivi(*n, "/usr/diz4/annot", errore)) return false;
     auto t = tabdc.Record(0);
     t->Clear();
