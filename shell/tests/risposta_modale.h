@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -17,11 +18,16 @@ public:
     using Azione = std::function<void(QDialog&)>;
     explicit RispostaModale(Azione azione = {}) : azione_(std::move(azione)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            // The same dialog hidden and shown again is a new showing.
-            if (ultimo_ && !ultimo_->isVisible()) ultimo_ = nullptr;
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!d || d == ultimo_ || !d->isVisible()) return;
             ultimo_ = d;
+            // The same dialog ended and shown again is a new showing.
+            if (!seguiti_.contains(d)) {
+                seguiti_.insert(d);
+                QObject::connect(d, &QDialog::finished, &timer_, [this, d] {
+                    if (ultimo_ == d) ultimo_ = nullptr;
+                });
+            }
             titoli.push_back(d->windowTitle().toStdString());
             if (azione_)
                 azione_(*d);
@@ -36,4 +42,5 @@ private:
     Azione azione_;
     QTimer timer_;
     QPointer<QDialog> ultimo_;
+    QSet<QDialog*> seguiti_;
 };
