@@ -12,7 +12,10 @@
 #include "base/tests/processo_figlio.h"
 #include "sessione_fixture.h"
 #include "services/messaggi.h"
+#include "menu/kelmenuctl.h"
+#include "menu/menu.h"
 #include "settings/impostazioni.h"
+#include "ui/outlbar.h"
 
 using namespace prova_sessione;
 namespace fs = std::filesystem;
@@ -132,5 +135,43 @@ TEST_F(Percorso, DallAvvioAlQuadroApertoConIlDichiaranteBloccato) {
     std::ofstream(prosegui) << "1\n";
     EXPECT_EQ(altro.Riga(60), "secondo aperto=1 cf=RSSMRA80A01H501U semafori=1 messaggi=0");
     altro.Attendi();
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+}
+
+// The user's ways to the chooser: the menu item "Dichiarante" > "Scelta Quadri", and the side
+// bar's group "Scelta Quadri".
+TEST_F(Percorso, IlMenuDichiaranteELaBarraLateraleApronoLaScelta) {
+    Avvia();
+    KelMenuCtl* menu = f_->m_oMenuBar->MenuComponent();
+    ASSERT_NE(menu, nullptr);
+    const auto voce = menu->FindItem("Scelta Quadri");
+    ASSERT_GE(voce, 0);
+    {
+        RispostaModale risposta(Scelta("BIANCHI"));
+        menu->Clicca(voce);
+        EXPECT_EQ(risposta.titoli, std::vector<std::string>{"Selezione Dichiarante"});
+    }
+    EXPECT_EQ(CodiceFiscaleAperto(), "BNCLRA82C45F205Z");
+    EXPECT_TRUE(f_->sq->Visibile());
+    const auto chiudi = menu->FindItem("Chiudi dichiarante");
+    ASSERT_GE(chiudi, 0);
+    menu->Clicca(chiudi);
+    EXPECT_EQ(CodiceFiscaleAperto(), "");
+
+    // The side bar (in side-bar mode) has the chooser's group; its header asks for a declarant.
+    f_->bMenuDesk = false;
+    f_->sbMostraMenuLaterale(true);
+    auto* barra = f_->OutLookBar->findChild<suite::ui::KelOutLBar*>();
+    ASSERT_NE(barra, nullptr);
+    auto* gruppo = barra->Groups().Item("b900");
+    ASSERT_NE(gruppo, nullptr);
+    EXPECT_TRUE(gruppo->Visible());
+    {
+        RispostaModale risposta(Scelta("VERDI"));
+        bool annulla = false;
+        MenuDelFrame(*f_).OutLookBar_HeaderClick(*gruppo, annulla);
+        EXPECT_EQ(risposta.titoli.size(), 1u);
+    }
+    EXPECT_EQ(CodiceFiscaleAperto(), "VRDGPP75M10L219I");
     EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
 }
