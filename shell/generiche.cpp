@@ -41,14 +41,6 @@ ClMdi* Contenitore() {
     return f && f->m_ClMdi ? f->m_ClMdi.get() : nullptr;
 }
 
-std::string Parte(const std::string& r, size_t da, size_t n) {
-    if (r.size() <= da) return {};
-    std::string t = r.substr(da, n);
-    const auto a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
 std::string Minuscolo(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -83,6 +75,14 @@ AvvioEsterno& Avvio() {
 
 // ---- declarant display --------------------------------------------------------------------------
 
+std::string CampoRifilato(const std::string& r, std::size_t da, std::size_t n) {
+    if (r.size() <= da) return {};
+    std::string t = r.substr(da, n);
+    const auto a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
 bool fnFinestreModuliAperte() {
     try {
         auto* f = frmMdiDravonWindows::Istanza();
@@ -104,16 +104,16 @@ std::string fnCaptionDichiarante(const std::string& titolo, const std::string& c
     if (chiave != "730_CON") {
         const std::string& cf = c->DichiaranteCorrente().CodiceFiscale();
         if (anag.empty()) return titolo + testoCodice + cf;
-        return titolo + testoCodice + cf + " - " + suite::Cp1252ToUtf8(Parte(anag, OffCognome, LunCognome)) + " " +
-               suite::Cp1252ToUtf8(Parte(anag, OffNome, LunNome)) + " (Dichiarante)";
+        return titolo + testoCodice + cf + " - " + suite::Cp1252ToUtf8(CampoRifilato(anag, OffCognome, LunCognome)) + " " +
+               suite::Cp1252ToUtf8(CampoRifilato(anag, OffNome, LunNome)) + " (Dichiarante)";
     }
     // The spouse of a joint 730 return, read from the unified register; the read's outcome is
     // not examined: a spouse that is not found leaves the name blank.
     const std::string cfConiuge = anag.size() > OffCfConiuge730 ? anag.substr(OffCfConiuge730, 16) : std::string();
     std::string buf(2048, ' ');
     fnLeggiUnicaxKeyW32(-1, cfConiuge.c_str(), "1", "1", buf.data(), 1, buf.size());
-    return titolo + testoCodice + cfConiuge + " - " + suite::Cp1252ToUtf8(Parte(buf, OffCognome, LunCognome)) + " " +
-           suite::Cp1252ToUtf8(Parte(buf, OffNome, LunNome)) + " (Coniuge)";
+    return titolo + testoCodice + cfConiuge + " - " + suite::Cp1252ToUtf8(CampoRifilato(buf, OffCognome, LunCognome)) + " " +
+           suite::Cp1252ToUtf8(CampoRifilato(buf, OffNome, LunNome)) + " (Coniuge)";
 }
 
 std::string fnLeggiNotaDichiarante(std::int32_t procedura) {

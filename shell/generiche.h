@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,9 @@ class QWidget;
 // without a frame they see no declarant.
 
 // ---- declarant display --------------------------------------------------------------------------
+// The `n` characters of a record from offset `da`, blanks around dropped; "" past its end.
+std::string CampoRifilato(const std::string& record, std::size_t da, std::size_t n);
+
 // The frame caption: the title alone when no declarant with a code above 0 is open or a module
 // window is open; otherwise title, " - [code] ", tax code and, when the anagraphic record is not
 // empty, " - " surname and name and " (Dichiarante)". The key "730_CON" shows the spouse of a

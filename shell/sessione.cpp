@@ -30,14 +30,6 @@ namespace {
 constexpr size_t OffCognome = 19, LunCognome = 40;
 constexpr size_t OffNomeCaption = 58, LunNome = 25;
 
-std::string Spoglia(const std::string& r, size_t da, size_t n) {
-    if (r.size() <= da) return {};
-    std::string t = r.substr(da, n);
-    const auto a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
 // The office field that chooses the frame's own dialog ("X"); "" for procedures without one.
 const char* CampoSceltaDialogo(std::int32_t procedura) {
     switch (procedura) {
@@ -246,8 +238,8 @@ void frmMdiDravonWindows::sbAggiornaCaption() {
             const std::string anag = m_ClMdi->AnagProcedura();
             caption = fnDescrizioneModelloSocieta(sTitoloApplicazione) + " - [" +
                       std::to_string(dich->Dichiarante().CodiceAzienda()) + "] " + dich->Dichiarante().CodiceFiscale() +
-                      " - " + suite::Cp1252ToUtf8(Spoglia(anag, OffCognome, LunCognome)) + " " +
-                      suite::Cp1252ToUtf8(Spoglia(anag, OffNomeCaption, LunNome));
+                      " - " + suite::Cp1252ToUtf8(CampoRifilato(anag, OffCognome, LunCognome)) + " " +
+                      suite::Cp1252ToUtf8(CampoRifilato(anag, OffNomeCaption, LunNome));
         }
     }
     // 3.

@@ -27,15 +27,7 @@ protected:
 
 TEST_F(DialogoAzienda, SenzaPersonalizzazioneDelloStudioNonSiMostra) {
     // The office record of the income returns removed.
-    {
-        Pds set;
-        ASSERT_TRUE(set.Load("rd4stu01"));
-        ASSERT_GE(set.ApriArchivio(0), 0);
-        auto r = set.Record(0);
-        r->Clear();
-        r->Field("STKEY").SetValue("redd");
-        ASSERT_EQ(r->Delete(), 0);
-    }
+    EliminaRecord("rd4stu01", {{"STKEY", "redd"}});
     RispostaModale risposta;
     dialogo_->MyShow();
     EXPECT_TRUE(risposta.titoli.empty());
@@ -136,18 +128,7 @@ TEST_F(DialogoAzienda, IlBloccoRifiutaUnDichiaranteTenutoAltroveOMancante) {
 
 TEST_F(DialogoAzienda, UnaRigaColCodiceZeroRiproponeIlDialogo) {
     // A declarant of the archive whose record holds the code 0.
-    {
-        Pds set;
-        ASSERT_TRUE(set.Load("rd4anag4"));
-        ASSERT_GE(set.ApriArchivio(0), 0);
-        auto r = set.Record(0);
-        r->Clear();
-        r->Field("D4TR").SetValue("A");
-        r->Field("D4COFI").SetValue("ZZZZZZ00Z00Z000Z");
-        r->Field("D4CODICE").SetValue(0);
-        r->Field("D4COGNOME").SetValue("ZETA");
-        ASSERT_EQ(r->Save(1), 0);
-    }
+    ScriviRecord("rd4anag4", {{"D4TR", "A"}, {"D4COFI", "ZZZZZZ00Z00Z000Z"}, {"D4CODICE", "0"}, {"D4COGNOME", "ZETA"}});
     int mostrato = 0;
     RispostaModale risposta([&](QDialog& d) {
         auto* a = qobject_cast<frmAzienda*>(&d);

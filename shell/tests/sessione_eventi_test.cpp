@@ -69,15 +69,7 @@ TEST_F(EventiSessione, IlCollegamentoF24RiguardaSoloIlDichiarante) {
 }
 
 TEST_F(EventiSessione, LaDelegaSenzaAnnoDelloStudioNonApreNulla) {
-    {
-        Pds set;
-        ASSERT_TRUE(set.Load("redstudi"));
-        ASSERT_GE(set.ApriArchivio(0), 0);
-        auto r = set.Record(4);
-        r->Clear();
-        r->Field("STKEY").SetValue("dele");
-        ASSERT_EQ(r->Delete(), 0);
-    }
+    EliminaRecord("redstudi", {{"STKEY", "dele"}}, 4);
     f_->Dichiarazione->PreparaAvvio();
     f_->sbApriDelegaIva();
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Personalizzazione procedura Delega non compilato."});

@@ -48,6 +48,25 @@ inline void Fotografa(QWidget& w, const char* nome) {
     ASSERT_TRUE(w.grab().save(QStringLiteral(REDDITI_ARTEFATTI "/") + QString::fromUtf8(nome)));
 }
 
+// Writes (replaces) or removes a record of the data root through its descriptor: the fields
+// given, the rest cleared.
+using CampiRecord = std::initializer_list<std::pair<const char*, std::string>>;
+inline void ScriviRecord(const char* descrittore, CampiRecord campi, int layout = 0, bool elimina = false) {
+    Pds set;
+    ASSERT_TRUE(set.Load(descrittore)) << set.UltimoErrore();
+    ASSERT_GE(set.ApriArchivio(0), 0);
+    auto r = set.Record(layout);
+    r->Clear();
+    for (const auto& [nome, valore] : campi) ASSERT_TRUE(r->Field(nome).SetValue(valore)) << nome;
+    if (elimina)
+        ASSERT_EQ(r->Delete(), 0) << r->Iserrno();
+    else
+        ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
+}
+inline void EliminaRecord(const char* descrittore, CampiRecord chiave, int layout = 0) {
+    ScriviRecord(descrittore, chiave, layout, true);
+}
+
 class Sessione : public AmbienteShell {
 protected:
     void SetUp() override {

@@ -23,14 +23,7 @@ constexpr const char* kPatchFallite =
     "un'altro terminale.\r\nE'necessario riavviare la procedura.";
 
 void AnnoTabellaDebitiCrediti(int anno) {
-    Pds set;
-    ASSERT_TRUE(set.Load("redtabdc"));
-    ASSERT_GE(set.ApriArchivio(0), 0);
-    auto r = set.Record(0);
-    r->Clear();
-    r->Field("DEBCRE2_TIPO").SetValue("D");
-    r->Field("DEBCRE2_ANNO").SetValue(anno);
-    ASSERT_EQ(r->Save(1), 0);
+    ScriviRecord("redtabdc", {{"DEBCRE2_TIPO", "D"}, {"DEBCRE2_ANNO", std::to_string(anno)}});
 }
 
 }  // namespace

@@ -19,17 +19,6 @@ constexpr const char* kBianchi = "BNCLRA82C45F205Z";  // code 8
 constexpr const char* kVerdi = "VRDGPP75M10L219I";    // code 3
 constexpr const char* kGalli = "GLLLCU90E15D612E";    // code 15
 
-// Writes a record of the demo root through its descriptor: the fields given, the rest cleared.
-void Scrivi(const char* descrittore, std::initializer_list<std::pair<const char*, std::string>> campi) {
-    Pds set;
-    ASSERT_TRUE(set.Load(descrittore)) << set.UltimoErrore();
-    ASSERT_GE(set.ApriArchivio(0), 0);
-    auto r = set.Record(0);
-    r->Clear();
-    for (const auto& [nome, valore] : campi) ASSERT_TRUE(r->Field(nome).SetValue(valore)) << nome;
-    ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
-}
-
 }  // namespace
 
 class SessioneDichiarante : public Sessione {
@@ -161,14 +150,14 @@ TEST_F(SessioneDichiarante, IlSuccessivoBloccatoAltroveLasciaApertoEBloccatoIlCo
 }
 
 TEST_F(SessioneDichiarante, LaNotaUnisceLeRigheELIndicatoreSegueIlDichiarante) {
-    Scrivi("rd4gnote", {{"ANNTR", "A"}, {"ANNCOFI", kRossi}, {"ANNTIPO", "1"}, {"ANNRIGA1", "abc\r\n"},
+    ScriviRecord("rd4gnote", {{"ANNTR", "A"}, {"ANNCOFI", kRossi}, {"ANNTIPO", "1"}, {"ANNRIGA1", "abc\r\n"},
                         {"ANNRIGA2", "def"}});
     Avvia();
     ASSERT_TRUE(ApriDirettamente(kRossi));
     EXPECT_EQ(fnLeggiNotaDichiarante(4), "abc def");
     EXPECT_TRUE(PannelloNote()->isVisibleTo(f_));
     // A note longer than 70 characters is cut.
-    Scrivi("rd4gnote", {{"ANNTR", "A"}, {"ANNCOFI", kRossi}, {"ANNTIPO", "1"}, {"ANNRIGA1", std::string(60, 'x')},
+    ScriviRecord("rd4gnote", {{"ANNTR", "A"}, {"ANNCOFI", kRossi}, {"ANNTIPO", "1"}, {"ANNRIGA1", std::string(60, 'x')},
                         {"ANNRIGA2", std::string(30, 'y')}});
     EXPECT_EQ(fnLeggiNotaDichiarante(4), std::string(60, 'x') + std::string(10, 'y'));
     // Procedures without a notes archive have no note.
@@ -187,7 +176,7 @@ TEST_F(SessioneDichiarante, LaNotaUnisceLeRigheELIndicatoreSegueIlDichiarante) {
 
 TEST_F(SessioneDichiarante, UnCognomeDiQuarantaCaratteriRipeteLUltimoNelNome) {
     // The caption takes the name from position 59, one before its field.
-    Scrivi("rd4anag4", {{"D4TR", "A"}, {"D4COFI", kVerdi}, {"D4CODICE", "3"},
+    ScriviRecord("rd4anag4", {{"D4TR", "A"}, {"D4COFI", kVerdi}, {"D4CODICE", "3"},
                         {"D4COGNOME", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN"},
                         {"D4NOME", "GIUSEPPEMARIAFRANCESCOLUI"}});
     Avvia();
