@@ -6,7 +6,10 @@
 #include <fstream>
 
 #include "base/resolver.h"
+#include "estinto.h"
 #include "generiche.h"
+#include "settings/impostazioni.h"
+#include "statusbar.h"
 #include "sessione_fixture.h"
 #include "services/servizisuite.h"
 
@@ -108,6 +111,57 @@ TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
     Attendi();
     EXPECT_EQ(lanciati_, std::vector<std::string>{"740_RN"});
     EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+}
+
+TEST_F(LancioQuadri, InModalitaInternaIlQuadroApertoERegistratoEIlPannelloChiusaLoSegue) {
+    PosaArchiviLettiDaRN();
+    Apri();
+    suite::AmbienteImposta("KEL", "KELPROVA");
+    f_->sq->StatoChiusa("X");
+    auto attivo = [] { return suite::LeggiImpostazione("KelDeactivator", "General", "QuadroAttivo", "?"); };
+    ASSERT_TRUE(f_->sq->LanciaQuadro("740_RN"));
+    EXPECT_EQ(attivo(), "740_RN");
+    EXPECT_TRUE(f_->m_ClMdi->ClStatusBar()->Pannello(5)->isVisibleTo(f_));
+    // The quadro needs the declarant: the substitute subject dialog was asked (and asked nothing).
+    ASSERT_NE(f_->m_frmEstinto, nullptr);
+    EXPECT_FALSE(f_->m_frmEstinto->Annullato);
+    ASSERT_TRUE(FinestraForm()->ChiudiQuadro());
+    Attendi();
+    EXPECT_EQ(attivo(), "");
+    EXPECT_FALSE(f_->m_ClMdi->ClStatusBar()->Pannello(5)->isVisibleTo(f_));
+    suite::AmbienteCancella("KEL");
+}
+
+TEST_F(LancioQuadri, InSimulazioneSiOffreIlRiportoDalQuadroDellaDichiarazione) {
+    Apri();
+    // RP carries over into a simulation; compiled in the return proper, not in the simulation.
+    DescrittoreQuadro* rp = f_->Dichiarazione->Quadro("740_RP");
+    rp->Stato().Compilato(false);
+    rp->Stato().CompilatoOriginale(true);
+    f_->Dichiarazione->QuadroAttivo("740_RP");
+    WfnSetLivelloSimulazione(1);
+    messaggi_->Accoda(suite::vbYes);
+    Variante parametri = Variante::Mancante();
+    bool cancel = false;
+    f_->SQ_BeforeQuadroLanciato("FormMotore.740_RP", 0, parametri, "740_RP", cancel);
+    WfnSetLivelloSimulazione(0);
+    EXPECT_FALSE(cancel);
+    EXPECT_TRUE(f_->bLancioQuadroInCorso);
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Si desidera effettuare il riporto dei dati dalla dichiarazione 2023 ?"});
+    EXPECT_EQ(adeg740::Stato().simulazioni, (std::vector<std::pair<std::string, std::string>>{{kRossi, "740_RP"}}));
+    EXPECT_EQ(suite::AmbienteLeggi("ADETEFA").value_or("?"), "");
+    EXPECT_FALSE(f_->Dichiarazione->InElaborazione());
+    // Answered No: nothing is carried, the launch goes on all the same.
+    adeg740::Stato().simulazioni.clear();
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbNo);
+    WfnSetLivelloSimulazione(1);
+    f_->SQ_BeforeQuadroLanciato("FormMotore.740_RP", 0, parametri, "740_RP", cancel);
+    WfnSetLivelloSimulazione(0);
+    EXPECT_FALSE(cancel);
+    EXPECT_TRUE(adeg740::Stato().simulazioni.empty());
+    f_->SQ_AfterQuadroLanciato("FormMotore.740_RP", 0, parametri, "740_RP", true);
+    EXPECT_FALSE(f_->bLancioQuadroInCorso);
 }
 
 class ControlliIngresso : public Sessione {};
