@@ -23,13 +23,21 @@ namespace {
 // the chooser itself, and the window around it follows.
 class FinestraScelta : public QObject {
 public:
-    FinestraScelta(suite::ui::SceltaQuadri* scelta, QMdiSubWindow* finestra) : QObject(scelta), finestra_(finestra) {
+    FinestraScelta(suite::ui::SceltaQuadri* scelta, QMdiSubWindow* finestra)
+        : QObject(scelta), scelta_(scelta), finestra_(finestra) {
         scelta->installEventFilter(this);
+        finestra->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!finestra_) return QObject::eventFilter(o, e);
+        if (o == finestra_) {
+            // The user closed the chooser's window: the chooser counts as hidden, so that its
+            // next Mostra shows the window again.
+            if (e->type() == QEvent::Hide && scelta_ && !scelta_->isHidden()) scelta_->hide();
+            return QObject::eventFilter(o, e);
+        }
         if (e->type() == QEvent::ShowToParent) {
             if (auto* area = finestra_->mdiArea()) {
                 // The first showing takes the whole area; later ones keep what the user made of it.
@@ -46,6 +54,7 @@ protected:
     }
 
 private:
+    QPointer<suite::ui::SceltaQuadri> scelta_;
     QPointer<QMdiSubWindow> finestra_;
     bool mostrata_ = false;
 };

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 
+#include <fstream>
+
 #include "base/resolver.h"
+#include "isam/isam.h"
 #include "sessione_fixture.h"
 #include "settings/impostazioni.h"
 #include "ui/host.h"
@@ -86,4 +89,49 @@ TEST_F(Sessione760, SenzaIlMarcatoreDelRilascioSiApronoSoloRARBEDRP) {
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"In questo rilascio è possibile solo compilare i quadri RA, RB e DRP."});
     EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Attenzione!!");
     EXPECT_EQ(HostAperto(), nullptr);
+}
+
+namespace {
+// A debt and credit table of the company return ("\red6\tabdc", and "\red6\tabdcB" for the
+// non-commercial bodies) with its general record of that year.
+void TabellaDebitiCrediti760(const char* archivio, int anno) {
+    Pds set;
+    ASSERT_TRUE(set.Load("redtabdc"));
+    auto file = *suite::RisolviArchivio(archivio, suite::ModoNome::Semplice);
+    if (!std::filesystem::exists(file.string() + ".db"))
+        ASSERT_EQ(isam::Crea(file, Pds::DefinizioneDa(set.Descrizione(), 0)), 0);
+    FileIsam f;
+    ASSERT_TRUE(f.Open(archivio, 3, 1));
+    auto r = set.Record(0);
+    r->Attach(f);
+    r->Clear();
+    r->Field("DEBCRE2_TIPO").SetValue("D");
+    r->Field("DEBCRE2_ANNO").SetValue(anno);
+    ASSERT_EQ(r->Save(1), 0);
+}
+}  // namespace
+
+TEST_F(Sessione760, LaTabellaDebitiCreditiDelleSocietaEQuellaDegliEnti) {
+    const std::string avviso = "La tabella \"Priorità Debiti/Crediti\" non è aggiornata, contattare l'assistenza.";
+    Avvia();
+    messaggi_->Pulisci();
+    // Without tables: nothing to say.
+    EXPECT_FALSE(f_->fnTabellaDebCreNonAggiornata(""));
+    // The companies' table of another year: one warning for the empty key and for a company
+    // quadro; a quadro of the non-commercial bodies does not read it.
+    TabellaDebitiCrediti760("\\red6\\tabdc", 2022);
+    EXPECT_TRUE(f_->fnTabellaDebCreNonAggiornata(""));
+    EXPECT_TRUE(f_->fnTabellaDebCreNonAggiornata("760_OP"));
+    EXPECT_EQ(messaggi_->Testi(), (std::vector<std::string>{avviso, avviso}));
+    messaggi_->Pulisci();
+    EXPECT_FALSE(f_->fnTabellaDebCreNonAggiornata("760B_OP"));
+    // The bodies' table is read once their release's marker ("RD6BIS23") is there.
+    TabellaDebitiCrediti760("\\red6\\tabdc", rilascio::AnnoDichiarazione);
+    TabellaDebitiCrediti760("\\red6\\tabdcB", 2022);
+    EXPECT_FALSE(f_->fnTabellaDebCreNonAggiornata("760B_OP"));
+    std::ofstream(radice_ / "red6" / "rd6bis23") << "1\n";
+    EXPECT_TRUE(f_->fnTabellaDebCreNonAggiornata("760B_OP"));
+    EXPECT_TRUE(f_->fnTabellaDebCreNonAggiornata(""));
+    EXPECT_FALSE(f_->fnTabellaDebCreNonAggiornata("760_OP"));
+    EXPECT_EQ(messaggi_->Testi(), (std::vector<std::string>{avviso, avviso}));
 }

@@ -34,6 +34,20 @@ TEST_F(EventiSessione, LaSceltaHaLAnnoDelPercorsoELaSuaPreparazione) {
     EXPECT_EQ(f_->sq->Bottone(0)->text().toStdString(), "Chiudi Dichiarazione");
 }
 
+TEST_F(EventiSessione, LaSceltaChiusaDallUtenteSiRiapre) {
+    Variante nessuno = Variante::Mancante();
+    ASSERT_TRUE(f_->RunModule("REDD", "SceltaQuadri", 0, nessuno));
+    ASSERT_TRUE(f_->sq->Visibile());
+    auto* finestra = qobject_cast<QMdiSubWindow*>(f_->sq->parentWidget());
+    ASSERT_NE(finestra, nullptr);
+    finestra->close();
+    Attendi();
+    EXPECT_FALSE(f_->sq->Visibile());
+    ASSERT_TRUE(f_->RunModule("REDD", "SceltaQuadri", 0, nessuno));
+    EXPECT_TRUE(f_->sq->Visibile());
+    EXPECT_TRUE(finestra->isVisible());
+}
+
 TEST_F(EventiSessione, IlFlagAperturaSaltaUnSoloAggiornamento) {
     // The refresh of the chooser runs the function bar and the chooser's own refresh; the one
     // raised by an opening is skipped once.
