@@ -223,9 +223,10 @@ public:
     // The closing tail of "ChiudiDichiarante" and "ChiudiDichiaranteIncondizionato".
     void sbCodaChiusura();
     void sbPrimoGruppoBarraLaterale();
-    // Routines of the session, print and dispatcher parts that the launcher calls; until those
-    // parts are written they record their call in RegistroChiamate ("sbEseguiComando Help",
-    // "fnStampaTrasparenza 77", ...) and do nothing more.
+    // Routines of the print, turnover, simulation and dispatcher parts that the launcher and the
+    // session call; until those parts are written they record their call in RegistroChiamate
+    // ("sbEseguiComando Help", "fnStampaTrasparenza 77", ...) and do nothing more (the
+    // dispatcher's "MoveNext", "MovePrev", "MoveFirst", "MoveLast" already navigate).
     void sbAggiornaFatturatoContabilita(bool bTutti);
     bool fnStampaTrasparenza(long hWndChiamante);
     bool fnStampaTrust(long hWndChiamante);

@@ -7,6 +7,7 @@
 
 #include "base/resolver.h"
 #include "estinto.h"
+#include "menu/cltoolbar.h"
 #include "generiche.h"
 #include "settings/impostazioni.h"
 #include "statusbar.h"
@@ -253,4 +254,40 @@ TEST_F(ControlliIngresso, LaCopiaConfermataNonAvvisa) {
     Avvia();
     EXPECT_TRUE(messaggi_->Mostrati().empty());
     EXPECT_FALSE(f_->Scaricato());
+}
+
+TEST_F(ControlliIngresso, PrimaDellaSceltaGliArchiviNonAdeguatiLaRifiutano) {
+    Avvia();
+    struct Caso {
+        const char* nome;
+        std::function<void(suite::StatoServiziSuite&)> imposta;
+        std::vector<std::string> testi;
+    } casi[] = {
+        {"modulo base", [](auto& s) { s.adeguamentoBase = 1; },
+         {"Eseguire l'adeguamento di Modulo Base dai lavori di servizio."}},
+        // The suite's own checks speak for themselves: no message of the frame.
+        {"archivi 740", [](auto& s) { s.adeguamentoU740 = 1; }, {}},
+        {"studio illeggibile", [](auto& s) { s.studioLeggibile = false; }, {}},
+    };
+    for (const auto& c : casi) {
+        suite::AzzeraStatoServizi();
+        c.imposta(suite::StatoServizi());
+        messaggi_->Pulisci();
+        ScegliDichiarante("ROSSI");
+        EXPECT_TRUE(finestre_.empty()) << c.nome;
+        EXPECT_EQ(CodiceFiscaleAperto(), "") << c.nome;
+        EXPECT_EQ(messaggi_->Testi(), c.testi) << c.nome;
+        EXPECT_EQ(f_->m_ClToolbar->Pulsante("AttivaNuovoMenu")->isEnabled(), true) << c.nome;
+    }
+    // "CambiaDichiarante" opens the choice without the checks.
+    messaggi_->Pulisci();
+    {
+        RispostaModale risposta(Scelta("ROSSI"));
+        Variante nessuno = Variante::Mancante();
+        f_->RunModule("REDD", "CambiaDichiarante", 0, nessuno);
+        EXPECT_EQ(risposta.titoli.size(), 1u);
+    }
+    EXPECT_EQ(CodiceFiscaleAperto(), kRossi);
+    EXPECT_FALSE(f_->m_ClToolbar->Pulsante("AttivaNuovoMenu")->isEnabled());
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
 }
