@@ -1,9 +1,11 @@
 #include "azienda.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -310,8 +312,12 @@ void frmAzienda::showEvent(QShowEvent* e) {
 
 void frmAzienda::CmdCerca_Click() {
     if (!Fratab1->isEnabled() || !ricerca_) return;
-    ricerca_->setFocus();
-    ricerca_->Cerca();
+    // The search list searches on the Enter key of its search text.
+    auto* testo = ricerca_->findChild<QLineEdit*>();
+    if (!testo) return;
+    testo->setFocus();
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(testo, &invio);
 }
 
 void frmAzienda::cmdOK_Click() {

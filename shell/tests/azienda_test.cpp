@@ -2,6 +2,7 @@
 // keys, and the record lock it takes.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -41,11 +42,12 @@ TEST_F(DialogoAzienda, OKSoloSuUnaRigaEInvioCercaNellaRicerca) {
     RispostaModale risposta([&](QDialog&) {
         okPrima = dialogo_->cmdOK->isEnabled();
         cercaPrima = dialogo_->CmdCerca->isEnabled();
-        // Enter in the search text searches; the first row is selected.
+        // Cerca searches what is typed, by the key chosen; the first row is selected.
         auto* testo = dialogo_->MioMReq1()->findChild<QLineEdit*>();
+        auto* chiave = dialogo_->MioMReq1()->findChild<QComboBox*>();
+        chiave->setCurrentIndex(1);  // "Ragione sociale"
         testo->setText(QStringLiteral("ROSSI"));
-        dialogo_->MioMReq1()->Cerca(1, QStringLiteral("ROSSI"));
-        dialogo_->MioMReq1()->SelezionaRiga(0);
+        dialogo_->CmdCerca->click();
         okDopo = dialogo_->cmdOK->isEnabled();
         cercaDopo = dialogo_->CmdCerca->isEnabled();
         defaultDopo = dialogo_->cmdOK->isDefault();
