@@ -161,6 +161,13 @@ void frmMdiDravonWindows::MDIForm_Unload() {
     Ignora([&] {
         if (m_frmDeskMenu) m_frmDeskMenu->deleteLater();
         m_frmDeskMenu = nullptr;
+        // The chooser's window stays until the frame goes; it no longer reaches the return
+        // object (which goes with the container) nor the hosts.
+        if (sq) {
+            sq->ImpostaDichiarazione(nullptr);
+            sq->ImpostaOspite(nullptr);
+            sq->hide();
+        }
         sq = nullptr;
     });
     // 2.
