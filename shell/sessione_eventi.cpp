@@ -31,31 +31,35 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (!finestra_) return QObject::eventFilter(o, e);
-        if (o == finestra_) {
+        // The window may be going (its events then come from a plain widget): it is reached only
+        // through a checked cast.
+        auto* finestra = qobject_cast<QMdiSubWindow*>(finestra_.data());
+        if (!finestra) return QObject::eventFilter(o, e);
+        if (o == finestra) {
             // The user closed the chooser's window: the chooser counts as hidden, so that its
             // next Mostra shows the window again.
-            if (e->type() == QEvent::Hide && scelta_ && !scelta_->isHidden()) scelta_->hide();
+            auto* scelta = qobject_cast<suite::ui::SceltaQuadri*>(scelta_.data());
+            if (e->type() == QEvent::Hide && scelta && !scelta->isHidden()) scelta->hide();
             return QObject::eventFilter(o, e);
         }
         if (e->type() == QEvent::ShowToParent) {
-            if (auto* area = finestra_->mdiArea()) {
+            if (auto* area = finestra->mdiArea()) {
                 // The first showing takes the whole area; later ones keep what the user made of it.
-                if (!mostrata_) finestra_->setGeometry(area->viewport()->rect());
+                if (!mostrata_) finestra->setGeometry(area->viewport()->rect());
                 mostrata_ = true;
-                finestra_->show();
-                area->setActiveSubWindow(finestra_);
+                finestra->show();
+                area->setActiveSubWindow(finestra);
             }
-            finestra_->raise();
+            finestra->raise();
         } else if (e->type() == QEvent::HideToParent) {
-            finestra_->hide();
+            finestra->hide();
         }
         return QObject::eventFilter(o, e);
     }
 
 private:
-    QPointer<suite::ui::SceltaQuadri> scelta_;
-    QPointer<QMdiSubWindow> finestra_;
+    QPointer<QObject> scelta_;
+    QPointer<QWidget> finestra_;
     bool mostrata_ = false;
 };
 
