@@ -12,6 +12,7 @@ CAMPO CR1IMP0035 0 Credito d'imposta spettante
 CAMPO QCRPRIMACF24 0 Credito utilizzato in F24
 CAMPO CR1IMP0049 13041 Altri crediti
 PAGINA Crediti dalla precedente dichiarazione
+TESTO Rigo CR30
 CAMPO CR1IMP0092 0 Residuo precedente dichiarazione
 CAMPO CR1IMP0099 13051 Credito
 CAMPO CR1IMP0106 13051 Credito maturato
@@ -19,6 +20,7 @@ CAMPO QCR10DICUI1 13041 Di cui compensato in F24
 CAMPO CR1IMP0199 13041 Di cui utilizzato
 CAMPO CR1IMP0113 13042 Totale utilizzato
 CAMPO CR1IMP0120 13042 Residuo
+TESTO Altro credito residuo
 CAMPO CR1IMP0135 0 Residuo precedente dichiarazione
 CAMPO CR1IMP0142 13051 Credito
 CAMPO CR1IMP0149 13051 Credito maturato
