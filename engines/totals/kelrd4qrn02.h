@@ -1,7 +1,9 @@
 #pragma once
 // The total-income library KelRd4qrn02W32: quadro RN of the individual return (total income,
-// IRPEF by brackets, detractions, net tax) for the form engine and for the other computation
-// libraries. The exports keep their names (extern "C") so that they can be looked up by name.
+// IRPEF by brackets, detractions, credits, balance, integrative treatment, advances, the ZFU
+// re-determination) for the form engine and for the other computation libraries, and the hooks
+// of the credits quadro CR. The exports keep their names (extern "C") so that they can be looked
+// up by name.
 //
 // Buffers:
 //   the RN work buffer (first pair) is rn::LunghezzaBufferRN bytes: record 'N' (0-2047), record

@@ -2,7 +2,6 @@
 // return, quadro RP marked for recomputation when the RN figures it carries changed, the F24
 // delegation of the instalment plan ("740-RATE") withdrawn when an amount that feeds it changed.
 // Beside them, the previous year's RN figures the opening of quadro RN reads.
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
-#include "services/kelmessaggi.h"
 #include "services/servizirn.h"
 #include "services/servizisuite.h"
 
@@ -37,14 +35,6 @@ bool UnoDiverso(const char* a, const char* b, const int (&off)[N]) {
     for (int o : off)
         if (Diverso(a, b, o)) return true;
     return false;
-}
-
-int ApriArchivio(const char* nome) {
-    char testo[300];
-    std::snprintf(testo, sizeof testo, "Errore in fase di apertura dell'archivio \"%s\"", nome);
-    int h = isamoo(nome, "r", "m");
-    if (h < 0) errdisp(99, testo);
-    return h;
 }
 
 std::string Nome(const char* cartella, const char* archivio) { return std::string(cartella) + "/" + archivio; }
@@ -81,7 +71,7 @@ void sbAggiornaFlagDelegheRN(char* record, const char* confronto, int flag) {
 }
 
 void sbDisattivaDelegaRate(const char* record) {
-    int h = ApriArchivio(kArchivioRate);
+    int h = fnApriArchivio(kArchivioRate);
     if (h < 0) return;
     std::vector<char> r(LunghezzaRecord, ' ');
     r[0] = 'A';

@@ -151,6 +151,10 @@ void InstallaStatoSecondoPassaggio();
 // The registry record of the declarant (G n), null without a procedure structure.
 const char* RegistroDichiarante();
 
+// Opens an archive for reading; on failure shows "Errore in fase di apertura dell'archivio ..."
+// and answers the negative handle.
+int fnApriArchivio(const char* nome);
+
 // The key of an RN record: type 'A', the declarant's tax code, the return's integer, the code.
 void ChiaveRN(char* record, char codice);
 // Handle of the form's archive n (lpPds slot 693 + n); -1 when there is no environment.

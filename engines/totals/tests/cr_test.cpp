@@ -19,7 +19,6 @@ protected:
         EXPECT_TRUE(ok) << m_.Errore();
         return ok;
     }
-    static void Metti(char* r, int off, const char* v) { ASSERT_EQ(cfstore(v, r, off, 7, 5, 13, 2), 0) << off; }
     // An archive of last year (or of another year's folder) with one index.
     static int Crea(const char* nome, std::vector<SegmentoChiave> chiave) {
         auto p = suite::RisolviArchivio(nome);
@@ -39,20 +38,20 @@ protected:
     void AnnoPrecedente() {
         int hc = Crea("/usr/red422/qfc", {{0, 1, 0}, {1, 16, 0}, {17, 1, 0}, {18, 2, 1}, {20, 2, 1}});
         std::string c = ChiaveCR('2') + std::string(2048 - 22, ' ');
-        Metti(c.data(), 120, "100");
-        Metti(c.data(), 163, "200");
-        Metti(c.data(), 346, "300");
+        Importo(c.data(), 120, "100");
+        Importo(c.data(), 163, "200");
+        Importo(c.data(), 346, "300");
         EXPECT_EQ(isamwa(hc, c.data()), 0);
         isamcl(hc);
         int hn = Crea("/usr/red422/qn", {{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 1, 0}});
         std::string n = RecordRN('N'), uno = RecordRN('1');
-        Metti(n.data(), 1578, "11");
-        Metti(n.data(), 1761, "22");
-        Metti(n.data(), 638, "33");
-        Metti(n.data(), 1571, "66");
-        Metti(uno.data(), 217, "44");
-        Metti(uno.data(), 224, "55");
-        Metti(uno.data(), 301, "77");
+        Importo(n.data(), 1578, "11");
+        Importo(n.data(), 1761, "22");
+        Importo(n.data(), 638, "33");
+        Importo(n.data(), 1571, "66");
+        Importo(uno.data(), 217, "44");
+        Importo(uno.data(), 224, "55");
+        Importo(uno.data(), 301, "77");
         EXPECT_EQ(isamwa(hn, n.data()), 0);
         EXPECT_EQ(isamwa(hn, uno.data()), 0);
         isamcl(hn);
@@ -83,14 +82,14 @@ TEST_F(QuadroCR, ANewCR1TakesLastYearsAmountsInBothGroupsAnExistingOneOnlyTheRef
         EXPECT_EQ(Testo(r, c.modificabile), c.valore) << c.modificabile;
     }
     // The user changes an editable amount and saves; at the next entry only the references move.
-    Metti(m_.Record(), 99, "5");
-    Metti(m_.Record(), 28, "6");
+    Importo(m_.Record(), 99, "5");
+    Importo(m_.Record(), 28, "6");
     ASSERT_EQ(m_.Registra(), EsitoRegistrazione::Salvato);
     m_.Chiudi();
     int h = RED_isamoo("/usr/red422/qfc", "u", "m");
     std::string c = ChiaveCR('2') + std::string(2048 - 22, ' ');
     ASSERT_EQ(isamrk(h, c.data(), 0), 0);
-    Metti(c.data(), 120, "101");
+    Importo(c.data(), 120, "101");
     ASSERT_EQ(isamrw(h, c.data()), 0);
     isamcl(h);
     ASSERT_TRUE(Apri("740_CR1", '2'));
@@ -114,8 +113,8 @@ TEST_F(QuadroCR, LastYearsRNAmountsFollowTheMarkOfItsReturn) {
     for (const char* nome : {"/usr/diz421/qn", "/usr/diz422/qn"}) {
         int h = Crea(nome, {{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 1, 0}});
         std::string n = RecordRN('N'), uno = RecordRN('1');
-        Metti(n.data(), 1571, nome[10] == '1' ? "88" : "0");
-        Metti(uno.data(), 301, nome[10] == '2' ? "99" : "0");
+        Importo(n.data(), 1571, nome[10] == '1' ? "88" : "0");
+        Importo(uno.data(), 301, nome[10] == '2' ? "99" : "0");
         EXPECT_EQ(isamwa(h, n.data()), 0);
         EXPECT_EQ(isamwa(h, uno.data()), 0);
         isamcl(h);
@@ -128,21 +127,21 @@ TEST_F(QuadroCR, LastYearsRNAmountsFollowTheMarkOfItsReturn) {
 TEST_F(QuadroCR, RowTotalsOnlyWhenComputedAndNeverNegative) {
     ASSERT_TRUE(Apri("740_CR1", '2'));
     char* r = m_.Record();
-    Metti(r, 99, "100");
-    Metti(r, 106, "0");
-    Metti(r, 192, "100");
-    Metti(r, 199, "50");
+    Importo(r, 99, "100");
+    Importo(r, 106, "0");
+    Importo(r, 192, "100");
+    Importo(r, 199, "50");
     r[26] = 'S';
     EXPECT_EQ(m_.DopoCampo(192, 13041), 0);
     EXPECT_EQ(Testo(r, 113), "0.00");
     r[26] = 'N';
     for (int caso : {13010, 13041, 13042, 13051}) {
-        Metti(r, 113, "0");
+        Importo(r, 113, "0");
         EXPECT_EQ(m_.DopoCampo(192, caso), 0);
         EXPECT_EQ(Testo(r, 113), "150.00") << caso;
         EXPECT_EQ(Testo(r, 120), "0.00") << caso;
     }
-    Metti(r, 106, "70");
+    Importo(r, 106, "70");
     m_.DopoCampo(106, 13051);
     EXPECT_EQ(Testo(r, 120), "20.00");
 }
@@ -190,8 +189,8 @@ TEST_F(QuadroCR, FieldSkipsByKindAndCode) {
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.codice) + " " + std::to_string(c.caso));
         stint(c.codice, r + 27);
-        Metti(r, 37, c.a37);
-        Metti(r, 58, c.a58);
+        Importo(r, 37, c.a37);
+        Importo(r, 58, c.a58);
         EXPECT_EQ(WfnSaltaCampiCR1_2_3(r, 30, c.caso, 1), c.atteso);
     }
     // Kind '1' blanks a one-character field, kind '2' clears an amount.
@@ -200,7 +199,7 @@ TEST_F(QuadroCR, FieldSkipsByKindAndCode) {
     EXPECT_EQ(WfnSaltaCampiCR1_2_3(r, 45, 14010, 1), -1);
     EXPECT_EQ(r[45], ' ');
     r[27] = '2';
-    Metti(r, 62, "12");
+    Importo(r, 62, "12");
     EXPECT_EQ(WfnSaltaCampiCR1_2_3(r, 62, 14030, 1), -1);
     EXPECT_EQ(Testo(r, 62), "0.00");
     EXPECT_EQ(WfnSaltaCampiCR1_2_3(r, 45, 14010, 1), 0);
@@ -245,7 +244,7 @@ TEST_F(QuadroCR, CR10InstalmentChecks) {
     const std::string rate11 = "Per il tipo '2 - Altri immobili' non è possibile indicare un numero rate superiore a 10.";
     r[27] = '2';
     r[45] = '2';
-    Metti(r, 46, "1000");
+    Importo(r, 46, "1000");
     stint(11, r + 60);
     auto v = Controlli();
     ASSERT_EQ(v.size(), 1u);
@@ -263,9 +262,9 @@ TEST_F(QuadroCR, CR10InstalmentChecks) {
     EXPECT_EQ(v[1].testo, "Il numero delle rate appare incongruente con la rateazione indicata.");
     // The residue may not exceed the total / 20 x 5: 250 of 1000.
     r[45] = '2';
-    Metti(r, 62, "250");
+    Importo(r, 62, "250");
     EXPECT_TRUE(Controlli().empty());
-    Metti(r, 62, "251");
+    Importo(r, 62, "251");
     v = Controlli();
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].campo, "QCR2RESPRECDIC");
@@ -275,8 +274,8 @@ TEST_F(QuadroCR, CR12TheYearOfTheAdvance) {
     ASSERT_TRUE(Apri("740_CR3", '4'));
     char* r = m_.Record();
     r[29] = 'X';
-    Metti(r, 30, "100");
-    Metti(r, 37, "100");
+    Importo(r, 30, "100");
+    Importo(r, 37, "100");
     const std::string fuori = "L'anno di anticipazione deve essere compreso tra 2007 e 2022.";
     struct Caso {
         int anno;
@@ -302,7 +301,7 @@ TEST_F(QuadroCR, CR12TheYearOfTheAdvance) {
 TEST_F(QuadroCR, CR12CompensatedInF24AgainstTheDeclarantsOtherRecords) {
     // Another record of the section with 50 compensated in F24; this one 100.
     std::string altro = ChiaveCR('4', 2) + std::string(2048 - 22, ' ');
-    Metti(altro.data(), 44, "50");
+    Importo(altro.data(), 44, "50");
     Pds cr;
     ASSERT_TRUE(cr.Load("rd4quacr")) << cr.UltimoErrore();
     ASSERT_EQ(isamwa(cr.Handle(0), altro.data()), 0);
@@ -310,16 +309,16 @@ TEST_F(QuadroCR, CR12CompensatedInF24AgainstTheDeclarantsOtherRecords) {
     char* r = m_.Record();
     stint(2010, r + 27);
     r[29] = 'X';
-    Metti(r, 30, "100");
-    Metti(r, 37, "100");
-    Metti(r, 44, "100");
+    Importo(r, 30, "100");
+    Importo(r, 37, "100");
+    Importo(r, 44, "100");
     const std::string testo =
         "L'importo del campo \"Col.6 - di cui compensato in F24\" diverge dal campo \"Totale credito\". Controllare i dati immessi";
-    Metti(r, 2083, "149.99");
+    Importo(r, 2083, "149.99");
     auto v = Controlli();
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].testo, testo);
-    Metti(r, 2083, "150");
+    Importo(r, 2083, "150");
     EXPECT_TRUE(Controlli().empty());
 }
 
@@ -329,15 +328,15 @@ TEST_F(QuadroCR, CR31CodeFiveCapsAt750) {
     stint(5, r + 27);
     const std::string testo =
         "CR31 - L'importo del credito di imposta per acquisto di monopattini e servizi di mobilità non può eccedere Euro 750.";
-    Metti(r, 37, "750");
+    Importo(r, 37, "750");
     EXPECT_TRUE(Controlli().empty());
-    Metti(r, 37, "750.01");
+    Importo(r, 37, "750.01");
     auto v = Controlli();
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].testo, testo);
     EXPECT_EQ(v[0].campo, "QCR8CREDITSPETT");
-    Metti(r, 37, "0");
-    Metti(r, 58, "750.01");
+    Importo(r, 37, "0");
+    Importo(r, 58, "750.01");
     v = Controlli();
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].campo, "QCR8RESIDUOAP1");
@@ -346,13 +345,13 @@ TEST_F(QuadroCR, CR31CodeFiveCapsAt750) {
 TEST_F(QuadroCR, CR1ChecksByGroup) {
     ASSERT_TRUE(Apri("740_CR1", '2'));
     char* r = m_.Record();
-    Metti(r, 35, "10");
-    Metti(r, 42, "10.01");
+    Importo(r, 35, "10");
+    Importo(r, 42, "10.01");
     EXPECT_TRUE(Controlli(3).empty());
     auto v = Controlli(0);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[1].testo, "L'ammontare del Credito d'imposta già utilizzato non può essere maggiore del Credito d'imposta spettante.");
-    Metti(r, 430, "180000.01");
+    Importo(r, 430, "180000.01");
     v = Controlli(3);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].campo, "QCSCHBONRAT1I");

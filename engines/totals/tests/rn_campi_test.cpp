@@ -17,7 +17,6 @@ const char* kCreditoPiccolo =
 class CampiRN : public RadiceRN {
 protected:
     void Apri() { ASSERT_TRUE(m_.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m_.Errore(); }
-    static void Metti(char* r, int off, const char* v) { ASSERT_EQ(cfstore(v, r, off, 7, 5, 13, 2), 0) << off; }
     int Salta(int caso, int campo, int flag = 0) {
         return WfnSaltaCampi(m_.Record(), m_.Secondo(), caso, campo, flag);
     }
@@ -40,7 +39,7 @@ TEST_F(CampiRN, ASmallCreditAgainstTheAdvancesIsPointedOut) {
         SCOPED_TRACE(std::to_string(c.campo) + " " + c.credito);
         messaggi_->Pulisci();
         m_.Record()[c.campo] = c.valore;
-        Metti(m_.Record(), 1236, c.credito);
+        Importo(m_.Record(), 1236, c.credito);
         // The after-field hook as the form engine calls it: case code third, field fourth.
         EXPECT_EQ(WfnDopoCase(m_.Record(), m_.Secondo(), 0, c.campo, 0), 0);
         const auto& mostrati = messaggi_->Mostrati();
@@ -76,7 +75,7 @@ TEST_F(CampiRN, CaseCodesOfTheSkipHook) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        Metti(r, 1037, c.rn34);
+        Importo(r, 1037, c.rn34);
         r[1879] = c.flag1879;
         EXPECT_EQ(Salta(c.caso, c.campo), c.atteso);
     }
@@ -150,14 +149,14 @@ TEST_F(CampiRN, FieldRulesOfCase400) {
         SCOPED_TRACE(c.nome);
         r[272] = c.modo;
         r[1320] = c.cod1320;
-        Metti(r, 1236, c.credito);
+        Importo(r, 1236, c.credito);
         EXPECT_EQ(Salta(400, c.campo), c.atteso);
     }
     // RN35 stays closed while RN34 is not positive.
     r[272] = 'N';
-    Metti(r, 1037, "0");
+    Importo(r, 1037, "0");
     EXPECT_EQ(Salta(400, 1527), 1);
-    Metti(r, 1037, "10");
+    Importo(r, 1037, "10");
     EXPECT_EQ(Salta(400, 1527), 0);
 }
 

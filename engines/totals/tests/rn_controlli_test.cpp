@@ -34,7 +34,6 @@ protected:
         b_.assign(m_.Record(), rn::LunghezzaBufferRN);
         altri_.assign(rn::AQ(), 4096);
     }
-    static void Metti(char* r, int off, const char* v) { ASSERT_EQ(cfstore(v, r, off, 7, 5, 13, 2), 0) << off; }
     std::vector<suite::VoceLog> Gruppo(int g) {
         WfnKelPad(b_.data(), nullptr, g);
         return suite::VociLog();
@@ -59,8 +58,8 @@ TEST_F(ControlliRN, GroupsOutsideOneToSixLogNothing) {
     Apri();
     // A buffer that fails many checks of every group.
     for (int off : {1649, 1656, 1425, 1432, 2118, 1138, 1271, 1810, 1124, 111, 1527, 715})
-        Metti(b_.data(), off, "100");
-    Metti(b_.data(), 90, "-1");
+        Importo(b_.data(), off, "100");
+    Importo(b_.data(), 90, "-1");
     b_[2005] = b_[2006] = 'X';
     for (int g : {0, 7, -1, 100}) EXPECT_TRUE(Gruppo(g).empty()) << g;
     for (int g = 3; g <= 6; ++g) EXPECT_FALSE(Gruppo(g).empty()) << g;
@@ -92,8 +91,8 @@ TEST_F(ControlliRN, CreditLimitsByYear) {
         SCOPED_TRACE(c.nome);
         Ripristina();
         rn::S().nAnnoRN = c.annoRN;
-        Metti(rn::AQ(), 329, c.aq329);
-        Metti(rn::AQ(), 35, c.aq35);
+        Importo(rn::AQ(), 329, c.aq329);
+        Importo(rn::AQ(), 35, c.aq35);
         int trovati = 0;
         for (const auto& t : testi) {
             auto v = Con(5, t);
@@ -123,7 +122,7 @@ TEST_F(ControlliRN, ASmallAvailableCreditAgainstTheAdvances) {
                          {"0", 'X', 'X', false},  {"12", ' ', ' ', false}, {"0.01", 'X', ' ', true}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.credito);
-        Metti(b_.data(), 1236, c.credito);
+        Importo(b_.data(), 1236, c.credito);
         b_[1339] = c.c1339;
         b_[1340] = c.c1340;
         auto v = Con(6, kCreditoPiccolo);
@@ -138,18 +137,18 @@ TEST_F(ControlliRN, ASmallAvailableCreditAgainstTheAdvances) {
 TEST_F(ControlliRN, VariableSeverityFollowsTheMode) {
     Apri();
     const std::string testo = "I crediti utilizzati indicati nel rigo RN35 non possono eccedere l'imposta dovuta, di cui al rigo RN34.";
-    Metti(b_.data(), 1037, "100");
-    Metti(b_.data(), 1527, "100");
+    Importo(b_.data(), 1037, "100");
+    Importo(b_.data(), 1527, "100");
     EXPECT_TRUE(Con(5, testo).empty());  // equal: nothing
-    Metti(b_.data(), 1527, "100.01");
+    Importo(b_.data(), 1527, "100.01");
     b_[272] = 'N';
     ASSERT_EQ(Con(5, testo).size(), 1u);
     EXPECT_EQ(Con(5, testo)[0].livello, 32);
     b_[272] = 'S';
     EXPECT_EQ(Con(5, testo)[0].livello, 4);
     // A blank RN35 logs nothing even with a negative RN34.
-    Metti(b_.data(), 1527, "0");
-    Metti(b_.data(), 1037, "-50");
+    Importo(b_.data(), 1527, "0");
+    Importo(b_.data(), 1037, "-50");
     EXPECT_TRUE(Con(5, testo).empty());
 }
 
@@ -157,9 +156,9 @@ TEST_F(ControlliRN, TheRN47TableOnlyForAManualQuadro) {
     Apri();
     const std::string col12 = "Il rigo RN47 col.12 risulta essere maggiore del corrispondente RN24 col.2. Controllare i dati immessi.";
     const std::string col1 = "Il rigo RN47 col.1 risulta essere maggiore del corrispondente RN19 col.1. Controllare i dati immessi.";
-    Metti(b_.data(), 1578, "10");
-    Metti(b_.data(), 1656, "9.99");
-    Metti(b_.data(), 1478, "1");
+    Importo(b_.data(), 1578, "10");
+    Importo(b_.data(), 1656, "9.99");
+    Importo(b_.data(), 1478, "1");
     b_[1322] = 'X';
     b_[272] = 'N';
     EXPECT_TRUE(Con(5, col12).empty());
@@ -176,8 +175,8 @@ TEST_F(ControlliRN, TheRN47TableOnlyForAManualQuadro) {
 
 TEST_F(ControlliRN, StartUpExcessesNameTheYears) {
     Apri();
-    Metti(b_.data(), 1908, "10");
-    Metti(b_.data(), 2069, "10.01");
+    Importo(b_.data(), 1908, "10");
+    Importo(b_.data(), 2069, "10.01");
     auto v = Gruppo(3);
     ASSERT_FALSE(v.empty());
     EXPECT_EQ(v[0].testo,

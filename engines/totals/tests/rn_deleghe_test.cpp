@@ -111,7 +111,6 @@ protected:
     }
     bool RPConfermato() { return dich_->TrovaQuadro("740_RP")->Stato().Confermato(); }
     const auto& Deleghe() { return suite::StatoServizi().delegheDisattivate; }
-    static void Metti(char* r, int off, const char* v) { ASSERT_EQ(cfstore(v, r, off, 7, 5, 13, 2), 0) << off; }
 
     std::unique_ptr<Pds> rate_;
 };
@@ -172,7 +171,7 @@ TEST_F(DelegheRN, AChangedResidueWithdrawsTheInstalmentDelegation) {
         if (*c.inizio) PianoRate(c.inizio);
         MotoreForm m(HookRN());
         ASSERT_TRUE(m.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m.Errore();
-        for (int off : c.cambiati) Metti(m.Record(), off, "10");
+        for (int off : c.cambiati) Importo(m.Record(), off, "10");
         ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
         ASSERT_EQ(Deleghe().size(), c.chiamate);
         for (const auto& [cf, anno, mese, tipo] : Deleghe()) {
@@ -190,8 +189,8 @@ TEST_F(DelegheRN, InASimulationTheDelegationIsNeverTouched) {
     MotoreForm m(HookRN());
     ASSERT_TRUE(m.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m.Errore();
     std::string r(m.Record(), rn::LunghezzaCoppia);
-    Metti(r.data(), 1571, "10");
-    Metti(r.data(), 1002, "1");
+    Importo(r.data(), 1571, "10");
+    Importo(r.data(), 1002, "1");
     WfnSetLivelloSimulazione(1);
     rn::sbAggiornaFlagDelegheRN(r.data(), rn::S().b.RecRNApertura, -1);
     WfnSetLivelloSimulazione(0);
@@ -218,7 +217,7 @@ TEST_F(DelegheRN, TheCRFormsWithdrawTheDelegationOnTheirOwnFields) {
         std::string prima = Record('B', '2', 1) + std::string(2048, ' ');
         std::string dopo = prima;
         if (c.testo) dopo.replace(c.offset, 4, "4001");
-        else Metti(dopo.data(), c.offset, "1");
+        else Importo(dopo.data(), c.offset, "1");
         std::strcpy(rn::S().szQuadroAttivo, c.quadro);
         EXPECT_EQ(WsbDisabCredDelegaAggFlagCR(dopo.data(), prima.data(), 0), 0);
         ASSERT_EQ(Deleghe().size(), c.chiamate);
@@ -242,10 +241,10 @@ TEST_F(DelegheRN, AFailedFirstWriteStillWritesTheSecondPairAndRunsNoFollowUp) {
     ASSERT_TRUE(m.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m.Errore();
     ProcessoCheBlocca figlio(suite::RadiceDati());
     ASSERT_EQ(figlio.Esito(), "bloccato\n");
-    Metti(m.Record(), 1571, "10");              // would withdraw the delegation
-    Metti(m.Record() + 2048, 182, "77");        // record '1', skipped after 'N' failed
-    Metti(m.Secondo(), 1009, "999");            // the second pair, still written
-    Metti(m.Secondo() + 2048, 182, "55");
+    Importo(m.Record(), 1571, "10");              // would withdraw the delegation
+    Importo(m.Record() + 2048, 182, "77");        // record '1', skipped after 'N' failed
+    Importo(m.Secondo(), 1009, "999");            // the second pair, still written
+    Importo(m.Secondo() + 2048, 182, "55");
     messaggi_->Pulisci();
     EXPECT_EQ(WfnRegistra(m.Record(), m.Secondo()), 1);
     auto testi = messaggi_->Testi();
@@ -271,7 +270,7 @@ TEST_F(DelegheRN, DeletingReenablesTheF24CreditsAndRunsTheFollowUp) {
     MotoreForm m(HookRN());
     ASSERT_TRUE(m.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m.Errore();
     ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
-    Metti(m.Record(), 1578, "10");
+    Importo(m.Record(), 1578, "10");
     ASSERT_EQ(m.Cancella(), 0);
     const auto& e = suite::StatoServizi().esclusioniCreditiF24;
     ASSERT_EQ(e.size(), 4u);
@@ -304,14 +303,14 @@ protected:
         std::memcpy(n.data(), ChiaveN().data(), 20);
         uno = n;
         uno[19] = '1';
-        Metti(n.data(), 1478, "11");
-        Metti(n.data(), 673, "33");
-        Metti(uno.data(), 182, "22");
+        Importo(n.data(), 1478, "11");
+        Importo(n.data(), 673, "33");
+        Importo(uno.data(), 182, "22");
         EXPECT_EQ(isamwa(hn, n.data()), 0);
         EXPECT_EQ(isamwa(hn, uno.data()), 0);
         std::string v = Record('A', ' ', 0);
-        Metti(v.data(), 598, "5");
-        Metti(v.data(), 626, "6");
+        Importo(v.data(), 598, "5");
+        Importo(v.data(), 626, "6");
         EXPECT_EQ(isamwa(hv, v.data()), 0);
         for (int h : {ha, hn, hv}) isamcl(h);
     }
@@ -328,7 +327,7 @@ TEST_F(AnnoPrecedenteRN, ANewRNTakesLastYearsExcessesAStoredOneKeepsItsOwn) {
     for (auto [off, valore] : {Atteso{1894, "11.00"}, {1908, "11.00"}, {2083, "22.00"}, {2090, "22.00"},
                                {2216, "33.00"}, {2223, "33.00"}, {69, "11.00"}, {1323, "11.00"}})
         EXPECT_EQ(Testo(m.Record(), off), valore) << off;
-    for (int off : {1908, 2090, 2223, 1323}) Metti(m.Record(), off, "1");
+    for (int off : {1908, 2090, 2223, 1323}) Importo(m.Record(), off, "1");
     ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
     m.Chiudi();
     ASSERT_TRUE(m.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m.Errore();

@@ -30,7 +30,6 @@ protected:
         RadiceRN::TearDown();
     }
     void Apri() { ASSERT_TRUE(m_.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m_.Errore(); }
-    static void Metti(char* r, int off, const char* v) { ASSERT_EQ(cfstore(v, r, off, 7, 5, 13, 2), 0) << off; }
     MotoreForm m_{HookRN()};
 };
 
@@ -39,14 +38,14 @@ TEST_F(ZfuRN, WithoutZfuTheColumnsAreClearedUnlessGuarded) {
     TotaleRC("20000");
     Apri();
     char* r = m_.Record();
-    for (int off : kColonne) Metti(r, off, "5");
+    for (int off : kColonne) Importo(r, off, "5");
     r[1337] = 'X';
     r[1421] = ' ';
     ASSERT_EQ(m_.DopoCampo(1338, 0), 0);
     for (int off : kColonne) EXPECT_EQ(Testo(r, off), "0.00") << off;
     EXPECT_EQ(r[1337], ' ');
     // Guarded by 'X': what the user typed stays.
-    for (int off : kColonne) Metti(r, off, "5");
+    for (int off : kColonne) Importo(r, off, "5");
     r[1421] = 'X';
     ASSERT_EQ(m_.DopoCampo(1338, 0), 0);
     EXPECT_EQ(Testo(r, 743), "5.00");
@@ -62,7 +61,7 @@ TEST_F(ZfuRN, AZfuAmountRedeterminesTheQuadro) {
     Apri();
     char* r = m_.Record();
     EXPECT_EQ(Testo(r, 1037), "2058.00");  // 3450 + 1250 - 2642, ordinary
-    Metti(rn::AQ(), 651, "1000");
+    Importo(rn::AQ(), 651, "1000");
     r[1421] = ' ';
     ASSERT_EQ(m_.DopoCampo(1338, 0), 0);
     EXPECT_EQ(Testo(r, 890), "20000.00");
@@ -122,8 +121,8 @@ TEST_F(ZfuRN, LossesOfTheYearAgainstTheAvailableAmount) {
         std::string b(rn::LunghezzaBufferRN, ' ');
         rn::fnInizializzaRecordRN(b.data(), 0);
         std::memcpy(b.data(), Record('A', ' ', 0).data(), 17);
-        Metti(rn::AQ(), 322, c.risultato);
-        Metti(rn::AQ(), 210, c.perdite);
+        Importo(rn::AQ(), 322, c.risultato);
+        Importo(rn::AQ(), 210, c.perdite);
         rn::sbPerditeQuadroImpresa(b.data(), "RG");
         EXPECT_EQ(Testo(b, 792), c.primo);
         EXPECT_EQ(Testo(b, 799), c.secondo);
