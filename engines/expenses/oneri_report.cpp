@@ -7,6 +7,7 @@
 // the data root and removed through the ISAM layer at the end, so that nothing else is touched.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -68,9 +69,14 @@ const Modello kModello730{true, "rd3que02", "E", "E57, E58, E59", "\\usr\\red3\\
                           "/usr/red322/qe", "/usr/red422/qp", FileReportOneri730};
 
 // ---- the work archive --------------------------------------------------------------------------
+// Only the keys of the renumbered records are ever read back (the next number of a kind), so the
+// work archive keeps the key bytes alone rather than whole 2048-byte records: the report's time
+// stays near that of reading the records it checks.
+constexpr int LunghezzaRecordLavoro = 24;
+
 DefinizioneArchivio DefinizioneLavoro() {
     DefinizioneArchivio d;
-    d.lunghezzaRecord = LunghezzaRecord;
+    d.lunghezzaRecord = LunghezzaRecordLavoro;
     d.indici.push_back(IndiceIsam{{{0, 1, 0}, {1, 16, 0}, {OffLettera, 1, 0}, {OffNumero, 2, 1}}, false});
     return d;
 }
@@ -135,16 +141,26 @@ void ChiaveProspetto(std::string& b, char lettera, const char* cf, char tipo) {
     b[OffLettera] = tipo;
 }
 
+// The buffers of one run, made once.
+struct Lavoro {
+    int h1 = -1, h2 = -1, hLavoro = -1;
+    const char* vuoto = nullptr;
+    std::string letto;   // a record of the previous year's archives
+    std::string nuovo;   // the record numbered again
+};
+
 // The records of one furniture kind numbered again in the work archive: 1 when a number changes.
-int ControllaTipo(int h, int hLavoro, const char* vuoto, const char* cf, char lettera, char tipo) {
-    std::string b = Buffer(h);
+int ControllaTipo(Lavoro& l, int h, const char* cf, char lettera, char tipo) {
+    std::string& b = l.letto;
+    const int hLavoro = l.hLavoro;
     ChiaveProspetto(b, lettera, cf, tipo);
     int esito = 0;
     if (isamrg(h, b.data(), 0) != 0) return 0;
     do {
         if (b[0] != lettera || bytecmp(b.data() + 1, cf, 16) != 0 || b[OffLettera] != tipo) break;
         if (ldint(b.data() + OffCollegamentoArredo) >= 10 || TestCampo(b.data(), OffImportoArredo, 7, 5) == 0) continue;
-        std::vector<char> nuovo(vuoto, vuoto + LunghezzaVuoto);
+        std::string& nuovo = l.nuovo;
+        nuovo.assign(l.vuoto, LunghezzaVuoto);
         nuovo[0] = b[0];
         movebyte(nuovo.data() + 1, b.data() + 1, 16);
         movebyte(nuovo.data() + OffRiga, b.data() + OffNumero + 1, 2);
@@ -159,20 +175,19 @@ int ControllaTipo(int h, int hLavoro, const char* vuoto, const char* cf, char le
 
 // -1 when neither archive has the declarant's main record; 1 when a furniture kind is numbered
 // otherwise; else 0.
-int ControlloArredo(int h1, int h2, int hLavoro, const char* vuoto, const char* cf, char lettera) {
+int ControlloArredo(Lavoro& l, const char* cf, char lettera) {
     int h = -1;
-    for (int c : {h1, h2}) {
+    for (int c : {l.h1, l.h2}) {
         if (c < 0) continue;
-        std::string b = Buffer(c);
-        ChiaveProspetto(b, lettera, cf, 'M');
-        if (isamrk(c, b.data(), 0) == 0) {
+        ChiaveProspetto(l.letto, lettera, cf, 'M');
+        if (isamrk(c, l.letto.data(), 0) == 0) {
             h = c;
             break;
         }
     }
     if (h < 0) return -1;
     for (char tipo : kTipiArredo)
-        if (ControllaTipo(h, hLavoro, vuoto, cf, lettera, tipo) == 1) return 1;
+        if (ControllaTipo(l, h, cf, lettera, tipo) == 1) return 1;
     return 0;
 }
 
@@ -183,7 +198,7 @@ void Stampa(int riga, const char* formato, const std::string& valore) {
 }
 
 // The walk over the declarants.
-void ScorriDichiaranti(Report& rep, int hAnag, int hAnag3, int h1, int h2, int hLavoro, const char* vuoto) {
+void ScorriDichiaranti(Report& rep, int hAnag, int hAnag3, Lavoro& l) {
     std::string a = Buffer(hAnag);
     a[0] = 'A';
     if (isamrg(hAnag, a.data(), 0) != 0) return;
@@ -193,7 +208,7 @@ void ScorriDichiaranti(Report& rep, int hAnag, int hAnag3, int h1, int h2, int h
         std::snprintf(codice, sizeof codice, "Codice ............: %-.4d\n", ldint(a.data() + OffCodiceDichiarante));
         WPrintat(3, codice);
         Stampa(4, "Codice fiscale.....: %16.16s\n", Campo(a.data(), OffCodiceFiscale, 16));
-        if (ControlloArredo(h1, h2, hLavoro, vuoto, a.data() + OffCodiceFiscale, 'A') == 1)
+        if (ControlloArredo(l, a.data() + OffCodiceFiscale, 'A') == 1)
             ScriviDichiarante(rep, a.data(), false);
         if (!rep.m->m730 || hAnag3 < 0) continue;
         if (a[OffFlagConiuge] != 'X' || TestCampo(a.data(), OffCodiceFiscaleConiuge, 16, 0) == 0) continue;
@@ -204,7 +219,7 @@ void ScorriDichiaranti(Report& rep, int hAnag, int hAnag3, int h1, int h2, int h
         std::snprintf(codice, sizeof codice, "Codice ............: %-.4d\n", ldint(c.data() + OffCodiceDichiarante));
         WPrintat(3, codice);
         Stampa(4, "Codice fiscale.....: %16.16s\n", Campo(c.data(), OffCodiceFiscale, 16));
-        if (ControlloArredo(h1, h2, hLavoro, vuoto, a.data() + OffCodiceFiscaleConiuge, 'C') == 1)
+        if (ControlloArredo(l, a.data() + OffCodiceFiscaleConiuge, 'C') == 1)
             ScriviDichiarante(rep, a.data(), true);
     } while (isamrn(hAnag, a.data(), 0) == 0);
 }
@@ -264,7 +279,14 @@ void sbReportAdeguamento(int modello) {
         // 6-7. The progress window and the walk.
         WfnOpenWin((AltezzaSchermo - 150) / 2, (LarghezzaSchermo - 400) / 2, 6, 400, "Attenzione!!");
         WPrintat(1, " Elaborazione in corso ");
-        ScorriDichiaranti(rep, hAnag, hAnag3, h1, h2, hLavoro, vuoto.data());
+        Lavoro l;
+        l.h1 = h1;
+        l.h2 = h2;
+        l.hLavoro = hLavoro;
+        l.vuoto = vuoto.data();
+        const int lunghezza = std::max(isam::LunghezzaRecord(h1), isam::LunghezzaRecord(h2));
+        l.letto.assign(static_cast<size_t>(std::max(lunghezza, LunghezzaVuoto)), ' ');
+        ScorriDichiaranti(rep, hAnag, hAnag3, l);
         WfnCloseWin();
         isam::AnnullaLotto(hLavoro);
         eseguito = true;
