@@ -181,6 +181,25 @@ TEST_F(DopoCase, Codice30SopraIlLimiteNonTotalizza) {
     EXPECT_EQ(Testo(r.data(), 1194), "1000.00");
 }
 
+// Through the form-engine harness: a value capped, a value refused, the totals followed up.
+TEST_F(DopoCase, CampiDelQuadroDalMotoreDelleForm) {
+    MotoreForm m(TabellaRP());
+    ASSERT_TRUE(m.Apri("740_RP", ChiavePrincipale(), ponte_rn::DimensioneRecordOneri)) << m.Errore();
+    m.Record()[24] = 'N';
+    messaggi_->Pulisci();
+    EXPECT_EQ(m.ImmettiCampo("RPI0773", 30, "1500"), EsitoCampo::Accettato);
+    EXPECT_EQ(m.Testo("RPI0773"), "1000.00");
+    EXPECT_EQ(m.ImmettiCampo("RPI0773", 30, "900"), EsitoCampo::Accettato);
+    EXPECT_EQ(m.Testo("RPI1194"), "900.00");
+    // A previous-year total below 15494 may not be paid in instalments.
+    EXPECT_EQ(m.ImmettiCampo("RPI0572", 11070, "1000"), EsitoCampo::Rifiutato);
+    ASSERT_EQ(messaggi_->Testi().size(), 2u);
+    EXPECT_EQ(messaggi_->Testi()[1],
+              "Ai fini della detrazione d'imposta, non è consentito rateizzare il totale spese sanitarie della "
+              "precedente dichiarazione rigo RP6 se questo è inferiore a 15.494 Euro");
+    EXPECT_EQ(m.ImmettiCampo("RPI0572", 11070, "20000"), EsitoCampo::Accettato);
+}
+
 TEST_F(DopoCase, RefusalsUseTheCriticalBox) {
     std::string r = Record('M', 1, kLung);
     stint(2008, r.data() + 24);
