@@ -160,7 +160,8 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_TABELLE
     if (errori == 0 && tabelleNuove) {
         std::string err;
-        if (rn::ScriviTabelleAnnuali(dati / "tables", &err) < 0) {
+        if (rn::ScriviTabelleAnnuali(dati / "tables", &err) < 0 ||
+            rn::ScriviTabelleAnnuali(dati / "tables" / "limiti", &err) < 0) {
             std::fprintf(stderr, "Impossibile posare le tabelle annuali: %s\n", err.c_str());
             ++errori;
         }

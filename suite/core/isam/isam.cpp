@@ -1075,4 +1075,22 @@ int Sblocca(int h) {
     return Riuscito();
 }
 
+int Elimina(const char* nome) {
+    auto base = Risolvi(nome, suite::ModoNome::Reindirizza);
+    if (!base) return Fallito(NomeNonValido);
+    const std::string db = base->string() + ".db";
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    if (s.connessioni.count(db)) return Fallito(RecordBloccato);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(db, ec))) return Fallito(ArchivioMancante);
+    bool ok = true;
+    for (const std::string& f : {db, db + "-wal", db + "-shm", base->string() + ".lck"}) {
+        fs::remove(f, ec);
+        if (ec) ok = false;
+    }
+    return ok ? Riuscito() : Fallito(ErroreIO);
+}
+
 }  // namespace isam
