@@ -102,7 +102,8 @@ TEST_F(QuadroCR, ANewCR1TakesLastYearsAmountsInBothGroupsAnExistingOneOnlyTheRef
 
 TEST_F(QuadroCR, LastYearsRNAmountsFollowTheMarkOfItsReturn) {
     AnnoPrecedente();
-    // Mark 1: the RN of the year's own folders, 21 in mode 0 and 22 in mode 1.
+    // Mark 1: the RN of the folders named by the year: "/usr/diz421/qn" in mode 0, and in mode
+    // 1 "/usr/diz422/qn", which is last year's folder itself (the same archive as red422).
     int hm = Crea("/usr/red422/QVC", {{0, 1, 0}, {1, 16, 0}});
     std::string mk(2048, ' ');
     mk[0] = 'P';
@@ -110,18 +111,15 @@ TEST_F(QuadroCR, LastYearsRNAmountsFollowTheMarkOfItsReturn) {
     stint(1, mk.data() + 393);
     EXPECT_EQ(isamwa(hm, mk.data()), 0);
     isamcl(hm);
-    for (const char* nome : {"/usr/diz421/qn", "/usr/diz422/qn"}) {
-        int h = Crea(nome, {{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 1, 0}});
-        std::string n = RecordRN('N'), uno = RecordRN('1');
-        Importo(n.data(), 1571, nome[10] == '1' ? "88" : "0");
-        Importo(uno.data(), 301, nome[10] == '2' ? "99" : "0");
-        EXPECT_EQ(isamwa(h, n.data()), 0);
-        EXPECT_EQ(isamwa(h, uno.data()), 0);
-        isamcl(h);
-    }
+    int h = Crea("/usr/diz421/qn", {{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 1, 0}});
+    std::string n = RecordRN('N'), uno = RecordRN('1');
+    Importo(n.data(), 1571, "88");
+    EXPECT_EQ(isamwa(h, n.data()), 0);
+    EXPECT_EQ(isamwa(h, uno.data()), 0);
+    isamcl(h);
     ASSERT_TRUE(Apri("740_CR1", '2'));
     EXPECT_EQ(Testo(m_.Record(), 296), "88.00");
-    EXPECT_EQ(Testo(m_.Record(), 223), "99.00");
+    EXPECT_EQ(Testo(m_.Record(), 223), "77.00");
 }
 
 TEST_F(QuadroCR, RowTotalsOnlyWhenComputedAndNeverNegative) {

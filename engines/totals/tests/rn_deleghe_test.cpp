@@ -1,22 +1,16 @@
 // What follows a save or a deletion of quadro RN and of the CR forms (the quadro flag, quadro RP
 // marked for recomputation, the instalment delegation withdrawn), and the previous year's RN
 // figures the opening reads.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "base/tests/processo_figlio.h"
 #include "rn_fixture.h"
 #include "rn_motore.h"
 #include "services/servizirn.h"
 #include "services/servizisuite.h"
-
-extern char** environ;
 
 namespace {
 
@@ -24,7 +18,7 @@ using rnprova::ChiaveN;
 using rnprova::HookRN;
 
 // The second process of the failed-write test: it holds a lock on RN record 'N' of the
-// declarant until it is killed. Run only as that process; skipped otherwise.
+// declarant until it is killed. Run only as that process (ProcessoFiglio); skipped otherwise.
 TEST(FiglioRN, BloccaIlRecordN) {
     const char* radice = std::getenv("RN_FIGLIO_RADICE");
     if (!radice) GTEST_SKIP() << "solo come processo figlio";
@@ -35,55 +29,10 @@ TEST(FiglioRN, BloccaIlRecordN) {
     std::memcpy(k.data() + 1, RadiceRN::kCF, 16);
     k[19] = 'N';
     const char* esito = h >= 1 && isamrk(h, k.data(), 1) == 0 ? "bloccato\n" : "errore\n";
-    ssize_t n = ::write(3, esito, std::strlen(esito));
+    ssize_t n = ::write(ProcessoFiglio::DescrittoreRapporto, esito, std::strlen(esito));
     (void)n;
     for (;;) ::pause();
 }
-
-// The child above, started from this test program; it reports on descriptor 3.
-class ProcessoCheBlocca {
-public:
-    explicit ProcessoCheBlocca(const std::filesystem::path& radice) {
-        int p[2];
-        if (::pipe2(p, O_CLOEXEC) != 0) return;
-        std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
-        env.push_back("RN_FIGLIO_RADICE=" + radice.string());
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string filtro = "--gtest_filter=FiglioRN.BloccaIlRecordN";
-        char* argv[] = {exe.data(), filtro.data(), nullptr};
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_adddup2(&fa, p[1], 3);
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, exe.c_str(), &fa, nullptr, argv, envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&fa);
-        ::close(p[1]);
-        fd_ = p[0];
-    }
-    ~ProcessoCheBlocca() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (fd_ >= 0) ::close(fd_);
-    }
-    // What the child reported first (within 30 seconds).
-    std::string Esito() {
-        pollfd pf{fd_, POLLIN, 0};
-        if (fd_ < 0 || ::poll(&pf, 1, 30000) <= 0) return "";
-        char b[64];
-        ssize_t n = ::read(fd_, b, sizeof b);
-        return n > 0 ? std::string(b, static_cast<size_t>(n)) : "";
-    }
-
-private:
-    pid_t pid_ = -1;
-    int fd_ = -1;
-};
 
 class DelegheRN : public RadiceRN {
 protected:
@@ -239,8 +188,8 @@ TEST_F(DelegheRN, AFailedFirstWriteStillWritesTheSecondPairAndRunsNoFollowUp) {
     dich_->TrovaQuadro("740_RP")->Stato().Confermato(true);
     MotoreForm m(HookRN());
     ASSERT_TRUE(m.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m.Errore();
-    ProcessoCheBlocca figlio(suite::RadiceDati());
-    ASSERT_EQ(figlio.Esito(), "bloccato\n");
+    ProcessoFiglio figlio("FiglioRN.BloccaIlRecordN", {"RN_FIGLIO_RADICE=" + suite::RadiceDati().string()});
+    ASSERT_EQ(figlio.Riga(), "bloccato");
     Importo(m.Record(), 1571, "10");              // would withdraw the delegation
     Importo(m.Record() + 2048, 182, "77");        // record '1', skipped after 'N' failed
     Importo(m.Secondo(), 1009, "999");            // the second pair, still written
