@@ -371,7 +371,7 @@ int ControllaChiave(const std::string& testo, DescrittoreArchivio& d, const std:
         if (d.PosNumeroElemento >= 0 && d.ValNumeroElemento != -1) {
             const long l = d.LenNumeroElemento;
             const long numero = (l == 2 || l == 4) ? LeggiIntero(testo, d.PosNumeroElemento, l)
-                                                   : static_cast<long>(Val(Tratto(testo, d.PosNumeroElemento, l)));
+                                                   : ValIntero(Tratto(testo, d.PosNumeroElemento, l));
             if (passo(Confronta(numero == d.ValNumeroElemento, d.ModoNumeroElemento))) return risposta;
         }
         // 9. The fixed prospect element number: an equal part under "\" makes the answer 2 and goes on.

@@ -31,7 +31,7 @@ long RigaDelCodice(const std::string& codice) {
     std::string riga = Mid(codice, inizio, 3);
     for (char& c : riga)
         if (c < '0' || c > '9') c = '0';
-    return static_cast<long>(Val(riga));
+    return ValIntero(riga);
 }
 
 // One map file being read: the current quadro, the group counter, the first group of the chain,

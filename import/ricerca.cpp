@@ -82,7 +82,7 @@ bool CampoValido(const std::string& codice, const std::string& riga, int p, std:
         AggiustaNumeroRiga(rigaCodice, r);
         return Left(codice, p - 1) + r + colonna;
     };
-    const long numero = static_cast<long>(Val(riga));
+    const long numero = ValIntero(riga);
     // 1. A repeating block: every row of it maps to its first row.
     const bool blocco = a.TipoArchivio == ArchivioMultiBlocco || a.TipoArchivio == ArchivioManBlocco ||
                         a.TipoArchivio == ArchivioMultiNegativo;
@@ -99,7 +99,7 @@ bool CampoValido(const std::string& codice, const std::string& riga, int p, std:
     std::string cifreColonna = colonna;
     for (char& c : cifreColonna)
         if (c < '0' || c > '9') c = '0';
-    const long c = static_cast<long>(Val(cifreColonna));
+    const long c = ValIntero(cifreColonna);
     if (c == 0) return false;
     const std::string testa = Left(chiave, p + 2);
     for (long k = 1; k < c; ++k) {

@@ -166,6 +166,12 @@ double Val(std::string_view s) {
     return letto ? v : 0;
 }
 
+long ValIntero(std::string_view s) {
+    const double v = Val(s);
+    constexpr double limite = 9e18;
+    return static_cast<long>(v > limite ? limite : v < -limite ? -limite : v);
+}
+
 long ArrotondaPari(double x) {
     return static_cast<long>(std::nearbyint(x));  // the default rounding mode takes halves to even
 }

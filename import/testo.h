@@ -46,6 +46,9 @@ std::string Larghezza(std::string_view s, long n);
 // blanks, a sign, digits and decimals; 0 when the text starts with none.
 double Val(std::string_view s);
 
+// Val as a whole number, held inside the range a long can take.
+long ValIntero(std::string_view s);
+
 // Halves to the even neighbour, as whole numbers are rounded from the map's texts.
 long ArrotondaPari(double x);
 

@@ -126,14 +126,18 @@ protected:
         CreaArchivio("IMPM2", 0);
     }
 
-    // The descriptor sets of the loaded maps, as the engine loads them after the first map load.
-    void CaricaDescrittori() {
+    // The descriptor sets of the loaded maps, as the engine loads them after the first map load
+    // (`tutti`: each must load; otherwise a set that does not load is left out).
+    void CaricaDescrittori(bool tutti = true) {
         auto& s = ModContr::Stato();
         s.DescrittoriCaricati.assign(1, nullptr);
         for (size_t i = 1; i + 1 < s.Descrittori.size(); ++i) {
             auto pds = std::make_shared<PdsLoader>();
-            ASSERT_TRUE(pds->Load(s.Descrittori[i].Nome)) << s.Descrittori[i].Nome;
-            s.DescrittoriCaricati.push_back(pds);
+            const bool caricato = pds->Load(s.Descrittori[i].Nome);
+            if (tutti) {
+                ASSERT_TRUE(caricato) << s.Descrittori[i].Nome;
+            }
+            s.DescrittoriCaricati.push_back(caricato ? pds : nullptr);
         }
     }
 
