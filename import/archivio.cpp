@@ -23,7 +23,7 @@ constexpr long InizioNomeArchivio = 10;
 // Width of a tax code in a key.
 constexpr long LarghezzaCodiceFiscale = 16;
 // A deceased or extinct subject's part wider than its tax code carries the element number from
-// its 17th character; one character of the part is left between (hence width - 17).
+// its 17th character, over the width less 17 (the part's last character is not the number's).
 constexpr long ScartoElementoEstinto = 17;
 
 std::string Testo(const std::string& s) { return suite::Cp1252ToUtf8(s); }

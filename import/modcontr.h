@@ -49,12 +49,17 @@ bool ImpostaCampiChiaveArchivio(const std::string& voce, DescrittoreArchivio& d,
 // d.Record. True when open; False, without a report, when the archive does not open.
 bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi);
 // Writes the smallest key of the declarant into d.Record and reads the first record at or after
-// it. True when one was read (it may belong to another key: see ControllaChiave).
+// it. True when one was read (it may belong to another key: see ControllaChiave). The tax code is
+// written blank-padded to its 16 characters. An element number in a part of width 2 or 4 is a
+// 2- or 4-byte integer; in a part of any other width it is decimal digits right-aligned and padded
+// with "0" inside the width. A number that does not fit its part (or a negative one in digits) is
+// refused with the report, and the record is left as it was.
 bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime);
 // 0 the record belongs to the declarant and element; 1 it does not; 2 it belongs but a part
 // marked "|" differs or a part marked "\" is equal; -1 after a reported failure. An empty tax
 // code and a company code of 0 stand for the current declaration's; an empty regime is not
-// compared.
+// compared. Text parts are compared over their width, the value blank-padded to it; an element
+// number of text is read as the number its digits make.
 int ControllaChiave(const std::string& testo, DescrittoreArchivio& d, const std::string& codiceFiscale,
                     int codiceDitta, std::string& regime);
 
