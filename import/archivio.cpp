@@ -18,10 +18,6 @@ namespace ModContr {
 
 namespace {
 
-// The archive name starts at the 10th character of the line ("ARCHIVIO " is nine).
-constexpr long InizioNomeArchivio = 10;
-// Width of a tax code in a key.
-constexpr long LarghezzaCodiceFiscale = 16;
 // A deceased or extinct subject's part wider than its tax code carries the element number from
 // its 17th character, over the width less 17 (the part's last character is not the number's).
 constexpr long ScartoElementoEstinto = 17;

@@ -95,4 +95,45 @@ private:
     std::unordered_map<std::string, Puntatore> indice_;
 };
 
+// The members every collection of the import shows over its keyed list; the Add that creates
+// the items is each collection's own.
+template <typename T>
+class FacciataCollezione {
+public:
+    // nullptr when there is no such item; never an error.
+    std::shared_ptr<T> Item(std::string_view chiave) const { return voci_.Item(chiave); }
+    std::shared_ptr<T> Item(long posizione) const { return voci_.Item(posizione); }
+    bool Contiene(std::string_view chiave) const { return voci_.Contiene(chiave); }
+    long Count() const { return voci_.Count(); }
+    // False for a missing key or position (an error for the caller).
+    bool Remove(std::string_view chiave) { return voci_.Remove(chiave); }
+    bool Remove(long posizione) { return voci_.Remove(posizione); }
+    auto begin() const { return voci_.begin(); }
+    auto end() const { return voci_.end(); }
+
+protected:
+    CollezioneChiavi<T> voci_;
+};
+
+// An item's reference to the collection that holds it. It does not own the collection; read when
+// it was never set (or the collection is gone) it gives a new empty collection, which the item
+// then keeps.
+template <typename C>
+class RiferimentoCollezione {
+public:
+    std::shared_ptr<C> Leggi() {
+        if (auto c = debole_.lock()) return c;
+        if (!propria_) propria_ = std::make_shared<C>();
+        return propria_;
+    }
+    void Imposta(const std::shared_ptr<C>& c) {
+        debole_ = c;
+        propria_.reset();
+    }
+
+private:
+    std::weak_ptr<C> debole_;
+    std::shared_ptr<C> propria_;
+};
+
 }  // namespace importazione

@@ -34,16 +34,7 @@ suite::Icona IconaDi(int stile) {
 
 }  // namespace
 
-std::shared_ptr<cErrori> cErrore::cErrori() {
-    if (auto l = lista_.lock()) return l;
-    if (!propria_) propria_ = std::make_shared<::cErrori>();
-    return propria_;
-}
-
-void cErrore::cErrori(const std::shared_ptr<::cErrori>& lista) {
-    lista_ = lista;
-    propria_.reset();
-}
+std::shared_ptr<cErrori> cErrore::cErrori() { return lista_.Leggi(); }
 
 std::shared_ptr<cErrore> cErrori::Add(std::string_view key, std::string_view testo,
                                       const std::shared_ptr<cErrori>& lista, std::string_view title,

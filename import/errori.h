@@ -45,30 +45,19 @@ public:
     // The list that holds the entry; reading it when it was never set gives a new empty list,
     // kept from then on.
     std::shared_ptr<::cErrori> cErrori();
-    void cErrori(const std::shared_ptr<::cErrori>& lista);
+    void cErrori(const std::shared_ptr<::cErrori>& lista) { lista_.Imposta(lista); }
 
 private:
-    std::weak_ptr<::cErrori> lista_;
-    std::shared_ptr<::cErrori> propria_;
+    importazione::RiferimentoCollezione<::cErrori> lista_;
 };
 
-class cErrori : public std::enable_shared_from_this<cErrori> {
+class cErrori : public std::enable_shared_from_this<cErrori>, public importazione::FacciataCollezione<cErrore> {
 public:
     // A new entry under `key` (before `before`, else after `after`, else at the end); nullptr and
     // nothing added when the key is taken.
     std::shared_ptr<cErrore> Add(std::string_view key, std::string_view testo,
                                  const std::shared_ptr<cErrori>& lista, std::string_view title,
                                  std::string_view before = {}, std::string_view after = {});
-    std::shared_ptr<cErrore> Item(std::string_view key) const { return voci_.Item(key); }
-    std::shared_ptr<cErrore> Item(long indice) const { return voci_.Item(indice); }
-    long Count() const { return voci_.Count(); }
-    bool Remove(std::string_view key) { return voci_.Remove(key); }
-    bool Remove(long indice) { return voci_.Remove(indice); }
-    auto begin() const { return voci_.begin(); }
-    auto end() const { return voci_.end(); }
-
-private:
-    importazione::CollezioneChiavi<cErrore> voci_;
 };
 
 // The interactive switch: off when the library is loaded; AvviaImportazione turns it on.

@@ -17,8 +17,6 @@ namespace ModContr {
 
 namespace {
 
-constexpr long InizioNomeArchivio = 10;
-constexpr long LarghezzaCodiceFiscale = 16;
 // An extinct subject's part of 17 characters or more carries the element number after its tax code.
 constexpr long MinimoEstintoConElemento = 17;
 

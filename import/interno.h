@@ -13,6 +13,11 @@ namespace importazione {
 // The style of every report of the map reader: critical icon, "OK" only.
 inline constexpr int StileCritico = 16;
 
+// An archive line's names start at its 10th character ("ARCHIVIO " is nine).
+inline constexpr long InizioNomeArchivio = 10;
+// Width of a tax code in a key.
+inline constexpr long LarghezzaCodiceFiscale = 16;
+
 // The lines of map n of the telematic-file object, or std::nullopt after the one report of a map
 // that is not read ("Riga: " and an empty line, under `titolo`).
 std::optional<std::vector<std::string>> RigheMappa(int n, const std::string& titolo);

@@ -22,16 +22,7 @@ void Avvisa(const std::string& testo, std::string_view chiave, const std::string
 
 }  // namespace
 
-std::shared_ptr<cGestCollections> ElementoMappa::cGestCollections() {
-    if (auto c = collezione_.lock()) return c;
-    if (!propria_) propria_ = std::make_shared<::cGestCollections>();
-    return propria_;
-}
-
-void ElementoMappa::cGestCollections(const std::shared_ptr<::cGestCollections>& c) {
-    collezione_ = c;
-    propria_.reset();
-}
+std::shared_ptr<cGestCollections> ElementoMappa::cGestCollections() { return collezione_.Leggi(); }
 
 std::string cQuadro::NomeQuadro() const {
     size_t blank = RigaLst.find(' ');

@@ -34,11 +34,10 @@ public:
     std::string Key;
 
     std::shared_ptr<::cGestCollections> cGestCollections();
-    void cGestCollections(const std::shared_ptr<::cGestCollections>& c);
+    void cGestCollections(const std::shared_ptr<::cGestCollections>& c) { collezione_.Imposta(c); }
 
 private:
-    std::weak_ptr<::cGestCollections> collezione_;
-    std::shared_ptr<::cGestCollections> propria_;
+    importazione::RiferimentoCollezione<::cGestCollections> collezione_;
 };
 
 class cQuadro : public ElementoMappa {
@@ -81,7 +80,8 @@ inline constexpr int TipoGruppo = 1;
 inline constexpr int TipoCampo = 2;
 inline constexpr int TipoReport = 3;
 
-class cGestCollections : public std::enable_shared_from_this<cGestCollections> {
+class cGestCollections : public std::enable_shared_from_this<cGestCollections>,
+                         public importazione::FacciataCollezione<ElementoMappa> {
 public:
     // Creates an element of kind mTipo under sKey with sRigaLst, stores vDescrizione (kind 1 as
     // NomeGruppo, 2 as GruppoAppartenenza, 3: ifWrite when "WRITE") and the back-reference (the
@@ -93,24 +93,11 @@ public:
                                        const std::shared_ptr<cGestCollections>& collezione,
                                        std::string_view vDescrizione = {}, std::string_view Before = {},
                                        std::string_view After = {}, bool DaiErrore = false);
-    // nullptr when absent; never an error.
-    std::shared_ptr<ElementoMappa> Item(std::string_view chiave) const { return voci_.Item(chiave); }
-    std::shared_ptr<ElementoMappa> Item(long posizione) const { return voci_.Item(posizione); }
     // The element under the key when it is of kind T.
     template <typename T>
     std::shared_ptr<T> ItemDi(std::string_view chiave) const {
         return std::dynamic_pointer_cast<T>(voci_.Item(chiave));
     }
-    bool Contiene(std::string_view chiave) const { return voci_.Contiene(chiave); }
-    long Count() const { return voci_.Count(); }
-    // False for a missing key (an error for the caller).
-    bool Remove(std::string_view chiave) { return voci_.Remove(chiave); }
-    bool Remove(long posizione) { return voci_.Remove(posizione); }
-    auto begin() const { return voci_.begin(); }
-    auto end() const { return voci_.end(); }
-
-private:
-    importazione::CollezioneChiavi<ElementoMappa> voci_;
 };
 
 namespace importazione {

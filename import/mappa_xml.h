@@ -40,25 +40,16 @@ public:
 inline constexpr int TipoArchivioXml = 0;
 inline constexpr int TipoCampoXml = 2;
 
-class cGestCollectionsXml {
+class cGestCollectionsXml : public importazione::FacciataCollezione<ElementoXml> {
 public:
     // mTipo 0 makes a cArchivioXml, 2 a cCampoXml ("Tipo non valido!" for another kind). nullptr
     // and nothing added when the key is taken (with DaiErrore, after the duplicate message) or
     // empty.
     std::shared_ptr<ElementoXml> Add(int mTipo, std::string_view sKey, std::string_view Before = {},
                                      std::string_view After = {}, bool DaiErrore = false);
-    std::shared_ptr<ElementoXml> Item(std::string_view chiave) const { return voci_.Item(chiave); }
-    std::shared_ptr<ElementoXml> Item(long posizione) const { return voci_.Item(posizione); }
+    // The item under the key when it is a node, or a template.
     std::shared_ptr<cCampoXml> Campo(std::string_view chiave) const;
     std::shared_ptr<cArchivioXml> Archivio(std::string_view chiave) const;
-    long Count() const { return voci_.Count(); }
-    bool Remove(std::string_view chiave) { return voci_.Remove(chiave); }
-    bool Remove(long posizione) { return voci_.Remove(posizione); }
-    auto begin() const { return voci_.begin(); }
-    auto end() const { return voci_.end(); }
-
-private:
-    importazione::CollezioneChiavi<ElementoXml> voci_;
 };
 
 // A node of the map tree or of the data tree.

@@ -14,8 +14,10 @@
 namespace ModContr {
 
 StatoMappe& Stato() {
-    static StatoMappe s;
-    return s;
+    // Never destroyed: the descriptor sets and archives it may still hold at exit close through
+    // the ISAM layer, whose own state may already be gone by then.
+    static StatoMappe* s = new StatoMappe;
+    return *s;
 }
 
 void AzzeraStato() { Stato() = StatoMappe{}; }

@@ -16,16 +16,7 @@ constexpr long LarghezzaChiaveStudio = 12;
 
 }  // namespace
 
-std::shared_ptr<cRecStudi> cRecStudio::cRecStudi() {
-    if (auto c = collezione_.lock()) return c;
-    if (!propria_) propria_ = std::make_shared<::cRecStudi>();
-    return propria_;
-}
-
-void cRecStudio::cRecStudi(const std::shared_ptr<::cRecStudi>& c) {
-    collezione_ = c;
-    propria_.reset();
-}
+std::shared_ptr<cRecStudi> cRecStudio::cRecStudi() { return collezione_.Leggi(); }
 
 std::shared_ptr<cRecStudio> cRecStudi::Add(std::string_view sKey, const std::shared_ptr<cRecStudi>& collezione) {
     auto r = std::make_shared<cRecStudio>();
@@ -35,16 +26,7 @@ std::shared_ptr<cRecStudio> cRecStudi::Add(std::string_view sKey, const std::sha
     return r;
 }
 
-std::shared_ptr<cStudi> cStudio::cStudi() {
-    if (auto c = collezione_.lock()) return c;
-    if (!propria_) propria_ = std::make_shared<::cStudi>();
-    return propria_;
-}
-
-void cStudio::cStudi(const std::shared_ptr<::cStudi>& c) {
-    collezione_ = c;
-    propria_.reset();
-}
+std::shared_ptr<cStudi> cStudio::cStudi() { return collezione_.Leggi(); }
 
 std::shared_ptr<cStudio> cStudi::Add(std::string_view sKey, const std::shared_ptr<cStudi>& collezione) {
     auto s = std::make_shared<cStudio>();

@@ -18,28 +18,17 @@ class cRecStudio {
 public:
     std::string Key;  // the whole record line
     std::shared_ptr<::cRecStudi> cRecStudi();
-    void cRecStudi(const std::shared_ptr<::cRecStudi>& c);
+    void cRecStudi(const std::shared_ptr<::cRecStudi>& c) { collezione_.Imposta(c); }
 
 private:
-    std::weak_ptr<::cRecStudi> collezione_;
-    std::shared_ptr<::cRecStudi> propria_;
+    importazione::RiferimentoCollezione<::cRecStudi> collezione_;
 };
 
-class cRecStudi : public std::enable_shared_from_this<cRecStudi> {
+class cRecStudi : public std::enable_shared_from_this<cRecStudi>, public importazione::FacciataCollezione<cRecStudio> {
 public:
     // A new record under `sKey` at the end. A taken key is an error for the caller: Errore 457,
     // nothing added.
     std::shared_ptr<cRecStudio> Add(std::string_view sKey, const std::shared_ptr<cRecStudi>& collezione);
-    std::shared_ptr<cRecStudio> Item(std::string_view chiave) const { return voci_.Item(chiave); }
-    std::shared_ptr<cRecStudio> Item(long posizione) const { return voci_.Item(posizione); }
-    long Count() const { return voci_.Count(); }
-    bool Remove(std::string_view chiave) { return voci_.Remove(chiave); }
-    bool Remove(long posizione) { return voci_.Remove(posizione); }
-    auto begin() const { return voci_.begin(); }
-    auto end() const { return voci_.end(); }
-
-private:
-    importazione::CollezioneChiavi<cRecStudio> voci_;
 };
 
 class cStudio {
@@ -48,28 +37,17 @@ public:
     // The study's records, made with the study.
     const std::shared_ptr<::cRecStudi>& RecStudi() const { return recStudi_; }
     std::shared_ptr<::cStudi> cStudi();
-    void cStudi(const std::shared_ptr<::cStudi>& c);
+    void cStudi(const std::shared_ptr<::cStudi>& c) { collezione_.Imposta(c); }
 
 private:
     std::shared_ptr<::cRecStudi> recStudi_ = std::make_shared<::cRecStudi>();
-    std::weak_ptr<::cStudi> collezione_;
-    std::shared_ptr<::cStudi> propria_;
+    importazione::RiferimentoCollezione<::cStudi> collezione_;
 };
 
-class cStudi : public std::enable_shared_from_this<cStudi> {
+class cStudi : public std::enable_shared_from_this<cStudi>, public importazione::FacciataCollezione<cStudio> {
 public:
     // A new study under `sKey` at the end; Errore 457 for a taken key, nothing added.
     std::shared_ptr<cStudio> Add(std::string_view sKey, const std::shared_ptr<cStudi>& collezione);
-    std::shared_ptr<cStudio> Item(std::string_view chiave) const { return voci_.Item(chiave); }
-    std::shared_ptr<cStudio> Item(long posizione) const { return voci_.Item(posizione); }
-    long Count() const { return voci_.Count(); }
-    bool Remove(std::string_view chiave) { return voci_.Remove(chiave); }
-    bool Remove(long posizione) { return voci_.Remove(posizione); }
-    auto begin() const { return voci_.begin(); }
-    auto end() const { return voci_.end(); }
-
-private:
-    importazione::CollezioneChiavi<cStudio> voci_;
 };
 
 // The key of the study a record belongs to: its characters 90 to 101 (12 characters), then the

@@ -29,7 +29,7 @@ protected:
     static std::string RecordQe(char tipo, char sezione, int numero, const std::string& cf = kCodiceFiscale,
                                 const std::string& descr = "") {
         std::string r = Immagine(256, {{0, std::string(1, tipo)}, {1, cf}, {17, std::string(1, sezione)}, {34, descr}});
-        Intero2(r, 18, numero);
+        Int2(r, 18, numero);
         return r;
     }
     std::string regime;
@@ -231,8 +231,8 @@ TEST_F(ArchivioMappa, AQuadroLettersEntryWithoutValueRequiresTwoBlanks) {
     DescrittoreArchivio d = Leggi("ARCHIVIO \\prova\\chiavi;0;4;CODICEDITTA;ANNOCONTABILE;REGIMEIVA;LETTERAQUADRO;1;1;5;;MAN;;");
     auto rec = [&](const std::string& lettere) {
         std::string r = Immagine(128, {{5, lettere}});
-        Intero2(r, 0, kDitta);
-        Intero2(r, 2, 2022);
+        Int2(r, 0, kDitta);
+        Int2(r, 2, 2022);
         return r;
     };
     EXPECT_EQ(ModContr::ControllaChiave(rec("  "), d, "", 0, regime), 0);
@@ -245,10 +245,10 @@ TEST_F(ArchivioMappa, EveryRoleIsCheckedAgainstTheDeclarationAndTheLine) {
     auto rec = [&](int ditta, int anno, char reg, const std::string& lq, char trs, int pro, const std::string& fix,
                    int fixn) {
         std::string r = Immagine(128, {{4, std::string(1, reg)}, {5, lq}, {7, std::string(1, trs)}, {10, fix}});
-        Intero2(r, 0, ditta);
-        Intero2(r, 2, anno);
-        Intero2(r, 8, pro);
-        Intero2(r, 12, fixn);
+        Int2(r, 0, ditta);
+        Int2(r, 2, anno);
+        Int2(r, 8, pro);
+        Int2(r, 12, fixn);
         return r;
     };
     std::string regS = "S";
@@ -335,10 +335,10 @@ TEST_F(ArchivioMappa, TheWholeKeyOfEveryRoleIsWritten) {
     DescrittoreArchivio d = Leggi("ARCHIVIO \\prova\\chiavi;0;8;CODICEDITTA;ANNOCONTABILE;REGIMEIVA;LETTERAQUADRO-RN;"
                                   "TIPORECORDSEZIONE-S;NUMELEMPROSP-2;AB;7-9;1;1;5;;MAN;;");
     std::string r = Immagine(128, {{4, "S"}, {5, "RN"}, {7, "S"}, {10, "AB"}, {20, "trovato"}});
-    Intero2(r, 0, kDitta);
-    Intero2(r, 2, 2022);
-    Intero2(r, 8, 2);
-    Intero2(r, 12, 9);
+    Int2(r, 0, kDitta);
+    Int2(r, 2, 2022);
+    Int2(r, 8, 2);
+    Int2(r, 12, 9);
     Aggiungi("/usr/prova/chiavi", r);
     ASSERT_TRUE(ModContr::ApriArchivio(1, d, true));
     std::string s = "S";

@@ -21,13 +21,13 @@ protected:
     // A record of the extension archive (128 bytes): type, tax code, section, element, note.
     static std::string RecordExt(char tipo, const std::string& cf, char sezione, int numero, const std::string& nota) {
         std::string r = Immagine(128, {{0, std::string(1, tipo)}, {1, cf}, {17, std::string(1, sezione)}, {20, nota}});
-        Intero2(r, 18, numero);
+        Int2(r, 18, numero);
         return r;
     }
     // The main record being filled (2048 bytes): its key at the same places.
     static std::string Corrente(char tipo, char sezione, int numero) {
         std::string r = Immagine(2048, {{0, std::string(1, tipo)}, {1, kCodiceFiscale}, {17, std::string(1, sezione)}});
-        Intero2(r, 18, numero);
+        Int2(r, 18, numero);
         return r;
     }
     // The note of an extension record read ("" for none).
@@ -76,14 +76,14 @@ TEST_F(Estensione, EachDefinitionWritesItsPartOfTheKey) {
 
 TEST_F(Estensione, QuadroLettersFixedPartsAndTheProspectNumber) {
     std::string r = Immagine(128, {{4, "S"}, {5, "RN"}, {7, "T"}, {10, "AB"}, {14, "trovato"}});
-    Intero2(r, 0, kDitta);
-    Intero2(r, 2, 2022);
-    Intero2(r, 8, 4);
-    Intero2(r, 12, 9);
+    Int2(r, 0, kDitta);
+    Int2(r, 2, 2022);
+    Int2(r, 8, 4);
+    Int2(r, 12, 9);
     Aggiungi("/usr/prova/chiavi", r);
     std::string corrente = Immagine(2048, {{4, "S"}, {5, "XX"}, {7, "T"}, {10, "ZZ"}});
-    Intero2(corrente, 0, kDitta);
-    Intero2(corrente, 2, 2022);
+    Int2(corrente, 0, kDitta);
+    Int2(corrente, 2, 2022);
     const auto g = GruppoDi(
         "ARCHIVIO \\prova\\chiavi;0;8;CODICEDITTA;ANNOCONTABILE;REGIMEIVA;LETTERAQUADRO|RN;TIPORECORDSEZIONE;"
         "NUMELEMPROSP-4;F-AB;N-9");

@@ -21,7 +21,7 @@ protected:
         ImportProva::SetUp();
         CaricaMappeTelematiche();
         std::string qe = Immagine(256, {{0, "E"}, {1, kCodiceFiscale}, {17, "N"}});
-        Intero2(qe, 18, 1);
+        Int2(qe, 18, 1);
         Aggiungi("/usr/red3/qe", qe);
         std::string ext = Immagine(128, {{0, "E"}, {1, kCodiceFiscale}, {17, "C"}});
         Aggiungi("/usr/red3/qeext", ext);
@@ -129,11 +129,7 @@ const std::set<std::string> kRicerca = {"ModContr::GetArchivio", "ModContr::Impo
 
 TEST_F(Fuzz, TelematicMapsAndTheMatchingOverThem) {
     for (int giro = 0; giro < 60; ++giro) {
-        auto f = Stato().FileTelematico;
-        auto contesto = Stato().Childapp;
-        ModContr::AzzeraStato();
-        Stato().FileTelematico = f;
-        Stato().Childapp = contesto;
+        AzzeraMappe();
         ScriviMappa("fuzz", Mappa());
         telematico->mappe = {"", "fuzz", "tel730a"};
         EXPECT_TRUE(ModContr::ApriFileLst(1));
@@ -182,11 +178,7 @@ TEST_F(Fuzz, ArchiveLinesAndTheKeysBuiltFromThem) {
 
 TEST_F(Fuzz, XmlMaps) {
     for (int giro = 0; giro < 80; ++giro) {
-        auto f = Stato().FileTelematico;
-        auto contesto = Stato().Childapp;
-        ModContr::AzzeraStato();
-        Stato().FileTelematico = f;
-        Stato().Childapp = contesto;
+        AzzeraMappe();
         ScriviMappa("fuzzxml", Mappa());
         telematico->mappe = {"", "fuzzxml"};
         const bool letto = ModContr::ApriFileLstXML(1);

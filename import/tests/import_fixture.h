@@ -17,6 +17,7 @@
 #include "import/modcontr.h"
 #include "import/stato.h"
 #include "isam/isam.h"
+#include "isam/tests/isam_fixture.h"
 #include "records/records.h"
 #include "ret/childapp.h"
 #include "services/messaggi.h"
@@ -105,6 +106,15 @@ protected:
         std::filesystem::remove_all(cartella, ec);
     }
 
+    // A fresh map state that keeps the run's telematic-file object and application context.
+    void AzzeraMappe() {
+        auto file = ModContr::Stato().FileTelematico;
+        auto contesto = ModContr::Stato().Childapp;
+        ModContr::AzzeraStato();
+        ModContr::Stato().FileTelematico = file;
+        ModContr::Stato().Childapp = contesto;
+    }
+
     // A map file of the program folder from CP1252 lines, each ended by CR LF.
     void ScriviMappa(const std::string& nome, const std::vector<std::string>& righe) {
         std::ofstream out(programma / (nome + ".lst"), std::ios::binary);
@@ -177,19 +187,4 @@ inline std::string Immagine(int n, std::initializer_list<std::pair<int, std::str
     std::string r(static_cast<size_t>(n), ' ');
     for (const auto& [off, t] : testi) r.replace(static_cast<size_t>(off), t.size(), t);
     return r;
-}
-inline void Intero2(std::string& r, int off, int v) {
-    auto u = static_cast<uint16_t>(static_cast<int16_t>(v));
-    r[static_cast<size_t>(off)] = static_cast<char>(u & 0xff);
-    r[static_cast<size_t>(off) + 1] = static_cast<char>(u >> 8);
-}
-inline int LeggiIntero2(const std::string& r, int off) {
-    auto lo = static_cast<unsigned char>(r[static_cast<size_t>(off)]);
-    auto hi = static_cast<unsigned char>(r[static_cast<size_t>(off) + 1]);
-    return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
-}
-inline int32_t LeggiIntero4(const std::string& r, int off) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(static_cast<unsigned char>(r[static_cast<size_t>(off + i)])) << (8 * i);
-    return static_cast<int32_t>(u);
 }

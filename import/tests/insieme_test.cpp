@@ -28,7 +28,7 @@ TEST_F(MappeInsieme, ACodeOfTheFileReachesItsRecordAndItsExtension) {
     // The declarant's first element among the stored records.
     auto quadro = [&](const std::string& cf, char sezione, int numero, const std::string& descr) {
         std::string r = Immagine(256, {{0, "E"}, {1, cf}, {17, std::string(1, sezione)}, {34, descr}});
-        Intero2(r, 18, numero);
+        Int2(r, 18, numero);
         return r;
     };
     Aggiungi("/usr/red3/qe", quadro("AAAAAA00A00A000A", 'N', 1, "un altro"));
@@ -52,7 +52,7 @@ TEST_F(MappeInsieme, ACodeOfTheFileReachesItsRecordAndItsExtension) {
     }
     EXPECT_EQ(estensione->Key, "RN3");
     std::string ext = Immagine(128, {{0, "E"}, {1, kCodiceFiscale}, {17, "C"}, {20, "estensione"}});
-    Intero2(ext, 18, 1);
+    Int2(ext, 18, 1);
     Aggiungi("/usr/red3/qeext", ext);
     std::string corrente = quadro(kCodiceFiscale, 'C', 1, "");
     corrente.resize(2048, ' ');

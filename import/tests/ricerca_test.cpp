@@ -113,11 +113,7 @@ TEST_F(RicercaCampi, TheRepeatsOfACodeGoToTheFirstGroupUntilItHasAnInstanceFromA
 }
 
 TEST_F(RicercaCampi, WhenNoLaterGroupTakesTheRepeatTheFirstGroupIsStillTheAnswer) {
-    auto file = Stato().FileTelematico;
-    auto contesto = Stato().Childapp;
-    ModContr::AzzeraStato();
-    Stato().FileTelematico = file;
-    Stato().Childapp = contesto;
+    AzzeraMappe();
     telematico->mappe = {"", "ripetuti"};
     telematico->numeroGruppo = 2;
     ScriviMappa("ripetuti", {"DESCRITTORE: IMPQE", "QUADRO RQ",
