@@ -25,6 +25,9 @@
 #ifdef REDDITI_CON_CREDITI
 #include "panels/credits/tabelle_cotribu.h"
 #endif
+#ifdef REDDITI_CON_SEZIONI
+#include "engines/sections/tabelle_demo.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -138,6 +141,9 @@ int main(int argc, char** argv) {
             ++errori;
         }
     }
+#endif
+#ifdef REDDITI_CON_SEZIONI
+    if (errori == 0 && man03::PosaTabelleDemo(radice) < 0) ++errori;
 #endif
     if (demo && errori == 0) {
         std::string err;
