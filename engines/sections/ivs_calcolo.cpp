@@ -2,6 +2,7 @@
 // computations around them (maternity contribution, reduction labels and period, clearing).
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "engines/sections/man03_interno.h"
 #include "kel32/kel32.h"
@@ -36,6 +37,77 @@ Imp Contributo(const char* r, int reddito, const Imp& aliquota) { return I(r, re
 
 // The months of the balance period (232 - 230 + 1).
 int MesiPeriodo(const char* r) { return N(r, PeriodoA) - N(r, PeriodoDa) + 1; }
+
+// The fields of the percentage contributions of one section: months, band incomes, rates and
+// contributions of the 50%, ordinary and under-21 columns in both bands, and the flags of the
+// 50% and 35% reductions.
+struct Colonne {
+    int m50, mOrd, mU21;
+};
+struct Sezione {
+    Colonne mesi1, mesi2, reddito1, reddito2, aliquota1, aliquota2, contributo1, contributo2;
+    int riduzione50, riduzione35;
+};
+const Sezione kSaldo{{Mesi50, MesiOrd, MesiU21},
+                     {MesiF2_50, MesiF2Ord, MesiF2U21},
+                     {F1Reddito50, F1RedditoOrd, F1RedditoU21},
+                     {F2Reddito50, F2RedditoOrd, F2RedditoU21},
+                     {F1Aliquota50, F1AliquotaOrd, F1AliquotaU21},
+                     {F2Aliquota50, F2AliquotaOrd, F2AliquotaU21},
+                     {F1Contributo50, F1ContributoOrd, F1ContributoU21},
+                     {F2Contributo50, F2ContributoOrd, F2ContributoU21},
+                     Riduzione50Saldo,
+                     Riduzione35Saldo};
+const Sezione kAcconti{{MesiAcc50, MesiAccOrd, MesiAccU21},
+                       {MesiAccF2_50, MesiAccF2Ord, MesiAccF2U21},
+                       {AccF1Reddito50, AccF1RedditoOrd, AccF1RedditoU21},
+                       {AccF2Reddito50, AccF2RedditoOrd, AccF2RedditoU21},
+                       {AccF1Aliquota50, AccF1AliquotaOrd, AccF1AliquotaU21},
+                       {AccF2Aliquota50, AccF2AliquotaOrd, AccF2AliquotaU21},
+                       {AccF1Contributo50, AccF1ContributoOrd, AccF1ContributoU21},
+                       {AccF2Contributo50, AccF2ContributoOrd, AccF2ContributoU21},
+                       Riduzione50Acconti,
+                       Riduzione35Acconti};
+
+// The percentage contributions of a section (balance 5.6-5.7, advances 6.4-6.5), each rounded
+// to the cent; a contribution whose column has no months is cleared.
+void ContributiPercentuali(char* r, const Sezione& s, bool aliquotaUnica) {
+    const char categoria = r[Categoria];
+    if (r[Posizione] == 'T' || aliquotaUnica) {
+        if (Segnato(r, s.riduzione50)) {
+            Metti(r, s.contributo1.m50, Contributo(r, s.reddito1.m50, I(r, s.aliquota1.m50).Perc(Cinquanta())));
+            Metti(r, s.contributo2.m50, Contributo(r, s.reddito2.m50, I(r, s.aliquota2.m50).Perc(Cinquanta())));
+            Metti(r, s.contributo1.mOrd, Contributo(r, s.reddito1.mOrd, I(r, s.aliquota1.mOrd)));
+            Metti(r, s.contributo2.mOrd, Contributo(r, s.reddito2.mOrd, I(r, s.aliquota2.mOrd)));
+        } else {
+            const bool ridotta = Segnato(r, s.riduzione35);
+            const Imp r1 = ridotta ? Aliquota65(I(r, s.aliquota1.mOrd), categoria) : I(r, s.aliquota1.mOrd);
+            const Imp r2 = ridotta ? Aliquota65(I(r, s.aliquota2.mOrd), categoria) : I(r, s.aliquota2.mOrd);
+            Metti(r, s.contributo1.mOrd, Contributo(r, s.reddito1.mOrd, r1));
+            Metti(r, s.contributo2.mOrd, Contributo(r, s.reddito2.mOrd, r2));
+        }
+        Azzera(r, s.reddito1.mU21);
+        Azzera(r, s.reddito2.mU21);
+    } else {
+        // A collaborator with an under-21 flag: every column at its own rate.
+        Metti(r, s.contributo1.m50, Contributo(r, s.reddito1.m50, I(r, s.aliquota1.m50)));
+        Metti(r, s.contributo2.m50, Contributo(r, s.reddito2.m50, I(r, s.aliquota2.mOrd)));
+        Metti(r, s.contributo1.mOrd, Contributo(r, s.reddito1.mOrd, I(r, s.aliquota1.mOrd)));
+        Metti(r, s.contributo2.mOrd, Contributo(r, s.reddito2.mOrd, I(r, s.aliquota2.mOrd)));
+        if (Vuoto(r, s.riduzione50)) {
+            Azzera(r, s.reddito1.m50);
+            Azzera(r, s.reddito2.m50);
+        }
+        Metti(r, s.contributo1.mU21, Contributo(r, s.reddito1.mU21, I(r, s.aliquota1.mU21)));
+        Metti(r, s.contributo2.mU21, Contributo(r, s.reddito2.mU21, I(r, s.aliquota2.mU21)));
+    }
+    for (const auto& [contributi, mesi] : {std::pair{s.contributo1, s.mesi1}, std::pair{s.contributo2, s.mesi2}})
+        for (const auto& [c, m] : {std::pair{contributi.m50, mesi.m50}, std::pair{contributi.mOrd, mesi.mOrd},
+                                   std::pair{contributi.mU21, mesi.mU21}})
+            if (N(r, m) == 0) Azzera(r, c);
+}
+
+Imp Somma(const char* r, const Colonne& c) { return I(r, c.m50) + I(r, c.mOrd) + I(r, c.mU21); }
 
 }  // namespace
 
@@ -90,45 +162,10 @@ void sbCalcolaSaldoIVS(char* r) {
             if (I(r, c).Negativo()) Azzera(r, c);
     }
     if (!manuale) {
-        // 5.6 percentage contributions
-        if (r[Posizione] == 'T' || S().bAliquotaUnicaSaldo) {
-            if (Segnato(r, Riduzione50Saldo)) {
-                Metti(r, F1Contributo50, Contributo(r, F1Reddito50, I(r, F1Aliquota50).Perc(Cinquanta())));
-                Metti(r, F2Contributo50, Contributo(r, F2Reddito50, I(r, F2Aliquota50).Perc(Cinquanta())));
-                Metti(r, F1ContributoOrd, Contributo(r, F1RedditoOrd, I(r, F1AliquotaOrd)));
-                Metti(r, F2ContributoOrd, Contributo(r, F2RedditoOrd, I(r, F2AliquotaOrd)));
-            } else {
-                const bool ridotta = Segnato(r, Riduzione35Saldo);
-                const Imp r1 = ridotta ? Aliquota65(I(r, F1AliquotaOrd), categoria) : I(r, F1AliquotaOrd);
-                const Imp r2 = ridotta ? Aliquota65(I(r, F2AliquotaOrd), categoria) : I(r, F2AliquotaOrd);
-                Metti(r, F1ContributoOrd, Contributo(r, F1RedditoOrd, r1));
-                Metti(r, F2ContributoOrd, Contributo(r, F2RedditoOrd, r2));
-            }
-            AzzeraImporti(r, {F1RedditoU21, F2RedditoU21});
-        } else {
-            Metti(r, F1Contributo50, Contributo(r, F1Reddito50, I(r, F1Aliquota50)));
-            Metti(r, F2Contributo50, Contributo(r, F2Reddito50, I(r, F2AliquotaOrd)));
-            Metti(r, F1ContributoOrd, Contributo(r, F1RedditoOrd, I(r, F1AliquotaOrd)));
-            Metti(r, F2ContributoOrd, Contributo(r, F2RedditoOrd, I(r, F2AliquotaOrd)));
-            if (Vuoto(r, Riduzione50Saldo)) AzzeraImporti(r, {F1Reddito50, F2Reddito50});
-            Metti(r, F1ContributoU21, Contributo(r, F1RedditoU21, I(r, F1AliquotaU21)));
-            Metti(r, F2ContributoU21, Contributo(r, F2RedditoU21, I(r, F2AliquotaU21)));
-        }
-        // 5.7 contributions of columns without months; totals
-        const struct {
-            int contributo, mesi;
-        } colonne[] = {{F1Contributo50, Mesi50}, {F2Contributo50, MesiF2_50}, {F1ContributoOrd, MesiOrd},
-                       {F2ContributoOrd, MesiF2Ord}, {F1ContributoU21, MesiU21}, {F2ContributoU21, MesiF2U21}};
-        for (const auto& c : colonne)
-            if (N(r, c.mesi) == 0) Azzera(r, c.contributo);
-        Metti(r, TotaleRedditoPerc,
-              (I(r, F1Reddito50) + I(r, F1RedditoOrd) + I(r, F1RedditoU21) + I(r, F2Reddito50) + I(r, F2RedditoOrd) +
-               I(r, F2RedditoU21))
-                  .Arrotonda(1));
-        Metti(r, TotaleContributiPerc,
-              (I(r, F1ContributoOrd) + I(r, F2ContributoOrd) + I(r, F1ContributoU21) + I(r, F2ContributoU21) +
-               I(r, F1Contributo50) + I(r, F2Contributo50))
-                  .Arrotonda(1));
+        // 5.6-5.7 percentage contributions and their totals
+        ContributiPercentuali(r, kSaldo, S().bAliquotaUnicaSaldo != 0);
+        Metti(r, TotaleRedditoPerc, (Somma(r, kSaldo.reddito1) + Somma(r, kSaldo.reddito2)).Arrotonda(1));
+        Metti(r, TotaleContributiPerc, (Somma(r, kSaldo.contributo1) + Somma(r, kSaldo.contributo2)).Arrotonda(1));
         // 5.8 the contribution on the minimal income
         if (Vuoto(r, MinimaleNonDovuto) || Segnato(r, Riduzione35Saldo)) {
             Azzera(r, MinimaleMesi);
@@ -223,43 +260,10 @@ void sbCalcolaAccontiIVS(char* r) {
         else AzzeraImporti(r, {AccF1RedditoU21, AccF2RedditoU21});
         for (int c : {AccF1Reddito50, AccF1RedditoOrd, AccF1RedditoU21, AccF2Reddito50, AccF2RedditoOrd, AccF2RedditoU21})
             if (I(r, c).Negativo()) Azzera(r, c);
-        // 6.4 contributions
-        if (r[Posizione] == 'T' || S().bAliquotaUnicaAcconti) {
-            if (Segnato(r, Riduzione50Acconti)) {
-                Metti(r, AccF1Contributo50, Contributo(r, AccF1Reddito50, I(r, AccF1Aliquota50).Perc(Cinquanta())));
-                Metti(r, AccF2Contributo50, Contributo(r, AccF2Reddito50, I(r, AccF2Aliquota50).Perc(Cinquanta())));
-                Metti(r, AccF1ContributoOrd, Contributo(r, AccF1RedditoOrd, I(r, AccF1AliquotaOrd)));
-                Metti(r, AccF2ContributoOrd, Contributo(r, AccF2RedditoOrd, I(r, AccF2AliquotaOrd)));
-            } else {
-                const bool ridotta = Segnato(r, Riduzione35Acconti);
-                const Imp r1 = ridotta ? Aliquota65(I(r, AccF1AliquotaOrd), categoria) : I(r, AccF1AliquotaOrd);
-                const Imp r2 = ridotta ? Aliquota65(I(r, AccF2AliquotaOrd), categoria) : I(r, AccF2AliquotaOrd);
-                Metti(r, AccF1ContributoOrd, Contributo(r, AccF1RedditoOrd, r1));
-                Metti(r, AccF2ContributoOrd, Contributo(r, AccF2RedditoOrd, r2));
-            }
-            AzzeraImporti(r, {AccF1RedditoU21, AccF2RedditoU21});
-        } else {
-            Metti(r, AccF1Contributo50, Contributo(r, AccF1Reddito50, I(r, AccF1Aliquota50)));
-            Metti(r, AccF2Contributo50, Contributo(r, AccF2Reddito50, I(r, AccF2AliquotaOrd)));
-            Metti(r, AccF1ContributoOrd, Contributo(r, AccF1RedditoOrd, I(r, AccF1AliquotaOrd)));
-            Metti(r, AccF2ContributoOrd, Contributo(r, AccF2RedditoOrd, I(r, AccF2AliquotaOrd)));
-            Metti(r, AccF1ContributoU21, Contributo(r, AccF1RedditoU21, I(r, AccF1AliquotaU21)));
-            Metti(r, AccF2ContributoU21, Contributo(r, AccF2RedditoU21, I(r, AccF2AliquotaU21)));
-            if (Vuoto(r, Riduzione50Acconti)) AzzeraImporti(r, {AccF1Reddito50, AccF2Reddito50});
-        }
-        // 6.5 columns without months; totals
-        const struct {
-            int contributo, mesi;
-        } colonne[] = {{AccF1Contributo50, MesiAcc50}, {AccF2Contributo50, MesiAccF2_50},
-                       {AccF1ContributoOrd, MesiAccOrd}, {AccF2ContributoOrd, MesiAccF2Ord},
-                       {AccF1ContributoU21, MesiAccU21}, {AccF2ContributoU21, MesiAccF2U21}};
-        for (const auto& c : colonne)
-            if (N(r, c.mesi) == 0) Azzera(r, c.contributo);
-        Metti(r, TotaleRedditoAcconti,
-              I(r, AccF1Reddito50) + I(r, AccF1RedditoOrd) + I(r, AccF1RedditoU21) + I(r, AccF2Reddito50) +
-                  I(r, AccF2RedditoOrd) + I(r, AccF2RedditoU21));
-        Imp totale = I(r, AccF1ContributoOrd) + I(r, AccF2ContributoOrd) + I(r, AccF1ContributoU21) +
-                     I(r, AccF2ContributoU21) + I(r, AccF1Contributo50) + I(r, AccF2Contributo50);
+        // 6.4-6.5 contributions and their totals
+        ContributiPercentuali(r, kAcconti, S().bAliquotaUnicaAcconti != 0);
+        Metti(r, TotaleRedditoAcconti, Somma(r, kAcconti.reddito1) + Somma(r, kAcconti.reddito2));
+        Imp totale = Somma(r, kAcconti.contributo1) + Somma(r, kAcconti.contributo2);
         if (fnRiduzioneLM(r) != 0) totale = totale.Perc(Imp::Da(65));
         Metti(r, TotaleContributiAcconti, totale);
     }

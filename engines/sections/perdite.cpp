@@ -312,43 +312,39 @@ void LeggiLMAutonomo(char* p) {
 
 // ---- LM columns ---------------------------------------------------------------------------------------------
 
-void sbRiportaPerditeLM1(char* p) {
-    if (Segnato(p, AttivaLM1)) {
-        Metti(p, 1405, I(p, 459));
-        Metti(p, 1545, I(p, 1210));
-        Metti(p, 1412, I(p, 1384));
-        Metti(p, 1559, I(p, 1678));
-        Metti(p, 1706, I(p, 1779));
-        if (p[ManualeLM1] != 'S') {
-            Metti(p, 1664, I(p, PerditaLM2062));
-            Metti(p, 1468, I(p, PerditaLM2069));
+// The residues of quadro LM's section I (from the self-employment categories) and section II
+// (from the business categories): the copies, the two losses (by hand with the section's flag
+// "S") and the last residue with its total.
+struct SezioneLM {
+    int attiva, manuale;
+    struct {
+        int colonna, residuo;
+    } copie[5];
+    int perdita2062, perdita2069, ultimo, ultimoResiduo, totale;
+};
+const SezioneLM kLM1{AttivaLM1, ManualeLM1, {{1405, 459}, {1545, 1210}, {1412, 1384}, {1559, 1678}, {1706, 1779}},
+                     1664, 1468, 1461, 1454, 1475};
+const SezioneLM kLM2{AttivaLM2, ManualeLM2, {{1643, 940}, {1552, 947}, {1734, 954}, {1566, 1615}, {1713, 1699}},
+                     1671, 1510, 1503, 1538, 1517};
+
+void RiportaPerditeLM(char* p, const SezioneLM& s) {
+    if (Segnato(p, s.attiva)) {
+        for (const auto& c : s.copie) Metti(p, c.colonna, I(p, c.residuo));
+        if (p[s.manuale] != 'S') {
+            Metti(p, s.perdita2062, I(p, PerditaLM2062));
+            Metti(p, s.perdita2069, I(p, PerditaLM2069));
         }
-        Metti(p, 1461, I(p, 1454));
-        Metti(p, 1475, I(p, 1461) + I(p, 1468));
+        Metti(p, s.ultimo, I(p, s.ultimoResiduo));
+        Metti(p, s.totale, I(p, s.ultimo) + I(p, s.perdita2069));
     } else {
-        AzzeraImporti(p, {1405, 1545, 1412, 1559, 1664, 1706, 1461, 1468, 1475});
-        p[ManualeLM1] = 'N';
+        for (const auto& c : s.copie) Azzera(p, c.colonna);
+        AzzeraImporti(p, {s.perdita2062, s.perdita2069, s.ultimo, s.totale});
+        p[s.manuale] = 'N';
     }
 }
 
-void sbRiportaPerditeLM2(char* p) {
-    if (Segnato(p, AttivaLM2)) {
-        Metti(p, 1643, I(p, 940));
-        Metti(p, 1552, I(p, 947));
-        Metti(p, 1734, I(p, 954));
-        Metti(p, 1566, I(p, 1615));
-        Metti(p, 1713, I(p, 1699));
-        if (p[ManualeLM2] != 'S') {
-            Metti(p, 1671, I(p, PerditaLM2062));
-            Metti(p, 1510, I(p, PerditaLM2069));
-        }
-        Metti(p, 1503, I(p, 1538));
-        Metti(p, 1517, I(p, 1503) + I(p, 1510));
-    } else {
-        AzzeraImporti(p, {1643, 1552, 1734, 1566, 1713, 1671, 1503, 1510, 1517});
-        p[ManualeLM2] = 'N';
-    }
-}
+void sbRiportaPerditeLM1(char* p) { RiportaPerditeLM(p, kLM1); }
+void sbRiportaPerditeLM2(char* p) { RiportaPerditeLM(p, kLM2); }
 
 // ---- allocations ----------------------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/radice_temporanea.h"
 #include "base/resolver.h"
 #include "engines/sections/importi.h"
 #include "engines/sections/ivs.h"
@@ -29,22 +30,6 @@ const struct {
     {"0100", "ROMA"}, {"0700", "TORINO"}, {"4900", "MILANO"}, {"2100", "BOLOGNA"}, {"5100", "NAPOLI"},
 };
 
-class RadiceTemporanea {
-public:
-    explicit RadiceTemporanea(const std::filesystem::path& r)
-        : radice_(suite::RadiceDati()), livello_(suite::LivelloSimulazione()) {
-        suite::ImpostaRadiceDati(r);
-        suite::ImpostaLivelloSimulazione(0);
-    }
-    ~RadiceTemporanea() {
-        suite::ImpostaRadiceDati(radice_);
-        suite::ImpostaLivelloSimulazione(livello_);
-    }
-
-private:
-    std::filesystem::path radice_;
-    int livello_;
-};
 
 bool Vuota(int h) {
     std::string b(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
@@ -99,7 +84,7 @@ int PosaTabelleIVS(const std::filesystem::path& radice, std::string* errore) {
         if (errore) *errore = "Cartella dei dati non indicata";
         return -1;
     }
-    RadiceTemporanea rt(radice);
+    suite::RadiceTemporanea rt(radice);
     Pds p;
     if (!p.Load("rd4quaiv")) {
         if (errore) *errore = "Impossibile caricare il descrittore rd4quaiv: " + p.UltimoErrore();

@@ -86,8 +86,9 @@ TEST_F(Hook, UnaggiuntaFallitaDaMenoUnoELaRegistrazioneSuccessivaAggiungeAncora)
     std::string altro(4096, ' ');
     std::memcpy(altro.data(), m.Record(), 19);
     Metti("/usr/diz4/qivs", altro, DefinizioneIVS());
-    ASSERT_EQ(m.Registra(), EsitoRegistrazione::ErroreScrittura);
+    EXPECT_EQ(man03::fnRegistrazioneW32(m.Record()), -1);
     EXPECT_TRUE(Mostrato("wa2"));
+    EXPECT_EQ(m.Registra(), EsitoRegistrazione::ErroreScrittura);
     EXPECT_FALSE(m.Esistente());
     // Once the other record is gone the next save adds the form's record.
     int h = isamoo("/usr/diz4/qivs", "u", "m");
@@ -135,6 +136,23 @@ TEST_F(Hook, LaRegistrazioneDiUnCambioDiCategoriaRitiraLaDelegaDelSecondoAcconto
     EXPECT_EQ(std::get<1>(d[0]), 2023);
     EXPECT_EQ(std::get<2>(d[0]), 11);
     EXPECT_EQ(std::get<3>(d[0]), "740-II_ACCONTI");
+}
+
+TEST_F(Hook, LaSezioneRateDiUnCollaboratoreAvverteCheGliImportiVannoNelF24DelTitolare) {
+    MotoreForm& ivs = NuovoIVS();
+    ASSERT_EQ(ivs.Registra(), EsitoRegistrazione::Salvato);
+    ivs.Chiudi();
+    MotoreForm& m = Apri("740_VRI");
+    EXPECT_EQ(m.Record()[0], PartnerVRI);
+    EXPECT_TRUE(m.Esistente());
+    m.Record()[Posizione] = 'C';
+    ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
+    auto voci = NelLog("Gli importi elencati saranno riprodotti nel modello F24 del 'Titolare'.");
+    ASSERT_EQ(voci.size(), 1u);
+    EXPECT_EQ(voci[0].livello, 1);
+    EXPECT_EQ(LeggiIVS(PartnerVRI)[Posizione], 'C');
+    EXPECT_EQ(man03::sbImmissioneW32(0, 0), 0);
+    EXPECT_TRUE(Mostrato(" Non risulta compilato il corrispondente quadro di  calcolo IVS"));
 }
 
 TEST_F(Hook, IlCalcoloPerCodiceFuoriTabellaNonFaNulla) {

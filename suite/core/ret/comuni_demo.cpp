@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "base/radice_temporanea.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
 #include "records/records.h"
@@ -22,21 +23,6 @@ const ComuneDemo kComuni[] = {
     {.codice = "M999", .nome = "VALFONDO", .provincia = "BO", .cap = "40061", .soppressione = "20220101", .assorbente = "M998"},
 };
 
-class RadiceTemporanea {
-public:
-    explicit RadiceTemporanea(const std::filesystem::path& r) : radice_(RadiceDati()), livello_(LivelloSimulazione()) {
-        ImpostaRadiceDati(r);
-        ImpostaLivelloSimulazione(0);
-    }
-    ~RadiceTemporanea() {
-        ImpostaRadiceDati(radice_);
-        ImpostaLivelloSimulazione(livello_);
-    }
-
-private:
-    std::filesystem::path radice_;
-    int livello_;
-};
 
 }  // namespace
 
