@@ -34,6 +34,9 @@
 #ifdef REDDITI_CON_760
 #include "panels/common/dati760.h"
 #endif
+#ifdef REDDITI_CON_SEZIONI
+#include "engines/sections/tabelle_demo.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -166,6 +169,9 @@ int main(int argc, char** argv) {
             ++errori;
         }
     }
+#endif
+#ifdef REDDITI_CON_SEZIONI
+    if (errori == 0 && man03::PosaTabelleDemo(radice) < 0) ++errori;
 #endif
     if (demo && errori == 0) {
         std::string err;
