@@ -143,6 +143,8 @@ int RedLeggiStudioW32(const char* chiave, char* buffer, int, std::size_t dimensi
     return 0;
 }
 
+void SetUndiciPollici(bool flag) { g_stato.undiciPollici = flag; }
+
 char WfnStatoTelematicoPRE(const char*, const char* codiceFiscale, int) {
     return suite::Trova(g_stato.statoTelematico, suite::CodiceFiscale(codiceFiscale), ' ');
 }
