@@ -27,6 +27,7 @@
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include "settings/impostazioni.h"
+#include "settings/utilita.h"
 
 namespace provaisa {
 
