@@ -53,7 +53,8 @@ struct StatoServiziSuite {
 
     // RedLeggiStudioW32: the office record by key. A key not listed reads a blank record that
     // carries the customisation year (AnnoImposta) as a 2-byte integer where the ISA library
-    // reads it: at 100 for "730", 98 for "740", 82 for "750", 96 for "760" and "760B".
+    // reads it: at the characters 100 for "730", 98 for "740", 82 for "750", 96 for "760" and
+    // "760B", counted from 1.
     std::map<std::string, std::string> recordStudio;
     bool studioLeggibile = true;  // false: every read fails (1)
     // SetUndiciPollici: the last eleven-inch printing switch given (false until set).
