@@ -34,11 +34,12 @@ bool SottoRadice(const fs::path& p, const fs::path& radice) {
 std::optional<fs::path> PercorsoIsa(std::string_view percorso) {
     std::string s = Barre(percorso);
     if (s.empty() || s.find('\0') != std::string::npos) return std::nullopt;
+    // No name of the library climbs out of its folder.
+    for (const auto& parte : fs::path(s))
+        if (parte == "..") return std::nullopt;
     fs::path p = fs::path(s).lexically_normal();
     const fs::path radice = suite::RadiceDati();
     if (SottoRadice(p, radice)) return suite::RisolviPercorso(s);
-    for (const auto& parte : p)
-        if (parte == "..") return std::nullopt;
     // Part by part, from the first that exists as spelt.
     fs::path esito = p.root_path();
     for (const auto& parte : p.relative_path()) {

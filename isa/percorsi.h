@@ -16,7 +16,7 @@ std::string Barre(std::string_view percorso);
 // read as "/". A path under the data root goes through the suite's resolver and stays confined
 // there (std::nullopt when it would leave it or is malformed); any other path (the program's
 // layout folder) is looked up as it stands. A part that is not there in any case keeps its own
-// spelling (a file still to be made).
+// spelling (a file still to be made). A path with a ".." part is refused.
 std::optional<std::filesystem::path> PercorsoIsa(std::string_view percorso);
 
 }  // namespace isa
