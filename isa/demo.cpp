@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/cp1252.h"
+#include "base/radice_temporanea.h"
 #include "base/release.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
@@ -13,23 +14,6 @@ namespace fs = std::filesystem;
 namespace isa {
 
 namespace {
-
-// Puts the data root (and level 0) in place for the laying and restores them afterwards.
-class RadiceTemporanea {
-public:
-    explicit RadiceTemporanea(const fs::path& r) : radice_(suite::RadiceDati()), livello_(suite::LivelloSimulazione()) {
-        suite::ImpostaRadiceDati(r);
-        suite::ImpostaLivelloSimulazione(0);
-    }
-    ~RadiceTemporanea() {
-        suite::ImpostaRadiceDati(radice_);
-        suite::ImpostaLivelloSimulazione(livello_);
-    }
-
-private:
-    fs::path radice_;
-    int livello_;
-};
 
 bool Fallito(std::string* errore, const std::string& testo) {
     if (errore) *errore = testo;
@@ -206,7 +190,7 @@ const std::vector<AttivitaIsaDemo>& AttivitaIsa() {
 
 bool PosaDatiIsa(const fs::path& radice, const fs::path& cartellaIsa, bool demo, std::string* errore) {
     if (radice.empty()) return Fallito(errore, "Cartella dei dati non indicata");
-    RadiceTemporanea rt(radice);
+    suite::RadiceDatiTemporanea rt(radice);
     if (!PosaArchivioSchede(cartellaIsa, errore) || !PosaTabelle(errore)) return false;
     if (!demo) return true;
     for (const auto& d : DichiarantiIsaDemo())

@@ -4,16 +4,9 @@
 #include <cctype>
 
 #include "base/errore.h"
+#include "isa/testo.h"
 
-namespace {
-
-bool Uguali(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::toupper(x) == std::toupper(y);
-           });
-}
-
-}  // namespace
+using isa::Uguali;
 
 void CollezioneRecord::Add(std::shared_ptr<Record> r, std::string_view chiave) {
     if (Trova(chiave)) throw Errore(457, "Chiave già associata a un elemento della collezione: " + std::string(chiave));

@@ -1,9 +1,11 @@
 #pragma once
 // Pieces the sheet's source files share.
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "isa/sheet/schedaisa.h"
+#include "isa/testo.h"
 
 // Sets the sheet's loading flag for the life of the object and puts back what it found, on every
 // way out: a load, a read, a save or a deletion that ends with an error leaves the record handlers
@@ -33,8 +35,13 @@ inline constexpr size_t LunghezzaCodiceAnno = 18;
 inline constexpr size_t PosNumeroElemento = 20;  // characters 21-22
 inline constexpr int NumeroSonda = 32000;         // above every element number in use
 
-std::string Pulito(std::string_view s);
-std::string Maiuscolo(std::string_view s);
+using isa::Maiuscolo;
+using isa::Pulito;
+// The one-field record of the chunks of "E" and "C" (the text field "pippo" over the data area of
+// an archive record), bound to the archive's handle.
+std::unique_ptr<Record> RecordPezzo(int handle);
+// Puts a record type into characters 1-2 of the record's buffer ("E3", "N1", "EC").
+void ImpostaTipo(Record& r, const std::string& tipo);
 // The text of a number as the record layer's integer fields take it.
 std::string Intero(long v);
 // The number before the first "." of a version text ("3.0" gives 3); 0 when there is none.

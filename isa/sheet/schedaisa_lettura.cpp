@@ -24,16 +24,6 @@ std::string SenzaBarraFinale(std::string s) {
 
 std::string Anno() { return std::to_string(rilascio::AnnoImposta); }
 
-// The one-field record through which the chunks of "E" and "C" are read: the data area of an
-// archive record.
-std::unique_ptr<Record> RecordPezzo(int handle) {
-    auto r = std::make_unique<Record>();
-    r->Fields().Add("pippo", TipoTesto, static_cast<int>(scheda::LunghezzaChiave),
-                    static_cast<int>(scheda::LunghezzaDatiPezzo), static_cast<int>(scheda::LunghezzaDatiPezzo), 0);
-    r->fdArchivio(handle);
-    return r;
-}
-
 // The length of a record's layout: the end of its furthest field.
 size_t LunghezzaLayout(Record& r) {
     size_t l = r.Layout() ? static_cast<size_t>(r.Layout()->lunghezza) : 0;
@@ -42,14 +32,6 @@ size_t LunghezzaLayout(Record& r) {
         l = std::max(l, static_cast<size_t>(f.Start() + f.Length()));
     }
     return l;
-}
-
-void ImpostaTipo(Record& r, const std::string& tipo) {
-    std::string b = r.buffer();
-    if (b.size() < 2) b.resize(2, ' ');
-    b.replace(0, 2, tipo.substr(0, 2));
-    if (tipo.size() < 2) b[1] = ' ';
-    r.setBuffer(b);
 }
 
 }  // namespace
@@ -88,12 +70,12 @@ int cSchedaISA::ApriArchivioDati(FileIsam& f, bool aggiorna, bool crea) const {
 }
 
 bool cSchedaISA::LeggiCatena(const std::string& lettera, int handle, Record& g, Record& destinazione) {
-    auto pezzo = RecordPezzo(handle);
+    auto pezzo = scheda::RecordPezzo(handle);
     std::string testo;
     bool trovata = false;
     for (int k = 1; k <= scheda::PezziMassimi; ++k) {
         ModStudi::sbCopiaChiaveRecord(g, *pezzo);
-        ImpostaTipo(*pezzo, lettera.substr(0, 1) + std::to_string(k));
+        scheda::ImpostaTipo(*pezzo, lettera.substr(0, 1) + std::to_string(k));
         if (pezzo->Reposition(false) != 0) break;
         const std::string& b = pezzo->buffer();
         if (k == 1) testo = b.substr(0, scheda::LunghezzaRecordArchivio);

@@ -32,6 +32,25 @@ const char* ProceduraDelQuadro(long q) {
 
 }  // namespace
 
+namespace scheda {
+
+std::unique_ptr<Record> RecordPezzo(int handle) {
+    auto r = std::make_unique<Record>();
+    r->Fields().Add("pippo", TipoTesto, static_cast<int>(LunghezzaChiave), static_cast<int>(LunghezzaDatiPezzo),
+                    static_cast<int>(LunghezzaDatiPezzo), 0);
+    r->fdArchivio(handle);
+    return r;
+}
+
+void ImpostaTipo(Record& r, const std::string& tipo) {
+    std::string b = r.buffer();
+    if (b.size() < 2) b.resize(2, ' ');
+    b.replace(0, 2, (tipo + " ").substr(0, 2));
+    r.setBuffer(b);
+}
+
+}  // namespace scheda
+
 void cSchedaISA::sbSvuotaRecord(Record& r) const {
     const bool eventi = r.Eventi();
     r.setEventi(false);

@@ -18,13 +18,6 @@ constexpr const char* CRLF = "\r\n";
 // sheet under the number it was given.
 constexpr int TentativiNumero = 20;
 
-void ImpostaTipo(Record& r, const std::string& tipo) {
-    std::string b = r.buffer();
-    if (b.size() < 2) b.resize(2, ' ');
-    b.replace(0, 2, (tipo + " ").substr(0, 2));
-    r.setBuffer(b);
-}
-
 // A record with the key fields of "KEY" over the first 50 characters and the text field
 // "pippo" over the data area: one archive record.
 std::unique_ptr<Record> RecordScrittura(const Record& chiave, int handle) {
@@ -34,15 +27,6 @@ std::unique_ptr<Record> RecordScrittura(const Record& chiave, int handle) {
                     static_cast<int>(scheda::LunghezzaDatiPezzo), static_cast<int>(scheda::LunghezzaDatiPezzo), 0);
     r->setBuffer(std::string(scheda::LunghezzaRecordArchivio, ' '));
     ModStudi::sbCopiaChiaveRecord(chiave, *r);
-    r->fdArchivio(handle);
-    return r;
-}
-
-// The one-field record of the chunks (data area only), for deleting and restoring.
-std::unique_ptr<Record> RecordPezzo(int handle) {
-    auto r = std::make_unique<Record>();
-    r->Fields().Add("pippo", TipoTesto, static_cast<int>(scheda::LunghezzaChiave),
-                    static_cast<int>(scheda::LunghezzaDatiPezzo), static_cast<int>(scheda::LunghezzaDatiPezzo), 0);
     r->fdArchivio(handle);
     return r;
 }
@@ -64,7 +48,7 @@ int cSchedaISA::ScriviCatena(const std::string& lettera, int handle, Record& e, 
     auto pezzo = RecordScrittura(chiave, handle);
     Record& g = G();
     ModStudi::sbCopiaChiaveRecord(g, e);
-    ImpostaTipo(e, lettera + "1");
+    scheda::ImpostaTipo(e, lettera + "1");
     std::string testo = scheda::Pulito(e.buffer());
     int k = 1;
     int falliti = 0;
@@ -86,7 +70,7 @@ int cSchedaISA::ScriviCatena(const std::string& lettera, int handle, Record& e, 
         }
         ModStudi::sbCopiaChiaveRecord(g, *pezzo);
         const std::string tipo = lettera + std::to_string(k);
-        ImpostaTipo(*pezzo, tipo);
+        scheda::ImpostaTipo(*pezzo, tipo);
         if (pezzo->Save(1) != 0) {
             errori += std::string(testi::ScritturaRecord) + tipo + ":" + std::to_string(pezzo->Iserrno()) + CRLF;
             ++falliti;
@@ -94,11 +78,11 @@ int cSchedaISA::ScriviCatena(const std::string& lettera, int handle, Record& e, 
     }
     // Chunks above the ones just written belong to an earlier, longer text: left there, a read
     // would bring their values back.
-    auto vecchio = RecordPezzo(handle);
+    auto vecchio = scheda::RecordPezzo(handle);
     for (int j = k; j <= scheda::PezziMassimi; ++j) {
         ModStudi::sbCopiaChiaveRecord(g, *vecchio);
         const std::string tipo = lettera + std::to_string(j);
-        ImpostaTipo(*vecchio, tipo);
+        scheda::ImpostaTipo(*vecchio, tipo);
         if (vecchio->Delete() != 0 && vecchio->Iserrno() != records::ErrNonTrovato) {
             errori += std::string(testi::ScritturaRecord) + tipo + ":" + std::to_string(vecchio->Iserrno()) + CRLF;
             ++falliti;
@@ -231,7 +215,7 @@ bool cSchedaISA::Delete() {
         auto togli = [&](Record& r, const char* tipo, const char* testo) {
             r.fdArchivio(f.Handle());
             ModStudi::sbCopiaChiaveRecord(g, r);
-            ImpostaTipo(r, tipo);
+            scheda::ImpostaTipo(r, tipo);
             r.Reposition(true);
             const std::string tenuto = r.buffer().substr(0, scheda::LunghezzaRecordArchivio);
             if (r.Delete() != 0) {
@@ -246,13 +230,13 @@ bool cSchedaISA::Delete() {
 
         // 6. the chunks, up to the first missing one.
         if (!soloEC) {
-            auto pezzo = RecordPezzo(f.Handle());
+            auto pezzo = scheda::RecordPezzo(f.Handle());
             for (const char* lettera : {"E", "C"}) {
                 int tolti = 0;
                 bool guasto = false;
                 for (int k = 1; k <= scheda::PezziMassimi; ++k) {
                     ModStudi::sbCopiaChiaveRecord(g, *pezzo);
-                    ImpostaTipo(*pezzo, std::string(lettera) + std::to_string(k));
+                    scheda::ImpostaTipo(*pezzo, std::string(lettera) + std::to_string(k));
                     if (pezzo->Reposition(true) != 0) {
                         guasto = pezzo->Iserrno() != records::ErrNonTrovato;
                         break;
@@ -283,7 +267,7 @@ bool cSchedaISA::Delete() {
         m_bCancellata = true;
     } else {
         if (aperto) {
-            auto ripristino = RecordPezzo(f.Handle());
+            auto ripristino = scheda::RecordPezzo(f.Handle());
             for (const auto& b : annulla) {
                 ripristino->setBuffer(b);
                 ripristino->Save(1);

@@ -6,6 +6,7 @@
 #include "base/env.h"
 #include "com/interfacce.h"
 #include "com/risorse.h"
+#include "isa/testo.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
 #include "services/messaggi.h"
@@ -78,11 +79,7 @@ const ElencoAnno kElenchi[] = {
     {2021, "BG03UBG04UBG08UBG10UBG11UBG13UBG15UBG41UBG53UBG73UBG82UBG87UBG91UBG93UBG94UBG99UBK26UBK28UBK30UCG14UCG74UCK08UCK16UCK19UCK21UCK23U"},
 };
 
-std::string Maiuscolo(std::string_view s) {
-    std::string r(s);
-    for (auto& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
+using isa::Maiuscolo;
 
 bool DebugAttivo() {
     auto v = suite::AmbienteLeggi("KELDEBUG");

@@ -1,13 +1,14 @@
 // The helper module: its library-wide state, the declarant archives and the return.
 #include "isa/window/modstudi.h"
-#include "kel32/kel32.h"
 
 #include <cctype>
 #include <cmath>
 
 #include "base/release.h"
-#include "isa/window/quadro_upre_vc.h"
 #include "isa/testi.h"
+#include "isa/testo.h"
+#include "isa/window/quadro_upre_vc.h"
+#include "kel32/kel32.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
@@ -47,11 +48,7 @@ const ArchivioProcedura kArchiviProcedura[] = {
     {.codici = {"760B", "UENC", "76B", "7"}, .archivio = ArchivioAnag6, .tipo = "7"},
 };
 
-std::string Maiuscolo(std::string_view s) {
-    std::string r(s);
-    for (auto& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
+using isa::Maiuscolo;
 
 // Whether the declarant has a record "A" + tax code in the frontispiece descriptor's archive.
 // The descriptor that does not load counts as no frontispiece; `d6tiso` receives D6TISO.

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "isa/testi.h"
+#include "isa/testo.h"
 #include "isa/window/modstudi.h"
 #include "kel32/kel32.h"
 #include "services/messaggi.h"
@@ -33,11 +34,7 @@ constexpr int IndiceComuneNome = 3;
 constexpr int PosCodiceFiscaleRegistro = 1263;
 constexpr int PosMarcaCodiceRegistro = 1279;
 
-std::string Maiuscolo(std::string_view s) {
-    std::string r(s);
-    for (auto& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
+using isa::Maiuscolo;
 
 void Metti(std::string& b, int pos, std::string_view t, int larghezza) {
     std::string v(t.substr(0, static_cast<size_t>(larghezza)));

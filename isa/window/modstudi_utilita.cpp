@@ -8,6 +8,7 @@
 
 #include "base/env.h"
 #include "isa/sheet/collezione.h"
+#include "isa/testo.h"
 #include "isa/window/modimpostazioni.h"
 #include "isa/window/modstudi.h"
 #include "kel32/kel32.h"
@@ -20,12 +21,7 @@ namespace ModStudi {
 
 namespace {
 
-std::string Pulito(std::string_view s) {
-    size_t a = 0, b = s.size();
-    while (a < b && s[a] == ' ') ++a;
-    while (b > a && s[b - 1] == ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
+using isa::Pulito;
 
 // A folder that only this user can enter: made with 0700 when missing; refused when it is a
 // link, belongs to someone else or lets others in (and cannot be closed to them).

@@ -242,7 +242,7 @@ void ucIsaPanel::Scrivi(const Disegnato& d) {
         }
         valore = C(t);
     } else if (auto* b = qobject_cast<QCheckBox*>(d.widget)) {
-        valore = b->isChecked() ? "1" : "";
+        valore.assign(b->isChecked() ? 1 : 0, '1');  // "1" when ticked, empty otherwise
     } else if (auto* b = qobject_cast<QComboBox*>(d.widget)) {
         valore = C(b->currentData().toString());
     } else {
