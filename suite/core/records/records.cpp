@@ -122,6 +122,7 @@ void SegmentoEstremo(std::string& img, const SegmentoChiave& s, bool massimo) {
 std::mutex g_mutex;
 std::map<int, int> g_indiceFile;  // handle -> index selected through FileIsam
 fs::path g_cartellaDescrittori;
+std::vector<fs::path> g_cartelleAmmesse;  // further folders of Pds::AmmettiCartella
 std::atomic<Pds*> g_corrente{nullptr};
 
 bool Trovato(int r) { return r >= 0; }
@@ -904,6 +905,13 @@ fs::path Pds::CartellaDescrittori() {
     return g_cartellaDescrittori;
 }
 
+void Pds::AmmettiCartella(const fs::path& cartella) {
+    if (cartella.empty()) return;
+    std::lock_guard<std::mutex> l(g_mutex);
+    if (std::find(g_cartelleAmmesse.begin(), g_cartelleAmmesse.end(), cartella) == g_cartelleAmmesse.end())
+        g_cartelleAmmesse.push_back(cartella);
+}
+
 bool Pds::Load(std::string_view nomeIn) {
     Chiudi();
     desc_.reset();
@@ -925,6 +933,12 @@ bool Pds::Load(std::string_view nomeIn) {
         if (p.is_absolute()) {
             bool ammesso = Dentro(suite::RadiceDati(), p);
             for (const auto& c : cartelle) ammesso = ammesso || Dentro(c, p);
+            std::vector<fs::path> ammesse;
+            {
+                std::lock_guard<std::mutex> l(g_mutex);
+                ammesse = g_cartelleAmmesse;
+            }
+            for (const auto& c : ammesse) ammesso = ammesso || Dentro(c, p);
             if (ammesso) candidato = p;
         } else {
             candidato = suite::RisolviPercorso(p.string());
@@ -1064,6 +1078,7 @@ std::string Pds::BasePath() const {
 }
 
 std::string Pds::Versione() const { return desc_ ? desc_->versione : ""; }
+std::string Pds::Conteggio() const { return desc_ ? desc_->conteggio : ""; }
 std::string Pds::Nome() const { return desc_ ? desc_->nome : ""; }
 
 void Pds::Attiva() { g_corrente = this; }
