@@ -52,8 +52,8 @@ int Riuscito() {
 
 // The bytes of one index's key taken from a record, so that memcmp order is key order:
 // integers become big-endian with the sign bit flipped, everything else stays as stored.
-std::string Chiave(const IndiceIsam& ix, const char* rec) {
-    std::string k;
+void Chiave(const IndiceIsam& ix, const char* rec, std::string& k) {
+    k.clear();
     for (const auto& s : ix.segmenti) {
         const auto* p = reinterpret_cast<const unsigned char*>(rec + s.inizio);
         if (s.tipo == 1) {
@@ -68,7 +68,6 @@ std::string Chiave(const IndiceIsam& ix, const char* rec) {
             k.append(reinterpret_cast<const char*>(p), static_cast<size_t>(s.lunghezza));
         }
     }
-    return k;
 }
 
 bool DefinizioneValida(const DefinizioneArchivio& d) {
@@ -143,9 +142,18 @@ struct Connessione {
     sqlite3* conn = nullptr;
     DefinizioneArchivio def{};
     int usi = 0;
+    // The file the connection has open: the path names it while it has this device and inode.
+    // The connection keeps the file open, so no other file can take its inode meanwhile.
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    // While no handle uses it: its turn in the pool (the oldest goes first); 0 while in use.
+    uint64_t inattivaDa = 0;
     bool lotto = false;
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
+    // Room for the keys of one call, kept so that a call allocates nothing once warm (every call
+    // holds the table's lock).
+    std::string chiavi[kMaxIndici];
     // At most one per connection: any other call that reaches the database stops it first, so
     // that no read of another handle runs in its snapshot and no write starts from it.
     Cursore cursore;
@@ -160,7 +168,9 @@ struct Maniglia {
     bool scrittura = false;
     int indice = 0;
     Posizione pos = Posizione::Nessuna;
-    std::string kn, k0;  // Su: the current record's keys; PrimaDi: the key in kn
+    // Su: the current record's key on the index (and its primary key in k0, kept only for an
+    // index with duplicates, where the position needs both); PrimaDi: the key in kn.
+    std::string kn, k0;
     uint64_t spostamenti = 1;  // changes with every change of position
     int fdBlocchi = -1;
     std::set<off_t> blocchi;
@@ -177,11 +187,16 @@ struct Stato {
     bool custode = false;        // started in this process
     bool custodeFermo = false;   // waiting with no deadline: wake it for a new scan
     bool custodeMancato = false; // could not be started: scans do not keep their statement
+    // The pool of connections whose last handle closed.
+    int inattive = 0;
+    uint64_t turno = 0;
+    bool uscita = false;  // the process is ending: connections close with their last handle
 };
 
 std::atomic<bool> g_figlio{false};  // set in the child of a fork until its first call
 
 Stato& S();
+void AllaFine();
 // A fork waits for the calls of the other threads, so that the child finds the table whole.
 void PrimaDelFork() { S().m.lock(); }
 void DopoNelPadre() { S().m.unlock(); }
@@ -196,6 +211,7 @@ Stato& S() {
         auto* n = new Stato;
         n->pid = getpid();
         pthread_atfork(PrimaDelFork, DopoNelPadre, DopoNelFiglio);
+        std::atexit(AllaFine);
         return n;
     }();
     return *s;
@@ -212,6 +228,7 @@ void ControllaProcesso(Stato& s) {
     for (auto& [p, c] : s.connessioni) c.release();   // NOLINT: left to the parent
     s.maniglie.clear();
     s.connessioni.clear();
+    s.inattive = 0;
     s.pid = getpid();
     // The parent's thread did not come along, and its wait state must not be inherited.
     s.sveglia = new std::condition_variable;  // NOLINT: the parent's is left as it is
@@ -274,8 +291,8 @@ bool AffidaAlCustode(Stato& s) {
 }
 
 // A cached statement of the connection, prepared on first use; nullptr when it cannot be.
-sqlite3_stmt* Prepara(Connessione& c, sqlite3_stmt*& posto, const std::string& sql) {
-    if (!posto && sqlite3_prepare_v3(c.conn, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &posto,
+sqlite3_stmt* Prepara(Connessione& c, sqlite3_stmt*& posto, const char* sql) {
+    if (!posto && sqlite3_prepare_v3(c.conn, sql, -1, SQLITE_PREPARE_PERSISTENT, &posto,
                                      nullptr) != SQLITE_OK) {
         sqlite3_finalize(posto);
         posto = nullptr;
@@ -315,6 +332,10 @@ std::string SqlLettura(const DefinizioneArchivio& d, int i, Forma f) {
 void Lega(sqlite3_stmt* st, int i, const std::string& v) {
     sqlite3_bind_blob(st, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
 }
+// For a statement that is reset before `v` changes.
+void LegaFisso(sqlite3_stmt* st, int i, const std::string& v) {
+    sqlite3_bind_blob(st, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+}
 
 void AssegnaBlob(std::string& dest, sqlite3_stmt* st, int i) {
     const void* p = sqlite3_column_blob(st, i);
@@ -342,7 +363,10 @@ bool Esegui(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void ChiudiConnessione(Connessione& c) {
+// `altroFile`: the path no longer names the connection's file (replaced or deleted). The log and
+// shared-memory files go by the path, so they may now belong to the file that took its place:
+// the connection then closes without its checkpoint and without removing them.
+void ChiudiConnessione(Connessione& c, bool altroFile = false) {
     FermaCursore(c);
     if (c.lotto && !sqlite3_get_autocommit(c.conn)) Esegui(c.conn, "ROLLBACK");
     c.lotto = false;
@@ -355,6 +379,7 @@ void ChiudiConnessione(Connessione& c) {
         sqlite3_finalize(st);
         st = nullptr;
     }
+    if (altroFile) sqlite3_db_config(c.conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(c.conn);
     c.conn = nullptr;
 }
@@ -427,54 +452,168 @@ void Pragmi(sqlite3* db) {
     Esegui(db, "PRAGMA synchronous=FULL");
 }
 
-// The connection of a database file, opened on first use. Sets t_errno on failure.
+// The connections whose last handle closed stay open in a small pool, so that the next open of
+// the same file takes up the connection as it is: opening a database (its write-ahead log and
+// shared memory, and their removal at the close) costs far more than the work of most callers.
+// An idle connection is left with no transaction and no statement running; the record locks
+// belong to the handles (their own descriptors on the ".lck" file), so none survives the last
+// close. The oldest idle connection closes when the pool is full.
+constexpr int kMaxInattive = 48;
+
+// The device and inode the path names now; false when it names nothing (or no regular file).
+bool Identita(const std::string& db, dev_t& dispositivo, ino_t& inode) {
+    struct stat st {};
+    if (::stat(db.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    dispositivo = st.st_dev;
+    inode = st.st_ino;
+    return true;
+}
+
+bool StessoFile(const Connessione& c) {
+    dev_t d = 0;
+    ino_t i = 0;
+    return Identita(c.db, d, i) && d == c.dispositivo && i == c.inode;
+}
+
+// Closes an idle connection and takes it out of the table.
+void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iterator it) {
+    Connessione& c = *it->second;
+    if (c.inattivaDa) --s.inattive;
+    ChiudiConnessione(c, !StessoFile(c));
+    s.connessioni.erase(it);
+}
+
+// Opens a new connection to the file and reads its definition. Sets t_errno on failure.
+std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::string& db) {
+    for (int tentativo = 0;; ++tentativo) {
+        std::error_code ec;
+        auto st = fs::status(db, ec);
+        if (ec || !fs::exists(st)) {
+            Fallito(isam::ArchivioMancante);
+            return nullptr;
+        }
+        if (!fs::is_regular_file(st)) {
+            Fallito(isam::ArchivioNonValido);
+            return nullptr;
+        }
+        sqlite3* conn = nullptr;
+        int rc = sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close(conn);
+            Fallito(isam::ErroreIO);
+            return nullptr;
+        }
+        // The identity of the file opened: the path's now, as long as it still names the file
+        // SQLite has open (it may have been replaced in between: then try again).
+        auto c = std::make_unique<Connessione>();
+        c->db = db;
+        c->base = base.string();
+        c->conn = conn;
+        int spostato = 1;
+        if (!Identita(db, c->dispositivo, c->inode) ||
+            sqlite3_file_control(conn, "main", SQLITE_FCNTL_HAS_MOVED, &spostato) != SQLITE_OK ||
+            spostato) {
+            sqlite3_db_config(conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_close(conn);
+            if (tentativo < 3) continue;
+            Fallito(isam::ErroreIO);
+            return nullptr;
+        }
+        sqlite3_busy_timeout(conn, kAttesaMs);
+        auto def = LeggiDefinizione(conn);
+        if (!def) {
+            // A busy database is not a damaged one.
+            int e = sqlite3_errcode(conn);
+            sqlite3_close(conn);
+            Fallito((e & 0xff) == SQLITE_BUSY ? isam::RecordBloccato : isam::ArchivioNonValido);
+            return nullptr;
+        }
+        Pragmi(conn);
+        c->def = std::move(*def);
+        return c;
+    }
+}
+
+// The connection of a database file: the one in use, the idle one of the pool while the path
+// still names its file, or a new one. Sets t_errno on failure.
 Connessione* Connetti(Stato& s, const fs::path& base) {
     std::string db = base.string() + ".db";
-    if (auto it = s.connessioni.find(db); it != s.connessioni.end()) return it->second.get();
-
-    std::error_code ec;
-    auto st = fs::status(db, ec);
-    if (ec || !fs::exists(st)) {
-        Fallito(isam::ArchivioMancante);
-        return nullptr;
+    if (auto it = s.connessioni.find(db); it != s.connessioni.end()) {
+        Connessione* c = it->second.get();
+        if (!c->inattivaDa) return c;
+        if (StessoFile(*c)) {
+            c->inattivaDa = 0;
+            --s.inattive;
+            return c;
+        }
+        // Replaced or deleted by another process: the new file gets a connection of its own,
+        // after the old one has let go of the names they share.
+        Congeda(s, it);
     }
-    if (!fs::is_regular_file(st)) {
-        Fallito(isam::ArchivioNonValido);
-        return nullptr;
-    }
-    sqlite3* conn = nullptr;
-    int rc = sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_close(conn);
-        Fallito(isam::ErroreIO);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(conn, kAttesaMs);
-    auto def = LeggiDefinizione(conn);
-    if (!def) {
-        // A busy database is not a damaged one.
-        int e = sqlite3_errcode(conn);
-        sqlite3_close(conn);
-        Fallito((e & 0xff) == SQLITE_BUSY ? isam::RecordBloccato : isam::ArchivioNonValido);
-        return nullptr;
-    }
-    Pragmi(conn);
-    auto c = std::make_unique<Connessione>();
-    c->db = db;
-    c->base = base.string();
-    c->conn = conn;
-    c->def = std::move(*def);
+    auto c = NuovaConnessione(base, db);
+    if (!c) return nullptr;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
     return r;
 }
 
+// The last handle of the connection closed: no batch, no statement, no read transaction is left
+// open, and the connection waits in the pool.
 void Rilascia(Stato& s, Connessione* c) {
     if (--c->usi > 0) return;
-    ChiudiConnessione(*c);
-    std::string chiave = c->db;
-    s.connessioni.erase(chiave);
+    FermaCursore(*c);
+    if (c->lotto && !sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
+    c->lotto = false;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(c->conn, nullptr); st; st = sqlite3_next_stmt(c->conn, st))
+        if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
+    if (!sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
+    auto it = s.connessioni.find(c->db);
+    if (s.uscita) {
+        Congeda(s, it);
+        return;
+    }
+    c->inattivaDa = ++s.turno;
+    ++s.inattive;
+    while (s.inattive > kMaxInattive) {
+        auto vecchia = s.connessioni.end();
+        for (auto i = s.connessioni.begin(); i != s.connessioni.end(); ++i)
+            if (i->second->inattivaDa &&
+                (vecchia == s.connessioni.end() || i->second->inattivaDa < vecchia->second->inattivaDa))
+                vecchia = i;
+        if (vecchia == s.connessioni.end()) break;
+        Congeda(s, vecchia);
+    }
+}
+
+// Lets go of the idle connections of the archive `p` (its ".db" file, or its path without the
+// extension) or of every archive below the folder `p` (every one for an empty `p`). False when
+// one of them is in use.
+bool RilasciaSotto(Stato& s, std::string p) {
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    bool libero = true;
+    const std::string db = p.size() > 3 && p.compare(p.size() - 3, 3, ".db") == 0 ? p : p + ".db";
+    const std::string cartella = p == "/" ? p : p + "/";
+    for (auto it = s.connessioni.begin(); it != s.connessioni.end();) {
+        auto corrente = it++;
+        const std::string& f = corrente->first;
+        if (!p.empty() && f != db && f.compare(0, cartella.size(), cartella) != 0) continue;
+        if (!corrente->second->inattivaDa)
+            libero = false;
+        else
+            Congeda(s, corrente);
+    }
+    return libero;
+}
+
+// At the end of the process the pool closes its connections, so that their logs are checkpointed
+// and removed as after any last close.
+void AllaFine() {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    s.uscita = true;
+    RilasciaSotto(s, "");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -685,6 +824,13 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
         ::fsync(fd);
         ::close(fd);
     }
+    {
+        // An idle connection left from a file of this name that someone removed goes first.
+        Stato& s = S();
+        std::lock_guard<std::mutex> g(s.m);
+        ControllaProcesso(s);
+        RilasciaSotto(s, db.string());
+    }
     int rl = ::link(tmp.c_str(), db.c_str());
     int e = errno;
     fs::remove(tmp, ign);
@@ -771,7 +917,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     // the same way; every other read asks for one record.
     const bool scorre = tipo == Lettura::Successiva || tipo == Lettura::Precedente;
     const bool avanti = tipo == Lettura::Successiva;
-    std::string chiave;
+    std::string& chiave = c.chiavi[0];
     Cursore& k = c.cursore;
     bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
                     mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
@@ -806,11 +952,13 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
                     }
                     break;
             }
-            st = Prepara(c, c.letture[i][f], SqlLettura(c.def, i, f));
+            st = c.letture[i][f];
+            if (!st) st = Prepara(c, c.letture[i][f], SqlLettura(c.def, i, f).c_str());
             if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
             if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
-                chiave = Chiave(ix, buf);
-                Lega(st, 1, chiave);
+                // A read of one record: the statement is reset before the key changes.
+                Chiave(ix, buf, chiave);
+                LegaFisso(st, 1, chiave);
             } else if (legami == Chiave1) {
                 Lega(st, 1, mh->kn);
             } else if (legami == Posizione2) {
@@ -842,7 +990,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
             case Lettura::Esatta:
             case Lettura::DaChiave:
                 mh->pos = Posizione::PrimaDi;
-                mh->kn = std::move(chiave);
+                mh->kn = chiave;
                 mh->k0.clear();
                 break;
             case Lettura::Successiva: mh->pos = Posizione::Fine; break;
@@ -875,10 +1023,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     std::memcpy(buf, dati, static_cast<size_t>(nd));
     mh->pos = Posizione::Su;
     AssegnaBlob(mh->kn, st, 1);
-    if (i == 0)
-        mh->k0 = mh->kn;
-    else
-        AssegnaBlob(mh->k0, st, colonnaK0);
+    if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
     if (!scorre) {
         chiudi();
     } else if (!continua) {
@@ -910,8 +1055,8 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     // A batch that the database dropped after a failure must not go on as single writes.
     if (c.lotto && sqlite3_get_autocommit(c.conn)) return Fallito(isam::LottoErrato);
 
-    std::string k[kMaxIndici];
-    for (size_t i = 0; i < c.def.indici.size(); ++i) k[i] = Chiave(c.def.indici[i], rec);
+    std::string* k = c.chiavi;
+    for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.def.indici[i], rec, k[i]);
     if (tipo != Scrittura::Aggiungi && BloccatoDaAltri(*mh, k[0]))
         return Fallito(isam::RecordBloccato);
 
@@ -929,12 +1074,12 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     sqlite3_stmt* st = Prepara(c, c.scritture[static_cast<int>(tipo)], sql);
     if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
     if (tipo == Scrittura::Cancella) {
-        Lega(st, 1, k[0]);
+        LegaFisso(st, 1, k[0]);
     } else {
         sqlite3_bind_blob(st, 1, rec, c.def.lunghezzaRecord, SQLITE_STATIC);
-        Lega(st, 2, k[0]);
+        LegaFisso(st, 2, k[0]);
         for (int i = 1; i < kMaxIndici; ++i)
-            if (i < nIdx) Lega(st, i + 2, k[i]);  // undefined indexes stay NULL
+            if (i < nIdx) LegaFisso(st, i + 2, k[i]);  // undefined indexes stay NULL
     }
     int rc = sqlite3_step(st);
     const int errore = rc == SQLITE_DONE ? 0 : sqlite3_extended_errcode(c.conn);
@@ -1107,6 +1252,17 @@ int Lotto(int h, int azione) {
 }
 
 }  // namespace
+
+int RilasciaFile(const fs::path& file) {
+    if (file.empty()) return Fallito(ArgomentoErrato);
+    std::error_code ec;
+    fs::path p = fs::absolute(file, ec);
+    if (ec) return Fallito(ArgomentoErrato);
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    return RilasciaSotto(s, p.lexically_normal().string()) ? Riuscito() : Fallito(RecordBloccato);
+}
 
 int InizioLotto(int h) { return Lotto(h, 0); }
 int ConfermaLotto(int h) { return Lotto(h, 1); }
