@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -878,6 +879,49 @@ std::optional<fs::path> TrovaInCartella(const fs::path& cartella, const std::str
     return std::nullopt;
 }
 
+// A descriptor file is read and checked once while its text stays the same: the engines load
+// their descriptor on every computation, and reading the text is cheap beside checking it.
+struct DescrittoreInMemoria {
+    std::string testo;
+    std::shared_ptr<const Descrittore> d;
+};
+std::mutex g_mutexLetti;
+std::map<std::string, DescrittoreInMemoria> g_letti;
+constexpr size_t kMaxLetti = 64;
+constexpr size_t kMaxTestoInMemoria = 1 << 20;
+
+std::optional<std::string> TestoDi(const fs::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string t;
+    char buf[16384];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && t.size() <= kMaxTestoInMemoria) t.append(buf, n);
+    const bool ok = !std::ferror(f) && t.size() <= kMaxTestoInMemoria;
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return t;
+}
+
+std::shared_ptr<const Descrittore> DescrittoreLetto(const fs::path& file, std::string& errore) {
+    auto testo = TestoDi(file);
+    if (testo) {
+        std::lock_guard<std::mutex> l(g_mutexLetti);
+        auto it = g_letti.find(file.string());
+        if (it != g_letti.end() && it->second.testo == *testo) return it->second.d;
+    }
+    auto d = CaricaDescrittore(file, errore);
+    if (!d) return nullptr;
+    auto letto = std::make_shared<const Descrittore>(std::move(*d));
+    // Kept only when the text read is still the file's (it did not change while being checked).
+    if (testo && TestoDi(file) == testo) {
+        std::lock_guard<std::mutex> l(g_mutexLetti);
+        if (g_letti.size() >= kMaxLetti) g_letti.clear();
+        g_letti[file.string()] = {std::move(*testo), letto};
+    }
+    return letto;
+}
+
 }  // namespace
 
 Pds::Pds() = default;
@@ -950,12 +994,11 @@ bool Pds::Load(std::string_view nomeIn) {
         return false;
     }
     std::string e;
-    auto d = CaricaDescrittore(*trovato, e);
-    if (!d) {
+    desc_ = DescrittoreLetto(*trovato, e);
+    if (!desc_) {
         errore_ = e;
         return false;
     }
-    desc_ = std::make_shared<const Descrittore>(std::move(*d));
     file_ = *trovato;
     return true;
 }
