@@ -190,6 +190,7 @@ struct Stato {
     // The pool of connections whose last handle closed.
     int inattive = 0;
     uint64_t turno = 0;
+    uint64_t aperte = 0;
     bool uscita = false;  // the process is ending: connections close with their last handle
 };
 
@@ -458,7 +459,7 @@ void Pragmi(sqlite3* db) {
 // An idle connection is left with no transaction and no statement running; the record locks
 // belong to the handles (their own descriptors on the ".lck" file), so none survives the last
 // close. The oldest idle connection closes when the pool is full.
-constexpr int kMaxInattive = 48;
+constexpr int kMaxInattive = isam::MassimoConnessioniInattive;
 
 // The device and inode the path names now; false when it names nothing (or no regular file).
 bool Identita(const std::string& db, dev_t& dispositivo, ino_t& inode) {
@@ -553,6 +554,7 @@ Connessione* Connetti(Stato& s, const fs::path& base) {
     }
     auto c = NuovaConnessione(base, db);
     if (!c) return nullptr;
+    ++s.aperte;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
     return r;
@@ -1262,6 +1264,17 @@ int RilasciaFile(const fs::path& file) {
     std::lock_guard<std::mutex> g(s.m);
     ControllaProcesso(s);
     return RilasciaSotto(s, p.lexically_normal().string()) ? Riuscito() : Fallito(RecordBloccato);
+}
+
+StatoConnessioni Connessioni() {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    StatoConnessioni r;
+    r.inattive = s.inattive;
+    r.inUso = static_cast<int>(s.connessioni.size()) - s.inattive;
+    r.aperte = s.aperte;
+    return r;
 }
 
 int InizioLotto(int h) { return Lotto(h, 0); }

@@ -148,6 +148,16 @@ int Crea(const std::filesystem::path& file, const DefinizioneArchivio& def);
 // file's. One that deletes an archive deletes those two files with it.
 int RilasciaFile(const std::filesystem::path& file);
 
+// How many idle connections the pool keeps at most.
+inline constexpr int MassimoConnessioniInattive = 48;
+// For tests and benchmarks: the connections of the process as they stand.
+struct StatoConnessioni {
+    int inUso = 0;        // connections with open handles
+    int inattive = 0;     // idle in the pool
+    uint64_t aperte = 0;  // connections opened since the process started
+};
+StatoConnessioni Connessioni();
+
 // Batch mode for jobs that write many records: the writes of every handle of the archive in this
 // process join one transaction, committed once by ConfermaLotto, dropped by AnnullaLotto. Batches
 // do not nest. Closing the archive's last handle with a batch open drops the batch. When a write
