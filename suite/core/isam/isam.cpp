@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 
 #include "base/resolver.h"
 
@@ -128,10 +129,13 @@ enum Forma : int {
     kForme
 };
 
+struct Maniglia;
+
 // A statement that is stepping through the archive for one handle, holding its read snapshot.
 struct Cursore {
     sqlite3_stmt* st = nullptr;
     int maniglia = 0;
+    Maniglia* mh = nullptr;
     bool avanti = true;
     Orologio::time_point inizio{};
 };
@@ -172,6 +176,10 @@ struct Maniglia {
     // index with duplicates, where the position needs both); PrimaDi: the key in kn.
     std::string kn, k0;
     uint64_t spostamenti = 1;  // changes with every change of position
+    // The keys of the current record are still only in the handle's scan statement, which
+    // stands on that record: they are copied into kn and k0 when the statement stops, so that
+    // a scan does not copy them at every step.
+    bool chiaveNelCursore = false;
     int fdBlocchi = -1;
     std::set<off_t> blocchi;
 };
@@ -179,6 +187,8 @@ struct Maniglia {
 struct Stato {
     std::mutex m;
     std::map<int, std::unique_ptr<Maniglia>> maniglie;
+    int ultima = 0;                       // the handle Trova found last
+    Maniglia* ultimaManiglia = nullptr;   // and its entry
     std::map<std::string, std::unique_ptr<Connessione>> connessioni;
     int prossima = 1;
     pid_t pid = 0;
@@ -228,6 +238,7 @@ void ControllaProcesso(Stato& s) {
     for (auto& [n, m] : s.maniglie) m.release();      // NOLINT: left to the parent
     for (auto& [p, c] : s.connessioni) c.release();   // NOLINT: left to the parent
     s.maniglie.clear();
+    s.ultimaManiglia = nullptr;
     s.connessioni.clear();
     s.inattive = 0;
     s.pid = getpid();
@@ -236,16 +247,36 @@ void ControllaProcesso(Stato& s) {
     s.custode = s.custodeFermo = s.custodeMancato = false;
 }
 
+// The handle last looked up is kept: a scan asks for the same one at every step.
 Maniglia* Trova(Stato& s, int h) {
+    if (h == s.ultima && s.ultimaManiglia) return s.ultimaManiglia;
     auto it = s.maniglie.find(h);
-    return it == s.maniglie.end() ? nullptr : it->second.get();
+    if (it == s.maniglie.end()) return nullptr;
+    s.ultima = h;
+    s.ultimaManiglia = it->second.get();
+    return s.ultimaManiglia;
+}
+
+void AssegnaBlob(std::string& dest, sqlite3_stmt* st, int i);
+
+// The handle of the scan takes the keys of the record its statement stands on.
+void PrendiChiave(Connessione& c) {
+    Cursore& k = c.cursore;
+    Maniglia* m = k.mh;
+    if (!k.st || !m || !m->chiaveNelCursore) return;
+    m->chiaveNelCursore = false;
+    AssegnaBlob(m->kn, k.st, 1);
+    const int i = m->indice;
+    if (i > 0 && c.def.indici[static_cast<size_t>(i)].duplicati) AssegnaBlob(m->k0, k.st, 2);
 }
 
 void FermaCursore(Connessione& c) {
     if (!c.cursore.st) return;
+    PrendiChiave(c);
     sqlite3_reset(c.cursore.st);
     sqlite3_clear_bindings(c.cursore.st);
     c.cursore.st = nullptr;
+    c.cursore.mh = nullptr;
 }
 
 void Custode() {
@@ -688,6 +719,44 @@ std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo) {
     return suite::RisolviArchivio(s, modo);
 }
 
+// The resolution of the names the archives are opened by, kept: the engines open the same names
+// on every computation, and resolving one costs more than taking up its idle connection. The
+// answer depends on the name, the mode, the two roots and the simulation level: the names are
+// resolved afresh when one of those changes.
+struct NomiRisolti {
+    std::mutex m;
+    fs::path radice, radicePrecedente;
+    int livello = 0;
+    std::unordered_map<std::string, std::optional<fs::path>> nomi;
+};
+constexpr size_t kMaxNomiRisolti = 1024;
+
+std::optional<fs::path> RisolviNome(const char* nome, suite::ModoNome modo) {
+    if (!nome) return std::nullopt;
+    static NomiRisolti* n = new NomiRisolti;  // never destroyed: opens may come late at exit
+    fs::path radice = suite::RadiceDati(), precedente = suite::RadiceAnnoPrecedente();
+    const int livello = suite::LivelloSimulazione();
+    std::string chiave(1, modo == suite::ModoNome::Semplice ? 's' : 'r');
+    chiave += nome;
+    {
+        std::lock_guard<std::mutex> g(n->m);
+        if (n->radice != radice || n->radicePrecedente != precedente || n->livello != livello) {
+            n->nomi.clear();
+            n->radice = radice;
+            n->radicePrecedente = precedente;
+            n->livello = livello;
+        }
+        if (auto it = n->nomi.find(chiave); it != n->nomi.end()) return it->second;
+    }
+    auto r = Risolvi(nome, modo);
+    std::lock_guard<std::mutex> g(n->m);
+    if (n->radice == radice && n->radicePrecedente == precedente && n->livello == livello) {
+        if (n->nomi.size() >= kMaxNomiRisolti) n->nomi.clear();
+        n->nomi.emplace(std::move(chiave), r);
+    }
+    return r;
+}
+
 int ScriviUscita(const std::optional<fs::path>& p, char* out, int len) {
     if (!out || len <= 0) return Fallito(isam::ArgomentoErrato);
     out[0] = '\0';
@@ -705,7 +774,7 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     if (!nome || !modo) return Fallito(isam::ArgomentoErrato);
     char m = static_cast<char>(std::tolower(static_cast<unsigned char>(modo[0])));
     if ((m != 'r' && m != 'u') || (modo[0] && modo[1])) return Fallito(isam::ArgomentoErrato);
-    auto base = Risolvi(nome, come);
+    auto base = RisolviNome(nome, come);
     if (!base) return Fallito(isam::NomeNonValido);
 
     Stato& s = S();
@@ -737,6 +806,7 @@ int Chiudi(int h) {
     }
     if (mh.fdBlocchi >= 0) ::close(mh.fdBlocchi);  // releases every lock of this handle
     Connessione* c = mh.c;
+    if (s.ultima == h) s.ultimaManiglia = nullptr;
     s.maniglie.erase(it);
     Rilascia(s, c);
     return Riuscito();
@@ -923,12 +993,21 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     Cursore& k = c.cursore;
     bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
                     mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
-    sqlite3_stmt* st = nullptr;
-    int rc = SQLITE_OK;
-    for (;;) {
-        if (continua) {
-            st = k.st;
-        } else {
+    // A refused lock leaves the position where it was: its keys are taken before the step.
+    if (continua && lock) PrendiChiave(c);
+    sqlite3_stmt* st = continua ? k.st : nullptr;
+    int rc = continua ? sqlite3_step(st) : SQLITE_OK;
+    if (continua && !lock && rc == SQLITE_ROW) {
+        // The scan goes on: the next record is all there is to take.
+        sqlite3_value* v = sqlite3_column_value(st, 0);
+        const void* dati = sqlite3_value_blob(v);
+        if (dati && sqlite3_value_bytes(v) == c.def.lunghezzaRecord) {
+            std::memcpy(buf, dati, static_cast<size_t>(c.def.lunghezzaRecord));
+            return Riuscito();
+        }
+    }
+    for (bool primo = true;; primo = false) {
+        if (!(primo && continua)) {
             FermaCursore(c);
             Forma f = FPrima;
             enum { Nulla, Chiave1, Posizione2 } legami = Nulla;
@@ -967,8 +1046,18 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
                 Lega(st, 1, mh->kn);
                 Lega(st, 2, mh->k0);
             }
+            rc = sqlite3_step(st);
         }
-        rc = sqlite3_step(st);
+        if (continua && rc != SQLITE_ROW && mh->chiaveNelCursore) {
+            // The statement left the record whose keys it held for the handle.
+            mh->chiaveNelCursore = false;
+            if (rc != SQLITE_DONE) {
+                // They went with the failed statement: the next step starts afresh.
+                FermaCursore(c);
+                mh->pos = Posizione::Nessuna;
+                return Fallito(CodiceSqlite(rc));
+            }
+        }
         // A statement kept from an earlier call that fails is given one fresh try.
         if (continua && rc != SQLITE_ROW && rc != SQLITE_DONE) {
             continua = false;
@@ -1004,15 +1093,24 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     }
     if (rc != SQLITE_ROW) {
         chiudi();
+        if (scorre) mh->pos = Posizione::Nessuna;
         return Fallito(CodiceSqlite(rc));
     }
-    const void* dati = sqlite3_column_blob(st, 0);
-    int nd = sqlite3_column_bytes(st, 0);
+    sqlite3_value* valore = sqlite3_column_value(st, 0);
+    const void* dati = sqlite3_value_blob(valore);
+    int nd = sqlite3_value_bytes(valore);
+    const int colonnaK0 = i == 0 ? 1 : 2;
     if (!dati || nd != c.def.lunghezzaRecord) {
+        // A scan stands on the damaged record, so that its next step goes past it.
+        if (scorre) {
+            mh->chiaveNelCursore = false;
+            AssegnaBlob(mh->kn, st, 1);
+            if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
+            mh->pos = Posizione::Su;
+        }
         chiudi();
         return Fallito(isam::ArchivioNonValido);
     }
-    const int colonnaK0 = i == 0 ? 1 : 2;
     if (lock) {
         // A refused lock leaves the position where it was.
         std::string rk0;
@@ -1024,13 +1122,18 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     }
     std::memcpy(buf, dati, static_cast<size_t>(nd));
     mh->pos = Posizione::Su;
-    AssegnaBlob(mh->kn, st, 1);
-    if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
     if (!scorre) {
+        AssegnaBlob(mh->kn, st, 1);
+        if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
         chiudi();
-    } else if (!continua) {
+        return Riuscito();
+    }
+    // The scan goes on with this statement: the keys stay in it until it stops.
+    mh->chiaveNelCursore = true;
+    if (!continua) {
         k.st = st;
         k.maniglia = h;
+        k.mh = mh;
         k.avanti = avanti;
         k.inizio = Orologio::now();
         if (!AffidaAlCustode(s)) FermaCursore(c);

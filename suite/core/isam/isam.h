@@ -56,7 +56,10 @@ int isamcl(int h);
 // isamrf / isamrl: first / last record; an empty archive gives isam::FineArchivio.
 // A scan (isamrn or isamrp called again and again on one handle) steps through the archive as it
 // stood at most 1 ms earlier: every write of this process, and every other call on the archive,
-// makes the next step look afresh; writes of other processes show up within that time.
+// makes the next step look afresh; writes of other processes show up within that time. A step
+// that meets a damaged record fails with isam::ArchivioNonValido and stands on it, so that the
+// next step goes past it; a step that fails otherwise leaves no position (the next starts from
+// the first or last record).
 int isamrk(int h, char* buf, int lock);
 int isamrg(int h, char* buf, int lock);
 int isamrn(int h, char* buf, int lock);
