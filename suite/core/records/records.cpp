@@ -481,6 +481,7 @@ void Record::Attach(KelComponent* c) {
 void Record::Detach(KelComponent* c) { std::erase(componenti_, c); }
 
 void Record::AggiornaComponenti(const std::string* campo) {
+    if (componenti_.empty()) return;
     auto copia = componenti_;
     for (auto* c : copia) {
         if (std::find(componenti_.begin(), componenti_.end(), c) == componenti_.end()) continue;
@@ -506,7 +507,7 @@ bool Record::Pronto(int& lunghezza) {
 }
 
 bool Record::Prima() {
-    if (!eventi_) return true;
+    if (!eventi_ || WillChangeRecord.Vuoto()) return true;
     bool Cancel = false;
     WillChangeRecord(Cancel, 0L);
     return !Cancel;
@@ -528,7 +529,7 @@ void Record::LettoNelBuffer(size_t n, bool eventi, uint64_t spostamenti) {
     iserrno_ = 0;
     bof_ = eof_ = false;
     AggiornaComponenti();
-    if (eventi && eventi_) ChangeRecord();
+    if (eventi && eventi_ && !ChangeRecord.Vuoto()) ChangeRecord();
 }
 
 // Keeps the place of the record just read (the first n bytes of the buffer). Only the bytes of
@@ -683,11 +684,16 @@ int Record::Requery() {
 
 int Record::Muovi(int verso) {
     int L = 0;
-    if (!Pronto(L)) return stato_;
-    if (!Prima()) return stato_;
-    if ((verso == 1 || verso == -1) && posto_ == Posto::Su && spostamenti_ != 0 &&
-        posImg_.size() == static_cast<size_t>(L) && Passo(verso, L))
+    // A step from the record the handle still stands on asks the library nothing else: the image
+    // it stood on has the archive's length, and a handle closed since fails the step itself.
+    const bool daQui = (verso == 1 || verso == -1) && posto_ == Posto::Su && spostamenti_ != 0 &&
+                       !posImg_.empty();
+    if (daQui)
+        L = static_cast<int>(posImg_.size());
+    else if (!Pronto(L))
         return stato_;
+    if (!Prima()) return stato_;
+    if (daQui && (Passo(verso, L) || !Pronto(L))) return stato_;
     const std::string rif = Immagine(L);  // the view's range comes from the buffer
     std::string t = rif;
     int r = -1;
