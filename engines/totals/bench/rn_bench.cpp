@@ -185,8 +185,11 @@ int main(int argc, char** argv) {
     if (!g_messaggi->Mostrati().empty())
         std::printf("\nMessaggi mostrati dal calcolo: %zu (il primo: %s)\n", g_messaggi->Mostrati().size(),
                     g_messaggi->Mostrati().front().testo.c_str());
-    std::printf("\nCalcolo RN di un dichiarante: %.0f us (obiettivo: sotto %.0f us)%s\n", g_tempoUs,
-                kObiettivoUs, g_tempoUs >= 0 && g_tempoUs < kObiettivoUs ? "" : "  <-- fuori obiettivo");
+    std::printf("\nCalcolo RN di un dichiarante dimostrativo, mediana di una sola esecuzione\n");
+    const bool entro = g_tempoUs >= 0 && g_tempoUs < kObiettivoUs;
+    std::printf("  CalcoloRN  %6.0f us   obiettivo sotto %.0f us%s\n", g_tempoUs, kObiettivoUs,
+                entro ? "" : "   <-- fuori obiettivo");
+    std::printf("%s\n", entro ? "tutti entro l'obiettivo" : "fuori obiettivo: CalcoloRN");
     benchmark::Shutdown();
     g_set.reset();
     g_dich.reset();
