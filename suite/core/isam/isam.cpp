@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +104,9 @@ off_t OffsetBlocco(const std::string& k0) {
 // ---------------------------------------------------------------------------------------------
 // Connections and handles
 
+// The shared page at the start of the ".lck" file (see Locks).
+constexpr size_t kPaginaPresenza = 4096;
+
 using Orologio = std::chrono::steady_clock;
 
 // A scan keeps its statement stepping between isamrn (or isamrp) calls, reading from one
@@ -163,6 +167,10 @@ struct Connessione {
     Cursore cursore;
     // Lock bytes that handles of this process hold, with how many handles hold each.
     std::map<off_t, int> blocchiProcesso;
+    // The count of record locks of every process, shared through the ".lck" file (see Locks).
+    int fdPresenza = -1;
+    uint64_t* presenza = nullptr;
+    bool presenzaMancata = false;
 };
 
 enum class Posizione { Nessuna, Su, PrimaDi, Inizio, Fine };
@@ -182,6 +190,7 @@ struct Maniglia {
     bool chiaveNelCursore = false;
     int fdBlocchi = -1;
     std::set<off_t> blocchi;
+    int contati = 0;  // locks of the handle in the shared count
 };
 
 struct Stato {
@@ -205,6 +214,9 @@ struct Stato {
 };
 
 std::atomic<bool> g_figlio{false};  // set in the child of a fork until its first call
+
+void AzzeraSeNessuno(Connessione& c);
+void Scontati(Maniglia& mh);
 
 Stato& S();
 void AllaFine();
@@ -414,6 +426,10 @@ void ChiudiConnessione(Connessione& c, bool altroFile = false) {
     if (altroFile) sqlite3_db_config(c.conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(c.conn);
     c.conn = nullptr;
+    if (c.presenza) ::munmap(c.presenza, kPaginaPresenza);
+    if (c.fdPresenza >= 0) ::close(c.fdPresenza);
+    c.presenza = nullptr;
+    c.fdPresenza = -1;
 }
 
 // Reads the definition stored in an open database; nullopt when it is not one of our archives.
@@ -601,6 +617,7 @@ void Rilascia(Stato& s, Connessione* c) {
     for (sqlite3_stmt* st = sqlite3_next_stmt(c->conn, nullptr); st; st = sqlite3_next_stmt(c->conn, st))
         if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
     if (!sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
+    AzzeraSeNessuno(*c);  // a count that a process left behind when it ended
     auto it = s.connessioni.find(c->db);
     if (s.uscita) {
         Congeda(s, it);
@@ -805,6 +822,7 @@ int Chiudi(int h) {
         if (b != mh.c->blocchiProcesso.end() && --b->second <= 0) mh.c->blocchiProcesso.erase(b);
     }
     if (mh.fdBlocchi >= 0) ::close(mh.fdBlocchi);  // releases every lock of this handle
+    Scontati(mh);
     Connessione* c = mh.c;
     if (s.ultima == h) s.ultimaManiglia = nullptr;
     s.maniglie.erase(it);
@@ -917,6 +935,70 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
 // ---------------------------------------------------------------------------------------------
 // Locks
 
+// A write must not replace a record that another process holds locked, and asking the kernel
+// about the record's lock byte at every write costs as much as the write's own work. So the
+// ".lck" file also holds, in its first 8 bytes (shared memory), how many record locks the handles
+// of every process hold on the archive: a handle counts a lock after taking it and uncounts it
+// after dropping it, and a write asks about its record only while the count is not zero. A
+// process that ended without uncounting leaves the count too high: writes then ask as always,
+// until a connection finds no lock at all in the file and sets the count back to zero. Without
+// the shared page (a file that cannot be mapped) every write asks.
+void AzzeraSeNessuno(Connessione& c) {
+    if (!c.presenza) return;
+    std::atomic_ref<uint64_t> n(*c.presenza);
+    uint64_t visto = n.load();
+    if (visto == 0) return;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    fl.l_pid = 0;
+    if (::fcntl(c.fdPresenza, F_OFD_GETLK, &fl) == 0 && fl.l_type == F_UNLCK)
+        n.compare_exchange_strong(visto, 0);
+}
+
+uint64_t* Presenza(Connessione& c) {
+    if (c.presenza || c.presenzaMancata) return c.presenza;
+    c.presenzaMancata = true;
+    std::string p = c.base + ".lck";
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    void* m = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        (st.st_size >= static_cast<off_t>(kPaginaPresenza) ||
+         ::ftruncate(fd, static_cast<off_t>(kPaginaPresenza)) == 0))
+        m = ::mmap(nullptr, kPaginaPresenza, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (m == MAP_FAILED) {
+        ::close(fd);
+        return nullptr;
+    }
+    c.fdPresenza = fd;
+    c.presenza = static_cast<uint64_t*>(m);
+    c.presenzaMancata = false;
+    AzzeraSeNessuno(c);
+    return c.presenza;
+}
+
+// Whether some process may hold a record lock on the archive.
+bool ForseBloccato(Connessione& c) {
+    uint64_t* p = Presenza(c);
+    return !p || std::atomic_ref<uint64_t>(*p).load() != 0;
+}
+
+// The handle's locks were dropped: they leave the shared count.
+void Scontati(Maniglia& mh) {
+    if (mh.contati > 0 && mh.c->presenza) {
+        std::atomic_ref<uint64_t> n(*mh.c->presenza);
+        uint64_t v = n.load();
+        const auto k = static_cast<uint64_t>(mh.contati);
+        while (!n.compare_exchange_weak(v, v > k ? v - k : 0)) {
+        }
+    }
+    mh.contati = 0;
+}
+
 bool ApriFileBlocchi(Maniglia& mh) {
     if (mh.fdBlocchi >= 0) return true;
     std::string p = mh.c->base + ".lck";
@@ -939,6 +1021,10 @@ int Blocca(Maniglia& mh, const std::string& k0) {
         return (errno == EAGAIN || errno == EACCES) ? isam::RecordBloccato : isam::ErroreIO;
     mh.blocchi.insert(o);
     ++mh.c->blocchiProcesso[o];
+    if (uint64_t* p = Presenza(*mh.c)) {
+        std::atomic_ref<uint64_t>(*p).fetch_add(1);
+        ++mh.contati;
+    }
     return 0;
 }
 
@@ -1162,7 +1248,7 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
 
     std::string* k = c.chiavi;
     for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.def.indici[i], rec, k[i]);
-    if (tipo != Scrittura::Aggiungi && BloccatoDaAltri(*mh, k[0]))
+    if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k[0]))
         return Fallito(isam::RecordBloccato);
 
     const int nIdx = static_cast<int>(c.def.indici.size());
@@ -1399,6 +1485,7 @@ int Sblocca(int h) {
         fl.l_pid = 0;
         ::fcntl(mh->fdBlocchi, F_OFD_SETLK, &fl);
     }
+    Scontati(*mh);
     for (off_t o : mh->blocchi) {
         auto b = mh->c->blocchiProcesso.find(o);
         if (b != mh->c->blocchiProcesso.end() && --b->second <= 0) mh->c->blocchiProcesso.erase(b);
