@@ -154,84 +154,53 @@ void Confronta(benchmark::State& st, std::vector<Faccia> facce) {
     }
 }
 
-// ---- keyed reads ---------------------------------------------------------------------------
-void LetturaChiave(benchmark::State& st) {
-    Prepara();
-    const auto idx = Casuali(kLetture);
-    std::vector<char> rec(kLung);
-    Plain p("SELECT data FROM rec WHERE k0 = ?");
-    int h = isamoo(kNome, "r", "m");
-    Record r;
-    r.fdArchivio(h);
-    Confronta(st, {
-        {"SQLite", [&] {
-             for (int i : idx) {
-                 Chiave(rec.data(), i);
-                 std::string k = ChiaveOrdinamento(rec.data());
-                 sqlite3_bind_blob(p.st, 1, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
-                 if (sqlite3_step(p.st) == SQLITE_ROW)
-                     std::memcpy(rec.data(), sqlite3_column_blob(p.st, 0), kLung);
-                 sqlite3_reset(p.st);
-             }
-         }},
-        {"Isam", [&] {
-             for (int i : idx) {
-                 Chiave(rec.data(), i);
-                 benchmark::DoNotOptimize(isamrk(h, rec.data(), 0));
-             }
-         }},
-        {"Record", [&] {
-             for (int i : idx) {
-                 Chiave(rec.data(), i);
-                 r.setBuffer(std::string_view(rec.data(), kLung));
-                 r.Reposition(false);
-                 benchmark::DoNotOptimize(r.State());
-             }
-         }},
-    });
-    isamcl(h);
+// ---- keyed and at-or-after reads -----------------------------------------------------------
+// Plain SQLite's reads of the records `idx` by the key the record buffer builds (from the first
+// module of the section when `dopo`).
+void LettureSQLite(Plain& p, const std::vector<int>& idx, std::vector<char>& rec, bool dopo) {
+    for (int i : idx) {
+        Chiave(rec.data(), i);
+        if (dopo) stint(0, rec.data() + 18);
+        std::string k = ChiaveOrdinamento(rec.data());
+        sqlite3_bind_blob(p.st, 1, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(p.st) == SQLITE_ROW) std::memcpy(rec.data(), sqlite3_column_blob(p.st, 0), kLung);
+        sqlite3_reset(p.st);
+    }
 }
 
-// ---- at-or-after reads ---------------------------------------------------------------------
-void LetturaDopo(benchmark::State& st) {
+// Keyed reads (isamrk, Reposition) or at-or-after reads (isamrg, Requery) of random records.
+void Letture(benchmark::State& st, bool dopo) {
     Prepara();
     const auto idx = Casuali(kLetture);
     std::vector<char> rec(kLung);
-    Plain p("SELECT data FROM rec WHERE k0 >= ? ORDER BY k0 LIMIT 1");
+    Plain p(dopo ? "SELECT data FROM rec WHERE k0 >= ? ORDER BY k0 LIMIT 1" : "SELECT data FROM rec WHERE k0 = ?");
     int h = isamoo(kNome, "r", "m");
     Record r;
     r.fdArchivio(h);
+    auto chiave = [&](int i) {
+        Chiave(rec.data(), i);
+        if (dopo) stint(0, rec.data() + 18);
+    };
     Confronta(st, {
-        {"SQLite", [&] {
-             for (int i : idx) {
-                 Chiave(rec.data(), i);
-                 stint(0, rec.data() + 18);
-                 std::string k = ChiaveOrdinamento(rec.data());
-                 sqlite3_bind_blob(p.st, 1, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
-                 if (sqlite3_step(p.st) == SQLITE_ROW)
-                     std::memcpy(rec.data(), sqlite3_column_blob(p.st, 0), kLung);
-                 sqlite3_reset(p.st);
-             }
-         }},
+        {"SQLite", [&] { LettureSQLite(p, idx, rec, dopo); }},
         {"Isam", [&] {
              for (int i : idx) {
-                 Chiave(rec.data(), i);
-                 stint(0, rec.data() + 18);
-                 benchmark::DoNotOptimize(isamrg(h, rec.data(), 0));
+                 chiave(i);
+                 benchmark::DoNotOptimize(dopo ? isamrg(h, rec.data(), 0) : isamrk(h, rec.data(), 0));
              }
          }},
         {"Record", [&] {
              for (int i : idx) {
-                 Chiave(rec.data(), i);
-                 stint(0, rec.data() + 18);
+                 chiave(i);
                  r.setBuffer(std::string_view(rec.data(), kLung));
-                 r.Requery();
-                 benchmark::DoNotOptimize(r.State());
+                 benchmark::DoNotOptimize(dopo ? r.Requery() : r.Reposition(false));
              }
          }},
     });
     isamcl(h);
 }
+void LetturaChiave(benchmark::State& st) { Letture(st, false); }
+void LetturaDopo(benchmark::State& st) { Letture(st, true); }
 
 // ---- scans ---------------------------------------------------------------------------------
 void Scansione(benchmark::State& st) {
@@ -329,16 +298,7 @@ void AperturaChiusura(benchmark::State& st) {
     std::vector<char> rec(kLung);
     Plain p("SELECT data FROM rec WHERE k0 = ?");
     Confronta(st, {
-        {"SQLite", [&] {
-             for (int i : idx) {
-                 Chiave(rec.data(), i);
-                 std::string k = ChiaveOrdinamento(rec.data());
-                 sqlite3_bind_blob(p.st, 1, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
-                 if (sqlite3_step(p.st) == SQLITE_ROW)
-                     std::memcpy(rec.data(), sqlite3_column_blob(p.st, 0), kLung);
-                 sqlite3_reset(p.st);
-             }
-         }},
+        {"SQLite", [&] { LettureSQLite(p, idx, rec, false); }},
         {"Isam", [&] {
              for (int i = 0; i < kLetture; ++i) {
                  int h = isamoo(kNome, "r", "m");

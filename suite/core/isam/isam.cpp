@@ -935,6 +935,18 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
 // ---------------------------------------------------------------------------------------------
 // Locks
 
+// An open-file-description lock request on the bytes [inizio, inizio + lunghezza) of the lock
+// file (lunghezza 0: to the end and beyond).
+struct flock Intervallo(short tipo, off_t inizio, off_t lunghezza) {
+    struct flock fl {};
+    fl.l_type = tipo;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = inizio;
+    fl.l_len = lunghezza;
+    fl.l_pid = 0;
+    return fl;
+}
+
 // A write must not replace a record that another process holds locked, and asking the kernel
 // about the record's lock byte at every write costs as much as the write's own work. So the
 // ".lck" file also holds, in its first 8 bytes (shared memory), how many record locks the handles
@@ -948,12 +960,7 @@ void AzzeraSeNessuno(Connessione& c) {
     std::atomic_ref<uint64_t> n(*c.presenza);
     uint64_t visto = n.load();
     if (visto == 0) return;
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 0;
-    fl.l_pid = 0;
+    struct flock fl = Intervallo(F_WRLCK, 0, 0);
     if (::fcntl(c.fdPresenza, F_OFD_GETLK, &fl) == 0 && fl.l_type == F_UNLCK)
         n.compare_exchange_strong(visto, 0);
 }
@@ -1011,12 +1018,7 @@ int Blocca(Maniglia& mh, const std::string& k0) {
     if (!ApriFileBlocchi(mh)) return isam::ErroreIO;
     off_t o = OffsetBlocco(k0);
     if (mh.blocchi.count(o)) return 0;
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = o;
-    fl.l_len = 1;
-    fl.l_pid = 0;
+    struct flock fl = Intervallo(F_WRLCK, o, 1);
     if (::fcntl(mh.fdBlocchi, F_OFD_SETLK, &fl) != 0)
         return (errno == EAGAIN || errno == EACCES) ? isam::RecordBloccato : isam::ErroreIO;
     mh.blocchi.insert(o);
@@ -1033,12 +1035,7 @@ bool BloccatoDaAltri(Maniglia& mh, const std::string& k0) {
     if (!ApriFileBlocchi(mh)) return false;  // no lock file can be made: no one can lock
     off_t o = OffsetBlocco(k0);
     if (mh.c->blocchiProcesso.count(o)) return false;
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = o;
-    fl.l_len = 1;
-    fl.l_pid = 0;
+    struct flock fl = Intervallo(F_WRLCK, o, 1);
     if (::fcntl(mh.fdBlocchi, F_OFD_GETLK, &fl) != 0) return false;
     return fl.l_type != F_UNLCK;
 }
@@ -1477,12 +1474,7 @@ int Sblocca(int h) {
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(NonAperto);
     if (mh->fdBlocchi >= 0) {
-        struct flock fl {};
-        fl.l_type = F_UNLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = 0;
-        fl.l_len = 0;
-        fl.l_pid = 0;
+        struct flock fl = Intervallo(F_UNLCK, 0, 0);
         ::fcntl(mh->fdBlocchi, F_OFD_SETLK, &fl);
     }
     Scontati(*mh);
