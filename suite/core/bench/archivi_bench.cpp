@@ -99,15 +99,16 @@ std::vector<int> Casuali(int n) {
     return v;
 }
 
-// Plain SQLite with the library's settings: the same open flags, wait on a busy file, log mode
-// and durability.
+// Plain SQLite with the library's settings: the same open flags, wait on a busy file, log mode,
+// durability and log size.
 struct Plain {
     sqlite3* db = nullptr;
     sqlite3_stmt* st = nullptr;
     explicit Plain(const char* sql) {
         sqlite3_open_v2(FileDb().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_busy_timeout(db, 5000);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA journal_size_limit=16777216",
+                     nullptr, nullptr, nullptr);
         sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
     }
     ~Plain() {

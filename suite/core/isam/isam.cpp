@@ -498,6 +498,9 @@ void Pragmi(sqlite3* db) {
     sqlite3_busy_timeout(db, kAttesaMs);
     Esegui(db, "PRAGMA journal_mode=WAL");
     Esegui(db, "PRAGMA synchronous=FULL");
+    // A connection lives on in the pool, and so does its log file: once checkpointed, a log that
+    // a large batch made long is cut back to this size.
+    Esegui(db, "PRAGMA journal_size_limit=16777216");
 }
 
 // The connections whose last handle closed stay open in a small pool, so that the next open of
