@@ -74,6 +74,15 @@ cmd_run() {
   [ -n "$(missing_packages)" ] && cmd_setup
   cmd_build
   local data=${REDDITI_DATA_ROOT:-$HOME/.local/share/redditi/demo}
+  # A root of the earlier layout (archives under <root>/usr) is not read by the program: it is
+  # put aside, whole, and a new demo root is laid in its place.
+  if [ -d "$data/usr/diz4" ] || [ -d "$data/usr/base" ]; then
+    local aside
+    aside="$data.vecchia-$(date +%Y%m%d-%H%M%S)"
+    echo "run: $data è una radice dati nella disposizione precedente (archivi sotto $data/usr);"
+    echo "run: la sposto in $aside e poso una nuova radice dimostrativa"
+    mv "$data" "$aside"
+  fi
   if [ ! -d "$data" ]; then
     "$BUILD_DIR/bin/lay_data_root" --demo "$data"
   fi

@@ -274,17 +274,26 @@ EsitoAvvio Main(const std::string& rigaComando) {
             return EsitoAvvio::Fine;
     }
 
-    // 5. The registry root, and the data root the launcher recorded under it.
+    // 5. The registry root, and the data root the launcher recorded under it. A root in the
+    // earlier layout is not worked on: the user is told how to lay it again, and the program ends.
     {
         char buf[256];
         std::fill(std::begin(buf), std::end(buf), '\0');
         GetRegistryRoot(buf, sizeof buf);
         sRadiceRegistro = Utilita::TroncaAlNull(std::string_view(buf, sizeof buf));
+        std::string rifiuto;
         try {
             std::string arc = Utilita::Istanza().LeggiImpostazione("General", "PathARC", "");
             std::error_code ec;
-            if (!arc.empty() && fs::is_directory(arc, ec)) suite::ImpostaRadiceDati(arc);
+            if (!arc.empty() && fs::is_directory(arc, ec)) {
+                rifiuto = suite::RifiutoRadiceVecchia(arc);
+                if (rifiuto.empty()) suite::ImpostaRadiceDati(arc);
+            }
         } catch (...) {
+        }
+        if (!rifiuto.empty()) {
+            suite::MostraMessaggio(rifiuto, suite::Pulsanti::OK, suite::Icona::Critico, "Attenzione!");
+            return EsitoAvvio::Fine;
         }
     }
 

@@ -28,5 +28,6 @@ std::string fnCodiceProceduraPrivacy();
 std::string ArchivioAnagraficoSimulazione(std::int32_t procedura);
 // True when the simulation folder (as fnElencoSimulazioni lists it) holds the procedure's
 // anagraphic archive. A simulation folder lays its archives as the data root does
-// (<folder>/usr/diz4/anag4.db); a procedure without an archive of its own never finds one.
+// (<folder>/diz4/anag4.db, the place the resolver gives); a procedure without an archive of its
+// own never finds one.
 bool SimulazioneHaAnagrafico(const std::string& cartella, std::int32_t procedura);

@@ -7,20 +7,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/resolver.h"
 #include "clmdi.h"
 #include "frame.h"
 #include "lanciatore.h"
+#include "menu/menu.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 
 bool SimulazioneHaAnagrafico(const std::string& cartella, std::int32_t procedura) {
     const std::string archivio = ArchivioAnagraficoSimulazione(procedura);
     if (archivio.empty() || cartella.empty()) return false;
-    std::string p = cartella;
-    for (char& c : p)
-        if (c == '\\') c = '/';
+    // The folder lies under the data root: the resolver gives the archive's place in it.
+    auto p = suite::RisolviArchivio(cartella + archivio, suite::ModoNome::Semplice);
     std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(p + archivio + ".db"), ec);
+    return p && std::filesystem::is_regular_file(p->string() + ".db", ec);
 }
 
 bool frmMdiDravonWindows::fnRichiediDichiarante(bool bRichiesta) {
@@ -113,5 +114,5 @@ void frmMdiDravonWindows::sbAggiornaIndicatoreNote(std::int32_t nProcedura, QSta
 }
 
 void frmMdiDravonWindows::sbPrimoGruppoBarraLaterale() {
-    // The side bar of this build has no groups yet: nothing to select.
+    MenuDelFrame(*this).sbPrimoGruppoBarraLaterale();
 }

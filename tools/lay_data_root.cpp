@@ -5,7 +5,12 @@
 //
 // An existing root is completed (missing archives are created, nothing stored is touched). A
 // folder that is not empty and was not laid by this tool is refused, so that a mistyped path
-// does not fill someone else's folder.
+// does not fill someone else's folder; so is a root laid in the earlier layout (archives under
+// <root>/usr), which must be moved aside before a new tree is laid in its place.
+//
+// The tree: the archive folders of the logical names straight under the root (<root>/diz4,
+// <root>/base, the previous year's <root>/red422 and <root>/red322: base/resolver.h), the
+// simulations' folder REDDITI, and the descriptors and dictionaries the program reads.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +19,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/release.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
 #include "records/descrittore.h"
@@ -24,6 +30,12 @@
 #endif
 #ifdef REDDITI_CON_CREDITI
 #include "panels/credits/tabelle_cotribu.h"
+#endif
+#ifdef REDDITI_CON_760
+#include "panels/common/dati760.h"
+#endif
+#ifdef REDDITI_CON_SEZIONI
+#include "engines/sections/tabelle_demo.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -75,22 +87,40 @@ int main(int argc, char** argv) {
                      radice.c_str());
         return 1;
     }
-    for (const char* sotto : {"usr/diz4", "usr/base", "usr/red422", "usr/red322", "REDDITI"}) {
-        fs::create_directories(radice / sotto, ec);
-        if (ec) {
-            std::fprintf(stderr, "Impossibile creare %s: %s\n", (radice / sotto).c_str(), ec.message().c_str());
+    if (std::string vecchia = suite::RifiutoRadiceVecchia(radice); !vecchia.empty()) {
+        std::fprintf(stderr, "%s\nNon poso una radice nuova sopra quella vecchia: non modifico %s.\n",
+                     vecchia.c_str(), radice.c_str());
+        return 1;
+    }
+    suite::ImpostaRadiceDati(radice);
+    suite::ImpostaRadiceAnnoPrecedente({});
+    for (const char* logico : {rilascio::CartellaCorrente740, rilascio::CartellaTabelle,
+                               rilascio::CartellaPrecedente740, rilascio::CartellaPrecedente730}) {
+        auto cartella = suite::RisolviArchivio(logico, suite::ModoNome::Semplice);
+        if (cartella) fs::create_directories(*cartella, ec);
+        if (!cartella || ec) {
+            std::fprintf(stderr, "Impossibile creare la cartella di %s: %s\n", logico,
+                         cartella ? ec.message().c_str() : "nome non valido");
             return 1;
         }
+    }
+    fs::create_directories(radice / "REDDITI", ec);
+    if (ec) {
+        std::fprintf(stderr, "Impossibile creare %s: %s\n", (radice / "REDDITI").c_str(), ec.message().c_str());
+        return 1;
     }
     std::ofstream(radice / kMarcatore) << "radice dati\n";
     if (!CopiaCartella(dati / "descriptors", radice / "descrittori", ".x")) return 1;
     if (!CopiaCartella(dati / "dictionaries", radice / "dizionari", nullptr)) return 1;
 
-    suite::ImpostaRadiceDati(radice);
     // The shared tables are laid only into a root that does not have them yet: an office's own
     // tables are never overwritten.
-    [[maybe_unused]] const bool tabelleNuove = !fs::exists(radice / "usr/base/tabirpef.db");
-    [[maybe_unused]] const bool cotribuNuovo = !fs::exists(radice / "usr/base/cotribu.db");
+    auto esiste = [](const std::string& logico) {
+        auto p = suite::RisolviArchivio(logico, suite::ModoNome::Semplice);
+        return p && fs::exists(p->string() + ".db");
+    };
+    [[maybe_unused]] const bool tabelleNuove = !esiste(std::string(rilascio::CartellaTabelle) + "/tabirpef");
+    [[maybe_unused]] const bool cotribuNuovo = !esiste(std::string(rilascio::CartellaTabelle) + "/cotribu");
     int errori = 0, creati = 0;
     std::set<std::string> fatti;
     for (const auto& e : fs::directory_iterator(radice / "descrittori", ec)) {
@@ -133,11 +163,15 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_TABELLE
     if (errori == 0 && tabelleNuove) {
         std::string err;
-        if (rn::ScriviTabelleAnnuali(dati / "tables", &err) < 0) {
+        if (rn::ScriviTabelleAnnuali(dati / "tables", &err) < 0 ||
+            rn::ScriviTabelleAnnuali(dati / "tables" / "limiti", &err) < 0) {
             std::fprintf(stderr, "Impossibile posare le tabelle annuali: %s\n", err.c_str());
             ++errori;
         }
     }
+#endif
+#ifdef REDDITI_CON_SEZIONI
+    if (errori == 0 && man03::PosaTabelleDemo(radice) < 0) ++errori;
 #endif
     if (demo && errori == 0) {
         std::string err;
@@ -149,6 +183,12 @@ int main(int argc, char** argv) {
             std::printf("%d dichiaranti dimostrativi\n", n);
         }
     }
+#ifdef REDDITI_CON_760
+    if (std::string err; errori == 0 && !dati760::PosaDati760(radice, demo, &err)) {
+        std::fprintf(stderr, "Impossibile posare i dati della dichiarazione 760: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
     std::printf("Radice dati %s: %d archivi creati%s\n", radice.c_str(), creati,
                 errori ? ", con errori" : "");
     return errori ? 1 : 0;

@@ -45,12 +45,15 @@ void fnDetrazionePerFasceReddito(char* risultato, const Imp& reddito, int mesi) 
     } else if (reddito > fascia) {
         v = Mesi12(base * Tronca4((tetto - reddito) / fascia), mesi);
     } else if (reddito > soglia) {
-        v = Mesi12(base, mesi);
+        // The band increment is part of the detraction, which the months of dependence scale
+        // as a whole: 690 + 20 for six months is 355.
+        Imp t = base;
         for (int i = 0; i < 5; ++i)
             if (reddito > L(ti, 1263 + 7 * i) && reddito <= L(ti, 1298 + 7 * i)) {
-                v = v + L(ti, 1333 + 7 * i);
+                t = t + L(ti, 1333 + 7 * i);
                 break;
             }
+        v = Mesi12(t, mesi);
     } else if (soglia.Positivo()) {
         // Up to the first threshold the amount falls from base + extra to base; at the threshold
         // itself it is the base amount, where the next band starts.

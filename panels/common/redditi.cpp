@@ -231,6 +231,12 @@ void sbSalvaImpostazione(std::string_view sSezione, std::string_view sChiave,
 }
 
 int fnProssimoNumeroModulo(Record& oRecord, Pds& oPds) {
+    bool fallita = false;
+    return fnProssimoNumeroModulo(oRecord, oPds, fallita);
+}
+
+int fnProssimoNumeroModulo(Record& oRecord, Pds& oPds, bool& bLetturaFallita) {
+    bLetturaFallita = true;
     auto r = oPds.Record(0);
     const int h = oPds.Handle(1);
     if (h < 0) return 1;
@@ -245,5 +251,7 @@ int fnProssimoNumeroModulo(Record& oRecord, Pds& oPds) {
     // The section's highest module number among the records with the same type, tax code and
     // section (bytes 0-17).
     const long n = cerca_last(r->buffer().c_str(), h);
-    return n < 1 ? 1 : static_cast<int>(n);
+    if (n < 1) return 1;
+    bLetturaFallita = false;
+    return static_cast<int>(n);
 }

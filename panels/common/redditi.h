@@ -84,3 +84,7 @@ void sbSalvaImpostazione(std::string_view sSezione, std::string_view sChiave,
 // The next module number for the record's QQTR, QQCOFI and QQTRSEZ (a scratch record of layout
 // 0 on archive 1 of the set, on the caller's index): the last QUNUQUA + 1, or 1.
 int fnProssimoNumeroModulo(Record& oRecord, Pds& oPds);
+// The same, telling a failed read apart: `bLetturaFallita` becomes true when the archive could not
+// be opened or read (the answer is then 1, as for an empty section), false otherwise. A caller
+// that acts on "no element left" asks this form, since 1 alone cannot tell.
+int fnProssimoNumeroModulo(Record& oRecord, Pds& oPds, bool& bLetturaFallita);

@@ -10,6 +10,7 @@
 #include "panels/credits/f24.h"
 #include "panels/credits/lookup_ru.h"
 #include "panels/credits/ordine.h"
+#include "panels/credits/scrittura_ru.h"
 #include "panels/credits/sezione1.h"
 #include "panels/credits/sezioni.h"
 #include "panels/credits/sezioni_campi.h"
@@ -280,8 +281,7 @@ short fnDopoCaseSezione4RU(Record& r, short nCaso, std::string_view sCampo,
     sbRecordCollegatiRU(*elemento, *pds, 0);
     sbCalcolaSezione1RU(*elemento, *riga, d);
     if (elemento->Save(1) != 0) {
-        suite::MostraMessaggio("SCRITTURA: " + std::to_string(elemento->Iserrno()),
-                               suite::Pulsanti::OK, suite::Icona::Critico, sTitoloQuadro);
+        sbMostraErroreScritturaRU(elemento->Iserrno());
         return DopoCaseAccettato;
     }
     sbRecordCollegatiRU(*elemento, *pds, -1);

@@ -35,6 +35,12 @@ void Copia(Record& r, std::string_view da, std::string_view a) {
     Field* t = Campo(r, a);
     if (f && t) t->SetRawValue(f->RawValue());
 }
+// The same field from one record to another.
+void Copia(Record& da, Record& a, std::string_view nome) {
+    Field* f = Campo(da, nome);
+    Field* t = Campo(a, nome);
+    if (f && t) t->SetRawValue(f->RawValue());
+}
 
 int ComeIntero(const std::string& s) {
     int n = 0;
@@ -71,6 +77,25 @@ std::string fnVistaRighe3RU(long nModello, char cSezione) {
         case 3: return std::string("rd6ru3") + v;
         default: return "";
     }
+}
+
+std::shared_ptr<Record> fnRecordSezioneRU(Pds& oPds, int nLayout, int nArchivio, Record& oChiave,
+                                          std::string_view sSezione, std::string_view sVista) {
+    auto r = oPds.Record(nLayout);
+    r->fdArchivio(oPds.Handle(nArchivio));
+    if (!sVista.empty()) r->SetVista(sVista);
+    r->setEventi(false);
+    r->Clear();
+    Copia(oChiave, *r, "QQTR");
+    Copia(oChiave, *r, "QQCOFI");
+    Imposta(*r, "QRTRSEZ", std::string(sSezione));
+    Imposta(*r, "QUNUQUA", 0);
+    return r;
+}
+
+bool fnInSezioneRU(Record& oRecord, Record& oChiave, std::string_view sSezione) {
+    return oRecord.State() == 0 && Testo(oRecord, "QQTR") == Testo(oChiave, "QQTR") &&
+           Testo(oRecord, "QQCOFI") == Testo(oChiave, "QQCOFI") && Testo(oRecord, "QRTRSEZ") == sSezione;
 }
 
 bool fnCodiceInListaRU(std::string_view sCodiceCredito, std::string_view sElencoCodici) {
@@ -293,6 +318,12 @@ void sbInizializzaElementoRU(Record& oRecord, const cCodiceCredito* oCodice,
 }
 
 bool sbRecordCollegatiRU(Record& oRecord, Pds& oPds, int nModo) {
+    int nErrore = 0;
+    return sbRecordCollegatiRU(oRecord, oPds, nModo, nErrore);
+}
+
+bool sbRecordCollegatiRU(Record& oRecord, Pds& oPds, int nModo, int& nErrore) {
+    nErrore = 0;
     Record s;
     s.setEventi(false);
     const bool lettura = nModo == 0;
@@ -311,18 +342,23 @@ bool sbRecordCollegatiRU(Record& oRecord, Pds& oPds, int nModo) {
     const std::string a = Parte(b, LunghezzaRecordRU, LunghezzaRecordRU);
     const std::string c = Parte(b, 2 * LunghezzaRecordRU, LunghezzaRecordRU);
     const std::string coda = b.size() > 3u * LunghezzaRecordRU ? b.substr(3 * LunghezzaRecordRU, LunghezzaRecordRU) : std::string();
+    // The error of the first step that failed.
+    auto Esito = [&](int stato) {
+        if (stato != 0 && nErrore == 0) nErrore = s.Iserrno() != 0 ? s.Iserrno() : -1;
+        return stato == 0;
+    };
     s.setBuffer(a);
     if (lettura) {
-        const bool primo = s.Leggi(false) == 0;
+        const bool primo = Esito(s.Leggi(false));
         std::string fronte = Parte(b, 0, LunghezzaRecordRU) + Parte(s.buffer(), 0, LunghezzaRecordRU);
         s.setBuffer(c);
-        const bool secondo = s.Leggi(false) == 0;
+        const bool secondo = Esito(s.Leggi(false));
         oRecord.setBuffer(fronte + Parte(s.buffer(), 0, LunghezzaRecordRU) + coda);
         return primo && secondo;
     }
-    const bool primo = s.Save(1) == 0;
+    const bool primo = Esito(s.Save(1));
     s.setBuffer(c);
-    const bool secondo = s.Save(1) == 0;
+    const bool secondo = Esito(s.Save(1));
     return primo && secondo;
 }
 

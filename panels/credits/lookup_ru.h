@@ -48,6 +48,14 @@ Variante fnRigheSezione3RU(std::string_view sCodiceFiscale, Dichiarazione* oDich
                            int nModo, int nModulo, double dStart, int nAnnoSelettore,
                            int nColonna, std::string_view sElencoCodici);
 
+// A work record of the layout on archive n of the set (events off, the view when one is named),
+// holding the key of the first record of a declarant's section: QQTR and QQCOFI of oChiave, the
+// section, QUNUQUA 0. Not yet read: Requery positions it.
+std::shared_ptr<Record> fnRecordSezioneRU(Pds& oPds, int nLayout, int nArchivio, Record& oChiave,
+                                          std::string_view sSezione, std::string_view sVista = "");
+// The record stands on a record of oChiave's declarant (QQTR, QQCOFI) in the section.
+bool fnInSezioneRU(Record& oRecord, Record& oChiave, std::string_view sSezione);
+
 // Empty list: every code. Otherwise "|"-separated with a marker first: "+" accepts exactly the
 // listed codes, any other marker every code but the listed ones.
 bool fnCodiceInListaRU(std::string_view sCodiceCredito, std::string_view sElencoCodici);
@@ -82,6 +90,9 @@ void sbInizializzaElementoRU(Record& oRecord, const cCodiceCredito* oCodice,
 // succeeded (a read that finds no linked record counts as a failure too), so that a caller
 // can report a linked record that was not written instead of taking the save as done.
 bool sbRecordCollegatiRU(Record& oRecord, Pds& oPds, int nModo);
+// The same; on a failure nErrore takes the error number (Iserrno) of the first step that failed,
+// 0 otherwise.
+bool sbRecordCollegatiRU(Record& oRecord, Pds& oPds, int nModo, int& nErrore);
 
 // The RU row quoted in the description of a code's F24 uses: "24" for "23", "34" for "76",
 // "404" for "99", "6" for any other code.

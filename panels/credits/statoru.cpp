@@ -9,6 +9,8 @@ void sbRilasciaStatoRU() {
     oCatalogoCrediti.reset();
     oUtilizziF24.reset();
     oRecordQuadroRU.reset();
+    oGriglioneRU.reset();
+    oSezione1RU.reset();
     if (oFileCotribu && oFileCotribu->Handle() >= 0) oFileCotribu->Close();
     oFileCotribu.reset();
 }

@@ -19,8 +19,16 @@
 //                       (Open(..., 1, 1)); its Handle() is negative when the table is not open.
 //   TotaliRU150         per-code amounts of some section-I elements, rewritten whole by
 //                       sbTotaliCodiciRU150 and read by the field-enable rule and the checks.
+//   oGriglioneRU,       the compensation grid ("Dettaglio compensazione", griglione.h): replaced
+//   nRigheGriglioneRU   by every sbCaricaGriglioneRU, dropped by the manager's TerminaUSC; the
+//                       row count keeps its last value until the next load.
+//   oSezione1RU         the never-shown section-I panel that the manager creates at its start and
+//                       drops at its end; the carry and the grid write-back run its
+//                       DisattivazioneSezI by member name. nullptr while there is none.
+#include <cstdint>
 #include <memory>
 
+#include "com/oggetto.h"
 #include "records/records.h"
 
 class cCodiceCredito;
@@ -65,6 +73,14 @@ struct cTotaliRU150 {
 };
 inline cTotaliRU150 TotaliRU150;
 
-// What the manager's TerminaUSC drops: the current row, the catalogue, the F24-use provider and
-// the quadro record. The tax-code table is closed (when open) and dropped too.
+// The compensation grid: a record whose layout is built in code and that no archive holds.
+inline std::shared_ptr<Record> oGriglioneRU;
+inline std::int16_t nRigheGriglioneRU = 0;
+
+// The hidden section-I panel, reached by member name only.
+inline std::shared_ptr<Oggetto> oSezione1RU;
+
+// What the manager's TerminaUSC drops: the current row, the catalogue, the F24-use provider, the
+// quadro record, the compensation grid and the hidden section-I panel. The tax-code table is
+// closed (when open) and dropped too.
 void sbRilasciaStatoRU();

@@ -323,9 +323,10 @@ TEST_F(Lanciatore, SimulationLaunchNeedsASimulation) {
 
 TEST_F(Lanciatore, SimulationFolderMustHoldTheAnagraphicArchive) {
     const auto sim = radice_ / "REDDITI" / "SIM01";
-    std::filesystem::create_directories(sim / "usr" / "diz4");
+    const std::filesystem::path archivio = *suite::RisolviArchivio("/usr/diz4/anag4|S_1");
+    std::filesystem::create_directories(archivio.parent_path());
     EXPECT_FALSE(SimulazioneHaAnagrafico(sim.string(), 4));
-    std::ofstream(sim / "usr" / "diz4" / "anag4.db") << "x";
+    std::ofstream(archivio.string() + ".db") << "x";
     EXPECT_TRUE(SimulazioneHaAnagrafico(sim.string(), 4));
     EXPECT_TRUE(SimulazioneHaAnagrafico(sim.string(), 8));
     EXPECT_FALSE(SimulazioneHaAnagrafico(sim.string(), 5));

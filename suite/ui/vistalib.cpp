@@ -34,6 +34,9 @@ const std::vector<DefinizioneVista>& Viste() {
          {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Stati esteri")},
         {"unitesv3", "/usr/base/unites", 0, 0,
          {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Paesi esteri")},
+        {"unianav2", "/usr/base/anacom", 0, 0,
+         {{0, 16, QStringLiteral("Codice fiscale")}, {16, 60, QStringLiteral("Cognome o denominazione")}, {76, 25, QStringLiteral("Nome")}},
+         QStringLiteral("Lista Anagrafica Comune")},
         {"unico7v1", "/usr/base/coef07", 0, 0,
          {{0, 6, QStringLiteral("Codice")}, {6, 100, QStringLiteral("Descrizione attività")}}, QStringLiteral("Codici attività")},
     };

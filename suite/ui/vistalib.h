@@ -17,6 +17,8 @@
 //               tax code, surname or company name, first name; the lines carry "A".
 //   "Unitesv2", "unitesv3"  foreign states "/usr/base/unites": code (4 characters) and
 //               description (40): Unitesv2 lists by code, unitesv3 by the code in the buffer.
+//   "unianav2"  registry of subjects "/usr/base/anacom" by tax code (positions 1-16): tax code,
+//               surname or company name, first name.
 //   "unico7v1"  activity codes "/usr/base/coef07": code (6) and description (100).
 // A view the table lacks, or an archive that cannot be opened, is shown as a message and
 // answers 1. The filter text and the flag are kept and not read; the option is kept.

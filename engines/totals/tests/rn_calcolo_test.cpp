@@ -50,24 +50,30 @@ ll Pensione(ll r, int giorni) {
     return v;
 }
 
+// Art. 13 c. 5 and 5-bis: plus 50 euro above 11,000 up to 17,000.
 ll AltriRedditi(ll r) {
-    if (r <= 5500 * E) return 1265;
-    if (r <= 28000 * E) return Arr(500 * 10000 + 765 * Coeff(28000 * E, r, 22500 * E), 10000);
-    if (r <= 50000 * E) return Arr(500 * Coeff(50000 * E, r, 22000 * E), 10000);
-    return 0;
+    ll v;
+    if (r <= 5500 * E) v = 1265;
+    else if (r <= 28000 * E) v = Arr(500 * 10000 + 765 * Coeff(28000 * E, r, 22500 * E), 10000);
+    else if (r <= 50000 * E) v = Arr(500 * Coeff(50000 * E, r, 22000 * E), 10000);
+    else v = 0;
+    if (r > 11000 * E && r <= 17000 * E) v += 50;
+    return v;
 }
 
-ll ConiugeACarico(ll r) {
-    if (r <= 15000 * E) return Arr(800 * 10000 - 110 * (r * 10000 / (15000 * E)), 10000);
+// Art. 12 c. 1 a) and c. 3: the whole detraction, band increments included, in twelfths for
+// the months of dependence.
+ll ConiugeACarico(ll r, int mesi = 12) {
+    if (r <= 15000 * E) return Arr((800 * 10000 - 110 * (r * 10000 / (15000 * E))) * mesi, 10000 * 12);
     if (r <= 40000 * E) {
         ll v = 690;
         const ll da[] = {29000, 29200, 34700, 35000, 35100}, a[] = {29200, 34700, 35000, 35100, 35200},
                  piu[] = {10, 20, 30, 20, 10};
         for (int i = 0; i < 5; ++i)
             if (r > da[i] * E && r <= a[i] * E) v += piu[i];
-        return v;
+        return Arr(v * mesi, 12);
     }
-    if (r <= 80000 * E) return Arr(690 * Coeff(80000 * E, r, 40000 * E), 10000);
+    if (r <= 80000 * E) return Arr(690 * Coeff(80000 * E, r, 40000 * E) * mesi, 10000 * 12);
     return 0;
 }
 
@@ -83,6 +89,7 @@ struct Caso {
     Tipo tipo;
     ll reddito;  // cents
     bool coniuge;
+    int mesi = 12;  // of the spouse's dependence
 };
 
 class CalcoloRN : public RadiceRN {};
@@ -95,25 +102,28 @@ TEST_F(CalcoloRN, ImpostaDetrazioniEImpostaNettaSecondoLeRegoleDiLegge) {
     for (ll r : {7500 * E, 8500 * E, 8500 * E + 1, 20000 * E, 25000 * E, 25000 * E + 1, 28000 * E,
                  29000 * E, 29000 * E + 1, 50000 * E, 50000 * E + 1})
         casi.push_back({Tipo::Pensione, r, false});
-    for (ll r : {5500 * E, 5500 * E + 1, 10000 * E, 28000 * E, 28000 * E + 1, 50000 * E, 60000 * E})
+    for (ll r : {5500 * E, 5500 * E + 1, 10000 * E, 11000 * E, 11000 * E + 1, 12000 * E, 17000 * E,
+                 17000 * E + 1, 18000 * E, 28000 * E, 28000 * E + 1, 50000 * E, 60000 * E})
         casi.push_back({Tipo::Altri, r, false});
     for (ll r : {10000 * E, 14999 * E, 15000 * E, 15000 * E + 1, 29000 * E, 29100 * E, 29200 * E + 1,
                  34800 * E, 35050 * E, 35150 * E, 35200 * E + 1, 40000 * E, 40000 * E + 1, 80000 * E,
                  80000 * E + 1})
         casi.push_back({Tipo::Lavoro, r, true});
     casi.push_back({Tipo::Pensione, 20000 * E, true});
+    for (ll r : {10000 * E, 30000 * E, 29100 * E, 34800 * E, 60000 * E})
+        for (int mesi : {1, 6, 7, 11}) casi.push_back({Tipo::Lavoro, r, true, mesi});
 
     for (const auto& c : casi) {
         std::string importo = Euro(c.reddito);
         SCOPED_TRACE((c.tipo == Tipo::Lavoro ? "lavoro " : c.tipo == Tipo::Pensione ? "pensione " : "altri ") +
-                     importo + (c.coniuge ? " con coniuge" : ""));
+                     importo + (c.coniuge ? " con coniuge per " + std::to_string(c.mesi) + " mesi" : ""));
         if (c.tipo == Tipo::Altri) {
             AltroRedditoRC(importo.c_str());
         } else {
             RedditoRC(c.tipo == Tipo::Lavoro ? '2' : '1', importo.c_str(), 365);
             TotaleRC(importo.c_str());
         }
-        if (c.coniuge) Coniuge();
+        if (c.coniuge) Coniuge(c.mesi);
 
         std::string rn = Calcola();
 
@@ -122,7 +132,7 @@ TEST_F(CalcoloRN, ImpostaDetrazioniEImpostaNettaSecondoLeRegoleDiLegge) {
         ll lav = c.tipo == Tipo::Lavoro ? Lavoro(c.reddito, 365) : 0;
         ll pen = c.tipo == Tipo::Pensione ? Pensione(c.reddito, 365) : 0;
         ll alt = c.tipo == Tipo::Altri ? AltriRedditi(c.reddito) : 0;
-        ll con = c.coniuge ? ConiugeACarico(c.reddito) : 0;
+        ll con = c.coniuge ? ConiugeACarico(c.reddito, c.mesi) : 0;
         ll netta = std::max(0LL, lorda - lav - pen - alt - con);
         EXPECT_EQ(Testo(rn, 890), importo);
         EXPECT_EQ(Testo(rn, 1201), importo);
@@ -137,6 +147,42 @@ TEST_F(CalcoloRN, ImpostaDetrazioniEImpostaNettaSecondoLeRegoleDiLegge) {
         EXPECT_EQ(rn[1341], esente ? 'X' : ' ');
         Svuota();
     }
+}
+
+// The figures worked out by hand from the 2022 rules. Other income alone: gross tax 23 % up to
+// 15,000 and 25 % above; detraction 500 + 765 x (28,000 - R) / 22,500 (ratio to 4 decimals),
+// plus 50 above 11,000 up to 17,000:
+//   12,000: 500 + 765 x 0.7111 = 1,043.99 -> 1,044 + 50 = 1,094; tax 2,760 - 1,094 = 1,666
+//   17,000: 500 + 765 x 0.4888 =   873.93 ->   874 + 50 =   924; tax 3,950 -   924 = 3,026
+//   18,000: 500 + 765 x 0.4444 =   839.97 ->   840;             tax 4,200 -   840 = 3,360
+// An employee at 30,000 with the spouse dependent for six months: (690 + 20) x 6 / 12 = 355;
+// employment 1,910 x 0.9090 = 1,736.19 -> 1,736 + 65 = 1,801; tax 7,400 - 1,801 - 355 = 5,244.
+TEST_F(CalcoloRN, DetrazioniDelDueMilaVentiDue) {
+    struct Altri {
+        const char* reddito;
+        const char* lorda;
+        const char* detrazione;
+        const char* netta;
+    } altri[] = {{"12000.00", "2760.00", "1094.00", "1666.00"},
+                 {"17000.00", "3950.00", "924.00", "3026.00"},
+                 {"18000.00", "4200.00", "840.00", "3360.00"}};
+    for (const auto& a : altri) {
+        SCOPED_TRACE(a.reddito);
+        AltroRedditoRC(a.reddito);
+        std::string rn = Calcola();
+        EXPECT_EQ(Testo(rn, 1002), a.lorda);
+        EXPECT_EQ(Testo(rn, 2027), a.detrazione);
+        EXPECT_EQ(Testo(rn, 918), a.detrazione);
+        EXPECT_EQ(Testo(rn, 1030), a.netta);
+        Svuota();
+    }
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    Coniuge(6);
+    std::string rn = Calcola();
+    EXPECT_EQ(Testo(rn, 1740), "355.00");
+    EXPECT_EQ(Testo(rn, 1924), "1801.00");
+    EXPECT_EQ(Testo(rn, 1030), "5244.00");
 }
 
 // A year has 365 days: two employments of 200 days each give the detraction of a whole year.

@@ -82,8 +82,9 @@ protected:
         stint(modulo, r.data() + 18);
         return r;
     }
-    static void Importo(std::string& r, int off, const char* valore) {
-        ASSERT_EQ(cfstore(valore, r.data(), off, 7, 5, 13, 2), 0) << valore;
+    static void Importo(std::string& r, int off, const char* valore) { Importo(r.data(), off, valore); }
+    static void Importo(char* r, int off, const char* valore) {
+        ASSERT_EQ(cfstore(valore, r, off, 7, 5, 13, 2), 0) << off << " " << valore;
     }
     void Aggiungi(int archivio, const std::string& r) {
         int h = set_->Handle(archivio);
@@ -120,14 +121,14 @@ protected:
         Importo(r, 160, importo);
         Aggiungi(11, r);
     }
-    // The family record with a dependent spouse for the whole year.
-    void Coniuge() {
+    // The family record with a dependent spouse for the months given (the whole year unless told).
+    void Coniuge(int mesi = 12) {
         std::string r(2048, ' ');
         ASSERT_EQ(WfnLoadRecordLite("rd4qrn01", 5, r.data(), 2048), 0);
         r[0] = 'F';
         r.replace(1, 16, kCF);
         r[125] = 'C';
-        stint(12, r.data() + 1385);
+        stint(mesi, r.data() + 1385);
         Aggiungi(7, r);
     }
 

@@ -36,13 +36,18 @@ protected:
         suite::ImpostaCartellaDizionari({});
         suite::AzzeraStatoServizi();
         messaggi_ = suite::InstallaCopioneMessaggi();
-        Scrivi("descrittori/ruanagt.x",
-               "DESCRITTORE RUANAGT\nVERSIONE 1.0\n"
+        Scrivi("descrittori/ruanagt.x", DescrittoreAnagrafica());
+    }
+    // The descriptor of the declarants' general records, with further CAMPO lines when a test
+    // needs more of the general record (free from offset 20).
+    static std::string DescrittoreAnagrafica(const std::string& altriCampi = "") {
+        return "DESCRITTORE RUANAGT\nVERSIONE 1.0\n"
                "ARCHIVIO 0 /usr/diz4/ruanagt 256\n"
                "INDICE 0 0 ruanagtv0 D6TR:0:1:0 D6COFI:1:16:0\n"
                "LAYOUT 0 RUANAGT 0 256\n"
                "CAMPO D6TR 0 0 1 1 0\nCAMPO D6COFI 0 1 16 16 0\n"
-               "CAMPO D6CODICE 1 17 2 4 0\nCAMPO D6TISO 0 19 1 1 0\n");
+               "CAMPO D6CODICE 1 17 2 4 0\nCAMPO D6TISO 0 19 1 1 0\n" +
+               altriCampi;
     }
     void TearDown() override {
         dich_.reset();
@@ -62,9 +67,10 @@ protected:
     }
 
     // Opens the declarant's return of the model `chiave` with subject type `tipo`. The RU quadro
-    // ("<chiave>_RU", descriptor `descrittoreRU`) is the active quadro.
+    // ("<chiave>_RU", descriptor `descrittoreRU`) is the active quadro. `altriQuadri`: further
+    // dictionary sections ("[QUADRO ...]") of the return.
     Dichiarazione* Apri(const std::string& chiave, const std::string& tipo = "",
-                        const std::string& descrittoreRU = "") {
+                        const std::string& descrittoreRU = "", const std::string& altriQuadri = "") {
         std::string ru = descrittoreRU;
         if (ru.empty()) ru = chiave == "740" ? "rd4quaru" : chiave == "750" ? "rd5quaru" : "rd6quaru";
         const std::string pref = ru.substr(0, 3);
@@ -77,7 +83,7 @@ protected:
                    "[QUADRO " + chiave + "_RU]\nProcedura = P" + chiave +
                    "\nDescrizioneBreve = Quadro RU\nDescrizione = Crediti d'imposta\n"
                    "Descrittore = " + ru + "\nArchivio = 0\nLayout = 0\nIndice = " + pref +
-                   "ruv0\nVista = " + pref + "ru1v0\n");
+                   "ruv0\nVista = " + pref + "ru1v0\n" + altriQuadri);
         {
             Pds p;
             EXPECT_TRUE(p.Load("ruanagt")) << p.UltimoErrore();

@@ -9,8 +9,11 @@ inline constexpr int AnnoDichiarazione = 2023;    // year in which they are file
 inline constexpr const char* SiglaAnnoDich = "23";    // two-digit return year (ProgIDs, file names)
 inline constexpr const char* SiglaAnnoImposta = "22"; // two-digit tax year
 inline constexpr int AnnoImpostaPrecedente = AnnoImposta - 1;
+// The previous return year: its two digits name the previous year's archive folders.
+inline constexpr int AnnoDichiarazionePrecedente = AnnoDichiarazione - 1;
 
-// Archive folders of the current year and of the previous year's returns.
+// Archive folders of the current year and of the previous year's returns, as logical names (the
+// "/usr" that begins them is the data root itself: base/resolver.h).
 inline constexpr const char* CartellaCorrente740 = "/usr/diz4";
 inline constexpr const char* CartellaPrecedente740 = "/usr/red422";
 inline constexpr const char* CartellaPrecedente730 = "/usr/red322";

@@ -1,11 +1,14 @@
 #include "base/resolver.h"
 
+#include <limits.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "base/release.h"
 
@@ -19,10 +22,45 @@ fs::path g_radice;
 fs::path g_radicePrec;
 int g_livello = 0;
 
+// Room kept after an archive's path for what the ISAM library and SQLite add to it
+// (".db", ".db-wal", ".db-shm", ".db-journal").
+constexpr size_t kRiservaArchivio = 16;
+
+// The two digits of a year at the end of a folder name ("/usr/red422" and 2022).
+constexpr bool FinisceConAnno(std::string_view s, int anno) {
+    return s.size() >= 2 && s[s.size() - 2] == static_cast<char>('0' + (anno / 10) % 10) &&
+           s[s.size() - 1] == static_cast<char>('0' + anno % 10);
+}
+static_assert(FinisceConAnno(rilascio::CartellaPrecedente740, rilascio::AnnoDichiarazionePrecedente) &&
+                  FinisceConAnno(rilascio::CartellaPrecedente730, rilascio::AnnoDichiarazionePrecedente),
+              "the previous year's folders must carry the previous return year");
+
 std::string Minuscolo(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
+}
+
+bool Uguale(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+bool IniziaCon(std::string_view s, std::string_view pre) {
+    return s.size() >= pre.size() && s.substr(0, pre.size()) == pre;
+}
+
+bool Cifre(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// A control character (newline, tab, NUL, any byte below 32) makes a name unusable: it would name
+// a file nobody can type or see.
+bool HaControllo(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 32; });
 }
 
 std::string Barre(std::string_view s) {
@@ -38,6 +76,81 @@ std::string Barre(std::string_view s) {
     return r;
 }
 
+// The parts of a path between its separators, empty ones left out, without copies.
+template <typename F>
+void PerParte(std::string_view s, F&& f) {
+    size_t i = 0;
+    while (i <= s.size()) {
+        size_t j = s.find('/', i);
+        if (j == std::string_view::npos) j = s.size();
+        if (j > i && !f(s.substr(i, j - i))) return;
+        i = j + 1;
+    }
+}
+
+// A ".." anywhere is refused, even where it would come back inside: names are never climbed.
+bool HaRisalita(std::string_view s) {
+    bool su = false;
+    PerParte(s, [&](std::string_view p) { return !(su = p == ".."); });
+    return su;
+}
+
+// "REDDITI/SIMnn" or "CONTABILITA/Cyy" (any case) as the first two parts.
+bool CartellaLavoro(std::string_view p0, std::string_view p1) {
+    if (Uguale(p0, "redditi") && p1.size() > 3 && Uguale(p1.substr(0, 3), "sim")) return Cifre(p1.substr(3));
+    if (Uguale(p0, "contabilita") && p1.size() > 1 && (p1[0] == 'c' || p1[0] == 'C')) return Cifre(p1.substr(1));
+    return false;
+}
+
+// One tree: the "usr" folder that begins a name relative to a root, or that follows a simulation
+// or accounting folder, is the root itself and is dropped. A second "usr" in its place is refused,
+// so that nothing is ever made under <root>/usr, the place of the earlier layout.
+std::optional<std::string> TogliUsr(std::string_view nome) {
+    std::string_view parti[4];
+    size_t inizio[4] = {};
+    size_t n = 0;
+    PerParte(nome, [&](std::string_view p) {
+        inizio[n] = static_cast<size_t>(p.data() - nome.data());
+        parti[n++] = p;
+        return n < 4;
+    });
+    const size_t i = n >= 2 && CartellaLavoro(parti[0], parti[1]) ? 2 : 0;
+    if (i >= n || !Uguale(parti[i], "usr")) return std::string(nome);
+    if (i + 1 < n && Uguale(parti[i + 1], "usr")) return std::nullopt;
+    // Everything before the "usr" part, then everything after it.
+    std::string r(nome.substr(0, inizio[i]));
+    std::string_view resto = nome.substr(inizio[i] + 3);
+    if (!r.empty() && r.back() == '/' && !resto.empty() && resto.front() == '/') r.pop_back();
+    r += resto;
+    return r;
+}
+
+// A logical folder name without the "/usr" that begins it ("/usr/red422" -> "/red422").
+std::string SenzaUsr(std::string_view logico) {
+    return std::string(IniziaCon(logico, "/usr/") ? logico.substr(4) : logico);
+}
+
+// The previous year's 740 folder as the year-named look-ups spell it: the current folder with the
+// previous return year ("/diz4" and 2022 -> "/diz422").
+std::string Precedente740PerAnno() {
+    char anno[8];
+    std::snprintf(anno, sizeof anno, "%02d", rilascio::AnnoDichiarazionePrecedente % 100);
+    return SenzaUsr(rilascio::CartellaCorrente740) + anno;
+}
+
+// The release's folders as they stand below a root ("/diz4", "/red422", "/diz422", "/red322").
+struct Cartelle {
+    std::string corrente740 = SenzaUsr(rilascio::CartellaCorrente740);
+    std::string precedente740 = SenzaUsr(rilascio::CartellaPrecedente740);
+    std::string precedente740PerAnno = Precedente740PerAnno();
+    std::string precedente730 = SenzaUsr(rilascio::CartellaPrecedente730);
+    std::string tabelle = SenzaUsr(rilascio::CartellaTabelle);
+};
+const Cartelle& CartelleRilascio() {
+    static const Cartelle c;
+    return c;
+}
+
 fs::path Normale(const fs::path& p) {
     fs::path n = p.lexically_normal();
     std::string s = n.string();
@@ -45,8 +158,23 @@ fs::path Normale(const fs::path& p) {
     return fs::path(s);
 }
 
-// The relative part of `rel` joined under `base`, or nullopt when it would leave `base`.
-std::optional<fs::path> Confina(const fs::path& base, std::string_view rel) {
+// Within what the file system takes: every folder or file name NAME_MAX bytes at most, the whole
+// path shorter than PATH_MAX; `riserva` bytes are kept for what is added to the last name.
+bool EntroLimiti(const fs::path& p, size_t riserva) {
+    const std::string& s = p.native();
+    if (s.size() + riserva >= static_cast<size_t>(PATH_MAX)) return false;
+    bool entro = true;
+    std::string_view ultima;
+    PerParte(s, [&](std::string_view x) {
+        ultima = x;
+        return entro = x.size() <= static_cast<size_t>(NAME_MAX);
+    });
+    return entro && ultima.size() + riserva <= static_cast<size_t>(NAME_MAX);
+}
+
+// The relative part of `rel` joined under `base`, or nullopt when it would leave `base` or exceed
+// the file system's limits.
+std::optional<fs::path> Confina(const fs::path& base, std::string_view rel, size_t riserva) {
     if (base.empty()) return std::nullopt;
     std::string r(rel);
     while (!r.empty() && r.front() == '/') r.erase(r.begin());
@@ -60,17 +188,29 @@ std::optional<fs::path> Confina(const fs::path& base, std::string_view rel) {
     if (pi == p.end()) return std::nullopt;  // the root itself is no archive
     for (auto it = pi; it != p.end(); ++it)
         if (*it == "..") return std::nullopt;
+    if (!EntroLimiti(p, riserva)) return std::nullopt;
     return p;
-}
-
-bool IniziaCon(std::string_view s, std::string_view pre) {
-    return s.size() >= pre.size() && s.substr(0, pre.size()) == pre;
 }
 
 // "/usr/red422" or "/usr/red422/..." (already folded).
 bool SottoCartella(std::string_view nome, std::string_view cartella) {
     return IniziaCon(nome, cartella) &&
            (nome.size() == cartella.size() || nome[cartella.size()] == '/');
+}
+
+// Drops the root `r` from the front of `nome` ("<r>" or "<r>/..."); false when it is not there.
+bool TogliRadice(std::string& nome, const fs::path& r) {
+    std::string rs = r.string();
+    if (rs.empty() || !SottoCartella(nome, rs)) return false;
+    nome = nome.substr(rs.size());
+    return true;
+}
+
+// The previous year's 740 folder under its other spelling becomes the one folder on disk.
+void UnoPrecedente740(std::string& nome) {
+    const auto& c = CartelleRilascio();
+    if (SottoCartella(nome, c.precedente740PerAnno))
+        nome = c.precedente740 + nome.substr(c.precedente740PerAnno.size());
 }
 
 std::optional<int> Numero(std::string_view s) {
@@ -120,28 +260,56 @@ std::string CartellaSimulazione(int livello) {
     return buf;
 }
 
+std::string RifiutoRadiceVecchia(const fs::path& radice) {
+    if (radice.empty()) return "";
+    std::error_code ec;
+    const fs::path vecchia = radice / "usr";
+    if (!fs::is_directory(vecchia, ec)) return "";
+    bool archivi = false;
+    for (fs::directory_iterator it(vecchia, ec), fine; !ec && it != fine; it.increment(ec)) {
+        const std::string n = Minuscolo(it->path().filename().string());
+        if ((n == CartelleRilascio().corrente740.substr(1) || n == CartelleRilascio().tabelle.substr(1)) &&
+            it->is_directory(ec))
+            archivi = true;
+    }
+    if (!archivi) return "";
+    return "La radice dati " + radice.string() +
+           " è nella disposizione delle versioni precedenti (archivi sotto " + vecchia.string() +
+           ") e questa versione non la legge.\n"
+           "Spostare o cancellare quella cartella e posare una nuova radice dati con "
+           "\"lay_data_root --demo " + radice.string() + "\" (oppure eseguire \"./do run\", che "
+           "mette da parte la cartella vecchia e posa quella nuova), poi avviare di nuovo il programma.";
+}
+
 std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) {
-    if (nomeIn.find('\0') != std::string_view::npos) return std::nullopt;
+    if (HaControllo(nomeIn)) return std::nullopt;
     fs::path radice = RadiceDati();
     if (radice.empty()) return std::nullopt;
 
     std::string nome = Barre(nomeIn);
     // Trailing blanks come from fixed-width buffers.
-    while (!nome.empty() && (nome.back() == ' ' || nome.back() == '\0')) nome.pop_back();
+    while (!nome.empty() && nome.back() == ' ') nome.pop_back();
+    if (HaRisalita(nome)) return std::nullopt;
 
     // A name that already carries a root (the data folder joined with a logical name, or a path
-    // that this resolver gave before and a caller hands back).
-    auto TogliRadice = [&nome](const fs::path& r) {
-        std::string rs = r.string();
-        if (rs.empty() || !IniziaCon(nome, rs) || !(nome.size() == rs.size() || nome[rs.size()] == '/'))
-            return false;
-        nome = nome.substr(rs.size());
-        return true;
-    };
+    // that this resolver gave before and a caller hands back). The longer root is tried first, so
+    // that a previous year's root kept inside the data root is known for what it is.
     fs::path radicePrec = RadiceAnnoPrecedente();
-    if (!TogliRadice(radice) && radicePrec != radice && TogliRadice(radicePrec)) {
+    bool sottoPrec = false;
+    if (radicePrec != radice && radicePrec.string().size() > radice.string().size()) {
+        sottoPrec = TogliRadice(nome, radicePrec);
+        if (!sottoPrec) TogliRadice(nome, radice);
+    } else if (!TogliRadice(nome, radice) && radicePrec != radice) {
+        sottoPrec = TogliRadice(nome, radicePrec);
+    }
+    auto senzaUsr = TogliUsr(nome);
+    if (!senzaUsr) return std::nullopt;
+    nome = *senzaUsr;
+    if (sottoPrec) {
         if (nome.find('|') != std::string::npos) return std::nullopt;
-        return Confina(radicePrec, Minuscolo(nome));
+        nome = Minuscolo(nome);
+        UnoPrecedente740(nome);
+        return Confina(radicePrec, nome, kRiservaArchivio);
     }
     // A simulation or accounting folder already in the name keeps its own spelling and takes no
     // further redirection.
@@ -152,7 +320,8 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
             std::isdigit(static_cast<unsigned char>(testa[p.size()])) &&
             std::isdigit(static_cast<unsigned char>(testa[p.size() + 1])) && testa.back() == '/') {
             if (nome.find('|') != std::string::npos) return std::nullopt;
-            return Confina(radice, p.substr(1) + testa.substr(p.size(), 2) + Minuscolo(nome.substr(testa.size() - 1)));
+            return Confina(radice, p.substr(1) + testa.substr(p.size(), 2) + Minuscolo(nome.substr(testa.size() - 1)),
+                           kRiservaArchivio);
         }
     }
 
@@ -166,42 +335,72 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
     if (nome.empty()) return std::nullopt;
     if (nome.front() != '/') nome.insert(nome.begin(), '/');
 
-    const bool precedente = SottoCartella(nome, rilascio::CartellaPrecedente740) ||
-                            SottoCartella(nome, rilascio::CartellaPrecedente730);
+    UnoPrecedente740(nome);
+    const bool precedente = SottoCartella(nome, CartelleRilascio().precedente740) ||
+                            SottoCartella(nome, CartelleRilascio().precedente730);
     if (precedente) {
         if (!suffisso.empty() && !IniziaCon(suffisso, "s_")) return std::nullopt;
-        return Confina(RadiceAnnoPrecedente(), nome);
+        return Confina(radicePrec, nome, kRiservaArchivio);
     }
 
     if (IniziaCon(suffisso, "s_")) {
         auto n = Numero(std::string_view(suffisso).substr(2));
         if (!n) return std::nullopt;
-        if (*n == 0) return Confina(radice, nome);
-        return Confina(radice, CartellaSimulazione(*n) + nome);
+        if (*n == 0) return Confina(radice, nome, kRiservaArchivio);
+        return Confina(radice, CartellaSimulazione(*n) + nome, kRiservaArchivio);
     }
     if (IniziaCon(suffisso, "c_")) {
         auto y = Numero(std::string_view(suffisso).substr(2));
         if (!y || *y > 99) return std::nullopt;
         char buf[40];
         std::snprintf(buf, sizeof buf, "CONTABILITA/C%02d", *y);
-        return Confina(radice, std::string(buf) + nome);
+        return Confina(radice, std::string(buf) + nome, kRiservaArchivio);
     }
     if (!suffisso.empty()) return std::nullopt;
 
     int livello = LivelloSimulazione();
     if (modo == ModoNome::Reindirizza && livello > 0 &&
-        SottoCartella(nome, rilascio::CartellaCorrente740))
-        return Confina(radice, CartellaSimulazione(livello) + nome);
-    return Confina(radice, nome);
+        SottoCartella(nome, CartelleRilascio().corrente740))
+        return Confina(radice, CartellaSimulazione(livello) + nome, kRiservaArchivio);
+    return Confina(radice, nome, kRiservaArchivio);
 }
 
 std::optional<fs::path> RisolviPercorso(std::string_view relativo) {
-    if (relativo.find('\0') != std::string_view::npos) return std::nullopt;
+    if (HaControllo(relativo)) return std::nullopt;
     fs::path radice = RadiceDati();
     std::string r = Barre(relativo);
-    std::string rs = radice.string();
-    if (IniziaCon(r, rs) && (r.size() == rs.size() || r[rs.size()] == '/')) r = r.substr(rs.size());
-    return Confina(radice, r);
+    if (HaRisalita(r)) return std::nullopt;
+    TogliRadice(r, radice);
+    auto senzaUsr = TogliUsr(r);
+    if (!senzaUsr) return std::nullopt;
+    auto p = Confina(radice, *senzaUsr, 0);
+    if (!p) return std::nullopt;
+    // The file system tells letter case apart, the names the system writes do not: the shell's
+    // "\DIZ4\RD4OK23" and the adaptation's "%s\diz4\rd4ok23" are one marker. Each part below the
+    // root that is not there as spelt takes the spelling of the entry of its folder that differs
+    // from it only in case (the first in order, when there are several); a part that has none,
+    // a file still to be made, keeps its own.
+    fs::path b = Normale(radice);
+    fs::path esito = b;
+    auto it = p->begin();
+    for (auto bi = b.begin(); bi != b.end(); ++bi) ++it;
+    bool cerca = true;
+    for (; it != p->end(); ++it) {
+        fs::path prossimo = esito / *it;
+        std::error_code ec;
+        if (cerca && !fs::exists(prossimo, ec)) {
+            std::string trovato;
+            const std::string voluto = it->string();
+            for (fs::directory_iterator d(esito, ec), fine; !ec && d != fine; d.increment(ec)) {
+                std::string n = d->path().filename().string();
+                if (Uguale(n, voluto) && (trovato.empty() || n < trovato)) trovato = n;
+            }
+            if (!trovato.empty()) prossimo = esito / trovato;
+            else cerca = false;  // nothing below a part that is not there
+        }
+        esito = prossimo;
+    }
+    return esito;
 }
 
 }  // namespace suite

@@ -1,22 +1,35 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Archive names as the system writes them ("/usr/diz4/qp", "\usr\base\cotribu", "/USR/DIZ4/QRX",
 // "/usr/red422/qp", "/usr/diz4/qs|S_1", "/usr/diz4/qu|C_21") become paths under the data root.
 //
-// Separators and letter case are folded: the logical part of a name is always stored in lower
-// case. Where the folders live:
-//   current and shared names     <root>/<name>                       (<root>/usr/diz4/qp)
-//   previous year (/usr/red422, /usr/red322)
-//                                <previous root>/<name>              (the data root by default)
+// One tree: the "/usr" that begins a logical name is the data root itself, so a logical name and
+// a path built by hand from the data root (PathARC + "\diz4\rd4ok23", PathARC + "\red6\qa1") reach
+// the same folder. Separators and letter case are folded: the logical part of a name is always
+// stored in lower case. Where the folders live:
+//   current and shared names     <root>/<name without /usr>          (<root>/diz4/qp,
+//                                                                      <root>/base/cotribu)
+//   previous year's 740 archives, "/usr/red422/..." and "/usr/diz422/..." (the folder of the
+//   previous return year under either spelling: one folder, named as the adaptation names it)
+//                                <previous root>/red422/<name>       (the data root by default)
+//   previous year's 730 archives ("/usr/red322/...")
+//                                <previous root>/red322/<name>
+//   other year-named folders ("/usr/red522", "/usr/red622", ...) stay as named under the data root
 //   simulation n ("|S_n", or the current-year names while a simulation level is active)
 //                                <root>/REDDITI/SIMnn/<name>         (the folders the shell lists)
 //   accounting of year yy ("|C_yy")
 //                                <root>/CONTABILITA/Cyy/<name>
-// "|S_0" names the archive itself, without simulation. Every result must stay inside its root;
-// a name that would leave it is refused (std::nullopt), and so is an empty or malformed name.
+// The year digits come from the release constants (base/release.h), never from literals here.
+// "|S_0" names the archive itself, without simulation. Every result must stay inside its root.
+// Refused (std::nullopt; the ISAM layer answers 154) and never created: an empty or malformed
+// name, a name holding a control character (any byte below 32, newline and tab among them), a
+// name with a ".." component, a name that would leave its root, and a name longer than the file
+// system allows (a folder or file name over NAME_MAX, or a whole path over PATH_MAX, counting the
+// extensions the ISAM library and SQLite add to an archive).
 namespace suite {
 
 void ImpostaRadiceDati(const std::filesystem::path& radice);
@@ -24,6 +37,13 @@ std::filesystem::path RadiceDati();
 // The root that holds the previous year's archives; empty goes back to the data root.
 void ImpostaRadiceAnnoPrecedente(const std::filesystem::path& radice);
 std::filesystem::path RadiceAnnoPrecedente();
+
+// A data root laid by the earlier releases kept its archives one folder down, under <root>/usr
+// (<root>/usr/diz4, <root>/usr/base). This release does not read such a root: the answer is the
+// Italian text that says so and how to lay the root again, and "" for any other folder (a root in
+// the present layout, an empty or missing folder). The program refuses to start on it and the
+// data-root tool refuses to lay a new tree on top of it.
+std::string RifiutoRadiceVecchia(const std::filesystem::path& radice);
 
 // The simulation level of the process (0 = none).
 void ImpostaLivelloSimulazione(int livello);
@@ -40,7 +60,11 @@ enum class ModoNome {
 std::optional<std::filesystem::path> RisolviArchivio(std::string_view nome,
                                                      ModoNome modo = ModoNome::Reindirizza);
 
-// A relative path under the data root (reports, markers): folded separators, confined, case kept.
+// A relative path under the data root (reports, markers): folded separators, confined, case kept
+// where nothing decides it. A leading "usr" folder is the data root itself, as in archive names
+// ("\usr\diz4\x" is <root>/diz4/x); the refusals are those of archive names. Letter case does
+// not tell paths apart: a folder or file that exists in another case is the one reached
+// ("\DIZ4\RD4OK23" is <root>/diz4/rd4ok23 once that exists).
 std::optional<std::filesystem::path> RisolviPercorso(std::string_view relativo);
 
 }  // namespace suite

@@ -672,71 +672,11 @@ void AllaFine() {
 // ---------------------------------------------------------------------------------------------
 // Names
 
-bool IniziaCon(std::string_view s, std::string_view pre) {
-    return s.size() >= pre.size() && s.substr(0, pre.size()) == pre;
-}
-
-std::string Minuscolo(std::string s) {
-    for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-}
-
-bool Cifre(std::string_view s) {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](unsigned char ch) { return std::isdigit(ch); });
-}
-
-// A path already under one of the roots (as RED_NomeArcAdeg gives it): confined to that root,
-// letter case folded except for the simulation and accounting folders, which keep the case the
-// resolver gives them.
-std::optional<fs::path> PercorsoSottoRadice(const fs::path& radice, std::string_view resto) {
-    std::vector<std::string> parti;
-    size_t i = 0;
-    while (i <= resto.size()) {
-        size_t j = resto.find('/', i);
-        if (j == std::string_view::npos) j = resto.size();
-        std::string p(resto.substr(i, j - i));
-        if (!p.empty()) {
-            if (p == "." || p == "..") return std::nullopt;
-            parti.push_back(Minuscolo(p));
-        }
-        i = j + 1;
-    }
-    if (parti.empty()) return std::nullopt;
-    if (parti.size() >= 2 && parti[0] == "redditi" && IniziaCon(parti[1], "sim") &&
-        Cifre(std::string_view(parti[1]).substr(3))) {
-        parti[0] = "REDDITI";
-        parti[1] = "SIM" + parti[1].substr(3);
-    } else if (parti.size() >= 2 && parti[0] == "contabilita" && IniziaCon(parti[1], "c") &&
-               Cifre(std::string_view(parti[1]).substr(1))) {
-        parti[0] = "CONTABILITA";
-        parti[1] = "C" + parti[1].substr(1);
-    }
-    fs::path p = radice;
-    for (const auto& x : parti) p /= x;
-    return p;
-}
-
+// Every name, a path under one of the roots included, is read by the resolver: one reading of
+// names, with its refusals (control characters, "..", over-long names) for every call.
 std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo) {
     if (!nome) return std::nullopt;
-    std::string s(nome);
-    std::replace(s.begin(), s.end(), '\\', '/');
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
-    if (s.find('|') == std::string::npos) {
-        fs::path radici[] = {suite::RadiceDati(), suite::RadiceAnnoPrecedente()};
-        for (const auto& r : radici) {
-            std::string rs = r.string();
-            if (rs.empty() || !IniziaCon(s, rs + "/")) continue;
-            std::string_view resto = std::string_view(s).substr(rs.size());
-            std::string primo = Minuscolo(std::string(resto.substr(0, 13)));
-            // The resolver folds the case of the whole name, which would miss the simulation
-            // and accounting folders it makes; paths under another root it does not know.
-            if (r != radici[0] || IniziaCon(primo, "/redditi/") || IniziaCon(primo, "/contabilita/"))
-                return PercorsoSottoRadice(r, resto);
-            break;
-        }
-    }
-    return suite::RisolviArchivio(s, modo);
+    return suite::RisolviArchivio(nome, modo);
 }
 
 // The resolution of the names the archives are opened by, kept: the engines open the same names
@@ -1487,6 +1427,25 @@ int Sblocca(int h) {
     }
     mh->blocchi.clear();
     return Riuscito();
+}
+
+int Elimina(const char* nome) {
+    auto base = Risolvi(nome, suite::ModoNome::Reindirizza);
+    if (!base) return Fallito(NomeNonValido);
+    const std::string db = base->string() + ".db";
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    // The pool lets go of the file first; a connection in use refuses.
+    if (!RilasciaSotto(s, db)) return Fallito(RecordBloccato);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(db, ec))) return Fallito(ArchivioMancante);
+    bool ok = true;
+    for (const std::string& f : {db, db + "-wal", db + "-shm", base->string() + ".lck"}) {
+        fs::remove(f, ec);
+        if (ec) ok = false;
+    }
+    return ok ? Riuscito() : Fallito(ErroreIO);
 }
 
 }  // namespace isam

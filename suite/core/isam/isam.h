@@ -173,4 +173,11 @@ int AnnullaLotto(int h);
 // Drops every record lock of the handle.
 int Sblocca(int h);
 
+// Removes an archive from the disk, for work archives a job makes and drops: the name is
+// resolved as ais_build resolves it, and the database "P.db", SQLite's "P.db-wal" and "P.db-shm"
+// beside it and the lock file "P.lck" are deleted. Refused while a handle of this process has the
+// archive open (RecordBloccato); an archive that does not exist gives ArchivioMancante and
+// nothing is touched; a name that does not resolve NomeNonValido. 0 when removed.
+int Elimina(const char* nome);
+
 }  // namespace isam

@@ -105,8 +105,10 @@ int Arrotonda(char* p, int len, int n, bool troncare) {
         Scrivi(v, p, len);
         return 0;
     }
+    // The rounded value must fit the field as it is stored (its own decimals only): an amount
+    // of twelve integer digits rounded to the cent is still the same twelve digits.
     Valore out;
-    if (!Adatta(DaValore(v), CifreCampo(len), n, n, out)) return -1;
+    if (!ArrotondaA(DaValore(v), n, CifreCampo(len), out)) return -1;
     Scrivi(out, p, len);
     return 0;
 }

@@ -242,9 +242,11 @@ int cfstore(const char* text, char* rec, int off, int len, int type, int digits,
         int dt;
         Valore v;
         int d = decimals < 0 ? 0 : (decimals > 7 ? 7 : decimals);
-        int cifre = CifreCampo(len);
-        if (digits > 0 && digits < cifre) cifre = digits;
-        if (!Analizza(text, f, dt) || !Adatta(f, cifre, d, d, v)) return -1;
+        if (!Analizza(text, f, dt)) return -1;
+        // The mask: `digits` digits of which `decimals` are decimals.
+        if (digits > 0 && !Adatta(f, digits, d, d, v)) return -1;
+        // The field: the rounded value as stored, without the decimals it does not use.
+        if (!ArrotondaA(f, d, CifreCampo(len), v)) return -1;
         Scrivi(v, p, len);
         return 0;
     }

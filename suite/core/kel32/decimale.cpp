@@ -167,6 +167,20 @@ bool Adatta(const Frazione& f, int maxCifre, int scalaMin, int scalaMax, Valore&
     return false;
 }
 
+int Cifre(U128 m) {
+    int n = 0;
+    for (; m != 0; m /= 10) ++n;
+    return n;
+}
+
+bool ArrotondaA(const Frazione& f, int decimali, int maxCifre, Valore& out) {
+    // 38 digits is what the magnitude holds; every field and mask is narrower.
+    Valore v;
+    if (!Adatta(f, 38, decimali, decimali, v) || Cifre(v.mag) > maxCifre) return false;
+    out = v;
+    return true;
+}
+
 bool Leggi(const char* p, int len, Valore& v) {
     v = Valore{};
     if (!p || !LunghezzaValida(len)) return false;

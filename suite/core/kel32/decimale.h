@@ -47,6 +47,12 @@ Frazione DaValore(const Valore& v);
 // even scalaMin does not fit. The result is normalised (no trailing fractional zeros, +0).
 bool Adatta(const Frazione& f, int maxCifre, int scalaMin, int scalaMax, Valore& out);
 void Normalizza(Valore& v);
+// Number of digits of m (0 for 0).
+int Cifre(U128 m);
+// f rounded to `decimali` decimals (halves away from zero) and normalised; false when the result
+// needs more than maxCifre digits. A value that needs no rounding keeps its exact value, so an
+// amount with few decimals is not refused for the decimals it could have but does not use.
+bool ArrotondaA(const Frazione& f, int decimali, int maxCifre, Valore& out);
 
 // Reads an amount field of len bytes (blanks or bad nibbles: zero). false when len is out of
 // range (1..16).

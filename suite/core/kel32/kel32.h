@@ -46,7 +46,11 @@ int cfcmp(const char* a, const char* b, int type, int len);
 int cfcmp_Arrot(const char* a, const char* b, int type, int len);
 // Rounds the amount of `len` bytes at rec + off in place to `decimali` decimals, halves away
 // from zero. Callers pass (value, 0, 3, 7, 3, '*'): the third argument is the field's declared
-// decimals and is not read; `modo` '*' is the one rounding there is.
+// decimals and is not read; `modo` '*' is the one rounding there is. An amount with no more
+// decimals than asked needs no rounding and answers 0 (however many integer digits it has);
+// -1 (amount untouched) only for what is not an amount field (no address, len outside 1..16).
+// Rounding a stored amount never outgrows its field: dropping at least one decimal makes room
+// for the one digit a carry can add.
 int KelArrot(char* rec, int off, int decimaliCampo, int len, int decimali, char modo);
 
 // Writes the field as text into `text`:
@@ -57,8 +61,10 @@ int KelArrot(char* rec, int off, int decimaliCampo, int len, int decimali, char 
 int cfload(char* text, const char* rec, int off, int len, int type, int digits, int decimals);
 // Stores the text into the field. Amounts and integers: leading/trailing blanks, a sign, '.' or
 // ',' as decimal point; more decimals than `decimals` are rounded halves away from zero; an empty
-// text stores zero. A value whose integer part does not fit digits - decimals (or the field), or
-// a text that is not a number, is refused: -1 and the field left untouched. Text fields take the
+// text stores zero. A value whose integer part does not fit digits - decimals (when digits > 0),
+// one the field cannot hold once rounded (2N-1 digits, counting only the decimals it has: twelve
+// integer digits fit a 7-byte field with decimals 2 and digits 0), or a text that is not a number,
+// is refused: -1 and the field left untouched. Text fields take the
 // text blank-padded; dates take "YYYYMMDD" (blank or empty: empty date). 0 when stored.
 int cfstore(const char* text, char* rec, int off, int len, int type, int digits, int decimals);
 // The address of a `len`-byte amount made from the decimal text, in one of 16 per-thread
@@ -113,6 +119,8 @@ int decmul(const dec_t* a, const dec_t* b, dec_t* r);           // r = a * b
 int decdiv(const dec_t* a, const dec_t* b, dec_t* r);           // r = a / b (b = 0: r = 0, -1)
 
 // ---- euro rounding (in place, halves away from zero) -------------------------------------
+// As KelArrot: 0 when rounded or when nothing needed rounding; -1 with the amount untouched for
+// an unknown mode or what is not an amount field.
 // mode 0: to the cent; mode 1: to the whole euro; other modes: -1, amount untouched.
 int RedArrotEuro(char* amount, int len, int mode);
 // To `decimals` decimals (0..7). The callers' form is (amount, 7, 0, decimals); the mode

@@ -804,6 +804,12 @@ int Record::MoveLast() { return Muovi(-2); }
 int Record::Save(int mode) {
     int L = 0;
     if (!Pronto(L)) return stato_;
+    // The buffer must hold the whole record (a record with a layout: its layout, the bytes past
+    // it belong to no field); an empty or short one would store blanks in place of the data.
+    const size_t richiesto = layout_ ? std::min(static_cast<size_t>(std::max(layout_->lunghezza, 0)),
+                                                static_cast<size_t>(L))
+                                     : static_cast<size_t>(L);
+    if (buffer_.empty() || buffer_.size() < richiesto) return Esito(-1, records::ErrValoreRifiutato);
     const bool nelBuffer = buffer_.size() >= static_cast<size_t>(L);
     std::string copia = nelBuffer ? std::string() : Immagine(L);
     const char* img = nelBuffer ? buffer_.data() : copia.data();

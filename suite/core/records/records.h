@@ -30,6 +30,9 @@
 //       Previous/First, both when a First or Last finds the range empty), the buffer untouched;
 //       negative: failure.
 //   Save, Delete: 0 done; -1 with Iserrno (Delete of a missing record: 141).
+//   Save (mode 1 updates or adds, any other mode adds) of a buffer that is empty or shorter
+//   than the record (the archive's record length; for a record with a layout, the layout's
+//   length): -1, Iserrno ErrValoreRifiutato, nothing written.
 //   A field value that is refused (does not fit, not a number, not a date): -1, Iserrno
 //   ErrValoreRifiutato, the field untouched. A successful field write leaves State as it was.
 //   No archive attached: -1, Iserrno 101.
@@ -42,7 +45,8 @@ inline constexpr int ErrNonTrovato = 141;        // no record with that key
 inline constexpr int ErrFineDati = 142;          // no record at or after, before or after
 inline constexpr int ErrBloccato = 107;          // locked by another handle or process
 inline constexpr int ErrNonAperto = 101;         // no open archive attached
-inline constexpr int ErrValoreRifiutato = 1201;  // a field value that does not fit its field
+inline constexpr int ErrValoreRifiutato = 1201;  // a field value that does not fit its field, or
+                                                 // a buffer short of its record (Save)
 inline constexpr int ErrChiaveSconosciuta = 1202;  // an index or view name the layout lacks
 }  // namespace records
 

@@ -44,9 +44,8 @@ bool SottoRadice(const std::string& percorso, fs::path& out) {
         fs::path n = p.lexically_normal();
         auto rel = n.lexically_relative(radice.lexically_normal());
         if (rel.empty() || *rel.begin() == "..") return false;
-        out = n;
-        return true;
     }
+    // Relative or under the root, the path is read as the resolver reads it (one tree).
     auto r = RisolviPercorso(percorso);
     if (!r) return false;
     out = *r;

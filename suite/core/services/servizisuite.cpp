@@ -296,10 +296,12 @@ int Exists(const char* percorso) {
     fs::path p;
     std::replace(s.begin(), s.end(), '\\', '/');
     fs::path assoluto(s);
-    if (assoluto.is_absolute() && (suite::Dentro(suite::RadiceDati(), assoluto) ||
-                                   suite::Dentro(suite::RadiceAnnoPrecedente(), assoluto))) {
+    if (assoluto.is_absolute() && !suite::Dentro(suite::RadiceDati(), assoluto) &&
+        suite::Dentro(suite::RadiceAnnoPrecedente(), assoluto)) {
         p = assoluto;
     } else {
+        // Under the data root a path is read as the resolver reads it: "<root>\usr\red422" is
+        // "<root>\red422", one tree.
         auto r = suite::RisolviPercorso(s);
         if (!r) return 0;
         p = *r;

@@ -101,7 +101,7 @@ int WfnIsSimulazione();  // 1 while the level is above 0, else 0
 // Non-zero when the model may be simulated (StatoServiziSuite::modelliSimulabili).
 int WfnAttivazioneSimulazione(const char* modello);
 // Prepares simulation `livello` (1-99) of the model: creates its folders under the data root
-// ("REDDITI/SIMnn", with "usr/diz4" below it for "740"). 0 done; 1 for a level out of range, a
+// ("REDDITI/SIMnn", with "diz4" below it for "740"). 0 done; 1 for a level out of range, a
 // model that cannot be simulated, no data root or a folder that cannot be made; or the value of
 // erroreStrutturaSimulazione.
 int WfnCreaStrutturaSimulazione(const char* modello, int livello);
@@ -177,8 +177,9 @@ int WfnRedLeggiVersatoInF24(const char* codiceFiscale, char* importo, const char
 // The variable's value, or nullptr when unset. The text stays valid until the next
 // KelGetEnv32 of the same name.
 const char* KelGetEnv32(const char* nome);
-// The full path under the data root of a relative path ("/etc/del.mew", "\usr\diz4\x"); "" when
-// the path would leave the data root or no data root is set.
+// The full path under the data root of a relative path ("/etc/del.mew", "\diz4\x"; a leading
+// "\usr" is the data root itself, so "\usr\diz4\x" is the same file); "" when the path would
+// leave the data root, is refused by the resolver or no data root is set.
 std::string PathRTools(const char* relativo);
 // 1 when the file or folder exists, else 0. An absolute path counts only inside the data root or
 // the previous year's root; any other path is taken relative to the data root.

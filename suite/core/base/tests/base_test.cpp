@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "base/clock.h"
@@ -97,44 +98,70 @@ protected:
     fs::path root;
 };
 
+// One tree: "/usr" is the data root itself, and a path built by hand from the data root reaches
+// the same folder as the logical name.
 TEST_F(Risolutore, FoldsSeparatorsAndCase) {
-    struct { const char* nome; const char* atteso; } casi[] = {
-        {"/usr/diz4/qp", "/usr/diz4/qp"},
-        {"\\usr\\base\\cotribu", "/usr/base/cotribu"},
-        {"/USR/DIZ4/QRX", "/usr/diz4/qrx"},
-        {"usr/diz4//qp", "/usr/diz4/qp"},
-        {"/usr/diz4/qp   ", "/usr/diz4/qp"},
-        {"/usr/red422/qp", "/usr/red422/qp"},
-        {"\\USR\\RED322\\qe", "/usr/red322/qe"},
-        {"/usr/diz4/qs|S_1", "/REDDITI/SIM01/usr/diz4/qs"},
-        {"/usr/diz4/qs|s_12", "/REDDITI/SIM12/usr/diz4/qs"},
-        {"/usr/diz4/qs|S_0", "/usr/diz4/qs"},
-        {"/usr/red422/qs|S_0", "/usr/red422/qs"},
-        {"/usr/diz4/qu|C_21", "/CONTABILITA/C21/usr/diz4/qu"},
+    struct { std::string nome; std::string atteso; } casi[] = {
+        {"/usr/diz4/qp", "/diz4/qp"},
+        {"\\usr\\base\\cotribu", "/base/cotribu"},
+        {"\\USR\\BASE\\COTRIBU", "/base/cotribu"},
+        {"/USR/DIZ4/QRX", "/diz4/qrx"},
+        {"usr/diz4//qp", "/diz4/qp"},
+        {"/usr/diz4/qp   ", "/diz4/qp"},
+        {"/usr/red422/qp", "/red422/qp"},
+        {"/usr/red422/qu", "/red422/qu"},
+        {"/usr/diz422/qu", "/red422/qu"},
+        {"\\USR\\DIZ422\\QU", "/red422/qu"},
+        {"\\USR\\RED322\\qe", "/red322/qe"},
+        {"/usr/red522/qs", "/red522/qs"},
+        {"/usr/red6/qr", "/red6/qr"},
+        {"/usr/diz4/qs|S_1", "/REDDITI/SIM01/diz4/qs"},
+        {"/usr/diz4/qs|s_12", "/REDDITI/SIM12/diz4/qs"},
+        {"/usr/diz4/qs|S_0", "/diz4/qs"},
+        {"/usr/red422/qs|S_0", "/red422/qs"},
+        {"/usr/diz4/qu|C_21", "/CONTABILITA/C21/diz4/qu"},
+        // Paths the Parts build from the data root, and names without the "/usr".
+        {root.string() + "\\diz4\\rd4ok23", "/diz4/rd4ok23"},
+        {root.string() + "\\red6\\qa1", "/red6/qa1"},
+        {root.string() + "\\base\\intermed", "/base/intermed"},
+        {root.string() + "/usr/DIZ4/qp", "/diz4/qp"},
+        {root.string() + "/diz422/qu", "/red422/qu"},
+        {"\\red6\\qa1", "/red6/qa1"},
+        {"/diz4/qp", "/diz4/qp"},
         {"/usr/diz4/qu|X_1", "<rifiutato>"},
         {"/usr/diz4/qu|S_", "<rifiutato>"},
         {"/usr/diz4/qu|C_100", "<rifiutato>"},
         {"/usr/../../etc/passwd", "<rifiutato>"},
         {"..\\..\\x", "<rifiutato>"},
         {"/usr/diz4/../../..", "<rifiutato>"},
+        {"/usr/diz4/a/../qp", "<rifiutato>"},  // never climbed, even back inside
         {"", "<rifiutato>"},
         {"/", "<rifiutato>"},
-        {"/usr/diz4/a/../qp", "/usr/diz4/qp"},
+        {"/usr", "<rifiutato>"},                // the root itself is no archive
+        {"/usr/usr/diz4/qp", "<rifiutato>"},    // nothing is made under <root>/usr
+        {"/usr/diz4/q\np", "<rifiutato>"},
+        {"/usr/diz4/q\tp", "<rifiutato>"},
+        {"/usr/diz4/qp\r", "<rifiutato>"},
+        {std::string("/usr/diz4/q\0p", 13), "<rifiutato>"},
+        {"/usr/diz4/" + std::string(240, 'x'), "<rifiutato>"},  // no room for ".db-journal"
+        {"/usr/diz4/" + std::string(4990, 'x'), "<rifiutato>"},
+        {"/usr/" + std::string(200, 'x') + "/" + std::string(200, 'y'), "/" + std::string(200, 'x') + "/" + std::string(200, 'y')},
     };
     for (const auto& c : casi) EXPECT_EQ(R(c.nome), c.atteso) << c.nome;
-    // A name that already carries the data root.
-    EXPECT_EQ(R(root.string() + "/usr/DIZ4/qp"), "/usr/diz4/qp");
-    EXPECT_EQ(R(std::string("/usr/diz4/q\0p", 13)), "<rifiutato>");
+    // The two spellings of the previous year's 740 folder are one folder.
+    EXPECT_EQ(RisolviArchivio("/usr/red422/qu"), RisolviArchivio("/usr/diz422/qu"));
+    EXPECT_EQ(RisolviArchivio("/usr/red422"), RisolviArchivio("/usr/diz422"));
 }
 
 TEST_F(Risolutore, SimulationLevelRedirectsCurrentNamesOnly) {
     ImpostaLivelloSimulazione(3);
-    EXPECT_EQ(R("/usr/diz4/qp"), "/REDDITI/SIM03/usr/diz4/qp");
-    EXPECT_EQ(R("/usr/diz4/qp", ModoNome::Semplice), "/usr/diz4/qp");
-    EXPECT_EQ(R("/usr/base/cotribu"), "/usr/base/cotribu");
-    EXPECT_EQ(R("/usr/red422/qp"), "/usr/red422/qp");
-    EXPECT_EQ(R("/usr/diz4/qp|S_0"), "/usr/diz4/qp");
-    EXPECT_EQ(R("/usr/diz4/qp|S_1"), "/REDDITI/SIM01/usr/diz4/qp");
+    EXPECT_EQ(R("/usr/diz4/qp"), "/REDDITI/SIM03/diz4/qp");
+    EXPECT_EQ(R("/usr/diz4/qp", ModoNome::Semplice), "/diz4/qp");
+    EXPECT_EQ(R("/usr/base/cotribu"), "/base/cotribu");
+    EXPECT_EQ(R("/usr/red422/qp"), "/red422/qp");
+    EXPECT_EQ(R("/usr/diz422/qp"), "/red422/qp");
+    EXPECT_EQ(R("/usr/diz4/qp|S_0"), "/diz4/qp");
+    EXPECT_EQ(R("/usr/diz4/qp|S_1"), "/REDDITI/SIM01/diz4/qp");
     EXPECT_EQ(CartellaSimulazione(3), "REDDITI/SIM03");
     EXPECT_EQ(CartellaSimulazione(0), "");
 }
@@ -146,7 +173,8 @@ TEST_F(Risolutore, PathsItGaveAreAcceptedAgain) {
         ASSERT_TRUE(p) << n;
         EXPECT_EQ(RisolviArchivio(p->string()), p) << n;
     }
-    EXPECT_EQ(R(root.string() + "/redditi/sim01/USR/DIZ4/QS"), "/REDDITI/SIM01/usr/diz4/qs");
+    EXPECT_EQ(R(root.string() + "/redditi/sim01/USR/DIZ4/QS"), "/REDDITI/SIM01/diz4/qs");
+    EXPECT_EQ(R(root.string() + "/REDDITI/SIM01/diz4/qs"), "/REDDITI/SIM01/diz4/qs");
     EXPECT_EQ(R(root.string() + "/REDDITI/SIM01/../../../x"), "<rifiutato>");
     fs::path prec = root.parent_path() / ("prec_" + std::to_string(::getpid()));
     ImpostaRadiceAnnoPrecedente(prec);
@@ -161,17 +189,82 @@ TEST_F(Risolutore, PlainModeRefusesSuffixes) {
 }
 
 TEST_F(Risolutore, PreviousYearRoot) {
-    fs::path prec = root / "anno2021";
-    ImpostaRadiceAnnoPrecedente(prec);
-    auto p = RisolviArchivio("/usr/red422/qp");
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->string(), (prec / "usr/red422/qp").string());
-    EXPECT_FALSE(RisolviArchivio("/usr/red422/../../../x"));
+    for (fs::path prec : {root / "anno2021", root.parent_path() / ("anno2021_" + std::to_string(::getpid()))}) {
+        ImpostaRadiceAnnoPrecedente(prec);
+        for (const char* n : {"/usr/red422/qp", "/usr/diz422/qp", "\\USR\\DIZ422\\QP"}) {
+            auto p = RisolviArchivio(n);
+            ASSERT_TRUE(p) << n;
+            EXPECT_EQ(p->string(), prec.string() + "/red422/qp") << n;
+            EXPECT_EQ(RisolviArchivio(p->string()), p) << n;
+        }
+        EXPECT_EQ(RisolviArchivio((prec / "diz422/qp").string())->string(), prec.string() + "/red422/qp");
+        EXPECT_EQ(RisolviArchivio("/usr/red322/qe")->string(), prec.string() + "/red322/qe");
+        // The other year-named folders stay under the data root.
+        EXPECT_EQ(RisolviArchivio("/usr/red522/qs")->string(), root.string() + "/red522/qs");
+        EXPECT_FALSE(RisolviArchivio("/usr/red422/../../../x"));
+    }
+}
+
+TEST_F(Risolutore, OldLayoutRootIsRefused) {
+    fs::path r = root.parent_path() / ("vecchia_" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(r, ec);
+    EXPECT_EQ(RifiutoRadiceVecchia(r), "");  // missing
+    EXPECT_EQ(RifiutoRadiceVecchia({}), "");
+    fs::create_directories(r / "diz4");
+    fs::create_directories(r / "usr");
+    EXPECT_EQ(RifiutoRadiceVecchia(r), "");  // an empty "usr" holds no archives
+    fs::create_directories(r / "usr/diz4");
+    const std::string m = RifiutoRadiceVecchia(r);
+    EXPECT_NE(m.find("La radice dati " + r.string() + " è nella disposizione delle versioni precedenti"),
+              std::string::npos) << m;
+    EXPECT_NE(m.find("lay_data_root --demo " + r.string()), std::string::npos) << m;
+    EXPECT_NE(m.find("./do run"), std::string::npos) << m;
+    fs::remove_all(r / "usr/diz4");
+    fs::create_directories(r / "usr/BASE");
+    EXPECT_NE(RifiutoRadiceVecchia(r), "");
+    fs::remove_all(r, ec);
 }
 
 TEST_F(Risolutore, PathsUnderTheRoot) {
-    auto p = RisolviPercorso("diz4\\ADEDICH.TXT");
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->string(), (root / "diz4/ADEDICH.TXT").string());
-    EXPECT_FALSE(RisolviPercorso("../fuori.txt"));
+    struct { std::string rel; const char* atteso; } casi[] = {
+        {"diz4\\ADEDICH.TXT", "/diz4/ADEDICH.TXT"},
+        {"\\usr\\diz4\\reportat.txt", "/diz4/reportat.txt"},
+        {"USR/diz4/x", "/diz4/x"},
+        {root.string() + "\\diz4\\rd4ok23", "/diz4/rd4ok23"},
+        {"REDDITI/SIM01/usr/diz4", "/REDDITI/SIM01/diz4"},
+        {"../fuori.txt", "<rifiutato>"},
+        {"diz4/../base/x", "<rifiutato>"},
+        {"diz4/a\nb", "<rifiutato>"},
+        {"diz4/a\tb", "<rifiutato>"},
+        {"usr/usr/x", "<rifiutato>"},
+        {"diz4/" + std::string(256, 'x'), "<rifiutato>"},
+        {std::string(5000, 'x'), "<rifiutato>"},
+    };
+    for (const auto& c : casi) {
+        auto p = RisolviPercorso(c.rel);
+        EXPECT_EQ(p ? p->string().substr(root.string().size()) : "<rifiutato>", c.atteso) << c.rel;
+    }
+}
+
+// The shell's "\DIZ4\RD4OK23" and the adaptation's "%s\diz4\rd4ok23" are one marker.
+TEST_F(Risolutore, PathsInAnotherCaseReachWhatExists) {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    fs::create_directories(root / "diz4");
+    std::ofstream(root / "diz4" / "rd4ok23") << "x";
+    struct { const char* rel; const char* atteso; } casi[] = {
+        {"\\DIZ4\\RD4OK23", "/diz4/rd4ok23"},
+        {"\\usr\\Diz4\\rd4OK23", "/diz4/rd4ok23"},
+        {"\\DIZ4\\RD4SPI23", "/diz4/RD4SPI23"},  // not there: a new file keeps its spelling
+        {"\\RED6\\QA1", "/RED6/QA1"},
+    };
+    for (const auto& c : casi) {
+        auto p = RisolviPercorso(c.rel);
+        ASSERT_TRUE(p) << c.rel;
+        EXPECT_EQ(p->string(), root.string() + c.atteso) << c.rel;
+    }
+    // The marker path built from the data root is the same file.
+    EXPECT_EQ(RisolviPercorso(root.string() + "\\DIZ4\\RD4OK23"), RisolviPercorso("\\diz4\\rd4ok23"));
+    fs::remove_all(root, ec);
 }

@@ -35,7 +35,7 @@ TEST_F(BlocchiContati, TheCountFollowsTheLocksOfEveryProcess) {
     EXPECT_EQ(Contati(db), 0u);
 
     {
-        Figlio f("blocca", radice_);  // locks record 1 and waits
+        AltroProcesso f("blocca", radice_);  // locks record 1 and waits
         ASSERT_EQ(f.Riga(), "0");
         EXPECT_EQ(Contati(db), 1u);
         EXPECT_EQ(isamrw(h2, Rec("AAA", 1).c_str()), -1);

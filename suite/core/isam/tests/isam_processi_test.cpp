@@ -1,17 +1,37 @@
 // Two processes on one archive. The child is this test program run again with only the test
 // FiglioIsam.Esegui, which does what ISAM_FIGLIO says and reports through the descriptor
 // ISAM_FD; in an ordinary run that test has nothing to do and is skipped.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include "figlio.h"
 #include "isam_fixture.h"
+#include "base/tests/processo_figlio.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
+
+void Riferisci(int fd, const std::string& riga) {
+    std::string r = riga + "\n";
+    ssize_t n = ::write(fd, r.data(), r.size());
+    (void)n;
+}
+
+[[noreturn]] void Aspetta() {
+    for (;;) ::pause();
+}
 
 TEST(FiglioIsam, Esegui) {
     const char* ruolo = std::getenv("ISAM_FIGLIO");
@@ -54,6 +74,14 @@ TEST(FiglioIsam, Esegui) {
     Riferisci(fd, "ruolo ignoto");
     ::_exit(2);
 }
+
+// A running child with the read end of its report pipe.
+struct Figlio : ProcessoFiglio {
+    Figlio(const std::string& ruolo, const fs::path& radice)
+        : ProcessoFiglio("FiglioIsam.Esegui",
+                         {"ISAM_FIGLIO=" + ruolo, "ISAM_FD=" + std::to_string(DescrittoreRapporto),
+                          "ISAM_RADICE=" + radice.string()}) {}
+};
 
 using DueProcessi = RadiceTemporanea;
 

@@ -19,6 +19,9 @@ namespace {
 
 using Isam = RadiceTemporanea;
 
+// The database file of a logical name, where the resolver puts it.
+fs::path FileDi(const char* nome) { return fs::path(suite::RisolviArchivio(nome)->string() + ".db"); }
+
 // Reads the whole archive in the current index's order, forwards or backwards.
 std::vector<std::string> Scorri(int h, bool avanti = true) {
     std::vector<std::string> v;
@@ -246,7 +249,7 @@ TEST_F(Isam, DeletingTheCurrentRecordKeepsTheScanGoing) {
 TEST_F(Isam, NamesInAnyCaseAndSeparatorReachOneFile) {
     int h = Nuovo("/usr/diz4/qp");
     ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
-    const std::string atteso = (radice_ / "usr/diz4/qp.db").string();
+    const std::string atteso = FileDi("/usr/diz4/qp").string();
     EXPECT_EQ(isam::Percorso(h), atteso);
     for (const char* nome : {"\\USR\\DIZ4\\QP", "/USR/diz4/Qp   ", "usr//diz4\\qp"}) {
         int h2 = isamoo(nome, "r", "m");
@@ -256,12 +259,47 @@ TEST_F(Isam, NamesInAnyCaseAndSeparatorReachOneFile) {
         EXPECT_EQ(isamrk(h2, b.data(), 0), 0);
         isamcl(h2);
     }
-    // The full path as the resolver gives it is accepted too.
-    int h3 = isamoo((radice_ / "usr/diz4/qp").c_str(), "r", "m");
-    ASSERT_GE(h3, 1);
-    EXPECT_EQ(isam::Percorso(h3), atteso);
-    isamcl(h3);
+    // The full path as the resolver gives it is accepted too, and so are the paths built from
+    // the data root, with or without the "usr" that stands for it.
+    for (const std::string& nome : {suite::RisolviArchivio("/usr/diz4/qp")->string(),
+                                    radice_.string() + "\\DIZ4\\qp", radice_.string() + "/usr/diz4/qp"}) {
+        int h3 = isamoo(nome.c_str(), "r", "m");
+        ASSERT_GE(h3, 1) << nome;
+        EXPECT_EQ(isam::Percorso(h3), atteso) << nome;
+        isamcl(h3);
+    }
     isamcl(h);
+}
+
+// Names no file system should get: refused with 154 by every call, and nothing is made.
+TEST_F(Isam, UnusableNamesAre154AndCreateNothing) {
+    Nuovo();
+    auto albero = [&] {
+        std::vector<std::string> v;
+        for (const auto& e : fs::recursive_directory_iterator(radice_)) v.push_back(e.path().string());
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto prima = albero();
+    const std::string nomi[] = {
+        "/usr/diz4/q\np", "/usr/diz4/q\tp", "/usr/diz4/qp\n", "\n", "/usr/diz4/\x1b[2Jqp",
+        "/usr/diz4/../diz4/qp", "/usr/diz4/a/../qp", "..", "/usr/red422/../qn",
+        "/usr/diz4/" + std::string(5000, 'x'), "/usr/" + std::string(5000, 'x') + "/qp",
+        "/usr/diz4/" + std::string(300, 'x'), "/usr/diz4/q\np|S_1", "/usr/diz4/" + std::string(300, 'x') + "|S_1",
+        radice_.string() + "/diz4/q\tp", "/usr/usr/diz4/qp",
+    };
+    char arc[8192];
+    for (const auto& n : nomi) {
+        EXPECT_EQ(ais_build(n.c_str(), DefinizioneProva()), -1) << n;
+        EXPECT_EQ(get_iserrno(), isam::NomeNonValido) << n;
+        EXPECT_LT(isamoo(n.c_str(), "u", "m"), 0) << n;
+        EXPECT_EQ(get_iserrno(), isam::NomeNonValido) << n;
+        EXPECT_LT(RED_isamoo(n.c_str(), "u", "m"), 0) << n;
+        EXPECT_EQ(get_iserrno(), isam::NomeNonValido) << n;
+        EXPECT_EQ(RED_NomeArcAdeg(n.c_str(), arc, sizeof arc), -1) << n;
+        EXPECT_EQ(get_iserrno(), isam::NomeNonValido) << n;
+    }
+    EXPECT_EQ(albero(), prima);
 }
 
 TEST_F(Isam, RefusedNames) {
@@ -277,7 +315,7 @@ TEST_F(Isam, RefusedNames) {
     EXPECT_LT(ais_build("/../fuori", DefinizioneProva()), 0);
     EXPECT_EQ(get_iserrno(), isam::NomeNonValido);
     // A path under the root that climbs out of it.
-    std::string p = (radice_ / "usr/../../x").string();
+    std::string p = (radice_ / "diz4/../../x").string();
     EXPECT_LT(isamoo(p.c_str(), "r", "m"), 0);
     EXPECT_LT(RED_isamoo("/usr/diz4/qp|S_x", "r", "m"), 0);
 }
@@ -289,7 +327,7 @@ TEST_F(Isam, SimulationAndPreviousYearNames) {
     suite::ImpostaRadiceAnnoPrecedente(prec);
 
     ASSERT_EQ(ais_build("/usr/diz4/qs|S_1", DefinizioneProva()), 0);
-    EXPECT_TRUE(fs::exists(radice_ / "REDDITI/SIM01/usr/diz4/qs.db"));
+    EXPECT_TRUE(fs::exists(FileDi("/usr/diz4/qs|S_1")));
     EXPECT_LT(isamoo("/usr/diz4/qs|S_1", "r", "m"), 0);  // suffixes are for RED_isamoo
     int hs = RED_isamoo("/usr/diz4/qs|S_1", "u", "m");
     ASSERT_GE(hs, 1);
@@ -304,7 +342,7 @@ TEST_F(Isam, SimulationAndPreviousYearNames) {
     // The path RED_NomeArcAdeg gives opens the same archive, whatever the level.
     char arc[260];
     ASSERT_EQ(RED_NomeArcAdeg("/usr/diz4/qs", arc, sizeof arc), 0);
-    EXPECT_EQ(std::string(arc), (radice_ / "REDDITI/SIM01/usr/diz4/qs").string());
+    EXPECT_EQ(std::string(arc) + ".db", FileDi("/usr/diz4/qs|S_1").string());
     suite::ImpostaLivelloSimulazione(0);
     for (auto apri : {&isamoo, &RED_isamoo}) {
         int h = apri(arc, "r", "m");
@@ -316,14 +354,15 @@ TEST_F(Isam, SimulationAndPreviousYearNames) {
 
     // The previous year's archives live under their own root.
     ASSERT_EQ(ais_build("/usr/red422/qn", DefinizioneProva()), 0);
-    EXPECT_TRUE(fs::exists(prec / "usr/red422/qn.db"));
+    EXPECT_TRUE(fs::exists(FileDi("/usr/red422/qn")));
+    EXPECT_EQ(FileDi("/usr/red422/qn").parent_path().parent_path(), prec);
     char dir[260];
     ASSERT_EQ(RED_NomeDirAdeg("/usr/red422", dir, sizeof dir), 0);
-    EXPECT_EQ(std::string(dir), (prec / "usr/red422").string());
+    EXPECT_EQ(std::string(dir), FileDi("/usr/red422/qn").parent_path().string());
     std::string nome = std::string(dir) + "/qn";
     int hp = RED_isamoo(nome.c_str(), "u", "m");
     ASSERT_GE(hp, 1) << nome;
-    EXPECT_EQ(isam::Percorso(hp), (prec / "usr/red422/qn.db").string());
+    EXPECT_EQ(isam::Percorso(hp), FileDi("/usr/red422/qn").string());
     int hp2 = isamoo("\\USR\\RED422\\QN", "r", "m");
     ASSERT_GE(hp2, 1);
     EXPECT_EQ(isam::Percorso(hp2), isam::Percorso(hp));
@@ -343,36 +382,37 @@ TEST_F(Isam, SimulationAndPreviousYearNames) {
 TEST_F(Isam, MissingAndDamagedArchives) {
     EXPECT_LT(isamoo("/usr/diz4/nessuno", "r", "m"), 0);
     EXPECT_EQ(get_iserrno(), isam::ArchivioMancante);
-    EXPECT_FALSE(fs::exists(radice_ / "usr/diz4/nessuno.db"));  // no silent creation
+    EXPECT_FALSE(fs::exists(FileDi("/usr/diz4/nessuno")));  // no silent creation
 
-    fs::create_directories(radice_ / "usr/diz4");
+    const fs::path cartella = FileDi("/usr/diz4/x").parent_path();
+    fs::create_directories(cartella);
     auto scrivi = [&](const char* nome, const std::string& contenuto) {
-        std::ofstream(radice_ / "usr/diz4" / nome, std::ios::binary) << contenuto;
+        std::ofstream(cartella / nome, std::ios::binary) << contenuto;
     };
     scrivi("vuoto.db", "");
     scrivi("testo.db", std::string(5000, 'z'));
     {
         // A sound SQLite database that is not an archive.
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((radice_ / "usr/diz4/altro.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(FileDi("/usr/diz4/altro").c_str(), &db), SQLITE_OK);
         sqlite3_exec(db, "CREATE TABLE t(x)", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
-    fs::create_directories(radice_ / "usr/diz4/cartella.db");
+    fs::create_directories(FileDi("/usr/diz4/cartella"));
     for (const char* nome : {"vuoto", "testo", "altro", "cartella"}) {
         std::string n = std::string("/usr/diz4/") + nome;
-        auto prima = fs::is_regular_file(radice_ / (n.substr(1) + ".db"))
-                         ? fs::file_size(radice_ / (n.substr(1) + ".db")) : 0;
+        const fs::path file = FileDi(n.c_str());
+        auto prima = fs::is_regular_file(file) ? fs::file_size(file) : 0;
         EXPECT_LT(isamoo(n.c_str(), "u", "m"), 0) << nome;
         EXPECT_EQ(get_iserrno(), isam::ArchivioNonValido) << nome;
-        if (fs::is_regular_file(radice_ / (n.substr(1) + ".db"))) {
-            EXPECT_EQ(fs::file_size(radice_ / (n.substr(1) + ".db")), prima) << nome;
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(fs::file_size(file), prima) << nome;
         }
     }
     // ais_build does not replace what is there.
     EXPECT_LT(ais_build("/usr/diz4/testo", DefinizioneProva()), 0);
     EXPECT_EQ(get_iserrno(), isam::ArchivioEsistente);
-    EXPECT_EQ(fs::file_size(radice_ / "usr/diz4/testo.db"), 5000u);
+    EXPECT_EQ(fs::file_size(FileDi("/usr/diz4/testo")), 5000u);
 }
 
 TEST_F(Isam, RecordsStoredShorterThanTheLengthAreDamage) {
@@ -464,11 +504,11 @@ TEST_F(Isam, DefinitionsThatCannotWork) {
         EXPECT_EQ(ais_build("/usr/diz4/x", c.d), -1) << c.nome;
         EXPECT_EQ(get_iserrno(), isam::ArgomentoErrato) << c.nome;
     }
-    EXPECT_FALSE(fs::exists(radice_ / "usr/diz4/x.db"));
+    EXPECT_FALSE(fs::exists(FileDi("/usr/diz4/x")));
     // A primary index marked with duplicates is unique all the same.
     auto d = base;
     d.indici[0].duplicati = true;
-    ASSERT_EQ(isam::Crea(radice_ / "usr/diz4/y.db", d), 0);
+    ASSERT_EQ(isam::Crea(FileDi("/usr/diz4/y"), d), 0);
     int h = isamoo("/usr/diz4/y", "u", "m");
     ASSERT_GE(h, 1);
     ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
@@ -476,7 +516,7 @@ TEST_F(Isam, DefinitionsThatCannotWork) {
     EXPECT_EQ(get_iserrno(), isam::ChiaveDuplicata);
     EXPECT_FALSE(isam::Definizione(h)->indici[0].duplicati);
     isamcl(h);
-    EXPECT_EQ(isam::Crea(radice_ / "usr/diz4/y", d), -1);
+    EXPECT_EQ(isam::Crea(*suite::RisolviArchivio("/usr/diz4/y"), d), -1);
     EXPECT_EQ(get_iserrno(), isam::ArchivioEsistente);
 }
 
@@ -619,7 +659,7 @@ TEST_F(Isam, AScanSeesTheWritesMadeThroughAnotherHandleOnTheWay) {
         isamcl(h2);
         isamcl(h1);
         std::error_code ec;
-        fs::remove_all(radice_ / "usr", ec);
+        fs::remove_all(FileDi("/usr/diz4/qp").parent_path(), ec);
     }
 }
 

@@ -226,7 +226,7 @@ TEST_F(DueProcessiPool, AFileReplacedByAnotherProcessIsOpenedAfresh) {
     isamcl(h);
     const auto prima = isam::Connessioni();
     {
-        Figlio f("sostituisci", radice_, "FiglioPool.Esegui");
+        AltroProcesso f("sostituisci", radice_, "FiglioPool.Esegui");
         ASSERT_GT(f.pid, 0);
         // Both releases done, the checkpoint complete (no reader of this process in the way),
         // the rename done.
@@ -264,7 +264,7 @@ TEST_F(DueProcessiPool, AnIdleConnectionHoldsNoLockAndNoTransaction) {
     isamcl(h);
     ASSERT_EQ(isam::Connessioni().inattive, 1);
     {
-        Figlio f("libero", radice_, "FiglioPool.Esegui");
+        AltroProcesso f("libero", radice_, "FiglioPool.Esegui");
         ASSERT_GT(f.pid, 0);
         EXPECT_EQ(f.Riga(), "0 0 0 0");
         f.Attendi();
@@ -284,7 +284,7 @@ TEST_F(DueProcessiPool, AtTheEndOfAProcessThePoolClosesItsConnections) {
     ASSERT_EQ(isam::RilasciaFile(db), 0);
     ASSERT_FALSE(fs::exists(db + "-wal"));
     {
-        Figlio f("esci", radice_, "FiglioPool.Esegui");
+        AltroProcesso f("esci", radice_, "FiglioPool.Esegui");
         ASSERT_GT(f.pid, 0);
         EXPECT_EQ(f.Riga(), "0 1");  // written, and the connection idle when exit began
         int st = f.Attendi();

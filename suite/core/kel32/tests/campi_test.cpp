@@ -161,6 +161,41 @@ TEST(Campi, CfstoreRifiutaELasciaIlCampo) {
     }
 }
 
+// Without a narrower mask the field is the limit, as the value is stored: twelve integer digits
+// fit a 7-byte field asked for two decimals; what needs fourteen digits once rounded does not.
+TEST(Campi, CfstoreIlLimiteDelCampoSenzaMaschera) {
+    struct Caso {
+        int cifre, decimali;
+        const char* testo;
+        const char* atteso;  // nullptr: refused
+    } casi[] = {
+        {0, 2, "100000000000", "100000000000.00"},
+        {0, 2, "9999999999999", "9999999999999.00"},
+        {18, 2, "123456789012.5", "123456789012.50"},
+        {18, 2, "123456789012.004", "123456789012.00"},
+        {0, 2, "99999999999.995", "100000000000.00"},
+        {0, 2, "123456789012.25", nullptr},
+        {0, 2, "1234567890123.5", nullptr},
+        {0, 0, "10000000000000", nullptr},
+        {18, 2, "12345678901234", nullptr},
+    };
+    for (const auto& c : casi) {
+        char rec[16];
+        std::memset(rec, 'Q', sizeof rec);
+        const int esito = cfstore(c.testo, rec, 2, 7, 5, c.cifre, c.decimali);
+        if (!c.atteso) {
+            EXPECT_EQ(esito, -1) << c.testo;
+            EXPECT_EQ(std::string(rec, 16), std::string(16, 'Q')) << c.testo;
+            continue;
+        }
+        ASSERT_EQ(esito, 0) << c.testo;
+        char t[40];
+        ASSERT_EQ(cfload(t, rec, 2, 7, 5, 0, 2), 0) << c.testo;
+        EXPECT_STREQ(t, c.atteso) << c.testo;
+        EXPECT_EQ(rec[9], 'Q') << c.testo;
+    }
+}
+
 TEST(Campi, ImportoDiLavoroNelCampoDaSette) {
     // An 11-byte work amount goes into a 7-byte field through its text.
     char src[20] = {}, dst[20] = {};

@@ -186,6 +186,64 @@ TEST(Arrotondamento, RedArrotEuroModi) {
     EXPECT_EQ(a, prima);
 }
 
+// An amount that needs no rounding is right as it stands, however many integer digits it has:
+// the answer is 0 and the amount is unchanged. Rounding never outgrows the field (the carry of
+// 999999999999.99 takes the room the dropped decimals leave), so the only refusals are calls
+// that do not name an amount field or a rounding.
+TEST(Arrotondamento, SenzaNullaDaArrotondareRispondeZero) {
+    struct Caso {
+        const char* nome;
+        int (*f)(char*, int);
+        const char* valore;
+        int len;
+        const char* atteso;
+    } casi[] = {
+        {"al centesimo", [](char* a, int l) { return RedArrotEuro(a, l, 0); }, "100000000000", 7, "100000000000"},
+        {"all'euro", [](char* a, int l) { return RedArrotEuro(a, l, 1); }, "9999999999999", 7, "9999999999999"},
+        {"centesimo pieno", [](char* a, int l) { return RedArrotEuro(a, l, 0); }, "99999999999.99", 7, "99999999999.99"},
+        {"riporto all'euro", [](char* a, int l) { return RedArrotEuro(a, l, 1); }, "999999999999.5", 7, "1000000000000"},
+        {"riporto al centesimo", [](char* a, int l) { return RedArrotEuro(a, l, 0); }, "9999999999.995", 7, "10000000000"},
+        {"mezzo centesimo", [](char* a, int l) { return RedArrotEuro(a, l, 0); }, "0.005", 7, "0.01"},
+        {"sette decimali", [](char* a, int l) { return RedArrotEuroEx(a, l, 0, 7); }, "1000000", 7, "1000000"},
+        {"sette decimali, forma breve", [](char* a, int l) { return RedArrotEuroEx(a, l, 7); }, "123456.7", 7, "123456.7"},
+        {"tre decimali", [](char* a, int l) { return KelArrot(a, 0, 3, l, 3, '*'); }, "100000000000", 7, "100000000000"},
+        {"tre decimali su dodici cifre", [](char* a, int l) { return KelArrot(a, 0, 3, l, 3, '*'); }, "123456789012.5", 7, "123456789012.5"},
+        {"campo di quattro byte", [](char* a, int l) { return RedArrotEuro(a, l, 0); }, "9999999", 4, "9999999"},
+        {"riporto in un byte", [](char* a, int l) { return RedArrotEuro(a, l, 1); }, "0.9", 1, "1"},
+        {"campo di sedici byte", [](char* a, int l) { return RedArrotEuroEx(a, l, 0, 7); },
+         "1234567890123456789012345678901", 16, "1234567890123456789012345678901"},
+    };
+    for (const auto& c : casi) {
+        Importo a = Da(c.valore, c.len);
+        ASSERT_EQ(V(a, c.len), c.valore) << c.nome;
+        EXPECT_EQ(c.f(a.data(), c.len), 0) << c.nome;
+        EXPECT_EQ(V(a, c.len), c.atteso) << c.nome;
+    }
+    // Truncation had no such limit; it stays as it was.
+    Importo t = Da("100000000000");
+    EXPECT_EQ(TroncaDecimali(t.data(), 7, 2), 0);
+    EXPECT_EQ(V(t), "100000000000");
+
+    // Refused: the destination is left exactly as it was.
+    const Importo prima = Da("2.345");
+    struct Rifiuto {
+        const char* nome;
+        int (*f)(char*);
+    } rifiuti[] = {
+        {"modo sconosciuto", [](char* a) { return RedArrotEuro(a, 7, 2); }},
+        {"lunghezza zero", [](char* a) { return RedArrotEuro(a, 0, 0); }},
+        {"lunghezza oltre sedici", [](char* a) { return RedArrotEuroEx(a, 17, 0, 2); }},
+        {"KelArrot oltre sedici", [](char* a) { return KelArrot(a, 0, 3, 17, 3, '*'); }},
+    };
+    for (const auto& r : rifiuti) {
+        Importo a = prima;
+        EXPECT_EQ(r.f(a.data()), -1) << r.nome;
+        EXPECT_EQ(a, prima) << r.nome;
+    }
+    EXPECT_EQ(RedArrotEuro(nullptr, 7, 0), -1);
+    EXPECT_EQ(KelArrot(nullptr, 0, 3, 7, 3, '*'), -1);
+}
+
 TEST(Arrotondamento, RateConResto) {
     // 3607.44 in four instalments: three of 901.86, the fourth takes the remainder.
     struct Caso {

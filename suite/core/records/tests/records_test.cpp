@@ -145,10 +145,11 @@ TEST_F(RecordTest, DescrittoreGuastoOMancanteNonSiCarica) {
 TEST_F(RecordTest, ArchivioCreatoAllaPrimaAperturaEStessoHandle) {
     Pds p;
     ASSERT_TRUE(p.Load("DEMO"));
-    EXPECT_FALSE(fs::exists(radice_ / "usr/diz4/demo.db"));
+    const fs::path file = suite::RisolviArchivio("/usr/diz4/demo")->string() + ".db";
+    EXPECT_FALSE(fs::exists(file));
     int h = p.ApriArchivio(0);
     ASSERT_GE(h, 0) << p.UltimoErrore();
-    EXPECT_TRUE(fs::exists(radice_ / "usr/diz4/demo.db"));
+    EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(p.ApriArchivio(0), h);
     EXPECT_EQ(p.Handle(0), h);
     int h1 = p.Handle(1);
@@ -699,7 +700,7 @@ TEST_F(RecordTest, ArchiviDelloStessoNomeVedonoLeScrittureDegliAltri) {
     isamcl(h);
 }
 
-TEST_F(RecordTest, IlBufferLungoConservaLaCodaEQuelloCortoVienePaddato) {
+TEST_F(RecordTest, IlBufferLungoConservaLaCodaEQuelloCortoNonSiScrive) {
     Pds p;
     ASSERT_TRUE(p.Load("DEMO"));
     int h = p.ApriArchivio(0);
@@ -722,18 +723,29 @@ TEST_F(RecordTest, IlBufferLungoConservaLaCodaEQuelloCortoVienePaddato) {
     EXPECT_EQ(r.buffer().substr(5000, 5), "YYYYY");
     EXPECT_EQ(r.buffer().substr(2048, 10), std::string(10, '2'));
 
-    // A buffer shorter than the record is written padded with blanks.
-    Record corto;
-    corto.fdArchivio(h);
-    corto.setBuffer(std::string("A") + kCf2 + "1" + std::string("\x01\x00", 2) + "abc");
-    ASSERT_EQ(corto.Save(1), 0);
-    std::string raw(2048, '\0');
-    std::memcpy(raw.data(), corto.buffer().data(), corto.buffer().size());
+    // A buffer shorter than the record, or empty, is not written (it would store blanks in
+    // place of the data), by either mode of Save; the record stored under its key stays as it was.
+    const std::string chiave = std::string("A") + kCf1 + "1" + std::string("\x01\x00", 2);
+    for (const std::string& b : {chiave + "abc", std::string(2047, 'z'), std::string()}) {
+        Record corto;
+        corto.fdArchivio(h);
+        corto.setBuffer(b);
+        for (int modo : {1, 0}) {
+            EXPECT_EQ(corto.Save(modo), -1) << b.size();
+            EXPECT_EQ(corto.State(), -1);
+            EXPECT_EQ(corto.Iserrno(), records::ErrValoreRifiutato);
+        }
+    }
+    Record vuoto;
+    vuoto.fdArchivio(h);
+    EXPECT_EQ(vuoto.Save(1), -1);
+    EXPECT_EQ(vuoto.Iserrno(), records::ErrValoreRifiutato);
+    std::string raw = chiave + std::string(2048 - chiave.size(), ' ');
     ASSERT_EQ(isamrk(h, raw.data(), 0), 0);
-    EXPECT_EQ(raw.substr(20, 3), "abc");
-    EXPECT_EQ(raw.substr(23), std::string(2048 - 23, ' '));
-    ASSERT_EQ(corto.Reposition(false), 0);
-    EXPECT_EQ(corto.buffer().size(), 2048u);
+    EXPECT_EQ(raw, elemento.substr(0, 2048));
+    int n = 0;
+    for (int rc = isamrf(h, raw.data(), 0); rc == 0; rc = isamrn(h, raw.data(), 0)) ++n;
+    EXPECT_EQ(n, 1);
 }
 
 TEST_F(RecordTest, EventiDelRecord) {
@@ -838,6 +850,10 @@ TEST_F(RecordTest, FileIsamEdLayoutCostruitoInCodice) {
         r.Fields().Add("CODTRIB", 1, 1, 2, 4, 0);
         r.Fields().Add("UNITCTANNOCOMP", 0, 57, 1, 1, 0);
         EXPECT_EQ(r.buffer().size(), 58u);
+        // Fields added in code declare no record: the buffer must hold the table's whole record.
+        EXPECT_EQ(r.Save(1), -1);
+        EXPECT_EQ(r.Iserrno(), records::ErrValoreRifiutato);
+        r.setBuffer(std::string(100, ' '));
         for (int codice : {6935, 6916, 1001}) {
             r.Clear();
             r.Field("TREC").SetValue(std::to_string(codice).substr(0, 1));

@@ -205,7 +205,7 @@ TEST_F(Ritorno, UnoStatoNonScrittoSiMostraERestaInMemoria) {
     Apri740(d);
     ASSERT_TRUE(d.ApriDichiarante(Rossi));
     // Something that is not an archive where the state archive should be.
-    std::filesystem::create_directories(radice_ / "usr/diz4/redstati.db");
+    std::filesystem::create_directories(suite::RisolviArchivio("/usr/diz4/redstati")->string() + ".db");
     d.Quadro("740_RN")->Stato().Stampato(true);
     ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
     EXPECT_EQ(messaggi_->Mostrati()[0].testo.rfind("SCRITTURA: ", 0), 0u) << messaggi_->Mostrati()[0].testo;

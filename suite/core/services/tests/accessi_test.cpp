@@ -60,7 +60,7 @@ TEST_F(Accessi, SessionAndUseRecordsInOrder) {
         EXPECT_EQ(a.pid, static_cast<long>(getpid()));
     }
     // The archive lies under the data root, in the shared tables' folder.
-    EXPECT_TRUE(std::filesystem::exists(radice / "usr/base/kelaccessi.db"));
+    EXPECT_TRUE(std::filesystem::exists(RisolviArchivio("/usr/base/kelaccessi")->string() + ".db"));
 }
 
 TEST_F(Accessi, UserIsTheOperatingSystemAccount) {
@@ -91,7 +91,7 @@ TEST_F(Accessi, ItemNumberOfIdentifiers) {
 
 TEST_F(Accessi, UnwritableLogAnswersFalseAndLosesNothingElse) {
     // A folder where the archive should be: the log cannot be created.
-    std::filesystem::create_directories(radice / "usr/base/kelaccessi.db");
+    std::filesystem::create_directories(RisolviArchivio("/usr/base/kelaccessi")->string() + ".db");
     GestoreAccessi g;
     EXPECT_FALSE(g.InizioSessione(1, "LF", "QOV"));
     EXPECT_TRUE(g.SessioneAperta());

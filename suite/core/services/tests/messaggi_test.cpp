@@ -119,22 +119,26 @@ using VisualizzatoreTesto_ = RadiceProva;
 
 TEST_F(VisualizzatoreTesto_, ShowsFilesUnderTheRootOnly) {
     auto v = InstallaCopioneVisualizzatore();
-    Scrivi(radice / "usr/diz4/reportUCC.txt", "riga 1\n");
-    EXPECT_EQ(WKelPrintTextFile(2064, 0, (radice / "usr/diz4/reportUCC.txt").c_str()), 0);
+    // The report of the 740 folder, by its full path, below the root, and with the "usr" that
+    // stands for the root.
+    Scrivi(radice / "diz4/reportUCC.txt", "riga 1\n");
+    EXPECT_EQ(WKelPrintTextFile(2064, 0, (radice / "diz4/reportUCC.txt").c_str()), 0);
+    EXPECT_EQ(WKelPrintTextFile(2068, 0, "\\diz4\\reportUCC.txt"), 0);
     EXPECT_EQ(WKelPrintTextFile(2068, 0, "usr/diz4/reportUCC.txt"), 0);
-    ASSERT_EQ(v->visti.size(), 2u);
+    ASSERT_EQ(v->visti.size(), 3u);
     EXPECT_EQ(v->visti[0].modo, 2064);
     EXPECT_EQ(v->visti[0].contenuto, "riga 1\n");
-    EXPECT_EQ(v->visti[1].percorso, (radice / "usr/diz4/reportUCC.txt").string());
+    EXPECT_EQ(v->visti[1].percorso, (radice / "diz4/reportUCC.txt").string());
+    EXPECT_EQ(v->visti[2].percorso, (radice / "diz4/reportUCC.txt").string());
     EXPECT_TRUE(messaggi->Mostrati().empty());
 
     // Missing, outside the root, escaping the root: refused with a message, viewer untouched.
-    for (const char* p : {"usr/diz4/manca.txt", "/etc/passwd", "../../etc/passwd", ""}) {
+    for (const char* p : {"usr/diz4/manca.txt", "/etc/passwd", "../../etc/passwd", "", "diz4/report\nUCC.txt"}) {
         EXPECT_EQ(WKelPrintTextFile(2064, 0, p), -1) << p;
     }
     EXPECT_EQ(WKelPrintTextFile(2064, 0, nullptr), -1);
-    EXPECT_EQ(v->visti.size(), 2u);
-    ASSERT_EQ(messaggi->Mostrati().size(), 5u);
+    EXPECT_EQ(v->visti.size(), 3u);
+    ASSERT_EQ(messaggi->Mostrati().size(), 6u);
     EXPECT_EQ(messaggi->Mostrati()[1].testo, "Impossibile visualizzare il file /etc/passwd.");
     InstallaVisualizzatoreTesto(nullptr);
 }

@@ -99,18 +99,19 @@ TEST_F(Servizi, SimulationLevelMovesArchiveNamesAndSimPath) {
     EXPECT_EQ(WfnGetLivelloSimulazione(), 3);
     EXPECT_EQ(WfnIsSimulazione(), 1);
     EXPECT_EQ(AmbienteLeggi("SIM_PATH").value_or("?"), "REDDITI/SIM03");
-    EXPECT_EQ(RisolviArchivio("/usr/diz4/qp").value(), radice / "REDDITI/SIM03/usr/diz4/qp");
+    EXPECT_EQ(RisolviArchivio("/usr/diz4/qp").value(), radice / "REDDITI/SIM03/diz4/qp");
     WfnSetLivelloSimulazione(12);
     EXPECT_EQ(AmbienteLeggi("SIM_PATH").value_or("?"), "REDDITI/SIM12");
     WfnSetLivelloSimulazione(-4);
     EXPECT_EQ(WfnGetLivelloSimulazione(), 0);
     EXPECT_EQ(AmbienteLeggi("SIM_PATH").value_or("?"), "");
-    EXPECT_EQ(RisolviArchivio("/usr/diz4/qp").value(), radice / "usr/diz4/qp");
+    EXPECT_EQ(RisolviArchivio("/usr/diz4/qp").value(), radice / "diz4/qp");
 }
 
 TEST_F(Servizi, SimulationStructureIsMadeUnderTheRoot) {
     EXPECT_EQ(WfnCreaStrutturaSimulazione("740", 1), 0);
-    EXPECT_TRUE(std::filesystem::is_directory(radice / "REDDITI/SIM01/usr/diz4"));
+    EXPECT_TRUE(std::filesystem::is_directory(RisolviArchivio("/usr/diz4/qp|S_1")->parent_path()));
+    EXPECT_FALSE(std::filesystem::exists(radice / "REDDITI/SIM01/usr"));
     EXPECT_EQ(WfnCreaStrutturaSimulazione("750", 2), 0);
     EXPECT_TRUE(std::filesystem::is_directory(radice / "REDDITI/SIM02"));
     for (int l : {0, -1, 100}) EXPECT_EQ(WfnCreaStrutturaSimulazione("740", l), 1) << l;
@@ -181,18 +182,23 @@ TEST_F(Servizi, EnvironmentThroughWPutEnvAndKelGetEnv32) {
 
 TEST_F(Servizi, PathsStayUnderTheDataRoot) {
     EXPECT_EQ(PathRTools("/etc/del.mew"), (radice / "etc/del.mew").string());
-    EXPECT_EQ(PathRTools("\\usr\\diz4\\x"), (radice / "usr/diz4/x").string());
+    EXPECT_EQ(PathRTools("\\usr\\diz4\\x"), (radice / "diz4/x").string());
+    EXPECT_EQ(PathRTools("\\diz4\\x"), (radice / "diz4/x").string());
     EXPECT_EQ(PathRTools("../fuori"), "");
     EXPECT_EQ(PathRTools(nullptr), "");
 
     Scrivi(radice / "etc/del.mew", "x");
-    std::filesystem::create_directories(radice / "usr/red422");
+    char cartella[4096];
+    ASSERT_EQ(RED_NomeDirAdeg("/usr/red422", cartella, sizeof cartella), 0);
+    std::filesystem::create_directories(cartella);
     struct Caso { std::string p; int e; } casi[] = {
         {(radice / "etc/del.mew").string(), 1},
         {PathRTools("/etc/del.mew"), 1},
         {"/etc/del.mew", 1},                 // taken under the root
         {"\\usr\\red422", 1},
         {(radice / "usr/red422").string(), 1},
+        {(radice / "red422").string(), 1},
+        {"\\red422", 1},
         {(radice / "manca").string(), 0},
         {"/etc/passwd", 0},                  // <root>/etc/passwd does not exist
         {(radice / "../../etc/passwd").string(), 0},

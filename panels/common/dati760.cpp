@@ -1,0 +1,136 @@
+#include "panels/common/dati760.h"
+
+#include "base/release.h"
+#include "base/resolver.h"
+#include "records/records.h"
+
+namespace dati760 {
+
+namespace {
+
+// The subjects of the registry: the demo companies, the companies of their group and one person.
+struct Soggetto {
+    const char* codiceFiscale;
+    const char* cognome;
+    const char* nome;
+    const char* dataNascita;  // YYYYMMDD or empty
+    const char* sesso;
+};
+const Soggetto kSoggetti[] = {
+    {.codiceFiscale = "01234567897", .cognome = "ALFA NAVIGAZIONE SPA", .nome = "", .dataNascita = "", .sesso = ""},
+    {.codiceFiscale = "09876543217", .cognome = "ASSOCIAZIONE BETA", .nome = "", .dataNascita = "", .sesso = ""},
+    {.codiceFiscale = "02468135799", .cognome = "GAMMA TRASPORTI SRL", .nome = "", .dataNascita = "", .sesso = ""},
+    {.codiceFiscale = "01357924685", .cognome = "DELTA HOLDING SPA", .nome = "", .dataNascita = "", .sesso = ""},
+    {.codiceFiscale = "RSSMRA80A01H501U", .cognome = "ROSSI", .nome = "MARIO", .dataNascita = "19800101", .sesso = "M"},
+};
+
+// Activity codes that the studies table knows for the tax year.
+struct Attivita {
+    const char* codice;
+    const char* isa;
+    const char* descrizione;
+};
+const Attivita kAttivita[] = {
+    {.codice = "501000", .isa = "AG90U", .descrizione = "Trasporto marittimo e costiero di passeggeri"},
+    {.codice = "502000", .isa = "AG90U", .descrizione = "Trasporto marittimo e costiero di merci"},
+    {.codice = "620100", .isa = "AG63U", .descrizione = "Produzione di software non connesso all'edizione"},
+    {.codice = "702209", .isa = "AK25U", .descrizione = "Altre attività di consulenza imprenditoriale"},
+};
+
+bool Apri(Pds& p, const char* descrittore, int archivio, std::string* errore) {
+    if (p.Load(descrittore) && p.ApriArchivio(archivio) >= 0) return true;
+    if (errore) *errore = std::string("Impossibile aprire ") + descrittore + ": " + p.UltimoErrore();
+    return false;
+}
+
+bool Scrivi(Record& r, const char* archivio, std::string* errore) {
+    if (r.Save(1) == 0) return true;
+    if (errore) *errore = std::string("SCRITTURA: ") + std::to_string(r.Iserrno()) + " - " + archivio;
+    return false;
+}
+
+// Puts the data root (and level 0) in place for the laying and restores them afterwards.
+class RadiceTemporanea {
+public:
+    explicit RadiceTemporanea(const std::filesystem::path& r)
+        : radice_(suite::RadiceDati()), livello_(suite::LivelloSimulazione()) {
+        suite::ImpostaRadiceDati(r);
+        suite::ImpostaLivelloSimulazione(0);
+    }
+    ~RadiceTemporanea() {
+        suite::ImpostaRadiceDati(radice_);
+        suite::ImpostaLivelloSimulazione(livello_);
+    }
+
+private:
+    std::filesystem::path radice_;
+    int livello_;
+};
+
+bool PosaStudi(std::string* errore) {
+    Pds p;
+    if (!Apri(p, "redstuat", 0, errore)) return false;
+    auto r = p.Record(0);
+    if (r->MoveFirst() == 0) return true;  // the office's table is there: left as it is
+    for (const auto& a : kAttivita) {
+        r->Clear();
+        r->Field("STAANNO").SetValue(rilascio::AnnoImposta);
+        r->Field("STACODATT").SetValue(a.codice);
+        r->Field("STACODISA").SetValue(a.isa);
+        r->Field("STADESCR").SetValue(a.descrizione);
+        if (!Scrivi(*r, "/usr/base/stuatt07", errore)) return false;
+    }
+    return true;
+}
+
+bool PosaSocieta(std::string* errore) {
+    Pds anag;
+    if (!Apri(anag, "rd6anag6", 0, errore)) return false;
+    for (const auto& s : SocietaDemo()) {
+        auto r = anag.Record(0);
+        r->Clear();
+        r->Field("D6TR").SetValue("A");
+        r->Field("D6COFI").SetValue(s.codiceFiscale);
+        r->Field("D6CODICE").SetValue(s.codice);
+        r->Field("D6RAGSOC").SetValue(s.ragioneSociale);
+        r->Field("D6TISO").SetValue(s.tipoSoggetto);
+        r->Field("D6PARTIVA").SetValue(s.codiceFiscale);
+        r->Field("D6ANNO").SetValue(rilascio::AnnoImposta);
+        if (!Scrivi(*r, "/usr/red6/anag6", errore)) return false;
+    }
+    Pds op;
+    if (!Apri(op, "rd6quaop", 2, errore)) return false;
+    for (const auto& s : kSoggetti) {
+        auto r = op.Record(1);
+        r->Clear();
+        r->Field("ANCOFI").SetValue(s.codiceFiscale);
+        r->Field("ANCOGNO").SetValue(s.cognome);
+        r->Field("ANNOME").SetValue(s.nome);
+        r->Field("ANDATNAS").SetValue(s.dataNascita);
+        r->Field("ANSESSO").SetValue(s.sesso);
+        if (!Scrivi(*r, "/usr/base/anacom", errore)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<Societa>& SocietaDemo() {
+    static const std::vector<Societa> s{
+        {.codiceFiscale = "01234567897", .codice = 21, .ragioneSociale = "ALFA NAVIGAZIONE SPA", .tipoSoggetto = "C"},
+        {.codiceFiscale = "09876543217", .codice = 22, .ragioneSociale = "ASSOCIAZIONE BETA", .tipoSoggetto = "E"},
+    };
+    return s;
+}
+
+bool PosaDati760(const std::filesystem::path& radice, bool demo, std::string* errore) {
+    if (radice.empty()) {
+        if (errore) *errore = "Cartella dei dati non indicata";
+        return false;
+    }
+    RadiceTemporanea rt(radice);
+    if (!PosaStudi(errore)) return false;
+    return !demo || PosaSocieta(errore);
+}
+
+}  // namespace dati760

@@ -1,0 +1,27 @@
+#pragma once
+// The data of the company return that a data root carries: the studies activity table of the
+// reliability indices ("\usr\base\stuatt07"), and, for a demo root, two demo companies in the
+// 760 anagraphic archive ("\usr\red6\anag6": one ordinary company, D6TISO "C", one
+// non-commercial body, "E") with the registry of subjects ("/usr/base/anacom") that the quadro OP
+// panels read names and personal data from.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dati760 {
+
+struct Societa {
+    const char* codiceFiscale;
+    int codice;
+    const char* ragioneSociale;
+    const char* tipoSoggetto;  // D6TISO
+};
+// The demo companies, for tools and tests.
+const std::vector<Societa>& SocietaDemo();
+
+// Lays the studies activity table rows (only into an empty table: an office's own table is never
+// touched) and, with `demo`, the demo companies and the registry subjects (records already there
+// are replaced). False with `errore` set when an archive cannot be opened or written.
+bool PosaDati760(const std::filesystem::path& radice, bool demo, std::string* errore = nullptr);
+
+}  // namespace dati760

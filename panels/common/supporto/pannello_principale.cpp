@@ -1,0 +1,378 @@
+#include "pannello_principale.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+
+#include "base/errore.h"
+#include "colori.h"
+#include "disattivazione.h"
+#include "panels/common/redditi.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "settings/utilita.h"
+#include "sottopannello.h"
+#include "tipi.h"
+#include "ui/kelcontrolli.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
+
+namespace PANNELLI_NS {
+
+using namespace suite::ui;
+
+namespace {
+
+std::string Maiuscolo(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
+
+// The control that can take the focus inside `w` (the editor of an input control).
+QWidget* Bersaglio(QWidget* w) {
+    if (auto* in = dynamic_cast<KelInput*>(w)) return in->Editor();
+    return w;
+}
+
+}  // namespace
+
+ucPannelloPrincipaleBase::ucPannelloPrincipaleBase() : didascalia_(new QLabel(picBar())) {
+    didascalia_->setStyleSheet(QStringLiteral("font-weight: bold; padding-left: 6px;"));
+    auto* l = new QHBoxLayout(picBar());
+    l->setContentsMargins(4, 2, 4, 2);
+    l->addWidget(didascalia_);
+    l->addStretch(1);
+    picBar()->setMinimumHeight(24);
+    ordineTab_.resize(1);  // one empty slot from creation
+}
+
+ucPannelloPrincipaleBase::~ucPannelloPrincipaleBase() {
+    if (fuoco_) disconnect(fuoco_);
+    RipristinaCursore();
+}
+
+void ucPannelloPrincipaleBase::ImpostaCursore() { cursore_.Imposta(); }
+
+void ucPannelloPrincipaleBase::RipristinaCursore() { cursore_.Ripristina(); }
+
+void ucPannelloPrincipaleBase::InitUSC() {
+    if (!Dichiarazione()) Oggetto91();
+    // 1.
+    if (ConPanelChanged() && Padre()) Padre()->ChiamaPanelChanged(true);
+    // 2.-3.
+    ImpostaCursore();
+    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
+    // 4. The bold setting of the component.
+    Utilita::Istanza().SalvaImpostazione(fnApplicazioneAttiva() + "\\" + (ChildApp() ? ChildApp()->Nome() : "") + "\\Run",
+                                         "Grassetto", "1");
+    // 5.-6.
+    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+    RetAsTab(true);
+    // 7. The palette of the quadro's family; picBar in its section colour.
+    sbImpostaColoriModello(m_oQuadro->KeyProcedura());
+    if (fnPaletteValida()) {
+        ImpostaColoreSfondo(picBar(), gColoreSezione[gIndiceColore]);
+        didascalia_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; padding-left: 6px;")
+                                       .arg(ColoreQt(gColoreIntestazione[gIndiceColore]).name()));
+    }
+    didascalia_->setText(QString::fromStdString(gTitoloQuadro));
+    // 8.
+    statoRecord_ = -1;
+    // 9. The load.
+    bool caricato = false;
+    try {
+        caricato = Carica();
+    } catch (const Errore&) {
+        caricato = false;
+    }
+    if (!caricato) {
+        MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
+        return;
+    }
+    // 10.-12.
+    Completa();
+    RipristinaCursore();
+    if (Padre()) Padre()->SetFixedPanel(picBar());
+    // 13.-14.
+    Concludi();
+    CostruisciOrdineTab();
+    if (!fuoco_)
+        fuoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* v, QWidget* n) { FuocoEntrato(v, n); });
+}
+
+void ucPannelloPrincipaleBase::CostruisciOrdineTab() {
+    ordineTab_.clear();
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w)) ordineTab_.push_back(w);
+}
+
+void ucPannelloPrincipaleBase::FuocoEntrato(QWidget* vecchio, QWidget* nuovo) {
+    if (!nuovo || !isAncestorOf(nuovo) || (vecchio && isAncestorOf(vecchio))) return;
+    std::int16_t n = NumSezione();
+    if (Padre()) Padre()->SezioneGotFocus(n);
+    // Backwards (Shift+Tab or Shift+Enter): the last control that can take the focus.
+    if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
+    for (auto it = ordineTab_.rbegin(); it != ordineTab_.rend(); ++it) {
+        QWidget* w = *it;
+        if (w && fnControlloAttivo(w)) {
+            if (w != nuovo) w->setFocus(Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void ucPannelloPrincipaleBase::GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) {
+    (void)Shift;
+    if (KeyCode != vbKeyReturn || !ActiveControl() || !RetAsTab()) return;
+    // Enter moves on like Tab, through the focus chain of the panel itself.
+    QWidget* attivo = ActiveControl();
+    bool dopo = false;
+    for (const auto& w : ordineTab_) {
+        if (!w) continue;
+        // The active control, its editor and its container are one stop of the chain.
+        if (w == attivo || w->isAncestorOf(attivo) || attivo->isAncestorOf(w)) {
+            dopo = true;
+            continue;
+        }
+        if (dopo && fnControlloAttivo(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    KeyCode = 0;
+}
+
+bool ucPannelloPrincipaleBase::Salva(bool chiudi) {
+    (void)chiudi;
+    try {
+        sbInviaKillFocus();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ucPannelloPrincipaleBase::Execute(const std::string& sAzione, bool) {
+    const std::string v = Maiuscolo(sAzione);
+    if (v == "SAVE" || v == "SAVECONTINUE") {
+        const bool ok = Salva(v == "SAVE");
+        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
+        return ok;
+    }
+    if (v == "CHECKFIELDS") return Controlla();
+    return true;
+}
+
+void ucPannelloPrincipaleBase::TerminaUSC() {
+    RipristinaCursore();
+    if (fuoco_) disconnect(fuoco_);
+    for (auto& w : ordineTab_) w = nullptr;
+    ordineTab_.clear();
+    Rilascia();
+    ChildApp(nullptr);
+    Contenitore(nullptr);
+}
+
+void ucPannelloPrincipaleBase::SincronizzaAmbiente() {
+    if (Dichiarazione() && m_oQuadro) Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
+}
+
+// ---- panel with a record ---------------------------------------------------------------------------
+
+ucPannelloConRecord::ucPannelloConRecord() = default;
+
+ucPannelloConRecord::~ucPannelloConRecord() {
+    if (m_oRecord) {
+        m_oRecord->ChangeRecord.Scollega(evChange_);
+        m_oRecord->WillChangeRecord.Scollega(evWill_);
+        m_oRecord->FieldChange.Scollega(evField_);
+    }
+}
+
+std::vector<KelControlloBase*> ucPannelloConRecord::ControlliLegati() const {
+    std::vector<KelControlloBase*> v;
+    QWidget* scheda = fratab(0);
+    if (!scheda) return v;
+    for (KelControlloBase* c : scheda->findChildren<KelControlloBase*>())
+        if (!c->KelMacro().empty()) v.push_back(c);
+    return v;
+}
+
+std::string ucPannelloConRecord::CampoDefinitivo() const {
+    if (!m_oRecord) return "";
+    for (int i = 0; i < m_oRecord->Fields().Count(); ++i) {
+        const std::string& n = m_oRecord->Fields().Item(i).Name();
+        if (n.size() >= 6 && Maiuscolo(n.substr(n.size() - 6)) == "DEFINI") return n;
+    }
+    return "";
+}
+
+void ucPannelloConRecord::ChiaveNuova() {
+    m_oRecord->Clear();
+    m_oRecord->Field("QQTR").SetValue("A");
+    m_oRecord->Field("QQCOFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
+    const std::string macro =
+        m_oQuadro->Definizione().macroNumElementi.empty() ? "QUNUQUA" : m_oQuadro->Definizione().macroNumElementi;
+    if (::Field* f = m_oRecord->Fields().Trova(macro)) {
+        auto rk = Padre() ? Padre()->reckey() : nullptr;
+        f->SetValue(rk && rk->Fields().Trova(macro) ? rk->Field(macro).Intero() : 1);
+    }
+    for (const auto& filtro : m_oQuadro->Definizione().filtro) {
+        std::string b = m_oRecord->buffer();
+        if (b.size() >= filtro.offset + filtro.testo.size()) {
+            b.replace(static_cast<std::size_t>(filtro.offset), filtro.testo.size(), filtro.testo);
+            m_oRecord->setBuffer(b);
+        }
+    }
+    m_oRecord->setChanged(false);
+}
+
+bool ucPannelloConRecord::Carica() {
+    try {
+        m_oPds = std::make_unique<Pds>();
+        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
+        const int h = m_oPds->Handle(0);
+        if (h < 0) return false;
+        m_oRecord = m_oPds->Record(m_oQuadro->LayoutPrimoRecord());
+        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
+        for (KelControlloBase* c : ControlliLegati()) c->Attach(m_oRecord);
+        SincronizzaAmbiente();
+        m_oRecord->fdArchivio(h);
+        if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+        evChange_ = m_oRecord->ChangeRecord.Collega([this] {
+            statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
+            m_oRecord->setChanged(false);
+        });
+        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
+            if (statoRecord_ == -1) m_oRecord->setChanged(false);
+        });
+        evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
+            if (statoRecord_ != -1 && m_oRecord->Changed()) {
+                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
+                                                     suite::Icona::Domanda, gTitoloQuadro);
+                if (r == suite::vbCancel) {
+                    Cancel = true;
+                    return;
+                }
+                if (r == suite::vbYes && Padre()) Padre()->Execute("SaveContinue");
+            }
+            m_oRecord->setChanged(false);
+        });
+        ChiaveNuova();
+        LeggiRecord();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ucPannelloConRecord::LeggiRecord() {
+    const int s = m_oRecord->Leggi(true);
+    letturaFallita_ = false;
+    if (s < 0) {
+        const int e = m_oRecord->Iserrno();
+        if (e != records::ErrNonTrovato && e != records::ErrFineDati) {
+            suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
+            letturaFallita_ = true;
+        }
+        ChiaveNuova();
+        statoRecord_ = -1;
+    } else if (s == 1) {
+        statoRecord_ = 0;
+    } else {
+        statoRecord_ = 1;
+    }
+    const std::string definitivo = CampoDefinitivo();
+    if (statoRecord_ == 1 && !definitivo.empty() && fnDefinitivoPredefinito(Dichiarazione()))
+        m_oRecord->Field(definitivo).SetValue("S");
+    RegoleVisualizzazione();
+    m_oRecord->setChanged(false);
+    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+}
+
+void ucPannelloConRecord::Completa() {
+    const std::string documento = m_oPds ? m_oPds->HelpFile() : std::string();
+    if (documento.empty()) return;
+    m_oHelp = std::make_unique<AiutoPannello>();
+    m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
+    const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
+    m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(documento, programma, "\\HRD6.chm"));
+    m_oHelp->AnnoRiferimento(fnAnnoRiferimento(Dichiarazione()));
+}
+
+void ucPannelloConRecord::Concludi() {
+    if (m_oRecord) m_oRecord->setChanged(false);
+    ImpostaTag(fratab(0), QString::fromStdString(m_oQuadro->DescrizioneBreve() + "|" + m_oQuadro->Descrizione() + "|MAN"));
+}
+
+void ucPannelloConRecord::Rilascia() {
+    for (KelControlloBase* c : ControlliLegati()) c->Detach();
+    if (m_oRecord) {
+        m_oRecord->ChangeRecord.Scollega(evChange_);
+        m_oRecord->WillChangeRecord.Scollega(evWill_);
+        m_oRecord->FieldChange.Scollega(evField_);
+    }
+    m_oRecord.reset();
+    m_oPds.reset();
+    m_oHelp.reset();
+    m_oDisattivazione.reset();
+}
+
+void ucPannelloConRecord::SincronizzaAmbiente() {
+    ucPannelloPrincipaleBase::SincronizzaAmbiente();
+    if (m_oPds) m_oPds->Attiva();
+}
+
+void ucPannelloConRecord::AggiornaDati() {
+    if (!m_oRecord) return;
+    Aggiorna();
+    if (Padre() && Padre()->Stato() == 0) m_oRecord->setChanged(true);
+}
+
+bool ucPannelloConRecord::Salva(bool chiudi) {
+    try {
+        if (!m_oRecord) return false;
+        if (letturaFallita_) {
+            suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione,
+                                   gTitoloQuadro);
+            return false;
+        }
+        sbInviaKillFocus();
+        if (m_oRecord->Save(1) != 0) {
+            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
+                                   suite::Icona::Nessuna, gTitoloQuadro);
+            return false;
+        }
+        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        std::string chiave = Dichiarazione()->QuadroAttivo();
+        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
+        m_oRecord->setChanged(false);
+        statoRecord_ = 1;
+        // The host closes the quadro after a True "SAVE": the focus goes back to it, nothing is
+        // sent to the active window.
+        if (chiudi) {
+            if (Padre()) Padre()->SetFocus();
+        } else {
+            Aggiorna();
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ucPannelloConRecord::Controlla() {
+    Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
+    if (!log || !m_oRecord) return true;
+    log->setActiveSection(Tag(fratab(0)).section(QLatin1Char('|'), 0, 0));
+    sbControlli(*m_oRecord, *log);
+    log->SynchMessages();
+    return true;
+}
+
+}  // namespace PANNELLI_NS

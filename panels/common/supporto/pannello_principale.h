@@ -1,0 +1,147 @@
+#pragma once
+// The main-panel contract on the panel side: the skeleton every main panel of the control
+// libraries follows in the quadro host (suite/ui/host.h). Two kinds build on it:
+//
+//   ucPannelloPrincipaleBase   a hosting panel (quadro OP): its tabs hold multi-record controls,
+//                              it holds no record; "SAVE" only commits the pending edit.
+//   ucPannelloConRecord        a panel with a record of its own on its first tab ("...|MAN").
+//
+// InitUSC, in order: ChiamaPanelChanged (panels that have PanelChanged), hourglass, the current
+// quadro's descriptor, the setting Grassetto = "1" ("<active application>\<ChildApp>\Run"), the
+// caption text, RetAsTab, the palette of the quadro's procedure with picBar in its section colour
+// (left as it is for an unknown family), record state -1, the load (Carica; a failure shows
+// "Errore nel caricamento del descrittore <name.x>" and ends InitUSC with the hourglass still
+// set), the completion, the pointer back, SetFixedPanel, the tab-order table.
+//
+// Keys: Enter with RetAsTab moves the focus to the next control directly (nothing is sent to the
+// active window). Entering the panel backwards (Shift+Tab) gives the focus to the last control
+// that can take it. After "SAVE" a panel with a record gives the focus to its parent, which
+// closes the quadro.
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "focus.h"
+#include "libreria.h"
+#include "tipi.h"
+#include "records/records.h"
+#include "ret/disattivazione.h"
+#include "ui/pannello.h"
+
+class DescrittoreQuadro;
+namespace suite::ui {
+class Log;
+class KelControlloBase;
+}
+
+namespace PANNELLI_NS {
+
+class ucPannelloPrincipaleBase : public suite::ui::PannelloPrincipale {
+public:
+    ucPannelloPrincipaleBase();
+    ~ucPannelloPrincipaleBase() override;
+
+    void InitUSC() override;
+    void GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) override;
+    bool Execute(const std::string& sAzione, bool bManaged) override;
+    void TerminaUSC() override;
+    void SincronizzaAmbiente() override;
+    bool SomeThingChanged() override { return false; }
+    void AggiornaDati() override {}
+
+    long StatoRecord() const { return statoRecord_; }
+    DescrittoreQuadro* QuadroPannello() const { return m_oQuadro; }
+    // The caption shown in picBar.
+    QLabel* Didascalia() const { return didascalia_; }
+    // The tab-order table (index = position in the panel's focus chain).
+    const std::vector<QPointer<QWidget>>& OrdineTab() const { return ordineTab_; }
+
+protected:
+    // Panels with PanelChanged ask the host to call it.
+    virtual bool ConPanelChanged() const { return false; }
+    // The load of InitUSC: a hosting panel marks its NOLOAD tabs and attaches its sections, a
+    // panel with a record runs its loader. False (or an Errore) is the load failure.
+    virtual bool Carica() = 0;
+    // After a successful load (the OP panel's RS scan, a record panel's help object).
+    virtual void Completa() {}
+    // The end of InitUSC of each kind (a record panel's Tag "...|MAN", borders).
+    virtual void Concludi() {}
+    // TerminaUSC of each kind: detach the sections or unbind the controls.
+    virtual void Rilascia() {}
+    // "SAVE"/"SAVECONTINUE": a hosting panel commits the pending edit.
+    virtual bool Salva(bool chiudi);
+    // "CHECKFIELDS": nothing in a hosting panel.
+    virtual bool Controlla() { return true; }
+
+    void ImpostaCursore();
+    void RipristinaCursore();
+
+    DescrittoreQuadro* m_oQuadro = nullptr;
+    long statoRecord_ = -1;
+
+private:
+    void CostruisciOrdineTab();
+    void FuocoEntrato(QWidget* vecchio, QWidget* nuovo);
+
+    QLabel* didascalia_;
+    std::vector<QPointer<QWidget>> ordineTab_;
+    CursoreAttesa cursore_;
+    QMetaObject::Connection fuoco_;
+};
+
+// A main panel with a record of its own, bound to the input controls of its first tab.
+class ucPannelloConRecord : public ucPannelloPrincipaleBase {
+public:
+    ucPannelloConRecord();
+    ~ucPannelloConRecord() override;
+
+    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
+    void AggiornaDati() override;
+    void SincronizzaAmbiente() override;
+
+    std::shared_ptr<Record> RecordPannello() const { return m_oRecord; }
+    const std::shared_ptr<Cdisattivazione>& Disattivazione() const { return m_oDisattivazione; }
+
+protected:
+    // The checks of the record, into the log.
+    virtual void sbControlli(Record& r, suite::ui::Log& log) {
+        (void)r;
+        (void)log;
+    }
+    // The panel's own display rules after a read.
+    virtual void RegoleVisualizzazione() {}
+    // The panel's own update step (its computations over the record).
+    virtual void Aggiorna() {}
+    // The key of a new record: "A", the declarant's tax code, the module number of the host's
+    // key record (1 without one).
+    virtual void ChiaveNuova();
+    // The definitive-flag field (its name ends in "DEFINI"); empty when the record has none.
+    virtual std::string CampoDefinitivo() const;
+
+    bool Carica() override;
+    void Completa() override;
+    void Concludi() override;
+    void Rilascia() override;
+    bool Salva(bool chiudi) override;
+    bool Controlla() override;
+
+    void LeggiRecord();
+    // The bound controls: every input control of the first tab with a field name.
+    std::vector<suite::ui::KelControlloBase*> ControlliLegati() const;
+
+    std::unique_ptr<Pds> m_oPds;
+    std::shared_ptr<Record> m_oRecord;
+    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
+    std::unique_ptr<AiutoPannello> m_oHelp;
+
+private:
+    bool letturaFallita_ = false;
+    std::size_t evChange_ = 0, evWill_ = 0, evField_ = 0;
+};
+
+}  // namespace PANNELLI_NS

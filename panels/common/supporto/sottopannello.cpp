@@ -1,0 +1,671 @@
+#include "sottopannello.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QShortcut>
+
+#include <algorithm>
+
+#include "base/errore.h"
+#include "colori.h"
+#include "disattivazione.h"
+#include "panels/common/redditi.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "settings/utilita.h"
+#include "tipi.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
+#include "ui/vistalib.h"
+
+namespace PANNELLI_NS {
+
+using namespace suite::ui;
+
+namespace {
+
+std::string Maiuscolo(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+int Px(int twip) { return twip / TwipPerPixel; }
+
+// The input control that holds `w` (the control itself or its editor); nullptr when none.
+KelControlloBase* ControlloDi(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* c = dynamic_cast<KelControlloBase*>(w)) return c;
+    return nullptr;
+}
+
+void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
+
+}  // namespace
+
+std::int32_t sbInviaKillFocus() {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return 0;
+    QWidget* padre = w->parentWidget();
+    if (qobject_cast<QComboBox*>(w) || (padre && qobject_cast<QComboBox*>(padre))) return 0;
+    if (auto* le = qobject_cast<QLineEdit*>(w); le && !le->hasAcceptableInput()) return -1;
+    QFocusEvent e(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+    return 0;
+}
+
+void MostraErroreDescrittore(const std::string& sDescrittore) {
+    suite::MostraMessaggio("Errore nel caricamento del descrittore <" + sDescrittore + ".x>", suite::Pulsanti::OK,
+                           suite::Icona::Critico, gTitoloQuadro);
+}
+
+ucSottoPannelloBase::ucSottoPannelloBase() : FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
+    FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
+    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
+        Variante& m = Argomento(a, 0);
+        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
+        return Variante();
+    });
+    // The control's key preview: Ctrl+M (Ctrl+Shift+M) and F1 for the control that has the focus.
+    auto tasto = [this](const QKeySequence& k, auto azione) {
+        auto* s = new QShortcut(k, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, azione);
+    };
+    tasto(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { TastoAiuto(false); });
+    tasto(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { TastoAiuto(true); });
+    tasto(QKeySequence(Qt::Key_F1), [this] { TastoF1(); });
+}
+
+ucSottoPannelloBase::~ucSottoPannelloBase() {
+    ScollegaEventiRecord();
+    RipristinaCursore();
+}
+
+// ---- form helpers ------------------------------------------------------------------------------
+
+void ucSottoPannelloBase::CollegaControllo(KelControlloBase* c) {
+    controlli_.push_back(c);
+    connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
+        sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+    });
+    connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
+        try {
+            Cancel = fnControllaCampo(c->KelMacro());
+        } catch (const Errore& e) {
+            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        }
+    });
+    connect(c, &KelControlloBase::KelAzione, this, [this, c](int, const QString& azione) {
+        try {
+            AzioneControllo(*c, azione);
+        } catch (const Errore& e) {
+            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        }
+    });
+}
+
+KelCheck* ucSottoPannelloBase::NuovoCheck(QWidget* padre, int indice, const std::string& macro, const QString& caption,
+                                          const QString& si, const QString& no, int left, int top, int width, int height) {
+    auto* c = new KelCheck(padre);
+    c->setIndex(indice);
+    c->setKelMacro(macro);
+    c->setCaption(caption);
+    c->setValoreAttivo(si);
+    c->setValoreNonAttivo(no);
+    c->Move(left, top, width, height);
+    // The screen's font may be wider than the form's: the caption is never cut.
+    c->resize(std::max(c->width(), c->Box()->sizeHint().width() + 4), std::max(c->height(), c->Box()->sizeHint().height()));
+    CollegaControllo(c);
+    return c;
+}
+
+KelInput* ucSottoPannelloBase::NuovoInput(QWidget* padre, int indice, const std::string& macro, int left, int top,
+                                          int width, int height) {
+    auto* c = new KelInput(padre);
+    c->setIndex(indice);
+    c->setKelMacro(macro);
+    c->Move(left, top, width, height);
+    CollegaControllo(c);
+    return c;
+}
+
+KelDisplay* ucSottoPannelloBase::NuovoDisplay(QWidget* padre, int indice, const std::string& macro, int left, int top,
+                                              int width, int height) {
+    auto* c = new KelDisplay(padre);
+    c->setIndex(indice);
+    c->setKelMacro(macro);
+    c->Move(left, top, width, height);
+    controlli_.push_back(c);
+    return c;
+}
+
+KelCF* ucSottoPannelloBase::NuovoCF(QWidget* padre, int indice, const std::string& macro, const QString& azioni,
+                                    int left, int top, int width, int height) {
+    auto* c = new KelCF(padre);
+    c->setIndex(indice);
+    c->setKelMacro(macro);
+    c->setKelAzioni(azioni);
+    c->Move(left, top, width, height);
+    CollegaControllo(c);
+    return c;
+}
+
+KelCombo* ucSottoPannelloBase::NuovoCombo(QWidget* padre, int indice, const std::string& macro, const QString& lista,
+                                          int left, int top, int width, int height) {
+    auto* c = new KelCombo(padre);
+    c->setIndex(indice);
+    c->setKelMacro(macro);
+    c->setLista(lista);
+    c->Move(left, top, width, height);
+    CollegaControllo(c);
+    return c;
+}
+
+KelLabel* ucSottoPannelloBase::NuovaEtichetta(QWidget* padre, const QString& caption, QWidget* controllo, int left,
+                                              int top, int width, int height) {
+    auto* l = new KelLabel(padre);
+    l->setCaption(caption);
+    l->setKelControl(controllo);
+    l->Move(left, top, width, height);
+    l->resize(std::max(l->width(), l->Label()->sizeHint().width() + 4), std::max(l->height(), l->Label()->sizeHint().height()));
+    return l;
+}
+
+QGroupBox* ucSottoPannelloBase::NuovoRiquadro(QWidget* padre, const QString& caption, int left, int top, int width,
+                                              int height) {
+    auto* g = new QGroupBox(caption, padre);
+    QFont f = g->font();
+    f.setBold(true);
+    g->setFont(f);
+    g->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    return g;
+}
+
+QLabel* ucSottoPannelloBase::NumeroColonna(QWidget* padre, const QString& numero, int left, int top) {
+    auto* l = new QLabel(numero, padre);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ColoreQt(0x808080));
+    l->setPalette(p);
+    l->move(Px(left), Px(top));
+    return l;
+}
+
+void ucSottoPannelloBase::DimensioniCorpo(int width, int height) {
+    FraCorpo->setGeometry(0, 0, Px(width), Px(height));
+    corpoAltezza_ = height;
+    setMinimumSize(Px(width), Px(FraCorpo->y() * TwipPerPixel + height + 15));
+}
+
+void ucSottoPannelloBase::resizeEvent(QResizeEvent* e) {
+    SottoPannello::resizeEvent(e);
+    // The body keeps its left, top and height and takes the control's width.
+    FraCorpo->resize(width(), FraCorpo->height());
+    SectionTitler1->resize(FraCorpo->width(), SectionTitler1->height());
+}
+
+KelControlloBase* ucSottoPannelloBase::Controllo(const std::string& macro) const {
+    for (const auto& c : controlli_)
+        if (c && Maiuscolo(c->KelMacro()) == Maiuscolo(macro)) return c;
+    return nullptr;
+}
+
+Log* ucSottoPannelloBase::LogMessaggi() const { return ucScroller() ? ucScroller()->Log() : nullptr; }
+
+bool ucSottoPannelloBase::Spuntato(const char* campo) const {
+    return m_oRecord && m_oRecord->Field(campo).Testo() == "S";
+}
+
+void ucSottoPannelloBase::ImpostaCursore() { cursore_.Imposta(); }
+
+void ucSottoPannelloBase::RipristinaCursore() { cursore_.Ripristina(); }
+
+// ---- opening -------------------------------------------------------------------------------------
+
+void ucSottoPannelloBase::InitUSC() {
+    ImpostaCursore();
+    if (!Dichiarazione()) Oggetto91();
+    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
+    if (!fnCaricaDescrittore()) {
+        // The hourglass stays until TerminaUSC, as the panel has nothing to show.
+        MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
+        return;
+    }
+    m_oHelp = std::make_unique<AiutoPannello>();
+    m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
+    const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
+    m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(m_oQuadro->NomeDescrittore() + ".h", programma));
+    m_oHelp->AnnoRiferimento(fnAnnoRiferimento(Dichiarazione()));
+    RipristinaCursore();
+    SectionTitler1->setCaption(QString::fromStdString(TitoloSezione()));
+    SectionTitler1->setColoreTesto(ColoreQt(0xFFFFFF));
+    if (fnPaletteValida()) {
+        SectionTitler1->setColoreSezione(ColoreQt(gColoreSezione[gIndiceColore]));
+        SectionTitler1->setColoreIntestazione(ColoreQt(gColoreIntestazione[gIndiceColore]));
+    }
+    SectionTitler1->Move(0, 0, FraCorpo->width() * TwipPerPixel, 765);
+}
+
+bool ucSottoPannelloBase::fnCaricaDescrittore() {
+    try {
+        m_oPds = std::make_unique<Pds>();
+        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
+        gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+        ScollegaEventiRecord();
+        m_oRecord = m_oPds->Record(0);
+        m_oRecordQuadro = m_oPds->Record(0);
+        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
+        sbImpostaChiavi(false);
+        sbCollegaControlli(true);
+        const int h = m_oPds->Handle(0);
+        if (h < 0) return false;
+        m_oRecord->fdArchivio(h);
+        m_oRecordQuadro->fdArchivio(h);
+        // The key that the quadro names, for the element and for the header alike.
+        if (!m_oQuadro->DefinizioneChiave().empty()) {
+            m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+            m_oRecordQuadro->SetKey(m_oQuadro->DefinizioneChiave());
+        }
+        CollegaEventiRecord();
+        m_oPds->Attiva();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ucSottoPannelloBase::CollegaEventiRecord() {
+    if (!m_oRecord) return;
+    evChange_ = m_oRecord->ChangeRecord.Collega([this] {
+        statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
+        m_oRecord->setChanged(false);
+    });
+    evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
+        if (m_oRecord->Changed()) {
+            const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
+                                                 suite::Icona::Domanda, gTitoloQuadro);
+            if (r == suite::vbCancel) {
+                Cancel = true;
+                return;
+            }
+            if (r == suite::vbYes) {
+                const bool ok = Execute("SaveContinue", 0);
+                Cancel = !ok;
+                if (!ok) {
+                    m_oRecord->setChanged(true);
+                    return;
+                }
+            }
+        }
+        m_oRecord->setChanged(false);
+    });
+}
+
+void ucSottoPannelloBase::ScollegaEventiRecord() {
+    if (!m_oRecord) return;
+    if (evChange_) m_oRecord->ChangeRecord.Scollega(evChange_);
+    if (evWill_) m_oRecord->WillChangeRecord.Scollega(evWill_);
+    evChange_ = evWill_ = 0;
+}
+
+// ---- loading -------------------------------------------------------------------------------------
+
+void ucSottoPannelloBase::sbImpostaChiavi(bool soloTestata) {
+    if (!m_oRecord || !m_oRecordQuadro || !Dichiarazione()) Oggetto91();
+    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
+    if (!soloTestata) {
+        m_oRecord->Clear();
+        // The record kind of the elements ("A", the one the return lists a declarant's quadro
+        // records by): the original took it from the layout's initial value.
+        m_oRecord->Field("QQTR").SetValue("A");
+        m_oRecord->Field(CampoCodiceDitta()).SetValue(Dichiarazione()->Dichiarante().CodiceAzienda());
+        m_oRecord->Field("QQCOFI").SetValue(cf);
+        for (const char* k : {"QQTRSEZ", "QUNUQUA"}) {
+            ::Field& f = m_oRecord->Field(k);
+            const auto inizio = static_cast<std::size_t>(f.Start());
+            const auto lunghezza = static_cast<std::size_t>(f.Length());
+            if (buffer().size() >= inizio + lunghezza) f.SetRawValue(buffer().substr(inizio, lunghezza));
+        }
+        m_oRecord->Field(CampoDefinitivo()).SetValue("S");
+        m_oRecord->Field("D6OPSTAMSN").SetValue("N");
+        m_oRecord->setChanged(false);
+    }
+    m_oRecordQuadro->Clear();
+    m_oRecordQuadro->Field("QQTR").SetValue("M");
+    m_oRecordQuadro->Field(CampoCodiceDitta()).SetRawValue(m_oRecord->Field(CampoCodiceDitta()).RawValue());
+    m_oRecordQuadro->Field("QQCOFI").SetValue(cf);
+    m_oRecordQuadro->Field("QQTRSEZ").SetRawValue(m_oRecord->Field("QQTRSEZ").RawValue());
+    m_oRecordQuadro->Field("QUNUQUA").SetValue(1);
+    m_oRecord->setChanged(false);
+}
+
+void ucSottoPannelloBase::CaricaElemento() {
+    sbImpostaChiavi(false);
+    fnLeggiElemento();
+}
+
+int ucSottoPannelloBase::fnLeggiElemento() {
+    const int s = m_oRecord->Leggi(true);
+    if (s < 0) {
+        const int e = m_oRecord->Iserrno();
+        if (e != records::ErrNonTrovato && e != records::ErrFineDati) {
+            suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
+            letturaFallita_ = true;
+        }
+        statoRecord_ = -1;
+        sbImpostaChiavi(false);
+    } else if (s == 1) {
+        letturaFallita_ = false;
+        m_oPds->Attiva();
+        if (m_oRecord->Field("QUNUQUA").Intero() == 0)
+            m_oRecord->Field("QUNUQUA").SetValue(fnProssimoNumeroModulo(*m_oRecord, *m_oPds));
+        statoRecord_ = 0;
+    } else {
+        letturaFallita_ = false;
+    }
+    sbDopoLettura();
+    return 0;
+}
+
+void ucSottoPannelloBase::sbDopoLettura() {
+    if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field(CampoDefinitivo()).SetValue("S");
+    DopoLettura();
+    sbLeggiRecordQuadro(false);
+    m_oRecord->setChanged(false);
+    sbAbilitaControlli();
+    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+}
+
+void ucSottoPannelloBase::sbLeggiRecordQuadro(bool cancella) {
+    if (m_oRecordQuadro->Leggi(false) != 0) return;
+    for (const auto& c : CampiCondivisi()) m_oRecord->Field(c.elemento).SetValue(m_oRecordQuadro->Field(c.testata).Value());
+    if (cancella) m_oRecordQuadro->Delete();
+}
+
+// ---- verbs ---------------------------------------------------------------------------------------
+
+bool ucSottoPannelloBase::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
+    const std::string v = Maiuscolo(sAzione);
+    if (v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST") {
+        if (!m_oRecord) Oggetto91();
+        if (v == "NEXT") m_oRecord->MoveNext();
+        else if (v == "PREVIOUS") m_oRecord->MovePrevious();
+        else if (v == "FIRST") m_oRecord->MoveFirst();
+        else m_oRecord->MoveLast();
+        return m_oRecord->State() == 0;
+    }
+    if (v == "NEW") {
+        fnNuovo();
+        return true;  // whatever happened inside, as the multi-record control expects
+    }
+    if (v == "SAVE" || v == "SAVECONTINUE") {
+        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
+        const bool ok = fnRegistra(v == "SAVE");
+        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
+        return ok;
+    }
+    if (v == "CHECKFIELDS") return Controlli(TipoAzione);
+    return true;
+}
+
+bool ucSottoPannelloBase::Controlli(std::int16_t TipoAzione) {
+    Log* log = LogMessaggi();
+    if (!log || !m_oRecord) Oggetto91();
+    std::shared_ptr<Record> r = m_oRecord;
+    if (TipoAzione == 2) {
+        // The element the multi-record control hands over, not the one shown.
+        r = m_oPds->Record(0);
+        r->setBuffer(buffer());
+    } else {
+        log->ClearMessages();
+    }
+    log->setKelPadOutput(true);
+    sbControlli(*r, *log);
+    if (TipoAzione == 0) {
+        ucScroller()->InfoPanel()->Refresh();
+        return true;
+    }
+    if (TipoAzione == 1) {
+        log->SynchMessages();
+        return log->Show();
+    }
+    return true;
+}
+
+bool ucSottoPannelloBase::fnNuovo() {
+    try {
+        sbImpostaChiavi(false);
+        m_oRecord->Field("QUNUQUA").SetValue(0);
+        m_oRecord->setChanged(false);
+        fnLeggiElemento();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ucSottoPannelloBase::Scrivi(Record& r) {
+    if (r.Save(1) == 0) return true;
+    suite::MostraMessaggio("SCRITTURA:" + std::to_string(r.Iserrno()), suite::Pulsanti::OK, suite::Icona::Nessuna,
+                           gTitoloQuadro);
+    return false;
+}
+
+bool ucSottoPannelloBase::fnRegistra(bool chiudi) {
+    try {
+        if (!m_oRecord || !m_oRecordQuadro) return false;
+        if (letturaFallita_) {
+            suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione,
+                                   gTitoloQuadro);
+            return false;
+        }
+        sbInviaKillFocus();
+        for (const auto& c : CampiCondivisi()) m_oRecordQuadro->Field(c.testata).SetValue(m_oRecord->Field(c.elemento).Value());
+        if (TestataPrima()) {
+            if (!Scrivi(*m_oRecordQuadro)) return false;
+            if (Padre()) Padre()->Refresh();
+            if (!Scrivi(*m_oRecord)) return false;
+        } else {
+            if (!Scrivi(*m_oRecord)) return false;
+            if (!Scrivi(*m_oRecordQuadro)) return false;
+        }
+        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        std::string chiave = Dichiarazione()->QuadroAttivo();
+        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
+        m_oRecord->setChanged(false);
+        if (chiudi) buffer(m_oRecord->buffer());
+        statoRecord_ = 1;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---- deletion, release ---------------------------------------------------------------------------
+
+void ucSottoPannelloBase::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
+    if (!Dichiarazione()) Oggetto91();
+    DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
+    m_oPds = std::make_unique<Pds>();
+    if (m_oPds->Load(q->NomeDescrittore())) {
+        const int n = q->LayoutPrimoRecord();
+        m_oRecord = m_oPds->Record(n);
+        m_oRecordQuadro = m_oPds->Record(n);
+        const int h = m_oPds->Handle(0);
+        m_oRecord->fdArchivio(h);
+        m_oRecordQuadro->fdArchivio(h);
+        if (!q->DefinizioneChiave().empty()) {
+            m_oRecord->SetKey(q->DefinizioneChiave());
+            m_oRecordQuadro->SetKey(q->DefinizioneChiave());
+        }
+        m_oRecord->setBuffer(sBuffer);
+        m_oRecord->Field("QUNUQUA").SetValue(0);
+        bool fallita = false;
+        const int prossimo = fnProssimoNumeroModulo(*m_oRecord, *m_oPds, fallita);
+        m_oRecord->setBuffer(sBuffer);
+        if (fallita) {
+            suite::MostraMessaggio(MessaggioModuliIlleggibili, suite::Pulsanti::OK, suite::Icona::Esclamazione,
+                                   gTitoloQuadro);
+        } else if (prossimo == 1) {
+            sbImpostaChiavi(true);
+            sbLeggiRecordQuadro(true);
+        }
+        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, sChiave);
+        if (m_oDisattivazione) {
+            m_oDisattivazione->SetVario();
+            m_oDisattivazione->Disattiva(true);
+        }
+        std::string chiave = sChiave;
+        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
+    }
+    m_oRecord.reset();
+    m_oRecordQuadro.reset();
+    m_oPds.reset();
+}
+
+void ucSottoPannelloBase::TerminaUSC() {
+    RipristinaCursore();
+    sbCollegaControlli(false);
+    sbSganciaEtichette(this);
+    ScollegaEventiRecord();
+    m_oDisattivazione.reset();
+    ChildApp(nullptr);
+    m_oRecord.reset();
+    m_oRecordQuadro.reset();
+    m_oPds.reset();
+    m_oHelp.reset();
+    Contenitore(nullptr);
+}
+
+// ---- the other members of the contract -----------------------------------------------------------
+
+std::string ucSottoPannelloBase::BufferCorrente() { return m_oRecord ? m_oRecord->buffer() : std::string(); }
+
+void ucSottoPannelloBase::BufferCorrente(const std::string& testo) {
+    if (!m_oRecord) Oggetto91();
+    m_oRecord->setBuffer(testo);
+}
+
+bool ucSottoPannelloBase::Changed() { return m_oRecord && m_oRecord->Changed(); }
+
+void ucSottoPannelloBase::SincronizzaAmbiente() {
+    if (!Dichiarazione() || !m_oQuadro) return;
+    Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
+    if (m_oPds) m_oPds->Attiva();
+}
+
+void ucSottoPannelloBase::AzzeraDati() {
+    if (!m_oRecord) return;
+    m_oRecord->Clear();
+    m_oRecord->setChanged(false);
+}
+
+// ---- field changes, enabling, binding ------------------------------------------------------------
+
+bool ucSottoPannelloBase::fnControllaCampo(const std::string& macro) {
+    const bool rifiuta = fnReazioneCampo(macro);
+    sbAbilitaControlli();
+    if (Padre()) Padre()->CheckFields();
+    return rifiuta;
+}
+
+bool ucSottoPannelloBase::fnCampoDisabilitato(const KelControlloBase& c) {
+    return Maiuscolo(c.KelMacro()) == "D6OPSTAMSN" && statoRecord_ != 1;
+}
+
+void ucSottoPannelloBase::sbAbilitaControlli() {
+    for (const auto& c : controlli_) {
+        if (!c) continue;
+        const std::string tipo = NomeTipo(c);
+        if (tipo != "KelInput" && tipo != "KelCombo" && tipo != "KelCheck") continue;
+        try {
+            c->setEnabled(!fnCampoDisabilitato(*c));
+        } catch (...) {
+            // a rule that cannot be read leaves the control as it is
+        }
+    }
+}
+
+void ucSottoPannelloBase::sbCollegaControlli(bool collega) {
+    for (const auto& c : controlli_) {
+        if (!c || c->KelMacro().empty()) continue;
+        try {
+            if (collega) c->Attach(m_oRecord);
+            else c->Detach();
+        } catch (...) {
+        }
+    }
+    try {
+        CollegaAltri(collega);
+    } catch (...) {
+    }
+}
+
+// ---- registry lookups ----------------------------------------------------------------------------
+
+std::shared_ptr<Record> ucSottoPannelloBase::LeggiAnagrafica(const std::string& sCodiceFiscale) {
+    if (!m_oPds) return nullptr;
+    auto r = m_oPds->Record(1);
+    const int h = m_oPds->Handle(2);
+    if (h < 0 || !r->Fields().Trova("ANCOFI")) return nullptr;
+    r->fdArchivio(h);
+    r->Clear();
+    r->Field("ANCOFI").SetValue(sCodiceFiscale);
+    return r->Leggi(false) == 0 ? r : nullptr;
+}
+
+std::string ucSottoPannelloBase::fnDenominazioneAnagrafica(const std::string& sCodiceFiscale) {
+    auto r = LeggiAnagrafica(sCodiceFiscale);
+    return r ? r->Field("ANCOGNO").Testo() : std::string();
+}
+
+void ucSottoPannelloBase::ListaAnagrafica(KelCF& c) {
+    std::string testo(2048, ' ');
+    std::string codice = c.KelValue().toStdString();
+    if (codice.size() > 11) codice.resize(11);
+    testo.replace(0, codice.size(), codice);
+    ListaVista lista;
+    if (lista.Mostra("unianav2", testo, "", 1) != 0) return;
+    std::string scelto = testo.substr(0, 11);
+    while (!scelto.empty() && scelto.back() == ' ') scelto.pop_back();
+    if (m_oRecord) m_oRecord->Field(c.KelMacro()).SetValue(scelto);
+}
+
+void ucSottoPannelloBase::ProssimoControllo(QWidget* da) {
+    bool dopo = false;
+    for (const auto& c : controlli_) {
+        if (!c) continue;
+        if (dopo && c->CanGetFocus() && c->isVisibleTo(this)) {
+            if (auto* in = dynamic_cast<KelInput*>(c.data())) in->Editor()->setFocus(Qt::TabFocusReason);
+            else c->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        if (c == da) dopo = true;
+    }
+}
+
+// ---- help keys -----------------------------------------------------------------------------------
+
+void ucSottoPannelloBase::TastoAiuto(bool shift) {
+    fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), ControlloDi(ActiveControl()), shift, 0);
+}
+
+void ucSottoPannelloBase::TastoF1() {
+    try {
+        KelControlloBase* c = ControlloDi(ActiveControl());
+        if (!c || !m_oHelp) return;
+        const std::string tipo = NomeTipo(c);
+        if (tipo == "KelInput" || tipo == "KelCombo" || tipo == "KelCheck" || tipo == "KelCF")
+            c->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelHelp())));
+        m_oHelp->MostraHelp(c);
+    } catch (...) {
+        // the help is a courtesy: a failure leaves the panel as it is
+    }
+}
+
+}  // namespace PANNELLI_NS
