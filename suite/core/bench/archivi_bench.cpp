@@ -317,7 +317,7 @@ void Ripeti(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(LetturaChiave)->Apply(Ripeti);
 BENCHMARK(LetturaDopo)->Apply(Ripeti);
-BENCHMARK(Scansione)->Apply(Ripeti);
+BENCHMARK(Scansione)->Apply(Ripeti)->MinTime(1.0);  // a scan takes a tenth of a second
 BENCHMARK(ScritturaLotto)->Apply(Ripeti)->Iterations(12);
 BENCHMARK(AperturaChiusura)->Apply(Ripeti);
 
