@@ -70,6 +70,14 @@ inline bool TraLettere(char c, const char* lettere) {
         if (*lettere == c) return true;
     return false;
 }
+template <size_t N>
+bool Tra(int v, const int (&valori)[N]) {
+    for (int x : valori)
+        if (x == v) return true;
+    return false;
+}
+// A box is set when it holds anything but a blank.
+inline bool Segnato(char c) { return c != ' ' && c != '\0'; }
 
 // ---- prospect records -------------------------------------------------------------------------
 // The descriptor entry of the position (the reset work copy when none has it).

@@ -35,13 +35,6 @@ constexpr Campo kCampiRigoEdilizia[] = {
 
 bool Intero(const char* r, int off) { return ldint(r + off) != 0; }
 
-template <size_t N>
-bool Tra(int v, const int (&valori)[N]) {
-    for (int x : valori)
-        if (x == v) return true;
-    return false;
-}
-
 // The period of a same-property message.
 std::string Periodo(int anno) {
     if (anno == 2013) return "periodo dal 4 agosto 2013 al 31 dicembre 2013";
@@ -136,18 +129,17 @@ int fnAltriDatiCatastaliCompilati(const char* p, int posizione) {
     return 0;
 }
 
-int fnEstremiContrattoCompilati(const char* p, const char** campo) {
-    struct Estremo {
-        Campo c;
-        const char* nome;
-    };
-    const Estremo estremi[] = {{{25, 4, 6}, "REDDATACONTRAT"},
-                               {{29, 2, 0}, "REDSERIE"},
-                               {{31, 16, 0}, "REDNUMERO_CONTR"},
-                               {{63, 4, 0}, "REDCODUFF_CONTR"}};
+namespace {
+struct CampoNominato {
+    Campo c;
+    const char* nome;
+};
+// How many of the fields are filled, and the name of the first empty one.
+template <size_t N>
+int ContaCompilati(const char* p, const CampoNominato (&campi)[N], const char** campo) {
     int n = 0;
     if (campo) *campo = "";
-    for (const auto& e : estremi) {
+    for (const auto& e : campi) {
         if (TestCampo(p, e.c.offset, e.c.lunghezza, e.c.tipo) != 0)
             ++n;
         else if (campo && !**campo)
@@ -155,21 +147,20 @@ int fnEstremiContrattoCompilati(const char* p, const char** campo) {
     }
     return n;
 }
+}  // namespace
+
+int fnEstremiContrattoCompilati(const char* p, const char** campo) {
+    const CampoNominato estremi[] = {{{25, 4, 6}, "REDDATACONTRAT"},
+                                     {{29, 2, 0}, "REDSERIE"},
+                                     {{31, 16, 0}, "REDNUMERO_CONTR"},
+                                     {{63, 4, 0}, "REDCODUFF_CONTR"}};
+    return p ? ContaCompilati(p, estremi, campo) : 0;
+}
 
 int fnDomandaAccatastamentoIncompleta(const char* p, const char** campo) {
-    struct Voce {
-        Campo c;
-        const char* nome;
-    };
-    const Voce voci[] = {{{67, 4, 6}, "REDDATA_ACCAT"}, {{71, 16, 0}, "REDNUMERO_ACCAT"}, {{91, 2, 0}, "REDPRSIGL_ACCAT"}};
-    int n = 0;
-    if (campo) *campo = "";
-    for (const auto& v : voci) {
-        if (TestCampo(p, v.c.offset, v.c.lunghezza, v.c.tipo) != 0)
-            ++n;
-        else if (campo && !**campo)
-            *campo = v.nome;
-    }
+    const CampoNominato voci[] = {
+        {{67, 4, 6}, "REDDATA_ACCAT"}, {{71, 16, 0}, "REDNUMERO_ACCAT"}, {{91, 2, 0}, "REDPRSIGL_ACCAT"}};
+    const int n = p ? ContaCompilati(p, voci, campo) : 0;
     return n == 1 || n == 2 ? 1 : 0;
 }
 
@@ -194,7 +185,7 @@ int fnDomandaAccatastamentoCompilata(const char* p, int campo) {
 
 int fnAltriDatiConduttore(const char* p, int campo) {
     if (!p) return 0;
-    if (campo != OffCondominio && p[OffCondominio] != ' ' && p[OffCondominio] != '\0') return 1;
+    if (campo != OffCondominio && Segnato(p[OffCondominio])) return 1;
     if (fnEstremiRegistrazioneCompilati(p, campo) || fnDomandaAccatastamentoCompilata(p, campo)) return 1;
     return TestCampo(p, 93, 17, 0) != 0 ? 1 : 0;
 }
@@ -343,7 +334,7 @@ void sbControlliRigoCodiciEdilizia(char* p) {
     if (!p) return;
     const bool m740 = Modello740();
     const int c1 = fnCodiceTipoRigo(p);
-    const bool c1Pieno = p[161] != ' ' && p[161] != '\0';
+    const bool c1Pieno = Segnato(p[161]);
     const int y2 = ldint(p + OffAnno);
     const int c6 = ldint(p + OffCodice6);
     const int y7 = ldint(p + OffAnno7);

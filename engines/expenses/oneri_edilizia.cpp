@@ -31,18 +31,10 @@ const char* const kPercentuali[NumeroClassi] = {"60", "50", "65", "70", "75", "8
 constexpr int FlagCodice13 = 2220;
 constexpr int FlagSuperbonus = 2418;
 
-template <size_t N>
-bool Tra(int v, const int (&valori)[N]) {
-    for (int x : valori)
-        if (x == v) return true;
-    return false;
-}
 bool Da(int v, int da, int a) { return v >= da && v <= a; }
 
 // An ordinary type code: the works whose ceiling follows the seismic box.
 bool Ordinario(int t) { return Tra(t, {0, 5, 6, 7, 10, 11}); }
-// A box is set when it holds anything but a blank.
-bool Segnato(char c) { return c != ' ' && c != '\0'; }
 
 // 2020 and 2021 share the class rule but for code 20.
 int ClasseDal2020(int anno, int t, bool superbonus) {

@@ -70,7 +70,7 @@ bool MesiMembro(const char* fa, int j, int conteggi) {
         if (ldint(fa + FaMesi[k] + 2 * j) != 0) return true;
     return false;
 }
-bool Membro(const char* fa, int j) { return fa[FaParentela + j] != ' ' && fa[FaParentela + j] != '\0'; }
+bool Membro(const char* fa, int j) { return Segnato(fa[FaParentela + j]); }
 bool StessoCodice(const char* fa, int j, const char* riga) {
     return bytecmp(fa + FaCodiceFiscale + 16 * j, riga + OffCodiceFiscalePersona, 16) == 0;
 }

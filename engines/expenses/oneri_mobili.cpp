@@ -229,7 +229,7 @@ void sbSceltaRateEdilizia(char* p) {
     if (fnClassePercentualeEdilizia(p) < 0) return;
     const int y = ldint(p + 153);
     const int c = ldint(p + 157);
-    const bool f = p[OffOpzione] != ' ' && p[OffOpzione] != '\0';
+    const bool f = Segnato(p[OffOpzione]);
     const int s = Simulazione();
     auto da = [](int v, int a, int b) { return v >= a && v <= b; };
     // 4. Ten instalments.

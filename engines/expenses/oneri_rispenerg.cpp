@@ -39,15 +39,6 @@ constexpr int kCoppiePrincipale[NumeroAliquote][2] = {{1899, 1906}, {464, 471}, 
                                                        {1871, 1878}, {1885, 1892}, {1927, 1934}, {1941, 1948},
                                                        {1955, 1962}, {1969, 1976}};
 
-bool Segnato(char c) { return c != ' ' && c != '\0'; }
-
-template <size_t N>
-bool Tra(int v, const int (&valori)[N]) {
-    for (int x : valori)
-        if (x == v) return true;
-    return false;
-}
-
 struct Riga {
     int codice;
     int anno;
