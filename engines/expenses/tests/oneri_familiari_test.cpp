@@ -27,7 +27,9 @@ protected:
         std::memcpy(r.data() + 155 + 16 * membro, codiceFiscale, 16);
         stint(mesi, r.data() + 1325 + 2 * membro);
         Importo(r.data(), 1475 + 7 * membro, percentuale);
-        if (isamwa(hFA_, r.data()) != 0) ASSERT_EQ(isamrw(hFA_, r.data()), 0);
+        if (isamwa(hFA_, r.data()) != 0) {
+            ASSERT_EQ(isamrw(hFA_, r.data()), 0);
+        }
     }
     static std::string RigaFamiliare(char lettera, const char* codiceFiscale) {
         std::string r = Prospetto(lettera, 1);

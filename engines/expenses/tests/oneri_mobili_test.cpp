@@ -42,7 +42,9 @@ TEST_F(Mobili, RigaSingola) {
         Importo(r.data(), 53, "0");
         oneri740::sbCalcolaRigaProspetto(r.data());
         EXPECT_EQ(Testo(r.data(), 46), c.ammesso);
-        if (*c.detraibile) EXPECT_EQ(Testo(r.data(), 53), c.detraibile);
+        if (*c.detraibile) {
+            EXPECT_EQ(Testo(r.data(), 53), c.detraibile);
+        }
     }
     // The expense from the detail rows unless it is typed.
     std::string r = Riga('e', 1, "0", "100");
