@@ -50,7 +50,11 @@ void Aggiungi(const char* nome, const std::vector<std::string>& record) {
     isamcl(h);
 }
 
-class Archivi : public RadiceProva {};
+class Archivi : public RadiceProva {
+protected:
+    // A file of the data root where the resolver puts it.
+    static fs::path Percorso(const char* relativo) { return suite::RisolviPercorso(relativo).value_or(fs::path()); }
+};
 
 // ---- municipalities ------------------------------------------------------------------------------
 
@@ -124,17 +128,24 @@ TEST_F(Archivi, LaCopiaSostituisceIlContenutoDellArchivioDiDestinazione) {
 }
 
 TEST_F(Archivi, MCopyCopiaFileEArchiviInUnaCartella) {
-    Scrivi(radice / "usr/diz4/arc23/740.del", "contenuto del file\n");
+    Scrivi(Percorso("diz4/arc23/740.del"), "contenuto del file\n");
     ASSERT_EQ(ais_build("/usr/diz4/arc23/tabrx", Piccolo()), 0);
     Aggiungi("/usr/diz4/arc23/tabrx", {Rec("R1")});
     const std::string cartella = (radice / "usr/diz4/idx").string();
     EXPECT_EQ(MCopy((radice / "usr/diz4/arc23/740.del").string().c_str(), cartella.c_str()), 0);
-    std::ifstream f(radice / "usr/diz4/idx/740.del");
+    std::ifstream f(Percorso("diz4/idx/740.del"));
     std::stringstream s;
     s << f.rdbuf();
     EXPECT_EQ(s.str(), "contenuto del file\n");
     EXPECT_EQ(MCopy((radice / "usr/diz4/arc23/tabrx.idx").string().c_str(), cartella.c_str()), 0);
     EXPECT_EQ(Chiavi("/usr/diz4/idx/tabrx"), (std::vector<std::string>{"R1      "}));
+}
+
+TEST_F(Archivi, UnFileVuotoSiCopiaVuoto) {
+    Scrivi(Percorso("diz4/arc23/740.del"), "");
+    Scrivi(Percorso("diz4/740.del"), "contenuto vecchio");
+    EXPECT_EQ(_MCCopy("/usr/diz4/arc23/740.del", "/usr/diz4/740.del"), 0);
+    EXPECT_EQ(fs::file_size(Percorso("diz4/740.del")), 0u);
 }
 
 TEST_F(Archivi, UnaCopiaCheNonSiPuoFareLoDiceELasciaTuttoComEra) {
