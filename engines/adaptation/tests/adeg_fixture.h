@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,12 +73,32 @@ inline void Importo(std::string& r, int off, const char* valore) {
 
 class RadiceAdeguamento : public ::testing::Test {
 protected:
+    // The demo root is laid once for every test process of this build: laying it syncs every
+    // archive to disk, copying it does not. The first process lays it (under a lock) beside the
+    // test programs, keyed by the tool's build; the others copy it.
     static void SetUpTestSuite() {
-        char modello[] = "/tmp/adeg_modello_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        modello_ = fs::path(modello) / "radice";
         const std::string exe = std::string(REDDITI_BIN_DIR) + "/lay_data_root";
-        std::string r = modello_.string();
+        std::error_code ec;
+        const auto quando = fs::last_write_time(exe, ec).time_since_epoch().count();
+        ASSERT_FALSE(ec) << exe;
+        const fs::path cartella = fs::path(REDDITI_BIN_DIR).parent_path() / "prove_adeguamento";
+        fs::create_directories(cartella, ec);
+        modello_ = cartella / ("radice_" + std::to_string(quando));
+        const int blocco = ::open((cartella / "posa.lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(blocco, 0);
+        ASSERT_EQ(::flock(blocco, LOCK_EX), 0);
+        const fs::path pronta = modello_.string() + ".pronta";
+        if (!fs::exists(pronta)) {
+            // The roots of earlier builds of the tool go.
+            for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
+                if (it->path().filename().string().rfind("radice_", 0) == 0) fs::remove_all(it->path(), ec);
+            Posa(exe, modello_);
+            std::ofstream(pronta) << "\n";
+        }
+        ::close(blocco);
+    }
+    static void Posa(const std::string& exe, const fs::path& radice) {
+        std::string r = radice.string();
         char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>("--demo"),
                         const_cast<char*>("--anno-precedente"), r.data(), nullptr};
         posix_spawn_file_actions_t fa;
@@ -89,10 +110,6 @@ protected:
         int st = 0;
         ASSERT_EQ(waitpid(pid, &st, 0), pid);
         ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << "lay_data_root";
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(modello_.parent_path(), ec);
     }
 
     void SetUp() override {
