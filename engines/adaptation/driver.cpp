@@ -7,6 +7,7 @@
 #include "base/resolver.h"
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/archivi_fasi.h"
+#include "engines/adaptation/report.h"
 #include "isam/isam.h"
 #include "services/cancella_dich.h"
 #include "services/kelmessaggi.h"
@@ -49,17 +50,12 @@ void MarcaturaFinale() {
     ScriviMarcatore(MarcatoreCompletato);
 }
 
-std::string Formato(const char* f, int a) {
-    char t[256];
-    std::snprintf(t, sizeof t, f, a);
-    return t;
-}
-
 }  // namespace
 
 }  // namespace adeg
 
 using namespace adeg;
+using adeg::report::Formato;
 
 extern "C" {
 

@@ -186,12 +186,6 @@ void Intestazione78(std::FILE* f, const std::string& titolo, std::initializer_li
     Riga(f, colonne, LarghezzaTesto);
 }
 
-std::string Formato(const char* formato, int anno) {
-    char t[256];
-    std::snprintf(t, sizeof t, formato, anno);
-    return t;
-}
-
 // ---- 6. the deferred-payment report "reportUVR.txt" ----------------------------------------------
 int ReportProroga() {
     WGetStructDichiarazione();
@@ -335,27 +329,24 @@ int ReportDeduzioni() {
     int qg = isamoo("/usr/diz4/QG", "r", "m");
     ApriAvanzamento(" Elaborazione in corso ");
     bool intestato = false;
-    if (anag >= 0 && isamkey(anag, anag4::IndiceCodiceAzienda) == 0 && (unica < 0 || isamkey(unica, 1) == 0)) {
-        std::string a(static_cast<size_t>(isam::LunghezzaRecord(anag)), ' ');
-        a[TipoRecord] = 'A';
-        stint(0, a.data() + anag4::CodiceAzienda);
-        for (int rc = isamrg(anag, a.data(), 0); rc == 0 && a[TipoRecord] == 'A'; rc = isamrn(anag, a.data(), 0)) {
+    if (unica >= 0 && isamkey(unica, 1) == 0) {
+        PerOgniDichiarante(anag, [&](const char* a) {
             char flag[4] = {' ', ' ', ' ', ' '};
-            FlagDeduzioni(qf, a.data(), ProveRF, flag);
-            FlagDeduzioni(qg, a.data(), ProveRG, flag + 2);
-            if (std::memchr(flag, 'X', 4) == nullptr || unica < 0) continue;
+            FlagDeduzioni(qf, a, ProveRF, flag);
+            FlagDeduzioni(qg, a, ProveRG, flag + 2);
+            if (std::memchr(flag, 'X', 4) == nullptr) return;
             std::string u(static_cast<size_t>(isam::LunghezzaRecord(unica)), ' ');
             u[0] = 'A';
-            std::memcpy(u.data() + 3, a.data() + CodiceFiscale, LunghezzaCodice);
-            if (isamrk(unica, u.data(), 0) != 0) continue;
+            std::memcpy(u.data() + 3, a + CodiceFiscale, LunghezzaCodice);
+            if (isamrk(unica, u.data(), 0) != 0) return;
             if (!intestato) IntestazioneDeduzioni(f);
             intestato = true;
             char riga[256];
             std::snprintf(riga, sizeof riga, "%4.4d   %16.16s %-32.32s[%c]  [%c]     [%c]  [%c]", ldint(u.data() + 1),
-                          std::string(a.data() + CodiceFiscale, LunghezzaCodice).c_str(),
+                          std::string(a + CodiceFiscale, LunghezzaCodice).c_str(),
                           Denominazione(u.data() + 19, u.data() + 59).c_str(), flag[0], flag[1], flag[2], flag[3]);
             RigaDati(f, riga);
-        }
+        });
     }
     for (int h : {qg, qf, anag, unica})
         if (h >= 0) isamcl(h);

@@ -18,7 +18,12 @@
 //   quadro archives "/usr/diz4/q..": index 0 "A", tax code, section at 17, 2-byte number at 18;
 //     "/usr/diz4/qn": "A", tax code, 2-byte integer 0 at 17, record letter at 19.
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+#include "engines/adaptation/adeg_interno.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
 
 namespace adeg::report {
 
@@ -35,6 +40,24 @@ std::string Trattini(int n);
 std::string Denominazione(const char* cognome40, const char* nome25);
 // "PathArc" is set (the report routines give 1 when it is not).
 bool PathArcImpostato();
+// A text with the year in it ("Elaborazione Proroga Versamenti %d").
+std::string Formato(const char* formato, int anno);
+// The report's file: the caller's path, or the file of that name in the 740 folder ("" when it
+// cannot be had).
+std::string FileReport(const char* percorso, const char* nome740);
+
+// Calls `f(record)` for every declarant of kind "A" of the open "/usr/diz4/anag4" (handle `h`)
+// in company-code order (key order 3).
+template <typename F>
+void PerOgniDichiarante(int h, F&& f) {
+    if (h < 0 || isamkey(h, anag4::IndiceCodiceAzienda) != 0) return;
+    std::string a(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
+    if (a.size() < LunghezzaQuadro) return;
+    a[TipoRecord] = 'A';
+    stint(0, a.data() + anag4::CodiceAzienda);
+    for (int rc = isamrg(h, a.data(), 0); rc == 0 && a[TipoRecord] == 'A'; rc = isamrn(h, a.data(), 0))
+        f(a.data());
+}
 
 // The progress window of the reports: 320 wide, centred, one text.
 void ApriAvanzamento(const char* testo);

@@ -110,6 +110,18 @@ std::string Denominazione(const char* cognome40, const char* nome25) {
 
 bool PathArcImpostato() { return suite::AmbienteLeggi("PathArc").has_value(); }
 
+std::string Formato(const char* formato, int anno) {
+    char t[256];
+    std::snprintf(t, sizeof t, formato, anno);
+    return t;
+}
+
+std::string FileReport(const char* percorso, const char* nome740) {
+    if (percorso) return percorso;
+    auto p = File740(nome740);
+    return p ? p->string() : std::string();
+}
+
 void ApriAvanzamento(const char* testo) {
     WfnOpenWin((AltezzaSchermo - AltezzaFinestra) / 2, (LarghezzaSchermo - LarghezzaFinestra) / 2, 3,
                LarghezzaFinestra);

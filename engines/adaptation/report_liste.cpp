@@ -35,25 +35,6 @@ inline constexpr char SezioneCrediti = '1';
 inline constexpr int CreditoUCC = 481;  // 7
 }  // namespace rate
 
-// ---- walks of "/usr/diz4/anag4" in company-code order ------------------------------------------
-// Calls `f(record)` for every declarant of kind "A"; a non-zero answer stops the walk.
-template <typename F>
-void PerOgniDichiarante(int h, F&& f) {
-    if (h < 0 || isamkey(h, anag4::IndiceCodiceAzienda) != 0) return;
-    std::string a(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
-    if (a.size() < LunghezzaQuadro) return;
-    a[TipoRecord] = 'A';
-    stint(0, a.data() + anag4::CodiceAzienda);
-    for (int rc = isamrg(h, a.data(), 0); rc == 0 && a[TipoRecord] == 'A'; rc = isamrn(h, a.data(), 0))
-        f(a.data());
-}
-
-std::string Formato(const char* formato, int anno) {
-    char t[256];
-    std::snprintf(t, sizeof t, formato, anno);
-    return t;
-}
-
 void IntestazioneIIACC(std::FILE* f) {
     Centrata(f, Formato("Proroga secondi acconti a decorrere da gennaio %d", AnnoCorrente + 1), LarghezzaIIACC);
     Riga(f, "", LarghezzaIIACC);
@@ -264,12 +245,7 @@ int WfnReportIIACC_740() {
 int WfnListaSoggettiISA_740(const char* selezione, const char* percorso) {
     const int anno = WfnGetAnnoStudio("740");
     if (!PathArcImpostato()) return 1;
-    std::string file;
-    if (percorso) {
-        file = percorso;
-    } else if (auto p = File740("rd4soisa.txt")) {
-        file = p->string();
-    }
+    const std::string file = FileReport(percorso, "rd4soisa.txt");
     std::FILE* f = Crea(file);
     if (!f) return 0;
     int anag = isamoo("/usr/diz4/anag4", "r", "m");
@@ -327,12 +303,7 @@ int WfnListaSoggettiISA_740(const char* selezione, const char* percorso) {
 
 int WfnListaCancellatiRU_740(const char* percorso) {
     char* strutt = WGetStructDichiarazione();
-    std::string file;
-    if (percorso) {
-        file = percorso;
-    } else if (auto p = File740("reportat.txt")) {
-        file = p->string();
-    }
+    const std::string file = FileReport(percorso, "reportat.txt");
     std::FILE* f = Crea(file);
     if (!f) return 0;
     int anag = isamoo("/usr/diz4/anag4", "r", "m");
