@@ -43,6 +43,9 @@
 #ifdef REDDITI_CON_ADEGUAMENTO
 #include "engines/adaptation/posa_adeguamento.h"
 #endif
+#ifdef REDDITI_CON_ISA
+#include "isa/demo.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -209,6 +212,12 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_760
     if (std::string err; errori == 0 && !dati760::PosaDati760(radice, demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati della dichiarazione 760: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_ISA
+    if (std::string err; errori == 0 && !isa::PosaDatiIsa(radice, dati / "isa", demo, &err)) {
+        std::fprintf(stderr, "Impossibile posare i dati ISA: %s\n", err.c_str());
         ++errori;
     }
 #endif
