@@ -8,8 +8,9 @@
 //
 // Archives the readers rely on (outside this system; their layouts are the suite's, positions
 // are byte offsets):
-//   VAT subjects "/usr/iva/aniva11" (or "/usr/iva23/aniva11"): index 2 holds the kind "A" at 0
-//     and the tax code at 3 (16); the kind of return at 95 ("T" single, "Q" several modules).
+//   VAT subjects "/usr/iva/aniva11" (or "/usr/iva23/aniva11"): index 0 holds the kind "A" at 0
+//     and the tax code at 1 (16), as the archive's one definition has them (descriptor
+//     "ivaanag"); the kind of return at 95 ("T" single, "Q" several modules).
 //   VAT returns "/usr/iva/quadriva" (or "/usr/iva23/quadriva"): index 0 holds the type at 0, the
 //     tax code at 1136 (16), the section at 3 (2) and the module letter at 5; byte 6 "T" marks a
 //     module's total; the amount at 253 (7).

@@ -21,10 +21,11 @@ inline constexpr int AltezzaFinestra = 75;
 inline constexpr int LarghezzaFinestra = 320;
 
 inline constexpr int LunghezzaImporto = 7;
-inline constexpr int IndiceSoggettiIva = 2;
+// The subjects are read by kind and tax code: the primary key of the archive's definition.
+inline constexpr int IndiceSoggettiIva = 0;
 
 namespace soggetto {
-inline constexpr int CodiceFiscale = 3;
+inline constexpr int CodiceFiscale = 1;
 inline constexpr int Tipo = 95;   // "T" one return, "Q" several modules
 }  // namespace soggetto
 namespace quadroIva {

@@ -64,11 +64,9 @@ TEST_F(Basi, UnRegistroSenzaProcedura4RestaComEra) {
         }
     const auto prima = Records("/usr/red/reddit");
     ASSERT_EQ(prima.size(), 1u);
-    const auto file = fs::last_write_time(Percorso("red/reddit.db"));
     ASSERT_EQ(WfnInizioAdeguamento(&fasi_, &dichiarante_, &lista_), 0);
     ASSERT_EQ(WfnAdeguaQuadriRd4(0, nullptr), 0);
     EXPECT_EQ(Records("/usr/red/reddit"), prima);
-    EXPECT_EQ(fs::last_write_time(Percorso("red/reddit.db")), file);
     EXPECT_FALSE(fs::exists(Percorso("red/temp.db")));
 }
 

@@ -8,11 +8,10 @@ namespace {
 
 // The suite's VAT archives as a test root holds them (their layouts are the suite's; the
 // library reads only the positions below).
+// The subjects archive as its descriptor declares it (the current set is laid with the root).
 DefinizioneArchivio DefinizioneSoggettiIva() {
-    DefinizioneArchivio d{256, {}};
-    d.indici.push_back({{{0, 1, 0}, {3, 16, 0}}, false});
-    d.indici.push_back({{{1, 2, 1}}, true});
-    d.indici.push_back({{{0, 1, 0}, {3, 16, 0}}, false});  // key order 2: "A" and the tax code
+    DefinizioneArchivio d{1024, {}};
+    d.indici.push_back({{{0, 1, 0}, {1, 16, 0}}, false});
     return d;
 }
 DefinizioneArchivio DefinizioneQuadriIva() {
@@ -30,9 +29,9 @@ class IvaReport : public RadiceAdeguamento {
 protected:
     // The VAT subject of kind "T" or "Q".
     void Soggetto(const char* cf, char tipo, const char* set = "/usr/iva") {
-        std::string r(256, ' ');
+        std::string r(1024, ' ');
         r[0] = 'A';
-        std::memcpy(r.data() + 3, cf, 16);
+        std::memcpy(r.data() + 1, cf, 16);
         r[95] = tipo;
         Metti((std::string(set) + "/aniva11").c_str(), r, DefinizioneSoggettiIva());
     }
@@ -60,9 +59,9 @@ protected:
         std::memcpy(k.data() + 1, cf, 16);
         return Trova("/usr/diz4/anag4", k);
     }
-    // The VAT archives exist (empty) so that the current set is the one read.
+    // The VAT returns archive exists (empty) beside the subjects the root has.
     void ArchiviIvaVuoti() {
-        ASSERT_EQ(ais_build("/usr/iva/aniva11", DefinizioneSoggettiIva()), 0);
+        ASSERT_TRUE(fs::exists(Percorso("iva/aniva11.db")));
         ASSERT_EQ(ais_build("/usr/iva/quadriva", DefinizioneQuadriIva()), 0);
     }
 };
@@ -111,6 +110,7 @@ TEST_F(IvaReport, IRicaviDeiQuadriSiAggiungono) {
 
 TEST_F(IvaReport, IlControlloIvaUsaLInsiemeScelto) {
     EXPECT_EQ(WfnCheckIVA(nullptr, 2), 0);  // nothing opened, nothing closed
+    fs::remove(Percorso("iva/IVAOK23"));    // the demo root's VAT procedure is adapted; this one not
     Soggetto(kRossi, 'T', "/usr/iva23");
     QuadroIva(kRossi, 'T', "E ", 'A', ' ', "10.00", "/usr/iva23");
     const std::string a = Anagrafico(kRossi);
