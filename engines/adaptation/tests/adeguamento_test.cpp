@@ -55,9 +55,25 @@ TEST_F(Adeguamento, UnaSecondaCorsaDaUnoENonToccaNessunFile) {
     EXPECT_EQ(Fotografia(), prima);
 }
 
+// The records of every archive of the 740 folder, by archive.
+std::map<std::string, std::vector<std::string>> Archivi740(const fs::path& cartella) {
+    std::map<std::string, std::vector<std::string>> m;
+    for (const auto& e : fs::directory_iterator(cartella))
+        if (e.path().extension() == ".db") m[e.path().stem().string()] = {};
+    for (auto& [nome, record] : m) {
+        int h = isamoo((cartella / nome).c_str(), "r", "m");
+        if (h < 0) continue;
+        std::string b(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
+        for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) record.push_back(b);
+        isamcl(h);
+    }
+    return m;
+}
+
 TEST_F(Adeguamento, SenzaGliArchiviDelNuovoAnnoNonSiCambiaNulla) {
     const std::vector<std::string> anag = Records("/usr/diz4/anag4");
     ASSERT_FALSE(anag.empty());
+    const auto archivi = Archivi740(Percorso("diz4"));
     struct Caso {
         const char* nome;
         bool cartellaVuota;
@@ -71,6 +87,7 @@ TEST_F(Adeguamento, SenzaGliArchiviDelNuovoAnnoNonSiCambiaNulla) {
         EXPECT_TRUE(Mostrato("Si è verificato un errore nella fase di trasferimento dati RPF\n"
                              "(verificare lo spazio disponibile su disco) "));
         EXPECT_EQ(Records("/usr/diz4/anag4"), anag);
+        EXPECT_EQ(Archivi740(Percorso("diz4")), archivi);
         EXPECT_FALSE(Esiste740("rd4ok23"));
         EXPECT_FALSE(Esiste740("rd4ade23"));
     }
