@@ -224,7 +224,9 @@ bool fnPresenzaRS402(const char* r) {
 int fnAggiornaImpresaUnica(char* b, int h, bool propaga) {
     int* conta = SA().ContatoreRS402;
     if (!propaga) std::fill(conta, conta + MassimoElementi, 0);
-    std::string k = BufferArchivio(h);
+    // Records are read into a buffer of the State-aid length: the box copied at 2759 lies in the
+    // part the archive does not store.
+    std::string k = BufferArchivio(h, LunghezzaBuffer);
     std::memcpy(k.data(), b, 18);
     stint(0, k.data() + Elemento);
     Scorri(h, k, 18, [&](const char* letto) {

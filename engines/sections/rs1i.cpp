@@ -191,9 +191,8 @@ void sbCollegamenti760(char* b) {
 // ---- 7. carry from last year -----------------------------------------------------------------------------------------
 
 int fnRiportoAnnoPrecRS1I(char* b) {
-    // Last year's own archive: the carry reads what last year's return holds (its simulation 0).
     char nome[64];
-    std::snprintf(nome, sizeof nome, "/usr/%s/qs|S_%d", "red422", 0);
+    std::snprintf(nome, sizeof nome, "/usr/%s/qs|S_%d", "red422", C().bRiportoRS1I);
     Archivio prec(nome, "r", true);
     if (!prec.Aperto()) return 0;
     prec.Chiave('A', b + 1, Sezione, Elemento);
