@@ -81,31 +81,49 @@ void CopiaSeNonNullo(char* a, const char* r, std::initializer_list<std::pair<int
         if (!Nullo(r, da)) Metti(a, verso, I(r, da));
 }
 
-void LeggiRF(const char* cf) {
+// The business-income quadri RF and RG: their record, the amounts that go into the data area
+// when not zero, the impatriates' box and code, and the base of the exempt portion.
+struct QuadroImpresa {
+    const char* archivio;
+    const char* chiave;
+    std::initializer_list<std::pair<int, int>> importi;
+    int impatriati;       // box and code of the impatriates in the quadro's record
+    int casella;          // its box in the data area
+    std::initializer_list<int> base;  // the first amount less the others
+    int quota;            // the exempt portion in the data area
+};
+
+void LeggiImpresa(const QuadroImpresa& q, const char* cf) {
     std::string r;
-    if (!RecordQuadro("/usr/diz4/qf", "740_RF", cf, r)) return;
+    if (!RecordQuadro(q.archivio, q.chiave, cf, r)) return;
     char* a = Area();
     const char* f = r.data();
-    CopiaSeNonNullo(a, f, {{1755, area::RF55Cod67}, {1001, area::RF50Col4}, {1022, area::RF55Cod29},
-                           {672, area::RF55Cod71}, {679, area::RF55Cod77}, {410, area::RF55Cod43}});
-    if (!Vuoto(f, 749)) Spunta(a, area::ImpatriatiRF);
-    const Imp base = I(f, 361) - I(f, 642) - I(f, 368) - I(f, 33);
-    const char c = f[749];
-    Quota(a, area::MetaRF, base, c == '1' ? "0.5" : c == '2' ? "0.7" : c == '4' ? "0.9" : nullptr);
+    CopiaSeNonNullo(a, f, q.importi);
+    if (!Vuoto(f, q.impatriati)) Spunta(a, q.casella);
+    Imp base;
+    bool primo = true;
+    for (int off : q.base) {
+        base = primo ? I(f, off) : base - I(f, off);
+        primo = false;
+    }
+    const char c = f[q.impatriati];
+    Quota(a, q.quota, base, c == '1' ? "0.5" : c == '2' ? "0.7" : c == '4' ? "0.9" : nullptr);
+}
+
+void LeggiRF(const char* cf) {
+    LeggiImpresa({"/usr/diz4/qf", "740_RF",
+                  {{1755, area::RF55Cod67}, {1001, area::RF50Col4}, {1022, area::RF55Cod29},
+                   {672, area::RF55Cod71}, {679, area::RF55Cod77}, {410, area::RF55Cod43}},
+                  749, area::ImpatriatiRF, {361, 642, 368, 33}, area::MetaRF},
+                 cf);
 }
 
 void LeggiRG(const char* cf) {
-    std::string r;
-    if (!RecordQuadro("/usr/diz4/qg", "740_RG", cf, r)) return;
-    char* a = Area();
-    const char* g = r.data();
-    CopiaSeNonNullo(a, g, {{1328, area::RG22Cod35}, {770, area::RG23Col4}, {742, area::RG10Cod3},
-                           {1384, area::RG10Cod26}, {1431, area::RG22Cod41}, {1501, area::RG2907},
-                           {864, area::RG22Cod16}});
-    if (!Vuoto(g, 80)) Spunta(a, area::ImpatriatiRG);
-    const Imp base = I(g, 335) - I(g, 363) - I(g, 236);
-    const char c = g[80];
-    Quota(a, area::MetaRG, base, c == '1' ? "0.5" : c == '2' ? "0.7" : c == '4' ? "0.9" : nullptr);
+    LeggiImpresa({"/usr/diz4/qg", "740_RG",
+                  {{1328, area::RG22Cod35}, {770, area::RG23Col4}, {742, area::RG10Cod3}, {1384, area::RG10Cod26},
+                   {1431, area::RG22Cod41}, {1501, area::RG2907}, {864, area::RG22Cod16}},
+                  80, area::ImpatriatiRG, {335, 363, 236}, area::MetaRG},
+                 cf);
 }
 
 // The RP80 code of a row or of the main record ticks its box and adds its amount.

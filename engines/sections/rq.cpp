@@ -211,33 +211,15 @@ void sbCompensaCreditoAcconti(char* r) {
     const Imp a1 = I(r, PrimoDaCompensare), a2 = I(r, SecondoDaCompensare);
     const bool sulPrimo = Segnato(r, CreditoPrimoAcconto) && Segnato(r, PrimoAccontoDovuto);
     const bool sulSecondo = Segnato(r, CreditoSecondoAcconto) && Segnato(r, SecondoAccontoDovuto);
+    // Each advance takes what is left of the credit, up to its own amount.
     Imp residuo = credito;
-    if (sulPrimo) {
-        if (credito < a1) {
-            Metti(r, CreditoSuPrimo, credito);
-            residuo = Imp();
-        } else {
-            Metti(r, CreditoSuPrimo, a1);
-            residuo = credito - a1;
-            if (sulSecondo) {
-                if (residuo < a2) {
-                    Metti(r, CreditoSuSecondo, credito - I(r, CreditoSuPrimo));
-                    residuo = Imp();
-                } else {
-                    Metti(r, CreditoSuSecondo, a2);
-                    residuo = residuo - a2;
-                }
-            }
-        }
-    } else if (sulSecondo) {
-        if (credito < a2) {
-            Metti(r, CreditoSuSecondo, credito);
-            residuo = Imp();
-        } else {
-            Metti(r, CreditoSuSecondo, a2);
-            residuo = credito - a2;
-        }
-    }
+    auto Compensa = [&](const Imp& acconto, int destinazione) {
+        const Imp usato = residuo < acconto ? residuo : acconto;
+        Metti(r, destinazione, usato);
+        residuo -= usato;
+    };
+    if (sulPrimo) Compensa(a1, CreditoSuPrimo);
+    if (sulSecondo) Compensa(a2, CreditoSuSecondo);
     Metti(r, CreditoResiduo, residuo);
     Metti(r, PrimoDaVersare, Segnato(r, PrimoAccontoDovuto) ? a1 - I(r, CreditoSuPrimo) : Imp());
     Metti(r, SecondoDaVersare, Segnato(r, SecondoAccontoDovuto) ? a2 - I(r, CreditoSuSecondo) : Imp());

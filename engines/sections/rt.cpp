@@ -90,17 +90,21 @@ void SezioneI(char* r) {
     }
 }
 
+// Proceeds below costs give a loss (unless entered by hand) and no gain; otherwise a gain and no
+// loss. Sections II and crypto-assets.
+void MinusPlus(char* r, int corrispettivi, int costi, int minus, int plus, int minusManuale) {
+    if (I(r, corrispettivi) < I(r, costi)) {
+        if (!Segnato(r, minusManuale)) Metti(r, minus, I(r, costi) - I(r, corrispettivi));
+        Azzera(r, plus);
+    } else {
+        Azzera(r, minus);
+        Metti(r, plus, I(r, corrispettivi) - I(r, costi));
+    }
+}
+
 void SezioneII(char* r) {
     if (r[RivalutateII] == 'S') Metti(r, CostiII, I(r, CostoRivalutatoII1) + I(r, CostoRivalutatoII2));
-    if (r[FlagSezioneII] == 'N') {
-        if (I(r, CorrispettiviII) < I(r, CostiII)) {
-            if (!Segnato(r, PerditaManualeII)) Metti(r, MinusvalenzeII, I(r, CostiII) - I(r, CorrispettiviII));
-            Azzera(r, PlusvalenzeII);
-        } else {
-            Azzera(r, MinusvalenzeII);
-            Metti(r, PlusvalenzeII, I(r, CorrispettiviII) - I(r, CostiII));
-        }
-    }
+    if (r[FlagSezioneII] == 'N') MinusPlus(r, CorrispettiviII, CostiII, MinusvalenzeII, PlusvalenzeII, PerditaManualeII);
     sbCascataSezioneII(r);
     Metti(r, EccedenzeII, I(r, EccedenzeII1) + I(r, EccedenzeII2) + I(r, EccedenzeII3));
     Metti(r, ImponibileII, (I(r, PlusvalenzeII) - I(r, EccedenzeII) - I(r, CertificateII)).NonNegativo());
@@ -118,16 +122,8 @@ void SezioneII(char* r) {
 void SezioneCriptoAttivita(char* r) {
     if (r[RivalutateCripto] == 'S')
         Metti(r, CostiCripto, I(r, CostoRivalutatoCripto1) + I(r, CostoRivalutatoCripto2));
-    if (r[FlagCripto] == 'N') {
-        if (I(r, CorrispettiviCripto) < I(r, CostiCripto)) {
-            if (!Segnato(r, PerditaManualeCripto))
-                Metti(r, MinusvalenzeCripto, I(r, CostiCripto) - I(r, CorrispettiviCripto));
-            Azzera(r, PlusvalenzeCripto);
-        } else {
-            Azzera(r, MinusvalenzeCripto);
-            Metti(r, PlusvalenzeCripto, I(r, CorrispettiviCripto) - I(r, CostiCripto));
-        }
-    }
+    if (r[FlagCripto] == 'N')
+        MinusPlus(r, CorrispettiviCripto, CostiCripto, MinusvalenzeCripto, PlusvalenzeCripto, PerditaManualeCripto);
     Metti(r, CopiaMinusCripto, I(r, MinusvalenzeCripto));
     Metti(r, RT35Col2, I(r, FonteRT35));
     Azzera(r, RT34Col2);

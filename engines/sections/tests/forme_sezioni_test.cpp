@@ -18,19 +18,7 @@ TEST_F(FormeSezioni, LeDescrizioniNominanoCampiDelTracciato) {
         MotoreForm& m = Apri(f.quadro);
         EXPECT_EQ(m.LunghezzaRecord(), f.lunghezza);
         EXPECT_EQ(m.Record()[17], f.sezione);
-        std::ifstream in(std::filesystem::path(REDDITI_DATA_DIR) / "forms" / (std::string(f.quadro) + ".frm"));
-        ASSERT_TRUE(in.good());
-        std::string riga;
-        int campi = 0;
-        while (std::getline(in, riga)) {
-            std::istringstream s(riga);
-            std::string parola, nome;
-            s >> parola >> nome;
-            if (parola != "CAMPO") continue;
-            ++campi;
-            EXPECT_NE(m.Campo(nome), nullptr) << nome;
-        }
-        EXPECT_GE(campi, 10);
+        EXPECT_GE(CampiDescrizione(m, f.quadro), 10);
         m.Chiudi();
     }
 }

@@ -16,14 +16,6 @@ protected:
         EXPECT_EQ(m.LunghezzaRecord(), LunghezzaBuffer);
         return m;
     }
-    // An amount typed into the field at `offset` with its case code.
-    void Immetti(MotoreForm& m, int offset, int caso, const char* valore) {
-        const CampoDescrittore* c = nullptr;
-        for (const auto& f : m.Layout()->campi)
-            if (f.offset == offset) c = &f;
-        ASSERT_NE(c, nullptr) << offset;
-        ASSERT_EQ(m.ImmettiCampo(c->nome, caso, valore), EsitoCampo::Accettato) << c->nome;
-    }
 };
 
 TEST_F(QuadroRQ, LImpostaProgressivaSegueGliScaglioniSulTotaleConGliAnniPrecedenti) {
@@ -42,8 +34,8 @@ TEST_F(QuadroRQ, LImpostaProgressivaSegueGliScaglioniSulTotaleConGliAnniPreceden
     for (const auto& c : casi) {
         SCOPED_TRACE(c.anno + std::string("/") + c.precedenti);
         MotoreForm& m = ApriRQ();
-        Immetti(m, PrimoGruppo, 10040, c.anno);
-        Immetti(m, ImportiPrecedentiUsati, 10250, c.precedenti);
+        ImmettiA(m, PrimoGruppo, 10040, c.anno);
+        ImmettiA(m, ImportiPrecedentiUsati, 10250, c.precedenti);
         EXPECT_EQ(Importo(m.Record(), ImportiAnno), std::string(c.anno) + ".00");
         EXPECT_EQ(Importo(m.Record(), ImpostaProgressiva), c.imposta);
         m.Chiudi();
@@ -57,7 +49,7 @@ TEST_F(QuadroRQ, MilleEuroDiImpostaSiPaganoInTreRateConGliInteressi) {
     EXPECT_EQ(m.Record()[Manuale241], 'X');
     EXPECT_EQ(m.Record()[Manuale612], 'X');
     EXPECT_EQ(m.Record()[Manuale619], 'X');
-    Immetti(m, ImpostaProgressiva, 10020, "1000");
+    ImmettiA(m, ImpostaProgressiva, 10020, "1000");
     const char* r = m.Record();
     // 30% to the euro; 40% with 2.5% interest; the rest with 5% interest, to the cent.
     EXPECT_EQ(Importo(r, PrimaRata), "300.00");
@@ -90,7 +82,7 @@ TEST_F(QuadroRQ, GliAccontiDellaTassaEticaSecondoSogliaEQuota) {
         SCOPED_TRACE(c.base + std::string(1, c.meta));
         MotoreForm& m = ApriRQ();
         m.Record()[Acconti5050] = c.meta;
-        Immetti(m, BaseTassaEtica, 10200, c.base);
+        ImmettiA(m, BaseTassaEtica, 10200, c.base);
         EXPECT_EQ(Importo(m.Record(), PrimoAcconto), c.primo);
         EXPECT_EQ(Importo(m.Record(), SecondoAcconto), c.secondo);
         m.Chiudi();
@@ -114,7 +106,7 @@ TEST_F(QuadroRQ, IlRigoRQ92SiDivideNelNumeroDiRateIndicato) {
         MotoreForm& m = ApriRQ();
         // Nothing to pay, no instalments: the count stays closed.
         EXPECT_EQ(m.Abilitato(RateRQ92, 400), -1);
-        Immetti(m, 633, 10200, "7500");  // 12%: 900
+        ImmettiA(m, 633, 10200, "7500");  // 12%: 900
         EXPECT_EQ(Importo(m.Record(), TotaleRQ92), "900.00");
         EXPECT_EQ(N(m.Record(), RateRQ92), 1);
         ASSERT_EQ(m.Abilitato(RateRQ92, 400), 0);
@@ -127,9 +119,9 @@ TEST_F(QuadroRQ, IlRigoRQ92SiDivideNelNumeroDiRateIndicato) {
 
 TEST_F(QuadroRQ, UnNumeroDiRateOltreSeiNonScriveNeiCampiDelRigoSeguenteEVieneSegnalato) {
     MotoreForm& m = ApriRQ();
-    Immetti(m, BaseRQ93, 10200, "3000");  // 10%: 300 in one instalment
+    ImmettiA(m, BaseRQ93, 10200, "3000");  // 10%: 300 in one instalment
     ASSERT_EQ(Importo(m.Record(), SlotRQ93), "300.00");
-    Immetti(m, 633, 10200, "7500");
+    ImmettiA(m, 633, 10200, "7500");
     ASSERT_EQ(m.ImmettiCampo("QRQ92RATE", 400, "9"), EsitoCampo::Accettato);
     const char* r = m.Record();
     EXPECT_EQ(N(r, RateRQ92), 9);
@@ -148,12 +140,12 @@ TEST_F(QuadroRQ, UnNumeroDiRateOltreSeiNonScriveNeiCampiDelRigoSeguenteEVieneSeg
 
 TEST_F(QuadroRQ, ICreditiOltreLImpostaDovutaSonoSegnalatiSuRQ3) {
     MotoreForm& m = ApriRQ();
-    Immetti(m, Imponibile19, 10200, "1000");
+    ImmettiA(m, Imponibile19, 10200, "1000");
     ASSERT_EQ(Importo(m.Record(), Imposta19), "190.00");
-    Immetti(m, CreditiUsati, 10202, "190");
+    ImmettiA(m, CreditiUsati, 10202, "190");
     man03::ControlliPrimaF10W32(m.Record(), -1, 0);
     EXPECT_TRUE(NelLog("RQ3 - I crediti utilizzati non possono eccedere l'imposta dovuta in RQ2.").empty());
-    Immetti(m, CreditiUsati, 10202, "200");
+    ImmettiA(m, CreditiUsati, 10202, "200");
     man03::ControlliPrimaF10W32(m.Record(), -1, 0);
     auto voci = NelLog("RQ3 - I crediti utilizzati non possono eccedere l'imposta dovuta in RQ2.");
     ASSERT_EQ(voci.size(), 1u);

@@ -17,13 +17,6 @@ protected:
         EXPECT_EQ(m.LunghezzaRecord(), rs1i::LunghezzaBuffer);
         return m;
     }
-    void Immetti(MotoreForm& m, int offset, int caso, const char* valore) {
-        const CampoDescrittore* c = nullptr;
-        for (const auto& f : m.Layout()->campi)
-            if (f.offset == offset) c = &f;
-        ASSERT_NE(c, nullptr) << offset;
-        ASSERT_EQ(m.ImmettiCampo(c->nome, caso, valore), EsitoCampo::Accettato) << c->nome;
-    }
     // A ZES element (section "M") with its income and ZES code.
     void ElementoZes(int numero, const char* reddito, int codice) {
         std::string e = RecordQuadro('A', 'M', numero);
@@ -68,8 +61,8 @@ TEST_F(Prospetti, LeSvalutazioniOltreLoZeroCinquePerCentoDeiCreditiSonoSegnalate
     for (const auto& c : casi) {
         SCOPED_TRACE(c.svalutazioni);
         MotoreForm& m = ApriRS1I();
-        Immetti(m, rs1i::Crediti, 30, "100000");
-        Immetti(m, rs1i::Svalutazioni, 30, c.svalutazioni);
+        ImmettiA(m, rs1i::Crediti, 30, "100000");
+        ImmettiA(m, rs1i::Svalutazioni, 30, c.svalutazioni);
         EXPECT_EQ(Importo(m.Record(), rs1i::FiscaleFinale), std::string(c.svalutazioni) + ".00");
         man03::ControlliPrimaF10W32(m.Record(), -1, 3);
         auto voci = NelLog("Le svalutazioni e gli accantonamenti a fronte di future perdite su crediti sono eccedenti la quota ammessa in deduzione ai fini fiscali, pari al 0,50% dei crediti iscritti in bilancio.");
@@ -85,15 +78,15 @@ TEST_F(Prospetti, LeSvalutazioniOltreLoZeroCinquePerCentoDeiCreditiSonoSegnalate
 TEST_F(Prospetti, IValoriDeiTerreniSeguonoIlNumeroDeiFabbricati) {
     MotoreForm& m = ApriRS1I();
     EXPECT_EQ(m.Abilitato(732, 2210), -1);
-    Immetti(m, 724, 2220, "2");
+    ImmettiA(m, 724, 2220, "2");
     EXPECT_EQ(m.Abilitato(732, 2210), 0);
     man03::ControlliPrimaF10W32(m.Record(), -1, 2);
     auto voci = NelLog("E' stato indicato il numero dei fabbricati industriali (RS25 col. 1)");
     ASSERT_EQ(voci.size(), 1u);
     EXPECT_EQ(voci[0].livello, 4);
     EXPECT_EQ(voci[0].campo, "QS1IMPFABBSTR1");
-    Immetti(m, 732, 2210, "800");
-    Immetti(m, 724, 2220, "0");
+    ImmettiA(m, 732, 2210, "800");
+    ImmettiA(m, 724, 2220, "0");
     EXPECT_EQ(Importo(m.Record(), 732), "0.00");
 }
 

@@ -11,13 +11,6 @@ using namespace rt;
 class QuadroRT : public RadiceSezioni {
 protected:
     MotoreForm& ApriRT() { return Apri("740_RT2"); }
-    void Immetti(MotoreForm& m, int offset, int caso, const char* valore) {
-        const CampoDescrittore* c = nullptr;
-        for (const auto& f : m.Layout()->campi)
-            if (f.offset == offset) c = &f;
-        ASSERT_NE(c, nullptr) << offset;
-        ASSERT_EQ(m.ImmettiCampo(c->nome, caso, valore), EsitoCampo::Accettato) << c->nome;
-    }
     // A prospect record of the RT archive: section, number, two amounts and their type codes.
     void Prospetto(char sezione, int numero, const char* importo1, char tipo1, const char* importo2, char tipo2) {
         std::string p = RecordQuadro('A', sezione, numero);
@@ -32,8 +25,8 @@ protected:
 TEST_F(QuadroRT, CorrispettiviInferioriAiCostiDannoMinusvalenzeENessunaImposta) {
     MotoreForm& m = ApriRT();
     EXPECT_EQ(m.Record()[FlagSezioneI], 'N');
-    Immetti(m, CorrispettiviI, 12010, "1000");
-    Immetti(m, CostiI, 12098, "1500");
+    ImmettiA(m, CorrispettiviI, 12010, "1000");
+    ImmettiA(m, CostiI, 12098, "1500");
     const char* r = m.Record();
     EXPECT_EQ(Importo(r, MinusvalenzeI), "500.00");
     EXPECT_EQ(Importo(r, PlusvalenzeI), "0.00");
@@ -42,9 +35,9 @@ TEST_F(QuadroRT, CorrispettiviInferioriAiCostiDannoMinusvalenzeENessunaImposta) 
 
 TEST_F(QuadroRT, LePlusvalenzeUsanoLePerditeDegliAnniNellOrdineFisso) {
     MotoreForm& m = ApriRT();
-    for (const auto& o : kOrdiniI1) Immetti(m, o.disponibile, 13400, "300");
-    Immetti(m, kOrdiniI2[0].disponibile, 13400, "300");
-    Immetti(m, CorrispettiviI, 12010, "1000");
+    for (const auto& o : kOrdiniI1) ImmettiA(m, o.disponibile, 13400, "300");
+    ImmettiA(m, kOrdiniI2[0].disponibile, 13400, "300");
+    ImmettiA(m, CorrispettiviI, 12010, "1000");
     const char* r = m.Record();
     const char* usati[] = {"300.00", "300.00", "300.00", "100.00"};
     const char* residui[] = {"0.00", "0.00", "0.00", "200.00"};
@@ -73,7 +66,7 @@ TEST_F(QuadroRT, LImpostaEIlVentiPerCentoInSezioneIEIlVentiseiInSezioneII) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.valore);
         MotoreForm& m = ApriRT();
-        Immetti(m, c.corrispettivi, c.caso, c.valore);
+        ImmettiA(m, c.corrispettivi, c.caso, c.valore);
         EXPECT_EQ(Importo(m.Record(), c.imponibile), std::string(Importo(m.Record(), c.corrispettivi)));
         EXPECT_EQ(Importo(m.Record(), c.imposta), c.atteso);
         m.Chiudi();
@@ -94,7 +87,7 @@ TEST_F(QuadroRT, UnaRegistrazioneCheCambiaSolo369DisattivaSoloVRCCERX) {
     ASSERT_TRUE(m.Esistente());
     // The excess of the previous return moves only the residue 369 (and 156, which no quadro
     // follows).
-    Immetti(m, EccedenzaPrecedente, 12015, "100");
+    ImmettiA(m, EccedenzaPrecedente, 12015, "100");
     EXPECT_EQ(Importo(m.Record(), Residua369), "100.00");
     ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
     for (const char* q : quadri) {
@@ -112,9 +105,9 @@ TEST_F(QuadroRT, IlProspettoIAmmetteIl7692PerCentoDelleMinusvalenze) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.compensare);
         MotoreForm& m = ApriRT();
-        Immetti(m, CostiI, 12098, "1000");
+        ImmettiA(m, CostiI, 12098, "1000");
         ASSERT_EQ(Importo(m.Record(), MinusvalenzeI), "1000.00");
-        Immetti(m, DaCompensareRT24, 13400, c.compensare);
+        ImmettiA(m, DaCompensareRT24, 13400, c.compensare);
         EXPECT_EQ(man03::WfnMessF10_RT_ProspI(m.Record(), 0), 1 * (c.messaggi > 0));
         auto voci = NelLog("Il valore indicato nella colonna \"da compensare in RT24\" non può eccedere il 76,92% del valore indicato nel rigo RT3 col.1");
         ASSERT_EQ(voci.size(), c.messaggi);
@@ -190,9 +183,9 @@ TEST_F(QuadroRT, UnaNuovaSezioneRiportaIResiduiDellAnnoPrecedente) {
 
 TEST_F(QuadroRT, IlFlagDiSezioneANRipuliscePoiRicalcola) {
     MotoreForm& m = ApriRT();
-    Immetti(m, CorrispettiviI, 12010, "1000");
+    ImmettiA(m, CorrispettiviI, 12010, "1000");
     ASSERT_EQ(m.ImmettiCampo("QT0163", 12000, "S"), EsitoCampo::Accettato);
-    Immetti(m, CorrispettiviI, 12010, "2000");
+    ImmettiA(m, CorrispettiviI, 12010, "2000");
     // Section I by hand: the marks are set, the tax stays as it was.
     EXPECT_EQ(m.Record()[PerditaManualeI], 'X');
     EXPECT_EQ(m.Record()[ImpostaManualeI], 'X');
