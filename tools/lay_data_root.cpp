@@ -37,6 +37,9 @@
 #ifdef REDDITI_CON_SEZIONI
 #include "engines/sections/tabelle_demo.h"
 #endif
+#ifdef REDDITI_CON_ISA
+#include "isa/demo.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -186,6 +189,12 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_760
     if (std::string err; errori == 0 && !dati760::PosaDati760(radice, demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati della dichiarazione 760: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_ISA
+    if (std::string err; errori == 0 && !isa::PosaDatiIsa(radice, dati / "isa", demo, &err)) {
+        std::fprintf(stderr, "Impossibile posare i dati ISA: %s\n", err.c_str());
         ++errori;
     }
 #endif

@@ -52,7 +52,7 @@ int PosaComuniDemo(const std::filesystem::path& radice, std::string* errore) {
         auto r = p.Record(0);
         r->Clear();
         r->Field("COCODICE").SetValue(c.codice);
-        r->Field("CODESCR").SetValue(c.nome);
+        r->Field("CONOME").SetValue(c.nome);
         r->Field("COPROV").SetValue(c.provincia);
         r->Field("COCAP").SetValue(c.cap);
         if (*c.soppressione) r->Field("CODATASOPP").SetValue(c.soppressione);

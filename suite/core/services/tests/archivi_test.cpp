@@ -115,8 +115,8 @@ TEST_F(Archivi, LaCopiaSostituisceIlContenutoDellArchivioDiDestinazione) {
     Aggiungi("/usr/diz4/arc23/tabdc", {Rec("N1", "z"), Rec("N2", "a")});
     ASSERT_EQ(ais_build("/usr/diz4/tabdc", Piccolo()), 0);
     Aggiungi("/usr/diz4/tabdc", {Rec("VECCHIO")});
-    const std::string sorgente = (radice / "usr/diz4/arc23/tabdc.dat").string();
-    const std::string destinazione = (radice / "usr/diz4/tabdc.dat").string();
+    const std::string sorgente = (radice / "diz4/arc23/tabdc.dat").string();
+    const std::string destinazione = (radice / "diz4/tabdc.dat").string();
     EXPECT_EQ(_MCCopy(sorgente.c_str(), destinazione.c_str()), 0);
     EXPECT_EQ(Chiavi("/usr/diz4/tabdc"), (std::vector<std::string>{"N1      ", "N2      "}));
     // The second index came along with the records.
@@ -124,23 +124,23 @@ TEST_F(Archivi, LaCopiaSostituisceIlContenutoDellArchivioDiDestinazione) {
 }
 
 TEST_F(Archivi, MCopyCopiaFileEArchiviInUnaCartella) {
-    Scrivi(radice / "usr/diz4/arc23/740.del", "contenuto del file\n");
+    Scrivi(radice / "diz4/arc23/740.del", "contenuto del file\n");
     ASSERT_EQ(ais_build("/usr/diz4/arc23/tabrx", Piccolo()), 0);
     Aggiungi("/usr/diz4/arc23/tabrx", {Rec("R1")});
-    const std::string cartella = (radice / "usr/diz4/idx").string();
-    EXPECT_EQ(MCopy((radice / "usr/diz4/arc23/740.del").string().c_str(), cartella.c_str()), 0);
-    std::ifstream f(radice / "usr/diz4/idx/740.del");
+    const std::string cartella = (radice / "diz4/idx").string();
+    EXPECT_EQ(MCopy((radice / "diz4/arc23/740.del").string().c_str(), cartella.c_str()), 0);
+    std::ifstream f(radice / "diz4/idx/740.del");
     std::stringstream s;
     s << f.rdbuf();
     EXPECT_EQ(s.str(), "contenuto del file\n");
-    EXPECT_EQ(MCopy((radice / "usr/diz4/arc23/tabrx.idx").string().c_str(), cartella.c_str()), 0);
+    EXPECT_EQ(MCopy((radice / "diz4/arc23/tabrx.idx").string().c_str(), cartella.c_str()), 0);
     EXPECT_EQ(Chiavi("/usr/diz4/idx/tabrx"), (std::vector<std::string>{"R1      "}));
 }
 
 TEST_F(Archivi, UnaCopiaCheNonSiPuoFareLoDiceELasciaTuttoComEra) {
-    Scrivi(radice / "usr/diz4/report.txt", "x");
+    Scrivi(radice / "diz4/report.txt", "x");
     EXPECT_EQ(_MCCopy("/usr/diz4/manca.dat", "/usr/diz4/nuovo.dat"), copia::SorgenteMancante);
-    EXPECT_FALSE(fs::exists(radice / "usr/diz4/nuovo.db"));
+    EXPECT_FALSE(fs::exists(radice / "diz4/nuovo.db"));
     EXPECT_EQ(MCopy2("../fuori.txt", "/usr/diz4/x.txt"), copia::NomeNonValido);
     EXPECT_EQ(MCopy2("/usr/diz4/report.txt", "../fuori.txt"), copia::NomeNonValido);
     EXPECT_FALSE(fs::exists(radice.parent_path() / "fuori.txt"));
@@ -163,7 +163,7 @@ TEST_F(Archivi, KelCheckRicostruisceLeChiaviDegliIndici) {
     sqlite3_close(c);
     ASSERT_NE(Chiavi("/usr/diz4/qp", 1), (std::vector<std::string>{"P2      ", "P3      ", "P1      "}));
 
-    const std::string nome = (radice / "usr/diz4/qp").string();
+    const std::string nome = (radice / "diz4/qp").string();
     EXPECT_EQ(kel32::KelCheck(nome.c_str(), nome.c_str(), 0, 0, 0, 0, 0), 0);
     EXPECT_EQ(Chiavi("/usr/diz4/qp", 1), (std::vector<std::string>{"P2      ", "P3      ", "P1      "}));
     EXPECT_EQ(Chiavi("/usr/diz4/qp"), (std::vector<std::string>{"P1      ", "P2      ", "P3      "}));
@@ -172,7 +172,7 @@ TEST_F(Archivi, KelCheckRicostruisceLeChiaviDegliIndici) {
 
 TEST_F(Archivi, KelCheckRifiutaUnArchivioMancanteOGuasto) {
     EXPECT_EQ(kel32::KelCheck("/usr/diz4/manca"), -1);
-    Scrivi(radice / "usr/diz4/rotto.db", "questo non e' un archivio");
+    Scrivi(radice / "diz4/rotto.db", "questo non e' un archivio");
     EXPECT_EQ(kel32::KelCheck("/usr/diz4/rotto"), -1);
     EXPECT_EQ(kel32::KelCheck(nullptr), -1);
 }
