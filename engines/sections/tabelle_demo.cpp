@@ -147,7 +147,7 @@ int PosaTabelleRS(const std::filesystem::path& radice, std::string* errore) {
     suite::RadiceTemporanea rt(radice);
     Pds province, attivita;
     const int hp = province.Load("redprovince") ? province.ApriArchivio(0) : -1;
-    const int ha = attivita.Load("redcoef07") ? attivita.ApriArchivio(0) : -1;
+    const int ha = attivita.Load("redcoef") ? attivita.ApriArchivio(0) : -1;
     if (hp < 0 || ha < 0) {
         if (errore)
             *errore = "Impossibile aprire le tabelle del quadro RS: " + (hp < 0 ? province : attivita).UltimoErrore();
