@@ -112,6 +112,29 @@ TEST_F(Raccolta, LaCompilazioneAutomaticaElencaGliAiutiDeiQuadriScelti) {
     EXPECT_EQ(std::string(uscita), "2@0@@@740_RF|2@0@@@740_RF|51@0@@@740_RU|");
 }
 
+const char* g_recordRS = nullptr;
+int RNRecordRS(char*, char*, char* recordRS, int, int, int) {
+    g_recordRS = recordRS;
+    return 0;
+}
+
+TEST_F(Raccolta, IlRecordRSDelCalcoloRNStaNelBufferOAlSuoInizio) {
+    man03::Vicini().WCalcolaRedditoComplessivoRN_II = RNRecordRS;
+    man03::WsbSettaAmbienteRd4Man03();
+    std::string b = Buffer();
+    char uscita[4096] = {};
+    // At the offset of 3219 while the 2145 bytes stay inside the 3221-byte buffer ...
+    stint(1076, b.data() + OffsetRecordRS);
+    man03::WFnAiuti_CompilazioneAut(uscita, b.data(), "ALL", 3);
+    EXPECT_EQ(g_recordRS, b.data() + 1076);
+    // ... and at its start when they would leave it.
+    for (int fuori : {1077, 3000, -5}) {
+        stint(fuori, b.data() + OffsetRecordRS);
+        man03::WFnAiuti_CompilazioneAut(uscita, b.data(), "ALL", 3);
+        EXPECT_EQ(g_recordRS, b.data()) << fuori;
+    }
+}
+
 TEST_F(Raccolta, UnCodiceAiutoDelSettoreSbagliatoDiceISettoriAmmessi) {
     const struct {
         int codice, settore;
