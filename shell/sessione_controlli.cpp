@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "adeguamento.h"
 #include "base/release.h"
 #include "base/resolver.h"
 #include "clmdi.h"
-#include "engines/adaptation/kelrd4adegw32.h"
 #include "frame.h"
 #include "impostazioni.h"
 #include "menu/menu.h"
@@ -221,16 +221,9 @@ bool frmMdiDravonWindows::fnEseguiPatchIngresso() {
     int fallite = 0;
     const std::int32_t procedura = m_ClMdi ? m_ClMdi->Procedura : 0;
     try {
-        switch (procedura) {
-            case 4: case 8:
-                sbAggiornaFatturatoContabilita(true);
-                fallite = WfnPatchIngresso_740();
-                break;
-            case 5: fallite = WfnPatchIngresso_750(); break;
-            case 6: fallite = WfnPatchIngresso_760(); break;
-            case 9: fallite = WfnPatchIngresso_730(); break;
-            default: break;
-        }
+        // The individual return first rebuilds the accounting turnover file.
+        if (procedura == 4 || procedura == 8) sbAggiornaFatturatoContabilita(true);
+        fallite = Adeguamento().patchIngresso(procedura);
     } catch (...) {
         if (procedura == 9) {
             m_oSemaforo.reset();

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "adeguamento.h"
 #include "base/env.h"
+#include "base/errore.h"
 #include "base/resolver.h"
 #include "clmdi.h"
-#include "engines/adaptation/kelrd4adegw32.h"
 #include "estinto.h"
 #include "frame.h"
 #include "generiche.h"
@@ -128,12 +129,7 @@ void frmMdiDravonWindows::SQ_BeforeQuadroLanciato(const std::string& classe, std
     suite::AmbienteImposta("ADETEFA", imu ? "IMU" : "");
     Dichiarazione->InElaborazione(true);
     // The library's result is not examined: its failures are its own to report.
-    switch (m_ClMdi->Procedura) {
-        case 4: WfnCreaSimulazione_740(T.c_str(), chiave.c_str()); break;
-        case 5: WfnCreaSimulazione_750(T.c_str(), chiave.c_str()); break;
-        case 6: WfnCreaSimulazione_760(T.c_str(), chiave.c_str()); break;
-        default: break;
-    }
+    Adeguamento().creaSimulazione(m_ClMdi->Procedura, T.c_str(), chiave.c_str());
     Dichiarazione->InElaborazione(false);
 }
 

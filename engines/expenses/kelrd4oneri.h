@@ -29,6 +29,17 @@ int fnRegistrazioneW32(char* record, int modo);
 void sbCancellazioneW32(char* record);
 void WsbAggiornaFlag740Oneri(char* record, char* recordApertura, char* quadro, int modo);
 char* sbInizializzaFlagW32(char* record);
+// The kind of a new prospect record or row was chosen: `posizione` is the kind's flag offset in
+// the main record (the descriptor table's Posizione); `flag` 0 for a new record.
+void sbDopoSelezioneProspW32(char* prospetto, int flag, char* principale, int posizione);
+// Pre-save checks of a prospect record into the message log; always 0.
+int fnControlliPrimaF10QuadroPMultiploW32(char* prospetto, char* principale, int posizione, int extra);
+// Saves a prospect record: mode -1 recomputes only, 0 rewrites, any other adds. 0 saved, -1 when
+// the write failed or the user cancelled the mortgage question. The main record is updated in
+// the caller's buffer only.
+int fnRegistraQuadroPMultiploW32(char* prospetto, int modo, char* principale);
+// Deletes a prospect record (unless `salta` is not 0) and recomputes the main record.
+void sbCancellazioneQuadroPMultiploW32(char* prospetto, char* principale, int salta);
 
 // ---- prospects and rows ----------------------------------------------------------------------
 int fnCerca_Last_ProspW32(char* prospetto, int handle);
@@ -47,6 +58,28 @@ void WsbTotalizzaRP18(char* record);
 void sbCalcolaTotaleOneriDeducibiliW32(char* record);
 void sbCalcAbbatimentoRNW32(char* record);
 void sbLeggiFillerW32(char* prospetto);
+
+// ---- calculations of the rows -------------------------------------------------------------------
+// Vehicles: mode 0 the row, mode 1 the rows' totals into the main record.
+void sbCalcoloVeicoliAdattW32(char* record, int modo);
+void sbCalcoloSpeseCaniGuidaW32(char* record, int campo);
+void sbCalcProspettoRateizzazioneEdiliziaW32(char* prospetto);
+// A row switched from detailed to simple entry: -1 when the user kept the detail.
+int fnPassaggioAnaliticoNormaleW32(char* record, int campo, int flag);
+// The building-works classes (rows E21 and E22); the second name is the same entry.
+void sbCalcolaE21_E22W32(char* record);
+void sbCalcolaE21_E22MulW32(char* record);
+void sbCalcInteressiPassiviW32(char* prospetto);
+void sbInitDetrRispEnergW32(char* prospetto, int campo);
+// Energy saving: mode 1 the row, mode 2 the rows' totals into the record.
+void sbCalcoliDetrRispEnergW32(char* record, int modo, int handle);
+// Furniture: mode 1 the row, mode 2 the prospect-row totals into the record.
+void sbCalcolaAcquistoMobiliW32(char* record, int modo, int handle);
+// Modes 0 and 4: 1 in the models 730 and 740; 1-3 the previous years' medical instalments; others
+// are answered as they are.
+int sbProspRateizzazioneW32(char* record, int modo);
+// Whether the declarant's tax code was wrong at the last open.
+int FnCodFisErratoW32();
 
 // ---- other quadri ------------------------------------------------------------------------------
 int FnControlloResidenteEsteroW32(char* record, int modo);

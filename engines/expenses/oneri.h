@@ -183,35 +183,326 @@ int FnControlloResidenteEsteroW32(char* record, int modo);
 int FnEsisteLimitiOneriW32();
 int WValorizzaRP_DaAltriQuadri(char* record, int modo);
 
+// ---- small shared routines (limiti) ----------------------------------------------------------------
+// The engines' "no limit": an amount no row reaches.
+inline constexpr const char* NessunLimite = "9999999999.99";
+// Compares the amount with the bound (cfcmp of `tipo`, `lunghezza`) and answers the comparison
+// (<0, 0, >0), after copying the bound over the amount: mode 0 when amount < bound, 1 when <=,
+// 2 when > (the amount is held within the bound), 3 when >=; any other mode copies nothing.
+int fnMinMaxImporto(char* importo, const char* limite, int tipo, int lunghezza, int modo);
+// The current limit g_LimiteCorrente: choice 1 14461, 2 10000, 3 the yearly limit of expense
+// code 276; any other choice 0. When the limits table does not answer for code 276 the limit is
+// NessunLimite, so that nothing is brought down to a limit that was not read.
+extern char g_LimiteCorrente[7];
+void fnLimiteCorrente(int scelta);
+// The CU amount from which the previous-year medical expenses may be paid in instalments.
+const char* fnSogliaRateizzazioneCU();
+
+// ---- per-expense limit table (limiti) --------------------------------------------------------------
+struct OneriLimiteCodice {
+    int Lettera;             // the row's record letter
+    int TipoRigo;            // row type of kind 'A', else -1
+    int Attivo;              // 1 in every entry
+    int Posizione;           // flag byte of the row in the main record
+    int CampoImporto;        // the amount typed
+    int CampoLimitato;       // the amount held within the limit, -1: CampoImporto itself
+    int CampoAventiDiritto;  // number of persons entitled, -1 none
+    int CodiceOnere;         // expense code of the limits table, -1 none
+    int Natura;              // 1 deduction, 2 detraction
+    const char* Descrizione; // "xxxxx" when none
+    int Azione;              // the after-field reaction, 0-5
+    int ControlloF10;        // 1: the prospects' pre-save checks apply the limit
+    int Riservato;           // 0 in every entry
+};
+inline constexpr int NumeroLimitiCodice = 22;
+extern const OneriLimiteCodice g_TabellaLimiti[NumeroLimitiCodice];
+// The three outputs of the limits table, the third being the limit.
+extern char g_UscitaOnere1[7];
+extern char g_UscitaOnere2[7];
+extern char g_LimiteOnere[7];
+// The index of the entry whose CampoImporto (or Posizione) is the offset; -1 none.
+int fnIndiceLimitePerImporto(int campo);
+int fnIndiceLimitePerPosizione(int posizione);
+int fnLimiteOnere(char* record, int indice, int avvisa, int principale);
+int fnLimiteOnereLog(char* record, int indice, int log, int principale);
+void sbLimiteAbbonamenti(char* record, char* limite, int posizione);
+int sbDopoCaseLimite(char* record, int campo, int avvisa);
+
+// ---- field hooks (dopocase, abilita) ---------------------------------------------------------------
+int fnRateizzazioneSpeseSanitarie(char* record, int flag);
+// The field-enable rule of the limit table (case code 2000).
+int fnAbilitaLimite(const char* record, int campo);
+
+// ---- choice of a prospect kind and the adaptation report (selezione, report) ------------------------
+void sbDopoSelezioneProspW32(char* prospetto, int flag, char* principale, int posizione);
+// The previous year's supplementary pension into a row prospect of kind 'A' type 4: 1 when the
+// previous year's data were found, else 0.
+int fnPrevidenzaComplementareAP(char* principale, int handle, char* prospetto, const char* cartella);
+// Description `numero` (1-6) of the INPS contribution rows for the year, 80 characters at the offset.
+void sbDescrizioneInps(char* record, int anno, int numero, int offset);
+// The report file of the adaptation check for the model (740 or 730), under the data root.
+inline constexpr const char* FileReportOneri740 = "red4/reportOneri.txt";
+inline constexpr const char* FileReportOneri730 = "red3/reportOneri.txt";
+
+// ---- carries from the previous year (riporti) -------------------------------------------------------
+int fnRiportoRNAnnoPrecedente(char* record, const char* codiceFiscale, const char* cartella, int simulazione,
+                              int prova730);
+int fnRiportoRN730(char* record, const char* codiceFiscale, char lettera, int simulazione, int riservato);
+int fnCercaConiuge730(char* record);
+int fnRiportoEdilizia(int hOrigine, int hOrigineDati, int hDestinazione, int riservato1, int riservato2,
+                      const char* codiceFiscale, char lettera, char marca);
+int fnRiportoDatiEdilizia(char* nuovo, int hDestinazione, int hOrigineDati, char tipo, const char* codiceFiscale,
+                          char lettera, char marca);
+int fnRiportoPaceContributiva(int hOrigine, int hDestinazione, char* principale, int riservato,
+                              const char* codiceFiscale, char lettera, char marca);
+int fnRiportoArredo(int hOrigine, int hDestinazione, int hRigheDestinazione, int hRigheOrigine,
+                    char* principaleDestinazione, const char* principaleOrigine, const char* codiceFiscale,
+                    char lettera, char marca, char tipo);
+int fnCopiaRigheProspetto(char* nuovo, const char* origine, char marca, int hRigheDestinazione,
+                          int hRigheOrigine);
+
+// ---- pre-save checks, save and delete of a prospect record (controlliprosp, registraprosp) -----------
+int fnControlliPrimaF10QuadroPMultiploW32(char* prospetto, char* principale, int posizione, int extra);
+int fnRegistraQuadroPMultiploW32(char* prospetto, int modo, char* principale);
+void sbCancellazioneQuadroPMultiploW32(char* prospetto, char* principale, int salta);
+// The declarant's other records of the prospect's kind in "/usr/diz4/qp" (0, 1 or 2: the count
+// stops at 2).
+int fnContaAltriRecordTipo(const char* prospetto);
+// 1 when another record of the same kind of the declarant carries the tax code at 23.
+int fnCodFisGiaPresente(const char* prospetto);
+// The linked records of a deleted building-works row (kind 'N'), by its selector at 2048.
+void sbCancellaDatiCollegati(const char* prospetto, char* principale);
+// The birth year from a tax code (0 when the code is not valid).
+int fnAnnoNascitaCodiceFiscale(const char* codiceFiscale);
+// The split of a per-person row's limit: 0 no limit applies, 2 the whole limit (percentage 100),
+// 1 the limit brought to the percentage at 60; the limit in `limite`.
+int fnRipartizioneLimite(char* prospetto, char* limite);
+
+// ---- the computations of quadro RP --------------------------------------------------------------------
+// Each takes the record buffers it is given and changes only them (and the engine state named);
+// the handles are ISAM handles of the one handle space.
+
+// Shared scans: the declarant's records of the kind for the prospect computations that read a
+// second handle on the quadro archive. The form publishes that handle after the quadro's own;
+// where it publishes another archive there (the rows archive), the quadro's own handle serves.
+int HandleScansione();
+// Resident abroad by the procedure structure alone (the non-resident test without the fields).
+int fnDichiaranteNonResidente();
+
+// Detractable and deductible items of the main record (detrazioni). `flag` not 0 asks, in the 740,
+// for the total-income recomputation at the end.
+void sbCalcolaOneriDetraz(char* record, int handle, int flag);
+void sbCalcolaOneriDeducibili(char* record, int handle, int flag);
+void sbTotaleRP21(char* record);
+void sbTotaleVeicoli(char* record, int handle);
+void sbTotaleCaniGuida(char* record, int handle);
+// Mode 1 totals the leasing records of the key's declarant into the main record; any other mode
+// reports "Flag mancante" for each record.
+void sbTotaleProspettoQuadrato(char* record, char* chiave, int modo, int handle);
+
+// Instalments and the detailed-to-simple switch (rateizzazioni). The medical instalments answer
+// -1 when the RP1-RP3 total does not pass 15494.
+int fnRateizzazioneSpeseMediche730(char* record, int messaggi);
+int fnRateizzazioneSpeseMediche740(char* record, int messaggi);
+// The previous-year prospect whose total is at `totale` (677, 572, 625): the instalment number
+// character when the carried amount is filled, else 0.
+int fnRateizzazioneAnniPrecedenti(char* record, int totale);
+int sbProspRateizzazioneW32(char* record, int modo);
+// -1 when the user kept the detail (the switch is 'S' again), else 0.
+int fnPassaggioAnaliticoNormaleW32(char* record, int posizione, int chiedi);
+void sbRigoVeicoli(char* record);
+void sbCalcoloVeicoliAdattW32(char* record, int modo);
+void sbRigoCaniGuida(char* record, int campo);
+void sbCalcoloSpeseCaniGuidaW32(char* record, int campo);
+void fnRateizzazioneEdilizia(char* prospetto);
+void sbCalcProspettoRateizzazioneEdiliziaW32(char* prospetto);
+
+// Main-record pre-save checks by page (controlliquadro).
+void sbControlliQuadro(char* record, int pagina);
+// 1 when RP1-RP3 ask for instalments and do not pass 15494.
+int fnRateizzazioneNonAmmessa(const char* record);
+
+// Building works (edilizia): the ten percentage classes, the ceiling class and its amount (-1
+// none; classes 0 and -1 have a zero ceiling), the class columns of a main or 'N' record.
+int fnClassePercentualeEdilizia(const char* rigo);
+const char* fnPercentualeClasse(int classe);
+int fnClasseLimiteEdilizia(const char* rigo, char* limite, int modo);
+bool sbColonneEdilizia(char* record, int basi[10], int detrazioni[10]);
+void sbAzzeraColonneEdilizia(char* record);
+void sbCalcolaE21_E22(char* record, int handle);
+void sbCalcolaE21_E22W32(char* record);
+void sbAggiungiRigoEdilizia(char* record, char* prospetto);
+// The same-property table the building-works computation fills: entry n for record number n.
+struct TabellaStessoImmobile {
+    int numero;  // 0: empty entry
+    int anno;
+    int tipologia;
+    char sisma;  // "Maggiorazione sisma"
+};
+inline constexpr int VociStessoImmobile = 1000;
+extern TabellaStessoImmobile g_TabellaStessoImmobile[VociStessoImmobile + 1];
+void sbAzzeraTabellaStessoImmobile();
+void sbAggiungiTabellaStessoImmobile(const char* rigo);
+// How many of the kinds 's', 't', 'w', '*', '?' the declarant has records of.
+int fnContaTipiEdilizia(char* record);
+
+// Pre-save checks of the building-works, property and furniture rows (controlliedilizia).
+void sbControlliRigoEdilizia(char* riga);
+void sbControlliRigoImmobile(char* riga);
+void sbControlliRigoLocazione(char* riga);
+void sbControlliRigoCodiciEdilizia(char* riga);
+void sbControlliRigoArredo(char* riga);
+int fnRigoEdiliziaCompilato(const char* riga);
+int fnAltriDatiCatastaliCompilati(const char* riga, int posizione);
+// The filled contract-registration fields (0-4) and the name of the first empty one.
+int fnEstremiContrattoCompilati(const char* riga, const char** campo);
+int fnDomandaAccatastamentoIncompleta(const char* riga, const char** campo);
+// The field groups of a kind-'t' row, the given field left out.
+int fnEstremiRegistrazioneCompilati(const char* riga, int campo);
+int fnDomandaAccatastamentoCompilata(const char* riga, int campo);
+int fnAltriDatiConduttore(const char* riga, int campo);
+
+// Mortgage interest and the per-code caps (interessi).
+void sbLimiteAttivitaSportive(char* record);
+void sbLimiteAsiliNido(char* record);
+void sbLimiteSpeseFunebri(char* record);
+void sbPercentualeInteressiMutuo(char* prospetto);
+void sbCalcInteressiPassivi(char* prospetto);
+// 1 when a cap message was written.
+int fnLimiteInteressiPassivi(char* prospetto, int messaggi);
+// The joint caps: `record` is the main record or a prospect record of the caps' kinds (any other
+// kind is left alone); the main record's amounts are brought down, a prospect is never written.
+void fnLimiteRigo7Codice8(char* record, char* principale, int messaggi, int handle);
+void fnLimiteCodici10e46(char* record, char* principale, int messaggi, int handle);
+void sbCopiaDatiProspetto(char* principale, char lettera, int offset);
+
+// Energy saving (rispenerg): the rate index (-1 none), the spending limit (-1 none), the row.
+int fnIndiceAliquotaRispEnerg(const char* riga);
+void sbLimiteSpesaRispEnerg(const char* riga, char* limite);
+void sbCalcolaRigaRispEnerg(char* riga);
+void sbInitDetrRispEnerg(char* riga, int campo);
+void sbInitDetrRispEnergW32(char* riga, int campo);
+void sbRicalcolaRigaRispEnerg(char* riga, int handle);
+void sbColonneRispEnerg(char* record, int quote[10], int detrazioni[10]);
+void sbTotalizzaRispEnerg(char* record, int handle);
+void sbCalcoliDetrRispEnergW32(char* record, int modo, int handle);
+void sbAggiungiRigaRispEnerg(char* record, char* riga);
+void sbControlliRigaRispEnerg(char* riga);
+// 100 no joint limit, 1 a partner row on another property, 0 within, -1 above the joint limit.
+int fnLimiteStessoImmobile(char* riga, int handle, char* limite, int messaggio);
+
+// Limits by row kind and furniture (mobili). For letter '%' the limit takes four amounts (28
+// bytes): 3000, 2000, 4000 and no limit; every other letter one. A yearly limit that the limits
+// table does not give is NessunLimite.
+void sbLimiteSpesaCodice(char* riga, char* limite, int senzaScala);
+void sbCalcolaRigaProspetto(char* riga);
+void sbCalcolaRigaMobili(char* riga, const char* giaAmmesso, int aggiorna);
+void sbCalcolaRigheMobiliCumulativo(char* riga, int modo, int handle);
+void sbCalcolaAcquistoMobili(char* riga, int modo, int handle);
+void sbCalcolaAcquistoMobiliW32(char* riga, int modo, int handle);
+void sbSceltaRateEdilizia(char* prospetto);
+
+// Tenants, agricultural rents and the birth data (locazioni).
+extern int g_bCodFisErrato;
+extern int g_nAnnoNascita;
+extern char g_DataNascita[4];
+extern char g_Data35Anni[4];
+extern char g_CodFisUfficio[16];
+int fnDatiNascitaDichiarante(char* record);
+int fnMeseCodiceFiscale(const char* codiceFiscale);
+int fnCodFisErrato();
+int FnCodFisErratoW32();
+int fnGiorniLocazione(char* record, int proprio, char lettera);
+void sbMessaggioGiorniLocazione(int livello, const char* campo);
+void sbControlloGiorniLocazione(char* riga, char* principale);
+void sbTotalizzaLocazioni(char* principale, char lettera);
+void sbControlloEtaGiovani(int livello, const char* campo);
+void sbControlloAffittoTerreni(char* riga);
+void sbControlloEtaAffittoTerreni(char* record);
+
+// RP26 codes 6 and 13 and quadro FA (familiari).
+void sbControlloLimiteRP26(char* importo1, char* importo2, char* record, int tipo, int messaggi);
+extern int g_nEsitoFA;        // -1 not found
+extern char g_PercentualeFA[7];
+extern int g_bQuadroFA;
+extern int g_bMesiFA;
+extern int g_nRigheFA;
+extern int g_nTipoFamiliare;  // -1 before a lookup, 0 relationship 'A', 1 any other
+extern char g_RecordFA[LunghezzaRecord];
+int fnEsisteQuadroFA(char* record);
+int fnLeggiDatiFA(char* riga, int copia);
+int fnCodFisDiversoDichiarante(const char* riga);
+void sbControlloPercentualeFA(char* riga);
+void sbControlloCodFisFamiliare(char* riga);
+
+// RP56 (rp56).
+extern int g_nCoppieCodice4;
+int fnCodiceTipoRigo(const char* riga);
+// The year slot of a code (2-3: 0-4, 4: 5-9); -1 for other codes, a later year or an older one.
+int fnPosizioneAnnoRP56(int codice, int anno);
+int fnRigaRP56Limitata(const char* riga);
+int fnContaCodice4StessoAnno(const char* a, const char* b);
+bool sbColonneRP56(char* record, int ammessi[9], int quote[9]);
+void sbSommaRigaRP56(char* record, const char* riga, const int ammessi[9], const int quote[9]);
+void sbRateRigaRP56(char* riga);
+void sbCalcolaRigheRP56(char* record, int modo, int handle);
+void sbInitRigaRP56(char* riga, int campo, int handle);
+void sbTotalizzaRigheRP56(char* record, int modo, int handle);
+
+// Amounts from quadri A, RH and RC (previdenza).
+void sbRiportoQuadriA_RH(char* record);
+void sbRiportoPrevidenzaComplementare(char* record, int handle);
+void sbAzzeraPrevidenzaComplementare(char* record);
+void sbDistribuisciPrevidenzaComplementare(char* record);
+int fnCampoPrevidenzaDisabilitato(char* record, int campo);
+void sbControlloPrevidenzaComplementare(char* record, int messaggi);
+
 // ---- steps of the engine's other computations (rinvii) --------------------------------------------
 // Called at the points where the open hook, the totals and the exports need them; each is the
-// entry of a computation of its own (instalments, building works, CU carry, limits, family data,
-// previous-year carries, checks).
-void sbRiportoPrevidenzaComplementare(char* record, int handle);
-void sbRiportoQuadriA_RH(char* record);
-void fnDatiNascitaDichiarante(char* record);
-int fnEsisteQuadroFA(char* record);
-void sbControlloLimiteRP26(char* importo1, char* importo2, char* record, int modo, int flag);
+// entry of a computation of its own (CU carry, row limits, family checks, prospect lookups, RP80,
+// RP14, prospect-row totals, the same-property test).
+// The previous year's RN carry of a new main record (riporti).
 void sbRiportoAnnoPrecedente(char* record, int simulazione, int riporto);
 int WRiportoAutomaticoCUD(char* record, int ricalcolo, int riporto);
 void sbTotaliDettaglio(char* record);
-void sbCalcolaOneriDetraz(char* record, int handle, int flag);
-void sbCalcolaOneriDeducibili(char* record, int handle, int flag);
-void sbCalcolaE21_E22(char* record, int handle);
 void sbTotalizzaRigheProspetti(char* record, char marca);
-void sbSceltaRateEdilizia(char* prospetto);
-void fnRateizzazioneEdilizia(char* prospetto);
-void sbAggiungiRigoEdilizia(char* record, char* prospetto);
-void sbCalcolaRigaRispEnerg(char* prospetto);
-void sbAggiungiRigaRispEnerg(char* record, char* prospetto);
-void sbInitRigaRP56(char* prospetto, int modo, int handle);
-void fnLimiteRigo7Codice8(char* prospetto, char* record, int modo, int handle);
-void fnLimiteCodici10e46(char* prospetto, char* record, int modo, int handle);
 void sbBonusTrasporti(char* record, int modo, int handle);
 void sbReportAdeguamento(int modello);
-void sbControlliQuadro(char* record, int flag);
 int fnTestRedditoStartUp(char* record, char* altro);
 void sbLeggiFillerPerTipo(char* prospetto, int handle);
+int fnCondominioConduttore(char* record, int campo, int modo);
+int sbCondominioImmobile(char* record, int campo);
+void sbRicalcolaProspettoRP56(char* prospetto, char* principale);
+void sbCalcolaRP80(char* record, int handle);
+int fnLimitiRP80(char* record, int modo);
+void sbControlliRP80(char* record, int extra);
+void sbTotaliLeasingRP14(char* riga, int flag, int handle);
+void sbCalcolaLeasingRP14(char* riga);
+void sbControlliLeasingRP14(char* riga);
+// All leasing rows of the declarant again, with their status bytes into the main record.
+void sbRicalcolaLeasing(char* principale);
+void sbLimitiErogazioni(char* record, int modo, int scelta);
+void sbLimitiCodici36_38_39(char* record, int rapporto, int decimali);
+void sbControlliRP32(char* riga);
+void sbRicalcolaRigheRP32(char* riga, int modo, int handle);
+// The deductible expense of one RP32 row at 181 of the (copied) record.
+void sbSpesaDeducibileRP32(char* copia);
+void sbPromemoriaDocumenti730(char* prospetto);
+void sbLimitiRecordPrincipale(char* record);
+void sbCopiaImporto978(char* record);
+void sbRicopiaCUInteressi(char* prospetto);
+// The family flags of the person of a record linked to quadro FA, and the family check of one
+// kind ('r' sports, 'e' nursery, 'B' conservatories) of an expense record.
+void sbFlagFamiliari(char* record);
+void sbControlloFamiliari(char* record, char tipo);
+// The birth year of the young couple's partner (0 when not known).
+int fnAnnoNascitaPartner();
+// The number of a record of the kind holding the record's property order number (0 none).
+int FnNumOrdineImmobileW32(char* record, int flag);
+// The same-property test of a building-works row: 0-4, with the property limit in `limite`.
+int fnControlloSpeseStessoImmobile(char* rigo, int handle, char* limite);
+// The comparison of the carried certificate amounts before saving.
+void sbControlloRiportoCU(char* record);
 
 // ---- libraries of the suite this engine calls (stand-ins) -------------------------------------------
 // The declarant's CU totals (employee-income library): fills the 4096-byte buffer, whose first
@@ -220,10 +511,20 @@ void sbLeggiFillerPerTipo(char* prospetto, int handle);
 using FonteTotaliCU = void (*)(char* totaliCU, int handleRC, int modo);
 void ImpostaFonteTotaliCU(FonteTotaliCU fonte);
 void WsbTotaliOneriDeducibili(char* totaliCU, int handleRC, int modo);
-// The yearly expense limits (table library): non-zero when the limits record of the key
-// ('O' + 2-byte year) exists. The answer is settable; with none set it is 0 (no record).
+// The yearly expense limits (table library KelUniTab04W32), kept in the suite's limits table
+// "/usr/base/taboneri" that the data-root tool lays (data/descriptors/taboneri.x): one record
+// per key 'O' + 2-byte year, with the limits by expense code.
+// WFnLeggiLimitiOneri: 1 when the record of the key exists, else 0. A source set with
+// ImpostaFonteLimitiOneri answers instead (tests).
 using FonteLimitiOneri = int (*)(const char* chiave);
 void ImpostaFonteLimitiOneri(FonteLimitiOneri fonte);
 int WFnLeggiLimitiOneri(const char* chiave);
+inline constexpr const char* ArchivioLimitiOneri = "/usr/base/taboneri";
+// WFnNormalizzaOnere (text, expense code, key, main-record flag, three 7-byte outputs): 2 with
+// the code's limit in the third output (the first two zero) when the key's record lists the
+// code; 0 when the code is not listed, the record or the table is missing, or an output is null
+// (the outputs then untouched). The text and the main-record flag are accepted and not read.
+int WFnNormalizzaOnere(const char* testo, int codice, const char* chiave, int principale, char* uscita1,
+                       char* uscita2, char* uscita3);
 
 }  // namespace ONERI_NS

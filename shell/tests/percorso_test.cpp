@@ -54,7 +54,6 @@ public:
     void TestBody() override {}
     void Esegui(const fs::path& r, const fs::path& prosegui) {
         AmbienteShell::SetUp();
-        adeg740::AzzeraStato();
         RegistraLibrerieProgramma();
         radice_ = r;
         suite::SalvaImpostazione(suite::RadiceRegistro(), "General", "PathARC", radice_.string());

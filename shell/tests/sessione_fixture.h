@@ -1,8 +1,8 @@
 #pragma once
 // The declarant session on a demo data root laid by the data-root tool: the libraries registered
 // as the program registers them at start-up, the debug switch off (debug mode skips the debt and
-// credit check), the adaptation library's answers at their defaults, and helpers that work the
-// declarant dialog as a user does.
+// credit check), the adaptation libraries in place, and helpers that work the declarant dialog as
+// a user does.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,11 +16,11 @@
 #include <fstream>
 #include <string>
 
+#include "adeguamento.h"
 #include "azienda.h"
 #include "base/env.h"
 #include "base/release.h"
 #include "clmdi.h"
-#include "engines/adaptation/kelrd4adegw32.h"
 #include "frame_fixture.h"
 #include "isam/isam.h"
 #include "procedure.h"
@@ -71,13 +71,13 @@ class Sessione : public AmbienteShell {
 protected:
     void SetUp() override {
         AmbienteShell::SetUp();
-        adeg740::AzzeraStato();
+        RipristinaAdeguamento();
         RegistraLibrerieProgramma();
         StendiRadiceDemo();
     }
     void TearDown() override {
         AmbienteShell::TearDown();
-        adeg740::AzzeraStato();
+        RipristinaAdeguamento();
         ImpostaProgramma(4);
         SetKelActiveApplication("740");
     }

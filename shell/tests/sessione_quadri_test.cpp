@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <tuple>
 #include <fstream>
 
+#include "base/errore.h"
 #include "base/resolver.h"
 #include "estinto.h"
 #include "menu/cltoolbar.h"
@@ -140,6 +143,11 @@ TEST_F(LancioQuadri, InSimulazioneSiOffreIlRiportoDalQuadroDellaDichiarazione) {
     rp->Stato().Compilato(false);
     rp->Stato().CompilatoOriginale(true);
     f_->Dichiarazione->QuadroAttivo("740_RP");
+    std::vector<std::tuple<int, std::string, std::string>> simulazioni;
+    Adeguamento().creaSimulazione = [&](std::int32_t p, const char* cf, const char* q) {
+        simulazioni.emplace_back(p, cf, q);
+        return 1;
+    };
     WfnSetLivelloSimulazione(1);
     messaggi_->Accoda(suite::vbYes);
     Variante parametri = Variante::Mancante();
@@ -149,26 +157,38 @@ TEST_F(LancioQuadri, InSimulazioneSiOffreIlRiportoDalQuadroDellaDichiarazione) {
     EXPECT_FALSE(cancel);
     EXPECT_TRUE(f_->bLancioQuadroInCorso);
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Si desidera effettuare il riporto dei dati dalla dichiarazione 2023 ?"});
-    EXPECT_EQ(adeg740::Stato().simulazioni, (std::vector<std::pair<std::string, std::string>>{{kRossi, "740_RP"}}));
+    EXPECT_EQ(simulazioni, (std::vector<std::tuple<int, std::string, std::string>>{{4, kRossi, "740_RP"}}));
     EXPECT_EQ(suite::AmbienteLeggi("ADETEFA").value_or("?"), "");
     EXPECT_FALSE(f_->Dichiarazione->InElaborazione());
     // Answered No: nothing is carried, the launch goes on all the same.
-    adeg740::Stato().simulazioni.clear();
+    simulazioni.clear();
     messaggi_->Pulisci();
     messaggi_->Accoda(suite::vbNo);
     WfnSetLivelloSimulazione(1);
     f_->SQ_BeforeQuadroLanciato("FormMotore.740_RP", 0, parametri, "740_RP", cancel);
     WfnSetLivelloSimulazione(0);
     EXPECT_FALSE(cancel);
-    EXPECT_TRUE(adeg740::Stato().simulazioni.empty());
+    EXPECT_TRUE(simulazioni.empty());
     f_->SQ_AfterQuadroLanciato("FormMotore.740_RP", 0, parametri, "740_RP", true);
     EXPECT_FALSE(f_->bLancioQuadroInCorso);
 }
 
-class ControlliIngresso : public Sessione {};
+class ControlliIngresso : public Sessione {
+protected:
+    // The entry patches answer `fallite` (or raise `errore`), and their calls are counted.
+    void Patch(int fallite, std::optional<Errore> errore = std::nullopt) {
+        Adeguamento().patchIngresso = [this, fallite, errore](std::int32_t) {
+            ++chiamatePatch_;
+            if (errore) throw *errore;
+            return fallite;
+        };
+    }
+    int chiamatePatch_ = 0;
+};
 
 TEST_F(ControlliIngresso, IlModuloBaseRicostruitoLoDice) {
     suite::StatoServizi().adeguamentoBase = 1;
+    Patch(0);
     messaggi_->Accoda(suite::vbYes);
     Avvia();
     ASSERT_EQ(messaggi_->Mostrati().size(), 2u);
@@ -184,12 +204,12 @@ TEST_F(ControlliIngresso, IlModuloBaseRicostruitoLoDice) {
     // the later checks do not run.
     EXPECT_EQ(suite::HoldsSemaforoProcesso(), 0);
     EXPECT_EQ(f_->m_oSemaforo, nullptr);
-    EXPECT_EQ(adeg740::Stato().chiamatePatch, 0);
+    EXPECT_EQ(chiamatePatch_, 0);
     EXPECT_FALSE(f_->Scaricato());
 }
 
 TEST_F(ControlliIngresso, LePatchFalliteRifiutanoLaSceltaSeguente) {
-    adeg740::Stato().patchFallite = 2;
+    Patch(2);
     Avvia();
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{kPatchFallite});
     EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Attenzione!!");
@@ -200,9 +220,9 @@ TEST_F(ControlliIngresso, LePatchFalliteRifiutanoLaSceltaSeguente) {
     EXPECT_TRUE(finestre_.empty());
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{kPatchFallite});
     EXPECT_EQ(CodiceFiscaleAperto(), "");
-    EXPECT_EQ(adeg740::Stato().chiamatePatch, 2);
+    EXPECT_EQ(chiamatePatch_, 2);
     // The patches done, the choice goes on.
-    adeg740::Stato().patchFallite = 0;
+    Patch(0);
     messaggi_->Pulisci();
     ScegliDichiarante("ROSSI");
     EXPECT_EQ(CodiceFiscaleAperto(), kRossi);
@@ -210,7 +230,7 @@ TEST_F(ControlliIngresso, LePatchFalliteRifiutanoLaSceltaSeguente) {
 }
 
 TEST_F(ControlliIngresso, UnErroreDellaChiamataDellePatchContaComeFallita) {
-    adeg740::Stato().erroreTrappato = Errore(53, "Impossibile trovare il file");
+    Patch(0, Errore(53, "Impossibile trovare il file"));
     Avvia();
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{kPatchFallite});
     messaggi_->Pulisci();
@@ -247,6 +267,9 @@ TEST_F(ControlliIngresso, GliArchiviCopiatiChiedonoSeProseguire) {
 }
 
 TEST_F(ControlliIngresso, LaCopiaConfermataNonAvvisa) {
+    // (The copy-confirmed marker also tells the adaptation library that the archives are
+    // adapted, and its entry patches would then run on this root: they are not the subject.)
+    Patch(0);
     for (const char* relativo : {"REDDITI/DDRR22/SPICOPIA", "diz4/RD4SPI23", "diz4/RD4OK23"}) {
         fs::create_directories((radice_ / relativo).parent_path());
         std::ofstream(radice_ / relativo) << "1\n";

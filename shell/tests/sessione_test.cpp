@@ -18,6 +18,7 @@ constexpr const char* kRossi = "RSSMRA80A01H501U";    // code 7
 constexpr const char* kBianchi = "BNCLRA82C45F205Z";  // code 8
 constexpr const char* kVerdi = "VRDGPP75M10L219I";    // code 3
 constexpr const char* kGalli = "GLLLCU90E15D612E";    // code 15
+constexpr const char* kFerrari = "ABCDEF80A01Z404X";  // code 31, the last
 
 }  // namespace
 
@@ -112,18 +113,21 @@ TEST_F(SessioneDichiarante, LaNavigazioneSegueIlCodiceESpostaIlBlocco) {
     EXPECT_EQ(StatoBlocco(kVerdi), 0);
     EXPECT_EQ(f_->m_oSemaforo.get(), tenuta);
     EXPECT_TRUE(f_->isEnabled());
-    // The last declarant, 15; past it nothing changes.
+    // From 15 to the last declarant, 31; past it nothing changes.
     f_->sbEseguiComando("MoveLast");
+    f_->sbEseguiComando("MovePrev");
     EXPECT_EQ(CodiceFiscaleAperto(), kGalli);
     f_->sbEseguiComando("MoveNext");
-    EXPECT_EQ(CodiceFiscaleAperto(), kGalli);
-    EXPECT_EQ(StatoBlocco(kGalli), -2);
+    EXPECT_EQ(CodiceFiscaleAperto(), kFerrari);
+    f_->sbEseguiComando("MoveNext");
+    EXPECT_EQ(CodiceFiscaleAperto(), kFerrari);
+    EXPECT_EQ(StatoBlocco(kFerrari), -2);
     // Back to the first, and before it nothing changes either.
     f_->sbEseguiComando("MoveFirst");
     EXPECT_EQ(CodiceFiscaleAperto(), kVerdi);
     f_->sbEseguiComando("MovePrev");
     EXPECT_EQ(CodiceFiscaleAperto(), kVerdi);
-    EXPECT_EQ(StatoBlocco(kGalli), 0);
+    EXPECT_EQ(StatoBlocco(kFerrari), 0);
     EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
 }
 

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "engines/expenses/ponte_rn.h"
-#include "engines/totals/aggancio_rn.h"
 #include "ret/motore.h"
 #include "rn_fixture.h"
+#include "rn_motore.h"
 #include "services/kelmessaggi.h"
 
 namespace {
@@ -14,16 +14,8 @@ namespace {
 const char* kTabellaMancante =
     "Attenzione! La tabella IRPEF per l'anno corrente non è presente, si riscontreranno errori nei calcoli.";
 
-// The quadro RN as the form engine drives it: the library's own binding.
-TabellaHook HookRN() { return TabellaHookRN(); }
-
-std::string ChiaveN() {
-    std::string k = std::string("A") + RadiceRN::kCF;
-    k.push_back('\0');
-    k.push_back('\0');
-    k.push_back('N');
-    return k;
-}
+using rnprova::ChiaveN;
+using rnprova::HookRN;
 
 class ContestoRN : public RadiceRN {};
 

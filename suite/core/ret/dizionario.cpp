@@ -10,7 +10,6 @@
 
 #include "base/cp1252.h"
 #include "base/resolver.h"
-#include "kel32/kel32.h"
 
 #ifndef REDDITI_DATA_DIR
 #define REDDITI_DATA_DIR ""
@@ -79,6 +78,21 @@ int Numero(std::string_view v, int riga, const std::string& nome) {
     auto n = Intero(v);
     if (!n) Fallisci(riga, "numero non valido per " + nome + ": \"" + std::string(v) + "\"");
     return *n;
+}
+
+// The bytes of a filter text: "@<number>" is a 2-byte little-endian integer (an element number,
+// as record keys hold them); "@ANNO" and "@MESE" stay as they are, for the return to fill in;
+// anything else is text, in CP1252.
+std::string TestoFiltro(const std::string& t, int riga) {
+    if (t.size() > 1 && t[0] == '@' && std::isdigit(static_cast<unsigned char>(t[1]))) {
+        auto n = Intero(std::string_view(t).substr(1));
+        if (!n || *n > 32767) Fallisci(riga, "numero del filtro non valido: \"" + t + "\"");
+        std::string b(2, '\0');
+        b[0] = static_cast<char>(*n & 0xFF);
+        b[1] = static_cast<char>((*n >> 8) & 0xFF);
+        return b;
+    }
+    return Utf8ToCp1252(t);
 }
 
 void ValoreDizionario(Dizionario& d, const std::string& nome, std::string_view v, int riga) {
@@ -169,20 +183,11 @@ void ValoreQuadro(DefinizioneQuadro& q, const std::string& nome, std::string_vie
             if (dp == std::string::npos || dp + 1 >= w.size())
                 Fallisci(riga, "Filtro vuole <offset>:<testo>: \"" + w + "\"");
             auto off = Intero(std::string_view(w).substr(0, dp));
-            if (!off || *off < 17 || *off > 65535)
+            // Offset 0 takes the record kind letter in place of "A" (one character).
+            const bool tipo = off && *off == 0 && w.size() == dp + 2;
+            if (!off || (!tipo && (*off < 17 || *off > 65535)))
                 Fallisci(riga, "offset del filtro non valido (dal 17 in poi): \"" + w + "\"");
-            const std::string testo = w.substr(dp + 1);
-            // "@" and a number: that number as a 2-byte integer (key parts such as a module
-            // number), laid here once; "@ANNO" and "@MESE" stay words for the return's values.
-            if (testo.size() > 1 && testo[0] == '@' && std::isdigit(static_cast<unsigned char>(testo[1]))) {
-                auto n = Intero(std::string_view(testo).substr(1));
-                if (!n || *n > 32767) Fallisci(riga, "intero del filtro non valido: \"" + w + "\"");
-                std::string due(2, '\0');
-                stint(*n, due.data());
-                q.filtro.push_back({*off, due});
-            } else {
-                q.filtro.push_back({*off, Utf8ToCp1252(testo)});
-            }
+            q.filtro.push_back({*off, TestoFiltro(w.substr(dp + 1), riga)});
         }
     } else if (nome == "MULTIPLO") q.multiplo = Booleano(v, riga, nome);
     else if (nome == "MACRONUMELEMENTI") q.macroNumElementi = s;

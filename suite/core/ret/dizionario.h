@@ -60,7 +60,9 @@
 //                                      the quadro's records in a shared archive: "<offset>:<text>",
 //                                      several separated by blanks; the text "@ANNO" or "@MESE"
 //                                      stands for the return's year or month as a 2-byte integer,
-//                                      "@" and a number (0-32767) for that number as one
+//                                      "@<n>" for the 2-byte integer n (an element number: "18:@1");
+//                                      "0:<letter>" puts the record kind letter in place of "A"
+//                                      (the quadri that share an archive by kind: "0:C")
 //     Multiplo = N                     the register holds several records (`Mul`)
 //     MacroNumElementi = QUNUQUA       field that numbers the records of a multi-record quadro
 //     UsaStatoPadre, RichiedeDichiarante, CambiaAnno, RiportoSimulazione, CancellaTutto,
