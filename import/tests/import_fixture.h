@@ -34,6 +34,23 @@ public:
     }
     std::string CodiceFiscale() const override { return cf_; }
     Record& RecordAnagrafico() override { return anagrafico_; }
+    std::string Regime() const override { return regime; }
+    void Regime(std::string_view v) override { regime = std::string(v); }
+    std::string Liquidazione() const override { return liquidazione; }
+    void Liquidazione(std::string_view v) override { liquidazione = std::string(v); }
+    std::string RegimeModulo(long) const override { return ""; }
+    void RegimeModulo(long, std::string_view) override {}
+    std::string LiquidazioneModulo(long) const override { return ""; }
+    void LiquidazioneModulo(long, std::string_view) override {}
+    long NumeroGruppiTrovati() const override { return gruppi; }
+    void NumeroGruppiTrovati(long v) override { gruppi = v; }
+    bool AccodaElementi() const override { return accoda; }
+    void AccodaElementi(bool v) override { accoda = v; }
+    bool Elaborabile() const override { return true; }
+
+    std::string regime = "N", liquidazione = "T";
+    long gruppi = 0;
+    bool accoda = false;
 
 private:
     std::string cf_;
@@ -59,6 +76,19 @@ public:
     }
     long NumeroGruppo() const override { return numeroGruppo; }
     void NumeroGruppo(long n) override { numeroGruppo = n; }
+    std::string Modello() const override { return "RPF23"; }
+    void NuovaImportazione(bool&) override {}
+    void FormatoXml(bool& x) override { xml = x; }
+    bool FormatoXml() const override { return xml; }
+    long NumeroDichiarazioni() const override { return dichiarazione ? 1 : 0; }
+    DichiarazioneTelematica& AggiungiDichiarazione(std::string_view cf) override {
+        dichiarazione = std::make_unique<DichiarazioneProva>(std::string(cf), 0);
+        return *dichiarazione;
+    }
+    void SelezionaDichiarazione(long) override {}
+    bool ApriFile(const std::string&, bool) override { return true; }
+    void ImpostaRegime(std::string_view) override {}
+    bool xml = false;
 };
 
 // A fresh data root and program folder, the fixture descriptors, a scripted message service, the
