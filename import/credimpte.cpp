@@ -8,6 +8,7 @@
 #include "import/frmprogress.h"
 #include "import/importazione.h"
 #include "import/stato.h"
+#include "ret/childapp.h"
 #include "services/messaggi.h"
 #include "telem/kelredgesttelem.h"
 
@@ -44,6 +45,8 @@ void cRedImpte::AvviaImportazione(const std::string& Procedura, const std::strin
         // 4. A new telematic-file object, the descriptor list at its one position, the dialog.
         s.FileTelematico = suite::CreaOggettoCome<FileTelematico>(gesttelem::ProgIdFileTelematico);
         s.Descrittori.resize(2);
+        // Without the host's application context the run has a fresh one.
+        if (!s.Childapp) s.Childapp = std::make_shared<ChildApp>();
         bool xml = r.Xml;
         s.FileTelematico->FormatoXml(xml);
         FrmProgress dialogo(QApplication::activeWindow());

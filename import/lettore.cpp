@@ -91,9 +91,9 @@ private:
     bool DelDichiarante(const std::string& record) const {
         return !conDichiarante_ || Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) == dichiarante_;
     }
-    std::string CodiceFiscaleTrovato(const std::string& record) const {
-        return Trim(Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale));
-    }
+    // The open return's declarant, trimmed: what the found groups and studies carry (empty when
+    // the return has none, so that the driver matches them with no declaration).
+    std::string CodiceFiscaleAperto() const { return Trim(dichiarante_); }
     void Record(const std::string& record);
     void Dichiarazione(const std::string& record);
     void Isa(const std::string& record);
@@ -200,7 +200,7 @@ void Scansione::Dichiarazione(const std::string& record) {
 void Scansione::Isa(const std::string& record) {
     auto& r = Importazione();
     if (r.ImportatoreIsa && DelDichiarante(record))
-        Ignora([&] { AggiungiRecordStudio(*r.Studi, record, CodiceFiscaleTrovato(record)); });
+        Ignora([&] { AggiungiRecordStudio(*r.Studi, record, CodiceFiscaleAperto()); });
     Passo(PassoIsa);
 }
 
@@ -253,7 +253,7 @@ void Scansione::Casella(const std::string& record, const std::string& casella) {
                 if (discostamento != discostamentoPrecedente_) nuovo = true;
             }
         }
-        if (nuovo) gruppoCorrente_ = NuovoGruppo(lettere, gruppoMappa, CodiceFiscaleTrovato(record));
+        if (nuovo) gruppoCorrente_ = NuovoGruppo(lettere, gruppoMappa, CodiceFiscaleAperto());
     }
     // 4.5 - 4.6
     NuovoValore(codice, casella, lettere + std::to_string(gruppoCorrente_));
@@ -273,7 +273,7 @@ void Scansione::SezioneF24(const std::string& record) {
         ++numeroRecord_;
         Telematico().NumeroGruppo(numeroRecord_);
         const std::string gruppoMappa = kGruppoF24 + std::to_string(k);
-        const long n = NuovoGruppo(kGruppoF24, gruppoMappa, CodiceFiscaleTrovato(record));
+        const long n = NuovoGruppo(kGruppoF24, gruppoMappa, CodiceFiscaleAperto());
         Passo(PassoSezioneF24);
         // 4. The archive of the section's map group.
         auto mappa = s.colGruppi->ItemDi<cGruppo>(gruppoMappa);

@@ -119,6 +119,22 @@ TEST_F(Dialogo, TheSupplyCodeCheckTakesTheFilesOfTheProcedureOnly) {
     EXPECT_EQ(messaggi->Testi(), std::vector<std::string>{"Il file selezionato è corrotto"});
 }
 
+TEST_F(Dialogo, EveryMalformedFileIsRefusedAsCorrupt) {
+    for (const auto& [nome, contenuto] : FileMalformati("RPF23")) std::ofstream(tele / nome, std::ios::binary) << contenuto;
+    std::ofstream(tele / "vuoto", std::ios::binary);
+    UCRedImpTe uc;
+    uc.Procedura("740");
+    uc.Load();
+    ASSERT_EQ(uc.Browser()->Griglia()->rowCount(), 6);
+    for (int r = 0; r < 6; ++r) {
+        messaggi->Pulisci();
+        uc.Browser()->Commuta(r);
+        EXPECT_EQ(messaggi->Testi(), std::vector<std::string>{"Il file selezionato è corrotto"})
+            << uc.Browser()->Griglia()->item(r, 1)->text().toStdString();
+    }
+    EXPECT_EQ(uc.Browser()->SelectedItems().size(), 1);
+}
+
 TEST_F(Dialogo, TheChoiceStartsAtTheDataFoldersTeleAndRemembersTheConfirmedFolder) {
     UCRedImpTe uc;
     uc.Procedura("740");

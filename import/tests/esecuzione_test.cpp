@@ -25,40 +25,20 @@ TEST_F(Esecuzione, AFirstFileThatDoesNotOpenEndsTheRunWithNoMessageOfItsOwn) {
 
 TEST_F(Esecuzione, MalformedFilesAreRefusedBeforeAnythingIsReadOrWritten) {
     const auto prima = Archivi();
-    std::vector<std::string> senzaCrLf = Buono();
-    senzaCrLf[1][1899] = ' ';
-    std::vector<std::string> senzaZ{Testata("RPF23")};
-    for (const auto& r : Buono()) senzaZ.push_back(r);
-    struct Caso {
-        const char* nome;
-        std::string contenuto;
-    };
-    std::string tutto;
-    for (const auto& r : senzaZ) tutto += r;
-    std::string crlf = Testata("RPF23");
-    for (const auto& r : senzaCrLf) crlf += r;
-    crlf += Coda();
-    const Caso casi[] = {
-        {"troncato", tutto.substr(0, 2500)},
-        {"spazzatura", std::string(5700, '\x01')},
-        {"senza crlf", crlf},
-        {"riga enorme", Testata("RPF23").substr(0, 100) + std::string(10 * 1024 * 1024, 'R')},
-        {"senza Z", tutto},
-    };
     const std::string buono = File("buono", "RPF23", Buono());
-    for (const auto& c : casi) {
-        const auto p = radice / "tele" / c.nome;
-        std::ofstream(p, std::ios::binary) << c.contenuto;
+    for (const auto& [nome, contenuto] : FileMalformati("RPF23")) {
+        const auto p = radice / "tele" / nome;
+        std::ofstream(p, std::ios::binary) << contenuto;
         messaggi->Pulisci();
         routine->chiamate.clear();
         // First among the chosen files, or after a good one: refused either way.
         for (const auto& scelti : {std::vector<std::string>{p.string()}, std::vector<std::string>{buono, p.string()}}) {
             Esegui(scelti);
-            EXPECT_EQ(messaggi->Testi().back(), "Il file selezionato è corrotto\n" + p.string()) << c.nome;
+            EXPECT_EQ(messaggi->Testi().back(), "Il file selezionato è corrotto\n" + p.string()) << nome;
         }
-        EXPECT_EQ(messaggi->Mostrati().size(), 2u) << c.nome;
-        EXPECT_TRUE(routine->chiamate.empty()) << c.nome;
-        EXPECT_EQ(Archivi(), prima) << c.nome;
+        EXPECT_EQ(messaggi->Mostrati().size(), 2u) << nome;
+        EXPECT_TRUE(routine->chiamate.empty()) << nome;
+        EXPECT_EQ(Archivi(), prima) << nome;
     }
 }
 

@@ -59,6 +59,18 @@ TEST_F(Lettore, OnlyTheOpenDeclarantsRecordsMakeGroupsAndValues) {
     EXPECT_EQ(progresso.didascalie.front(), "Scansione file: " + file);
 }
 
+TEST_F(Lettore, WithoutAnOpenDeclarantEveryDeclarationIsRegisteredAndNothingIsImported) {
+    importazione::Importazione().Dichiarazione = nullptr;
+    Esegui({File("due", "RPF23",
+                 {Riga('B', kAltro, 1), Riga('D', kAltro, 1, {{"RU001001", "99"}}), Riga('B', kDichiarante, 1),
+                  Riga('D', kDichiarante, 1, {{"RU001001", "01"}})})});
+    EXPECT_EQ(telematico->NumeroDichiarazioni(), 2);
+    const std::vector<std::pair<std::string, std::string>> gruppi{{"RU1", "|RU1|1"}, {"RU2", "|RU1|1"}};
+    EXPECT_EQ(Gruppi(), gruppi);
+    EXPECT_TRUE(RecordDi("/usr/prova/elementi").empty());
+    EXPECT_TRUE(eventi.empty());
+}
+
 TEST_F(Lettore, TheProgressMaximumCountsTheSlotsBetweenHeaderAndTrailerRoundingHalvesToEven) {
     struct Caso {
         int record;  // besides header and trailer

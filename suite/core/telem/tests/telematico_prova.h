@@ -71,4 +71,20 @@ inline void ScriviFile(const std::filesystem::path& file, std::string_view forni
     Scrivi(file, tutto);
 }
 
+// Malformed files of every kind the check refuses, as (name, content): cut short, garbage, a
+// record without its line end, a line of 10 MB, no trailer.
+inline std::vector<std::pair<std::string, std::string>> FileMalformati(std::string_view fornitura) {
+    const std::string cf = "RSSMRA80A01H501U";
+    std::string buono = Testata(fornitura) + Riga('B', cf, 1) + Riga('D', cf, 1, {{"RU001001", "C1"}});
+    std::string senzaCrLf = buono + Coda();
+    senzaCrLf[3 * kRecord - 1] = ' ';
+    return {
+        {"troncato", buono.substr(0, 2500)},
+        {"spazzatura", std::string(3 * kRecord, '\x01')},
+        {"senza_crlf", senzaCrLf},
+        {"riga_enorme", Testata(fornitura).substr(0, 100) + std::string(10 * 1024 * 1024, 'R')},
+        {"senza_Z", buono},
+    };
+}
+
 }  // namespace telematico_prova
