@@ -113,16 +113,7 @@ TEST_F(GruppiPostImportazione, ARecordWhoseCompanyCodeReadsZeroIsProcessedButNot
 }
 
 TEST_F(GruppiPostImportazione, WithTheDeclarantsCompanyCodeTheRecordIsWritten) {
-    {
-        Pds pds;
-        ASSERT_TRUE(pds.Load("redunica"));
-        ASSERT_GE(pds.ApriArchivio(0), 1);
-        auto r = pds.Record(0);
-        r->Field("AUTR").SetValue("A");
-        r->Field("AUCODFI").SetValue(kDichiarante);
-        r->Field("AUCODNO").SetValue(7);
-        ASSERT_EQ(r->Save(1), 0);
-    }
+    ASSERT_TRUE(RegistraInUnica(kDichiarante, 7));
     importazione::Importazione().QuadroElaborato = "RX";
     Esegui({File("rx", "RPF23", {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RX001001", "NOTA"}})})});
     const auto scritti = RecordDi("/usr/prova/ditte");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/resolver.h"
+#include "cartelle_prova.h"
 #include "com/registro.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
@@ -51,7 +52,7 @@ protected:
 // A fresh data root and program folder with the fixture maps, the fixture descriptors, the
 // archives of IMPRUN, a scripted message service, the report in interactive mode, fresh engine
 // and map states, the routine doubles, and an open return whose declarant is kDichiarante.
-class MotoreProva : public ::testing::Test {
+class MotoreProva : public ::testing::Test, protected CartelleImportazione {
 public:
     static constexpr const char* kDichiarante = "RSSMRA80A01H501U";
     static constexpr const char* kAltro = "VRDLGU75B02F205Z";
@@ -59,23 +60,10 @@ public:
 protected:
 
     void SetUp() override {
-        char modello[] = "/tmp/motore_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        cartella = modello;
-        radice = cartella / "radice";
-        programma = cartella / "programma";
-        std::filesystem::create_directories(radice);
-        std::filesystem::create_directories(programma);
-        suite::ImpostaRadiceDati(radice);
-        ChildApp::ImpostaCartellaProgramma(programma);
-        Pds::ImpostaCartellaDescrittori(IMPORT_FIXTURE_DIR);
+        Prepara("motore");
         for (const auto& e : std::filesystem::directory_iterator(IMPORT_FIXTURE_DIR))
             if (e.path().extension() == ".lst") std::filesystem::copy_file(e.path(), programma / e.path().filename());
-        messaggi = suite::InstallaCopioneMessaggi();
-        ModContr::AzzeraStato();
         importazione::AzzeraImportazione();
-        AzzeraErroriImportazione();
-        ImpostaInterattivo(true);
         routine = std::make_shared<RoutineProva>();
         importazione::InstallaRoutineCampi(routine);
         telematico = std::make_shared<TelematicoProva>();
@@ -98,17 +86,9 @@ protected:
 
     void TearDown() override {
         if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
-        ModContr::AzzeraStato();
         importazione::AzzeraImportazione();
         importazione::InstallaRoutineCampi(nullptr);
-        AzzeraErroriImportazione();
-        ImpostaInterattivo(false);
-        suite::InstallaServizioMessaggi(nullptr);
-        Pds::ImpostaCartellaDescrittori({});
-        ChildApp::ImpostaCartellaProgramma({});
-        suite::ImpostaRadiceDati({});
-        std::error_code ec;
-        std::filesystem::remove_all(cartella, ec);
+        Ripristina();
     }
 
     void CreaArchivio(const std::string& descrittore, int numero) {
@@ -175,8 +155,6 @@ public:
 protected:
     std::vector<std::string> Testi() const { return messaggi->Testi(); }
 
-    std::filesystem::path cartella, radice, programma;
-    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi;
     std::shared_ptr<RoutineProva> routine;
     std::shared_ptr<TelematicoProva> telematico;
     Dichiarazione dichiarazione;

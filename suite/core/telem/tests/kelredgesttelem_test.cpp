@@ -13,6 +13,7 @@
 #include "com/registro.h"
 #include "records/records.h"
 #include "services/messaggi.h"
+#include "services/tests/radice_prova.h"
 #include "telematico_prova.h"
 
 namespace fs = std::filesystem;
@@ -22,25 +23,9 @@ namespace {
 
 constexpr const char* kCf = "BNCLRA85M41F205X";
 
-class GestTelem : public ::testing::Test {
+class GestTelem : public RadiceProva {
 protected:
-    void SetUp() override {
-        char modello[] = "/tmp/gesttelem_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        radice = modello;
-        suite::ImpostaRadiceDati(radice);
-        messaggi = suite::InstallaCopioneMessaggi();
-    }
-    void TearDown() override {
-        suite::InstallaServizioMessaggi(nullptr);
-        suite::ImpostaRadiceDati({});
-        std::error_code ec;
-        fs::remove_all(radice, ec);
-    }
     fs::path File(const std::string& nome) const { return radice / "tele" / nome; }
-
-    fs::path radice;
-    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi;
 };
 
 std::vector<std::string> Buono() {
@@ -83,7 +68,7 @@ TEST_F(GestTelem, MalformedFilesAreRefusedAndWellFormedOnesTaken) {
         {"riga di 10 MB", {Testata("RPF23").substr(0, 1800) + std::string(10 * 1024 * 1024, 'x')}, false},
     };
     for (const auto& c : casi) {
-        Scrivi(File(c.nome), c.record);
+        telematico_prova::Scrivi(File(c.nome), c.record);
         EXPECT_EQ(gesttelem::FileBenFormato(File(c.nome)), c.buono) << c.nome;
     }
     EXPECT_FALSE(gesttelem::FileBenFormato(File("assente")));
@@ -114,11 +99,11 @@ TEST_F(GestTelem, TheYearComesFromTheSupplyCodeAndTheMapsFromTheTable) {
 TEST_F(GestTelem, TheFirstFileGivesModelYearAndMapsAndAMalformedOneIsRefusedWithItsPath) {
     RegistraClassi_KelRedGestTelem();
     auto f = suite::CreaOggettoCome<FileTelematico>(gesttelem::ProgIdFileTelematico);
-    Scrivi(File("primo"), Buono());
+    telematico_prova::Scrivi(File("primo"), Buono());
     std::vector<std::string> secondo = Buono();
     Colonna(secondo[0], 16, "RSC24");
-    Scrivi(File("secondo"), secondo);
-    Scrivi(File("rotto"), {Testata("RPF23")});
+    telematico_prova::Scrivi(File("secondo"), secondo);
+    telematico_prova::Scrivi(File("rotto"), {Testata("RPF23")});
     EXPECT_TRUE(f->ApriFile(File("primo").string(), true));
     EXPECT_TRUE(f->ApriFile(File("secondo").string(), false));
     EXPECT_EQ(f->Modello(), "RPF23");
@@ -142,16 +127,7 @@ TEST_F(GestTelem, TheFirstFileGivesModelYearAndMapsAndAMalformedOneIsRefusedWith
 }
 
 TEST_F(GestTelem, DeclarationsAreNumberedCurrentAndFoundByTheirTrimmedTaxCode) {
-    {
-        Pds pds;
-        ASSERT_TRUE(pds.Load("redunica"));
-        ASSERT_GE(pds.ApriArchivio(0), 1);
-        auto r = pds.Record(0);
-        r->Field("AUTR").SetValue("A");
-        r->Field("AUCODFI").SetValue("12345678901");
-        r->Field("AUCODNO").SetValue(42);
-        ASSERT_EQ(r->Save(1), 0);
-    }
+    ASSERT_TRUE(RegistraInUnica("12345678901", 42));
     gesttelem::FileTelematicoSuite f;
     EXPECT_EQ(f.DatiDichiarazione(-1), nullptr);
     auto& a = f.AggiungiDichiarazione(kCf);

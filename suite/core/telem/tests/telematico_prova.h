@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "records/records.h"
+
 // Telematic files for the tests, authored here with invented declarants: records of 1900
 // characters (1897 of data, a closing blank at 1898, CR LF at 1899-1900).
 namespace telematico_prova {
@@ -69,6 +71,18 @@ inline void ScriviFile(const std::filesystem::path& file, std::string_view forni
     tutto.insert(tutto.end(), record.begin(), record.end());
     tutto.push_back(Coda());
     Scrivi(file, tutto);
+}
+
+// Records the company code of a tax code in the shared register "/usr/base/unica" of the data
+// root (made when missing). False when it could not be written.
+inline bool RegistraInUnica(const std::string& codiceFiscale, int codiceDitta) {
+    Pds pds;
+    if (!pds.Load("redunica") || pds.ApriArchivio(0) < 1) return false;
+    auto r = pds.Record(0);
+    r->Field("AUTR").SetValue("A");
+    r->Field("AUCODFI").SetValue(codiceFiscale);
+    r->Field("AUCODNO").SetValue(codiceDitta);
+    return r->Save(1) == 0;
 }
 
 // Malformed files of every kind the check refuses, as (name, content): cut short, garbage, a
