@@ -123,7 +123,13 @@ FrmProgress::FrmProgress(QWidget* parent)
     progresso_->hide();
     ucRedImpTe1_->show();
     ucRedImpTe1_->Procedura(r.Procedura);
-    ucRedImpTe1_->Load();
+    try {
+        ucRedImpTe1_->Load();
+    } catch (...) {
+        // a dialog that is not made leaves no hook of itself in the run's state
+        RilasciaDialogo();
+        throw;
+    }
     ok_->show();
 }
 

@@ -28,6 +28,9 @@ constexpr const char* kSezioneConsolidata = "CONSOLIDATE";
 constexpr int LeggiNumero = 0;
 constexpr int ScriviNumero = 1;
 
+// The company code of a key: a 2-byte integer.
+constexpr long LarghezzaCodiceDitta = 2;
+
 // The record is written with the layer's mode 1: added, or replacing the stored one.
 constexpr int ScritturaAggiornata = 1;
 
@@ -45,7 +48,7 @@ std::string CodiceFiscaleValore() {
 // out of the archive.
 bool RecordVuoto(const DescrittoreArchivio& d) {
     const std::string& b = d.Record->buffer();
-    if (d.PosCodiceDitta != -1) return ldint(Tratto(b, d.PosCodiceDitta, 2).data()) == 0;
+    if (d.PosCodiceDitta != -1) return ldint(Tratto(b, d.PosCodiceDitta, LarghezzaCodiceDitta).data()) == 0;
     if (d.PosCodiceFiscale != -1) return Trim(Tratto(b, d.PosCodiceFiscale, LarghezzaCodiceFiscale)).empty();
     return false;
 }

@@ -2,7 +2,6 @@
 // registers the declarations met, gathers the found groups and values of the quadro being
 // imported for the open declarant, and hands the declarant's ISA studies to the ISA importer.
 // Nothing is written to the archives here.
-#include <cmath>
 #include <fstream>
 #include <system_error>
 
@@ -14,7 +13,6 @@
 #include "import/modcontr.h"
 #include "import/routine.h"
 #include "import/testo.h"
-#include "isam/isam.h"
 #include "ret/dichiarazione.h"
 #include "telem/kelredgesttelem.h"
 

@@ -276,9 +276,12 @@ TEST_F(DialogoImportazione, AnnullaBeforeOkAsksAndYesReturnsWithNoEvent) {
     QuandoAperto([this](FrmProgress* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Importazione da telematico"));
         Fotografa(d, "import_dialogo_scelta.png");
-        // The close box does not close it.
+        // The close box does not close it; "Ok" with nothing checked warns and stays.
         d->close();
         EXPECT_TRUE(d->isVisible());
+        d->Ok()->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_FALSE(d->Ok()->isHidden());
         messaggi->Accoda(suite::vbNo);
         d->Annulla()->click();
         EXPECT_TRUE(d->isVisible());
@@ -286,11 +289,11 @@ TEST_F(DialogoImportazione, AnnullaBeforeOkAsksAndYesReturnsWithNoEvent) {
         d->Annulla()->click();
     });
     Avvia();
-    EXPECT_EQ(messaggi->Testi(),
-              (std::vector<std::string>{"Si vuole abbandonare l'importazione?", "Si vuole abbandonare l'importazione?"}));
-    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "Attenzione!");
-    EXPECT_EQ(messaggi->Mostrati()[0].icona, suite::Icona::Domanda);
-    EXPECT_EQ(messaggi->Mostrati()[0].pulsanti, suite::Pulsanti::SiNo);
+    EXPECT_EQ(messaggi->Testi(), (std::vector<std::string>{"Nessun file selezionato", "Si vuole abbandonare l'importazione?",
+                                                           "Si vuole abbandonare l'importazione?"}));
+    EXPECT_EQ(messaggi->Mostrati()[1].titolo, "Attenzione!");
+    EXPECT_EQ(messaggi->Mostrati()[1].icona, suite::Icona::Domanda);
+    EXPECT_EQ(messaggi->Mostrati()[1].pulsanti, suite::Pulsanti::SiNo);
     EXPECT_TRUE(eventiHost.empty());
     EXPECT_TRUE(RecordDi("/usr/prova/elementi").empty());
 }
