@@ -21,15 +21,6 @@ using namespace telematico_prova;
 
 namespace {
 
-QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "KelRedImpTeQuaLib_tests";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // Two RU modules of the open declarant.
 std::vector<std::string> Moduli() {
     return {Riga('B', MotoreProva::kDichiarante, 1), Riga('D', MotoreProva::kDichiarante, 1, {{"RU001001", "C1"}}),
@@ -45,7 +36,6 @@ void Fotografa(QWidget* w, const char* nome) {
 class Dialogo : public MotoreProva {
 protected:
     void SetUp() override {
-        Applicazione();
         MotoreProva::SetUp();
         suite::ImpostaCartellaImpostazioni(cartella / "config");
         tele = radice / "tele";
