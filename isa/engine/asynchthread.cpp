@@ -165,7 +165,16 @@ bool cAsynchThread::StartExternalProcess(const std::string& Programma, const std
                     frmSplashForm finestra;
                     SplashForm_ = &finestra;
                     finestra.Message(SplashMessage);
-                    finestra.IsShowing.Collega([this] { esito_ = fnAvviaProcesso(); });
+                    // No error may cross the window's event loop: one that stops the start
+                    // closes the window and the call answers False.
+                    finestra.IsShowing.Collega([this] {
+                        try {
+                            esito_ = fnAvviaProcesso();
+                        } catch (const Errore&) {
+                            esito_ = false;
+                            FineAttesa();
+                        }
+                    });
                     finestra.exec();
                     SplashForm_ = nullptr;
                 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/errore.h"
 #include "base/release.h"
 #include "isa/engine/protocollo_motore.h"
 #include "isa/engine/testi_motore.h"
@@ -78,6 +79,25 @@ void cISAServices::MessaggioMotoreNonInstallatoCorrettamente() const {
 }
 
 std::string cISAServices::fnCercaJava() {
+    try {
+        return CercaJava();
+    } catch (const Errore&) {
+        // a settings store that cannot be read is the registry read that failed
+        Avviso(testi_motore::ErroreRegistroJava, true);
+        return "";
+    }
+}
+
+std::string cISAServices::fnCercaISA() {
+    try {
+        return CercaISA();
+    } catch (const Errore&) {
+        Avviso(tipo_ == teCalcolo ? testi_motore::ErroreRegistroMotoreCalcolo : testi_motore::ErroreRegistroMotoreVerifica);
+        return "";
+    }
+}
+
+std::string cISAServices::CercaJava() {
     // 1. the base section: the runtimes of this build's view first
     const char* base = nullptr;
     if (!suite::ElencaSottosezioni(ApplicazioneSistema, SezioneJava).empty()) base = SezioneJava;
@@ -112,7 +132,7 @@ std::string cISAServices::fnCercaJava() {
     return ConBarra(ModStudi::fnPercorsoCorto(home));
 }
 
-std::string cISAServices::fnCercaISA() {
+std::string cISAServices::CercaISA() {
     const std::string sezione = std::string(SezioneDisinstallazione) + "\\" + NomeMotore();
     if (!HaSottosezione(SezioneDisinstallazione, NomeMotore())) {
         Avviso(tipo_ == teCalcolo ? testi_motore::MotoreAssenteCalcolo : testi_motore::MotoreAssenteVerifica);

@@ -56,6 +56,8 @@ public:
 private:
     std::string fnCercaJava();
     std::string fnCercaISA();
+    std::string CercaJava();
+    std::string CercaISA();
     void Avviso(const std::string& testo, bool sempreAttenzione = false) const;
     void MessaggioMotoreNonInstallatoCorrettamente() const;
 

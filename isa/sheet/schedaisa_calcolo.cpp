@@ -153,6 +153,9 @@ bool cSchedaISA::Calcola(enTipoElaborazione TipoElab) {
     } catch (const Errore& e) {
         Avviso(e.Testo());
         esito = false;
+    } catch (const std::exception& e) {
+        Avviso(std::string("Errore: ") + e.what());
+        esito = false;
     }
     // 17.
     isa::LasciaScorrereEventi();

@@ -138,6 +138,20 @@ TEST_F(Scoperta, JavaSenzaProgramma) {
     EXPECT_FALSE(s.IsCalcolabile());
 }
 
+// A settings store that cannot be read is the registry read that fails.
+TEST_F(Scoperta, ArchivioImpostazioniIlleggibile) {
+    const fs::path file = suite::FileImpostazioni(cISAServices::ApplicazioneSistema);
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "non è un archivio di impostazioni";
+    cISAServices s = Servizi(cISAServices::teVerifica);
+    EXPECT_EQ(messaggi_->Testi(),
+              (std::vector<std::string>{
+                  "Errore imprevisto nella lettura del Registry, impossibile effettuare il calcolo dell'ISA",
+                  "Il software ISA non risulta installato, pertanto non saranno effettuati i controlli di congruità "
+                  "sulla corretta compilazione della scheda"}));
+    EXPECT_FALSE(s.IsCalcolabile());
+}
+
 // ---- timers -------------------------------------------------------------------------------------
 
 TEST(Timer, IntervalloEAvvio) {
