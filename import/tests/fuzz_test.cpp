@@ -41,7 +41,10 @@ protected:
     }
 
     // Every archive file of the data root (the database and its write-ahead log) with its bytes.
+    // The pool first lets go of the archives no handle holds, so that their logs are checkpointed
+    // as after any last close: the bytes are then those of what the archives hold.
     std::map<std::string, std::string> Fotografa() const {
+        isam::RilasciaFile(radice);
         std::map<std::string, std::string> f;
         for (const auto& e : fs::recursive_directory_iterator(radice)) {
             const std::string estensione = e.path().extension().string();

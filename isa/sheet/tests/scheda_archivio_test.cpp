@@ -1,5 +1,6 @@
 // The sheet archive: element numbers, saving in chunks, reading from the archive folders, the
 // conversion between layout versions and the deletion of a sheet.
+#include "isam/isam.h"
 #include "ambiente_isa.h"
 
 namespace provaisa {
@@ -176,6 +177,7 @@ TEST_F(Archivio, ReadFindsTheArchiveOfEachSource) {
     auto a = suite::RisolviArchivio(r + "/Redditi/DDRR23/STUDI/2022/isa", suite::ModoNome::Semplice);
     ASSERT_TRUE(da && a);
     std::filesystem::create_directories(a->parent_path());
+    ASSERT_EQ(isam::RilasciaFile(*da), 0);  // its log goes into the file before the move
     std::filesystem::rename(da->string() + ".db", a->string() + ".db");
     bool esito = false;
     auto copia = Letta(1, "AG01U", 2, "471110", Cf, 4, cSchedaISA::rfcopia, &esito);
@@ -198,6 +200,7 @@ TEST_F(Archivio, AReadFromTheSimulationFallsBackOnTheArchiveFolderSetting) {
     auto da = suite::RisolviArchivio(radice_.string() + "/STUDI/2022/isa", suite::ModoNome::Semplice);
     auto a = suite::RisolviArchivio(radice_.string() + "/archivio/STUDI/2022/isa", suite::ModoNome::Semplice);
     std::filesystem::create_directories(a->parent_path());
+    ASSERT_EQ(isam::RilasciaFile(*da), 0);  // its log goes into the file before the move
     std::filesystem::rename(da->string() + ".db", a->string() + ".db");
     Utilita::Istanza().SalvaImpostazione("General", "PathArc", (radice_ / "archivio").string());
     bool esito = false;

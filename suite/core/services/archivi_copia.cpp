@@ -73,11 +73,10 @@ std::optional<Archivio> ArchivioEsistente(const std::string& nome) {
 // ---- the one place where an archive's content is about to be replaced ---------------------------
 
 // Called right before an archive's database is overwritten, with its path. The ISAM layer keeps
-// connections (and, once it pools them, idle ones) whose cached statements and definition
-// describe the old content: this is where it must be told to let go of the file. Today every
-// connection of this process is closed with its last handle, and the copy writes through
-// SQLite itself (which keeps other connections consistent), so there is nothing to drop yet.
-void PrimaDiSostituire(const fs::path& database) { (void)database; }
+// idle connections in its pool whose definition describes the old content: they let go of the
+// file here, so that the next open reads the new one. (The copy writes through SQLite itself,
+// which keeps the connections still in use consistent.)
+void PrimaDiSostituire(const fs::path& database) { isam::RilasciaFile(database); }
 
 // ---- copies ----------------------------------------------------------------------------------
 
@@ -123,7 +122,10 @@ int CopiaArchivio(const Archivio& sorgente, const std::string& destinazione) {
     if (fs::equivalent(sorgente.db, d->db, ec)) return 0;
     PrimaDiSostituire(d->db);
     if (!Backup(sorgente.db, d->db)) {
-        if (nuovo) fs::remove(d->db, ec);
+        if (nuovo) {
+            isam::RilasciaFile(d->db);
+            fs::remove(d->db, ec);
+        }
         return copia::Fallita;
     }
     return 0;
@@ -138,7 +140,8 @@ int CopiaFile(const fs::path& da, const fs::path& a) {
     {
         std::ifstream in(da, std::ios::binary);
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << in.rdbuf();
+        // Streaming an empty file inserts nothing, which the stream reports as a failure.
+        if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
         out.flush();
         if (!in || !out) {
             out.close();
