@@ -45,6 +45,7 @@
 #endif
 #ifdef REDDITI_CON_ISA
 #include "isa/demo.h"
+#include "isa/engine/motore_sostituto.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -218,6 +219,12 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_ISA
     if (std::string err; errori == 0 && !isa::PosaDatiIsa(radice, dati / "isa", demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati ISA: %s\n", err.c_str());
+        ++errori;
+    }
+    // The stand-in ISA engine built beside this tool, as the root's Java runtime.
+    if (std::string err; errori == 0 &&
+        !isa::PosaMotoreIsa(radice, fs::read_symlink("/proc/self/exe", ec).parent_path() / "motore_isa", &err)) {
+        std::fprintf(stderr, "Impossibile posare il motore ISA: %s\n", err.c_str());
         ++errori;
     }
 #endif
