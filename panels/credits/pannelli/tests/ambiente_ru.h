@@ -1,0 +1,237 @@
+#pragma once
+// A temporary data root laid as `lay_data_root --demo` lays the individual return's part of it
+// (the demo declarants, the office records, the F24 tax-code table), the 740 return open on a demo
+// declarant, the libraries' panels and the deactivation objects registered, a scripted message
+// service, the settings in the root, and an MDI frame with the quadro host: the RU section panels
+// open in it inside the test hosting panel (pannello_prova_ru.h), as they will inside the RU
+// section manager.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/resolver.h"
+#include "baseru.h"
+#include "panels/individual/kelrd4man3ctl/kelrd4man3ctl.h"
+#include "pannello_prova_ru.h"
+#include "panels/credits/f24.h"
+#include "panels/credits/lookup_ru.h"
+#include "panels/credits/statoru.h"
+#include "panels/credits/tabelle_cotribu.h"
+#include "records/records.h"
+#include "ret/dichiarazione.h"
+#include "ret/disattivazione.h"
+#include "services/kelrd6qrx02.h"
+#include "services/messaggi.h"
+#include "services/servizisuite.h"
+#include "settings/impostazioni.h"
+#include "settings/kelutility.h"
+#include "ui/host.h"
+#include "ui/kelcontrolli.h"
+#include "ui/listascelta.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
+#include "ui/ucredquadrimul.h"
+
+namespace prova_ru {
+
+inline constexpr const char* CfRossi = "RSSMRA80A01H501U";
+
+class AmbienteRU : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        radice_ = std::filesystem::temp_directory_path() /
+                  ("ru_pannelli_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        std::filesystem::remove_all(radice_);
+        std::filesystem::create_directories(radice_);
+        suite::ImpostaLivelloSimulazione(0);
+        suite::ImpostaRadiceDati(radice_);
+        Pds::ImpostaCartellaDescrittori({});
+        suite::ImpostaCartellaDizionari({});
+        suite::ImpostaCartellaImpostazioni(radice_ / "config");
+        SetKelActiveApplication("740");
+        suite::AzzeraStatoServizi();
+        suite::AzzeraCedutoBNS();
+        cUtilizziF24::AzzeraRigheF24();
+        sbRilasciaStatoRU();
+        TotaliRU150 = cTotaliRU150{};
+        messaggi_ = suite::InstallaCopioneMessaggi();
+        std::string err;
+        ASSERT_GT(suite::PosaDichiarantiDemo(radice_, &err), 0) << err;
+        ASSERT_GT(PosaTabellaCotribuDemo(radice_, &err), 0) << err;
+        suite::RegistraClassi_Disattivazione();
+        RegistraClassi_KelRd4man3Ctl();
+        RegistraProvaRU();
+        SezioniProva() = {"740_RU1"};
+        frame_ = std::make_unique<QMainWindow>();
+        area_ = new QMdiArea;
+        frame_->setCentralWidget(area_);
+        frame_->resize(1100, 1000);
+        frame_->show();
+    }
+    void TearDown() override {
+        for (QMdiSubWindow* w : area_->subWindowList()) delete w;
+        QApplication::processEvents();
+        frame_.reset();
+        sbRilasciaStatoRU();
+        TotaliRU150 = cTotaliRU150{};
+        nAnnoImpostaRU = 0;
+        dich_.reset();
+        suite::ui::ListaScelta::ImpostaCopione({});
+        suite::AzzeraStatoServizi();
+        suite::AzzeraCedutoBNS();
+        cUtilizziF24::AzzeraRigheF24();
+        suite::InstallaServizioMessaggi(nullptr);
+        SetKelActiveApplication("");
+        suite::ImpostaCartellaImpostazioni({});
+        Pds::ImpostaCartellaDescrittori({});
+        suite::ImpostaCartellaDizionari({});
+        suite::ImpostaRadiceDati({});
+        std::error_code ec;
+        std::filesystem::remove_all(radice_, ec);
+    }
+
+    // Opens the 740 return of the demo declarant.
+    Dichiarazione* Apri(const std::string& cf = CfRossi) {
+        cf_ = cf;
+        dich_ = std::make_unique<Dichiarazione>();
+        dich_->NomeFile("740.dic");
+        EXPECT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
+        dich_->Dichiarante().CodiceFiscale(cf);
+        EXPECT_TRUE(dich_->ApriDichiarante(cf)) << dich_->UltimoErrore();
+        return dich_.get();
+    }
+
+    // Opens quadro RU in the host with the test hosting panel and its sections; the tab of the
+    // first section is shown.
+    suite::ui::HostQuadro* ApriRU(std::vector<std::string> sezioni = {"740_RU1"}) {
+        if (!dich_) Apri();
+        SezioniProva() = std::move(sezioni);
+        suite::ui::OpzioniHost o;
+        o.progid = ProgIdProvaRU;
+        host_ = suite::ui::HostQuadro::Apri(area_, dich_.get(), "740_RU", o);
+        EXPECT_NE(host_, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+        if (!host_) return nullptr;
+        host_->showMaximized();
+        host_->MostraScheda(0);
+        QApplication::processEvents();
+        return host_;
+    }
+    // The sub-panel of the tab shown, as its class.
+    template <typename T>
+    T* Sezione() {
+        auto* m = host_ ? host_->MulCorrente() : nullptr;
+        return m ? dynamic_cast<T*>(m->Pannello()) : nullptr;
+    }
+    suite::ui::ucRedQuadriMul* Mul() { return host_ ? host_->MulCorrente() : nullptr; }
+
+    // The messages of the log: "level|text|field".
+    std::vector<std::string> Log() {
+        std::vector<std::string> v;
+        for (const auto& m : host_->Scroller()->Log()->Messaggi())
+            v.push_back(std::to_string(m.livello) + "|" + m.testo.toStdString() + "|" + m.campo.toStdString());
+        return v;
+    }
+
+    // A stored RU record of the declarant (layout of the section), empty when there is none.
+    std::shared_ptr<Record> LeggiRU(char sezione, int modulo, int layout) {
+        pds_ = std::make_unique<Pds>();
+        if (!pds_->Load("RD4QUARU")) return nullptr;
+        auto r = pds_->Record(layout);
+        r->fdArchivio(pds_->Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(cf_);
+        r->Field("QRTRSEZ").SetValue(std::string(1, sezione));
+        r->Field("QUNUQUA").SetValue(modulo);
+        if (r->Leggi(false) != 0) return nullptr;
+        return r;
+    }
+    // Stores an RU record laid by the caller (key set from the arguments).
+    void ScriviRU(char sezione, int modulo, int layout,
+                  std::initializer_list<std::pair<const char*, std::string>> campi) {
+        Pds p;
+        ASSERT_TRUE(p.Load("RD4QUARU"));
+        auto r = p.Record(layout);
+        r->fdArchivio(p.Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(cf_.empty() ? std::string(CfRossi) : cf_);
+        r->Field("QRTRSEZ").SetValue(std::string(1, sezione));
+        r->Field("QUNUQUA").SetValue(modulo);
+        for (const auto& [n, v] : campi) ASSERT_TRUE(r->Field(n).SetValue(v)) << n;
+        ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
+    }
+
+    // Saves a picture of the frame into build/artefatti.
+    void Fotografa(const std::string& nome) {
+        QApplication::processEvents();
+        std::filesystem::create_directories(REDDITI_ARTEFATTI);
+        frame_->grab().save(QString::fromStdString(std::string(REDDITI_ARTEFATTI) + "/" + nome + ".png"));
+    }
+
+    std::filesystem::path radice_;
+    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;
+    std::unique_ptr<Dichiarazione> dich_;
+    std::unique_ptr<Pds> pds_;
+    std::string cf_ = CfRossi;
+    std::unique_ptr<QMainWindow> frame_;
+    QMdiArea* area_ = nullptr;
+    suite::ui::HostQuadro* host_ = nullptr;
+};
+
+inline void Tasto(QWidget* w, int tasto, const QString& testo = {}) {
+    QKeyEvent giu(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
+    QApplication::sendEvent(w, &giu);
+    QKeyEvent su(QEvent::KeyRelease, tasto, Qt::NoModifier, testo);
+    QApplication::sendEvent(w, &su);
+}
+
+// Types a value into an input control key by key over what it holds, and commits it as Enter
+// does.
+inline void Digita(suite::ui::KelInput* c, const QString& testo) {
+    QLineEdit* e = c->Editor();
+    e->setFocus(Qt::TabFocusReason);
+    e->selectAll();
+    Tasto(e, Qt::Key_Delete);
+    for (QChar ch : testo) {
+        int k = ch.toUpper().unicode();
+        if (ch == '-') k = Qt::Key_Minus;
+        if (ch == '.') k = Qt::Key_Period;
+        if (ch == ',') k = Qt::Key_Comma;
+        if (k > 0x7f) k = Qt::Key_unknown;
+        Tasto(e, k, QString(ch));
+    }
+    Tasto(e, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// Ticks or unticks a check box as a click does.
+inline void Spunta(suite::ui::KelCheck* c, bool spuntato) {
+    if (c->Box()->isChecked() != spuntato) c->Box()->click();
+    QApplication::processEvents();
+}
+
+// Chooses the value of a list control as the user does.
+inline void Scegli(suite::ui::KelCombo* c, const QString& valore) {
+    const int i = c->Combo()->findData(valore);
+    if (i < 0) return;
+    c->Combo()->setCurrentIndex(i);
+    emit c->Combo()->activated(i);
+    QApplication::processEvents();
+}
+
+}  // namespace prova_ru
