@@ -4,6 +4,7 @@
 #include <string>
 
 #include "avvio.h"
+#include "registrazione.h"
 #include "ui/messaggi_qt.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
         if (i > 1) riga += ' ';
         riga += argv[i];
     }
+    // The libraries linked into the program.
+    RegistraLibrerieProgramma();
     if (Main(riga) == EsitoAvvio::Fine) return 0;
     return app.exec();
 }
