@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QShortcut>
 
 #include <algorithm>
 #include <functional>
@@ -15,13 +15,17 @@
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/colori.h"
 #include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/sottopannello.h"
+#include "panels/credits/catalogo.h"
 #include "panels/credits/lookup_ru.h"
 #include "panels/credits/statoru.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "settings/utilita.h"
+#include "ucrucrediti.h"
+#include "ui/listascelta.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 
@@ -41,13 +45,6 @@ std::string Maiuscolo(std::string s) {
 }
 
 int Px(int twip) { return twip / TwipPerPixel; }
-
-// The input control that holds `w` (the control itself or its editor); nullptr when none.
-KelControlloBase* ControlloDi(QWidget* w) {
-    for (; w; w = w->parentWidget())
-        if (auto* c = dynamic_cast<KelControlloBase*>(w)) return c;
-    return nullptr;
-}
 
 QWidget* Collegato(const QWidget* w, const char* nome) {
     if (!w) return nullptr;
@@ -81,20 +78,10 @@ ucRUBase::ucRUBase() : FraCorpo(new QWidget(this)), SectionTitler1(new SectionTi
         return Variante();
     });
     // The control's key preview: Ctrl+M (Ctrl+Shift+M) and F1 for the control that has the focus.
-    auto tasto = [this](const QKeySequence& k, auto azione) {
-        auto* s = new QShortcut(k, this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(s, &QShortcut::activated, this, azione);
-    };
-    tasto(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { TastoAiuto(false); });
-    tasto(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { TastoAiuto(true); });
-    tasto(QKeySequence(Qt::Key_F1), [this] { TastoF1(); });
+    sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
 
-ucRUBase::~ucRUBase() {
-    ScollegaEventi();
-    cursore_.Ripristina();
-}
+ucRUBase::~ucRUBase() { cursore_.Ripristina(); }
 
 // ---- form helpers ------------------------------------------------------------------------------
 
@@ -432,7 +419,7 @@ bool ucRUBase::fnCaricaDescrittore() {
             m_oPds->Attiva();
             return false;
         }
-        ScollegaEventi();
+        eventi_.Scollega();
         m_oRecord = m_oPds->Record(m_oQuadro->LayoutPrimoRecord());
         m_oRecord->fdArchivio(h);
         if (!m_oQuadro->Vista().empty()) m_oRecord->SetVista(m_oQuadro->Vista());
@@ -440,7 +427,7 @@ bool ucRUBase::fnCaricaDescrittore() {
         sbImpostaChiaveElemento();
         DopoDescrittore();
         sbCollegaControlli(true);
-        CollegaEventi();
+        eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
         m_oPds->Attiva();
         return true;
     } catch (...) {
@@ -455,40 +442,6 @@ std::shared_ptr<Cdisattivazione> ucRUBase::NuovaDisattivazione(const std::vector
     auto o = std::dynamic_pointer_cast<Cdisattivazione>(suite::ProvaCreaOggetto(ProgIdDisattivazioneLibreria));
     SetClasseDisattivazione(o, Dichiarazione(), record, sQuadro);
     return o;
-}
-
-void ucRUBase::CollegaEventi() {
-    if (!m_oRecord) return;
-    evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-        statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
-        m_oRecord->setChanged(false);
-    });
-    evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
-        if (m_oRecord->Changed()) {
-            const int r = suite::MostraMessaggio(DomandaSalvataggioRU, suite::Pulsanti::SiNoAnnulla,
-                                                 suite::Icona::Domanda, sTitoloQuadro);
-            if (r == suite::vbCancel) {
-                Cancel = true;
-                return;
-            }
-            if (r == suite::vbYes) {
-                const bool ok = Execute("SaveContinue", 0);
-                Cancel = !ok;
-                if (!ok) {
-                    m_oRecord->setChanged(true);
-                    return;
-                }
-            }
-        }
-        m_oRecord->setChanged(false);
-    });
-}
-
-void ucRUBase::ScollegaEventi() {
-    if (!m_oRecord) return;
-    if (evChange_) m_oRecord->ChangeRecord.Scollega(evChange_);
-    if (evWill_) m_oRecord->WillChangeRecord.Scollega(evWill_);
-    evChange_ = evWill_ = 0;
 }
 
 void ucRUBase::sbCollegaControlli(bool bCollega) {
@@ -529,11 +482,7 @@ void ucRUBase::fnLeggiElemento() {
     const int s = m_oRecord->Leggi(true);
     letturaFallita_ = false;
     if (s < 0) {
-        const int e = m_oRecord->Iserrno();
-        if (e != records::ErrNonTrovato && e != records::ErrFineDati) {
-            suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
-            letturaFallita_ = true;
-        }
+        letturaFallita_ = fnLetturaFallita(*m_oRecord);
         sbImpostaChiaveElemento();
     } else if (s == 1) {
         m_oPds->Attiva();
@@ -550,6 +499,7 @@ void ucRUBase::fnLeggiElemento() {
 bool ucRUBase::fnNuovoElemento() {
     try {
         sbImpostaChiaveElemento();
+        PrimaDelNuovo();
         m_oRecord->Field("QUNUQUA").SetValue(0);
         m_oRecord->setChanged(false);
         fnLeggiElemento();
@@ -596,6 +546,41 @@ void ucRUBase::DopoScrittura(bool bChiudi) {
     m_oRecord->setChanged(false);
     if (bChiudi) buffer(m_oRecord->buffer());
     statoRecord_ = 1;
+}
+
+void ucRUBase::ListaInInput(const QString& titolo, const std::vector<std::string>& righe, KelInput* input) {
+    ListaScelta l;
+    l.Titolo(titolo);
+    l.AddRow(QStringLiteral("Codice|Descrizione"), 0);
+    for (const auto& r : righe) l.AddRow(QString::fromStdString(r), 1);
+    QString valore = input->Editor()->text();
+    if (l.Show(valore, this)) input->Editor()->setText(valore);
+}
+
+void ucRUBase::CodiceTributoF5(KelInput* input, const cCodiceCredito* k) {
+    if (k && k->nCodiceTributo != 0)
+        ListaInInput(QStringLiteral("Lista codici tributo"), fnRigheCodiciTributoRU(*k, fnIndiceModello(Dichiarazione())), input);
+    else
+        RicercaCodiceTributo(input);
+}
+
+void ucRUBase::RicercaCodiceTributo(KelInput* input) {
+    bool scelto = false;
+    const std::string codice = fnCercaCodiceTributoRU(Testo(input->KelMacro()), scelto);
+    if (scelto) m_oRecord->Field(input->KelMacro()).SetValue(codice);
+    else input->Editor()->setFocus(Qt::OtherFocusReason);
+}
+
+bool ucRUBase::EsitoControlli(std::int16_t TipoAzione) {
+    if (TipoAzione == 0) {
+        ucScroller()->InfoPanel()->Refresh();
+        return true;
+    }
+    if (TipoAzione == 1) {
+        LogMessaggi()->SynchMessages();
+        return LogMessaggi()->Show();
+    }
+    return true;
 }
 
 std::shared_ptr<Record> ucRUBase::RecordDiLavoro(const std::string& testo) {
@@ -651,7 +636,7 @@ void ucRUBase::TerminaUSC() {
     cursore_.Ripristina();
     sbCollegaControlli(false);
     sbSganciaEtichette(this);
-    ScollegaEventi();
+    eventi_.Scollega();
     ChildApp(nullptr);
     m_oRecord.reset();
     m_oPds.reset();
@@ -660,23 +645,6 @@ void ucRUBase::TerminaUSC() {
     m_oQuadro = nullptr;
     Contenitore(nullptr);
     inizializzato_ = false;
-}
-
-// ---- help keys -----------------------------------------------------------------------------------
-
-void ucRUBase::TastoAiuto(bool shift) { fnMostraHelpControllo(TestoHelp(), ControlloDi(ActiveControl()), shift, 0); }
-
-void ucRUBase::TastoF1() {
-    try {
-        KelControlloBase* c = ControlloDi(ActiveControl());
-        if (!c || !m_oHelp) return;
-        const std::string tipo = NomeTipo(c);
-        if (tipo == "KelInput" || tipo == "KelCombo" || tipo == "KelCheck" || tipo == "KelCF")
-            c->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelHelp())));
-        m_oHelp->MostraHelp(c);
-    } catch (...) {
-        // the help is a courtesy: a failure leaves the panel as it is
-    }
 }
 
 }  // namespace PANNELLI_NS

@@ -41,12 +41,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/libreria.h"
+#include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/tipi.h"
 #include "panels/credits/messaggi_ru.h"
 #include "records/records.h"
@@ -55,6 +57,7 @@
 #include "ui/pannello.h"
 
 class DescrittoreQuadro;
+class cCodiceCredito;
 class QGroupBox;
 class QLabel;
 namespace suite::ui {
@@ -69,6 +72,13 @@ inline constexpr const char* MessaggioLetturaFallitaRU =
     "L'elemento non è stato letto correttamente: non può essere salvato. Chiudere il quadro e riaprirlo.";
 inline constexpr const char* TitoloAttenzioneRU = "Attenzione!!!";
 inline constexpr const char* MessaggioCodiceNonValidoRU = "Codice credito non valido";
+
+// The code is one of the codes listed.
+inline bool fnTraCodiciRU(const std::string& codice, std::initializer_list<const char*> codici) {
+    for (const char* k : codici)
+        if (codice == k) return true;
+    return false;
+}
 
 // Place and size of a control in twips.
 struct Posizione {
@@ -151,6 +161,8 @@ protected:
     virtual bool Controlli(std::int16_t TipoAzione) = 0;
     virtual bool fnRegistraElemento(bool bChiudi) = 0;
     virtual bool fnNuovoElemento();
+    // In the new element, after its key and before its module number is cleared.
+    virtual void PrimaDelNuovo() {}
     // The enable rule of the panel.
     virtual void sbAbilitaCampi() = 0;
     // The after-change event of a control (Cancel refuses the value), its action keys, its tip.
@@ -193,6 +205,18 @@ protected:
     // The save's common end: the record no longer changed, `buffer` the record with bChiudi, the
     // record state 1.
     void DopoScrittura(bool bChiudi);
+    // A choice list of codes ("code|description" rows under the header "Codice|Descrizione"),
+    // opened on the input's text; the chosen code is typed into the input, and leaving the input
+    // commits it as typing would.
+    void ListaInInput(const QString& titolo, const std::vector<std::string>& righe, suite::ui::KelInput* input);
+    // F5 on a tax-code input: the list of the code's F24 tax codes when it has some, else the free
+    // search of the tax-code table (view "unitctv1"), whose choice goes into the input's field; no
+    // choice puts the focus back on the input.
+    void CodiceTributoF5(suite::ui::KelInput* input, const cCodiceCredito* k);
+    void RicercaCodiceTributo(suite::ui::KelInput* input);
+    // The end of "CHECKFIELDS" once the checks have run: mode 0 refreshes the info panel (True), 1
+    // synchronises the log and answers its Show, any other mode True.
+    bool EsitoControlli(std::int16_t TipoAzione);
     // The log of the scroller's info panel; nullptr without a scroller.
     suite::ui::Log* LogMessaggi() const;
     // A record of the quadro's first layout from the panel's set, with `testo` in it (the checks
@@ -249,17 +273,13 @@ protected:
     suite::ui::SectionTitler* SectionTitler1;
 
 private:
-    void CollegaEventi();
-    void ScollegaEventi();
     void Registra(suite::ui::KelControlloBase* c, bool conEventi);
     void Didascalie(QWidget* c, suite::ui::KelLabel* testo);
-    void TastoAiuto(bool shift);
-    void TastoF1();
     QString TestoHelp() const;
 
     CursoreAttesa cursore_;
     bool letturaFallita_ = false;
-    std::size_t evChange_ = 0, evWill_ = 0;
+    EventiRecordPannello eventi_;
     std::vector<QPointer<suite::ui::KelControlloBase>> controlli_;
     std::vector<QPointer<QPushButton>> pulsanti_;
 };

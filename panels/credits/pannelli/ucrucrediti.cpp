@@ -16,7 +16,6 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ucrucrediti.h"
-#include "ui/listascelta.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 
@@ -35,11 +34,6 @@ const char* const UC_RU_CreditiRic_Tras::ListaNatura2 =
 
 namespace {
 
-bool Tra(const std::string& c, std::initializer_list<const char*> codici) {
-    for (const char* k : codici)
-        if (c == k) return true;
-    return false;
-}
 
 // The F24 tax code a code fills in by itself; empty when the user types it.
 std::string TributoDelCodice(const cCodiceCredito& k) {
@@ -88,9 +82,6 @@ UC_RU_CreditiRic_Tras::UC_RU_CreditiRic_Tras() {
     RegistraControllaDisattivazione();
 }
 
-KelInput* UC_RU_CreditiRic_Tras::KelInput(int i) const {
-    return i >= 0 && i < static_cast<int>(input_.size()) ? input_[static_cast<std::size_t>(i)] : nullptr;
-}
 
 bool UC_RU_CreditiRic_Tras::Ricevuto() const {
     return ChiaveQuadroRU(m_oQuadro, Dichiarazione()).find("_RU3") != std::string::npos;
@@ -176,7 +167,7 @@ void UC_RU_CreditiRic_Tras::sbAbilitaCampiCreditiRicTras() {
                 if (!codice) c->setKelValue(QString());
             } else if (m == "RU3CODTRIBUTO") {
                 c->setEnabled(m_oCodiceCredito->nCodiceTributo < 1000 &&
-                              !Tra(m_oCodiceCredito->sCodiceCredito, {"L3", "2L", "3L", "H3", "H8", "C4"}));
+                              !fnTraCodiciRU(m_oCodiceCredito->sCodiceCredito, {"L3", "2L", "3L", "H3", "H8", "C4"}));
             } else if (m == "RU3CODCRED" && statoRecord_ == 1) {
                 c->setEnabled(false);  // the code of a stored element cannot change
             } else if (m == "RU3FLIMPCON") {
@@ -218,8 +209,7 @@ void UC_RU_CreditiRic_Tras::ControlloCambiato(KelControlloBase& c, bool& Cancel)
         // b.
         m_oCodiceCredito = fnRigaCatalogoRU(Testo("RU3CODCRED"));
         if (!m_oCodiceCredito) {
-            suite::MostraMessaggio(MessaggioCodiceNonValidoRU, suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                                   TitoloAttenzioneRU);
+            AvvisoCodiceNonValido();
             m_oRecord->setChanged(false);
         } else {
             // c.
@@ -231,12 +221,11 @@ void UC_RU_CreditiRic_Tras::ControlloCambiato(KelControlloBase& c, bool& Cancel)
             const short m = fnIndiceModello(Dichiarazione());
             bool rifiutato = false;
             if (Trasferito())
-                rifiutato = !Cedibile(k) || ((m == ModelloSC || m == ModelloSCE) && Tra(k.sCodiceCredito, {"I1", "H9", "H8"}));
+                rifiutato = !Cedibile(k) || ((m == ModelloSC || m == ModelloSCE) && fnTraCodiciRU(k.sCodiceCredito, {"I1", "H9", "H8"}));
             else if (Ricevuto())
                 rifiutato = k.nfRicevuto != 1;
             if (rifiutato) {
-                suite::MostraMessaggio(MessaggioCodiceNonValidoRU, suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                                       TitoloAttenzioneRU);
+                AvvisoCodiceNonValido();
                 m_oCodiceCredito = nullptr;
                 m_oRecord->setChanged(false);
             } else {
@@ -252,80 +241,31 @@ void UC_RU_CreditiRic_Tras::ControlloCambiato(KelControlloBase& c, bool& Cancel)
 
 // ---- lists -------------------------------------------------------------------------------------
 
-void UC_RU_CreditiRic_Tras::AzioneControllo(KelControlloBase& c, const QString& azione) {
-    if (azione != QLatin1String("F5") || NomeTipo(&c) != "KelInput") return;
-    if (c.Index() == 0) {
-        sbListaCodiciCredito();
-    } else if (c.Index() == 2) {
-        if (m_oCodiceCredito && m_oCodiceCredito->nCodiceTributo != 0) sbListaCodiciTributo();
-        else sbRicercaCodiceTributo();
-    }
-}
-
 void UC_RU_CreditiRic_Tras::sbListaCodiciCredito() {
-    ListaScelta l;
-    l.Titolo(QStringLiteral("Lista codici credito"));
-    l.AddRow(QStringLiteral("Codice|Descrizione"), 0);
     const short m = fnIndiceModello(Dichiarazione());
     const bool ricevuto = Ricevuto();
     const bool trasferito = Trasferito();
     const bool pfsp = m == ModelloPF || m == ModelloSP;
+    std::vector<std::string> righe;
     if (oCatalogoCrediti)
         for (const auto& k : *oCatalogoCrediti) {
             const std::string& c = k->sCodiceCredito;
             const bool ammesso = (trasferito && Cedibile(*k)) || (ricevuto && k->nfRicevuto == 1);
-            const bool escluso = Tra(c, {"I1", "H9", "H8"}) && !(ricevuto || (trasferito && pfsp));
+            const bool escluso = fnTraCodiciRU(c, {"I1", "H9", "H8"}) && !(ricevuto || (trasferito && pfsp));
             if (ammesso && !escluso && !(m == ModelloPF && trasferito && c == "M9"))
-                l.AddRow(QString::fromStdString(c + "|" + k->sDescrizioneCredito), 1);
+                righe.push_back(c + "|" + k->sDescrizioneCredito);
         }
-    QString valore = input_[0]->Editor()->text();
-    if (l.Show(valore, this)) input_[0]->Editor()->setText(valore);
-}
-
-void UC_RU_CreditiRic_Tras::sbListaCodiciTributo() {
-    ListaScelta l;
-    l.Titolo(QStringLiteral("Lista codici tributo"));
-    l.AddRow(QStringLiteral("Codice|Descrizione"), 0);
-    for (const auto& r : fnRigheCodiciTributoRU(*m_oCodiceCredito, fnIndiceModello(Dichiarazione())))
-        l.AddRow(QString::fromStdString(r), 1);
-    QString valore = input_[2]->Editor()->text();
-    if (l.Show(valore, this)) input_[2]->Editor()->setText(valore);
-}
-
-void UC_RU_CreditiRic_Tras::sbRicercaCodiceTributo() {
-    bool scelto = false;
-    const std::string codice = fnCercaCodiceTributoRU(Testo("RU3CODTRIBUTO"), scelto);
-    if (scelto) m_oRecord->Field("RU3CODTRIBUTO").SetValue(codice);
-    else input_[2]->Editor()->setFocus(Qt::OtherFocusReason);
+    ListaInInput(QStringLiteral("Lista codici credito"), righe, input_[0]);
 }
 
 // ---- checks ------------------------------------------------------------------------------------
 
-bool UC_RU_CreditiRic_Tras::Controlli(std::int16_t TipoAzione) {
-    Log* log = LogMessaggi();
-    if (!log) return true;
-    if (TipoAzione == 2) {
-        // The element handed over is checked on a record of its own: the one shown keeps its edits.
-        auto r = RecordDiLavoro(buffer());
-        sbControlliCreditiRicTras(*r);
-        return true;
+bool UC_RU_CreditiRic_Tras::ControlliQuadro() {
+    if (Trasferito()) {
+        LogRU l(*LogMessaggi());
+        sbControlloImpresaFamiliareRU(l, *m_oPds, *m_oQuadro, Dichiarazione());
     }
-    log->ClearMessages();
-    if (TipoAzione == 3) {
-        if (Trasferito()) {
-            LogRU l(*log);
-            sbControlloImpresaFamiliareRU(l, *m_oPds, *m_oQuadro, Dichiarazione());
-        }
-        ucScroller()->InfoPanel()->Refresh();
-        return true;
-    }
-    sbControlliCreditiRicTras(*m_oRecord);
-    if (TipoAzione == 0) {
-        ucScroller()->InfoPanel()->Refresh();
-        return true;
-    }
-    log->SynchMessages();
-    return TipoAzione == 1 ? log->Show() : true;
+    return true;
 }
 
 void UC_RU_CreditiRic_Tras::sbControlliCreditiRicTras(Record& r) {

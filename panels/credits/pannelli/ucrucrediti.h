@@ -27,7 +27,32 @@ class cCodiceCredito;
 
 namespace PANNELLI_NS {
 
-class UC_RU_CreditiRic_Tras : public ucRUBase {
+// What the two panels of RU3 rows share: the element's catalogue row, the inputs by index, F5 on
+// the code (input 0: the panel's list) and on the tax code (input 2: the code's tax codes or the
+// free search of the tax-code table).
+class ucRURigaRU3 : public ucRUBase {
+public:
+    suite::ui::KelInput* KelInput(int i) const;
+    const std::shared_ptr<cCodiceCredito>& CodiceCredito() const { return m_oCodiceCredito; }
+
+protected:
+    void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) override;
+    virtual void sbListaCodiciCredito() = 0;
+    // "CHECKFIELDS": 2 checks the element handed over on a record of its own and keeps the log;
+    // any other mode clears the log and checks the element shown, then 0 refreshes and 1 answers
+    // the log's Show. Mode 3 runs ControlliQuadro instead when the panel has it.
+    bool Controlli(std::int16_t TipoAzione) override;
+    virtual void ControllaElemento(Record& r) = 0;
+    // The checks of mode 3 (no element checks); False when the panel has none.
+    virtual bool ControlliQuadro() { return false; }
+    // "Codice credito non valido", exclamation icon, title "Attenzione!!!".
+    static void AvvisoCodiceNonValido();
+
+    std::shared_ptr<cCodiceCredito> m_oCodiceCredito;
+    std::vector<suite::ui::KelInput*> input_;
+};
+
+class UC_RU_CreditiRic_Tras : public ucRURigaRU3 {
 public:
     UC_RU_CreditiRic_Tras();
     std::string NomeClasse() const override { return "UC_RU_CreditiRic_Tras"; }
@@ -40,11 +65,9 @@ public:
                                                      bool& bEscludi) override;
 
     // ---- the form, for the tests ----
-    suite::ui::KelInput* KelInput(int i) const;
     suite::ui::KelCombo* KelCombo1() const { return natura_; }
     suite::ui::KelCF* KelCF1() const { return cf_; }
     suite::ui::KelCheck* KelCheck0() const { return impresa_; }
-    const std::shared_ptr<cCodiceCredito>& CodiceCredito() const { return m_oCodiceCredito; }
 
     // The design list of the nature of the transfer and the lists the model gives it.
     static const char* const ListaNatura4;
@@ -54,11 +77,12 @@ public:
 protected:
     void ImpostaLayout() override { sbImpostaLayoutCreditiRicTras(); }
     void sbDopoLettura() override;
-    bool Controlli(std::int16_t TipoAzione) override;
+    void ControllaElemento(Record& r) override { sbControlliCreditiRicTras(r); }
+    bool ControlliQuadro() override;
     bool fnRegistraElemento(bool bChiudi) override;
     void sbAbilitaCampi() override { sbAbilitaCampiCreditiRicTras(); }
     void ControlloCambiato(suite::ui::KelControlloBase& c, bool& Cancel) override;
-    void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) override;
+    void sbListaCodiciCredito() override;
 
 private:
     bool Ricevuto() const;
@@ -68,19 +92,14 @@ private:
     void sbAbilitaCampiCreditiRicTras();
     short fnDopoCaseCreditiRicTras(short nCase, const std::string& sMacro);
     void sbControlliCreditiRicTras(Record& r);
-    void sbListaCodiciCredito();
-    void sbListaCodiciTributo();
-    void sbRicercaCodiceTributo();
 
-    std::shared_ptr<cCodiceCredito> m_oCodiceCredito;
-    std::vector<suite::ui::KelInput*> input_;
     suite::ui::KelDisplay* display_ = nullptr;
     suite::ui::KelCombo* natura_ = nullptr;
     suite::ui::KelCF* cf_ = nullptr;
     suite::ui::KelCheck* impresa_ = nullptr;
 };
 
-class UC_RU_Eccedenze : public ucRUBase {
+class UC_RU_Eccedenze : public ucRURigaRU3 {
 public:
     UC_RU_Eccedenze();
     std::string NomeClasse() const override { return "UC_RU_Eccedenze"; }
@@ -88,12 +107,10 @@ public:
     void DopoCancellazioneConChiave(const std::string& sImmagine, const std::string& sChiave) override;
 
     // ---- the form, for the tests ----
-    suite::ui::KelInput* KelInput(int i) const;
     suite::ui::KelCombo* KelCombo1() const { return anno_; }
     suite::ui::KelDisplay* KelDisplay(int i) const;
     QLabel* Label1() const { return label1_; }
     QLabel* Label2() const { return label2_; }
-    const std::shared_ptr<cCodiceCredito>& CodiceCredito() const { return m_oCodiceCredito; }
 
     // The years a tax period that does not end in the tax year adds to the code's last year for an
     // excess of that year of formation: the catalogue's value, or the one the code's rule gives.
@@ -102,12 +119,12 @@ public:
 protected:
     void DopoDescrittore() override { sbCaricaAnniEccedenza(); }
     void sbDopoLettura() override;
-    bool Controlli(std::int16_t TipoAzione) override;
+    void ControllaElemento(Record& r) override { sbControlliEccedenze(r); }
     bool fnRegistraElemento(bool bChiudi) override;
-    bool fnNuovoElemento() override;
+    void PrimaDelNuovo() override { sbAggiornaTotaliEccedenze(); }
     void sbAbilitaCampi() override { sbAbilitaCampiEccedenze(); }
     void ControlloCambiato(suite::ui::KelControlloBase& c, bool& Cancel) override;
-    void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) override;
+    void sbListaCodiciCredito() override;
 
 private:
     bool Vecchio(int anno) const;
@@ -118,12 +135,7 @@ private:
     void TotaleSezione();
     short fnDopoCaseEccedenze(short nCase, const std::string& sMacro);
     void sbControlliEccedenze(Record& r);
-    void sbListaCodiciCredito();
-    void sbListaCodiciTributo();
-    void sbRicercaCodiceTributo();
 
-    std::shared_ptr<cCodiceCredito> m_oCodiceCredito;
-    std::vector<suite::ui::KelInput*> input_;
     std::vector<suite::ui::KelDisplay*> display_;
     suite::ui::KelDisplay* descrizione_ = nullptr;
     suite::ui::KelCombo* anno_ = nullptr;

@@ -21,7 +21,6 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ucrucrediti.h"
-#include "ui/listascelta.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 
@@ -33,11 +32,6 @@ namespace {
 
 constexpr int PrimoAnnoEccedenza = 2008;
 
-bool Tra(const std::string& c, std::initializer_list<const char*> codici) {
-    for (const char* k : codici)
-        if (c == k) return true;
-    return false;
-}
 
 // The rules of nAnnoNonCoincidente by code and year of formation.
 struct RegolaNonCoincidente {
@@ -70,7 +64,7 @@ double Numero(const Variante& v) {
 
 int UC_RU_Eccedenze::fnAnniNonCoincidenti(const cCodiceCredito& k, int nAnnoEccedenza) {
     for (const auto& r : kRegoleNonCoincidenti) {
-        if (!Tra(k.sCodiceCredito, r.codici)) continue;
+        if (!fnTraCodiciRU(k.sCodiceCredito, r.codici)) continue;
         const bool vale = r.confronto == RegolaNonCoincidente::FinoA  ? nAnnoEccedenza <= r.anno
                           : r.confronto == RegolaNonCoincidente::DaIn ? nAnnoEccedenza >= r.anno
                                                                        : nAnnoEccedenza == r.anno;
@@ -109,9 +103,6 @@ UC_RU_Eccedenze::UC_RU_Eccedenze() {
 
 }
 
-KelInput* UC_RU_Eccedenze::KelInput(int i) const {
-    return i >= 0 && i < static_cast<int>(input_.size()) ? input_[static_cast<std::size_t>(i)] : nullptr;
-}
 
 KelDisplay* UC_RU_Eccedenze::KelDisplay(int i) const {
     return i >= 0 && i < static_cast<int>(display_.size()) ? display_[static_cast<std::size_t>(i)] : nullptr;
@@ -145,19 +136,6 @@ void UC_RU_Eccedenze::sbDopoLettura() {
     sbAbilitaCampiEccedenze();
     sbAggiornaAnniCaption(Dichiarazione(), this, true, "AAAA", 0);
     if (m_oDisattivazione) m_oDisattivazione->SetVario();
-}
-
-bool UC_RU_Eccedenze::fnNuovoElemento() {
-    try {
-        sbImpostaChiaveElemento();
-        sbAggiornaTotaliEccedenze();
-        m_oRecord->Field("QUNUQUA").SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiElemento();
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 void UC_RU_Eccedenze::sbAbilitaCampiEccedenze() {
@@ -281,8 +259,7 @@ void UC_RU_Eccedenze::ControlloCambiato(KelControlloBase& c, bool& Cancel) {
         if (Vuoto("RU3CODCRED")) return Rifiuta();
         m_oCodiceCredito = fnRigaCatalogoRU(Testo("RU3CODCRED"));
         if (!m_oCodiceCredito) {
-            suite::MostraMessaggio(MessaggioCodiceNonValidoRU, suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                                   TitoloAttenzioneRU);
+            AvvisoCodiceNonValido();
             return Rifiuta();
         }
         const cCodiceCredito& k = *m_oCodiceCredito;
@@ -290,8 +267,7 @@ void UC_RU_Eccedenze::ControlloCambiato(KelControlloBase& c, bool& Cancel) {
         m_oRecord->Field("RU3DESCSEZ").SetValue(suite::Utf8ToCp1252(k.sDescrizioneCredito));
         const int A = static_cast<int>(m_oRecord->Field("RU3ANNOECC").Intero());
         if (A < k.nAnnoInizioEccedenza || A > k.nAnnoFineEccedenza || CoppiaEsclusa(k.sCodiceCredito, A, false)) {
-            suite::MostraMessaggio(MessaggioCodiceNonValidoRU, suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                                   TitoloAttenzioneRU);
+            AvvisoCodiceNonValido();
             m_oCodiceCredito = nullptr;
             return Rifiuta();
         }
@@ -302,69 +278,17 @@ void UC_RU_Eccedenze::ControlloCambiato(KelControlloBase& c, bool& Cancel) {
 
 // ---- lists -------------------------------------------------------------------------------------
 
-void UC_RU_Eccedenze::AzioneControllo(KelControlloBase& c, const QString& azione) {
-    if (azione != QLatin1String("F5") || NomeTipo(&c) != "KelInput") return;
-    if (c.Index() == 0) {
-        sbListaCodiciCredito();
-    } else if (c.Index() == 2) {
-        if (m_oCodiceCredito && m_oCodiceCredito->nCodiceTributo != 0) sbListaCodiciTributo();
-        else sbRicercaCodiceTributo();
-    }
-}
-
 void UC_RU_Eccedenze::sbListaCodiciCredito() {
-    ListaScelta l;
-    l.Titolo(QStringLiteral("Lista codici credito"));
-    l.AddRow(QStringLiteral("Codice|Descrizione"), 0);
     const int A = static_cast<int>(m_oRecord->Field("RU3ANNOECC").Intero());
+    std::vector<std::string> righe;
     if (oCatalogoCrediti)
         for (const auto& k : *oCatalogoCrediti)
             if (k->nAnnoInizioEccedenza <= A && A <= k->nAnnoFineEccedenza && !CoppiaEsclusa(k->sCodiceCredito, A, true))
-                l.AddRow(QString::fromStdString(k->sCodiceCredito + "|" + k->sDescrizioneCredito), 1);
-    QString valore = input_[0]->Editor()->text();
-    if (l.Show(valore, this)) input_[0]->Editor()->setText(valore);
-}
-
-void UC_RU_Eccedenze::sbListaCodiciTributo() {
-    ListaScelta l;
-    l.Titolo(QStringLiteral("Lista codici tributo"));
-    l.AddRow(QStringLiteral("Codice|Descrizione"), 0);
-    for (const auto& r : fnRigheCodiciTributoRU(*m_oCodiceCredito, fnIndiceModello(Dichiarazione())))
-        l.AddRow(QString::fromStdString(r), 1);
-    QString valore = input_[2]->Editor()->text();
-    if (l.Show(valore, this)) input_[2]->Editor()->setText(valore);
-}
-
-void UC_RU_Eccedenze::sbRicercaCodiceTributo() {
-    bool scelto = false;
-    const std::string codice = fnCercaCodiceTributoRU(Testo("RU3CODTRIBUTO"), scelto);
-    if (scelto) m_oRecord->Field("RU3CODTRIBUTO").SetValue(codice);
-    else input_[2]->Editor()->setFocus(Qt::OtherFocusReason);
+                righe.push_back(k->sCodiceCredito + "|" + k->sDescrizioneCredito);
+    ListaInInput(QStringLiteral("Lista codici credito"), righe, input_[0]);
 }
 
 // ---- checks ------------------------------------------------------------------------------------
-
-bool UC_RU_Eccedenze::Controlli(std::int16_t TipoAzione) {
-    Log* log = LogMessaggi();
-    if (!log) return true;
-    if (TipoAzione == 2) {
-        // The element handed over is checked on a record of its own: the one shown keeps its edits.
-        auto r = RecordDiLavoro(buffer());
-        sbControlliEccedenze(*r);
-        return true;
-    }
-    log->ClearMessages();
-    sbControlliEccedenze(*m_oRecord);
-    if (TipoAzione == 0) {
-        ucScroller()->InfoPanel()->Refresh();
-        return true;
-    }
-    if (TipoAzione == 1) {
-        log->SynchMessages();
-        return log->Show();
-    }
-    return true;
-}
 
 void UC_RU_Eccedenze::sbControlliEccedenze(Record& r) {
     Log* log = LogMessaggi();

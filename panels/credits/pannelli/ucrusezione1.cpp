@@ -301,15 +301,10 @@ bool UC_RU_Sezione1::Controlli(std::int16_t TipoAzione) {
     if (!log) return true;
     switch (TipoAzione) {
         case 0:
-            log->ClearMessages();
-            sbControlliSezioneI(m_oRecord->buffer(), false);
-            ucScroller()->InfoPanel()->Refresh();
-            return true;
         case 1:
             log->ClearMessages();
             sbControlliSezioneI(m_oRecord->buffer(), false);
-            log->SynchMessages();
-            return log->Show();
+            return EsitoControlli(TipoAzione);
         case 2:
             sbControlliSezioneI(buffer(), true);
             return true;

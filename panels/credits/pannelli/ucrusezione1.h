@@ -109,7 +109,6 @@ private:
     void CodiceCambiato(bool& Cancel);
     std::string AvvisoImportoSvuotato(int indice, const std::string& codice) const;
     void sbListaCodiciCredito();
-    void sbRicercaCodiceTributo();
     void sbRiportoContabile(suite::ui::KelControlloBase& c);
     void sbApriProspettoAltriCrediti(int eRigo);
     void sbApriCreditiCompensazione();

@@ -25,11 +25,6 @@ namespace PANNELLI_NS {
 
 namespace {
 
-bool Tra(const std::string& c, std::initializer_list<const char*> codici) {
-    for (const char* k : codici)
-        if (c == k) return true;
-    return false;
-}
 
 bool InElenco(const std::string& c, const char* elenco) {
     const std::string e = std::string("|") + elenco + "|";
@@ -160,7 +155,7 @@ std::string UC_RU_Sezione1::fnMessaggioCancellazione(Record& r) const {
         else if (codice == "F7") m = iv + "Formazione 4.0 (Rigo RU110)";
         else if (codice == "G5") m = iv + "Bonus Bonifica ambientale (Rigo RU160)";
     }
-    if (Tra(codice, {"L3", "2L", "3L"})) {
+    if (fnTraCodiciRU(codice, {"L3", "2L", "3L"})) {
         const std::string beni = iv + "Investimenti beni strumentali 2022 (";
         if (cu1 || cu2) {
             m = beni + "Righi " + (cu1 ? "RU130" : "") + (cu1 && cu2 ? " ed " : "") + (cu2 ? "RU140" : "");
@@ -177,13 +172,13 @@ std::string UC_RU_Sezione1::fnMessaggioCancellazione(Record& r) const {
     }
     // 4. section IV-B goes with the last element with amounts among the five RU150 codes
     const char* ru150[] = {"F7", "L1", "L3", "2L", "3L"};
-    if (Tra(codice, {"F7", "L1", "L3", "2L", "3L"})) {
+    if (fnTraCodiciRU(codice, {"F7", "L1", "L3", "2L", "3L"})) {
         double altri = 0;
         for (const char* k : ru150)
             if (codice != k) altri += TotaleRU150(k);
         if (altri == 0) {
             if (!m.empty()) m += " e la Sezione IV-B - Titolare Effettivo (Righi RU150 e RU151).";
-            else if (!r.Field("RU1RESPREC").IsEmpty() && Tra(codice, {"L1", "L3", "2L", "3L"}))
+            else if (!r.Field("RU1RESPREC").IsEmpty() && fnTraCodiciRU(codice, {"L1", "L3", "2L", "3L"}))
                 m = "Confermando l'operazione verrà cancellata la Sezione IV-B - Titolare Effettivo (Righi RU150 e RU151).";
         }
     }

@@ -30,11 +30,6 @@ namespace {
 
 long long Cent(double v) { return std::llround(v * 100.0); }
 
-bool Tra(const std::string& c, std::initializer_list<const char*> codici) {
-    for (const char* k : codici)
-        if (c == k) return true;
-    return false;
-}
 
 std::string N(int n) { return std::to_string(n); }
 
@@ -118,7 +113,7 @@ void UC_RU_Sezione1::sbControlliSezioneI(const std::string& sBuffer, bool bRical
                                                              "R5", "R6", "R7", "R8", "R9", "S1"};
 
     Esegui([&] {  // 1
-        if (Tra(C, {"H1", "M7", "O5", "O6", "78", "F5"}))
+        if (fnTraCodiciRU(C, {"H1", "M7", "O5", "O6", "78", "F5"}))
             Msg(1, "Si ricorda che il codice credito " + C + " - " + R.sDescrizioneCredito +
                        " attualmente non è utilizzabile in quanto non è stato adottato il relativo decreto attuativo.",
                 "");
@@ -129,13 +124,13 @@ void UC_RU_Sezione1::sbControlliSezioneI(const std::string& sBuffer, bool bRical
     });
     Esegui([&] {  // 3
         if (K != 0 && R.nfPrecedenteDich != 0 &&
-            Tra(C, {"L6", "L9", "N7", "N9", "O4", "O5", "O6", "P1", "P2", "P3", "P4", "P5", "P6",
+            fnTraCodiciRU(C, {"L6", "L9", "N7", "N9", "O4", "O5", "O6", "P1", "P2", "P3", "P4", "P5", "P6",
                     "P7", "P8", "Q2", "Q3", "Q4", "Q5", "Q6", "Q8", "Q9", "R1", "R2", "R3"}) &&
             !Vuoto("RU1RESPREC") && fine <= N(Y) + "1231")
             Msg(1, RU2, "RU1RESPREC");
     });
     Esegui([&] {  // 4
-        if ((K == 2 || K == 3) && R.nfRicevuto != 0 && Tra(C, esercizio13) && !Vuoto("RU1TUIR") && AnnoDi(fine) != Y + 1)
+        if ((K == 2 || K == 3) && R.nfRicevuto != 0 && fnTraCodiciRU(C, esercizio13) && !Vuoto("RU1TUIR") && AnnoDi(fine) != Y + 1)
             Msg(1,
                 "RU3 - il campo relativo al credito d'imposta ricevuto può essere compilato solo dai contribuenti con "
                 "esercizio non coincidente con l'anno solare" + cc,
@@ -174,7 +169,7 @@ void UC_RU_Sezione1::sbControlliSezioneI(const std::string& sBuffer, bool bRical
                 "RU1CREDSPETTCU5");
     });
     Esegui([&] {  // 7
-        if ((K == 2 || K == 3) && R.nfConcessoNelPeriodo != 0 && Tra(C, esercizio13) && !Vuoto("RU1CREDSPETT") &&
+        if ((K == 2 || K == 3) && R.nfConcessoNelPeriodo != 0 && fnTraCodiciRU(C, esercizio13) && !Vuoto("RU1CREDSPETT") &&
             AnnoDi(fine) != Y + 1)
             Msg(1,
                 "RU5 colonna 3  - il campo relativo al credito spettante nel periodo può essere compilato solo dai "
@@ -183,7 +178,7 @@ void UC_RU_Sezione1::sbControlliSezioneI(const std::string& sBuffer, bool bRical
     });
     Esegui([&] {  // 8
         if (r->Field("RU1RIPCONT").Testo() == "X" && r->Field("RU1ADEGCAMPOCON").Testo() == "X" &&
-            Tra(C, {"H4", "2H", "3H", "L3", "2L", "3L"}) && Cent(V("RU1CREDSPETT")) != Cent(V("RU1IMPRIPCONT")))
+            fnTraCodiciRU(C, {"H4", "2H", "3H", "L3", "2L", "3L"}) && Cent(V("RU1CREDSPETT")) != Cent(V("RU1IMPRIPCONT")))
             Msg(1,
                 "Il valore indicato RU5 colonna 3 diverge da quello riportato dai moduli contabili. In questo caso "
                 "potrebbero generarsi delle errate compensazioni nel quadro UCC e delle anomalie in fase di "
@@ -202,7 +197,7 @@ void UC_RU_Sezione1::sbControlliSezioneI(const std::string& sBuffer, bool bRical
     });
     Esegui([&] {  // 10: the uses in compensation against the F24 forms
         if (!oUtilizziF24) return;
-        const bool seiSlot = Tra(C, {"L3", "2L", "3L"});
+        const bool seiSlot = fnTraCodiciRU(C, {"L3", "2L", "3L"});
         const long ordine = fnOrdineCodiceCredito(C);
         auto Riga = [&](int slot) {
             std::string chiave;
@@ -339,13 +334,13 @@ void UC_RU_Sezione1::sbControlliSezioneI(const std::string& sBuffer, bool bRical
                 "");
     });
     Esegui([&] {  // 23
-        if (Tra(C, {"2L", "3L"}) && Cent(V("RU1CREINT1_4")) + Cent(V("RU1CREINT2_4")) > Cent(V("RU1RESPRECP4")))
+        if (fnTraCodiciRU(C, {"2L", "3L"}) && Cent(V("RU1CREINT1_4")) + Cent(V("RU1CREINT2_4")) > Cent(V("RU1RESPRECP4")))
             Msg(2, "La somma dei crediti interconnessi nel " + N(Y) + " e " + N(Y + 1) +
                        " non può eccedere il residuo dell'anno precedente. (codice credito " + C + ").",
                 "");
     });
     Esegui([&] {  // 24
-        if (Tra(C, {"2L", "3L"}) && Cent(V("RU1CREINT2_5")) > Cent(V("RU1RESPRECP5")) + Cent(V("RU1CREDSPETTP5")))
+        if (fnTraCodiciRU(C, {"2L", "3L"}) && Cent(V("RU1CREINT2_5")) > Cent(V("RU1RESPRECP5")) + Cent(V("RU1CREDSPETTP5")))
             Msg(2, "Il valore del bene interconnesso nel " + N(Y + 1) +
                        " non può eccedere la somma del residuo dell'anno precedente e del credito spettante" + cc,
                 "");

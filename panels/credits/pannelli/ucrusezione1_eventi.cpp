@@ -18,7 +18,6 @@
 #include "services/messaggi.h"
 #include "ucrucrediti.h"
 #include "ucrusezione1.h"
-#include "ui/listascelta.h"
 #include "ui/scroller.h"
 
 namespace PANNELLI_NS {
@@ -27,11 +26,6 @@ using namespace suite::ui;
 
 namespace {
 
-bool Tra(const std::string& c, std::initializer_list<const char*> codici) {
-    for (const char* k : codici)
-        if (c == k) return true;
-    return false;
-}
 
 void Avviso(const char* testo) {
     suite::MostraMessaggio(testo, suite::Pulsanti::OK, suite::Icona::Esclamazione, TitoloAttenzioneRU);
@@ -114,7 +108,7 @@ void UC_RU_Sezione1::ControlloCambiato(KelControlloBase& c, bool& Cancel) {
     // 2.
     std::string avviso = AvvisoImportoSvuotato(indice, codice);
     // 3. rows RU150 and RU151 that only this element feeds
-    if (Tra(codice, {"F7", "L1", "L3", "2L", "3L"})) {
+    if (fnTraCodiciRU(codice, {"F7", "L1", "L3", "2L", "3L"})) {
         const auto& t = TotaliRU150;
         const double tutti[] = {t.dCredSpettF7 + t.dResPrecF7, t.dCredSpettL1 + t.dResPrecL1,
                                 t.dCredSpettL3 + t.dResPrecL3, t.dCredSpett2L + t.dResPrec2L,
@@ -143,28 +137,16 @@ void UC_RU_Sezione1::ControlloCambiato(KelControlloBase& c, bool& Cancel) {
 
 void UC_RU_Sezione1::AzioneControllo(KelControlloBase& c, const QString& azione) {
     if (azione == QLatin1String("F5") && c.Index() == 0) sbListaCodiciCredito();
-    else if (azione == QLatin1String("F5") && c.Index() == 131) sbRicercaCodiceTributo();
+    else if (azione == QLatin1String("F5") && c.Index() == 131) RicercaCodiceTributo(KelInput(131));
     else if (azione == QStringLiteral("RiportoContabilità")) sbRiportoContabile(c);
 }
 
 void UC_RU_Sezione1::sbListaCodiciCredito() {
-    ListaScelta l;
-    l.Titolo(QStringLiteral("Lista codici credito"));
-    l.AddRow(QStringLiteral("Codice|Descrizione"), 0);
+    std::vector<std::string> righe;
     if (oCatalogoCrediti)
         for (const auto& k : *oCatalogoCrediti)
-            if (k->nSezione == 1)
-                l.AddRow(QString::fromStdString(k->sCodiceCredito + "|" + k->sDescrizioneCredito), 1);
-    QString valore = KelInput(0)->Editor()->text();
-    // The choice is typed into the input; leaving it commits the code as typing would.
-    if (l.Show(valore, this)) KelInput(0)->Editor()->setText(valore);
-}
-
-void UC_RU_Sezione1::sbRicercaCodiceTributo() {
-    bool scelto = false;
-    const std::string codice = fnCercaCodiceTributoRU(Testo("RU1CODTRIBU"), scelto);
-    if (scelto) m_oRecord->Field("RU1CODTRIBU").SetValue(codice);
-    else KelInput(131)->Editor()->setFocus(Qt::OtherFocusReason);
+            if (k->nSezione == 1) righe.push_back(k->sCodiceCredito + "|" + k->sDescrizioneCredito);
+    ListaInInput(QStringLiteral("Lista codici credito"), righe, KelInput(0));
 }
 
 void UC_RU_Sezione1::sbRiportoContabile(KelControlloBase& c) {

@@ -18,11 +18,6 @@ using namespace suite::ui;
 
 namespace {
 
-bool Tra(const std::string& c, std::initializer_list<const char*> codici) {
-    for (const char* k : codici)
-        if (c == k) return true;
-    return false;
-}
 
 // The codes of steps 5 and 6 that every model shares.
 const std::initializer_list<const char*> kRicevutoLibero = {
@@ -186,18 +181,18 @@ void UC_RU_Sezione1::sbAbilitaControlliSezioneI() {
     }
     // 4.-11. the code-specific rules
     if (c == "80") KelInput(51)->setKelHelp(QStringLiteral("6"));
-    if ((modello == ModelloSCE && Tra(c, {"S1", "R9"})) || Tra(c, kRicevutoLibero)) caso(3, 0);
-    if ((modello == ModelloSC && c == "N2") || Tra(c, kCedutoLibero)) caso(91, 0);
+    if ((modello == ModelloSCE && fnTraCodiciRU(c, {"S1", "R9"})) || fnTraCodiciRU(c, kRicevutoLibero)) caso(3, 0);
+    if ((modello == ModelloSC && c == "N2") || fnTraCodiciRU(c, kCedutoLibero)) caso(91, 0);
     if (modello == ModelloSP && c == "F6") caso(10, 0);
     KelCheck(0)->setKelCase(k.nfResiduo != 0 ? 0 : 7000);
-    if (Tra(c, {"3L", "2L", "L3"})) {
+    if (fnTraCodiciRU(c, {"3L", "2L", "L3"})) {
         caso(51, 7001);
         caso(52, 7001);
     } else if (c == "R3") {
         for (int i : {51, 52, 53}) caso(i, 110);
     }
-    KelCheck(2)->setKelCase(Tra(c, {"3L", "2L"}) ? 0 : 7000);
-    if (Tra(c, {"M1", "H9"})) caso(133, 7000);
+    KelCheck(2)->setKelCase(fnTraCodiciRU(c, {"3L", "2L"}) ? 0 : 7000);
+    if (fnTraCodiciRU(c, {"M1", "H9"})) caso(133, 7000);
     // 12. once a code is set it cannot be changed on this element
     caso(0, 7000);
     // 13.

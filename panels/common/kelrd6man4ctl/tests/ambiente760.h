@@ -29,6 +29,7 @@
 #include "ui/host.h"
 #include "ui/kelcontrolli.h"
 #include "ui/listacodici.h"
+#include "suite/ui/tests/tastiera_prova.h"
 
 namespace prova760 {
 
@@ -131,34 +132,8 @@ protected:
     QMdiArea* area_ = nullptr;
 };
 
-inline void Tasto(QWidget* w, int tasto, const QString& testo = {}) {
-    QKeyEvent giu(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(w, &giu);
-    QKeyEvent su(QEvent::KeyRelease, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(w, &su);
-}
-
-// Types a value into an input control key by key over what it holds, and commits it as Enter
-// does.
-inline void Digita(suite::ui::KelInput* c, const QString& testo) {
-    QLineEdit* e = c->Editor();
-    e->setFocus(Qt::TabFocusReason);
-    e->selectAll();
-    Tasto(e, Qt::Key_Delete);
-    for (QChar ch : testo) {
-        int k = ch.toUpper().unicode();
-        if (ch == '-') k = Qt::Key_Minus;
-        if (k > 0x7f) k = Qt::Key_unknown;
-        Tasto(e, k, QString(ch));
-    }
-    Tasto(e, Qt::Key_Return);
-    QApplication::processEvents();
-}
-
-// Ticks or unticks a check box as a click does.
-inline void Spunta(suite::ui::KelCheck* c, bool spuntato) {
-    if (c->Box()->isChecked() != spuntato) c->Box()->click();
-    QApplication::processEvents();
-}
+using prova_tastiera::Digita;
+using prova_tastiera::Spunta;
+using prova_tastiera::Tasto;
 
 }  // namespace prova760

@@ -44,6 +44,7 @@
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 #include "ui/ucredquadrimul.h"
+#include "suite/ui/tests/tastiera_prova.h"
 
 namespace prova_ru {
 
@@ -193,45 +194,20 @@ protected:
     suite::ui::HostQuadro* host_ = nullptr;
 };
 
-inline void Tasto(QWidget* w, int tasto, const QString& testo = {}) {
-    QKeyEvent giu(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(w, &giu);
-    QKeyEvent su(QEvent::KeyRelease, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(w, &su);
-}
+using prova_tastiera::Digita;
+using prova_tastiera::Scegli;
+using prova_tastiera::Spunta;
+using prova_tastiera::Tasto;
 
-// Types a value into an input control key by key over what it holds, and commits it as Enter
-// does.
-inline void Digita(suite::ui::KelInput* c, const QString& testo) {
-    QLineEdit* e = c->Editor();
-    e->setFocus(Qt::TabFocusReason);
-    e->selectAll();
-    Tasto(e, Qt::Key_Delete);
-    for (QChar ch : testo) {
-        int k = ch.toUpper().unicode();
-        if (ch == '-') k = Qt::Key_Minus;
-        if (ch == '.') k = Qt::Key_Period;
-        if (ch == ',') k = Qt::Key_Comma;
-        if (k > 0x7f) k = Qt::Key_unknown;
-        Tasto(e, k, QString(ch));
-    }
-    Tasto(e, Qt::Key_Return);
-    QApplication::processEvents();
-}
-
-// Ticks or unticks a check box as a click does.
-inline void Spunta(suite::ui::KelCheck* c, bool spuntato) {
-    if (c->Box()->isChecked() != spuntato) c->Box()->click();
-    QApplication::processEvents();
-}
-
-// Chooses the value of a list control as the user does.
-inline void Scegli(suite::ui::KelCombo* c, const QString& valore) {
-    const int i = c->Combo()->findData(valore);
-    if (i < 0) return;
-    c->Combo()->setCurrentIndex(i);
-    emit c->Combo()->activated(i);
-    QApplication::processEvents();
+// The enabled input, check and list controls of a panel, by field, in the form's order.
+inline std::vector<std::string> Abilitati(QWidget* p) {
+    std::vector<std::string> v;
+    for (auto* c : p->findChildren<suite::ui::KelControlloBase*>())
+        if ((dynamic_cast<suite::ui::KelInput*>(c) || dynamic_cast<suite::ui::KelCheck*>(c) ||
+             dynamic_cast<suite::ui::KelCombo*>(c)) &&
+            !dynamic_cast<suite::ui::KelDisplay*>(c) && c->isEnabled())
+            v.push_back(c->KelMacro());
+    return v;
 }
 
 }  // namespace prova_ru

@@ -7,6 +7,7 @@
 
 using namespace suite::ui;
 using namespace kelrd4man3ctl;
+using prova_ru::Abilitati;
 using prova_ru::Digita;
 
 namespace {
@@ -16,15 +17,6 @@ protected:
     UC_RU_CreditiRic_Tras* Apri(const char* sezione) {
         if (!ApriRU({sezione})) return nullptr;
         return Sezione<UC_RU_CreditiRic_Tras>();
-    }
-    // The enabled controls of the panel, by field.
-    static std::vector<std::string> Abilitati(UC_RU_CreditiRic_Tras* p) {
-        std::vector<std::string> v;
-        for (auto* c : p->findChildren<KelControlloBase*>())
-            if ((dynamic_cast<KelInput*>(c) || dynamic_cast<KelCheck*>(c) || dynamic_cast<KelCombo*>(c)) &&
-                !dynamic_cast<KelDisplay*>(c) && c->isEnabled())
-                v.push_back(c->KelMacro());
-        return v;
     }
 };
 

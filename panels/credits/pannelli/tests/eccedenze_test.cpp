@@ -20,11 +20,7 @@ protected:
         return Sezione<UC_RU_Eccedenze>();
     }
     static std::vector<std::string> Abilitati(UC_RU_Eccedenze* p) {
-        std::vector<std::string> v;
-        for (auto* c : p->findChildren<KelControlloBase*>())
-            if ((dynamic_cast<KelInput*>(c) || dynamic_cast<KelCheck*>(c) || dynamic_cast<KelCombo*>(c)) &&
-                !dynamic_cast<KelDisplay*>(c) && c->isEnabled())
-                v.push_back(c->KelMacro());
+        std::vector<std::string> v = prova_ru::Abilitati(p);
         std::sort(v.begin(), v.end());
         return v;
     }

@@ -3,6 +3,8 @@
 // comparison of the capital-goods credits, the answers to the deactivation object and the
 // warnings of an emptied amount.
 #include <QLabel>
+
+#include <fstream>
 #include <QPushButton>
 
 #include "ambiente_modelli.h"
@@ -397,6 +399,90 @@ TEST_F(Sezione1Modelli, TheHiddenInstanceTellsTheDeactivationOfAnElementChangedB
     EXPECT_FALSE(d->Quadro("740_RU1")->Stato().Confermato());
     // It needs no InitUSC and keeps nothing.
     EXPECT_EQ(std::dynamic_pointer_cast<UC_RU_Sezione1>(nascosto)->RecordElemento(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class Sezione1Controlli : public prova_ru::AmbienteModelli {};
+
+TEST_F(Sezione1Controlli, ACheckThatFailsIsToldOnceAndTheOthersStillRun) {
+    // A section-I layout without one of the fields of check 23.
+    std::ifstream in(std::string(REDDITI_DATA_DIR) + "/descriptors/rd4quaru.x");
+    std::string testo, riga;
+    while (std::getline(in, riga))
+        if (riga.rfind("CAMPO RU1CREINT1_4 ", 0) != 0) testo += riga + "\n";
+    Scrivi("descrittori/rd4quaru.x", testo);
+    ApriModello("740");
+    auto* p = Pannello<UC_RU_Sezione1>(ProgIdSezione1RU, "RU1");
+    ASSERT_NE(p, nullptr);
+    auto r = p->RecordElemento();
+    r->Field("RU1CODCRED").SetValue("2L");
+    r->Field("RU1CREINT2_5").SetValue(100.0);
+    messaggi_->Pulisci();
+    ASSERT_TRUE(p->Execute("CHECKFIELDS", 0));
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo.rfind(" sbControlliPrimaF10 - Errore: 9 - ", 0), 0u) << messaggi_->Mostrati()[0].testo;
+    EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Esclamazione);
+    // Check 24, after the one that failed, still speaks.
+    bool ventiquattro = false;
+    for (const auto& m : scroller_->Log()->Messaggi())
+        ventiquattro = ventiquattro || m.testo.startsWith(QStringLiteral("Il valore del bene interconnesso nel 2023"));
+    EXPECT_TRUE(ventiquattro) << ::testing::PrintToString(Log());
+}
+
+TEST_F(Sezione1Controlli, InstalmentYearsBeyondTheFiveTheElementKeepsArePassedOver) {
+    ApriModello("740");
+    auto* p = Pannello<UC_RU_Sezione1>(ProgIdSezione1RU, "RU1");
+    ASSERT_NE(p, nullptr);
+    auto k = fnRigaCatalogoRU("L3");
+    ASSERT_NE(k, nullptr);
+    k->nAnnoInizioRateizzazione = 2017;  // index -1 and 0 for 2017 and 2018
+    auto r = p->RecordElemento();
+    r->Field("RU1CODCRED").SetValue("L3");
+    r->Field("RU1CFRAT4_1").SetValue(10.0);
+    messaggi_->Pulisci();
+    ASSERT_TRUE(p->Execute("CHECKFIELDS", 0));
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << ::testing::PrintToString(messaggi_->Testi());
+    int anni = 0;
+    for (const auto& m : scroller_->Log()->Messaggi())
+        if (m.testo.startsWith(QStringLiteral("Codice credito L3 - Non è stato compilato l'anno da riportare in F24 ("))) ++anni;
+    EXPECT_EQ(anni, 1) << ::testing::PrintToString(Log());
+}
+
+TEST_F(Sezione1Controlli, TheLastFormationCreditWithoutAmountDueGoesWithoutQuestion) {
+    ApriModello("740");
+    auto* p = Pannello<UC_RU_Sezione1>(ProgIdSezione1RU, "RU1");
+    ASSERT_NE(p, nullptr);
+    // F7 with a previous residual but no credit due: section IV-B is not named (kept as the rule is).
+    auto r = pds_->Record(0);
+    r->Clear();
+    r->Field("RU1CODCRED").SetValue("F7");
+    r->Field("RU1RESPREC").SetValue(10.0);
+    messaggi_->Pulisci();
+    EXPECT_TRUE(p->ControllaCancellazione(r->buffer()).EVuoto());
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
+    // L1 in the same case asks for IV-B alone.
+    r->Field("RU1CODCRED").SetValue("L1");
+    messaggi_->Accoda(suite::vbYes);
+    EXPECT_EQ(p->ControllaCancellazione(r->buffer()).Intero(), 2);
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0],
+              "Confermando l'operazione verrà cancellata la Sezione IV-B - Titolare Effettivo (Righi RU150 e RU151).");
+}
+
+TEST_F(Sezione1Controlli, WithoutTheManagersRecordTheSaveTakesTheQuadroAsNotTelematic) {
+    Dichiarazione* d = ApriModello("740");
+    oRecordQuadroRU.reset();
+    auto* p = Pannello<UC_RU_Sezione1>(ProgIdSezione1RU, "RU1");
+    ASSERT_NE(p, nullptr);
+    prova_ru::Digita(p->KelInput(0), QStringLiteral("24"));
+    d->Quadro("740_RU1")->Stato().Confermato(true);
+    ASSERT_TRUE(p->Execute("SAVECONTINUE", 1)) << ::testing::PrintToString(messaggi_->Testi());
+    // The deactivation ran: the quadro is to be confirmed again.
+    EXPECT_FALSE(d->Quadro("740_RU1")->Stato().Confermato());
+    EXPECT_TRUE(d->Quadro("740_RU1")->Stato().Compilato());
 }
 
 }  // namespace

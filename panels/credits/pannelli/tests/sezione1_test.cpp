@@ -45,13 +45,9 @@ protected:
         ASSERT_EQ(r->Save(1), 0);
         ASSERT_TRUE(sbRecordCollegatiRU(*r, p, -1));
     }
-    // The enabled input, check and button controls of the panel, by field or caption.
+    // The enabled controls and buttons of the panel, by field or caption.
     static std::vector<std::string> Abilitati(UC_RU_Sezione1* p) {
-        std::vector<std::string> v;
-        for (auto* c : p->findChildren<KelControlloBase*>()) {
-            const bool tipo = dynamic_cast<KelInput*>(c) || dynamic_cast<KelCheck*>(c) || dynamic_cast<KelCombo*>(c);
-            if (tipo && !dynamic_cast<KelDisplay*>(c) && c->isEnabled()) v.push_back(c->KelMacro());
-        }
+        std::vector<std::string> v = prova_ru::Abilitati(p);
         for (auto* b : p->findChildren<QPushButton*>())
             if (b->isEnabled()) v.push_back(b->text().toStdString());
         return v;
