@@ -156,6 +156,9 @@ void ucRUBase::ImpostaDidascalia(QWidget* c, const QString& testo) {
     }
     if (auto* l = qobject_cast<KelLabel*>(Collegato(c, "didascalia"))) {
         l->setCaption(testo);
+        // A longer caption takes the room it needs.
+        Posizione p = Geometria(c);
+        Colloca(c, p.left, p.top, p.width, p.height);
         return;
     }
     if (!c || !c->parentWidget()) return;

@@ -11,6 +11,8 @@
 #include "ambiente_ru.h"
 #include "panels/credits/dopocase.h"
 #include "panels/credits/scrittura_ru.h"
+#include "com/registro.h"
+#include "dialoghiru.h"
 #include "registrazioneru.h"
 #include "ucrusezione1.h"
 
@@ -483,6 +485,60 @@ TEST_F(Sezione1Controlli, WithoutTheManagersRecordTheSaveTakesTheQuadroAsNotTele
     // The deactivation ran: the quadro is to be confirmed again.
     EXPECT_FALSE(d->Quadro("740_RU1")->Stato().Confermato());
     EXPECT_TRUE(d->Quadro("740_RU1")->Stato().Compilato());
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog of the library as the section-I panel opens it: it keeps what it was handed and
+// changes the panel's record as the real one would.
+class DialogoFinto : public IDialogoProspettoRU {
+public:
+    static inline std::vector<std::string> diario;
+    static inline int codTributo = -1;
+    void sbParamSetting_Prospetto(ParametriProspettoRU& p) override {
+        p_ = p;
+        codTributo = p.CodTributo;
+        diario.push_back("param riga " + std::to_string(p.eRigo) + (p.oTestata && *p.oTestata ? " testata" : ""));
+    }
+    void Show(int stile) override {
+        diario.push_back("Show " + std::to_string(stile));
+        (*p_.oRecordMan)->Field("RU1RESPREC").SetValue(200.0);
+    }
+
+private:
+    ParametriProspettoRU p_;
+};
+
+class Sezione1Dialoghi : public prova_ru::AmbienteModelli {
+protected:
+    void TearDown() override {
+        for (const char* f : {FormAltriCreditiRU, FormCreditiCompRU, FormRateRU}) suite::RimuoviClasse(ProgIdDialogoRU(f));
+        DialogoFinto::diario.clear();
+        prova_ru::AmbienteModelli::TearDown();
+    }
+};
+
+TEST_F(Sezione1Dialoghi, TheButtonsOpenTheDialogsOfTheLibraryAndTheElementIsRecomputedAfterwards) {
+    ApriModello("740");
+    auto* p = Pannello<UC_RU_Sezione1>(ProgIdSezione1RU, "RU1");
+    ASSERT_NE(p, nullptr);
+    prova_ru::Digita(p->KelInput(0), QStringLiteral("24"));
+    p->RecordElemento()->Field("RUCALMAN").SetValue("N");  // automatic calculation, as the manager keeps it
+    ASSERT_TRUE(p->cmdCrediti()->isEnabled());
+    // No dialog in the library: nothing opens, nothing is said.
+    messaggi_->Pulisci();
+    p->cmdCrediti()->click();
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
+    EXPECT_TRUE(p->RecordElemento()->Field("RU1RESPREC").IsEmpty());
+    // With the dialog: prepared with the code's F24 tax code, shown modally, and the element
+    // recomputed with what it changed.
+    suite::RegistraClasse(ProgIdDialogoRU(FormCreditiCompRU), [] { return std::make_shared<DialogoFinto>(); });
+    p->cmdCrediti()->click();
+    EXPECT_EQ(DialogoFinto::diario, (std::vector<std::string>{"param riga 0 testata", "Show 1"}));
+    EXPECT_EQ(DialogoFinto::codTributo, 6858);
+    EXPECT_EQ(p->RecordElemento()->Field("RU1RESSUCC").Testo(), "200.00");
 }
 
 }  // namespace
