@@ -248,13 +248,15 @@ void UC_RU_Sezione1::sbDopoLettura() {
     // 3. the goods not interconnected of a 2L or 3L element
     if (oCodiceCorrente && oCodiceCorrente->sCodiceCredito == "L3")
         m_oRecord->Field("RU1BENINTSEL").SetValue(TotaliRU150.bBenNInt ? "X" : "");
-    // 4. a company period that does not start on 1 January of the tax year
+    // 4. a company period that does not start on 1 January of the tax year (a period the general
+    // record does not give counts as the calendar year, as the checks and the carry take it)
     const short modello = fnIndiceModello(d);
     if (modello == ModelloSC || modello == ModelloSCE) {
-        std::string inizio;
+        const std::string primoGennaio = std::to_string(nAnnoImpostaRU) + "0101";
+        std::string inizio = primoGennaio;
         if (auto g = d->RecordGenerale())
-            if (Field* f = g->Fields().Trova("D6DATM1")) inizio = f->Testo();
-        m_oRecord->Field("RU1ISCAVALLO").SetValue(inizio == std::to_string(nAnnoImpostaRU) + "0101" ? "" : "X");
+            if (Field* f = g->Fields().Trova("D6DATM1"); f && !f->IsEmpty()) inizio = f->Testo();
+        m_oRecord->Field("RU1ISCAVALLO").SetValue(inizio == primoGennaio ? "" : "X");
     }
     // 5.
     sbAbilitaCampiSezioneI();

@@ -542,3 +542,32 @@ TEST_F(Sezione1Dialoghi, TheButtonsOpenTheDialogsOfTheLibraryAndTheElementIsReco
 }
 
 }  // namespace
+
+namespace {
+
+class Sezione1Periodo : public prova_ru::AmbienteModelli {};
+
+TEST_F(Sezione1Periodo, ACompanyPeriodNotStartingOnTheFirstOfJanuaryIsMarkedAtEveryLoad) {
+    struct Caso {
+        const char* chiave;
+        const char* tipo;
+        const char* inizio;
+        const char* atteso;
+    };
+    const Caso casi[] = {{"760", "C", "20220101", ""}, {"760", "C", "20220701", "X"}, {"760", "E", "20220301", "X"},
+                         {"760", "C", "", ""},         {"740", "", "20220701", ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.chiave) + c.tipo + " " + c.inizio);
+        ApriModello(c.chiave, c.tipo, "CAMPO D6DATM1 6 20 4 8 0\nCAMPO D6DATM2 6 24 4 8 0\n");
+        dich_->RecordGenerale()->Field("D6DATM1").SetValue(c.inizio);
+        auto* p = Pannello<UC_RU_Sezione1>(ProgIdSezione1RU, "RU1");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->RecordElemento()->Field("RU1ISCAVALLO").Testo(), c.atteso);
+        EXPECT_FALSE(p->Changed());
+        pannelli_.back()->TerminaUSC();
+        pannelli_.clear();
+        sbRilasciaStatoRU();
+    }
+}
+
+}  // namespace
