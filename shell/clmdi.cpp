@@ -1,7 +1,7 @@
 #include "clmdi.h"
 
 #include "frame.h"
-#include "menu_stub.h"
+#include "menu/menu.h"
 #include "procedure.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"

@@ -1,6 +1,7 @@
 // The frame's design, initialisation and load.
 #include "frame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@
 #include "impostazioni.h"
 #include "isam/isam.h"
 #include "lanciatore.h"
-#include "menu_stub.h"
+#include "menu/menu.h"
 #include "procedure.h"
 #include "procedure_configurazione.h"
 #include "ret/childapp.h"
@@ -130,9 +131,23 @@ void frmMdiDravonWindows::CreaControlli() {
     StatusBar->setObjectName("StatusBar");
     CreaPannelliBarraStato(*StatusBar);
 
-    // The logo at the right end of the tool band (placed by the layout pass).
-    picLogo = new QLabel(CoolBar1);
+    // The logo at the right end of the tool row, in a band of its own after the buttons' band:
+    // the row gives the buttons what the logo leaves, and the buttons that do not fit go into
+    // the buttons' overflow menu (its chevron) instead of under the logo.
+    BandaLogo = addToolBar("Logo");
+    BandaLogo->setObjectName("BandaLogo");
+    BandaLogo->setMovable(false);
+    BandaLogo->setFloatable(false);
+    BandaLogo->setFixedHeight(CoolBar1->height());
+    BandaLogo->toggleViewAction()->setVisible(false);
+    auto* spinta = new QWidget(BandaLogo);
+    spinta->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    BandaLogo->addWidget(spinta);
+    picLogo = new QLabel(BandaLogo);
     picLogo->setObjectName("picLogo");
+    BandaLogo->addWidget(picLogo);
+    connect(CoolBar1, &QToolBar::visibilityChanged, BandaLogo,
+            [this] { BandaLogo->setHidden(CoolBar1->isHidden()); });
 
     tmClassKiller = new QTimer(this);
     tmClassKiller->setObjectName("tmClassKiller");
@@ -222,6 +237,8 @@ void frmMdiDravonWindows::MDIForm_Load() {
         {
             RisorseSuite oRisorse;
             picLogo->setPixmap(oRisorse.Immagine(20));
+            picLogo->setFixedSize(picLogo->pixmap().size());
+            BandaLogo->setMinimumWidth(BandaLogo->sizeHint().width());
             setWindowIcon(oRisorse.Icona(505));
         }
         setWindowTitle(QString::fromStdString(sTitoloApplicazione));

@@ -50,7 +50,9 @@ class SceltaQuadri;  // the quadro chooser (suite/ui/scelta.h)
 //
 // Where the members are defined:
 //   shell/frame*.cpp        initialisation, load, layout, placement, close query, unload, bars,
-//                           message hook, the menu-subsystem members (sbInizializzaMenu ...)
+//                           message hook
+//   shell/menu/frame_menu_qov.cpp  the menu-subsystem members (sbInizializzaMenu ...), each a
+//                           call of the frame's MenuFrame (shell/menu/menu_frame.h)
 //   shell/lanciatore*.cpp   RunModule and the small routines of the launcher (fnContieneRedSim,
 //                           fnChiudiDichiaranteCorrente, isNewFabbricati, sbAggiornaSceltaQuadri,
 //                           sbMostraLanciatore, sbSegnaEsito), the command dispatcher entry
@@ -105,7 +107,7 @@ public:
                             bool& Cancel);
     bool ByLink() const { return false; }
 
-    // ---- menu subsystem (the least the frame needs until the menu issue lands) --------------
+    // ---- menu subsystem (shell/menu/frame_menu_qov.cpp) ---------------------------------------
     void sbInizializzaMenu();
     void sbMostraMenuLaterale(bool bMostra);
     void sbEsci();
@@ -181,7 +183,8 @@ public:
     Variante vIdentificativoDifferito = Variante::Mancante();
 
     // ---- controls ---------------------------------------------------------------------------
-    QToolBar* CoolBar1 = nullptr;  // the tool band (holds Toolbar1's buttons and the logo)
+    QToolBar* CoolBar1 = nullptr;  // the tool band: Toolbar1's buttons
+    QToolBar* BandaLogo = nullptr;  // the tool band's right end: the logo, shown with CoolBar1
     QLabel* picLogo = nullptr;
     QFrame* pctOutLookBar = nullptr;
     QWidget* OutLookBar = nullptr;  // the side bar inside pctOutLookBar

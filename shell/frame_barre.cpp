@@ -6,7 +6,7 @@
 #include "clmdi.h"
 #include "frame.h"
 #include "frame_aggancio.h"
-#include "menu_stub.h"
+#include "menu/menu.h"
 #include "settings/kelutility.h"
 #include "statusbar.h"
 

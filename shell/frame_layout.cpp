@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include <algorithm>
 #include <charconv>
 
 #include "avvio.h"
@@ -17,7 +16,7 @@
 #include "frame.h"
 #include "frame_aggancio.h"
 #include "impostazioni.h"
-#include "menu_stub.h"
+#include "menu/menu.h"
 #include "procedure.h"
 #include "ret/dichiarazione.h"
 #include "services/accessi.h"
@@ -56,15 +55,10 @@ void frmMdiDravonWindows::resizeEvent(QResizeEvent* e) {
 
 void frmMdiDravonWindows::MDIForm_Resize() {
     Ignora([&] {
-        // The logo at the right end of the tool band (the band's layout keeps the buttons as wide
-        // as the band).
-        if (CoolBar1 && CoolBar1->isVisible() && picLogo) {
-            if (!picLogo->pixmap().isNull()) picLogo->resize(picLogo->pixmap().size());
-            QPoint dove(CoolBar1->width() - picLogo->width() - 4,
-                        std::max(0, (CoolBar1->height() - picLogo->height()) / 2));
-            if (picLogo->pos() != dove) picLogo->move(dove);
-            picLogo->raise();
-        }
+        // The logo at the right end of the tool band: its band sits at the end of the tool row
+        // and comes and goes with the buttons' band; the row lays both out.
+        if (CoolBar1 && BandaLogo && BandaLogo->isHidden() != CoolBar1->isHidden())
+            BandaLogo->setHidden(CoolBar1->isHidden());
         if (bMenuDesk) {
             if (m_frmDeskMenu && MdiClient1) {
                 QWidget* area = MdiClient1->viewport();

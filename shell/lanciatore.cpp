@@ -19,7 +19,7 @@
 #include "frame.h"
 #include "impostazioni.h"
 #include "lanciatore.h"
-#include "menu_stub.h"
+#include "menu/menu.h"
 #include "ret/dichiarazione.h"
 #include "ui/scelta.h"
 #include "services/accessi.h"

@@ -11,6 +11,7 @@
 #include "clmdi.h"
 #include "frame.h"
 #include "lanciatore.h"
+#include "menu/menu.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 
@@ -113,5 +114,5 @@ void frmMdiDravonWindows::sbAggiornaIndicatoreNote(std::int32_t nProcedura, QSta
 }
 
 void frmMdiDravonWindows::sbPrimoGruppoBarraLaterale() {
-    // The side bar of this build has no groups yet: nothing to select.
+    MenuDelFrame(*this).sbPrimoGruppoBarraLaterale();
 }

@@ -5,11 +5,14 @@
 
 #include "avvio.h"
 #include "registrazione.h"
+#include "segnali.h"
 #include "ui/messaggi_qt.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("qov");
+    // From here SIGTERM and SIGINT wait for the event loop, which closes the frame.
+    InstallaGestoriSegnali();
     suite::ui::InstallaServiziQt();
     std::string riga;
     for (int i = 1; i < argc; ++i) {
@@ -18,6 +21,13 @@ int main(int argc, char** argv) {
     }
     // The libraries linked into the program.
     RegistraLibrerieProgramma();
-    if (Main(riga) == EsitoAvvio::Fine) return 0;
-    return app.exec();
+    int esito = 0;
+    if (Main(riga) == EsitoAvvio::Continua) {
+        ChiusuraSuSegnale chiusura;
+        esito = app.exec();
+    }
+    // The single instance's lock file and socket go while the application still exists.
+    RilasciaIstanzaUnica();
+    RimuoviGestoriSegnali();
+    return esito;
 }

@@ -7,7 +7,7 @@
 #include "clmdi.h"
 #include "frame.h"
 #include "lanciatore.h"
-#include "menu_stub.h"
+#include "menu/menu.h"
 #include "procedure.h"
 #include "impostazioni.h"
 #include "services/accessi.h"

@@ -34,6 +34,12 @@
 #ifdef REDDITI_CON_760
 #include "panels/common/dati760.h"
 #endif
+#ifdef REDDITI_CON_SEZIONI
+#include "engines/sections/tabelle_demo.h"
+#endif
+#ifdef REDDITI_CON_ISA
+#include "isa/demo.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -160,11 +166,15 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_TABELLE
     if (errori == 0 && tabelleNuove) {
         std::string err;
-        if (rn::ScriviTabelleAnnuali(dati / "tables", &err) < 0) {
+        if (rn::ScriviTabelleAnnuali(dati / "tables", &err) < 0 ||
+            rn::ScriviTabelleAnnuali(dati / "tables" / "limiti", &err) < 0) {
             std::fprintf(stderr, "Impossibile posare le tabelle annuali: %s\n", err.c_str());
             ++errori;
         }
     }
+#endif
+#ifdef REDDITI_CON_SEZIONI
+    if (errori == 0 && man03::PosaTabelleDemo(radice) < 0) ++errori;
 #endif
     if (demo && errori == 0) {
         std::string err;
@@ -179,6 +189,12 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_760
     if (std::string err; errori == 0 && !dati760::PosaDati760(radice, demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati della dichiarazione 760: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_ISA
+    if (std::string err; errori == 0 && !isa::PosaDatiIsa(radice, dati / "isa", demo, &err)) {
+        std::fprintf(stderr, "Impossibile posare i dati ISA: %s\n", err.c_str());
         ++errori;
     }
 #endif

@@ -28,6 +28,18 @@ void WsbAggiornaFlag740Oneri(char* record, char* recordApertura, char* quadro, i
     e::WsbAggiornaFlag740Oneri(record, recordApertura, quadro, modo);
 }
 char* sbInizializzaFlagW32(char* record) { return e::sbInizializzaFlagW32(record); }
+void sbDopoSelezioneProspW32(char* prospetto, int flag, char* principale, int posizione) {
+    e::sbDopoSelezioneProspW32(prospetto, flag, principale, posizione);
+}
+int fnControlliPrimaF10QuadroPMultiploW32(char* prospetto, char* principale, int posizione, int extra) {
+    return e::fnControlliPrimaF10QuadroPMultiploW32(prospetto, principale, posizione, extra);
+}
+int fnRegistraQuadroPMultiploW32(char* prospetto, int modo, char* principale) {
+    return e::fnRegistraQuadroPMultiploW32(prospetto, modo, principale);
+}
+void sbCancellazioneQuadroPMultiploW32(char* prospetto, char* principale, int salta) {
+    e::sbCancellazioneQuadroPMultiploW32(prospetto, principale, salta);
+}
 
 int fnCerca_Last_ProspW32(char* prospetto, int handle) { return e::fnProssimoNumeroProspetto(prospetto, handle); }
 int WOneriCerca_lastMultiRiga(char* chiave, int handle) { return e::WOneriCerca_lastMultiRiga(chiave, handle); }
@@ -73,7 +85,9 @@ void* KelRd4OneriW32_Esportazione(const char* nome) {
         VOCE(WsbSettaAmbienteQOVOneri), VOCE(LoadOneriW32), VOCE(UnLoadOneriW32), VOCE(sbChiamateW32),
         VOCE(sbChiamateByLinkW32), VOCE(fnDopoCaseW32), VOCE(fnAbilitaDisabilitaCampoW32),
         VOCE(fnControlliPrimaF10W32), VOCE(fnRegistrazioneW32), VOCE(sbCancellazioneW32),
-        VOCE(WsbAggiornaFlag740Oneri), VOCE(sbInizializzaFlagW32), VOCE(fnCerca_Last_ProspW32),
+        VOCE(WsbAggiornaFlag740Oneri), VOCE(sbInizializzaFlagW32), VOCE(sbDopoSelezioneProspW32),
+        VOCE(fnControlliPrimaF10QuadroPMultiploW32), VOCE(fnRegistraQuadroPMultiploW32),
+        VOCE(sbCancellazioneQuadroPMultiploW32), VOCE(fnCerca_Last_ProspW32),
         VOCE(WOneriCerca_lastMultiRiga), VOCE(FnConta_ProspW32), VOCE(WInfoProspetti_Oneri),
         VOCE(WInfoRigaMan_Oneri), VOCE(sbEliminaVerificaProspettiW32), VOCE(sbRedArrotEuroW32),
         VOCE(WsbCalcolOneriQOV), VOCE(WsbTotalizzaRP18), VOCE(sbCalcolaTotaleOneriDeducibiliW32),

@@ -29,6 +29,17 @@ int fnRegistrazioneW32(char* record, int modo);
 void sbCancellazioneW32(char* record);
 void WsbAggiornaFlag740Oneri(char* record, char* recordApertura, char* quadro, int modo);
 char* sbInizializzaFlagW32(char* record);
+// The kind of a new prospect record or row was chosen: `posizione` is the kind's flag offset in
+// the main record (the descriptor table's Posizione); `flag` 0 for a new record.
+void sbDopoSelezioneProspW32(char* prospetto, int flag, char* principale, int posizione);
+// Pre-save checks of a prospect record into the message log; always 0.
+int fnControlliPrimaF10QuadroPMultiploW32(char* prospetto, char* principale, int posizione, int extra);
+// Saves a prospect record: mode -1 recomputes only, 0 rewrites, any other adds. 0 saved, -1 when
+// the write failed or the user cancelled the mortgage question. The main record is updated in
+// the caller's buffer only.
+int fnRegistraQuadroPMultiploW32(char* prospetto, int modo, char* principale);
+// Deletes a prospect record (unless `salta` is not 0) and recomputes the main record.
+void sbCancellazioneQuadroPMultiploW32(char* prospetto, char* principale, int salta);
 
 // ---- prospects and rows ----------------------------------------------------------------------
 int fnCerca_Last_ProspW32(char* prospetto, int handle);

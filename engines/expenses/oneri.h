@@ -183,6 +183,101 @@ int FnControlloResidenteEsteroW32(char* record, int modo);
 int FnEsisteLimitiOneriW32();
 int WValorizzaRP_DaAltriQuadri(char* record, int modo);
 
+// ---- small shared routines (limiti) ----------------------------------------------------------------
+// The engines' "no limit": an amount no row reaches.
+inline constexpr const char* NessunLimite = "9999999999.99";
+// Compares the amount with the bound (cfcmp of `tipo`, `lunghezza`) and answers the comparison
+// (<0, 0, >0), after copying the bound over the amount: mode 0 when amount < bound, 1 when <=,
+// 2 when > (the amount is held within the bound), 3 when >=; any other mode copies nothing.
+int fnMinMaxImporto(char* importo, const char* limite, int tipo, int lunghezza, int modo);
+// The current limit g_LimiteCorrente: choice 1 14461, 2 10000, 3 the yearly limit of expense
+// code 276; any other choice 0. When the limits table does not answer for code 276 the limit is
+// NessunLimite, so that nothing is brought down to a limit that was not read.
+extern char g_LimiteCorrente[7];
+void fnLimiteCorrente(int scelta);
+// The CU amount from which the previous-year medical expenses may be paid in instalments.
+const char* fnSogliaRateizzazioneCU();
+
+// ---- per-expense limit table (limiti) --------------------------------------------------------------
+struct OneriLimiteCodice {
+    int Lettera;             // the row's record letter
+    int TipoRigo;            // row type of kind 'A', else -1
+    int Attivo;              // 1 in every entry
+    int Posizione;           // flag byte of the row in the main record
+    int CampoImporto;        // the amount typed
+    int CampoLimitato;       // the amount held within the limit, -1: CampoImporto itself
+    int CampoAventiDiritto;  // number of persons entitled, -1 none
+    int CodiceOnere;         // expense code of the limits table, -1 none
+    int Natura;              // 1 deduction, 2 detraction
+    const char* Descrizione; // "xxxxx" when none
+    int Azione;              // the after-field reaction, 0-5
+    int ControlloF10;        // 1: the prospects' pre-save checks apply the limit
+    int Riservato;           // 0 in every entry
+};
+inline constexpr int NumeroLimitiCodice = 22;
+extern const OneriLimiteCodice g_TabellaLimiti[NumeroLimitiCodice];
+// The three outputs of the limits table, the third being the limit.
+extern char g_UscitaOnere1[7];
+extern char g_UscitaOnere2[7];
+extern char g_LimiteOnere[7];
+// The index of the entry whose CampoImporto (or Posizione) is the offset; -1 none.
+int fnIndiceLimitePerImporto(int campo);
+int fnIndiceLimitePerPosizione(int posizione);
+int fnLimiteOnere(char* record, int indice, int avvisa, int principale);
+int fnLimiteOnereLog(char* record, int indice, int log, int principale);
+void sbLimiteAbbonamenti(char* record, char* limite, int posizione);
+int sbDopoCaseLimite(char* record, int campo, int avvisa);
+
+// ---- field hooks (dopocase, abilita) ---------------------------------------------------------------
+int fnRateizzazioneSpeseSanitarie(char* record, int flag);
+// The field-enable rule of the limit table (case code 2000).
+int fnAbilitaLimite(const char* record, int campo);
+
+// ---- choice of a prospect kind and the adaptation report (selezione, report) ------------------------
+void sbDopoSelezioneProspW32(char* prospetto, int flag, char* principale, int posizione);
+// The previous year's supplementary pension into a row prospect of kind 'A' type 4: 1 when the
+// previous year's data were found, else 0.
+int fnPrevidenzaComplementareAP(char* principale, int handle, char* prospetto, const char* cartella);
+// Description `numero` (1-6) of the INPS contribution rows for the year, 80 characters at the offset.
+void sbDescrizioneInps(char* record, int anno, int numero, int offset);
+// The report file of the adaptation check for the model (740 or 730), under the data root.
+inline constexpr const char* FileReportOneri740 = "red4/reportOneri.txt";
+inline constexpr const char* FileReportOneri730 = "red3/reportOneri.txt";
+
+// ---- carries from the previous year (riporti) -------------------------------------------------------
+int fnRiportoRNAnnoPrecedente(char* record, const char* codiceFiscale, const char* cartella, int simulazione,
+                              int prova730);
+int fnRiportoRN730(char* record, const char* codiceFiscale, char lettera, int simulazione, int riservato);
+int fnCercaConiuge730(char* record);
+int fnRiportoEdilizia(int hOrigine, int hOrigineDati, int hDestinazione, int riservato1, int riservato2,
+                      const char* codiceFiscale, char lettera, char marca);
+int fnRiportoDatiEdilizia(char* nuovo, int hDestinazione, int hOrigineDati, char tipo, const char* codiceFiscale,
+                          char lettera, char marca);
+int fnRiportoPaceContributiva(int hOrigine, int hDestinazione, char* principale, int riservato,
+                              const char* codiceFiscale, char lettera, char marca);
+int fnRiportoArredo(int hOrigine, int hDestinazione, int hRigheDestinazione, int hRigheOrigine,
+                    char* principaleDestinazione, const char* principaleOrigine, const char* codiceFiscale,
+                    char lettera, char marca, char tipo);
+int fnCopiaRigheProspetto(char* nuovo, const char* origine, char marca, int hRigheDestinazione,
+                          int hRigheOrigine);
+
+// ---- pre-save checks, save and delete of a prospect record (controlliprosp, registraprosp) -----------
+int fnControlliPrimaF10QuadroPMultiploW32(char* prospetto, char* principale, int posizione, int extra);
+int fnRegistraQuadroPMultiploW32(char* prospetto, int modo, char* principale);
+void sbCancellazioneQuadroPMultiploW32(char* prospetto, char* principale, int salta);
+// The declarant's other records of the prospect's kind in "/usr/diz4/qp" (0, 1 or 2: the count
+// stops at 2).
+int fnContaAltriRecordTipo(const char* prospetto);
+// 1 when another record of the same kind of the declarant carries the tax code at 23.
+int fnCodFisGiaPresente(const char* prospetto);
+// The linked records of a deleted building-works row (kind 'N'), by its selector at 2048.
+void sbCancellaDatiCollegati(const char* prospetto, char* principale);
+// The birth year from a tax code (0 when the code is not valid).
+int fnAnnoNascitaCodiceFiscale(const char* codiceFiscale);
+// The split of a per-person row's limit: 0 no limit applies, 2 the whole limit (percentage 100),
+// 1 the limit brought to the percentage at 60; the limit in `limite`.
+int fnRipartizioneLimite(char* prospetto, char* limite);
+
 // ---- steps of the engine's other computations (rinvii) --------------------------------------------
 // Called at the points where the open hook, the totals and the exports need them; each is the
 // entry of a computation of its own (instalments, building works, CU carry, limits, family data,
@@ -192,6 +287,7 @@ void sbRiportoQuadriA_RH(char* record);
 void fnDatiNascitaDichiarante(char* record);
 int fnEsisteQuadroFA(char* record);
 void sbControlloLimiteRP26(char* importo1, char* importo2, char* record, int modo, int flag);
+// The previous year's RN carry of a new main record (riporti).
 void sbRiportoAnnoPrecedente(char* record, int simulazione, int riporto);
 int WRiportoAutomaticoCUD(char* record, int ricalcolo, int riporto);
 void sbTotaliDettaglio(char* record);
@@ -212,6 +308,65 @@ void sbReportAdeguamento(int modello);
 void sbControlliQuadro(char* record, int flag);
 int fnTestRedditoStartUp(char* record, char* altro);
 void sbLeggiFillerPerTipo(char* prospetto, int handle);
+// Rows, limits and instalments the field hooks and the prospect checks call.
+void sbLimiteAttivitaSportive(char* record);
+void sbLimiteAsiliNido(char* record);
+void sbLimiteSpeseFunebri(char* record);
+void sbCalcInteressiPassivi(char* prospetto);
+int fnLimiteInteressiPassivi(char* prospetto, int messaggi);
+int fnRateizzazioneSpeseMediche730(char* record, int messaggi);
+int fnRateizzazioneSpeseMediche740(char* record, int messaggi);
+int fnRateizzazioneAnniPrecedenti(char* record, int posizione);
+void sbRigoCaniGuida(char* record, int campo);
+void sbRigoVeicoli(char* record);
+void sbRicalcolaRigaRispEnerg(char* riga, int handle);
+void sbTotalizzaRispEnerg(char* record, int handle);
+void sbControlliRigaRispEnerg(char* riga);
+void sbCalcolaRigaProspetto(char* riga);
+void sbCalcolaAcquistoMobili(char* riga, int modo, int handle);
+// The limit of a row's code into `limite` (left as the caller laid it until the row limits land).
+void sbLimiteSpesaCodice(char* riga, char* limite, int senzaScala);
+void sbCalcolaRigheMobiliCumulativo(char* riga, int modo, int handle);
+int fnGiorniLocazione(char* record, int proprio, char lettera);
+void sbControlloGiorniLocazione(char* riga, char* principale);
+void sbTotalizzaLocazioni(char* principale, char lettera);
+void sbControlloEtaGiovani(int livello, const char* campo);
+void sbControlloAffittoTerreni(char* riga);
+// The family data of quadro FA: the lookup of a row's person and its results.
+extern int g_nEsitoFA;        // -1 not found
+extern int g_nTipoFamiliare;  // -1 before a lookup, 0 relationship 'A', 1 any other
+int fnLeggiDatiFA(char* riga, int copia);
+void sbControlloPercentualeFA(char* riga);
+void sbControlloCodFisFamiliare(char* riga);
+// The RP56 rows: the counter the rows computation keeps.
+extern int g_nContatoreRP56;
+int fnCondominioConduttore(char* record, int campo, int modo);
+int sbCondominioImmobile(char* record, int campo);
+void sbRicalcolaProspettoRP56(char* prospetto, char* principale);
+void sbCalcolaRP80(char* record, int handle);
+int fnLimitiRP80(char* record, int modo);
+void sbControlliRP80(char* record, int extra);
+void sbTotaliLeasingRP14(char* riga, int flag, int handle);
+void sbCalcolaLeasingRP14(char* riga);
+void sbControlliLeasingRP14(char* riga);
+void sbControlloPrevidenzaComplementare(char* record, int messaggi);
+int fnCampoPrevidenzaDisabilitato(char* record, int campo);
+void sbTotaleRP21(char* record);
+void sbControlliRigoEdilizia(char* riga);
+void sbControlliRigoImmobile(char* riga);
+void sbControlliRigoLocazione(char* riga);
+void sbControlliRigoCodiciEdilizia(char* riga);
+void sbControlliRigoArredo(char* riga);
+void sbLimitiErogazioni(char* record, int modo, int scelta);
+void sbLimitiCodici36_38_39(char* record, int rapporto, int decimali);
+void sbControlliRP32(char* riga);
+void sbRicalcolaRigheRP32(char* riga, int modo, int handle);
+// The deductible expense of one RP32 row at 181 of the (copied) record.
+void sbSpesaDeducibileRP32(char* copia);
+void sbPromemoriaDocumenti730(char* prospetto);
+void sbLimitiRecordPrincipale(char* record);
+void sbCopiaImporto978(char* record);
+void sbRicopiaCUInteressi(char* prospetto);
 
 // ---- libraries of the suite this engine calls (stand-ins) -------------------------------------------
 // The declarant's CU totals (employee-income library): fills the 4096-byte buffer, whose first
@@ -220,10 +375,20 @@ void sbLeggiFillerPerTipo(char* prospetto, int handle);
 using FonteTotaliCU = void (*)(char* totaliCU, int handleRC, int modo);
 void ImpostaFonteTotaliCU(FonteTotaliCU fonte);
 void WsbTotaliOneriDeducibili(char* totaliCU, int handleRC, int modo);
-// The yearly expense limits (table library): non-zero when the limits record of the key
-// ('O' + 2-byte year) exists. The answer is settable; with none set it is 0 (no record).
+// The yearly expense limits (table library KelUniTab04W32), kept in the suite's limits table
+// "/usr/base/taboneri" that the data-root tool lays (data/descriptors/taboneri.x): one record
+// per key 'O' + 2-byte year, with the limits by expense code.
+// WFnLeggiLimitiOneri: 1 when the record of the key exists, else 0. A source set with
+// ImpostaFonteLimitiOneri answers instead (tests).
 using FonteLimitiOneri = int (*)(const char* chiave);
 void ImpostaFonteLimitiOneri(FonteLimitiOneri fonte);
 int WFnLeggiLimitiOneri(const char* chiave);
+inline constexpr const char* ArchivioLimitiOneri = "/usr/base/taboneri";
+// WFnNormalizzaOnere (text, expense code, key, main-record flag, three 7-byte outputs): 2 with
+// the code's limit in the third output (the first two zero) when the key's record lists the
+// code; 0 when the code is not listed, the record or the table is missing, or an output is null
+// (the outputs then untouched). The text and the main-record flag are accepted and not read.
+int WFnNormalizzaOnere(const char* testo, int codice, const char* chiave, int principale, char* uscita1,
+                       char* uscita2, char* uscita3);
 
 }  // namespace ONERI_NS

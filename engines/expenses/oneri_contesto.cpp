@@ -1,6 +1,7 @@
-// The expenses engine's state, its context set-up and the hooks of quadro RP: open, field enable
-// and after-field dispatch, pre-save, save, delete, the flag initialisation of a new main record
-// and the section computations the import and the adaptation call.
+// The expenses engine's state, its context set-up and the hooks of quadro RP: open, pre-save,
+// save, delete, the flag initialisation of a new main record and the section computations the
+// import and the adaptation call. The field hooks live in oneri_dopocase.cpp and
+// oneri_abilita.cpp.
 #include <cstring>
 #include <string>
 
@@ -251,50 +252,7 @@ void Modello740Coda(char* record) {
     sbCalcolaTotaleOneriDeducibili(record);
 }
 
-void CodaA(char* record) {
-    if (fnIsModello("740") && record[OffCalcolo] == 'N') sbTotalizzaRP18(record);
-}
-void CodaB(char* record) {
-    if (fnIsModello("740")) sbCalcolaTotaleOneriDeducibili(record);
-}
-void CodaC(char* record, int campo) {
-    if (fnIsModello("740") && record[OffCalcolo] == 'N') {
-        sbRicalcoloRNDaCampo(record, campo);
-        sbTotalizzaRP18(record);
-    }
-}
-
 }  // namespace
-
-int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
-    (void)record;
-    (void)campo;
-    if (caso == 9999) return flag == 0 ? -1 : 0;
-    return 0;
-}
-
-// The reactions whose whole work is a recomputation of the totals or of quadro RN; every other
-// case code leaves the record as it is and accepts the value.
-int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
-    (void)occorrenza;
-    if (!record) return 0;
-    switch (caso) {
-        case 50: case 90: case 130: case 11085: case 11100: case 11207: case 11470: case 11480:
-            CodaA(record);
-            break;
-        case 10030: case 11080: case 11170:
-            CodaB(record);
-            break;
-        case 11160: case 11490:
-            CodaC(record, campo);
-            break;
-        case 270:
-            return fnRigoRP90DopoCodice(record, campo);
-        default:
-            break;
-    }
-    return 0;
-}
 
 int fnControlliPrimaF10W32(char* record, int flag) {
     KelLog_Init();

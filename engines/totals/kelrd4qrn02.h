@@ -1,7 +1,9 @@
 #pragma once
 // The total-income library KelRd4qrn02W32: quadro RN of the individual return (total income,
-// IRPEF by brackets, detractions, net tax) for the form engine and for the other computation
-// libraries. The exports keep their names (extern "C") so that they can be looked up by name.
+// IRPEF by brackets, detractions, credits, balance, integrative treatment, advances, the ZFU
+// re-determination) for the form engine and for the other computation libraries, and the hooks
+// of the credits quadro CR. The exports keep their names (extern "C") so that they can be looked
+// up by name.
 //
 // Buffers:
 //   the RN work buffer (first pair) is rn::LunghezzaBufferRN bytes: record 'N' (0-2047), record
@@ -39,8 +41,35 @@ int WCalcolaRedditoComplessivoRN(char* lavoro, char* recordChiamante);
 int WCalcolaRedditoComplessivoRN_II(char* lavoro, char* recordChiamante, char* recordRS, int a,
                                     int b, int c);
 int WCalcolaPrevidenzaComplementare(char* recordOneri, char* recordRN);
+
+// Field hooks of quadro RN, as the form engine calls them: (first pair, second pair, case code,
+// field offset, buffer flag); the flag is non-zero for a field of the second pair.
+// WfnDopoCase answers 0; WfnSaltaCampi 1 to skip the field, 0 to leave it open.
+int WfnDopoCase(char* primo, char* secondo, int caso, int campo, int flag);
+int WfnSaltaCampi(char* primo, char* secondo, int caso, int campo, int flag);
+// Exit checks of quadro RN, group 1 to 6 (any other group checks nothing); the second buffer is
+// not read. The findings go to the message log; the answer is 0.
+int WfnKelPad(char* primo, char* secondo, int gruppo);
+
+// Quadro CR, forms "740_CR1" to "740_CR5". The record buffer is the 2048-byte CR record and a
+// second 2048-byte part. The form engine passes (record, field offset, case code[, flag]).
+int WfnChiamateCR1(char* record, int presente);
+// 0, or -1 when the value is refused (an unknown F24 tax code).
+int WfnDopoCaseCR1(char* record, int campo, int caso);
+// -1 when the field is skipped (it may be cleared), else 0.
+int WfnSaltaCampiCR1_2_3(char* record, int campo, int caso, int flag);
+// Exit checks of the active CR form; the group selects the section of CR1. 0.
+int WfnKelPadCR1_2_3(char* record, int gruppo);
 void WsbLeggiDelegaF24CR3(char* record, int presente);
 void WsbLeggiDelegaF24CR4(char* record, int presente);
+// The save and delete follow-ups of the active quadro (RN, CR1, CR3, CR4) with the record and
+// the record as it was opened. 0.
+int WsbDisabCredDelegaAggFlagCR(char* record, char* confronto, int riservato);
+
+// The urban free zone: the re-determined RN work buffer (rn::LunghezzaBufferRN bytes), and the
+// ZFU tooltip amount of a quadro RS record (written at 4215; 0, or the archive's error code when
+// the RS records are missing).
 void WsbGetBuffersZFU(char* destinazione, int riservato);
+int WsbCalcToolTipZFU(char* record);
 
 }  // extern "C"

@@ -143,13 +143,18 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
     const char* rpc = RPC();
     const char* cr = CR();
     const char* ro = RO();
+    // The ZFU re-determination runs this routine again inside it: the caller's logging switch
+    // comes back when it returns.
+    const int logChiamante = g_log;
     g_log = log;
     const bool rnAttivo = QuadroAttivo("740_RN");
-    const bool c = rn[272] == 'N' || (rnAttivo && st.bSecondoPassaggio == 1);
 
-    // 1.
+    // 1. log, treatment indicator, second-pass carry, indicator flags
     if (log) KelLog_Init();
+    st.nIndicatoreTrattamento = 0;
+    sbRiportaDatiSecondoPassaggio(rn);
     rn[1447] = rn[1341] = rn[1448] = ' ';
+    const bool c = rn[272] == 'N' || (rnAttivo && st.bSecondoPassaggio == 1);
     // 2. manual mode
     if (rn[272] == 'S' && rnAttivo && st.bSecondoPassaggio == 0)
         for (int off : {1627, 2008, 2009, 2010, 2011, 273, 1091, 2068, 2769, 2004, 1548, 1556, 1321, 1449, 1322})
@@ -289,6 +294,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
             Imp e = Max0(L(rn, 890) - L(aq, 637) - (L(ro, 1698) + L(ro, 1187))) +
                     (L(rn, 1201) - (L(rn, 890) - L(rn, 1187))) + b;
             Imp t = Tassa(e) - Tassa(b);
+            M(st.ImpostaRideterminata, 0, t);
             M(rn, 27, L(rn, 1002) - t - L(rp, 1759));
         }
         Azzera(rn, 1492);
@@ -467,9 +473,10 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         M(rn, 1030, L(rn, 1030) - L(rn, 1131) - L(rn, 2419));
     }
     // 21. The rest (residual credits, balance, advances) belongs to quadro RN itself.
+    if (rnAttivo) sbCalcolaCreditiSaldoRN(rn, nuovo, z);
+    // 34. The second pass ends before the balance: its log is never on.
     if (rnAttivo && log) KelLog_Show(8);
-    g_log = 0;
-    (void)nuovo;
+    g_log = logChiamante;
 }
 
 }  // namespace rn

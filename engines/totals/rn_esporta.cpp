@@ -19,6 +19,40 @@ Stato& S() {
 bool QuadroAttivo(const char* chiave) { return std::strcmp(S().szQuadroAttivo, chiave) == 0; }
 bool InSimulazione() { return WfnIsSimulazione() == 1; }
 
+const char* RegistroDichiarante() {
+    return S().pProcedura ? S().pProcedura + strproc::RecordDichiarante : nullptr;
+}
+
+namespace {
+
+// The first pass's inputs while the second pass runs.
+char g_altriPrimo[4096];
+BloccoStato g_bloccoPrimo;
+
+}  // namespace
+
+void SalvaStatoPrimoPassaggio() {
+    std::memcpy(g_altriPrimo, S().RecAltriQuadri, sizeof g_altriPrimo);
+    g_bloccoPrimo = S().b;
+}
+
+void RipristinaStatoPrimoPassaggio() {
+    std::memcpy(S().RecAltriQuadri, g_altriPrimo, sizeof g_altriPrimo);
+    S().b = g_bloccoPrimo;
+}
+
+void ConservaStatoSecondoPassaggio() {
+    Stato& s = S();
+    std::memcpy(s.AltriSecondoPassaggio, s.RecAltriQuadri, sizeof s.AltriSecondoPassaggio);
+    s.bSecondo = s.b;
+}
+
+void InstallaStatoSecondoPassaggio() {
+    Stato& s = S();
+    std::memcpy(s.RecAltriQuadri, s.AltriSecondoPassaggio, sizeof s.AltriSecondoPassaggio);
+    s.b = s.bSecondo;
+}
+
 int ArchivioForm(int n) { return lpPds ? lpPds[pds::SlotArchivio(n)] : -1; }
 
 void ChiaveRN(char* record, char codice) {
@@ -164,6 +198,7 @@ void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
     }
 
     sbCaricaDatiQuadriRN(primo);
+    sbCaricaDatiAnnoPrecedenteRN(primo);
     sbCalcolaQuadroRN(primo, QuadroAttivo("740_RN") ? 1 : 0, presente ? 0 : 1, 0);
     char copiaOneri[LunghezzaRecord];
     std::memcpy(copiaOneri, s.b.RecOneri, LunghezzaRecord);
@@ -178,16 +213,16 @@ void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
     ChiaveRN(secondo + LunghezzaRecord, '2');
     int presente2 = isamrk(ArchivioForm(0), secondo + LunghezzaRecord, 0) == 0;
     if (!presente2) secondo[272] = 'N';
-    static char altriSalvati[4096];
-    static BloccoStato bloccoSalvato;
-    std::memcpy(altriSalvati, s.RecAltriQuadri, sizeof altriSalvati);
-    bloccoSalvato = s.b;
+    SalvaStatoPrimoPassaggio();
     s.bSecondoPassaggio = 1;
     std::memcpy(s.b.CopiaPrimaCoppia, primo, LunghezzaCoppia);
     sbCaricaDatiQuadriRN(secondo);
+    sbCaricaDatiAnnoPrecedenteRN(secondo);
     sbCalcolaQuadroRN(secondo, 0, presente2 ? 0 : 1, 0);
-    std::memcpy(s.RecAltriQuadri, altriSalvati, sizeof altriSalvati);
-    s.b = bloccoSalvato;
+    sbCopiaValoriRN(primo, secondo);
+    // The field hooks recompute the second pair on the inputs gathered here.
+    ConservaStatoSecondoPassaggio();
+    RipristinaStatoPrimoPassaggio();
     std::memcpy(ricevente, copiaOneri, LunghezzaRecord);
     s.bSecondoPassaggio = 0;
     std::memcpy(s.b.RecOneri, copiaOneri, LunghezzaRecord);
@@ -204,6 +239,7 @@ int WfnRegistra(char* primo, char* secondo) {
         errdisp(2, "scrittura");
         return 1;
     }
+    sbAggiornaFlagDelegheRN(primo, S().b.RecRNApertura, 1);
     return 0;
 }
 
@@ -219,6 +255,7 @@ int WfnCancella(char* primo, char* secondo) {
     Esclusione(1816, anno - 1, 0);
     Esclusione(1683, anno - 1, 0);
     Esclusione(4001, anno, 4);
+    sbAggiornaFlagDelegheRN(copia, S().b.RecRNApertura, 1);
     return 0;
 }
 

@@ -38,6 +38,17 @@ struct Stato {
     BloccoStato b{};
     char RecRNOrdinario[LunghezzaBufferRN] = {};
     char RecRNZfu[LunghezzaBufferRN] = {};
+    // The inputs of the second pass as its gathering left them (the opening of quadro RN, or the
+    // last re-gather): every recomputation of the second pair runs on them.
+    char AltriSecondoPassaggio[4096] = {};
+    BloccoStato bSecondo{};
+    // The reference income G of the integrative-treatment step of the last computation
+    // (RN 1044 - RN 1698 + AQ 560 + AQ 1092), which the field rules read.
+    char RedditoRiferimento[7] = {};
+    // -1 when the tax on the employment income exceeds its detraction (integrative treatment).
+    int nIndicatoreTrattamento = 0;
+    // The bracket-tax difference T of the last re-determination (credits of quadro RU).
+    char ImpostaRideterminata[7] = {};
 };
 Stato& S();
 
@@ -106,6 +117,43 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
                         const char* rn, char* copia);
 void sbCalcolaPrevidenzaComplementare(char* rp, const char* rnRec);
 int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a, int b, int c);
+
+// The end of the computation for quadro RN itself: credits against the tax, difference, balance,
+// integrative treatment and, in the second pass, the advances.
+void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z);
+void sbCalcolaAccontiRN(char* rn);
+void sbCopiaValoriRN(char* primo, const char* secondo);
+// amount x percentage / 100, the percentage a 4-byte integer.
+void sbPercentualeImporto(const char* importo, const char* percentuale, char* risultato);
+
+// The second pair and the urban free zone.
+int fnCampiRNoRS4Compilati(int z);
+void sbRideterminaRNZfu(char* rn);
+void sbCopiaColonneZfu(char* rn);     // the ZFU results into the main fields
+void sbAzzeraColonneZfu(char* rn);    // the 43 ZFU columns cleared
+void sbRiportaDatiSecondoPassaggio(char* rn);
+void sbPerditeQuadroImpresa(char* rn, const char* quadro);
+Imp fnSommaPerditeAnniPrecedenti(const char* rn, const char* quadro);
+Imp fnPerditeCompensabili(const char* rn, const char* quadro);
+
+// Save and delete follow-ups, the instalment delegation, the previous year's RN data.
+void sbAggiornaFlagDelegheRN(char* record, const char* confronto, int flag);
+void sbDisattivaDelegaRate(const char* record);
+void sbCaricaDatiAnnoPrecedenteRN(char* rn);
+
+// The second pass on the second pair: the first pass's inputs are saved, the second pass's
+// inputs installed (`installa`) or gathered afresh, and everything put back afterwards.
+void SalvaStatoPrimoPassaggio();
+void RipristinaStatoPrimoPassaggio();
+void ConservaStatoSecondoPassaggio();
+void InstallaStatoSecondoPassaggio();
+
+// The registry record of the declarant (G n), null without a procedure structure.
+const char* RegistroDichiarante();
+
+// Opens an archive for reading; on failure shows "Errore in fase di apertura dell'archivio ..."
+// and answers the negative handle.
+int fnApriArchivio(const char* nome);
 
 // The key of an RN record: type 'A', the declarant's tax code, the return's integer, the code.
 void ChiaveRN(char* record, char codice);

@@ -65,21 +65,17 @@ void Scorri(int h, const char* rn, char sez, int modulo, const std::function<voi
     }
 }
 
-int fnApriArchivio(const char* nome) {
+// Opens the archive for reading with `apri` (isamoo, or RED_isamoo for the names a simulation
+// redirects); the message is prepared before the open, as the open may change what it names.
+int ApriConMessaggio(const char* nome, int (*apri)(const char*, const char*, const char*)) {
     char testo[300];
     std::snprintf(testo, sizeof testo, "Errore in fase di apertura dell'archivio \"%s\"", nome);
-    int h = isamoo(nome, "r", "m");
+    int h = apri(nome, "r", "m");
     if (h < 0) errdisp(99, testo);
     return h;
 }
 
-int fnApriArchivioRed(const char* nome) {
-    char testo[300];
-    std::snprintf(testo, sizeof testo, "Errore in fase di apertura dell'archivio \"%s\"", nome);
-    int h = RED_isamoo(nome, "r", "m");
-    if (h < 0) errdisp(99, testo);
-    return h;
-}
+int fnApriArchivioRed(const char* nome) { return ApriConMessaggio(nome, RED_isamoo); }
 
 
 void Assegna(char* dest, Rec& r, std::initializer_list<std::pair<int, int>> coppie) {
@@ -831,6 +827,8 @@ void PassiAltri(char* rn, bool modo) {
 }
 
 }  // namespace
+
+int fnApriArchivio(const char* nome) { return ApriConMessaggio(nome, isamoo); }
 
 int fnInizializzaRecordRN(char* buffer, int record) {
     int off[pds::MassimoCampiLayout], len[pds::MassimoCampiLayout], tipo[pds::MassimoCampiLayout];

@@ -34,6 +34,11 @@ void Avviso(const std::string& testo) {
     suite::MostraMessaggio(testo, suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione!!");
 }
 
+// The group of the quadro chooser: its caption lies within "Scelta Quadri" (any letter case).
+bool EGruppoSceltaQuadri(const suite::ui::GruppoOutLBar& gruppo) {
+    return std::string("scelta quadri").find(Minuscolo(gruppo.Caption())) != std::string::npos;
+}
+
 const char* const TestoDichiarazioneAperta =
     "Risulta attiva l'apertura di una dichiarazione.\r\n\r\n"
     "E' necessario chiuderle prima di eseguire l'operazione richiesta.";
@@ -101,6 +106,7 @@ void MenuFrame::sbInizializzaMenu() {
 
     menu->Setup();
     frame_.sbAbilitaVociMenu(*menu);
+    sbAggiornaGruppiBarraLaterale();
 }
 
 void MenuFrame::Scarica() {
@@ -183,8 +189,30 @@ void MenuFrame::m_oMenuBar_OnSpecialCommand(const std::string& Comando) { frame_
 
 // ---- side bar ------------------------------------------------------------------------------------
 
+void MenuFrame::sbAggiornaGruppiBarraLaterale() {
+    auto* barra = frame_.OutLookBar();
+    if (!barra) return;
+    const bool scelta = frame_.SceltaQuadriPresente();
+    for (int i = 1; i <= barra->Groups().Count(); ++i)
+        if (auto* g = barra->Groups().Item(i); g && EGruppoSceltaQuadri(*g)) g->Visible(scelta);
+    auto* aperto = barra->Groups().Item(barra->CurrentGroup());
+    if (!aperto || EGruppoSceltaQuadri(*aperto)) sbPrimoGruppoBarraLaterale();
+}
+
+void MenuFrame::sbPrimoGruppoBarraLaterale() {
+    auto* barra = frame_.OutLookBar();
+    if (!barra) return;
+    for (int i = 1; i <= barra->Groups().Count(); ++i) {
+        auto* g = barra->Groups().Item(i);
+        if (g && g->Visible() && !EGruppoSceltaQuadri(*g)) {
+            barra->CurrentGroup(g->Key);
+            return;
+        }
+    }
+}
+
 void MenuFrame::OutLookBar_HeaderClick(suite::ui::GruppoOutLBar& gruppo, bool& Cancel) {
-    if (std::string("scelta quadri").find(Minuscolo(gruppo.Caption())) != std::string::npos) {
+    if (EGruppoSceltaQuadri(gruppo)) {
         if (frame_.SceltaQuadriPresente()) {
             Variante nessuno = Variante::Mancante();
             frame_.RunModule(frame_.fnNomeProcedura(frame_.Procedura()), "SceltaQuadri", 0, nessuno,
@@ -333,6 +361,7 @@ void MenuFrame::sbMostraMenuLaterale(bool bMostra) {
     } else {
         if (contenitore) contenitore->setFixedWidth(LarghezzaBarraTwips / TwipsPerPixel);
         chiudiDesk();
+        sbAggiornaGruppiBarraLaterale();
     }
     try {
         frame_.MDIForm_Resize();

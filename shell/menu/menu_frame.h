@@ -134,6 +134,14 @@ public:
     void sbEsci();
     void sbCercaVoceMenu();
     void sbLanciaVoceBarraLaterale(const std::string& chiave, const std::string& caption);
+    // The chooser's group of the side bar (the group whose header opens the quadro chooser and
+    // never opens as a group) is shown only while the chooser exists: without it the header
+    // would do nothing. The open group is never the chooser's: when it would be, the first
+    // other shown group opens. Run after the menu set-up and whenever the side bar is shown.
+    void sbAggiornaGruppiBarraLaterale();
+    // Opens the side bar's first shown group other than the chooser's, without a header click
+    // (which could ask for a declarant).
+    void sbPrimoGruppoBarraLaterale();
     std::string fnIdentificativoModulo(const std::string& sClassName);
     void RefreshToolbar(const std::shared_ptr<StdToolBar>& m_oMyToolbar);
     // The dispatcher command "AttivaNuovoMenu".

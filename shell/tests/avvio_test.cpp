@@ -277,41 +277,98 @@ TEST_F(Avvio, AllineaAnnoStudioDellaCopia) {
     EXPECT_EQ(suite::StatoServizi().impostazioniAnnoStudio[0].second, 2022);
 }
 
-TEST_F(Avvio, IlLanciatoreAvviaIlProgrammaCheCaricaIlFrame) {
-    StendiRadiceDemo();
-    // The launcher writes PathARC itself.
-    suite::CancellaImpostazione(suite::RadiceRegistro(), "General", "PathARC");
-    QProcess lanciatore;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((base_ / "run").string()));
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString((base_ / "config").string()));
-    env.remove("KELDEBUG");
-    lanciatore.setProcessEnvironment(env);
-    lanciatore.start(QStringLiteral(REDDITI_BIN_DIR "/kellauncher"),
-                     {QStringLiteral("--data-root"), QString::fromStdString(radice_.string())});
-    ASSERT_TRUE(lanciatore.waitForStarted(5000));
-    // The frame records its window id at load: the handshake was accepted.
-    QElapsedTimer t;
-    t.start();
-    std::string hwnd;
-    while (t.elapsed() < 30000) {
-        hwnd = Valore("740\\General", "hwnd", "");
-        if (!hwnd.empty() || lanciatore.state() == QProcess::NotRunning) break;
-        usleep(50000);
+// ---- through the launcher, as an office starts it ----------------------------------------------
+
+class AvvioDalLanciatore : public AmbienteShell {
+protected:
+    void TearDown() override {
+        if (lanciatore_.state() != QProcess::NotRunning) {
+            if (pid_ > 0) kill(static_cast<pid_t>(pid_), SIGKILL);
+            lanciatore_.kill();
+            lanciatore_.waitForFinished(5000);
+        }
+        AmbienteShell::TearDown();
     }
-    EXPECT_FALSE(hwnd.empty()) << lanciatore.readAllStandardError().toStdString();
+
+    std::filesystem::path Runtime() const { return base_ / "run" / "redditi"; }
+
+    // Starts the launcher on the demo root and waits until the frame has recorded its window id
+    // (the handshake was accepted and the load has run); the program's pid from its instance lock.
+    void Avvia() {
+        if (radice_.empty()) StendiRadiceDemo();
+        // The launcher writes PathARC itself.
+        suite::CancellaImpostazione(suite::RadiceRegistro(), "General", "PathARC");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString((base_ / "run").string()));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((base_ / "config").string()));
+        env.remove("KELDEBUG");
+        lanciatore_.setProcessEnvironment(env);
+        lanciatore_.start(QStringLiteral(REDDITI_BIN_DIR "/kellauncher"),
+                          {QStringLiteral("--data-root"), QString::fromStdString(radice_.string())});
+        ASSERT_TRUE(lanciatore_.waitForStarted(5000));
+        QElapsedTimer t;
+        t.start();
+        std::string hwnd;
+        while (t.elapsed() < 30000) {
+            hwnd = Valore("740\\General", "hwnd", "");
+            if (!hwnd.empty() || lanciatore_.state() == QProcess::NotRunning) break;
+            usleep(50000);
+        }
+        ASSERT_FALSE(hwnd.empty()) << lanciatore_.readAllStandardError().toStdString();
+        std::ifstream lock(Runtime() / "qov.lock");
+        lock >> pid_;
+        ASSERT_GT(pid_, 0);
+        ASSERT_NE(pid_, static_cast<long>(lanciatore_.processId()));
+    }
+
+    QProcess lanciatore_;
+    long pid_ = 0;
+};
+
+TEST_F(AvvioDalLanciatore, IlLanciatoreAvviaIlProgrammaCheCaricaIlFrame) {
+    ASSERT_NO_FATAL_FAILURE(Avvia());
     EXPECT_EQ(Valore("General", "PathARC"), std::filesystem::canonical(radice_).string());
     // No start record is left behind.
     std::size_t patti = 0;
-    for (const auto& e : std::filesystem::directory_iterator(base_ / "run" / "redditi"))
+    for (const auto& e : std::filesystem::directory_iterator(Runtime()))
         if (e.path().extension() == ".patto") ++patti;
     EXPECT_EQ(patti, 0u);
-    // Ends the program (its pid is in the instance lock), then the launcher ends with it.
-    std::ifstream lock(base_ / "run" / "redditi" / "qov.lock");
-    long pid = 0;
-    lock >> pid;
-    if (pid > 0) kill(static_cast<pid_t>(pid), SIGTERM);
-    EXPECT_TRUE(lanciatore.waitForFinished(10000));
-    if (lanciatore.state() != QProcess::NotRunning) lanciatore.kill();
+    EXPECT_TRUE(std::filesystem::exists(Runtime() / "qov.sock"));
+}
+
+TEST_F(AvvioDalLanciatore, UnSegnaleDiFineChiudeIlFrameComeIlSuoPulsante) {
+    struct Caso {
+        const char* nome;
+        int segnale;
+        bool alLanciatore;  // sent to the launcher, which passes it on
+    };
+    const Caso casi[] = {
+        {"SIGTERM al programma", SIGTERM, false},
+        {"SIGINT al programma", SIGINT, false},
+        {"SIGTERM al lanciatore", SIGTERM, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* k : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+            suite::CancellaImpostazione(suite::RadiceRegistro(), "740\\Settings", k);
+        ASSERT_NO_FATAL_FAILURE(Avvia());
+        const pid_t destinatario = c.alLanciatore ? static_cast<pid_t>(lanciatore_.processId())
+                                                  : static_cast<pid_t>(pid_);
+        ASSERT_EQ(kill(destinatario, c.segnale), 0);
+        ASSERT_TRUE(lanciatore_.waitForFinished(20000));
+        EXPECT_EQ(lanciatore_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(lanciatore_.exitCode(), 0) << lanciatore_.readAllStandardError().toStdString();
+        // The program is gone with the launcher.
+        EXPECT_NE(kill(static_cast<pid_t>(pid_), 0), 0);
+        // The unload ran: the placement is stored and the window id withdrawn.
+        for (const char* k : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+            EXPECT_NE(Valore("740\\Settings", k), "<assente>") << k;
+        EXPECT_GT(std::stol(Valore("740\\Settings", "MainWidth", "0")), 0);
+        EXPECT_EQ(Valore("740\\General", "hwnd"), "<assente>");
+        // The single instance let go of its lock file and socket.
+        EXPECT_FALSE(std::filesystem::exists(Runtime() / "qov.lock"));
+        EXPECT_FALSE(std::filesystem::exists(Runtime() / "qov.sock"));
+        pid_ = 0;
+    }
 }

@@ -8,16 +8,18 @@
 #include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include "base/env.h"
 #include "clmdi.h"
 #include "frame_fixture.h"
 #include "lanciatore_fixture.h"
-#include "menu_stub.h"
+#include "menu/menu.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/accessi.h"
 #include "statusbar.h"
+#include "ui/outlbar.h"
 
 namespace {
 
@@ -308,6 +310,51 @@ TEST_F(Frame, ILaBarraDegliStrumentiSegueIlSetDelModulo) {
     f->RefreshToolbar(nullptr);  // nothing happens
 }
 
+TEST_F(Frame, IPulsantiCheNonStannoAccantoAlLogoPassanoNelMenuDiTroppoPieno) {
+    StendiRadiceDemo();
+    auto* f = ApriFrame();
+    f->showNormal();
+    QToolBar* barra = f->CoolBar1;
+    auto* estensione = barra->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(estensione, nullptr);
+    struct Caso {
+        int larghezza;
+        bool troppoPieno;
+    };
+    for (const Caso c : {Caso{796, true}, Caso{480, true}, Caso{1600, false}}) {
+        f->resize(c.larghezza, 600);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_EQ(f->width(), c.larghezza);
+        const QRect logo(f->picLogo->mapTo(f, QPoint(0, 0)), f->picLogo->size());
+        EXPECT_TRUE(f->picLogo->isVisible()) << c.larghezza;
+        EXPECT_LE(logo.right(), f->width()) << c.larghezza;
+        EXPECT_EQ(f->picLogo->size(), f->picLogo->pixmap().size()) << c.larghezza;
+        // Every button shown in the band lies left of the logo; the others are in the overflow.
+        int nascosti = 0;
+        for (QAction* a : barra->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            QWidget* b = barra->widgetForAction(a);
+            ASSERT_NE(b, nullptr) << a->objectName().toStdString();
+            if (!b->isVisible()) {
+                ++nascosti;
+                continue;
+            }
+            const QRect r(b->mapTo(f, QPoint(0, 0)), b->size());
+            EXPECT_LT(r.right(), logo.left()) << c.larghezza << " " << a->objectName().toStdString();
+        }
+        EXPECT_EQ(estensione->isVisible(), c.troppoPieno) << c.larghezza;
+        EXPECT_EQ(nascosti > 0, c.troppoPieno) << c.larghezza;
+        if (c.troppoPieno) {
+            EXPECT_LT(QRect(estensione->mapTo(f, QPoint(0, 0)), estensione->size()).right(), logo.left());
+        }
+    }
+    // The logo comes and goes with the tool band.
+    f->m_ClMdi->ClToolbar()->Visibile(false);
+    EXPECT_FALSE(f->BandaLogo->isVisible());
+    f->m_ClMdi->ClToolbar()->Visibile(true);
+    EXPECT_TRUE(f->BandaLogo->isVisible());
+}
+
 TEST_F(Frame, ImmagineDelFrameSullaRadiceDemo) {
     StendiRadiceDemo();
     ASSERT_EQ(Main("DEBUG"), EsitoAvvio::Continua);
@@ -326,5 +373,14 @@ TEST_F(Frame, ImmagineDelFrameSullaRadiceDemo) {
     f->sbMostraMenuLaterale(true);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     EXPECT_FALSE(f->m_frmDeskMenu);
+    // No quadro chooser yet: its group stays out of the side bar, which opens on the first
+    // group with entries; the instalments' group is shown for its long captions.
+    auto* barra = f->OutLookBar->findChild<suite::ui::KelOutLBar*>();
+    ASSERT_NE(barra, nullptr);
+    EXPECT_FALSE(barra->Groups().Item("b900")->Visible());
+    EXPECT_EQ(barra->CurrentGroup(), "b910");
+    ASSERT_TRUE(barra->CurrentGroup("b920"));
+    EXPECT_EQ(barra->RigheVoce("i921"), (std::vector<QString>{"Piano di", "rateizzazione"}));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
     ASSERT_TRUE(f->grab().save(QStringLiteral(REDDITI_ARTEFATTI "/qov_frame_barra_laterale.png")));
 }

@@ -403,6 +403,38 @@ TEST_F(MenuDelFrame, IlMenuATuttoSchermo) {
     EXPECT_TRUE(frame->desk->isEnabled());
 }
 
+TEST_F(MenuDelFrame, IlGruppoDellaSceltaQuadriSiMostraSoloConLaSceltaENonSiApreMai) {
+    struct Caso {
+        bool sceltaPresente;
+    };
+    for (const Caso c : {Caso{false}, Caso{true}}) {
+        SCOPED_TRACE(c.sceltaPresente ? "con la scelta quadri" : "senza la scelta quadri");
+        frame = std::make_unique<FrameProva>();
+        frame->sceltaQuadri = c.sceltaPresente;
+        Avvia(false);
+        auto* scelta = frame->barra->Groups().Item("b900");
+        ASSERT_NE(scelta, nullptr);
+        EXPECT_EQ(scelta->Visible(), c.sceltaPresente);
+        // The open group is the first one with entries, never the chooser's empty one; choosing
+        // it asked for no declarant and launched nothing.
+        EXPECT_EQ(frame->barra->CurrentGroup(), "b910");
+        EXPECT_EQ(frame->richiesteDichiarante, 0);
+        EXPECT_TRUE(frame->lanci.empty());
+    }
+    // The chooser comes and goes: the side bar follows when it is shown again.
+    frame->sceltaQuadri = false;
+    frame->menuFrame->sbMostraMenuLaterale(true);
+    EXPECT_FALSE(frame->barra->Groups().Item("b900")->Visible());
+    frame->sceltaQuadri = true;
+    frame->menuFrame->sbMostraMenuLaterale(true);
+    EXPECT_TRUE(frame->barra->Groups().Item("b900")->Visible());
+    // Back to the first group (the closing of a declarant) skips the chooser's group.
+    ASSERT_TRUE(frame->barra->ApriGruppo("b930"));
+    frame->menuFrame->sbPrimoGruppoBarraLaterale();
+    EXPECT_EQ(frame->barra->CurrentGroup(), "b910");
+    EXPECT_TRUE(frame->lanci.empty());
+}
+
 void Salva(QWidget* w, const char* nome) {
     QDir().mkpath(REDDITI_ARTEFATTI);
     const QString f = QString(REDDITI_ARTEFATTI) + "/" + nome;

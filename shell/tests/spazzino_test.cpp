@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 
 #include "lanciatore_fixture.h"
-#include "menu_stub.h"
+#include "menu/menu.h"
 
 using namespace prova_lanciatore;
 

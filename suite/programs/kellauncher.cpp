@@ -7,6 +7,11 @@
 // <program> defaults to "qov" beside the launcher; the arguments after the options are handed
 // on after the handle. The data root is written as value PathARC of section "General" directly
 // under the registry root, where the programs read it.
+//
+// SIGTERM and SIGINT sent to the launcher are passed on to the program, which ends by itself;
+// the launcher keeps waiting and ends with the program's status (a Ctrl+C in a terminal reaches
+// both: the program then receives it twice and closes once).
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +32,25 @@ namespace l = suite::lanciatore;
 extern char** environ;
 
 namespace {
+
+constexpr int kSegnaliInoltrati[] = {SIGTERM, SIGINT};
+
+// The started program while the launcher waits for it (0 before and after).
+volatile sig_atomic_t g_figlio = 0;
+
+extern "C" void InoltraSegnale(int numero) {
+    const int salvato = errno;
+    const pid_t figlio = static_cast<pid_t>(g_figlio);
+    if (figlio > 0) kill(figlio, numero);
+    errno = salvato;
+}
+
+void BloccaSegnali(int come, sigset_t* precedente) {
+    sigset_t s;
+    sigemptyset(&s);
+    for (int n : kSegnaliInoltrati) sigaddset(&s, n);
+    sigprocmask(come, &s, precedente);
+}
 
 int Uso() {
     std::fprintf(stderr, "uso: kellauncher --data-root <radice dati> [--program <programma>] [argomenti]\n");
@@ -99,8 +124,26 @@ int main(int argc, char** argv) {
     for (auto& s : argomenti) argvFiglio.push_back(s.data());
     argvFiglio.push_back(nullptr);
 
+    // The handlers go in with the signals blocked, so that none arrives between the start and the
+    // moment the launcher knows whom to pass it on to.
+    sigset_t maschera;
+    BloccaSegnali(SIG_BLOCK, &maschera);
+    struct sigaction sa {};
+    sa.sa_handler = InoltraSegnale;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    struct sigaction precedenti[std::size(kSegnaliInoltrati)];
+    for (std::size_t i = 0; i < std::size(kSegnaliInoltrati); ++i) {
+        sigaction(kSegnaliInoltrati[i], nullptr, &precedenti[i]);
+        // A signal ignored from the start (a job in the background) stays ignored.
+        if (precedenti[i].sa_handler != SIG_IGN) sigaction(kSegnaliInoltrati[i], &sa, nullptr);
+    }
+
     pid_t pid = fork();
     if (pid < 0) {
+        for (std::size_t i = 0; i < std::size(kSegnaliInoltrati); ++i)
+            sigaction(kSegnaliInoltrati[i], &precedenti[i], nullptr);
+        sigprocmask(SIG_SETMASK, &maschera, nullptr);
         std::fprintf(stderr, "kellauncher: impossibile avviare %s\n", programma.c_str());
         std::string e2;
         fs::path c = l::CartellaRuntime(e2);
@@ -108,14 +151,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (pid == 0) {
+        // The program starts with the launcher's own dispositions and mask.
+        for (std::size_t i = 0; i < std::size(kSegnaliInoltrati); ++i)
+            sigaction(kSegnaliInoltrati[i], &precedenti[i], nullptr);
+        sigprocmask(SIG_SETMASK, &maschera, nullptr);
         execve(argvFiglio[0], argvFiglio.data(), envp.data());
         std::fprintf(stderr, "kellauncher: impossibile avviare %s: %s\n", argvFiglio[0], std::strerror(errno));
         _exit(127);
     }
+    g_figlio = pid;
+    sigprocmask(SIG_SETMASK, &maschera, nullptr);
     int stato = 0;
     while (waitpid(pid, &stato, 0) < 0) {
         if (errno != EINTR) return 1;
     }
+    g_figlio = 0;
     // A program that ended before reading its record leaves it: it must not serve anyone else.
     std::string e3;
     fs::path c = l::CartellaRuntime(e3);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QSplitter>
@@ -404,8 +405,27 @@ void HostQuadro::SetFixedPanel(QWidget* picBar) {
     if (picBar_ && picBar_ != picBar) picBar_->setParent(pannello_.get());
     picBar_ = picBar;
     fisso_->layout()->addWidget(picBar);
+    TitolaBarra(picBar);
     picBar->show();
     fisso_->show();
+}
+
+void HostQuadro::TitolaBarra(QWidget* picBar) {
+    if (picBar->layout() || !picBar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+        return;  // the panel's own bar (its checks, buttons or caption)
+    auto* titolo = new QLabel(QString::fromStdString(Titolo()), picBar);
+    titolo->setObjectName(QStringLiteral("TitoloQuadro"));
+    QFont f = titolo->font();
+    f.setBold(true);
+    titolo->setFont(f);
+    // Light text on a dark band, dark text on a light one.
+    const QColor fondo = picBar->palette().color(picBar->backgroundRole());
+    QPalette p = titolo->palette();
+    p.setColor(QPalette::WindowText, fondo.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
+    titolo->setPalette(p);
+    auto* riga = new QHBoxLayout(picBar);
+    riga->setContentsMargins(8, 0, 8, 0);
+    riga->addWidget(titolo);
 }
 
 void HostQuadro::SezioneGotFocus(std::int16_t& NumSezione) { sezioneAttiva_ = NumSezione; }

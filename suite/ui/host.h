@@ -28,7 +28,8 @@ class Record;
 // "...|MUL"; "NOLOAD" and untagged frames are left out.
 //
 // Window: the panel's fixed bar (SetFixedPanel) on top, the section tabs, then the scroller with
-// the panel's body and the info panel with the message log. Choosing a message that names a field
+// the panel's body and the info panel with the message log. A fixed bar without controls of its
+// own (the colour band of a hosting panel) shows the quadro's caption (Titolo). Choosing a message that names a field
 // takes the user to that field's control.
 //
 // Keys (the window previews them, like the panels' key preview): Esc closes the quadro; every
@@ -128,6 +129,8 @@ protected:
 private:
     HostQuadro(QMdiArea* area, ::Dichiarazione* d, std::string chiave, const OpzioniHost& o);
     bool Avvia();
+    // A fixed bar that the panel left empty (a colour band) shows the quadro's caption.
+    void TitolaBarra(QWidget* picBar);
     void CostruisciSchede();
     // The question, PreExit and TerminaUSC; false: the quadro stays open.
     bool PreparaChiusura();

@@ -1,10 +1,14 @@
 #include "outlbar.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,7 +29,117 @@ void Confine(const std::function<void()>& f) {
         MostraMessaggio(e.Testo(), Pulsanti::OK, Icona::Critico, "Menu");
     }
 }
+
+constexpr int kMargineVoce = 4;    // inside an entry, all round
+constexpr int kDistaccoTesto = 4;  // between an entry's icon and its caption
+
+// The lines of a caption in a text width: broken between words, and inside a word that is wider
+// than the width by itself.
+std::vector<QString> RigheTesto(const QString& testo, const QFont& font, int larghezza) {
+    std::vector<QString> righe;
+    if (testo.isEmpty()) return righe;
+    QTextLayout layout(testo, font);
+    QTextOption opzioni;
+    opzioni.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opzioni);
+    layout.beginLayout();
+    for (QTextLine riga = layout.createLine(); riga.isValid(); riga = layout.createLine()) {
+        riga.setLineWidth(std::max(1, larghezza));
+        righe.push_back(testo.mid(riga.textStart(), riga.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return righe;
+}
+
+// The picture of an entry without one of its own: a neutral tile with the caption's initial.
+QIcon IconaGenerica(const QString& caption, int lato) {
+    QPixmap p(lato, lato);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0x78, 0x90, 0x9c));
+    const qreal r = lato / 5.0;
+    g.drawRoundedRect(QRectF(0.5, 0.5, lato - 1.0, lato - 1.0), r, r);
+    QFont f = QApplication::font();
+    f.setBold(true);
+    f.setPixelSize(std::max(6, lato * 6 / 10));
+    g.setFont(f);
+    g.setPen(Qt::white);
+    const QString iniziale = caption.trimmed().left(1).toUpper();
+    g.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, iniziale.isEmpty() ? QStringLiteral("?") : iniziale);
+    return QIcon(p);
+}
+
 }  // namespace
+
+// Draws an entry: in the large view its icon above the caption, centred; in the small view the
+// icon beside it. The height follows the caption's lines at the list's present width.
+class DelegatoVoceOutLBar : public QStyledItemDelegate {
+public:
+    explicit DelegatoVoceOutLBar(QListWidget* lista) : QStyledItemDelegate(lista), lista_(lista) {}
+
+    bool grandi = true;
+
+    std::vector<QString> Righe(const QModelIndex& i) const {
+        return RigheTesto(i.data(Qt::DisplayRole).toString(), lista_->font(), LarghezzaTesto());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const override {
+        const int testo = static_cast<int>(Righe(i).size()) * QFontMetrics(lista_->font()).lineSpacing();
+        const QSize icona = lista_->iconSize();
+        const int altezza = grandi ? icona.height() + kDistaccoTesto + testo : std::max(icona.height(), testo);
+        return {LarghezzaVoce(), altezza + 2 * kMargineVoce};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QStyleOptionViewItem sfondo(o);
+        initStyleOption(&sfondo, i);
+        sfondo.text.clear();
+        sfondo.icon = QIcon();
+        lista_->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &sfondo, p, lista_);
+
+        const QRect r = o.rect.adjusted(kMargineVoce, kMargineVoce, -kMargineVoce, -kMargineVoce);
+        const QSize lato = lista_->iconSize();
+        QRect dove, testo;
+        if (grandi) {
+            dove = QRect(r.left() + (r.width() - lato.width()) / 2, r.top(), lato.width(), lato.height());
+            const int sotto = dove.bottom() + 1 + kDistaccoTesto;
+            testo = QRect(r.left(), sotto, r.width(), r.bottom() + 1 - sotto);
+        } else {
+            dove = QRect(r.left(), r.top() + (r.height() - lato.height()) / 2, lato.width(), lato.height());
+            const int accanto = dove.right() + 1 + kDistaccoTesto;
+            testo = QRect(accanto, r.top(), r.right() + 1 - accanto, r.height());
+        }
+        const bool attiva = o.state & QStyle::State_Enabled;
+        qvariant_cast<QIcon>(i.data(Qt::DecorationRole))
+            .paint(p, dove, Qt::AlignCenter, attiva ? QIcon::Normal : QIcon::Disabled);
+
+        const std::vector<QString> righe = Righe(i);
+        const int passo = QFontMetrics(lista_->font()).lineSpacing();
+        p->save();
+        p->setFont(lista_->font());
+        p->setPen(o.palette.color(attiva ? QPalette::Active : QPalette::Disabled,
+                                  o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        int y = grandi ? testo.top() : testo.top() + (testo.height() - static_cast<int>(righe.size()) * passo) / 2;
+        for (const QString& riga : righe) {
+            p->drawText(QRect(testo.left(), y, testo.width(), passo),
+                        (grandi ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, riga);
+            y += passo;
+        }
+        p->restore();
+    }
+
+private:
+    int LarghezzaVoce() const { return std::max(16, lista_->viewport()->width() - 2 * lista_->spacing()); }
+    int LarghezzaTesto() const {
+        int w = LarghezzaVoce() - 2 * kMargineVoce;
+        if (!grandi) w -= lista_->iconSize().width() + kDistaccoTesto;
+        return std::max(8, w);
+    }
+
+    QListWidget* lista_;
+};
 
 VoceOutLBar& VociOutLBar::Add(const std::string& key, const std::string& caption, int image) {
     if (Item(key)) throw Errore(35602, "La chiave non è univoca nell'insieme");
@@ -63,6 +177,12 @@ int GruppoOutLBar::Position() const {
 
 void GruppoOutLBar::View(int v) {
     view_ = v == 1 ? 1 : 0;
+    if (bar_) bar_->Ridisegna();
+}
+
+void GruppoOutLBar::Visible(bool v) {
+    if (visibile_ == v) return;
+    visibile_ = v;
     if (bar_) bar_->Ridisegna();
 }
 
@@ -109,8 +229,10 @@ KelOutLBar::KelOutLBar(QWidget* parent) : QWidget(parent) {
     layout_->setSpacing(1);
     lista_ = new QListWidget(this);
     lista_->setObjectName(QStringLiteral("VociBarra"));
-    lista_->setWordWrap(true);
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista_->setResizeMode(QListView::Adjust);
+    delegato_ = new DelegatoVoceOutLBar(lista_);
+    lista_->setItemDelegate(delegato_);
     lista_->installEventFilter(this);
     lista_->viewport()->installEventFilter(this);
     connect(lista_, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) {
@@ -129,13 +251,21 @@ void KelOutLBar::ImageList(int slot, const std::vector<QIcon>& immagini) {
 
 bool KelOutLBar::ApriGruppo(const std::string& key) {
     GruppoOutLBar* g = gruppi_.Item(key);
-    if (!g) return false;
+    if (!g || !g->Visible()) return false;
     bool Cancel = false;
     Confine([&] { HeaderClick(*g, Cancel); });
     if (Cancel) {
         Ridisegna();
         return false;
     }
+    corrente_ = key;
+    Ridisegna();
+    return true;
+}
+
+bool KelOutLBar::CurrentGroup(const std::string& key) {
+    GruppoOutLBar* g = gruppi_.Item(key);
+    if (!g || !g->Visible()) return false;
     corrente_ = key;
     Ridisegna();
     return true;
@@ -164,8 +294,13 @@ bool KelOutLBar::eventFilter(QObject* o, QEvent* e) {
 }
 
 void KelOutLBar::Ridisegna() {
-    if (!corrente_.empty() && !gruppi_.Item(corrente_)) corrente_.clear();
-    if (corrente_.empty() && gruppi_.Count() > 0) corrente_ = gruppi_.Item(1)->Key;
+    if (GruppoOutLBar* g = gruppi_.Item(corrente_); !g || !g->Visible()) corrente_.clear();
+    if (corrente_.empty())
+        for (auto& g : gruppi_.gruppi_)
+            if (g->Visible()) {
+                corrente_ = g->Key;
+                break;
+            }
     // Headers of the groups up to the open one above the entries, the others below.
     layout_->removeWidget(lista_);
     for (auto& g : gruppi_.gruppi_)
@@ -181,6 +316,7 @@ void KelOutLBar::Ridisegna() {
             connect(g->testa_, &QPushButton::clicked, this, [this, k] { ApriGruppo(k); });
         }
         g->testa_->setText(Q(g->caption_));
+        g->testa_->setVisible(g->Visible());
         layout_->insertWidget(pos++, g->testa_);
         if (g->Key == corrente_ && !dopo) {
             layout_->insertWidget(pos++, lista_, 1);
@@ -199,20 +335,36 @@ void KelOutLBar::MostraVoci() {
     GruppoOutLBar* g = gruppi_.Item(corrente_);
     if (!g) return;
     const bool grandi = g->View() == 0;
+    const int lato = grandi ? 32 : 16;
     lista_->setViewMode(QListView::ListMode);
     lista_->setFlow(QListView::TopToBottom);
     lista_->setWrapping(false);
     lista_->setMovement(QListView::Static);
-    lista_->setIconSize(grandi ? QSize(32, 32) : QSize(16, 16));
-    lista_->setSpacing(grandi ? 6 : 1);
+    lista_->setIconSize(QSize(lato, lato));
+    lista_->setSpacing(grandi ? 4 : 1);
+    delegato_->grandi = grandi;
     const auto& imm = immagini_[grandi ? 0 : 1];
     for (int i = 1; i <= g->Items().Count(); ++i) {
         VoceOutLBar* v = g->Items().Item(i);
         auto* it = new QListWidgetItem(Q(v->Caption), lista_);
         it->setData(Qt::UserRole, Q(v->Key));
-        if (v->Image >= 1 && v->Image <= static_cast<int>(imm.size())) it->setIcon(imm[static_cast<size_t>(v->Image - 1)]);
-        it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const bool propria = v->Image >= 1 && v->Image <= static_cast<int>(imm.size()) &&
+                             !imm[static_cast<size_t>(v->Image - 1)].isNull();
+        it->setIcon(propria ? imm[static_cast<size_t>(v->Image - 1)] : IconaGenerica(it->text(), lato));
     }
+}
+
+std::vector<QString> KelOutLBar::RigheVoce(const std::string& key) const {
+    for (int r = 0; r < lista_->count(); ++r)
+        if (lista_->item(r)->data(Qt::UserRole).toString() == Q(key))
+            return delegato_->Righe(lista_->model()->index(r, 0));
+    return {};
+}
+
+QIcon KelOutLBar::IconaVoce(const std::string& key) const {
+    for (int r = 0; r < lista_->count(); ++r)
+        if (lista_->item(r)->data(Qt::UserRole).toString() == Q(key)) return lista_->item(r)->icon();
+    return {};
 }
 
 }  // namespace suite::ui

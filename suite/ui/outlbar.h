@@ -16,9 +16,16 @@ class QVBoxLayout;
 
 // The suite's side bar (KelOutBar.KelOutLBar): groups, each a header button with its entries
 // below it; one group is open (the current one) and shows its entries, with large icons (view
-// 0) or small icons (view 1). Groups and entries carry a key, a caption and a tag text; entries
-// an image position in the side bar's image lists (slot 0 large, slot 1 small; positions from 1,
-// 0 for none).
+// 0, the icon above its caption) or small icons (view 1, the icon beside it). Groups and entries
+// carry a key, a caption and a tag text; entries an image position in the side bar's image lists
+// (slot 0 large, slot 1 small; positions from 1, 0 for none). An entry without an image of its
+// own (position 0 or beyond the list) shows a generic one, a tile with its caption's initial.
+// Captions wrap to the bar's width, between words and, for a word wider than the bar, inside it,
+// so no caption is cut.
+//
+// A group can be hidden (Visible False): its header is not shown and it cannot be opened. The
+// open group is the first shown one until another is opened; when the open group is hidden or
+// removed, the first shown group opens (without HeaderClick).
 //
 // Events: ItemClick(entry) on a click (or Enter) on an entry; HeaderClick(group, Cancel) on a
 // click on a group's header, before it opens: Cancel True keeps it closed; MenuContestuale
@@ -26,6 +33,7 @@ class QVBoxLayout;
 namespace suite::ui {
 
 class KelOutLBar;
+class DelegatoVoceOutLBar;
 
 class VoceOutLBar {
 public:
@@ -56,6 +64,8 @@ public:
     int Position() const;  // from 1
     int View() const { return view_; }
     void View(int v);
+    bool Visible() const { return visibile_; }
+    void Visible(bool v);
     VociOutLBar& Items() { return voci_; }
 
 private:
@@ -64,6 +74,7 @@ private:
     KelOutLBar* bar_ = nullptr;
     std::string caption_;
     int view_ = 0;
+    bool visibile_ = true;
     VociOutLBar voci_;
     QPushButton* testa_ = nullptr;
 };
@@ -93,6 +104,9 @@ public:
     GruppiOutLBar& Groups() { return gruppi_; }
     // The key of the open group (empty when none).
     const std::string& CurrentGroup() const { return corrente_; }
+    // Opens a shown group without HeaderClick (the program's own choice, not the user's click).
+    // False, and the open group stays, when there is no such group or it is hidden.
+    bool CurrentGroup(const std::string& key);
     // Opens a group as a click on its header does (HeaderClick first). False when cancelled or
     // there is no such group.
     bool ApriGruppo(const std::string& key);
@@ -109,6 +123,12 @@ public:
 
     void Ridisegna();
 
+    // The lines in which the open group's entry `key` shows its caption at the bar's present
+    // width (empty when the entry is not shown).
+    std::vector<QString> RigheVoce(const std::string& key) const;
+    // The picture an entry shows (its own, else the generic one); a null icon when not shown.
+    QIcon IconaVoce(const std::string& key) const;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -119,6 +139,7 @@ private:
     std::vector<QIcon> immagini_[2];
     QVBoxLayout* layout_ = nullptr;
     QListWidget* lista_ = nullptr;
+    DelegatoVoceOutLBar* delegato_ = nullptr;
 };
 
 }  // namespace suite::ui

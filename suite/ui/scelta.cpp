@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -31,6 +33,15 @@ constexpr const char* TitoloScelta = "Scelta quadri";
 constexpr int RuoloChiave = Qt::UserRole + 1;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A drop-down button keeps its arrow clear of its caption: room for the arrow and a gap on the
+// right, the caption centred in the rest.
+void SpazioFreccia(QToolButton* b) {
+    QStyleOptionToolButton o;
+    o.initFrom(b);
+    const int freccia = b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &o, b);
+    b->setStyleSheet(QStringLiteral("QToolButton { padding-right: %1px; }").arg(freccia + 6));
+}
 
 // Every handler of a user action runs inside this boundary: an error is shown, not raised.
 void Confine(const std::function<void()>& f) {
@@ -304,6 +315,7 @@ SceltaQuadri::SceltaQuadri(QWidget* parent) : QWidget(parent) {
     simulazione_->setText(QStringLiteral("Simulazione"));
     simulazione_->setPopupMode(QToolButton::InstantPopup);
     simulazione_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    SpazioFreccia(simulazione_);
     auto* menuSim = new QMenu(simulazione_);
     simulazione_->setMenu(menuSim);
     connect(menuSim, &QMenu::aboutToShow, this, [this, menuSim] {
@@ -718,6 +730,7 @@ void SceltaQuadri::AggiornaBarra() {
             p->bottone_->setPopupMode(QToolButton::InstantPopup);
             p->bottone_->setToolButtonStyle(Qt::ToolButtonTextOnly);
             p->bottone_->setAutoRaise(false);
+            SpazioFreccia(p->bottone_);
             auto* menu = new QMenu(p->bottone_);
             p->bottone_->setMenu(menu);
             PulsanteBarra* pp = p.get();

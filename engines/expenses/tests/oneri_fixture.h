@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/ponte_rn.h"
 #include "isam/isam.h"
+#include "records/records.h"
 #include "kel32/kel32.h"
 #include "ret/contesto.h"
 #include "ret/contesto_pds.h"
@@ -23,6 +25,7 @@
 #include "ret/motore.h"
 #include "services/kelmessaggi.h"
 #include "services/messaggi.h"
+#include "services/prevcomplementare.h"
 #include "services/servizisuite.h"
 
 inline constexpr const char* kCF = "RSSMRA80A01H501U";
@@ -82,6 +85,9 @@ protected:
         g_rn = RNFinto{};
         RegistraRNFinto();
         oneri740::ImpostaFonteTotaliCU(nullptr);
+        oneri740::ImpostaFonteLimitiOneri(nullptr);
+        oneri740::sbInitDescrittoreProspetto(&oneri740::g_DescrittoreCorrente);
+        suite::AzzeraPrevComplementare();
     }
     void TearDown() override {
         UnLoadOneriW32();
@@ -92,6 +98,9 @@ protected:
         lpPds = nullptr;
         ponte_rn::RegistraPonteRN(ponte_rn::PonteRN{});
         oneri740::ImpostaFonteTotaliCU(nullptr);
+        oneri740::ImpostaFonteLimitiOneri(nullptr);
+        suite::AzzeraPrevComplementare();
+        WfnSetLivelloSimulazione(0);
         dich_.reset();
         suite::InstallaServizioMessaggi(nullptr);
         std::error_code ec;
@@ -139,6 +148,32 @@ protected:
     std::unique_ptr<Dichiarazione> dich_;
     int32_t* contesto_ = nullptr;
 };
+
+// The yearly limits record of a year, laid the way the data-root tool lays the limits table:
+// pairs of code and limit from offset 3, ended by code 0.
+struct LimiteAnno {
+    int codice;
+    const char* importo;
+};
+inline void PosaLimiti(int anno, std::initializer_list<LimiteAnno> voci) {
+    Pds p;
+    ASSERT_TRUE(p.Load("taboneri")) << p.UltimoErrore();
+    int h = p.ApriArchivio(0);
+    ASSERT_GE(h, 0);
+    std::string r(1024, ' ');
+    r[0] = 'O';
+    stint(anno, r.data() + 1);
+    int o = 3;
+    for (const auto& v : voci) {
+        stint(v.codice, r.data() + o);
+        ASSERT_EQ(cfstore(v.importo, r.data(), o + 2, 7, 5, 13, 2), 0);
+        o += 9;
+    }
+    stint(0, r.data() + o);
+    if (isamwa(h, r.data()) != 0) {
+        ASSERT_EQ(isamrw(h, r.data()), 0);
+    }
+}
 
 // The adapter of quadro RP for the form-engine harness.
 inline TabellaHook TabellaRP() {

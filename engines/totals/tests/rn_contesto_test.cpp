@@ -6,6 +6,7 @@
 #include "engines/expenses/ponte_rn.h"
 #include "ret/motore.h"
 #include "rn_fixture.h"
+#include "rn_motore.h"
 #include "services/kelmessaggi.h"
 
 namespace {
@@ -13,31 +14,8 @@ namespace {
 const char* kTabellaMancante =
     "Attenzione! La tabella IRPEF per l'anno corrente non è presente, si riscontreranno errori nei calcoli.";
 
-std::string g_ricevente(2048, ' ');
-
-void Ingresso(MotoreForm& m) {
-    WfnChiamate(m.Record(), g_ricevente.data(), m.Secondo(), m.Esistente() ? 1 : 0);
-}
-int Registrazione(MotoreForm& m) { return WfnRegistra(m.Record(), m.Secondo()); }
-int Cancellazione(MotoreForm& m) { return WfnCancella(m.Record(), m.Secondo()); }
-
-TabellaHook HookRN() {
-    TabellaHook t;
-    t.SettaAmbiente = WsbSettaAmbienteRd4qrn02;
-    t.Ingresso = Ingresso;
-    t.Registrazione = Registrazione;
-    t.Cancellazione = Cancellazione;
-    t.modoLog = 8;
-    return t;
-}
-
-std::string ChiaveN() {
-    std::string k = std::string("A") + RadiceRN::kCF;
-    k.push_back('\0');
-    k.push_back('\0');
-    k.push_back('N');
-    return k;
-}
+using rnprova::ChiaveN;
+using rnprova::HookRN;
 
 class ContestoRN : public RadiceRN {};
 

@@ -82,8 +82,9 @@ protected:
         stint(modulo, r.data() + 18);
         return r;
     }
-    static void Importo(std::string& r, int off, const char* valore) {
-        ASSERT_EQ(cfstore(valore, r.data(), off, 7, 5, 13, 2), 0) << valore;
+    static void Importo(std::string& r, int off, const char* valore) { Importo(r.data(), off, valore); }
+    static void Importo(char* r, int off, const char* valore) {
+        ASSERT_EQ(cfstore(valore, r, off, 7, 5, 13, 2), 0) << off << " " << valore;
     }
     void Aggiungi(int archivio, const std::string& r) {
         int h = set_->Handle(archivio);

@@ -63,4 +63,21 @@ TEST(PrevidenzaComplementare, ImportiRicalcolati) {
     }
 }
 
+TEST(PrevidenzaComplementare, ANegativeLimitReachesRowTwo) {
+    // Income test with kind '1': G = 1000 - 1000 = 0; the base rises to 5165, D = 5165 - 10000
+    // = -4835 is below S = 100, so T = -4835 + 0. H = min(T, G) = T, and row 2 takes it as it
+    // is: 941 = -4835, the remainder is 0 for the other rows.
+    std::string rp(rn::LunghezzaRecordOneri, ' '), n(rn::LunghezzaBufferRN, ' ');
+    rp[131] = '1';
+    const std::pair<int, const char*> righe[] = {{368, "10000"}, {375, "100"}, {382, "0"}, {389, "0"},
+                                                 {396, "0"},     {403, "0"},   {410, "0"}, {417, "0"}};
+    for (auto [off, v] : righe) ASSERT_EQ(cfstore(v, rp.data(), off, 7, 5, 13, 2), 0);
+    for (int off : {1044, 890, 1698}) ASSERT_EQ(cfstore("1000", n.data(), off, 7, 5, 13, 2), 0);
+    WCalcolaPrevidenzaComplementare(rp.data(), n.data());
+    EXPECT_EQ(T(rp, 941), "-4835.00");
+    EXPECT_EQ(T(rp, 934), "0.00");
+    EXPECT_EQ(T(rp, 948), "0.00");
+    EXPECT_EQ(T(rp, 955), "0.00");
+}
+
 }  // namespace

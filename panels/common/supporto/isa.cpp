@@ -128,13 +128,14 @@ bool fnEsisteAttivitaStudi(short nAnno, std::string_view sCodice) {
     try {
         FileIsam f;
         f.Open(ArchivioAttivitaStudi, 1, 1, 1);
-        if (f.Handle() < 0) return false;
+        // Index 1 keeps the records of a year and activity together (one per ISA code).
+        if (f.Handle() < 0 || !f.SetKey(1)) return false;
         std::string chiave(128, ' ');
         stint(nAnno, chiave.data());
         const std::string codice(sCodice.substr(0, 6));
         chiave.replace(7, codice.size(), codice);
         bool trovato = false;
-        if (isamrk(f.Handle(), chiave.data(), 0) == 0) {
+        if (isamrg(f.Handle(), chiave.data(), 0) == 0) {
             std::string atteso = codice;
             atteso.resize(6, ' ');
             trovato = ldint(chiave.data()) == nAnno && chiave.compare(7, 6, atteso) == 0;

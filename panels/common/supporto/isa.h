@@ -11,8 +11,8 @@ class Dichiarazione;
 
 namespace PANNELLI_NS {
 
-// The studies activity table of the suite, keyed by the year (2-byte integer, characters 1-2) and
-// the activity code (characters 8-13).
+// The studies activity table of the suite: the year (2-byte integer, characters 1-2), the ISA code
+// (3-7) and the activity code (8-13); its index 1 orders year and activity code.
 inline constexpr const char* ArchivioAttivitaStudi = "\\usr\\base\\stuatt07";
 
 // 1 when the subject is found to be an ISA subject, else 0. A non-empty filter restricts its phase

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 
 #include "base/resolver.h"
 
@@ -52,8 +54,8 @@ int Riuscito() {
 
 // The bytes of one index's key taken from a record, so that memcmp order is key order:
 // integers become big-endian with the sign bit flipped, everything else stays as stored.
-std::string Chiave(const IndiceIsam& ix, const char* rec) {
-    std::string k;
+void Chiave(const IndiceIsam& ix, const char* rec, std::string& k) {
+    k.clear();
     for (const auto& s : ix.segmenti) {
         const auto* p = reinterpret_cast<const unsigned char*>(rec + s.inizio);
         if (s.tipo == 1) {
@@ -68,7 +70,6 @@ std::string Chiave(const IndiceIsam& ix, const char* rec) {
             k.append(reinterpret_cast<const char*>(p), static_cast<size_t>(s.lunghezza));
         }
     }
-    return k;
 }
 
 bool DefinizioneValida(const DefinizioneArchivio& d) {
@@ -103,6 +104,9 @@ off_t OffsetBlocco(const std::string& k0) {
 // ---------------------------------------------------------------------------------------------
 // Connections and handles
 
+// The shared page at the start of the ".lck" file (see Locks).
+constexpr size_t kPaginaPresenza = 4096;
+
 using Orologio = std::chrono::steady_clock;
 
 // A scan keeps its statement stepping between isamrn (or isamrp) calls, reading from one
@@ -129,10 +133,13 @@ enum Forma : int {
     kForme
 };
 
+struct Maniglia;
+
 // A statement that is stepping through the archive for one handle, holding its read snapshot.
 struct Cursore {
     sqlite3_stmt* st = nullptr;
     int maniglia = 0;
+    Maniglia* mh = nullptr;
     bool avanti = true;
     Orologio::time_point inizio{};
 };
@@ -143,14 +150,27 @@ struct Connessione {
     sqlite3* conn = nullptr;
     DefinizioneArchivio def{};
     int usi = 0;
+    // The file the connection has open: the path names it while it has this device and inode.
+    // The connection keeps the file open, so no other file can take its inode meanwhile.
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    // While no handle uses it: its turn in the pool (the oldest goes first); 0 while in use.
+    uint64_t inattivaDa = 0;
     bool lotto = false;
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
+    // Room for the keys of one call, kept so that a call allocates nothing once warm (every call
+    // holds the table's lock).
+    std::string chiavi[kMaxIndici];
     // At most one per connection: any other call that reaches the database stops it first, so
     // that no read of another handle runs in its snapshot and no write starts from it.
     Cursore cursore;
     // Lock bytes that handles of this process hold, with how many handles hold each.
     std::map<off_t, int> blocchiProcesso;
+    // The count of record locks of every process, shared through the ".lck" file (see Locks).
+    int fdPresenza = -1;
+    uint64_t* presenza = nullptr;
+    bool presenzaMancata = false;
 };
 
 enum class Posizione { Nessuna, Su, PrimaDi, Inizio, Fine };
@@ -160,15 +180,24 @@ struct Maniglia {
     bool scrittura = false;
     int indice = 0;
     Posizione pos = Posizione::Nessuna;
-    std::string kn, k0;  // Su: the current record's keys; PrimaDi: the key in kn
+    // Su: the current record's key on the index (and its primary key in k0, kept only for an
+    // index with duplicates, where the position needs both); PrimaDi: the key in kn.
+    std::string kn, k0;
     uint64_t spostamenti = 1;  // changes with every change of position
+    // The keys of the current record are still only in the handle's scan statement, which
+    // stands on that record: they are copied into kn and k0 when the statement stops, so that
+    // a scan does not copy them at every step.
+    bool chiaveNelCursore = false;
     int fdBlocchi = -1;
     std::set<off_t> blocchi;
+    int contati = 0;  // locks of the handle in the shared count
 };
 
 struct Stato {
     std::mutex m;
     std::map<int, std::unique_ptr<Maniglia>> maniglie;
+    int ultima = 0;                       // the handle Trova found last
+    Maniglia* ultimaManiglia = nullptr;   // and its entry
     std::map<std::string, std::unique_ptr<Connessione>> connessioni;
     int prossima = 1;
     pid_t pid = 0;
@@ -177,11 +206,20 @@ struct Stato {
     bool custode = false;        // started in this process
     bool custodeFermo = false;   // waiting with no deadline: wake it for a new scan
     bool custodeMancato = false; // could not be started: scans do not keep their statement
+    // The pool of connections whose last handle closed.
+    int inattive = 0;
+    uint64_t turno = 0;
+    uint64_t aperte = 0;
+    bool uscita = false;  // the process is ending: connections close with their last handle
 };
 
 std::atomic<bool> g_figlio{false};  // set in the child of a fork until its first call
 
+void AzzeraSeNessuno(Connessione& c);
+void Scontati(Maniglia& mh);
+
 Stato& S();
+void AllaFine();
 // A fork waits for the calls of the other threads, so that the child finds the table whole.
 void PrimaDelFork() { S().m.lock(); }
 void DopoNelPadre() { S().m.unlock(); }
@@ -196,6 +234,7 @@ Stato& S() {
         auto* n = new Stato;
         n->pid = getpid();
         pthread_atfork(PrimaDelFork, DopoNelPadre, DopoNelFiglio);
+        std::atexit(AllaFine);
         return n;
     }();
     return *s;
@@ -211,23 +250,45 @@ void ControllaProcesso(Stato& s) {
     for (auto& [n, m] : s.maniglie) m.release();      // NOLINT: left to the parent
     for (auto& [p, c] : s.connessioni) c.release();   // NOLINT: left to the parent
     s.maniglie.clear();
+    s.ultimaManiglia = nullptr;
     s.connessioni.clear();
+    s.inattive = 0;
     s.pid = getpid();
     // The parent's thread did not come along, and its wait state must not be inherited.
     s.sveglia = new std::condition_variable;  // NOLINT: the parent's is left as it is
     s.custode = s.custodeFermo = s.custodeMancato = false;
 }
 
+// The handle last looked up is kept: a scan asks for the same one at every step.
 Maniglia* Trova(Stato& s, int h) {
+    if (h == s.ultima && s.ultimaManiglia) return s.ultimaManiglia;
     auto it = s.maniglie.find(h);
-    return it == s.maniglie.end() ? nullptr : it->second.get();
+    if (it == s.maniglie.end()) return nullptr;
+    s.ultima = h;
+    s.ultimaManiglia = it->second.get();
+    return s.ultimaManiglia;
+}
+
+void AssegnaBlob(std::string& dest, sqlite3_stmt* st, int i);
+
+// The handle of the scan takes the keys of the record its statement stands on.
+void PrendiChiave(Connessione& c) {
+    Cursore& k = c.cursore;
+    Maniglia* m = k.mh;
+    if (!k.st || !m || !m->chiaveNelCursore) return;
+    m->chiaveNelCursore = false;
+    AssegnaBlob(m->kn, k.st, 1);
+    const int i = m->indice;
+    if (i > 0 && c.def.indici[static_cast<size_t>(i)].duplicati) AssegnaBlob(m->k0, k.st, 2);
 }
 
 void FermaCursore(Connessione& c) {
     if (!c.cursore.st) return;
+    PrendiChiave(c);
     sqlite3_reset(c.cursore.st);
     sqlite3_clear_bindings(c.cursore.st);
     c.cursore.st = nullptr;
+    c.cursore.mh = nullptr;
 }
 
 void Custode() {
@@ -274,8 +335,8 @@ bool AffidaAlCustode(Stato& s) {
 }
 
 // A cached statement of the connection, prepared on first use; nullptr when it cannot be.
-sqlite3_stmt* Prepara(Connessione& c, sqlite3_stmt*& posto, const std::string& sql) {
-    if (!posto && sqlite3_prepare_v3(c.conn, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &posto,
+sqlite3_stmt* Prepara(Connessione& c, sqlite3_stmt*& posto, const char* sql) {
+    if (!posto && sqlite3_prepare_v3(c.conn, sql, -1, SQLITE_PREPARE_PERSISTENT, &posto,
                                      nullptr) != SQLITE_OK) {
         sqlite3_finalize(posto);
         posto = nullptr;
@@ -315,6 +376,10 @@ std::string SqlLettura(const DefinizioneArchivio& d, int i, Forma f) {
 void Lega(sqlite3_stmt* st, int i, const std::string& v) {
     sqlite3_bind_blob(st, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
 }
+// For a statement that is reset before `v` changes.
+void LegaFisso(sqlite3_stmt* st, int i, const std::string& v) {
+    sqlite3_bind_blob(st, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+}
 
 void AssegnaBlob(std::string& dest, sqlite3_stmt* st, int i) {
     const void* p = sqlite3_column_blob(st, i);
@@ -342,7 +407,10 @@ bool Esegui(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void ChiudiConnessione(Connessione& c) {
+// `altroFile`: the path no longer names the connection's file (replaced or deleted). The log and
+// shared-memory files go by the path, so they may now belong to the file that took its place:
+// the connection then closes without its checkpoint and without removing them.
+void ChiudiConnessione(Connessione& c, bool altroFile = false) {
     FermaCursore(c);
     if (c.lotto && !sqlite3_get_autocommit(c.conn)) Esegui(c.conn, "ROLLBACK");
     c.lotto = false;
@@ -355,8 +423,13 @@ void ChiudiConnessione(Connessione& c) {
         sqlite3_finalize(st);
         st = nullptr;
     }
+    if (altroFile) sqlite3_db_config(c.conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(c.conn);
     c.conn = nullptr;
+    if (c.presenza) ::munmap(c.presenza, kPaginaPresenza);
+    if (c.fdPresenza >= 0) ::close(c.fdPresenza);
+    c.presenza = nullptr;
+    c.fdPresenza = -1;
 }
 
 // Reads the definition stored in an open database; nullopt when it is not one of our archives.
@@ -425,56 +498,175 @@ void Pragmi(sqlite3* db) {
     sqlite3_busy_timeout(db, kAttesaMs);
     Esegui(db, "PRAGMA journal_mode=WAL");
     Esegui(db, "PRAGMA synchronous=FULL");
+    // A connection lives on in the pool, and so does its log file: once checkpointed, a log that
+    // a large batch made long is cut back to this size.
+    Esegui(db, "PRAGMA journal_size_limit=16777216");
 }
 
-// The connection of a database file, opened on first use. Sets t_errno on failure.
+// The connections whose last handle closed stay open in a small pool, so that the next open of
+// the same file takes up the connection as it is: opening a database (its write-ahead log and
+// shared memory, and their removal at the close) costs far more than the work of most callers.
+// An idle connection is left with no transaction and no statement running; the record locks
+// belong to the handles (their own descriptors on the ".lck" file), so none survives the last
+// close. The oldest idle connection closes when the pool is full.
+constexpr int kMaxInattive = isam::MassimoConnessioniInattive;
+
+// The device and inode the path names now; false when it names nothing (or no regular file).
+bool Identita(const std::string& db, dev_t& dispositivo, ino_t& inode) {
+    struct stat st {};
+    if (::stat(db.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    dispositivo = st.st_dev;
+    inode = st.st_ino;
+    return true;
+}
+
+bool StessoFile(const Connessione& c) {
+    dev_t d = 0;
+    ino_t i = 0;
+    return Identita(c.db, d, i) && d == c.dispositivo && i == c.inode;
+}
+
+// Closes an idle connection and takes it out of the table.
+void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iterator it) {
+    Connessione& c = *it->second;
+    if (c.inattivaDa) --s.inattive;
+    ChiudiConnessione(c, !StessoFile(c));
+    s.connessioni.erase(it);
+}
+
+// Opens a new connection to the file and reads its definition. Sets t_errno on failure.
+std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::string& db) {
+    for (int tentativo = 0;; ++tentativo) {
+        std::error_code ec;
+        auto st = fs::status(db, ec);
+        if (ec || !fs::exists(st)) {
+            Fallito(isam::ArchivioMancante);
+            return nullptr;
+        }
+        if (!fs::is_regular_file(st)) {
+            Fallito(isam::ArchivioNonValido);
+            return nullptr;
+        }
+        sqlite3* conn = nullptr;
+        int rc = sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close(conn);
+            Fallito(isam::ErroreIO);
+            return nullptr;
+        }
+        // The identity of the file opened: the path's now, as long as it still names the file
+        // SQLite has open (it may have been replaced in between: then try again).
+        auto c = std::make_unique<Connessione>();
+        c->db = db;
+        c->base = base.string();
+        c->conn = conn;
+        int spostato = 1;
+        if (!Identita(db, c->dispositivo, c->inode) ||
+            sqlite3_file_control(conn, "main", SQLITE_FCNTL_HAS_MOVED, &spostato) != SQLITE_OK ||
+            spostato) {
+            sqlite3_db_config(conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_close(conn);
+            if (tentativo < 3) continue;
+            Fallito(isam::ErroreIO);
+            return nullptr;
+        }
+        sqlite3_busy_timeout(conn, kAttesaMs);
+        auto def = LeggiDefinizione(conn);
+        if (!def) {
+            // A busy database is not a damaged one.
+            int e = sqlite3_errcode(conn);
+            sqlite3_close(conn);
+            Fallito((e & 0xff) == SQLITE_BUSY ? isam::RecordBloccato : isam::ArchivioNonValido);
+            return nullptr;
+        }
+        Pragmi(conn);
+        c->def = std::move(*def);
+        return c;
+    }
+}
+
+// The connection of a database file: the one in use, the idle one of the pool while the path
+// still names its file, or a new one. Sets t_errno on failure.
 Connessione* Connetti(Stato& s, const fs::path& base) {
     std::string db = base.string() + ".db";
-    if (auto it = s.connessioni.find(db); it != s.connessioni.end()) return it->second.get();
-
-    std::error_code ec;
-    auto st = fs::status(db, ec);
-    if (ec || !fs::exists(st)) {
-        Fallito(isam::ArchivioMancante);
-        return nullptr;
+    if (auto it = s.connessioni.find(db); it != s.connessioni.end()) {
+        Connessione* c = it->second.get();
+        if (!c->inattivaDa) return c;
+        if (StessoFile(*c)) {
+            c->inattivaDa = 0;
+            --s.inattive;
+            return c;
+        }
+        // Replaced or deleted by another process: the new file gets a connection of its own,
+        // after the old one has let go of the names they share.
+        Congeda(s, it);
     }
-    if (!fs::is_regular_file(st)) {
-        Fallito(isam::ArchivioNonValido);
-        return nullptr;
-    }
-    sqlite3* conn = nullptr;
-    int rc = sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_close(conn);
-        Fallito(isam::ErroreIO);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(conn, kAttesaMs);
-    auto def = LeggiDefinizione(conn);
-    if (!def) {
-        // A busy database is not a damaged one.
-        int e = sqlite3_errcode(conn);
-        sqlite3_close(conn);
-        Fallito((e & 0xff) == SQLITE_BUSY ? isam::RecordBloccato : isam::ArchivioNonValido);
-        return nullptr;
-    }
-    Pragmi(conn);
-    auto c = std::make_unique<Connessione>();
-    c->db = db;
-    c->base = base.string();
-    c->conn = conn;
-    c->def = std::move(*def);
+    auto c = NuovaConnessione(base, db);
+    if (!c) return nullptr;
+    ++s.aperte;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
     return r;
 }
 
+// The last handle of the connection closed: no batch, no statement, no read transaction is left
+// open, and the connection waits in the pool.
 void Rilascia(Stato& s, Connessione* c) {
     if (--c->usi > 0) return;
-    ChiudiConnessione(*c);
-    std::string chiave = c->db;
-    s.connessioni.erase(chiave);
+    FermaCursore(*c);
+    if (c->lotto && !sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
+    c->lotto = false;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(c->conn, nullptr); st; st = sqlite3_next_stmt(c->conn, st))
+        if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
+    if (!sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
+    AzzeraSeNessuno(*c);  // a count that a process left behind when it ended
+    auto it = s.connessioni.find(c->db);
+    if (s.uscita) {
+        Congeda(s, it);
+        return;
+    }
+    c->inattivaDa = ++s.turno;
+    ++s.inattive;
+    while (s.inattive > kMaxInattive) {
+        auto vecchia = s.connessioni.end();
+        for (auto i = s.connessioni.begin(); i != s.connessioni.end(); ++i)
+            if (i->second->inattivaDa &&
+                (vecchia == s.connessioni.end() || i->second->inattivaDa < vecchia->second->inattivaDa))
+                vecchia = i;
+        if (vecchia == s.connessioni.end()) break;
+        Congeda(s, vecchia);
+    }
+}
+
+// Lets go of the idle connections of the archive `p` (its ".db" file, or its path without the
+// extension) or of every archive below the folder `p` (every one for an empty `p`). False when
+// one of them is in use.
+bool RilasciaSotto(Stato& s, std::string p) {
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    bool libero = true;
+    const std::string db = p.size() > 3 && p.compare(p.size() - 3, 3, ".db") == 0 ? p : p + ".db";
+    const std::string cartella = p == "/" ? p : p + "/";
+    for (auto it = s.connessioni.begin(); it != s.connessioni.end();) {
+        auto corrente = it++;
+        const std::string& f = corrente->first;
+        if (!p.empty() && f != db && f.compare(0, cartella.size(), cartella) != 0) continue;
+        if (!corrente->second->inattivaDa)
+            libero = false;
+        else
+            Congeda(s, corrente);
+    }
+    return libero;
+}
+
+// At the end of the process the pool closes its connections, so that their logs are checkpointed
+// and removed as after any last close.
+void AllaFine() {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    s.uscita = true;
+    RilasciaSotto(s, "");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -485,6 +677,44 @@ void Rilascia(Stato& s, Connessione* c) {
 std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo) {
     if (!nome) return std::nullopt;
     return suite::RisolviArchivio(nome, modo);
+}
+
+// The resolution of the names the archives are opened by, kept: the engines open the same names
+// on every computation, and resolving one costs more than taking up its idle connection. The
+// answer depends on the name, the mode, the two roots and the simulation level: the names are
+// resolved afresh when one of those changes.
+struct NomiRisolti {
+    std::mutex m;
+    fs::path radice, radicePrecedente;
+    int livello = 0;
+    std::unordered_map<std::string, std::optional<fs::path>> nomi;
+};
+constexpr size_t kMaxNomiRisolti = 1024;
+
+std::optional<fs::path> RisolviNome(const char* nome, suite::ModoNome modo) {
+    if (!nome) return std::nullopt;
+    static NomiRisolti* n = new NomiRisolti;  // never destroyed: opens may come late at exit
+    fs::path radice = suite::RadiceDati(), precedente = suite::RadiceAnnoPrecedente();
+    const int livello = suite::LivelloSimulazione();
+    std::string chiave(1, modo == suite::ModoNome::Semplice ? 's' : 'r');
+    chiave += nome;
+    {
+        std::lock_guard<std::mutex> g(n->m);
+        if (n->radice != radice || n->radicePrecedente != precedente || n->livello != livello) {
+            n->nomi.clear();
+            n->radice = radice;
+            n->radicePrecedente = precedente;
+            n->livello = livello;
+        }
+        if (auto it = n->nomi.find(chiave); it != n->nomi.end()) return it->second;
+    }
+    auto r = Risolvi(nome, modo);
+    std::lock_guard<std::mutex> g(n->m);
+    if (n->radice == radice && n->radicePrecedente == precedente && n->livello == livello) {
+        if (n->nomi.size() >= kMaxNomiRisolti) n->nomi.clear();
+        n->nomi.emplace(std::move(chiave), r);
+    }
+    return r;
 }
 
 int ScriviUscita(const std::optional<fs::path>& p, char* out, int len) {
@@ -504,7 +734,7 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     if (!nome || !modo) return Fallito(isam::ArgomentoErrato);
     char m = static_cast<char>(std::tolower(static_cast<unsigned char>(modo[0])));
     if ((m != 'r' && m != 'u') || (modo[0] && modo[1])) return Fallito(isam::ArgomentoErrato);
-    auto base = Risolvi(nome, come);
+    auto base = RisolviNome(nome, come);
     if (!base) return Fallito(isam::NomeNonValido);
 
     Stato& s = S();
@@ -535,7 +765,9 @@ int Chiudi(int h) {
         if (b != mh.c->blocchiProcesso.end() && --b->second <= 0) mh.c->blocchiProcesso.erase(b);
     }
     if (mh.fdBlocchi >= 0) ::close(mh.fdBlocchi);  // releases every lock of this handle
+    Scontati(mh);
     Connessione* c = mh.c;
+    if (s.ultima == h) s.ultimaManiglia = nullptr;
     s.maniglie.erase(it);
     Rilascia(s, c);
     return Riuscito();
@@ -625,6 +857,13 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
         ::fsync(fd);
         ::close(fd);
     }
+    {
+        // An idle connection left from a file of this name that someone removed goes first.
+        Stato& s = S();
+        std::lock_guard<std::mutex> g(s.m);
+        ControllaProcesso(s);
+        RilasciaSotto(s, db.string());
+    }
     int rl = ::link(tmp.c_str(), db.c_str());
     int e = errno;
     fs::remove(tmp, ign);
@@ -639,6 +878,77 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
 // ---------------------------------------------------------------------------------------------
 // Locks
 
+// An open-file-description lock request on the bytes [inizio, inizio + lunghezza) of the lock
+// file (lunghezza 0: to the end and beyond).
+struct flock Intervallo(short tipo, off_t inizio, off_t lunghezza) {
+    struct flock fl {};
+    fl.l_type = tipo;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = inizio;
+    fl.l_len = lunghezza;
+    fl.l_pid = 0;
+    return fl;
+}
+
+// A write must not replace a record that another process holds locked, and asking the kernel
+// about the record's lock byte at every write costs as much as the write's own work. So the
+// ".lck" file also holds, in its first 8 bytes (shared memory), how many record locks the handles
+// of every process hold on the archive: a handle counts a lock after taking it and uncounts it
+// after dropping it, and a write asks about its record only while the count is not zero. A
+// process that ended without uncounting leaves the count too high: writes then ask as always,
+// until a connection finds no lock at all in the file and sets the count back to zero. Without
+// the shared page (a file that cannot be mapped) every write asks.
+void AzzeraSeNessuno(Connessione& c) {
+    if (!c.presenza) return;
+    std::atomic_ref<uint64_t> n(*c.presenza);
+    uint64_t visto = n.load();
+    if (visto == 0) return;
+    struct flock fl = Intervallo(F_WRLCK, 0, 0);
+    if (::fcntl(c.fdPresenza, F_OFD_GETLK, &fl) == 0 && fl.l_type == F_UNLCK)
+        n.compare_exchange_strong(visto, 0);
+}
+
+uint64_t* Presenza(Connessione& c) {
+    if (c.presenza || c.presenzaMancata) return c.presenza;
+    c.presenzaMancata = true;
+    std::string p = c.base + ".lck";
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    void* m = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        (st.st_size >= static_cast<off_t>(kPaginaPresenza) ||
+         ::ftruncate(fd, static_cast<off_t>(kPaginaPresenza)) == 0))
+        m = ::mmap(nullptr, kPaginaPresenza, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (m == MAP_FAILED) {
+        ::close(fd);
+        return nullptr;
+    }
+    c.fdPresenza = fd;
+    c.presenza = static_cast<uint64_t*>(m);
+    c.presenzaMancata = false;
+    AzzeraSeNessuno(c);
+    return c.presenza;
+}
+
+// Whether some process may hold a record lock on the archive.
+bool ForseBloccato(Connessione& c) {
+    uint64_t* p = Presenza(c);
+    return !p || std::atomic_ref<uint64_t>(*p).load() != 0;
+}
+
+// The handle's locks were dropped: they leave the shared count.
+void Scontati(Maniglia& mh) {
+    if (mh.contati > 0 && mh.c->presenza) {
+        std::atomic_ref<uint64_t> n(*mh.c->presenza);
+        uint64_t v = n.load();
+        const auto k = static_cast<uint64_t>(mh.contati);
+        while (!n.compare_exchange_weak(v, v > k ? v - k : 0)) {
+        }
+    }
+    mh.contati = 0;
+}
+
 bool ApriFileBlocchi(Maniglia& mh) {
     if (mh.fdBlocchi >= 0) return true;
     std::string p = mh.c->base + ".lck";
@@ -651,16 +961,15 @@ int Blocca(Maniglia& mh, const std::string& k0) {
     if (!ApriFileBlocchi(mh)) return isam::ErroreIO;
     off_t o = OffsetBlocco(k0);
     if (mh.blocchi.count(o)) return 0;
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = o;
-    fl.l_len = 1;
-    fl.l_pid = 0;
+    struct flock fl = Intervallo(F_WRLCK, o, 1);
     if (::fcntl(mh.fdBlocchi, F_OFD_SETLK, &fl) != 0)
         return (errno == EAGAIN || errno == EACCES) ? isam::RecordBloccato : isam::ErroreIO;
     mh.blocchi.insert(o);
     ++mh.c->blocchiProcesso[o];
+    if (uint64_t* p = Presenza(*mh.c)) {
+        std::atomic_ref<uint64_t>(*p).fetch_add(1);
+        ++mh.contati;
+    }
     return 0;
 }
 
@@ -669,12 +978,7 @@ bool BloccatoDaAltri(Maniglia& mh, const std::string& k0) {
     if (!ApriFileBlocchi(mh)) return false;  // no lock file can be made: no one can lock
     off_t o = OffsetBlocco(k0);
     if (mh.c->blocchiProcesso.count(o)) return false;
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = o;
-    fl.l_len = 1;
-    fl.l_pid = 0;
+    struct flock fl = Intervallo(F_WRLCK, o, 1);
     if (::fcntl(mh.fdBlocchi, F_OFD_GETLK, &fl) != 0) return false;
     return fl.l_type != F_UNLCK;
 }
@@ -711,16 +1015,25 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     // the same way; every other read asks for one record.
     const bool scorre = tipo == Lettura::Successiva || tipo == Lettura::Precedente;
     const bool avanti = tipo == Lettura::Successiva;
-    std::string chiave;
+    std::string& chiave = c.chiavi[0];
     Cursore& k = c.cursore;
     bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
                     mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
-    sqlite3_stmt* st = nullptr;
-    int rc = SQLITE_OK;
-    for (;;) {
-        if (continua) {
-            st = k.st;
-        } else {
+    // A refused lock leaves the position where it was: its keys are taken before the step.
+    if (continua && lock) PrendiChiave(c);
+    sqlite3_stmt* st = continua ? k.st : nullptr;
+    int rc = continua ? sqlite3_step(st) : SQLITE_OK;
+    if (continua && !lock && rc == SQLITE_ROW) {
+        // The scan goes on: the next record is all there is to take.
+        sqlite3_value* v = sqlite3_column_value(st, 0);
+        const void* dati = sqlite3_value_blob(v);
+        if (dati && sqlite3_value_bytes(v) == c.def.lunghezzaRecord) {
+            std::memcpy(buf, dati, static_cast<size_t>(c.def.lunghezzaRecord));
+            return Riuscito();
+        }
+    }
+    for (bool primo = true;; primo = false) {
+        if (!(primo && continua)) {
             FermaCursore(c);
             Forma f = FPrima;
             enum { Nulla, Chiave1, Posizione2 } legami = Nulla;
@@ -746,19 +1059,31 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
                     }
                     break;
             }
-            st = Prepara(c, c.letture[i][f], SqlLettura(c.def, i, f));
+            st = c.letture[i][f];
+            if (!st) st = Prepara(c, c.letture[i][f], SqlLettura(c.def, i, f).c_str());
             if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
             if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
-                chiave = Chiave(ix, buf);
-                Lega(st, 1, chiave);
+                // A read of one record: the statement is reset before the key changes.
+                Chiave(ix, buf, chiave);
+                LegaFisso(st, 1, chiave);
             } else if (legami == Chiave1) {
                 Lega(st, 1, mh->kn);
             } else if (legami == Posizione2) {
                 Lega(st, 1, mh->kn);
                 Lega(st, 2, mh->k0);
             }
+            rc = sqlite3_step(st);
         }
-        rc = sqlite3_step(st);
+        if (continua && rc != SQLITE_ROW && mh->chiaveNelCursore) {
+            // The statement left the record whose keys it held for the handle.
+            mh->chiaveNelCursore = false;
+            if (rc != SQLITE_DONE) {
+                // They went with the failed statement: the next step starts afresh.
+                FermaCursore(c);
+                mh->pos = Posizione::Nessuna;
+                return Fallito(CodiceSqlite(rc));
+            }
+        }
         // A statement kept from an earlier call that fails is given one fresh try.
         if (continua && rc != SQLITE_ROW && rc != SQLITE_DONE) {
             continua = false;
@@ -782,7 +1107,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
             case Lettura::Esatta:
             case Lettura::DaChiave:
                 mh->pos = Posizione::PrimaDi;
-                mh->kn = std::move(chiave);
+                mh->kn = chiave;
                 mh->k0.clear();
                 break;
             case Lettura::Successiva: mh->pos = Posizione::Fine; break;
@@ -794,15 +1119,24 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     }
     if (rc != SQLITE_ROW) {
         chiudi();
+        if (scorre) mh->pos = Posizione::Nessuna;
         return Fallito(CodiceSqlite(rc));
     }
-    const void* dati = sqlite3_column_blob(st, 0);
-    int nd = sqlite3_column_bytes(st, 0);
+    sqlite3_value* valore = sqlite3_column_value(st, 0);
+    const void* dati = sqlite3_value_blob(valore);
+    int nd = sqlite3_value_bytes(valore);
+    const int colonnaK0 = i == 0 ? 1 : 2;
     if (!dati || nd != c.def.lunghezzaRecord) {
+        // A scan stands on the damaged record, so that its next step goes past it.
+        if (scorre) {
+            mh->chiaveNelCursore = false;
+            AssegnaBlob(mh->kn, st, 1);
+            if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
+            mh->pos = Posizione::Su;
+        }
         chiudi();
         return Fallito(isam::ArchivioNonValido);
     }
-    const int colonnaK0 = i == 0 ? 1 : 2;
     if (lock) {
         // A refused lock leaves the position where it was.
         std::string rk0;
@@ -814,16 +1148,18 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     }
     std::memcpy(buf, dati, static_cast<size_t>(nd));
     mh->pos = Posizione::Su;
-    AssegnaBlob(mh->kn, st, 1);
-    if (i == 0)
-        mh->k0 = mh->kn;
-    else
-        AssegnaBlob(mh->k0, st, colonnaK0);
     if (!scorre) {
+        AssegnaBlob(mh->kn, st, 1);
+        if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
         chiudi();
-    } else if (!continua) {
+        return Riuscito();
+    }
+    // The scan goes on with this statement: the keys stay in it until it stops.
+    mh->chiaveNelCursore = true;
+    if (!continua) {
         k.st = st;
         k.maniglia = h;
+        k.mh = mh;
         k.avanti = avanti;
         k.inizio = Orologio::now();
         if (!AffidaAlCustode(s)) FermaCursore(c);
@@ -850,9 +1186,9 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     // A batch that the database dropped after a failure must not go on as single writes.
     if (c.lotto && sqlite3_get_autocommit(c.conn)) return Fallito(isam::LottoErrato);
 
-    std::string k[kMaxIndici];
-    for (size_t i = 0; i < c.def.indici.size(); ++i) k[i] = Chiave(c.def.indici[i], rec);
-    if (tipo != Scrittura::Aggiungi && BloccatoDaAltri(*mh, k[0]))
+    std::string* k = c.chiavi;
+    for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.def.indici[i], rec, k[i]);
+    if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k[0]))
         return Fallito(isam::RecordBloccato);
 
     const int nIdx = static_cast<int>(c.def.indici.size());
@@ -869,12 +1205,12 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     sqlite3_stmt* st = Prepara(c, c.scritture[static_cast<int>(tipo)], sql);
     if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
     if (tipo == Scrittura::Cancella) {
-        Lega(st, 1, k[0]);
+        LegaFisso(st, 1, k[0]);
     } else {
         sqlite3_bind_blob(st, 1, rec, c.def.lunghezzaRecord, SQLITE_STATIC);
-        Lega(st, 2, k[0]);
+        LegaFisso(st, 2, k[0]);
         for (int i = 1; i < kMaxIndici; ++i)
-            if (i < nIdx) Lega(st, i + 2, k[i]);  // undefined indexes stay NULL
+            if (i < nIdx) LegaFisso(st, i + 2, k[i]);  // undefined indexes stay NULL
     }
     int rc = sqlite3_step(st);
     const int errore = rc == SQLITE_DONE ? 0 : sqlite3_extended_errcode(c.conn);
@@ -1048,6 +1384,28 @@ int Lotto(int h, int azione) {
 
 }  // namespace
 
+int RilasciaFile(const fs::path& file) {
+    if (file.empty()) return Fallito(ArgomentoErrato);
+    std::error_code ec;
+    fs::path p = fs::absolute(file, ec);
+    if (ec) return Fallito(ArgomentoErrato);
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    return RilasciaSotto(s, p.lexically_normal().string()) ? Riuscito() : Fallito(RecordBloccato);
+}
+
+StatoConnessioni Connessioni() {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    StatoConnessioni r;
+    r.inattive = s.inattive;
+    r.inUso = static_cast<int>(s.connessioni.size()) - s.inattive;
+    r.aperte = s.aperte;
+    return r;
+}
+
 int InizioLotto(int h) { return Lotto(h, 0); }
 int ConfermaLotto(int h) { return Lotto(h, 1); }
 int AnnullaLotto(int h) { return Lotto(h, 2); }
@@ -1059,20 +1417,35 @@ int Sblocca(int h) {
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(NonAperto);
     if (mh->fdBlocchi >= 0) {
-        struct flock fl {};
-        fl.l_type = F_UNLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = 0;
-        fl.l_len = 0;
-        fl.l_pid = 0;
+        struct flock fl = Intervallo(F_UNLCK, 0, 0);
         ::fcntl(mh->fdBlocchi, F_OFD_SETLK, &fl);
     }
+    Scontati(*mh);
     for (off_t o : mh->blocchi) {
         auto b = mh->c->blocchiProcesso.find(o);
         if (b != mh->c->blocchiProcesso.end() && --b->second <= 0) mh->c->blocchiProcesso.erase(b);
     }
     mh->blocchi.clear();
     return Riuscito();
+}
+
+int Elimina(const char* nome) {
+    auto base = Risolvi(nome, suite::ModoNome::Reindirizza);
+    if (!base) return Fallito(NomeNonValido);
+    const std::string db = base->string() + ".db";
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    // The pool lets go of the file first; a connection in use refuses.
+    if (!RilasciaSotto(s, db)) return Fallito(RecordBloccato);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(db, ec))) return Fallito(ArchivioMancante);
+    bool ok = true;
+    for (const std::string& f : {db, db + "-wal", db + "-shm", base->string() + ".lck"}) {
+        fs::remove(f, ec);
+        if (ec) ok = false;
+    }
+    return ok ? Riuscito() : Fallito(ErroreIO);
 }
 
 }  // namespace isam

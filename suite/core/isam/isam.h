@@ -56,7 +56,10 @@ int isamcl(int h);
 // isamrf / isamrl: first / last record; an empty archive gives isam::FineArchivio.
 // A scan (isamrn or isamrp called again and again on one handle) steps through the archive as it
 // stood at most 1 ms earlier: every write of this process, and every other call on the archive,
-// makes the next step look afresh; writes of other processes show up within that time.
+// makes the next step look afresh; writes of other processes show up within that time. A step
+// that meets a damaged record fails with isam::ArchivioNonValido and stands on it, so that the
+// next step goes past it; a step that fails otherwise leaves no position (the next starts from
+// the first or last record).
 int isamrk(int h, char* buf, int lock);
 int isamrg(int h, char* buf, int lock);
 int isamrn(int h, char* buf, int lock);
@@ -128,6 +131,36 @@ int Passo(int h, char* buf, int verso, uint64_t& spostamenti);
 // is added), or the ".db" file itself. Fails when it exists. 0 or -1 as above.
 int Crea(const std::filesystem::path& file, const DefinizioneArchivio& def);
 
+// Connections: the handles of one archive in a process share one connection. When the last
+// handle closes, the connection waits idle in a small pool of the process (the oldest closes
+// when it is full) and the next open of the same file takes it up again, while the path still
+// names the same file (device and inode): a file that another process replaced or deleted meanwhile
+// gets a connection of its own. An idle connection keeps no record lock, no transaction and no
+// read snapshot: other processes read, write, lock and checkpoint the archive as if it were
+// closed. The pool closes its connections when the process ends.
+//
+// Before this process deletes, renames or replaces an archive (or a folder that holds archives),
+// it calls RilasciaFile on it: the idle connections of the archive (the ".db" file, or its path
+// without extension), or of every archive below the folder, close, and their log files are
+// checkpointed and removed as after any last close. 0 when nothing of it is open in the process
+// any longer; -1 with RecordBloccato when a handle still has one open (that one stays open).
+//
+// The log ("-wal") and shared-memory ("-shm") files of an archive go by its path. A process that
+// replaces an archive by renaming another file over it first empties the archive's log (a
+// TRUNCATE checkpoint, with no writer meanwhile): frames left in it would be read as the new
+// file's. One that deletes an archive deletes those two files with it.
+int RilasciaFile(const std::filesystem::path& file);
+
+// How many idle connections the pool keeps at most.
+inline constexpr int MassimoConnessioniInattive = 48;
+// For tests and benchmarks: the connections of the process as they stand.
+struct StatoConnessioni {
+    int inUso = 0;        // connections with open handles
+    int inattive = 0;     // idle in the pool
+    uint64_t aperte = 0;  // connections opened since the process started
+};
+StatoConnessioni Connessioni();
+
 // Batch mode for jobs that write many records: the writes of every handle of the archive in this
 // process join one transaction, committed once by ConfermaLotto, dropped by AnnullaLotto. Batches
 // do not nest. Closing the archive's last handle with a batch open drops the batch. When a write
@@ -139,5 +172,12 @@ int AnnullaLotto(int h);
 
 // Drops every record lock of the handle.
 int Sblocca(int h);
+
+// Removes an archive from the disk, for work archives a job makes and drops: the name is
+// resolved as ais_build resolves it, and the database "P.db", SQLite's "P.db-wal" and "P.db-shm"
+// beside it and the lock file "P.lck" are deleted. Refused while a handle of this process has the
+// archive open (RecordBloccato); an archive that does not exist gives ArchivioMancante and
+// nothing is touched; a name that does not resolve NomeNonValido. 0 when removed.
+int Elimina(const char* nome);
 
 }  // namespace isam

@@ -130,6 +130,7 @@ private:
             return Falso(n, "la prima riga deve essere DESCRITTORE <nome>");
         if (k == "DESCRITTORE") return Descr(t, n);
         if (k == "VERSIONE") return Versione(t, n);
+        if (k == "CONTEGGIO") return Conteggio(t, n);
         if (k == "ARCHIVIO") return Archivio(t, n);
         if (k == "INDICE") return Indice(t, n);
         if (k == "VISTA") return Vista(t, n);
@@ -153,6 +154,11 @@ private:
     bool Versione(const std::vector<std::string_view>& t, int n) {
         if (!Conta(t, 2, n, "VERSIONE <testo>")) return false;
         d_.versione = std::string(t[1]);
+        return true;
+    }
+    bool Conteggio(const std::vector<std::string_view>& t, int n) {
+        if (!Conta(t, 2, n, "CONTEGGIO <testo>")) return false;
+        d_.conteggio = std::string(t[1]);
         return true;
     }
     bool Archivio(const std::vector<std::string_view>& t, int n) {

@@ -12,6 +12,8 @@
 //
 //   DESCRITTORE <name>
 //   VERSIONE <text>
+//   CONTEGGIO <text>                                (a count text of the set, such as "2|2": how
+//                                                    many layouts of each kind a layout set holds)
 //   ARCHIVIO <n> <logical name> <record length>
 //   INDICE <archive n> <index 0-4> <index name> [DUPLICATI] <segment> ...
 //       segment: <name>:<start>:<width>:<type>   (start from 0; type 0 text, 1 int2, 2 int4,
@@ -88,6 +90,7 @@ struct ArchivioDescrittore {
 struct Descrittore {
     std::string nome;
     std::string versione;
+    std::string conteggio;  // the CONTEGGIO text, empty when the file has none
     std::vector<ArchivioDescrittore> archivi;
     std::vector<IndiceDescrittore> indici;  // after loading: also the inherited ones
     std::vector<VistaDescrittore> viste;

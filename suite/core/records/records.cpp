@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -122,6 +123,7 @@ void SegmentoEstremo(std::string& img, const SegmentoChiave& s, bool massimo) {
 std::mutex g_mutex;
 std::map<int, int> g_indiceFile;  // handle -> index selected through FileIsam
 fs::path g_cartellaDescrittori;
+std::vector<fs::path> g_cartelleAmmesse;  // further folders of Pds::AmmettiCartella
 std::atomic<Pds*> g_corrente{nullptr};
 
 bool Trovato(int r) { return r >= 0; }
@@ -480,6 +482,7 @@ void Record::Attach(KelComponent* c) {
 void Record::Detach(KelComponent* c) { std::erase(componenti_, c); }
 
 void Record::AggiornaComponenti(const std::string* campo) {
+    if (componenti_.empty()) return;
     auto copia = componenti_;
     for (auto* c : copia) {
         if (std::find(componenti_.begin(), componenti_.end(), c) == componenti_.end()) continue;
@@ -505,7 +508,7 @@ bool Record::Pronto(int& lunghezza) {
 }
 
 bool Record::Prima() {
-    if (!eventi_) return true;
+    if (!eventi_ || WillChangeRecord.Vuoto()) return true;
     bool Cancel = false;
     WillChangeRecord(Cancel, 0L);
     return !Cancel;
@@ -527,7 +530,7 @@ void Record::LettoNelBuffer(size_t n, bool eventi, uint64_t spostamenti) {
     iserrno_ = 0;
     bof_ = eof_ = false;
     AggiornaComponenti();
-    if (eventi && eventi_) ChangeRecord();
+    if (eventi && eventi_ && !ChangeRecord.Vuoto()) ChangeRecord();
 }
 
 // Keeps the place of the record just read (the first n bytes of the buffer). Only the bytes of
@@ -682,11 +685,16 @@ int Record::Requery() {
 
 int Record::Muovi(int verso) {
     int L = 0;
-    if (!Pronto(L)) return stato_;
-    if (!Prima()) return stato_;
-    if ((verso == 1 || verso == -1) && posto_ == Posto::Su && spostamenti_ != 0 &&
-        posImg_.size() == static_cast<size_t>(L) && Passo(verso, L))
+    // A step from the record the handle still stands on asks the library nothing else: the image
+    // it stood on has the archive's length, and a handle closed since fails the step itself.
+    const bool daQui = (verso == 1 || verso == -1) && posto_ == Posto::Su && spostamenti_ != 0 &&
+                       !posImg_.empty();
+    if (daQui)
+        L = static_cast<int>(posImg_.size());
+    else if (!Pronto(L))
         return stato_;
+    if (!Prima()) return stato_;
+    if (daQui && (Passo(verso, L) || !Pronto(L))) return stato_;
     const std::string rif = Immagine(L);  // the view's range comes from the buffer
     std::string t = rif;
     int r = -1;
@@ -884,6 +892,49 @@ std::optional<fs::path> TrovaInCartella(const fs::path& cartella, const std::str
     return std::nullopt;
 }
 
+// A descriptor file is read and checked once while its text stays the same: the engines load
+// their descriptor on every computation, and reading the text is cheap beside checking it.
+struct DescrittoreInMemoria {
+    std::string testo;
+    std::shared_ptr<const Descrittore> d;
+};
+std::mutex g_mutexLetti;
+std::map<std::string, DescrittoreInMemoria> g_letti;
+constexpr size_t kMaxLetti = 64;
+constexpr size_t kMaxTestoInMemoria = 1 << 20;
+
+std::optional<std::string> TestoDi(const fs::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string t;
+    char buf[16384];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && t.size() <= kMaxTestoInMemoria) t.append(buf, n);
+    const bool ok = !std::ferror(f) && t.size() <= kMaxTestoInMemoria;
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return t;
+}
+
+std::shared_ptr<const Descrittore> DescrittoreLetto(const fs::path& file, std::string& errore) {
+    auto testo = TestoDi(file);
+    if (testo) {
+        std::lock_guard<std::mutex> l(g_mutexLetti);
+        auto it = g_letti.find(file.string());
+        if (it != g_letti.end() && it->second.testo == *testo) return it->second.d;
+    }
+    auto d = CaricaDescrittore(file, errore);
+    if (!d) return nullptr;
+    auto letto = std::make_shared<const Descrittore>(std::move(*d));
+    // Kept only when the text read is still the file's (it did not change while being checked).
+    if (testo && TestoDi(file) == testo) {
+        std::lock_guard<std::mutex> l(g_mutexLetti);
+        if (g_letti.size() >= kMaxLetti) g_letti.clear();
+        g_letti[file.string()] = {std::move(*testo), letto};
+    }
+    return letto;
+}
+
 }  // namespace
 
 Pds::Pds() = default;
@@ -902,6 +953,13 @@ void Pds::ImpostaCartellaDescrittori(const fs::path& cartella) {
 fs::path Pds::CartellaDescrittori() {
     std::lock_guard<std::mutex> l(g_mutex);
     return g_cartellaDescrittori;
+}
+
+void Pds::AmmettiCartella(const fs::path& cartella) {
+    if (cartella.empty()) return;
+    std::lock_guard<std::mutex> l(g_mutex);
+    if (std::find(g_cartelleAmmesse.begin(), g_cartelleAmmesse.end(), cartella) == g_cartelleAmmesse.end())
+        g_cartelleAmmesse.push_back(cartella);
 }
 
 bool Pds::Load(std::string_view nomeIn) {
@@ -925,6 +983,12 @@ bool Pds::Load(std::string_view nomeIn) {
         if (p.is_absolute()) {
             bool ammesso = Dentro(suite::RadiceDati(), p);
             for (const auto& c : cartelle) ammesso = ammesso || Dentro(c, p);
+            std::vector<fs::path> ammesse;
+            {
+                std::lock_guard<std::mutex> l(g_mutex);
+                ammesse = g_cartelleAmmesse;
+            }
+            for (const auto& c : ammesse) ammesso = ammesso || Dentro(c, p);
             if (ammesso) candidato = p;
         } else {
             candidato = suite::RisolviPercorso(p.string());
@@ -956,12 +1020,11 @@ bool Pds::Load(std::string_view nomeIn) {
         return false;
     }
     std::string e;
-    auto d = CaricaDescrittore(*trovato, e);
-    if (!d) {
+    desc_ = DescrittoreLetto(*trovato, e);
+    if (!desc_) {
         errore_ = e;
         return false;
     }
-    desc_ = std::make_shared<const Descrittore>(std::move(*d));
     file_ = *trovato;
     return true;
 }
@@ -1064,6 +1127,7 @@ std::string Pds::BasePath() const {
 }
 
 std::string Pds::Versione() const { return desc_ ? desc_->versione : ""; }
+std::string Pds::Conteggio() const { return desc_ ? desc_->conteggio : ""; }
 std::string Pds::Nome() const { return desc_ ? desc_->nome : ""; }
 
 void Pds::Attiva() { g_corrente = this; }

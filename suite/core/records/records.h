@@ -309,6 +309,10 @@ public:
     // that holds the file wins.
     static void ImpostaCartellaDescrittori(const std::filesystem::path& cartella);
     static std::filesystem::path CartellaDescrittori();
+    // A further folder, outside the data root, whose descriptor files a path may name: the
+    // program's own read-only layout folders (the ISA library's "WSTU/<year>"). Folders are only
+    // added, for the life of the process.
+    static void AmmettiCartella(const std::filesystem::path& cartella);
 
     // Loads a descriptor by name ("RD4QUARU" -> rd4quaru.x, matched without regard to case; a
     // name ending in ".x" is taken as it is) or by a path inside the data root or a descriptor
@@ -334,6 +338,8 @@ public:
     // The folder of the loaded descriptor file, with a trailing '/'; empty before a load.
     std::string BasePath() const;
     std::string Versione() const;
+    // The descriptor's CONTEGGIO text ("" when it has none or before a load).
+    std::string Conteggio() const;
     std::string Nome() const;
     std::filesystem::path File() const { return file_; }
 

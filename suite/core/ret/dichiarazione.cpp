@@ -600,7 +600,8 @@ std::vector<std::pair<int, std::string>> Dichiarazione::Fissi(const suite::Defin
     std::vector<std::pair<int, std::string>> f;
     f.emplace_back(0, "A" + Pad(dichiarante_.CodiceFiscale(), 16));
     for (const auto& x : q.filtro) {
-        if (x.testo == "@ANNO") f.emplace_back(x.offset, Int2(anno_));
+        if (x.offset == 0) f.front().second.replace(0, 1, x.testo.substr(0, 1));  // the record kind
+        else if (x.testo == "@ANNO") f.emplace_back(x.offset, Int2(anno_));
         else if (x.testo == "@MESE") f.emplace_back(x.offset, Int2(mese_));
         else f.emplace_back(x.offset, x.testo);
     }

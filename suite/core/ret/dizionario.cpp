@@ -168,7 +168,9 @@ void ValoreQuadro(DefinizioneQuadro& q, const std::string& nome, std::string_vie
             if (dp == std::string::npos || dp + 1 >= w.size())
                 Fallisci(riga, "Filtro vuole <offset>:<testo>: \"" + w + "\"");
             auto off = Intero(std::string_view(w).substr(0, dp));
-            if (!off || *off < 17 || *off > 65535)
+            // Offset 0 takes the record kind letter in place of "A" (one character).
+            const bool tipo = off && *off == 0 && w.size() == dp + 2;
+            if (!off || (!tipo && (*off < 17 || *off > 65535)))
                 Fallisci(riga, "offset del filtro non valido (dal 17 in poi): \"" + w + "\"");
             q.filtro.push_back({*off, Utf8ToCp1252(w.substr(dp + 1))});
         }

@@ -59,7 +59,9 @@
 //     Filtro = 17:1                    fixed bytes that, after "A" + tax code (bytes 0-16), tell
 //                                      the quadro's records in a shared archive: "<offset>:<text>",
 //                                      several separated by blanks; the text "@ANNO" or "@MESE"
-//                                      stands for the return's year or month as a 2-byte integer
+//                                      stands for the return's year or month as a 2-byte integer;
+//                                      "0:<letter>" puts the record kind letter in place of "A"
+//                                      (the quadri that share an archive by kind: "0:C")
 //     Multiplo = N                     the register holds several records (`Mul`)
 //     MacroNumElementi = QUNUQUA       field that numbers the records of a multi-record quadro
 //     UsaStatoPadre, RichiedeDichiarante, CambiaAnno, RiportoSimulazione, CancellaTutto,

@@ -34,11 +34,13 @@ V Trova(const M& m, const std::string& k, V predefinito) {
 }
 
 // Where the ISA library reads the customisation year in the office record of a key.
+// The 0-based offset of the customisation year: the ISA library reads it at the characters 100
+// (730), 98 (740), 82 (750) and 96 (760, 760B), counted from 1.
 int OffsetAnnoStudio(const std::string& chiave) {
-    if (chiave == "730") return 100;
-    if (chiave == "740") return 98;
-    if (chiave == "750") return 82;
-    if (chiave == "760" || chiave == "760B") return 96;
+    if (chiave == "730") return 99;
+    if (chiave == "740") return 97;
+    if (chiave == "750") return 81;
+    if (chiave == "760" || chiave == "760B") return 95;
     return -1;
 }
 
@@ -142,6 +144,8 @@ int RedLeggiStudioW32(const char* chiave, char* buffer, int, std::size_t dimensi
         stint(rilascio::AnnoImposta, buffer + off);
     return 0;
 }
+
+void SetUndiciPollici(bool flag) { g_stato.undiciPollici = flag; }
 
 char WfnStatoTelematicoPRE(const char*, const char* codiceFiscale, int) {
     return suite::Trova(g_stato.statoTelematico, suite::CodiceFiscale(codiceFiscale), ' ');

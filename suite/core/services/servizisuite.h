@@ -53,9 +53,12 @@ struct StatoServiziSuite {
 
     // RedLeggiStudioW32: the office record by key. A key not listed reads a blank record that
     // carries the customisation year (AnnoImposta) as a 2-byte integer where the ISA library
-    // reads it: at 100 for "730", 98 for "740", 82 for "750", 96 for "760" and "760B".
+    // reads it: at the characters 100 for "730", 98 for "740", 82 for "750", 96 for "760" and
+    // "760B", counted from 1.
     std::map<std::string, std::string> recordStudio;
     bool studioLeggibile = true;  // false: every read fails (1)
+    // SetUndiciPollici: the last eleven-inch printing switch given (false until set).
+    bool undiciPollici = false;
 
     // Context set-ups: the last procedure of WsbSettaAmbienteSrvRed02 and the number of calls.
     std::string proceduraSrvRed02;
@@ -119,6 +122,8 @@ int ControllaAdeguamentoBaseW32(int riservato);
 // blank-filled to the size (no NUL is added). 0 done; 1 when the record cannot be read, the
 // buffer then blank.
 int RedLeggiStudioW32(const char* chiave, char* buffer, int flag, std::size_t dimensione);
+// The eleven-inch paper switch of the suite's printing (kept in the state).
+void SetUndiciPollici(bool flag);
 
 char WfnStatoTelematicoPRE(const char* modello, const char* codiceFiscale, int annoContabile);
 // Non-zero when the declarant of the record (tax code at bytes 1-16) has notes.

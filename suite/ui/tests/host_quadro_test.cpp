@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QFileInfo>
 
@@ -241,6 +242,8 @@ TEST_F(HostQuadroTest, ScreenshotOfTheHostWithAPanel) {
     h->Scroller()->Log()->SynchMessages();
     h->Scroller()->InfoPanel()->MostraPagina(1);
     QApplication::processEvents();
+    // The panel wrote its own bar: the host adds nothing to it.
+    EXPECT_EQ(h->findChild<QLabel*>(QStringLiteral("TitoloQuadro")), nullptr);
     QDir().mkpath(QStringLiteral(REDDITI_ARTEFATTI));
     const QString file = QStringLiteral(REDDITI_ARTEFATTI "/host_quadro.png");
     ASSERT_TRUE(frame_->grab().save(file));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 
 #include "pannello_prova.h"
 #include "pannello_prova_quadro.h"
@@ -239,6 +240,13 @@ TEST_F(MulSezioneTest, ScreenshotOfAHostedSection) {
     host_->showMaximized();
     ASSERT_TRUE(mul_->Successivo());
     QApplication::processEvents();
+    // The hosting panel's bar is a colour band of its own: the host writes the quadro's caption.
+    auto* titolo = host_->findChild<QLabel*>(QStringLiteral("TitoloQuadro"));
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_EQ(titolo->text().toStdString(), "Quadro OS - Opzioni e sezioni");
+    EXPECT_EQ(titolo->text().toStdString(), host_->Titolo());
+    EXPECT_TRUE(titolo->isVisible());
+    EXPECT_EQ(titolo->palette().color(QPalette::WindowText), QColor(Qt::white));
     QDir().mkpath(QStringLiteral(REDDITI_ARTEFATTI));
     ASSERT_TRUE(frame_->grab().save(QStringLiteral(REDDITI_ARTEFATTI "/host_sezione.png")));
 }

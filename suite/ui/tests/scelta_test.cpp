@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QFileInfo>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -260,6 +262,15 @@ TEST_F(Scelta, SiDisegnaInUnaImmagine) {
     sq_->resize(960, 640);
     sq_->show();
     QApplication::processEvents();
+    // Each drop-down button has room for its caption, its arrow and a gap between them.
+    const int freccia = QApplication::style()->pixelMetric(QStyle::PM_MenuButtonIndicator);
+    int tendine = 0;
+    for (auto* b : sq_->findChildren<QToolButton*>()) {
+        if (!b->menu() || !b->isVisible()) continue;
+        ++tendine;
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + freccia + 6) << b->text().toStdString();
+    }
+    EXPECT_GT(tendine, 1);
     QDir().mkpath(QStringLiteral(REDDITI_ARTEFATTI));
     const QString file = QStringLiteral(REDDITI_ARTEFATTI "/scelta_quadri.png");
     ASSERT_TRUE(sq_->grab().save(file));

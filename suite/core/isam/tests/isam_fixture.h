@@ -81,6 +81,8 @@ protected:
     void TearDown() override {
         suite::ImpostaLivelloSimulazione(0);
         suite::ImpostaRadiceAnnoPrecedente("");
+        // The pool lets go of the root's archives before they are deleted.
+        isam::RilasciaFile(radice_);
         std::error_code ec;
         std::filesystem::remove_all(radice_, ec);
     }

@@ -129,7 +129,7 @@ TEST_F(Servizi, OfficeRecordFillsTheCallersBuffer) {
     char buf[2048];
     std::memset(buf, 'x', sizeof buf);
     ASSERT_EQ(RedLeggiStudioW32("740", buf, 0, sizeof buf), 0);
-    EXPECT_EQ(ldint(buf + 98), 2022);  // the customisation year where the ISA library reads it
+    EXPECT_EQ(ldint(buf + 97), 2022);  // the customisation year where the ISA library reads it (98 from 1)
     EXPECT_EQ(buf[0], ' ');
     EXPECT_EQ(buf[2047], ' ');
 

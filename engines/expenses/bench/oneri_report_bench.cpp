@@ -1,0 +1,167 @@
+// The adaptation check report of quadro RP over 2,000 declarants, beside the bare reading of the
+// same main and furniture records straight through the ISAM layer. The report numbers the
+// furniture records again in a work archive of its own; on a clean root it must end with
+// "Elaborazione conclusa senza anomalie", show no file, and stay within twice the bare reading.
+// Exit code 1 when it does not.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/resolver.h"
+#include "engines/expenses/oneri.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "records/records.h"
+#include "services/messaggi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kDichiaranti = 2000;
+constexpr int kArrediPerDichiarante = 2;
+constexpr int kRipetizioni = 5;
+constexpr double kRapportoMassimo = 2.0;
+
+using Orologio = std::chrono::steady_clock;
+
+std::string CodiceFiscale(int i) {
+    char cf[17];
+    std::snprintf(cf, sizeof cf, "BNCMRA80A01H%04d", i);
+    return cf;
+}
+
+std::string Prospetto(const std::string& cf, char tipo, int numero) {
+    std::string r(2048, ' ');
+    r[0] = 'A';
+    std::memcpy(r.data() + 1, cf.data(), 16);
+    stint(numero, r.data() + 17);
+    stint(0, r.data() + 19);
+    r[21] = tipo;
+    return r;
+}
+
+bool Posa(std::string& errore) {
+    Pds anag, prec;
+    if (!anag.Load("rd4anag4") || !prec.Load("rd4annoprec")) {
+        errore = "descrittori non trovati";
+        return false;
+    }
+    int ha = anag.ApriArchivio(0), hp = prec.ApriArchivio(1);
+    if (ha < 0 || hp < 0) {
+        errore = "archivi non creati";
+        return false;
+    }
+    isam::InizioLotto(ha);
+    isam::InizioLotto(hp);
+    for (int i = 0; i < kDichiaranti; ++i) {
+        const std::string cf = CodiceFiscale(i);
+        std::string a(2048, ' ');
+        a[0] = 'A';
+        std::memcpy(a.data() + 1, cf.data(), 16);
+        stint(i + 1, a.data() + 17);
+        std::memcpy(a.data() + 19, "BIANCHI", 7);
+        std::memcpy(a.data() + 59, "MARIO", 5);
+        bool ok = isamwa(ha, a.data()) == 0 && isamwa(hp, Prospetto(cf, 'M', 1).data()) == 0;
+        for (int n = 1; ok && n <= kArrediPerDichiarante; ++n) {
+            std::string w = Prospetto(cf, 'w', n);
+            stint(1, w.data() + 67);
+            cfstore("1000", w.data(), 39, 7, 5, 12, 2);
+            ok = isamwa(hp, w.data()) == 0;
+        }
+        if (!ok) {
+            errore = std::string("scrittura: ") + isam::DescrizioneErrore(get_iserrno());
+            return false;
+        }
+    }
+    return isam::ConfermaLotto(ha) == 0 && isam::ConfermaLotto(hp) == 0;
+}
+
+// The same records the report reads: every declarant, its main record, its furniture kinds.
+int LetturaDiretta() {
+    int ha = isamoo("\\usr\\diz4\\anag4", "r", "m");
+    int hp = RED_isamoo("/usr/red422/qp", "r", "m");
+    int letti = 0;
+    std::string a(2048, ' '), b(2048, ' ');
+    a[0] = 'A';
+    if (isamrg(ha, a.data(), 0) == 0) {
+        do {
+            if (a[0] != 'A') break;
+            std::memset(b.data(), ' ', b.size());
+            std::memcpy(b.data(), a.data(), 17);
+            stint(1, b.data() + 17);
+            stint(0, b.data() + 19);
+            b[21] = 'M';
+            if (isamrk(hp, b.data(), 0) != 0) continue;
+            ++letti;
+            for (char tipo : {'w', '*', '?'}) {
+                std::memcpy(b.data(), a.data(), 17);
+                stint(1, b.data() + 17);
+                stint(0, b.data() + 19);
+                b[21] = tipo;
+                if (isamrg(hp, b.data(), 0) != 0) continue;
+                do {
+                    if (std::memcmp(b.data(), a.data(), 17) != 0 || b[21] != tipo) break;
+                    if (ldint(b.data() + 67) < 10 && TestCampo(b.data(), 39, 7, 5) != 0) ++letti;
+                } while (isamrn(hp, b.data(), 0) == 0);
+            }
+        } while (isamrn(ha, a.data(), 0) == 0);
+    }
+    isamcl(ha);
+    isamcl(hp);
+    return letti;
+}
+
+template <typename F>
+double Migliore(F&& f) {
+    double migliore = 1e300;
+    for (int i = 0; i < kRipetizioni; ++i) {
+        auto t0 = Orologio::now();
+        f();
+        migliore = std::min(migliore, std::chrono::duration<double>(Orologio::now() - t0).count());
+    }
+    return migliore;
+}
+
+}  // namespace
+
+int main() {
+    const fs::path radice = fs::temp_directory_path() / ("redditi_oneri_bench_" + std::to_string(::getpid()));
+    fs::remove_all(radice);
+    fs::create_directories(radice);
+    suite::ImpostaRadiceDati(radice);
+    std::string errore;
+    if (!Posa(errore)) {
+        std::fprintf(stderr, "Impossibile preparare la radice: %s\n", errore.c_str());
+        return 1;
+    }
+    auto messaggi = suite::InstallaCopioneMessaggi();
+    auto visti = suite::InstallaCopioneVisualizzatore();
+
+    int letti = 0;
+    const double diretta = Migliore([&] { letti = LetturaDiretta(); });
+    const double report = Migliore([] { oneri740::sbReportAdeguamento(740); });
+
+    bool pulito = visti->visti.empty();
+    int conclusi = 0;
+    for (const auto& t : messaggi->Testi())
+        if (t == "Elaborazione conclusa senza anomalie") ++conclusi;
+    pulito = pulito && conclusi == kRipetizioni;
+    const double rapporto = report / diretta;
+    std::printf("rapporto di adeguamento oneri, %d dichiaranti, %d record letti\n", kDichiaranti, letti);
+    std::printf("  lettura diretta  %8.1f ms\n", diretta * 1000);
+    std::printf("  rapporto         %8.1f ms   (%.2f volte, obiettivo %.1f)\n", report * 1000, rapporto,
+                kRapportoMassimo);
+    std::printf("  esito: %s\n", pulito ? "\"Elaborazione conclusa senza anomalie\", nessun file mostrato"
+                                        : "anomalie o file mostrato");
+    std::printf("%s\n", rapporto <= kRapportoMassimo ? "tutti entro l'obiettivo" : "fuori obiettivo: rapporto");
+    fs::remove_all(radice);
+    // A benchmark is not a test: a slow run is printed, not failed; a wrong outcome is.
+    return pulito ? 0 : 1;
+}

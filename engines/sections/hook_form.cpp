@@ -1,0 +1,89 @@
+#include "engines/sections/hook_form.h"
+
+#include <cstring>
+#include <string>
+
+#include "engines/sections/kelrd4man03.h"
+#include "engines/sections/man03_interno.h"
+#include "isam/isam.h"
+#include "ret/contesto_pds.h"
+
+namespace man03 {
+namespace {
+
+constexpr const char* DescrittoreIVS = "rd4quaiv";
+constexpr int LayoutCalcolo = 2;
+
+// The partner of the IVS pair into the library's partner area.
+void PreparaPartner(MotoreForm& m, char tipo) {
+    std::string p(static_cast<size_t>(LunghezzaCoppia), ' ');
+    if (WfnLoadRecordLite(DescrittoreIVS, LayoutCalcolo, p.data(), LunghezzaCoppia) != 0) p.assign(p.size(), ' ');
+    p[0] = tipo;
+    std::memcpy(p.data() + 1, m.Record() + 1, ivs::LunghezzaChiave - 1);
+    const int h = m.Handle();
+    if (h >= 0 && isam::LunghezzaRecord(h) == LunghezzaCoppia) {
+        std::string letto = p;
+        if (isamrk(h, letto.data(), 0) == 0) p = letto;
+    }
+    sbAggiornaBufferIW32(p.data(), 1);
+}
+
+TabellaHook Base() {
+    TabellaHook t;
+    t.SettaAmbiente = [] { return WsbSettaAmbienteRd4Man03(); };
+    t.Ingresso = [](MotoreForm& m) { sbChiamateW32(m.Record(), m.Indicatore()); };
+    t.AbilitaCampo = [](MotoreForm& m, int campo, int caso) {
+        SincronizzaMan03W32(m.Indicatore());
+        return fnAbilitaDisabilitaCampiW32(m.Record(), campo, caso);
+    };
+    t.DopoCampo = [](MotoreForm& m, int campo, int caso) {
+        SincronizzaMan03W32(m.Indicatore());
+        return fnDopoCaseW32(m.Record(), campo, caso);
+    };
+    t.Registrazione = [](MotoreForm& m) {
+        SincronizzaMan03W32(m.Indicatore());
+        return fnRegistrazioneW32(m.Record());
+    };
+    t.Cancellazione = [](MotoreForm& m) {
+        SincronizzaMan03W32(m.Indicatore());
+        return fnCancellazioneW32(m.Record());
+    };
+    t.giudicaLog = false;
+    return t;
+}
+
+}  // namespace
+
+const std::vector<std::string>& QuadriMan03() {
+    static const std::vector<std::string> q = {QuadroIVS,  QuadroIVS2, QuadroVRI, QuadroPERD, QuadroRS1I,
+                                               QuadroRS5,  QuadroRS10, QuadroRQ1, QuadroRT2};
+    return q;
+}
+
+TabellaHook TabellaHookMan03(std::string_view quadro) {
+    TabellaHook t = Base();
+    if (quadro == QuadroIVS) {
+        t.Ingresso = [](MotoreForm& m) {
+            PreparaPartner(m, ivs::PartnerVRI);
+            sbChiamateW32(m.Record(), m.Indicatore());
+        };
+    } else if (quadro == QuadroVRI) {
+        t.Ingresso = [](MotoreForm& m) {
+            PreparaPartner(m, ivs::Calcolo);
+            sbChiamateW32(m.Record(), m.Indicatore());
+        };
+    } else if (quadro == QuadroPERD || quadro == QuadroRS1I) {
+        // Their save hook writes without checks: the checks of both arguments go into the log
+        // first (the self-employment ones with 0, the business ones with 2), and the engine
+        // judges it.
+        t.PrimaRegistrazione = [](MotoreForm& m) {
+            ControlliPrimaF10W32(m.Record(), -2, 0);
+            ControlliPrimaF10W32(m.Record(), -2, 2);
+            return 0;
+        };
+        t.giudicaLog = true;
+    }
+    return t;
+}
+
+}  // namespace man03

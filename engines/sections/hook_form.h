@@ -1,0 +1,24 @@
+#pragma once
+// The binding of KelRd4man03W32 to the form engine (suite/core/ret/motore.h): the hook table of
+// each of its quadri, as the program's binding or a test registers it.
+//
+// Entry: for "740_IVS" and "740_VRI" the partner of the pair is read from the quadro's archive
+// (key: the partner's kind letter, then bytes 1-18 of the record) or, when missing, laid out
+// blank by the calculation-record layout with that key, and handed to the library
+// (sbAggiornaBufferIW32); then the entry hook.
+// Save: the library's save hook runs the pre-save checks and shows the message log itself, so
+// the engine does not judge the log again; for "740_PERD" and "740_RS1I", whose save hook skips
+// them, the checks run before the save and the engine judges the log.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ret/motore.h"
+
+namespace man03 {
+
+TabellaHook TabellaHookMan03(std::string_view quadro);
+// The quadri the library drives.
+const std::vector<std::string>& QuadriMan03();
+
+}  // namespace man03

@@ -1,0 +1,236 @@
+// IVS: the contribution table and the income readers of the calculation record.
+#include <cstring>
+
+#include "engines/sections/man03_interno.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+
+namespace man03 {
+namespace {
+
+using namespace ivs;
+
+constexpr const char* ArchivioTabella = "/usr/diz4/tsal";
+
+// The type of a record read from RG and RD: the prospect "B" reads the declarant's "A", "D" "C".
+char TipoLetto(char tipo) { return tipo == 'B' ? 'A' : tipo == 'D' ? 'C' : tipo; }
+
+// A percentage of a business income by the code of its reduction (50%, 30%, 10%).
+Imp Ridotto(const Imp& q, char codice) {
+    switch (codice) {
+        case '1': return q.Perc(Imp::Da(50));
+        case '2': return q.Perc(Imp::Da(30));
+        case '4': return q.Perc(Imp::Da(10));
+        default: return q;
+    }
+}
+
+// The RH record of section "2", number 9999; true when read.
+bool LeggiRH9999(Archivio& rh, const char* cf) {
+    rh.Chiave('A', cf, '2', 9999);
+    return rh.Leggi();
+}
+
+// Quadro RF.
+void LeggiRF(char* r) {
+    const char* cf = r + CodiceFiscale;
+    Archivio rf("/usr/diz4/qf");
+    if (rf.Aperto()) {
+        Azzera(r, RedditoRF);
+        Azzera(r, ImportoRF);
+        rf.Chiave('A', cf, '1', 1);
+        if (rf.Leggi()) {
+            const char* f = rf.Buf();
+            Imp q = I(f, 361) - I(f, 368) - I(f, 33);
+            q = Ridotto(q, f[749]);
+            q = q - I(f, 686) - I(f, 693) + I(f, 33);
+            Metti(r, ImportoRF, I(f, 86));
+            const Imp rf375 = I(f, 375);
+            Archivio rh("/usr/diz4/qh");
+            if (rh.Aperto() && LeggiRH9999(rh, cf))
+                Metti(r, RedditoRF, (rf375.Negativo() ? rf375 : q) + I(rh.Buf(), 64));
+            else
+                Metti(r, RedditoRF, rf375.Negativo() ? rf375 : q);
+        }
+    }
+    Metti(r, CopiaRedditoRF, I(r, RedditoRF));
+    if (Nullo(r, RedditoRF)) Azzera(r, ImportoRF);
+}
+
+// Quadro RG.
+void LeggiRG(char* r) {
+    const char* cf = r + CodiceFiscale;
+    Imp q;
+    bool trovato = false;
+    Archivio rg("/usr/diz4/qg");
+    if (rg.Aperto()) {
+        Azzera(r, RedditoRG);
+        Azzera(r, ImportoRG);
+        rg.Chiave(TipoLetto(r[Tipo]), cf, '1', 1);
+        trovato = rg.Leggi();
+        if (trovato) {
+            const char* g = rg.Buf();
+            Metti(r, RedditoRG, I(g, 335) - I(g, 363) - I(g, 236));
+            q = Ridotto(I(r, RedditoRG), g[80]);
+            q = q - I(g, 586) - I(g, 377) + I(g, 236);
+            Metti(r, CopiaRedditoRG, q);
+            Metti(r, ImportoRG, I(g, 94));
+        }
+    }
+    Archivio rh("/usr/diz4/qh");
+    if (rh.Aperto()) {
+        const bool conRH = LeggiRH9999(rh, cf);
+        if (trovato && conRH && q.Negativo()) Metti(r, RedditoRG, q + I(rh.Buf(), 64));
+        else Metti(r, RedditoRG, q);
+        Metti(r, CopiaRedditoRG, I(r, RedditoRG));
+    }
+    if (Nullo(r, RedditoRG)) {
+        Azzera(r, ImportoRG);
+        Azzera(r, CopiaRedditoRG);
+    }
+}
+
+// Quadro RD.
+void LeggiRD(char* r) {
+    Archivio rd("/usr/diz4/qa1");
+    if (!rd.Aperto()) return;
+    Azzera(r, RedditoRD);
+    Azzera(r, ImportoRD);
+    Azzera(r, CopiaRedditoRD);
+    rd.Chiave(TipoLetto(r[Tipo]), r + CodiceFiscale, '1', 1);
+    if (rd.Leggi()) {
+        Metti(r, RedditoRD, I(rd.Buf(), 863));
+        Metti(r, ImportoRD, I(rd.Buf(), 787));
+        Metti(r, CopiaRedditoRD, I(r, RedditoRD));
+    }
+    if (Nullo(r, RedditoRD)) Azzera(r, ImportoRD);
+}
+
+// Quadro RH: the participations of sections 1 and 3 marked "S", less the amounts of section 2.
+void LeggiRH(char* r) {
+    const char* cf = r + CodiceFiscale;
+    Archivio rh("/usr/diz4/qh");
+    if (!rh.Aperto()) return;
+    Imp a, b;
+    for (char sezione : {'1', '3'}) {
+        rh.Chiave('A', cf, sezione, 0);
+        char chiave[18];
+        std::memcpy(chiave, rh.Buf(), sizeof chiave);
+        for (bool ok = rh.DaChiave(); ok && StessoDichiarante(rh.Buf(), chiave, true); ok = rh.Prossimo()) {
+            if (rh.Buf()[278] != 'S') continue;
+            a += I(rh.Buf(), 199);
+            b += I(rh.Buf(), 372);
+        }
+    }
+    if (a.Positivo() && b.Positivo() && b > a) a = b;
+    if (LeggiRH9999(rh, cf)) a = a - I(rh.Buf(), 64) - I(rh.Buf(), 78) - I(rh.Buf(), 293);
+    Metti(r, RedditoRH, a);
+    Metti(r, CopiaRedditoRH, a);
+}
+
+// Quadro LM: section 1 and the rows of section 2.
+void LeggiLM(char* r) {
+    const char* cf = r + CodiceFiscale;
+    Archivio lm("/usr/diz4/qcm");
+    if (!lm.Aperto()) return;
+    for (int off : {Importo1961, RedditoLMSaldo, PercLMSaldo, RedditoLMAcconti, PercLMAcconti}) Azzera(r, off);
+    lm.Chiave('A', cf, '1', 1);
+    if (lm.Leggi() && (Segnato(lm.Buf(), 31) || Segnato(lm.Buf(), 251))) {
+        const char* l = lm.Buf();
+        Metti(r, RedditoLMSaldo, I(l, 61) - I(l, 460) - I(l, 467));
+        Metti(r, PercLMSaldo, I(l, 216));
+        Metti(r, PercLMAcconti, I(l, 216));
+        Metti(r, RedditoLMSaldo, I(r, RedditoLMSaldo).Perc(I(r, PercLMSaldo)).Arrotonda(0));
+        Metti(r, RedditoLMAcconti, I(r, RedditoLMSaldo));
+    }
+    Imp somma;
+    int righe = 0;
+    lm.Chiave('A', cf, '2', 0);
+    for (bool ok = lm.DaChiave(); ok && std::memcmp(lm.Buf() + CodiceFiscale, cf, 16) == 0; ok = lm.Prossimo()) {
+        const char* l = lm.Buf();
+        if (!Segnato(l, 258) && !Segnato(l, 275)) continue;
+        const Imp x = I(l, 230) - I(l, 244);
+        Metti(r, PercRigheLMSaldo, I(l, 268));
+        Metti(r, PercRigheLMAcconti, I(l, 268));
+        somma += x.Perc(I(r, PercRigheLMSaldo));
+        ++righe;
+    }
+    Metti(r, RedditoRigheLM, somma.Arrotonda(0));
+    if (righe > 1) {
+        Azzera(r, PercRigheLMSaldo);
+        Azzera(r, PercRigheLMAcconti);
+    }
+    Metti(r, RedditoRigheLMAcconti, I(r, RedditoRigheLM));
+}
+
+// Quadro RN.
+void LeggiRN(char* r) {
+    Archivio rn("/usr/diz4/qn");
+    if (!rn.Aperto()) return;
+    Azzera(r, RedditoRN);
+    rn.Chiave('A', r + CodiceFiscale);
+    stint(0, rn.Buf() + 17);  // the RN library's number of the return: 0
+    rn.Buf()[19] = 'N';
+    if (rn.Leggi()) Metti(r, RedditoRN, I(rn.Buf(), 1620));
+}
+
+// Archive "/usr/diz4/qc": the records of section "1" with kind "3" at 142.
+void LeggiQC(char* r) {
+    Archivio qc("/usr/diz4/qc");
+    if (!qc.Aperto()) return;
+    Azzera(r, RedditoQC);
+    qc.Chiave(r[Tipo], r + CodiceFiscale, '1', 0);
+    Imp somma;
+    for (bool ok = qc.DaChiave(); ok && StessoDichiarante(qc.Buf(), r, false); ok = qc.Prossimo())
+        if (qc.Buf()[17] == '1' && qc.Buf()[142] == '3') somma += I(qc.Buf(), 58);
+    Metti(r, RedditoQC, somma);
+}
+
+}  // namespace
+
+int LeggiTabella(char categoria, char* tabella) {
+    std::memset(tabella, ' ', tab::LunghezzaRecord);
+    Archivio t(ArchivioTabella);
+    if (!t.Aperto()) return -1;
+    t.Chiave('B', "                ");
+    t.Buf()[1] = categoria;
+    t.Buf()[2] = ' ';
+    if (!t.Leggi()) return 0;
+    std::memcpy(tabella, t.Buf(), tab::LunghezzaRecord);
+    return 1;
+}
+
+int sbLeggiRedditiIVS(char* r) {
+    // 1. the holder excluded: nothing is gathered
+    if (!Vuoto(r, Escluso)) {
+        sbAzzeraCalcoloIVS(r);
+        return 0;
+    }
+    // 2. the credit compensated in F24 unless entered by hand
+    if (Vuoto(r, Manuale1968)) Metti(r, CreditoPrecF24, I(r, CreditoPrecEccedenzaF24));
+    // 3. the contribution table of the category
+    std::memset(S().tabella, ' ', tab::LunghezzaRecord);
+    if (!Vuoto(r, Categoria) && LeggiTabella(r[Categoria], S().tabella) != 1) return 0;
+    // 4. the income of the other quadri
+    LeggiRF(r);
+    LeggiRG(r);
+    LeggiRD(r);
+    LeggiRH(r);
+    LeggiLM(r);
+    LeggiRN(r);
+    LeggiQC(r);
+    return 0;
+}
+
+int fnRiduzioneLM(const char* r) {
+    Archivio lm("/usr/diz4/qcm");
+    if (!lm.Aperto()) return 0;
+    lm.Chiave('A', r + CodiceFiscale, '1', 1);
+    if (!lm.Leggi()) return 0;
+    const char* l = lm.Buf();
+    const bool attiva = Segnato(l, 31) || Segnato(l, 251);
+    const bool ridotta = Segnato(l, 25) || Segnato(l, 26) || Segnato(l, 27);
+    return attiva && l[590] == '2' && ridotta ? 2 : 0;
+}
+
+}  // namespace man03

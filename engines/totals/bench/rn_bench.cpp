@@ -1,0 +1,200 @@
+// The RN computation of one declarant, as the other quadri ask for it: the gathering of the
+// declarant's quadri from the archives and the computation, on a demo data root laid by the
+// lay_data_root tool. The declarant's context (the RN descriptor set, the return, the open
+// declarant) is set up once, as the form engine has it while the declarant is open; every
+// iteration is one whole computation.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/resolver.h"
+#include "engines/totals/kelrd4qrn02.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "records/records.h"
+#include "ret/contesto_pds.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kObiettivoUs = 1000.0;  // under 1 ms a computation
+const char* kCF = "RSSMRA80A01H501U";    // the first demo declarant
+
+fs::path g_radice;
+std::unique_ptr<Pds> g_set;
+std::unique_ptr<Dichiarazione> g_dich;
+std::shared_ptr<suite::ServizioMessaggiCopione> g_messaggi;
+
+// Runs the tool that lays data roots, beside this program.
+bool PosaRadice(const fs::path& radice) {
+    char exe[4096];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return false;
+    exe[n] = '\0';
+    std::string tool = (fs::path(exe).parent_path() / "lay_data_root").string();
+    std::string demo = "--demo", dest = radice.string();
+    char* argv[] = {tool.data(), demo.data(), dest.data(), nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    int r = posix_spawn(&pid, tool.c_str(), &fa, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&fa);
+    if (r != 0) return false;
+    int st = 0;
+    if (::waitpid(pid, &st, 0) != pid) return false;
+    return WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
+std::string Record(char tipo, char sezione, int modulo) {
+    std::string r(2048, ' ');
+    r[0] = tipo;
+    r.replace(1, 16, kCF);
+    r[17] = sezione;
+    stint(modulo, r.data() + 18);
+    return r;
+}
+
+bool Importo(std::string& r, int off, const char* valore) { return cfstore(valore, r.data(), off, 7, 5, 13, 2) == 0; }
+
+bool Aggiungi(int archivio, const std::string& r) {
+    int h = g_set->Handle(archivio);
+    return h >= 0 && isamwa(h, r.data()) == 0;
+}
+
+// The declarant's quadri: an employment income of 24,000 for the whole year with the total of
+// quadro RC, and a dependent spouse.
+bool Quadri() {
+    std::string rc = Record('A', '1', 1);
+    rc[50] = '2';
+    rc[79] = '1';
+    rc[142] = ' ';
+    stint(365, rc.data() + 80);
+    stint(0, rc.data() + 82);
+    std::string tot = Record('A', '3', 1);
+    std::string fam(2048, ' ');
+    if (!Importo(rc, 58, "24000") || !Importo(tot, 160, "24000")) return false;
+    if (WfnLoadRecordLite("rd4qrn01", 5, fam.data(), 2048) != 0) return false;
+    fam[0] = 'F';
+    fam.replace(1, 16, kCF);
+    fam[125] = 'C';
+    stint(12, fam.data() + 1385);
+    return Aggiungi(11, rc) && Aggiungi(11, tot) && Aggiungi(7, fam);
+}
+
+std::string g_errore;
+
+// The archives the gathering opens by name that no descriptor declares, so that the laid root
+// lacks them: laid empty, as the engine's tests lay them, so that no open error is shown.
+bool ArchiviSenzaDescrittore() {
+    const IndiceIsam quadro{{{0, 1, 0}, {1, 16, 0}, {17, 1, 0}, {18, 2, 1}}, false};
+    for (const char* nome : {"/usr/diz4/qrq", "/usr/diz4/qce", "/usr/diz4/qtr", "/usr/diz4/qdi",
+                             "/usr/diz4/qcm", "/usr/diz4/qi1", "/usr/diz4/qa1", "/usr/diz4/qlc"}) {
+        if (ais_build(nome, DefinizioneArchivio{2048, {quadro}}) != 0 && get_iserrno() != isam::ArchivioEsistente)
+            return false;
+    }
+    const IndiceIsam s1{{{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 2, 1}, {21, 2, 1}}, false};
+    return ais_build("/usr/diz4/qs1", DefinizioneArchivio{2048, {s1}}) == 0 || get_iserrno() == isam::ArchivioEsistente;
+}
+
+bool Prepara() {
+    char modello[] = "/tmp/rn_bench_XXXXXX";
+    if (!mkdtemp(modello)) return false;
+    g_radice = modello;
+    fs::path radice = g_radice / "radice";
+    if (!PosaRadice(radice)) {
+        g_errore = "lay_data_root non ha posato la radice dati";
+        return false;
+    }
+    suite::ImpostaRadiceDati(radice);
+    if (!ArchiviSenzaDescrittore()) {
+        g_errore = std::string("archivi dei quadri non creati: ") + isam::DescrizioneErrore(get_iserrno());
+        return false;
+    }
+    g_messaggi = suite::InstallaCopioneMessaggi();
+    g_set = std::make_unique<Pds>();
+    if (!g_set->Load("rd4qrn01")) {
+        g_errore = g_set->UltimoErrore();
+        return false;
+    }
+    for (int n = 0; n < g_set->NumeroArchivi(); ++n) g_set->ApriArchivio(n);
+    g_dich = std::make_unique<Dichiarazione>();
+    g_dich->NomeFile("740.dic");
+    long codice = 0;
+    if (!g_dich->Apri() || !g_dich->ApriDichiarante(kCF, codice)) {
+        g_errore = "dichiarazione: " + g_dich->UltimoErrore();
+        return false;
+    }
+    if (!Quadri()) {
+        g_errore = "quadri del dichiarante non scritti";
+        return false;
+    }
+    g_messaggi->Pulisci();
+    return true;
+}
+
+double g_tempoUs = -1;
+
+void CalcoloRN(benchmark::State& st) {
+    WsbSettaAmbienteRd4qrn02();
+    std::string lavoro(rn::LunghezzaLavoroChiamante, '\0');
+    std::string rec(rn::LunghezzaRecordOneri, ' ');
+    for (auto _ : st) {
+        std::memset(lavoro.data(), 0, lavoro.size());
+        std::memset(rec.data(), ' ', rec.size());
+        benchmark::DoNotOptimize(WCalcolaRedditoComplessivoRN(lavoro.data(), rec.data()));
+    }
+}
+BENCHMARK(CalcoloRN)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+class Rapporto : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                g_tempoUs = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!Prepara()) {
+        std::fprintf(stderr, "rn_bench: preparazione non riuscita: %s\n", g_errore.c_str());
+        return 1;
+    }
+    Rapporto rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    if (!g_messaggi->Mostrati().empty())
+        std::printf("\nMessaggi mostrati dal calcolo: %zu (il primo: %s)\n", g_messaggi->Mostrati().size(),
+                    g_messaggi->Mostrati().front().testo.c_str());
+    std::printf("\nCalcolo RN di un dichiarante dimostrativo, mediana di una sola esecuzione\n");
+    const bool entro = g_tempoUs >= 0 && g_tempoUs < kObiettivoUs;
+    std::printf("  CalcoloRN  %6.0f us   obiettivo sotto %.0f us%s\n", g_tempoUs, kObiettivoUs,
+                entro ? "" : "   <-- fuori obiettivo");
+    std::printf("%s\n", entro ? "tutti entro l'obiettivo" : "fuori obiettivo: CalcoloRN");
+    benchmark::Shutdown();
+    g_set.reset();
+    g_dich.reset();
+    suite::InstallaServizioMessaggi(nullptr);
+    std::error_code ec;
+    fs::remove_all(g_radice, ec);
+    return 0;
+}

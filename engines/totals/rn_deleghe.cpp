@@ -1,0 +1,151 @@
+// What follows a save or a deletion of quadro RN (and of the CR forms): the quadro flag of the
+// return, quadro RP marked for recomputation when the RN figures it carries changed, the F24
+// delegation of the instalment plan ("740-RATE") withdrawn when an amount that feeds it changed.
+// Beside them, the previous year's RN figures the opening of quadro RN reads.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/release.h"
+#include "engines/totals/rn_interno.h"
+#include "isam/isam.h"
+#include "ret/contesto.h"
+#include "services/servizirn.h"
+#include "services/servizisuite.h"
+
+namespace rn {
+
+namespace {
+
+constexpr const char* kArchivioRate = "/usr/diz4/qrx";
+constexpr const char* kTipoDelegaRate = "740-RATE";
+constexpr int DataInizioRate = 2027;  // 4-byte date: the start of the instalment plan
+
+// RN figures the expenses record carries (RP offset, RN offset).
+const std::pair<int, int> kFigureRP[] = {{1208, 890}, {1215, 1044}, {1222, 1628}, {1236, 1002}};
+// RN amounts whose change withdraws the instalment delegation: the residues of the credits and,
+// apart, their ZFU counterparts.
+const int kResiduiDelega[] = {1571, 1578, 1450, 1457, 2125, 2370, 2377, 2538, 2545, 2272};
+const int kResiduiDelegaZfu[] = {771, 778, 1471, 1684, 2139, 2398, 2405, 2580, 2587, 2300};
+
+bool Diverso(const char* a, const char* b, int off) { return cfcmp(a + off, b + off, 5, 7) != 0; }
+
+template <size_t N>
+bool UnoDiverso(const char* a, const char* b, const int (&off)[N]) {
+    for (int o : off)
+        if (Diverso(a, b, o)) return true;
+    return false;
+}
+
+std::string Nome(const char* cartella, const char* archivio) { return std::string(cartella) + "/" + archivio; }
+
+// The RN follow-up of a save or a deletion.
+void SeguitoRN(const char* record, const char* confronto) {
+    const char* rp = RP();
+    for (auto [orp, orn] : kFigureRP)
+        if (cfcmp(rp + orp, record + orn, 5, 7) != 0) {
+            WDisattivaQuadro("740_RP");
+            break;
+        }
+    if (InSimulazione()) return;
+    if (UnoDiverso(record, confronto, kResiduiDelega)) sbDisattivaDelegaRate(record);
+    if (UnoDiverso(record, confronto, kResiduiDelegaZfu)) sbDisattivaDelegaRate(record);
+}
+
+}  // namespace
+
+void sbAggiornaFlagDelegheRN(char* record, const char* confronto, int flag) {
+    Stato& s = S();
+    if (flag >= 0) WAggiornaFlag(s.szQuadroAttivo, -1);
+    const std::string q = s.szQuadroAttivo;
+    if (q == "740_RN") {
+        if (s.bSecondoPassaggio == 0) SeguitoRN(record, confronto);
+    } else if (q == "740_CR1") {
+        if (std::memcmp(record + 479, confronto + 479, 4) != 0 || Diverso(record, confronto, 120))
+            sbDisattivaDelegaRate(record);
+    } else if (q == "740_CR3") {
+        if (Diverso(record, confronto, 2083)) sbDisattivaDelegaRate(record);
+    } else if (q == "740_CR4") {
+        if (std::memcmp(record + 147, confronto + 147, 4) != 0) sbDisattivaDelegaRate(record);
+    }
+}
+
+void sbDisattivaDelegaRate(const char* record) {
+    int h = fnApriArchivio(kArchivioRate);
+    if (h < 0) return;
+    std::vector<char> r(LunghezzaRecord, ' ');
+    r[0] = 'A';
+    std::memcpy(r.data() + 1, record + 1, 16);
+    r[17] = 'B';
+    stint(1, r.data() + 18);
+    if (isamrk(h, r.data(), 0) == 0 && TestCampo(r.data(), DataInizioRate, 4, 6) != 0) {
+        const char* data = r.data() + DataInizioRate;
+        int mese = WFnNewMeseDaRateizzazione(getanno(data), getmmgg(data, 0), getmmgg(data, 1), 0, data);
+        char cf[17];
+        std::memcpy(cf, record + 1, 16);
+        cf[16] = '\0';
+        DisattivaDelegaUnica(cf, S().nAnnoRN + 1, mese, kTipoDelegaRate);
+        WAggiornaDichiarante();
+    }
+    isamcl(h);
+}
+
+void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
+    Stato& s = S();
+    const char* g = RegistroDichiarante();
+    if (!g) return;
+    const std::string precedente = rilascio::CartellaPrecedente740;
+    // 1. the declarant in last year's register
+    int ha = RED_isamoo(Nome(precedente.c_str(), "anag4").c_str(), "r", "m");
+    if (ha < 0) return;
+    std::vector<char> a(LunghezzaRecord, ' ');
+    std::memcpy(a.data(), g + strproc::G_ChiaveAnagrafica, strproc::G_LunghezzaChiaveAnagrafica);
+    if (isamrk(ha, a.data(), 0) != 0) {
+        isamcl(ha);
+        return;
+    }
+    const bool nuovo = s.bRecordPresente == 0;
+    // 2. last year's RN records 'N' and '1' (the letter at 19, as the current keys)
+    int hn = RED_isamoo(Nome(precedente.c_str(), "qn").c_str(), "r", "m");
+    if (hn >= 0) {
+        std::vector<char> n(LunghezzaRecord, '\0'), uno(LunghezzaRecord, '\0');
+        std::memcpy(n.data(), rn, 17);
+        n[19] = 'N';
+        std::memcpy(uno.data(), rn, 17);
+        uno[19] = '1';
+        if (isamrk(hn, n.data(), 0) == 0 && isamrk(hn, uno.data(), 0) == 0) {
+            M(rn, 1894, L(n.data(), 1478));
+            M(rn, 2083, L(uno.data(), 182));
+            M(rn, 2216, L(n.data(), 673));
+            if (nuovo) {
+                M(rn, 1908, L(rn, 1894));
+                M(rn, 2090, L(rn, 2083));
+                M(rn, 2223, L(rn, 2216));
+            }
+        }
+        isamcl(hn);
+    }
+    // 3. last year's instalment record of quadro VE
+    int hv = RED_isamoo(Nome(precedente.c_str(), "qrxve").c_str(), "r", "m");
+    if (hv >= 0) {
+        std::vector<char> v(LunghezzaRecord, ' ');
+        std::memcpy(v.data(), rn, 17);
+        stint(1, v.data() + 17);
+        if (isamrk(hv, v.data(), 0) == 0) {
+            M(rn, 69, L(v.data(), 598) + L(v.data(), 626));
+            if (nuovo) M(rn, 1323, L(rn, 69));
+        }
+        isamcl(hv);
+    }
+    // 4.
+    isamcl(ha);
+}
+
+}  // namespace rn
+
+using namespace rn;
+
+extern "C" int WsbDisabCredDelegaAggFlagCR(char* record, char* confronto, int) {
+    sbAggiornaFlagDelegheRN(record, confronto, 1);
+    return 0;
+}

@@ -1,0 +1,405 @@
+// Archive lines of the telematic map: the descriptor of a group's archive, the opening, the first
+// key of a declarant and the test that a record read belongs to it.
+#include <cstring>
+
+#include "base/cp1252.h"
+#include "base/resolver.h"
+#include "import/errori.h"
+#include "import/interno.h"
+#include "import/mappa_xml.h"
+#include "import/modcontr.h"
+#include "import/testo.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+
+using namespace importazione;
+
+namespace ModContr {
+
+namespace {
+
+// A deceased or extinct subject's part wider than its tax code carries the element number from
+// its 17th character, over the width less 17 (the part's last character is not the number's).
+constexpr long ScartoElementoEstinto = 17;
+
+std::string Testo(const std::string& s) { return suite::Cp1252ToUtf8(s); }
+
+void Segnala(const Errore& e, const std::string& procedura, const DescrittoreArchivio& d) {
+    fnSegnalaErrore(e, StileCritico, "ModContr::" + procedura, "Archivio: " + d.NomeScritto);
+}
+
+// The kind from the kind word and the rows of the block; another word keeps the previous kind.
+void ImpostaTipo(const std::string& parola, DescrittoreArchivio& d) {
+    const std::string tre = Left(parola, 3);
+    if (tre == "MAN") {
+        if (d.RigheModulo >= 2) d.TipoArchivio = ArchivioManBlocco;
+        else if (d.RigheModulo == -1) {
+            d.TipoArchivio = ArchivioManBlocco;
+            d.RigheModulo = 1;
+        } else d.TipoArchivio = ArchivioUnoPerElemento;
+    } else if (tre == "MUL") {
+        if (d.RigheModulo >= 2) d.TipoArchivio = ArchivioMultiBlocco;
+        else if (d.RigheModulo < 0) {
+            d.TipoArchivio = ArchivioMultiNegativo;
+            d.RigheModulo = static_cast<int16_t>(-d.RigheModulo);
+        } else d.TipoArchivio = ArchivioMulti;
+    }
+}
+
+// Step 6: the layout code names the (A+1)-th descriptor line of this map and a layout of it.
+void ImpostaTracciato(int nLst, long codice, DescrittoreArchivio& d) {
+    auto& s = Stato();
+    const long a = codice / 100;
+    d.NumeroRecordPds = static_cast<int16_t>(codice - 100 * a);
+    long visti = 0;
+    for (size_t i = 1; i < s.Descrittori.size(); ++i) {
+        if (s.Descrittori[i].NumeroLst != nLst) continue;
+        if (visti++ != a) continue;
+        auto pds = i < s.DescrittoriCaricati.size() ? s.DescrittoriCaricati[i] : nullptr;
+        if (!pds || !pds->Caricato())
+            throw Errore(ErrOggetto, "Descrittore non caricato: " + Testo(s.Descrittori[i].Nome));
+        if (!pds->Layout(d.NumeroRecordPds))
+            throw Errore(ErrIndice, "Tracciato " + std::to_string(d.NumeroRecordPds) + " assente nel descrittore " +
+                                        Testo(s.Descrittori[i].Nome));
+        d.Record = pds->Record(d.NumeroRecordPds);
+        return;
+    }
+    throw Errore(ErrIndice, "La mappa " + std::to_string(nLst) + " non dichiara il descrittore " +
+                                std::to_string(a + 1) + " del tracciato " + std::to_string(codice));
+}
+
+// The part of `d` an integer key value is written to or read from.
+void ScriviIntero(std::string& t, long pos, long larghezza, long valore) {
+    if (pos < 0 || pos + larghezza > static_cast<long>(t.size())) return;
+    if (larghezza == 2) stint(static_cast<int>(valore), t.data() + pos);
+    else if (larghezza == 4) stlong(valore, t.data() + pos);
+}
+
+long LeggiIntero(const std::string& t, long pos, long larghezza) {
+    std::string p = Tratto(t, pos, larghezza);
+    return larghezza == 2 ? ldint(p.data()) : ldlong(p.data());
+}
+
+// The number of a fixed part's value (" " counts as 0); Errore 13 for a text that is no number.
+long NumeroFisso(const std::string& valore) { return valore == " " ? 0 : Intero32(valore); }
+
+// The outcome of one comparison by match mode.
+enum class Esito { Avanti, Uno, DueSubito, AvantiConDue };
+Esito Confronta(bool uguale, int modo) {
+    switch (modo) {
+        case ModoSegnala: return uguale ? Esito::Avanti : Esito::AvantiConDue;
+        case ModoEquivale: return uguale ? Esito::DueSubito : Esito::Avanti;
+        default: return uguale ? Esito::Avanti : Esito::Uno;
+    }
+}
+
+}  // namespace
+
+bool InizializzaStrutturaArchivio(DescrittoreArchivio& d) {
+    for (int16_t* p : {&d.PosCodiceDitta, &d.PosCodiceFiscale, &d.PosCodiceEstinto, &d.PosAnnoContabile,
+                       &d.PosNumeroElemento, &d.PosNumElemProsp, &d.PosLetteraQuadro, &d.LenLetteraQuadro,
+                       &d.PosTipoRecord, &d.PosTipoRecordSezione, &d.PosRegimeIva})
+        *p = -1;
+    d.ValTipoRecord = " ";
+    d.ValTipoRecordSezione = " ";
+    d.ValLetteraQuadro = "  ";
+    d.ValNumeroElemento = -1;
+    d.ValNumElemProsp = -1;
+    d.ModoTipoRecord = d.ModoTipoRecordSezione = d.ModoLetteraQuadro = d.ModoNumeroElemento = d.ModoNumElemProsp = 0;
+    d.NumeroAltreChiavi = 0;
+    d.PosAltreChiavi = {0};
+    d.ValAltreChiavi = {""};
+    d.TipoAltreChiavi = {0};
+    d.LenAltreChiavi = {0};
+    d.ModoAltreChiavi = {0};
+    return true;
+}
+
+bool ImpostaCampiChiaveArchivio(const std::string& voce, DescrittoreArchivio& d, int i) {
+    if (voce == "-1") return false;
+    try {
+        if (!d.FileArchivio || d.FileArchivio->Handle() < 0) throw Errore(isam::NonAperto, isam::DescrizioneErrore(isam::NonAperto));
+        const SegmentoChiave seg = d.FileArchivio->Segmento(d.IndiceChiave, i - 1);
+        if (seg.inizio < 0)
+            throw Errore(ErrIndice, "La chiave " + std::to_string(d.IndiceChiave) + " non ha la parte " + std::to_string(i));
+        const auto v = ValoreDi(voce);
+        const auto inizio = static_cast<int16_t>(seg.inizio);
+        switch (RuoloChiave(voce)) {
+            case RuoloCodiceDitta: d.PosCodiceDitta = inizio; break;
+            case RuoloCodiceFiscale: d.PosCodiceFiscale = inizio; break;
+            case RuoloAnnoContabile: d.PosAnnoContabile = inizio; break;
+            case RuoloRegimeIva: d.PosRegimeIva = inizio; break;
+            case RuoloCodiceEstinto:
+                d.PosCodiceEstinto = inizio;
+                if (seg.lunghezza > LarghezzaCodiceFiscale) {
+                    d.PosNumeroElemento = static_cast<int16_t>(inizio + LarghezzaCodiceFiscale);
+                    d.LenNumeroElemento = static_cast<int16_t>(seg.lunghezza - ScartoElementoEstinto);
+                }
+                break;
+            case RuoloNumeroElemento:
+                d.PosNumeroElemento = inizio;
+                d.LenNumeroElemento = static_cast<int16_t>(seg.lunghezza);
+                if (v) {
+                    d.ValNumeroElemento = static_cast<int32_t>(Intero32(v->valore));
+                    d.ModoNumeroElemento = v->modo;
+                }
+                break;
+            case RuoloNumElemProsp:
+                d.PosNumElemProsp = inizio;
+                d.LenNumElemProsp = static_cast<int16_t>(seg.lunghezza);
+                if (v) {
+                    d.ValNumElemProsp = static_cast<int16_t>(Intero16(v->valore));
+                    d.ModoNumElemProsp = v->modo;
+                }
+                break;
+            case RuoloLetteraQuadro:
+                d.PosLetteraQuadro = inizio;
+                d.LenLetteraQuadro = static_cast<int16_t>(seg.lunghezza);
+                if (v) {
+                    d.ValLetteraQuadro = v->valore;
+                    d.ModoLetteraQuadro = v->modo;
+                }
+                break;
+            case RuoloTipoRecordSezione:
+                d.PosTipoRecordSezione = inizio;
+                if (v) {
+                    d.ValTipoRecordSezione = v->valore;
+                    d.ModoTipoRecordSezione = v->modo;
+                }
+                break;
+            case RuoloTipoRecord:
+                d.PosTipoRecord = inizio;
+                if (v) {
+                    d.ValTipoRecord = v->valore;
+                    d.ModoTipoRecord = v->modo;
+                }
+                break;
+            default:
+                ++d.NumeroAltreChiavi;
+                d.PosAltreChiavi.push_back(inizio);
+                d.TipoAltreChiavi.push_back(static_cast<int16_t>(seg.tipo));
+                d.LenAltreChiavi.push_back(static_cast<int16_t>(seg.lunghezza));
+                d.ValAltreChiavi.push_back(v ? v->valore : " ");
+                d.ModoAltreChiavi.push_back(v ? v->modo : 0);
+                break;
+        }
+        return true;
+    } catch (const Errore& e) {
+        Segnala(e, "ImpostaCampiChiaveArchivio", d);
+        return false;
+    }
+}
+
+bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d) {
+    InizializzaStrutturaArchivio(d);
+    const std::vector<std::string> parti = Dividi(riga, ';');
+    const std::string nomi = Mid(parti[0], InizioNomeArchivio);
+    d.NomeScritto = Dividi(nomi, '|')[0];
+    try {
+        ControllaRiga(riga);
+        // 2. Names: with several, element 0 keeps the first as written.
+        const std::vector<std::string> elenco = Dividi(nomi, '|');
+        d.NomiArchivio.assign(1, elenco.size() > 1 ? elenco[0] : std::string());
+        for (const auto& n : elenco) d.NomiArchivio.push_back(PercorsoArchivio(n));
+        // 3. The key definitions come from the archive itself, opened for reading.
+        d.FileArchivio = std::make_shared<FileIsam>();
+        std::optional<Errore> apertura;
+        if (!d.FileArchivio->Open(d.NomiArchivio[1], 1, 1)) {
+            const int e = d.FileArchivio->Errore();
+            apertura = Errore(e, isam::DescrizioneErrore(e));
+        }
+        // 4. The key entries.
+        d.IndiceChiave = static_cast<int16_t>(Intero16(Parte(parti, 1)));
+        const long k = Intero16(Parte(parti, 2));
+        if (k < 0) throw Errore(ErrIndice, "Indice non compreso nell'intervallo");
+        d.NumeroChiavi = static_cast<int16_t>(k);
+        for (long i = 1; i <= k; ++i) {
+            const std::string& voce = Parte(parti, i + 2);
+            if (!apertura) ImpostaCampiChiaveArchivio(voce, d, static_cast<int>(i));
+        }
+        // 5. Block, layout, kind, options and post-import function.
+        d.PrimaRiga = static_cast<int16_t>(Intero16(Parte(parti, k + 3)));
+        d.RigheModulo = static_cast<int16_t>(Intero16(Parte(parti, k + 4)));
+        const long codice = Intero16(Parte(parti, k + 5));
+        ImpostaTipo(Parte(parti, k + 7), d);
+        d.Opzioni = Parte(parti, k + 8);
+        d.FunzionePostImportazione = Parte(parti, k + 9);
+        // 6. The record of the layout.
+        ImpostaTracciato(nLst, codice, d);
+        d.FileArchivio->Close();
+        if (apertura) throw *apertura;
+        return true;
+    } catch (const Errore& e) {
+        if (d.FileArchivio) d.FileArchivio->Close();
+        Segnala(e, "GetArchivio", d);
+        return false;
+    }
+}
+
+bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {
+    std::string nome;
+    try {
+        if (n < 0 || static_cast<size_t>(n) >= d.NomiArchivio.size())
+            throw Errore(ErrIndice, "Archivio " + std::to_string(n) + " non indicato dalla riga");
+        nome = d.NomiArchivio[static_cast<size_t>(n)];
+        if (!suite::RisolviArchivio(nome))
+            throw Errore(isam::NomeNonValido, "Nome di archivio non valido: " + Testo(nome));
+        d.FileArchivio = std::make_shared<FileIsam>();
+        if (!d.FileArchivio->Open(nome, scrivi ? 3 : 1, 1)) return false;
+        if (!d.FileArchivio->SetKey(d.IndiceChiave))
+            throw Errore(get_iserrno(), "Chiave " + std::to_string(d.IndiceChiave) + " assente nell'archivio");
+        if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");
+        d.Record->Attach(*d.FileArchivio);
+        return true;
+    } catch (const Errore& e) {
+        if (d.FileArchivio) d.FileArchivio->Close();
+        fnSegnalaErrore(e, StileCritico, "ModContr::ApriArchivio", "Archivio: " + nome);
+        return false;
+    }
+}
+
+bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
+    try {
+        if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");
+        // The key is written into a copy; the record takes it only once every part is written.
+        std::string t = d.Record->buffer();
+        if (d.FileArchivio && t.size() < static_cast<size_t>(std::max(0, d.FileArchivio->LunghezzaRecord())))
+            t.resize(static_cast<size_t>(d.FileArchivio->LunghezzaRecord()), ' ');
+        // 1. - 5.
+        if (d.PosRegimeIva >= 0) Sovrascrivi(t, d.PosRegimeIva, Left(regime, 1), 1);
+        if (d.PosTipoRecord >= 0) Sovrascrivi(t, d.PosTipoRecord, Left(d.ValTipoRecord, 1), 1);
+        if (d.PosAnnoContabile >= 0) ScriviIntero(t, d.PosAnnoContabile, 2, Telematico().Anno());
+        if (d.PosLetteraQuadro >= 0) Sovrascrivi(t, d.PosLetteraQuadro, d.ValLetteraQuadro, d.LenLetteraQuadro);
+        if (d.PosTipoRecordSezione >= 0) Sovrascrivi(t, d.PosTipoRecordSezione, Left(d.ValTipoRecordSezione, 1), 1);
+        // 6. - 8. The declarant.
+        if (d.PosCodiceDitta >= 0)
+            Sovrascrivi(t, d.PosCodiceDitta, DichiarazioneCorrente().RecordAnagrafico().Field("AUCODNO").RawValue(), 2);
+        if (d.PosCodiceFiscale >= 0)
+            Sovrascrivi(t, d.PosCodiceFiscale, Larghezza(codiceFiscale, LarghezzaCodiceFiscale), LarghezzaCodiceFiscale);
+        if (d.PosCodiceEstinto >= 0)
+            Sovrascrivi(t, d.PosCodiceEstinto, std::string(LarghezzaCodiceFiscale, ' '), LarghezzaCodiceFiscale);
+        // 9. The element number: the fixed one, or the smallest.
+        if (d.PosNumeroElemento >= 0) {
+            const long numero = d.ValNumeroElemento != -1 ? d.ValNumeroElemento : 0;
+            const long larghezza = d.LenNumeroElemento;
+            if (larghezza == 2 || larghezza == 4) {
+                if (!EntraIntero(numero, larghezza))
+                    throw Errore(ErrOverflow, "Il numero di elemento " + std::to_string(numero) + " non entra in " +
+                                                  std::to_string(larghezza) + " byte");
+                ScriviIntero(t, d.PosNumeroElemento, larghezza, numero);
+            } else if (larghezza > 0) {
+                auto cifre = CifreElemento(numero, larghezza);
+                if (!cifre)
+                    throw Errore(ErrOverflow, "Il numero di elemento " + std::to_string(numero) + " non entra in " +
+                                                  std::to_string(larghezza) + " caratteri");
+                Sovrascrivi(t, d.PosNumeroElemento, *cifre, larghezza);
+            }
+        }
+        // 10. The prospect element number, for the integer widths.
+        if (d.PosNumElemProsp >= 0 && (d.LenNumElemProsp == 2 || d.LenNumElemProsp == 4))
+            ScriviIntero(t, d.PosNumElemProsp, d.LenNumElemProsp, d.ValNumElemProsp != -1 ? d.ValNumElemProsp : 0);
+        // 11. The fixed parts.
+        for (int i = 1; i <= d.NumeroAltreChiavi; ++i) {
+            const auto tipo = d.TipoAltreChiavi[static_cast<size_t>(i)];
+            const std::string& valore = d.ValAltreChiavi[static_cast<size_t>(i)];
+            if (tipo == TipoIntero || tipo == TipoLungo) {
+                const long larghezza = tipo == TipoIntero ? 2 : 4;
+                const long numero = NumeroFisso(valore);
+                if (!EntraIntero(numero, larghezza)) throw Errore(ErrOverflow, "Overflow");
+                ScriviIntero(t, d.PosAltreChiavi[static_cast<size_t>(i)], larghezza, numero);
+            } else if (tipo == TipoTesto) {
+                Sovrascrivi(t, d.PosAltreChiavi[static_cast<size_t>(i)], valore, d.LenAltreChiavi[static_cast<size_t>(i)]);
+            }
+        }
+        d.Record->setBuffer(t);
+        return d.Record->Requery() == 0;
+    } catch (const Errore& e) {
+        Segnala(e, "LeggiPrimoElemento", d);
+        return false;
+    }
+}
+
+int ControllaChiave(const std::string& testo, DescrittoreArchivio& d, const std::string& codiceFiscale,
+                    int codiceDitta, std::string& regime) {
+    try {
+        int risposta = 0;
+        // A step's outcome: true to answer `risposta` at once.
+        auto passo = [&](Esito e) {
+            if (e == Esito::Uno) risposta = 1;
+            else if (e == Esito::DueSubito) risposta = 2;
+            else if (e == Esito::AvantiConDue) risposta = 2;
+            return e == Esito::Uno || e == Esito::DueSubito;
+        };
+        auto carattere = [&](long pos) { return Tratto(testo, pos, 1); };
+        const bool ancheSenzaValore = d.TipoArchivio == ArchivioUnoPerElemento || d.TipoArchivio == ArchivioManBlocco;
+        // 1. The VAT regime, when one is given.
+        if (!regime.empty() && d.PosRegimeIva >= 0 && carattere(d.PosRegimeIva) != Left(regime, 1)) return 1;
+        // 2. The record type.
+        if ((d.ValTipoRecord != " " || ancheSenzaValore) && d.PosTipoRecord >= 0 &&
+            passo(Confronta(carattere(d.PosTipoRecord) == d.ValTipoRecord, d.ModoTipoRecord)))
+            return risposta;
+        // 3. The accounting year.
+        if (d.PosAnnoContabile >= 0 && LeggiIntero(testo, d.PosAnnoContabile, 2) != Telematico().Anno()) return 1;
+        // 4. The quadro letters, compared over their width.
+        if (d.PosLetteraQuadro >= 0 &&
+            passo(Confronta(Tratto(testo, d.PosLetteraQuadro, d.LenLetteraQuadro) ==
+                                Larghezza(d.ValLetteraQuadro, d.LenLetteraQuadro),
+                            d.ModoLetteraQuadro)))
+            return risposta;
+        // 5. The section record type.
+        if ((d.ValTipoRecordSezione != " " || ancheSenzaValore) && d.PosTipoRecordSezione >= 0 &&
+            passo(Confronta(carattere(d.PosTipoRecordSezione) == d.ValTipoRecordSezione, d.ModoTipoRecordSezione)))
+            return risposta;
+        // 6. - 7. The declarant.
+        if (d.PosCodiceDitta >= 0) {
+            const long atteso = codiceDitta != 0 ? codiceDitta
+                                                 : DichiarazioneCorrente().RecordAnagrafico().Field("AUCODNO").Intero();
+            if (LeggiIntero(testo, d.PosCodiceDitta, 2) != atteso) return 1;
+        }
+        if (d.PosCodiceFiscale >= 0) {
+            const std::string atteso =
+                !codiceFiscale.empty() ? Larghezza(codiceFiscale, LarghezzaCodiceFiscale)
+                                       : Larghezza(DichiarazioneCorrente().RecordAnagrafico().Field("AUCODFI").RawValue(),
+                                                   LarghezzaCodiceFiscale);
+            if (Tratto(testo, d.PosCodiceFiscale, LarghezzaCodiceFiscale) != atteso) return 1;
+        }
+        // 8. The fixed element number.
+        if (d.PosNumeroElemento >= 0 && d.ValNumeroElemento != -1) {
+            const long l = d.LenNumeroElemento;
+            const long numero = (l == 2 || l == 4) ? LeggiIntero(testo, d.PosNumeroElemento, l)
+                                                   : ValIntero(Tratto(testo, d.PosNumeroElemento, l));
+            if (passo(Confronta(numero == d.ValNumeroElemento, d.ModoNumeroElemento))) return risposta;
+        }
+        // 9. The fixed prospect element number: an equal part under "\" makes the answer 2 and goes on.
+        if (d.PosNumElemProsp >= 0 && d.ValNumElemProsp != -1) {
+            const long l = d.LenNumElemProsp;
+            const long numero = (l == 2 || l == 4) ? LeggiIntero(testo, d.PosNumElemProsp, l) : 0;
+            const bool uguale = numero == d.ValNumElemProsp;
+            if (d.ModoNumElemProsp == ModoEquivale) {
+                if (uguale) risposta = 2;
+            } else if (passo(Confronta(uguale, d.ModoNumElemProsp))) {
+                return risposta;
+            }
+        }
+        // 10. The fixed parts.
+        for (int i = 1; i <= d.NumeroAltreChiavi; ++i) {
+            const size_t j = static_cast<size_t>(i);
+            const auto tipo = d.TipoAltreChiavi[j];
+            const std::string& valore = d.ValAltreChiavi[j];
+            bool uguale;
+            if (tipo == TipoIntero || tipo == TipoLungo)
+                uguale = LeggiIntero(testo, d.PosAltreChiavi[j], tipo == TipoIntero ? 2 : 4) == NumeroFisso(valore);
+            else if (tipo == TipoTesto && valore != " ")
+                uguale = Tratto(testo, d.PosAltreChiavi[j], d.LenAltreChiavi[j]) == Larghezza(valore, d.LenAltreChiavi[j]);
+            else
+                continue;
+            if (passo(Confronta(uguale, d.ModoAltreChiavi[j]))) return risposta;
+        }
+        return risposta;
+    } catch (const Errore& e) {
+        Segnala(e, "ControllaChiave", d);
+        return -1;
+    }
+}
+
+}  // namespace ModContr

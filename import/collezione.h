@@ -1,0 +1,139 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The keyed, ordered collection that every collection of the import is made of (map quadri,
+// groups and fields, the XML trees and archives, the studies, the error list): objects under
+// unique text keys, found by key or by 1-based position, enumerated in insertion order.
+//
+// Keys compare without regard to letter case: ASCII letters and the CP1252 letters with an upper
+// and a lower form ("È" and "è" are one key). An empty key is no key: nothing is inserted under it.
+namespace importazione {
+
+// The key as the collections compare it.
+std::string PiegaChiave(std::string_view chiave);
+
+template <typename T>
+class CollezioneChiavi {
+public:
+    using Puntatore = std::shared_ptr<T>;
+
+    enum class Esito {
+        Inserito,
+        ChiaveOccupata,      // the key is there already; nothing inserted
+        ChiaveVuota,         // an empty key; nothing inserted
+        RiferimentoAssente,  // the Before or After key is not there; nothing inserted
+    };
+
+    // Inserts before the item keyed `prima` when that is not empty, else after the item keyed
+    // `dopo` when that is not empty, else at the end.
+    Esito Inserisci(std::string_view chiave, Puntatore p, std::string_view prima = {},
+                    std::string_view dopo = {}) {
+        if (chiave.empty()) return Esito::ChiaveVuota;
+        std::string k = PiegaChiave(chiave);
+        if (indice_.count(k)) return Esito::ChiaveOccupata;
+        size_t dove = voci_.size();
+        if (!prima.empty() || !dopo.empty()) {
+            long i = Posizione(prima.empty() ? dopo : prima);
+            if (i < 0) return Esito::RiferimentoAssente;
+            dove = static_cast<size_t>(i) + (prima.empty() ? 1 : 0);
+        }
+        voci_.insert(voci_.begin() + static_cast<long>(dove), p);
+        indice_.emplace(std::move(k), std::move(p));
+        return Esito::Inserito;
+    }
+
+    // nullptr when there is no such item.
+    Puntatore Item(std::string_view chiave) const {
+        auto it = indice_.find(PiegaChiave(chiave));
+        return it == indice_.end() ? nullptr : it->second;
+    }
+    Puntatore Item(long posizione) const {
+        if (posizione < 1 || posizione > Count()) return nullptr;
+        return voci_[static_cast<size_t>(posizione - 1)];
+    }
+    bool Contiene(std::string_view chiave) const { return indice_.count(PiegaChiave(chiave)) != 0; }
+    long Count() const { return static_cast<long>(voci_.size()); }
+
+    // False when there is no such item (an error for the caller).
+    bool Remove(std::string_view chiave) {
+        auto it = indice_.find(PiegaChiave(chiave));
+        if (it == indice_.end()) return false;
+        std::erase(voci_, it->second);
+        indice_.erase(it);
+        return true;
+    }
+    bool Remove(long posizione) {
+        Puntatore p = Item(posizione);
+        if (!p) return false;
+        for (auto it = indice_.begin(); it != indice_.end(); ++it)
+            if (it->second == p) {
+                indice_.erase(it);
+                break;
+            }
+        voci_.erase(voci_.begin() + (posizione - 1));
+        return true;
+    }
+
+    // Enumeration in order (NewEnum).
+    auto begin() const { return voci_.begin(); }
+    auto end() const { return voci_.end(); }
+
+private:
+    long Posizione(std::string_view chiave) const {
+        Puntatore p = Item(chiave);
+        for (size_t i = 0; p && i < voci_.size(); ++i)
+            if (voci_[i] == p) return static_cast<long>(i);
+        return -1;
+    }
+
+    std::vector<Puntatore> voci_;
+    std::unordered_map<std::string, Puntatore> indice_;
+};
+
+// The members every collection of the import shows over its keyed list; the Add that creates
+// the items is each collection's own.
+template <typename T>
+class FacciataCollezione {
+public:
+    // nullptr when there is no such item; never an error.
+    std::shared_ptr<T> Item(std::string_view chiave) const { return voci_.Item(chiave); }
+    std::shared_ptr<T> Item(long posizione) const { return voci_.Item(posizione); }
+    bool Contiene(std::string_view chiave) const { return voci_.Contiene(chiave); }
+    long Count() const { return voci_.Count(); }
+    // False for a missing key or position (an error for the caller).
+    bool Remove(std::string_view chiave) { return voci_.Remove(chiave); }
+    bool Remove(long posizione) { return voci_.Remove(posizione); }
+    auto begin() const { return voci_.begin(); }
+    auto end() const { return voci_.end(); }
+
+protected:
+    CollezioneChiavi<T> voci_;
+};
+
+// An item's reference to the collection that holds it. It does not own the collection; read when
+// it was never set (or the collection is gone) it gives a new empty collection, which the item
+// then keeps.
+template <typename C>
+class RiferimentoCollezione {
+public:
+    std::shared_ptr<C> Leggi() {
+        if (auto c = debole_.lock()) return c;
+        if (!propria_) propria_ = std::make_shared<C>();
+        return propria_;
+    }
+    void Imposta(const std::shared_ptr<C>& c) {
+        debole_ = c;
+        propria_.reset();
+    }
+
+private:
+    std::weak_ptr<C> debole_;
+    std::shared_ptr<C> propria_;
+};
+
+}  // namespace importazione

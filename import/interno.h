@@ -1,0 +1,61 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/errore.h"
+#include "import/file_telematico.h"
+
+// What the map readers share among themselves (not part of the library's face).
+namespace importazione {
+
+// The style of every report of the map reader: critical icon, "OK" only.
+inline constexpr int StileCritico = 16;
+
+// An archive line's names start at its 10th character ("ARCHIVIO " is nine).
+inline constexpr long InizioNomeArchivio = 10;
+// Width of a tax code in a key.
+inline constexpr long LarghezzaCodiceFiscale = 16;
+
+// The lines of map n of the telematic-file object, or std::nullopt after the one report of a map
+// that is not read ("Riga: " and an empty line, under `titolo`).
+std::optional<std::vector<std::string>> RigheMappa(int n, const std::string& titolo);
+
+// Errore 5 for a line holding a NUL byte or longer than LunghezzaMassimaRiga.
+void ControllaRiga(const std::string& riga);
+// The line as its report shows it: cut at LunghezzaMassimaRiga.
+std::string RigaDaSegnalare(const std::string& riga);
+
+// The data folder of the run followed by the name, as the map lines' names are kept. Errore 154
+// when the archive resolver refuses the name (malformed, with "..", outside the data root).
+std::string PercorsoArchivio(std::string_view nome);
+
+// The telematic-file object and its current declaration; Errore 91 when there is none.
+FileTelematico& Telematico();
+DichiarazioneTelematica& DichiarazioneCorrente();
+
+// An element number as decimal digits right-aligned in `larghezza` characters, padded with "0";
+// std::nullopt when it does not fit (or is negative).
+std::optional<std::string> CifreElemento(long numero, long larghezza);
+// Whether the number fits the 2-byte (larghezza 2) or 4-byte (4) integer of a key part.
+bool EntraIntero(long numero, long larghezza);
+
+// A key entry's fixed value and match mode: the text after the first marker found, the markers
+// tried in the order "-" (mode 0), "|" (mode 1), "\" (mode 2). Without a marker, std::nullopt.
+struct ValoreChiave {
+    std::string valore;
+    int modo = 0;
+};
+std::optional<ValoreChiave> ValoreDi(std::string_view voce);
+
+// The role of a key entry: the first role word it contains, tried in the order CODICEDITTA,
+// CODICEFISCALE, CODICEESTINTO, ANNOCONTABILE, NUMEROELEMENTO, NUMELEMPROSP, LETTERAQUADRO,
+// TIPORECORDSEZIONE (before TIPORECORD, which it contains), TIPORECORD, REGIMEIVA; the role codes
+// of mappa_xml.h (RuoloFisso for an entry with none).
+int RuoloChiave(std::string_view voce);
+// The same among the words an extension key definition knows (CODICEESTINTO, NUMEROELEMENTO,
+// NUMELEMPROSP, LETTERAQUADRO, TIPORECORDSEZIONE, TIPORECORD); RuoloFisso for any other.
+int RuoloEstensione(std::string_view voce);
+
+}  // namespace importazione

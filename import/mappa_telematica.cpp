@@ -1,0 +1,218 @@
+// The telematic dialect of the import maps: ApriFileLst reads one map file into the map state,
+// GetCampo parses one field line.
+#include <algorithm>
+
+#include "import/errori.h"
+#include "import/interno.h"
+#include "import/modcontr.h"
+#include "import/testo.h"
+
+using namespace importazione;
+
+namespace ModContr {
+
+namespace {
+
+const std::string kTitoloMappa = "ModContr::ApriFileLst";
+
+// Quadri taken from map 1 only.
+bool QuadroSpeciale(const std::string& lettere) {
+    static const char* const speciali[] = {"AA", "AN", "UU", "BB", "PP", "OO"};
+    return std::any_of(std::begin(speciali), std::end(speciali), [&](const char* s) { return lettere == s; });
+}
+
+// The shortest field code of the grammar: the 6-character form.
+constexpr size_t LunghezzaMinimaCodice = 6;
+
+// The row of a code as a number, for the alternates' offsets: 3 characters from position
+// (length - 2) / 2, rounded half to even, non-digits read as "0".
+long RigaDelCodice(const std::string& codice) {
+    long inizio = ArrotondaPari((static_cast<double>(codice.size()) - 2) / 2);
+    std::string riga = Mid(codice, inizio, 3);
+    for (char& c : riga)
+        if (c < '0' || c > '9') c = '0';
+    return ValIntero(riga);
+}
+
+// One map file being read: the current quadro, the group counter, the first group of the chain,
+// the chain flag (the last line counted was an archive line) and the skip flag (lines of a
+// special quadro in map 2).
+class LetturaMappa {
+public:
+    explicit LetturaMappa(int n) : n_(n) {}
+
+    void Riga(const std::string& riga) {
+        if (IniziaCon(riga, "QUADRO")) Quadro(riga);
+        else if (IniziaCon(riga, "ARCHIVIO")) { if (!salta_) Archivio(riga); }
+        else if (IniziaCon(riga, "DESCRITTORE:")) Descrittore(riga);
+        else if (riga == "NOSTUDI") Stato().AcquisizioneStudi = false;
+        else if (!riga.empty()) Campo(riga);
+    }
+
+private:
+    // A failing step is reported with its line and skipped; the next steps and lines go on.
+    template <typename F>
+    void Passo(const std::string& riga, F&& f) {
+        try {
+            f();
+        } catch (const Errore& e) {
+            fnSegnalaErrore(e, StileCritico, kTitoloMappa, "Riga: " + RigaDaSegnalare(riga));
+        }
+    }
+
+    void Quadro(const std::string& riga) {
+        // The letters follow the first blank; a line without one is all letters.
+        const size_t blank = riga.find(' ');
+        lettere_ = Trim(Mid(riga, blank == std::string::npos ? 1 : static_cast<long>(blank) + 2));
+        if (QuadroSpeciale(lettere_) && n_ != 1) {
+            salta_ = true;
+            catena_ = false;
+            return;
+        }
+        Passo(riga, [&] {
+            auto& q = Stato().colQuadri;
+            auto e = q->Add(TipoQuadro, lettere_, riga, q, "", "", "", true);
+            // A quadro both maps list keeps its first line; the map number is the later one.
+            auto quadro = std::dynamic_pointer_cast<cQuadro>(e ? e : q->Item(lettere_));
+            if (!quadro) throw Errore(ErrOggetto, "Quadro senza lettere");
+            quadro->NumeroLst = static_cast<int16_t>(n_);
+        });
+        contatore_ = 0;
+        primoCatena_ = 0;
+        catena_ = false;
+        salta_ = false;
+    }
+
+    void Archivio(const std::string& riga) {
+        ++contatore_;
+        const std::string chiave = lettere_ + std::to_string(contatore_);
+        Passo(riga, [&] {
+            auto& g = Stato().colGruppi;
+            auto e = g->Add(TipoGruppo, chiave, riga, g, chiave, "", "", true);
+            auto gruppo = std::dynamic_pointer_cast<cGruppo>(e ? e : g->Item(chiave));
+            if (!gruppo) throw Errore(ErrOggetto, "Gruppo non creato: " + chiave);
+            if (catena_) {
+                if (auto precedente = g->ItemDi<cGruppo>(precedente_)) precedente->EsisteExt = true;
+                gruppo->GruppoRif = precedente_;
+            } else {
+                gruppo->GruppoRif.clear();
+            }
+            gruppo->EsisteExt = false;
+            gruppo->Discostamento = {0};
+        });
+        if (!catena_) primoCatena_ = contatore_;
+        catena_ = true;
+        precedente_ = chiave;
+    }
+
+    void Descrittore(const std::string& riga) {
+        auto& d = Stato().Descrittori;
+        if (d.size() < 2) d.resize(2);
+        d.back() = VoceDescrittore{Mid(riga, 14), static_cast<int16_t>(n_)};
+        d.emplace_back();
+        catena_ = false;
+    }
+
+    void Campo(const std::string& riga) {
+        catena_ = false;
+        if (salta_) return;
+        std::vector<std::string> codici;
+        try {
+            std::string parte0 = Dividi(riga, ';')[0];
+            Telematico().ConvertiCodice(parte0);
+            codici = Dividi(parte0, '|');
+            for (const auto& c : codici)
+                if (c.size() < LunghezzaMinimaCodice)
+                    throw Errore(ErrArgomento, "Codice di campo più corto di 6 caratteri: " + c);
+        } catch (const Errore& e) {
+            // A line whose codes cannot be matched is not taken at all.
+            fnSegnalaErrore(e, StileCritico, kTitoloMappa, "Riga: " + RigaDaSegnalare(riga));
+            return;
+        }
+        const std::vector<std::string> parti = Dividi(riga, ';');
+        std::shared_ptr<cCampo> campo;
+        Passo(riga, [&] {
+            auto& c = Stato().colCampi;
+            std::string chiave = codici[0];
+            const std::string gruppo = lettere_ + std::to_string(primoCatena_);
+            auto e = c->Add(TipoCampo, chiave, riga, c, gruppo);
+            while (!e && c->Contiene(chiave)) {
+                chiave += "A";
+                e = c->Add(TipoCampo, chiave, riga, c, gruppo);
+            }
+            campo = std::dynamic_pointer_cast<cCampo>(e);
+            if (!campo) throw Errore(ErrOggetto, "Campo non creato: " + codici[0]);
+        });
+        Passo(riga, [&] {
+            long n = Intero16(Parte(parti, 1));
+            if (n < 0) throw Errore(ErrIndice, "Indice non compreso nell'intervallo");
+            if (Parte(parti, n + 2) == "1") {
+                if (!campo) throw Errore(ErrOggetto, "Campo non creato: " + codici[0]);
+                campo->isGuida = true;
+            }
+        });
+        if (codici.size() < 2) return;
+        Passo(riga, [&] {
+            // The offsets go to the group last opened (the last of a chain), and a later line
+            // with alternates replaces them.
+            std::vector<int16_t> d{0};
+            const long primaria = RigaDelCodice(codici[0]);
+            for (size_t i = 1; i < codici.size(); ++i)
+                d.push_back(static_cast<int16_t>(RigaDelCodice(codici[i]) - primaria));
+            auto gruppo = Stato().colGruppi->ItemDi<cGruppo>(lettere_ + std::to_string(contatore_));
+            if (!gruppo) throw Errore(ErrOggetto, "Nessun gruppo aperto per i codici alternativi");
+            gruppo->Discostamento = std::move(d);
+        });
+    }
+
+    const int n_;
+    std::string lettere_;
+    int contatore_ = 0;
+    int primoCatena_ = 0;
+    bool catena_ = false;
+    bool salta_ = false;
+    std::string precedente_;
+};
+
+}  // namespace
+
+bool ApriFileLst(int n, int /*riservato*/) {
+    auto righe = RigheMappa(n, kTitoloMappa);
+    if (!righe) return false;
+    LetturaMappa lettura(n);
+    for (const auto& riga : *righe) {
+        try {
+            ControllaRiga(riga);
+        } catch (const Errore& e) {
+            fnSegnalaErrore(e, StileCritico, kTitoloMappa, "Riga: " + RigaDaSegnalare(riga));
+            continue;
+        }
+        lettura.Riga(riga);
+    }
+    return true;
+}
+
+void GetCampo(const std::string& riga, DescrittoreCampo& d) {
+    d = DescrittoreCampo{};
+    try {
+        const std::vector<std::string> parti = Dividi(riga, ';');
+        d.ListaCodici = parti[0];
+        d.Codici = Dividi(parti[0], '|');
+        for (auto& c : d.Codici) Telematico().ConvertiCodice(c);
+        const bool corto = d.Codici[0].size() == 6;
+        d.LunghezzaCodice = static_cast<int16_t>(std::min<size_t>(d.Codici[0].size(), 32767));
+        d.InizioRiga = corto ? 2 : 3;
+        d.InizioColonna = corto ? 5 : 6;
+        d.LunghezzaColonna = corto ? 2 : 3;
+        d.LunghezzaValore = corto ? 11 : 16;
+        long n = Intero16(Parte(parti, 1));
+        if (n < 0) throw Errore(ErrIndice, "Indice non compreso nell'intervallo");
+        d.NumeroCampi = static_cast<int16_t>(n);
+        d.CampiArchivio = {""};
+        for (long i = 1; i <= n; ++i) d.CampiArchivio.push_back(Parte(parti, i + 1));
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, "ModContr::GetCampo", "Campo: " + (d.Codici.empty() ? std::string() : d.Codici[0]));
+    }
+}
+
+}  // namespace ModContr

@@ -1,0 +1,110 @@
+#pragma once
+#include <string>
+
+#include "import/descrittori.h"
+#include "import/mappa.h"
+#include "import/stato.h"
+
+// The map procedures of the import (module ModContr) over the shared state of stato.h.
+//
+// Every procedure reports its failures through fnSegnalaErrore (errori.h) with the style 16 and
+// the title "ModContr::" + its name, and a text "Riga: " + the line, "Campo: " + the code or
+// "Archivio: " + the archive's first name as written; it then answers its negative value (False,
+// an empty name, -1). A key already taken in a collection of the map is retried with "A" appended.
+//
+// Map files: the program folder of the run's ChildApp + the name number n of the telematic-file
+// object's FileMappe + ".lst". The name must be a plain file name (no separator, no ".."): any
+// other name, like a file that cannot be read, is reported once with "Riga: " and nothing is read.
+// Lines end in CR LF; a line holding a NUL byte or longer than LunghezzaMassimaRiga is refused
+// with its report.
+//
+// Archive names of map lines start at the data root as the "/usr" of logical names does: "\red3\qe"
+// and "/usr/red3/qe" are one archive. Each name goes through the archive resolver and must stay
+// inside the data root, else its line fails ("Archivio: "). GetArchivio opens the archive only
+// for reading; ApriArchivio reads or writes as asked; no open creates an archive.
+namespace ModContr {
+
+// ---- telematic map -----------------------------------------------------------------------------
+// Reads map n (1 or 2) into colQuadri, colGruppi, colCampi and Descrittori. True once the end of
+// the file is reached (failing lines are reported and skipped); False when the file is not read.
+// The second argument of the engine's call form is not used.
+bool ApriFileLst(int n, int riservato = 0);
+// Fills `d` from a field line. Failures: "ModContr::GetCampo", "Campo: " + the primary code; `d`
+// keeps what was filled before.
+void GetCampo(const std::string& riga, DescrittoreCampo& d);
+
+// ---- archive descriptor, opening and keys --------------------------------------------------------
+// Resets every position to -1 and the fixed values to their defaults; the other members keep
+// their content.
+bool InizializzaStrutturaArchivio(DescrittoreArchivio& d);
+// Fills `d` from the archive line of a group of map nLst. The archive is opened for reading to
+// read its key definitions and left closed. True when filled; an archive that does not open, a
+// name out of the data root, a missing or non-numeric part, a layout code that names a descriptor
+// the map does not declare or a layout its set lacks fail ("Archivio: ").
+bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d);
+// Records key entry i (from 1) from key part i - 1 of the open file's index IndiceChiave. False
+// for "-1" and after a reported failure.
+bool ImpostaCampiChiaveArchivio(const std::string& voce, DescrittoreArchivio& d, int i);
+// Opens name n of NomiArchivio (for writing when `scrivi`), selects IndiceChiave and attaches
+// d.Record. True when open; False, without a report, when the archive does not open.
+bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi);
+// Writes the smallest key of the declarant into d.Record and reads the first record at or after
+// it. True when one was read (it may belong to another key: see ControllaChiave). The tax code is
+// written blank-padded to its 16 characters. An element number in a part of width 2 or 4 is a
+// 2- or 4-byte integer; in a part of any other width it is decimal digits right-aligned and padded
+// with "0" inside the width. A number that does not fit its part (or a negative one in digits) is
+// refused with the report, and the record is left as it was.
+bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime);
+// 0 the record belongs to the declarant and element; 1 it does not; 2 it belongs but a part
+// marked "|" differs or a part marked "\" is equal; -1 after a reported failure. An empty tax
+// code and a company code of 0 stand for the current declaration's; an empty regime is not
+// compared. Text parts are compared over their width, the value blank-padded to it; an element
+// number of text is read as the number its digits make.
+int ControllaChiave(const std::string& testo, DescrittoreArchivio& d, const std::string& codiceFiscale,
+                    int codiceDitta, std::string& regime);
+
+// ---- field-code matching ---------------------------------------------------------------------------
+// Whether the map takes the code; on True CampoCorrente holds its field line and
+// NumeroLstCorrente its quadro's map.
+bool EsisteCampoinLst(const std::string& codice);
+// With `verifica` it answers as EsisteCampoinLst; otherwise whether the code is a field of the map
+// group `chiaveGruppo` (False for an empty key). The fourth argument of the engine's call form is
+// not used.
+bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bool verifica = false,
+                  int riservato = 0);
+// The name of the map group that takes the code, empty when none. A non-empty `chiaveGruppo` is
+// replaced by the found group's key (callers pass one blank). ArchivioCorrente, CampoCorrente,
+// DiscostamentoCorrente and NumeroLstCorrente describe the match.
+std::string TrovaArchivio(const std::string& codice, std::string& chiaveGruppo);
+// The engine's call form: the second, fourth and fifth arguments are not used.
+std::string TrovaArchivio(const std::string& codice, const std::string& riservato1, std::string& chiaveGruppo,
+                          const std::string& riservato2, int modo);
+bool CampoValido(const std::string& codice, const std::string& riga, int posizioneRiga, std::string& chiave,
+                 int discostamento, const DescrittoreArchivio& d);
+// Search types: 0 the key exists; 1 the key is a field of `gruppo` and `chiaveGruppo` is that
+// group's key; 3 the key is a field of `gruppo` (CampoCorrente is filled). Each step that misses
+// appends "A" to the key, moving to the next repeat of the code. False when the key is not in
+// the collection.
+bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGruppo* gruppo,
+                const std::string& chiaveGruppo, const cGestCollections& campi, const std::string& regime,
+                bool& inGruppo);
+// Non-digits of the row become "0", or, with a destination, are copied into it at their places.
+void AggiustaNumeroRiga(std::string& riga, std::string& destinazione);
+// The number of the last logged instance of the quadro (0 when none); a non-empty `riga` receives
+// the RigaLst of the last instance of the group `nome`.
+int TrovaUltimoGruppo(const std::string& lettere, std::string& riga, const std::string& nome);
+// Whether the log holds an instance of the group from an earlier record for this declarant.
+bool EsisteGiaGruppoinLog(const std::string& chiaveGruppo);
+
+// ---- XML map and extension records -------------------------------------------------------------------
+// Reads XML map nLst into AlberoMappaXml, ArchiviXml, Descrittori and DescrittoriCaricati. True
+// when read to the end; the first failing line ends the reading (reported with "Riga: ") and
+// answers False, what the earlier lines built stays. The second argument is not used.
+bool ApriFileLstXML(int nLst, int riservato = 0);
+// The name of the first field of the record that starts at `inizio`; empty when none does.
+std::string fnMacroDaPosizione(Record& tracciato, int inizio);
+// The record of the extension group's archive under the key built over `buffer`; empty when there
+// is none or after a reported failure ("FrmControlli::LeggiExtender").
+std::string LeggiExtender(const std::string& buffer, const cGruppo& gruppo);
+
+}  // namespace ModContr

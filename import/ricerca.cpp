@@ -1,0 +1,279 @@
+// Matching a telematic field code to its map field and group: the code need not be listed as the
+// file carries it (a repeating block lists only its first rows, a field line may list alternate
+// codes), so each group of the code's quadro is tried with the row mapped into its block, shifted
+// by its alternates' offsets, or found through an earlier column's field line.
+#include "import/errori.h"
+#include "import/interno.h"
+#include "import/modcontr.h"
+#include "import/testo.h"
+
+using namespace importazione;
+
+namespace ModContr {
+
+namespace {
+
+bool Numerica(const std::string& s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The row position of a code (2 or 3): by the keys of the map when the code's first 8 or 6
+// characters are one, else by its second character.
+int PosizioneRiga(const std::string& codice) {
+    const auto& campi = *Stato().colCampi;
+    const bool chiave6 = campi.Contiene(Left(codice, 6));
+    if (chiave6 || campi.Contiene(Left(codice, 8))) return chiave6 ? 2 : 3;
+    return Mid(codice, 2, 1) != "0" ? 3 : 2;
+}
+
+// The groups of the code's quadro, letters + 1, 2, ... until one is missing. For each, the
+// descriptor is filled from its line and CampoValido is tried with offset 0 and then with each
+// alternate offset of the group; `cerca` gets the group, the key (empty when none was built) and
+// the offset that matched (0 when none), and answers true to end the walk.
+template <typename F>
+void PercorriGruppi(const std::string& codice, const cQuadro& quadro, DescrittoreArchivio& d, F&& cerca) {
+    auto& s = Stato();
+    const std::string lettere = Left(codice, 2);
+    const int p = PosizioneRiga(codice);
+    for (int n = 1;; ++n) {
+        auto gruppo = s.colGruppi->ItemDi<cGruppo>(lettere + std::to_string(n));
+        if (!gruppo) return;
+        GetArchivio(quadro.NumeroLst, gruppo->RigaLst, d);
+        std::string riga = Mid(codice, p, 3);
+        std::string nessuna;
+        AggiustaNumeroRiga(riga, nessuna);
+        std::string chiave;
+        int discostamento = 0;
+        bool valido = CampoValido(codice, riga, p, chiave, 0, d);
+        for (size_t i = 1; !valido && i < gruppo->Discostamento.size(); ++i) {
+            valido = CampoValido(codice, riga, p, chiave, gruppo->Discostamento[i], d);
+            if (valido) discostamento = gruppo->Discostamento[i];
+        }
+        if (cerca(*gruppo, chiave, discostamento)) return;
+    }
+}
+
+}  // namespace
+
+void AggiustaNumeroRiga(std::string& riga, std::string& destinazione) {
+    if (Numerica(riga)) return;
+    for (size_t i = 0; i < riga.size(); ++i) {
+        if (riga[i] >= '0' && riga[i] <= '9') continue;
+        if (!destinazione.empty()) {
+            if (i < destinazione.size()) destinazione[i] = riga[i];
+        } else {
+            riga[i] = '0';
+        }
+    }
+}
+
+bool CampoValido(const std::string& codice, const std::string& riga, int p, std::string& chiave, int d,
+                 const DescrittoreArchivio& a) {
+    const auto& campi = *Stato().colCampi;
+    chiave.clear();
+    std::string rigaCodice = Mid(codice, p, 3);
+    const std::string colonna = Mid(codice, p + 3, p);
+    // The key of a row: the code's head, the row in three digits with the code's own non-digits
+    // in their places, the code's column.
+    auto chiaveDi = [&](long numero) {
+        std::string r = Cifre(numero, 3);
+        AggiustaNumeroRiga(rigaCodice, r);
+        return Left(codice, p - 1) + r + colonna;
+    };
+    const long numero = ValIntero(riga);
+    // 1. A repeating block: every row of it maps to its first row.
+    const bool blocco = a.TipoArchivio == ArchivioMultiBlocco || a.TipoArchivio == ArchivioManBlocco ||
+                        a.TipoArchivio == ArchivioMultiNegativo;
+    if (blocco && a.RigheModulo > 1) {
+        if (numero < a.PrimaRiga + d || numero >= a.PrimaRiga + a.RigheModulo + d) return false;
+        chiave = chiaveDi(a.PrimaRiga);
+        return true;
+    }
+    // 2. The row shifted by the offset.
+    chiave = chiaveDi(numero - d);
+    if (campi.Contiene(chiave)) return true;
+    // 3. An earlier column of the same row whose field line lists the code. The candidates'
+    // column has the width of the code's form (3 digits, 2 for the 6-character form).
+    std::string cifreColonna = colonna;
+    for (char& c : cifreColonna)
+        if (c < '0' || c > '9') c = '0';
+    const long c = ValIntero(cifreColonna);
+    if (c == 0) return false;
+    const std::string testa = Left(chiave, p + 2);
+    for (long k = 1; k < c; ++k) {
+        const std::string candidato = testa + Cifre(k, p);
+        auto campo = campi.Item(candidato);
+        if (campo && campo->RigaLst.find(chiave) != std::string::npos) {
+            chiave = candidato;
+            return true;
+        }
+    }
+    // 4.
+    chiave.clear();
+    return false;
+}
+
+bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGruppo* gruppo,
+                const std::string& chiaveGruppo, const cGestCollections& campi, const std::string& /*regime*/,
+                bool& inGruppo) {
+    try {
+        auto campo = campi.ItemDi<cCampo>(chiave);
+        if (!campo) return false;
+        if (tipoRicerca != 0 && tipoRicerca != 1 && tipoRicerca != 3)
+            throw Errore(ErrImportazione, "Tipo di ricerca non impostata");
+        if (tipoRicerca != 0 && !gruppo) throw Errore(ErrOggetto, "Gruppo non indicato");
+        switch (tipoRicerca) {
+            case 0: trovato = true; break;
+            case 1:
+                if (campo->GruppoAppartenenza != gruppo->NomeGruppo || chiaveGruppo != gruppo->Key) chiave += "A";
+                else trovato = true;
+                break;
+            case 3:
+                if (campo->GruppoAppartenenza != gruppo->NomeGruppo) {
+                    chiave += "A";
+                } else {
+                    trovato = !campi.Contiene(chiave + "A");
+                    if (!trovato) chiave += "A";
+                    inGruppo = true;
+                    GetCampo(campo->RigaLst, Stato().CampoCorrente);
+                }
+                break;
+        }
+        return true;
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, "ModContr::CercaCampo", "Campo: " + chiave);
+        return false;
+    }
+}
+
+bool EsisteCampoinLst(const std::string& codice) {
+    auto& s = Stato();
+    try {
+        // 1. The code is a key as it stands.
+        const std::string sei = Left(codice, 6);
+        const bool chiave6 = s.colCampi->Contiene(sei);
+        if (chiave6 || s.colCampi->Contiene(Left(codice, 8))) {
+            auto quadro = s.colQuadri->ItemDi<cQuadro>(Left(codice, 2));
+            if (!quadro) throw Errore(ErrOggetto, "Quadro assente nella mappa: " + Left(codice, 2));
+            s.NumeroLstCorrente = quadro->NumeroLst;
+            GetCampo(s.colCampi->Item(chiave6 ? sei : Left(codice, 8))->RigaLst, s.CampoCorrente);
+            return true;
+        }
+        // 2. Through the groups of its quadro.
+        auto quadro = s.colQuadri->ItemDi<cQuadro>(Left(codice, 2));
+        if (!quadro) return false;
+        s.NumeroLstCorrente = quadro->NumeroLst;
+        DescrittoreArchivio locale;
+        bool esito = false;
+        PercorriGruppi(codice, *quadro, locale, [&](cGruppo& g, std::string chiave, int) {
+            if (chiave.empty()) return false;
+            bool trovato = false, inGruppo = false;
+            while (!trovato && CercaCampo(chiave, trovato, 0, &g, "", *s.colCampi, "", inGruppo)) {}
+            if (!trovato) return false;
+            GetCampo(s.colCampi->Item(chiave)->RigaLst, s.CampoCorrente);
+            esito = true;
+            return true;
+        });
+        return esito;
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, "ModContr::EsisteCampoinLst", "Campo: " + Left(codice, 8));
+        return false;
+    }
+}
+
+bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bool verifica, int /*riservato*/) {
+    if (verifica) return EsisteCampoinLst(codice);
+    auto& s = Stato();
+    if (chiaveGruppo.empty()) return false;
+    auto quadro = s.colQuadri->ItemDi<cQuadro>(Left(codice, 2));
+    if (!quadro) return false;
+    DescrittoreArchivio locale;
+    bool esito = false;
+    PercorriGruppi(codice, *quadro, locale, [&](cGruppo& g, std::string chiave, int) {
+        if (chiave.empty()) return false;
+        bool trovato = false, inGruppo = false;
+        while (!trovato && CercaCampo(chiave, trovato, 1, &g, chiaveGruppo, *s.colCampi, "", inGruppo)) {}
+        return esito = trovato;
+    });
+    return esito;
+}
+
+std::string TrovaArchivio(const std::string& codice, std::string& chiaveGruppo) {
+    auto& s = Stato();
+    auto quadro = s.colQuadri->ItemDi<cQuadro>(Left(codice, 2));
+    if (!quadro) return "";
+    s.NumeroLstCorrente = quadro->NumeroLst;
+    std::string risultato;
+    bool sostituita = false;
+    PercorriGruppi(codice, *quadro, s.ArchivioCorrente, [&](cGruppo& g, std::string chiave, int discostamento) {
+        s.DiscostamentoCorrente = static_cast<int16_t>(discostamento);
+        if (chiave.empty()) return false;
+        bool trovato = false, inGruppo = false;
+        while (CercaCampo(chiave, trovato, 3, &g, chiaveGruppo, *s.colCampi, "", inGruppo)) {
+            if (!inGruppo) continue;
+            risultato = g.NomeGruppo;
+            if (!chiaveGruppo.empty()) {
+                chiaveGruppo = g.Key;
+                sostituita = true;
+            }
+            inGruppo = false;
+            // A group of one record per element that this declarant already has from an earlier
+            // record gives way to the group of the code's next repeat.
+            if (!trovato && s.ArchivioCorrente.TipoArchivio == ArchivioUnoPerElemento &&
+                EsisteGiaGruppoinLog(g.NomeGruppo))
+                continue;
+            return true;
+        }
+        return false;
+    });
+    if (sostituita)
+        if (auto g = s.colGruppi->ItemDi<cGruppo>(chiaveGruppo)) GetArchivio(quadro->NumeroLst, g->RigaLst, s.ArchivioCorrente);
+    return risultato;
+}
+
+std::string TrovaArchivio(const std::string& codice, const std::string&, std::string& chiaveGruppo,
+                          const std::string&, int) {
+    return TrovaArchivio(codice, chiaveGruppo);
+}
+
+int TrovaUltimoGruppo(const std::string& lettere, std::string& riga, const std::string& nome) {
+    auto& log = *Stato().colGruppiLog;
+    const bool chiesta = !riga.empty();
+    int ultimo = 0;
+    std::shared_ptr<cGruppo> delGruppo, delQuadro;
+    for (int n = 1;; ++n) {
+        auto g = log.ItemDi<cGruppo>(lettere + std::to_string(n));
+        if (!g) break;
+        ultimo = n;
+        if (nome.empty() || g->GruppoLst == nome) delGruppo = g;
+        if (Left(g->NomeGruppo, 2) == Left(nome, 2)) delQuadro = g;
+    }
+    if (chiesta) {
+        if (delGruppo) riga = delGruppo->RigaLst;
+        else if (delQuadro) riga = delQuadro->RigaLst;
+    }
+    if (riga == " " || ultimo == 0) riga.clear();
+    return ultimo;
+}
+
+bool EsisteGiaGruppoinLog(const std::string& chiaveGruppo) {
+    auto& s = Stato();
+    const std::string lettere = Left(chiaveGruppo, 2);
+    int n = 1;
+    try {
+        for (;; ++n) {
+            auto g = s.colGruppiLog->ItemDi<cGruppo>(lettere + std::to_string(n));
+            if (!g) return false;
+            if (Val(g->GruppoRif) < static_cast<double>(Telematico().NumeroGruppo()) &&
+                Trim(g->RigaLst) == Trim(DichiarazioneCorrente().CodiceFiscale()) && g->GruppoLst == chiaveGruppo)
+                return true;
+        }
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, "FrmControlli::EsisteGiaGruppoinLog", "Gruppo: " + lettere + std::to_string(n));
+        return false;
+    }
+}
+
+}  // namespace ModContr

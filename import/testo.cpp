@@ -1,0 +1,218 @@
+#include "import/testo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "base/errore.h"
+#include "import/collezione.h"
+#include "import/errori.h"
+
+namespace fs = std::filesystem;
+
+namespace importazione {
+
+namespace {
+
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// CP1252 letters with an upper and a lower form: the lower form is the upper + 0x20 in the
+// Latin-1 range (but × and ÷), and three pairs of the 0x80 block; Ÿ is 0x9F, ÿ 0xFF.
+unsigned char Minuscola(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10);
+    if (c == 0x9F) return 0xFF;
+    return c;
+}
+
+// The number at the front of `s` from `i`: sign, digits, decimals after "." (and after "," when
+// `virgola`). `i` moves past it; `letto` tells whether any digit was there.
+double Numero(std::string_view s, size_t& i, bool virgola, bool& letto) {
+    bool negativo = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativo = s[i++] == '-';
+    double v = 0;
+    letto = false;
+    while (i < s.size() && Cifra(s[i])) {
+        v = v * 10 + (s[i++] - '0');
+        letto = true;
+    }
+    if (i < s.size() && (s[i] == '.' || (virgola && s[i] == ','))) {
+        size_t j = i + 1;
+        double peso = 0.1;
+        bool decimali = false;
+        while (j < s.size() && Cifra(s[j])) {
+            v += (s[j++] - '0') * peso;
+            peso /= 10;
+            decimali = true;
+        }
+        if (decimali || letto) i = j;
+        letto = letto || decimali;
+    }
+    return negativo ? -v : v;
+}
+
+}  // namespace
+
+std::string PiegaChiave(std::string_view chiave) {
+    std::string k(chiave);
+    for (char& c : k) c = static_cast<char>(Minuscola(static_cast<unsigned char>(c)));
+    return k;
+}
+
+std::optional<std::vector<std::string>> LeggiRighe(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string tutto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    std::vector<std::string> righe;
+    size_t i = 0;
+    while (i < tutto.size()) {
+        size_t j = tutto.find_first_of("\r\n", i);
+        if (j == std::string::npos) {
+            righe.push_back(tutto.substr(i));
+            break;
+        }
+        righe.push_back(tutto.substr(i, j - i));
+        i = j + ((tutto[j] == '\r' && j + 1 < tutto.size() && tutto[j + 1] == '\n') ? 2 : 1);
+    }
+    return righe;
+}
+
+std::optional<fs::path> FileMappa(const std::string& cartellaProgramma, std::string_view nomeIn) {
+    const std::string nome = Trim(nomeIn);
+    if (nome.empty() || nome == "." || nome == ".." || nome.find("..") != std::string::npos) return std::nullopt;
+    if (std::any_of(nome.begin(), nome.end(),
+                    [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32; }))
+        return std::nullopt;
+    const fs::path cartella(cartellaProgramma);
+    const std::string file = nome + ".lst";
+    std::error_code ec;
+    if (fs::is_regular_file(cartella / file, ec)) return cartella / file;
+    // Map names come in the letter case of the telematic object's tables.
+    const std::string voluto = PiegaChiave(file);
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
+        if (PiegaChiave(it->path().filename().string()) == voluto && it->is_regular_file(ec)) return it->path();
+    return cartella / file;
+}
+
+std::vector<std::string> Dividi(std::string_view s, char separatore) {
+    std::vector<std::string> parti;
+    size_t i = 0;
+    for (;;) {
+        size_t j = s.find(separatore, i);
+        if (j == std::string_view::npos) {
+            parti.emplace_back(s.substr(i));
+            return parti;
+        }
+        parti.emplace_back(s.substr(i, j - i));
+        i = j + 1;
+    }
+}
+
+std::string Mid(std::string_view s, long inizio, long n) {
+    if (inizio < 1 || static_cast<size_t>(inizio) > s.size() || n == 0) return "";
+    size_t da = static_cast<size_t>(inizio - 1);
+    return std::string(s.substr(da, n < 0 ? std::string_view::npos : static_cast<size_t>(n)));
+}
+
+std::string Left(std::string_view s, long n) {
+    if (n <= 0) return "";
+    return std::string(s.substr(0, static_cast<size_t>(n)));
+}
+
+std::string Trim(std::string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && s[a] == ' ') ++a;
+    while (b > a && s[b - 1] == ' ') --b;
+    return std::string(s.substr(a, b - a));
+}
+
+bool IniziaCon(std::string_view s, std::string_view prefisso) {
+    return s.size() >= prefisso.size() && s.substr(0, prefisso.size()) == prefisso;
+}
+
+void Sovrascrivi(std::string& buf, long pos, std::string_view testo, long massimo) {
+    if (pos < 0 || static_cast<size_t>(pos) >= buf.size() || massimo <= 0) return;
+    size_t n = std::min({testo.size(), static_cast<size_t>(massimo), buf.size() - static_cast<size_t>(pos)});
+    buf.replace(static_cast<size_t>(pos), n, testo.substr(0, n));
+}
+
+std::string Tratto(std::string_view s, long pos, long n) {
+    if (n <= 0) return "";
+    std::string t;
+    if (pos >= 0 && static_cast<size_t>(pos) < s.size()) t = std::string(s.substr(static_cast<size_t>(pos), static_cast<size_t>(n)));
+    t.resize(static_cast<size_t>(n), ' ');
+    return t;
+}
+
+std::string Larghezza(std::string_view s, long n) {
+    std::string t(s.substr(0, std::min(s.size(), static_cast<size_t>(std::max(n, 0L)))));
+    t.resize(static_cast<size_t>(std::max(n, 0L)), ' ');
+    return t;
+}
+
+double Val(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && Blank(s[i])) ++i;
+    bool letto = false;
+    double v = Numero(s, i, false, letto);
+    return letto ? v : 0;
+}
+
+long ValIntero(std::string_view s) {
+    const double v = Val(s);
+    constexpr double limite = 9e18;
+    return static_cast<long>(v > limite ? limite : v < -limite ? -limite : v);
+}
+
+long ArrotondaPari(double x) {
+    return static_cast<long>(std::nearbyint(x));  // the default rounding mode takes halves to even
+}
+
+long Intero(std::string_view s, long minimo, long massimo) {
+    size_t i = 0;
+    while (i < s.size() && Blank(s[i])) ++i;
+    bool letto = false;
+    double v = Numero(s, i, true, letto);
+    while (i < s.size() && Blank(s[i])) ++i;
+    if (!letto || i != s.size()) throw Errore(ErrTipo, "Tipo non corrispondente");
+    if (!(v >= static_cast<double>(minimo) - 0.5 && v <= static_cast<double>(massimo) + 0.5))
+        throw Errore(ErrOverflow, "Overflow");
+    long n = ArrotondaPari(v);
+    if (n < minimo || n > massimo) throw Errore(ErrOverflow, "Overflow");
+    return n;
+}
+
+long Intero16(std::string_view s) { return Intero(s, -32768, 32767); }
+long Intero32(std::string_view s) {
+    return Intero(s, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+}
+
+long Val16(std::string_view s) {
+    double v = Val(s);
+    if (!(v >= -32768.5 && v <= 32767.5)) throw Errore(ErrOverflow, "Overflow");
+    long n = ArrotondaPari(v);
+    if (n < -32768 || n > 32767) throw Errore(ErrOverflow, "Overflow");
+    return n;
+}
+
+std::string Cifre(long n, int cifre) {
+    std::string t = std::to_string(n < 0 ? -static_cast<long long>(n) : static_cast<long long>(n));
+    if (static_cast<int>(t.size()) < cifre) t.insert(0, static_cast<size_t>(cifre) - t.size(), '0');
+    return n < 0 ? "-" + t : t;
+}
+
+const std::string& Parte(const std::vector<std::string>& parti, long i) {
+    if (i < 0 || static_cast<size_t>(i) >= parti.size())
+        throw Errore(ErrIndice, "Indice non compreso nell'intervallo");
+    return parti[static_cast<size_t>(i)];
+}
+
+}  // namespace importazione

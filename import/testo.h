@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text helpers of the map readers. Map texts are CP1252 bytes ("§" is 0xA7, "£" 0xA3); positions
+// named "from 1" count characters the way the map's grammar does, offsets "from 0" count record
+// bytes. Every helper is safe on texts shorter than the place it is asked for.
+namespace importazione {
+
+// The longest line a map may hold. A longer line is refused (its report shows the line up to
+// this length); no map line of the system comes near it.
+inline constexpr size_t LunghezzaMassimaRiga = 1024;
+
+// The lines of a text file: CR LF ends a line, and so does a lone CR or LF. A last line without
+// its end counts. std::nullopt when the file cannot be read.
+std::optional<std::vector<std::string>> LeggiRighe(const std::filesystem::path& file);
+
+// The map file of a map name: the program folder, the name with its blanks trimmed, ".lst". The
+// name must be a plain file name: not empty, no separator ("/", "\"), no "..", no control byte.
+// An existing file whose name differs only in letter case is the one taken. std::nullopt for a
+// name that is refused.
+std::optional<std::filesystem::path> FileMappa(const std::string& cartellaProgramma, std::string_view nome);
+
+// The parts of `s` between the separators; an empty text is one empty part.
+std::vector<std::string> Dividi(std::string_view s, char separatore);
+
+// Characters from position `inizio` (from 1) on, at most `n`; empty beyond the end.
+std::string Mid(std::string_view s, long inizio, long n = -1);
+std::string Left(std::string_view s, long n);
+// Blanks trimmed from both ends.
+std::string Trim(std::string_view s);
+bool IniziaCon(std::string_view s, std::string_view prefisso);
+
+// Writes `testo` over `buf` from offset `pos` (from 0): at most `massimo` characters, and never
+// beyond the end of `buf` (the map's fixed-width writing).
+void Sovrascrivi(std::string& buf, long pos, std::string_view testo, long massimo);
+// The `n` characters of `s` from offset `pos` (from 0), blank-padded where `s` ends earlier.
+std::string Tratto(std::string_view s, long pos, long n);
+// `s` cut or blank-padded to `n` characters.
+std::string Larghezza(std::string_view s, long n);
+
+// The leading number of a text, as the map items are read where a missing number is 0: leading
+// blanks, a sign, digits and decimals; 0 when the text starts with none.
+double Val(std::string_view s);
+
+// Val as a whole number, held inside the range a long can take.
+long ValIntero(std::string_view s);
+
+// Halves to the even neighbour, as whole numbers are rounded from the map's texts.
+long ArrotondaPari(double x);
+
+// A whole number read from a map text: blanks around, a sign, digits, decimals after "." or ","
+// rounded half to even. Throws Errore 13 ("Tipo non corrispondente") for a text that is not a
+// number and Errore 6 ("Overflow") for one outside [minimo, massimo].
+long Intero(std::string_view s, long minimo, long massimo);
+long Intero16(std::string_view s);  // -32768..32767
+long Intero32(std::string_view s);
+// The leading number of the text (Val) made a 16-bit whole number; Errore 6 outside the range.
+long Val16(std::string_view s);
+
+// The number written with at least `cifre` digits, sign in front ("-002").
+std::string Cifre(long n, int cifre);
+
+// The part `i` (from 0); Errore 9 ("Indice non compreso nell'intervallo") when there is none.
+const std::string& Parte(const std::vector<std::string>& parti, long i);
+
+}  // namespace importazione

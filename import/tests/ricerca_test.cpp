@@ -1,0 +1,221 @@
+// Field-code matching: repeating blocks, alternate offsets, earlier columns, repeats of a code
+// in several groups, and the questions asked of the import log.
+#include "import/tests/import_fixture.h"
+
+namespace {
+
+using ModContr::Stato;
+
+class RicercaCampi : public ImportProva {
+protected:
+    void SetUp() override {
+        ImportProva::SetUp();
+        CaricaMappeTelematiche();
+    }
+    // An instance of a map group in the import log, found in telematic record `record`.
+    void Registra(const std::string& chiave, const std::string& gruppo, long record,
+                  const std::string& cf = kCodiceFiscale) {
+        auto& log = Stato().colGruppiLog;
+        auto g = std::dynamic_pointer_cast<cGruppo>(log->Add(TipoGruppo, chiave, cf, log, chiave));
+        ASSERT_NE(g, nullptr);
+        g->GruppoLst = gruppo;
+        g->GruppoRif = std::to_string(record);
+    }
+    struct Trovato {
+        std::string nome, chiave, primario;
+        int discostamento;
+    };
+    Trovato Trova(const std::string& codice) {
+        std::string chiave = " ";
+        Trovato t;
+        t.nome = ModContr::TrovaArchivio(codice, chiave);
+        t.chiave = chiave;
+        t.primario = Stato().CampoCorrente.Codici.empty() ? "" : Stato().CampoCorrente.Codici[0];
+        t.discostamento = Stato().DiscostamentoCorrente;
+        return t;
+    }
+};
+
+TEST_F(RicercaCampi, TheRowsOfARepeatingBlockMapToItsFirstRow) {
+    Trovato t = Trova("RP004001");
+    EXPECT_EQ(t.nome, "RP1");
+    EXPECT_EQ(t.chiave, "RP1");
+    EXPECT_EQ(t.primario, "RP001001");
+    EXPECT_EQ(Stato().ArchivioCorrente.TipoArchivio, ArchivioMultiBlocco);
+    EXPECT_EQ(Stato().ArchivioCorrente.ValTipoRecordSezione, "P");
+    EXPECT_TRUE(ModContr::EsisteCampoinLst("RP006002"));
+    EXPECT_EQ(Stato().CampoCorrente.Codici[0], "RP001002");
+    // Row 7 is past the six rows of the block.
+    EXPECT_EQ(Trova("RP007001").nome, "");
+    EXPECT_FALSE(ModContr::EsisteCampoinLst("RP007001"));
+}
+
+TEST_F(RicercaCampi, AnAlternateOffsetTriesTheRowAsItIsThenShifted) {
+    EXPECT_FALSE(Stato().colCampi->Contiene("RX012001"));
+    Trovato t = Trova("RX012001");
+    EXPECT_EQ(t.nome, "RX1");
+    EXPECT_EQ(t.primario, "RX002001");
+    EXPECT_EQ(t.discostamento, 10);
+    Trovato diretto = Trova("RX002001");
+    EXPECT_EQ(diretto.nome, "RX1");
+    EXPECT_EQ(diretto.discostamento, 0);
+    EXPECT_EQ(Trova("RX022001").nome, "");
+}
+
+TEST_F(RicercaCampi, ACodeListedOnlyAsAnAlternateOfAnEarlierColumnIsFoundThroughItsLine) {
+    Trovato t = Trova("RN003004");
+    EXPECT_EQ(t.nome, "RN5");
+    EXPECT_EQ(t.primario, "RN003001");
+    EXPECT_EQ(Stato().CampoCorrente.Codici, (std::vector<std::string>{"RN003001", "RN003004"}));
+    EXPECT_EQ(Stato().CampoCorrente.CampiArchivio, (std::vector<std::string>{"", "QEIMP1", "QEIMP2"}));
+    EXPECT_TRUE(ModContr::EsisteCampoinLst("RN003004"));
+}
+
+TEST_F(RicercaCampi, ASixCharacterAlternateIsFoundWithTwoDigitColumns) {
+    Trovato t = Trova("E00103");
+    EXPECT_EQ(t.nome, "E01");
+    EXPECT_EQ(t.primario, "E00101");
+    EXPECT_EQ(Stato().CampoCorrente.InizioRiga, 2);
+    EXPECT_EQ(Stato().CampoCorrente.LunghezzaValore, 11);
+    EXPECT_TRUE(ModContr::EsisteCampoinLst("E00103"));
+    EXPECT_TRUE(ModContr::EsisteCampoinLst("E00102"));
+    EXPECT_FALSE(ModContr::EsisteCampoinLst("E00104"));
+}
+
+TEST_F(RicercaCampi, ACodeThatIsAKeyIsTakenAsItStands) {
+    EXPECT_TRUE(ModContr::EsisteCampoinLst("RN001001xxxxxxxxxxxxxxxx"));
+    EXPECT_EQ(Stato().CampoCorrente.ListaCodici, "RN001001|RN004001");
+    EXPECT_EQ(Stato().NumeroLstCorrente, 1);
+    EXPECT_TRUE(ModContr::StessoGruppo("RS001001", "", true));
+    EXPECT_EQ(Stato().NumeroLstCorrente, 2);
+    EXPECT_FALSE(ModContr::EsisteCampoinLst("ZZ001001"));
+}
+
+TEST_F(RicercaCampi, TheRepeatsOfACodeGoToTheFirstGroupUntilItHasAnInstanceFromAnEarlierRecord) {
+    Trovato primo = Trova("RN005001");
+    EXPECT_EQ(primo.nome, "RN1");
+    // RN1 holds one record per element: once the declarant has it from record 1, record 2 takes
+    // the group of the code's next repeat.
+    Registra("RN1", "RN1", 1);
+    telematico->numeroGruppo = 2;
+    Trovato secondo = Trova("RN005001");
+    EXPECT_EQ(secondo.nome, "RN2");
+    EXPECT_EQ(secondo.chiave, "RN2");
+    EXPECT_EQ(Stato().ArchivioCorrente.ValTipoRecordSezione, "C");
+    // An instance of this very record, or of another declarant, does not count.
+    telematico->numeroGruppo = 1;
+    EXPECT_EQ(Trova("RN005001").nome, "RN1");
+    Stato().colGruppiLog = std::make_shared<cGestCollections>();
+    Registra("RN1", "RN1", 1, "ALTRI00A00A000A0");
+    telematico->numeroGruppo = 2;
+    EXPECT_EQ(Trova("RN005001").nome, "RN1");
+    EXPECT_EQ(Stato().ArchivioCorrente.ValTipoRecordSezione, "N");
+}
+
+TEST_F(RicercaCampi, WhenNoLaterGroupTakesTheRepeatTheFirstGroupIsStillTheAnswer) {
+    AzzeraMappe();
+    telematico->mappe = {"", "ripetuti"};
+    telematico->numeroGruppo = 2;
+    ScriviMappa("ripetuti", {"DESCRITTORE: IMPQE", "QUADRO RQ",
+                             "ARCHIVIO \\red3\\qe;0;1;TIPORECORD-E;1;1;0;;MAN;;", "RQ001001;1;QEIMP1;0",
+                             "ARCHIVIO \\red3\\qe;0;1;TIPORECORD-F;2;6;0;;MUL;;", "RQ001001;1;QEIMP2;0",
+                             "RQ002001;1;QEIMP2;0"});
+    ASSERT_TRUE(ModContr::ApriFileLst(1));
+    CaricaDescrittori();
+    Registra("RQ1", "RQ1", 1);
+    std::string chiave = " ";
+    EXPECT_EQ(ModContr::TrovaArchivio("RQ001001", "", chiave, "", 0), "RQ1");
+    EXPECT_EQ(chiave, "RQ1");
+    EXPECT_EQ(Stato().ArchivioCorrente.ValTipoRecord, "E");
+    // Row 3 lies in the second group's block only, which maps it to its first row, 2.
+    EXPECT_EQ(ModContr::TrovaArchivio("RQ003001", chiave), "RQ2");
+    EXPECT_EQ(Stato().CampoCorrente.CampiArchivio.at(1), "QEIMP2");
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
+TEST_F(RicercaCampi, SameGroupAsksWhetherTheCodeIsAFieldOfThatGroup) {
+    struct Caso {
+        const char* codice;
+        const char* gruppo;
+        bool atteso;
+    };
+    const Caso casi[] = {{"RN001002", "RN1", true}, {"RN001002", "RN2", false}, {"RN010001", "RN2", true},
+                         {"RN005001", "RN5", true}, {"RP005002", "RP1", true},  {"RP001002", "", false},
+                         {"ZZ001001", "ZZ1", false}};
+    for (const auto& c : casi)
+        EXPECT_EQ(ModContr::StessoGruppo(c.codice, c.gruppo, false, 0), c.atteso) << c.codice << " " << c.gruppo;
+}
+
+TEST_F(RicercaCampi, TheKeyOfARowWithLettersKeepsThemInTheirPlaces) {
+    std::string riga = "0A1", nessuna;
+    ModContr::AggiustaNumeroRiga(riga, nessuna);
+    EXPECT_EQ(riga, "001");
+    std::string destinazione = "001", codice = "0A1";
+    ModContr::AggiustaNumeroRiga(codice, destinazione);
+    EXPECT_EQ(destinazione, "0A1");
+    EXPECT_EQ(codice, "0A1");
+    DescrittoreArchivio blocco;
+    blocco.TipoArchivio = ArchivioMultiBlocco;
+    blocco.PrimaRiga = 1;
+    blocco.RigheModulo = 6;
+    std::string chiave;
+    EXPECT_TRUE(ModContr::CampoValido("RN0A1002", "001", 3, chiave, 0, blocco));
+    EXPECT_EQ(chiave, "RN0A1002");
+    EXPECT_TRUE(ModContr::CampoValido("RN0A4002", "004", 3, chiave, 0, blocco));
+    EXPECT_EQ(chiave, "RN0A1002");
+}
+
+TEST_F(RicercaCampi, AnUnknownSearchTypeIsReported) {
+    std::string chiave = "RN001001";
+    bool trovato = false, inGruppo = false;
+    auto g = Stato().colGruppi->ItemDi<cGruppo>("RN1");
+    EXPECT_FALSE(ModContr::CercaCampo(chiave, trovato, 2, g.get(), "RN1", *Stato().colCampi, "", inGruppo));
+    EXPECT_EQ(Segnalazioni(), (std::vector<std::pair<std::string, std::string>>{
+                                  {"ModContr::CercaCampo",
+                                   "Code: 1000 - Campo: RN001001\r\nDescription: Tipo di ricerca non impostata"}}));
+    chiave = "ASSENTE1";
+    EXPECT_FALSE(ModContr::CercaCampo(chiave, trovato, 2, g.get(), "RN1", *Stato().colCampi, "", inGruppo));
+    EXPECT_EQ(messaggi->Mostrati().size(), 1u);
+}
+
+TEST_F(RicercaCampi, TheLastLoggedInstanceAndItsLine) {
+    std::string riga = " ";
+    EXPECT_EQ(ModContr::TrovaUltimoGruppo("RN", riga, "RN1"), 0);
+    EXPECT_EQ(riga, "");
+    Registra("RN1", "RN1", 1, "PRIMO");
+    Registra("RN2", "RN5", 3, "SECONDO");
+    Registra("RN4", "RN1", 5, "OLTRE");  // after a gap: not seen
+    struct Caso {
+        const char* riga;
+        const char* nome;
+        const char* atteso;
+    };
+    const Caso casi[] = {{" ", "RN1", "PRIMO"}, {" ", "RN5", "SECONDO"}, {" ", "", "SECONDO"},
+                         {" ", "RN9", "SECONDO"}, {"", "RN1", ""}, {" ", "XX1", ""}};
+    for (const auto& c : casi) {
+        std::string r = c.riga;
+        EXPECT_EQ(ModContr::TrovaUltimoGruppo("RN", r, c.nome), 2) << c.nome;
+        EXPECT_EQ(r, c.atteso) << c.nome;
+    }
+}
+
+TEST_F(RicercaCampi, AnInstanceCountsOnlyFromAnEarlierRecordOfThisDeclarant) {
+    Registra("RN1", "RN1", 4);
+    struct Caso {
+        long record;
+        const char* gruppo;
+        bool atteso;
+    };
+    const Caso casi[] = {{5, "RN1", true}, {4, "RN1", false}, {5, "RN2", false}};
+    for (const auto& c : casi) {
+        telematico->numeroGruppo = c.record;
+        EXPECT_EQ(ModContr::EsisteGiaGruppoinLog(c.gruppo), c.atteso) << c.record << c.gruppo;
+    }
+    telematico->dichiarazione.reset();
+    EXPECT_FALSE(ModContr::EsisteGiaGruppoinLog("RN1"));
+    EXPECT_EQ(Segnalazioni().at(0), (std::pair<std::string, std::string>{
+                                         "FrmControlli::EsisteGiaGruppoinLog",
+                                         "Code: 91 - Gruppo: RN1\r\nDescription: Nessuna dichiarazione corrente"}));
+}
+
+}  // namespace

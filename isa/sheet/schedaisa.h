@@ -1,0 +1,262 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/evento.h"
+#include "com/variante.h"
+#include "isa/sheet/collezione.h"
+#include "kelisa23lib/layoutisa.h"
+#include "records/records.h"
+#include "ret/childapp.h"
+#include "services/registrolog.h"
+
+// One ISA sheet: the data of the synthetic reliability index of one business activity of one
+// declarant for the tax year, in six records of the record layer, with its screen layout, its
+// change tracking and its place in the sheet archive "isa".
+//
+// Records (RecordS), each beginning with the 50-character archive key:
+//   "KEY" the key fields; "G" general data; "E" the specific data of the ISA code and "C" the
+//   engine results, both longer than one archive record and stored as chunks; "EC" the
+//   accounting elements; "N" the notes.
+// The library is built for one tax year: sheet and archive year AnnoImposta (2022), model year
+// AnnoDichiarazione (2023), whatever a caller passes.
+//
+// Folders: the work folder is <program folder>/WSTU/<year>/ (the descriptors "StuIsa.x" and
+// "<code>.x", the layouts "<code>.lst", older versions in "V<n>/"); the data folder is
+// <data root>/STUDI/<year>/ (the archive "isa", the engine files). File names are matched
+// without regard to case (isa/percorsi.h); archives go through the suite's resolver.
+//
+// Owners drive a sheet as Init, CaricaScheda, Read or editing, Save, Termina. The sheet reports
+// through its events; FieldChange for every change of a field that the sheet did not make itself
+// (while a load, a read, a save or a deletion runs, the record handlers only clear the record's
+// changed flag, and that guard is cleared on every way out of those calls, errors included).
+//
+// Archive results (Read, Save, Delete) and their messages are as their members say below; the
+// messages go through the message service (services/messaggi.h).
+class cSchedaISA {
+public:
+    enum enReadFrom { rfNotSet = -1, rfDichiarativo = 0, rfcopia = 1, rfDichiarativoDaSimulazione = 2, rfSimulazioneDiCopia = 3 };
+    enum enTipoElaborazione { teSave = 0, teCalcolo = 1, teVerifica = 2 };
+    enum enTipoOffline { SelfExtractorExe = 0 };
+    enum enTipoPrecompilato { tpSpecifico = 1, tpResiduale = 2, tpNonPresente = 3 };
+
+    cSchedaISA();
+    ~cSchedaISA();  // releases what Termina releases (without raising CaricataScheda)
+    cSchedaISA(const cSchedaISA&) = delete;
+    cSchedaISA& operator=(const cSchedaISA&) = delete;
+
+    // ---- public variables ----
+    std::int16_t PDSVersion = 0;  // major version of the loaded sheet descriptor
+    std::int16_t ARCVersion = 0;  // never set
+    std::int16_t LSTVersion = 0;  // never set
+    enReadFrom ReadFrom = rfDichiarativo;  // kept for callers; Read takes its source as an argument
+    std::intptr_t ParentIsaDichiarante = -1;  // the owning declarant's sheets (weak), -1 none
+    bool IsBusy = false;
+
+    // ---- records, layout, descriptor ----
+    Pds* PDS() const { return m_Pds.get(); }
+    Pds* LoadedPds() const { return m_Pds.get(); }
+    CollezioneRecord* RecordS() const { return m_RecordS.get(); }
+    LayoutIsa* LST() const { return m_LST.get(); }
+
+    // ---- simple properties: "G" while a layout is loaded, the private values otherwise ----
+    std::int16_t anno() const;
+    void anno(std::int16_t v);
+    std::int16_t ANNOMODELLO() const;
+    void ANNOMODELLO(std::int16_t v);
+    std::int16_t AnnoArchivi() const { return m_AnnoArchivi; }
+    void AnnoArchivi(std::int16_t v);
+    long Procedura() const;
+    void Procedura(long v);
+    std::int16_t Mese() const;
+    void Mese(std::int16_t v);
+    std::string CodiceFiscale() const;
+    void CodiceFiscale(std::string_view v);
+    std::int16_t NumeroElemento() const;
+    void NumeroElemento(std::int16_t v);
+    long QuadroImpresa() const;
+    void QuadroImpresa(long v);
+    long TipoReddito() const;
+    std::string CodiceIsa() const;
+    void CodiceIsa(std::string_view v);
+    std::string codiceAttivita() const;
+    void codiceAttivita(std::string_view v);
+    std::int16_t AnnoApprovazione() const;
+    void AnnoApprovazione(std::int16_t v);
+    long TipoPrecompilato() const;
+    void TipoPrecompilato(long v);
+    std::string CognomeDichiarante() const;
+    std::string NomeDichiarante() const;
+    const std::string& DesAtt() const { return m_DesAtt; }
+    bool Deleted() const { return m_bCancellata; }
+    std::int16_t ImVar() const { return static_cast<std::int16_t>(m_ImVar); }
+    bool SchedaCaricata() const { return m_bSchedaCaricata; }
+    // "F" for income type 1, "H" for 2, else empty.
+    std::string QuadroElementiContabili() const;
+
+    // ---- lifecycle ----
+    // Prepares an empty sheet of the general layout. When "StuIsa.x" cannot be loaded no record
+    // is made and the call ends with Errore 5 (the collection's missing item).
+    void Init(long Procedura, std::int16_t anno, std::int16_t Mese, std::string_view CodiceFiscale,
+              std::int16_t AnnoArchivio = -1);
+    // Loads the layout of an ISA code; True when the sheet is loaded. False with nothing changed
+    // for an empty code, for no business quadro at all, and when that code is already loaded.
+    // A descriptor that cannot be loaded ends with the record layer's error to the caller.
+    bool CaricaScheda(std::string_view codiceAttivita, std::string_view sCodiceScheda, long QuadroImpresa,
+                      bool bCaricaLST = true);
+    void ClearAll();
+    void Termina();
+    void AdeguaVersione() {}
+
+    // ---- archive ----
+    // Reads the stored sheet with that element number from the folder ReadFrom chooses; True
+    // when the general record and the four other parts were found.
+    bool Read(std::int16_t NumeroElemento, enReadFrom ReadFrom = rfDichiarativo);
+    // Writes the sheet into the archive of the data folder; True when every record was written
+    // (or the return is closed and nothing is written). A sheet read from an older layout version
+    // that could not be converted is not written (False, with the advice shown again).
+    bool Save(std::optional<std::string> sProcedura = std::nullopt,
+              std::optional<std::string> sCodiceFiscale = std::nullopt, std::int16_t nMese = -1,
+              std::int16_t nAnno = -1, std::int16_t nNumeroElemento = -1);
+    // Removes the sheet as one unit: True when it is gone (or was never stored); on a partial
+    // failure every removed record is written back and the failures are shown.
+    bool Delete();
+    void AssegnaNumeroElemento();
+    bool RiportoDatiContabili() const { return m_bSchedaCaricata; }
+    void RiportoDatiContabili(bool) {}
+    bool RiportoInDichiarazione() const;
+    void RiportoInDichiarazione(bool) {}
+
+    // ---- field access and change tracking ----
+    bool SetFieldValue(std::string_view Tiporecord, std::string_view Macro, const Variante& Value);
+    // The value of a field; an 18-byte text field of "C" (an engine number) comes back as a
+    // number, empty when blank. Empty for a field the record does not have.
+    Variante GetFieldValue(std::string_view Tiporecord, std::string_view Macro) const;
+    bool SomeThingChanged() const;
+    void SomeThingChanged(bool v);
+    std::string GetBufferVario(std::string_view Tiporecord) const;
+    bool IsBufferVariato(std::string_view Tiporecord) const;
+    bool IsVariato(std::string_view Tiporecord, std::string_view MacroCampo = "") const;
+    CampoIsa* GetLSTField(std::string_view sMacro) const;
+    bool isUnitàCompilata(const PannelloIsa* pannello) const;
+    std::int16_t UnitaCompilate(std::string_view KeyPannello) const;
+    Variante GeneraSchedaOffline(enTipoOffline) { return Variante(); }
+
+    std::shared_ptr<suite::RegistroMessaggi> KelLog() const { return m_KelLog; }
+    void KelLog(std::shared_ptr<suite::RegistroMessaggi> log) { m_KelLog = std::move(log); }
+
+    // ---- state fields of "G" ----
+    bool SchedaCalcolata() const;  // STUCALCOLATO "X"
+    void SchedaCalcolata(bool v);
+    std::string NomeFileEsitoXML() const;  // STUCALCFILENAME
+    std::int16_t CauseEsclusione() const;
+    void CauseEsclusione(std::int16_t v);
+    bool NeedCalcolo() const;
+    bool IsMultiattivita() const;
+    std::string Provenienza() const;
+    bool RiportaDatiDaPaghe() { return false; }
+    // Carries the business quadro's values into "EC"; the mapping is not part of this build yet.
+    void QuadroImpresaFieldChanged(long QuadroImpresa, Record* Record, std::string_view Macro);
+
+    // ---- events ----
+    Evento<const std::string&> CaricataScheda;  // CodiceStudio
+    Evento<bool&> PrimaLettura;                 // Cancel (not consulted)
+    Evento<> DopoLettura;
+    Evento<bool&> PrimaSalvataggio;  // Cancel
+    Evento<> DopoSalvataggio;
+    Evento<bool&> PrimaCancellazione;  // Cancel
+    Evento<> DopoCancellazione;
+    Evento<const std::string&, const std::string&> FieldChange;  // Tiporecord, Macro
+    Evento<> DopoEsecuzioneCalcolo;
+    Evento<> RiportoContabileChanged;
+
+    // The folders (for the owners and the tests).
+    const std::string& CartellaLavoro() const { return m_CartellaLavoro; }
+    const std::string& CartellaDati() const { return m_CartellaDati; }
+    // The archive name that Read uses for a source (its folder text followed by "isa").
+    std::string ArchivioLettura(enReadFrom ReadFrom) const;
+    // True after a Read that could not convert the sheet from its older layout version: Save
+    // then refuses to write it.
+    bool ConversioneMancata() const { return m_bConversioneMancata; }
+    // The return is closed: Save writes nothing (set by the modal window).
+    void DichiarazioneChiusa(bool v) { m_bDichiarazioneChiusa = v; }
+
+private:
+    // loading of the records (schedaisa_record.cpp)
+    std::unique_ptr<Pds> fnCaricaRecordScheda(CollezioneRecord& recs, const std::string& file);
+    void sbSvuotaRecord(Record& r) const;
+    bool fnConvertiVersioneScheda(int da, int a, CollezioneRecord& vecchi, CollezioneRecord& nuovi);
+    void sbAggiungiRiempitivo(Record& r) const;
+
+    // lifecycle helpers (schedaisa.cpp)
+    void sbCreaProspetti();
+    void sbCaricaAnagraficaDichiarante();
+    void fnDescrizioneAttivita();
+    void sbApplicaPrecompilato();
+    void sbCalcolaTotaliContabili();
+    bool AdeguaScheda(bool& IsDichiarativo, bool Silent = true);
+    void sbRiportaDatiAnnoPrecedente();
+    void CollegaGestori();
+    void ScollegaGestori();
+
+    // record handlers (schedaisa_campi.cpp)
+    void oRecordG_FieldChange(Field& campo);
+    void oRecordE_FieldChange(Field& campo);
+    void oRecordC_FieldChange(Field& campo);
+    void oRecordEC_FieldChange(Field& campo);
+    void oRecordN_FieldChange(Field& campo);
+    bool Caricata() const { return m_bSchedaCaricata && m_RecordS && m_RecordS->Esiste("G"); }
+    Record& G() const { return m_RecordS->Item("G"); }
+    const std::string* Snapshot(std::string_view Tiporecord) const;
+    CampoIsa* fnCercaCampoLST(std::string_view macro) const;
+
+    // archive (schedaisa_lettura.cpp, schedaisa_scrittura.cpp)
+    std::string CartellaLettura(enReadFrom ReadFrom, bool& fallback) const;
+    bool LeggiCatena(const std::string& lettera, int handle, Record& g, Record& destinazione);
+    std::string TestoConversioneMancata(int v, int c, int n) const;
+    int ScriviCatena(const std::string& lettera, int handle, Record& e, std::string& errori);
+    std::int16_t fnProssimoNumeroElemento(const std::string& procedura, const std::string& cf, int mese, int anno);
+    // Opens the archive of the data folder (for update or for reading); with `crea` a missing
+    // archive is made first. 0 when open, else the ISAM error of the open.
+    int ApriArchivioDati(FileIsam& f, bool aggiorna, bool crea = false) const;
+
+    // ---- private state ----
+    std::unique_ptr<ChildApp> m_ChildApp;
+    std::shared_ptr<suite::RegistroMessaggi> m_KelLog;
+    std::unique_ptr<LayoutIsa> m_LST;
+    std::unique_ptr<Pds> m_Pds;
+    std::unique_ptr<CollezioneRecord> m_RecordS;
+    long m_Procedura = -1;
+    long m_QuadroImpresa = 0;
+    std::int16_t m_Anno = -1;
+    std::int16_t m_AnnoArchivi = 0;
+    std::int16_t m_AnnoModello = 0;
+    std::int16_t m_Mese = -1;
+    std::string m_CodiceFiscale;
+    std::int16_t m_NumeroElemento = -1;
+    std::string m_codiceAttivita;
+    std::string m_CodiceIsa;
+    std::string m_DesAtt;
+    std::string m_CartellaLavoro, m_CartellaDati;
+    bool m_bSchedaCaricata = false;
+    bool m_bCaricamento = false;
+    long m_ImVar = 0;
+    bool m_bCancellata = false;
+    bool m_bDichiarazioneChiusa = false;
+    std::string m_BufferG, m_BufferE, m_BufferC, m_BufferN, m_BufferEC;
+    // The handlers bound to the records' field-change events: record and token.
+    std::vector<std::pair<std::shared_ptr<Record>, std::size_t>> m_Gestori;
+    // A Read found the general record of this sheet (its next save replaces, not adds).
+    bool m_bGeneraleLetto = false;
+    // The element number was given by the sheet (not by the caller of Save).
+    bool m_bNumeroAssegnato = false;
+    // The last Read could not convert the sheet from its stored version; the advice it showed.
+    bool m_bConversioneMancata = false;
+    std::string m_sAvvisoConversione;
+    bool m_bTerminata = false;
+
+    friend class GuardiaCaricamento;
+};
