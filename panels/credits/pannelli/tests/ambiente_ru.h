@@ -10,19 +10,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/resolver.h"
+#include "panels/common/tests/ambiente_ospite.h"
 #include "baseru.h"
 #include "panels/individual/kelrd4man3ctl/kelrd4man3ctl.h"
 #include "pannello_prova_ru.h"
@@ -50,71 +46,40 @@ namespace prova_ru {
 
 inline constexpr const char* CfRossi = "RSSMRA80A01H501U";
 
-class AmbienteRU : public ::testing::Test {
+class AmbienteRU : public AmbienteOspite {
 protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        radice_ = std::filesystem::temp_directory_path() /
-                  ("ru_pannelli_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        std::filesystem::remove_all(radice_);
-        std::filesystem::create_directories(radice_);
-        suite::ImpostaLivelloSimulazione(0);
-        suite::ImpostaRadiceDati(radice_);
-        Pds::ImpostaCartellaDescrittori({});
-        suite::ImpostaCartellaDizionari({});
+        PreparaRadice("ru_pannelli");
+        cf_ = CfRossi;  // the declarant the records laid before Apri belong to
         suite::ImpostaCartellaImpostazioni(radice_ / "config");
         SetKelActiveApplication("740");
-        suite::AzzeraStatoServizi();
         suite::AzzeraCedutoBNS();
         cUtilizziF24::AzzeraRigheF24();
         sbRilasciaStatoRU();
         TotaliRU150 = cTotaliRU150{};
-        messaggi_ = suite::InstallaCopioneMessaggi();
         std::string err;
-        ASSERT_GT(suite::PosaDichiarantiDemo(radice_, &err), 0) << err;
         ASSERT_GT(PosaTabellaCotribuDemo(radice_, &err), 0) << err;
         suite::RegistraClassi_Disattivazione();
         RegistraClassi_KelRd4man3Ctl();
         RegistraProvaRU();
         SezioniProva() = {"740_RU1"};
-        frame_ = std::make_unique<QMainWindow>();
-        area_ = new QMdiArea;
-        frame_->setCentralWidget(area_);
-        frame_->resize(1100, 1000);
-        frame_->show();
+        PreparaFinestra(1100, 1000);
     }
     void TearDown() override {
-        for (QMdiSubWindow* w : area_->subWindowList()) delete w;
-        QApplication::processEvents();
-        frame_.reset();
+        ChiudiFinestre();
         sbRilasciaStatoRU();
         TotaliRU150 = cTotaliRU150{};
         nAnnoImpostaRU = 0;
-        dich_.reset();
         suite::ui::ListaScelta::ImpostaCopione({});
-        suite::AzzeraStatoServizi();
         suite::AzzeraCedutoBNS();
         cUtilizziF24::AzzeraRigheF24();
-        suite::InstallaServizioMessaggi(nullptr);
         SetKelActiveApplication("");
         suite::ImpostaCartellaImpostazioni({});
-        Pds::ImpostaCartellaDescrittori({});
-        suite::ImpostaCartellaDizionari({});
-        suite::ImpostaRadiceDati({});
-        std::error_code ec;
-        std::filesystem::remove_all(radice_, ec);
+        RipristinaServizi();
     }
 
     // Opens the 740 return of the demo declarant.
-    Dichiarazione* Apri(const std::string& cf = CfRossi) {
-        cf_ = cf;
-        dich_ = std::make_unique<Dichiarazione>();
-        dich_->NomeFile("740.dic");
-        EXPECT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
-        dich_->Dichiarante().CodiceFiscale(cf);
-        EXPECT_TRUE(dich_->ApriDichiarante(cf)) << dich_->UltimoErrore();
-        return dich_.get();
-    }
+    Dichiarazione* Apri(const std::string& cf = CfRossi) { return ApriDichiarazione("740.dic", cf); }
 
     // Opens quadro RU in the host with the test hosting panel and its sections; the tab of the
     // first section is shown.
@@ -170,27 +135,14 @@ protected:
         r->fdArchivio(p.Handle(0));
         r->Clear();
         r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf_.empty() ? std::string(CfRossi) : cf_);
+        r->Field("QQCOFI").SetValue(cf_);
         r->Field("QRTRSEZ").SetValue(std::string(1, sezione));
         r->Field("QUNUQUA").SetValue(modulo);
         for (const auto& [n, v] : campi) ASSERT_TRUE(r->Field(n).SetValue(v)) << n;
         ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
     }
 
-    // Saves a picture of the frame into build/artefatti.
-    void Fotografa(const std::string& nome) {
-        QApplication::processEvents();
-        std::filesystem::create_directories(REDDITI_ARTEFATTI);
-        frame_->grab().save(QString::fromStdString(std::string(REDDITI_ARTEFATTI) + "/" + nome + ".png"));
-    }
-
-    std::filesystem::path radice_;
-    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;
-    std::unique_ptr<Dichiarazione> dich_;
     std::unique_ptr<Pds> pds_;
-    std::string cf_ = CfRossi;
-    std::unique_ptr<QMainWindow> frame_;
-    QMdiArea* area_ = nullptr;
     suite::ui::HostQuadro* host_ = nullptr;
 };
 

@@ -144,7 +144,9 @@ TEST_F(Sezione1Modelli, TheCurrentCodeWritesTheCaseNumbersAndTheButtons) {
         EXPECT_EQ(p->KelCheck(0)->KelCase(), c.check0);
         EXPECT_EQ(p->KelCheck(2)->KelCase(), c.check2);
         EXPECT_EQ(p->cmdRate()->isEnabled(), c.rate);
-        if (std::string(c.codice) == "H3") EXPECT_TRUE(prosp(13));
+        if (std::string(c.codice) == "H3") {
+            EXPECT_TRUE(prosp(13));
+        }
     }
 }
 
