@@ -1,4 +1,9 @@
 // What the panels of received, transferred and excess credits share (ucRURigaRU3).
+#include "base/errore.h"
+#include "panels/common/redditi.h"
+#include "panels/common/supporto/sottopannello.h"
+#include "panels/credits/statoru.h"
+#include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ucrucrediti.h"
 #include "ui/logmessaggi.h"
@@ -32,6 +37,30 @@ bool ucRURigaRU3::Controlli(std::int16_t TipoAzione) {
     }
     ControllaElemento(*m_oRecord);
     return EsitoControlli(TipoAzione);
+}
+
+bool ucRURigaRU3::fnRegistraElemento(bool bChiudi) {
+    try {
+        if (LetturaFallita()) return false;
+        if (sbInviaKillFocus() != 0) return false;
+        if (!ScriviElemento()) return false;
+        Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
+        if (!fnRiportoTelematicoRU() && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        RiportaDopoModifica(*m_oPds, *m_oRecord);
+        DopoScrittura(bChiudi);
+        return true;
+    } catch (const Errore& e) {
+        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, sTitoloQuadro);
+        return false;
+    }
+}
+
+void ucRURigaRU3::DopoCancellazioneConChiave(const std::string& sImmagine, const std::string& sChiave) {
+    Pds pds;
+    std::shared_ptr<Record> r;
+    if (!RecordCancellato(sChiave, sImmagine, pds, r)) return;
+    RiportaDopoModifica(pds, *r);
+    ConcludiCancellazione(r, sChiave);
 }
 
 void ucRURigaRU3::AvvisoCodiceNonValido() {

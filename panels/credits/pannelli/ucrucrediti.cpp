@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "base/cp1252.h"
-#include "base/errore.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "panels/credits/catalogo.h"
@@ -318,36 +317,12 @@ void UC_RU_CreditiRic_Tras::sbControlliCreditiRicTras(Record& r) {
     }
 }
 
-// ---- save and deletion -------------------------------------------------------------------------
+// ---- the carry after a save or a deletion ------------------------------------------------------
 
-bool UC_RU_CreditiRic_Tras::fnRegistraElemento(bool bChiudi) {
-    try {
-        if (LetturaFallita()) return false;
-        if (sbInviaKillFocus() != 0) return false;
-        if (!ScriviElemento()) return false;
-        Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
-        if (!fnRiportoTelematicoRU() && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        // The credits of the code are carried again where the credit is kept.
-        std::string nessuno;
-        sbRiportaCreditiRicevutiRU(oRecordQuadroRU.get(), Dichiarazione(), *m_oPds, Testo("RU3CODCRED"),
-                                   Testo("QRTRSEZ"), nessuno);
-        DopoScrittura(bChiudi);
-        return true;
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, sTitoloQuadro);
-        return false;
-    }
-}
-
-void UC_RU_CreditiRic_Tras::DopoCancellazioneConChiave(const std::string& sImmagine, const std::string& sChiave) {
-    Pds pds;
-    std::shared_ptr<Record> r;
-    if (!RecordCancellato(sChiave, sImmagine, pds, r)) return;
-    // The credits of the code are carried again without the deleted element.
+void UC_RU_CreditiRic_Tras::RiportaDopoModifica(Pds& pds, Record& r) {
     std::string nessuno;
-    sbRiportaCreditiRicevutiRU(oRecordQuadroRU.get(), Dichiarazione(), pds, r->Field("RU3CODCRED").Testo(),
-                               r->Field("QRTRSEZ").Testo(), nessuno);
-    ConcludiCancellazione(r, sChiave);
+    sbRiportaCreditiRicevutiRU(oRecordQuadroRU.get(), Dichiarazione(), pds, r.Field("RU3CODCRED").Testo(),
+                               r.Field("QRTRSEZ").Testo(), nessuno);
 }
 
 void UC_RU_CreditiRic_Tras::ClassDisattivazione_ControllaDisattivazione(const std::string& sCampo,

@@ -35,7 +35,19 @@ public:
     suite::ui::KelInput* KelInput(int i) const;
     const std::shared_ptr<cCodiceCredito>& CodiceCredito() const { return m_oCodiceCredito; }
 
+    // After a deletion: the deleted element read again, the panel's carry without it, the
+    // follow-up of the base.
+    void DopoCancellazioneConChiave(const std::string& sImmagine, const std::string& sChiave) override;
+
 protected:
+    // The save: the element written, the quadro's state, the deactivation, the panel's carry, the
+    // exit state; a run-time error shown with the critical icon.
+    bool fnRegistraElemento(bool bChiudi) override;
+    // What the panel carries again after its element `r` (of `pds`) was written or deleted.
+    virtual void RiportaDopoModifica(Pds& pds, Record& r) {
+        (void)pds;
+        (void)r;
+    }
     void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) override;
     virtual void sbListaCodiciCredito() = 0;
     // "CHECKFIELDS": 2 checks the element handed over on a record of its own and keeps the log;
@@ -57,8 +69,6 @@ public:
     UC_RU_CreditiRic_Tras();
     std::string NomeClasse() const override { return "UC_RU_CreditiRic_Tras"; }
 
-    // After a deletion the credits of the code are carried again without the element.
-    void DopoCancellazioneConChiave(const std::string& sImmagine, const std::string& sChiave) override;
     // Keeps quadro 740_CIF out for a transferred element not marked as a family business.
     void ClassDisattivazione_ControllaDisattivazione(const std::string& sCampo, const std::string& sQuadro,
                                                      const std::vector<std::string>& vImmagini,
@@ -79,7 +89,8 @@ protected:
     void sbDopoLettura() override;
     void ControllaElemento(Record& r) override { sbControlliCreditiRicTras(r); }
     bool ControlliQuadro() override;
-    bool fnRegistraElemento(bool bChiudi) override;
+    // The credits of the element's code are carried again where the credit is kept.
+    void RiportaDopoModifica(Pds& pds, Record& r) override;
     void sbAbilitaCampi() override { sbAbilitaCampiCreditiRicTras(); }
     void ControlloCambiato(suite::ui::KelControlloBase& c, bool& Cancel) override;
     void sbListaCodiciCredito() override;
@@ -104,8 +115,6 @@ public:
     UC_RU_Eccedenze();
     std::string NomeClasse() const override { return "UC_RU_Eccedenze"; }
 
-    void DopoCancellazioneConChiave(const std::string& sImmagine, const std::string& sChiave) override;
-
     // ---- the form, for the tests ----
     suite::ui::KelCombo* KelCombo1() const { return anno_; }
     suite::ui::KelDisplay* KelDisplay(int i) const;
@@ -120,7 +129,6 @@ protected:
     void DopoDescrittore() override { sbCaricaAnniEccedenza(); }
     void sbDopoLettura() override;
     void ControllaElemento(Record& r) override { sbControlliEccedenze(r); }
-    bool fnRegistraElemento(bool bChiudi) override;
     void PrimaDelNuovo() override { sbAggiornaTotaliEccedenze(); }
     void sbAbilitaCampi() override { sbAbilitaCampiEccedenze(); }
     void ControlloCambiato(suite::ui::KelControlloBase& c, bool& Cancel) override;

@@ -336,27 +336,4 @@ void UC_RU_Eccedenze::sbControlliEccedenze(Record& r) {
         Msg("RU3ANNORIF", "L\u2019anno inserito non è congruente con il codice credito", 1);
 }
 
-// ---- save and deletion -------------------------------------------------------------------------
-
-bool UC_RU_Eccedenze::fnRegistraElemento(bool bChiudi) {
-    try {
-        if (LetturaFallita()) return false;
-        if (sbInviaKillFocus() != 0) return false;
-        if (!ScriviElemento()) return false;
-        Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
-        if (!fnRiportoTelematicoRU() && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        DopoScrittura(bChiudi);
-        return true;
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, sTitoloQuadro);
-        return false;
-    }
-}
-
-void UC_RU_Eccedenze::DopoCancellazioneConChiave(const std::string& sImmagine, const std::string& sChiave) {
-    Pds pds;
-    std::shared_ptr<Record> r;
-    if (RecordCancellato(sChiave, sImmagine, pds, r)) ConcludiCancellazione(r, sChiave);
-}
-
 }  // namespace PANNELLI_NS
