@@ -6,7 +6,13 @@
 
 #include <string>
 
+#include "colori.h"
+#include "panels/common/redditi.h"
 #include "records/records.h"
+#include "ret/childapp.h"
+#include "settings/utilita.h"
+#include "ui/kelcontrolli.h"
+#include "ui/pannello.h"
 #include "services/messaggi.h"
 #include "sottopannello.h"
 #include "tipi.h"
@@ -102,6 +108,29 @@ void sbTastiAiuto(QWidget* oPannello, std::function<AiutoPannello*()> help) {
             // the help is a courtesy: a failure leaves the panel as it is
         }
     });
+}
+
+std::unique_ptr<AiutoPannello> fnNuovoAiuto(const ContestoPannello& p, const std::string& file) {
+    auto h = std::make_unique<AiutoPannello>();
+    h->Owner(p.Padre() ? p.Padre()->hwnd() : 0);
+    const std::string programma = p.ChildApp() ? p.ChildApp()->PathProgramma() : std::string();
+    h->HelpFile(Utilita::Istanza().PercorsoFile(file, programma));
+    h->AnnoRiferimento(fnAnnoRiferimento(p.Dichiarazione()));
+    return h;
+}
+
+void sbColoraTitolo(SectionTitler& titolo, const QString& caption) {
+    titolo.setCaption(caption);
+    titolo.setColoreTesto(ColoreQt(0xFFFFFF));
+    if (fnPaletteValida()) {
+        titolo.setColoreSezione(ColoreQt(gColoreSezione[gIndiceColore]));
+        titolo.setColoreIntestazione(ColoreQt(gColoreIntestazione[gIndiceColore]));
+    }
+}
+
+void sbAdattaCorpo(const QWidget& pannello, QWidget& corpo, QWidget& titolo) {
+    corpo.resize(pannello.width(), corpo.height());
+    titolo.resize(corpo.width(), titolo.height());
 }
 
 }  // namespace PANNELLI_NS

@@ -1,15 +1,23 @@
 #pragma once
 // Mechanics every sub-panel of the libraries shares with the others, whatever its record: the two
-// record events, the failed keyed read, and the help keys of the control's key preview.
+// record events, the failed keyed read, the help object and the help keys of the control's key
+// preview, the section title's colours and the body that follows the control's width.
+#include <QString>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "focus.h"
 #include "libreria.h"
 
 class Record;
 class QWidget;
+namespace suite::ui {
+class ContestoPannello;
+class SectionTitler;
+}  // namespace suite::ui
 
 namespace PANNELLI_NS {
 
@@ -39,5 +47,17 @@ bool fnLetturaFallita(Record& r);
 // control's topic, F1 sets its HelpContextID from its KelHelp and shows it through the panel's help
 // object (`help` gives it; nullptr: no help file).
 void sbTastiAiuto(QWidget* oPannello, std::function<AiutoPannello*()> help);
+
+// The panel's help object on the help file `file` (found in the program's folder), owned by the
+// host's window, for the return's year of reference.
+std::unique_ptr<AiutoPannello> fnNuovoAiuto(const suite::ui::ContestoPannello& p, const std::string& file);
+
+// The section title: its caption, white text, and the palette's section and heading colours when
+// the palette is valid.
+void sbColoraTitolo(suite::ui::SectionTitler& titolo, const QString& caption);
+
+// On a resize of the panel: the body keeps its left, top and height and takes the panel's width;
+// the title takes the body's.
+void sbAdattaCorpo(const QWidget& pannello, QWidget& corpo, QWidget& titolo);
 
 }  // namespace PANNELLI_NS

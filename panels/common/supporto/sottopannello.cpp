@@ -17,7 +17,6 @@
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
-#include "settings/utilita.h"
 #include "tipi.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
@@ -190,9 +189,7 @@ void ucSottoPannelloBase::DimensioniCorpo(int width, int height) {
 
 void ucSottoPannelloBase::resizeEvent(QResizeEvent* e) {
     SottoPannello::resizeEvent(e);
-    // The body keeps its left, top and height and takes the control's width.
-    FraCorpo->resize(width(), FraCorpo->height());
-    SectionTitler1->resize(FraCorpo->width(), SectionTitler1->height());
+    sbAdattaCorpo(*this, *FraCorpo, *SectionTitler1);
 }
 
 KelControlloBase* ucSottoPannelloBase::Controllo(const std::string& macro) const {
@@ -223,18 +220,9 @@ void ucSottoPannelloBase::InitUSC() {
         MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
         return;
     }
-    m_oHelp = std::make_unique<AiutoPannello>();
-    m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
-    const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
-    m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(m_oQuadro->NomeDescrittore() + ".h", programma));
-    m_oHelp->AnnoRiferimento(fnAnnoRiferimento(Dichiarazione()));
+    m_oHelp = fnNuovoAiuto(*this, m_oQuadro->NomeDescrittore() + ".h");
     RipristinaCursore();
-    SectionTitler1->setCaption(QString::fromStdString(TitoloSezione()));
-    SectionTitler1->setColoreTesto(ColoreQt(0xFFFFFF));
-    if (fnPaletteValida()) {
-        SectionTitler1->setColoreSezione(ColoreQt(gColoreSezione[gIndiceColore]));
-        SectionTitler1->setColoreIntestazione(ColoreQt(gColoreIntestazione[gIndiceColore]));
-    }
+    sbColoraTitolo(*SectionTitler1, QString::fromStdString(TitoloSezione()));
     SectionTitler1->Move(0, 0, FraCorpo->width() * TwipPerPixel, 765);
 }
 

@@ -23,7 +23,6 @@
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
-#include "settings/utilita.h"
 #include "ucrucrediti.h"
 #include "ui/listascelta.h"
 #include "ui/logmessaggi.h"
@@ -323,9 +322,7 @@ void ucRUBase::DimensioniCorpo(int width, int height) {
 
 void ucRUBase::resizeEvent(QResizeEvent* e) {
     SottoPannello::resizeEvent(e);
-    // The body keeps its left, top and height and takes the control's width.
-    FraCorpo->resize(width(), FraCorpo->height());
-    SectionTitler1->resize(FraCorpo->width(), SectionTitler1->height());
+    sbAdattaCorpo(*this, *FraCorpo, *SectionTitler1);
 }
 
 KelControlloBase* ucRUBase::Controllo(const std::string& macro) const {
@@ -391,21 +388,10 @@ void ucRUBase::InitUSC() {
         MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
         return;
     }
-    if (const std::string file = m_oPds->HelpFile(); !file.empty()) {
-        m_oHelp = std::make_unique<AiutoPannello>();
-        m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
-        const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
-        m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(file, programma));
-        m_oHelp->AnnoRiferimento(fnAnnoRiferimento(Dichiarazione()));
-    }
+    if (const std::string file = m_oPds->HelpFile(); !file.empty()) m_oHelp = fnNuovoAiuto(*this, file);
     ImpostaLayout();
     cursore_.Ripristina();
-    SectionTitler1->setCaption(TitoloSezione());
-    SectionTitler1->setColoreTesto(ColoreQt(0xFFFFFF));
-    if (fnPaletteValida()) {
-        SectionTitler1->setColoreSezione(ColoreQt(gColoreSezione[gIndiceColore]));
-        SectionTitler1->setColoreIntestazione(ColoreQt(gColoreIntestazione[gIndiceColore]));
-    }
+    sbColoraTitolo(*SectionTitler1, TitoloSezione());
     Colloca(SectionTitler1, 0, 0, Geometria(FraCorpo).width, AltezzaTitolo());
     inizializzato_ = true;
     DopoInit();
