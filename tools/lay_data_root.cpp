@@ -40,6 +40,9 @@
 #ifdef REDDITI_CON_ISA
 #include "isa/demo.h"
 #endif
+#ifdef REDDITI_CON_RATE
+#include "engines/instalments/demo.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -195,6 +198,12 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_ISA
     if (std::string err; errori == 0 && !isa::PosaDatiIsa(radice, dati / "isa", demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati ISA: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_RATE
+    if (std::string err; errori == 0 && !rat02::PosaDatiRateDemo(radice, demo, &err)) {
+        std::fprintf(stderr, "Impossibile posare i dati dei piani di rateizzazione: %s\n", err.c_str());
         ++errori;
     }
 #endif
