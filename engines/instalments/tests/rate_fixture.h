@@ -46,6 +46,16 @@ inline std::string Data(const char* rec, int off) {
     return t;
 }
 
+// The key of a record of the instalment archive.
+inline std::string ChiaveRate(const char* cf, char lettera) {
+    std::string k(2048, ' ');
+    k[0] = 'A';
+    std::memcpy(k.data() + 1, cf, 16);
+    k[17] = lettera;
+    stint(1, k.data() + 18);
+    return k;
+}
+
 // A quadro archive's usual key: kind, tax code, section, 2-byte number.
 inline DefinizioneArchivio DefinizioneQuadro(int lunghezza = 2048) {
     return {lunghezza, {{{{0, 1, 0}, {1, 16, 0}, {17, 1, 0}, {18, 2, 1}}, false}}};
@@ -167,14 +177,6 @@ protected:
         const bool trovato = isamrk(h, chiave.data(), 0) == 0;
         isamcl(h);
         return trovato ? chiave : std::string();
-    }
-    static std::string ChiaveRate(const char* cf, char lettera) {
-        std::string k(2048, ' ');
-        k[0] = 'A';
-        std::memcpy(k.data() + 1, cf, 16);
-        k[17] = lettera;
-        stint(1, k.data() + 18);
-        return k;
     }
     std::string LeggiRata(char lettera) { return Leggi("/usr/diz4/qrx", ChiaveRate(cf_.c_str(), lettera)); }
     // The letters of the declarant's stored plan records ("A"-"O"), in key order.
