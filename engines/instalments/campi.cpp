@@ -40,6 +40,9 @@ const int kAccontoDelControllo[riep::NumeroPrIIAcc] = {
     riep::IIAccIVIE,  riep::IIAccIVAFE, riep::IIAccTE, riep::IIAccCM,
 };
 
+// An offset that names a byte of the summary (a field of one byte) or a 2-byte count in it.
+bool NelRiepilogo(int campo, int larghezza) { return campo >= 0 && campo + larghezza <= LunghezzaRiepilogo; }
+
 bool ControlloPerImposta(int campo) { return campo >= riep::PrimoPrIIAcc && campo < riep::PrimoPrIIAcc + riep::NumeroPrIIAcc; }
 
 // Case 100: the deferral of the second advance and its per-tax checks. The switching off goes into
@@ -47,6 +50,7 @@ bool ControlloPerImposta(int campo) { return campo >= riep::PrimoPrIIAcc && camp
 int RegolaProroga(char* buffer, int campo) {
     const char* r = S().riepilogo;
     const int libero = WIsInCopia() ? Disabilitato : Abilitato;
+    if (!NelRiepilogo(campo, 1)) return libero;
     if (campo == riep::ProrIIAcc) {
         if (!Vuoto(r, riep::AbilPrIIAcc)) return libero;
         buffer[riep::ProrIIAcc] = ' ';
@@ -67,6 +71,7 @@ int RegolaProroga(char* buffer, int campo) {
 // dates and falls back to one instalment.
 int DopoNumeroRate(int campo, int caso) {
     char* r = S().riepilogo;
+    if (!NelRiepilogo(campo, 2)) return 0;
     if (N(r, campo) > NumeroRate) return Rifiutato;
     sbRicalcolaPianoRate();
     if (fnControllaScadenzeRate(r, campo, 0) == -1) {
@@ -186,7 +191,7 @@ std::string MessaggioScadenze() {
 }
 
 int fnControllaScadenzeRate(const char* riepilogo, int campo, int modo) {
-    const int n = campo == -1 ? fnNumeroRateMax(riepilogo) : N(riepilogo, campo);
+    const int n = campo == -1 || !NelRiepilogo(campo, 2) ? fnNumeroRateMax(riepilogo) : N(riepilogo, campo);
     if (Manuale(riepilogo) || n <= S().scadenze.lunghezza) return 0;
     const std::string m = MessaggioScadenze();
     if (modo == 1) KelLog(0, 0, 0, suite::LivelloLogBloccante, m.c_str(), "");

@@ -36,6 +36,7 @@ struct Scadenzario {
 
 // ---- the plan in static state ---------------------------------------------------------------------
 struct Stato {
+    Stato();
     // the context the suite hands out
     char* lpDichiarazione = nullptr;
     char QuadroAttivo[100] = {};

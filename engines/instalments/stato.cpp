@@ -13,6 +13,12 @@
 
 namespace rat02 {
 
+Stato::Stato() {
+    // Records never read or laid out hold blanks, as the suite's records do.
+    std::memset(lavoroIVS, ' ', sizeof lavoroIVS);
+    std::memset(movimentoIVS, ' ', sizeof movimentoIVS);
+}
+
 Stato& S() {
     static Stato s;
     return s;
