@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -106,20 +107,7 @@ bool QuotaIVS(const char* ivsRecord, int primo, int riserva, Imp& quota) {
 // The collaborators that the declarant's RR prospects list, each once, in tax-code order.
 std::set<std::string> sbElencaCollaboratori(const char* r) {
     std::set<std::string> elenco;
-    Archivio qr("/usr/diz4/qr", "r"), pros("/usr/diz4/qrpros", "r");
-    if (!qr.Aperto() || !pros.Aperto()) return elenco;
-    std::string s = ChiaveQuadro(qr, r, rr::Sezione1, 1);
-    for (int e = isamrg(qr.Handle(), s.data(), 0);
-         e == 0 && std::memcmp(s.data(), r, LunghezzaChiave) == 0 && s[rr::Sezione] == rr::Sezione1;
-         e = isamrn(qr.Handle(), s.data(), 0)) {
-        std::string p = pros.Buffer(' ');
-        std::memcpy(p.data(), s.data(), rr::LunghezzaChiaveSezione);
-        stint(1, p.data() + rr::RigaProspetto);
-        for (int f = isamrg(pros.Handle(), p.data(), 0);
-             f == 0 && std::memcmp(p.data(), s.data(), rr::LunghezzaChiaveSezione) == 0;
-             f = isamrn(pros.Handle(), p.data(), 0))
-            if (TestCampo(p.data(), rr::Collaboratore, 16, 0) != 0) elenco.emplace(p.data() + rr::Collaboratore, 16);
-    }
+    PerOgniCollaboratore(r, [&elenco](const std::string& codice, char) { elenco.insert(codice); });
     return elenco;
 }
 
@@ -286,6 +274,25 @@ void sbCaricaAccontoIVS() {
     // The collaborators are listed in memory: the list lives only while they are added up.
     sbSommaIVSCollaboratori(r, sbElencaCollaboratori(r));
     RedArrotEuro(r + riep::IIAccIVS, LunghezzaImporto, 0);
+}
+
+bool PerOgniCollaboratore(const char* riepilogo, const std::function<void(const std::string&, char)>& fai) {
+    Archivio qr("/usr/diz4/qr", "r"), pros("/usr/diz4/qrpros", "r");
+    if (!qr.Aperto() || !pros.Aperto()) return false;
+    std::string s = ChiaveQuadro(qr, riepilogo, rr::Sezione1, 1);
+    for (int e = isamrg(qr.Handle(), s.data(), 0);
+         e == 0 && std::memcmp(s.data(), riepilogo, LunghezzaChiave) == 0 && s[rr::Sezione] == rr::Sezione1;
+         e = isamrn(qr.Handle(), s.data(), 0)) {
+        std::string p = pros.Buffer(' ');
+        std::memcpy(p.data(), s.data(), rr::LunghezzaChiaveSezione);
+        stint(1, p.data() + rr::RigaProspetto);
+        for (int f = isamrg(pros.Handle(), p.data(), 0);
+             f == 0 && std::memcmp(p.data(), s.data(), rr::LunghezzaChiaveSezione) == 0;
+             f = isamrn(pros.Handle(), p.data(), 0))
+            if (TestCampo(p.data(), rr::Collaboratore, 16, 0) != 0)
+                fai(std::string(p.data() + rr::Collaboratore, 16), s[rr::Categoria]);
+    }
+    return true;
 }
 
 bool fnEsisteSezione1QR(const char* riepilogo) {

@@ -288,24 +288,12 @@ bool sbAggiornaCollaboratore(int h, const char* riepilogo, const char* codice, c
 }
 
 void sbAggiornaIVSCollaboratori(const char* riepilogo) {
-    Archivio qr("/usr/diz4/qr", "r"), pros("/usr/diz4/qrpros", "r"), qivs(kArchivioIVS, "u");
-    if (!qr.Aperto() || !pros.Aperto() || !qivs.Aperto()) return;
+    Archivio qivs(kArchivioIVS, "u");
+    if (!qivs.Aperto()) return;
     bool apertoAltro = false;
-    std::string s = ChiaveQuadro(qr, riepilogo, rr::Sezione1, 1);
-    for (int e = isamrg(qr.Handle(), s.data(), 0);
-         e == 0 && std::memcmp(s.data(), riepilogo, LunghezzaChiave) == 0 && s[rr::Sezione] == rr::Sezione1;
-         e = isamrn(qr.Handle(), s.data(), 0)) {
-        std::string p = pros.Buffer(' ');
-        std::memcpy(p.data(), s.data(), rr::LunghezzaChiaveSezione);
-        stint(1, p.data() + rr::RigaProspetto);
-        for (int f = isamrg(pros.Handle(), p.data(), 0);
-             f == 0 && std::memcmp(p.data(), s.data(), rr::LunghezzaChiaveSezione) == 0;
-             f = isamrn(pros.Handle(), p.data(), 0)) {
-            if (TestCampo(p.data(), rr::Collaboratore, 16, 0) == 0) continue;
-            const std::string codice(p.data() + rr::Collaboratore, 16);
-            if (sbAggiornaCollaboratore(qivs.Handle(), riepilogo, codice.c_str(), s[rr::Categoria])) apertoAltro = true;
-        }
-    }
+    PerOgniCollaboratore(riepilogo, [&](const std::string& codice, char categoria) {
+        if (sbAggiornaCollaboratore(qivs.Handle(), riepilogo, codice.c_str(), categoria)) apertoAltro = true;
+    });
     // The declarant comes back as the open one (its answer is not looked at).
     if (apertoAltro) WApriDichiarante(std::string(riepilogo + CodiceFiscale, 16).c_str(), 0);
 }

@@ -3,6 +3,7 @@
 // of each part of the work: the debt lines and the instalment table, the recalculation, the field
 // rules, the IVS instalment records, the pre-save checks and the delegation updates.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,10 @@ int fnCodiceTributoSpeciale(const char* riepilogo, int offsetNRat);
 // `nome` (11 bytes) when given.
 int fnDatiDebitoCredito(char tipo, int numero, char* nome);
 bool fnEsisteSezione1QR(const char* riepilogo);
+// Walks the declarant's section-1 records of quadro RR and their prospect rows: `fai` gets every
+// collaborator's tax code (16 characters) with the section's category. False when quadro RR or its
+// prospects do not open.
+bool PerOgniCollaboratore(const char* riepilogo, const std::function<void(const std::string&, char)>& fai);
 
 // ---- recalculation ----------------------------------------------------------------------------------
 void sbRicalcolaPianoRate();

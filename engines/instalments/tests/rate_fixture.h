@@ -19,6 +19,7 @@
 #include "engines/instalments/demo.h"
 #include "engines/instalments/kelrd4rat02.h"
 #include "isam/isam.h"
+#include "isam/tests/archivio_prova.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
 #include "ret/contesto.h"
@@ -28,6 +29,7 @@
 #include "services/messaggi.h"
 #include "services/servizirate.h"
 #include "services/servizisuite.h"
+#include "services/tests/messaggi_prova.h"
 
 namespace prova {
 
@@ -169,15 +171,7 @@ protected:
         }
         isamcl(h);
     }
-    // The stored record of the key laid at the start of `chiave`; "" when missing.
-    std::string Leggi(const char* archivio, std::string chiave) {
-        int h = RED_isamoo(archivio, "r", "m");
-        if (h < 0) return {};
-        chiave.resize(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
-        const bool trovato = isamrk(h, chiave.data(), 0) == 0;
-        isamcl(h);
-        return trovato ? chiave : std::string();
-    }
+    std::string Leggi(const char* archivio, std::string chiave) { return suite::prova::LeggiRecord(archivio, chiave); }
     std::string LeggiRata(char lettera) { return Leggi("/usr/diz4/qrx", ChiaveRate(cf_.c_str(), lettera)); }
     // The letters of the declarant's stored plan records ("A"-"O"), in key order.
     std::string LettereSalvate() {
@@ -248,17 +242,8 @@ protected:
         return b;
     }
 
-    bool Mostrato(const std::string& parte) const {
-        for (const auto& t : messaggi_->Testi())
-            if (t.find(parte) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<suite::VoceLog> NelLog(const std::string& parte) const {
-        std::vector<suite::VoceLog> v;
-        for (const auto& e : suite::VociLog())
-            if (e.testo.find(parte) != std::string::npos) v.push_back(e);
-        return v;
-    }
+    bool Mostrato(const std::string& parte) const { return suite::prova::MostratoTesto(*messaggi_, parte); }
+    std::vector<suite::VoceLog> NelLog(const std::string& parte) const { return suite::prova::VociLogCon(parte); }
 
     std::filesystem::path radice_;
     std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;
