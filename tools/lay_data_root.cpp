@@ -8,6 +8,9 @@
 // does not fill someone else's folder; so is a root laid in the earlier layout (archives under
 // <root>/usr), which must be moved aside before a new tree is laid in its place.
 //
+// --anno-precedente also lays last year's archives of the demo declarants (anagraphic records,
+// notes, the base and declarant registers), so that a year adaptation has something to carry.
+//
 // The tree: the archive folders of the logical names straight under the root (<root>/diz4,
 // <root>/base, the previous year's <root>/red422 and <root>/red322: base/resolver.h), the
 // simulations' folder REDDITI, and the descriptors and dictionaries the program reads.
@@ -37,6 +40,9 @@
 #ifdef REDDITI_CON_SEZIONI
 #include "engines/sections/tabelle_demo.h"
 #endif
+#ifdef REDDITI_CON_ADEGUAMENTO
+#include "engines/adaptation/posa_adeguamento.h"
+#endif
 #ifdef REDDITI_CON_ISA
 #include "isa/demo.h"
 #endif
@@ -51,7 +57,7 @@ namespace {
 constexpr const char* kMarcatore = ".radice_dati";
 
 int Uso() {
-    std::fprintf(stderr, "uso: lay_data_root [--demo] [--data <cartella dati>] <radice dati>\n");
+    std::fprintf(stderr, "uso: lay_data_root [--demo] [--anno-precedente] [--data <cartella dati>] <radice dati>\n");
     return 2;
 }
 
@@ -75,11 +81,15 @@ bool CopiaCartella(const fs::path& da, const fs::path& a, const char* estensione
 
 int main(int argc, char** argv) {
     bool demo = false;
+    [[maybe_unused]] bool annoPrecedente = false;
     fs::path dati = REDDITI_DATA_DIR;
     fs::path radice;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--demo") == 0) demo = true;
         else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) dati = argv[++i];
+#ifdef REDDITI_CON_ADEGUAMENTO
+        else if (std::strcmp(argv[i], "--anno-precedente") == 0) annoPrecedente = true;
+#endif
         else if (argv[i][0] == '-') return Uso();
         else if (radice.empty()) radice = argv[i];
         else return Uso();
@@ -179,6 +189,13 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_SEZIONI
     if (errori == 0 && man03::PosaTabelleDemo(radice) < 0) ++errori;
 #endif
+#ifdef REDDITI_CON_ADEGUAMENTO
+    // The new year's setup archives, laid before any declarant is.
+    if (std::string err; errori == 0 && adeg::PosaArchiviSetup(radice, &err) < 0) {
+        std::fprintf(stderr, "Impossibile posare gli archivi di installazione: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
     if (demo && errori == 0) {
         std::string err;
         int n = suite::PosaDichiarantiDemo(radice, &err);
@@ -189,6 +206,12 @@ int main(int argc, char** argv) {
             std::printf("%d dichiaranti dimostrativi\n", n);
         }
     }
+#ifdef REDDITI_CON_ADEGUAMENTO
+    if (std::string err; annoPrecedente && errori == 0 && adeg::PosaAnnoPrecedenteDemo(radice, &err) < 0) {
+        std::fprintf(stderr, "Impossibile posare gli archivi dell'anno precedente: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
 #ifdef REDDITI_CON_760
     if (std::string err; errori == 0 && !dati760::PosaDati760(radice, demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati della dichiarazione 760: %s\n", err.c_str());

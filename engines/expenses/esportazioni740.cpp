@@ -63,6 +63,21 @@ void sbCalcolaTotaleOneriDeducibiliW32(char* record) { e::sbCalcolaTotaleOneriDe
 void sbCalcAbbatimentoRNW32(char* record) { e::sbCalcAbbatimentoRNW32(record); }
 void sbLeggiFillerW32(char* prospetto) { e::sbLeggiFillerW32(prospetto); }
 
+void sbCalcoloVeicoliAdattW32(char* record, int modo) { e::sbCalcoloVeicoliAdattW32(record, modo); }
+void sbCalcoloSpeseCaniGuidaW32(char* record, int campo) { e::sbCalcoloSpeseCaniGuidaW32(record, campo); }
+void sbCalcProspettoRateizzazioneEdiliziaW32(char* prospetto) { e::sbCalcProspettoRateizzazioneEdiliziaW32(prospetto); }
+int fnPassaggioAnaliticoNormaleW32(char* record, int campo, int flag) {
+    return e::fnPassaggioAnaliticoNormaleW32(record, campo, flag);
+}
+void sbCalcolaE21_E22W32(char* record) { e::sbCalcolaE21_E22W32(record); }
+void sbCalcolaE21_E22MulW32(char* record) __attribute__((alias("sbCalcolaE21_E22W32")));
+void sbCalcInteressiPassiviW32(char* prospetto) { e::sbCalcInteressiPassivi(prospetto); }
+void sbInitDetrRispEnergW32(char* prospetto, int campo) { e::sbInitDetrRispEnergW32(prospetto, campo); }
+void sbCalcoliDetrRispEnergW32(char* record, int modo, int handle) { e::sbCalcoliDetrRispEnergW32(record, modo, handle); }
+void sbCalcolaAcquistoMobiliW32(char* record, int modo, int handle) { e::sbCalcolaAcquistoMobiliW32(record, modo, handle); }
+int sbProspRateizzazioneW32(char* record, int modo) { return e::sbProspRateizzazioneW32(record, modo); }
+int FnCodFisErratoW32() { return e::FnCodFisErratoW32(); }
+
 int FnControlloResidenteEsteroW32(char* record, int modo) { return e::FnControlloResidenteEsteroW32(record, modo); }
 int FnEsisteLimitiOneriW32() { return e::FnEsisteLimitiOneriW32(); }
 int WValorizzaRP_DaAltriQuadri(char* record, int modo) { return e::WValorizzaRP_DaAltriQuadri(record, modo); }
@@ -93,7 +108,11 @@ void* KelRd4OneriW32_Esportazione(const char* nome) {
         VOCE(WsbCalcolOneriQOV), VOCE(WsbTotalizzaRP18), VOCE(sbCalcolaTotaleOneriDeducibiliW32),
         VOCE(sbCalcAbbatimentoRNW32), VOCE(sbLeggiFillerW32), VOCE(FnControlloResidenteEsteroW32),
         VOCE(FnEsisteLimitiOneriW32), VOCE(WValorizzaRP_DaAltriQuadri), VOCE(Reddito_CampioneItalia_W32),
-        VOCE(WFnSez_Calcola_Oneri),
+        VOCE(WFnSez_Calcola_Oneri), VOCE(sbCalcoloVeicoliAdattW32), VOCE(sbCalcoloSpeseCaniGuidaW32),
+        VOCE(sbCalcProspettoRateizzazioneEdiliziaW32), VOCE(fnPassaggioAnaliticoNormaleW32),
+        VOCE(sbCalcolaE21_E22W32), VOCE(sbCalcolaE21_E22MulW32), VOCE(sbCalcInteressiPassiviW32),
+        VOCE(sbInitDetrRispEnergW32), VOCE(sbCalcoliDetrRispEnergW32), VOCE(sbCalcolaAcquistoMobiliW32),
+        VOCE(sbProspRateizzazioneW32), VOCE(FnCodFisErratoW32),
         {"_WsbAggiornaFlag740Oneri@16", reinterpret_cast<void*>(&WsbAggiornaFlag740Oneri)},
         {"_sbLeggiFillerW32@4", reinterpret_cast<void*>(&sbLeggiFillerW32)},
     };

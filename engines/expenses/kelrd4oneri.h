@@ -59,6 +59,28 @@ void sbCalcolaTotaleOneriDeducibiliW32(char* record);
 void sbCalcAbbatimentoRNW32(char* record);
 void sbLeggiFillerW32(char* prospetto);
 
+// ---- calculations of the rows -------------------------------------------------------------------
+// Vehicles: mode 0 the row, mode 1 the rows' totals into the main record.
+void sbCalcoloVeicoliAdattW32(char* record, int modo);
+void sbCalcoloSpeseCaniGuidaW32(char* record, int campo);
+void sbCalcProspettoRateizzazioneEdiliziaW32(char* prospetto);
+// A row switched from detailed to simple entry: -1 when the user kept the detail.
+int fnPassaggioAnaliticoNormaleW32(char* record, int campo, int flag);
+// The building-works classes (rows E21 and E22); the second name is the same entry.
+void sbCalcolaE21_E22W32(char* record);
+void sbCalcolaE21_E22MulW32(char* record);
+void sbCalcInteressiPassiviW32(char* prospetto);
+void sbInitDetrRispEnergW32(char* prospetto, int campo);
+// Energy saving: mode 1 the row, mode 2 the rows' totals into the record.
+void sbCalcoliDetrRispEnergW32(char* record, int modo, int handle);
+// Furniture: mode 1 the row, mode 2 the prospect-row totals into the record.
+void sbCalcolaAcquistoMobiliW32(char* record, int modo, int handle);
+// Modes 0 and 4: 1 in the models 730 and 740; 1-3 the previous years' medical instalments; others
+// are answered as they are.
+int sbProspRateizzazioneW32(char* record, int modo);
+// Whether the declarant's tax code was wrong at the last open.
+int FnCodFisErratoW32();
+
 // ---- other quadri ------------------------------------------------------------------------------
 int FnControlloResidenteEsteroW32(char* record, int modo);
 int FnEsisteLimitiOneriW32();

@@ -278,68 +278,198 @@ int fnAnnoNascitaCodiceFiscale(const char* codiceFiscale);
 // 1 the limit brought to the percentage at 60; the limit in `limite`.
 int fnRipartizioneLimite(char* prospetto, char* limite);
 
-// ---- steps of the engine's other computations (rinvii) --------------------------------------------
-// Called at the points where the open hook, the totals and the exports need them; each is the
-// entry of a computation of its own (instalments, building works, CU carry, limits, family data,
-// previous-year carries, checks).
-void sbRiportoPrevidenzaComplementare(char* record, int handle);
-void sbRiportoQuadriA_RH(char* record);
-void fnDatiNascitaDichiarante(char* record);
-int fnEsisteQuadroFA(char* record);
-void sbControlloLimiteRP26(char* importo1, char* importo2, char* record, int modo, int flag);
-// The previous year's RN carry of a new main record (riporti).
-void sbRiportoAnnoPrecedente(char* record, int simulazione, int riporto);
-int WRiportoAutomaticoCUD(char* record, int ricalcolo, int riporto);
-void sbTotaliDettaglio(char* record);
+// ---- the computations of quadro RP --------------------------------------------------------------------
+// Each takes the record buffers it is given and changes only them (and the engine state named);
+// the handles are ISAM handles of the one handle space.
+
+// Shared scans: the declarant's records of the kind for the prospect computations that read a
+// second handle on the quadro archive. The form publishes that handle after the quadro's own;
+// where it publishes another archive there (the rows archive), the quadro's own handle serves.
+int HandleScansione();
+// Resident abroad by the procedure structure alone (the non-resident test without the fields).
+int fnDichiaranteNonResidente();
+
+// Detractable and deductible items of the main record (detrazioni). `flag` not 0 asks, in the 740,
+// for the total-income recomputation at the end.
 void sbCalcolaOneriDetraz(char* record, int handle, int flag);
 void sbCalcolaOneriDeducibili(char* record, int handle, int flag);
-void sbCalcolaE21_E22(char* record, int handle);
-void sbTotalizzaRigheProspetti(char* record, char marca);
-void sbSceltaRateEdilizia(char* prospetto);
+void sbTotaleRP21(char* record);
+void sbTotaleVeicoli(char* record, int handle);
+void sbTotaleCaniGuida(char* record, int handle);
+// Mode 1 totals the leasing records of the key's declarant into the main record; any other mode
+// reports "Flag mancante" for each record.
+void sbTotaleProspettoQuadrato(char* record, char* chiave, int modo, int handle);
+
+// Instalments and the detailed-to-simple switch (rateizzazioni). The medical instalments answer
+// -1 when the RP1-RP3 total does not pass 15494.
+int fnRateizzazioneSpeseMediche730(char* record, int messaggi);
+int fnRateizzazioneSpeseMediche740(char* record, int messaggi);
+// The previous-year prospect whose total is at `totale` (677, 572, 625): the instalment number
+// character when the carried amount is filled, else 0.
+int fnRateizzazioneAnniPrecedenti(char* record, int totale);
+int sbProspRateizzazioneW32(char* record, int modo);
+// -1 when the user kept the detail (the switch is 'S' again), else 0.
+int fnPassaggioAnaliticoNormaleW32(char* record, int posizione, int chiedi);
+void sbRigoVeicoli(char* record);
+void sbCalcoloVeicoliAdattW32(char* record, int modo);
+void sbRigoCaniGuida(char* record, int campo);
+void sbCalcoloSpeseCaniGuidaW32(char* record, int campo);
 void fnRateizzazioneEdilizia(char* prospetto);
+void sbCalcProspettoRateizzazioneEdiliziaW32(char* prospetto);
+
+// Main-record pre-save checks by page (controlliquadro).
+void sbControlliQuadro(char* record, int pagina);
+// 1 when RP1-RP3 ask for instalments and do not pass 15494.
+int fnRateizzazioneNonAmmessa(const char* record);
+
+// Building works (edilizia): the ten percentage classes, the ceiling class and its amount (-1
+// none; classes 0 and -1 have a zero ceiling), the class columns of a main or 'N' record.
+int fnClassePercentualeEdilizia(const char* rigo);
+const char* fnPercentualeClasse(int classe);
+int fnClasseLimiteEdilizia(const char* rigo, char* limite, int modo);
+bool sbColonneEdilizia(char* record, int basi[10], int detrazioni[10]);
+void sbAzzeraColonneEdilizia(char* record);
+void sbCalcolaE21_E22(char* record, int handle);
+void sbCalcolaE21_E22W32(char* record);
 void sbAggiungiRigoEdilizia(char* record, char* prospetto);
-void sbCalcolaRigaRispEnerg(char* prospetto);
-void sbAggiungiRigaRispEnerg(char* record, char* prospetto);
-void sbInitRigaRP56(char* prospetto, int modo, int handle);
-void fnLimiteRigo7Codice8(char* prospetto, char* record, int modo, int handle);
-void fnLimiteCodici10e46(char* prospetto, char* record, int modo, int handle);
-void sbBonusTrasporti(char* record, int modo, int handle);
-void sbReportAdeguamento(int modello);
-void sbControlliQuadro(char* record, int flag);
-int fnTestRedditoStartUp(char* record, char* altro);
-void sbLeggiFillerPerTipo(char* prospetto, int handle);
-// Rows, limits and instalments the field hooks and the prospect checks call.
+// The same-property table the building-works computation fills: entry n for record number n.
+struct TabellaStessoImmobile {
+    int numero;  // 0: empty entry
+    int anno;
+    int tipologia;
+    char sisma;  // "Maggiorazione sisma"
+};
+inline constexpr int VociStessoImmobile = 1000;
+extern TabellaStessoImmobile g_TabellaStessoImmobile[VociStessoImmobile + 1];
+void sbAzzeraTabellaStessoImmobile();
+void sbAggiungiTabellaStessoImmobile(const char* rigo);
+// How many of the kinds 's', 't', 'w', '*', '?' the declarant has records of.
+int fnContaTipiEdilizia(char* record);
+
+// Pre-save checks of the building-works, property and furniture rows (controlliedilizia).
+void sbControlliRigoEdilizia(char* riga);
+void sbControlliRigoImmobile(char* riga);
+void sbControlliRigoLocazione(char* riga);
+void sbControlliRigoCodiciEdilizia(char* riga);
+void sbControlliRigoArredo(char* riga);
+int fnRigoEdiliziaCompilato(const char* riga);
+int fnAltriDatiCatastaliCompilati(const char* riga, int posizione);
+// The filled contract-registration fields (0-4) and the name of the first empty one.
+int fnEstremiContrattoCompilati(const char* riga, const char** campo);
+int fnDomandaAccatastamentoIncompleta(const char* riga, const char** campo);
+// The field groups of a kind-'t' row, the given field left out.
+int fnEstremiRegistrazioneCompilati(const char* riga, int campo);
+int fnDomandaAccatastamentoCompilata(const char* riga, int campo);
+int fnAltriDatiConduttore(const char* riga, int campo);
+
+// Mortgage interest and the per-code caps (interessi).
 void sbLimiteAttivitaSportive(char* record);
 void sbLimiteAsiliNido(char* record);
 void sbLimiteSpeseFunebri(char* record);
+void sbPercentualeInteressiMutuo(char* prospetto);
 void sbCalcInteressiPassivi(char* prospetto);
+// 1 when a cap message was written.
 int fnLimiteInteressiPassivi(char* prospetto, int messaggi);
-int fnRateizzazioneSpeseMediche730(char* record, int messaggi);
-int fnRateizzazioneSpeseMediche740(char* record, int messaggi);
-int fnRateizzazioneAnniPrecedenti(char* record, int posizione);
-void sbRigoCaniGuida(char* record, int campo);
-void sbRigoVeicoli(char* record);
+// The joint caps: `record` is the main record or a prospect record of the caps' kinds (any other
+// kind is left alone); the main record's amounts are brought down, a prospect is never written.
+void fnLimiteRigo7Codice8(char* record, char* principale, int messaggi, int handle);
+void fnLimiteCodici10e46(char* record, char* principale, int messaggi, int handle);
+void sbCopiaDatiProspetto(char* principale, char lettera, int offset);
+
+// Energy saving (rispenerg): the rate index (-1 none), the spending limit (-1 none), the row.
+int fnIndiceAliquotaRispEnerg(const char* riga);
+void sbLimiteSpesaRispEnerg(const char* riga, char* limite);
+void sbCalcolaRigaRispEnerg(char* riga);
+void sbInitDetrRispEnerg(char* riga, int campo);
+void sbInitDetrRispEnergW32(char* riga, int campo);
 void sbRicalcolaRigaRispEnerg(char* riga, int handle);
+void sbColonneRispEnerg(char* record, int quote[10], int detrazioni[10]);
 void sbTotalizzaRispEnerg(char* record, int handle);
+void sbCalcoliDetrRispEnergW32(char* record, int modo, int handle);
+void sbAggiungiRigaRispEnerg(char* record, char* riga);
 void sbControlliRigaRispEnerg(char* riga);
-void sbCalcolaRigaProspetto(char* riga);
-void sbCalcolaAcquistoMobili(char* riga, int modo, int handle);
-// The limit of a row's code into `limite` (left as the caller laid it until the row limits land).
+// 100 no joint limit, 1 a partner row on another property, 0 within, -1 above the joint limit.
+int fnLimiteStessoImmobile(char* riga, int handle, char* limite, int messaggio);
+
+// Limits by row kind and furniture (mobili). For letter '%' the limit takes four amounts (28
+// bytes): 3000, 2000, 4000 and no limit; every other letter one. A yearly limit that the limits
+// table does not give is NessunLimite.
 void sbLimiteSpesaCodice(char* riga, char* limite, int senzaScala);
+void sbCalcolaRigaProspetto(char* riga);
+void sbCalcolaRigaMobili(char* riga, const char* giaAmmesso, int aggiorna);
 void sbCalcolaRigheMobiliCumulativo(char* riga, int modo, int handle);
+void sbCalcolaAcquistoMobili(char* riga, int modo, int handle);
+void sbCalcolaAcquistoMobiliW32(char* riga, int modo, int handle);
+void sbSceltaRateEdilizia(char* prospetto);
+
+// Tenants, agricultural rents and the birth data (locazioni).
+extern int g_bCodFisErrato;
+extern int g_nAnnoNascita;
+extern char g_DataNascita[4];
+extern char g_Data35Anni[4];
+extern char g_CodFisUfficio[16];
+int fnDatiNascitaDichiarante(char* record);
+int fnMeseCodiceFiscale(const char* codiceFiscale);
+int fnCodFisErrato();
+int FnCodFisErratoW32();
 int fnGiorniLocazione(char* record, int proprio, char lettera);
+void sbMessaggioGiorniLocazione(int livello, const char* campo);
 void sbControlloGiorniLocazione(char* riga, char* principale);
 void sbTotalizzaLocazioni(char* principale, char lettera);
 void sbControlloEtaGiovani(int livello, const char* campo);
 void sbControlloAffittoTerreni(char* riga);
-// The family data of quadro FA: the lookup of a row's person and its results.
+void sbControlloEtaAffittoTerreni(char* record);
+
+// RP26 codes 6 and 13 and quadro FA (familiari).
+void sbControlloLimiteRP26(char* importo1, char* importo2, char* record, int tipo, int messaggi);
 extern int g_nEsitoFA;        // -1 not found
+extern char g_PercentualeFA[7];
+extern int g_bQuadroFA;
+extern int g_bMesiFA;
+extern int g_nRigheFA;
 extern int g_nTipoFamiliare;  // -1 before a lookup, 0 relationship 'A', 1 any other
+extern char g_RecordFA[LunghezzaRecord];
+int fnEsisteQuadroFA(char* record);
 int fnLeggiDatiFA(char* riga, int copia);
+int fnCodFisDiversoDichiarante(const char* riga);
 void sbControlloPercentualeFA(char* riga);
 void sbControlloCodFisFamiliare(char* riga);
-// The RP56 rows: the counter the rows computation keeps.
-extern int g_nContatoreRP56;
+
+// RP56 (rp56).
+extern int g_nCoppieCodice4;
+int fnCodiceTipoRigo(const char* riga);
+// The year slot of a code (2-3: 0-4, 4: 5-9); -1 for other codes, a later year or an older one.
+int fnPosizioneAnnoRP56(int codice, int anno);
+int fnRigaRP56Limitata(const char* riga);
+int fnContaCodice4StessoAnno(const char* a, const char* b);
+bool sbColonneRP56(char* record, int ammessi[9], int quote[9]);
+void sbSommaRigaRP56(char* record, const char* riga, const int ammessi[9], const int quote[9]);
+void sbRateRigaRP56(char* riga);
+void sbCalcolaRigheRP56(char* record, int modo, int handle);
+void sbInitRigaRP56(char* riga, int campo, int handle);
+void sbTotalizzaRigheRP56(char* record, int modo, int handle);
+
+// Amounts from quadri A, RH and RC (previdenza).
+void sbRiportoQuadriA_RH(char* record);
+void sbRiportoPrevidenzaComplementare(char* record, int handle);
+void sbAzzeraPrevidenzaComplementare(char* record);
+void sbDistribuisciPrevidenzaComplementare(char* record);
+int fnCampoPrevidenzaDisabilitato(char* record, int campo);
+void sbControlloPrevidenzaComplementare(char* record, int messaggi);
+
+// ---- steps of the engine's other computations (rinvii) --------------------------------------------
+// Called at the points where the open hook, the totals and the exports need them; each is the
+// entry of a computation of its own (CU carry, row limits, family checks, prospect lookups, RP80,
+// RP14, prospect-row totals, the same-property test).
+// The previous year's RN carry of a new main record (riporti).
+void sbRiportoAnnoPrecedente(char* record, int simulazione, int riporto);
+int WRiportoAutomaticoCUD(char* record, int ricalcolo, int riporto);
+void sbTotaliDettaglio(char* record);
+void sbTotalizzaRigheProspetti(char* record, char marca);
+void sbBonusTrasporti(char* record, int modo, int handle);
+void sbReportAdeguamento(int modello);
+int fnTestRedditoStartUp(char* record, char* altro);
+void sbLeggiFillerPerTipo(char* prospetto, int handle);
 int fnCondominioConduttore(char* record, int campo, int modo);
 int sbCondominioImmobile(char* record, int campo);
 void sbRicalcolaProspettoRP56(char* prospetto, char* principale);
@@ -349,14 +479,8 @@ void sbControlliRP80(char* record, int extra);
 void sbTotaliLeasingRP14(char* riga, int flag, int handle);
 void sbCalcolaLeasingRP14(char* riga);
 void sbControlliLeasingRP14(char* riga);
-void sbControlloPrevidenzaComplementare(char* record, int messaggi);
-int fnCampoPrevidenzaDisabilitato(char* record, int campo);
-void sbTotaleRP21(char* record);
-void sbControlliRigoEdilizia(char* riga);
-void sbControlliRigoImmobile(char* riga);
-void sbControlliRigoLocazione(char* riga);
-void sbControlliRigoCodiciEdilizia(char* riga);
-void sbControlliRigoArredo(char* riga);
+// All leasing rows of the declarant again, with their status bytes into the main record.
+void sbRicalcolaLeasing(char* principale);
 void sbLimitiErogazioni(char* record, int modo, int scelta);
 void sbLimitiCodici36_38_39(char* record, int rapporto, int decimali);
 void sbControlliRP32(char* riga);
@@ -367,6 +491,18 @@ void sbPromemoriaDocumenti730(char* prospetto);
 void sbLimitiRecordPrincipale(char* record);
 void sbCopiaImporto978(char* record);
 void sbRicopiaCUInteressi(char* prospetto);
+// The family flags of the person of a record linked to quadro FA, and the family check of one
+// kind ('r' sports, 'e' nursery, 'B' conservatories) of an expense record.
+void sbFlagFamiliari(char* record);
+void sbControlloFamiliari(char* record, char tipo);
+// The birth year of the young couple's partner (0 when not known).
+int fnAnnoNascitaPartner();
+// The number of a record of the kind holding the record's property order number (0 none).
+int FnNumOrdineImmobileW32(char* record, int flag);
+// The same-property test of a building-works row: 0-4, with the property limit in `limite`.
+int fnControlloSpeseStessoImmobile(char* rigo, int handle, char* limite);
+// The comparison of the carried certificate amounts before saving.
+void sbControlloRiportoCU(char* record);
 
 // ---- libraries of the suite this engine calls (stand-ins) -------------------------------------------
 // The declarant's CU totals (employee-income library): fills the 4096-byte buffer, whose first

@@ -472,12 +472,16 @@ const CampoResidenti kCampiResidenti[] = {
 
 }  // namespace
 
-int fnResidenteEstero(char* record) {
-    if (!record || !fnIsModello("740") || !g_StructProcedura) return 0;
+int fnDichiaranteNonResidente() {
+    if (!fnIsModello("740") || !g_StructProcedura) return 0;
     int32_t presenza;
     std::memcpy(&presenza, g_StructProcedura + strproc::PresenzaRecord, 4);
     const char* g = g_StructProcedura + strproc::RecordDichiarante;
-    if (presenza <= 0 || TestCampo(g, strproc::G_StatoEstero, 4, 0) == 0 || g[strproc::G_FlagEstero] == 'X') return 0;
+    return presenza > 0 && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] != 'X' ? 1 : 0;
+}
+
+int fnResidenteEstero(char* record) {
+    if (!record || !fnDichiaranteNonResidente()) return 0;
     for (const auto& c : kCampiResidenti)
         if (TestCampo(record, c.offset, c.lunghezza, c.tipo) != 0) return 1;
     return 0;

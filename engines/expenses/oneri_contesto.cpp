@@ -77,6 +77,13 @@ int fnIsModello(const char* modello) {
 int HandleQuadro() { return lpPds ? lpPds[pds::SlotArchivio(0)] : -1; }
 int HandleSecondo() { return lpPds ? lpPds[pds::SlotArchivio(1)] : -1; }
 
+int HandleScansione() {
+    const int quadro = HandleQuadro();
+    const int secondo = HandleSecondo();
+    if (isam::Aperto(secondo) && isam::Percorso(secondo) == isam::Percorso(quadro)) return secondo;
+    return quadro;
+}
+
 int RN_SettaAmbiente() {
     const auto& p = ponte_rn::PonteRNCorrente();
     if (!p.WsbSettaAmbienteRd4qrn02) {

@@ -532,7 +532,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 250: case 11505: sbTotaleRP21(r); CodaB(r); break;
         case 260: sbRegolaDieciPerCento(r); break;
         case 270: return fnRigoRP90DopoCodice(r, campo);
-        case 280: sbInitRigaRP56(r, campo, HandleSecondo()); break;
+        case 280: sbInitRigaRP56(r, campo, HandleScansione()); break;
         case 300:
             fnEsisteQuadroFA(r);
             g_nEsitoFA = fnLeggiDatiFA(r, 1);

@@ -55,7 +55,7 @@ void SceltaPerLettera(char* p, int flag, char* principale, char lettera) {
         case 's': sbCondominioImmobile(p, -1); break;
         case 't': fnCondominioConduttore(p, -1, 0); break;
         case '%':
-            sbInitRigaRP56(p, 1, HandleSecondo());
+            sbInitRigaRP56(p, 1, HandleScansione());
             if (principale) sbTotalizzaRigheProspetti(principale, 'X');
             break;
         case '*':
@@ -69,7 +69,7 @@ void SceltaPerLettera(char* p, int flag, char* principale, char lettera) {
         case '3': case '4': case '5': case '6': case '7': case 'C': sbCalcInteressiPassivi(p); break;
         case 'k':
             sbCalcolaRigaRispEnerg(p);
-            sbTotalizzaRispEnerg(p, HandleSecondo());
+            sbTotalizzaRispEnerg(p, HandleScansione());
             break;
         case 'j': sbRicalcolaRigheRP32(p, 1, h); break;
         case 'A':
@@ -127,7 +127,7 @@ void sbDopoSelezioneProspW32(char* prospetto, int flag, char* principale, int po
     char* p = prospetto;
     const char lettera = p[OffLettera];
     // 1. The kind becomes the current descriptor; a position the table does not know leaves it.
-    g_nContatoreRP56 = 0;
+    g_nCoppieCodice4 = 0;
     OneriDescrittoreProspetto prova;
     sbInitDescrittoreProspetto(&prova);
     prova.Posizione = posizione;

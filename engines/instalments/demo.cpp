@@ -85,7 +85,7 @@ bool PosaTabelle(std::string* errore) {
     Pds p;
     if (!p.Load("rd4tabrx") || p.ApriArchivio(0) < 0)
         return Fallito(errore, "Impossibile aprire rd4tabrx: " + p.UltimoErrore());
-    std::string primo(256, ' ');
+    std::string primo(static_cast<size_t>(isam::LunghezzaRecord(p.Handle(0))), ' ');
     if (isamrf(p.Handle(0), primo.data(), 0) == 0) return true;  // the office has its tables
     for (const auto& t : kTabelle) {
         auto r = p.Record(0);

@@ -200,6 +200,8 @@ void sbChiamateW32(char* record, const void* indicatore) {
         sbIngressoPerdite(record);
     } else if (QuadroE(QuadroRQ1)) {
         sbIngressoRQ(record);
+        fnLeggiRecordRSB(record);
+        sbCalcoliRQ(record);
     } else if (QuadroE(QuadroRT2)) {
         sbIngressoRT(record);
     }

@@ -166,18 +166,22 @@ void WsbCalcoliQuadroRT(char* record) {
 }
 
 namespace {
-// The prospect checks of RT: the log is opened afresh unless the mode is -1; the checks are the
-// second part's.
-int ControlliProspettoRT(int modo) {
+// The prospect checks of RT: the log is opened afresh unless the mode is -1, and shown then.
+int ControlliProspettoRT(char* record, int modo, void (*messaggi)(const char*)) {
     if (modo != -1) KelLog_Init();
+    if (record) messaggi(record);
     return modo == -1 ? -1 : KelLog_Show(modo);
 }
 }  // namespace
 
-int WfnMessF10_RT_ProspI(char*, int modo) { return ControlliProspettoRT(modo); }
-int WfnMessF10_RT_ProspIIA(char*, int modo) { return ControlliProspettoRT(modo); }
-int WfnMessF10_RT_ProspIV(char*, int modo) { return ControlliProspettoRT(modo); }
-int WfnMessF10_RT_ProspIntermediari(char*, int modo) { return ControlliProspettoRT(modo); }
+int WfnMessF10_RT_ProspI(char* record, int modo) { return ControlliProspettoRT(record, modo, sbMessaggiProspettoI); }
+int WfnMessF10_RT_ProspIIA(char* record, int modo) {
+    return ControlliProspettoRT(record, modo, sbMessaggiProspettoIIA);
+}
+int WfnMessF10_RT_ProspIV(char* record, int modo) { return ControlliProspettoRT(record, modo, sbMessaggiProspettoIV); }
+int WfnMessF10_RT_ProspIntermediari(char* record, int modo) {
+    return ControlliProspettoRT(record, modo, sbMessaggiProspettoIntermediari);
+}
 
 void sbCalcoliRQW32(char* record) {
     if (record) sbCalcoliRQ(record);

@@ -13,6 +13,9 @@ namespace {
 
 constexpr const char* DescrittoreIVS = "rd4quaiv";
 constexpr int LayoutCalcolo = 2;
+// The computations by code that write the total records of the RS rows.
+constexpr int CodiceTotaleZes = 1001;
+constexpr int CodiceTotaliAiuti = 1007;
 
 // The partner of the IVS pair into the library's partner area.
 void PreparaPartner(MotoreForm& m, char tipo) {
@@ -71,6 +74,27 @@ TabellaHook TabellaHookMan03(std::string_view quadro) {
         t.Ingresso = [](MotoreForm& m) {
             PreparaPartner(m, ivs::Calcolo);
             sbChiamateW32(m.Record(), m.Indicatore());
+        };
+    } else if (quadro == QuadroRT2) {
+        // The automatic excess of the three sections starts from the record the form opened.
+        t.Ingresso = [](MotoreForm& m) {
+            InizializzaValoriRTW32(m.Record());
+            sbChiamateW32(m.Record(), m.Indicatore());
+        };
+    } else if (quadro == QuadroRS5 || quadro == QuadroRS10) {
+        // After the element's own write or delete the library writes its total records again
+        // (State aid: the total of the aid code and the declarant record; ZES: row RS493).
+        t.Registrazione = [](MotoreForm& m) {
+            SincronizzaMan03W32(m.Indicatore());
+            const int esito = fnRegistrazioneW32(m.Record());
+            if (esito == 0) FnEseguiCalcoli_W32Man03(m.Record(), QuadroE(QuadroRS5) ? CodiceTotaliAiuti : CodiceTotaleZes);
+            return esito;
+        };
+        t.Cancellazione = [](MotoreForm& m) {
+            SincronizzaMan03W32(m.Indicatore());
+            const int esito = fnCancellazioneW32(m.Record());
+            if (esito == 0) FnEseguiCalcoli_W32Man03(m.Record(), QuadroE(QuadroRS5) ? CodiceTotaliAiuti : CodiceTotaleZes);
+            return esito;
         };
     } else if (quadro == QuadroPERD || quadro == QuadroRS1I) {
         // Their save hook writes without checks: the checks of both arguments go into the log

@@ -5,10 +5,13 @@
 // Entry: for "740_IVS" and "740_VRI" the partner of the pair is read from the quadro's archive
 // (key: the partner's kind letter, then bytes 1-18 of the record) or, when missing, laid out
 // blank by the calculation-record layout with that key, and handed to the library
-// (sbAggiornaBufferIW32); then the entry hook.
+// (sbAggiornaBufferIW32); then the entry hook. For "740_RT2" the three automatic-excess switches
+// are set from the record (InizializzaValoriRTW32) before the entry hook.
 // Save: the library's save hook runs the pre-save checks and shows the message log itself, so
 // the engine does not judge the log again; for "740_PERD" and "740_RS1I", whose save hook skips
-// them, the checks run before the save and the engine judges the log.
+// them, the checks run before the save and the engine judges the log. After a save or delete of
+// "740_RS5" or "740_RS10" the total records are written again from the archive by computation
+// code 1007 (State aid: the total of the aid code and the declarant record) or 1001 (ZES: RS493).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -155,19 +155,44 @@ void sbControlliPerdite(char* r, int argomento);
 int sbUtilizzoPerditePregresse(char* r);
 void sbUtilizzoPerditeLavoroAutonomo(char* r);
 
-// The quadri that "Sections library, second part" fills: they answer 0 and write nothing.
+// Quadro RQ.
 void sbIngressoRQ(char* r);
+// The RS work record of the computation (1 found); a missing RS layout ends the process.
+int fnLeggiRecordRSB(const char* r);
 int fnDopoCaseRQ(char* r, int campo, int caso);
 int fnAbilitaCampoRQ(char* r, int campo, int caso);
 void sbControlliRQ(char* r, int argomento);
 void sbCalcoliRQ(char* r);
+
+// Quadro RT. The three switches say that the excess used in section I, section II and the
+// crypto section is still set automatically.
+struct StatoRT {
+    int bEccedenzaAutoSezI = 0;
+    int bEccedenzaAutoSezII = 0;
+    int bEccedenzaAutoCripto = 0;
+};
+StatoRT& SRT();
 void sbIngressoRT(char* r);
 int fnDopoCaseRT(char* r, int campo, int caso);
 int fnAbilitaCampoRT(char* r, int campo, int caso);
 void sbControlliRT(char* r, int argomento);
+// The tooltip of the excess tax into `testo`, which the caller sizes (about 200 bytes).
 int fnTooltipRT(char* testo, char* r, int caso);
 void sbCalcoliQuadroRT(char* r);
 void InizializzaValoriRT(char* r);
+void sbCascataSezioneI(char* r);
+void sbCascataSezioneII(char* r);
+void sbResiduiRT85(char* r);
+void sbResiduiCertificate(char* r);
+void sbProspettiRivalutati(char* r);
+void sbSommaProspettoRT(char* r, int codice);
+int fnEsisteProspettoRT(const char* r, int codice);
+// The messages of the four prospects into the log (neither cleared nor shown).
+void sbMessaggiProspettoI(const char* r);
+void sbMessaggiProspettoIIA(const char* r);
+void sbMessaggiProspettoIV(const char* r);
+void sbMessaggiProspettoIntermediari(const char* r);
+
 int fnIngressoRS1I(char* r, int handle);
 int fnDopoCaseRS1I(char* r, int campo, int caso);
 int fnAbilitaCampiRS1I(char* r, int campo, int caso);

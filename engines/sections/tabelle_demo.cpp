@@ -1,10 +1,12 @@
 #include "engines/sections/tabelle_demo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
 
+#include "base/cp1252.h"
 #include "base/radice_temporanea.h"
 #include "base/resolver.h"
 #include "engines/sections/importi.h"
@@ -30,6 +32,28 @@ const struct {
     {"0100", "ROMA"}, {"0700", "TORINO"}, {"4900", "MILANO"}, {"2100", "BOLOGNA"}, {"5100", "NAPOLI"},
 };
 
+// The provinces of the demonstration municipalities, with the number of their region.
+const struct {
+    const char* sigla;
+    const char* nome;
+    int regione;
+} kProvince[] = {
+    {"BO", "BOLOGNA", 8}, {"CO", "COMO", 3},   {"FI", "FIRENZE", 9}, {"GE", "GENOVA", 7},
+    {"MI", "MILANO", 3},  {"NA", "NAPOLI", 15}, {"RM", "ROMA", 12},   {"TO", "TORINO", 1},
+};
+
+// A few ATECO activity codes.
+const struct {
+    const char* codice;
+    const char* descrizione;
+} kAttivita[] = {
+    {"432101", "Installazione di impianti elettrici in edifici o in altre opere di costruzione"},
+    {"471120", "Supermercati"},
+    {"561011", "Ristorazione con somministrazione"},
+    {"620100", "Produzione di software non connesso all'edizione"},
+    {"691010", "Attività degli studi legali"},
+    {"692011", "Servizi forniti da dottori commercialisti"},
+};
 
 bool Vuota(int h) {
     std::string b(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
@@ -115,16 +139,53 @@ int PosaTabelleIVS(const std::filesystem::path& radice, std::string* errore) {
     return n;
 }
 
+int PosaTabelleRS(const std::filesystem::path& radice, std::string* errore) {
+    if (radice.empty()) {
+        if (errore) *errore = "Cartella dei dati non indicata";
+        return -1;
+    }
+    suite::RadiceTemporanea rt(radice);
+    Pds province, attivita;
+    const int hp = province.Load("redprovince") ? province.ApriArchivio(0) : -1;
+    const int ha = attivita.Load("redcoef") ? attivita.ApriArchivio(0) : -1;
+    if (hp < 0 || ha < 0) {
+        if (errore)
+            *errore = "Impossibile aprire le tabelle del quadro RS: " + (hp < 0 ? province : attivita).UltimoErrore();
+        return -1;
+    }
+    int n = 0;
+    if (Vuota(hp))
+        for (const auto& p : kProvince) {
+            std::string r(static_cast<size_t>(isam::LunghezzaRecord(hp)), ' ');
+            std::memcpy(r.data(), p.sigla, 2);
+            std::memcpy(r.data() + 2, p.nome, std::strlen(p.nome));
+            stint(p.regione, r.data() + 42);
+            if (!Scrivi(hp, r, "/usr/base/province", errore)) return -1;
+            ++n;
+        }
+    if (Vuota(ha))
+        for (const auto& a : kAttivita) {
+            std::string r(static_cast<size_t>(isam::LunghezzaRecord(ha)), ' ');
+            std::memcpy(r.data(), a.codice, 6);
+            const std::string d = suite::Utf8ToCp1252(a.descrizione);
+            std::memcpy(r.data() + 6, d.data(), std::min<size_t>(d.size(), 100));
+            if (!Scrivi(ha, r, "/usr/base/coef07", errore)) return -1;
+            ++n;
+        }
+    return n;
+}
+
 int PosaTabelleDemo(const std::filesystem::path& radice, std::string* errore) {
     std::string e;
     const int n = PosaTabelleIVS(radice, &e);
     const int c = n < 0 ? -1 : suite::PosaComuniDemo(radice, &e);
-    if (n < 0 || c < 0) {
+    const int s = c < 0 ? -1 : PosaTabelleRS(radice, &e);
+    if (n < 0 || c < 0 || s < 0) {
         std::fprintf(stderr, "Impossibile posare le tabelle dimostrative: %s\n", e.c_str());
         if (errore) *errore = e;
         return -1;
     }
-    return n + c;
+    return n + c + s;
 }
 
 }  // namespace man03

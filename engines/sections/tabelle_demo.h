@@ -4,7 +4,8 @@
 
 // The demonstration tables that the quadri of this library read, laid into a data root: the
 // contribution table "/usr/diz4/tsal" of the tax year (artisans "2", traders "3"), the INPS
-// office table "/usr/base/sedinps" and the suite's municipality table (ret/comuni_demo.h). Each
+// office table "/usr/base/sedinps", the suite's municipality table (ret/comuni_demo.h), its
+// province table "/usr/base/province" and activity table "/usr/base/coef07". Each
 // is laid only when it holds no record yet, so that an office's own tables are never touched.
 // The number of records written; -1 with the reason on standard error (and in `errore`).
 namespace man03 {
@@ -22,6 +23,9 @@ struct TabellaContributiDemo {
 const TabellaContributiDemo* TabelleContributiDemo(int* numero);
 
 int PosaTabelleDemo(const std::filesystem::path& radice, std::string* errore = nullptr);
+// The province table "/usr/base/province" and the activity table "/usr/base/coef07" that the
+// State-aid rows of quadro RS read.
+int PosaTabelleRS(const std::filesystem::path& radice, std::string* errore = nullptr);
 // The two IVS tables alone.
 int PosaTabelleIVS(const std::filesystem::path& radice, std::string* errore = nullptr);
 

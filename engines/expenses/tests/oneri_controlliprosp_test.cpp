@@ -151,6 +151,8 @@ TEST_F(ControlliProspetto, LocazioniConUnSoloCampo) {
         {'g', 100, "50", nullptr},
         {'y', 0, "0", nullptr},
     };
+    // The main record holds no days of rent of its own (its day fields are integers, 0).
+    for (int o : {493, 503, 851, 861}) stint(0, principale_.data() + o);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.tipo);
         std::string p = Record(c.tipo, 1, kLung);
@@ -172,13 +174,25 @@ TEST_F(ControlliProspetto, AsiliNidoSenzaDatiFamiliari) {
     std::memcpy(p.data() + 23, "RSSLCU10A01H501R", 16);
     ASSERT_EQ(cod_fis("RSSLCU10A01H501R"), 0) << "the test's tax code must be valid";
     auto voci = Controlla(p, 743);
-    ASSERT_EQ(voci.size(), 2u);
-    EXPECT_EQ(voci[0].livello, 32);
-    EXPECT_NE(voci[0].testo.find("non spetta la detrazione per le spese sostenute dai genitori"), std::string::npos);
-    EXPECT_EQ(voci[1].testo,
+    auto trova = [&](const std::string& parte) -> const suite::VoceLog* {
+        for (const auto& v : voci)
+            if (v.testo.find(parte) != std::string::npos) return &v;
+        return nullptr;
+    };
+    const auto* famiglia = trova("non spetta la detrazione per le spese sostenute dai genitori");
+    ASSERT_NE(famiglia, nullptr);
+    EXPECT_EQ(famiglia->livello, 32);
+    const auto* eta = trova("antecedente al 31/12/2014");
+    ASSERT_NE(eta, nullptr);
+    EXPECT_EQ(eta->testo,
               "Per il figlio o familiare a carico, immesso non è possibile usufruire delle detrazioni relative alle "
               "spese per la frequenza degli asili nido, in quanto in base al codice fiscale indicato la data di "
               "nascita è antecedente al 31/12/2014. Controllare i dati immessi.");
+    // Without quadro FA the person's checks say so too: no percentage, not in FA, no months.
+    EXPECT_NE(trova("Non è stata indicata la percentuale di detrazione spettante"), nullptr);
+    EXPECT_NE(trova("non risulta presente nel quadro FA"), nullptr);
+    EXPECT_NE(trova("il numero dei mesi a carico"), nullptr);
+    EXPECT_EQ(voci.size(), 5u);
 }
 
 TEST(AnnoNascita, DalCodiceFiscale) {

@@ -27,13 +27,19 @@ TEST_F(Selezione, GiovaniCoppie) {
     EXPECT_EQ(oneri740::g_DescrittoreCorrente.Posizione, 2415);
 }
 
+// A new furniture record starts at 1 at 67; the furniture computation that follows the choice
+// keeps there the instalment number of the row's year (none without a year).
 TEST_F(Selezione, FurnitureLinkOfANewRecord) {
     std::string p = Record('w', 1, kLung);
     stint(0, p.data() + 67);
+    stint(0, p.data() + 74);
     sbDopoSelezioneProspW32(p.data(), 1, principale_.data(), 2414);
     EXPECT_EQ(ldint(p.data() + 67), 0);
     sbDopoSelezioneProspW32(p.data(), 0, principale_.data(), 2414);
-    EXPECT_EQ(ldint(p.data() + 67), 1);
+    EXPECT_EQ(ldint(p.data() + 67), 0);
+    stint(2020, p.data() + 74);
+    sbDopoSelezioneProspW32(p.data(), 0, principale_.data(), 2414);
+    EXPECT_EQ(ldint(p.data() + 67), 3);
 }
 
 TEST_F(Selezione, DescrizioniInpsInSimulazione) {

@@ -11,7 +11,7 @@ protected:
     int Tabelle() {
         int h = RED_isamoo("/usr/diz4/tabrx", "r", "m");
         int n = 0;
-        std::string r(256, ' ');
+        std::string r(512, ' ');
         for (int e = isamrf(h, r.data(), 0); e == 0; e = isamrn(h, r.data(), 0)) ++n;
         isamcl(h);
         return n;
@@ -27,7 +27,7 @@ TEST_F(DemoRate, TheTablesAndDebtsAreLaidOnceAndNeverOverAnOfficesOwn) {
 
     Debiti({{2, "10.00"}});  // the office changed Rossi's record
     int h = RED_isamoo("/usr/diz4/tabrx", "u", "m");
-    std::string r(256, ' ');
+    std::string r(512, ' ');
     for (int e = isamrf(h, r.data(), 0); e == 0; e = isamrf(h, r.data(), 0)) ASSERT_EQ(isamdr(h, r.data()), 0);
     isamcl(h);
     Tabella(40, 'N', {{"20230630", "0"}});  // and keeps one table of its own

@@ -196,7 +196,7 @@ protected:
     }
     // An instalment table (replacing the demo one of the code).
     void Tabella(int codice, char maggiorazione, std::initializer_list<std::pair<const char*, const char*>> voci) {
-        std::string r(256, ' ');
+        std::string r(512, ' ');
         r[0] = 'A';
         stint(codice, r.data() + 1);
         ststring("TABELLA DI PROVA", r.data() + 3, 60);

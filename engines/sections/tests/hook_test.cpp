@@ -187,19 +187,7 @@ TEST_F(Hook, LeDescrizioniDelleFormNominanoCampiDelTracciato) {
     for (const char* quadro : {"740_IVS", "740_IVS2", "740_PERD"}) {
         SCOPED_TRACE(quadro);
         MotoreForm& m = Apri(quadro);
-        std::ifstream f(std::filesystem::path(REDDITI_DATA_DIR) / "forms" / (std::string(quadro) + ".frm"));
-        ASSERT_TRUE(f.good());
-        std::string riga;
-        int campi = 0;
-        while (std::getline(f, riga)) {
-            std::istringstream s(riga);
-            std::string parola, nome;
-            s >> parola >> nome;
-            if (parola != "CAMPO") continue;
-            ++campi;
-            EXPECT_NE(m.Campo(nome), nullptr) << nome;
-        }
-        EXPECT_GT(campi, 20);
+        EXPECT_GT(CampiDescrizione(m, quadro), 20);
         m.Chiudi();
     }
 }

@@ -132,6 +132,31 @@ protected:
         return Leggi("/usr/diz4/qivs", k);
     }
 
+    // A value typed into the field of the first layout at `offset`, with its case code.
+    void ImmettiA(MotoreForm& m, int offset, int caso, const char* valore) {
+        const CampoDescrittore* c = nullptr;
+        for (const auto& f : m.Layout()->campi)
+            if (f.offset == offset) c = &f;
+        ASSERT_NE(c, nullptr) << offset;
+        ASSERT_EQ(m.ImmettiCampo(c->nome, caso, valore), EsitoCampo::Accettato) << c->nome;
+    }
+    // The fields the quadro's form description names, each checked against the open layout.
+    int CampiDescrizione(MotoreForm& m, const std::string& quadro) {
+        std::ifstream f(std::filesystem::path(REDDITI_DATA_DIR) / "forms" / (quadro + ".frm"));
+        EXPECT_TRUE(f.good()) << quadro;
+        std::string riga;
+        int campi = 0;
+        while (std::getline(f, riga)) {
+            std::istringstream s(riga);
+            std::string parola, nome;
+            s >> parola >> nome;
+            if (parola != "CAMPO") continue;
+            ++campi;
+            EXPECT_NE(m.Campo(nome), nullptr) << nome;
+        }
+        return campi;
+    }
+
     bool Mostrato(const std::string& parte) const {
         for (const auto& t : messaggi_->Testi())
             if (t.find(parte) != std::string::npos) return true;

@@ -14,7 +14,9 @@ namespace {
 // by "Montefondo" in the tax year.
 const ComuneDemo kComuni[] = {
     {.codice = "A944", .nome = "BOLOGNA", .provincia = "BO", .cap = "40100", .soppressione = "", .assorbente = ""},
+    {.codice = "B513", .nome = "CAMPIONE D'ITALIA", .provincia = "CO", .cap = "22061", .soppressione = "", .assorbente = ""},
     {.codice = "D612", .nome = "FIRENZE", .provincia = "FI", .cap = "50100", .soppressione = "", .assorbente = ""},
+    {.codice = "D969", .nome = "GENOVA", .provincia = "GE", .cap = "16121", .soppressione = "", .assorbente = ""},
     {.codice = "F205", .nome = "MILANO", .provincia = "MI", .cap = "20100", .soppressione = "", .assorbente = ""},
     {.codice = "F839", .nome = "NAPOLI", .provincia = "NA", .cap = "80100", .soppressione = "", .assorbente = ""},
     {.codice = "H501", .nome = "ROMA", .provincia = "RM", .cap = "00100", .soppressione = "", .assorbente = ""},

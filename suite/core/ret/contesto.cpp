@@ -177,7 +177,10 @@ DescrittoreQuadro* QuadroDi(const char* chiave) {
     Dichiarazione* d = ConDichiarante();
     if (!d) return nullptr;
     std::string k = Chiave(chiave, strquadro::LunghezzaChiave);
-    return k.empty() ? nullptr : d->TrovaQuadro(k);
+    if (k.empty()) return nullptr;
+    if (DescrittoreQuadro* q = d->TrovaQuadro(k)) return q;
+    // A key without the model ("CC") names the quadro of the open return's model ("740_CC").
+    return k.find('_') == std::string::npos ? d->TrovaQuadro(d->Chiave() + "_" + k) : nullptr;
 }
 
 }  // namespace

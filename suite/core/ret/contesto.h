@@ -175,7 +175,8 @@ int WGetQuadro(const char* nome, char* descrittore);
 int WSetModalita(int modo);
 
 // Quadro states of the open declarant. A key is read up to its NUL (at most 32 characters), so
-// an enumeration record may stand for its key. Unknown quadri and no open declarant answer 0.
+// an enumeration record may stand for its key; a key without the model ("CC") is the quadro of
+// the open return's model ("740_CC"). Unknown quadri and no open declarant answer 0.
 int WIsCompilato(const char* chiave);
 int WIsDefinitivo(const char* chiave);
 // WAggiornaFlag (key, value): -1 derives the compiled flag again from the declarant's records

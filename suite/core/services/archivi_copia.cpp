@@ -140,7 +140,8 @@ int CopiaFile(const fs::path& da, const fs::path& a) {
     {
         std::ifstream in(da, std::ios::binary);
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << in.rdbuf();
+        // Streaming an empty file inserts nothing, which the stream reports as a failure.
+        if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
         out.flush();
         if (!in || !out) {
             out.close();

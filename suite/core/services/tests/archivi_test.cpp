@@ -137,6 +137,13 @@ TEST_F(Archivi, MCopyCopiaFileEArchiviInUnaCartella) {
     EXPECT_EQ(Chiavi("/usr/diz4/idx/tabrx"), (std::vector<std::string>{"R1      "}));
 }
 
+TEST_F(Archivi, UnFileVuotoSiCopiaVuoto) {
+    Scrivi(radice / "diz4/arc23/740.del", "");
+    Scrivi(radice / "diz4/740.del", "contenuto vecchio");
+    EXPECT_EQ(_MCCopy("/usr/diz4/arc23/740.del", "/usr/diz4/740.del"), 0);
+    EXPECT_EQ(fs::file_size(radice / "diz4/740.del"), 0u);
+}
+
 TEST_F(Archivi, UnaCopiaCheNonSiPuoFareLoDiceELasciaTuttoComEra) {
     Scrivi(radice / "diz4/report.txt", "x");
     EXPECT_EQ(_MCCopy("/usr/diz4/manca.dat", "/usr/diz4/nuovo.dat"), copia::SorgenteMancante);

@@ -1,0 +1,148 @@
+// The notes step of the year adaptation over 5,000 declarants with 3 notes each, beside the bare
+// carry of the same records: reading last year's notes and adding them to this year's archive
+// straight through the ISAM layer in one batch. The step also checks every declarant in last
+// year's anagraphic archive; its target is twice the bare carry. The ratio is printed beside
+// its target; the exit code is 1 only when a note was not carried.
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "base/resolver.h"
+#include "engines/adaptation/kelrd4adeg.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "records/records.h"
+#include "services/messaggi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kDichiaranti = 5000;
+constexpr int kNotePerDichiarante = 3;
+constexpr int kRipetizioni = 5;
+constexpr double kRapportoMassimo = 2.0;
+constexpr int kPassoNote = 15;
+
+using Orologio = std::chrono::steady_clock;
+
+std::string CodiceFiscale(int i) {
+    char cf[17];
+    std::snprintf(cf, sizeof cf, "VRDLCU70A01H%04d", i);
+    return cf;
+}
+
+bool Posa(std::string& errore) {
+    Pds prec, corr;
+    if (!prec.Load("rd4adeap") || !corr.Load("rd4gnote")) {
+        errore = "descrittori non trovati";
+        return false;
+    }
+    int ha = prec.ApriArchivio(0), hn = prec.ApriArchivio(1);
+    if (ha < 0 || hn < 0 || corr.ApriArchivio(0) < 0) {
+        errore = "archivi non creati";
+        return false;
+    }
+    isam::InizioLotto(ha);
+    isam::InizioLotto(hn);
+    for (int i = 0; i < kDichiaranti; ++i) {
+        const std::string cf = CodiceFiscale(i);
+        std::string a(2048, ' ');
+        a[0] = 'A';
+        std::memcpy(a.data() + 1, cf.data(), 16);
+        stint(i + 1, a.data() + 17);
+        bool ok = isamwa(ha, a.data()) == 0;
+        for (int n = 1; ok && n <= kNotePerDichiarante; ++n) {
+            std::string r = a;
+            r[19] = '1';
+            std::memcpy(r.data() + 20, "Nota dell'anno precedente", 25);
+            stint(n, r.data() + 2036);
+            r[2038] = ' ';
+            ok = isamwa(hn, r.data()) == 0;
+        }
+        if (!ok) {
+            errore = std::string("scrittura: ") + isam::DescrizioneErrore(get_iserrno());
+            return false;
+        }
+    }
+    return isam::ConfermaLotto(ha) == 0 && isam::ConfermaLotto(hn) == 0;
+}
+
+// This year's notes emptied for the next round.
+bool Svuota() {
+    int h = isamoo("/usr/diz4/annot", "r", "m");
+    if (h < 0) return false;
+    DefinizioneArchivio def = *isam::Definizione(h);
+    isamcl(h);
+    return isam::Elimina("/usr/diz4/annot") == 0 && ais_build("/usr/diz4/annot", def) == 0;
+}
+
+int Contati() {
+    int h = isamoo("/usr/diz4/annot", "r", "m");
+    int n = 0;
+    std::string r(2048, ' ');
+    for (int rc = isamrf(h, r.data(), 0); rc == 0; rc = isamrn(h, r.data(), 0)) ++n;
+    isamcl(h);
+    return n;
+}
+
+void CopiaDiretta() {
+    int hs = RED_isamoo("/usr/red422/annot", "r", "m");
+    int ht = isamoo("/usr/diz4/annot", "u", "m");
+    std::string r(2048, ' ');
+    isam::InizioLotto(ht);
+    for (int rc = isamrf(hs, r.data(), 0); rc == 0; rc = isamrn(hs, r.data(), 0)) isamwa(ht, r.data());
+    isam::ConfermaLotto(ht);
+    isamcl(ht);
+    isamcl(hs);
+}
+
+template <typename F>
+double Migliore(F&& f) {
+    double migliore = 1e9;
+    for (int i = 0; i < kRipetizioni; ++i) {
+        if (!Svuota()) return -1;
+        auto t0 = Orologio::now();
+        f();
+        migliore = std::min(migliore, std::chrono::duration<double>(Orologio::now() - t0).count());
+    }
+    return migliore;
+}
+
+}  // namespace
+
+int main() {
+    char modello[] = "/tmp/note_bench_XXXXXX";
+    if (!mkdtemp(modello)) return 1;
+    const fs::path radice = modello;
+    suite::ImpostaRadiceDati(radice);
+    suite::InstallaCopioneMessaggi();
+    std::string errore;
+    int esito = 1;
+    if (!Posa(errore)) {
+        std::fprintf(stderr, "note_bench: %s\n", errore.c_str());
+    } else {
+        const double diretta = Migliore(CopiaDiretta);
+        const int attese = kDichiaranti * kNotePerDichiarante;
+        const bool copiate = Contati() == attese;
+        const double passo = Migliore([] { WfnAdeguaQuadriRd4(kPassoNote, nullptr); });
+        const bool portate = Contati() == attese;
+        const double rapporto = diretta > 0 ? passo / diretta : 0;
+        std::printf("passo delle note dell'adeguamento, %d dichiaranti, %d note\n", kDichiaranti, attese);
+        std::printf("  copia diretta    %8.1f ms\n", diretta * 1000);
+        std::printf("  passo note       %8.1f ms   (%.2f volte, obiettivo %.1f)\n", passo * 1000, rapporto,
+                    kRapportoMassimo);
+        std::printf("  esito: %s\n", copiate && portate ? "tutte le note portate" : "note mancanti");
+        std::printf("%s\n", rapporto <= kRapportoMassimo ? "tutti entro l'obiettivo" : "fuori obiettivo: passo note");
+        // A benchmark is not a test: a slow run is printed, not failed; a wrong outcome is.
+        esito = copiate && portate && diretta > 0 && passo >= 0 ? 0 : 1;
+    }
+    std::error_code ec;
+    fs::remove_all(radice, ec);
+    return esito;
+}

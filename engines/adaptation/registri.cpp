@@ -1,0 +1,163 @@
+// The base work of steps 0 and 1: the conversion of the suite's declarant register and the
+// update of the base anagraphic register from the register of subjects.
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "engines/adaptation/adeg_interno.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "ret/contesto_pds.h"
+#include "services/archivi_copia.h"
+#include "services/kelmessaggi.h"
+
+namespace adeg {
+namespace {
+
+// ---- the declarant register "/usr/red/reddit" --------------------------------------------------
+namespace reddit {
+inline constexpr int Procedura = 19;     // 1: "4" = the individual return
+inline constexpr char Procedura740 = '4';
+inline constexpr int Anno = 20;          // 2-byte integer
+inline constexpr int Marca = 2047;       // 1
+}  // namespace reddit
+
+constexpr const char* Registro = "/usr/red/reddit";
+constexpr const char* RegistroVuoto = "/usr/red/idx/reddit";
+constexpr const char* RegistroTemporaneo = "/usr/red/temp";
+
+// ---- "/usr/base/anagra" and "/usr/base/unica" ----------------------------------------------------
+constexpr int LunghezzaAnagra = 256;
+constexpr int LunghezzaMinimaUnica = 989;  // the last field read is 4 bytes at 985
+namespace anagra {
+inline constexpr int CodiceFiscale = 0;   // 16
+inline constexpr int Cognome = 16;        // 40
+inline constexpr int Nome = 56;           // 25
+inline constexpr int Marca = 255;         // "@" handled in this run, "*" keeps its address fields
+}  // namespace anagra
+namespace unica {
+inline constexpr int CodiceFiscale = 3;   // 16
+inline constexpr int Cognome = 19;        // 40
+inline constexpr int Nome = 59;           // 25
+inline constexpr int PrimoIndirizzo = 96; // 35: blank = the second address group is used
+}  // namespace unica
+
+struct Tratto {
+    int da, a, lunghezza;
+};
+// unica -> anagra, the address groups and the fields every record takes.
+constexpr Tratto PrimoGruppo[] = {{131, 86, 5}, {96, 91, 30}, {161, 121, 2}, {136, 123, 25}, {981, 153, 4}, {789, 157, 9}};
+constexpr Tratto SecondoGruppo[] = {{229, 86, 5}, {194, 91, 30}, {259, 121, 2}, {234, 123, 25}, {985, 153, 4}, {261, 157, 9}};
+constexpr Tratto CampiNuovo[] = {{85, 166, 11}, {167, 189, 25}, {192, 219, 2}, {163, 221, 4}, {84, 225, 1}};
+constexpr Tratto CampiAggiornati[] = {{167, 189, 25}, {192, 219, 2}, {163, 221, 4}, {84, 225, 1}};
+// Cleared in the first pass, unless the record is marked "*" (the first three).
+constexpr Tratto Azzerati[] = {{0, 184, 5}, {0, 189, 30}, {0, 219, 2}};
+
+void Copia(const char* da, char* a, const Tratto& c) { std::memcpy(a + c.a, da + c.da, static_cast<size_t>(c.lunghezza)); }
+
+bool Vuoto(const char* p, int n) {
+    for (int i = 0; i < n; ++i)
+        if (p[i] != ' ' && p[i] != '\0') return false;
+    return true;
+}
+
+// First pass: every record not handled yet loses the fields the register of subjects gives again.
+void PreparaAnagra(int ha, char* ra) {
+    bool lotto = isam::InizioLotto(ha) == 0;
+    for (int rc = isamrf(ha, ra, 0); rc == 0; rc = isamrn(ha, ra, 0)) {
+        sbMostraCodiceFiscale(ra + anagra::CodiceFiscale);
+        if (ra[anagra::Marca] == '@') continue;
+        if (ra[anagra::Marca] != '*')
+            for (const auto& c : Azzerati) cfinit(ra, c.a, c.lunghezza, 0);
+        cfinit(ra, 221, 4, 6);
+        cfinit(ra, 225, 1, 0);
+        ra[anagra::Marca] = '@';
+        if (isamrw(ha, ra) != 0) errdisp(2, "Anagra: aggiornamento");
+    }
+    if (lotto && isam::ConfermaLotto(ha) != 0) errdisp(2, "Anagra: aggiornamento");
+}
+
+// Second pass: every subject of the register brought into anagra, added or updated.
+void AggiornaDaUnica(int ha, char* ra, int hu, char* ru) {
+    bool lotto = isam::InizioLotto(ha) == 0;
+    for (int rc = isamrf(hu, ru, 0); rc == 0; rc = isamrn(hu, ru, 0)) {
+        if (Vuoto(ru + unica::CodiceFiscale, LunghezzaCodice)) continue;
+        std::memset(ra, ' ', LunghezzaAnagra);
+        std::memcpy(ra + anagra::CodiceFiscale, ru + unica::CodiceFiscale, LunghezzaCodice);
+        if (isamrk(ha, ra, 0) != 0) {
+            std::memset(ra, ' ', LunghezzaAnagra);
+            sbPulisciRecordQuadro(ra, LunghezzaAnagra);
+            std::memcpy(ra + anagra::CodiceFiscale, ru + unica::CodiceFiscale, LunghezzaCodice);
+            std::memcpy(ra + anagra::Cognome, ru + unica::Cognome, 40);
+            std::memcpy(ra + anagra::Nome, ru + unica::Nome, 25);
+            const bool primo = !Vuoto(ru + unica::PrimoIndirizzo, 35);
+            const Tratto* gruppo = primo ? PrimoGruppo : SecondoGruppo;
+            for (size_t i = 0; i < std::size(PrimoGruppo); ++i) Copia(ru, ra, gruppo[i]);
+            for (const auto& c : CampiNuovo) Copia(ru, ra, c);
+            ra[anagra::Marca] = '@';
+            if (isamwa(ha, ra) != 0) errdisp(2, "Anagra: inserimento");
+        } else {
+            for (const auto& c : CampiAggiornati) Copia(ru, ra, c);
+            if (isamrw(ha, ra) != 0) errdisp(2, "Anagra: aggiornamento");
+        }
+        sbMostraCodiceFiscale(ru + unica::CodiceFiscale);
+    }
+    if (lotto && isam::ConfermaLotto(ha) != 0) errdisp(2, "Anagra: aggiornamento");
+}
+
+}  // namespace
+
+void sbConvertiRegistroDichiaranti() {
+    // The empty register copied as the new one (its ".dat" and ".idx" are one archive here).
+    if (MCopy2(RegistroVuoto, RegistroTemporaneo) == 0) {
+        int ht = isamoo(RegistroTemporaneo, "u", "m");
+        if (ht >= 0) {
+            int cambiati = 0;
+            bool scritto = true;
+            int hr = isamoo(Registro, "r", "m");
+            if (hr >= 0) {
+                std::string r(static_cast<size_t>(isam::LunghezzaRecord(hr)), ' ');
+                const bool lotto = isam::InizioLotto(ht) == 0;
+                for (int rc = isamrf(hr, r.data(), 0); rc == 0; rc = isamrn(hr, r.data(), 0)) {
+                    if (r.size() > reddit::Marca && r[reddit::Procedura] == reddit::Procedura740) {
+                        stint(AnnoPrecedente, r.data() + reddit::Anno);
+                        r[reddit::Marca] = 'X';
+                        ++cambiati;
+                    }
+                    if (isamwa(ht, r.data()) != 0) scritto = false;
+                }
+                if (lotto && isam::ConfermaLotto(ht) != 0) scritto = false;
+                isamcl(hr);
+            }
+            isamcl(ht);
+            // The register is replaced only by a whole new one, in one transaction: a failure
+            // leaves it as it was.
+            if (cambiati > 0) {
+                if (!scritto || _MCCopy(RegistroTemporaneo, Registro) != 0) errdisp(2, Registro);
+            }
+        }
+    }
+    isam::Elimina(RegistroTemporaneo);
+}
+
+int PassoAnagraficaBase() {
+    if (CaricaLayout(LayoutAnagra) < 1) {
+        errdisp(99, "loadrecord Anagra");
+        return -1;
+    }
+    int ha = isamoo("/usr/base/anagra", "u", "m");
+    char* ra = ha >= 0 ? AllocIsRecs(ha) : nullptr;
+    int hu = ra ? isamoo("/usr/base/unica", "r", "m") : -1;
+    char* ru = hu >= 0 ? AllocIsRecs(hu) : nullptr;
+    if (ra && ru && isam::LunghezzaRecord(ha) >= LunghezzaAnagra && isam::LunghezzaRecord(hu) >= LunghezzaMinimaUnica) {
+        PreparaAnagra(ha, ra);
+        AggiornaDaUnica(ha, ra, hu, ru);
+    }
+    if (ru) KelGlobalFree(ru);
+    if (ra) KelGlobalFree(ra);
+    if (hu >= 0) isamcl(hu);
+    if (ha >= 0) isamcl(ha);
+    return 0;
+}
+
+}  // namespace adeg

@@ -1,0 +1,258 @@
+// Pre-save checks of the main record of quadro RP (quadro E of the 730), by the page of the form
+// that is being left (-1 for the whole quadro). Every finding is a message of the log; the checks
+// never refuse the save themselves.
+#include <cstring>
+#include <string>
+
+#include "engines/expenses/oneri_calcolo.h"
+#include "ret/contesto.h"
+
+namespace ONERI_NS {
+
+using namespace calcolo;
+
+namespace {
+
+// ---- page 0: medical instalments, income checks, RP33 ------------------------------------------------
+struct TotalePrecedente {
+    int totale;
+    int anniPrima;  // the year of the prospect is 2022 - anniPrima (+1 in a simulation)
+    const char* campo;
+};
+constexpr TotalePrecedente kTotaliPrecedenti[] = {
+    {669, 1, "REDIMPRATDIC03"}, {84, 2, "REDRATPREDICTOT"}, {617, 3, "REDIMPRATDIC01"}};
+
+void RateAnniPrecedenti(const char* r) {
+    const bool m730 = Modello730();
+    const char* soglia = DecConst(m730 ? "15366" : "3841");
+    for (const auto& t : kTotaliPrecedenti) {
+        if (!Pieno(r, t.totale) || cfcmp(r + t.totale, soglia, 5, 7) >= 0) continue;
+        const int anno = rilascio::AnnoImposta - t.anniPrima + Simulazione();
+        Log(Errore,
+            m730 ? Testo("Ai fini della detrazione d'imposta, non è consentito rateizzare il totale spese sanitarie della "
+                         "precedente dichiarazione rigo E6 anno %4.4d se questo è inferiore a 15.366 Euro (al netto "
+                         "della franchigia).",
+                         anno)
+                 : Testo("L'importo del rigo RP6 anno %4.4d non può essere inferiore a euro 3.841. Controllare i dati "
+                         "immessi.",
+                         anno),
+            t.campo);
+    }
+}
+
+void RateNonAmmesse(char* r, const char* righi) {
+    if (fnRateizzazioneNonAmmessa(r))
+        Log(Errore,
+            Testo("L'ammontare complessivo delle spese indicate nei righi %s non supera Euro 15.494, quindi non è "
+                  "possibile fruire della rateizzazione.",
+                  righi),
+            "REDRAT1_3FLAG");
+}
+
+void Pagina0(char* r) {
+    const bool m730 = Modello730();
+    // 1
+    if (m730) RateNonAmmesse(r, "E1, E2 ed E3");
+    RateAnniPrecedenti(r);
+    // 2. The family data of the items typed in the main record.
+    const char* campoConservatori = "";
+    if (Pieno(r, 765) && r[762] != 'S') sbControlloFamiliari(r, 'r');
+    if (Pieno(r, 746) && r[743] != 'S') sbControlloFamiliari(r, 'e');
+    if (Pieno(r, 1308) && r[1305] != 'S') {
+        sbControlloFamiliari(r, 'B');
+        campoConservatori = "REDIMPCONS_AFAM";
+    }
+    // 3. The reference income for the conservatories.
+    char riferimento[7];
+    piu_dec(RecRNOneri + 1044, RecRNOneri + 1628, riferimento);
+    meno_dec(riferimento, RecRNOneri + 1464, riferimento);
+    if (Maggiore(riferimento, DecConst("36000")) && Pieno(r, 1308))
+        Log(Notizia,
+            "Il reddito di riferimento per le agevolazioni fiscali presente nel quadro RN, maggiorato del \"Totale "
+            "rendimento nozionale società partecipate/imprenditore\", presente in RS37 col. 14 e decurtato "
+            "dell'importo indicato in RS37 col. 22 è superiore a euro 36.000 pertanto non spetta la detrazione per le "
+            "spese di iscrizione dei ragazzi ai conservatori e agli AFAM.",
+            campoConservatori);
+    // 4. Donations of codes 20 and 61.
+    sbLimitiErogazioni(r, 1, 0);
+    sbLimitiErogazioni(r, 3, 0);
+    // 5-6
+    if (!m730) RateNonAmmesse(r, "RP1, RP2 ed RP3");
+    sbControlliRP32(r);
+    // 7. RP33 against point 440 of the certificate.
+    if (cfcmp(r + 1257, r + 2121, 5, 7) != 0)
+        Log(Notizia,
+            Testo("Il valore indicato nel rigo %s33 col. 1 diverge dall'importo delle \"Somme restituite non escluse dai "
+                  "redditi indicate nei punti 1, 2, 3, 4 e 5\" (Punto 440 della Certificazione Unica), pari a Euro ",
+                  Prefisso()) +
+                Formato(r + 2121, 0),
+            "REDSOMMERESANNO");
+}
+
+// ---- page 5: RP21, RP22, donations, RP26, supplementary pension -----------------------------------
+void Pagina5(char* r) {
+    const bool m740 = Modello740();
+    const char* p = Prefisso();
+    if (m740 && Pieno(r, 291) && g_bQuadroCM)
+        Log(Notizia,
+            "Nel quadro LM risultano compilati i contributi previdenziali e assistenziali pagati, (righi LM7 col. 1 "
+            "e/o rigo LM35 col.1), pertanto gli stessi non devono essere indicati nel rigo RP21. Controllare i dati "
+            "immessi.",
+            "REDIMP_PREVASS");
+    if (r[322] != 'S' && Pieno(r, 323) && TestCampo(r, 330, 16, 0) == 0)
+        Log(Errore,
+            Testo("In presenza del rigo %s22 col.2 compilato l'indicazione del codice fiscale del coniuge è "
+                  "obbligatoria.",
+                  p),
+            "REDCODFISCONIUG");
+    if ((Pieno(r, 166) || Pieno(r, 1332) || Pieno(r, 1340) || Pieno(r, 1358)) && Pieno(r, 441))
+        Log(Notizia,
+            Testo("Per le erogazione liberali ( indicate con i codici 61, 71 o 76 o nel rigo %s36), ed erogate nel "
+                  "periodo d'imposta, è prevista, in alternativa alla detrazione, la possibilità di dedurre le stesse "
+                  "dal reddito complessivo, indicando le stesse nel rigo %s26 cod. 7. Pertanto il contribuente deve "
+                  "scegliere se fruire della detrazione d’imposta o della deduzione del reddito non potendo cumulare "
+                  "entrambe le agevolazioni.",
+                  p, p));
+    sbControlloLimiteRP26(r + 433, r + 836, r, 1, 1);
+    sbControlloPrevidenzaComplementare(r, 1);
+    if (m740 && r[OffCalcolo] == 'N') {
+        sbRicalcolaPrevidenzaComplementare(r);
+        sbAvvisoPrevidenzaComplementare(r);
+    }
+}
+
+// ---- page 9: the "Superbonus" reminder --------------------------------------------------------------------
+void Pagina9(const char* r) {
+    if (Simulazione() || r[2420] == 'X') return;
+    if (r[2418] != 'X' && r[2419] != 'X' && r[2421] != 'X') return;
+    Log(Notizia,
+        "Risultano compilate le spese che danno diritto alla fruizione in dichiarazione della detrazione delle spese "
+        "per interventi rientranti nel \"Superbonus\", sostenute a decorrere dal 12 novembre 2021, a fronte di "
+        "fatture emesse da tale data, verificare se debba essere selezionata, nel quadro PRE, la casella \"Presenza "
+        "visto superbonus\".");
+}
+
+// ---- page 12: rentals --------------------------------------------------------------------------------
+struct Locazione {
+    int flag, giorni, importo;
+    const char* testo730;
+    const char* testo740;
+    const char* campo;
+};
+
+bool UnoSolo(const char* r, const Locazione& l) {
+    if (r[l.flag] == 'S') return false;
+    return (ldint(r + l.giorni) != 0) != Pieno(r, l.importo);
+}
+
+void Pagina12(char* r) {
+    const std::string p = Prefisso();
+    const std::string inquilini = "Per calcolare la detrazione d'imposta spettante agli inquilini, prevista dalla "
+                                  "sezione V del presente quadro, occorre compilare entrambi i campi ";
+    const std::string lavoratori = "Per calcolare la detrazione d'imposta spettante ai lavoratori, prevista dalla "
+                                   "sezione V del presente quadro, occorre compilare entrambi i campi ";
+    const Locazione locazioni[] = {
+        {850, 851, 853, "E71 codice 1.", "di RP71 codice 1.", "REDCHKLOCAZ3"},
+        {492, 493, 495, "E71 codice 2.", "di RP71 codice 2.", "REDCHKLOCAZ1"},
+        {502, 503, 505, "E72.", "di RP72.", "REDCHKLOCAZ2"},
+    };
+    const bool m730 = Modello730();
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& l = locazioni[i];
+        if (UnoSolo(r, l)) Log(Notizia, (i < 2 ? inquilini : lavoratori) + (m730 ? l.testo730 : l.testo740), l.campo);
+    }
+    const Locazione codice4 = {860, 861, 863, "", "", "REDCHKLOCAZ4"};
+    if (UnoSolo(r, codice4)) Log(Notizia, lavoratori + p + "71 codice 4.", codice4.campo);
+    // 5. The days of the four rentals together.
+    int giorni = 0;
+    for (char lettera : {'y', 'x', 'h', 'g'}) giorni += fnGiorniLocazione(r, 0, lettera);
+    if (giorni > 365) sbMessaggioGiorniLocazione(Errore, "REDCHKLOCAZ3");
+    // 6-7
+    if (ldint(r + 861) != 0 || Pieno(r, 863) || Pieno(r, 1438)) sbControlloEtaGiovani(Notizia, "REDCHKLOCAZ4");
+    sbControlloEtaAffittoTerreni(r);
+}
+
+// ---- page 13: RP80 --------------------------------------------------------------------------------------
+void Pagina13(const char* r) {
+    if (cfcmp(r + 1752, r + 1759, 5, 7) > 0)
+        Log(Notizia,
+            "L'ammontare degli \"Interessi sulla detrazione fruita\", indicati in RP80 col. 7, non può essere maggiore "
+            "della \"Detrazione fruita\", indicata in RP80 col. 8. Controllare i dati immessi.",
+            "REDTOTINVESTIM3");
+}
+
+// ---- page 14: RP91 ----------------------------------------------------------------------------------------
+bool Compilato(std::initializer_list<const char*> quadri) {
+    for (const char* q : quadri)
+        if (WIsCompilato(q)) return true;
+    return false;
+}
+
+void Pagina14(const char* r) {
+    const bool impresa = Compilato({"740_RD", "740_RE", "740_RF", "740_RG", "740_RH"});
+    if (Pieno(r, 1983) && !impresa)
+        Log(Errore,
+            "Il rigo RP91 col. 1 può essere presente solo se risulta compilato almeno un quadro tra RD, RE, RF, RG e "
+            "RH.",
+            "RED_CAMPITA1");
+    const bool s = Simulazione() != 0;
+    if (Pieno(r, 1990) && !Compilato({"740_RA", "740_RB", "740_RC", "740_RL"}) &&
+        (s || !Compilato({"740_RM", "740_RT"})))
+        Log(Errore,
+            std::string("Il rigo RP91 col. 2 può essere presente solo se risulta compilato almeno un quadro tra RA, RB, "
+                        "RC") +
+                (s ? " e RL." : ", RL, RM e RT."),
+            "RED_CAMPITA2");
+    if (Pieno(r, 1554) && !impresa)
+        Log(Errore,
+            "Il rigo RP91 col. 3 può essere presente solo se risulta compilato almeno un quadro tra RD, RE, RF, RG e "
+            "RH.",
+            "RED_CAMPITA3");
+    if (Pieno(r, 1561) && !Compilato({"740_RH", "740_RF", "740_RG"}))
+        Log(Errore, "Il rigo RP91 col. 4 può essere presente solo se risulta compilato almeno un quadro tra RH, RF, e RG.",
+            "RED_CAMPITA4");
+}
+
+// ---- page -1: the whole quadro ----------------------------------------------------------------------------
+void QuadroIntero(char* r) {
+    if (Modello740()) {
+        // The stored main record is read into a copy: the record being saved stays as the user left it.
+        std::string copia(r, r + LunghezzaRecord);
+        if (FnControlloResidenteEsteroW32(copia.data(), 1))
+            Log(Avvertenza,
+                "Il contribuente risulta essere non residente, pertanto nel quadro RP devono essere compilati solo gli "
+                "oneri relativi al rigo RP7 col. 1 e col. 2, ai codici 11, 47, 24, 25, 26 e 27 dei righi da RP8 a "
+                "RP13, al rigo RP24, ai cod. 7, 12 e 21 del rigo RP26, o da RP56 o da quelli indicati nei righi da "
+                "RP41 a RP53, a condizione che nella sezione IIIA la col. 2 \"Tipologia\" sia diversa dai codici 12 e "
+                "13, o dai righi RP61 a RP66 o nel rigo RP80. Controllare i dati immessi.");
+    }
+    sbControlloRiportoCU(r);
+}
+
+}  // namespace
+
+int fnRateizzazioneNonAmmessa(const char* r) {
+    if (!r) return 0;
+    if (r[268] != (Modello730() ? '1' : 'X')) return 0;
+    char somma[7];
+    piu_dec(r + 26, r + 34, somma);
+    piu_dec(somma, r + 50, somma);
+    piu_dec(somma, r + 42, somma);
+    return cfcmp(somma, DecConst("15494"), 5, 7) <= 0 ? 1 : 0;
+}
+
+void sbControlliQuadro(char* record, int pagina) {
+    if (!record) return;
+    switch (pagina) {
+        case 0: Pagina0(record); break;
+        case 5: Pagina5(record); break;
+        case 9: Pagina9(record); break;
+        case 12: Pagina12(record); break;
+        case 13: Pagina13(record); break;
+        case 14: Pagina14(record); break;
+        case -1: QuadroIntero(record); break;
+        default: break;
+    }
+}
+
+}  // namespace ONERI_NS

@@ -1,0 +1,217 @@
+// Amounts quadro RP takes from the other quadri of the return when it opens: the land and
+// partnership amounts of quadri A and RH that the limits of the main record need, and the
+// supplementary-pension section that the employment-income quadro (RC, C in the 730) keeps in
+// its prospect "Oneri detraibili e deducibili", distributed into the rows of its fund type.
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "engines/expenses/oneri_calcolo.h"
+#include "isam/isam.h"
+
+namespace ONERI_NS {
+
+using namespace calcolo;
+
+namespace {
+
+constexpr int RiportoTerreni = 2185;
+constexpr int RiportoSocieta = 2192;
+
+// The carried pension section.
+constexpr int StatoSezione = 2048;      // 0 none, 1 one fund type, 2 several
+constexpr int TipoFondo = 2050;
+constexpr int Escluso = 870;            // 'X': the carry is off for the record
+struct CopiaFondo {
+    int origine;  // amount of the employment-income record
+    int destinazione;
+};
+constexpr CopiaFondo kFondo[] = {{482, 2051}, {489, 2058}, {517, 2086}, {496, 2065},
+                                 {503, 2072}, {545, 2079}, {510, 2093}};
+constexpr int OffTipoFondoRC = 180;
+
+// Work amount (11 bytes, 18 digits) into a 7-byte field of 12 digits.
+void DaLavoro(const char* lavoro, char* record, int off) {
+    char testo[40];
+    cfload(testo, lavoro, 0, 11, 5, 18, 2);
+    cfstore(testo, record, off, 7, 5, 12, 2);
+}
+
+// a - b into `destinazione`, not below zero, to the whole euro.
+void Meno(char* r, int destinazione, int b) {
+    meno_dec(r + destinazione, r + b, r + destinazione);
+    NonNegativo(r + destinazione);
+}
+
+}  // namespace
+
+void sbRiportoQuadriA_RH(char* record) {
+    if (!record) return;
+    // 1
+    char terreni[11], societa[11];
+    cfinit(terreni, 0, 11, 5);
+    cfinit(societa, 0, 11, 5);
+    Azzera(record, RiportoTerreni);
+    Azzera(record, RiportoSocieta);
+    // 2
+    {
+        ArchivioTemporaneo qa("/usr/diz4/qa", "r");
+        if (!qa.Aperto()) {
+            errdisp(2, "QUADRO A");
+        } else {
+            std::string a(static_cast<size_t>(std::max(isam::LunghezzaRecord(qa.Handle()), LunghezzaRecord)), ' ');
+            a[0] = 'X';
+            movebyte(a.data() + 1, record + OffCodiceFiscale, 16);
+            stint(0, a.data() + 17);
+            if (isamrk(qa.Handle(), a.data(), 0) == 0) NCalcola(0, a.data() + 65, 7, a.data() + 76, 7, terreni, 11);
+        }
+    }
+    // 3
+    DaLavoro(terreni, record, RiportoTerreni);
+    DaLavoro(societa, record, RiportoSocieta);
+    // 4
+    if (!Modello740()) return;
+    ArchivioTemporaneo qh("/usr/diz4/qh", "r");
+    if (!qh.Aperto()) {
+        errdisp(2, "QUADRO RH");
+        return;
+    }
+    std::string h(static_cast<size_t>(std::max(isam::LunghezzaRecord(qh.Handle()), LunghezzaRecord)), ' ');
+    h[0] = 'A';
+    movebyte(h.data() + 1, record + OffCodiceFiscale, 16);
+    h[17] = '1';
+    stint(0, h.data() + 18);
+    if (isamrg(qh.Handle(), h.data(), 0) != 0) return;
+    do {
+        if (h[0] != 'A' || bytecmp(h.data() + 1, record + OffCodiceFiscale, 16) != 0 || h[17] != '1') break;
+        if (h[103] == 'X' && Positivo(h.data(), 199)) {
+            piu_dec(record + RiportoTerreni, h.data() + 199, record + RiportoTerreni);
+            piu_dec(record + RiportoSocieta, h.data() + 199, record + RiportoSocieta);
+        }
+    } while (isamrn(qh.Handle(), h.data(), 0) == 0);
+}
+
+void sbAzzeraPrevidenzaComplementare(char* record) {
+    if (!record) return;
+    record[TipoFondo] = ' ';
+    for (const auto& c : kFondo) Azzera(record, c.destinazione);
+}
+
+void sbRiportoPrevidenzaComplementare(char* record, int handle) {
+    if (!record) return;
+    // 1
+    stint(0, record + StatoSezione);
+    sbAzzeraPrevidenzaComplementare(record);
+    // 2
+    int stato = 0;
+    if (isam::Aperto(handle)) {
+        std::string c(static_cast<size_t>(std::max(isam::LunghezzaRecord(handle), LunghezzaRecord)), ' ');
+        movebyte(c.data(), record, 17);
+        c[17] = '1';
+        stint(0, c.data() + 18);
+        if (isamrg(handle, c.data(), 0) == 0) {
+            do {
+                if (bytecmp(c.data(), record, 17) != 0 || c[17] != '1') break;
+                const char tipo = c[OffTipoFondoRC];
+                if (tipo == ' ' || tipo == '\0') continue;
+                if (tipo != record[TipoFondo]) {
+                    if (record[TipoFondo] != ' ') {
+                        stato = 2;
+                        break;
+                    }
+                    record[TipoFondo] = tipo;
+                    stato = 1;
+                }
+                for (const auto& f : kFondo)
+                    piu_dec(record + f.destinazione, c.data() + f.origine, record + f.destinazione);
+            } while (isamrn(handle, c.data(), 0) == 0);
+        }
+    }
+    stint(stato, record + StatoSezione);
+    // 3-4
+    if (stato == 2) sbAzzeraPrevidenzaComplementare(record);
+    sbDistribuisciPrevidenzaComplementare(record);
+}
+
+void sbDistribuisciPrevidenzaComplementare(char* r) {
+    if (!r || r[Escluso] == 'X') return;
+    const bool ulteriori = Pieno(r, 2093);
+    switch (r[TipoFondo]) {
+        case '1':
+            Copia(r, 368, 2051);
+            if (ulteriori) Meno(r, 368, 2065);
+            Euro(r, 368);
+            if (Modello730()) {
+                Copia(r, 375, 2058);
+                if (ulteriori) Meno(r, 375, 2072);
+                Euro(r, 375);
+            }
+            break;
+        case '2':
+            Copia(r, 396, 2051);
+            Euro(r, 396);
+            Copia(r, 403, 2058);
+            Euro(r, 403);
+            break;
+        case '3':
+            piu_dec(r + 2086, r + 2051, r + 382);
+            Euro(r, 382);
+            Copia(r, 389, 2058);
+            Euro(r, 389);
+            break;
+        default: break;
+    }
+    if (ulteriori) {
+        Copia(r, 410, 2065);
+        Euro(r, 410);
+        Copia(r, 417, 2072);
+        Euro(r, 417);
+    }
+}
+
+int fnCampoPrevidenzaDisabilitato(char* r, int campo) {
+    if (!r) return 0;
+    auto chiuso = [&](std::initializer_list<int> campi) {
+        for (int c : campi)
+            if (c == campo) return true;
+        return false;
+    };
+    if (r[Escluso] != 'X') {
+        switch (r[TipoFondo]) {
+            case '1':
+                if (chiuso({368}) || (Modello730() && chiuso({375}))) return -1;
+                break;
+            case '2':
+                if (chiuso({396, 403})) return -1;
+                break;
+            case '3':
+                if (chiuso({382, 389})) return -1;
+                break;
+            default: break;
+        }
+        if (Pieno(r, 2093) && chiuso({410, 417})) return -1;
+    }
+    if (r[OffCalcolo] != 'S' && chiuso({934, 941, 948, 955})) return -1;
+    return 0;
+}
+
+void sbControlloPrevidenzaComplementare(char* r, int messaggi) {
+    if (!r) return;
+    switch (ldint(r + StatoSezione)) {
+        case 0: r[Escluso] = ' '; break;
+        case 1: sbDistribuisciPrevidenzaComplementare(r); break;
+        case 2:
+            if (messaggi)
+                Log(512,
+                    Testo("Nella sezione  \"Previdenza complementare\", presente all'interno del prospetto \"Oneri "
+                          "detraibili e deducibili\", del quadro %s, risultano compilate diverse tipologie di fondi. "
+                          "Pertanto  nessun  dato verrà importato.",
+                          Modello730() ? "C" : "RC"));
+            r[Escluso] = ' ';
+            break;
+        default: break;
+    }
+}
+
+}  // namespace ONERI_NS

@@ -1,0 +1,529 @@
+// The instalment prospects of quadro RP: the medical expenses of rows RP1-RP3 (E1-E3) above the
+// threshold, the previous years' medical instalments of row RP6 (E6), the vehicles for the
+// disabled, the guide dogs and the building works; and the switch that turns an item entered in
+// detail back into a simple item, which removes its prospect data after the user confirms.
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "engines/expenses/oneri_calcolo.h"
+#include "isam/isam.h"
+
+namespace ONERI_NS {
+
+using namespace calcolo;
+
+namespace {
+
+// ---- RP1-RP3 ------------------------------------------------------------------------------------
+constexpr int OpzioneRate = 268;   // "X" in the 740, "1" in the 730
+constexpr int DovutoAnno = 269;
+constexpr int TotaleRate = 530;
+constexpr int PrimaRata = 537;     // this year's
+constexpr int Rate[] = {544, 551, 558};
+constexpr int Residuo = 565;
+constexpr const char* Soglia = "15494";
+constexpr const char* Franchigia = "129";  // the law's 129.11 in whole euro, on RP1-RP3 only
+
+void AzzeraRateSanitarie(char* r) {
+    for (int o : {TotaleRate, 544, 551, 558, Residuo, PrimaRata}) Azzera(r, o);
+}
+
+// RP1 + RP2 + RP3 (+ RP1 col. 2 at 50), and the net total: the franchise comes off the first three.
+struct Sanitarie {
+    char s3[7];
+    char totale[7];
+    char netto[7];
+};
+Sanitarie SommaSanitarie(const char* r) {
+    Sanitarie s;
+    piu_dec(r + 26, r + 34, s.s3);
+    piu_dec(s.s3, r + 42, s.s3);
+    piu_dec(s.s3, r + 50, s.totale);
+    meno_dec(s.s3, DecConst(Franchigia), s.netto);
+    NonNegativo(s.netto);
+    piu_dec(s.netto, r + 50, s.netto);
+    return s;
+}
+
+// The quarter of the amount, to the whole euro.
+void Quarto(const char* importo, char* q) {
+    movebyte(q, importo, 7);
+    div_dec2int(q, 4);
+    RedArrotEuro(q, 7, 1);
+}
+
+// ---- previous years' prospects -------------------------------------------------------------------
+struct AnnoPrecedente {
+    int opzione;     // the detail switch of the prospect
+    int totale;
+    int rate[3];
+    int residuo;
+    int corrente;    // this year's instalment
+    int riportato;   // the amount carried into the totals
+    int numero;      // instalment number byte
+    int spunta;      // the fourth one-character field: the CU mark
+    char cifra;
+    int anniPrima;   // Y - anniPrima is the year of the expenses
+};
+constexpr AnnoPrecedente kAnni[] = {
+    {667, 677, {691, 698, 705}, 712, 684, 669, 668, 676, '2', 1},
+    {82, 572, {579, 586, 593}, 600, 607, 84, 83, 529, '3', 2},
+    {615, 625, {639, 646, 653}, 660, 632, 617, 616, 624, '4', 3},
+};
+const AnnoPrecedente* AnnoPerTotale(int totale) {
+    for (const auto& a : kAnni)
+        if (a.totale == totale) return &a;
+    return nullptr;
+}
+const AnnoPrecedente* AnnoPerOpzione(int opzione) {
+    for (const auto& a : kAnni)
+        if (a.opzione == opzione) return &a;
+    return nullptr;
+}
+
+// ---- vehicles -------------------------------------------------------------------------------------
+constexpr const char* LimiteVeicoli = "18075.99";
+constexpr int VeicoliRate[] = {30, 37, 44, 51};
+
+// The quarter of an amount to the cent.
+void QuartoCentesimi(const char* importo, char* q) {
+    div_buf(importo, DecConst("4"), q);
+    RedArrotEuro(q, 7, 0);
+}
+
+// ---- building works -------------------------------------------------------------------------------
+constexpr int EdiliziaRate = 83;     // ten instalments from the current year on
+constexpr int EdiliziaSpesa = 55;
+constexpr int EdiliziaRata = 62;
+constexpr int EdiliziaAnno = 153;
+constexpr int EdiliziaNumeroRata = 155;
+constexpr int EdiliziaNumeroRate = 166;
+constexpr int EdiliziaDetraibile = 356;
+
+// ---- detailed-to-simple switch ----------------------------------------------------------------------
+const char* kDomandaVariazioni =
+    "Sono state indicate delle variazioni della\npercentuale di spettanza della detrazione.\nConfermando  "
+    "l'opzione , i  dati inseriti \nanaliticamente verranno persi.              \nSi vuole comunque confermare "
+    "l'opzione?     ";
+const char* kDomandaAnalitico =
+    "Sono state inserite detrazioni o deduzioni \nin modo analitico.\nConfermando  l'opzione , i  dati inseriti "
+    "\nanaliticamente verranno persi.              \nSi vuole comunque confermare l'opzione?     ";
+
+void CodaPassaggio(char* r) {
+    if (Modello740() && r[OffCalcolo] == 'N') sbTotalizzaRP18(r);
+}
+
+// Step 1: a previous year's medical prospect.
+int PassaggioAnnoPrecedente(char* r, const AnnoPrecedente& a) {
+    if (!Pieno(r, a.totale)) return 0;
+    const int anno = AnnoCorrente() - a.anniPrima;
+    const std::string testo = Testo(Modello730() ? "E' stato compilato il prospetto di rateizzazione E6 relativo alle "
+                                                   "spese sanitarie del %4.4d.\nConfermando  l'opzione , i  dati "
+                                                   "inseriti  all'interno di tale prospetto verranno persi.\nSi vuole "
+                                                   "comunque confermare l'opzione?     "
+                                                 : "E' stato compilato il prospetto di rateizzazione RP6 relativo alle "
+                                                   "spese sanitarie del %4.4d.\nConfermando  l'opzione , i  dati "
+                                                   "inseriti  all'interno di tale prospetto verranno persi.\nSi vuole "
+                                                   "comunque confermare l'opzione?     ",
+                                    anno);
+    if (Box(BoxDomanda, testo) != 0) {
+        r[a.opzione] = 'S';
+        return -1;
+    }
+    Azzera(r, a.riportato);
+    Azzera(r, a.totale);
+    r[a.numero] = ' ';
+    r[a.spunta] = ' ';
+    fnRateizzazioneAnniPrecedenti(r, a.totale);
+    CodaPassaggio(r);
+    return 0;
+}
+
+// Step 4: the item's fields of the main record.
+void AzzeraCampiVoce(char* r, const OneriDescrittoreProspetto& d, int p) {
+    switch (d.Lettera) {
+        case '3': Azzera(r, p + 1); r[761] = 'S'; break;
+        case '5': Azzera(r, p + 1); r[788] = 'S'; break;
+        case '8': case 'B': case 'e': case 'g': case 'h': case 'p': case 'r': case 'v': case 'x': case 'y':
+            stint(0, r + p + 1);
+            Azzera(r, p + 3);
+            if (d.Lettera == 'y') Azzera(r, 1438);
+            break;
+        case '<':
+            cfinit(r, 1009, 16, 0);
+            cfinit(r, 1582, 16, 0);
+            for (int o : {1002, 1029, 1036}) Azzera(r, o);
+            stint(0, r + 1025);
+            stint(0, r + 1027);
+            break;
+        case 'L': Azzera(r, p + 1); cfinit(r, p + 8, 16, 0); break;
+        case 'Q': r[p + 1] = ' '; Azzera(r, p + 2); Azzera(r, p + 9); break;
+        case 'T': r[p + 1] = ' '; Azzera(r, p + 2); break;
+        case '[':
+            cfinit(r, 1410, 4, 6);
+            for (int o : {1382, 1396, 1389, 1403}) Azzera(r, o);
+            stint(0, r + 1414);
+            break;
+        case 'j':
+            cfinit(r, 1280, 4, 6);
+            for (int o : {1284, 1291, 1298}) Azzera(r, o);
+            break;
+        case 'k':
+            for (int o : {1899, 1906, 464, 471, 478, 485, 1871, 1878, 1885, 1892}) Azzera(r, o);
+            for (int i = 0; i < 7; ++i) Azzera(r, 1927 + 7 * i);
+            Azzera(r, 1976);
+            break;
+        case 'n': cfinit(r, 985, 16, 0); Azzera(r, 978); break;
+        default:
+            if (d.Lettera == 'A' && d.TipoRigo == 3) {
+                r[49] = ' ';
+                Azzera(r, 50);
+            } else if (d.Lettera == 'A' && d.TipoRigo == 4) {
+                Azzera(r, 291);
+                Azzera(r, 2039);
+            } else {
+                if (d.CampoImporto >= 0) Azzera(r, d.CampoImporto);
+                if (d.CampoImporto2 >= 0) Azzera(r, d.CampoImporto2);
+            }
+            break;
+    }
+}
+
+// The first row of the item in the rows archive, or its record number 1 in the quadro archive.
+bool DatiProspetto(const char* r, const OneriDescrittoreProspetto& d, int quadro, int righe) {
+    if (d.MultiRiga == 1 && d.TipoRigo > 0) {
+        if (!isam::Aperto(righe)) return false;
+        std::string riga(static_cast<size_t>(std::max(isam::LunghezzaRecord(righe), LunghezzaRiga)), ' ');
+        movebyte(riga.data(), r, 17);
+        stint(d.TipoRigo, riga.data() + 17);
+        stint(0, riga.data() + 19);
+        stint(0, riga.data() + 21);
+        riga[23] = d.Lettera;
+        return isamrg(righe, riga.data(), 0) == 0 && bytecmp(riga.data(), r, 17) == 0 && riga[23] == d.Lettera &&
+               ldint(riga.data() + 17) == d.TipoRigo;
+    }
+    if (!isam::Aperto(quadro)) return false;
+    std::string rec = ChiaveTipo(r, d.Lettera);
+    const int lung = isam::LunghezzaRecord(quadro);
+    if (lung > static_cast<int>(rec.size())) rec.resize(static_cast<size_t>(lung), ' ');
+    stint(1, rec.data() + OffNumero);
+    return isamrk(quadro, rec.data(), 0) == 0;
+}
+
+// Step 5: the declarant's records (and rows) of the kind are removed.
+void EliminaDatiProspetto(const char* r, const OneriDescrittoreProspetto& d, int quadro, int righe) {
+    if (d.TipoRigo <= 0 || d.MultiRiga == 0) {
+        std::string chiave = ChiaveTipo(r, d.Lettera);
+        ScorriTipo(chiave.data(), d.Lettera, quadro, [&](char* q) {
+            if (isamdr(quadro, q) != 0) errdisp(2, ArchivioOneri);
+            return true;
+        });
+    }
+    if (d.MultiRiga != 1 || !isam::Aperto(righe)) return;
+    std::string riga(static_cast<size_t>(std::max(isam::LunghezzaRecord(righe), LunghezzaRiga)), ' ');
+    movebyte(riga.data(), r, 17);
+    stint(d.TipoRigo > 0 ? d.TipoRigo : 0, riga.data() + 17);
+    stint(0, riga.data() + 19);
+    stint(0, riga.data() + 21);
+    riga[23] = d.Lettera;
+    if (isamrg(righe, riga.data(), 0) != 0) return;
+    do {
+        if (bytecmp(riga.data(), r, 17) != 0 || riga[23] != d.Lettera) break;
+        if (d.TipoRigo > 0 && ldint(riga.data() + 17) != d.TipoRigo) break;
+        if (isamdr(righe, riga.data()) != 0) errdisp(2, ArchivioRigheOneri);
+    } while (isamrn(righe, riga.data(), 0) == 0);
+}
+
+// The quadro archive of the switch: the open quadro's, or one opened for the call.
+struct ArchiviPassaggio {
+    int quadro;
+    ArchivioTemporaneo proprio;
+    ArchivioTemporaneo righe{ArchivioRigheOneri, "u"};
+    ArchiviPassaggio()
+        : quadro(HandleQuadro()), proprio(isam::Aperto(HandleQuadro()) ? nullptr : ArchivioOneri, "u") {
+        if (!isam::Aperto(quadro)) quadro = proprio.Handle();
+    }
+};
+
+}  // namespace
+
+// ---- RP1-RP3 instalments -----------------------------------------------------------------------------
+int fnRateizzazioneSpeseMediche730(char* r, int messaggi) {
+    if (!r) return 0;
+    AzzeraRateSanitarie(r);
+    if (r[OpzioneRate] != '1') return 0;
+    const Sanitarie s = SommaSanitarie(r);
+    if (cfcmp(s.totale, DecConst(Soglia), 5, 7) <= 0) {
+        if (messaggi)
+            Box(BoxAvviso, "L'ammontare  complessivo  delle  spese  indicate  nei\nrighi E1, E2 ed E3 non supera Euro "
+                           "15.494, quindi non\nè possibile fruire della rateizzazione.");
+        return -1;
+    }
+    movebyte(r + TotaleRate, s.netto, 7);
+    char q[7];
+    Quarto(s.netto, q);
+    for (int o : Rate) movebyte(r + o, q, 7);
+    meno_dec(r + TotaleRate, r + 544, r + Residuo);
+    meno_dec(r + Residuo, r + 551, r + Residuo);
+    meno_dec(r + Residuo, r + 558, r + Residuo);
+    movebyte(r + PrimaRata, q, 7);
+    return 0;
+}
+
+int fnRateizzazioneSpeseMediche740(char* r, int messaggi) {
+    if (!r) return 0;
+    AzzeraRateSanitarie(r);
+    const Sanitarie s = SommaSanitarie(r);
+    char dovuto[7];
+    int esito = 0;
+    if (r[OpzioneRate] != 'X') {
+        // Without instalments RP3 takes no part in the amount due this year.
+        piu_dec(r + 26, r + 34, dovuto);
+        meno_dec(dovuto, DecConst(Franchigia), dovuto);
+        NonNegativo(dovuto);
+        piu_dec(dovuto, r + 50, dovuto);
+    } else if (cfcmp(s.totale, DecConst(Soglia), 5, 7) <= 0) {
+        if (messaggi)
+            Box(BoxAvviso, " L'ammontare  complessivo delle spese  indicate nei \n righi RP1, RP2 ed RP3 non supera "
+                           "Euro 15.494, quindi \n non è possibile fruire della rateizzazione.");
+        esito = -1;
+    } else {
+        movebyte(r + TotaleRate, s.netto, 7);
+        Quarto(s.netto, dovuto);
+        for (int o : Rate) movebyte(r + o, dovuto, 7);
+        movebyte(r + PrimaRata, dovuto, 7);
+        char tre[7];
+        mul_intdec(3, dovuto, tre);
+        meno_dec(s.netto, tre, r + Residuo);
+    }
+    if (r[OffCalcolo] == 'N' && esito != -1) movebyte(r + DovutoAnno, dovuto, 7);
+    return esito;
+}
+
+int fnRateizzazioneAnniPrecedenti(char* r, int totale) {
+    if (!r) return 0;
+    const AnnoPrecedente* a = AnnoPerTotale(totale);
+    if (!a) return 0;
+    for (int o : a->rate) Azzera(r, o);
+    for (int o : {a->residuo, a->corrente, a->riportato}) Azzera(r, o);
+    r[a->numero] = ' ';
+    char q[7];
+    Quarto(r + a->totale, q);
+    for (int o : a->rate) movebyte(r + o, q, 7);
+    meno_dec(r + a->totale, r + a->rate[0], r + a->residuo);
+    meno_dec(r + a->residuo, r + a->rate[1], r + a->residuo);
+    meno_dec(r + a->residuo, r + a->rate[2], r + a->residuo);
+    // The oldest year's prospect pays its remainder this year, the others a quarter.
+    movebyte(r + a->corrente, a->cifra == '4' ? r + a->residuo : q, 7);
+    movebyte(r + a->riportato, Modello730() ? r + a->totale : r + a->corrente, 7);
+    if (!Pieno(r, a->riportato)) return 0;
+    r[a->numero] = a->cifra;
+    return a->cifra;
+}
+
+int sbProspRateizzazioneW32(char* r, int modo) {
+    switch (modo) {
+        case 0: case 4: return Modello730() || Modello740() ? 1 : 0;
+        case 1: return fnRateizzazioneAnniPrecedenti(r, 677);
+        case 2: return fnRateizzazioneAnniPrecedenti(r, 572);
+        case 3: return fnRateizzazioneAnniPrecedenti(r, 625);
+        default: return modo;
+    }
+}
+
+// ---- detailed-to-simple switch ------------------------------------------------------------------------
+int fnPassaggioAnaliticoNormaleW32(char* r, int p, int chiedi) {
+    if (!r) return 0;
+    // 1
+    if (const AnnoPrecedente* a = AnnoPerOpzione(p)) return PassaggioAnnoPrecedente(r, *a);
+    // 2
+    const OneriDescrittoreProspetto d = Descrittore(p);
+    ArchiviPassaggio h;
+    const int correlati = d.Lettera == 'N' ? fnContaTipiEdilizia(r) : 0;
+    const bool trovato = d.Lettera != ' ' && DatiProspetto(r, d, h.quadro, h.righe.Handle());
+    int esito = 0;
+    if (trovato || correlati > 0) {
+        // 3
+        const bool confermato =
+            !chiedi || Box(BoxDomanda, TraLettere(d.Lettera, "ghxy") ? kDomandaVariazioni : kDomandaAnalitico) == 0;
+        if (!confermato) {
+            r[p] = 'S';
+            esito = -1;
+        } else {
+            // 4-5
+            AzzeraCampiVoce(r, d, p);
+            if (trovato && get_iserrno() != isam::ErroreIO) EliminaDatiProspetto(r, d, h.quadro, h.righe.Handle());
+            // The related kinds of a building-works item go with it even when it had no row left.
+            if (d.Lettera == 'N') {
+                sbAzzeraColonneEdilizia(r);
+                for (int o : {1054, 1061, 1693, 1700}) Azzera(r, o);
+                r[1043] = ' ';
+                for (int k = 2411; k <= 2416; ++k) fnPassaggioAnaliticoNormaleW32(r, k, 0);
+            }
+        }
+    }
+    if (esito == 0) {
+        // 6
+        if (d.CampoCU1 >= 0) Azzera(RecOneriDaCU, d.CampoCU1);
+        if (d.CampoCU2 >= 0) Azzera(RecOneriDaCU, d.CampoCU2);
+    }
+    // 7
+    if (d.Lettera == 'A' && (d.TipoRigo == 1 || d.TipoRigo == 2 || d.TipoRigo == 3 || d.TipoRigo == 5))
+        fnRateizzazioneSpeseSanitarie(r, 0);
+    if (Modello740()) {
+        sbTotalizzaRP18(r);
+        sbCalcolaTotaleOneriDeducibili(r);
+    }
+    return esito;
+}
+
+// ---- vehicles ---------------------------------------------------------------------------------------
+void sbRigoVeicoli(char* r) {
+    if (!r) return;
+    // 1
+    for (int o : VeicoliRate) Azzera(r, o);
+    const char codice = r[58];
+    if (codice != ' ' && codice != '1') r[29] = ' ';
+    // 2
+    Minimo(r + 59, DecConst(LimiteVeicoli), r + 73);
+    if (Pieno(r, 66)) meno_dec(r + 73, r + 66, r + 73);
+    NonNegativo(r + 73);
+    // 3
+    if (codice == ' ') {
+        Copia(r, 80, 73);
+        Copia(r, 30, 73);
+    } else {
+        char q[7];
+        QuartoCentesimi(r + 73, q);
+        movebyte(r + 80, q, 7);
+        const int rate = codice >= '1' && codice <= '4' ? 5 - (codice - '0') : 0;
+        for (int i = 0; i < rate; ++i) movebyte(r + VeicoliRate[i], q, 7);
+    }
+    // 4
+    char resto[7];
+    meno_dec(DecConst(LimiteVeicoli), r + 59, resto);
+    meno_dec(resto, r + 87, resto);
+    Minimo(r + 94, resto, r + 101);
+    NonNegativo(r + 101);
+}
+
+void sbCalcoloVeicoliAdattW32(char* r, int modo) {
+    if (!r) return;
+    if (modo == 0) {
+        sbRigoVeicoli(r);
+    } else if (modo == 1) {
+        ArchivioTemporaneo qp(ArchivioOneri, "r");
+        if (!qp.Aperto()) {
+            errdisp(2, "Archivio Oneri");
+            return;
+        }
+        sbTotaleVeicoli(r, qp.Handle());
+    }
+}
+
+// ---- guide dogs -------------------------------------------------------------------------------------
+void sbRigoCaniGuida(char* r, int campo) {
+    if (!r) return;
+    const bool m730 = Modello730();
+    auto quarto = [&](int da, int a) {
+        QuartoCentesimi(r + da, r + a);
+        return r + a;
+    };
+    auto azzera730 = [&] {
+        if (m730) stint(0, r + 115);
+    };
+    auto copie = [&](const char* q, std::initializer_list<int> campi) {
+        for (int o : campi) movebyte(r + o, q, 7);
+    };
+    switch (campo) {
+        case 22:
+            if (Pieno(r, 22)) {
+                copie(quarto(22, 29), {72});
+            } else {
+                for (int o : {29, 72, 79, 86}) Azzera(r, o);
+                azzera730();
+            }
+            break;
+        case 36: case 50: {
+            const int quota = campo == 36 ? 43 : 57;
+            if (Pieno(r, campo)) {
+                const char* q = quarto(campo, quota);
+                if (campo == 36)
+                    copie(q, {72, 79});
+                else
+                    copie(q, {72, 79, 86});
+            } else {
+                Azzera(r, quota);
+                Azzera(r, 72);
+                azzera730();
+                for (int o : {79, 86, 93}) Azzera(r, o);
+            }
+            break;
+        }
+        case 71: case 100: case 101:
+            if (Pieno(r, 101)) {
+                if (r[100] != ' ') {
+                    copie(quarto(101, 108), {72, 79, 86, 93});
+                } else {
+                    Copia(r, 108, 101);
+                    Copia(r, 72, 101);
+                    for (int o : {79, 86, 93}) Azzera(r, o);
+                }
+            } else {
+                azzera730();
+                r[100] = ' ';
+                for (int o : {108, 72, 79, 86, 93}) Azzera(r, o);
+            }
+            break;
+        default: break;
+    }
+}
+
+void sbCalcoloSpeseCaniGuidaW32(char* r, int campo) { sbRigoCaniGuida(r, campo); }
+
+// ---- building works ---------------------------------------------------------------------------------
+void fnRateizzazioneEdilizia(char* p) {
+    if (!p) return;
+    // 1
+    Azzera(p, EdiliziaDetraibile);
+    Azzera(p, EdiliziaRata);
+    for (int i = 0; i < 10; ++i) Azzera(p, EdiliziaRate + 7 * i);
+    stint(0, p + EdiliziaNumeroRata);
+    // 2
+    int n = p[22] == 'X' ? 4 : p[23] == 'X' ? 5 : p[24] == 'X' ? 10 : 0;
+    if (n == 0) {
+        Azzera(p, EdiliziaNumeroRate);
+        return;
+    }
+    Poni(p, EdiliziaNumeroRate, std::to_string(n).c_str());
+    // 3
+    const int anno = ldint(p + EdiliziaAnno);
+    const int T = AnnoCorrente();
+    if (anno <= 2012 + Simulazione() || anno > T) return;
+    // 4
+    char limite[7];
+    const int classe = fnClasseLimiteEdilizia(p, limite, 0);
+    if (classe == 0)
+        Copia(p, EdiliziaDetraibile, EdiliziaSpesa);
+    else if (classe > 0 && TestCampo(limite, 0, 7, 5) != 0)
+        Minimo(p + EdiliziaSpesa, limite, p + EdiliziaDetraibile);
+    // 5
+    if (Pieno(p, EdiliziaDetraibile)) {
+        div_buf(p + EdiliziaDetraibile, p + EdiliziaNumeroRate, p + EdiliziaRata);
+        Centesimi(p, EdiliziaRata);
+    }
+    // 6
+    const int restanti = n + anno - T;
+    if (restanti > 0) {
+        stint(T - anno + 1, p + EdiliziaNumeroRata);
+        for (int i = 0; i < restanti && i < 10; ++i) movebyte(p + EdiliziaRate + 7 * i, p + EdiliziaRata, 7);
+    }
+    // 7
+    Euro(p, EdiliziaRata);
+}
+
+void sbCalcProspettoRateizzazioneEdiliziaW32(char* p) { fnRateizzazioneEdilizia(p); }
+
+}  // namespace ONERI_NS
