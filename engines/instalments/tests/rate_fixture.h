@@ -89,6 +89,7 @@ protected:
         suite::AzzeraStatoServizi();
         suite::AzzeraStatoServiziRate();
         suite::ImpostaLivelloSimulazione(0);
+        isam::RilasciaFile(radice_);
         std::error_code ec;
         std::filesystem::remove_all(radice_, ec);
     }

@@ -23,6 +23,7 @@ protected:
     }
     void TearDown() override {
         AzzeraStatoServiziRate();
+        isam::RilasciaFile(radice);
         RadiceProva::TearDown();
     }
     // The record of WsbGetDatiDebitiCrediti asking for a line by number or by name.
