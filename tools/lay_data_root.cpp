@@ -47,6 +47,9 @@
 #include "isa/demo.h"
 #include "isa/engine/motore_sostituto.h"
 #endif
+#ifdef REDDITI_CON_RATE
+#include "engines/instalments/demo.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -225,6 +228,12 @@ int main(int argc, char** argv) {
     if (std::string err; errori == 0 &&
         !isa::PosaMotoreIsa(radice, fs::read_symlink("/proc/self/exe", ec).parent_path() / "motore_isa", &err)) {
         std::fprintf(stderr, "Impossibile posare il motore ISA: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_RATE
+    if (std::string err; errori == 0 && !rat02::PosaDatiRateDemo(radice, demo, &err)) {
+        std::fprintf(stderr, "Impossibile posare i dati dei piani di rateizzazione: %s\n", err.c_str());
         ++errori;
     }
 #endif
