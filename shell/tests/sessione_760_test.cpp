@@ -98,8 +98,9 @@ void TabellaDebitiCrediti760(const char* archivio, int anno) {
     Pds set;
     ASSERT_TRUE(set.Load("redtabdc"));
     auto file = *suite::RisolviArchivio(archivio, suite::ModoNome::Semplice);
-    if (!std::filesystem::exists(file.string() + ".db"))
+    if (!std::filesystem::exists(file.string() + ".db")) {
         ASSERT_EQ(isam::Crea(file, Pds::DefinizioneDa(set.Descrizione(), 0)), 0);
+    }
     FileIsam f;
     ASSERT_TRUE(f.Open(archivio, 3, 1));
     auto r = set.Record(0);
