@@ -12,6 +12,7 @@
 #include "generiche.h"
 #include "impostazioni.h"
 #include "ret/dichiarazione.h"
+#include "ret/dichiarazione_chiusa.h"
 #include "services/servizisuite.h"
 #include "stato_dichiarazione.h"
 #include "ui/scelta.h"
