@@ -270,6 +270,8 @@ public:
     void Dichiarazione_AggiornamentoStatoQuadri();
     void Dichiarazione_CambioDichiarante();
     void sbInizializzaSceltaQuadri();
+    // The chooser reloads the declarant just opened; then its bar and states are refreshed.
+    void sbRicaricaScelta();
     void sq_InfoLinkClick(const std::string& Key);
     void sbApriDelegaIva();
     void sbAvviaWizardWeb();

@@ -76,6 +76,14 @@ void AggiornaScelta(frmMdiDravonWindows& f) {
 }
 }  // namespace
 
+// The opening of a declarant skips the refresh its own event would bring (the flags are read
+// again meanwhile): once the chooser has the new declarant, the bar and the states follow it.
+void frmMdiDravonWindows::sbRicaricaScelta() {
+    if (!sq) return;
+    sq->RicaricaDichiarante();
+    AggiornaScelta(*this);
+}
+
 void frmMdiDravonWindows::Dichiarazione_AggiornamentoDichiarante() { AggiornaScelta(*this); }
 void frmMdiDravonWindows::Dichiarazione_AggiornamentoStatoQuadri() { AggiornaScelta(*this); }
 void frmMdiDravonWindows::Dichiarazione_CambioDichiarante() { AggiornaScelta(*this); }

@@ -113,7 +113,7 @@ void frmMdiDravonWindows::sq_AzioniSimulazione(int Tipo, int newSimulazione, boo
     auto riapri = [&] {
         long c = codice;
         if (Dichiarazione && Dichiarazione->ApriDichiarante(cf, c)) {
-            if (sq) sq->RicaricaDichiarante();
+            sbRicaricaScelta();
             sbAggiornaCaption();
             return;
         }

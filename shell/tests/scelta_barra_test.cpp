@@ -95,9 +95,10 @@ TEST_F(SceltaAperta, LaCostruzioneDaGruppiPannelloEBarraDellaProcedura4) {
     EXPECT_EQ(imu->Voci().Item("IMU_SEP1")->Tipo, 2);
     EXPECT_EQ(imu->Voci().Item("IMU_ACCONTO1")->Parametri.Elementi().size(), 5u);
     EXPECT_EQ(S().Pulsanti().Item("ListTel")->Voci().Count(), 3);
-    // The first refresh overwrote the placeholders.
-    EXPECT_NE(Etichetta("DichVisto"), "XXXXXXXXXXXXXXXXX");
-    EXPECT_NE(Etichetta("DichDataChiusura"), "10/10/2010 - 10:10:10");
+    // The refresh after the opening overwrote the placeholders.
+    EXPECT_EQ(Etichetta("DichVisto"), "");
+    EXPECT_EQ(Etichetta("DichDataChiusura"), "");
+    EXPECT_EQ(Etichetta("DichDefinitiva"), "NO");
     Variante nessuno = Variante::Mancante();
     ASSERT_TRUE(f_->RunModule("REDD", "SceltaQuadri", 0, nessuno));
     Fotografa(*S().window(), "scelta_quadri_barra.png");
