@@ -276,9 +276,16 @@ void frmMdiDravonWindows::sbCreaPannelloStato(suite::ui::SceltaQuadri& s) {
     s.Gruppi().Add("CC", "CC", "CCIAA (F8)", "Sezione quadri CCIAA (F8)", 119, 1200);
 }
 
+namespace {
+// The function bar and its refresh are those of the individual return; another procedure's chooser
+// (the company return's start) gets the status panel and the groups alone.
+bool BarraDellaProcedura(const std::shared_ptr<ClMdi>& c) { return c && (c->Procedura == 4 || c->Procedura == 8); }
+}  // namespace
+
 void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s) {
     // 1.
     sbCreaPannelloStato(s);
+    if (!BarraDellaProcedura(m_ClMdi)) return;
     // 2.
     if (auto* g = s.Gruppi().Item("RED")) {
         g->KeyProcedura("740QOV");
@@ -319,6 +326,7 @@ void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s) {
 }
 
 void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s) {
+    if (!BarraDellaProcedura(m_ClMdi)) return;
     ::Dichiarazione* d = m_ClMdi ? m_ClMdi->Dichiarazione() : Dichiarazione;
     const std::string cf = d ? d->Dichiarante().CodiceFiscale() : std::string();
     // 1.
