@@ -101,9 +101,10 @@ void ScansioneFileXml(const std::vector<std::string>& fileScelti);
 // The write pass over the data tree: one batch per declaration element.
 void ElaboraCampiXml();
 // One working archive written as one record (several blocks for a joined record). An archive
-// whose file does not open is reported ("FrmProgress::ScriviArchivioXml", "Archivio: " + path)
-// and drops the declaration being written.
-void ScriviArchivioXml(cArchivioXml& archivio);
+// whose file does not open is reported ("FrmProgress::ScriviArchivioXml", "Archivio: " + path):
+// False, and the walk drops the declaration being written. A value its field refuses is reported
+// ("Campo: " + the field) and left out.
+bool ScriviArchivioXml(cArchivioXml& archivio);
 
 // The routines above as the group import and the readers reach them.
 class RoutineImportazione : public RoutineCampi {
