@@ -111,7 +111,7 @@ void CaricaNodoXml(const NodoCondiviso& n, cGestCollectionsXml& collezione, cons
     if (auto m = TrovaCampoMappa(*n, padre.get(), nullptr)) {
         nodo->CopiaDati(*m);
     } else if (DebugAttivo()) {
-        suite::MostraMessaggio(suite::Cp1252ToUtf8("Il campo " + n->nome + " non è inserito nel file .lst"),
+        suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(n->nome) + " non è inserito nel file .lst",
                                suite::Pulsanti::OK);
     }
     // 4.

@@ -46,6 +46,9 @@ protected:
                  "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
                  "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
                  "Fornitura$Dichiarazione$Righi$Rigo$Descrizione" + p + "XRDESCR|@",
+                 "Fornitura$precompilata" + p + "@",
+                 "Fornitura$precompilata$Frontespizio" + p + "@A1",
+                 "Fornitura$precompilata$Frontespizio$Cognome" + p + "XFCOGN|@",
              })
             m << r << "\r\n";
     }
@@ -242,6 +245,52 @@ TEST_F(ImportXml, MalformedOrUnsafeFilesAreRefusedAndTheOthersImported) {
     EXPECT_EQ(Testi().size(), 1u);
     ASSERT_NE(Frontespizio(kB), nullptr);
     EXPECT_EQ(Frontespizio(kA), nullptr);
+}
+
+// The telematic-file object of a health-card run.
+class TelematicoTessera : public TelematicoProva {
+public:
+    std::string Modello() const override { return "TSS"; }
+};
+
+TEST_F(ImportXml, AHealthCardDeclarationWhoseCodesNameNoFrontispieceIsReportedAndSkipped) {
+    SetUpPds();
+    auto tessera = std::make_shared<TelematicoTessera>();
+    tessera->mappe = telematico->mappe;
+    bool xml = true;
+    tessera->FormatoXml(xml);
+    ModContr::Stato().FileTelematico = tessera;
+    const std::string f = FileXml(
+        "tss.xml", "<precompilata><codiceSSA>12345</codiceSSA><Frontespizio><Cognome>ROSSI</Cognome>"
+                   "</Frontespizio></precompilata>");
+    const auto prima = Fotografia();
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    importazione::ScansioneFileXml({"", f});
+    importazione::ElaboraCampiXml();
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u) << Testi().front();
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ElaboraCampiXml");
+    EXPECT_NE(Testi()[0].find("Nessun frontespizio corrisponde"), std::string::npos) << Testi()[0];
+    // No declaration under an empty tax code, nothing written.
+    EXPECT_EQ(tessera->NumeroDichiarazioni(), 0);
+    EXPECT_EQ(Fotografia(), prima);
+}
+
+TEST_F(ImportXml, UnmappedElementsAreNamedOnlyInDebugMode) {
+    SetUpPds();
+    const std::string f = FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {}, "<Ignoto>1</Ignoto>"));
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    for (const char* debug : {"0", "1"}) {
+        ASSERT_EQ(setenv("KELDEBUG", debug, 1), 0);
+        messaggi->Pulisci();
+        importazione::Importazione().Xml = true;
+        ModContr::Stato().AlberoDatiXml = std::make_shared<cGestCollectionsXml>();
+        importazione::ScansioneFileXml({"", f});
+        if (debug[0] == '1')
+            EXPECT_EQ(Testi(), std::vector<std::string>{"Il campo Ignoto non è inserito nel file .lst"});
+        else
+            EXPECT_TRUE(Testi().empty());
+    }
+    unsetenv("KELDEBUG");
 }
 
 TEST(DocumentoXml, PredefinedEntitiesAndCharacterReferencesAreRead) {
