@@ -3,6 +3,7 @@
 // registers the declarations and gathers the mapped values into working archives, each written
 // as one record (xml_scrittura.cpp). Every declaration is written in its own batch.
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/cp1252.h"
 #include "com/oggetto.h"
@@ -97,13 +98,21 @@ std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* pa
     return nullptr;
 }
 
-void CaricaNodoXml(const NodoCondiviso& n, cGestCollectionsXml& collezione, const std::shared_ptr<cCampoXml>& padre) {
+// The last key given to each element name among the children of one node: keys only grow, so the
+// search for a free one starts there (a thousand siblings of one name would otherwise try a
+// thousand keys each).
+using UltimeChiavi = std::unordered_map<std::string, std::string>;
+
+void CaricaNodoXml(const NodoCondiviso& n, cGestCollectionsXml& collezione, const std::shared_ptr<cCampoXml>& padre,
+                   UltimeChiavi& ultime) {
     auto& r = Importazione();
     Avanzamento& p = *r.Progresso;
     // 1.
     p.NumElem(p.NumElem() + 1);
     // 2.
-    auto nodo = std::dynamic_pointer_cast<cCampoXml>(collezione.Add(TipoCampoXml, ChiaveLibera(collezione, n->nome)));
+    std::string& ultima = ultime[PiegaChiave(n->nome)];
+    ultima = ChiaveLibera(collezione, ultima.empty() ? n->nome : ultima);
+    auto nodo = std::dynamic_pointer_cast<cCampoXml>(collezione.Add(TipoCampoXml, ultima));
     if (!nodo) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(n->nome));
     nodo->NodeXml = n;
     nodo->Parent(padre);
@@ -119,8 +128,9 @@ void CaricaNodoXml(const NodoCondiviso& n, cGestCollectionsXml& collezione, cons
     else if (n->figli.size() == 1 && n->figli.front()->DiTesto()) nodo->Value = n->figli.front()->testo;
     // 5.
     int16_t uno = 1;
+    UltimeChiavi figli;
     for (const auto& f : n->figli) {
-        if (f->Elemento()) CaricaNodoXml(NodoCondiviso(n, f.get()), *nodo->Campi(), nodo);
+        if (f->Elemento()) CaricaNodoXml(NodoCondiviso(n, f.get()), *nodo->Campi(), nodo, figli);
         p.AggiungiCampo(uno);
     }
 }
@@ -323,6 +333,7 @@ void ScansioneFileXml(const std::vector<std::string>& fileScelti) {
     auto& s = ModContr::Stato();
     Avanzamento& p = *r.Progresso;
     if (!s.AlberoDatiXml) s.AlberoDatiXml = std::make_shared<cGestCollectionsXml>();
+    UltimeChiavi radici;
     for (size_t i = 1; i < fileScelti.size(); ++i) {
         // 1.
         p.Didascalia("Scansione file: " + fileScelti[i]);
@@ -338,7 +349,8 @@ void ScansioneFileXml(const std::vector<std::string>& fileScelti) {
         p.NumCampi(static_cast<double>(documento->ContaNodi()));
         p.AzzeraCampi();
         // 4.
-        if (const NodoXml* radice = documento->Radice()) CaricaNodoXml(NodoCondiviso(documento, radice), *s.AlberoDatiXml, nullptr);
+        if (const NodoXml* radice = documento->Radice())
+            CaricaNodoXml(NodoCondiviso(documento, radice), *s.AlberoDatiXml, nullptr, radici);
         // 5.
         p.FineCampi();
         p.AzzeraCedimenti();
