@@ -42,6 +42,20 @@ TEST_F(Esecuzione, MalformedFilesAreRefusedBeforeAnythingIsReadOrWritten) {
     }
 }
 
+TEST_F(Esecuzione, WithTheLibrarysOwnRoutinesMalformedFilesStillWriteNothing) {
+    importazione::InstallaRoutineCampi(nullptr);
+    const auto prima = Archivi();
+    const std::string buono = File("buono", "RPF23", Buono());
+    for (const auto& [nome, contenuto] : FileMalformati("RPF23")) {
+        const auto p = radice / "tele" / nome;
+        std::ofstream(p, std::ios::binary) << contenuto;
+        messaggi->Pulisci();
+        Esegui({buono, p.string()});
+        EXPECT_EQ(Testi(), std::vector<std::string>{"Il file selezionato è corrotto\n" + p.string()}) << nome;
+        EXPECT_EQ(Archivi(), prima) << nome;
+    }
+}
+
 TEST_F(Esecuzione, ADescriptorThatDoesNotLoadEndsTheRunWithItsReport) {
     std::ofstream(programma / "rotta.lst", std::ios::binary) << "DESCRITTORE: NONCE\r\nQUADRO RU\r\n";
     telematico->mappe = {"", "rotta"};

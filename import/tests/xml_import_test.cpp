@@ -22,6 +22,7 @@ protected:
         MotoreProva::SetUp();
         CreaArchivio("IMPXML", 0);
         CreaArchivio("IMPXML", 1);
+        CreaArchivio("IMPXML", 2);
         importazione::InstallaRoutineCampi(nullptr);  // the library's own
         importazione::Importazione().Xml = true;
         bool xml = true;
@@ -33,6 +34,7 @@ protected:
                  std::string("DESCRITTORE: IMPXML"),
                  std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
                  std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
+                 std::string("ARCHIVIO:\\prova\\sostituti;0;2;TIPORECORD-S;CODICEFISCALE;2;;MAN;;"),
                  "Fornitura" + p + "@",
                  "Fornitura$Dichiarazione" + p + "@",
                  "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
@@ -46,6 +48,8 @@ protected:
                  "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
                  "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
                  "Fornitura$Dichiarazione$Righi$Rigo$Descrizione" + p + "XRDESCR|@",
+                 "Fornitura$Dichiarazione$Sostituto" + p + "@A3",
+                 "Fornitura$Dichiarazione$Sostituto$Nome" + p + "XSNOME|@",
                  "Fornitura$precompilata" + p + "@",
                  "Fornitura$precompilata$Frontespizio" + p + "@A1",
                  "Fornitura$precompilata$Frontespizio$Cognome" + p + "XFCOGN|@",
@@ -98,7 +102,7 @@ protected:
         return v;
     }
     std::vector<std::vector<std::string>> Fotografia() {
-        return {RecordDi("/usr/prova/xfront"), RecordDi("/usr/prova/xrighi")};
+        return {RecordDi("/usr/prova/xfront"), RecordDi("/usr/prova/xrighi"), RecordDi("/usr/prova/sostituti")};
     }
 
     void SetUpPds() { ASSERT_TRUE(pds.Load("IMPXML")) << pds.UltimoErrore(); }
@@ -149,6 +153,17 @@ TEST_F(ImportXml, SiblingsTakeKeysWithAAppendedAndKeepTheirElementsPath) {
         EXPECT_EQ(importo->MacroCampo(0), "XRIMP");
         EXPECT_EQ(importo->Archivio(), "A2");
     }
+}
+
+TEST_F(ImportXml, TheWithholdingAgentsArchiveIsNeverWritten) {
+    SetUpPds();
+    const std::string f = FileXml("sost.xml", "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + std::string(kA) +
+                                                  "</CodiceFiscale><Cognome>ROSSI</Cognome></Frontespizio><Sostituto><Nome>DITTA"
+                                                  "</Nome></Sostituto></Dichiarazione>");
+    Esegui({f});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    ASSERT_NE(Frontespizio(kA), nullptr);
+    EXPECT_TRUE(RecordDi("/usr/prova/sostituti").empty());
 }
 
 TEST_F(ImportXml, NewRowsTakeTheFirstFreeNumbers) {
