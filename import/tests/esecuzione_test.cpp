@@ -26,7 +26,10 @@ TEST_F(Esecuzione, AFirstFileThatDoesNotOpenEndsTheRunWithNoMessageOfItsOwn) {
 TEST_F(Esecuzione, MalformedFilesAreRefusedBeforeAnythingIsReadOrWritten) {
     const auto prima = Archivi();
     const std::string buono = File("buono", "RPF23", Buono());
+    // With the doubles, then with the library's own routines.
+    for (int volta = 0; volta < 2; ++volta)
     for (const auto& [nome, contenuto] : FileMalformati("RPF23")) {
+        if (volta == 1) importazione::InstallaRoutineCampi(nullptr);
         const auto p = radice / "tele" / nome;
         std::ofstream(p, std::ios::binary) << contenuto;
         messaggi->Pulisci();
@@ -38,20 +41,6 @@ TEST_F(Esecuzione, MalformedFilesAreRefusedBeforeAnythingIsReadOrWritten) {
         }
         EXPECT_EQ(messaggi->Mostrati().size(), 2u) << nome;
         EXPECT_TRUE(routine->chiamate.empty()) << nome;
-        EXPECT_EQ(Archivi(), prima) << nome;
-    }
-}
-
-TEST_F(Esecuzione, WithTheLibrarysOwnRoutinesMalformedFilesStillWriteNothing) {
-    importazione::InstallaRoutineCampi(nullptr);
-    const auto prima = Archivi();
-    const std::string buono = File("buono", "RPF23", Buono());
-    for (const auto& [nome, contenuto] : FileMalformati("RPF23")) {
-        const auto p = radice / "tele" / nome;
-        std::ofstream(p, std::ios::binary) << contenuto;
-        messaggi->Pulisci();
-        Esegui({buono, p.string()});
-        EXPECT_EQ(Testi(), std::vector<std::string>{"Il file selezionato è corrotto\n" + p.string()}) << nome;
         EXPECT_EQ(Archivi(), prima) << nome;
     }
 }
