@@ -44,6 +44,8 @@ protected:
                  "Fornitura$Dichiarazione$Frontespizio$Data" + p + "XFDATA|@",
                  "Fornitura$Dichiarazione$Frontespizio$DataTrattini" + p + "XFDATA2|@",
                  "Fornitura$Dichiarazione$Frontespizio$Importo" + p + "XFIMP|@",
+                 "Fornitura$Dichiarazione$Frontespizio$Alt" + p + "XFALT1|XFALT2|XFALT3|CAMPIALTERNATIVI@",
+                 "Fornitura$Dichiarazione$Frontespizio$Codice" + p + "XFCODA|XFCODB|CAMPIACCORPATI@",
                  "Fornitura$Dichiarazione$Righi" + p + "@A2",
                  "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
                  "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
@@ -153,6 +155,27 @@ TEST_F(ImportXml, SiblingsTakeKeysWithAAppendedAndKeepTheirElementsPath) {
         EXPECT_EQ(importo->MacroCampo(0), "XRIMP");
         EXPECT_EQ(importo->Archivio(), "A2");
     }
+}
+
+TEST_F(ImportXml, JoinedValuesAreCutAcrossTheirFieldsAndAlternativesTakeTheNextFreeColumn) {
+    SetUpPds();
+    Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {}, "<Alt>PRIMO</Alt><Alt>SECON</Alt><Codice>ABCDEFG</Codice>") +
+                                    Dichiarazione(kB, "VERDI", {}, "<Codice>AB</Codice>"))});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    auto a = Frontespizio(kA);
+    ASSERT_NE(a, nullptr);
+    // The second occurrence found the first one's column filled in the stored record.
+    EXPECT_EQ(a->Field("XFALT1").Testo(), "PRIMO");
+    EXPECT_EQ(a->Field("XFALT2").Testo(), "SECON");
+    EXPECT_EQ(a->Field("XFALT3").Testo(), "");
+    EXPECT_EQ(a->Field("XFCOGN").Testo(), "ROSSI");
+    // Three characters, then two; the rest dropped. A shorter value fills only the first.
+    EXPECT_EQ(a->Field("XFCODA").Testo(), "ABC");
+    EXPECT_EQ(a->Field("XFCODB").Testo(), "DE");
+    auto b = Frontespizio(kB);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Field("XFCODA").Testo(), "AB");
+    EXPECT_EQ(b->Field("XFCODB").Testo(), "");
 }
 
 TEST_F(ImportXml, TheWithholdingAgentsArchiveIsNeverWritten) {
