@@ -33,6 +33,8 @@
 #endif
 #ifdef REDDITI_CON_CREDITI
 #include "panels/credits/tabelle_cotribu.h"
+#include "ret/comuni_demo.h"
+#include "ret/paesi_demo.h"
 #endif
 #ifdef REDDITI_CON_760
 #include "panels/common/dati760.h"
@@ -172,6 +174,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Impossibile posare la tabella dei codici tributo: %s\n", err.c_str());
             ++errori;
         }
+    }
+    // The foreign states and the municipalities that the beneficial-owner rows of quadro RU look
+    // up (each laid only into an empty table).
+    if (std::string err; errori == 0 && (suite::PosaPaesiDemo(radice, &err) < 0 || suite::PosaComuniDemo(radice, &err) < 0)) {
+        std::fprintf(stderr, "Impossibile posare le tabelle dei paesi esteri e dei comuni: %s\n", err.c_str());
+        ++errori;
     }
 #endif
 #ifdef REDDITI_CON_TABELLE
