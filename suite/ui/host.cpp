@@ -123,6 +123,8 @@ std::string HostQuadro::Titolo() const {
     std::string breve = q->DescrizioneBreve();
     if (!q->Keypadre().empty())
         if (DescrittoreQuadro* p = dichiarazione_->TrovaQuadro(q->Keypadre())) breve = p->DescrizioneBreve();
+    // A short description that already reads "Quadro ..." does not get the word twice.
+    if (breve.rfind("Quadro ", 0) == 0 || breve.rfind("QUADRO ", 0) == 0) return breve + " - " + q->Descrizione();
     return "Quadro " + breve + " - " + q->Descrizione();
 }
 

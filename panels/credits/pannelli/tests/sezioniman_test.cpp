@@ -1,0 +1,297 @@
+// The RU section manager in the quadro host on the demo declarant: its tabs, its record of three
+// parts, the credits used in other quadri, the compensation detail, the checks, and its set-up
+// failures.
+#include <unistd.h>
+
+#include <cstring>
+
+#include "ambiente_ru.h"
+#include "base/tests/processo_figlio.h"
+#include "com/colbus.h"
+#include "isam/isam.h"
+#include "panels/common/redditi.h"
+#include "panels/common/tests/ritorno_fixture.h"
+#include "panels/credits/catalogo.h"
+#include "panels/credits/totali.h"
+#include "settings/utilita.h"
+#include "ucrusezione1.h"
+#include "ucrusezioniman.h"
+
+using namespace suite::ui;
+using namespace kelrd4man3ctl;
+using prova_ru::Digita;
+
+namespace {
+
+// The child: locks the RU record RU_SEZIONE of the declarant RU_CF (module 1) in the individual
+// return's RU archive, tells the result through descriptor RU_FD and waits to be ended.
+TEST(FiglioRUMan, Esegui) {
+    const char* ruolo = std::getenv("RU_FIGLIO");
+    if (!ruolo) GTEST_SKIP() << "solo come processo figlio";
+    const int fd = std::atoi(std::getenv("RU_FD"));
+    suite::ImpostaRadiceDati(std::getenv("RU_RADICE"));
+    std::string esito = "apertura";
+    const int h = isamoo("/usr/diz4/qu", "u", "m");
+    if (h > 0) {
+        std::string chiave(2048, ' ');
+        chiave[0] = 'A';
+        const std::string cf = std::getenv("RU_CF");
+        std::memcpy(&chiave[1], cf.data(), std::min<size_t>(cf.size(), 16));
+        chiave[17] = std::getenv("RU_SEZIONE")[0];
+        chiave[18] = 1;
+        chiave[19] = 0;
+        esito = std::to_string(isamrk(h, chiave.data(), 1));
+    }
+    esito += "\n";
+    ssize_t n = ::write(fd, esito.data(), esito.size());
+    (void)n;
+    for (;;) ::pause();
+}
+
+struct Blocco : ProcessoFiglio {
+    Blocco(const std::filesystem::path& radice, const char* cf, char sezione)
+        : ProcessoFiglio("FiglioRUMan.Esegui",
+                         {"RU_FIGLIO=blocca", "RU_FD=" + std::to_string(DescrittoreRapporto),
+                          "RU_RADICE=" + radice.string(), std::string("RU_CF=") + cf,
+                          std::string("RU_SEZIONE=") + sezione}) {}
+    std::string Esito() { return Riga(); }
+};
+
+class SezioniMan : public prova_ru::AmbienteRU {
+protected:
+    void SetUp() override {
+        AmbienteRU::SetUp();
+        suite::RegistraClassi_ColBus();
+        suite::AzzeraStatoColBus();
+    }
+    void TearDown() override {
+        AmbienteRU::TearDown();
+        suite::AzzeraStatoColBus();
+    }
+    // Opens "740_RU" as the chooser does: the panel registered for the key.
+    HostQuadro* ApriManager() {
+        if (!dich_) Apri();
+        host_ = HostQuadro::Apri(area_, dich_.get(), "740_RU", OpzioniHost{});
+        if (!host_) return nullptr;
+        host_->showMaximized();
+        QApplication::processEvents();
+        return host_;
+    }
+    UC_RU_SezioniMan* Man() const { return host_ ? dynamic_cast<UC_RU_SezioniMan*>(host_->Pannello()) : nullptr; }
+    int Scheda(const QString& inizio) const {
+        for (int t = 0; t < host_->Schede()->count(); ++t)
+            if (host_->Schede()->tabText(t).startsWith(inizio)) return t;
+        return -1;
+    }
+    bool LogContiene(const std::string& riga) {
+        for (const auto& r : Log())
+            if (r == riga) return true;
+        return false;
+    }
+};
+
+TEST_F(SezioniMan, OpensInTheHostWithTheSectionTabsTheModelLayoutAndOneCaption) {
+    ASSERT_NE(ApriManager(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    UC_RU_SezioniMan* m = Man();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(host_->Titolo(), "Quadro RU - Crediti d'imposta concessi a favore delle imprese");
+    EXPECT_EQ(Tag(m->fratab(0)).toStdString(), "Sezione I|Crediti d'imposta|MUL");
+    EXPECT_EQ(Tag(m->fratab(7)).toStdString(), "Sezione V@(RU401 - RU407)|Altri crediti d'imposta|MAN");
+    EXPECT_TRUE(Tag(m->fratab(4)).isEmpty());
+    EXPECT_GE(Scheda(QStringLiteral("Sezione V@")), 0);
+    EXPECT_GE(Scheda(QStringLiteral("Sezione II@")), 0);
+    // No section III for the individual return.
+    EXPECT_FALSE(host_->SchedaVisibile(m->fratab(2)));
+    EXPECT_TRUE(host_->SchedaVisibile(m->fratab(1)));
+    EXPECT_EQ(m->LblDescRiga(74)->text(), QStringLiteral("IRPEF (Acconti)"));
+    EXPECT_EQ(m->LblDescRiga(75)->text(), QStringLiteral("IRPEF (Saldo)"));
+    EXPECT_EQ(m->LblDescRiga(527)->text(), QStringLiteral("IRPEF"));
+    EXPECT_EQ(m->LblDescRiga(523)->text(), QStringLiteral("Totale (RU516 + RU517 + RU518)"));
+    EXPECT_FALSE(m->RigaVisibile(10));
+    EXPECT_FALSE(m->RigaVisibile(520));
+    EXPECT_TRUE(m->RigaVisibile(12));
+    EXPECT_EQ(m->LblTotaleCrediti()->text().toStdString(),
+              "Totale crediti da quadro RU " + std::to_string(fnAnnoStudio(dich_.get())));
+    // The sections share the state the manager set.
+    EXPECT_EQ(oRecordQuadroRU, m->RecordQuadro());
+    EXPECT_NE(oSezione1RU, nullptr);
+    EXPECT_NE(oColBusRU, nullptr);
+    ASSERT_NE(oFileCotribu, nullptr);
+    EXPECT_GE(oFileCotribu->Handle(), 0);
+    EXPECT_EQ(nAnnoImpostaRU, fnAnnoRiferimento(dich_.get()));
+    ASSERT_FALSE(suite::StatoBus().chiamate.empty());
+    EXPECT_EQ(suite::StatoBus().chiamate.front(),
+              "IsQuadroAbilitato|" + std::to_string(fnAnnoRiferimento(dich_.get())) + "|64|740_RU");
+
+    // A code typed in section I and saved: section VI follows.
+    host_->MostraScheda(Scheda(QStringLiteral("Sezione I")));
+    QApplication::processEvents();
+    auto* p = Sezione<UC_RU_Sezione1>();
+    ASSERT_NE(p, nullptr);
+    Digita(p->KelInput(0), QStringLiteral("24"));
+    Digita(p->KelInput(2), QStringLiteral("1.000"));
+    Digita(p->KelInput(5), QStringLiteral("500"));
+    ASSERT_TRUE(host_->EseguiVerbo("SAVECONTINUE")) << ::testing::PrintToString(messaggi_->Testi());
+    auto r = m->RecordQuadro();
+    const double residuo = ru::CodiceInElencoSezione6('C', "24") ? 1000 : 0;
+    const double spettante = ru::CodiceInElencoSezione6('B', "24") ? 500 : 0;
+    EXPECT_EQ(r->Field("RU6TOOLTIP2").Numero(), residuo);
+    EXPECT_EQ(r->Field("RU6TOOLTIP3").Numero(), spettante);
+    EXPECT_GT(residuo + spettante, 0);
+    host_->MostraScheda(Scheda(QStringLiteral("Sezione VI-C@")));
+    QApplication::processEvents();
+    Fotografa("ru_quadro");
+}
+
+TEST_F(SezioniMan, WithoutARecordTheDefaultsAndSaveContinueWritesTheThreeParts) {
+    ASSERT_NE(ApriManager(), nullptr);
+    EXPECT_TRUE(messaggi_->Testi().empty()) << ::testing::PrintToString(messaggi_->Testi());
+    UC_RU_SezioniMan* m = Man();
+    auto r = m->RecordQuadro();
+    EXPECT_EQ(m->StatoRecord(), 0);
+    EXPECT_FALSE(m->SomeThingChanged());
+    EXPECT_EQ(r->Field("RUQSTAMP").Testo(), "N");
+    EXPECT_EQ(r->Field("RUQDEFIN").Testo(), "S");
+    EXPECT_EQ(r->Field("RUCALMAN").Testo(), "N");
+    EXPECT_EQ(r->Field("RUCOMPAUTO").Testo(), "A");
+    std::vector<std::string> flag;
+    for (int i = 1; i <= 2; ++i) flag.push_back("RU2F24P" + std::to_string(i));
+    for (int i = 1; i <= 2; ++i) flag.push_back("RU3F24P" + std::to_string(i));
+    for (int i = 1; i <= 16; ++i) flag.push_back("RU5F24P" + std::to_string(i));
+    ASSERT_EQ(flag.size(), 20u);
+    for (const auto& f : flag) EXPECT_EQ(r->Field(f).Testo(), "X") << f;
+
+    ASSERT_TRUE(host_->Execute("SAVECONTINUE")) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(m->StatoRecord(), 1);
+    for (char sezione : {'3', '4', '5'}) {
+        auto letto = LeggiRU(sezione, 1, 1);
+        ASSERT_NE(letto, nullptr) << sezione;
+        EXPECT_EQ(letto->Field("QRTRSEZ").Testo(), std::string(1, sezione));
+        EXPECT_EQ(letto->Field("QUNUQUA").Intero(), 1);
+    }
+    EXPECT_EQ(Utilita::Istanza().LeggiImpostazione("740\\Settings", "LastQuadroExitState"), "DOSCROLL");
+}
+
+TEST_F(SezioniMan, APartThreeThatCannotBeWrittenIsReportedAndTheRecordStaysChanged) {
+    ASSERT_NE(ApriManager(), nullptr);
+    UC_RU_SezioniMan* m = Man();
+    ASSERT_TRUE(host_->Execute("SAVECONTINUE"));
+    Blocco b(radice_, prova_ru::CfRossi, '5');
+    ASSERT_EQ(b.Esito(), "0");
+    m->RecordQuadro()->Field("RU5CREDSPETT").SetValue(250.0);
+    m->RecordQuadro()->setChanged(true);
+    messaggi_->Pulisci();
+    EXPECT_FALSE(host_->Execute("SAVECONTINUE"));
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0].rfind("SCRITTURA:", 0), 0u) << messaggi_->Testi()[0];
+    EXPECT_NE(messaggi_->Testi()[0], "SCRITTURA:0");
+    EXPECT_TRUE(m->SomeThingChanged());
+}
+
+TEST_F(SezioniMan, AMoveWhoseSaveFailsStaysOnTheRecordStillChanged) {
+    ASSERT_NE(ApriManager(), nullptr);
+    UC_RU_SezioniMan* m = Man();
+    ASSERT_TRUE(host_->Execute("SAVECONTINUE"));
+    auto r = m->RecordQuadro();
+    Blocco b(radice_, prova_ru::CfRossi, '3');
+    ASSERT_EQ(b.Esito(), "0");
+    r->Field("RU5CREDSPETT").SetValue(250.0);
+    r->setChanged(true);
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbYes);
+    EXPECT_NE(r->Leggi(true), 0);  // the move is refused
+    EXPECT_TRUE(r->Changed());
+    EXPECT_EQ(r->Field("RU5CREDSPETT").Numero(), 250.0);
+}
+
+TEST_F(SezioniMan, CreditsUsedInQuadroLmWithoutRnBecomeTheBalanceUsedInOtherQuadri) {
+    {
+        Pds lm;
+        ASSERT_TRUE(lm.Load("RD4QCM02"));
+        auto r = lm.Record(0);
+        r->fdArchivio(lm.Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(prova_ru::CfRossi);
+        r->Field("QQTRSEZ").SetValue("1");
+        r->Field("QUNUQUA").SetValue(1);
+        r->Field("QCM40C15SALIRP").SetValue(100.0);
+        r->Field("QCM40C19SALIRP").SetValue(50.0);
+        r->Field("QCM40C15ACCIRP").SetValue(7.0);
+        ASSERT_EQ(r->Save(1), 0);
+        isam::RilasciaFile(*suite::RisolviArchivio("/usr/diz4/qcm"));
+    }
+    ASSERT_NE(ApriManager(), nullptr);
+    auto r = Man()->RecordQuadro();
+    EXPECT_EQ(r->Field("RU6RIPRN").Numero(), 150.0);
+    EXPECT_EQ(r->Field("RU6RIPRNAC").Numero(), 7.0);
+    EXPECT_EQ(r->Field("RU6RIPRQ").Numero(), 0.0);
+    EXPECT_FALSE(Man()->SomeThingChanged());
+}
+
+TEST_F(SezioniMan, CompensationDetailWithNothingCompensableWarns) {
+    ASSERT_NE(ApriManager(), nullptr);
+    messaggi_->Pulisci();
+    Man()->cmdGriglione_Click();
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo, "Non sono presenti crediti compensabili in RN/RQ. ");
+    EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Attenzione!!!");
+    EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Esclamazione);
+}
+
+TEST_F(SezioniMan, AResidualBelowZeroInSectionIIIsLoggedAndTheChecksStillAnswerTrue) {
+    ASSERT_NE(ApriManager(), nullptr);
+    UC_RU_SezioniMan* m = Man();
+    m->RecordQuadro()->Field("RU2RX2").SetValue(-1.0);
+    host_->Scroller()->Log()->ClearMessages();
+    EXPECT_TRUE(m->Execute("CHECKFIELDS", false));
+    const std::string atteso = "2|Il credito utilizzato in compensazione o ceduto nel " +
+                               std::to_string(fnAnnoRiferimento(dich_.get()) + 1) +
+                               " non può eccedere il credito stesso (codice credito 23).|RU2RX2";
+    EXPECT_TRUE(LogContiene(atteso)) << ::testing::PrintToString(Log());
+    m->RecordQuadro()->Field("RU2RX2").SetValue(0.0);
+    host_->Scroller()->Log()->ClearMessages();
+    EXPECT_TRUE(m->Execute("CHECKFIELDS", false));
+    EXPECT_FALSE(LogContiene(atteso));
+}
+
+TEST_F(SezioniMan, ADescriptorThatDoesNotLoadGivesOneMessageAndNoSections) {
+    std::filesystem::create_directories(radice_ / "descrittori");
+    std::ofstream(radice_ / "descrittori" / "rd4quaru.x") << "NON UN DESCRITTORE\n";
+    Apri();
+    HostQuadro::Apri(area_, dich_.get(), "740_RU", OpzioniHost{});
+    std::vector<std::string> errori;
+    for (const auto& b : messaggi_->Mostrati())
+        if (b.testo.rfind("Errore nel caricamento del descrittore", 0) == 0) {
+            errori.push_back(b.testo);
+            EXPECT_EQ(b.icona, suite::Icona::Critico);
+        }
+    EXPECT_EQ(errori, std::vector<std::string>{"Errore nel caricamento del descrittore <RD4QUARU.x>"});
+    EXPECT_EQ(oRecordQuadroRU, nullptr);
+    std::filesystem::remove(radice_ / "descrittori" / "rd4quaru.x");
+}
+
+// The quadro key and the link model flag by model and subject type.
+class ChiaveRU : public RitornoProva {};
+
+TEST_F(ChiaveRU, TheModelAndTheSubjectTypeGiveTheKeyAndTheFlag) {
+    struct Caso {
+        const char* modello;
+        const char* tipo;
+        const char* chiave;
+        short flag;
+    } casi[] = {{"740", "", "740_RU", 64},
+                {"750", "", "750_RU", 256},
+                {"760", "C", "760_RU", 128},
+                {"760", "E", "760B_RU", 512},
+                {"760", "X", "760B_RU", 512}};
+    for (const auto& c : casi) {
+        Dichiarazione* d = Apri(c.modello, c.tipo);
+        EXPECT_EQ(fnChiaveQuadroRU(d), c.chiave) << c.modello << c.tipo;
+        EXPECT_EQ(fnTipoModelloCollegamento(d), c.flag) << c.modello << c.tipo;
+    }
+    EXPECT_EQ(fnChiaveQuadroRU(nullptr), "");
+    EXPECT_EQ(fnTipoModelloCollegamento(nullptr), 0);
+}
+
+}  // namespace
