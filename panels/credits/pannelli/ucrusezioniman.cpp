@@ -138,8 +138,6 @@ bool UC_RU_SezioniMan::Carica() {
         sbInizializzaCatalogoCrediti(d, ChildApp().get());
         if (oUtilizziF24) oUtilizziF24->Completa(true, true);
         oSezione1RU = suite::ProvaCreaOggetto(ProgIdSezione1RU);
-        sbAgganciaSezioni(true);
-        SincronizzaAmbiente();
         m_oRecord->fdArchivio(h);
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
         evChange_ = m_oRecord->ChangeRecord.Collega([this] {
@@ -167,6 +165,12 @@ bool UC_RU_SezioniMan::Carica() {
             m_oRecord->setChanged(false);
         });
         sbNuovoRecordRU();
+        // The totals of the beneficial-owner rules before the sections are attached: the element
+        // a section loads at its attach is enabled against the declarant's section I, not against
+        // totals not yet worked out (which would empty it). Nothing is removed here.
+        TotaliBeneficiario(true);
+        sbAgganciaSezioni(true);
+        SincronizzaAmbiente();
         if (collegamento_ && oColBusRU) oColBusRU->ElabUnico().AggiungiRecord(m_oRecord);
         sbLeggiRecordRU();
         return true;
@@ -323,13 +327,7 @@ void UC_RU_SezioniMan::sbStatoDopoLettura() {
     sbAbilitaPulsante(cmdTelematico_, statoRecord_ == 0 && !m_oRecord->Field("RURIPTELEM").IsEmpty());
     if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("RUQDEFIN").SetValue("S");
     // The totals of the beneficial-owner rules; on an editable panel the rows go when all are 0.
-    const std::string k = m_oQuadro->Chiave();
-    const std::string stem = k.substr(0, k.find('_') + 1);
-    ::Dichiarazione* d = Dichiarazione();
-    DescrittoreQuadro* s1 = d->TrovaQuadro(stem + "RU1");
-    DescrittoreQuadro* s9 = d->TrovaQuadro(stem + "RU6");
-    sbTotaliCodiciRU150(*m_oRecord, *m_oPds, s1 ? s1->Vista() : std::string(), s9 ? s9->Vista() : std::string(),
-                        NoModifica());
+    TotaliBeneficiario(NoModifica());
     sbRicalcolaQuadroRU();
     sbAbilitaControlliRU();
     for (KelSpread* g : griglia_) g->KelRefresh();
@@ -338,6 +336,18 @@ void UC_RU_SezioniMan::sbStatoDopoLettura() {
     m_oRecord->setChanged(false);
     for (auto& c : controlli_)
         if (c) c->AggiornaDaRecord();
+    // The beneficial-owner element shown follows the totals as they are now.
+    if (mul_[4]->Attaccato()) mul_[4]->Execute("ABILITADISABILITACAMPI", false);
+}
+
+void UC_RU_SezioniMan::TotaliBeneficiario(bool bNoModifica) {
+    const std::string k = m_oQuadro->Chiave();
+    const std::string stem = k.substr(0, k.find('_') + 1);
+    ::Dichiarazione* d = Dichiarazione();
+    DescrittoreQuadro* s1 = d->TrovaQuadro(stem + "RU1");
+    DescrittoreQuadro* s9 = d->TrovaQuadro(stem + "RU6");
+    sbTotaliCodiciRU150(*m_oRecord, *m_oPds, s1 ? s1->Vista() : std::string(), s9 ? s9->Vista() : std::string(),
+                        bNoModifica);
 }
 
 void UC_RU_SezioniMan::sbAbilitaControlliRU() {

@@ -139,6 +139,7 @@ private:
     void sbLeggiRecordRU();
     void sbRicollegaContabilita();
     void sbStatoDopoLettura();
+    void TotaliBeneficiario(bool bNoModifica);
     void sbAbilitaControlliRU();
     bool fnSalvaRecordRU(bool bChiudi);
     bool fnTelematicoAttivo() const;

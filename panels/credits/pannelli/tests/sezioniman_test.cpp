@@ -15,7 +15,9 @@
 #include "panels/credits/totali.h"
 #include "settings/utilita.h"
 #include "ucrusezione1.h"
+#include "ret/paesi_demo.h"
 #include "ucrusezioniman.h"
+#include "ucrutitolare.h"
 
 using namespace suite::ui;
 using namespace kelrd4man3ctl;
@@ -269,6 +271,87 @@ TEST_F(SezioniMan, ADescriptorThatDoesNotLoadGivesOneMessageAndNoSections) {
     EXPECT_EQ(errori, std::vector<std::string>{"Errore nel caricamento del descrittore <RD4QUARU.x>"});
     EXPECT_EQ(oRecordQuadroRU, nullptr);
     std::filesystem::remove(radice_ / "descrittori" / "rd4quaru.x");
+}
+
+// The beneficial-owner rows in the manager's section, on a declarant with an L1 credit in section I.
+class TitolareRU : public SezioniMan {
+protected:
+    void SetUp() override {
+        SezioniMan::SetUp();
+        std::string err;
+        ASSERT_GE(suite::PosaPaesiDemo(radice_, &err), 0) << err;
+        ScriviRU('1', 1, 0, {{"RU1CODCRED", "L1"}, {"RU1CREDSPETT", "1000"}});
+    }
+    UC_RU_Titolare* ApriTitolare() {
+        if (!ApriManager()) return nullptr;
+        const int t = Scheda(QStringLiteral("Titolare effettivo"));
+        EXPECT_GE(t, 0);
+        host_->MostraScheda(t);
+        QApplication::processEvents();
+        return Sezione<UC_RU_Titolare>();
+    }
+};
+
+TEST_F(TitolareRU, NewAfterElementsOneAndTwoIsElementThree) {
+    ScriviRU('9', 1, 2, {{"RU3CODCRED", "L1"}});
+    ScriviRU('9', 2, 2, {{"RU3CODCRED", "F7"}});
+    UC_RU_Titolare* p = ApriTitolare();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Mul()->Elementi().size(), 2u);
+    ASSERT_TRUE(host_->EseguiVerbo("NEW"));
+    EXPECT_EQ(p->RecordElemento()->Field("QUNUQUA").Intero(), 3);
+    EXPECT_EQ(p->StatoRecord(), 0);
+}
+
+TEST_F(TitolareRU, AForeignStateTheTableLacksIsEmptiedWithItsDescription) {
+    UC_RU_Titolare* p = ApriTitolare();
+    ASSERT_NE(p, nullptr);
+    auto r = p->RecordElemento();
+    Digita(p->KelInput(13), QStringLiteral("029"));
+    EXPECT_EQ(r->Field("RU3DESCSTESTDOM").Testo(), "FRANCIA");
+    messaggi_->Pulisci();
+    Digita(p->KelInput(13), QStringLiteral("999"));
+    ASSERT_EQ(messaggi_->Testi(), std::vector<std::string>{"Paese estero inesistente"});
+    EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Esclamazione);
+    EXPECT_TRUE(r->Field("RU3STATOESTDOM").IsEmpty());
+    EXPECT_TRUE(r->Field("RU3DESCSTESTDOM").IsEmpty());
+    Fotografa("ru_titolare");
+}
+
+TEST_F(TitolareRU, TheChecksOfRowRU151) {
+    UC_RU_Titolare* p = ApriTitolare();
+    ASSERT_NE(p, nullptr);
+    auto r = p->RecordElemento();
+    struct Caso {
+        const char* codice;
+        const char* anno;
+        const char* descrizione;
+        std::vector<std::string> attesi;
+    } casi[] = {
+        {"A1", "2022", "Altro", {"1|RU151 col.1 - Il codice inserito non è congruente|RU3CODCRED"}},
+        {"L1", "", "", {"1|RU151 - In presenza di un dato nel rigo, le colonne 1, 2 e 3 devono essere presenti|"}},
+        {"", "", "", {}},
+        {"L1", "2021", "Altro", {}},
+    };
+    for (const auto& c : casi) {
+        r->Field("RU3CODCRED").SetValue(c.codice);
+        r->Field("RU3ANNORIF").SetValue(c.anno);
+        r->Field("RU3ULTSOV").SetValue(c.descrizione);
+        EXPECT_TRUE(p->Execute("CHECKFIELDS", 0));
+        EXPECT_EQ(Log(), c.attesi) << c.codice;
+    }
+}
+
+TEST_F(TitolareRU, WithAllTheSectionITotalsZeroEveryFieldIsEmptiedAndDisabled) {
+    UC_RU_Titolare* p = ApriTitolare();
+    ASSERT_NE(p, nullptr);
+    Digita(p->KelInput(17), QStringLiteral("Ulteriore"));
+    EXPECT_EQ(p->RecordElemento()->Field("RU3ULTSOV").Testo(), "Ulteriore");
+    EXPECT_FALSE(prova_ru::Abilitati(p).empty());
+    TotaliRU150 = cTotaliRU150{};
+    EXPECT_TRUE(p->Execute("ABILITADISABILITACAMPI", 0));
+    EXPECT_EQ(prova_ru::Abilitati(p), std::vector<std::string>{});
+    EXPECT_TRUE(p->RecordElemento()->Field("RU3ULTSOV").IsEmpty());
 }
 
 // The quadro key and the link model flag by model and subject type.
