@@ -81,11 +81,8 @@ UC_RU_SezioniMan::UC_RU_SezioniMan() {
 }
 
 UC_RU_SezioniMan::~UC_RU_SezioniMan() {
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-        m_oRecord->FieldChange.Scollega(evField_);
-    }
+    eventi_.Scollega();
+    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
 
 void UC_RU_SezioniMan::NuovoBusContabile() {
@@ -140,29 +137,10 @@ bool UC_RU_SezioniMan::Carica() {
         oSezione1RU = suite::ProvaCreaOggetto(ProgIdSezione1RU);
         m_oRecord->fdArchivio(h);
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
-        evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-            statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
-            m_oRecord->setChanged(false);
-        });
+        // A failed save through the question of a move keeps the record where it is, still changed.
+        eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() ? Padre()->Execute("SaveContinue") : false; });
         evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
             if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
-        evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
-            if (statoRecord_ != -1 && m_oRecord->Changed()) {
-                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
-                                                     suite::Icona::Domanda, gTitoloQuadro);
-                if (r == suite::vbCancel) {
-                    Cancel = true;
-                    return;
-                }
-                // A save that fails keeps the record where it is, still changed.
-                if (r == suite::vbYes && Padre() && !Padre()->Execute("SaveContinue")) {
-                    Cancel = true;
-                    m_oRecord->setChanged(true);
-                    return;
-                }
-            }
-            m_oRecord->setChanged(false);
         });
         sbNuovoRecordRU();
         // The totals of the beneficial-owner rules before the sections are attached: the element
@@ -598,11 +576,8 @@ void UC_RU_SezioniMan::Rilascia() {
         sbRilasciaStatoRU();
     }
     oColBusRU.reset();
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-        m_oRecord->FieldChange.Scollega(evField_);
-    }
+    eventi_.Scollega();
+    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
     m_oRecord.reset();
     m_oPds.reset();
     m_oHelp.reset();

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/pannello_principale.h"
 #include "panels/credits/messaggi_ru.h"
 #include "ui/kelcontrolli.h"
@@ -171,7 +172,8 @@ private:
     std::string sAvvisoVersione_;
     std::string sBufferLetto_;
     int anno_ = 0;
-    std::size_t evChange_ = 0, evWill_ = 0, evField_ = 0;
+    EventiRecordPannello eventi_;
+    std::size_t evField_ = 0;
 
     std::array<suite::ui::ucRedQuadriMul*, 5> mul_{};
     std::array<suite::ui::KelSpread*, 2> griglia_{};

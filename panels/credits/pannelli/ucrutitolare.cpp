@@ -111,11 +111,11 @@ UC_RU_Titolare::UC_RU_Titolare() {
     QWidget* f4 = frame_[4];
     NuovaLabel(f4, QStringLiteral("Cumulo"), 120, 300, 900, 240);
     In(f4, 0, "RU3CODCRED", 1100, 200, 1000, "Codice Credito", "1")->setKelAzioni(QStringLiteral("F5;Lista;F5;True|"));
-    anno_ = NuovoCombo(f4, 1, "RU3ANNORIF", QStringLiteral("2020;2020|2021;2021|2022;2022|"), 2300, 200, 1300, 540,
+    anno_ = NuovoCombo(f4, 1, "RU3ANNORIF", QStringLiteral("2020;2020|2021;2021|2022;2022|"), 2700, 200, 1300, 540,
                        QStringLiteral("Anno"));
     anno_->setKelCase(Caso);
     ImpostaNumeroColonna(anno_, QStringLiteral("2"));
-    In(f4, 17, "RU3ULTSOV", 3800, 200, 5800, "Descrizione ulteriore sovvenzione", "3");
+    In(f4, 17, "RU3ULTSOV", 4200, 200, 5600, "Descrizione ulteriore sovvenzione", "3");
     for (QGroupBox* g : frame_)
         if (g) g->setStyleSheet(QStringLiteral("QGroupBox { font-weight: normal; }"));
     frame_[4]->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));

@@ -1,17 +1,13 @@
 // The RU section manager in the quadro host on the demo declarant: its tabs, its record of three
 // parts, the credits used in other quadri, the compensation detail, the checks, and its set-up
 // failures.
-#include <unistd.h>
-
-#include <cstring>
-
 #include "ambiente_ru.h"
-#include "base/tests/processo_figlio.h"
 #include "com/colbus.h"
 #include "isam/isam.h"
 #include "panels/common/redditi.h"
 #include "panels/common/tests/ritorno_fixture.h"
 #include "panels/credits/catalogo.h"
+#include "panels/credits/tests/blocco_ru.h"
 #include "panels/credits/totali.h"
 #include "settings/utilita.h"
 #include "ucrusezione1.h"
@@ -25,38 +21,16 @@ using prova_ru::Digita;
 
 namespace {
 
-// The child: locks the RU record RU_SEZIONE of the declarant RU_CF (module 1) in the individual
-// return's RU archive, tells the result through descriptor RU_FD and waits to be ended.
+// The child: locks an RU record of the individual return (blocco_ru.h).
 TEST(FiglioRUMan, Esegui) {
-    const char* ruolo = std::getenv("RU_FIGLIO");
-    if (!ruolo) GTEST_SKIP() << "solo come processo figlio";
-    const int fd = std::atoi(std::getenv("RU_FD"));
-    suite::ImpostaRadiceDati(std::getenv("RU_RADICE"));
-    std::string esito = "apertura";
-    const int h = isamoo("/usr/diz4/qu", "u", "m");
-    if (h > 0) {
-        std::string chiave(2048, ' ');
-        chiave[0] = 'A';
-        const std::string cf = std::getenv("RU_CF");
-        std::memcpy(&chiave[1], cf.data(), std::min<size_t>(cf.size(), 16));
-        chiave[17] = std::getenv("RU_SEZIONE")[0];
-        chiave[18] = 1;
-        chiave[19] = 0;
-        esito = std::to_string(isamrk(h, chiave.data(), 1));
-    }
-    esito += "\n";
-    ssize_t n = ::write(fd, esito.data(), esito.size());
-    (void)n;
-    for (;;) ::pause();
+    if (!std::getenv("RU_FIGLIO")) GTEST_SKIP() << "solo come processo figlio";
+    EseguiFiglioBloccoRU();
 }
 
-struct Blocco : ProcessoFiglio {
+// A running child holding the declarant's RU record of one section (module 1) locked.
+struct Blocco : BloccoRU {
     Blocco(const std::filesystem::path& radice, const char* cf, char sezione)
-        : ProcessoFiglio("FiglioRUMan.Esegui",
-                         {"RU_FIGLIO=blocca", "RU_FD=" + std::to_string(DescrittoreRapporto),
-                          "RU_RADICE=" + radice.string(), std::string("RU_CF=") + cf,
-                          std::string("RU_SEZIONE=") + sezione}) {}
-    std::string Esito() { return Riga(); }
+        : BloccoRU("FiglioRUMan.Esegui", radice, "/usr/diz4/qu", cf, sezione, 1) {}
 };
 
 class SezioniMan : public prova_ru::AmbienteRU {
