@@ -4,6 +4,7 @@
 #include <string>
 
 #include "avvio.h"
+#include "registrazione.h"
 #include "segnali.h"
 #include "ui/messaggi_qt.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         if (i > 1) riga += ' ';
         riga += argv[i];
     }
+    // The libraries linked into the program.
+    RegistraLibrerieProgramma();
     int esito = 0;
     if (Main(riga) == EsitoAvvio::Continua) {
         ChiusuraSuSegnale chiusura;

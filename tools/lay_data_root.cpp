@@ -45,6 +45,10 @@
 #endif
 #ifdef REDDITI_CON_ISA
 #include "isa/demo.h"
+#include "isa/engine/motore_sostituto.h"
+#endif
+#ifdef REDDITI_CON_RATE
+#include "engines/instalments/demo.h"
 #endif
 #ifdef REDDITI_CON_ONERI
 #include "engines/expenses/tabelle_demo_oneri.h"
@@ -227,6 +231,18 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_ISA
     if (std::string err; errori == 0 && !isa::PosaDatiIsa(radice, dati / "isa", demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati ISA: %s\n", err.c_str());
+        ++errori;
+    }
+    // The stand-in ISA engine built beside this tool, as the root's Java runtime.
+    if (std::string err; errori == 0 &&
+        !isa::PosaMotoreIsa(radice, fs::read_symlink("/proc/self/exe", ec).parent_path() / "motore_isa", &err)) {
+        std::fprintf(stderr, "Impossibile posare il motore ISA: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_RATE
+    if (std::string err; errori == 0 && !rat02::PosaDatiRateDemo(radice, demo, &err)) {
+        std::fprintf(stderr, "Impossibile posare i dati dei piani di rateizzazione: %s\n", err.c_str());
         ++errori;
     }
 #endif
