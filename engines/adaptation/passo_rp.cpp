@@ -16,6 +16,7 @@
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/expenses/kelrd4oneri.h"
 #include "engines/expenses/oneri.h"
+#include "engines/totals/kelrd4qrn02.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "ret/contesto_pds.h"
@@ -839,6 +840,9 @@ int fnAdeguaQuadroRP(const char*) {
     const std::string nomeQp = Nome("/usr/%s/qp|S_%d", ripresa);
     const std::string nomeRegistro = Nome("/usr/%s/anag4|S_%d", ripresa);
     const std::string nomeRighe = Nome("/usr/%s/qprow|S_%d", ripresa);
+    // The expenses engine's set-up runs the total-income library's through the bridge that library
+    // fills as it loads; calling it by name here is what loads that library with this one.
+    WsbSettaAmbienteRd4qrn02();
     WsbSettaAmbienteQOVOneri();
     // 1
     Archivi a;

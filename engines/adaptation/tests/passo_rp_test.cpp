@@ -12,6 +12,17 @@ namespace {
 class PassoRP : public RadiceAdeguamento {
 public:
     static std::string Principale(const char* cf) { return RP(cf, 'M', 1); }
+    // Detail row 1 of prospect record 1 of the kind, with the module number given.
+    static std::string Dettaglio(const char* cf, char tipo, int modulo) {
+        std::string r(256, ' ');
+        r[0] = 'A';
+        std::memcpy(r.data() + 1, cf, 16);
+        stint(1, r.data() + 17);
+        stint(1, r.data() + 19);
+        stint(modulo, r.data() + 21);
+        r[23] = tipo;
+        return r;
+    }
 
 protected:
     void SetUp() override {
@@ -250,13 +261,7 @@ TEST_F(PassoRP, RipresaCopiaLeRigheConNuoviNumeriEStatoS) {
     std::string w = RP(kRossi, 'W', 4);
     Importo(w, 167, "1234");
     Metti("/usr/red422/qp|S_1", w, qp);
-    std::string riga(256, ' ');
-    riga[0] = 'A';
-    std::memcpy(riga.data() + 1, kRossi, 16);
-    stint(1, riga.data() + 17);
-    stint(1, riga.data() + 19);
-    stint(1, riga.data() + 21);
-    riga[23] = 'w';
+    std::string riga = Dettaglio(kRossi, 'w', 1);
     riga[254] = 'Z';
     Metti("/usr/red422/qprow|S_1", riga, qprow);
     suite::AmbienteImposta("SIMRIP", "1");
@@ -274,6 +279,82 @@ TEST_F(PassoRP, RipresaCopiaLeRigheConNuoviNumeriEStatoS) {
     ASSERT_EQ(dettagli.size(), 1u);
     EXPECT_EQ(dettagli[0][255], 'S');
     EXPECT_EQ(dettagli[0][254], ' ');
+}
+
+// Building works and furniture go through the expenses engine's carries: the building-works row
+// with its property data, the furniture record with its detail row, all with a blank status.
+TEST_F(PassoRP, EdiliziaEArrediConIRiportiDelMotore) {
+    Precedente(Principale(kRossi));
+    std::string n = RP(kRossi, 'N', 1);
+    n[24] = 'X';  // ten yearly instalments
+    stint(2019, n.data() + 153);
+    stint(0, n.data() + 157);
+    stint(3, n.data() + 312);
+    Importo(n, 55, "10000");
+    Precedente(n);
+    std::string dati = RP(kRossi, 's', 1);
+    stint(3, dati.data() + 22);
+    Precedente(dati);
+    std::string w = RP(kRossi, 'w', 1);
+    stint(1, w.data() + 67);
+    Importo(w, 39, "800");
+    stint(2021, w.data() + 74);
+    Importo(w, 60, "100");
+    Precedente(w);
+    std::string riga = Dettaglio(kRossi, 'w', 0);
+    Importo(riga, 24, "800");
+    Metti("/usr/red422/qprow", riga);
+    EXPECT_EQ(Passo(), 0);
+    const auto edilizia = Correnti(kRossi, 'N');
+    ASSERT_EQ(edilizia.size(), 1u);
+    EXPECT_EQ(edilizia[0][173], ' ');
+    EXPECT_EQ(Correnti(kRossi, 's').size(), 1u);
+    const auto arredi = Correnti(kRossi, 'w');
+    ASSERT_EQ(arredi.size(), 1u);
+    EXPECT_EQ(arredi[0][126], ' ');
+    EXPECT_EQ(RecordsDi("/usr/diz4/qprow", kRossi).size(), 1u);
+    ASSERT_EQ(Correnti(kRossi, 'M').size(), 1u);
+    std::fflush(adeg::Ctx().fileMessaggi);
+    const std::string lista = Leggi(lista_);
+    EXPECT_NE(lista.find("RP41 a RP44  Spese per recupero del patrimonio edilizio"), std::string::npos);
+    EXPECT_NE(lista.find("RP57  Spese arredo per immobili ristrutturati"), std::string::npos);
+}
+
+// Mortgage kinds "5" and "6" live on only while a simulation is being created.
+TEST_F(PassoRP, MutuiCinqueESeiSoloInSimulazione) {
+    Precedente(Principale(kRossi));
+    for (char tipo : {'3', '5'}) {
+        std::string m = RP(kRossi, tipo, 1);
+        Importo(m, 110, "2000");
+        Precedente(m);
+    }
+    EXPECT_EQ(Passo(), 0);
+    EXPECT_EQ(Correnti(kRossi, '3').size(), 1u);
+    EXPECT_TRUE(Correnti(kRossi, '5').empty());
+    const auto m = Correnti(kRossi, 'M');
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0][91], 'S');
+    EXPECT_EQ(Correnti(kRossi, '3')[0][194], 'N');
+}
+
+TEST_F(PassoRP, SenzaLayoutDelPrincipaleMenoUno) {
+    Precedente(Principale(kRossi));
+    lpPds[pds::SlotLayout(adeg::layout_rp::Principale)] = 0;
+    EXPECT_EQ(Passo(), -1);
+    EXPECT_TRUE(Mostrato("loadrecord RP"));
+    EXPECT_TRUE(RecordsDi("/usr/diz4/qp", kRossi).empty());
+    EXPECT_EQ(lpPds[pds::SlotArchivioQuadro], pds::NessunHandle);
+}
+
+TEST_F(PassoRP, SenzaQuadroCorrenteNienteDaFare) {
+    std::string p = Principale(kRossi);
+    p[57] = 'N';
+    p[58] = '1';
+    Importo(p, 59, "1000");
+    Precedente(p);
+    isam::Elimina("/usr/diz4/qp");
+    EXPECT_EQ(Passo(), 0);
+    for (const auto& t : messaggi_->Testi()) ADD_FAILURE() << t;
 }
 
 TEST_F(PassoRP, LaListaSegueLOrdineDelleMarche) {
