@@ -290,30 +290,30 @@ int fnRiportaSpeseSanitarieRateizzate(Dichiarante& d) {
         Sposta(n, 669, p, 537);
         esito += 1;
     }
-    if (p[668] == '2') {
-        n[82] = p[667];
-        if (n[82] == 'S') {
-            Sposta(n, 572, p, 677);
-            sbProspRateizzazioneW32(n, 2);
-            Sposta(n, 84, p, 684);
+    // An older block moves one year on: the second year becomes the third, the third the fourth.
+    struct Blocco {
+        int dettaglio, contatore, rata, totale, seconda;
+        char numero;
+        int modo;  // of the instalment prospect
+    };
+    constexpr Blocco kSecondo{667, 668, 669, 677, 684, '2', 1};
+    constexpr Blocco kTerzo{82, 83, 84, 572, 579, '3', 2};
+    constexpr Blocco kQuarto{615, 616, 617, 625, -1, '4', 3};
+    auto sposta = [&](const Blocco& da, const Blocco& a) {
+        if (p[da.contatore] != da.numero) return false;
+        n[a.dettaglio] = p[da.dettaglio];
+        if (n[a.dettaglio] == 'S') {
+            Sposta(n, a.totale, p, da.totale);
+            sbProspRateizzazioneW32(n, a.modo);
+            Sposta(n, a.rata, p, da.seconda);
         } else {
-            Sposta(n, 84, p, 669);
+            Sposta(n, a.rata, p, da.rata);
         }
-        n[83] = '3';
-        esito += 2;
-    }
-    if (p[83] == '3') {
-        n[615] = p[82];
-        if (n[615] == 'S') {
-            Sposta(n, 625, p, 572);
-            sbProspRateizzazioneW32(n, 3);
-            Sposta(n, 617, p, 579);
-        } else {
-            Sposta(n, 617, p, 84);
-        }
-        n[616] = '4';
-        esito += 4;
-    }
+        n[a.contatore] = a.numero;
+        return true;
+    };
+    if (sposta(kSecondo, kTerzo)) esito += 2;
+    if (sposta(kTerzo, kQuarto)) esito += 4;
     return esito;
 }
 

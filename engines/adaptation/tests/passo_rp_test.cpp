@@ -12,6 +12,14 @@ namespace {
 class PassoRP : public RadiceAdeguamento {
 public:
     static std::string Principale(const char* cf) { return RP(cf, 'M', 1); }
+    // Last year's main record with the vehicles amount entered in it and its instalment counter.
+    static std::string Veicoli(const char* cf, char contatore, const char* importo) {
+        std::string p = Principale(cf);
+        p[57] = 'N';
+        p[58] = contatore;
+        Importo(p, 59, importo);
+        return p;
+    }
     // Detail row 1 of prospect record 1 of the kind, with the module number given.
     static std::string Dettaglio(const char* cf, char tipo, int modulo) {
         std::string r(256, ' ');
@@ -77,16 +85,8 @@ protected:
 };
 
 TEST_F(PassoRP, VeicoliNelRecordPortatiAlLimiteConIlContatoreSuccessivo) {
-    std::string p = Principale(kRossi);
-    p[57] = 'N';
-    p[58] = '2';
-    Importo(p, 59, "20000");
-    Precedente(p);
-    std::string b = Principale(kBianchi);
-    b[57] = 'N';
-    b[58] = '4';
-    Importo(b, 59, "5000");
-    Precedente(b);
+    Precedente(Veicoli(kRossi, '2', "20000"));
+    Precedente(Veicoli(kBianchi, '4', "5000"));
     EXPECT_EQ(Passo(), 0);
     const auto m = Correnti(kRossi, 'M');
     ASSERT_EQ(m.size(), 1u);
@@ -231,11 +231,7 @@ TEST_F(PassoRP, AssegnoAlConiugeConIlCodiceFiscale) {
 
 TEST_F(PassoRP, ConADEDICHSoloQuelDichiarante) {
     for (const char* cf : {kRossi, kBianchi}) {
-        std::string p = Principale(cf);
-        p[57] = 'N';
-        p[58] = '1';
-        Importo(p, 59, "1000");
-        Precedente(p);
+        Precedente(Veicoli(cf, '1', "1000"));
     }
     suite::AmbienteImposta("ADEDICH", kBianchi);
     EXPECT_EQ(Passo(), 0);
@@ -347,11 +343,7 @@ TEST_F(PassoRP, SenzaLayoutDelPrincipaleMenoUno) {
 }
 
 TEST_F(PassoRP, SenzaQuadroCorrenteNienteDaFare) {
-    std::string p = Principale(kRossi);
-    p[57] = 'N';
-    p[58] = '1';
-    Importo(p, 59, "1000");
-    Precedente(p);
+    Precedente(Veicoli(kRossi, '1', "1000"));
     isam::Elimina("/usr/diz4/qp");
     EXPECT_EQ(Passo(), 0);
     for (const auto& t : messaggi_->Testi()) ADD_FAILURE() << t;
