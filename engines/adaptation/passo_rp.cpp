@@ -107,6 +107,15 @@ std::string Nuovo(const char* cf, char tipo, int numero, const char* modulo) {
     return n;
 }
 
+// A new record of the kind cleared by the layout just loaded, with the first `chiave` bytes of
+// last year's record `s` (the key, its numbers included) and this system's letter.
+std::string NuovoDa(const std::string& s, char tipo, int chiave) {
+    std::string r = Nuovo(s.data() + CodiceFiscale, tipo, 0, nullptr);
+    std::memcpy(r.data(), s.data(), static_cast<size_t>(chiave));
+    r[0] = Lettera;
+    return r;
+}
+
 bool Aggiungi(int h, const std::string& r, const char* errore) {
     if (isamwa(h, r.data()) == 0) return true;
     errdisp(2, errore);
@@ -332,9 +341,7 @@ int MarcaMutuo(char tipo) {
 int fnRiportaInteressiPassivi(Archivi& a, Dichiarante& d, char tipo) {
     constexpr const char* kErrore = "loadrecord Prospetto Interssi Passivi ( Oneri )";
     return PerOgniRiga(a, d, tipo, 1, layout_rp::Interessi, kErrore, [&](const std::string& s, int& esito) {
-        std::string r = Nuovo(d.cf.c_str(), tipo, 0, nullptr);
-        std::memcpy(r.data(), s.data(), 22);
-        r[0] = Lettera;
+        std::string r = NuovoDa(s, tipo, 22);
         bool qualcosa = false;
         if (TestCampo(s.data(), 30, 80, 0)) {
             Copia(r.data(), s.data(), 30, 80);
@@ -366,9 +373,7 @@ int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
         a, d, tipo, 1, layout_rp::Locazioni,
         "loadrecord Prospetto Acquisto o costruzioni di abitazioni date in locazione( Oneri )",
         [&](const std::string& s, int& esito) {
-            std::string r = Nuovo(d.cf.c_str(), tipo, 0, nullptr);
-            std::memcpy(r.data(), s.data(), 22);
-            r[0] = Lettera;
+            std::string r = NuovoDa(s, tipo, 22);
             Copia(r.data(), s.data(), 24, 7);
             bool qualcosa = false;
             if (TestCampo(s.data(), 195, 4, 6)) {
@@ -400,9 +405,7 @@ int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
 int fnRiportaAssegnoConiuge(Archivi& a, Dichiarante& d) {
     return PerOgniRiga(a, d, 'L', 1, layout_rp::Prospetto, "loadrecord Prospetto Assegno al Coniuge( Oneri )",
                        [&](const std::string& s, int& esito) {
-                           std::string r = Nuovo(d.cf.c_str(), 'L', 0, nullptr);
-                           std::memcpy(r.data(), s.data(), 22);
-                           r[0] = Lettera;
+                           std::string r = NuovoDa(s, 'L', 22);
                            const bool codice = TestCampo(s.data(), 23, 16, 0) != 0;
                            if (codice) Copia(r.data(), s.data(), 23, 16);
                            if (!codice && esito == 0) return;
@@ -509,9 +512,7 @@ int fnRiportaContributiRP21(Archivi& a, Dichiarante& d) {
 int fnRiportaPaceContributiva(Archivi& a, Dichiarante& d) {
     return PerOgniRiga(a, d, '%', 0, layout_rp::Edilizia, "loadrecord Prospetto pace contributiva ( Oneri )",
                        [&](const std::string& s, int& esito) {
-                           std::string r = Nuovo(d.cf.c_str(), '%', 0, nullptr);
-                           std::memcpy(r.data(), s.data(), 21);
-                           r[0] = Lettera;
+                           std::string r = NuovoDa(s, '%', 21);
                            r[161] = s[161];
                            Copia(r.data(), s.data(), 153, 2);
                            Copia(r.data(), s.data(), 55, 7);
