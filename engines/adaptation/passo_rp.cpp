@@ -8,6 +8,7 @@
 // open quadro.
 #include "engines/adaptation/passo_rp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
