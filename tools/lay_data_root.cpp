@@ -52,6 +52,9 @@
 #ifdef REDDITI_CON_RATE
 #include "engines/instalments/demo.h"
 #endif
+#ifdef REDDITI_CON_ONERI
+#include "engines/expenses/tabelle_demo_oneri.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -197,6 +200,12 @@ int main(int argc, char** argv) {
 #endif
 #ifdef REDDITI_CON_SEZIONI
     if (errori == 0 && man03::PosaTabelleDemo(radice) < 0) ++errori;
+#endif
+#ifdef REDDITI_CON_ONERI
+    if (std::string err; errori == 0 && oneri740::PosaTabellaUfficiDemo(radice, &err) < 0) {
+        std::fprintf(stderr, "Impossibile posare la tabella degli uffici: %s\n", err.c_str());
+        ++errori;
+    }
 #endif
 #ifdef REDDITI_CON_ADEGUAMENTO
     // The new year's setup archives, laid before any declarant is.
