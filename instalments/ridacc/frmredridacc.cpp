@@ -91,16 +91,27 @@ void Riga(QGridLayout* g, int riga, const QString& caption, QWidget* medio, QWid
 
 frmRedRidAcc::frmRedRidAcc() : QWidget(nullptr) {
     setWindowTitle(QStringLiteral("Gestione"));
-    RegistraLettura("hWnd", [this] { return Variante(suite::ui::HandleDi(this)); });
+    // The shell shows a module only while its window has no handle: it has one once loaded.
+    RegistraLettura("hWnd", [this] { return Variante(m_bCaricata ? suite::ui::HandleDi(this) : 0L); });
 }
 
 frmRedRidAcc::~frmRedRidAcc() {
     m_bScaricando = true;
     if (m_bCaricata) Scarica();
-    if (sottofinestra_) {
-        sottofinestra_->setWidget(nullptr);
-        delete sottofinestra_.data();
-    }
+    LasciaSottofinestra(false);
+}
+
+void frmRedRidAcc::LasciaSottofinestra(bool piuTardi) {
+    // The frame's window must not delete this one, which belongs to its plug-in.
+    QMdiSubWindow* s = sottofinestra_.data();
+    sottofinestra_ = nullptr;
+    if (!s) return;
+    setParent(nullptr);
+    s->hide();
+    if (piuTardi)
+        s->deleteLater();
+    else
+        delete s;
 }
 
 std::string frmRedRidAcc::Caption() { return windowTitle().toStdString(); }
@@ -286,14 +297,23 @@ void frmRedRidAcc::CostruisciFinestra() {
 // ---- show, load, opening -------------------------------------------------------------------------
 
 void frmRedRidAcc::Show(std::int16_t& Mode, Variante& Param) {
+    m_vParam = Param;
+    // The load has no trap of its own: its errors reach whoever showed the window.
+    if (!m_bCaricata && !Carica()) return;
     try {
-        m_vParam = Param;
-        if (!m_bCaricata && !Carica()) return;
         // Inside the frame's MDI client when there is one, else a window of its own.
         if (!sottofinestra_ && !parentWidget()) {
             auto* frame = suite::ui::WidgetDaHandle(HwndPrincipale());
             QMdiArea* area = frame ? frame->findChild<QMdiArea*>() : nullptr;
-            if (area) sottofinestra_ = area->addSubWindow(this);
+            if (area) {
+                sottofinestra_ = area->addSubWindow(this);
+                sottofinestra_->setAttribute(Qt::WA_DeleteOnClose, false);
+                sottofinestra_->resize(Pixel(LarghezzaFinestra), Pixel(AltezzaFinestra));
+                // Each time the user comes back to the window, the shell's toolbar shows its buttons.
+                connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+                    if (s && s == sottofinestra_ && m_bCaricata) Attivazione();
+                });
+            }
         }
         if (Mode != 0) setWindowModality(Qt::ApplicationModal);
         if (sottofinestra_) sottofinestra_->show();
@@ -554,7 +574,7 @@ void frmRedRidAcc::Scarica() {
     m_oPds.reset();
     m_oStdToolBar.reset();
     if (!m_bScaricando) {
-        if (sottofinestra_) sottofinestra_->hide();
         hide();
+        LasciaSottofinestra(true);
     }
 }

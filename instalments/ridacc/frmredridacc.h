@@ -130,6 +130,7 @@ private:
     void OnWillChangeRecord(bool& Cancel);
     void TastoGiu(std::int16_t& KeyCode, std::int16_t Shift, QWidget* fuoco);
     void ScaricaPiuTardi();
+    void LasciaSottofinestra(bool piuTardi);
 
     ::Dichiarazione* m_oDichiarazione = nullptr;
     std::shared_ptr<::ChildApp> m_oChildApp;

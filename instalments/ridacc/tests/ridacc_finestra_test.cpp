@@ -11,6 +11,8 @@
 #include "instalments/ridacc/credridacc.h"
 #include "instalments/ridacc/frmredridacc.h"
 #include "kel32/kel32.h"
+#include "panels/common/redditi.h"
+#include "settings/utilita.h"
 #include "ret/oggetto_dichiarazione.h"
 #include "ridacc_fixture.h"
 #include "ui/kelcontrolli.h"
@@ -179,6 +181,8 @@ TEST_F(Finestra, VerbsThatAreNotHandledAndDeleteWithNothingToDelete) {
     messaggi_->Pulisci();
     EXPECT_TRUE(f->Execute("delete")) << "state 0: nothing to delete";
     EXPECT_TRUE(messaggi_->Testi().empty());
+    EXPECT_EQ(Utilita::Istanza().LeggiImpostazione(fnApplicazioneAttiva() + "\\Settings", "LastQuadroExitState"),
+              "DOSCROLL");
 }
 
 TEST_F(Finestra, AFailedWriteShowsItsCodeAndKeepsTheWindowAndTheData) {
@@ -224,6 +228,36 @@ TEST_F(Finestra, TheHeirWarningGoesIntoTheInformationPanel) {
     EXPECT_EQ(m[0].livello, 7);
     EXPECT_EQ(m[0].testo.toStdString(), ridacc::TestoAvvisoErede);
     EXPECT_TRUE(m[0].campo.isEmpty());
+}
+
+
+TEST_F(Finestra, SectionsAndTheConsolidatingMarkFollowTheModel) {
+    struct Caso {
+        const char* modello;
+        const char* tipoCons;
+        const char* tiso;
+        int sezioni;
+        bool consolidante;
+        bool rk;  // "Eccedenza RK" shown
+    };
+    const Caso casi[] = {{"750", "", "", 2, false, false},
+                         {"760", "1", "", 7, true, false},
+                         {"760", "", "", 7, false, true},
+                         {"760", "1", "E", 5, false, false}};
+    for (const auto& c : casi) {
+        modulo_.reset();
+        ApriModello(c.modello, c.tipoCons, c.tiso);
+        frmRedRidAcc* f = Apri();
+        ASSERT_TRUE(f && f->Caricata()) << c.modello;
+        int mostrate = 0;
+        for (int i = 0; i < 8; ++i) mostrate += f->Sezione(i)->isHidden() ? 0 : 1;
+        EXPECT_EQ(mostrate, c.sezioni) << c.modello << c.tiso;
+        EXPECT_EQ(!f->EtichettaConsolidante()->isHidden(), c.consolidante) << c.modello << c.tiso;
+        EXPECT_EQ(!f->Controllo("RIDECCCREDRK")->isHidden(), c.rk) << c.modello << c.tipoCons << c.tiso;
+        EXPECT_EQ(f->Controllo("RIDNOF241")->isHidden(), std::string(c.modello) == "750") << "company returns only";
+        EXPECT_FALSE(f->Controllo("RIDABILITA8")->isEnabled()) << "a tab without a tax";
+        f->Execute("EXIT");
+    }
 }
 
 }  // namespace

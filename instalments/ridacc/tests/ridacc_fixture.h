@@ -20,24 +20,24 @@
 #include "ret/dizionario.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
+#include "services/tests/radice_prova.h"
+#include "settings/impostazioni.h"
 
 namespace prova_rid {
 
 inline constexpr const char* kCf = "RSSMRA80A01H501U";
 
-class RadiceRid : public ::testing::Test {
+class RadiceRid : public RadiceProva {
 protected:
     void SetUp() override {
-        char modello[] = "/tmp/ridacc_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        radice_ = modello;
-        suite::ImpostaRadiceDati(radice_);
-        messaggi_ = suite::InstallaCopioneMessaggi();
+        RadiceProva::SetUp();
+        radice_ = radice;
+        messaggi_ = messaggi;
         suite::AzzeraStatoServizi();
+        suite::ImpostaCartellaImpostazioni(radice_ / "impostazioni");
         std::string err;
         ASSERT_GT(suite::PosaDichiarantiDemo(radice_, &err), 0) << err;
         cartella_ = radice_ / "prova";
-        std::filesystem::create_directories(cartella_);
         Scrivi(cartella_ / "ridprova.x",
                "DESCRITTORE RIDPROVA\nVERSIONE 1\nARCHIVIO 0 /usr/prova/anagrid 2048\n"
                "INDICE 0 0 ridprovav0 D4TR:0:1:0 D4CF:1:16:0\n"
@@ -56,16 +56,11 @@ protected:
         ridacc::m_sBufferLetto.clear();
         Pds::ImpostaCartellaDescrittori({});
         suite::ImpostaCartellaDizionari({});
-        suite::InstallaServizioMessaggi(nullptr);
         suite::AzzeraStatoServizi();
+        suite::ImpostaCartellaImpostazioni({});
         isam::RilasciaFile(radice_);
-        std::error_code ec;
-        std::filesystem::remove_all(radice_, ec);
-    }
-
-    static void Scrivi(const std::filesystem::path& p, const std::string& testo) {
-        std::ofstream f(p, std::ios::binary);
-        f << testo;
+        messaggi_.reset();
+        RadiceProva::TearDown();
     }
 
     // A return of model `chiave` ("740", "750", "760") open on the test declarant, whose general
