@@ -245,3 +245,23 @@ TEST_F(Salvataggio, ARefusedWriteShowsItsCodeAndWithdrawsNothing) {
 
 }  // namespace
 }  // namespace prova_rid
+
+namespace prova_rid {
+namespace {
+
+// An error of the recomputation after a read is shown; the read still stands, unchanged.
+TEST_F(RadiceRid, AnErrorAfterTheReadIsShownAndTheRecordStaysUnchanged) {
+    ApriModello("740");
+    Record corto;  // a record that lacks the fields of the computation
+    corto.Fields().Add("RIDABILITA1", 0, 24, 1, 1, 0);
+    corto.setChanged(true);
+    ridacc::sbElaboraDopoLettura(corto, dich_.get(), "Titolo");
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo.rfind("Errore: 9 - ", 0), 0u) << messaggi_->Mostrati()[0].testo;
+    EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Titolo");
+    EXPECT_FALSE(corto.Changed());
+    EXPECT_EQ(ridacc::m_sBufferLetto, corto.buffer());
+}
+
+}  // namespace
+}  // namespace prova_rid
