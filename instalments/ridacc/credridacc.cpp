@@ -22,7 +22,14 @@ std::string QuadroRideterminazione(::Dichiarazione* d) { return d ? d->Chiave() 
 
 cRedRidAcc::cRedRidAcc() {
     try {
-        finestra_ = std::make_shared<frmRedRidAcc>();
+        auto* f = new frmRedRidAcc();
+        viva_ = f;
+        // Deleted here only while the frame that shows it has not deleted it already.
+        finestra_ = std::shared_ptr<frmRedRidAcc>(f, [viva = QPointer<frmRedRidAcc>(f)](frmRedRidAcc*) {
+            if (!viva) return;
+            viva->LasciaSottofinestra(false);
+            delete viva.data();
+        });
         gestore_ = std::make_shared<GestoreFinestra>();
         gestore_->frmGestione(finestra_);
     } catch (const Errore& e) {
@@ -79,7 +86,14 @@ void cRedRidAcc::Show(std::int16_t& Mode, Variante& Param) {
     gestore_->Show(Mode, Param);
 }
 
+std::shared_ptr<IMainForm> cRedRidAcc::frmGestione() { return viva_ ? gestore_->frmGestione() : nullptr; }
+
+bool cRedRidAcc::Execute(const std::string& sAction) {
+    if (!viva_) return true;  // nothing left to close
+    return gestore_->Execute(sAction);
+}
+
 bool cRedRidAcc::IsActive() {
     if (chiaveQuadro_.empty() || !childApp_) return false;
-    return finestra_ && finestra_->Caricata();
+    return viva_ && finestra_->Caricata();
 }

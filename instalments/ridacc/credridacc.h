@@ -7,6 +7,8 @@
 // with no quadro open, takes the model's redetermination quadro ("<model>_RIDACC") instead. Its
 // `Gruppo` is the module identifier of the window's application context.
 // IsActive: False with no quadro or no application context, else while the window is loaded.
+#include <QPointer>
+
 #include <memory>
 #include <string>
 
@@ -24,8 +26,8 @@ public:
     std::string NomeClasse() const override { return "cRedRidAcc"; }
 
     void Show(std::int16_t& Mode, Variante& Param) override;
-    bool Execute(const std::string& sAction) override { return gestore_->Execute(sAction); }
-    std::shared_ptr<IMainForm> frmGestione() override { return gestore_->frmGestione(); }
+    bool Execute(const std::string& sAction) override;
+    std::shared_ptr<IMainForm> frmGestione() override;
     void frmGestione(std::shared_ptr<IMainForm> form) override { gestore_->frmGestione(std::move(form)); }
     void Contenitore(std::shared_ptr<IAppContainer> contenitore) override;
     std::string Buffer() override { return gestore_->Buffer(); }
@@ -41,6 +43,8 @@ public:
 
 private:
     std::shared_ptr<frmRedRidAcc> finestra_;
+    // The window as long as it lives: the frame that holds it may delete it with itself.
+    QPointer<frmRedRidAcc> viva_;
     std::shared_ptr<GestoreFinestra> gestore_;
     std::shared_ptr<IAppContainer> contenitore_;
     ::Dichiarazione* dichiarazione_ = nullptr;

@@ -97,8 +97,9 @@ frmRedRidAcc::frmRedRidAcc() : QWidget(nullptr) {
 
 frmRedRidAcc::~frmRedRidAcc() {
     m_bScaricando = true;
+    // The frame's window is let go by the plug-in before it deletes this one (LasciaSottofinestra);
+    // a frame that deletes its windows takes this one with them and must not be touched here.
     if (m_bCaricata) Scarica();
-    LasciaSottofinestra(false);
 }
 
 void frmRedRidAcc::LasciaSottofinestra(bool piuTardi) {

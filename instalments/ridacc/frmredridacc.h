@@ -97,6 +97,8 @@ public:
     void sbAvvisoErede(int indice);
     // Closes the window as the frame's close button does (with the closing question).
     bool Chiudi();
+    // Takes the window out of the frame's MDI window and deletes that (later, or at once).
+    void LasciaSottofinestra(bool piuTardi);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -130,7 +132,6 @@ private:
     void OnWillChangeRecord(bool& Cancel);
     void TastoGiu(std::int16_t& KeyCode, std::int16_t Shift, QWidget* fuoco);
     void ScaricaPiuTardi();
-    void LasciaSottofinestra(bool piuTardi);
 
     ::Dichiarazione* m_oDichiarazione = nullptr;
     std::shared_ptr<::ChildApp> m_oChildApp;

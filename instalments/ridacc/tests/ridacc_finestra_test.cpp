@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <cstring>
 
@@ -258,6 +260,23 @@ TEST_F(Finestra, SectionsAndTheConsolidatingMarkFollowTheModel) {
         EXPECT_FALSE(f->Controllo("RIDABILITA8")->isEnabled()) << "a tab without a tax";
         f->Execute("EXIT");
     }
+}
+
+TEST_F(Finestra, AFrameThatDeletesTheWindowLeavesThePlugInSound) {
+    // A frame of the test's own, stored where the program stores its own.
+    auto* frame = new QWidget;
+    auto* area = new QMdiArea(frame);
+    Utilita::Istanza().SalvaImpostazione(fnApplicazioneAttiva() + "\\General", "hwnd",
+                                         std::to_string(suite::ui::HandleDi(frame)));
+    frmRedRidAcc* f = Apri();
+    ASSERT_TRUE(f && f->Caricata());
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList()[0]->widget(), f);
+    delete frame;  // takes the window with it
+    EXPECT_FALSE(modulo_->IsActive());
+    EXPECT_EQ(modulo_->frmGestione(), nullptr);
+    EXPECT_TRUE(modulo_->Execute("Exit"));
+    modulo_.reset();
 }
 
 }  // namespace
