@@ -1,0 +1,11 @@
+#include "kelrd4rat02lib.h"
+
+#include <memory>
+
+#include "com/registro.h"
+#include "crd4rat02.h"
+
+void RegistraClassi_KelRd4rat02Lib() {
+    // One line per module class.
+    suite::RegistraClasse("KelRd4rat02Lib.cRd4rat02", [] { return std::make_shared<kelrd4rat02lib::cRd4rat02>(); });
+}
