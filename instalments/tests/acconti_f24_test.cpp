@@ -62,7 +62,7 @@ TEST_F(AccontiF24, LoadingMarksTheSecondAdvancesAlreadyPaid) {
     Avvia();
     ASSERT_TRUE(F().Caricata());
     EXPECT_EQ(Riep().Field("QRTEXIMPIIACC").Testo(), "X");
-    messaggi_->Accoda(suite::vbNo);
+    messaggi_->Accoda(suite::vbYes);
     F().Chiudi();
     Attendi();
     suite::AzzeraListaDeleghe();

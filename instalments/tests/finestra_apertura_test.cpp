@@ -110,6 +110,9 @@ TEST_F(AperturaRate, AStoredPlanOpensInVariationWithTheSelectorRefilled) {
 TEST_F(AperturaRate, AStoredPlanInLinkedModeWithoutBit2SaysDataAlreadyEnteredAndCloses) {
     ApriDichiarante(kRossi);
     Avvia();
+    W().KelInput[0]->setKelValue(QStringLiteral("1"));
+    bool Cancel = false;
+    emit W().KelInput[0]->Change(0, Cancel);
     ASSERT_TRUE(F().Execute("SAVECONTINUE"));
     F().Chiudi();
     Attendi();

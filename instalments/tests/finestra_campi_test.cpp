@@ -105,7 +105,7 @@ TEST_F(CampiRate, SurchargeCellsOpenOnlyWithManualCalculationsAndTheTablesSurcha
         EXPECT_EQ(g.FieldFromCoords(2, 3)->Enabled(), c.aperte) << c.calcoloManuale << c.maggiorazione;
         EXPECT_EQ(g.FieldFromCoords(62, 3)->Enabled(), c.aperte) << c.calcoloManuale << c.maggiorazione;
         EXPECT_FALSE(g.FieldFromCoords(2, 2)->Enabled() && g.FieldFromCoords(2, 2)->KelControlName() != "Label");
-        messaggi_->Accoda(suite::vbNo);  // the plan is not kept
+        messaggi_->Accoda(suite::vbYes);  // closed without keeping the plan
         F().Chiudi();
         Attendi();
     }

@@ -122,6 +122,7 @@ TEST_F(VerbiRate, VerbsOfANewPlan) {
 }
 
 TEST_F(VerbiRate, ShiftF12OutsideLinkedModeAndWithoutDebugDoesNothing) {
+    Digita(*W().KelInput[0], QStringLiteral("1"));
     std::int16_t KeyCode = 123, Shift = 1;
     F().Form_KeyDown(KeyCode, Shift);
     EXPECT_EQ(KeyCode, 123);
