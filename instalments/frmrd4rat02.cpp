@@ -111,7 +111,6 @@ void frmRd4rat02::Form_Load() {
     usata_ = true;
     // 1.
     if (childApp_) {
-        childApp_->Nome("");
         bool esito = false;
         childApp_->ImpostaFinestra(suite::ui::HandleDi(&w), esito);
         sbSalvaImpostazione("Run", "Grassetto", "1", "\\" + childApp_->Nome());
@@ -140,8 +139,9 @@ void frmRd4rat02::Form_Load() {
     // 7.
     sbImpostaColoriModello(m_oQuadro && !m_oQuadro->Famiglia().empty() ? m_oQuadro->Famiglia() : "740");
     if (fnPaletteValida()) w.setProperty("BKCOLOR", gColoreSezione[gIndiceColore]);
-    // 9.
+    // 9. In linked mode the window carries its own toolbar and keeps the MDI client's minimum size.
     w.Toolbar->setVisible(byLink_);
+    if (byLink_) w.setMinimumSize(12075 / suite::ui::TwipPerPixel, 9255 / suite::ui::TwipPerPixel);
     // 10.
     m_oStdToolBar = std::make_shared<StdToolBar>();
     // 11.

@@ -292,7 +292,6 @@ void frmRd4rat02::Form_Unload() {
     sbCollegaControlli(false);
     if (w->grdRiep) w->grdRiep->Detach();
     if (w->grdRata) w->grdRata->Detach();
-    if (childApp_) childApp_->Nome("");
     if (m_oRecord) {
         m_oRecord->ChangeRecord.ScollegaTutti();
         m_oRecord->FieldChange.ScollegaTutti();
