@@ -19,15 +19,6 @@
 namespace kelrd4rat02lib {
 namespace {
 
-// The return object the container hands out for "GET_DICHIARAZIONE"; nullptr when none.
-::Dichiarazione* fnDichiarazioneDaContenitore(IAppContainer& contenitore) {
-    Variante param = Variante::Niente();
-    contenitore.RunModule("GET_DICHIARAZIONE", 0, param);
-    if (!param.EOggetto() || param.ENiente()) return nullptr;
-    auto o = std::dynamic_pointer_cast<OggettoDichiarazione>(param.Riferimento());
-    return o ? o->dichiarazione : nullptr;
-}
-
 // The main frame's handle as the frame stores it in the settings ("hwnd" of "<application>\General").
 long fnHwndPrincipale() {
     try {
@@ -78,7 +69,7 @@ void cRd4rat02::CollegaEventi() {
 void cRd4rat02::Contenitore(std::shared_ptr<IAppContainer> contenitore) {
     contenitore_ = std::move(contenitore);
     gestore_->Contenitore(contenitore_);
-    dichiarazione_ = contenitore_ ? fnDichiarazioneDaContenitore(*contenitore_) : nullptr;
+    dichiarazione_ = contenitore_ ? DichiarazioneDaContenitore(*contenitore_) : nullptr;
     sQuadro_.clear();
     quadroProprio_ = false;
     if (!dichiarazione_) return;

@@ -92,6 +92,8 @@ void frmRd4rat02::Show(std::int16_t& Mode, Variante& /*Param*/) {
         if (area && !finestra_->parentWidget()) {
             QMdiSubWindow* s = area->addSubWindow(finestra_);
             s->setWindowTitle(QString::fromStdString(caption_));
+            // As large as the area, like the quadri's windows.
+            if (area->viewport()) s->setGeometry(area->viewport()->rect());
             s->show();
         } else if (!finestra_->parentWidget()) {
             finestra_->setWindowModality(Mode == 1 ? Qt::ApplicationModal : Qt::NonModal);

@@ -74,7 +74,7 @@ void Riempi(suite::ui::KelSpread& g, const ColonnaGriglia (&colonne)[N], const c
         }
     }
     for (std::size_t c = 0; c < N; ++c)
-        g.Tabella()->setColumnWidth(static_cast<int>(c), colonne[c].larghezza * 13 / 10);
+        g.Tabella()->setColumnWidth(static_cast<int>(c), colonne[c].larghezza);
     g.Tabella()->verticalHeader()->setVisible(false);
     g.KelRefresh();
 }

@@ -24,13 +24,6 @@ protected:
         Avvia();
         ASSERT_TRUE(F().Caricata());
     }
-    // A value typed into a bound control and committed.
-    void Digita(suite::ui::KelControlloBase& c, const QString& valore) {
-        ASSERT_TRUE(c.setKelValue(valore));
-        bool Cancel = false;
-        emit c.Change(c.Index(), Cancel);
-        Attendi();
-    }
     void Spunta(int indice, bool acceso) {
         auto* c = W().KelCheck[static_cast<std::size_t>(indice)];
         c->Box()->setChecked(acceso);

@@ -153,6 +153,14 @@ protected:
     Record& Rata() { return *F().RecordRata(); }
     std::string Stato() { return W().pannelloStato->text().toStdString(); }
 
+    // A value typed into a bound control and committed.
+    void Digita(suite::ui::KelControlloBase& c, const QString& valore) {
+        ASSERT_TRUE(c.setKelValue(valore));
+        bool Cancel = false;
+        emit c.Change(c.Index(), Cancel);
+        Attendi();
+    }
+
     void MostraScheda(int i) {
         W().SSTab->setCurrentIndex(i);
         Attendi();

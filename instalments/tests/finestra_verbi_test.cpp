@@ -16,12 +16,6 @@ protected:
         Avvia();
         ASSERT_TRUE(F().Caricata());
     }
-    void Digita(suite::ui::KelControlloBase& c, const QString& valore) {
-        ASSERT_TRUE(c.setKelValue(valore));
-        bool Cancel = false;
-        emit c.Change(c.Index(), Cancel);
-        Attendi();
-    }
     std::string UscitaQuadro() {
         return Utilita::Istanza().LeggiImpostazione(fnApplicazioneAttiva() + "\\Settings", "LastQuadroExitState", "");
     }

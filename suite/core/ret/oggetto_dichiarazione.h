@@ -1,10 +1,13 @@
 #pragma once
 // The return object as it travels in a Variante: the shell's container answers
 // "GET_DICHIARAZIONE" by placing one of these (holding its return object) into `Param`, and the
-// modules take the return out of it.
+// modules take the return out of it with DichiarazioneDaContenitore.
+#include <memory>
 #include <string>
 
+#include "com/interfacce.h"
 #include "com/oggetto.h"
+#include "com/variante.h"
 
 class Dichiarazione;
 
@@ -14,3 +17,12 @@ public:
     std::string NomeClasse() const override { return "Dichiarazione"; }
     ::Dichiarazione* dichiarazione = nullptr;
 };
+
+// The return object the container hands out for "GET_DICHIARAZIONE"; nullptr when it places none.
+inline ::Dichiarazione* DichiarazioneDaContenitore(IAppContainer& contenitore) {
+    Variante param = Variante::Niente();
+    contenitore.RunModule("GET_DICHIARAZIONE", 0, param);
+    if (!param.EOggetto() || param.ENiente()) return nullptr;
+    auto o = std::dynamic_pointer_cast<OggettoDichiarazione>(param.Riferimento());
+    return o ? o->dichiarazione : nullptr;
+}
