@@ -16,14 +16,8 @@ using kelrd4rat02lib::SchedaRate;
 using kelrd4rat02lib::SchedaRiepilogo;
 using kelrd4rat02lib::SchedaSecondoAcconto;
 
-class CampiRate : public FinestraRate {
+class CampiRate : public PianoRossi {
 protected:
-    void SetUp() override {
-        FinestraRate::SetUp();
-        ApriDichiarante(kRossi);
-        Avvia();
-        ASSERT_TRUE(F().Caricata());
-    }
     void Spunta(int indice, bool acceso) {
         auto* c = W().KelCheck[static_cast<std::size_t>(indice)];
         c->Box()->setChecked(acceso);

@@ -211,4 +211,15 @@ protected:
     QMdiArea* area_ = nullptr;
 };
 
+// The window open on the plan of ROSSI, who has debts.
+class PianoRossi : public FinestraRate {
+protected:
+    void SetUp() override {
+        FinestraRate::SetUp();
+        ApriDichiarante(kRossi);
+        Avvia();
+        ASSERT_TRUE(F().Caricata());
+    }
+};
+
 }  // namespace prova_rate

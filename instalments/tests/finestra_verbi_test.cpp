@@ -8,14 +8,8 @@ namespace {
 
 using namespace prova_rate;
 
-class VerbiRate : public FinestraRate {
+class VerbiRate : public PianoRossi {
 protected:
-    void SetUp() override {
-        FinestraRate::SetUp();
-        ApriDichiarante(kRossi);
-        Avvia();
-        ASSERT_TRUE(F().Caricata());
-    }
     std::string UscitaQuadro() {
         return Utilita::Istanza().LeggiImpostazione(fnApplicazioneAttiva() + "\\Settings", "LastQuadroExitState", "");
     }
@@ -47,7 +41,7 @@ TEST_F(VerbiRate, ClosingAnEditedPlanNeverSavedAsksAndNoKeepsItOpen) {
     EXPECT_FALSE(F().Chiudi());
     ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
     const auto& m = messaggi_->Mostrati()[0];
-    EXPECT_EQ(m.testo, "Sono state apportate delle modifiche. Si desidera salvarle?");
+    EXPECT_EQ(m.testo, "Sono state apportate delle modifiche che non sono state salvate. Si desidera uscire comunque?");
     EXPECT_EQ(m.pulsanti, suite::Pulsanti::SiNo);
     EXPECT_EQ(m.icona, suite::Icona::Domanda);
     EXPECT_EQ(m.predefinito, 1) << "No preselected";
