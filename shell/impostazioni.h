@@ -54,8 +54,7 @@ bool fnModalitaInterna();
 int fnNumeroIconaApplicazione();
 // The icon itself, from the resource object.
 QIcon fnIconaApplicazione();
-// The return object as it travels in a Variante (OggettoDichiarazione): ClMdi answers
-// "GET_DICHIARAZIONE" by placing one into `Param`; ret/oggetto_dichiarazione.h.
+// The return object as it travels in a Variante: ret/oggetto_dichiarazione.h.
 
 // The return object a container hands out for "GET_DICHIARAZIONE"; nullptr when it places none.
 ::Dichiarazione* fnDichiarazioneDaContenitore(IAppContainer& contenitore);

@@ -24,7 +24,8 @@ void RegistraLibrerieProgramma() {
     // KelRd4man3Ctl and KelRd5man3Ctl: the RU section panels of the 740 and of the 750.
     RegistraClassi_KelRd4man3Ctl();
     RegistraClassi_KelRd5man3Ctl();
-    // KelRd4rat02Lib: the instalment windows.
+    // KelRd4rat02Lib: the instalment plan and the second-advance redetermination, started from
+    // the menu by ProgID.
     RegistraClassi_KelRd4rat02Lib();
     // KelRd4OneriW32 and KelRd4qrn02W32: quadri RP and RN in the form engine's window.
     suite::ui::RegistraHookQuadro("740_RP", TabellaHookRP());

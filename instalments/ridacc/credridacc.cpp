@@ -14,12 +14,6 @@ std::string QuadroRideterminazione(::Dichiarazione* d) { return d ? d->Chiave() 
 
 }  // namespace
 
-::Dichiarazione* fnDichiarazioneDaContenitoreRid(IAppContainer& contenitore) {
-    Variante param = Variante::Niente();
-    contenitore.RunModule("GET_DICHIARAZIONE", 0, param);
-    return suite::DichiarazioneDaVariante(param);
-}
-
 cRedRidAcc::cRedRidAcc() {
     try {
         auto* f = new frmRedRidAcc();
@@ -48,7 +42,7 @@ cRedRidAcc::~cRedRidAcc() {
 
 void cRedRidAcc::Contenitore(std::shared_ptr<IAppContainer> contenitore) {
     contenitore_ = std::move(contenitore);
-    dichiarazione_ = contenitore_ ? fnDichiarazioneDaContenitoreRid(*contenitore_) : nullptr;
+    dichiarazione_ = contenitore_ ? DichiarazioneDaContenitore(*contenitore_) : nullptr;
     if (!dichiarazione_) throw Errore(91, "Variabile oggetto non impostata");
     chiaveQuadro_ = dichiarazione_->QuadroAttivo();
     // A launch from the menu has no quadro open: the model's redetermination quadro.

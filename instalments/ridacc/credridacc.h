@@ -52,6 +52,3 @@ private:
     std::shared_ptr<::ChildApp> childApp_;
 };
 
-// The return object that a container hands out for "GET_DICHIARAZIONE"; nullptr when it places
-// none or the object is not a return.
-::Dichiarazione* fnDichiarazioneDaContenitoreRid(IAppContainer& contenitore);

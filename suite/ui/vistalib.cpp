@@ -43,6 +43,9 @@ const std::vector<DefinizioneVista>& Viste() {
         {"unitctv1", "/usr/base/cotribu", 0, 0,
          {{1, 2, QStringLiteral("Codice tributo"), 1}, {3, 54, QStringLiteral("Descrizione")}},
          QStringLiteral("Codici tributo")},
+        {"rd4tabvx", "/usr/diz4/tabrx", 0, 1,
+         {{1, 2, QStringLiteral("Codice"), 1}, {3, 60, QStringLiteral("Descrizione")}},
+         QStringLiteral("Vista codici rateizzazione")},
     };
     return v;
 }

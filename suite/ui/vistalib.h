@@ -23,6 +23,8 @@
 //   "unico7v1"  activity codes "/usr/base/coef07": code (6) and description (100).
 //   "unitctv1"  F24 tax codes "/usr/base/cotribu" by first digit and code: tax code (a 2-byte
 //               integer at 1) and description (54); the lines start at the buffer's key.
+//   "rd4tabvx"  instalment tables "/usr/diz4/tabrx" of kind "A" (the buffer's first byte): code (a
+//               2-byte integer at 1) and description (60); the lines start at the buffer's key.
 // A view the table lacks, or an archive that cannot be opened, is shown as a message and
 // answers 1. The filter text and the flag are kept and not read; the option is kept.
 namespace suite::ui {

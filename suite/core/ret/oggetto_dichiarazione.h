@@ -1,10 +1,12 @@
 #pragma once
-// The return object as it travels in a Variante: a container answers "GET_DICHIARAZIONE" by
-// placing one of these (holding its return object) into `Param`, and every module that asks for
-// the return takes it out with DichiarazioneDaVariante.
+// The return object as it travels in a Variante: the shell's container answers
+// "GET_DICHIARAZIONE" by placing one of these (holding its return object) into `Param`; a module
+// takes the return out of the Variante with DichiarazioneDaVariante, or asks a container with
+// DichiarazioneDaContenitore.
 #include <memory>
 #include <string>
 
+#include "com/interfacce.h"
 #include "com/oggetto.h"
 #include "com/variante.h"
 
@@ -27,3 +29,10 @@ inline ::Dichiarazione* DichiarazioneDaVariante(const Variante& v) {
 }
 
 }  // namespace suite
+
+// The return object the container hands out for "GET_DICHIARAZIONE"; nullptr when it places none.
+inline ::Dichiarazione* DichiarazioneDaContenitore(IAppContainer& contenitore) {
+    Variante param = Variante::Niente();
+    contenitore.RunModule("GET_DICHIARAZIONE", 0, param);
+    return suite::DichiarazioneDaVariante(param);
+}
