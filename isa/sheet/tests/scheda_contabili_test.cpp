@@ -256,6 +256,27 @@ TEST_F(Contabili, InputDelProspettoAggiornaRiportoETotale) {
     EXPECT_EQ(input->Tooltip(), "Altri componenti negativi derivanti dal quadro contabile..: 1.234");
 }
 
+TEST_F(Contabili, MacroDelProspettoRicalcolaSoloIlTotaleDiF12) {
+    auto s = Nuova("AG01U", 7);
+    s->RecordsQuadroImpresa(Quadro(RecordQuadro("rf", {{"QASPESERAPPR", 10}})));
+    EXPECT_EQ(EC(*s, "F0101203"), 10);
+    Record& q = *s->RecordsQuadroImpresa()->front();
+    q.setEventi(false);  // unheard by the rows
+    q.Field("QASPESERAPPR").SetValue(30.0);
+    q.setEventi(true);
+    s->QuadroImpresaFieldChanged(7, nullptr, "PROVALORE");
+    EXPECT_EQ(EC(*s, "STDPROSPRETOTAL"), 30);
+    EXPECT_EQ(EC(*s, "F0101203"), 10);
+    // Another macro leaves the prospect alone; so does an empty prospect collection.
+    q.setEventi(false);
+    q.Field("QASPESERAPPR").SetValue(40.0);
+    q.setEventi(true);
+    s->QuadroImpresaFieldChanged(7, nullptr, "QFREDIM");
+    EXPECT_EQ(EC(*s, "STDPROSPRETOTAL"), 30);
+    auto vuota = Nuova("AG01U", 7);
+    EXPECT_NO_THROW(vuota->QuadroImpresaFieldChanged(7, nullptr, "PROSPESIMP"));
+}
+
 TEST_F(Contabili, RigaSenzaRecordETooltip) {
     cRigoProspetto r;
     r.Macro = "X";
