@@ -6,17 +6,12 @@
 #include "isa/sheet/schedaisa.h"
 #include "isa/window/modstudi.h"
 #include "records/records.h"
-#include "ret/oggettodichiarazione.h"
+#include "ret/oggetto_dichiarazione.h"
 #include "services/messaggi.h"
 
 void cSchedaISA::ShowModal(IAppContainer* contenitore) {
     ::Dichiarazione* dichiarazione = nullptr;
-    if (contenitore) {
-        Variante param;
-        contenitore->RunModule("GET_DICHIARAZIONE", 0, param);
-        if (param.EOggetto())
-            if (auto p = std::dynamic_pointer_cast<PortaDichiarazione>(param.Riferimento())) dichiarazione = p->dichiarazione;
-    }
+    if (contenitore) dichiarazione = DichiarazioneDaContenitore(*contenitore);
     m_bDichiarazioneChiusa = ModStudi::fnDichiarazioneChiusa(dichiarazione, static_cast<int>(Procedura()));
     if (m_bDichiarazioneChiusa)
         suite::MostraMessaggio("La dichiarazione risulta chiusa, pertanto non\r\nsarà possibile effettuare il "
