@@ -58,7 +58,7 @@ std::int32_t ComeLong(const std::string& s) {
 
 std::string fnTroncaAlNull(std::string_view testo) { return Utilita::TroncaAlNull(testo); }
 
-std::string fnApplicazioneAttiva() {
+std::string qov::fnApplicazioneAttiva() {
     char buf[128] = {};
     if (GetKelActiveApplication(buf, sizeof buf) != 0) return {};
     return fnTroncaAlNull(std::string_view(buf, sizeof buf));
@@ -138,7 +138,7 @@ bool fnQuadroAttivo730(::Dichiarazione* d) {
     return d->quadro(d->QuadroAttivo())->KeyProcedura() == "730_DICH";
 }
 
-bool fnSoggettoTipoE(::Dichiarazione* d) {
+bool qov::fnSoggettoTipoE(::Dichiarazione* d) {
     try {
         if (!d) return false;
         auto r = d->RecordFDGeneraleAssoluto();
@@ -152,7 +152,7 @@ bool fnSoggettoTipoE(::Dichiarazione* d) {
     }
 }
 
-std::int16_t fnAnnoStudio(::Dichiarazione* d) {
+std::int16_t qov::fnAnnoStudio(::Dichiarazione* d) {
     std::string chiave = d ? d->Chiave() : std::string();
     int a = WfnGetAnnoStudio(chiave.c_str());
     return static_cast<std::int16_t>(a < 0 ? 0 : a);

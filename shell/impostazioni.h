@@ -21,7 +21,18 @@ class QIcon;
 // store (settings/impostazioni.h) are one store, so a value written on one path is read on the
 // other.
 
+// The three helpers that the panel helper family (panels/common/redditi.h) also offers under the
+// same names: the control libraries linked into the program carry their own copies in the
+// global namespace, so the shell's live in namespace qov and are reached unqualified through the
+// declarations below. A file that includes both headers names the one it means.
+namespace qov {
 std::string fnApplicazioneAttiva();
+bool fnSoggettoTipoE(::Dichiarazione* d);
+std::int16_t fnAnnoStudio(::Dichiarazione* d);
+}  // namespace qov
+using qov::fnAnnoStudio;
+using qov::fnApplicazioneAttiva;
+using qov::fnSoggettoTipoE;
 std::string fnRadiceRegistro();
 std::string fnTroncaAlNull(std::string_view testo);
 // The stored window id of the main frame ("hwnd" of <app>\General, then <app>_rid\General for
@@ -54,8 +65,7 @@ public:
 // The return object a container hands out for "GET_DICHIARAZIONE"; nullptr when it places none.
 ::Dichiarazione* fnDichiarazioneDaContenitore(IAppContainer& contenitore);
 bool fnQuadroAttivo730(::Dichiarazione* d);
-bool fnSoggettoTipoE(::Dichiarazione* d);
-std::int16_t fnAnnoStudio(::Dichiarazione* d);
+// fnSoggettoTipoE and fnAnnoStudio: above, in namespace qov.
 // The frame's m_Modules holds a module that reports IsActive True.
 bool fnEsistonoModuliAttivi();
 std::int16_t fnStatoCopia();

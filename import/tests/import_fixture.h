@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/resolver.h"
+#include "cartelle_prova.h"
 #include "import/errori.h"
 #include "import/file_telematico.h"
 #include "import/modcontr.h"
@@ -34,6 +35,23 @@ public:
     }
     std::string CodiceFiscale() const override { return cf_; }
     Record& RecordAnagrafico() override { return anagrafico_; }
+    std::string Regime() const override { return regime; }
+    void Regime(std::string_view v) override { regime = std::string(v); }
+    std::string Liquidazione() const override { return liquidazione; }
+    void Liquidazione(std::string_view v) override { liquidazione = std::string(v); }
+    std::string RegimeModulo(long) const override { return ""; }
+    void RegimeModulo(long, std::string_view) override {}
+    std::string LiquidazioneModulo(long) const override { return ""; }
+    void LiquidazioneModulo(long, std::string_view) override {}
+    long NumeroGruppiTrovati() const override { return gruppi; }
+    void NumeroGruppiTrovati(long v) override { gruppi = v; }
+    bool AccodaElementi() const override { return accoda; }
+    void AccodaElementi(bool v) override { accoda = v; }
+    bool Elaborabile() const override { return true; }
+
+    std::string regime = "N", liquidazione = "T";
+    long gruppi = 0;
+    bool accoda = false;
 
 private:
     std::string cf_;
@@ -59,33 +77,33 @@ public:
     }
     long NumeroGruppo() const override { return numeroGruppo; }
     void NumeroGruppo(long n) override { numeroGruppo = n; }
+    std::string Modello() const override { return "RPF23"; }
+    void NuovaImportazione(bool&) override {}
+    void FormatoXml(bool& x) override { xml = x; }
+    bool FormatoXml() const override { return xml; }
+    long NumeroDichiarazioni() const override { return dichiarazione ? 1 : 0; }
+    DichiarazioneTelematica& AggiungiDichiarazione(std::string_view cf) override {
+        dichiarazione = std::make_unique<DichiarazioneProva>(std::string(cf), 0);
+        return *dichiarazione;
+    }
+    void SelezionaDichiarazione(long) override {}
+    bool ApriFile(const std::string&, bool) override { return true; }
+    void ImpostaRegime(std::string_view) override {}
+    bool xml = false;
 };
 
 // A fresh data root and program folder, the fixture descriptors, a scripted message service, the
 // report in interactive mode (every report is a box the test reads), a fresh map state and a
 // telematic-file object with one declarant.
-class ImportProva : public ::testing::Test {
+class ImportProva : public ::testing::Test, protected CartelleImportazione {
 protected:
     static constexpr const char* kCodiceFiscale = "RSSMRA80A01H501U";
     static constexpr int kDitta = 7;
 
     void SetUp() override {
-        char modello[] = "/tmp/import_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        cartella = modello;
-        radice = cartella / "radice";
-        programma = cartella / "programma";
-        std::filesystem::create_directories(radice);
-        std::filesystem::create_directories(programma);
-        suite::ImpostaRadiceDati(radice);
-        ChildApp::ImpostaCartellaProgramma(programma);
-        Pds::ImpostaCartellaDescrittori(IMPORT_FIXTURE_DIR);
+        Prepara("import");
         for (const char* m : {"tel730a.lst", "tel730b.lst", "xml730.lst"})
             std::filesystem::copy_file(std::filesystem::path(IMPORT_FIXTURE_DIR) / m, programma / m);
-        messaggi = suite::InstallaCopioneMessaggi();
-        ModContr::AzzeraStato();
-        AzzeraErroriImportazione();
-        ImpostaInterattivo(true);
         auto f = std::make_shared<FileTelematicoProva>();
         f->mappe = {"", "tel730a", "tel730b"};
         f->dichiarazione = std::make_unique<DichiarazioneProva>(kCodiceFiscale, kDitta);
@@ -94,17 +112,7 @@ protected:
         ModContr::Stato().Childapp = std::make_shared<ChildApp>();
     }
 
-    void TearDown() override {
-        ModContr::AzzeraStato();
-        AzzeraErroriImportazione();
-        ImpostaInterattivo(false);
-        suite::InstallaServizioMessaggi(nullptr);
-        Pds::ImpostaCartellaDescrittori({});
-        ChildApp::ImpostaCartellaProgramma({});
-        suite::ImpostaRadiceDati({});
-        std::error_code ec;
-        std::filesystem::remove_all(cartella, ec);
-    }
+    void TearDown() override { Ripristina(); }
 
     // A fresh map state that keeps the run's telematic-file object and application context.
     void AzzeraMappe() {
@@ -177,8 +185,6 @@ protected:
 
     std::string PathDati() const { return ChildApp().PathDati(); }
 
-    std::filesystem::path cartella, radice, programma;
-    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi;
     FileTelematicoProva* telematico = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/evento.h"
 #include "com/variante.h"
@@ -12,6 +13,9 @@
 #include "records/records.h"
 #include "ret/childapp.h"
 #include "services/registrolog.h"
+
+class cISAServices;
+class Tracciato;
 
 // One ISA sheet: the data of the synthetic reliability index of one business activity of one
 // declarant for the tax year, in six records of the record layer, with its screen layout, its
@@ -161,6 +165,57 @@ public:
     // Carries the business quadro's values into "EC"; the mapping is not part of this build yet.
     void QuadroImpresaFieldChanged(long QuadroImpresa, Record* Record, std::string_view Macro);
 
+    // ---- calculation with the ISA engine (schedaisa_calcolo.cpp) ----
+    // Runs the engine for the loaded sheet: teCalcolo computes the indices and imports them,
+    // teSave and teVerifica check the sheet (the errors in ErroriIsa). True when the run ended
+    // well. Refused with its message when no sheet is loaded or an exclusion cause blocks; a
+    // missing runtime or engine, a run that did not start, no results or errors end with False
+    // and their messages. The engine's files are named from the sheet's codes: an activity code
+    // that is not digits or an ISA code that is not five letters and digits refuses the run with
+    // a message before any file is named. After every teCalcolo that passed the refusals the
+    // sheet counts as calculated exactly when the result is True, and DopoEsecuzioneCalcolo is
+    // raised. Nothing is saved to the archive.
+    bool Calcola(enTipoElaborazione TipoElab);
+    // The error texts of the report of the last run (emptied when a run starts).
+    const std::vector<std::string>& ErroriIsa() const { return m_ErroriIsa; }
+    // The results gone: the result files deleted, STUCALCOLATO, STUCALCFILENAME and IIISAAFF
+    // emptied and the result fields of "C" reset; only for a loaded, calculated sheet with a
+    // result name.
+    void AzzeraDatiCalcolo();
+    // The engine version in the sheet's results file ("030105"); "N/D" when there is none.
+    std::string GetVersioneMotore() const;
+    // VERSIONEMOTORE of a calculated sheet, "" otherwise.
+    std::string VersioneMotoreCalcolo() const;
+    // Builds the result page in the user's temporary folder and asks the opener to show it;
+    // always False (nothing reads the answer).
+    bool VisualizzaCalcolo();
+    // Prints the sheet to a PDF through the sheet printer (isa/sheet/stampante.h): the name
+    // "AutoAnteprimaIsa" means the temporary folder + the date and time "yyyymmddhhmmss", and
+    // ".PDF" is added to a name without it. The file's path when it exists afterwards, else "".
+    std::string PrintScheda(std::string PDFOutputFileName = "AutoAnteprimaIsa", bool StampaNote = false);
+    // The result folder of the engine: the data folder + "Calcolo/", as it is on disk.
+    std::string CartellaCalcolo() const;
+
+    // ---- the engine record file (schedaisa_tracciato.cpp) ----
+    // Writes the sheet as engine record file: 0 written; -99 no sheet loaded, or telematic with a
+    // blocking exclusion cause; -1 a failure (the file may be partly written). In telematic mode
+    // every line also goes to the telematic archive open on `fdtelem` and is added to the file,
+    // otherwise the file is replaced.
+    std::int16_t EsportaTracciato(const std::string& FileName, bool IsTelematico, long fdtelem = 0,
+                                  long lProgressivoDich = 0, std::int16_t NumeroProgressivo = -1);
+    // Reads a record file into the sheet's records (IsCalcolo: the engine's results, then the
+    // sheet counts as calculated). False, with "Il Calcolo dell'ISA non è andato a buon fine",
+    // when the file is missing; failures of the file or of a value go to the caller.
+    bool ImportaDaTracciato(const std::string& FileName, bool ImportaAltriTracciati = false, bool IsCalcolo = false,
+                            bool IsImportazione = false);
+
+    // ---- the results (schedaisa_risultati.cpp) ----
+    double ConsiglioMaggiorRicavo();
+    double AliquotaIVAMedia() const;
+    double IvaSuUlterioriComponentiPositivi() const;
+    double UlterioriComponentiPositiviIVA() const;
+    double UlterioriComponentiPositiviRedditi() const;
+
     // ---- events ----
     Evento<const std::string&> CaricataScheda;  // CodiceStudio
     Evento<bool&> PrimaLettura;                 // Cancel (not consulted)
@@ -213,6 +268,13 @@ private:
     const std::string* Snapshot(std::string_view Tiporecord) const;
     CampoIsa* fnCercaCampoLST(std::string_view macro) const;
 
+    // calculation and record file (schedaisa_calcolo.cpp, schedaisa_tracciato.cpp)
+    bool fnEseguiMotore(enTipoElaborazione TipoElab, const cISAServices& servizi);
+    bool fnLeggiEsitoVerifica(const std::string& report);
+    long fnCompilaTracciato(Tracciato& t, bool IsTelematico, long fdtelem, long lProgressivoDich);
+    void sbAzzeraRisultati();
+    double NumeroRisultato(std::string_view Tiporecord, std::string_view macro) const;
+
     // archive (schedaisa_lettura.cpp, schedaisa_scrittura.cpp)
     std::string CartellaLettura(enReadFrom ReadFrom, bool& fallback) const;
     bool LeggiCatena(const std::string& lettera, int handle, Record& g, Record& destinazione);
@@ -257,6 +319,7 @@ private:
     bool m_bConversioneMancata = false;
     std::string m_sAvvisoConversione;
     bool m_bTerminata = false;
+    std::vector<std::string> m_ErroriIsa;
 
     friend class GuardiaCaricamento;
 };

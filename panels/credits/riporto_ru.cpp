@@ -176,22 +176,6 @@ void CopiaCalcolo(Record& elemento, Record& quadro) {
     elemento.Field("RUCALMAN").SetRawValue(quadro.Field("RUCALMAN").RawValue());
 }
 
-// In kinds 2 and 3, a tax period that does not end in the reference year (the year of D6DATM2 of
-// the return's general record) widens each code's window by its nAnnoNonCoincidente. Without a
-// general record, a D6DATM2 field or a date, the period counts as the calendar year.
-bool PeriodoNonCoincidente(Dichiarazione* d, int nModello) {
-    if (nModello != 2 && nModello != 3) return false;
-    auto g = d ? d->RecordGenerale() : nullptr;
-    if (!g) return false;
-    Field* f = g->Fields().Trova("D6DATM2");
-    if (!f || f->IsEmpty()) return false;
-    const std::string data = f->Testo();  // "YYYYMMDD"
-    int anno = 0;
-    if (data.size() < 4 || std::from_chars(data.data(), data.data() + 4, anno).ec != std::errc())
-        return false;
-    return anno != nAnnoRiferimentoRU;
-}
-
 int CinqueUltimoSlot() {
     auto k99 = fnRigaCatalogoRU("99");
     return k99 ? k99->nCodiceTributo - 2 : 0;
@@ -411,7 +395,7 @@ bool sbRiportaCreditiRicevutiRU(Record* oRecordQuadro, Dichiarazione* d, Pds& pd
     Record& quadro = *oRecordQuadro;
     if (Testo(quadro, "RUCALMAN") == "S") return true;
     const int modello = fnIndiceModello(d);
-    const bool nonCoincidente = PeriodoNonCoincidente(d, modello);
+    const bool nonCoincidente = fnPeriodoNonCoincidenteRU(d, modello);
 
     if (!sbAzzeraRiportiRU(quadro, pds, d, sCodice, sSezione, sBuffer)) return false;
 
@@ -435,4 +419,17 @@ bool sbRiportaCreditiRicevutiRU(Record* oRecordQuadro, Dichiarazione* d, Pds& pd
         }
     }
     return true;
+}
+
+bool fnPeriodoNonCoincidenteRU(Dichiarazione* d, int nModello) {
+    if (nModello != 2 && nModello != 3) return false;
+    auto g = d ? d->RecordGenerale() : nullptr;
+    if (!g) return false;
+    Field* f = g->Fields().Trova("D6DATM2");
+    if (!f || f->IsEmpty()) return false;
+    const std::string data = f->Testo();  // "YYYYMMDD"
+    int anno = 0;
+    if (data.size() < 4 || std::from_chars(data.data(), data.data() + 4, anno).ec != std::errc())
+        return false;
+    return anno != nAnnoRiferimentoRU;
 }

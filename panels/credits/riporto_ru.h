@@ -61,6 +61,12 @@ bool fnRiportaRigoSezione1RU(Record& oElemento, Record& oRiga, const cCodiceCred
 void sbRiportaCedutoTrasferitoRU(Record& oElemento, Record& oRiga, const cCodiceCredito& oCodice,
                                  Dichiarazione* oDichiarazione);
 
+// In kinds 2 and 3, whether the tax period does not end in the reference year (the year of
+// D6DATM2 of the return's general record differs from nAnnoRiferimentoRU): each code's window of
+// years then widens by its nAnnoNonCoincidente. Without a general record, a D6DATM2 field or a
+// date, the period counts as the calendar year: False. Always False for the other kinds.
+bool fnPeriodoNonCoincidenteRU(Dichiarazione* oDichiarazione, int nModello);
+
 // The code lists of the carry. Received exclusion list: section-7 rows of these codes are not
 // carried and the received fields of their elements are not cleared (29 codes; in kind 3 also
 // "R9" and "S1"). First-ceded-column keep list: RU1CRCEDUTO1 of their elements is not cleared

@@ -4,6 +4,12 @@
 
 int fnHandleCotribuRU() { return oFileCotribu ? oFileCotribu->Handle() : -1; }
 
+bool fnRiportoTelematicoRU() {
+    if (!oRecordQuadroRU) return false;
+    Field* f = oRecordQuadroRU->Fields().Trova("RURIPTELEM");
+    return f && !f->IsEmpty();
+}
+
 void sbRilasciaStatoRU() {
     oCodiceCorrenteRU.reset();
     oCatalogoCrediti.reset();
@@ -11,6 +17,7 @@ void sbRilasciaStatoRU() {
     oRecordQuadroRU.reset();
     oGriglioneRU.reset();
     oSezione1RU.reset();
+    oColBusRU.reset();
     if (oFileCotribu && oFileCotribu->Handle() >= 0) oFileCotribu->Close();
     oFileCotribu.reset();
 }

@@ -25,9 +25,13 @@
 //   oSezione1RU         the never-shown section-I panel that the manager creates at its start and
 //                       drops at its end; the carry and the grid write-back run its
 //                       DisattivazioneSezI by member name. nullptr while there is none.
+//   oColBusRU           the accounting link bus (KelUniColRedBusLib.cColBus), created by the
+//                       manager at its start; the section-I panel asks it for the accounting
+//                       detail of a carried amount. nullptr while there is none.
 #include <cstdint>
 #include <memory>
 
+#include "com/colbus.h"
 #include "com/oggetto.h"
 #include "records/records.h"
 
@@ -50,6 +54,10 @@ inline std::shared_ptr<FileIsam> oFileCotribu;
 
 // The handle of the open tax-code table, or -1 when it is not open.
 int fnHandleCotribuRU();
+
+// True while the quadro is being filled from a telematic file: RURIPTELEM of oRecordQuadroRU is
+// not empty. Without a quadro record (no section manager) it reads empty: False.
+bool fnRiportoTelematicoRU();
 
 // The per-code amounts that sbTotaliCodiciRU150 takes from the declarant's section-I elements:
 // for each code the value of the (last) element of that code, 0 / false when there is none.
@@ -80,7 +88,9 @@ inline std::int16_t nRigheGriglioneRU = 0;
 // The hidden section-I panel, reached by member name only.
 inline std::shared_ptr<Oggetto> oSezione1RU;
 
+inline std::shared_ptr<cColBus> oColBusRU;
+
 // What the manager's TerminaUSC drops: the current row, the catalogue, the F24-use provider, the
-// quadro record, the compensation grid and the hidden section-I panel. The tax-code table is
-// closed (when open) and dropped too.
+// quadro record, the compensation grid, the hidden section-I panel and the accounting bus. The
+// tax-code table is closed (when open) and dropped too.
 void sbRilasciaStatoRU();

@@ -1,10 +1,8 @@
 #include "listacodici.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QHeaderView>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <vector>
+
+#include "finestrascelta.h"
 
 namespace suite::ui {
 
@@ -40,36 +38,16 @@ void ListaCodici::AddRow(const QString& riga, int tipo) {
 bool ListaCodici::Mostra(short& codice, QString& testo, QWidget* padre) {
     if (const auto& c = CopioneCorrente()) return c(*this, codice, testo);
 
-    QDialog d(padre);
-    d.setWindowTitle(titolo_);
-    auto* lay = new QVBoxLayout(&d);
-    auto* t = new QTableWidget(static_cast<int>(righe_.size()), 2, &d);
     QStringList testate = intestazione_.split(QLatin1Char('|'));
     while (testate.size() < 2) testate.push_back(QString());
-    t->setHorizontalHeaderLabels({testate[0], testate[1]});
-    t->verticalHeader()->hide();
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->horizontalHeader()->setStretchLastSection(true);
+    std::vector<QStringList> celle;
     int attuale = -1;
     for (int i = 0; i < righe_.size(); ++i) {
-        t->setItem(i, 0, new QTableWidgetItem(righe_[i].section(QLatin1Char('|'), 0, 0)));
-        t->setItem(i, 1, new QTableWidgetItem(righe_[i].section(QLatin1Char('|'), 1)));
+        celle.push_back({righe_[i].section(QLatin1Char('|'), 0, 0), righe_[i].section(QLatin1Char('|'), 1)});
         short c = 0;
         if (Codice(righe_[i], c) && c == codice) attuale = i;
     }
-    t->resizeColumnToContents(0);
-    if (attuale >= 0) t->selectRow(attuale);
-    lay->addWidget(t);
-    auto* bottoni = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    lay->addWidget(bottoni);
-    QObject::connect(bottoni, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(bottoni, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    QObject::connect(t, &QTableWidget::cellDoubleClicked, &d, &QDialog::accept);
-    d.resize(620, 320);
-    if (d.exec() != QDialog::Accepted) return false;
-    const int r = t->currentRow();
+    const int r = MostraFinestraScelta(padre, titolo_, {testate[0], testate[1]}, celle, attuale, 320);
     if (r < 0) return false;
     short c = 0;
     if (!Codice(righe_[r], c)) return false;

@@ -1,4 +1,5 @@
 #include "messaggi_qt.h"
+#include "processi_qt.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -180,6 +181,8 @@ void InstallaServiziQt() {
     InstallaServizioMessaggi(std::make_shared<ServizioMessaggiQt>());
     InstallaFinestraAvanzamento(std::make_shared<FinestraAvanzamentoQt>());
     InstallaVisualizzatoreTesto(std::make_shared<VisualizzatoreTestoQt>());
+    InstallaEsecutoreProcessi(NuovoEsecutoreQt);
+    InstallaServizioApertura(std::make_shared<ServizioAperturaQt>());
 }
 
 }  // namespace suite::ui

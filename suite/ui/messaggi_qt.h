@@ -38,7 +38,8 @@ public:
     int Mostra(const Messaggio& m) override;
 };
 
-// Installs the Qt message service, progress window and text viewer.
+// Installs the Qt message service, progress window and text viewer, the process runner and the
+// opener (processi_qt.h).
 void InstallaServiziQt();
 
 }  // namespace suite::ui

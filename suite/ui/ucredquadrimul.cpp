@@ -29,13 +29,17 @@ std::string Maiuscolo(std::string s) {
     return s;
 }
 
-// An answer of ControllaCancellazione that lets the deletion go on.
-bool Consente(const Variante& v) {
-    if (v.EVuoto() || v.EMancante()) return true;
+// The answer of ControllaCancellazione: nothing to confirm (Empty, 0 or False), confirmed by the
+// user in the panel's own question (2), or refused (anything else; the panel gave its message).
+enum class Risposta { Nessuna, Confermata, Rifiutata };
+Risposta Consenso(const Variante& v) {
+    if (v.EVuoto() || v.EMancante()) return Risposta::Nessuna;
     try {
-        return v.Intero() == 0;
+        const auto n = v.Intero();
+        if (n == 0) return Risposta::Nessuna;
+        return n == 2 ? Risposta::Confermata : Risposta::Rifiutata;
     } catch (const Errore&) {
-        return false;
+        return Risposta::Rifiutata;
     }
 }
 
@@ -369,11 +373,16 @@ bool ucRedQuadriMul::Cancella() {
         return true;
     }
     const std::string rigo = elementi_[static_cast<std::size_t>(corrente_)];
+    Risposta risposta = Risposta::Nessuna;
     if (sotto_->HaMembro("ControllaCancellazione", Oggetto::TipoChiamata::Metodo)) {
         Oggetto::Argomenti a{Variante(rigo)};
-        if (!Consente(sotto_->Chiama("ControllaCancellazione", Oggetto::TipoChiamata::Metodo, a))) return false;
+        risposta = Consenso(sotto_->Chiama("ControllaCancellazione", Oggetto::TipoChiamata::Metodo, a));
+        if (risposta == Risposta::Rifiutata) return false;
     }
-    if (MostraMessaggio(kDomandaCancellazione, Pulsanti::SiNo, Icona::Domanda, Titolo(), 1) != vbYes) return false;
+    // A deletion the panel's own question confirmed is not asked about again.
+    if (risposta != Risposta::Confermata &&
+        MostraMessaggio(kDomandaCancellazione, Pulsanti::SiNo, Icona::Domanda, Titolo(), 1) != vbYes)
+        return false;
 
     if (!Rimuovi(rigo)) return false;
     std::string k = chiave_;

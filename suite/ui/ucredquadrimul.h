@@ -48,8 +48,9 @@ class Record;
 // signal ElementoSalvato, the list read again and the saved element shown.
 //
 // Deleting the element shown: the sub-panel's ControllaCancellazione (when it has it) with the
-// element's record: an answer other than Empty, 0 or False refuses (the panel gave its message);
-// then the user confirms (default No); the record is removed from the archive; then
+// element's record: Empty, 0 or False let the deletion go on, 2 tells that the user already
+// confirmed it in the panel's own question, any other answer refuses (the panel gave its
+// message); then, unless the panel's question confirmed it, the user confirms (default No); the record is removed from the archive; then
 // DopoCancellazioneConChiave (the deleted record and the section key) on a fresh instance of the
 // sub-panel that had no InitUSC (the hook leaves its instance without records), or else
 // DopoCancellazione on the sub-panel shown; the return brings the section's state up to date; the

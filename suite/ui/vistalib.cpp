@@ -13,6 +13,7 @@
 
 #include "base/cp1252.h"
 #include "isam/isam.h"
+#include "kel32/kel32.h"
 #include "records/records.h"
 #include "services/messaggi.h"
 
@@ -39,12 +40,20 @@ const std::vector<DefinizioneVista>& Viste() {
          QStringLiteral("Lista Anagrafica Comune")},
         {"unico7v1", "/usr/base/coef07", 0, 0,
          {{0, 6, QStringLiteral("Codice")}, {6, 100, QStringLiteral("Descrizione attività")}}, QStringLiteral("Codici attività")},
+        {"unitctv1", "/usr/base/cotribu", 0, 0,
+         {{1, 2, QStringLiteral("Codice tributo"), 1}, {3, 54, QStringLiteral("Descrizione")}},
+         QStringLiteral("Codici tributo")},
     };
     return v;
 }
 
 QString Testo(const std::string& r, const ColonnaVista& c) {
     if (c.offset + c.lunghezza > static_cast<int>(r.size())) return {};
+    if (c.tipo == 1) {
+        char testo[16] = {};
+        if (cfload(testo, r.data(), c.offset, c.lunghezza, 1, 4, 0) != 0) return {};
+        return QString::fromLatin1(testo).trimmed();
+    }
     std::string t = r.substr(static_cast<size_t>(c.offset), static_cast<size_t>(c.lunghezza));
     while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.pop_back();
     return QString::fromStdString(Cp1252ToUtf8(t));

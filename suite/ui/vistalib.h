@@ -20,6 +20,8 @@
 //   "unianav2"  registry of subjects "/usr/base/anacom" by tax code (positions 1-16): tax code,
 //               surname or company name, first name.
 //   "unico7v1"  activity codes "/usr/base/coef07": code (6) and description (100).
+//   "unitctv1"  F24 tax codes "/usr/base/cotribu" by first digit and code: tax code (a 2-byte
+//               integer at 1) and description (54); the lines start at the buffer's key.
 // A view the table lacks, or an archive that cannot be opened, is shown as a message and
 // answers 1. The filter text and the flag are kept and not read; the option is kept.
 namespace suite::ui {
@@ -33,6 +35,7 @@ public:
 struct ColonnaVista {
     int offset = 0, lunghezza = 0;
     QString intestazione;
+    int tipo = 0;  // the field type of the column: 0 text, 1 a 2-byte integer
 };
 
 struct DefinizioneVista {

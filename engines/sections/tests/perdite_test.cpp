@@ -76,7 +76,7 @@ TEST_F(Perdite, PerditeOltreTutteLeCategorieLeUsanoTutteEIlControlloLoSegnala) {
     EXPECT_EQ(voci[0].livello, 4);
     EXPECT_EQ(voci[0].campo, "");
     // The prospect is stored under its own key, beside the carried-forward record.
-    std::string k = RecordQuadro('A', 'L', 0);
+    std::string k = RecordQuadro('A', 'P', 1);
     EXPECT_FALSE(Leggi("/usr/diz4/qs", k).empty());
 }
 
@@ -103,7 +103,7 @@ TEST_F(Perdite, LePerditeDImpresaPassanoGliOrdiniInCascata) {
         m.Chiudi();
         int h = isamoo("/usr/diz4/qs", "u", "m");
         ASSERT_GE(h, 0);
-        std::string k = RecordQuadro('A', 'L', 0);
+        std::string k = RecordQuadro('A', 'P', 1);
         isamdr(h, k.data());
         isamcl(h);
     }

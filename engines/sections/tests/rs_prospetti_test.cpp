@@ -204,3 +204,22 @@ TEST_F(Prospetti, SenzaQuadriDImpresaICampiZesSonoChiusiEAzzerati) {
 }
 
 }  // namespace
+
+namespace {
+
+// The losses prospect saved through its form is the record the prospects record carries from.
+TEST_F(Prospetti, IlProspettoDellePerditeSalvatoSiRitrovaNelRecordDeiProspetti) {
+    MotoreForm& p = Apri("740_PERD");
+    ASSERT_EQ(p.Registra(), EsitoRegistrazione::Salvato);
+    p.Chiudi();
+    std::string r = Leggi("/usr/diz4/qs", RecordQuadro('A', 'P', 1));
+    ASSERT_FALSE(r.empty());
+    Scrivi(r.data(), 828, "300");
+    Scrivi(r.data(), 1147, "200");
+    Metti("/usr/diz4/qs", r);
+    MotoreForm& m = ApriRS1I();
+    EXPECT_EQ(Importo(m.Record(), 262), "300.00");
+    EXPECT_EQ(Importo(m.Record(), 269), "500.00");
+}
+
+}  // namespace

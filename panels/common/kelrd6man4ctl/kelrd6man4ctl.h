@@ -1,7 +1,8 @@
 #pragma once
 // The control library of the company return (760), KelRd6Man4Ctl: the panel support modules in
-// this library's build (namespace kelrd6man4ctl, panels/common/supporto) and the panels of
-// quadro OP. The program and the tests call the registration once at start-up.
+// this library's build (namespace kelrd6man4ctl, panels/common/supporto), the panels of quadro OP
+// and the RU section panels (panels/credits/pannelli). The program and the tests call the
+// registration once at start-up.
 #include "panels/common/supporto/libreria.h"
 
 namespace PANNELLI_NS {
@@ -22,6 +23,7 @@ inline bool bNumeroBeniRSVuoto = true;
 
 // Registers the library's panels under their ProgIDs, and the main panel of quadro OP and the
 // sub-panels of its sections under the quadro keys ("760_OP", "760_OP1".."760_OP4", and the same
-// for the non-commercial bodies' "760B_OP"), so that the quadro chooser and the quadro host open
-// them.
+// for the non-commercial bodies' "760B_OP"), and the RU section panels for "760_RU1", "760_RU3",
+// "760_RU4", "760_RU5" and the same for "760B", so that the quadro chooser and the quadro host
+// open them.
 void RegistraClassi_KelRd6Man4Ctl();

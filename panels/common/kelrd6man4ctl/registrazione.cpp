@@ -1,4 +1,5 @@
 #include "com/registro.h"
+#include "panels/credits/pannelli/registrazioneru.h"
 #include "sezioniop.h"
 #include "ui/pannello.h"
 
@@ -19,4 +20,5 @@ void RegistraClassi_KelRd6Man4Ctl() {
         {"760B_OP3", ProgIdOP3}, {"760B_OP4", ProgIdOP4},
     };
     for (const auto& q : quadri) suite::ui::RegistraPannelloQuadro(q.quadro, q.progid);
+    RegistraPannelliRU({"760", "760B"});
 }

@@ -12,11 +12,11 @@
 #include "base/errore.h"
 #include "colori.h"
 #include "disattivazione.h"
+#include "meccanica.h"
 #include "panels/common/redditi.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
-#include "settings/utilita.h"
 #include "tipi.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
@@ -35,13 +35,6 @@ std::string Maiuscolo(std::string s) {
 }
 
 int Px(int twip) { return twip / TwipPerPixel; }
-
-// The input control that holds `w` (the control itself or its editor); nullptr when none.
-KelControlloBase* ControlloDi(QWidget* w) {
-    for (; w; w = w->parentWidget())
-        if (auto* c = dynamic_cast<KelControlloBase*>(w)) return c;
-    return nullptr;
-}
 
 void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
 
@@ -71,14 +64,7 @@ ucSottoPannelloBase::ucSottoPannelloBase() : FraCorpo(new QWidget(this)), Sectio
         return Variante();
     });
     // The control's key preview: Ctrl+M (Ctrl+Shift+M) and F1 for the control that has the focus.
-    auto tasto = [this](const QKeySequence& k, auto azione) {
-        auto* s = new QShortcut(k, this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(s, &QShortcut::activated, this, azione);
-    };
-    tasto(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { TastoAiuto(false); });
-    tasto(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { TastoAiuto(true); });
-    tasto(QKeySequence(Qt::Key_F1), [this] { TastoF1(); });
+    sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
 
 ucSottoPannelloBase::~ucSottoPannelloBase() {
@@ -203,9 +189,7 @@ void ucSottoPannelloBase::DimensioniCorpo(int width, int height) {
 
 void ucSottoPannelloBase::resizeEvent(QResizeEvent* e) {
     SottoPannello::resizeEvent(e);
-    // The body keeps its left, top and height and takes the control's width.
-    FraCorpo->resize(width(), FraCorpo->height());
-    SectionTitler1->resize(FraCorpo->width(), SectionTitler1->height());
+    sbAdattaCorpo(*this, *FraCorpo, *SectionTitler1);
 }
 
 KelControlloBase* ucSottoPannelloBase::Controllo(const std::string& macro) const {
@@ -236,18 +220,9 @@ void ucSottoPannelloBase::InitUSC() {
         MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
         return;
     }
-    m_oHelp = std::make_unique<AiutoPannello>();
-    m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
-    const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
-    m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(m_oQuadro->NomeDescrittore() + ".h", programma));
-    m_oHelp->AnnoRiferimento(fnAnnoRiferimento(Dichiarazione()));
+    m_oHelp = fnNuovoAiuto(*this, m_oQuadro->NomeDescrittore() + ".h");
     RipristinaCursore();
-    SectionTitler1->setCaption(QString::fromStdString(TitoloSezione()));
-    SectionTitler1->setColoreTesto(ColoreQt(0xFFFFFF));
-    if (fnPaletteValida()) {
-        SectionTitler1->setColoreSezione(ColoreQt(gColoreSezione[gIndiceColore]));
-        SectionTitler1->setColoreIntestazione(ColoreQt(gColoreIntestazione[gIndiceColore]));
-    }
+    sbColoraTitolo(*SectionTitler1, QString::fromStdString(TitoloSezione()));
     SectionTitler1->Move(0, 0, FraCorpo->width() * TwipPerPixel, 765);
 }
 
@@ -280,38 +255,10 @@ bool ucSottoPannelloBase::fnCaricaDescrittore() {
 }
 
 void ucSottoPannelloBase::CollegaEventiRecord() {
-    if (!m_oRecord) return;
-    evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-        statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
-        m_oRecord->setChanged(false);
-    });
-    evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
-        if (m_oRecord->Changed()) {
-            const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
-                                                 suite::Icona::Domanda, gTitoloQuadro);
-            if (r == suite::vbCancel) {
-                Cancel = true;
-                return;
-            }
-            if (r == suite::vbYes) {
-                const bool ok = Execute("SaveContinue", 0);
-                Cancel = !ok;
-                if (!ok) {
-                    m_oRecord->setChanged(true);
-                    return;
-                }
-            }
-        }
-        m_oRecord->setChanged(false);
-    });
+    eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
 }
 
-void ucSottoPannelloBase::ScollegaEventiRecord() {
-    if (!m_oRecord) return;
-    if (evChange_) m_oRecord->ChangeRecord.Scollega(evChange_);
-    if (evWill_) m_oRecord->WillChangeRecord.Scollega(evWill_);
-    evChange_ = evWill_ = 0;
-}
+void ucSottoPannelloBase::ScollegaEventiRecord() { eventi_.Scollega(); }
 
 // ---- loading -------------------------------------------------------------------------------------
 
@@ -352,11 +299,7 @@ void ucSottoPannelloBase::CaricaElemento() {
 int ucSottoPannelloBase::fnLeggiElemento() {
     const int s = m_oRecord->Leggi(true);
     if (s < 0) {
-        const int e = m_oRecord->Iserrno();
-        if (e != records::ErrNonTrovato && e != records::ErrFineDati) {
-            suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
-            letturaFallita_ = true;
-        }
+        if (fnLetturaFallita(*m_oRecord)) letturaFallita_ = true;
         statoRecord_ = -1;
         sbImpostaChiavi(false);
     } else if (s == 1) {
@@ -646,25 +589,6 @@ void ucSottoPannelloBase::ProssimoControllo(QWidget* da) {
             return;
         }
         if (c == da) dopo = true;
-    }
-}
-
-// ---- help keys -----------------------------------------------------------------------------------
-
-void ucSottoPannelloBase::TastoAiuto(bool shift) {
-    fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), ControlloDi(ActiveControl()), shift, 0);
-}
-
-void ucSottoPannelloBase::TastoF1() {
-    try {
-        KelControlloBase* c = ControlloDi(ActiveControl());
-        if (!c || !m_oHelp) return;
-        const std::string tipo = NomeTipo(c);
-        if (tipo == "KelInput" || tipo == "KelCombo" || tipo == "KelCheck" || tipo == "KelCF")
-            c->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelHelp())));
-        m_oHelp->MostraHelp(c);
-    } catch (...) {
-        // the help is a courtesy: a failure leaves the panel as it is
     }
 }
 

@@ -46,6 +46,7 @@
 
 #include "focus.h"
 #include "libreria.h"
+#include "meccanica.h"
 #include "tipi.h"
 #include "records/records.h"
 #include "ret/disattivazione.h"
@@ -200,8 +201,6 @@ private:
     void CollegaEventiRecord();
     void ScollegaEventiRecord();
     void CollegaControllo(suite::ui::KelControlloBase* c);
-    void TastoAiuto(bool shift);
-    void TastoF1();
     void ImpostaCursore();
     void RipristinaCursore();
 
@@ -210,7 +209,7 @@ private:
     CursoreAttesa cursore_;
     int corpoAltezza_ = 0;
     std::vector<QPointer<suite::ui::KelControlloBase>> controlli_;
-    std::size_t evChange_ = 0, evWill_ = 0;
+    EventiRecordPannello eventi_;
 };
 
 }  // namespace PANNELLI_NS

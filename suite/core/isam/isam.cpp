@@ -157,6 +157,7 @@ struct Connessione {
     // While no handle uses it: its turn in the pool (the oldest goes first); 0 while in use.
     uint64_t inattivaDa = 0;
     bool lotto = false;
+    bool comune = false;  // the batch is the common one's, which holds one use of the connection
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
     // Room for the keys of one call, kept so that a call allocates nothing once warm (every call
@@ -211,6 +212,9 @@ struct Stato {
     uint64_t turno = 0;
     uint64_t aperte = 0;
     bool uscita = false;  // the process is ending: connections close with their last handle
+    // The common batch: open, and the connections that joined it.
+    bool lottoComune = false;
+    std::vector<Connessione*> comuni;
 };
 
 std::atomic<bool> g_figlio{false};  // set in the child of a fork until its first call
@@ -253,6 +257,8 @@ void ControllaProcesso(Stato& s) {
     s.ultimaManiglia = nullptr;
     s.connessioni.clear();
     s.inattive = 0;
+    s.comuni.clear();
+    s.lottoComune = false;
     s.pid = getpid();
     // The parent's thread did not come along, and its wait state must not be inherited.
     s.sveglia = new std::condition_variable;  // NOLINT: the parent's is left as it is
@@ -1185,6 +1191,14 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     FermaCursore(c);
     // A batch that the database dropped after a failure must not go on as single writes.
     if (c.lotto && sqlite3_get_autocommit(c.conn)) return Fallito(isam::LottoErrato);
+    // The first write on an archive joins the common batch, which keeps the archive connected.
+    if (s.lottoComune && !c.lotto) {
+        int rc = sqlite3_exec(c.conn, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Fallito(CodiceSqlite(rc));
+        c.lotto = c.comune = true;
+        ++c.usi;
+        s.comuni.push_back(&c);
+    }
 
     std::string* k = c.chiavi;
     for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.def.indici[i], rec, k[i]);
@@ -1369,7 +1383,7 @@ int Lotto(int h, int azione) {
         c.lotto = true;
         return Riuscito();
     }
-    if (!c.lotto) return Fallito(LottoErrato);
+    if (!c.lotto || c.comune) return Fallito(LottoErrato);
     c.lotto = false;
     if (sqlite3_get_autocommit(c.conn)) return Fallito(LottoErrato);  // already dropped
     if (azione == 1) {
@@ -1382,7 +1396,52 @@ int Lotto(int h, int azione) {
     return Riuscito();
 }
 
+// Ends the common batch: commits every joined archive, or drops them all.
+int FineLottoComune(bool conferma) {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    if (!s.lottoComune) return Fallito(LottoErrato);
+    s.lottoComune = false;
+    std::vector<Connessione*> comuni = std::move(s.comuni);
+    s.comuni.clear();
+    const bool perso = std::any_of(comuni.begin(), comuni.end(),
+                                   [](Connessione* c) { return sqlite3_get_autocommit(c->conn) != 0; });
+    bool scritto = true;
+    for (Connessione* c : comuni) {
+        FermaCursore(*c);
+        if (!sqlite3_get_autocommit(c->conn)) {
+            const bool daConfermare = conferma && !perso;
+            if (!(daConfermare && Esegui(c->conn, "COMMIT"))) {
+                if (daConfermare) scritto = false;
+                if (!sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
+            }
+        }
+        c->lotto = c->comune = false;
+        Rilascia(s, c);
+    }
+    if (conferma && perso) return Fallito(LottoErrato);
+    return scritto ? Riuscito() : Fallito(ErroreIO);
+}
+
 }  // namespace
+
+int InizioLottoComune() {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    if (s.lottoComune) return Fallito(LottoErrato);
+    s.lottoComune = true;
+    return Riuscito();
+}
+int ConfermaLottoComune() { return FineLottoComune(true); }
+int AnnullaLottoComune() { return FineLottoComune(false); }
+bool LottoComuneAperto() {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    return s.lottoComune;
+}
 
 int RilasciaFile(const fs::path& file) {
     if (file.empty()) return Fallito(ArgomentoErrato);

@@ -170,6 +170,20 @@ int InizioLotto(int h);
 int ConfermaLotto(int h);
 int AnnullaLotto(int h);
 
+// One batch over every archive the process writes, for a unit of work that is stored whole or not
+// at all (the import stores each declaration so). From InizioLottoComune on, the first write on an
+// archive that has no batch of its own opens one for it and keeps the archive connected, so that
+// closing its handles does not drop the batch. ConfermaLottoComune commits them all, AnnullaLottoComune
+// drops them all; both end the common batch. ConfermaLottoComune first checks that no archive lost its
+// batch after a failure: when one did, every batch is dropped and it fails with LottoErrato (a commit
+// that fails on the disk fails with ErroreIO; archives committed before it stay committed). Not
+// nested: InizioLottoComune while one is open fails with LottoErrato, and so do ConfermaLotto and
+// AnnullaLotto on a handle of a joined archive. Archives with a batch of their own keep it.
+int InizioLottoComune();
+int ConfermaLottoComune();
+int AnnullaLottoComune();
+bool LottoComuneAperto();
+
 // Drops every record lock of the handle.
 int Sblocca(int h);
 

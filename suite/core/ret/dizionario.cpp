@@ -80,6 +80,21 @@ int Numero(std::string_view v, int riga, const std::string& nome) {
     return *n;
 }
 
+// The bytes of a filter text: "@<number>" is a 2-byte little-endian integer (an element number,
+// as record keys hold them); "@ANNO" and "@MESE" stay as they are, for the return to fill in;
+// anything else is text, in CP1252.
+std::string TestoFiltro(const std::string& t, int riga) {
+    if (t.size() > 1 && t[0] == '@' && std::isdigit(static_cast<unsigned char>(t[1]))) {
+        auto n = Intero(std::string_view(t).substr(1));
+        if (!n || *n > 32767) Fallisci(riga, "numero del filtro non valido: \"" + t + "\"");
+        std::string b(2, '\0');
+        b[0] = static_cast<char>(*n & 0xFF);
+        b[1] = static_cast<char>((*n >> 8) & 0xFF);
+        return b;
+    }
+    return Utf8ToCp1252(t);
+}
+
 void ValoreDizionario(Dizionario& d, const std::string& nome, std::string_view v, int riga) {
     std::string s(v);
     if (nome == "CHIAVE") d.chiave = s;
@@ -172,7 +187,7 @@ void ValoreQuadro(DefinizioneQuadro& q, const std::string& nome, std::string_vie
             const bool tipo = off && *off == 0 && w.size() == dp + 2;
             if (!off || (!tipo && (*off < 17 || *off > 65535)))
                 Fallisci(riga, "offset del filtro non valido (dal 17 in poi): \"" + w + "\"");
-            q.filtro.push_back({*off, Utf8ToCp1252(w.substr(dp + 1))});
+            q.filtro.push_back({*off, TestoFiltro(w.substr(dp + 1), riga)});
         }
     } else if (nome == "MULTIPLO") q.multiplo = Booleano(v, riga, nome);
     else if (nome == "MACRONUMELEMENTI") q.macroNumElementi = s;

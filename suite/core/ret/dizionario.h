@@ -59,7 +59,8 @@
 //     Filtro = 17:1                    fixed bytes that, after "A" + tax code (bytes 0-16), tell
 //                                      the quadro's records in a shared archive: "<offset>:<text>",
 //                                      several separated by blanks; the text "@ANNO" or "@MESE"
-//                                      stands for the return's year or month as a 2-byte integer;
+//                                      stands for the return's year or month as a 2-byte integer,
+//                                      "@<n>" for the 2-byte integer n (an element number: "18:@1");
 //                                      "0:<letter>" puts the record kind letter in place of "A"
 //                                      (the quadri that share an archive by kind: "0:C")
 //     Multiplo = N                     the register holds several records (`Mul`)

@@ -277,4 +277,31 @@ bool CancellaImpostazione(std::string_view applicazione, std::string_view sezion
     });
 }
 
+std::vector<std::string> ElencaSottosezioni(std::string_view applicazione, std::string_view sezione) {
+    fs::path file = FileImpostazioni(applicazione);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return {};
+    const std::string base = NormalizzaSezione(sezione);
+    return ConAttesa([&] {
+        std::vector<std::string> nomi;
+        auto c = Apri(file, false);
+        if (!c->HaTabella()) return nomi;
+        Connessione::Istruzione q(*c, "SELECT DISTINCT sezione FROM impostazioni ORDER BY sezione COLLATE NOCASE");
+        while (q.Passo()) {
+            const std::string s = q.Testo(0);
+            // Below the base: the base, a separator, then the child's name up to the next one.
+            if (!base.empty() && (s.size() <= base.size() + 1 || s[base.size()] != '\\' ||
+                                  Minuscolo(s.substr(0, base.size())) != Minuscolo(base)))
+                continue;
+            const std::string resto = base.empty() ? s : s.substr(base.size() + 1);
+            const std::string nome = resto.substr(0, resto.find('\\'));
+            if (nome.empty()) continue;
+            bool presente = false;
+            for (const auto& n : nomi) presente = presente || Minuscolo(n) == Minuscolo(nome);
+            if (!presente) nomi.push_back(nome);
+        }
+        return nomi;
+    });
+}
+
 }  // namespace suite

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The per-user settings store: the one place where the settings tree lives, reached both by the
 // utility object `Utilita` and by the direct per-user reads and writes below, so that a value
@@ -50,6 +51,10 @@ void SalvaImpostazione(std::string_view applicazione, std::string_view sezione,
 // True when a value was there and has been removed; a missing value is not an error.
 bool CancellaImpostazione(std::string_view applicazione, std::string_view sezione,
                           std::string_view chiave);
+
+// The names of the sections directly below a section (the subkeys of a registry key), each
+// once, in ascending order without regard to letter case; empty when there are none.
+std::vector<std::string> ElencaSottosezioni(std::string_view applicazione, std::string_view sezione);
 
 // The folded form of a section path (see above).
 std::string NormalizzaSezione(std::string_view sezione);

@@ -8,12 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +16,7 @@
 #include "base/resolver.h"
 #include "kelrd6man4ctl.h"
 #include "panels/common/dati760.h"
+#include "panels/common/tests/ambiente_ospite.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "ret/disattivazione.h"
@@ -29,61 +25,31 @@
 #include "ui/host.h"
 #include "ui/kelcontrolli.h"
 #include "ui/listacodici.h"
+#include "suite/ui/tests/tastiera_prova.h"
 
 namespace prova760 {
 
 inline constexpr const char* CfSocieta = "01234567897";     // D6TISO "C"
 inline constexpr const char* CfEnte = "09876543217";        // D6TISO "E"
 
-class Ambiente760 : public ::testing::Test {
+class Ambiente760 : public AmbienteOspite {
 protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        radice_ = std::filesystem::temp_directory_path() /
-                  ("op760_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        std::filesystem::remove_all(radice_);
-        std::filesystem::create_directories(radice_);
-        suite::ImpostaLivelloSimulazione(0);
-        suite::ImpostaRadiceDati(radice_);
-        Pds::ImpostaCartellaDescrittori({});
-        suite::ImpostaCartellaDizionari({});
-        suite::AzzeraStatoServizi();
-        messaggi_ = suite::InstallaCopioneMessaggi();
+        PreparaRadice("op760");
         std::string err;
-        ASSERT_GT(suite::PosaDichiarantiDemo(radice_, &err), 0) << err;
         ASSERT_TRUE(dati760::PosaDati760(radice_, true, &err)) << err;
         suite::RegistraClassi_Disattivazione();
         RegistraClassi_KelRd6Man4Ctl();
-        frame_ = std::make_unique<QMainWindow>();
-        area_ = new QMdiArea;
-        frame_->setCentralWidget(area_);
-        frame_->resize(1000, 1000);
-        frame_->show();
+        PreparaFinestra(1000, 1000);
     }
     void TearDown() override {
-        for (QMdiSubWindow* w : area_->subWindowList()) delete w;
-        frame_.reset();
-        dich_.reset();
+        ChiudiFinestre();
         suite::ui::ListaCodici::ImpostaCopione({});
-        suite::AzzeraStatoServizi();
-        suite::InstallaServizioMessaggi(nullptr);
-        Pds::ImpostaCartellaDescrittori({});
-        suite::ImpostaCartellaDizionari({});
-        suite::ImpostaRadiceDati({});
-        std::error_code ec;
-        std::filesystem::remove_all(radice_, ec);
+        RipristinaServizi();
     }
 
     // Opens the 760 return on the company with that tax code.
-    Dichiarazione* Apri(const std::string& cf) {
-        cf_ = cf;
-        dich_ = std::make_unique<Dichiarazione>();
-        dich_->NomeFile("760.dic");
-        EXPECT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
-        dich_->Dichiarante().CodiceFiscale(cf);
-        EXPECT_TRUE(dich_->ApriDichiarante(cf)) << dich_->UltimoErrore();
-        return dich_.get();
-    }
+    Dichiarazione* Apri(const std::string& cf) { return ApriDichiarazione("760.dic", cf); }
 
     // Opens quadro OP in the host ("760_OP", or "760B_OP" for a non-commercial body).
     suite::ui::HostQuadro* ApriOP(const std::string& chiave = "760_OP") {
@@ -91,13 +57,6 @@ protected:
         if (h) h->showMaximized();
         QApplication::processEvents();
         return h;
-    }
-
-    // Saves a picture of the frame into build/artefatti.
-    void Fotografa(const std::string& nome) {
-        QApplication::processEvents();
-        std::filesystem::create_directories(REDDITI_ARTEFATTI);
-        frame_->grab().save(QString::fromStdString(std::string(REDDITI_ARTEFATTI) + "/" + nome + ".png"));
     }
 
     // A record of "/usr/red6/qop" of the open company: kind, section, module; empty when none.
@@ -123,42 +82,10 @@ protected:
         return r->Field(campo).Testo();
     }
 
-    std::filesystem::path radice_;
-    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;
-    std::unique_ptr<Dichiarazione> dich_;
-    std::string cf_;
-    std::unique_ptr<QMainWindow> frame_;
-    QMdiArea* area_ = nullptr;
 };
 
-inline void Tasto(QWidget* w, int tasto, const QString& testo = {}) {
-    QKeyEvent giu(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(w, &giu);
-    QKeyEvent su(QEvent::KeyRelease, tasto, Qt::NoModifier, testo);
-    QApplication::sendEvent(w, &su);
-}
-
-// Types a value into an input control key by key over what it holds, and commits it as Enter
-// does.
-inline void Digita(suite::ui::KelInput* c, const QString& testo) {
-    QLineEdit* e = c->Editor();
-    e->setFocus(Qt::TabFocusReason);
-    e->selectAll();
-    Tasto(e, Qt::Key_Delete);
-    for (QChar ch : testo) {
-        int k = ch.toUpper().unicode();
-        if (ch == '-') k = Qt::Key_Minus;
-        if (k > 0x7f) k = Qt::Key_unknown;
-        Tasto(e, k, QString(ch));
-    }
-    Tasto(e, Qt::Key_Return);
-    QApplication::processEvents();
-}
-
-// Ticks or unticks a check box as a click does.
-inline void Spunta(suite::ui::KelCheck* c, bool spuntato) {
-    if (c->Box()->isChecked() != spuntato) c->Box()->click();
-    QApplication::processEvents();
-}
+using prova_tastiera::Digita;
+using prova_tastiera::Spunta;
+using prova_tastiera::Tasto;
 
 }  // namespace prova760

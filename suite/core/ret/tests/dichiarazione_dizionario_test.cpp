@@ -57,6 +57,18 @@ TEST(DichiarazioneDizionario, IlDelDicSiCaricaConIlPeriodoNelFiltro) {
     EXPECT_EQ(q->filtro[0].testo, "@ANNO");
 }
 
+TEST(DichiarazioneDizionario, UnNumeroNelFiltroDiventaUnInteroDiDueByte) {
+    std::string err;
+    auto d = CaricaDizionario("740.dic", err);
+    ASSERT_TRUE(d) << err;
+    auto* q = d->Quadro("740_PERD");
+    ASSERT_TRUE(q);
+    ASSERT_EQ(q->filtro.size(), 2u);
+    EXPECT_EQ(q->filtro[0].testo, "P");
+    EXPECT_EQ(q->filtro[1].offset, 18);
+    EXPECT_EQ(q->filtro[1].testo, std::string("\x01\x00", 2));
+}
+
 TEST(DichiarazioneDizionario, IDescrittoriDelRitornoSonoSani) {
     for (const char* n : {"rd4anag4", "redunica", "rd4stu01", "redstudi", "redstati", "deldel01"}) {
         auto f = std::filesystem::path(REDDITI_DATA_DIR) / "descriptors" / (std::string(n) + ".x");

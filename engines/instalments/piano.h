@@ -1,0 +1,167 @@
+#pragma once
+// The bytes of an instalment plan: the summary buffer, the instalment buffer, the instalment table
+// record, and the fields of the other archives the back end reads or writes. Offsets are 0-based
+// bytes; amounts are 7-byte decimals, counts and codes 2-byte integers, dates 4-byte dates, flags
+// one character. The layouts the window binds (data/descriptors/rd4qrx01.x) give the same places.
+
+namespace rat02 {
+
+inline constexpr int LunghezzaRecord = 2048;
+inline constexpr int LunghezzaRiepilogo = 2100;  // the record and its 52-byte extension
+inline constexpr int LunghezzaRata = 4100;       // two records and 4 bytes carried along
+inline constexpr int NumeroRate = 7;
+inline constexpr int MassimoLineeDebito = 72;
+inline constexpr int LunghezzaImporto = 7;
+inline constexpr int LunghezzaChiave = 17;       // "A" and the tax code
+
+// ---- the key of every record of the instalment archive ---------------------------------------
+inline constexpr int Tipo = 0;                   // "A"
+inline constexpr int CodiceFiscale = 1;          // 16
+inline constexpr int Lettera = 17;               // the record letter
+inline constexpr int Modulo = 18;                // 2-byte integer, always 1
+inline constexpr char LetteraRiepilogo = 'A';
+inline constexpr char LetteraSezione1 = '1';     // the declarant's debts-and-credits record
+// Instalment k (1-7): first record "A"+k, second record "H"+k.
+constexpr char LetteraPrima(int k) { return static_cast<char>('A' + k); }
+constexpr char LetteraSeconda(int k) { return static_cast<char>('H' + k); }
+
+// ---- the summary buffer -------------------------------------------------------------------------
+namespace riep {
+inline constexpr int Arrot2Dec = 23;          // "X": the surcharge percentage to two decimals
+inline constexpr int CalcMan = 24;            // "S" manual, "N" automatic
+inline constexpr int SogIsa = 25;             // "X": subject to the ISA
+inline constexpr int ProrIIAcc = 26;          // deferral of the second advance chosen
+inline constexpr int FlagMaggTab = 27;        // "S": the surcharge applies
+inline constexpr int CarattereLM = 28;        // one character of the quadro LM record
+inline constexpr int InsManIva = 29;          // "X": the VAT surcharge percentage typed by hand
+inline constexpr int NRateUnico = 32;         // 2: one count for every debt line, 0 none
+inline constexpr int CodTabRat = 38;          // 2: the instalment table
+inline constexpr int Data1Rata = 44;          // date of the first payment under the deferral
+inline constexpr int SpostVers = 56;          // "X": the built-in deferral schedules
+inline constexpr int EsisteDel = 57;          // "X": the plan's delegations are fixed
+inline constexpr int PrimoPrIIAcc = 58;       // the eight per-tax checks, 58-65
+inline constexpr int NumeroPrIIAcc = 8;
+inline constexpr int CopiaNRateUnico = 78;    // 2
+inline constexpr int Totali = 82;
+inline constexpr int TotaleTot = 89;
+inline constexpr int PercMaggIva = 103;
+inline constexpr int PercMaggUnc = 110;
+inline constexpr int MaggiorTotal = 124;
+inline constexpr int IIAccCM = 138;
+inline constexpr int IIAccCED = 145;
+inline constexpr int IIAccIRPEF = 152;
+inline constexpr int IIAccIVS = 166;
+inline constexpr int IIAccRR = 173;
+inline constexpr int IIAccRM = 180;
+inline constexpr int IIAccTE = 187;
+inline constexpr int IIAccIVIE = 194;
+inline constexpr int IIAccIVAFE = 201;
+inline constexpr int IIAccRM32 = 208;
+inline constexpr int TabDescrRat = 1978;      // 60
+inline constexpr int LunghezzaDescrizione = 60;
+inline constexpr int LunghezzaCodaTabella = 70;  // cleared together when the table has no record
+// the extension
+inline constexpr int SaldoIva = 2048;         // the VAT balance as collected, before its surcharge
+inline constexpr int DataSc1 = 2055;          // due date of instalment 1
+inline constexpr int NumRateMax = 2059;       // 2: the plan's number of instalments
+inline constexpr int AbilPrIIAcc = 2067;      // not blank: the deferral of the second advance may be chosen
+inline constexpr int ExImpIIAcc = 2068;       // "X": second advances already in F24 delegations
+}  // namespace riep
+
+// ---- the instalment buffer ------------------------------------------------------------------------
+namespace rata {
+inline constexpr int ImpTotGen1 = 1985;       // the instalment's total to pay
+inline constexpr int PercRata = 1999;         // its interest percentage
+inline constexpr int DataScad = 2027;         // its due date (empty: not used)
+inline constexpr int Seconda = 2048;          // the second record, with its own key
+inline constexpr int LetteraSecondaRecord = Seconda + Lettera;
+}  // namespace rata
+
+// ---- a debt line nn (1-72): offsets in the summary and in the instalment buffer ------------------
+constexpr int Deb(int n) { return 243 + 7 * (n - 1); }       // QRTDEB_nn, the debt
+constexpr int Maggior(int n) { return 768 + 7 * (n - 1); }   // QRTMAGGIOR_nn, its surcharge
+constexpr int Totale(int n) { return 1293 + 7 * (n - 1); }   // QRTTOTALE_nn
+constexpr int NRat(int n) { return 1818 + 2 * (n - 1); }     // QRTNRAT_nn, its instalments
+constexpr int ImpDeb(int n) { return 2073 + 7 * (n - 1); }   // QRTIMP_nn, the debt again
+constexpr int Rata(int n) { return 74 + 7 * (n - 1); }       // QRTRATA_nn, the debt's share
+constexpr int Magg(int n) { return 620 + 7 * (n - 1); }      // QRTMAGG_nn, the surcharge's share
+constexpr int Int(int n) { return 1166 + 7 * (n - 1); }      // QRTINT_nn, the interest
+constexpr int Vers(int n) { return 2605 + 7 * (n - 1); }     // QRTVERS_nn, the amount to pay
+// The debt line of a QRTNRAT_nn offset.
+constexpr int LineaDaNRat(int offset) { return (offset - NRat(1)) / 2 + 1; }
+inline constexpr int LineaIva = 1;  // the VAT balance, the one line with rules of its own
+
+// ---- the instalment table record ("/usr/diz4/tabrx") ---------------------------------------------
+namespace tab {
+inline constexpr char TipoRecord = 'A';
+inline constexpr int Codice = 1;              // 2
+inline constexpr int Descrizione = 3;         // 60
+constexpr int Data(int k) { return 73 + 4 * k; }        // k = 0-8
+inline constexpr int FlagMagg = 183;
+constexpr int Percentuale(int k) { return 184 + 7 * k; }  // k = 0-8
+inline constexpr int NumeroScadenze = 9;
+}  // namespace tab
+
+// ---- "/usr/base/cotribu" -------------------------------------------------------------------------
+namespace cotribu {
+inline constexpr int Codice = 1;              // 2: the tax code as an integer
+inline constexpr int Rateizzabile = 58;       // "X": follows the plan's single count
+}  // namespace cotribu
+
+// ---- quadro RR ("/usr/diz4/qr") and its prospect ("/usr/diz4/qrpros") ----------------------------
+namespace rr {
+inline constexpr char Sezione1 = '1';
+inline constexpr int Sezione = 17;
+inline constexpr int Numero = 18;             // 2
+inline constexpr int Categoria = 24;          // the section's category
+inline constexpr int LunghezzaChiaveSezione = 20;
+inline constexpr int RigaProspetto = 20;      // 2: the prospect row
+inline constexpr int Collaboratore = 24;      // 16: the collaborator's tax code
+}  // namespace rr
+
+// ---- the IVS records ("/usr/diz4/qivs") ------------------------------------------------------------
+// Held in a 4096-byte buffer; bytes 2048-4095 are the back end's work area, never stored.
+namespace ivs {
+inline constexpr int LunghezzaBuffer = 4096;
+inline constexpr int LunghezzaChiave = 19;    // letter, tax code, bytes 17-18
+inline constexpr char Titolare = 'A';          // the subject's record
+inline constexpr char Variazione = 'B';        // its variation record
+inline constexpr char MovimentoTitolare = '1';
+inline constexpr char MovimentoVariazione = '2';
+inline constexpr int Posizione = 21;          // "T" the holder, "C" a collaborator
+inline constexpr int Mesi1 = 88, Mesi2 = 120, Mesi3 = 1115;  // 2 each: their sum, 1-11, updates "B"
+inline constexpr int Importo819 = 819;
+inline constexpr int QuotaRR1 = 849;          // the subject's part of the "RR1" balance
+inline constexpr int CodiceTitolare = 878;    // 16: a collaborator's holder
+inline constexpr int Importo929 = 929;
+inline constexpr int QuotaMC = 1003;          // the subject's part of the MC credit
+inline constexpr int NRateIVSI = 1139;        // 2
+inline constexpr int AggiornaVariazione = 1143;  // "S": the variation record is updated too
+inline constexpr int NonScrivere = 1145;      // "S": the record and its movement are not written
+inline constexpr int Importo1232 = 1232;
+inline constexpr int QuotaEC = 1239;          // the subject's part of the EC credit
+inline constexpr int IIAccontoIVS = 1258;     // part of the second IVS advance
+inline constexpr int Categoria = 1271;        // "2" artisan, "3" trader
+inline constexpr int NRateRR1 = 1299;         // 2
+inline constexpr int DebitoRR1 = 1329;
+inline constexpr int Copia1905 = 1336;
+inline constexpr int DebitoIVSI = 1343;
+inline constexpr int MCCompensato = 1357;
+inline constexpr int Copia819 = 1364;
+// Instalment k (1-7) of a line: the shares of the debt, of the surcharge and of the interest.
+constexpr int TernaRR1(int k) { return 1378 + 21 * (k - 1); }
+constexpr int TernaIVSI(int k) { return 1525 + 21 * (k - 1); }
+constexpr int DataRata(int k) { return 1812 + 4 * (k - 1); }
+inline constexpr int LunghezzaTerne = 294;    // the 14 triples
+inline constexpr int LunghezzaDate = 28;      // the seven dates
+inline constexpr int Importo1884 = 1884;
+inline constexpr int Importo1905 = 1905;
+inline constexpr int SaldoIVSI = 1926, SaldoIVSIAlt = 1940;    // 1940 when not empty
+inline constexpr int AccontoIVS = 1933, AccontoIVSAlt = 1947;  // 1947 when not empty
+// the work area: the three amounts of the movement record
+inline constexpr int Movimento1 = 2067, Movimento2 = 2074, Movimento3 = 2081;
+// the movement record
+inline constexpr int MovimentoImporto1 = 19, MovimentoImporto2 = 26, MovimentoImporto3 = 33;
+}  // namespace ivs
+
+}  // namespace rat02

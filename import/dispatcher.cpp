@@ -1,0 +1,129 @@
+#include "import/dispatcher.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "com/registro.h"
+#include "import/errori.h"
+#include "import/stato.h"
+#include "import/testo.h"
+
+using namespace importazione;
+
+namespace {
+
+struct VoceTag {
+    const char* tag;
+    const char* classe;
+};
+// The post-import classes, by the class part of the map's text compared in lower case.
+constexpr VoceTag kClassiPostImportazione[] = {
+    {.tag = "cfnz770", .classe = "cFnz770"},   {.tag = "cfnzcn", .classe = "cFnzCNM"},
+    {.tag = "cfnzenc", .classe = "cFnzENC"},   {.tag = "cfnziva", .classe = "cFnzIVA"},
+    {.tag = "cfnzqov", .classe = "cFnzQOV"},   {.tag = "cfnzusc", .classe = "cFnzUSC"},
+    {.tag = "cfnzusp", .classe = "cFnzUSP"},   {.tag = "cfunziri", .classe = "cFunzIRI"},
+    {.tag = "cfnzira", .classe = "cFnzIRA"},   {.tag = "cfnz730", .classe = "cFnz730"},
+    {.tag = "cfnzdel", .classe = "cFnzDEL"},
+};
+
+std::string Minuscolo(std::string_view s) {
+    std::string r(s);
+    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return r;
+}
+
+}  // namespace
+
+ClassePostImportazione::ClassePostImportazione() {
+    RegistraMetodo("InitializeClass", [this](Argomenti& a) {
+        telematico_ = Argomento(a, 0).RiferimentoCome<FileTelematico>();
+        return Variante();
+    });
+}
+
+void ClassePostImportazione::RegistraPostImportazione(std::string_view nome,
+                                                      std::function<void(std::shared_ptr<::Record>&)> f) {
+    RegistraMetodo(nome, [f = std::move(f)](Argomenti& a) {
+        auto contenitore = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
+        if (!contenitore) return Variante();
+        std::shared_ptr<::Record> r = contenitore->record;
+        f(r);
+        // A record put in place of the one given travels back as a new reference.
+        if (r != contenitore->record) a[0] = Variante(std::make_shared<OggettoRecord>(r));
+        return Variante();
+    });
+}
+
+Variante fnChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, std::string_view membro, Oggetto::TipoChiamata tipo,
+                         Variante& argomento) {
+    Oggetto::Argomenti a;
+    if (!argomento.EVuoto()) a.push_back(argomento);
+    try {
+        if (!oggetto) return {};
+        Variante r = oggetto->Chiama(membro, tipo, a);
+        if (!a.empty()) argomento = a[0];
+        return r;
+    } catch (...) {
+        // the call by name of the post-import classes ignores every error of the callee; what it
+        // left in the argument still reaches the caller
+        if (!a.empty()) argomento = a[0];
+        return {};
+    }
+}
+
+std::string ClassePerTag(std::string_view tag) {
+    for (const auto& v : kClassiPostImportazione)
+        if (tag == v.tag) return v.classe;
+    return {};
+}
+
+CGestFunzioni::CGestFunzioni() {
+    RegistraMetodo("Elabora", [this](Argomenti&) {
+        Elabora();
+        return Variante();
+    });
+    RegistraLettura("NumArchivio", [this] { return Variante(static_cast<int>(numArchivio_)); });
+}
+
+void CGestFunzioni::Elabora() {
+    numArchivio_ = 0;
+    auto& s = ModContr::Stato();
+    auto& archivio = s.ArchivioCorrente;
+    const std::vector<std::string> parti = Dividi(archivio.FunzionePostImportazione, '.');
+    const std::string tag = Minuscolo(Parte(parti, 0));
+    const std::string metodo = Parte(parti, 1);
+    const std::string classe = ClassePerTag(tag);
+
+    // 3. A class named anew gets a fresh instance, given the telematic-file object.
+    if (tag != tagPrecedente_) {
+        if (!classe.empty()) {
+            istanze_.erase(tag);
+            auto istanza = suite::CreaOggetto(std::string(PrefissoProgId) + classe);
+            istanze_[tag] = istanza;
+            Variante telematico = s.FileTelematico ? Variante(std::shared_ptr<Oggetto>(s.FileTelematico)) : Variante::Niente();
+            fnChiamaPerNome(istanza, "InitializeClass", Oggetto::TipoChiamata::Metodo, telematico);
+            if (telematico.EOggetto())
+                if (auto f = std::dynamic_pointer_cast<FileTelematico>(telematico.Riferimento())) s.FileTelematico = f;
+        }
+        tagPrecedente_ = tag;
+    }
+    if (classe.empty()) return;
+    auto istanza = istanze_[tag];
+
+    // 5. - 7. The method on the record, and the archive it asks for.
+    Variante zero(0);
+    fnChiamaPerNome(istanza, "NumArchivio", Oggetto::TipoChiamata::Scrivi, zero);
+    Variante record(std::make_shared<OggettoRecord>(archivio.Record));
+    fnChiamaPerNome(istanza, metodo, Oggetto::TipoChiamata::Metodo, record);
+    if (record.EOggetto())
+        if (auto r = std::dynamic_pointer_cast<OggettoRecord>(record.Riferimento()); r && r->record) archivio.Record = r->record;
+    Variante vuoto;
+    const Variante numero = fnChiamaPerNome(istanza, "NumArchivio", Oggetto::TipoChiamata::Leggi, vuoto);
+    try {
+        numArchivio_ = numero.EVuoto() ? 0 : static_cast<int16_t>(std::trunc(numero.Doppio()));
+    } catch (const Errore&) {
+        // a value that is no number asks for no archive
+        numArchivio_ = 0;
+    }
+}

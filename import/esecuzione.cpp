@@ -1,0 +1,322 @@
+// The import run: the state of the engine, the progress bars, the loading of the maps and
+// StartImportazione, which reads the chosen files and imports declaration after declaration.
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "base/cp1252.h"
+#include "com/registro.h"
+#include "import/dispatcher.h"
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/interno.h"
+#include "import/mappa_xml.h"
+#include "import/modcontr.h"
+#include "import/routine.h"
+#include "import/testo.h"
+#include "isam/isam.h"
+
+namespace importazione {
+
+namespace {
+
+const std::string kTitoloRun = "FrmProgress::StartImportazione";
+const std::string kTitoloStrutture = "frmProgress::InizializzaStrutture";
+
+// Quadri that the quadro loop never imports ("DA" only for the 770 of withholding agents).
+constexpr const char* kQuadriEsclusi[] = {"PF", "SZ", "SS", "AN", "OO", "PP", "UU", "BB", "AA"};
+constexpr const char* kQuadroDatiAnagrafici = "DA";
+constexpr const char* kModello770 = "77S";
+
+// Quadri whose import brings the ISA data of the file along.
+constexpr const char* kQuadriIsa[] = {"RF", "RE", "RG"};
+
+// The ISA importer of the year: from 2018 the ISA library, before it the sector studies'.
+constexpr int PrimoAnnoIsa = 2018;
+
+// The health-card cache of the "TSS" runs.
+constexpr const char* kProgIdCache = "KelTSCachingLib.cCacheGest";
+constexpr const char* kModelloTessera = "TSS";
+
+std::shared_ptr<RoutineCampi>& RoutineInstallate() {
+    static auto* r = new std::shared_ptr<RoutineCampi>;
+    return *r;
+}
+
+template <size_t N>
+bool In(const std::string& s, const char* const (&elenco)[N]) {
+    return std::any_of(std::begin(elenco), std::end(elenco), [&](const char* e) { return s == e; });
+}
+
+// The ProgID of the ISA importer for a tax year: "KelRedIsa23Lib.cImpTelem" for 2022.
+std::string ProgIdImportatoreIsa(int anno) {
+    return std::string(anno >= PrimoAnnoIsa ? "KelRedIsa" : "KelRedStu") + Cifre(anno - 1999, 2) + "Lib.cImpTelem";
+}
+
+// Step 9: one descriptor-set loader per descriptor the maps named.
+void CaricaDescrittori() {
+    auto& s = ModContr::Stato();
+    s.DescrittoriCaricati.assign(1, nullptr);
+    for (size_t i = 1; i + 1 < s.Descrittori.size(); ++i) {
+        auto pds = std::make_shared<PdsLoader>();
+        if (!pds->Load(s.Descrittori[i].Nome))
+            throw Errore(ErrImportazione, "Impossibile caricare il pds " + suite::Cp1252ToUtf8(s.Descrittori[i].Nome));
+        s.DescrittoriCaricati.push_back(pds);
+    }
+}
+
+// Step 13: every declaration, quadro by quadro, each in its own batch.
+void ImportaDichiarazioni() {
+    auto& r = Importazione();
+    auto& s = ModContr::Stato();
+    FileTelematico& f = Telematico();
+    for (long d = 1; d <= f.NumeroDichiarazioni(); ++d) {
+        f.SelezionaDichiarazione(d);
+        r.IndiceDichiarazione = static_cast<int16_t>(d);
+        InizializzaStrutture();
+        InizioDichiarazione();
+        // A copy: a quadro's import may load the maps again.
+        auto quadri = s.colQuadri;
+        for (const auto& e : *quadri) {
+            auto q = std::dynamic_pointer_cast<cQuadro>(e);
+            if (!q) continue;
+            if (In(q->Key, kQuadriEsclusi)) continue;
+            if (q->Key == kQuadroDatiAnagrafici && f.Modello() != kModello770) continue;
+            if (r.Interrompi) break;
+            ImportaQuadro(*q);
+        }
+        // A stop leaves the declaration being imported as it was.
+        FineDichiarazione(!r.Interrompi);
+        if (auto* dich = f.DatiDichiarazione(-1L)) r.RegimeMappa = dich->Regime();
+    }
+}
+
+// Steps 2 - 14 of the run; an Errore ends it.
+void Esegui(const std::string& nomeFile) {
+    auto& r = Importazione();
+    auto& s = ModContr::Stato();
+    Avanzamento& p = *r.Progresso;
+    Routine();
+    // 2. - 4.
+    s.colGruppiLog = std::make_shared<cGestCollections>();
+    s.colCampiLog = std::make_shared<cGestCollections>();
+    bool nuova = true;
+    Telematico().NuovaImportazione(nuova);
+    r.FileScelti = Dividi(nomeFile, ';');
+    if (r.FileScelti.empty()) r.FileScelti.assign(1, "");
+    // 5. A first file that does not open ends the run; the object has said why.
+    if (r.FileScelti.size() < 2 || !Telematico().ApriFile(r.FileScelti[1], true)) return;
+    // Every other file is checked too before anything is read or written.
+    for (size_t i = 2; i < r.FileScelti.size(); ++i)
+        if (!Telematico().ApriFile(r.FileScelti[i], false)) return;
+    // 6. - 7.
+    s.AcquisizioneStudi = In(r.QuadroElaborato, kQuadriIsa);
+    InizializzaStrutture();
+    // 8. The health-card cache.
+    if (Telematico().Modello() == kModelloTessera) {
+        r.Cache = suite::CreaOggetto(kProgIdCache);
+        CallByName(r.Cache, "InitCache", Oggetto::TipoChiamata::Metodo,
+                   {Variante(short{0}), Variante("qdf"), Variante(static_cast<short>(Telematico().Anno())),
+                    Variante(short{0})});
+    }
+    // 9. - 10.
+    if (!r.Xml) CaricaDescrittori();
+    if (s.AcquisizioneStudi) r.ImportatoreIsa = suite::CreaOggetto(ProgIdImportatoreIsa(Telematico().Anno()));
+    if (r.Xml) {
+        // 11.
+        Routine().ScansioneFileXml(r.FileScelti);
+        Routine().ElaboraCampiXml();
+        p.FineElementi();
+    } else {
+        // 12. - 13.
+        for (size_t i = 1; i < r.FileScelti.size(); ++i) {
+            p.AzzeraCampi();
+            if (i > 1) Telematico().ApriFile(r.FileScelti[i], false);
+            ApriFileTelematico(r.FileScelti[i]);
+        }
+        p.FineCampi();
+        p.AzzeraCedimenti();
+        p.NumElem(static_cast<double>(s.colGruppiLog->Count()));
+        ImportaDichiarazioni();
+    }
+    // 14.
+    if (Telematico().Modello() == kModelloTessera) r.Cache.reset();
+    p.FineElementi();
+}
+
+}  // namespace
+
+// ---- progress ----------------------------------------------------------------------------------
+
+void Avanzamento::NumCampi(double massimo) {
+    massimoCampi_ = massimo < 1 ? 1.0f : static_cast<float>(massimo);
+    valoreCampi_ = std::min(valoreCampi_, massimoCampi_);
+    Ridisegna();
+}
+
+void Avanzamento::NumElem(double massimo) {
+    massimoElementi_ = massimo > 0 ? static_cast<float>(massimo) : 1.0f;
+    valoreElementi_ = std::min(valoreElementi_, massimoElementi_);
+    Ridisegna();
+}
+
+void Avanzamento::Cedi() {
+    if (cedimenti_++ == 9) {
+        cedimenti_ = 0;
+        ElaboraMessaggi();
+    }
+}
+
+void Avanzamento::AggiungiCampo(int16_t& n) {
+    Cedi();
+    valoreCampi_ = std::min(valoreCampi_ + static_cast<float>(n), massimoCampi_);
+    Ridisegna();
+}
+
+void Avanzamento::AggiungiElemento() {
+    Cedi();
+    valoreElementi_ = std::min(valoreElementi_ + 1.0f, massimoElementi_);
+    Ridisegna();
+}
+
+void Avanzamento::FineCampi() {
+    valoreCampi_ = massimoCampi_;
+    Ridisegna();
+    ElaboraMessaggi();
+}
+
+void Avanzamento::FineElementi() {
+    valoreElementi_ = massimoElementi_;
+    Ridisegna();
+    ElaboraMessaggi();
+}
+
+void Avanzamento::AzzeraCampi() {
+    valoreCampi_ = 0;
+    Ridisegna();
+}
+
+// ---- state ---------------------------------------------------------------------------------------
+
+StatoImportazione& Importazione() {
+    // Never destroyed, as the map state: it may hold records and archives at exit.
+    static auto* s = new StatoImportazione;
+    return *s;
+}
+
+void AzzeraImportazione() { Importazione() = StatoImportazione{}; }
+
+std::vector<std::string> LettereElementi() {
+    std::vector<std::string> l{""};
+    for (char c = 'A'; c <= 'Z'; ++c) l.emplace_back(1, c);
+    for (char c = 'a'; c <= 'z'; ++c) l.emplace_back(1, c);
+    for (char c = '0'; c <= '9'; ++c) l.emplace_back(1, c);
+    return l;
+}
+
+void InstallaRoutineCampi(std::shared_ptr<RoutineCampi> routine) { RoutineInstallate() = std::move(routine); }
+
+RoutineCampi& Routine() {
+    auto& r = RoutineInstallate();
+    if (!r) throw Errore(ErrImportazione, "Importazione dei campi non disponibile in questa versione");
+    return *r;
+}
+
+bool RigheNumerate(const DescrittoreArchivio& d) {
+    return d.PosNumElemProsp != -1 && d.PosNumeroElemento != -1 &&
+           (d.ValNumElemProsp == -1 || d.ModoNumElemProsp == ModoEquivale) &&
+           (d.ValNumeroElemento == -1 || d.ModoNumeroElemento == ModoEquivale);
+}
+
+void InizioDichiarazione() {
+    if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
+    if (isam::InizioLottoComune() != 0) throw Errore(get_iserrno(), isam::DescrizioneErrore(get_iserrno()));
+}
+
+void FineDichiarazione(bool conferma) {
+    if (!isam::LottoComuneAperto()) return;
+    if (!conferma) {
+        isam::AnnullaLottoComune();
+        return;
+    }
+    if (isam::ConfermaLottoComune() != 0) {
+        const int e = get_iserrno();
+        throw Errore(e, std::string("Impossibile registrare la dichiarazione: ") + isam::DescrizioneErrore(e));
+    }
+}
+
+// ---- the run -----------------------------------------------------------------------------------
+
+bool InizializzaStrutture() {
+    auto& r = Importazione();
+    auto& s = ModContr::Stato();
+    try {
+        DichiarazioneTelematica* d = Telematico().DatiDichiarazione(-1L);
+        if (d && d->Regime() == r.RegimeMappa) return true;
+        if (r.Xml) {
+            s.AlberoMappaXml = std::make_shared<cGestCollectionsXml>();
+            s.AlberoDatiXml = std::make_shared<cGestCollectionsXml>();
+            s.ArchiviXml = std::make_shared<cGestCollectionsXml>();
+            ModContr::ApriFileLstXML(1, 0);
+            return true;
+        }
+        s.colQuadri = std::make_shared<cGestCollections>();
+        s.colGruppi = std::make_shared<cGestCollections>();
+        s.colCampi = std::make_shared<cGestCollections>();
+        if (d) {
+            Telematico().ImpostaRegime(d->Regime());
+            r.RegimeMappa = d->Regime();
+        }
+        ModContr::ApriFileLst(1, 0);
+        if (Telematico().FileMappe().size() == 3) ModContr::ApriFileLst(2, 0);
+        return true;
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitoloStrutture);
+        return false;
+    }
+}
+
+void StartImportazione(const std::string& nomeFile) {
+    auto& r = Importazione();
+    Avanzamento& p = *r.Progresso;
+    p.Clessidra();
+    try {
+        Esegui(nomeFile);
+    } catch (const std::exception& e) {
+        const Errore* err = dynamic_cast<const Errore*>(&e);
+        auto& archivio = ModContr::Stato().ArchivioCorrente;
+        if (!r.Xml && archivio.FileArchivio && archivio.FileArchivio->Handle() != -1) archivio.FileArchivio->Close();
+        // The declaration being imported is left as it was.
+        if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
+        fnSegnalaErrore(err ? *err : Errore(0, e.what()), StileCritico, kTitoloRun);
+    }
+    p.RipristinaPuntatore();
+}
+
+void RilasciaDialogo() {
+    auto& r = Importazione();
+    auto& s = ModContr::Stato();
+    s.colQuadri = std::make_shared<cGestCollections>();
+    s.colGruppi = std::make_shared<cGestCollections>();
+    s.colCampi = std::make_shared<cGestCollections>();
+    r.Dispatcher.reset();
+    s.colGruppiLog = std::make_shared<cGestCollections>();
+    s.colCampiLog = std::make_shared<cGestCollections>();
+    s.ArchivioCorrente.NomiArchivio.clear();
+    s.ArchivioCorrente.Record.reset();
+    if (s.ArchivioCorrente.FileArchivio) s.ArchivioCorrente.FileArchivio->Close();
+    s.ArchivioCorrente.FileArchivio.reset();
+    r.Studi.reset();
+    s.AlberoMappaXml.reset();
+    s.AlberoDatiXml.reset();
+    s.ArchiviXml.reset();
+    r.ImportatoreIsa.reset();
+    r.Lettere.clear();
+    s.Descrittori.assign(2, ModContr::VoceDescrittore{});
+    r.Interrompi = false;
+    r.Progresso = nullptr;
+    r.EventoElaboraQuadro = nullptr;
+    if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
+}
+
+}  // namespace importazione

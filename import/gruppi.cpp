@@ -1,0 +1,250 @@
+// The group import of one quadro for the current declaration: every map group of the quadro is
+// paired with the found groups of the declarant that belong to it; each found group becomes one
+// record of the group's archive (a stored element reused, or a new one numbered), gets its fields,
+// goes through the post-import method and the host's event, and is written.
+#include <string>
+
+#include "import/dispatcher.h"
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/interno.h"
+#include "import/modcontr.h"
+#include "import/routine.h"
+#include "import/testo.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+
+namespace importazione {
+
+namespace {
+
+const std::string kTitoloElabora = "FrmProgress::ElaboraQuadro";
+
+// Group consolidation numbers its elements across the map groups of a quadro.
+constexpr const char* kModelloConsolidato = "CNM";
+constexpr const char* kSezioneConsolidata = "CONSOLIDATE";
+
+// The element number field of a record, read or written in the archive's encoding.
+constexpr int LeggiNumero = 0;
+constexpr int ScriviNumero = 1;
+
+// The company code of a key: a 2-byte integer.
+constexpr long LarghezzaCodiceDitta = 2;
+
+// The record is written with the layer's mode 1: added, or replacing the stored one.
+constexpr int ScritturaAggiornata = 1;
+
+bool ArchivioDiElementi(int tipo) {
+    return tipo == ArchivioMultiBlocco || tipo == ArchivioMulti || tipo == ArchivioMultiNegativo;
+}
+
+// The raw and the trimmed tax code of the current declaration's header.
+std::string CodiceFiscaleGrezzo() { return DichiarazioneCorrente().RecordAnagrafico().Field("AUCODFI").RawValue(); }
+std::string CodiceFiscaleValore() {
+    return DichiarazioneCorrente().RecordAnagrafico().Field("AUCODFI").Value().Testo();
+}
+
+// Step 10: a record whose company code reads 0, or without one whose tax code is blank, stays
+// out of the archive.
+bool RecordVuoto(const DescrittoreArchivio& d) {
+    const std::string& b = d.Record->buffer();
+    if (d.PosCodiceDitta != -1) return ldint(Tratto(b, d.PosCodiceDitta, LarghezzaCodiceDitta).data()) == 0;
+    if (d.PosCodiceFiscale != -1) return Trim(Tratto(b, d.PosCodiceFiscale, LarghezzaCodiceFiscale)).empty();
+    return false;
+}
+
+// The archive's record is written; a refused write ends the run (its declaration is dropped).
+void Scrivi(DescrittoreArchivio& d) {
+    if (d.Record->Save(ScritturaAggiornata) == 0) return;
+    const int e = d.Record->Iserrno();
+    const std::string nome = d.NomiArchivio.size() > 1 ? d.NomiArchivio[1] : d.NomeScritto;
+    throw Errore(e, "Impossibile scrivere nell'archivio " + nome + ": " + isam::DescrizioneErrore(e));
+}
+
+// The element number V written into the record as its element number.
+void ScriviElemento(DescrittoreArchivio& d, long v) {
+    std::string buffer = d.Record->buffer();
+    std::string valore = std::to_string(v);
+    Routine().LeggiScriviNumeroElemento(ScriviNumero, d.LenNumeroElemento, d.PosNumeroElemento, valore, buffer);
+    d.Record->setBuffer(buffer);
+}
+
+long LeggiElemento(DescrittoreArchivio& d) {
+    std::string buffer = d.Record->buffer();
+    std::string valore;
+    Routine().LeggiScriviNumeroElemento(LeggiNumero, d.LenNumeroElemento, d.PosNumeroElemento, valore, buffer);
+    return ValIntero(valore);
+}
+
+// One map group's pass over the found groups of the declarant.
+class ImportazioneGruppo {
+public:
+    ImportazioneGruppo(const cQuadro& q, const cGruppo& g) : quadro_(q), gruppo_(g) {}
+    void Esegui(int j);
+
+private:
+    void Istanza(const cGruppo& trovato);
+
+    const cQuadro& quadro_;
+    const cGruppo& gruppo_;
+    bool esiste_ = false;  // a stored element is being reused
+    long v_ = -1;          // the element number of this group's instances
+    std::string codiceGruppo_;  // the current tax code of the group
+};
+
+void ImportazioneGruppo::Esegui(int j) {
+    auto& r = Importazione();
+    auto& s = ModContr::Stato();
+    auto& d = s.ArchivioCorrente;
+    // 2. - 5.
+    const bool caricato = ModContr::GetArchivio(quadro_.NumeroLst, gruppo_.RigaLst, d);
+    r.ArchivioCaricato = true;
+    if (!caricato) return;
+    codiceGruppo_ = CodiceFiscaleValore();
+    const bool consolidato =
+        Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
+    if (!consolidato) r.Progressivo = 0;
+    if (r.GruppoPadre && r.GruppoPadre->QuadroAppartenenza() != gruppo_.QuadroAppartenenza()) r.GruppoPadre.reset();
+    // 6.
+    if (!ModContr::ApriArchivio(1, d, true)) return;
+    // 7. The declarant's stored elements.
+    esiste_ = false;
+    if (!consolidato) {
+        std::string regime = DichiarazioneCorrente().Regime();
+        if (ModContr::LeggiPrimoElemento(CodiceFiscaleGrezzo(), d, regime) &&
+            ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, regime) == 0) {
+            if (gruppo_.EsisteExt) Routine().CaricaExtender(gruppo_, j);
+            if (DichiarazioneCorrente().AccodaElementi())
+                r.Progressivo = Routine().ProssimoNumeroElemento(std::to_string(d.PosNumeroElemento), d) - 1;
+            else
+                esiste_ = true;
+        }
+    }
+    // 8. - 9.
+    r.MacroCorrente = 1;
+    v_ = -1;
+    const std::string dichiarante = Trim(DichiarazioneCorrente().CodiceFiscale());
+    for (long k = 1;; ++k) {
+        auto trovato = s.colGruppiLog->ItemDi<cGruppo>(quadro_.Key + std::to_string(k));
+        if (!trovato) break;
+        if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) Istanza(*trovato);
+    }
+    // 10.
+    if (d.FileArchivio) d.FileArchivio->Close();
+    if (!RigheNumerate(d)) {
+        r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
+        r.ArchivioPadre = d;
+        r.PadreRicordato = true;
+    }
+}
+
+void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
+    auto& r = Importazione();
+    auto& s = ModContr::Stato();
+    auto& d = s.ArchivioCorrente;
+    FileTelematico& f = Telematico();
+    // 1. - 2.
+    f.NumeroGruppo(ValIntero(trovato.GruppoRif));
+    const long m = f.NumeroGruppo();
+    if (d.PosCodiceEstinto != -1 && m >= 0 && static_cast<long>(r.CodiciEstinto.size()) <= m) {
+        r.CodiciEstinto.resize(static_cast<size_t>(m) + 1);
+        r.CodiciEstinto[static_cast<size_t>(m)] = CodiceFiscaleGrezzo();
+    }
+    auto codiceDelGruppo = [&]() -> std::string {
+        return m >= 0 && m < static_cast<long>(r.CodiciEstinto.size()) ? r.CodiciEstinto[static_cast<size_t>(m)] : "";
+    };
+    // 3.
+    Routine().EsisteElementoIVA_770(esiste_, gruppo_.QuadroAppartenenza(), trovato.GruppoRif);
+    // 4. Rows numbered under their parent element.
+    const bool numerate = RigheNumerate(d);
+    if (numerate) {
+        v_ = r.GruppoPadre ? Routine().TrovaNumeroElementoPadre(*r.GruppoPadre, trovato.GruppoRif, CodiceFiscaleGrezzo()) : 1;
+        if ((!r.PadreRicordato || r.ArchivioPadre.PosNumElemProsp != -1) && v_ != r.UltimoNumeroElemento) r.Progressivo = 0;
+        if (esiste_ && LeggiElemento(d) != v_) {
+            esiste_ = false;
+            d.Record->Clear();
+            Routine().InizializzaChiave(d);
+            r.Progressivo = 0;
+            ScriviElemento(d, v_);
+            // The parent's stored element, when there is one, is reused.
+            std::string regime = DichiarazioneCorrente().Regime();
+            if (d.Record->Reposition(false) == 0 && ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, regime) == 0 &&
+                LeggiElemento(d) == v_)
+                esiste_ = true;
+        }
+    }
+    // 5.
+    if (d.PosCodiceEstinto != -1 && Trim(codiceGruppo_) != Trim(codiceDelGruppo())) r.Progressivo = 0;
+    // 6. A stored element keeps its number; a new one is numbered.
+    if (esiste_) {
+        r.Progressivo = Routine().RitornaProgressivo(d.Record->buffer());
+    } else {
+        d.Record->Clear();
+        Routine().InizializzaChiave(d);
+        if (ArchivioDiElementi(d.TipoArchivio))
+            Routine().ImpostaProgressivo(quadro_.Key, !d.Sezione().empty() ? d.Sezione() : gruppo_.NomeGruppo);
+        if (numerate) ScriviElemento(d, v_);
+    }
+    // 7. - 9.
+    Routine().ImportaCampi(DichiarazioneCorrente().CodiceFiscale(), quadro_.Key, trovato.NomeGruppo, gruppo_.NomeGruppo);
+    if (r.Progresso) r.Progresso->AggiungiElemento();
+    ElaboraQuadro(d);
+    // 10. - 11.
+    if (!RecordVuoto(d)) Scrivi(d);
+    if (gruppo_.EsisteExt) Routine().ScriviExtender(d.Record->buffer(), gruppo_);
+    // 12. The next stored element, or the next row of the same record.
+    if (ArchivioDiElementi(d.TipoArchivio)) {
+        if (esiste_) esiste_ = Routine().LeggiSuccessivoElemento(CodiceFiscaleGrezzo(), d);
+    } else if (d.TipoArchivio == ArchivioManBlocco) {
+        ++r.MacroCorrente;
+        esiste_ = true;
+    }
+    // 13. - 14.
+    if (d.PosCodiceEstinto != -1) codiceGruppo_ = codiceDelGruppo();
+    r.UltimoNumeroElemento = v_;
+}
+
+}  // namespace
+
+void ImportaQuadro(const cQuadro& quadro) {
+    auto& r = Importazione();
+    auto& s = ModContr::Stato();
+    // 1. - 3.
+    if (r.Interrompi) return;
+    if (!r.ArchivioCaricato || s.ArchivioCorrente.PosCodiceEstinto != -1)
+        r.CodiciEstinto.assign(2, CodiceFiscaleValore());
+    Routine().SelectIVA_770(quadro.NumeroLst);
+    // 4. The map groups of the quadro, in order.
+    for (int j = 1;; ++j) {
+        if (r.Interrompi) return;
+        auto gruppo = s.colGruppi->ItemDi<cGruppo>(quadro.Key + std::to_string(j));
+        if (!gruppo) return;
+        ImportazioneGruppo(quadro, *gruppo).Esegui(j);
+    }
+}
+
+void ElaboraQuadro(DescrittoreArchivio& d) {
+    auto& r = Importazione();
+    const std::string archivio = d.NomiArchivio.size() > 1 ? d.NomiArchivio[1] : d.NomeScritto;
+    // 1. The post-import method, and the archive it moves the record to.
+    try {
+        if (!d.FunzionePostImpor().empty() && r.Dispatcher) {
+            r.Dispatcher->Elabora();
+            if (r.Dispatcher->NumArchivio() > 1) {
+                if (d.FileArchivio) d.FileArchivio->Close();
+                ModContr::ApriArchivio(r.Dispatcher->NumArchivio(), d, true);
+            }
+        }
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitoloElabora, "Archivio: " + archivio);
+        return;
+    }
+    // 2. The host's event.
+    try {
+        if (r.EventoElaboraQuadro && d.Record) r.EventoElaboraQuadro(*d.Record);
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitoloElabora, "Archivio: " + archivio);
+    }
+}
+
+}  // namespace importazione

@@ -1,0 +1,147 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/interfacce.h"
+#include "import/descrittori.h"
+#include "import/mappa.h"
+#include "import/studi.h"
+
+class CGestFunzioni;
+class Dichiarazione;
+class Record;
+
+// The state of the import engine, one per library (the original's module-wide variables), and the
+// steps of the run that the import dialog drives. The map reader's own state (maps, descriptor
+// sets, the current archive descriptor, the telematic-file object, the application context, the
+// found groups and values) is ModContr::Stato() (stato.h); this is the rest.
+namespace importazione {
+
+// The progress side of the import dialog: two bars of single-precision values and the yield
+// counter the run steps through. The dialog shows them (Ridisegna), lets window messages run
+// (ElaboraMessaggi), shows the caption of the first label and the hourglass.
+class Avanzamento {
+public:
+    virtual ~Avanzamento() = default;
+
+    // First bar (file scan): its maximum; values below 1 give 1.
+    float NumCampi() const { return massimoCampi_; }
+    void NumCampi(double massimo);
+    // Second bar (group import): above 0 the value, otherwise 1.
+    float NumElem() const { return massimoElementi_; }
+    void NumElem(double massimo);
+    float ValoreCampi() const { return valoreCampi_; }
+    float ValoreElementi() const { return valoreElementi_; }
+
+    // A yield step, then value + n on the first bar, never past its maximum.
+    void AggiungiCampo(int16_t& n);
+    // A yield step, then value + 1 on the second bar, never past its maximum.
+    void AggiungiElemento();
+    // The bar full, then the window messages run.
+    void FineCampi();
+    void FineElementi();
+    // The first bar back to its minimum.
+    void AzzeraCampi();
+    // The yield counter back to 0.
+    void AzzeraCedimenti() { cedimenti_ = 0; }
+
+    // The caption of the first label ("Scansione file: " + path).
+    virtual void Didascalia(const std::string& testo) {}
+    // The hourglass, and back to the pointer shown before it.
+    virtual void Clessidra() {}
+    virtual void RipristinaPuntatore() {}
+
+protected:
+    virtual void Ridisegna() {}
+    virtual void ElaboraMessaggi() {}
+
+private:
+    // Every tenth step lets the window messages run.
+    void Cedi();
+
+    float massimoCampi_ = 1, valoreCampi_ = 0;
+    float massimoElementi_ = 1, valoreElementi_ = 0;
+    long cedimenti_ = 0;
+};
+
+struct StatoImportazione {
+    // ---- kept between imports (set by the entry class) ----
+    std::string Procedura;
+    bool Xml = false;
+    bool ImpStudi = false;
+    std::shared_ptr<IAppContainer> Contenitore;
+    ::Dichiarazione* Dichiarazione = nullptr;
+
+    // ---- the dialog and its run ----
+    Avanzamento* Progresso = nullptr;
+    // The dialog's event ElaboraQuadro, raised for every imported group instance.
+    std::function<void(Record& oRecord)> EventoElaboraQuadro;
+    std::unique_ptr<CGestFunzioni> Dispatcher;
+    std::string QuadroElaborato;
+    bool Interrompi = false;        // the stop flag ("Annulla" during the run)
+    std::string RegimeMappa = " ";  // the VAT regime of the loaded maps
+    // m_Lettere: from 1, "A" to "Z", "a" to "z", "0" to "9" (element 0 unused).
+    std::vector<std::string> Lettere;
+    // The chosen files, from 1 (element 0 empty).
+    std::vector<std::string> FileScelti{""};
+    int16_t IndiceDichiarazione = 0;
+    std::shared_ptr<Oggetto> ImportatoreIsa;
+    std::shared_ptr<Oggetto> Cache;
+    std::shared_ptr<cStudi> Studi;
+
+    // ---- the group import ----
+    long Progressivo = 0;   // m_nProgressivo: the element counter of the current group
+    int MacroCorrente = 1;  // m_nMacroCorrente: the current target of a map line
+    // m_CodiciEstinto: the tax code met for each group reference number, from 0.
+    std::vector<std::string> CodiciEstinto;
+    // The parent group (the last map group imported whose archive has no numbered rows) and a
+    // copy of its archive descriptor; before the first, every position of the copy reads as set.
+    std::shared_ptr<cGruppo> GruppoPadre;
+    DescrittoreArchivio ArchivioPadre;
+    bool PadreRicordato = false;
+    // Whether an archive descriptor was loaded in this process: before the first, every
+    // position of the current descriptor reads as set.
+    bool ArchivioCaricato = false;
+    long UltimoNumeroElemento = 0;  // the element number last assigned
+    bool ListaIva = false;          // m_bListaIva
+    bool Definitivo = false;        // m_bDefinitivo: nothing in the library sets it
+};
+
+StatoImportazione& Importazione();
+// A fresh state (a new process's), dropping what the last run left.
+void AzzeraImportazione();
+
+// The 62 letters of m_Lettere, as the dialog fills them at load.
+std::vector<std::string> LettereElementi();
+
+// ---- the run (the dialog's procedures) ------------------------------------------------------
+// The whole import over the chosen files `nomeFile` (";" first, then the paths joined by ";").
+// It never throws: an error that ends the run is reported under "FrmProgress::StartImportazione"
+// and the declaration being imported is dropped whole.
+void StartImportazione(const std::string& nomeFile);
+// Loads the maps of the current declaration's VAT regime unless they are loaded; False after a
+// reported error ("frmProgress::InizializzaStrutture").
+bool InizializzaStrutture();
+// The scan of one telematic file into declarations, found groups and values and studies.
+void ApriFileTelematico(const std::string& percorso);
+// The group import of one quadro of the map for the current declaration.
+void ImportaQuadro(const cQuadro& quadro);
+// The post-import method and the host's event for the archive's record.
+void ElaboraQuadro(DescrittoreArchivio& archivio);
+
+// What the dialog releases when it closes, every way it closes.
+void RilasciaDialogo();
+
+// The batch of one declaration: every archive written from InizioDichiarazione on is committed
+// by FineDichiarazione(true) or left as it was by FineDichiarazione(false). Errore when the
+// commit fails (the batch is then dropped).
+void InizioDichiarazione();
+void FineDichiarazione(bool conferma);
+
+// Whether an archive descriptor has numbered rows (element number and prospect progressive).
+bool RigheNumerate(const DescrittoreArchivio& d);
+
+}  // namespace importazione

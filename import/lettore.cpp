@@ -1,0 +1,385 @@
+// The telematic file reader (ApriFileTelematico): one pass over the records of a file, which
+// registers the declarations met, gathers the found groups and values of the quadro being
+// imported for the open declarant, and hands the declarant's ISA studies to the ISA importer.
+// Nothing is written to the archives here.
+#include <fstream>
+#include <system_error>
+
+#include "com/variante.h"
+#include "import/dispatcher.h"
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/interno.h"
+#include "import/modcontr.h"
+#include "import/routine.h"
+#include "import/testo.h"
+#include "ret/dichiarazione.h"
+#include "telem/kelredgesttelem.h"
+
+namespace importazione {
+
+namespace {
+
+const std::string kTitolo = "FrmProgress::ApriFileTelematico";
+
+// Columns of the records, from 1.
+constexpr long ColonnaCodiceFiscale = 2;
+constexpr long ColonnaModulo = 18;
+constexpr long LarghezzaModulo = 8;
+constexpr long PrimaCasella = 90;      // 75 slots of 24 characters, the last at 1866
+constexpr long LarghezzaCasella = 24;
+constexpr long LarghezzaCodice = 8;
+// An ISA record is written to the study file up to and including its carriage return.
+constexpr size_t LarghezzaRigaStudio = 1899;
+// The header and the trailer of a file, which the progress maximum leaves out.
+constexpr double DueRecord = 3800;
+
+// Progress steps of the record kinds.
+constexpr int16_t PassoDichiarazione = 79;
+constexpr int16_t PassoQuadroAltrui = 79;
+constexpr int16_t PassoRecordQuadro = 4;
+constexpr int16_t PassoCasella = 1;
+constexpr int16_t PassoIsa = 112;
+constexpr int16_t PassoSezioneF24 = 6;
+constexpr int16_t PassoFineF24 = 127;
+
+constexpr const char* kProceduraDeleghe = "DEL";
+constexpr const char* kGruppoF24 = "VV";
+
+// The study's tax code: its key without the 12 characters of the study's own key before it.
+std::string CodiceFiscaleStudio(const std::string& chiave) { return Mid(chiave, 13); }
+
+// The tax code the ISA importer is given: the header's "AUCODFI" of the declaration.
+std::string AnagraficoDi(const std::string& codiceFiscale) {
+    DichiarazioneTelematica* d = Telematico().DatiDichiarazione(std::string_view(codiceFiscale));
+    if (!d) throw Errore(ErrOggetto, "Nessuna dichiarazione per il codice fiscale " + codiceFiscale);
+    return d->RecordAnagrafico().Field("AUCODFI").Value().Testo();
+}
+
+void Passo(int16_t n) {
+    if (auto* p = Importazione().Progresso) p->AggiungiCampo(n);
+}
+
+// The per-record work ignores errors: a failing step is passed over and the next one runs.
+template <typename F>
+void Ignora(F&& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+        // the scan goes on with the next step of the same record
+    }
+}
+
+// One scan of one file.
+class Scansione {
+public:
+    explicit Scansione(std::string percorso) : percorso_(std::move(percorso)) {
+        auto& r = Importazione();
+        procedura_ = r.Procedura;
+        // The open return's declarant, blank-padded to the 16 columns the file compares.
+        if (r.Dichiarazione && !r.Dichiarazione->Dichiarante().CodiceFiscale().empty()) {
+            dichiarante_ = Larghezza(r.Dichiarazione->Dichiarante().CodiceFiscale(), LarghezzaCodiceFiscale);
+            conDichiarante_ = true;
+        }
+    }
+
+    void Esegui();
+
+private:
+    bool DelDichiarante(const std::string& record) const {
+        return !conDichiarante_ || Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) == dichiarante_;
+    }
+    // The open return's declarant, trimmed: what the found groups and studies carry (empty when
+    // the return has none, so that the driver matches them with no declaration).
+    std::string CodiceFiscaleAperto() const { return Trim(dichiarante_); }
+    void Record(const std::string& record);
+    void Dichiarazione(const std::string& record);
+    void Isa(const std::string& record);
+    void Quadro(const std::string& record);
+    void Casella(const std::string& record, const std::string& casella);
+    void SezioneF24(const std::string& record);
+    void FineFile();
+    void ConsegnaStudio(const std::string& codiceFiscale);
+
+    // A new found group of the letters for the map group, numbered after the last one.
+    long NuovoGruppo(const std::string& lettere, const std::string& gruppoMappa, const std::string& codiceFiscale);
+    // A found value under its code ("A" appended while the key is taken).
+    void NuovoValore(const std::string& codice, const std::string& riga, const std::string& gruppo);
+
+    std::string percorso_;
+    std::string procedura_;
+    std::string dichiarante_;
+    bool conDichiarante_ = false;
+    std::string riga_;  // the record being processed, for the reports
+    long numeroRecord_ = 0;
+    long recordPrecedente_ = 0;
+    std::string codicePrecedente_;
+    int16_t discostamentoPrecedente_ = 0;
+    long gruppoCorrente_ = 0;
+    std::string fileStudi_;
+};
+
+long Scansione::NuovoGruppo(const std::string& lettere, const std::string& gruppoMappa, const std::string& cf) {
+    auto& log = ModContr::Stato().colGruppiLog;
+    std::string nessuna;
+    long n = ModContr::TrovaUltimoGruppo(lettere, nessuna, gruppoMappa) + 1;
+    std::shared_ptr<ElementoMappa> e;
+    while (!(e = log->Add(TipoGruppo, lettere + std::to_string(n), cf, log, lettere + std::to_string(n)))) {
+        if (!log->Contiene(lettere + std::to_string(n))) return n;  // refused for another reason
+        ++n;
+    }
+    auto g = std::static_pointer_cast<cGruppo>(e);
+    g->GruppoLst = gruppoMappa;
+    g->GruppoRif = std::to_string(numeroRecord_);
+    Ignora([&] {
+        DichiarazioneTelematica& d = DichiarazioneCorrente();
+        d.NumeroGruppiTrovati(d.NumeroGruppiTrovati() + 1);
+    });
+    return n;
+}
+
+void Scansione::NuovoValore(const std::string& codice, const std::string& riga, const std::string& gruppo) {
+    auto& log = ModContr::Stato().colCampiLog;
+    std::string chiave = codice;
+    while (!log->Add(TipoCampo, chiave, riga, log, gruppo)) {
+        if (!log->Contiene(chiave)) return;
+        chiave += "A";
+    }
+}
+
+void Scansione::Esegui() {
+    auto& r = Importazione();
+    // 1. - 3.
+    fileStudi_ = ModContr::ContestoApp().PathUtente() + "studi";
+    if (r.Progresso) r.Progresso->Didascalia("Scansione file: " + percorso_);
+    r.Studi = std::make_shared<cStudi>();
+    // 4. The progress maximum: one step per slot of the records between header and trailer.
+    std::error_code ec;
+    const auto dimensione = std::filesystem::file_size(percorso_, ec);
+    if (r.Progresso) {
+        if (!ec && dimensione > 0)
+            r.Progresso->NumCampi(static_cast<double>(
+                ArrotondaPari((static_cast<double>(dimensione) - DueRecord) / LarghezzaCasella)));
+        else
+            r.Progresso->NumCampi(1);
+    }
+    // 5. The records, 1900 characters at a time.
+    std::ifstream in(percorso_, std::ios::binary);
+    if (!in) {
+        fnSegnalaErrore(ErrFileAssente, "Impossibile aprire il file " + percorso_, StileCritico, kTitolo, "Riga: ");
+        return;
+    }
+    std::string record(gesttelem::LunghezzaRecord, ' ');
+    while (!r.Interrompi && in.read(record.data(), gesttelem::LunghezzaRecord)) Record(record);
+    FineFile();
+}
+
+void Scansione::Record(const std::string& record) {
+    riga_ = record;
+    const char tipo = record[0];
+    if (tipo == 'A') return;
+    if (tipo == 'B' || (tipo == 'M' && procedura_ == kProceduraDeleghe)) return Dichiarazione(record);
+    if (tipo == 'P' || tipo == 'Q' || tipo == 'R') return Isa(record);
+    if (tipo == 'V' && procedura_ == kProceduraDeleghe) return SezioneF24(record);
+    if (tipo >= 'C' && tipo <= 'Y') return Quadro(record);
+}
+
+void Scansione::Dichiarazione(const std::string& record) {
+    numeroRecord_ = recordPrecedente_ = 0;
+    const std::string cf = Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale);
+    Ignora([&] {
+        if (DelDichiarante(record) && !Telematico().DatiDichiarazione(std::string_view(cf)))
+            Routine().AggiungiDichiarante(cf, record, percorso_);
+    });
+    Ignora([&] { InizializzaStrutture(); });
+    Passo(PassoDichiarazione);
+}
+
+void Scansione::Isa(const std::string& record) {
+    auto& r = Importazione();
+    if (r.ImportatoreIsa && DelDichiarante(record))
+        Ignora([&] { AggiungiRecordStudio(*r.Studi, record, CodiceFiscaleAperto()); });
+    Passo(PassoIsa);
+}
+
+void Scansione::Quadro(const std::string& record) {
+    // 1.
+    if (!DelDichiarante(record)) return Passo(PassoQuadroAltrui);
+    // 2. - 3.
+    Ignora([&] { InizializzaStrutture(); });
+    numeroRecord_ = record[0] == 'U' ? numeroRecord_ + 1 : ValIntero(Mid(record, ColonnaModulo, LarghezzaModulo));
+    Ignora([&] { Telematico().NumeroGruppo(numeroRecord_); });
+    Passo(PassoRecordQuadro);
+    // 4. The slots.
+    for (long c = PrimaCasella; c + LarghezzaCasella <= gesttelem::LunghezzaRecord; c += LarghezzaCasella) {
+        Passo(PassoCasella);
+        const std::string casella = Mid(record, c, LarghezzaCasella);
+        Ignora([&] { Casella(record, casella); });
+    }
+}
+
+void Scansione::Casella(const std::string& record, const std::string& casella) {
+    auto& s = ModContr::Stato();
+    const std::string codice = Left(casella, LarghezzaCodice);
+    const std::string lettere = Left(casella, 2);
+    // 4.2 Slots of another quadro, of a quadro the map lacks, of a code the map does not take.
+    if (lettere != Importazione().QuadroElaborato || !s.colQuadri->Contiene(lettere) || !ModContr::EsisteCampoinLst(codice))
+        return;
+    // 4.3 A value with no target joins the current group without a decision.
+    const auto& macro = s.CampoCorrente.Macro();
+    bool conDestinazione = false;
+    for (int i = 1; i <= s.CampoCorrente.NumeroMacro() && i < static_cast<int>(macro.size()); ++i)
+        if (macro[static_cast<size_t>(i)] != "-1") conDestinazione = true;
+    int16_t discostamento = discostamentoPrecedente_;
+    if (conDestinazione) {
+        // 4.4 The group decision.
+        std::string chiaveGruppo = " ";
+        const std::string gruppoMappa = ModContr::TrovaArchivio(codice, "", chiaveGruppo, "", 0);
+        discostamento = s.DiscostamentoCorrente;
+        const int16_t inizioRiga = s.CampoCorrente.InizioRiga;
+        const auto tipo = s.ArchivioCorrente.TipoArchivio;
+        const auto righe = s.ArchivioCorrente.RigheElemento();
+        bool nuovo = lettere != Left(codicePrecedente_, 2) || numeroRecord_ != recordPrecedente_;
+        if (!nuovo) {
+            bool stesso = true;
+            Ignora([&] { stesso = ModContr::StessoGruppo(codicePrecedente_, chiaveGruppo, 0, 0); });
+            nuovo = !stesso;
+            if (stesso) {
+                if (tipo != ArchivioMultiNegativo && righe != 1 &&
+                    Mid(codicePrecedente_, inizioRiga, 3) != Mid(codice, inizioRiga, 3))
+                    nuovo = true;
+                if (discostamento != discostamentoPrecedente_) nuovo = true;
+            }
+        }
+        if (nuovo) gruppoCorrente_ = NuovoGruppo(lettere, gruppoMappa, CodiceFiscaleAperto());
+    }
+    // 4.5 - 4.6
+    NuovoValore(codice, casella, lettere + std::to_string(gruppoCorrente_));
+    codicePrecedente_ = codice;
+    recordPrecedente_ = numeroRecord_;
+    discostamentoPrecedente_ = discostamento;
+}
+
+void Scansione::SezioneF24(const std::string& record) {
+    auto& s = ModContr::Stato();
+    Ignora([&] {
+        // 1. - 2.
+        if (!DelDichiarante(record)) return;
+        const int k = Routine().ClassificaRecordV(record);
+        if (k == 0) return;
+        // 3.
+        ++numeroRecord_;
+        Telematico().NumeroGruppo(numeroRecord_);
+        const std::string gruppoMappa = kGruppoF24 + std::to_string(k);
+        const long n = NuovoGruppo(kGruppoF24, gruppoMappa, CodiceFiscaleAperto());
+        Passo(PassoSezioneF24);
+        // 4. The archive of the section's map group.
+        auto mappa = s.colGruppi->ItemDi<cGruppo>(gruppoMappa);
+        if (!mappa) return;
+        ModContr::GetArchivio(1, mappa->RigaLst, s.ArchivioCorrente);
+        // 5. The block of the section's map fields, in map order.
+        bool nelBlocco = false;
+        for (const auto& e : *s.colCampi) {
+            auto campo = std::dynamic_pointer_cast<cCampo>(e);
+            if (!campo) continue;
+            if (campo->GruppoAppartenenza != gruppoMappa) {
+                if (nelBlocco) break;
+                continue;
+            }
+            nelBlocco = true;
+            Passo(PassoCasella);
+            Ignora([&] {
+                ModContr::GetCampo(campo->RigaLst, s.CampoCorrente);
+                const auto& c = s.CampoCorrente;
+                const std::string primo = c.Macro().size() > 1 ? c.Macro()[1] : "";
+                if (primo == "*" || primo == "**" || Parte(c.Codici, 0).find("OOOOOO") != std::string::npos) return;
+                const std::string codice = c.Codici[0];
+                const long inizio = ValIntero(Mid(codice, 3, 4));
+                const long lunghezza = ValIntero(Mid(codice, 7, 2));
+                const std::string testo = Mid(record, inizio, lunghezza);
+                if (testo.find_first_not_of('0') == std::string::npos || testo.find_first_not_of(' ') == std::string::npos)
+                    return;
+                // Amounts carry their decimals after a comma.
+                std::string valore = codice + testo;
+                if (s.ArchivioCorrente.Record)
+                    if (::Field* f = s.ArchivioCorrente.Record->Fields().Trova(primo)) {
+                        const long d = f->Decimali();
+                        if ((f->Tipo() == 5 || f->Tipo() == 7) && d > 0 && d < static_cast<long>(testo.size()))
+                            valore = codice + testo.substr(0, testo.size() - static_cast<size_t>(d)) + "," +
+                                     testo.substr(testo.size() - static_cast<size_t>(d));
+                    }
+                NuovoValore(codice, valore, kGruppoF24 + std::to_string(n));
+            });
+        }
+    });
+    // 6.
+    Passo(PassoFineF24);
+}
+
+void Scansione::ConsegnaStudio(const std::string& codiceFiscale) {
+    auto& r = Importazione();
+    try {
+        Variante cf(AnagraficoDi(codiceFiscale));
+        Variante anno(static_cast<short>(Telematico().Anno()));
+        Variante procedura(r.Procedura);
+        Variante file(fileStudi_);
+        Variante contesto(std::make_shared<OggettoContesto>(ModContr::Stato().Childapp));
+        Variante definitivo(r.Definitivo);
+        Oggetto::Argomenti a{cf, anno, procedura, file, contesto, definitivo};
+        // The study's writes are kept only when the importer takes it whole.
+        InizioDichiarazione();
+        try {
+            CallByName(r.ImportatoreIsa, "AcquisisciStudi", Oggetto::TipoChiamata::Metodo, a);
+            FineDichiarazione(true);
+        } catch (...) {
+            FineDichiarazione(false);
+            throw;
+        }
+        if (auto c = a[4].RiferimentoCome<OggettoContesto>(); c && c->contesto) ModContr::Stato().Childapp = c->contesto;
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitolo, "Riga: " + riga_);
+    }
+}
+
+void Scansione::FineFile() {
+    auto& r = Importazione();
+    if (!r.ImportatoreIsa || !r.Studi) return;
+    std::ofstream studio;
+    bool aperto = false;
+    std::string codiceStudio;
+    for (const auto& s : *r.Studi) {
+        for (const auto& rec : *s->RecStudi()) {
+            const char tipo = rec->Key.empty() ? ' ' : rec->Key[0];
+            if (tipo == 'P') {
+                if (aperto) {
+                    studio.close();
+                    ConsegnaStudio(codiceStudio);
+                }
+                studio.open(fileStudi_, std::ios::binary | std::ios::trunc);
+                aperto = static_cast<bool>(studio);
+                if (!aperto)
+                    fnSegnalaErrore(ErrFileAssente, "Impossibile scrivere il file " + fileStudi_, StileCritico, kTitolo,
+                                    "Riga: " + riga_);
+                codiceStudio = CodiceFiscaleStudio(s->Key);
+            }
+            if (aperto && (tipo == 'P' || tipo == 'Q' || tipo == 'R'))
+                studio << rec->Key.substr(0, LarghezzaRigaStudio) << "\r\n";
+        }
+    }
+    if (aperto) {
+        studio.close();
+        if (!codiceStudio.empty()) ConsegnaStudio(codiceStudio);
+    }
+}
+
+}  // namespace
+
+void ApriFileTelematico(const std::string& percorso) {
+    try {
+        Scansione(percorso).Esegui();
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitolo, "Riga: ");
+    }
+}
+
+}  // namespace importazione

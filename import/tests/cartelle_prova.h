@@ -1,0 +1,51 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/resolver.h"
+#include "import/errori.h"
+#include "import/stato.h"
+#include "records/records.h"
+#include "ret/childapp.h"
+#include "services/messaggi.h"
+
+// The folders and services every import test starts from: a temporary folder holding the data
+// root and the program folder, the fixture descriptors, a scripted message service, the report in
+// interactive mode (every report is a box the test reads) and a fresh map state.
+struct CartelleImportazione {
+    std::filesystem::path cartella, radice, programma;
+    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi;
+
+    void Prepara(const char* prefisso) {
+        std::string modello = std::string("/tmp/") + prefisso + "_XXXXXX";
+        ASSERT_NE(mkdtemp(modello.data()), nullptr);
+        cartella = modello;
+        radice = cartella / "radice";
+        programma = cartella / "programma";
+        std::filesystem::create_directories(radice);
+        std::filesystem::create_directories(programma);
+        suite::ImpostaRadiceDati(radice);
+        ChildApp::ImpostaCartellaProgramma(programma);
+        Pds::ImpostaCartellaDescrittori(IMPORT_FIXTURE_DIR);
+        messaggi = suite::InstallaCopioneMessaggi();
+        ModContr::AzzeraStato();
+        AzzeraErroriImportazione();
+        ImpostaInterattivo(true);
+    }
+
+    void Ripristina() {
+        ModContr::AzzeraStato();
+        AzzeraErroriImportazione();
+        ImpostaInterattivo(false);
+        suite::InstallaServizioMessaggi(nullptr);
+        Pds::ImpostaCartellaDescrittori({});
+        ChildApp::ImpostaCartellaProgramma({});
+        suite::ImpostaRadiceDati({});
+        std::error_code ec;
+        std::filesystem::remove_all(cartella, ec);
+    }
+};

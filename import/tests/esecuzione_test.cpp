@@ -1,0 +1,152 @@
+// The run: files that do not open, descriptors that do not load, the health-card cache, the
+// quadri the loop passes over, malformed files refused before anything is written, the bars.
+#include <fstream>
+
+#include "motore_fixture.h"
+
+using namespace telematico_prova;
+
+namespace {
+
+using Esecuzione = MotoreProva;
+
+std::vector<std::string> Buono() {
+    return {Riga('B', MotoreProva::kDichiarante, 1), Riga('D', MotoreProva::kDichiarante, 1, {{"RU001001", "C1"}})};
+}
+
+TEST_F(Esecuzione, AFirstFileThatDoesNotOpenEndsTheRunWithNoMessageOfItsOwn) {
+    const std::string assente = (radice / "tele" / "assente").string();
+    Esegui({assente});
+    // Only the telematic-file object says why.
+    EXPECT_EQ(Testi(), std::vector<std::string>{"Il file selezionato è corrotto\n" + assente});
+    EXPECT_TRUE(routine->chiamate.empty());
+    EXPECT_EQ(progresso.clessidre, 0);
+}
+
+TEST_F(Esecuzione, MalformedFilesAreRefusedBeforeAnythingIsReadOrWritten) {
+    const auto prima = Archivi();
+    const std::string buono = File("buono", "RPF23", Buono());
+    for (const auto& [nome, contenuto] : FileMalformati("RPF23")) {
+        const auto p = radice / "tele" / nome;
+        std::ofstream(p, std::ios::binary) << contenuto;
+        messaggi->Pulisci();
+        routine->chiamate.clear();
+        // First among the chosen files, or after a good one: refused either way.
+        for (const auto& scelti : {std::vector<std::string>{p.string()}, std::vector<std::string>{buono, p.string()}}) {
+            Esegui(scelti);
+            EXPECT_EQ(messaggi->Testi().back(), "Il file selezionato è corrotto\n" + p.string()) << nome;
+        }
+        EXPECT_EQ(messaggi->Mostrati().size(), 2u) << nome;
+        EXPECT_TRUE(routine->chiamate.empty()) << nome;
+        EXPECT_EQ(Archivi(), prima) << nome;
+    }
+}
+
+TEST_F(Esecuzione, ADescriptorThatDoesNotLoadEndsTheRunWithItsReport) {
+    std::ofstream(programma / "rotta.lst", std::ios::binary) << "DESCRITTORE: NONCE\r\nQUADRO RU\r\n";
+    telematico->mappe = {"", "rotta"};
+    Esegui({File("buono", "RPF23", Buono())});
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::StartImportazione");
+    EXPECT_EQ(messaggi->Mostrati()[0].testo, "Code: 1000\r\nDescription: Impossibile caricare il pds NONCE");
+    EXPECT_EQ(messaggi->Mostrati()[0].icona, suite::Icona::Critico);
+    EXPECT_EQ(progresso.clessidre, 0);
+}
+
+TEST_F(Esecuzione, WithoutTheFieldRoutinesTheRunEndsAtItsStartWithAReport) {
+    importazione::InstallaRoutineCampi(nullptr);
+    Esegui({File("buono", "RPF23", Buono())});
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::StartImportazione");
+    EXPECT_EQ(messaggi->Mostrati()[0].testo,
+              "Code: 1000\r\nDescription: Importazione dei campi non disponibile in questa versione");
+}
+
+TEST_F(Esecuzione, QuadriOfTheSkipListAndDaOutsideThe770AreNotImported) {
+    std::ofstream(programma / "esclusi.lst", std::ios::binary)
+        << "DESCRITTORE: IMPRUN\r\nNOSTUDI\r\nQUADRO AA\r\nQUADRO PF\r\nQUADRO DA\r\nQUADRO RU\r\nQUADRO UU\r\n";
+    telematico->mappe = {"", "esclusi"};
+    Esegui({File("buono", "RPF23", Buono())});
+    // The VAT selection runs once for each quadro imported: RU only.
+    EXPECT_EQ(std::count_if(routine->chiamate.begin(), routine->chiamate.end(),
+                            [](const std::string& c) { return c.rfind("SelectIVA_770", 0) == 0; }),
+              1);
+}
+
+// The health-card cache of the tests.
+class CacheProva : public Oggetto {
+public:
+    static inline std::vector<std::string> chiamate;
+    static inline std::weak_ptr<Oggetto> ultima;
+    CacheProva() {
+        RegistraMetodo("InitCache", [](Argomenti& a) {
+            std::string t = "InitCache";
+            for (const auto& v : a) t += " " + v.Testo();
+            chiamate.push_back(t);
+            return Variante();
+        });
+    }
+};
+
+TEST_F(Esecuzione, AHealthCardRunMakesTheCacheInitialisesItAndReleasesItAtTheEnd) {
+    CacheProva::chiamate.clear();
+    suite::RegistraClasse("KelTSCachingLib.cCacheGest", [] {
+        auto c = std::make_shared<CacheProva>();
+        CacheProva::ultima = c;
+        return c;
+    });
+    Esegui({File("tss", "TSS", Buono())});
+    suite::RimuoviClasse("KelTSCachingLib.cCacheGest");
+    EXPECT_EQ(CacheProva::chiamate, std::vector<std::string>{"InitCache 0 qdf 2022 0"});
+    EXPECT_TRUE(CacheProva::ultima.expired());
+    // Without the cache's library the run ends with the creation error.
+    Esegui({File("tss", "TSS", Buono())});
+    ASSERT_FALSE(messaggi->Mostrati().empty());
+    EXPECT_EQ(messaggi->Mostrati().back().titolo, "FrmProgress::StartImportazione");
+    EXPECT_EQ(messaggi->Mostrati().back().testo.rfind("Code: 429", 0), 0u);
+}
+
+TEST_F(Esecuzione, XmlFilesGoToTheXmlImport) {
+    importazione::Importazione().Xml = true;
+    bool xml = true;
+    telematico->FormatoXml(xml);
+    const auto p = radice / "dich";
+    std::ofstream(p) << "<Fornitura/>";
+    std::ofstream(programma / "motore.lst", std::ios::binary | std::ios::trunc) << "DESCRITTORE: IMPRUN\r\n";
+    Esegui({p.string()});
+    EXPECT_EQ(routine->chiamate, (std::vector<std::string>{"ScansioneFileXml 1", "ElaboraCampiXml"}))
+        << (Testi().empty() ? "" : Testi().front());
+    EXPECT_EQ(progresso.ValoreElementi(), progresso.NumElem());
+}
+
+TEST(Avanzamento, BarsKeepTheirMaximumAndTheRunYieldsEveryTenthStep) {
+    struct Caso {
+        double massimo;
+        float atteso;
+    };
+    for (const Caso c : {Caso{0, 1}, Caso{-3, 1}, Caso{0.5, 1}, Caso{10, 10}}) {
+        AvanzamentoProva p;
+        p.NumCampi(c.massimo);
+        EXPECT_EQ(p.NumCampi(), c.atteso) << c.massimo;
+    }
+    AvanzamentoProva e;
+    e.NumElem(0);
+    EXPECT_EQ(e.NumElem(), 1);
+    e.NumElem(0.5);
+    EXPECT_EQ(e.NumElem(), 0.5f);
+
+    AvanzamentoProva p;
+    p.NumCampi(10);
+    int16_t otto = 8, cinque = 5;
+    p.AggiungiCampo(otto);
+    p.AggiungiCampo(cinque);
+    EXPECT_EQ(p.ValoreCampi(), 10);
+    for (int i = 0; i < 8; ++i) p.AggiungiElemento();
+    EXPECT_EQ(p.messaggi, 1);  // ten steps so far
+    for (int i = 0; i < 10; ++i) p.AggiungiElemento();
+    EXPECT_EQ(p.messaggi, 2);
+    p.FineCampi();
+    EXPECT_EQ(p.messaggi, 3);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The group import: stored elements reused or followed, the write rule, the post-import method
+// and the host's event, the archive a method moves the record to, and the batch of a declaration.
+#include "motore_fixture.h"
+
+using namespace telematico_prova;
+
+namespace {
+
+using Gruppi = MotoreProva;
+
+constexpr const char* kElementi = "/usr/prova/elementi";
+
+// A file of the open declarant with one RU module per code.
+std::vector<std::string> Moduli(const std::vector<std::string>& codici) {
+    std::vector<std::string> r{Riga('B', MotoreProva::kDichiarante, 1)};
+    long m = 1;
+    for (const auto& c : codici) r.push_back(Riga('D', MotoreProva::kDichiarante, m++, {{"RU001001", c}}));
+    return r;
+}
+
+// (number, code) of the declarant's elements of section "1".
+std::vector<std::pair<int, std::string>> Elementi(const char* nome = kElementi, char sezione = '1') {
+    std::vector<std::pair<int, std::string>> v;
+    for (const auto& r : MotoreProva::RecordDi(nome))
+        if (r.substr(1, 16) == MotoreProva::kDichiarante && r[17] == sezione)
+            v.emplace_back(MotoreProva::Numero(r), r.substr(20, 2));
+    return v;
+}
+
+class GruppiMemorizzati : public Gruppi {
+protected:
+    void SetUp() override {
+        Gruppi::SetUp();
+        for (int n = 1; n <= 3; ++n) Aggiungi(kElementi, Elemento(kDichiarante, '1', n, "S" + std::to_string(n)));
+        Aggiungi(kElementi, Elemento(kAltro, '1', 1, "Y1"));
+    }
+    void EseguiModuli(const std::vector<std::string>& codici) { Esegui({File("moduli", "RPF23", Moduli(codici))}); }
+};
+
+TEST_F(GruppiMemorizzati, WithoutAccodaElementiTheStoredElementsAreRewrittenInOrderThenNewOnesFollow) {
+    EseguiModuli({"C1", "C2", "C3", "C4"});
+    const std::vector<std::pair<int, std::string>> attesi{{1, "C1"}, {2, "C2"}, {3, "C3"}, {4, "C4"}};
+    EXPECT_EQ(Elementi(), attesi);
+    EXPECT_EQ(Elementi(kElementi, '1').size(), 4u);
+    // The other declarant's element is left alone.
+    EXPECT_EQ(RecordDi(kElementi).back(), Elemento(kAltro, '1', 1, "Y1"));
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+}
+
+TEST_F(GruppiMemorizzati, WithAccodaElementiTheNewElementsComeAfterTheStoredOnes) {
+    routine->accoda = true;
+    EseguiModuli({"C1", "C2"});
+    const std::vector<std::pair<int, std::string>> attesi{{1, "S1"}, {2, "S2"}, {3, "S3"}, {4, "C1"}, {5, "C2"}};
+    EXPECT_EQ(Elementi(), attesi);
+    EXPECT_NE(std::find(routine->chiamate.begin(), routine->chiamate.end(), "ProssimoNumeroElemento"),
+              routine->chiamate.end());
+}
+
+TEST_F(Gruppi, ADeclarantWithNoStoredElementGetsNewElementsNumberedFromOne) {
+    Esegui({File("moduli", "RPF23", Moduli({"C1", "C2"}))});
+    const std::vector<std::pair<int, std::string>> attesi{{1, "C1"}, {2, "C2"}};
+    EXPECT_EQ(Elementi(), attesi);
+    EXPECT_EQ(eventi.size(), 2u);
+}
+
+// The post-import classes of the tests: they record their calls; cFnzUSC moves the record to
+// the archive it is told.
+class PostImportazioneProva : public ClassePostImportazione {
+public:
+    static inline std::vector<std::string> chiamate;
+    static inline int numeroArchivio = 0;
+    explicit PostImportazioneProva(std::string nome) : nome_(std::move(nome)) {
+        RegistraPostImportazione("QuadroRX", [this](std::shared_ptr<Record>& r) {
+            chiamate.push_back(nome_ + ".QuadroRX " + r->Field("DIDESCR").Testo());
+        });
+        RegistraPostImportazione("QuadroRZ", [this](std::shared_ptr<Record>& r) {
+            chiamate.push_back(nome_ + ".QuadroRZ " + r->Field("ELCODICE").Testo());
+            numero_ = numeroArchivio;
+        });
+        if (nome_ == "cFnzUSC") {
+            RegistraLettura("NumArchivio", [this] { return Variante(numero_); });
+            RegistraScrittura("NumArchivio", [this](const Variante& v) { numero_ = static_cast<int>(v.Intero()); });
+        }
+    }
+
+private:
+    std::string nome_;
+    int numero_ = 0;
+};
+
+class GruppiPostImportazione : public Gruppi {
+protected:
+    void SetUp() override {
+        Gruppi::SetUp();
+        PostImportazioneProva::chiamate.clear();
+        PostImportazioneProva::numeroArchivio = 0;
+        for (const char* c : {"cFnz730", "cFnzUSC"})
+            suite::RegistraClasse(std::string("KelRedImpTeQuaLib.") + c,
+                                  [c] { return std::make_shared<PostImportazioneProva>(c); });
+    }
+    void TearDown() override {
+        for (const char* c : {"cFnz730", "cFnzUSC"}) suite::RimuoviClasse(std::string("KelRedImpTeQuaLib.") + c);
+        Gruppi::TearDown();
+    }
+};
+
+TEST_F(GruppiPostImportazione, ARecordWhoseCompanyCodeReadsZeroIsProcessedButNotWritten) {
+    importazione::Importazione().QuadroElaborato = "RX";
+    Esegui({File("rx", "RPF23", {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RX001001", "NOTA"}})})});
+    EXPECT_EQ(PostImportazioneProva::chiamate, std::vector<std::string>{"cFnz730.QuadroRX NOTA"});
+    ASSERT_EQ(eventi.size(), 1u);
+    EXPECT_TRUE(RecordDi("/usr/prova/ditte").empty());
+}
+
+TEST_F(GruppiPostImportazione, WithTheDeclarantsCompanyCodeTheRecordIsWritten) {
+    ASSERT_TRUE(RegistraInUnica(kDichiarante, 7));
+    importazione::Importazione().QuadroElaborato = "RX";
+    Esegui({File("rx", "RPF23", {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RX001001", "NOTA"}})})});
+    const auto scritti = RecordDi("/usr/prova/ditte");
+    ASSERT_EQ(scritti.size(), 1u);
+    EXPECT_EQ(Numero(scritti[0], 0), 7);
+    EXPECT_EQ(scritti[0].substr(20, 4), "NOTA");
+}
+
+TEST_F(GruppiPostImportazione, NumArchivioTwoSendsTheWriteToTheSecondArchiveOfTheLine) {
+    importazione::Importazione().QuadroElaborato = "RZ";
+    PostImportazioneProva::numeroArchivio = 2;
+    Esegui({File("rz", "RPF23", {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RZ001001", "Z1"}})})});
+    EXPECT_EQ(PostImportazioneProva::chiamate, std::vector<std::string>{"cFnzUSC.QuadroRZ Z1"});
+    EXPECT_TRUE(Elementi(kElementi, '2').empty());
+    const std::vector<std::pair<int, std::string>> attesi{{1, "Z1"}};
+    EXPECT_EQ(Elementi("/usr/prova/elementi2", '2'), attesi);
+}
+
+TEST_F(Gruppi, APostImportClassThatCannotBeCreatedIsReportedAndTheEventIsNotRaised) {
+    importazione::Importazione().QuadroElaborato = "RZ";
+    Esegui({File("rz", "RPF23", {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RZ001001", "Z1"}})})});
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ElaboraQuadro");
+    EXPECT_EQ(messaggi->Mostrati()[0].testo.rfind("Code: 429 - Archivio: " + ChildApp().PathDati() + "\\prova\\elementi", 0), 0u)
+        << messaggi->Mostrati()[0].testo;
+    EXPECT_TRUE(eventi.empty());
+    // The record is still written as it stands.
+    EXPECT_EQ(Elementi(kElementi, '2').size(), 1u);
+}
+
+TEST_F(GruppiMemorizzati, AStopDuringTheDeclarationLeavesItsArchivesAsTheyWere) {
+    const auto prima = Archivi();
+    int visti = 0;
+    suElabora = [&](Record&) {
+        if (++visti == 2) importazione::Importazione().Interrompi = true;
+    };
+    Esegui({File("moduli", "RPF23", Moduli({"C1", "C2", "C3", "C4"}))});
+    // The map group ends (all four instances), then the run stops and drops the declaration.
+    EXPECT_EQ(visti, 4);
+    EXPECT_EQ(Archivi(), prima);
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+}
+
+TEST_F(GruppiMemorizzati, AWriteFailureMidDeclarationLeavesEveryArchiveAsBefore) {
+    const auto prima = Archivi();
+    int visti = 0;
+    suElabora = [&](Record& r) {
+        ++visti;
+        // The host writes a record of its own into another archive, then the record's archive
+        // goes away under the second write.
+        if (visti == 1) Aggiungi("/usr/prova/f24", std::string(256, 'H'));
+        if (visti == 2) isamcl(r.fdArchivio());
+    };
+    Esegui({File("moduli", "RPF23", Moduli({"C1", "C2", "C3"}))});
+    EXPECT_EQ(visti, 2);
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::StartImportazione");
+    EXPECT_EQ(messaggi->Mostrati()[0].testo.rfind("Code: 101\r\nDescription: Impossibile scrivere nell'archivio ", 0), 0u)
+        << messaggi->Mostrati()[0].testo;
+    EXPECT_EQ(Archivi(), prima);
+    EXPECT_FALSE(isam::LottoComuneAperto());
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The telematic reader: declarations, found groups and values, F24 sections, ISA studies.
+#include <fstream>
+#include <iterator>
+
+#include "motore_fixture.h"
+
+using namespace telematico_prova;
+
+namespace {
+
+using Lettore = MotoreProva;
+
+std::vector<std::pair<std::string, std::string>> Gruppi() {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (const auto& e : *ModContr::Stato().colGruppiLog) {
+        auto g = std::static_pointer_cast<cGruppo>(e);
+        v.emplace_back(g->Key, g->RigaLst + "|" + g->GruppoLst + "|" + g->GruppoRif);
+    }
+    return v;
+}
+
+std::vector<std::pair<std::string, std::string>> Valori() {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (const auto& e : *ModContr::Stato().colCampiLog) {
+        auto c = std::static_pointer_cast<cCampo>(e);
+        v.emplace_back(c->Key, c->GruppoAppartenenza + "|" + importazione::Trim(c->RigaLst));
+    }
+    return v;
+}
+
+TEST_F(Lettore, OnlyTheOpenDeclarantsRecordsMakeGroupsAndValues) {
+    const std::string file = File("due", "RPF23",
+                                  {Riga('B', kAltro, 1), Riga('D', kAltro, 1, {{"RU001001", "99"}}),
+                                   Riga('B', kDichiarante, 1),
+                                   Riga('D', kDichiarante, 1, {{"RU001001", "01"}, {"RP001001", "55"}, {"RU001001", "02"}}),
+                                   Riga('U', kDichiarante, -1, {{"RU002001", "10,5"}}),
+                                   Riga('U', kDichiarante, -1, {{"RU002001", "20"}})});
+    Esegui({file});
+    EXPECT_EQ(routine->chiamate.front(), std::string("AggiungiDichiarante ") + kDichiarante);
+    EXPECT_EQ(std::count_if(routine->chiamate.begin(), routine->chiamate.end(),
+                            [](const std::string& c) { return c.rfind("AggiungiDichiarante", 0) == 0; }),
+              1);
+    // The RP slot is passed over; the repeated code gets "A"; each "U" record is a group of its own.
+    const std::vector<std::pair<std::string, std::string>> gruppi{
+        {"RU1", std::string(kDichiarante) + "|RU1|1"},
+        {"RU2", std::string(kDichiarante) + "|RU1|2"},
+        {"RU3", std::string(kDichiarante) + "|RU1|3"},
+    };
+    EXPECT_EQ(Gruppi(), gruppi);
+    const std::vector<std::pair<std::string, std::string>> valori{
+        {"RU001001", "RU1|RU001001" "01"},
+        {"RU001001A", "RU1|RU001001" "02"},
+        {"RU002001", "RU2|RU002001" "10,5"},
+        {"RU002001A", "RU3|RU002001" "20"},
+    };
+    EXPECT_EQ(Valori(), valori);
+    EXPECT_EQ(telematico->DatiDichiarazione(kDichiarante)->NumeroGruppiTrovati(), 3);
+    EXPECT_EQ(telematico->DatiDichiarazione(kAltro), nullptr);
+    EXPECT_EQ(progresso.didascalie.front(), "Scansione file: " + file);
+}
+
+TEST_F(Lettore, WithoutAnOpenDeclarantEveryDeclarationIsRegisteredAndNothingIsImported) {
+    importazione::Importazione().Dichiarazione = nullptr;
+    Esegui({File("due", "RPF23",
+                 {Riga('B', kAltro, 1), Riga('D', kAltro, 1, {{"RU001001", "99"}}), Riga('B', kDichiarante, 1),
+                  Riga('D', kDichiarante, 1, {{"RU001001", "01"}})})});
+    EXPECT_EQ(telematico->NumeroDichiarazioni(), 2);
+    const std::vector<std::pair<std::string, std::string>> gruppi{{"RU1", "|RU1|1"}, {"RU2", "|RU1|1"}};
+    EXPECT_EQ(Gruppi(), gruppi);
+    EXPECT_TRUE(RecordDi("/usr/prova/elementi").empty());
+    EXPECT_TRUE(eventi.empty());
+}
+
+TEST_F(Lettore, TheProgressMaximumCountsTheSlotsBetweenHeaderAndTrailerRoundingHalvesToEven) {
+    struct Caso {
+        int record;  // besides header and trailer
+        float massimo;
+    };
+    // (n * 1900 - 3800) / 24 over the whole file of n + 2 records.
+    const Caso casi[] = {{3, 238}, {4, 317}, {1, 79}};
+    for (const auto& c : casi) {
+        std::vector<std::string> r(static_cast<size_t>(c.record), Riga('D', kAltro, 1));
+        const std::string file = File("avanzamento", "RPF23", r);
+        Esegui({file});
+        EXPECT_EQ(progresso.NumCampi(), c.massimo) << c.record;
+    }
+}
+
+TEST_F(Lettore, AnF24AmountIsCutByPositionWithItsDecimalsAfterAComma) {
+    importazione::Importazione().Procedura = "DEL";
+    std::string v = Riga('V', kDichiarante, -1);
+    Colonna(v, 90, "A");
+    Colonna(v, 123, "0000012345");
+    Colonna(v, 133, "1001");
+    std::string zero = Riga('V', kDichiarante, -1);
+    Colonna(zero, 123, "0000000000");
+    Colonna(zero, 133, "    ");
+    const std::string file = File("f24", "F24EP", {Riga('M', kDichiarante, -1), v, zero});
+    routine->tipoRecordV = 1;
+    Esegui({file});
+    const std::vector<std::pair<std::string, std::string>> gruppi{
+        {"VV1", std::string(kDichiarante) + "|VV1|1"},
+        {"VV2", std::string(kDichiarante) + "|VV1|2"},
+    };
+    EXPECT_EQ(Gruppi(), gruppi);
+    // A field all zeros or blanks gets no value.
+    const std::vector<std::pair<std::string, std::string>> valori{
+        {"VV012310", "VV1|VV01231000000123,45"},
+        {"VV013304", "VV1|VV0133041001"},
+    };
+    EXPECT_EQ(Valori(), valori);
+}
+
+TEST_F(Lettore, AnF24RecordOfKindZeroMakesNoGroup) {
+    importazione::Importazione().Procedura = "DEL";
+    routine->tipoRecordV = 0;
+    Esegui({File("f24", "F24EP", {Riga('M', kDichiarante, -1), Riga('V', kDichiarante, -1)})});
+    EXPECT_TRUE(Gruppi().empty());
+}
+
+// The ISA importer of the tests: it records its calls and the study file as it found it.
+class ImportatoreIsaProva : public Oggetto {
+public:
+    struct Chiamata {
+        std::string cf, procedura, file, contenuto;
+        long anno;
+        bool definitivo;
+    };
+    static inline std::vector<Chiamata> chiamate;
+    static inline int creati = 0;
+    ImportatoreIsaProva() {
+        ++creati;
+        RegistraMetodo("AcquisisciStudi", [](Argomenti& a) {
+            std::ifstream in(a[3].Testo(), std::ios::binary);
+            chiamate.push_back({a[0].Testo(), a[2].Testo(), a[3].Testo(),
+                                std::string(std::istreambuf_iterator<char>(in), {}), static_cast<long>(a[1].Intero()),
+                                a[5].Booleano()});
+            return Variante();
+        });
+    }
+};
+
+class LettoreIsa : public Lettore {
+protected:
+    void SetUp() override {
+        Lettore::SetUp();
+        ImportatoreIsaProva::chiamate.clear();
+        ImportatoreIsaProva::creati = 0;
+        suite::RegistraClasse("KelRedIsa23Lib.cImpTelem", [] { return std::make_shared<ImportatoreIsaProva>(); });
+        std::ofstream m(programma / "isa.lst", std::ios::binary);
+        m << "DESCRITTORE: IMPRUN\r\nQUADRO RF\r\n"
+             "ARCHIVIO \\prova\\elementi;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-F;NUMEROELEMENTO;1;1;0;;MUL;;\r\n"
+             "RF001001;1;ELCODICE;1\r\n";
+        m.close();
+        telematico->mappe = {"", "isa"};
+    }
+    void TearDown() override {
+        suite::RimuoviClasse("KelRedIsa23Lib.cImpTelem");
+        Lettore::TearDown();
+    }
+    static std::string Studio(char tipo, const char* cf, const char* chiave, const char* dato) {
+        std::string r = Riga(tipo, cf, -1);
+        Colonna(r, 90, chiave);
+        Colonna(r, 200, dato);
+        return r;
+    }
+};
+
+TEST_F(LettoreIsa, StudiesAreWrittenAsLinesOf1899CharactersAndHandedOverOnce) {
+    importazione::Importazione().QuadroElaborato = "RF";
+    const std::string p = Studio('P', kDichiarante, "ST0000000001", "p");
+    const std::string q = Studio('Q', kDichiarante, "ST0000000001", "q");
+    const std::string orfano = Studio('Q', kDichiarante, "ST0000000009", "orfano");
+    Esegui({File("isa", "RPF23", {Riga('B', kDichiarante, 1), orfano, p, q, p, Studio('Q', kAltro, "ST0000000001", "y")})});
+    EXPECT_EQ(ImportatoreIsaProva::creati, 1);
+    ASSERT_EQ(ImportatoreIsaProva::chiamate.size(), 1u);
+    const auto& c = ImportatoreIsaProva::chiamate[0];
+    EXPECT_EQ(c.cf, kDichiarante);
+    EXPECT_EQ(c.anno, 2022);
+    EXPECT_EQ(c.procedura, "740");
+    EXPECT_FALSE(c.definitivo);
+    EXPECT_EQ(c.file, ChildApp().PathUtente() + "studi");
+    // The same record met twice is one line; a "Q" before its "P" and another declarant's are dropped.
+    EXPECT_EQ(c.contenuto, p.substr(0, 1899) + "\r\n" + q.substr(0, 1899) + "\r\n");
+}
+
+TEST_F(LettoreIsa, TwoStudiesGiveTwoHandOversEachWithItsOwnFile) {
+    importazione::Importazione().QuadroElaborato = "RF";
+    const std::string p1 = Studio('P', kDichiarante, "ST0000000001", "uno");
+    const std::string p2 = Studio('P', kDichiarante, "ST0000000002", "due");
+    Esegui({File("isa", "RPF23", {Riga('B', kDichiarante, 1), p1, p2})});
+    ASSERT_EQ(ImportatoreIsaProva::chiamate.size(), 2u);
+    EXPECT_EQ(ImportatoreIsaProva::chiamate[0].contenuto, p1.substr(0, 1899) + "\r\n");
+    EXPECT_EQ(ImportatoreIsaProva::chiamate[1].contenuto, p2.substr(0, 1899) + "\r\n");
+}
+
+TEST_F(LettoreIsa, TheIsaImporterIsMadeOnlyForQuadriRfReRgAndNotWithNostudi) {
+    struct Caso {
+        const char* quadro;
+        const char* mappa;
+        int creati;
+    };
+    const Caso casi[] = {{"RF", "isa", 1}, {"RE", "isa", 1}, {"RG", "isa", 1}, {"RU", "isa", 0}, {"RF", "motore", 0}};
+    for (const auto& c : casi) {
+        ImportatoreIsaProva::creati = 0;
+        importazione::Importazione().QuadroElaborato = c.quadro;
+        telematico->mappe = {"", c.mappa};
+        Esegui({File("isa", "RPF23", {Riga('B', kDichiarante, 1)})});
+        EXPECT_EQ(ImportatoreIsaProva::creati, c.creati) << c.quadro << " " << c.mappa;
+    }
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+}
+
+}  // namespace

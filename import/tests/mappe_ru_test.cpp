@@ -1,0 +1,67 @@
+// The quadro RU maps shipped with the program, over the RU archives of the four models, with the
+// project's fixture files.
+#include "motore_fixture.h"
+
+namespace {
+
+class MappeRU : public MotoreProva {
+protected:
+    void SetUp() override {
+        MotoreProva::SetUp();
+        const std::filesystem::path mappe = std::filesystem::path(REDDITI_DATA_DIR) / "maps";
+        for (const auto& e : std::filesystem::directory_iterator(mappe))
+            if (e.path().extension() == ".lst")
+                std::filesystem::copy_file(e.path(), programma / e.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+        // The suite's telematic-file object, which names the maps by the supply code.
+        ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
+    }
+};
+
+TEST_F(MappeRU, EachModelsFixtureFileBecomesTwoSectionOneElementsOfItsRuArchive) {
+    struct Caso {
+        const char* procedura;
+        const char* file;
+        const char* descrittore;
+        const char* archivio;
+        const char* dichiarante;
+    };
+    const Caso casi[] = {
+        {"740", "rpf23_ru", "RD4QUARU", "/usr/diz4/qu", "RSSMRA80A01H501U"},
+        {"750", "rsp23_ru", "RD5QUARU", "/usr/red5/qs", "12345670017"},
+        {"760", "rsc23_ru", "RD6QUARU", "/usr/red6/qr", "23456780015"},
+        {"76B", "rnc23_ru", "RD6QUARU", "/usr/red6/qr", "34567890013"},
+    };
+    for (const auto& c : casi) {
+        {
+            Pds pds;
+            ASSERT_TRUE(pds.Load(c.descrittore)) << pds.UltimoErrore();
+            ASSERT_GE(pds.ApriArchivio(0), 1);  // made empty when missing
+        }
+        dichiarazione.Dichiarante().CodiceFiscale(c.dichiarante);
+        importazione::Importazione().Procedura = c.procedura;
+        messaggi->Pulisci();
+        Esegui({(std::filesystem::path(REDDITI_DATA_DIR) / "maps" / "telematici" / c.file).string()});
+        EXPECT_TRUE(Testi().empty()) << c.file << ": " << Testi().front();
+
+        // The archive line's roles over the RU key: type, tax code, section, 2-byte element number.
+        const auto& d = ModContr::Stato().ArchivioCorrente;
+        EXPECT_EQ(d.PosTipoRecord, 0);
+        EXPECT_EQ(d.PosCodiceFiscale, 1);
+        EXPECT_EQ(d.PosTipoRecordSezione, 17);
+        EXPECT_EQ(d.PosNumeroElemento, 18);
+        EXPECT_EQ(d.LenNumeroElemento, 2);
+        EXPECT_EQ(d.TipoArchivio, ArchivioMulti);
+
+        std::vector<std::pair<int, std::string>> elementi;
+        for (const auto& r : RecordDi(c.archivio))
+            if (importazione::Trim(r.substr(1, 16)) == c.dichiarante)
+                elementi.emplace_back(Numero(r), r.substr(0, 1) + r.substr(17, 1) + r.substr(25, 2));
+        const std::vector<std::pair<int, std::string>> attesi{{1, "A1L3"}, {2, "A16A"}};
+        EXPECT_EQ(elementi, attesi) << c.file;
+        // The other declarant of the file is not imported.
+        for (const auto& r : RecordDi(c.archivio)) EXPECT_NE(importazione::Trim(r.substr(1, 16)), "98765430013");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "import/ucredimpte.h"
+
+#include <QResizeEvent>
+
+#include <filesystem>
+
+#include "import/filebrowser.h"
+#include "import/fornitura.h"
+#include "import/importazione.h"
+#include "import/stato.h"
+#include "services/messaggi.h"
+#include "settings/utilita.h"
+#include "telem/kelredgesttelem.h"
+
+using namespace importazione;
+
+namespace {
+
+constexpr const char* kTitolo = "Attenzione!!";
+constexpr const char* kNonAppartenente = "Il file selezionato non è appartenente alla procedura corrente";
+constexpr const char* kNessunFile = "Nessun file selezionato";
+constexpr const char* kCartellaTelematici = "tele";
+
+void Avvisa(const char* testo) {
+    suite::MostraMessaggio(testo, suite::Pulsanti::OK, suite::Icona::Esclamazione, kTitolo);
+}
+
+}  // namespace
+
+UCRedImpTe::UCRedImpTe(QWidget* parent) : QWidget(parent) {
+    fileBrowser1_ = new FileBrowser(this);
+    fileBrowser1_->setObjectName(QStringLiteral("FileBrowser1"));
+    // The placed control's properties, in the order they are read back.
+    fileBrowser1_->FileMask(QStringLiteral("*."));
+    fileBrowser1_->AllowFilterSelection(false);
+    fileBrowser1_->ShowCheck(true);
+    fileBrowser1_->ShowTime(false);
+    connect(fileBrowser1_, &FileBrowser::ValidateFileSelection, this,
+            [this](const QString& nome, bool& cancel) { ControllaFornitura(nome, cancel); });
+}
+
+UCRedImpTe::~UCRedImpTe() { ModContr::Stato().Childapp.reset(); }
+
+void UCRedImpTe::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    fileBrowser1_->setGeometry(rect());
+}
+
+void UCRedImpTe::Load() {
+    const std::string salvata = Utilita::Istanza().LeggiImpostazione(SezioneFileTelematico, ChiavePathFile, "");
+    fileBrowser1_->SourcePath(QString::fromStdString(salvata));
+    if (fileBrowser1_->SourcePath().trimmed().isEmpty()) {
+        std::string dati = ModContr::ContestoApp().PathDati();
+        while (dati.size() > 1 && dati.back() == '/') dati.pop_back();
+        fileBrowser1_->SourcePath(QString::fromStdString(dati + "/" + kCartellaTelematici));
+    }
+}
+
+bool UCRedImpTe::Validate() {
+    if (fileBrowser1_->SelectedItems().size() > 1) {
+        Utilita::Istanza().SalvaImpostazione(SezioneFileTelematico, ChiavePathFile,
+                                             fileBrowser1_->SourcePath().toStdString());
+        return true;
+    }
+    Avvisa(kNessunFile);
+    return false;
+}
+
+std::string UCRedImpTe::NomeFile() const { return fileBrowser1_->SelectedItems().join(QLatin1Char(';')).toStdString(); }
+
+void UCRedImpTe::ControllaFornitura(const QString& FileName, bool& Cancel) {
+    const std::filesystem::path percorso = (fileBrowser1_->SourcePath() + QLatin1Char('/') + FileName).toStdString();
+    std::error_code ec;
+    // 1. A file that is not there, or (telematic run) not well formed.
+    std::string k;
+    if (!std::filesystem::is_regular_file(percorso, ec)) {
+        Avvisa(gesttelem::TestoFileCorrotto);
+        Cancel = true;
+        return;
+    }
+    // 2. The supply kind.
+    if (Importazione().Xml) {
+        k = FornituraXml(percorso, procedura_);
+    } else {
+        auto fornitura = FornituraTelematica(percorso);
+        if (!fornitura) {
+            Avvisa(gesttelem::TestoFileCorrotto);
+            Cancel = true;
+            return;
+        }
+        k = *fornitura;
+    }
+    // 3. - 5.
+    if (ProceduraDaFornitura(k) != procedura_) Cancel = true;
+    if (Cancel) Avvisa(kNonAppartenente);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Mechanics every sub-panel of the libraries shares with the others, whatever its record: the two
+// record events, the failed keyed read, the help object and the help keys of the control's key
+// preview, the section title's colours and the body that follows the control's width.
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "focus.h"
+#include "libreria.h"
+
+class Record;
+class QWidget;
+namespace suite::ui {
+class ContestoPannello;
+class SectionTitler;
+}  // namespace suite::ui
+
+namespace PANNELLI_NS {
+
+// ChangeRecord sets the record state (-1 the record's status is an error, 0 at either end of the
+// archive, 1 on a record) and clears the changed flag. WillChangeRecord, for a changed record,
+// asks "I dati risultano essere variati. Si desidera effettuare il salvataggio?" (Yes/No/Cancel,
+// title gTitoloQuadro): Cancel stops the move; Yes saves through `salvaContinua` (the panel's own
+// Execute "SaveContinue" with TipoAzione 0) and, when that fails, stops the move and keeps the
+// record changed; otherwise the changed flag is cleared.
+class EventiRecordPannello {
+public:
+    ~EventiRecordPannello() { Scollega(); }
+    void Collega(const std::shared_ptr<Record>& r, long& statoRecord, std::function<bool()> salvaContinua);
+    void Scollega();
+
+private:
+    std::shared_ptr<Record> r_;
+    std::size_t change_ = 0, will_ = 0;
+};
+
+// After a keyed read with a negative status: "LETTURA NEWREC:" + the error number, unless the
+// error only says that there is no such record (141, 142). True when the read failed for another
+// reason, so that the panel does not save over the stored record it could not read.
+bool fnLetturaFallita(Record& r);
+
+// The help keys of a panel's key preview: Ctrl+M (Ctrl+Shift+M) opens the help at the focused
+// control's topic, F1 sets its HelpContextID from its KelHelp and shows it through the panel's help
+// object (`help` gives it; nullptr: no help file).
+void sbTastiAiuto(QWidget* oPannello, std::function<AiutoPannello*()> help);
+
+// The panel's help object on the help file `file` (found in the program's folder), owned by the
+// host's window, for the return's year of reference.
+std::unique_ptr<AiutoPannello> fnNuovoAiuto(const suite::ui::ContestoPannello& p, const std::string& file);
+
+// The section title: its caption, white text, and the palette's section and heading colours when
+// the palette is valid.
+void sbColoraTitolo(suite::ui::SectionTitler& titolo, const QString& caption);
+
+// On a resize of the panel: the body keeps its left, top and height and takes the panel's width;
+// the title takes the body's.
+void sbAdattaCorpo(const QWidget& pannello, QWidget& corpo, QWidget& titolo);
+
+}  // namespace PANNELLI_NS

@@ -1,0 +1,205 @@
+#include "telem/kelredgesttelem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "base/release.h"
+#include "com/registro.h"
+#include "services/messaggi.h"
+
+namespace fs = std::filesystem;
+
+namespace gesttelem {
+
+namespace {
+
+// Columns of the records, from 0.
+constexpr size_t FineDati = 1898;      // columns 1899-1900 hold CR LF
+constexpr size_t InizioFornitura = 15;  // columns 16-20 of the header
+constexpr size_t LarghezzaFornitura = 5;
+constexpr size_t InizioModulo = 17;  // columns 18-25 of a quadro record
+constexpr size_t LarghezzaModulo = 8;
+constexpr long LarghezzaCodiceFiscale = 16;
+
+// Fields of the header record, laid as in the shared register.
+constexpr int PosCodiceDitta = 1;
+constexpr int PosCodiceFiscale = 3;
+
+std::string Trim(std::string_view s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    const auto b = s.find_last_not_of(' ');
+    return std::string(s.substr(a, b - a + 1));
+}
+
+bool Cifre(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Whether a record of that type, in a file of that supply, carries a module number.
+bool RecordDiQuadro(char tipo, bool f24) {
+    if (tipo < 'C' || tipo > 'Y') return false;
+    if (tipo == 'P' || tipo == 'Q' || tipo == 'R' || tipo == 'U') return false;
+    return !(f24 && (tipo == 'M' || tipo == 'V'));
+}
+
+bool LeggibileComeFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    return static_cast<bool>(in);
+}
+
+void Rifiuta(const std::string& percorso) {
+    suite::MostraMessaggio(std::string(TestoFileCorrotto) + "\n" + percorso, suite::Pulsanti::OK,
+                           suite::Icona::Esclamazione, "Attenzione!!");
+}
+
+}  // namespace
+
+bool FileBenFormato(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    const auto dimensione = fs::file_size(file, ec);
+    if (ec || dimensione == 0 || dimensione % LunghezzaRecord != 0) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::string r(LunghezzaRecord, '\0');
+    const uintmax_t n = dimensione / LunghezzaRecord;
+    bool f24 = false;
+    for (uintmax_t i = 0; i < n; ++i) {
+        if (!in.read(r.data(), LunghezzaRecord)) return false;
+        if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
+        if (r.find_first_of("\r\n") < FineDati) return false;
+        if (i == 0) {
+            if (r[0] != 'A') return false;
+            f24 = r.compare(InizioFornitura, 3, "F24") == 0;
+        }
+        if (i + 1 == n && r[0] != 'Z') return false;
+        if (RecordDiQuadro(r[0], f24) && !Cifre(std::string_view(r).substr(InizioModulo, LarghezzaModulo)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> CodiceFornitura(const fs::path& file) {
+    if (!FileBenFormato(file)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string r(LunghezzaRecord, '\0');
+    if (!in.read(r.data(), LunghezzaRecord)) return std::nullopt;
+    return Trim(std::string_view(r).substr(InizioFornitura, LarghezzaFornitura));
+}
+
+int AnnoDaFornitura(std::string_view fornitura) {
+    if (fornitura.size() >= 5 && Cifre(fornitura.substr(3, 2)))
+        return 2000 + std::stoi(std::string(fornitura.substr(3, 2))) - 1;
+    return rilascio::AnnoImposta;
+}
+
+std::vector<std::string> MappeDi(std::string_view fornitura) {
+    std::vector<std::string> mappe{""};
+    for (const auto& riga : MappeImportazione) {
+        if (fornitura.substr(0, 3) != riga.fornitura) continue;
+        mappe.emplace_back(riga.mappa1);
+        if (*riga.mappa2) mappe.emplace_back(riga.mappa2);
+        break;
+    }
+    return mappe;
+}
+
+long CodiceDittaDi(std::string_view codiceFiscale) {
+    try {
+        Pds pds;
+        if (!pds.Load("redunica")) return 0;
+        FileIsam file;
+        // Read-only: a register that is not there is not created.
+        if (!file.Open("/usr/base/unica", 1, 1)) return 0;
+        auto r = pds.Record(0);
+        r->Attach(file);
+        r->Field("AUTR").SetValue("A");
+        r->Field("AUCODFI").SetValue(std::string(codiceFiscale));
+        const long codice = r->Reposition(false) == 0 ? static_cast<long>(r->Field("AUCODNO").Intero()) : 0;
+        file.Close();
+        return codice;
+    } catch (const std::exception&) {
+        // a register that cannot be read gives no company code, as a missing one does
+        return 0;
+    }
+}
+
+DichiarazioneSuite::DichiarazioneSuite(std::string codiceFiscale) : codiceFiscale_(std::move(codiceFiscale)) {
+    anagrafico_.Fields().Add("AUCODNO", 1, PosCodiceDitta, 2, 4, 0);
+    anagrafico_.Fields().Add("AUCODFI", 0, PosCodiceFiscale, LarghezzaCodiceFiscale, LarghezzaCodiceFiscale, 0);
+    anagrafico_.Field("AUCODFI").SetValue(codiceFiscale_);
+    anagrafico_.Field("AUCODNO").SetValue(CodiceDittaDi(Trim(codiceFiscale_)));
+}
+
+std::string DichiarazioneSuite::RegimeModulo(long modulo) const {
+    auto it = regimeModulo_.find(modulo);
+    return it == regimeModulo_.end() ? std::string() : it->second;
+}
+
+std::string DichiarazioneSuite::LiquidazioneModulo(long modulo) const {
+    auto it = liquidazioneModulo_.find(modulo);
+    return it == liquidazioneModulo_.end() ? std::string() : it->second;
+}
+
+FileTelematicoSuite::FileTelematicoSuite() : anno_(rilascio::AnnoImposta) {}
+
+DichiarazioneTelematica* FileTelematicoSuite::DatiDichiarazione(long chiave) {
+    if (chiave != -1 || corrente_ < 1 || corrente_ > NumeroDichiarazioni()) return nullptr;
+    return dichiarazioni_[static_cast<size_t>(corrente_ - 1)].get();
+}
+
+DichiarazioneTelematica* FileTelematicoSuite::DatiDichiarazione(std::string_view codiceFiscale) {
+    const std::string cercato = Trim(codiceFiscale);
+    for (const auto& d : dichiarazioni_)
+        if (Trim(d->CodiceFiscale()) == cercato) return d.get();
+    return nullptr;
+}
+
+void FileTelematicoSuite::NuovaImportazione(bool& nuova) {
+    if (!nuova) return;
+    dichiarazioni_.clear();
+    corrente_ = 0;
+    numeroGruppo_ = 0;
+    anno_ = rilascio::AnnoImposta;
+    modello_.clear();
+    mappe_.assign(1, "");
+}
+
+DichiarazioneTelematica& FileTelematicoSuite::AggiungiDichiarazione(std::string_view codiceFiscale) {
+    dichiarazioni_.push_back(std::make_unique<DichiarazioneSuite>(std::string(codiceFiscale)));
+    corrente_ = NumeroDichiarazioni();
+    return *dichiarazioni_.back();
+}
+
+bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) {
+    // The XML files are read by the XML import; here they only have to be there.
+    if (xml_) {
+        if (LeggibileComeFile(percorso)) return true;
+        Rifiuta(percorso);
+        return false;
+    }
+    const auto fornitura = CodiceFornitura(percorso);
+    if (!fornitura) {
+        Rifiuta(percorso);
+        return false;
+    }
+    if (primoFile) {
+        modello_ = *fornitura;
+        anno_ = AnnoDaFornitura(modello_);
+        mappe_ = MappeDi(modello_);
+    }
+    return true;
+}
+
+void FileTelematicoSuite::ImpostaRegime(std::string_view /*regime*/) { mappe_ = MappeDi(modello_); }
+
+}  // namespace gesttelem
+
+void RegistraClassi_KelRedGestTelem() {
+    suite::RegistraClasse(gesttelem::ProgIdFileTelematico,
+                          [] { return std::make_shared<gesttelem::FileTelematicoSuite>(); });
+}

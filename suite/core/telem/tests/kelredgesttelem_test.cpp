@@ -1,0 +1,162 @@
+#include "telem/kelredgesttelem.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/release.h"
+#include "base/resolver.h"
+#include "com/registro.h"
+#include "records/records.h"
+#include "services/messaggi.h"
+#include "services/tests/radice_prova.h"
+#include "telematico_prova.h"
+
+namespace fs = std::filesystem;
+using namespace telematico_prova;
+
+namespace {
+
+constexpr const char* kCf = "BNCLRA85M41F205X";
+
+class GestTelem : public RadiceProva {
+protected:
+    fs::path File(const std::string& nome) const { return radice / "tele" / nome; }
+};
+
+std::vector<std::string> Buono() {
+    return {Testata("RPF23"), Riga('B', kCf, 1), Riga('D', kCf, 1, {{"RU001001", "X"}}), Riga('U', kCf, -1),
+            Coda()};
+}
+
+TEST_F(GestTelem, MalformedFilesAreRefusedAndWellFormedOnesTaken) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> record;
+        bool buono;
+    };
+    std::vector<std::string> senzaCrLf = Buono();
+    senzaCrLf[2][1898] = 'X';
+    std::vector<std::string> lfPrima = Buono();
+    lfPrima[2][500] = '\n';
+    std::vector<std::string> moduloNonNumerico = Buono();
+    Colonna(moduloNonNumerico[2], 18, "0000000A");
+    std::vector<std::string> senzaZ = Buono();
+    senzaZ.pop_back();
+    std::vector<std::string> senzaA = Buono();
+    senzaA.erase(senzaA.begin());
+    std::vector<std::string> troncato = Buono();
+    troncato.back().resize(1000);
+    std::vector<std::string> f24 = {Testata("F24EP"), Riga('M', kCf, -1), Riga('V', kCf, -1), Coda()};
+    std::vector<std::string> isa = {Testata("RPF23"), Riga('P', kCf, -1), Riga('Q', kCf, -1), Coda()};
+    const Caso casi[] = {
+        {"buono", Buono(), true},
+        {"f24 senza moduli", f24, true},
+        {"isa senza moduli", isa, true},
+        {"vuoto", {}, false},
+        {"troncato", troncato, false},
+        {"spazzatura", {std::string(3800, '\x7f')}, false},
+        {"senza crlf", senzaCrLf, false},
+        {"lf prima della fine", lfPrima, false},
+        {"modulo non numerico", moduloNonNumerico, false},
+        {"senza Z", senzaZ, false},
+        {"senza A", senzaA, false},
+        {"riga di 10 MB", {Testata("RPF23").substr(0, 1800) + std::string(10 * 1024 * 1024, 'x')}, false},
+    };
+    for (const auto& c : casi) {
+        telematico_prova::Scrivi(File(c.nome), c.record);
+        EXPECT_EQ(gesttelem::FileBenFormato(File(c.nome)), c.buono) << c.nome;
+    }
+    EXPECT_FALSE(gesttelem::FileBenFormato(File("assente")));
+    EXPECT_FALSE(gesttelem::FileBenFormato(radice));  // a folder
+}
+
+TEST_F(GestTelem, TheYearComesFromTheSupplyCodeAndTheMapsFromTheTable) {
+    struct Caso {
+        const char* fornitura;
+        int anno;
+        std::vector<std::string> mappe;
+    };
+    const Caso casi[] = {
+        {"RPF23", 2022, {"", "imp740"}},
+        {"RSP24", 2023, {"", "imp750"}},
+        {"RSC23", 2022, {"", "imp760"}},
+        {"RNC23", 2022, {"", "imp76b"}},
+        {"RPFxx", rilascio::AnnoImposta, {"", "imp740"}},
+        {"IVA23", 2022, {""}},
+        {"R", rilascio::AnnoImposta, {""}},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(gesttelem::AnnoDaFornitura(c.fornitura), c.anno) << c.fornitura;
+        EXPECT_EQ(gesttelem::MappeDi(c.fornitura), c.mappe) << c.fornitura;
+    }
+}
+
+TEST_F(GestTelem, TheFirstFileGivesModelYearAndMapsAndAMalformedOneIsRefusedWithItsPath) {
+    RegistraClassi_KelRedGestTelem();
+    auto f = suite::CreaOggettoCome<FileTelematico>(gesttelem::ProgIdFileTelematico);
+    telematico_prova::Scrivi(File("primo"), Buono());
+    std::vector<std::string> secondo = Buono();
+    Colonna(secondo[0], 16, "RSC24");
+    telematico_prova::Scrivi(File("secondo"), secondo);
+    telematico_prova::Scrivi(File("rotto"), {Testata("RPF23")});
+    EXPECT_TRUE(f->ApriFile(File("primo").string(), true));
+    EXPECT_TRUE(f->ApriFile(File("secondo").string(), false));
+    EXPECT_EQ(f->Modello(), "RPF23");
+    EXPECT_EQ(f->Anno(), 2022);
+    EXPECT_EQ(f->FileMappe(), (std::vector<std::string>{"", "imp740"}));
+    f->ImpostaRegime("Q");
+    EXPECT_EQ(f->FileMappe(), (std::vector<std::string>{"", "imp740"}));
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+
+    EXPECT_FALSE(f->ApriFile(File("rotto").string(), false));
+    EXPECT_FALSE(f->ApriFile(File("assente").string(), true));
+    ASSERT_EQ(messaggi->Mostrati().size(), 2u);
+    EXPECT_EQ(messaggi->Mostrati()[0].testo, "Il file selezionato è corrotto\n" + File("rotto").string());
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "Attenzione!!");
+    EXPECT_EQ(messaggi->Mostrati()[0].icona, suite::Icona::Esclamazione);
+
+    // In an XML run a file only has to be there.
+    bool xml = true;
+    f->FormatoXml(xml);
+    EXPECT_TRUE(f->ApriFile(File("rotto").string(), true));
+}
+
+TEST_F(GestTelem, DeclarationsAreNumberedCurrentAndFoundByTheirTrimmedTaxCode) {
+    ASSERT_TRUE(RegistraInUnica("12345678901", 42));
+    gesttelem::FileTelematicoSuite f;
+    EXPECT_EQ(f.DatiDichiarazione(-1), nullptr);
+    auto& a = f.AggiungiDichiarazione(kCf);
+    EXPECT_EQ(f.DatiDichiarazione(-1), &a);
+    auto& b = f.AggiungiDichiarazione("12345678901     ");
+    EXPECT_EQ(f.DatiDichiarazione(-1, 0), &b);
+    EXPECT_EQ(f.NumeroDichiarazioni(), 2);
+    EXPECT_EQ(f.DatiDichiarazione("12345678901"), &b);
+    EXPECT_EQ(f.DatiDichiarazione("XXXXXXXXXXXXXXXX"), nullptr);
+    EXPECT_EQ(a.RecordAnagrafico().Field("AUCODFI").RawValue(), kCf);
+    EXPECT_EQ(a.RecordAnagrafico().Field("AUCODNO").Intero(), 0);  // not in the register
+    EXPECT_EQ(b.RecordAnagrafico().Field("AUCODNO").Intero(), 42);
+    EXPECT_EQ(a.Regime(), "N");
+    EXPECT_EQ(a.Liquidazione(), "T");
+    EXPECT_EQ(a.NumeroGruppiTrovati(), 0);
+    EXPECT_FALSE(a.AccodaElementi());
+    EXPECT_TRUE(a.Elaborabile());
+    a.RegimeModulo(2, "T");
+    EXPECT_EQ(a.RegimeModulo(2), "T");
+    EXPECT_EQ(a.RegimeModulo(3), "");
+    f.SelezionaDichiarazione(1);
+    EXPECT_EQ(f.DatiDichiarazione(-1), &a);
+    f.SelezionaDichiarazione(3);
+    EXPECT_EQ(f.DatiDichiarazione(-1), nullptr);
+
+    bool nuova = true;
+    f.NuovaImportazione(nuova);
+    EXPECT_EQ(f.NumeroDichiarazioni(), 0);
+    EXPECT_EQ(f.DatiDichiarazione(kCf), nullptr);
+}
+
+}  // namespace
