@@ -5,7 +5,9 @@
 
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/passo_quadro.h"
+#include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "services/kelrd4prospimpr.h"
 
 namespace adeg::impresa {
 namespace {
@@ -96,5 +98,28 @@ void sbSegnaProspettiRF(const char* prospetto, char* t, int tipo) {
 }
 
 bool CodiceDaAzzerare(const char* c) { return c[0] == '1' && (c[1] == '5' || c[1] == '6' || c[1] == '7'); }
+
+namespace ripresa {
+inline constexpr int ImportoProspetto = 955;
+inline constexpr int PrimoCopiato = 22;
+inline constexpr int Azzerati[] = {22, 106, 113, 162, 183, 948, 955, 1401, 1735, 1784, 1953};
+inline constexpr int Byte2036 = 2036;
+inline constexpr int Ricalcolati[] = {25, 12};
+}  // namespace ripresa
+
+void RiprendiImportoProspetto(int simulazione, const char* s, char* t, int a) {
+    char p[LunghezzaQuadro];
+    std::memcpy(p, s, LunghezzaQuadro);
+    p[Sottotipo] = '2';
+    if (isamrk(simulazione, p, 0) == 0 && TestCampo(p, ripresa::ImportoProspetto, 7, 5) != 0)
+        passo::MuoviImporto(t, a, p, ripresa::ImportoProspetto);
+}
+
+void RiprendiProspetto(char* t, const char* s, const char* quadro) {
+    std::memcpy(t + ripresa::PrimoCopiato, s + ripresa::PrimoCopiato, LunghezzaQuadro - ripresa::PrimoCopiato);
+    for (int off : ripresa::Azzerati) cfinit(t, off, 7, 5);
+    t[ripresa::Byte2036] = ' ';
+    for (int n : ripresa::Ricalcolati) fnCalcoliProspImprW32(t, n, AnnoPrecedente, -1, "QOV", quadro);
+}
 
 }  // namespace adeg::impresa

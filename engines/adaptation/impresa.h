@@ -20,4 +20,12 @@ void sbSegnaProspettiRF(const char* prospetto, char* t, int tipo);
 // The module code of a resume is cleared from these values ("15", "16", "17").
 bool CodiceDaAzzerare(const char* c);
 
+// ---- resume from a simulation ----------------------------------------------------------------
+// The amount at `a` of the main record T from the simulation's prospect record of the module of
+// S (its amount 955) when that record exists and the amount is not zero.
+void RiprendiImportoProspetto(int simulazione, const char* s, char* t, int a);
+// The prospect record T from the simulation's S: bytes 22-2047 copied, the amounts a resume
+// recomputes cleared, 2036 blank, and prospects 25 and 12 recomputed for `quadro` ("RF", "RG").
+void RiprendiProspetto(char* t, const char* s, const char* quadro);
+
 }  // namespace adeg::impresa

@@ -22,20 +22,15 @@ inline constexpr int SecondoNumero = 20;  // 2
 inline constexpr int CodiceModulo = 24;   // 3: the module across years
 inline constexpr int Semplificato = 48;
 inline constexpr int PrimoCopiato = 24;   // main record: bytes 24-2047 from the simulation
-inline constexpr int PrimoCopiatoProspetto = 22;
 inline constexpr int Adeguato = 50;       // "R"
 inline constexpr int Byte552 = 552;
 inline constexpr int Numeri[] = {1186, 1409};  // 2-byte integers cleared
 inline constexpr int Codice633 = 633;     // 2: "15", "16", "17" cleared
 inline constexpr int Importo854 = 854;    // from the prospect's 955
-inline constexpr int ImportoProspetto = 955;
 inline constexpr int Azzerati[] = {86, 389, 686, 693, 1015, 1699, 1748, 1809, 1816, 1858, 1865, 1872, 1879};
 inline constexpr int Byte546 = 546;
 inline constexpr int Testo1886 = 1886;    // 162 blanked
-inline constexpr int AzzeratiProspetto[] = {22, 106, 113, 162, 183, 948, 955, 1401, 1735, 1784, 1953};
-inline constexpr int Byte2036 = 2036;
 }  // namespace rf
-constexpr int ProspettiRicalcolati[] = {25, 12};
 // The exemption elements: "F", tax code, "D", module.
 constexpr int PrefissoEsenzioni = NumeroModulo + 2;
 
@@ -87,20 +82,12 @@ bool sbRiprendiModuloRF(int simulazione, bool nuovo, int nuovoModulo, const char
         t[rf::Byte552] = ' ';
         for (int off : rf::Numeri) stint(0, t + off);
         if (impresa::CodiceDaAzzerare(t + rf::Codice633)) cfinit(t, rf::Codice633, 2, 0);
-        char p[LunghezzaQuadro];
-        std::memcpy(p, s, LunghezzaQuadro);
-        p[Sottotipo] = '2';
-        if (isamrk(simulazione, p, 0) == 0 && TestCampo(p, rf::ImportoProspetto, 7, 5) != 0)
-            passo::MuoviImporto(t, rf::Importo854, p, rf::ImportoProspetto);
+        impresa::RiprendiImportoProspetto(simulazione, s, t, rf::Importo854);
         for (int off : rf::Azzerati) cfinit(t, off, 7, 5);
         t[rf::Byte546] = ' ';
         std::memset(t + rf::Testo1886, ' ', LunghezzaQuadro - rf::Testo1886);
     } else {
-        std::memcpy(t + rf::PrimoCopiatoProspetto, s + rf::PrimoCopiatoProspetto,
-                    LunghezzaQuadro - rf::PrimoCopiatoProspetto);
-        for (int off : rf::AzzeratiProspetto) cfinit(t, off, 7, 5);
-        t[rf::Byte2036] = ' ';
-        for (int n : ProspettiRicalcolati) fnCalcoliProspImprW32(t, n, AnnoPrecedente, -1, "QOV", "RF");
+        impresa::RiprendiProspetto(t, s, "RF");
     }
     return true;
 }
@@ -132,6 +119,7 @@ int fnRiprendiProspettiRF(int simulazione, int corrente, const char* record, int
     int falliti = 0;
     char r[LunghezzaQuadro];
     Chiave(r, record + CodiceFiscale, 'F', 'D', modulo);
+    stint(0, r + PrefissoEsenzioni + 2);  // the first number of the key, from its lowest value
     const std::string inizio(r, PrefissoEsenzioni);
     for (int rc = isamrg(simulazione, r, 0); rc == 0; rc = isamrn(simulazione, r, 0)) {
         if (std::memcmp(r, inizio.data(), inizio.size()) != 0) break;

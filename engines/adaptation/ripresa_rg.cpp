@@ -21,7 +21,6 @@ constexpr const char* TestoErrore = "fnRipresaSimulazione_RG";
 namespace rg {
 inline constexpr int SecondoNumero = 20;
 inline constexpr int PrimoCopiato = 24;
-inline constexpr int PrimoCopiatoProspetto = 22;
 inline constexpr int PrimoStato = 22;
 inline constexpr int SecondoStato = 23;
 inline constexpr int Adeguato = 442;      // "R"
@@ -30,12 +29,8 @@ inline constexpr int Byte1290 = 1290;
 inline constexpr int Numeri[] = {458, 460};
 inline constexpr int Codice1035 = 1035;   // 2: "15", "16", "17" cleared
 inline constexpr int Importo420 = 420;    // from the prospect's 955
-inline constexpr int ImportoProspetto = 955;
 inline constexpr int Azzerati[] = {1214, 1307, 1314, 1480, 1487, 1522, 1529};
-inline constexpr int AzzeratiProspetto[] = {22, 106, 113, 162, 183, 948, 955, 1401, 1735, 1784, 1953};
-inline constexpr int Byte2036 = 2036;
 }  // namespace rg
-constexpr int ProspettiRicalcolati[] = {25, 12};
 
 // The RG41 record of "qaprosp": "G", tax code, "D", module, 0 at 22; the module code at 188.
 namespace rg41 {
@@ -92,18 +87,10 @@ void sbRiprendiModuloRG(int simulazione, bool nuovo, int nuovoModulo, const char
         t[rg::Byte1290] = ' ';
         for (int off : rg::Numeri) stint(0, t + off);
         if (impresa::CodiceDaAzzerare(t + rg::Codice1035)) cfinit(t, rg::Codice1035, 2, 0);
-        char p[LunghezzaQuadro];
-        std::memcpy(p, s, LunghezzaQuadro);
-        p[Sottotipo] = '2';
-        if (isamrk(simulazione, p, 0) == 0 && TestCampo(p, rg::ImportoProspetto, 7, 5) != 0)
-            passo::MuoviImporto(t, rg::Importo420, p, rg::ImportoProspetto);
+        impresa::RiprendiImportoProspetto(simulazione, s, t, rg::Importo420);
         for (int off : rg::Azzerati) cfinit(t, off, 7, 5);
     } else {
-        std::memcpy(t + rg::PrimoCopiatoProspetto, s + rg::PrimoCopiatoProspetto,
-                    LunghezzaQuadro - rg::PrimoCopiatoProspetto);
-        for (int off : rg::AzzeratiProspetto) cfinit(t, off, 7, 5);
-        t[rg::Byte2036] = ' ';
-        for (int n : ProspettiRicalcolati) fnCalcoliProspImprW32(t, n, AnnoPrecedente, -1, "QOV", "RG");
+        impresa::RiprendiProspetto(t, s, "RG");
     }
 }
 
