@@ -7,6 +7,7 @@
 #include "panels/common/kelrd6man4ctl/kelrd6man4ctl.h"
 #include "panels/individual/kelrd4man3ctl/kelrd4man3ctl.h"
 #include "panels/partnership/kelrd5man3ctl/kelrd5man3ctl.h"
+#include "ret/contabilita.h"
 #include "ret/disattivazione.h"
 #include "ui/formmotore.h"
 
@@ -14,6 +15,9 @@ void RegistraLibrerieProgramma() {
     // The suite's deactivation objects the panels bind their records to, and its accounting bus.
     suite::RegistraClassi_Disattivazione();
     suite::RegistraClassi_ColBus();
+    // The suite's accounting, whose companies, activities and turnover rebuild the accounting
+    // turnover file.
+    RegistraClassi_Contabilita();
     // KelRd6Man4Ctl: the 760 panels of quadro OP and the RU section panels of the 760.
     RegistraClassi_KelRd6Man4Ctl();
     // KelRd4man3Ctl and KelRd5man3Ctl: the RU section panels of the 740 and of the 750.

@@ -50,6 +50,9 @@
 #ifdef REDDITI_CON_RATE
 #include "engines/instalments/demo.h"
 #endif
+#ifdef REDDITI_CON_IMPORTAZIONE
+#include "import/modimpte.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -247,6 +250,12 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_RATE
     if (std::string err; errori == 0 && !rat02::PosaDatiRateDemo(radice, demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati dei piani di rateizzazione: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_IMPORTAZIONE
+    if (std::string err; errori == 0 && !importazione::PosaTabellaPaesiDemo(&err)) {
+        std::fprintf(stderr, "%s\n", err.c_str());
         ++errori;
     }
 #endif
