@@ -172,5 +172,63 @@ TEST_F(Quadri, LaRipresaRFSovrascriveIlModuloDelloStessoCodice) {
     EXPECT_EQ(Testo(e, 27, 9), "ESENZIONE");
 }
 
+
+// RW1 records follow the modules already in this year's archive; a day or month count of last
+// year becomes the whole year, zero stays zero; the RW2 record comes with its codes.
+TEST_F(Quadri, IModuliRWSeguonoQuelliPresentiEGiorniEMesiVannoAllAnnoIntero) {
+    Metti("/usr/diz4/qw", Quadro('A', kProva, '1', 1));  // already this year's
+    struct Caso {
+        int modulo, giorni, mesi;
+    };
+    const Caso casi[] = {{1, 200, 5}, {2, 0, 0}};
+    for (const Caso& c : casi) {
+        std::string r = Quadro('A', kProva, '1', c.modulo);
+        MettiIntero(r, 64, c.giorni);
+        MettiIntero(r, 73, c.mesi);
+        Importo(r, 50, "1500.00");
+        Metti("/usr/red422/qw", r);
+    }
+    ASSERT_EQ(Passo(23), 0);
+    struct Atteso {
+        int modulo, giorni, mesi;
+    };
+    for (const Atteso& a : {Atteso{2, 365, 12}, Atteso{3, 0, 0}}) {
+        const std::string t = Leggi("/usr/diz4/qw", Quadro('A', kProva, '1', a.modulo));
+        SCOPED_TRACE(a.modulo);
+        ASSERT_FALSE(t.empty());
+        EXPECT_EQ(Intero(t, 64), a.giorni);
+        EXPECT_EQ(Intero(t, 73), a.mesi);
+        EXPECT_EQ(Valore(t, 43), "1500.00");
+        EXPECT_EQ(t.substr(25, 2), "NN");
+    }
+    const std::string rw2 = Leggi("/usr/diz4/qw", Quadro('A', kProva, '2', 1));
+    ASSERT_FALSE(rw2.empty());
+    EXPECT_EQ(Intero(rw2, 379), 4043);
+    EXPECT_EQ(Intero(rw2, 642), 4041);
+}
+
+// Every declarant with RH records of subtype "1" or "3" gets the summary record of module 9999.
+TEST_F(Quadri, LeQuoteRHPortanoIlRiepilogoDelModulo9999) {
+    std::string uno = Quadro('A', kProva, '1', 1);
+    MettiTesto(uno, 22, "01234567890");
+    uno[364] = '3';  // blanked outside a simulation
+    Metti("/usr/red422/qh", uno);
+    std::string tre = Quadro('A', kSecondo, '3', 1);
+    tre[408] = 'X';
+    Metti("/usr/red422/qh", tre);
+    ASSERT_EQ(Passo(12), 0);
+    const std::string t1 = Leggi("/usr/diz4/qh", Quadro('A', kProva, '1', 1));
+    ASSERT_FALSE(t1.empty());
+    EXPECT_EQ(Testo(t1, 22, 16), "01234567890");
+    EXPECT_EQ(t1[364], ' ');
+    EXPECT_EQ(Leggi("/usr/diz4/qh", Quadro('A', kSecondo, '3', 1))[408], 'X');
+    for (const char* cf : {kProva, kSecondo}) {
+        const std::string r = Leggi("/usr/diz4/qh", Quadro('A', cf, '2', 9999));
+        SCOPED_TRACE(cf);
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(r[220], 'N');
+    }
+}
+
 }  // namespace
 }  // namespace prova
