@@ -10,6 +10,7 @@
 #include "import/testo.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "ret/paesi_demo.h"
 #include "records/records.h"
 
 namespace ModImpTe {
@@ -142,42 +143,6 @@ std::string fnNomeCampoDaNumero(int posizione, Record& record) { return ModContr
 
 namespace importazione {
 
-namespace {
-
-struct Paese {
-    const char* codice;
-    const char* nome;
-};
-// A few countries for the demonstration root.
-const Paese kPaesiDemo[] = {
-    {.codice = "AT", .nome = "Austria"},     {.codice = "CH", .nome = "Svizzera"},
-    {.codice = "DE", .nome = "Germania"},    {.codice = "ES", .nome = "Spagna"},
-    {.codice = "FR", .nome = "Francia"},     {.codice = "GB", .nome = "Regno Unito"},
-    {.codice = "SM", .nome = "San Marino"},  {.codice = "US", .nome = "Stati Uniti d'America"},
-};
-
-}  // namespace
-
-bool PosaTabellaPaesiDemo(std::string* errore) {
-    Pds pds;
-    const int h = pds.Load("redpaesi") ? pds.ApriArchivio(0) : -1;
-    if (h < 1) {
-        if (errore) *errore = "Impossibile aprire la tabella dei paesi: " + pds.UltimoErrore();
-        return false;
-    }
-    std::string primo(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
-    if (isamrf(h, primo.data(), 0) == 0) return true;  // an office's own table stays as it is
-    auto r = pds.Record(0);
-    for (const auto& p : kPaesiDemo) {
-        r->Clear();
-        r->Field("PAESICODALFA").SetValue(p.codice);
-        r->Field("PAESIDESCRPA").SetValue(suite::Utf8ToCp1252(p.nome));
-        if (r->Save(ScritturaAggiornata) != 0) {
-            if (errore) *errore = std::string("Impossibile scrivere la tabella dei paesi: ") + isam::DescrizioneErrore(r->Iserrno());
-            return false;
-        }
-    }
-    return true;
-}
+bool PosaTabellaPaesiDemo(std::string* errore) { return suite::PosaPaesiDemo({}, errore) >= 0; }
 
 }  // namespace importazione

@@ -33,6 +33,8 @@
 #endif
 #ifdef REDDITI_CON_CREDITI
 #include "panels/credits/tabelle_cotribu.h"
+#include "ret/comuni_demo.h"
+#include "ret/paesi_demo.h"
 #endif
 #ifdef REDDITI_CON_760
 #include "panels/common/dati760.h"
@@ -49,9 +51,6 @@
 #endif
 #ifdef REDDITI_CON_RATE
 #include "engines/instalments/demo.h"
-#endif
-#ifdef REDDITI_CON_IMPORTAZIONE
-#include "import/modimpte.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -179,6 +178,12 @@ int main(int argc, char** argv) {
             ++errori;
         }
     }
+    // The foreign states and the municipalities that the beneficial-owner rows of quadro RU look
+    // up (each laid only into an empty table).
+    if (std::string err; errori == 0 && (suite::PosaPaesiDemo(radice, &err) < 0 || suite::PosaComuniDemo(radice, &err) < 0)) {
+        std::fprintf(stderr, "Impossibile posare le tabelle dei paesi esteri e dei comuni: %s\n", err.c_str());
+        ++errori;
+    }
 #endif
 #ifdef REDDITI_CON_TABELLE
     if (errori == 0 && tabelleNuove) {
@@ -250,12 +255,6 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_RATE
     if (std::string err; errori == 0 && !rat02::PosaDatiRateDemo(radice, demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati dei piani di rateizzazione: %s\n", err.c_str());
-        ++errori;
-    }
-#endif
-#ifdef REDDITI_CON_IMPORTAZIONE
-    if (std::string err; errori == 0 && !importazione::PosaTabellaPaesiDemo(&err)) {
-        std::fprintf(stderr, "%s\n", err.c_str());
         ++errori;
     }
 #endif
