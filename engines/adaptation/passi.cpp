@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/passi_immobili.h"
 #include "services/servizisuite.h"
 
 namespace adeg {
@@ -14,7 +15,11 @@ int Dispatch(int passo, const std::string& opzioni, bool unDichiarante);
 
 }  // namespace
 
-RoutineQuadri RoutinePredefinite() { return RoutineQuadri{}; }
+RoutineQuadri RoutinePredefinite() {
+    RoutineQuadri r;
+    RegistraPassiImmobili(r);
+    return r;
+}
 
 RoutineQuadri& Routine() {
     static RoutineQuadri r = RoutinePredefinite();

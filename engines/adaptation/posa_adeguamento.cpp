@@ -176,6 +176,7 @@ int PosaAnnoPrecedenteDemo(const fs::path& radice, std::string* errore) {
         Testo(b, 189, "DATI DELL'ANNO PRECEDENTE", 25);
         if (!scrivi("/usr/base/anagra", b)) return -1;
     }
+    if (!PosaAnnoPrecedenteIvsImmobili(radice, scritti, errore)) return -1;
     // Last year's archives were adapted in their own year: its marker.
     auto marcatore = File740(MarcatoreAnnoPrecedente);
     std::ofstream m(marcatore ? *marcatore : fs::path(), std::ios::binary);
