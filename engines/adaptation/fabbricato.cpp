@@ -17,10 +17,6 @@ namespace {
 
 using namespace fab;
 
-// A field copied from a record of last year's layout: destination, source, width, type.
-struct Riporto {
-    int a, da, lunghezza, tipo;
-};
 // The cadastral data that a variation replaces when it holds a value.
 constexpr Riporto kDatiVariazione[] = {
     {Catasto203, Var2182, 4, 0},     {Catasto207, Var2194, 5, 0}, {Catasto1857, Var2288, 10, 0},
@@ -72,13 +68,7 @@ constexpr SlotPeriodo kPrimoPeriodo[] = {
 };
 
 std::string Campo(const char* r, int offset, int n) { return std::string(r + offset, static_cast<size_t>(n)); }
-std::string Inizio(int anno) { return std::to_string(anno) + "0101"; }
-std::string Fine(int anno) { return std::to_string(anno) + "1231"; }
-bool Chiude(const std::string& data) { return data.size() == 8 && data.compare(4, 4, "1231") == 0; }
 bool Vuoto(const char* r, int offset) { return r[offset] == ' '; }
-void Importo(char* n, int a, const char* p, int da) { std::memcpy(n + a, p + da, LunghezzaImporto); }
-
-void Applica(char* n, const char* p, const Riporto& r) { std::memcpy(n + r.a, p + r.da, static_cast<size_t>(r.lunghezza)); }
 
 // The conversion of one building: `p` is last year's record held in memory (the IMU periods'
 // conversion changes it), or the origin of a variation record; `r` the record itself.

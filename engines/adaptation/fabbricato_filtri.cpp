@@ -25,19 +25,11 @@ int fnFabbricatoConVariazioni(const char* record) {
 }
 
 int fnEsisteVariazioneDaFabbricato(const char* record, int handle) {
-    const int numero = ldint(record + Numero);
-    int trovato = 0;
-    PerOgniRecord(handle, record[TipoRecord], record + CodiceFiscale, [&](const char* b) {
-        if (b[MarcaVariazioneImu] == 'X' && ldint(b + NumeroOrigine) == numero) trovato = 1;
-        return trovato == 0;
-    });
-    return trovato;
+    return EsisteVariazioneDa(record, handle, MarcaVariazioneImu, NumeroOrigine);
 }
 
 int fnEsisteVariazioneSuccessiva(const char* record, int handle) {
-    char b[LunghezzaQuadro];
-    if (!LeggiRecord(handle, record[TipoRecord], record + CodiceFiscale, ldint(record + Numero) + 1, b)) return 0;
-    return b[MarcaVariazioneImu] == 'X' && ldint(b + NumeroOrigine) == ldint(record + NumeroOrigine) ? 1 : 0;
+    return EsisteVariazioneSuccessiva(record, handle, MarcaVariazioneImu, NumeroOrigine);
 }
 
 int fnRiportaDaOrigineControllo(const char* record, int handle) {

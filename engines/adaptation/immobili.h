@@ -10,6 +10,7 @@
 //
 // Amounts of these records are 11-byte decimals, dates 4-byte packed dates, numbers 2-byte
 // integers; "x5" marks five entries, one per IMU period, at the stride given.
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -497,6 +498,19 @@ void Copia(char* destinazione, const char* origine, int offset, int lunghezza);
 // Months of an IMU period: (month of the end, + 1 from the 16th) - (month of the start, + 1 from
 // the 16th); 0 when the end comes first.
 int MesiPeriodo(const std::string& inizio, const std::string& fine);
+// A field copied from a record of last year's layout: destination, source, width, type.
+struct Riporto {
+    int a, da, lunghezza, tipo;
+};
+inline void Applica(char* n, const char* p, const Riporto& r) {
+    std::memcpy(n + r.a, p + r.da, static_cast<size_t>(r.lunghezza));
+}
+// The 11-byte amount at `da` of p into `a` of n.
+inline void Importo(char* n, int a, const char* p, int da) { std::memcpy(n + a, p + da, LunghezzaImporto); }
+// 1 January and 31 December of the year as "YYYYMMDD"; a date text that is a 31 December.
+inline std::string Inizio(int anno) { return std::to_string(anno) + "0101"; }
+inline std::string Fine(int anno) { return std::to_string(anno) + "1231"; }
+inline bool Chiude(const std::string& data) { return data.size() == 8 && data.compare(4, 4, "1231") == 0; }
 // Adds the 11-byte amounts a and b into r.
 void Somma11(const char* a, const char* b, char* r);
 
@@ -564,6 +578,12 @@ int fnEsisteVariazioneDaTerreno(const char* record, int handle);
 void PerOgniRecord(int handle, char tipo, const char* codiceFiscale, const std::function<bool(const char*)>& f);
 // Reads the record of the kind, tax code and number into `record` (2048): true when found.
 bool LeggiRecord(int handle, char tipo, const char* codiceFiscale, int numero, char* record);
+
+// The variation records of land and buildings (`marca` the offset of their "X", `origine` that of
+// the number they come from): 1 when the archive holds one whose origin is the record, or when
+// the record's next number is one with the same origin as the record; else 0.
+int EsisteVariazioneDa(const char* record, int handle, int marca, int origine);
+int EsisteVariazioneSuccessiva(const char* record, int handle, int marca, int origine);
 
 // Reads a logical building (first half and second half) of last year's archive: true when the
 // first half exists (the second half is then blank when missing).

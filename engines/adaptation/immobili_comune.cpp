@@ -184,4 +184,20 @@ bool LeggiFabbricato(int handle, char tipo, const char* codiceFiscale, int numer
     return true;
 }
 
+int EsisteVariazioneDa(const char* record, int handle, int marca, int origine) {
+    const int numero = ldint(record + Numero);
+    int trovato = 0;
+    PerOgniRecord(handle, record[TipoRecord], record + CodiceFiscale, [&](const char* b) {
+        if (b[marca] == 'X' && ldint(b + origine) == numero) trovato = 1;
+        return trovato == 0;
+    });
+    return trovato;
+}
+
+int EsisteVariazioneSuccessiva(const char* record, int handle, int marca, int origine) {
+    char b[LunghezzaQuadro];
+    if (!LeggiRecord(handle, record[TipoRecord], record + CodiceFiscale, ldint(record + Numero) + 1, b)) return 0;
+    return b[marca] == 'X' && ldint(b + origine) == ldint(record + origine) ? 1 : 0;
+}
+
 }  // namespace adeg::immobili

@@ -16,9 +16,6 @@ namespace {
 
 using namespace ter;
 
-struct Riporto {
-    int a, da, lunghezza, tipo;
-};
 // The cadastral data that a variation replaces when it holds a value.
 constexpr Riporto kDatiVariazione[] = {
     {Catasto65, Var545, 45, 0},    {Catasto112, Var666, 10, 0}, {Catasto138, Var590, 4, 0},
@@ -40,11 +37,6 @@ constexpr Riporto kCopiatiImu[] = {
     {Flag678, Flag678, 1, 0},        {Flag1194, Flag1194, 1, 0},
 };
 
-std::string Inizio(int anno) { return std::to_string(anno) + "0101"; }
-std::string Fine(int anno) { return std::to_string(anno) + "1231"; }
-bool Chiude(const std::string& data) { return data.size() == 8 && data.compare(4, 4, "1231") == 0; }
-void Importo(char* n, int a, const char* p, int da) { std::memcpy(n + a, p + da, LunghezzaImporto); }
-void Applica(char* n, const char* p, const Riporto& r) { std::memcpy(n + r.a, p + r.da, static_cast<size_t>(r.lunghezza)); }
 // The possession ended before the year: no IMU conversion.
 void FinitoPrima(char* n) {
     n[FinePrimaDellAnno] = 'S';
@@ -509,19 +501,11 @@ int fnTerrenoConMesiVariazione(const char* record, int handle) {
 }
 
 int fnEsisteVariazioneSuccessivaTerreno(const char* record, int handle) {
-    char b[LunghezzaQuadro];
-    if (!LeggiRecord(handle, record[TipoRecord], record + CodiceFiscale, ldint(record + Numero) + 1, b)) return 0;
-    return b[MarcaVariazioneImu] == 'X' && ldint(b + NumeroOrigine) == ldint(record + NumeroOrigine) ? 1 : 0;
+    return EsisteVariazioneSuccessiva(record, handle, MarcaVariazioneImu, NumeroOrigine);
 }
 
 int fnEsisteVariazioneDaTerreno(const char* record, int handle) {
-    const int numero = ldint(record + Numero);
-    int trovato = 0;
-    PerOgniRecord(handle, record[TipoRecord], record + CodiceFiscale, [&](const char* b) {
-        if (b[MarcaVariazioneImu] == 'X' && ldint(b + NumeroOrigine) == numero) trovato = 1;
-        return trovato == 0;
-    });
-    return trovato;
+    return EsisteVariazioneDa(record, handle, MarcaVariazioneImu, NumeroOrigine);
 }
 
 }  // namespace adeg::immobili

@@ -176,3 +176,42 @@ TEST_F(Immobili, LaRiregistrazioneEIlQuadroLC) {
 
 }  // namespace
 }  // namespace prova
+
+namespace prova {
+namespace {
+
+// With the option "1" every IMU period after the first that has months becomes a record of its
+// own, numbered after the declarant's last one, with the origin and the mark "X".
+TEST_F(Immobili, ConLOpzioneIPeriodiImuDiventanoRecordPropri) {
+    ASSERT_EQ(CorsaCompleta(), 0);
+    ASSERT_EQ(adeg::fnInitAmbienteAdeg(adeg::SetLayout), 0);
+    adeg::Ctx().flagRichiestaTerreni = 'N';
+    EXPECT_EQ(WfnAdeguaQuadriRd4(5, "10"), 0);
+    EXPECT_EQ(WfnAdeguaQuadriRd4(6, "10"), 0);
+    const auto qa = Records("/usr/diz4/qa");
+    // Rossi's land 3: the second period, 1 June - 31 December 2022, as land 4 (his last was 3).
+    const std::string v = Numero(qa, 'A', kRossi, 4);
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(v[im::ter::MarcaVariazioneImu], 'X');
+    EXPECT_EQ(ldint(v.data() + im::ter::NumeroOrigine), 3);
+    EXPECT_EQ(Data(v, im::ter::PeriodoInizio), "20220601");
+    EXPECT_EQ(Data(v, im::ter::PeriodoFine), "20221231");
+    EXPECT_EQ(ldint(v.data() + im::ter::Giorni), 214);
+    EXPECT_EQ(Importo(v, im::ter::Importo217), "230.00");
+    EXPECT_FALSE(Numero(qa, 'I', kRossi, 4).empty());
+    // Bianchi's buildings 5, 6 and 7 (her last was 7): one record each for their second period.
+    const auto qb = Records("/usr/diz4/qb");
+    for (int n = 8; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        const std::string f = Logico(qb, kBianchi, n);
+        ASSERT_FALSE(f.empty());
+        EXPECT_EQ(f[im::fab::MarcaVariazioneImu], 'X');
+        EXPECT_EQ(ldint(f.data() + im::fab::NumeroOrigine), n - 3);
+        EXPECT_EQ(Data(f, im::fab::PeriodoInizio), "20220701");
+        EXPECT_EQ(Importo(f, im::fab::Importo189), "140.00");
+    }
+    EXPECT_TRUE(Logico(qb, kBianchi, 11).empty());
+}
+
+}  // namespace
+}  // namespace prova
