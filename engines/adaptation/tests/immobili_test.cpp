@@ -213,5 +213,28 @@ TEST_F(Immobili, ConLOpzioneIPeriodiImuDiventanoRecordPropri) {
     EXPECT_TRUE(Logico(qb, kBianchi, 11).empty());
 }
 
+// A layout that does not load ends the step with -1 and its text; what was written stays.
+TEST_F(Immobili, UnLayoutMancanteFermaIlPassoELasciaIlResto) {
+    ASSERT_EQ(CorsaCompleta(), 0);
+    const auto qa = Records("/usr/diz4/qa"), qb = Records("/usr/diz4/qb");
+    ASSERT_FALSE(qb.empty());
+    // The set without its layouts of land and buildings (from layout 13 on).
+    std::string set = Leggi(radice_ / "descrittori" / "rd4adegu.x");
+    const auto taglio = set.find("# Layout 13:");
+    ASSERT_NE(taglio, std::string::npos);
+    set.resize(taglio);
+    const fs::path cartella = radice_ / "prova_descrittori";
+    Scrivi(cartella / "rd4adegu.x", set);
+    Pds::ImpostaCartellaDescrittori(cartella);
+    ASSERT_EQ(adeg::fnInitAmbienteAdeg(adeg::SetLayout), 0);
+    messaggi_->Pulisci();
+    EXPECT_EQ(WfnAdeguaQuadriRd4(5, nullptr), -1);
+    EXPECT_TRUE(Mostrato("loadrecord RA"));
+    EXPECT_EQ(WfnAdeguaQuadriRd4(6, nullptr), -1);
+    EXPECT_TRUE(Mostrato("loadrecord RB"));
+    EXPECT_EQ(Records("/usr/diz4/qa"), qa);
+    EXPECT_EQ(Records("/usr/diz4/qb"), qb);
+}
+
 }  // namespace
 }  // namespace prova
