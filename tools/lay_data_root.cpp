@@ -218,6 +218,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Impossibile posare i dati della dichiarazione 760: %s\n", err.c_str());
         ++errori;
     }
+    // The demo release carries the non-commercial bodies' return whole: its marker (the folder of
+    // the company return, "RD6BIS" and the two digits of the year after the return year) lets
+    // every 760 quadro open, not only RA, RB and DRP.
+    if (demo && errori == 0) {
+        const std::string anno = std::to_string(rilascio::AnnoDichiarazione + 1).substr(2);
+        auto marcatore = suite::RisolviPercorso("\\red6\\rd6bis" + anno);
+        std::error_code e;
+        if (marcatore) fs::create_directories(marcatore->parent_path(), e);
+        if (!marcatore || !(std::ofstream(*marcatore) << "rilascio\n")) {
+            std::fprintf(stderr, "Impossibile scrivere il marcatore della dichiarazione degli enti non commerciali\n");
+            ++errori;
+        }
+    }
 #endif
 #ifdef REDDITI_CON_ISA
     if (std::string err; errori == 0 && !isa::PosaDatiIsa(radice, dati / "isa", demo, &err)) {
