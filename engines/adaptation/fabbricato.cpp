@@ -336,19 +336,7 @@ void Conversione::PeriodoPossesso(const char* p, int r) {
         }
     }
     // In every case.
-    if (!DataImpostata(n_, PeriodoInizio)) ImpostaData(n_, PeriodoInizio, Inizio(anno_));
-    if (!DataImpostata(n_, PeriodoFine)) {
-        const std::string d = DataImpostata(p, FinePossessoImu) ? Data(p, FinePossessoImu) : Data(p, FinePossesso);
-        const bool nellAnno = (DataImpostata(p, FinePossesso) && Anno(p, FinePossesso) == anno_) ||
-                              (DataImpostata(p, FinePossessoImu) && Anno(p, FinePossessoImu) == anno_);
-        ImpostaData(n_, PeriodoFine, !d.empty() && Data(n_, PeriodoInizio) < d && nellAnno ? d : Fine(anno_));
-    }
-    if (DataImpostata(p, FinePossessoImu) && Data(p, FinePossessoImu) < Data(p, ImuFine)) {
-        std::memcpy(n_ + PeriodoFine, p + FinePossessoImu, 4);
-        stint(fnGiorniDaInizioAnno(p, FinePossessoImu), n_ + Giorni);
-    } else {
-        stint(fnGiorniTraDate(n_, PeriodoInizio, PeriodoFine), n_ + Giorni);
-    }
+    RegolaFinalePeriodo(n_, p, anno_, {PeriodoInizio, PeriodoFine, FinePossesso, FinePossessoImu, ImuFine, Giorni});
     if (!Vuoto(p, Codice2179)) n_[Codice449] = p[Codice2179];
 }
 

@@ -579,6 +579,16 @@ void PerOgniRecord(int handle, char tipo, const char* codiceFiscale, const std::
 // Reads the record of the kind, tax code and number into `record` (2048): true when found.
 bool LeggiRecord(int handle, char tipo, const char* codiceFiscale, int numero, char* record);
 
+// The possession period of the tax year of a land or building record n, after its own rules, from
+// last year's record p: an empty start is 1 January of `anno`; an empty end is the end of
+// possession when it lies after the start and either date of possession falls in `anno`, else
+// 31 December; an end of IMU possession before the first IMU period's end closes the period there
+// (days counted from 1 January), otherwise the days run from start to end.
+struct CampiPeriodo {
+    int inizio, fine, finePossesso, finePossessoImu, imuFine, giorni;
+};
+void RegolaFinalePeriodo(char* n, const char* p, int anno, const CampiPeriodo& c);
+
 // The variation records of land and buildings (`marca` the offset of their "X", `origine` that of
 // the number they come from): 1 when the archive holds one whose origin is the record, or when
 // the record's next number is one with the same origin as the record; else 0.

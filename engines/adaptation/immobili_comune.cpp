@@ -200,4 +200,20 @@ int EsisteVariazioneSuccessiva(const char* record, int handle, int marca, int or
     return b[marca] == 'X' && ldint(b + origine) == ldint(record + origine) ? 1 : 0;
 }
 
+void RegolaFinalePeriodo(char* n, const char* p, int anno, const CampiPeriodo& c) {
+    if (!DataImpostata(n, c.inizio)) ImpostaData(n, c.inizio, Inizio(anno));
+    if (!DataImpostata(n, c.fine)) {
+        const std::string d = DataImpostata(p, c.finePossessoImu) ? Data(p, c.finePossessoImu) : Data(p, c.finePossesso);
+        const bool nellAnno = (DataImpostata(p, c.finePossesso) && Anno(p, c.finePossesso) == anno) ||
+                              (DataImpostata(p, c.finePossessoImu) && Anno(p, c.finePossessoImu) == anno);
+        ImpostaData(n, c.fine, !d.empty() && Data(n, c.inizio) < d && nellAnno ? d : Fine(anno));
+    }
+    if (DataImpostata(p, c.finePossessoImu) && Data(p, c.finePossessoImu) < Data(p, c.imuFine)) {
+        std::memcpy(n + c.fine, p + c.finePossessoImu, 4);
+        stint(fnGiorniDaInizioAnno(p, c.finePossessoImu), n + c.giorni);
+    } else {
+        stint(fnGiorniTraDate(n, c.inizio, c.fine), n + c.giorni);
+    }
+}
+
 }  // namespace adeg::immobili

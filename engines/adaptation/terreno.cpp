@@ -279,19 +279,7 @@ void Conversione::PeriodoPossesso(const char* p, int r) {
 // The possession period of the tax year in every case: its start, its end at the end of
 // possession within the year, the days.
 void Conversione::RegolaFinale(const char* p) {
-    if (!DataImpostata(n_, PeriodoInizio)) ImpostaData(n_, PeriodoInizio, Inizio(anno_));
-    if (!DataImpostata(n_, PeriodoFine)) {
-        const std::string d = DataImpostata(p, FinePossessoImu) ? Data(p, FinePossessoImu) : Data(p, FinePossesso);
-        const bool nellAnno = (DataImpostata(p, FinePossesso) && Anno(p, FinePossesso) == anno_) ||
-                              (DataImpostata(p, FinePossessoImu) && Anno(p, FinePossessoImu) == anno_);
-        ImpostaData(n_, PeriodoFine, !d.empty() && Data(n_, PeriodoInizio) < d && nellAnno ? d : Fine(anno_));
-    }
-    if (DataImpostata(p, FinePossessoImu) && Data(p, FinePossessoImu) < Data(p, ImuFine)) {
-        std::memcpy(n_ + PeriodoFine, p + FinePossessoImu, 4);
-        stint(fnGiorniDaInizioAnno(p, FinePossessoImu), n_ + Giorni);
-    } else {
-        stint(fnGiorniTraDate(n_, PeriodoInizio, PeriodoFine), n_ + Giorni);
-    }
+    RegolaFinalePeriodo(n_, p, anno_, {PeriodoInizio, PeriodoFine, FinePossesso, FinePossessoImu, ImuFine, Giorni});
 }
 
 // The tax-year period of land whose IMU periods are not converted.

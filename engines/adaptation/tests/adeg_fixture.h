@@ -134,6 +134,8 @@ protected:
         c.flagRichiesta = c.flagRichiestaTerreni = c.flagSelezione = '\0';
     }
     void TearDown() override {
+        // The windows the run was given are this test's: none outlives it in the library.
+        adeg::Ctx().finestraFasi = adeg::Ctx().finestraDichiarante = adeg::Ctx().finestraLista = nullptr;
         WfnChiudiFileMessaggio();
         adeg::RilasciaAmbiente();
         WfnCheckIVA(nullptr, 2);
