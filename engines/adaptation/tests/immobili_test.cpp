@@ -104,6 +104,9 @@ TEST_F(Immobili, IFabbricatiConIPeriodiImuICodiciTributoEIlComune) {
         EXPECT_EQ(f[im::fab::Stato201], 'N');
     }
     EXPECT_EQ(Testo(Logico(qb, kBianchi, 4), im::fab::Comune1Nome, 10), "MONTEFONDO");
+    // The A/2 at disposal in Rome, where her main dwelling is: exemption code "3".
+    EXPECT_EQ(Logico(qb, kBianchi, 2)[im::fab::EsenzioneImu], '3');
+    EXPECT_EQ(Logico(qb, kBianchi, 5)[im::fab::EsenzioneImu], ' ');
     // The first instalment of the main dwelling: last year's 120.50 of the period.
     EXPECT_EQ(Importo(Logico(qb, kBianchi, 1), im::fab::ImuNuovoAcconto), "120.50");
     // Verdi's building "C" only opens his report: nothing of his is written.
