@@ -1,6 +1,7 @@
 #include "adeguamento.h"
 
 #include "engines/adaptation/kelrd4adeg.h"
+#include "ret/dichiarazione_chiusa.h"
 #include "services/servizisuite.h"
 
 namespace {
@@ -24,7 +25,14 @@ int SimulazioneDelleLibrerie(std::int32_t procedura, const char* codiceFiscale, 
     }
 }
 
-EsportazioniAdeguamento Librerie() { return {PatchDelleLibrerie, SimulazioneDelleLibrerie}; }
+int RipresaDelleLibrerie(const std::string& modello, const char* codiceFiscale, const char* lista) {
+    if (modello == "740") return WfnRipresaSimulazione_740(codiceFiscale, lista);
+    if (modello == "750") return WfnRipresaSimulazione_750(codiceFiscale, lista);
+    if (modello == "760") return WfnRipresaSimulazione_760(codiceFiscale, lista);
+    return 1;
+}
+
+EsportazioniAdeguamento Librerie() { return {PatchDelleLibrerie, SimulazioneDelleLibrerie, RipresaDelleLibrerie}; }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The frame's design, initialisation and load.
 #include "frame.h"
+#include "ui/popup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -38,6 +38,7 @@ class Semaforo;
 namespace suite::ui {
 class SceltaQuadri;  // the quadro chooser (suite/ui/scelta.h)
 class SelettoreDichiarante;
+class PopUpMenu;
 class OspiteQuadriMdi;
 class OspiteFormMotore;
 }
@@ -223,13 +224,17 @@ public:
     // The closing tail of "ChiudiDichiarante" and "ChiudiDichiaranteIncondizionato".
     void sbCodaChiusura();
     void sbPrimoGruppoBarraLaterale();
-    // Routines of the print, turnover, simulation and dispatcher parts that the launcher and the
-    // session call; until those parts are written they record their call in RegistroChiamate
-    // ("sbEseguiComando Help", "fnStampaTrasparenza 77", ...) and do nothing more (the
-    // dispatcher's "MoveNext", "MovePrev", "MoveFirst", "MoveLast" already navigate).
-    void sbAggiornaFatturatoContabilita(bool bTutti);
+    // Routines of the print and dispatcher parts that the launcher and the session call; until
+    // those parts are written they record their call in RegistroChiamate ("sbEseguiComando
+    // Help", "fnStampaTrasparenza 77", ...) and do nothing more (the dispatcher's "MoveNext",
+    // "MovePrev", "MoveFirst", "MoveLast" already navigate).
     bool fnStampaTrasparenza(long hWndChiamante);
     bool fnStampaTrust(long hWndChiamante);
+    // The accounting turnover file "/usr/diz4/cntiva" (fatturato.cpp); bUnaVolta: not once the
+    // adaptation's entry patches have left their marker.
+    void sbAggiornaFatturatoContabilita(bool bUnaVolta);
+    // Switches the suite, the return object and SIM_PATH to the level (simulazione.cpp); records
+    // its call in RegistroChiamate.
     void sbImpostaLivelloSimulazione(int nLivello);
     // Shows the status-bar panel nPannello (of `barra`) when the declarant of the record has
     // notes in the procedure's notes archive, hides it otherwise (shell/generiche.cpp).
@@ -265,14 +270,32 @@ public:
     void Dichiarazione_AggiornamentoStatoQuadri();
     void Dichiarazione_CambioDichiarante();
     void sbInizializzaSceltaQuadri();
+    // The chooser reloads the declarant just opened; then its bar and states are refreshed.
+    void sbRicaricaScelta();
     void sq_InfoLinkClick(const std::string& Key);
     void sbApriDelegaIva();
     void sbAvviaWizardWeb();
-    // The chooser's function bar and the manual flags of quadro CR: empty until the chooser's
-    // function bar is built.
+    // The chooser's status panel and groups, built once; its function bar, built once and fitted
+    // to the open declaration at every change (scelta_barra.cpp); the manual flags of quadro CR
+    // (stato_dichiarazione.cpp).
+    void sbCreaPannelloStato(suite::ui::SceltaQuadri& s);
     void sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s);
     void sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s);
     void sbAggiornaFlagManualeCR(const std::string& quadro);
+    // The chooser's simulation actions, buttons, rapid links, group selection and popup
+    // (simulazione.cpp). m_MenuSQ is the popup that the ISA benefits and the cadastre import fill.
+    void sq_AzioniSimulazione(int Tipo, int newSimulazione, bool& bCancel);
+    bool fnQuadroCompilatoOriginale(const std::string& sQuadro);
+    void sq_BTNClick(int Index, const std::string& flag, bool& Cancel);
+    void sq_RapidLinkClick(const std::string& KeyProcedura);
+    void sq_SelezioneProcedura(const std::string& KeyProcedura);
+    void m_MenuSQ_PopUpClick(int IndexMenu, const std::string& CaptionMenu, const std::string& szTag);
+    std::unique_ptr<suite::ui::PopUpMenu> m_MenuSQ;
+    // The cadastre import, the ISA benefits and the spouse link: the frame's commands; until they
+    // are written each records its call in RegistroChiamate.
+    void sbImportaCatasto(std::int32_t nSoggetto);
+    void sbBeneficiISA(const Variante& vPunteggio, std::int16_t nIndice);
+    void sbApriConiuge();
     // The launch guard and the loading and unloading of quadri (sessione_quadri.cpp).
     void SQ_BeforeQuadroLanciato(const std::string& classe, std::int16_t Modo, Variante& Parametri,
                                  const std::string& IDPrivacy, bool& Cancel);
@@ -284,8 +307,8 @@ public:
     std::unique_ptr<frmEstinto> m_frmEstinto;
     // The debt and credit priority table of quadri VR and CC (sessione_tabdc.cpp).
     bool fnTabellaDebCreNonAggiornata(const std::string& sQuadro);
-    // The simulation's question of the land and buildings section at a carry-over; until the
-    // simulation commands are built it records its call and answers False.
+    // The simulation's question of the land and buildings section at a carry-over (True: take
+    // them from the "IMU" section); it records its call in RegistroChiamate.
     bool fnRipresaSezioneIMU(const std::string& sQuadro);
     // The chooser's hosts: hook-driven quadri open in the form engine's window, every other
     // quadro in the panels' host.

@@ -346,6 +346,15 @@ void sbAbilitaVociMenu(ClMenu& menu) {
     }
 }
 
+bool fnMarcatorePresente(const std::string& relativo) {
+    auto p = suite::RisolviPercorso(relativo);
+    if (!p) return false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*p, ec)) return false;
+    const std::string nome = p->filename().string();
+    return !nome.empty() && nome[0] != '.';
+}
+
 bool fnEsisteArchivioAnagrafico() {
     try {
         FileIsam f;

@@ -67,6 +67,9 @@ bool fnControlliAccessoQuadri(std::int32_t procedura, const std::string& classe,
 void sbAvvisoArchiviIvaNonAdeguati();
 // Enables or disables the declarant-dependent menu items (procedures 6 and 9 only).
 void sbAbilitaVociMenu(ClMenu& menu);
+// An ordinary file (not a folder, not hidden) at that path under the data root ("\\RED5\\RD5OK23"):
+// the suite's marker files.
+bool fnMarcatorePresente(const std::string& relativo);
 // The 740 anagraphic archive "\usr\diz4\anag4" can be opened (it is closed again at once).
 bool fnEsisteArchivioAnagrafico();
 // True, after its warning, when the unified-register management is open in the collection.

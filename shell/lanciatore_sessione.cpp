@@ -1,6 +1,5 @@
 // The routines that the launcher and the session call from parts not written yet (the command
-// dispatcher's other keys, the print launchers, the accounting turnover file, the simulation
-// switch): each records its call in RegistroChiamate and does nothing more until its part is
+// dispatcher's other keys, the print launchers): each records its call in RegistroChiamate and does nothing more until its part is
 // written. The dispatcher's four navigation keys already go to the declarant navigation.
 #include <QStatusBar>
 
@@ -31,10 +30,6 @@ void frmMdiDravonWindows::sbEseguiComando(const std::string& sKey) {
     RegistroChiamate.push_back("sbEseguiComando " + sKey);
 }
 
-void frmMdiDravonWindows::sbAggiornaFatturatoContabilita(bool bTutti) {
-    RegistroChiamate.push_back(std::string("sbAggiornaFatturatoContabilita ") + (bTutti ? "True" : "False"));
-}
-
 bool frmMdiDravonWindows::fnStampaTrasparenza(long hWndChiamante) {
     RegistroChiamate.push_back("fnStampaTrasparenza " + std::to_string(hWndChiamante));
     return true;
@@ -43,15 +38,6 @@ bool frmMdiDravonWindows::fnStampaTrasparenza(long hWndChiamante) {
 bool frmMdiDravonWindows::fnStampaTrust(long hWndChiamante) {
     RegistroChiamate.push_back("fnStampaTrust " + std::to_string(hWndChiamante));
     return true;
-}
-
-void frmMdiDravonWindows::sbImpostaLivelloSimulazione(int nLivello) {
-    RegistroChiamate.push_back("sbImpostaLivelloSimulazione " + std::to_string(nLivello));
-}
-
-bool frmMdiDravonWindows::fnRipresaSezioneIMU(const std::string& sQuadro) {
-    RegistroChiamate.push_back("fnRipresaSezioneIMU " + sQuadro);
-    return false;
 }
 
 void frmMdiDravonWindows::sbPrimoGruppoBarraLaterale() {

@@ -188,7 +188,7 @@ bool frmMdiDravonWindows::ImpostaAzienda(const ::Dichiarante* oDichiarante) {
             return false;
         }
         dich->QuadroAttivo("");
-        if (sq) sq->RicaricaDichiarante();
+        sbRicaricaScelta();
         sbAggiornaIndicatoreNote(m_ClMdi->ProceduraAttiva, StatusBar, m_ClMdi->AnagProcedura(), 4);
         try {
             if (KelMenuCtl* menu = m_oMenuBar ? m_oMenuBar->MenuComponent() : nullptr) {

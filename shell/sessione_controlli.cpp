@@ -12,6 +12,7 @@
 #include "base/resolver.h"
 #include "clmdi.h"
 #include "frame.h"
+#include "generiche.h"
 #include "impostazioni.h"
 #include "menu/menu.h"
 #include "procedure.h"
@@ -37,15 +38,6 @@ const MarcatoriCopia kMarcatori[] = {
     {.procedura = 9, .cartella = "\\RED3", .sigla = "RD3", .dizionario = "\\730.INF"},
 };
 
-// An ordinary file (not a folder, not hidden) at that path under the data root.
-bool MarcatorePresente(const std::string& relativo) {
-    auto p = suite::RisolviPercorso(relativo);
-    if (!p) return false;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*p, ec)) return false;
-    const std::string nome = p->filename().string();
-    return !nome.empty() && nome[0] != '.';
-}
 
 // True when the user must be asked about the copied archives.
 bool CopiaDaSegnalare(std::int32_t procedura) {
@@ -53,10 +45,10 @@ bool CopiaDaSegnalare(std::int32_t procedura) {
         if (m.procedura != procedura) continue;
         const std::string anno = rilascio::SiglaAnnoDich;
         const std::string c = m.cartella;
-        if (MarcatorePresente(c + "\\ARC" + anno + m.dizionario)) return false;
-        return MarcatorePresente(std::string("\\REDDITI\\DDRR") + rilascio::SiglaAnnoImposta + "\\SPICOPIA") &&
-               MarcatorePresente(c + "\\" + m.sigla + "SPI" + anno) &&
-               !MarcatorePresente(c + "\\" + m.sigla + "OK" + anno);
+        if (fnMarcatorePresente(c + "\\ARC" + anno + m.dizionario)) return false;
+        return fnMarcatorePresente(std::string("\\REDDITI\\DDRR") + rilascio::SiglaAnnoImposta + "\\SPICOPIA") &&
+               fnMarcatorePresente(c + "\\" + m.sigla + "SPI" + anno) &&
+               !fnMarcatorePresente(c + "\\" + m.sigla + "OK" + anno);
     }
     return false;
 }

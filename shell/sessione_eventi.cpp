@@ -15,6 +15,7 @@
 #include "services/messaggi.h"
 #include "ui/formmotore.h"
 #include "ui/host_ospite.h"
+#include "ui/popup.h"
 #include "ui/scelta.h"
 
 namespace {
@@ -75,6 +76,14 @@ void AggiornaScelta(frmMdiDravonWindows& f) {
 }
 }  // namespace
 
+// The opening of a declarant skips the refresh its own event would bring (the flags are read
+// again meanwhile): once the chooser has the new declarant, the bar and the states follow it.
+void frmMdiDravonWindows::sbRicaricaScelta() {
+    if (!sq) return;
+    sq->RicaricaDichiarante();
+    AggiornaScelta(*this);
+}
+
 void frmMdiDravonWindows::Dichiarazione_AggiornamentoDichiarante() { AggiornaScelta(*this); }
 void frmMdiDravonWindows::Dichiarazione_AggiornamentoStatoQuadri() { AggiornaScelta(*this); }
 void frmMdiDravonWindows::Dichiarazione_CambioDichiarante() { AggiornaScelta(*this); }
@@ -121,11 +130,6 @@ void frmMdiDravonWindows::ScollegaDichiarazione() {
 
 // ---- the chooser's set-up -----------------------------------------------------------------------
 
-// The function bar and the manual flags of quadro CR come with the chooser's function bar.
-void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri&) {}
-void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri&) {}
-void frmMdiDravonWindows::sbAggiornaFlagManualeCR(const std::string&) {}
-
 void frmMdiDravonWindows::sbInizializzaSceltaQuadri() {
     auto passo = [](auto&& f) {
         try {
@@ -163,6 +167,14 @@ void frmMdiDravonWindows::sbInizializzaSceltaQuadri() {
         scelta->OnQuadroLoading.Collega([this](std::int32_t h, const std::string& c) { SQ_OnQuadroLoading(h, c); });
         scelta->OnQuadroUnLoading.Collega([this](std::int32_t h) { SQ_OnQuadroUnLoading(h); });
         scelta->InfoLinkClick.Collega([this](const std::string& k) { sq_InfoLinkClick(k); });
+        scelta->AzioniSimulazione.Collega(
+            [this](int tipo, int livello, bool& cancel) { sq_AzioniSimulazione(tipo, livello, cancel); });
+        scelta->BTNClick.Collega([this](int i, const std::string& flag, bool& cancel) { sq_BTNClick(i, flag, cancel); });
+        scelta->RapidLinkClick.Collega([this](const std::string& k) { sq_RapidLinkClick(k); });
+        scelta->SelezioneProcedura.Collega([this](const std::string& k) { sq_SelezioneProcedura(k); });
+        m_MenuSQ = std::make_unique<suite::ui::PopUpMenu>();
+        m_MenuSQ->PopUpClick.Collega(
+            [this](int i, const std::string& c, const std::string& t) { m_MenuSQ_PopUpClick(i, c, t); });
     });
     if (!sq) return;
     // 2.

@@ -116,7 +116,7 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
                     bSaltaAggiornamentoFlag = true;
                     long codice = nuovoCodice;
                     if (dich->ApriDichiarante(nuovoCf, codice)) {
-                        if (sq) sq->RicaricaDichiarante();
+                        sbRicaricaScelta();
                         sbAggiornaCaption();
                         if (!bSelezioneInterna && m_oSelettore) m_oSelettore->ImpostaCodiceAzienda(codice);
                     } else {

@@ -35,12 +35,6 @@ bool Tra(const std::string& k, std::initializer_list<const char*> elenco) {
     return false;
 }
 
-bool FileMarcatore(const std::string& relativo) {
-    auto p = suite::RisolviPercorso(relativo);
-    std::error_code ec;
-    return p && std::filesystem::is_regular_file(*p, ec);
-}
-
 // The in-house record of the open quadro, under the application "KelDeactivator".
 void RegistraQuadroAttivo(const std::string& chiave) {
     if (fnModalitaInterna()) suite::SalvaImpostazione("KelDeactivator", "General", "QuadroAttivo", chiave);
@@ -81,7 +75,7 @@ void frmMdiDravonWindows::SQ_BeforeQuadroLanciato(const std::string& classe, std
     if (auto* enc = Dichiarazione->Procedure("760ENC"); enc && enc->Attiva() && K != "760_FD") {
         std::string anno = std::to_string((sq ? sq->Anno() : 0) + 1);
         anno = anno.size() >= 2 ? anno.substr(anno.size() - 2) : anno;
-        const bool rilasciata = FileMarcatore("\\RED6\\RD6BIS" + anno);
+        const bool rilasciata = fnMarcatorePresente("\\RED6\\RD6BIS" + anno);
         const bool ammesso = K == "760B_DRP" || K.rfind("760B_RA", 0) == 0 || K.rfind("760B_RB", 0) == 0;
         if (!rilasciata && !ammesso) return rifiuta("In questo rilascio è possibile solo compilare i quadri RA, RB e DRP.");
     }

@@ -33,6 +33,8 @@
 #endif
 #ifdef REDDITI_CON_CREDITI
 #include "panels/credits/tabelle_cotribu.h"
+#include "ret/comuni_demo.h"
+#include "ret/paesi_demo.h"
 #endif
 #ifdef REDDITI_CON_760
 #include "panels/common/dati760.h"
@@ -49,6 +51,9 @@
 #endif
 #ifdef REDDITI_CON_RATE
 #include "engines/instalments/demo.h"
+#endif
+#ifdef REDDITI_CON_ONERI
+#include "engines/expenses/tabelle_demo_oneri.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -176,6 +181,12 @@ int main(int argc, char** argv) {
             ++errori;
         }
     }
+    // The foreign states and the municipalities that the beneficial-owner rows of quadro RU look
+    // up (each laid only into an empty table).
+    if (std::string err; errori == 0 && (suite::PosaPaesiDemo(radice, &err) < 0 || suite::PosaComuniDemo(radice, &err) < 0)) {
+        std::fprintf(stderr, "Impossibile posare le tabelle dei paesi esteri e dei comuni: %s\n", err.c_str());
+        ++errori;
+    }
 #endif
 #ifdef REDDITI_CON_TABELLE
     if (errori == 0 && tabelleNuove) {
@@ -189,6 +200,12 @@ int main(int argc, char** argv) {
 #endif
 #ifdef REDDITI_CON_SEZIONI
     if (errori == 0 && man03::PosaTabelleDemo(radice) < 0) ++errori;
+#endif
+#ifdef REDDITI_CON_ONERI
+    if (std::string err; errori == 0 && oneri740::PosaTabellaUfficiDemo(radice, &err) < 0) {
+        std::fprintf(stderr, "Impossibile posare la tabella degli uffici: %s\n", err.c_str());
+        ++errori;
+    }
 #endif
 #ifdef REDDITI_CON_ADEGUAMENTO
     // The new year's setup archives, laid before any declarant is.

@@ -4,6 +4,7 @@
 
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/passi_immobili.h"
+#include "engines/adaptation/passo_rp.h"
 #include "services/servizisuite.h"
 
 namespace adeg {
@@ -18,6 +19,7 @@ int Dispatch(int passo, const std::string& opzioni, bool unDichiarante);
 RoutineQuadri RoutinePredefinite() {
     RoutineQuadri r;
     RegistraPassiImmobili(r);
+    r.fnAdeguaQuadroRP = fnAdeguaQuadroRP;
     return r;
 }
 

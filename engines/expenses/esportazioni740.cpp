@@ -44,6 +44,7 @@ void sbCancellazioneQuadroPMultiploW32(char* prospetto, char* principale, int sa
 int fnCerca_Last_ProspW32(char* prospetto, int handle) { return e::fnProssimoNumeroProspetto(prospetto, handle); }
 int WOneriCerca_lastMultiRiga(char* chiave, int handle) { return e::WOneriCerca_lastMultiRiga(chiave, handle); }
 int FnConta_ProspW32(char* record, char* lettera, int flag) { return e::FnConta_ProspW32(record, lettera, flag); }
+int FnNumOrdineImmobileW32(char* record, int flag) { return e::FnNumOrdineImmobileW32(record, flag); }
 int WInfoProspetti_Oneri(int campo, const char* codice, int tipoRicerca, char* lettera, short* sottoTipo,
                          short* multiRiga) {
     return e::WInfoProspetti_Oneri(campo, codice, tipoRicerca, lettera, sottoTipo, multiRiga);
@@ -77,6 +78,16 @@ void sbCalcoliDetrRispEnergW32(char* record, int modo, int handle) { e::sbCalcol
 void sbCalcolaAcquistoMobiliW32(char* record, int modo, int handle) { e::sbCalcolaAcquistoMobiliW32(record, modo, handle); }
 int sbProspRateizzazioneW32(char* record, int modo) { return e::sbProspRateizzazioneW32(record, modo); }
 int FnCodFisErratoW32() { return e::FnCodFisErratoW32(); }
+
+void sbCalcRateizz_AbitazLocatW32(char* riga, char* importo) { e::sbCalcRateizz_AbitazLocatW32(riga, importo); }
+
+int WRiportoAutomaticoCUD_Oneri(char* record, int ricalcolo, int opzioni) {
+    return e::WRiportoAutomaticoCUD(record, ricalcolo, opzioni);
+}
+int WFnDescProspRipCud_Oneri(int posizione, char* uscita, int modo) {
+    return e::WFnDescProspRipCud_Oneri(posizione, uscita, modo);
+}
+int FnRipAnnoPrec_Edilizia_W32(char* record, int modo) { return e::FnRipAnnoPrec_Edilizia_W32(record, modo); }
 
 int FnControlloResidenteEsteroW32(char* record, int modo) { return e::FnControlloResidenteEsteroW32(record, modo); }
 int FnEsisteLimitiOneriW32() { return e::FnEsisteLimitiOneriW32(); }
@@ -112,7 +123,9 @@ void* KelRd4OneriW32_Esportazione(const char* nome) {
         VOCE(sbCalcProspettoRateizzazioneEdiliziaW32), VOCE(fnPassaggioAnaliticoNormaleW32),
         VOCE(sbCalcolaE21_E22W32), VOCE(sbCalcolaE21_E22MulW32), VOCE(sbCalcInteressiPassiviW32),
         VOCE(sbInitDetrRispEnergW32), VOCE(sbCalcoliDetrRispEnergW32), VOCE(sbCalcolaAcquistoMobiliW32),
-        VOCE(sbProspRateizzazioneW32), VOCE(FnCodFisErratoW32),
+        VOCE(sbProspRateizzazioneW32), VOCE(FnCodFisErratoW32), VOCE(FnNumOrdineImmobileW32),
+        VOCE(sbCalcRateizz_AbitazLocatW32), VOCE(WRiportoAutomaticoCUD_Oneri), VOCE(WFnDescProspRipCud_Oneri),
+        VOCE(FnRipAnnoPrec_Edilizia_W32),
         {"_WsbAggiornaFlag740Oneri@16", reinterpret_cast<void*>(&WsbAggiornaFlag740Oneri)},
         {"_sbLeggiFillerW32@4", reinterpret_cast<void*>(&sbLeggiFillerW32)},
     };

@@ -45,6 +45,9 @@ void sbCancellazioneQuadroPMultiploW32(char* prospetto, char* principale, int sa
 int fnCerca_Last_ProspW32(char* prospetto, int handle);
 int WOneriCerca_lastMultiRiga(char* chiave, int handle);
 int FnConta_ProspW32(char* record, char* lettera, int flag);
+// The number of another record of the record's kind that holds its property order number (with
+// `flag` 0 the record's own stored copy counts too); 0 when none.
+int FnNumOrdineImmobileW32(char* record, int flag);
 int WInfoProspetti_Oneri(int campo, const char* codice, int tipoRicerca, char* lettera,
                          short* sottoTipo, short* multiRiga);
 void WInfoRigaMan_Oneri(const char* codice, int tipoRicerca, char* lettera, short* sottoTipo,
@@ -80,6 +83,23 @@ void sbCalcolaAcquistoMobiliW32(char* record, int modo, int handle);
 int sbProspRateizzazioneW32(char* record, int modo);
 // Whether the declarant's tax code was wrong at the last open.
 int FnCodFisErratoW32();
+
+// RP32: the eight yearly slots and the yearly deduction of a row from the 7-byte amount.
+void sbCalcRateizz_AbitazLocatW32(char* riga, char* importo);
+
+// ---- carries -----------------------------------------------------------------------------------
+// The CU amounts into the prospects (the main record updated in place): `opzioni` not 0 adds the
+// missing rows and records and sets the medical instalment options, `ricalcolo` not 0 recomputes
+// the quadro. Always 0.
+int WRiportoAutomaticoCUD_Oneri(char* record, int ricalcolo, int opzioni);
+// The description texts of the rows carried from the CU: 1 (2 for row type 45) for a multi-row
+// prospect of kind 'A', else 0. Mode 1000 writes the whole text for any prospect, mode 0 the
+// whole text, any other mode each part at 38 of its 256-byte block; no terminating zero.
+int WFnDescProspRipCud_Oneri(int posizione, char* uscita, int modo);
+// Last year's building-works, "pace contributiva" and furniture prospects into this year: 1 when
+// anything was carried. Mode 1 first switches the building-works item to simple entry, mode 2
+// first removes the records an earlier run carried.
+int FnRipAnnoPrec_Edilizia_W32(char* record, int modo);
 
 // ---- other quadri ------------------------------------------------------------------------------
 int FnControlloResidenteEsteroW32(char* record, int modo);

@@ -343,6 +343,9 @@ inline constexpr int VociStessoImmobile = 1000;
 extern TabellaStessoImmobile g_TabellaStessoImmobile[VociStessoImmobile + 1];
 void sbAzzeraTabellaStessoImmobile();
 void sbAggiungiTabellaStessoImmobile(const char* rigo);
+// The seismic class of a row: 5 when the "Maggiorazione sisma" raises its ceiling, else 4; in mode
+// 1 any row of the last computation's same-property table counts.
+int fnClasseSismicaEdilizia(const char* rigo, int modo);
 // How many of the kinds 's', 't', 'w', '*', '?' the declarant has records of.
 int fnContaTipiEdilizia(char* record);
 
@@ -457,50 +460,108 @@ void sbDistribuisciPrevidenzaComplementare(char* record);
 int fnCampoPrevidenzaDisabilitato(char* record, int campo);
 void sbControlloPrevidenzaComplementare(char* record, int messaggi);
 
-// ---- steps of the engine's other computations (rinvii) --------------------------------------------
-// Called at the points where the open hook, the totals and the exports need them; each is the
-// entry of a computation of its own (CU carry, row limits, family checks, prospect lookups, RP80,
-// RP14, prospect-row totals, the same-property test).
+// ---- steps the open hook, the totals and the exports share ------------------------------------------
 // The previous year's RN carry of a new main record (riporti).
 void sbRiportoAnnoPrecedente(char* record, int simulazione, int riporto);
-int WRiportoAutomaticoCUD(char* record, int ricalcolo, int riporto);
-void sbTotaliDettaglio(char* record);
-void sbTotalizzaRigheProspetti(char* record, char marca);
 void sbBonusTrasporti(char* record, int modo, int handle);
 void sbReportAdeguamento(int modello);
-int fnTestRedditoStartUp(char* record, char* altro);
-void sbLeggiFillerPerTipo(char* prospetto, int handle);
-int fnCondominioConduttore(char* record, int campo, int modo);
+
+// Property rows of section III B (immobili). The lookups change only the caller's buffer; the
+// municipality table that does not open or lacks the code leaves the names as they were, the
+// office and province tables that do not open show their error and answer 0.
+// The number of another record of the kind holding the record's property order number (with
+// `flag` 0 the record's own stored copy counts too); 0 none.
+int FnNumOrdineImmobileW32(char* record, int flag);
+void sbDatiComune(char* prospetto);
+// 1 when found (the description filled), else 0 (the description cleared).
+int fnDescrizioneUfficio(char* prospetto, int campo);
+int fnDescrizioneProvincia(char* prospetto, int campo);
+// The "Condominio" rules: the question (Yes/No) when other data are there; "No" resets the box.
+// Field -1 is the choice of the kind. Kind 't' answers -1 for an office code the table does
+// not hold (the after-field hook refuses the field), else 0.
 int sbCondominioImmobile(char* record, int campo);
+int fnCondominioConduttore(char* record, int campo, int modo);
+// The completion of a record read from the archive, by kind (sbLeggiFillerW32's body).
+void sbLeggiFillerPerTipo(char* prospetto, int handle);
 void sbRicalcolaProspettoRP56(char* prospetto, char* principale);
+
+// RP80 (rp80). The type class: -1 computed detraction (types 1-3), 2 no detraction (4-5), 0
+// otherwise or when the switch is 'S' and `forza` is 0.
+int fnTipologiaRP80(char* record, int forza);
+// 1 when two rows are one investment (codes 3 and 4 by code, 5 by the company's identity).
+int fnTestRedditoStartUp(char* record, char* altro);
 void sbCalcolaRP80(char* record, int handle);
-int fnLimitiRP80(char* record, int modo);
-void sbControlliRP80(char* record, int extra);
+void sbLimitiRP80(char* record, int modo);
+void sbControlliRP80(char* record, int modo);
+
+// RP14, the home leasing (leasing): the totals prepare the engine's leasing state for one row,
+// then the computation and the checks of that row use it.
 void sbTotaliLeasingRP14(char* riga, int flag, int handle);
 void sbCalcolaLeasingRP14(char* riga);
 void sbControlliLeasingRP14(char* riga);
 // All leasing rows of the declarant again, with their status bytes into the main record.
 void sbRicalcolaLeasing(char* principale);
+
+// Row limits of the main record (limitirighe). Donations: choice 0 code 20 at 2066, 1 code 61 at
+// 30000, 2 code 20 at 2065.83; mode 0 caps, 1 caps with a warning box, 2 only logs, 3 logs
+// the joint cap of both codes.
 void sbLimitiErogazioni(char* record, int modo, int scelta);
 void sbLimitiCodici36_38_39(char* record, int rapporto, int decimali);
-void sbControlliRP32(char* riga);
-void sbRicalcolaRigheRP32(char* riga, int modo, int handle);
-// The deductible expense of one RP32 row at 181 of the (copied) record.
-void sbSpesaDeducibileRP32(char* copia);
-void sbPromemoriaDocumenti730(char* prospetto);
 void sbLimitiRecordPrincipale(char* record);
 void sbCopiaImporto978(char* record);
+// 1686 = 1257 + 1264.
+void sbTotaliDettaglio(char* record);
 void sbRicopiaCUInteressi(char* prospetto);
+
+// RP32, the homes let (rp32). Modes of the rows recomputation: 1 the caller's row in its key
+// place instead of its stored copy, 200 the caller's row where it is stored or after the stored
+// rows, 0 every stored row rewritten, 100 the rows read and nothing kept.
+void sbControlliRP32(char* riga);
+void sbRicalcolaRigheRP32(char* riga, int modo, int handle);
+// The yearly slots and the yearly deduction of a row from the 7-byte amount.
+void sbCalcRateizz_AbitazLocatW32(char* riga, char* importo);
+// The deductible expense of one RP32 row at 181 of the (copied) record.
+void sbSpesaDeducibileRP32(char* copia);
+
 // The family flags of the person of a record linked to quadro FA, and the family check of one
-// kind ('r' sports, 'e' nursery, 'B' conservatories) of an expense record.
+// kind ('r' sports, 'e' nursery, 'B' conservatories) of an expense record (flagfamiliari).
 void sbFlagFamiliari(char* record);
 void sbControlloFamiliari(char* record, char tipo);
-// The birth year of the young couple's partner (0 when not known).
+// The birth year of the spouse of quadro FA (the first member, of kind 'C'); 0 when not known.
 int fnAnnoNascitaPartner();
-// The number of a record of the kind holding the record's property order number (0 none).
-int FnNumOrdineImmobileW32(char* record, int flag);
-// The same-property test of a building-works row: 0-4, with the property limit in `limite`.
+// The 730 reminder about the document data (promemoria730); nothing in the 740.
+void sbPromemoriaDocumenti730(char* prospetto);
+
+// Prospect-row totals (totaliprospetti): the marker 'X' counts every stored record of the kind.
+void sbTotalizzaRigheProspetti(char* record, char marca);
+// The same-property test of a building-works row (stessoimmobile): 0 nothing exceeded, 1 the
+// property-wide sum, 2 the row's class sum, 3 both, 4 the seismic class sum; the limit to quote
+// in `limite`. fnSommeStessoImmobile gives the sums as well.
+struct EsitoStessoImmobile {
+    int esito = 0;
+    char classi[6][7];  // the class sums A0-A5
+    char somma[7];      // the property-wide sum S
+    char limite[7];
+};
+int fnSommeStessoImmobile(char* rigo, int handle, EsitoStessoImmobile& esito);
 int fnControlloSpeseStessoImmobile(char* rigo, int handle, char* limite);
+// Last year's building-works, "pace contributiva" and furniture prospects into this year
+// (riportoedilizia): 1 when anything was carried. Mode 1 first switches the building-works item
+// to simple entry; mode 2 first removes what an earlier run carried (mark "A"), provided last
+// year's archives open.
+int FnRipAnnoPrec_Edilizia_W32(char* principale, int modo);
+// The declarant's records of the kind (mode 2: only those marked as carried), with the rows of a
+// furniture record through `righe`.
+void sbEliminaRiportiAnnoPrec(char* principale, char lettera, int handle, int modo, int righe);
+
+// The CU carry (riportocu). `riporto` not 0 adds the missing rows and records and sets the
+// instalment options; `ricalcolo` not 0 recomputes the quadro afterwards. Always 0.
+int WRiportoAutomaticoCUD(char* record, int ricalcolo, int riporto);
+// The description of the rows carried from the CU for the prospect at `posizione`: 1 (2 for row
+// type 45) for a multi-row prospect of kind 'A', else 0. Mode 1000 writes the whole text for
+// any prospect, mode 0 the whole text, any other mode each part at 38 of its 256-byte block;
+// nothing is written for a result of 0 outside mode 1000, nor without a terminating zero.
+int WFnDescProspRipCud_Oneri(int posizione, char* uscita, int modo);
 // The comparison of the carried certificate amounts before saving.
 void sbControlloRiportoCU(char* record);
 

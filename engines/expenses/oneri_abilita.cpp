@@ -110,8 +110,8 @@ int Regola11610(const char* r, int campo) {
 int Regola195(char* r, int campo) {
     if (r[OffLettera] == '<') {
         switch (campo) {
-            case 46: return ChiusoSe(fnLimitiRP80(r, 0) == -1);
-            case 72: return ChiusoSe(fnLimitiRP80(r, 0) == 2);
+            case 46: return ChiusoSe(fnTipologiaRP80(r, 0) == -1);
+            case 72: return ChiusoSe(fnTipologiaRP80(r, 0) == 2);
             case 39: return ChiusoSe(r[69] != 'X');
             case 22: {
                 const int t = ldint(r + 72);

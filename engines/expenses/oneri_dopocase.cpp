@@ -483,7 +483,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             }
             break;
         case 70: return fnCondominioConduttore(r, campo, 1);
-        case 80: piu_dec(r + 1257, r + 1264, r + 1686); CodaB(r); break;
+        case 80: sbTotaliDettaglio(r); CodaB(r); break;
         case 100: return sbCondominioImmobile(r, campo);
         case 110: sbLimitiErogazioni(r, 1, 0); CodaA(r); break;
         case 120: sbRicopiaCUInteressi(r); break;

@@ -201,6 +201,8 @@ int fnClasseLimiteEdilizia(const char* r, char* limite, int modo) {
     return classe;
 }
 
+int fnClasseSismicaEdilizia(const char* r, int modo) { return r ? ClasseSismica(r, modo) : 4; }
+
 // ---- same-property table ------------------------------------------------------------------------------
 void sbAzzeraTabellaStessoImmobile() {
     for (auto& e : g_TabellaStessoImmobile) e = TabellaStessoImmobile{0, 0, 0, ' '};

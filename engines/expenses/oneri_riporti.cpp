@@ -370,7 +370,7 @@ int fnRiportoArredo(int hOrigine, int hDestinazione, int hRigheDestinazione, int
     if (guasto) return 0;
     if (esito == 1 && principaleDestinazione) {
         if (principaleOrigine) principaleDestinazione[OffGiovaniCoppie] = principaleOrigine[OffGiovaniCoppie];
-        sbCalcolaAcquistoMobili(principaleDestinazione, 2, hDestinazione);
+        sbCalcolaAcquistoMobiliW32(principaleDestinazione, 2, hDestinazione);
     }
     return esito;
 }

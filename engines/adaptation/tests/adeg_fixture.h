@@ -132,6 +132,8 @@ protected:
         c.contenutoMarcatori = 0;
         c.controlloAnnoPrec = 0;
         c.flagRichiesta = c.flagRichiestaTerreni = c.flagSelezione = '\0';
+        // The windows of an earlier test are gone with its fixture.
+        c.finestraFasi = c.finestraDichiarante = c.finestraLista = nullptr;
     }
     void TearDown() override {
         // The windows the run was given are this test's: none outlives it in the library.

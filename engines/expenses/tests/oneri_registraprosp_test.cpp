@@ -96,15 +96,22 @@ TEST_F(RegistraProspetto, ScritturaFallitaNonMarca) {
     EXPECT_TRUE(messaggi_->Testi().empty());
 }
 
+// The main record keeps the status bytes of the leasing row computed last: a contract signed
+// after the declarant's 35th birthday (1 January 2015) with a fee of 5000 at 100 percent is held
+// at the 4000 of that age class ('4' at 2119).
 TEST_F(RegistraProspetto, LeasingCopiaIFlagNelPrincipale) {
     std::string p = Record('[', 1, kLung);
     p[2118] = 'A';
     p[2119] = 'B';
     p[2120] = 'C';
+    ASSERT_EQ(cfstore("20160301", p.data(), 195, 4, 6, 8, 0), 0);
+    Importo(p.data(), 24, "100");
+    Importo(p.data(), 167, "5000");
+    Importo(p.data(), 174, "0");
     EXPECT_EQ(fnRegistraQuadroPMultiploW32(p.data(), 1, Principale()), 0);
-    EXPECT_EQ(Principale()[1051], 'A');
-    EXPECT_EQ(Principale()[2046], 'B');
-    EXPECT_EQ(Principale()[2047], 'C');
+    EXPECT_EQ(Principale()[1051], ' ');
+    EXPECT_EQ(Principale()[2046], '4');
+    EXPECT_EQ(Principale()[2047], ' ');
     sbCancellazioneQuadroPMultiploW32(p.data(), Principale(), 0);
     EXPECT_EQ(Principale()[1051], ' ');
     EXPECT_EQ(Principale()[2046], ' ');

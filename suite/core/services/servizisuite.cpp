@@ -172,8 +172,11 @@ int WIsCompilatoISA(const char*, const char* codiceFiscale, int) {
     return suite::Trova(g_stato.compilatoISA, suite::CodiceFiscale(codiceFiscale), 0);
 }
 
-int WfnVistoConfPresente(const char* codiceFiscale, const char*, int) {
-    return suite::Trova(g_stato.vistoConformita, suite::CodiceFiscale(codiceFiscale), 0);
+int WfnVistoConfPresente(const char* codiceFiscale, const char* modello, int) {
+    const std::string cf = suite::CodiceFiscale(codiceFiscale);
+    auto it = g_stato.vistoConformita.find(cf + "|" + Testo(modello));
+    if (it != g_stato.vistoConformita.end()) return it->second;
+    return suite::Trova(g_stato.vistoConformita, cf, 0);
 }
 
 int WfnChkUnicaQuadriLog(const char*, int, const char* codiceFiscale, int, char*) {

@@ -76,7 +76,8 @@ struct StatoServiziSuite {
     // States of a declarant by tax code (trailing blanks dropped).
     std::map<std::string, char> statoTelematico;  // WfnStatoTelematicoPRE, default ' ' (none)
     std::map<std::string, int> compilatoISA;      // WIsCompilatoISA, default 0
-    std::map<std::string, int> vistoConformita;   // WfnVistoConfPresente, default 0
+    // WfnVistoConfPresente, default 0: by "tax code|model" ("...|770"), else by tax code.
+    std::map<std::string, int> vistoConformita;
     std::map<std::string, int> differenzeUnica;   // WfnChkUnicaQuadriLog, default 0
 
     // DisattivaDelegaUnica: every call (tax code, year, month, kind).
