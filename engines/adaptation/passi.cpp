@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/passi_immobili.h"
 #include "engines/adaptation/passo_rp.h"
 #include "engines/adaptation/quadri.h"
 #include "services/servizisuite.h"
@@ -18,6 +19,7 @@ int Dispatch(int passo, const std::string& opzioni, bool unDichiarante);
 
 RoutineQuadri RoutinePredefinite() {
     RoutineQuadri r;
+    RegistraPassiImmobili(r);
     r.fnAdeguaQuadroRP = fnAdeguaQuadroRP;
     r.fnAdeguaFrontespizio = fnAdeguaFrontespizio;
     r.fnAdeguaQuadroPRE = fnAdeguaQuadroPRE;

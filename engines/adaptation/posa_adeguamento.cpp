@@ -178,6 +178,7 @@ int PosaAnnoPrecedenteDemo(const fs::path& radice, std::string* errore) {
         if (!scrivi("/usr/base/anagra", b)) return -1;
     }
     if (const int n = PosaQuadriAnnoPrecedenteDemo(errore); n < 0) return -1; else scritti += n;
+    if (!PosaAnnoPrecedenteIvsImmobili(radice, scritti, errore)) return -1;
     // Last year's archives were adapted in their own year: its marker.
     auto marcatore = File740(MarcatoreAnnoPrecedente);
     std::ofstream m(marcatore ? *marcatore : fs::path(), std::ios::binary);
