@@ -136,8 +136,6 @@ protected:
         c.finestraFasi = c.finestraDichiarante = c.finestraLista = nullptr;
     }
     void TearDown() override {
-        // The windows the run was given are this test's: none outlives it in the library.
-        adeg::Ctx().finestraFasi = adeg::Ctx().finestraDichiarante = adeg::Ctx().finestraLista = nullptr;
         WfnChiudiFileMessaggio();
         adeg::RilasciaAmbiente();
         WfnCheckIVA(nullptr, 2);
