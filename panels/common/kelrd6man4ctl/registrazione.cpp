@@ -1,4 +1,5 @@
 #include "com/registro.h"
+#include "panels/company/rj/pannellirj.h"
 #include "panels/credits/pannelli/registrazioneru.h"
 #include "sezioniop.h"
 #include "ui/pannello.h"
@@ -21,4 +22,5 @@ void RegistraClassi_KelRd6Man4Ctl() {
     };
     for (const auto& q : quadri) suite::ui::RegistraPannelloQuadro(q.quadro, q.progid);
     RegistraPannelliRU({"760", "760B"});
+    RegistraPannelliRJ();
 }
