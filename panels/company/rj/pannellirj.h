@@ -6,6 +6,7 @@
 #include <string>
 
 #include "panels/company/common/pannelli/pannello760.h"
+#include "panels/company/common/pannelli/sottopannello760.h"
 
 namespace suite::ui {
 class KelInput;
@@ -46,6 +47,35 @@ private:
     std::map<int, suite::ui::KelInput*> input_;
     std::map<int, suite::ui::KelCheck*> check_;
     suite::ui::KelCombo* combo_ = nullptr;
+};
+
+// One ship row of quadro RJ ("760_RJ1"): rows RJ1 to RJ7 of one record per ship.
+class ucRd6MulRT1 : public ucSottoPannello760 {
+public:
+    ucRd6MulRT1();
+    std::string NomeClasse() const override { return "ucRd6MulRT1"; }
+    void InitUSC() override;
+    void TerminaUSC() override;
+    suite::ui::KelInput* KelInput(int i) const;
+
+protected:
+    std::string ChiaveQuadro() const override { return "760_RJ1"; }
+    std::string CampoDefinitivo() const override { return "QRT1DEFINI"; }
+    std::vector<std::string> CampiChiave() const override { return {"QQTR", "QQCOFI", "QRT1TRSEZ", "QUNUQUA"}; }
+    void ValoriNuovi(::Record& r) override;
+    void LibSettaAmbiente() override;
+    void LibApertura(std::string& buffer) override;
+    bool LibAbilitato(std::string& buffer, int campo, int caso) override;
+    bool LibDopoCampo(std::string& buffer, int campo, int caso) override;
+    void LibControlli(const std::string& buffer) override;
+    void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) override;
+    int32_t LibNumeroNuovo(const std::string& buffer) override;
+    void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) override;
+
+private:
+    std::map<int, suite::ui::KelInput*> input_;
+    suite::ui::KelControlloBase* display_ = nullptr;
+    suite::ui::KelControlloBase* totale_ = nullptr;
 };
 
 // Registers the RJ panels under their ProgIDs and quadro keys.

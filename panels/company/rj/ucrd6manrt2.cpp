@@ -199,7 +199,9 @@ void ucRd6ManRT2::ValoriNuovi(::Record& r) {
 
 void RegistraPannelliRJ() {
     suite::RegistraClasse(ProgIdRJ2, [] { return std::make_shared<ucRd6ManRT2>(); });
+    suite::RegistraClasse(ProgIdRJ1, [] { return std::make_shared<ucRd6MulRT1>(); });
     suite::ui::RegistraPannelloQuadro("760_RJ2", ProgIdRJ2);
+    suite::ui::RegistraPannelloQuadro("760_RJ1", ProgIdRJ1);
 }
 
 }  // namespace PANNELLI_NS
