@@ -1,6 +1,7 @@
 #include "pannello760.h"
 
 #include "base/errore.h"
+#include "comune760.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
@@ -15,16 +16,6 @@
 namespace PANNELLI_NS {
 
 using namespace suite::ui;
-
-namespace {
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-}  // namespace
 
 ucPannello760::ucPannello760() {
     RegistraMetodo("DopoCancellazione", [this](Argomenti& a) {
@@ -76,6 +67,7 @@ bool ucPannello760::Carica() {
         m_oRecord = m_oPds->Record(m_oQuadro->LayoutPrimoRecord());
         evChange_ = m_oRecord->ChangeRecord.Collega([this] {
             statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
+            if (DopoLetturaSuCambio() && !inLettura_) sbDopoLettura();
             m_oRecord->setChanged(false);
         });
         evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
@@ -137,13 +129,23 @@ void ucPannello760::sbNuovoRecord() {
     m_oRecord->Clear();
     m_oRecord->Field("QQTR").SetValue("A");
     m_oRecord->Field("QQCOFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
+    // The quadro's fixed key bytes (its section code, the fixed part of a module key).
+    for (const auto& filtro : m_oQuadro->Definizione().filtro) {
+        std::string b = m_oRecord->buffer();
+        if (b.size() >= filtro.offset + filtro.testo.size()) {
+            b.replace(static_cast<std::size_t>(filtro.offset), filtro.testo.size(), filtro.testo);
+            m_oRecord->setBuffer(b);
+        }
+    }
     ValoriNuovi(*m_oRecord);
     m_oRecord->setChanged(false);
 }
 
 void ucPannello760::fnLeggiRecord() {
     try {
+        inLettura_ = true;
         const int s = m_oRecord->Leggi(true);
+        inLettura_ = false;
         if (s < 0) {
             const int e = m_oRecord->Iserrno();
             if (e != records::ErrNonTrovato && e != records::ErrFineDati)
@@ -157,6 +159,7 @@ void ucPannello760::fnLeggiRecord() {
         sbDopoLettura();
     } catch (const Errore&) {
         // the read stops where it failed
+        inLettura_ = false;
     }
 }
 
@@ -204,14 +207,7 @@ bool ucPannello760::fnDopoCampo(KelControlloBase& c) {
 }
 
 void ucPannello760::Completa() {
-    const std::string documento = m_oPds ? m_oPds->HelpFile() : std::string();
-    if (documento.empty()) return;
-    m_oHelp = std::make_unique<AiutoPannello>();
-    m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
-    const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
-    // The help file's path is built inside the program folder from the descriptor's file name.
-    m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(documento, programma, "\\HRD6.chm"));
-    m_oHelp->AnnoRiferimento(fnAnnoRiferimento(Dichiarazione()));
+    if (m_oPds) m_oHelp = CreaAiuto760(*m_oPds, Padre(), ChildApp().get(), Dichiarazione());
 }
 
 void ucPannello760::Concludi() {
@@ -230,7 +226,7 @@ void ucPannello760::Rilascia() {
 // ---- verbs ----------------------------------------------------------------------------------------
 
 bool ucPannello760::Execute(const std::string& sAzione, bool bManaged) {
-    const std::string v = Maiuscolo(sAzione);
+    const std::string v = Maiuscolo760(sAzione);
     if (v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST") {
         if (!m_oRecord) return false;
         if (v == "NEXT") m_oRecord->MoveNext();
@@ -240,13 +236,20 @@ bool ucPannello760::Execute(const std::string& sAzione, bool bManaged) {
         return m_oRecord->State() == 0;
     }
     if (v == "NEW") {
-        try {
-            if (m_oRecord) sbNuovoRecord();
-        } catch (...) {
-        }
+        fnNuovo();
         return true;
     }
     return ucPannelloPrincipaleBase::Execute(sAzione, bManaged);
+}
+
+bool ucPannello760::fnNuovo() {
+    try {
+        if (!m_oRecord) return false;
+        sbNuovoRecord();
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 bool ucPannello760::Salva(bool chiudi) {
@@ -261,11 +264,11 @@ bool ucPannello760::Salva(bool chiudi) {
             return false;
         }
         m_oRecord->setChanged(false);
-        Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
+        if (MarcaQuadroSalvato()) Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
         LibAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo());
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         m_oRecord->setChanged(false);
-        sbAggiornaRS13(Dichiarazione(), Contenitore());
+        if (AggiornaRiepilogo()) sbAggiornaRS13(Dichiarazione(), Contenitore());
         if (chiudi) {
             // The host closes the quadro after a True "SAVE"; the focus goes back to it.
             if (Padre()) Padre()->SetFocus();

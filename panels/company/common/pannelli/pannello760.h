@@ -47,7 +47,7 @@ public:
     void AggiornaDati() override;
     void SincronizzaAmbiente() override;
     void AzzeraDati();
-    void DopoCancellazione(const std::string& BufferVario);
+    virtual void DopoCancellazione(const std::string& BufferVario);
 
     std::shared_ptr<::Record> RecordPannello() const { return m_oRecord; }
     const std::string& BufferLetto() const { return m_sBufferLetto; }
@@ -74,6 +74,13 @@ protected:
     virtual std::string CampoDefinitivo() const = 0;
     // The quadro key of the deletion step.
     virtual std::string ChiaveQuadroFissa() const = 0;
+    // "NEW": the new-record key and defaults; True unless it failed.
+    virtual bool fnNuovo();
+    // After a successful write: the quadro marked in the return, the State-aid summary.
+    virtual bool MarcaQuadroSalvato() const { return true; }
+    virtual bool AggiornaRiepilogo() const { return true; }
+    // Every record that becomes current runs the after-read step again.
+    virtual bool DopoLetturaSuCambio() const { return false; }
     // The multi-record controls of the panel, with the index of the frame each stands in.
     virtual std::vector<std::pair<suite::ui::ucRedQuadriMul*, int>> Multirecord() const { return {}; }
 
@@ -104,6 +111,7 @@ private:
     void ScollegaRecord();
     std::vector<suite::ui::KelControlloBase*> collegati_;
     std::size_t evChange_ = 0, evWill_ = 0, evField_ = 0;
+    bool inLettura_ = false;
 };
 
 }  // namespace PANNELLI_NS

@@ -1,6 +1,7 @@
 #include "sottopannello760.h"
 
 #include "base/errore.h"
+#include "comune760.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
@@ -15,16 +16,6 @@
 namespace PANNELLI_NS {
 
 using namespace suite::ui;
-
-namespace {
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-}  // namespace
 
 ucSottoPannello760::ucSottoPannello760() {
     RegistraMetodo("DopoCancellazione", [this](Argomenti& a) {
@@ -74,15 +65,7 @@ void ucSottoPannello760::InitUSC() {
         MostraErroreDescrittore(m_oQuadro ? m_oQuadro->NomeDescrittore() : std::string());
         return;
     }
-    const std::string documento = m_oPds->HelpFile();
-    if (!documento.empty()) {
-        m_oHelp = std::make_unique<AiutoPannello>();
-        m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
-        const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
-        // The help file's path is built inside the program folder from the descriptor's name.
-        m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(documento, programma, "\\HRD6.chm"));
-        m_oHelp->AnnoRiferimento(fnAnnoRiferimento(Dichiarazione()));
-    }
+    m_oHelp = CreaAiuto760(*m_oPds, Padre(), ChildApp().get(), Dichiarazione());
     cursore_.Ripristina();
 }
 
@@ -219,7 +202,7 @@ int ucSottoPannello760::fnDopoCampo(KelControlloBase& c) {
 }
 
 bool ucSottoPannello760::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
-    const std::string v = Maiuscolo(sAzione);
+    const std::string v = Maiuscolo760(sAzione);
     if (v == "SAVE" || v == "SAVECONTINUE") {
         if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
         const bool ok = fnSalva(v == "SAVE");
