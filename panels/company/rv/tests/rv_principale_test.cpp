@@ -70,7 +70,7 @@ TEST_F(PannelloRV, NuovoPrendeIlNumeroDaCercaLastEIValoriPredefiniti) {
     // Module 1, the host's key, is read.
     EXPECT_EQ(p->StatoRecord(), 1);
     EXPECT_EQ(p->RecordPannello()->Field("QRL1TIPOBENI").Testo(), "IMMOBILI");
-    EXPECT_EQ(Tag(p->fratab(0)).toStdString(), "Sezione 1|Riconciliazione dati di bilancio e fiscali|MAN");
+    EXPECT_EQ(Tag(p->fratab(0)).toStdString(), "RV|Riconciliazione dati di bilancio e fiscali|MAN");
     auto& lib = kelrd6mul03::Registro();
     const auto apertura = lib.Chiamate("sbChiamateRVW32");
     ASSERT_FALSE(apertura.empty());
