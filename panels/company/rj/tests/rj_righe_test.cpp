@@ -142,4 +142,29 @@ TEST_F(RigheRJ, LaListaDelleBandiereRiempieCodiceEDescrizione) {
     Fotografa("rj_righe_bandiera");
 }
 
+TEST_F(RigheRJ, LaSocietaDimostrativaHaDueNaviEUnModuloRV) {
+    std::string err;
+    ASSERT_TRUE(dati760::PosaQuadriDemo(radice_, &err)) << err;
+    HostQuadro* h = ApriRJ();
+    ucRd6ManRT2* p = PannelloDi(h);
+    ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    // The main record is still the new one; the rows are there.
+    EXPECT_EQ(p->RecordPannello()->Field("QRT2DEFINI").Testo(), "S");
+    EXPECT_EQ(p->RecordPannello()->Field("QRT2RIPREDDITO").Testo(), "2");
+    ASSERT_EQ(p->ucRedQuadriMul1(0)->Elementi().size(), 2u);
+    EXPECT_EQ(RigaDi(p)->RecordElemento()->Field("QRT1NOMENAVE").Testo(), "ARGO");
+    Fotografa("rj_demo_navi");
+    ASSERT_TRUE(h->Chiudi());
+    QApplication::processEvents();
+    auto* rv = HostQuadro::Apri(area_, dich_.get(), "760_RV1");
+    ASSERT_NE(rv, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    rv->showMaximized();
+    QApplication::processEvents();
+    auto* p1 = dynamic_cast<ucPannello760*>(rv->Pannello());
+    ASSERT_NE(p1, nullptr);
+    EXPECT_EQ(p1->StatoRecord(), 1);
+    EXPECT_EQ(p1->RecordPannello()->Field("QRL1TIPOBENI").Testo(), "IMMOBILIZZAZIONI MATERIALI");
+    Fotografa("rv_demo_modulo1");
+}
+
 }  // namespace
