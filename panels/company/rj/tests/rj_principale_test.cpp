@@ -3,9 +3,7 @@
 // failed write, and the record saved and found again.
 #include <QApplication>
 
-#include "ambiente760.h"
-#include "outside/KelRd6Man03W32/kelrd6man03.h"
-#include "panels/company/rj/pannellirj.h"
+#include "ambiente_rj.h"
 #include "ui/scroller.h"
 #include "ui/logmessaggi.h"
 
@@ -15,20 +13,8 @@ using prova760::Digita;
 
 namespace {
 
-class PannelloRJ : public prova760::Ambiente760 {
+class PannelloRJ : public provarj::AmbienteRJ {
 protected:
-    void SetUp() override {
-        prova760::Ambiente760::SetUp();
-        kelrd6man03::Registro().Azzera();
-        Apri(prova760::CfSocieta);
-    }
-    HostQuadro* ApriRJ() {
-        auto* h = HostQuadro::Apri(area_, dich_.get(), "760_RJ2");
-        if (h) h->showMaximized();
-        QApplication::processEvents();
-        return h;
-    }
-    static ucRd6ManRT2* PannelloDi(HostQuadro* h) { return h ? dynamic_cast<ucRd6ManRT2*>(h->Pannello()) : nullptr; }
     // The stored RJ main record of the open company; empty when none.
     std::string LeggiRJ2() {
         Pds p;

@@ -5,11 +5,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "ambiente760.h"
-#include "outside/KelRd6Man03W32/kelrd6man03.h"
-#include "outside/KelRd6Mul02W32/kelrd6mul02.h"
-#include "panels/company/rj/pannellirj.h"
-#include "ui/ucredquadrimul.h"
+#include "ambiente_rj.h"
 #include "ui/vistalib.h"
 
 using namespace suite::ui;
@@ -18,25 +14,7 @@ using prova760::Digita;
 
 namespace {
 
-class RigheRJ : public prova760::Ambiente760 {
-protected:
-    void SetUp() override {
-        prova760::Ambiente760::SetUp();
-        kelrd6man03::Registro().Azzera();
-        kelrd6mul02::Registro().Azzera();
-        Apri(prova760::CfSocieta);
-    }
-    HostQuadro* ApriRJ() {
-        auto* h = HostQuadro::Apri(area_, dich_.get(), "760_RJ2");
-        if (h) h->showMaximized();
-        QApplication::processEvents();
-        return h;
-    }
-    static ucRd6ManRT2* PannelloDi(HostQuadro* h) { return h ? dynamic_cast<ucRd6ManRT2*>(h->Pannello()) : nullptr; }
-    static ucRd6MulRT1* RigaDi(ucRd6ManRT2* p) {
-        return p && p->ucRedQuadriMul1(0) ? dynamic_cast<ucRd6MulRT1*>(p->ucRedQuadriMul1(0)->Pannello()) : nullptr;
-    }
-};
+using RigheRJ = provarj::AmbienteRJ;
 
 TEST_F(RigheRJ, UnaRigaNuovaPrendeIlNumeroDallaLibreriaEIValoriPredefiniti) {
     HostQuadro* h = ApriRJ();
