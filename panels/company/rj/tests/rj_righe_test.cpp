@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ambiente_rj.h"
+#include "ret/comuni_demo.h"
 #include "ui/vistalib.h"
 
 using namespace suite::ui;
@@ -118,6 +119,24 @@ TEST_F(RigheRJ, LaListaDelleBandiereRiempieCodiceEDescrizione) {
     EXPECT_EQ(r->Field("QRT1DESCRBAND").RawValue(), atteso.substr(4, 25));
     EXPECT_TRUE(riga->Changed());
     Fotografa("rj_righe_bandiera");
+}
+
+TEST_F(RigheRJ, LaListaDeiCapRiempieIlPortoDiIscrizione) {
+    HostQuadro* h = ApriRJ();
+    ucRd6MulRT1* riga = RigaDi(PannelloDi(h));
+    ASSERT_NE(riga, nullptr);
+    std::string righeErr;
+    ASSERT_GT(suite::PosaComuniDemo(radice_, &righeErr), 0) << righeErr;
+    const auto righe = ListaVista().Righe("unitcov8", std::string(2100, ' '), righeErr);
+    ASSERT_FALSE(righe.empty()) << righeErr;
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == "ListaVista" && d->isVisible()) d->accept();
+    });
+    emit riga->KelInput(3)->KelAzione(3, QStringLiteral("F5"));
+    QApplication::processEvents();
+    EXPECT_EQ(riga->RecordElemento()->Field("QRT1CAPPORTO").RawValue(), righe[0].substr(46, 5));
+    EXPECT_TRUE(riga->Changed());
 }
 
 TEST_F(RigheRJ, LaSocietaDimostrativaHaDueNaviEUnModuloRV) {
