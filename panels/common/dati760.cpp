@@ -3,6 +3,7 @@
 #include "base/release.h"
 #include "base/resolver.h"
 #include "records/records.h"
+#include "ret/paesi_demo.h"
 
 namespace dati760 {
 
@@ -79,27 +80,6 @@ bool PosaStudi(std::string* errore) {
         r->Field("STACODISA").SetValue(a.isa);
         r->Field("STADESCR").SetValue(a.descrizione);
         if (!Scrivi(*r, "/usr/base/stuatt07", errore)) return false;
-    }
-    return true;
-}
-
-// A few foreign states for the flag list of the quadro RJ ship rows, only into an empty table.
-bool PosaStatiEsteri(std::string* errore) {
-    struct Stato {
-        const char* codice;
-        const char* descrizione;
-    };
-    static const Stato stati[] = {{"087", "FRANCIA"}, {"094", "GERMANIA"}, {"086", "ITALIA"},
-                                  {"116", "MALTA"},   {"195", "PANAMA"},   {"133", "LIBERIA"}};
-    Pds p;
-    if (!Apri(p, "redunites", 0, errore)) return false;
-    auto r = p.Record(0);
-    if (r->MoveFirst() == 0) return true;
-    for (const auto& s : stati) {
-        r->Clear();
-        r->Field("UTCODICE").SetValue(s.codice);
-        r->Field("UTDESCR").SetValue(s.descrizione);
-        if (!Scrivi(*r, "/usr/base/unites", errore)) return false;
     }
     return true;
 }
@@ -204,7 +184,8 @@ bool PosaDati760(const std::filesystem::path& radice, bool demo, std::string* er
     }
     RadiceTemporanea rt(radice);
     if (!PosaStudi(errore)) return false;
-    if (!PosaStatiEsteri(errore)) return false;
+    // The foreign states of the flag list of the quadro RJ ship rows: the suite's one table.
+    if (suite::PosaPaesiDemo({}, errore) < 0) return false;
     return !demo || PosaSocieta(errore);
 }
 
