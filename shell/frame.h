@@ -41,6 +41,7 @@ class SelettoreDichiarante;
 class PopUpMenu;
 class OspiteQuadriMdi;
 class OspiteFormMotore;
+class HelpHtml;
 }
 class frmAzienda;
 class frmEstinto;
@@ -65,8 +66,10 @@ class frmEstinto;
 //   shell/lanciatore*.cpp   RunModule and the small routines of the launcher (fnContieneRedSim,
 //                           fnChiudiDichiaranteCorrente, isNewFabbricati, sbAggiornaSceltaQuadri,
 //                           sbMostraLanciatore, sbSegnaEsito), the command dispatcher entry
-//                           sbEseguiComando, and the routines of later parts that still record
-//                           their call (RegistroChiamate)
+//                           and the routines of later parts that still record their call
+//                           (RegistroChiamate)
+//   shell/comandi*.cpp      the command dispatcher sbEseguiComando, the toolbar click, the
+//                           print launchers, help and instructions
 //   shell/sessione*.cpp     the declarant session: choosing, locking, opening, closing and
 //                           navigating the declarant, the checks at entry and the first
 //                           activation, the return object's and the chooser's events, the launch
@@ -139,7 +142,8 @@ public:
     void sbAggiornaSceltaQuadri();
     void sbMostraLanciatore();
     void sbSegnaEsito(bool& bEsito);
-    // The command dispatcher (its full table comes later); the launcher hands it its keys.
+    // The command dispatcher (shell/comandi.cpp); the menus, the toolbar and the launcher hand
+    // it their keys.
     void sbEseguiComando(const std::string& sKey);
     // Declarant session entries the launcher and the unload call (shell/sessione*.cpp).
     bool fnSelezionaDichiarante(bool bSaltaControlli);
@@ -224,10 +228,8 @@ public:
     // The closing tail of "ChiudiDichiarante" and "ChiudiDichiaranteIncondizionato".
     void sbCodaChiusura();
     void sbPrimoGruppoBarraLaterale();
-    // Routines of the print and dispatcher parts that the launcher and the session call; until
-    // those parts are written they record their call in RegistroChiamate ("sbEseguiComando
-    // Help", "fnStampaTrasparenza 77", ...) and do nothing more (the dispatcher's "MoveNext",
-    // "MovePrev", "MoveFirst", "MoveLast" already navigate).
+    // The laser-print launchers of "StampaTrasparenza" and "StampaTrust" (shell/comandi.cpp):
+    // the print outcome, False when nothing was printed.
     bool fnStampaTrasparenza(long hWndChiamante);
     bool fnStampaTrust(long hWndChiamante);
     // The accounting turnover file "/usr/diz4/cntiva" (fatturato.cpp); bUnaVolta: not once the
@@ -315,6 +317,25 @@ public:
     std::unique_ptr<suite::ui::OspiteQuadriMdi> m_OspitePannelli;
     std::unique_ptr<suite::ui::OspiteFormMotore> m_OspiteForm;
     // ---- end of the declarant session's block ----------------------------------------------
+
+    // ---- the command dispatcher and the frame's commands (shell/comandi*.cpp) ------------------
+    // A toolbar click: the delete button of a quadro that deletes all its records sends
+    // "DeleteAll"; every key then goes to sbEseguiComando.
+    void Toolbar1_ButtonClick(const std::string& sChiave);
+    // The archive and element the notes module is opened on: "TERR"/"FABB" with the active
+    // window's current element, "RWPF" with RW_RPF_NOTE_ELEM, else "QUAD" and -1.
+    void sbContestoNote(std::string& sTipoElemento, std::int32_t& nElemento);
+    void sbElencoDeleghe();
+    // The help and instruction keys (shell/comandi_guida.cpp); True when the dispatcher ends
+    // without giving the focus back.
+    bool fnComandoGuida(const std::string& sComando);
+    void sbMostraInformazioni();
+    // The help object: one current help file, the standard one between commands.
+    std::shared_ptr<suite::ui::HelpHtml> oHelp;
+    suite::ui::HelpHtml& Guida();
+    // The folder of the ministerial instructions: the program folder and PathIstruzioni.
+    std::string fnCartellaIstruzioni() const;
+    // ---- end of the command dispatcher's block ---------------------------------------------
 
 protected:
     bool event(QEvent* e) override;
