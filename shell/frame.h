@@ -296,7 +296,12 @@ public:
     // The cadastre import, the ISA benefits and the spouse link: the frame's commands; until they
     // are written each records its call in RegistroChiamate.
     void sbImportaCatasto(std::int32_t nSoggetto);
+    // The ISA benefits (shell/isa_benefici.cpp): the popup item's score and index, or -1 and 0
+    // from the chooser's button.
     void sbBeneficiISA(const Variante& vPunteggio, std::int16_t nIndice);
+    // One element per ISA sheet of the open declarant, joined by "@": activity code, ISA code,
+    // score, business quadro ("RF", "RG", "RE") and average, separated by "|".
+    std::string fnGeneraIndiceISA();
     void sbApriConiuge();
     // The launch guard and the loading and unloading of quadri (sessione_quadri.cpp).
     void SQ_BeforeQuadroLanciato(const std::string& classe, std::int16_t Modo, Variante& Parametri,

@@ -239,14 +239,15 @@ TEST_F(SceltaAperta, IlPulsanteZeroChiudeERiapreLaDichiarazione) {
     f_->sq_BTNClick(0, "X", cancel);
     EXPECT_TRUE(cancel);
     f_->m_ClMdi->Procedura = 4;
-    // Buttons 2 and 3 reach the frame's commands; the group selection puts procedure 4 back.
+    // Buttons 2 and 3 reach the frame's commands (the declarant has no ISA sheet: the popup's
+    // item designates none and nothing opens); the group selection puts procedure 4 back.
     f_->RegistroChiamate.clear();
     cancel = false;
     f_->sq_BTNClick(2, "", cancel);
     f_->m_MenuSQ_PopUpClick(3, "", "ISA|8.5");
     f_->m_MenuSQ_PopUpClick(1, "", "CATASTO|2");
     EXPECT_EQ(f_->RegistroChiamate,
-              (std::vector<std::string>{"sbImportaCatasto 0", "sbBeneficiISA 8.5 3", "sbImportaCatasto 2"}));
+              (std::vector<std::string>{"sbImportaCatasto 0", "sbImportaCatasto 2"}));
     f_->m_ClMdi->ProceduraAttiva = 9;
     f_->sq_SelezioneProcedura("740CC");
     EXPECT_EQ(f_->m_ClMdi->ProceduraAttiva, 4);
