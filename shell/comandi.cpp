@@ -179,6 +179,11 @@ Esito Naviga(Frame& f, const std::string& k) {
 
 Esito Nulla(Frame&, const std::string&) { return Esito::Fuoco; }
 
+Esito VariazioneUnica(Frame& f, const std::string&) {
+    f.sbVariazioneUnica();
+    return Esito::Fuoco;
+}
+
 Esito NonAbilitato(Frame&, const std::string&) {
     Refusa();
     return Esito::Fuoco;
@@ -256,6 +261,21 @@ Esito Scansione(Frame& f, const std::string&) {
 
 Esito ProprietaStampante(Frame& f, const std::string&) {
     Lancia(f, NomeProcedura(f), "KelRedSrv02Lib.cPropertyStampa", 1);
+    return Esito::Fuoco;
+}
+
+Esito Ombrix(Frame& f, const std::string&) {
+    f.sbAvviaOmbrix();
+    return Esito::Fuoco;
+}
+
+Esito DeskTel(Frame& f, const std::string&) {
+    f.sbAvviaDesktopTelematico();
+    return Esito::Fuoco;
+}
+
+Esito AgeEntrate(Frame& f, const std::string&) {
+    f.sbAvviaControlliTelematici();
     return Esito::Fuoco;
 }
 
@@ -360,7 +380,7 @@ constexpr Riga Tabella_[] = {
     {"MovePrev", false, Naviga},
     {"MoveFirst", false, Naviga},
     {"MoveLast", false, Naviga},
-    {"VarUnica", false, NonAbilitato},
+    {"VarUnica", false, VariazioneUnica},
     {"Note", false, Note},  // its own focus release, after the register test
     {"Trasparenza", false, Nulla},
     {"Tabella", false, Tabella},
@@ -375,9 +395,9 @@ constexpr Riga Tabella_[] = {
     {"Scansione", false, Scansione},
     {"Proprietastampante", false, ProprietaStampante},
     {"Telematico", false, NonAbilitato},
-    {"Ombrix", false, NonAbilitato},
-    {"DeskTel", true, NonAbilitato},
-    {"AgeEntrate", true, NonAbilitato},
+    {"Ombrix", false, Ombrix},
+    {"DeskTel", true, DeskTel},
+    {"AgeEntrate", true, AgeEntrate},
     {"Archiviazione", false, NonAbilitato},
     {"BancheDati", false, BancheDati},
     {"MWord", false, Ufficio},

@@ -293,9 +293,10 @@ public:
     void sq_SelezioneProcedura(const std::string& KeyProcedura);
     void m_MenuSQ_PopUpClick(int IndexMenu, const std::string& CaptionMenu, const std::string& szTag);
     std::unique_ptr<suite::ui::PopUpMenu> m_MenuSQ;
-    // The cadastre import, the ISA benefits and the spouse link: the frame's commands; until they
-    // are written each records its call in RegistroChiamate.
+    // The cadastre import (0 from the chooser's button, 1 declarant, 2 spouse), the ISA benefits,
+    // the spouse link and the register variation (shell/comandi_dichiarante.cpp).
     void sbImportaCatasto(std::int32_t nSoggetto);
+    void sbVariazioneUnica();
     // The ISA benefits (shell/isa_benefici.cpp): the popup item's score and index, or -1 and 0
     // from the chooser's button.
     void sbBeneficiISA(const Variante& vPunteggio, std::int16_t nIndice);
@@ -340,6 +341,12 @@ public:
     suite::ui::HelpHtml& Guida();
     // The folder of the ministerial instructions: the program folder and PathIstruzioni.
     std::string fnCartellaIstruzioni() const;
+    // The telematic tools (shell/comandi_telematici.cpp): their places come from the program's
+    // machine-wide configuration (frmAbout::GetKeyValue).
+    void sbImpostaPulsanteOmbrix();
+    void sbAvviaOmbrix();
+    void sbAvviaDesktopTelematico();
+    void sbAvviaControlliTelematici();
     // ---- end of the command dispatcher's block ---------------------------------------------
 
 protected:

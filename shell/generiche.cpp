@@ -211,6 +211,11 @@ bool AvviaProgrammaEsterno(const QString& programma, const QStringList& argoment
     return QProcess::startDetached(programma, argomenti);
 }
 
+bool AvviaProgrammaEsterno(const QString& programma, const QStringList& argomenti, const QString& cartella) {
+    if (Avvio()) return Avvio()(programma, argomenti);
+    return QProcess::startDetached(programma, argomenti, cartella);
+}
+
 void sbApriSitoWeb() {
     const std::string indirizzo = fnLeggiImpostazione("General", "IndirizzoBancheDati", kIndirizzoBancheDati);
     // Only a web address: the setting is handed to the desktop's opener and must not be able to

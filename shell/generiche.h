@@ -59,6 +59,8 @@ using AvvioEsterno = std::function<bool(const QString& programma, const QStringL
 void ImpostaAvvioEsterno(AvvioEsterno f);
 // Starts an outside program through that function; False when it could not be started.
 bool AvviaProgrammaEsterno(const QString& programma, const QStringList& argomenti);
+// The same in a working folder (the test function sees program and arguments only).
+bool AvviaProgrammaEsterno(const QString& programma, const QStringList& argomenti, const QString& cartella);
 
 // ---- launch questions and menu rules ------------------------------------------------------------
 // False when the launch arguments hold "NOT_ACTIVATE" ("Quadro non attivo!" for each such element).

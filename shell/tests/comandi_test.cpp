@@ -356,4 +356,33 @@ TEST_F(Comandi, AboutBoxWithoutTheSystemTool) {
     EXPECT_EQ(avvii, std::vector<std::string>{"/usr/bin/strumento "});
 }
 
+TEST_F(Comandi, TelematicToolsFoundThroughTheConfiguration) {
+    namespace fs = std::filesystem;
+    const fs::path prog(frame_->sPathProgramma);
+    fs::create_directories(prog / "etc");
+    for (const char* d : {"seconda/Bin", "terza/Bin"}) {
+        fs::create_directories(radice_ / d);
+        std::ofstream(radice_ / d / "Ostrel.Menu.Start.exe") << "x";
+    }
+    fs::create_directories(radice_ / "prima");
+    std::ofstream(prog / "etc" / "sistema.conf")
+        << "[SOFTWARE\\Ostrel\\Brisomel]\nPATH=" << (radice_ / "prima").string() << "\n"
+        << "[SOFTWARE\\Vellanto\\Brisomel]\nPATH=" << (radice_ / "seconda").string() << "\n"
+        << "[SOFTWARE\\Morvane\\Brisomel]\nPATH=" << (radice_ / "terza").string() << "\n"
+        << "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Desktop Telematico 1.1.0]\n"
+        << "InstallLocation=/opt/dt\n";
+    frame_->sbImpostaPulsanteOmbrix();
+    const std::string starter = (radice_ / "seconda" / "Bin" / "Ostrel.Menu.Start.exe").string();
+    EXPECT_EQ(frame_->m_ClMdi->ClToolbar()->Tag("Ombrix"), starter);
+    frame_->sbEseguiComando("Ombrix");
+    frame_->sbEseguiComando("DeskTel");
+    EXPECT_EQ(avvii, (std::vector<std::string>{starter + " 1", "/opt/dt/DesktopTelematico/DesktopTelematico.exe "}));
+    EXPECT_TRUE(messaggi_->Testi().empty());
+
+    // Without the filing program's place.
+    std::ofstream(prog / "etc" / "sistema.conf", std::ios::trunc) << "# nothing\n";
+    frame_->sbEseguiComando("DeskTel");
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Desktop Telematico non installato."});
+}
+
 }  // namespace
