@@ -279,6 +279,11 @@ Esito AgeEntrate(Frame& f, const std::string&) {
     return Esito::Fuoco;
 }
 
+Esito Archiviazione(Frame& f, const std::string&) {
+    f.sbAvviaArchiviazione();
+    return Esito::Fuoco;
+}
+
 Esito BancheDati(Frame&, const std::string&) {
     sbApriSitoWeb();
     return Esito::Fuoco;
@@ -398,7 +403,7 @@ constexpr Riga Tabella_[] = {
     {"Ombrix", false, Ombrix},
     {"DeskTel", true, DeskTel},
     {"AgeEntrate", true, AgeEntrate},
-    {"Archiviazione", false, NonAbilitato},
+    {"Archiviazione", false, Archiviazione},
     {"BancheDati", false, BancheDati},
     {"MWord", false, Ufficio},
     {"MExcel", false, Ufficio},

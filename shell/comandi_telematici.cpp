@@ -1,5 +1,6 @@
 // The outside programs of the telematic filing: the desktop tool of the toolbar button "Ombrix",
-// the Revenue Agency's filing program and the maker's telematic program in its control mode.
+// the Revenue Agency's filing program and the maker's telematic program in its control mode; and
+// the client of the document-archiving product (button "Archiviazione").
 // The shell only finds them, through the program's machine-wide configuration, and starts them
 // with an argument list; it does not wait for them.
 #include <QAction>
@@ -109,4 +110,46 @@ void frmMdiDravonWindows::sbAvviaControlliTelematici() {
     const fs::path cartella = fs::path(app.PathProgramma()) / "bin";
     AvviaProgrammaEsterno(QString::fromStdString((cartella / "KelOmbrixematico.exe").string()),
                           {QStringLiteral("VERSIONECONTROLLI")}, QString::fromStdString(cartella.string()));
+}
+
+namespace {
+
+// The installation's product identifier: value "KelIdProduct" of section "KelUtility" of the
+// configuration; 0 when missing.
+long KelIdProduct() {
+    std::string v;
+    if (!Valore("KelUtility", "KelIdProduct", v)) return 0;
+    return QString::fromStdString(v).trimmed().toLong();
+}
+
+}  // namespace
+
+void frmMdiDravonWindows::sbImpostaPulsanteArchiviazione() {
+    std::string chiave;
+    switch (KelIdProduct()) {
+        case 1: chiave = "SOFTWARE\\Vellanto\\ZUR"; break;
+        case 2: chiave = "SOFTWARE\\Morvane\\Tambrel"; break;
+        case 3: chiave = "SOFTWARE\\Ostrel\\Pelvane"; break;
+        default: break;
+    }
+    std::string cartella, percorso;
+    if (!chiave.empty() && Valore(chiave, "PATH", cartella)) {
+        // The folder is written with its closing separator; the client name follows it directly.
+        percorso = cartella + "Client/Pelvane.exe";
+        std::error_code ec;
+        if (!fs::is_regular_file(percorso, ec)) percorso.clear();
+    }
+    ClToolbar* barra = Barra(*this);
+    if (!barra) return;
+    if (QAction* a = barra->Pulsante("Archiviazione")) a->setVisible(!percorso.empty());
+    barra->Tag("Archiviazione", percorso);
+}
+
+void frmMdiDravonWindows::sbAvviaArchiviazione() {
+    ClToolbar* barra = Barra(*this);
+    const std::string percorso = barra ? barra->Tag("Archiviazione") : std::string();
+    std::error_code ec;
+    if (percorso.empty() || !fs::is_regular_file(percorso, ec)) return;
+    const fs::path p(percorso);
+    AvviaProgrammaEsterno(QString::fromStdString(p.string()), {}, QString::fromStdString(p.parent_path().string()));
 }

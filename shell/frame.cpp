@@ -369,6 +369,7 @@ void frmMdiDravonWindows::MDIForm_Load() {
             sbMostraBancheDati(*tb);
         }
         sbImpostaPulsanteOmbrix();
+        sbImpostaPulsanteArchiviazione();
     } catch (const Errore& e) {
         suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Esclamazione,
                                "Gestione Main Principale");

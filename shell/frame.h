@@ -347,6 +347,9 @@ public:
     void sbAvviaOmbrix();
     void sbAvviaDesktopTelematico();
     void sbAvviaControlliTelematici();
+    // The document-archiving client: found at load (button "Archiviazione"), started by the key.
+    void sbImpostaPulsanteArchiviazione();
+    void sbAvviaArchiviazione();
     // ---- end of the command dispatcher's block ---------------------------------------------
 
 protected:

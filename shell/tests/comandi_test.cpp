@@ -385,4 +385,29 @@ TEST_F(Comandi, TelematicToolsFoundThroughTheConfiguration) {
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Desktop Telematico non installato."});
 }
 
+TEST_F(Comandi, ArchivingClientByProductIdentifier) {
+    namespace fs = std::filesystem;
+    const fs::path prog(frame_->sPathProgramma);
+    fs::create_directories(prog / "etc");
+    fs::create_directories(radice_ / "arch" / "Client");
+    std::ofstream(radice_ / "arch" / "Client" / "Pelvane.exe") << "x";
+    auto conf = [&](const std::string& cartella) {
+        std::ofstream(prog / "etc" / "sistema.conf", std::ios::trunc)
+            << "[KelUtility]\nKelIdProduct=2\n[SOFTWARE\\Morvane\\Tambrel]\nPATH=" << cartella << "\n";
+    };
+    // A folder without its closing separator runs into "Client": not found.
+    conf((radice_ / "arch").string());
+    frame_->sbImpostaPulsanteArchiviazione();
+    EXPECT_EQ(frame_->m_ClMdi->ClToolbar()->Tag("Archiviazione"), "");
+    frame_->sbEseguiComando("Archiviazione");
+    EXPECT_TRUE(avvii.empty());
+
+    conf((radice_ / "arch").string() + "/");
+    frame_->sbImpostaPulsanteArchiviazione();
+    const std::string client = (radice_ / "arch").string() + "/Client/Pelvane.exe";
+    EXPECT_EQ(frame_->m_ClMdi->ClToolbar()->Tag("Archiviazione"), client);
+    frame_->sbEseguiComando("Archiviazione");
+    EXPECT_EQ(avvii, std::vector<std::string>{client + " "});
+}
+
 }  // namespace
