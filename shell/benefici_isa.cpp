@@ -113,6 +113,8 @@ frmBeneficiISA::frmBeneficiISA(QWidget* parent) : QDialog(parent) {
     Label3 = new QLabel(QString::fromUtf8(kVantaggi), this);
     Label3->setGeometry(R(3420, 1140, 2115, 315));
     Label3->setFont(grassetto);
+    // The caption keeps its place and takes the width its font needs.
+    Label3->adjustSize();
     auto* frame1 = new QFrame(this);
     frame1->setGeometry(R(-60, 1380, 9075, 5745));
     frame1->setEnabled(false);
