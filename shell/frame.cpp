@@ -368,6 +368,8 @@ void frmMdiDravonWindows::MDIForm_Load() {
             if (auto* a = tb->Pulsante("BancheDati")) a->setToolTip("Banche Dati");
             sbMostraBancheDati(*tb);
         }
+        sbImpostaPulsanteOmbrix();
+        sbImpostaPulsanteArchiviazione();
     } catch (const Errore& e) {
         suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Esclamazione,
                                "Gestione Main Principale");

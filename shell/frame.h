@@ -41,6 +41,7 @@ class SelettoreDichiarante;
 class PopUpMenu;
 class OspiteQuadriMdi;
 class OspiteFormMotore;
+class HelpHtml;
 }
 class frmAzienda;
 class frmEstinto;
@@ -65,8 +66,10 @@ class frmEstinto;
 //   shell/lanciatore*.cpp   RunModule and the small routines of the launcher (fnContieneRedSim,
 //                           fnChiudiDichiaranteCorrente, isNewFabbricati, sbAggiornaSceltaQuadri,
 //                           sbMostraLanciatore, sbSegnaEsito), the command dispatcher entry
-//                           sbEseguiComando, and the routines of later parts that still record
-//                           their call (RegistroChiamate)
+//                           and the routines of later parts that still record their call
+//                           (RegistroChiamate)
+//   shell/comandi*.cpp      the command dispatcher sbEseguiComando, the toolbar click, the
+//                           print launchers, help and instructions
 //   shell/sessione*.cpp     the declarant session: choosing, locking, opening, closing and
 //                           navigating the declarant, the checks at entry and the first
 //                           activation, the return object's and the chooser's events, the launch
@@ -139,7 +142,8 @@ public:
     void sbAggiornaSceltaQuadri();
     void sbMostraLanciatore();
     void sbSegnaEsito(bool& bEsito);
-    // The command dispatcher (its full table comes later); the launcher hands it its keys.
+    // The command dispatcher (shell/comandi.cpp); the menus, the toolbar and the launcher hand
+    // it their keys.
     void sbEseguiComando(const std::string& sKey);
     // Declarant session entries the launcher and the unload call (shell/sessione*.cpp).
     bool fnSelezionaDichiarante(bool bSaltaControlli);
@@ -224,10 +228,8 @@ public:
     // The closing tail of "ChiudiDichiarante" and "ChiudiDichiaranteIncondizionato".
     void sbCodaChiusura();
     void sbPrimoGruppoBarraLaterale();
-    // Routines of the print and dispatcher parts that the launcher and the session call; until
-    // those parts are written they record their call in RegistroChiamate ("sbEseguiComando
-    // Help", "fnStampaTrasparenza 77", ...) and do nothing more (the dispatcher's "MoveNext",
-    // "MovePrev", "MoveFirst", "MoveLast" already navigate).
+    // The laser-print launchers of "StampaTrasparenza" and "StampaTrust" (shell/comandi.cpp):
+    // the print outcome, False when nothing was printed.
     bool fnStampaTrasparenza(long hWndChiamante);
     bool fnStampaTrust(long hWndChiamante);
     // The accounting turnover file "/usr/diz4/cntiva" (fatturato.cpp); bUnaVolta: not once the
@@ -291,10 +293,16 @@ public:
     void sq_SelezioneProcedura(const std::string& KeyProcedura);
     void m_MenuSQ_PopUpClick(int IndexMenu, const std::string& CaptionMenu, const std::string& szTag);
     std::unique_ptr<suite::ui::PopUpMenu> m_MenuSQ;
-    // The cadastre import, the ISA benefits and the spouse link: the frame's commands; until they
-    // are written each records its call in RegistroChiamate.
+    // The cadastre import (0 from the chooser's button, 1 declarant, 2 spouse), the ISA benefits,
+    // the spouse link and the register variation (shell/comandi_dichiarante.cpp).
     void sbImportaCatasto(std::int32_t nSoggetto);
+    void sbVariazioneUnica();
+    // The ISA benefits (shell/isa_benefici.cpp): the popup item's score and index, or -1 and 0
+    // from the chooser's button.
     void sbBeneficiISA(const Variante& vPunteggio, std::int16_t nIndice);
+    // One element per ISA sheet of the open declarant, joined by "@": activity code, ISA code,
+    // score, business quadro ("RF", "RG", "RE") and average, separated by "|".
+    std::string fnGeneraIndiceISA();
     void sbApriConiuge();
     // The launch guard and the loading and unloading of quadri (sessione_quadri.cpp).
     void SQ_BeforeQuadroLanciato(const std::string& classe, std::int16_t Modo, Variante& Parametri,
@@ -315,6 +323,34 @@ public:
     std::unique_ptr<suite::ui::OspiteQuadriMdi> m_OspitePannelli;
     std::unique_ptr<suite::ui::OspiteFormMotore> m_OspiteForm;
     // ---- end of the declarant session's block ----------------------------------------------
+
+    // ---- the command dispatcher and the frame's commands (shell/comandi*.cpp) ------------------
+    // A toolbar click: the delete button of a quadro that deletes all its records sends
+    // "DeleteAll"; every key then goes to sbEseguiComando.
+    void Toolbar1_ButtonClick(const std::string& sChiave);
+    // The archive and element the notes module is opened on: "TERR"/"FABB" with the active
+    // window's current element, "RWPF" with RW_RPF_NOTE_ELEM, else "QUAD" and -1.
+    void sbContestoNote(std::string& sTipoElemento, std::int32_t& nElemento);
+    void sbElencoDeleghe();
+    // The help and instruction keys (shell/comandi_guida.cpp); True when the dispatcher ends
+    // without giving the focus back.
+    bool fnComandoGuida(const std::string& sComando);
+    void sbMostraInformazioni();
+    // The help object: one current help file, the standard one between commands.
+    std::shared_ptr<suite::ui::HelpHtml> oHelp;
+    suite::ui::HelpHtml& Guida();
+    // The folder of the ministerial instructions: the program folder and PathIstruzioni.
+    std::string fnCartellaIstruzioni() const;
+    // The telematic tools (shell/comandi_telematici.cpp): their places come from the program's
+    // machine-wide configuration (frmAbout::GetKeyValue).
+    void sbImpostaPulsanteOmbrix();
+    void sbAvviaOmbrix();
+    void sbAvviaDesktopTelematico();
+    void sbAvviaControlliTelematici();
+    // The document-archiving client: found at load (button "Archiviazione"), started by the key.
+    void sbImpostaPulsanteArchiviazione();
+    void sbAvviaArchiviazione();
+    // ---- end of the command dispatcher's block ---------------------------------------------
 
 protected:
     bool event(QEvent* e) override;

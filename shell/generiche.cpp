@@ -206,6 +206,16 @@ void sbMostraBancheDati(ClToolbar& barra) {
 
 void ImpostaAvvioEsterno(AvvioEsterno f) { Avvio() = std::move(f); }
 
+bool AvviaProgrammaEsterno(const QString& programma, const QStringList& argomenti) {
+    if (Avvio()) return Avvio()(programma, argomenti);
+    return QProcess::startDetached(programma, argomenti);
+}
+
+bool AvviaProgrammaEsterno(const QString& programma, const QStringList& argomenti, const QString& cartella) {
+    if (Avvio()) return Avvio()(programma, argomenti);
+    return QProcess::startDetached(programma, argomenti, cartella);
+}
+
 void sbApriSitoWeb() {
     const std::string indirizzo = fnLeggiImpostazione("General", "IndirizzoBancheDati", kIndirizzoBancheDati);
     // Only a web address: the setting is handed to the desktop's opener and must not be able to
@@ -215,10 +225,7 @@ void sbApriSitoWeb() {
         if (c < 0x21 || c == 0x7f) return;
     const QString programma = QStringLiteral("xdg-open");
     const QStringList argomenti{QString::fromStdString(indirizzo)};
-    if (Avvio())
-        Avvio()(programma, argomenti);
-    else
-        QProcess::startDetached(programma, argomenti);
+    AvviaProgrammaEsterno(programma, argomenti);
 }
 
 // ---- launch questions and menu rules ------------------------------------------------------------

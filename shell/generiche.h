@@ -57,6 +57,10 @@ void sbApriSitoWeb();
 // replace it; the default is QProcess::startDetached. An empty function restores the default.
 using AvvioEsterno = std::function<bool(const QString& programma, const QStringList& argomenti)>;
 void ImpostaAvvioEsterno(AvvioEsterno f);
+// Starts an outside program through that function; False when it could not be started.
+bool AvviaProgrammaEsterno(const QString& programma, const QStringList& argomenti);
+// The same in a working folder (the test function sees program and arguments only).
+bool AvviaProgrammaEsterno(const QString& programma, const QStringList& argomenti, const QString& cartella);
 
 // ---- launch questions and menu rules ------------------------------------------------------------
 // False when the launch arguments hold "NOT_ACTIVATE" ("Quadro non attivo!" for each such element).

@@ -1,6 +1,4 @@
-// The routines that the launcher and the session call from parts not written yet (the command
-// dispatcher's other keys, the print launchers): each records its call in RegistroChiamate and does nothing more until its part is
-// written. The dispatcher's four navigation keys already go to the declarant navigation.
+// Small routines of the launcher: the simulation folder check and the side bar's first group.
 #include <QStatusBar>
 
 #include <filesystem>
@@ -20,24 +18,6 @@ bool SimulazioneHaAnagrafico(const std::string& cartella, std::int32_t procedura
     auto p = suite::RisolviArchivio(cartella + archivio, suite::ModoNome::Semplice);
     std::error_code ec;
     return p && std::filesystem::is_regular_file(p->string() + ".db", ec);
-}
-
-void frmMdiDravonWindows::sbEseguiComando(const std::string& sKey) {
-    if (sKey == "MoveNext" || sKey == "MovePrev" || sKey == "MoveFirst" || sKey == "MoveLast") {
-        sbNavigaDichiarante(sKey);
-        return;
-    }
-    RegistroChiamate.push_back("sbEseguiComando " + sKey);
-}
-
-bool frmMdiDravonWindows::fnStampaTrasparenza(long hWndChiamante) {
-    RegistroChiamate.push_back("fnStampaTrasparenza " + std::to_string(hWndChiamante));
-    return true;
-}
-
-bool frmMdiDravonWindows::fnStampaTrust(long hWndChiamante) {
-    RegistroChiamate.push_back("fnStampaTrust " + std::to_string(hWndChiamante));
-    return true;
 }
 
 void frmMdiDravonWindows::sbPrimoGruppoBarraLaterale() {

@@ -245,14 +245,4 @@ void frmMdiDravonWindows::m_MenuSQ_PopUpClick(int IndexMenu, const std::string&,
     if (primo == "CATASTO") sbImportaCatasto(static_cast<std::int32_t>(std::lround(valore)));
 }
 
-// The cadastre import, the ISA benefits and the spouse link come with the frame's commands: until
-// then each records its call.
-void frmMdiDravonWindows::sbImportaCatasto(std::int32_t nSoggetto) {
-    RegistroChiamate.push_back("sbImportaCatasto " + std::to_string(nSoggetto));
-}
 
-void frmMdiDravonWindows::sbBeneficiISA(const Variante& vPunteggio, std::int16_t nIndice) {
-    RegistroChiamate.push_back("sbBeneficiISA " + vPunteggio.Testo() + " " + std::to_string(nIndice));
-}
-
-void frmMdiDravonWindows::sbApriConiuge() { RegistroChiamate.push_back("sbApriConiuge"); }

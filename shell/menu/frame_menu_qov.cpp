@@ -48,7 +48,13 @@ public:
     std::string fnNomeProcedura(int p) override { return ::fnNomeProcedura(p); }
     std::string fnFileMenu(int p) override { return ::fnFileMenu(p); }
     void MDIForm_Resize() override { f_.MDIForm_Resize(); }
-    void sbInviaAltF4() override { ::sbInviaAltF4(); }
+    // The frame closes through its own close query and unload, once the command that asked for
+    // it has returned (as a key sent to the frame would).
+    void sbInviaAltF4() override {
+        QPointer<frmMdiDravonWindows> f(&f_);
+        QMetaObject::invokeMethod(
+            &f_, [f] { if (f) f->close(); }, Qt::QueuedConnection);
+    }
     void sbAbilitaVociMenu(ClMenu& menu) override { ::sbAbilitaVociMenu(menu); }
 
     bool bSiCopia() override { return f_.bSiCopia; }
@@ -187,7 +193,7 @@ void frmMdiDravonWindows::RefreshToolbar(const std::shared_ptr<StdToolBar>& oToo
 ClToolbar::ClToolbar(frmMdiDravonWindows& frame) : ClToolbar(frame.CoolBar1) {
     QPointer<frmMdiDravonWindows> f(&frame);
     ButtonClick.Collega([f](const std::string& chiave) {
-        if (f) f->sbEseguiComando(chiave);
+        if (f) f->Toolbar1_ButtonClick(chiave);
     });
 }
 

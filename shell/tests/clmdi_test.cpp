@@ -61,8 +61,9 @@ TEST_F(Contenitore, OtherNamesGoToTheLauncherWithoutAccessCheck) {
     EXPECT_TRUE(Usi().empty());
     // Built-in commands as well.
     Variante nessuno = Variante::Mancante();
+    messaggi_->Pulisci();
     EXPECT_TRUE(c.RunModule("Help", 0, nessuno));
-    EXPECT_EQ(frame_->RegistroChiamate, std::vector<std::string>{"sbEseguiComando Help"});
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Non è possibile aprire le istruzioni ministeriali in quanto non è stato rilevato alcun quadro aperto.\nAprire le istruzioni ministeriali complete tramite i tasti ALT+F2."});
 }
 
 TEST_F(Contenitore, ModulesReceiveTheContainerAndReachTheLauncherFromShow) {

@@ -200,17 +200,19 @@ TEST_F(Lanciatore, BuiltInCommandsGoToTheirRoutines) {
         const char* nome;
         Variante param;
         bool risultato;
-        std::vector<std::string> chiamate;  // of the routines not written yet
+        std::vector<std::string> chiamate;  // of the routines that record their call
         std::size_t finestre;               // modal dialogs shown
         std::vector<std::string> testi = {};
     };
     const std::vector<Caso> casi = {
         {"ViewBar", Variante::Mancante(), true, {}, 0},
         {"CNT740", Variante::Mancante(), false, {"sbAggiornaFatturatoContabilita False"}, 0},
-        {"Help", Variante::Mancante(), true, {"sbEseguiComando Help"}, 0},
-        {"Tabella", Variante::Mancante(), true, {"sbEseguiComando Tabella"}, 0},
-        {"StampaTrasparenza", Variante::Testi({"77abc"}), true, {"fnStampaTrasparenza 77"}, 0},
-        {"StampaTrust", Variante::Testi({" 12"}), true, {"fnStampaTrust 12"}, 0},
+        // The dispatcher's keys reach the dispatcher: no quadro open, no instructions.
+        {"Help", Variante::Mancante(), true, {}, 0, {"Non è possibile aprire le istruzioni ministeriali in quanto non è stato rilevato alcun quadro aperto.\nAprire le istruzioni ministeriali complete tramite i tasti ALT+F2."}},
+        {"Tabella", Variante::Mancante(), true, {}, 0, {"Tabella"}},
+        // The print modules are not installed: nothing printed, nothing shown.
+        {"StampaTrasparenza", Variante::Testi({"77abc"}), true, {}, 0},
+        {"StampaTrust", Variante::Testi({" 12"}), true, {}, 0},
         // No declarant open: no lock to release.
         {"SbloccaDichiarante", Variante::Mancante(), true, {}, 0},
         // No declarant open: the checks before a choice (the entry patches rebuild the turnover

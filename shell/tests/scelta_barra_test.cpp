@@ -239,14 +239,22 @@ TEST_F(SceltaAperta, IlPulsanteZeroChiudeERiapreLaDichiarazione) {
     f_->sq_BTNClick(0, "X", cancel);
     EXPECT_TRUE(cancel);
     f_->m_ClMdi->Procedura = 4;
-    // Buttons 2 and 3 reach the frame's commands; the group selection puts procedure 4 back.
-    f_->RegistroChiamate.clear();
+    // Buttons 2 and 3 reach the frame's commands: the cadastre import (no module installed: only
+    // the quadri states are updated, with no quadro current afterwards); the declarant has no ISA
+    // sheet, so the popup's item designates none and nothing opens. The group selection puts
+    // procedure 4 back.
     cancel = false;
+    f_->Dichiarazione->QuadroAttivo("740_FD");
     f_->sq_BTNClick(2, "", cancel);
-    f_->m_MenuSQ_PopUpClick(3, "", "ISA|8.5");
+    EXPECT_EQ(f_->Dichiarazione->QuadroAttivo(), "");
+    {
+        RispostaModale nessuna;
+        f_->m_MenuSQ_PopUpClick(3, "", "ISA|8.5");
+        EXPECT_TRUE(nessuna.titoli.empty());
+    }
+    f_->Dichiarazione->QuadroAttivo("740_FD");
     f_->m_MenuSQ_PopUpClick(1, "", "CATASTO|2");
-    EXPECT_EQ(f_->RegistroChiamate,
-              (std::vector<std::string>{"sbImportaCatasto 0", "sbBeneficiISA 8.5 3", "sbImportaCatasto 2"}));
+    EXPECT_EQ(f_->Dichiarazione->QuadroAttivo(), "");
     f_->m_ClMdi->ProceduraAttiva = 9;
     f_->sq_SelezioneProcedura("740CC");
     EXPECT_EQ(f_->m_ClMdi->ProceduraAttiva, 4);

@@ -135,9 +135,10 @@ TEST_F(Spazzino, TwoDeferredLaunchesBeforeTheTickRunOnlyTheSecond) {
 
 TEST_F(Spazzino, DeferredBuiltInCommandWithoutMenuEngine) {
     Variante p = Variante::Mancante();
+    messaggi_->Pulisci();
     frame_->AsyncRunModule("Help", 0, p);
     AttendiTimerRun();
-    EXPECT_EQ(frame_->RegistroChiamate, std::vector<std::string>{"sbEseguiComando Help"});
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Non è possibile aprire le istruzioni ministeriali in quanto non è stato rilevato alcun quadro aperto.\nAprire le istruzioni ministeriali complete tramite i tasti ALT+F2."});
 }
 
 }  // namespace
