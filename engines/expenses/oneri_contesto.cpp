@@ -49,11 +49,14 @@ const int kFlagN[] = {25,  33,  41,  49,  57,  73,   82,   91,   99,   107,  115
 const int kFlagS[] = {463, 761, 788, 1053, 1279, 1381};
 const int kFlagBlank[] = {58, 74, 83, 268, 616, 668};
 
+#if !ONERI_730
 void Modello740Coda(char* record);
+#endif
 
 }  // namespace
 
 // ---- context --------------------------------------------------------------------------------------
+#if !ONERI_730
 void WsbSettaAmbienteQOVOneri() {
     g_StructDichiarazione = WGetStructDichiarazione();
     char nome[100] = {};
@@ -64,6 +67,12 @@ void WsbSettaAmbienteQOVOneri() {
     WsbSettaAmbienteSrvRd4();
     RN_SettaAmbiente();
     g_bSimulazione = WfnIsSimulazione() > 0 ? 1 : 0;
+}
+#endif
+
+int fnSimulazioneAttiva() {
+    if constexpr (build::HaSimulazione) return WfnIsSimulazione() > 0 ? 1 : 0;
+    return 0;
 }
 
 int fnIsModello(const char* modello) {
@@ -85,30 +94,49 @@ int HandleScansione() {
 }
 
 int RN_SettaAmbiente() {
+#if ONERI_730
+    // The 730 build links no total-income library.
+    return 0;
+#else
     const auto& p = ponte_rn::PonteRNCorrente();
     if (!p.WsbSettaAmbienteRd4qrn02) {
         errdisp(99, ponte_rn::MessaggioPonteRNAssente);
         return 0;
     }
     return p.WsbSettaAmbienteRd4qrn02();
+#endif
 }
 
 int RN_CalcolaRedditoComplessivo(char* lavoroRN, char* record) {
+#if ONERI_730
+    // The 730 build links no total-income library.
+    (void)lavoroRN;
+    (void)record;
+    return 0;
+#else
     const auto& p = ponte_rn::PonteRNCorrente();
     if (!p.WCalcolaRedditoComplessivoRN) {
         errdisp(99, ponte_rn::MessaggioPonteRNAssente);
         return 0;
     }
     return p.WCalcolaRedditoComplessivoRN(lavoroRN, record);
+#endif
 }
 
 int RN_CalcolaPrevidenzaComplementare(char* record, char* lavoroRN) {
+#if ONERI_730
+    // The 730 build links no total-income library.
+    (void)lavoroRN;
+    (void)record;
+    return 0;
+#else
     const auto& p = ponte_rn::PonteRNCorrente();
     if (!p.WCalcolaPrevidenzaComplementare) {
         errdisp(99, ponte_rn::MessaggioPonteRNAssente);
         return 0;
     }
     return p.WCalcolaPrevidenzaComplementare(record, lavoroRN);
+#endif
 }
 
 void sbRicalcolaRN(char* record) {
@@ -164,6 +192,7 @@ void sbChiamateByLinkW32(char* record, int modo) {
     sbCalcolaRedditoCampione(record, record + OffCodiceFiscale, HandleQuadro(), nullptr, nullptr);
 }
 
+#if !ONERI_730
 void sbChiamateW32(char* record, int modo) {
     if (!record) return;
     // 1-3
@@ -261,12 +290,15 @@ void Modello740Coda(char* record) {
 
 }  // namespace
 
+#endif
+
 int fnControlliPrimaF10W32(char* record, int flag) {
     KelLog_Init();
     if (record) sbControlliQuadro(record, flag);
     return 0;
 }
 
+#if !ONERI_730
 int fnRegistrazioneW32(char* record, int modo) {
     if (!record) return -1;
     int h = HandleQuadro();
@@ -304,6 +336,8 @@ void WsbAggiornaFlag740Oneri(char* record, char* recordApertura, char* quadro, i
     if (modo >= 0 && quadro) WAggiornaFlag(quadro, -1);
 }
 
+#endif
+
 char* sbInizializzaFlagW32(char* record) {
     if (!record) return record;
     for (int o : kFlagN) record[o] = 'N';
@@ -313,7 +347,11 @@ char* sbInizializzaFlagW32(char* record) {
 }
 
 int WFnSez_Calcola_Oneri(char* record, char* prospetto, int tipo, int handle) {
+#if ONERI_730
+    WsbSettaAmbienteRd3Oneri();
+#else
     WsbSettaAmbienteQOVOneri();
+#endif
     switch (tipo) {
         case 0:
             if (handle >= 0 && prospetto) {
@@ -345,7 +383,7 @@ int WFnSez_Calcola_Oneri(char* record, char* prospetto, int tipo, int handle) {
             }
             break;
         case 4:
-            sbReportAdeguamento(740);
+            sbReportAdeguamento(build::ModelloAdeguamento);
             break;
         default:
             break;
