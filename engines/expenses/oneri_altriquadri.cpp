@@ -478,7 +478,8 @@ const CampoResidenti kCampiResidenti[] = {
 }  // namespace
 
 int fnDichiaranteNonResidente() {
-    if (!fnIsModello("740") || !g_StructProcedura) return 0;
+    // A 730 declarant is never treated as non-resident.
+    if (build::Modello730 || !fnIsModello("740") || !g_StructProcedura) return 0;
     int32_t presenza;
     std::memcpy(&presenza, g_StructProcedura + strproc::PresenzaRecord, 4);
     const char* g = g_StructProcedura + strproc::RecordDichiarante;

@@ -254,3 +254,18 @@ TEST_F(RadiceQuadroE, ArchiviDel730) {
 }
 
 }  // namespace
+
+namespace {
+
+// A total of 0 leaves nothing to share out: the other income amounts stay as they are.
+TEST_F(RadiceQuadroE, CampioneConTotaleZeroNonRipartisce) {
+    std::string r = Record('M', 1);
+    Importo730(r.data(), 2348, "100");
+    Importo730(r.data(), 2355, "-100");
+    e730::sbCalcolaRedditoCampione(r.data(), kCF730, -1, nullptr, nullptr);
+    EXPECT_EQ(TestCampo(r.data(), 2243, 7, 5), 0);
+    EXPECT_EQ(Testo730(r.data(), 2348), "100.00");
+    EXPECT_EQ(Testo730(r.data(), 2355), "-100.00");
+}
+
+}  // namespace
