@@ -13,6 +13,7 @@
 #include "import/mappa_xml.h"
 #include "import/modcontr.h"
 #include "import/routine.h"
+#include "import/routine_importazione.h"
 #include "import/testo.h"
 #include "isam/isam.h"
 
@@ -218,7 +219,8 @@ void InstallaRoutineCampi(std::shared_ptr<RoutineCampi> routine) { RoutineInstal
 
 RoutineCampi& Routine() {
     auto& r = RoutineInstallate();
-    if (!r) throw Errore(ErrImportazione, "Importazione dei campi non disponibile in questa versione");
+    // The library's own routines unless others were installed.
+    if (!r) r = std::make_shared<RoutineImportazione>();
     return *r;
 }
 

@@ -1,12 +1,8 @@
 #include "import/fornitura.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
-
 #include <fstream>
-#include <memory>
-#include <vector>
 
+#include "import/xml_documento.h"
 #include "telem/kelredgesttelem.h"
 
 namespace importazione {
@@ -38,64 +34,25 @@ constexpr size_t InizioFornitura = 15;  // columns 16-20 of the header
 constexpr size_t LarghezzaFornitura = 5;
 constexpr size_t TipoIrap = 241;  // column 242 of the "B" record
 
-// An element of an XML document as the walk reads it.
-struct Nodo {
-    QString nome;  // local name
-    QXmlStreamAttributes attributi;
-    QString testo;
-    std::vector<std::unique_ptr<Nodo>> figli;
-};
-
-// The document's root, or nullptr when it does not load.
-std::unique_ptr<Nodo> Carica(const std::filesystem::path& file) {
-    QFile f(QString::fromStdString(file.string()));
-    if (!f.open(QIODevice::ReadOnly)) return nullptr;
-    QXmlStreamReader x(&f);
-    auto documento = std::make_unique<Nodo>();
-    std::vector<Nodo*> pila{documento.get()};
-    while (!x.atEnd()) {
-        switch (x.readNext()) {
-            case QXmlStreamReader::DTD:
-            case QXmlStreamReader::EntityReference: return nullptr;
-            case QXmlStreamReader::StartElement: {
-                if (static_cast<int>(pila.size()) > ProfonditaMassimaXml) return nullptr;
-                auto n = std::make_unique<Nodo>();
-                n->nome = x.name().toString();
-                n->attributi = x.attributes();
-                Nodo* p = n.get();
-                pila.back()->figli.push_back(std::move(n));
-                pila.push_back(p);
-                break;
-            }
-            case QXmlStreamReader::EndElement: pila.pop_back(); break;
-            case QXmlStreamReader::Characters: pila.back()->testo += x.text(); break;
-            default: break;
-        }
-    }
-    if (x.hasError() || documento->figli.empty()) return nullptr;
-    return documento;
-}
-
 bool ConFornitura(const std::string& k) { return k.empty() || k.rfind("IRA", 0) == 0; }
 
 // One level of the walk; False ends the whole walk.
-bool Cammina(const Nodo& n, std::string& k, std::string_view procedura) {
+bool Cammina(const NodoXml& n, std::string& k, std::string_view procedura) {
     for (const auto& figlio : n.figli) {
-        const Nodo& c = *figlio;
-        if (procedura == "TSS" && c.nome == QLatin1String("precompilata")) {
+        const NodoXml& c = *figlio;
+        if (procedura == "TSS" && c.nome == "precompilata") {
             k = "TSS";
             return true;
         }
         if (!ConFornitura(k)) return true;
         if (k.find('-') != std::string::npos) return false;
-        if (c.nome == QLatin1String("CodiceFornitura")) {
-            k = c.testo.trimmed().toStdString();
-        } else if (c.nome == QLatin1String("Contenuto")) {
-            if (c.attributi.hasAttribute(QStringLiteral("CodiceFornitura")))
-                k = c.attributi.value(QStringLiteral("CodiceFornitura")).toString().toStdString();
+        if (c.nome == "CodiceFornitura") {
+            k = c.Testo();
+        } else if (c.nome == "Contenuto") {
+            if (c.HaAttributo("CodiceFornitura")) k = c.Attributo("CodiceFornitura");
             if (k.rfind("IRA", 0) == 0 && !c.figli.empty() && !Cammina(c, k, procedura)) return false;
-        } else if (c.nome == QLatin1String("DichiarazioneRedditi")) {
-            k += "-" + c.testo.trimmed().toStdString();
+        } else if (c.nome == "DichiarazioneRedditi") {
+            k += "-" + c.Testo();
         } else if (!c.figli.empty()) {
             if (!Cammina(c, k, procedura)) return false;
         }
@@ -136,7 +93,7 @@ std::optional<std::string> FornituraTelematica(const std::filesystem::path& file
 }
 
 std::string FornituraXml(const std::filesystem::path& file, std::string_view procedura) {
-    auto documento = Carica(file);
+    auto documento = CaricaDocumentoXml(file);
     std::string k;
     if (documento) Cammina(*documento, k, procedura);
     return k;

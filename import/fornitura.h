@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "import/xml_documento.h"
+
 // The supply-code check of the file choice: which procedure a Revenue Agency file belongs to.
 namespace importazione {
 
@@ -20,9 +22,7 @@ std::optional<std::string> FornituraTelematica(const std::filesystem::path& file
 // The supply kind of an XML return file, found by walking its elements: the first
 // "CodiceFornitura" (element, or attribute of "Contenuto"), for IRAP followed by "-" and the
 // value of "DichiarazioneRedditi"; "TSS" for an element "precompilata" met first in a "TSS" run.
-// Empty when the document does not load: not well formed, holding a document type declaration or
-// an entity other than the predefined ones, nested deeper than ProfonditaMassimaXml.
+// Empty when the document does not load (xml_documento.h).
 std::string FornituraXml(const std::filesystem::path& file, std::string_view procedura);
-inline constexpr int ProfonditaMassimaXml = 64;
 
 }  // namespace importazione

@@ -64,10 +64,10 @@ public:
     virtual void ElaboraCampiXml() = 0;
 };
 
-// Installs the routines of the process; nullptr removes them.
+// Installs the routines of the process; nullptr goes back to the library's own
+// (routine_importazione.h).
 void InstallaRoutineCampi(std::shared_ptr<RoutineCampi> routine);
-// The routines installed. Errore 1000 when there are none: the run then ends at its start with
-// that report instead of importing nothing in silence.
+// The routines installed, the library's own when none were.
 RoutineCampi& Routine();
 
 }  // namespace importazione

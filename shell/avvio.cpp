@@ -18,6 +18,7 @@
 #include "frame.h"
 #include "impostazioni.h"
 #include "patto_lanciatore.h"
+#include "programma.h"
 #include "base/env.h"
 #include "base/resolver.h"
 #include "ret/childapp.h"
@@ -184,7 +185,7 @@ std::string IstanzaUnica::NomeServer() const {
     std::string errore;
     fs::path c = suite::lanciatore::CartellaRuntime(errore);
     if (c.empty()) return {};
-    return (c / "qov.sock").string();
+    return (c / (std::string(ProgrammaCorrente().nomeIstanza) + ".sock")).string();
 }
 
 bool IstanzaUnica::Acquisisci() {
@@ -197,7 +198,8 @@ bool IstanzaUnica::Acquisisci() {
         return true;
     }
     QString nome = QString::fromStdString(NomeServer());
-    lock_ = std::make_unique<QLockFile>(QString::fromStdString((cartella / "qov.lock").string()));
+    lock_ = std::make_unique<QLockFile>(
+        QString::fromStdString((cartella / (std::string(ProgrammaCorrente().nomeIstanza) + ".lock")).string()));
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
         lock_.reset();
@@ -302,7 +304,8 @@ EsitoAvvio Main(const std::string& rigaComando) {
         auto* f = new frmMdiDravonWindows();
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->Mostra();
-        if (!frmMdiDravonWindows::Istanza()) return EsitoAvvio::Fine;
+        // A load or a first activation that unloaded the frame ends the program.
+        if (!frmMdiDravonWindows::Istanza() || f->Scaricato()) return EsitoAvvio::Fine;
         // 7. Object counts in debug mode.
         if (fnDebugAttivo()) {
             lGdiIniziali = ContaOggettiGdi();

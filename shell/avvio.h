@@ -64,7 +64,8 @@ std::string fnElencoSimulazioni(bool bRelativo);
 
 // ---- one instance per user ----------------------------------------------------------------------
 // A per-user lock in the runtime folder and a local socket there (only the same account can reach
-// it). The first instance listens; a later one asks it to bring its frame forward and ends.
+// it), named after the program's return (programma.h: "qov" for the individual return, "qov760"
+// for the company return, so that one of each may run). The first instance listens; a later one asks it to bring its frame forward and ends.
 class IstanzaUnica {
 public:
     IstanzaUnica();

@@ -1,8 +1,10 @@
 // The frame's design, initialisation and load.
 #include "frame.h"
+#include "ui/popup.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -14,10 +16,13 @@
 #include <charconv>
 
 #include "avvio.h"
+#include "azienda.h"
 #include "base/env.h"
 #include "base/errore.h"
 #include "clmdi.h"
+#include "estinto.h"
 #include "frame_aggancio.h"
+#include "generiche.h"
 #include "frame_risorse.h"
 #include "impostazioni.h"
 #include "isam/isam.h"
@@ -25,15 +30,21 @@
 #include "menu/menu.h"
 #include "procedure.h"
 #include "procedure_configurazione.h"
+#include "programma.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/accessi.h"
 #include "services/messaggi.h"
+#include "services/semaforo.h"
 #include "services/servizisuite.h"
 #include "settings/kelutility.h"
 #include "settings/utilita.h"
 #include "statusbar.h"
+#include "ui/formmotore.h"
+#include "ui/host_ospite.h"
 #include "ui/pannello.h"
+#include "ui/scelta.h"
+#include "ui/selettore.h"
 
 std::string sTitoloApplicazione;
 std::string sTitoloDichiarazione;
@@ -47,14 +58,6 @@ frmMdiDravonWindows* g_frame = nullptr;
 constexpr const char* kTitoloApplicazione = "Diduzud Aderere Rudazuv";
 constexpr const char* kTitoloDichiarazione = "Dichiarazione Diduzud Aderere Rudazuv";
 constexpr const char* kTitoloInformazioni = "Informazioni su Diduzud Aderere Rudazuv";
-
-// The anagraphic archive can be opened (and is closed again at once).
-bool fnEsisteArchivioAnagrafico() {
-    int h = isamoo("\\usr\\diz4\\anag4", "r", "m");
-    if (h < 0) return false;
-    isamcl(h);
-    return true;
-}
 
 // A whole number read as a number (blanks around allowed); Errore 13 for anything else.
 long NumeroRigido(const std::string& testo) {
@@ -86,7 +89,21 @@ frmMdiDravonWindows::~frmMdiDravonWindows() {
         } catch (...) {
         }
     }
+    ScollegaDichiarazione();
     if (g_frame == this) g_frame = nullptr;
+}
+
+bool frmMdiDravonWindows::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && caricato_ && !scaricato_) {
+        try {
+            MDIForm_Activate();
+        } catch (const Errore& x) {
+            suite::MostraMessaggio(x.Testo(), suite::Pulsanti::OK, suite::Icona::Esclamazione, sTitoloApplicazione);
+        } catch (...) {
+        }
+        if (scaricato_) return true;
+    }
+    return QMainWindow::event(e);
 }
 
 frmMdiDravonWindows* frmMdiDravonWindows::Istanza() { return g_frame; }
@@ -172,7 +189,7 @@ void frmMdiDravonWindows::CreaControlli() {
 }
 
 void frmMdiDravonWindows::MDIForm_Initialize() {
-    SetKelActiveApplication("740");
+    SetKelActiveApplication(ProgrammaCorrente().applicazione);
     Utilita::Istanza().ImpostaPrefisso("KEL");
     ChildApp contesto;
     sPathProgramma = contesto.PathProgramma();
@@ -184,6 +201,16 @@ void frmMdiDravonWindows::Mostra() {
     if (scaricato_) return;
     showMaximized();
     activateWindow();
+    // The first activation follows the show at once, whether or not the platform reports the
+    // window active (later activations only lay the frame out).
+    if (bPrimaAttivazione) {
+        try {
+            MDIForm_Activate();
+        } catch (const Errore& x) {
+            suite::MostraMessaggio(x.Testo(), suite::Pulsanti::OK, suite::Icona::Esclamazione, sTitoloApplicazione);
+        } catch (...) {
+        }
+    }
 }
 
 void frmMdiDravonWindows::MDIForm_Load() {
@@ -223,14 +250,16 @@ void frmMdiDravonWindows::MDIForm_Load() {
         ultimoPasso_ = 3;
         m_ClMdi = std::make_shared<ClMdi>(*this);
         Dichiarazione = fnDichiarazioneDaContenitore(*m_ClMdi);
+        CollegaDichiarazione();
 
         // 4. The procedure.
         ultimoPasso_ = 4;
         sbImpostaProcedura(*m_ClMdi);
 
-        // 5. Simulation for model "740" ("740.dic").
+        // 5. Simulation for the model of the return dictionary ("740" of "740.dic").
         ultimoPasso_ = 5;
-        bSimulazioneDisponibile = WfnAttivazioneSimulazione(std::string("740.dic").substr(0, 3).c_str()) != 0;
+        bSimulazioneDisponibile =
+            WfnAttivazioneSimulazione(std::string(ProgrammaCorrente().dizionario).substr(0, 3).c_str()) != 0;
 
         // 6. Pictures and caption.
         ultimoPasso_ = 6;
@@ -272,7 +301,7 @@ void frmMdiDravonWindows::MDIForm_Load() {
 
         // 11. Help.
         ultimoPasso_ = 11;
-        sFileGuida = sPathProgramma + "Manuali/740rid.chm";
+        sFileGuida = sPathProgramma + "Manuali/" + ProgrammaCorrente().guida;
 
         // 12. The message hook, outside debug mode.
         ultimoPasso_ = 12;
@@ -299,12 +328,12 @@ void frmMdiDravonWindows::MDIForm_Load() {
         // 17. The dictionary of the return (a failure is shown by the return object itself).
         ultimoPasso_ = 17;
         if (!Dichiarazione) throw Errore(91, "Variabile oggetto non impostata");
-        Dichiarazione->NomeFile("740.dic");
+        Dichiarazione->NomeFile(ProgrammaCorrente().dizionario);
         Dichiarazione->Apri();
 
-        // 18. The quadro chooser is set up by the session's own routine (sq stays empty until
-        // then).
+        // 18. The quadro chooser, its function bar and its hosts.
         ultimoPasso_ = 18;
+        sbInizializzaSceltaQuadri();
 
         // 19.
         ultimoPasso_ = 19;
@@ -336,10 +365,8 @@ void frmMdiDravonWindows::MDIForm_Load() {
         // 24. Outside tools: the data-bank button.
         ultimoPasso_ = 24;
         if (auto& tb = m_ClMdi->ClToolbar()) {
-            if (auto* a = tb->Pulsante("BancheDati")) {
-                a->setToolTip("Banche Dati");
-                a->setVisible(true);
-            }
+            if (auto* a = tb->Pulsante("BancheDati")) a->setToolTip("Banche Dati");
+            sbMostraBancheDati(*tb);
         }
     } catch (const Errore& e) {
         suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Esclamazione,

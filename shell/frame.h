@@ -32,9 +32,18 @@ class AggancioMessaggi;
 namespace suite {
 class GestoreAccessi;
 }
+namespace suite {
+class Semaforo;
+}
 namespace suite::ui {
 class SceltaQuadri;  // the quadro chooser (suite/ui/scelta.h)
+class SelettoreDichiarante;
+class PopUpMenu;
+class OspiteQuadriMdi;
+class OspiteFormMotore;
 }
+class frmAzienda;
+class frmEstinto;
 
 // The program's only top-level window: the MDI frame. It owns what the rest of the program
 // shares: the container `ClMdi` (with the return object), the access manager, the menu engine,
@@ -56,9 +65,13 @@ class SceltaQuadri;  // the quadro chooser (suite/ui/scelta.h)
 //   shell/lanciatore*.cpp   RunModule and the small routines of the launcher (fnContieneRedSim,
 //                           fnChiudiDichiaranteCorrente, isNewFabbricati, sbAggiornaSceltaQuadri,
 //                           sbMostraLanciatore, sbSegnaEsito), the command dispatcher entry
-//                           sbEseguiComando, and the declarant-session entries the launcher and
-//                           the unload call (fnSelezionaDichiarante, fnRichiediDichiarante,
-//                           sbChiudiLock, fnApriLock, ImpostaAzienda)
+//                           sbEseguiComando, and the routines of later parts that still record
+//                           their call (RegistroChiamate)
+//   shell/sessione*.cpp     the declarant session: choosing, locking, opening, closing and
+//                           navigating the declarant, the checks at entry and the first
+//                           activation, the return object's and the chooser's events, the launch
+//                           guard, the loading and unloading of quadri, the debt and credit table
+//   shell/generiche.cpp     sbAggiornaIndicatoreNote (with the display helpers of generiche.h)
 //   shell/spazzino*.cpp     fnClassKiller, tmClassKiller_Timer, AsyncRunModule, TimerRun_Timer
 //
 // The container: m_ClMdi is created by the load (step 3) as std::make_shared<ClMdi>(*this) (shell/
@@ -128,11 +141,11 @@ public:
     void sbSegnaEsito(bool& bEsito);
     // The command dispatcher (its full table comes later); the launcher hands it its keys.
     void sbEseguiComando(const std::string& sKey);
-    // Declarant session entries the launcher and the unload call.
-    bool fnSelezionaDichiarante(bool bCambia);
+    // Declarant session entries the launcher and the unload call (shell/sessione*.cpp).
+    bool fnSelezionaDichiarante(bool bSaltaControlli);
     bool fnRichiediDichiarante(bool bRichiesta);
     void sbChiudiLock();
-    bool fnApriLock(bool bApri);
+    bool fnApriLock(const std::string& sAnagrafica, bool bApri);
     // nullptr closes the open declarant (the original's Nothing).
     bool ImpostaAzienda(const ::Dichiarante* oDichiarante);
 
@@ -211,24 +224,109 @@ public:
     // The closing tail of "ChiudiDichiarante" and "ChiudiDichiaranteIncondizionato".
     void sbCodaChiusura();
     void sbPrimoGruppoBarraLaterale();
-    // Routines of the session, print and dispatcher parts that the launcher calls; until those
-    // parts are written they record their call in RegistroChiamate ("sbEseguiComando Help",
-    // "fnStampaTrasparenza 77", ...) and do nothing more.
-    void sbAggiornaFatturatoContabilita(bool bTutti);
+    // Routines of the print and dispatcher parts that the launcher and the session call; until
+    // those parts are written they record their call in RegistroChiamate ("sbEseguiComando
+    // Help", "fnStampaTrasparenza 77", ...) and do nothing more (the dispatcher's "MoveNext",
+    // "MovePrev", "MoveFirst", "MoveLast" already navigate).
     bool fnStampaTrasparenza(long hWndChiamante);
     bool fnStampaTrust(long hWndChiamante);
+    // The accounting turnover file "/usr/diz4/cntiva" (fatturato.cpp); bUnaVolta: not once the
+    // adaptation's entry patches have left their marker.
+    void sbAggiornaFatturatoContabilita(bool bUnaVolta);
+    // Switches the suite, the return object and SIM_PATH to the level (simulazione.cpp); records
+    // its call in RegistroChiamate.
     void sbImpostaLivelloSimulazione(int nLivello);
+    // Shows the status-bar panel nPannello (of `barra`) when the declarant of the record has
+    // notes in the procedure's notes archive, hides it otherwise (shell/generiche.cpp).
     void sbAggiornaIndicatoreNote(std::int32_t nProcedura, QStatusBar* barra,
                                   const std::string& sAnagrafica, int nPannello);
     std::vector<std::string> RegistroChiamate;
     // ---- end of the module launcher's block -------------------------------------------------
 
+    // ---- the declarant session (shell/sessione*.cpp) -----------------------------------------
+    // Choosing, locking, opening and closing the declarant (sessione.cpp). The record lock is
+    // the dialog's (bSelezioneInterna) or the selector's; the workstation semaphore hold of the
+    // open declarant, and briefly the exclusive hold of the base-module rebuild, is m_oSemaforo.
+    bool bSelezioneInterna = false;
+    std::unique_ptr<frmAzienda> m_frmAzienda;
+    std::unique_ptr<suite::ui::SelettoreDichiarante> m_oSelettore;
+    std::unique_ptr<suite::Semaforo> m_oSemaforo;
+    void sbAggiornaCaption();
+    bool fnControllaAltroQuadroAttivo(const std::string& sProgId);
+    // The checks at entry and before each choice (sessione_controlli.cpp); the first activation.
+    void MDIForm_Activate();
+    bool fnVerificaAdeguamentiArchivi();
+    bool fnControlliPrimaSelezione(bool bSaltaControlli);
+    bool fnEseguiPatchIngresso();
+    void sbRicostruisciModuloBase();
+    void sbAvviaAdeguamentoProcedura();
+    void sbAvviaAdeguamentoStudi();
+    // "MoveNext", "MovePrev", "MoveFirst", "MoveLast" (sessione_navigazione.cpp).
+    void sbNavigaDichiarante(const std::string& sComando);
+    // The return object's events and the chooser's set-up (sessione_eventi.cpp).
+    void Dichiarazione_AggiornamentoDichiarante();
+    void Dichiarazione_AggiornamentoFlagDichiarazione();
+    void Dichiarazione_AggiornamentoFlagQuadroManuale(std::string& quadro, int& CodiceDiRitorno);
+    void Dichiarazione_AggiornamentoStatoQuadri();
+    void Dichiarazione_CambioDichiarante();
+    void sbInizializzaSceltaQuadri();
+    // The chooser reloads the declarant just opened; then its bar and states are refreshed.
+    void sbRicaricaScelta();
+    void sq_InfoLinkClick(const std::string& Key);
+    void sbApriDelegaIva();
+    void sbAvviaWizardWeb();
+    // The chooser's status panel and groups, built once; its function bar, built once and fitted
+    // to the open declaration at every change (scelta_barra.cpp); the manual flags of quadro CR
+    // (stato_dichiarazione.cpp).
+    void sbCreaPannelloStato(suite::ui::SceltaQuadri& s);
+    void sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s);
+    void sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s);
+    void sbAggiornaFlagManualeCR(const std::string& quadro);
+    // The chooser's simulation actions, buttons, rapid links, group selection and popup
+    // (simulazione.cpp). m_MenuSQ is the popup that the ISA benefits and the cadastre import fill.
+    void sq_AzioniSimulazione(int Tipo, int newSimulazione, bool& bCancel);
+    bool fnQuadroCompilatoOriginale(const std::string& sQuadro);
+    void sq_BTNClick(int Index, const std::string& flag, bool& Cancel);
+    void sq_RapidLinkClick(const std::string& KeyProcedura);
+    void sq_SelezioneProcedura(const std::string& KeyProcedura);
+    void m_MenuSQ_PopUpClick(int IndexMenu, const std::string& CaptionMenu, const std::string& szTag);
+    std::unique_ptr<suite::ui::PopUpMenu> m_MenuSQ;
+    // The cadastre import, the ISA benefits and the spouse link: the frame's commands; until they
+    // are written each records its call in RegistroChiamate.
+    void sbImportaCatasto(std::int32_t nSoggetto);
+    void sbBeneficiISA(const Variante& vPunteggio, std::int16_t nIndice);
+    void sbApriConiuge();
+    // The launch guard and the loading and unloading of quadri (sessione_quadri.cpp).
+    void SQ_BeforeQuadroLanciato(const std::string& classe, std::int16_t Modo, Variante& Parametri,
+                                 const std::string& IDPrivacy, bool& Cancel);
+    void SQ_AfterQuadroLanciato(const std::string& classe, std::int16_t Modo, Variante& Parametri,
+                                const std::string& IDPrivacy, bool QuadroPartito);
+    bool fnAderenteRegimeForfetario();
+    void SQ_OnQuadroLoading(std::int32_t hwnd, const std::string& classe);
+    void SQ_OnQuadroUnLoading(std::int32_t hwnd);
+    std::unique_ptr<frmEstinto> m_frmEstinto;
+    // The debt and credit priority table of quadri VR and CC (sessione_tabdc.cpp).
+    bool fnTabellaDebCreNonAggiornata(const std::string& sQuadro);
+    // The simulation's question of the land and buildings section at a carry-over (True: take
+    // them from the "IMU" section); it records its call in RegistroChiamate.
+    bool fnRipresaSezioneIMU(const std::string& sQuadro);
+    // The chooser's hosts: hook-driven quadri open in the form engine's window, every other
+    // quadro in the panels' host.
+    std::unique_ptr<suite::ui::OspiteQuadriMdi> m_OspitePannelli;
+    std::unique_ptr<suite::ui::OspiteFormMotore> m_OspiteForm;
+    // ---- end of the declarant session's block ----------------------------------------------
+
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void CreaControlli();
+    void CollegaDichiarazione();
+    void ScollegaDichiarazione();
+    std::vector<std::size_t> gestoriDichiarazione_;
+    ::Dichiarazione* dichiarazioneCollegata_ = nullptr;
 
     bool caricato_ = false;
     bool scaricato_ = false;

@@ -24,6 +24,9 @@
 #include "settings/impostazioni.h"
 #include "statusbar.h"
 #include "ui/scelta.h"
+#include "ui/selettore.h"
+#include "azienda.h"
+#include "estinto.h"
 
 namespace {
 
@@ -158,6 +161,13 @@ void frmMdiDravonWindows::MDIForm_Unload() {
     Ignora([&] {
         if (m_frmDeskMenu) m_frmDeskMenu->deleteLater();
         m_frmDeskMenu = nullptr;
+        // The chooser's window stays until the frame goes; it no longer reaches the return
+        // object (which goes with the container) nor the hosts.
+        if (sq) {
+            sq->ImpostaDichiarazione(nullptr);
+            sq->ImpostaOspite(nullptr);
+            sq->hide();
+        }
         sq = nullptr;
     });
     // 2.
@@ -204,7 +214,7 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         m_oStdToolBar.reset();
     });
     // 9. The shell's semaphore hold on the declarant.
-    Ignora([&] { fnApriLock(false); });
+    Ignora([&] { fnApriLock("", false); });
     // 12. The placement, unless minimised.
     Ignora([&] {
         if (isMinimized()) return;
@@ -221,6 +231,7 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         sbCancellaImpostazione("General", "MenuName", suffisso);
     });
     // 14.
+    ScollegaDichiarazione();
     Dichiarazione = nullptr;
     // 15. The modules still active are told to exit.
     Ignora([&] { fnClassKiller(true); });
@@ -236,4 +247,9 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         if (oGestAccessi) oGestAccessi->FineSessione();
         oGestAccessi.reset();
     });
+    // 19. The declarant dialog (its record lock with it), the selector, the subject dialog; the
+    // chooser's hosts go with the chooser.
+    Ignora([&] { m_frmAzienda.reset(); });
+    Ignora([&] { m_oSelettore.reset(); });
+    Ignora([&] { m_frmEstinto.reset(); });
 }

@@ -126,11 +126,7 @@ QIcon fnIconaApplicazione() {
 }
 
 ::Dichiarazione* fnDichiarazioneDaContenitore(IAppContainer& contenitore) {
-    Variante param = Variante::Niente();
-    contenitore.RunModule("GET_DICHIARAZIONE", 0, param);
-    if (!param.EOggetto() || param.ENiente()) return nullptr;
-    auto o = std::dynamic_pointer_cast<OggettoDichiarazione>(param.Riferimento());
-    return o ? o->dichiarazione : nullptr;
+    return DichiarazioneDaContenitore(contenitore);
 }
 
 bool fnQuadroAttivo730(::Dichiarazione* d) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "com/oggetto.h"
+#include "ret/oggetto_dichiarazione.h"
 
 class IAppContainer;
 class Dichiarazione;
@@ -53,14 +54,7 @@ bool fnModalitaInterna();
 int fnNumeroIconaApplicazione();
 // The icon itself, from the resource object.
 QIcon fnIconaApplicazione();
-// The return object as it travels in a Variante: ClMdi answers "GET_DICHIARAZIONE" by placing
-// one of these (holding its return object) into `Param`.
-class OggettoDichiarazione : public Oggetto {
-public:
-    explicit OggettoDichiarazione(::Dichiarazione* d) : dichiarazione(d) {}
-    std::string NomeClasse() const override { return "Dichiarazione"; }
-    ::Dichiarazione* dichiarazione = nullptr;
-};
+// The return object as it travels in a Variante: ret/oggetto_dichiarazione.h.
 
 // The return object a container hands out for "GET_DICHIARAZIONE"; nullptr when it places none.
 ::Dichiarazione* fnDichiarazioneDaContenitore(IAppContainer& contenitore);

@@ -385,7 +385,7 @@ void frmMdiDravonWindows::DaiFuocoA(std::int32_t hwnd) {
 void frmMdiDravonWindows::sbCodaChiusura() {
     // The side bar goes back to its first group; the semaphore hold and the declarant go.
     if (!bMenuDesk) sbPrimoGruppoBarraLaterale();
-    fnApriLock(false);
+    fnApriLock("", false);
     ImpostaAzienda(nullptr);
     // Panels 4 and 5 hidden, panel 1 emptied.
     if (m_ClStatusBar) {

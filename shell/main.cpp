@@ -1,9 +1,10 @@
-// The main program of the individual return.
+// The main program of the individual return (and, started with "760", of the company return).
 #include <QApplication>
 
 #include <string>
 
 #include "avvio.h"
+#include "programma.h"
 #include "registrazione.h"
 #include "segnali.h"
 #include "ui/messaggi_qt.h"
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
         if (i > 1) riga += ' ';
         riga += argv[i];
     }
-    // The libraries linked into the program.
+    // The return this start serves, and the libraries linked into the program.
+    ImpostaProgramma(ProceduraDaRigaComando(riga));
     RegistraLibrerieProgramma();
     int esito = 0;
     if (Main(riga) == EsitoAvvio::Continua) {

@@ -26,7 +26,9 @@ const Voce kTabella[] = {
     {1, "IVA", "IVA", "IVA.mew", "ivagnote", "/usr/iva/annot", 2, false},
     {4, "REDD", "QOV", "740.mew", "rd4gnote", "/usr/diz4/annot", 18, true},
     {5, "REDD", "USP", "750.mew", "rd5gnote", "/usr/red5/annot", 58, true},
-    {6, "REDD", "USC", "760.mew", "rd6gnote", "/usr/red6/annot", 58, true},
+    // The company code of a 760 record at 18, where this system's company record keeps it
+    // (data/descriptors/rd6anag6.x: the name fields from 20 leave no room at 58).
+    {6, "REDD", "USC", "760.mew", "rd6gnote", "/usr/red6/annot", 18, true},
     {7, "Q770OR", "770", "770.mew", "rd7gnote", "/usr/red7/annot7", 2, false},
     {8, "REDD", "QOV", "740RID.mew", "rd4gnote", "/usr/diz4/annot", 18, true},
     {9, "Q730", "730", "730.mew", "rd3gnote", "/usr/red3/annot", 18, false},
@@ -152,10 +154,17 @@ std::string fnDescrizioneModelloSocieta(std::string_view titolo, std::int32_t pr
     if (procedura != 6) return std::string(titolo);
     std::string r;
     if (titolo.find('-') != std::string_view::npos) r = std::string(titolo.substr(0, 7));
-    char primo = anagProcedura.empty() ? '\0' : anagProcedura[0];
-    if (primo == 'C')
+    const char tipo = TipoSoggettoDaAnagrafica(anagProcedura, procedura);
+    if (tipo == 'C')
         r += "Redditi Società di Capitali";
-    else if (primo == 'E')
+    else if (tipo == 'E')
         r += "Redditi Enti non Commerciali";
     return r;
+}
+
+char TipoSoggettoDaAnagrafica(std::string_view anagProcedura, std::int32_t procedura) {
+    if (procedura == 6) {
+        return anagProcedura.size() > OffTipoSoggetto760 ? anagProcedura[OffTipoSoggetto760] : '\0';
+    }
+    return anagProcedura.empty() ? '\0' : anagProcedura[0];
 }

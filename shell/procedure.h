@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,9 +33,19 @@ std::int16_t fnCodiceAziendaDaBuffer(std::string_view record);
 std::int16_t fnCodiceAziendaDaBuffer(std::string_view record, std::int32_t procedura);
 bool fnProceduraRedditi(std::int32_t procedura);
 ::ProceduraDichiarazione* fnProceduraDichiarazione(::Dichiarazione* d, std::int32_t procedura);
+// Procedure 6: the title, cut to its first 7 characters when it holds "-", followed by the
+// description of the company's subject type ("C" "Redditi Società di Capitali", "E" "Redditi Enti
+// non Commerciali", any other nothing). Other procedures: the title.
 std::string fnDescrizioneModelloSocieta(std::string_view titolo);
 std::string fnDescrizioneModelloSocieta(std::string_view titolo, std::int32_t procedura,
                                         std::string_view anagProcedura);
+
+// The declarant's type that an anagraphic record carries: its first character; for procedure 6
+// the subject type of the company record (field D6TISO, "C" company, "E" non-commercial body),
+// since the company record begins with the record kind "A" as every anagraphic record of this
+// system does. '\0' when the record is too short.
+inline constexpr std::size_t OffTipoSoggetto760 = 84;
+char TipoSoggettoDaAnagrafica(std::string_view anagProcedura, std::int32_t procedura);
 
 // The active procedure (ClMdi.Procedura), 0 without a frame or container.
 std::int32_t ProceduraContenitore();

@@ -2,26 +2,29 @@
 
 #include "clmdi.h"
 #include "com/oggetto.h"
+#include "programma.h"
 #include "services/servizisuite.h"
 
 void sbImpostaProcedura(ClMdi& contenitore) {
-    WPutEnv("REDPROC=QOV");
-    contenitore.Procedura = 4;
+    const ProgrammaProcedura& p = ProgrammaCorrente();
+    WPutEnv((std::string("REDPROC=") + p.redproc).c_str());
+    contenitore.Procedura = p.procedura;
     contenitore.ProceduraAttiva = contenitore.Procedura;
 }
 
 void sbConfiguraRicercaDichiaranti(const std::shared_ptr<Oggetto>& c) {
     using T = Oggetto::TipoChiamata;
-    CallByName(c, "NomeArchivio", T::Scrivi, {Variante("/usr/diz4/anag4")});
+    const ProgrammaProcedura& p = ProgrammaCorrente();
+    CallByName(c, "NomeArchivio", T::Scrivi, {Variante(p.archivioAnagrafico)});
     CallByName(c, "AggiungiChiave", T::Metodo,
                {Variante("Codice"), Variante(17), Variante(2), Variante(1), Variante(3),
-                Variante("rd4001v2"), Variante(3)});
+                Variante(p.indiceCodice), Variante(3)});
     CallByName(c, "AggiungiChiave", T::Metodo,
                {Variante("Ragione sociale"), Variante(19), Variante(40), Variante(0), Variante(1),
-                Variante("rd4001v0"), Variante(2), Variante(false)});
+                Variante(p.indiceNome), Variante(2), Variante(false)});
     CallByName(c, "AggiungiChiave", T::Metodo,
                {Variante("Codice fiscale"), Variante(1), Variante(16), Variante(0), Variante(0),
-                Variante("rd4002v0"), Variante(1), Variante(false)});
+                Variante(p.indiceCodiceFiscale), Variante(1), Variante(false)});
     CallByName(c, "AggiungiPrefisso", T::Metodo,
                {Variante(0), Variante(1), Variante(0), Variante(1), Variante("A")});
     CallByName(c, "AggiungiColonna", T::Metodo,

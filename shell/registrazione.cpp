@@ -1,18 +1,35 @@
 #include "registrazione.h"
 
 #include "com/colbus.h"
+#include "instalments/kelrd4rat02lib.h"
+#include "engines/expenses/aggancio_rp.h"
+#include "engines/sections/hook_form.h"
+#include "engines/totals/aggancio_rn.h"
 #include "panels/common/kelrd6man4ctl/kelrd6man4ctl.h"
 #include "panels/individual/kelrd4man3ctl/kelrd4man3ctl.h"
 #include "panels/partnership/kelrd5man3ctl/kelrd5man3ctl.h"
+#include "ret/contabilita.h"
 #include "ret/disattivazione.h"
+#include "ui/formmotore.h"
 
 void RegistraLibrerieProgramma() {
     // The suite's deactivation objects the panels bind their records to, and its accounting bus.
     suite::RegistraClassi_Disattivazione();
     suite::RegistraClassi_ColBus();
+    // The suite's accounting, whose companies, activities and turnover rebuild the accounting
+    // turnover file.
+    RegistraClassi_Contabilita();
     // KelRd6Man4Ctl: the 760 panels of quadro OP and the RU section panels of the 760.
     RegistraClassi_KelRd6Man4Ctl();
     // KelRd4man3Ctl and KelRd5man3Ctl: the RU section panels of the 740 and of the 750.
     RegistraClassi_KelRd4man3Ctl();
     RegistraClassi_KelRd5man3Ctl();
+    // KelRd4rat02Lib: the instalment plan and the second-advance redetermination, started from
+    // the menu by ProgID.
+    RegistraClassi_KelRd4rat02Lib();
+    // KelRd4OneriW32 and KelRd4qrn02W32: quadri RP and RN in the form engine's window.
+    suite::ui::RegistraHookQuadro("740_RP", TabellaHookRP());
+    suite::ui::RegistraHookQuadro("740_RN", TabellaHookRN());
+    // KelRd4man03W32: quadri RS, IVS, RQ, RT and the losses prospect.
+    for (const auto& q : man03::QuadriMan03()) suite::ui::RegistraHookQuadro(q, man03::TabellaHookMan03(q));
 }

@@ -33,6 +33,8 @@
 #endif
 #ifdef REDDITI_CON_CREDITI
 #include "panels/credits/tabelle_cotribu.h"
+#include "ret/comuni_demo.h"
+#include "ret/paesi_demo.h"
 #endif
 #ifdef REDDITI_CON_760
 #include "panels/common/dati760.h"
@@ -179,6 +181,12 @@ int main(int argc, char** argv) {
             ++errori;
         }
     }
+    // The foreign states and the municipalities that the beneficial-owner rows of quadro RU look
+    // up (each laid only into an empty table).
+    if (std::string err; errori == 0 && (suite::PosaPaesiDemo(radice, &err) < 0 || suite::PosaComuniDemo(radice, &err) < 0)) {
+        std::fprintf(stderr, "Impossibile posare le tabelle dei paesi esteri e dei comuni: %s\n", err.c_str());
+        ++errori;
+    }
 #endif
 #ifdef REDDITI_CON_TABELLE
     if (errori == 0 && tabelleNuove) {
@@ -226,6 +234,19 @@ int main(int argc, char** argv) {
     if (std::string err; errori == 0 && !dati760::PosaDati760(radice, demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati della dichiarazione 760: %s\n", err.c_str());
         ++errori;
+    }
+    // The demo release carries the non-commercial bodies' return whole: its marker (the folder of
+    // the company return, "RD6BIS" and the two digits of the year after the return year) lets
+    // every 760 quadro open, not only RA, RB and DRP.
+    if (demo && errori == 0) {
+        const std::string anno = std::to_string(rilascio::AnnoDichiarazione + 1).substr(2);
+        auto marcatore = suite::RisolviPercorso("\\red6\\rd6bis" + anno);
+        std::error_code e;
+        if (marcatore) fs::create_directories(marcatore->parent_path(), e);
+        if (!marcatore || !(std::ofstream(*marcatore) << "rilascio\n")) {
+            std::fprintf(stderr, "Impossibile scrivere il marcatore della dichiarazione degli enti non commerciali\n");
+            ++errori;
+        }
     }
 #endif
 #ifdef REDDITI_CON_ISA

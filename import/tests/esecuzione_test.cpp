@@ -26,7 +26,10 @@ TEST_F(Esecuzione, AFirstFileThatDoesNotOpenEndsTheRunWithNoMessageOfItsOwn) {
 TEST_F(Esecuzione, MalformedFilesAreRefusedBeforeAnythingIsReadOrWritten) {
     const auto prima = Archivi();
     const std::string buono = File("buono", "RPF23", Buono());
+    // With the doubles, then with the library's own routines.
+    for (int volta = 0; volta < 2; ++volta)
     for (const auto& [nome, contenuto] : FileMalformati("RPF23")) {
+        if (volta == 1) importazione::InstallaRoutineCampi(nullptr);
         const auto p = radice / "tele" / nome;
         std::ofstream(p, std::ios::binary) << contenuto;
         messaggi->Pulisci();
@@ -53,13 +56,15 @@ TEST_F(Esecuzione, ADescriptorThatDoesNotLoadEndsTheRunWithItsReport) {
     EXPECT_EQ(progresso.clessidre, 0);
 }
 
-TEST_F(Esecuzione, WithoutTheFieldRoutinesTheRunEndsAtItsStartWithAReport) {
+TEST_F(Esecuzione, WithoutOtherRoutinesTheRunUsesTheLibrarysOwn) {
     importazione::InstallaRoutineCampi(nullptr);
     Esegui({File("buono", "RPF23", Buono())});
-    ASSERT_EQ(messaggi->Mostrati().size(), 1u);
-    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::StartImportazione");
-    EXPECT_EQ(messaggi->Mostrati()[0].testo,
-              "Code: 1000\r\nDescription: Importazione dei campi non disponibile in questa versione");
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    const auto elementi = RecordDi("/usr/prova/elementi");
+    ASSERT_EQ(elementi.size(), 1u);
+    EXPECT_EQ(elementi[0].substr(1, 16), kDichiarante);
+    EXPECT_EQ(elementi[0].substr(20, 2), "C1");
+    EXPECT_TRUE(routine->chiamate.empty());
 }
 
 TEST_F(Esecuzione, QuadriOfTheSkipListAndDaOutsideThe770AreNotImported) {

@@ -1,4 +1,5 @@
 // Extension records read under the key built over the current buffer, and the study holders.
+#include "import/routine_importazione.h"
 #include "import/studi.h"
 #include "import/testo.h"
 #include "import/tests/import_fixture.h"
@@ -47,6 +48,45 @@ TEST_F(Estensione, TheExtensionOfAChainIsReadUnderTheKeyOfTheCurrentRecord) {
     const std::string letto = ModContr::LeggiExtender(Corrente('X', 'Y', 3), *rn3);
     EXPECT_EQ(letto, RecordExt('E', kCodiceFiscale, 'C', 3, "estensione"));
     EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
+TEST_F(Estensione, AnExtensionStartingAfterTheBlockIsJoinedAfterBlanksAndWrittenBack) {
+    ScriviMappa("estesa", {"DESCRITTORE: IMPQE", "NOSTUDI", "QUADRO RN",
+                           "ARCHIVIO \\red3\\qe;0;4;TIPORECORD-E;CODICEFISCALE;TIPORECORDSEZIONE-C;NUMEROELEMENTO;1;1;0;;MUL;;",
+                           "ARCHIVIO \\red3\\qeext;0;4;TIPORECORD-E;CODICEFISCALE;TIPORECORDSEZIONE-C;NUMEROELEMENTO;2100;1;1;;MUL;;"});
+    AzzeraMappe();
+    telematico->mappe = {"", "estesa"};
+    ASSERT_TRUE(ModContr::ApriFileLst(1));
+    // The descriptor sets of the map, as the run loads them.
+    Stato().DescrittoriCaricati.assign(1, nullptr);
+    for (size_t i = 1; i + 1 < Stato().Descrittori.size(); ++i) {
+        auto p = std::make_shared<PdsLoader>();
+        ASSERT_TRUE(p->Load(Stato().Descrittori[i].Nome));
+        Stato().DescrittoriCaricati.push_back(p);
+    }
+    auto rn1 = Stato().colGruppi->ItemDi<cGruppo>("RN1");
+    ASSERT_NE(rn1, nullptr);
+    Aggiungi("/usr/red3/qeext", RecordExt('E', kCodiceFiscale, 'C', 1, "estensione"));
+    auto& d = Stato().ArchivioCorrente;
+    Pds pds;
+    ASSERT_TRUE(pds.Load("IMPQE"));
+    d.Record = pds.Record(0);
+    d.PosNumeroElemento = 18;
+    d.LenNumeroElemento = 2;
+    d.Record->setBuffer(Corrente('E', 'C', 1));
+    importazione::CaricaExtender(*rn1, 1);
+    const std::string unito = d.Record->buffer();
+    ASSERT_GE(unito.size(), 2100u + 128u) << (messaggi->Testi().empty() ? "" : messaggi->Testi().front());
+    EXPECT_EQ(unito.substr(2048, 52), std::string(52, ' '));
+    EXPECT_EQ(unito.substr(2100, 128), RecordExt('E', kCodiceFiscale, 'C', 1, "estensione"));
+    EXPECT_TRUE(messaggi->Mostrati().empty()) << messaggi->Testi().front();
+
+    // Changed and written back: the extension archive holds the part from character 2101.
+    std::string nuovo = unito;
+    nuovo.replace(2100 + 20, 10, "cambiata  ");
+    importazione::ScriviExtender(nuovo, *rn1);
+    EXPECT_TRUE(messaggi->Mostrati().empty()) << messaggi->Testi().front();
+    EXPECT_EQ(Nota(ModContr::LeggiExtender(Corrente('E', 'C', 1), *Stato().colGruppi->ItemDi<cGruppo>("RN2"))), "cambiata");
 }
 
 TEST_F(Estensione, EachDefinitionWritesItsPartOfTheKey) {

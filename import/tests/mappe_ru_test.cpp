@@ -64,4 +64,41 @@ TEST_F(MappeRU, EachModelsFixtureFileBecomesTwoSectionOneElementsOfItsRuArchive)
     }
 }
 
+TEST_F(MappeRU, TheLibrarysOwnRoutinesWriteTheAmountsOfBothModules) {
+    importazione::InstallaRoutineCampi(nullptr);
+    {
+        Pds pds;
+        ASSERT_TRUE(pds.Load("RD4QUARU")) << pds.UltimoErrore();
+        ASSERT_GE(pds.ApriArchivio(0), 1);
+    }
+    Esegui({(std::filesystem::path(REDDITI_DATA_DIR) / "maps" / "telematici" / "rpf23_ru").string()});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    Pds pds;
+    ASSERT_TRUE(pds.Load("RD4QUARU"));
+    struct Atteso {
+        int numero;
+        const char* codice;
+        double resprec, tuir, spett, ritenute, ressucc;
+    };
+    std::vector<Atteso> letti;
+    for (const auto& b : RecordDi("/usr/diz4/qu")) {
+        auto r = pds.Record(0);
+        r->setBuffer(b);
+        if (importazione::Trim(b.substr(1, 16)) != kDichiarante) continue;
+        letti.push_back({Numero(b), "", r->Field("RU1RESPREC").Numero(), r->Field("RU1TUIR").Numero(),
+                         r->Field("RU1CREDSPETT").Numero(), r->Field("RU1RITENUTE").Numero(),
+                         r->Field("RU1RESSUCC").Numero()});
+        EXPECT_EQ(r->Field("RU1CODCRED").Testo(), letti.size() == 1 ? "L3" : "6A");
+    }
+    ASSERT_EQ(letti.size(), 2u);
+    EXPECT_EQ(letti[0].numero, 1);
+    EXPECT_DOUBLE_EQ(letti[0].resprec, 150.00);
+    EXPECT_DOUBLE_EQ(letti[0].spett, 1234.56);
+    EXPECT_DOUBLE_EQ(letti[0].ressucc, 984.56);
+    EXPECT_EQ(letti[1].numero, 2);
+    EXPECT_DOUBLE_EQ(letti[1].tuir, 300.00);
+    EXPECT_DOUBLE_EQ(letti[1].ritenute, 100.00);
+    EXPECT_DOUBLE_EQ(letti[1].ressucc, 200.00);
+}
+
 }  // namespace

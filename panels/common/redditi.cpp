@@ -74,12 +74,18 @@ short fnIndiceModello(Dichiarazione* oDichiarazione) {
     }
 }
 
+std::string fnTitoloQuadro(const std::string& sBreve, const std::string& sDescrizione) {
+    // A short description that already reads "Quadro ..." is not given the word twice.
+    const bool conParola = sBreve.size() >= 7 && (sBreve.compare(0, 7, "Quadro ") == 0 || sBreve.compare(0, 7, "QUADRO ") == 0);
+    return (conParola ? sBreve : "Quadro " + sBreve) + " - " + sDescrizione;
+}
+
 std::string fnCaptionQuadro(Dichiarazione* oDichiarazione) {
     if (!oDichiarazione) return "";
     DescrittoreQuadro* q = oDichiarazione->Quadro(oDichiarazione->QuadroAttivo());
     std::string breve = q->DescrizioneBreve();
     if (!q->Keypadre().empty()) breve = oDichiarazione->Quadro(q->Keypadre())->DescrizioneBreve();
-    return "Quadro " + breve + " - " + q->Descrizione();
+    return fnTitoloQuadro(breve, q->Descrizione());
 }
 
 int fnAnnoStudio(Dichiarazione* oDichiarazione) {

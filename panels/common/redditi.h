@@ -36,10 +36,13 @@ bool fnSoggettoTipoC(Dichiarazione* oDichiarazione);
 // 5 for no return, any other key or any error.
 short fnIndiceModello(Dichiarazione* oDichiarazione);
 
-// "Quadro " + short description (the parent's when the active quadro has one) + " - " +
-// description of the return's active quadro; empty for no return. An unknown active quadro
+// fnTitoloQuadro of the short description (the parent's when the active quadro has one) and of
+// the description of the return's active quadro; empty for no return. An unknown active quadro
 // raises Errore 9.
 std::string fnCaptionQuadro(Dichiarazione* oDichiarazione);
+// "Quadro " + short description + " - " + description; a short description that already begins
+// with "Quadro " keeps it once ("Quadro RU" gives "Quadro RU - ...").
+std::string fnTitoloQuadro(const std::string& sBreve, const std::string& sDescrizione);
 
 // The study year of the return's model (WfnGetAnnoStudio of its Chiave), 0 when negative.
 int fnAnnoStudio(Dichiarazione* oDichiarazione);

@@ -7,6 +7,7 @@
 #include "clmdi.h"
 #include "com/registro.h"
 #include "frame.h"
+#include "generiche.h"
 #include "impostazioni.h"
 #include "lanciatore.h"
 #include "menu/clmenu.h"
@@ -42,59 +43,13 @@ public:
     void sbEseguiComando(const std::string& k) override { f_.sbEseguiComando(k); }
     bool fnRichiediDichiarante(bool b) override { return f_.fnRichiediDichiarante(b); }
 
-    // Launch arguments holding "NOT_ACTIVATE" are refused, each such element with its message.
-    bool fnVerificaQuadroAttivabile(const Variante& Param) override {
-        auto rifiuta = [] {
-            suite::MostraMessaggio("Quadro non attivo!", suite::Pulsanti::OK, suite::Icona::Informazione,
-                                   "Attenzione!");
-        };
-        if (Param.EMancante() || Param.EVuoto()) return true;
-        bool esito = true;
-        if (Param.EArray()) {
-            for (const auto& e : Param.Elementi())
-                if (e.ETesto() && e.Testo() == "NOT_ACTIVATE") {
-                    rifiuta();
-                    esito = false;
-                }
-            return esito;
-        }
-        if (Param.ETesto() && Param.Testo() == "NOT_ACTIVATE") {
-            rifiuta();
-            return false;
-        }
-        return true;
-    }
-    // A second module that needs the selection while one with a window needs it too is refused.
-    bool fnControllaAltroQuadroAttivo(const std::string& classe) override {
-        std::shared_ptr<IMainGest> nuovo;
-        try {
-            nuovo = std::dynamic_pointer_cast<IMainGest>(suite::ProvaCreaOggetto(classe));
-        } catch (...) {
-        }
-        if (!nuovo) return true;
-        try {
-            if (!f_.m_Modules) return true;
-            for (const auto& h : f_.m_Modules->Elenco()) {
-                if (!h || !h->icGest || h->HwndModulo() == 0) continue;
-                if (h->icGest->RequireSelection() && nuovo->RequireSelection()) {
-                    std::string caption;
-                    if (auto form = h->icGest->frmGestione()) caption = form->Caption();
-                    suite::MostraMessaggio("Un altro quadro risulta attivo!\n\nChiudere prima il " + caption + ".",
-                                           suite::Pulsanti::OK, suite::Icona::Informazione, "Attenzione!");
-                    return false;
-                }
-            }
-        } catch (...) {
-        }
-        return true;
-    }
+    bool fnVerificaQuadroAttivabile(const Variante& Param) override { return ::fnVerificaQuadroAttivabile(Param); }
+    bool fnControllaAltroQuadroAttivo(const std::string& classe) override { return f_.fnControllaAltroQuadroAttivo(classe); }
     std::string fnNomeProcedura(int p) override { return ::fnNomeProcedura(p); }
     std::string fnFileMenu(int p) override { return ::fnFileMenu(p); }
     void MDIForm_Resize() override { f_.MDIForm_Resize(); }
     void sbInviaAltF4() override { ::sbInviaAltF4(); }
-    // Under this program's procedure no entry depends on the declarant; the rules of the other
-    // procedures belong to the launch checks.
-    void sbAbilitaVociMenu(ClMenu&) override {}
+    void sbAbilitaVociMenu(ClMenu& menu) override { ::sbAbilitaVociMenu(menu); }
 
     bool bSiCopia() override { return f_.bSiCopia; }
     bool bSimulazioneDisponibile() override { return f_.bSimulazioneDisponibile; }

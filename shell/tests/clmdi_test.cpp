@@ -4,6 +4,7 @@
 
 #include "impostazioni.h"
 #include "lanciatore_fixture.h"
+#include "services/semaforo.h"
 
 using namespace prova_lanciatore;
 
@@ -107,12 +108,18 @@ TEST_F(Contenitore, CompanyCodeFollowsTheOpenDeclarant) {
     }
     frame_->m_ClMdi->Procedura = 4;
 
-    // ChiudiAzienda closes the declarant and nothing more (no lock, no simulation level).
+    // ChiudiAzienda closes the declarant and nothing more (no simulation level, the semaphore
+    // hold kept).
     frame_->RegistroChiamate.clear();
+    auto tenuto = std::make_unique<suite::Semaforo>();
+    ASSERT_GT(tenuto->Acquisisci(1, 1, 0, 0, 512, 1, 0), 0);
+    frame_->m_oSemaforo = std::move(tenuto);
     EXPECT_TRUE(c.ChiudiAzienda());
     EXPECT_EQ(c.CodiceAzienda(), 0);
     EXPECT_EQ(frame_->m_ClMdi->DichiaranteCorrente().CodiceFiscale(), "");
-    EXPECT_EQ(frame_->RegistroChiamate, std::vector<std::string>{"sbChiudiLock"});
+    EXPECT_TRUE(frame_->RegistroChiamate.empty());
+    ASSERT_NE(frame_->m_oSemaforo, nullptr);
+    EXPECT_TRUE(frame_->m_oSemaforo->Tenuto());
 }
 
 TEST_F(Contenitore, FailedOpeningClosesTheDeclarantWithAMessage) {

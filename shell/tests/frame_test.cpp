@@ -20,6 +20,7 @@
 #include "services/accessi.h"
 #include "statusbar.h"
 #include "ui/outlbar.h"
+#include "ui/scelta.h"
 
 namespace {
 
@@ -56,7 +57,9 @@ TEST_F(Frame, DopoIlCaricamentoIlFrameERegistratoEPronto) {
     EXPECT_EQ(f->m_ClMdi->GestAccessi(), f->oGestAccessi);
     EXPECT_TRUE(f->oGestAccessi->SessioneAperta());
     EXPECT_EQ(f->aMenuProcedura[4], f->m_oMenuBar);
-    EXPECT_TRUE(f->bPrimaAttivazione);
+    // The first activation followed the show: on adapted archives it asked nothing.
+    EXPECT_FALSE(f->bPrimaAttivazione);
+    EXPECT_NE(f->sq, nullptr);
     EXPECT_TRUE(f->bSimulazioneDisponibile);
     EXPECT_TRUE(f->tmClassKiller->isActive());
     EXPECT_EQ(f->tmClassKiller->interval(), 30000);
@@ -373,11 +376,12 @@ TEST_F(Frame, ImmagineDelFrameSullaRadiceDemo) {
     f->sbMostraMenuLaterale(true);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     EXPECT_FALSE(f->m_frmDeskMenu);
-    // No quadro chooser yet: its group stays out of the side bar, which opens on the first
-    // group with entries; the instalments' group is shown for its long captions.
+    // The quadro chooser's group is in the side bar (the chooser exists from the load); the bar
+    // opens on the first group with entries; the instalments' group is shown for its long
+    // captions.
     auto* barra = f->OutLookBar->findChild<suite::ui::KelOutLBar*>();
     ASSERT_NE(barra, nullptr);
-    EXPECT_FALSE(barra->Groups().Item("b900")->Visible());
+    EXPECT_TRUE(barra->Groups().Item("b900")->Visible());
     EXPECT_EQ(barra->CurrentGroup(), "b910");
     ASSERT_TRUE(barra->CurrentGroup("b920"));
     EXPECT_EQ(barra->RigheVoce("i921"), (std::vector<QString>{"Piano di", "rateizzazione"}));

@@ -6,6 +6,10 @@
 
 #include "lanciatore.h"
 #include "lanciatore_fixture.h"
+#include <QLabel>
+
+#include "risposta_modale.h"
+#include "statusbar.h"
 #include "settings/utilita.h"
 
 using namespace prova_lanciatore;
@@ -190,34 +194,52 @@ TEST_F(Lanciatore, SweepTimerStoppedWhileTheModuleShows) {
 }
 
 TEST_F(Lanciatore, BuiltInCommandsGoToTheirRoutines) {
+    // The declarant selection opens the suite's selector (no office record): it is cancelled.
+    RispostaModale risposta;
     struct Caso {
         const char* nome;
         Variante param;
         bool risultato;
-        std::vector<std::string> chiamate;
+        std::vector<std::string> chiamate;  // of the routines not written yet
+        std::size_t finestre;               // modal dialogs shown
+        std::vector<std::string> testi = {};
     };
     const std::vector<Caso> casi = {
-        {"ViewBar", Variante::Mancante(), true, {}},
-        {"CNT740", Variante::Mancante(), false, {"sbAggiornaFatturatoContabilita False"}},
-        {"Help", Variante::Mancante(), true, {"sbEseguiComando Help"}},
-        {"Tabella", Variante::Mancante(), true, {"sbEseguiComando Tabella"}},
-        {"MoveNext", Variante::Mancante(), true, {"sbEseguiComando MoveNext"}},
-        {"StampaTrasparenza", Variante::Testi({"77abc"}), true, {"fnStampaTrasparenza 77"}},
-        {"StampaTrust", Variante::Testi({" 12"}), true, {"fnStampaTrust 12"}},
-        {"SbloccaDichiarante", Variante::Mancante(), true, {"sbChiudiLock"}},
-        // No declarant open: the declarant is asked for (the stand-in chooses none).
-        {"SceltaQuadri", Variante::Mancante(), true, {"fnSelezionaDichiarante False"}},
-        {"ChiudiDichiaranteIncondizionato", Variante::Mancante(), true,
-         {"sbChiudiLock", "sbImpostaLivelloSimulazione 0", "fnApriLock False", "sbChiudiLock"}},
-        {"SaveNote", Variante::Mancante(), true, {"sbAggiornaIndicatoreNote 4 4"}},
+        {"ViewBar", Variante::Mancante(), true, {}, 0},
+        {"CNT740", Variante::Mancante(), false, {"sbAggiornaFatturatoContabilita False"}, 0},
+        {"Help", Variante::Mancante(), true, {"sbEseguiComando Help"}, 0},
+        {"Tabella", Variante::Mancante(), true, {"sbEseguiComando Tabella"}, 0},
+        {"StampaTrasparenza", Variante::Testi({"77abc"}), true, {"fnStampaTrasparenza 77"}, 0},
+        {"StampaTrust", Variante::Testi({" 12"}), true, {"fnStampaTrust 12"}, 0},
+        // No declarant open: no lock to release.
+        {"SbloccaDichiarante", Variante::Mancante(), true, {}, 0},
+        // No declarant open: the checks before a choice (the entry patches rebuild the turnover
+        // file first), then the declarant is asked for and the choice cancelled.
+        // (This root holds no anagraphic archive: the selector's list says so.)
+        {"SceltaQuadri", Variante::Mancante(), true, {"sbAggiornaFatturatoContabilita True"}, 1,
+         {"Impossibile aprire l'archivio /usr/diz4/anag4."}},
+        {"ChiudiDichiaranteIncondizionato", Variante::Mancante(), true, {"sbImpostaLivelloSimulazione 0"}, 0},
+        {"SaveNote", Variante::Mancante(), true, {}, 0},
     };
     for (const auto& c : casi) {
         frame_->RegistroChiamate.clear();
+        risposta.titoli.clear();
+        messaggi_->Pulisci();
         EXPECT_EQ(Lancia(c.nome, c.param), c.risultato) << c.nome;
         EXPECT_EQ(frame_->RegistroChiamate, c.chiamate) << c.nome;
+        EXPECT_EQ(risposta.titoli.size(), c.finestre) << c.nome;
+        EXPECT_EQ(messaggi_->Testi(), c.testi) << c.nome;
     }
-    EXPECT_TRUE(messaggi_->Mostrati().empty());
+    messaggi_->Pulisci();
     EXPECT_EQ(Moduli(), 0u);
+    // The notes panel stays hidden: the procedure's notes archive holds nothing.
+    EXPECT_FALSE(frame_->m_ClMdi->ClStatusBar()->Pannello(4)->isVisibleTo(frame_.get()));
+    // The navigation keys step through the declarants: with none open the step says so and
+    // closes.
+    frame_->RegistroChiamate.clear();
+    EXPECT_TRUE(Lancia("MoveNext"));
+    ASSERT_EQ(messaggi_->Testi(), std::vector<std::string>{"Errore nell'apertura del dichiarante."});
+    EXPECT_EQ(frame_->RegistroChiamate, std::vector<std::string>{"sbImpostaLivelloSimulazione 0"});
 }
 
 TEST_F(Lanciatore, CommandTableHoldsTheThirtyThreeNames) {
@@ -247,9 +269,11 @@ TEST_F(Lanciatore, CloseRefusedWhileWindowsOfTheDeclarantAreOpen) {
         m.area = area_;
         m.titolo = "Tabelle";
     });
-    // A module needing a declarant is not shown while none is open (the stand-in selector
-    // chooses none); open its window by hand.
+    // A module needing a declarant is not shown while none is open (the selection is
+    // cancelled); open its window by hand.
+    RispostaModale risposta;
     ASSERT_TRUE(Lancia("ProvaLib.cDich"));
+    EXPECT_EQ(risposta.titoli.size(), 1u);
     EXPECT_EQ(creati_[0]->mostrato, 0);
     creati_[0]->form = std::make_shared<FinestraProva>(area_, "Quadro RP");
     ASSERT_TRUE(Lancia("ProvaLib.cLibero"));
@@ -271,18 +295,17 @@ TEST_F(Lanciatore, CloseRefusedWhileWindowsOfTheDeclarantAreOpen) {
     frame_->RegistroChiamate.clear();
     EXPECT_TRUE(Lancia("ChiudiDichiarante"));
     EXPECT_TRUE(messaggi_->Mostrati().empty());
-    EXPECT_EQ(frame_->RegistroChiamate,
-              (std::vector<std::string>{"sbChiudiLock", "sbImpostaLivelloSimulazione 0", "fnApriLock False",
-                                        "sbChiudiLock"}));
+    EXPECT_EQ(frame_->RegistroChiamate, std::vector<std::string>{"sbImpostaLivelloSimulazione 0"});
 }
 
 TEST_F(Lanciatore, ChangeOfDeclarantWithoutChoiceClosesTheDeclarant) {
-    // The stand-in selector chooses none: the command closes through "ChiudiDichiarante".
+    // The choice is cancelled: the command closes through "ChiudiDichiarante". "CambiaDichiarante"
+    // skips the checks before the choice (no entry patches, no turnover file).
+    RispostaModale risposta;
     EXPECT_FALSE(Lancia("CambiaDichiarante"));
+    EXPECT_EQ(risposta.titoli.size(), 1u);
     EXPECT_EQ(frame_->RegistroChiamate,
-              (std::vector<std::string>{"sbChiudiLock", "sbImpostaLivelloSimulazione 0",
-                                        "fnSelezionaDichiarante True", "sbChiudiLock",
-                                        "sbImpostaLivelloSimulazione 0", "fnApriLock False", "sbChiudiLock"}));
+              (std::vector<std::string>{"sbImpostaLivelloSimulazione 0", "sbImpostaLivelloSimulazione 0"}));
 }
 
 TEST_F(Lanciatore, PropertyTaxModulesGetSixParameters) {

@@ -19,7 +19,8 @@ TEST(Procedure, TabellaPerNumero) {
         {1, "IVA", "IVA.mew", "ivagnote", "/usr/iva/annot", 2, false},
         {4, "REDD", "740.mew", "rd4gnote", "/usr/diz4/annot", 18, true},
         {5, "REDD", "750.mew", "rd5gnote", "/usr/red5/annot", 58, true},
-        {6, "REDD", "760.mew", "rd6gnote", "/usr/red6/annot", 58, true},
+        // The company record of this system keeps the code at 18 (rd6anag6).
+        {6, "REDD", "760.mew", "rd6gnote", "/usr/red6/annot", 18, true},
         {8, "REDD", "740RID.mew", "rd4gnote", "/usr/diz4/annot", 18, true},
         {9, "Q730", "730.mew", "rd3gnote", "/usr/red3/annot", 18, false},
         {10, "REDD", "CPF.mew", "ivagnote", "", 18, false},
@@ -77,15 +78,26 @@ TEST(Procedure, DescrizioneModelloSocieta) {
         const char* anag;
         const char* atteso;
     };
+    // A company record: the record kind "A" first, the subject type (D6TISO) at 85.
+    auto societa = [](char tipo) {
+        std::string r(200, ' ');
+        r[0] = 'A';
+        r[OffTipoSoggetto760] = tipo;
+        return r;
+    };
+    const std::string c = societa('C'), e = societa('E'), x = societa('X');
     const Caso casi[] = {
-        {"Unico 2023 - Rossi", 6, "C...", "Unico 2Redditi Società di Capitali"},
-        {"Titolo", 6, "E...", "Redditi Enti non Commerciali"},
-        {"Unico 2023 - Rossi", 6, "X", "Unico 2"},
+        {"Unico 2023 - Rossi", 6, c.c_str(), "Unico 2Redditi Società di Capitali"},
+        {"Titolo", 6, e.c_str(), "Redditi Enti non Commerciali"},
+        {"Unico 2023 - Rossi", 6, x.c_str(), "Unico 2"},
         {"Titolo", 6, "", ""},
+        {"Titolo", 6, "C", ""},  // too short to hold the subject type
         {"Unico 2023 - Rossi", 4, "C", "Unico 2023 - Rossi"},
     };
-    for (const auto& c : casi)
-        EXPECT_EQ(fnDescrizioneModelloSocieta(c.titolo, c.procedura, c.anag), c.atteso) << c.titolo;
+    for (const auto& k : casi)
+        EXPECT_EQ(fnDescrizioneModelloSocieta(k.titolo, k.procedura, k.anag), k.atteso) << k.titolo;
+    // Other procedures read the type as the record's first character.
+    EXPECT_EQ(TipoSoggettoDaAnagrafica("X123", 9), 'X');
 }
 
 namespace {

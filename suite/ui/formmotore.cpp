@@ -30,6 +30,8 @@
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "settings/kelutility.h"
+#include "settings/utilita.h"
 
 namespace suite::ui {
 
@@ -501,6 +503,7 @@ EsitoRegistrazione FinestraMotore::Salva() {
         case EsitoRegistrazione::Salvato:
             modificato_ = false;
             stato_->setText(QStringLiteral("Quadro registrato"));
+            SegnaRegistrato();
             motore_.Chiudi();
             chiudendo_ = true;
             emit Chiusa();
@@ -517,6 +520,18 @@ EsitoRegistrazione FinestraMotore::Salva() {
             break;
     }
     return r;
+}
+
+void FinestraMotore::SegnaRegistrato() {
+    // The compiled state follows what is now in the archive.
+    if (::Dichiarazione* d = ::Dichiarazione::Corrente()) d->ImpostaCompilato(motore_.Quadro(), -1);
+    // As the panels do after a successful save: the shell opens the follow-on quadro on it.
+    try {
+        Utilita::Istanza().SalvaImpostazione(suite::ApplicazioneAttiva() + "\\Settings", "LastQuadroExitState",
+                                             "DOSCROLL");
+    } catch (...) {
+        // the record is saved: a setting that cannot be written only keeps the follow-on closed
+    }
 }
 
 bool FinestraMotore::CancellaRecord() {

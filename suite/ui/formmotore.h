@@ -30,8 +30,10 @@ class QTabWidget;
 //              DopoCampo); the hooks may have changed other fields, so the whole form is shown
 //              again from the buffer. A refusal keeps the user on the field;
 //   F10        Registra: the message log opened afresh, PrimaRegistrazione, the log shown and
-//              judged (a blocking message stops the save), Registrazione; saved, the window
-//              closes;
+//              judged (a blocking message stops the save), Registrazione; saved, the quadro's
+//              compiled state is derived again from its archive, "DOSCROLL" is written into the
+//              setting LastQuadroExitState (section "Settings" of the active application), as the
+//              panels write it, and the window closes;
 //   Cancella   after the user confirms, Cancellazione; the form then holds a new blank record;
 //   Esc/close  unsaved changes are offered for saving first; then Chiusura.
 //
@@ -131,6 +133,7 @@ private:
     void MostraValori();
     QString Mostra(const Voce& v) const;
     EsitoCampo Lascia(Voce& v);
+    void SegnaRegistrato();
     Voce* VocePer(const std::string& campo);
     Voce* VocePer(QObject* editor);
 

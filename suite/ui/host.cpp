@@ -95,6 +95,12 @@ HostQuadro::HostQuadro(QMdiArea* area, ::Dichiarazione* d, std::string chiave, c
             return true;
         });
     });
+    connect(scroller_, &ucScroller::VisibilitaScheda, this, [this](QWidget* frame, bool visibile) {
+        VisibilitaFrame(frame, visibile);
+    });
+    connect(scroller_, &ucScroller::StatoMulCambiato, this, [this](const QString& tag, int elementi, bool visibile) {
+        StatoSezione(tag, elementi, visibile);
+    });
     connect(scroller_, &ucScroller::MessaggioScelto, this, [this](const QString& macro) {
         Frontiera(Titolo(), [&] {
             AndaAlCampo(macro);
@@ -117,6 +123,8 @@ std::string HostQuadro::Titolo() const {
     std::string breve = q->DescrizioneBreve();
     if (!q->Keypadre().empty())
         if (DescrittoreQuadro* p = dichiarazione_->TrovaQuadro(q->Keypadre())) breve = p->DescrizioneBreve();
+    // A short description that already reads "Quadro ..." does not get the word twice.
+    if (breve.rfind("Quadro ", 0) == 0 || breve.rfind("QUADRO ", 0) == 0) return breve + " - " + q->Descrizione();
     return "Quadro " + breve + " - " + q->Descrizione();
 }
 
@@ -195,6 +203,7 @@ void HostQuadro::CostruisciSchede() {
         if (tipo != QLatin1String("MAN") && tipo != QLatin1String("MUL")) continue;
         int t = schede_->addTab(parti[0]);
         schede_->setTabToolTip(t, parti[1]);
+        if (nascosti_.contains(frame[i])) schede_->setTabVisible(t, false);
         mostrate_.push_back(i);
     }
     schede_->setVisible(!mostrate_.isEmpty());
@@ -210,6 +219,40 @@ void HostQuadro::MostraScheda(int tab) {
     }
     pannello_->MostraScheda(mostrate_[tab]);
     scroller_->setCurrentSection(schede_->tabText(tab));
+}
+
+void HostQuadro::VisibilitaFrame(QWidget* frame, bool visibile) {
+    if (visibile) nascosti_.remove(frame);
+    else nascosti_.insert(frame);
+    for (int t = 0; t < mostrate_.size(); ++t)
+        if (pannello_ && pannello_->fratab(mostrate_[t]) == frame) {
+            const bool corrente = schede_->currentIndex() == t;
+            schede_->setTabVisible(t, visibile);
+            // The frame shown goes with its tab: the first tab still shown takes its place.
+            if (!visibile && corrente)
+                for (int u = 0; u < mostrate_.size(); ++u)
+                    if (schede_->isTabVisible(u)) {
+                        MostraScheda(u);
+                        break;
+                    }
+        }
+}
+
+void HostQuadro::StatoSezione(const QString& tag, int elementi, bool visibile) {
+    if (!pannello_) return;
+    for (int t = 0; t < mostrate_.size(); ++t) {
+        QWidget* f = pannello_->fratab(mostrate_[t]);
+        if (!f || Tag(f) != tag) continue;
+        const QString descrizione = tag.split(QLatin1Char('|')).value(1);
+        schede_->setTabToolTip(t, descrizione + QStringLiteral(" (elementi: %1)").arg(elementi));
+        VisibilitaFrame(f, visibile);
+    }
+}
+
+bool HostQuadro::SchedaVisibile(QWidget* frame) const {
+    for (int t = 0; t < mostrate_.size(); ++t)
+        if (pannello_ && pannello_->fratab(mostrate_[t]) == frame) return schede_->isTabVisible(t);
+    return false;
 }
 
 ucRedQuadriMul* HostQuadro::MulCorrente() const {

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
 #include <QTabBar>
 #include <QVector>
 
@@ -91,6 +92,9 @@ public:
     void MostraScheda(int tab);
     // The multi-record control of the tab shown; nullptr on a "|MAN" tab.
     ucRedQuadriMul* MulCorrente() const;
+    // Whether the tab of a frame is shown (false for a frame without tab or a hidden tab). The
+    // panel hides and shows tabs through its scroller (TabIsVisible, SetMulState).
+    bool SchedaVisibile(QWidget* frame) const;
 
     // A toolbar verb (see above). False when the verb failed or was refused.
     bool EseguiVerbo(const std::string& verbo);
@@ -139,6 +143,8 @@ private:
     void AndaAlCampo(const QString& macro);
     void DopoModifica();
     bool TastoPanel(QKeyEvent* k);
+    void VisibilitaFrame(QWidget* frame, bool visibile);
+    void StatoSezione(const QString& tag, int elementi, bool visibile);
 
     ::Dichiarazione* dichiarazione_;
     std::string chiave_;
@@ -153,6 +159,7 @@ private:
     ::suite::ui::ucScroller* scroller_;
     QWidget* supporto_;  // the scroller's body; the panel sits in it
     QVector<int> mostrate_;
+    QSet<QWidget*> nascosti_;  // frames whose tab the panel hid
     QPointer<QWidget> picBar_;
 
     int stato_ = 1;

@@ -1,5 +1,7 @@
 #include "host_ospite.h"
 
+#include <QMdiArea>
+
 #include "ret/dichiarazione.h"
 
 namespace suite::ui {
@@ -21,6 +23,9 @@ std::int32_t OspiteQuadriMdi::ApriQuadro(const std::string& chiave, const std::s
     o.noModifica = noModifica_;
     HostQuadro* h = HostQuadro::Apri(area_, dichiarazione_, chiave, o);
     if (!h) return 0;
+    // A panel is laid out for the whole area: the quadro's window opens over it, in front of
+    // the chooser, as large as the area.
+    if (area_->viewport()) h->setGeometry(area_->viewport()->rect());
     ultimo_ = h;
     const auto hwnd = static_cast<std::int32_t>(h->hwnd());
     QPointer<SceltaQuadri> scelta = scelta_;

@@ -9,8 +9,8 @@
 #include "scelta.h"
 
 // The quadro host as the quadro chooser reaches it: opens each launched quadro in an MDI child
-// of the frame's area and tells the chooser when that window closes (QuadroChiuso with the
-// window's handle), so the chooser raises OnQuadroUnLoading.
+// of the frame's area, as large as the area, and tells the chooser when that window closes
+// (QuadroChiuso with the window's handle), so the chooser raises OnQuadroUnLoading.
 //
 // The class of a quadro is the ProgID registered for its key (RegistraPannelloQuadro); a quadro
 // without one cannot be opened (empty class). `Parametri` is not read; `Modo` is not read.

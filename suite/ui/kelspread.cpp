@@ -186,7 +186,11 @@ void KelSpread::MostraCella(const KelCellaGriglia& c) {
     ::Field* f = CampoDi(c);
     Qt::ItemFlags flags = Qt::ItemIsSelectable;
     if (c.enabled_) flags |= Qt::ItemIsEnabled;
-    if (c.tipo_ == QLatin1String("Button")) {
+    if (c.tipo_ == QLatin1String("Static Text")) {
+        it->setText(c.KelControlProperty(QStringLiteral("Text")).toString());
+        it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        it->setBackground(palette().button());
+    } else if (c.tipo_ == QLatin1String("Button")) {
         it->setText(c.KelControlProperty(QStringLiteral("Caption")).toString());
         it->setTextAlignment(Qt::AlignCenter);
         it->setBackground(palette().button());

@@ -15,7 +15,8 @@
 // A cell is defined with its field and its kind (`KelControlName`): "KelInput" (typed, shown as
 // KelInput shows the field's type), "KelCheck" (ticked: the property "ValoreAttivo", "X" unless
 // set; unticked: "ValoreNonAttivo", empty unless set), "Label" (shows the field, not editable)
-// or "Button" (a caption; Enter, Space or a click raise CellAzione with the action "Click").
+// "Button" (a caption; Enter, Space or a click raise CellAzione with the action "Click") or
+// "Static Text" (the property "Text", left-aligned, not editable, bound to no field).
 // A cell's other properties ("KelCase", "KelHelp", "KelAzioni", "RiportoContabilità", ...) are
 // kept by name for the panels; its action keys (from "KelAzioni") raise CellAzione(macro, name).
 // Committing a cell writes the field as KelInput does and raises CellChange(Index, macro,

@@ -131,3 +131,16 @@ void ucScroller::ShowInfoToolTip(QString& testo, QWidget* controllo) {
 }
 
 }  // namespace suite::ui
+
+namespace suite::ui {
+
+void ucScroller::SetMulState(const QString& tag, int elementi, bool visibile) {
+    elementiMul_[tag] = elementi;
+    emit StatoMulCambiato(tag, elementi, visibile);
+}
+
+void ucScroller::TabIsVisible(QWidget* frame, bool visibile) {
+    if (frame) emit VisibilitaScheda(frame, visibile);
+}
+
+}  // namespace suite::ui

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -77,14 +78,26 @@ public:
     QString GetCurrentSection() const { return sezione_; }
     void setCurrentSection(const QString& s) { sezione_ = s; }
 
+    // The state of a multi-record section, by the Tag of its frame: how many elements it holds and
+    // whether its tab is shown. The host shows the count beside the tab's title.
+    void SetMulState(const QString& tag, int elementi, bool visibile);
+    // The count last given for the section of that Tag; -1 when none was given.
+    int ElementiMul(const QString& tag) const { return elementiMul_.value(tag, -1); }
+    // Shows or hides the tab of a section frame of the panel.
+    void TabIsVisible(QWidget* frame, bool visibile);
+
 signals:
     // A message naming a field was chosen: the host focuses the control of that field.
     void MessaggioScelto(const QString& macro);
+    // SetMulState and TabIsVisible, for the host that shows the tabs.
+    void StatoMulCambiato(const QString& tag, int elementi, bool visibile);
+    void VisibilitaScheda(QWidget* frame, bool visibile);
 
 private:
     QScrollArea* area_;
     ::suite::ui::InfoPanel* info_;
     QString sezione_;
+    QMap<QString, int> elementiMul_;
 };
 
 }  // namespace suite::ui

@@ -31,9 +31,9 @@ const std::vector<DefinizioneVista>& Viste() {
         {"uniuniv1", "/usr/base/unica", 0, 1,
          {{3, 16, QStringLiteral("Codice fiscale")}, {19, 40, QStringLiteral("Cognome o ragione sociale")}, {59, 25, QStringLiteral("Nome")}},
          QStringLiteral("Anagrafica unica dei soggetti")},
-        {"unitesv2", "/usr/base/unites", 0, 0,
+        {"unitesv2", "/usr/base/paesi", 0, 0,
          {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Stati esteri")},
-        {"unitesv3", "/usr/base/unites", 0, 0,
+        {"unitesv3", "/usr/base/paesi", 0, 0,
          {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Paesi esteri")},
         {"unianav2", "/usr/base/anacom", 0, 0,
          {{0, 16, QStringLiteral("Codice fiscale")}, {16, 60, QStringLiteral("Cognome o denominazione")}, {76, 25, QStringLiteral("Nome")}},
@@ -43,6 +43,9 @@ const std::vector<DefinizioneVista>& Viste() {
         {"unitctv1", "/usr/base/cotribu", 0, 0,
          {{1, 2, QStringLiteral("Codice tributo"), 1}, {3, 54, QStringLiteral("Descrizione")}},
          QStringLiteral("Codici tributo")},
+        {"rd4tabvx", "/usr/diz4/tabrx", 0, 1,
+         {{1, 2, QStringLiteral("Codice"), 1}, {3, 60, QStringLiteral("Descrizione")}},
+         QStringLiteral("Vista codici rateizzazione")},
     };
     return v;
 }

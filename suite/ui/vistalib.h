@@ -15,13 +15,16 @@
 // runs on, how many bytes of the buffer's key the lines must share, and its columns.
 //   "uniuniv1"  shared register of subjects "/usr/base/unica" by "A" + tax code (positions 4-19):
 //               tax code, surname or company name, first name; the lines carry "A".
-//   "Unitesv2", "unitesv3"  foreign states "/usr/base/unites": code (4 characters) and
-//               description (40): Unitesv2 lists by code, unitesv3 by the code in the buffer.
+//   "Unitesv2", "unitesv3"  foreign states "/usr/base/paesi" (the suite's one table of them,
+//               descriptor "redpaesi"): code (4 characters) and description (40): Unitesv2 lists
+//               by code, unitesv3 by the code in the buffer.
 //   "unianav2"  registry of subjects "/usr/base/anacom" by tax code (positions 1-16): tax code,
 //               surname or company name, first name.
 //   "unico7v1"  activity codes "/usr/base/coef07": code (6) and description (100).
 //   "unitctv1"  F24 tax codes "/usr/base/cotribu" by first digit and code: tax code (a 2-byte
 //               integer at 1) and description (54); the lines start at the buffer's key.
+//   "rd4tabvx"  instalment tables "/usr/diz4/tabrx" of kind "A" (the buffer's first byte): code (a
+//               2-byte integer at 1) and description (60); the lines start at the buffer's key.
 // A view the table lacks, or an archive that cannot be opened, is shown as a message and
 // answers 1. The filter text and the flag are kept and not read; the option is kept.
 namespace suite::ui {

@@ -200,6 +200,8 @@ TEST_F(Adeguamento, IlDichiaranteDellAnnoPrecedenteSiTrova) {
 }
 
 TEST_F(Adeguamento, UnSoloDichiaranteCancellaEPortaSoloISuoiDati) {
+    // The demo root may hold notes of BIANCHI already (its demo note): they stay as they are.
+    const auto noteBianchi = RecordsDi("/usr/diz4/annot", kBianchi).size();
     for (const char* cf : {kRossi, kBianchi}) Metti("/usr/diz4/annot", [&] {
         std::string n(2048, ' ');
         n[0] = 'A';
@@ -212,7 +214,7 @@ TEST_F(Adeguamento, UnSoloDichiaranteCancellaEPortaSoloISuoiDati) {
     ASSERT_EQ(WfnInizioAdeguamento(&fasi_, &dichiarante_, &lista_), 0);
     EXPECT_EQ(fasi_.testi, std::vector<std::string>{"Cancellazione dati dichiarante..."});
     EXPECT_TRUE(RecordsDi("/usr/diz4/annot", kRossi).empty());
-    EXPECT_EQ(RecordsDi("/usr/diz4/annot", kBianchi).size(), 1u);
+    EXPECT_EQ(RecordsDi("/usr/diz4/annot", kBianchi).size(), noteBianchi + 1);
     EXPECT_EQ(RecordsDi("/usr/diz4/anag4", kRossi).size(), 1u);  // the register keeps the declarant
     ASSERT_EQ(WfnApriFileMessaggio(), 0);
     EXPECT_TRUE(Esiste740("ADEDICH.TXT"));
@@ -220,7 +222,7 @@ TEST_F(Adeguamento, UnSoloDichiaranteCancellaEPortaSoloISuoiDati) {
     for (int passo = 0; passo <= 23; ++passo) EXPECT_EQ(WfnAdeguaQuadriRd4(passo, nullptr), 0) << passo;
     EXPECT_EQ(WfnAdeguaQuadriRd4(99, nullptr), 0);
     EXPECT_EQ(RecordsDi("/usr/diz4/annot", kRossi).size(), 2u);
-    EXPECT_EQ(RecordsDi("/usr/diz4/annot", kBianchi).size(), 1u);
+    EXPECT_EQ(RecordsDi("/usr/diz4/annot", kBianchi).size(), noteBianchi + 1);
     EXPECT_FALSE(Esiste740("rd4ok23"));
     EXPECT_FALSE(Esiste740("rd4ade23"));
     EXPECT_TRUE(Esiste740("rd4ok22"));  // nor are old markers removed

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/resolver.h"
+#include "engines/expenses/aggancio_rp.h"
 #include "engines/expenses/kelrd4oneri.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/ponte_rn.h"
@@ -175,24 +176,5 @@ inline void PosaLimiti(int anno, std::initializer_list<LimiteAnno> voci) {
     }
 }
 
-// The adapter of quadro RP for the form-engine harness.
-inline TabellaHook TabellaRP() {
-    TabellaHook t;
-    t.SettaAmbiente = [] {
-        WsbSettaAmbienteQOVOneri();
-        return 0;
-    };
-    t.Ingresso = [](MotoreForm& m) { sbChiamateW32(m.Record(), m.Modo()); };
-    t.AbilitaCampo = [](MotoreForm& m, int campo, int caso) {
-        return fnAbilitaDisabilitaCampoW32(m.Record(), campo, caso, m.Esistente() ? 1 : 0);
-    };
-    t.DopoCampo = [](MotoreForm& m, int campo, int caso) { return fnDopoCaseW32(m.Record(), 0, campo, caso); };
-    t.PrimaRegistrazione = [](MotoreForm& m) { return fnControlliPrimaF10W32(m.Record(), -1); };
-    t.Registrazione = [](MotoreForm& m) { return fnRegistrazioneW32(m.Record(), m.Esistente() ? 0 : 1); };
-    t.Cancellazione = [](MotoreForm& m) {
-        sbCancellazioneW32(m.Record());
-        return 0;
-    };
-    t.Chiusura = [](MotoreForm&) { UnLoadOneriW32(); };
-    return t;
-}
+// The quadro RP as the form engine drives it: the library's own binding.
+inline TabellaHook TabellaRP() { return TabellaHookRP(); }

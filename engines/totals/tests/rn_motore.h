@@ -4,6 +4,7 @@
 // as quadro RP's with (record, field offset, case code[, flag]).
 #include <string>
 
+#include "engines/totals/aggancio_rn.h"
 #include "engines/totals/kelrd4qrn02.h"
 #include "isam/isam.h"
 #include "rn_fixture.h"
@@ -11,11 +12,6 @@
 #include "services/kelmessaggi.h"
 
 namespace rnprova {
-
-inline std::string& Ricevente() {
-    static std::string r(2048, ' ');
-    return r;
-}
 
 // The key of RN record 'N' of the fixture's declarant.
 inline std::string ChiaveN() {
@@ -26,32 +22,8 @@ inline std::string ChiaveN() {
     return k;
 }
 
-inline TabellaHook HookRN() {
-    TabellaHook t;
-    t.SettaAmbiente = WsbSettaAmbienteRd4qrn02;
-    t.Ingresso = [](MotoreForm& m) {
-        WfnChiamate(m.Record(), Ricevente().data(), m.Secondo(), m.Esistente() ? 1 : 0);
-    };
-    t.AbilitaCampo = [](MotoreForm& m, int campo, int caso) {
-        return WfnSaltaCampi(m.Record(), m.Secondo(), caso, campo, 0);
-    };
-    t.DopoCampo = [](MotoreForm& m, int campo, int caso) {
-        return WfnDopoCase(m.Record(), m.Secondo(), caso, campo, 0);
-    };
-    // The six groups one after another, each judged on its own log.
-    t.PrimaRegistrazione = [](MotoreForm& m) {
-        for (int gruppo = 1; gruppo <= 6; ++gruppo) {
-            WfnKelPad(m.Record(), m.Secondo(), gruppo);
-            if (KelLog_Show(8) != 0) return 1;
-        }
-        return 0;
-    };
-    t.giudicaLog = false;
-    t.Registrazione = [](MotoreForm& m) { return WfnRegistra(m.Record(), m.Secondo()); };
-    t.Cancellazione = [](MotoreForm& m) { return WfnCancella(m.Record(), m.Secondo()); };
-    t.modoLog = 8;
-    return t;
-}
+// Quadro RN as the form engine drives it: the library's own binding.
+inline TabellaHook HookRN() { return TabellaHookRN(); }
 
 // The CR forms: the entry hook of CR1, the field hooks, the exit checks of the groups the form
 // engine asks for (0, 3 and 5 for CR1, any for the others) and the save by the engine itself,

@@ -36,7 +36,7 @@ TEST_F(Redditi, TipoSoggettoSenzaRitornoEFalso) {
 
 TEST_F(Redditi, CaptionEAnnoDelRitorno) {
     Dichiarazione* d = Apri("760", "C");
-    EXPECT_EQ(fnCaptionQuadro(d), "Quadro Quadro RU - Crediti d'imposta");
+    EXPECT_EQ(fnCaptionQuadro(d), "Quadro RU - Crediti d'imposta");
     EXPECT_EQ(fnCaptionQuadro(nullptr), "");
     suite::StatoServizi().anniStudio["760"] = 2023;
     EXPECT_EQ(fnAnnoRiferimento(d), 2023);
@@ -152,6 +152,22 @@ TEST_F(Redditi, ArchivioAdeguato) {
     FileIsam g;
     sbApriArchivioAdeguato(&g, "/usr/diz4/nessuno", 1, 1, 0);
     EXPECT_LT(g.Handle(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TitoloQuadro, LaParolaQuadroUnaVolta) {
+    struct Caso {
+        const char* breve;
+        const char* atteso;
+    } casi[] = {{"RU", "Quadro RU - Crediti"},
+                {"Quadro RU", "Quadro RU - Crediti"},
+                {"QUADRO RU", "QUADRO RU - Crediti"},
+                {"Quadrone", "Quadro Quadrone - Crediti"},
+                {"", "Quadro  - Crediti"}};
+    for (const auto& c : casi) EXPECT_EQ(fnTitoloQuadro(c.breve, "Crediti"), c.atteso) << c.breve;
 }
 
 }  // namespace

@@ -9,51 +9,25 @@
 #include <vector>
 
 #include "base/resolver.h"
-#include "base/tests/processo_figlio.h"
-#include "isam/isam.h"
 #include "panels/credits/catalogo.h"
 #include "panels/credits/dopocase.h"
 #include "panels/credits/griglione.h"
 #include "panels/credits/riporto_ru.h"
+#include "panels/credits/tests/blocco_ru.h"
 #include "panels/credits/tests/riporto_fixture.h"
 
 namespace {
 
-// The child: locks the RU record RU_SEZIONE / RU_MODULO of the declarant RU_CF in the company
-// return's RU archive, tells the result through descriptor RU_FD and waits to be ended.
+// The child: locks an RU record of the company return (blocco_ru.h).
 TEST(FiglioRU, Esegui) {
-    const char* ruolo = std::getenv("RU_FIGLIO");
-    if (!ruolo) GTEST_SKIP() << "solo come processo figlio";
-    const int fd = std::atoi(std::getenv("RU_FD"));
-    suite::ImpostaRadiceDati(std::getenv("RU_RADICE"));
-    std::string esito = "apertura";
-    const int h = isamoo("/usr/red6/qr", "u", "m");
-    if (h > 0) {
-        std::string chiave(2048, ' ');
-        chiave[0] = 'A';
-        const std::string cf = std::getenv("RU_CF");
-        std::memcpy(&chiave[1], cf.data(), std::min<size_t>(cf.size(), 16));
-        chiave[17] = std::getenv("RU_SEZIONE")[0];
-        const int modulo = std::atoi(std::getenv("RU_MODULO"));
-        chiave[18] = static_cast<char>(modulo & 0xff);
-        chiave[19] = static_cast<char>((modulo >> 8) & 0xff);
-        esito = std::to_string(isamrk(h, chiave.data(), 1));
-    }
-    esito += "\n";
-    ssize_t n = ::write(fd, esito.data(), esito.size());
-    (void)n;
-    for (;;) ::pause();
+    if (!std::getenv("RU_FIGLIO")) GTEST_SKIP() << "solo come processo figlio";
+    EseguiFiglioBloccoRU();
 }
 
-// A running child holding one record locked.
-struct Blocco : ProcessoFiglio {
+// A running child holding one record of the company return's RU archive locked.
+struct Blocco : BloccoRU {
     Blocco(const std::filesystem::path& radice, const char* cf, char sezione, int modulo)
-        : ProcessoFiglio("FiglioRU.Esegui",
-                         {"RU_FIGLIO=blocca", "RU_FD=" + std::to_string(DescrittoreRapporto),
-                          "RU_RADICE=" + radice.string(), std::string("RU_CF=") + cf,
-                          std::string("RU_SEZIONE=") + sezione, "RU_MODULO=" + std::to_string(modulo)}) {}
-    // What the child told: "0" once it holds the lock.
-    std::string Esito() { return Riga(); }
+        : BloccoRU("FiglioRU.Esegui", radice, "/usr/red6/qr", cf, sezione, modulo) {}
 };
 
 class ScritturaFallita : public RiportoRU {

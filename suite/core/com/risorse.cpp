@@ -11,7 +11,7 @@ struct Testo {
 };
 // The texts are ours: the suite's resource library is not part of this system.
 const Testo kTesti[] = {
-    {.numero = 4100, .testo = "Sono state apportate delle modifiche. Si desidera salvarle?"},
+    {.numero = 4100, .testo = "Sono state apportate delle modifiche che non sono state salvate. Si desidera uscire comunque?"},
     {.numero = 4101, .testo = "Sono state apportate delle modifiche che andranno perse. Si desidera continuare?"},
 };
 

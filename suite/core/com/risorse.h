@@ -8,7 +8,8 @@
 // the suite's, gives the empty text.
 //
 // The texts of "KelResourceOnly.dll" that the components ask for:
-//   4100  the question before the changes of a window are saved
+//   4100  the question before a window with unsaved changes closes (Yes: it closes, the changes
+//         are not saved)
 //   4101  the question before the changes of a window are dropped
 class Risorse {
 public:

@@ -38,6 +38,26 @@ bool Carica(Pds& p, const char* nome, std::string* errore) {
     return false;
 }
 
+// The note of one demo declarant ("/usr/diz4/annot"), and the general record of the debt and
+// credit priority table ("/usr/diz4/tabdc") with the year of this release.
+bool PosaNotaETabellaDemo(std::string* errore) {
+    Pds note, tabdc;
+    if (!Carica(note, "rd4gnote", errore) || !Carica(tabdc, "redtabdc", errore)) return false;
+    auto n = note.Record(0);
+    n->Clear();
+    n->Field("ANNTR").SetValue("A");
+    n->Field("ANNCOFI").SetValue("BNCLRA82C45F205Z");
+    n->Field("ANNTIPO").SetValue("1");
+    n->Field("ANNRIGA1").SetValue("Ricevute mediche da consegnare.\r\n");
+    n->Field("ANNRIGA2").SetValue("Firma dopo il 15.");
+    if (!Scrivi(*n, "/usr/diz4/annot", errore)) return false;
+    auto t = tabdc.Record(0);
+    t->Clear();
+    t->Field("DEBCRE2_TIPO").SetValue("D");
+    t->Field("DEBCRE2_ANNO").SetValue(rilascio::AnnoDichiarazione);
+    return Scrivi(*t, "/usr/diz4/tabdc", errore);
+}
+
 }  // namespace
 
 const std::vector<DichiaranteDemo>& DichiarantiDemo() {
@@ -100,6 +120,7 @@ int PosaDichiarantiDemo(const std::filesystem::path& radice, std::string* errore
     s->Field("REDCAFPRO").SetValue("1");
     s->Field("REDPROCERT").SetValue("1");
     s->Field("REDSELDIC740").SetValue("X");
+    s->Field("REDSELDIC760").SetValue("X");
     s->Field("REDANN4").SetValue(rilascio::AnnoImposta);
     s->Field("REDANNO").SetValue(rilascio::AnnoImposta);
     s->Field("REDPERCMAGG740").SetValue("0.40");
@@ -122,6 +143,7 @@ int PosaDichiarantiDemo(const std::filesystem::path& radice, std::string* errore
         r->Field(x.campo).SetValue(x.anno);
         if (!Scrivi(*r, "/usr/base/studio", errore)) return -1;
     }
+    if (!PosaNotaETabellaDemo(errore)) return -1;
     return static_cast<int>(DichiarantiDemo().size());
 }
 

@@ -408,8 +408,9 @@ private:
 namespace suite {
 
 // Lays the demo declarants into the anagraphic archive "/usr/diz4/anag4" and the shared register
-// "/usr/base/unica" of the data root `radice`, and the office records into "/usr/base/studio"
-// (archives created when missing; records already there are replaced). Returns the number of
+// "/usr/base/unica" of the data root `radice`, the office records into "/usr/base/studio", a note
+// of BIANCHI into "/usr/diz4/annot" and the general record of the debt and credit priority table
+// "/usr/diz4/tabdc" (archives created when missing; records already there are replaced). Returns the number of
 // demo declarants, or -1 with `errore` set.
 int PosaDichiarantiDemo(const std::filesystem::path& radice, std::string* errore = nullptr);
 

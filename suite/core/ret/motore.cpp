@@ -92,6 +92,11 @@ bool MotoreForm::Apri(std::string_view quadro, std::string_view chiave, int lung
     k[0] = 'A';
     const std::string& cf = d->Dichiarante().CodiceFiscale();
     std::memcpy(k.data() + 1, cf.data(), std::min<size_t>(cf.size(), 16));
+    auto posa = [&](int offset, const std::string& t) {
+        if (offset < 0 || offset + static_cast<int>(t.size()) > lung) return;
+        if (k.size() < offset + t.size()) k.resize(offset + t.size(), ' ');
+        std::memcpy(k.data() + offset, t.data(), t.size());
+    };
     for (const auto& f : q->Definizione().filtro) {
         std::string t = f.testo;
         if (t == "@ANNO" || t == "@MESE") {
@@ -99,10 +104,9 @@ bool MotoreForm::Apri(std::string_view quadro, std::string_view chiave, int lung
             t.assign(2, '\0');
             stint(f.testo == "@ANNO" ? d->Anno() : d->Mese(), t.data());
         }
-        if (f.offset < 0 || f.offset + static_cast<int>(t.size()) > lung) continue;
-        if (k.size() < f.offset + t.size()) k.resize(f.offset + t.size(), ' ');
-        std::memcpy(k.data() + f.offset, t.data(), t.size());
+        posa(f.offset, t);
     }
+    for (const auto& [offset, byte] : hook_.chiaveRecord) posa(offset, byte);
     if (chiave.size() > k.size()) k.resize(std::min<size_t>(chiave.size(), static_cast<size_t>(lung)), ' ');
     if (!chiave.empty()) std::memcpy(k.data(), chiave.data(), std::min(chiave.size(), k.size()));
     chiaveBase_ = k;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/descrittore.h"
@@ -16,7 +17,8 @@
 //               others after it) with a window environment in lpKelWinEnviroment, and the quadro
 //               becomes the return's active quadro. The record buffer is laid out blank by the
 //               quadro's first layout, the key laid in ("A", the declarant's tax code, the
-//               quadro's fixed bytes, then the caller's key bytes over them) and the record read
+//               quadro's fixed bytes, the hook table's record key, then the caller's key bytes
+//               over them) and the record read
 //               by key on the quadro's index: found, it is an existing record; else a new one.
 //               Then SettaAmbiente (the library's context set-up), then Ingresso (the entry hook
 //               with the record read, or the blank new record).
@@ -52,6 +54,11 @@ struct TabellaHook {
     // False for libraries whose pre-save hook shows and judges the log itself (its answer then
     // decides alone).
     bool giudicaLog = true;
+    // The fixed bytes of the record the library's form opens on, where the dictionary's fixed
+    // bytes of the quadro do not give them (they also tell the quadro's records, and a quadro's
+    // main record may be one of several): offset and bytes, laid over the default key after the
+    // dictionary's and before the caller's.
+    std::vector<std::pair<int, std::string>> chiaveRecord;
     int modoLog = 0;  // the mode the engine passes to KelLog_Show
 };
 

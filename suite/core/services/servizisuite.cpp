@@ -151,18 +151,32 @@ char WfnStatoTelematicoPRE(const char*, const char* codiceFiscale, int) {
     return suite::Trova(g_stato.statoTelematico, suite::CodiceFiscale(codiceFiscale), ' ');
 }
 
-int WVerificaSeCiSonoNote(const char* record, const char*, int) {
-    if (!record) return 0;
-    std::string cf(record + 1, 16);
-    return g_stato.conNote.count(suite::CodiceFiscale(cf.c_str())) ? 1 : 0;
+int WVerificaSeCiSonoNote(const char* record, const char* archivio, int) {
+    if (!record || !archivio || !*archivio) return 0;
+    // The notes archive opens its records with the record kind "A" and the tax code: the first
+    // record at or after that key belongs to the declarant when it begins with it.
+    const int h = isamoo(archivio, "r", "m");
+    if (h < 0) return 0;
+    // The rest of the key as low as it goes, so that the first note of the declarant follows it.
+    std::string chiave(static_cast<size_t>(std::max(isam::LunghezzaRecord(h), 17)), '\0');
+    chiave[0] = 'A';
+    std::memcpy(chiave.data() + 1, record + 1, 16);
+    std::string letto = chiave;
+    isamkey(h, 0);
+    const bool trovato = isamrg(h, letto.data(), 0) == 0 && letto.compare(0, 17, chiave, 0, 17) == 0;
+    isamcl(h);
+    return trovato ? 1 : 0;
 }
 
 int WIsCompilatoISA(const char*, const char* codiceFiscale, int) {
     return suite::Trova(g_stato.compilatoISA, suite::CodiceFiscale(codiceFiscale), 0);
 }
 
-int WfnVistoConfPresente(const char* codiceFiscale, const char*, int) {
-    return suite::Trova(g_stato.vistoConformita, suite::CodiceFiscale(codiceFiscale), 0);
+int WfnVistoConfPresente(const char* codiceFiscale, const char* modello, int) {
+    const std::string cf = suite::CodiceFiscale(codiceFiscale);
+    auto it = g_stato.vistoConformita.find(cf + "|" + Testo(modello));
+    if (it != g_stato.vistoConformita.end()) return it->second;
+    return suite::Trova(g_stato.vistoConformita, cf, 0);
 }
 
 int WfnChkUnicaQuadriLog(const char*, int, const char* codiceFiscale, int, char*) {
@@ -245,6 +259,27 @@ long cerca_lastFull(const char* buffer, int handle, int, int posizioneNumero) {
 int WfnRicostruzioneModuloBase() { return g_stato.ricostruzioneModuloBase; }
 int WfnControllaEsistenzaFileTAddCom() { return g_stato.tabellaAddizionaleComunale; }
 int WfnControllaAdeguamentoIVAdaContab(int) { return g_stato.adeguamentoIVAdaContab; }
+
+namespace {
+int PatchFallite(const char* modello) {
+    auto it = g_stato.patchIngressoFallite.find(modello);
+    return it == g_stato.patchIngressoFallite.end() ? 0 : it->second;
+}
+int CreaSimulazione(const char* modello, const char* codiceFiscale, const char* quadro) {
+    g_stato.simulazioniCreate.emplace_back(modello, Testo(codiceFiscale), Testo(quadro));
+    return g_stato.esitoCreaSimulazione;
+}
+}  // namespace
+
+int WfnPatchIngresso_750() { return PatchFallite("750"); }
+int WfnPatchIngresso_760() { return PatchFallite("760"); }
+int WfnPatchIngresso_730() { return PatchFallite("730"); }
+int WfnCreaSimulazione_750(const char* codiceFiscale, const char* quadro) {
+    return CreaSimulazione("750", codiceFiscale, quadro);
+}
+int WfnCreaSimulazione_760(const char* codiceFiscale, const char* quadro) {
+    return CreaSimulazione("760", codiceFiscale, quadro);
+}
 
 int DisattivaDelegaUnica(const char* codiceFiscale, int anno, int mese, const char* tipo) {
     g_stato.delegheDisattivate.emplace_back(suite::CodiceFiscale(codiceFiscale), anno, mese,

@@ -51,6 +51,14 @@ struct StatoServiziSuite {
     int ricostruzioneModuloBase = 0;     // WfnRicostruzioneModuloBase: 0 = rebuilt
     int tabellaAddizionaleComunale = 1;  // WfnControllaEsistenzaFileTAddCom: non-zero = present
 
+    // The adaptation libraries of the 750, 760 and 730 (KelRd5Adegw32, KelRd6Adegw32,
+    // KelRd3AdegW32): the entry patches that fail, by model ("750", "760", "730"; default 0), and
+    // the simulations they are asked to fill (model, tax code, quadro key) with their answer (1:
+    // nothing carried).
+    std::map<std::string, int> patchIngressoFallite;
+    std::vector<std::tuple<std::string, std::string, std::string>> simulazioniCreate;
+    int esitoCreaSimulazione = 1;
+
     // RedLeggiStudioW32: the office record by key. A key not listed reads a blank record that
     // carries the customisation year (AnnoImposta) as a 2-byte integer where the ISA library
     // reads it: at the characters 100 for "730", 98 for "740", 82 for "750", 96 for "760" and
@@ -68,9 +76,9 @@ struct StatoServiziSuite {
     // States of a declarant by tax code (trailing blanks dropped).
     std::map<std::string, char> statoTelematico;  // WfnStatoTelematicoPRE, default ' ' (none)
     std::map<std::string, int> compilatoISA;      // WIsCompilatoISA, default 0
-    std::map<std::string, int> vistoConformita;   // WfnVistoConfPresente, default 0
+    // WfnVistoConfPresente, default 0: by "tax code|model" ("...|770"), else by tax code.
+    std::map<std::string, int> vistoConformita;
     std::map<std::string, int> differenzeUnica;   // WfnChkUnicaQuadriLog, default 0
-    std::set<std::string> conNote;                // WVerificaSeCiSonoNote: tax codes with notes
 
     // DisattivaDelegaUnica: every call (tax code, year, month, kind).
     std::vector<std::tuple<std::string, int, int, std::string>> delegheDisattivate;
@@ -126,7 +134,9 @@ int RedLeggiStudioW32(const char* chiave, char* buffer, int flag, std::size_t di
 void SetUndiciPollici(bool flag);
 
 char WfnStatoTelematicoPRE(const char* modello, const char* codiceFiscale, int annoContabile);
-// Non-zero when the declarant of the record (tax code at bytes 1-16) has notes.
+// 1 when the declarant of the record (tax code at bytes 1-16) has a record in the notes archive
+// `archivio` (an archive name, whose records begin with "A" and the tax code); 0 when it has
+// none or the archive cannot be opened.
 int WVerificaSeCiSonoNote(const char* record, const char* archivio, int flag);
 int WIsCompilatoISA(const char* modello, const char* codiceFiscale, int riservato);
 int WfnVistoConfPresente(const char* codiceFiscale, const char* modello, int riservato);
@@ -165,6 +175,14 @@ void WsbInitFD_740(char* record, int flag);
 int WfnRicostruzioneModuloBase();             // KelUniTrascW32
 int WfnControllaEsistenzaFileTAddCom();       // KelUniTab02W32
 int WfnControllaAdeguamentoIVAdaContab(int);  // KelSrvIvaW32
+// The entry patches of the 750, 760 and 730 adaptation libraries: the number that failed.
+int WfnPatchIngresso_750();
+int WfnPatchIngresso_760();
+int WfnPatchIngresso_730();
+// A declarant's simulation filled by the 750 or 760 adaptation library (tax code, quadro key or
+// null): recorded; the answer of esitoCreaSimulazione.
+int WfnCreaSimulazione_750(const char* codiceFiscale, const char* quadro);
+int WfnCreaSimulazione_760(const char* codiceFiscale, const char* quadro);
 // KelSrvUni01W32: withdraws the declarant's F24 delegation of that kind (recorded in the state;
 // the delegation archives belong to the suite). 0.
 int DisattivaDelegaUnica(const char* codiceFiscale, int anno, int mese, const char* tipo);

@@ -164,7 +164,7 @@ TEST_F(Scelta, IGruppiSelezionanoLaProceduraOSollevanoIlLinkRapido) {
     EXPECT_EQ(sq_->KeyProceduraCorrente(), "740QOV");
     sq_->ScegliGruppo("CC");
     EXPECT_EQ(sq_->KeyProceduraCorrente(), "740CC");
-    EXPECT_EQ(sq_->QuadriElencati(), (std::vector<std::string>{"740_CC", "740_VR", "740_VRI"}));
+    EXPECT_EQ(sq_->QuadriElencati(), (std::vector<std::string>{"740_CC", "740_VR", "740_VRI", "740_AI", "740_RAT"}));
     sq_->ScegliGruppo("CONIUGE");
     EXPECT_EQ(sq_->KeyProceduraCorrente(), "740CC");
     sq_->ScegliGruppo("RED");

@@ -78,7 +78,7 @@ TEST_F(ListaVistaRegistro, UnaVistaSconosciutaOUnArchivioMancanteNonMostraNulla)
     EXPECT_EQ(l.Mostra("nessuna", b, "", true), 1);
     EXPECT_EQ(l.Mostra("unitesv3", b, "", false), 1);  // no foreign-states table in this root
     EXPECT_EQ(messaggi_->Testi(), (std::vector<std::string>{"Vista non definita: nessuna",
-                                                       "Archivio non disponibile: /usr/base/unites"}));
+                                                       "Archivio non disponibile: /usr/base/paesi"}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Each control library registers the three RU section panels under its own name and as the
-// sub-panels of its models' section keys.
+// Each control library registers the RU section manager and the RU section panels under its own
+// name, as the main panel of its models' RU quadro and as the sub-panels of their section keys.
 #include <gtest/gtest.h>
 
 #include "com/registro.h"
@@ -25,7 +25,8 @@ TEST(RegistrazioneRU, EachLibraryRegistersThePanelsForTheSectionsOfItsModels) {
     } sezioni[] = {{"_RU1", "UC_RU_Sezione1"},
                    {"_RU3", "UC_RU_CreditiRic_Tras"},
                    {"_RU4", "UC_RU_CreditiRic_Tras"},
-                   {"_RU5", "UC_RU_Eccedenze"}};
+                   {"_RU5", "UC_RU_Eccedenze"},
+                   {"_RU6", "UC_RU_Titolare"}};
     for (const auto& c : casi) {
         for (const auto& s : sezioni) {
             const std::string progid = std::string(c.libreria) + "." + s.classe;
@@ -36,6 +37,13 @@ TEST(RegistrazioneRU, EachLibraryRegistersThePanelsForTheSectionsOfItsModels) {
             for (const char* membro : {"DopoCancellazioneConChiave"})
                 EXPECT_TRUE(o->HaMembro(membro, Oggetto::TipoChiamata::Metodo)) << progid << " " << membro;
         }
+        // The section manager is the main panel of "<model>_RU".
+        const std::string manager = std::string(c.libreria) + ".UC_RU_SezioniMan";
+        for (const char* m : c.modelli) EXPECT_EQ(suite::ui::PannelloDelQuadro(std::string(m) + "_RU"), manager);
+        auto man = std::dynamic_pointer_cast<suite::ui::PannelloPrincipale>(suite::CreaOggetto(manager));
+        ASSERT_NE(man, nullptr) << manager;
+        for (const char* membro : {"PanelChanged", "DopoCancellazioneConChiave"})
+            EXPECT_TRUE(man->HaMembro(membro, Oggetto::TipoChiamata::Metodo)) << manager << " " << membro;
         const std::string sezione1 = std::string(c.libreria) + ".UC_RU_Sezione1";
         auto o = suite::CreaOggetto(sezione1);
         for (const char* membro : {"ControllaCancellazione", "DisattivazioneSezI", "ControllaDisattivazione"})

@@ -76,14 +76,6 @@ TEST_F(Servizi, DeclaredFunctionsAnswerFromSettableState) {
              return WfnChkUnicaQuadriLog("740", 0, "RSSMRA80A01H501U", 0, b);
          },
          0, [](auto& s) { s.differenzeUnica["RSSMRA80A01H501U"] = 3; }, 3},
-        {"WVerificaSeCiSonoNote",
-         [] {
-             char rec[2048];
-             std::memset(rec, ' ', sizeof rec);
-             std::memcpy(rec, "ARSSMRA80A01H501U", 17);
-             return WVerificaSeCiSonoNote(rec, "/usr/diz4/note", 1);
-         },
-         0, [](auto& s) { s.conNote.insert("RSSMRA80A01H501U"); }, 1},
     };
     for (const auto& c : casi) {
         AzzeraStatoServizi();
@@ -91,6 +83,38 @@ TEST_F(Servizi, DeclaredFunctionsAnswerFromSettableState) {
         c.imposta(StatoServizi());
         EXPECT_EQ(c.chiama(), c.impostato) << c.nome;
     }
+}
+
+// The notes indicator answers from the notes archive: a record that begins with "A" and the
+// declarant's tax code, whatever its kind.
+TEST_F(Servizi, NotesAreLookedUpInTheNotesArchive) {
+    auto anagrafica = [](const char* cf) {
+        std::string r(2048, ' ');
+        r[0] = 'A';
+        std::memcpy(r.data() + 1, cf, std::strlen(cf));
+        return r;
+    };
+    // No archive yet: no notes.
+    EXPECT_EQ(WVerificaSeCiSonoNote(anagrafica("RSSMRA80A01H501U").c_str(), "/usr/diz4/annot", 1), 0);
+    DefinizioneArchivio def{64, {IndiceIsam{{{0, 1, 0}, {1, 16, 0}, {17, 1, 0}}, false}}};
+    ASSERT_EQ(ais_build("/usr/diz4/annot", def), 0);
+    int h = isamoo("/usr/diz4/annot", "u", "m");
+    ASSERT_GE(h, 0);
+    std::string nota(64, ' ');
+    std::memcpy(nota.data(), "ABNCLRA82C45F205Z2", 18);  // an element's note
+    ASSERT_EQ(isamwa(h, nota.data()), 0);
+    std::memcpy(nota.data(), "AVRDGPP75M10L219I1", 18);
+    ASSERT_EQ(isamwa(h, nota.data()), 0);
+    isamcl(h);
+    struct Caso {
+        const char* cf;
+        int atteso;
+    } casi[] = {{"BNCLRA82C45F205Z", 1}, {"VRDGPP75M10L219I", 1}, {"RSSMRA80A01H501U", 0},
+                {"BNCLRA82C45F205", 0}, {"ZZZZZZ99Z99Z999Z", 0}};
+    for (const auto& c : casi)
+        EXPECT_EQ(WVerificaSeCiSonoNote(anagrafica(c.cf).c_str(), "/usr/diz4/annot", 1), c.atteso) << c.cf;
+    EXPECT_EQ(WVerificaSeCiSonoNote(anagrafica("BNCLRA82C45F205Z").c_str(), "", 1), 0);
+    EXPECT_EQ(WVerificaSeCiSonoNote(nullptr, "/usr/diz4/annot", 1), 0);
 }
 
 TEST_F(Servizi, SimulationLevelMovesArchiveNamesAndSimPath) {

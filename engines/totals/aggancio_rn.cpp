@@ -1,0 +1,50 @@
+#include "aggancio_rn.h"
+
+#include <string>
+
+#include "kelrd4qrn02.h"
+#include "services/kelmessaggi.h"
+
+namespace {
+
+// The receiving buffer of the entry hook: the expenses record as the second pass left it. The
+// form engine keeps no third buffer, so the binding keeps it for the quadro's whole life.
+std::string& Ricevente() {
+    static std::string r(static_cast<size_t>(rn::LunghezzaRecord), ' ');
+    return r;
+}
+
+void Ingresso(MotoreForm& m) {
+    WfnChiamate(m.Record(), Ricevente().data(), m.Secondo(), m.Esistente() ? 1 : 0);
+}
+// The field hooks take both pairs, the case code, the field's offset and the buffer flag.
+int AbilitaCampo(MotoreForm& m, int campo, int caso) { return WfnSaltaCampi(m.Record(), m.Secondo(), caso, campo, 0); }
+int DopoCampo(MotoreForm& m, int campo, int caso) { return WfnDopoCase(m.Record(), m.Secondo(), caso, campo, 0); }
+// The six groups of checks one after another, each judged on its own log.
+int PrimaRegistrazione(MotoreForm& m) {
+    for (int gruppo = 1; gruppo <= 6; ++gruppo) {
+        WfnKelPad(m.Record(), m.Secondo(), gruppo);
+        if (KelLog_Show(8) != 0) return 1;
+    }
+    return 0;
+}
+int Registrazione(MotoreForm& m) { return WfnRegistra(m.Record(), m.Secondo()); }
+int Cancellazione(MotoreForm& m) { return WfnCancella(m.Record(), m.Secondo()); }
+
+}  // namespace
+
+TabellaHook TabellaHookRN() {
+    TabellaHook t;
+    // Record "N", the first of the first pair (the integer at 17 is the return's key integer, 0).
+    t.chiaveRecord = {{17, std::string(2, '\0')}, {19, "N"}};
+    t.SettaAmbiente = WsbSettaAmbienteRd4qrn02;
+    t.Ingresso = Ingresso;
+    t.AbilitaCampo = AbilitaCampo;
+    t.DopoCampo = DopoCampo;
+    t.PrimaRegistrazione = PrimaRegistrazione;
+    t.giudicaLog = false;
+    t.Registrazione = Registrazione;
+    t.Cancellazione = Cancellazione;
+    t.modoLog = 8;
+    return t;
+}

@@ -1,0 +1,199 @@
+// ImportaCampi: the values a telematic file holds for one found group, matched to the fields of
+// one map group and written into the record being prepared; then what the file lacks (absent
+// boxes, the declarant's own tax code for a deceased subject's, copies and numeric constants).
+#include "base/cp1252.h"
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/interno.h"
+#include "import/modcontr.h"
+#include "import/routine_importazione.h"
+#include "import/routine_interno.h"
+#include "import/stato.h"
+#include "import/testo.h"
+
+namespace importazione {
+
+namespace {
+
+const std::string kTitolo = "FrmProgress::ImportaCampi";
+
+constexpr const char* kSenzaGruppo = "NO";
+constexpr const char* kCodiceEstinto = "CODICEESTINTO";
+constexpr const char* kProceduraDeleghe = "DEL";
+// The F24 sections: a duration field of these lines holds 17 characters.
+constexpr const char* kGruppoF24 = "VV";
+constexpr const char* kDurate[] = {"DURIEMAT1", "DURIEMAT2", "DURIEMAT3", "DURIEMAT4"};
+constexpr int16_t LunghezzaDurata = 17;
+
+long NumeroGruppo(const std::string& nome) { return ValIntero(Mid(nome, 3)); }
+
+const std::string& Voce(const DescrittoreCampo& c, long k) {
+    if (k < 1 || k >= static_cast<long>(c.Macro().size()))
+        throw Errore(ErrIndice, "La riga della mappa non ha la destinazione " + std::to_string(k));
+    return c.Macro()[static_cast<size_t>(k)];
+}
+
+// Whether the walk of a collection ordered by quadro and group number has gone past `gruppo`:
+// for an item of another group, True when it stops the walk. `raggiunto` tells whether the group
+// (or, with `anchePerQuadro`, its quadro) has been met.
+bool Oltre(const std::string& gruppoItem, const std::string& gruppo, bool& raggiunto, bool anchePerQuadro) {
+    if (Left(gruppoItem, 2) == Left(gruppo, 2)) {
+        if (anchePerQuadro) raggiunto = true;
+        return NumeroGruppo(gruppo) < NumeroGruppo(gruppoItem);
+    }
+    return raggiunto;
+}
+
+class CampiGruppo {
+public:
+    CampiGruppo(const std::string& trovato, const std::string& mappa) : trovato_(trovato), mappa_(mappa) {}
+    void Esegui();
+    const std::string& Codice() const { return codice_; }
+
+private:
+    // False: the whole walk stops.
+    bool Campo(const cCampo& campo);
+    void CercaValori();
+    bool PerRighe() const;
+    bool Corrisponde(const std::string& casella, size_t i) const;
+    void Completa();
+
+    DescrittoreCampo& c_ = ModContr::Stato().CampoCorrente;
+    DescrittoreArchivio& a_ = ModContr::Stato().ArchivioCorrente;
+    const std::string& trovato_;
+    const std::string& mappa_;
+    std::string codice_;  // the code of the map line being imported, for the report
+    bool scritto_ = false;
+};
+
+void CampiGruppo::Esegui() {
+    bool raggiunto = false;
+    for (const auto& e : *ModContr::Stato().colCampi) {
+        auto campo = std::dynamic_pointer_cast<cCampo>(e);
+        if (!campo) continue;
+        if (campo->GruppoAppartenenza != mappa_) {
+            if (Oltre(campo->GruppoAppartenenza, mappa_, raggiunto, true)) return;
+            continue;
+        }
+        raggiunto = true;
+        if (!Campo(*campo)) return;
+    }
+}
+
+bool CampiGruppo::Campo(const cCampo& campo) {
+    auto& r = Importazione();
+    scritto_ = false;
+    codice_ = Left(campo.RigaLst, 8);
+    ModContr::GetCampo(campo.RigaLst, c_);
+    codice_ = Left(campo.RigaLst, c_.LunghezzaCodice);
+    // 1. - 2. Fields the map leaves out.
+    const std::string& primo = Voce(c_, 1);
+    if (primo == "*" || primo == "**") return true;
+    const std::string& codice = Parte(c_.Codici, 0);
+    if (Mid(codice, c_.InizioRiga, 3) == "XXX") return true;
+    // 3. A constant field: its code is all "O" in the row and column.
+    const std::string rigaColonna = Mid(codice, c_.InizioRiga, c_.LunghezzaColonna + 3);
+    if (!rigaColonna.empty() && rigaColonna.find_first_not_of('O') == std::string::npos) {
+        if (r.MacroCorrente == 1) ScriviCampo(codice, "");
+        return true;
+    }
+    // 4.
+    if (trovato_ == kSenzaGruppo) return false;
+    CercaValori();
+    if (!scritto_) Completa();
+    return true;
+}
+
+// Kinds 1, 2 and 4 with blocks of several rows match a value by its row in the element's block.
+bool CampiGruppo::PerRighe() const {
+    return (a_.TipoArchivio == ArchivioMultiBlocco || a_.TipoArchivio == ArchivioManBlocco ||
+            a_.TipoArchivio == ArchivioMultiNegativo) &&
+           a_.RigheElemento() != 1;
+}
+
+bool CampiGruppo::Corrisponde(const std::string& casella, size_t i) const {
+    const std::string& codice = c_.Codici[i];
+    if (!PerRighe()) return Left(casella, c_.LunghezzaCodice) == Left(codice, c_.LunghezzaCodice);
+    // The rows of the element's block, shifted by the code's distance from the first code.
+    const long d = ValIntero(Mid(codice, c_.InizioRiga, 3)) - ValIntero(Mid(c_.Codici[0], c_.InizioRiga, 3));
+    const long riga = ValIntero(Mid(casella, c_.InizioRiga, 3));
+    const long inizio = a_.RigaIniziale() + d;
+    return riga >= inizio && riga < inizio + a_.RigheElemento() &&
+           Mid(casella, c_.InizioColonna, c_.LunghezzaColonna) == Mid(codice, c_.InizioColonna, c_.LunghezzaColonna) &&
+           Left(casella, 2) == Left(codice, 2);
+}
+
+void CampiGruppo::CercaValori() {
+    auto& r = Importazione();
+    const bool durata = [&] {
+        if (r.Procedura != kProceduraDeleghe || !IniziaCon(c_.ElencoCodici(), kGruppoF24) ||
+            c_.ElencoCodici().find("OOOOOO") != std::string::npos)
+            return false;
+        for (const char* m : kDurate)
+            if (Voce(c_, 1) == m) return true;
+        return false;
+    }();
+    bool raggiunto = false;
+    for (const auto& e : *ModContr::Stato().colCampiLog) {
+        auto valore = std::dynamic_pointer_cast<cCampo>(e);
+        if (!valore) continue;
+        if (valore->GruppoAppartenenza != trovato_) {
+            if (Oltre(valore->GruppoAppartenenza, trovato_, raggiunto, false)) return;
+            continue;
+        }
+        raggiunto = true;
+        const std::string& casella = valore->RigaLst;
+        for (size_t i = 0; i < c_.Codici.size(); ++i) {
+            if (!Corrisponde(casella, i)) {
+                // Once a value is written, a code that does not match ends this found value.
+                if (scritto_) break;
+                continue;
+            }
+            if (!PerRighe() && durata) c_.LunghezzaValore = LunghezzaDurata;
+            scritto_ = true;
+            const std::string codice = c_.Codici[i];
+            ScriviCampo(codice, Mid(casella, c_.LunghezzaCodice + 1, c_.LunghezzaValore));
+        }
+    }
+}
+
+void CampiGruppo::Completa() {
+    auto& r = Importazione();
+    Record& rec = *a_.Record;
+    const int n = c_.NumeroMacro();
+    if (c_.ElencoCodici().find('=') == std::string::npos) {
+        // An absent box takes the line's last entry; a deceased subject's tax code the declarant's own.
+        const int k = r.MacroCorrente;
+        if (k >= n || Voce(c_, k) == "-1") return;
+        const std::string& ultima = Voce(c_, n);
+        ::Field& f = CampoRecord(rec, Voce(c_, k));
+        if (ultima.size() == 1 && n > 2 && f.Length() == 1) return ScriviTesto(f, ultima);
+        if (n > 1 && ultima == kCodiceEstinto)
+            ScriviValore(f, DichiarazioneCorrente().RecordAnagrafico().Field("AUCODFI").Value());
+        return;
+    }
+    // A copy line: another field's value, or a number marked with "*".
+    Voce(c_, 2);
+    std::string& origine = c_.Macro()[2];
+    ::Field& destinazione = CampoRecord(rec, Voce(c_, 1));
+    if (origine.find('*') == std::string::npos) return ScriviValore(destinazione, CampoRecord(rec, origine).Value());
+    std::erase(origine, '*');
+    ScriviNumero(destinazione, TestoNumero(origine, false));
+}
+
+}  // namespace
+
+void ImportaCampi(const std::string& /*sNonUsato1*/, const std::string& /*sNonUsato2*/, const std::string& sGruppoTrovato,
+                  const std::string& sGruppoMappa) {
+    // The dialog's Cancel is never set, so the walk always runs; a stop asked for meanwhile takes
+    // effect at the next map group, after every instance of this one.
+    CampiGruppo importazione(sGruppoTrovato, sGruppoMappa);
+    try {
+        if (!ModContr::Stato().ArchivioCorrente.Record) throw Errore(ErrOggetto, "Record dell'archivio non impostato");
+        importazione.Esegui();
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitolo, "Campo: " + importazione.Codice());
+    }
+}
+
+}  // namespace importazione

@@ -1,0 +1,163 @@
+// Record keys and element numbers: the key roles of an archive line written into a record, the
+// element number in its three encodings, and the progressive numbering of a group's elements.
+#include "base/cp1252.h"
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/interno.h"
+#include "import/routine_importazione.h"
+#include "import/routine_interno.h"
+#include "import/stato.h"
+#include "import/testo.h"
+#include "services/messaggi.h"
+
+namespace importazione {
+
+namespace {
+
+constexpr int LeggiNumero = 0;
+constexpr int ModoScrivi = 1;
+
+// The accounting year of a key: a 2-byte integer.
+constexpr long LarghezzaAnno = 2;
+// A progressive read back is read from its first 10 characters.
+constexpr long CifreProgressivo = 10;
+// Regime of a return with several VAT activities: their section letters tell the elements apart.
+constexpr const char* kRegimeMultiattivita = "Q";
+
+const std::string kTitoloChiave = "FrmProgress::InizializzaChiave";
+const std::string kTitoloNumero = "frmProgress::LeggiScriviNumeroElemento";
+const std::string kTitoloProgressivo = "FrmProgress::StartImportazione";
+const std::string kTitoloRitorna = "FrmProgress::RitornaProgressivo";
+
+// Which key part numbers the elements of a group: a part with no fixed value, or one whose fixed
+// value was joined with "\".
+enum class Progressivo { Prospetto, Elemento, Nessuno };
+
+Progressivo CampoProgressivo(const DescrittoreArchivio& d) {
+    if (d.PosNumElemProsp != -1 && (d.ValNumElemProsp == -1 || d.ModoNumElemProsp == ModoEquivale))
+        return Progressivo::Prospetto;
+    if (d.PosNumeroElemento != -1 && (d.ValNumeroElemento == -1 || d.ModoNumeroElemento == ModoEquivale))
+        return Progressivo::Elemento;
+    return Progressivo::Nessuno;
+}
+
+bool Intera(long larghezza) { return larghezza == LarghezzaIntero || larghezza == LarghezzaLungo; }
+
+// A further key part: text over its width, 2- and 4-byte integers (one blank stores 0).
+void ScriviAltraChiave(std::string& b, const DescrittoreArchivio& d, size_t i) {
+    const long pos = d.PosAltreChiavi[i];
+    const std::string& valore = d.ValAltreChiavi[i];
+    switch (d.TipoAltreChiavi[i]) {
+        case TipoTesto: Sovrascrivi(b, pos, Larghezza(valore, d.LenAltreChiavi[i]), d.LenAltreChiavi[i]); break;
+        case TipoIntero: ScriviNumeroChiave(b, pos, LarghezzaIntero, valore == " " ? "0" : valore); break;
+        case TipoLungo: ScriviNumeroChiave(b, pos, LarghezzaLungo, valore == " " ? "0" : valore); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void InizializzaChiave(DescrittoreArchivio& archivio) {
+    auto& d = archivio;
+    try {
+        if (!d.Record) throw Errore(ErrOggetto, "Record dell'archivio non impostato");
+        std::string b = d.Record->buffer();
+        DichiarazioneTelematica& dich = DichiarazioneCorrente();
+        Record& anagrafico = dich.RecordAnagrafico();
+        // 1. - 5.
+        if (d.PosRegimeIva != -1) Sovrascrivi(b, d.PosRegimeIva, Larghezza(dich.Regime(), 1), 1);
+        if (d.PosTipoRecord != -1) Sovrascrivi(b, d.PosTipoRecord, Larghezza(d.ValTipoRecord, 1), 1);
+        if (d.PosAnnoContabile != -1)
+            ScriviNumeroChiave(b, d.PosAnnoContabile, LarghezzaAnno, std::to_string(Telematico().Anno()));
+        if (d.PosLetteraQuadro != -1)
+            Sovrascrivi(b, d.PosLetteraQuadro, Larghezza(d.ValLetteraQuadro, d.LenLetteraQuadro), d.LenLetteraQuadro);
+        if (d.PosTipoRecordSezione != -1) Sovrascrivi(b, d.PosTipoRecordSezione, Larghezza(d.ValTipoRecordSezione, 1), 1);
+        // 6. - 8. The declarant, as its header record stores it.
+        if (d.PosCodiceDitta != -1) Sovrascrivi(b, d.PosCodiceDitta, anagrafico.Field("AUCODNO").RawValue(), 2);
+        if (d.PosCodiceFiscale != -1)
+            Sovrascrivi(b, d.PosCodiceFiscale, Larghezza(anagrafico.Field("AUCODFI").RawValue(), LarghezzaCodiceFiscale),
+                        LarghezzaCodiceFiscale);
+        if (d.PosCodiceEstinto != -1)
+            Sovrascrivi(b, d.PosCodiceEstinto, std::string(LarghezzaCodiceFiscale, ' '), LarghezzaCodiceFiscale);
+        // 9. - 10. A number the field cannot hold is refused by LeggiScriviNumeroElemento, which says
+        // so; the record then keeps what it held.
+        if (d.PosNumeroElemento != -1) {
+            std::string v = d.ValNumeroElemento == -1 ? "0" : std::to_string(d.ValNumeroElemento);
+            if (!LeggiScriviNumeroElemento(ModoScrivi, d.LenNumeroElemento, d.PosNumeroElemento, v, b)) return;
+        }
+        if (d.PosNumElemProsp != -1) {
+            std::string v = d.ValNumElemProsp == -1 ? "0" : std::to_string(d.ValNumElemProsp);
+            if (!LeggiScriviNumeroElemento(ModoScrivi, d.LenNumElemProsp, d.PosNumElemProsp, v, b)) return;
+        }
+        // 11.
+        for (int i = 1; i <= d.NumeroAltreChiavi; ++i) ScriviAltraChiave(b, d, static_cast<size_t>(i));
+        // 12.
+        d.Record->setBuffer(b);
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitoloChiave, "Archivio: " + PrimoArchivio(d));
+    }
+}
+
+bool LeggiScriviNumeroElemento(int nModo, int nLunghezza, int nPosizione, std::string& sValore, std::string& sBuffer) {
+    try {
+        if (nModo == LeggiNumero) sValore = LeggiNumeroChiave(sBuffer, nPosizione, nLunghezza);
+        else if (nModo == ModoScrivi) ScriviNumeroChiave(sBuffer, nPosizione, nLunghezza, sValore);
+        return true;
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitoloNumero);
+        return false;
+    }
+}
+
+void ImpostaProgressivo(const std::string& sQuadro, const std::string& sSezione) {
+    auto& r = Importazione();
+    auto& d = ModContr::Stato().ArchivioCorrente;
+    try {
+        // 1.
+        if (!d.Record) throw Errore(ErrOggetto, "Record dell'archivio non impostato");
+        std::string b = d.Record->buffer();
+        ++r.Progressivo;
+        const std::string numero = std::to_string(r.Progressivo);
+        switch (CampoProgressivo(d)) {
+            // 2. A prospect progressive of another width is never numbered.
+            case Progressivo::Prospetto:
+                if (Intera(d.LenNumElemProsp)) ScriviNumeroChiave(b, d.PosNumElemProsp, d.LenNumElemProsp, numero);
+                break;
+            // 3.
+            case Progressivo::Elemento: ScriviNumeroChiave(b, d.PosNumeroElemento, d.LenNumeroElemento, numero); break;
+            // 4. The elements share the key InizializzaChiave gave them.
+            case Progressivo::Nessuno:
+                if (!(DichiarazioneCorrente().Regime() == kRegimeMultiattivita && r.ListaIva))
+                    suite::MostraMessaggio("Per il Quadro " + suite::Cp1252ToUtf8(sQuadro) + " sezione " +
+                                               suite::Cp1252ToUtf8(sSezione) +
+                                               " non è stato specificato il campo contenente il progressivo",
+                                           suite::Pulsanti::OK, suite::Icona::Critico, "ATTENZIONE!!");
+                break;
+        }
+        // 5.
+        d.Record->setBuffer(b);
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitoloProgressivo);
+    }
+}
+
+long RitornaProgressivo(const std::string& sBuffer) {
+    const auto& d = ModContr::Stato().ArchivioCorrente;
+    try {
+        std::string t;
+        switch (CampoProgressivo(d)) {
+            case Progressivo::Prospetto:
+                if (!Intera(d.LenNumElemProsp)) return 0;
+                t = LeggiNumeroChiave(sBuffer, d.PosNumElemProsp, d.LenNumElemProsp);
+                break;
+            case Progressivo::Elemento: t = LeggiNumeroChiave(sBuffer, d.PosNumeroElemento, d.LenNumeroElemento); break;
+            case Progressivo::Nessuno: return 0;
+        }
+        return ArrotondaPari(Val(Left(t, CifreProgressivo)));
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitoloRitorna);
+        return 0;
+    }
+}
+
+}  // namespace importazione

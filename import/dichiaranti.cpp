@@ -1,0 +1,200 @@
+// Declarant registration and VAT classification: a declaration added for each declarant the
+// telematic reader meets, its VAT regime and settlement periodicity read from its "D" records
+// (or the kind of an F24 supply), the group of an F24 "V" record, and the section letters of a
+// return with several VAT activities.
+#include <fstream>
+
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/interno.h"
+#include "import/modcontr.h"
+#include "import/routine_importazione.h"
+#include "import/stato.h"
+#include "import/testo.h"
+#include "telem/kelredgesttelem.h"
+
+namespace importazione {
+
+namespace {
+
+constexpr const char* kProceduraDeleghe = "DEL";
+constexpr const char* kProceduraIva = "IVA";
+// The income returns whose map 2 is the VAT return.
+constexpr const char* kProcedureConIva[] = {"USP", "QOV", "USC", "ENC"};
+
+// Columns of the records, from 1.
+constexpr long ColonnaCodiceFiscale = 2;
+constexpr long ColonnaModulo = 18;
+constexpr long LarghezzaModulo = 8;
+constexpr long ColonnaFornitura = 16;
+constexpr long LarghezzaFornitura = 5;
+constexpr long ColonnaTipoV = 90;
+constexpr long ColonnaCodiceV = 109;
+
+// VAT codes of the "D" records.
+constexpr const char* kRegimeTrimestrale = "VF030008";
+constexpr const char* kModuloUlteriore = "V1000001";
+constexpr const char* kMensili[] = {"VH001", "VH002", "VH004", "VH005", "VH007", "VH008", "VH010", "VH011", "VH012"};
+constexpr const char* kTrimestrali[] = {"VH003", "VH006", "VH009"};
+
+constexpr const char* kFornituraEntiPubblici = "F24EP";
+constexpr const char* kRegimeMultiattivita = "Q";
+constexpr long NumeroLettere = 62;
+
+bool Contiene(const std::string& s, const char* codice) { return s.find(codice) != std::string::npos; }
+
+template <size_t N>
+bool UnoDi(const std::string& s, const char* const (&codici)[N]) {
+    for (const char* c : codici)
+        if (Contiene(s, c)) return true;
+    return false;
+}
+
+// The 1900-character records of a file, one at a time; Errore 53 when it cannot be opened.
+class LetturaRecord {
+public:
+    explicit LetturaRecord(const std::string& percorso) : in_(percorso, std::ios::binary) {
+        if (!in_) throw Errore(ErrFileAssente, "Impossibile aprire il file " + percorso);
+    }
+    bool Prossimo(std::string& record) {
+        record.assign(gesttelem::LunghezzaRecord, ' ');
+        return static_cast<bool>(in_.read(record.data(), gesttelem::LunghezzaRecord));
+    }
+
+private:
+    std::ifstream in_;
+};
+
+}  // namespace
+
+bool AggiungiDichiarante(const std::string& sCodiceFiscale, const std::string& /*sRiga*/, const std::string& sPercorso) {
+    try {
+        DichiarazioneTelematica& d = Telematico().AggiungiDichiarazione(sCodiceFiscale);
+        d.NumeroGruppiTrovati(0);
+        if (Importazione().Procedura == kProceduraDeleghe) ControllaTipoF24(sPercorso);
+        else ControllaIva(sCodiceFiscale, sPercorso);
+        return true;
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, "frmProgress::AggiungiDichiarante");
+        return false;
+    }
+}
+
+void ControllaIva(const std::string& sCodiceFiscale, const std::string& sPercorso) {
+    try {
+        // 1.
+        DichiarazioneTelematica& d = DichiarazioneCorrente();
+        d.Regime("N");
+        d.Liquidazione("T");
+        // 2. - 4. The declarant's "D" records, joined module by module.
+        LetturaRecord file(sPercorso);
+        long modulo = 1;
+        std::string testo, record;
+        while (file.Prossimo(record)) {
+            if (record[0] != 'D' || Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) != sCodiceFiscale) continue;
+            const long m = ValIntero(Mid(record, ColonnaModulo, LarghezzaModulo));
+            if (m != modulo) {
+                ControllaRegime(testo, modulo);
+                modulo = m;
+                testo.clear();
+            }
+            testo += record;
+        }
+        ControllaRegime(testo, modulo);
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, "FrmProgress::ControllaIva");
+    }
+}
+
+void ControllaRegime(const std::string& sRecord, long nModulo) {
+    try {
+        // 1. Further modules count only with the code of a further activity.
+        const bool ulteriore = Contiene(sRecord, kModuloUlteriore);
+        if (nModulo == 0 || (nModulo > 1 && !ulteriore)) return;
+        DichiarazioneTelematica& d = DichiarazioneCorrente();
+        const bool trimestrale = Contiene(sRecord, kRegimeTrimestrale);
+        const bool mensile = UnoDi(sRecord, kMensili);
+        if (nModulo == 1) {
+            // 2. The regime first, then the periodicity: monthly codes win over quarterly ones.
+            if (trimestrale) {
+                d.Regime("T");
+            } else if (Contiene(sRecord, "VO") && !Contiene(sRecord, "VA")) {
+                d.Regime("O");
+                d.Liquidazione(" ");
+            }
+            if (mensile) d.Liquidazione("M");
+            else if (UnoDi(sRecord, kTrimestrali)) d.Liquidazione("T");
+        } else {
+            // 3.
+            d.Regime(kRegimeMultiattivita);
+            d.Liquidazione("K");
+        }
+        // 4.
+        d.RegimeModulo(nModulo, trimestrale ? "T" : "N");
+        d.LiquidazioneModulo(nModulo, mensile ? "M" : "T");
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, "FrmProgress::ControllaRegime");
+    }
+}
+
+void ControllaTipoF24(const std::string& sPercorso) {
+    try {
+        LetturaRecord file(sPercorso);
+        std::string testata;
+        file.Prossimo(testata);
+        DichiarazioneCorrente().Regime(Mid(testata, ColonnaFornitura, LarghezzaFornitura) == kFornituraEntiPubblici ? "D"
+                                                                                                                  : "A");
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, "FrmProgress::ControllaIva");
+    }
+}
+
+int ClassificaRecordV(const std::string& sRiga) {
+    if (DichiarazioneCorrente().Regime() == "D") return 1;
+    switch (Mid(sRiga, ColonnaTipoV, 1)[0]) {
+        case 'A': return Trim(Mid(sRiga, ColonnaCodiceV, LarghezzaCodiceFiscale)).empty() ? 1 : 3;
+        case 'B': return 2;
+        case '8': return 4;
+        default: return 0;
+    }
+}
+
+bool SelectIVA_770(int nLista) {
+    auto& r = Importazione();
+    bool conIva = false;
+    for (const char* p : kProcedureConIva)
+        if (r.Procedura == p) conIva = true;
+    r.ListaIva = (r.Procedura == kProceduraIva && nLista == 1) || (conIva && nLista == 2);
+    return true;
+}
+
+bool EsisteElementoIVA_770(bool& bEsiste, const std::string& /*sQuadro*/, const std::string& sGruppoRif) {
+    auto& r = Importazione();
+    auto& a = ModContr::Stato().ArchivioCorrente;
+    try {
+        DichiarazioneTelematica& d = DichiarazioneCorrente();
+        const bool perAttivita = a.TipoArchivio == ArchivioMultiBlocco || a.TipoArchivio == ArchivioMulti ||
+                                 a.TipoArchivio == ArchivioMultiNegativo;
+        if (d.Regime() != kRegimeMultiattivita || !perAttivita || a.PosNumElemProsp != -1 || a.PosNumeroElemento != -1 ||
+            !r.ListaIva)
+            return true;
+        // 1. - 2. The activity's letter becomes the section of its records.
+        bEsiste = false;
+        const long n = ValIntero(sGruppoRif);
+        if (n < 1 || n > NumeroLettere)
+            throw Errore(ErrIndice, "Numero di attività fuori dall'intervallo 1-62: " + Trim(sGruppoRif));
+        const auto lettere = r.Lettere.size() > static_cast<size_t>(NumeroLettere) ? r.Lettere : LettereElementi();
+        a.ValTipoRecordSezione = lettere[static_cast<size_t>(n)];
+        // 3.
+        std::string regime = d.Regime();
+        if (ModContr::LeggiPrimoElemento(d.RecordAnagrafico().Field("AUCODFI").RawValue(), a, regime) &&
+            ModContr::ControllaChiave(a.Record->buffer(), a, "", 0, regime) == 0)
+            bEsiste = true;
+        return true;
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, "frmProgress::EsisteElementoIVA_770");
+        return false;
+    }
+}
+
+}  // namespace importazione

@@ -1,0 +1,54 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "import/descrittori.h"
+#include "records/records.h"
+
+// What the field, key and XML routines share among themselves (not part of the library's face).
+namespace importazione {
+
+// The element-number field of a key part: widths 2 and 4 are integers of 4 and 8 digits (the suite's
+// cfload/cfstore forms), any other width decimal digits right-aligned and padded with "0".
+inline constexpr int LarghezzaIntero = 2;
+inline constexpr int LarghezzaLungo = 4;
+
+// Records are written with the layer's mode 1: added, or replacing the stored one.
+inline constexpr int ScritturaAggiornata = 1;
+
+// The first archive of a descriptor, as the reports name it: its full path.
+std::string PrimoArchivio(const DescrittoreArchivio& d);
+
+// The number of an element-number field of `buffer` as text (the characters as they stand for a
+// text field). Errore 9 for a field outside the buffer.
+std::string LeggiNumeroChiave(const std::string& buffer, long pos, long larghezza);
+// Writes the number given as text into the element-number field. Errore 6 when it does not fit
+// (more digits than the field holds, or not a number for an integer field) and Errore 9 for a
+// field outside the buffer; `buffer` is then unchanged.
+void ScriviNumeroChiave(std::string& buffer, long pos, long larghezza, const std::string& valore);
+
+// The leading number of a file value as exact decimal text ("-1234.56", "0" when there is none):
+// leading blanks skipped, a sign, digits, decimals after "." (and after "," with `virgola`),
+// reading stops at the first character that cannot continue the number.
+std::string TestoNumero(std::string_view valore, bool virgola);
+// The date "YYYYMMDD" of day, month and year texts (1-2, 1-2 and 4 digits, a calendar date);
+// std::nullopt for anything else.
+std::optional<std::string> DataDa(std::string_view giorno, std::string_view mese, std::string_view anno);
+// A date written "dd/mm/yyyy" (the system's date format) as "YYYYMMDD"; std::nullopt when it is none.
+std::optional<std::string> DataDiSistema(std::string_view testo);
+
+// A record's field by name; Errore 9 when the record has none.
+::Field& CampoRecord(Record& record, std::string_view nome);
+// Field writes through the record layer; a value the field refuses raises Errore 6 ("Overflow")
+// or 13 ("Tipo non corrispondente") naming the field, and leaves it untouched.
+void ScriviTesto(::Field& campo, std::string_view testo);
+// A number (TestoNumero's form) by the field's type: integers rounded half to even, amounts exact.
+void ScriviNumero(::Field& campo, const std::string& numero);
+void ScriviData(::Field& campo, const std::string& aaaammgg);
+void ScriviValore(::Field& campo, const Valore& valore);
+
+// Whether the debug switch KELDEBUG begins with "1".
+bool DebugAttivo();
+
+}  // namespace importazione

@@ -1,0 +1,349 @@
+// The XML return-file import end to end: files of several declarations through the map of the
+// XML dialect into a frontispiece archive and a numbered rows archive, the value forms, the
+// numbering of new rows, declarants met again, and files refused before anything is written.
+#include <fstream>
+
+#include "import/mappa_xml.h"
+#include "import/routine_importazione.h"
+#include "import/testo.h"
+#include "import/xml_documento.h"
+#include "motore_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kA = "RSSMRA80A01H501U";
+constexpr const char* kB = "VRDLGU75B02F205Z";
+
+class ImportXml : public MotoreProva {
+protected:
+    void SetUp() override {
+        MotoreProva::SetUp();
+        CreaArchivio("IMPXML", 0);
+        CreaArchivio("IMPXML", 1);
+        CreaArchivio("IMPXML", 2);
+        importazione::InstallaRoutineCampi(nullptr);  // the library's own
+        importazione::Importazione().Xml = true;
+        bool xml = true;
+        telematico->FormatoXml(xml);
+        telematico->mappe = {"", "xmlprova"};
+        const std::string p = "\xA7";  // the map's path separator, CP1252
+        std::ofstream m(programma / "xmlprova.lst", std::ios::binary);
+        for (const std::string& r : {
+                 std::string("DESCRITTORE: IMPXML"),
+                 std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
+                 std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
+                 std::string("ARCHIVIO:\\prova\\sostituti;0;2;TIPORECORD-S;CODICEFISCALE;2;;MAN;;"),
+                 "Fornitura" + p + "@",
+                 "Fornitura$Dichiarazione" + p + "@",
+                 "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
+                 "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
+                 "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
+                 "Fornitura$Dichiarazione$Frontespizio$Barrata" + p + "XFBARR|CASELLABARRATA(S/N)@",
+                 "Fornitura$Dichiarazione$Frontespizio$Data" + p + "XFDATA|@",
+                 "Fornitura$Dichiarazione$Frontespizio$DataTrattini" + p + "XFDATA2|@",
+                 "Fornitura$Dichiarazione$Frontespizio$Importo" + p + "XFIMP|@",
+                 "Fornitura$Dichiarazione$Frontespizio$Alt" + p + "XFALT1|XFALT2|XFALT3|CAMPIALTERNATIVI@",
+                 "Fornitura$Dichiarazione$Frontespizio$Codice" + p + "XFCODA|XFCODB|CAMPIACCORPATI@",
+                 "Fornitura$Dichiarazione$Righi" + p + "@A2",
+                 "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
+                 "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
+                 "Fornitura$Dichiarazione$Righi$Rigo$Descrizione" + p + "XRDESCR|@",
+                 "Fornitura$Dichiarazione$Sostituto" + p + "@A3",
+                 "Fornitura$Dichiarazione$Sostituto$Nome" + p + "XSNOME|@",
+                 "Fornitura$precompilata" + p + "@",
+                 "Fornitura$precompilata$Frontespizio" + p + "@A1",
+                 "Fornitura$precompilata$Frontespizio$Cognome" + p + "XFCOGN|@",
+             })
+            m << r << "\r\n";
+    }
+
+    // A declaration element of the fixture dialect.
+    static std::string Dichiarazione(const std::string& cf, const std::string& cognome,
+                                     const std::vector<std::string>& righi = {}, const std::string& altro = "") {
+        std::string x = "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + cf +
+                        "</CodiceFiscale><Cognome>" + cognome + "</Cognome>" + altro + "</Frontespizio>";
+        if (!righi.empty()) {
+            x += "<Righi>";
+            for (const auto& r : righi) x += "<Rigo><Importo>" + r + "</Importo><Descrizione>R" + r + "</Descrizione></Rigo>";
+            x += "</Righi>";
+        }
+        return x + "</Dichiarazione>";
+    }
+    std::string FileXml(const std::string& nome, const std::string& corpo) {
+        const auto p = radice / "tele" / nome;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Fornitura>" << corpo
+                                           << "</Fornitura>\n";
+        return p.string();
+    }
+
+    // The frontispiece of a declarant, read back.
+    std::shared_ptr<Record> Frontespizio(const std::string& cf) {
+        auto r = pds.Record(0);
+        FileIsam f;
+        if (!f.Open(pds.Descrizione().Archivio(0)->nome, 1, 1)) return nullptr;
+        r->Attach(f);
+        r->Clear();
+        r->Field("XFTR").SetValue("F");
+        r->Field("XFCF").SetValue(cf);
+        const bool trovato = r->Reposition(false) == 0;
+        f.Close();
+        return trovato ? r : nullptr;
+    }
+    // The rows of a declarant: number and amount.
+    std::vector<std::pair<int, std::string>> Righi(const std::string& cf) {
+        std::vector<std::pair<int, std::string>> v;
+        for (const auto& b : RecordDi("/usr/prova/xrighi")) {
+            if (importazione::Trim(b.substr(1, 16)) != cf) continue;
+            auto r = pds.Record(1);
+            r->setBuffer(b);
+            v.emplace_back(static_cast<int>(r->Field("XRNUM").Intero()), r->Field("XRIMP").Testo());
+        }
+        return v;
+    }
+    std::vector<std::vector<std::string>> Fotografia() {
+        return {RecordDi("/usr/prova/xfront"), RecordDi("/usr/prova/xrighi"), RecordDi("/usr/prova/sostituti")};
+    }
+
+    void SetUpPds() { ASSERT_TRUE(pds.Load("IMPXML")) << pds.UltimoErrore(); }
+
+    Pds pds;
+};
+
+TEST_F(ImportXml, DeclarationsOfAFileGoToTheirArchivesWithTheirValueForms) {
+    SetUpPds();
+    const std::string f = FileXml(
+        "dich.xml", Dichiarazione(kA, "ROSSI", {"100,50", "200.25", "7"},
+                                  "<Barrata/><Data>31122022</Data><DataTrattini>2022-12-31</DataTrattini>"
+                                  "<Importo>1234,56</Importo>") +
+                        Dichiarazione(kB, "VERDI", {}, "<Barrata>1</Barrata>"));
+    Esegui({f});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    auto a = Frontespizio(kA);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Field("XFCOGN").Testo(), "ROSSI");
+    EXPECT_EQ(a->Field("XFBARR").Testo(), "N");
+    EXPECT_EQ(a->Field("XFDATA").Testo(), "20221231");
+    EXPECT_EQ(a->Field("XFDATA2").Testo(), "20221231");
+    EXPECT_EQ(a->Field("XFIMP").Testo(), "1234.56");
+    auto b = Frontespizio(kB);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Field("XFBARR").Testo(), "S");
+    // Three sibling rows, three records numbered in order.
+    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "100.50"}, {2, "200.25"}, {3, "7.00"}}));
+    EXPECT_TRUE(Righi(kB).empty());
+    EXPECT_EQ(progresso.ValoreElementi(), progresso.NumElem());
+}
+
+TEST_F(ImportXml, SiblingsTakeKeysWithAAppendedAndKeepTheirElementsPath) {
+    SetUpPds();
+    const std::string f = FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1", "2", "3"}));
+    importazione::Importazione().Xml = true;
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    importazione::ScansioneFileXml({"", f});
+    auto righi = ModContr::Stato().AlberoDatiXml->Campo("Fornitura")->Campi()->Campo("Dichiarazione")->Campi()->Campo("Righi");
+    ASSERT_NE(righi, nullptr);
+    std::vector<std::string> chiavi;
+    for (const auto& e : *righi->Campi()) chiavi.push_back(e->Key);
+    EXPECT_EQ(chiavi, (std::vector<std::string>{"Rigo", "RigoA", "RigoAA"}));
+    // Each row's amount matched its map entry through its element's ancestors.
+    for (const auto& e : *righi->Campi()) {
+        auto importo = std::dynamic_pointer_cast<cCampoXml>(e)->Campi()->Campo("Importo");
+        ASSERT_NE(importo, nullptr);
+        EXPECT_EQ(importo->MacroCampo(0), "XRIMP");
+        EXPECT_EQ(importo->Archivio(), "A2");
+    }
+}
+
+TEST_F(ImportXml, JoinedValuesAreCutAcrossTheirFieldsAndAlternativesTakeTheNextFreeColumn) {
+    SetUpPds();
+    Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {}, "<Alt>PRIMO</Alt><Alt>SECON</Alt><Codice>ABCDEFG</Codice>") +
+                                    Dichiarazione(kB, "VERDI", {}, "<Codice>AB</Codice>"))});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    auto a = Frontespizio(kA);
+    ASSERT_NE(a, nullptr);
+    // The second occurrence found the first one's column filled in the stored record.
+    EXPECT_EQ(a->Field("XFALT1").Testo(), "PRIMO");
+    EXPECT_EQ(a->Field("XFALT2").Testo(), "SECON");
+    EXPECT_EQ(a->Field("XFALT3").Testo(), "");
+    EXPECT_EQ(a->Field("XFCOGN").Testo(), "ROSSI");
+    // Three characters, then two; the rest dropped. A shorter value fills only the first.
+    EXPECT_EQ(a->Field("XFCODA").Testo(), "ABC");
+    EXPECT_EQ(a->Field("XFCODB").Testo(), "DE");
+    auto b = Frontespizio(kB);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Field("XFCODA").Testo(), "AB");
+    EXPECT_EQ(b->Field("XFCODB").Testo(), "");
+}
+
+TEST_F(ImportXml, TheWithholdingAgentsArchiveIsNeverWritten) {
+    SetUpPds();
+    const std::string f = FileXml("sost.xml", "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + std::string(kA) +
+                                                  "</CodiceFiscale><Cognome>ROSSI</Cognome></Frontespizio><Sostituto><Nome>DITTA"
+                                                  "</Nome></Sostituto></Dichiarazione>");
+    Esegui({f});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    ASSERT_NE(Frontespizio(kA), nullptr);
+    EXPECT_TRUE(RecordDi("/usr/prova/sostituti").empty());
+}
+
+TEST_F(ImportXml, NewRowsTakeTheFirstFreeNumbers) {
+    SetUpPds();
+    {
+        ASSERT_GE(pds.ApriArchivio(1), 1);
+        auto r = pds.Record(1);
+        for (int n : {1, 2, 4}) {
+            r->Clear();
+            r->Field("XRTR").SetValue("R");
+            r->Field("XRCF").SetValue(kA);
+            r->Field("XRNUM").SetValue(n);
+            r->Field("XRIMP").SetValue(1.0);
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+    Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"30", "50"}))});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{
+                             {1, "1.00"}, {2, "1.00"}, {3, "30.00"}, {4, "1.00"}, {5, "50.00"}}));
+}
+
+TEST_F(ImportXml, ADeclarantMetAgainGetsItsValuesUnderItsOwnKey) {
+    SetUpPds();
+    Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI") + Dichiarazione(kB, "VERDI") +
+                                    Dichiarazione(kA, "ROSSINI", {"9"}))});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    EXPECT_EQ(telematico->NumeroDichiarazioni(), 2);
+    ASSERT_NE(Frontespizio(kA), nullptr);
+    EXPECT_EQ(Frontespizio(kA)->Field("XFCOGN").Testo(), "ROSSINI");
+    EXPECT_EQ(Frontespizio(kB)->Field("XFCOGN").Testo(), "VERDI");
+    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "9.00"}}));
+    EXPECT_TRUE(Righi(kB).empty());
+}
+
+TEST_F(ImportXml, AnArchiveThatDoesNotOpenIsReportedAndItsDeclarationDropped) {
+    SetUpPds();
+    const std::string f =
+        FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1"}) + Dichiarazione(kB, "VERDI", {"2"}));
+    // Let the map load, then take the rows archive away.
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    importazione::ScansioneFileXml({"", f});
+    const std::string righi = ModContr::Stato().ArchiviXml->Archivio("A2")->Archivio(0);
+    isam::Elimina(pds.Descrizione().Archivio(1)->nome.c_str());
+    auto& r = importazione::Importazione();
+    r.FileScelti = {"", f};
+    importazione::ElaboraCampiXml();
+    ASSERT_FALSE(messaggi->Mostrati().empty());
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ScriviArchivioXml");
+    EXPECT_NE(messaggi->Mostrati()[0].testo.find("Archivio: " + righi), std::string::npos) << messaggi->Mostrati()[0].testo;
+    // Neither declaration kept its frontispiece: each lost its rows.
+    EXPECT_EQ(Frontespizio(kA), nullptr);
+    EXPECT_EQ(Frontespizio(kB), nullptr);
+}
+
+TEST_F(ImportXml, MalformedOrUnsafeFilesAreRefusedAndTheOthersImported) {
+    SetUpPds();
+    // A file outside the data root that an external entity would name.
+    const auto segreto = cartella / "segreto.txt";
+    std::ofstream(segreto) << "SEGRETISSIMO";
+    const std::string buono = FileXml("buono.xml", Dichiarazione(kB, "VERDI"));
+    const std::string dich = Dichiarazione(kA, "ROSSI", {"1"});
+    const std::string grande(importazione::ValoreMassimoXml + 1, 'X');
+    std::string profondo;
+    for (int i = 0; i < 70; ++i) profondo += "<a>";
+    for (int i = 0; i < 70; ++i) profondo += "</a>";
+    const std::vector<std::pair<std::string, std::string>> casi = {
+        {"troncato", "<?xml version=\"1.0\"?><Fornitura>" + dich.substr(0, dich.size() / 2)},
+        {"spazzatura", std::string("\x01\xff\xfe<<>>&&\0garbage", 20)},
+        {"grande", "<Fornitura>" + Dichiarazione(kA, grande) + "</Fornitura>"},
+        {"attributo", "<Fornitura><Dichiarazione identificativo=\"" + grande + "\"/></Fornitura>"},
+        {"profondo", "<Fornitura>" + profondo + "</Fornitura>"},
+        {"esterna", "<?xml version=\"1.0\"?><!DOCTYPE Fornitura [<!ENTITY s SYSTEM \"file://" + segreto.string() +
+                        "\">]><Fornitura>" + Dichiarazione(kA, "&s;") + "</Fornitura>"},
+        {"risate", "<?xml version=\"1.0\"?><!DOCTYPE F [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">"
+                   "<!ENTITY c \"&b;&b;&b;&b;&b;&b;\">]><Fornitura>" +
+                       Dichiarazione(kA, "&c;") + "</Fornitura>"},
+        {"nondichiarata", "<Fornitura>" + Dichiarazione(kA, "&ignota;") + "</Fornitura>"},
+    };
+    for (const auto& [nome, contenuto] : casi) {
+        const auto p = radice / "tele" / (nome + ".xml");
+        std::ofstream(p, std::ios::binary) << contenuto;
+        EXPECT_EQ(importazione::CaricaDocumentoXml(p), nullptr) << nome;
+        const auto prima = Fotografia();
+        messaggi->Pulisci();
+        Esegui({p.string()});
+        EXPECT_EQ(Fotografia(), prima) << nome;
+        EXPECT_EQ(Testi(), std::vector<std::string>{"Il file selezionato è corrotto\n" + p.string()}) << nome;
+        for (const auto& r : RecordDi("/usr/prova/xfront")) EXPECT_EQ(r.find("SEGRET"), std::string::npos) << nome;
+    }
+    // Beside a good file: the good one is imported.
+    messaggi->Pulisci();
+    Esegui({(radice / "tele" / "esterna.xml").string(), buono});
+    EXPECT_EQ(Testi().size(), 1u);
+    ASSERT_NE(Frontespizio(kB), nullptr);
+    EXPECT_EQ(Frontespizio(kA), nullptr);
+}
+
+// The telematic-file object of a health-card run.
+class TelematicoTessera : public TelematicoProva {
+public:
+    std::string Modello() const override { return "TSS"; }
+};
+
+TEST_F(ImportXml, AHealthCardDeclarationWhoseCodesNameNoFrontispieceIsReportedAndSkipped) {
+    SetUpPds();
+    auto tessera = std::make_shared<TelematicoTessera>();
+    tessera->mappe = telematico->mappe;
+    bool xml = true;
+    tessera->FormatoXml(xml);
+    ModContr::Stato().FileTelematico = tessera;
+    const std::string f = FileXml(
+        "tss.xml", "<precompilata><codiceSSA>12345</codiceSSA><Frontespizio><Cognome>ROSSI</Cognome>"
+                   "</Frontespizio></precompilata>");
+    const auto prima = Fotografia();
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    importazione::ScansioneFileXml({"", f});
+    importazione::ElaboraCampiXml();
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u) << Testi().front();
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ElaboraCampiXml");
+    EXPECT_NE(Testi()[0].find("Nessun frontespizio corrisponde"), std::string::npos) << Testi()[0];
+    // No declaration under an empty tax code, nothing written.
+    EXPECT_EQ(tessera->NumeroDichiarazioni(), 0);
+    EXPECT_EQ(Fotografia(), prima);
+}
+
+TEST_F(ImportXml, UnmappedElementsAreNamedOnlyInDebugMode) {
+    SetUpPds();
+    const std::string f = FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {}, "<Ignoto>1</Ignoto>"));
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    for (const char* debug : {"0", "1"}) {
+        ASSERT_EQ(setenv("KELDEBUG", debug, 1), 0);
+        messaggi->Pulisci();
+        importazione::Importazione().Xml = true;
+        ModContr::Stato().AlberoDatiXml = std::make_shared<cGestCollectionsXml>();
+        importazione::ScansioneFileXml({"", f});
+        if (debug[0] == '1')
+            EXPECT_EQ(Testi(), std::vector<std::string>{"Il campo Ignoto non è inserito nel file .lst"});
+        else
+            EXPECT_TRUE(Testi().empty());
+    }
+    unsetenv("KELDEBUG");
+}
+
+TEST(DocumentoXml, PredefinedEntitiesAndCharacterReferencesAreRead) {
+    const auto p = fs::temp_directory_path() / "docxml_prova.xml";
+    std::ofstream(p, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a x=\"&quot;1&quot;\"><b>&lt;&amp;&gt;&#233;&#xE8;</b>"
+                                          "<p:c xmlns:p=\"urn:x\">t</p:c><!-- nota --></a>";
+    auto d = importazione::CaricaDocumentoXml(p);
+    ASSERT_NE(d, nullptr);
+    const auto* a = d->Radice();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Attributo("x"), "\"1\"");
+    ASSERT_EQ(a->figli.size(), 2u);
+    EXPECT_EQ(a->figli[0]->Testo(), "<&>\xE9\xE8");
+    EXPECT_EQ(a->figli[1]->nome, "c");
+    fs::remove(p);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The value forms the field routines share: element numbers of key parts, numbers and dates read
+// from the files, and field writes that fail in the open.
+#include <array>
+#include <cmath>
+
+#include "base/cp1252.h"
+#include "base/env.h"
+#include "import/errori.h"
+#include "import/routine_interno.h"
+#include "import/testo.h"
+#include "kel32/kel32.h"
+#include "records/descrittore.h"
+
+namespace importazione {
+
+namespace {
+
+constexpr int CifreIntero = 4;
+constexpr int CifreLungo = 8;
+
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+bool FuoriBuffer(const std::string& buffer, long pos, long larghezza) {
+    return pos < 0 || larghezza <= 0 || pos + larghezza > static_cast<long>(buffer.size());
+}
+
+std::string Nome(const ::Field& campo) { return suite::Cp1252ToUtf8(campo.Name()); }
+
+bool Bisestile(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
+
+}  // namespace
+
+std::string PrimoArchivio(const DescrittoreArchivio& d) {
+    if (d.NomiArchivio.size() > 1) return d.NomiArchivio[1];
+    return d.NomeScritto;
+}
+
+std::string LeggiNumeroChiave(const std::string& buffer, long pos, long larghezza) {
+    if (FuoriBuffer(buffer, pos, larghezza))
+        throw Errore(ErrIndice, "Il numero di elemento cade fuori dal record");
+    if (larghezza != LarghezzaIntero && larghezza != LarghezzaLungo)
+        return buffer.substr(static_cast<size_t>(pos), static_cast<size_t>(larghezza));
+    std::array<char, 16> t{};
+    const bool intero = larghezza == LarghezzaIntero;
+    cfload(t.data(), buffer.data(), static_cast<int>(pos), static_cast<int>(larghezza), intero ? TipoIntero : TipoLungo,
+           intero ? CifreIntero : CifreLungo, 0);
+    return t.data();
+}
+
+void ScriviNumeroChiave(std::string& buffer, long pos, long larghezza, const std::string& valore) {
+    if (FuoriBuffer(buffer, pos, larghezza))
+        throw Errore(ErrIndice, "Il numero di elemento cade fuori dal record");
+    const std::string troppo = "Il numero di elemento " + suite::Cp1252ToUtf8(Trim(valore)) + " non entra nel campo di " +
+                               std::to_string(larghezza) + (larghezza == 1 ? " carattere" : " caratteri");
+    if (larghezza == LarghezzaIntero || larghezza == LarghezzaLungo) {
+        std::string b = buffer;
+        const bool intero = larghezza == LarghezzaIntero;
+        if (cfstore(valore.c_str(), b.data(), static_cast<int>(pos), static_cast<int>(larghezza),
+                    intero ? TipoIntero : TipoLungo, intero ? CifreIntero : CifreLungo, 0) != 0)
+            throw Errore(ErrOverflow, troppo);
+        buffer = std::move(b);
+        return;
+    }
+    const std::string t = Trim(valore);
+    if (static_cast<long>(t.size()) > larghezza) throw Errore(ErrOverflow, troppo);
+    buffer.replace(static_cast<size_t>(pos), static_cast<size_t>(larghezza),
+                   std::string(static_cast<size_t>(larghezza) - t.size(), '0') + t);
+}
+
+std::string TestoNumero(std::string_view v, bool virgola) {
+    size_t i = 0;
+    while (i < v.size() && (v[i] == ' ' || v[i] == '\t')) ++i;
+    std::string segno;
+    if (i < v.size() && (v[i] == '-' || v[i] == '+')) segno = v[i++] == '-' ? "-" : "";
+    std::string interi, decimali;
+    while (i < v.size() && Cifra(v[i])) interi += v[i++];
+    if (i < v.size() && (v[i] == '.' || (virgola && v[i] == ','))) {
+        ++i;
+        while (i < v.size() && Cifra(v[i])) decimali += v[i++];
+    }
+    // Leading zeros are dropped so that no field refuses a number for the zeros in front of it.
+    const size_t primo = interi.find_first_not_of('0');
+    interi = primo == std::string::npos ? "0" : interi.substr(primo);
+    while (!decimali.empty() && decimali.back() == '0') decimali.pop_back();
+    if (interi == "0" && decimali.empty()) return "0";
+    return segno + interi + (decimali.empty() ? "" : "." + decimali);
+}
+
+std::optional<std::string> DataDa(std::string_view giorno, std::string_view mese, std::string_view anno) {
+    auto numero = [](std::string_view s, size_t minimo, size_t massimo) -> std::optional<int> {
+        if (s.size() < minimo || s.size() > massimo) return std::nullopt;
+        int n = 0;
+        for (char c : s) {
+            if (!Cifra(c)) return std::nullopt;
+            n = n * 10 + (c - '0');
+        }
+        return n;
+    };
+    const auto g = numero(giorno, 1, 2), m = numero(mese, 1, 2), a = numero(anno, 4, 4);
+    if (!g || !m || !a || *a < 1 || *m < 1 || *m > 12 || *g < 1) return std::nullopt;
+    static constexpr int giorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int ultimo = giorni[*m - 1] + (*m == 2 && Bisestile(*a) ? 1 : 0);
+    if (*g > ultimo) return std::nullopt;
+    return Cifre(*a, 4) + Cifre(*m, 2) + Cifre(*g, 2);
+}
+
+std::optional<std::string> DataDiSistema(std::string_view testo) {
+    const auto parti = Dividi(Trim(testo), '/');
+    if (parti.size() != 3) return std::nullopt;
+    return DataDa(parti[0], parti[1], parti[2]);
+}
+
+::Field& CampoRecord(Record& record, std::string_view nome) { return record.Fields().Item(nome); }
+
+void ScriviTesto(::Field& campo, std::string_view testo) {
+    if (!campo.SetValue(testo))
+        throw Errore(ErrTipo, "Valore non accettato dal campo " + Nome(campo) + ": " + suite::Cp1252ToUtf8(testo));
+}
+
+void ScriviNumero(::Field& campo, const std::string& numero) {
+    bool scritto;
+    switch (campo.Tipo()) {
+        case TipoIntero:
+        case TipoLungo: {
+            const double v = std::stod(numero);
+            scritto = std::fabs(v) < 9.0e15 && campo.SetValue(static_cast<long long>(std::nearbyint(v)));
+            break;
+        }
+        case TipoImporto: scritto = campo.SetValue(std::string_view(numero)); break;
+        default: scritto = campo.SetValue(std::stod(numero)); break;
+    }
+    if (!scritto) throw Errore(ErrOverflow, "Il numero " + numero + " non entra nel campo " + Nome(campo));
+}
+
+void ScriviData(::Field& campo, const std::string& aaaammgg) {
+    if (!campo.SetValue(std::string_view(aaaammgg)))
+        throw Errore(ErrTipo, "Data non accettata dal campo " + Nome(campo) + ": " + aaaammgg);
+}
+
+void ScriviValore(::Field& campo, const Valore& valore) {
+    if (!campo.SetValue(valore))
+        throw Errore(ErrTipo, "Valore non accettato dal campo " + Nome(campo) + ": " + suite::Cp1252ToUtf8(valore.Testo()));
+}
+
+bool DebugAttivo() {
+    const auto v = suite::AmbienteLeggi("KELDEBUG");
+    return v && !v->empty() && (*v)[0] == '1';
+}
+
+}  // namespace importazione

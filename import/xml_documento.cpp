@@ -1,0 +1,139 @@
+// XML documents read with Qt's stream reader into the import's small tree, refusing what the
+// import does not read safely: a DTD, entities other than the predefined ones, too deep a nesting,
+// too long a value.
+#include "import/xml_documento.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include "base/cp1252.h"
+
+namespace importazione {
+
+namespace {
+
+std::string Cp1252(QStringView s) { return suite::Utf8ToCp1252(s.toString().toStdString()); }
+
+bool SoloSpazi(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+void TestoDi(const NodoXml& n, std::string& out) {
+    if (n.DiTesto()) out += n.testo;
+    for (const auto& f : n.figli) TestoDi(*f, out);
+}
+
+// One reading: the tree built so far and the text waiting to become a node.
+class Lettura {
+public:
+    explicit Lettura(QIODevice& dispositivo) : x_(&dispositivo) {
+        documento_ = std::make_unique<NodoXml>();
+        corrente_ = documento_.get();
+    }
+
+    std::unique_ptr<NodoXml> Esegui() {
+        while (!x_.atEnd()) {
+            if (!Passo(x_.readNext())) return nullptr;
+        }
+        if (x_.hasError() || !documento_->Radice()) return nullptr;
+        return std::move(documento_);
+    }
+
+private:
+    // False: the document is refused.
+    bool Passo(QXmlStreamReader::TokenType t) {
+        switch (t) {
+            // No declaration of a document type, and so no declared entity, is ever read.
+            case QXmlStreamReader::DTD:
+            case QXmlStreamReader::EntityReference:
+            case QXmlStreamReader::Invalid: return false;
+            case QXmlStreamReader::StartElement: return Apri();
+            case QXmlStreamReader::EndElement:
+                ChiudiTesto();
+                corrente_ = corrente_->padre ? corrente_->padre : corrente_;
+                --profondita_;
+                return true;
+            case QXmlStreamReader::Characters:
+                // Counted in characters: each becomes one CP1252 byte.
+                testo_ += x_.text().toString();
+                return static_cast<size_t>(testo_.size()) <= ValoreMassimoXml;
+            default: return true;
+        }
+    }
+
+    bool Apri() {
+        ChiudiTesto();
+        if (++profondita_ > ProfonditaMassimaXml) return false;
+        auto n = std::make_unique<NodoXml>();
+        n->genere = NodoXml::Genere::Elemento;
+        n->nome = Cp1252(x_.name());
+        for (const auto& a : x_.attributes()) {
+            if (static_cast<size_t>(a.value().size()) > ValoreMassimoXml) return false;
+            n->attributi.emplace_back(Cp1252(a.qualifiedName()), Cp1252(a.value()));
+        }
+        n->padre = corrente_;
+        NodoXml* p = n.get();
+        corrente_->figli.push_back(std::move(n));
+        corrente_ = p;
+        return true;
+    }
+
+    // The text met since the last tag becomes a node unless it is whitespace only.
+    void ChiudiTesto() {
+        if (testo_.isEmpty()) return;
+        std::string t = Cp1252(testo_);
+        testo_.clear();
+        if (SoloSpazi(t) || corrente_ == documento_.get()) return;
+        auto n = std::make_unique<NodoXml>();
+        n->genere = NodoXml::Genere::Testo;
+        n->testo = std::move(t);
+        n->padre = corrente_;
+        corrente_->figli.push_back(std::move(n));
+    }
+
+    QXmlStreamReader x_;
+    std::unique_ptr<NodoXml> documento_;
+    NodoXml* corrente_;
+    QString testo_;
+    int profondita_ = 0;
+};
+
+}  // namespace
+
+bool NodoXml::HaAttributo(std::string_view nomeCompleto) const {
+    for (const auto& [n, v] : attributi)
+        if (n == nomeCompleto) return true;
+    return false;
+}
+
+std::string NodoXml::Attributo(std::string_view nomeCompleto) const {
+    for (const auto& [n, v] : attributi)
+        if (n == nomeCompleto) return v;
+    return "";
+}
+
+std::string NodoXml::Testo() const {
+    std::string t;
+    TestoDi(*this, t);
+    const size_t a = t.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return "";
+    return t.substr(a, t.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+long NodoXml::ContaNodi() const {
+    long n = 0;
+    for (const auto& f : figli) n += 1 + f->ContaNodi();
+    return n;
+}
+
+const NodoXml* NodoXml::Radice() const {
+    for (auto it = figli.rbegin(); it != figli.rend(); ++it)
+        if ((*it)->Elemento()) return it->get();
+    return nullptr;
+}
+
+std::unique_ptr<NodoXml> CaricaDocumentoXml(const std::filesystem::path& file) {
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    return Lettura(f).Esegui();
+}
+
+}  // namespace importazione

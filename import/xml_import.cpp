@@ -1,0 +1,368 @@
+// The XML return files: the load pass builds one data tree of every chosen file, each element
+// matched to its entry of the map's element tree; the write pass walks it in document order,
+// registers the declarations and gathers the mapped values into working archives, each written
+// as one record (xml_scrittura.cpp). Every declaration is written in its own batch.
+#include <algorithm>
+#include <unordered_map>
+
+#include "base/cp1252.h"
+#include "com/oggetto.h"
+#include "com/registro.h"
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/interno.h"
+#include "import/mappa_xml.h"
+#include "import/routine_importazione.h"
+#include "import/routine_interno.h"
+#include "import/stato.h"
+#include "import/testo.h"
+#include "import/xml_documento.h"
+#include "records/records.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "telem/kelredgesttelem.h"
+
+namespace importazione {
+
+namespace {
+
+const std::string kTitoloElabora = "FrmProgress::ElaboraCampiXml";
+
+constexpr const char* kModelloTessera = "TSS";
+constexpr const char* kDichiarazioneTessera = "precompilata";
+constexpr const char* kIdentificativo = "identificativo";
+constexpr const char* kModulo = "Modulo";
+constexpr const char* kPrimoModulo = "PrimoModulo";
+constexpr const char* kAlternativi = "CAMPIALTERNATIVI";
+
+// The health-card frontispiece keys: by tax code, by pharmacy code (5), by structure code (6).
+constexpr int ChiaveTesseraCodiceFiscale = 1;
+constexpr int ChiaveTesseraFarmacia = 4;
+constexpr int ChiaveTesseraStruttura = 5;
+
+using NodoCondiviso = std::shared_ptr<const NodoXml>;
+
+const NodoXml* ElementoDi(const cCampoXml& c) {
+    if (const auto* p = std::any_cast<NodoCondiviso>(&c.NodeXml)) return p->get();
+    return nullptr;
+}
+
+// A key free in the collection: the name, then "A" appended until it is.
+std::string ChiaveLibera(const cGestCollectionsXml& c, std::string chiave) {
+    while (c.Contiene(chiave)) chiave += "A";
+    return chiave;
+}
+
+std::string Sostituisci(std::string s, const std::string& da, const std::string& a) {
+    for (size_t i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size())) s.replace(i, da.size(), a);
+    return s;
+}
+
+bool ElementoDichiarazione(const NodoXml* e) {
+    return e && (e->nome == kDichiarazioneTessera || e->HaAttributo(kIdentificativo));
+}
+
+const NodoXml* PrimoFiglio(const NodoXml& n) { return n.figli.empty() ? nullptr : n.figli.front().get(); }
+
+// ---- load pass ------------------------------------------------------------------------------------
+
+bool PercorsoCorrisponde(const NodoXml& n, const cCampoXml* ambito) {
+    const NodoXml* padre = n.padre;
+    if (!padre || !padre->Elemento() || !ambito) return true;
+    if (PiegaChiave(padre->nome) != PiegaChiave(ambito->Key)) return false;
+    return PercorsoCorrisponde(*padre, ambito->Parent().get());
+}
+
+std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* padreDati,
+                                           const std::shared_ptr<cCampoXml>& ambito) {
+    auto& s = ModContr::Stato();
+    std::shared_ptr<cGestCollectionsXml> elenco = ambito ? ambito->Campi() : s.AlberoMappaXml;
+    if (!elenco) return nullptr;
+    // 2.
+    if (auto e = elenco->Campo(n.nome)) {
+        if (!padreDati || PercorsoCorrisponde(n, ambito.get())) return e;
+    }
+    // 3. The branch named like the data parent first.
+    if (padreDati) {
+        if (auto e = elenco->Campo(padreDati->Key)) {
+            if (auto r = TrovaCampoMappa(n, padreDati, e)) return r;
+        }
+    }
+    // 4. Then the whole map, depth first.
+    for (const auto& voce : *elenco) {
+        auto e = std::dynamic_pointer_cast<cCampoXml>(voce);
+        if (!e || e->Campi()->Count() == 0) continue;
+        if (padreDati && PiegaChiave(e->Key) == PiegaChiave(padreDati->Key)) continue;
+        if (auto r = TrovaCampoMappa(n, padreDati, e)) return r;
+    }
+    return nullptr;
+}
+
+// The last key given to each element name among the children of one node: keys only grow, so the
+// search for a free one starts there (a thousand siblings of one name would otherwise try a
+// thousand keys each).
+using UltimeChiavi = std::unordered_map<std::string, std::string>;
+
+void CaricaNodoXml(const NodoCondiviso& n, cGestCollectionsXml& collezione, const std::shared_ptr<cCampoXml>& padre,
+                   UltimeChiavi& ultime) {
+    auto& r = Importazione();
+    Avanzamento& p = *r.Progresso;
+    // 1.
+    p.NumElem(p.NumElem() + 1);
+    // 2.
+    std::string& ultima = ultime[PiegaChiave(n->nome)];
+    ultima = ChiaveLibera(collezione, ultima.empty() ? n->nome : ultima);
+    auto nodo = std::dynamic_pointer_cast<cCampoXml>(collezione.Add(TipoCampoXml, ultima));
+    if (!nodo) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(n->nome));
+    nodo->NodeXml = n;
+    nodo->Parent(padre);
+    // 3.
+    if (auto m = TrovaCampoMappa(*n, padre.get(), nullptr)) {
+        nodo->CopiaDati(*m);
+    } else if (DebugAttivo()) {
+        suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(n->nome) + " non è inserito nel file .lst",
+                               suite::Pulsanti::OK);
+    }
+    // 4.
+    if (n->figli.empty()) nodo->Value.clear();
+    else if (n->figli.size() == 1 && n->figli.front()->DiTesto()) nodo->Value = n->figli.front()->testo;
+    // 5.
+    int16_t uno = 1;
+    UltimeChiavi figli;
+    for (const auto& f : n->figli) {
+        if (f->Elemento()) CaricaNodoXml(NodoCondiviso(n, f.get()), *nodo->Campi(), nodo, figli);
+        p.AggiungiCampo(uno);
+    }
+}
+
+// ---- write pass -----------------------------------------------------------------------------------
+
+std::string PercorsoNodo(const cCampoXml& d) {
+    std::string percorso;
+    for (const NodoXml* e = ElementoDi(d); e && e->Elemento(); e = e->padre)
+        percorso = percorso.empty() ? e->nome : e->nome + "$" + percorso;
+    return percorso;
+}
+
+std::string CodiceFiscaleProprietario(const NodoXml* x) {
+    for (; x; x = PrimoFiglio(*x)) {
+        if (x->Elemento() && (x->nome == "cfProprietario" || x->nome == "CodiceFiscale")) return x->Testo();
+    }
+    return "";
+}
+
+// The tax code of a health-card declaration: its own, or the one of the frontispiece record that
+// its pharmacy or structure code names.
+std::string CodiceFiscaleTessera(const NodoXml& e) {
+    std::string q, sa, candidato;
+    for (const auto& f : e.figli) {
+        if (!f->Elemento()) continue;
+        if (f->nome == "cfProprietario") {
+            q = f->Testo();
+        } else if (f->nome == "codiceSSA") {
+            sa = f->Testo();
+        } else if (!f->figli.empty() && !f->figli.front()->DiTesto()) {
+            candidato = CodiceFiscaleTessera(*f);
+            break;
+        }
+    }
+    if (q.empty() && sa.empty()) return candidato;
+    int chiave;
+    if (!q.empty() && sa.empty()) chiave = ChiaveTesseraCodiceFiscale;
+    else if (sa.size() == 5) chiave = ChiaveTesseraFarmacia;
+    else if (sa.size() == 6) chiave = ChiaveTesseraStruttura;
+    else return candidato;
+    auto& s = ModContr::Stato();
+    auto a1 = s.ArchiviXml ? s.ArchiviXml->Archivio("A1") : nullptr;
+    if (!a1) return "";
+    FileIsam file;
+    if (!file.Open(a1->Archivio(0), 3, 1) || file.Handle() < 0) return "";
+    std::string risultato;
+    if (file.SetKey(chiave) && a1->NumPds() > 0 && static_cast<size_t>(a1->NumPds()) < s.DescrittoriCaricati.size() &&
+        s.DescrittoriCaricati[a1->NumPds()]) {
+        auto rec = s.DescrittoriCaricati[a1->NumPds()]->Record(a1->IndiceRecord());
+        if (rec) {
+            rec->Attach(file);
+            rec->Clear();
+            rec->SetKey(chiave);
+            ScriviTesto(CampoRecord(*rec, "TSSFDTR"), "A");
+            if (sa.size() == 5) ScriviTesto(CampoRecord(*rec, "TSSFDCODFARM"), sa);
+            else if (sa.size() == 6) ScriviTesto(CampoRecord(*rec, "TSSFDCODSTRU"), sa);
+            else ScriviTesto(CampoRecord(*rec, "TSSFDCODFIS"), q);
+            if (rec->Reposition(false) == 0) risultato = CampoRecord(*rec, "TSSFDCODFIS").Testo();
+        }
+    }
+    file.Close();
+    return risultato;
+}
+
+// The walk of the write pass and what it carries from node to node.
+class Scrittura {
+public:
+    void Elabora(cGestCollectionsXml& collezione);
+    // A working archive still open when the walk ends is not written.
+    void Fine() { corrente_.reset(); }
+
+private:
+    void Avvia(const std::string& chiave);
+    void Scrivi();
+    void InizioDichiarazione(const NodoXml& e);
+    void FineDichiarazione();
+
+    std::shared_ptr<cArchivioXml> corrente_;
+    bool inDichiarazione_ = false;
+    // The declaration being walked is skipped: its codes name no frontispiece, or one of its
+    // archives could not be written. Nothing more of it is written and its batch is dropped.
+    bool scartata_ = false;
+};
+
+void Scrittura::Avvia(const std::string& chiave) {
+    auto& s = ModContr::Stato();
+    auto modello = s.ArchiviXml ? s.ArchiviXml->Archivio(chiave) : nullptr;
+    if (!modello) throw Errore(ErrIndice, "Archivio " + suite::Cp1252ToUtf8(chiave) + " assente nella mappa");
+    corrente_ = std::make_shared<cArchivioXml>();
+    corrente_->Key = chiave;
+    corrente_->CopiaDati(*modello);
+}
+
+void Scrittura::Scrivi() {
+    auto a = std::move(corrente_);
+    corrente_.reset();
+    if (!a || scartata_) return;
+    if (!ScriviArchivioXml(*a) && inDichiarazione_) scartata_ = true;
+}
+
+void Scrittura::InizioDichiarazione(const NodoXml& e) {
+    auto& r = Importazione();
+    FileTelematico& f = Telematico();
+    const bool tessera = f.Modello() == kModelloTessera;
+    // 1.
+    const std::string cf = tessera ? CodiceFiscaleTessera(e) : CodiceFiscaleProprietario(PrimoFiglio(e));
+    inDichiarazione_ = true;
+    scartata_ = false;
+    // 2.
+    if (r.Dichiarazione) r.Dichiarazione->InElaborazione(true);
+    if (tessera && cf.empty()) {
+        // Imported under an empty tax code, its values would reach no declarant.
+        fnSegnalaErrore(ErrImportazione, "Nessun frontespizio corrisponde ai codici della dichiarazione", StileCritico,
+                        kTitoloElabora, "Dichiarazione: " + e.Attributo(kIdentificativo));
+        scartata_ = true;
+        return;
+    }
+    // 3. A tax code met again makes its declaration current, so that its values go under its key.
+    if (DichiarazioneTelematica* esistente = f.DatiDichiarazione(std::string_view(cf))) {
+        if (f.DatiDichiarazione(-1L) != esistente)
+            for (long i = 1; i <= f.NumeroDichiarazioni(); ++i) {
+                f.SelezionaDichiarazione(i);
+                if (f.DatiDichiarazione(-1L) == esistente) break;
+            }
+    } else {
+        DichiarazioneTelematica& nuova = f.AggiungiDichiarazione(cf);
+        nuova.NumeroGruppiTrovati(0);
+        if (tessera && r.Cache)
+            CallByName(r.Cache, "Load", Oggetto::TipoChiamata::Metodo,
+                       {Variante(nuova.RecordAnagrafico().Field("AUCODFI").Testo())});
+    }
+    importazione::InizioDichiarazione();
+}
+
+void Scrittura::FineDichiarazione() {
+    auto& r = Importazione();
+    if (corrente_) Scrivi();
+    const bool scrivere = !scartata_;
+    importazione::FineDichiarazione(scrivere);
+    inDichiarazione_ = false;
+    scartata_ = false;
+    DichiarazioneTelematica* d = Telematico().DatiDichiarazione(-1L);
+    if (scrivere && d && d->Elaborabile() && Telematico().Modello() == kModelloTessera && r.Cache) {
+        CallByName(r.Cache, "CalcALL");
+        CallByName(r.Cache, "SaveAll");
+        CallByName(r.Cache, "Unload");
+    }
+}
+
+void Scrittura::Elabora(cGestCollectionsXml& collezione) {
+    Avanzamento& p = *Importazione().Progresso;
+    for (const auto& voce : collezione) {
+        auto d = std::dynamic_pointer_cast<cCampoXml>(voce);
+        if (!d) continue;
+        const NodoXml* e = ElementoDi(*d);
+        // 1.
+        const std::string arch = d->Archivio();
+        if (!corrente_ && !arch.empty()) {
+            Avvia(arch);
+        } else if (corrente_ && PiegaChiave(arch) != PiegaChiave(corrente_->Key)) {
+            Scrivi();
+            if (!arch.empty()) Avvia(arch);
+        }
+        // 2.
+        const bool dichiarazione = ElementoDichiarazione(e);
+        if (dichiarazione) InizioDichiarazione(*e);
+        // 3.
+        if (corrente_ && !scartata_) {
+            std::string k = PercorsoNodo(*d) + "-" + d->MacroCampo(0);
+            auto campi = corrente_->Campi();
+            if (d->Tipo().find(kAlternativi) != std::string::npos || corrente_->isMul() == 1) {
+                if (campi->Contiene(k) || campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo))) {
+                    Scrivi();
+                    Avvia(arch);
+                    campi = corrente_->Campi();
+                }
+            }
+            if (corrente_->isMul() != 1 && d->NumMacro() > 1) {
+                for (int i = 1; campi->Contiene(k) && i < d->NumMacro(); ++i) k = d->Key + "-" + d->MacroCampo(i);
+            }
+            if (!d->MacroCampo(0).empty()) {
+                auto copia = std::dynamic_pointer_cast<cCampoXml>(campi->Add(TipoCampoXml, ChiaveLibera(*campi, k)));
+                if (copia) copia->CopiaDati(*d);
+            }
+        }
+        // 4.
+        if (d->Campi()->Count() > 0) Elabora(*d->Campi());
+        // 5.
+        if (dichiarazione) FineDichiarazione();
+        // 6.
+        p.AggiungiElemento();
+    }
+}
+
+}  // namespace
+
+void ScansioneFileXml(const std::vector<std::string>& fileScelti) {
+    auto& r = Importazione();
+    auto& s = ModContr::Stato();
+    Avanzamento& p = *r.Progresso;
+    if (!s.AlberoDatiXml) s.AlberoDatiXml = std::make_shared<cGestCollectionsXml>();
+    UltimeChiavi radici;
+    for (size_t i = 1; i < fileScelti.size(); ++i) {
+        // 1.
+        p.Didascalia("Scansione file: " + fileScelti[i]);
+        // 2. A document that does not load (or is refused) is said and skipped; the others are
+        // imported.
+        std::shared_ptr<NodoXml> documento = CaricaDocumentoXml(fileScelti[i]);
+        if (!documento) {
+            suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
+                                   suite::Icona::Esclamazione, "Attenzione!!");
+            continue;
+        }
+        // 3.
+        p.NumCampi(static_cast<double>(documento->ContaNodi()));
+        p.AzzeraCampi();
+        // 4.
+        if (const NodoXml* radice = documento->Radice())
+            CaricaNodoXml(NodoCondiviso(documento, radice), *s.AlberoDatiXml, nullptr, radici);
+        // 5.
+        p.FineCampi();
+        p.AzzeraCedimenti();
+    }
+}
+
+void ElaboraCampiXml() {
+    auto& s = ModContr::Stato();
+    if (!s.AlberoDatiXml) return;
+    Scrittura w;
+    w.Elabora(*s.AlberoDatiXml);
+    w.Fine();
+}
+
+}  // namespace importazione

@@ -1,0 +1,384 @@
+// ScriviArchivioXml: a working archive of the XML walk written as one record, keyed for the
+// current declaration, numbered when the archive holds several records per declaration, its values
+// converted by the value forms of the XML files, joined and split when longer than one block.
+#include <algorithm>
+
+#include "base/cp1252.h"
+#include "com/registro.h"
+#include "import/dispatcher.h"
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/interno.h"
+#include "import/mappa_xml.h"
+#include "import/routine_importazione.h"
+#include "import/routine_interno.h"
+#include "import/stato.h"
+#include "import/testo.h"
+#include "records/records.h"
+
+namespace importazione {
+
+namespace {
+
+const std::string kTitolo = "FrmProgress::ScriviArchivioXml";
+
+// A record of the suite's archives holds 2048 characters; a longer layout continues in blocks of
+// the same size, each beginning with its own key.
+constexpr long LunghezzaBlocco = 2048;
+// The highest element number a 2-byte key part holds.
+constexpr long MassimoElemento = 32767;
+
+constexpr const char* kEstensore = "EXTENDER";
+constexpr const char* kSN = "CASELLABARRATA(S/N)";
+constexpr const char* kX = "CASELLABARRATA(X/ )";
+constexpr const char* kAccorpati = "CAMPIACCORPATI";
+constexpr const char* kAlternativi = "CAMPIALTERNATIVI";
+// The post-import class of the health-card returns, reached only from the XML path.
+constexpr const char* kClasseTessera = "cFnzTSS";
+
+bool Numerico(int tipo) { return tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto || tipo == 7; }
+
+bool Contiene(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
+
+std::string Virgola(std::string v) {
+    std::replace(v.begin(), v.end(), ',', '.');
+    return v;
+}
+
+Record& Anagrafico() { return DichiarazioneCorrente().RecordAnagrafico(); }
+
+// A date of the XML files: year-month-day with "-", else day, month and year in eight characters.
+void ScriviDataXml(::Field& f, const std::string& v, bool trattini) {
+    const std::string t = Trim(v);
+    if (t.empty()) return;
+    const auto data = trattini && t.find('-') != std::string::npos ? DataDa(Mid(t, 9, 2), Mid(t, 6, 2), Mid(t, 1, 4))
+                                                                    : DataDa(Mid(t, 1, 2), Mid(t, 3, 2), Mid(t, 5, 4));
+    if (!data) throw Errore(ErrTipo, "Data non valida: " + suite::Cp1252ToUtf8(t));
+    ScriviData(f, *data);
+}
+
+// A value by the field's type: text unchanged, date, number with "," read as "."; other types
+// receive nothing.
+void PerTipo(::Field& f, const std::string& v, bool trattini) {
+    const int tipo = f.Tipo();
+    if (tipo == TipoTesto) ScriviTesto(f, v);
+    else if (tipo == TipoData) ScriviDataXml(f, v, trattini);
+    else if (Numerico(tipo)) ScriviNumero(f, TestoNumero(Virgola(v), false));
+}
+
+// The fixed value of a key part by the field's type.
+void ValoreFisso(Record& r, const cArchivioXml& w, int i) {
+    const std::string nome = w.MacroCampiChiave(i);
+    if (nome.empty()) return;
+    PerTipo(CampoRecord(r, nome), w.ValoreCampiChiave(i), true);
+}
+
+bool UgualeFisso(::Field& f, const std::string& valore) {
+    const int tipo = f.Tipo();
+    if (tipo == TipoTesto) return f.Testo() == Trim(valore) || f.Testo() == valore;
+    if (tipo == TipoData) {
+        const std::string t = Trim(valore);
+        auto d = t.find('-') != std::string::npos ? DataDa(Mid(t, 9, 2), Mid(t, 6, 2), Mid(t, 1, 4))
+                                                  : DataDa(Mid(t, 1, 2), Mid(t, 3, 2), Mid(t, 5, 4));
+        return d && f.Testo() == *d;
+    }
+    if (Numerico(tipo)) return f.Numero() == std::stod(TestoNumero(Virgola(valore), false));
+    return true;
+}
+
+bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
+    FileTelematico& t = Telematico();
+    for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
+        const std::string nome = w.MacroCampiChiave(i);
+        if (nome.empty()) continue;
+        ::Field& f = CampoRecord(r, nome);
+        switch (w.TipoCampiChiave(i)) {
+            case RuoloCodiceFiscale:
+                if (f.Testo() != Anagrafico().Field("AUCODFI").Testo()) return false;
+                break;
+            case RuoloCodiceDitta:
+                if (f.Intero() != Anagrafico().Field("AUCODNO").Intero()) return false;
+                break;
+            case RuoloAnnoContabile:
+                if (f.Intero() != t.Anno()) return false;
+                break;
+            default:
+                if (!w.ValoreCampiChiave(i).empty() && !UgualeFisso(f, w.ValoreCampiChiave(i))) return false;
+        }
+    }
+    return true;
+}
+
+// A second record of the same layout on the same file, holding the buffer of `r`.
+std::shared_ptr<Record> Copia(Record& r, const cArchivioXml& w) {
+    auto c = ModContr::Stato().DescrittoriCaricati[static_cast<size_t>(w.NumPds())]->Record(w.IndiceRecord());
+    c->Attach(r.fdArchivio());
+    c->SetKey(r.Key());
+    c->setBuffer(r.buffer());
+    return c;
+}
+
+// The element number of the last stored record whose key does not pass key part a = 32767,
+// when it shares the key parts before a; else 1.
+long UltimoNumeroElemento(Record& r, const cArchivioXml& w, int a) {
+    auto c = Copia(r, w);
+    ::Field& f = CampoRecord(*c, w.MacroCampiChiave(a));
+    f.SetValue(MassimoElemento);
+    int st = c->Requery();
+    st = st == 0 ? c->MovePrevious() : c->MoveLast();
+    if (st != 0) return 1;
+    for (int i = 1; i < a; ++i) {
+        const std::string nome = w.MacroCampiChiave(i);
+        if (!nome.empty() && CampoRecord(*c, nome).RawValue() != CampoRecord(r, nome).RawValue()) return 1;
+    }
+    return static_cast<long>(f.Intero());
+}
+
+// The first element number from 1 upwards that no stored record of the key uses.
+long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a) {
+    auto c = Copia(r, w);
+    ::Field& f = CampoRecord(*c, w.MacroCampiChiave(a));
+    long n = 0;
+    do {
+        if (++n > MassimoElemento) throw Errore(ErrOverflow, "Numero di elemento oltre il massimo");
+        f.SetValue(n);
+    } while (c->Reposition(false) == 0 && ChiaveRecordValida(w, r));
+    return n;
+}
+
+// A fresh record of the working archive's layout with the key of the current declaration; the
+// index of the last element-number key part (-1 when none).
+int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_ptr<Record>& r) {
+    auto& s = ModContr::Stato();
+    if (w.NumPds() < 1 || static_cast<size_t>(w.NumPds()) >= s.DescrittoriCaricati.size() ||
+        !s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())])
+        throw Errore(ErrIndice, "Descrittore " + std::to_string(w.NumPds()) + " non caricato dalla mappa");
+    r = s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())]->Record(w.IndiceRecord());
+    if (!r) throw Errore(ErrIndice, "Tracciato " + std::to_string(w.IndiceRecord()) + " assente");
+    r->Attach(file);
+    r->SetKey(w.ChiaveLettura());
+    r->Clear();
+    int k = -1;
+    for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
+        const std::string nome = w.MacroCampiChiave(i);
+        if (nome.empty()) continue;
+        ::Field& f = CampoRecord(*r, nome);
+        switch (w.TipoCampiChiave(i)) {
+            case RuoloCodiceFiscale: ScriviValore(f, Anagrafico().Field("AUCODFI").Value()); break;
+            case RuoloCodiceDitta: ScriviValore(f, Anagrafico().Field("AUCODNO").Value()); break;
+            case RuoloAnnoContabile: ScriviNumero(f, std::to_string(Telematico().Anno())); break;
+            case RuoloNumeroElemento:
+                k = i;
+                ValoreFisso(*r, w, i);
+                break;
+            case RuoloNumElemProsp:
+                if (k >= 0 && !w.ValoreCampiChiave(k).empty())
+                    CampoRecord(*r, w.MacroCampiChiave(k)).SetValue(UltimoNumeroElemento(*r, w, k));
+                k = i;
+                ValoreFisso(*r, w, i);
+                break;
+            default: ValoreFisso(*r, w, i);
+        }
+    }
+    return k;
+}
+
+void EseguiFunzionePostImport(std::shared_ptr<Record>& r, const std::string& testo) {
+    const auto parti = Dividi(testo, '.');
+    std::string tag = Parte(parti, 0);
+    std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string classe = ClassePerTag(tag);
+    if (classe.empty() && tag == "cfnztss") classe = kClasseTessera;
+    if (classe.empty()) return;
+    auto& s = ModContr::Stato();
+    auto istanza = suite::CreaOggetto(std::string(PrefissoProgId) + classe);
+    Variante telematico = s.FileTelematico ? Variante(std::shared_ptr<Oggetto>(s.FileTelematico)) : Variante::Niente();
+    fnChiamaPerNome(istanza, "InitializeClass", Oggetto::TipoChiamata::Metodo, telematico);
+    if (telematico.EOggetto())
+        if (auto f = std::dynamic_pointer_cast<FileTelematico>(telematico.Riferimento())) s.FileTelematico = f;
+    Variante record(std::make_shared<OggettoRecord>(r));
+    fnChiamaPerNome(istanza, Parte(parti, 1), Oggetto::TipoChiamata::Metodo, record);
+    if (record.EOggetto())
+        if (auto o = std::dynamic_pointer_cast<OggettoRecord>(record.Riferimento()); o && o->record) r = o->record;
+}
+
+// The alternative columns of a repeated group: the value goes into the first free column from
+// the current one, and the values of the same group before it move along with it.
+void Alternativo(Record& r, cGestCollectionsXml& campi, long posizione, const cCampoXml& f, int& c) {
+    const int n = f.NumMacro();
+    auto colonna = [&](const cCampoXml& x, int i) -> ::Field* {
+        const std::string m = x.MacroCampo(i);
+        return m.empty() ? nullptr : &CampoRecord(r, m);
+    };
+    int t = c;
+    while (t < n && !(colonna(f, t) && colonna(f, t)->IsEmpty())) ++t;
+    if (t >= n) return;
+    int v = t;
+    if (t > c) {
+        // The preceding alternative values, nearest first.
+        std::vector<std::shared_ptr<cCampoXml>> prima;
+        for (long p = posizione - 1; p >= 1; --p) {
+            auto x = std::dynamic_pointer_cast<cCampoXml>(campi.Item(p));
+            if (!x || x->Tipo().find(kAlternativi) == std::string::npos) break;
+            prima.push_back(x);
+        }
+        bool occupata = true;
+        while (occupata && v < n - 1) {
+            occupata = false;
+            for (const auto& x : prima)
+                if (::Field* fx = colonna(*x, v); fx && !fx->IsEmpty()) occupata = true;
+            if (occupata) ++v;
+        }
+        for (const auto& x : prima) {
+            ::Field* da = colonna(*x, c);
+            ::Field* a = colonna(*x, v);
+            if (!da || !a || da == a) continue;
+            a->SetRawValue(da->RawValue());
+            da->SetRawValue(std::string(static_cast<size_t>(da->Length()), ' '));
+        }
+    }
+    if (::Field* fv = colonna(f, v)) PerTipo(*fv, f.Value, false);
+    c = v;
+}
+
+class ScritturaArchivio {
+public:
+    explicit ScritturaArchivio(cArchivioXml& w) : w_(w) {}
+    // False when the archive's file does not open (reported).
+    bool Esegui();
+
+private:
+    void Valore(cGestCollectionsXml& campi, long posizione, const cCampoXml& f);
+    void Unisci();
+    void ScriviBlocchi();
+
+    cArchivioXml& w_;
+    FileIsam file_;
+    std::shared_ptr<Record> r_;
+    bool letto_ = false;
+    long l_ = LunghezzaBlocco;
+    int c_ = 0;
+    std::string campo_;  // the target being written, for the report
+};
+
+bool ScritturaArchivio::Esegui() {
+    // 1.
+    auto campi = w_.Campi();
+    if (campi->Count() == w_.NumCampiFissi()) return true;
+    const std::string nome = w_.Archivio(0);
+    // 2. An archive that does not open loses its values: said, and the declaration is dropped.
+    if (!file_.Open(nome, 3, 1) || file_.Handle() < 0 || !file_.SetKey(w_.ChiaveLettura())) {
+        const int e = file_.Errore() ? file_.Errore() : isam::NonAperto;
+        file_.Close();
+        fnSegnalaErrore(Errore(e, isam::DescrizioneErrore(e)), StileCritico, kTitolo, "Archivio: " + nome);
+        return false;
+    }
+    try {
+        // 3. - 4.
+        const int a = PreparaChiaveXml(w_, file_, r_);
+        if (w_.isMul() == 1) {
+            if (a >= 0) CampoRecord(*r_, w_.MacroCampiChiave(a)).SetValue(ProssimoNumeroChiave(*r_, w_, a));
+        } else {
+            letto_ = r_->Reposition(false) == 0;
+        }
+        // 5.
+        for (long p = 1; p <= campi->Count(); ++p) {
+            auto f = std::dynamic_pointer_cast<cCampoXml>(campi->Item(p));
+            if (!f || IniziaCon(f->Key, "E_") || IniziaCon(f->Key, "I_") || f->MacroCampo(0).empty()) continue;
+            campo_ = f->MacroCampo(0);
+            try {
+                Valore(*campi, p, *f);
+            } catch (const Errore& e) {
+                // A value the field refuses is left out; the others are written.
+                fnSegnalaErrore(e, StileCritico, kTitolo, "Campo: " + campo_);
+            }
+        }
+        // 6.
+        if (!Contiene(nome, "sostitu") && !Contiene(nome, "intermed")) {
+            if (!w_.FunzionePostImpor().empty()) EseguiFunzionePostImport(r_, w_.FunzionePostImpor());
+            bool chiave = false;
+            for (int i = 1; i <= w_.NumeroCampiChiave(); ++i) {
+                const std::string m = w_.MacroCampiChiave(i);
+                if (!m.empty() && !CampoRecord(*r_, m).IsEmpty()) chiave = true;
+            }
+            if (chiave) ScriviBlocchi();
+        }
+    } catch (...) {
+        file_.Close();
+        throw;
+    }
+    // 7.
+    file_.Close();
+    return true;
+}
+
+void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const cCampoXml& f) {
+    Record& r = *r_;
+    std::string v = f.Value;
+    const std::string& m = campo_;
+    Record& an = Anagrafico();
+    if (v == kEstensore) {
+        ::Field& fm = CampoRecord(r, m);
+        l_ = fm.Start() != 0 ? fm.Start() : fm.Length();
+        if (letto_ && l_ > LunghezzaBlocco) Unisci();
+        return;
+    }
+    if (v == "CODICEDITTA") return ScriviValore(CampoRecord(r, m), an.Field("AUCODNO").Value());
+    if (v == "CODICEFISCALE" || v == "CODICEESTINTO") return ScriviValore(CampoRecord(r, m), an.Field("AUCODFI").Value());
+    if (v == "REGIME") return ScriviTesto(CampoRecord(r, m), DichiarazioneCorrente().Regime());
+    if (v == "LIQUIDAZIONE") return ScriviTesto(CampoRecord(r, m), DichiarazioneCorrente().Liquidazione());
+    if (v == "DEFINITIVO") return ScriviTesto(CampoRecord(r, m), Importazione().Definitivo ? "S" : "N");
+    const std::string& tipo = f.Tipo();
+    if (Contiene(tipo, kSN)) v = v == "1" ? "S" : "N";
+    else if (Contiene(tipo, kX)) v = v == "1" ? "X" : "";
+    if (Contiene(tipo, kAccorpati)) {
+        long s = 1;
+        for (int i = 0; i < f.NumMacro(); ++i) {
+            const std::string mi = f.MacroCampo(i);
+            if (mi.empty()) continue;
+            campo_ = mi;
+            ::Field& fi = CampoRecord(r, mi);
+            const long w = fi.Length();
+            const bool resto = static_cast<long>(v.size()) < s + w;
+            const std::string parte = resto ? Mid(v, s) : Mid(v, s, w);
+            if (fi.Tipo() == TipoTesto) ScriviTesto(fi, parte);
+            else PerTipo(fi, parte, true);
+            if (resto) break;
+            s += w;
+        }
+        c_ = 0;
+        return;
+    }
+    if (Contiene(tipo, kAlternativi)) return Alternativo(r, campi, posizione, f, c_);
+    PerTipo(CampoRecord(r, m), v, true);
+    c_ = 0;
+}
+
+void ScritturaArchivio::Unisci() {
+    std::string j = r_->buffer();
+    if (static_cast<long>(j.size()) < l_) j.resize(static_cast<size_t>(l_), ' ');
+    for (long o = LunghezzaBlocco + 1; o <= l_; o += LunghezzaBlocco) {
+        r_->setBuffer(Mid(j, o, LunghezzaBlocco));
+        if (r_->Reposition(false) == 0) j.replace(static_cast<size_t>(o - 1), LunghezzaBlocco, Left(r_->buffer(), LunghezzaBlocco));
+    }
+    r_->setBuffer(j);
+}
+
+void ScritturaArchivio::ScriviBlocchi() {
+    const std::string j = r_->buffer();
+    if (r_->Save(ScritturaAggiornata) != 0)
+        throw Errore(r_->Iserrno(), isam::DescrizioneErrore(r_->Iserrno()));
+    if (l_ <= LunghezzaBlocco) return;
+    for (long o = LunghezzaBlocco + 1; o <= l_; o += LunghezzaBlocco) {
+        r_->setBuffer(Mid(j, o, LunghezzaBlocco));
+        if (r_->Save(ScritturaAggiornata) != 0)
+            throw Errore(r_->Iserrno(), isam::DescrizioneErrore(r_->Iserrno()));
+    }
+    r_->setBuffer(j);
+}
+
+}  // namespace
+
+bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archivio).Esegui(); }
+
+}  // namespace importazione

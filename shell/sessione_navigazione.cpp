@@ -1,0 +1,155 @@
+// Stepping from the open declarant to the next, previous, first or last one of the procedure's
+// anagraphic archive: the record lock moves with the step, the return closes and reopens.
+#include "azienda.h"
+#include "clmdi.h"
+#include "frame.h"
+#include "procedure.h"
+#include "records/records.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "ui/scelta.h"
+#include "ui/selettore.h"
+
+namespace {
+
+// The order of each procedure: the index, the archive and the descriptor that names the index.
+struct OrdineAnagrafico {
+    std::int32_t procedura;
+    const char* indice;
+    const char* archivio;
+    const char* descrittore;
+    bool daProcedura730;  // the starting record is that of the return's procedure "730_DICH"
+};
+const OrdineAnagrafico kOrdini[] = {
+    {.procedura = 4, .indice = "rd4001v2", .archivio = "\\usr\\diz4\\anag4", .descrittore = "rd4anag4", .daProcedura730 = false},
+    {.procedura = 8, .indice = "rd4001v2", .archivio = "\\usr\\diz4\\anag4", .descrittore = "rd4anag4", .daProcedura730 = false},
+    {.procedura = 5, .indice = "rd5002v2", .archivio = "\\usr\\red5\\anag5", .descrittore = "rd5anag5", .daProcedura730 = false},
+    {.procedura = 6, .indice = "rd6002v2", .archivio = "\\usr\\red6\\anag6", .descrittore = "rd6anag6", .daProcedura730 = false},
+    {.procedura = 9, .indice = "rd3002v2", .archivio = "\\usr\\red3\\anag3", .descrittore = "rd3anag3", .daProcedura730 = true},
+};
+
+// The tax code of an anagraphic record: the 16 characters from position 2, trailing blanks
+// dropped (a company's code of 11 digits is blank-padded).
+std::string CodiceFiscaleDi(const std::string& r) {
+    std::string cf = r.size() > 1 ? r.substr(1, 16) : std::string();
+    while (!cf.empty() && cf.back() == ' ') cf.pop_back();
+    return cf;
+}
+
+}  // namespace
+
+void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
+    // 1.
+    setEnabled(false);
+    int nErrore = 0;
+    ::Dichiarazione* dich = m_ClMdi ? m_ClMdi->Dichiarazione() : nullptr;
+    const std::int32_t procedura = m_ClMdi ? m_ClMdi->Procedura : 0;
+    FileIsam file;
+    try {
+        // 2. The declarant the lock holder holds now.
+        ::Dichiarante vecchio;
+        if (bSelezioneInterna && m_frmAzienda)
+            vecchio = m_frmAzienda->NewDichiarante;
+        else if (!bSelezioneInterna && m_oSelettore)
+            vecchio = m_oSelettore->NuovoDichiarante();
+        // 3.
+        const OrdineAnagrafico* o = nullptr;
+        for (const auto& x : kOrdini)
+            if (x.procedura == procedura) o = &x;
+        std::shared_ptr<::Record> partenza;
+        if (o && dich) {
+            if (o->daProcedura730) {
+                if (auto* p = dich->Procedure("730_DICH")) partenza = p->RecordProcedura();
+            } else {
+                partenza = dich->RecordGenerale();
+            }
+        }
+        if (partenza) {
+            // 4.
+            Pds set;
+            std::shared_ptr<::Record> rec;
+            if (file.Open(o->archivio, 1, 1, 3) && set.Load(o->descrittore)) {
+                rec = set.Record(0);
+                rec->Attach(file);
+                rec->setBuffer(partenza->buffer());
+                rec->SetKey(o->indice);
+                rec->Reposition(false);
+                if (sComando == "MoveNext") rec->MoveNext();
+                else if (sComando == "MovePrev") rec->MovePrevious();
+                else if (sComando == "MoveFirst") rec->MoveFirst();
+                else if (sComando == "MoveLast") rec->MoveLast();
+            }
+            // 5. Past the first or the last declarant nothing changes.
+            if (rec && rec->State() == 0) {
+                const std::string trovato = rec->buffer();
+                const std::string nuovoCf = CodiceFiscaleDi(trovato);
+                const long nuovoCodice = fnCodiceAziendaDaBuffer(trovato, procedura);
+                // 6. The lock moves: the old one is released first; a new declarant locked
+                // elsewhere leaves the old one open and locked again.
+                bool bloccato = false;
+                if (bSelezioneInterna && m_frmAzienda) {
+                    if (m_frmAzienda->bEndLock()) {
+                        m_frmAzienda->NewDichiarante.CodiceAzienda(nuovoCodice);
+                        m_frmAzienda->NewDichiarante.CodiceFiscale(nuovoCf);
+                        bloccato = m_frmAzienda->fnControllaLock(m_frmAzienda->NewDichiarante) == 0;
+                        if (!bloccato) {
+                            m_frmAzienda->NewDichiarante.CodiceAzienda(vecchio.CodiceAzienda());
+                            m_frmAzienda->NewDichiarante.CodiceFiscale(vecchio.CodiceFiscale());
+                            if (m_frmAzienda->bEndLock() && m_frmAzienda->fnControllaLock(m_frmAzienda->NewDichiarante) != 0)
+                                nErrore = 1;
+                        }
+                    }
+                } else if (m_oSelettore) {
+                    if (m_oSelettore->SbloccaDichiarante()) {
+                        ::Dichiarante nuovo = vecchio;
+                        nuovo.CodiceAzienda(nuovoCodice);
+                        nuovo.CodiceFiscale(nuovoCf);
+                        bloccato = m_oSelettore->BloccaDichiarante(nuovo) == 0;
+                        if (!bloccato && m_oSelettore->SbloccaDichiarante() && m_oSelettore->BloccaDichiarante(vecchio) != 0)
+                            nErrore = 1;
+                    }
+                }
+                // 7.
+                if (bloccato) {
+                    dich->Chiudi();
+                    sbImpostaLivelloSimulazione(0);
+                    bSaltaAggiornamentoFlag = true;
+                    long codice = nuovoCodice;
+                    if (dich->ApriDichiarante(nuovoCf, codice)) {
+                        sbRicaricaScelta();
+                        sbAggiornaCaption();
+                        if (!bSelezioneInterna && m_oSelettore) m_oSelettore->ImpostaCodiceAzienda(codice);
+                    } else {
+                        dich->Dichiarante().CodiceAzienda(0);
+                    }
+                }
+            }
+        }
+    } catch (...) {
+        nErrore = nErrore > 0 ? nErrore : 1;
+    }
+    // 8.
+    file.Close();
+    // 9.
+    const bool nessuno = !dich || dich->Dichiarante().CodiceAzienda() == 0;
+    if (nErrore > 0 || nessuno) {
+        if (nessuno)
+            suite::MostraMessaggio("Errore nell'apertura del dichiarante.", suite::Pulsanti::OK, suite::Icona::Critico,
+                                   "Attenzione");
+        // The closing below releases only a lock whose declarant still has its code: the lock
+        // taken for the declarant that did not open goes here, so that no other workstation
+        // finds it held.
+        if (nessuno) {
+            if (bSelezioneInterna && m_frmAzienda)
+                m_frmAzienda->bEndLock();
+            else if (!bSelezioneInterna && m_oSelettore)
+                m_oSelettore->SbloccaDichiarante();
+        }
+        if (sq) sq->Nascondi();
+        setEnabled(true);
+        Variante nessunParametro = Variante::Mancante();
+        RunModule(fnNomeProcedura(procedura), "ChiudiDichiarante", 0, nessunParametro);
+    }
+    // 10.
+    setEnabled(true);
+}

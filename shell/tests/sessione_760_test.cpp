@@ -1,0 +1,138 @@
+// The program started for the company return (the word "760" on its command line): the same
+// frame on procedure 6, "760.dic" and the 760 companies of the demo root, up to quadro OP open
+// from the chooser.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <fstream>
+
+#include "base/resolver.h"
+#include "isam/isam.h"
+#include "sessione_fixture.h"
+#include "settings/impostazioni.h"
+#include "ui/host.h"
+
+using namespace prova_sessione;
+
+namespace {
+constexpr const char* kSocieta = "01234567897";  // ALFA NAVIGAZIONE SPA, code 21, "C"
+constexpr const char* kEnte = "09876543217";     // ASSOCIAZIONE BETA, code 22, "E"
+}  // namespace
+
+class Sessione760 : public Sessione {
+protected:
+    void SetUp() override {
+        ImpostaProgramma(6);
+        Sessione::SetUp();
+    }
+    suite::ui::HostQuadro* HostAperto() const {
+        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
+            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
+        return nullptr;
+    }
+};
+
+TEST_F(Sessione760, UnaSocietaDelDemoSiSceglieESiApreIlSuoQuadroOP) {
+    Avvia();
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+    EXPECT_EQ(f_->m_ClMdi->Procedura, 6);
+    EXPECT_EQ(f_->Dichiarazione->Chiave(), "760");
+    EXPECT_EQ(suite::AmbienteLeggi("REDPROC").value_or(""), "USC");
+    EXPECT_EQ(Valore("760\\General", "MenuName"), "760.mew");
+
+    // The company is searched by name in the frame's dialog and opened, locked in the company
+    // archive.
+    ScegliDichiarante("ALFA", "sessione_760_selezione_dichiarante.png");
+    EXPECT_EQ(finestre_, std::vector<std::string>{"Selezione Dichiarante"});
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+    EXPECT_EQ(CodiceFiscaleAperto(), kSocieta);
+    EXPECT_EQ(f_->m_ClMdi->CodiceAzienda(), 21);
+    // A company has no name part: the caption keeps the blank before it.
+    EXPECT_EQ(Caption(), "Redditi Società di Capitali - [21] 01234567897 - ALFA NAVIGAZIONE SPA ");
+    EXPECT_EQ(StatoBlocco(kSocieta), -2);
+    EXPECT_EQ(fnCodiceModello(), "USC");
+
+    // The chooser lists the company part; quadro OP opens in the panels' host.
+    ASSERT_NE(f_->sq, nullptr);
+    EXPECT_EQ(f_->sq->KeyProceduraCorrente(), "760USC");
+    EXPECT_EQ(f_->sq->Anno(), 2023);
+    const auto elencati = f_->sq->QuadriElencati();
+    EXPECT_NE(std::find(elencati.begin(), elencati.end(), "760_OP"), elencati.end());
+    ASSERT_TRUE(f_->sq->LanciaQuadro("760_OP"));
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+    auto* op = HostAperto();
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(op->Chiave(), "760_OP");
+    Fotografa(*f_, "sessione_760_quadro_OP.png");
+    ASSERT_TRUE(op->Chiudi());
+    Attendi();
+
+    // The next company in code order is the non-commercial body.
+    f_->sbEseguiComando("MoveNext");
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+    EXPECT_EQ(CodiceFiscaleAperto(), kEnte);
+    EXPECT_EQ(Caption(), "Redditi Enti non Commerciali - [22] 09876543217 - ASSOCIAZIONE BETA ");
+    EXPECT_EQ(StatoBlocco(kEnte), -2);
+    EXPECT_EQ(StatoBlocco(kSocieta), 0);
+    EXPECT_EQ(fnCodiceModello(), "ENC");
+}
+
+TEST_F(Sessione760, SenzaIlMarcatoreDelRilascioSiApronoSoloRARBEDRP) {
+    // The demo root carries the marker of the non-commercial bodies' release; without it the
+    // guard refuses the quadri other than RA, RB and DRP.
+    ASSERT_TRUE(std::filesystem::remove(*suite::RisolviPercorso("\\red6\\rd6bis24")));
+    Avvia();
+    ASSERT_TRUE(ApriDirettamente(kSocieta));
+    messaggi_->Pulisci();
+    EXPECT_FALSE(f_->sq->LanciaQuadro("760_OP"));
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"In questo rilascio è possibile solo compilare i quadri RA, RB e DRP."});
+    EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Attenzione!!");
+    EXPECT_EQ(HostAperto(), nullptr);
+}
+
+namespace {
+// A debt and credit table of the company return ("\red6\tabdc", and "\red6\tabdcB" for the
+// non-commercial bodies) with its general record of that year.
+void TabellaDebitiCrediti760(const char* archivio, int anno) {
+    Pds set;
+    ASSERT_TRUE(set.Load("redtabdc"));
+    auto file = *suite::RisolviArchivio(archivio, suite::ModoNome::Semplice);
+    if (!std::filesystem::exists(file.string() + ".db")) {
+        ASSERT_EQ(isam::Crea(file, Pds::DefinizioneDa(set.Descrizione(), 0)), 0);
+    }
+    FileIsam f;
+    ASSERT_TRUE(f.Open(archivio, 3, 1));
+    auto r = set.Record(0);
+    r->Attach(f);
+    r->Clear();
+    r->Field("DEBCRE2_TIPO").SetValue("D");
+    r->Field("DEBCRE2_ANNO").SetValue(anno);
+    ASSERT_EQ(r->Save(1), 0);
+}
+}  // namespace
+
+TEST_F(Sessione760, LaTabellaDebitiCreditiDelleSocietaEQuellaDegliEnti) {
+    const std::string avviso = "La tabella \"Priorità Debiti/Crediti\" non è aggiornata, contattare l'assistenza.";
+    Avvia();
+    messaggi_->Pulisci();
+    // Without tables: nothing to say.
+    EXPECT_FALSE(f_->fnTabellaDebCreNonAggiornata(""));
+    // The companies' table of another year: one warning for the empty key and for a company
+    // quadro; a quadro of the non-commercial bodies does not read it.
+    TabellaDebitiCrediti760("\\red6\\tabdc", 2022);
+    EXPECT_TRUE(f_->fnTabellaDebCreNonAggiornata(""));
+    EXPECT_TRUE(f_->fnTabellaDebCreNonAggiornata("760_OP"));
+    EXPECT_EQ(messaggi_->Testi(), (std::vector<std::string>{avviso, avviso}));
+    messaggi_->Pulisci();
+    EXPECT_FALSE(f_->fnTabellaDebCreNonAggiornata("760B_OP"));
+    // The bodies' table is read once their release's marker ("RD6BIS23") is there.
+    TabellaDebitiCrediti760("\\red6\\tabdc", rilascio::AnnoDichiarazione);
+    TabellaDebitiCrediti760("\\red6\\tabdcB", 2022);
+    EXPECT_FALSE(f_->fnTabellaDebCreNonAggiornata("760B_OP"));
+    std::ofstream(radice_ / "red6" / "rd6bis23") << "1\n";
+    EXPECT_TRUE(f_->fnTabellaDebCreNonAggiornata("760B_OP"));
+    EXPECT_TRUE(f_->fnTabellaDebCreNonAggiornata(""));
+    EXPECT_FALSE(f_->fnTabellaDebCreNonAggiornata("760_OP"));
+    EXPECT_EQ(messaggi_->Testi(), (std::vector<std::string>{avviso, avviso}));
+}
