@@ -110,6 +110,10 @@ int RN_CalcolaPrevidenzaComplementare(char* record, char* lavoroRN);
 void sbRicalcolaRN(char* record);
 
 void sbChiamateW32(char* record, int modo);
+// The first steps of the open hook, the same in both builds: the entry copy, the cleared work
+// fields, the entry preparation, the employment-income quadro opened again, the CU totals, the
+// supplementary pension and the CU amounts at 2114 and 2121 (and 1257 for a new record).
+void sbIngressoQuadro(char* record, int modo);
 void sbChiamateByLinkW32(char* record, int modo);
 int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag);
 int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso);

@@ -32,6 +32,9 @@ inline constexpr const char* ArchivioQuadro = Modello730 ? "/usr/red3/qe" : "/us
 inline constexpr const char* ArchivioRighe = Modello730 ? "/usr/red3/qerow" : "/usr/diz4/qprow";
 inline constexpr const char* ArchivioFamiliari = Modello730 ? "/usr/red3/anag3" : "/usr/diz4/qfam";
 
+// The employment-income quadro that the open hook keeps open (quadro C of the 730, RC of the 740).
+inline constexpr const char* ArchivioRedditiLavoro = Modello730 ? "/usr/red3/qc" : "/usr/diz4/qc";
+
 // The quadro prefix of the row names inside messages built with a row placeholder, and the
 // prefix of the employment-income quadro in the same messages.
 inline constexpr const char* PrefissoRigo = Modello730 ? "E" : "RP";

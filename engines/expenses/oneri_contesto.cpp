@@ -192,18 +192,16 @@ void sbChiamateByLinkW32(char* record, int modo) {
     sbCalcolaRedditoCampione(record, record + OffCodiceFiscale, HandleQuadro(), nullptr, nullptr);
 }
 
-#if !ONERI_730
-void sbChiamateW32(char* record, int modo) {
-    if (!record) return;
+void sbIngressoQuadro(char* record, int modo) {
     // 1-3
     movebyte(g_RecordApertura, record, LunghezzaRecord);
     g_bQuadroCM = 0;
     for (int o : {2150, 2157, 2164, 2178}) cfinit(record, o, 7, 5);
     sbInitDescrittoreProspetto(&g_DescrittoreCorrente);
     sbChiamateByLinkW32(record, modo);
-    // 4: a handle left by an open without its unload is closed first.
+    // 4: the handle kept from an earlier open is closed first, so that only one stays open.
     if (g_hArchivioRC >= 0) isamcl(g_hArchivioRC);
-    g_hArchivioRC = isamoo("/usr/diz4/qc", "r", "m");
+    g_hArchivioRC = isamoo(build::ArchivioRedditiLavoro, "r", "m");
     // 5
     std::memset(RecTotaliCU, 0, sizeof RecTotaliCU);
     movebyte(RecTotaliCU, record, 17);
@@ -214,6 +212,12 @@ void sbChiamateW32(char* record, int modo) {
     movebyte(record + 2114, RecTotaliCU + 1469, 7);
     movebyte(record + 2121, RecTotaliCU + 1476, 7);
     if (modo == 0) movebyte(record + 1257, record + 2121, 7);
+}
+
+#if !ONERI_730
+void sbChiamateW32(char* record, int modo) {
+    if (!record) return;
+    sbIngressoQuadro(record, modo);
     g_bQuadroCM = fnVerificaQuadroCM(record);
     // 9
     sbLeggiRedditoRN(record);
@@ -298,7 +302,18 @@ int fnControlliPrimaF10W32(char* record, int flag) {
     return 0;
 }
 
-#if !ONERI_730
+// The quadro's compiled mark after a save or delete of the main record: the 740 build's own
+// routine, the 730 return's flag service in the 730 build.
+namespace {
+void AggiornaFlagPrincipale(char* record) {
+#if ONERI_730
+    WsbAggiornaFlag(record, g_RecordApertura, g_Quadro, 1);
+#else
+    WsbAggiornaFlag740Oneri(record, g_RecordApertura, g_Quadro, 1);
+#endif
+}
+}  // namespace
+
 int fnRegistrazioneW32(char* record, int modo) {
     if (!record) return -1;
     int h = HandleQuadro();
@@ -307,12 +322,14 @@ int fnRegistrazioneW32(char* record, int modo) {
         errdisp(2, modo == 1 ? "wa2" : "rw4");
         return -1;
     }
-    WsbAggiornaFlag740Oneri(record, g_RecordApertura, g_Quadro, 1);
+    AggiornaFlagPrincipale(record);
     return 0;
 }
 
 void sbCancellazioneW32(char* record) {
     if (!record) return;
+    // A failed delete is shown and the prospects go all the same, also those of a main record
+    // that was never written.
     if (isamdr(HandleQuadro(), record) != 0) errdisp(2, "dr3");
     sbEliminaProspetti(record);
     static int offset[MassimoCampi], lunghezza[MassimoCampi], tipo[MassimoCampi], cifre[MassimoCampi],
@@ -327,9 +344,10 @@ void sbCancellazioneW32(char* record) {
         if (offset[i] + lunghezza[i] > LunghezzaRecord) break;
         cfinit(record, offset[i], lunghezza[i], tipo[i]);
     }
-    WsbAggiornaFlag740Oneri(record, g_RecordApertura, g_Quadro, 1);
+    AggiornaFlagPrincipale(record);
 }
 
+#if !ONERI_730
 void WsbAggiornaFlag740Oneri(char* record, char* recordApertura, char* quadro, int modo) {
     (void)record;
     (void)recordApertura;

@@ -1,6 +1,6 @@
-// What only the 730 build of the expenses engine does: its context set-up, the open hook, save
-// and delete of the main record of quadro E, the stand-in of the flag service of the 730 return,
-// and the entry points the 740 build does not have.
+// What only the 730 build of the expenses engine does: its context set-up, the open hook of
+// quadro E, the stand-in of the flag service of the 730 return, and the entry points the 740
+// build does not have.
 #include "engines/expenses/e730/oneri730.h"
 
 #include <cstdint>
@@ -63,26 +63,8 @@ void WsbAggiornaFlag(char* record, char* riferimento, char* quadro, int modo) {
 // ---- open hook ---------------------------------------------------------------------------------------
 void sbChiamateW32(char* record, int modo) {
     if (!record) return;
-    // 1-3
-    movebyte(g_RecordApertura, record, LunghezzaRecord);
-    g_bQuadroCM = 0;
-    for (int o : {2150, 2157, 2164, 2178}) cfinit(record, o, 7, 5);
-    sbInitDescrittoreProspetto(&g_DescrittoreCorrente);
-    // 4
-    sbChiamateByLinkW32(record, modo);
-    // 5: the handle kept from an earlier open is closed first, so that only one stays open.
-    if (g_hArchivioRC >= 0) isamcl(g_hArchivioRC);
-    g_hArchivioRC = isamoo(ArchivioQuadroC, "r", "m");
-    // 6
-    std::memset(RecTotaliCU, 0, sizeof RecTotaliCU);
-    movebyte(RecTotaliCU, record, 17);
-    stint(0, RecTotaliCU + 18);
-    WsbTotaliOneriDeducibili(RecTotaliCU, g_hArchivioRC, 0);
-    // 7-8
-    sbRiportoPrevidenzaComplementare(record, g_hArchivioRC);
-    movebyte(record + 2114, RecTotaliCU + 1469, 7);
-    movebyte(record + 2121, RecTotaliCU + 1476, 7);
-    if (modo == 0) movebyte(record + 1257, record + 2121, 7);
+    // 1-8
+    sbIngressoQuadro(record, modo);
     // 9: the CU record is empty at every open, whether or not its layout loads.
     std::memset(RecOneriDaCU, 0, sizeof RecOneriDaCU);
     const LayoutApertura layout[] = {
@@ -118,40 +100,6 @@ void sbChiamateW32(char* record, int modo) {
     sbCalcolaOneriDeducibili(record, HandleQuadro(), 0);
     sbCalcolaE21_E22(record, HandleQuadro());
     sbTotalizzaRigheProspetti(record, 'X');
-}
-
-// ---- save and delete of the main record ----------------------------------------------------------------
-int fnRegistrazioneW32(char* record, int modo) {
-    if (!record) return -1;
-    const int h = HandleQuadro();
-    const int r = modo == 1 ? isamwa(h, record) : isamrw(h, record);
-    if (r != 0) {
-        errdisp(2, modo == 1 ? "wa2" : "rw4");
-        return -1;
-    }
-    WsbAggiornaFlag(record, g_RecordApertura, g_Quadro, 1);
-    return 0;
-}
-
-void sbCancellazioneW32(char* record) {
-    if (!record) return;
-    // A failed delete is shown and the prospects go all the same: the prospects of a main record
-    // that was never written are removed too.
-    if (isamdr(HandleQuadro(), record) != 0) errdisp(2, "dr3");
-    sbEliminaProspetti(record);
-    static int offset[MassimoCampi], lunghezza[MassimoCampi], tipo[MassimoCampi], cifre[MassimoCampi],
-        decimali[MassimoCampi];
-    int n = AdeguaLoadrecord(0, offset, lunghezza, tipo, cifre, decimali, lpPds);
-    if (n < 0) {
-        errdisp(0, "loadrecord - Oneri ");
-        return;
-    }
-    if (n > MassimoCampi) n = MassimoCampi;
-    for (int i = 5; i < n; ++i) {
-        if (offset[i] + lunghezza[i] > LunghezzaRecord) break;
-        cfinit(record, offset[i], lunghezza[i], tipo[i]);
-    }
-    WsbAggiornaFlag(record, g_RecordApertura, g_Quadro, 1);
 }
 
 // ---- the 730-only entry points -----------------------------------------------------------------------------

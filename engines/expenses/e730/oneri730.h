@@ -6,7 +6,7 @@ namespace ONERI_NS {
 
 // The quadro C archive of the 730 return (employment income): the open hook keeps it open until
 // UnLoadOneriW32.
-inline constexpr const char* ArchivioQuadroC = "/usr/red3/qc";
+inline constexpr const char* ArchivioQuadroC = build::ArchivioRedditiLavoro;
 
 // The spouse's procedure structure ("730_CON"); g_StructProcedura holds the declarant's
 // ("730_DICH").

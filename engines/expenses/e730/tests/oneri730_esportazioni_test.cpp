@@ -64,7 +64,9 @@ TEST(Esportazioni730, NessunNomeCFuoriDallaTabella) {
     for (const char* n : kNomi730) {
         EXPECT_EQ(dlsym(lib, n), nullptr) << n;
         void* nel740 = KelRd4OneriW32_Esportazione(n);
-        if (nel740) EXPECT_NE(KelRd3OneriW32_Esportazione(n), nel740) << n;
+        if (nel740) {
+            EXPECT_NE(KelRd3OneriW32_Esportazione(n), nel740) << n;
+        }
     }
     EXPECT_NE(dlsym(lib, "KelRd3OneriW32_Esportazione"), nullptr);
     dlclose(lib);

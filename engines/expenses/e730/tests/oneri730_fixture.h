@@ -1,7 +1,6 @@
 #pragma once
-// A temporary data root with the demo declarants, the return open on the first of them and taken
-// as a 730, the archives of quadro E published as the form engine publishes them, and the
-// scripted message service.
+// The shared temporary data root with the return open on the first demo declarant, taken as a
+// 730, and the archives of quadro E published as the form engine publishes them.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "base/resolver.h"
+#include "engines/expenses/tests/oneri_radice_prova.h"
 #include "engines/expenses/e730/kelrd3oneri.h"
 #include "engines/expenses/e730/oneri730.h"
 #include "isam/isam.h"
@@ -25,7 +25,7 @@
 
 namespace e730 = oneri730;
 
-inline constexpr const char* kCF730 = "RSSMRA80A01H501U";
+inline constexpr const char* kCF730 = kCF;
 
 inline void Importo730(char* rec, int off, const char* valore) {
     ASSERT_EQ(cfstore(valore, rec, off, 7, 5, 12, 2), 0);
@@ -36,22 +36,11 @@ inline std::string Testo730(const char* rec, int off) {
     return t;
 }
 
-class RadiceQuadroE : public ::testing::Test {
+class RadiceQuadroE : public RadiceProvaOneri {
 protected:
     void SetUp() override {
-        char modello[] = "/tmp/oneri730_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        radice_ = modello;
-        std::filesystem::create_directories(radice_ / "dati");
-        suite::ImpostaRadiceDati(radice_ / "dati");
-        messaggi_ = suite::InstallaCopioneMessaggi();
-        std::string err;
-        ASSERT_EQ(suite::PosaDichiarantiDemo(radice_ / "dati", &err), 5) << err;
-        dich_ = std::make_unique<Dichiarazione>();
-        dich_->NomeFile("740.dic");
-        ASSERT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
-        long codice = 0;
-        ASSERT_TRUE(dich_->ApriDichiarante(kCF730, codice));
+        RadiceProvaOneri::SetUp();
+        if (HasFatalFailure()) return;
         e730::ImpostaFonteTotaliCU(nullptr);
         e730::ImpostaFonteLimitiOneri(nullptr);
         e730::ImpostaFonteAggiornaFlag(nullptr);
@@ -70,10 +59,7 @@ protected:
         e730::ImpostaFonteTotaliCU(nullptr);
         e730::ImpostaFonteAggiornaFlag(nullptr);
         WfnSetLivelloSimulazione(0);
-        dich_.reset();
-        suite::InstallaServizioMessaggi(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(radice_, ec);
+        RadiceProvaOneri::TearDown();
     }
 
     // The open return taken as a 730: a copy of its structure with the model code "730".
@@ -117,30 +103,6 @@ protected:
         return r;
     }
 
-    // A blank record of quadro E: kind 'A', the declarant, number, letter.
-    static std::string Record(char lettera, int numero, int lunghezza = 4096, const char* cf = kCF730) {
-        std::string r(static_cast<size_t>(lunghezza), ' ');
-        r[0] = 'A';
-        std::memcpy(r.data() + 1, cf, 16);
-        stint(numero, r.data() + 17);
-        stint(0, r.data() + 19);
-        r[21] = lettera;
-        if (lunghezza >= 2064) {
-            stint(0, r.data() + 2048);
-            stint(0, r.data() + 2062);
-        }
-        return r;
-    }
-
-    bool Mostrato(const std::string& parte) const {
-        for (const auto& t : messaggi_->Testi())
-            if (t.find(parte) != std::string::npos) return true;
-        return false;
-    }
-
-    std::filesystem::path radice_;
-    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;
-    std::unique_ptr<Dichiarazione> dich_;
     std::string struttura_;
     int32_t* contesto_ = nullptr;
 };
