@@ -5,10 +5,13 @@
 #include "base/release.h"
 #include "com/registro.h"
 #include "isa/engine/imptelem.h"
+#include "isa/sheet/isadichiarante.h"
 
 void RegistraClassi_KelRedISA23Lib() {
     const std::string libreria = std::string("KelRedIsa") + rilascio::SiglaAnnoDich + "Lib.";
     suite::RegistraClasse(libreria + "cImpTelem", [] { return std::make_shared<cImpTelem>(); });
     suite::RegistraClasse(libreria + "cTelemStudi", [] { return std::make_shared<cTelemStudi>(); });
     suite::RegistraClasse(libreria + "cColTracciati", [] { return std::make_shared<cColTracciati>(); });
+    suite::RegistraClasse(libreria + "cIsaDichiarante", [] { return std::make_shared<cIsaDichiarante>(); });
+    suite::RegistraClasse(libreria + "cAdeStudio", [] { return std::make_shared<cAdeStudio>(); });
 }

@@ -1,5 +1,7 @@
 #include "isa/testo.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cctype>
 
@@ -27,6 +29,30 @@ bool Uguali(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::toupper(x) == std::toupper(y);
            });
+}
+
+std::string Migliaia(double v, int decimali) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimali, v);
+    std::string t(buf);
+    std::string segno;
+    if (!t.empty() && t[0] == '-') {
+        segno = "-";
+        t.erase(0, 1);
+    }
+    std::string interi = t, dec;
+    if (auto p = t.find('.'); p != std::string::npos) {
+        interi = t.substr(0, p);
+        dec = t.substr(p + 1);
+    }
+    std::string r;
+    for (size_t i = 0; i < interi.size(); ++i) {
+        if (i > 0 && (interi.size() - i) % 3 == 0) r += '.';
+        r += interi[i];
+    }
+    if (segno == "-" && r.find_first_not_of("0.") == std::string::npos && dec.find_first_not_of('0') == std::string::npos)
+        segno.clear();  // no "-0"
+    return segno + r + (dec.empty() ? "" : "," + dec);
 }
 
 }  // namespace isa

@@ -11,5 +11,8 @@ std::string Pulito(std::string_view s);
 std::string Maiuscolo(std::string_view s);
 // Equal without regard to letter case (ASCII letters).
 bool Uguali(std::string_view a, std::string_view b);
+// An amount as the Italian regional settings show it: thousands grouped with ".", the decimals
+// after "," ("##,##" is 0 decimals: 1234 gives "1.234"; "##,#0.00" is 2: "1.234,50").
+std::string Migliaia(double v, int decimali);
 
 }  // namespace isa

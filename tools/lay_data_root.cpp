@@ -235,6 +235,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Impossibile posare i dati della dichiarazione 760: %s\n", err.c_str());
         ++errori;
     }
+    if (std::string err; errori == 0 && demo && !dati760::PosaQuadriDemo(radice, &err)) {
+        std::fprintf(stderr, "Impossibile posare i quadri dimostrativi della 760: %s\n", err.c_str());
+        ++errori;
+    }
     // The demo release carries the non-commercial bodies' return whole: its marker (the folder of
     // the company return, "RD6BIS" and the two digits of the year after the return year) lets
     // every 760 quadro open, not only RA, RB and DRP.

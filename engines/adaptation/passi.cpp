@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/passi_immobili.h"
 #include "engines/adaptation/passo_rp.h"
+#include "engines/adaptation/quadri.h"
 #include "services/servizisuite.h"
 
 namespace adeg {
@@ -17,7 +19,27 @@ int Dispatch(int passo, const std::string& opzioni, bool unDichiarante);
 
 RoutineQuadri RoutinePredefinite() {
     RoutineQuadri r;
+    RegistraPassiImmobili(r);
     r.fnAdeguaQuadroRP = fnAdeguaQuadroRP;
+    r.fnAdeguaFrontespizio = fnAdeguaFrontespizio;
+    r.fnAdeguaQuadroPRE = fnAdeguaQuadroPRE;
+    r.fnAdeguaQuadroAC = fnAdeguaQuadroAC;
+    r.fnAdeguaQuadroFA = fnAdeguaQuadroFA;
+    r.fnAdeguaQuadroRC = fnAdeguaQuadroRC;
+    r.fnAdeguaQuadroRD = fnAdeguaQuadroRD;
+    r.fnAdeguaQuadroRE = fnAdeguaQuadroRE;
+    r.fnAdeguaQuadroRF = fnAdeguaQuadroRF;
+    r.fnAdeguaQuadroRG = fnAdeguaQuadroRG;
+    r.fnAdeguaQuadroRH = fnAdeguaQuadroRH;
+    r.fnAdeguaQuadroCIF = fnAdeguaQuadroCIF;
+    r.fnAdeguaQuadroRL = fnAdeguaQuadroRL;
+    r.fnAdeguaQuadroRS = fnAdeguaQuadroRS;
+    r.fnAdeguaQuadroFC = fnAdeguaQuadroFC;
+    r.fnAdeguaQuadroRIP = fnAdeguaQuadroRIP;
+    r.fnAdeguaQuadroCR = fnAdeguaQuadroCR;
+    r.fnAdeguaQuadroRW = fnAdeguaQuadroRW;
+    r.fnRipresaSimulazioneRF = fnRipresaSimulazioneRF;
+    r.fnRipresaSimulazioneRG = fnRipresaSimulazioneRG;
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include "base/radice_temporanea.h"
 #include "base/release.h"
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/posa_quadri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/descrittore.h"
@@ -176,6 +177,8 @@ int PosaAnnoPrecedenteDemo(const fs::path& radice, std::string* errore) {
         Testo(b, 189, "DATI DELL'ANNO PRECEDENTE", 25);
         if (!scrivi("/usr/base/anagra", b)) return -1;
     }
+    if (const int n = PosaQuadriAnnoPrecedenteDemo(errore); n < 0) return -1; else scritti += n;
+    if (!PosaAnnoPrecedenteIvsImmobili(radice, scritti, errore)) return -1;
     // Last year's archives were adapted in their own year: its marker.
     auto marcatore = File740(MarcatoreAnnoPrecedente);
     std::ofstream m(marcatore ? *marcatore : fs::path(), std::ios::binary);

@@ -21,4 +21,9 @@ int PosaArchiviSetup(const std::filesystem::path& radice, std::string* errore);
 // -1 with `errore` set.
 int PosaAnnoPrecedenteDemo(const std::filesystem::path& radice, std::string* errore);
 
+// Last year's IVS, VE, land and buildings records of the first demo declarants and the demo rows
+// of the coefficient and IMU-rate tables (rows only into empty tables); `scritti` grows by the
+// records written. False with `errore` set.
+bool PosaAnnoPrecedenteIvsImmobili(const std::filesystem::path& radice, int& scritti, std::string* errore);
+
 }  // namespace adeg

@@ -163,19 +163,6 @@ std::string cSchedaISA::Provenienza() const {
     return G().Field("STDRIPCOPIASIM").Testo();
 }
 
-// ---- what later parts of the library fill in ----------------------------------------------
-// The business-quadro mapping, the carry-over prospects, the previous-period carry, the totals
-// of the accounting elements, the precompiled data and the activity description are not part of
-// this build of the library: their call sites are in place and do nothing yet.
-
-void cSchedaISA::QuadroImpresaFieldChanged(long, Record*, std::string_view) {}
-void cSchedaISA::sbCreaProspetti() {}
-void cSchedaISA::fnDescrizioneAttivita() {}
-void cSchedaISA::sbApplicaPrecompilato() {}
-void cSchedaISA::sbCalcolaTotaliContabili() {}
-bool cSchedaISA::AdeguaScheda(bool&, bool) { return false; }
-void cSchedaISA::sbRiportaDatiAnnoPrecedente() {}
-
 // ---- lifecycle ---------------------------------------------------------------------------------
 
 void cSchedaISA::CollegaGestori() {
@@ -353,6 +340,7 @@ void cSchedaISA::ClearAll() {
     m_LST.reset();
     m_Pds.reset();
     m_bSchedaCaricata = false;
+    m_Prospetti.Clear();
     if (m_KelLog) m_KelLog->Clear();
 }
 

@@ -9,6 +9,7 @@
 #include "base/evento.h"
 #include "com/variante.h"
 #include "isa/sheet/collezione.h"
+#include "isa/sheet/prospetto.h"
 #include "kelisa23lib/layoutisa.h"
 #include "records/records.h"
 #include "ret/childapp.h"
@@ -16,6 +17,7 @@
 
 class cISAServices;
 class Tracciato;
+class IAppContainer;
 
 // One ISA sheet: the data of the synthetic reliability index of one business activity of one
 // declarant for the tax year, in six records of the record layer, with its screen layout, its
@@ -162,8 +164,54 @@ public:
     bool IsMultiattivita() const;
     std::string Provenienza() const;
     bool RiportaDatiDaPaghe() { return false; }
-    // Carries the business quadro's values into "EC"; the mapping is not part of this build yet.
+    // Carries the business quadro's values into "EC" (the sources from `Record` when it has the
+    // field named by `Macro`, else from the first record of RecordsQuadroImpresa that has it),
+    // recomputes the totals of "EC" and raises RiportoContabileChanged. A blocking exclusion
+    // cause or another business quadro maps nothing.
     void QuadroImpresaFieldChanged(long QuadroImpresa, Record* Record, std::string_view Macro);
+
+    // ---- business quadro, prospects and accounting elements (schedaisa_contabili.cpp) ----
+    // The records of the business quadro of the open return; assigning a collection with records
+    // carries the quadro into "EC", builds (or hands the records to) the prospects and recomputes
+    // them and the totals, with the sheet's own field reactions muted.
+    void RecordsQuadroImpresa(std::shared_ptr<RecordsQuadro> recs);
+    const std::shared_ptr<RecordsQuadro>& RecordsQuadroImpresa() const { return m_RecordsQuadroImpresa; }
+    ColProspetti& Prospetti() { return m_Prospetti; }
+    void CalcolaProspetti();
+    void ProspettoChanged(cProspetto& sender);
+    bool QuadroContabileCompilato() const;
+    std::string QuadroDaticontabili() const;
+    void AzzeraDatiContabili();
+    double RicaviCompensiDichiarati() const;
+    // -1 when the sheet is not calculated.
+    double ValoreAffidabilita() const;
+    double RedditoPerdita() const;
+
+    // ---- checks (schedaisa_controlli.cpp) ----
+    // The checks before a calculation or a save, into the given log (not cleared) or into the
+    // sheet's own (cleared first); True when the log's count is 0 afterwards. False at once while
+    // a pass of this sheet runs.
+    bool ControlliF10(bool* IsSave = nullptr, suite::RegistroMessaggi* ExternalKelLog = nullptr);
+    void ControlliIngresso(suite::RegistroMessaggi* = nullptr) {}
+
+    // ---- surroundings (schedaisa_modale.cpp) ----
+    // Opens the sheet window on this sheet, modally, for a caller inside a return; warns when the
+    // return is closed (and the sheet then saves nothing).
+    void ShowModal(IAppContainer* contenitore);
+    bool Disattivazione(Oggetto*) { return false; }
+
+    // ---- precompiled data and carry-overs (schedaisa_riporti.cpp) ----
+    bool PrecompilatoEmpty() const;
+    void RiprendiDatiPrecompilato() { sbApplicaPrecompilato(); }
+    // Carries the extra-accounting data of the previous period's sheet (or, in the tax
+    // simulation, of the return's sheet); nothing once STUADEGUATA is "2". Saves nothing.
+    bool AdeguaScheda(bool& IsDichiarativo, bool Silent = true);
+    bool AdeguaScheda() {
+        bool d = true;
+        return AdeguaScheda(d, true);
+    }
+    // Copies values from an earlier model year's sheet by the layout's rules for its ISA code.
+    bool Adegua(cSchedaISA& SchedaFrom);
 
     // ---- calculation with the ISA engine (schedaisa_calcolo.cpp) ----
     // Runs the engine for the loaded sheet: teCalcolo computes the indices and imports them,
@@ -252,8 +300,11 @@ private:
     void fnDescrizioneAttivita();
     void sbApplicaPrecompilato();
     void sbCalcolaTotaliContabili();
-    bool AdeguaScheda(bool& IsDichiarativo, bool Silent = true);
     void sbRiportaDatiAnnoPrecedente();
+    std::optional<Valore> fnValoreCampoQuadroImpresa(Record* preferito, std::string_view macro) const;
+    void sbMappaQuadro(long quadro, Record* preferito);
+    void sbCopiaDatiE(cSchedaISA& origine);
+    static CampoIsa* fnCercaCampoPannelli(const PannelliIsa* pannelli, std::string_view macro);
     void CollegaGestori();
     void ScollegaGestori();
 
@@ -320,6 +371,8 @@ private:
     std::string m_sAvvisoConversione;
     bool m_bTerminata = false;
     std::vector<std::string> m_ErroriIsa;
+    std::shared_ptr<RecordsQuadro> m_RecordsQuadroImpresa;
+    ColProspetti m_Prospetti;
 
     friend class GuardiaCaricamento;
 };

@@ -215,18 +215,7 @@ void cSchedaISA::oRecordN_FieldChange(Field& campo) {
 // ---- layout queries -------------------------------------------------------------------------
 
 CampoIsa* cSchedaISA::fnCercaCampoLST(std::string_view macro) const {
-    try {
-        if (!m_LST) return nullptr;
-        for (const auto& p : m_LST->Pannelli()) {
-            if (CampoIsa* c = p->Campi.Trova(macro)) return c;
-            if (p->NumPanels() > 1)
-                for (const auto& r : p->PannelliMul)
-                    if (CampoIsa* c = r->Campi.Trova(macro)) return c;
-        }
-    } catch (...) {
-        // a failure during the search means no field, as the callers expect
-    }
-    return nullptr;
+    return fnCercaCampoPannelli(m_LST ? &m_LST->Pannelli() : nullptr, macro);
 }
 
 CampoIsa* cSchedaISA::GetLSTField(std::string_view sMacro) const {

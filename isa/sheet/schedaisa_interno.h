@@ -46,5 +46,9 @@ void ImpostaTipo(Record& r, const std::string& tipo);
 std::string Intero(long v);
 // The number before the first "." of a version text ("3.0" gives 3); 0 when there is none.
 int VersionePrincipale(std::string_view versione);
+// Writes one engine line as a record of the telematic archive open on `fdtelem` (tax code, kind,
+// module, number, the next progressive of the tax code, the declarant's progressive, the line),
+// through the 2048-character buffer `b` that the caller keeps across its records.
+void ScriviRecordTelematico(std::string& b, const std::string& riga, long fdtelem, long lProgressivoDich);
 
 }  // namespace scheda

@@ -1,4 +1,6 @@
 // The results of a calculation as amounts, as the summary control and the result page read them.
+#include <cmath>
+
 #include "base/errore.h"
 #include "isa/sheet/schedaisa.h"
 #include "isa/window/modstudi.h"
@@ -38,7 +40,11 @@ double cSchedaISA::IvaSuUlterioriComponentiPositivi() const {
     return NumeroRisultato("C", "IAI00301");
 }
 
-double cSchedaISA::UlterioriComponentiPositiviIVA() const { return NumeroRisultato("C", "IAI00101"); }
+double cSchedaISA::UlterioriComponentiPositiviIVA() const {
+    // Rounded to the cent, as its display pattern "##,#0.00" gives it back.
+    const double v = NumeroRisultato("C", "IAI00101");
+    return std::round(v * 100.0) / 100.0;
+}
 
 double cSchedaISA::UlterioriComponentiPositiviRedditi() const {
     const std::string q = QuadroElementiContabili();

@@ -74,6 +74,22 @@ void ProssimoProgressivo(std::string& buffer, int handle) {
 
 }  // namespace
 
+void scheda::ScriviRecordTelematico(std::string& b, const std::string& l, long fdtelem, long lProgressivoDich) {
+    b.resize(LunghezzaTelematico, ' ');
+    b.replace(TelCodiceFiscale, 16, isa::tracciato::Colonne(l, 2, 16));
+    ProssimoProgressivo(b, static_cast<int>(fdtelem));
+    b[TelTipo] = l.empty() ? ' ' : l[0];
+    stlong(std::atol(isa::tracciato::Colonne(l, 18, 8).c_str()), b.data() + TelModulo);
+    stint(std::atoi(isa::tracciato::Colonne(l, 26, 3).c_str()), b.data() + TelNumero);
+    stlong(lProgressivoDich, b.data() + TelDichiarazione);
+    b.replace(TelRiga, m::LunghezzaRiga, (l + std::string(m::LunghezzaRiga, ' ')).substr(0, m::LunghezzaRiga));
+    Record r;
+    r.Fields().Add("TEL", TipoTesto, 0, static_cast<int>(LunghezzaTelematico), static_cast<int>(LunghezzaTelematico), 0);
+    r.fdArchivio(static_cast<int>(fdtelem));
+    r.setBuffer(b);
+    r.Save(1);
+}
+
 std::int16_t cSchedaISA::EsportaTracciato(const std::string& FileName, bool IsTelematico, long fdtelem,
                                           long lProgressivoDich, std::int16_t) {
     try {
@@ -180,22 +196,7 @@ long cSchedaISA::fnCompilaTracciato(Tracciato& t, bool IsTelematico, long fdtele
     if (IsTelematico) {
         std::string b(LunghezzaTelematico, ' ');
         for (const auto& riga : t) {
-            Passo([&] {
-                const std::string& l = riga->Riga;
-                b.replace(TelCodiceFiscale, 16, isa::tracciato::Colonne(l, 2, 16));
-                ProssimoProgressivo(b, static_cast<int>(fdtelem));
-                b[TelTipo] = l.empty() ? ' ' : l[0];
-                stlong(std::atol(isa::tracciato::Colonne(l, 18, 8).c_str()), b.data() + TelModulo);
-                stint(std::atoi(isa::tracciato::Colonne(l, 26, 3).c_str()), b.data() + TelNumero);
-                stlong(lProgressivoDich, b.data() + TelDichiarazione);
-                b.replace(TelRiga, m::LunghezzaRiga, (l + std::string(m::LunghezzaRiga, ' ')).substr(0, m::LunghezzaRiga));
-                Record r;
-                r.Fields().Add("TEL", TipoTesto, 0, static_cast<int>(LunghezzaTelematico),
-                               static_cast<int>(LunghezzaTelematico), 0);
-                r.fdArchivio(static_cast<int>(fdtelem));
-                r.setBuffer(b);
-                r.Save(1);
-            });
+            Passo([&] { scheda::ScriviRecordTelematico(b, riga->Riga, fdtelem, lProgressivoDich); });
         }
     }
     // 7.

@@ -83,6 +83,27 @@ bool PosaStudi(std::string* errore) {
     return true;
 }
 
+// A few foreign states for the flag list of the quadro RJ ship rows, only into an empty table.
+bool PosaStatiEsteri(std::string* errore) {
+    struct Stato {
+        const char* codice;
+        const char* descrizione;
+    };
+    static const Stato stati[] = {{"087", "FRANCIA"}, {"094", "GERMANIA"}, {"086", "ITALIA"},
+                                  {"116", "MALTA"},   {"195", "PANAMA"},   {"133", "LIBERIA"}};
+    Pds p;
+    if (!Apri(p, "redunites", 0, errore)) return false;
+    auto r = p.Record(0);
+    if (r->MoveFirst() == 0) return true;
+    for (const auto& s : stati) {
+        r->Clear();
+        r->Field("UTCODICE").SetValue(s.codice);
+        r->Field("UTDESCR").SetValue(s.descrizione);
+        if (!Scrivi(*r, "/usr/base/unites", errore)) return false;
+    }
+    return true;
+}
+
 bool PosaSocieta(std::string* errore) {
     Pds anag;
     if (!Apri(anag, "rd6anag6", 0, errore)) return false;
@@ -113,7 +134,60 @@ bool PosaSocieta(std::string* errore) {
     return true;
 }
 
+// Quadri RJ and RV of the first demo company: two ship rows and one RV section-1 module.
+bool PosaQuadri(std::string* errore) {
+    const Societa& s = SocietaDemo().front();
+    Pds rj;
+    if (!Apri(rj, "rd6quarj", 0, errore)) return false;
+    const struct {
+        int numero;
+        const char* nome;
+        int giorni;
+    } navi[] = {{1, "ARGO", 300}, {2, "CALIPSO", 120}};
+    for (const auto& n : navi) {
+        auto r = rj.Record(1);
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(s.codiceFiscale);
+        r->Field("QRT1TRSEZ").SetValue("2");
+        r->Field("QUNUQUA").SetValue(n.numero);
+        r->Field("QRT1CODIC").SetValue(s.codice);
+        r->Field("QRT1DEFINI").SetValue("S");
+        r->Field("QRT1CALMAN").SetValue("N");
+        r->Field("QRT1NOMENAVE").SetValue(n.nome);
+        r->Field("QRT1NUMGIORNI").SetValue(n.giorni);
+        if (!Scrivi(*r, "/usr/red6/qrj", errore)) return false;
+    }
+    Pds rv;
+    if (!Apri(rv, "rd6quaro", 0, errore)) return false;
+    auto r = rv.Record(0);
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(s.codiceFiscale);
+    r->Field("QQTRSEZ").SetValue("1");
+    r->Field("QUNUQUA").SetValue(1);
+    r->Field("QRLFISSO").SetValue(1);
+    r->Field("QRLCODIC").SetValue(s.codice);
+    r->Field("QRLSTAMSN").SetValue("N");
+    r->Field("QRLDEFINI").SetValue("S");
+    r->Field("QRLCALCMA").SetValue("N");
+    r->Field("QRLDAADEGUAMENT").SetValue("N");
+    r->Field("QRL1TIPOBENI").SetValue("IMMOBILIZZAZIONI MATERIALI");
+    r->Field("QRLCAUSA").SetValue("2");
+    r->Field("QRLIAS").SetValue("1");
+    return Scrivi(*r, "/usr/red6/qro", errore);
+}
+
 }  // namespace
+
+bool PosaQuadriDemo(const std::filesystem::path& radice, std::string* errore) {
+    if (radice.empty()) {
+        if (errore) *errore = "Cartella dei dati non indicata";
+        return false;
+    }
+    RadiceTemporanea rt(radice);
+    return PosaQuadri(errore);
+}
 
 const std::vector<Societa>& SocietaDemo() {
     static const std::vector<Societa> s{
@@ -130,6 +204,7 @@ bool PosaDati760(const std::filesystem::path& radice, bool demo, std::string* er
     }
     RadiceTemporanea rt(radice);
     if (!PosaStudi(errore)) return false;
+    if (!PosaStatiEsteri(errore)) return false;
     return !demo || PosaSocieta(errore);
 }
 

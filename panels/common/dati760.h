@@ -19,9 +19,13 @@ struct Societa {
 // The demo companies, for tools and tests.
 const std::vector<Societa>& SocietaDemo();
 
-// Lays the studies activity table rows (only into an empty table: an office's own table is never
-// touched) and, with `demo`, the demo companies and the registry subjects (records already there
+// Lays the studies activity table rows and the foreign states of the flag list (only into empty
+// tables: an office's own tables are never touched) and, with `demo`, the demo companies and the registry subjects (records already there
 // are replaced). False with `errore` set when an archive cannot be opened or written.
 bool PosaDati760(const std::filesystem::path& radice, bool demo, std::string* errore = nullptr);
+
+// The demo quadri of the first demo company: two ship rows of quadro RJ and module 1 of quadro
+// RV section 1 (records already there are replaced). False with `errore` set on a failure.
+bool PosaQuadriDemo(const std::filesystem::path& radice, std::string* errore = nullptr);
 
 }  // namespace dati760

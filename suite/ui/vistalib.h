@@ -20,6 +20,8 @@
 //               by code, unitesv3 by the code in the buffer.
 //   "unianav2"  registry of subjects "/usr/base/anacom" by tax code (positions 1-16): tax code,
 //               surname or company name, first name.
+//   "unitcov8"  municipalities "/usr/base/comuni" by name: name, province and postal code (at
+//               46, 5 characters, where the quadro RJ ship rows read the port's code).
 //   "unico7v1"  activity codes "/usr/base/coef07": code (6) and description (100).
 //   "unitctv1"  F24 tax codes "/usr/base/cotribu" by first digit and code: tax code (a 2-byte
 //               integer at 1) and description (54); the lines start at the buffer's key.

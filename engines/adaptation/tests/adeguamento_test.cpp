@@ -25,9 +25,12 @@ int32_t Contenuto(const std::string& testo) {
 
 TEST_F(Adeguamento, UnaCorsaCompletaPortaLeNoteEScriveIMarcatori) {
     ASSERT_EQ(CorsaCompleta(), 0);
+    // The free notes, and the notes of Rossi's land and Bianchi's building that the land and
+    // buildings steps carry with their records.
     const std::vector<std::string> attese = {
-        std::string(kBianchi) + "1 ", std::string(kBianchi) + "1 ", std::string(kNeri) + "1 ",
-        std::string(kNeri) + "1 ",    std::string(kRossi) + "1 ",   std::string(kRossi) + "1 ",
+        std::string(kBianchi) + "1 ", std::string(kBianchi) + "1 ", std::string(kBianchi) + "4B",
+        std::string(kNeri) + "1 ",    std::string(kNeri) + "1 ",    std::string(kRossi) + "1 ",
+        std::string(kRossi) + "1 ",   std::string(kRossi) + "4A",
         std::string(kVerdi) + "1 ",   std::string(kVerdi) + "1 "};
     EXPECT_EQ(CodiciNote(Records("/usr/diz4/annot")), attese);
     for (const char* m : {"rd4ok23", "rd4ade23"}) {
@@ -221,7 +224,7 @@ TEST_F(Adeguamento, UnSoloDichiaranteCancellaEPortaSoloISuoiDati) {
     EXPECT_FALSE(Esiste740("rd4ade23.txt"));
     for (int passo = 0; passo <= 23; ++passo) EXPECT_EQ(WfnAdeguaQuadriRd4(passo, nullptr), 0) << passo;
     EXPECT_EQ(WfnAdeguaQuadriRd4(99, nullptr), 0);
-    EXPECT_EQ(RecordsDi("/usr/diz4/annot", kRossi).size(), 2u);
+    EXPECT_EQ(RecordsDi("/usr/diz4/annot", kRossi).size(), 3u);  // two free notes and his land's
     EXPECT_EQ(RecordsDi("/usr/diz4/annot", kBianchi).size(), noteBianchi + 1);
     EXPECT_FALSE(Esiste740("rd4ok23"));
     EXPECT_FALSE(Esiste740("rd4ade23"));

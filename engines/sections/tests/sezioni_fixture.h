@@ -106,7 +106,9 @@ protected:
     // An archive of the data root with a record, made when missing.
     void Metti(const char* archivio, const std::string& record, const DefinizioneArchivio& def = DefinizioneQuadro()) {
         if (int h = RED_isamoo(archivio, "u", "m"); h >= 0) {
-            if (isamwa(h, record.data()) != 0) ASSERT_EQ(isamrw(h, record.data()), 0) << archivio;
+            if (isamwa(h, record.data()) != 0) {
+                ASSERT_EQ(isamrw(h, record.data()), 0) << archivio;
+            }
             isamcl(h);
             return;
         }

@@ -104,7 +104,9 @@ TEST_F(Campi, SetFieldValueConvertsAndRefusesWhatIsNoNumber) {
     for (const auto& c : casi) {
         EXPECT_EQ(s_->SetFieldValue(c.record, c.macro, c.valore), c.esito) << c.macro << " " << c.valore.Testo();
         Record* r = s_->RecordS()->Trova(c.record);
-        if (r && r->Fields().Trova(c.macro)) EXPECT_EQ(r->Field(c.macro).Testo(), c.atteso) << c.macro;
+        if (r && r->Fields().Trova(c.macro)) {
+            EXPECT_EQ(r->Field(c.macro).Testo(), c.atteso) << c.macro;
+        }
     }
 }
 

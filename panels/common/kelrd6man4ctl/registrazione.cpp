@@ -1,4 +1,6 @@
 #include "com/registro.h"
+#include "panels/company/rj/pannellirj.h"
+#include "panels/company/rv/pannellirv.h"
 #include "panels/credits/pannelli/registrazioneru.h"
 #include "sezioniop.h"
 #include "ui/pannello.h"
@@ -21,4 +23,6 @@ void RegistraClassi_KelRd6Man4Ctl() {
     };
     for (const auto& q : quadri) suite::ui::RegistraPannelloQuadro(q.quadro, q.progid);
     RegistraPannelliRU({"760", "760B"});
+    RegistraPannelliRJ();
+    RegistraPannelliRV();
 }

@@ -21,6 +21,7 @@ const ComuneDemo kComuni[] = {
     {.codice = "F839", .nome = "NAPOLI", .provincia = "NA", .cap = "80100", .soppressione = "", .assorbente = ""},
     {.codice = "H501", .nome = "ROMA", .provincia = "RM", .cap = "00100", .soppressione = "", .assorbente = ""},
     {.codice = "L219", .nome = "TORINO", .provincia = "TO", .cap = "10100", .soppressione = "", .assorbente = ""},
+    {.codice = "M997", .nome = "BORGOFONDO", .provincia = "BO", .cap = "40062", .soppressione = "20230101", .assorbente = "M998"},
     {.codice = "M998", .nome = "MONTEFONDO", .provincia = "BO", .cap = "40060", .soppressione = "", .assorbente = ""},
     {.codice = "M999", .nome = "VALFONDO", .provincia = "BO", .cap = "40061", .soppressione = "20220101", .assorbente = "M998"},
 };

@@ -18,6 +18,11 @@ inline constexpr int Cap = 46;
 inline constexpr int LunghezzaCap = 5;
 inline constexpr int DataSoppressione = 1183;   // 4-byte date
 inline constexpr int CodiceAssorbente = 1209;   // 4
+// The municipality's IMU exemption of land: "S" at 1257, "T" at 1285 or "X" at 1287 (one byte
+// each; blank when not exempt).
+inline constexpr int EsenzioneTerreniS = 1257;
+inline constexpr int EsenzioneTerreniT = 1285;
+inline constexpr int EsenzioneTerreniX = 1287;
 inline constexpr int LunghezzaRecord = 2048;
 inline constexpr const char* Archivio = "/usr/base/comuni";
 

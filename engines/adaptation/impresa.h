@@ -1,0 +1,31 @@
+#pragma once
+// What the business quadri RF and RG share in their adaptation: the prospect record's loss-carry
+// tables moved one year on, the prospect amounts moved to their new places and the prospect
+// marks, and the RF prospect flags of the main record.
+namespace adeg::impresa {
+
+// The record "A", tax code and subtype of `s`, module and second number of `s`, after the
+// template already in `t`.
+void Chiave(char* t, const char* s, char sottotipo);
+// sbRiportaRigaProspetto over the thirteen rows: T X = S x, T Y = S y, T Z = S z + S y; when T X
+// equals the new T Z, T Y is cleared.
+void sbRiportaRigheProspetto(char* t, const char* s);
+// The moved prospect amounts and the byte 840.
+void RiportaImportiProspetto(char* t, const char* s);
+// 1012, 1431, 1719 and 1917 "N".
+void SegniProspetto(char* t);
+// Sets the flag of prospect `tipo` in the main record T when last year's prospect record holds
+// any amount in that prospect's positions (sbSegnaProspettiRF).
+void sbSegnaProspettiRF(const char* prospetto, char* t, int tipo);
+// The module code of a resume is cleared from these values ("15", "16", "17").
+bool CodiceDaAzzerare(const char* c);
+
+// ---- resume from a simulation ----------------------------------------------------------------
+// The amount at `a` of the main record T from the simulation's prospect record of the module of
+// S (its amount 955) when that record exists and the amount is not zero.
+void RiprendiImportoProspetto(int simulazione, const char* s, char* t, int a);
+// The prospect record T from the simulation's S: bytes 22-2047 copied, the amounts a resume
+// recomputes cleared, 2036 blank, and prospects 25 and 12 recomputed for `quadro` ("RF", "RG").
+void RiprendiProspetto(char* t, const char* s, const char* quadro);
+
+}  // namespace adeg::impresa

@@ -1,0 +1,190 @@
+#include "engines/adaptation/posa_quadri.h"
+
+#include <cstring>
+
+#include "engines/adaptation/adeg_interno.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "ret/dichiarazione.h"
+
+namespace adeg {
+namespace {
+
+constexpr const char* ArchivioAnagrafico = "/usr/red422/anag4";
+constexpr const char* ArchivioFamiglia = "/usr/red422/qfam";
+constexpr const char* ArchivioCrediti = "/usr/red422/qfc";
+constexpr const char* ArchivioLavoro = "/usr/red422/qc";
+
+class Posa {
+public:
+    explicit Posa(std::string* errore) : errore_(errore) {}
+    bool Scrivi(const char* archivio, const std::string& r) {
+        int h = RED_isamoo(archivio, "u", "m");
+        const bool ok = h >= 0 && (isamwa(h, r.data()) == 0 || isamrw(h, r.data()) == 0);
+        if (h >= 0) isamcl(h);
+        if (!ok && errore_) *errore_ = std::string("scrittura di ") + archivio + ": " + isam::DescrizioneErrore(get_iserrno());
+        if (ok) ++scritti_;
+        return ok;
+    }
+    // The record of the archive with the key laid in `r`, read back into it.
+    bool Leggi(const char* archivio, std::string& r) {
+        int h = RED_isamoo(archivio, "r", "m");
+        const bool ok = h >= 0 && isamrk(h, r.data(), 0) == 0;
+        if (h >= 0) isamcl(h);
+        if (!ok && errore_) *errore_ = std::string("lettura di ") + archivio;
+        return ok;
+    }
+    int Scritti() const { return scritti_; }
+
+private:
+    std::string* errore_;
+    int scritti_ = 0;
+};
+
+// A record of kind and tax code; with a subtype, the subtype and the module at 18.
+std::string Record(char tipo, const std::string& cf, char sottotipo = '\0', int modulo = 0) {
+    std::string r(LunghezzaQuadro, ' ');
+    r[TipoRecord] = tipo;
+    std::memcpy(r.data() + CodiceFiscale, cf.data(), LunghezzaCodice);
+    if (sottotipo == '\0') return r;
+    r[Sottotipo] = sottotipo;
+    stint(modulo, r.data() + NumeroModulo);
+    return r;
+}
+void Testo(std::string& r, int off, const char* t) { std::memcpy(r.data() + off, t, std::strlen(t)); }
+void Importo(std::string& r, int off, const char* v) { cfstore(v, r.data(), off, 7, 5, 13, 2); }
+void Data(std::string& r, int off, const char* v) { stdata(v, r.data() + off, 8); }
+void Intero(std::string& r, int off, int v) { stint(v, r.data() + off); }
+
+const std::string& Codice(size_t i) { return suite::DichiarantiDemo().at(i).codiceFiscale; }
+
+// Frontispieces: Rossi a whole year with the flag block set afresh and a change of residence,
+// Bianchi a period across two years with some flags of the block; Rossi's record "G".
+bool Frontespizi(Posa& p) {
+    // Every frontispiece without a change of residence holds zero month and year.
+    for (const auto& d : suite::DichiarantiDemo()) {
+        std::string r = Record('A', d.codiceFiscale);
+        if (!p.Leggi(ArchivioAnagrafico, r)) return false;
+        Intero(r, 372, 0);
+        Intero(r, 374, 0);
+        if (!p.Scrivi(ArchivioAnagrafico, r)) return false;
+    }
+    std::string a = Record('A', Codice(0));
+    if (!p.Leggi(ArchivioAnagrafico, a)) return false;
+    Data(a, 396, "20210101");
+    Data(a, 400, "20211231");
+    a[309] = 'X';
+    Intero(a, 372, 5);
+    Intero(a, 374, 2021);
+    Testo(a, 100, "RM");
+    Testo(a, 404, "0012345678");
+    if (!p.Scrivi(ArchivioAnagrafico, a)) return false;
+
+    std::string b = Record('A', Codice(1));
+    if (!p.Leggi(ArchivioAnagrafico, b)) return false;
+    Data(b, 396, "20210301");
+    Data(b, 400, "20220228");
+    b[777] = 'S';
+    b[796] = 'S';  // not among the flags carried
+    if (!p.Scrivi(ArchivioAnagrafico, b)) return false;
+
+    std::string g = Record('G', Codice(0));
+    Testo(g, 105, "ROSSI GIOVANNI");
+    Testo(g, 271, "RSSGNN50A01H501X");
+    return p.Scrivi(ArchivioAnagrafico, g);
+}
+
+// Rossi's dependants: the spouse (Bianchi) all year, a child who turns three in June of the tax
+// year, an older child at 100%; Verdi: a row without relation letter (not carried).
+bool Familiari(Posa& p) {
+    std::string f = Record('F', Codice(0));
+    Intero(f, 17, 7);
+    Testo(f, 19, "ROSSI");
+    Testo(f, 59, "MARIO");
+    f[125] = 'C';
+    Testo(f, 155, Codice(1).c_str());
+    Intero(f, 1385, 12);
+    f[126] = 'F';
+    Testo(f, 155 + 16, "RSSLCU19H10H501K");
+    Intero(f, 1325 + 2, 12);
+    Intero(f, 1712 + 2, 12);
+    Importo(f, 1475 + 7, "50");
+    f[127] = 'F';
+    Testo(f, 155 + 32, "RSSGLI06M52H501Q");
+    Intero(f, 1325 + 4, 12);
+    Importo(f, 1475 + 14, "100");
+    if (!p.Scrivi(ArchivioFamiglia, f)) return false;
+    std::string v = Record('F', Codice(2));
+    Testo(v, 19, "VERDI");
+    Testo(v, 155, "VRDNNA10A41L219X");  // a tax code without its relation letter
+    Intero(v, 1325, 12);
+    return p.Scrivi(ArchivioFamiglia, v);
+}
+
+// FC: Rossi's counter 3, Bianchi's 4; CR instalments: Rossi kind "1" at 19 and at 20 (the last),
+// Bianchi kind "2" over five (at 4) and over ten (at 9) instalments.
+bool Crediti(Posa& p) {
+    std::string fc = Record('A', Codice(0), '1', 1);
+    Intero(fc, 20, 0);
+    Intero(fc, 950, 3);
+    Importo(fc, 1905, "1200");
+    Importo(fc, 1336, "300");
+    if (!p.Scrivi(ArchivioCrediti, fc)) return false;
+    std::string fb = Record('A', Codice(1), '1', 1);
+    Intero(fb, 20, 0);
+    Intero(fb, 950, 4);
+    if (!p.Scrivi(ArchivioCrediti, fb)) return false;
+    struct Rata {
+        size_t dichiarante;
+        int modulo;
+        char tipo;
+        char piano;
+        int contatore;
+        const char* importo;
+    };
+    const Rata rate[] = {
+        {0, 1, '1', ' ', 19, "20000"}, {0, 2, '1', ' ', 20, "8000"},
+        {1, 1, '2', '1', 4, "5000"},   {1, 2, '2', '2', 9, "10000"},
+    };
+    for (const Rata& x : rate) {
+        std::string r = Record('B', Codice(x.dichiarante), '3', x.modulo);
+        Intero(r, 20, 1);
+        Intero(r, 22, 0);
+        r[27] = x.tipo;
+        r[45] = x.piano;
+        Intero(r, 60, x.contatore);
+        Importo(r, 46, x.importo);
+        if (!p.Scrivi(ArchivioCrediti, r)) return false;
+    }
+    return true;
+}
+
+// RC: Rossi one employment of kind "1", Bianchi one of kind "2", Verdi two.
+bool Lavori(Posa& p) {
+    struct Lavoro {
+        size_t dichiarante;
+        int modulo;
+        char tipo;
+    };
+    const Lavoro lavori[] = {{0, 1, '1'}, {1, 1, '2'}, {2, 1, '1'}, {2, 2, '2'}};
+    for (const Lavoro& x : lavori) {
+        std::string r = Record('A', Codice(x.dichiarante), '1', x.modulo);
+        Intero(r, 20, 0);
+        Testo(r, 22, "DATORE DI LAVORO SPA");
+        r[50] = x.tipo;
+        Intero(r, 80, 300);
+        if (!p.Scrivi(ArchivioLavoro, r)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int PosaQuadriAnnoPrecedenteDemo(std::string* errore) {
+    if (suite::DichiarantiDemo().size() < 3) return 0;
+    Posa p(errore);
+    if (!Frontespizi(p) || !Familiari(p) || !Crediti(p) || !Lavori(p)) return -1;
+    return p.Scritti();
+}
+
+}  // namespace adeg

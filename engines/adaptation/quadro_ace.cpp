@@ -1,0 +1,196 @@
+// Step 19, the ACE records of "qs1" (kind 1) with, in a simulation and a resume, their
+// participated subjects (kinds 2 and 4): carried from last year, or from the simulation.
+#include <cstring>
+#include <string>
+
+#include "engines/adaptation/passo_quadro.h"
+#include "engines/adaptation/quadri.h"
+#include "engines/adaptation/rs.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+
+namespace adeg::rs {
+namespace {
+
+using passo::Campo;
+
+constexpr const char* ArchivioACE = "qs1";
+constexpr const char* TestoModello = "loadrecord RS - ACE";
+constexpr const char* TestoScrittura = "Scrittura Quadro ACE";
+constexpr const char* TestoSoggetti = "Scrittura Quadro ACE -Sogg Part";
+
+namespace ace {
+inline constexpr int Kind = 17;           // 2-byte integer: 1 the ACE record, 2 and 4 the subjects
+inline constexpr int Numero = 19;         // 2-byte integer: the ACE number of the subjects
+inline constexpr int Secondo = 21;        // 2-byte integer
+inline constexpr int Chiave = 25;         // 0-24 from S
+inline constexpr int PrimoStato = 25;     // "N"
+inline constexpr int SecondoStato = 26;   // "N" in a simulation or resume, else the request flag
+inline constexpr int Stato29 = 29;        // "N"
+inline constexpr int Numero27 = 27;       // 2 from S
+inline constexpr int Intero = 2046;       // "X": carried whole in a resume
+inline constexpr int Codice = 2042;       // 4: the RF module code
+inline constexpr int Importo114 = 114;    // from last year's RN or RF
+inline constexpr int Importo121 = 121;    // = 114
+}  // namespace ace
+constexpr Campo RiportatiInteri[] = {{422, 8},  {205, 7}, {240, 7}, {247, 7}, {254, 7}, {275, 7},
+                                     {30, 7},   {37, 7},  {44, 7},  {51, 7},  {58, 7},  {65, 7},
+                                     {72, 7},   {100, 7}, {107, 7}, {114, 7}, {121, 7}};
+// From S at `da` to T at `a`.
+struct Spostamento {
+    int da, a;
+};
+constexpr Spostamento Spostati[] = {{268, 212}, {37, 30}, {51, 44}, {72, 65}};
+constexpr Spostamento SpostatiSimulazione[] = {{135, 135}, {142, 142}, {149, 149}};
+constexpr Spostamento SpostatiAdeguamento[] = {{149, 135}, {156, 142}, {163, 149}};
+constexpr Campo SoggettoRiportati[] = {{0, 25}, {447, 30}, {477, 16}, {2046, 1}};
+constexpr Campo SoggettoRiportatoRipresa = {86, 7};
+constexpr int KindSoggetti[] = {2, 4};
+
+// Last year's RN record "A", tax code, 0, "N" and its amount 1613; RF main records' 524.
+namespace rn {
+inline constexpr const char* Archivio = "qn";
+inline constexpr int Intero = 17;
+inline constexpr int Codice = 19;
+inline constexpr int Importo = 1613;
+}  // namespace rn
+namespace rf {
+inline constexpr const char* Archivio = "qf";
+inline constexpr int CodiceModulo = 24;  // 4
+inline constexpr int Importo = 524;
+}  // namespace rf
+
+void ChiaveACE(char* r, const std::string& codice, int kind, int numero, int secondo) {
+    std::memset(r, ' ', LunghezzaQuadro);
+    r[TipoRecord] = 'A';
+    std::memcpy(r + CodiceFiscale, codice.data(), LunghezzaCodice);
+    stint(kind, r + ace::Kind);
+    stint(numero, r + ace::Numero);
+    stint(secondo, r + ace::Secondo);
+}
+
+void sbLeggiImportoRNACE(char* t) {
+    passo::Archivio a(passo::NomePrecedente(rn::Archivio), "r");
+    if (!a.Aperto()) return;
+    char r[LunghezzaQuadro];
+    std::memset(r, ' ', sizeof r);
+    r[TipoRecord] = 'A';
+    std::memcpy(r + CodiceFiscale, t + CodiceFiscale, LunghezzaCodice);
+    stint(0, r + rn::Intero);
+    r[rn::Codice] = 'N';
+    if (isamrk(a.Handle(), r, 0) == 0) passo::MuoviImporto(t, ace::Importo114, r, rn::Importo);
+}
+
+void sbLeggiImportoRFACE(char* t) {
+    passo::Archivio a(passo::NomePrecedente(rf::Archivio), "r");
+    if (!a.Aperto()) return;
+    char r[LunghezzaQuadro];
+    std::memset(r, ' ', sizeof r);
+    r[TipoRecord] = 'A';
+    std::memcpy(r + CodiceFiscale, t + CodiceFiscale, LunghezzaCodice);
+    r[Sottotipo] = '1';
+    stint(0, r + NumeroModulo);
+    for (int rc = isamrg(a.Handle(), r, 0); rc == 0; rc = isamrn(a.Handle(), r, 0)) {
+        if (r[TipoRecord] != 'A' || std::memcmp(r + CodiceFiscale, t + CodiceFiscale, LunghezzaCodice) != 0 ||
+            r[Sottotipo] != '1')
+            break;
+        if (std::memcmp(r + rf::CodiceModulo, t + ace::Codice, 4) == 0 && TestCampo(r, rf::Importo, 7, 5) != 0)
+            passo::MuoviImporto(t, ace::Importo114, r, rf::Importo);
+    }
+}
+
+void sbCancellaSoggettiACE(const char* t, int h, int kind) {
+    char r[LunghezzaQuadro];
+    ChiaveACE(r, std::string(t + CodiceFiscale, LunghezzaCodice), kind, ldint(t + ace::Numero), 0);
+    passo::CancellaIntervallo(h, r, ace::Secondo);
+}
+
+// The simulation's subjects of the kind of the ACE record T: false when a write failed.
+bool sbCopiaSoggettiACE(const char* t, const char* modelloACE, int origine, int destinazione, int kind, bool ripresa) {
+    if (ripresa) sbCancellaSoggettiACE(t, destinazione, kind);
+    char s[LunghezzaQuadro], u[LunghezzaQuadro];
+    ChiaveACE(s, std::string(t + CodiceFiscale, LunghezzaCodice), kind, ldint(t + ace::Numero), 0);
+    const std::string inizio(s, ace::Secondo);
+    bool ok = true;
+    for (int rc = isamrg(origine, s, 0); rc == 0; rc = isamrn(origine, s, 0)) {
+        if (std::memcmp(s, inizio.data(), inizio.size()) != 0) break;
+        std::memcpy(u, modelloACE, LunghezzaQuadro);
+        passo::Copia(u, s, SoggettoRiportati);
+        if (ripresa) passo::Copia(u, s, SoggettoRiportatoRipresa);
+        if (!passo::Scrivi(destinazione, u, false, TestoSoggetti)) ok = false;
+    }
+    return ok;
+}
+
+void Costruisci(char* t, const char* s, bool simulazione) {
+    for (const Spostamento& m : Spostati) passo::MuoviImporto(t, m.a, s, m.da);
+    passo::Copia(t, s, ace::Codice, 4);
+    t[ace::Intero] = s[ace::Intero];
+    for (const Spostamento& m : simulazione ? SpostatiSimulazione : SpostatiAdeguamento)
+        passo::MuoviImporto(t, m.a, s, m.da);
+    if (t[ace::Intero] == 'X')
+        sbLeggiImportoRNACE(t);
+    else
+        sbLeggiImportoRFACE(t);
+    passo::MuoviImporto(t, ace::Importo121, t, ace::Importo114);
+}
+
+}  // namespace
+
+int fnAdeguaQuadroACE() {
+    static char modelloACE[LunghezzaQuadro];
+    if (!passo::Modello(modello::ACE, modello::ACERecord, modelloACE, LunghezzaQuadro, TestoModello)) return 1;
+    passo::Archivio origine = passo::ApriOrigine(ArchivioACE);
+    if (!origine.Aperto()) return 0;
+    passo::Archivio destinazione = passo::ApriCorrente(ArchivioACE);
+    if (!destinazione.Aperto()) return 0;
+    const bool simulazione = passo::InSimulazione();
+    const bool ripresa = passo::InRipresa();
+    const bool soloMarcati = simulazione || ripresa;
+    int esito = 0;
+    bool soggetti = true;  // no subjects are copied after an ACE record failed
+    char s[LunghezzaQuadro], t[LunghezzaQuadro];
+    ChiaveACE(s, passo::CodiceOppureVuoto(), 1, 0, 0);
+    for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
+        if (s[TipoRecord] != 'A' || !passo::DelDichiarante(s)) break;
+        if (ldint(s + ace::Kind) != 1) continue;
+        if (soloMarcati && s[ace::Intero] != 'X') continue;
+        if (!simulazione) {
+            if (fnVerificaDichiaranteAnnoPrec(s) == -1) continue;
+            sbMostraDichiarante(s);
+        }
+        std::memcpy(t, modelloACE, LunghezzaQuadro);
+        if (ripresa) {
+            std::memcpy(t, s, ace::Chiave);
+            if (isamrk(destinazione.Handle(), t, 0) != 0) std::memcpy(t, modelloACE, LunghezzaQuadro);
+        }
+        std::memcpy(t, s, ace::Chiave);
+        if (ripresa && s[ace::Intero] == 'X') {
+            passo::Copia(t, s, RiportatiInteri);
+            t[ace::Intero] = 'X';
+        } else {
+            Costruisci(t, s, simulazione);
+        }
+        passo::Copia(t, s, ace::Numero27, 2);
+        t[ace::PrimoStato] = 'N';
+        t[ace::Stato29] = 'N';
+        t[ace::SecondoStato] = soloMarcati ? 'N' : Ctx().flagRichiesta;
+        if (!passo::Scrivi(destinazione.Handle(), t, ripresa, TestoScrittura)) {
+            esito = 1;
+            soggetti = false;
+            continue;
+        }
+        if (soloMarcati && soggetti) {
+            const std::string chiave(s, LunghezzaQuadro);
+            for (int kind : KindSoggetti)
+                if (!sbCopiaSoggettiACE(t, modelloACE, origine.Handle(), destinazione.Handle(), kind, ripresa)) esito = 1;
+            // The walk goes on from the ACE record.
+            std::memcpy(s, chiave.data(), LunghezzaQuadro);
+            isamrk(origine.Handle(), s, 0);
+        }
+    }
+    if (destinazione.Chiudi(TestoScrittura) != 0) esito = 1;
+    return esito;
+}
+
+}  // namespace adeg::rs

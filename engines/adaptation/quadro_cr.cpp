@@ -1,0 +1,129 @@
+// Steps 21 and 22: the instalments of quadro CR (records "B" "3" of the archive "qfc" that FC
+// shares) carried from last year with one instalment more; in a resume the declarant's CR records
+// are taken back from the simulation.
+#include <cstring>
+
+#include "engines/adaptation/passo_quadro.h"
+#include "engines/adaptation/quadri.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+
+namespace adeg {
+namespace {
+
+constexpr const char* Archivio = "qfc";
+constexpr const char* TestoLayout = "loadrecord CR";
+constexpr const char* TestoScrittura = "Scrittura Quadro CR";
+constexpr char TipoCR = 'B';
+constexpr char SottotipoRate = '3';
+
+namespace cr {
+inline constexpr int SecondoNumero = 20;  // 2-byte integer, 1 in the instalment records
+inline constexpr int TerzoNumero = 22;    // 2-byte integer
+inline constexpr int PrimoStato = 24;
+inline constexpr int SecondoStato = 25;
+inline constexpr int TerzoStato = 26;
+inline constexpr int Tipo = 27;           // "1", or another kind
+inline constexpr int Byte28 = 28;
+inline constexpr int Testo29 = 29;        // 16
+inline constexpr int Piano = 45;          // "1" five instalments, "2" ten
+inline constexpr int Importo = 46;        // the whole credit
+inline constexpr int Rata = 53;           // the yearly instalment
+inline constexpr int Contatore = 60;      // 2-byte integer
+// Resume.
+inline constexpr char SottotipoEsclusi = '8';
+inline constexpr int CodiceCredito = 27;  // 2-byte integer in subtype "8"
+inline constexpr char SottotipoAzzerati = '2';
+inline constexpr int Azzerati[] = {388, 395};
+}  // namespace cr
+
+// How many instalments the credit has, 0 when the record is past its last one.
+int Rate(const char* s) {
+    const int contatore = ldint(s + cr::Contatore);
+    if (s[cr::Tipo] == '1') return contatore <= 19 ? 20 : 0;
+    if (s[cr::Piano] == '1') return contatore < 5 ? 5 : 0;
+    if (s[cr::Piano] == '2') return contatore < 10 ? 10 : 0;
+    return 0;
+}
+
+void Costruisci(char* t, const char* s, int rate) {
+    t[TipoRecord] = TipoCR;
+    std::memcpy(t + CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
+    t[Sottotipo] = s[Sottotipo];
+    std::memcpy(t + NumeroModulo, s + NumeroModulo, 2);
+    stint(1, t + cr::SecondoNumero);
+    std::memcpy(t + cr::TerzoNumero, s + cr::TerzoNumero, 2);
+    if (s[cr::Tipo] != '1') {
+        t[cr::Byte28] = s[cr::Byte28];
+        t[cr::Piano] = s[cr::Piano];
+    }
+    t[cr::Tipo] = s[cr::Tipo];
+    stint(ldint(s + cr::Contatore) + 1, t + cr::Contatore);
+    passo::Copia(t, s, cr::Testo29, 16);
+    passo::MuoviImporto(t, cr::Importo, s, cr::Importo);
+    divto(t + cr::Importo, rate, t + cr::Rata);
+    RedArrotEuro(t + cr::Rata, 7, 1);
+    passo::Stato(t, cr::PrimoStato, cr::SecondoStato);
+    t[cr::TerzoStato] = 'N';
+}
+
+// The resume: the declarant's "B" records replaced by the simulation's.
+int Ripresa() {
+    passo::Archivio origine = passo::ApriOrigine(Archivio);
+    if (!origine.Aperto()) return 0;
+    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
+    if (!destinazione.Aperto()) return 0;
+    Contesto& c = Ctx();
+    char* s = c.origine;
+    char* t = c.destinazione;
+    const int prefisso = 1 + LunghezzaCodice;
+    passo::ChiaveIniziale(t, TipoCR, ' ');
+    passo::CancellaIntervallo(destinazione.Handle(), t, prefisso);
+    passo::ChiaveIniziale(s, TipoCR, ' ');
+    const std::string inizio(s, static_cast<size_t>(prefisso));
+    for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
+        if (std::memcmp(s, inizio.data(), inizio.size()) != 0) break;
+        if (s[Sottotipo] == cr::SottotipoEsclusi) {
+            const int codice = ldint(s + cr::CodiceCredito);
+            if (codice >= 6 && codice <= 8) continue;
+        }
+        std::memcpy(t, s, LunghezzaQuadro);
+        t[cr::SecondoStato] = c.flagRichiesta;
+        if (t[Sottotipo] == cr::SottotipoAzzerati)
+            for (int off : cr::Azzerati) cfinit(t, off, 7, 5);
+        passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura);
+    }
+    return destinazione.Chiudi(TestoScrittura);
+}
+
+}  // namespace
+
+int fnAdeguaQuadroCR(const char*) {
+    if (passo::InRipresa()) return Ripresa();
+    passo::Archivio origine(passo::NomePrecedente(Archivio), "r");
+    if (!origine.Aperto()) return 0;
+    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
+    if (!destinazione.Aperto()) return 0;
+    Contesto& c = Ctx();
+    char* s = c.origine;
+    char* t = c.destinazione;
+    passo::ChiaveIniziale(s, TipoCR, SottotipoRate);
+    stint(1, s + cr::SecondoNumero);
+    for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
+        if (s[TipoRecord] != TipoCR || !passo::DelDichiarante(s)) break;
+        if (s[Sottotipo] != SottotipoRate || !passo::Ammesso(s)) continue;
+        sbMostraDichiarante(s);
+        if (!passo::Layout(layout::CR, TestoLayout)) {
+            destinazione.Chiudi(TestoScrittura);  // what was written stays
+            return -1;
+        }
+        passo::Pulisci(t, LunghezzaQuadro);
+        const int rate = Rate(s);
+        if (rate == 0) continue;
+        Costruisci(t, s, rate);
+        passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura);
+    }
+    return destinazione.Chiudi(TestoScrittura);
+}
+
+}  // namespace adeg

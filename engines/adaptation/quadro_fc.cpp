@@ -1,0 +1,83 @@
+// Step 20: quadro FC (archive "qfc", the pair of subtypes "1" and "3") carried from last year.
+#include <cstring>
+
+#include "engines/adaptation/passo_quadro.h"
+#include "engines/adaptation/quadri.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+
+namespace adeg {
+namespace {
+
+constexpr const char* Archivio = "qfc";
+constexpr const char* TestoLayout = "loadrecord FC";
+constexpr const char* TestoScrittura = "Scrittura Quadro FC";
+constexpr char SottotipoFC = '1';
+constexpr char SottotipoSecondo = '3';
+
+namespace fc {
+inline constexpr int Chiave = 24;           // the first 24 bytes of S in both records
+inline constexpr int Contatore = 950;       // 2-byte integer: one more, but 4 stays 4
+inline constexpr int ContatoreMassimo = 4;
+inline constexpr int PrimoStato = 24;
+inline constexpr int SecondoStato = 25;
+inline constexpr int SecondoRecord = LunghezzaQuadro;
+inline constexpr int Importo339 = 339;      // second record
+inline constexpr int Importo353 = 353;
+}  // namespace fc
+constexpr const char* Valore339 = "59.65";
+constexpr const char* Valore353 = "95.8";
+
+// Amounts moved: from S at `da` to T at `a` (and at `a2` when set).
+struct Spostamento {
+    int da;
+    int a;
+    int a2;
+};
+constexpr Spostamento Spostati[] = {
+    {1905, 1842, 0}, {1912, 1849, 0}, {2024, 1961, 0}, {2031, 1968, 0},
+    {1336, 1386, 1393}, {1413, 1490, 1504}, {1497, 1511, 1525}, {1518, 1532, 1546},
+};
+
+void Costruisci(char* t, const char* s) {
+    char* secondo = t + fc::SecondoRecord;
+    std::memcpy(t, s, fc::Chiave);
+    std::memcpy(secondo, s, fc::Chiave);
+    secondo[Sottotipo] = SottotipoSecondo;
+    cfstore(Valore339, secondo, fc::Importo339, 7, 5, 13, 2);
+    cfstore(Valore353, secondo, fc::Importo353, 7, 5, 13, 2);
+    for (const Spostamento& m : Spostati) {
+        passo::MuoviImporto(t, m.a, s, m.da);
+        if (m.a2) passo::MuoviImporto(t, m.a2, s, m.da);
+    }
+    const int contatore = ldint(s + fc::Contatore);
+    stint(contatore == fc::ContatoreMassimo ? contatore : contatore + 1, t + fc::Contatore);
+    passo::Stato(t, fc::PrimoStato, fc::SecondoStato);
+    passo::Stato(secondo, fc::PrimoStato, fc::SecondoStato);
+}
+
+}  // namespace
+
+int fnAdeguaQuadroFC(const char*) {
+    if (!passo::Layout(layout::FC, TestoLayout)) return -1;
+    passo::Archivio origine(passo::NomePrecedente(Archivio), "r");
+    if (!origine.Aperto()) return 0;
+    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
+    if (!destinazione.Aperto()) return 0;
+    Contesto& c = Ctx();
+    char* s = c.origine;
+    char* t = c.destinazione;
+    passo::ChiaveIniziale(s, 'A', SottotipoFC);
+    for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
+        if (s[TipoRecord] != 'A' || !passo::DelDichiarante(s)) break;
+        if (s[Sottotipo] != SottotipoFC || !passo::Ammesso(s)) continue;
+        sbMostraDichiarante(s);
+        passo::Pulisci(t, LunghezzaCoppia);
+        Costruisci(t, s);
+        if (passo::Scrivi(destinazione.Handle(), t, false, TestoScrittura))
+            passo::Scrivi(destinazione.Handle(), t + fc::SecondoRecord, false, TestoScrittura);
+    }
+    return destinazione.Chiudi(TestoScrittura);
+}
+
+}  // namespace adeg

@@ -1,0 +1,93 @@
+// Step 12: quadro RH (partnership income, archive "qh") carried from last year on the quadro's
+// templates: the participations (subtypes "1" and "3") and, after each, the record of module 9999.
+#include <cstring>
+
+#include "engines/adaptation/passo_quadro.h"
+#include "engines/adaptation/quadri.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+
+namespace adeg {
+namespace {
+
+using passo::Campo;
+
+constexpr const char* Archivio = "qh";
+constexpr const char* TestoScrittura1 = "Scrittura Quadro RH1";
+constexpr const char* TestoScrittura2 = "Scrittura Quadro RH2";
+constexpr const char* TestoScrittura3 = "Scrittura Quadro RH3";
+constexpr int ModuloRiepilogo = 9999;
+
+namespace rh {
+inline constexpr int SecondoNumero = 20;  // 2-byte integer
+inline constexpr int Stato273 = 273;      // the request flag
+inline constexpr int Tipo364 = 364;       // "3" and "6" are not carried outside a simulation
+inline constexpr int Stato307 = 307;      // module 9999: the request flag
+inline constexpr int Stato220 = 220;      // module 9999: "N"
+}  // namespace rh
+
+constexpr Campo Chiave[] = {{1, 16}, {17, 1}, {18, 2}, {20, 2}, {22, 16}, {38, 25}, {63, 40}};
+constexpr Campo Riportati1[] = {{364, 1}, {278, 1}, {365, 7}, {104, 6}, {191, 1}};
+constexpr Campo Riportati3[] = {{191, 1}, {278, 1}, {365, 7}, {104, 6}, {408, 1}};
+
+struct Modelli {
+    char uno[LunghezzaQuadro];
+    char tre[LunghezzaQuadro];
+    char due[LunghezzaQuadro];
+};
+
+}  // namespace
+
+int fnAdeguaQuadroRH(const char*) {
+    static Modelli m;
+    if (!passo::Modello(modello::RH1, 0, m.uno, LunghezzaQuadro) ||
+        !passo::Modello(modello::RH3, 0, m.tre, LunghezzaQuadro) ||
+        !passo::Modello(modello::RH2, 0, m.due, LunghezzaQuadro))
+        return -1;
+    passo::Archivio origine = passo::ApriOrigine(Archivio);
+    if (!origine.Aperto()) return 0;
+    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
+    if (!destinazione.Aperto()) return 0;
+    const bool simulazione = passo::InSimulazione();
+    const bool adeguamento = passo::InAdeguamento();
+    Contesto& c = Ctx();
+    char* s = c.origine;
+    char* t = c.destinazione;
+    if (passo::InRipresa()) {
+        passo::ChiaveIniziale(t, 'A', ' ');
+        passo::CancellaIntervallo(destinazione.Handle(), t, 1 + LunghezzaCodice);
+    }
+    int esito = 0;
+    passo::ChiaveIniziale(s, 'A', '1');
+    for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
+        if (s[TipoRecord] != 'A' || !passo::DelDichiarante(s)) break;
+        if (adeguamento && !passo::Ammesso(s)) continue;
+        const bool uno = s[Sottotipo] == '1';
+        if (!uno && s[Sottotipo] != '3') continue;
+        std::memcpy(t, uno ? m.uno : m.tre, LunghezzaQuadro);
+        t[TipoRecord] = 'A';
+        passo::Copia(t, s, Chiave);
+        if (uno) {
+            passo::Copia(t, s, Riportati1);
+            if (!simulazione && (t[rh::Tipo364] == '3' || t[rh::Tipo364] == '6')) t[rh::Tipo364] = ' ';
+        } else {
+            passo::Copia(t, s, Riportati3);
+        }
+        t[rh::Stato273] = c.flagRichiesta;
+        if (!passo::Scrivi(destinazione.Handle(), t, true, uno ? TestoScrittura1 : TestoScrittura2)) esito = -1;
+
+        std::memcpy(t, m.due, LunghezzaQuadro);
+        t[TipoRecord] = 'A';
+        std::memcpy(t + CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
+        t[Sottotipo] = '2';
+        stint(ModuloRiepilogo, t + NumeroModulo);
+        std::memcpy(t + rh::SecondoNumero, s + rh::SecondoNumero, 2);
+        t[rh::Stato307] = c.flagRichiesta;
+        t[rh::Stato220] = 'N';
+        if (!passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura3)) esito = -1;
+    }
+    if (destinazione.Chiudi(TestoScrittura1) != 0) esito = -1;
+    return esito;
+}
+
+}  // namespace adeg

@@ -1,0 +1,171 @@
+// The resume of quadro RF from the simulation: each module of the simulation goes back under the
+// return's module of the same module code (overwriting it), or under the next free one, with its
+// prospect record and its exemption elements.
+#include <cstring>
+#include <string>
+
+#include "engines/adaptation/impresa.h"
+#include "engines/adaptation/passo_quadro.h"
+#include "engines/adaptation/quadri.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "services/kelrd4prospimpr.h"
+
+namespace adeg {
+namespace {
+
+constexpr const char* Archivio = "qf";
+constexpr const char* Prospetti = "qaprosp";
+
+namespace rf {
+inline constexpr int SecondoNumero = 20;  // 2
+inline constexpr int CodiceModulo = 24;   // 3: the module across years
+inline constexpr int Semplificato = 48;
+inline constexpr int PrimoCopiato = 24;   // main record: bytes 24-2047 from the simulation
+inline constexpr int Adeguato = 50;       // "R"
+inline constexpr int Byte552 = 552;
+inline constexpr int Numeri[] = {1186, 1409};  // 2-byte integers cleared
+inline constexpr int Codice633 = 633;     // 2: "15", "16", "17" cleared
+inline constexpr int Importo854 = 854;    // from the prospect's 955
+inline constexpr int Azzerati[] = {86, 389, 686, 693, 1015, 1699, 1748, 1809, 1816, 1858, 1865, 1872, 1879};
+inline constexpr int Byte546 = 546;
+inline constexpr int Testo1886 = 1886;    // 162 blanked
+}  // namespace rf
+// The exemption elements: "F", tax code, "D", module.
+constexpr int PrefissoEsenzioni = NumeroModulo + 2;
+
+void Chiave(char* r, const char* codice, char tipo, char sottotipo, int modulo) {
+    std::memset(r, ' ', LunghezzaQuadro);
+    r[TipoRecord] = tipo;
+    std::memcpy(r + CodiceFiscale, codice, LunghezzaCodice);
+    r[Sottotipo] = sottotipo;
+    stint(modulo, r + NumeroModulo);
+    stint(0, r + NumeroModulo + 2);
+}
+
+// The return's module whose main record carries the module code; 0 when none.
+int fnCercaModuloRF(int h, const char* codiceModulo, const char* record) {
+    char r[LunghezzaQuadro];
+    Chiave(r, record + CodiceFiscale, 'A', '1', 0);
+    for (int rc = isamrg(h, r, 0); rc == 0; rc = isamrn(h, r, 0)) {
+        if (std::memcmp(r, record, Sottotipo + 1) != 0) break;
+        if (std::memcmp(r + rf::CodiceModulo, codiceModulo, 3) == 0) return ldint(r + NumeroModulo);
+    }
+    return 0;
+}
+
+void sbSegnalaErroreModuloRF(const char* t) {
+    const int modulo = ldint(t + NumeroModulo);
+    char testo[64];
+    std::snprintf(testo, sizeof testo, modulo == 1 ? "Agg. RF (Mod.principale %c %d)" : "Agg. RF (Mod.secondario %c %d)",
+                  t[Sottotipo], modulo);
+    errdisp(2, testo);
+}
+
+// Builds T from the simulation's record S of the old module.
+bool sbRiprendiModuloRF(int simulazione, bool nuovo, int nuovoModulo, const char* s, char* t) {
+    const char sottotipo = s[Sottotipo];
+    if (nuovo) {
+        char testo[32];
+        std::snprintf(testo, sizeof testo, "loadrecord RF %c", sottotipo);
+        const int record = sottotipo == '1' ? modello::RFPrincipale : modello::RFProspetto;
+        if (!passo::Modello(modello::RF, record, t, LunghezzaQuadro, testo)) return false;
+        std::memcpy(t, s, Sottotipo + 1);
+        stint(nuovoModulo, t + NumeroModulo);
+        std::memcpy(t + rf::SecondoNumero, s + rf::SecondoNumero, 2);
+    }
+    if (sottotipo == '1') {
+        std::memcpy(t + rf::PrimoCopiato, s + rf::PrimoCopiato, LunghezzaQuadro - rf::PrimoCopiato);
+        t[22] = 'N';
+        t[23] = 'N';
+        t[rf::Adeguato] = 'R';
+        t[rf::Byte552] = ' ';
+        for (int off : rf::Numeri) stint(0, t + off);
+        if (impresa::CodiceDaAzzerare(t + rf::Codice633)) cfinit(t, rf::Codice633, 2, 0);
+        impresa::RiprendiImportoProspetto(simulazione, s, t, rf::Importo854);
+        for (int off : rf::Azzerati) cfinit(t, off, 7, 5);
+        t[rf::Byte546] = ' ';
+        std::memset(t + rf::Testo1886, ' ', LunghezzaQuadro - rf::Testo1886);
+    } else {
+        impresa::RiprendiProspetto(t, s, "RF");
+    }
+    return true;
+}
+
+// The main and prospect records of the old module under the new one: the failed writes.
+int fnRiprendiModuliRF(int simulazione, int corrente, const char* record, int modulo, int nuovoModulo) {
+    int falliti = 0;
+    for (char sottotipo : {'1', '2'}) {
+        char s[LunghezzaQuadro], t[LunghezzaQuadro];
+        Chiave(s, record + CodiceFiscale, 'A', sottotipo, modulo);
+        if (isamrk(simulazione, s, 0) != 0) continue;
+        Chiave(t, record + CodiceFiscale, 'A', sottotipo, nuovoModulo);
+        const bool nuovo = isamrk(corrente, t, 0) != 0;
+        if (!sbRiprendiModuloRF(simulazione, nuovo, nuovoModulo, s, t)) {
+            ++falliti;
+            continue;
+        }
+        const bool scritto = nuovo ? isamwa(corrente, t) == 0 : isamrw(corrente, t) == 0;
+        if (!scritto) {
+            sbSegnalaErroreModuloRF(t);
+            ++falliti;
+        }
+    }
+    return falliti;
+}
+
+// The simulation's exemption elements of the old module under the new one: the failed writes.
+int fnRiprendiProspettiRF(int simulazione, int corrente, const char* record, int modulo, int nuovoModulo) {
+    int falliti = 0;
+    char r[LunghezzaQuadro];
+    Chiave(r, record + CodiceFiscale, 'F', 'D', modulo);
+    stint(0, r + PrefissoEsenzioni + 2);  // the first number of the key, from its lowest value
+    const std::string inizio(r, PrefissoEsenzioni);
+    for (int rc = isamrg(simulazione, r, 0); rc == 0; rc = isamrn(simulazione, r, 0)) {
+        if (std::memcmp(r, inizio.data(), inizio.size()) != 0) break;
+        char t[LunghezzaQuadro];
+        std::memcpy(t, r, LunghezzaQuadro);
+        stint(nuovoModulo, t + NumeroModulo);
+        if (isamrw(corrente, t) != 0 && isamwa(corrente, t) != 0) {
+            sbSegnalaErroreModuloRF(t);
+            ++falliti;
+        }
+    }
+    return falliti;
+}
+
+}  // namespace
+
+int fnRipresaSimulazioneRF(const char* codiceFiscale) {
+    const int n = passo::NumeroRipresa();
+    if (n < 1 || !codiceFiscale) return 0;
+    std::string codice(codiceFiscale, strnlen(codiceFiscale, LunghezzaCodice));
+    codice.resize(LunghezzaCodice, ' ');
+    passo::Archivio prospettiSimulazione(passo::NomeSimulazione(Prospetti, n), "r");
+    if (!prospettiSimulazione.Aperto()) return 0;
+    passo::Archivio simulazione(passo::NomeSimulazione(Archivio, n), "r");
+    passo::Archivio ricerca(passo::NomeSimulazione(Archivio, n), "r");
+    passo::Archivio prospetti = passo::ApriCorrente(Prospetti);
+    passo::Archivio corrente = passo::ApriCorrente(Archivio);
+    if (!simulazione.Aperto() || !ricerca.Aperto() || !prospetti.Aperto() || !corrente.Aperto()) return 0;
+    int falliti = 0;
+    char* s = Ctx().origine;
+    Chiave(s, codice.c_str(), 'A', '1', 0);
+    const std::string inizio(s, Sottotipo + 1);
+    for (int rc = isamrg(simulazione.Handle(), s, 0); rc == 0; rc = isamrn(simulazione.Handle(), s, 0)) {
+        if (std::memcmp(s, inizio.data(), inizio.size()) != 0) break;
+        const int modulo = ldint(s + NumeroModulo);
+        int nuovo = 1;
+        if (modulo != 1 || s[rf::Semplificato] != 'X') {
+            nuovo = fnCercaModuloRF(corrente.Handle(), s + rf::CodiceModulo, s);
+            if (nuovo == 0) nuovo = passo::fnProssimoModulo(s, corrente.Handle());
+        }
+        falliti += fnRiprendiModuliRF(ricerca.Handle(), corrente.Handle(), s, modulo, nuovo);
+        falliti += fnRiprendiProspettiRF(prospettiSimulazione.Handle(), prospetti.Handle(), s, modulo, nuovo);
+    }
+    if (prospetti.Chiudi("Agg. RF") != 0) ++falliti;
+    if (corrente.Chiudi("Agg. RF") != 0) ++falliti;
+    return falliti;
+}
+
+}  // namespace adeg

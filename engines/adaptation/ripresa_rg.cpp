@@ -1,0 +1,163 @@
+// The resume of quadro RG from the simulation: each module goes back under the return's module
+// whose RG41 record carries the same code (overwriting it), or under the next free one, with its
+// prospect record and its RG41 record.
+#include <cstring>
+#include <string>
+
+#include "engines/adaptation/impresa.h"
+#include "engines/adaptation/passo_quadro.h"
+#include "engines/adaptation/quadri.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "services/kelrd4prospimpr.h"
+
+namespace adeg {
+namespace {
+
+constexpr const char* Archivio = "qg";
+constexpr const char* Prospetti = "qaprosp";
+constexpr const char* TestoErrore = "fnRipresaSimulazione_RG";
+
+namespace rg {
+inline constexpr int SecondoNumero = 20;
+inline constexpr int PrimoCopiato = 24;
+inline constexpr int PrimoStato = 22;
+inline constexpr int SecondoStato = 23;
+inline constexpr int Adeguato = 442;      // "R"
+inline constexpr int Byte441 = 441;
+inline constexpr int Byte1290 = 1290;
+inline constexpr int Numeri[] = {458, 460};
+inline constexpr int Codice1035 = 1035;   // 2: "15", "16", "17" cleared
+inline constexpr int Importo420 = 420;    // from the prospect's 955
+inline constexpr int Azzerati[] = {1214, 1307, 1314, 1480, 1487, 1522, 1529};
+}  // namespace rg
+
+// The RG41 record of "qaprosp": "G", tax code, "D", module, 0 at 22; the module code at 188.
+namespace rg41 {
+inline constexpr int Numero = 22;
+inline constexpr int Codice = 188;  // 3
+inline constexpr int Segno = 24;    // "X"
+inline constexpr int Stato26 = 26;  // "N"
+}  // namespace rg41
+
+struct Modelli {
+    char principale[LunghezzaQuadro];
+    char prospetto[LunghezzaQuadro];
+};
+
+void Chiave(char* r, const char* codice, char tipo, char sottotipo, int modulo) {
+    std::memset(r, ' ', LunghezzaQuadro);
+    r[TipoRecord] = tipo;
+    std::memcpy(r + CodiceFiscale, codice, LunghezzaCodice);
+    r[Sottotipo] = sottotipo;
+    stint(modulo, r + NumeroModulo);
+    stint(0, r + NumeroModulo + 2);
+    stint(0, r + rg41::Numero);
+}
+
+// The return's module whose RG41 record carries the module code of the simulation's; 0 when none.
+int fnCercaModuloRG(int prospettiSimulazione, int prospetti, const char* record) {
+    char r[LunghezzaQuadro];
+    Chiave(r, record + CodiceFiscale, 'G', 'D', ldint(record + NumeroModulo));
+    if (isamrk(prospettiSimulazione, r, 0) != 0) return 0;
+    const std::string codiceModulo(r + rg41::Codice, 3);
+    Chiave(r, record + CodiceFiscale, 'G', 'D', 0);
+    const std::string inizio(r, Sottotipo + 1);
+    for (int rc = isamrg(prospetti, r, 0); rc == 0; rc = isamrn(prospetti, r, 0)) {
+        if (std::memcmp(r, inizio.data(), inizio.size()) != 0) break;
+        if (ldint(r + rg41::Numero) == 0 && codiceModulo.compare(0, 3, r + rg41::Codice, 3) == 0)
+            return ldint(r + NumeroModulo);
+    }
+    return 0;
+}
+
+void sbRiprendiModuloRG(int simulazione, bool nuovo, int nuovoModulo, const char* s, char* t, const Modelli& m) {
+    const char sottotipo = s[Sottotipo];
+    if (nuovo) {
+        std::memcpy(t, sottotipo == '1' ? m.principale : m.prospetto, LunghezzaQuadro);
+        std::memcpy(t, s, Sottotipo + 1);
+        stint(nuovoModulo, t + NumeroModulo);
+        std::memcpy(t + rg::SecondoNumero, s + rg::SecondoNumero, 2);
+    }
+    if (sottotipo == '1') {
+        std::memcpy(t + rg::PrimoCopiato, s + rg::PrimoCopiato, LunghezzaQuadro - rg::PrimoCopiato);
+        passo::Stato(t, rg::PrimoStato, rg::SecondoStato);
+        t[rg::Adeguato] = 'R';
+        t[rg::Byte441] = ' ';
+        t[rg::Byte1290] = ' ';
+        for (int off : rg::Numeri) stint(0, t + off);
+        if (impresa::CodiceDaAzzerare(t + rg::Codice1035)) cfinit(t, rg::Codice1035, 2, 0);
+        impresa::RiprendiImportoProspetto(simulazione, s, t, rg::Importo420);
+        for (int off : rg::Azzerati) cfinit(t, off, 7, 5);
+    } else {
+        impresa::RiprendiProspetto(t, s, "RG");
+    }
+}
+
+int fnRiprendiModuliRG(int simulazione, int corrente, const char* record, int modulo, int nuovoModulo, const Modelli& m) {
+    int falliti = 0;
+    for (char sottotipo : {'1', '2'}) {
+        char s[LunghezzaQuadro], t[LunghezzaQuadro];
+        Chiave(s, record + CodiceFiscale, 'A', sottotipo, modulo);
+        if (isamrk(simulazione, s, 0) != 0) continue;
+        Chiave(t, record + CodiceFiscale, 'A', sottotipo, nuovoModulo);
+        const bool nuovo = isamrk(corrente, t, 0) != 0;
+        sbRiprendiModuloRG(simulazione, nuovo, nuovoModulo, s, t, m);
+        if (nuovo ? isamwa(corrente, t) != 0 : isamrw(corrente, t) != 0) ++falliti;
+    }
+    return falliti;
+}
+
+int fnRiprendiProspettoRG(int simulazione, int corrente, const char* record, int modulo, int nuovoModulo) {
+    char r[LunghezzaQuadro];
+    Chiave(r, record + CodiceFiscale, 'G', 'D', modulo);
+    if (isamrk(simulazione, r, 0) != 0) return 0;
+    stint(nuovoModulo, r + NumeroModulo);
+    r[rg41::Segno] = 'X';
+    r[rg41::Stato26] = 'N';
+    return isamwa(corrente, r) == 0 || isamrw(corrente, r) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int fnRipresaSimulazioneRG(const char* codiceFiscale) {
+    static Modelli m;
+    if (!passo::Modello(modello::RG, modello::RGPrincipale, m.principale, LunghezzaQuadro) ||
+        !passo::Modello(modello::RG, modello::RGProspetto, m.prospetto, LunghezzaQuadro))
+        return 1;
+    const int n = passo::NumeroRipresa();
+    if (n < 1 || !codiceFiscale) return 0;
+    std::string codice(codiceFiscale, strnlen(codiceFiscale, LunghezzaCodice));
+    codice.resize(LunghezzaCodice, ' ');
+    passo::Archivio prospettiSimulazione(passo::NomeSimulazione(Prospetti, n), "r");
+    passo::Archivio simulazione(passo::NomeSimulazione(Archivio, n), "r");
+    passo::Archivio ricerca(passo::NomeSimulazione(Archivio, n), "r");
+    if (!prospettiSimulazione.Aperto() || !simulazione.Aperto() || !ricerca.Aperto()) return 0;
+    passo::Archivio prospetti = passo::ApriCorrente(Prospetti);
+    passo::Archivio corrente = passo::ApriCorrente(Archivio);
+    if (!prospetti.Aperto() || !corrente.Aperto()) return 0;
+    int falliti = 0;
+    char* s = Ctx().origine;
+    Chiave(s, codice.c_str(), 'A', '1', 0);
+    const std::string inizio(s, Sottotipo + 1);
+    for (int rc = isamrg(simulazione.Handle(), s, 0); rc == 0; rc = isamrn(simulazione.Handle(), s, 0)) {
+        if (std::memcmp(s, inizio.data(), inizio.size()) != 0) break;
+        const int modulo = ldint(s + NumeroModulo);
+        int nuovo = 1;
+        if (modulo != 1) {
+            nuovo = fnCercaModuloRG(prospettiSimulazione.Handle(), prospetti.Handle(), s);
+            if (nuovo == 0) nuovo = passo::fnProssimoModulo(s, corrente.Handle());
+        }
+        falliti += fnRiprendiModuliRG(ricerca.Handle(), corrente.Handle(), s, modulo, nuovo, m);
+        falliti += fnRiprendiProspettoRG(prospettiSimulazione.Handle(), prospetti.Handle(), s, modulo, nuovo);
+        if (falliti > 0) {
+            errdisp(2, TestoErrore);
+            break;
+        }
+    }
+    if (prospetti.Chiudi(TestoErrore) != 0) ++falliti;
+    if (corrente.Chiudi(TestoErrore) != 0) ++falliti;
+    return falliti;
+}
+
+}  // namespace adeg

@@ -1,0 +1,336 @@
+#include "pannello760.h"
+
+#include "base/errore.h"
+#include "comune760.h"
+#include "panels/common/redditi.h"
+#include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/sottopannello.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "settings/utilita.h"
+#include "ui/kelcontrolli.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
+
+namespace PANNELLI_NS {
+
+using namespace suite::ui;
+
+ucPannello760::ucPannello760() {
+    RegistraMetodo("DopoCancellazione", [this](Argomenti& a) {
+        DopoCancellazione(a.empty() ? std::string() : a[0].Testo());
+        return Variante();
+    });
+}
+
+ucPannello760::~ucPannello760() { ScollegaRecord(); }
+
+void ucPannello760::ScollegaRecord() {
+    if (!m_oRecord) return;
+    m_oRecord->ChangeRecord.Scollega(evChange_);
+    m_oRecord->WillChangeRecord.Scollega(evWill_);
+    m_oRecord->FieldChange.Scollega(evField_);
+}
+
+std::vector<KelControlloBase*> ucPannello760::Controlli() const { return collegati_; }
+
+void ucPannello760::CollegaControllo(KelControlloBase* c) {
+    collegati_.push_back(c);
+    connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
+        sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+    });
+    connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
+        try {
+            Cancel = fnDopoCampo(*c);
+        } catch (const Errore& e) {
+            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        }
+    });
+}
+
+int ucPannello760::InizioCampo(const std::string& macro) const {
+    if (!m_oRecord) return -1;
+    ::Field* f = m_oRecord->Fields().Trova(macro);
+    return f ? f->Start() : -1;
+}
+
+// ---- open -----------------------------------------------------------------------------------------
+
+bool ucPannello760::Carica() {
+    try {
+        m_oPds = std::make_unique<Pds>();
+        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
+        const int h = m_oPds->Handle(0);
+        if (h < 0) return false;
+        ScollegaRecord();
+        m_oRecord = m_oPds->Record(m_oQuadro->LayoutPrimoRecord());
+        evChange_ = m_oRecord->ChangeRecord.Collega([this] {
+            statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
+            if (DopoLetturaSuCambio() && !inLettura_) sbDopoLettura();
+            m_oRecord->setChanged(false);
+        });
+        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
+            if (statoRecord_ == -1) m_oRecord->setChanged(false);
+        });
+        evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
+            if (statoRecord_ != -1 && m_oRecord->Changed()) {
+                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
+                                                     suite::Icona::Domanda, gTitoloQuadro);
+                if (r == suite::vbCancel) {
+                    Cancel = true;
+                    return;
+                }
+                if (r == suite::vbYes && Padre()) Padre()->Execute("SaveContinue");
+            }
+            m_oRecord->setChanged(false);
+        });
+        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
+        AttachDetach(true);
+        SincronizzaAmbiente();
+        m_oRecord->fdArchivio(h);
+        if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+        sbNuovoRecord();
+        fnLeggiRecord();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ucPannello760::AttachDetach(bool attacca) {
+    for (auto [m, frame] : Multirecord()) {
+        try {
+            if (!attacca) {
+                m->Detach();
+                continue;
+            }
+            m->Contenitore(Contenitore());
+            m->Dichiarazione(Dichiarazione());
+            m->ChildApp(ChildApp());
+            m->ucScroller(ucScroller());
+            m->RecordPadre(m_oRecord);
+            bool nm = NoModifica();
+            m->NoModifica(nm);
+            if (DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro()))
+                ImpostaTag(fratab(frame), QString::fromStdString(s->DescrizioneBreve() + "|" + s->Descrizione() + "|MUL"));
+            m->Attach();
+        } catch (...) {
+            // each multi-record control on its own
+        }
+    }
+    for (KelControlloBase* c : collegati_) {
+        if (attacca) c->Attach(m_oRecord);
+        else c->Detach();
+    }
+}
+
+void ucPannello760::sbNuovoRecord() {
+    m_oRecord->Clear();
+    m_oRecord->Field("QQTR").SetValue("A");
+    m_oRecord->Field("QQCOFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
+    // The quadro's fixed key bytes (its section code, the fixed part of a module key).
+    for (const auto& filtro : m_oQuadro->Definizione().filtro) {
+        std::string b = m_oRecord->buffer();
+        if (b.size() >= filtro.offset + filtro.testo.size()) {
+            b.replace(static_cast<std::size_t>(filtro.offset), filtro.testo.size(), filtro.testo);
+            m_oRecord->setBuffer(b);
+        }
+    }
+    ValoriNuovi(*m_oRecord);
+    m_oRecord->setChanged(false);
+}
+
+void ucPannello760::fnLeggiRecord() {
+    try {
+        inLettura_ = true;
+        const int s = m_oRecord->Leggi(true);
+        inLettura_ = false;
+        if (s < 0) {
+            const int e = m_oRecord->Iserrno();
+            if (e != records::ErrNonTrovato && e != records::ErrFineDati)
+                suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
+            sbNuovoRecord();
+        } else if (s == 1) {
+            statoRecord_ = 0;
+        } else if (s == 0) {
+            statoRecord_ = 1;
+        }
+        sbDopoLettura();
+    } catch (const Errore&) {
+        // the read stops where it failed
+        inLettura_ = false;
+    }
+}
+
+void ucPannello760::sbDopoLettura() {
+    const std::string definitivo = CampoDefinitivo();
+    if (statoRecord_ == 1 && !definitivo.empty() && fnDefinitivoPredefinito(Dichiarazione()))
+        m_oRecord->Field(definitivo).SetValue("S");
+    std::string b = m_oRecord->buffer();
+    LibApertura(b);
+    m_oRecord->setBuffer(b);
+    sbAbilitaCampi();
+    m_oRecord->setChanged(false);
+    m_sBufferLetto = m_oRecord->buffer();
+    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+}
+
+void ucPannello760::sbAbilitaCampi() {
+    if (!m_oRecord) return;
+    std::string b = m_oRecord->buffer();
+    for (KelControlloBase* c : collegati_) {
+        const int inizio = InizioCampo(c->KelMacro());
+        if (inizio < 0) continue;
+        c->setEnabled(LibAbilitato(b, inizio, c->KelCase()));
+    }
+    const bool cambiato = m_oRecord->Changed();
+    m_oRecord->setBuffer(b);
+    m_oRecord->setChanged(cambiato);
+}
+
+bool ucPannello760::fnDopoCampo(KelControlloBase& c) {
+    if (!m_oRecord) return false;
+    const int inizio = InizioCampo(c.KelMacro());
+    if (inizio < 0) return false;
+    std::string b = m_oRecord->buffer();
+    const bool rifiutato = LibDopoCampo(b, inizio, c.KelCase());
+    const bool cambiato = m_oRecord->Changed();
+    m_oRecord->setBuffer(b);
+    m_oRecord->setChanged(cambiato || b != m_sBufferLetto);
+    for (KelControlloBase* k : collegati_)
+        if (k != &c) k->AggiornaDaRecord();
+    if (rifiutato) return true;
+    sbAbilitaCampi();
+    CheckFields();
+    return false;
+}
+
+void ucPannello760::Completa() {
+    if (m_oPds) m_oHelp = CreaAiuto760(*m_oPds, Padre(), ChildApp().get(), Dichiarazione());
+}
+
+void ucPannello760::Concludi() {
+    if (m_oRecord) m_oRecord->setChanged(false);
+}
+
+void ucPannello760::Rilascia() {
+    AttachDetach(false);
+    ScollegaRecord();
+    m_oDisattivazione.reset();
+    m_oRecord.reset();
+    m_oPds.reset();
+    m_oHelp.reset();
+}
+
+// ---- verbs ----------------------------------------------------------------------------------------
+
+bool ucPannello760::Execute(const std::string& sAzione, bool bManaged) {
+    const std::string v = Maiuscolo760(sAzione);
+    if (v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST") {
+        if (!m_oRecord) return false;
+        if (v == "NEXT") m_oRecord->MoveNext();
+        else if (v == "PREVIOUS") m_oRecord->MovePrevious();
+        else if (v == "FIRST") m_oRecord->MoveFirst();
+        else m_oRecord->MoveLast();
+        return m_oRecord->State() == 0;
+    }
+    if (v == "NEW") {
+        fnNuovo();
+        return true;
+    }
+    return ucPannelloPrincipaleBase::Execute(sAzione, bManaged);
+}
+
+bool ucPannello760::fnNuovo() {
+    try {
+        if (!m_oRecord) return false;
+        sbNuovoRecord();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ucPannello760::Salva(bool chiudi) {
+    try {
+        if (!m_oRecord) return false;
+        // A pending edit the control refuses to commit fails the save.
+        if (sbInviaKillFocus() == -1) return false;
+        if (m_oRecord->Save(1) != 0) {
+            // The record stays modified: nothing was written, so closing still asks.
+            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
+                                   suite::Icona::Nessuna, gTitoloQuadro);
+            return false;
+        }
+        m_oRecord->setChanged(false);
+        if (MarcaQuadroSalvato()) Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
+        LibAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo());
+        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        m_oRecord->setChanged(false);
+        if (AggiornaRiepilogo()) sbAggiornaRS13(Dichiarazione(), Contenitore());
+        if (chiudi) {
+            // The host closes the quadro after a True "SAVE"; the focus goes back to it.
+            if (Padre()) Padre()->SetFocus();
+        } else {
+            statoRecord_ = 1;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ucPannello760::Controlla() {
+    Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
+    if (!m_oRecord) return true;
+    for (int i = 1; i < fratab().size(); ++i) {
+        if (log) log->setActiveSection(Tag(fratab(i)).section(QLatin1Char('|'), 0, 0));
+        LibControlli(m_oRecord->buffer(), i);
+        if (log) log->SynchMessages();
+    }
+    return true;
+}
+
+// ---- small members ---------------------------------------------------------------------------------
+
+void ucPannello760::AggiornaDati() {
+    if (!m_oRecord) return;
+    Totali();
+    if (Padre() && Padre()->Stato() == 0) m_oRecord->setChanged(true);
+}
+
+void ucPannello760::SincronizzaAmbiente() {
+    ucPannelloPrincipaleBase::SincronizzaAmbiente();
+    LibSettaAmbiente();
+    if (m_oPds) m_oPds->Attiva();
+}
+
+void ucPannello760::AzzeraDati() {
+    if (!m_oRecord) return;
+    m_oRecord->Clear();
+    m_oRecord->setChanged(false);
+}
+
+void ucPannello760::DopoCancellazione(const std::string& BufferVario) {
+    const std::string chiave = ChiaveQuadroFissa();
+    auto pds = std::make_unique<Pds>();
+    std::shared_ptr<::Record> rec;
+    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->Quadro(chiave) : nullptr;
+    if (q && pds->Load(q->NomeDescrittore()) && pds->Handle(0) >= 0) {
+        rec = pds->Record(q->LayoutPrimoRecord());
+        rec->Clear();
+        LibSettaAmbiente();
+        std::string vario = BufferVario;
+        LibAggiornaFlag(rec->buffer(), vario, chiave);
+        std::shared_ptr<Cdisattivazione> dis = m_oDisattivazione;
+        SetClasseDisattivazione(dis, Dichiarazione(), {rec}, chiave);
+        if (dis) {
+            dis->SetVario();
+            dis->Disattiva(true);
+        }
+        sbAggiornaRS13(Dichiarazione(), Contenitore());
+    }
+}
+
+}  // namespace PANNELLI_NS

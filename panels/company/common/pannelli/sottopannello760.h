@@ -1,0 +1,106 @@
+#pragma once
+// The sub-panels of the company return's quadri RJ, RV and RH: one element record of a
+// multi-record section, bound to the panel's controls, whose rules come from one of the suite's
+// 760 computation libraries (chiamate760.h). The steps:
+//
+//   open      the descriptor set, the environment, archive 0 and its record, the deactivation
+//             object, the key index, a new element from `buffer`, the controls bound
+//   load      CaricaElemento: the key from `buffer`, the read by key; not found: a number 0 is
+//             replaced by the library's next number and the record state is 0; another error
+//             shows "LETTURA NEWREC:" + number; then the open hook, the definitive-by-default
+//             option, the enable pass, the read buffer kept
+//   field     the after-field rule on the 4096 text (the returned text stored in every case);
+//             refused: the focus stays; accepted: the enable pass, then the host's AggiornaDati
+//             and CheckFields
+//   verbs     "SAVE"/"SAVECONTINUE" (checks first with TipoAzione 0; a refused commit of the
+//             pending edit or a failed write answers False and leaves the record modified);
+//             "NEW"; "CHECKFIELDS" (TipoAzione 2 checks the host's `buffer`)
+//   events    the will-change question (Yes saves; a failed save cancels the move)
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panels/common/supporto/focus.h"
+#include "panels/common/supporto/libreria.h"
+#include "panels/common/supporto/tipi.h"
+#include "records/records.h"
+#include "ret/disattivazione.h"
+#include "ui/pannello.h"
+
+class DescrittoreQuadro;
+namespace suite::ui {
+class KelControlloBase;
+}
+
+namespace PANNELLI_NS {
+
+class ucSottoPannello760 : public suite::ui::SottoPannello {
+public:
+    ucSottoPannello760();
+    ~ucSottoPannello760() override;
+
+    std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
+    void BufferCorrente(const std::string& testo) override {
+        if (m_oRecord) m_oRecord->setBuffer(testo);
+    }
+    void InitUSC() override;
+    bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
+    void TerminaUSC() override;
+    void CaricaElemento() override;
+    bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
+    void SincronizzaAmbiente() override;
+    void AzzeraDati() override;
+    void DopoCancellazione(const std::string& BufferVario);
+
+    long StatoRecord() const { return statoRecord_; }
+    std::shared_ptr<::Record> RecordElemento() const { return m_oRecord; }
+    const std::string& BufferLetto() const { return m_sBufferLetto; }
+    const std::vector<suite::ui::KelControlloBase*>& Controlli() const { return collegati_; }
+    int fnDopoCampo(suite::ui::KelControlloBase& c);
+    void sbAbilitaCampi();
+
+protected:
+    // The quadro key of the section ("760_RJ1").
+    virtual std::string ChiaveQuadro() const = 0;
+    virtual std::string CampoDefinitivo() const = 0;
+    // The key fields copied from the host's `buffer` into a new element, in order.
+    virtual std::vector<std::string> CampiChiave() const = 0;
+    // The defaults of a new element after its key.
+    virtual void ValoriNuovi(::Record& r) = 0;
+    // ---- the library ----
+    virtual void LibSettaAmbiente() = 0;
+    virtual void LibApertura(std::string& buffer) = 0;
+    virtual bool LibAbilitato(std::string& buffer, int campo, int caso) = 0;
+    virtual bool LibDopoCampo(std::string& buffer, int campo, int caso) = 0;
+    virtual void LibControlli(const std::string& buffer) = 0;
+    virtual void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) = 0;
+    virtual int32_t LibNumeroNuovo(const std::string& buffer) = 0;
+    // The action of a control (F5 lists); nothing by default.
+    virtual void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) {
+        (void)c;
+        (void)azione;
+    }
+
+    void CollegaControllo(suite::ui::KelControlloBase* c);
+    bool fnApriArchivio();
+    void sbNuovoRecord();
+    void fnLeggiRecord();
+    void sbDopoLettura();
+    bool fnSalva(bool aggiornaBuffer);
+
+    DescrittoreQuadro* m_oQuadro = nullptr;
+    std::unique_ptr<Pds> m_oPds;
+    std::shared_ptr<::Record> m_oRecord;
+    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
+    std::unique_ptr<AiutoPannello> m_oHelp;
+    std::string m_sBufferLetto;
+    long statoRecord_ = 0;
+
+private:
+    void ScollegaRecord();
+    std::vector<suite::ui::KelControlloBase*> collegati_;
+    std::size_t evChange_ = 0, evWill_ = 0;
+    CursoreAttesa cursore_;
+};
+
+}  // namespace PANNELLI_NS

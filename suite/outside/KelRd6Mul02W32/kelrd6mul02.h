@@ -1,0 +1,44 @@
+#pragma once
+// Stand-in of the suite's computation library KelRd6Mul02W32 of the company return's
+// multi-record quadri (the RJ rows, the TN2 and PN2 elements, the numbering of the RT elements).
+// The library's rules are the suite's and are not done here: every export answers its neutral
+// default, records the call (outside::Libreria) and can be scripted by function and case.
+//
+// Buffers go with their length; integers are 32-bit. Defaults: enable rule 0, after-field rule
+// 0, checks 0, prospect computations 0 (no quadro RM elements), tooltip 0, hooks leave the
+// buffers as they are, flag updates recorded only. fnLocalCercaLastW32: one more than the last
+// number of the buffer's key in the library's archive (cerca_last), or, with no archive, one
+// more than the number it gave last (1 first).
+#include <cstdint>
+
+#include "outside/comune/registro.h"
+
+namespace kelrd6mul02 {
+
+outside::Libreria& Registro();
+
+void WsbSettaAmbienteRd6Mul02();
+void sbChiamateW32(char* buffer, int32_t lunghezza, int32_t codiceAzienda, int32_t stato);
+int32_t fnAbilitaDisabilitaCampoW32(char* buffer, int32_t lunghezza, int32_t campo, int32_t caso);
+int32_t fnDopoCaseW32(char* buffer, int32_t lunghezza, int32_t campo, int32_t caso);
+int32_t fnControlliPrimaF10W32(char* buffer, int32_t lunghezza, int32_t modo, int32_t sezione);
+void WsbAggiornaFlag760Mul02(char* buffer, int32_t lunghezza, char* vecchio, int32_t lunghezzaVecchio,
+                             const char* quadro, int32_t aggiornaStati);
+int32_t fnLocalCercaLastW32(char* buffer, int32_t lunghezza);
+void sbInizializzaBufferW32(char* elemento, int32_t lunghezzaElemento, char* record, int32_t lunghezzaRecord, int32_t stato);
+void sbLeggiProspettiTN2W32(char* sezione4, int32_t l4, char* sezione7, int32_t l7, char* controllate, int32_t lc,
+                            char* elemento, int32_t le);
+void sbLeggiProspettiPN2W32(char* sezione4, int32_t l4, char* sezione7, int32_t l7, char* controllate, int32_t lc,
+                            char* elemento, int32_t le);
+int32_t fnCalcolaProspettiTN2W32(char* sezione4, int32_t l4, char* sezione7, int32_t l7, char* controllate, int32_t lc,
+                                 char* elemento, int32_t le);
+int32_t fnCalcolaProspettiPN2W32(char* sezione4, int32_t l4, char* sezione7, int32_t l7, char* controllate, int32_t lc,
+                                 char* elemento, int32_t le);
+void sbRefreshTN1W32(char* buffer, int32_t lunghezza);
+void sbAggiornaAnagW32(char* buffer, int32_t lunghezza, int32_t modo);
+void sbRiportiAnnoPrecTN2W32();
+void sbRiportiAnnoPrecPN2W32();
+int32_t fnInfoToolTipW32(char* griglia, int32_t lunghezzaGriglia, char* elemento, int32_t lunghezzaElemento,
+                         int32_t campo, char* testo, int32_t lunghezzaTesto);
+
+}  // namespace kelrd6mul02
