@@ -5,11 +5,8 @@
 #include <cstdint>
 
 #include "engines/expenses/kelrd4oneri.h"
+#include "engines/expenses/oneri_build.h"
 #include "engines/expenses/ponte_rn.h"
-
-#ifndef ONERI_NS
-#define ONERI_NS oneri740
-#endif
 
 namespace ONERI_NS {
 
@@ -30,8 +27,8 @@ inline constexpr int OffLettera = 21;     // 'M' main record, else the prospect 
 inline constexpr int OffCalcolo = 24;     // main record: 'S' / 'N'
 inline constexpr int OffNumeroRighe = 2062;  // rows held in a multi-row buffer
 
-inline constexpr const char* ArchivioOneri = "/usr/diz4/qp";
-inline constexpr const char* ArchivioRigheOneri = "/usr/diz4/qprow";
+inline constexpr const char* ArchivioOneri = build::ArchivioQuadro;
+inline constexpr const char* ArchivioRigheOneri = build::ArchivioRighe;
 
 // ---- prospect descriptor table -----------------------------------------------------------------
 struct OneriDescrittoreProspetto {
@@ -91,7 +88,13 @@ extern char g_RecordProspettoSelezionato[LunghezzaRecord];
 extern LayoutOneri g_LayoutCorrente;
 
 // ---- context and common helpers (contesto) -------------------------------------------------------
+// 1 while a simulation is active; the 730 build has no simulation year and always answers 0.
+int fnSimulazioneAttiva();
 void WsbSettaAmbienteQOVOneri();
+// The context set-up of the 730 build ("730_DICH" and "730_CON").
+void WsbSettaAmbienteRd3Oneri();
+// The 730 return's flag service (quadro E compiled or empty), in place of WsbAggiornaFlag740Oneri.
+void WsbAggiornaFlag(char* record, char* riferimento, char* quadro, int modo);
 int fnIsModello(const char* modello);
 // The handles the form engine published: the open quadro's archive and the one after it.
 int HandleQuadro();
@@ -107,6 +110,10 @@ int RN_CalcolaPrevidenzaComplementare(char* record, char* lavoroRN);
 void sbRicalcolaRN(char* record);
 
 void sbChiamateW32(char* record, int modo);
+// The first steps of the open hook, the same in both builds: the entry copy, the cleared work
+// fields, the entry preparation, the employment-income quadro opened again, the CU totals, the
+// supplementary pension and the CU amounts at 2114 and 2121 (and 1257 for a new record).
+void sbIngressoQuadro(char* record, int modo);
 void sbChiamateByLinkW32(char* record, int modo);
 int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag);
 int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso);

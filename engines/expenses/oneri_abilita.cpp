@@ -75,7 +75,7 @@ bool Apre2047Edilizia(int anno, int n) {
 int RegolaAnnoEdilizia(const char* r, int campo) {
     const int anno = ldint(r + 153);
     const int n = ldint(r + 157);
-    const int annoCorrente = rilascio::AnnoImposta + (WfnIsSimulazione() > 0 ? 1 : 0);
+    const int annoCorrente = rilascio::AnnoImposta + fnSimulazioneAttiva();
     switch (campo) {
         case 22: case 23: case 24: return Chiuso;
         case 157: return ChiusoSe(!(anno >= 2013 + (g_bSimulazione == 1 ? 1 : 0) && anno <= annoCorrente));

@@ -181,14 +181,19 @@ void sbCalcolaRedditoCampione(char* record, const char* codiceFiscale, int handl
             } while (isamrn(handle, b.data(), 0) == 0);
         }
     }
+#if !ONERI_730
+    // The 730 return has no quadri RC and RL: only the 740 build adds their incomes.
     sbSommaRCCampione(record, codiceFiscale, quadro, recordQuadro);
     sbSommaRLCampione(record, codiceFiscale, quadro, recordQuadro);
+#endif
     for (int o = 2348; o <= 2404; o += 7) Somma(record + OffTotaleCampione, record + o);
     perc_dec(record + OffTotaleCampione, DecConst("30"), record + OffTrentaPerCento);
     RedArrotEuro(record + OffTrentaPerCento, 7, 1);
     if (recordQuadro && NomeQuadro(quadro, "740_RN")) movebyte(recordQuadro, record, LunghezzaCampione);
     bool oltre = cfcmp(record + OffTrentaPerCento, DecConst("26000"), 5, 7) > 0;
     bool totaleZero = TestCampo(record, OffTotaleCampione, 7, 5) == 0;
+    // Without Campione income there is nothing to share out: the 730 build leaves the amounts.
+    if (build::Modello730 && totaleZero && !oltre) return;
     for (int o = OffTrentaPerCento + 7; o <= 2404; o += 7) {
         if (o == 2278 || o == 2285 || o == 2292) continue;
         char* importo = record + o;
@@ -473,7 +478,8 @@ const CampoResidenti kCampiResidenti[] = {
 }  // namespace
 
 int fnDichiaranteNonResidente() {
-    if (!fnIsModello("740") || !g_StructProcedura) return 0;
+    // A 730 declarant is never treated as non-resident.
+    if (build::Modello730 || !fnIsModello("740") || !g_StructProcedura) return 0;
     int32_t presenza;
     std::memcpy(&presenza, g_StructProcedura + strproc::PresenzaRecord, 4);
     const char* g = g_StructProcedura + strproc::RecordDichiarante;
@@ -490,7 +496,9 @@ int fnResidenteEstero(char* record) {
 int FnControlloResidenteEsteroW32(char* record, int modo) {
     if (!record) return 0;
     if (modo == 0) return fnResidenteEstero(record);
+#if !ONERI_730
     if (modo == 2) WsbSettaAmbienteQOVOneri();
+#endif
     if (!g_StructDichiarazione) return 0;
     int h = isamoo(ArchivioOneri, "r", "m");
     if (h < 0) {
@@ -511,12 +519,14 @@ int FnControlloResidenteEsteroW32(char* record, int modo) {
 
 int FnEsisteLimitiOneriW32() {
     g_ChiaveLimiti[0] = 'O';
-    stint(rilascio::AnnoImposta + (WfnIsSimulazione() > 0 ? 1 : 0), g_ChiaveLimiti + 1);
+    stint(rilascio::AnnoImposta + fnSimulazioneAttiva(), g_ChiaveLimiti + 1);
     return WFnLeggiLimitiOneri(g_ChiaveLimiti);
 }
 
 int WValorizzaRP_DaAltriQuadri(char* record, int modo) {
+#if !ONERI_730
     if (modo == -1) WsbSettaAmbienteQOVOneri();
+#endif
     if (modo == 1 || modo == -1) return sbLeggiRedditoRN(record);
     return modo;
 }

@@ -49,11 +49,14 @@ const int kFlagN[] = {25,  33,  41,  49,  57,  73,   82,   91,   99,   107,  115
 const int kFlagS[] = {463, 761, 788, 1053, 1279, 1381};
 const int kFlagBlank[] = {58, 74, 83, 268, 616, 668};
 
+#if !ONERI_730
 void Modello740Coda(char* record);
+#endif
 
 }  // namespace
 
 // ---- context --------------------------------------------------------------------------------------
+#if !ONERI_730
 void WsbSettaAmbienteQOVOneri() {
     g_StructDichiarazione = WGetStructDichiarazione();
     char nome[100] = {};
@@ -64,6 +67,12 @@ void WsbSettaAmbienteQOVOneri() {
     WsbSettaAmbienteSrvRd4();
     RN_SettaAmbiente();
     g_bSimulazione = WfnIsSimulazione() > 0 ? 1 : 0;
+}
+#endif
+
+int fnSimulazioneAttiva() {
+    if constexpr (build::HaSimulazione) return WfnIsSimulazione() > 0 ? 1 : 0;
+    return 0;
 }
 
 int fnIsModello(const char* modello) {
@@ -85,30 +94,49 @@ int HandleScansione() {
 }
 
 int RN_SettaAmbiente() {
+#if ONERI_730
+    // The 730 build links no total-income library.
+    return 0;
+#else
     const auto& p = ponte_rn::PonteRNCorrente();
     if (!p.WsbSettaAmbienteRd4qrn02) {
         errdisp(99, ponte_rn::MessaggioPonteRNAssente);
         return 0;
     }
     return p.WsbSettaAmbienteRd4qrn02();
+#endif
 }
 
 int RN_CalcolaRedditoComplessivo(char* lavoroRN, char* record) {
+#if ONERI_730
+    // The 730 build links no total-income library.
+    (void)lavoroRN;
+    (void)record;
+    return 0;
+#else
     const auto& p = ponte_rn::PonteRNCorrente();
     if (!p.WCalcolaRedditoComplessivoRN) {
         errdisp(99, ponte_rn::MessaggioPonteRNAssente);
         return 0;
     }
     return p.WCalcolaRedditoComplessivoRN(lavoroRN, record);
+#endif
 }
 
 int RN_CalcolaPrevidenzaComplementare(char* record, char* lavoroRN) {
+#if ONERI_730
+    // The 730 build links no total-income library.
+    (void)lavoroRN;
+    (void)record;
+    return 0;
+#else
     const auto& p = ponte_rn::PonteRNCorrente();
     if (!p.WCalcolaPrevidenzaComplementare) {
         errdisp(99, ponte_rn::MessaggioPonteRNAssente);
         return 0;
     }
     return p.WCalcolaPrevidenzaComplementare(record, lavoroRN);
+#endif
 }
 
 void sbRicalcolaRN(char* record) {
@@ -164,17 +192,16 @@ void sbChiamateByLinkW32(char* record, int modo) {
     sbCalcolaRedditoCampione(record, record + OffCodiceFiscale, HandleQuadro(), nullptr, nullptr);
 }
 
-void sbChiamateW32(char* record, int modo) {
-    if (!record) return;
+void sbIngressoQuadro(char* record, int modo) {
     // 1-3
     movebyte(g_RecordApertura, record, LunghezzaRecord);
     g_bQuadroCM = 0;
     for (int o : {2150, 2157, 2164, 2178}) cfinit(record, o, 7, 5);
     sbInitDescrittoreProspetto(&g_DescrittoreCorrente);
     sbChiamateByLinkW32(record, modo);
-    // 4: a handle left by an open without its unload is closed first.
+    // 4: the handle kept from an earlier open is closed first, so that only one stays open.
     if (g_hArchivioRC >= 0) isamcl(g_hArchivioRC);
-    g_hArchivioRC = isamoo("/usr/diz4/qc", "r", "m");
+    g_hArchivioRC = isamoo(build::ArchivioRedditiLavoro, "r", "m");
     // 5
     std::memset(RecTotaliCU, 0, sizeof RecTotaliCU);
     movebyte(RecTotaliCU, record, 17);
@@ -185,6 +212,12 @@ void sbChiamateW32(char* record, int modo) {
     movebyte(record + 2114, RecTotaliCU + 1469, 7);
     movebyte(record + 2121, RecTotaliCU + 1476, 7);
     if (modo == 0) movebyte(record + 1257, record + 2121, 7);
+}
+
+#if !ONERI_730
+void sbChiamateW32(char* record, int modo) {
+    if (!record) return;
+    sbIngressoQuadro(record, modo);
     g_bQuadroCM = fnVerificaQuadroCM(record);
     // 9
     sbLeggiRedditoRN(record);
@@ -261,11 +294,25 @@ void Modello740Coda(char* record) {
 
 }  // namespace
 
+#endif
+
 int fnControlliPrimaF10W32(char* record, int flag) {
     KelLog_Init();
     if (record) sbControlliQuadro(record, flag);
     return 0;
 }
+
+// The quadro's compiled mark after a save or delete of the main record: the 740 build's own
+// routine, the 730 return's flag service in the 730 build.
+namespace {
+void AggiornaFlagPrincipale(char* record) {
+#if ONERI_730
+    WsbAggiornaFlag(record, g_RecordApertura, g_Quadro, 1);
+#else
+    WsbAggiornaFlag740Oneri(record, g_RecordApertura, g_Quadro, 1);
+#endif
+}
+}  // namespace
 
 int fnRegistrazioneW32(char* record, int modo) {
     if (!record) return -1;
@@ -275,12 +322,14 @@ int fnRegistrazioneW32(char* record, int modo) {
         errdisp(2, modo == 1 ? "wa2" : "rw4");
         return -1;
     }
-    WsbAggiornaFlag740Oneri(record, g_RecordApertura, g_Quadro, 1);
+    AggiornaFlagPrincipale(record);
     return 0;
 }
 
 void sbCancellazioneW32(char* record) {
     if (!record) return;
+    // A failed delete is shown and the prospects go all the same, also those of a main record
+    // that was never written.
     if (isamdr(HandleQuadro(), record) != 0) errdisp(2, "dr3");
     sbEliminaProspetti(record);
     static int offset[MassimoCampi], lunghezza[MassimoCampi], tipo[MassimoCampi], cifre[MassimoCampi],
@@ -295,14 +344,17 @@ void sbCancellazioneW32(char* record) {
         if (offset[i] + lunghezza[i] > LunghezzaRecord) break;
         cfinit(record, offset[i], lunghezza[i], tipo[i]);
     }
-    WsbAggiornaFlag740Oneri(record, g_RecordApertura, g_Quadro, 1);
+    AggiornaFlagPrincipale(record);
 }
 
+#if !ONERI_730
 void WsbAggiornaFlag740Oneri(char* record, char* recordApertura, char* quadro, int modo) {
     (void)record;
     (void)recordApertura;
     if (modo >= 0 && quadro) WAggiornaFlag(quadro, -1);
 }
+
+#endif
 
 char* sbInizializzaFlagW32(char* record) {
     if (!record) return record;
@@ -313,7 +365,11 @@ char* sbInizializzaFlagW32(char* record) {
 }
 
 int WFnSez_Calcola_Oneri(char* record, char* prospetto, int tipo, int handle) {
+#if ONERI_730
+    WsbSettaAmbienteRd3Oneri();
+#else
     WsbSettaAmbienteQOVOneri();
+#endif
     switch (tipo) {
         case 0:
             if (handle >= 0 && prospetto) {
@@ -345,7 +401,7 @@ int WFnSez_Calcola_Oneri(char* record, char* prospetto, int tipo, int handle) {
             }
             break;
         case 4:
-            sbReportAdeguamento(740);
+            sbReportAdeguamento(build::ModelloAdeguamento);
             break;
         default:
             break;

@@ -22,6 +22,7 @@ constexpr int TipoAvviso = 4;
 constexpr int TipoRifiuto = 32;
 
 void Avviso(const char* testo) { KelMessaggio(0, 0, 0, TipoAvviso, testo); }
+void Avviso(const std::string& testo) { Avviso(testo.c_str()); }
 void Rifiuto(const char* testo) { KelMessaggio(0, 0, 0, TipoRifiuto, testo); }
 
 bool Oltre(const char* r, int off, const char* limite) { return cfcmp(r + off, DecConst(limite), 5, 7) > 0; }
@@ -31,7 +32,7 @@ void Poni(char* r, int off, const char* valore) { movebyte(r + off, DecConst(val
 void Azzera(char* r, int off) { cfinit(r, off, 7, 5); }
 bool Modello740() { return fnIsModello("740") != 0; }
 bool Modello730() { return fnIsModello("730") != 0; }
-int Simulazione() { return WfnIsSimulazione() > 0 ? 1 : 0; }
+int Simulazione() { return fnSimulazioneAttiva(); }
 char Lettera(const char* r) { return r[OffLettera]; }
 bool TraLettere(char c, const char* lettere) { return c != '\0' && std::strchr(lettere, c) != nullptr; }
 
@@ -285,10 +286,13 @@ int RiportoCU(char* r, int campo) {
                 sbCopiaValoriCU(a.totale, -1, r, a.cu, -1);
                 RedArrotEuro(r + a.totale, 7, 1);
                 if (cfcmp(r + a.totale, fnSogliaRateizzazioneCU(), 5, 7) < 0) {
-                    Avviso("Il valore di riporto dal quadro RC ai fini della detrazione d’imposta, è inferiore a 15.494, "
+                    // The employment-income quadro of the build: "RC" for the 740, "C" for the 730.
+                    const std::string q = build::PrefissoRedditiLavoro;
+                    Avviso("Il valore di riporto dal quadro " + q +
+                           " ai fini della detrazione d’imposta, è inferiore a 15.494, "
                            "pertanto non è consentito rateizzare il totale spese sanitarie della precedente "
                            "dichiarazione.\n In questa condizione il valore presente nel prospetto \"Oneri detraibili e "
-                           "deducibili\" del quadro RC non verrà riportato.");
+                           "deducibili\" del quadro " + q + " non verrà riportato.");
                     Azzera(r, a.totale);
                     r[campo] = ' ';
                     esito = Rifiutato;

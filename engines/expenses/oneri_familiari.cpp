@@ -49,7 +49,7 @@ const char* kLimiteDopoCU = "Il limite massimo da portare in deduzione nel rigo 
                             "indicato nel punto 441 della Certificazione Unica importi pari a Euro:";
 
 // ---- quadro FA ------------------------------------------------------------------------------------------
-constexpr const char* ArchivioFA740 = "/usr/diz4/qfam";
+constexpr const char* ArchivioFA740 = build::ArchivioFamiliari;
 constexpr const char* ArchivioFA730 = "/usr/red3/anag3";
 constexpr int MembriFA = 30;
 constexpr int FaParentela = 125;        // + j: relationship code, blank = no member

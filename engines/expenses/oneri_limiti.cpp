@@ -34,7 +34,7 @@ const OneriLimiteCodice g_TabellaLimiti[NumeroLimitiCodice] = {
      "iscrizione annuale o abbonamenti a conservatori di musica o agli AFAM", 0, 0, 0},  // 9
     {'A', 35, 1, 1331, 1332, -1, -1, 738, 2, "xxxxx", 0, 1, 0},                        // 10
     {'A', 36, 1, 1339, 1340, -1, -1, 745, 2, "xxxxx", 0, 1, 0},                        // 11
-    {'A', 41, 1, 819, 820, -1, -1, 437, 1, "xxxxx", 0, 0, 0},                          // 12
+    {'A', 41, 1, 819, 820, -1, -1, 437, 1, "xxxxx", build::AzioneVoceCampo820, 0, 0},                       // 12
     {'A', 42, 1, 835, 836, -1, -1, 444, 1, "xxxxx", 2, 0, 0},                          // 13
     {'A', 44, 1, 1357, 1358, -1, -1, -1, 1, "xxxxx", 3, 1, 0},                         // 14
     {'A', 46, 1, 1423, 1424, -1, -1, 857, 2, "xxxxx", 5, 0, 0},                        // 15

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engines/expenses/oneri_calcolo.h"
+#if ONERI_730
+#include "engines/expenses/e730/oneri730.h"
+#endif
 #include "isam/isam.h"
 #include "ret/contesto.h"
 
@@ -41,6 +44,7 @@ int DueCifre(const char* cf, int posizione) {
 constexpr int UnicaCodiceFiscale = 3;
 constexpr int UnicaCodiceFiscaleUfficio = 1263;
 constexpr int UnicaFlagUfficio = 1279;
+#if !ONERI_730
 void LeggiCodiceFiscaleUfficio() {
     std::memset(g_CodFisUfficio, ' ', sizeof g_CodFisUfficio);
     if (!g_StructProcedura) return;
@@ -56,6 +60,27 @@ void LeggiCodiceFiscaleUfficio() {
                          TestCampo(r.data(), UnicaCodiceFiscaleUfficio, 16, 0) != 0;
     movebyte(g_CodFisUfficio, r.data() + (ufficio ? UnicaCodiceFiscaleUfficio : UnicaCodiceFiscale), 16);
 }
+#endif
+
+#if ONERI_730
+// The spouse's tax code from the unified register: the record 'A' + the 16 characters of the
+// "730_CON" structure at 397; its own code at 3, or the one at 1263 when 1279 is 'X' and it is set.
+bool LeggiCodiceFiscaleConiuge(char* coniuge) {
+    std::memset(coniuge, ' ', 16);
+    if (!g_StructProceduraConiuge) return false;
+    ArchivioTemporaneo unica("/usr/base/unica", "r");
+    if (!unica.Aperto()) return false;
+    const int lung = isam::LunghezzaRecord(unica.Handle());
+    std::string r(static_cast<size_t>(lung > UnicaFlagUfficio ? lung : UnicaFlagUfficio + 1), ' ');
+    r[0] = 'A';
+    movebyte(r.data() + UnicaCodiceFiscale, g_StructProceduraConiuge + OffCodiceUnicaConiuge, 16);
+    if (isamrk(unica.Handle(), r.data(), 0) != 0) return false;
+    const bool altro = lung > UnicaFlagUfficio && r[UnicaFlagUfficio] == 'X' &&
+                       TestCampo(r.data(), UnicaCodiceFiscaleUfficio, 16, 0) != 0;
+    movebyte(coniuge, r.data() + (altro ? UnicaCodiceFiscaleUfficio : UnicaCodiceFiscale), 16);
+    return true;
+}
+#endif
 
 // ---- tenants -------------------------------------------------------------------------------------
 struct Inquilino {
@@ -106,7 +131,16 @@ int fnDatiNascitaDichiarante(char* record) {
         movebyte(cf, usaAlternativo ? alternativo : g_StructDichiarazione + strdich::CodiceFiscale, 16);
     }
     // 2
+#if ONERI_730
+    // The spouse of a joint return: the register's record of the code "730_CON" holds; on the
+    // spouse's quadro E the birth data are the spouse's.
+    char coniuge[16];
+    const bool conConiuge = LeggiCodiceFiscaleConiuge(coniuge);
+    movebyte(g_CodFisUfficio, coniuge, 16);
+    if (conConiuge && std::strncmp(g_Quadro, "730C_E", 7) == 0) movebyte(cf, coniuge, 16);
+#else
     LeggiCodiceFiscaleUfficio();
+#endif
     // 3
     g_bCodFisErrato = cod_fis(cf);
     cfinit(g_DataNascita, 0, 4, 6);

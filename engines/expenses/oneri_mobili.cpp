@@ -85,7 +85,9 @@ void sbLimiteSpesaCodice(char* riga, char* limite, int senzaScala) {
         return;
     }
     if (lettera == 'A') {
-        if (ldint(riga + OffNumero) == SottoTipoCodice12) LimiteAnnuale(CodiceOnereCodice12, limite);
+        // The 730 build gives the rows of kind 'A' no limit.
+        if (!build::Modello730 && ldint(riga + OffNumero) == SottoTipoCodice12)
+            LimiteAnnuale(CodiceOnereCodice12, limite);
         return;
     }
     for (const auto& l : kLimiti) {

@@ -134,7 +134,12 @@ void Ricalcola(char* p, char* principale, bool cancellazione) {
     }
 }
 
+#if ONERI_730
+// The 730 return's flag service compares with the copy of the prospect chosen last.
+void Marca(char* p) { WsbAggiornaFlag(p, g_RecordProspettoSelezionato, g_Quadro, 1); }
+#else
 void Marca(char* p) { WsbAggiornaFlag740Oneri(p, g_StructDichiarazione, g_Quadro, 1); }
+#endif
 
 std::string Buffer(int h) {
     int n = isam::LunghezzaRecord(h);

@@ -78,7 +78,7 @@ void SceltaPerLettera(char* p, int flag, char* principale, char lettera) {
                     std::string cartella = std::string(rilascio::CartellaPrecedente740) + "/";
                     fnPrevidenzaComplementareAP(principale, h, p, cartella.c_str());
                 }
-                const int anno = rilascio::AnnoImposta + (WfnIsSimulazione() > 0 ? 1 : 0);
+                const int anno = rilascio::AnnoImposta + fnSimulazioneAttiva();
                 for (int i = 1; i <= NumeroDescrizioniInps; ++i)
                     sbDescrizioneInps(p, anno, i, PrimaDescrizioneInps + LunghezzaDescrizioneInps * (i - 1));
             }

@@ -8,9 +8,7 @@
 // quadro reads too are the suite's ("redcomun", "redprovince"), laid with their own demo rows.
 // The number of records written (0 when the table already held records); -1 with the reason in
 // `errore`.
-#ifndef ONERI_NS
-#define ONERI_NS oneri740
-#endif
+#include "engines/expenses/oneri_build.h"
 
 namespace ONERI_NS {
 

@@ -15,6 +15,7 @@
 #include "base/resolver.h"
 #include "engines/expenses/aggancio_rp.h"
 #include "engines/expenses/kelrd4oneri.h"
+#include "engines/expenses/tests/oneri_radice_prova.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/ponte_rn.h"
 #include "isam/isam.h"
@@ -28,8 +29,6 @@
 #include "services/messaggi.h"
 #include "services/prevcomplementare.h"
 #include "services/servizisuite.h"
-
-inline constexpr const char* kCF = "RSSMRA80A01H501U";
 
 // What the stand-in RN library saw and answers.
 struct RNFinto {
@@ -67,22 +66,11 @@ inline std::string Testo(const char* rec, int off) {
     return t;
 }
 
-class RadiceOneri : public ::testing::Test {
+class RadiceOneri : public RadiceProvaOneri {
 protected:
     void SetUp() override {
-        char modello[] = "/tmp/oneri_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        radice_ = modello;
-        std::filesystem::create_directories(radice_ / "dati");
-        suite::ImpostaRadiceDati(radice_ / "dati");
-        messaggi_ = suite::InstallaCopioneMessaggi();
-        std::string err;
-        ASSERT_EQ(suite::PosaDichiarantiDemo(radice_ / "dati", &err), 5) << err;
-        dich_ = std::make_unique<Dichiarazione>();
-        dich_->NomeFile("740.dic");
-        ASSERT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
-        long codice = 0;
-        ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+        RadiceProvaOneri::SetUp();
+        if (HasFatalFailure()) return;
         g_rn = RNFinto{};
         RegistraRNFinto();
         oneri740::ImpostaFonteTotaliCU(nullptr);
@@ -102,10 +90,7 @@ protected:
         oneri740::ImpostaFonteLimitiOneri(nullptr);
         suite::AzzeraPrevComplementare();
         WfnSetLivelloSimulazione(0);
-        dich_.reset();
-        suite::InstallaServizioMessaggi(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(radice_, ec);
+        RadiceProvaOneri::TearDown();
     }
 
     // The quadro's archives opened and published as the form engine publishes them.
@@ -119,34 +104,11 @@ protected:
     int HQ() const { return contesto_ ? contesto_[693] : -1; }
     int HR() const { return contesto_ ? contesto_[694] : -1; }
 
-    // A blank record of quadro RP: kind 'A', the declarant, number, letter.
-    static std::string Record(char lettera, int numero, int lunghezza = 4096, const char* cf = kCF) {
-        std::string r(static_cast<size_t>(lunghezza), ' ');
-        r[0] = 'A';
-        std::memcpy(r.data() + 1, cf, 16);
-        stint(numero, r.data() + 17);
-        stint(0, r.data() + 19);
-        r[21] = lettera;
-        if (lunghezza >= 2064) {
-            stint(0, r.data() + 2048);
-            stint(0, r.data() + 2062);
-        }
-        return r;
-    }
     // The main record's key as the form engine takes it.
     static std::string ChiavePrincipale() { return Record('M', 1, 22); }
 
     void Scrivi(int h, const std::string& r) { ASSERT_EQ(isamwa(h, r.data()), 0) << get_iserrno(); }
 
-    bool Mostrato(const std::string& parte) const {
-        for (const auto& t : messaggi_->Testi())
-            if (t.find(parte) != std::string::npos) return true;
-        return false;
-    }
-
-    std::filesystem::path radice_;
-    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;
-    std::unique_ptr<Dichiarazione> dich_;
     int32_t* contesto_ = nullptr;
 };
 

@@ -1,0 +1,163 @@
+// What only the 730 build of the expenses engine does: its context set-up, the open hook of
+// quadro E, the stand-in of the flag service of the 730 return, and the entry points the 740
+// build does not have.
+#include "engines/expenses/e730/oneri730.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "engines/expenses/oneri.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include "ret/contesto.h"
+#include "ret/contesto_pds.h"
+#include "services/kelmessaggi.h"
+#include "services/servizisuite.h"
+
+#if !ONERI_730
+#error "the 730-only sources are compiled with ONERI_BUILD_730"
+#endif
+
+namespace ONERI_NS {
+
+char* g_StructProceduraConiuge = nullptr;
+
+namespace {
+
+FonteAggiornaFlag g_fonteFlag = nullptr;
+
+// The layouts of the open hook: (layout, sub-record, table, size, error text).
+struct LayoutApertura {
+    const char* layout;
+    int sottoRecord;
+    char* tabella;
+    int dimensione;
+    const char* errore;
+};
+
+}  // namespace
+
+// ---- context ---------------------------------------------------------------------------------------
+void WsbSettaAmbienteRd3Oneri() {
+    g_StructDichiarazione = WGetStructDichiarazione();
+    char dich[] = "730_DICH";
+    WGetStructProcedura(dich, &g_StructProcedura);
+    char con[] = "730_CON";
+    WGetStructProcedura(con, &g_StructProceduraConiuge);
+    char nome[100] = {};
+    if (WGetQuadroAttivo(nome)) WGetQuadro(nome, g_Quadro);
+}
+
+// ---- the flag service of the 730 return --------------------------------------------------------------
+void ImpostaFonteAggiornaFlag(FonteAggiornaFlag fonte) { g_fonteFlag = fonte; }
+
+void WsbAggiornaFlag(char* record, char* riferimento, char* quadro, int modo) {
+    if (g_fonteFlag) {
+        g_fonteFlag(record, riferimento, quadro, modo);
+        return;
+    }
+    // Quadro E compiled or empty: the suite derives it again from the declarant's records.
+    if (modo >= 0 && quadro) WAggiornaFlag(quadro, -1);
+}
+
+// ---- open hook ---------------------------------------------------------------------------------------
+void sbChiamateW32(char* record, int modo) {
+    if (!record) return;
+    // 1-8
+    sbIngressoQuadro(record, modo);
+    // 9: the CU record is empty at every open, whether or not its layout loads.
+    std::memset(RecOneriDaCU, 0, sizeof RecOneriDaCU);
+    const LayoutApertura layout[] = {
+        {build::LayoutCU, 0, RecOneriDaCU, LunghezzaOneriDaCU, "WfnLoadRecordLite (ONERI - record CUD)"},
+        {build::LayoutQuadro, build::SottoRecordRighe, g_RecordVuotoRigo, LunghezzaRiga,
+         "WfnLoadRecordLite (ONERI - record rigo)"},
+        {build::LayoutQuadro, 6, g_RecordVuotoInteressi, LunghezzaRecord,
+         "WfnLoadRecordLite (ONERI - record Ineressi Passivi)"},
+        {build::LayoutQuadro, 3, g_RecordVuotoVeicoli, LunghezzaRecord, "WfnLoadRecordLite (ONERI - record veicoli)"},
+        {build::LayoutQuadro, 2, g_RecordVuotoCaniGuida, LunghezzaRecord,
+         "WfnLoadRecordLite (ONERI - record cani guida)"},
+    };
+    for (const auto& l : layout)
+        if (WfnLoadRecordLite(l.layout, l.sottoRecord, l.tabella, l.dimensione) != 0) errdisp(-99, l.errore);
+    // 10
+    int riportoCU;
+    if (modo != 0) {
+        if (TestCampo(record, 433, 7, 5) != 0 || TestCampo(record, 836, 7, 5) != 0)
+            sbControlloLimiteRP26(record + 433, record + 836, record, 1, 0);
+        if (ldint(record + 2048) == 0) record[870] = ' ';
+        riportoCU = 0;
+    } else {
+        sbInizializzaFlagW32(record);
+        fnRiportoRN730(record, record + OffCodiceFiscale, record[OffTipoRecord], 0, 0);
+        if (TestCampo(RecTotaliCU, 1301, 7, 5) != 0) record[512] = 'X';
+        riportoCU = 1;
+    }
+    // 11: the CU carry with the medical-expense instalment flags of a new record.
+    WRiportoAutomaticoCUD(record, 0, riportoCU);
+    // 12-14
+    sbTotaliDettaglio(record);
+    sbCalcolaOneriDetraz(record, HandleQuadro(), 0);
+    sbCalcolaOneriDeducibili(record, HandleQuadro(), 0);
+    sbCalcolaE21_E22(record, HandleQuadro());
+    sbTotalizzaRigheProspetti(record, 'X');
+}
+
+// ---- the 730-only entry points -----------------------------------------------------------------------------
+void sbCalcolaOneriDetrazW32(char* record) {
+    if (!record) return;
+    const int h = isamoo(ArchivioOneri, "r", "m");
+    if (h < 0) {
+        errdisp(2, "Archivio Oneri");
+        return;
+    }
+    sbCalcolaOneriDetraz(record, h, 0);
+    isamcl(h);
+}
+
+void sbCalcolaOneriDeducibiliW32(char* record) {
+    if (!record) return;
+    const int h = isamoo(ArchivioOneri, "r", "m");
+    if (h < 0) {
+        errdisp(2, "Archivio Oneri");
+        return;
+    }
+    sbCalcolaOneriDeducibili(record, h, 0);
+    isamcl(h);
+}
+
+int sbProspRateizzazioneAnnoPrecW32(char* record, int tipo) {
+    switch (tipo) {
+        case 1: return fnRateizzazioneAnniPrecedenti(record, 677);
+        case 2: return fnRateizzazioneAnniPrecedenti(record, 572);
+        case 3: return fnRateizzazioneAnniPrecedenti(record, 625);
+        default: return 0;
+    }
+}
+
+int sbValorizzaPrevidenzaComplementareW32(char* record) {
+    if (!record) return 0;
+    sbDistribuisciPrevidenzaComplementare(record);
+    return 0;
+}
+
+void sbPrevidenzaComplementareDaQCW32(char* record) {
+    if (!record) return;
+    const int h = isamoo(ArchivioQuadroC, "r", "m");
+    if (h < 0) {
+        errdisp(2, "Archivio QC");
+        return;
+    }
+    sbRiportoPrevidenzaComplementare(record, h);
+    isamcl(h);
+}
+
+int WFnControlli_Oneri(char* record, int handle, char* limite, int flag) {
+    (void)record;
+    (void)handle;
+    (void)flag;
+    // The property-limit checks of the building-works and energy-saving rows are not part of this
+    // engine yet: no check, the third argument is answered as passed.
+    return static_cast<int>(reinterpret_cast<intptr_t>(limite));
+}
+
+}  // namespace ONERI_NS
