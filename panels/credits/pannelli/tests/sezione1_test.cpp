@@ -363,7 +363,7 @@ TEST_F(Sezione1, TheButtonsOfTheElementOpenTheirDialogs) {
     const struct {
         QPushButton* pulsante;
         const char* classe;
-    } casi[] = {{p->cmdCrediti(), "frmCreditiCompRU"}, {p->cmdProsp(2), "frmAltriCreditiRU"}};
+    } casi[] = {{p->cmdCrediti(), "frmCreditiCompRU"}, {p->cmdProsp(2), "frmAltriCreditiRU"}, {p->cmdRate(), "frmRate"}};
     for (const auto& c : casi) {
         ASSERT_NE(c.pulsante, nullptr) << c.classe;
         std::string aperto;
