@@ -1,6 +1,10 @@
 #include "dialogoru.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -64,6 +68,36 @@ namespace {
 // A palette is in use once a quadro has chosen one (index 0 is the state before the first).
 bool PaletteInUso() { return gIndiceColore > 0 && fnPaletteValida(); }
 }  // namespace
+
+QGroupBox* DialogoRU::CreaCorpo() {
+    auto* lay = new QVBoxLayout(this);
+    auto* fra = new QGroupBox(this);
+    fra->setObjectName(QStringLiteral("FraCorpo"));
+    auto* lf = new QVBoxLayout(fra);
+    griglia_ = new suite::ui::KelSpread(fra);
+    griglia_->setObjectName(QStringLiteral("KelSpread"));
+    griglia_->Tabella()->verticalHeader()->hide();
+    lf->addWidget(griglia_);
+    lay->addWidget(fra);
+    auto* bottoni = new QHBoxLayout;
+    bottoni->addStretch();
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setDefault(true);
+    annulla_ = new QPushButton(QStringLiteral("Annulla"), this);
+    bottoni->addWidget(ok_);
+    bottoni->addWidget(annulla_);
+    lay->addLayout(bottoni);
+    CollegaPulsanti();
+    return fra;
+}
+
+void DialogoRU::CollegaPulsanti() {
+    connect(ok_, &QPushButton::clicked, this, [this] { PremutoOk(); });
+    connect(annulla_, &QPushButton::clicked, this, [this] {
+        annullato_ = true;
+        reject();
+    });
+}
 
 void DialogoRU::ImpostaBkColor() {
     if (PaletteInUso()) setProperty("BKCOLOR", gColoreDialogo[gIndiceColore]);

@@ -14,6 +14,7 @@
 #include "records/records.h"
 #include "ui/kelspread.h"
 
+class QGroupBox;
 class QPushButton;
 class ChildApp;
 class Dichiarazione;
@@ -42,6 +43,10 @@ protected:
     void Prendi(ParametriProspettoRU& p, bool conRecord);
     // The load steps every dialog shares: BKCOLOR, icon, caption, last control, colours.
     void CaricaComune(const QString& caption);
+    // The body most dialogs share: the frame FraCorpo holding the grid, OK and Annulla below it.
+    QGroupBox* CreaCorpo();
+    // OK runs PremutoOk; Annulla cancels and closes.
+    void CollegaPulsanti();
     // The palette background as window property "BKCOLOR".
     void ImpostaBkColor();
     // The bold setting of the component, "<application>\<context>\Run".

@@ -88,23 +88,7 @@ QString frmAltriCreditiRU::TitoloRiga(int eRigo, const std::string& c, short mod
 
 frmAltriCreditiRU::frmAltriCreditiRU() {
     setObjectName(QStringLiteral("frmAltriCreditiRU"));
-    auto* lay = new QVBoxLayout(this);
-    fra_ = new QGroupBox(this);
-    fra_->setObjectName(QStringLiteral("FraCorpo"));
-    auto* lf = new QVBoxLayout(fra_);
-    griglia_ = new KelSpread(fra_);
-    griglia_->setObjectName(QStringLiteral("KelSpread"));
-    griglia_->Tabella()->verticalHeader()->hide();
-    lf->addWidget(griglia_);
-    lay->addWidget(fra_);
-    auto* bottoni = new QHBoxLayout;
-    bottoni->addStretch();
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true);
-    annulla_ = new QPushButton(QStringLiteral("Annulla"), this);
-    bottoni->addWidget(ok_);
-    bottoni->addWidget(annulla_);
-    lay->addLayout(bottoni);
+    fra_ = CreaCorpo();
     griglia_->setIntestazioni({QStringLiteral("Codice"), QStringLiteral("           Importo"), QStringLiteral("Codice"),
                                QStringLiteral("           Importo")});
     for (int r = 1; r <= RigheGriglia; ++r)
@@ -120,11 +104,6 @@ frmAltriCreditiRU::frmAltriCreditiRU() {
     g.setColWidth(2, 110);
     g.setColWidth(3, 110);
     g.setColWidth(4, 110);
-    connect(ok_, &QPushButton::clicked, this, [this] { Conferma(); });
-    connect(annulla_, &QPushButton::clicked, this, [this] {
-        annullato_ = true;
-        reject();
-    });
     connect(griglia_, &KelSpread::CellChange, this,
             [this](int, const QString& macro, bool& cancel) { CellaCambiata(macro, cancel); });
 }
@@ -255,7 +234,7 @@ void frmAltriCreditiRU::CellaCambiata(const QString& macro, bool& cancel) {
     Abilita();
 }
 
-void frmAltriCreditiRU::Conferma() {
+void frmAltriCreditiRU::PremutoOk() {
     annullato_ = false;
     const cCodiceCredito* k = oCodiceCorrenteRU.get();
     if (!k || !rec_) {

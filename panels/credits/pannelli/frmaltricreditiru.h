@@ -33,7 +33,8 @@ private:
     void Layout();
     void Abilita();
     void CellaCambiata(const QString& macro, bool& cancel);
-    void Conferma();
+    // OK: asks first when the change will remove linked sections.
+    void PremutoOk() override;
 
     QGroupBox* fra_ = nullptr;
     int eRigo_ = 0;

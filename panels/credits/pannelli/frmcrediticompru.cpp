@@ -19,23 +19,7 @@ using suite::ui::KelSpread;
 
 frmCreditiCompRU::frmCreditiCompRU() {
     setObjectName(QStringLiteral("frmCreditiCompRU"));
-    auto* lay = new QVBoxLayout(this);
-    fra_ = new QGroupBox(this);
-    fra_->setObjectName(QStringLiteral("FraCorpo"));
-    auto* lf = new QVBoxLayout(fra_);
-    griglia_ = new KelSpread(fra_);
-    griglia_->setObjectName(QStringLiteral("KelSpread"));
-    griglia_->Tabella()->verticalHeader()->hide();
-    lf->addWidget(griglia_);
-    lay->addWidget(fra_);
-    auto* bottoni = new QHBoxLayout;
-    bottoni->addStretch();
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true);
-    annulla_ = new QPushButton(QStringLiteral("Annulla"), this);
-    bottoni->addWidget(ok_);
-    bottoni->addWidget(annulla_);
-    lay->addLayout(bottoni);
+    fra_ = CreaCorpo();
     // The design: 20 rows of 4 cells.
     griglia_->setIntestazioni({QStringLiteral("Codice"), QStringLiteral("Ripresa"),
                                QStringLiteral("Nel periodo d'imposta"), QStringLiteral("Utilizzato nel AAAA+1")});
@@ -52,11 +36,6 @@ frmCreditiCompRU::frmCreditiCompRU() {
     g.setColWidth(2, 60);
     g.setColWidth(3, 150);
     g.setColWidth(4, 150);
-    connect(ok_, &QPushButton::clicked, this, [this] { PremutoOk(); });
-    connect(annulla_, &QPushButton::clicked, this, [this] {
-        annullato_ = true;
-        reject();
-    });
     connect(griglia_, &KelSpread::CellChange, this,
             [this](int, const QString& macro, bool& cancel) { CellaCambiata(macro, cancel); });
 }

@@ -107,11 +107,7 @@ frmGriglione::frmGriglione() {
     bottoni->addWidget(ok_);
     bottoni->addWidget(annulla_);
     lay->addLayout(bottoni);
-    connect(ok_, &QPushButton::clicked, this, [this] { PremutoOk(); });
-    connect(annulla_, &QPushButton::clicked, this, [this] {
-        annullato_ = true;
-        reject();
-    });
+    CollegaPulsanti();
     connect(combo_, &suite::ui::KelControlloBase::Change, this, [this](int, bool&) { ModoCambiato(); });
     connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString&, bool&) {
         sbAggiornaDisponibileGriglioneRU();

@@ -96,11 +96,7 @@ frmRate::frmRate() {
     modello_->hide();
     ProgettaModello();
 
-    connect(ok_, &QPushButton::clicked, this, [this] { PremutoOk(); });
-    connect(annulla_, &QPushButton::clicked, this, [this] {
-        annullato_ = true;
-        reject();
-    });
+    CollegaPulsanti();
     connect(combo_->Combo(), &QComboBox::activated, this, [this](int i) {
         const int v = combo_->Combo()->itemData(i).toInt();
         if (v > 0) ScegliOpzione(v);

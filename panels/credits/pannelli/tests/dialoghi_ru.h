@@ -86,15 +86,6 @@ protected:
         std::filesystem::create_directories(REDDITI_ARTEFATTI);
         d->grab().save(QString::fromStdString(std::string(REDDITI_ARTEFATTI) + "/" + nome + ".png"));
     }
-    // Runs `azione` on the modal dialog that the next call opens, then closes it with Esc.
-    static void QuandoAperto(std::function<void(QWidget*)> azione) {
-        QTimer::singleShot(50, [azione] {
-            QWidget* m = QApplication::activeModalWidget();
-            azione(m);
-            if (m) Esc(m);
-        });
-    }
-
     std::shared_ptr<Record> rec_;
     std::shared_ptr<Record> quadro_;
 };

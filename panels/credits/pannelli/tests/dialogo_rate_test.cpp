@@ -146,4 +146,25 @@ TEST_F(Rate, AnnullaGivesBackTheBufferAlsoAfterARecomputationAndOkKeepsTheEdits)
     }
 }
 
+TEST_F(Rate, AnInterconnectedAmountTheRulesRefuseIsCancelledAndTheDialogStaysOpen) {
+    Codice3L();
+    rec_->Field("RU1RESPRECP4").SetValue(50.0);
+    auto d = ApriRate();
+    d->show();
+    d->ScegliOpzione(4);
+    messaggi_->Pulisci();
+    prova_ru::Digita(d->KelInput(0), "100");
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo,
+              "Il valore del bene interconnesso nel 2022 non può eccedere il residuo dell'anno precedente");
+    EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Attenzione!!!");
+    EXPECT_TRUE(rec_->Field("RU1CREINT1_4").IsEmpty());
+    EXPECT_TRUE(d->isVisible());
+    // The enabling was refreshed: option 4 keeps both inputs open.
+    EXPECT_TRUE(d->KelInput(0)->isEnabled());
+    prova_ru::Digita(d->KelInput(0), "40");
+    EXPECT_EQ(rec_->Field("RU1CREINT1_4").Numero(), 40.0);
+    d->CmdOkAnnulla(1)->click();
+}
+
 }  // namespace

@@ -367,13 +367,7 @@ TEST_F(Sezione1, TheButtonsOfTheElementOpenTheirDialogs) {
     for (const auto& c : casi) {
         ASSERT_NE(c.pulsante, nullptr) << c.classe;
         std::string aperto;
-        QTimer::singleShot(100, [&aperto] {
-            if (QWidget* m = QApplication::activeModalWidget()) {
-                aperto = m->objectName().toStdString();
-                QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(m, &k);
-            }
-        });
+        prova_ru::QuandoModale([&aperto](QWidget* m) { aperto = m->objectName().toStdString(); });
         c.pulsante->setEnabled(true);
         c.pulsante->click();
         EXPECT_EQ(aperto, c.classe);

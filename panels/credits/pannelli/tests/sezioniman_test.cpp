@@ -368,15 +368,9 @@ TEST_F(SezioniMan, CompensationDetailOpensTheDialogOverTheManager) {
     ScriviRU('1', 1, 0, {{"RU1CODCRED", codice}, {"RU1RESPREC", "120"}, {"RU1CREDSPETT", "120"}, {"RU1UTIIMP", "120"}, {"RU1UTIIMPALL", "120"}, {"RUCALMAN", "X"}});
     ASSERT_NE(ApriManager(), nullptr);
     std::string titolo;
-    QTimer::singleShot(100, [&titolo] {
-        if (QWidget* m = QApplication::activeModalWidget()) {
-            titolo = m->windowTitle().toStdString();
-            QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(m, &k);
-        }
-    });
+    prova_ru::QuandoModale([&titolo](QWidget* m) { titolo = m->windowTitle().toStdString(); });
     Man()->cmdGriglione_Click();
-    EXPECT_EQ(titolo, "Dettaglio compensazione") << ::testing::PrintToString(messaggi_->Testi()) << codice << nRigheGriglioneRU;
+    EXPECT_EQ(titolo, "Dettaglio compensazione") << ::testing::PrintToString(messaggi_->Testi());
     EXPECT_TRUE(LeggiRU('1', 1, 0)->Field("RU1IRPEFACC").IsEmpty());
 }
 
