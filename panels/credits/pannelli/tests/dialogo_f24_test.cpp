@@ -152,4 +152,27 @@ TEST_F(DialogoF24, ACodeWithMoreTaxCodesThanRowsIsRefusedWithAMessage) {
     EXPECT_EQ(rec_->buffer(), prima);
 }
 
+TEST_F(DialogoF24, AnAmountTheSectionRulesRefuseIsHandedBackAsCancelledAndTheDialogStaysOpen) {
+    Elemento("L3");
+    ASSERT_NE(oCodiceCorrenteRU, nullptr);
+    rec_->Field("RU1F24P1").SetValue("X");
+    rec_->Field("RU1UTIOLDP12").SetValue(100.0);
+    auto d = Crea<frmCreditiCompRU>(FormCreditiCompRU);
+    auto p = Parametri(rec_);
+    d->sbParamSetting_Prospetto(p);
+    d->show();
+    auto* g = d->Griglia();
+    // Only row 1 keeps the take-over check.
+    EXPECT_EQ(g->FieldFromCoords(1, 2)->KelControlName(), "KelCheck");
+    EXPECT_EQ(g->FieldFromCoords(2, 2)->KelControlName(), "Campo nullo");
+    messaggi_->Pulisci();
+    Scrivi(g, 2, 3, "150");
+    EXPECT_TRUE(rec_->Field("RU1UTIOLDP2").IsEmpty());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(g->FieldFromCoords(1, 3)->Enabled());
+    Scrivi(g, 2, 3, "80");
+    EXPECT_EQ(rec_->Field("RU1UTIOLDP2").Numero(), 80.0);
+    d->CmdOkAnnulla(1)->click();
+}
+
 }  // namespace
