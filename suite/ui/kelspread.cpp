@@ -75,6 +75,20 @@ void KelCellaGriglia::setKelControlProperty(const QString& nome, const QVariant&
     if (spread_) spread_->MostraCella(*this);
 }
 
+void KelCellaGriglia::setKelControlName(const QString& tipo) {
+    tipo_ = tipo;
+    if (spread_) spread_->MostraCella(*this);
+}
+
+void KelCellaGriglia::setKelMacro(const std::string& macro) {
+    if (macro == macro_) return;
+    auto r = spread_ ? spread_->rec_.lock() : nullptr;
+    if (r && !macro_.empty()) r->Detach(this);
+    macro_ = macro;
+    if (r && !macro_.empty()) r->Attach(this);
+    if (spread_) spread_->MostraCella(*this);
+}
+
 // ---- KelGrid -----------------------------------------------------------------------------------
 
 int KelGrid::Rows() const { return t_->rowCount(); }
@@ -84,6 +98,19 @@ void KelGrid::setColumns(int n) { t_->setColumnCount(std::max(0, n)); }
 int KelGrid::SelectedRow() const { return t_->currentRow() + 1; }
 int KelGrid::SelectedCol() const { return t_->currentColumn() + 1; }
 void KelGrid::Select(int row, int col) { t_->setCurrentCell(row - 1, col - 1); }
+int KelGrid::RowHeight(int row) const { return t_->isRowHidden(row - 1) ? 0 : t_->rowHeight(row - 1); }
+void KelGrid::setRowHeight(int row, int h) {
+    if (h <= 0) {
+        t_->setRowHidden(row - 1, true);
+        return;
+    }
+    t_->setRowHidden(row - 1, false);
+    t_->setRowHeight(row - 1, h);
+}
+int KelGrid::ColWidth(int col) const { return t_->columnWidth(col - 1); }
+void KelGrid::setColWidth(int col, int w) { t_->setColumnWidth(col - 1, w); }
+bool KelGrid::ColHidden(int col) const { return t_->isColumnHidden(col - 1); }
+void KelGrid::setColHidden(int col, bool h) { t_->setColumnHidden(col - 1, h); }
 
 // ---- KelSpread ---------------------------------------------------------------------------------
 
@@ -149,6 +176,37 @@ KelCellaGriglia* KelSpread::Field(const std::string& macro) const {
     return nullptr;
 }
 
+int KelSpread::CelleRiga(int row) const {
+    int n = 0;
+    for (auto& c : celle_)
+        if (c->riga_ == row) n = std::max(n, c->colonna_);
+    return n;
+}
+
+int KelSpread::AggiungiRigaDa(const KelSpread& modello, int rigaModello) {
+    const int riga = table_->rowCount() + 1;
+    table_->setRowCount(riga);
+    if (table_->columnCount() < modello.table_->columnCount()) table_->setColumnCount(modello.table_->columnCount());
+    for (auto& m : modello.celle_) {
+        if (m->riga_ != rigaModello) continue;
+        auto& c = DefinisciCella(riga, m->colonna_, m->macro_, m->tipo_);
+        c.prop_ = m->prop_;
+        c.pad_ = m->pad_;
+        c.enabled_ = m->enabled_;
+        MostraCella(c);
+    }
+    if (rigaModello >= 1 && rigaModello <= modello.table_->rowCount())
+        grid_.setRowHeight(riga, modello.grid_.RowHeight(rigaModello));
+    return riga;
+}
+
+void KelSpread::SvuotaRighe() {
+    if (auto r = rec_.lock())
+        for (auto& c : celle_) r->Detach(c.get());
+    celle_.clear();
+    table_->setRowCount(0);
+}
+
 ::Field* KelSpread::CampoDi(const KelCellaGriglia& c) const {
     auto r = rec_.lock();
     if (!r || c.macro_.empty()) return nullptr;
@@ -186,11 +244,24 @@ void KelSpread::MostraCella(const KelCellaGriglia& c) {
     ::Field* f = CampoDi(c);
     Qt::ItemFlags flags = Qt::ItemIsSelectable;
     if (c.enabled_) flags |= Qt::ItemIsEnabled;
-    if (c.tipo_ == QLatin1String("Static Text")) {
+    const QString tipo = c.tipo_.toLower();
+    if (tipo == QLatin1String("campo nullo")) {
+        it->setText(QString());
+        it->setData(Qt::CheckStateRole, QVariant());
+        it->setFlags(Qt::NoItemFlags);
+        mostrando_ = false;
+        return;
+    }
+    if (tipo == QLatin1String("static text")) {
         it->setText(c.KelControlProperty(QStringLiteral("Text")).toString());
+        it->setData(Qt::CheckStateRole, QVariant());
         it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        it->setBackground(palette().button());
-    } else if (c.tipo_ == QLatin1String("Button")) {
+        it->setBackground(palette().window());
+        it->setFlags(flags);
+        mostrando_ = false;
+        return;
+    }
+    if (c.tipo_ == QLatin1String("Button")) {
         it->setText(c.KelControlProperty(QStringLiteral("Caption")).toString());
         it->setTextAlignment(Qt::AlignCenter);
         it->setBackground(palette().button());
@@ -202,10 +273,12 @@ void KelSpread::MostraCella(const KelCellaGriglia& c) {
         it->setCheckState(f && Ut(f->Testo()) == on ? Qt::Checked : Qt::Unchecked);
     } else {
         it->setText(f ? TestoPerVideo(*f) : QString());
+        it->setData(Qt::CheckStateRole, QVariant());
         const bool numero = f && (f->Tipo() == TipoImporto || f->Tipo() == TipoIntero || f->Tipo() == TipoLungo);
         it->setTextAlignment(numero ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
-        if (c.tipo_ != QLatin1String("Label") && c.enabled_) flags |= Qt::ItemIsEditable;
-        if (c.tipo_ == QLatin1String("Label")) it->setBackground(palette().window());
+        const bool vista = c.tipo_ == QLatin1String("Label") || c.tipo_ == QLatin1String("KelDisplay");
+        if (!vista && c.enabled_) flags |= Qt::ItemIsEditable;
+        if (vista) it->setBackground(palette().window());
     }
     it->setFlags(flags);
     mostrando_ = false;

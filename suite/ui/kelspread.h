@@ -15,8 +15,10 @@
 // A cell is defined with its field and its kind (`KelControlName`): "KelInput" (typed, shown as
 // KelInput shows the field's type), "KelCheck" (ticked: the property "ValoreAttivo", "X" unless
 // set; unticked: "ValoreNonAttivo", empty unless set), "Label" (shows the field, not editable)
-// "Button" (a caption; Enter, Space or a click raise CellAzione with the action "Click") or
-// "Static Text" (the property "Text", left-aligned, not editable, bound to no field).
+// or "Button" (a caption; Enter, Space or a click raise CellAzione with the action "Click").
+// The dialogs also lay "KelDisplay" (shows the field, not editable, as "Label"), "Static Text"
+// (shows its property "Text", no field) and "Campo nullo" (an empty cell: nothing shown, nothing
+// typed, no field).
 // A cell's other properties ("KelCase", "KelHelp", "KelAzioni", "RiportoContabilità", ...) are
 // kept by name for the panels; its action keys (from "KelAzioni") raise CellAzione(macro, name).
 // Committing a cell writes the field as KelInput does and raises CellChange(Index, macro,
@@ -38,6 +40,10 @@ public:
     int Row() const { return riga_; }
     int Col() const { return colonna_; }
     std::shared_ptr<KelLinkPad> Actions() const { return pad_; }
+    // Changing the kind or the field keeps the cell's other properties; a new field is bound to
+    // the grid's record at once.
+    void setKelControlName(const QString& tipo);
+    void setKelMacro(const std::string& macro);
 
 private:
     friend class KelSpread;
@@ -60,6 +66,13 @@ public:
     int SelectedRow() const;
     int SelectedCol() const;
     void Select(int row, int col);
+    // Row heights and column widths in pixels; a row of height 0 is not shown.
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int h);
+    int ColWidth(int col) const;
+    void setColWidth(int col, int w);
+    bool ColHidden(int col) const;
+    void setColHidden(int col, bool h);
 
 private:
     friend class KelSpread;
@@ -81,6 +94,13 @@ public:
                                     const QString& controlName = QStringLiteral("KelInput"));
     KelCellaGriglia* FieldFromCoords(int row, int col) const;
     KelCellaGriglia* Field(const std::string& macro) const;
+    // The number of cells defined in a row (its last defined column).
+    int CelleRiga(int row) const;
+    // Appends after the last row a copy of row `rigaModello` of `modello` (every cell with its
+    // kind, field, enabled state and properties, and the row's height); answers the new row.
+    int AggiungiRigaDa(const KelSpread& modello, int rigaModello);
+    // Removes every row and every cell.
+    void SvuotaRighe();
 
     bool CanGetFocus() const override { return isEnabled() && isVisible(); }
     void KelRefresh();

@@ -23,6 +23,7 @@ namespace PANNELLI_NS {
 inline constexpr const char* FormAltriCreditiRU = "frmAltriCreditiRU";
 inline constexpr const char* FormCreditiCompRU = "frmCreditiCompRU";
 inline constexpr const char* FormRateRU = "frmRate";
+inline constexpr const char* FormGriglioneRU = "frmGriglione";
 
 // What sbParamSetting_Prospetto hands over; each dialog reads the members of its own signature.
 struct ParametriProspettoRU {
@@ -36,6 +37,7 @@ struct ParametriProspettoRU {
     std::shared_ptr<Record>* oTestata = nullptr;    // the RU quadro's main record, by reference
     int IsChecked = 0;                              // frmAltriCreditiRU
     int CodTributo = 0;                             // frmCreditiCompRU: the code's nCodiceTributo
+    std::string* BuffSez1 = nullptr;                // frmGriglione: the section-I buffer, by reference
 };
 
 class IDialogoProspettoRU : public virtual Oggetto {

@@ -15,6 +15,7 @@ void RegistraPannelliRU(std::initializer_list<const char*> modelli) {
     suite::RegistraClasse(ProgIdEccedenzeRU, [] { return std::make_shared<UC_RU_Eccedenze>(); });
     suite::RegistraClasse(ProgIdTitolareRU, [] { return std::make_shared<UC_RU_Titolare>(); });
     suite::RegistraClasse(ProgIdSezioniManRU, [] { return std::make_shared<UC_RU_SezioniMan>(); });
+    RegistraDialoghiRU();
     const struct {
         const char* sezione;
         const std::string& progid;

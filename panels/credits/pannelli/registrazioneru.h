@@ -20,5 +20,7 @@ inline const std::string ProgIdCreditiRicTrasRU = std::string(NomeLibreria) + ".
 inline const std::string ProgIdEccedenzeRU = std::string(NomeLibreria) + ".UC_RU_Eccedenze";
 
 void RegistraPannelliRU(std::initializer_list<const char*> modelli);
+// The RU dialogs, under the ProgIDs of dialoghiru.h (RegistraPannelliRU calls it).
+void RegistraDialoghiRU();
 
 }  // namespace PANNELLI_NS

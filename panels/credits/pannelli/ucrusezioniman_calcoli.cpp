@@ -362,13 +362,10 @@ void UC_RU_SezioniMan::cmdGriglione_Click() {
         suite::MostraMessaggio(testo, suite::Pulsanti::OK, suite::Icona::Esclamazione, TitoloAttenzioneRU);
         return;
     }
-    ParametriProspettoRU p{nullptr, m_oPds.get(), nullptr, ChildApp(), 0, d, 0, &m_oRecord, 0, 0};
-    auto dialogo = std::dynamic_pointer_cast<IDialogoProspettoRU>(suite::ProvaCreaOggetto(ProgIdDialogoRU("frmGriglione")));
-    if (dialogo) {
-        dialogo->sbParamSetting_Prospetto(p);
-        dialogo->Show(1);
-        sbRiportaGriglioneRU(*m_oRecord, d, *m_oPds, buffer);
-    }
+    // The dialog writes the distribution back when its OK is accepted, and hands the section-I
+    // buffer back updated.
+    ParametriProspettoRU p{nullptr, m_oPds.get(), nullptr, ChildApp(), 0, d, 0, &m_oRecord, 0, 0, &buffer};
+    ApriDialogoMan(FormGriglioneRU, p);
     ucRedQuadriMul* m = mul_[0];
     if (!buffer.empty() && m->Pannello()) m->Pannello()->BufferCorrente(buffer);
     if (m->ElementoNuovo() && ucScroller() && QString::fromStdString(m->Titolo()) == ucScroller()->GetCurrentSection())

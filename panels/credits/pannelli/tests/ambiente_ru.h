@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
 
 
 #include <filesystem>
@@ -150,6 +153,17 @@ using prova_tastiera::Digita;
 using prova_tastiera::Scegli;
 using prova_tastiera::Spunta;
 using prova_tastiera::Tasto;
+
+// Runs `azione` on the modal dialog that the next call opens, then closes it with Esc.
+inline void QuandoModale(std::function<void(QWidget*)> azione) {
+    QTimer::singleShot(100, [azione] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            azione(m);
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(m, &k);
+        }
+    });
+}
 
 // The enabled input, check and list controls of a panel, by field, in the form's order.
 inline std::vector<std::string> Abilitati(QWidget* p) {

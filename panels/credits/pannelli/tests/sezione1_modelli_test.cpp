@@ -530,6 +530,7 @@ TEST_F(Sezione1Dialoghi, TheButtonsOpenTheDialogsOfTheLibraryAndTheElementIsReco
     p->RecordElemento()->Field("RUCALMAN").SetValue("N");  // automatic calculation, as the manager keeps it
     ASSERT_TRUE(p->cmdCrediti()->isEnabled());
     // No dialog in the library: nothing opens, nothing is said.
+    suite::RimuoviClasse(ProgIdDialogoRU(FormCreditiCompRU));
     messaggi_->Pulisci();
     p->cmdCrediti()->click();
     EXPECT_TRUE(messaggi_->Mostrati().empty());

@@ -2,6 +2,7 @@
 // the save in its modes with the F24 alignment and the failures of a write, the element checks,
 // the deletion question and follow-up, the accounting action.
 #include <QPushButton>
+#include <QTimer>
 
 #include "ambiente_ru.h"
 #include "com/registro.h"
@@ -351,6 +352,26 @@ TEST_F(Sezione1, TheF5ListOffersTheSectionOneCodesAndTheChoiceIsTypedIntoTheCode
         EXPECT_EQ(k->nSezione, 1) << r.toStdString();
     }
     for (const QString& r : righe) EXPECT_FALSE(r.startsWith(QStringLiteral("23|"))) << r.toStdString();
+}
+
+// The buttons of the element open the RU dialogs, modal over the panel.
+TEST_F(Sezione1, TheButtonsOfTheElementOpenTheirDialogs) {
+    Elemento(1, "L3");
+    UC_RU_Sezione1* p = Apri1();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(oCodiceCorrente, nullptr);
+    const struct {
+        QPushButton* pulsante;
+        const char* classe;
+    } casi[] = {{p->cmdCrediti(), "frmCreditiCompRU"}, {p->cmdProsp(2), "frmAltriCreditiRU"}, {p->cmdRate(), "frmRate"}};
+    for (const auto& c : casi) {
+        ASSERT_NE(c.pulsante, nullptr) << c.classe;
+        std::string aperto;
+        prova_ru::QuandoModale([&aperto](QWidget* m) { aperto = m->objectName().toStdString(); });
+        c.pulsante->setEnabled(true);
+        c.pulsante->click();
+        EXPECT_EQ(aperto, c.classe);
+    }
 }
 
 }  // namespace

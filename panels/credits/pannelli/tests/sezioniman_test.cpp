@@ -1,6 +1,8 @@
 // The RU section manager in the quadro host on the demo declarant: its tabs, its record of three
 // parts, the credits used in other quadri, the compensation detail, the checks, and its set-up
 // failures.
+#include <QTimer>
+
 #include "ambiente_ru.h"
 #include "com/colbus.h"
 #include "isam/isam.h"
@@ -349,6 +351,27 @@ TEST_F(ChiaveRU, TheModelAndTheSubjectTypeGiveTheKeyAndTheFlag) {
     }
     EXPECT_EQ(fnChiaveQuadroRU(nullptr), "");
     EXPECT_EQ(fnTipoModelloCollegamento(nullptr), 0);
+}
+
+// With a compensable credit the button opens "Dettaglio compensazione"; Esc writes nothing.
+TEST_F(SezioniMan, CompensationDetailOpensTheDialogOverTheManager) {
+    std::string codice;
+    Apri();
+    nAnnoRiferimentoRU = 2023;
+    sbInizializzaCatalogoCrediti(dich_.get(), nullptr);
+    for (const auto& k : *oCatalogoCrediti)
+        if (k->nSezione == 1 && k->nfImposta && k->nCodiceTributo >= 1000) {
+            codice = k->sCodiceCredito;
+            break;
+        }
+    sbRilasciaStatoRU();
+    ScriviRU('1', 1, 0, {{"RU1CODCRED", codice}, {"RU1RESPREC", "120"}, {"RU1CREDSPETT", "120"}, {"RU1UTIIMP", "120"}, {"RU1UTIIMPALL", "120"}, {"RUCALMAN", "X"}});
+    ASSERT_NE(ApriManager(), nullptr);
+    std::string titolo;
+    prova_ru::QuandoModale([&titolo](QWidget* m) { titolo = m->windowTitle().toStdString(); });
+    Man()->cmdGriglione_Click();
+    EXPECT_EQ(titolo, "Dettaglio compensazione") << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_TRUE(LeggiRU('1', 1, 0)->Field("RU1IRPEFACC").IsEmpty());
 }
 
 }  // namespace
