@@ -239,6 +239,8 @@ void ucRd6qRv01::DopoCancellazione(const std::string& BufferVario) {
 void RegistraPannelliRV() {
     suite::RegistraClasse(ProgIdRV1, [] { return std::make_shared<ucRd6qRv01>(); });
     suite::ui::RegistraPannelloQuadro("760_RV1", ProgIdRV1);
+    suite::RegistraClasse(ProgIdRV2, [] { return std::make_shared<ucrd6ro102>(); });
+    suite::ui::RegistraPannelloQuadro("760_RV2", ProgIdRV2);
 }
 
 }  // namespace PANNELLI_NS

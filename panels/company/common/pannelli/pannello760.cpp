@@ -127,8 +127,9 @@ void ucPannello760::AttachDetach(bool attacca) {
 
 void ucPannello760::sbNuovoRecord() {
     m_oRecord->Clear();
-    m_oRecord->Field("QQTR").SetValue("A");
-    m_oRecord->Field("QQCOFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
+    // Quadri whose key fields have names of their own set them in ValoriNuovi.
+    if (::Field* f = m_oRecord->Fields().Trova("QQTR")) f->SetValue("A");
+    if (::Field* f = m_oRecord->Fields().Trova("QQCOFI")) f->SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
     // The quadro's fixed key bytes (its section code, the fixed part of a module key).
     for (const auto& filtro : m_oQuadro->Definizione().filtro) {
         std::string b = m_oRecord->buffer();
