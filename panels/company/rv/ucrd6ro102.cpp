@@ -273,8 +273,13 @@ suite::ui::KelCombo* ucrd6ro102::KelCombo(int i) const {
 bool ucrd6ro102::Carica() {
     if (m_oQuadro)
         ImpostaTag(fratab(0), QString::fromStdString(m_oQuadro->DescrizioneBreve() + "|" + m_oQuadro->Descrizione() + "|MAN"));
-    if (!ucPannello760::Carica()) return false;
-    return true;
+    // The other sections of the page are shown by the host as pages of the same operation.
+    const char* pagine[][2] = {{"Dati operazione", "Dati relativi all'operazione"},
+                               {"Dati fiscali", "Patrimonio netto, altri dati e perdite fiscali"},
+                               {"Retrodatazione e Interessi passivi", "Retrodatazione e interessi passivi"}};
+    for (int i = 0; i < 3; ++i)
+        ImpostaTag(fratab(i + 1), QString::fromUtf8(pagine[i][0]) + "|" + QString::fromUtf8(pagine[i][1]) + "|MAN");
+    return ucPannello760::Carica();
 }
 
 void ucrd6ro102::Completa() { ucPannello760::Completa(); }

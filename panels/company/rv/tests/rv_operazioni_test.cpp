@@ -95,6 +95,13 @@ TEST_F(PaginaOperazioni, NuovaOperazioneNumerataESalvataDallaLibreria) {
     auto& lib = kelrd6mul03::Registro();
     EXPECT_FALSE(lib.Chiamate("sbChiamateW32").empty());
     Fotografa("rv_operazioni_1");
+    // Every page of the operation, one picture each.
+    ASSERT_EQ(h->Schede()->count(), 4);
+    for (int i = 1; i < h->Schede()->count(); ++i) {
+        h->Schede()->setCurrentIndex(i);
+        Fotografa("rv_operazioni_1_pagina" + std::to_string(i + 1));
+    }
+    h->Schede()->setCurrentIndex(0);
 
     ASSERT_TRUE(h->EseguiVerbo("NEW"));
     auto r = p->RecordPannello();
