@@ -54,6 +54,19 @@ private:
     std::map<int, suite::ui::KelCombo*> combo_;
 };
 
+// The control of index i in a panel's table of controls; nullptr when there is none.
+template <class T>
+T* ControlloDi(const std::map<int, T*>& m, int i) {
+    auto it = m.find(i);
+    return it == m.end() ? nullptr : it->second;
+}
+
+// After the host deleted an element of quadro RV: the environment, the deactivation and the flag
+// update of the quadro `chiave`, the deleted record standing as both the new and the old buffer
+// (as the quadro has it).
+void DopoCancellazioneRV(::Dichiarazione* d, std::shared_ptr<Cdisattivazione> dis, const std::string& chiave,
+                         const std::string& BufferVario);
+
 // Registers the RV panels under their ProgIDs and quadro keys.
 void RegistraPannelliRV();
 

@@ -130,15 +130,9 @@ ucRd6qRv01::ucRd6qRv01() {
     });
 }
 
-suite::ui::KelInput* ucRd6qRv01::KelInput(int i) const {
-    auto it = input_.find(i);
-    return it == input_.end() ? nullptr : it->second;
-}
+suite::ui::KelInput* ucRd6qRv01::KelInput(int i) const { return ControlloDi(input_, i); }
 
-suite::ui::KelCombo* ucRd6qRv01::KelCombo(int i) const {
-    auto it = combo_.find(i);
-    return it == combo_.end() ? nullptr : it->second;
-}
+suite::ui::KelCombo* ucRd6qRv01::KelCombo(int i) const { return ControlloDi(combo_, i); }
 
 bool ucRd6qRv01::Carica() {
     if (m_oQuadro)
@@ -217,23 +211,26 @@ void ucRd6qRv01::UlterioriImpostazioniPadre(suite::ui::ucRedQuadriMul& m) {
     t.IndiceCampi.Item(1).nSpiazAlt = 618;
 }
 
-void ucRd6qRv01::DopoCancellazione(const std::string& BufferVario) {
-    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->Quadro("760_RV1") : nullptr;
+void DopoCancellazioneRV(::Dichiarazione* d, std::shared_ptr<Cdisattivazione> dis, const std::string& chiave,
+                         const std::string& BufferVario) {
+    DescrittoreQuadro* q = d ? d->Quadro(chiave) : nullptr;
     auto pds = std::make_unique<Pds>();
     if (!q || !pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
     auto rec = pds->Record(q->LayoutPrimoRecord());
     rec->Clear();
-    LibSettaAmbiente();
+    c760::mul03::SettaAmbiente();
     rec->setBuffer(BufferVario);
-    std::shared_ptr<Cdisattivazione> dis = m_oDisattivazione;
-    SetClasseDisattivazione(dis, Dichiarazione(), {rec}, "760_RV1");
+    SetClasseDisattivazione(dis, d, {rec}, chiave);
     if (dis) {
         dis->SetVario();
         dis->Disattiva(true);
     }
-    // As the quadro has it: the deleted module is both the new and the old buffer.
-    std::string vecchio = rec->buffer();
-    LibAggiornaFlag(rec->buffer(), vecchio, "760_RV1");
+    std::string vecchio = BufferVario;
+    c760::mul03::AggiornaFlag(rec->buffer(), vecchio, chiave);
+}
+
+void ucRd6qRv01::DopoCancellazione(const std::string& BufferVario) {
+    DopoCancellazioneRV(Dichiarazione(), m_oDisattivazione, "760_RV1", BufferVario);
 }
 
 void RegistraPannelliRV() {

@@ -255,20 +255,11 @@ ucrd6ro102::ucrd6ro102() {
     });
 }
 
-suite::ui::KelInput* ucrd6ro102::KelInput(int i) const {
-    auto it = input_.find(i);
-    return it == input_.end() ? nullptr : it->second;
-}
+suite::ui::KelInput* ucrd6ro102::KelInput(int i) const { return ControlloDi(input_, i); }
 
-suite::ui::KelCheck* ucrd6ro102::KelCheck(int i) const {
-    auto it = check_.find(i);
-    return it == check_.end() ? nullptr : it->second;
-}
+suite::ui::KelCheck* ucrd6ro102::KelCheck(int i) const { return ControlloDi(check_, i); }
 
-suite::ui::KelCombo* ucrd6ro102::KelCombo(int i) const {
-    auto it = combo_.find(i);
-    return it == combo_.end() ? nullptr : it->second;
-}
+suite::ui::KelCombo* ucrd6ro102::KelCombo(int i) const { return ControlloDi(combo_, i); }
 
 bool ucrd6ro102::Carica() {
     if (m_oQuadro)
@@ -384,22 +375,7 @@ void ucrd6ro102::AggiornaDati() {
 }
 
 void ucrd6ro102::DopoCancellazione(const std::string& BufferVario) {
-    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->Quadro("760_RV2") : nullptr;
-    auto pds = std::make_unique<Pds>();
-    if (!q || !pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
-    auto rec = pds->Record(q->LayoutPrimoRecord());
-    rec->Clear();
-    c760::mul03::SettaAmbiente();
-    rec->setBuffer(BufferVario);
-    std::shared_ptr<Cdisattivazione> dis = m_oDisattivazione;
-    SetClasseDisattivazione(dis, Dichiarazione(), {rec}, "760_RV2");
-    if (dis) {
-        dis->SetVario();
-        dis->Disattiva(true);
-    }
-    // As the quadro has it: the deleted operation is both the new and the old buffer.
-    std::string vecchio = BufferVario;
-    LibAggiornaFlag(rec->buffer(), vecchio, "760_RV2");
+    DopoCancellazioneRV(Dichiarazione(), m_oDisattivazione, "760_RV2", BufferVario);
 }
 
 }  // namespace PANNELLI_NS
