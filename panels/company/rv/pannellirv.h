@@ -26,7 +26,6 @@ public:
     std::string NomeClasse() const override { return "ucRd6qRv01"; }
 
     void UlterioriImpostazioniPadre(suite::ui::ucRedQuadriMul& UCQuadriMul1) override;
-    void CaricaElemento();
     void DopoCancellazione(const std::string& BufferVario) override;
 
     suite::ui::KelInput* KelInput(int i) const;
@@ -89,7 +88,6 @@ public:
     ucrd6ro102();
     std::string NomeClasse() const override { return "ucrd6ro102"; }
 
-    void CaricaElemento();
     void AggiornaDati() override;
     void DopoCancellazione(const std::string& BufferVario) override;
 

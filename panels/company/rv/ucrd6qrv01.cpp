@@ -174,22 +174,12 @@ bool ucRd6qRv01::fnNuovo() {
     try {
         if (!m_oRecord || !m_oPds) return false;
         const long numero = cerca_last(m_oRecord->buffer().c_str(), m_oPds->ApriArchivio(1));
-        if (numero < 0) return false;
-        auto rk = Padre() ? Padre()->reckey() : nullptr;
-        if (!rk || !rk->Fields().Trova("QUNUQUA")) return false;
-        rk->Field("QUNUQUA").SetValue(static_cast<long long>(numero));
-        sbNuovoRecord();
-        return true;
+        return NuovoElemento(numero);
     } catch (...) {
         return false;
     }
 }
 
-void ucRd6qRv01::CaricaElemento() {
-    if (!m_oRecord) return;
-    sbNuovoRecord();
-    fnLeggiRecord();
-}
 
 void ucRd6qRv01::UlterioriImpostazioniPadre(suite::ui::ucRedQuadriMul& m) {
     m.ExternTables(1);

@@ -339,22 +339,12 @@ bool ucrd6ro102::fnNuovo() {
     try {
         if (!m_oRecord || !m_oPds) return false;
         const long n = cerca_lastFull(m_oRecord->buffer().c_str(), m_oPds->ApriArchivio(1), 18, 25);
-        if (n < 0) return false;
-        auto rk = Padre() ? Padre()->reckey() : nullptr;
-        if (!rk || !rk->Fields().Trova("QUNUQUA")) return false;
-        rk->Field("QUNUQUA").SetValue(static_cast<long long>(n));
-        sbNuovoRecord();
-        return true;
+        return NuovoElemento(n);
     } catch (...) {
         return false;
     }
 }
 
-void ucrd6ro102::CaricaElemento() {
-    if (!m_oRecord) return;
-    sbNuovoRecord();
-    fnLeggiRecord();
-}
 
 std::string ucrd6ro102::Grezzo(const char* macro) const { return m_oRecord->Field(macro).RawValue(); }
 

@@ -142,6 +142,21 @@ void ucPannello760::sbNuovoRecord() {
     m_oRecord->setChanged(false);
 }
 
+bool ucPannello760::NuovoElemento(long n) {
+    if (n < 0 || !m_oRecord) return false;
+    auto rk = Padre() ? Padre()->reckey() : nullptr;
+    if (!rk || !rk->Fields().Trova("QUNUQUA")) return false;
+    rk->Field("QUNUQUA").SetValue(static_cast<long long>(n));
+    sbNuovoRecord();
+    return true;
+}
+
+void ucPannello760::CaricaElemento() {
+    if (!m_oRecord) return;
+    sbNuovoRecord();
+    fnLeggiRecord();
+}
+
 void ucPannello760::fnLeggiRecord() {
     try {
         inLettura_ = true;
