@@ -114,7 +114,8 @@ bool PosaSocieta(std::string* errore) {
     return true;
 }
 
-// Quadri RJ and RV of the first demo company: two ship rows and one RV section-1 module.
+// Quadri RJ and RV of the first demo company: two ship rows, one RV section-1 module and one
+// extraordinary operation.
 bool PosaQuadri(std::string* errore) {
     const Societa& s = SocietaDemo().front();
     Pds rj;
@@ -155,7 +156,26 @@ bool PosaQuadri(std::string* errore) {
     r->Field("QRL1TIPOBENI").SetValue("IMMOBILIZZAZIONI MATERIALI");
     r->Field("QRLCAUSA").SetValue("2");
     r->Field("QRLIAS").SetValue("1");
-    return Scrivi(*r, "/usr/red6/qro", errore);
+    if (!Scrivi(*r, "/usr/red6/qro", errore)) return false;
+    // One extraordinary operation of quadro RV, section 2: a demerger.
+    Pds op;
+    if (!Apri(op, "rd6quarv2", 0, errore)) return false;
+    auto o = op.Record(0);
+    o->Clear();
+    o->Field("RO1TR").SetValue("A");
+    o->Field("RO1COFI").SetValue(s.codiceFiscale);
+    o->Field("QQTRSEZ").SetValue("2");
+    o->Field("RONUMOPER").SetValue(1);
+    o->Field("RO1NUMELE").SetValue(1);
+    o->Field("RO1CODIC").SetValue(s.codice);
+    o->Field("RO1QUASTA").SetValue("N");
+    o->Field("RO1DEFIN").SetValue("S");
+    o->Field("RO1UTILIZZO").SetValue("1");
+    o->Field("RO1TIPOPER").SetValue("2");
+    o->Field("RO1CODFISOCB").SetValue("07654321094");
+    o->Field("RO1DENOM").SetValue("GAMMA TRASPORTI SRL");
+    o->Field("RO1NUMSOG").SetValue("2");
+    return Scrivi(*o, "/usr/red6/qro", errore);
 }
 
 }  // namespace

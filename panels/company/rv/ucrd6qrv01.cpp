@@ -130,15 +130,9 @@ ucRd6qRv01::ucRd6qRv01() {
     });
 }
 
-suite::ui::KelInput* ucRd6qRv01::KelInput(int i) const {
-    auto it = input_.find(i);
-    return it == input_.end() ? nullptr : it->second;
-}
+suite::ui::KelInput* ucRd6qRv01::KelInput(int i) const { return ControlloDi(input_, i); }
 
-suite::ui::KelCombo* ucRd6qRv01::KelCombo(int i) const {
-    auto it = combo_.find(i);
-    return it == combo_.end() ? nullptr : it->second;
-}
+suite::ui::KelCombo* ucRd6qRv01::KelCombo(int i) const { return ControlloDi(combo_, i); }
 
 bool ucRd6qRv01::Carica() {
     if (m_oQuadro)
@@ -180,22 +174,12 @@ bool ucRd6qRv01::fnNuovo() {
     try {
         if (!m_oRecord || !m_oPds) return false;
         const long numero = cerca_last(m_oRecord->buffer().c_str(), m_oPds->ApriArchivio(1));
-        if (numero < 0) return false;
-        auto rk = Padre() ? Padre()->reckey() : nullptr;
-        if (!rk || !rk->Fields().Trova("QUNUQUA")) return false;
-        rk->Field("QUNUQUA").SetValue(static_cast<long long>(numero));
-        sbNuovoRecord();
-        return true;
+        return NuovoElemento(numero);
     } catch (...) {
         return false;
     }
 }
 
-void ucRd6qRv01::CaricaElemento() {
-    if (!m_oRecord) return;
-    sbNuovoRecord();
-    fnLeggiRecord();
-}
 
 void ucRd6qRv01::UlterioriImpostazioniPadre(suite::ui::ucRedQuadriMul& m) {
     m.ExternTables(1);
@@ -217,28 +201,33 @@ void ucRd6qRv01::UlterioriImpostazioniPadre(suite::ui::ucRedQuadriMul& m) {
     t.IndiceCampi.Item(1).nSpiazAlt = 618;
 }
 
-void ucRd6qRv01::DopoCancellazione(const std::string& BufferVario) {
-    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->Quadro("760_RV1") : nullptr;
+void DopoCancellazioneRV(::Dichiarazione* d, std::shared_ptr<Cdisattivazione> dis, const std::string& chiave,
+                         const std::string& BufferVario) {
+    DescrittoreQuadro* q = d ? d->Quadro(chiave) : nullptr;
     auto pds = std::make_unique<Pds>();
     if (!q || !pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
     auto rec = pds->Record(q->LayoutPrimoRecord());
     rec->Clear();
-    LibSettaAmbiente();
+    c760::mul03::SettaAmbiente();
     rec->setBuffer(BufferVario);
-    std::shared_ptr<Cdisattivazione> dis = m_oDisattivazione;
-    SetClasseDisattivazione(dis, Dichiarazione(), {rec}, "760_RV1");
+    SetClasseDisattivazione(dis, d, {rec}, chiave);
     if (dis) {
         dis->SetVario();
         dis->Disattiva(true);
     }
-    // As the quadro has it: the deleted module is both the new and the old buffer.
-    std::string vecchio = rec->buffer();
-    LibAggiornaFlag(rec->buffer(), vecchio, "760_RV1");
+    std::string vecchio = BufferVario;
+    c760::mul03::AggiornaFlag(rec->buffer(), vecchio, chiave);
+}
+
+void ucRd6qRv01::DopoCancellazione(const std::string& BufferVario) {
+    DopoCancellazioneRV(Dichiarazione(), m_oDisattivazione, "760_RV1", BufferVario);
 }
 
 void RegistraPannelliRV() {
     suite::RegistraClasse(ProgIdRV1, [] { return std::make_shared<ucRd6qRv01>(); });
     suite::ui::RegistraPannelloQuadro("760_RV1", ProgIdRV1);
+    suite::RegistraClasse(ProgIdRV2, [] { return std::make_shared<ucrd6ro102>(); });
+    suite::ui::RegistraPannelloQuadro("760_RV2", ProgIdRV2);
 }
 
 }  // namespace PANNELLI_NS

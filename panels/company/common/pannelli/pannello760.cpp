@@ -127,8 +127,9 @@ void ucPannello760::AttachDetach(bool attacca) {
 
 void ucPannello760::sbNuovoRecord() {
     m_oRecord->Clear();
-    m_oRecord->Field("QQTR").SetValue("A");
-    m_oRecord->Field("QQCOFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
+    // Quadri whose key fields have names of their own set them in ValoriNuovi.
+    if (::Field* f = m_oRecord->Fields().Trova("QQTR")) f->SetValue("A");
+    if (::Field* f = m_oRecord->Fields().Trova("QQCOFI")) f->SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
     // The quadro's fixed key bytes (its section code, the fixed part of a module key).
     for (const auto& filtro : m_oQuadro->Definizione().filtro) {
         std::string b = m_oRecord->buffer();
@@ -139,6 +140,21 @@ void ucPannello760::sbNuovoRecord() {
     }
     ValoriNuovi(*m_oRecord);
     m_oRecord->setChanged(false);
+}
+
+bool ucPannello760::NuovoElemento(long n) {
+    if (n < 0 || !m_oRecord) return false;
+    auto rk = Padre() ? Padre()->reckey() : nullptr;
+    if (!rk || !rk->Fields().Trova("QUNUQUA")) return false;
+    rk->Field("QUNUQUA").SetValue(static_cast<long long>(n));
+    sbNuovoRecord();
+    return true;
+}
+
+void ucPannello760::CaricaElemento() {
+    if (!m_oRecord) return;
+    sbNuovoRecord();
+    fnLeggiRecord();
 }
 
 void ucPannello760::fnLeggiRecord() {

@@ -57,6 +57,9 @@ public:
     // The field-exit rule of a control: True when the exit is refused.
     bool fnDopoCampo(suite::ui::KelControlloBase& c);
     void sbAbilitaCampi();
+    // The quadri of many elements: the element whose number the host's key record holds (a new
+    // record under that number when the archive has none).
+    void CaricaElemento();
 
 protected:
     // ---- the library of the panel ----
@@ -94,6 +97,9 @@ protected:
     bool Salva(bool chiudi) override;
     bool Controlla() override;
 
+    // "NEW" of the quadri of many elements: number n written into the host's key record, then the
+    // new record; False when n is negative or the host has no key record.
+    bool NuovoElemento(long n);
     void AttachDetach(bool attacca);
     void sbNuovoRecord();
     void fnLeggiRecord();

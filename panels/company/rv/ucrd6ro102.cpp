@@ -1,0 +1,371 @@
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "com/registro.h"
+#include "kel32/kel32.h"
+#include "pannellirv.h"
+#include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/sottopannello.h"
+#include "panels/company/common/chiamate760.h"
+#include "ret/dichiarazione.h"
+#include "services/servizisuite.h"
+#include <QLineEdit>
+#include "ui/kelcontrolli.h"
+#include "ui/kelinput.h"
+#include "ui/vistalib.h"
+
+namespace PANNELLI_NS {
+
+using namespace suite::ui;
+namespace c760 = chiamate760;
+
+bool ScriviInPosizioni(std::string& b, const std::vector<std::pair<int, std::string>>& valori) {
+    std::size_t fine = 0;
+    for (const auto& [pos, v] : valori) fine = std::max(fine, static_cast<std::size_t>(pos - 1) + v.size());
+    if (b.size() < fine) return false;
+    for (const auto& [pos, v] : valori) b.replace(static_cast<std::size_t>(pos - 1), v.size(), v);
+    return true;
+}
+
+namespace {
+
+struct Voce {
+    int indice;
+    const char* macro;
+    const char* testo;
+    int caso;
+    const char* help;
+};
+
+constexpr const char* ListaUtilizzo = " - Vuoto; |1 - Scissione;1|2 - Fusione;2|";
+constexpr const char* ListaTipo =
+    " - Vuoto; |1 - Scissione totale o fusione propria;1|2 - Scissione parziale o fusione per incorporazione;2|";
+constexpr const char* ListaSiNo = " - Vuoto; |1 - Si;1|2 - No;2|";
+
+}  // namespace
+
+ucrd6ro102::ucrd6ro102() {
+    auto* barra = qobject_cast<QHBoxLayout*>(picBar()->layout());
+    const Voce flag[] = {{0, "RO1QUASTA", "Quadro &stampato", 9999, "0"}, {1, "RO1DEFIN", "&Definitivo", 9998, "1"}};
+    for (const auto& f : flag) {
+        auto* c = new suite::ui::KelCheck(picBar());
+        c->setIndex(f.indice);
+        c->setKelMacro(f.macro);
+        c->setKelCase(f.caso);
+        c->setKelHelp(QString::fromUtf8(f.help));
+        c->setCaption(QString::fromUtf8(f.testo));
+        c->setValoreAttivo(QStringLiteral("S"));
+        c->setValoreNonAttivo(QStringLiteral("N"));
+        if (barra) barra->addWidget(c);
+        check_[f.indice] = c;
+        CollegaControllo(c);
+    }
+    // "Definitivo" stands where "Quadro stampato" was designed; the printed flag is never shown.
+    check_[0]->setVisible(false);
+
+    auto nuovoInput = [this](QWidget* padre, const Voce& v) {
+        auto* in = new suite::ui::KelInput(padre);
+        in->setIndex(v.indice);
+        in->setKelMacro(v.macro);
+        in->setKelCase(v.caso);
+        in->setKelHelp(QString::fromUtf8(v.help));
+        input_[v.indice] = in;
+        CollegaControllo(in);
+        return in;
+    };
+    auto nuovoCombo = [this](QWidget* padre, int indice, const char* macro, int caso, const char* lista) {
+        auto* c = new suite::ui::KelCombo(padre);
+        c->setIndex(indice);
+        c->setKelMacro(macro);
+        c->setKelCase(caso);
+        c->setLista(QString::fromUtf8(lista));
+        combo_[indice] = c;
+        CollegaControllo(c);
+        return c;
+    };
+    auto nuovoCheck = [this](QWidget* padre, int indice, const char* macro, const char* testo, int caso,
+                             const char* attivo, const char* spento) {
+        auto* c = new suite::ui::KelCheck(padre);
+        c->setIndex(indice);
+        c->setKelMacro(macro);
+        c->setKelCase(caso);
+        c->setCaption(QString::fromUtf8(testo));
+        c->setValoreAttivo(QString::fromUtf8(attivo));
+        c->setValoreNonAttivo(QString::fromUtf8(spento));
+        check_[indice] = c;
+        CollegaControllo(c);
+        return c;
+    };
+    auto riga = [](QGridLayout* g, int r, QWidget* padre, const char* rigo, const char* testo, QWidget* w) {
+        g->addWidget(new QLabel(QString::fromUtf8(rigo), padre), r, 0);
+        g->addWidget(new QLabel(QString::fromUtf8(testo), padre), r, 1);
+        g->addWidget(w, r, 2);
+    };
+
+    // Dati società
+    QWidget* f0 = AggiungiScheda();
+    {
+        auto* box = new QGroupBox(QString::fromUtf8("Dati società"), f0);
+        auto* g = new QGridLayout(box);
+        riga(g, 0, box, "RV10", "Utilizzo", nuovoCombo(box, 2, "RO1UTILIZZO", 2010, ListaUtilizzo));
+        auto* cf = new suite::ui::KelCF(box);
+        cf->setKelMacro("RO1CODFISOCB");
+        cf->setKelCase(2000);
+        cf->setKelAzioni(QString::fromUtf8(
+            "Ricostruzione;Ricostruzione codice fiscale;Ctrl + R;False|ListAnagCom;Lista Anagrafica Comune;F5;True|"));
+        CollegaControllo(cf);
+        riga(g, 1, box, "", "Codice fiscale", cf);
+        riga(g, 2, box, "", "Denominazione", nuovoInput(box, {5, "RO1DENOM", "", 0, "0"}));
+        auto* att = new QGroupBox(QString::fromUtf8("Dati relativi all'attività"), box);
+        auto* ga = new QGridLayout(att);
+        riga(ga, 0, att, "RV12", "Codice", nuovoInput(att, {10, "RO1CODATTIV", "", 2030, "0"}));
+        ga->addWidget(nuovoCheck(att, 2, "RO1FLMDBIEN", "Modificato nell'ultimo &biennio", 0, "X", " "), 0, 3);
+        riga(ga, 1, att, "", " Anno inizio attività", nuovoInput(att, {13, "RO1ANNINIZATT", "", 0, "0"}));
+        riga(ga, 2, att, "", "Descrizione", nuovoInput(att, {9, "RO1DESCRATTIV", "", 0, "0"}));
+        g->addWidget(att, 3, 0, 1, 3);
+        auto* l = new QVBoxLayout(f0);
+        l->addWidget(box);
+        l->addStretch(1);
+    }
+    // Dati operazione
+    QWidget* f1 = AggiungiScheda();
+    {
+        auto* box = new QGroupBox(QString::fromUtf8("Dati relativi all'operazione"), f1);
+        auto* g = new QGridLayout(box);
+        riga(g, 0, box, "RV13", "Tipo operazione", nuovoCombo(box, 0, "RO1TIPOPER", 0, ListaTipo));
+        riga(g, 1, box, "", "N. soggetti", nuovoInput(box, {3, "RO1NUMSOG", "", 0, "0"}));
+        riga(g, 2, box, "", "Data atto di scissione o fusione", nuovoInput(box, {4, "RO1DATASCIS", "", 0, "0"}));
+        riga(g, 3, box, "RV14",
+             "Quota di patrimonio netto contabile della società scissa acquisita dalla società beneficiaria",
+             nuovoInput(box, {1, "RO1QUOTACQUIS", "", 2130, "0"}));
+        riga(g, 4, box, "RV15", "Quota della beneficiaria assegnata ai soci della società scissa",
+             nuovoInput(box, {6, "RO1QUOTAASSEG", "", 2130, "0"}));
+        g->addWidget(new QLabel(QStringLiteral("RV16"), box), 5, 0);
+        g->addWidget(new QLabel(QString::fromUtf8("Beni acquisiti"), box), 5, 1);
+        g->addWidget(nuovoCheck(box, 11, "RO1FLAZCOMP", "A&ziende o complessi aziendali", 2020, "X", ""), 5, 2);
+        g->addWidget(nuovoCheck(box, 12, "RO1FLPARTECIP",
+                                "&Partecipazioni rappresentative di aziende o complessi aziendali", 2020, "X", ""),
+                     6, 2);
+        g->addWidget(nuovoCheck(box, 13, "RO1FLALTRIBEN", "Altri &beni", 2020, "X", ""), 7, 2);
+        riga(g, 8, box, "RV17", "Mantenimento delle proporzioni di partecipazione",
+             nuovoCombo(box, 1, "RO1MANTEN", 2020, ListaSiNo));
+        auto* l = new QVBoxLayout(f1);
+        l->addWidget(box);
+        l->addStretch(1);
+    }
+    // The rows of the four tables: label, description, then the bound cells.
+    struct Cella {
+        const char* macro;
+        int caso;
+        const char* help;
+    };
+    struct Rigo {
+        const char* rigo;
+        const char* testo;
+        std::vector<Cella> celle;
+    };
+    int prossimo = 20;
+    auto tabella = [&](QWidget* padre, QVBoxLayout* l, const char* titolo, const char* colonne,
+                       const std::vector<Rigo>& righi) {
+        auto* box = new QGroupBox(QString::fromUtf8(titolo), padre);
+        auto* g = new QGridLayout(box);
+        const QStringList t = QString::fromUtf8(colonne).split(QLatin1Char('|'));
+        for (int k = 0; k < t.size(); ++k) g->addWidget(new QLabel(t[k], box), 0, k);
+        int r = 1;
+        for (const auto& rg : righi) {
+            g->addWidget(new QLabel(QString::fromUtf8(rg.rigo), box), r, 0);
+            g->addWidget(new QLabel(QString::fromUtf8(rg.testo), box), r, 1);
+            int c = 2;
+            for (const auto& ce : rg.celle) {
+                auto* in = nuovoInput(box, {prossimo++, ce.macro, "", ce.caso, ce.help});
+                // The totals row is shown, never typed.
+                if (ce.caso < 0) {
+                    in->setKelCase(0);
+                    if (in->Editor()) in->Editor()->setReadOnly(true);
+                }
+                g->addWidget(in, r, c++);
+            }
+            ++r;
+        }
+        l->addWidget(box);
+    };
+    QWidget* f2 = AggiungiScheda();
+    {
+        auto* l = new QVBoxLayout(f2);
+        tabella(f2, l, "Patrimonio netto", " Rigo|Descrizione||||",
+                {{"RV18", "Data", {{"RO1DTPATR1", 0, "4"}, {"RO1DTPATR2", 0, "5"}, {"RO1DTPATR3", 0, "6"}}},
+                 {"RV19", "Patrimonio netto", {{"RO1PATRNETT1", 0, "0"}, {"RO1PATRNETT2", 0, "0"}, {"RO1PATRNETT3", 0, "0"}}}});
+        auto* altri = new QGroupBox(QString::fromUtf8("Altri dati"), f2);
+        auto* g = new QGridLayout(altri);
+        riga(g, 0, altri, "RV20", "Aumento di capitale sociale per concambio", nuovoInput(altri, {7, "RO1AUMCAP", "", 0, "7"}));
+        riga(g, 1, altri, "RV21", "Nuovo capitale sociale", nuovoInput(altri, {2, "RO1NUOCAP", "", 0, "8"}));
+        riga(g, 2, altri, "RV22", "Quota di partecipazione dei soci alla società dichiarante",
+             nuovoInput(altri, {16, "RO1PARTSOC", "", 2050, "3"}));
+        l->addWidget(altri);
+        tabella(f2, l, "Perdite fiscali", " Rigo| Periodo di formazione|            Importo|    Importo riportabile|",
+                {{"RV27", "in misura limitata", {{"RO1IMPORTO1", 2150, "9"}, {"RO1IMPRIP1", 2160, "10"}}},
+                 {"RV28", "in misura piena", {{"RO1IMPORTO2", 2150, "16"}, {"RO1IMPRIP2", 2160, "10"}}},
+                 {"RV29", "Totale", {{"RO1TOTIMP", -1, "0"}, {"RO1TOTIMPRIP", -1, "0"}}}});
+        l->addStretch(1);
+    }
+    QWidget* f3 = AggiungiScheda();
+    {
+        auto* l = new QVBoxLayout(f3);
+        tabella(f3, l, "Retrodatazione", " Rigo|Descrizione|Importo|Importo non riportabile|",
+                {{"RV30", "Perdita fiscale", {{"RO1PERDITAFISC1", 0, "25"}, {"RO1PERDITAFISC2", 0, "26"}}},
+                 {"RV31", "Eccedenza di interessi passivi", {{"RO1ECCEDENZA1", 0, "31"}, {"RO1ECCEDENZA2", 0, "32"}}},
+                 {"RV32", "ACE", {{"RO1ACERET1", 2090, "51"}, {"RO1ACERET2", 2090, "53"}}}});
+        tabella(f3, l, "Interessi passivi e Eccedenza Ace riportabile", " Rigo|Descrizione|Importo|Importo riportabile|",
+                {{"RV33", "Eccedenza di interessi passivi", {{"RO1ECCEDENZE1", 0, "27"}, {"RO1ECCEDENZE2", 0, "28"}}},
+                 {"RV34", "ACE", {{"RO1ACE1", 2090, "54"}, {"RO1ACE2", 2090, "55"}}}});
+        l->addStretch(1);
+    }
+    const char* sezioni[] = {"760_RV3", "760_RV4"};
+    for (int i = 0; i < 2; ++i) {
+        QWidget* f = AggiungiScheda();
+        auto* l = new QVBoxLayout(f);
+        mul_[i] = new ucRedQuadriMul(f);
+        mul_[i]->chiavequadro(sezioni[i]);
+        mul_[i]->dicfilename("760");
+        l->addWidget(mul_[i]);
+    }
+
+    // F5 on the activity code: the list of activity codes; any other key or input does nothing.
+    input_[10]->setKelAzioni(QString::fromUtf8("F5;Lista codici attività;F5;True|"));
+    connect(input_[10], &KelControlloBase::KelAzione, this, [this](int, const QString& azione) {
+        if (azione != QLatin1String("F5") || !m_oRecord) return;
+        ::Field& f = m_oRecord->Field("RO1CODATTIV");
+        std::string buf = f.RawValue().substr(0, 6);
+        buf.resize(6, ' ');
+        buf += std::string(2048, ' ');
+        ListaVista lista;
+        if (lista.Mostra("UniCo7V1", buf, "", 1) != 0) return;
+        f.SetRawValue(std::string_view(buf).substr(0, 6));
+        m_oRecord->setChanged(true);
+        input_[10]->AggiornaDaRecord();
+        // On to the next control, as a Tab would.
+        if (QWidget* w = input_[10]->Editor() ? input_[10]->Editor()->nextInFocusChain() : nullptr) w->setFocus();
+    });
+    RegistraMetodo("CaricaElemento", [this](Argomenti&) {
+        CaricaElemento();
+        return Variante();
+    });
+}
+
+suite::ui::KelInput* ucrd6ro102::KelInput(int i) const { return ControlloDi(input_, i); }
+
+suite::ui::KelCheck* ucrd6ro102::KelCheck(int i) const { return ControlloDi(check_, i); }
+
+suite::ui::KelCombo* ucrd6ro102::KelCombo(int i) const { return ControlloDi(combo_, i); }
+
+bool ucrd6ro102::Carica() {
+    if (m_oQuadro)
+        ImpostaTag(fratab(0), QString::fromStdString(m_oQuadro->DescrizioneBreve() + "|" + m_oQuadro->Descrizione() + "|MAN"));
+    // The other sections of the page are shown by the host as pages of the same operation.
+    const char* pagine[][2] = {{"Dati operazione", "Dati relativi all'operazione"},
+                               {"Dati fiscali", "Patrimonio netto, altri dati e perdite fiscali"},
+                               {"Retrodatazione e Interessi passivi", "Retrodatazione e interessi passivi"}};
+    for (int i = 0; i < 3; ++i)
+        ImpostaTag(fratab(i + 1), QString::fromUtf8(pagine[i][0]) + "|" + QString::fromUtf8(pagine[i][1]) + "|MAN");
+    return ucPannello760::Carica();
+}
+
+void ucrd6ro102::Completa() { ucPannello760::Completa(); }
+
+void ucrd6ro102::LibSettaAmbiente() {
+    c760::mul03::SettaAmbiente();
+    // The library writes the operation into the page's archive.
+    if (m_oPds) c760::mul03::ArchivioRegistrazione(m_oPds->Handle(0));
+}
+
+void ucrd6ro102::LibApertura(std::string& b) { c760::mul03::Apertura(b, static_cast<int32_t>(StatoRecord())); }
+
+bool ucrd6ro102::LibAbilitato(std::string& b, int campo, int caso) {
+    return c760::mul03::Abilitato(c760::Chiamante::RVOperazioni, b, campo, caso);
+}
+
+bool ucrd6ro102::LibDopoCampo(std::string& b, int campo, int caso) {
+    return c760::mul03::DopoCampo(c760::Chiamante::RVOperazioni, b, campo, caso);
+}
+
+void ucrd6ro102::LibControlli(const std::string& b, int) { c760::mul03::Controlli(b, -1); }
+
+void ucrd6ro102::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
+    c760::mul03::AggiornaFlag(b, vecchio, quadro);
+}
+
+bool ucrd6ro102::Controlla() {
+    if (m_oRecord) LibControlli(m_oRecord->buffer(), 0);
+    return true;
+}
+
+bool ucrd6ro102::Salva(bool chiudi) {
+    try {
+        if (!m_oRecord) return false;
+        if (sbInviaKillFocus() == -1) return false;
+        std::string b = m_oRecord->buffer();
+        // Refused: no message of the page's own, the record stays modified and its state as it was.
+        if (!c760::mul03::Registra(b, static_cast<int32_t>(StatoRecord()))) return false;
+        m_oRecord->setChanged(false);
+        Dichiarazione()->AggiornaStatoQuadro(Dichiarazione()->QuadroAttivo(), true, false);
+        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        LibAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo());
+        if (chiudi) {
+            if (Padre()) Padre()->SetFocus();
+        } else {
+            statoRecord_ = 1;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ucrd6ro102::ValoriNuovi(::Record& r) {
+    r.Field("RO1TR").SetValue("A");
+    r.Field("RO1COFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
+    r.Field("RO1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    r.Field("RONUMOPER").SetValue(1);
+    auto rk = Padre() ? Padre()->reckey() : nullptr;
+    r.Field("RO1NUMELE").SetValue(rk && rk->Fields().Trova("QUNUQUA") ? rk->Field("QUNUQUA").Intero() : 1);
+    r.Field("RO1QUASTA").SetValue("N");
+    r.Field("RO1DEFIN").SetValue("S");
+}
+
+bool ucrd6ro102::fnNuovo() {
+    try {
+        if (!m_oRecord || !m_oPds) return false;
+        const long n = cerca_lastFull(m_oRecord->buffer().c_str(), m_oPds->ApriArchivio(1), 18, 25);
+        return NuovoElemento(n);
+    } catch (...) {
+        return false;
+    }
+}
+
+
+std::string ucrd6ro102::Grezzo(const char* macro) const { return m_oRecord->Field(macro).RawValue(); }
+
+void ucrd6ro102::AggiornaDati() {
+    if (!m_oRecord) return;
+    if (Padre() && Padre()->Stato() == 0) m_oRecord->setChanged(true);
+    const std::string tipo = Grezzo("RO1TIPOPER"), uso = Grezzo("RO1UTILIZZO"), data = Grezzo("RO1DATASCIS");
+    // A section with no element on show hands out a short or empty buffer: it is left alone.
+    if (SottoPannello* s = mul_[0]->Pannello()) {
+        std::string b = s->buffer();
+        if (ScriviInPosizioni(b, {{32, tipo}, {25, uso}, {28, data}})) s->buffer(b);
+    }
+    if (SottoPannello* s = mul_[1]->Pannello()) {
+        std::string b = s->buffer();
+        if (ScriviInPosizioni(b, {{2049, tipo}, {31, uso}, {2050, data}, {2054, Grezzo("RO1ECCEDENZE1")}}))
+            s->buffer(b);
+    }
+}
+
+void ucrd6ro102::DopoCancellazione(const std::string& BufferVario) {
+    DopoCancellazioneRV(Dichiarazione(), m_oDisattivazione, "760_RV2", BufferVario);
+}
+
+}  // namespace PANNELLI_NS
