@@ -94,4 +94,39 @@ TEST_F(ControlliE, AltraLetteraNessunControllo) {
     EXPECT_TRUE(suite::VociLog().empty());
 }
 
+// The last admitted year of an energy-saving row is the 730's own 2022.
+TEST_F(ControlliE, TipologiaSetteDel2023Rifiutata) {
+    std::string k = RigoK(1, 7, 2023, 0, "1000");
+    e730::sbControlliRigaRispEnerg(k.data());
+    bool trovato = false;
+    for (const auto& v : suite::VociLog())
+        trovato = trovato || v.testo ==
+                                 "La tipologia di spesa contraddistinta dal codice 7 può essere indicata solo se la "
+                                 "stessa è stata sostenuta dal 01 gennaio 2016 al 31 dicembre 2022. Controllare i dati "
+                                 "immessi";
+    EXPECT_TRUE(trovato);
+}
+
+// The document data of a building-works row are asked for only for the expenses of 2022.
+TEST_F(ControlliE, DatiDocumentoDelRigoEdiliziaSoloPerIl2022) {
+    const std::string promemoria =
+        "Ai fini della compilazione automatica del quadro 730/2 si ricorda che è necessaria la compilazione del campo "
+        "\"Data documento\" e di almeno un campo tra: \"Descrizione documento\" e \"Denominazione/Rif doc.\".";
+    for (int anno : {2021, 2022}) {
+        SCOPED_TRACE(anno);
+        KelLog_Init();
+        std::string n = RigoN(1, anno, 0, 0, "0");
+        Importo730(n.data(), 62, "500");
+        stlong(0, n.data() + 228);
+        e730::sbPromemoriaDocumenti730(n.data());
+        const auto log = suite::VociLog();
+        if (anno == 2021) {
+            EXPECT_TRUE(log.empty());
+        } else {
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0].testo, promemoria);
+        }
+    }
+}
+
 }  // namespace
