@@ -6,15 +6,8 @@
 
 namespace {
 
-class ControlliE : public RadiceQuadroE {
+class ControlliE : public QuadroEAperto {
 protected:
-    void SetUp() override {
-        RadiceQuadroE::SetUp();
-        if (HasFatalFailure()) return;
-        ApriArchiviE();
-        Come730();
-        KelLog_Init();
-    }
     static std::string RigoN(int numero, int anno, int tipologia, int immobile, const char* spesa) {
         std::string r = Record('N', numero, 2048);
         stint(anno, r.data() + 153);

@@ -7,16 +7,7 @@
 
 namespace {
 
-class RateE : public RadiceQuadroE {
-protected:
-    void SetUp() override {
-        RadiceQuadroE::SetUp();
-        if (HasFatalFailure()) return;
-        ApriArchiviE();
-        Come730();
-        KelLog_Init();
-    }
-};
+using RateE = QuadroEAperto;
 
 // A furniture row pays ten yearly quotas from its year: the row of 2022 is at its first (ten
 // quotas left), the row of 2014 at its ninth (two left).
