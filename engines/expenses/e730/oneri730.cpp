@@ -152,12 +152,26 @@ void sbPrevidenzaComplementareDaQCW32(char* record) {
 }
 
 int WFnControlli_Oneri(char* record, int handle, char* limite, int flag) {
-    (void)record;
-    (void)handle;
-    (void)flag;
-    // The property-limit checks of the building-works and energy-saving rows are not part of this
-    // engine yet: no check, the third argument is answered as passed.
-    return static_cast<int>(reinterpret_cast<intptr_t>(limite));
+    if (!record) return 0;
+    // The record letter chooses the check: a building-works row is held against the limits of its
+    // property (the applicable limit written into `limite`), an energy-saving row against the joint
+    // limit of the paired intervention types on the same property.
+    switch (record[21]) {
+        case 'N': return fnControlloSpeseStessoImmobile(record, handle, limite);
+        case 'k': return fnLimiteStessoImmobile(record, handle, limite, flag);
+        default: return static_cast<int>(reinterpret_cast<intptr_t>(limite));
+    }
+}
+
+int fnSoggettoDichiarante(const char* riga) {
+    if (!riga || (riga[OffLettera] != 'v' && riga[OffLettera] != 'p')) return 1;
+    constexpr int OffCodiceFiscaleRiga = 23;
+    const char* dichiarante = g_StructDichiarazione ? g_StructDichiarazione + strdich::CodiceFiscale : nullptr;
+    const int primo = dichiarante ? std::memcmp(riga + OffCodiceFiscaleRiga, dichiarante, 16) : 1;
+    if (primo == 0) return 0;
+    if (g_StructProcedura && ldlong(g_StructProcedura + OffSecondoDichiarante) > 0)
+        return std::memcmp(riga + OffCodiceFiscaleRiga, g_StructProcedura + OffCodiceFiscaleSecondo, 16);
+    return primo;
 }
 
 }  // namespace ONERI_NS

@@ -32,4 +32,9 @@ int sbValorizzaPrevidenzaComplementareW32(char* record);
 void sbPrevidenzaComplementareDaQCW32(char* record);
 int WFnControlli_Oneri(char* record, int handle, char* limite, int flag);
 
+// 0 when the person of an education ('v') or student-rent ('p') row (tax code at 23) is the
+// declarant or, in a joint return, the second declarant; non-zero otherwise. Every other row
+// answers 1.
+int fnSoggettoDichiarante(const char* riga);
+
 }  // namespace ONERI_NS

@@ -9,6 +9,7 @@
 
 #include "base/release.h"
 #include "kel32/kel32.h"
+#include "ret/contesto_730.h"
 #include "ret/dichiarazione.h"
 
 namespace {
@@ -20,6 +21,7 @@ char g_flagUsoCrediti = 'X';
 int g_flagStudio = 0;
 std::array<char, 7> g_maggiorazione{};
 int g_modalita = 0;
+contesto::Dati730 g_dati730;
 
 // An open declarant on the current return, or nullptr.
 Dichiarazione* ConDichiarante() {
@@ -136,6 +138,12 @@ bool RiempiProcedura(const std::string& chiave) {
     Testo(s + strproc::Con730CodiceFiscale, 16, "");
     Dichiarazione* d = ConDichiarante();
     if (!d) return false;
+    if (chiave == "730_DICH") {
+        Intero4(s + strproc::Dich730SecondoDichiarante, g_dati730.secondoDichiarante);
+        Testo(s + strproc::Dich730CodiceFiscale2, 16, g_dati730.codiceFiscale2);
+    } else if (chiave == "730_CON") {
+        Testo(s + strproc::Con730CodiceFiscale, 16, g_dati730.codiceConiuge);
+    }
     ProceduraDichiarazione* p = d->Procedure(chiave);
     if (!p) return false;
     std::shared_ptr<Record> r = p->RecordProcedura();
@@ -203,6 +211,9 @@ void Aggiorna() {
     RiempiDichiarazione();
     for (auto& [k, v] : g_proc) RiempiProcedura(k);
 }
+
+void ImpostaDati730(const Dati730& dati) { g_dati730 = dati; }
+void AzzeraDati730() { g_dati730 = Dati730{}; }
 
 }  // namespace contesto
 

@@ -106,3 +106,15 @@ protected:
     std::string struttura_;
     int32_t* contesto_ = nullptr;
 };
+
+// The same root with the archives of quadro E published and an empty message log.
+class QuadroEAperto : public RadiceQuadroE {
+protected:
+    void SetUp() override {
+        RadiceQuadroE::SetUp();
+        if (HasFatalFailure()) return;
+        ApriArchiviE();
+        Come730();
+        KelLog_Init();
+    }
+};

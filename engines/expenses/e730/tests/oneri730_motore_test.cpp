@@ -137,15 +137,7 @@ TEST_F(AperturaE, CancellazioneFallitaMostraDr3ERimuoveIProspetti) {
 
 namespace {
 
-class CalcoliE : public RadiceQuadroE {
-protected:
-    void SetUp() override {
-        RadiceQuadroE::SetUp();
-        ApriArchiviE();
-        Come730();
-        KelLog_Init();
-    }
-};
+using CalcoliE = QuadroEAperto;
 
 // The detractable items of a 730 return held at their limits; code 15 has no cap in the 730.
 TEST_F(CalcoliE, VociDettagliateNel730) {
