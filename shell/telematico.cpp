@@ -136,6 +136,8 @@ frmTelematico::frmTelematico(frmMdiDravonWindows* frame) : QDialog(frame), frame
     a.setPointSizeF(8.25);
     a.setBold(true);
     Label1->setFont(a);
+    // The caption keeps its place and takes the width its font needs.
+    Label1->adjustSize();
 }
 
 frmTelematico::~frmTelematico() = default;
