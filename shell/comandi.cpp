@@ -28,6 +28,7 @@
 #include "menu/frmdeskmenu.h"
 #include "menu/menu_frame.h"
 #include "procedure.h"
+#include "telematico.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ui/formmotore.h"
@@ -181,6 +182,13 @@ Esito Nulla(Frame&, const std::string&) { return Esito::Fuoco; }
 
 Esito VariazioneUnica(Frame& f, const std::string&) {
     f.sbVariazioneUnica();
+    return Esito::Fuoco;
+}
+
+// Created anew for each showing; a load error reaches the dispatcher's report.
+Esito Telematico(Frame& f, const std::string&) {
+    frmTelematico dialogo(&f);
+    dialogo.Mostra();
     return Esito::Fuoco;
 }
 
@@ -399,7 +407,7 @@ constexpr Riga Tabella_[] = {
     // other modules, programs and tools
     {"Scansione", false, Scansione},
     {"Proprietastampante", false, ProprietaStampante},
-    {"Telematico", false, NonAbilitato},
+    {"Telematico", false, Telematico},
     {"Ombrix", false, Ombrix},
     {"DeskTel", true, DeskTel},
     {"AgeEntrate", true, AgeEntrate},

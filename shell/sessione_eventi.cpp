@@ -11,6 +11,8 @@
 #include "impostazioni.h"
 #include "lanciatore.h"
 #include "procedure.h"
+#include "status_f24.h"
+#include "base/errore.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ui/formmotore.h"
@@ -223,11 +225,29 @@ void frmMdiDravonWindows::sq_InfoLinkClick(const std::string& Key) {
         // 4.
         return;
     }
-    // 5. The dialog of the F24 periods to re-import comes with the dispatcher's commands: until
-    // then the call is recorded with what the dialog would receive.
+    // 5. The dialog of the F24 periods to re-import; the call is also recorded with what the
+    // dialog receives.
     const std::string cf = Dichiarazione ? Dichiarazione->Dichiarante().CodiceFiscale() : std::string();
-    RegistroChiamate.push_back("frmStatusDisattivazioneF24 " + cf + "|" + cfConiuge + "|" +
-                               std::to_string(fnAnnoStudio(Dichiarazione) + 1) + "|" + modello);
+    const int anno = fnAnnoStudio(Dichiarazione) + 1;
+    RegistroChiamate.push_back("frmStatusDisattivazioneF24 " + cf + "|" + cfConiuge + "|" + std::to_string(anno) +
+                               "|" + modello);
+    {
+        frmStatusDisattivazioneF24 dialogo(this);
+        dialogo.pbCodicefiscale = cf;
+        dialogo.pbCodicefiscaleCon = cfConiuge;
+        dialogo.nAnnoContabile = static_cast<std::int16_t>(anno);
+        dialogo.pbProcedura = modello;
+        dialogo.m_oContenitore = m_ClMdi.get();
+        try {
+            dialogo.Mostra();
+        } catch (const Errore& e) {
+            suite::MostraMessaggio("Errore: " + std::to_string(e.Numero()) + " - " + e.Descrizione(),
+                                   suite::Pulsanti::OK, suite::Icona::Esclamazione, sTitoloApplicazione);
+        } catch (const std::exception& e) {
+            suite::MostraMessaggio(std::string("Errore: ") + e.what(), suite::Pulsanti::OK,
+                                   suite::Icona::Esclamazione, sTitoloApplicazione);
+        }
+    }
     // 6.
     if (Dichiarazione) Dichiarazione->RileggiStati();
 }

@@ -83,6 +83,45 @@ bool CopiaCartella(const fs::path& da, const fs::path& a, const char* estensione
     return true;
 }
 
+
+// Two files sent for the first demo declarant (tax year 2022) through intermediary 12, and the
+// sending folder with the first of them: the telematic files dialog lists one present, one
+// missing.
+bool PosaInviiTelematiciDemo(std::string* errore) {
+    Pds set;
+    if (!set.Load("unisttel") || set.ApriArchivio(0) < 0) {
+        if (errore) *errore = "unisttel: " + set.UltimoErrore();
+        return false;
+    }
+    auto r = set.Record(0);
+    for (const char* file : {"RPF00001", "RPF00002"}) {
+        r->Clear();
+        r->Field("STTELTIPOREC").SetValue("A");
+        r->Field("STTELCODFIS").SetValue("RSSMRA80A01H501U");
+        r->Field("STTELANNOCONT").SetValue(2022);
+        r->Field("STTELTRMOD").SetValue("PF");
+        r->Field("STTELCARTELLA").SetValue("Invii");
+        r->Field("STTELCODINTERM").SetValue(12);
+        r->Field("STTELDENOMINT").SetValue("STUDIO ALFA");
+        r->Field("STTELNOMEINT").SetValue("");
+        r->Field("STTELFILEINVIO").SetValue(file);
+        r->Field("STTELTIPO").SetValue("P");
+        r->Field("STTELDATAINVIO").SetValue("20230415");
+        if (r->Save(1) != 0) {
+            if (errore) *errore = "unisttel: errore " + std::to_string(r->Iserrno());
+            return false;
+        }
+    }
+    auto invio = suite::RisolviPercorso("TELE/INVII/2023/RPF/INVIO");
+    std::error_code ec;
+    if (invio) fs::create_directories(*invio, ec);
+    if (!invio || ec) {
+        if (errore) *errore = "cartella TELE non creata";
+        return false;
+    }
+    std::ofstream(*invio / "RPF00001") << "invio dimostrativo\n";
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +261,10 @@ int main(int argc, char** argv) {
             ++errori;
         } else {
             std::printf("%d dichiaranti dimostrativi\n", n);
+        }
+        if (errori == 0 && !PosaInviiTelematiciDemo(&err)) {
+            std::fprintf(stderr, "Impossibile posare gli invii telematici dimostrativi: %s\n", err.c_str());
+            ++errori;
         }
     }
 #ifdef REDDITI_CON_ADEGUAMENTO

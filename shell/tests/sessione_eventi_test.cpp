@@ -4,6 +4,7 @@
 
 #include "generiche.h"
 #include "lanciatore_fixture.h"
+#include "risposta_modale.h"
 #include "sessione_fixture.h"
 #include "services/servizisuite.h"
 
@@ -75,9 +76,11 @@ TEST_F(EventiSessione, IlFlagAperturaSaltaUnSoloAggiornamento) {
 
 TEST_F(EventiSessione, IlCollegamentoF24RiguardaSoloIlDichiarante) {
     f_->RegistroChiamate.clear();
+    RispostaModale risposta;
     f_->sq_InfoLinkClick("U_DELEGA_DA_ELAB_C");
     EXPECT_TRUE(f_->RegistroChiamate.empty());
     f_->sq_InfoLinkClick("U_DELEGA_DA_ELAB");
+    EXPECT_EQ(risposta.titoli, std::vector<std::string>{"Scadenze da rielaborare"});
     EXPECT_EQ(f_->RegistroChiamate,
               std::vector<std::string>{"frmStatusDisattivazioneF24 RSSMRA80A01H501U||2023|QOV"});
 }
