@@ -199,21 +199,9 @@ void Aggiungi(suite::ui::PulsanteBarra& p, const VoceFunzione& v, bool abilitata
     p.Voci().Add(v.key, v.classe, Parametri(v.parametri), v.descrizione, "", abilitata);
 }
 
-// The text of a buffer up to its first NUL, or the whole buffer without one.
-std::string FinoAlNull(const std::string& b) {
-    const auto z = b.find('\0');
-    return z == std::string::npos ? b : b.substr(0, z);
-}
-
 std::string SenzaBlanchiFinali(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
-}
-
-std::string Rifilato(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 void ImpostaEtichetta(SceltaQuadri& s, const char* nome, const std::string& testo) {
@@ -357,7 +345,7 @@ void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s) {
         if (WfnControllaPeriodoSimulazione(cf.c_str(), buffer.data()) != 0) {
             ImpostaEtichetta(s, "DichVisto",
                              "Eseguire i riporti da contabilità per i seguenti quadri in simulazione: " +
-                                 SenzaBlanchiFinali(FinoAlNull(buffer)));
+                                 SenzaBlanchiFinali(fnTroncaAlNull(buffer)));
             ColoreEtichetta(s, "DichVisto", 255);
         } else {
             ImpostaEtichetta(s, "DichVisto", "");
@@ -463,7 +451,7 @@ void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s) {
         ImpostaEtichetta(s, "UNICA_LABEL", "");
         MostraEtichetta(s, "UNICA_TAG", false);
     } else {
-        const std::size_t n = Rifilato(buffer).size();
+        const std::size_t n = CampoRifilato(buffer, 0, buffer.size()).size();
         ImpostaEtichetta(s, "UNICA_LABEL", n > 0 ? buffer.substr(0, n - 1) : std::string());
         MostraEtichetta(s, "UNICA_TAG", true);
     }
