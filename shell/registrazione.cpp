@@ -10,6 +10,7 @@
 #include "panels/partnership/kelrd5man3ctl/kelrd5man3ctl.h"
 #include "ret/contabilita.h"
 #include "ret/disattivazione.h"
+#include "ui/codicitributo.h"
 #include "ui/formmotore.h"
 
 void RegistraLibrerieProgramma() {
