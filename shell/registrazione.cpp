@@ -17,6 +17,8 @@ void RegistraLibrerieProgramma() {
     // The suite's deactivation objects the panels bind their records to, and its accounting bus.
     suite::RegistraClassi_Disattivazione();
     suite::RegistraClassi_ColBus();
+    // The suite's tax-code list object of the DI panels.
+    RegistraClassi_KelRedSrv02Lib();
     // The suite's accounting, whose companies, activities and turnover rebuild the accounting
     // turnover file.
     RegistraClassi_Contabilita();

@@ -23,7 +23,7 @@ protected:
     // The control of the open panel bound to a field.
     template <class T>
     static T* Controllo(suite::ui::HostQuadro* h, const char* macro) {
-        for (T* c : h->Pannello()->findChildren<T*>())
+        for (T* c : h->findChildren<T*>())
             if (c->KelMacro() == macro) return c;
         return nullptr;
     }
@@ -59,7 +59,7 @@ TEST_F(SessioneNRDI, IlQuadroDIDelDemoSfogliaISuoiModuli) {
     ASSERT_TRUE(ApriDirettamente(kRossi));
     messaggi_->Pulisci();
     ASSERT_TRUE(f_->sq->LanciaQuadro("740_DI"));
-    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << ::testing::PrintToString(messaggi_->Testi());
     auto* h = HostAperto();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->Pannello()->NomeClasse(), "ucRd4qdi01");

@@ -57,7 +57,7 @@ public:
 
 protected:
     bool Carica() override;
-    void Completa() override;
+    const char* FileAiuto() const override { return "\\HRD4.chm"; }
     void Concludi() override;
     void Rilascia() override;
     void ChiaveNuova() override;

@@ -15,10 +15,8 @@
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "records/records.h"
-#include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
-#include "settings/utilita.h"
 #include "ui/codicitributo.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
@@ -161,16 +159,6 @@ void ucRd4qdi01::ChiaveNuova() {
     m_oRecord->Field("QRDISTAMP").SetValue("N");
     m_oRecord->Field("QRDIDEFINI").SetValue("S");
     m_oRecord->setChanged(false);
-}
-
-void ucRd4qdi01::Completa() {
-    const std::string base = m_oPds ? m_oPds->HelpFile() : std::string();
-    if (base.empty()) return;
-    m_oHelp = std::make_unique<AiutoPannello>();
-    m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
-    const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
-    m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(base, programma, "\\HRD4.chm"));
-    m_oHelp->AnnoRiferimento(anno_);
 }
 
 void ucRd4qdi01::Concludi() {

@@ -68,6 +68,12 @@ std::string fnDescrizioneStatoEstero(Pds& oPds, const std::string& sCodice, bool
 // changes when no line is chosen. True when a line was chosen.
 bool fnListaStatiEsteri(Record& r, const std::string& campoCodice, const std::string& campoDescrizione);
 
+// The write of an NR record: False after "SCRITTURA:" + the error number (OK, caption title), the
+// record left as it was. fnPuoScrivereNR refuses (with its message) to write an element whose
+// keyed read failed, which would overwrite the stored record unseen.
+bool fnScriviRecordNR(Record& r);
+bool fnPuoScrivereNR(bool bLetturaFallita);
+
 // A state code that the table lacks stays in its field as typed (the description emptied, the
 // warning shown): the focus goes back to the control once the event is done, instead of the value
 // being refused.

@@ -173,16 +173,9 @@ bool ucSezioneNR::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
 bool ucSezioneNR::fnRegistraNR(bool chiudi) {
     try {
         if (!m_oRecord) return false;
-        if (letturaFallitaNR_) {
-            suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione, gTitoloQuadro);
-            return false;
-        }
+        if (!fnPuoScrivereNR(letturaFallitaNR_)) return false;
         sbInviaKillFocus();
-        if (m_oRecord->Save(1) != 0) {
-            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                                   suite::Icona::Nessuna, gTitoloQuadro);
-            return false;
-        }
+        if (!fnScriviRecordNR(*m_oRecord)) return false;
         m_oRecord->setChanged(false);
         statoNR_ = 1;
         if (chiudi) buffer(m_oRecord->buffer());

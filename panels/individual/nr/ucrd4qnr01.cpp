@@ -14,10 +14,8 @@
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/colori.h"
 #include "records/records.h"
-#include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
-#include "settings/utilita.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
@@ -425,13 +423,7 @@ void UCRd4qnr01::CaricaElemento() {
 }
 
 void UCRd4qnr01::Completa() {
-    const std::string base = m_oPds ? m_oPds->HelpFile() : std::string();
-    if (base.empty()) return;
-    m_oHelp = std::make_unique<AiutoPannello>();
-    m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
-    const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
-    m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(base, programma, "\\HRD4.chm"));
-    m_oHelp->AnnoRiferimento(fnAnnoRiferimento(Dichiarazione()));
+    m_oHelp = fnAiutoPannelloPrincipale(*this, m_oPds ? m_oPds->HelpFile() : std::string(), "\\HRD4.chm");
 }
 
 void UCRd4qnr01::Concludi() {
@@ -471,17 +463,10 @@ void UCRd4qnr01::AggiornaDati() {
 bool UCRd4qnr01::Salva(bool chiudi) {
     try {
         if (!m_oRecord) return false;
-        if (letturaFallita_) {
-            suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione, gTitoloQuadro);
-            return false;
-        }
+        if (!fnPuoScrivereNR(letturaFallita_)) return false;
         sbInviaKillFocus();
-        if (m_oRecord->Save(1) != 0) {
-            // The record stays changed: leaving the quadro still asks to save it.
-            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                                   suite::Icona::Nessuna, gTitoloQuadro);
-            return false;
-        }
+        // A failed write leaves the record changed: leaving the quadro still asks to save it.
+        if (!fnScriviRecordNR(*m_oRecord)) return false;
         std::string chiave = m_oQuadro->Chiave();
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
         m_oRecord->setChanged(false);
