@@ -276,3 +276,52 @@ TEST_F(QuadroNR, ProssimoModuloEDescrizioneDelloStato) {
 }
 
 }  // namespace
+
+namespace {
+
+// The checks of section IA on a record of the host's layout: the fields set, the fields of the
+// messages expected (in order).
+struct CasoIA {
+    std::vector<std::pair<const char*, std::string>> valori;
+    std::vector<std::string> campi;
+};
+
+TEST_F(QuadroNR, ControlliDellaSezioneIA) {
+    Apri(CfBianchi);
+    HostQuadro* h = ApriQuadro("740_NR1");
+    UCRd4qnr01* p = Pannello(h);
+    ASSERT_NE(p, nullptr);
+    const std::vector<std::pair<const char*, std::string>> base = {
+        {"NRTIPOCONT", "1"}, {"NRIANNOESOP", "2020"}, {"NRANNOACRES", "2019"}, {"NRASSRESITS", "X"}, {"NRCITITALIAS", "X"}};
+    const std::vector<CasoIA> casi = {
+        {{}, {}},
+        {{{"NRANNOACRES", "2018"}}, {"NRANNOACRES"}},
+        {{{"NRTIPOCONT", "2"}}, {"NRCODFISC"}},
+        {{{"NRTIPOCONT", ""}}, {"NRTIPOCONT"}},
+        {{{"NRIANNOESOP", ""}, {"NRANNOACRES", "2000"}}, {"NRIANNOESOP"}},
+        {{{"NRASSRESITS", ""}, {"NRCITITALIAS", ""}}, {"NRASSRESITS", "NRCITITALIAS"}},
+        {{{"NRISCCITESTN", "X"}}, {"NRISCANNOISC", "NRISCCODEST", "NRISCANNOCAN"}},
+        {{{"NRITACANCS", "X"}}, {"NRCANANNOISC", "NRCANCODEST"}},
+        // The revocation skips checks 3 to 8, not the others.
+        {{{"NRREVOPZ", "X"}, {"NRIANNOESOP", ""}, {"NRANNOACRES", ""}, {"NRASSRESITS", ""}, {"NRCITITALIAS", ""},
+          {"NRITACANCN", "X"}},
+         {"NRCANANNOISC", "NRCANCODEST", "NRCANANNOCAN"}},
+    };
+    for (const auto& c : casi) {
+        auto r = p->RecordPannello();
+        r->Clear();
+        for (const auto& [k, v] : base) r->Field(k).SetValue(v);
+        for (const auto& [k, v] : c.valori) r->Field(k).SetValue(v);
+        Log log;
+        p->sbControlliSezioneNR(0, log);
+        std::vector<std::string> campi;
+        for (const auto& m : log.Messaggi()) campi.push_back(m.campo.toStdString());
+        EXPECT_EQ(campi, c.campi) << ::testing::PrintToString(c.valori);
+        // With the revocation, section II says nothing.
+        Log log2;
+        p->sbControlliSezioneNR(2, log2);
+        EXPECT_EQ(log2.Messaggi().size(), r->Field("NRREVOPZ").IsEmpty() ? 20 : 0);
+    }
+}
+
+}  // namespace

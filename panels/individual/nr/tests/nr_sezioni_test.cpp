@@ -1,6 +1,8 @@
 // The sections of quadro NR in their multi-record controls: the checks of row NR5 by module and
 // by the host's revocation box, the numbering of a new module, a save stopped by the log, the
 // register lookup of a family member and the check of row NR28.
+#include <QTableWidget>
+
 #include "ambiente740.h"
 #include "panels/individual/nr/pannellinr.h"
 #include "records/records.h"
@@ -181,6 +183,31 @@ TEST_F(SezioniNR, UnoStatoSconosciutoNellaSezioneResta) {
     Digita(s->KelInput(2), QStringLiteral("031"));
     EXPECT_EQ(s->RecordElemento()->Field("NR2DESCREST3").Testo(), "REGNO UNITO");
     EXPECT_TRUE(s->Changed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SezioniNR, F5SullaColonna3ScriveCodiceEDescrizione) {
+    UCRd4qnr01* p = Host(CfBianchi);
+    ASSERT_NE(p, nullptr);
+    auto* s = dynamic_cast<UCRd4qnr02*>(p->ucRedQuadriMul1(0)->Pannello());
+    ASSERT_NE(s, nullptr);
+    RispondiDialogo([](QDialog& d) {
+        auto* t = d.findChild<QTableWidget*>(QStringLiteral("RigheVista"));
+        for (int i = 0; t && i < t->rowCount(); ++i)
+            if (t->item(i, 0)->text() == QLatin1String("067")) t->selectRow(i);
+        d.accept();
+    });
+    emit s->KelInput(2)->KelAzione(2, QStringLiteral("F5"));
+    auto r = s->RecordElemento();
+    EXPECT_EQ(r->Field("NR2CODSTAEST3").RawValue(), "067 ");
+    EXPECT_EQ(r->Field("NR2DESCREST3").RawValue(), std::string("SPAGNA") + std::string(34, ' '));
+    RispondiDialogo([](QDialog& d) { d.reject(); });
+    emit s->KelInput(2)->KelAzione(2, QStringLiteral("F5"));
+    EXPECT_EQ(r->Field("NR2CODSTAEST3").Testo(), "067");
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
 }
 
 }  // namespace
