@@ -324,4 +324,21 @@ TEST_F(SocietaOperazione, DopoUnaCancellazioneLaSocietaCancellataEInEntrambiIBuf
     EXPECT_EQ(s->RecordElemento()->Field("RO2NUMELE").Intero(), 1);
 }
 
+TEST_F(SocietaOperazione, LOperazioneDimostrativaHaDueSocieta) {
+    std::string err;
+    ASSERT_TRUE(dati760::PosaQuadriDemo(radice_, &err)) << err;
+    HostQuadro* h = ApriRV2();
+    ucrd6ro102* p = PaginaDi(h);
+    ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    ASSERT_EQ(p->ucRedQuadriMul1(0)->Elementi().size(), 2u);
+    ASSERT_EQ(p->ucRedQuadriMul1(1)->Elementi().size(), 2u);
+    auto* s6 = Sezione<ucrd6ro302>(p, 1);
+    ASSERT_NE(s6, nullptr);
+    EXPECT_EQ(s6->StatoRecord(), 1);
+    EXPECT_EQ(s6->RecordElemento()->Field("RO3DENOM").Testo(), "GAMMA TRASPORTI SRL");
+    EXPECT_EQ(Sezione<ucrd6ro202>(p, 0)->RecordElemento()->Field("RO2DENOM").Testo(), "GAMMA TRASPORTI SRL");
+    h->MostraScheda(SchedaDi(h, 5));
+    Fotografa("rv_demo_societa");
+}
+
 }  // namespace
