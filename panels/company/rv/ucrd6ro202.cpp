@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
 #include "sottopannellirv.h"
@@ -58,6 +60,26 @@ ucrd6ro202::ucrd6ro202() : ucSottoPannelloRV("RO2", "760_RV3", "RO2QUASTA") {
         return f;
     };
     int cella = 100;  // the grid cells, numbered after the designed inputs
+    struct Riserva {
+        const char* rigo;
+        const char* testo;
+        const char* macro;
+        int caso;
+    };
+    // A frame of three reserve rows (RV49-RV51, RV52-RV54), their inputs numbered from `primo`.
+    auto Riserve = [&](const char* titolo, int primo, const std::vector<Riserva>& righi) {
+        QGroupBox* box = Riquadro(corpo, titolo);
+        QGridLayout* g = Griglia(box);
+        int r = 0;
+        for (const auto& v : righi) {
+            g->addWidget(Etichetta(box, v.rigo), r, 0);
+            g->addWidget(Etichetta(box, v.testo), r, 1);
+            g->addWidget(NuovoInput(box, primo + r, v.macro, v.caso), r, 2);
+            ++r;
+        }
+        g->setColumnStretch(1, 1);
+        return box;
+    };
 
     // Fratab(0): the flags. The printed flag is bound but never shown; "Definitivo" takes its place.
     {
@@ -148,49 +170,19 @@ ucrd6ro202::ucrd6ro202() : ucSottoPannelloRV("RO2", "760_RV3", "RO2QUASTA") {
         }
         gg->setColumnStretch(1, 1);
         l->addWidget(griglia);
-        QGroupBox* ris = Riquadro(f, "Riserve e fondi in sospensione d'imposta tassabili solo in caso di distribuzione");
-        QGridLayout* gr = Griglia(ris);
-        const struct {
-            const char* rigo;
-            const char* testo;
-            const char* macro;
-            int caso;
-        } riserve[] = {{"RV49", "Ricostituite pro-quota", "RO2RICPRO", 2080},
-                       {"RV50", "Ricostituite per intero", "RO2RICPERINT", 0},
-                       {"RV51", "Non ricostituite", "RO2RICOSTR", 0}};
-        int r = 0;
-        for (const auto& v : riserve) {
-            gr->addWidget(Etichetta(ris, v.rigo), r, 0);
-            gr->addWidget(Etichetta(ris, v.testo), r, 1);
-            gr->addWidget(NuovoInput(ris, 20 + r, v.macro, v.caso), r, 2);
-            ++r;
-        }
-        gr->setColumnStretch(1, 1);
-        l->addWidget(ris);
+        l->addWidget(Riserve("Riserve e fondi in sospensione d'imposta tassabili solo in caso di distribuzione", 20,
+                             {{"RV49", "Ricostituite pro-quota", "RO2RICPRO", 2080},
+                              {"RV50", "Ricostituite per intero", "RO2RICPERINT", 0},
+                              {"RV51", "Non ricostituite", "RO2RICOSTR", 0}}));
     }
     // Fratab(4): RV52 to RV60.
     {
         QWidget* f = nuovaSezione(4);
         auto* l = new QVBoxLayout(f);
-        QGroupBox* altre = Riquadro(f, "Altre riserve e fondi in sospensione d'imposta");
-        QGridLayout* ga = Griglia(altre);
-        const struct {
-            const char* rigo;
-            const char* testo;
-            const char* macro;
-            int caso;
-        } riserve[] = {{"RV52", "Ricostituiti pro-quota", "RO2RICROALT", 2080},
-                       {"RV53", "Ricostituiti per intero", "RO2RICINTALT", 2140},
-                       {"RV54", "Non ricostituite", "RO2RICALTR", 2140}};
-        int r = 0;
-        for (const auto& v : riserve) {
-            ga->addWidget(Etichetta(altre, v.rigo), r, 0);
-            ga->addWidget(Etichetta(altre, v.testo), r, 1);
-            ga->addWidget(NuovoInput(altre, 23 + r, v.macro, v.caso), r, 2);
-            ++r;
-        }
-        ga->setColumnStretch(1, 1);
-        l->addWidget(altre);
+        l->addWidget(Riserve("Altre riserve e fondi in sospensione d'imposta", 23,
+                             {{"RV52", "Ricostituiti pro-quota", "RO2RICROALT", 2080},
+                              {"RV53", "Ricostituiti per intero", "RO2RICINTALT", 2140},
+                              {"RV54", "Non ricostituite", "RO2RICALTR", 2140}}));
         QGroupBox* dati = Riquadro(f, "Altri dati");
         QGridLayout* gd = Griglia(dati);
         gd->addWidget(Etichetta(dati, "RV55"), 0, 0);
