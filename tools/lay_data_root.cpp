@@ -27,6 +27,7 @@
 #include "isam/isam.h"
 #include "records/descrittore.h"
 #include "records/records.h"
+#include "ret/demo730.h"
 #include "ret/dichiarazione.h"
 #ifdef REDDITI_CON_TABELLE
 #include "engines/totals/tabelle_annuali.h"
@@ -261,6 +262,10 @@ int main(int argc, char** argv) {
             ++errori;
         } else {
             std::printf("%d dichiaranti dimostrativi\n", n);
+        }
+        if (errori == 0 && suite::PosaDichiarante730Demo(radice, &err) < 0) {
+            std::fprintf(stderr, "Impossibile posare il dichiarante dimostrativo del 730: %s\n", err.c_str());
+            ++errori;
         }
         if (errori == 0 && !PosaInviiTelematiciDemo(&err)) {
             std::fprintf(stderr, "Impossibile posare gli invii telematici dimostrativi: %s\n", err.c_str());
