@@ -116,7 +116,7 @@ void ucPannelloPrincipaleBase::FuocoEntrato(QWidget* vecchio, QWidget* nuovo) {
     std::int16_t n = NumSezione();
     if (Padre()) Padre()->SezioneGotFocus(n);
     // Backwards (Shift+Tab or Shift+Enter): the last control that can take the focus.
-    if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
+    if (!CamminoIndietro() || !(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
     for (auto it = ordineTab_.rbegin(); it != ordineTab_.rend(); ++it) {
         QWidget* w = *it;
         if (w && fnControlloAttivo(w)) {

@@ -84,6 +84,9 @@ protected:
     virtual bool Salva(bool chiudi);
     // "CHECKFIELDS": nothing in a hosting panel.
     virtual bool Controlla() { return true; }
+    // Focus arriving backwards (Shift+Tab, Shift+Enter) goes to the last control that can take
+    // it; panels without that walk leave it where the host put it.
+    virtual bool CamminoIndietro() const { return true; }
 
     void ImpostaCursore();
     void RipristinaCursore();
