@@ -143,6 +143,7 @@ cRedWizard::~cRedWizard() {
     controlli_.clear();
     if (m_oFileRicerca && m_oFileRicerca->Handle() >= 0) m_oFileRicerca->Close();
     m_oFileRicerca.reset();
+    precedenti_.clear();
     m_oRecordRicerca.reset();
     m_oPrintWizard.reset();
 }
@@ -165,6 +166,8 @@ void cRedWizard::sbProceduraDaStile() {
 }
 
 void cRedWizard::ApriRicerca() {
+    // The archive of an earlier Style stays open until the release.
+    if (m_oFileRicerca) precedenti_.push_back(std::move(m_oFileRicerca));
     m_oFileRicerca = std::make_unique<FileIsam>();
     m_oFileRicerca->Open(m_oPrintWizard->ArchivioMReq(), 1, 1);
     m_oRecordRicerca = std::make_unique<::Record>();
@@ -374,11 +377,18 @@ void cRedWizard::m_oPrintWizard_OnChangeLimite(std::int32_t, std::int32_t TipoLi
 }
 
 std::string cRedWizard::fnDescrizioneLimiteGenerica(const Variante& Value) {
+    return DescrizioneCodice(true, CodSettings().KelTipo, Value);
+}
+
+// The description of a code in the request archive: the key buffer gets the code packed at its
+// place (and "A" in column 1 with `conTipo`), the record read by key gives the description at
+// the place of the code's second field, blank runs collapsed; empty when not found.
+std::string cRedWizard::DescrizioneCodice(bool conTipo, int tipo, const Variante& Value) {
     if (!m_oFileRicerca || m_oFileRicerca->Handle() < 0 || !m_oRecordRicerca) return {};
     const auto& c = CodSettings();
     std::string buf(2048, ' ');
-    buf[0] = 'A';
-    Metti(buf, c.KelSpz, c.KelLenB, Codice(c.KelTipo, static_cast<long>(Value.Intero())));
+    if (conTipo) buf[0] = 'A';
+    Metti(buf, c.KelSpz, c.KelLenB, Codice(tipo, static_cast<long>(Value.Intero())));
     m_oFileRicerca->SetKey(keyForSearch_);
     m_oRecordRicerca->fdArchivio(m_oFileRicerca->Handle());
     m_oRecordRicerca->SetKey(keyForSearch_);
@@ -392,19 +402,7 @@ std::string cRedWizard::fnDescrizioneLimiteGenerica(const Variante& Value) {
 std::string cRedWizard::fnDescrizioneLimiteSostituti(std::int32_t TipoLimite, const Variante& Value,
                                                      const Variante& Description) {
     if (!m_oFileRicerca || m_oFileRicerca->Handle() < 0 || !m_oRecordRicerca) return {};
-    if (TipoLimite == 0) {
-        const auto& c = CodSettings();
-        std::string buf(2048, ' ');
-        Metti(buf, c.KelSpz, c.KelLenB, Codice(1, static_cast<long>(Value.Intero())));
-        m_oFileRicerca->SetKey(keyForSearch_);
-        m_oRecordRicerca->fdArchivio(m_oFileRicerca->Handle());
-        m_oRecordRicerca->SetKey(keyForSearch_);
-        m_oRecordRicerca->setBuffer(buf);
-        if (m_oRecordRicerca->Leggi(false) != 0) return {};
-        const std::string& r = m_oRecordRicerca->buffer();
-        if (c.KelSpzDes2 < 0 || c.KelSpzDes2 >= static_cast<int>(r.size())) return {};
-        return Compatta(r.substr(static_cast<size_t>(c.KelSpzDes2), static_cast<size_t>(c.KelLenBDes2)));
-    }
+    if (TipoLimite == 0) return DescrizioneCodice(false, 1, Value);
     const auto& d = DesSettings();
     std::string buf(512, ' ');
     Metti(buf, d.KelSpz, d.KelLenB, Value.Testo());

@@ -119,6 +119,7 @@ private:
     void m_oPrintWizard_OnChangeLimite(std::int32_t IndexLimite, std::int32_t TipoLimite, const Variante& Value,
                                        Variante& Description);
     std::string fnDescrizioneLimiteGenerica(const Variante& Value);
+    std::string DescrizioneCodice(bool conTipo, int tipo, const Variante& Value);
     std::string fnDescrizioneLimiteCpf(std::int32_t TipoLimite, const Variante& Value, const Variante& Description);
     std::string fnDescrizioneLimiteSostituti(std::int32_t TipoLimite, const Variante& Value, const Variante& Description);
 
@@ -130,6 +131,7 @@ private:
     Variante parametri_;
     std::string proceduraPerViste_, htmlFileName_;
     std::unique_ptr<FileIsam> m_oFileRicerca;
+    std::vector<std::unique_ptr<FileIsam>> precedenti_;
     std::unique_ptr<::Record> m_oRecordRicerca;
     bool showBar_ = false, abilitaSelezioneQuadri_ = false, messaggioNoLimiti_ = false, conferma_ = false;
     std::vector<std::string> elencoQuadri_, quadriSelezionati_;

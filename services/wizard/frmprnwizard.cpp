@@ -179,16 +179,20 @@ void frmPrnWizard::CreaControllo(int passo, const std::string& classe, const std
     }
 }
 
+void frmPrnWizard::OnStepSenzaControllo(int passo, std::string& titolo, std::string& desc) {
+    std::shared_ptr<ControlloPasso> nessuno;
+    std::int32_t azione = 0, dim = dimensioni_[static_cast<size_t>(passo)];
+    std::string classe;
+    std::shared_ptr<::Record> rec;
+    motore_->sbGeneraOnStep(passo, nessuno, azione, classe, rec, dim, titolo, desc);
+}
+
 void frmPrnWizard::sbMostraPasso(int passo, int direzione) {
     if (passo < 0 || passo > 11 || !motore_) return;
     std::string titolo = titoli_[static_cast<size_t>(passo)], desc = descrizioni_[static_cast<size_t>(passo)];
     const bool indietro = direzione == 1;
     if (passo == primo_ && !indietro) {
-        std::shared_ptr<ControlloPasso> nessuno;
-        std::int32_t azione = 0, dim = dimensioni_[static_cast<size_t>(passo)];
-        std::string classe;
-        std::shared_ptr<::Record> rec;
-        motore_->sbGeneraOnStep(passo, nessuno, azione, classe, rec, dim, titolo, desc);
+        OnStepSenzaControllo(passo, titolo, desc);
     }
     if (Personalizzato(passo)) {
         ultimo_ = false;
@@ -223,11 +227,7 @@ void frmPrnWizard::sbMostraPasso(int passo, int direzione) {
         if (!indietro) {
             if (proprietario_.CodiceAziendaCont() > 0)
                 proprietario_.DefaultSelections().Moneta = proprietario_.fnMonetaDaAzienda();
-            std::shared_ptr<ControlloPasso> nessuno;
-            std::int32_t azione = 0, dim = 0;
-            std::string classe;
-            std::shared_ptr<::Record> rec;
-            motore_->sbGeneraOnStep(3, nessuno, azione, classe, rec, dim, titolo, desc);
+            OnStepSenzaControllo(3, titolo, desc);
             const int v = proprietario_.DefaultSelections().Moneta != 0 ? 1 : 0;
             const bool eraAltro = fuoco_[3] == (v ? "optValuta0" : "optValuta1");
             ClickValuta(v);
@@ -235,11 +235,7 @@ void frmPrnWizard::sbMostraPasso(int passo, int direzione) {
         }
     } else if (passo == 1) {
         if (!indietro) {
-            std::shared_ptr<ControlloPasso> nessuno;
-            std::int32_t azione = 0, dim = 0;
-            std::string classe;
-            std::shared_ptr<::Record> rec;
-            motore_->sbGeneraOnStep(1, nessuno, azione, classe, rec, dim, titolo, desc);
+            OnStepSenzaControllo(1, titolo, desc);
         }
     } else if ((passo == 0 || passo == 11) && passo == CalcolaUltimoPasso()) {
         if (!indietro) {

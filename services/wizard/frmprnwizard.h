@@ -155,6 +155,7 @@ private:
     void ContaEUltimo();
     void sbAggiornaPulsanti();
     void sbMostraPasso(int passo, int direzione);
+    void OnStepSenzaControllo(int passo, std::string& titolo, std::string& desc);
     void CreaControllo(int passo, const std::string& classe, const std::shared_ptr<::Record>& rec, bool filtro);
     void Carica();
     void Scarica();

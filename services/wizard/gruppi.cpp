@@ -29,6 +29,21 @@ void LayoutGruppi(Record& r) {
     r.setBuffer(std::string(LunghezzaGruppi, ' '));
 }
 
+// Opens the group archive for reading with the record positioned at the key of a group's own
+// record (GRDTR "G", the code, firm 0, the name) on that index.
+bool ApriGruppi(FileIsam& f, Record& r, int indice, int codice, const std::string& nome) {
+    if (!f.Open(NomeArchivioGruppi(), 1, 1)) return false;
+    LayoutGruppi(r);
+    r.Clear();
+    r.Attach(f.Handle());
+    r.SetKey(indice);
+    r.Field("GRDTR").SetValue("G");
+    r.Field("GRDCODI").SetValue(codice);
+    r.Field("GRDCODAZI").SetValue(0);
+    r.Field("GRDNOME").SetValue(nome);
+    return true;
+}
+
 // The first record of the firm archive or request archive with "A" and the code at its place.
 bool TrovaCodice(const std::string& archivio, int indice, int spz, int lenB, int tipo, int codice,
                  std::string* trovato = nullptr) {
@@ -63,15 +78,8 @@ std::string fnNomeGruppo(int codice) {
     if (codice == 0) return {};
     try {
         FileIsam f;
-        if (!f.Open(NomeArchivioGruppi(), 1, 1)) return {};
         Record r;
-        LayoutGruppi(r);
-        r.Clear();
-        r.Attach(f.Handle());
-        r.SetKey(0);
-        r.Field("GRDTR").SetValue("G");
-        r.Field("GRDCODI").SetValue(codice);
-        r.Field("GRDCODAZI").SetValue(0);
+        if (!ApriGruppi(f, r, 0, codice, "")) return {};
         std::string nome;
         if (r.Leggi(false) == 0) nome = r.Field("GRDNOME").Testo();
         f.Close();
@@ -85,16 +93,8 @@ int fnCodiceGruppo(const std::string& nome) {
     if (nome.empty()) return 0;
     try {
         FileIsam f;
-        if (!f.Open(NomeArchivioGruppi(), 1, 1)) return 0;
         Record r;
-        LayoutGruppi(r);
-        r.Clear();
-        r.Attach(f.Handle());
-        r.SetKey(1);
-        r.Field("GRDTR").SetValue("G");
-        r.Field("GRDNOME").SetValue(nome);
-        r.Field("GRDCODI").SetValue(0);
-        r.Field("GRDCODAZI").SetValue(0);
+        if (!ApriGruppi(f, r, 1, 0, nome)) return 0;
         int codice = 0;
         for (int e = r.Requery(); e == 0; e = r.MoveNext()) {
             if (r.Field("GRDNOME").Testo() == nome) {
@@ -155,15 +155,8 @@ int fnCreaSelezioneGruppo(const ContestoGruppo& c, const std::string& archivioGr
         std::string rs(LunghezzaSelezione, ' ');
         while (isamrf(hSel, rs.data(), 0) == 0)
             if (isamdr(hSel, rs.data()) != 0) throw Errore(get_iserrno(), isam::DescrizioneErrore(get_iserrno()));
-        if (!gruppi.Open(NomeArchivioGruppi(), 1, 1)) throw Errore(gruppi.Errore(), isam::DescrizioneErrore(gruppi.Errore()));
         Record r;
-        LayoutGruppi(r);
-        r.Clear();
-        r.Attach(gruppi.Handle());
-        r.SetKey(0);
-        r.Field("GRDTR").SetValue("G");
-        r.Field("GRDCODI").SetValue(codice);
-        r.Field("GRDCODAZI").SetValue(0);
+        if (!ApriGruppi(gruppi, r, 0, codice, "")) throw Errore(gruppi.Errore(), isam::DescrizioneErrore(gruppi.Errore()));
         for (int e = r.Requery(); e == 0; e = r.MoveNext()) {
             if (r.Field("GRDCODI").Intero() != codice) continue;
             const int ditta = static_cast<int>(r.Field("GRDCODAZI").Intero());

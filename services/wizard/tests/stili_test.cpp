@@ -92,7 +92,11 @@ TEST_F(Stili, Style0OpensNothingAndSwitchesTheDeclarantPageOff) {
 
 TEST_F(Stili, SettingAStyleTwiceAddsItsListsAgain) {
     auto w = Wizard740();
+    const int primo = w->HandleRicerca();
     w->Style(2);
+    // The archive of the first Style stays open beside the new one.
+    EXPECT_TRUE(isam::Aperto(primo));
+    EXPECT_NE(w->HandleRicerca(), primo);
     const auto& m = w->PrintWizard();
     ASSERT_EQ(m.SelezioniMSel().size(), 6u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m.SelezioniMSel()[static_cast<size_t>(i)]->Desc, m.SelezioniMSel()[static_cast<size_t>(i + 3)]->Desc);
