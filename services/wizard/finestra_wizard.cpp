@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "services/wizard/controllo_passo.h"
 
 namespace wizard {
@@ -344,6 +346,7 @@ void FinestraWizard::AggiornaLista(QTableWidget* t, MSelect& m, int& versione) {
                 t->setItem(r, static_cast<int>(c) + 1, new QTableWidgetItem(Q(MSelect::TestoColonna(riga, col[c]))));
         }
         t->resizeColumnsToContents();
+        t->setColumnWidth(0, std::max(t->columnWidth(0), 56));
     }
     for (int r = 0; r < t->rowCount(); ++r)
         if (auto* it = t->item(r, 0))

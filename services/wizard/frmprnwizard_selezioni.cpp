@@ -161,6 +161,7 @@ void frmPrnWizard::sbImpostaListaGruppo() {
     mselect2_.Reset();
     mselect2_.ArchivioRichiesta(m.ArchivioMReq());
     mselect2_.ArchivioSelezione(m.ArchivioMSelect() + "_GRP");
+    mselect2_.SoloSelezione(true);
     for (const auto& c : m.CampiDisplay()) mselect2_.AggiungiCampoDisplay(c);
     for (const auto& c : m.PartiFisse()) mselect2_.AggiungiParteFissa(c);
     for (const auto& c : m.SelezioniMSel()) mselect2_.AggiungiSelezione(c);

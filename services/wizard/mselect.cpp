@@ -88,6 +88,7 @@ std::vector<int> LeggiSelezione(const std::string& nomeArchivio) {
 
 void MSelect::Reset() {
     ++versione_;
+    soloSelezione_ = false;
     richiesta_.clear();
     selezione_.clear();
     colonne_.clear();
@@ -126,7 +127,10 @@ bool MSelect::Carica() {
         }
         isamcl(h);
     }
-    for (int c : LeggiSelezione(NomeArchivioSelezione(selezione_)))
+    const auto scelti = LeggiSelezione(NomeArchivioSelezione(selezione_));
+    if (soloSelezione_)
+        std::erase_if(righe_, [&scelti](const Riga& x) { return std::find(scelti.begin(), scelti.end(), x.codice) == scelti.end(); });
+    for (int c : scelti)
         if (std::any_of(righe_.begin(), righe_.end(), [c](const Riga& x) { return x.codice == c; })) spuntati_.insert(c);
     return ok;
 }

@@ -49,6 +49,9 @@ public:
     void AggiungiCampoDisplay(const CampoLista& c) { colonne_.push_back(c); }
     void AggiungiParteFissa(const CampoLista& c) { parti_.push_back(c); }
     void AggiungiSelezione(const std::shared_ptr<CMSelSelection>& s) { criteri_.push_back(s); }
+    // Lists only the records whose codes the selection archive holds (the group list: the firms
+    // of the group, all ticked as written).
+    void SoloSelezione(bool s) { soloSelezione_ = s; }
     const ListaCampi& Colonne() const { return colonne_; }
     const ListaCampi& PartiFisse() const { return parti_; }
     const std::vector<std::shared_ptr<CMSelSelection>>& Criteri() const { return criteri_; }
@@ -77,6 +80,7 @@ private:
     std::vector<Riga> righe_;
     std::set<int> spuntati_;
     int versione_ = 0;
+    bool soloSelezione_ = false;
 };
 
 }  // namespace wizard
