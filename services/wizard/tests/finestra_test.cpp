@@ -211,3 +211,60 @@ TEST_F(Finestra, TheDefaultDateIsReadAsADate) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace prova_wizard;
+using wizard::FinestraWizard;
+
+class Passi : public AmbienteWizard {};
+
+TEST_F(Passi, OneStepHidesBackAndReadsOK) {
+    auto w = Wizard740();
+    w->DefaultSelectionType(1);  // limits only, no choice of type
+    bool indietroVisibile = true;
+    std::string testo;
+    Mostra(*w, [&](FinestraWizard& f) {
+        indietroVisibile = f.Pulsante(0)->isVisible();
+        testo = f.Pulsante(1)->text().toStdString();
+        f.Logica().Avanti();
+    });
+    EXPECT_FALSE(indietroVisibile);
+    EXPECT_EQ(testo, "OK");
+    EXPECT_FALSE(w->Cancel());
+}
+
+TEST_F(Passi, TheStepOrder) {
+    auto w = Wizard740();
+    auto& m = w->PrintWizard();
+    for (int p : {0, 3, 4, 7, 8, 9}) m.StepEnabled(p, true);
+    const auto& l = m.WizardForm();
+    EXPECT_EQ(l.CalcolaPrimoPasso(), 7);
+    EXPECT_EQ(l.CalcolaUltimoPasso(), 8);
+    EXPECT_EQ(l.fnPassoPrecedente(0), 9);
+    EXPECT_EQ(l.fnPassoPrecedente(2), 0);
+    EXPECT_EQ(l.fnPassoPrecedente(8), 4);
+}
+
+class Ciclo : public wizard::ISelectionNotify {
+public:
+    void OnSelections(wizard::CSelections&, bool& StopWizard) override { StopWizard = ++giri == 2; }
+    int giri = 0;
+};
+
+TEST_F(Passi, CyclicModeStartsAgainUntilTheSinkStops) {
+    auto w = Wizard740();
+    w->Cyclic(true);
+    Ciclo c;
+    w->PrintWizard().SelectionNotify(&c);
+    Mostra(*w, [&](FinestraWizard& f) {
+        f.Logica().Avanti();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.Logica().PassoCorrente(), 2);
+        f.Logica().Avanti();
+    });
+    EXPECT_EQ(c.giri, 2);
+    EXPECT_FALSE(w->Cancel());
+}
+
+}  // namespace
