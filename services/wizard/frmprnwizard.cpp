@@ -187,6 +187,16 @@ void frmPrnWizard::OnStepSenzaControllo(int passo, std::string& titolo, std::str
     motore_->sbGeneraOnStep(passo, nessuno, azione, classe, rec, dim, titolo, desc);
 }
 
+int frmPrnWizard::OnStepConControllo(int passo, int dimensione, std::string& classe, std::shared_ptr<::Record>& rec,
+                                     std::string& titolo, std::string& desc) {
+    auto ctl = controlli_[static_cast<size_t>(passo)];
+    std::int32_t azione = 0, dim = dimensione;
+    motore_->sbGeneraOnStep(passo, ctl, azione, classe, rec, dim, titolo, desc);
+    controlli_[static_cast<size_t>(passo)] = ctl;
+    dimensioni_[static_cast<size_t>(passo)] = dim;
+    return azione;
+}
+
 void frmPrnWizard::sbMostraPasso(int passo, int direzione) {
     if (passo < 0 || passo > 11 || !motore_) return;
     std::string titolo = titoli_[static_cast<size_t>(passo)], desc = descrizioni_[static_cast<size_t>(passo)];
@@ -196,14 +206,9 @@ void frmPrnWizard::sbMostraPasso(int passo, int direzione) {
     }
     if (Personalizzato(passo)) {
         ultimo_ = false;
-        auto ctl = controlli_[static_cast<size_t>(passo)];
-        std::int32_t azione = 0, dim = 0;
         std::string classe;
         std::shared_ptr<::Record> rec;
-        motore_->sbGeneraOnStep(passo, ctl, azione, classe, rec, dim, titolo, desc);
-        controlli_[static_cast<size_t>(passo)] = ctl;
-        dimensioni_[static_cast<size_t>(passo)] = dim;
-        if (azione == 1) CreaControllo(passo, classe, rec, false);
+        if (OnStepConControllo(passo, 0, classe, rec, titolo, desc) == 1) CreaControllo(passo, classe, rec, false);
         try {
             if (controlli_[static_cast<size_t>(passo)]) controlli_[static_cast<size_t>(passo)]->OnStep();
         } catch (...) {
@@ -212,13 +217,7 @@ void frmPrnWizard::sbMostraPasso(int passo, int direzione) {
         std::int32_t azione = 0;
         std::string classe;
         std::shared_ptr<::Record> rec;
-        if (!indietro) {
-            auto ctl = controlli_[2];
-            std::int32_t dim = dimensioni_[2];
-            motore_->sbGeneraOnStep(2, ctl, azione, classe, rec, dim, titolo, desc);
-            controlli_[2] = ctl;
-            dimensioni_[2] = dim;
-        }
+        if (!indietro) azione = OnStepConControllo(2, dimensioni_[2], classe, rec, titolo, desc);
         FraTraLimitiVisibile = tipoSelezione_ == 0;
         FraSelettivaVisibile = tipoSelezione_ == 1;
         FraGruppiVisibile = gestioneGruppo_ && tipoSelezione_ == 2;
@@ -239,12 +238,11 @@ void frmPrnWizard::sbMostraPasso(int passo, int direzione) {
         }
     } else if ((passo == 0 || passo == 11) && passo == CalcolaUltimoPasso()) {
         if (!indietro) {
-            auto ctl = controlli_[static_cast<size_t>(passo)];
-            std::int32_t azione = 0, dim = 0;
             std::string classe;
             std::shared_ptr<::Record> rec;
-            motore_->sbGeneraOnStep(passo, ctl, azione, classe, rec, dim, titolo, desc);
-            controlli_[static_cast<size_t>(passo)] = ctl;
+            const int dim = dimensioni_[static_cast<size_t>(passo)];
+            OnStepConControllo(passo, 0, classe, rec, titolo, desc);
+            dimensioni_[static_cast<size_t>(passo)] = dim;  // only the custom steps and step 2 keep theirs
         }
         ultimo_ = true;
     }

@@ -156,6 +156,9 @@ private:
     void sbAggiornaPulsanti();
     void sbMostraPasso(int passo, int direzione);
     void OnStepSenzaControllo(int passo, std::string& titolo, std::string& desc);
+    // Raises OnStep with the step's control; the control and display size come back; the action.
+    int OnStepConControllo(int passo, int dimensione, std::string& classe, std::shared_ptr<::Record>& rec,
+                           std::string& titolo, std::string& desc);
     void CreaControllo(int passo, const std::string& classe, const std::shared_ptr<::Record>& rec, bool filtro);
     void Carica();
     void Scarica();
