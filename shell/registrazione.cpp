@@ -2,6 +2,7 @@
 
 #include "com/colbus.h"
 #include "instalments/kelrd4rat02lib.h"
+#include "services/wizard/kelrd4ser02lib.h"
 #include "engines/expenses/aggancio_rp.h"
 #include "engines/sections/hook_form.h"
 #include "engines/totals/aggancio_rn.h"
@@ -30,6 +31,8 @@ void RegistraLibrerieProgramma() {
     // KelRd4rat02Lib: the instalment plan and the second-advance redetermination, started from
     // the menu by ProgID.
     RegistraClassi_KelRd4rat02Lib();
+    // KelRd4ser02Lib: the selection wizard of the service jobs and its menu line.
+    RegistraClassi_KelRd4ser02Lib();
     // KelRd4OneriW32 and KelRd4qrn02W32: quadri RP and RN in the form engine's window.
     suite::ui::RegistraHookQuadro("740_RP", TabellaHookRP());
     suite::ui::RegistraHookQuadro("740_RN", TabellaHookRN());

@@ -54,6 +54,9 @@
 #ifdef REDDITI_CON_RATE
 #include "engines/instalments/demo.h"
 #endif
+#ifdef REDDITI_CON_SERVIZI
+#include "services/wizard/gruppi.h"
+#endif
 #ifdef REDDITI_CON_ONERI
 #include "engines/expenses/tabelle_demo_oneri.h"
 #endif
@@ -316,6 +319,13 @@ int main(int argc, char** argv) {
     if (std::string err; errori == 0 &&
         !isa::PosaMotoreIsa(radice, fs::read_symlink("/proc/self/exe", ec).parent_path() / "motore_isa", &err)) {
         std::fprintf(stderr, "Impossibile posare il motore ISA: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_SERVIZI
+    // The groups of firms of the selection wizard.
+    if (std::string err; demo && errori == 0 && !wizard::PosaGruppiDemo(radice, &err)) {
+        std::fprintf(stderr, "Impossibile posare i gruppi dimostrativi: %s\n", err.c_str());
         ++errori;
     }
 #endif

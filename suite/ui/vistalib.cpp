@@ -26,6 +26,11 @@ std::string Maiuscolo(std::string s) {
     return s;
 }
 
+std::vector<ColonnaVista> ColonneDichiaranti() {
+    return {{17, 2, QStringLiteral("Codice"), 1}, {1, 16, QStringLiteral("Codice fiscale")},
+            {19, 40, QStringLiteral("Cognome")}, {59, 25, QStringLiteral("Nome")}};
+}
+
 const std::vector<DefinizioneVista>& Viste() {
     static const std::vector<DefinizioneVista> v{
         {"uniuniv1", "/usr/base/unica", 0, 1,
@@ -49,6 +54,21 @@ const std::vector<DefinizioneVista>& Viste() {
         {"rd4tabvx", "/usr/diz4/tabrx", 0, 1,
          {{1, 2, QStringLiteral("Codice"), 1}, {3, 60, QStringLiteral("Descrizione")}},
          QStringLiteral("Vista codici rateizzazione")},
+        // The 740 declarants ("/usr/diz4/anag4") of the service jobs' selection wizard: by code
+        // (index 3), by tax code (1) and by surname (2); the transfer's views are the same lists.
+        {"rd4002v2", "/usr/diz4/anag4", 3, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per codice")},
+        {"rd4002v0", "/usr/diz4/anag4", 1, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per codice fiscale")},
+        {"rd4001v0", "/usr/diz4/anag4", 2, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per cognome")},
+        {"rd4scevi", "/usr/diz4/anag4", 2, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per cognome")},
+        {"rd4_02v2", "/usr/diz4/anag4", 3, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per codice")},
+        {"rd4_02v0", "/usr/diz4/anag4", 1, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per codice fiscale")},
+        {"rd4_01v0", "/usr/diz4/anag4", 2, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per cognome")},
+        // The groups of firms ("/usr/base/grditte"): by code and by name.
+        {"unigrdv1", "/usr/base/grditte", 0, 0,
+         {{1, 2, QStringLiteral("Gruppo"), 1}, {3, 2, QStringLiteral("Azienda"), 1}, {5, 30, QStringLiteral("Nome del gruppo")}},
+         QStringLiteral("Gruppi di aziende")},
+        {"unigrdv2", "/usr/base/grditte", 1, 0,
+         {{1, 2, QStringLiteral("Gruppo"), 1}, {5, 30, QStringLiteral("Nome del gruppo")}}, QStringLiteral("Gruppi di aziende")},
     };
     return v;
 }

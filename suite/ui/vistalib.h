@@ -27,6 +27,9 @@
 //               integer at 1) and description (54); the lines start at the buffer's key.
 //   "rd4tabvx"  instalment tables "/usr/diz4/tabrx" of kind "A" (the buffer's first byte): code (a
 //               2-byte integer at 1) and description (60); the lines start at the buffer's key.
+//   "rd4002v2", "rd4002v0", "rd4001v0", "rd4scevi" and the transfer's "rd4_02v2", "rd4_02v0",
+//               "rd4_01v0"  the 740 declarants "/usr/diz4/anag4" by code, tax code and surname.
+//   "unigrdv1", "unigrdv2"  the groups of firms "/usr/base/grditte" by code and by name.
 // A view the table lacks, or an archive that cannot be opened, is shown as a message and
 // answers 1. The filter text and the flag are kept and not read; the option is kept.
 namespace suite::ui {
