@@ -23,6 +23,8 @@
 #include "panels/credits/f24.h"
 #include "panels/credits/lookup_ru.h"
 #include "panels/credits/ordine.h"
+#include "panels/credits/riporto_anno_ru.h"
+#include "import/credimpte.h"
 #include "panels/credits/statoru.h"
 #include "panels/credits/totali_ru150.h"
 #include "baseru.h"
@@ -81,6 +83,7 @@ UC_RU_SezioniMan::UC_RU_SezioniMan() {
 }
 
 UC_RU_SezioniMan::~UC_RU_SezioniMan() {
+    if (oRipTelematico_) oRipTelematico_->ElaboraQuadro.Scollega(evTelematico_);
     eventi_.Scollega();
     if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
@@ -234,6 +237,9 @@ void UC_RU_SezioniMan::sbLeggiRecordRU() {
         sbNuovoRecordRU();
     } else if (s == 1) {
         statoRecord_ = 0;
+        // A new quadro starts from last year's (a failed read is no missing record: nothing is
+        // carried then).
+        if (!NoModifica()) fnRiportoAnnoPrecedente();
     } else {
         statoRecord_ = 1;
         trovato = true;
@@ -253,6 +259,19 @@ void UC_RU_SezioniMan::sbLeggiRecordRU() {
     }
     if (trovato && collegamento_ && m_oRecord->Field("RU2RIPCONT").Testo() == "B") sbRicollegaContabilita();
     sbStatoDopoLettura();
+}
+
+bool UC_RU_SezioniMan::fnRiportoAnnoPrecedente() {
+    bool esito = false;
+    try {
+        esito = fnRiportoAnnoPrecedenteRU(*m_oRecord, *m_oPds, Dichiarazione(), fnIndiceModello(Dichiarazione()));
+    } catch (const Errore&) {
+        esito = false;
+    }
+    // The sections of the elements and of the excess rows read their lists again.
+    for (ucRedQuadriMul* m : {mul_[0], mul_[3]})
+        if (m && m->Attaccato()) m->Refresh();
+    return esito;
 }
 
 // A quadro carried over from the accounting: the link is set up again from the stored processing.
@@ -282,17 +301,9 @@ void UC_RU_SezioniMan::sbRicollegaContabilita() {
     }
 }
 
-bool UC_RU_SezioniMan::fnTelematicoAttivo() const {
-    const short m = fnIndiceModello(Dichiarazione());
-    const char* cartella = m == ModelloPF ? "/usr/diz4/riptelemru" : (m == ModelloSP ? "/usr/red5/riptelemru" : "/usr/red6/riptelemru");
-    auto p = suite::RisolviPercorso(cartella);
-    std::error_code ec;
-    return p && std::filesystem::exists(*p, ec);
-}
-
 void UC_RU_SezioniMan::sbStatoDopoLettura() {
     KelCheck* tele = flag_[4];
-    if (fnTelematicoAttivo()) {
+    if (fnRiportoTelematicoDisponibile()) {
         const bool mostra = !(statoRecord_ == 1 && m_oRecord->Field("RURIPTELEMEFF").IsEmpty());
         tele->setVisible(mostra);
         cmdTelematico_->setVisible(mostra);

@@ -42,6 +42,7 @@ class QGroupBox;
 class QLabel;
 class QProcess;
 class cCodiceCredito;
+class cRedImpte;
 
 namespace PANNELLI_NS {
 
@@ -100,6 +101,12 @@ public:
     void cmdGriglione_Click();
     void cmdCrediti_Click();
     void cmdProsp_Click(int indice);
+    // "Riporto da telematico": the import of a telematic file into the quadro.
+    void cmdTelematico_Click();
+    // What the import raises for each RU record it filled, before writing it.
+    void ElaboraQuadroTelematico(Record& oRecord);
+    // The offer file lists the return's reference year.
+    bool fnRiportoTelematicoDisponibile() const;
 
 protected:
     bool ConPanelChanged() const override { return true; }
@@ -139,11 +146,12 @@ private:
     void sbNuovoRecordRU();
     void sbLeggiRecordRU();
     void sbRicollegaContabilita();
+    // The carry-over from last year's quadro RU (a new quadro on an editable panel).
+    bool fnRiportoAnnoPrecedente();
     void sbStatoDopoLettura();
     void TotaliBeneficiario(bool bNoModifica);
     void sbAbilitaControlliRU();
     bool fnSalvaRecordRU(bool bChiudi);
-    bool fnTelematicoAttivo() const;
     void NuovoBusContabile();
 
     // ---- computations, events, checks (ucrusezioniman_calcoli.cpp) ----
@@ -159,6 +167,10 @@ private:
     void InfoTooltip(suite::ui::KelControlloBase& c, QString& testo);
     short fnControllaAzzeramentoRU515();
     bool fnDifferenzaF24(const std::string& sCodice, int n, const std::string& sCampo) const;
+    // Row RU512 is required: section V amounts or a section-I element of the codes under the limit.
+    bool fnRigoRU512Obbligatorio();
+    // The field's text differs from the buffer of the record as last shown.
+    bool fnCampoCambiato(const std::string& sCampo) const;
     std::string BufferSezione1() const;
 
     std::unique_ptr<Pds> m_oPds;
@@ -186,6 +198,8 @@ private:
     QPushButton* cmdTelematico_ = nullptr;
     QPushButton* cmdCrediti_ = nullptr;
     QLabel* totaleCrediti_ = nullptr;
+    std::shared_ptr<cRedImpte> oRipTelematico_;
+    std::size_t evTelematico_ = 0;
 };
 
 }  // namespace PANNELLI_NS

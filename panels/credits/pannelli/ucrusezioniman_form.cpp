@@ -207,6 +207,7 @@ void UC_RU_SezioniMan::CostruisciBarra() {
         CollegaEventi(c);
     }
     connect(cmdGriglione_, &QPushButton::clicked, this, [this] { cmdGriglione_Click(); });
+    connect(cmdTelematico_, &QPushButton::clicked, this, [this] { cmdTelematico_Click(); });
     cmdElaCo_->setEnabled(false);
     cmdTelematico_->setEnabled(false);
 }
