@@ -10,6 +10,7 @@
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "com/registro.h"
+#include "panels/common/modimpcon.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/anni.h"
 #include "panels/common/supporto/colori.h"
@@ -121,9 +122,8 @@ bool UC_RU_SezioniMan::Carica() {
         if (collegamento_) NuovoBusContabile();
         if (!oColBusRU) collegamento_ = false;
     }
-    // The accounting carry-over is offered while the link accepts the quadro (the copy mode of
-    // the suite is not part of this system).
-    sbAbilitaPulsante(cmdElaCo_, collegamento_);
+    sbImpostaAttesaCopia();
+    sbAbilitaPulsante(cmdElaCo_, fnPulsanteContabilita());
     statoRecord_ = -1;
     try {
         m_oPds = std::make_unique<Pds>();
@@ -290,9 +290,10 @@ void UC_RU_SezioniMan::sbRicollegaContabilita() {
                              oColBusRU->CodiceDichiarante);
         if (trovata) {
             e.Elabora(2);
-            oColBusRU->Quadri(oColBusRU->KeyQuadro);
+            ImpostatoStatoCollegamento(oColBusRU->Quadri(oColBusRU->KeyQuadro).Righi, true);
         } else {
-            oColBusRU->GetModello(oColBusRU->Anno, oColBusRU->TipoModello, oColBusRU->KeyQuadro);
+            ImpostatoStatoCollegamento(
+                oColBusRU->GetModello(oColBusRU->Anno, oColBusRU->TipoModello, oColBusRU->KeyQuadro).Righi, false);
         }
         avvisoVersione_ = e.GetMessageVersioneTabella(true, sAvvisoVersione_);
         Execute("CHECKFIELDS", false);
@@ -572,10 +573,7 @@ void UC_RU_SezioniMan::DopoCancellazioneConChiave(const std::string& sImmagine, 
 void UC_RU_SezioniMan::Rilascia() {
     m_oDisattivazione.reset();
     // Only the copier this component started, by its own process.
-    if (oCopiatoreContabilitaRU && oCopiatoreContabilitaRU->state() != QProcess::NotRunning) {
-        oCopiatoreContabilitaRU->kill();
-        bCopiaContabilitaTerminataRU = true;
-    }
+    modimpcon::sbTerminaCopiaContabilita();
     sbAgganciaSezioni(false);
     if (inizializzato_) {
         if (m_oRecord && m_oRecord->Field("RURIPTELEM").IsEmpty()) {

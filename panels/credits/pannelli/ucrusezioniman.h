@@ -37,6 +37,7 @@
 #include "ui/kelcontrolli.h"
 #include "ui/kelspread.h"
 #include "ui/ucredquadrimul.h"
+#include "com/colbus.h"
 
 class QGroupBox;
 class QLabel;
@@ -45,11 +46,6 @@ class cCodiceCredito;
 class cRedImpte;
 
 namespace PANNELLI_NS {
-
-// The accounting copier the RU component started (nullptr while none runs) and the flag that
-// tells a carry-over waiting for it that it ended.
-inline QPointer<QProcess> oCopiatoreContabilitaRU;
-inline bool bCopiaContabilitaTerminataRU = false;
 
 // The quadro key and the link model flag of the open return: "740_RU" 64, "750_RU" 256,
 // "760_RU" 128 for a subject of type "C", "760B_RU" 512 for any other 760; "" and 0 otherwise.
@@ -107,6 +103,12 @@ public:
     void ElaboraQuadroTelematico(Record& oRecord);
     // The offer file lists the return's reference year.
     bool fnRiportoTelematicoDisponibile() const;
+    // "Riporto moduli contabili (F4)": the carry-over from the declarant's accounting.
+    void sbRiportoModuliContabili();
+    void sbRiportoModuliContabiliDifferito();
+    // The accounting link markers of the inputs and grids fed by the rows.
+    void ImpostatoStatoCollegamento(const std::vector<RigoContabile>& vRighi, bool bFindElab);
+    void GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) override;
 
 protected:
     bool ConPanelChanged() const override { return true; }
@@ -153,6 +155,10 @@ private:
     void sbAbilitaControlliRU();
     bool fnSalvaRecordRU(bool bChiudi);
     void NuovoBusContabile();
+    // Whether the accounting carry-over is offered: in copy mode when the accounting module is
+    // present, otherwise while the accounting link accepts the quadro.
+    bool fnPulsanteContabilita() const;
+    static void sbImpostaAttesaCopia();
 
     // ---- computations, events, checks (ucrusezioniman_calcoli.cpp) ----
     void sbRicalcolaQuadroRU();

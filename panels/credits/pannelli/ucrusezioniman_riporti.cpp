@@ -1,6 +1,9 @@
 // The RU section manager filled from outside: the carry-over from a telematic return file ("Riporto
 // da telematico") and from the declarant's accounting ("Riporto moduli contabili (F4)").
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 
 #include "base/errore.h"
 #include "base/resolver.h"
@@ -9,13 +12,18 @@
 #include "panels/common/redditi.h"
 #include "panels/credits/catalogo.h"
 #include "panels/credits/dopocase.h"
+#include "panels/common/modimpcon.h"
 #include "panels/credits/griglione.h"
+#include "panels/credits/riporto_contabile_ru.h"
 #include "panels/credits/riporto_ru.h"
 #include "panels/credits/riporto_telematico_ru.h"
 #include "panels/credits/statoru.h"
 #include "panels/credits/totali.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "services/servizisuite.h"
+#include "ui/kelinput.h"
+#include "ui/kelspread.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 #include "baseru.h"
@@ -113,6 +121,138 @@ void UC_RU_SezioniMan::cmdTelematico_Click() {
     for (auto& c : controlli_)
         if (c) c->AggiornaDaRecord();
     CheckFields();
+}
+
+// ---- accounting -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::int16_t TastoF4 = 115;
+
+double Valore(const std::vector<RigoContabile>& righi, const char* chiave) {
+    for (const auto& r : righi)
+        if (r.Key == chiave) {
+            try {
+                return r.Value.empty() ? 0.0 : std::stod(r.Value);
+            } catch (...) {
+                return 0.0;
+            }
+        }
+    return 0.0;
+}
+
+}  // namespace
+
+void UC_RU_SezioniMan::GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) {
+    if (KeyCode == TastoF4 && Shift == 0) {
+        if (cmdElaCo_->isEnabled()) sbRiportoModuliContabiliDifferito();
+        KeyCode = 0;
+        return;
+    }
+    ucPannelloPrincipaleBase::GestioneTasti(KeyCode, Shift);
+}
+
+void UC_RU_SezioniMan::sbRiportoModuliContabiliDifferito() {
+    // From the event loop: in copy mode the carry-over waits for the copier with the UI's events
+    // running, and the quadro may be closed meanwhile; nothing of the key or click that asked for
+    // it is then left on the stack.
+    QTimer::singleShot(0, this, [this] { sbRiportoModuliContabili(); });
+}
+
+void UC_RU_SezioniMan::sbImpostaAttesaCopia() {
+    // The wait for the copier handles the UI's events between its polls.
+    if (!modimpcon::fnPausaCopiaContabilita)
+        modimpcon::fnPausaCopiaContabilita = [](int ms) {
+            QEventLoop ciclo;
+            QTimer::singleShot(ms, &ciclo, &QEventLoop::quit);
+            ciclo.exec();
+        };
+}
+
+bool UC_RU_SezioniMan::fnPulsanteContabilita() const {
+    if (WIsInCopia() != 0)
+        return modimpcon::fnImportaContabilita(oColBusRU.get(), ChildApp().get(), Dichiarazione(), modimpcon::ModoVerifica,
+                                               "");
+    return collegamento_;
+}
+
+void UC_RU_SezioniMan::sbRiportoModuliContabili() {
+    if (!m_oRecord || !m_oPds) return;
+    ::Dichiarazione* d = Dichiarazione();
+    Record& q = *m_oRecord;
+    const std::string chiave = fnChiaveQuadroRU(d);
+    try {
+        bool esito = false;
+        if (!collegamento_ || !oColBusRU) {
+            suite::MostraMessaggio(fnMessaggioSenzaCollegamentoRU(anno_), suite::Pulsanti::OK,
+                                   suite::Icona::Informazione, "Attenzione!");
+        } else if (WIsInCopia() != 0) {
+            QPointer<UC_RU_SezioniMan> vivo(this);
+            const std::string comando = std::to_string(anno_) + "|" + chiave + "|" +
+                                        std::to_string(d->Dichiarante().CodiceAzienda()) + "|" +
+                                        (WfnIsSimulazione() != 0 ? "5" : "1");
+            esito = modimpcon::fnImportaContabilita(oColBusRU.get(), ChildApp().get(), d, modimpcon::ModoRiporto,
+                                                    comando);
+            // The panel may have been ended, or closed, while the copier ran.
+            if (!vivo || modimpcon::bCopiaContabilitaTerminata) return;
+        } else {
+            esito = oColBusRU->Show();
+        }
+        // The panel may have ended during the wait for the copier.
+        if (!m_oRecord || !m_oPds || !oColBusRU) return;
+        if (esito) {
+            const std::vector<RigoContabile> righi = oColBusRU->Quadri(chiave).Righi;
+            q.Field("RU2RIPCONT").SetValue("B");
+            const bool inter = Valore(righi, "RU0130006084") != 0 || Valore(righi, "RU0130006083") != 0;
+            q.Field("RU4INTERCONBS21").SetValue(inter ? "X" : "");
+            sbRiportaRighiContabiliRU(righi, oColBusRU->ElabUnico().SovrascriviImporti, q, *m_oPds, d,
+                                      m_oQuadro->Chiave());
+            ImpostatoStatoCollegamento(oColBusRU->Quadri(oColBusRU->KeyQuadro).Righi, true);
+            CheckFields();
+        }
+    } catch (const Errore& e) {
+        suite::MostraMessaggio("Riporto moduli contabili - Errore: " + std::to_string(e.Numero()) + " - " +
+                                   e.Descrizione(),
+                               suite::Pulsanti::OK, suite::Icona::Esclamazione, gTitoloQuadro);
+    }
+    if (!m_oRecord || !m_oPds) return;
+    if (auto r23 = fnRigaCatalogoRU("23")) fnDopoCaseRU(q, m_oPds.get(), 0, "RU2CREDSPETT2", r23.get(), d, nullptr);
+    if (auto riv = fnRigaCatalogoRU("IV")) fnDopoCaseRU(q, m_oPds.get(), 0, "", riv.get(), d, nullptr);
+    TotaliBeneficiario(NoModifica());
+    sbAbilitaControlliRU();
+    if (mul_[0] && mul_[0]->Attaccato()) mul_[0]->Refresh();
+    for (auto& c : controlli_)
+        if (c) c->AggiornaDaRecord();
+}
+
+void UC_RU_SezioniMan::ImpostatoStatoCollegamento(const std::vector<RigoContabile>& righi, bool bFindElab) {
+    const QString stato0 = QStringLiteral("*RiportoContabilità*0");
+    for (auto& c : controlli_) {
+        if (!c) continue;
+        try {
+            if (auto* in = dynamic_cast<suite::ui::KelInput*>(c.data())) {
+                for (const auto& r : righi) {
+                    in->setKelAzioni(stato0);
+                    if (in->KelMacro() != r.MacroF) continue;
+                    int stato = 2;
+                    if (bFindElab) stato = r.TipoCampo != 1 ? 0 : (r.importo != 0 ? 1 : 2);
+                    in->setKelAzioni(QStringLiteral("*RiportoContabilità*%1").arg(stato));
+                    break;
+                }
+            } else if (auto* g = dynamic_cast<KelSpread*>(c.data())) {
+                for (const auto& r : righi) {
+                    KelCellaGriglia* cella = g->Field(r.MacroF);
+                    if (!cella) continue;
+                    if (!bFindElab) cella->setKelControlProperty(QStringLiteral("RiportoContabilità"), QStringLiteral("2"));
+                    else if (r.TipoCampo == 1)
+                        cella->setKelControlProperty(QStringLiteral("RiportoContabilità"),
+                                                     r.importo != 0 ? QStringLiteral("1") : QStringLiteral("2"));
+                }
+                g->KelRefresh();
+            }
+        } catch (...) {
+        }
+    }
 }
 
 }  // namespace PANNELLI_NS
