@@ -534,7 +534,16 @@ void UC_RU_SezioniMan::DopoCancellazioneConChiave(const std::string& sImmagine, 
     auto r = pds.Record(q->LayoutPrimoRecord());
     r->setEventi(false);
     r->setBuffer(sImmagine);
-    if (r->Field("RU2RIPCONT").Testo() == "B") {
+    if (r->Field("RU2RIPCONT").Testo() == "B" && WIsInCopia() != 0) {
+        // In copy mode the copier removes what it carried; it is started, not waited for.
+        try {
+            const std::string comando = std::to_string(fnAnnoRiferimento(d)) + "|" + fnChiaveQuadroRU(d) + "|" +
+                                        std::to_string(d->Dichiarante().CodiceAzienda()) + "|3";
+            modimpcon::fnImportaContabilita(oColBusRU.get(), ChildApp().get(), d, modimpcon::ModoAvvio, comando);
+        } catch (...) {
+        }
+        r->Field("RU2RIPCONT").SetValue("");
+    } else if (r->Field("RU2RIPCONT").Testo() == "B") {
         try {
             auto bus = std::dynamic_pointer_cast<cColBus>(suite::ProvaCreaOggetto(suite::ProgIdColBus));
             if (bus) {

@@ -162,6 +162,9 @@ private:
 
     // ---- computations, events, checks (ucrusezioniman_calcoli.cpp) ----
     void sbRicalcolaQuadroRU();
+    // The compensation grid built again (and, with bCompensa, distributed or its availability
+    // worked out), section VI and the fixed codes recomputed.
+    void sbRicalcolaGriglioneESezione6(bool bCompensa);
     void LeggiUtilizzo(const char* descrittore, const char* archivio,
                        std::initializer_list<std::pair<const char*, std::string>> chiave,
                        std::initializer_list<std::pair<const char*, int>> interi,

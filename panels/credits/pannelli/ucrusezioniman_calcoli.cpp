@@ -135,8 +135,15 @@ void UC_RU_SezioniMan::sbRicalcolaQuadroRU() {
         default:
             break;
     }
+    sbRicalcolaGriglioneESezione6(!NoModifica());
+}
+
+void UC_RU_SezioniMan::sbRicalcolaGriglioneESezione6(bool bCompensa) {
+    ::Dichiarazione* d = Dichiarazione();
+    Record& q = *m_oRecord;
+    std::string vuoto;
     sbCaricaGriglioneRU(q, d, *m_oPds, vuoto);
-    if (!NoModifica()) {
+    if (bCompensa) {
         if (q.Field("RUCOMPAUTO").Testo() == "A") {
             sbCompensazioneAutomaticaRU();
             sbRiportaGriglioneRU(q, d, *m_oPds, vuoto);

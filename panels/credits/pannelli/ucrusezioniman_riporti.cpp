@@ -100,15 +100,7 @@ void UC_RU_SezioniMan::cmdTelematico_Click() {
     TotaliBeneficiario(NoModifica());
     std::string vuoto;
     if (q.Field("RUCALMAN").Testo() == "N") sbRiportaCreditiRicevutiRU(m_oRecord.get(), d, *m_oPds, "", "", vuoto);
-    sbCaricaGriglioneRU(q, d, *m_oPds, vuoto);
-    if (q.Field("RUCOMPAUTO").Testo() == "A") {
-        sbCompensazioneAutomaticaRU();
-        sbRiportaGriglioneRU(q, d, *m_oPds, vuoto);
-    } else {
-        sbAggiornaDisponibileGriglioneRU();
-    }
-    sbCalcolaSezione6RU(q, d, *m_oPds);
-    fnDopoCaseRU(q, m_oPds.get(), 0, "", nullptr, d, nullptr);
+    sbRicalcolaGriglioneESezione6(true);
     const int frame[5] = {0, 8, 9, 11, 5};
     for (int i = 0; i < 5; ++i) {
         ucRedQuadriMul* m = mul_[i];

@@ -2,7 +2,7 @@
 // ways a new quadro RU is filled from outside (last year's quadro, a telematic file, accounting).
 #include <QApplication>
 
-#include "ambiente_ru.h"
+#include "ambiente_man.h"
 #include "com/colbus.h"
 #include "isam/isam.h"
 #include "panels/common/redditi.h"
@@ -28,36 +28,8 @@ using namespace kelrd4man3ctl;
 
 namespace {
 
-class RiportiMan : public prova_ru::AmbienteRU {
+class RiportiMan : public prova_ru::AmbienteMan {
 protected:
-    void SetUp() override {
-        AmbienteRU::SetUp();
-        suite::RegistraClassi_ColBus();
-        suite::AzzeraStatoColBus();
-    }
-    void TearDown() override {
-        AmbienteRU::TearDown();
-        suite::AzzeraStatoColBus();
-    }
-    HostQuadro* ApriManager() {
-        if (!dich_) Apri();
-        host_ = HostQuadro::Apri(area_, dich_.get(), "740_RU", OpzioniHost{});
-        if (!host_) return nullptr;
-        host_->showMaximized();
-        QApplication::processEvents();
-        return host_;
-    }
-    UC_RU_SezioniMan* Man() const { return host_ ? dynamic_cast<UC_RU_SezioniMan*>(host_->Pannello()) : nullptr; }
-    int Scheda(const QString& inizio) const {
-        for (int t = 0; t < host_->Schede()->count(); ++t)
-            if (host_->Schede()->tabText(t).startsWith(inizio)) return t;
-        return -1;
-    }
-    bool LogContiene(const std::string& riga) {
-        for (const auto& r : Log())
-            if (r == riga) return true;
-        return false;
-    }
     // A section-I code of the individual return that may be carried from last year, with a single
     // F24 tax code and no instalments.
     std::string CodiceRiportabile() {
