@@ -6,6 +6,7 @@
 #include "engines/expenses/aggancio_rp.h"
 #include "engines/sections/hook_form.h"
 #include "engines/totals/aggancio_rn.h"
+#include "import/credimpte.h"
 #include "panels/common/kelrd6man4ctl/kelrd6man4ctl.h"
 #include "panels/individual/kelrd4man3ctl/kelrd4man3ctl.h"
 #include "panels/partnership/kelrd5man3ctl/kelrd5man3ctl.h"
@@ -28,6 +29,8 @@ void RegistraLibrerieProgramma() {
     // KelRd4man3Ctl and KelRd5man3Ctl: the RU section panels of the 740 and of the 750.
     RegistraClassi_KelRd4man3Ctl();
     RegistraClassi_KelRd5man3Ctl();
+    // KelRedImpTeQuaLib: the telematic-file import that quadro RU's "Riporto da telematico" drives.
+    RegistraClassi_KelRedImpTeQuaLib();
     // KelRd4rat02Lib: the instalment plan and the second-advance redetermination, started from
     // the menu by ProgID.
     RegistraClassi_KelRd4rat02Lib();

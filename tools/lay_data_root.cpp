@@ -280,6 +280,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Impossibile posare gli invii telematici dimostrativi: %s\n", err.c_str());
             ++errori;
         }
+        // The years for which quadro RU of the individual return offers "Riporto da telematico".
+        if (auto offerta = suite::RisolviPercorso("/usr/diz4/riptelemru");
+            errori == 0 && (!offerta || !(std::ofstream(*offerta) << rilascio::AnnoImposta << "\n"))) {
+            std::fprintf(stderr, "Impossibile scrivere l'offerta del riporto da telematico\n");
+            ++errori;
+        }
     }
 #ifdef REDDITI_CON_ADEGUAMENTO
     if (std::string err; annoPrecedente && errori == 0 && adeg::PosaAnnoPrecedenteDemo(radice, &err) < 0) {

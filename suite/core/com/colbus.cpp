@@ -41,6 +41,8 @@ bool cElabUnico::Find(int TipoModello, const std::string& KeyQuadro, int Anno, s
 
 void cElabUnico::Elabora(int nModo) { Registra({"Elabora", N(nModo)}); }
 
+void cElabUnico::Riprendi() { Registra({"Riprendi", N(ModalitaRipresa), SovrascriviImporti ? "True" : "False"}); }
+
 bool cElabUnico::Save() {
     Registra({"Save"});
     return suite::StatoBus().esitoSalva;
@@ -70,6 +72,11 @@ cColBus::cColBus() : elab_(std::make_shared<cElabUnico>()) {
         return Variante(IsQuadroAbilitato(static_cast<int>(Argomento(a, 0).Intero()),
                                           static_cast<int>(Argomento(a, 1).Intero()), Argomento(a, 2).Testo()));
     });
+}
+
+bool cColBus::Show() {
+    Registra({"Show"});
+    return suite::StatoBus().esitoShow;
 }
 
 bool cColBus::IsQuadroAbilitato(int nAnno, int nTipoModello, const std::string& sChiaveQuadro) {

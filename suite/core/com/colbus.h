@@ -40,6 +40,8 @@ struct StatoColBus {
     // ElabUnico.GetMessageVersioneTabella: a notice and its text.
     bool avvisoVersione = false;
     std::string testoAvvisoVersione;
+    // Show (the bus's own carry-over dialog): its answer.
+    bool esitoShow = false;
     // ElabUnico.Save / Delete: the answers.
     bool esitoSalva = true;
     bool esitoCancella = true;
@@ -62,6 +64,8 @@ public:
     bool Find(int TipoModello, const std::string& KeyQuadro, int Anno, std::optional<int> Mese,
               long CodiceDichiarante);
     void Elabora(int nModo);
+    // Resumes the stored processing into the quadro's rows.
+    void Riprendi();
     bool Save();
     bool Delete();
     // True with the notice's text in sMessaggio when the accounting tables changed version.
@@ -83,6 +87,8 @@ public:
     cColBus();
     std::string NomeClasse() const override { return "cColBus"; }
 
+    // The bus's own carry-over dialog: True when rows are ready.
+    bool Show();
     // Whether the accounting modules feed the quadro of that model flag and key in that year.
     bool IsQuadroAbilitato(int nAnno, int nTipoModello, const std::string& sChiaveQuadro);
 
