@@ -28,6 +28,7 @@
 #include "records/descrittore.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
+#include "tools/posa_demo_frame.h"
 #ifdef REDDITI_CON_TABELLE
 #include "engines/totals/tabelle_annuali.h"
 #endif
@@ -264,6 +265,10 @@ int main(int argc, char** argv) {
         }
         if (errori == 0 && !PosaInviiTelematiciDemo(&err)) {
             std::fprintf(stderr, "Impossibile posare gli invii telematici dimostrativi: %s\n", err.c_str());
+            ++errori;
+        }
+        if (errori == 0 && (!posa_demo_frame::PosaSostitutiDemo(&err) || !posa_demo_frame::PosaDelegheDemo(&err))) {
+            std::fprintf(stderr, "Impossibile posare i dati dimostrativi dei dialoghi: %s\n", err.c_str());
             ++errori;
         }
     }

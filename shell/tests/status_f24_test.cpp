@@ -28,7 +28,8 @@ void PosaAnagraficaDeleghe(std::initializer_list<const char*> codici) {
     ASSERT_TRUE(d) << errore;
     auto percorso = suite::RisolviArchivio("/usr/del/anadel");
     ASSERT_TRUE(percorso);
-    ASSERT_EQ(isam::Crea(*percorso, Pds::DefinizioneDa(*d, 0)), 0);
+    // The demo root may already have it (with its own demo subject).
+    isam::Crea(*percorso, Pds::DefinizioneDa(*d, 0));
     FileIsam f;
     ASSERT_TRUE(f.Open("/usr/del/anadel", 3, 1, 0));
     Record r(std::make_shared<const Descrittore>(*d), 0);

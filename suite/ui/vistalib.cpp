@@ -49,6 +49,9 @@ const std::vector<DefinizioneVista>& Viste() {
         {"rd4tabvx", "/usr/diz4/tabrx", 0, 1,
          {{1, 2, QStringLiteral("Codice"), 1}, {3, 60, QStringLiteral("Descrizione")}},
          QStringLiteral("Vista codici rateizzazione")},
+        {"rd7sosv1", "/usr/red7/sostitut", 0, 19,
+         {{19, 16, QStringLiteral("Codice fiscale")}, {39, 40, QStringLiteral("Cognome o denominazione")}, {79, 25, QStringLiteral("Nome")}},
+         QStringLiteral("Soggetti estinti")},
     };
     return v;
 }

@@ -27,6 +27,9 @@
 //               integer at 1) and description (54); the lines start at the buffer's key.
 //   "rd4tabvx"  instalment tables "/usr/diz4/tabrx" of kind "A" (the buffer's first byte): code (a
 //               2-byte integer at 1) and description (60); the lines start at the buffer's key.
+//   "rd7sosv1"  substitute and extinct subjects "/usr/red7/sostitut" of the buffer's declarant and
+//               year (the first 19 bytes: "A", tax code, year): subject's tax code, surname or
+//               company name, first name.
 // A view the table lacks, or an archive that cannot be opened, is shown as a message and
 // answers 1. The filter text and the flag are kept and not read; the option is kept.
 namespace suite::ui {
