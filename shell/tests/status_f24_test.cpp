@@ -174,3 +174,17 @@ TEST_F(StatusF24, IlCollegamentoApreIlDialogo) {
     EXPECT_EQ(righe, std::vector<std::string>{"Giugno|CCIAA"});
     EXPECT_EQ(Dichiarazione::Corrente(), f_->Dichiarazione);
 }
+
+TEST_F(StatusF24, IlDichiaranteDimostrativoDelleDelegheHaDueMesi) {
+    // The demo root's VERDI GIUSEPPE is known to the delegation procedure, with June and December
+    // of the return year to import again.
+    auto d = Dialogo();
+    d->pbCodicefiscale = "VRDGPP75M10L219I";
+    d->nAnnoContabile = rilascio::AnnoDichiarazione;
+    d->Form_Load();
+    std::vector<std::string> righe;
+    for (const Riga& r : d->Righe()) righe.push_back(r.mese + "|" + r.tipologia);
+    EXPECT_EQ(righe, (std::vector<std::string>{"Giugno|Rate, CCIAA, IMU Giugno", "Dicembre|IMU/IMIS Dicembre"}));
+    d->show();
+    Fotografa(*d, "frmStatusDisattivazioneF24_demo.png");
+}
