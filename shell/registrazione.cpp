@@ -13,6 +13,7 @@
 #include "ret/contabilita.h"
 #include "ret/disattivazione.h"
 #include "ui/codicitributo.h"
+#include "com/kelrd3ser03lib.h"
 #include "ui/formmotore.h"
 
 void RegistraLibrerieProgramma() {
@@ -21,6 +22,8 @@ void RegistraLibrerieProgramma() {
     suite::RegistraClassi_ColBus();
     // The suite's tax-code list object of the DI panels.
     RegistraClassi_KelRedSrv02Lib();
+    // The suite's zip class, whose entries' list the telematic files dialog reads.
+    suite::RegistraClassi_KelRd3Ser03lib();
     // The suite's accounting, whose companies, activities and turnover rebuild the accounting
     // turnover file.
     RegistraClassi_Contabilita();

@@ -30,6 +30,7 @@
 #include "ret/demo730.h"
 #include "ret/dichiarazione.h"
 #include "ret/quadri_demo_740.h"
+#include "tools/posa_demo_frame.h"
 #ifdef REDDITI_CON_TABELLE
 #include "engines/totals/tabelle_annuali.h"
 #endif
@@ -284,6 +285,10 @@ int main(int argc, char** argv) {
         if (auto offerta = suite::RisolviPercorso("/usr/diz4/riptelemru");
             errori == 0 && (!offerta || !(std::ofstream(*offerta) << rilascio::AnnoImposta << "\n"))) {
             std::fprintf(stderr, "Impossibile scrivere l'offerta del riporto da telematico\n");
+            ++errori;
+        }
+        if (errori == 0 && (!posa_demo_frame::PosaSostitutiDemo(&err) || !posa_demo_frame::PosaDelegheDemo(&err))) {
+            std::fprintf(stderr, "Impossibile posare i dati dimostrativi dei dialoghi: %s\n", err.c_str());
             ++errori;
         }
     }

@@ -69,6 +69,9 @@ const std::vector<DefinizioneVista>& Viste() {
          QStringLiteral("Gruppi di aziende")},
         {"unigrdv2", "/usr/base/grditte", 1, 0,
          {{1, 2, QStringLiteral("Gruppo"), 1}, {5, 30, QStringLiteral("Nome del gruppo")}}, QStringLiteral("Gruppi di aziende")},
+        {"rd7sosv1", "/usr/red7/sostitut", 0, 19,
+         {{19, 16, QStringLiteral("Codice fiscale")}, {39, 40, QStringLiteral("Cognome o denominazione")}, {79, 25, QStringLiteral("Nome")}},
+         QStringLiteral("Soggetti estinti")},
     };
     return v;
 }

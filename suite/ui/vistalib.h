@@ -30,6 +30,9 @@
 //   "rd4002v2", "rd4002v0", "rd4001v0", "rd4scevi" and the transfer's "rd4_02v2", "rd4_02v0",
 //               "rd4_01v0"  the 740 declarants "/usr/diz4/anag4" by code, tax code and surname.
 //   "unigrdv1", "unigrdv2"  the groups of firms "/usr/base/grditte" by code and by name.
+//   "rd7sosv1"  substitute and extinct subjects "/usr/red7/sostitut" of the buffer's declarant and
+//               year (the first 19 bytes: "A", tax code, year): subject's tax code, surname or
+//               company name, first name.
 // A view the table lacks, or an archive that cannot be opened, is shown as a message and
 // answers 1. The filter text and the flag are kept and not read; the option is kept.
 namespace suite::ui {
