@@ -1,6 +1,8 @@
 #include "registrazione.h"
 
 #include "com/colbus.h"
+#include "com/istruzioni.h"
+#include "isa/registrazione.h"
 #include "instalments/kelrd4rat02lib.h"
 #include "engines/expenses/aggancio_rp.h"
 #include "engines/sections/hook_form.h"
@@ -16,6 +18,8 @@ void RegistraLibrerieProgramma() {
     // The suite's deactivation objects the panels bind their records to, and its accounting bus.
     suite::RegistraClassi_Disattivazione();
     suite::RegistraClassi_ColBus();
+    // The suite's instructions object (the ISA sheet window opens the ministry's PDFs with it).
+    suite::RegistraClassi_Istruzioni();
     // The suite's accounting, whose companies, activities and turnover rebuild the accounting
     // turnover file.
     RegistraClassi_Contabilita();
@@ -27,6 +31,8 @@ void RegistraLibrerieProgramma() {
     // KelRd4rat02Lib: the instalment plan and the second-advance redetermination, started from
     // the menu by ProgID.
     RegistraClassi_KelRd4rat02Lib();
+    // KelRedISA23Lib: the ISA sheet window, started from the menu by ProgID ("cStudi").
+    RegistraClassi_KelRedISA23Lib();
     // KelRd4OneriW32 and KelRd4qrn02W32: quadri RP and RN in the form engine's window.
     suite::ui::RegistraHookQuadro("740_RP", TabellaHookRP());
     suite::ui::RegistraHookQuadro("740_RN", TabellaHookRN());
