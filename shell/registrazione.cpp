@@ -1,7 +1,7 @@
 #include "registrazione.h"
 
 #include "com/colbus.h"
-#include "com/istruzioni.h"
+#include "ret/istruzioni.h"
 #include "isa/registrazione.h"
 #include "instalments/kelrd4rat02lib.h"
 #include "engines/expenses/aggancio_rp.h"

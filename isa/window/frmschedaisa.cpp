@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,6 +44,7 @@
 #include "settings/kelutility.h"
 #include "settings/utilita.h"
 #include "ucisapanel.h"
+#include "ui/help.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
 #include "ui/pannello.h"
@@ -215,33 +218,8 @@ void frmSchedaISA::Form_Load() {
     // 2.
     w.Frame1->setVisible(true);
     Clessidra clessidra;
-    // 4. Colours: the model palette of the return's current quadro, the sector of the ISA code.
-    ModStudi::m_lColoreScuro = ModStudi::m_lColoreChiaro = ModStudi::m_lColoreBase = ModStudi::m_lColoreSfondo = 0;
-    std::string famiglia = "740";
-    if (dichiarazione_)
-        if (auto* q = dichiarazione_->TrovaQuadro(dichiarazione_->QuadroAttivo()); q && !q->Famiglia().empty())
-            famiglia = q->Famiglia();
-    ModImpostazioni::sbImpostaColoriModello(famiglia);
-    const std::string codice = scheda_ ? scheda_->CodiceIsa() : std::string();
-    ModStudi::sbImpostaColoriSettore(codice.size() > 1 ? codice.substr(1, 1) : std::string());
-    const long chiaro = ModStudi::m_lColoreChiaro, scuro = ModStudi::m_lColoreScuro;
-    const long sfondo = ModStudi::m_lColoreSfondo;
-    // 5.-6.
-    w.setProperty("BKCOLOR", static_cast<qlonglong>(sfondo));
-    w.IsaPanel1->Colori(chiaro, scuro, ModStudi::m_lColoreBase);
-    w.piccheck->setStyleSheet("#piccheck{background:" + Css(sfondo) + ";}");
-    w.SectionBar1->setStyleSheet("QTabBar::tab{background:" + Css(chiaro) + ";padding:6px;}QTabBar::tab:selected{background:" +
-                                 Css(scuro) + ";color:white;}");
-    w.fraDatiContabilita->setStyleSheet("#fraDatiContabilita{background:" + Css(sfondo) + ";}");
-    w.fraCalcolo->setStyleSheet("#fraCalcolo{background:" + Css(sfondo) + ";}");
-    // 7. and 9.
-    w.Label1[2]->setStyleSheet("background:" + Css(scuro) + ";color:white;");
-    w.Label1[1]->setStyleSheet("background:" + Css(scuro) + ";color:white;");
-    w.Label1[0]->setStyleSheet("background:" + Css(VariaLuminosita(scuro, -15)) + ";color:white;");
-    w.ISALogo->setStyleSheet("color:" + Css(scuro) + ";");
-    w.lblAnnoCont->setText(QString::number(rilascio::AnnoDichiarazione));
-    w.lblSimulazione->setStyleSheet("color:" + Css(scuro) + ";");
-    w.lblSimulazione->setVisible(ModStudi::fnInSimulazione());
+    // 4.-9. Colours.
+    sbApplicaColori();
     // 8.
     if (ModStudi::fnInSimulazione() && dichiarazione_ && dichiarazione_->RecordGenerale()) {
         const std::string t = ModStudi::m_sTipoArchivio;
@@ -254,8 +232,6 @@ void frmSchedaISA::Form_Load() {
                                         std::to_string(ModStudi::m_nAnnoSimulazione)));
         }
     }
-    for (QFrame* s : w.Shape1) s->setStyleSheet("background:" + Css(scuro) + ";");
-    w.lblCodStudio->setStyleSheet("color:" + Css(chiaro == 0 ? scuro : chiaro) + ";");
     // 10.-11. The library-wide context; the window registers itself under the module's ProgID.
     ModStudi::m_nAnnoStudi = rilascio::AnnoImposta;
     ModStudi::m_oChildApp = std::make_shared<ChildApp>();
@@ -273,11 +249,6 @@ void frmSchedaISA::Form_Load() {
     }
     // 14.
     m_sCartellaIsa = ModStudi::m_oChildApp->PathProgramma() + "wstu/" + std::to_string(rilascio::AnnoImposta) + "/";
-    // 15.
-    w.setAutoFillBackground(true);
-    QPalette pal = w.palette();
-    pal.setColor(QPalette::Window, Colore(chiaro));
-    w.setPalette(pal);
     // 17.
     m_Cancel = true;
     retAsTab_ = true;
@@ -321,6 +292,53 @@ void frmSchedaISA::Form_Load() {
     w.Voce(QStringLiteral("mnuImportAEEliminaPrecompilati"))
         ->setEnabled(!scheda_ || scheda_->TipoPrecompilato() != cSchedaISA::tpNonPresente);
     AggiornaComandi();
+}
+
+void frmSchedaISA::sbApplicaColori() {
+    isa::FinestraSchedaISA& w = *finestra_;
+    // Colours: the model palette of the return's current quadro, the sector of the ISA code.
+    ModStudi::m_lColoreScuro = ModStudi::m_lColoreChiaro = ModStudi::m_lColoreBase = ModStudi::m_lColoreSfondo = 0;
+    std::string famiglia = "740";
+    if (dichiarazione_)
+        if (auto* q = dichiarazione_->TrovaQuadro(dichiarazione_->QuadroAttivo()); q && !q->Famiglia().empty())
+            famiglia = q->Famiglia();
+    ModImpostazioni::sbImpostaColoriModello(famiglia);
+    const std::string codice = scheda_ ? scheda_->CodiceIsa() : std::string();
+    ModStudi::sbImpostaColoriSettore(codice.size() > 1 ? codice.substr(1, 1) : std::string());
+    // A sheet without a sector (no ISA code yet) takes the model palette's own colours.
+    const long riga = ModImpostazioni::RigaPalette();
+    if (ModStudi::m_lColoreChiaro == 0 && ModStudi::m_lColoreScuro == 0) {
+        ModStudi::m_lColoreChiaro = ModImpostazioni::m_aColoreChiaro[static_cast<std::size_t>(riga)];
+        ModStudi::m_lColoreScuro = ModImpostazioni::m_aColoreTestata[static_cast<std::size_t>(riga)];
+        ModStudi::m_lColoreSfondo = ModImpostazioni::m_aColoreSfondo[static_cast<std::size_t>(riga)];
+    }
+    const long chiaro = ModStudi::m_lColoreChiaro, scuro = ModStudi::m_lColoreScuro;
+    const long sfondo = ModStudi::m_lColoreSfondo;
+    // 5.-6.
+    w.setProperty("BKCOLOR", static_cast<qlonglong>(sfondo));
+    w.IsaPanel1->Colori(chiaro, scuro, ModStudi::m_lColoreBase);
+    w.piccheck->setStyleSheet("#piccheck{background:" + Css(sfondo) + ";}");
+    w.SectionBar1->setStyleSheet("QListWidget{background:" + Css(sfondo) + ";}QListWidget::item{background:" + Css(chiaro) +
+                                 ";color:black;border:1px solid " + Css(scuro) + ";}QListWidget::item:selected{background:" +
+                                 Css(scuro) + ";color:white;}");
+    w.fraDatiContabilita->setStyleSheet("#fraDatiContabilita{background:" + Css(sfondo) + ";}");
+    w.fraCalcolo->setStyleSheet("#fraCalcolo{background:" + Css(sfondo) + ";}");
+    // 7. and 9.
+    w.Label1[2]->setStyleSheet("background:" + Css(scuro) + ";color:white;");
+    w.Label1[1]->setStyleSheet("background:" + Css(scuro) + ";color:white;");
+    w.Label1[0]->setStyleSheet("background:" + Css(VariaLuminosita(scuro, -15)) + ";color:white;");
+    w.ISALogo->setStyleSheet("color:" + Css(scuro) + ";");
+    w.lblAnnoCont->setText(QString::number(rilascio::AnnoDichiarazione));
+    w.lblSimulazione->setStyleSheet("color:" + Css(scuro) + ";");
+    w.lblSimulazione->setVisible(ModStudi::fnInSimulazione());
+    for (QFrame* s : w.Shape1) s->setStyleSheet("background:" + Css(scuro) + ";");
+    w.lblCodStudio->setStyleSheet("color:" + Css(chiaro == 0 ? scuro : chiaro) + ";");
+    // 15.
+    w.setAutoFillBackground(true);
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Window, Colore(chiaro));
+    w.setPalette(pal);
+    w.Picture1->setStyleSheet("#Picture1{background:" + Css(sfondo) + ";}");
 }
 
 void frmSchedaISA::sbImpostaControlliSimulazione() {
@@ -457,8 +475,11 @@ void frmSchedaISA::Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
     if (Shift != 0) return;
     if (KeyCode == F2 && byLink_) return;
     if (KeyCode == Invio) {
-        if (QApplication::focusWidget() && retAsTab_ && QApplication::focusWidget() != static_cast<QWidget*>(finestra_->cmdApri)) {
-            Utilita::Istanza().SendKeys("{TAB}");
+        QWidget* attivo = QApplication::focusWidget();
+        if (attivo && retAsTab_ && attivo != static_cast<QWidget*>(finestra_->cmdApri)) {
+            // Without the suite's key sender the Tab goes to the control itself.
+            if (!Utilita::Istanza().SendKeys("{TAB}"))
+                QApplication::postEvent(attivo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
             KeyCode = 0;
         }
         return;
@@ -478,7 +499,17 @@ void frmSchedaISA::Form_KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
     KeyUpForm(KeyCode, Shift);
     if (!finestra_) return;
     if (KeyCode == F1 && Shift == 0) {
-        // The help of the field: the message panel shows it (the help file is the suite's).
+        // The help of the field entered last, from the window's help file.
+        try {
+            if (!aiuto_) aiuto_ = std::make_unique<suite::ui::HelpHtml>();
+            aiuto_->Finestra(finestra_);
+            aiuto_->FileHelp(ChildApp().PathProgramma() + "StuIsa.chm");
+            const int argomento = finestra_->KelInfoPanel1->property("helpContext").toInt();
+            if (argomento > 0) aiuto_->MostraArgomento(argomento);
+            else aiuto_->MostraIndice();
+        } catch (...) {
+            // F1 never fails loudly
+        }
         return;
     }
     if (KeyCode == F2 && Shift == 1) {
@@ -503,7 +534,7 @@ void frmSchedaISA::Form_KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
         }
     }
     if (!mossa) {
-        QTabBar* b = finestra_->SectionBar1;
+        auto* b = finestra_->SectionBar1;
         const int i = b->currentIndex() + (avanti ? 1 : -1);
         if (i >= 0 && i < b->count()) b->setCurrentIndex(i);
     }
@@ -576,8 +607,7 @@ bool frmSchedaISA::ApriScheda(const SceltaScheda& c) {
     PrendiScheda(p);
     propria_ = std::move(s);
     isa::FinestraSchedaISA& w = *finestra_;
-    ModStudi::sbImpostaColoriSettore(p->CodiceIsa().substr(1, 1));
-    w.IsaPanel1->Colori(ModStudi::m_lColoreChiaro, ModStudi::m_lColoreScuro, ModStudi::m_lColoreBase);
+    sbApplicaColori();
     w.IsaPanel1->Records(p->RecordS()->Voci());
     sbAttivaCorpoScheda();
     w.lblCodStudio->setText(Q(p->CodiceIsa()));

@@ -39,6 +39,7 @@ class Record;
 class QString;
 
 namespace suite::ui {
+class HelpHtml;
 class ListaCodici;
 }
 
@@ -169,6 +170,7 @@ public:
 
 private:
     void CreaFinestra();
+    void sbApplicaColori();
     void AttaccaLog();
     void MostraLog(bool mostra);
     void RefreshCampo(const std::string& macro);
@@ -190,6 +192,7 @@ private:
     std::unique_ptr<cSchedaISA> propria_;
     std::vector<std::function<void()>> legami_;
     std::unique_ptr<cIVA> iva_;
+    std::unique_ptr<suite::ui::HelpHtml> aiuto_;
     std::shared_ptr<cColBus> m_ColBus;
     bool m_QuadroAbilitatoColBus = false;
     bool m_AbilitaIsa = false;

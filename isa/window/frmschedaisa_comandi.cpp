@@ -96,11 +96,20 @@ std::string frmSchedaISA::CartellaSimulazione() const {
     if (!scheda_) return {};
     const int anno = scheda_->AnnoArchivi();
     const std::string aa = std::to_string(anno % 100);
-    std::string radice = ModStudi::m_oChildApp ? ModStudi::m_oChildApp->PathDati() : ChildApp().PathDati();
-    std::string c = radice + "/REDDITI/DDRR" + (aa.size() < 2 ? "0" + aa : aa) + "/REDDITI/SIM01/Studi/" +
-                    std::to_string(anno - 1) + "/";
-    return isa::Barre(c);
+    std::string radice = isa::Barre(ModStudi::m_oChildApp ? ModStudi::m_oChildApp->PathDati() : ChildApp().PathDati());
+    while (!radice.empty() && radice.back() == '/') radice.pop_back();
+    return radice + "/REDDITI/DDRR" + (aa.size() < 2 ? "0" + aa : aa) + "/REDDITI/SIM01/Studi/" + std::to_string(anno - 1) +
+           "/";
 }
+
+namespace {
+// A folder under the data root, found without regard to letter case.
+bool EsisteCartella(const std::string& cartella) {
+    auto p = isa::PercorsoIsa(cartella);
+    std::error_code ec;
+    return p && fs::is_directory(*p, ec);
+}
+}  // namespace
 
 void frmSchedaISA::Toolbar_ButtonClick(const std::string& chiave) {
     if (!finestra_) return;
@@ -134,7 +143,7 @@ void frmSchedaISA::Toolbar_ButtonClick(const std::string& chiave) {
             sim->setVisible(false);
         } else {
             sim->setVisible(true);
-            sim->setEnabled(Esiste(CartellaSimulazione()));
+            sim->setEnabled(EsisteCartella(CartellaSimulazione()));
         }
         w.ApriMenu(QStringLiteral("mnuriporti"), QStringLiteral("IMPORT"));
     } else if (chiave == "PRECOMP") {
@@ -244,7 +253,7 @@ bool frmSchedaISA::fnStampa() {
 
 void frmSchedaISA::sbCaricaSezioni() {
     if (!finestra_) return;
-    QTabBar* b = finestra_->SectionBar1;
+    auto* b = finestra_->SectionBar1;
     b->blockSignals(true);
     while (b->count()) b->removeTab(0);
     b->blockSignals(false);

@@ -42,6 +42,20 @@ QLabel* Etichetta(QWidget* padre, const QString& testo, const char* famiglia, do
 
 }  // namespace
 
+BarraSezioni::BarraSezioni(QWidget* padre) : QListWidget(padre) {
+    setWordWrap(true);
+    setSpacing(2);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+}
+
+int BarraSezioni::addTab(const QString& testo) {
+    auto* i = new QListWidgetItem(testo, this);
+    i->setTextAlignment(Qt::AlignCenter);
+    i->setSizeHint(QSize(0, 44));
+    return row(i);
+}
+
 FinestraSchedaISA::FinestraSchedaISA(frmSchedaISA* form) : form_(form) {
     setObjectName(QStringLiteral("frmSchedaISA"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -82,12 +96,10 @@ FinestraSchedaISA::FinestraSchedaISA(frmSchedaISA* form) : form_(form) {
     // Section bar and body.
     auto* riga = new QHBoxLayout();
     riga->setSpacing(2);
-    SectionBar1 = new QTabBar(this);
+    SectionBar1 = new BarraSezioni(this);
     SectionBar1->setObjectName(QStringLiteral("SectionBar1"));
-    SectionBar1->setShape(QTabBar::RoundedWest);
-    SectionBar1->setExpanding(false);
     SectionBar1->setFixedWidth(Px(1695));
-    riga->addWidget(SectionBar1, 0, Qt::AlignTop);
+    riga->addWidget(SectionBar1);
     CreaCorpo();
     riga->addWidget(fraCorpo, 1);
     v->addLayout(riga, 1);
@@ -125,13 +137,13 @@ FinestraSchedaISA::FinestraSchedaISA(frmSchedaISA* form) : form_(form) {
     connect(txtNote, &QPlainTextEdit::textChanged, this, [this] {
         if (form_) form_->txtNote_Change();
     });
-    connect(SectionBar1, &QTabBar::tabBarClicked, this, [this](int) {
+    connect(SectionBar1, &QListWidget::itemPressed, this, [this](QListWidgetItem*) {
         if (!form_) return;
         bool annulla = false;
         form_->SectionBar_PrimaCambio(annulla);
         if (annulla) sezioneInCambio_ = true;
     });
-    connect(SectionBar1, &QTabBar::currentChanged, this, [this](int i) {
+    connect(SectionBar1, &QListWidget::currentRowChanged, this, [this](int i) {
         if (!form_ || i < 0) return;
         if (sezioneInCambio_) {
             sezioneInCambio_ = false;

@@ -2,7 +2,9 @@
 // The Qt widget of the ISA sheet window: its regions and controls by their names in the window,
 // and the widget events handed to frmSchedaISA. The widget belongs to Qt (to the MDI area's
 // sub-window when it has one); frmSchedaISA reaches it through a guarded pointer.
+#include <QListWidget>
 #include <QMap>
+#include <QVariant>
 #include <QWidget>
 
 #include <array>
@@ -27,6 +29,25 @@ class Log;
 }
 
 namespace isa {
+
+// The section bar: one entry per section, a title and a description, with the section's key as
+// its data; a list on the left of the body.
+class BarraSezioni : public QListWidget {
+public:
+    explicit BarraSezioni(QWidget* padre = nullptr);
+    int addTab(const QString& testo);
+    void removeTab(int i) { delete takeItem(i); }
+    QString tabText(int i) const { return item(i) ? item(i)->text() : QString(); }
+    QVariant tabData(int i) const { return item(i) ? item(i)->data(Qt::UserRole) : QVariant(); }
+    void setTabData(int i, const QVariant& v) {
+        if (item(i)) item(i)->setData(Qt::UserRole, v);
+    }
+    void setTabToolTip(int i, const QString& t) {
+        if (item(i)) item(i)->setToolTip(t);
+    }
+    int currentIndex() const { return currentRow(); }
+    void setCurrentIndex(int i) { setCurrentRow(i); }
+};
 
 class FinestraSchedaISA : public QWidget {
 public:
@@ -76,7 +97,7 @@ public:
     QLabel* label3 = nullptr;
     QLabel* LblPrecomp = nullptr;
     QPlainTextEdit* txtNote = nullptr;
-    QTabBar* SectionBar1 = nullptr;
+    BarraSezioni* SectionBar1 = nullptr;
     QCheckBox* KelCheck1 = nullptr;
     ucIsaPanel* IsaPanel1 = nullptr;
     suite::ui::Log* KelInfoPanel1 = nullptr;

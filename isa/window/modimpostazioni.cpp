@@ -195,7 +195,7 @@ long RigaPalette() {
 
 // ---- ministry instructions ----------------------------------------------------------------------
 
-#include "com/istruzioni.h"
+#include "ret/istruzioni.h"
 #include "com/registro.h"
 
 namespace ModImpostazioni {

@@ -19,7 +19,7 @@
 
 #include "../../engine/tests/ambiente_motore.h"
 #include "com/colbus.h"
-#include "com/istruzioni.h"
+#include "ret/istruzioni.h"
 #include "com/registro.h"
 #include "isa/registrazione.h"
 #include "isa/sheet/precompilato.h"
@@ -32,6 +32,7 @@
 #include "ret/oggetto_dichiarazione.h"
 #include "settings/kelutility.h"
 #include "ucisapanel.h"
+#include "ui/listacodici.h"
 #include "ui/logmessaggi.h"
 
 namespace {
@@ -221,7 +222,7 @@ TEST_F(FinestraIsa, SezioniDaiPannelliDelLayout) {
         pannelli.Add(std::move(p));
     }
     f.sbCaricaSezioni();
-    QTabBar* b = f.Widget()->SectionBar1;
+    auto* b = f.Widget()->SectionBar1;
     ASSERT_EQ(b->count(), 2);
     EXPECT_EQ(b->tabData(0).toString(), "QUADROA0");
     EXPECT_TRUE(b->tabText(0).startsWith("Quadro A"));
@@ -334,8 +335,7 @@ TEST_F(FinestraIsa, CalcolaSchedaAvviaIlMotoreEApreLaPagina) {
     EXPECT_FALSE(f.Widget()->fraCalcolo->isVisibleTo(f.Widget()->Frame1));
 }
 
-TEST_F(FinestraIsa, MessaggiDiTipoDueFermanoIlCalcolo) {
-    // The gate: a kind-2 message (a missing value) in the sheet's log after the checks.
+TEST_F(FinestraIsa, SenzaCodiceIsaIlCalcoloNonParte) {
     auto& f = Apri();
     RegistraMotore();
     AccodaMotore();
@@ -573,6 +573,78 @@ TEST_F(FinestraIsa, OgniAttivazioneAllargaLaBarraDelleSezioni) {
     EXPECT_EQ(f.LarghezzaSezioni(), w + 30);
     f.Form_Resize();
     EXPECT_EQ(f.LarghezzaSezioni(), w + 30);
+}
+
+TEST_F(FinestraIsa, IstruzioniMinisterialiDallaCartellaDellAnno) {
+    auto& f = Apri();
+    std::ofstream(lavoro_ / "Generale.pdf") << "%PDF";
+    std::ofstream(lavoro_ / "QuadroF.PDF") << "%PDF";
+    f.Widget()->menuNonModali = true;
+    f.Toolbar_ButtonClick("ISTRUZIONI");
+    EXPECT_EQ(f.Widget()->Voce("mnuIstruzioniEleCont")->text(), "Elementi Contabili (F)");
+    f.Widget()->Voce("mnuIstruzioniGenerali")->trigger();
+    f.Widget()->Voce("mnuIstruzioniEleCont")->trigger();
+    ASSERT_EQ(apertura_->richieste.size(), 2u);
+    EXPECT_EQ(fs::path(apertura_->richieste[0]).filename(), "Generale.pdf");
+    EXPECT_EQ(fs::path(apertura_->richieste[1]).filename(), "QuadroF.PDF");
+    fs::remove(lavoro_ / "Generale.pdf");
+    messaggi_->Pulisci();
+    f.mnuIstruzioniGenerali_Click();
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0].rfind("Istruzioni non disponibili: ", 0), 0u);
+    EXPECT_EQ(apertura_->richieste.size(), 2u);
+}
+
+TEST_F(FinestraIsa, ElencoDeiSettoriMerceologici) {
+    auto& f = Apri();
+    std::ofstream(lavoro_ / "SetMeG01.txt") << "@ALIMENTARI@\r\n 001|Pane \r\n002|Latte\r\n";
+    suite::ui::ListaCodici lista;
+    f.sbCaricaSetMerceologici(lista);
+    EXPECT_EQ(lista.Intestazione(), "Codice|Descrizione");
+    EXPECT_EQ(lista.Righe(), (QStringList{"|ALIMENTARI", "001|Pane", "002|Latte"}));
+    fs::remove(lavoro_ / "SetMeG01.txt");
+    suite::ui::ListaCodici vuota;
+    f.sbCaricaSetMerceologici(vuota);
+    EXPECT_TRUE(vuota.Righe().isEmpty());
+}
+
+TEST_F(FinestraIsa, ComandiVerbaliEMaiuscole) {
+    auto& f = Apri();
+    EXPECT_TRUE(f.Execute("NEXT"));
+    EXPECT_TRUE(f.Execute("print"));
+    EXPECT_TRUE(f.Caricata());
+    const bool atteso = scheda_->ControlliF10();
+    EXPECT_EQ(f.Execute("CHECKFIELDS"), atteso);
+    EXPECT_TRUE(f.Execute("save"));
+    EXPECT_FALSE(f.Caricata());
+}
+
+TEST_F(FinestraIsa, ShiftF12SalvaComeDaQuadro) {
+    auto& f = Apri();
+    f.ByLink(true);
+    std::int16_t k = 123, s = 1;
+    f.Form_KeyDown(k, s);
+    EXPECT_EQ(k, 0);
+    EXPECT_FALSE(f.Caricata());
+    EXPECT_EQ(Utilita::Istanza().LeggiImpostazione("740\\Settings", "LastQuadroExitState"), "DOSCROLL");
+}
+
+TEST_F(FinestraIsa, RiportoDaSimulazioneSoloConLaCartellaDellAnnoPrima) {
+    auto& f = Apri();
+    f.Widget()->menuNonModali = true;
+    std::string attesa = radice_.string() + "/REDDITI/DDRR22/REDDITI/SIM01/Studi/2021/";
+    EXPECT_EQ(f.CartellaSimulazione(), attesa);
+    f.Toolbar_ButtonClick("IMPORT");
+    QAction* sim = f.Widget()->Voce("mnuRiportoSimulazione");
+    EXPECT_TRUE(sim->isVisible());
+    EXPECT_FALSE(sim->isEnabled());
+    fs::create_directories(radice_ / "redditi" / "ddrr22" / "redditi" / "sim01" / "studi" / "2021");
+    f.Toolbar_ButtonClick("IMPORT");
+    EXPECT_TRUE(sim->isEnabled());
+    // In the tax simulation the item is not there at all.
+    suite::ImpostaLivelloSimulazione(1);
+    f.Toolbar_ButtonClick("IMPORT");
+    EXPECT_FALSE(sim->isVisible());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "com/istruzioni.h"
+#include "ret/istruzioni.h"
 
 #include <filesystem>
 
