@@ -188,6 +188,7 @@ void frmSchedaISA::Show(std::int16_t& Mode, Variante& Param) {
             const QSize cornice = s->size() - finestra_->size();
             s->resize(voluta + cornice);
             if (finestra_->size() != voluta) s->resize(s->size() + (voluta - finestra_->size()));
+            s->move(0, 0);
         }
     } else if (!finestra_->parentWidget()) {
         finestra_->setWindowModality(Mode == 1 ? Qt::ApplicationModal : Qt::NonModal);
@@ -280,7 +281,9 @@ void frmSchedaISA::Form_Load() {
         scheda_->ControlliF10(&salva, nullptr);
         AttaccaLog();
     } else {
+        // Waiting for a sheet: no body yet.
         w.lblCodStudio->setText(QString());
+        w.piccheck->setVisible(false);
     }
     // 24.
     const bool interna = ModStudi::fnModalitaInterna();

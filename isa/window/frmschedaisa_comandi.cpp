@@ -312,6 +312,7 @@ void frmSchedaISA::sbAttivaCorpoScheda() {
     w.Frame1->setEnabled(true);
     w.Frame1->setVisible(true);
     w.pctUcLog->setVisible(true);
+    w.piccheck->setVisible(true);
     // The check edits the sheet's G record.
     const QSignalBlocker b(w.KelCheck1);
     w.KelCheck1->setChecked(Campo(scheda_, "G", "STUDEFINITIVO") == "S");
