@@ -647,4 +647,67 @@ TEST_F(FinestraIsa, RiportoDaSimulazioneSoloConLaCartellaDellAnnoPrima) {
     EXPECT_FALSE(sim->isVisible());
 }
 
+TEST_F(FinestraIsa, EscInAttesaDiSchedaChiudeLaFinestra) {
+    auto studi = suite::CreaOggettoCome<IMainGest>("KelRedISA23Lib.cStudi");
+    studi->Contenitore(contenitore_);
+    std::int16_t modo = 0;
+    Variante p;
+    studi->Show(modo, p);
+    auto& f = *std::dynamic_pointer_cast<cStudi>(studi)->Finestra();
+    ASSERT_TRUE(f.InAttesaDiScheda());
+    std::int16_t k = 27, s = 0;
+    f.Form_KeyDown(k, s);
+    EXPECT_FALSE(f.Caricata());
+    EXPECT_FALSE(studi->IsActive());
+}
+
+TEST_F(FinestraIsa, CancellazioneConConferma) {
+    RegistraMotore();
+    AccodaMotore();
+    auto& f = Apri();
+    scheda_->TipoPrecompilato(cSchedaISA::tpSpecifico);  // no blocking message before the save
+    ASSERT_TRUE(scheda_->Save()) << (messaggi_->Testi().empty() ? "" : messaggi_->Testi()[0]);  // a stored sheet: its deletion asks first
+    ASSERT_EQ(scheda_->ImVar(), 1);
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbNo);
+    EXPECT_TRUE(f.Execute("DELETE"));
+    ASSERT_FALSE(messaggi_->Mostrati().empty());
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo, "Conferma cancellazione?");
+    EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "ISA 2023");
+    EXPECT_FALSE(scheda_->Deleted());
+    EXPECT_EQ(Utilita::Istanza().LeggiImpostazione("740\\Settings", "LastQuadroExitState"), "");
+    messaggi_->Accoda(suite::vbYes);
+    EXPECT_TRUE(f.Execute("DELETE"));
+    EXPECT_TRUE(scheda_->Deleted());
+    EXPECT_EQ(Utilita::Istanza().LeggiImpostazione("740\\Settings", "LastQuadroExitState"), "DOSCROLL");
+}
+
+TEST_F(FinestraIsa, RicaviDichiaratiAllIngressoNelCampo) {
+    auto& f = Apri();
+    CampoIsa c;
+    c.Macro = "RICAVISTU0";
+    c.Help = 0;
+    bool mostra = false;
+    QString testo;
+    f.IsaPanel_CampoAttivato(QStringLiteral("RICAVISTU0"), mostra, testo);
+    EXPECT_TRUE(mostra);
+    EXPECT_EQ(testo, QStringLiteral("\r\n  Ricavi Dichiarati........: 0  \r\n"));
+    mostra = false;
+    f.IsaPanel_CampoAttivato(QStringLiteral("STUCODSTUDIO"), mostra, testo);
+    EXPECT_FALSE(mostra);
+    EXPECT_TRUE(testo.isEmpty());
+}
+
+TEST_F(FinestraIsa, EsportazioneTelematicaDiServizioDiceComeEAndata) {
+    suite::AmbienteImposta("KEL", "KEL");
+    auto& f = Apri();
+    EXPECT_TRUE(f.Widget()->Voce("mnuCalcoloServiceEsportaTelematico")->isVisible());
+    messaggi_->Pulisci();
+    f.mnuCalcoloServiceEsportaTelematico_Click();
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    const std::string file = ModStudi::fnCartellaTemp() + "TestTeleISA_AG01U_" + provaisa::Cf + ".trc";
+    EXPECT_EQ(messaggi_->Testi()[0], fs::exists(file) ? "Tracciato esportato correttamente"
+                                                      : "Esportazione del tracciato non riuscita");
+}
+
 }  // namespace
