@@ -156,6 +156,15 @@ protected:
         Attendi();
         return *f_;
     }
+    // The plug-in class as the shell starts it from a menu line: no sheet in the parameter.
+    std::shared_ptr<IMainGest> ModuloDalMenu() {
+        auto studi = suite::CreaOggettoCome<IMainGest>("KelRedISA23Lib.cStudi");
+        studi->Contenitore(contenitore_);
+        std::int16_t modo = 0;
+        Variante p;
+        studi->Show(modo, p);
+        return studi;
+    }
     QMdiSubWindow* Sotto() const { return area_->subWindowList().isEmpty() ? nullptr : area_->subWindowList().front(); }
     std::string G(const char* m) const { return scheda_->RecordS()->Item("G").Field(m).Testo(); }
 
@@ -526,11 +535,7 @@ TEST_F(FinestraIsa, StudiPreparaLaCartellaInterna) {
 }
 
 TEST_F(FinestraIsa, DalMenuSenzaSchedaSiSceglieLaSchedaDelDichiarante) {
-    auto studi = suite::CreaOggettoCome<IMainGest>("KelRedISA23Lib.cStudi");
-    studi->Contenitore(contenitore_);
-    std::int16_t modo = 0;
-    Variante p;
-    studi->Show(modo, p);
+    auto studi = ModuloDalMenu();
     Attendi();
     auto s = std::dynamic_pointer_cast<cStudi>(studi);
     ASSERT_TRUE(s->Finestra()->Caricata());
@@ -648,11 +653,7 @@ TEST_F(FinestraIsa, RiportoDaSimulazioneSoloConLaCartellaDellAnnoPrima) {
 }
 
 TEST_F(FinestraIsa, EscInAttesaDiSchedaChiudeLaFinestra) {
-    auto studi = suite::CreaOggettoCome<IMainGest>("KelRedISA23Lib.cStudi");
-    studi->Contenitore(contenitore_);
-    std::int16_t modo = 0;
-    Variante p;
-    studi->Show(modo, p);
+    auto studi = ModuloDalMenu();
     auto& f = *std::dynamic_pointer_cast<cStudi>(studi)->Finestra();
     ASSERT_TRUE(f.InAttesaDiScheda());
     std::int16_t k = 27, s = 0;
