@@ -16,6 +16,7 @@
 #include "panels/common/supporto/sottopannello.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "sezione_tr.h"
 #include "ui/host.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
@@ -62,11 +63,8 @@ ucPannelloTR::ucPannelloTR(const ParametriTR& parametri) : p_(parametri) {
 
 ucPannelloTR::~ucPannelloTR() {
     if (schede_) disconnect(schede_);
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-        m_oRecord->FieldChange.Scollega(evField_);
-    }
+    eventi_.Scollega();
+    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
 
 // ---- form ----------------------------------------------------------------------------------------
@@ -184,24 +182,11 @@ bool ucPannelloTR::Carica() {
         SincronizzaAmbiente();
         m_oRecord->fdArchivio(h);
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
-        evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-            statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
-            m_oRecord->setChanged(false);
-        });
+        // Yes to the save question saves through the host; a save that fails keeps the record
+        // where it is, still changed.
+        eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() && Padre()->Execute("SaveContinue"); });
         evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
             if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
-        evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
-            if (statoRecord_ != -1 && m_oRecord->Changed()) {
-                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
-                                                     suite::Icona::Domanda, gTitoloQuadro);
-                if (r == suite::vbCancel) {
-                    Cancel = true;
-                    return;
-                }
-                if (r == suite::vbYes && Padre()) Padre()->Execute("SaveContinue");
-            }
-            m_oRecord->setChanged(false);
         });
         sbNuovoRecordTR();
         fnLeggiRecordTR();
@@ -311,11 +296,8 @@ void ucPannelloTR::Concludi() {
 void ucPannelloTR::Rilascia() {
     if (schede_) disconnect(schede_);
     sbCollegaControlliTR(false);
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-        m_oRecord->FieldChange.Scollega(evField_);
-    }
+    eventi_.Scollega();
+    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
     m_oDisattivazione.reset();
     m_oRecord.reset();
     m_oPds.reset();
@@ -355,20 +337,9 @@ void ucPannelloTR::PanelChanged() {
 
 bool ucPannelloTR::Salva(bool chiudi) {
     try {
-        if (!m_oRecord) return false;
-        if (letturaFallita_) {
-            suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                                   gTitoloQuadro);
-            return false;
-        }
-        sbInviaKillFocus();
         // The changed flag stays until the write is known to have succeeded: a failed write
         // still asks to save when the quadro is left.
-        if (m_oRecord->Save(1) != 0) {
-            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                                   suite::Icona::Nessuna, gTitoloQuadro);
-            return false;
-        }
+        if (!m_oRecord || !fnScriviRecordTR(*m_oRecord, letturaFallita_)) return false;
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         std::string chiave = m_oQuadro->Chiave();
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/pannello_principale.h"
 #include "parametri_tr.h"
 #include "ui/kelcontrolli.h"
@@ -87,7 +88,8 @@ private:
     std::array<suite::ui::ucRedQuadriMul*, 4> mul_{};
     std::array<suite::ui::SectionTitler*, 3> titoli_{};
     std::vector<suite::ui::KelControlloBase*> controlli_;
-    std::size_t evChange_ = 0, evWill_ = 0, evField_ = 0;
+    EventiRecordPannello eventi_;
+    std::size_t evField_ = 0;
     bool letturaFallita_ = false;
     QMetaObject::Connection schede_;
 };

@@ -40,6 +40,18 @@ void Frontiera(F&& f) {
 
 }  // namespace
 
+bool fnScriviRecordTR(Record& r, bool letturaFallita) {
+    if (letturaFallita) {
+        suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione, gTitoloQuadro);
+        return false;
+    }
+    sbInviaKillFocus();
+    if (r.Save(1) == 0) return true;
+    suite::MostraMessaggio("SCRITTURA:" + std::to_string(r.Iserrno()), suite::Pulsanti::OK, suite::Icona::Nessuna,
+                           gTitoloQuadro);
+    return false;
+}
+
 ucSezioneTR::ucSezioneTR(const ParametriTR& parametri)
     : p_(parametri), FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
     FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
@@ -239,18 +251,7 @@ bool ucSezioneTR::Controlli(std::int16_t TipoAzione) {
 
 bool ucSezioneTR::fnRegistra(bool chiudi) {
     try {
-        if (!m_oRecord) return false;
-        if (letturaFallita_) {
-            suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                                   gTitoloQuadro);
-            return false;
-        }
-        sbInviaKillFocus();
-        if (m_oRecord->Save(1) != 0) {
-            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                                   suite::Icona::Nessuna, gTitoloQuadro);
-            return false;
-        }
+        if (!m_oRecord || !fnScriviRecordTR(*m_oRecord, letturaFallita_)) return false;
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         std::string chiave = m_oQuadro->Chiave();
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);

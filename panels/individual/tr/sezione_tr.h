@@ -53,6 +53,11 @@ class Log;
 
 namespace PANNELLI_NS {
 
+// The write of a panel's record: the pending edit committed, then the record written. A failure
+// shows "SCRITTURA:" + code and answers False with the record as it was (still changed); a record
+// whose read failed is refused with its own message.
+bool fnScriviRecordTR(Record& r, bool letturaFallita);
+
 class ucSezioneTR : public suite::ui::SottoPannello {
 public:
     explicit ucSezioneTR(const ParametriTR& parametri);

@@ -263,6 +263,27 @@ TEST_F(SezioniTR, TR12SenzaElementiTR11IlNumeroNonSiInserisce) {
     EXPECT_TRUE(righe->Execute("sbAttivaDisattivaCampi", 0));
 }
 
+TEST_F(SezioniTR, TR12SiApreQuandoDiventaLaSezioneMostrataDopoUnElementoTR11) {
+    HostQuadro* h = ApriTR(datitr::CfDichiaranteRN);
+    ucPannelloTR* p = Host(h);
+    ASSERT_NE(p, nullptr);
+    auto* righe = Sezione<ucSezioneTR12>(p, 3);
+    ASSERT_NE(righe, nullptr);
+    EXPECT_FALSE(righe->Controllo("QTRELEM")->isEnabled());
+    MostraFrame(h, 4);
+    auto* elementi = Sezione<ucSezioneTR11>(p, 2);
+    Digita(Controllo<KelInput>(elementi, "QTRCODIDENT"), QStringLiteral("ID1"));
+    Digita(Controllo<KelInput>(elementi, "QTRDENOMIN"), QStringLiteral("SOGGETTO"));
+    Digita(Controllo<KelInput>(elementi, "QTRSTATO"), QStringLiteral("071"));
+    ASSERT_TRUE(h->EseguiVerbo("SAVECONTINUE"));
+    EXPECT_FALSE(righe->Controllo("QTRELEM")->isEnabled());
+    // The user picks the tab of TR12-TR20.
+    const auto& m = h->SchedeMostrate();
+    h->Schede()->setCurrentIndex(static_cast<int>(std::find(m.begin(), m.end(), 5) - m.begin()));
+    QApplication::processEvents();
+    EXPECT_TRUE(righe->Controllo("QTRELEM")->isEnabled());
+}
+
 TEST_F(SezioniTR, TR11StatoInesistenteSvuotaCodiceEDescrizione) {
     HostQuadro* h = ApriTR(datitr::CfDichiaranteRN);
     ucPannelloTR* p = Host(h);
