@@ -2,6 +2,7 @@
 
 #include "forma_tr.h"
 #include "panels/common/supporto/moduli.h"
+#include "panels/common/redditi.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ui/logmessaggi.h"
@@ -63,6 +64,11 @@ ucSezioneTR11::ucSezioneTR11(const ParametriTR& parametri) : ucSezioneTR(paramet
     auto* accordo = Registra(NuovoCheckTR(f, 1, "QTROPSTRA", QStringLiteral("Accordo preventivo"), QStringLiteral("X"),
                                           QString(), 9150, 900, 1500));
     ColonnaTR(f, QStringLiteral("4"), accordo);
+}
+
+void ucSezioneTR11::SincronizzaAmbiente() {
+    ucSezioneTR::SincronizzaAmbiente();
+    if (Dichiarazione()) gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
 }
 
 void ucSezioneTR11::sbControlli(Record& r, Log& log) {

@@ -23,6 +23,8 @@ public:
     // The state's description from the state code; a code absent from the table is emptied
     // with its description after "Paese estero inesistente".
     void sbDescrizioneStatoTR11();
+    // Also takes the caption text of the message boxes again.
+    void SincronizzaAmbiente() override;
 
 protected:
     void sbControlli(Record& r, suite::ui::Log& log) override;

@@ -65,6 +65,24 @@ TEST_F(SezioniTR, TR2SoloIlCodiceFiscaleEPoiSalvataEntraInTR3) {
     EXPECT_EQ(s->RecordElemento()->Field("QTRDEFINI").Testo(), "S");
 }
 
+TEST_F(SezioniTR, NewRispondeComeEAndato) {
+    HostQuadro* h = ApriTR(datitr::CfDichiaranteRN);
+    ucPannelloTR* p = Host(h);
+    ASSERT_NE(p, nullptr);
+    auto* s = Sezione<ucSezioneTR2>(p, 0);
+    ASSERT_NE(s, nullptr);
+    s->buffer(s->BufferCorrente());
+    EXPECT_TRUE(s->Execute("NEW", 0));
+    // An archive that cannot be read: the element is not prepared and NEW says so.
+    s->RecordElemento()->fdArchivio(9999);
+    messaggi_->Pulisci();
+    EXPECT_FALSE(s->Execute("NEW", 0));
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0].rfind("LETTURA NEWREC:", 0), 0u) << messaggi_->Testi()[0];
+    // Nor can that element be saved over what the archive holds.
+    EXPECT_FALSE(s->Execute("SAVECONTINUE", 2));
+}
+
 TEST_F(SezioniTR, TR2ControlliPerCasi) {
     struct Caso {
         const char *cf, *ricevuti, *rateizzabili, *tipo;
