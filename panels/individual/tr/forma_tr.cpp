@@ -14,6 +14,12 @@ int Px(int twip) { return twip / TwipPerPixel; }
 
 }  // namespace
 
+std::string MaiuscoloTR(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 KelCheck* NuovoCheckTR(QWidget* padre, int indice, const std::string& macro, const QString& caption, const QString& si,
                        const QString& no, int left, int top, int width) {
     auto* c = NuovoControlloTR<KelCheck>(padre, indice, macro, left, top, width, 300);

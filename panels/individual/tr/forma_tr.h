@@ -35,6 +35,8 @@ suite::ui::KelLabel* DidascaliaTR(QWidget* padre, const QString& testo, QWidget*
 QLabel* ColonnaTR(QWidget* padre, const QString& numero, QWidget* controllo);
 // A row frame with its caption in bold ("TR2 -  ").
 QGroupBox* RiquadroTR(QWidget* padre, const QString& caption, int left, int top, int width, int height);
+// The text in upper case (ASCII letters), as the panels compare verbs and field names.
+std::string MaiuscoloTR(std::string s);
 // A row label in bold.
 QLabel* RigoTR(QWidget* padre, const QString& testo, int left, int top);
 

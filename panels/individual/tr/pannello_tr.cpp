@@ -27,12 +27,6 @@ using namespace suite::ui;
 
 namespace {
 
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 // The inputs that the computation fills; editable only under "Calcoli manuali".
 const char* const kCampiCalcolati[] = {"QTRTOTPLUSUNI", "QTRTOTPLUSSOS1", "QTRTOTPLUSSOS2",
                                        "QTRACCTASSEP",  "QTRIMPOSTA2",    "QTRRATA"};
@@ -164,7 +158,7 @@ void ucPannelloTR::CollegaControllo(KelControlloBase* c) {
 
 KelControlloBase* ucPannelloTR::Controllo(const std::string& macro) const {
     for (KelControlloBase* c : controlli_)
-        if (Maiuscolo(c->KelMacro()) == Maiuscolo(macro)) return c;
+        if (MaiuscoloTR(c->KelMacro()) == MaiuscoloTR(macro)) return c;
     return nullptr;
 }
 
@@ -521,7 +515,7 @@ void ucPannelloTR::sbControlliSezioneTR(int frame, Log& log) {
 void ucPannelloTR::InformazioneTR1(KelControlloBase& c, QString& testo) {
     if (!m_oRecord) return;
     Record& r = *m_oRecord;
-    if (Maiuscolo(c.KelMacro()) == "QTRPLUSUNI1" && (!r.Field("QTRRIPRF").IsEmpty() || !r.Field("QTRRIPRG").IsEmpty()))
+    if (MaiuscoloTR(c.KelMacro()) == "QTRPLUSUNI1" && (!r.Field("QTRRIPRF").IsEmpty() || !r.Field("QTRRIPRG").IsEmpty()))
         testo = QString::fromUtf8(p_.infoRiportoRF) + QString::fromStdString(r.Field("QTRRIPRF").Testo()) +
                 QStringLiteral("\r\n") + QString::fromUtf8(p_.infoRiportoRG) +
                 QString::fromStdString(r.Field("QTRRIPRG").Testo());

@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 
 #include "base/errore.h"
+#include "forma_tr.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
@@ -17,12 +18,6 @@ namespace PANNELLI_NS {
 using namespace suite::ui;
 
 namespace {
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 int Px(int twip) { return twip / TwipPerPixel; }
 
@@ -81,7 +76,7 @@ void ucSezioneTR::CollegaControllo(KelControlloBase* c) {
 
 KelControlloBase* ucSezioneTR::Controllo(const std::string& macro) const {
     for (const auto& c : controlli_)
-        if (c && Maiuscolo(c->KelMacro()) == Maiuscolo(macro)) return c;
+        if (c && MaiuscoloTR(c->KelMacro()) == MaiuscoloTR(macro)) return c;
     return nullptr;
 }
 
@@ -199,7 +194,7 @@ void ucSezioneTR::DopoCarica() {
 // ---- verbs ---------------------------------------------------------------------------------------
 
 bool ucSezioneTR::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
-    const std::string v = Maiuscolo(sAzione);
+    const std::string v = MaiuscoloTR(sAzione);
     bool gestito = false;
     const bool esito = Verbo(v, gestito);
     if (gestito) return esito;
