@@ -10,12 +10,15 @@
 #include "panels/partnership/kelrd5man3ctl/kelrd5man3ctl.h"
 #include "ret/contabilita.h"
 #include "ret/disattivazione.h"
+#include "ui/codicitributo.h"
 #include "ui/formmotore.h"
 
 void RegistraLibrerieProgramma() {
     // The suite's deactivation objects the panels bind their records to, and its accounting bus.
     suite::RegistraClassi_Disattivazione();
     suite::RegistraClassi_ColBus();
+    // The suite's tax-code list object of the DI panels.
+    RegistraClassi_KelRedSrv02Lib();
     // The suite's accounting, whose companies, activities and turnover rebuild the accounting
     // turnover file.
     RegistraClassi_Contabilita();

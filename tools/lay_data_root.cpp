@@ -27,7 +27,9 @@
 #include "isam/isam.h"
 #include "records/descrittore.h"
 #include "records/records.h"
+#include "ret/demo730.h"
 #include "ret/dichiarazione.h"
+#include "ret/quadri_demo_740.h"
 #ifdef REDDITI_CON_TABELLE
 #include "engines/totals/tabelle_annuali.h"
 #endif
@@ -264,6 +266,15 @@ int main(int argc, char** argv) {
             ++errori;
         } else {
             std::printf("%d dichiaranti dimostrativi\n", n);
+        }
+        // Quadri NR and DI of the first demo declarant, and his family members in the register.
+        if (errori == 0 && !suite::PosaQuadriNRDIDemo(radice, &err)) {
+            std::fprintf(stderr, "Impossibile posare i quadri NR e DI dimostrativi: %s\n", err.c_str());
+            ++errori;
+        }
+        if (errori == 0 && suite::PosaDichiarante730Demo(radice, &err) < 0) {
+            std::fprintf(stderr, "Impossibile posare il dichiarante dimostrativo del 730: %s\n", err.c_str());
+            ++errori;
         }
         if (errori == 0 && !PosaInviiTelematiciDemo(&err)) {
             std::fprintf(stderr, "Impossibile posare gli invii telematici dimostrativi: %s\n", err.c_str());

@@ -116,7 +116,7 @@ void ucPannelloPrincipaleBase::FuocoEntrato(QWidget* vecchio, QWidget* nuovo) {
     std::int16_t n = NumSezione();
     if (Padre()) Padre()->SezioneGotFocus(n);
     // Backwards (Shift+Tab or Shift+Enter): the last control that can take the focus.
-    if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
+    if (!CamminoIndietro() || !(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
     for (auto it = ordineTab_.rbegin(); it != ordineTab_.rend(); ++it) {
         QWidget* w = *it;
         if (w && fnControlloAttivo(w)) {
@@ -295,14 +295,19 @@ void ucPannelloConRecord::LeggiRecord() {
     if (m_oDisattivazione) m_oDisattivazione->SetVario();
 }
 
+std::unique_ptr<AiutoPannello> fnAiutoPannelloPrincipale(const ContestoPannello& p, const std::string& sDocumento,
+                                                         const char* sFile) {
+    if (sDocumento.empty()) return nullptr;
+    auto h = std::make_unique<AiutoPannello>();
+    h->Owner(p.Padre() ? p.Padre()->hwnd() : 0);
+    const std::string programma = p.ChildApp() ? p.ChildApp()->PathProgramma() : std::string();
+    h->HelpFile(Utilita::Istanza().PercorsoFile(sDocumento, programma, sFile));
+    h->AnnoRiferimento(fnAnnoRiferimento(p.Dichiarazione()));
+    return h;
+}
+
 void ucPannelloConRecord::Completa() {
-    const std::string documento = m_oPds ? m_oPds->HelpFile() : std::string();
-    if (documento.empty()) return;
-    m_oHelp = std::make_unique<AiutoPannello>();
-    m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
-    const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
-    m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(documento, programma, "\\HRD6.chm"));
-    m_oHelp->AnnoRiferimento(fnAnnoRiferimento(Dichiarazione()));
+    m_oHelp = fnAiutoPannelloPrincipale(*this, m_oPds ? m_oPds->HelpFile() : std::string(), FileAiuto());
 }
 
 void ucPannelloConRecord::Concludi() {
