@@ -203,16 +203,7 @@ void ucPannelloTR::sbCollegaControlliTR(bool bCollega) {
             continue;
         }
         try {
-            m->Contenitore(Contenitore());
-            m->Dichiarazione(Dichiarazione());
-            m->ChildApp(ChildApp());
-            m->ucScroller(ucScroller());
-            m->RecordPadre(m_oRecord);
-            bool nm = NoModifica();
-            m->NoModifica(nm);
-            DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro());
-            ImpostaTag(frame, QString::fromStdString(s->TitoloSezione() + "|" + s->Descrizione() + "|MUL"));
-            m->Attach();
+            sbCollegaSezioneMul(*this, *m, frame, m_oRecord);
         } catch (...) {
             // a section that cannot be attached stays empty; the others go on
         }
