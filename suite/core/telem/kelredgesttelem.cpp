@@ -71,7 +71,7 @@ bool FileBenFormato(const fs::path& file) {
     for (uintmax_t i = 0; i < n; ++i) {
         if (!in.read(r.data(), LunghezzaRecord)) return false;
         if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
-        if (r.find_first_of("\r\n") < FineDati) return false;
+        if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
         if (i == 0) {
             if (r[0] != 'A') return false;
             f24 = r.compare(InizioFornitura, 3, "F24") == 0;
@@ -153,15 +153,14 @@ DichiarazioneTelematica* FileTelematicoSuite::DatiDichiarazione(long chiave) {
 }
 
 DichiarazioneTelematica* FileTelematicoSuite::DatiDichiarazione(std::string_view codiceFiscale) {
-    const std::string cercato = Trim(codiceFiscale);
-    for (const auto& d : dichiarazioni_)
-        if (Trim(d->CodiceFiscale()) == cercato) return d.get();
-    return nullptr;
+    auto it = perCodice_.find(Trim(codiceFiscale));
+    return it == perCodice_.end() ? nullptr : dichiarazioni_[it->second].get();
 }
 
 void FileTelematicoSuite::NuovaImportazione(bool& nuova) {
     if (!nuova) return;
     dichiarazioni_.clear();
+    perCodice_.clear();
     corrente_ = 0;
     numeroGruppo_ = 0;
     anno_ = rilascio::AnnoImposta;
@@ -171,6 +170,7 @@ void FileTelematicoSuite::NuovaImportazione(bool& nuova) {
 
 DichiarazioneTelematica& FileTelematicoSuite::AggiungiDichiarazione(std::string_view codiceFiscale) {
     dichiarazioni_.push_back(std::make_unique<DichiarazioneSuite>(std::string(codiceFiscale)));
+    perCodice_.emplace(Trim(dichiarazioni_.back()->CodiceFiscale()), dichiarazioni_.size() - 1);
     corrente_ = NumeroDichiarazioni();
     return *dichiarazioni_.back();
 }

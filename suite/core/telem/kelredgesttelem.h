@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "records/records.h"
@@ -130,6 +131,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<DichiarazioneSuite>> dichiarazioni_;
+    // The first declaration of each tax code, blanks trimmed (a file may hold thousands).
+    std::unordered_map<std::string, size_t> perCodice_;
     long corrente_ = 0;  // from 1; 0 none
     long numeroGruppo_ = 0;
     bool xml_ = false;
