@@ -97,15 +97,60 @@ int AnnoDaFornitura(std::string_view fornitura) {
     return rilascio::AnnoImposta;
 }
 
-std::vector<std::string> MappeDi(std::string_view fornitura) {
+namespace {
+
+template <size_t N>
+std::vector<std::string> MappeDa(const MappeFornitura (&tabella)[N], std::string_view fornitura) {
     std::vector<std::string> mappe{""};
-    for (const auto& riga : MappeImportazione) {
+    for (const auto& riga : tabella) {
         if (fornitura.substr(0, 3) != riga.fornitura) continue;
         mappe.emplace_back(riga.mappa1);
         if (*riga.mappa2) mappe.emplace_back(riga.mappa2);
         break;
     }
     return mappe;
+}
+
+// How much of an XML file is searched for its supply code.
+constexpr size_t TestaXml = 64 * 1024;
+constexpr const char* kCodiceFornitura = "CodiceFornitura";
+
+}  // namespace
+
+std::vector<std::string> MappeDi(std::string_view fornitura) { return MappeDa(MappeImportazione, fornitura); }
+std::vector<std::string> MappeXmlDi(std::string_view fornitura) { return MappeDa(MappeImportazioneXml, fornitura); }
+
+std::optional<std::string> CodiceFornituraXml(const fs::path& file) {
+    if (!LeggibileComeFile(file)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string testa(TestaXml, '\0');
+    in.read(testa.data(), static_cast<std::streamsize>(testa.size()));
+    testa.resize(static_cast<size_t>(in.gcount()));
+    const std::string_view t(testa);
+    const size_t n = std::char_traits<char>::length(kCodiceFornitura);
+    for (size_t i = t.find(kCodiceFornitura); i != std::string_view::npos; i = t.find(kCodiceFornitura, i + n)) {
+        size_t j = i + n;
+        std::string_view valore;
+        if (j < t.size() && t[j] == '>') {
+            // An element: its text, up to the next tag.
+            const size_t fine = t.find('<', j + 1);
+            if (fine == std::string_view::npos) break;
+            valore = t.substr(j + 1, fine - j - 1);
+        } else {
+            // An attribute: name, "=", a quoted value.
+            while (j < t.size() && t[j] == ' ') ++j;
+            if (j >= t.size() || t[j] != '=') continue;
+            ++j;
+            while (j < t.size() && t[j] == ' ') ++j;
+            if (j >= t.size() || (t[j] != '"' && t[j] != '\'')) continue;
+            const size_t fine = t.find(t[j], j + 1);
+            if (fine == std::string_view::npos) break;
+            valore = t.substr(j + 1, fine - j - 1);
+        }
+        const std::string codice = Trim(valore);
+        if (!codice.empty()) return codice;
+    }
+    return std::nullopt;
 }
 
 long CodiceDittaDi(std::string_view codiceFiscale) {
@@ -178,9 +223,16 @@ DichiarazioneTelematica& FileTelematicoSuite::AggiungiDichiarazione(std::string_
 bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) {
     // The XML files are read by the XML import; here they only have to be there.
     if (xml_) {
-        if (LeggibileComeFile(percorso)) return true;
-        Rifiuta(percorso);
-        return false;
+        if (!LeggibileComeFile(percorso)) {
+            Rifiuta(percorso);
+            return false;
+        }
+        if (primoFile) {
+            modello_ = CodiceFornituraXml(percorso).value_or("");
+            anno_ = AnnoDaFornitura(modello_);
+            mappe_ = MappeXmlDi(modello_);
+        }
+        return true;
     }
     const auto fornitura = CodiceFornitura(percorso);
     if (!fornitura) {
@@ -195,7 +247,7 @@ bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) 
     return true;
 }
 
-void FileTelematicoSuite::ImpostaRegime(std::string_view /*regime*/) { mappe_ = MappeDi(modello_); }
+void FileTelematicoSuite::ImpostaRegime(std::string_view /*regime*/) { mappe_ = xml_ ? MappeXmlDi(modello_) : MappeDi(modello_); }
 
 }  // namespace gesttelem
 
