@@ -21,11 +21,7 @@ class RoutineXml : public MotoreProva {
 protected:
     void SetUp() override {
         MotoreProva::SetUp();
-        importazione::InstallaRoutineCampi(nullptr);  // the library's own
-        importazione::Importazione().Xml = true;
-        bool xml = true;
-        telematico->FormatoXml(xml);
-        telematico->mappe = {"", "xmlroutine"};
+        ModoXml("xmlroutine");
     }
 
     // The map of the test: its lines, "§" written as "#".
@@ -118,11 +114,6 @@ TEST_F(RoutineXml, AnExtenderJoinsTheStoredSecondBlockBeforeTheValuesAndWritesIt
 }
 
 // ---- health-card declarations ------------------------------------------------------------------------
-
-class TelematicoTessera : public TelematicoProva {
-public:
-    std::string Modello() const override { return "TSS"; }
-};
 
 TEST_F(RoutineXml, AHealthCardDeclarationTakesTheTaxCodeOfTheFrontispieceItsCodesName) {
     for (int n : {1, 2}) CreaArchivio("IMPEXT", n);
