@@ -47,7 +47,7 @@ void PreparaCartellaInterna() {
 
 }  // namespace isa
 
-cStudi::cStudi() {
+isa::cStudi::cStudi() {
     try {
         f = std::make_shared<frmSchedaISA>();
         m_Gestore = std::make_shared<GestoreFinestra>();
@@ -65,13 +65,13 @@ cStudi::cStudi() {
     }
 }
 
-cStudi::~cStudi() {
+isa::cStudi::~cStudi() {
     f.reset();
     m_Contenitore.reset();
     m_Gestore.reset();
 }
 
-void cStudi::Show(std::int16_t& Mode, Variante& Param) {
+void isa::cStudi::Show(std::int16_t& Mode, Variante& Param) {
     std::string buffer = "NOBUFFERSTUDIO";
     const std::int16_t anno = ModStudi::fnAnnoPersonalizzazione(isa::fnCodiceProceduraStudi(), buffer);
     if (anno != rilascio::AnnoImposta) {
@@ -89,7 +89,7 @@ void cStudi::Show(std::int16_t& Mode, Variante& Param) {
     m_Gestore->Show(Mode, Param);
 }
 
-void cStudi::MostraDiretto(std::int16_t& Mode, Variante& Param) {
+void isa::cStudi::MostraDiretto(std::int16_t& Mode, Variante& Param) {
     if (!m_Contenitore) return;
     if (f) f->contenitore(m_Contenitore);
     std::string buffer = "NOBUFFERSTUDIO";
@@ -97,4 +97,4 @@ void cStudi::MostraDiretto(std::int16_t& Mode, Variante& Param) {
     m_Gestore->Show(Mode, Param);
 }
 
-bool cStudi::IsActive() { return isa::FinestraRegistrata(ModImpostazioni::fnNomeProgetto() + ".cStudi"); }
+bool isa::cStudi::IsActive() { return isa::FinestraRegistrata(ModImpostazioni::fnNomeProgetto() + ".cStudi"); }

@@ -13,6 +13,9 @@
 
 class frmSchedaISA;
 
+// In the namespace: the import engine has a collection of its own called cStudi.
+namespace isa {
+
 class cStudi : public IMainGest {
 public:
     cStudi();
@@ -47,6 +50,8 @@ private:
     std::shared_ptr<GestoreFinestra> m_Gestore;
     std::shared_ptr<IAppContainer> m_Contenitore;
 };
+
+}  // namespace isa
 
 namespace isa {
 // The procedure digit of the active application: "7" for "760B", else its second character.

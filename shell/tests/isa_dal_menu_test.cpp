@@ -34,7 +34,7 @@ TEST_F(IsaDalMenu, TheMenuLineOpensTheSheetWindowOnTheOpenDeclarant) {
     EXPECT_EQ(finestra->windowTitle().toStdString(), "Indicatori Sintetici di Affidabilità (ISA) 2023");
     auto modulo = f_->m_Modules->Trova("KelRedISA23Lib.cStudi");
     ASSERT_NE(modulo, nullptr);
-    auto studi = std::dynamic_pointer_cast<cStudi>(modulo->icGest);
+    auto studi = std::dynamic_pointer_cast<isa::cStudi>(modulo->icGest);
     ASSERT_NE(studi, nullptr);
     frmSchedaISA& w = *studi->Finestra();
     const auto scelte = w.ScelteScheda();

@@ -505,7 +505,7 @@ TEST_F(FinestraIsa, StudiRifiutaUnAnnoDiPersonalizzazioneDiverso) {
     std::string studio(128, ' ');
     stint(2021, studio.data() + 97);
     suite::StatoServizi().recordStudio["740"] = studio;
-    auto studi = std::dynamic_pointer_cast<cStudi>(suite::CreaOggetto("KelRedISA23Lib.cStudi"));
+    auto studi = std::dynamic_pointer_cast<isa::cStudi>(suite::CreaOggetto("KelRedISA23Lib.cStudi"));
     ASSERT_NE(studi, nullptr);
     studi->Contenitore(contenitore_);
     std::int16_t modo = 0;
@@ -537,7 +537,7 @@ TEST_F(FinestraIsa, StudiPreparaLaCartellaInterna) {
 TEST_F(FinestraIsa, DalMenuSenzaSchedaSiSceglieLaSchedaDelDichiarante) {
     auto studi = ModuloDalMenu();
     Attendi();
-    auto s = std::dynamic_pointer_cast<cStudi>(studi);
+    auto s = std::dynamic_pointer_cast<isa::cStudi>(studi);
     ASSERT_TRUE(s->Finestra()->Caricata());
     EXPECT_TRUE(studi->IsActive());
     frmSchedaISA& f = *s->Finestra();
@@ -654,7 +654,7 @@ TEST_F(FinestraIsa, RiportoDaSimulazioneSoloConLaCartellaDellAnnoPrima) {
 
 TEST_F(FinestraIsa, EscInAttesaDiSchedaChiudeLaFinestra) {
     auto studi = ModuloDalMenu();
-    auto& f = *std::dynamic_pointer_cast<cStudi>(studi)->Finestra();
+    auto& f = *std::dynamic_pointer_cast<isa::cStudi>(studi)->Finestra();
     ASSERT_TRUE(f.InAttesaDiScheda());
     std::int16_t k = 27, s = 0;
     f.Form_KeyDown(k, s);
