@@ -128,6 +128,13 @@ cRedWizard::cRedWizard() : m_oPrintWizard(std::make_unique<CPrintWizard>()) {
                 Cancel = true;
         }
         if (Cancel) return;
+        // The window does not ask the declarant page's control: a print date that is not a date
+        // keeps the user here rather than becoming an empty date.
+        if (iNumStep == 2)
+            if (auto v = std::dynamic_pointer_cast<PassoSelVarie>(GetStepControl(2)); v && !v->Validate()) {
+                Cancel = true;
+                return;
+            }
         if (iNumStep == 6 && abilitaSelezioneQuadri_) {
             if (auto q = std::dynamic_pointer_cast<PassoSelQuadri>(GetStepControl(6)); q && q->Oggetto()) {
                 elencoQuadri_ = q->Oggetto()->ListaQuadri();

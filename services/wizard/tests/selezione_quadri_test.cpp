@@ -173,6 +173,33 @@ TEST_F(QuadriNelWizard, StepSixAndTheOptionsOfThePrintJob) {
     EXPECT_TRUE(messaggi_->Testi().empty());
 }
 
+TEST_F(QuadriNelWizard, APrintDateThatIsNotADateKeepsTheDeclarantPage) {
+    auto w = Wizard740();
+    w->AbilitaDataStampa(1);
+    w->AbilitaSelezioneQuadri(true);
+    std::vector<int> passi;
+    Mostra(*w, [&](FinestraWizard& f) {
+        auto& l = f.Logica();
+        auto varie = std::dynamic_pointer_cast<wizard::PassoSelVarie>(w->GetStepControl(2));
+        ASSERT_TRUE(varie && varie->Oggetto());
+        varie->Oggetto()->CampoData()->setText(QStringLiteral("31/02/2026"));
+        l.Avanti();
+        passi.push_back(l.PassoCorrente());
+        varie->Oggetto()->CampoData()->setText(QString());
+        l.Avanti();
+        passi.push_back(l.PassoCorrente());
+    });
+    EXPECT_EQ(passi, (std::vector<int>{2, 6}));
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0], "La data di stampa non è valida: scriverla come gg/mm/aaaa.");
+    // Left empty, the date comes back as the empty packed date.
+    char testo[16] = {'x'};
+    const std::string data = w->DataStampa().Testo();
+    ASSERT_EQ(data.size(), 4u);
+    ASSERT_EQ(cfload(testo, data.data(), 0, 4, 6, 8, 0), 0);
+    EXPECT_STREQ(testo, "");
+}
+
 TEST_F(QuadriNelWizard, CancelledStillReadsTheOptionsAndTrueOffersNothing) {
     auto w = Wizard740();
     w->AbilitaRistampa(1);
