@@ -42,6 +42,9 @@
 #ifdef REDDITI_CON_760
 #include "panels/common/dati760.h"
 #endif
+#ifdef REDDITI_CON_TR740
+#include "panels/individual/tr/dati/dati_tr.h"
+#endif
 #ifdef REDDITI_CON_SEZIONI
 #include "engines/sections/tabelle_demo.h"
 #endif
@@ -319,6 +322,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Impossibile scrivere il marcatore della dichiarazione degli enti non commerciali\n");
             ++errori;
         }
+    }
+#endif
+#ifdef REDDITI_CON_TR740
+    if (std::string err; errori == 0 && demo && !datitr::PosaQuadroTRDemo(radice, &err)) {
+        std::fprintf(stderr, "Impossibile posare il quadro TR dimostrativo: %s\n", err.c_str());
+        ++errori;
     }
 #endif
 #ifdef REDDITI_CON_ISA
