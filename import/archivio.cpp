@@ -1,6 +1,9 @@
 // Archive lines of the telematic map: the descriptor of a group's archive, the opening, the first
 // key of a declarant and the test that a record read belongs to it.
+#include <climits>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "base/cp1252.h"
 #include "base/resolver.h"
@@ -47,7 +50,8 @@ void ImpostaTipo(const std::string& parola, DescrittoreArchivio& d) {
 }
 
 // Step 6: the layout code names the (A+1)-th descriptor line of this map and a layout of it.
-void ImpostaTracciato(int nLst, long codice, DescrittoreArchivio& d) {
+// The descriptor set is given back; the record of the layout is made only `conRecord`.
+std::shared_ptr<PdsLoader> ImpostaTracciato(int nLst, long codice, DescrittoreArchivio& d, bool conRecord) {
     auto& s = Stato();
     const long a = codice / 100;
     d.NumeroRecordPds = static_cast<int16_t>(codice - 100 * a);
@@ -61,8 +65,8 @@ void ImpostaTracciato(int nLst, long codice, DescrittoreArchivio& d) {
         if (!pds->Layout(d.NumeroRecordPds))
             throw Errore(ErrIndice, "Tracciato " + std::to_string(d.NumeroRecordPds) + " assente nel descrittore " +
                                         Testo(s.Descrittori[i].Nome));
-        d.Record = pds->Record(d.NumeroRecordPds);
-        return;
+        if (conRecord) d.Record = pds->Record(d.NumeroRecordPds);
+        return pds;
     }
     throw Errore(ErrIndice, "La mappa " + std::to_string(nLst) + " non dichiara il descrittore " +
                                 std::to_string(a + 1) + " del tracciato " + std::to_string(codice));
@@ -190,7 +194,13 @@ bool ImpostaCampiChiaveArchivio(const std::string& voce, DescrittoreArchivio& d,
     }
 }
 
-bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d) {
+namespace {
+
+// GetArchivio, with or without the record of the layout; `tracciato` (when given) gets the
+// descriptor set whose layout was found (nullptr when the line failed before).
+bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, bool conRecord,
+                    std::shared_ptr<PdsLoader>* tracciato) {
+    if (tracciato) tracciato->reset();
     InizializzaStrutturaArchivio(d);
     const std::vector<std::string> parti = Dividi(riga, ';');
     const std::string nomi = Mid(parti[0], InizioNomeArchivio);
@@ -225,7 +235,8 @@ bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d) {
         d.Opzioni = Parte(parti, k + 8);
         d.FunzionePostImportazione = Parte(parti, k + 9);
         // 6. The record of the layout.
-        ImpostaTracciato(nLst, codice, d);
+        auto pds = ImpostaTracciato(nLst, codice, d, conRecord);
+        if (tracciato) *tracciato = std::move(pds);
         d.FileArchivio->Close();
         if (apertura) throw *apertura;
         return true;
@@ -234,6 +245,101 @@ bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d) {
         Segnala(e, "GetArchivio", d);
         return false;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a line gave to the lookups of a scan. A line fills every member of the descriptor but
+// three, which keep what the descriptor held before when the line does not set them: the kind
+// (a kind word other than MAN or MUL) and the widths of the two element numbers (a line
+// without those key roles).
+struct LineaRicordata {
+    DescrittoreArchivio d;
+    std::shared_ptr<PdsLoader> tracciato;
+    bool tipo = false, lenElemento = false, lenProspetto = false;
+};
+
+struct Ricordo {
+    int aperture = 0;
+    std::map<std::pair<int, std::string>, LineaRicordata> linee;
+};
+
+Ricordo& Ricordati() {
+    static auto* r = new Ricordo;
+    return *r;
+}
+
+// Markers of a member the line left alone: no line gives them.
+constexpr int32_t TipoNonDato = INT32_MIN;
+constexpr int16_t LarghezzaNonData = INT16_MIN;
+
+bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
+                       std::shared_ptr<PdsLoader>* tracciato) {
+    auto& r = Ricordati();
+    if (r.aperture == 0) return CaricaArchivio(nLst, riga, d, false, tracciato);
+    const auto chiave = std::make_pair(nLst, riga);
+    if (auto it = r.linee.find(chiave); it != r.linee.end()) {
+        const LineaRicordata& l = it->second;
+        auto record = std::move(d.Record);
+        const auto tipo = d.TipoArchivio;
+        const auto lenElemento = d.LenNumeroElemento;
+        const auto lenProspetto = d.LenNumElemProsp;
+        d = l.d;
+        d.Record = std::move(record);
+        d.FileArchivio = std::make_shared<FileIsam>();
+        if (!l.tipo) d.TipoArchivio = tipo;
+        if (!l.lenElemento) d.LenNumeroElemento = lenElemento;
+        if (!l.lenProspetto) d.LenNumElemProsp = lenProspetto;
+        if (tracciato) *tracciato = l.tracciato;
+        return true;
+    }
+    // Loaded as always, with markers in the three members to tell what the line set.
+    const auto tipo = d.TipoArchivio;
+    const auto lenElemento = d.LenNumeroElemento;
+    const auto lenProspetto = d.LenNumElemProsp;
+    d.TipoArchivio = TipoNonDato;
+    d.LenNumeroElemento = d.LenNumElemProsp = LarghezzaNonData;
+    const long segnalazioni = NumeroSegnalazioni();
+    std::shared_ptr<PdsLoader> pds;
+    const bool caricato = CaricaArchivio(nLst, riga, d, false, &pds);
+    LineaRicordata l;
+    l.tipo = d.TipoArchivio != TipoNonDato;
+    l.lenElemento = d.LenNumeroElemento != LarghezzaNonData;
+    l.lenProspetto = d.LenNumElemProsp != LarghezzaNonData;
+    if (!l.tipo) d.TipoArchivio = tipo;
+    if (!l.lenElemento) d.LenNumeroElemento = lenElemento;
+    if (!l.lenProspetto) d.LenNumElemProsp = lenProspetto;
+    if (tracciato) *tracciato = pds;
+    // A line that failed, or said anything, is loaded again every time, so that it says it again.
+    if (caricato && NumeroSegnalazioni() == segnalazioni) {
+        l.d = d;
+        l.d.Record.reset();
+        l.d.FileArchivio.reset();
+        l.tracciato = std::move(pds);
+        r.linee.emplace(chiave, std::move(l));
+    }
+    return caricato;
+}
+
+}  // namespace
+
+RicordoArchivi::RicordoArchivi() { ++Ricordati().aperture; }
+
+RicordoArchivi::~RicordoArchivi() {
+    if (--Ricordati().aperture == 0) Ricordati().linee.clear();
+}
+
+void DimenticaArchivi() { Ricordati().linee.clear(); }
+
+bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d) {
+    return CaricaArchivio(nLst, riga, d, true, nullptr);
+}
+
+bool GetArchivioSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
+                            std::shared_ptr<PdsLoader>* tracciato) {
+    return CaricaSenzaRecord(nLst, riga, d, tracciato);
 }
 
 bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {

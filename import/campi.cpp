@@ -25,7 +25,8 @@ constexpr const char* kGruppoF24 = "VV";
 constexpr const char* kDurate[] = {"DURIEMAT1", "DURIEMAT2", "DURIEMAT3", "DURIEMAT4"};
 constexpr int16_t LunghezzaDurata = 17;
 
-long NumeroGruppo(const std::string& nome) { return ValIntero(Mid(nome, 3)); }
+// The number after a group's two letters.
+long NumeroGruppo(std::string_view nome) { return nome.size() > 2 ? ValIntero(nome.substr(2)) : 0; }
 
 const std::string& Voce(const DescrittoreCampo& c, long k) {
     if (k < 1 || k >= static_cast<long>(c.Macro().size()))
@@ -36,8 +37,8 @@ const std::string& Voce(const DescrittoreCampo& c, long k) {
 // Whether the walk of a collection ordered by quadro and group number has gone past `gruppo`:
 // for an item of another group, True when it stops the walk. `raggiunto` tells whether the group
 // (or, with `anchePerQuadro`, its quadro) has been met.
-bool Oltre(const std::string& gruppoItem, const std::string& gruppo, bool& raggiunto, bool anchePerQuadro) {
-    if (Left(gruppoItem, 2) == Left(gruppo, 2)) {
+bool Oltre(std::string_view gruppoItem, std::string_view gruppo, bool& raggiunto, bool anchePerQuadro) {
+    if (gruppoItem.substr(0, 2) == gruppo.substr(0, 2)) {
         if (anchePerQuadro) raggiunto = true;
         return NumeroGruppo(gruppo) < NumeroGruppo(gruppoItem);
     }

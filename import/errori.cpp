@@ -10,6 +10,7 @@ namespace {
 std::mutex g_mutex;
 bool g_interattivo = false;
 std::shared_ptr<cErrori> g_errori;
+long g_segnalazioni = 0;
 
 suite::Pulsanti PulsantiDi(int stile) {
     switch (stile & 7) {
@@ -69,6 +70,11 @@ void AzzeraErroriImportazione() {
     g_errori.reset();
 }
 
+long NumeroSegnalazioni() {
+    std::lock_guard l(g_mutex);
+    return g_segnalazioni;
+}
+
 std::string TestoSegnalazione(int numero, std::string_view descrizione, std::string_view testo) {
     std::string s;
     if (numero > 0) s += "Code: " + std::to_string(numero);
@@ -83,6 +89,10 @@ std::string TestoSegnalazione(int numero, std::string_view descrizione, std::str
 
 int fnSegnalaErrore(int numero, std::string_view descrizione, int stile, const std::string& titolo,
                     std::string_view testo) {
+    {
+        std::lock_guard l(g_mutex);
+        ++g_segnalazioni;
+    }
     const std::string s = TestoSegnalazione(numero, descrizione, testo);
     if (Interattivo()) {
         int predefinito = (stile >> 8) & 3;

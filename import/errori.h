@@ -69,6 +69,8 @@ std::shared_ptr<cErrori> ErroriImportazione();
 // Drops the list (a new run of the tests, a new process state).
 void AzzeraErroriImportazione();
 
+// How many reports fnSegnalaErrore has made in the process (shown or filed).
+long NumeroSegnalazioni();
 // The report text alone, as fnSegnalaErrore builds it.
 std::string TestoSegnalazione(int numero, std::string_view descrizione, std::string_view testo);
 

@@ -58,6 +58,7 @@ std::string ProgIdImportatoreIsa(int anno) {
 void CaricaDescrittori() {
     auto& s = ModContr::Stato();
     s.DescrittoriCaricati.assign(1, nullptr);
+    ModContr::DimenticaArchivi();
     for (size_t i = 1; i + 1 < s.Descrittori.size(); ++i) {
         auto pds = std::make_shared<PdsLoader>();
         if (!pds->Load(s.Descrittori[i].Nome))

@@ -170,7 +170,11 @@ void Scansione::Esegui() {
         return;
     }
     std::string record(gesttelem::LunghezzaRecord, ' ');
-    while (!r.Interrompi && in.read(record.data(), gesttelem::LunghezzaRecord)) Record(record);
+    {
+        // The group decisions of the slots look the same archive lines up again and again.
+        ModContr::RicordoArchivi ricordo;
+        while (!r.Interrompi && in.read(record.data(), gesttelem::LunghezzaRecord)) Record(record);
+    }
     FineFile();
 }
 
@@ -234,7 +238,7 @@ void Scansione::Casella(const std::string& record, const std::string& casella) {
     if (conDestinazione) {
         // 4.4 The group decision.
         std::string chiaveGruppo = " ";
-        const std::string gruppoMappa = ModContr::TrovaArchivio(codice, "", chiaveGruppo, "", 0);
+        const std::string gruppoMappa = ModContr::TrovaArchivioSenzaRecord(codice, chiaveGruppo);
         discostamento = s.DiscostamentoCorrente;
         const int16_t inizioRiga = s.CampoCorrente.InizioRiga;
         const auto tipo = s.ArchivioCorrente.TipoArchivio;

@@ -177,6 +177,8 @@ private:
 }  // namespace
 
 bool ApriFileLst(int n, int /*riservato*/) {
+    // The lines of the map that was loaded before may name other descriptors now.
+    DimenticaArchivi();
     auto righe = RigheMappa(n, kTitoloMappa);
     if (!righe) return false;
     LetturaMappa lettura(n);

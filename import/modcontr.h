@@ -42,6 +42,25 @@ bool InizializzaStrutturaArchivio(DescrittoreArchivio& d);
 // name out of the data root, a missing or non-numeric part, a layout code that names a descriptor
 // the map does not declare or a layout its set lacks fail ("Archivio: ").
 bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d);
+// The same, with the same reports, for the lookups that read only the descriptor: no record of
+// the layout is made and d.Record is left as it was. `tracciato` (when given) gets the descriptor
+// set whose layout NumeroRecordPds GetArchivio would have taken the record from, nullptr when
+// the line failed before the layout was found.
+bool GetArchivioSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
+                            std::shared_ptr<PdsLoader>* tracciato = nullptr);
+// While one lives (the telematic reader keeps one for its scan, which looks up the same few
+// archive lines for every slot of a file), GetArchivioSenzaRecord fills the descriptor of a line
+// it loaded before from what that line gave, without reading it and its archive again. Only a line
+// loaded with success and without any report is kept, so every other line still says what it says
+// each time. Loading a map (ApriFileLst) forgets every line; so does DimenticaArchivi.
+class RicordoArchivi {
+public:
+    RicordoArchivi();
+    ~RicordoArchivi();
+    RicordoArchivi(const RicordoArchivi&) = delete;
+    RicordoArchivi& operator=(const RicordoArchivi&) = delete;
+};
+void DimenticaArchivi();
 // Records key entry i (from 1) from key part i - 1 of the open file's index IndiceChiave. False
 // for "-1" and after a reported failure.
 bool ImpostaCampiChiaveArchivio(const std::string& voce, DescrittoreArchivio& d, int i);
@@ -76,6 +95,10 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
 // replaced by the found group's key (callers pass one blank). ArchivioCorrente, CampoCorrente,
 // DiscostamentoCorrente and NumeroLstCorrente describe the match.
 std::string TrovaArchivio(const std::string& codice, std::string& chiaveGruppo);
+// The same for the reader's group decision, which reads only the descriptor: ArchivioCorrente
+// is filled as TrovaArchivio fills it except its record, which is left as it was (the group
+// import loads every archive it writes, record and all).
+std::string TrovaArchivioSenzaRecord(const std::string& codice, std::string& chiaveGruppo);
 // The engine's call form: the second, fourth and fifth arguments are not used.
 std::string TrovaArchivio(const std::string& codice, const std::string& riservato1, std::string& chiaveGruppo,
                           const std::string& riservato2, int modo);

@@ -29,18 +29,29 @@ int PosizioneRiga(const std::string& codice) {
 }
 
 // The groups of the code's quadro, letters + 1, 2, ... until one is missing. For each, the
-// descriptor is filled from its line and CampoValido is tried with offset 0 and then with each
-// alternate offset of the group; `cerca` gets the group, the key (empty when none was built) and
-// the offset that matched (0 when none), and answers true to end the walk.
+// descriptor is filled from its line (without the record of its layout, which no step of the
+// walk reads) and CampoValido is tried with offset 0 and then with each alternate offset of the
+// group; `cerca` gets the group, the key (empty when none was built) and the offset that matched
+// (0 when none), and answers true to end the walk. `ultimo` gets the last group whose line was
+// loaded and the outcome of its load.
+struct UltimoCaricato {
+    std::shared_ptr<cGruppo> gruppo;
+    bool caricato = false;
+    std::shared_ptr<PdsLoader> tracciato;
+};
+
 template <typename F>
-void PercorriGruppi(const std::string& codice, const cQuadro& quadro, DescrittoreArchivio& d, F&& cerca) {
+void PercorriGruppi(const std::string& codice, const cQuadro& quadro, DescrittoreArchivio& d, F&& cerca,
+                    UltimoCaricato* ultimo = nullptr) {
     auto& s = Stato();
     const std::string lettere = Left(codice, 2);
     const int p = PosizioneRiga(codice);
     for (int n = 1;; ++n) {
         auto gruppo = s.colGruppi->ItemDi<cGruppo>(lettere + std::to_string(n));
         if (!gruppo) return;
-        GetArchivio(quadro.NumeroLst, gruppo->RigaLst, d);
+        std::shared_ptr<PdsLoader> tracciato;
+        const bool caricato = GetArchivioSenzaRecord(quadro.NumeroLst, gruppo->RigaLst, d, &tracciato);
+        if (ultimo) *ultimo = {gruppo, caricato, std::move(tracciato)};
         std::string riga = Mid(codice, p, 3);
         std::string nessuna;
         AggiustaNumeroRiga(riga, nessuna);
@@ -200,14 +211,17 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
     return esito;
 }
 
-std::string TrovaArchivio(const std::string& codice, std::string& chiaveGruppo) {
+namespace {
+
+std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool conRecord) {
     auto& s = Stato();
     auto quadro = s.colQuadri->ItemDi<cQuadro>(Left(codice, 2));
     if (!quadro) return "";
     s.NumeroLstCorrente = quadro->NumeroLst;
     std::string risultato;
     bool sostituita = false;
-    PercorriGruppi(codice, *quadro, s.ArchivioCorrente, [&](cGruppo& g, std::string chiave, int discostamento) {
+    UltimoCaricato ultimo;
+    auto cerca = [&](cGruppo& g, std::string chiave, int discostamento) {
         s.DiscostamentoCorrente = static_cast<int16_t>(discostamento);
         if (chiave.empty()) return false;
         bool trovato = false, inGruppo = false;
@@ -227,10 +241,33 @@ std::string TrovaArchivio(const std::string& codice, std::string& chiaveGruppo) 
             return true;
         }
         return false;
-    });
-    if (sostituita)
-        if (auto g = s.colGruppi->ItemDi<cGruppo>(chiaveGruppo)) GetArchivio(quadro->NumeroLst, g->RigaLst, s.ArchivioCorrente);
+    };
+    PercorriGruppi(codice, *quadro, s.ArchivioCorrente, cerca, &ultimo);
+    // ArchivioCorrente ends as GetArchivio leaves it (without its record for the reader's group
+    // decision): for the found group's line, else for the last line tried. A line already loaded
+    // with success only lacks its fresh record.
+    auto& d = s.ArchivioCorrente;
+    if (sostituita) {
+        if (auto g = s.colGruppi->ItemDi<cGruppo>(chiaveGruppo)) {
+            const bool caricato = ultimo.caricato && ultimo.gruppo->RigaLst == g->RigaLst;
+            if (caricato && conRecord) d.Record = ultimo.tracciato->Record(d.NumeroRecordPds);
+            else if (!caricato && conRecord) GetArchivio(quadro->NumeroLst, g->RigaLst, d);
+            else if (!caricato) GetArchivioSenzaRecord(quadro->NumeroLst, g->RigaLst, d);
+        }
+    } else if (conRecord && ultimo.tracciato) {
+        d.Record = ultimo.tracciato->Record(d.NumeroRecordPds);
+    }
     return risultato;
+}
+
+}  // namespace
+
+std::string TrovaArchivio(const std::string& codice, std::string& chiaveGruppo) {
+    return Trova(codice, chiaveGruppo, true);
+}
+
+std::string TrovaArchivioSenzaRecord(const std::string& codice, std::string& chiaveGruppo) {
+    return Trova(codice, chiaveGruppo, false);
 }
 
 std::string TrovaArchivio(const std::string& codice, const std::string&, std::string& chiaveGruppo,

@@ -105,6 +105,10 @@ void ElaboraCampiXml();
 // False, and the walk drops the declaration being written. A value its field refuses is reported
 // ("Campo: " + the field) and left out.
 bool ScriviArchivioXml(cArchivioXml& archivio);
+// The numbered archives' keys are searched from the number each was last given in the write
+// pass; the walk forgets those numbers when it starts, when a declaration's batch is dropped and
+// before anything but the pass may write (a post-import function, the health-card cache).
+void DimenticaNumeriXml();
 
 // The routines above as the group import and the readers reach them.
 class RoutineImportazione : public RoutineCampi {

@@ -1,6 +1,7 @@
 #include "import/testo.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -59,8 +60,14 @@ double Numero(std::string_view s, size_t& i, bool virgola, bool& letto) {
 }  // namespace
 
 std::string PiegaChiave(std::string_view chiave) {
+    // Every collection lookup folds its key: one table of the 256 bytes' lower forms.
+    static const auto tabella = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<char>(Minuscola(static_cast<unsigned char>(c)));
+        return t;
+    }();
     std::string k(chiave);
-    for (char& c : k) c = static_cast<char>(Minuscola(static_cast<unsigned char>(c)));
+    for (char& c : k) c = tabella[static_cast<unsigned char>(c)];
     return k;
 }
 

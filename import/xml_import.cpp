@@ -103,8 +103,28 @@ std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* pa
 // thousand keys each).
 using UltimeChiavi = std::unordered_map<std::string, std::string>;
 
+// The map entries found during one load pass. The search depends only on the map, which the pass
+// does not change, on the names of the element and of its ancestors, and on the data parent's
+// key: a thousand declarations of one file ask the same few questions.
+class RicercheMappa {
+public:
+    std::shared_ptr<cCampoXml> Trova(const NodoXml& n, const cCampoXml* padreDati) {
+        std::string chiave = padreDati ? "1" + padreDati->Key : "0";
+        for (const NodoXml* e = &n; e && e->Elemento(); e = e->padre) {
+            chiave += '\0';
+            chiave += e->nome;
+        }
+        auto it = trovate_.find(chiave);
+        if (it == trovate_.end()) it = trovate_.emplace(std::move(chiave), TrovaCampoMappa(n, padreDati, nullptr)).first;
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<cCampoXml>> trovate_;
+};
+
 void CaricaNodoXml(const NodoCondiviso& n, cGestCollectionsXml& collezione, const std::shared_ptr<cCampoXml>& padre,
-                   UltimeChiavi& ultime) {
+                   UltimeChiavi& ultime, RicercheMappa& ricerche) {
     auto& r = Importazione();
     Avanzamento& p = *r.Progresso;
     // 1.
@@ -117,7 +137,7 @@ void CaricaNodoXml(const NodoCondiviso& n, cGestCollectionsXml& collezione, cons
     nodo->NodeXml = n;
     nodo->Parent(padre);
     // 3.
-    if (auto m = TrovaCampoMappa(*n, padre.get(), nullptr)) {
+    if (auto m = ricerche.Trova(*n, padre.get())) {
         nodo->CopiaDati(*m);
     } else if (DebugAttivo()) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(n->nome) + " non è inserito nel file .lst",
@@ -130,7 +150,7 @@ void CaricaNodoXml(const NodoCondiviso& n, cGestCollectionsXml& collezione, cons
     int16_t uno = 1;
     UltimeChiavi figli;
     for (const auto& f : n->figli) {
-        if (f->Elemento()) CaricaNodoXml(NodoCondiviso(n, f.get()), *nodo->Campi(), nodo, figli);
+        if (f->Elemento()) CaricaNodoXml(NodoCondiviso(n, f.get()), *nodo->Campi(), nodo, figli, ricerche);
         p.AggiungiCampo(uno);
     }
 }
@@ -270,11 +290,14 @@ void Scrittura::FineDichiarazione() {
     auto& r = Importazione();
     if (corrente_) Scrivi();
     const bool scrivere = !scartata_;
+    // A dropped batch frees the numbers its records took.
+    if (!scrivere) DimenticaNumeriXml();
     importazione::FineDichiarazione(scrivere);
     inDichiarazione_ = false;
     scartata_ = false;
     DichiarazioneTelematica* d = Telematico().DatiDichiarazione(-1L);
     if (scrivere && d && d->Elaborabile() && Telematico().Modello() == kModelloTessera && r.Cache) {
+        DimenticaNumeriXml();
         CallByName(r.Cache, "CalcALL");
         CallByName(r.Cache, "SaveAll");
         CallByName(r.Cache, "Unload");
@@ -334,6 +357,7 @@ void ScansioneFileXml(const std::vector<std::string>& fileScelti) {
     Avanzamento& p = *r.Progresso;
     if (!s.AlberoDatiXml) s.AlberoDatiXml = std::make_shared<cGestCollectionsXml>();
     UltimeChiavi radici;
+    RicercheMappa ricerche;
     for (size_t i = 1; i < fileScelti.size(); ++i) {
         // 1.
         p.Didascalia("Scansione file: " + fileScelti[i]);
@@ -350,7 +374,7 @@ void ScansioneFileXml(const std::vector<std::string>& fileScelti) {
         p.AzzeraCampi();
         // 4.
         if (const NodoXml* radice = documento->Radice())
-            CaricaNodoXml(NodoCondiviso(documento, radice), *s.AlberoDatiXml, nullptr, radici);
+            CaricaNodoXml(NodoCondiviso(documento, radice), *s.AlberoDatiXml, nullptr, radici, ricerche);
         // 5.
         p.FineCampi();
         p.AzzeraCedimenti();
@@ -360,9 +384,11 @@ void ScansioneFileXml(const std::vector<std::string>& fileScelti) {
 void ElaboraCampiXml() {
     auto& s = ModContr::Stato();
     if (!s.AlberoDatiXml) return;
+    DimenticaNumeriXml();
     Scrittura w;
     w.Elabora(*s.AlberoDatiXml);
     w.Fine();
+    DimenticaNumeriXml();
 }
 
 }  // namespace importazione

@@ -2,6 +2,7 @@
 // current declaration, numbered when the archive holds several records per declaration, its values
 // converted by the value forms of the XML files, joined and split when longer than one block.
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/cp1252.h"
 #include "com/registro.h"
@@ -134,15 +135,40 @@ long UltimoNumeroElemento(Record& r, const cArchivioXml& w, int a) {
     return static_cast<long>(f.Intero());
 }
 
+// The number last given to each key of a numbered archive in this write pass. Every number below
+// it was found taken when it was given, and stays taken while only the pass itself writes: the
+// next search starts there instead of at 1 (ten rows of a declaration would otherwise read
+// 1 + 2 + ... + 10 records). Forgotten whenever anything else may write or a batch is dropped.
+std::unordered_map<std::string, long>& NumeriDati() {
+    static auto* n = new std::unordered_map<std::string, long>;
+    return *n;
+}
+
+std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a) {
+    std::string k = w.Archivio(0) + '\0' + std::to_string(w.ChiaveLettura()) + '\0' + std::to_string(a);
+    for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
+        const std::string nome = w.MacroCampiChiave(i);
+        k += '\0';
+        if (i != a && !nome.empty()) k += CampoRecord(r, nome).RawValue();
+    }
+    return k;
+}
+
 // The first element number from 1 upwards that no stored record of the key uses.
 long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a) {
     auto c = Copia(r, w);
     ::Field& f = CampoRecord(*c, w.MacroCampiChiave(a));
+    // A key whose records do not belong to the declaration stops at 1, whatever is stored.
+    const bool valida = ChiaveRecordValida(w, r);
+    const std::string chiave = valida ? ChiaveNumeri(r, w, a) : std::string();
     long n = 0;
+    if (valida)
+        if (auto it = NumeriDati().find(chiave); it != NumeriDati().end()) n = it->second - 1;
     do {
         if (++n > MassimoElemento) throw Errore(ErrOverflow, "Numero di elemento oltre il massimo");
         f.SetValue(n);
-    } while (c->Reposition(false) == 0 && ChiaveRecordValida(w, r));
+    } while (c->Reposition(false) == 0 && valida);
+    if (valida) NumeriDati()[chiave] = n;
     return n;
 }
 
@@ -184,6 +210,8 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
 }
 
 void EseguiFunzionePostImport(std::shared_ptr<Record>& r, const std::string& testo) {
+    // The function may write or delete records of any archive.
+    DimenticaNumeriXml();
     const auto parti = Dividi(testo, '.');
     std::string tag = Parte(parti, 0);
     std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -380,5 +408,7 @@ void ScritturaArchivio::ScriviBlocchi() {
 }  // namespace
 
 bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archivio).Esegui(); }
+
+void DimenticaNumeriXml() { NumeriDati().clear(); }
 
 }  // namespace importazione

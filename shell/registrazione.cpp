@@ -1,6 +1,8 @@
 #include "registrazione.h"
 
 #include "com/colbus.h"
+#include "ret/istruzioni.h"
+#include "isa/registrazione.h"
 #include "instalments/kelrd4rat02lib.h"
 #include "services/wizard/kelrd4ser02lib.h"
 #include "engines/expenses/aggancio_rp.h"
@@ -13,6 +15,7 @@
 #include "ret/contabilita.h"
 #include "ret/disattivazione.h"
 #include "ui/codicitributo.h"
+#include "com/kelrd3ser03lib.h"
 #include "ui/formmotore.h"
 
 void RegistraLibrerieProgramma() {
@@ -21,6 +24,10 @@ void RegistraLibrerieProgramma() {
     suite::RegistraClassi_ColBus();
     // The suite's tax-code list object of the DI panels.
     RegistraClassi_KelRedSrv02Lib();
+    // The suite's zip class, whose entries' list the telematic files dialog reads.
+    suite::RegistraClassi_KelRd3Ser03lib();
+    // The suite's instructions object (the ISA sheet window opens the ministry's PDFs with it).
+    suite::RegistraClassi_Istruzioni();
     // The suite's accounting, whose companies, activities and turnover rebuild the accounting
     // turnover file.
     RegistraClassi_Contabilita();
@@ -36,6 +43,8 @@ void RegistraLibrerieProgramma() {
     RegistraClassi_KelRd4rat02Lib();
     // KelRd4ser02Lib: the selection wizard of the service jobs and its menu line.
     RegistraClassi_KelRd4ser02Lib();
+    // KelRedISA23Lib: the ISA sheet window, started from the menu by ProgID ("cStudi").
+    RegistraClassi_KelRedISA23Lib();
     // KelRd4OneriW32 and KelRd4qrn02W32: quadri RP and RN in the form engine's window.
     suite::ui::RegistraHookQuadro("740_RP", TabellaHookRP());
     suite::ui::RegistraHookQuadro("740_RN", TabellaHookRN());

@@ -30,6 +30,7 @@
 #include "ret/demo730.h"
 #include "ret/dichiarazione.h"
 #include "ret/quadri_demo_740.h"
+#include "tools/posa_demo_frame.h"
 #ifdef REDDITI_CON_TABELLE
 #include "engines/totals/tabelle_annuali.h"
 #endif
@@ -40,6 +41,9 @@
 #endif
 #ifdef REDDITI_CON_760
 #include "panels/common/dati760.h"
+#endif
+#ifdef REDDITI_CON_TR740
+#include "panels/individual/tr/dati/dati_tr.h"
 #endif
 #ifdef REDDITI_CON_SEZIONI
 #include "engines/sections/tabelle_demo.h"
@@ -286,6 +290,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Impossibile scrivere l'offerta del riporto da telematico\n");
             ++errori;
         }
+        if (errori == 0 && (!posa_demo_frame::PosaSostitutiDemo(&err) || !posa_demo_frame::PosaDelegheDemo(&err))) {
+            std::fprintf(stderr, "Impossibile posare i dati dimostrativi dei dialoghi: %s\n", err.c_str());
+            ++errori;
+        }
     }
 #ifdef REDDITI_CON_ADEGUAMENTO
     if (std::string err; annoPrecedente && errori == 0 && adeg::PosaAnnoPrecedenteDemo(radice, &err) < 0) {
@@ -314,6 +322,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Impossibile scrivere il marcatore della dichiarazione degli enti non commerciali\n");
             ++errori;
         }
+    }
+#endif
+#ifdef REDDITI_CON_TR740
+    if (std::string err; errori == 0 && demo && !datitr::PosaQuadroTRDemo(radice, &err)) {
+        std::fprintf(stderr, "Impossibile posare il quadro TR dimostrativo: %s\n", err.c_str());
+        ++errori;
     }
 #endif
 #ifdef REDDITI_CON_ISA

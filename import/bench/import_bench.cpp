@@ -7,6 +7,7 @@
 // Each ratio is printed beside its target (2x); the exit code is 1 only when a record is missing
 // or a report was shown.
 #include <stdlib.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -52,6 +53,18 @@ std::string Importo(int i, int r) {
 }
 
 double Secondi(Orologio::time_point a) { return std::chrono::duration<double>(Orologio::now() - a).count(); }
+
+// The processor time of the process, beside the wall time the ratio is taken on: on a shared
+// machine the wall time of both sides swings with the disk's load (every batch ends in a sync).
+double Cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Misura {
+    double parete = 0, cpu = 0;
+};
 
 class AvanzamentoMuto : public importazione::Avanzamento {};
 
@@ -133,20 +146,24 @@ bool Vuota(Pds& pds, int archivio) {
 
 // The same records written by the record layer, one batch per declarant.
 template <typename Scrivi>
-double Diretto(Scrivi scrivi) {
+Misura Diretto(Scrivi scrivi) {
     const auto t = Orologio::now();
+    const double c = Cpu();
     for (int i = 0; i < kDichiaranti; ++i) {
         isam::InizioLottoComune();
         scrivi(i);
         isam::ConfermaLottoComune();
     }
-    return Secondi(t);
+    return {Secondi(t), Cpu() - c};
 }
 
-int Esito(const char* nome, double motore, double diretto, bool completo) {
-    const double rapporto = diretto > 0 ? motore / diretto : 0;
-    std::printf("import_bench %s: motore %.3f s, scrittura diretta %.3f s, rapporto %.2f (obiettivo <= %.1f)%s\n", nome,
-                motore, diretto, rapporto, kRapportoMassimo, completo ? "" : " RECORD MANCANTI O SEGNALAZIONI");
+int Esito(const char* nome, Misura motore, Misura diretto, bool completo) {
+    const double rapporto = diretto.parete > 0 ? motore.parete / diretto.parete : 0;
+    const double rapportoCpu = diretto.cpu > 0 ? motore.cpu / diretto.cpu : 0;
+    std::printf("import_bench %s: motore %.3f s, scrittura diretta %.3f s, rapporto %.2f (obiettivo <= %.1f); "
+                "cpu %.3f s e %.3f s, rapporto %.2f%s\n",
+                nome, motore.parete, diretto.parete, rapporto, kRapportoMassimo, motore.cpu, diretto.cpu, rapportoCpu,
+                completo ? "" : " RECORD MANCANTI O SEGNALAZIONI");
     return completo ? 0 : 1;
 }
 
@@ -154,7 +171,7 @@ int Telematico(Ambiente& a) {
     fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp740.lst", a.programma / "imp740.lst");
     Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
     Pds pds;
-    if (!pds.Load("RD4QUARU") || !Vuota(pds, 0)) return Esito("telematico", 0, 0, false);
+    if (!pds.Load("RD4QUARU") || !Vuota(pds, 0)) return Esito("telematico", {}, {}, false);
     std::vector<std::string> file;
     for (int i = 0; i < kDichiaranti; ++i) {
         const std::string cf = CodiceFiscale(i);
@@ -168,18 +185,19 @@ int Telematico(Ambiente& a) {
         file.push_back(p.string());
     }
     const auto t = Orologio::now();
+    const double c = Cpu();
     for (int i = 0; i < kDichiaranti; ++i) {
         a.Motore(false);
         a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
         importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
     }
-    const double motore = Secondi(t);
+    const Misura motore{Secondi(t), Cpu() - c};
     const bool completo = Conta("/usr/diz4/qu") == kDichiaranti * kRighe && a.messaggi->Mostrati().empty();
     if (!a.messaggi->Mostrati().empty()) std::printf("%s\n", a.messaggi->Mostrati()[0].testo.c_str());
 
-    if (!Vuota(pds, 0)) return Esito("telematico", motore, 0, false);
+    if (!Vuota(pds, 0)) return Esito("telematico", motore, {}, false);
     auto rec = pds.Record(0);
-    const double diretto = Diretto([&](int i) {
+    const Misura diretto = Diretto([&](int i) {
         const std::string cf = CodiceFiscale(i);
         for (int r = 1; r <= kRighe; ++r) {
             rec->Clear();
@@ -200,7 +218,7 @@ int Telematico(Ambiente& a) {
 int Xml(Ambiente& a) {
     Pds::ImpostaCartellaDescrittori(IMPORT_FIXTURE_DIR);
     Pds pds;
-    if (!pds.Load("IMPXML") || !Vuota(pds, 0) || !Vuota(pds, 1)) return Esito("xml", 0, 0, false);
+    if (!pds.Load("IMPXML") || !Vuota(pds, 0) || !Vuota(pds, 1)) return Esito("xml", {}, {}, false);
     {
         const std::string p = "\xA7";
         std::ofstream m(a.programma / "xmlbench.lst", std::ios::binary);
@@ -231,16 +249,17 @@ int Xml(Ambiente& a) {
     a.Motore(true);
     a.messaggi->Pulisci();
     const auto t = Orologio::now();
+    const double c = Cpu();
     importazione::StartImportazione(";" + file.string());
-    const double motore = Secondi(t);
+    const Misura motore{Secondi(t), Cpu() - c};
     const bool completo = Conta("/usr/prova/xfront") == kDichiaranti && Conta("/usr/prova/xrighi") == kDichiaranti * kRighe &&
                           a.messaggi->Mostrati().empty();
     if (!a.messaggi->Mostrati().empty()) std::printf("%s\n", a.messaggi->Mostrati()[0].testo.c_str());
 
-    if (!Vuota(pds, 0) || !Vuota(pds, 1)) return Esito("xml", motore, 0, false);
+    if (!Vuota(pds, 0) || !Vuota(pds, 1)) return Esito("xml", motore, {}, false);
     auto f = pds.Record(0);
     auto r = pds.Record(1);
-    const double diretto = Diretto([&](int i) {
+    const Misura diretto = Diretto([&](int i) {
         const std::string cf = CodiceFiscale(i);
         f->Clear();
         f->Field("XFTR").SetValue("F");

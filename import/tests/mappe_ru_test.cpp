@@ -1,5 +1,6 @@
 // The quadro RU maps shipped with the program, over the RU archives of the four models, with the
 // project's fixture files.
+#include "import/fornitura.h"
 #include "motore_fixture.h"
 
 namespace {
@@ -99,6 +100,62 @@ TEST_F(MappeRU, TheLibrarysOwnRoutinesWriteTheAmountsOfBothModules) {
     EXPECT_DOUBLE_EQ(letti[1].tuir, 300.00);
     EXPECT_DOUBLE_EQ(letti[1].ritenute, 100.00);
     EXPECT_DOUBLE_EQ(letti[1].ressucc, 200.00);
+}
+
+}  // namespace
+
+namespace {
+
+// The XML return file of the demo data, through the program's XML map and the suite's
+// telematic-file object: every declaration of the file, not only the open return's, gets its
+// section-one credits.
+TEST_F(MappeRU, TheDemoXmlFileGivesEveryDeclarantItsCreditsThroughTheProgramsXmlMap) {
+    importazione::InstallaRoutineCampi(nullptr);
+    importazione::Importazione().Xml = true;
+    auto suite = std::make_shared<gesttelem::FileTelematicoSuite>();
+    bool xml = true;
+    suite->FormatoXml(xml);
+    ModContr::Stato().FileTelematico = suite;
+    {
+        Pds pds;
+        ASSERT_TRUE(pds.Load("RD4QUARU")) << pds.UltimoErrore();
+        ASSERT_GE(pds.ApriArchivio(0), 1);
+    }
+    const auto file = std::filesystem::path(REDDITI_DATA_DIR) / "maps" / "telematici" / "rpf23_ru.xml";
+    // The file choice takes it for the 740 procedure.
+    EXPECT_EQ(importazione::ProceduraDaFornitura(importazione::FornituraXml(file, "740")), "740");
+    Esegui({file.string()});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    EXPECT_EQ(suite->Modello(), "RPF23");
+    EXPECT_EQ(suite->Anno(), 2022);
+    EXPECT_EQ(suite->NumeroDichiarazioni(), 3);
+
+    Pds pds;
+    ASSERT_TRUE(pds.Load("RD4QUARU"));
+    struct Letto {
+        std::string cf;
+        int numero;
+        std::string sezione, codice;
+        double spett, ressucc;
+        bool operator==(const Letto&) const = default;
+    };
+    std::vector<Letto> letti;
+    for (const auto& b : RecordDi("/usr/diz4/qu")) {
+        auto r = pds.Record(0);
+        r->setBuffer(b);
+        letti.push_back({r->Field("QQCOFI").Testo(), static_cast<int>(r->Field("QUNUQUA").Intero()),
+                         r->Field("QRTRSEZ").Testo(), r->Field("RU1CODCRED").Testo(), r->Field("RU1CREDSPETT").Numero(),
+                         r->Field("RU1RESSUCC").Numero()});
+    }
+    // In key order: tax code, section, element.
+    const std::vector<Letto> attesi = {
+        {"BNCLRA82C45F205Z", 1, "1", "L3", 500.00, 420.00},
+        {"RSSMRA80A01H501U", 1, "1", "L3", 1234.56, 984.56},
+        {"RSSMRA80A01H501U", 2, "1", "6A", 0, 200.00},
+        {"VRDGPP75M10L219I", 1, "1", "6A", 0, 120.50},
+        {"VRDGPP75M10L219I", 2, "1", "L3", 90.00, 60.00},
+    };
+    EXPECT_EQ(letti, attesi);
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ public:
     const std::vector<std::string>& FileMappe() const override { return mappe; }
 };
 
+// The telematic-file object of a health-card run.
+class TelematicoTessera : public TelematicoProva {
+public:
+    std::string Modello() const override { return "TSS"; }
+};
+
 // The progress bars of the run, with what the run showed.
 class AvanzamentoProva : public importazione::Avanzamento {
 public:
@@ -89,6 +95,15 @@ protected:
         importazione::AzzeraImportazione();
         importazione::InstallaRoutineCampi(nullptr);
         Ripristina();
+    }
+
+    // An XML run with the library's own routines over the map of that name.
+    void ModoXml(const std::string& mappa) {
+        importazione::InstallaRoutineCampi(nullptr);
+        importazione::Importazione().Xml = true;
+        bool xml = true;
+        telematico->FormatoXml(xml);
+        telematico->mappe = {"", mappa};
     }
 
     void CreaArchivio(const std::string& descrittore, int numero) {

@@ -23,11 +23,7 @@ protected:
         CreaArchivio("IMPXML", 0);
         CreaArchivio("IMPXML", 1);
         CreaArchivio("IMPXML", 2);
-        importazione::InstallaRoutineCampi(nullptr);  // the library's own
-        importazione::Importazione().Xml = true;
-        bool xml = true;
-        telematico->FormatoXml(xml);
-        telematico->mappe = {"", "xmlprova"};
+        ModoXml("xmlprova");
         const std::string p = "\xA7";  // the map's path separator, CP1252
         std::ofstream m(programma / "xmlprova.lst", std::ios::binary);
         for (const std::string& r : {
@@ -284,12 +280,6 @@ TEST_F(ImportXml, MalformedOrUnsafeFilesAreRefusedAndTheOthersImported) {
     ASSERT_NE(Frontespizio(kB), nullptr);
     EXPECT_EQ(Frontespizio(kA), nullptr);
 }
-
-// The telematic-file object of a health-card run.
-class TelematicoTessera : public TelematicoProva {
-public:
-    std::string Modello() const override { return "TSS"; }
-};
 
 TEST_F(ImportXml, AHealthCardDeclarationWhoseCodesNameNoFrontispieceIsReportedAndSkipped) {
     SetUpPds();

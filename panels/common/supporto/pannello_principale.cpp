@@ -18,6 +18,7 @@
 #include "ui/kelcontrolli.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
+#include "ui/ucredquadrimul.h"
 
 namespace PANNELLI_NS {
 
@@ -378,6 +379,19 @@ bool ucPannelloConRecord::Controlla() {
     sbControlli(*m_oRecord, *log);
     log->SynchMessages();
     return true;
+}
+
+void sbCollegaSezioneMul(ucPannelloPrincipaleBase& p, ucRedQuadriMul& m, QWidget* frame, const std::shared_ptr<Record>& r) {
+    m.Contenitore(p.Contenitore());
+    m.Dichiarazione(p.Dichiarazione());
+    m.ChildApp(p.ChildApp());
+    m.ucScroller(p.ucScroller());
+    m.RecordPadre(r);
+    bool nm = p.NoModifica();
+    m.NoModifica(nm);
+    DescrittoreQuadro* s = p.Dichiarazione()->Quadro(m.chiavequadro());
+    ImpostaTag(frame, QString::fromStdString(s->TitoloSezione() + "|" + s->Descrizione() + "|MUL"));
+    m.Attach();
 }
 
 }  // namespace PANNELLI_NS

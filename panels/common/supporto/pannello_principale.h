@@ -37,6 +37,7 @@ class DescrittoreQuadro;
 namespace suite::ui {
 class Log;
 class KelControlloBase;
+class ucRedQuadriMul;
 }
 
 namespace PANNELLI_NS {
@@ -155,5 +156,12 @@ private:
     bool letturaFallita_ = false;
     std::size_t evChange_ = 0, evWill_ = 0, evField_ = 0;
 };
+
+// Hands a multi-record section of a panel the panel's context (container, return, child
+// application, scroller, `r` as the sections' parent record, NoModifica), writes the Tag of its
+// frame from the section's quadro (title, "|", description, "|MUL") and attaches it. Failures
+// raise as Attach raises them, for the caller's trap.
+void sbCollegaSezioneMul(ucPannelloPrincipaleBase& p, suite::ui::ucRedQuadriMul& m, QWidget* frame,
+                         const std::shared_ptr<Record>& r);
 
 }  // namespace PANNELLI_NS

@@ -352,16 +352,7 @@ void UCRd4qnr01::sbCollegaControlliNR(bool bCollega) {
             continue;
         }
         try {
-            m->Contenitore(Contenitore());
-            m->Dichiarazione(Dichiarazione());
-            m->ChildApp(ChildApp());
-            m->ucScroller(ucScroller());
-            m->RecordPadre(m_oRecord);
-            bool nm = NoModifica();
-            m->NoModifica(nm);
-            DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro());
-            ImpostaTag(frame, QString::fromStdString(s->TitoloSezione() + "|" + s->Descrizione() + "|MUL"));
-            m->Attach();
+            sbCollegaSezioneMul(*this, *m, frame, m_oRecord);
         } catch (...) {
             // a section that cannot be attached leaves its tab empty; the others go on
         }

@@ -33,6 +33,11 @@ void cElabUnico::AggiungiRecord(std::shared_ptr<Record> r) {
     Registra({"RecordS.Add"});
 }
 
+void cElabUnico::RimuoviRecord(std::size_t indice) {
+    if (indice >= 1 && indice <= record_.size()) record_.erase(record_.begin() + static_cast<long>(indice - 1));
+    Registra({"RecordS.Remove", N(static_cast<long long>(indice))});
+}
+
 bool cElabUnico::Find(int TipoModello, const std::string& KeyQuadro, int Anno, std::optional<int> Mese,
                       long CodiceDichiarante) {
     Registra({"Find", N(TipoModello), KeyQuadro, N(Anno), Mese ? N(*Mese) : std::string(), N(CodiceDichiarante)});

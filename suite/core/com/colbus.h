@@ -58,6 +58,8 @@ public:
 
     // The records the processing writes into (RecordS.Add).
     void AggiungiRecord(std::shared_ptr<Record> r);
+    // Removes the record at that 1-based position (RecordS.Remove); nothing for a missing one.
+    void RimuoviRecord(std::size_t indice);
     const std::vector<std::shared_ptr<Record>>& RecordS() const { return record_; }
 
     // A stored processing of the declarant; the month is omitted outside the tax simulation.

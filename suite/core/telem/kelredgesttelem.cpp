@@ -71,7 +71,7 @@ bool FileBenFormato(const fs::path& file) {
     for (uintmax_t i = 0; i < n; ++i) {
         if (!in.read(r.data(), LunghezzaRecord)) return false;
         if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
-        if (r.find_first_of("\r\n") < FineDati) return false;
+        if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
         if (i == 0) {
             if (r[0] != 'A') return false;
             f24 = r.compare(InizioFornitura, 3, "F24") == 0;
@@ -97,15 +97,60 @@ int AnnoDaFornitura(std::string_view fornitura) {
     return rilascio::AnnoImposta;
 }
 
-std::vector<std::string> MappeDi(std::string_view fornitura) {
+namespace {
+
+template <size_t N>
+std::vector<std::string> MappeDa(const MappeFornitura (&tabella)[N], std::string_view fornitura) {
     std::vector<std::string> mappe{""};
-    for (const auto& riga : MappeImportazione) {
+    for (const auto& riga : tabella) {
         if (fornitura.substr(0, 3) != riga.fornitura) continue;
         mappe.emplace_back(riga.mappa1);
         if (*riga.mappa2) mappe.emplace_back(riga.mappa2);
         break;
     }
     return mappe;
+}
+
+// How much of an XML file is searched for its supply code.
+constexpr size_t TestaXml = 64 * 1024;
+constexpr const char* kCodiceFornitura = "CodiceFornitura";
+
+}  // namespace
+
+std::vector<std::string> MappeDi(std::string_view fornitura) { return MappeDa(MappeImportazione, fornitura); }
+std::vector<std::string> MappeXmlDi(std::string_view fornitura) { return MappeDa(MappeImportazioneXml, fornitura); }
+
+std::optional<std::string> CodiceFornituraXml(const fs::path& file) {
+    if (!LeggibileComeFile(file)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string testa(TestaXml, '\0');
+    in.read(testa.data(), static_cast<std::streamsize>(testa.size()));
+    testa.resize(static_cast<size_t>(in.gcount()));
+    const std::string_view t(testa);
+    const size_t n = std::char_traits<char>::length(kCodiceFornitura);
+    for (size_t i = t.find(kCodiceFornitura); i != std::string_view::npos; i = t.find(kCodiceFornitura, i + n)) {
+        size_t j = i + n;
+        std::string_view valore;
+        if (j < t.size() && t[j] == '>') {
+            // An element: its text, up to the next tag.
+            const size_t fine = t.find('<', j + 1);
+            if (fine == std::string_view::npos) break;
+            valore = t.substr(j + 1, fine - j - 1);
+        } else {
+            // An attribute: name, "=", a quoted value.
+            while (j < t.size() && t[j] == ' ') ++j;
+            if (j >= t.size() || t[j] != '=') continue;
+            ++j;
+            while (j < t.size() && t[j] == ' ') ++j;
+            if (j >= t.size() || (t[j] != '"' && t[j] != '\'')) continue;
+            const size_t fine = t.find(t[j], j + 1);
+            if (fine == std::string_view::npos) break;
+            valore = t.substr(j + 1, fine - j - 1);
+        }
+        const std::string codice = Trim(valore);
+        if (!codice.empty()) return codice;
+    }
+    return std::nullopt;
 }
 
 long CodiceDittaDi(std::string_view codiceFiscale) {
@@ -153,15 +198,14 @@ DichiarazioneTelematica* FileTelematicoSuite::DatiDichiarazione(long chiave) {
 }
 
 DichiarazioneTelematica* FileTelematicoSuite::DatiDichiarazione(std::string_view codiceFiscale) {
-    const std::string cercato = Trim(codiceFiscale);
-    for (const auto& d : dichiarazioni_)
-        if (Trim(d->CodiceFiscale()) == cercato) return d.get();
-    return nullptr;
+    auto it = perCodice_.find(Trim(codiceFiscale));
+    return it == perCodice_.end() ? nullptr : dichiarazioni_[it->second].get();
 }
 
 void FileTelematicoSuite::NuovaImportazione(bool& nuova) {
     if (!nuova) return;
     dichiarazioni_.clear();
+    perCodice_.clear();
     corrente_ = 0;
     numeroGruppo_ = 0;
     anno_ = rilascio::AnnoImposta;
@@ -171,6 +215,7 @@ void FileTelematicoSuite::NuovaImportazione(bool& nuova) {
 
 DichiarazioneTelematica& FileTelematicoSuite::AggiungiDichiarazione(std::string_view codiceFiscale) {
     dichiarazioni_.push_back(std::make_unique<DichiarazioneSuite>(std::string(codiceFiscale)));
+    perCodice_.emplace(Trim(dichiarazioni_.back()->CodiceFiscale()), dichiarazioni_.size() - 1);
     corrente_ = NumeroDichiarazioni();
     return *dichiarazioni_.back();
 }
@@ -178,9 +223,16 @@ DichiarazioneTelematica& FileTelematicoSuite::AggiungiDichiarazione(std::string_
 bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) {
     // The XML files are read by the XML import; here they only have to be there.
     if (xml_) {
-        if (LeggibileComeFile(percorso)) return true;
-        Rifiuta(percorso);
-        return false;
+        if (!LeggibileComeFile(percorso)) {
+            Rifiuta(percorso);
+            return false;
+        }
+        if (primoFile) {
+            modello_ = CodiceFornituraXml(percorso).value_or("");
+            anno_ = AnnoDaFornitura(modello_);
+            mappe_ = MappeXmlDi(modello_);
+        }
+        return true;
     }
     const auto fornitura = CodiceFornitura(percorso);
     if (!fornitura) {
@@ -195,7 +247,7 @@ bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) 
     return true;
 }
 
-void FileTelematicoSuite::ImpostaRegime(std::string_view /*regime*/) { mappe_ = MappeDi(modello_); }
+void FileTelematicoSuite::ImpostaRegime(std::string_view /*regime*/) { mappe_ = xml_ ? MappeXmlDi(modello_) : MappeDi(modello_); }
 
 }  // namespace gesttelem
 

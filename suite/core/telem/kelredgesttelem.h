@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "records/records.h"
@@ -35,6 +36,11 @@
 //                     MappeImportazione below (plain map names, never taken from the file); a
 //                     supply code the table lacks names no map. The VAT regime does not change
 //                     the maps of these supplies.
+//   XML files         (FormatoXml True) ApriFile only checks that the file can be read; the
+//                     import reads and checks the document. The first file's supply code is the
+//                     text of its first "CodiceFornitura" element or attribute, found in its first
+//                     64 KB as text (no document is parsed here), and names the maps of the table
+//                     MappeImportazioneXml; a file without one gives an empty Modello and no map.
 //   RecordAnagrafico  "AUCODFI" the tax code as added (columns 2-17 of the frontispiece);
 //                     "AUCODNO" the company code of that tax code in the shared register
 //                     "/usr/base/unica" (kind "A"), 0 when it is not there.
@@ -61,6 +67,11 @@ inline constexpr MappeFornitura MappeImportazione[] = {
     {.fornitura = "RNC", .mappa1 = "imp76b", .mappa2 = ""},
 };
 
+// The XML-dialect maps of the XML return files, by supply code as above.
+inline constexpr MappeFornitura MappeImportazioneXml[] = {
+    {.fornitura = "RPF", .mappa1 = "xml740", .mappa2 = ""},
+};
+
 // Whether the file is a well-formed telematic file (the rules above).
 bool FileBenFormato(const std::filesystem::path& file);
 // The supply code of a well-formed file's header, blanks trimmed; std::nullopt otherwise.
@@ -70,6 +81,11 @@ int AnnoDaFornitura(std::string_view fornitura);
 // The maps of a supply code: element 0 empty, then one or two names; only element 0 when the
 // table has no row for it.
 std::vector<std::string> MappeDi(std::string_view fornitura);
+// The same for XML return files.
+std::vector<std::string> MappeXmlDi(std::string_view fornitura);
+// The supply code of an XML return file as the rules above find it; std::nullopt when the file
+// cannot be read or holds none.
+std::optional<std::string> CodiceFornituraXml(const std::filesystem::path& file);
 // The company code of a tax code in the shared register; 0 when it is not there.
 long CodiceDittaDi(std::string_view codiceFiscale);
 
@@ -130,6 +146,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<DichiarazioneSuite>> dichiarazioni_;
+    // The first declaration of each tax code, blanks trimmed (a file may hold thousands).
+    std::unordered_map<std::string, size_t> perCodice_;
     long corrente_ = 0;  // from 1; 0 none
     long numeroGruppo_ = 0;
     bool xml_ = false;

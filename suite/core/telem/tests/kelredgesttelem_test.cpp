@@ -159,4 +159,34 @@ TEST_F(GestTelem, DeclarationsAreNumberedCurrentAndFoundByTheirTrimmedTaxCode) {
     EXPECT_EQ(f.DatiDichiarazione(kCf), nullptr);
 }
 
+TEST_F(GestTelem, AnXmlFilesSupplyCodeNamesItsXmlMaps) {
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        std::string modello;
+        std::vector<std::string> mappe;
+    };
+    const std::vector<Caso> casi = {
+        {"elemento", "<?xml version=\"1.0\"?><F><T><CodiceFornitura> RPF23 </CodiceFornitura></T></F>", "RPF23", {"", "xml740"}},
+        {"prefisso", "<a:F xmlns:a=\"urn:x\"><a:CodiceFornitura>RPF22</a:CodiceFornitura></a:F>", "RPF22", {"", "xml740"}},
+        {"attributo", "<F><Contenuto CodiceFornitura = 'RPF23'/></F>", "RPF23", {"", "xml740"}},
+        {"senza mappa", "<F><CodiceFornitura>RSC23</CodiceFornitura></F>", "RSC23", {""}},
+        {"senza codice", "<F><Altro>RPF23</Altro></F>", "", {""}},
+    };
+    fs::create_directories(radice / "tele");
+    for (const auto& c : casi) {
+        const auto p = File(std::string(c.nome) + ".xml");
+        std::ofstream(p, std::ios::binary) << c.testo;
+        gesttelem::FileTelematicoSuite f;
+        bool xml = true;
+        f.FormatoXml(xml);
+        ASSERT_TRUE(f.ApriFile(p.string(), true)) << c.nome;
+        EXPECT_EQ(f.Modello(), c.modello) << c.nome;
+        EXPECT_EQ(f.FileMappe(), c.mappe) << c.nome;
+        // A later file is only checked.
+        EXPECT_TRUE(f.ApriFile(File("elemento.xml").string(), false)) << c.nome;
+        EXPECT_EQ(f.Modello(), c.modello) << c.nome;
+    }
+}
+
 }  // namespace
