@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QApplication>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "base/errore.h"
@@ -307,7 +309,9 @@ void frmPePeImNoCo::Scarica() {
         myCtl_->hide();
         if (layout()) layout()->removeWidget(myCtl_.get());
         myCtl_->setParent(nullptr);
-        myCtl_.reset();
+        // The control may be handling the key that closes the dialog: it goes once that is over.
+        std::shared_ptr<ucPePeImNoCo> ctl = std::move(myCtl_);
+        QTimer::singleShot(0, qApp, [ctl] {});
     }
     m_oRecord.reset();
 }

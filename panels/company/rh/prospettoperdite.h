@@ -28,7 +28,6 @@ inline constexpr const char* ProgIdProspettoPerdite = "KelRd6Man4Ctl.ucPePeImNoC
 inline constexpr const char* ProprietaSfondo = "BKCOLOR";
 
 class ucPePeImNoCo : public QWidget, public virtual ::Oggetto {
-    Q_OBJECT
 public:
     ucPePeImNoCo();
     ~ucPePeImNoCo() override;
@@ -60,7 +59,6 @@ private:
 };
 
 class frmPePeImNoCo : public QDialog {
-    Q_OBJECT
 public:
     explicit frmPePeImNoCo(QWidget* parent = nullptr);
     ~frmPePeImNoCo() override;
