@@ -89,6 +89,7 @@ const Cella kGriglia[6][6] = {
 
 ucPePeImNoCo::ucPePeImNoCo() {
     fraUC_ = new QWidget(this);
+    setMinimumSize(1050, 300);
     auto* l = new QVBoxLayout(fraUC_);
     check_ = new suite::ui::KelCheck(fraUC_);
     check_->setCaption(QStringLiteral("Calcoli manuali"));
@@ -117,7 +118,10 @@ ucPePeImNoCo::ucPePeImNoCo() {
             if (c == 0 || c == 3) cella.setKelControlProperty(QStringLiteral("Bold"), true);
         }
     const int larghezze[6] = {140, 120, 120, 80, 210, 120};
-    for (int c = 0; c < 6; ++c) griglia_->KelGrid().setColWidth(c + 1, larghezze[c] * 3 / 2);
+    for (int c = 0; c < 6; ++c) griglia_->KelGrid().setColWidth(c + 1, larghezze[c] * 13 / 10);
+    // The six rows and the header in view, with the buttons below.
+    griglia_->setMinimumHeight(7 * 30 + 12);
+    griglia_->Tabella()->setMinimumHeight(7 * 30 + 12);
     ls->addWidget(griglia_);
     l->addWidget(fraSpread);
     auto* txtFittizio = new QLineEdit(fraUC_);
@@ -243,9 +247,8 @@ frmPePeImNoCo::frmPePeImNoCo(QWidget* parent) : QDialog(parent) {
     pulsanti->addStretch(1);
     pulsanti->addWidget(ok_);
     pulsanti->addWidget(annulla_);
-    l->addStretch(1);
     l->addLayout(pulsanti);
-    resize(920, 330);
+    resize(1100, 400);
 }
 
 frmPePeImNoCo::~frmPePeImNoCo() { Scarica(); }
