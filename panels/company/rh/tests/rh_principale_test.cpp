@@ -77,7 +77,10 @@ TEST_F(QuadroRH, SezioniSalvateConEstensioneEPartecipataDaRSRitrovateAllaRiapert
     EXPECT_EQ(r->Field("Q1HCOMPANA").Testo(), "X");
     EXPECT_EQ(r->Field("QH1INSMANPRO").Testo(), "N");
     EXPECT_TRUE(p->cmdProsPer()->isEnabled());
+    EXPECT_FALSE(p->cmdProsPer()->isHidden());
+    EXPECT_FALSE(p->KelCheck(3)->isHidden());
     ASSERT_EQ(h->Schede()->count(), 5);
+    EXPECT_TRUE(h->Schede()->isTabVisible(4));
     EXPECT_EQ(Tag(p->fratab(0)).toStdString(),
               "Sezione I|Dati della società o associazione partecipata e quote imputate|MUL");
     // The open hook got the record in 4096 characters.
@@ -206,6 +209,39 @@ TEST_F(QuadroRH, SuggerimentoDellePerditeDaQuadroRN) {
     int w = 0, t = 0;
     emit p2->KelInput(4)->InfoToolTip(4, w, t, testo);
     EXPECT_TRUE(testo.isEmpty());
+}
+
+TEST_F(QuadroRH, EntiNonCommercialiSezioni760BPerditeCompattateESuggerimentoDaRCERF) {
+    dich_.reset();
+    Apri(prova760::CfEnte);
+    HostQuadro* h = ApriRH("760B_RH");
+    ucRd6qh03b* p = PannelloDi(h);
+    ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_FALSE(p->fnChiaveRH760());
+    EXPECT_EQ(p->ucRedQuadriMul1(0)->chiavequadro(), "760B_RH1");
+    EXPECT_EQ(p->ucRedQuadriMul1(1)->chiavequadro(), "760B_RH2");
+    // The losses frame without analytic filling, priority of use and prospect.
+    EXPECT_TRUE(p->KelCheck(3)->isHidden());
+    EXPECT_TRUE(p->KelCombo()->isHidden());
+    EXPECT_TRUE(p->cmdProsPer()->isHidden());
+    EXPECT_FALSE(p->KelInput(20)->isHidden());
+    // The losses page of the non-commercial bodies is hidden at the first show.
+    EXPECT_FALSE(h->Schede()->isTabVisible(4));
+    // No RN lookup for this family.
+    EXPECT_TRUE(p->RecordPannello()->Field("Q1HTOOLTIPRN").IsEmpty());
+    h->Schede()->setCurrentIndex(2);
+    Fotografa("rh_760b_perdite_compattate");
+    int x = 5000, y = 600;
+    EXPECT_TRUE(p->TestoToolTip(4, x, y).isEmpty());
+    EXPECT_EQ(x, 5000);
+    p->RecordPannello()->Field("Q1HTOOLTIPRC").SetValue(1500);
+    p->RecordPannello()->Field("Q1HTOOLTIPRF").SetValue(0);
+    const std::string atteso = "   Ammontare perdite utilizzabili\r\nDa quadro RC:   Euro " + AllineaDestra("1.500", 18) +
+                               "\r\nDa quadro RF:   Euro " + std::string(17, ' ') + "0\r\n" + std::string(16, ' ') +
+                               std::string(23, '_') + "\r\nTotale perdite: Euro " + AllineaDestra("1.500", 18);
+    EXPECT_EQ(p->TestoToolTip(4, x, y).toStdString(), atteso);
+    EXPECT_EQ(x, 5000 - 4220);
+    EXPECT_EQ(y, 600 - 400);
 }
 
 TEST(FormatoImportoRH, MigliaiaColPunto) {
