@@ -97,6 +97,8 @@ bool PosaSocieta(std::string* errore) {
         r->Field("D6TISO").SetValue(s.tipoSoggetto);
         r->Field("D6PARTIVA").SetValue(s.codiceFiscale);
         r->Field("D6ANNO").SetValue(rilascio::AnnoImposta);
+        // Non-resident subjects with a tax period after 07/10/2015: quadro RH can be filled.
+        r->Field("D6ENTENONRES").SetValue("X");
         if (!Scrivi(*r, "/usr/red6/anag6", errore)) return false;
     }
     Pds op;
@@ -218,13 +220,82 @@ bool PosaQuadri(std::string* errore) {
 
 }  // namespace
 
+static bool PosaQuadriRH(std::string* errore);
+
 bool PosaQuadriDemo(const std::filesystem::path& radice, std::string* errore) {
     if (radice.empty()) {
         if (errore) *errore = "Cartella dei dati non indicata";
         return false;
     }
     RadiceTemporanea rt(radice);
-    return PosaQuadri(errore);
+    return PosaQuadri(errore) && PosaQuadriRH(errore);
+}
+
+// Quadro RH of the first demo company, with what it reads of the other quadri: the RN losses
+// (R6PERD4 12345), two participated companies of quadro RS marked for RH and a third that is not,
+// one participated company (section I) and one company in transparency (section II).
+static bool PosaQuadriRH(std::string* errore) {
+    const Societa& s = SocietaDemo().front();
+    Pds rn;
+    if (!Apri(rn, "rd6quarn", 0, errore)) return false;
+    auto n = rn.Record(0);
+    n->Clear();
+    n->Field("QQTR").SetValue("A");
+    n->Field("QQCOFI").SetValue(s.codiceFiscale);
+    n->Field("QQTRSEZ").SetValue("1");
+    n->Field("QUNUQUA").SetValue(1);
+    n->Field("R6PERD4").SetValue(12345);
+    if (!Scrivi(*n, "/usr/red6/qrn", errore)) return false;
+    Pds rs;
+    if (!Apri(rs, "rd6qa101", 0, errore)) return false;
+    const struct {
+        int numero;
+        const char* cf;
+        const char* nome;
+        const char* rh;
+    } righe[] = {{1, "02468135799", "GAMMA TRASPORTI SRL", "X"},
+                 {2, "01357924685", "DELTA HOLDING SPA", "X"},
+                 {3, "03456789012", "EPSILON SERVIZI SRL", ""}};
+    for (const auto& g : righe) {
+        auto r = rs.Record(3);
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(s.codiceFiscale);
+        r->Field("QQTRSEZ").SetValue("C");
+        r->Field("QUNUQUA").SetValue(g.numero);
+        r->Field("QACODIC").SetValue(s.codice);
+        r->Field("D6RS5CODFISC").SetValue(g.cf);
+        r->Field("D6RS5DENOMINAZI").SetValue(g.nome);
+        r->Field("D6RS5QUADRO_RH").SetValue(g.rh);
+        if (!Scrivi(*r, "/usr/red6/qa1", errore)) return false;
+    }
+    Pds rh;
+    if (!Apri(rh, "rd6quarh", 0, errore)) return false;
+    auto e1 = rh.Record(1);
+    e1->Clear();
+    e1->Field("QQTR").SetValue("A");
+    e1->Field("QQCOFI").SetValue(s.codiceFiscale);
+    e1->Field("QHTRSEZ").SetValue("1");
+    e1->Field("QUNUQUA").SetValue(1);
+    e1->Field("QHCODIC").SetValue(s.codice);
+    e1->Field("QHDEFINI").SetValue("S");
+    e1->Field("QHCOFISS").SetValue("02468135799");
+    e1->Field("QHDENO").SetValue("GAMMA TRASPORTI SRL");
+    e1->Field("QHCONT").SetValue("1");
+    e1->Field("QHRED50").SetValue(8000);
+    if (!Scrivi(*e1, "/usr/red6/qhb", errore)) return false;
+    auto e2 = rh.Record(2);
+    e2->Clear();
+    e2->Field("QQTR").SetValue("A");
+    e2->Field("QQCOFI").SetValue(s.codiceFiscale);
+    e2->Field("Q2HTRSEZ").SetValue("3");
+    e2->Field("QUNUQUA").SetValue(1);
+    e2->Field("Q2HCODIC").SetValue(s.codice);
+    e2->Field("Q2HDEFINI").SetValue("S");
+    e2->Field("Q2HCOFISS").SetValue("01357924685");
+    e2->Field("Q2HDENO").SetValue("DELTA HOLDING SPA");
+    e2->Field("Q2HRED50").SetValue(2500);
+    return Scrivi(*e2, "/usr/red6/qhb", errore);
 }
 
 const std::vector<Societa>& SocietaDemo() {

@@ -24,8 +24,9 @@ const std::vector<Societa>& SocietaDemo();
 // are replaced). False with `errore` set when an archive cannot be opened or written.
 bool PosaDati760(const std::filesystem::path& radice, bool demo, std::string* errore = nullptr);
 
-// The demo quadri of the first demo company: two ship rows of quadro RJ and module 1 of quadro
-// RV section 1 (records already there are replaced). False with `errore` set on a failure.
+// The demo quadri of the first demo company: two ship rows of quadro RJ, module 1 of quadro RV
+// section 1, and quadro RH with its RN losses and its RS participated companies (records already
+// there are replaced). False with `errore` set on a failure.
 bool PosaQuadriDemo(const std::filesystem::path& radice, std::string* errore = nullptr);
 
 }  // namespace dati760

@@ -79,6 +79,11 @@ const std::vector<DefinizioneVista>& Viste() {
         {"rd6trtn2", "/usr/red6/qtn", 1, 0,
          {{1, 16, QStringLiteral("Codice fiscale")}, {2048, 40, QStringLiteral("Denominazione")}},
          QStringLiteral("Lista Società Trasparenti"), {{0, 1}, {17, 1}, {26, 16}}},
+        // The participated companies of quadro RS ("\usr\red6\qa1", section "C") of the buffer's
+        // declarant that are marked for quadro RH (the byte at 100).
+        {"rd6qrshv", "/usr/red6/qa1", 0, 18,
+         {{24, 16, QStringLiteral("Codice fiscale")}, {40, 60, QStringLiteral("Denominazione")}},
+         QStringLiteral("Società partecipate"), {{100, 1}}, 18},
     };
     return v;
 }

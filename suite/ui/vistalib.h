@@ -39,6 +39,9 @@
 //   "rd6trtn2"  the section-2 records of the company returns "/usr/red6/qtn" that name the
 //               buffer's partner (tax code at 26), by their second index: the company's tax code
 //               and the name that the line filler writes at 2048.
+//   "rd6qrshv"  the participated companies of quadro RS of the company return "/usr/red6/qa1" of
+//               the buffer's declarant and section (the first 18 bytes) marked for quadro RH (the
+//               byte at 100 as in the buffer): tax code (16 at 24) and name (60 at 40).
 // A view the table lacks, or an archive that cannot be opened, is shown as a message and
 // answers 1. The filter text and the flag are kept and not read; the option is kept.
 namespace suite::ui {

@@ -1,4 +1,5 @@
 #include "com/registro.h"
+#include "panels/company/rh/pannellirh.h"
 #include "panels/company/rj/pannellirj.h"
 #include "panels/company/rv/pannellirv.h"
 #include "panels/credits/pannelli/registrazioneru.h"
@@ -25,4 +26,5 @@ void RegistraClassi_KelRd6Man4Ctl() {
     RegistraPannelliRU({"760", "760B"});
     RegistraPannelliRJ();
     RegistraPannelliRV();
+    RegistraPannelliRH();
 }

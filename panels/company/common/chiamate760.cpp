@@ -80,6 +80,10 @@ bool DopoCampo(Chiamante c, std::string& b, int32_t campo, int32_t caso) {
     return DopoCampoRifiutato(c, r);
 }
 
+void DopoCampoSulRecord(std::string& b, int32_t campo, int32_t caso) {
+    kelrd6man03::fnDopoCaseW32(b.data(), Lunghezza(b), campo, caso);
+}
+
 void Controlli(const std::string& b, int32_t sezione) {
     std::string copia = b;
     kelrd6man03::fnControlliPrimaF10W32(copia.data(), Lunghezza(copia), -1, sezione);

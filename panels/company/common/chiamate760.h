@@ -73,6 +73,9 @@ bool Abilitato(Chiamante c, std::string& buffer, int32_t campo, int32_t caso, in
 // case. True when the exit is refused.
 bool DopoCampo(Chiamante c, std::string& buffer, int32_t campo, int32_t caso);
 void Controlli(const std::string& buffer, int32_t sezione);  // (buffer, -1, sezione), a copy
+// The after-field rule on the plain record buffer (not padded), run for the buffer it rewrites;
+// its result is not read (the RH losses prospect and the RH archive update).
+void DopoCampoSulRecord(std::string& buffer, int32_t campo, int32_t caso);
 // The flag update: the old buffer is rewritten.
 void AggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro);
 void TotaleDaRighe(std::string& buffer, const std::string& riga);  // sbCalcolaTotaleDaRJ1W32

@@ -184,6 +184,11 @@ int WfnChkUnicaQuadriLog(const char*, int, const char* codiceFiscale, int, char*
 }
 
 void WsbSettaAmbienteSrvRd4() { ++g_stato.settaAmbienteSrvRd4; }
+void WsbSettaAmbienteSrvRd6() { ++g_stato.settaAmbienteSrvRd6; }
+long WFnIsSoggettoOperativo_USC(const char* buffer, int flag) {
+    g_stato.chiamateSoggettoOperativo.emplace_back(buffer ? std::string(buffer) : std::string(), flag);
+    return g_stato.soggettoOperativo;
+}
 int ControllaAdeguamentoU740() { return g_stato.adeguamentoU740; }
 int WfnControllaAdeguamento_SQ_740() { return g_stato.adeguamentoSQ740; }
 int WfnControllaAdeguamento_SQ_740_STUDI() { return g_stato.adeguamentoSQ740Studi; }

@@ -72,6 +72,12 @@ struct StatoServiziSuite {
     std::string proceduraSrvRed02;
     int settaAmbienteSrvRed02 = 0;
     int settaAmbienteSrvRd4 = 0;
+    // KelSrvRd601W32, the service library of the company return: its set-up runs, and the
+    // operating-company test WFnIsSoggettoOperativo_USC, which answers soggettoOperativo (1: an
+    // operating company) and records each call (the buffer as handed, the flag).
+    int settaAmbienteSrvRd6 = 0;
+    long soggettoOperativo = 1;
+    std::vector<std::pair<std::string, int>> chiamateSoggettoOperativo;
 
     // States of a declarant by tax code (trailing blanks dropped).
     std::map<std::string, char> statoTelematico;  // WfnStatoTelematicoPRE, default ' ' (none)
@@ -170,6 +176,10 @@ int ControllaAdeguamentoW32();
 // Completes a simulated frontispiece. What the suite fills is not known to this system; the
 // stand-in leaves the record as the caller laid it.
 void WsbInitFD_740(char* record, int flag);
+
+// ---- KelSrvRd601W32 ----------------------------------------------------------------------------
+void WsbSettaAmbienteSrvRd6();
+long WFnIsSoggettoOperativo_USC(const char* buffer, int flag);
 
 // ---- other suite libraries ---------------------------------------------------------------------
 int WfnRicostruzioneModuloBase();             // KelUniTrascW32

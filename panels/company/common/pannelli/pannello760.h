@@ -56,7 +56,7 @@ public:
     std::vector<suite::ui::KelControlloBase*> Controlli() const;
     // The field-exit rule of a control: True when the exit is refused.
     bool fnDopoCampo(suite::ui::KelControlloBase& c);
-    void sbAbilitaCampi();
+    virtual void sbAbilitaCampi();
     // The quadri of many elements: the element whose number the host's key record holds (a new
     // record under that number when the archive has none).
     void CaricaElemento();

@@ -104,7 +104,7 @@ protected:
     void fnLeggiRecord();
     virtual void sbDopoLettura();
     void keyReleaseEvent(QKeyEvent* e) override;
-    bool fnSalva(bool aggiornaBuffer);
+    virtual bool fnSalva(bool aggiornaBuffer);
 
     DescrittoreQuadro* m_oQuadro = nullptr;
     std::unique_ptr<Pds> m_oPds;

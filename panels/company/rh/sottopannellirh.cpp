@@ -1,0 +1,371 @@
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "base/errore.h"
+#include "pannellirh.h"
+#include "panels/common/redditi.h"
+#include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/sottopannello.h"
+#include "panels/company/common/chiamate760.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "services/servizisuite.h"
+#include "ui/kelcontrolli.h"
+#include "ui/kelinput.h"
+#include "ui/vistalib.h"
+
+namespace PANNELLI_NS {
+
+using namespace suite::ui;
+namespace c760 = chiamate760;
+
+namespace {
+
+constexpr const char* AzioniCF = "Ricostruzione;Ricostruzione codice fiscale;Ctrl + R;False|"
+                                 "ListAnagCom;Lista Anagrafica Comune;F5;True|";
+constexpr const char* ListaTipo =
+    "1 - Società di persone esercenti attività di impresa in contab. ordinaria o semplificata e/o di GEIE;1|"
+    "2 - Società semplici;2|5 - Società o associazione partecipata in contabilità ordinaria o semplificata;5|"
+    "6 - Società semplice;6|";
+
+// A row of a section: its column number, its caption and its control.
+void Riga(QGridLayout* g, QWidget* padre, const char* colonna, const char* testo, QWidget* w) {
+    const int r = g->rowCount();
+    g->addWidget(new QLabel(QString::fromUtf8(colonna), padre), r, 0);
+    g->addWidget(new QLabel(QString::fromUtf8(testo), padre), r, 1);
+    g->addWidget(w, r, 2);
+}
+
+}  // namespace
+
+// ---- what the two sub-panels share -------------------------------------------------------------------
+
+ucSottoPannelloRH::ucSottoPannelloRH(std::string p, std::string chiave) : p_(std::move(p)), chiave_(std::move(chiave)) {
+    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
+        Variante v = a.empty() ? Variante() : a[0];
+        std::string buffer, chiave;
+        if (v.EArray() && v.Elementi().size() >= 2) {
+            buffer = v.Elementi()[0].Testo();
+            chiave = v.Elementi()[1].Testo();
+        }
+        DopoCancellazioneConChiave(buffer, chiave);
+        return Variante();
+    });
+}
+
+suite::ui::KelInput* ucSottoPannelloRH::KelInput(int i) const {
+    auto it = input_.find(i);
+    return it == input_.end() ? nullptr : it->second;
+}
+
+suite::ui::KelCheck* ucSottoPannelloRH::KelCheck(int i) const {
+    auto it = check_.find(i);
+    return it == check_.end() ? nullptr : it->second;
+}
+
+suite::ui::KelInput* ucSottoPannelloRH::NuovoInput(QWidget* padre, int indice, const char* macro, int caso) {
+    auto* in = new suite::ui::KelInput(padre);
+    in->setIndex(indice);
+    in->setKelMacro(macro);
+    in->setKelCase(caso);
+    input_[indice] = in;
+    CollegaControllo(in);
+    return in;
+}
+
+suite::ui::KelCheck* ucSottoPannelloRH::NuovoCheck(QWidget* padre, int indice, const char* macro, const char* testo,
+                                                   int caso, const char* attivo, const char* spento) {
+    auto* c = new suite::ui::KelCheck(padre);
+    c->setIndex(indice);
+    c->setKelMacro(macro);
+    c->setKelCase(caso);
+    c->setCaption(QString::fromUtf8(testo));
+    c->setValoreAttivo(QString::fromUtf8(attivo));
+    c->setValoreNonAttivo(QString::fromUtf8(spento));
+    check_[indice] = c;
+    CollegaControllo(c);
+    return c;
+}
+
+suite::ui::KelCF* ucSottoPannelloRH::NuovoCF(QWidget* padre, const char* macro, int caso, const char* azioni) {
+    cf_ = new suite::ui::KelCF(padre);
+    cf_->setKelMacro(macro);
+    cf_->setKelCase(caso);
+    cf_->setModoAzioni(0);
+    cf_->setKelAzioni(QString::fromUtf8(azioni));
+    CollegaControllo(cf_);
+    return cf_;
+}
+
+KelControlloBase* ucSottoPannelloRH::NuovoDisplay(QWidget* padre, int indice, const char* macro) {
+    auto* d = new suite::ui::KelDisplay(padre);
+    d->setIndex(indice);
+    d->setKelMacro(macro);
+    display_.push_back(d);
+    CollegaControllo(d);
+    return d;
+}
+
+void ucSottoPannelloRH::InitUSC() {
+    ucSottoPannello760::InitUSC();
+    // The tax code's companion: the name input.
+    if (cf_) cf_->setLinkCognome(KelInput(2));
+}
+
+void ucSottoPannelloRH::TerminaUSC() {
+    ucSottoPannello760::TerminaUSC();
+    if (cf_) cf_->setLinkCognome(nullptr);
+}
+
+std::string ucSottoPannelloRH::ChiaveQuadro() const {
+    return m_oQuadro ? m_oQuadro->Chiave() : chiave_;
+}
+
+void ucSottoPannelloRH::ValoriNuovi(::Record& r) {
+    r.Field(p_ + "CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    r.Field(p_ + "DEFINI").SetValue("S");
+}
+
+void ucSottoPannelloRH::LibSettaAmbiente() { c760::mul03::SettaAmbiente(); }
+
+void ucSottoPannelloRH::LibApertura(std::string& b) {
+    // The open hook gets the element in a text of 4096 characters and gives it back.
+    std::string t = c760::TestoDopoCampo(b);
+    c760::mul03::Apertura(t, static_cast<int32_t>(StatoRecord()));
+    b = t.substr(0, b.size());
+}
+
+bool ucSottoPannelloRH::LibAbilitato(std::string& b, int campo, int caso) {
+    // The library gets a copy: nothing comes back into the record.
+    std::string copia = b;
+    return c760::mul03::Abilitato(c760::Chiamante::RHSotto, copia, campo, caso);
+}
+
+bool ucSottoPannelloRH::LibDopoCampo(std::string& b, int campo, int caso) {
+    return c760::mul03::DopoCampo(c760::Chiamante::RHSotto, b, campo, caso);
+}
+
+void ucSottoPannelloRH::LibControlli(const std::string& b) { c760::mul03::Controlli(b, -99); }
+
+void ucSottoPannelloRH::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
+    c760::mul03::AggiornaFlag(b, vecchio, quadro);
+}
+
+int32_t ucSottoPannelloRH::LibNumeroNuovo(const std::string& b) {
+    if (!m_oPds) return -1;
+    return static_cast<int32_t>(cerca_last(b.c_str(), m_oPds->ApriArchivio(1)));
+}
+
+bool ucSottoPannelloRH::ScriviElemento() {
+    if (m_oRecord->Save(1) == 0) return true;
+    suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
+                           suite::Icona::Nessuna, gTitoloQuadro);
+    return false;
+}
+
+bool ucSottoPannelloRH::fnSalva(bool aggiornaBuffer) {
+    try {
+        if (!m_oRecord) return false;
+        // A pending edit the control refuses to commit fails the save.
+        if (sbInviaKillFocus() == -1) return false;
+        if (!ScriviElemento()) return false;
+        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        std::string b = m_oRecord->buffer();
+        c760::mul03::DopoRegistra(b);
+        LibAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo());
+        m_oRecord->setChanged(false);
+        if (aggiornaBuffer) buffer(m_oRecord->buffer());
+        statoRecord_ = 1;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ucSottoPannelloRH::PartecipaAbilitazione(const KelControlloBase& c) const { return c.KelMacro() != "QUNUQUA"; }
+
+void ucSottoPannelloRH::sbDopoLettura() {
+    std::string b = m_oRecord->buffer();
+    LibApertura(b);
+    m_oRecord->setBuffer(b);
+    DopoApertura();
+    if (StatoRecord() == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field(CampoDefinitivo()).SetValue("S");
+    sbAbilitaCampi();
+    m_sBufferLetto = m_oRecord->buffer();
+    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+    m_oRecord->setChanged(false);
+    for (KelControlloBase* c : Controlli()) c->AggiornaDaRecord();
+}
+
+bool ucSottoPannelloRH::ScegliAttivita() {
+    auto* in = KelInput(7);
+    if (!m_oRecord || !in) return false;
+    ::Field& codice = m_oRecord->Field(in->KelMacro());
+    std::string chiave(4096, '\0');
+    const std::string attuale = codice.RawValue().substr(0, LunghezzaSeme());
+    chiave.replace(0, attuale.size(), attuale);
+    ListaVista lista;
+    if (lista.Mostra("unico7v1", chiave, "", -1) != 0) {
+        if (in->Editor()) in->Editor()->setFocus();
+        return false;
+    }
+    chiave.resize(std::max<std::size_t>(chiave.size(), 106), ' ');
+    std::string b = m_oRecord->buffer();
+    ::Field& descrizione = m_oRecord->Field(CampoDescrizioneAttivita());
+    b.replace(static_cast<std::size_t>(codice.Start()), 6, chiave.substr(0, 6));
+    b.replace(static_cast<std::size_t>(descrizione.Start()), 100, chiave.substr(6, 100));
+    m_oRecord->setBuffer(b);
+    m_oRecord->setChanged(true);
+    for (KelControlloBase* c : Controlli()) c->AggiornaDaRecord();
+    return true;
+}
+
+void ucSottoPannelloRH::AzioneControllo(KelControlloBase& c, const QString& azione) {
+    if (&c == KelInput(7) && azione == QLatin1String("F5")) ScegliAttivita();
+}
+
+void ucSottoPannelloRH::DopoCancellazioneConChiave(const std::string& deleted, const std::string& chiave) {
+    m_oPds = std::make_unique<Pds>();
+    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->Quadro(chiave) : nullptr;
+    if (q && m_oPds->Load(q->NomeDescrittore()) && m_oPds->Handle(0) >= 0) {
+        m_oRecord = m_oPds->Record(q->LayoutPrimoRecord());
+        m_oRecord->setBuffer(deleted);
+        std::shared_ptr<Cdisattivazione> dis;
+        SetClasseDisattivazione(dis, Dichiarazione(), {m_oRecord}, chiave);
+        if (dis) {
+            dis->SetVario();
+            dis->Disattiva(true);
+        }
+        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
+    }
+    m_oRecord.reset();
+    m_oPds.reset();
+}
+
+// ---- section I ------------------------------------------------------------------------------------
+
+ucRd6qh01b::ucRd6qh01b() : ucSottoPannelloRH("QH", "760_RH1") {
+    auto* l = new QVBoxLayout(this);
+    auto* titolo = new QLabel(QString::fromUtf8("Dati della società o associazione partecipata e quote imputate"), this);
+    titolo->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    l->addWidget(titolo);
+    auto* su = new QGroupBox(QString::fromUtf8("Dati delle società"), this);
+    auto* g0 = new QGridLayout(su);
+    Riga(g0, su, "", "", NuovoCheck(su, 1, "QHDEFINI", "Definitivo", 9998, "S", "N"));
+    Riga(g0, su, "1", "Codice fiscale",
+         NuovoCF(su, "QHCOFISS", 3510,
+                 "Ricostruzione;Ricostruzione codice fiscale;Ctrl + R;False|ListAnagCom;Lista Anagrafica Comune;F5;True|"
+                 "Partecipate;Società partecipate;F4;False|"));
+    Riga(g0, su, "", "Ragione sociale", NuovoInput(su, 2, "QHDENO", 0));
+    auto* att = NuovoInput(su, 7, "QHCOATT07", 3535);
+    att->setKelAzioni(QStringLiteral("F5;Lista;F5;True|"));
+    Riga(g0, su, "", "Codice ", att);
+    Riga(g0, su, "", "Attività", NuovoDisplay(su, 1, "DESCRATT07"));
+    combo_ = new suite::ui::KelCombo(su);
+    combo_->setIndex(0);
+    combo_->setKelMacro("QHCONT");
+    combo_->setKelCase(3575);
+    combo_->setLista(QString::fromUtf8(ListaTipo));
+    CollegaControllo(combo_);
+    Riga(g0, su, "2", "Tipo", combo_);
+    g0->setColumnStretch(2, 1);
+    l->addWidget(su);
+    auto* giu = new QGroupBox(QString::fromUtf8("Determinazione reddito"), this);
+    auto* g1 = new QGridLayout(giu);
+    Riga(g1, giu, "3", "Quota di partecipazione", NuovoInput(giu, 1, "QHQUPAR", 3540));
+    Riga(g1, giu, "4", "Quota reddito (o perdita)", NuovoInput(giu, 13, "QHRED50", 3540));
+    Riga(g1, giu, "5", "", NuovoCheck(giu, 4, "QHPERDILLI", "Perdite in misura piena", 3550, "X", " "));
+    Riga(g1, giu, "6", "", NuovoCheck(giu, 3, "QHREDDTERRENI", "Reddito terreni", 0, "X", " "));
+    Riga(g1, giu, "8", "Quota redd.soc.non oper.", NuovoInput(giu, 15, "QHREDMIN", 3540));
+    Riga(g1, giu, "9", "Quote ritenute d'acconto", NuovoInput(giu, 17, "QHRIACC", 3580));
+    Riga(g1, giu, "10", "Quote credito d'imposta", NuovoInput(giu, 16, "QHIMDIV", 3580));
+    Riga(g1, giu, "12", "Quota oneri detraibili", NuovoInput(giu, 3, "QHONERI", 3560));
+    Riga(g1, giu, "", "Quote credito d'imposta sui fondi comuni", NuovoInput(giu, 5, "QHQUOCREIMPORD", 3540));
+    Riga(g1, giu, "", "Quota Maggiore base imponibile da impresa", NuovoInput(giu, 6, "QHQUOCREIMPLIM", 3580));
+    Riga(g1, giu, "", "Quota deduzione per capitale investito (ACE)", NuovoInput(giu, 4, "QHQUOACE", 0));
+    g1->setColumnStretch(2, 1);
+    l->addWidget(giu);
+    l->addStretch(1);
+}
+
+void ucRd6qh01b::AzioneControllo(KelControlloBase& c, const QString& azione) {
+    if (&c == KelCF1()) {
+        if (azione == QLatin1String("Partecipate")) sbSceltaPartecipataRS();
+        return;
+    }
+    ucSottoPannelloRH::AzioneControllo(c, azione);
+}
+
+bool ucRd6qh01b::sbSceltaPartecipataRS() {
+    if (!m_oRecord) return false;
+    Pds pds;
+    if (!pds.Load("RD6QA101")) return false;
+    auto r = pds.Record(3);
+    if (!r) return false;
+    // The list's filter byte, just behind the record pair.
+    r->Fields().Add("FILTRO", 0, 4096, 1, 1, 0);
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
+    r->Field("QQTRSEZ").SetValue("C");
+    r->Field("QUNUQUA").SetValue(0);
+    r->Field("D6RS5QUADRO_RH").SetValue("X");
+    r->Field("FILTRO").SetValue("X");
+    std::string chiave = r->buffer();
+    ListaVista lista;
+    if (lista.Mostra("rd6qrshv", chiave, "", -1) != 0) return false;
+    r->setBuffer(chiave);
+    m_oRecord->Field("QHCOFISS").SetValue(r->Field("D6RS5CODFISC").Testo());
+    m_oRecord->Field("QHDENO").SetValue(r->Field("D6RS5DENOMINAZI").Testo());
+    for (KelControlloBase* c : Controlli()) c->AggiornaDaRecord();
+    return true;
+}
+
+// ---- section II -----------------------------------------------------------------------------------
+
+ucRd6qh02b::ucRd6qh02b() : ucSottoPannelloRH("Q2H", "760_RH2") {
+    auto* l = new QVBoxLayout(this);
+    auto* titolo = new QLabel(QString::fromUtf8("Dati della società partecipata in regime di trasparenza"), this);
+    titolo->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    l->addWidget(titolo);
+    auto* su = new QGroupBox(QString::fromUtf8("Dati delle società"), this);
+    auto* g0 = new QGridLayout(su);
+    Riga(g0, su, "", "", NuovoCheck(su, 1, "Q2HDEFINI", "Definitivo", 9998, "S", "N"));
+    Riga(g0, su, "1", "Codice fiscale società partecipata", NuovoCF(su, "Q2HCOFISS", 3510, AzioniCF));
+    Riga(g0, su, "", "Ragione sociale", NuovoInput(su, 2, "Q2HDENO", 0));
+    auto* att = NuovoInput(su, 7, "Q2HCOATT07", 3535);
+    att->setKelAzioni(QStringLiteral("F5;Lista;F5;True|"));
+    Riga(g0, su, "", "Codice ", att);
+    Riga(g0, su, "", "Attività", NuovoDisplay(su, 1, "Q2HDESCRATT07"));
+    Riga(g0, su, "3", "Quota di partecipazione", NuovoInput(su, 1, "Q2HQUPAR", 3540));
+    Riga(g0, su, "4", "Quota reddito (o perdita)", NuovoInput(su, 13, "Q2HRED50", 3540));
+    Riga(g0, su, "5", "", NuovoCheck(su, 4, "Q2HPERDILLI", "Perdite in misura piena", 3550, "X", " "));
+    g0->setColumnStretch(2, 1);
+    l->addWidget(su);
+    auto* giu = new QGroupBox(QString::fromUtf8("Determinazione reddito del socio"), this);
+    auto* g1 = new QGridLayout(giu);
+    Riga(g1, giu, "8", "Quota reddito società  non operative", NuovoInput(giu, 20, "Q2HREDMIN", 0));
+    Riga(g1, giu, "", "Quota Maggiore base imponibile da impresa", NuovoInput(giu, 12, "Q2HMAGMINBASIMP", 0));
+    Riga(g1, giu, "", "Quota deduzione per capitale investito proprio (ACE)", NuovoInput(giu, 4, "Q2HQUOACE", 0));
+    Riga(g1, giu, "9", "Quota ritenute d'acconto", NuovoInput(giu, 8, "Q2HRIACC", 0));
+    Riga(g1, giu, "10", "Quota credito d'imposta", NuovoInput(giu, 11, "Q2HIMDIV", 0));
+    Riga(g1, giu, "", "Quota crediti d'imposta sui fondi comuni di investimento", NuovoInput(giu, 3, "Q2HQUOCREIMPORD", 0));
+    Riga(g1, giu, "11", "Quota credito imposte estere ante opzione", NuovoInput(giu, 5, "Q2HESTERE", 0));
+    Riga(g1, giu, "12", "Quota oneri detraibili", NuovoInput(giu, 6, "Q2HONERI", 0));
+    Riga(g1, giu, "13", "Quota eccedenza", NuovoInput(giu, 9, "Q2HECCEDE", 0));
+    Riga(g1, giu, "14", "Quota acconti", NuovoInput(giu, 10, "Q2HQUOACCONTI", 0));
+    Riga(g1, giu, "", "Ritenute da escludere dal calcolo degli acconti", NuovoInput(giu, 16, "Q2HRITENUTE", 0));
+    g1->setColumnStretch(2, 1);
+    l->addWidget(giu);
+    l->addStretch(1);
+}
+
+void ucRd6qh02b::DopoApertura() {
+    // The activity code's field rule after every load; its answer is not used.
+    if (auto* in = KelInput(7)) fnDopoCampo(*in);
+}
+
+}  // namespace PANNELLI_NS
