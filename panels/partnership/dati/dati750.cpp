@@ -15,6 +15,9 @@ namespace {
 // Layouts of the OP descriptor that the demo writes: the element and the option record.
 constexpr int LayoutElementoOP = 0;
 constexpr int LayoutOpzioneOP = 2;
+// The RF record as the TR descriptor reads it: layout 1 on archive 2 ("/usr/red5/qa").
+constexpr int LayoutRF = 1;
+constexpr int ArchivioRF = 2;
 
 struct Campo {
     const char* nome;
@@ -130,13 +133,24 @@ bool PosaQuadroDI(std::string* errore) {
     return true;
 }
 
+// Quadro RF, module 1 of section "1": the other increases code 39 that row TR1 carries, and the
+// amount that caps row TR5.
+bool PosaQuadroRF(std::string* errore) {
+    Pds tr;
+    if (!tr.Load("rd5quatr") || tr.ApriArchivio(ArchivioRF) < 0) {
+        if (errore) *errore = "Impossibile aprire rd5quatr: " + tr.UltimoErrore();
+        return false;
+    }
+    return Posa(tr, LayoutRF, {{"QAALTRVARAC39", "12000"}, {"QAPENEPR", "10000"}}, Chiave("A", "1", 1), errore);
+}
+
 }  // namespace
 
 bool PosaDati750Demo(const std::filesystem::path& radice, std::string* errore) {
     std::optional<suite::RadiceTemporanea> rt;
     if (!radice.empty()) rt.emplace(radice);
     return PosaAnagrafica(errore) && PosaQuadroRS(errore) && PosaQuadroOP(errore) && PosaCodiciDI(errore) &&
-           PosaQuadroDI(errore);
+           PosaQuadroDI(errore) && PosaQuadroRF(errore);
 }
 
 }  // namespace dati750

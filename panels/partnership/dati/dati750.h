@@ -2,7 +2,8 @@
 // The demonstration partnership of the partnership return (750), laid by `lay_data_root --demo`:
 // its anagraphic record in "/usr/red5/anag5" (the general record of its return), its quadro RS
 // row of section "F" with the assets of the patent box, and one element of quadro OP section I
-// (tonnage tax) with its option record, two modules of quadro DI; and the table of the DI tax codes
+// (tonnage tax) with its option record, two modules of quadro DI, the record of quadro RF that
+// row TR1 of quadro TR carries from; and the table of the DI tax codes
 // ("/usr/base/codmon", only when empty). Records already there are left as they are.
 #include <filesystem>
 #include <string>
