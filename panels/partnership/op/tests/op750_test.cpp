@@ -282,4 +282,14 @@ TEST_F(QuadroOP750, AFailedOptionWriteOfAStoredElementPutsItBackAsItWas) {
     EXPECT_EQ(ElementoOP("1", 1), prima);
 }
 
+TEST_F(QuadroOP750, DeletingTheLastElementKeepsTheOptionRecord) {
+    ucSottoPannelloBase* p = Sezione(1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_FALSE(OpzioneOP("A").empty());
+    messaggi_->Accoda(suite::vbYes);
+    ASSERT_TRUE(mul_->Cancella()) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_TRUE(ElementoOP("1", 1).empty());
+    EXPECT_FALSE(OpzioneOP("A").empty());
+}
+
 }  // namespace
