@@ -192,7 +192,9 @@ TEST_F(QuadroDI750, NumberingFollowsTheLastModuleWhateverTheGaps) {
     ScriviModulo(5, "1811");
     ucRd5qdi01* p = ApriDI();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->fnProssimoNumeroModuloDI(), 6);
+    ASSERT_TRUE(h_->EseguiVerbo("NEW"));
+    EXPECT_EQ(h_->reckey()->Field("QDINUQUA").Intero(), 6);
+    EXPECT_EQ(p->RecordPannello()->Field("QDINUQUA").Intero(), 6);
     CancellaModulo(1);
     CancellaModulo(5);
     EXPECT_EQ(p->fnProssimoNumeroModuloDI(), 1);
