@@ -30,13 +30,28 @@ const ProgrammaProcedura kSocieta = {
     .nomeIstanza = "qov760",
 };
 
+const ProgrammaProcedura kSocietaPersone = {
+    .procedura = 5,
+    .applicazione = "750",
+    .dizionario = "750.dic",
+    .redproc = "USP",
+    .guida = "750rid.chm",
+    .archivioAnagrafico = "/usr/red5/anag5",
+    .indiceCodice = "rd5001v2",
+    .indiceNome = "rd5001v0",
+    .indiceCodiceFiscale = "rd5002v0",
+    .nomeIstanza = "qov750",
+};
+
 const ProgrammaProcedura* g_programma = &kIndividuale;
 
 }  // namespace
 
 const ProgrammaProcedura& ProgrammaCorrente() { return *g_programma; }
 
-void ImpostaProgramma(std::int32_t procedura) { g_programma = procedura == 6 ? &kSocieta : &kIndividuale; }
+void ImpostaProgramma(std::int32_t procedura) {
+    g_programma = procedura == 6 ? &kSocieta : procedura == 5 ? &kSocietaPersone : &kIndividuale;
+}
 
 std::int32_t ProceduraDaRigaComando(std::string_view riga) {
     std::istringstream in{std::string(riga)};
@@ -45,6 +60,7 @@ std::int32_t ProceduraDaRigaComando(std::string_view riga) {
     bool prima = true;
     while (in >> parola) {
         if (parola == "760" && (debug || !prima)) return 6;
+        if (parola == "750" && (debug || !prima)) return 5;
         prima = false;
     }
     return 4;

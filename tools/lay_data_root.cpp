@@ -46,6 +46,9 @@
 #ifdef REDDITI_CON_TR740
 #include "panels/individual/tr/dati/dati_tr.h"
 #endif
+#ifdef REDDITI_CON_750
+#include "panels/partnership/dati/dati750.h"
+#endif
 #ifdef REDDITI_CON_SEZIONI
 #include "engines/sections/tabelle_demo.h"
 #endif
@@ -335,6 +338,12 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_TR740
     if (std::string err; errori == 0 && demo && !datitr::PosaQuadroTRDemo(radice, &err)) {
         std::fprintf(stderr, "Impossibile posare il quadro TR dimostrativo: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_750
+    if (std::string err; errori == 0 && demo && !dati750::PosaDati750Demo(radice, &err)) {
+        std::fprintf(stderr, "Impossibile posare la società di persone dimostrativa: %s\n", err.c_str());
         ++errori;
     }
 #endif

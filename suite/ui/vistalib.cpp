@@ -76,6 +76,14 @@ const std::vector<DefinizioneVista>& Viste() {
          {{18, 2, QStringLiteral("N. Elemento"), 1}, {101, 40, QStringLiteral("Codice identificativo")},
           {141, 60, QStringLiteral("Denominazione")}, {64, 3, QStringLiteral("Stato estero")}},
          QStringLiteral("Lista Soggetti"), {}, 18},
+        // The tax codes of the credits from integrative returns ("/usr/base/codmon", kind "A" and
+        // the code as 4 characters at 1): the F4 look-up of the DI panels.
+        {"unimonv3", "/usr/base/codmon", 0, 1,
+         {{1, 4, QStringLiteral("Codice tributo")}, {5, 60, QStringLiteral("Descrizione")}}, QStringLiteral("Codici tributo")},
+        {"RD5QTRV2", "/usr/red5/qtr", 0, 18,
+         {{18, 2, QStringLiteral("N. Elemento"), 1}, {101, 40, QStringLiteral("Codice identificativo")},
+          {141, 60, QStringLiteral("Denominazione")}, {64, 3, QStringLiteral("Stato estero")}},
+         QStringLiteral("Lista Soggetti"), {}, 18},
         {"rd6trtn2", "/usr/red6/qtn", 1, 0,
          {{1, 16, QStringLiteral("Codice fiscale")}, {2048, 40, QStringLiteral("Denominazione")}},
          QStringLiteral("Lista Società Trasparenti"), {{0, 1}, {17, 1}, {26, 16}}},

@@ -36,6 +36,10 @@
 //   "RD4QTRV4"  the declarant's TR11 elements of quadro TR "/usr/diz4/qtr" (the buffer's "A", tax
 //               code and section "D" at 17), all of them whatever element number the buffer
 //               holds: element number, identification code, name, state.
+//   "RD5QTRV2"  the same list of the partnership return's TR11 elements "/usr/red5/qtr" (section "C"
+//               at 17).
+//   "unimonv3"  the tax codes of the credits from integrative returns "/usr/base/codmon" of kind
+//               "A" (the buffer's first byte): code (4 characters at 1) and description (60).
 //   "rd6trtn2"  the section-2 records of the company returns "/usr/red6/qtn" that name the
 //               buffer's partner (tax code at 26), by their second index: the company's tax code
 //               and the name that the line filler writes at 2048.

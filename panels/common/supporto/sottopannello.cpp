@@ -233,7 +233,7 @@ bool ucSottoPannelloBase::fnCaricaDescrittore() {
         gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
         ScollegaEventiRecord();
         m_oRecord = m_oPds->Record(0);
-        m_oRecordQuadro = m_oPds->Record(0);
+        m_oRecordQuadro = m_oPds->Record(LayoutTestata());
         SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
         sbImpostaChiavi(false);
         sbCollegaControlli(true);
@@ -279,16 +279,20 @@ void ucSottoPannelloBase::sbImpostaChiavi(bool soloTestata) {
             if (buffer().size() >= inizio + lunghezza) f.SetRawValue(buffer().substr(inizio, lunghezza));
         }
         m_oRecord->Field(CampoDefinitivo()).SetValue("S");
-        m_oRecord->Field("D6OPSTAMSN").SetValue("N");
+        m_oRecord->Field(CampoStampato()).SetValue("N");
         m_oRecord->setChanged(false);
     }
     m_oRecordQuadro->Clear();
-    m_oRecordQuadro->Field("QQTR").SetValue("M");
     m_oRecordQuadro->Field(CampoCodiceDitta()).SetRawValue(m_oRecord->Field(CampoCodiceDitta()).RawValue());
     m_oRecordQuadro->Field("QQCOFI").SetValue(cf);
-    m_oRecordQuadro->Field("QQTRSEZ").SetRawValue(m_oRecord->Field("QQTRSEZ").RawValue());
-    m_oRecordQuadro->Field("QUNUQUA").SetValue(1);
+    ChiaveTestata(*m_oRecordQuadro);
     m_oRecord->setChanged(false);
+}
+
+void ucSottoPannelloBase::ChiaveTestata(Record& t) {
+    t.Field("QQTR").SetValue("M");
+    t.Field("QQTRSEZ").SetRawValue(m_oRecord->Field("QQTRSEZ").RawValue());
+    t.Field("QUNUQUA").SetValue(1);
 }
 
 void ucSottoPannelloBase::CaricaElemento() {
@@ -319,6 +323,7 @@ void ucSottoPannelloBase::sbDopoLettura() {
     if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field(CampoDefinitivo()).SetValue("S");
     DopoLettura();
     sbLeggiRecordQuadro(false);
+    DopoTestata();
     m_oRecord->setChanged(false);
     sbAbilitaControlli();
     if (m_oDisattivazione) m_oDisattivazione->SetVario();
@@ -414,8 +419,22 @@ bool ucSottoPannelloBase::fnRegistra(bool chiudi) {
             if (Padre()) Padre()->Refresh();
             if (!Scrivi(*m_oRecord)) return false;
         } else {
+            // The stored element as it was, so that a header that cannot be written leaves the
+            // archive as it found it: the save is all or nothing.
+            auto prima = m_oPds->Record(0);
+            prima->fdArchivio(m_oPds->SecondoHandle(0));
+            prima->setBuffer(m_oRecord->buffer());
+            const bool esisteva = prima->Leggi(false) == 0;
             if (!Scrivi(*m_oRecord)) return false;
-            if (!Scrivi(*m_oRecordQuadro)) return false;
+            if (!Scrivi(*m_oRecordQuadro)) {
+                if (esisteva) {
+                    prima->Save(1);
+                } else {
+                    prima->setBuffer(m_oRecord->buffer());
+                    prima->Delete();
+                }
+                return false;
+            }
         }
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         std::string chiave = Dichiarazione()->QuadroAttivo();
@@ -438,7 +457,7 @@ void ucSottoPannelloBase::DopoCancellazioneConChiave(const std::string& sBuffer,
     if (m_oPds->Load(q->NomeDescrittore())) {
         const int n = q->LayoutPrimoRecord();
         m_oRecord = m_oPds->Record(n);
-        m_oRecordQuadro = m_oPds->Record(n);
+        m_oRecordQuadro = m_oPds->Record(LayoutTestata());
         const int h = m_oPds->Handle(0);
         m_oRecord->fdArchivio(h);
         m_oRecordQuadro->fdArchivio(h);
@@ -454,7 +473,7 @@ void ucSottoPannelloBase::DopoCancellazioneConChiave(const std::string& sBuffer,
         if (fallita) {
             suite::MostraMessaggio(MessaggioModuliIlleggibili, suite::Pulsanti::OK, suite::Icona::Esclamazione,
                                    gTitoloQuadro);
-        } else if (prossimo == 1) {
+        } else if (prossimo == 1 && CancellaTestataVuota()) {
             sbImpostaChiavi(true);
             sbLeggiRecordQuadro(true);
         }
@@ -518,7 +537,7 @@ bool ucSottoPannelloBase::fnControllaCampo(const std::string& macro) {
 }
 
 bool ucSottoPannelloBase::fnCampoDisabilitato(const KelControlloBase& c) {
-    return Maiuscolo(c.KelMacro()) == "D6OPSTAMSN" && statoRecord_ != 1;
+    return Maiuscolo(c.KelMacro()) == Maiuscolo(CampoStampato()) && statoRecord_ != 1;
 }
 
 void ucSottoPannelloBase::sbAbilitaControlli() {

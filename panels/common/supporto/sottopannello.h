@@ -17,7 +17,8 @@
 //                 Show stops the save), "CHECKFIELDS" (0 refresh, 1 Show's answer, 2 adds to the
 //                 log and checks `buffer`), any other verb True.
 //   save          shared fields into the header, the element written, then the header ("SCRITTURA:"
-//                 + code on either failure: False, the quadro not marked), Disattiva(False), the
+//                 + code on either failure: False, the quadro not marked; a header that cannot be
+//                 written puts the stored element back as it was), Disattiva(False), the
 //                 quadro marked, `buffer` = the element after "SAVE", record state 1. A section may
 //                 write the header first (TestataPrima).
 //   DopoCancellazioneConChiave  on an instance without InitUSC: when no element of the section
@@ -119,7 +120,7 @@ protected:
     // The checks of an element, into the log (KelPadOutput already True).
     virtual void sbControlli(Record& r, suite::ui::Log& log) = 0;
     // True disables the control (KelInput, KelCombo, KelCheck). By default only "Quadro stampato"
-    // (D6OPSTAMSN), disabled unless the record state is 1.
+    // (CampoStampato), disabled unless the record state is 1.
     virtual bool fnCampoDisabilitato(const suite::ui::KelControlloBase& c);
     // The section's reaction to a changed field; True refuses the value.
     virtual bool fnReazioneCampo(const std::string& macro) {
@@ -128,6 +129,8 @@ protected:
     }
     // After the definitive flag of a read, before the header's values are copied in.
     virtual void DopoLettura() {}
+    // After the header's values were copied in (the header read or left with its key).
+    virtual void DopoTestata() {}
     // An action key of a control (F5 and the other pad entries).
     virtual void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) {
         (void)c;
@@ -137,6 +140,16 @@ protected:
     virtual void CollegaAltri(bool collega) { (void)collega; }
     // Section IV writes the header before the element and refreshes its multi-record control.
     virtual bool TestataPrima() const { return false; }
+    // The header record: its layout in the descriptor set (on archive 0, like the element) and its
+    // key beyond the tax code and the company code. By default the 760 header: layout 0, kind
+    // "M", the element's section, module 1.
+    virtual int LayoutTestata() const { return 0; }
+    virtual void ChiaveTestata(Record& t);
+    // The printed-flag field: "N" in a new element, disabled unless the record state is 1.
+    virtual const char* CampoStampato() const { return "D6OPSTAMSN"; }
+    // After the last element of the section was deleted the header goes with it; a section whose
+    // header outlives its elements answers False.
+    virtual bool CancellaTestataVuota() const { return true; }
 
     // ---- shared steps ----
     // Runs on every handled change: the reaction, the enabling, the parent's CheckFields. True

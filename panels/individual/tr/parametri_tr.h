@@ -69,6 +69,8 @@ struct ParametriTR {
     const char* vistaSocieta = "rd6trtn2";
     const char* vistaSoggetti = "uniuniv1";
     const char* archivioPaesi = "\\usr\\base\\paesi";
+    // The advance-agreement box of a TR11 element ("X" when ticked).
+    const char* campoAccordo = "QTROPSTRA";
 };
 
 // The individual return's (740).

@@ -61,7 +61,7 @@ ucSezioneTR11::ucSezioneTR11(const ParametriTR& parametri) : ucSezioneTR(paramet
     auto* stato = input(2, "QTRSTATO", "Stato estero", "3", 6150, 700);
     stato->setKelAzioni(QStringLiteral("F5;Lista Paesi esteri;F5;True|"));
     Registra(NuovoControlloTR<KelDisplay>(f, 1, "QTRDESCSTATO", 6900, 900, 1900, 315));
-    auto* accordo = Registra(NuovoCheckTR(f, 1, "QTROPSTRA", QStringLiteral("Accordo preventivo"), QStringLiteral("X"),
+    auto* accordo = Registra(NuovoCheckTR(f, 1, p_.campoAccordo, QStringLiteral("Accordo preventivo"), QStringLiteral("X"),
                                           QString(), 9000, 900, 1500));
     ColonnaTR(f, QStringLiteral("4"), accordo);
 }

@@ -120,6 +120,7 @@ int PosaDichiarantiDemo(const std::filesystem::path& radice, std::string* errore
     s->Field("REDCAFPRO").SetValue("1");
     s->Field("REDPROCERT").SetValue("1");
     s->Field("REDSELDIC740").SetValue("X");
+    s->Field("REDSELDIC750").SetValue("X");
     s->Field("REDSELDIC760").SetValue("X");
     s->Field("REDANN4").SetValue(rilascio::AnnoImposta);
     s->Field("REDANNO").SetValue(rilascio::AnnoImposta);

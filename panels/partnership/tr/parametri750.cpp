@@ -1,0 +1,50 @@
+#include "com/registro.h"
+#include "pannellitr750.h"
+#include "ui/pannello.h"
+
+namespace PANNELLI_NS {
+
+const ParametriTR& Parametri750TR() {
+    static const ParametriTR p = [] {
+        ParametriTR t;
+        t.chiaveQuadro = "750_TR";
+        // TR2, (no TR5-TR6 section in this model), TR11, TR12-TR20.
+        t.chiaviSezioni[0] = "750_TR2";
+        t.chiaviSezioni[1] = "";
+        t.chiaviSezioni[2] = "750_TR3";
+        t.chiaviSezioni[3] = "750_TR4";
+        t.sezioneHost = 'A';
+        t.sezioneTR2 = 'B';
+        t.sezioneTR11 = 'C';
+        t.sezioneTR12 = 'D';
+        t.fileAiutoHost = "\\HRD6.chm";
+        t.fileAiutoSezioni = "\\HRD5.chm";
+        t.testoElementiCollegati =
+            "Esistono elementi collegati nella sezione II - B (righi TR12-TR20), è necessario cancellare tali "
+            "elementi per effettuare l'operazione richiesta";
+        t.vistaElementi = "RD5QTRV2";
+        t.campoAccordo = "QTRSTAORG";
+        return t;
+    }();
+    return p;
+}
+
+namespace {
+
+template <class T>
+void Registra(const char* classe, const char* chiave) {
+    const std::string progid = std::string(NomeLibreria) + "." + classe;
+    suite::RegistraClasse(progid, [] { return std::make_shared<T>(); });
+    suite::ui::RegistraPannelloQuadro(chiave, progid);
+}
+
+}  // namespace
+
+void RegistraPannelliTR750() {
+    Registra<ucRd5qtr02>("ucRd5qtr02", "750_TR");
+    Registra<ucRd5qtr03>("ucRd5qtr03", "750_TR2");
+    Registra<ucRd5qtr04>("ucRd5qtr04", "750_TR3");
+    Registra<ucRd5qtr05>("ucRd5qtr05", "750_TR4");
+}
+
+}  // namespace PANNELLI_NS

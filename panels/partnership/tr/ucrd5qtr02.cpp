@@ -1,0 +1,448 @@
+#include <QHBoxLayout>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "base/errore.h"
+#include "panels/common/redditi.h"
+#include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/sottopannello.h"
+#include "panels/individual/tr/forma_tr.h"
+#include "pannellitr750.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "ui/host.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
+
+namespace PANNELLI_NS {
+
+using namespace suite::ui;
+
+namespace {
+
+// The inputs that the computation fills; editable only under "Calcoli manuali".
+const char* const kCampiCalcolati[] = {"QTRPLUSUNI1", "QTRPLUSUNI2", "QTRPLUSSOS2"};
+
+// Frame Tags of the panel's own sections, as the form gives them.
+const char* const kTagSezione0 = "Sezione I - A@(TR1)|Riporto redditi da RF/RG ed RJ|MAN";
+const char* const kTagSezione2 = "Sezione I - C@(TR5)|Determinazione dell'imposta|MAN";
+
+// Frames of the three multi-record sections: TR2, TR11, TR12-TR20.
+const int kFrameSezioni[3] = {1, 3, 4};
+const char* const kChiaviSezioni[3] = {"750_TR2", "750_TR3", "750_TR4"};
+constexpr const char* kQuadroRF = "750_RF";
+
+// A carry of the host's record from another quadro of the return: the source record is read by
+// its exact key (QQTR "A", the declarant's tax code, `campoSezione` = `sezione`, QUNUQUA
+// `modulo`) through layout `layout` on the archive opened by path.
+struct Riporto {
+    const char* archivio;
+    int layout;
+    const char* campoSezione;
+    const char* sezione;
+    int modulo;
+    std::vector<std::pair<const char*, const char*>> campi;  // destination, source
+};
+const Riporto kRiporti[] = {
+    {.archivio = "\\usr\\red5\\qa", .layout = 1, .campoSezione = "QQTRSEZ", .sezione = "1", .modulo = 1,
+     .campi = {{"QTRRIPRF", "QAALTRVARAC39"}, {"QTRRIPRF2", "QAPENEPR"}}},
+    {.archivio = "\\usr\\red5\\qb", .layout = 2, .campoSezione = "QQTRSEZ", .sezione = "1", .modulo = 1,
+     .campi = {{"QTRRIPRG", "QGTRASFESTERO"}, {"QTRRIPRG2", "QGREPERSOCI"}}},
+    {.archivio = "\\usr\\red5\\qrj", .layout = 3, .campoSezione = "QRJ2TRSEZ", .sezione = "1", .modulo = 1,
+     .campi = {{"QTRRIPRJ", "QRJPLUSEST"}, {"QTRRIPRJ2", "QRJ2RJ13"}}},
+    {.archivio = "\\usr\\red5\\qg", .layout = 4, .campoSezione = "QGTRSEZ", .sezione = "2", .modulo = 9999,
+     .campi = {{"QTRRIPRH", "RH014003"}}},
+};
+
+double Importo(Record& r, const char* campo) { return r.Field(campo).Numero(); }
+
+}  // namespace
+
+ucRd5qtr02::ucRd5qtr02() {
+    CostruisciForma();
+    RegistraMetodo("PanelChanged", [this](Argomenti&) {
+        PanelChanged();
+        return Variante();
+    });
+    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
+        Variante& m = Argomento(a, 0);
+        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
+        return Variante();
+    });
+}
+
+ucRd5qtr02::~ucRd5qtr02() {
+    if (schede_) disconnect(schede_);
+    eventi_.Scollega();
+    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
+}
+
+// ---- form ----------------------------------------------------------------------------------------
+
+void ucRd5qtr02::CostruisciForma() {
+    // The fixed bar: the three S/N boxes.
+    if (auto* barra = qobject_cast<QHBoxLayout*>(picBar()->layout())) {
+        auto aggiungi = [&](int indice, const char* macro, const char* caption) {
+            auto* c = NuovoCheckTR(picBar(), indice, macro, QString::fromUtf8(caption), QStringLiteral("S"),
+                                   QStringLiteral("N"), 0, 0, 1800);
+            barra->addWidget(c);
+            CollegaControllo(c);
+        };
+        aggiungi(1, "QTRSTAMSN", "Quadro stampato");
+        aggiungi(2, "QTRDEFINI", "Definitivo");
+        aggiungi(3, "QTRCALCMA", "Calcoli manuali");
+    }
+    for (int i = 0; i < 5; ++i) AggiungiScheda();
+    ImpostaTag(fratab(0), QString::fromUtf8(kTagSezione0));
+    ImpostaTag(fratab(2), QString::fromUtf8(kTagSezione2));
+
+    auto input = [&](QWidget* f, int indice, const char* macro, const char* caption, const char* colonna, int left,
+                     int top) {
+        auto* c = NuovoControlloTR<KelInput>(f, indice, macro, left, top, 1900, 315);
+        DidascaliaTR(f, QString::fromUtf8(caption), c);
+        ColonnaTR(f, QString::fromUtf8(colonna), c);
+        CollegaControllo(c);
+        return c;
+    };
+    // Frame 0: row TR1.
+    QWidget* f0 = fratab(0);
+    titoli_[0] = new SectionTitler(f0);
+    QGroupBox* r1 = RiquadroTR(f0, QString(), 120, 855, 11200, 1365);
+    RigoTR(r1, QStringLiteral("TR1"), 210, 945);
+    input(r1, 2, "QTRPLUSUNI1", "Redditi", "1", 3300, 600);
+    input(r1, 3, "QTRPLUSSOS1", "Redditi rateizzabili", "2", 5910, 600);
+    auto* stabile = NuovoCheckTR(r1, 0, "QTRSTAORG", QStringLiteral("Stabile organizzazione"), QStringLiteral("X"),
+                                 QString(), 8295, 855, 2700);
+    CollegaControllo(stabile);
+    f0->setMinimumSize(800, 170);
+
+    // Frame 2: row TR5.
+    QWidget* f2 = fratab(2);
+    titoli_[1] = new SectionTitler(f2);
+    QGroupBox* r5 = RiquadroTR(f2, QStringLiteral("Totale Redditi"), 120, 855, 10560, 1365);
+    RigoTR(r5, QStringLiteral("TR5"), 210, 945);
+    input(r5, 0, "QTRPLUSUNI2", "Redditi", "1", 3300, 600);
+    input(r5, 1, "QTRPLUSSOS2", "Redditi rateizzabili", "2", 6000, 600);
+    f2->setMinimumSize(800, 170);
+
+    // Frames 1, 3, 4: the multi-record sections.
+    for (int i = 0; i < 3; ++i) {
+        QWidget* f = fratab(kFrameSezioni[i]);
+        auto* lay = new QVBoxLayout(f);
+        lay->setContentsMargins(8, 0, 8, 0);
+        auto* m = new ucRedQuadriMul(f);
+        m->chiavequadro(kChiaviSezioni[i]);
+        m->dicfilename("750");
+        lay->addWidget(m);
+        mul_[static_cast<std::size_t>(i)] = m;
+        // A stored or deleted TR2 row changes what TR5 totals.
+        connect(m, &ucRedQuadriMul::ElementoSalvato, this, [this](const QByteArray&) { AggiornaDati(); });
+        connect(m, &ucRedQuadriMul::ElementoCancellato, this, [this](const QByteArray&) { AggiornaDati(); });
+    }
+}
+
+void ucRd5qtr02::CollegaControllo(KelControlloBase* c) {
+    controlli_.push_back(c);
+    connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
+        sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+    });
+    connect(c, &KelControlloBase::Change, this, [this](int, bool& Cancel) {
+        try {
+            Cancel = sbDopoVariazione() != 0;
+        } catch (const Errore& e) {
+            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        }
+    });
+}
+
+KelControlloBase* ucRd5qtr02::Controllo(const std::string& macro) const {
+    for (KelControlloBase* c : controlli_)
+        if (MaiuscoloTR(c->KelMacro()) == MaiuscoloTR(macro)) return c;
+    return nullptr;
+}
+
+// ---- load ----------------------------------------------------------------------------------------
+
+bool ucRd5qtr02::Carica() {
+    try {
+        m_oPds = std::make_unique<Pds>();
+        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
+        const int h = m_oPds->Handle(0);
+        if (h < 0) return false;
+        m_oRecord = m_oPds->Record(0);
+        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
+        sbCollegaControlli(true);
+        SincronizzaAmbiente();
+        m_oRecord->fdArchivio(h);
+        if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+        eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() && Padre()->Execute("SaveContinue"); });
+        // Values set on a record that was never read do not count as changes.
+        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
+            if (statoRecord_ == -1) m_oRecord->setChanged(false);
+        });
+        sbNuovoRecord();
+        fnLeggiRecord();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ucRd5qtr02::sbCollegaControlli(bool bCollega) {
+    for (int i = 0; i < 3; ++i) {
+        ucRedQuadriMul* m = mul_[static_cast<std::size_t>(i)];
+        if (!bCollega) {
+            try {
+                m->Detach();
+            } catch (...) {
+                // releasing goes on with the other sections
+            }
+            continue;
+        }
+        try {
+            sbCollegaSezioneMul(*this, *m, fratab(kFrameSezioni[i]), m_oRecord);
+        } catch (...) {
+            // a section that cannot be attached stays empty; the others go on
+        }
+    }
+    for (KelControlloBase* c : controlli_) {
+        try {
+            if (bCollega) c->Attach(m_oRecord);
+            else c->Detach();
+        } catch (...) {
+        }
+    }
+}
+
+void ucRd5qtr02::sbNuovoRecord() {
+    m_oRecord->Clear();
+    m_oRecord->fdArchivio(m_oPds->Handle(0));
+    m_oRecord->Field("QQTR").SetValue("A");
+    m_oRecord->Field("QQCOFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
+    m_oRecord->Field("QTRCODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    m_oRecord->Field("QQTRSEZ").SetValue("A");
+    m_oRecord->Field("QUNUQUA").SetValue(1);
+    m_oRecord->Field("QTRSTAMSN").SetValue("N");
+    m_oRecord->Field("QTRDEFINI").SetValue("S");
+    m_oRecord->Field("QTRCALCMA").SetValue("N");
+    m_oRecord->setChanged(false);
+}
+
+// Not found (status 1, or the record layer's 141/142) is a new record, state 0: its edits are
+// the user's and leaving asks to save them. Only another failure leaves state -1.
+void ucRd5qtr02::fnLeggiRecord() {
+    try {
+        const int s = m_oRecord->Leggi(true);
+        letturaFallita_ = false;
+        if (s < 0) {
+            letturaFallita_ = fnLetturaFallita(*m_oRecord);
+            sbNuovoRecord();
+            statoRecord_ = letturaFallita_ ? -1 : 0;
+        } else {
+            statoRecord_ = s == 1 ? 0 : 1;
+        }
+        if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("QTRDEFINI").SetValue("S");
+        sbRiportaQuadri();
+        sbAbilitaCampi();
+        m_oRecord->setChanged(false);
+        if (m_oDisattivazione) m_oDisattivazione->SetVario();
+    } catch (...) {
+        // the read step ends silently: the panel shows what it has
+    }
+}
+
+void ucRd5qtr02::Completa() {
+    if (m_oPds && !m_oPds->BasePath().empty()) m_oHelp = fnNuovoAiuto(*this, Parametri750TR().fileAiutoHost);
+}
+
+void ucRd5qtr02::Concludi() {
+    if (m_oRecord) m_oRecord->setChanged(false);
+    const int frame[2] = {0, 2};
+    for (int i = 0; i < 2; ++i) {
+        SectionTitler* t = titoli_[static_cast<std::size_t>(i)];
+        if (!t) continue;
+        const QStringList parti = Tag(fratab(frame[i])).split(QLatin1Char('|'));
+        if (parti.size() < 3) continue;
+        const std::string titolo = fnPrimoElemento(parti[0].toStdString(), "@") + " - " + parti[1].toStdString();
+        sbColoraTitolo(*t, QString::fromStdString(titolo));
+        t->Move(0, 0, std::max(fratab(frame[i])->width(), 700) * TwipPerPixel, 765);
+    }
+    // The host tells a panel of a changed section only after a save: the TR12-TR20 section is
+    // told when it becomes the section shown, too.
+    if (auto* host = dynamic_cast<HostQuadro*>(Padre()); host && !schede_)
+        schede_ = connect(host->Schede(), &QTabBar::currentChanged, this,
+                          [this] { QTimer::singleShot(0, this, [this] { PanelChanged(); }); });
+}
+
+void ucRd5qtr02::Rilascia() {
+    if (schede_) disconnect(schede_);
+    m_oDisattivazione.reset();
+    sbCollegaControlli(false);
+    eventi_.Scollega();
+    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
+    m_oRecord.reset();
+    m_oPds.reset();
+    m_oHelp.reset();
+}
+
+void ucRd5qtr02::SincronizzaAmbiente() {
+    ucPannelloPrincipaleBase::SincronizzaAmbiente();
+    if (m_oPds) m_oPds->Attiva();
+}
+
+// ---- the contract's own members ------------------------------------------------------------------
+
+void ucRd5qtr02::AggiornaDati() {
+    if (!m_oRecord) return;
+    sbCalcolaQuadro();
+    if (Padre() && Padre()->Stato() == 0) m_oRecord->setChanged(true);
+}
+
+int ucRd5qtr02::sbDopoVariazione() {
+    sbCalcolaQuadro();
+    sbAbilitaCampi();
+    CheckFields();
+    return 0;
+}
+
+void ucRd5qtr02::PanelChanged() {
+    ucRedQuadriMul* m = mul_[2];
+    if (!m || !ucScroller()) return;
+    const std::string sezione = fnPrimoElemento(Tag(fratab(kFrameSezioni[2])).section(QLatin1Char('|'), 0, 0).toStdString(), "@");
+    if (sezione.empty() || sezione != fnPrimoElemento(ucScroller()->GetCurrentSection().toStdString(), "@")) return;
+    m->Execute("sbAttivaDisattivaCampi", true);
+}
+
+// The changed flag stays until the write is known to have succeeded: a failed write still asks
+// to save when the quadro is left.
+bool ucRd5qtr02::Salva(bool chiudi) {
+    try {
+        if (!m_oRecord || !fnScriviRecordTR(*m_oRecord, letturaFallita_)) return false;
+        m_oRecord->setChanged(false);
+        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        std::string chiave = m_oQuadro->Chiave();
+        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
+        if (chiudi) {
+            if (Padre()) Padre()->SetFocus();
+        } else {
+            statoRecord_ = 1;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Only the first section's checks, under its title; the log is not cleared here.
+bool ucRd5qtr02::Controlla() {
+    Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
+    if (!log || !m_oRecord) return true;
+    log->setActiveSection(Tag(fratab(0)).section(QLatin1Char('|'), 0, 0));
+    sbControlliQuadro(*log);
+    log->SynchMessages();
+    return true;
+}
+
+void ucRd5qtr02::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
+    if (!Dichiarazione()) return;
+    DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
+    auto pds = std::make_unique<Pds>();
+    if (!pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
+    auto r = pds->Record(q->LayoutPrimoRecord());
+    r->setBuffer(sBuffer);
+    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
+    if (m_oDisattivazione) {
+        m_oDisattivazione->SetVario();
+        m_oDisattivazione->Disattiva(true);
+    }
+    std::string chiave = sChiave;
+    Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
+}
+
+// ---- rules -----------------------------------------------------------------------------------------
+
+bool ucRd5qtr02::RFCompilato() const {
+    DescrittoreQuadro* rf = Dichiarazione() ? Dichiarazione()->TrovaQuadro(kQuadroRF) : nullptr;
+    return rf && rf->Stato().Compilato();
+}
+
+void ucRd5qtr02::sbRiportaQuadri() {
+    Record& tr = *m_oRecord;
+    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
+    for (const Riporto& rip : kRiporti) {
+        FileIsam f;
+        if (!f.Open(rip.archivio, 1, 1) || f.Handle() < 0) continue;
+        auto r = m_oPds->Record(rip.layout);
+        r->fdArchivio(f.Handle());
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(cf);
+        r->Field(rip.campoSezione).SetValue(rip.sezione);
+        r->Field("QUNUQUA").SetValue(rip.modulo);
+        // A source record that is gone leaves the carried value as it was.
+        if (r->Leggi(false) == 0)
+            for (const auto& [destinazione, fonte] : rip.campi) tr.Field(destinazione).SetValue(r->Field(fonte).Value());
+        f.Close();
+    }
+    sbCalcolaQuadro();
+}
+
+void ucRd5qtr02::sbCalcolaQuadro() {
+    if (!m_oRecord) return;
+    Record& r = *m_oRecord;
+    if (r.Field("QTRCALCMA").Testo() != "N") return;
+    // 1. TR1 col.1.
+    r.Field("QTRPLUSUNI1").SetValue(RFCompilato() ? Importo(r, "QTRRIPRF") + Importo(r, "QTRRIPRJ") : Importo(r, "QTRRIPRG"));
+    // 2. The sums over TR1 and the TR2 rows.
+    sbSommaSezioneB();
+    // 3. The cap.
+    const double cap = RFCompilato() ? Importo(r, "QTRRIPRF2") + Importo(r, "QTRRIPRH")
+                                     : Importo(r, "QTRRIPRG2") + Importo(r, "QTRRIPRJ2") + Importo(r, "QTRRIPRH");
+    // 4.-5. Both TR5 columns under the one cap, never below 0.
+    r.Field("QTRPLUSUNI2").SetValue(std::max(0.0, S1_ < cap ? S1_ : cap));
+    r.Field("QTRPLUSSOS2").SetValue(std::max(0.0, S2_ < cap ? S2_ : cap));
+}
+
+void ucRd5qtr02::sbSommaSezioneB() {
+    Record& r = *m_oRecord;
+    S1_ = Importo(r, "QTRPLUSUNI1");
+    S2_ = Importo(r, "QTRPLUSSOS1");
+    const int h = m_oPds->Handle(1);
+    if (h < 0) return;
+    auto riga = m_oPds->Record(0);
+    riga->fdArchivio(h);
+    if (!m_oQuadro->DefinizioneChiave().empty()) riga->SetKey(m_oQuadro->DefinizioneChiave());
+    riga->Clear();
+    riga->Field("QQTR").SetRawValue(r.Field("QQTR").RawValue());
+    riga->Field("QQCOFI").SetRawValue(r.Field("QQCOFI").RawValue());
+    riga->Field("QQTRSEZ").SetValue("B");
+    riga->Field("QUNUQUA").SetValue(0);
+    int stato = riga->Requery();
+    while (stato == 0 && riga->Field("QQTR").RawValue() == r.Field("QQTR").RawValue() &&
+           riga->Field("QQCOFI").RawValue() == r.Field("QQCOFI").RawValue() && riga->Field("QQTRSEZ").Testo() == "B") {
+        S1_ += Importo(*riga, "QTRPLUSUNI1");
+        S2_ += Importo(*riga, "QTRPLUSSOS1");
+        stato = riga->MoveNext();
+    }
+}
+
+void ucRd5qtr02::sbAbilitaCampi() {
+    if (!m_oRecord) return;
+    if (KelControlloBase* c = Controllo("QTRSTAMSN")) c->setEnabled(statoRecord_ == 1);
+    // Editable when QTRCALCMA holds the checked value of "Calcoli manuali": an empty one (neither
+    // "N" nor "S") computes nothing and leaves them disabled.
+    const bool manuale = m_oRecord->Field("QTRCALCMA").Testo() == "S";
+    for (const char* campo : kCampiCalcolati)
+        if (KelControlloBase* c = Controllo(campo)) c->setEnabled(manuale);
+}
+
+void ucRd5qtr02::sbControlliQuadro(Log& log) {
+    Record& r = *m_oRecord;
+    if (Importo(r, "QTRPLUSSOS1") > Importo(r, "QTRPLUSUNI1"))
+        log.AddMessaggio(1, QString::fromUtf8(MessaggioRateizzabiliTR750), QStringLiteral("QTRPLUSSOS1"));
+}
+
+}  // namespace PANNELLI_NS

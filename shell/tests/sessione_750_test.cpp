@@ -1,0 +1,53 @@
+// The program started for the partnership return (procedure 5): "750.dic" and the demo
+// partnership of the demo root, chosen in the frame's dialog, with quadri OP, DI and TR opened
+// from the chooser.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "sessione_fixture.h"
+#include "ui/host.h"
+
+using namespace prova_sessione;
+
+namespace {
+constexpr const char* kSocietaPersone = "03456789019";  // EPSILON NAVI SNC, code 31
+}  // namespace
+
+class Sessione750 : public Sessione {
+protected:
+    void SetUp() override {
+        ImpostaProgramma(5);
+        Sessione::SetUp();
+    }
+    suite::ui::HostQuadro* HostAperto() const {
+        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
+            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
+        return nullptr;
+    }
+};
+
+TEST_F(Sessione750, LaSocietaDiPersoneDelDemoApreDalSceltaQuadriOPDIeTR) {
+    Avvia();
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+    EXPECT_EQ(f_->m_ClMdi->Procedura, 5);
+    EXPECT_EQ(f_->Dichiarazione->Chiave(), "750");
+    ScegliDichiarante("EPSILON");
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(CodiceFiscaleAperto(), kSocietaPersone);
+    EXPECT_EQ(f_->m_ClMdi->CodiceAzienda(), 31);
+    ASSERT_NE(f_->sq, nullptr);
+    EXPECT_EQ(f_->sq->KeyProceduraCorrente(), "750USP");
+    const auto elencati = f_->sq->QuadriElencati();
+    for (const char* q : {"750_OP", "750_DI", "750_TR"}) {
+        EXPECT_NE(std::find(elencati.begin(), elencati.end(), q), elencati.end()) << q;
+        ASSERT_TRUE(f_->sq->LanciaQuadro(q)) << q;
+        EXPECT_TRUE(messaggi_->Mostrati().empty()) << q << " " << ::testing::PrintToString(messaggi_->Testi());
+        auto* h = HostAperto();
+        ASSERT_NE(h, nullptr) << q;
+        EXPECT_EQ(h->Chiave(), q);
+        Fotografa(*f_, (std::string("sessione_750_quadro_") + q + ".png").c_str());
+        ASSERT_TRUE(h->Chiudi()) << q;
+        Attendi();
+    }
+}
