@@ -400,12 +400,7 @@ void ucRd4qlm01::sbAbilitaContab() {
             abilitato = m_oBusContabile->IsRipresaAbilitata(anno, ModelloLM, QuadroLM);
     }
     cmdContab_->setEnabled(abilitato);
-    if (!abilitato) return;
-    m_oBusContabile->Anno = anno;
-    m_oBusContabile->TipoModello = ModelloLM;
-    m_oBusContabile->KeyQuadro = QuadroLM;
-    m_oBusContabile->CodiceDichiarante = Dichiarazione()->Dichiarante().CodiceAzienda();
-    if (m_bSimulazione) m_oBusContabile->SimulazioneImposte = true;
+    if (abilitato) sbPreparaBus(*m_oBusContabile, true);
 }
 
 void ucRd4qlm01::sbCollegaControlliLM(bool bCollega) {
@@ -473,6 +468,7 @@ void ucRd4qlm01::Rilascia() {
     m_oHelp.reset();
     m_oF24.reset();
     m_oBusContabile.reset();
+    m_oBusContabileCM.reset();
     Dichiarazione(nullptr);
 }
 
@@ -561,9 +557,10 @@ void ucRd4qlm01::sbAggiornaDopoLetturaLM() {
     griglia_->KelRefresh();
     sbAbilitaDisabilitaCampi();
     mul_->Execute("CAMBIOREGIME", true);
-    // 11.-12.
+    // 11.-13.
     r.setChanged(false);
     if (m_oDisattivazione) m_oDisattivazione->SetVario();
+    sbAggiornaCollegamentoLM();
 }
 
 void ucRd4qlm01::sbChiamataBuffer(const char* funzione, int stato) {
@@ -710,8 +707,9 @@ void ucRd4qlm01::sbValidaRegime(bool& Cancel) {
     mul_->Refresh();
     mul_->Execute("CAMBIOREGIME", true);
     // 5.
-    if (r.Field("QCMAGGCONTFLAG").Testo() == "B" && cmdContab_->isEnabled() && m_oBusContabile)
-        ImpostatoStatoCollegamento(m_oBusContabile->Quadri(m_oBusContabile->KeyQuadro).Righi, true);
+    if (r.Field("QCMAGGCONTFLAG").Testo() == "B" && cmdContab_->isEnabled())
+        if (cColBus* bus = m_bBusCM && m_oBusContabileCM ? m_oBusContabileCM.get() : m_oBusContabile.get())
+            ImpostatoStatoCollegamento(bus->Quadri(m_oBusContabile ? m_oBusContabile->KeyQuadro : QuadroLM).Righi, true);
     // 6.
     Cancel = fnDopoModificaCampo("QCMREGIME", CasoRegime) != 0;
 }
@@ -829,7 +827,10 @@ bool ucRd4qlm01::Salva(bool chiudi) {
         Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
         if (m_oF24) m_oF24->CaricaRecord(r, 0, true, true);
         // 6.
-        if (cmdContab_->isEnabled() && m_oBusContabile) m_oBusContabile->ElabUnico().Save();
+        if (cmdContab_->isEnabled() && m_oBusContabile) {
+            m_oBusContabile->ElabUnico().Save();
+            if (m_bSimulazione) sbVerificaPeriodoSimulazioneLM("QCMANNO_SIM", "QCMMESE_SIM", r);
+        }
         // 7. "SAVE": the host closes the quadro itself after the True answer.
         if (chiudi) {
             if (Padre()) Padre()->SetFocus();
@@ -873,6 +874,7 @@ bool ucRd4qlm01::Controlla() {
 
 void ucRd4qlm01::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
     if (!Dichiarazione()) return;
+    m_bSimulazione = WfnIsSimulazione() != 0;
     DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
     auto pds = std::make_unique<Pds>();
     if (!q || !pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
@@ -889,6 +891,7 @@ void ucRd4qlm01::DopoCancellazioneConChiave(const std::string& sBuffer, const st
     } catch (...) {
     }
     m_oRecord->setBuffer(sBuffer);
+    sbCancellaRiportoLM();
     m_oDisattivazione.reset();
     SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, sChiave);
     if (m_oDisattivazione) {

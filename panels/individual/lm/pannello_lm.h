@@ -104,6 +104,25 @@ public:
     // belong to it (bit 2 business, bit 8 self-employed).
     void sbFlagTipoContabilitaLM(cColBus& bus, Record& r);
     void sbRiportoContabileLM();
+    // The activity carry-over into the section II modules of the declarant: existing modules
+    // updated (module 1: QCMNUOVAATT empty, module 2: "X"), a module created only for the
+    // accounting module whose rows have amounts and that has none yet.
+    void sbRiportaAttivitaLM(cColBus& bus);
+    void sbCompilaModuloAttivitaLM(Record& modulo, cColBus& bus);
+    void sbNuovoModuloAttivitaLM(Record& modulo, int m, cColBus& bus);
+    static void sbModuliConImportiLM(bool& bModulo1, bool& bModulo2, cColBus& bus);
+    // 40, 54, 62, 67, 78, 86 give the codes 1 to 6; any other percentage 0.
+    static int fnCodiceCoefficienteLM(double dPercentuale);
+    // After a deletion: the accounting elaboration of an earlier carry-over removed.
+    void sbCancellaRiportoLM();
+    // At a save in simulation: the elaboration of the period loaded removed when the record now
+    // holds another simulated period.
+    void sbVerificaPeriodoSimulazioneLM(const std::string& sCampoAnno, const std::string& sCampoMese, Record& r);
+    void sbCancellaElaborazioneLM(int nAnno, int nMese, const std::string& sModello, const std::string& sQuadro);
+    // The accounting link in force: the "740_CM" bus of the after-load refresh while it holds.
+    cColBus* fnBusContabileLM() const;
+    cColBus* BusContabile() const { return m_oBusContabile.get(); }
+    bool BusCM() const { return m_bBusCM; }
 
 protected:
     bool Carica() override;
@@ -127,6 +146,8 @@ private:
     void sbAbilitaContab();
     void sbDettaglioContabile(const std::string& campo);
     void sbImpostaFlagImpresaAutonomoLM(cColBus& bus, int bits, Record& r);
+    void sbAggiornaCollegamentoLM();
+    void sbPreparaBus(cColBus& bus, bool bSimulazioneDaGenerale);
 
     std::unique_ptr<Pds> m_oPds;
     std::shared_ptr<Record> m_oRecord;
@@ -134,6 +155,9 @@ private:
     std::shared_ptr<Cdisattivazione> m_oDisattivazione;
     std::unique_ptr<AiutoPannello> m_oHelp;
     std::shared_ptr<cColBus> m_oBusContabile;
+    std::shared_ptr<cColBus> m_oBusContabileCM;
+    bool m_bBusCM = false;
+    int m_nAnnoSimCaricato = 0, m_nMeseSimCaricato = 0;
     std::unique_ptr<cUtilizziF24> m_oF24;
     bool m_bSimulazione = false;
     int m_nAnno = 0;

@@ -3,7 +3,13 @@
 // flags that the rows give, and the carry-over button.
 #include <QPushButton>
 
+#include <cstdio>
+#include <optional>
+
+#include "attivita/attivita.h"
 #include "com/colbus.h"
+#include "com/registro.h"
+#include "outside/KelRd4Qcm02W32/kelrd4qcm02.h"
 #include "panels/common/modimpcon.h"
 #include "panels/individual/tr/forma_tr.h"
 #include "panels/common/redditi.h"
@@ -148,9 +154,239 @@ void ucRd4qlm01::sbImpostaFlagImpresaAutonomoLM(cColBus& bus, int bits, Record& 
     }
 }
 
+cColBus* ucRd4qlm01::fnBusContabileLM() const {
+    return m_bBusCM && m_oBusContabileCM ? m_oBusContabileCM.get() : m_oBusContabile.get();
+}
+
 void ucRd4qlm01::sbDettaglioContabile(const std::string& campo) {
-    if (!cmdContab_->isEnabled() || !m_oBusContabile) return;
-    m_oBusContabile->ShowDettaglioElaborazione(std::nullopt, campo);
+    cColBus* bus = fnBusContabileLM();
+    if (!cmdContab_->isEnabled() || !bus) return;
+    bus->ShowDettaglioElaborazione(std::nullopt, campo);
+}
+
+namespace {
+
+// A field of the general record as an integer or text; 0 or "" when the record lacks it.
+long long InteroGenerale(Dichiarazione* d, const char* campo) {
+    std::shared_ptr<Record> g = d ? d->RecordGenerale() : nullptr;
+    ::Field* f = g ? g->Fields().Trova(campo) : nullptr;
+    return f ? f->Intero() : 0;
+}
+std::string TestoGenerale(Dichiarazione* d, const char* campo) {
+    std::shared_ptr<Record> g = d ? d->RecordGenerale() : nullptr;
+    ::Field* f = g ? g->Fields().Trova(campo) : nullptr;
+    return f ? f->Testo() : std::string();
+}
+
+}  // namespace
+
+void ucRd4qlm01::sbPreparaBus(cColBus& bus, bool bSimulazioneDaGenerale) {
+    bus.Anno = fnAnnoRiferimento(Dichiarazione());
+    bus.TipoModello = 64;
+    bus.KeyQuadro = QuadroLM;
+    bus.CodiceDichiarante = Dichiarazione()->Dichiarante().CodiceAzienda();
+    if (!m_bSimulazione) return;
+    bus.SimulazioneImposte = true;
+    if (bSimulazioneDaGenerale) {
+        bus.Mese = static_cast<int>(InteroGenerale(Dichiarazione(), "D4SIM_MESE"));
+        bus.ElabUnico().AnnoRiferimento = static_cast<int>(InteroGenerale(Dichiarazione(), "D4SIM_ANNO"));
+    }
+    bus.ElabUnico().PeriodoImpostaDal = TestoGenerale(Dichiarazione(), "D4DATDAL");
+    bus.ElabUnico().PeriodoImpostaAl = TestoGenerale(Dichiarazione(), "D4DATAL");
+}
+
+// The after-load link of a record carried from accounting: a bus of its own for "740_CM", the
+// link state of the fields from its elaboration (or from the model when there is none), the
+// sub-panel told. Errors of the bus are passed over.
+void ucRd4qlm01::sbAggiornaCollegamentoLM() {
+    if (statoRecord_ != 1 || !cmdContab_->isEnabled() || !m_oBusContabile) return;
+    if (m_oRecord->Field("QCMAGGCONTFLAG").Testo() != "B") return;
+    try {
+        m_oBusContabileCM = std::dynamic_pointer_cast<cColBus>(suite::CreaOggetto(suite::ProgIdColBus));
+        if (!m_oBusContabileCM) return;
+        sbPreparaBus(*m_oBusContabileCM, false);
+        std::optional<int> mese;
+        int anno = m_oBusContabile->Anno;
+        if (m_bSimulazione) {
+            m_nAnnoSimCaricato = static_cast<int>(m_oRecord->Field("QCMANNO_SIM").Intero());
+            m_nMeseSimCaricato = static_cast<int>(m_oRecord->Field("QCMMESE_SIM").Intero());
+            m_oBusContabileCM->Mese = m_nMeseSimCaricato;
+            m_oBusContabileCM->ElabUnico().AnnoRiferimento = m_nAnnoSimCaricato;
+            anno = m_nAnnoSimCaricato;
+            mese = m_nMeseSimCaricato;
+        }
+        const bool trovato = m_oBusContabileCM->ElabUnico().Find(m_oBusContabile->TipoModello, m_oBusContabile->KeyQuadro, anno,
+                                                                mese, m_oBusContabileCM->CodiceDichiarante);
+        if (trovato) {
+            m_oBusContabileCM->ElabUnico().Elabora(2);
+            ImpostatoStatoCollegamento(m_oBusContabileCM->Quadri(m_oBusContabileCM->KeyQuadro).Righi, true);
+        } else {
+            ImpostatoStatoCollegamento(
+                m_oBusContabileCM->GetModello(m_oBusContabileCM->Anno, m_oBusContabileCM->TipoModello, m_oBusContabileCM->KeyQuadro)
+                    .Righi,
+                false);
+        }
+        mul_->Execute("Contabilita-SettaBusCol", true);
+        m_bBusCM = true;
+        std::string avviso;
+        if (m_oBusContabile->ElabUnico().GetMessageVersioneTabella(false, avviso) && !avviso.empty())
+            suite::MostraMessaggio(avviso, suite::Pulsanti::OK, suite::Icona::Informazione, gTitoloQuadro);
+    } catch (...) {
+        // the accounting link is the bus's: a failing step leaves the fields as they were
+    }
+}
+
+int ucRd4qlm01::fnCodiceCoefficienteLM(double dPercentuale) {
+    const double coefficienti[] = {40, 54, 62, 67, 78, 86};
+    for (int i = 0; i < 6; ++i)
+        if (dPercentuale == coefficienti[i]) return i + 1;
+    return 0;
+}
+
+void ucRd4qlm01::sbModuliConImportiLM(bool& bModulo1, bool& bModulo2, cColBus& bus) {
+    bModulo1 = bModulo2 = false;
+    const std::vector<RigoContabile> righi = bus.Quadri(bus.KeyQuadro).Righi;
+    for (int m = 1; m <= 2; ++m)
+        for (int rigo = 22; rigo <= 27; ++rigo)
+            for (int c = 1; c <= 3; ++c)
+                if (ConImporto(Rigo(righi, ChiaveRigo(rigo, c, m)))) (m == 1 ? bModulo1 : bModulo2) = true;
+}
+
+void ucRd4qlm01::sbCompilaModuloAttivitaLM(Record& modulo, cColBus& bus) {
+    const std::string nuova = modulo.Field("QCMNUOVAATT").Testo();
+    const int m = nuova == "X" ? 2 : nuova.empty() ? 1 : 0;
+    Record& imp = *m_oRecordImporti;
+    auto fonte = [&](int rigo, int colonna) -> ::Field* {
+        char nome[8];
+        std::snprintf(nome, sizeof nome, "%02d%02d%02d", rigo, colonna, m);
+        return imp.Fields().Trova(nome);
+    };
+    const bool sovrascrivi = bus.ElabUnico().SovrascriviImporti;
+    for (int i = 1; i <= 6; ++i) {
+        const int r = 21 + i;
+        const std::string d = std::to_string(i);
+        auto copia = [&](int colonna, const std::string& campo, bool coefficiente) {
+            ::Field* f = fonte(r, colonna);
+            if (!f || f->IsEmpty()) return;
+            if (!sovrascrivi && !modulo.Field(campo).IsEmpty()) return;
+            if (coefficiente) modulo.Field(campo).SetValue(std::to_string(fnCodiceCoefficienteLM(f->Numero())));
+            else modulo.Field(campo).SetValue(f->Value());
+        };
+        copia(1, "QCMCOATT" + d, false);
+        copia(2, "QCMCOEFFREDD" + d, true);
+        copia(3, "QCMTOTCOMPPOS" + d, false);
+        if (sovrascrivi) copia(4, "QCMDIRAUTCOR" + d, false);
+    }
+    if (sovrascrivi)
+        if (::Field* f = fonte(35, 1); f && !f->IsEmpty()) modulo.Field("QCMCONPREV1F").SetValue(f->Value());
+    modulo.Field("QCMSUSSIST").SetValue("X");
+    modulo.Field("QCMASSENZA").SetValue("X");
+    std::string b = modulo.buffer();
+    const std::size_t n = b.size();
+    b.resize(BufferLM, ' ');
+    kelrd4qcm02::WsbCalcolaQuadroCM_MUL(b.data(), BufferLM);
+    modulo.setBuffer(b.substr(0, n));
+    if (modulo.Save(1) != 0)
+        suite::MostraMessaggio("SCRITTURA:" + std::to_string(modulo.Iserrno()), suite::Pulsanti::OK, suite::Icona::Nessuna,
+                               gTitoloQuadro);
+}
+
+void ucRd4qlm01::sbNuovoModuloAttivitaLM(Record& modulo, int m, cColBus& bus) {
+    modulo.Clear();
+    modulo.Field("QQTR").SetValue("A");
+    modulo.Field("QQCOFI").SetRawValue(m_oRecord->Field("QQCOFI").RawValue());
+    modulo.Field("QCMCODIC").SetRawValue(m_oRecord->Field("QCMCODIC").RawValue());
+    modulo.Field("QQTRSEZ").SetValue("2");
+    modulo.Field("QCMSTAMSN").SetValue("N");
+    modulo.Field("QCMDEFINI").SetValue("N");
+    modulo.Field("QCMCALCMAN").SetValue("N");
+    modulo.Field("QCMNUOVAATT").SetValue("");
+    modulo.Field("QUNUQUA").SetValue(attivita::fnProssimoModuloLM(modulo, *m_oPds));
+    if (m == 2) modulo.Field("QCMNUOVAATT").SetValue("X");
+    sbFlagTipoContabilitaLM(bus, modulo);
+    sbCompilaModuloAttivitaLM(modulo, bus);
+}
+
+void ucRd4qlm01::sbRiportaAttivitaLM(cColBus& bus) {
+    FileIsam f;
+    if (!f.Open("/USR/DIZ4/QCM", 3, 1) || f.Handle() < 0) return;
+    std::shared_ptr<Record> modulo = m_oPds->Record(3);
+    modulo->fdArchivio(f.Handle());
+    modulo->Clear();
+    modulo->Field("QQTR").SetValue("A");
+    modulo->Field("QQCOFI").SetRawValue(m_oRecord->Field("QQCOFI").RawValue());
+    modulo->Field("QQTRSEZ").SetValue("2");
+    modulo->Field("QUNUQUA").SetValue(0);
+    bool esistenti = false, nuove = false;
+    for (int s = modulo->Requery(); s == 0; s = modulo->MoveNext()) {
+        if (modulo->Field("QQTRSEZ").Testo() != "2" || modulo->Field("QQCOFI").RawValue() != m_oRecord->Field("QQCOFI").RawValue())
+            break;
+        if (modulo->Field("QCMNUOVAATT").IsEmpty()) esistenti = true;
+        if (modulo->Field("QCMNUOVAATT").Testo() == "X") nuove = true;
+        sbFlagTipoContabilitaLM(bus, *modulo);
+        sbCompilaModuloAttivitaLM(*modulo, bus);
+        modulo->Reposition(false);
+    }
+    bool m1 = false, m2 = false;
+    sbModuliConImportiLM(m1, m2, bus);
+    if (m1 && !esistenti) sbNuovoModuloAttivitaLM(*modulo, 1, bus);
+    if (m2 && !nuove) sbNuovoModuloAttivitaLM(*modulo, 2, bus);
+    f.Close();
+    mul_->Refresh();
+}
+
+void ucRd4qlm01::sbCancellaRiportoLM() {
+    if (WIsInCopia() != 0) {
+        const std::string testo = std::to_string(fnAnnoStudio(Dichiarazione())) + "|740_CM|" +
+                                  std::to_string(Dichiarazione()->Dichiarante().CodiceAzienda()) + "|3";
+        modimpcon::fnImportaContabilita(m_oBusContabile.get(), ChildApp().get(), Dichiarazione(), 2, testo);
+        return;
+    }
+    if (!m_oRecord || m_oRecord->Field("QCMAGGCONTFLAG").Testo() != "B") return;
+    try {
+        auto bus = std::dynamic_pointer_cast<cColBus>(suite::CreaOggetto(suite::ProgIdColBus));
+        if (!bus) return;
+        sbPreparaBus(*bus, true);
+        std::optional<int> mese;
+        int anno = bus->Anno;
+        if (m_bSimulazione) {
+            anno = static_cast<int>(InteroGenerale(Dichiarazione(), "D4SIM_ANNO"));
+            mese = static_cast<int>(InteroGenerale(Dichiarazione(), "D4SIM_MESE"));
+        }
+        if (bus->ElabUnico().Find(bus->TipoModello, bus->KeyQuadro, anno, mese, bus->CodiceDichiarante)) {
+            bus->ElabUnico().Elabora(2);
+            bus->ElabUnico().Delete();
+            ImpostatoStatoCollegamento(bus->Quadri(bus->KeyQuadro).Righi, false);
+        }
+    } catch (...) {
+        // after a deletion the bus's errors are passed over step by step
+    }
+}
+
+void ucRd4qlm01::sbVerificaPeriodoSimulazioneLM(const std::string& sCampoAnno, const std::string& sCampoMese, Record& r) {
+    if (m_nMeseSimCaricato == 0) return;
+    if (r.Field(sCampoAnno).Intero() != m_nAnnoSimCaricato || r.Field(sCampoMese).Intero() != m_nMeseSimCaricato)
+        sbCancellaElaborazioneLM(m_nAnnoSimCaricato, m_nMeseSimCaricato, "64", QuadroLM);
+}
+
+void ucRd4qlm01::sbCancellaElaborazioneLM(int nAnno, int nMese, const std::string& sModello, const std::string& sQuadro) {
+    auto bus = std::dynamic_pointer_cast<cColBus>(suite::CreaOggetto(suite::ProgIdColBus));
+    if (!bus) return;
+    bus->Anno = fnAnnoRiferimento(Dichiarazione());
+    bus->TipoModello = std::stoi(sModello);
+    bus->KeyQuadro = sQuadro;
+    bus->CodiceDichiarante = Dichiarazione()->Dichiarante().CodiceAzienda();
+    bus->SimulazioneImposte = true;
+    bus->Mese = nMese;
+    bus->ElabUnico().AnnoRiferimento = nAnno;
+    bus->ElabUnico().PeriodoImpostaDal = TestoGenerale(Dichiarazione(), "D4DATDAL");
+    bus->ElabUnico().PeriodoImpostaAl = TestoGenerale(Dichiarazione(), "D4DATAL");
+    // The lookup uses the period loaded, so that its elaboration, and not the one just carried
+    // over, is removed.
+    if (bus->ElabUnico().Find(bus->TipoModello, bus->KeyQuadro, nAnno, nMese, bus->CodiceDichiarante)) {
+        bus->ElabUnico().Elabora(2);
+        bus->ElabUnico().Delete();
+    }
 }
 
 void ucRd4qlm01::sbRiportoContabileLM() {
@@ -176,8 +412,13 @@ void ucRd4qlm01::sbRiportoContabileLM() {
         ottenuto = m_oBusContabile->Show();
     }
     if (!ottenuto) return;
-    // 4.-5.
+    // 3.-5.
+    m_bBusCM = false;
     m_oRecord->Field("QCMAGGCONTFLAG").SetValue("B");
+    if (m_bSimulazione) {
+        m_oRecord->Field("QCMMESE_SIM").SetValue(InteroGenerale(Dichiarazione(), "D4SIM_MESE"));
+        m_oRecord->Field("QCMANNO_SIM").SetValue(InteroGenerale(Dichiarazione(), "D4SIM_ANNO"));
+    }
     m_oBusContabile->ElabUnico().Save();
     // 6.
     const std::vector<RigoContabile> righi = m_oBusContabile->Quadri(m_oBusContabile->KeyQuadro).Righi;
@@ -187,6 +428,15 @@ void ucRd4qlm01::sbRiportoContabileLM() {
                                "l’imprenditoria giovanile, sia al Regime Forfetario. Verificare i dati riportati.",
                                suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione!!!");
     m_oRecord->Field("QCMREGIME").SetValue(std::to_string(regime));
+    // 7.-8.
+    if (!m_oRecord->Field("QCMREGIME").IsEmpty() && !m_oRecord->Field("QCMCOATTADEG").IsEmpty()) {
+        m_oRecord->Field("QCMCOATT").SetValue(m_oRecord->Field("QCMCOATTADEG").Testo());
+        std::int16_t no = 0;
+        attivita::fnLeggiAttivita(m_oRecord->Field("QCMCOATT").Testo(), *m_oRecord, "", "QCMCOATT", "",
+                                  static_cast<std::int16_t>(fnAnnoStudio(Dichiarazione())), Dichiarazione()->QuadroAttivo(),
+                                  "QCMCODSTU", "QCMDESATT", "", no);
+    }
+    sbRiportaAttivitaLM(*m_oBusContabile);
     // 9.-12.
     sbFlagTipoContabilitaLM(*m_oBusContabile, *m_oRecord);
     ImpostatoStatoCollegamento(righi, true);

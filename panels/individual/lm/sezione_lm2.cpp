@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QResizeEvent>
 
+#include <cstdlib>
+#include <optional>
+
 #include "attivita/attivita.h"
 #include "base/errore.h"
 #include "com/registro.h"
@@ -152,6 +155,8 @@ void ucRd4qlm02::CostruisciForma() {
     connect(griglia_, &KelSpread::CellAzione, this, [this](int, const QString& macro, const QString& azione) {
         Frontiera([&] {
             if (azione == QLatin1String("F5")) sbListaAttivita(macro.toStdString());
+            else if (azione == QString::fromUtf8("RiportoContabilità") && bus_)
+                bus_->ShowDettaglioElaborazione(fnChiaveContabileDaCampoLM2(macro.toStdString()));
         });
     });
     FraCorpo->setGeometry(0, 0, Px(11500), Px(9200));
@@ -165,6 +170,10 @@ void ucRd4qlm02::CollegaControllo(KelControlloBase* c) {
     });
     connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
         Frontiera([&] { Cancel = fnDopoModificaLM2(c->KelMacro(), c->KelCase()) == 1; });
+    });
+    connect(c, &KelControlloBase::KelAzione, this, [this, c](int, const QString& azione) {
+        if (azione == QString::fromUtf8("RiportoContabilità") && bus_)
+            Frontiera([&] { bus_->ShowDettaglioElaborazione(fnChiaveContabileDaCampoLM2(c->KelMacro())); });
     });
     connect(c, &KelControlloBase::InfoToolTip, this, [this, c](int Index, int&, int&, QString& testo) {
         if (!dynamic_cast<suite::ui::KelInput*>(c)) return;
@@ -215,6 +224,9 @@ bool ucRd4qlm02::fnCaricaRecordLM2() {
         m_oRecord = m_oPds->Record(m_oQuadro->LayoutPrimoRecord());
         SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
         m_oRecord->fdArchivio(h);
+        // The link with the accounting is in force once the host carried the quadro over ("B").
+        if (std::shared_ptr<Record> padre = RecordPadre(); padre && padre->Field("QCMAGGCONTFLAG").Testo() == "B")
+            sbImpostaCollegamentoContabileLM2();
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
         sbNuovoRecordLM2();
         for (KelControlloBase* c : controlli_) {
@@ -456,6 +468,115 @@ QString ucRd4qlm02::TestoInformazione(int indice, const QString& proposto) const
     return t;
 }
 
+// ---- accounting link -----------------------------------------------------------------------------
+
+int ucRd4qlm02::fnCifraNuovaAttivitaLM2() const {
+    if (!m_oRecord) return 0;
+    const std::string n = m_oRecord->Field("QCMNUOVAATT").Testo();
+    return n.empty() ? 1 : n == "X" ? 2 : 0;
+}
+
+std::string ucRd4qlm02::fnCampoDaChiaveContabileLM2(const std::string& chiave) {
+    if (chiave.size() < 9) return "";
+    const std::string k = chiave.substr(4, 5);
+    const int rigo = std::atoi(k.substr(0, 2).c_str());
+    const std::string colonna = k.substr(2);
+    if (k == "35001") return "QCMCONPREV1F";
+    if (rigo < 22 || rigo > 27) return "";
+    const std::string n = std::to_string(rigo - 21);
+    if (colonna == "001") return "QCMCOATT" + n;
+    if (colonna == "002") return "QCMCOEFFREDD" + n;
+    if (colonna == "003") return "QCMTOTCOMPPOS" + n;
+    if (colonna == "004") return "QCMDIRAUTCOR" + n;
+    return "";
+}
+
+std::string ucRd4qlm02::fnChiaveContabileDaCampoLM2(const std::string& campo) const {
+    const std::string m = MaiuscoloTR(campo);
+    const std::string cifra = std::to_string(fnCifraNuovaAttivitaLM2());
+    if (m == "QCMCONPREV1F") return "LM003500100" + cifra;
+    const struct {
+        const char* prefisso;
+        const char* colonna;
+    } campi[] = {{"QCMCOATT", "1"}, {"QCMCOEFFREDD", "2"}, {"QCMTOTCOMPPOS", "3"}, {"QCMDIRAUTCOR", "4"}};
+    for (const auto& c : campi) {
+        const std::string p = c.prefisso;
+        if (m.size() != p.size() + 1 || m.rfind(p, 0) != 0) continue;
+        const int n = m.back() - '0';
+        if (n < 1 || n > 6) return "";
+        return "LM00" + std::to_string(21 + n) + "00" + c.colonna + "00" + cifra;
+    }
+    return "";
+}
+
+void ucRd4qlm02::sbImpostaCollegamentoContabileLM2() {
+    try {
+        bus_ = std::dynamic_pointer_cast<cColBus>(suite::CreaOggetto(suite::ProgIdColBus));
+    } catch (...) {
+        bus_.reset();
+    }
+    if (!bus_) return;
+    if (m_oRecord) {
+        m_oRecord->setChanged(false);
+        m_oRecord->Leggi(false);
+    }
+    std::shared_ptr<Record> padre = RecordPadre();
+    bus_->Anno = fnAnnoRiferimento(Dichiarazione());
+    bus_->TipoModello = 64;
+    bus_->KeyQuadro = QuadroLM;
+    bus_->CodiceDichiarante = Dichiarazione()->Dichiarante().CodiceAzienda();
+    const bool simulazione = WfnIsSimulazione() != 0;
+    std::optional<int> mese;
+    int anno = bus_->Anno;
+    if (simulazione && padre) {
+        bus_->SimulazioneImposte = true;
+        bus_->Mese = static_cast<int>(padre->Field("QCMMESE_SIM").Intero());
+        bus_->ElabUnico().AnnoRiferimento = static_cast<int>(padre->Field("QCMANNO_SIM").Intero());
+        anno = bus_->ElabUnico().AnnoRiferimento;
+        mese = bus_->Mese;
+    }
+    try {
+        if (bus_->ElabUnico().Find(bus_->TipoModello, bus_->KeyQuadro, anno, mese, bus_->CodiceDichiarante)) {
+            bus_->ElabUnico().Elabora(2);
+            ImpostatoStatoCollegamento(bus_->Quadri(bus_->KeyQuadro).Righi, true);
+        } else {
+            ImpostatoStatoCollegamento(bus_->GetModello(bus_->Anno, bus_->TipoModello, bus_->KeyQuadro).Righi, false);
+        }
+    } catch (...) {
+        // the bus's errors leave the marks as they were
+    }
+}
+
+void ucRd4qlm02::ImpostatoStatoCollegamento(const std::vector<RigoContabile>& righi, bool bTrovato) {
+    const int cifra = fnCifraNuovaAttivitaLM2();
+    auto passa = [&](const std::string& k) {
+        if (k.size() >= 12 && k[11] - '0' == cifra) return true;
+        return k.rfind("LM0033002", 0) == 0 && k.size() >= 10 && k[9] - '0' == cifra;
+    };
+    const QString tag = QStringLiteral("*") + QString::fromUtf8("RiportoContabilità") + QStringLiteral("*");
+    for (KelControlloBase* c : controlli_) {
+        auto* in = dynamic_cast<suite::ui::KelInput*>(c);
+        if (!in || dynamic_cast<KelDisplay*>(c)) continue;
+        for (const RigoContabile& r : righi) {
+            if (!passa(r.Key)) continue;
+            in->setKelAzioni(tag + QStringLiteral("0"));
+            if (MaiuscoloTR(fnCampoDaChiaveContabileLM2(r.Key)) != MaiuscoloTR(in->KelMacro())) continue;
+            if (!bTrovato) in->setKelAzioni(tag + QStringLiteral("2"));
+            else if (r.TipoCampo == 1) in->setKelAzioni(tag + (r.importo != 0 ? QStringLiteral("1") : QStringLiteral("2")));
+            break;
+        }
+    }
+    for (const RigoContabile& r : righi) {
+        if (!passa(r.Key)) continue;
+        KelCellaGriglia* cella = griglia_->Field(fnCampoDaChiaveContabileLM2(r.Key));
+        if (!cella) continue;
+        const QString nome = QString::fromUtf8("RiportoContabilità");
+        if (!bTrovato) cella->setKelControlProperty(nome, QStringLiteral("2"));
+        else if (r.TipoCampo == 1) cella->setKelControlProperty(nome, r.importo != 0 ? QStringLiteral("1") : QStringLiteral("2"));
+    }
+    griglia_->KelRefresh();
+}
+
 // ---- verbs ---------------------------------------------------------------------------------------
 
 bool ucRd4qlm02::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
@@ -478,6 +599,10 @@ bool ucRd4qlm02::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
         return true;
     }
     if (v == "CHECKFIELDS") return Controlli(TipoAzione);
+    if (v == "CONTABILITA-SETTABUSCOL") {
+        sbImpostaCollegamentoContabileLM2();
+        return true;
+    }
     if (v == "CAMBIOREGIME") {
         sbRegolaRegime();
         sbAbilitaCampiLM2();

@@ -16,6 +16,7 @@
 #include "panels/common/supporto/libreria.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/tipi.h"
+#include "com/colbus.h"
 #include "records/records.h"
 #include "ret/disattivazione.h"
 #include "ui/kelcontrolli.h"
@@ -54,6 +55,15 @@ public:
     void sbListaAttivita(const std::string& macro);
     int fnDopoModificaLM2(const std::string& macro, int caso);
     QString TestoInformazione(int indice, const QString& proposto) const;
+    // The accounting link: a bus of its own primed for "740_CM", the link state of the
+    // element's fields from its elaboration (or from the model when there is none).
+    void sbImpostaCollegamentoContabileLM2();
+    void ImpostatoStatoCollegamento(const std::vector<RigoContabile>& righi, bool bTrovato);
+    // 1 for an element of existing activities (QCMNUOVAATT empty), 2 of new ones ("X"), else 0.
+    int fnCifraNuovaAttivitaLM2() const;
+    static std::string fnCampoDaChiaveContabileLM2(const std::string& chiave);
+    std::string fnChiaveContabileDaCampoLM2(const std::string& campo) const;
+    cColBus* BusCollegamento() const { return bus_.get(); }
 
 private:
     void CostruisciForma();
@@ -78,6 +88,8 @@ private:
     DescrittoreQuadro* m_oQuadro = nullptr;
     std::unique_ptr<AiutoPannello> m_oHelp;
     std::shared_ptr<Cdisattivazione> m_oDisattivazione;
+    // Kept until the next link set-up; TerminaUSC does not release it.
+    std::shared_ptr<cColBus> bus_;
     EventiRecordPannello eventi_;
     CursoreAttesa cursore_;
     long statoRecord_ = -1;

@@ -1,7 +1,11 @@
 // Quadro LM of the 740: the activity and study-code tables, the main panel in the quadro host
 // (defaults, regime, section II modules, save and reopen, checks, F24 rows, library calls,
 // accounting link, tooltips) and the section II sub-panel.
+#include <QProcess>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "ambiente740.h"
 #include "com/colbus.h"
@@ -547,6 +551,123 @@ TEST_F(QuadroLM, SuggerimentiDegliImporti) {
     EXPECT_TRUE(totale.endsWith(QStringLiteral(" 0")));
     h_->MostraScheda(1);
     Fotografa("lm_sottopannello");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoefficientiLM, DallaPercentualeAlCodice) {
+    const std::pair<double, int> casi[] = {{40, 1}, {54, 2}, {62, 3}, {67, 4}, {78, 5}, {86, 6}, {40.5, 0}, {50, 0}, {0, 0}};
+    for (const auto& [percentuale, codice] : casi)
+        EXPECT_EQ(ucRd4qlm01::fnCodiceCoefficienteLM(percentuale), codice) << percentuale;
+}
+
+TEST_F(QuadroLM, IlRiportoCreaIlModuloDelleNuoveAttivitaUnaVolta) {
+    suite::StatoBus().quadroAbilitato = true;
+    suite::StatoBus().esitoShow = true;
+    RigoContabile a;
+    a.Key = "LM0022001002";  // row 22, column 1, module 2: new activities
+    a.TipoCampo = 1;
+    a.importo = 1;
+    suite::StatoBus().righi = {a};
+    ucRd4qlm01* p = ApriLM(datilm::CfConLM);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->BusContabile());
+    const auto& registrati = p->BusContabile()->ElabUnico().RecordS();
+    ASSERT_EQ(registrati.size(), 2u);
+    EXPECT_EQ(registrati[0], p->RecordPannello());
+    Record& importi = *registrati[1];
+    EXPECT_EQ(importi.buffer().size(), 422u);
+    importi.Field("220102").SetValue(datilm::AttivitaSenzaStudio);
+    importi.Field("220202").SetValue(67.0);
+    importi.Field("220302").SetValue(15000.0);
+    p->sbRiportoContabileLM();
+    EXPECT_EQ(p->RecordPannello()->Field("QCMREGIME").Testo(), "2");
+    auto nuovo = LeggiLM(3, "2", 2);
+    ASSERT_TRUE(nuovo);
+    EXPECT_EQ(nuovo->Field("QCMNUOVAATT").Testo(), "X");
+    EXPECT_EQ(nuovo->Field("QCMCOATT1").Testo(), datilm::AttivitaSenzaStudio);
+    EXPECT_EQ(nuovo->Field("QCMCOEFFREDD1").Testo(), "4");
+    EXPECT_EQ(nuovo->Field("QCMTOTCOMPPOS1").Numero(), 15000.0);
+    EXPECT_EQ(nuovo->Field("QCMSUSSIST").Testo(), "X");
+    EXPECT_FALSE(kelrd4qcm02::Registro().Chiamate("WsbCalcolaQuadroCM_MUL").empty());
+    // A second carry-over updates that module and creates no other.
+    p->sbRiportoContabileLM();
+    EXPECT_TRUE(LeggiLM(3, "2", 2));
+    EXPECT_FALSE(LeggiLM(3, "2", 3));
+    // The record is left for the panel's save.
+    EXPECT_TRUE(p->SomeThingChanged());
+    EXPECT_EQ(p->RecordPannello()->Field("QCMAGGCONTFLAG").Testo(), "B");
+}
+
+TEST_F(QuadroLM, DopoLaCancellazioneDiUnQuadroRiportatoLElaborazioneVaVia) {
+    suite::StatoBus().quadroAbilitato = true;
+    suite::StatoBus().elaborazioneTrovata = true;
+    ucRd4qlm01* p = ApriLM(datilm::CfConLM);
+    ASSERT_TRUE(p);
+    auto r = p->RecordPannello();
+    std::string buffer = r->buffer();
+    buffer[static_cast<std::size_t>(r->Field("QCMAGGCONTFLAG").Start())] = 'B';
+    suite::StatoBus().chiamate.clear();
+    p->DopoCancellazioneConChiave(buffer, "740_CM");
+    const auto& c = suite::StatoBus().chiamate;
+    EXPECT_NE(std::find(c.begin(), c.end(), "Delete"), c.end());
+    // A record never carried over leaves the accounting side alone.
+    buffer[static_cast<std::size_t>(r->Field("QCMAGGCONTFLAG").Start())] = ' ';
+    suite::StatoBus().chiamate.clear();
+    p->DopoCancellazioneConChiave(buffer, "740_CM");
+    EXPECT_EQ(std::find(suite::StatoBus().chiamate.begin(), suite::StatoBus().chiamate.end(), "Delete"),
+              suite::StatoBus().chiamate.end());
+}
+
+TEST_F(QuadroLM, IlCollegamentoDelSottopannelloSegueLaCifraDelModulo) {
+    ucRd4qlm01* p = ApriLM(datilm::CfConLM);
+    ASSERT_TRUE(p);
+    ucRd4qlm02* s = Sottopannello(p);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->fnCifraNuovaAttivitaLM2(), 1);
+    EXPECT_EQ(s->fnChiaveContabileDaCampoLM2("QCMCOATT3"), "LM0024001001");
+    EXPECT_EQ(s->fnChiaveContabileDaCampoLM2("QCMCONPREV1F"), "LM0035001001");
+    EXPECT_EQ(ucRd4qlm02::fnCampoDaChiaveContabileLM2("LM0027004002"), "QCMDIRAUTCOR6");
+    EXPECT_EQ(ucRd4qlm02::fnCampoDaChiaveContabileLM2("LM0040001001"), "");
+    RigoContabile contributi, altro;
+    contributi.Key = "LM0035001001";
+    contributi.TipoCampo = 1;
+    contributi.importo = 0;
+    altro.Key = "LM0035001002";  // the module of new activities: filtered out
+    altro.TipoCampo = 1;
+    altro.importo = 9;
+    auto* in49 = dynamic_cast<suite::ui::KelInput*>(s->Controllo("QCMCONPREV1F"));
+    ASSERT_TRUE(in49);
+    s->ImpostatoStatoCollegamento({altro, contributi}, true);
+    EXPECT_EQ(in49->KelAzioni(), QString::fromUtf8("*RiportoContabilità*2"));
+    contributi.importo = 30;
+    s->ImpostatoStatoCollegamento({contributi}, true);
+    EXPECT_EQ(in49->KelAzioni(), QString::fromUtf8("*RiportoContabilità*1"));
+    // The verb from the host builds the sub-panel's own bus.
+    suite::StatoBus().righi = {contributi};
+    EXPECT_TRUE(s->Execute("Contabilita-SettaBusCol", 0));
+    ASSERT_TRUE(s->BusCollegamento());
+    EXPECT_EQ(in49->KelAzioni(), QString::fromUtf8("*RiportoContabilità*2"));  // no elaboration found
+}
+
+TEST_F(QuadroLM, LaChiusuraNonTerminaUnCopiatoreAltrui) {
+    // A process with the copier's name that this panel did not start.
+    const auto cartella = radice_ / "altrui";
+    std::filesystem::create_directories(cartella);
+    const auto copia = cartella / "KelCopiaContabilita20.exe";
+    std::filesystem::copy_file("/bin/sleep", copia);
+    QProcess altro;
+    altro.start(QString::fromStdString(copia.string()), {QStringLiteral("30")});
+    ASSERT_TRUE(altro.waitForStarted());
+    ucRd4qlm01* p = ApriLM(datilm::CfSenzaLM);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(h_->Chiudi());
+    QApplication::processEvents();
+    EXPECT_EQ(altro.state(), QProcess::Running);
+    altro.kill();
+    altro.waitForFinished();
 }
 
 }  // namespace
