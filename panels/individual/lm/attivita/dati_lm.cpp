@@ -118,8 +118,6 @@ bool PosaQuadroLMDemo(const std::filesystem::path& radice, std::string* errore) 
                   r.Field("QCMTRIBUTO_2_2").SetValue(1792);
                   r.Field("QCMVERS1ACC").SetValue("X");
                   r.Field("QCMVERS2ACC").SetValue("X");
-                  r.Field("QCMCODSTU").SetValue(StudioModulo);
-                  r.Field("QCMSOGSTUDI").SetValue("X");
                   r.Field("QCMCONTIVS1").SetValue(1234.0);
                   r.Field("QCMIMPSOS20FTOT").SetValue(1045.0);
               },

@@ -422,7 +422,19 @@ TEST_F(QuadroLM, UnRifiutoDelDopoCampoNonRifaLAbilitazione) {
     cancel = false;
     emit p->KelInput(63)->Change(63, cancel);  // QCMTOTPERCOL, case 1070
     EXPECT_FALSE(cancel);
-    EXPECT_FALSE(lib.Chiamate("fnAbilitaDisabilitaCampoCMW32").empty());
+    std::size_t attesi = 0;
+    // The top bar is held fixed by the host, outside the panel's own widgets.
+    QList<KelControlloBase*> controlli = p->findChildren<KelControlloBase*>();
+    if (!p->isAncestorOf(p->picBar())) controlli += p->picBar()->findChildren<KelControlloBase*>();
+    for (KelControlloBase* c : controlli) {
+        if (c->KelMacro().empty() || p->Sezione2()->isAncestorOf(c) || c == p->KelSpread0()) continue;
+        if (dynamic_cast<KelDisplay*>(c) || dynamic_cast<KelLabel*>(c)) continue;
+        ++attesi;
+    }
+    for (int riga = 1; riga <= 7; ++riga)
+        for (int col = 1; col <= 4; ++col)
+            if (auto* cella = p->KelSpread0()->FieldFromCoords(riga, col); cella && !cella->KelMacro().empty()) ++attesi;
+    EXPECT_EQ(lib.Chiamate("fnAbilitaDisabilitaCampoCMW32").size(), attesi);
 }
 
 TEST_F(QuadroLM, UnaScritturaFallitaRestaDaSalvare) {
