@@ -556,6 +556,13 @@ void ucRd4qlm01::sbAggiornaDopoLetturaLM() {
     // 9.-10.
     griglia_->KelRefresh();
     sbAbilitaDisabilitaCampi();
+    // The section was attached before the record was read, so its sub-panel found no regime and
+    // made the control read-only: under "2" or "3" the control takes the panel's own state again,
+    // as a change of the regime gives it.
+    if (const std::string regime = r.Field("QCMREGIME").Testo(); regime == "2" || regime == "3") {
+        bool nm = NoModifica();
+        mul_->NoModifica(nm);
+    }
     mul_->Execute("CAMBIOREGIME", true);
     // 11.-13.
     r.setChanged(false);

@@ -257,6 +257,7 @@ TEST_F(QuadroLM, Regime2ConUnModuloSalvaERiapre) {
     EXPECT_EQ(p->RecordPannello()->Field("QCMREGIME").Testo(), "2");
     EXPECT_EQ(p->RecordPannello()->Field("QCMCODSTU").Testo(), datilm::StudioAnagrafica);
     EXPECT_EQ(p->Sezione2()->nElementi(), 1);
+    EXPECT_FALSE(p->Sezione2()->NoModifica());  // modules can be added to a stored flat-rate quadro
     auto stored = LeggiLM(3, "2", 1);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Field("QCMCOATT2").Testo(), datilm::AttivitaModulo);
