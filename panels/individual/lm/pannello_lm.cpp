@@ -283,6 +283,7 @@ void ucRd4qlm01::CostruisciForma() {
             cella.setKelControlProperty(QStringLiteral("KelHelp"), 29);
         }
     }
+    for (int col = 1; col <= 4; ++col) griglia_->KelGrid().setColWidth(col, 170);
     griglia_->Move(120, 300, 11000, 3300);
     connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
         Frontiera([&] {

@@ -149,6 +149,8 @@ void ucRd4qlm02::CostruisciForma() {
         griglia_->DefinisciCella(n, 6, "QCMREDDATT" + d);
         for (int c = 2; c <= 6; ++c) griglia_->FieldFromCoords(n, c)->setKelControlProperty(QStringLiteral("KelCase"), CasoLM2);
     }
+    const int larghezze[] = {60, 110, 110, 150, 170, 150};
+    for (int col = 1; col <= 6; ++col) griglia_->KelGrid().setColWidth(col, larghezze[col - 1]);
     griglia_->Move(200, 3400, 11000, 2500);
     connect(griglia_, &KelSpread::CellChange, this,
             [this](int, const QString& macro, bool& Cancel) { Frontiera([&] { Cancel = fnCambioCella(macro.toStdString()); }); });
