@@ -135,7 +135,7 @@ void frmMdiDravonWindows::SQ_AfterQuadroLanciato(const std::string&, std::int16_
 bool frmMdiDravonWindows::fnAderenteRegimeForfetario() {
     try {
         auto* p = Dichiarazione ? Dichiarazione->Procedure("740QOV") : nullptr;
-        DescrittoreQuadro* q = p ? Dichiarazione->Quadro("740_LM1") : nullptr;
+        DescrittoreQuadro* q = p ? Dichiarazione->Quadro("740_CM") : nullptr;
         RegistroQuadro* elenco = q ? q->Reg(0) : nullptr;
         if (!elenco || !elenco->Apri(1, 1, 1, 1)) return false;
         bool aderente = false;

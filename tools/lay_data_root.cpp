@@ -43,6 +43,9 @@
 #ifdef REDDITI_CON_760
 #include "panels/common/dati760.h"
 #endif
+#ifdef REDDITI_CON_LM740
+#include "panels/individual/lm/attivita/dati_lm.h"
+#endif
 #ifdef REDDITI_CON_TR740
 #include "panels/individual/tr/dati/dati_tr.h"
 #endif
@@ -344,6 +347,12 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_750
     if (std::string err; errori == 0 && demo && !dati750::PosaDati750Demo(radice, &err)) {
         std::fprintf(stderr, "Impossibile posare la società di persone dimostrativa: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_LM740
+    if (std::string err; errori == 0 && demo && !datilm::PosaQuadroLMDemo(radice, &err)) {
+        std::fprintf(stderr, "Impossibile posare il quadro LM dimostrativo: %s\n", err.c_str());
         ++errori;
     }
 #endif

@@ -168,7 +168,7 @@ void sbControlliRP80(char* r, int modo) {
     // 3. The personal box beside the business quadri.
     if (Segnato(r[OffTitoloPersonale])) {
         bool impresa = false;
-        for (const char* q : {"740_RE", "740_RF", "740_RG", "740_RD", "740_LM"}) impresa = impresa || WIsCompilato(q);
+        for (const char* q : {"740_RE", "740_RF", "740_RG", "740_RD", "740_CM"}) impresa = impresa || WIsCompilato(q);
         if (impresa)
             Log(Notizia,
                 "Risulta compilato uno dei seguenti quadri RE, RF, RG, RD o LM, pertanto la casella \"Investimento a "

@@ -183,7 +183,7 @@ void sbDescrizioneAiutoStato(char* b, int riga) {
     if (barra != std::string::npos) t[barra] = ' ';
     if (!daTestoBreve) {
         breve = barra == std::string::npos ? t : t.substr(barra + 1);
-        if (r && std::strcmp(r->quadro, "740_LM") == 0) {
+        if (r && std::strcmp(r->quadro, "740_CM") == 0) {
             static const char* const sezioni[] = {"", " Impresa o Impresa familiare LM sez. I = selezionata",
                                                   " Impresa o Impresa familiare LM sez. II = selezionata",
                                                   " Autonomo LM sez. I = selezionata", " Autonomo LM sez. II = selezionata"};
@@ -311,7 +311,7 @@ int fnQuadroCompilato(const char* b, bool chiedi) {
         {"FA", "740_FA"}, {"RA", "740_RA"}, {"RB", "740_RB"}, {"RC", "740_RC"}, {"RP", "740_RP"}, {"LC", "740_LC"},
         {"RN", "740_RN"}, {"RV", "740_RV"}, {"CR", "740_CR"}, {"DI", "740_DI"}, {"RX", "740_RX"}, {"RL", "740_RL"},
         {"RM", "740_RM"}, {"RR", "740_RR"}, {"RT", "740_RT"}, {"RE", "740_RE"}, {"RF", "740_RF"}, {"RG", "740_RG"},
-        {"RD", "740_RD"}, {"RQ", "740_RQ"}, {"RS", "740_RS1"}, {"CE", "740_CE"}, {"LM", "740_LM"}, {"TR", "740_TR"},
+        {"RD", "740_RD"}, {"RQ", "740_RQ"}, {"RS", "740_RS1"}, {"CE", "740_CE"}, {"LM", "740_CM"}, {"TR", "740_TR"},
         {"RU", "740_RU"}, {"FC", "740_FC"}, {"NR", "740_NR1"}, {"RH", "740_RH"}};
     for (const auto& s : sigle)
         if (std::memcmp(b + QuadroNorma, s[0], 2) == 0) return chiedi && WIsCompilato(s[1]) ? 1 : 0;

@@ -214,7 +214,7 @@ int fnControlliAiutoStato(char* b, int argomento) {
     if (ldint(b + Dimensione) == 0) Log(32, "Il campo Dimensione impresa è obbligatorio.", "QFF_DIM_IMPRESA");
     if (TestoVuoto(Ateco, LunghezzaAteco)) {
         bool impresa = false;
-        for (const char* q : {"740_RD", "740_RF", "740_RG", "740_LM", "740_RE", "740_RH"}) impresa = impresa || WIsCompilato(q);
+        for (const char* q : {"740_RD", "740_RF", "740_RG", "740_CM", "740_RE", "740_RH"}) impresa = impresa || WIsCompilato(q);
         if (impresa)
             Log(32, "Il Codice attività ATECO è obbligatorio in presenza di almeno uno dei quadri RD, RE, RF, RG, RH o LM.",
                 "QSACODATTIVITA");

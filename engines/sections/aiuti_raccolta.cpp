@@ -347,7 +347,7 @@ void sbLeggiDatiAltriQuadriRS(char* b, int raccolta) {
 // ---- 2. automatic compilation --------------------------------------------------------------------------------------
 
 bool fnQuadriImpresaCompilati() {
-    for (const char* q : {"740_RD", "740_RF", "740_RG", "740_LM", "740_RE"})
+    for (const char* q : {"740_RD", "740_RF", "740_RG", "740_CM", "740_RE"})
         if (WIsCompilato(q)) return true;
     return false;
 }

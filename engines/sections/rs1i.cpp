@@ -124,7 +124,7 @@ int fnDatiProspettiRS1I(char* b, int h) {
         const int copie[][2] = {{199, 1398}, {255, 1636}, {185, 295}, {262, 828}, {290, 1196}, {297, 1238}};
         for (const auto& c : copie) Metti(b, c[0], I(p, c[1]));
         Metti(b, 269, I(p, 828) + I(p, 1147));
-        if (!WIsCompilato("740_LM")) {
+        if (!WIsCompilato("740_CM")) {
             const int altre[][2] = {{171, 459}, {178, 1210}, {192, 1384}, {206, 1678}, {213, 1779}, {220, 940},
                                     {227, 947}, {234, 954},  {241, 1615}, {248, 1699}};
             for (const auto& c : altre) Metti(b, c[0], I(p, c[1]));

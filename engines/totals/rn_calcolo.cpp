@@ -336,7 +336,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
     // 15.
     if (aq[1242] == 'X')
         sbLogMessaggioRN(0, "Nel quadro FA è stata indicata una percentuale di spettanza non prevista dalle Istruzioni Ministeriali. Controllare i dati immessi.");
-    if (!WIsCompilato("740_LM") && Set(rn, 4201))
+    if (!WIsCompilato("740_CM") && Set(rn, 4201))
         sbLogMessaggioRN(0, "Dalla Delega Mod. F24 risultano versamenti effettuati a titolo di acconto per l'imposta sostitutiva dovuta dai contribuenti minimi con codici tributo \"1793\" e \"1794\"; da Istruzioni ministeriali, i suddetti versamenti non dovrebbero essere indicati nel rigo RN37 col.4 ma nel quadro LM.");
     // 16.
     {

@@ -124,7 +124,7 @@ void VersamentiSaldo30(char* rn) {
     const char* aq = AQ();
     M(rn, 188, Somme(rn, {1379, 1719, 1292}));
     if (rn[1321] == ' ') M(rn, 132, Arr(Somme(aq, {175, 182, 189, 196, 203})));
-    if (rn[1449] == ' ') M(rn, 1733, WIsCompilato("740_LM") ? Imp() : Arr(L(aq, 595)));
+    if (rn[1449] == ' ') M(rn, 1733, WIsCompilato("740_CM") ? Imp() : Arr(L(aq, 595)));
     M(rn, 195, Somme(rn, {1810, 589, 132, 1726, 1733, 960}) - L(rn, 1285));
     M(rn, 1845, L(RP(), 2011));
     const char* g = RegistroDichiarante();

@@ -49,9 +49,20 @@ std::string cUtilizziF24::ChiaveDi(long nOrdine, int nIndice) {
     return std::to_string(nOrdine) + "$" + std::to_string(nIndice);
 }
 
+std::string cUtilizziF24::ChiaveDi(const cRigaUtilizzoF24& r) {
+    return r.sChiave.empty() ? ChiaveDi(r.nOrdine, r.nIndice) : r.sChiave;
+}
+
+void cUtilizziF24::CaricaRecord(Record& oRecord, int, bool, bool) {
+    for (const auto& r : righe_) {
+        if (!r || r->sCampoDisplay.empty()) continue;
+        if (::Field* f = oRecord.Fields().Trova(r->sCampoDisplay)) f->SetValue(r->importo_);
+    }
+}
+
 void cUtilizziF24::AggiungiRiga(Riga& oRiga, bool /*bRiservato*/) {
     if (!oRiga) return;
-    std::string k = ChiaveDi(oRiga->nOrdine, oRiga->nIndice);
+    std::string k = ChiaveDi(*oRiga);
     auto it = perChiave_.find(k);
     if (it != perChiave_.end()) {
         righe_[it->second] = oRiga;
@@ -130,7 +141,7 @@ void cUtilizziF24::RimuoviRighe(std::string_view sElencoChiavi) {
     righe_ = std::move(resto);
     perChiave_.clear();
     for (size_t n = 0; n < righe_.size(); ++n)
-        perChiave_.emplace(ChiaveDi(righe_[n]->nOrdine, righe_[n]->nIndice), n);
+        perChiave_.emplace(ChiaveDi(*righe_[n]), n);
 }
 
 void cUtilizziF24::ImpostaRigheF24Dichiarante(std::string_view sCodiceFiscale, std::vector<RigaF24> righe) {

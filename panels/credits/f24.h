@@ -35,6 +35,13 @@ public:
     std::string sTipo;             // "SF" or "CR"
     std::string sDescrizione;      // "RU6 Cod. 01 2023"
     std::optional<int> nUlteriore; // 4 on the rows of uses after the period
+    // Rows of a quadro outside RU (LM): their own key ("10"), the record fields that show and
+    // take the amount compensated, the further kind codes ("DR|DR") and the row's flag.
+    std::string sChiave;
+    std::string sCampoDisplay;
+    std::string sCampoInput;
+    std::string sTipiUlteriori;
+    int nFlag = 0;
 
     // The amount used in F24 for the row (after the completion).
     double Importo() const { return importo_; }
@@ -87,6 +94,10 @@ public:
     // row's residual and used amounts become the sums of its residual and used fields (fields
     // the record lacks count 0). The last argument is accepted and not read.
     void AllineaRecord(long nPrimo, long nUltimo, Record& oRecord, int nRiservato);
+    // Brings the amounts of the rows with a display field into the record: each such field takes
+    // its row's amount (fields the record lacks are passed over). The state and the two flags
+    // are accepted and not read.
+    void CaricaRecord(Record& oRecord, int nStato, bool bRiservato1, bool bRiservato2);
     // Drops the rows of a "|"-separated key list; unknown keys are passed over.
     void RimuoviRighe(std::string_view sElencoChiavi);
 
@@ -103,6 +114,7 @@ public:
 
 private:
     static std::string ChiaveDi(long nOrdine, int nIndice);
+    static std::string ChiaveDi(const cRigaUtilizzoF24& r);
     std::vector<Riga> righe_;
     std::map<std::string, size_t, std::less<>> perChiave_;
     std::string chiaveQuadro_;

@@ -40,7 +40,7 @@ const QuadroAttivita kAttivita[] = {
     {0, "740_RF1", "QFCOATTN07", "QFSCSTSET07", "QFESCLUDISTUD", ""},
     {0, "740_RG1", "QGCODATT07", "QGCODICESTU07", "QGESCLUSTUDI", ""},
     {0, "740_RD", "A1CODATT", "A1CODSTUDIO07", "A1RIPRED", "B-C"},
-    {0, "740_LM1", "", "QCMCODSTU", "", ""},
+    {0, "740_CM", "", "QCMCODSTU", "", ""},
     {1, "750_RE", "QCCOATTN", "QCCODSTUDIO", "QCCAUESC3", ""},
     {1, "750_RF1", "QACODATQP07", "QASCSTSET07", "QAESCLUDISTUD", ""},
     {1, "750_RG1", "QGCODATT07", "QGCODICESTU07", "QGESCLUSTUDI", ""},

@@ -7,6 +7,7 @@
 // Registers the library's panels under their ProgIDs ("KelRd4man3Ctl.UC_RU_Sezione1", ...) and
 // the RU section panels for the section keys "740_RU1", "740_RU3", "740_RU4" and "740_RU5", the NR
 // panels for "740_NR1", "740_NR2", "740_NR3", the DI panel for "740_DI" and the TR panels for
-// "740_TR", "740_TR1", "740_TR3", "740_TR4", "740_TR5", so that the quadro chooser and the quadro
+// "740_TR", "740_TR1", "740_TR3", "740_TR4", "740_TR5" and the LM panels for "740_CM" and
+// "740_LM2", so that the quadro chooser and the quadro
 // host open them.
 void RegistraClassi_KelRd4man3Ctl();

@@ -2,6 +2,7 @@
 
 #include "panels/credits/pannelli/registrazioneru.h"
 #include "panels/individual/di/pannellidi.h"
+#include "panels/individual/lm/pannello_lm.h"
 #include "panels/individual/nr/pannellinr.h"
 #include "panels/individual/tr/pannelli740.h"
 
@@ -10,4 +11,5 @@ void RegistraClassi_KelRd4man3Ctl() {
     PANNELLI_NS::RegistraPannelliNR();
     PANNELLI_NS::RegistraPannelliDI();
     PANNELLI_NS::RegistraPannelliTR740();
+    PANNELLI_NS::RegistraPannelliLM();
 }

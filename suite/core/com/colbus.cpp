@@ -173,6 +173,11 @@ bool cColBus::IsQuadroAbilitato(int nAnno, int nTipoModello, const std::string& 
     return suite::StatoBus().quadroAbilitato;
 }
 
+bool cColBus::IsRipresaAbilitata(int nAnno, int nTipoModello, const std::string& sChiaveQuadro) {
+    Registra({"IsRipresaAbilitata", N(nAnno), N(nTipoModello), sChiaveQuadro});
+    return suite::StatoBus().quadroAbilitato;
+}
+
 void cColBus::ShowDettaglioElaborazione(const std::string& sChiavi) {
     dettagli_.push_back(sChiavi);
     Registra({"ShowDettaglioElaborazione", sChiavi});

@@ -33,6 +33,8 @@ struct RigoContabile {
     std::string MacroF;  // the quadro's field the row feeds
     int TipoCampo = 0;
     std::string Value;
+    // Bits of the accounting modules that produced the row: 2 business, 8 self-employed.
+    int ModuliElaborati = 0;
 };
 
 // The rows of one quadro as the bus knows it (Quadri by quadro key).
@@ -102,6 +104,9 @@ public:
     bool Show();
     // Whether the accounting modules feed the quadro of that model flag and key in that year.
     bool IsQuadroAbilitato(int nAnno, int nTipoModello, const std::string& sChiaveQuadro);
+    // Whether the carry-over from the accounting modules is offered for the quadro (the same
+    // answer as IsQuadroAbilitato: StatoColBus::quadroAbilitato).
+    bool IsRipresaAbilitata(int nAnno, int nTipoModello, const std::string& sChiaveQuadro);
 
     // Shows the detail of the accounting elaborations named by the keys ("|"-separated list).
     void ShowDettaglioElaborazione(const std::string& sChiavi);

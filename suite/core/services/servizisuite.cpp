@@ -69,6 +69,22 @@ using suite::Testo;
 
 int WIsInCopia() { return g_stato.numeroCopia; }
 
+int WfnRedLeggiAnagrafica(int, int, int, int, char* buffer, int, int, const char*) {
+    // The register's key: kind at 0, tax code at 3-18.
+    constexpr int LunghezzaChiave = 19;
+    if (!buffer) return -1;
+    const int h = isamoo("/usr/base/unica", "r", "m");
+    if (h < 0) return -1;
+    const int lung = isam::LunghezzaRecord(h);
+    std::string k(static_cast<std::size_t>(std::max(lung, 2048)), ' ');
+    std::copy(buffer, buffer + LunghezzaChiave, k.begin());
+    const bool letto = isamrk(h, k.data(), 0) == 0;
+    isamcl(h);
+    if (!letto) return -1;
+    std::copy(k.begin(), k.begin() + std::min<std::size_t>(k.size(), 8192), buffer);
+    return 0;
+}
+
 int WfnGetAnnoStudio(const char* chiave) {
     std::string k = Testo(chiave);
     if (k.empty()) return -1;

@@ -115,6 +115,13 @@ int WfnSetAnnoStudio(const char* chiave, int valore);
 int WfnSetLivelloSimulazione(int livello);
 int WfnGetLivelloSimulazione();
 int WfnIsSimulazione();  // 1 while the level is above 0, else 0
+// The declarant's shared-register record valid on the packed date `data` (4 bytes, stdata):
+// `buffer` holds the register record whose kind and tax code (bytes 1 and 4-19) name the subject,
+// and gets the stored record of "/usr/base/unica" back (at most `buffer`'s first 8192 bytes;
+// the register keeps one record per subject, valid on every date). 0 done; -1 when the register
+// cannot be opened or has no such subject, `buffer` untouched. The first four numbers and the
+// two after the buffer are accepted and not read.
+int WfnRedLeggiAnagrafica(int n1, int n2, int n3, int n4, char* buffer, int n5, int n6, const char* data);
 // Non-zero when the model may be simulated (StatoServiziSuite::modelliSimulabili).
 int WfnAttivazioneSimulazione(const char* modello);
 // Prepares simulation `livello` (1-99) of the model: creates its folders under the data root

@@ -256,7 +256,7 @@ TEST_F(Scelta, SiDisegnaInUnaImmagine) {
     dich_->Quadro("740_FA")->Stato().Compilato(true);
     dich_->Quadro("740_RC")->Stato().Compilato(true);
     dich_->Quadro("740_RC")->Stato().Stampato(true);
-    dich_->Quadro("740_LM")->Stato().Escluso(true);
+    dich_->Quadro("740_CM")->Stato().Escluso(true);
     sq_->Etichette().Item("NOTE_LABEL")->Caption("Documenti consegnati il 12/05");
     sq_->Refresh();
     sq_->resize(960, 640);
