@@ -1,5 +1,6 @@
 #include "com/registro.h"
 #include "panels/company/rj/pannellirj.h"
+#include "panels/company/rt/pannellirt.h"
 #include "panels/company/rv/pannellirv.h"
 #include "panels/credits/pannelli/registrazioneru.h"
 #include "sezioniop.h"
@@ -25,4 +26,5 @@ void RegistraClassi_KelRd6Man4Ctl() {
     RegistraPannelliRU({"760", "760B"});
     RegistraPannelliRJ();
     RegistraPannelliRV();
+    RegistraPannelliRT();
 }
