@@ -188,9 +188,6 @@ const FrameMul kFrameMul[] = {
 
 const char* const kTagMinus = "Minusvalenze non compensate nell'anno@(RT92 - RT95)|Minusvalenze non compensate nell'anno|MAN";
 
-struct Prospetto {
-    const char* tooltip;
-};
 const char* const kTooltipProspetti[3] = {"RT4 - Eccedenza minusvalenze anni precedenti",
                                           "RT24 - Eccedenza minusvalenze anni precedenti",
                                           "RT86 - Eccedenza minusvalenze anni precedenti"};
@@ -376,9 +373,6 @@ void ucRedqrt02::CostruisciForm() {
         g->setColumnStretch(40, 1);
         l->addLayout(g);
         l->addStretch(1);
-        if (s.frame == 4) {
-            // Frame 5 (the minus-values grid) follows section IV in the frames' order.
-        }
     }
 
     // Frame 5: the minus-values not offset and the intermediaries' table.
@@ -471,7 +465,6 @@ void ucRedqrt02::CostruisciForm() {
         mul_[static_cast<std::size_t>(m.host)] = h;
         l->addWidget(h);
     }
-    // Section titlers 0-2 in frames 0-2, 3 in frame 4, 5 in frame 6 (4 is frame 5's).
 }
 
 void ucRedqrt02::CollegaControllo(KelControlloBase* c) {
@@ -858,7 +851,6 @@ void ucRedqrt02::sbAbilitaCampi() {
     const bool cambiato = m_oRecord->Changed();
     m_oRecord->setBuffer(b);
     m_oRecord->setChanged(cambiato);
-    griglia_->setEnabled(griglia_->CanGetFocus() || true);
     griglia_->KelRefresh();
 }
 
@@ -1004,10 +996,8 @@ void ucRedqrt02::AggiornaDati() {
 }
 
 void ucRedqrt02::GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) {
-    for (auto* m : mul_)
-        if (m && m->isAncestorOf(QApplication::focusWidget())) {
-            if (auto* p = m->Pannello()) (void)p;
-        }
+    // The multi-record hosts take their keys through their own sub-panels' controls; Enter with
+    // RetAsTab is then still turned into Tab.
     ucPannelloPrincipaleBase::GestioneTasti(KeyCode, Shift);
 }
 

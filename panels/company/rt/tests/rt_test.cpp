@@ -486,4 +486,68 @@ TEST_F(QuadroRT, ProspettoRateMostraLaRigaENonScrive) {
     EXPECT_EQ(r->buffer(), prima);
 }
 
+TEST_F(QuadroRT, RicalcoloDaiSottoPannelliEProspettiDeiPulsanti) {
+    Apri(CfNonResidente);
+    ucRedqrt02* p = PannelloDi(ApriRT());
+    ASSERT_NE(p, nullptr);
+    auto& man = kelrd6man02::Registro();
+    auto& mul = kelrd6mul03::Registro();
+    man.PulisciChiamate();
+    mul.PulisciChiamate();
+    // AggiornaDati: QTCALCMAN1 with 10000, then the 6144-character pair of section III and the
+    // main record with 0 and 13300.
+    p->AggiornaDati();
+    const auto dopo = man.Chiamate("fnDopoCaseW32");
+    ASSERT_EQ(dopo.size(), 1u);
+    EXPECT_EQ(dopo[0].interi, (std::vector<int32_t>{p->Record()->Field("QTCALCMAN1").Start(), 10000}));
+    const auto sez3 = mul.Chiamate("fnDopoCaseW32");
+    ASSERT_EQ(sez3.size(), 1u);
+    EXPECT_EQ(sez3[0].buffer[0].size(), 6144u);
+    EXPECT_EQ(sez3[0].interi, (std::vector<int32_t>{0, 13300}));
+    EXPECT_EQ(p->Record()->buffer().size(), 4096u);
+
+    // The RT4 button: the dialog of that prospect gets the working record and the caption; the
+    // buffer is recomputed and checked afterwards. Without a dialog registered the same steps run.
+    struct Doppio : ProspettoRT {
+        int* mostrato;
+        explicit Doppio(int* m) : mostrato(m) {}
+        void MostraModale() override {
+            ++*mostrato;
+            EXPECT_EQ(ProspCaption, QStringLiteral("RT4 - Eccedenza minusvalenze anni precedenti"));
+            EXPECT_NE(RecordMan, nullptr);
+        }
+    };
+    int mostrato = 0;
+    RegistraProspettoRT(QualeProspettoRT::RT_I, [&mostrato] { return std::make_unique<Doppio>(&mostrato); });
+    p->cmdProspetti(0)->click();
+    p->cmdProspetti(0)->click();
+    EXPECT_EQ(mostrato, 2);
+    EXPECT_EQ(man.Chiamate("WsbCalcoliQuadroRT").size(), 2u);
+    EXPECT_EQ(man.Chiamate("ControlliPrimaF10W32").size(), 16u);
+    RegistraProspettoRT(QualeProspettoRT::RT_I, nullptr);
+    // The intermediaries' buttons do not recompute.
+    p->cmdProspettiInt(1)->click();
+    EXPECT_EQ(man.Chiamate("WsbCalcoliQuadroRT").size(), 2u);
+}
+
+TEST_F(QuadroRT, NellaDichiarazione740LeRigheSenzaDataContanoEINOLOADNonSiControllano) {
+    SetKelActiveApplication("740");
+    Apri(CfNonResidente);
+    ucRedqrt02* p = PannelloDi(ApriRT());
+    ucRedqrt01* s = SottoDi(p);
+    ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    auto r = s->RecordElemento();
+    r->Field("QT1_X10_Y01").SetValue("");
+    s->fnCalcolaTotaliF24(true);
+    EXPECT_NEAR(r->Field("QT1TOTRATA1").Numero(), 2666.67, 0.001);
+    EXPECT_TRUE(s->GrigliaF24(0)->isVisibleTo(s));
+    EXPECT_FALSE(s->GrigliaRivalutazione()->isVisibleTo(s));
+    auto& lib = kelrd6man02::Registro();
+    lib.PulisciChiamate();
+    p->Execute("CHECKFIELDS", false);
+    std::vector<int32_t> sezioni;
+    for (const auto& k : lib.Chiamate("ControlliPrimaF10W32")) sezioni.push_back(k.interi[1]);
+    EXPECT_EQ(sezioni, (std::vector<int32_t>{0, 1, 3, 4, 5, 6, 7}));
+}
+
 }  // namespace
