@@ -124,6 +124,8 @@ public:
 
 protected:
     bool Carica() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void Completa() override;
     void Concludi() override;
     void Rilascia() override;
@@ -209,6 +211,10 @@ public:
     bool fnDopoCampo(const std::string& macro, int caso);
     // The grid button of row r: the row's instalments, then "Prospetto rate".
     void ApriProspettoRate(int r);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     void CostruisciForm();

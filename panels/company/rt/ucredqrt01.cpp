@@ -10,6 +10,7 @@
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/colori.h"
 #include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/company/common/chiamate760.h"
 #include "panels/company/common/modquadrort.h"
@@ -440,7 +441,7 @@ void ucRedqrt01::fnLeggiElemento() {
         if (e != records::ErrNonTrovato && e != records::ErrFineDati) suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
         sbImpostaChiave();
     }
-    if (s == 1 || s < 0) {
+    if (s == 1) {
         m_oPds->Attiva();
         if (m_oRecord->Field("QT1NUMELE").Intero() == 0)
             m_oRecord->Field("QT1NUMELE").SetValue(static_cast<long long>(cerca_last(m_oRecord->buffer().c_str(), m_oPds->Handle(1))));
@@ -960,6 +961,29 @@ void ucRedqrt01::sbRiportoAnnoPrecedente() {
     Dichiarazione()->AggiornaStatoQuadro(k, true, false, esito);
     // The host lists the elements again.
     if (Padre()) Padre()->Refresh();
+}
+
+// F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
+void ucRedqrt01::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        try {
+            sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
+        } catch (...) {
+            // help failures are ignored
+        }
+        e->accept();
+        return;
+    }
+    SottoPannello::keyReleaseEvent(e);
+}
+
+void ucRedqrt01::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_M && e->modifiers() == Qt::ControlModifier) {
+        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), QApplication::focusWidget(), false);
+        e->accept();
+        return;
+    }
+    SottoPannello::keyPressEvent(e);
 }
 
 void ucRedqrt01::ApriProspettoRate(int r) {

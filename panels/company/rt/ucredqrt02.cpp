@@ -2,6 +2,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,6 +13,7 @@
 #include "panels/common/supporto/anni.h"
 #include "panels/common/supporto/colori.h"
 #include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/company/common/chiamate760.h"
 #include "panels/company/common/modquadrort.h"
@@ -1097,6 +1099,29 @@ void ucRedqrt02::ApriProspetto(int i, bool intermediari) {
     } catch (const Errore& e) {
         suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
     }
+}
+
+// F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
+void ucRedqrt02::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        try {
+            sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
+        } catch (...) {
+            // help failures are ignored
+        }
+        e->accept();
+        return;
+    }
+    ucPannelloPrincipaleBase::keyReleaseEvent(e);
+}
+
+void ucRedqrt02::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_M && e->modifiers() == Qt::ControlModifier) {
+        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), QApplication::focusWidget(), false);
+        e->accept();
+        return;
+    }
+    ucPannelloPrincipaleBase::keyPressEvent(e);
 }
 
 // ---- registration -------------------------------------------------------------------------------------

@@ -550,4 +550,28 @@ TEST_F(QuadroRT, NellaDichiarazione740LeRigheSenzaDataContanoEINOLOADNonSiContro
     EXPECT_EQ(sezioni, (std::vector<int32_t>{0, 1, 3, 4, 5, 6, 7}));
 }
 
+TEST_F(QuadroRT, ToolTipSoloPerRT8ERT28) {
+    Apri(CfNonResidente);
+    ucRedqrt02* p = PannelloDi(ApriRT());
+    ASSERT_NE(p, nullptr);
+    auto& lib = kelrd6man02::Registro();
+    lib.Programma("fnInfoToolTipW32", outside::QualsiasiCaso, outside::Risposta{0, std::string("Eccedenza")});
+    const std::string prima = p->Record()->buffer();
+    ASSERT_EQ(p->KelInput(49)->KelMacro(), "QTRT8");
+    ASSERT_EQ(p->KelInput(79)->KelMacro(), "QTECCPRDI2B");
+    for (int i : {49, 79, 0}) {
+        int w = 0, top = 0;
+        QString testo = QStringLiteral("dal controllo");
+        emit p->KelInput(i)->InfoToolTip(i, w, top, testo);
+        EXPECT_TRUE(testo.isEmpty()) << i;
+        EXPECT_EQ(w, i == 0 ? 0 : 360) << i;
+    }
+    const auto chiamate = lib.Chiamate("fnInfoToolTipW32");
+    ASSERT_EQ(chiamate.size(), 2u);
+    EXPECT_EQ(chiamate[0].buffer[0].size(), 256u);
+    EXPECT_EQ(chiamate[0].buffer[1].size(), 4096u);
+    EXPECT_EQ(chiamate[0].interi, (std::vector<int32_t>{p->Record()->Field("QTRT8").Start(), 12060}));
+    EXPECT_EQ(p->Record()->buffer(), prima);
+}
+
 }  // namespace
