@@ -293,6 +293,34 @@ TEST_F(QuadroRT, SecondaScritturaFallitaRestaDaSalvare) {
     auto s1 = Leggi("rd6quart", 0, "1", 1);
     ASSERT_TRUE(s1);
     EXPECT_EQ(s1->Field("QTRT1").Numero(), 12000.0);
+    // Leaving the quadro still asks to save.
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbNo);
+    EXPECT_TRUE(h->Chiudi());
+    ASSERT_FALSE(messaggi_->Mostrati().empty());
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo, DomandaSalvataggio);
+}
+
+TEST_F(QuadroRT, NuovoElementoNumeratoEQuadroStampatoSpento) {
+    Apri(CfNonResidente);
+    ucRedqrt02* p = PannelloDi(ApriRT());
+    ucRedqrt01* s = SottoDi(p);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->KelCheck(0)->isEnabled());
+    ASSERT_TRUE(p->ucRedQuadriMul1(0)->Nuovo());
+    EXPECT_EQ(s->StatoRecord(), 0);
+    EXPECT_EQ(s->RecordElemento()->Field("QT1NUMELE").Intero(), 2);
+    EXPECT_EQ(s->RecordElemento()->Field("QT1TRIBUTO2").Testo(), "8057");
+    EXPECT_FALSE(s->KelCheck(0)->isEnabled());
+    // The new element counts with the stored one in the totals.
+    auto r = s->RecordElemento();
+    r->Field("QT1_X04_Y01").SetValue("X");
+    r->Field("QT1_X08_Y01").SetValue(100.0);
+    r->Field("QT1_X09_Y01").SetValue("2");
+    r->Field("QT1_X10_Y01").SetValue("1");
+    s->fnCalcolaTotaliF24(true);
+    EXPECT_NEAR(r->Field("QT1TOTRATA1").Numero(), 2666.67 + 50.0, 0.001);
+    EXPECT_NEAR(r->Field("QT1TOTRATA2").Numero(), 2746.67 + 51.5, 0.001);
 }
 
 TEST_F(QuadroRT, CancellazioneTogliLaSezioneQuattroEIlCollegamentoF24) {
