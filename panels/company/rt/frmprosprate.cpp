@@ -87,7 +87,6 @@ void frmProspRateRT::Record(std::shared_ptr<::Record> r) {
         // a binding failure leaves the cells empty
     }
     RegistraFinestra(childApp_, this);
-    setWindowIcon(QIcon());
 }
 
 void frmProspRateRT::keyPressEvent(QKeyEvent* e) {

@@ -537,7 +537,7 @@ int ucRedqrt02::InizioCampo(const std::string& macro) const {
 bool ucRedqrt02::Carica() {
     applicazione_ = Maiuscolo(fnApplicazioneAttiva());
     // 5. The model-family code for the RT dialogs.
-    gFamigliaModelloRT = m_oQuadro->KeyProcedura();
+    gFamigliaModelloRT = m_oQuadro->Famiglia();
     // 6.-7. The frames are presented by the host; under "740" sections II-B and crypto-assets
     // are not loaded.
     if (applicazione_ != "760" && applicazione_ != "750") {
