@@ -97,8 +97,7 @@ bool PosaSocieta(std::string* errore) {
         r->Field("D6TISO").SetValue(s.tipoSoggetto);
         r->Field("D6PARTIVA").SetValue(s.codiceFiscale);
         r->Field("D6ANNO").SetValue(rilascio::AnnoImposta);
-        // Non-resident subjects with a tax period after 07/10/2015: quadro RH can be filled.
-        r->Field("D6ENTENONRES").SetValue("X");
+        r->Field("D6ENTENONRES").SetValue(s.enteNonResidente);
         if (!Scrivi(*r, "/usr/red6/anag6", errore)) return false;
     }
     Pds op;
@@ -218,6 +217,71 @@ bool PosaQuadri(std::string* errore) {
     return true;
 }
 
+// Quadro RT of the non-resident company: section I with RT1 and the section "4" record, one
+// revalued shareholding paid in three instalments, and one element of last year's archive that
+// the carry-over copies.
+bool PosaQuadroRT(std::string* errore) {
+    const Societa& s = SocietaDemo().back();
+    Pds rt;
+    if (!Apri(rt, "rd6quart", 0, errore)) return false;
+    for (const char* sezione : {"1", "4"}) {
+        auto r = rt.Record(std::string(sezione) == "1" ? 0 : 3);
+        r->Clear();
+        r->Field("QTTR").SetValue("A");
+        r->Field("QTCOFI").SetValue(s.codiceFiscale);
+        r->Field("QTTRSEZ").SetValue(sezione);
+        r->Field("QTNUQUA").SetValue(1);
+        r->Field("QTCODIC").SetValue(s.codice);
+        if (std::string(sezione) == "1") {
+            r->Field("QTCTRLADEGU").SetValue("X");
+            r->Field("QTSTAMSN").SetValue("N");
+            r->Field("QTDEFINI").SetValue("S");
+            r->Field("QTRT1").SetValue(25000.0);
+            r->Field("QTRT2").SetValue(20000.0);
+        } else {
+            r->Field("QTRT21").SetValue(3000.0);
+        }
+        if (!Scrivi(*r, "/usr/red6/qrob", errore)) return false;
+    }
+    const struct {
+        const char* descrittore;
+        const char* archivio;
+        int numero;
+        double valore;
+        double daVersare;
+        const char* rate;
+        const char* possesso;
+    } elementi[] = {{"rd6qrt1", "/usr/red6/qrob", 1, 50000.0, 8000.0, "3", "1"},
+                    {"rd6qrtap", "/usr/red622/qrob", 1, 30000.0, 4200.0, "", "1"}};
+    for (const auto& e : elementi) {
+        Pds d;
+        if (!Apri(d, e.descrittore, 0, errore)) return false;
+        auto r = d.Record(0);
+        r->Clear();
+        r->Field("QT1TR").SetValue("A");
+        r->Field("QT1CODFIS").SetValue(s.codiceFiscale);
+        r->Field("QT1TRSEZ").SetValue("2");
+        r->Field("QT1NUMELE").SetValue(e.numero);
+        r->Field("QT1CODIC").SetValue(s.codice);
+        r->Field("QT1STAMP").SetValue("N");
+        r->Field("QT1DEFIN").SetValue("S");
+        r->Field("QT1TRIBUTO").SetValue("8055");
+        r->Field("QT1TRIBUTO2").SetValue("8057");
+        r->Field("QT1_X01_Y01").SetValue(e.valore);
+        r->Field("QT1_X02_Y01").SetValue("3");
+        r->Field("QT1_X03_Y01").SetValue(e.daVersare);
+        r->Field("QT1_X08_Y01").SetValue(e.daVersare);
+        r->Field("QT1_X10_Y01").SetValue(e.possesso);
+        r->Field("QT1_X06_Y01").SetValue("5");
+        if (*e.rate) {
+            r->Field("QT1_X04_Y01").SetValue("X");
+            r->Field("QT1_X09_Y01").SetValue(e.rate);
+        }
+        if (!Scrivi(*r, e.archivio, errore)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 static bool PosaQuadriRH(std::string* errore);
@@ -228,7 +292,7 @@ bool PosaQuadriDemo(const std::filesystem::path& radice, std::string* errore) {
         return false;
     }
     RadiceTemporanea rt(radice);
-    return PosaQuadri(errore) && PosaQuadriRH(errore);
+    return PosaQuadri(errore) && PosaQuadriRH(errore) && PosaQuadroRT(errore);
 }
 
 // Quadro RH of the first demo company, with what it reads of the other quadri: the RN losses
@@ -300,8 +364,11 @@ static bool PosaQuadriRH(std::string* errore) {
 
 const std::vector<Societa>& SocietaDemo() {
     static const std::vector<Societa> s{
-        {.codiceFiscale = "01234567897", .codice = 21, .ragioneSociale = "ALFA NAVIGAZIONE SPA", .tipoSoggetto = "C"},
+        {.codiceFiscale = "01234567897", .codice = 21, .ragioneSociale = "ALFA NAVIGAZIONE SPA", .tipoSoggetto = "C",
+         .enteNonResidente = "X"},
         {.codiceFiscale = "09876543217", .codice = 22, .ragioneSociale = "ASSOCIAZIONE BETA", .tipoSoggetto = "E"},
+        {.codiceFiscale = "01357924685", .codice = 23, .ragioneSociale = "DELTA HOLDING SPA", .tipoSoggetto = "C",
+         .enteNonResidente = "X"},
     };
     return s;
 }

@@ -15,8 +15,10 @@ struct Societa {
     int codice;
     const char* ragioneSociale;
     const char* tipoSoggetto;  // D6TISO
+    const char* enteNonResidente = "";  // D6ENTENONRES: "X" for a non-resident entity
 };
-// The demo companies, for tools and tests.
+// The demo companies, for tools and tests: an ordinary company, a non-commercial body and a
+// non-resident company.
 const std::vector<Societa>& SocietaDemo();
 
 // Lays the studies activity table rows and the foreign states of the flag list (only into empty
@@ -25,8 +27,10 @@ const std::vector<Societa>& SocietaDemo();
 bool PosaDati760(const std::filesystem::path& radice, bool demo, std::string* errore = nullptr);
 
 // The demo quadri of the first demo company: two ship rows of quadro RJ, module 1 of quadro RV
-// section 1, and quadro RH with its RN losses and its RS participated companies (records already
-// there are replaced). False with `errore` set on a failure.
+// section 1, and quadro RH with its RN losses and its RS participated companies; and of the
+// non-resident company (the third): quadro RT with its two main records, one revalued
+// shareholding and one of last year's to carry over (records already there are replaced). False
+// with `errore` set on a failure.
 bool PosaQuadriDemo(const std::filesystem::path& radice, std::string* errore = nullptr);
 
 }  // namespace dati760

@@ -1,6 +1,7 @@
 #include "com/registro.h"
 #include "panels/company/rh/pannellirh.h"
 #include "panels/company/rj/pannellirj.h"
+#include "panels/company/rt/pannellirt.h"
 #include "panels/company/rv/pannellirv.h"
 #include "panels/credits/pannelli/registrazioneru.h"
 #include "sezioniop.h"
@@ -27,4 +28,5 @@ void RegistraClassi_KelRd6Man4Ctl() {
     RegistraPannelliRJ();
     RegistraPannelliRV();
     RegistraPannelliRH();
+    RegistraPannelliRT();
 }

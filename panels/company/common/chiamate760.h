@@ -60,6 +60,9 @@ struct Significato {
 const Significato& SignificatoDi(Chiamante c);
 bool DopoCampoRifiutato(Chiamante c, int32_t risultato);
 bool CampoAbilitato(Chiamante c, int32_t risultato);
+// The message checks of the RT prospect dialogs (WfnMessF10_RT_Prosp...): only -1 keeps the
+// dialog open; 0, -2 or any other value confirms it.
+inline bool ProspettoRifiutato(int32_t risultato) { return risultato == -1; }
 
 // The record left-aligned in 4096 characters, blank-padded (a longer record is kept whole).
 std::string TestoDopoCampo(const std::string& buffer);

@@ -138,12 +138,22 @@ std::string Precedente740PerAnno() {
     return SenzaUsr(rilascio::CartellaCorrente740) + anno;
 }
 
+// A model's folder with the previous return year, as the previous year's archives of the 750 and
+// 760 returns are named ("/red6" and 2022 -> "/red622").
+std::string CartellaConAnnoPrecedente(const char* cartella) {
+    char anno[8];
+    std::snprintf(anno, sizeof anno, "%02d", rilascio::AnnoDichiarazionePrecedente % 100);
+    return std::string(cartella) + anno;
+}
+
 // The release's folders as they stand below a root ("/diz4", "/red422", "/diz422", "/red322").
 struct Cartelle {
     std::string corrente740 = SenzaUsr(rilascio::CartellaCorrente740);
     std::string precedente740 = SenzaUsr(rilascio::CartellaPrecedente740);
     std::string precedente740PerAnno = Precedente740PerAnno();
     std::string precedente730 = SenzaUsr(rilascio::CartellaPrecedente730);
+    std::string precedente750 = CartellaConAnnoPrecedente("/red5");
+    std::string precedente760 = CartellaConAnnoPrecedente("/red6");
     std::string tabelle = SenzaUsr(rilascio::CartellaTabelle);
 };
 const Cartelle& CartelleRilascio() {
@@ -337,7 +347,9 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
 
     UnoPrecedente740(nome);
     const bool precedente = SottoCartella(nome, CartelleRilascio().precedente740) ||
-                            SottoCartella(nome, CartelleRilascio().precedente730);
+                            SottoCartella(nome, CartelleRilascio().precedente730) ||
+                            SottoCartella(nome, CartelleRilascio().precedente750) ||
+                            SottoCartella(nome, CartelleRilascio().precedente760);
     if (precedente) {
         if (!suffisso.empty() && !IniziaCon(suffisso, "s_")) return std::nullopt;
         return Confina(radicePrec, nome, kRiservaArchivio);

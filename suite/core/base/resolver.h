@@ -18,7 +18,9 @@
 //                                <previous root>/red422/<name>       (the data root by default)
 //   previous year's 730 archives ("/usr/red322/...")
 //                                <previous root>/red322/<name>
-//   other year-named folders ("/usr/red522", "/usr/red622", ...) stay as named under the data root
+//   previous year's 750 and 760 archives ("/usr/red522/...", "/usr/red622/...")
+//                                <previous root>/red522/<name>, <previous root>/red622/<name>
+//   other year-named folders stay as named under the data root
 //   simulation n ("|S_n", or the current-year names while a simulation level is active)
 //                                <root>/REDDITI/SIMnn/<name>         (the folders the shell lists)
 //   accounting of year yy ("|C_yy")

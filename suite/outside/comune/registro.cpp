@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/errore.h"
 #include "ret/contesto.h"
 
 namespace outside {
@@ -17,8 +18,14 @@ const Risposta* Libreria::Cerca(const std::string& funzione, int32_t caso) const
     return it == copione_.end() ? nullptr : &it->second;
 }
 
+void Libreria::VerificaPresente(const std::string& funzione) const {
+    if (mancanti_.count(funzione))
+        throw Errore(453, "Impossibile trovare il punto di ingresso " + funzione + " nella DLL " + nome_);
+}
+
 void Libreria::Azzera() {
     copione_.clear();
+    mancanti_.clear();
     chiamate_.clear();
     impostazioni_ = 0;
     quadro_.clear();
@@ -36,6 +43,7 @@ std::vector<Chiamata> Libreria::Chiamate(const std::string& funzione) const {
 int32_t Libreria::Esegui(const char* funzione, int32_t caso, int32_t predefinito,
                          std::vector<std::pair<char*, int32_t>> buffer, std::vector<int32_t> interi,
                          std::vector<std::string> testi, bool copione) {
+    VerificaPresente(funzione);
     Chiamata c;
     c.funzione = funzione;
     c.interi = std::move(interi);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +45,13 @@ public:
     }
     // The scripted answer for the function and case (or any case); null when none.
     const Risposta* Cerca(const std::string& funzione, int32_t caso) const;
-    // Forgets the calls, the script and the context.
+    // Takes an export out of the library, as a library file of another release that lacks it:
+    // every call of it then fails before anything is recorded, with the platform's error for an
+    // entry point that cannot be found (Errore 453), which reaches the calling procedure.
+    void Manca(const std::string& funzione) { mancanti_.insert(funzione); }
+    // Raises that error when the export is missing.
+    void VerificaPresente(const std::string& funzione) const;
+    // Forgets the calls, the script, the missing exports and the context.
     void Azzera();
     const std::vector<Chiamata>& Chiamate() const { return chiamate_; }
     // The calls of one function, in order.
@@ -76,6 +83,7 @@ public:
 private:
     std::string nome_;
     std::map<std::pair<std::string, int32_t>, Risposta> copione_;
+    std::set<std::string> mancanti_;
     std::vector<Chiamata> chiamate_;
     int impostazioni_ = 0;
     std::string quadro_;

@@ -199,8 +199,11 @@ TEST_F(Risolutore, PreviousYearRoot) {
         }
         EXPECT_EQ(RisolviArchivio((prec / "diz422/qp").string())->string(), prec.string() + "/red422/qp");
         EXPECT_EQ(RisolviArchivio("/usr/red322/qe")->string(), prec.string() + "/red322/qe");
-        // The other year-named folders stay under the data root.
-        EXPECT_EQ(RisolviArchivio("/usr/red522/qs")->string(), root.string() + "/red522/qs");
+        // The previous year's 750 and 760 folders (quadro RT's carry-over) go there too; other
+        // year-named folders stay under the data root.
+        EXPECT_EQ(RisolviArchivio("/usr/red522/qs")->string(), prec.string() + "/red522/qs");
+        EXPECT_EQ(RisolviArchivio("\\usr\\red622\\QROB")->string(), prec.string() + "/red622/qrob");
+        EXPECT_EQ(RisolviArchivio("/usr/red521/qs")->string(), root.string() + "/red521/qs");
         EXPECT_FALSE(RisolviArchivio("/usr/red422/../../../x"));
     }
 }

@@ -1,0 +1,285 @@
+#pragma once
+// The panels of quadro RT (capital gains subject to substitute tax) in the company return's
+// control library: the main panel ucRedqrt02 with its two-record working buffer (sections "1"
+// and "4"), the revalued-shareholdings sub-panel ucRedqrt01 (rows RT105-RT106: instalments, F24
+// totals, the instalment prospect record, last year's carry-over) and the dialog "Prospetto rate".
+// They serve whichever return is open, by the active application: "760", "750", any other as
+// "740". Every rule of the quadro comes from the suite's RT libraries through ModQuadroRT.
+//
+// Mended against the description (each tested):
+//   - the main panel clears its modified flag only after both writes succeeded, so a failed
+//     write leaves the quadro asking to be saved;
+//   - a missing section "4" record keeps the section "1" data read and starts an empty section
+//     "4" with its own key (the new key lays it as well);
+//   - EnterUSC tests D6ENTENONRES only in the company return (the other returns have no such
+//     field), and "CHECKFIELDS" skips the frames tagged "NOLOAD";
+//   - "IMPORT" checks each deletion and write and stops at the first failure with
+//     "CANCELLAZIONE:"/"SCRITTURA:" + error; in the individual return a row whose holding date
+//     is empty counts as held "1"; the delegation "760-RATE" is deactivated once however many of
+//     the totals changed;
+//   - the remembered instalment totals are the sub-panel's own (not one value of the library).
+#include <QDialog>
+#include <QPushButton>
+
+#include <functional>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panels/common/supporto/pannello_principale.h"
+#include "panels/common/supporto/sottopannello.h"
+#include "ui/ucredquadrimul.h"
+
+class cUtilizziF24;
+class QLabel;
+namespace suite::ui {
+class KelInput;
+class KelCheck;
+class KelCombo;
+class KelSpread;
+class KelControlloBase;
+class SectionTitler;
+}
+
+namespace PANNELLI_NS {
+
+inline constexpr const char* ProgIdRT = "KelRd6Man4Ctl.ucRedqrt02";
+inline constexpr const char* ProgIdRT1 = "KelRd6Man4Ctl.ucRedqrt01";
+
+inline constexpr const char* MessaggioRTNonResidente =
+    "Il quadro RT deve essere compilato nel caso di soggetto non residente con periodo d'imposta "
+    "successivo al 07/10/2015";
+inline constexpr const char* TitoloRTNonResidente = "Attenzione!!!";
+// The identifier of the F24 link of row RT103 column 2.
+inline constexpr long IdLinkF24RT = 10;
+
+// Library-wide: the model-family code of the RT main panel's quadro, kept at its InitUSC for the
+// RT dialogs' palette.
+inline std::string gFamigliaModelloRT;
+// Library-wide: the grid rows in use of the RT element sub-panels (2: RT105 and RT106).
+inline int nRigheGrigliaRT = 2;
+
+// The prospect dialogs that the main panel's buttons open (filled by the dialogs' own sources):
+// each gets the working record, the help object, the descriptor set, the application context and
+// the caption, and is shown modally.
+class ProspettoRT {
+public:
+    virtual ~ProspettoRT() = default;
+    std::shared_ptr<::Record> RecordMan;
+    AiutoPannello* HtmlHelp = nullptr;
+    Pds* PDS = nullptr;
+    std::shared_ptr<::ChildApp> ChildApp;
+    QString ProspCaption;
+    virtual void MostraModale() = 0;
+};
+enum class QualeProspettoRT { RT_I, RT_IIA, RT_IV, Intermediari };
+using FabbricaProspettoRT = std::function<std::unique_ptr<ProspettoRT>()>;
+void RegistraProspettoRT(QualeProspettoRT quale, FabbricaProspettoRT fabbrica);
+// A new dialog; nullptr when none is registered.
+std::unique_ptr<ProspettoRT> CreaProspettoRT(QualeProspettoRT quale);
+
+// ---- the main panel ------------------------------------------------------------------------------
+class ucRedqrt02 : public ucPannelloPrincipaleBase {
+public:
+    ucRedqrt02();
+    ~ucRedqrt02() override;
+    std::string NomeClasse() const override { return "ucRedqrt02"; }
+
+    bool Execute(const std::string& sAzione, bool bManaged) override;
+    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
+    void AggiornaDati() override;
+    void SincronizzaAmbiente() override;
+    void GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) override;
+    void AzzeraDati();
+    bool EnterUSC();
+    void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave);
+
+    std::shared_ptr<::Record> Record() const { return m_oRecord; }
+    const std::string& BufferLetto() const { return m_sBufferLetto; }
+    suite::ui::KelInput* KelInput(int i) const;
+    suite::ui::KelCheck* KelCheck(int i) const;
+    suite::ui::KelCombo* KelCombo() const { return combo_; }
+    suite::ui::KelSpread* KelSpread(int i) const { return i == 0 ? griglia_ : nullptr; }
+    suite::ui::ucRedQuadriMul* ucRedQuadriMul1(int i) const {
+        return i >= 0 && i < 3 ? mul_[static_cast<std::size_t>(i)] : nullptr;
+    }
+    suite::ui::SectionTitler* SectionTitler1(int i) const {
+        return i >= 0 && i < 6 ? titoli_[static_cast<std::size_t>(i)] : nullptr;
+    }
+    QLabel* lblText2() const { return lblText2_; }
+    QPushButton* cmdProspetti(int i) const { return i >= 0 && i < 3 ? prosp_[static_cast<std::size_t>(i)] : nullptr; }
+    QPushButton* cmdProspettiInt(int i) const { return i >= 0 && i < 3 ? prospInt_[static_cast<std::size_t>(i)] : nullptr; }
+    // The column-number label of a row's column ("RT32", 1); nullptr when none.
+    QLabel* EtichettaColonna(const std::string& rigo, int colonna) const;
+    // The control bound to a field; nullptr when none.
+    suite::ui::KelControlloBase* ControlloDi(const std::string& macro) const;
+    // The after-field step of a field (True when the library answered 1).
+    bool fnDopoCampo(const std::string& macro, int caso);
+    void sbAbilitaCampi();
+    // The F24 link keys the last deletion step removed.
+    const std::string& ChiaviF24Rimosse() const { return chiaviRimosse_; }
+
+protected:
+    bool Carica() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void Completa() override;
+    void Concludi() override;
+    void Rilascia() override;
+    bool Salva(bool chiudi) override;
+    bool Controlla() override;
+
+private:
+    void CostruisciForm();
+    void CollegaControllo(suite::ui::KelControlloBase* c);
+    void AttachDetach(bool attacca);
+    void sbNuovaChiave();
+    void ChiaveSezione4(::Record& r);
+    void fnLeggiQuadro();
+    void RegistraLinkF24();
+    void ApplicaLayoutModello();
+    void ImpostaTitoli();
+    void ApriProspetto(int i, bool intermediari);
+    int InizioCampo(const std::string& macro) const;
+    bool Sotto760() const;
+
+    std::unique_ptr<Pds> m_oPds;
+    std::shared_ptr<::Record> m_oRecord;
+    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
+    std::unique_ptr<AiutoPannello> m_oHelp;
+    std::shared_ptr<cUtilizziF24> m_oF24;
+    std::string m_sBufferLetto;
+    std::string chiaviRimosse_;
+    std::string applicazione_;
+    std::vector<suite::ui::KelControlloBase*> collegati_;
+    std::map<int, suite::ui::KelInput*> input_;
+    std::map<int, suite::ui::KelCheck*> check_;
+    std::map<std::string, QLabel*> colonne_;
+    suite::ui::KelCombo* combo_ = nullptr;
+    suite::ui::KelSpread* griglia_ = nullptr;
+    std::array<suite::ui::ucRedQuadriMul*, 3> mul_{};
+    std::array<suite::ui::SectionTitler*, 6> titoli_{};
+    std::array<QPushButton*, 3> prosp_{};
+    std::array<QPushButton*, 3> prospInt_{};
+    std::map<int, std::unique_ptr<ProspettoRT>> dialoghi_;
+    QLabel* lblText2_ = nullptr;
+    std::size_t evChange_ = 0, evWill_ = 0, evField_ = 0;
+};
+
+// ---- the revalued-shareholdings sub-panel ------------------------------------------------------------
+class ucRedqrt01 : public suite::ui::SottoPannello {
+public:
+    ucRedqrt01();
+    ~ucRedqrt01() override;
+    std::string NomeClasse() const override { return "ucRedqrt01"; }
+
+    std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
+    void BufferCorrente(const std::string& testo) override {
+        if (m_oRecord) m_oRecord->setBuffer(testo);
+    }
+    void InitUSC() override;
+    bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
+    void TerminaUSC() override;
+    void CaricaElemento() override;
+    bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
+    void SincronizzaAmbiente() override;
+    void AzzeraDati() override;
+    void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave);
+    void WsbAggiornaFlag(const std::string& buffer, const std::string& pbVario, const std::string& IDQuadro,
+                         long nAggStatoQuadri);
+
+    long StatoRecord() const { return statoRecord_; }
+    std::shared_ptr<::Record> RecordElemento() const { return m_oRecord; }
+    suite::ui::KelSpread* Griglia() const { return griglia_; }
+    suite::ui::KelSpread* GrigliaF24(int i) const { return i == 0 ? f24_0_ : f24_1_; }
+    suite::ui::KelSpread* GrigliaRivalutazione() const { return rival_; }
+    suite::ui::KelCheck* KelCheck(int i) const;
+    QLabel* Etichetta(int i) const { return i == 0 ? lbl0_ : lbl1_; }
+
+    // ---- instalments and totals ----
+    void sbCalcolaRateRiga(int r, ::Record& R);
+    void sbAzzeraRateRiga(::Record& R);
+    bool fnCalcolaTotaliF24(bool includiPannello);
+    bool fnScriviProspettoRate();
+    bool fnCancellaProspettoRate();
+    void sbDisattivaDelegaRT();
+    void sbRiportoAnnoPrecedente();
+    void sbAbilitaCelle();
+    bool fnDopoCampo(const std::string& macro, int caso);
+    // The grid button of row r: the row's instalments, then "Prospetto rate".
+    void ApriProspettoRate(int r);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void CostruisciForm();
+    bool fnApriDescrittore();
+    void sbCollegaControlli(bool collega);
+    void sbImpostaChiave();
+    void fnLeggiElemento();
+    void sbDopoLettura();
+    void fnNuovoElemento();
+    bool fnSalvaElemento(bool aggiornaBuffer);
+    void sbNascondiRiga(int r);
+    void sbNascondiColonna(int c);
+    void sbImpostaLunghezzeGriglia();
+    void sbAllineaIntestazioni();
+    void RinfrescaF24();
+    bool In740() const;
+    std::string Cella(::Record& R, const char* codice, int r) const;
+
+    DescrittoreQuadro* m_oQuadro = nullptr;
+    std::unique_ptr<Pds> m_oPds;
+    std::shared_ptr<::Record> m_oRecord;
+    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
+    std::unique_ptr<AiutoPannello> m_oHelp;
+    std::string m_sBufferLetto;
+    double totaleLetto2_ = 0, totaleLetto21_ = 0, totaleLetto1R_ = 0;
+    long statoRecord_ = -1;
+    std::string applicazione_;
+    std::map<int, suite::ui::KelCheck*> check_;
+    std::vector<QLabel*> intestazioni_;
+    suite::ui::KelSpread* griglia_ = nullptr;
+    suite::ui::KelSpread* f24_0_ = nullptr;
+    suite::ui::KelSpread* f24_1_ = nullptr;
+    suite::ui::KelSpread* rival_ = nullptr;
+    QWidget* display0_ = nullptr;
+    QWidget* display1_ = nullptr;
+    QLabel* lbl0_ = nullptr;
+    QLabel* lbl1_ = nullptr;
+    suite::ui::SectionTitler* titolo_ = nullptr;
+    QLabel* titoloRighe_ = nullptr;
+    std::size_t evChange_ = 0, evWill_ = 0;
+};
+
+// ---- "Prospetto rate" ------------------------------------------------------------------------------
+class frmProspRateRT : public QDialog {
+public:
+    explicit frmProspRateRT(QWidget* parent = nullptr);
+    ~frmProspRateRT() override;
+    void ChildApp(std::shared_ptr<::ChildApp> c) { childApp_ = std::move(c); }
+    void Record(std::shared_ptr<::Record> r);
+    std::shared_ptr<::Record> Record() const { return record_; }
+    suite::ui::KelSpread* KelSpread1() const { return griglia_; }
+    QPushButton* CmdAnnulla() const { return chiudi_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void done(int r) override;
+
+private:
+    std::shared_ptr<::ChildApp> childApp_;
+    std::shared_ptr<::Record> record_;
+    suite::ui::KelSpread* griglia_;
+    QPushButton* chiudi_;
+};
+
+// Registers the RT panels under their ProgIDs and quadro keys ("760_RT", "760_RT1").
+void RegistraPannelliRT();
+
+}  // namespace PANNELLI_NS

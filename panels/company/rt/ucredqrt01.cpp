@@ -1,0 +1,1000 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "base/errore.h"
+#include "pannellirt.h"
+#include "panels/common/redditi.h"
+#include "panels/common/supporto/colori.h"
+#include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/focus.h"
+#include "panels/common/supporto/meccanica.h"
+#include "panels/company/common/chiamate760.h"
+#include "panels/company/common/modquadrort.h"
+#include "records/records.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "services/servizisuite.h"
+#include "ui/kelcontrolli.h"
+#include "ui/kelinput.h"
+#include "ui/kelspread.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
+
+namespace PANNELLI_NS {
+
+using namespace suite::ui;
+namespace rt = ModQuadroRT;
+
+namespace {
+
+inline constexpr const char* TitoloRighe = "Partecipazioni rivalutate art. 2, D. L. n. 282 del 2002 - righi da RT105 a RT106";
+inline constexpr const char* TributoRivalutazione = "8055";
+inline constexpr const char* TributoSistemiMultilaterali = "8057";
+inline constexpr const char* DelegaRate = "760-RATE";
+inline constexpr int MeseDelegaRate = 11;
+inline constexpr const char* SezioneElementi = "2";
+inline constexpr const char* SezioneProspetto = "3";
+
+// The columns of the main grid: field code, kind, case and help number.
+struct Colonna {
+    const char* codice;  // "" for the button
+    const char* tipo;
+    int caso;
+    const char* help;
+};
+const Colonna kColonne[12] = {
+    {"01", "KelInput", 12150, "2"}, {"02", "KelInput", 12150, ""}, {"03", "KelInput", 0, ""},
+    {"07", "KelInput", 12150, "9"}, {"08", "KelInput", 0, ""},     {"04", "KelCheck", 0, "4"},
+    {"05", "KelCheck", 0, "5"},     {"10", "KelInput", 0, ""},     {"11", "KelCheck", 0, "14"},
+    {"06", "KelInput", 0, "8"},     {"09", "KelInput", 0, "10"},   {"", "Button", 0, ""},
+};
+const char* const kIntestazioni[11] = {"Valori partecipazione", "Aliquot.", "  Imposta  dovuta", "  Imposta  versata",
+                                       "Imposta da versare", "Rat.", "Vers. cum.",
+                                       "   Partecipazione        possedute al", "Sist. Mul.", " Partecipazione  ceduta",
+                                       "N.Rate"};
+const int kIntestazioniLeft[11] = {15, 1335, 2010, 3315, 4365, 5565, 6000, 6435, 8085, 8520, 10320};
+const int kIntestazioniWidth[11] = {1335, 690, 1320, 1065, 1215, 450, 450, 1665, 450, 1815, 795};
+
+const char* const kTotali[9] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3", "QT1TOTRATA21", "QT1TOTRATA31",
+                                "QT1TOTRATA41", "QT1TOTRATA1R", "QT1TOTRATA2R", "QT1TOTRATA3R"};
+const char* const kRate[8] = {"QT1IMP_RATA1", "QT1IMP_RATA2", "QT1IMP_RATA3", "QT1INT_ANN2",
+                              "QT1INT_ANN3", "QT1TOT_VER1", "QT1TOT_VER2", "QT1TOT_VER3"};
+
+std::string Campo(const char* codice, int r) {
+    char s[16];
+    std::snprintf(s, sizeof s, "QT1_X%s_Y%02d", codice, r);
+    return s;
+}
+
+std::string Maiuscolo(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string Pad(std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+double E(double v) { return fnArrotondaEuro(v, 0, 11, 11); }
+
+}  // namespace
+
+ucRedqrt01::ucRedqrt01() {
+    CostruisciForm();
+    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
+        // mParam: element 0 the deleted record, element 1 the quadro key.
+        const std::vector<Variante>* m = a.size() == 1 && a[0].EArray() ? &a[0].Elementi() : nullptr;
+        auto parte = [&](std::size_t i) {
+            if (m) return m->size() > i ? (*m)[i].Testo() : std::string();
+            return a.size() > i ? a[i].Testo() : std::string();
+        };
+        DopoCancellazioneConChiave(parte(0), parte(1));
+        return Variante();
+    });
+}
+
+ucRedqrt01::~ucRedqrt01() {
+    if (m_oRecord) {
+        m_oRecord->ChangeRecord.Scollega(evChange_);
+        m_oRecord->WillChangeRecord.Scollega(evWill_);
+    }
+}
+
+void ucRedqrt01::CostruisciForm() {
+    auto* l = new QVBoxLayout(this);
+    titolo_ = new suite::ui::SectionTitler(this);
+    titolo_->setMinimumHeight(765 / TwipPerPixel);
+    l->addWidget(titolo_);
+    auto* riga = new QHBoxLayout;
+    const struct {
+        int indice;
+        const char* caption;
+        const char* macro;
+        const char* attivo;
+        const char* spento;
+        int caso;
+    } check[] = {{0, "Quadro stampato", "QT1STAMP", "S", "N", 9999},
+                 {1, "Definitivo", "QT1DEFIN", "S", "N", 9998},
+                 {11, "Calcoli manuali", "QT1_X03_Y01_MAN", "X", "", 12150}};
+    for (const auto& c : check) {
+        auto* k = new suite::ui::KelCheck(this);
+        k->setIndex(c.indice);
+        k->setCaption(QString::fromUtf8(c.caption));
+        k->setKelMacro(c.macro);
+        k->setValoreAttivo(QString::fromUtf8(c.attivo));
+        k->setValoreNonAttivo(QString::fromUtf8(c.spento));
+        k->setKelCase(c.caso);
+        check_[c.indice] = k;
+        connect(k, &KelControlloBase::GotFocus, this, [this, k](int) {
+            sbGestioneFocusHelp(ucScroller(), k, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+        });
+        connect(k, &KelControlloBase::Change, this, [this, k](int, bool& Cancel) {
+            try {
+                Cancel = fnDopoCampo(k->KelMacro(), k->KelCase());
+            } catch (const Errore& e) {
+                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+            }
+        });
+        riga->addWidget(k);
+    }
+    riga->addStretch(1);
+    l->addLayout(riga);
+    titoloRighe_ = new QLabel(this);
+    QFont grassetto = titoloRighe_->font();
+    grassetto.setBold(true);
+    titoloRighe_->setFont(grassetto);
+    l->addWidget(titoloRighe_);
+
+    auto* testata = new QWidget(this);
+    testata->setFixedHeight(510 / TwipPerPixel);
+    for (int i = 0; i < 11; ++i) {
+        auto* h = new QLabel(QString::fromUtf8(kIntestazioni[i]), testata);
+        h->setFont(grassetto);
+        h->setWordWrap(true);
+        h->setProperty("Tag", QStringLiteral("@HEADER"));
+        h->setGeometry(kIntestazioniLeft[i] / TwipPerPixel, 0, kIntestazioniWidth[i] / TwipPerPixel, 510 / TwipPerPixel);
+        intestazioni_.push_back(h);
+    }
+    l->addWidget(testata);
+
+    griglia_ = new suite::ui::KelSpread(this);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 12; ++c) {
+            const Colonna& k = kColonne[c - 1];
+            auto& cella = griglia_->DefinisciCella(r, c, *k.codice ? Campo(k.codice, r) : std::string(), QString::fromUtf8(k.tipo));
+            if (k.caso) cella.setKelControlProperty(QStringLiteral("KelCase"), k.caso);
+            if (*k.help) cella.setKelControlProperty(QStringLiteral("KelHelp"), QString::fromUtf8(k.help));
+            if (c == 11) cella.setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("; |1;1|2;2|3;3|"));
+            if (c == 12) {
+                cella.setKelControlProperty(QStringLiteral("Caption"), QStringLiteral("..."));
+                cella.setKelControlProperty(QStringLiteral("KelAzioni"), QStringLiteral("click;Pronto;;False|"));
+            }
+        }
+    const int larghezze[12] = {87, 45, 87, 70, 80, 29, 29, 110, 29, 120, 32, 19};
+    for (int c = 1; c <= 12; ++c) griglia_->KelGrid().setColWidth(c, larghezze[c - 1]);
+    griglia_->setMinimumHeight(1590 / TwipPerPixel);
+    l->addWidget(griglia_);
+    connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
+        try {
+            KelCellaGriglia* c = griglia_->Field(macro.toStdString());
+            Cancel = fnDopoCampo(macro.toStdString(), c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0);
+            fnCalcolaTotaliF24(true);
+            sbAbilitaCelle();
+            RinfrescaF24();
+        } catch (const Errore& e) {
+            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        }
+    });
+    connect(griglia_, &KelSpread::CellAzione, this, [this](int, const QString&, const QString&) {
+        try {
+            ApriProspettoRate(griglia_->KelGrid().SelectedRow());
+        } catch (const Errore& e) {
+            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        }
+    });
+
+    auto* box = new QGroupBox(QString::fromUtf8("Importi da versare in F24"), this);
+    box->setFont(grassetto);
+    auto* g = new QGridLayout(box);
+    lbl0_ = new QLabel(QString::fromUtf8("Partecipazioni possedute al 01/01/2022"), box);
+    lbl1_ = new QLabel(QString::fromUtf8("Partecipazioni possedute al 01/01/2023 (Rideterm. in sistemi multilaterali)"), box);
+    g->addWidget(lbl0_, 0, 0, 1, 2);
+    g->addWidget(lbl1_, 0, 2, 1, 2);
+    auto display = [&](const char* macro) {
+        auto* d = new suite::ui::KelInput(box);
+        d->setKelMacro(macro);
+        d->setEnabled(false);
+        d->setProperty("KelDisplay", true);
+        d->setFixedWidth(60);
+        return d;
+    };
+    auto* t0 = new QLabel(QStringLiteral("Tributo"), box);
+    auto* t1 = new QLabel(QStringLiteral("Tributo"), box);
+    display0_ = display("QT1TRIBUTO");
+    display1_ = display("QT1TRIBUTO2");
+    auto* v0 = new QVBoxLayout;
+    v0->addWidget(t0);
+    v0->addWidget(display0_);
+    v0->addStretch(1);
+    auto* v1 = new QVBoxLayout;
+    v1->addWidget(t1);
+    v1->addWidget(display1_);
+    v1->addStretch(1);
+    auto totali = [&](const std::vector<std::pair<const char*, const char*>>& righe) {
+        auto* s = new suite::ui::KelSpread(box);
+        int r = 1;
+        for (const auto& [etichetta, macro] : righe) {
+            auto& c1 = s->DefinisciCella(r, 1, "", QStringLiteral("Static Text"));
+            c1.setKelControlProperty(QStringLiteral("Text"), QString::fromUtf8(etichetta));
+            s->DefinisciCella(r, 2, macro, QStringLiteral("KelDisplay"));
+            ++r;
+        }
+        s->KelGrid().setColWidth(1, 140);
+        s->KelGrid().setColWidth(2, 120);
+        s->setMinimumHeight(930 / TwipPerPixel);
+        return s;
+    };
+    f24_0_ = totali({{"Totale 1ª Rata (2022)", "QT1TOTRATA1"}, {"Totale 2ª Rata (2023)", "QT1TOTRATA2"},
+                     {"Totale 3ª Rata (2024)", "QT1TOTRATA3"}});
+    f24_1_ = totali({{"Totale 1ª Rata (2023)", "QT1TOTRATA1R"}, {"Totale 2ª Rata (2024)", "QT1TOTRATA2R"},
+                     {"Totale 3ª Rata (2025)", "QT1TOTRATA3R"}});
+    rival_ = new suite::ui::KelSpread(box);
+    rival_->setIntestazioni({QString(), QStringLiteral("Rivalutazione 2022"), QStringLiteral("Rivalutazione 2023")});
+    const char* anni[4] = {"2022", "2023", "2024", "2025"};
+    const char* col2[4] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3", ""};
+    const char* col3[4] = {"", "QT1TOTRATA21", "QT1TOTRATA31", "QT1TOTRATA41"};
+    for (int r = 1; r <= 4; ++r) {
+        auto& c1 = rival_->DefinisciCella(r, 1, "", QStringLiteral("Static Text"));
+        c1.setKelControlProperty(QStringLiteral("Text"), QString::fromUtf8(anni[r - 1]));
+        rival_->DefinisciCella(r, 2, col2[r - 1], *col2[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
+        rival_->DefinisciCella(r, 3, col3[r - 1], *col3[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
+    }
+    rival_->KelGrid().setColWidth(1, 60);
+    rival_->KelGrid().setColWidth(2, 120);
+    rival_->KelGrid().setColWidth(3, 120);
+    rival_->setMinimumHeight(1545 / TwipPerPixel);
+    g->addLayout(v0, 1, 0);
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(f24_0_);
+    sinistra->addWidget(rival_);
+    g->addLayout(sinistra, 1, 1);
+    g->addLayout(v1, 1, 2);
+    g->addWidget(f24_1_, 1, 3, Qt::AlignTop);
+    l->addWidget(box);
+    l->addStretch(1);
+}
+
+suite::ui::KelCheck* ucRedqrt01::KelCheck(int i) const {
+    auto it = check_.find(i);
+    return it == check_.end() ? nullptr : it->second;
+}
+
+bool ucRedqrt01::In740() const { return applicazione_ != "760" && applicazione_ != "750"; }
+
+std::string ucRedqrt01::Cella(::Record& R, const char* codice, int r) const {
+    ::Field* f = R.Fields().Trova(Campo(codice, r));
+    return f ? f->Testo() : std::string();
+}
+
+// ---- opening -------------------------------------------------------------------------------------------
+
+void ucRedqrt01::InitUSC() {
+    CursoreAttesa attesa;
+    attesa.Imposta();
+    applicazione_ = Maiuscolo(fnApplicazioneAttiva());
+    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
+    if (!fnApriDescrittore()) {
+        MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
+        return;
+    }
+    const std::string help = m_oPds->HelpFile();
+    if (!help.empty())
+        m_oHelp = fnNuovoAiuto(*this, applicazione_ == "760" ? "\\HRD6.chm" : (applicazione_ == "750" ? "\\HRD5.chm" : "\\HRD4.chm"));
+    // 6. Titler and title line.
+    sbColoraTitolo(*titolo_, QString::fromStdString(m_oQuadro->Descrizione()));
+    titoloRighe_->setText(QString::fromUtf8(TitoloRighe));
+    // 7.
+    for (int r = 3; r <= 5; ++r) sbNascondiRiga(r);
+    nRigheGrigliaRT = 2;
+    // 8.
+    for (int r = 1; r <= 5; ++r) {
+        griglia_->FieldFromCoords(r, 2)->setKelControlProperty(
+            QStringLiteral("KelValoriDesc"), In740() ? QStringLiteral("14%;2|") : QStringLiteral("14%;2|16%;3|"));
+        griglia_->FieldFromCoords(r, 10)->setKelControlProperty(
+            QStringLiteral("KelValoriDesc"),
+            QStringLiteral("; |1 - RT2;1|2 - RT22;2|3 - RT62-40%;3|4 - RT62-49.72%;4|5 - RT62-58.14%;5|6 - RT83;6|"));
+        if (!In740())
+            griglia_->FieldFromCoords(r, 8)->setKelControlProperty(QStringLiteral("KelValoriDesc"),
+                                                                    QStringLiteral("1 - 01/01/2022;1|2 - 01/01/2023;2|"));
+    }
+    if (In740()) {
+        // 9.
+        for (int c : {2, 8, 9}) sbNascondiColonna(c);
+        sbAllineaIntestazioni();
+        rival_->setVisible(false);
+        f24_0_->setVisible(true);
+        f24_1_->setVisible(false);
+        display1_->setVisible(false);
+        lbl1_->setVisible(false);
+    } else {
+        // 10.
+        lbl0_->setText(lbl0_->text() + QStringLiteral(" e 01/01/2023"));
+        f24_0_->setVisible(false);
+        rival_->setVisible(true);
+    }
+    // 11.
+    fnCalcolaTotaliF24(false);
+    griglia_->KelRefresh();
+}
+
+bool ucRedqrt01::fnApriDescrittore() {
+    bool esito = false;
+    try {
+        m_oPds = std::make_unique<Pds>();
+        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
+        rt::elementi::SettaAmbiente();
+        gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+        const int h = m_oPds->Handle(0);
+        if (h >= 0) {
+            m_oRecord = m_oPds->Record(0);
+            evChange_ = m_oRecord->ChangeRecord.Collega([this] {
+                statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
+                m_oRecord->setChanged(false);
+            });
+            evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
+                if (!m_oRecord->Changed()) return;
+                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
+                                                     suite::Icona::Domanda, gTitoloQuadro);
+                if (r == suite::vbCancel) {
+                    Cancel = true;
+                    return;
+                }
+                if (r == suite::vbYes) {
+                    const bool ok = Execute("SaveContinue", 0);
+                    Cancel = !ok;
+                    if (!ok) {
+                        m_oRecord->setChanged(true);
+                        return;
+                    }
+                }
+                m_oRecord->setChanged(false);
+            });
+            SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
+            if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+            // The library numbers the elements it is asked for in this archive.
+            chiamate760::mul02::ArchivioNumerazione(h);
+            sbImpostaChiave();
+            sbCollegaControlli(true);
+            m_oRecord->fdArchivio(h);
+            esito = true;
+        }
+    } catch (...) {
+        esito = false;
+    }
+    if (m_oPds) m_oPds->Attiva();
+    return esito;
+}
+
+void ucRedqrt01::sbCollegaControlli(bool collega) {
+    for (auto& [i, c] : check_) {
+        try {
+            if (collega) c->Attach(m_oRecord);
+            else c->Detach();
+        } catch (...) {
+            // each control on its own
+        }
+    }
+    for (QWidget* d : {display0_, display1_}) {
+        auto* k = static_cast<KelControlloBase*>(d);
+        if (collega) k->Attach(m_oRecord);
+        else k->Detach();
+    }
+    if (!collega) return;
+    sbImpostaLunghezzeGriglia();
+    griglia_->Attach(m_oRecord);
+    if (In740()) {
+        f24_0_->Attach(m_oRecord);
+    } else {
+        rival_->Attach(m_oRecord);
+        f24_1_->Attach(m_oRecord);
+    }
+}
+
+void ucRedqrt01::sbImpostaChiave() {
+    m_oRecord->Clear();
+    std::string b = m_oRecord->buffer();
+    const std::string& sorgente = buffer();
+    for (const char* nome : {"QT1TR", "QT1CODFIS", "QT1TRSEZ", "QT1NUMELE"}) {
+        ::Field& f = m_oRecord->Field(nome);
+        const std::size_t inizio = static_cast<std::size_t>(f.Start());
+        const std::size_t n = static_cast<std::size_t>(f.Length());
+        std::string parte = sorgente.size() >= inizio + n ? sorgente.substr(inizio, n) : std::string(n, ' ');
+        if (std::string(nome) == "QT1TRSEZ") f.SetValue(parte);
+        else f.SetRawValue(parte);
+    }
+    m_oRecord->Field("QT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    m_oRecord->Field("QT1STAMP").SetValue("N");
+    m_oRecord->Field("QT1DEFIN").SetValue("S");
+    m_oRecord->Field("QT1TRIBUTO").SetValue(TributoRivalutazione);
+    m_oRecord->Field("QT1TRIBUTO2").SetValue(TributoSistemiMultilaterali);
+    m_oRecord->setChanged(false);
+}
+
+void ucRedqrt01::CaricaElemento() {
+    if (!m_oRecord) return;
+    sbImpostaChiave();
+    fnLeggiElemento();
+}
+
+void ucRedqrt01::fnLeggiElemento() {
+    const int s = m_oRecord->Leggi(true);
+    if (s < 0) {
+        const int e = m_oRecord->Iserrno();
+        if (e != records::ErrNonTrovato && e != records::ErrFineDati) suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
+        sbImpostaChiave();
+    }
+    if (s == 1) {
+        m_oPds->Attiva();
+        if (m_oRecord->Field("QT1NUMELE").Intero() == 0)
+            m_oRecord->Field("QT1NUMELE").SetValue(static_cast<long long>(cerca_last(m_oRecord->buffer().c_str(), m_oPds->Handle(1))));
+        statoRecord_ = 0;
+    }
+    sbDopoLettura();
+    RinfrescaF24();
+}
+
+void ucRedqrt01::sbDopoLettura() {
+    std::string b = Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
+    rt::elementi::Chiamate(b, static_cast<int32_t>(statoRecord_));
+    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
+    if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("QT1DEFIN").SetValue("S");
+    m_sBufferLetto = m_oRecord->buffer();
+    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+    fnCalcolaTotaliF24(true);
+    m_oRecord->setChanged(false);
+    // The instalment totals as loaded: this panel's own (the delegation check compares with them).
+    totaleLetto2_ = m_oRecord->Field("QT1TOTRATA2").Numero();
+    totaleLetto21_ = m_oRecord->Field("QT1TOTRATA21").Numero();
+    totaleLetto1R_ = m_oRecord->Field("QT1TOTRATA1R").Numero();
+    sbAbilitaCelle();
+}
+
+void ucRedqrt01::fnNuovoElemento() {
+    try {
+        sbImpostaChiave();
+        statoRecord_ = -1;
+        m_oRecord->Field("QT1NUMELE").SetValue(0);
+        m_oRecord->setChanged(false);
+        fnLeggiElemento();
+    } catch (...) {
+        // the remaining steps are skipped
+    }
+}
+
+bool ucRedqrt01::fnSalvaElemento(bool aggiornaBuffer) {
+    try {
+        sbInviaKillFocus();
+        if (m_oRecord->Save(1) != 0) {
+            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
+                                   suite::Icona::Nessuna, gTitoloQuadro);
+            return false;
+        }
+        WsbAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo(), 1);
+        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        fnCalcolaTotaliF24(true);
+        const bool esito = fnScriviProspettoRate();
+        RinfrescaF24();
+        sbDisattivaDelegaRT();
+        m_oRecord->setChanged(false);
+        if (aggiornaBuffer) buffer(m_oRecord->buffer());
+        statoRecord_ = 1;
+        return esito;
+    } catch (const Errore& e) {
+        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---- verbs ---------------------------------------------------------------------------------------------
+
+bool ucRedqrt01::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
+    const std::string v = Maiuscolo(sAzione);
+    if (!m_oRecord && v != "CHECKFIELDS") return v != "SAVE" && v != "SAVECONTINUE";
+    if (v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST") {
+        if (v == "NEXT") m_oRecord->MoveNext();
+        else if (v == "PREVIOUS") m_oRecord->MovePrevious();
+        else if (v == "FIRST") m_oRecord->MoveFirst();
+        else m_oRecord->MoveLast();
+        return m_oRecord->State() == 0;
+    }
+    if (v == "NEW") {
+        fnNuovoElemento();
+        return true;
+    }
+    if (v == "SAVE" || v == "SAVECONTINUE") {
+        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
+        const bool ok = fnSalvaElemento(v == "SAVE");
+        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
+        return ok;
+    }
+    if (v == "IMPORT") {
+        sbRiportoAnnoPrecedente();
+        return true;
+    }
+    if (v == "CHECKFIELDS") {
+        Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
+        std::string immagine = m_oRecord ? m_oRecord->buffer() : std::string();
+        if (TipoAzione == 2) {
+            if (log && Padre() && Padre()->nElemento() != log->CurrentNumeroElemento()) immagine = buffer();
+        } else if (log) {
+            log->ClearMessages();
+        }
+        rt::elementi::Controlli(immagine);
+        if (TipoAzione == 0) {
+            if (ucScroller() && ucScroller()->InfoPanel()) ucScroller()->InfoPanel()->Refresh();
+            return true;
+        }
+        if (TipoAzione == 1) {
+            if (!log) return true;
+            log->SynchMessages();
+            return log->Show();
+        }
+        return true;
+    }
+    return true;
+}
+
+void ucRedqrt01::TerminaUSC() {
+    if (m_oRecord) sbCollegaControlli(false);
+    for (auto* g : {griglia_, f24_0_, rival_, f24_1_}) g->Detach();
+    if (m_oRecord) {
+        m_oRecord->ChangeRecord.Scollega(evChange_);
+        m_oRecord->WillChangeRecord.Scollega(evWill_);
+    }
+    m_oDisattivazione.reset();
+    ChildApp(nullptr);
+    m_oRecord.reset();
+    m_oPds.reset();
+    m_oHelp.reset();
+    m_oQuadro = nullptr;
+    Contenitore(nullptr);
+}
+
+void ucRedqrt01::SincronizzaAmbiente() {
+    if (Dichiarazione() && m_oQuadro) Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
+    rt::elementi::SettaAmbiente();
+    if (m_oPds) m_oPds->Attiva();
+}
+
+void ucRedqrt01::AzzeraDati() {
+    if (!m_oRecord) return;
+    m_oRecord->Clear();
+    m_oRecord->setChanged(false);
+}
+
+void ucRedqrt01::WsbAggiornaFlag(const std::string& b, const std::string& pbVario, const std::string& IDQuadro,
+                                 long nAggStatoQuadri) {
+    rt::elementi::AggiornaFlag(b, pbVario, IDQuadro, static_cast<int32_t>(nAggStatoQuadri));
+}
+
+void ucRedqrt01::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
+    applicazione_ = Maiuscolo(fnApplicazioneAttiva());
+    auto pds = std::make_unique<Pds>();
+    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->TrovaQuadro(chiave) : nullptr;
+    if (q && pds->Load(q->NomeDescrittore()) && pds->Handle(0) >= 0) {
+        m_oPds = std::move(pds);
+        m_oQuadro = q;
+        m_oRecord = m_oPds->Record(0);
+        m_oRecord->fdArchivio(m_oPds->Handle(0));
+        m_oRecord->Clear();
+        if (In740()) f24_0_->Attach(m_oRecord);
+        else {
+            rival_->Attach(m_oRecord);
+            f24_1_->Attach(m_oRecord);
+        }
+        SincronizzaAmbiente();
+        if (fnCalcolaTotaliF24(false)) fnScriviProspettoRate();
+        else fnCancellaProspettoRate();
+        sbDisattivaDelegaRT();
+        m_oRecord->setBuffer(bufferCancellato);
+        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, chiave);
+        if (m_oDisattivazione) {
+            m_oDisattivazione->SetVario();
+            m_oDisattivazione->Disattiva(true);
+        }
+        WsbAggiornaFlag(m_oRecord->buffer(), bufferCancellato, chiave, 1);
+    }
+    for (auto* g : {f24_0_, rival_, f24_1_}) g->Detach();
+    m_oQuadro = nullptr;
+    m_oRecord.reset();
+    m_oPds.reset();
+}
+
+// ---- cells ---------------------------------------------------------------------------------------------
+
+void ucRedqrt01::sbAbilitaCelle() {
+    if (!m_oRecord) return;
+    auto campo = [&](int c, int r) -> ::Field* {
+        KelCellaGriglia* k = griglia_->FieldFromCoords(r, c);
+        return k && !k->KelMacro().empty() ? m_oRecord->Fields().Trova(k->KelMacro()) : nullptr;
+    };
+    auto abilita = [&](int c, int r, bool e) {
+        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) k->setEnabled(e);
+    };
+    const bool cambiato = m_oRecord->Changed();
+    try {
+        if (auto* c0 = check_[0]) c0->setEnabled(statoRecord_ != 0);
+    } catch (...) {
+    }
+    const bool manuali = m_oRecord->Field("QT1_X03_Y01_MAN").Testo() == "X";
+    for (int r = 1; r <= griglia_->KelGrid().Rows(); ++r) {
+        try {
+            abilita(3, r, manuali);
+            abilita(5, r, manuali);
+            ::Field* rate = campo(6, r);
+            ::Field* daVersare = campo(5, r);
+            ::Field* numero = campo(11, r);
+            if (!rate || !daVersare || !numero) continue;
+            if (rate->Testo().empty() || daVersare->Numero() <= 0) {
+                abilita(11, r, false);
+                rate->SetValue("");
+                numero->SetValue("");
+            } else {
+                abilita(11, r, true);
+                if (numero->Testo().empty()) numero->SetValue("1");
+            }
+            if (!In740()) {
+                ::Field* data = campo(8, r);
+                ::Field* mul = campo(9, r);
+                if (data && mul) {
+                    if (data->Testo() != "2") {
+                        mul->SetValue("");
+                        abilita(9, r, false);
+                    } else {
+                        abilita(9, r, true);
+                    }
+                }
+            }
+            abilita(12, r, !(numero->Testo().empty() || numero->Testo() == "1"));
+        } catch (...) {
+            // each row on its own
+        }
+    }
+    m_oRecord->setChanged(cambiato);
+    griglia_->KelRefresh();
+}
+
+bool ucRedqrt01::fnDopoCampo(const std::string& macro, int caso) {
+    if (!m_oRecord) return false;
+    ::Field* f = m_oRecord->Fields().Trova(macro);
+    if (!f) return false;
+    std::string b = Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
+    const int32_t r = rt::elementi::DopoCase(b, f->Start(), caso);
+    const bool cambiato = m_oRecord->Changed();
+    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
+    m_oRecord->setChanged(cambiato);
+    if (chiamate760::DopoCampoRifiutato(chiamate760::Chiamante::RTElementi, r)) return true;
+    sbAbilitaCelle();
+    if (Padre()) {
+        Padre()->AggiornaDati();
+        Padre()->CheckFields();
+    }
+    return false;
+}
+
+void ucRedqrt01::sbNascondiRiga(int r) {
+    for (int c = 1; c <= griglia_->CelleRiga(r); ++c)
+        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) {
+            k->setKelControlName(QStringLiteral("Static Text"));
+            k->setEnabled(false);
+        }
+    griglia_->KelGrid().setRowHeight(r, 0);
+}
+
+void ucRedqrt01::sbNascondiColonna(int c) {
+    for (int r = 1; r <= griglia_->KelGrid().Rows(); ++r)
+        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) {
+            k->setKelControlName(QStringLiteral("Static Text"));
+            k->setEnabled(false);
+        }
+    griglia_->KelGrid().setColHidden(c, true);
+}
+
+void ucRedqrt01::sbImpostaLunghezzeGriglia() {
+    for (int r = 1; r <= 5; ++r)
+        for (int c : {1, 3})
+            if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) k->setKelControlProperty(QStringLiteral("KelLenL"), 10);
+    griglia_->KelRefresh();
+}
+
+void ucRedqrt01::sbAllineaIntestazioni() {
+    int p = kIntestazioniLeft[0] + kIntestazioniWidth[0];
+    for (int i : {1, 7, 8}) intestazioni_[static_cast<std::size_t>(i)]->setVisible(false);
+    for (int i = 1; i <= 10; ++i) {
+        QLabel* l = intestazioni_[static_cast<std::size_t>(i)];
+        if (l->isHidden()) continue;
+        l->move((p - 50) / TwipPerPixel, l->y());
+        p += kIntestazioniWidth[i];
+    }
+}
+
+void ucRedqrt01::RinfrescaF24() {
+    if (In740()) f24_0_->KelRefresh();
+    else {
+        rival_->KelRefresh();
+        f24_1_->KelRefresh();
+    }
+}
+
+// ---- instalments and totals --------------------------------------------------------------------------
+
+void ucRedqrt01::sbAzzeraRateRiga(::Record& R) {
+    for (const char* c : kRate) R.Field(c).SetValue(0.0);
+}
+
+void ucRedqrt01::sbCalcolaRateRiga(int r, ::Record& R) {
+    // 1.-2.
+    const double x = R.Field(Campo("08", r)).Numero();
+    long n = static_cast<long>(ValoreNumerico(QString::fromStdString(R.Field(Campo("09", r)).Testo())));
+    if (x > 0 && n == 0) n = 1;
+    // 3.-4.
+    sbAzzeraRateRiga(R);
+    if (x <= 0 || n <= 0) return;
+    // 5.-6. The rounding remainder falls on the last instalment; more than 3 behaves as 3.
+    const double rata1 = E(x / static_cast<double>(n));
+    double rata2 = 0, rata3 = 0;
+    if (n == 2) rata2 = E(x - rata1);
+    if (n >= 3) {
+        rata2 = E(x / static_cast<double>(n));
+        rata3 = E(x - rata1 - rata2);
+    }
+    // 7.-8.
+    const double int2 = E(rata2 * 0.03), int3 = E(rata3 * 0.06);
+    R.Field("QT1IMP_RATA1").SetValue(rata1);
+    R.Field("QT1IMP_RATA2").SetValue(rata2);
+    R.Field("QT1IMP_RATA3").SetValue(rata3);
+    R.Field("QT1INT_ANN2").SetValue(int2);
+    R.Field("QT1INT_ANN3").SetValue(int3);
+    R.Field("QT1TOT_VER1").SetValue(rata1);
+    R.Field("QT1TOT_VER2").SetValue(rata2 + int2);
+    R.Field("QT1TOT_VER3").SetValue(rata3 + int3);
+}
+
+bool ucRedqrt01::fnCalcolaTotaliF24(bool includiPannello) {
+    if (!m_oRecord || !m_oPds) return false;
+    const bool cambiato = m_oRecord->Changed();
+    double tot[9] = {};
+    auto accumula = [&](int r, ::Record& Q) {
+        std::string data = Cella(Q, "10", r);
+        // In the individual return the holding date is hidden and never written: its rows count as
+        // held at 01/01/2022.
+        if (In740() && data.empty()) data = "1";
+        int base = -1;
+        if (data == "1") base = 0;
+        else if (data == "2") base = Cella(Q, "11", r) == "X" ? 6 : 3;
+        if (base < 0) return;
+        for (int k = 0; k < 3; ++k) tot[base + k] += Q.Field(kRate[5 + k]).Numero();
+    };
+    bool esito = false;
+    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
+    const long long mio = m_oRecord->Field("QT1NUMELE").Intero();
+    auto scan = m_oPds->Record(0);
+    scan->fdArchivio(m_oPds->Handle(1));
+    if (!m_oQuadro || m_oQuadro->DefinizioneChiave().empty() || !scan->SetKey(m_oQuadro->DefinizioneChiave())) scan->SetKey(0);
+    scan->Clear();
+    scan->Field("QT1TR").SetValue("A");
+    scan->Field("QT1CODFIS").SetValue(cf);
+    scan->Field("QT1TRSEZ").SetValue(SezioneElementi);
+    scan->Field("QT1NUMELE").SetValue(0);
+    int s = scan->Requery();
+    while (s == 0 && !scan->Eof() && scan->Field("QT1TR").Testo() == "A" && scan->Field("QT1CODFIS").Testo() == cf &&
+           scan->Field("QT1TRSEZ").Testo() == SezioneElementi) {
+        esito = true;
+        if (mio == 0 || scan->Field("QT1NUMELE").Intero() != mio)
+            for (int r = 1; r <= nRigheGrigliaRT; ++r) {
+                sbCalcolaRateRiga(r, *scan);
+                accumula(r, *scan);
+            }
+        s = scan->MoveNext();
+    }
+    if (includiPannello)
+        for (int r = 1; r <= nRigheGrigliaRT; ++r) {
+            sbCalcolaRateRiga(r, *m_oRecord);
+            accumula(r, *m_oRecord);
+        }
+    for (int k = 0; k < 9; ++k) m_oRecord->Field(kTotali[k]).SetValue(tot[k]);
+    m_oRecord->setChanged(cambiato);
+    return esito;
+}
+
+bool ucRedqrt01::fnScriviProspettoRate() {
+    auto p = m_oPds->Record(3);
+    p->fdArchivio(m_oPds->Handle(0));
+    p->Clear();
+    p->Field("QT3TR").SetValue("A");
+    p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
+    p->Field("QT3CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
+    p->Field("QT3NUMELE").SetValue(1);
+    p->Field("QT3TRIBUTO").SetValue(TributoRivalutazione);
+    for (int k = 0; k < 6; ++k) p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
+    p->Field("QT3TRIBUTO2").SetValue(TributoSistemiMultilaterali);
+    for (int k = 6; k < 9; ++k) p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
+    if (p->Save(1) != 0) {
+        suite::MostraMessaggio("SCRITTURA PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
+                               suite::Icona::Nessuna, gTitoloQuadro);
+        return false;
+    }
+    return true;
+}
+
+bool ucRedqrt01::fnCancellaProspettoRate() {
+    auto p = m_oPds->Record(3);
+    p->fdArchivio(m_oPds->Handle(0));
+    p->Clear();
+    p->Field("QT3TR").SetValue("A");
+    p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
+    p->Field("QT3CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
+    p->Field("QT3NUMELE").SetValue(1);
+    if (p->Leggi(false) != 0) return true;
+    if (p->Delete() != 0) {
+        suite::MostraMessaggio("CANCELLAZIONE PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
+                               suite::Icona::Nessuna, gTitoloQuadro);
+        return false;
+    }
+    return true;
+}
+
+void ucRedqrt01::sbDisattivaDelegaRT() {
+    if (!m_oRecord) return;
+    const bool c1 = m_oRecord->Field("QT1TOTRATA2").Numero() != totaleLetto2_;
+    const bool c2 = !In740() && m_oRecord->Field("QT1TOTRATA21").Numero() != totaleLetto21_;
+    const bool c3 = !In740() && m_oRecord->Field("QT1TOTRATA1R").Numero() != totaleLetto1R_;
+    if (!(c1 || c2 || c3)) return;
+    // One deactivation, however many of the totals due next year changed.
+    const int anno = fnAnnoStudio(Dichiarazione()) + 1;
+    DisattivaDelegaUnica(Dichiarazione()->Dichiarante().CodiceFiscale().c_str(), anno, MeseDelegaRate, DelegaRate);
+    long annoStudio = anno - 1;
+    Dichiarazione()->RileggiStati(annoStudio);
+}
+
+void ucRedqrt01::sbRiportoAnnoPrecedente() {
+    // 1.
+    SincronizzaAmbiente();
+    rt::elementi::SettaAmbiente();
+    // 2.
+    std::string modello = "ENC", archivio = "\\usr\\red622\\QROB";
+    if (applicazione_ == "750") {
+        modello = "SP";
+        archivio = "\\usr\\red522\\QU";
+    } else if (In740()) {
+        modello = "PF";
+        archivio = "\\usr\\red422\\QT";
+    }
+    // 3.
+    const std::string domanda =
+        "Confermando l'operazione verranno riportate le partecipazioni relative alla rideterminazione del valore delle "
+        "partecipazioni, quote o diritti non negoziate nei mercati regolamentati, posseduti alla data del 1° luglio "
+        "2011 per le quali il valore di acquisto è stato rideterminato entro il 30 giugno 2012 ai sensi dell'art. 2 "
+        "del decreto legge 24 dicembre 2002, n. 282, già indicate in Unico " +
+        modello + " 2012" + "\r\n\r\n" + "Si vuole confermare l'operazione?";
+    if (suite::MostraMessaggio(domanda, suite::Pulsanti::SiNo, suite::Icona::Domanda, "Attenzione!!") != suite::vbYes)
+        return;
+    // 4.-5.
+    FileIsam prec;
+    sbApriArchivioAdeguato(&prec, archivio, 1, 1, 0);
+    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
+    auto stessoDichiarante = [&](::Record& x) {
+        return x.State() == 0 && !x.Eof() && x.Field("QT1TR").Testo() == "A" && x.Field("QT1CODFIS").Testo() == cf &&
+               x.Field("QT1TRSEZ").Testo() == SezioneElementi;
+    };
+    auto posiziona = [&](::Record& x) {
+        x.setBuffer(m_oRecord->buffer());
+        x.Field("QT1NUMELE").SetValue(0);
+        x.Requery();
+    };
+    if (prec.Handle() >= 0) {
+        auto C = m_oPds->Record(0);
+        C->fdArchivio(m_oPds->Handle(0));
+        auto P = m_oPds->Record(0);
+        P->Attach(prec);
+        // 6. The earlier carry-over goes; elements entered by hand stay. Each deletion is checked.
+        std::vector<std::string> daTogliere;
+        posiziona(*C);
+        while (stessoDichiarante(*C)) {
+            if (C->Field("QTADEG").Testo() == "A") daTogliere.push_back(C->buffer());
+            C->MoveNext();
+        }
+        bool fermo = false;
+        for (const auto& b : daTogliere) {
+            C->setBuffer(b);
+            if (C->Delete() != 0) {
+                suite::MostraMessaggio("CANCELLAZIONE:" + std::to_string(C->Iserrno()), suite::Pulsanti::OK,
+                                       suite::Icona::Nessuna, gTitoloQuadro);
+                fermo = true;
+                break;
+            }
+        }
+        // 7. The copy; each write is checked.
+        std::vector<std::string> daCopiare;
+        if (!fermo) {
+            posiziona(*P);
+            while (stessoDichiarante(*P)) {
+                daCopiare.push_back(P->buffer());
+                P->MoveNext();
+            }
+        }
+        for (const auto& b : daCopiare) {
+            C->setBuffer(b);
+            C->Field("QT1NUMELE").SetValue(static_cast<long long>(rt::elementi::CercaLast(b)));
+            C->Field("QTADEG").SetValue("A");
+            for (int r = 1; r <= 5; ++r) {
+                ::Field& x = C->Field(Campo("06", r));
+                if (x.Testo() == "4") x.SetValue("3");
+                else if (x.Testo() == "5") x.SetValue("4");
+            }
+            if (C->Save(1) != 0) {
+                suite::MostraMessaggio("SCRITTURA:" + std::to_string(C->Iserrno()), suite::Pulsanti::OK,
+                                       suite::Icona::Nessuna, gTitoloQuadro);
+                break;
+            }
+        }
+        // 8.
+        prec.Close();
+    }
+    // 9.-10.
+    fnCalcolaTotaliF24(true);
+    RinfrescaF24();
+    std::string k = Dichiarazione()->QuadroAttivo();
+    long esito = 0;
+    Dichiarazione()->AggiornaStatoQuadro(k, true, false, esito);
+    // The host lists the elements again.
+    if (Padre()) Padre()->Refresh();
+}
+
+// F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
+void ucRedqrt01::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        try {
+            sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
+        } catch (...) {
+            // help failures are ignored
+        }
+        e->accept();
+        return;
+    }
+    SottoPannello::keyReleaseEvent(e);
+}
+
+void ucRedqrt01::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_M && e->modifiers() == Qt::ControlModifier) {
+        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), QApplication::focusWidget(), false);
+        e->accept();
+        return;
+    }
+    SottoPannello::keyPressEvent(e);
+}
+
+void ucRedqrt01::ApriProspettoRate(int r) {
+    if (!m_oRecord || r < 1) return;
+    const bool cambiato = m_oRecord->Changed();
+    sbCalcolaRateRiga(r, *m_oRecord);
+    m_oRecord->setChanged(cambiato);
+    frmProspRateRT d(this);
+    d.ChildApp(ChildApp());
+    d.Record(m_oRecord);
+    d.exec();
+}
+
+}  // namespace PANNELLI_NS
