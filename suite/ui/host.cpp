@@ -515,6 +515,7 @@ std::shared_ptr<Record> HostQuadro::reckey() {
     r->Clear();
     r->Field("QQTR").SetRawValue("A");
     if (auto* f = r->Fields().Trova("QQCOFI")) f->SetRawValue(dichiarazione_->Dichiarante().CodiceFiscale());
+    if (auto* f = r->Fields().Trova("QQCODIC")) f->SetValue(static_cast<long long>(dichiarazione_->Dichiarante().CodiceAzienda()));
     std::string macro = q->Definizione().macroNumElementi.empty() ? "QUNUQUA" : q->Definizione().macroNumElementi;
     if (auto* f = r->Fields().Trova(macro)) f->SetValue(1);
     r->setChanged(false);

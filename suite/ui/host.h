@@ -55,7 +55,7 @@ class Record;
 // (NoModifica), 3 once it is closing.
 //
 // reckey: a record of the quadro's first layout (its descriptor set) with the declarant's key:
-// QQTR "A", QQCOFI the tax code, the module-number field (the quadro's MacroNumElementi, else
+// QQTR "A", QQCOFI the tax code, QQCODIC (when the layout has it) the company code, the module-number field (the quadro's MacroNumElementi, else
 // QUNUQUA) 1; the panels of multi-module quadri read and write their module number there.
 //
 // Every event handler runs inside a boundary: an Errore shows "Errore: <n> - <description>"

@@ -36,6 +36,7 @@
 //   "RD4QTRV4"  the declarant's TR11 elements of quadro TR "/usr/diz4/qtr" (the buffer's "A", tax
 //               code and section "D" at 17), all of them whatever element number the buffer
 //               holds: element number, identification code, name, state.
+//   "redzfuv1"  the urban free zones "/usr/base/tabzfu": code (a 2-byte integer at 0) and name.
 //   "rd6trtn2"  the section-2 records of the company returns "/usr/red6/qtn" that name the
 //               buffer's partner (tax code at 26), by their second index: the company's tax code
 //               and the name that the line filler writes at 2048.

@@ -1,6 +1,7 @@
 #include "com/registro.h"
 #include "panels/company/rj/pannellirj.h"
 #include "panels/company/rv/pannellirv.h"
+#include "panels/company/tn/pannellitn.h"
 #include "panels/credits/pannelli/registrazioneru.h"
 #include "sezioniop.h"
 #include "ui/pannello.h"
@@ -25,4 +26,5 @@ void RegistraClassi_KelRd6Man4Ctl() {
     RegistraPannelliRU({"760", "760B"});
     RegistraPannelliRJ();
     RegistraPannelliRV();
+    RegistraPannelliTN();
 }
