@@ -276,6 +276,7 @@ bool HostQuadro::EseguiVerbo(const std::string& verbo) {
             if (EGuardato(v)) return pannello_->Execute(v, false);
             return true;
         }
+        if (v == "DELETE" && ElementiConArchivi()) return CancellaElementoPrincipale();
         return pannello_->Execute(v, false);
     });
     if (ok && (EGuardato(v) || v == "DELETE")) {

@@ -341,6 +341,83 @@ TEST_F(QuadroTN2, CodiciDelleZoneFrancheEDataDiInizioDelPeriodo) {
     }
 }
 
+TEST_F(QuadroTN2, CancellareUnSocioToglieAncheISuoiRecordCollegati) {
+    std::string err;
+    ASSERT_TRUE(dati760::PosaQuadriDemo(radice_, &err)) << err;
+    Apri(prova760::CfSocieta);
+    HostQuadro* h = ApriQuadro("760_TN2");
+    auto* p = PannelloDi<ucRd6ManTn2>(h);
+    ASSERT_NE(p, nullptr);
+    for (const char* v : {"SAVECONTINUE", "NEXT", "SAVECONTINUE", "FIRST"}) ASSERT_TRUE(h->EseguiVerbo(v)) << v;
+    ASSERT_NE(Leggi('7', 1, 5), nullptr);
+    // No keeps everything.
+    messaggi_->Accoda(suite::vbNo);
+    EXPECT_FALSE(h->EseguiVerbo("DELETE"));
+    EXPECT_NE(Leggi('2', 1, 0), nullptr);
+    // Yes: partner 1 and its three linked records go, the company's TN1 record and partner 2 stay.
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbYes);
+    ASSERT_TRUE(h->EseguiVerbo("DELETE"));
+    ASSERT_EQ(messaggi_->Testi(), std::vector<std::string>{"Si desidera cancellare l'elemento visualizzato?"});
+    for (auto [s, l] : {std::pair{'2', 0}, {'4', 1}, {'7', 5}, {'5', 2}}) EXPECT_EQ(Leggi(s, 1, l), nullptr) << s;
+    EXPECT_NE(Leggi('1', 1, 3), nullptr);
+    for (auto [s, l] : {std::pair{'2', 0}, {'4', 1}, {'7', 5}, {'5', 2}}) EXPECT_NE(Leggi(s, 2, l), nullptr) << s;
+    // The panel shows the remaining partner; the quadro still holds data.
+    EXPECT_EQ(p->Record()->Field("QUNUQUA").Intero(), 2);
+    EXPECT_EQ(p->Record()->Field("TN2COGN").Testo(), "DELTA HOLDING SPA");
+    EXPECT_EQ(h->reckey()->Field("QUNUQUA").Intero(), 2);
+    EXPECT_TRUE(dich_->Quadro("760_TN2")->Stato().Compilato());
+    EXPECT_FALSE(p->SomeThingChanged());
+}
+
+TEST_F(QuadroTN2, IPulsantiApronoIDialoghiInstallatiOLoDicono) {
+    ApriSocieta();
+    HostQuadro* h = ApriQuadro("760_TN2");
+    auto* p = PannelloDi<ucRd6ManTn2>(h);
+    ASSERT_NE(p, nullptr);
+    messaggi_->Pulisci();
+    p->Command(0)->click();
+    EXPECT_EQ(messaggi_->Testi(),
+              std::vector<std::string>{"La finestra \"frmCreditiImposta\" non è disponibile in questa versione."});
+    std::vector<RichiestaDialogo> aperti;
+    ImpostaDialoghiTN([&](const RichiestaDialogo& d) {
+        aperti.push_back(d);
+        return true;
+    });
+    // Twelve quadro RM elements: no warning; thirteen: the warning, then the dialog all the same.
+    for (int rm : {12, 13}) {
+        kelrd6mul02::Registro().Programma("fnCalcolaProspettiTN2W32", outside::NessunCaso, rm);
+        p->fnDopoCampo("TN2PARTUTIL", 5000);
+        EXPECT_EQ(p->ElementiRM(), rm);
+        messaggi_->Pulisci();
+        p->Command(2)->click();
+        EXPECT_EQ(messaggi_->Mostrati().size(), rm > 12 ? 1u : 0u);
+    }
+    EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Attenzione!!");
+    for (int i : {0, 1, 3, 4}) p->Command(i)->click();
+    ASSERT_EQ(aperti.size(), 6u);
+    EXPECT_EQ(aperti[0].indice, 2);
+    EXPECT_EQ(aperti[0].record, p->RecordControllate());
+    EXPECT_EQ(aperti[0].recordMan, p->Record());
+    EXPECT_EQ(aperti[0].layoutGriglia, 0);
+    EXPECT_EQ(aperti[0].icona, 505);
+    EXPECT_EQ(aperti[2].record, p->RecordSezione4());   // 0 ceded credits
+    EXPECT_EQ(aperti[3].record, p->RecordSezione7());   // 1 foreign incomes
+    EXPECT_EQ(aperti[4].record, p->RecordSezione4());   // 3 excess taxes
+    EXPECT_EQ(aperti[5].record, p->RecordSezione4());   // 4 Abruzzo quotas
+    EXPECT_EQ(aperti[5].recordMan, nullptr);
+}
+
+TEST_F(QuadroTN2, DopoLaCancellazioneIlQuadroÈDaConfermare) {
+    ApriSocieta();
+    HostQuadro* h = ApriQuadro("760_TN2");
+    auto* p = PannelloDi<ucRd6ManTn2>(h);
+    ASSERT_NE(p, nullptr);
+    dich_->Quadro("760_TN2")->Stato().Confermato(true);
+    p->DopoCancellazione("qualsiasi testo");
+    EXPECT_FALSE(dich_->Quadro("760_TN2")->Stato().Confermato());
+}
+
 TEST(ModCodZFU, ListaDiQuarantasetteZoneDaUnoInPoi) {
     ListaCodici l;
     sbCaricaListaZFU(l);
