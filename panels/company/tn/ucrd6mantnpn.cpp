@@ -335,6 +335,8 @@ void ucRd6ManTnPn::sbCollegaControlli(bool bCollega) {
 void ucRd6ManTnPn::SincronizzaAmbiente() {
     ucPannelloPrincipaleBase::SincronizzaAmbiente();
     c760::mul02::SettaAmbiente();
+    // The library numbers new elements in this quadro's archive.
+    if (m_oPds) c760::mul02::ArchivioNumerazione(m_oPds->Handle(0));
     if (m_oPds) m_oPds->Attiva();
 }
 

@@ -418,6 +418,31 @@ TEST_F(QuadroTN2, DopoLaCancellazioneIlQuadroÈDaConfermare) {
     EXPECT_FALSE(dich_->Quadro("760_TN2")->Stato().Confermato());
 }
 
+TEST_F(QuadroTN2, IlSuggerimentoDelleQuoteSpettanti) {
+    ApriSocieta();
+    HostQuadro* h = ApriQuadro("760_TN2");
+    auto* p = PannelloDi<ucRd6ManTn2>(h);
+    ASSERT_NE(p, nullptr);
+    auto r = p->Record();
+    r->Field("TN2FFQTARED2").SetValue("1234.56");
+    struct Caso {
+        const char* cod34;
+        int indice;
+        const char* atteso;
+    } casi[] = {
+        {"1", 8, "L'ammontare della \"Quota reddito imponibile\" spettante è: 1.235 euro"},
+        {"1", 13, "L'ammontare della \"Quota reddito minimo\" spettante è:  euro"},  // zero: no figure
+        {"1", 5, ""},
+        {"0", 8, ""},
+    };
+    for (const auto& c : casi) {
+        r->Field("TN2FFRFCOD34").SetValue(c.cod34);
+        QString t = QStringLiteral("vecchio");
+        p->EventoInfo(*p->KelInput(c.indice), t);
+        EXPECT_EQ(t.toStdString(), c.atteso) << c.indice;
+    }
+}
+
 TEST(ModCodZFU, ListaDiQuarantasetteZoneDaUnoInPoi) {
     ListaCodici l;
     sbCaricaListaZFU(l);
