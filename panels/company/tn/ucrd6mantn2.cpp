@@ -296,7 +296,15 @@ void ucRd6ManTn2::sbAggiornaProspetti() {
 void ucRd6ManTn2::sbRicalcolaElemento() {
     if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("TN2DEFIN").SetValue("S");
     sbAggiornaProspetti();
-    if (fnVerificaQuadriIsa(Dichiarazione(), true, "", true, "") > 0) m_oRecord->Field("TN2ACCCONISA").SetValue("X");
+    // A return whose dictionary lacks the quadri of the ISA check (RS, RF) gives no ISA subject
+    // rather than stopping the load before its recalculation.
+    short isa = 0;
+    try {
+        isa = fnVerificaQuadriIsa(Dichiarazione(), true, "", true, "");
+    } catch (const Errore&) {
+        isa = 0;
+    }
+    if (isa > 0) m_oRecord->Field("TN2ACCCONISA").SetValue("X");
     if (suite::ui::KelCheck* c = KelCheck(IndiceCalcoloManuale)) EventoDopoModifica(*c);
     sbAbilitaCampi();
     m_oRecord->setChanged(false);
@@ -359,7 +367,9 @@ short ucRd6ManTn2::fnDopoCampo(const std::string& campo, short caso) {
     const bool cambiato = m_oRecord->Changed();
     m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
     if (m_oRecord->Field("TN2CALCMAN").Testo() == "N" && !prospetti_.empty())
-        m_oRecord->Field("TN2QUOTABR").SetValue(fnTotaleQuoteAbruzzo());
+        // The double sum is stored to the field's decimals (the amount field refuses more).
+        m_oRecord->Field("TN2QUOTABR")
+            .SetValue(QString::number(fnTotaleQuoteAbruzzo(), 'f', m_oRecord->Field("TN2QUOTABR").Decimali()).toStdString());
     m_oRecord->setChanged(cambiato || m_oRecord->Changed());
     m_oRecord_SEZ_IV_VI->setBuffer(s4);
     m_oRecord_SEZ_V->setBuffer(s7);

@@ -443,6 +443,71 @@ TEST_F(QuadroTN2, IlSuggerimentoDelleQuoteSpettanti) {
     }
 }
 
+TEST_F(QuadroTN2, LeCaselleELeRegoleDiAbilitazione) {
+    ApriSocieta();
+    HostQuadro* h = ApriQuadro("760_TN2");
+    auto* p = PannelloDi<ucRd6ManTn2>(h);
+    ASSERT_NE(p, nullptr);
+    auto& lib = kelrd6mul02::Registro();
+    // Any box but "Calcoli manuali" runs the after-field routine of TN2CALCMAN, case 5000.
+    lib.PulisciChiamate();
+    Spunta(p->KelCheck(0), true);
+    EXPECT_EQ(p->Record()->Field("TN2SOCFID").Testo(), "X");
+    auto dopo = lib.Chiamate("fnDopoCaseW32");
+    ASSERT_EQ(dopo.size(), 1u);
+    EXPECT_EQ(dopo[0].interi, (std::vector<int32_t>{p->Record()->Field("TN2CALCMAN").Start(), 5000}));
+    // A TN1 box changes the TN1 record and tells the library of it.
+    lib.PulisciChiamate();
+    Spunta(p->KelCheck(4), true);
+    EXPECT_EQ(p->RecordQuadro1()->Field("TN2PERDITETN1").Testo(), "X");
+    EXPECT_EQ(lib.Chiamate("sbRefreshTN1W32").size(), 1u);
+    // Manual calculation opens KelCheck(5); a transparency of kind "2" closes KelCheck(4).
+    EXPECT_FALSE(p->KelCheck(5)->isEnabled());
+    Spunta(p->KelCheck(3), true);
+    EXPECT_EQ(p->Record()->Field("TN2CALCMAN").Testo(), "S");
+    EXPECT_TRUE(p->KelCheck(5)->isEnabled());
+    p->RecordQuadro1()->Field("TN1TIPOTRASPAR").SetValue("2");
+    p->sbAbilitaCampi();
+    EXPECT_FALSE(p->KelCheck(4)->isEnabled());
+    // The library's enable answer: non-zero disables.
+    lib.Programma("fnAbilitaDisabilitaCampoW32", 5005, 1);
+    p->sbAbilitaCampi();
+    EXPECT_FALSE(p->KelInput(8)->isEnabled());
+    EXPECT_TRUE(p->KelInput(5)->isEnabled());
+}
+
+// A prospect that counts its computations and gives a fixed Abruzzo sum.
+struct ProspettoProva : ProspettoDetrazione {
+    explicit ProspettoProva(int* n) : conta(n) {}
+    void CalcolaProspettoCorrenteManutenzione(const std::string&, short, double) override { ++*conta; }
+    double TotaleQuoteSoci() const override { return 123.45; }
+    int* conta;
+};
+
+TEST_F(QuadroTN2, IProspettiSiRicalcolanoSullaQuotaUtiliENonSuQuellaPerdite) {
+    int calcoli = 0, griglie = 0;
+    ImpostaProspettiTN2([&](const std::string&) { return std::make_unique<ProspettoProva>(&calcoli); },
+                        [&](QWidget*) { ++griglie; });
+    ApriSocieta();
+    HostQuadro* h = ApriQuadro("760_TN2");
+    auto* p = PannelloDi<ucRd6ManTn2>(h);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(calcoli, 5);  // the five prospects at the element load
+    EXPECT_EQ(griglie, 1);
+    // Automatic calculation: the Abruzzo quota follows the prospect.
+    EXPECT_DOUBLE_EQ(p->Record()->Field("TN2QUOTABR").Numero(), 123.45);
+    Digita(p->KelInput(6), "50");
+    EXPECT_EQ(calcoli, 5);
+    Digita(p->KelInput(5), "50");
+    EXPECT_EQ(calcoli, 10);
+    EXPECT_EQ(griglie, 2);
+    // Manual calculation keeps what the user typed.
+    Spunta(p->KelCheck(3), true);
+    Digita(p->KelInput(10), "7");
+    EXPECT_DOUBLE_EQ(p->Record()->Field("TN2QUOTABR").Numero(), 7.0);
+    ImpostaProspettiTN2({}, {});
+}
+
 TEST(ModCodZFU, ListaDiQuarantasetteZoneDaUnoInPoi) {
     ListaCodici l;
     sbCaricaListaZFU(l);
