@@ -183,7 +183,11 @@ void ucRd6ManTnPn::CostruisciForm() {
         }
         QGridLayout* g = griglie[static_cast<std::size_t>(v.pagina)];
         const int riga = g->rowCount();
-        if (v.tipo == TipoControllo::Check || v.tipo == TipoControllo::Bottone) {
+        if (v.tipo == TipoControllo::Bottone) {
+            // A "..." button sits beside the amount it details, the captioned ones under it.
+            g->addWidget(w, riga - (std::string(v.testo) == "..." ? 1 : 0), std::string(v.testo) == "..." ? 2 : 1,
+                         Qt::AlignLeft);
+        } else if (v.tipo == TipoControllo::Check) {
             g->addWidget(w, riga, 0, 1, 2);
         } else {
             g->addWidget(new QLabel(QString::fromUtf8(v.testo), padre), riga, 0);
