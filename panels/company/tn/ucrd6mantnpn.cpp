@@ -672,8 +672,12 @@ bool ucRd6ManTnPn::ControlliAggiuntivi() {
         try {
             c760::mul02::SettaAmbiente();
             Pds p;
-            DescrittoreQuadro* q = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
-            if (q && p.Load(q->NomeDescrittore()) && !q->Stato().Compilato()) RiportiAnnoPrecedente();
+            // The descriptor of the current quadro; the carry-over only while the panel's own
+            // quadro ("760_TN2" / "760_PN2") holds no data.
+            DescrittoreQuadro* corrente = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
+            DescrittoreQuadro* proprio = Dichiarazione()->Quadro("760_" + Prefisso());
+            if (corrente && proprio && p.Load(corrente->NomeDescrittore()) && !proprio->Stato().Compilato())
+                RiportiAnnoPrecedente();
         } catch (...) {
             ok = false;
         }
