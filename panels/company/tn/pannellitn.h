@@ -82,7 +82,7 @@ public:
     ucRd6ManTnPn();
     ~ucRd6ManTnPn() override;
 
-    // ---- the contract (29.101 / 29.104 / 29.105) ----
+    // ---- the contract of a main panel of many elements ----
     bool Execute(const std::string& sAzione, bool bManaged) override;
     void SincronizzaAmbiente() override;
     bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
