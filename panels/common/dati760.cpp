@@ -1,5 +1,6 @@
 #include "panels/common/dati760.h"
 
+#include "base/cp1252.h"
 #include "base/release.h"
 #include "base/resolver.h"
 #include "records/records.h"
@@ -22,6 +23,7 @@ const Soggetto kSoggetti[] = {
     {.codiceFiscale = "09876543217", .cognome = "ASSOCIAZIONE BETA", .nome = "", .dataNascita = "", .sesso = ""},
     {.codiceFiscale = "02468135799", .cognome = "GAMMA TRASPORTI SRL", .nome = "", .dataNascita = "", .sesso = ""},
     {.codiceFiscale = "01357924685", .cognome = "DELTA HOLDING SPA", .nome = "", .dataNascita = "", .sesso = ""},
+    {.codiceFiscale = "05555555555", .cognome = "TRUST OMEGA", .nome = "", .dataNascita = "", .sesso = ""},
     {.codiceFiscale = "RSSMRA80A01H501U", .cognome = "ROSSI", .nome = "MARIO", .dataNascita = "19800101", .sesso = "M"},
 };
 
@@ -84,6 +86,21 @@ bool PosaStudi(std::string* errore) {
     return true;
 }
 
+bool PosaZoneFranche(std::string* errore) {
+    Pds p;
+    if (!Apri(p, "redtabzfu", 0, errore)) return false;
+    auto r = p.Record(0);
+    if (r->MoveFirst() == 0) return true;  // the office's table is there: left as it is
+    const auto& zone = ZoneFrancheUrbane();
+    for (std::size_t i = 0; i < zone.size(); ++i) {
+        r->Clear();
+        r->Field("ZFUCODICE").SetValue(static_cast<long long>(i + 1));
+        r->Field("ZFUDESCR").SetValue(suite::Utf8ToCp1252(zone[i]));
+        if (!Scrivi(*r, ArchivioTabellaZFU, errore)) return false;
+    }
+    return true;
+}
+
 bool PosaSocieta(std::string* errore) {
     Pds anag;
     if (!Apri(anag, "rd6anag6", 0, errore)) return false;
@@ -98,6 +115,7 @@ bool PosaSocieta(std::string* errore) {
         r->Field("D6PARTIVA").SetValue(s.codiceFiscale);
         r->Field("D6ANNO").SetValue(rilascio::AnnoImposta);
         r->Field("D6ENTENONRES").SetValue(s.enteNonResidente);
+        r->Field("D6DATM1").SetValue(std::to_string(rilascio::AnnoImposta) + "0101");
         if (!Scrivi(*r, "/usr/red6/anag6", errore)) return false;
     }
     Pds op;
@@ -221,7 +239,7 @@ bool PosaQuadri(std::string* errore) {
 // revalued shareholding paid in three instalments, and one element of last year's archive that
 // the carry-over copies.
 bool PosaQuadroRT(std::string* errore) {
-    const Societa& s = SocietaDemo().back();
+    const Societa& s = SocietaDemo()[2];  // the non-resident company
     Pds rt;
     if (!Apri(rt, "rd6quart", 0, errore)) return false;
     for (const char* sezione : {"1", "4"}) {
@@ -282,6 +300,62 @@ bool PosaQuadroRT(std::string* errore) {
     return true;
 }
 
+// Quadri TN and PN: the first demo company is transparent, with its TN1 record and two partners;
+// the trust has its PN1 record and one beneficiary.
+bool PosaQuadriTNPN(std::string* errore) {
+    struct Elemento {
+        int numero;
+        const char* codiceFiscale;
+        const char* cognome;
+        const char* nome;
+        const char* utili;
+        const char* perdite;
+    };
+    const struct {
+        const char* descrittore;
+        const char* archivio;
+        const char* prefisso;
+        std::size_t societa;
+        std::vector<Elemento> elementi;
+    } quadri[] = {
+        {"rd6tn202", "/usr/red6/qtn", "TN2", 0,
+         {{1, "RSSMRA80A01H501U", "ROSSI", "MARIO", "60", "60"}, {2, "01357924685", "DELTA HOLDING SPA", "", "40", "40"}}},
+        {"rd6pn202", "/usr/red6/qpn", "PN2", 3, {{1, "RSSMRA80A01H501U", "ROSSI", "MARIO", "100", ""}}},
+    };
+    for (const auto& q : quadri) {
+        const Societa& s = SocietaDemo()[q.societa];
+        Pds p;
+        if (!Apri(p, q.descrittore, 0, errore)) return false;
+        auto chiave = [&](Record& r, char sezione, int numero) {
+            r.Clear();
+            r.Field("QQTR").SetValue("A");
+            r.Field("QQCOFI").SetValue(s.codiceFiscale);
+            r.Field("QQCODIC").SetValue(s.codice);
+            r.Field("QQTRSEZ").SetValue(std::string(1, sezione));
+            r.Field("QUNUQUA").SetValue(numero);
+        };
+        auto t1 = p.Record(3);
+        chiave(*t1, '1', 1);
+        if (std::string(q.prefisso) == "TN2") t1->Field("TN1TIPOTRASPAR").SetValue("1");
+        if (!Scrivi(*t1, q.archivio, errore)) return false;
+        const std::string x = q.prefisso;
+        for (const auto& e : q.elementi) {
+            auto r = p.Record(0);
+            chiave(*r, '2', e.numero);
+            r->Field(x + "CODFIS").SetValue(e.codiceFiscale);
+            r->Field(x + "COGN").SetValue(e.cognome);
+            r->Field(x + "NOME").SetValue(e.nome);
+            r->Field(x + "STAMP").SetValue("N");
+            r->Field(x + "DEFIN").SetValue("S");
+            r->Field(x + "CALCMAN").SetValue("N");
+            r->Field(x + "PARTUTIL").SetValue(e.utili);
+            if (*e.perdite) r->Field(x + "PARTPER").SetValue(e.perdite);
+            if (!Scrivi(*r, q.archivio, errore)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 static bool PosaQuadriRH(std::string* errore);
@@ -292,7 +366,7 @@ bool PosaQuadriDemo(const std::filesystem::path& radice, std::string* errore) {
         return false;
     }
     RadiceTemporanea rt(radice);
-    return PosaQuadri(errore) && PosaQuadriRH(errore) && PosaQuadroRT(errore);
+    return PosaQuadri(errore) && PosaQuadriRH(errore) && PosaQuadroRT(errore) && PosaQuadriTNPN(errore);
 }
 
 // Quadro RH of the first demo company, with what it reads of the other quadri: the RN losses
@@ -362,6 +436,20 @@ static bool PosaQuadriRH(std::string* errore) {
     return Scrivi(*e2, "/usr/red6/qhb", errore);
 }
 
+const std::vector<const char*>& ZoneFrancheUrbane() {
+    // Code 3 is the zone of Catania.
+    static const std::vector<const char*> z{
+        "L'Aquila", "Carbonia Iglesias", "Catania", "Crotone", "Erice", "Gela", "Lamezia Terme", "Mondragone",
+        "Napoli", "Rossano", "Torre Annunziata", "Aci Catena", "Acireale", "Aversa", "Barcellona Pozzo di Gotto",
+        "Benevento", "Casoria", "Castelvetrano", "Corigliano", "Cosenza", "Giarre", "Messina",
+        "Portici (Centro Storico)", "Portici (Zona Costiera)", "Reggio Calabria", "San Giuseppe Vesuviano", "Sciacca",
+        "Termini Imerese", "Trapani", "Vibo Valentia", "Bagheria", "Enna", "Palermo (Brancaccio)", "Palermo (Porto)",
+        "Vittoria", "Lampedusa - Linosa", "Andria", "Lecce", "Taranto", "Barletta", "Foggia", "Lucera", "Manduria",
+        "Manfredonia", "Molfetta", "San Severo", "Santeramo in Colle",
+    };
+    return z;
+}
+
 const std::vector<Societa>& SocietaDemo() {
     static const std::vector<Societa> s{
         {.codiceFiscale = "01234567897", .codice = 21, .ragioneSociale = "ALFA NAVIGAZIONE SPA", .tipoSoggetto = "C",
@@ -369,6 +457,7 @@ const std::vector<Societa>& SocietaDemo() {
         {.codiceFiscale = "09876543217", .codice = 22, .ragioneSociale = "ASSOCIAZIONE BETA", .tipoSoggetto = "E"},
         {.codiceFiscale = "01357924685", .codice = 23, .ragioneSociale = "DELTA HOLDING SPA", .tipoSoggetto = "C",
          .enteNonResidente = "X"},
+        {.codiceFiscale = "05555555555", .codice = 24, .ragioneSociale = "TRUST OMEGA", .tipoSoggetto = "C"},
     };
     return s;
 }
@@ -380,6 +469,7 @@ bool PosaDati760(const std::filesystem::path& radice, bool demo, std::string* er
     }
     RadiceTemporanea rt(radice);
     if (!PosaStudi(errore)) return false;
+    if (!PosaZoneFranche(errore)) return false;
     // The foreign states of the flag list of the quadro RJ ship rows: the suite's one table.
     if (suite::PosaPaesiDemo({}, errore) < 0) return false;
     return !demo || PosaSocieta(errore);

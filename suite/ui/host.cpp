@@ -276,6 +276,7 @@ bool HostQuadro::EseguiVerbo(const std::string& verbo) {
             if (EGuardato(v)) return pannello_->Execute(v, false);
             return true;
         }
+        if (v == "DELETE" && ElementiConArchivi()) return CancellaElementoPrincipale();
         return pannello_->Execute(v, false);
     });
     if (ok && (EGuardato(v) || v == "DELETE")) {
@@ -515,6 +516,7 @@ std::shared_ptr<Record> HostQuadro::reckey() {
     r->Clear();
     r->Field("QQTR").SetRawValue("A");
     if (auto* f = r->Fields().Trova("QQCOFI")) f->SetRawValue(dichiarazione_->Dichiarante().CodiceFiscale());
+    if (auto* f = r->Fields().Trova("QQCODIC")) f->SetValue(static_cast<long long>(dichiarazione_->Dichiarante().CodiceAzienda()));
     std::string macro = q->Definizione().macroNumElementi.empty() ? "QUNUQUA" : q->Definizione().macroNumElementi;
     if (auto* f = r->Fields().Trova(macro)) f->SetValue(1);
     r->setChanged(false);

@@ -41,7 +41,14 @@ class Record;
 // "SAVE", "SAVECONTINUE", "CHECKFIELDS" and any other. On a "|MUL" tab they go to that tab's
 // multi-record control, which drives its sub-panel; a successful "SAVE" or "SAVECONTINUE" there
 // is followed by the main panel's own verb (it commits the pending edit and records the exit
-// state). On a "|MAN" tab they go to the main panel's Execute. After a True "SAVE" the quadro
+// state). On a "|MAN" tab they go to the main panel's Execute. "DELETE" on the main panel of a
+// quadro of many elements whose dictionary entry gives an archive list ("ListaArchivi": the TN2
+// and PN2 partners) is the host's own: after "Si desidera cancellare l'elemento visualizzato?"
+// the element shown and its linked records (the records of its archive with the same key in every
+// byte but the section letter, whatever section no other quadro of the descriptor claims) are
+// deleted in one batch; then the panel's DopoCancellazione (the deleted buffer) or
+// DopoCancellazioneConChiave (an array of the buffer and the quadro key), and the panel loads the
+// first remaining element (CaricaElemento on the key record's number). After a True "SAVE" the quadro
 // closes; after any successful save or deletion the panels that asked for PanelChanged
 // (ChiamaPanelChanged True) in every open host are told.
 //
@@ -55,7 +62,7 @@ class Record;
 // (NoModifica), 3 once it is closing.
 //
 // reckey: a record of the quadro's first layout (its descriptor set) with the declarant's key:
-// QQTR "A", QQCOFI the tax code, the module-number field (the quadro's MacroNumElementi, else
+// QQTR "A", QQCOFI the tax code, QQCODIC (when the layout has it) the company code, the module-number field (the quadro's MacroNumElementi, else
 // QUNUQUA) 1; the panels of multi-module quadri read and write their module number there.
 //
 // Every event handler runs inside a boundary: an Errore shows "Errore: <n> - <description>"
@@ -143,6 +150,10 @@ private:
     void AndaAlCampo(const QString& macro);
     void DopoModifica();
     bool TastoPanel(QKeyEvent* k);
+    // "DELETE" on the main panel of a quadro of many elements with an archive list
+    // (host_elementi.cpp); False when nothing was deleted.
+    bool CancellaElementoPrincipale();
+    bool ElementiConArchivi() const;
     void VisibilitaFrame(QWidget* frame, bool visibile);
     void StatoSezione(const QString& tag, int elementi, bool visibile);
 

@@ -84,6 +84,9 @@ const std::vector<DefinizioneVista>& Viste() {
          {{18, 2, QStringLiteral("N. Elemento"), 1}, {101, 40, QStringLiteral("Codice identificativo")},
           {141, 60, QStringLiteral("Denominazione")}, {64, 3, QStringLiteral("Stato estero")}},
          QStringLiteral("Lista Soggetti"), {}, 18},
+        // The urban free zones ("/usr/base/tabzfu"): code (a 2-byte integer at 0) and name (40).
+        {"redzfuv1", "/usr/base/tabzfu", 0, 0,
+         {{0, 2, QStringLiteral("Codice"), 1}, {2, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Codici ZFU")},
         {"rd6trtn2", "/usr/red6/qtn", 1, 0,
          {{1, 16, QStringLiteral("Codice fiscale")}, {2048, 40, QStringLiteral("Denominazione")}},
          QStringLiteral("Lista Società Trasparenti"), {{0, 1}, {17, 1}, {26, 16}}},

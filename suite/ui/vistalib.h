@@ -40,6 +40,7 @@
 //               at 17).
 //   "unimonv3"  the tax codes of the credits from integrative returns "/usr/base/codmon" of kind
 //               "A" (the buffer's first byte): code (4 characters at 1) and description (60).
+//   "redzfuv1"  the urban free zones "/usr/base/tabzfu": code (a 2-byte integer at 0) and name.
 //   "rd6trtn2"  the section-2 records of the company returns "/usr/red6/qtn" that name the
 //               buffer's partner (tax code at 26), by their second index: the company's tax code
 //               and the name that the line filler writes at 2048.

@@ -24,6 +24,6 @@ inline bool bNumeroBeniRSVuoto = true;
 // Registers the library's panels under their ProgIDs, and the main panel of quadro OP and the
 // sub-panels of its sections under the quadro keys ("760_OP", "760_OP1".."760_OP4", and the same
 // for the non-commercial bodies' "760B_OP"), and the RU section panels for "760_RU1", "760_RU3",
-// "760_RU4", "760_RU5" and the same for "760B", so that the quadro chooser and the quadro host
+// "760_RU4", "760_RU5" and the same for "760B", the RJ, RV, TN2 and PN2 panels, so that the quadro chooser and the quadro host
 // open them.
 void RegistraClassi_KelRd6Man4Ctl();

@@ -3,6 +3,7 @@
 #include "panels/company/rj/pannellirj.h"
 #include "panels/company/rt/pannellirt.h"
 #include "panels/company/rv/pannellirv.h"
+#include "panels/company/tn/pannellitn.h"
 #include "panels/credits/pannelli/registrazioneru.h"
 #include "sezioniop.h"
 #include "ui/pannello.h"
@@ -29,4 +30,5 @@ void RegistraClassi_KelRd6Man4Ctl() {
     RegistraPannelliRV();
     RegistraPannelliRH();
     RegistraPannelliRT();
+    RegistraPannelliTN();
 }

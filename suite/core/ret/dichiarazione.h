@@ -181,6 +181,11 @@ public:
     // layout in the quadro's descriptor (empty when neither is there).
     std::string NomeLayout() const;
     int ArchivioRecord() const { return def_->archivio; }
+    // Entry n of the quadro archive list: the index of a record of the quadro's descriptor set;
+    // -1 for an entry that is missing or names none.
+    int ListaArchivi(int n) const {
+        return n >= 0 && n < static_cast<int>(def_->listaArchivi.size()) ? def_->listaArchivi[static_cast<std::size_t>(n)] : -1;
+    }
     bool UsaStatoPadre() const { return def_->usaStatoPadre; }
     bool RichiedeDichiarante() const { return def_->richiedeDichiarante; }
     bool CambiaAnno() const { return def_->cambiaAnno; }

@@ -189,6 +189,17 @@ void ValoreQuadro(DefinizioneQuadro& q, const std::string& nome, std::string_vie
                 Fallisci(riga, "offset del filtro non valido (dal 17 in poi): \"" + w + "\"");
             q.filtro.push_back({*off, TestoFiltro(w.substr(dp + 1), riga)});
         }
+    } else if (nome == "LISTAARCHIVI") {
+        q.listaArchivi.clear();
+        for (const auto& w : Parole(v)) {
+            if (w == "-") {
+                q.listaArchivi.push_back(-1);
+                continue;
+            }
+            auto n = Intero(w);
+            if (!n || *n < 0) Fallisci(riga, "ListaArchivi vuole numeri di record o \"-\": \"" + w + "\"");
+            q.listaArchivi.push_back(static_cast<int>(*n));
+        }
     } else if (nome == "MULTIPLO") q.multiplo = Booleano(v, riga, nome);
     else if (nome == "MACRONUMELEMENTI") q.macroNumElementi = s;
     else if (nome == "USASTATOPADRE") q.usaStatoPadre = Booleano(v, riga, nome);

@@ -63,6 +63,8 @@
 //                                      "@<n>" for the 2-byte integer n (an element number: "18:@1");
 //                                      "0:<letter>" puts the record kind letter in place of "A"
 //                                      (the quadri that share an archive by kind: "0:C")
+//     ListaArchivi = 0 1 2 - 5         the quadro archive list: entry n names a record of the
+//                                      quadro's descriptor set by its index ("-": no record)
 //     Multiplo = N                     the register holds several records (`Mul`)
 //     MacroNumElementi = QUNUQUA       field that numbers the records of a multi-record quadro
 //     UsaStatoPadre, RichiedeDichiarante, CambiaAnno, RiportoSimulazione, CancellaTutto,
@@ -104,6 +106,7 @@ struct DefinizioneQuadro {
     std::string indice;
     std::string vista;
     std::vector<FiltroRecord> filtro;
+    std::vector<int> listaArchivi;  // record index per entry, -1 for none
     bool multiplo = false;
     std::string macroNumElementi;
     bool usaStatoPadre = false;

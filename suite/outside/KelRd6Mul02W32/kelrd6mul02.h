@@ -8,7 +8,15 @@
 // 0, checks 0, prospect computations 0 (no quadro RM elements), tooltip 0, hooks leave the
 // buffers as they are, flag updates recorded only. fnLocalCercaLastW32: one more than the last
 // number of the buffer's key in the library's archive (cerca_last), or, with no archive, one
-// more than the number it gave last (1 first).
+// more than the number it gave last (1 first); for the elements of TN2 and PN2 (the open
+// return's current quadro "760_TN2" or "760_PN2") without an archive set, one more than the last
+// stored number of the company in "/usr/red6/qtn" or "/usr/red6/qpn".
+// The elements of TN2 and PN2: sbLeggiProspettiTN2W32 / PN2W32 fill the section-4, section-7 and
+// controlled-companies buffers with the element's records of sections "4", "7" and "5" (same
+// company, same element number) read from the archive; sbInizializzaBufferW32 fills the second
+// buffer with the company's TN1 (PN1) record, section "1", element 1. A record not stored gives
+// the blank record of its layout with that key. The library does not compute the TN2 and PN2
+// amounts: every other call leaves the buffers as they are.
 #include <cstdint>
 
 #include "outside/comune/registro.h"
