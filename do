@@ -59,6 +59,10 @@ cmd_test() {
   [ -n "$(missing_packages)" ] && cmd_setup
   cmd_build
   cd "$BUILD_DIR"
+  # Tests that lay a data root or register the program write settings: they go to a folder of
+  # the build, never into the user's own configuration.
+  export XDG_CONFIG_HOME="$BUILD_DIR/config-prove"
+  mkdir -p "$XDG_CONFIG_HOME"
   ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 }
 

@@ -43,14 +43,18 @@ bool PosaArchivioSchede(const fs::path& cartellaIsa, std::string* errore) {
     auto d = CaricaDescrittore(cartellaIsa / "StuIsa.x", e);
     if (!d) return Fallito(errore, e);
     const std::string nome = d->Archivio(0) ? d->Archivio(0)->nome : "";
-    auto p = suite::RisolviArchivio(nome, suite::ModoNome::Semplice);
-    if (!p) return Fallito(errore, "Nome dell'archivio delle schede ISA non valido: " + nome);
-    if (fs::exists(p->string() + ".db")) return true;
-    std::error_code ec;
-    fs::create_directories(p->parent_path(), ec);
-    if (isam::Crea(*p, Pds::DefinizioneDa(*d, 0)) != 0)
-        return Fallito(errore, std::string("Impossibile creare l'archivio delle schede ISA: ") +
-                                   isam::DescrizioneErrore(get_iserrno()));
+    // The year's archive and the empty one of "STUDI/IDX" that the in-house mode copies into a
+    // year's folder that has none.
+    for (const std::string& n : {nome, std::string("/usr/STUDI/IDX/isa")}) {
+        auto p = suite::RisolviArchivio(n, suite::ModoNome::Semplice);
+        if (!p) return Fallito(errore, "Nome dell'archivio delle schede ISA non valido: " + n);
+        if (fs::exists(p->string() + ".db")) continue;
+        std::error_code ec;
+        fs::create_directories(p->parent_path(), ec);
+        if (isam::Crea(*p, Pds::DefinizioneDa(*d, 0)) != 0)
+            return Fallito(errore, std::string("Impossibile creare l'archivio delle schede ISA: ") +
+                                       isam::DescrizioneErrore(get_iserrno()));
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "com/registro.h"
 #include "isa/engine/imptelem.h"
 #include "isa/sheet/isadichiarante.h"
+#include "isa/window/cstudi.h"
 
 void RegistraClassi_KelRedISA23Lib() {
     const std::string libreria = std::string("KelRedIsa") + rilascio::SiglaAnnoDich + "Lib.";
@@ -13,5 +14,6 @@ void RegistraClassi_KelRedISA23Lib() {
     suite::RegistraClasse(libreria + "cTelemStudi", [] { return std::make_shared<cTelemStudi>(); });
     suite::RegistraClasse(libreria + "cColTracciati", [] { return std::make_shared<cColTracciati>(); });
     suite::RegistraClasse(libreria + "cIsaDichiarante", [] { return std::make_shared<cIsaDichiarante>(); });
+    suite::RegistraClasse(libreria + "cStudi", [] { return std::make_shared<isa::cStudi>(); });
     suite::RegistraClasse(libreria + "cAdeStudio", [] { return std::make_shared<cAdeStudio>(); });
 }

@@ -32,6 +32,26 @@ std::string Maiuscolo(std::string s) {
     return s;
 }
 
+// The value types of the configuration file: a plain text is a string value; "dword:" followed by
+// one to eight hexadecimal digits is a 32-bit number, given back as its unsigned decimal text
+// ("dword:0000002a" reads "42"); "hex:" or "hex(n):" introduces a value of any other type, which
+// is read and gives no text. A "dword:" whose digits are not one to eight hexadecimal digits is
+// a value that cannot be read.
+enum class Tipo { Testo, Dword, Altro, Illeggibile };
+
+Tipo TipoValore(std::string& valore) {
+    const std::string m = Maiuscolo(valore.substr(0, 6));
+    if (m == "DWORD:") {
+        const std::string cifre = valore.substr(6);
+        if (cifre.empty() || cifre.size() > 8 || cifre.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return Tipo::Illeggibile;
+        valore = std::to_string(std::stoul(cifre, nullptr, 16));
+        return Tipo::Dword;
+    }
+    if (m.rfind("HEX:", 0) == 0 || m.rfind("HEX(", 0) == 0) return Tipo::Altro;
+    return Tipo::Testo;
+}
+
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
@@ -123,8 +143,13 @@ bool frmAbout::GetKeyValue(std::int32_t& /*KeyRoot*/, std::string& KeyName, std:
         std::string valore = Rifila(riga.substr(uguale + 1));
         // A value that does not fit the 1024-byte buffer with its terminator counts as unread.
         if (valore.size() >= 1024) break;
-        KeyVal = valore;
-        return true;
+        switch (TipoValore(valore)) {
+            case Tipo::Testo:
+            case Tipo::Dword: KeyVal = valore; return true;
+            case Tipo::Altro: return true;  // read, but no text: KeyVal stays as it was
+            case Tipo::Illeggibile: break;
+        }
+        break;
     }
     KeyVal.clear();
     return false;

@@ -29,6 +29,11 @@ public:
     // program folder, sections named by key path ("[SOFTWARE\...\MSINFO]"), lines "name=value".
     // True when the value is there (KeyVal gets it); False and an empty KeyVal otherwise. KeyRoot
     // is kept for the callers and not read: the file holds the machine-wide values only.
+    // Value types, by how the value is written:
+    //   name=text                 a string: KeyVal = the text
+    //   name=dword:0000002a       a 32-bit number (one to eight hex digits): KeyVal = "42", its
+    //                             unsigned decimal text; other digits: not readable (False)
+    //   name=hex:.. / hex(n):..   any other type: True, KeyVal left as the caller passed it
     static bool GetKeyValue(std::int32_t& KeyRoot, std::string& KeyName, std::string& SubKeyRef, std::string& KeyVal);
     // The configuration file read by GetKeyValue.
     static std::string FileConfigurazione();

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "assistente.h"
 #include "clmdi.h"
 #include "com/errori_com.h"
 #include "com/registro.h"
@@ -151,11 +152,6 @@ ClToolbar* Barra(Frame& f) {
 // The focus release of a guarded row: False when the focused input refused to finish.
 bool RilascioFuoco() { return sbInviaKillFocus() != -1; }
 
-void Refusa() {
-    suite::MostraMessaggio("Programma non abilitato!", suite::Pulsanti::OK, suite::Icona::Informazione,
-                           "Attenzione!!");
-}
-
 // ---- the rows' actions --------------------------------------------------------------------------
 
 Esito SceltaQuadri(Frame& f, const std::string&) {
@@ -189,11 +185,6 @@ Esito VariazioneUnica(Frame& f, const std::string&) {
 Esito Telematico(Frame& f, const std::string&) {
     frmTelematico dialogo(&f);
     dialogo.Mostra();
-    return Esito::Fuoco;
-}
-
-Esito NonAbilitato(Frame&, const std::string&) {
-    Refusa();
     return Esito::Fuoco;
 }
 
@@ -324,6 +315,16 @@ Esito Calcolatrice(Frame&, const std::string&) {
     return Esito::Fuoco;
 }
 
+Esito Assistente(Frame& f, const std::string&) {
+    sbCommutaAssistente(f, Barra(f));
+    return Esito::Fuoco;
+}
+
+Esito OpzioniAssistente(Frame&, const std::string&) {
+    fnOpzioniAssistente();
+    return Esito::Fuoco;
+}
+
 Esito VisStato(Frame& f, const std::string&) {
     f.sbVisualizzaBarraStato();
     return Esito::Fuoco;
@@ -417,8 +418,8 @@ constexpr Riga Tabella_[] = {
     {"MExcel", false, Ufficio},
     {"IntExplorer", false, Ufficio},
     {"Calcolatrice", false, Calcolatrice},
-    {"Assistente", false, NonAbilitato},
-    {"Opzioniassistente", false, NonAbilitato},
+    {"Assistente", false, Assistente},
+    {"Opzioniassistente", false, OpzioniAssistente},
     // frame view
     {"Vis_stato", false, VisStato},
     {"Vis_menu", false, VisMenu},

@@ -10,6 +10,7 @@
 
 #include <charconv>
 
+#include "assistente.h"
 #include "avvio.h"
 #include "base/errore.h"
 #include "clmdi.h"
@@ -215,6 +216,8 @@ void frmMdiDravonWindows::MDIForm_Unload() {
     });
     // 9. The shell's semaphore hold on the declarant.
     Ignora([&] { fnApriLock("", false); });
+    // 11.
+    Ignora([&] { sbChiudiAssistente(*this); });
     // 12. The placement, unless minimised.
     Ignora([&] {
         if (isMinimized()) return;

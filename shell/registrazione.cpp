@@ -1,21 +1,33 @@
 #include "registrazione.h"
 
 #include "com/colbus.h"
+#include "ret/istruzioni.h"
+#include "isa/registrazione.h"
 #include "instalments/kelrd4rat02lib.h"
+#include "services/wizard/kelrd4ser02lib.h"
 #include "engines/expenses/aggancio_rp.h"
 #include "engines/sections/hook_form.h"
 #include "engines/totals/aggancio_rn.h"
+#include "import/credimpte.h"
 #include "panels/common/kelrd6man4ctl/kelrd6man4ctl.h"
 #include "panels/individual/kelrd4man3ctl/kelrd4man3ctl.h"
 #include "panels/partnership/kelrd5man3ctl/kelrd5man3ctl.h"
 #include "ret/contabilita.h"
 #include "ret/disattivazione.h"
+#include "ui/codicitributo.h"
+#include "com/kelrd3ser03lib.h"
 #include "ui/formmotore.h"
 
 void RegistraLibrerieProgramma() {
     // The suite's deactivation objects the panels bind their records to, and its accounting bus.
     suite::RegistraClassi_Disattivazione();
     suite::RegistraClassi_ColBus();
+    // The suite's tax-code list object of the DI panels.
+    RegistraClassi_KelRedSrv02Lib();
+    // The suite's zip class, whose entries' list the telematic files dialog reads.
+    suite::RegistraClassi_KelRd3Ser03lib();
+    // The suite's instructions object (the ISA sheet window opens the ministry's PDFs with it).
+    suite::RegistraClassi_Istruzioni();
     // The suite's accounting, whose companies, activities and turnover rebuild the accounting
     // turnover file.
     RegistraClassi_Contabilita();
@@ -24,9 +36,15 @@ void RegistraLibrerieProgramma() {
     // KelRd4man3Ctl and KelRd5man3Ctl: the RU section panels of the 740 and of the 750.
     RegistraClassi_KelRd4man3Ctl();
     RegistraClassi_KelRd5man3Ctl();
+    // KelRedImpTeQuaLib: the telematic-file import that quadro RU's "Riporto da telematico" drives.
+    RegistraClassi_KelRedImpTeQuaLib();
     // KelRd4rat02Lib: the instalment plan and the second-advance redetermination, started from
     // the menu by ProgID.
     RegistraClassi_KelRd4rat02Lib();
+    // KelRd4ser02Lib: the selection wizard of the service jobs and its menu line.
+    RegistraClassi_KelRd4ser02Lib();
+    // KelRedISA23Lib: the ISA sheet window, started from the menu by ProgID ("cStudi").
+    RegistraClassi_KelRedISA23Lib();
     // KelRd4OneriW32 and KelRd4qrn02W32: quadri RP and RN in the form engine's window.
     suite::ui::RegistraHookQuadro("740_RP", TabellaHookRP());
     suite::ui::RegistraHookQuadro("740_RN", TabellaHookRN());

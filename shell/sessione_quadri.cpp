@@ -99,7 +99,7 @@ void frmMdiDravonWindows::SQ_BeforeQuadroLanciato(const std::string& classe, std
                 bCambiaAnnoQuadro = D->CambiaAnno();
             }
             if (aperto()) {
-                if (!m_frmEstinto) m_frmEstinto = std::make_unique<frmEstinto>();
+                if (!m_frmEstinto) m_frmEstinto = std::make_unique<frmEstinto>(*m_ClMdi, this);
                 m_frmEstinto->EnableCambiaAnno(D->CambiaAnno());
                 m_frmEstinto->MyShow();
                 Cancel = m_frmEstinto->Annullato;

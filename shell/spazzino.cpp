@@ -3,6 +3,7 @@
 // TimerRun).
 #include <QTimer>
 
+#include "assistente.h"
 #include "avvio.h"
 #include "clmdi.h"
 #include "frame.h"
@@ -50,7 +51,10 @@ bool frmMdiDravonWindows::fnClassKiller(bool bUscita) {
     return moduli && moduli->Count() == 0;
 }
 
-void frmMdiDravonWindows::tmClassKiller_Timer() { fnClassKiller(false); }
+void frmMdiDravonWindows::tmClassKiller_Timer() {
+    fnClassKiller(false);
+    sbControllaAssistente(*this, m_ClToolbar ? m_ClToolbar.get() : (m_ClMdi ? m_ClMdi->ClToolbar().get() : nullptr));
+}
 
 void frmMdiDravonWindows::AsyncRunModule(const std::string& sClassName, std::int16_t Mode,
                                          Variante& Param, const Variante& IdentificativoPrivacy) {

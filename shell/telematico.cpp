@@ -18,6 +18,7 @@
 
 #include "base/resolver.h"
 #include "clmdi.h"
+#include "com/registro.h"
 #include "frame.h"
 #include "generiche.h"
 #include "impostazioni.h"
@@ -64,36 +65,23 @@ bool CartellaConFile(const fs::path& p) {
     return false;
 }
 
-std::uint32_t Le(const std::string& b, std::size_t at, int n) {
-    std::uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
-    return v;
-}
-
 }  // namespace
 
 std::vector<std::string> frmTelematico::VociZip(const std::string& percorso) {
-    // Only the central directory is read: the entries' names, nothing is extracted.
+    // The suite's zip class lists the entries with their folders; nothing is extracted. Without
+    // the class the zip gives no names.
     std::vector<std::string> voci;
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return voci;
-    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (b.size() < 22) return voci;
-    std::size_t fine = std::string::npos;
-    for (std::size_t i = b.size() - 22 + 1; i-- > 0 && b.size() - i < 22 + 65536;)
-        if (Le(b, i, 4) == 0x06054b50u) {
-            fine = i;
-            break;
-        }
-    if (fine == std::string::npos) return voci;
-    const std::uint32_t n = Le(b, fine + 10, 2);
-    std::size_t at = Le(b, fine + 16, 4);
-    for (std::uint32_t k = 0; k < n; ++k) {
-        if (at + 46 > b.size() || Le(b, at, 4) != 0x02014b50u) return {};
-        const std::size_t ln = Le(b, at + 28, 2), le = Le(b, at + 30, 2), lc = Le(b, at + 32, 2);
-        if (at + 46 + ln > b.size()) return {};
-        voci.push_back(b.substr(at + 46, ln));
-        at += 46 + ln + le + lc;
+    try {
+        auto zip = suite::ProvaCreaOggetto("KelRd3Ser03lib.cUnzip");
+        if (!zip) return voci;
+        CallByName(zip, "ZipFile", Oggetto::TipoChiamata::Scrivi, {Variante(percorso)});
+        CallByName(zip, "UseFolderNames", Oggetto::TipoChiamata::Scrivi, {Variante(true)});
+        CallByName(zip, "Directory", Oggetto::TipoChiamata::Metodo, {});
+        const std::int32_t n = CallByName(zip, "FileCount", Oggetto::TipoChiamata::Leggi, {}).Long();
+        for (std::int32_t i = 1; i <= n; ++i)
+            voci.push_back(CallByName(zip, "FileName", Oggetto::TipoChiamata::Metodo, {Variante(i)}).Testo());
+    } catch (const std::exception&) {
+        voci.clear();
     }
     return voci;
 }

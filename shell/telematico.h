@@ -38,7 +38,8 @@ public:
     // The double-click on a row (from 1).
     void KelGrid1_DblClick(int tab, int riga);
 
-    // The names of a zip file's entries (empty when it is no zip or cannot be read).
+    // The names of a zip file's entries, through the suite's zip class "KelRd3Ser03lib.cUnzip"
+    // (empty when it is no zip, cannot be read, or the class is not there).
     static std::vector<std::string> VociZip(const std::string& percorso);
 
 protected:

@@ -27,7 +27,10 @@
 #include "isam/isam.h"
 #include "records/descrittore.h"
 #include "records/records.h"
+#include "ret/demo730.h"
 #include "ret/dichiarazione.h"
+#include "ret/quadri_demo_740.h"
+#include "tools/posa_demo_frame.h"
 #ifdef REDDITI_CON_TABELLE
 #include "engines/totals/tabelle_annuali.h"
 #endif
@@ -38,6 +41,9 @@
 #endif
 #ifdef REDDITI_CON_760
 #include "panels/common/dati760.h"
+#endif
+#ifdef REDDITI_CON_TR740
+#include "panels/individual/tr/dati/dati_tr.h"
 #endif
 #ifdef REDDITI_CON_SEZIONI
 #include "engines/sections/tabelle_demo.h"
@@ -51,6 +57,9 @@
 #endif
 #ifdef REDDITI_CON_RATE
 #include "engines/instalments/demo.h"
+#endif
+#ifdef REDDITI_CON_SERVIZI
+#include "services/wizard/gruppi.h"
 #endif
 #ifdef REDDITI_CON_ONERI
 #include "engines/expenses/tabelle_demo_oneri.h"
@@ -262,8 +271,27 @@ int main(int argc, char** argv) {
         } else {
             std::printf("%d dichiaranti dimostrativi\n", n);
         }
+        // Quadri NR and DI of the first demo declarant, and his family members in the register.
+        if (errori == 0 && !suite::PosaQuadriNRDIDemo(radice, &err)) {
+            std::fprintf(stderr, "Impossibile posare i quadri NR e DI dimostrativi: %s\n", err.c_str());
+            ++errori;
+        }
+        if (errori == 0 && suite::PosaDichiarante730Demo(radice, &err) < 0) {
+            std::fprintf(stderr, "Impossibile posare il dichiarante dimostrativo del 730: %s\n", err.c_str());
+            ++errori;
+        }
         if (errori == 0 && !PosaInviiTelematiciDemo(&err)) {
             std::fprintf(stderr, "Impossibile posare gli invii telematici dimostrativi: %s\n", err.c_str());
+            ++errori;
+        }
+        // The years for which quadro RU of the individual return offers "Riporto da telematico".
+        if (auto offerta = suite::RisolviPercorso("/usr/diz4/riptelemru");
+            errori == 0 && (!offerta || !(std::ofstream(*offerta) << rilascio::AnnoImposta << "\n"))) {
+            std::fprintf(stderr, "Impossibile scrivere l'offerta del riporto da telematico\n");
+            ++errori;
+        }
+        if (errori == 0 && (!posa_demo_frame::PosaSostitutiDemo(&err) || !posa_demo_frame::PosaDelegheDemo(&err))) {
+            std::fprintf(stderr, "Impossibile posare i dati dimostrativi dei dialoghi: %s\n", err.c_str());
             ++errori;
         }
     }
@@ -296,6 +324,12 @@ int main(int argc, char** argv) {
         }
     }
 #endif
+#ifdef REDDITI_CON_TR740
+    if (std::string err; errori == 0 && demo && !datitr::PosaQuadroTRDemo(radice, &err)) {
+        std::fprintf(stderr, "Impossibile posare il quadro TR dimostrativo: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
 #ifdef REDDITI_CON_ISA
     if (std::string err; errori == 0 && !isa::PosaDatiIsa(radice, dati / "isa", demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati ISA: %s\n", err.c_str());
@@ -305,6 +339,13 @@ int main(int argc, char** argv) {
     if (std::string err; errori == 0 &&
         !isa::PosaMotoreIsa(radice, fs::read_symlink("/proc/self/exe", ec).parent_path() / "motore_isa", &err)) {
         std::fprintf(stderr, "Impossibile posare il motore ISA: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_SERVIZI
+    // The groups of firms of the selection wizard.
+    if (std::string err; demo && errori == 0 && !wizard::PosaGruppiDemo(radice, &err)) {
+        std::fprintf(stderr, "Impossibile posare i gruppi dimostrativi: %s\n", err.c_str());
         ++errori;
     }
 #endif

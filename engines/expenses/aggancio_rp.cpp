@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kel32/kel32.h"
+#include "aggancio_oneri.h"
 #include "kelrd4oneri.h"
 
 namespace {
@@ -25,19 +26,11 @@ int Cancellazione(MotoreForm& m) {
 }
 void Chiusura(MotoreForm&) { UnLoadOneriW32(); }
 
-// The main record of the quadro: number 1, row 0, letter "M" (the prospects' records share its
-// archive and its quadro).
-std::string Intero2(int n) {
-    std::string b(2, '\0');
-    stint(n, b.data());
-    return b;
-}
-
 }  // namespace
 
 TabellaHook TabellaHookRP() {
     TabellaHook t;
-    t.chiaveRecord = {{17, Intero2(1)}, {19, Intero2(0)}, {21, "M"}};
+    t.chiaveRecord = ChiaveRecordPrincipaleOneri();
     t.SettaAmbiente = SettaAmbiente;
     t.Ingresso = Ingresso;
     t.AbilitaCampo = AbilitaCampo;

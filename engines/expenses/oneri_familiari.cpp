@@ -8,6 +8,9 @@
 #include <string>
 
 #include "engines/expenses/oneri_calcolo.h"
+#if ONERI_730
+#include "engines/expenses/e730/oneri730.h"
+#endif
 #include "isam/isam.h"
 #include "ret/contesto.h"
 
@@ -301,6 +304,20 @@ int fnCodFisDiversoDichiarante(const char* riga) {
     return bytecmp(riga + OffCodiceFiscalePersona, g_StructDichiarazione + strdich::CodiceFiscale, 16) != 0 ? 1 : 0;
 }
 
+namespace {
+
+// Whether the person of an education or student-rent row is someone other than the declarant:
+// in the 730 build the other declarant of a joint return counts as the declarant.
+bool PersonaNonDichiarante(const char* riga) {
+#if ONERI_730
+    return fnSoggettoDichiarante(riga) != 0;
+#else
+    return fnCodFisDiversoDichiarante(riga) != 0;
+#endif
+}
+
+}  // namespace
+
 // ---- 4. percentage messages ----------------------------------------------------------------------------------
 void sbControlloPercentualeFA(char* riga) {
     if (!riga || TestCampo(riga, OffCodiceFiscalePersona, 16, 0) == 0) return;
@@ -321,7 +338,7 @@ void sbControlloPercentualeFA(char* riga) {
             "Per il soggetto indicato è stato compilato più di un rigo nel quadro FA, pertanto i calcoli sull'importo "
             "da detrarre potrebbero non essere corretti. Controllare i dati immessi.",
             "REDCODFISCALPRO");
-    const bool conMesi = TraLettere(lettera, "erB") || (lettera == 'v' && fnCodFisDiversoDichiarante(riga));
+    const bool conMesi = TraLettere(lettera, "erB") || (lettera == 'v' && PersonaNonDichiarante(riga));
     if (conMesi && g_bMesiFA == 0)
         Log(Notizia,
             "Per il figlio o familiare indicato non risulta indicato il numero dei mesi a carico. Controllare i dati "
@@ -423,7 +440,7 @@ void sbControlloCodFisFamiliare(char* riga) {
             "Il Codice fiscale del figlio o del familiare a carico, per cui sono state sostenute le spese non risulta "
             "corretto.",
             campo);
-    if (g_nEsitoFA == -1 && fnCodFisDiversoDichiarante(riga))
+    if (g_nEsitoFA == -1 && PersonaNonDichiarante(riga))
         Log(Notizia,
             std::string("Il Codice fiscale del figlio o del familiare a carico, non risulta presente nel quadro FA. "
                         "Controllare i dati immessi") +

@@ -312,7 +312,7 @@ int fnQuadroCompilato(const char* b, bool chiedi) {
         {"RN", "740_RN"}, {"RV", "740_RV"}, {"CR", "740_CR"}, {"DI", "740_DI"}, {"RX", "740_RX"}, {"RL", "740_RL"},
         {"RM", "740_RM"}, {"RR", "740_RR"}, {"RT", "740_RT"}, {"RE", "740_RE"}, {"RF", "740_RF"}, {"RG", "740_RG"},
         {"RD", "740_RD"}, {"RQ", "740_RQ"}, {"RS", "740_RS1"}, {"CE", "740_CE"}, {"LM", "740_LM"}, {"TR", "740_TR"},
-        {"RU", "740_RU"}, {"FC", "740_FC"}, {"NR", "740_NR"}, {"RH", "740_RH"}};
+        {"RU", "740_RU"}, {"FC", "740_FC"}, {"NR", "740_NR1"}, {"RH", "740_RH"}};
     for (const auto& s : sigle)
         if (std::memcmp(b + QuadroNorma, s[0], 2) == 0) return chiedi && WIsCompilato(s[1]) ? 1 : 0;
     return -1;

@@ -192,3 +192,26 @@ long RigaPalette() {
 }
 
 }  // namespace ModImpostazioni
+
+// ---- ministry instructions ----------------------------------------------------------------------
+
+#include "ret/istruzioni.h"
+#include "com/registro.h"
+
+namespace ModImpostazioni {
+
+bool fnApriIstruzioniMinisteriali(IAppContainer* contenitore, std::string_view documento) {
+    try {
+        auto o = std::dynamic_pointer_cast<cIstruzioni>(suite::CreaOggetto(suite::ProgIdIstruzioni));
+        if (!o) return false;
+        std::string doc(documento);
+        std::shared_ptr<IAppContainer> c;
+        if (contenitore) c = std::dynamic_pointer_cast<IAppContainer>(contenitore->shared_from_this());
+        if (!o->InitClass(doc, c)) return false;
+        return o->IstruzioniMinisteriali();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace ModImpostazioni

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class IAppContainer;
 class IMainForm;
 class Risorse;
 
@@ -40,6 +41,10 @@ bool fnCodiceISAInElenco(std::string_view codice, std::int16_t anno);
 std::string fnNomeProgetto();
 // The palette row of a model family (exact comparison); the rows are filled on every call.
 void sbImpostaColoriModello(std::string_view codice);
+// Opens a document of the ministry's instructions through the suite's instructions object
+// (created by ProgID, given the document and the container); its answer, False when it cannot be
+// created or refuses the document.
+bool fnApriIstruzioniMinisteriali(IAppContainer* contenitore, std::string_view documento);
 // The row of the palette to read (m_nIndicePalette when it is a row, else the default row).
 long RigaPalette();
 

@@ -115,7 +115,7 @@ bool PosaSocieta(std::string* errore) {
 }
 
 // Quadri RJ and RV of the first demo company: two ship rows, one RV section-1 module and one
-// extraordinary operation.
+// extraordinary operation with its two companies.
 bool PosaQuadri(std::string* errore) {
     const Societa& s = SocietaDemo().front();
     Pds rj;
@@ -175,7 +175,45 @@ bool PosaQuadri(std::string* errore) {
     o->Field("RO1CODFISOCB").SetValue("07654321094");
     o->Field("RO1DENOM").SetValue("GAMMA TRASPORTI SRL");
     o->Field("RO1NUMSOG").SetValue("2");
-    return Scrivi(*o, "/usr/red6/qro", errore);
+    if (!Scrivi(*o, "/usr/red6/qro", errore)) return false;
+    // Its two beneficiary companies, with their data (section V) and their activity (section VI).
+    const struct {
+        int numero;
+        const char* codiceFiscale;
+        const char* denominazione;
+        const char* attivita;
+    } societa[] = {{1, "07654321094", "GAMMA TRASPORTI SRL", "TRASPORTO MARITTIMO DI MERCI"},
+                   {2, "01234567897", "ALFA NAVIGAZIONE SPA", "TRASPORTO MARITTIMO DI PASSEGGERI"}};
+    const struct {
+        const char* descrittore;
+        const char* prefisso;
+        const char* sezione;
+        const char* stampato;
+        const char* archivio;
+    } sezioni[] = {{"rd6quarv3", "RO2", "3", "RO2QUASTA", "/usr/red6/qro"},
+                   {"rd6quarv4", "RO3", "4", "RO3STANPATO", "/usr/red6/qro4"}};
+    for (const auto& z : sezioni) {
+        Pds d;
+        if (!Apri(d, z.descrittore, 0, errore)) return false;
+        const std::string p = z.prefisso;
+        for (const auto& c : societa) {
+            auto e = d.Record(0);
+            e->Clear();
+            e->Field(p + "TR").SetValue("A");
+            e->Field(p + "COFI").SetValue(s.codiceFiscale);
+            e->Field(p + "TRSEZ").SetValue(z.sezione);
+            e->Field("RONUMOPER").SetValue(1);
+            e->Field(p + "NUMELE").SetValue(c.numero);
+            e->Field(p + "CODIC").SetValue(s.codice);
+            e->Field(z.stampato).SetValue("N");
+            e->Field(p + "DEFIN").SetValue("S");
+            e->Field(p + "CODFISS").SetValue(c.codiceFiscale);
+            e->Field(p + "DENOM").SetValue(c.denominazione);
+            e->Field(p + "DESCRATTIV").SetValue(c.attivita);
+            if (!Scrivi(*e, z.archivio, errore)) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace

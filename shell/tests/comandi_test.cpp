@@ -356,6 +356,31 @@ TEST_F(Comandi, AboutBoxWithoutTheSystemTool) {
     EXPECT_EQ(avvii, std::vector<std::string>{"/usr/bin/strumento "});
 }
 
+TEST_F(Comandi, ConfigurationValuesByType) {
+    std::filesystem::create_directories(std::filesystem::path(frame_->sPathProgramma) / "etc");
+    std::ofstream(frmAbout::FileConfigurazione()) << "[Prova]\nTesto = /opt/x \nNumero=dword:0000002a\n"
+                                                     "Massimo=DWORD:ffffffff\nCorto=dword:7\nTroppe=dword:123456789\n"
+                                                     "NonCifre=dword:12g4\nVuoto=dword:\nBinario=hex:01,02\n"
+                                                     "Multi=hex(7):41,00\n";
+    struct Caso {
+        const char* nome;
+        bool letto;
+        const char* valore;  // KeyVal afterwards; it starts as "prima"
+    };
+    const Caso casi[] = {
+        {"Testo", true, "/opt/x"},      {"numero", true, "42"},         {"Massimo", true, "4294967295"},
+        {"Corto", true, "7"},           {"Troppe", false, ""},          {"NonCifre", false, ""},
+        {"Vuoto", false, ""},           {"Binario", true, "prima"},     {"Multi", true, "prima"},
+        {"Assente", false, ""},
+    };
+    for (const auto& c : casi) {
+        std::int32_t radice = HKEY_LOCAL_MACHINE;
+        std::string chiave = "prova", nome = c.nome, valore = "prima";
+        EXPECT_EQ(frmAbout::GetKeyValue(radice, chiave, nome, valore), c.letto) << c.nome;
+        EXPECT_EQ(valore, c.valore) << c.nome;
+    }
+}
+
 TEST_F(Comandi, TelematicToolsFoundThroughTheConfiguration) {
     namespace fs = std::filesystem;
     const fs::path prog(frame_->sPathProgramma);

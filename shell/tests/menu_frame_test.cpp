@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "com/registro.h"
 #include "menu/cmenuitem.h"
 #include "menu/kelmenuctl.h"
 #include "menu_ambiente.h"
@@ -459,6 +460,30 @@ TEST_F(MenuDelFrame, FotografiaMenuATuttoSchermo) {
     Avvia(true);
     QApplication::processEvents();
     Salva(frame.get(), "menu_desk.png");
+}
+
+// The assistant's two items under "Strumenti" are loaded only when the assistant reports itself
+// active.
+class AssistenteAttivo : public Oggetto {
+public:
+    AssistenteAttivo() {
+        RegistraLettura("Activated", [] { return Variante(true); });
+    }
+};
+
+TEST_F(MenuDelFrame, LeVociDellAssistenteSoloConLAssistenteAttivo) {
+    Avvia();
+    EXPECT_FALSE(frame->m_oMenuBar->MenuItems().Contiene("507"));
+    EXPECT_FALSE(frame->m_oMenuBar->MenuItems().Contiene("508"));
+    frame.reset();
+    suite::RegistraClasse("KelAssistant.AssistantManager", [] { return std::make_shared<AssistenteAttivo>(); });
+    frame = std::make_unique<FrameProva>();
+    Avvia();
+    suite::RimuoviClasse("KelAssistant.AssistantManager");
+    ASSERT_TRUE(frame->m_oMenuBar->MenuItems().Contiene("507"));
+    EXPECT_EQ(frame->m_oMenuBar->MenuItems().Item("507")->rClassName(), "*Assistente");
+    EXPECT_TRUE(frame->m_oMenuBar->MenuItems().Contiene("508"));
+    EXPECT_TRUE(messaggi->Testi().empty()) << ::testing::PrintToString(messaggi->Testi());
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void PosaAnagraficaDeleghe(std::initializer_list<const char*> codici) {
     ASSERT_TRUE(d) << errore;
     auto percorso = suite::RisolviArchivio("/usr/del/anadel");
     ASSERT_TRUE(percorso);
-    ASSERT_EQ(isam::Crea(*percorso, Pds::DefinizioneDa(*d, 0)), 0);
+    // The demo root may already have it (with its own demo subject).
+    isam::Crea(*percorso, Pds::DefinizioneDa(*d, 0));
     FileIsam f;
     ASSERT_TRUE(f.Open("/usr/del/anadel", 3, 1, 0));
     Record r(std::make_shared<const Descrittore>(*d), 0);
@@ -172,4 +173,18 @@ TEST_F(StatusF24, IlCollegamentoApreIlDialogo) {
     EXPECT_EQ(risposta.titoli, std::vector<std::string>{"Scadenze da rielaborare"});
     EXPECT_EQ(righe, std::vector<std::string>{"Giugno|CCIAA"});
     EXPECT_EQ(Dichiarazione::Corrente(), f_->Dichiarazione);
+}
+
+TEST_F(StatusF24, IlDichiaranteDimostrativoDelleDelegheHaDueMesi) {
+    // The demo root's VERDI GIUSEPPE is known to the delegation procedure, with June and December
+    // of the return year to import again.
+    auto d = Dialogo();
+    d->pbCodicefiscale = "VRDGPP75M10L219I";
+    d->nAnnoContabile = rilascio::AnnoDichiarazione;
+    d->Form_Load();
+    std::vector<std::string> righe;
+    for (const Riga& r : d->Righe()) righe.push_back(r.mese + "|" + r.tipologia);
+    EXPECT_EQ(righe, (std::vector<std::string>{"Giugno|Rate, CCIAA, IMU Giugno", "Dicembre|IMU/IMIS Dicembre"}));
+    d->show();
+    Fotografa(*d, "frmStatusDisattivazioneF24_demo.png");
 }

@@ -1,6 +1,7 @@
 #include "processi_qt.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <filesystem>
@@ -36,6 +37,11 @@ public:
         processo_.setProgram(Qs(avvio.programma));
         processo_.setArguments(argomenti);
         if (!avvio.cartella.empty()) processo_.setWorkingDirectory(Qs(avvio.cartella));
+        if (!avvio.ambiente.empty()) {
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            for (const auto& [nome, valore] : avvio.ambiente) ambiente.insert(Qs(nome), Qs(valore));
+            processo_.setProcessEnvironment(ambiente);
+        }
         processo_.setStandardInputFile(QProcess::nullDevice());
         processo_.setStandardOutputFile(QProcess::nullDevice());
         processo_.setStandardErrorFile(QProcess::nullDevice());

@@ -26,6 +26,11 @@ std::string Maiuscolo(std::string s) {
     return s;
 }
 
+std::vector<ColonnaVista> ColonneDichiaranti() {
+    return {{17, 2, QStringLiteral("Codice"), 1}, {1, 16, QStringLiteral("Codice fiscale")},
+            {19, 40, QStringLiteral("Cognome")}, {59, 25, QStringLiteral("Nome")}};
+}
+
 const std::vector<DefinizioneVista>& Viste() {
     static const std::vector<DefinizioneVista> v{
         {"uniuniv1", "/usr/base/unica", 0, 1,
@@ -49,6 +54,31 @@ const std::vector<DefinizioneVista>& Viste() {
         {"rd4tabvx", "/usr/diz4/tabrx", 0, 1,
          {{1, 2, QStringLiteral("Codice"), 1}, {3, 60, QStringLiteral("Descrizione")}},
          QStringLiteral("Vista codici rateizzazione")},
+        // The 740 declarants ("/usr/diz4/anag4") of the service jobs' selection wizard: by code
+        // (index 3), by tax code (1) and by surname (2); the transfer's views are the same lists.
+        {"rd4002v2", "/usr/diz4/anag4", 3, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per codice")},
+        {"rd4002v0", "/usr/diz4/anag4", 1, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per codice fiscale")},
+        {"rd4001v0", "/usr/diz4/anag4", 2, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per cognome")},
+        {"rd4scevi", "/usr/diz4/anag4", 2, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per cognome")},
+        {"rd4_02v2", "/usr/diz4/anag4", 3, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per codice")},
+        {"rd4_02v0", "/usr/diz4/anag4", 1, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per codice fiscale")},
+        {"rd4_01v0", "/usr/diz4/anag4", 2, 0, ColonneDichiaranti(), QStringLiteral("Dichiaranti per cognome")},
+        // The groups of firms ("/usr/base/grditte"): by code and by name.
+        {"unigrdv1", "/usr/base/grditte", 0, 0,
+         {{1, 2, QStringLiteral("Gruppo"), 1}, {3, 2, QStringLiteral("Azienda"), 1}, {5, 30, QStringLiteral("Nome del gruppo")}},
+         QStringLiteral("Gruppi di aziende")},
+        {"unigrdv2", "/usr/base/grditte", 1, 0,
+         {{1, 2, QStringLiteral("Gruppo"), 1}, {5, 30, QStringLiteral("Nome del gruppo")}}, QStringLiteral("Gruppi di aziende")},
+        {"rd7sosv1", "/usr/red7/sostitut", 0, 19,
+         {{19, 16, QStringLiteral("Codice fiscale")}, {39, 40, QStringLiteral("Cognome o denominazione")}, {79, 25, QStringLiteral("Nome")}},
+         QStringLiteral("Soggetti estinti")},
+        {"RD4QTRV4", "/usr/diz4/qtr", 0, 18,
+         {{18, 2, QStringLiteral("N. Elemento"), 1}, {101, 40, QStringLiteral("Codice identificativo")},
+          {141, 60, QStringLiteral("Denominazione")}, {64, 3, QStringLiteral("Stato estero")}},
+         QStringLiteral("Lista Soggetti"), {}, 18},
+        {"rd6trtn2", "/usr/red6/qtn", 1, 0,
+         {{1, 16, QStringLiteral("Codice fiscale")}, {2048, 40, QStringLiteral("Denominazione")}},
+         QStringLiteral("Lista Società Trasparenti"), {{0, 1}, {17, 1}, {26, 16}}},
     };
     return v;
 }
@@ -89,12 +119,18 @@ std::vector<std::string> ListaVista::Righe(const std::string& nomeVista, const s
     const int lung = f.LunghezzaRecord();
     std::string k = buffer;
     k.resize(static_cast<size_t>(std::max<int>(lung, static_cast<int>(k.size()))), ' ');
+    if (v->interoAzzerato >= 0 && static_cast<int>(k.size()) >= v->interoAzzerato + 2) stint(0, k.data() + v->interoAzzerato);
     isamkey(f.Handle(), v->indice);
     std::string r = k;
     int esito = isamrg(f.Handle(), r.data(), 0);
     while (esito == 0 && static_cast<int>(righe.size()) < RigheMassime) {
         if (v->chiaveComune > 0 && r.compare(0, static_cast<size_t>(v->chiaveComune), k, 0, static_cast<size_t>(v->chiaveComune)) != 0)
             break;
+        bool comune = true;
+        for (const auto& [da, n] : v->campiComuni)
+            if (r.compare(static_cast<size_t>(da), static_cast<size_t>(n), k, static_cast<size_t>(da), static_cast<size_t>(n)) != 0)
+                comune = false;
+        if (!comune) break;
         std::string linea = r.substr(0, static_cast<size_t>(lung));
         // The line is as long as the caller's buffer, so the notifier may write past the record.
         if (linea.size() < buffer.size()) linea.resize(buffer.size(), ' ');

@@ -27,6 +27,18 @@
 //               integer at 1) and description (54); the lines start at the buffer's key.
 //   "rd4tabvx"  instalment tables "/usr/diz4/tabrx" of kind "A" (the buffer's first byte): code (a
 //               2-byte integer at 1) and description (60); the lines start at the buffer's key.
+//   "rd4002v2", "rd4002v0", "rd4001v0", "rd4scevi" and the transfer's "rd4_02v2", "rd4_02v0",
+//               "rd4_01v0"  the 740 declarants "/usr/diz4/anag4" by code, tax code and surname.
+//   "unigrdv1", "unigrdv2"  the groups of firms "/usr/base/grditte" by code and by name.
+//   "rd7sosv1"  substitute and extinct subjects "/usr/red7/sostitut" of the buffer's declarant and
+//               year (the first 19 bytes: "A", tax code, year): subject's tax code, surname or
+//               company name, first name.
+//   "RD4QTRV4"  the declarant's TR11 elements of quadro TR "/usr/diz4/qtr" (the buffer's "A", tax
+//               code and section "D" at 17), all of them whatever element number the buffer
+//               holds: element number, identification code, name, state.
+//   "rd6trtn2"  the section-2 records of the company returns "/usr/red6/qtn" that name the
+//               buffer's partner (tax code at 26), by their second index: the company's tax code
+//               and the name that the line filler writes at 2048.
 // A view the table lacks, or an archive that cannot be opened, is shown as a message and
 // answers 1. The filter text and the flag are kept and not read; the option is kept.
 namespace suite::ui {
@@ -50,6 +62,12 @@ struct DefinizioneVista {
     int chiaveComune = 0;  // leading key bytes the lines share with the buffer (0: none)
     std::vector<ColonnaVista> colonne;
     QString titolo;
+    // Further byte ranges (offset, length) the lines share with the buffer, for an index whose
+    // leading segments are not at the record's start.
+    std::vector<std::pair<int, int>> campiComuni = {};
+    // A 2-byte integer of the buffer's key set to 0 before the list starts (-1: none), so that
+    // the list begins at the first line of the shared range.
+    int interoAzzerato = -1;
 };
 
 // The view of that name (without regard to case); nullptr when the table has none.

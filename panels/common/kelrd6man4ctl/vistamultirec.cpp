@@ -4,6 +4,7 @@
 
 #include "isam/isam.h"
 #include "records/records.h"
+#include "panels/common/supporto/unica.h"
 
 namespace PANNELLI_NS {
 
@@ -38,19 +39,6 @@ void Scrivi(std::string& linea, int inizio, int lunghezza, const std::string& te
     linea.replace(da, n, t);
 }
 
-void NomeDaUnica(std::string& linea) {
-    Scrivi(linea, 2049, 40, "");
-    FileIsam f;
-    f.Open(ArchivioUnica, 1, 1);
-    if (f.Handle() < 0) return;
-    f.SetKey(1);
-    std::string chiave(static_cast<std::size_t>(std::max(f.LunghezzaRecord(), 60)), ' ');
-    chiave[0] = 'A';
-    if (linea.size() >= 17) chiave.replace(3, 16, linea.substr(1, 16));
-    if (isamrk(f.Handle(), chiave.data(), 0) == 0) Scrivi(linea, 2049, 40, chiave.substr(19, 40));
-    f.Close();
-}
-
 }  // namespace
 
 void VistaMultiRec::NomeVista(const std::string& nome) { nome_ = Maiuscolo(nome); }
@@ -58,7 +46,7 @@ void VistaMultiRec::NomeVista(const std::string& nome) { nome_ = Maiuscolo(nome)
 void VistaMultiRec::OnFillLine(std::string& linea) {
     const std::string vista = Maiuscolo(nome_);
     if (vista == "RD6RF1V2") {
-        NomeDaUnica(linea);
+        sbNomeDaUnica(linea);
         return;
     }
     for (const auto& c : kColonne) {

@@ -95,19 +95,24 @@ void sbTastiAiuto(QWidget* oPannello, std::function<AiutoPannello*()> help) {
     };
     tasto(QKeySequence(Qt::CTRL | Qt::Key_M), [=] { fnMostraHelpControllo(testo(), attivo(), false, 0); });
     tasto(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [=] { fnMostraHelpControllo(testo(), attivo(), true, 0); });
-    tasto(QKeySequence(Qt::Key_F1), [=] {
-        try {
-            KelControlloBase* c = attivo();
-            AiutoPannello* h = help();
-            if (!c || !h) return;
-            const std::string tipo = NomeTipo(c);
-            if (tipo == "KelInput" || tipo == "KelCombo" || tipo == "KelCheck" || tipo == "KelCF")
-                c->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelHelp())));
-            h->MostraHelp(c);
-        } catch (...) {
-            // the help is a courtesy: a failure leaves the panel as it is
-        }
-    });
+    tasto(QKeySequence(Qt::Key_F1), [=] { sbAiutoF1(attivo(), help()); });
+}
+
+KelControlloBase* fnControlloConFuoco(QWidget* oPannello) {
+    QWidget* f = QApplication::focusWidget();
+    return oPannello && f && oPannello->isAncestorOf(f) ? ControlloDi(f) : nullptr;
+}
+
+void sbAiutoF1(KelControlloBase* c, AiutoPannello* h) {
+    try {
+        if (!c || !h) return;
+        const std::string tipo = NomeTipo(c);
+        if (tipo == "KelInput" || tipo == "KelCombo" || tipo == "KelCheck" || tipo == "KelCF")
+            c->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelHelp())));
+        h->MostraHelp(c);
+    } catch (...) {
+        // the help is a courtesy: a failure leaves the panel as it is
+    }
 }
 
 std::unique_ptr<AiutoPannello> fnNuovoAiuto(const ContestoPannello& p, const std::string& file) {

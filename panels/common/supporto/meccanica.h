@@ -17,6 +17,7 @@ class QWidget;
 namespace suite::ui {
 class ContestoPannello;
 class SectionTitler;
+class KelControlloBase;
 }  // namespace suite::ui
 
 namespace PANNELLI_NS {
@@ -47,6 +48,12 @@ bool fnLetturaFallita(Record& r);
 // control's topic, F1 sets its HelpContextID from its KelHelp and shows it through the panel's help
 // object (`help` gives it; nullptr: no help file).
 void sbTastiAiuto(QWidget* oPannello, std::function<AiutoPannello*()> help);
+// F1 on control c: its HelpContextID from its KelHelp (inputs, combos, checks, tax codes), then
+// its topic through `help`; nothing without either, and a failure leaves the panel as it is.
+void sbAiutoF1(suite::ui::KelControlloBase* c, AiutoPannello* help);
+// The input control of oPannello that holds the focus (the control or its editor); nullptr when
+// the focus is elsewhere.
+suite::ui::KelControlloBase* fnControlloConFuoco(QWidget* oPannello);
 
 // The panel's help object on the help file `file` (found in the program's folder), owned by the
 // host's window, for the return's year of reference.

@@ -18,6 +18,7 @@
 #include "ui/kelcontrolli.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
+#include "ui/ucredquadrimul.h"
 
 namespace PANNELLI_NS {
 
@@ -116,7 +117,7 @@ void ucPannelloPrincipaleBase::FuocoEntrato(QWidget* vecchio, QWidget* nuovo) {
     std::int16_t n = NumSezione();
     if (Padre()) Padre()->SezioneGotFocus(n);
     // Backwards (Shift+Tab or Shift+Enter): the last control that can take the focus.
-    if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
+    if (!CamminoIndietro() || !(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
     for (auto it = ordineTab_.rbegin(); it != ordineTab_.rend(); ++it) {
         QWidget* w = *it;
         if (w && fnControlloAttivo(w)) {
@@ -295,14 +296,19 @@ void ucPannelloConRecord::LeggiRecord() {
     if (m_oDisattivazione) m_oDisattivazione->SetVario();
 }
 
+std::unique_ptr<AiutoPannello> fnAiutoPannelloPrincipale(const ContestoPannello& p, const std::string& sDocumento,
+                                                         const char* sFile) {
+    if (sDocumento.empty()) return nullptr;
+    auto h = std::make_unique<AiutoPannello>();
+    h->Owner(p.Padre() ? p.Padre()->hwnd() : 0);
+    const std::string programma = p.ChildApp() ? p.ChildApp()->PathProgramma() : std::string();
+    h->HelpFile(Utilita::Istanza().PercorsoFile(sDocumento, programma, sFile));
+    h->AnnoRiferimento(fnAnnoRiferimento(p.Dichiarazione()));
+    return h;
+}
+
 void ucPannelloConRecord::Completa() {
-    const std::string documento = m_oPds ? m_oPds->HelpFile() : std::string();
-    if (documento.empty()) return;
-    m_oHelp = std::make_unique<AiutoPannello>();
-    m_oHelp->Owner(Padre() ? Padre()->hwnd() : 0);
-    const std::string programma = ChildApp() ? ChildApp()->PathProgramma() : std::string();
-    m_oHelp->HelpFile(Utilita::Istanza().PercorsoFile(documento, programma, "\\HRD6.chm"));
-    m_oHelp->AnnoRiferimento(fnAnnoRiferimento(Dichiarazione()));
+    m_oHelp = fnAiutoPannelloPrincipale(*this, m_oPds ? m_oPds->HelpFile() : std::string(), FileAiuto());
 }
 
 void ucPannelloConRecord::Concludi() {
@@ -373,6 +379,19 @@ bool ucPannelloConRecord::Controlla() {
     sbControlli(*m_oRecord, *log);
     log->SynchMessages();
     return true;
+}
+
+void sbCollegaSezioneMul(ucPannelloPrincipaleBase& p, ucRedQuadriMul& m, QWidget* frame, const std::shared_ptr<Record>& r) {
+    m.Contenitore(p.Contenitore());
+    m.Dichiarazione(p.Dichiarazione());
+    m.ChildApp(p.ChildApp());
+    m.ucScroller(p.ucScroller());
+    m.RecordPadre(r);
+    bool nm = p.NoModifica();
+    m.NoModifica(nm);
+    DescrittoreQuadro* s = p.Dichiarazione()->Quadro(m.chiavequadro());
+    ImpostaTag(frame, QString::fromStdString(s->TitoloSezione() + "|" + s->Descrizione() + "|MUL"));
+    m.Attach();
 }
 
 }  // namespace PANNELLI_NS

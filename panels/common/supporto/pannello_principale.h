@@ -37,9 +37,17 @@ class DescrittoreQuadro;
 namespace suite::ui {
 class Log;
 class KelControlloBase;
+class ucRedQuadriMul;
 }
 
 namespace PANNELLI_NS {
+
+// The help object of a main panel: for a descriptor set whose help entry `sDocumento` is not empty,
+// bound to the host's window, on the help file `sFile` ("\\HRD6.chm") that the settings utility
+// locates from that entry and the program folder, for the return's year of reference; nullptr
+// when the entry is empty.
+std::unique_ptr<AiutoPannello> fnAiutoPannelloPrincipale(const suite::ui::ContestoPannello& p,
+                                                         const std::string& sDocumento, const char* sFile);
 
 class ucPannelloPrincipaleBase : public suite::ui::PannelloPrincipale {
 public:
@@ -77,6 +85,9 @@ protected:
     virtual bool Salva(bool chiudi);
     // "CHECKFIELDS": nothing in a hosting panel.
     virtual bool Controlla() { return true; }
+    // Focus arriving backwards (Shift+Tab, Shift+Enter) goes to the last control that can take
+    // it; panels without that walk leave it where the host put it.
+    virtual bool CamminoIndietro() const { return true; }
 
     void ImpostaCursore();
     void RipristinaCursore();
@@ -122,6 +133,8 @@ protected:
     virtual void ChiaveNuova();
     // The definitive-flag field (its name ends in "DEFINI"); empty when the record has none.
     virtual std::string CampoDefinitivo() const;
+    // The help file of the panel's library.
+    virtual const char* FileAiuto() const { return "\\HRD6.chm"; }
 
     bool Carica() override;
     void Completa() override;
@@ -143,5 +156,12 @@ private:
     bool letturaFallita_ = false;
     std::size_t evChange_ = 0, evWill_ = 0, evField_ = 0;
 };
+
+// Hands a multi-record section of a panel the panel's context (container, return, child
+// application, scroller, `r` as the sections' parent record, NoModifica), writes the Tag of its
+// frame from the section's quadro (title, "|", description, "|MUL") and attaches it. Failures
+// raise as Attach raises them, for the caller's trap.
+void sbCollegaSezioneMul(ucPannelloPrincipaleBase& p, suite::ui::ucRedQuadriMul& m, QWidget* frame,
+                         const std::shared_ptr<Record>& r);
 
 }  // namespace PANNELLI_NS

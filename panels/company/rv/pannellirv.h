@@ -47,6 +47,9 @@ protected:
     void ValoriNuovi(::Record& r) override;
     std::string CampoDefinitivo() const override { return "QRLDEFINI"; }
     std::string ChiaveQuadroFissa() const override { return "760_RV1"; }
+    std::string HelpPredefinito() const override { return "\\HRD6.chm"; }
+    // Entering the panel from behind leaves the focus where the host put it.
+    bool CamminoIndietro() const override { return false; }
 
 private:
     std::map<int, suite::ui::KelInput*> input_;
@@ -111,6 +114,8 @@ protected:
     void ValoriNuovi(::Record& r) override;
     std::string CampoDefinitivo() const override { return "RO1DEFIN"; }
     std::string ChiaveQuadroFissa() const override { return "760_RV2"; }
+    std::string HelpPredefinito() const override { return "\\HRD6.chm"; }
+    bool CamminoIndietro() const override { return false; }
     std::vector<std::pair<suite::ui::ucRedQuadriMul*, int>> Multirecord() const override {
         return {{mul_[0], 4}, {mul_[1], 5}};
     }

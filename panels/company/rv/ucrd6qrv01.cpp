@@ -7,6 +7,7 @@
 #include "com/registro.h"
 #include "kel32/kel32.h"
 #include "pannellirv.h"
+#include "sottopannellirv.h"
 #include "panels/company/common/chiamate760.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "ret/dichiarazione.h"
@@ -228,6 +229,7 @@ void RegistraPannelliRV() {
     suite::ui::RegistraPannelloQuadro("760_RV1", ProgIdRV1);
     suite::RegistraClasse(ProgIdRV2, [] { return std::make_shared<ucrd6ro102>(); });
     suite::ui::RegistraPannelloQuadro("760_RV2", ProgIdRV2);
+    RegistraSottoPannelliRV();
 }
 
 }  // namespace PANNELLI_NS

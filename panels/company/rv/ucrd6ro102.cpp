@@ -7,6 +7,7 @@
 #include "com/registro.h"
 #include "kel32/kel32.h"
 #include "pannellirv.h"
+#include "sottopannellirv.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "panels/company/common/chiamate760.h"
@@ -51,14 +52,7 @@ ucrd6ro102::ucrd6ro102() {
     auto* barra = qobject_cast<QHBoxLayout*>(picBar()->layout());
     const Voce flag[] = {{0, "RO1QUASTA", "Quadro &stampato", 9999, "0"}, {1, "RO1DEFIN", "&Definitivo", 9998, "1"}};
     for (const auto& f : flag) {
-        auto* c = new suite::ui::KelCheck(picBar());
-        c->setIndex(f.indice);
-        c->setKelMacro(f.macro);
-        c->setKelCase(f.caso);
-        c->setKelHelp(QString::fromUtf8(f.help));
-        c->setCaption(QString::fromUtf8(f.testo));
-        c->setValoreAttivo(QStringLiteral("S"));
-        c->setValoreNonAttivo(QStringLiteral("N"));
+        auto* c = NuovoCheckRV<suite::ui::KelCheck>(picBar(), f.indice, f.macro, f.testo, f.caso, "S", "N", f.help);
         if (barra) barra->addWidget(c);
         check_[f.indice] = c;
         CollegaControllo(c);
@@ -67,20 +61,13 @@ ucrd6ro102::ucrd6ro102() {
     check_[0]->setVisible(false);
 
     auto nuovoInput = [this](QWidget* padre, const Voce& v) {
-        auto* in = new suite::ui::KelInput(padre);
-        in->setIndex(v.indice);
-        in->setKelMacro(v.macro);
-        in->setKelCase(v.caso);
-        in->setKelHelp(QString::fromUtf8(v.help));
+        auto* in = NuovoControlloRV<suite::ui::KelInput>(padre, v.indice, v.macro, v.caso, v.help);
         input_[v.indice] = in;
         CollegaControllo(in);
         return in;
     };
     auto nuovoCombo = [this](QWidget* padre, int indice, const char* macro, int caso, const char* lista) {
-        auto* c = new suite::ui::KelCombo(padre);
-        c->setIndex(indice);
-        c->setKelMacro(macro);
-        c->setKelCase(caso);
+        auto* c = NuovoControlloRV<suite::ui::KelCombo>(padre, indice, macro, caso, "");
         c->setLista(QString::fromUtf8(lista));
         combo_[indice] = c;
         CollegaControllo(c);
@@ -88,13 +75,7 @@ ucrd6ro102::ucrd6ro102() {
     };
     auto nuovoCheck = [this](QWidget* padre, int indice, const char* macro, const char* testo, int caso,
                              const char* attivo, const char* spento) {
-        auto* c = new suite::ui::KelCheck(padre);
-        c->setIndex(indice);
-        c->setKelMacro(macro);
-        c->setKelCase(caso);
-        c->setCaption(QString::fromUtf8(testo));
-        c->setValoreAttivo(QString::fromUtf8(attivo));
-        c->setValoreNonAttivo(QString::fromUtf8(spento));
+        auto* c = NuovoCheckRV<suite::ui::KelCheck>(padre, indice, macro, testo, caso, attivo, spento, "");
         check_[indice] = c;
         CollegaControllo(c);
         return c;
@@ -237,14 +218,7 @@ ucrd6ro102::ucrd6ro102() {
     input_[10]->setKelAzioni(QString::fromUtf8("F5;Lista codici attività;F5;True|"));
     connect(input_[10], &KelControlloBase::KelAzione, this, [this](int, const QString& azione) {
         if (azione != QLatin1String("F5") || !m_oRecord) return;
-        ::Field& f = m_oRecord->Field("RO1CODATTIV");
-        std::string buf = f.RawValue().substr(0, 6);
-        buf.resize(6, ' ');
-        buf += std::string(2048, ' ');
-        ListaVista lista;
-        if (lista.Mostra("UniCo7V1", buf, "", 1) != 0) return;
-        f.SetRawValue(std::string_view(buf).substr(0, 6));
-        m_oRecord->setChanged(true);
+        if (!ScegliCodiceAttivita(*m_oRecord, "RO1CODATTIV", 6 + 2048)) return;
         input_[10]->AggiornaDaRecord();
         // On to the next control, as a Tab would.
         if (QWidget* w = input_[10]->Editor() ? input_[10]->Editor()->nextInFocusChain() : nullptr) w->setFocus();

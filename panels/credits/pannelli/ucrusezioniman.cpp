@@ -10,6 +10,7 @@
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "com/registro.h"
+#include "panels/common/modimpcon.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/anni.h"
 #include "panels/common/supporto/colori.h"
@@ -23,6 +24,8 @@
 #include "panels/credits/f24.h"
 #include "panels/credits/lookup_ru.h"
 #include "panels/credits/ordine.h"
+#include "panels/credits/riporto_anno_ru.h"
+#include "import/credimpte.h"
 #include "panels/credits/statoru.h"
 #include "panels/credits/totali_ru150.h"
 #include "baseru.h"
@@ -81,6 +84,7 @@ UC_RU_SezioniMan::UC_RU_SezioniMan() {
 }
 
 UC_RU_SezioniMan::~UC_RU_SezioniMan() {
+    if (oRipTelematico_) oRipTelematico_->ElaboraQuadro.Scollega(evTelematico_);
     eventi_.Scollega();
     if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
@@ -118,9 +122,8 @@ bool UC_RU_SezioniMan::Carica() {
         if (collegamento_) NuovoBusContabile();
         if (!oColBusRU) collegamento_ = false;
     }
-    // The accounting carry-over is offered while the link accepts the quadro (the copy mode of
-    // the suite is not part of this system).
-    sbAbilitaPulsante(cmdElaCo_, collegamento_);
+    sbImpostaAttesaCopia();
+    sbAbilitaPulsante(cmdElaCo_, fnPulsanteContabilita());
     statoRecord_ = -1;
     try {
         m_oPds = std::make_unique<Pds>();
@@ -234,6 +237,9 @@ void UC_RU_SezioniMan::sbLeggiRecordRU() {
         sbNuovoRecordRU();
     } else if (s == 1) {
         statoRecord_ = 0;
+        // A new quadro starts from last year's (a failed read is no missing record: nothing is
+        // carried then).
+        if (!NoModifica()) fnRiportoAnnoPrecedente();
     } else {
         statoRecord_ = 1;
         trovato = true;
@@ -255,6 +261,19 @@ void UC_RU_SezioniMan::sbLeggiRecordRU() {
     sbStatoDopoLettura();
 }
 
+bool UC_RU_SezioniMan::fnRiportoAnnoPrecedente() {
+    bool esito = false;
+    try {
+        esito = fnRiportoAnnoPrecedenteRU(*m_oRecord, *m_oPds, Dichiarazione(), fnIndiceModello(Dichiarazione()));
+    } catch (const Errore&) {
+        esito = false;
+    }
+    // The sections of the elements and of the excess rows read their lists again.
+    for (ucRedQuadriMul* m : {mul_[0], mul_[3]})
+        if (m && m->Attaccato()) m->Refresh();
+    return esito;
+}
+
 // A quadro carried over from the accounting: the link is set up again from the stored processing.
 void UC_RU_SezioniMan::sbRicollegaContabilita() {
     try {
@@ -271,9 +290,10 @@ void UC_RU_SezioniMan::sbRicollegaContabilita() {
                              oColBusRU->CodiceDichiarante);
         if (trovata) {
             e.Elabora(2);
-            oColBusRU->Quadri(oColBusRU->KeyQuadro);
+            ImpostatoStatoCollegamento(oColBusRU->Quadri(oColBusRU->KeyQuadro).Righi, true);
         } else {
-            oColBusRU->GetModello(oColBusRU->Anno, oColBusRU->TipoModello, oColBusRU->KeyQuadro);
+            ImpostatoStatoCollegamento(
+                oColBusRU->GetModello(oColBusRU->Anno, oColBusRU->TipoModello, oColBusRU->KeyQuadro).Righi, false);
         }
         avvisoVersione_ = e.GetMessageVersioneTabella(true, sAvvisoVersione_);
         Execute("CHECKFIELDS", false);
@@ -282,17 +302,9 @@ void UC_RU_SezioniMan::sbRicollegaContabilita() {
     }
 }
 
-bool UC_RU_SezioniMan::fnTelematicoAttivo() const {
-    const short m = fnIndiceModello(Dichiarazione());
-    const char* cartella = m == ModelloPF ? "/usr/diz4/riptelemru" : (m == ModelloSP ? "/usr/red5/riptelemru" : "/usr/red6/riptelemru");
-    auto p = suite::RisolviPercorso(cartella);
-    std::error_code ec;
-    return p && std::filesystem::exists(*p, ec);
-}
-
 void UC_RU_SezioniMan::sbStatoDopoLettura() {
     KelCheck* tele = flag_[4];
-    if (fnTelematicoAttivo()) {
+    if (fnRiportoTelematicoDisponibile()) {
         const bool mostra = !(statoRecord_ == 1 && m_oRecord->Field("RURIPTELEMEFF").IsEmpty());
         tele->setVisible(mostra);
         cmdTelematico_->setVisible(mostra);
@@ -522,7 +534,16 @@ void UC_RU_SezioniMan::DopoCancellazioneConChiave(const std::string& sImmagine, 
     auto r = pds.Record(q->LayoutPrimoRecord());
     r->setEventi(false);
     r->setBuffer(sImmagine);
-    if (r->Field("RU2RIPCONT").Testo() == "B") {
+    if (r->Field("RU2RIPCONT").Testo() == "B" && WIsInCopia() != 0) {
+        // In copy mode the copier removes what it carried; it is started, not waited for.
+        try {
+            const std::string comando = std::to_string(fnAnnoRiferimento(d)) + "|" + fnChiaveQuadroRU(d) + "|" +
+                                        std::to_string(d->Dichiarante().CodiceAzienda()) + "|3";
+            modimpcon::fnImportaContabilita(oColBusRU.get(), ChildApp().get(), d, modimpcon::ModoAvvio, comando);
+        } catch (...) {
+        }
+        r->Field("RU2RIPCONT").SetValue("");
+    } else if (r->Field("RU2RIPCONT").Testo() == "B") {
         try {
             auto bus = std::dynamic_pointer_cast<cColBus>(suite::ProvaCreaOggetto(suite::ProgIdColBus));
             if (bus) {
@@ -561,10 +582,7 @@ void UC_RU_SezioniMan::DopoCancellazioneConChiave(const std::string& sImmagine, 
 void UC_RU_SezioniMan::Rilascia() {
     m_oDisattivazione.reset();
     // Only the copier this component started, by its own process.
-    if (oCopiatoreContabilitaRU && oCopiatoreContabilitaRU->state() != QProcess::NotRunning) {
-        oCopiatoreContabilitaRU->kill();
-        bCopiaContabilitaTerminataRU = true;
-    }
+    modimpcon::sbTerminaCopiaContabilita();
     sbAgganciaSezioni(false);
     if (inizializzato_) {
         if (m_oRecord && m_oRecord->Field("RURIPTELEM").IsEmpty()) {

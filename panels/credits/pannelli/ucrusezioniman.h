@@ -37,18 +37,15 @@
 #include "ui/kelcontrolli.h"
 #include "ui/kelspread.h"
 #include "ui/ucredquadrimul.h"
+#include "com/colbus.h"
 
 class QGroupBox;
 class QLabel;
 class QProcess;
 class cCodiceCredito;
+class cRedImpte;
 
 namespace PANNELLI_NS {
-
-// The accounting copier the RU component started (nullptr while none runs) and the flag that
-// tells a carry-over waiting for it that it ended.
-inline QPointer<QProcess> oCopiatoreContabilitaRU;
-inline bool bCopiaContabilitaTerminataRU = false;
 
 // The quadro key and the link model flag of the open return: "740_RU" 64, "750_RU" 256,
 // "760_RU" 128 for a subject of type "C", "760B_RU" 512 for any other 760; "" and 0 otherwise.
@@ -100,6 +97,18 @@ public:
     void cmdGriglione_Click();
     void cmdCrediti_Click();
     void cmdProsp_Click(int indice);
+    // "Riporto da telematico": the import of a telematic file into the quadro.
+    void cmdTelematico_Click();
+    // What the import raises for each RU record it filled, before writing it.
+    void ElaboraQuadroTelematico(Record& oRecord);
+    // The offer file lists the return's reference year.
+    bool fnRiportoTelematicoDisponibile() const;
+    // "Riporto moduli contabili (F4)": the carry-over from the declarant's accounting.
+    void sbRiportoModuliContabili();
+    void sbRiportoModuliContabiliDifferito();
+    // The accounting link markers of the inputs and grids fed by the rows.
+    void ImpostatoStatoCollegamento(const std::vector<RigoContabile>& vRighi, bool bFindElab);
+    void GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) override;
 
 protected:
     bool ConPanelChanged() const override { return true; }
@@ -139,15 +148,23 @@ private:
     void sbNuovoRecordRU();
     void sbLeggiRecordRU();
     void sbRicollegaContabilita();
+    // The carry-over from last year's quadro RU (a new quadro on an editable panel).
+    bool fnRiportoAnnoPrecedente();
     void sbStatoDopoLettura();
     void TotaliBeneficiario(bool bNoModifica);
     void sbAbilitaControlliRU();
     bool fnSalvaRecordRU(bool bChiudi);
-    bool fnTelematicoAttivo() const;
     void NuovoBusContabile();
+    // Whether the accounting carry-over is offered: in copy mode when the accounting module is
+    // present, otherwise while the accounting link accepts the quadro.
+    bool fnPulsanteContabilita() const;
+    static void sbImpostaAttesaCopia();
 
     // ---- computations, events, checks (ucrusezioniman_calcoli.cpp) ----
     void sbRicalcolaQuadroRU();
+    // The compensation grid built again (and, with bCompensa, distributed or its availability
+    // worked out), section VI and the fixed codes recomputed.
+    void sbRicalcolaGriglioneESezione6(bool bCompensa);
     void LeggiUtilizzo(const char* descrittore, const char* archivio,
                        std::initializer_list<std::pair<const char*, std::string>> chiave,
                        std::initializer_list<std::pair<const char*, int>> interi,
@@ -159,6 +176,10 @@ private:
     void InfoTooltip(suite::ui::KelControlloBase& c, QString& testo);
     short fnControllaAzzeramentoRU515();
     bool fnDifferenzaF24(const std::string& sCodice, int n, const std::string& sCampo) const;
+    // Row RU512 is required: section V amounts or a section-I element of the codes under the limit.
+    bool fnRigoRU512Obbligatorio();
+    // The field's text differs from the buffer of the record as last shown.
+    bool fnCampoCambiato(const std::string& sCampo) const;
     std::string BufferSezione1() const;
 
     std::unique_ptr<Pds> m_oPds;
@@ -186,6 +207,8 @@ private:
     QPushButton* cmdTelematico_ = nullptr;
     QPushButton* cmdCrediti_ = nullptr;
     QLabel* totaleCrediti_ = nullptr;
+    std::shared_ptr<cRedImpte> oRipTelematico_;
+    std::size_t evTelematico_ = 0;
 };
 
 }  // namespace PANNELLI_NS

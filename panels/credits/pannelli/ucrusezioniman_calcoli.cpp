@@ -11,6 +11,7 @@
 #include "panels/common/supporto/anni.h"
 #include "panels/credits/abilita.h"
 #include "panels/credits/catalogo.h"
+#include "panels/credits/controlli_sezioni_ru.h"
 #include "panels/credits/pannelli/dialoghiru.h"
 #include "panels/credits/dopocase.h"
 #include "panels/credits/f24.h"
@@ -134,8 +135,15 @@ void UC_RU_SezioniMan::sbRicalcolaQuadroRU() {
         default:
             break;
     }
+    sbRicalcolaGriglioneESezione6(!NoModifica());
+}
+
+void UC_RU_SezioniMan::sbRicalcolaGriglioneESezione6(bool bCompensa) {
+    ::Dichiarazione* d = Dichiarazione();
+    Record& q = *m_oRecord;
+    std::string vuoto;
     sbCaricaGriglioneRU(q, d, *m_oPds, vuoto);
-    if (!NoModifica()) {
+    if (bCompensa) {
         if (q.Field("RUCOMPAUTO").Testo() == "A") {
             sbCompensazioneAutomaticaRU();
             sbRiportaGriglioneRU(q, d, *m_oPds, vuoto);
@@ -389,6 +397,15 @@ bool UC_RU_SezioniMan::fnDifferenzaF24(const std::string& sCodice, int n, const 
     return Centesimi(riga->Importo()) != Centesimi(m_oRecord->Field(sCampo).Numero());
 }
 
+bool UC_RU_SezioniMan::fnRigoRU512Obbligatorio() { return fnRigoRU512ObbligatorioRU(*m_oRecord, *m_oPds); }
+
+bool UC_RU_SezioniMan::fnCampoCambiato(const std::string& sCampo) const {
+    auto letto = m_oPds->Record(1);
+    letto->setEventi(false);
+    letto->setBuffer(sBufferLetto_);
+    return letto->Field(sCampo).RawValue() != m_oRecord->Field(sCampo).RawValue();
+}
+
 void UC_RU_SezioniMan::sbControlliPrimaF10(int nSezione) {
     Log* logQt = ucScroller() ? ucScroller()->Log() : nullptr;
     if (!logQt || !m_oRecord) return;
@@ -462,6 +479,38 @@ void UC_RU_SezioniMan::sbControlliPrimaF10(int nSezione) {
                                                 " non può eccedere il credito residuo da dichiarazione relativamente al "
                                                 "codice tributo " +
                                                 fnCodiceTributoCredito(k->sCodiceCredito, i, modello, 1) + ".");
+                break;
+            }
+            case 3:
+                sbControlliSezione4ARU(log, *m_oRecord, TotaliRU150,
+                                       [this](const std::string& f) { return fnCampoCambiato(f); });
+                break;
+            case 6:
+                sbControlliSezione4CRU(log, *m_oRecord, TotaliRU150);
+                break;
+            case 10: {
+                cContestoLimiteRU k;
+                k.nAnno = anno_;
+                k.nModello = modello;
+                if (auto g = d->RecordFDGeneraleAssoluto()) {
+                    if (::Field* f = g->Fields().Trova("D6DATM2"); f && !f->IsEmpty()) {
+                        const std::string data = f->Testo();
+                        if (data.size() >= 4) k.nAnnoFinePeriodo = std::atoi(data.substr(0, 4).c_str());
+                    }
+                    if (::Field* f = g->Fields().Trova("D6TIPOCONS")) k.sTipoCons = f->Testo();
+                }
+                k.bRigoRU512Obbligatorio = fnRigoRU512Obbligatorio();
+                k.sLimiteAlto = QLocale().toString(2250000.0, 'f', 0).toStdString();
+                const std::string cf = d->Dichiarante().CodiceFiscale();
+                k.fnEsisteEccedenza = [d, cf](int anno) {
+                    const Variante v = fnRigheSezione3RU(cf, d, 2, 0, 0, anno, 0, "");
+                    return !v.ENiente() && v.Booleano();
+                };
+                k.fnTotaleEccedenza = [d, cf](int anno) {
+                    const Variante v = fnRigheSezione3RU(cf, d, 0, 0, 0, anno, 0, "");
+                    return v.ENiente() ? 0.0 : v.Doppio();
+                };
+                sbControlliSezione6CRU(log, *m_oRecord, k);
                 break;
             }
             default:

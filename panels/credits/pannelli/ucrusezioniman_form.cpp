@@ -207,6 +207,9 @@ void UC_RU_SezioniMan::CostruisciBarra() {
         CollegaEventi(c);
     }
     connect(cmdGriglione_, &QPushButton::clicked, this, [this] { cmdGriglione_Click(); });
+    connect(cmdTelematico_, &QPushButton::clicked, this, [this] { cmdTelematico_Click(); });
+    connect(cmdElaCo_, &QPushButton::clicked, this, [this] { sbRiportoModuliContabiliDifferito(); });
+    cmdElaCo_->setToolTip(QStringLiteral("Riporto moduli contabili"));
     cmdElaCo_->setEnabled(false);
     cmdTelematico_->setEnabled(false);
 }

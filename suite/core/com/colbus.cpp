@@ -33,6 +33,11 @@ void cElabUnico::AggiungiRecord(std::shared_ptr<Record> r) {
     Registra({"RecordS.Add"});
 }
 
+void cElabUnico::RimuoviRecord(std::size_t indice) {
+    if (indice >= 1 && indice <= record_.size()) record_.erase(record_.begin() + static_cast<long>(indice - 1));
+    Registra({"RecordS.Remove", N(static_cast<long long>(indice))});
+}
+
 bool cElabUnico::Find(int TipoModello, const std::string& KeyQuadro, int Anno, std::optional<int> Mese,
                       long CodiceDichiarante) {
     Registra({"Find", N(TipoModello), KeyQuadro, N(Anno), Mese ? N(*Mese) : std::string(), N(CodiceDichiarante)});
@@ -40,6 +45,8 @@ bool cElabUnico::Find(int TipoModello, const std::string& KeyQuadro, int Anno, s
 }
 
 void cElabUnico::Elabora(int nModo) { Registra({"Elabora", N(nModo)}); }
+
+void cElabUnico::Riprendi() { Registra({"Riprendi", N(ModalitaRipresa), SovrascriviImporti ? "True" : "False"}); }
 
 bool cElabUnico::Save() {
     Registra({"Save"});
@@ -70,6 +77,11 @@ cColBus::cColBus() : elab_(std::make_shared<cElabUnico>()) {
         return Variante(IsQuadroAbilitato(static_cast<int>(Argomento(a, 0).Intero()),
                                           static_cast<int>(Argomento(a, 1).Intero()), Argomento(a, 2).Testo()));
     });
+}
+
+bool cColBus::Show() {
+    Registra({"Show"});
+    return suite::StatoBus().esitoShow;
 }
 
 bool cColBus::IsQuadroAbilitato(int nAnno, int nTipoModello, const std::string& sChiaveQuadro) {

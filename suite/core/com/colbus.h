@@ -40,6 +40,8 @@ struct StatoColBus {
     // ElabUnico.GetMessageVersioneTabella: a notice and its text.
     bool avvisoVersione = false;
     std::string testoAvvisoVersione;
+    // Show (the bus's own carry-over dialog): its answer.
+    bool esitoShow = false;
     // ElabUnico.Save / Delete: the answers.
     bool esitoSalva = true;
     bool esitoCancella = true;
@@ -56,12 +58,16 @@ public:
 
     // The records the processing writes into (RecordS.Add).
     void AggiungiRecord(std::shared_ptr<Record> r);
+    // Removes the record at that 1-based position (RecordS.Remove); nothing for a missing one.
+    void RimuoviRecord(std::size_t indice);
     const std::vector<std::shared_ptr<Record>>& RecordS() const { return record_; }
 
     // A stored processing of the declarant; the month is omitted outside the tax simulation.
     bool Find(int TipoModello, const std::string& KeyQuadro, int Anno, std::optional<int> Mese,
               long CodiceDichiarante);
     void Elabora(int nModo);
+    // Resumes the stored processing into the quadro's rows.
+    void Riprendi();
     bool Save();
     bool Delete();
     // True with the notice's text in sMessaggio when the accounting tables changed version.
@@ -83,6 +89,8 @@ public:
     cColBus();
     std::string NomeClasse() const override { return "cColBus"; }
 
+    // The bus's own carry-over dialog: True when rows are ready.
+    bool Show();
     // Whether the accounting modules feed the quadro of that model flag and key in that year.
     bool IsQuadroAbilitato(int nAnno, int nTipoModello, const std::string& sChiaveQuadro);
 

@@ -588,6 +588,7 @@ void Dichiarazione::ChiudiInterno() {
     aperto_ = false;
     chiusa_ = stampata_ = definitiva_ = false;
     quadroAttivo_.clear();
+    codiceSoggetto_.clear();
 }
 
 void Dichiarazione::Chiudi() {

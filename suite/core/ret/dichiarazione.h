@@ -355,6 +355,13 @@ public:
     // Reloads the office records.
     void AggiornaStudio();
 
+    // The substitute or extinct subject (ret/soggetto_estinto.h): whether one must be chosen for
+    // the open declarant before a quadro is entered, and the tax code of the one chosen (empty:
+    // the declarant itself), kept until the declarant closes.
+    void RichiestaSoggetto(bool& richiesto);
+    const std::string& CodiceSoggetto() const { return codiceSoggetto_; }
+    void CodiceSoggetto(std::string_view codice) { codiceSoggetto_ = std::string(codice); }
+
     const std::string& ProceduraSelezionata() const { return proceduraSelezionata_; }
     void ProceduraSelezionata(std::string_view v) { proceduraSelezionata_ = std::string(v); }
 
@@ -399,6 +406,7 @@ private:
     std::shared_ptr<::Record> generale_rec_;
     std::string quadroAttivo_;
     std::string proceduraSelezionata_;
+    std::string codiceSoggetto_;
     int anno_ = 0;
     int mese_ = 0;
     bool inElaborazione_ = false;

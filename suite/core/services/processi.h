@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The process runner: the one way the system starts an outside program. A child is named by its
@@ -25,6 +26,9 @@ struct AvvioProcesso {
     std::string programma;               // path of the program file
     std::vector<std::string> argomenti;  // each one passed to the child as it stands
     std::string cartella;                // working folder of the child; empty: the caller's
+    // Variables the child gets on top of this process's environment (this process's own
+    // environment is left as it is).
+    std::vector<std::pair<std::string, std::string>> ambiente;
 };
 
 class EsecutoreProcesso {

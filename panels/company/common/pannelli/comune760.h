@@ -22,9 +22,10 @@ inline std::string Maiuscolo760(std::string s) {
 }
 
 // The help object of a panel whose descriptor set names a help file for archive 0 (nullptr when
-// it names none): owned by the parent's window, its file inside the program folder, the year of
-// the return.
+// it names none): owned by the parent's window, its file inside the program folder (or, when
+// `predefinito` is given and that file is missing, the program folder's `predefinito`), the year
+// of the return.
 std::unique_ptr<AiutoPannello> CreaAiuto760(Pds& pds, suite::ui::PadrePannello* padre, ChildApp* childApp,
-                                            Dichiarazione* dichiarazione);
+                                            Dichiarazione* dichiarazione, const std::string& predefinito);
 
 }  // namespace PANNELLI_NS

@@ -1,9 +1,12 @@
 #include "pannello760.h"
 
+#include <QKeyEvent>
+
 #include "base/errore.h"
 #include "comune760.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
@@ -223,7 +226,17 @@ bool ucPannello760::fnDopoCampo(KelControlloBase& c) {
 }
 
 void ucPannello760::Completa() {
-    if (m_oPds) m_oHelp = CreaAiuto760(*m_oPds, Padre(), ChildApp().get(), Dichiarazione());
+    if (m_oPds) m_oHelp = CreaAiuto760(*m_oPds, Padre(), ChildApp().get(), Dichiarazione(), HelpPredefinito());
+}
+
+void ucPannello760::keyReleaseEvent(QKeyEvent* e) {
+    // F1 asks the help of the focused control (a sub-panel answers its own controls first).
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
+        e->accept();
+        return;
+    }
+    ucPannelloPrincipaleBase::keyReleaseEvent(e);
 }
 
 void ucPannello760::Concludi() {

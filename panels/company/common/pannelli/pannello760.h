@@ -86,6 +86,10 @@ protected:
     virtual bool DopoLetturaSuCambio() const { return false; }
     // The multi-record controls of the panel, with the index of the frame each stands in.
     virtual std::vector<std::pair<suite::ui::ucRedQuadriMul*, int>> Multirecord() const { return {}; }
+    // The third argument of the help file's path ("\HRD6.chm" for the RV and RH panels); the RJ
+    // panels give none.
+    virtual std::string HelpPredefinito() const { return {}; }
+    void keyReleaseEvent(QKeyEvent* e) override;
 
     // Connects a control's focus and field-exit events.
     void CollegaControllo(suite::ui::KelControlloBase* c);

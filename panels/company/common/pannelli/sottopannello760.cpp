@@ -1,9 +1,12 @@
 #include "sottopannello760.h"
 
+#include <QKeyEvent>
+
 #include "base/errore.h"
 #include "comune760.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
@@ -65,8 +68,18 @@ void ucSottoPannello760::InitUSC() {
         MostraErroreDescrittore(m_oQuadro ? m_oQuadro->NomeDescrittore() : std::string());
         return;
     }
-    m_oHelp = CreaAiuto760(*m_oPds, Padre(), ChildApp().get(), Dichiarazione());
+    m_oHelp = CreaAiuto760(*m_oPds, Padre(), ChildApp().get(), Dichiarazione(), HelpPredefinito());
     cursore_.Ripristina();
+}
+
+void ucSottoPannello760::keyReleaseEvent(QKeyEvent* e) {
+    // F1 asks the help of the focused control; the key goes no further than this panel.
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
+        e->accept();
+        return;
+    }
+    suite::ui::SottoPannello::keyReleaseEvent(e);
 }
 
 bool ucSottoPannello760::fnApriArchivio() {
@@ -148,8 +161,8 @@ void ucSottoPannello760::fnLeggiRecord() {
     if (s < 0 || s == 1) {
         // No such element: a new one, numbered by the library when it has no number yet.
         m_oPds->Attiva();
-        if (m_oRecord->Field("QUNUQUA").Intero() == 0)
-            m_oRecord->Field("QUNUQUA").SetValue(static_cast<long long>(LibNumeroNuovo(m_oRecord->buffer())));
+        ::Field& numero = m_oRecord->Field(CampoNumero());
+        if (numero.Intero() == 0) numero.SetValue(static_cast<long long>(LibNumeroNuovo(m_oRecord->buffer())));
         statoRecord_ = 0;
     }
     sbDopoLettura();
@@ -172,6 +185,7 @@ void ucSottoPannello760::sbAbilitaCampi() {
     if (!m_oRecord) return;
     std::string b = m_oRecord->buffer();
     for (KelControlloBase* c : collegati_) {
+        if (!PartecipaAbilitazione(*c)) continue;
         ::Field* f = m_oRecord->Fields().Trova(c->KelMacro());
         if (!f) continue;
         c->setEnabled(LibAbilitato(b, f->Start(), c->KelCase()));
@@ -213,7 +227,7 @@ bool ucSottoPannello760::Execute(const std::string& sAzione, std::int16_t TipoAz
         try {
             if (m_oRecord) {
                 sbNuovoRecord();
-                m_oRecord->Field("QUNUQUA").SetValue(0);
+                m_oRecord->Field(CampoNumero()).SetValue(0);
                 m_oRecord->setChanged(false);
                 fnLeggiRecord();
             }
@@ -225,7 +239,7 @@ bool ucSottoPannello760::Execute(const std::string& sAzione, std::int16_t TipoAz
         Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
         std::string b;
         if (TipoAzione == 2) {
-            b = buffer();
+            b = BufferAltroElemento();
         } else {
             b = BufferCorrente();
             if (log) log->ClearMessages();
@@ -250,11 +264,7 @@ bool ucSottoPannello760::fnSalva(bool aggiornaBuffer) {
         if (!m_oRecord) return false;
         // A pending edit the control refuses to commit fails the save, as a refused check does.
         if (sbInviaKillFocus() == -1) return false;
-        if (m_oRecord->Save(1) != 0) {
-            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                                   suite::Icona::Nessuna, gTitoloQuadro);
-            return false;
-        }
+        if (!ScriviElemento()) return false;
         std::string chiave = ChiaveQuadro();
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
         LibAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo());
@@ -266,6 +276,13 @@ bool ucSottoPannello760::fnSalva(bool aggiornaBuffer) {
     } catch (...) {
         return false;
     }
+}
+
+bool ucSottoPannello760::ScriviElemento() {
+    if (m_oRecord->Save(1) == 0) return true;
+    suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
+                           suite::Icona::Nessuna, gTitoloQuadro);
+    return false;
 }
 
 void ucSottoPannello760::TerminaUSC() {

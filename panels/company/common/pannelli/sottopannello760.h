@@ -50,7 +50,7 @@ public:
     bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
     void SincronizzaAmbiente() override;
     void AzzeraDati() override;
-    void DopoCancellazione(const std::string& BufferVario);
+    virtual void DopoCancellazione(const std::string& BufferVario);
 
     long StatoRecord() const { return statoRecord_; }
     std::shared_ptr<::Record> RecordElemento() const { return m_oRecord; }
@@ -75,6 +75,23 @@ protected:
     virtual void LibControlli(const std::string& buffer) = 0;
     virtual void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) = 0;
     virtual int32_t LibNumeroNuovo(const std::string& buffer) = 0;
+    // The element number: read from the host's `buffer`, 0 after "NEW", the library's next
+    // number for an element not on file.
+    virtual std::string CampoNumero() const { return "QUNUQUA"; }
+    // The write of the element; False when it failed (the panel's own message shown). By default
+    // through the record layer, "SCRITTURA:" + the error code on a failure.
+    virtual bool ScriviElemento();
+    // Whether a control takes part in the enable pass.
+    virtual bool PartecipaAbilitazione(const suite::ui::KelControlloBase& c) const {
+        (void)c;
+        return true;
+    }
+    // The text "CHECKFIELDS" checks in mode 2 (another element than the one shown): the host's
+    // `buffer` by default.
+    virtual std::string BufferAltroElemento() { return buffer(); }
+    // The third argument of the help file's path ("\HRD6.chm" for the RV and RH panels); the RJ
+    // panels give none.
+    virtual std::string HelpPredefinito() const { return {}; }
     // The action of a control (F5 lists); nothing by default.
     virtual void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) {
         (void)c;
@@ -85,7 +102,8 @@ protected:
     bool fnApriArchivio();
     void sbNuovoRecord();
     void fnLeggiRecord();
-    void sbDopoLettura();
+    virtual void sbDopoLettura();
+    void keyReleaseEvent(QKeyEvent* e) override;
     bool fnSalva(bool aggiornaBuffer);
 
     DescrittoreQuadro* m_oQuadro = nullptr;

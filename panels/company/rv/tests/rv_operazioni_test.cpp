@@ -3,10 +3,7 @@
 // fields into the sections' buffers.
 #include <QApplication>
 
-#include "ambiente760.h"
-#include "outside/KelRd6Mul03W32/kelrd6mul03.h"
-#include "panels/company/rv/pannellirv.h"
-#include "ui/ucredquadrimul.h"
+#include "ambiente_rv.h"
 
 using namespace suite::ui;
 using namespace kelrd6man4ctl;
@@ -39,20 +36,8 @@ TEST(ScriviInPosizioni, UnBufferCortoRestaIntero) {
     }
 }
 
-class PaginaOperazioni : public prova760::Ambiente760 {
+class PaginaOperazioni : public provarv::AmbienteRV {
 protected:
-    void SetUp() override {
-        prova760::Ambiente760::SetUp();
-        kelrd6mul03::Registro().Azzera();
-        Apri(prova760::CfSocieta);
-    }
-    HostQuadro* ApriRV2() {
-        auto* h = HostQuadro::Apri(area_, dich_.get(), "760_RV2");
-        if (h) h->showMaximized();
-        QApplication::processEvents();
-        return h;
-    }
-    static ucrd6ro102* PaginaDi(HostQuadro* h) { return h ? dynamic_cast<ucrd6ro102*>(h->Pannello()) : nullptr; }
     std::shared_ptr<::Record> Operazione(Pds& p, int n) {
         auto r = p.Record(0);
         r->fdArchivio(p.Handle(0));
@@ -95,8 +80,8 @@ TEST_F(PaginaOperazioni, NuovaOperazioneNumerataESalvataDallaLibreria) {
     auto& lib = kelrd6mul03::Registro();
     EXPECT_FALSE(lib.Chiamate("sbChiamateW32").empty());
     Fotografa("rv_operazioni_1");
-    // Every page of the operation, one picture each.
-    ASSERT_EQ(h->Schede()->count(), 4);
+    // Every page of the operation, one picture each (the two company sections among them).
+    ASSERT_EQ(h->Schede()->count(), 6);
     for (int i = 1; i < h->Schede()->count(); ++i) {
         h->Schede()->setCurrentIndex(i);
         Fotografa("rv_operazioni_1_pagina" + std::to_string(i + 1));
@@ -149,10 +134,15 @@ TEST_F(PaginaOperazioni, AggiornaDatiSenzaSocietaNonScriveNulla) {
     ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());
     p->RecordPannello()->Field("RO1TIPOPER").SetValue("2");
     p->RecordPannello()->setChanged(false);
+    // Sections that hand out no element buffer are left as they are.
+    for (int i = 0; i < 2; ++i) {
+        auto* s = p->ucRedQuadriMul1(i)->Pannello();
+        ASSERT_NE(s, nullptr) << i;
+        s->buffer(std::string());
+    }
     EXPECT_NO_THROW(p->AggiornaDati());
     if (h->Stato() == 0) EXPECT_TRUE(p->RecordPannello()->Changed());
-    for (int i = 0; i < 2; ++i)
-        if (auto* s = p->ucRedQuadriMul1(i)->Pannello()) EXPECT_TRUE(s->buffer().empty());
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(p->ucRedQuadriMul1(i)->Pannello()->buffer().empty()) << i;
 }
 
 TEST_F(PaginaOperazioni, DopoUnaCancellazioneLOperazioneCancellataEInEntrambiIBuffer) {

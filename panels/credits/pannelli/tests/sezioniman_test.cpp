@@ -3,7 +3,7 @@
 // failures.
 #include <QTimer>
 
-#include "ambiente_ru.h"
+#include "ambiente_man.h"
 #include "com/colbus.h"
 #include "isam/isam.h"
 #include "panels/common/redditi.h"
@@ -35,38 +35,7 @@ struct Blocco : BloccoRU {
         : BloccoRU("FiglioRUMan.Esegui", radice, "/usr/diz4/qu", cf, sezione, 1) {}
 };
 
-class SezioniMan : public prova_ru::AmbienteRU {
-protected:
-    void SetUp() override {
-        AmbienteRU::SetUp();
-        suite::RegistraClassi_ColBus();
-        suite::AzzeraStatoColBus();
-    }
-    void TearDown() override {
-        AmbienteRU::TearDown();
-        suite::AzzeraStatoColBus();
-    }
-    // Opens "740_RU" as the chooser does: the panel registered for the key.
-    HostQuadro* ApriManager() {
-        if (!dich_) Apri();
-        host_ = HostQuadro::Apri(area_, dich_.get(), "740_RU", OpzioniHost{});
-        if (!host_) return nullptr;
-        host_->showMaximized();
-        QApplication::processEvents();
-        return host_;
-    }
-    UC_RU_SezioniMan* Man() const { return host_ ? dynamic_cast<UC_RU_SezioniMan*>(host_->Pannello()) : nullptr; }
-    int Scheda(const QString& inizio) const {
-        for (int t = 0; t < host_->Schede()->count(); ++t)
-            if (host_->Schede()->tabText(t).startsWith(inizio)) return t;
-        return -1;
-    }
-    bool LogContiene(const std::string& riga) {
-        for (const auto& r : Log())
-            if (r == riga) return true;
-        return false;
-    }
-};
+using SezioniMan = prova_ru::AmbienteMan;
 
 TEST_F(SezioniMan, OpensInTheHostWithTheSectionTabsTheModelLayoutAndOneCaption) {
     ASSERT_NE(ApriManager(), nullptr) << ::testing::PrintToString(messaggi_->Testi());

@@ -27,7 +27,7 @@ TEST(DichiarazioneDizionario, Il740SpeditoHaLeProcedureEIQuadriCheIModuliNominan
     ASSERT_TRUE(d->Procedura("740IR"));
     ASSERT_TRUE(d->Procedura("740CC"));
     for (const char* k : {"740_RN", "740_RV", "740_RP", "740_RS1", "740_RS5", "740_RU", "740_LM",
-                          "740_LM1", "740_NR", "740_DI", "740_TR", "740_CC", "740_FA", "740_CR",
+                          "740_LM1", "740_NR1", "740_NR2", "740_NR3", "740_DI", "740_TR", "740_CC", "740_FA", "740_CR",
                           "740_RQ", "740_RT", "740_RA1", "740_RB2", "740_VR", "740_FD", "IR_IR",
                           "IR_IS3", "IR_IRE", "IR_IS3E", "740_PRE"})
         EXPECT_TRUE(d->Quadro(k)) << k;

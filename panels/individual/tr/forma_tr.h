@@ -1,0 +1,43 @@
+#pragma once
+// Form parts of the quadro TR panels, placed in twips as the panels' forms give them: input
+// controls with their index and field, the caption beside a control, the grey column number and
+// the bold row frame.
+#include <QGroupBox>
+#include <QLabel>
+#include <QString>
+
+#include <string>
+
+#include "panels/common/supporto/libreria.h"
+#include "ui/kelcontrolli.h"
+
+namespace PANNELLI_NS {
+
+// A control of type T at index `indice` bound (later) to `macro`.
+template <class T>
+T* NuovoControlloTR(QWidget* padre, int indice, const std::string& macro, int left, int top, int width, int height) {
+    auto* c = new T(padre);
+    c->setIndex(indice);
+    c->setKelMacro(macro);
+    c->Move(left, top, width, height);
+    return c;
+}
+
+// A check box storing `si` when ticked and `no` when not.
+suite::ui::KelCheck* NuovoCheckTR(QWidget* padre, int indice, const std::string& macro, const QString& caption,
+                                  const QString& si, const QString& no, int left, int top, int width);
+// A list of "text;value|" items.
+suite::ui::KelCombo* NuovoComboTR(QWidget* padre, int indice, const std::string& macro, const QString& lista, int left,
+                                  int top, int width);
+// The caption of a control, above it.
+suite::ui::KelLabel* DidascaliaTR(QWidget* padre, const QString& testo, QWidget* controllo);
+// The grey column number at the left of a control.
+QLabel* ColonnaTR(QWidget* padre, const QString& numero, QWidget* controllo);
+// A row frame with its caption in bold ("TR2 -  ").
+QGroupBox* RiquadroTR(QWidget* padre, const QString& caption, int left, int top, int width, int height);
+// The text in upper case (ASCII letters), as the panels compare verbs and field names.
+std::string MaiuscoloTR(std::string s);
+// A row label in bold.
+QLabel* RigoTR(QWidget* padre, const QString& testo, int left, int top);
+
+}  // namespace PANNELLI_NS

@@ -1,0 +1,5 @@
+#pragma once
+
+// KelRd4ser02Lib: registers its public classes by ProgID ("KelRd4ser02Lib.CMSelSelection" and the
+// declarant selection of the service jobs, "KelRd4ser02Lib.cSelezioneDichiaranti").
+void RegistraClassi_KelRd4ser02Lib();
