@@ -217,6 +217,9 @@ void Scansione::Quadro(const std::string& record) {
     // 4. The slots.
     for (long c = PrimaCasella; c + LarghezzaCasella <= gesttelem::LunghezzaRecord; c += LarghezzaCasella) {
         Passo(PassoCasella);
+        // A slot of another quadro, a blank one among them, is not looked at further (Casella
+        // would leave it at once); most slots of a record are blank.
+        if (std::string_view(record).substr(static_cast<size_t>(c - 1), 2) != Importazione().QuadroElaborato) continue;
         const std::string casella = Mid(record, c, LarghezzaCasella);
         Ignora([&] { Casella(record, casella); });
     }
