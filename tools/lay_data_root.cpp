@@ -35,6 +35,7 @@
 #include "engines/totals/tabelle_annuali.h"
 #endif
 #ifdef REDDITI_CON_CREDITI
+#include "panels/credits/contabilita_demo.h"
 #include "panels/credits/tabelle_cotribu.h"
 #include "ret/comuni_demo.h"
 #include "ret/paesi_demo.h"
@@ -284,6 +285,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Impossibile posare gli invii telematici dimostrativi: %s\n", err.c_str());
             ++errori;
         }
+#ifdef REDDITI_CON_CREDITI
+        // One declarant's accounting, linked to quadro RU of the individual return.
+        if (errori == 0 && !PosaContabilitaDemo(&err)) {
+            std::fprintf(stderr, "Impossibile posare la contabilità dimostrativa: %s\n", err.c_str());
+            ++errori;
+        }
+#endif
         // The years for which quadro RU of the individual return offers "Riporto da telematico".
         if (auto offerta = suite::RisolviPercorso("/usr/diz4/riptelemru");
             errori == 0 && (!offerta || !(std::ofstream(*offerta) << rilascio::AnnoImposta << "\n"))) {

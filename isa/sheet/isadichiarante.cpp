@@ -39,6 +39,23 @@ bool DelDichiarante(Record& g, const std::string& cf, long procedura, bool anche
            g.Field("STUPROCEDURA").Testo() == std::to_string(procedura);
 }
 
+// A loaded sheet as callers outside the library reach it by member name: the reliability
+// score, the business quadro and the value of a field.
+class SchedaEsposta : public Oggetto {
+public:
+    explicit SchedaEsposta(std::shared_ptr<cSchedaISA> s) : s_(std::move(s)) {
+        RegistraLettura("ValoreAffidabilita", [this] { return Variante(s_->ValoreAffidabilita()); });
+        RegistraLettura("QuadroImpresa", [this] { return Variante(static_cast<std::int32_t>(s_->QuadroImpresa())); });
+        RegistraMetodo("GetFieldValue", [this](Argomenti& a) {
+            return s_->GetFieldValue(Argomento(a, 0).Testo(), Argomento(a, 1).Testo());
+        });
+    }
+    std::string NomeClasse() const override { return "cSchedaISA"; }
+
+private:
+    std::shared_ptr<cSchedaISA> s_;
+};
+
 }  // namespace
 
 cIsaDichiarante::cIsaDichiarante() {
@@ -48,6 +65,11 @@ cIsaDichiarante::cIsaDichiarante() {
     RegistraLettura("Procedura", [this] { return Variante(m_Procedura); });
     RegistraScrittura("anno", [this](const Variante& v) { anno(static_cast<std::int16_t>(v.Intero())); });
     RegistraLettura("anno", [this] { return Variante(static_cast<int>(anno())); });
+    RegistraLettura("Schede", [this] {
+        std::vector<Variante> v;
+        for (const auto& [chiave, scheda] : m_Schede) v.emplace_back(std::make_shared<SchedaEsposta>(scheda));
+        return Variante(std::move(v));
+    });
     RegistraScrittura("ReadFrom", [this](const Variante& v) { ReadFrom = static_cast<enReadFrom>(v.Intero()); });
     RegistraScrittura("isAdeguamento", [this](const Variante& v) { isAdeguamento = v.Booleano(); });
     RegistraMetodo("ClearAll", [this](Argomenti&) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/release.h"
+
 class Pds;
 class Record;
 class cRaccoltaMessaggiRU;
@@ -41,9 +43,10 @@ struct cContestoLimiteRU {
 // Section VI-C (rows RU512-RU522): K1-K25.
 void sbControlliSezione6CRU(cRaccoltaMessaggiRU& oLog, Record& oRecord, const cContestoLimiteRU& oContesto);
 
-// The first excess year that K2 examines and the last.
+// The first excess year that K2 examines (excess rows are kept from 2008 on) and the last, two
+// years before the tax year of the release; the return's own year does not move them.
 inline constexpr int PrimoAnnoEccedenzaRU = 2008;
-inline constexpr int UltimoAnnoEccedenzaRU = 2020;
+inline constexpr int UltimoAnnoEccedenzaRU = rilascio::AnnoImposta - 2;
 
 // True when one of the section V amounts RU5RESPREC, RU5TUIR, RU5CREDSPETT, RU5RIVER of the
 // record is filled, or the declarant (QQTR, QQCOFI of the record) has a section-I element whose

@@ -174,7 +174,6 @@ void Elemento1(Record& r, Record& q, Pds& pds, Dichiarazione* d, const std::stri
     const std::string codice = Rifila(r.Field("RU1CODCRED").Testo());
     auto k = fnRigaCatalogoRU(codice);
     if (!k) return CodiceMancante(log, r, codice);
-    const int n = k->nCodiceTributo;
     const std::string quadroS1 = Quadro(chiave, "RU1");
     std::string prima;
     if (fnCercaCodiceSezione1RU(r, codice, pds, prima, Vista(d, quadroS1), false)) {

@@ -8,6 +8,7 @@
 #include "services/messaggi.h"
 #include "services/wizard/controllo_passo.h"
 #include "services/wizard/frmprnwizard.h"
+#include "services/wizard/passi_quadri.h"
 #include "services/wizard/procedure_servizio.h"
 #include "services/wizard/stili.h"
 
@@ -53,6 +54,7 @@ void Avviso(const std::string& t) {
 }  // namespace
 
 cRedWizard::cRedWizard() : m_oPrintWizard(std::make_unique<CPrintWizard>()) {
+    RegistraPassiQuadri();
     m_oPrintWizard->StepEnabled(1, true);
     m_oPrintWizard->StepSaveSelection = true;
     hwndOwner_ = fnHwndPrincipale();
@@ -84,6 +86,8 @@ cRedWizard::cRedWizard() : m_oPrintWizard(std::make_unique<CPrintWizard>()) {
         if (m_oPrintWizard->Style() == 2 && iNumStep == 2) lblStepDesc = "Selezionare i limiti di elaborazione";
         if (iNumStep == 2 || (iNumStep >= 4 && iNumStep <= 9))
             OnStep(iNumStep, oStepCtl, StepAction, sCtlStep, oRecord, DisplaySize, lblStepTitle, lblStepDesc);
+        if (iNumStep == 6 && oStepCtl && oStepCtl->TypeName() == "usrSelQuadri")
+            if (auto q = std::dynamic_pointer_cast<PassoSelQuadri>(oStepCtl); q && q->Oggetto()) q->Oggetto()->Refresh();
     });
     m.OnInitCtl.Collega([this](std::int32_t iNumStep, std::shared_ptr<ControlloPasso>& oStepCtl) {
         try {
@@ -92,6 +96,20 @@ cRedWizard::cRedWizard() : m_oPrintWizard(std::make_unique<CPrintWizard>()) {
                 oStepCtl->Record(m_oPrintWizard->Record());
             }
         } catch (...) {
+        }
+        if (iNumStep == 2 && oStepCtl && Maiuscolo(oStepCtl->TypeName()) == "USRSELVARIE") {
+            if (auto v = std::dynamic_pointer_cast<PassoSelVarie>(oStepCtl); v && v->Oggetto()) {
+                v->Oggetto()->AbilitaDataStampa(abilitaDataStampa_);
+                v->Oggetto()->AbilitaTipoBrogliaccio(abilitaTipoBrogliaccio_);
+                v->Oggetto()->AbilitaStampaGrafica(abilitaTipoStampaGrafica_);
+                v->Oggetto()->AbilitaRistampa(abilitaRistampa_);
+            }
+        }
+        if (iNumStep == 6) {
+            if (auto q = std::dynamic_pointer_cast<PassoSelQuadri>(GetStepControl(6)); q && q->Oggetto()) {
+                q->Oggetto()->ListaQuadri(elencoQuadri_);
+                q->Oggetto()->objNotify(this);
+            }
         }
         if (iNumStep == 2 || (iNumStep >= 4 && iNumStep <= 9)) OnInitCtl(iNumStep, oStepCtl);
         m_oPrintWizard->RefreshStepStates();
@@ -110,6 +128,20 @@ cRedWizard::cRedWizard() : m_oPrintWizard(std::make_unique<CPrintWizard>()) {
                 Cancel = true;
         }
         if (Cancel) return;
+        // The window does not ask the declarant page's control: a print date that is not a date
+        // keeps the user here rather than becoming an empty date.
+        if (iNumStep == 2)
+            if (auto v = std::dynamic_pointer_cast<PassoSelVarie>(GetStepControl(2)); v && !v->Validate()) {
+                Cancel = true;
+                return;
+            }
+        if (iNumStep == 6 && abilitaSelezioneQuadri_) {
+            if (auto q = std::dynamic_pointer_cast<PassoSelQuadri>(GetStepControl(6)); q && q->Oggetto()) {
+                elencoQuadri_ = q->Oggetto()->ListaQuadri();
+                quadriSelezionati_ = q->Oggetto()->QuadriSelezionati();
+                stringaQuadri_ = q->Oggetto()->StringaSelezionati();
+            }
+        }
         if (iNumStep == 2 || (iNumStep >= 4 && iNumStep <= 9)) {
             OnValidateStep(iNumStep, Cancel);
             m_oPrintWizard->RefreshStepStates();
@@ -120,6 +152,7 @@ cRedWizard::cRedWizard() : m_oPrintWizard(std::make_unique<CPrintWizard>()) {
     });
     m.OnActivate.Collega([this](std::int32_t h) { OnActivate(h); });
     m.OnTermina.Collega([this] {
+        LeggiOpzioni();
         // Style 1 by description: the limit followed by its second part, each at its width.
         if (style_ == 1 && Selections().TipoLimite == 1) {
             auto unisci = [this](const Variante& a, const Variante& b) {
@@ -157,6 +190,25 @@ void cRedWizard::Parametri(const Variante& p) {
         }
     } catch (...) {
     }
+}
+
+// The print options and the chosen quadri as the controls hold them when the window closes
+// (finished or cancelled); a control that is gone leaves the earlier values.
+void cRedWizard::LeggiOpzioni() {
+    if (auto v = std::dynamic_pointer_cast<PassoSelVarie>(GetStepControl(2)); v && v->Oggetto()) {
+        const auto& o = *v->Oggetto();
+        if (abilitaRistampa_ > 0) ristampa_ = o.Ristampa();
+        if (abilitaTipoBrogliaccio_ > 0) tipoBrogliaccio_ = o.TipoBrogliaccio();
+        if (abilitaTipoStampaGrafica_ > 0) tipoStampaGrafica_ = o.TipoStampaGrafica();
+        if (abilitaDataStampa_ > 0) {
+            // An empty date (or one that is not a date) packs as the empty date.
+            std::string data(4, '\0');
+            if (cfstore(o.DataStampaAmd().c_str(), data.data(), 0, 4, 6, 8, 0) == 0) Selections().DataStampa(Variante(data));
+        }
+    }
+    if (abilitaSelezioneQuadri_)
+        if (auto q = std::dynamic_pointer_cast<PassoSelQuadri>(GetStepControl(6)); q && q->Oggetto())
+            stringaQuadri_ = q->Oggetto()->StringaSelezionati();
 }
 
 void cRedWizard::sbProceduraDaStile() {

@@ -11,6 +11,7 @@
 #include "records/records.h"
 #include "ret/childapp.h"
 #include "services/wizard/cprintwizard.h"
+#include "ui/listaquadri.h"
 
 // The selection wizard as the service jobs use it: a job creates one, sets Parametri, Style,
 // IconStyle, its texts and steps (SetStep) and its selection archive, shows it modally, answers
@@ -20,10 +21,10 @@ namespace wizard {
 
 class ControlloPasso;
 
-class cRedWizard {
+class cRedWizard : public suite::ui::IQuadriNotify {
 public:
     cRedWizard();
-    ~cRedWizard();
+    ~cRedWizard() override;
     cRedWizard(const cRedWizard&) = delete;
     cRedWizard& operator=(const cRedWizard&) = delete;
 
@@ -49,8 +50,8 @@ public:
     void AbilitaSelezioneQuadri(bool v) { abilitaSelezioneQuadri_ = v; }
     void AbilitaSelezioneDichiaranti(bool v);
     // The quadri lists (names of quadri); nullptr without the quadri step.
-    std::vector<std::string>* QuadriSelezionati() { return abilitaSelezioneQuadri_ ? &quadriSelezionati_ : nullptr; }
-    std::vector<std::string>* ElencoQuadri() { return abilitaSelezioneQuadri_ ? &elencoQuadri_ : nullptr; }
+    suite::ui::ListaQuadri* QuadriSelezionati() { return abilitaSelezioneQuadri_ ? &quadriSelezionati_ : nullptr; }
+    suite::ui::ListaQuadri* ElencoQuadri() { return abilitaSelezioneQuadri_ ? &elencoQuadri_ : nullptr; }
     void AbilitaTipoBrogliaccio(std::int32_t v) { abilitaTipoBrogliaccio_ = v; }
     std::int32_t TipoBrogliaccio() const { return tipoBrogliaccio_; }
     void TipoBrogliaccio(std::int32_t v) { tipoBrogliaccio_ = v; }
@@ -111,9 +112,17 @@ public:
     Evento<std::int32_t, bool&> OnValidateStep;
     Evento<std::int32_t> OnActivate;
     Evento<> OnTermina;
+    Evento<const suite::ui::ListaQuadri&, const suite::ui::ListaQuadri&, const std::string&, bool&> SelQuadriChanging;
+
+    // The quadri step asks the job before each move.
+    void SelectionChanging(const suite::ui::ListaQuadri& Source, const suite::ui::ListaQuadri& Dest,
+                           const std::string& ItemKey, bool& Cancel) override {
+        SelQuadriChanging(Source, Dest, ItemKey, Cancel);
+    }
 
 private:
     void sbProceduraDaStile();
+    void LeggiOpzioni();
     void ApriRicerca();
     bool fnLimitiVuoti();
     void m_oPrintWizard_OnChangeLimite(std::int32_t IndexLimite, std::int32_t TipoLimite, const Variante& Value,
@@ -134,7 +143,7 @@ private:
     std::vector<std::unique_ptr<FileIsam>> precedenti_;
     std::unique_ptr<::Record> m_oRecordRicerca;
     bool showBar_ = false, abilitaSelezioneQuadri_ = false, messaggioNoLimiti_ = false, conferma_ = false;
-    std::vector<std::string> elencoQuadri_, quadriSelezionati_;
+    suite::ui::ListaQuadri elencoQuadri_, quadriSelezionati_;
     std::string stringaQuadri_;
     std::int32_t abilitaDataStampa_ = 0, abilitaTipoBrogliaccio_ = 0, abilitaRistampa_ = 0, abilitaTipoStampaGrafica_ = 0;
     std::int32_t tipoBrogliaccio_ = 0, tipoStampaGrafica_ = 0;

@@ -62,6 +62,24 @@ TEST_F(Dichiarante, UnaSchedaPerQuadroDalPrimoElemento) {
     EXPECT_TRUE(d->Schede().empty());
 }
 
+// The shell's ISA benefits read the sheets by member name only.
+TEST_F(Dichiarante, SchedePerNome) {
+    Salvata("AG01U", 2);
+    Salvata("CG40U", 3);
+    std::shared_ptr<Oggetto> d = Schede();
+    const Variante schede = CallByName(d, "Schede", Oggetto::TipoChiamata::Leggi, {});
+    ASSERT_TRUE(schede.EArray());
+    ASSERT_EQ(schede.Elementi().size(), 2u);
+    std::map<long, std::string> perQuadro;
+    for (const auto& e : schede.Elementi()) {
+        auto s = e.Riferimento();
+        const long q = CallByName(s, "QuadroImpresa", Oggetto::TipoChiamata::Leggi, {}).Long();
+        perQuadro[q] = CallByName(s, "GetFieldValue", Oggetto::TipoChiamata::Metodo, {Variante("G"), Variante("STUCODSTUDIO")}).Testo();
+        EXPECT_EQ(CallByName(s, "ValoreAffidabilita", Oggetto::TipoChiamata::Leggi, {}).Doppio(), -1);  // not computed
+    }
+    EXPECT_EQ(perQuadro, (std::map<long, std::string>{{2, "AG01U"}, {3, "CG40U"}}));
+}
+
 TEST_F(Dichiarante, SimulazioneSondaIlPrimoGeneraleAncheSenzaElementoUno) {
     Salvata("AG01U", 2);
     Salvata("AG01U", 3);

@@ -153,7 +153,9 @@ TEST_F(Copiatore, ThePanelEndingTheCopierStopsTheWaitAndNothingIsRead) {
     CopiaScrive("1", "", 1000);
     suite::StatoBus().elaborazioneTrovata = true;
     allaPausa_ = [](int n) {
-        if (n == 3) EXPECT_TRUE(modimpcon::sbTerminaCopiaContabilita());
+        if (n == 3) {
+            EXPECT_TRUE(modimpcon::sbTerminaCopiaContabilita());
+        }
     };
     EXPECT_FALSE(Riporto());
     EXPECT_TRUE(modimpcon::bCopiaContabilitaTerminata);

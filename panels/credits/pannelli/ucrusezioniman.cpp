@@ -281,14 +281,7 @@ void UC_RU_SezioniMan::sbRicollegaContabilita() {
         if (!oColBusRU) return;
         cElabUnico& e = oColBusRU->ElabUnico();
         e.AggiungiRecord(m_oRecord);
-        bool trovata = false;
-        if (oColBusRU->SimulazioneImposte)
-            trovata = e.Find(oColBusRU->TipoModello, oColBusRU->KeyQuadro, e.AnnoRiferimento, oColBusRU->Mese,
-                             oColBusRU->CodiceDichiarante);
-        else
-            trovata = e.Find(oColBusRU->TipoModello, oColBusRU->KeyQuadro, oColBusRU->Anno, std::nullopt,
-                             oColBusRU->CodiceDichiarante);
-        if (trovata) {
+        if (fnTrovaElaborazioneContabile()) {
             e.Elabora(2);
             ImpostatoStatoCollegamento(oColBusRU->Quadri(oColBusRU->KeyQuadro).Righi, true);
         } else {
@@ -300,6 +293,15 @@ void UC_RU_SezioniMan::sbRicollegaContabilita() {
     } catch (...) {
         // the link is advice: the quadro is shown without it
     }
+}
+
+bool UC_RU_SezioniMan::fnTrovaElaborazioneContabile() {
+    cElabUnico& e = oColBusRU->ElabUnico();
+    if (oColBusRU->SimulazioneImposte)
+        return e.Find(oColBusRU->TipoModello, oColBusRU->KeyQuadro, e.AnnoRiferimento, oColBusRU->Mese,
+                      oColBusRU->CodiceDichiarante);
+    return e.Find(oColBusRU->TipoModello, oColBusRU->KeyQuadro, oColBusRU->Anno, std::nullopt,
+                  oColBusRU->CodiceDichiarante);
 }
 
 void UC_RU_SezioniMan::sbStatoDopoLettura() {
@@ -544,22 +546,20 @@ void UC_RU_SezioniMan::DopoCancellazioneConChiave(const std::string& sImmagine, 
         }
         r->Field("RU2RIPCONT").SetValue("");
     } else if (r->Field("RU2RIPCONT").Testo() == "B") {
+        // The stored processing goes, and the inputs it fed show that nothing carried stands behind
+        // them any more; then the link is let go.
         try {
-            auto bus = std::dynamic_pointer_cast<cColBus>(suite::ProvaCreaOggetto(suite::ProgIdColBus));
-            if (bus) {
-                bus->Anno = fnAnnoRiferimento(d);
-                bus->TipoModello = fnTipoModelloCollegamento(d);
-                bus->KeyQuadro = fnChiaveQuadroRU(d);
-                bus->CodiceDichiarante = d->Dichiarante().CodiceAzienda();
-                cElabUnico& e = bus->ElabUnico();
-                if (e.Find(bus->TipoModello, bus->KeyQuadro, bus->Anno, std::nullopt, bus->CodiceDichiarante)) {
-                    e.Elabora(2);
-                    e.Delete();
-                    bus->Quadri(bus->KeyQuadro);
-                }
+            if (anno_ == 0) anno_ = fnAnnoRiferimento(d);
+            NuovoBusContabile();
+            if (oColBusRU && fnTrovaElaborazioneContabile()) {
+                cElabUnico& e = oColBusRU->ElabUnico();
+                e.Elabora(2);
+                e.Delete();
+                ImpostatoStatoCollegamento(oColBusRU->Quadri(oColBusRU->KeyQuadro).Righi, false);
             }
         } catch (...) {
         }
+        oColBusRU.reset();
         r->Field("RU2RIPCONT").SetValue("");
     }
     if (r->Field("RURIPTELEM").IsEmpty()) {

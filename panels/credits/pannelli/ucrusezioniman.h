@@ -155,6 +155,9 @@ private:
     void sbAbilitaControlliRU();
     bool fnSalvaRecordRU(bool bChiudi);
     void NuovoBusContabile();
+    // The declarant's stored processing on the bus just set up (the simulation's year and month
+    // while the suite simulates the taxes).
+    bool fnTrovaElaborazioneContabile();
     // Whether the accounting carry-over is offered: in copy mode when the accounting module is
     // present, otherwise while the accounting link accepts the quadro.
     bool fnPulsanteContabilita() const;

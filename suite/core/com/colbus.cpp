@@ -1,10 +1,92 @@
 #include "com/colbus.h"
 
+#include <charconv>
+#include <fstream>
 #include <initializer_list>
 
+#include "base/resolver.h"
 #include "com/registro.h"
 
 namespace {
+
+std::vector<std::string> Dividi(const std::string& riga) {
+    std::vector<std::string> parti;
+    std::size_t da = 0;
+    for (;;) {
+        const std::size_t a = riga.find('|', da);
+        parti.push_back(riga.substr(da, a == std::string::npos ? std::string::npos : a - da));
+        if (a == std::string::npos) return parti;
+        da = a + 1;
+    }
+}
+
+template <typename T>
+bool Numero(const std::string& s, T& v) {
+    const char* fine = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), fine, v);
+    return ec == std::errc() && p == fine;
+}
+
+// The accounting of the data root (FileContabilitaColBus), read at each question: the root may
+// change between them. A malformed line is skipped.
+struct ContabilitaRadice {
+    struct Quadro {
+        int anno = 0;
+        int tipo = 0;
+        std::string chiave;
+    };
+    struct Rigo {
+        long dichiarante = 0;
+        std::string chiave;
+        RigoContabile rigo;
+    };
+    std::vector<Quadro> quadri;
+    std::vector<Rigo> righi;
+
+    static ContabilitaRadice Leggi() {
+        ContabilitaRadice c;
+        if (suite::RadiceDati().empty()) return c;
+        auto p = suite::RisolviPercorso(suite::FileContabilitaColBus);
+        if (!p) return c;
+        std::ifstream in(*p);
+        std::string riga;
+        while (std::getline(in, riga)) {
+            if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+            if (riga.empty() || riga[0] == '#') continue;
+            const auto f = Dividi(riga);
+            if (f[0] == "QUADRO" && f.size() == 4) {
+                Quadro q;
+                if (Numero(f[1], q.anno) && Numero(f[2], q.tipo)) {
+                    q.chiave = f[3];
+                    c.quadri.push_back(std::move(q));
+                }
+            } else if (f[0] == "RIGO" && f.size() == 10) {
+                Rigo r;
+                if (!Numero(f[1], r.dichiarante) || !Numero(f[5], r.rigo.importo) || !Numero(f[8], r.rigo.TipoCampo))
+                    continue;
+                r.chiave = f[2];
+                r.rigo.Key = f[3];
+                r.rigo.Descrizione = f[4];
+                r.rigo.keysezione = f[6];
+                r.rigo.MacroF = f[7];
+                r.rigo.Value = f[9];
+                c.righi.push_back(std::move(r));
+            }
+        }
+        return c;
+    }
+    bool Abilitato(int anno, int tipo, const std::string& chiave) const {
+        for (const auto& q : quadri)
+            if (q.anno == anno && q.tipo == tipo && q.chiave == chiave) return true;
+        return false;
+    }
+    std::vector<RigoContabile> Righi(long dichiarante, const std::string& chiave) const {
+        std::vector<RigoContabile> v;
+        for (const auto& r : righi)
+            if (r.dichiarante == dichiarante && r.chiave == chiave) v.push_back(r.rigo);
+        return v;
+    }
+};
 
 void Registra(std::initializer_list<std::string> parti) {
     std::string s;
@@ -81,11 +163,13 @@ cColBus::cColBus() : elab_(std::make_shared<cElabUnico>()) {
 
 bool cColBus::Show() {
     Registra({"Show"});
+    if (!ContabilitaRadice::Leggi().Righi(CodiceDichiarante, KeyQuadro).empty()) return true;
     return suite::StatoBus().esitoShow;
 }
 
 bool cColBus::IsQuadroAbilitato(int nAnno, int nTipoModello, const std::string& sChiaveQuadro) {
     Registra({"IsQuadroAbilitato", N(nAnno), N(nTipoModello), sChiaveQuadro});
+    if (ContabilitaRadice::Leggi().Abilitato(nAnno, nTipoModello, sChiaveQuadro)) return true;
     return suite::StatoBus().quadroAbilitato;
 }
 
@@ -102,11 +186,13 @@ void cColBus::ShowDettaglioElaborazione(std::optional<std::string> sChiavi, cons
 
 QuadroContabile cColBus::Quadri(const std::string& sChiaveQuadro) {
     Registra({"Quadri", sChiaveQuadro});
+    if (auto v = ContabilitaRadice::Leggi().Righi(CodiceDichiarante, sChiaveQuadro); !v.empty()) return {v};
     return {suite::StatoBus().righi};
 }
 
 QuadroContabile cColBus::GetModello(int nAnno, int nTipoModello, const std::string& sChiaveQuadro) {
     Registra({"GetModello", N(nAnno), N(nTipoModello), sChiaveQuadro});
+    if (auto v = ContabilitaRadice::Leggi().Righi(CodiceDichiarante, sChiaveQuadro); !v.empty()) return {v};
     return {suite::StatoBus().righi};
 }
 

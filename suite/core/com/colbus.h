@@ -6,6 +6,15 @@
 // panel asks it to show the accounting detail behind an amount carried over from accounting. The
 // accounting belongs to the suite: the stand-in answers from StatoColBus (settable by tests and
 // tools) and records every call there, in order, as text ("IsQuadroAbilitato|2022|64|740_RU").
+//
+// A data root may also hold the accounting of some declarants, in the text file
+// FileContabilitaColBus under the root (UTF-8, one entry a line, fields joined by "|", lines
+// starting with "#" and empty lines skipped):
+//   QUADRO|<year>|<model flag>|<quadro key>        the accounting feeds that quadro
+//   RIGO|<declarant code>|<quadro key>|<Key>|<Descrizione>|<importo>|<keysezione>|<MacroF>|<TipoCampo>|<Value>
+// A QUADRO line makes IsQuadroAbilitato answer True for it; a declarant with RIGO lines of the
+// quadro key has his rows in Quadri and GetModello, and Show answers True for him. Where the file
+// says nothing (no file, another quadro or declarant) StatoColBus answers as before.
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +132,8 @@ private:
 
 namespace suite {
 inline constexpr const char* ProgIdColBus = "KelUniColRedBusLib.cColBus";
+// The accounting a data root holds for the stand-in (relative to the root).
+inline constexpr const char* FileContabilitaColBus = "CONTABILITA/colbus.txt";
 // Registers the bus under its ProgID.
 void RegistraClassi_ColBus();
 // The stand-in's answers and its record of calls; AzzeraStatoColBus puts the defaults back.

@@ -306,6 +306,59 @@ TEST_F(RiportiMan, TheAccountingCarryFillsSectionIMarksTheQuadroAndTheFedInputs)
     Fotografa("ru_riporto_contabile");
 }
 
+// Outside copy mode the deletion of a quadro carried from accounting removes the stored processing
+// through a bus of its own, marks the inputs the bus's rows feed as no longer backed by a carry,
+// and lets the bus go.
+TEST_F(RiportiMan, DeletingAQuadroCarriedFromAccountingRemovesItsProcessingAndMarksTheFedInputs) {
+    const QString s0 = QStringLiteral("*RiportoContabilità*0"), s1 = QStringLiteral("*RiportoContabilità*1"),
+                  s2 = QStringLiteral("*RiportoContabilità*2");
+    suite::StatoBus().quadroAbilitato = true;
+    suite::StatoBus().righi = {Rigo("RU0005003061", "2L", 500, "RU5CREDSPETT"), Rigo("RU9", "", 0, "RU5TUIR")};
+    ASSERT_NE(ApriManager(), nullptr);
+    UC_RU_SezioniMan* m = Man();
+    const std::string find = "Find|64|740_RU|" + std::to_string(fnAnnoRiferimento(dich_.get())) + "||" +
+                             std::to_string(dich_->Dichiarante().CodiceAzienda());
+    struct Caso {
+        const char* ripcont;
+        bool trovata;
+        std::vector<std::string> chiamate;  // of the processing and of the rows, in order
+        QString input5;
+        bool busRilasciato;
+    };
+    // The quadro not carried first: it leaves the panel's own bus in place.
+    const std::vector<Caso> casi = {
+        {"", true, {}, s1, false},
+        {"B", false, {find}, s1, true},
+        {"B", true, {find, "Elabora|2", "Delete", "Quadri|740_RU"}, s2, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string("RU2RIPCONT \"") + c.ripcont + (c.trovata ? "\", trovata" : "\", non trovata"));
+        suite::StatoBus().elaborazioneTrovata = c.trovata;
+        // The markers as a carry-over leaves them.
+        m->ImpostatoStatoCollegamento(suite::StatoBus().righi, true);
+        ASSERT_EQ(m->KelInput(5)->KelAzioni(), s1);
+        ASSERT_EQ(m->KelInput(3)->KelAzioni(), s2);
+        auto rec = m->RecordQuadro();
+        const std::string prima = rec->Field("RU2RIPCONT").Testo();
+        rec->Field("RU2RIPCONT").SetValue(c.ripcont);
+        const std::string immagine = rec->buffer();
+        rec->Field("RU2RIPCONT").SetValue(prima);
+        const auto bus = oColBusRU;
+        suite::StatoBus().chiamate.clear();
+        m->DopoCancellazioneConChiave(immagine, "740_RU");
+        std::vector<std::string> viste;
+        for (const auto& k : suite::StatoBus().chiamate)
+            if (k.rfind("Find|", 0) == 0 || k.rfind("Elabora|", 0) == 0 || k == "Delete" || k.rfind("Quadri|", 0) == 0)
+                viste.push_back(k);
+        EXPECT_EQ(viste, c.chiamate);
+        EXPECT_EQ(m->KelInput(5)->KelAzioni(), c.input5);
+        EXPECT_EQ(m->KelInput(3)->KelAzioni(), s2);
+        EXPECT_EQ(m->KelInput(2)->KelAzioni(), s0);
+        if (c.busRilasciato) EXPECT_EQ(oColBusRU, nullptr);
+        else EXPECT_EQ(oColBusRU, bus);
+    }
+}
+
 TEST_F(RiportiMan, InCopyModeTheCopierWritingOneResumesByReplacingAndItsFileGoes) {
     suite::StatoBus().quadroAbilitato = true;
     suite::StatoBus().elaborazioneTrovata = true;
