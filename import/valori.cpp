@@ -121,13 +121,15 @@ std::optional<std::string> DataDiSistema(std::string_view testo) {
     std::string_view n = nome;
     while (!n.empty() && spazio(n.front())) n.remove_prefix(1);
     while (!n.empty() && spazio(n.back())) n.remove_suffix(1);
-    auto maiuscola = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+    auto maiuscola = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+    std::string cercato(n);
+    std::transform(cercato.begin(), cercato.end(), cercato.begin(), maiuscola);
     ::Fields& campi = record.Fields();
     for (int i = 0; i < campi.Count(); ++i) {
         ::Field& c = campi.Item(i);
         const std::string& cn = c.Name();
-        if (cn.size() == n.size() &&
-            std::equal(cn.begin(), cn.end(), n.begin(), [&](char a, char b) { return maiuscola(a) == maiuscola(b); }))
+        if (cn.size() == cercato.size() &&
+            std::equal(cn.begin(), cn.end(), cercato.begin(), [&](char a, char b) { return maiuscola(a) == b; }))
             return c;
     }
     return campi.Item(nome);
