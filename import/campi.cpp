@@ -37,10 +37,11 @@ const std::string& Voce(const DescrittoreCampo& c, long k) {
 // Whether the walk of a collection ordered by quadro and group number has gone past `gruppo`:
 // for an item of another group, True when it stops the walk. `raggiunto` tells whether the group
 // (or, with `anchePerQuadro`, its quadro) has been met.
-bool Oltre(std::string_view gruppoItem, std::string_view gruppo, bool& raggiunto, bool anchePerQuadro) {
+// `numeroGruppo` is NumeroGruppo(gruppo), read once for the whole walk.
+bool Oltre(std::string_view gruppoItem, std::string_view gruppo, long numeroGruppo, bool& raggiunto, bool anchePerQuadro) {
     if (gruppoItem.substr(0, 2) == gruppo.substr(0, 2)) {
         if (anchePerQuadro) raggiunto = true;
-        return NumeroGruppo(gruppo) < NumeroGruppo(gruppoItem);
+        return numeroGruppo < NumeroGruppo(gruppoItem);
     }
     return raggiunto;
 }
@@ -69,11 +70,12 @@ private:
 
 void CampiGruppo::Esegui() {
     bool raggiunto = false;
+    const long numero = NumeroGruppo(mappa_);
     for (const auto& e : *ModContr::Stato().colCampi) {
         auto campo = std::dynamic_pointer_cast<cCampo>(e);
         if (!campo) continue;
         if (campo->GruppoAppartenenza != mappa_) {
-            if (Oltre(campo->GruppoAppartenenza, mappa_, raggiunto, true)) return;
+            if (Oltre(campo->GruppoAppartenenza, mappa_, numero, raggiunto, true)) return;
             continue;
         }
         raggiunto = true;
@@ -135,11 +137,12 @@ void CampiGruppo::CercaValori() {
         return false;
     }();
     bool raggiunto = false;
+    const long numero = NumeroGruppo(trovato_);
     for (const auto& e : *ModContr::Stato().colCampiLog) {
         auto valore = std::dynamic_pointer_cast<cCampo>(e);
         if (!valore) continue;
         if (valore->GruppoAppartenenza != trovato_) {
-            if (Oltre(valore->GruppoAppartenenza, trovato_, raggiunto, false)) return;
+            if (Oltre(valore->GruppoAppartenenza, trovato_, numero, raggiunto, false)) return;
             continue;
         }
         raggiunto = true;

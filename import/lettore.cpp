@@ -4,6 +4,7 @@
 // Nothing is written to the archives here.
 #include <fstream>
 #include <system_error>
+#include <unordered_map>
 
 #include "com/variante.h"
 #include "import/dispatcher.h"
@@ -111,6 +112,11 @@ private:
     std::string dichiarante_;
     bool conDichiarante_ = false;
     std::string riga_;  // the record being processed, for the reports
+    // The last key each code took in the value list named by `listaUltime_`. Keys of that list are
+    // never removed, so every key of the code's chain up to that one is taken and the search for a
+    // free one starts there (the modules of a quadro repeat the same codes).
+    std::unordered_map<std::string, std::string> ultime_;
+    std::shared_ptr<cGestCollections> listaUltime_;
     long numeroRecord_ = 0;
     long recordPrecedente_ = 0;
     std::string codicePrecedente_;
@@ -140,11 +146,18 @@ long Scansione::NuovoGruppo(const std::string& lettere, const std::string& grupp
 
 void Scansione::NuovoValore(const std::string& codice, const std::string& riga, const std::string& gruppo) {
     auto& log = ModContr::Stato().colCampiLog;
-    std::string chiave = codice;
+    if (log != listaUltime_) {
+        ultime_.clear();
+        listaUltime_ = log;
+    }
+    auto ultima = ultime_.find(codice);
+    std::string chiave = ultima != ultime_.end() ? ultima->second : codice;
     while (!log->Add(TipoCampo, chiave, riga, log, gruppo)) {
         if (!log->Contiene(chiave)) return;
         chiave += "A";
     }
+    if (ultima != ultime_.end()) ultima->second = std::move(chiave);
+    else ultime_.emplace(codice, std::move(chiave));
 }
 
 void Scansione::Esegui() {
@@ -217,6 +230,9 @@ void Scansione::Quadro(const std::string& record) {
     // 4. The slots.
     for (long c = PrimaCasella; c + LarghezzaCasella <= gesttelem::LunghezzaRecord; c += LarghezzaCasella) {
         Passo(PassoCasella);
+        // A slot of another quadro, a blank one among them, is not looked at further (Casella
+        // would leave it at once); most slots of a record are blank.
+        if (std::string_view(record).substr(static_cast<size_t>(c - 1), 2) != Importazione().QuadroElaborato) continue;
         const std::string casella = Mid(record, c, LarghezzaCasella);
         Ignora([&] { Casella(record, casella); });
     }

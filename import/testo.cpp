@@ -111,6 +111,8 @@ std::optional<fs::path> FileMappa(const std::string& cartellaProgramma, std::str
 
 std::vector<std::string> Dividi(std::string_view s, char separatore) {
     std::vector<std::string> parti;
+    // Room for every part at once: map lines are split many times over a run.
+    parti.reserve(static_cast<size_t>(std::count(s.begin(), s.end(), separatore)) + 1);
     size_t i = 0;
     for (;;) {
         size_t j = s.find(separatore, i);

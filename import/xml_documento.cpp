@@ -12,7 +12,17 @@ namespace importazione {
 
 namespace {
 
-std::string Cp1252(QStringView s) { return suite::Utf8ToCp1252(s.toString().toStdString()); }
+// ASCII, nearly every name and value of a return file, is the same byte in CP1252 and goes
+// straight across; anything else takes the full conversion.
+std::string Cp1252(QStringView s) {
+    std::string out(static_cast<size_t>(s.size()), '\0');
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80) return suite::Utf8ToCp1252(s.toString().toStdString());
+        out[static_cast<size_t>(i)] = static_cast<char>(c);
+    }
+    return out;
+}
 
 bool SoloSpazi(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
@@ -53,7 +63,7 @@ private:
                 return true;
             case QXmlStreamReader::Characters:
                 // Counted in characters: each becomes one CP1252 byte.
-                testo_ += x_.text().toString();
+                testo_ += x_.text();
                 return static_cast<size_t>(testo_.size()) <= ValoreMassimoXml;
             default: return true;
         }

@@ -35,10 +35,13 @@ constexpr const char* kModulo = "Modulo";
 constexpr const char* kPrimoModulo = "PrimoModulo";
 constexpr const char* kAlternativi = "CAMPIALTERNATIVI";
 
-// The health-card frontispiece keys: by tax code, by pharmacy code (5), by structure code (6).
+// The health-card frontispiece keys usual for a lookup by tax code, by pharmacy code (5
+// characters), by structure code (6). The archive layer keeps at most five indexes (0 to 4), so
+// the last one cannot exist as such: the frontispiece's descriptor names the index of each code.
 constexpr int ChiaveTesseraCodiceFiscale = 1;
 constexpr int ChiaveTesseraFarmacia = 4;
 constexpr int ChiaveTesseraStruttura = 5;
+constexpr const char* kCampoTipoTessera = "TSSFDTR";
 
 using NodoCondiviso = std::shared_ptr<const NodoXml>;
 
@@ -171,6 +174,28 @@ std::string CodiceFiscaleProprietario(const NodoXml* x) {
     return "";
 }
 
+// The index of the frontispiece archive that a lookup by `campo` reads: one whose segments hold
+// that field and otherwise only the record-kind field, the only other field the lookup sets. The
+// usual index when it is such an index, else the first such index of the descriptor; -1 when the
+// descriptor declares none.
+int IndiceTessera(const Descrittore& d, int archivio, int usuale, std::string_view campo) {
+    const std::string codice = PiegaChiave(campo);
+    const std::string tipo = PiegaChiave(kCampoTipoTessera);
+    auto adatto = [&](const IndiceDescrittore& x) {
+        bool conCodice = false;
+        for (const auto& sg : x.segmenti) {
+            const std::string n = PiegaChiave(sg.nome);
+            if (n == codice) conCodice = true;
+            else if (n != tipo) return false;
+        }
+        return conCodice;
+    };
+    if (const IndiceDescrittore* x = d.Indice(archivio, usuale); x && adatto(*x)) return usuale;
+    for (const IndiceDescrittore* x : d.IndiciArchivio(archivio))
+        if (adatto(*x)) return x->numero;
+    return -1;
+}
+
 // The tax code of a health-card declaration: its own, or the one of the frontispiece record that
 // its pharmacy or structure code names.
 std::string CodiceFiscaleTessera(const NodoXml& e) {
@@ -187,28 +212,42 @@ std::string CodiceFiscaleTessera(const NodoXml& e) {
         }
     }
     if (q.empty() && sa.empty()) return candidato;
-    int chiave;
-    if (!q.empty() && sa.empty()) chiave = ChiaveTesseraCodiceFiscale;
-    else if (sa.size() == 5) chiave = ChiaveTesseraFarmacia;
-    else if (sa.size() == 6) chiave = ChiaveTesseraStruttura;
-    else return candidato;
+    int usuale;
+    const char* campo;
+    std::string valore = sa;
+    if (!q.empty() && sa.empty()) {
+        usuale = ChiaveTesseraCodiceFiscale;
+        campo = "TSSFDCODFIS";
+        valore = q;
+    } else if (sa.size() == 5) {
+        usuale = ChiaveTesseraFarmacia;
+        campo = "TSSFDCODFARM";
+    } else if (sa.size() == 6) {
+        usuale = ChiaveTesseraStruttura;
+        campo = "TSSFDCODSTRU";
+    } else {
+        return candidato;
+    }
     auto& s = ModContr::Stato();
     auto a1 = s.ArchiviXml ? s.ArchiviXml->Archivio("A1") : nullptr;
-    if (!a1) return "";
+    if (!a1 || a1->NumPds() <= 0 || static_cast<size_t>(a1->NumPds()) >= s.DescrittoriCaricati.size() ||
+        !s.DescrittoriCaricati[a1->NumPds()])
+        return "";
+    const Pds& pds = *s.DescrittoriCaricati[a1->NumPds()];
+    const LayoutDescrittore* layout = pds.Layout(a1->IndiceRecord());
+    const int chiave = layout ? IndiceTessera(pds.Descrizione(), layout->archivio, usuale, campo) : -1;
+    if (chiave < 0) return "";
     FileIsam file;
     if (!file.Open(a1->Archivio(0), 3, 1) || file.Handle() < 0) return "";
     std::string risultato;
-    if (file.SetKey(chiave) && a1->NumPds() > 0 && static_cast<size_t>(a1->NumPds()) < s.DescrittoriCaricati.size() &&
-        s.DescrittoriCaricati[a1->NumPds()]) {
+    if (file.SetKey(chiave)) {
         auto rec = s.DescrittoriCaricati[a1->NumPds()]->Record(a1->IndiceRecord());
         if (rec) {
             rec->Attach(file);
             rec->Clear();
             rec->SetKey(chiave);
-            ScriviTesto(CampoRecord(*rec, "TSSFDTR"), "A");
-            if (sa.size() == 5) ScriviTesto(CampoRecord(*rec, "TSSFDCODFARM"), sa);
-            else if (sa.size() == 6) ScriviTesto(CampoRecord(*rec, "TSSFDCODSTRU"), sa);
-            else ScriviTesto(CampoRecord(*rec, "TSSFDCODFIS"), q);
+            ScriviTesto(CampoRecord(*rec, kCampoTipoTessera), "A");
+            ScriviTesto(CampoRecord(*rec, campo), valore);
             if (rec->Reposition(false) == 0) risultato = CampoRecord(*rec, "TSSFDCODFIS").Testo();
         }
     }

@@ -3,6 +3,8 @@
 // converted by the value forms of the XML files, joined and split when longer than one block.
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/cp1252.h"
 #include "com/registro.h"
@@ -15,6 +17,7 @@
 #include "import/routine_interno.h"
 #include "import/stato.h"
 #include "import/testo.h"
+#include "records/descrittore.h"
 #include "records/records.h"
 
 namespace importazione {
@@ -138,9 +141,16 @@ long UltimoNumeroElemento(Record& r, const cArchivioXml& w, int a) {
 // The number last given to each key of a numbered archive in this write pass. Every number below
 // it was found taken when it was given, and stays taken while only the pass itself writes: the
 // next search starts there instead of at 1 (ten rows of a declaration would otherwise read
-// 1 + 2 + ... + 10 records). Forgotten whenever anything else may write or a batch is dropped.
-std::unordered_map<std::string, long>& NumeriDati() {
-    static auto* n = new std::unordered_map<std::string, long>;
+// 1 + 2 + ... + 10 records); once the record of that number is written under the same key, the
+// number itself is taken too and the search starts after it. Forgotten whenever anything else
+// may write or a batch is dropped.
+struct NumeroDato {
+    long numero = 0;
+    bool scritto = false;
+};
+
+std::unordered_map<std::string, NumeroDato>& NumeriDati() {
+    static auto* n = new std::unordered_map<std::string, NumeroDato>;
     return *n;
 }
 
@@ -154,21 +164,23 @@ std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a) {
     return k;
 }
 
-// The first element number from 1 upwards that no stored record of the key uses.
-long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a) {
+// The first element number from 1 upwards that no stored record of the key uses; `chiave` the
+// key the number is remembered under (empty when it is not).
+long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, std::string& chiave) {
     auto c = Copia(r, w);
     ::Field& f = CampoRecord(*c, w.MacroCampiChiave(a));
     // A key whose records do not belong to the declaration stops at 1, whatever is stored.
     const bool valida = ChiaveRecordValida(w, r);
-    const std::string chiave = valida ? ChiaveNumeri(r, w, a) : std::string();
+    chiave = valida ? ChiaveNumeri(r, w, a) : std::string();
     long n = 0;
     if (valida)
-        if (auto it = NumeriDati().find(chiave); it != NumeriDati().end()) n = it->second - 1;
+        if (auto it = NumeriDati().find(chiave); it != NumeriDati().end())
+            n = it->second.scritto ? it->second.numero : it->second.numero - 1;
     do {
         if (++n > MassimoElemento) throw Errore(ErrOverflow, "Numero di elemento oltre il massimo");
         f.SetValue(n);
     } while (c->Reposition(false) == 0 && valida);
-    if (valida) NumeriDati()[chiave] = n;
+    if (valida) NumeriDati()[chiave] = NumeroDato{n, false};
     return n;
 }
 
@@ -279,6 +291,8 @@ private:
     void Valore(cGestCollectionsXml& campi, long posizione, const cCampoXml& f);
     void Unisci();
     void ScriviBlocchi();
+    void NumeroScritto();
+    void RicordaChiaveLettura();
 
     cArchivioXml& w_;
     FileIsam file_;
@@ -287,6 +301,15 @@ private:
     long l_ = LunghezzaBlocco;
     int c_ = 0;
     std::string campo_;  // the target being written, for the report
+    // The element number given to the record: its key part, the number, the field's bytes and
+    // the key it is remembered under (empty when it is not).
+    int parteNumero_ = -1;
+    long numero_ = 0;
+    std::string numeroGrezzo_;
+    std::string chiaveNumero_;
+    // The fields of the reading key with their bytes when the number was given.
+    std::vector<std::pair<std::string, std::string>> chiaveLettura_;
+    bool chiaveNota_ = false;
 };
 
 bool ScritturaArchivio::Esegui() {
@@ -305,7 +328,14 @@ bool ScritturaArchivio::Esegui() {
         // 3. - 4.
         const int a = PreparaChiaveXml(w_, file_, r_);
         if (w_.isMul() == 1) {
-            if (a >= 0) CampoRecord(*r_, w_.MacroCampiChiave(a)).SetValue(ProssimoNumeroChiave(*r_, w_, a));
+            if (a >= 0) {
+                ::Field& fa = CampoRecord(*r_, w_.MacroCampiChiave(a));
+                numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
+                fa.SetValue(numero_);
+                parteNumero_ = a;
+                numeroGrezzo_ = fa.RawValue();
+                RicordaChiaveLettura();
+            }
         } else {
             letto_ = r_->Reposition(false) == 0;
         }
@@ -329,7 +359,10 @@ bool ScritturaArchivio::Esegui() {
                 const std::string m = w_.MacroCampiChiave(i);
                 if (!m.empty() && !CampoRecord(*r_, m).IsEmpty()) chiave = true;
             }
-            if (chiave) ScriviBlocchi();
+            if (chiave) {
+                ScriviBlocchi();
+                NumeroScritto();
+            }
         }
     } catch (...) {
         file_.Close();
@@ -380,6 +413,39 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
     if (Contiene(tipo, kAlternativi)) return Alternativo(r, campi, posizione, f, c_);
     PerTipo(CampoRecord(r, m), v, true);
     c_ = 0;
+}
+
+// The record written holds the number it was given under the key it was given for (the values
+// or the post-import function may have changed either): that number is taken from now on.
+void ScritturaArchivio::NumeroScritto() {
+    if (parteNumero_ < 0 || chiaveNumero_.empty() || !chiaveNota_) return;
+    if (CampoRecord(*r_, w_.MacroCampiChiave(parteNumero_)).RawValue() != numeroGrezzo_) return;
+    if (ChiaveNumeri(*r_, w_, parteNumero_) != chiaveNumero_) return;
+    for (const auto& [nome, grezzo] : chiaveLettura_)
+        if (CampoRecord(*r_, nome).RawValue() != grezzo) return;
+    auto it = NumeriDati().find(chiaveNumero_);
+    if (it != NumeriDati().end() && it->second.numero == numero_) it->second.scritto = true;
+}
+
+// The fields of the index the number was searched by, as they stood: the written record takes that
+// number only when they still hold the same.
+void ScritturaArchivio::RicordaChiaveLettura() {
+    chiaveLettura_.clear();
+    chiaveNota_ = false;
+    const auto& s = ModContr::Stato();
+    const Pds& pds = *s.DescrittoriCaricati[static_cast<size_t>(w_.NumPds())];
+    const LayoutDescrittore* layout = pds.Layout(w_.IndiceRecord());
+    if (!layout) return;
+    const IndiceDescrittore* x = pds.Descrizione().Indice(layout->archivio, w_.ChiaveLettura());
+    if (!x) return;
+    try {
+        for (const auto& sg : x->segmenti) chiaveLettura_.emplace_back(sg.nome, CampoRecord(*r_, sg.nome).RawValue());
+    } catch (const Errore&) {
+        // A key over a field the record lacks: the number is not known to be taken.
+        chiaveLettura_.clear();
+        return;
+    }
+    chiaveNota_ = true;
 }
 
 void ScritturaArchivio::Unisci() {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -137,11 +138,24 @@ long Conta(const char* nome) {
     return n;
 }
 
-bool Vuota(Pds& pds, int archivio) {
-    const auto* a = pds.Descrizione().Archivio(archivio);
-    if (!a) return false;
-    isam::Elimina(a->nome.c_str());
-    return pds.ApriArchivio(archivio) >= 1;
+// The archive removed and made again empty. The set's own handles and the engine's are let go
+// first: an archive still open is not removed, and the bare writing would then rewrite the
+// records the engine stored instead of writing them anew.
+bool Vuota(Pds& pds, std::initializer_list<int> archivi) {
+    pds.Chiudi();
+    importazione::AzzeraImportazione();
+    ModContr::AzzeraStato();
+    for (int n : archivi) {
+        const auto* a = pds.Descrizione().Archivio(n);
+        if (!a) return false;
+        if (isam::Elimina(a->nome.c_str()) != 0 && get_iserrno() != isam::ArchivioMancante) {
+            std::printf("import_bench: %s non rimosso (%d)\n", a->nome.c_str(), get_iserrno());
+            return false;
+        }
+    }
+    for (int n : archivi)
+        if (pds.ApriArchivio(n) < 1) return false;
+    return true;
 }
 
 // The same records written by the record layer, one batch per declarant.
@@ -171,7 +185,7 @@ int Telematico(Ambiente& a) {
     fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp740.lst", a.programma / "imp740.lst");
     Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
     Pds pds;
-    if (!pds.Load("RD4QUARU") || !Vuota(pds, 0)) return Esito("telematico", {}, {}, false);
+    if (!pds.Load("RD4QUARU") || !Vuota(pds, {0})) return Esito("telematico", {}, {}, false);
     std::vector<std::string> file;
     for (int i = 0; i < kDichiaranti; ++i) {
         const std::string cf = CodiceFiscale(i);
@@ -195,7 +209,7 @@ int Telematico(Ambiente& a) {
     const bool completo = Conta("/usr/diz4/qu") == kDichiaranti * kRighe && a.messaggi->Mostrati().empty();
     if (!a.messaggi->Mostrati().empty()) std::printf("%s\n", a.messaggi->Mostrati()[0].testo.c_str());
 
-    if (!Vuota(pds, 0)) return Esito("telematico", motore, {}, false);
+    if (!Vuota(pds, {0})) return Esito("telematico", motore, {}, false);
     auto rec = pds.Record(0);
     const Misura diretto = Diretto([&](int i) {
         const std::string cf = CodiceFiscale(i);
@@ -218,7 +232,7 @@ int Telematico(Ambiente& a) {
 int Xml(Ambiente& a) {
     Pds::ImpostaCartellaDescrittori(IMPORT_FIXTURE_DIR);
     Pds pds;
-    if (!pds.Load("IMPXML") || !Vuota(pds, 0) || !Vuota(pds, 1)) return Esito("xml", {}, {}, false);
+    if (!pds.Load("IMPXML") || !Vuota(pds, {0, 1})) return Esito("xml", {}, {}, false);
     {
         const std::string p = "\xA7";
         std::ofstream m(a.programma / "xmlbench.lst", std::ios::binary);
@@ -256,7 +270,7 @@ int Xml(Ambiente& a) {
                           a.messaggi->Mostrati().empty();
     if (!a.messaggi->Mostrati().empty()) std::printf("%s\n", a.messaggi->Mostrati()[0].testo.c_str());
 
-    if (!Vuota(pds, 0) || !Vuota(pds, 1)) return Esito("xml", motore, {}, false);
+    if (!Vuota(pds, {0, 1})) return Esito("xml", motore, {}, false);
     auto f = pds.Record(0);
     auto r = pds.Record(1);
     const Misura diretto = Diretto([&](int i) {
@@ -277,7 +291,8 @@ int Xml(Ambiente& a) {
             r->Save(1);
         }
     });
-    return Esito("xml", motore, diretto, completo);
+    return Esito("xml", motore, diretto,
+                 completo && Conta("/usr/prova/xfront") == kDichiaranti && Conta("/usr/prova/xrighi") == kDichiaranti * kRighe);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kA = "RSSMRA80A01H501U";
 constexpr const char* kB = "VRDLGU75B02F205Z";
+constexpr const char* kC = "BNCGNN70C03L219X";
 
 class RoutineXml : public MotoreProva {
 protected:
@@ -121,12 +122,17 @@ TEST_F(RoutineXml, AHealthCardDeclarationTakesTheTaxCodeOfTheFrontispieceItsCode
            "ARCHIVIO:\\prova\\tssspese;0;2;TIPORECORD-S;CODICEFISCALE;2;;MAN;;", "Fornitura#@", "Fornitura$precompilata#@A2",
            "Fornitura$precompilata$cfProprietario#@", "Fornitura$precompilata$codiceSSA#@",
            "Fornitura$precompilata$Nota#TSSPNOTA|@"});
-    // Two frontispieces: A by its own code, B with the pharmacy 12345.
-    for (const auto& [cf, farmacia] : {std::pair<std::string, std::string>{kA, ""}, {kB, "12345"}}) {
+    // Three frontispieces: A by its own code, B with the pharmacy 12345, C with the structure
+    // 654321 (the descriptor keys the structure code on an index of its own, not the usual 5).
+    struct Fronte {
+        std::string cf, farmacia, struttura;
+    };
+    for (const auto& fr : {Fronte{kA, "", ""}, Fronte{kB, "12345", ""}, Fronte{kC, "", "654321"}}) {
         std::string r(64, ' ');
         r[0] = 'A';
-        r.replace(1, 16, cf);
-        r.replace(17, farmacia.size(), farmacia);
+        r.replace(1, 16, fr.cf);
+        r.replace(17, fr.farmacia.size(), fr.farmacia);
+        r.replace(22, fr.struttura.size(), fr.struttura);
         Aggiungi("/usr/prova/tssfd", r);
     }
     auto tessera = std::make_shared<TelematicoTessera>();
@@ -142,6 +148,7 @@ TEST_F(RoutineXml, AHealthCardDeclarationTakesTheTaxCodeOfTheFrontispieceItsCode
     const std::vector<Caso> casi = {
         {"codice fiscale", "<cfProprietario>" + std::string(kA) + "</cfProprietario>", kA},
         {"farmacia", "<codiceSSA>12345</codiceSSA>", kB},
+        {"struttura", "<codiceSSA>654321</codiceSSA>", kC},
     };
     for (const auto& c : casi) {
         messaggi->Pulisci();
@@ -156,7 +163,7 @@ TEST_F(RoutineXml, AHealthCardDeclarationTakesTheTaxCodeOfTheFrontispieceItsCode
         EXPECT_EQ(spese->Field("TSSPNOTA").Testo(), c.nome);
         EXPECT_NE(tessera->DatiDichiarazione(std::string_view(c.cf)), nullptr) << c.nome;
     }
-    EXPECT_EQ(RecordDi("/usr/prova/tssspese").size(), 2u);
+    EXPECT_EQ(RecordDi("/usr/prova/tssspese").size(), 3u);
 }
 
 // ---- "Modulo" after "PrimoModulo" ---------------------------------------------------------------------
