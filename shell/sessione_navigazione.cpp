@@ -23,7 +23,7 @@ struct OrdineAnagrafico {
 const OrdineAnagrafico kOrdini[] = {
     {.procedura = 4, .indice = "rd4001v2", .archivio = "\\usr\\diz4\\anag4", .descrittore = "rd4anag4", .daProcedura730 = false},
     {.procedura = 8, .indice = "rd4001v2", .archivio = "\\usr\\diz4\\anag4", .descrittore = "rd4anag4", .daProcedura730 = false},
-    {.procedura = 5, .indice = "rd5002v2", .archivio = "\\usr\\red5\\anag5", .descrittore = "rd5anag5", .daProcedura730 = false},
+    {.procedura = 5, .indice = "rd5001v2", .archivio = "\\usr\\red5\\anag5", .descrittore = "rd5dic02", .daProcedura730 = false},
     {.procedura = 6, .indice = "rd6002v2", .archivio = "\\usr\\red6\\anag6", .descrittore = "rd6anag6", .daProcedura730 = false},
     {.procedura = 9, .indice = "rd3002v2", .archivio = "\\usr\\red3\\anag3", .descrittore = "rd3anag3", .daProcedura730 = true},
 };

@@ -454,7 +454,8 @@ const std::vector<Societa>& SocietaDemo() {
     static const std::vector<Societa> s{
         {.codiceFiscale = "01234567897", .codice = 21, .ragioneSociale = "ALFA NAVIGAZIONE SPA", .tipoSoggetto = "C",
          .enteNonResidente = "X"},
-        {.codiceFiscale = "09876543217", .codice = 22, .ragioneSociale = "ASSOCIAZIONE BETA", .tipoSoggetto = "E"},
+        {.codiceFiscale = "09876543217", .codice = 22, .ragioneSociale = "ASSOCIAZIONE BETA", .tipoSoggetto = "E",
+         .enteNonResidente = "X"},
         {.codiceFiscale = "01357924685", .codice = 23, .ragioneSociale = "DELTA HOLDING SPA", .tipoSoggetto = "C",
          .enteNonResidente = "X"},
         {.codiceFiscale = "05555555555", .codice = 24, .ragioneSociale = "TRUST OMEGA", .tipoSoggetto = "C"},

@@ -51,3 +51,19 @@ TEST_F(Sessione750, LaSocietaDiPersoneDelDemoApreDalSceltaQuadriOPDIeTR) {
         Attendi();
     }
 }
+
+// The declarant navigation of the partnership return follows the partnerships' code order.
+TEST_F(Sessione750, LaNavigazioneSegueIlCodiceDelleSocietaDiPersone) {
+    constexpr const char* kSeconda = "04567890128";
+    ScriviRecord("rd5dic02", {{"D5TR", "A"}, {"D5COFI", kSeconda}, {"D5CODICE", "32"}, {"D5RAGSOC", "ZETA TRASPORTI SNC"}});
+    Avvia();
+    ScegliDichiarante("EPSILON");
+    ASSERT_EQ(CodiceFiscaleAperto(), kSocietaPersone);
+    f_->sbEseguiComando("MoveNext");
+    EXPECT_EQ(CodiceFiscaleAperto(), kSeconda);
+    EXPECT_EQ(f_->m_ClMdi->CodiceAzienda(), 32);
+    f_->sbEseguiComando("MoveNext");
+    EXPECT_EQ(CodiceFiscaleAperto(), kSeconda);
+    f_->sbEseguiComando("MoveFirst");
+    EXPECT_EQ(CodiceFiscaleAperto(), kSocietaPersone);
+}
