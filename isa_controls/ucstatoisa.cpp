@@ -166,6 +166,8 @@ void ucStatoISA::CreaForm() {
         sbStatus(i, i + 1, QString::fromLatin1(tip[i]));
     }
 
+    m_Status[2]->installEventFilter(this);
+
     m_BtnCompila = new QPushButton(QStringLiteral("Compila"), this);
     m_BtnCompila->setObjectName(QStringLiteral("BtnCompilaISA"));
     m_BtnCompila->setStyleSheet(StileBottone(49152));

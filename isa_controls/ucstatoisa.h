@@ -20,6 +20,7 @@
 #include "isa/sheet/isadichiarante.h"
 #include "isa/sheet/schedaisa.h"
 #include "records/records.h"
+#include "services/registrolog.h"
 
 class QLabel;
 class QMenu;
@@ -81,6 +82,19 @@ public:
     std::string CodiceIsa() const;
     std::int16_t CauseEsclusione() const;
     void IsModuloPrincipale(bool v) { m_IsModuloPrincipale = v; }
+    // The checks of the quadro's activity data before a save, into the host's log (section
+    // "ISA - Dati attività"), then the sheet's own; True when the log counts no error. A box that
+    // is disabled or not initialised answers True and writes nothing.
+    bool ControlliF10(bool* IsSave, suite::RegistroMessaggi* ExternalKelLog);
+
+    // The return's general record and the declarant's registry record, read from the return given
+    // to Init; a host without a return (the demo host, the tests) may give them here instead.
+    void RecordDichiarazione(std::shared_ptr<Record> generale, std::shared_ptr<Record> anagrafico) {
+        m_RecGenerale = std::move(generale);
+        m_RecAnagrafico = std::move(anagrafico);
+    }
+    std::shared_ptr<Record> RecordGenerale() const;
+    std::shared_ptr<Record> RecordAnagrafico() const;
 
     // ---- for the host and the tests ----
     const std::shared_ptr<Record>& LocalRecord() const { return LocalRec; }
@@ -124,6 +138,7 @@ signals:
     void RequestHelpUpdate(QWidget* ctl, const QString& htmlname);
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -149,6 +164,7 @@ private:
     void RipristinaConfermati();
 
     std::shared_ptr<cSchedaISA> mSchedaIsa;
+    std::shared_ptr<Record> m_RecGenerale, m_RecAnagrafico;
     std::size_t m_tokCaricata = 0, m_tokLettura = 0, m_tokSalvataggio = 0, m_tokCancellazione = 0, m_tokCalcolo = 0,
                 m_tokField = 0;
     std::shared_ptr<Record> LocalRec;

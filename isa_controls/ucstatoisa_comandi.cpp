@@ -4,6 +4,10 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <QEvent>
+
+#include "isa_controls/frmriepcalcolo.h"
+#include "isa_controls/frontiera.h"
 #include "isa_controls/ucstatoisa.h"
 
 namespace kelelecont23ctl {
@@ -49,6 +53,17 @@ void ucStatoISA::VisualizzaCalcolo() {
 
 void ucStatoISA::EliminaCalcolo() {
     if (mSchedaIsa) mSchedaIsa->AzzeraDatiCalcolo();
+}
+
+bool ucStatoISA::eventFilter(QObject* o, QEvent* e) {
+    // A click on the calculation picture of a calculated sheet opens the summary window.
+    if (o == m_Status[2] && e->type() == QEvent::MouseButtonRelease) {
+        Frontiera("Calcolo ISA", [&] {
+            if (mSchedaIsa && mSchedaIsa->SchedaCalcolata()) FinestraRiepilogoCalcolo()->ShowCalcolo(*mSchedaIsa);
+        });
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 }  // namespace kelelecont23ctl

@@ -44,24 +44,28 @@ std::string Maiuscolo(std::string s) {
     return s;
 }
 
-// The registry record of the declarant, when the return has one.
-std::shared_ptr<Record> RecordAnagrafico(Dichiarazione* d) {
-    if (!d) return nullptr;
+}  // namespace
+
+std::shared_ptr<Record> ucStatoISA::RecordAnagrafico() const {
+    if (m_RecAnagrafico || !m_Dichiarazione) return m_RecAnagrafico;
     try {
-        return d->RecordUnica();
+        return m_Dichiarazione->RecordUnica();
     } catch (...) {
         // a return without the shared register simply has no registry activity code
         return nullptr;
     }
 }
 
-}  // namespace
+std::shared_ptr<Record> ucStatoISA::RecordGenerale() const {
+    if (m_RecGenerale || !m_Dichiarazione) return m_RecGenerale;
+    return m_Dichiarazione->RecordFDGeneraleAssoluto();
+}
 
 bool ucStatoISA::fnDichiarazioneChiusa() const {
     const char* campo = m_Procedura == 4 ? "D4DICHCOMPL" : m_Procedura == 5 ? "D5DICHCOMPL"
                         : (m_Procedura == 6 || m_Procedura == 7) ? "D6DICHCOMPL" : nullptr;
-    if (!campo || !m_Dichiarazione) return false;
-    auto g = m_Dichiarazione->RecordFDGeneraleAssoluto();
+    if (!campo) return false;
+    auto g = RecordGenerale();
     if (!g || !ModStudi::fnEsisteCampo(g.get(), campo)) return false;
     return g->Field(campo).Testo() == "X";
 }
@@ -182,7 +186,7 @@ void ucStatoISA::Init(const std::string& CodiceFiscale, std::int16_t QuadroImpre
                 if (LocalRec->Field("STUCODATT").IsEmpty()) {
                     LocalRec->Field("STUCODATT").SetValue(attivita);
                     if (LocalRec->Field("STUCODATT").IsEmpty()) {
-                        auto reg = RecordAnagrafico(m_Dichiarazione);
+                        auto reg = RecordAnagrafico();
                         if (reg && ModStudi::fnEsisteCampo(reg.get(), "AUCODAT07") && !reg->Field("AUCODAT07").Testo().empty())
                             LocalRec->Field("STUCODATT").SetValue(reg->Field("AUCODAT07").Testo());
                     }
@@ -208,7 +212,7 @@ void ucStatoISA::Init(const std::string& CodiceFiscale, std::int16_t QuadroImpre
     // 10.
     if (m_IsModuloPrincipale) {
         if (mSchedaIsa) {
-            auto reg = RecordAnagrafico(m_Dichiarazione);
+            auto reg = RecordAnagrafico();
             if (auto* recs = mSchedaIsa->RecordS(); reg && recs && recs->Trova("G")) {
                 const std::string b = reg->buffer();
                 auto pezzo = [&](std::size_t da, std::size_t a) {

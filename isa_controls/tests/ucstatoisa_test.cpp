@@ -3,7 +3,11 @@
 // host into build/artefatti.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -12,6 +16,8 @@
 
 #include "ambiente_isa.h"
 #include "com/registro.h"
+#include "isa/engine/riepilogo.h"
+#include "isa_controls/frmriepcalcolo.h"
 #include "isa_controls/ospite.h"
 #include "isa_controls/quadri.h"
 #include "isa_controls/registrazione.h"
@@ -272,6 +278,100 @@ TEST_F(StatoIsa, TerminaDropsTheSheetWithoutEvents) {
     EXPECT_EQ(Box().schedaisa(), nullptr);
     EXPECT_TRUE(o.Eventi().isEmpty());
     EXPECT_FALSE(Box().Enabled());
+}
+
+// A general record with the frontispiece fields the checks read, and a registry record.
+std::shared_ptr<Record> Generale(const std::string& cessazione, const std::string& casella, const std::string& chiusa = "") {
+    auto r = std::make_shared<Record>();
+    r->Fields().Add("D4DTCESSAZIONE", 0, 0, 8, 8, 0);
+    r->Fields().Add("D4STUDISETTORE", 0, 8, 1, 1, 0);
+    r->Fields().Add("D4DICHCOMPL", 0, 9, 1, 1, 0);
+    r->Clear();
+    r->Field("D4DTCESSAZIONE").SetValue(cessazione);
+    r->Field("D4STUDISETTORE").SetValue(casella);
+    r->Field("D4DICHCOMPL").SetValue(chiusa);
+    return r;
+}
+std::shared_ptr<Record> Anagrafico(const std::string& attivita) {
+    auto r = std::make_shared<Record>();
+    r->Fields().Add("AUCODAT07", 0, 100, 6, 6, 0);
+    r->Clear();
+    r->Field("AUCODAT07").SetValue(attivita);
+    return r;
+}
+
+TEST_F(StatoIsa, ChecksBeforeSavingTheQuadro) {
+    struct Caso {
+        const char* nome;
+        const char* cessazione;
+        const char* casella;
+        const char* registro;
+        int causa;
+        std::vector<std::pair<int, std::string>> attesi;  // level and start of the text
+        bool esito;
+    };
+    const Caso casi[] = {
+        {"ceased in the tax year", "20220630", "X", "", 0,
+         {{1, "L'attività risulta cessata nel corso del periodo d'imposta, in tale condizione bisognerebbe indicare la "
+              "causa di esclusione '2'."}},
+         false},
+        {"ceased the year before", "20210630", "X", "", 0, {}, true},
+        {"frontispiece box empty", "", "", "", 0, {{1, "Sulla base delle Cause di esclusione indicate"}}, false},
+        {"registry activity differs", "", "X", "452010", 0,
+         {{1, "Il codice attività indicato nell'anagrafica unica: (452010) diverge dal codice attività"}}, false},
+        {"cause 14 keeps the sheet", "", "X", "", 14, {}, true},
+    };
+    for (const auto& c : casi) {
+        record_ = RecordQuadroDemo(2, "471110", c.causa);
+        ospite_ = std::make_unique<cOspiteQuadriImpresa>(std::vector<std::pair<long, std::shared_ptr<Record>>>{{2, record_}});
+        Box().RecordDichiarazione(Generale(c.cessazione, c.casella), Anagrafico(c.registro));
+        ospite_->Inizializza(Cf, nullptr);
+        suite::RegistroMessaggi log;
+        const bool esito = Box().ControlliF10(nullptr, &log);
+        std::vector<suite::RegistroMessaggi::Voce> mie;
+        for (const auto& v : log.Voci())
+            if (v.gruppo == "ISA - Dati attività") mie.push_back(v);
+        ASSERT_EQ(mie.size(), c.attesi.size()) << c.nome << (mie.empty() ? "" : ": " + mie[0].testo);
+        for (std::size_t i = 0; i < mie.size(); ++i) {
+            EXPECT_EQ(mie[i].tipo, c.attesi[i].first) << c.nome;
+            EXPECT_EQ(mie[i].testo.rfind(c.attesi[i].second, 0), 0u) << c.nome << ": " << mie[i].testo;
+        }
+        if (!c.esito) EXPECT_FALSE(esito) << c.nome;
+        ospite_.reset();
+    }
+}
+
+TEST_F(StatoIsa, CalculationMenuFollowsTheSheetAndTheClosedReturn) {
+    record_ = RecordQuadroDemo(2, "471110");
+    ospite_ = std::make_unique<cOspiteQuadriImpresa>(std::vector<std::pair<long, std::shared_ptr<Record>>>{{2, record_}});
+    Box().RecordDichiarazione(Generale("", "X", "X"), nullptr);
+    ospite_->Inizializza(Cf, nullptr);
+    ucStatoISA& b = Box();
+    b.CalcoloClick();
+    b.mnuCalcolo()->hide();
+    const auto azioni = b.mnuCalcolo()->actions();
+    EXPECT_FALSE(azioni[0]->isEnabled());  // Calcola scheda: the return is closed
+    EXPECT_FALSE(azioni[1]->isEnabled());  // Visualizza Calcolo: not calculated
+    EXPECT_FALSE(azioni[3]->isEnabled());  // Elimina Calcolo
+    b.schedaisa()->RecordS()->Item("G").Field("STUCALCOLATO").SetValue("X");
+    b.CalcoloClick();
+    b.mnuCalcolo()->hide();
+    EXPECT_TRUE(azioni[1]->isEnabled());
+    EXPECT_TRUE(azioni[3]->isEnabled());
+    // The calculation picture opens the summary of a calculated sheet.
+    bool aperta = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* f = FinestraRiepilogoCalcolo(); f && f->isVisible()) {
+            aperta = true;
+            std::filesystem::create_directories(REDDITI_ARTEFATTI);
+            f->grab().save(QStringLiteral(REDDITI_ARTEFATTI "/frmriepcalcolo.png"));
+            f->close();
+        }
+    });
+    QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(b.Status(2), &clic);
+    EXPECT_TRUE(aperta);
 }
 
 TEST_F(StatoIsa, ClassesAreRegisteredUnderTheirProgIds) {
