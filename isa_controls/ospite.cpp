@@ -1,13 +1,17 @@
 #include "isa_controls/ospite.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "isa/demo.h"
+#include "isa_controls/frmriporti.h"
 #include "isa_controls/frontiera.h"
 #include "isa_controls/quadri.h"
 #include "isa_controls/ucstatoisa.h"
@@ -73,10 +77,31 @@ cOspiteQuadriImpresa::cOspiteQuadriImpresa(std::vector<std::pair<long, std::shar
         auto* stato = new ucStatoISA(pagina);
         stato->setMinimumSize(stato->size());
         pl->addWidget(stato);
+        // Until the accounting-elements control sits in the quadro, the host offers its
+        // carry-over action: the prospects of the linked sheet and the window of the one chosen.
+        auto* riga = new QHBoxLayout;
+        riga->addWidget(new QLabel(QStringLiteral("Valori di riporto:"), pagina));
+        auto* elenco = new QComboBox(pagina);
+        elenco->setObjectName(QStringLiteral("cboProspetti"));
+        riga->addWidget(elenco);
+        auto* apri = new QPushButton(QStringLiteral("Riporti..."), pagina);
+        riga->addWidget(apri);
+        riga->addStretch();
+        pl->addLayout(riga);
         pl->addStretch();
         m_Schede->addTab(pagina, QStringLiteral("Quadro ") + Sigla(codice));
-        m_Quadri.push_back({codice, record, stato});
+        const int indice = static_cast<int>(m_Quadri.size());
+        m_Quadri.push_back({codice, record, stato, elenco});
         const long c = codice;
+        connect(apri, &QPushButton::clicked, this, [this, indice, elenco] {
+            Frontiera("Valori di riporto", [&] { ApriRiporti(indice, elenco->currentText().toStdString()); });
+        });
+        auto aggiorna = [stato, elenco] {
+            elenco->clear();
+            if (auto s = stato->schedaisa())
+                for (const auto& [chiave, p] : s->Prospetti().Voci()) elenco->addItem(QString::fromStdString(chiave));
+        };
+        connect(stato, &ucStatoISA::SchedaChanged, this, aggiorna);
         connect(stato, &ucStatoISA::SchedaOpen, this, [this, c](cSchedaISA*, std::string&) { Registra(c, "SchedaOpen"); });
         connect(stato, &ucStatoISA::SchedaClose, this, [this, c](cSchedaISA*) { Registra(c, "SchedaClose"); });
         connect(stato, &ucStatoISA::FieldChange, this,
@@ -109,6 +134,17 @@ void cOspiteQuadriImpresa::Termina() {
     if (m_bTerminato) return;
     m_bTerminato = true;
     for (auto& q : m_Quadri) q.stato->Termina();
+}
+
+bool cOspiteQuadriImpresa::ApriRiporti(int i, const std::string& macro, const std::function<void(QDialog&)>& prima) {
+    auto s = Stato(i)->schedaisa();
+    cProspetto* p = s ? s->Prospetti().Trova(macro) : nullptr;
+    if (!p) return false;
+    frmRiporti f(this);
+    f.SetProspetto(p);
+    if (prima) QTimer::singleShot(0, &f, [&] { prima(f); });
+    f.exec();
+    return true;
 }
 
 void cOspiteQuadriImpresa::PulisciEventi() {

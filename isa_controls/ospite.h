@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "com/interfacce.h"
 #include "records/records.h"
 
+class QComboBox;
 class QListWidget;
 class QTabWidget;
 class Dichiarazione;
@@ -34,6 +36,7 @@ struct QuadroOspite {
     long codice;
     std::shared_ptr<Record> record;
     ucStatoISA* stato;
+    QComboBox* prospetti;  // the carry-over prospects of the linked sheet
 };
 
 // A record of the demo quadro of that code (1 RE, 2 RF, 3 RG of the 740): the quadro's layout
@@ -59,6 +62,10 @@ public:
     // The events received, in order: "<quadro>: <event>" ("RF: SchedaChanged").
     const QStringList& Eventi() const { return m_Eventi; }
     void PulisciEventi();
+    // Opens the carry-over rows window of quadro i's sheet for the prospect feeding the "EC"
+    // element `macro`, as the ISA panel's carry-over action does; False when the sheet has no such
+    // prospect. `prima`, when given, runs on the window before it is shown (the tests close it).
+    bool ApriRiporti(int i, const std::string& macro, const std::function<void(QDialog&)>& prima = {});
 
 private:
     void Registra(long codice, const QString& evento);

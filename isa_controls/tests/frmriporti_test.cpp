@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <filesystem>
 
 #include "ambiente_isa.h"
 #include "isa_controls/frmriporti.h"
+#include "isa_controls/ospite.h"
+#include "isa_controls/ucstatoisa.h"
 #include "quadro_impresa.h"
 #include "tastiera_prova.h"
 #include "ui/kelinput.h"
@@ -67,6 +70,24 @@ TEST_F(Riporti, TypingUpdatesTheTotalAndChiudiCarriesIt) {
     for (QChar ch : QStringLiteral("200")) prova_tastiera::Tasto(e, ch.unicode(), QString(ch));
     f.CmdOKClick();
     EXPECT_DOUBLE_EQ(s->GetFieldValue("EC", "F0101203").Doppio(), 1234767.0);
+}
+
+TEST_F(Riporti, TheHostOpensTheWindowOfAProspectOfTheLinkedSheet) {
+    auto quadro = RecordQuadroDemo(2, "471110");
+    quadro->Field("QFREDIM").SetValue(300.0);
+    cOspiteQuadriImpresa o({{2, quadro}});
+    o.Inizializza(provaisa::Cf, nullptr);
+    QComboBox* elenco = o.Quadri()[0].prospetti;
+    ASSERT_GT(elenco->count(), 0);
+    EXPECT_GE(elenco->findText(QStringLiteral("F0101203")), 0);
+    bool vista = false;
+    EXPECT_TRUE(o.ApriRiporti(0, "F0101203", [&](QDialog& f) {
+        vista = f.isVisible() && !dynamic_cast<frmRiporti&>(f).Righe().empty();
+        dynamic_cast<frmRiporti&>(f).CmdOKClick();
+    }));
+    EXPECT_TRUE(vista);
+    EXPECT_FALSE(o.ApriRiporti(0, "F9999999"));
+    o.Termina();
 }
 
 }  // namespace
