@@ -8,6 +8,7 @@
 #include "isa_controls/ucstatoisa.h"
 #include "services/messaggi.h"
 #include "settings/utilita.h"
+#include "isa_controls/cvistamultirecqi.h"
 #include "isa_controls/frontiera.h"
 #include "ui/kelinput.h"
 #include "ui/vistalib.h"
@@ -77,8 +78,12 @@ void ucStatoISA::TastoFunzione(int Index, const QString& Tasto) {
             if (vista.Mostra("unico7v1", chiave, "", 1) == 0)
                 LocalRec->Field("STUCODATT").SetValue(chiave.substr(0, 6));
         } else if (Tasto == QLatin1String("F6")) {
-            // The pick list of activities and ISA codes is not part of this build: the key only
-            // runs the check below.
+            std::shared_ptr<Record> stuatt, coef;
+            sbTracciatoStuatt07(stuatt);
+            sbTracciatoCoef07(coef);
+            std::string attivita = LocalRec->Field("STUCODATT").Testo();
+            if (fnScegliAttivitaStudi("redsatv3", AnnoDatiIsa(), attivita, "", stuatt, coef))
+                LocalRec->Field("STUCODATT").SetValue(attivita);
         }
         ValidaAttivita();
         Refresh();

@@ -54,9 +54,6 @@
 #endif
 #ifdef REDDITI_CON_ISA
 #include "isa/demo.h"
-#ifdef REDDITI_CON_QUADRI_ISA
-#include "isa_controls/demo_iva.h"
-#endif
 #include "isa/engine/motore_sostituto.h"
 #endif
 #ifdef REDDITI_CON_RATE
@@ -346,12 +343,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Impossibile posare i dati ISA: %s\n", err.c_str());
         ++errori;
     }
-#ifdef REDDITI_CON_QUADRI_ISA
-    if (std::string err; errori == 0 && demo && !kelelecont23ctl::PosaIvaQuadriDemo(radice, &err)) {
-        std::fprintf(stderr, "Impossibile posare la dichiarazione IVA dimostrativa: %s\n", err.c_str());
-        ++errori;
-    }
-#endif
     // The stand-in ISA engine built beside this tool, as the root's Java runtime.
     if (std::string err; errori == 0 &&
         !isa::PosaMotoreIsa(radice, fs::read_symlink("/proc/self/exe", ec).parent_path() / "motore_isa", &err)) {
