@@ -3,6 +3,7 @@
 #include "com/colbus.h"
 #include "ret/istruzioni.h"
 #include "isa/registrazione.h"
+#include "isa_controls/registrazione.h"
 #include "instalments/kelrd4rat02lib.h"
 #include "services/wizard/kelrd4ser02lib.h"
 #include "engines/expenses/aggancio_rp.h"
@@ -45,6 +46,8 @@ void RegistraLibrerieProgramma() {
     RegistraClassi_KelRd4ser02Lib();
     // KelRedISA23Lib: the ISA sheet window, started from the menu by ProgID ("cStudi").
     RegistraClassi_KelRedISA23Lib();
+    // KelEleCont23Ctl: the ISA status box of the business quadri and its demo host in the menu.
+    RegistraClassi_KelEleCont23Ctl();
     // KelRd4OneriW32 and KelRd4qrn02W32: quadri RP and RN in the form engine's window.
     suite::ui::RegistraHookQuadro("740_RP", TabellaHookRP());
     suite::ui::RegistraHookQuadro("740_RN", TabellaHookRN());

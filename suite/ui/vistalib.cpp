@@ -48,6 +48,11 @@ const std::vector<DefinizioneVista>& Viste() {
          QStringLiteral("Codici di avviamento postale")},
         {"unico7v1", "/usr/base/coef07", 0, 0,
          {{0, 6, QStringLiteral("Codice")}, {6, 100, QStringLiteral("Descrizione attività")}}, QStringLiteral("Codici attività")},
+        // The ISA activities of one year ("/usr/base/stuatt07" by year and activity): activity,
+        // ISA code and the description that the line filler writes at 64.
+        {"redsatv3", "/usr/base/stuatt07", 1, 2,
+         {{7, 6, QStringLiteral("Attività")}, {2, 5, QStringLiteral("ISA")}, {64, 50, QStringLiteral("Descrizione")}},
+         QStringLiteral("Codici Attività/ISA")},
         {"unitctv1", "/usr/base/cotribu", 0, 0,
          {{1, 2, QStringLiteral("Codice tributo"), 1}, {3, 54, QStringLiteral("Descrizione")}},
          QStringLiteral("Codici tributo")},

@@ -23,6 +23,8 @@
 //   "unitcov8"  municipalities "/usr/base/comuni" by name: name, province and postal code (at
 //               46, 5 characters, where the quadro RJ ship rows read the port's code).
 //   "unico7v1"  activity codes "/usr/base/coef07": code (6) and description (100).
+//   "redsatv3"  ISA activities "/usr/base/stuatt07" of the buffer's year (its first 2 bytes), by
+//               index 1: activity code, ISA code, description (written by the line filler at 64).
 //   "unitctv1"  F24 tax codes "/usr/base/cotribu" by first digit and code: tax code (a 2-byte
 //               integer at 1) and description (54); the lines start at the buffer's key.
 //   "rd4tabvx"  instalment tables "/usr/diz4/tabrx" of kind "A" (the buffer's first byte): code (a

@@ -1,0 +1,185 @@
+#include "isa_controls/ospite.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "isa/demo.h"
+#include "isa_controls/frmriporti.h"
+#include "isa_controls/frontiera.h"
+#include "isa_controls/quadri.h"
+#include "isa_controls/ucstatoisa.h"
+#include "ret/dichiarazione.h"
+
+namespace kelelecont23ctl {
+
+namespace {
+
+// Where the box's fields go in the demo records: past every field of the three layouts.
+struct CampoAggiunto {
+    const char* DatiQuadroImpresa::*nome;
+    int tipo, offset, dimensione;
+};
+const CampoAggiunto kCampiAggiunti[] = {
+    {.nome = &DatiQuadroImpresa::codiceAttivita, .tipo = 0, .offset = 1800, .dimensione = 6},
+    {.nome = &DatiQuadroImpresa::codiceIsa, .tipo = 0, .offset = 1806, .dimensione = 5},
+    {.nome = &DatiQuadroImpresa::esclusione, .tipo = 1, .offset = 1811, .dimensione = 2},
+    {.nome = &DatiQuadroImpresa::calcoloManuale, .tipo = 0, .offset = 1813, .dimensione = 1},
+    {.nome = &DatiQuadroImpresa::autorizzazioneUE, .tipo = 0, .offset = 1814, .dimensione = 1},
+    {.nome = &DatiQuadroImpresa::provenienza, .tipo = 0, .offset = 1815, .dimensione = 1},
+};
+
+QString Sigla(long codice) {
+    const DatiQuadroImpresa* q = fnDatiQuadroImpresa(codice);
+    return q ? QString::fromLatin1(q->quadro) : QString::number(codice);
+}
+
+}  // namespace
+
+std::shared_ptr<Record> RecordQuadroDemo(long codice, const std::string& attivita, int causa) {
+    const DatiQuadroImpresa* q = fnDatiQuadroImpresa(codice);
+    if (!q) return nullptr;
+    const std::string famiglia = std::string("isaq") + (q->quadro[1] == 'E' ? "re" : q->quadro[1] == 'F' ? "rf" : "rg");
+    Pds pds;
+    if (!pds.Load(famiglia)) return nullptr;
+    auto r = pds.Record(0);
+    for (const auto& c : kCampiAggiunti) {
+        const char* nome = q->*c.nome;
+        if (*nome) r->Fields().Add(nome, c.tipo, c.offset, c.dimensione, c.tipo == 1 ? 2 : c.dimensione, 0);
+    }
+    r->Clear();
+    if (!attivita.empty()) r->Field(q->codiceAttivita).SetValue(attivita);
+    if (causa) r->Field(q->esclusione).SetValue(static_cast<long long>(causa));
+    r->setChanged(false);
+    return r;
+}
+
+cOspiteQuadriImpresa::cOspiteQuadriImpresa(std::vector<std::pair<long, std::shared_ptr<Record>>> quadri,
+                                           QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("cOspiteQuadriImpresa"));
+    auto* lay = new QVBoxLayout(this);
+    m_Schede = new QTabWidget(this);
+    lay->addWidget(m_Schede);
+    lay->addWidget(new QLabel(QStringLiteral("Eventi del riquadro ISA"), this));
+    m_Lista = new QListWidget(this);
+    m_Lista->setObjectName(QStringLiteral("lstEventi"));
+    lay->addWidget(m_Lista);
+    for (auto& [codice, record] : quadri) {
+        auto* pagina = new QWidget;
+        auto* pl = new QVBoxLayout(pagina);
+        auto* stato = new ucStatoISA(pagina);
+        stato->setMinimumSize(stato->size());
+        pl->addWidget(stato);
+        // Until the accounting-elements control sits in the quadro, the host offers its
+        // carry-over action: the prospects of the linked sheet and the window of the one chosen.
+        auto* riga = new QHBoxLayout;
+        riga->addWidget(new QLabel(QStringLiteral("Valori di riporto:"), pagina));
+        auto* elenco = new QComboBox(pagina);
+        elenco->setObjectName(QStringLiteral("cboProspetti"));
+        riga->addWidget(elenco);
+        auto* apri = new QPushButton(QStringLiteral("Riporti..."), pagina);
+        riga->addWidget(apri);
+        riga->addStretch();
+        pl->addLayout(riga);
+        pl->addStretch();
+        m_Schede->addTab(pagina, QStringLiteral("Quadro ") + Sigla(codice));
+        const int indice = static_cast<int>(m_Quadri.size());
+        m_Quadri.push_back({codice, record, stato, elenco});
+        const long c = codice;
+        connect(apri, &QPushButton::clicked, this, [this, indice, elenco] {
+            Frontiera("Valori di riporto", [&] { ApriRiporti(indice, elenco->currentText().toStdString()); });
+        });
+        auto aggiorna = [stato, elenco] {
+            elenco->clear();
+            if (auto s = stato->schedaisa())
+                for (const auto& [chiave, p] : s->Prospetti().Voci()) elenco->addItem(QString::fromStdString(chiave));
+        };
+        connect(stato, &ucStatoISA::SchedaChanged, this, aggiorna);
+        connect(stato, &ucStatoISA::SchedaOpen, this, [this, c](cSchedaISA*, std::string&) { Registra(c, "SchedaOpen"); });
+        connect(stato, &ucStatoISA::SchedaClose, this, [this, c](cSchedaISA*) { Registra(c, "SchedaClose"); });
+        connect(stato, &ucStatoISA::FieldChange, this,
+                [this, c](cSchedaISA*, const std::string& t, const std::string& m) {
+                    Registra(c, QStringLiteral("FieldChange %1 %2").arg(QString::fromStdString(t), QString::fromStdString(m)));
+                });
+        connect(stato, &ucStatoISA::PrimaCalcolo, this, [this, c](bool&) { Registra(c, "PrimaCalcolo"); });
+        connect(stato, &ucStatoISA::DopoCalcolo, this, [this, c] { Registra(c, "DopoCalcolo"); });
+        connect(stato, &ucStatoISA::EsclusioneChanged, this, [this, c] { Registra(c, "EsclusioneChanged"); });
+        connect(stato, &ucStatoISA::CodiceAttivitaChanged, this, [this, c] { Registra(c, "CodiceAttivitaChanged"); });
+        connect(stato, &ucStatoISA::CodiceISAChanged, this, [this, c] { Registra(c, "CodiceISAChanged"); });
+        connect(stato, &ucStatoISA::MaggioriRicaviChanged, this, [this, c] { Registra(c, "MaggioriRicaviChanged"); });
+        connect(stato, &ucStatoISA::SchedaChanged, this, [this, c] { Registra(c, "SchedaChanged"); });
+        connect(stato, &ucStatoISA::RequestHelpUpdate, this,
+                [this, c](QWidget*, const QString& h) { Registra(c, "RequestHelpUpdate " + h); });
+        // The panels' order: the mode first, then the quadro's records.
+        stato->IsModuloPrincipale(true);
+        if (record) stato->AddRecordQuadroImpresa(record);
+    }
+}
+
+cOspiteQuadriImpresa::~cOspiteQuadriImpresa() { Termina(); }
+
+void cOspiteQuadriImpresa::Inizializza(const std::string& CodiceFiscale, Dichiarazione* d,
+                                        std::shared_ptr<IAppContainer> c) {
+    for (auto& q : m_Quadri) q.stato->Init(CodiceFiscale, static_cast<std::int16_t>(q.codice), 0, c, d);
+}
+
+void cOspiteQuadriImpresa::Termina() {
+    if (m_bTerminato) return;
+    m_bTerminato = true;
+    for (auto& q : m_Quadri) q.stato->Termina();
+}
+
+bool cOspiteQuadriImpresa::ApriRiporti(int i, const std::string& macro, const std::function<void(QDialog&)>& prima) {
+    auto s = Stato(i)->schedaisa();
+    cProspetto* p = s ? s->Prospetti().Trova(macro) : nullptr;
+    if (!p) return false;
+    frmRiporti f(this);
+    f.SetProspetto(p);
+    if (prima) QTimer::singleShot(0, &f, [&] { prima(f); });
+    f.exec();
+    return true;
+}
+
+void cOspiteQuadriImpresa::PulisciEventi() {
+    m_Eventi.clear();
+    m_Lista->clear();
+}
+
+void cOspiteQuadriImpresa::Registra(long codice, const QString& evento) {
+    const QString riga = Sigla(codice) + QStringLiteral(": ") + evento;
+    m_Eventi.push_back(riga);
+    m_Lista->addItem(riga);
+    m_Lista->scrollToBottom();
+}
+
+void cDimostrazioneQuadriImpresa::Show(std::int16_t& /*Mode*/, Variante& /*Param*/) {
+    Frontiera("Quadri d'impresa ISA", [&] {
+        Dichiarazione* d = Dichiarazione::Corrente();
+        std::string cf;
+        if (d && d->DichiaranteAperto()) cf = d->Dichiarante().CodiceFiscale();
+        else d = nullptr;
+        if (cf.empty() && !isa::DichiarantiIsaDemo().empty()) cf = isa::DichiarantiIsaDemo().front().codiceFiscale;
+        QDialog finestra;
+        finestra.setWindowTitle(QString::fromUtf8("Quadri d'impresa: riquadro ISA"));
+        auto* lay = new QVBoxLayout(&finestra);
+        auto* ospite = new cOspiteQuadriImpresa(
+            {{1, RecordQuadroDemo(1)}, {2, RecordQuadroDemo(2, "471110")}, {3, RecordQuadroDemo(3)}}, &finestra);
+        lay->addWidget(ospite);
+        auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), &finestra);
+        QObject::connect(chiudi, &QPushButton::clicked, &finestra, &QDialog::accept);
+        lay->addWidget(chiudi, 0, Qt::AlignRight);
+        ospite->Inizializza(cf, d, m_Contenitore);
+        finestra.resize(720, 360);
+        finestra.exec();
+        ospite->Termina();
+    });
+}
+
+}  // namespace kelelecont23ctl

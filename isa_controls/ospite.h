@@ -1,0 +1,102 @@
+#pragma once
+// The host of the ISA status box: the business-quadro panels that place the box belong to the
+// suite, so this panel stands for them over the records of quadri RE, RF and RG of the 740. It
+// drives each box in the panels' order (IsModuloPrincipale, AddRecordQuadroImpresa, Init, and
+// Termina when it closes) and keeps every event the boxes raise in its event list.
+//
+// cDimostrazioneQuadriImpresa (KelEleCont23Ctl.cDimostrazioneQuadriImpresa) is the menu's way to
+// it: it shows the host modally for the open return's declarant, or for the ISA demo declarant
+// when no return is open.
+#include <QDialog>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/gestore_finestra.h"
+#include "com/interfacce.h"
+#include "records/records.h"
+
+class QComboBox;
+class QListWidget;
+class QTabWidget;
+class Dichiarazione;
+
+namespace kelelecont23ctl {
+
+class ucStatoISA;
+
+inline constexpr const char* ProgIdDimostrazione = "KelEleCont23Ctl.cDimostrazioneQuadriImpresa";
+
+// One quadro of the host: its code (QuadroImpresa) and its record.
+struct QuadroOspite {
+    long codice;
+    std::shared_ptr<Record> record;
+    ucStatoISA* stato;
+    QComboBox* prospetti;  // the carry-over prospects of the linked sheet
+};
+
+// A record of the demo quadro of that code (1 RE, 2 RF, 3 RG of the 740): the quadro's layout
+// from the descriptors "isaqre", "isaqrf", "isaqrg" with the fields of the ISA box added.
+// nullptr when the descriptor cannot be loaded.
+std::shared_ptr<Record> RecordQuadroDemo(long codice, const std::string& attivita = "", int causa = 0);
+
+class cOspiteQuadriImpresa : public QWidget {
+    Q_OBJECT
+public:
+    // `quadri`: the records to host, one tab each, in order.
+    cOspiteQuadriImpresa(std::vector<std::pair<long, std::shared_ptr<Record>>> quadri, QWidget* parent = nullptr);
+    ~cOspiteQuadriImpresa() override;
+
+    // Init of every box (after IsModuloPrincipale and AddRecordQuadroImpresa).
+    void Inizializza(const std::string& CodiceFiscale, Dichiarazione* d, std::shared_ptr<IAppContainer> c = nullptr);
+    // Termina of every box, once.
+    void Termina();
+
+    const std::vector<QuadroOspite>& Quadri() const { return m_Quadri; }
+    ucStatoISA* Stato(int i) const { return m_Quadri.at(static_cast<std::size_t>(i)).stato; }
+    QTabWidget* Schede() const { return m_Schede; }
+    // The events received, in order: "<quadro>: <event>" ("RF: SchedaChanged").
+    const QStringList& Eventi() const { return m_Eventi; }
+    void PulisciEventi();
+    // Opens the carry-over rows window of quadro i's sheet for the prospect feeding the "EC"
+    // element `macro`, as the ISA panel's carry-over action does; False when the sheet has no such
+    // prospect. `prima`, when given, runs on the window before it is shown (the tests close it).
+    bool ApriRiporti(int i, const std::string& macro, const std::function<void(QDialog&)>& prima = {});
+
+private:
+    void Registra(long codice, const QString& evento);
+
+    std::vector<QuadroOspite> m_Quadri;
+    QTabWidget* m_Schede = nullptr;
+    QListWidget* m_Lista = nullptr;
+    QStringList m_Eventi;
+    bool m_bTerminato = false;
+};
+
+class cDimostrazioneQuadriImpresa : public IMainGest {
+public:
+    std::string NomeClasse() const override { return "cDimostrazioneQuadriImpresa"; }
+    void Show(std::int16_t& Mode, Variante& Param) override;
+    bool Execute(const std::string& sAction) override { return m_Gestore.Execute(sAction); }
+    std::shared_ptr<IMainForm> frmGestione() override { return m_Gestore.frmGestione(); }
+    void frmGestione(std::shared_ptr<IMainForm> form) override { m_Gestore.frmGestione(std::move(form)); }
+    void Contenitore(std::shared_ptr<IAppContainer> c) override { m_Contenitore = std::move(c); }
+    std::string Buffer() override { return m_Gestore.Buffer(); }
+    void Buffer(const std::string& v) override { m_Gestore.Buffer(v); }
+    bool Cancel() override { return m_Gestore.Cancel(); }
+    std::int32_t Flags() override { return m_Gestore.Flags(); }
+    void Flags(std::int32_t v) override { m_Gestore.Flags(v); }
+    // The window is modal: once Show returns the module has nothing open.
+    bool IsActive() override { return false; }
+    bool RequireSelection() override { return false; }
+
+private:
+    GestoreFinestra m_Gestore;
+    std::shared_ptr<IAppContainer> m_Contenitore;
+};
+
+}  // namespace kelelecont23ctl

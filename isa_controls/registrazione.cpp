@@ -1,0 +1,14 @@
+#include "isa_controls/registrazione.h"
+
+#include "com/registro.h"
+#include "isa_controls/cvistamultirecqi.h"
+#include "isa_controls/ospite.h"
+#include "isa_controls/ucstatoisa.h"
+
+void RegistraClassi_KelEleCont23Ctl() {
+    suite::RegistraClasse(kelelecont23ctl::ProgIdStatoIsa, [] { return std::make_shared<kelelecont23ctl::ucStatoISA>(); });
+    suite::RegistraClasse(kelelecont23ctl::ProgIdVistaMultiRec,
+                          [] { return std::make_shared<kelelecont23ctl::cVistaMultiRecQi>(); });
+    suite::RegistraClasse(kelelecont23ctl::ProgIdDimostrazione,
+                          [] { return std::make_shared<kelelecont23ctl::cDimostrazioneQuadriImpresa>(); });
+}
