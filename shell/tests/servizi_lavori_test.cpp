@@ -5,7 +5,10 @@
 
 #include "menu/clmenu.h"
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
+#include "base/env.h"
+#include "com/registro.h"
 #include "services/jobs/crd4autoh.h"
+#include "services/jobs/creportiiacc.h"
 #include "services/jobs/finestra_avanzamento.h"
 #include "services/semaforo.h"
 #include "services/servizisuite.h"
@@ -17,6 +20,18 @@ using namespace prova_sessione;
 namespace {
 
 constexpr const char* kRossi = "RSSMRA80A01H501U";
+
+// The report preview of the suite: it counts the files it was asked to show.
+class AnteprimaProva : public Oggetto {
+public:
+    explicit AnteprimaProva(int& mostrati) {
+        RegistraMetodo("Show", [&mostrati](Argomenti&) {
+            ++mostrati;
+            return Variante();
+        });
+    }
+    std::string NomeClasse() const override { return "cPreview"; }
+};
 
 class ServiziLavori : public Sessione {
 protected:
@@ -132,6 +147,74 @@ TEST_F(ServiziLavori, OnTheOpenDeclarantAClosedReturnIsRefusedAndAnOpenOneAsked)
     EseguiSulDichiarante();
     EXPECT_TRUE(messaggi_->Testi().empty());
     EXPECT_TRUE(kelrd4ser02w32::Registro().Chiamate().empty());
+}
+
+// The second-advance list from its menu line: the checks before the wizard, the introduction
+// page, the rebuild and the report function, then the message or the preview.
+TEST_F(ServiziLavori, TheSecondAdvanceListRunsFromItsMenuLine) {
+    Avvia();
+    auto voce = f_->m_oMenuBar->MenuItems().Item("310");
+    ASSERT_NE(voce, nullptr);
+    EXPECT_EQ(voce->rClassName(), "KelRd4ser02Lib.cReportIIACC");
+    int anteprime = 0;
+    ASSERT_FALSE(suite::ClasseRegistrata("KelPreviewLib.cPreview"));
+    suite::RegistraClasse("KelPreviewLib.cPreview", [&] { return std::make_shared<AnteprimaProva>(anteprime); });
+    const std::string homePrima = suite::AmbienteLeggi("HOME").value_or(""),
+                      patharc = suite::AmbienteLeggi("PATHARC").value_or("");
+    suite::AmbienteImposta("HOME", (radice_ / "manca").string());
+    struct Caso {
+        int adeguamento, annoStudio;
+        bool annulla, senzaPathArc;
+        std::vector<std::string> messaggi;
+        bool wizard;
+    };
+    const Caso casi[] = {
+        {lavori::NonAdeguato, 2023, false, false, {}, false},
+        {0, 0, false, false, {"E' necessario inserire l'anno contabile nella personalizzazione procedura."}, false},
+        {0, 2023, true, false, {}, true},
+        // nothing listed (the file cannot be made in a missing HOME folder)
+        {0, 2023, false, false, {"Elaborazione completata, nessun elemento trovato."}, true},
+        // a count without a file in the user path: neither preview nor message
+        {0, 2023, false, true, {}, true},
+    };
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        suite::StatoServizi().adeguamentoW32 = c.adeguamento;
+        suite::StatoServizi().anniStudio["740"] = c.annoStudio;
+        if (c.senzaPathArc) suite::AmbienteCancella("PATHARC");
+        messaggi_->Pulisci();
+        bool mostrato = false;
+        std::string titolo, descrizione;
+        wizard::FinestraWizard::AllaComparsa([&](wizard::FinestraWizard& w) {
+            wizard::FinestraWizard::AllaComparsa({});
+            mostrato = true;
+            titolo = w.windowTitle().toStdString();
+            if (i == 3) Fotografa(w, "lavori_reportiiacc_introduzione.png");
+            if (c.annulla) {
+                messaggi_->Accoda(suite::vbYes);
+                w.Logica().Annulla();
+            } else {
+                w.Logica().Avanti();
+            }
+        });
+        f_->m_oMenuBar->LanciaApplicazione(voce.get());
+        wizard::FinestraWizard::AllaComparsa({});
+        Attendi();
+        suite::AmbienteImposta("PATHARC", patharc);
+        EXPECT_EQ(mostrato, c.wizard) << i;
+        if (c.wizard) {
+            EXPECT_EQ(titolo, lavori::TitoloReportIIACC) << i;
+        }
+        auto testi = messaggi_->Testi();
+        if (c.annulla && !testi.empty()) testi.erase(testi.begin());  // the wizard's own exit question
+        EXPECT_EQ(testi, c.messaggi) << i;
+        suite::Semaforo altro;
+        EXPECT_EQ(altro.Acquisisci(1, 3, 0, 0, 512, 0, 0), 1) << i;
+    }
+    EXPECT_EQ(anteprime, 0);
+    suite::RimuoviClasse("KelPreviewLib.cPreview");
+    suite::AmbienteImposta("HOME", homePrima);
+    suite::StatoServizi().anniStudio.erase("740");
 }
 
 }  // namespace
