@@ -139,7 +139,10 @@ void cLavoro::AttivaDescrittore() {
 }
 
 void cLavoro::Occupata(bool v) {
-    if (dichiarazione_) dichiarazione_->InElaborazione(v);
+    // only a flag this job set is cleared: an error before the work leaves the shell's own as it is
+    if (!dichiarazione_ || (!v && !occupata_)) return;
+    dichiarazione_->InElaborazione(v);
+    occupata_ = v;
 }
 
 void cLavoro::Rilascia(PuntatoreSalvato& puntatore, bool tutto) {

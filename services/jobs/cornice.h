@@ -110,6 +110,9 @@ protected:
     std::unique_ptr<Pds> descrittore_;
     std::shared_ptr<::Record> m_oRecord;
     std::unique_ptr<wizard::cRedWizard> m_oRedWizard;
+
+private:
+    bool occupata_ = false;  // the busy flag is set by this job's work
 };
 
 // Element 0 of the launch arguments is "MULTI", compared exactly.
