@@ -203,9 +203,10 @@ bool fnImpostaPercorsoUtente() {
     }
 }
 
-int fnMostraMessaggio(std::string testo, suite::Pulsanti pulsanti, suite::Icona icona, const std::string& titolo) {
+int fnMostraMessaggio(std::string testo, suite::Pulsanti pulsanti, suite::Icona icona, const std::string& titolo,
+                      int predefinito) {
     testo.erase(std::remove(testo.begin(), testo.end(), '&'), testo.end());
-    return suite::MostraMessaggio(testo, pulsanti, icona, titolo);
+    return suite::MostraMessaggio(testo, pulsanti, icona, titolo, predefinito);
 }
 
 void sbGestioneTastiForm(std::int16_t& KeyCode, std::int16_t& Shift, IMainForm& finestra) {

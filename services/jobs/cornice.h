@@ -130,7 +130,8 @@ std::int32_t ConsegnaSelezione(const wizard::CSelections& s, const std::string& 
 // Creates a context, makes its user path the current folder; False when any step fails.
 bool fnImpostaPercorsoUtente();
 // Shows the text with every "&" removed; the answer code.
-int fnMostraMessaggio(std::string testo, suite::Pulsanti pulsanti, suite::Icona icona, const std::string& titolo);
+int fnMostraMessaggio(std::string testo, suite::Pulsanti pulsanti, suite::Icona icona, const std::string& titolo,
+                      int predefinito = 0);
 
 // Key handler of a job window: Shift+F12 "Save", F2 "Delete", only by link or in debug mode;
 // stores "DOSCROLL" as LastQuadroExitState, runs the window's Execute and clears the keys.

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "menu/clmenu.h"
+#include "outside/KelRd4Mul03W32/kelrd4mul03.h"
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
 #include "base/env.h"
 #include "com/registro.h"
+#include "services/jobs/cgestriportcif.h"
 #include "services/jobs/crd4autoh.h"
 #include "services/jobs/creportiiacc.h"
 #include "services/jobs/finestra_avanzamento.h"
@@ -215,6 +217,45 @@ TEST_F(ServiziLavori, TheSecondAdvanceListRunsFromItsMenuLine) {
     suite::RimuoviClasse("KelPreviewLib.cPreview");
     suite::AmbienteImposta("HOME", homePrima);
     suite::StatoServizi().anniStudio.erase("740");
+}
+
+// The carry-over of the collaborators' withholdings from its menu line on the open declarant:
+// a question with No preselected, the tax code handed over on Yes, a closed return not refused.
+TEST_F(ServiziLavori, TheWithholdingsCarryOverAsksAndHandsOverTheTaxCode) {
+    Avvia();
+    ASSERT_TRUE(ApriDirettamente(kRossi));
+    auto voce = f_->m_oMenuBar->MenuItems().Item("303");
+    ASSERT_NE(voce, nullptr);
+    EXPECT_EQ(voce->rClassName(), "KelRd4ser02Lib.CGestRiportCif");
+    kelrd4mul03::Registro().Azzera();
+    f_->Dichiarazione->DichiarazioneChiusa(true);
+    for (int risposta : {suite::vbNo, suite::vbYes}) {
+        messaggi_->Pulisci();
+        messaggi_->Accoda(risposta);
+        f_->m_oMenuBar->LanciaApplicazione(voce.get());
+        Attendi();
+        ASSERT_EQ(messaggi_->Mostrati().size(), 1u) << risposta;
+        const auto& m = messaggi_->Mostrati()[0];
+        EXPECT_EQ(m.titolo, "Attenzione!!");
+        EXPECT_EQ(m.pulsanti, suite::Pulsanti::SiNo);
+        EXPECT_EQ(m.icona, suite::Icona::Nessuna);
+        EXPECT_EQ(m.predefinito, 1);
+        EXPECT_NE(m.testo.find("quadro RN.. L'importazione può essere ripetuta più volte"), std::string::npos);
+    }
+    f_->Dichiarazione->DichiarazioneChiusa(false);
+    const auto c = kelrd4mul03::Registro().Chiamate("WRipresaCollaboratori");
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].buffer, std::vector<std::string>{kRossi});
+    EXPECT_FALSE(lavori::ContestoLavoro::FinestraFiglia("KelRd4Ser02Lib.CGestRiportCif"));
+    // without a return object the job stops at once
+    lavori::CGestRiportCif job;
+    job.Contenitore(nullptr);
+    messaggi_->Pulisci();
+    std::int16_t modo = 0;
+    Variante param = Variante::Mancante();
+    job.Show(modo, param);
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Errore: impostazioni oggetto Dichiarazione non valide."});
+    EXPECT_EQ(kelrd4mul03::Registro().Chiamate().size(), 1u);
 }
 
 }  // namespace
