@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "com/registro.h"
+#include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
+#include "services/jobs/cgestriportcif.h"
+#include "services/jobs/crd4autoh.h"
+#include "services/jobs/creportiiacc.h"
+#include "services/jobs/finestra_avanzamento.h"
 #include "services/wizard/cselezionedichiaranti.h"
 #include "services/wizard/valori.h"
 
@@ -10,4 +15,9 @@ void RegistraClassi_KelRd4ser02Lib() {
     suite::RegistraClasse("KelRd4ser02Lib.CMSelSelection", [] { return std::make_shared<wizard::CMSelSelection>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cSelezioneDichiaranti",
                           [] { return std::make_shared<wizard::cSelezioneDichiaranti>(); });
+    suite::RegistraClasse("KelRd4ser02Lib.cRd4autoh", [] { return std::make_shared<lavori::cRd4autoh>(); });
+    suite::RegistraClasse("KelRd4ser02Lib.CGestRiportCif", [] { return std::make_shared<lavori::CGestRiportCif>(); });
+    suite::RegistraClasse("KelRd4ser02Lib.cReportIIACC", [] { return std::make_shared<lavori::cReportIIACC>(); });
+    // the walk of the per-declarant routines shows its progress window with a Stop button
+    kelrd4ser02w32::InstallaAvanzamento(std::make_shared<lavori::AvanzamentoQt>());
 }

@@ -1,0 +1,20 @@
+#pragma once
+// CGestRiportCif: carries into the open declarant's return, for each collaborator of quadro CIF,
+// the withholdings re-attributed to the company named in quadro RN. The carry-over is the suite's
+// (WRipresaCollaboratori); the job asks for confirmation and hands over the tax code. No
+// semaphore, no closed-return check, no busy flag.
+#include <string>
+
+#include "services/jobs/cornice.h"
+
+namespace lavori {
+
+class CGestRiportCif : public cLavoro {
+public:
+    std::string NomeClasse() const override { return "CGestRiportCif"; }
+    std::string ProgId() const override { return "KelRd4Ser02Lib.CGestRiportCif"; }
+    void Show(std::int16_t& Mode, Variante& Param) override;
+    bool RequireSelection() override { return true; }
+};
+
+}  // namespace lavori
