@@ -4,8 +4,12 @@
 //       through the program's RU map into the RU archive;
 //   (b) one XML file of 1,000 declarations (a frontispiece and 10 rows each) through an XML map
 //       of the bench's own.
-// Each ratio is printed beside its target (2x); the exit code is 1 only when a record is missing
-// or a report was shown.
+// Every iteration is one engine run and one bare writing, each on emptied archives, timed on the
+// wall clock (each batch ends in a sync) with the processor time beside it; the median over the
+// repetitions counts. At the end each ratio is printed beside its target (2x); the exit code is 1
+// only when a record is missing or a report was shown. --benchmark_filter=telematico (or xml)
+// runs one part alone.
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
 
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -171,22 +176,35 @@ Misura Diretto(Scrivi scrivi) {
     return {Secondi(t), Cpu() - c};
 }
 
-int Esito(const char* nome, Misura motore, Misura diretto, bool completo) {
-    const double rapporto = diretto.parete > 0 ? motore.parete / diretto.parete : 0;
-    const double rapportoCpu = diretto.cpu > 0 ? motore.cpu / diretto.cpu : 0;
-    std::printf("import_bench %s: motore %.3f s, scrittura diretta %.3f s, rapporto %.2f (obiettivo <= %.1f); "
-                "cpu %.3f s e %.3f s, rapporto %.2f%s\n",
-                nome, motore.parete, diretto.parete, rapporto, kRapportoMassimo, motore.cpu, diretto.cpu, rapportoCpu,
-                completo ? "" : " RECORD MANCANTI O SEGNALAZIONI");
-    return completo ? 0 : 1;
+Ambiente g_ambiente;
+// The parts that missed a record or showed a report, and the messages they showed.
+std::map<std::string, std::string> g_mancanti;
+
+void Mancante(benchmark::State& st, const char* parte, const std::string& perche) {
+    g_mancanti.emplace(parte, perche);
+    st.SkipWithError(perche.c_str());
 }
 
-int Telematico(Ambiente& a) {
-    fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp740.lst", a.programma / "imp740.lst");
-    Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
-    Pds pds;
-    if (!pds.Load("RD4QUARU") || !Vuota(pds, {0})) return Esito("telematico", {}, {}, false);
-    std::vector<std::string> file;
+void Misure(benchmark::State& st, Misura motore, Misura diretto) {
+    st.counters["motore_s"] = motore.parete;
+    st.counters["diretto_s"] = diretto.parete;
+    st.counters["rapporto"] = diretto.parete > 0 ? motore.parete / diretto.parete : 0;
+    st.counters["cpu_motore_s"] = motore.cpu;
+    st.counters["cpu_diretto_s"] = diretto.cpu;
+    st.counters["rapporto_cpu"] = diretto.cpu > 0 ? motore.cpu / diretto.cpu : 0;
+}
+
+// The first report shown by the engine, or empty.
+std::string Segnalazione(const Ambiente& a) {
+    return a.messaggi->Mostrati().empty() ? std::string() : a.messaggi->Mostrati()[0].testo;
+}
+
+// The telematic files of the declarants, written once.
+const std::vector<std::string>& FileTelematici(Ambiente& a) {
+    static std::vector<std::string> file;
+    if (!file.empty()) return file;
+    fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp740.lst", a.programma / "imp740.lst",
+                  fs::copy_options::overwrite_existing);
     for (int i = 0; i < kDichiaranti; ++i) {
         const std::string cf = CodiceFiscale(i);
         std::vector<std::string> record{telematico_prova::Riga('B', cf, 1)};
@@ -198,41 +216,61 @@ int Telematico(Ambiente& a) {
         telematico_prova::ScriviFile(p, "RPF23", record);
         file.push_back(p.string());
     }
-    const auto t = Orologio::now();
-    const double c = Cpu();
-    for (int i = 0; i < kDichiaranti; ++i) {
-        a.Motore(false);
-        a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
-        importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
-    }
-    const Misura motore{Secondi(t), Cpu() - c};
-    const bool completo = Conta("/usr/diz4/qu") == kDichiaranti * kRighe && a.messaggi->Mostrati().empty();
-    if (!a.messaggi->Mostrati().empty()) std::printf("%s\n", a.messaggi->Mostrati()[0].testo.c_str());
-
-    if (!Vuota(pds, {0})) return Esito("telematico", motore, {}, false);
-    auto rec = pds.Record(0);
-    const Misura diretto = Diretto([&](int i) {
-        const std::string cf = CodiceFiscale(i);
-        for (int r = 1; r <= kRighe; ++r) {
-            rec->Clear();
-            rec->Field("QQTR").SetValue("A");
-            rec->Field("QQCOFI").SetValue(cf);
-            rec->Field("QRTRSEZ").SetValue("1");
-            rec->Field("QUNUQUA").SetValue(r);
-            rec->Field("RU1CODCRED").SetValue("L3");
-            rec->Field("RU1RESPREC").SetValue(100.0 + r);
-            rec->Field("RU1CREDSPETT").SetValue(101.0 + r);
-            rec->Field("RU1RESSUCC").SetValue(102.0 + r);
-            rec->Save(1);
-        }
-    });
-    return Esito("telematico", motore, diretto, completo && Conta("/usr/diz4/qu") == kDichiaranti * kRighe);
+    return file;
 }
 
-int Xml(Ambiente& a) {
-    Pds::ImpostaCartellaDescrittori(IMPORT_FIXTURE_DIR);
+void Telematico(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    const std::vector<std::string>& file = FileTelematici(a);
+    Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
     Pds pds;
-    if (!pds.Load("IMPXML") || !Vuota(pds, {0, 1})) return Esito("xml", {}, {}, false);
+    if (!pds.Load("RD4QUARU")) return Mancante(st, "telematico", "descrittore RD4QUARU non caricato");
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!Vuota(pds, {0})) return Mancante(st, "telematico", "archivio dei quadri non svuotato");
+        a.messaggi->Pulisci();
+        st.ResumeTiming();
+        const auto t = Orologio::now();
+        const double c = Cpu();
+        for (int i = 0; i < kDichiaranti; ++i) {
+            a.Motore(false);
+            a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
+            importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
+        }
+        const Misura motore{Secondi(t), Cpu() - c};
+        st.PauseTiming();
+        if (!Segnalazione(a).empty()) return Mancante(st, "telematico", Segnalazione(a));
+        if (Conta("/usr/diz4/qu") != kDichiaranti * kRighe) return Mancante(st, "telematico", "record del motore mancanti");
+        if (!Vuota(pds, {0})) return Mancante(st, "telematico", "archivio dei quadri non svuotato");
+        auto rec = pds.Record(0);
+        st.ResumeTiming();
+        const Misura diretto = Diretto([&](int i) {
+            const std::string cf = CodiceFiscale(i);
+            for (int r = 1; r <= kRighe; ++r) {
+                rec->Clear();
+                rec->Field("QQTR").SetValue("A");
+                rec->Field("QQCOFI").SetValue(cf);
+                rec->Field("QRTRSEZ").SetValue("1");
+                rec->Field("QUNUQUA").SetValue(r);
+                rec->Field("RU1CODCRED").SetValue("L3");
+                rec->Field("RU1RESPREC").SetValue(100.0 + r);
+                rec->Field("RU1CREDSPETT").SetValue(101.0 + r);
+                rec->Field("RU1RESSUCC").SetValue(102.0 + r);
+                rec->Save(1);
+            }
+        });
+        st.PauseTiming();
+        if (Conta("/usr/diz4/qu") != kDichiaranti * kRighe)
+            return Mancante(st, "telematico", "record della scrittura diretta mancanti");
+        Misure(st, motore, diretto);
+        st.ResumeTiming();
+    }
+}
+
+// The bench's XML map and the file of the declarations, written once.
+const fs::path& FileXml(Ambiente& a) {
+    static fs::path file;
+    if (!file.empty()) return file;
     {
         const std::string p = "\xA7";
         std::ofstream m(a.programma / "xmlbench.lst", std::ios::binary);
@@ -247,9 +285,9 @@ int Xml(Ambiente& a) {
               "Fornitura$Dichiarazione$Righi$Rigo$Descrizione" + p + "XRDESCR|@"})
             m << r << "\r\n";
     }
-    const fs::path file = a.radice / "tele" / "dichiarazioni.xml";
+    const fs::path f = a.radice / "tele" / "dichiarazioni.xml";
     {
-        std::ofstream x(file, std::ios::binary);
+        std::ofstream x(f, std::ios::binary);
         x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Fornitura>";
         for (int i = 0; i < kDichiaranti; ++i) {
             x << "<Dichiarazione identificativo=\"" << i << "\"><Frontespizio><CodiceFiscale>" << CodiceFiscale(i)
@@ -260,51 +298,124 @@ int Xml(Ambiente& a) {
         }
         x << "</Fornitura>\n";
     }
-    a.Motore(true);
-    a.messaggi->Pulisci();
-    const auto t = Orologio::now();
-    const double c = Cpu();
-    importazione::StartImportazione(";" + file.string());
-    const Misura motore{Secondi(t), Cpu() - c};
-    const bool completo = Conta("/usr/prova/xfront") == kDichiaranti && Conta("/usr/prova/xrighi") == kDichiaranti * kRighe &&
-                          a.messaggi->Mostrati().empty();
-    if (!a.messaggi->Mostrati().empty()) std::printf("%s\n", a.messaggi->Mostrati()[0].testo.c_str());
-
-    if (!Vuota(pds, {0, 1})) return Esito("xml", motore, {}, false);
-    auto f = pds.Record(0);
-    auto r = pds.Record(1);
-    const Misura diretto = Diretto([&](int i) {
-        const std::string cf = CodiceFiscale(i);
-        f->Clear();
-        f->Field("XFTR").SetValue("F");
-        f->Field("XFCF").SetValue(cf);
-        f->Field("XFCOGN").SetValue("ROSSI");
-        f->Field("XFDATA").SetValue("20221231");
-        f->Save(1);
-        for (int n = 1; n <= kRighe; ++n) {
-            r->Clear();
-            r->Field("XRTR").SetValue("R");
-            r->Field("XRCF").SetValue(cf);
-            r->Field("XRNUM").SetValue(n);
-            r->Field("XRIMP").SetValue(100.0 + n);
-            r->Field("XRDESCR").SetValue("RIGO " + std::to_string(n));
-            r->Save(1);
-        }
-    });
-    return Esito("xml", motore, diretto,
-                 completo && Conta("/usr/prova/xfront") == kDichiaranti && Conta("/usr/prova/xrighi") == kDichiaranti * kRighe);
+    file = f;
+    return file;
 }
+
+void Xml(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    const fs::path& file = FileXml(a);
+    Pds::ImpostaCartellaDescrittori(IMPORT_FIXTURE_DIR);
+    Pds pds;
+    if (!pds.Load("IMPXML")) return Mancante(st, "xml", "descrittore IMPXML non caricato");
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!Vuota(pds, {0, 1})) return Mancante(st, "xml", "archivi non svuotati");
+        a.Motore(true);
+        a.messaggi->Pulisci();
+        st.ResumeTiming();
+        const auto t = Orologio::now();
+        const double c = Cpu();
+        importazione::StartImportazione(";" + file.string());
+        const Misura motore{Secondi(t), Cpu() - c};
+        st.PauseTiming();
+        if (!Segnalazione(a).empty()) return Mancante(st, "xml", Segnalazione(a));
+        if (Conta("/usr/prova/xfront") != kDichiaranti || Conta("/usr/prova/xrighi") != kDichiaranti * kRighe)
+            return Mancante(st, "xml", "record del motore mancanti");
+        if (!Vuota(pds, {0, 1})) return Mancante(st, "xml", "archivi non svuotati");
+        auto f = pds.Record(0);
+        auto r = pds.Record(1);
+        st.ResumeTiming();
+        const Misura diretto = Diretto([&](int i) {
+            const std::string cf = CodiceFiscale(i);
+            f->Clear();
+            f->Field("XFTR").SetValue("F");
+            f->Field("XFCF").SetValue(cf);
+            f->Field("XFCOGN").SetValue("ROSSI");
+            f->Field("XFDATA").SetValue("20221231");
+            f->Save(1);
+            for (int n = 1; n <= kRighe; ++n) {
+                r->Clear();
+                r->Field("XRTR").SetValue("R");
+                r->Field("XRCF").SetValue(cf);
+                r->Field("XRNUM").SetValue(n);
+                r->Field("XRIMP").SetValue(100.0 + n);
+                r->Field("XRDESCR").SetValue("RIGO " + std::to_string(n));
+                r->Save(1);
+            }
+        });
+        st.PauseTiming();
+        if (Conta("/usr/prova/xfront") != kDichiaranti || Conta("/usr/prova/xrighi") != kDichiaranti * kRighe)
+            return Mancante(st, "xml", "record della scrittura diretta mancanti");
+        Misure(st, motore, diretto);
+        st.ResumeTiming();
+    }
+}
+
+// One iteration is the whole work over the 1,000 declarants; three repetitions keep the run
+// short while a single slow one does not decide the ratio.
+constexpr int kRipetizioni = 3;
+void Ripeti(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)
+        ->Repetitions(kRipetizioni)
+        ->ReportAggregatesOnly(true)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(Telematico)->Name("telematico")->Apply(Ripeti);
+BENCHMARK(Xml)->Name("xml")->Apply(Ripeti);
+
+// Keeps the median counters of each part so that the ratios can be printed at the end.
+class Rapporti : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs) {
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.error_occurred || (!mediana && !(r.run_type == Run::RT_Iteration && r.repetitions <= 1))) continue;
+            auto& m = misure_[r.run_name.function_name];
+            for (const auto& [nome, c] : r.counters) m[nome] = c.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Stampa() const {
+        std::printf("\nMotore di importazione e scrittura diretta, mediana di %d esecuzioni\n", kRipetizioni);
+        for (const char* parte : {"telematico", "xml"}) {
+            const auto mancante = g_mancanti.find(parte);
+            const auto m = misure_.find(parte);
+            if (mancante != g_mancanti.end()) {
+                std::printf("import_bench %s: RECORD MANCANTI O SEGNALAZIONI (%s)\n", parte, mancante->second.c_str());
+                continue;
+            }
+            if (m == misure_.end()) continue;
+            auto v = [&](const char* nome) {
+                auto c = m->second.find(nome);
+                return c == m->second.end() ? 0.0 : c->second;
+            };
+            std::printf("import_bench %s: motore %.3f s, scrittura diretta %.3f s, rapporto %.2f (obiettivo <= %.1f)%s; "
+                        "cpu %.3f s e %.3f s, rapporto %.2f\n",
+                        parte, v("motore_s"), v("diretto_s"), v("rapporto"), kRapportoMassimo,
+                        v("rapporto") <= kRapportoMassimo ? "" : " <-- fuori obiettivo", v("cpu_motore_s"),
+                        v("cpu_diretto_s"), v("rapporto_cpu"));
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> misure_;
+};
 
 }  // namespace
 
-// Without arguments both parts run; "telematico" or "xml" runs that one alone.
 int main(int argc, char** argv) {
-    const std::string solo = argc > 1 ? argv[1] : "";
-    Ambiente a;
-    if (!a.Prepara("import_bench")) return 1;
-    int esito = 0;
-    if (solo.empty() || solo == "telematico") esito |= Telematico(a);
-    if (solo.empty() || solo == "xml") esito |= Xml(a);
-    a.Chiudi();
-    return esito;
+    benchmark::Initialize(&argc, argv);
+    if (!g_ambiente.Prepara("import_bench")) {
+        std::fprintf(stderr, "import_bench: cartella di prova non creata\n");
+        return 1;
+    }
+    Rapporti rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    rep.Stampa();
+    benchmark::Shutdown();
+    g_ambiente.Chiudi();
+    return g_mancanti.empty() ? 0 : 1;
 }
