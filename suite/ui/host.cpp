@@ -277,6 +277,7 @@ bool HostQuadro::EseguiVerbo(const std::string& verbo) {
             return true;
         }
         if (v == "DELETE" && ElementiConArchivi()) return CancellaElementoPrincipale();
+        if (v == "DELETE" && QuadroConCancellazione()) return CancellaQuadroPrincipale();
         return pannello_->Execute(v, false);
     });
     if (ok && (EGuardato(v) || v == "DELETE")) {

@@ -48,7 +48,11 @@ class Record;
 // byte but the section letter, whatever section no other quadro of the descriptor claims) are
 // deleted in one batch; then the panel's DopoCancellazione (the deleted buffer) or
 // DopoCancellazioneConChiave (an array of the buffer and the quadro key), and the panel loads the
-// first remaining element (CaricaElemento on the key record's number). After a True "SAVE" the quadro
+// first remaining element (CaricaElemento on the key record's number). "DELETE" on the main panel
+// of a quadro of one record (not Multiplo, with a Filtro) whose panel has one of those two
+// members is the host's too: after the same question the quadro's own record (record type "A",
+// the declarant's tax code, the quadro's fixed bytes) is deleted, the panel's after-deletion
+// member follows with the same arguments, and the panel starts a new record ("NEW"). After a True "SAVE" the quadro
 // closes; after any successful save or deletion the panels that asked for PanelChanged
 // (ChiamaPanelChanged True) in every open host are told.
 //
@@ -154,6 +158,11 @@ private:
     // (host_elementi.cpp); False when nothing was deleted.
     bool CancellaElementoPrincipale();
     bool ElementiConArchivi() const;
+    // "DELETE" on the main panel of a quadro of one record whose panel follows deletions
+    // (DopoCancellazione or DopoCancellazioneConChiave); False when nothing was deleted.
+    bool CancellaQuadroPrincipale();
+    bool QuadroConCancellazione() const;
+    void DopoCancellazionePannello(const std::string& cancellato);
     void VisibilitaFrame(QWidget* frame, bool visibile);
     void StatoSezione(const QString& tag, int elementi, bool visibile);
 

@@ -89,14 +89,7 @@ bool HostQuadro::CancellaElementoPrincipale() {
     }
     // The panel's after-deletion routine, then the element that takes the deleted one's place:
     // the lowest remaining number, or a new one under the same number.
-    Oggetto::Argomenti a;
-    if (pannello_->HaMembro("DopoCancellazioneConChiave", Oggetto::TipoChiamata::Metodo)) {
-        a.push_back(Variante(std::vector<Variante>{Variante(cancellato), Variante(chiave_)}));
-        pannello_->Chiama("DopoCancellazioneConChiave", Oggetto::TipoChiamata::Metodo, a);
-    } else {
-        a.push_back(Variante(cancellato));
-        pannello_->Chiama("DopoCancellazione", Oggetto::TipoChiamata::Metodo, a);
-    }
+    DopoCancellazionePannello(cancellato);
     const std::string macro = def.macroNumElementi.empty() ? "QUNUQUA" : def.macroNumElementi;
     long long primo = -1;
     if (::Field* f = el->Fields().Trova(macro)) {
@@ -113,6 +106,77 @@ bool HostQuadro::CancellaElementoPrincipale() {
         pannello_->Chiama("CaricaElemento", Oggetto::TipoChiamata::Metodo, b);
     }
     return true;
+}
+
+void HostQuadro::DopoCancellazionePannello(const std::string& cancellato) {
+    Oggetto::Argomenti a;
+    if (pannello_->HaMembro("DopoCancellazioneConChiave", Oggetto::TipoChiamata::Metodo)) {
+        a.push_back(Variante(std::vector<Variante>{Variante(cancellato), Variante(chiave_)}));
+        pannello_->Chiama("DopoCancellazioneConChiave", Oggetto::TipoChiamata::Metodo, a);
+    } else {
+        a.push_back(Variante(cancellato));
+        pannello_->Chiama("DopoCancellazione", Oggetto::TipoChiamata::Metodo, a);
+    }
+}
+
+bool HostQuadro::QuadroConCancellazione() const {
+    DescrittoreQuadro* q = dichiarazione_ ? dichiarazione_->TrovaQuadro(chiave_) : nullptr;
+    if (!q || !pannello_ || q->Definizione().multiplo || q->Definizione().filtro.empty()) return false;
+    return pannello_->HaMembro("DopoCancellazione", Oggetto::TipoChiamata::Metodo) ||
+           pannello_->HaMembro("DopoCancellazioneConChiave", Oggetto::TipoChiamata::Metodo);
+}
+
+bool HostQuadro::CancellaQuadroPrincipale() {
+    DescrittoreQuadro* q = dichiarazione_ ? dichiarazione_->TrovaQuadro(chiave_) : nullptr;
+    if (!q) return false;
+    const auto& def = q->Definizione();
+    if (MostraMessaggio(kDomandaCancellaElemento, Pulsanti::SiNo, Icona::Domanda, Titolo(), 1) != vbYes) return false;
+    Pds pds;
+    if (!pds.Load(q->NomeDescrittore()) || pds.Handle(def.archivio) < 0) return false;
+    const int h = pds.Handle(def.archivio);
+    const DefinizioneArchivio* da = isam::Definizione(h);
+    if (!da || da->indici.empty()) return false;
+    auto rec = pds.Record(def.layout);
+    rec->fdArchivio(h);
+    rec->SetKey(0);
+    // The quadro's own record: record type "A", the declarant's tax code and the quadro's fixed
+    // bytes. The records of its sections (other fixed bytes) and those of other types (an
+    // extension record) are not it.
+    const std::string cf = dichiarazione_->Dichiarante().CodiceFiscale();
+    const ::Field* fcf = rec->Fields().Trova("QQCOFI");
+    auto eQuadro = [&](const std::string& r) {
+        if (r.empty() || r[0] != 'A') return false;
+        for (const auto& f : def.filtro)
+            if (f.offset < 0 || r.size() < static_cast<std::size_t>(f.offset) + f.testo.size() ||
+                r.compare(static_cast<std::size_t>(f.offset), f.testo.size(), f.testo) != 0)
+                return false;
+        if (!fcf) return true;
+        std::string c = r.substr(static_cast<std::size_t>(fcf->Start()), static_cast<std::size_t>(fcf->Length()));
+        while (!c.empty() && (c.back() == ' ' || c.back() == '\0')) c.pop_back();
+        return c == cf;
+    };
+    std::string trovato;
+    std::string r(static_cast<std::size_t>(da->lunghezzaRecord), ' ');
+    const int scansione = pds.SecondoHandle(def.archivio);
+    if (scansione >= 0 && isamkey(scansione, 0) == 0)
+        for (int s = isamrf(scansione, r.data(), 0); s == 0; s = isamrn(scansione, r.data(), 0))
+            if (eQuadro(r)) {
+                trovato = r;
+                break;
+            }
+    // A quadro never stored has nothing to delete.
+    if (trovato.empty()) return false;
+    rec->setBuffer(trovato);
+    if (rec->Leggi(false) != 0) return false;
+    const std::string cancellato = rec->buffer();
+    if (rec->Delete() != 0) {
+        MostraMessaggio(std::string("Errore nella cancellazione dell'elemento: ") + isam::DescrizioneErrore(get_iserrno()),
+                        Pulsanti::OK, Icona::Critico, Titolo());
+        return false;
+    }
+    // The panel's after-deletion routine; then the panel starts a new record of the quadro.
+    DopoCancellazionePannello(cancellato);
+    return pannello_->Execute("NEW", false);
 }
 
 }  // namespace suite::ui

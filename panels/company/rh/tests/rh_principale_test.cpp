@@ -2,6 +2,8 @@
 // button, sections III amounts saved with the extension record and a participated company picked
 // from quadro RS, all found again after reopening; the loss tooltips; the extension that cannot be
 // written.
+#include <algorithm>
+
 #include <QApplication>
 #include <QTimer>
 
@@ -163,6 +165,51 @@ TEST_F(QuadroRH, SezioniSalvateConEstensioneEPartecipataDaRSRitrovateAllaRiapert
     ASSERT_FALSE(elemento.empty());
     EXPECT_EQ(Campo(elemento, 1, "QHCOFISS"), "02468135799");
     EXPECT_EQ(Campo(elemento, 1, "QHRED50"), "4200");
+}
+
+// Deleting quadro RH from the host: the main record goes, the section elements stay, the panel's
+// after-deletion member marks the quadro to be confirmed again (no flag update) and the panel
+// shows a new record.
+TEST_F(QuadroRH, CancellazioneDalHostSegueDopoCancellazioneConChiave) {
+    HostQuadro* h = ApriRH();
+    ucRd6qh03b* p = PannelloDi(h);
+    ASSERT_NE(p, nullptr);
+    h->Schede()->setCurrentIndex(2);
+    Digita(p->KelInput(0), QStringLiteral("1500"));
+    ASSERT_TRUE(h->EseguiVerbo("SAVECONTINUE")) << ::testing::PrintToString(messaggi_->Testi());
+    ASSERT_FALSE(LeggiRH("A", "2", 0).empty());
+    const std::string elemento = LeggiRH("A", "1", 1);
+    ASSERT_FALSE(elemento.empty());
+    dich_->Quadro("760_RH")->Stato().Confermato(true);
+
+    // No keeps the quadro.
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbNo);
+    EXPECT_FALSE(h->EseguiVerbo("DELETE"));
+    EXPECT_FALSE(LeggiRH("A", "2", 0).empty());
+    EXPECT_TRUE(dich_->Quadro("760_RH")->Stato().Confermato());
+
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbYes);
+    kelrd6man03::Registro().Azzera();
+    ASSERT_TRUE(h->EseguiVerbo("DELETE")) << ::testing::PrintToString(messaggi_->Testi());
+    QApplication::processEvents();
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Si desidera cancellare l'elemento visualizzato?"});
+    EXPECT_TRUE(LeggiRH("A", "2", 0).empty());
+    EXPECT_EQ(LeggiRH("A", "1", 1), elemento);
+    EXPECT_FALSE(dich_->Quadro("760_RH")->Stato().Confermato());
+    const auto f = Funzioni(kelrd6man03::Registro());
+    EXPECT_EQ(std::count(f.begin(), f.end(), "WsbAggiornaFlag760Man03"), 0) << ::testing::PrintToString(f);
+    // The panel stays open on a new record.
+    EXPECT_FALSE(h->Chiuso());
+    EXPECT_EQ(p->RecordPannello()->Field("Q1HAMPER").Intero(), 0);
+    EXPECT_FALSE(p->SomeThingChanged());
+    // A quadro with nothing stored deletes nothing; the new record saves as the quadro again.
+    messaggi_->Accoda(suite::vbYes);
+    EXPECT_FALSE(h->EseguiVerbo("DELETE"));
+    Digita(p->KelInput(0), QStringLiteral("2500"));
+    ASSERT_TRUE(h->EseguiVerbo("SAVECONTINUE")) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(Campo(LeggiRH("A", "2", 0), 0, "Q1HAMPER"), "2500");
 }
 
 TEST_F(QuadroRH, SuggerimentoDellePerditeDaQuadroRN) {
