@@ -998,9 +998,31 @@ void ucRedqrt02::AggiornaDati() {
 }
 
 void ucRedqrt02::GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) {
-    // The multi-record hosts take their keys through their own sub-panels' controls; Enter with
-    // RetAsTab is then still turned into Tab.
-    ucPannelloPrincipaleBase::GestioneTasti(KeyCode, Shift);
+    // A multi-record host holding the focus sees the key first (Enter moves within its element);
+    // what it leaves is Enter as Tab of the panel.
+    suite::ui::ucRedQuadriMul* host = nullptr;
+    for (QWidget* w = ActiveControl(); w && w != this && !host; w = w->parentWidget())
+        host = dynamic_cast<suite::ui::ucRedQuadriMul*>(w);
+    if (!host) {
+        ucPannelloPrincipaleBase::GestioneTasti(KeyCode, Shift);
+        return;
+    }
+    host->GestioneTasti(KeyCode, Shift);
+    if (KeyCode != vbKeyReturn || !RetAsTab()) return;
+    // Past the element's last control the host is one stop: on to the next control after it.
+    bool dopo = false;
+    for (const auto& w : OrdineTab()) {
+        if (!w) continue;
+        if (w == host || host->isAncestorOf(w)) {
+            dopo = true;
+            continue;
+        }
+        if (dopo && fnControlloAttivo(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    KeyCode = 0;
 }
 
 bool ucRedqrt02::EnterUSC() {

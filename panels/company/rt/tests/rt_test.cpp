@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ambiente760.h"
@@ -614,6 +615,63 @@ TEST_F(QuadroRT, ToolTipSoloPerRT8ERT28) {
     EXPECT_EQ(chiamate[0].buffer[1].size(), 4096u);
     EXPECT_EQ(chiamate[0].interi, (std::vector<int32_t>{p->Record()->Field("QTRT8").Start(), 12060}));
     EXPECT_EQ(p->Record()->buffer(), prima);
+}
+
+// Enter on a control of the element shown goes to the multi-record host first: it moves within
+// the element and is consumed; at the element's last control the panel's own Enter as Tab takes
+// the focus on past the host, never back into the element.
+TEST_F(QuadroRT, InvioNellElementoPassaPrimaAlContenitore) {
+    Apri(CfNonResidente);
+    HostQuadro* h = ApriRT();
+    ucRedqrt02* p = PannelloDi(h);
+    ucRedqrt01* s = SottoDi(p);
+    ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    MostraFrame(h, 7);
+    // The sub-panel's controls that take the focus, in focus-chain order.
+    std::vector<QWidget*> catena;
+    QWidget* primo = s->nextInFocusChain();
+    for (QWidget* w = primo; w && w != s; w = w->nextInFocusChain()) {
+        if (!s->isAncestorOf(w)) break;
+        if (!w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) catena.push_back(w);
+    }
+    ASSERT_GE(catena.size(), 2u);
+    ASSERT_TRUE(p->RetAsTab());
+
+    QWidget* check = s->KelCheck(0);
+    check->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QWidget* partenza = QApplication::focusWidget();
+    ASSERT_TRUE(partenza && s->isAncestorOf(partenza));
+    std::int16_t tasto = 13;
+    p->GestioneTasti(tasto, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(tasto, 0);
+    QWidget* dopo = QApplication::focusWidget();
+    ASSERT_NE(dopo, nullptr);
+    EXPECT_TRUE(s->isAncestorOf(dopo));
+    EXPECT_NE(dopo, partenza);
+    const auto pos = std::find(catena.begin(), catena.end(), partenza);
+    ASSERT_TRUE(pos != catena.end() && pos + 1 != catena.end());
+    EXPECT_EQ(dopo, *(pos + 1));
+
+    // Other keys are left alone by both.
+    tasto = 65;
+    p->GestioneTasti(tasto, 0);
+    EXPECT_EQ(tasto, 65);
+    EXPECT_EQ(QApplication::focusWidget(), dopo);
+
+    // The element's last control: the host leaves Enter, the panel moves out of the host.
+    catena.back()->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    tasto = 13;
+    p->GestioneTasti(tasto, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(tasto, 0);
+    // No way back to the element's first control: on past the host, or (the host being the
+    // tab's last stop) where it was.
+    QWidget* fine = QApplication::focusWidget();
+    EXPECT_NE(fine, catena.front());
+    EXPECT_TRUE(fine == catena.back() || !s->isAncestorOf(fine));
 }
 
 }  // namespace
