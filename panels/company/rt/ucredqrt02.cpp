@@ -15,6 +15,7 @@
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
+#include "panels/common/supporto/tipi.h"
 #include "panels/company/common/chiamate760.h"
 #include "panels/company/common/modquadrort.h"
 #include "panels/company/common/pannelli/comune760.h"
@@ -412,6 +413,12 @@ void ucRedqrt02::CostruisciForm() {
         }
         griglia_->setMinimumHeight(180);
         l->addWidget(griglia_);
+        connect(griglia_, &KelSpread::CellGotFocus, this, [this](int, const QString& macro) {
+            // The cell's own help topic is the grid's while the cell has the focus.
+            KelCellaGriglia* c = macro.isEmpty() ? nullptr : griglia_->Field(macro.toStdString());
+            if (c) griglia_->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelControlProperty(QStringLiteral("KelHelp")).toString())));
+            sbGestioneFocusHelp(ucScroller(), griglia_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+        });
         connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
             KelCellaGriglia* c = griglia_->Field(macro.toStdString());
             Cancel = fnDopoCampo(macro.toStdString(), c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0);

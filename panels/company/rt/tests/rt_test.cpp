@@ -17,6 +17,7 @@
 #include "panels/company/rt/pannellirt.h"
 #include "settings/kelutility.h"
 #include "ui/kelspread.h"
+#include "ui/scroller.h"
 #include "ui/ucredquadrimul.h"
 
 using namespace suite::ui;
@@ -672,6 +673,52 @@ TEST_F(QuadroRT, InvioNellElementoPassaPrimaAlContenitore) {
     QWidget* fine = QApplication::focusWidget();
     EXPECT_NE(fine, catena.front());
     EXPECT_TRUE(fine == catena.back() || !s->isAncestorOf(fine));
+}
+
+// A grid cell that gets the focus gives the grid its help topic and shows it in the info panel,
+// in the sub-panel's element grid and in the main panel's minus-values grid.
+TEST_F(QuadroRT, CellaDellaGrigliaMostraIlSuoHelp) {
+    Apri(CfNonResidente);
+    HostQuadro* h = ApriRT();
+    ucRedqrt02* p = PannelloDi(h);
+    ucRedqrt01* s = SottoDi(p);
+    ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    MostraFrame(h, 7);
+    InfoPanel* info = h->Scroller()->InfoPanel();
+    KelSpread* g = s->Griglia();
+    g->KelGrid().Select(1, 1);
+    g->SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(g->Tabella()->hasFocus());
+    EXPECT_EQ(g->HelpContextID(), 2);
+    EXPECT_EQ(info->HelpContext(), 2.0);
+    // Moving within the grid follows the cell: columns 4 ("9"), 6 ("4"), 11 ("10").
+    for (auto [col, help] : {std::pair{4, 9}, {6, 4}, {11, 10}}) {
+        g->KelGrid().Select(1, col);
+        EXPECT_EQ(g->HelpContextID(), help) << col;
+        EXPECT_EQ(info->HelpContext(), static_cast<double>(help)) << col;
+    }
+
+    // The main grid: every cell's KelHelp becomes the grid's topic.
+    KelSpread* m = p->KelSpread(0);
+    ASSERT_NE(m, nullptr);
+    for (int t = 0; t < h->SchedeMostrate().size(); ++t) {
+        QWidget* f = p->fratab(h->SchedeMostrate()[t]);
+        if (f && f->isAncestorOf(m)) h->MostraScheda(t);
+    }
+    QApplication::processEvents();
+    KelCellaGriglia* cella = nullptr;
+    for (int r = 1; r <= m->KelGrid().Rows() && !cella; ++r)
+        for (int c = 1; c <= m->CelleRiga(r) && !cella; ++c)
+            if (KelCellaGriglia* k = m->FieldFromCoords(r, c))
+                if (!k->KelMacro().empty()) cella = k;
+    ASSERT_NE(cella, nullptr);
+    cella->setKelControlProperty(QStringLiteral("KelHelp"), QStringLiteral("4321"));
+    m->KelGrid().Select(cella->Row(), cella->Col());
+    m->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(m->HelpContextID(), 4321);
+    EXPECT_EQ(info->HelpContext(), 4321.0);
 }
 
 }  // namespace
