@@ -1,5 +1,6 @@
 #include "kelspread.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -129,6 +130,15 @@ KelSpread::KelSpread(QWidget* parent) : KelControlloBase(parent), table_(new QTa
     Osserva(table_);
     connect(table_, &QTableWidget::itemChanged, this, &KelSpread::Cambiata);
     connect(table_, &QTableWidget::cellClicked, this, &KelSpread::Premuta);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
+        QWidget* f = QApplication::focusWidget();
+        if (f && (f == table_ || table_->isAncestorOf(f))) CellaAttiva();
+    });
+}
+
+void KelSpread::CellaAttiva() {
+    if (KelCellaGriglia* c = FieldFromCoords(grid_.SelectedRow(), grid_.SelectedCol()))
+        emit CellGotFocus(index_, QString::fromStdString(c->macro_));
 }
 
 KelSpread::~KelSpread() { KelSpread::Detach(); }
@@ -340,6 +350,11 @@ bool KelSpread::setKelValue(const QString& v) {
 }
 
 bool KelSpread::eventFilter(QObject* o, QEvent* e) {
+    if (o == table_ && e->type() == QEvent::FocusIn) {
+        const bool r = KelControlloBase::eventFilter(o, e);
+        CellaAttiva();
+        return r;
+    }
     if (o == table_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         KelCellaGriglia* c = FieldFromCoords(grid_.SelectedRow(), grid_.SelectedCol());

@@ -23,7 +23,8 @@
 // kept by name for the panels; its action keys (from "KelAzioni") raise CellAzione(macro, name).
 // Committing a cell writes the field as KelInput does and raises CellChange(Index, macro,
 // Cancel); a cancel or a refused value gives the field its old value back. Enter and Tab move to
-// the next cell.
+// the next cell. A defined cell that gets the focus (the grid getting the focus, or the current
+// cell moving while the grid has it) raises CellGotFocus(Index, macro).
 namespace suite::ui {
 
 class KelSpread;
@@ -117,6 +118,7 @@ public:
 signals:
     void CellChange(int Index, const QString& Macro, bool& Cancel);
     void CellAzione(int Index, const QString& Macro, const QString& Azione);
+    void CellGotFocus(int Index, const QString& Macro);
 
 protected:
     void MostraValore() override { KelRefresh(); }
@@ -127,6 +129,7 @@ private:
     void MostraCella(const KelCellaGriglia& c);
     void Cambiata(QTableWidgetItem* it);
     void Premuta(int riga, int colonna);
+    void CellaAttiva();
     ::Field* CampoDi(const KelCellaGriglia& c) const;
 
     QTableWidget* table_;

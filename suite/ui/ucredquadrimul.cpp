@@ -1,5 +1,6 @@
 #include "ucredquadrimul.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -480,6 +481,25 @@ bool ucRedQuadriMul::ControllaSezione() {
         return log->Show() && ok;
     }
     return ok;
+}
+
+void ucRedQuadriMul::GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) {
+    (void)Shift;
+    constexpr std::int16_t Invio = 13;
+    if (KeyCode != Invio || !sotto_) return;
+    QWidget* attivo = QApplication::focusWidget();
+    if (!attivo || !sotto_->isAncestorOf(attivo)) return;
+    // The sub-panel's controls follow one another in the focus chain; leaving the sub-panel
+    // means the control was its last one.
+    for (QWidget* w = attivo->nextInFocusChain(); w && w != attivo; w = w->nextInFocusChain()) {
+        if (!sotto_->isAncestorOf(w)) return;
+        if (w->isAncestorOf(attivo) || attivo->isAncestorOf(w)) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            KeyCode = 0;
+            return;
+        }
+    }
 }
 
 bool ucRedQuadriMul::Execute(const std::string& sAzione, bool bParam) {

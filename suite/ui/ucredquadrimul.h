@@ -159,6 +159,11 @@ public:
     // The command member: runs the verb on the sub-panel shown (the Boolean as the panels'
     // integer: True -1, False 0). True without a sub-panel.
     bool Execute(const std::string& sAzione, bool bParam) override;
+    // A key the hosting panel hands on first while the focus is inside this control: Enter moves
+    // to the next control of the element shown that takes the focus, and is consumed (KeyCode 0);
+    // at the element's last control, or with the focus outside the sub-panel, every key is left
+    // to the hosting panel.
+    void GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift);
 
     // ---- external tables ----
     int ExternTables() const { return externTables_; }

@@ -181,6 +181,12 @@ void ucRedqrt01::CostruisciForm() {
     for (int c = 1; c <= 12; ++c) griglia_->KelGrid().setColWidth(c, larghezze[c - 1]);
     griglia_->setMinimumHeight(1590 / TwipPerPixel);
     l->addWidget(griglia_);
+    connect(griglia_, &KelSpread::CellGotFocus, this, [this](int, const QString& macro) {
+        // The cell's own help topic is the grid's while the cell has the focus.
+        KelCellaGriglia* c = macro.isEmpty() ? nullptr : griglia_->Field(macro.toStdString());
+        if (c) griglia_->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelControlProperty(QStringLiteral("KelHelp")).toString())));
+        sbGestioneFocusHelp(ucScroller(), griglia_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+    });
     connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
         try {
             KelCellaGriglia* c = griglia_->Field(macro.toStdString());

@@ -15,6 +15,7 @@
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
+#include "panels/common/supporto/tipi.h"
 #include "panels/company/common/chiamate760.h"
 #include "panels/company/common/modquadrort.h"
 #include "panels/company/common/pannelli/comune760.h"
@@ -412,6 +413,12 @@ void ucRedqrt02::CostruisciForm() {
         }
         griglia_->setMinimumHeight(180);
         l->addWidget(griglia_);
+        connect(griglia_, &KelSpread::CellGotFocus, this, [this](int, const QString& macro) {
+            // The cell's own help topic is the grid's while the cell has the focus.
+            KelCellaGriglia* c = macro.isEmpty() ? nullptr : griglia_->Field(macro.toStdString());
+            if (c) griglia_->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelControlProperty(QStringLiteral("KelHelp")).toString())));
+            sbGestioneFocusHelp(ucScroller(), griglia_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+        });
         connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
             KelCellaGriglia* c = griglia_->Field(macro.toStdString());
             Cancel = fnDopoCampo(macro.toStdString(), c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0);
@@ -998,9 +1005,31 @@ void ucRedqrt02::AggiornaDati() {
 }
 
 void ucRedqrt02::GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) {
-    // The multi-record hosts take their keys through their own sub-panels' controls; Enter with
-    // RetAsTab is then still turned into Tab.
-    ucPannelloPrincipaleBase::GestioneTasti(KeyCode, Shift);
+    // A multi-record host holding the focus sees the key first (Enter moves within its element);
+    // what it leaves is Enter as Tab of the panel.
+    suite::ui::ucRedQuadriMul* host = nullptr;
+    for (QWidget* w = ActiveControl(); w && w != this && !host; w = w->parentWidget())
+        host = dynamic_cast<suite::ui::ucRedQuadriMul*>(w);
+    if (!host) {
+        ucPannelloPrincipaleBase::GestioneTasti(KeyCode, Shift);
+        return;
+    }
+    host->GestioneTasti(KeyCode, Shift);
+    if (KeyCode != vbKeyReturn || !RetAsTab()) return;
+    // Past the element's last control the host is one stop: on to the next control after it.
+    bool dopo = false;
+    for (const auto& w : OrdineTab()) {
+        if (!w) continue;
+        if (w == host || host->isAncestorOf(w)) {
+            dopo = true;
+            continue;
+        }
+        if (dopo && fnControlloAttivo(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    KeyCode = 0;
 }
 
 bool ucRedqrt02::EnterUSC() {

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -291,6 +292,40 @@ TEST_F(Griglia, CellsWriteTheirFieldsAndACancelRestores) {
     sp.KelGrid().Select(1, 1);
     prova::Tasto(sp.Tabella(), Qt::Key_F5);
     EXPECT_EQ(azioni, QStringList{QStringLiteral("UGRIGLIA1:F5")});
+}
+
+// A cell getting the focus names itself: when the grid gets the focus and when the current cell
+// moves while the grid has it; a move made from outside while the grid has no focus is silent.
+TEST_F(Griglia, ACellThatGetsTheFocusNamesItself) {
+    QWidget finestra;
+    auto* l = new QVBoxLayout(&finestra);
+    auto* prima = new QLineEdit;
+    l->addWidget(prima);
+    auto* sp = new KelSpread;
+    l->addWidget(sp);
+    sp->setIndex(3);
+    sp->DefinisciCella(1, 1, "UGRIGLIA1");
+    sp->DefinisciCella(1, 2, "UQUOTA");
+    sp->DefinisciCella(2, 1, "UGRIGLIA2");
+    sp->Attach(rec_);
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    prima->setFocus();
+    QApplication::processEvents();
+
+    QStringList celle;
+    QObject::connect(sp, &KelSpread::CellGotFocus, [&](int i, const QString& m) { celle << QString::number(i) + ":" + m; });
+    sp->KelGrid().Select(1, 2);
+    EXPECT_TRUE(celle.isEmpty());
+    sp->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(celle, QStringList{QStringLiteral("3:UQUOTA")});
+    prova::Tasto(sp->Tabella(), Qt::Key_Left);
+    sp->KelGrid().Select(2, 1);
+    EXPECT_EQ(celle, (QStringList{"3:UQUOTA", "3:UGRIGLIA1", "3:UGRIGLIA2"}));
+    // A position without a defined cell raises nothing.
+    sp->KelGrid().Select(2, 2);
+    EXPECT_EQ(celle.size(), 3);
 }
 
 // ---- a form to look at ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ambiente760.h"
@@ -16,6 +17,7 @@
 #include "panels/company/rt/pannellirt.h"
 #include "settings/kelutility.h"
 #include "ui/kelspread.h"
+#include "ui/scroller.h"
 #include "ui/ucredquadrimul.h"
 
 using namespace suite::ui;
@@ -614,6 +616,109 @@ TEST_F(QuadroRT, ToolTipSoloPerRT8ERT28) {
     EXPECT_EQ(chiamate[0].buffer[1].size(), 4096u);
     EXPECT_EQ(chiamate[0].interi, (std::vector<int32_t>{p->Record()->Field("QTRT8").Start(), 12060}));
     EXPECT_EQ(p->Record()->buffer(), prima);
+}
+
+// Enter on a control of the element shown goes to the multi-record host first: it moves within
+// the element and is consumed; at the element's last control the panel's own Enter as Tab takes
+// the focus on past the host, never back into the element.
+TEST_F(QuadroRT, InvioNellElementoPassaPrimaAlContenitore) {
+    Apri(CfNonResidente);
+    HostQuadro* h = ApriRT();
+    ucRedqrt02* p = PannelloDi(h);
+    ucRedqrt01* s = SottoDi(p);
+    ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    MostraFrame(h, 7);
+    // The sub-panel's controls that take the focus, in focus-chain order.
+    std::vector<QWidget*> catena;
+    QWidget* primo = s->nextInFocusChain();
+    for (QWidget* w = primo; w && w != s; w = w->nextInFocusChain()) {
+        if (!s->isAncestorOf(w)) break;
+        if (!w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) catena.push_back(w);
+    }
+    ASSERT_GE(catena.size(), 2u);
+    ASSERT_TRUE(p->RetAsTab());
+
+    QWidget* check = s->KelCheck(0);
+    check->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QWidget* partenza = QApplication::focusWidget();
+    ASSERT_TRUE(partenza && s->isAncestorOf(partenza));
+    std::int16_t tasto = 13;
+    p->GestioneTasti(tasto, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(tasto, 0);
+    QWidget* dopo = QApplication::focusWidget();
+    ASSERT_NE(dopo, nullptr);
+    EXPECT_TRUE(s->isAncestorOf(dopo));
+    EXPECT_NE(dopo, partenza);
+    const auto pos = std::find(catena.begin(), catena.end(), partenza);
+    ASSERT_TRUE(pos != catena.end() && pos + 1 != catena.end());
+    EXPECT_EQ(dopo, *(pos + 1));
+
+    // Other keys are left alone by both.
+    tasto = 65;
+    p->GestioneTasti(tasto, 0);
+    EXPECT_EQ(tasto, 65);
+    EXPECT_EQ(QApplication::focusWidget(), dopo);
+
+    // The element's last control: the host leaves Enter, the panel moves out of the host.
+    catena.back()->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    tasto = 13;
+    p->GestioneTasti(tasto, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(tasto, 0);
+    // No way back to the element's first control: on past the host, or (the host being the
+    // tab's last stop) where it was.
+    QWidget* fine = QApplication::focusWidget();
+    EXPECT_NE(fine, catena.front());
+    EXPECT_TRUE(fine == catena.back() || !s->isAncestorOf(fine));
+}
+
+// A grid cell that gets the focus gives the grid its help topic and shows it in the info panel,
+// in the sub-panel's element grid and in the main panel's minus-values grid.
+TEST_F(QuadroRT, CellaDellaGrigliaMostraIlSuoHelp) {
+    Apri(CfNonResidente);
+    HostQuadro* h = ApriRT();
+    ucRedqrt02* p = PannelloDi(h);
+    ucRedqrt01* s = SottoDi(p);
+    ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    MostraFrame(h, 7);
+    InfoPanel* info = h->Scroller()->InfoPanel();
+    KelSpread* g = s->Griglia();
+    g->KelGrid().Select(1, 1);
+    g->SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(g->Tabella()->hasFocus());
+    EXPECT_EQ(g->HelpContextID(), 2);
+    EXPECT_EQ(info->HelpContext(), 2.0);
+    // Moving within the grid follows the cell: columns 4 ("9"), 6 ("4"), 11 ("10").
+    for (auto [col, help] : {std::pair{4, 9}, {6, 4}, {11, 10}}) {
+        g->KelGrid().Select(1, col);
+        EXPECT_EQ(g->HelpContextID(), help) << col;
+        EXPECT_EQ(info->HelpContext(), static_cast<double>(help)) << col;
+    }
+
+    // The main grid: every cell's KelHelp becomes the grid's topic.
+    KelSpread* m = p->KelSpread(0);
+    ASSERT_NE(m, nullptr);
+    for (int t = 0; t < h->SchedeMostrate().size(); ++t) {
+        QWidget* f = p->fratab(h->SchedeMostrate()[t]);
+        if (f && f->isAncestorOf(m)) h->MostraScheda(t);
+    }
+    QApplication::processEvents();
+    KelCellaGriglia* cella = nullptr;
+    for (int r = 1; r <= m->KelGrid().Rows() && !cella; ++r)
+        for (int c = 1; c <= m->CelleRiga(r) && !cella; ++c)
+            if (KelCellaGriglia* k = m->FieldFromCoords(r, c))
+                if (!k->KelMacro().empty()) cella = k;
+    ASSERT_NE(cella, nullptr);
+    cella->setKelControlProperty(QStringLiteral("KelHelp"), QStringLiteral("4321"));
+    m->KelGrid().Select(cella->Row(), cella->Col());
+    m->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(m->HelpContextID(), 4321);
+    EXPECT_EQ(info->HelpContext(), 4321.0);
 }
 
 }  // namespace
