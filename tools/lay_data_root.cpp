@@ -1,5 +1,6 @@
 // Lays a data root: the archive folders, the descriptors, and an empty archive for every archive
-// that a descriptor declares. With --demo it also lays the demo declarants.
+// that a descriptor declares, except those marked ESTERNO (an outside procedure's archives, whose
+// absence means the procedure holds no data). With --demo it also lays the demo declarants.
 //
 //   lay_data_root [--demo] [--data <source data folder>] <data root>
 //
@@ -210,6 +211,7 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const auto& a : d->archivi) {
+            if (a.esterno) continue;  // an outside procedure's archive: its absence means "no data"
             auto p = suite::RisolviArchivio(a.nome, suite::ModoNome::Semplice);
             if (!p) {
                 std::fprintf(stderr, "%s: nome di archivio non valido \"%s\"\n", e.path().c_str(), a.nome.c_str());
