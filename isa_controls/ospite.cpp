@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "isa/demo.h"
+#include "isa_controls/frmattivitaivada.h"
 #include "isa_controls/frmriporti.h"
 #include "isa_controls/frontiera.h"
 #include "isa_controls/quadri.h"
@@ -86,6 +87,8 @@ cOspiteQuadriImpresa::cOspiteQuadriImpresa(std::vector<std::pair<long, std::shar
         riga->addWidget(elenco);
         auto* apri = new QPushButton(QStringLiteral("Riporti..."), pagina);
         riga->addWidget(apri);
+        auto* iva = new QPushButton(QStringLiteral("Riporto da IVA"), pagina);
+        riga->addWidget(iva);
         riga->addStretch();
         pl->addLayout(riga);
         pl->addStretch();
@@ -96,6 +99,8 @@ cOspiteQuadriImpresa::cOspiteQuadriImpresa(std::vector<std::pair<long, std::shar
         connect(apri, &QPushButton::clicked, this, [this, indice, elenco] {
             Frontiera("Valori di riporto", [&] { ApriRiporti(indice, elenco->currentText().toStdString()); });
         });
+        connect(iva, &QPushButton::clicked, this,
+                [this, indice] { Frontiera("Riporto da IVA", [&] { RiportoDaIva(indice); }); });
         auto aggiorna = [stato, elenco] {
             elenco->clear();
             if (auto s = stato->schedaisa())
@@ -144,6 +149,25 @@ bool cOspiteQuadriImpresa::ApriRiporti(int i, const std::string& macro, const st
     f.SetProspetto(p);
     if (prima) QTimer::singleShot(0, &f, [&] { prima(f); });
     f.exec();
+    return true;
+}
+
+bool cOspiteQuadriImpresa::RiportoDaIva(int i, const std::function<void(QDialog&)>& prima) {
+    auto s = Stato(i)->schedaisa();
+    if (!s) return false;
+    frmAttivitaIvaDA f(this);
+    if (!f.NoIVA()) {
+        f.Init(s);
+        if (f.Regime() == "Q") {
+            if (!f.NoOpen()) {
+                if (prima) QTimer::singleShot(0, &f, [&] { prima(f); });
+                f.exec();
+            }
+        } else if (!f.Regime().empty()) {
+            f.DoOK();
+        }
+        Stato(i)->Refresh();
+    }
     return true;
 }
 

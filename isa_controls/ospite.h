@@ -65,6 +65,10 @@ public:
     // Opens the carry-over rows window of quadro i's sheet for the prospect feeding the "EC"
     // element `macro`, as the ISA panel's carry-over action does; False when the sheet has no such
     // prospect. `prima`, when given, runs on the window before it is shown (the tests close it).
+    // The VAT carry of quadro i's sheet, driven as the ISA panel's action does: no VAT return, no
+    // dialog; regime "Q" shows the activities (unless the list could not be made), another regime
+    // carries its single set of amounts at once. False without a linked sheet.
+    bool RiportoDaIva(int i, const std::function<void(QDialog&)>& prima = {});
     bool ApriRiporti(int i, const std::string& macro, const std::function<void(QDialog&)>& prima = {});
 
 private:

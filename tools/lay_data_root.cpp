@@ -1,5 +1,6 @@
 // Lays a data root: the archive folders, the descriptors, and an empty archive for every archive
-// that a descriptor declares. With --demo it also lays the demo declarants.
+// that a descriptor declares, except those marked ESTERNO (an outside procedure's archives, whose
+// absence means the procedure holds no data). With --demo it also lays the demo declarants.
 //
 //   lay_data_root [--demo] [--data <source data folder>] <data root>
 //
@@ -10,6 +11,10 @@
 //
 // --anno-precedente also lays last year's archives of the demo declarants (anagraphic records,
 // notes, the base and declarant registers), so that a year adaptation has something to carry.
+//
+// --iva-demo (with --demo) also lays a demo VAT return of the return year for the ISA demo
+// declarant, standing for the outside VAT procedure; without it that procedure's archives stay
+// absent, as in an office without it.
 //
 // The tree: the archive folders of the logical names straight under the root (<root>/diz4,
 // <root>/base, the previous year's <root>/red422 and <root>/red322: base/resolver.h), the
@@ -60,6 +65,9 @@
 #endif
 #ifdef REDDITI_CON_ISA
 #include "isa/demo.h"
+#ifdef REDDITI_CON_QUADRI_ISA
+#include "isa_controls/demo_iva.h"
+#endif
 #include "isa/engine/motore_sostituto.h"
 #endif
 #ifdef REDDITI_CON_RATE
@@ -79,7 +87,7 @@ namespace {
 constexpr const char* kMarcatore = ".radice_dati";
 
 int Uso() {
-    std::fprintf(stderr, "uso: lay_data_root [--demo] [--anno-precedente] [--data <cartella dati>] <radice dati>\n");
+    std::fprintf(stderr, "uso: lay_data_root [--demo] [--anno-precedente] [--iva-demo] [--data <cartella dati>] <radice dati>\n");
     return 2;
 }
 
@@ -143,6 +151,7 @@ bool PosaInviiTelematiciDemo(std::string* errore) {
 int main(int argc, char** argv) {
     bool demo = false;
     [[maybe_unused]] bool annoPrecedente = false;
+    [[maybe_unused]] bool demoIva = false;
     fs::path dati = REDDITI_DATA_DIR;
     fs::path radice;
     for (int i = 1; i < argc; ++i) {
@@ -150,6 +159,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) dati = argv[++i];
 #ifdef REDDITI_CON_ADEGUAMENTO
         else if (std::strcmp(argv[i], "--anno-precedente") == 0) annoPrecedente = true;
+        else if (std::strcmp(argv[i], "--iva-demo") == 0) demoIva = true;
 #endif
         else if (argv[i][0] == '-') return Uso();
         else if (radice.empty()) radice = argv[i];
@@ -210,6 +220,7 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const auto& a : d->archivi) {
+            if (a.esterno) continue;  // an outside procedure's archive: its absence means "no data"
             auto p = suite::RisolviArchivio(a.nome, suite::ModoNome::Semplice);
             if (!p) {
                 std::fprintf(stderr, "%s: nome di archivio non valido \"%s\"\n", e.path().c_str(), a.nome.c_str());
@@ -361,6 +372,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Impossibile posare i dati ISA: %s\n", err.c_str());
         ++errori;
     }
+#ifdef REDDITI_CON_QUADRI_ISA
+    if (std::string err; errori == 0 && demo && demoIva && !kelelecont23ctl::PosaIvaQuadriDemo(radice, &err)) {
+        std::fprintf(stderr, "Impossibile posare la dichiarazione IVA dimostrativa: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
     // The stand-in ISA engine built beside this tool, as the root's Java runtime.
     if (std::string err; errori == 0 &&
         !isa::PosaMotoreIsa(radice, fs::read_symlink("/proc/self/exe", ec).parent_path() / "motore_isa", &err)) {

@@ -162,9 +162,11 @@ private:
         return true;
     }
     bool Archivio(const std::vector<std::string_view>& t, int n) {
-        if (!Conta(t, 4, n, "ARCHIVIO <numero> <nome logico> <lunghezza record>")) return false;
+        const bool esterno = t.size() == 5 && Maiuscolo(t[4]) == "ESTERNO";
+        if (!esterno && !Conta(t, 4, n, "ARCHIVIO <numero> <nome logico> <lunghezza record> [ESTERNO]")) return false;
         ArchivioDescrittore a;
         a.riga = n;
+        a.esterno = esterno;
         if (!Numero(t[1], n, "numero di archivio", a.numero)) return false;
         a.nome = std::string(t[2]);
         if (!Numero(t[3], n, "lunghezza del record", a.lunghezzaRecord)) return false;

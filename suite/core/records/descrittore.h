@@ -14,7 +14,10 @@
 //   VERSIONE <text>
 //   CONTEGGIO <text>                                (a count text of the set, such as "2|2": how
 //                                                    many layouts of each kind a layout set holds)
-//   ARCHIVIO <n> <logical name> <record length>
+//   ARCHIVIO <n> <logical name> <record length> [ESTERNO]
+//       ESTERNO: the archive belongs to an outside procedure (the suite's VAT procedure, say):
+//       this system reads or fills it but never lays it, so a data root is laid without it
+//       and its absence keeps meaning that the procedure holds no data.
 //   INDICE <archive n> <index 0-4> <index name> [DUPLICATI] <segment> ...
 //       segment: <name>:<start>:<width>:<type>   (start from 0; type 0 text, 1 int2, 2 int4,
 //                                                  5 amount, 6 date)
@@ -84,6 +87,7 @@ struct ArchivioDescrittore {
     int numero = 0;
     std::string nome;  // logical name, as the resolver takes it ("/usr/diz4/qu")
     int lunghezzaRecord = 0;
+    bool esterno = false;  // ESTERNO: an outside procedure's archive, never laid here
     int riga = 0;
 };
 

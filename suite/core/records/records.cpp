@@ -1064,7 +1064,9 @@ int Pds::Apri(int n, bool secondo) {
         return -1;
     }
     int h = RED_isamoo(a->nome.c_str(), "u", "m");
-    if (h < 0 && get_iserrno() == isam::ArchivioMancante) {
+    // A missing archive is created, unless it belongs to an outside procedure: an empty one laid
+    // here would read as that procedure's data.
+    if (h < 0 && get_iserrno() == isam::ArchivioMancante && !a->esterno) {
         DefinizioneArchivio def = DefinizioneDa(*desc_, n);
         int c = ais_build(a->nome.c_str(), def);
         if (c != 0 && get_iserrno() != isam::ArchivioEsistente) {

@@ -96,6 +96,15 @@ static std::string Senza(const std::string& riga, const std::string& nuova = "")
     return s;
 }
 
+TEST(Descrittore, ArchivioEsterno) {
+    std::string e;
+    auto d = LeggiDescrittore(Senza("ARCHIVIO 1 /usr/diz4/prova 100", "ARCHIVIO 1 /usr/diz4/prova 100 esterno"), e);
+    ASSERT_TRUE(d) << e;
+    EXPECT_TRUE(ControllaDescrittore(*d).empty());
+    EXPECT_FALSE(d->archivi[0].esterno);
+    EXPECT_TRUE(d->archivi[1].esterno);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tabella, DescrittoreGuasto,
     ::testing::Values(
@@ -128,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuasto{"chiave e campo discordi", Senza("CAMPO QUNUQUA 1 17 2 4 0", "CAMPO QUNUQUA 0 17 2 2 0"), "non coincide"},
         CasoGuasto{"stesso archivio, lunghezze diverse", Senza("ARCHIVIO 1 /usr/diz4/prova 100", "ARCHIVIO 1 /USR/DIZ4/PROVA 120"), "lunghezza del record diversa"},
         CasoGuasto{"numero enorme", Con("CAMPO X 0 99999999999 1 1 0\n"), "numero non valido"},
+        CasoGuasto{"archivio con parola ignota", Senza("ARCHIVIO 1 /usr/diz4/prova 100", "ARCHIVIO 1 /usr/diz4/prova 100 FUORI"), "[ESTERNO]"},
         CasoGuasto{"archivio ripetuto", Con("ARCHIVIO 0 /usr/diz4/altro 100\n"), "dichiarato due volte"}),
     [](const auto& info) {
         std::string n;
