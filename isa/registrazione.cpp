@@ -5,6 +5,7 @@
 #include "base/release.h"
 #include "com/registro.h"
 #include "isa/engine/imptelem.h"
+#include "isa/precompiled/precompilati.h"
 #include "isa/sheet/isadichiarante.h"
 #include "isa/window/cstudi.h"
 
@@ -16,4 +17,6 @@ void RegistraClassi_KelRedISA23Lib() {
     suite::RegistraClasse(libreria + "cIsaDichiarante", [] { return std::make_shared<cIsaDichiarante>(); });
     suite::RegistraClasse(libreria + "cStudi", [] { return std::make_shared<isa::cStudi>(); });
     suite::RegistraClasse(libreria + "cAdeStudio", [] { return std::make_shared<cAdeStudio>(); });
+    suite::RegistraClasse(libreria + "cPrecompilatoDichiarante",
+                          [] { return std::make_shared<isa::DichiarantePrecompilato>(); });
 }
