@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "isa/sheet/prospetto.h"
+#include "isa_controls/formati.h"
 #include "isa/window/modstudi.h"
 #include "panels/common/supporto/colori.h"
 #include "ui/kelinput.h"
@@ -42,13 +43,7 @@ QLabel* Etichetta(QWidget* padre, int x, int y, int w, int h, Qt::Alignment a, b
 
 }  // namespace
 
-std::string FormattaRiporto(double valore) {
-    const long long n = std::llround(valore);
-    if (n == 0) return {};
-    std::string cifre = std::to_string(n < 0 ? -n : n);
-    for (int i = static_cast<int>(cifre.size()) - 3; i > 0; i -= 3) cifre.insert(static_cast<std::size_t>(i), ".");
-    return n < 0 ? "-" + cifre : cifre;
-}
+std::string FormattaRiporto(double valore) { return FormattaNumero(valore, "##,##"); }
 
 // ---- ucRigaRiporti ---------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "ambiente_isa.h"
 #include "isa_controls/frmriporti.h"
 #include "isa_controls/ospite.h"
+#include "isa_controls/ucisaec.h"
 #include "isa_controls/ucstatoisa.h"
 #include "quadro_impresa.h"
 #include "tastiera_prova.h"
@@ -72,14 +73,13 @@ TEST_F(Riporti, TypingUpdatesTheTotalAndChiudiCarriesIt) {
     EXPECT_DOUBLE_EQ(s->GetFieldValue("EC", "F0101203").Doppio(), 1234767.0);
 }
 
-TEST_F(Riporti, TheHostOpensTheWindowOfAProspectOfTheLinkedSheet) {
+TEST_F(Riporti, TheAccountingElementsOpenTheWindowOfAProspectOfTheLinkedSheet) {
     auto quadro = RecordQuadroDemo(2, "471110");
     quadro->Field("QFREDIM").SetValue(300.0);
     cOspiteQuadriImpresa o({{2, quadro}});
     o.Inizializza(provaisa::Cf, nullptr);
-    QComboBox* elenco = o.Quadri()[0].prospetti;
-    ASSERT_GT(elenco->count(), 0);
-    EXPECT_GE(elenco->findText(QStringLiteral("F0101203")), 0);
+    ASSERT_NE(o.Elementi(0)->schedaisa(), nullptr);
+    EXPECT_NE(o.Elementi(0)->schedaisa()->Prospetti().Trova("F0101203"), nullptr);
     bool vista = false;
     EXPECT_TRUE(o.ApriRiporti(0, "F0101203", [&](QDialog& f) {
         vista = f.isVisible() && !dynamic_cast<frmRiporti&>(f).Righe().empty();
