@@ -12,8 +12,10 @@
 #include <cmath>
 
 #include "isa/sheet/prospetto.h"
+#include "isa_controls/formati.h"
 #include "isa/window/modstudi.h"
 #include "panels/common/supporto/colori.h"
+#include "panels/common/supporto/focus.h"
 #include "ui/kelinput.h"
 
 namespace kelelecont23ctl {
@@ -42,13 +44,7 @@ QLabel* Etichetta(QWidget* padre, int x, int y, int w, int h, Qt::Alignment a, b
 
 }  // namespace
 
-std::string FormattaRiporto(double valore) {
-    const long long n = std::llround(valore);
-    if (n == 0) return {};
-    std::string cifre = std::to_string(n < 0 ? -n : n);
-    for (int i = static_cast<int>(cifre.size()) - 3; i > 0; i -= 3) cifre.insert(static_cast<std::size_t>(i), ".");
-    return n < 0 ? "-" + cifre : cifre;
-}
+std::string FormattaRiporto(double valore) { return FormattaNumero(valore, "##,##"); }
 
 // ---- ucRigaRiporti ---------------------------------------------------------------------------
 
@@ -189,6 +185,36 @@ frmRiporti::frmRiporti(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     m_CmdOK->setGeometry(Px(12045), Px(75), Px(1365), Px(360));
     m_CmdOK->setAutoDefault(false);
     connect(m_CmdOK, &QPushButton::clicked, this, [this] { CmdOKClick(); });
+    // Load: the model colour as the window's property; every key is seen by the window first.
+    setProperty(ProprietaSfondo, static_cast<qlonglong>(ColoreModello()));
+    qApp->installEventFilter(this);
+}
+
+frmRiporti::~frmRiporti() { setProperty(ProprietaSfondo, QVariant()); }
+
+void frmRiporti::done(int r) {
+    setProperty(ProprietaSfondo, QVariant());
+    m_oProspetto = nullptr;
+    m_HtmlHelp.reset();
+    QDialog::done(r);
+}
+
+bool frmRiporti::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyRelease || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1) return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != this || !m_HtmlHelp) return false;
+    // F1: the help of the active control (an input, not its inner editor); a failure is ignored.
+    try {
+        QWidget* attivo = QApplication::focusWidget() && QApplication::focusWidget()->window() == this
+                              ? QApplication::focusWidget()
+                              : focusWidget();
+        QWidget* c = attivo;
+        while (c && c != this && !dynamic_cast<suite::ui::KelControlloBase*>(c)) c = c->parentWidget();
+        if (attivo) m_HtmlHelp->MostraHelp(c && c != this ? c : attivo);
+    } catch (...) {
+        // help is a convenience: the window stays as it is
+    }
+    return true;
 }
 
 void frmRiporti::SetProspetto(cProspetto* p) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class KelInput;
 }
 
 namespace kelelecont23ctl {
+
+class AiutoPannello;
 
 // An amount as the rows show it (pattern "##,##"): rounded to a whole number, thousands grouped
 // with ".", "" for 0.
@@ -63,16 +66,24 @@ class frmRiporti : public QDialog {
     Q_OBJECT
 public:
     explicit frmRiporti(QWidget* parent = nullptr);
+    ~frmRiporti() override;
     void SetProspetto(cProspetto* p);
     const std::vector<ucRigaRiporti*>& Righe() const { return m_Righe; }
     QLabel* lblTitolo() const { return m_lblTitolo; }
     QLabel* Label1(int i) const { return m_Label1[i]; }
     // "Chiudi": the pending edit is committed, the total carried, the window closed.
     void CmdOKClick();
+    // The help object F1 asks for the help of the active control; none (the opener's choice):
+    // F1 does nothing.
+    const std::shared_ptr<AiutoPannello>& HtmlHelp() const { return m_HtmlHelp; }
+    void HtmlHelp(std::shared_ptr<AiutoPannello> h) { m_HtmlHelp = std::move(h); }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // Unload: the window property goes, the prospect and the help object are let go.
+    void done(int r) override;
 
 private:
     cProspetto* m_oProspetto = nullptr;
@@ -82,6 +93,10 @@ private:
     std::vector<ucRigaRiporti*> m_Righe;
     QWidget* m_Picture1 = nullptr;
     QPushButton* m_CmdOK = nullptr;
+    std::shared_ptr<AiutoPannello> m_HtmlHelp;
 };
+
+// The window property that holds the model colour of the window while it is loaded.
+inline constexpr const char* ProprietaSfondo = "BKCOLOR";
 
 }  // namespace kelelecont23ctl

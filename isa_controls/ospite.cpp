@@ -1,6 +1,6 @@
 #include "isa_controls/ospite.h"
 
-#include <QComboBox>
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +15,7 @@
 #include "isa_controls/frmriporti.h"
 #include "isa_controls/frontiera.h"
 #include "isa_controls/quadri.h"
+#include "isa_controls/ucisaec.h"
 #include "isa_controls/ucstatoisa.h"
 #include "ret/dichiarazione.h"
 
@@ -78,35 +79,30 @@ cOspiteQuadriImpresa::cOspiteQuadriImpresa(std::vector<std::pair<long, std::shar
         auto* stato = new ucStatoISA(pagina);
         stato->setMinimumSize(stato->size());
         pl->addWidget(stato);
-        // Until the accounting-elements control sits in the quadro, the host offers its
-        // carry-over action: the prospects of the linked sheet and the window of the one chosen.
-        auto* riga = new QHBoxLayout;
-        riga->addWidget(new QLabel(QStringLiteral("Valori di riporto:"), pagina));
-        auto* elenco = new QComboBox(pagina);
-        elenco->setObjectName(QStringLiteral("cboProspetti"));
-        riga->addWidget(elenco);
-        auto* apri = new QPushButton(QStringLiteral("Riporti..."), pagina);
-        riga->addWidget(apri);
-        auto* iva = new QPushButton(QStringLiteral("Riporto da IVA"), pagina);
-        riga->addWidget(iva);
-        riga->addStretch();
-        pl->addLayout(riga);
-        pl->addStretch();
+        auto* elementi = new ucISAEC(pagina);
+        elementi->setMinimumSize(680, 320);
+        pl->addWidget(elementi, 1);
         m_Schede->addTab(pagina, QStringLiteral("Quadro ") + Sigla(codice));
-        const int indice = static_cast<int>(m_Quadri.size());
-        m_Quadri.push_back({codice, record, stato, elenco});
+        m_Quadri.push_back({codice, record, stato, elementi});
         const long c = codice;
-        connect(apri, &QPushButton::clicked, this, [this, indice, elenco] {
-            Frontiera("Valori di riporto", [&] { ApriRiporti(indice, elenco->currentText().toStdString()); });
+        // The accounting elements follow the box's sheet.
+        connect(stato, &ucStatoISA::SchedaChanged, this, [stato, elementi] {
+            Frontiera("Elementi contabili ISA", [&] { elementi->schedaisa(stato->schedaisa()); });
         });
-        connect(iva, &QPushButton::clicked, this,
-                [this, indice] { Frontiera("Riporto da IVA", [&] { RiportoDaIva(indice); }); });
-        auto aggiorna = [stato, elenco] {
-            elenco->clear();
-            if (auto s = stato->schedaisa())
-                for (const auto& [chiave, p] : s->Prospetti().Voci()) elenco->addItem(QString::fromStdString(chiave));
-        };
-        connect(stato, &ucStatoISA::SchedaChanged, this, aggiorna);
+        connect(elementi, &ucISAEC::EnteringField, this, [this, c](QWidget*& ctl) {
+            Registra(c, QStringLiteral("EC EnteringField ") + (ctl ? ctl->objectName() : QString()));
+        });
+        connect(elementi, &ucISAEC::AddingControl, this, [this, c](CampoIsa* ctl) {
+            Registra(c, QStringLiteral("EC AddingControl ") + (ctl ? QString::fromStdString(ctl->Macro) : QString()));
+        });
+        connect(elementi, &ucISAEC::FieldChange, this, [this, c](::Field* f, Record*) {
+            Registra(c, QStringLiteral("EC FieldChange ") + (f ? QString::fromStdString(f->Name()) : QString()));
+        });
+        connect(elementi, &ucISAEC::CurrentRecordChanged, this, [this, c](Record*) { Registra(c, "EC CurrentRecordChanged"); });
+        connect(elementi, &ucISAEC::KelAzione, this, [this, c](Record*, const QString& m, const QString& a) {
+            Registra(c, QStringLiteral("EC KelAzione %1 %2").arg(m, a));
+        });
+        connect(elementi, &ucISAEC::KeyUp, this, [this, c](int& k, int&) { Registra(c, QStringLiteral("EC KeyUp %1").arg(k)); });
         connect(stato, &ucStatoISA::SchedaOpen, this, [this, c](cSchedaISA*, std::string&) { Registra(c, "SchedaOpen"); });
         connect(stato, &ucStatoISA::SchedaClose, this, [this, c](cSchedaISA*) { Registra(c, "SchedaClose"); });
         connect(stato, &ucStatoISA::FieldChange, this,
@@ -132,42 +128,50 @@ cOspiteQuadriImpresa::~cOspiteQuadriImpresa() { Termina(); }
 
 void cOspiteQuadriImpresa::Inizializza(const std::string& CodiceFiscale, Dichiarazione* d,
                                         std::shared_ptr<IAppContainer> c) {
-    for (auto& q : m_Quadri) q.stato->Init(CodiceFiscale, static_cast<std::int16_t>(q.codice), 0, c, d);
+    for (auto& q : m_Quadri) {
+        q.stato->Init(CodiceFiscale, static_cast<std::int16_t>(q.codice), 0, c, d);
+        q.elementi->schedaisa(q.stato->schedaisa());
+    }
 }
 
 void cOspiteQuadriImpresa::Termina() {
     if (m_bTerminato) return;
     m_bTerminato = true;
-    for (auto& q : m_Quadri) q.stato->Termina();
+    for (auto& q : m_Quadri) {
+        // The accounting elements only hold the box's sheet: they let it go first.
+        q.elementi->Termina();
+        q.stato->Termina();
+    }
 }
+
+namespace {
+
+// `prima` on the dialog of that kind once it is the modal window.
+template <typename D>
+void SulProssimoModale(QObject* contesto, const std::function<void(QDialog&)>& prima) {
+    if (!prima) return;
+    QTimer::singleShot(0, contesto, [prima] {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) prima(*d);
+    });
+}
+
+}  // namespace
 
 bool cOspiteQuadriImpresa::ApriRiporti(int i, const std::string& macro, const std::function<void(QDialog&)>& prima) {
     auto s = Stato(i)->schedaisa();
-    cProspetto* p = s ? s->Prospetti().Trova(macro) : nullptr;
-    if (!p) return false;
-    frmRiporti f(this);
-    f.SetProspetto(p);
-    if (prima) QTimer::singleShot(0, &f, [&] { prima(f); });
-    f.exec();
+    if (!s || !s->Prospetti().Trova(macro)) return false;
+    SulProssimoModale<frmRiporti>(this, prima);
+    Record* ec = s->RecordS() ? s->RecordS()->Trova("EC") : nullptr;
+    Elementi(i)->IsaPanel_Azione(ec, macro, "RIPORTIIMPRESA");
     return true;
 }
 
 bool cOspiteQuadriImpresa::RiportoDaIva(int i, const std::function<void(QDialog&)>& prima) {
     auto s = Stato(i)->schedaisa();
     if (!s) return false;
-    frmAttivitaIvaDA f(this);
-    if (!f.NoIVA()) {
-        f.Init(s);
-        if (f.Regime() == "Q") {
-            if (!f.NoOpen()) {
-                if (prima) QTimer::singleShot(0, &f, [&] { prima(f); });
-                f.exec();
-            }
-        } else if (!f.Regime().empty()) {
-            f.DoOK();
-        }
-        Stato(i)->Refresh();
-    }
+    SulProssimoModale<frmAttivitaIvaDA>(this, prima);
+    Elementi(i)->IsaPanel_Azione(nullptr, "IVA", "RIPORTODAIVA");
+    Stato(i)->Refresh();
     return true;
 }
 
@@ -200,7 +204,7 @@ void cDimostrazioneQuadriImpresa::Show(std::int16_t& /*Mode*/, Variante& /*Param
         QObject::connect(chiudi, &QPushButton::clicked, &finestra, &QDialog::accept);
         lay->addWidget(chiudi, 0, Qt::AlignRight);
         ospite->Inizializza(cf, d, m_Contenitore);
-        finestra.resize(720, 360);
+        finestra.resize(760, 760);
         finestra.exec();
         ospite->Termina();
     });

@@ -1,8 +1,10 @@
 #pragma once
-// The host of the ISA status box: the business-quadro panels that place the box belong to the
-// suite, so this panel stands for them over the records of quadri RE, RF and RG of the 740. It
-// drives each box in the panels' order (IsModuloPrincipale, AddRecordQuadroImpresa, Init, and
-// Termina when it closes) and keeps every event the boxes raise in its event list.
+// The host of the ISA status box and of the accounting-elements control: the business-quadro
+// panels that place them belong to the suite, so this panel stands for them over the records of
+// quadri RE, RF and RG of the 740. It drives each box in the panels' order (IsModuloPrincipale,
+// AddRecordQuadroImpresa, Init, and Termina when it closes), hands the box's sheet to the
+// accounting-elements control whenever the box's sheet changes, and keeps every event the two
+// controls raise in its event list.
 //
 // cDimostrazioneQuadriImpresa (KelEleCont23Ctl.cDimostrazioneQuadriImpresa) is the menu's way to
 // it: it shows the host modally for the open return's declarant, or for the ISA demo declarant
@@ -28,6 +30,7 @@ class Dichiarazione;
 namespace kelelecont23ctl {
 
 class ucStatoISA;
+class ucISAEC;
 
 inline constexpr const char* ProgIdDimostrazione = "KelEleCont23Ctl.cDimostrazioneQuadriImpresa";
 
@@ -36,7 +39,7 @@ struct QuadroOspite {
     long codice;
     std::shared_ptr<Record> record;
     ucStatoISA* stato;
-    QComboBox* prospetti;  // the carry-over prospects of the linked sheet
+    ucISAEC* elementi;  // the accounting elements of the linked sheet
 };
 
 // A record of the demo quadro of that code (1 RE, 2 RF, 3 RG of the 740): the quadro's layout
@@ -58,18 +61,19 @@ public:
 
     const std::vector<QuadroOspite>& Quadri() const { return m_Quadri; }
     ucStatoISA* Stato(int i) const { return m_Quadri.at(static_cast<std::size_t>(i)).stato; }
+    ucISAEC* Elementi(int i) const { return m_Quadri.at(static_cast<std::size_t>(i)).elementi; }
     QTabWidget* Schede() const { return m_Schede; }
     // The events received, in order: "<quadro>: <event>" ("RF: SchedaChanged").
     const QStringList& Eventi() const { return m_Eventi; }
     void PulisciEventi();
-    // Opens the carry-over rows window of quadro i's sheet for the prospect feeding the "EC"
-    // element `macro`, as the ISA panel's carry-over action does; False when the sheet has no such
-    // prospect. `prima`, when given, runs on the window before it is shown (the tests close it).
-    // The VAT carry of quadro i's sheet, driven as the ISA panel's action does: no VAT return, no
-    // dialog; regime "Q" shows the activities (unless the list could not be made), another regime
-    // carries its single set of amounts at once. False without a linked sheet.
-    bool RiportoDaIva(int i, const std::function<void(QDialog&)>& prima = {});
+    // The accounting-elements control's carry-over action on quadro i for the "EC" element
+    // `macro` (the carry-over rows window of its prospect); False when the linked sheet has no
+    // such prospect. `prima`, when given, runs on the window once it is shown (the tests close it).
     bool ApriRiporti(int i, const std::string& macro, const std::function<void(QDialog&)>& prima = {});
+    // The control's VAT carry action on quadro i: no VAT return, no dialog; regime "Q" shows the
+    // activities (unless the list could not be made), another regime carries its single set of
+    // amounts at once. False without a linked sheet.
+    bool RiportoDaIva(int i, const std::function<void(QDialog&)>& prima = {});
 
 private:
     void Registra(long codice, const QString& evento);

@@ -8,11 +8,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <QTextBrowser>
+
 #include <filesystem>
+#include <fstream>
 
 #include "ambiente_isa.h"
 #include "isa_controls/frmriporti.h"
 #include "isa_controls/ospite.h"
+#include "isa_controls/ucisaec.h"
+#include "panels/common/supporto/colori.h"
+#include "panels/common/supporto/focus.h"
 #include "isa_controls/ucstatoisa.h"
 #include "quadro_impresa.h"
 #include "tastiera_prova.h"
@@ -72,14 +78,13 @@ TEST_F(Riporti, TypingUpdatesTheTotalAndChiudiCarriesIt) {
     EXPECT_DOUBLE_EQ(s->GetFieldValue("EC", "F0101203").Doppio(), 1234767.0);
 }
 
-TEST_F(Riporti, TheHostOpensTheWindowOfAProspectOfTheLinkedSheet) {
+TEST_F(Riporti, TheAccountingElementsOpenTheWindowOfAProspectOfTheLinkedSheet) {
     auto quadro = RecordQuadroDemo(2, "471110");
     quadro->Field("QFREDIM").SetValue(300.0);
     cOspiteQuadriImpresa o({{2, quadro}});
     o.Inizializza(provaisa::Cf, nullptr);
-    QComboBox* elenco = o.Quadri()[0].prospetti;
-    ASSERT_GT(elenco->count(), 0);
-    EXPECT_GE(elenco->findText(QStringLiteral("F0101203")), 0);
+    ASSERT_NE(o.Elementi(0)->schedaisa(), nullptr);
+    EXPECT_NE(o.Elementi(0)->schedaisa()->Prospetti().Trova("F0101203"), nullptr);
     bool vista = false;
     EXPECT_TRUE(o.ApriRiporti(0, "F0101203", [&](QDialog& f) {
         vista = f.isVisible() && !dynamic_cast<frmRiporti&>(f).Righe().empty();
@@ -88,6 +93,55 @@ TEST_F(Riporti, TheHostOpensTheWindowOfAProspectOfTheLinkedSheet) {
     EXPECT_TRUE(vista);
     EXPECT_FALSE(o.ApriRiporti(0, "F9999999"));
     o.Termina();
+}
+
+// The help window a help object opened: a visible dialog other than `tranne` with a page view.
+QTextBrowser* PaginaAiuto(const QWidget* tranne) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != tranne && w->isVisible() && qobject_cast<QDialog*>(w))
+            if (auto* v = w->findChild<QTextBrowser*>()) return v;
+    return nullptr;
+}
+
+TEST_F(Riporti, TheModelColourIsAWindowPropertyWhileLoadedAndF1AsksTheHelpObject) {
+    auto s = Nuova("AG01U", 5);
+    s->RecordsQuadroImpresa(provaisa::Quadro(provaisa::RecordQuadro("rf", {{"QASPESERAPPR", 10}})));
+    cProspetto* p = s->Prospetti().Trova("F0101203");
+    ASSERT_NE(p, nullptr);
+    sbImpostaColoriModello("740");
+    const auto cartella = base_ / "aiuto";
+    std::filesystem::create_directories(cartella / "StuIsa");
+    std::ofstream(cartella / "StuIsa" / "7.html") << "<html><body>Valori di riporto</body></html>";
+    auto help = std::make_shared<AiutoPannello>();
+    help->HelpFile((cartella / "StuIsa.chm").string());
+
+    frmRiporti f;
+    EXPECT_EQ(f.property("BKCOLOR").toLongLong(), 16440530);
+    f.SetProspetto(p);
+    ucRigaRiporti* input = nullptr;
+    for (auto* r : f.Righe())
+        if (r->Rigo()->isInput) input = r;
+    ASSERT_NE(input, nullptr);
+    input->KelInput1()->setHelpContextID(7);
+    f.show();
+    f.activateWindow();
+    QLineEdit* e = input->KelInput1()->Editor();
+    e->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    // No help object (the opener gives none): F1 does nothing.
+    prova_tastiera::Tasto(e, Qt::Key_F1);
+    EXPECT_EQ(PaginaAiuto(&f), nullptr);
+    f.HtmlHelp(help);
+    prova_tastiera::Tasto(e, Qt::Key_F1);
+    QTextBrowser* pagina = PaginaAiuto(&f);
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_TRUE(pagina->toPlainText().contains(QStringLiteral("Valori di riporto")));
+    pagina->window()->close();
+    // Unload: the property goes and the help object is let go.
+    f.CmdOKClick();
+    EXPECT_FALSE(f.property("BKCOLOR").isValid());
+    EXPECT_EQ(f.HtmlHelp(), nullptr);
+    EXPECT_EQ(help.use_count(), 1);
 }
 
 }  // namespace
