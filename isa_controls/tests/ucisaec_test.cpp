@@ -204,8 +204,6 @@ TEST_F(ElementiContabili, EnableRulesByQuadroAndFlags) {
 }
 
 TEST_F(ElementiContabili, ProfessionalSheetsFollowTheirOwnFlagOnly) {
-    // The professional layout's accounting panel under the key the control asks for.
-    Testo(lavoro_ / "AK02U.lst", "[PANNELLO H01]", "[PANNELLO F02]");
     auto s = Scheda(1, "AK02U");
     ASSERT_EQ(s->QuadroElementiContabili(), "H");
     ucISAEC c;
