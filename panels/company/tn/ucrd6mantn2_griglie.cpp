@@ -138,23 +138,51 @@ QString ucRd6ManTn2::fnDescrizioneTipoSismico(const QString& codice) {
     return Da(t, 13, codice);
 }
 
+namespace {
+// Moves every item of the layout `righe` rows down (the grids of page 3 come above its inputs).
+void Abbassa(QGridLayout* g, int righe) {
+    struct Voce {
+        QLayoutItem* item;
+        int r, c, rs, cs;
+        Qt::Alignment a;
+    };
+    std::vector<Voce> v;
+    while (g->count() > 0) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        g->getItemPosition(0, &r, &c, &rs, &cs);
+        QLayoutItem* it = g->takeAt(0);
+        v.push_back({it, r, c, rs, cs, it->alignment()});
+    }
+    for (int r = 0; r < g->rowCount(); ++r) g->setRowStretch(r, 0);
+    for (const Voce& x : v) g->addItem(x.item, x.r + righe, x.c, x.rs, x.cs, x.a);
+}
+}  // namespace
+
 void ucRd6ManTn2::CreaGriglie() {
     for (int i = 0; i < 4; ++i) {
         QWidget* pagina = fratab(kGriglie[i].pagina);
         auto* area = pagina ? pagina->findChild<QScrollArea*>() : nullptr;
         auto* g = area && area->widget() ? qobject_cast<QGridLayout*>(area->widget()->layout()) : nullptr;
         if (!g) continue;
-        // The grids follow the page's inputs; the stretch row moves below them.
-        const int riga = g->rowCount();
-        g->setRowStretch(riga - 1, 0);
         auto* cornice = new QGroupBox(QString::fromUtf8(kGriglie[i].cornice), area->widget());
         auto* l = new QVBoxLayout(cornice);
         griglie_[i] = new GrigliaKel(cornice);
         griglie_[i]->setObjectName(QString::fromUtf8(kGriglie[i].nome));
         griglie_[i]->setMinimumHeight(200);
         l->addWidget(griglie_[i]);
-        g->addWidget(cornice, riga, 0, 1, 3);
-        g->setRowStretch(riga + 1, 1);
+        if (kGriglie[i].pagina == 2) {
+            // Page 2: the inputs "Oneri detraibili", then the two grids; the stretch below them.
+            const int riga = g->rowCount();
+            g->setRowStretch(riga - 1, 0);
+            g->addWidget(cornice, riga, 0, 1, 3);
+            g->setRowStretch(riga + 1, 1);
+        } else {
+            // Page 3: the two grids on top, the inputs and their buttons below.
+            const int riga = i == 2 ? 0 : 1;
+            if (i == 2) Abbassa(g, 2);
+            g->addWidget(cornice, riga, 0, 1, 3);
+            if (i == 3) g->setRowStretch(g->rowCount(), 1);
+        }
     }
 }
 

@@ -182,8 +182,9 @@ TEST_F(DialoghiTN, IDialoghiDiSolaLetturaMostranoLeListeDellElemento) {
             EXPECT_FALSE(s->FieldFromCoords(1, 6)->Enabled());
             EXPECT_EQ(s->Tabella()->horizontalHeaderItem(2)->text().toStdString(), "                 Stato estero");
         }
+        // Escape with the focus on the button closes it (the dialog sees the keys first).
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(d.get(), &esc);
+        QApplication::sendEvent(dt->Bottone("cmdChiudi"), &esc);
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(r.record->buffer(), prima);  // byte for byte
     }
@@ -268,6 +269,32 @@ TEST_F(DialoghiTN, IlSuggerimentoDelleControllateVieneDallaLibreria) {
     kelrd6mul02::ImpostaTestoInfo("");
     f->sbInfoCella("TN3QTAIAP1");
     EXPECT_FALSE(f->InfoToolTip()->isVisible());
+}
+
+// The PN2 button opens the controlled companies with the PN3 fields and the trust's flag.
+TEST_F(DialoghiTN, IlPulsanteDelPN2ApreLeControllateDelBeneficiario) {
+    std::string err;
+    ASSERT_TRUE(dati760::PosaQuadriDemo(radice_, &err)) << err;
+    Apri(provatn::CfTrust);
+    auto* p = PannelloDi<ucRd6ManPn2>(ApriQuadro("760_PN2"));
+    ASSERT_NE(p, nullptr);
+    p->RecordControllate()->Field("PN3CFCONT1").SetValue("01357924685");
+    p->Record()->Field("PN2CALCMAN").SetValue("N");
+    RegistraDialoghiTN();
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<frmRedditiImpEstere*>(QApplication::activeModalWidget());
+        if (!f) return;
+        visto = true;
+        KelSpread* s = f->Griglia();
+        EXPECT_EQ(s->FieldFromCoords(1, 4)->KelMacro(), "PN3QTASAL1");
+        EXPECT_EQ(Cella(s, 1, 1).toStdString(), "01357924685");
+        EXPECT_FALSE(s->FieldFromCoords(1, 4)->Enabled());
+        EXPECT_TRUE(s->FieldFromCoords(2, 5)->Enabled());
+        f->Bottone("cmdOk")->click();
+    });
+    p->Command(2)->click();
+    EXPECT_TRUE(visto);
 }
 
 TEST(PosizioneRiquadro, CodiciDiCollocazione) {
