@@ -271,6 +271,37 @@ TEST_F(DialoghiTN, IlSuggerimentoDelleControllateVieneDallaLibreria) {
     EXPECT_FALSE(f->InfoToolTip()->isVisible());
 }
 
+// More than 12 quadro RM elements: the warning, then the dialog all the same.
+TEST_F(DialoghiTN, TrediciElementiRMAvvisanoPrimaDelProspetto) {
+    ucRd6ManTn2* p = ApriDemo();
+    ASSERT_NE(p, nullptr);
+    RegistraDialoghiTN();
+    for (int rm : {12, 13}) {
+        kelrd6mul02::Registro().Programma("fnCalcolaProspettiTN2W32", outside::NessunCaso, rm);
+        p->fnDopoCampo("TN2PARTUTIL", 5000);
+        messaggi_->Pulisci();
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* f = dynamic_cast<frmRedditiImpEstere*>(QApplication::activeModalWidget())) {
+                visto = true;
+                EXPECT_EQ(f->Griglia()->KelGrid().Rows(), 12);
+                f->Bottone("cmdAnnulla")->click();
+            }
+        });
+        p->Command(2)->click();
+        EXPECT_TRUE(visto) << rm;
+        if (rm == 12) {
+            EXPECT_TRUE(messaggi_->Mostrati().empty());
+            continue;
+        }
+        ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+        EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Attenzione!!");
+        EXPECT_EQ(messaggi_->Testi()[0],
+                  "Il numero degli elementi presenti nel quadro RM è superiore a 12; pertanto nel prospetto redditi "
+                  "derivanti da imprese estere non verranno visualizzati i restanti elementi.");
+    }
+}
+
 // The PN2 button opens the controlled companies with the PN3 fields and the trust's flag.
 TEST_F(DialoghiTN, IlPulsanteDelPN2ApreLeControllateDelBeneficiario) {
     std::string err;
