@@ -300,6 +300,60 @@ bool PosaQuadroRT(std::string* errore) {
     return true;
 }
 
+// The detraction expenses of the transparent demo company that its partners' prospects list: one
+// R6 summary row in each of sections "A" (energy saving), "B" (seismic works), "C" (vehicle
+// charging) and "D" (barriers), and one Abruzzo credit of quadro RS (section "D").
+bool PosaProspettiTN2(std::string* errore) {
+    const Societa& s = SocietaDemo().front();
+    Pds p;
+    if (!Apri(p, "rd6riep1", 1, errore)) return false;
+    const struct {
+        const char* sezione;
+        int tipologia, anno, tipo;
+        long long totale, sostenuta;
+        const char* codice;
+        int aliquota;
+    } righe[] = {
+        {"A", 10, 2023, 4, 12000, 10000, "", 0},
+        {"B", 0, 2023, 9, 8000, 6000, "", 0},
+        {"C", 0, 2023, 1, 0, 3000, "RSSMRA80A01H501U", 1},
+        {"D", 0, 2023, 2, 40000, 20000, "", 0},
+    };
+    for (const auto& g : righe) {
+        auto r = p.Record(5);
+        r->Clear();
+        r->Field("R6TR").SetValue("A");
+        r->Field("R6COFI").SetValue(s.codiceFiscale);
+        r->Field("R6CODIC").SetValue(s.codice);
+        r->Field("R6TRSEZ").SetValue(g.sezione);
+        r->Field("R6NUQUA").SetValue(1);
+        if (g.tipologia) r->Field("R6RISENERTIPO2").SetValue(g.tipologia);
+        r->Field("R6RISENERANNO").SetValue(g.anno);
+        r->Field("R6RISENERPERIO2").SetValue(g.tipo);
+        if (g.totale) r->Field("R6RISENERSPETOT").SetValue(g.totale);
+        r->Field("R6RISENERSPES").SetValue(g.sostenuta);
+        r->Field("R6RISENERCODFIS").SetValue(g.codice);
+        if (g.aliquota) r->Field("R6RISENERALIQ").SetValue(g.aliquota);
+        if (!Scrivi(*r, "/usr/red6/qtn", errore)) return false;
+    }
+    Pds rs;
+    if (!Apri(rs, "rd6qrs06", 0, errore)) return false;
+    auto a = rs.Record(0);
+    a->Clear();
+    a->Field("QQTR").SetValue("A");
+    a->Field("QQCOFI").SetValue(s.codiceFiscale);
+    a->Field("QQTRSEZ").SetValue("D");
+    a->Field("QUNUQUA").SetValue(1);
+    a->Field("QACODIC").SetValue(s.codice);
+    a->Field("D6RSABIMP_PROF").SetValue("I");
+    a->Field("D6RSABCODFISC").SetValue("LFANVG80A01H501X");
+    a->Field("D6RSABRATEAZION").SetValue(5);
+    a->Field("D6RSABTOTCREDIT").SetValue(1234567);
+    a->Field("D6RSABQUOTAANNU").SetValue(246914);
+    a->Field("D6RSABNUMRATA").SetValue(3);
+    return Scrivi(*a, "/usr/red6/qa1", errore);
+}
+
 // Quadri TN and PN: the first demo company is transparent, with its TN1 record and two partners;
 // the trust has its PN1 record and one beneficiary.
 bool PosaQuadriTNPN(std::string* errore) {
@@ -319,7 +373,7 @@ bool PosaQuadriTNPN(std::string* errore) {
         std::vector<Elemento> elementi;
     } quadri[] = {
         {"rd6tn202", "/usr/red6/qtn", "TN2", 0,
-         {{1, "RSSMRA80A01H501U", "ROSSI", "MARIO", "60", "60"}, {2, "01357924685", "DELTA HOLDING SPA", "", "40", "40"}}},
+         {{1, "RSSMRA80A01H501U", "ROSSI", "MARIO", "50", "50"}, {2, "01357924685", "DELTA HOLDING SPA", "", "50", "50"}}},
         {"rd6pn202", "/usr/red6/qpn", "PN2", 3, {{1, "RSSMRA80A01H501U", "ROSSI", "MARIO", "100", ""}}},
     };
     for (const auto& q : quadri) {
@@ -353,7 +407,7 @@ bool PosaQuadriTNPN(std::string* errore) {
             if (!Scrivi(*r, q.archivio, errore)) return false;
         }
     }
-    return true;
+    return PosaProspettiTN2(errore);
 }
 
 }  // namespace

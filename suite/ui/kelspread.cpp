@@ -281,6 +281,22 @@ void KelSpread::MostraCella(const KelCellaGriglia& c) {
         flags |= Qt::ItemIsUserCheckable;
         it->setText(QString());
         it->setCheckState(f && Ut(f->Testo()) == on ? Qt::Checked : Qt::Unchecked);
+    } else if (c.tipo_ == QLatin1String("KelCombo")) {
+        // The description of the stored value among the cell's "Lista" ("text;value|..."); a
+        // value the list lacks shows as it is stored. Shown only: the cell takes no typing.
+        // A numeric field's value is its whole number ("2" for an amount of 2).
+        const bool numerico = f && (f->Tipo() == TipoImporto || f->Tipo() == TipoIntero || f->Tipo() == TipoLungo);
+        const QString valore = !f || f->IsEmpty() ? QString()
+                               : numerico         ? QString::number(f->Intero())
+                                                  : QString::fromStdString(Cp1252ToUtf8(f->Testo()));
+        QString testo = valore;
+        for (const QString& voce : c.KelControlProperty(QStringLiteral("Lista")).toString().split(QLatin1Char('|'))) {
+            const qsizetype sep = voce.lastIndexOf(QLatin1Char(';'));
+            if (sep >= 0 && !valore.isEmpty() && voce.mid(sep + 1) == valore) testo = voce.left(sep);
+        }
+        it->setText(testo);
+        it->setData(Qt::CheckStateRole, QVariant());
+        it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     } else {
         it->setText(f ? TestoPerVideo(*f) : QString());
         it->setData(Qt::CheckStateRole, QVariant());

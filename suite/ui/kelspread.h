@@ -16,7 +16,9 @@
 // KelInput shows the field's type), "KelCheck" (ticked: the property "ValoreAttivo", "X" unless
 // set; unticked: "ValoreNonAttivo", empty unless set), "Label" (shows the field, not editable)
 // or "Button" (a caption; Enter, Space or a click raise CellAzione with the action "Click").
-// The dialogs also lay "KelDisplay" (shows the field, not editable, as "Label"), "Static Text"
+// The dialogs also lay "KelCombo" (shows the description of the field's value from the cell's
+// property "Lista", "text;value|...", not editable), "KelDisplay" (shows the field, not
+// editable, as "Label"), "Static Text"
 // (shows its property "Text", no field) and "Campo nullo" (an empty cell: nothing shown, nothing
 // typed, no field).
 // A cell's other properties ("KelCase", "KelHelp", "KelAzioni", "RiportoContabilità", ...) are

@@ -40,6 +40,11 @@ const std::vector<DefinizioneVista>& Viste() {
          {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Stati esteri")},
         {"unitesv3", "/usr/base/paesi", 0, 0,
          {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Paesi esteri")},
+        // The same states by name (the 50 characters at 4), ordered in memory: the table's one
+        // index is the code, and its index set is shared by every data root already laid.
+        {"Unitesv4", "/usr/base/paesi", 0, 0,
+         {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Stati esteri per descrizione"),
+         {}, -1, {4, 50}},
         {"unianav2", "/usr/base/anacom", 0, 0,
          {{0, 16, QStringLiteral("Codice fiscale")}, {16, 60, QStringLiteral("Cognome o denominazione")}, {76, 25, QStringLiteral("Nome")}},
          QStringLiteral("Lista Anagrafica Comune")},
@@ -116,7 +121,36 @@ QString Testo(const std::string& r, const ColonnaVista& c) {
     return QString::fromStdString(Cp1252ToUtf8(t));
 }
 
+// Bytes [da, da + n) of a line, blank-padded when the line is shorter.
+std::string Tratto(const std::string& s, int da, int n) {
+    std::string t = static_cast<int>(s.size()) > da ? s.substr(static_cast<size_t>(da), static_cast<size_t>(n)) : std::string();
+    t.resize(static_cast<size_t>(n), ' ');
+    return t;
+}
+
 }  // namespace
+
+// A view ordered in memory: every record of the archive on the view's index, stably sorted by the
+// view's byte range, from the first whose range is not below the key's.
+std::vector<std::string> ListaVista::RigheOrdinate(const DefinizioneVista& v, int h, int lung, const std::string& k,
+                                                   size_t lunghezzaBuffer) {
+    const auto [da, n] = v.ordineInMemoria;
+    std::vector<std::string> tutte;
+    std::string r(static_cast<size_t>(lung), ' ');
+    for (int esito = isamrf(h, r.data(), 0); esito == 0; esito = isamrn(h, r.data(), 0)) tutte.push_back(r.substr(0, static_cast<size_t>(lung)));
+    std::stable_sort(tutte.begin(), tutte.end(),
+                     [da, n](const std::string& a, const std::string& b) { return Tratto(a, da, n) < Tratto(b, da, n); });
+    const std::string inizio = Tratto(k, da, n);
+    std::vector<std::string> righe;
+    for (auto& linea : tutte) {
+        if (Tratto(linea, da, n) < inizio) continue;
+        if (static_cast<int>(righe.size()) >= RigheMassime) break;
+        if (linea.size() < lunghezzaBuffer) linea.resize(lunghezzaBuffer, ' ');
+        if (notifier_) notifier_->OnFillLine(linea);
+        righe.push_back(std::move(linea));
+    }
+    return righe;
+}
 
 const DefinizioneVista* TrovaVista(const std::string& nome) {
     const std::string n = Maiuscolo(nome);
@@ -143,6 +177,7 @@ std::vector<std::string> ListaVista::Righe(const std::string& nomeVista, const s
     if (v->interoAzzerato >= 0 && static_cast<int>(k.size()) >= v->interoAzzerato + 2) stint(0, k.data() + v->interoAzzerato);
     isamkey(f.Handle(), v->indice);
     std::string r = k;
+    if (v->ordineInMemoria.second > 0) return RigheOrdinate(*v, f.Handle(), lung, k, buffer.size());
     int esito = isamrg(f.Handle(), r.data(), 0);
     while (esito == 0 && static_cast<int>(righe.size()) < RigheMassime) {
         if (v->chiaveComune > 0 && r.compare(0, static_cast<size_t>(v->chiaveComune), k, 0, static_cast<size_t>(v->chiaveComune)) != 0)

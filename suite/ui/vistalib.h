@@ -15,9 +15,10 @@
 // runs on, how many bytes of the buffer's key the lines must share, and its columns.
 //   "uniuniv1"  shared register of subjects "/usr/base/unica" by "A" + tax code (positions 4-19):
 //               tax code, surname or company name, first name; the lines carry "A".
-//   "Unitesv2", "unitesv3"  foreign states "/usr/base/paesi" (the suite's one table of them,
-//               descriptor "redpaesi"): code (4 characters) and description (40): Unitesv2 lists
-//               by code, unitesv3 by the code in the buffer.
+//   "Unitesv2", "unitesv3", "Unitesv4"  foreign states "/usr/base/paesi" (the suite's one table
+//               of them, descriptor "redpaesi"): code (4 characters) and description (40): Unitesv2
+//               lists by code, unitesv3 by the code in the buffer, Unitesv4 by name from the name
+//               at 4 in the buffer (the table has no name index: the view orders it in memory).
 //   "unianav2"  registry of subjects "/usr/base/anacom" by tax code (positions 1-16): tax code,
 //               surname or company name, first name.
 //   "unitcov8"  municipalities "/usr/base/comuni" by name: name, province and postal code (at
@@ -78,6 +79,11 @@ struct DefinizioneVista {
     // A 2-byte integer of the buffer's key set to 0 before the list starts (-1: none), so that
     // the list begins at the first line of the shared range.
     int interoAzzerato = -1;
+    // A byte range (offset, length) by which the lines are ordered in memory, for an order the
+    // archive has no index for (length 0: the index's own order). The whole archive is read on
+    // the view's index, ordered by that range (equal ranges keep the index's order) and listed
+    // from the first line whose range is not below the buffer's bytes there.
+    std::pair<int, int> ordineInMemoria = {0, 0};
 };
 
 // The view of that name (without regard to case); nullptr when the table has none.
@@ -98,6 +104,8 @@ public:
     static constexpr int RigheMassime = 1000;
 
 private:
+    std::vector<std::string> RigheOrdinate(const DefinizioneVista& v, int h, int lung, const std::string& k,
+                                           size_t lunghezzaBuffer);
     IFillLineNotify* notifier_ = nullptr;
     int opzione_ = 0;
 };

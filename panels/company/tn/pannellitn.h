@@ -43,6 +43,8 @@ class KelComune;
 
 namespace PANNELLI_NS {
 
+class GrigliaKel;
+
 inline constexpr const char* ProgIdTN2 = "KelRd6Man4Ctl.ucRd6ManTn2";
 inline constexpr const char* ProgIdPN2 = "KelRd6Man4Ctl.ucRd6ManPn2";
 
@@ -187,6 +189,8 @@ protected:
     suite::ui::Log* LogMessaggi() const;
     void AggiornaInfo() const;
     void sbApriDialogo(int indice, const std::shared_ptr<::Record>& record);
+    // The prospect object the Abruzzo dialog lists (TN2's cAbruzzo; none for PN2).
+    virtual ProspettoDetrazione* ProspettoAbruzzo() const { return nullptr; }
     // A blank record of the element layout on the second handle, keyed for the quota scans.
     std::shared_ptr<::Record> RecordScansione();
 
@@ -237,6 +241,13 @@ public:
     short fnControllaCodiceZFU(short nSegnala);
     void sbAggiornaProspetti();
     ProspettoDetrazione* Prospetto(int i) const;
+    // The prospect grids: 0 energy saving, 1 seismic works, 2 vehicle charging, 3 barriers.
+    GrigliaKel* Griglia(int i) const;
+    // Rebuilds the four grids from the prospect objects' current rows.
+    void sbCaricaGriglieProspetti();
+    static QString fnDescrizioneTipologiaRisparmio(const QString& codice);
+    static QString fnDescrizioneTipoRisparmio(const QString& codice);
+    static QString fnDescrizioneTipoSismico(const QString& codice);
 
 protected:
     std::string Prefisso() const override { return "TN2"; }
@@ -269,7 +280,11 @@ private:
     void sbAvvisiQuoteInferiori();
     double fnTotaleQuoteAbruzzo() const;
     void CalcolaProspetti();
+    void CreaGriglie();
+    void sbAggiungiRiga(int griglia, ::Record& riga);
+    ProspettoDetrazione* ProspettoAbruzzo() const override;
     std::vector<std::unique_ptr<ProspettoDetrazione>> prospetti_;
+    GrigliaKel* griglie_[4] = {};
 };
 
 // ---- PN2 ----

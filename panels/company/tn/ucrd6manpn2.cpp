@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "base/errore.h"
-#include "outside/KelRd6Mul02W32/kelrd6mul02.h"
+#include "chiamatetn.h"
 #include "pannellitn.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
@@ -119,7 +119,7 @@ std::string ucRd6ManPn2::MessaggioPrerequisito() const {
     return "Per poter compilare il presente quadro PN2 è necessario aver compilato il quadro PN1";
 }
 
-void ucRd6ManPn2::RiportiAnnoPrecedente() { kelrd6mul02::sbRiportiAnnoPrecPN2W32(); }
+void ucRd6ManPn2::RiportiAnnoPrecedente() { chiamatetn::RiportiAnnoPrec(false); }
 
 std::string ucRd6ManPn2::MappaAiuto() const { return m_oPds ? m_oPds->HelpFile() : std::string(); }
 
@@ -174,18 +174,12 @@ void ucRd6ManPn2::MessaggioQuote(int livello) {
 void ucRd6ManPn2::sbAggiornaProspetti() {
     std::string doppio = BufferDoppio();
     std::string pn1 = m_oRecord1->buffer();
-    kelrd6mul02::sbInizializzaBufferW32(doppio.data(), static_cast<int32_t>(doppio.size()), pn1.data(),
-                                        static_cast<int32_t>(pn1.size()), static_cast<int32_t>(statoRecord_));
+    chiamatetn::InizializzaBuffer(doppio, pn1, static_cast<int32_t>(statoRecord_));
     m_oRecord1->setBuffer(pn1);
     m_oRecord1->setChanged(false);
     std::string s4 = m_oRecord_SEZ_IV_VI->buffer(), s7 = m_oRecord_SEZ_V->buffer(), cfc = m_oRecordProspettoCFC->buffer();
-    kelrd6mul02::sbLeggiProspettiPN2W32(s4.data(), static_cast<int32_t>(s4.size()), s7.data(), static_cast<int32_t>(s7.size()),
-                                        cfc.data(), static_cast<int32_t>(cfc.size()), doppio.data(),
-                                        static_cast<int32_t>(doppio.size()));
-    m_nElementiRM = kelrd6mul02::fnCalcolaProspettiPN2W32(s4.data(), static_cast<int32_t>(s4.size()), s7.data(),
-                                                          static_cast<int32_t>(s7.size()), cfc.data(),
-                                                          static_cast<int32_t>(cfc.size()), doppio.data(),
-                                                          static_cast<int32_t>(doppio.size()));
+    chiamatetn::LeggiProspetti(false, s4, s7, cfc, doppio);
+    m_nElementiRM = chiamatetn::CalcolaProspetti(false, s4, s7, cfc, doppio);
     m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
     m_oRecord_SEZ_IV_VI->setBuffer(s4);
     m_oRecord_SEZ_V->setBuffer(s7);
@@ -220,17 +214,14 @@ short ucRd6ManPn2::fnDopoCampo(const std::string& campo, short caso) {
     std::string s4 = m_oRecord_SEZ_IV_VI->buffer(), s7 = m_oRecord_SEZ_V->buffer(), cfc = m_oRecordProspettoCFC->buffer();
     std::string doppio = BufferDoppio();
     const int inizio = InizioCampo(campo);
-    const int32_t esito = kelrd6mul02::fnDopoCaseW32(doppio.data(), static_cast<int32_t>(doppio.size()), inizio, caso);
+    const int32_t esito = chiamatetn::DopoCase(doppio, static_cast<int16_t>(inizio), caso);
     const bool cambiato = m_oRecord->Changed();
     if (c760::DopoCampoRifiutato(c760::Chiamante::PN2, esito)) {
         m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
         m_oRecord->setChanged(cambiato || m_oRecord->Changed());
         return -1;
     }
-    m_nElementiRM = kelrd6mul02::fnCalcolaProspettiPN2W32(s4.data(), static_cast<int32_t>(s4.size()), s7.data(),
-                                                          static_cast<int32_t>(s7.size()), cfc.data(),
-                                                          static_cast<int32_t>(cfc.size()), doppio.data(),
-                                                          static_cast<int32_t>(doppio.size()));
+    m_nElementiRM = chiamatetn::CalcolaProspetti(false, s4, s7, cfc, doppio);
     m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
     m_oRecord->setChanged(cambiato || m_oRecord->Changed());
     m_oRecord_SEZ_IV_VI->setBuffer(s4);

@@ -10,8 +10,10 @@
 #include "com/registro.h"
 #include "kel32/kel32.h"
 #include "modcodzfu.h"
-#include "outside/KelRd6Mul02W32/kelrd6mul02.h"
+#include "chiamatetn.h"
 #include "pannellitn.h"
+#include "prospetti.h"
+#include "dialoghitn.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/isa.h"
@@ -159,6 +161,7 @@ const VoceTooltip kTooltip[] = {
 
 ucRd6ManTn2::ucRd6ManTn2() {
     CostruisciForm();
+    CreaGriglie();
     RegistraMetodo("DopoCancellazione", [this](Argomenti& a) {
         DopoCancellazione(a.empty() ? std::string() : a[0].Testo());
         return Variante();
@@ -179,7 +182,7 @@ std::string ucRd6ManTn2::MessaggioPrerequisito() const {
     return "Per poter compilare il presente quadro TN2 è necessario aver compilato il quadro TN1";
 }
 
-void ucRd6ManTn2::RiportiAnnoPrecedente() { kelrd6mul02::sbRiportiAnnoPrecTN2W32(); }
+void ucRd6ManTn2::RiportiAnnoPrecedente() { chiamatetn::RiportiAnnoPrec(true); }
 
 ProspettoDetrazione* ucRd6ManTn2::Prospetto(int i) const {
     return i >= 0 && i < static_cast<int>(prospetti_.size()) ? prospetti_[static_cast<std::size_t>(i)].get() : nullptr;
@@ -264,19 +267,13 @@ void ucRd6ManTn2::sbAggiornaProspetti() {
     // 1.-3. The TN1 record from the library.
     std::string doppio = BufferDoppio();
     std::string tn1 = m_oRecord1->buffer();
-    kelrd6mul02::sbInizializzaBufferW32(doppio.data(), static_cast<int32_t>(doppio.size()), tn1.data(),
-                                        static_cast<int32_t>(tn1.size()), static_cast<int32_t>(statoRecord_));
+    chiamatetn::InizializzaBuffer(doppio, tn1, static_cast<int32_t>(statoRecord_));
     m_oRecord1->setBuffer(tn1);
     m_oRecord1->setChanged(false);
     // 4.-5. The linked records filled and computed.
     std::string s4 = m_oRecord_SEZ_IV_VI->buffer(), s7 = m_oRecord_SEZ_V->buffer(), cfc = m_oRecordProspettoCFC->buffer();
-    kelrd6mul02::sbLeggiProspettiTN2W32(s4.data(), static_cast<int32_t>(s4.size()), s7.data(), static_cast<int32_t>(s7.size()),
-                                        cfc.data(), static_cast<int32_t>(cfc.size()), doppio.data(),
-                                        static_cast<int32_t>(doppio.size()));
-    m_nElementiRM = kelrd6mul02::fnCalcolaProspettiTN2W32(s4.data(), static_cast<int32_t>(s4.size()), s7.data(),
-                                                          static_cast<int32_t>(s7.size()), cfc.data(),
-                                                          static_cast<int32_t>(cfc.size()), doppio.data(),
-                                                          static_cast<int32_t>(doppio.size()));
+    chiamatetn::LeggiProspetti(true, s4, s7, cfc, doppio);
+    m_nElementiRM = chiamatetn::CalcolaProspetti(true, s4, s7, cfc, doppio);
     m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
     m_oRecord_SEZ_IV_VI->setBuffer(s4);
     m_oRecord_SEZ_V->setBuffer(s7);
@@ -320,8 +317,7 @@ short ucRd6ManTn2::EventoDopoModifica(KelControlloBase& c) {
     if (auto* k = dynamic_cast<suite::ui::KelCheck*>(&c)) {
         // 1. The TN1 boxes tell the library of the TN1 record (a copy: nothing comes back).
         if (KelTagDi(k) == QLatin1String("TN1")) {
-            std::string copia = m_oRecord1->buffer();
-            kelrd6mul02::sbRefreshTN1W32(copia.data(), static_cast<int32_t>(copia.size()));
+            chiamatetn::RefreshTN1(m_oRecord1->buffer());
         }
         // 2.-3. Every box runs the after-field routine of the manual-calculation flag; its own
         // result is only taken for that flag's box.
@@ -357,12 +353,9 @@ short ucRd6ManTn2::fnDopoCampo(const std::string& campo, short caso) {
     std::string s4 = m_oRecord_SEZ_IV_VI->buffer(), s7 = m_oRecord_SEZ_V->buffer(), cfc = m_oRecordProspettoCFC->buffer();
     std::string doppio = BufferDoppio();
     const int inizio = InizioCampo(campo);
-    kelrd6mul02::fnDopoCaseW32(doppio.data(), static_cast<int32_t>(doppio.size()), inizio, caso);
+    chiamatetn::DopoCase(doppio, static_cast<int16_t>(inizio), caso);
     // 5.
-    m_nElementiRM = kelrd6mul02::fnCalcolaProspettiTN2W32(s4.data(), static_cast<int32_t>(s4.size()), s7.data(),
-                                                          static_cast<int32_t>(s7.size()), cfc.data(),
-                                                          static_cast<int32_t>(cfc.size()), doppio.data(),
-                                                          static_cast<int32_t>(doppio.size()));
+    m_nElementiRM = chiamatetn::CalcolaProspetti(true, s4, s7, cfc, doppio);
     // 6.-8.
     const bool cambiato = m_oRecord->Changed();
     m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
@@ -489,8 +482,7 @@ void ucRd6ManTn2::sbAvvisiQuoteInferiori() {
 // ---- after a save, after a deletion ------------------------------------------------------------------
 
 void ucRd6ManTn2::AvvisiDopoSalvataggio() {
-    std::string copia = m_oRecord->buffer();
-    kelrd6mul02::sbAggiornaAnagW32(copia.data(), static_cast<int32_t>(copia.size()), 1);
+    chiamatetn::AggiornaAnag(m_oRecord->buffer());
     // Disattiva without argument: the after-save form.
     if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
     std::string chiave = m_oQuadro->Chiave();
@@ -510,7 +502,7 @@ void ucRd6ManTn2::DopoCancellazione(const std::string&) {
         std::vector<std::shared_ptr<::Record>> r = {pds->Record(0), pds->Record(3), pds->Record(attivo->ListaArchivi(1)),
                                                     pds->Record(attivo->ListaArchivi(4)), pds->Record(attivo->ListaArchivi(2)),
                                                     spese};
-        c760::mul02::SettaAmbiente();
+        chiamatetn::SettaAmbiente();
         SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), r, chiave);
         if (m_oDisattivazione) {
             m_oDisattivazione->SetVario();
@@ -522,6 +514,8 @@ void ucRd6ManTn2::DopoCancellazione(const std::string&) {
 }
 
 void RegistraPannelliTN() {
+    RegistraProspettiTN();
+    RegistraDialoghiTN();
     suite::RegistraClasse(ProgIdTN2, [] { return std::make_shared<ucRd6ManTn2>(); });
     suite::RegistraClasse(ProgIdPN2, [] { return std::make_shared<ucRd6ManPn2>(); });
     suite::ui::RegistraPannelloQuadro("760_TN2", ProgIdTN2);

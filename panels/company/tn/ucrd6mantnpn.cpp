@@ -15,6 +15,7 @@
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/sottopannello.h"
+#include "chiamatetn.h"
 #include "panels/company/common/chiamate760.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
@@ -338,7 +339,7 @@ void ucRd6ManTnPn::sbCollegaControlli(bool bCollega) {
 
 void ucRd6ManTnPn::SincronizzaAmbiente() {
     ucPannelloPrincipaleBase::SincronizzaAmbiente();
-    c760::mul02::SettaAmbiente();
+    chiamatetn::SettaAmbiente();
     // The library numbers new elements in this quadro's archive.
     if (m_oPds) c760::mul02::ArchivioNumerazione(m_oPds->Handle(0));
     if (m_oPds) m_oPds->Attiva();
@@ -467,7 +468,7 @@ bool ucRd6ManTnPn::fnLeggiElemento() {
 
 bool ucRd6ManTnPn::fnNuovoElemento() {
     try {
-        const int32_t n = c760::mul02::NumeroNuovo(m_oRecord->buffer());
+        const int32_t n = chiamatetn::CercaLast(m_oRecord->buffer());
         auto rk = Padre() ? Padre()->reckey() : nullptr;
         if (!rk) return false;
         rk->Field("QUNUQUA").SetValue(static_cast<long long>(n));
@@ -496,7 +497,7 @@ void ucRd6ManTnPn::sbImpostaModificato(bool b) {
         if (r) r->setChanged(b);
 }
 
-std::string ucRd6ManTnPn::BufferDoppio() const { return c760::TestoDopoCampo(m_oRecord->buffer()); }
+std::string ucRd6ManTnPn::BufferDoppio() const { return chiamatetn::BufferElemento(m_oRecord->buffer()); }
 
 int ucRd6ManTnPn::InizioCampo(const std::string& macro) const {
     ::Field* f = m_oRecord && !macro.empty() ? m_oRecord->Fields().Trova(macro) : nullptr;
@@ -541,7 +542,7 @@ void ucRd6ManTnPn::sbAbilitaCampi() {
         try {
             const int inizio = InizioCampo(c->KelMacro());
             if (inizio < 0) continue;
-            c->setEnabled(c760::mul02::Abilitato(c760::Chiamante::TN2, b, inizio, c->KelCase()));
+            c->setEnabled(chiamatetn::Abilitato(b, static_cast<int16_t>(inizio), c->KelCase()));
         } catch (...) {
             // the control keeps its state
         }
@@ -655,7 +656,7 @@ bool ucRd6ManTnPn::Controlla() {
         const QString tag = Tag(fratab(i));
         if (tag.isEmpty()) sbMessaggioErroreManutenzione(0);
         if (log) log->setActiveSection(tag.section(QLatin1Char('|'), 0, 0));
-        c760::mul02::Controlli(m_oRecord->buffer(), i);
+        chiamatetn::Controlli(m_oRecord->buffer(), i);
         ControlliScheda(i);
         if (log) log->SynchMessages();
     }
@@ -670,7 +671,7 @@ bool ucRd6ManTnPn::ControlliAggiuntivi() {
         // fnRiportiAnnoPrecedente
         bool ok = true;
         try {
-            c760::mul02::SettaAmbiente();
+            chiamatetn::SettaAmbiente();
             Pds p;
             // The descriptor of the current quadro; the carry-over only while the panel's own
             // quadro ("760_TN2" / "760_PN2") holds no data.
@@ -718,6 +719,7 @@ void ucRd6ManTnPn::sbApriDialogo(int indice, const std::shared_ptr<::Record>& re
     d.childApp = ChildApp();
     d.dichiarazione = Dichiarazione();
     d.icona = IconaDialogo();
+    d.abruzzo = ProspettoAbruzzo();
     DialoghiTN()(d);
 }
 

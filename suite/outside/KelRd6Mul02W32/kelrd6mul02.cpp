@@ -1,5 +1,6 @@
 #include "outside/KelRd6Mul02W32/kelrd6mul02.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "isam/isam.h"
@@ -168,9 +169,25 @@ void sbRiportiAnnoPrecTN2W32() { Registro().Esegui(__func__, NessunCaso, 0, {});
 
 void sbRiportiAnnoPrecPN2W32() { Registro().Esegui(__func__, NessunCaso, 0, {}); }
 
+namespace {
+std::string& TestoInfo() {
+    static std::string t;
+    return t;
+}
+}  // namespace
+
+void ImpostaTestoInfo(const std::string& testo) { TestoInfo() = testo; }
+
 int32_t fnInfoToolTipW32(char* griglia, int32_t lunghezzaGriglia, char* elemento, int32_t lunghezzaElemento,
                          int32_t campo, char* testo, int32_t lunghezzaTesto) {
-    return Registro().Esegui(__func__, NessunCaso, 0,
+    int32_t predefinito = 0;
+    if (!TestoInfo().empty() && testo && lunghezzaTesto > 0) {
+        const std::size_t n = std::min<std::size_t>(TestoInfo().size(), static_cast<std::size_t>(lunghezzaTesto));
+        std::memcpy(testo, TestoInfo().data(), n);
+        if (n < static_cast<std::size_t>(lunghezzaTesto)) testo[n] = '\0';
+        predefinito = 1;
+    }
+    return Registro().Esegui(__func__, NessunCaso, predefinito,
                              {{griglia, lunghezzaGriglia}, {elemento, lunghezzaElemento}, {testo, lunghezzaTesto}}, {campo});
 }
 

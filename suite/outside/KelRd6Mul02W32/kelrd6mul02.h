@@ -18,6 +18,7 @@
 // the blank record of its layout with that key. The library does not compute the TN2 and PN2
 // amounts: every other call leaves the buffers as they are.
 #include <cstdint>
+#include <string>
 
 #include "outside/comune/registro.h"
 
@@ -48,5 +49,10 @@ void sbRiportiAnnoPrecTN2W32();
 void sbRiportiAnnoPrecPN2W32();
 int32_t fnInfoToolTipW32(char* griglia, int32_t lunghezzaGriglia, char* elemento, int32_t lunghezzaElemento,
                          int32_t campo, char* testo, int32_t lunghezzaTesto);
+// The tooltip text that fnInfoToolTipW32 gives (a test sets it and clears it with an empty text):
+// empty, the default, answers 0 and leaves the text buffer alone; a text is written at the
+// start of the text buffer, ended by a NUL when there is room, and answers 1. A scripted answer
+// still decides the result. The library's own tooltips are not composed by the system.
+void ImpostaTestoInfo(const std::string& testo);
 
 }  // namespace kelrd6mul02

@@ -1,6 +1,12 @@
 // Quadro PN2 in the quadro host: the trust's beneficiary and the five tabs, the library stopping
 // a change, the quota, the checks of tab 0 only and the foreign-state lookup.
 #include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <filesystem>
 
 #include "ambiente_tn.h"
 #include "ui/kelcontrolli.h"
@@ -103,6 +109,57 @@ TEST_F(QuadroPN2, LoStatoEsteroDallaListaPerCodice) {
     EXPECT_EQ(p->Record()->Field("PN2STATO").Testo(), "Z112");
     EXPECT_EQ(p->Record()->Field("PN2DESCRSTATO").Testo(), "GERMANIA");
     EXPECT_TRUE(p->KelInput(19)->hasFocus() || p->KelInput(19)->isAncestorOf(QApplication::focusWidget()));
+}
+
+// F4 through the suite's own list over the demo table of states: the list runs by name from the
+// element's description, a picked line fills code and description, Esc changes nothing.
+TEST_F(QuadroPN2, LoStatoEsteroDallaListaPerDescrizione) {
+    HostQuadro* h = ApriPN2();
+    auto* p = PannelloDi<ucRd6ManPn2>(h);
+    ASSERT_NE(p, nullptr);
+    p->Record()->Field("PN2STATO").SetValue("Z110");
+    p->Record()->Field("PN2DESCRSTATO").SetValue("GERMANIA");
+    QStringList nomi;
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* t = d ? d->findChild<QTableWidget*>(QStringLiteral("RigheVista")) : nullptr;
+        if (!t) return;
+        vista = true;
+        for (int r = 0; r < t->rowCount(); ++r) nomi << t->item(r, 1)->text();
+        std::filesystem::create_directories(REDDITI_ARTEFATTI);
+        d->grab().save(QString::fromStdString(std::string(REDDITI_ARTEFATTI) + "/pn2_lista_stati_per_descrizione.png"));
+        t->selectRow(1);
+        d->accept();
+    });
+    emit p->KelInput(19)->KelAzione(19, QStringLiteral("F4"));
+    ASSERT_TRUE(vista);
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << ::testing::PrintToString(messaggi_->Testi());
+    // In name order (byte order: capitals first), from the description on screen.
+    ASSERT_GE(nomi.size(), 4);
+    EXPECT_EQ(nomi.mid(0, 4), (QStringList{"GERMANIA", "GRECIA", "Germania", "REGNO UNITO"}));
+    EXPECT_EQ(p->Record()->Field("PN2STATO").Testo(), "044");
+    EXPECT_EQ(p->Record()->Field("PN2DESCRSTATO").Testo(), "GRECIA");
+    EXPECT_EQ(p->KelInput(19)->KelValue().trimmed().toStdString(), "044");  // shown on screen too
+
+    // Esc on the list: both stay and the focus goes back to the code.
+    p->KelInput(5)->setFocus();
+    vista = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            vista = true;
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(d, &esc);
+        }
+    });
+    emit p->KelInput(19)->KelAzione(19, QStringLiteral("F4"));
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(p->Record()->Field("PN2STATO").Testo(), "044");
+    EXPECT_EQ(p->Record()->Field("PN2DESCRSTATO").Testo(), "GRECIA");
+    // The list's window has gone: the focus is the code's within the panel's window.
+    QApplication::processEvents();
+    QWidget* fuoco = p->KelInput(19)->window()->focusWidget();
+    EXPECT_TRUE(fuoco == p->KelInput(19) || p->KelInput(19)->isAncestorOf(fuoco));
 }
 
 TEST_F(QuadroPN2, SenzaPN1NonSiEntra) {
