@@ -301,13 +301,18 @@ TEST_F(QuadroTR760, TR2RataDuplicatiETetto) {
     EXPECT_DOUBLE_EQ(r->Field("QTRRATA").Numero(), 1000);
     Scegli(Di<KelCombo>(s, "QTRRATEAZ"), QStringLiteral("5"));
     EXPECT_DOUBLE_EQ(r->Field("QTRRATA").Numero(), 200);
+    // The quotient cut to three decimals, then rounded to the cent (the euro rounding's mode 0).
+    Digita(Di<KelInput>(s, "QTRPLUSSOS2"), QStringLiteral("1000,03"));
+    EXPECT_DOUBLE_EQ(r->Field("QTRRATA").Numero(), 200.01);
+    Digita(Di<KelInput>(s, "QTRPLUSSOS2"), QStringLiteral("1000,02"));
+    EXPECT_DOUBLE_EQ(r->Field("QTRRATA").Numero(), 200);
     Digita(Di<KelInput>(s, "QTRPLUSSOS2"), QStringLiteral("1001"));
-    EXPECT_DOUBLE_EQ(r->Field("QTRRATA").Numero(), fnArrotondaEuro(1001.0 / 5, 0));
+    EXPECT_DOUBLE_EQ(r->Field("QTRRATA").Numero(), 200.2);
     // Manual calculation: the instalment stays and can be typed.
     Spunta(Di<KelCheck>(s, "QTRCALCMA"), true);
     EXPECT_TRUE(s->Controllo("QTRRATA")->isEnabled());
     Digita(Di<KelInput>(s, "QTRPLUSSOS2"), QStringLiteral("2000"));
-    EXPECT_DOUBLE_EQ(r->Field("QTRRATA").Numero(), fnArrotondaEuro(1001.0 / 5, 0));
+    EXPECT_DOUBLE_EQ(r->Field("QTRRATA").Numero(), 200.2);
     Spunta(Di<KelCheck>(s, "QTRCALCMA"), false);
     EXPECT_DOUBLE_EQ(r->Field("QTRRATA").Numero(), 400);
     EXPECT_FALSE(s->Controllo("QTRRATA")->isEnabled());
