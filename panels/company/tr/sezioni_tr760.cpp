@@ -202,10 +202,10 @@ ucrd6qtr05::ucrd6qtr05() : ucSezioneTR(Parametri760TR()) {
                                        630, 1400, 5475));
     DidascaliaTR(f, QStringLiteral("Tipo imposta"), tipo);
     ColonnaTR(f, QStringLiteral("3"), tipo);
-    Registra(ControlloTR<KelInput>(f, 5, "QTRPLUSUNI", "Plusvalenza ancora sospesa", "4", 7560, 1400, 2145));
+    Registra(ControlloTR<KelInput>(f, 5, "QTRPLUSUNI", "Plusvalenza ancora sospesa", "4", 7035, 1400, 2145));
     Registra(ControlloTR<KelInput>(f, 6, "QTRPLUSSOS1", "Imposta sospesa", "5", 630, 2050, 2145));
     Registra(ControlloTR<KelInput>(f, 7, "QTRPLUSSOS2", "Plusvalenza realizzata", "6", 3945, 2050, 2145));
-    Registra(ControlloTR<KelInput>(f, 8, "QTRPLUSSOS", "Imposta dovuta", "7", 7545, 2050, 2145));
+    Registra(ControlloTR<KelInput>(f, 8, "QTRPLUSSOS", "Imposta dovuta", "7", 7035, 2050, 2145));
     cf_ = Registra(ControlloTR<KelCF>(f, 0, "QTRCODFISCSOC", "Codice Fiscale società trasparente", "8", 630, 2700, 2760));
     cf_->setKelAzioni(QString::fromUtf8(kAzioniCF));
 }
@@ -243,10 +243,10 @@ void ucrd6qtr05::sbControlli(Record& r, Log& log) {
 
 ucrd6qtr06::ucrd6qtr06() : ucSezioneTR(Parametri760TR()) {
     marchioPrimaDiDisattiva_ = true;
-    DimensioniCorpo(10560, 3700);
+    DimensioniCorpo(10560, 4000);
     Registra(NuovoCheckTR(FraCorpo, 2, "QTRDEFINI", QStringLiteral("Definitivo"), QStringLiteral("S"), QStringLiteral("N"),
                           195, 840, 945));
-    QGroupBox* f = RiquadroTR(FraCorpo, QStringLiteral("TR4 - TR5    "), 120, 1200, 10320, 2340);
+    QGroupBox* f = RiquadroTR(FraCorpo, QStringLiteral("TR4 - TR5    "), 120, 1200, 10320, 2700);
     RigoTR(f, QStringLiteral("Operazioni straordinarie"), 1125, 250);
     auto* tipo = Registra(NuovoComboTR(f, 1, "QTRTIPO1",
                                        QString::fromUtf8("1 - Società incorporante o risultante dalla fusione;1|2 - Società "

@@ -437,24 +437,9 @@ TEST_F(QuadroTR760, TR11StatoCancellazioniERinumerazione) {
     righe.Dichiarazione(dich_.get());
     EXPECT_TRUE(righe.ControllaCancellaSezione({Variante(false), Variante("760_TR6|X@760_TR7|"), Variante(false)}));
     EXPECT_FALSE(righe.ControllaCancellaSezione({Variante(false), Variante("760_TR6|@760_TR7|"), Variante(false)}));
-    // Subject 2 is no longer referred to once its row goes; then deleting it lowers the module of
-    // the row on subject 3 only.
+    // Rows on subjects 1 and 3 only (the demo's second row now names 3): deleting subject 2 of 3
+    // lowers the module of the row on 3 and keeps its element number.
     ScriviTR('G', 3, {{"QTRELEM", "1"}, {"QTRMODULO", "1"}});
-    {
-        Pds g;
-        ASSERT_TRUE(g.Load(kTR));
-        auto r = g.Record(0);
-        r->fdArchivio(g.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(kCfDelta);
-        r->Field("QQTRSEZ").SetValue("G");
-        r->Field("QUNUQUA").SetValue(2);
-        ASSERT_EQ(r->Leggi(false), 0);
-        r->Field("QTRELEM").SetValue(3);
-        ASSERT_EQ(r->Save(1), 0);
-    }
-    // The demo's row 2 referred to subject 2: now rows 1 and 3 refer to 1, row 2 to 3.
     ASSERT_TRUE(p->Sezione(4)->Vai(1));
     messaggi_->Pulisci();
     messaggi_->Accoda(suite::vbYes);
@@ -464,6 +449,13 @@ TEST_F(QuadroTR760, TR11StatoCancellazioniERinumerazione) {
     EXPECT_EQ(LeggiTR('G', 2, "QTRELEM"), "3");
     EXPECT_EQ(LeggiTR('G', 1, "QTRMODULO"), "1");
     EXPECT_EQ(LeggiTR('G', 3, "QTRMODULO"), "1");
+    // Through the section's own deletion: subject 1 is refused with the box, nothing deleted.
+    ASSERT_TRUE(p->Sezione(4)->Vai(0));
+    messaggi_->Pulisci();
+    EXPECT_FALSE(p->Sezione(4)->Cancella());
+    ASSERT_FALSE(messaggi_->Testi().empty());
+    EXPECT_EQ(messaggi_->Testi().back(), kCollegati);
+    EXPECT_NE(LeggiTR('F', 1, "QTRCODIDENT"), "<assente>");
 }
 
 TEST_F(QuadroTR760, TR12CollegamentoAlSoggettoEAbilitazione) {
