@@ -203,6 +203,51 @@ TEST_F(QuadroTR760, CalcoliManualiESenzaElementiTR1) {
     EXPECT_DOUBLE_EQ(p->RecordPannello()->Field("QTRPLUSUNI2").Numero(), 1000);
 }
 
+TEST_F(QuadroTR760, UnQuadroNuovoQuadroStampatoESalvataggio) {
+    // ALFA has no quadro TR: a new section I, "Quadro stampato" closed until it is stored.
+    Apri(prova760::CfSocieta);
+    ucrd6qtr02* p = ApriTR();
+    ASSERT_NE(p, nullptr);
+    auto r = p->RecordPannello();
+    EXPECT_EQ(p->StatoRecord(), 0);
+    EXPECT_EQ(r->Field("QQTRSEZ").Testo(), "A");
+    EXPECT_EQ(r->Field("QUNUQUA").Intero(), 1);
+    EXPECT_EQ(r->Field("QTRSTAMSN").Testo(), "N");
+    EXPECT_EQ(r->Field("QTRDEFINI").Testo(), "S");
+    EXPECT_EQ(r->Field("QTRCALCMA").Testo(), "N");
+    EXPECT_EQ(r->Field("QTRCODIC").Intero(), 21);
+    EXPECT_FALSE(p->Controllo("QTRSTAMSN")->isEnabled());
+    EXPECT_FALSE(p->SomeThingChanged());
+    // No TR1 element: the total is "Redditi" alone; "Stabile organizzazione" reaches TR1 and TR2.
+    Digita(dynamic_cast<KelInput*>(p->Controllo("QTRPLUSUNI")), QStringLiteral("500"));
+    Spunta(dynamic_cast<KelCheck*>(p->Controllo("QTROPSTRA")), true);
+    EXPECT_DOUBLE_EQ(r->Field("QTRPLUSUNI2").Numero(), 500);
+    auto* tr2 = Sezione<ucrd6qtr04>(p, 1);
+    ASSERT_NE(tr2, nullptr);
+    EXPECT_EQ(tr2->RecordElemento()->Field("QTROPSTRATOT").Testo(), "X");
+    EXPECT_DOUBLE_EQ(tr2->RecordElemento()->Field("QTRPLUSUNITOT").Numero(), 500);
+    ASSERT_TRUE(h_->EseguiVerbo("CHECKFIELDS"));
+    ASSERT_TRUE(h_->EseguiVerbo("SAVECONTINUE")) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(p->StatoRecord(), 1);
+    EXPECT_FALSE(p->SomeThingChanged());
+    // Available from the next change on.
+    EXPECT_FALSE(p->Controllo("QTRSTAMSN")->isEnabled());
+    Digita(dynamic_cast<KelInput*>(p->Controllo("QTRPLUSUNI")), QStringLiteral("600"));
+    EXPECT_TRUE(p->Controllo("QTRSTAMSN")->isEnabled());
+    Pds d;
+    ASSERT_TRUE(d.Load(kTR));
+    auto a = d.Record(0);
+    a->fdArchivio(d.Handle(0));
+    a->Clear();
+    a->Field("QQTR").SetValue("A");
+    a->Field("QQCOFI").SetValue(prova760::CfSocieta);
+    a->Field("QQTRSEZ").SetValue("A");
+    a->Field("QUNUQUA").SetValue(1);
+    ASSERT_EQ(a->Leggi(false), 0);
+    EXPECT_EQ(a->Field("QTRPLUSUNI").Testo(), "500.00");
+    EXPECT_EQ(a->Field("QTROPSTRA").Testo(), "X");
+}
+
 TEST_F(QuadroTR760, TR1ControlliELeListe) {
     // ALFA's partner row for DELTA attributes 400; the register names ALFA.
     {
