@@ -410,6 +410,50 @@ bool PosaQuadriTNPN(std::string* errore) {
     return PosaProspettiTN2(errore);
 }
 
+// Quadro TR of the third demo company (DELTA HOLDING SPA): section I with 1000 of income, three
+// TR1 elements (100, 200, 300: a TR1 total of 1600), one row of TR2, TR3 and TR4-TR5, two TR11
+// subjects and one TR12-TR20 row referring to each of them.
+bool PosaQuadroTR(std::string* errore) {
+    const Societa& s = SocietaDemo()[2];
+    Pds p;
+    if (!Apri(p, "rd6quatr", 0, errore)) return false;
+    auto scrivi = [&](char sezione, int numero, const std::vector<std::pair<const char*, std::string>>& campi) {
+        auto r = p.Record(0);
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(s.codiceFiscale);
+        r->Field("QQTRSEZ").SetValue(std::string(1, sezione));
+        r->Field("QUNUQUA").SetValue(numero);
+        r->Field("QTRCODIC").SetValue(s.codice);
+        r->Field("QTRDEFINI").SetValue("S");
+        r->Field("QTRCALCMA").SetValue("N");
+        for (const auto& [campo, valore] : campi) r->Field(campo).SetValue(valore);
+        return Scrivi(*r, "/usr/red6/qtr", errore);
+    };
+    const char* tr1[3][2] = {{"01234567897", "100"}, {"02468135799", "200"}, {"03456789012", "300"}};
+    bool ok = scrivi('A', 1, {{"QTRSTAMSN", "N"}, {"QTRPLUSUNI", "1000"}, {"QTRPLUSUNI2", "1600"}});
+    for (int i = 0; ok && i < 3; ++i)
+        ok = scrivi('B', i + 1, {{"QTRCODFISCSOC", tr1[i][0]}, {"QTRPLUSUNI1", tr1[i][1]}, {"QTRPLUSUNITOT", "1600"}});
+    ok = ok && scrivi('C', 1, {{"QTRTIPO2", "1"}, {"QTRPLUSUNI2", "1000"}, {"QTRPLUSSOS2", "240"}, {"QTRRATEAZ", "5"},
+                               {"QTRRATA", "48"}, {"QTRPLUSUNITOT", "1600"}});
+    ok = ok && scrivi('D', 1, {{"QTRPLUSUNI1", "5000"}, {"QTRPLUSUNI2", "20000"}, {"QTRTIPO1", "1"}, {"QTRPLUSUNI", "3000"},
+                               {"QTRPLUSSOS1", "720"}, {"QTRRATEAZ", "1"}});
+    ok = ok && scrivi('E', 1, {{"QTRTIPO1", "1"}, {"QTRCODFISCSOC", "03456789012"}, {"QTRTIPO2", "1"},
+                               {"QTRPLUSUNI", "1500"}, {"QTRRATEAZ", "1"}});
+    const char* soggetti[2][4] = {{"FR40123456789", "DELTA FRANCE SA", "029", "FRANCIA"},
+                                  {"DE123456789", "DELTA DEUTSCHLAND GMBH", "037", "GERMANIA"}};
+    for (int i = 0; ok && i < 2; ++i)
+        ok = scrivi('F', i + 1, {{"QTRCODIDENT", soggetti[i][0]}, {"QTRDENOMIN", soggetti[i][1]},
+                                 {"QTRSTATO", soggetti[i][2]}, {"QTRDESCSTATO", soggetti[i][3]}});
+    ok = ok && scrivi('G', 1, {{"QTRELEM", "1"}, {"QTRMODULO", "1"}, {"QTRCODIDENT", soggetti[0][0]},
+                               {"QTRDENOMIN", soggetti[0][1]}, {"QTRDESCRIZIONE", "Partecipazione in DELTA FRANCE SA"},
+                               {"QTRPLUSUNI1", "50000"}});
+    ok = ok && scrivi('G', 2, {{"QTRELEM", "2"}, {"QTRMODULO", "2"}, {"QTRCODIDENT", soggetti[1][0]},
+                               {"QTRDENOMIN", soggetti[1][1]}, {"QTRDESCRIZIONE", "Finanziamento da DELTA DEUTSCHLAND GMBH"},
+                               {"QTRPLUSUNI2", "12000"}});
+    return ok;
+}
+
 }  // namespace
 
 static bool PosaQuadriRH(std::string* errore);
@@ -420,7 +464,8 @@ bool PosaQuadriDemo(const std::filesystem::path& radice, std::string* errore) {
         return false;
     }
     RadiceTemporanea rt(radice);
-    return PosaQuadri(errore) && PosaQuadriRH(errore) && PosaQuadroRT(errore) && PosaQuadriTNPN(errore);
+    return PosaQuadri(errore) && PosaQuadriRH(errore) && PosaQuadroRT(errore) && PosaQuadriTNPN(errore) &&
+           PosaQuadroTR(errore);
 }
 
 // Quadro RH of the first demo company, with what it reads of the other quadri: the RN losses

@@ -38,7 +38,9 @@ bool PosaDati760(const std::filesystem::path& radice, bool demo, std::string* er
 // RN losses and its RS participated companies, the TN1 record and two partners of quadro TN2 of
 // the first demo company; quadro RT of the non-resident company (its two main records, one
 // revalued shareholding and one of last year's to carry over); the PN1 record and one beneficiary
-// of quadro PN2 of the trust (records already there are replaced). False with `errore` set on a
+// of quadro PN2 of the trust; quadro TR of the third company (section I, three TR1 elements, one
+// row of TR2, TR3 and TR4-TR5, two TR11 subjects and a TR12-TR20 row for each) (records already
+// there are replaced). False with `errore` set on a
 // failure.
 bool PosaQuadriDemo(const std::filesystem::path& radice, std::string* errore = nullptr);
 

@@ -94,6 +94,12 @@ const std::vector<DefinizioneVista>& Viste() {
          {{18, 2, QStringLiteral("N. Elemento"), 1}, {101, 40, QStringLiteral("Codice identificativo")},
           {141, 60, QStringLiteral("Denominazione")}, {64, 3, QStringLiteral("Stato estero")}},
          QStringLiteral("Lista Soggetti"), {}, 18},
+        // The TR11 subjects of the company return's quadro TR ("/usr/red6/qtr", section "F" of the
+        // buffer's declarant).
+        {"RD6QTRV5", "/usr/red6/qtr", 0, 18,
+         {{18, 2, QStringLiteral("N. Elemento"), 1}, {86, 40, QStringLiteral("Codice identificativo")},
+          {126, 60, QStringLiteral("Denominazione")}, {49, 3, QStringLiteral("Stato estero")}},
+         QStringLiteral("Lista Soggetti"), {}, 18},
         // The urban free zones ("/usr/base/tabzfu"): code (a 2-byte integer at 0) and name (40).
         {"redzfuv1", "/usr/base/tabzfu", 0, 0,
          {{0, 2, QStringLiteral("Codice"), 1}, {2, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Codici ZFU")},

@@ -4,6 +4,7 @@
 #include "panels/company/rt/pannellirt.h"
 #include "panels/company/rv/pannellirv.h"
 #include "panels/company/tn/pannellitn.h"
+#include "panels/company/tr/pannellitr760.h"
 #include "panels/credits/pannelli/registrazioneru.h"
 #include "sezioniop.h"
 #include "ui/pannello.h"
@@ -31,4 +32,5 @@ void RegistraClassi_KelRd6Man4Ctl() {
     RegistraPannelliRH();
     RegistraPannelliRT();
     RegistraPannelliTN();
+    RegistraPannelliTR760();
 }

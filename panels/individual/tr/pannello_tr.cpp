@@ -42,23 +42,8 @@ double Importo(Record& r, const char* campo) { return r.Field(campo).Numero(); }
 
 }  // namespace
 
-ucPannelloTR::ucPannelloTR(const ParametriTR& parametri) : p_(parametri) {
+ucPannelloTR::ucPannelloTR(const ParametriTR& parametri) : ucPannelloTRBase(parametri.sezioneHost), p_(parametri) {
     CostruisciForma();
-    RegistraMetodo("PanelChanged", [this](Argomenti&) {
-        PanelChanged();
-        return Variante();
-    });
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
-}
-
-ucPannelloTR::~ucPannelloTR() {
-    if (schede_) disconnect(schede_);
-    eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
 
 // ---- form ----------------------------------------------------------------------------------------
@@ -70,7 +55,7 @@ void ucPannelloTR::CostruisciForma() {
             auto* c = NuovoCheckTR(picBar(), indice, macro, QString::fromUtf8(caption), QStringLiteral("S"),
                                    QStringLiteral("N"), 0, 0, 1800);
             barra->addWidget(c);
-            CollegaControllo(c);
+            Collega(c);
         };
         aggiungi(2, "QTRDEFINI", "Definitivo");
         aggiungi(3, "QTRCALCMA", "Calcoli manuali");
@@ -85,12 +70,12 @@ void ucPannelloTR::CostruisciForma() {
         auto* c = NuovoControlloTR<KelInput>(f, indice, macro, left, top, 1900, 315);
         DidascaliaTR(f, QString::fromUtf8(caption), c);
         if (colonna) ColonnaTR(f, QString::fromUtf8(colonna), c);
-        CollegaControllo(c);
+        Collega(c);
         return c;
     };
     // Frame 0: row TR1.
     QWidget* f0 = fratab(0);
-    titoli_[0] = new SectionTitler(f0);
+    TitoloFrame(0);
     RigoTR(f0, QStringLiteral("TR1 -  "), 120, 900);
     RigoTR(f0, QStringLiteral("Ammontare plusvalenza"), 1000, 900);
     input(f0, 11, "QTRPLUSUNI1", "Redditi", "1", 600, 1650);
@@ -98,15 +83,15 @@ void ucPannelloTR::CostruisciForma() {
     auto* tipo = NuovoComboTR(f0, 1, "QTRTIPO1", QStringLiteral("1 - Ordinaria;1|2 - Separata;2|"), 6000, 1650, 2000);
     DidascaliaTR(f0, QStringLiteral("Tassazione"), tipo);
     ColonnaTR(f0, QStringLiteral("3"), tipo);
-    CollegaControllo(tipo);
+    Collega(tipo);
     auto* stabile = NuovoCheckTR(f0, 0, "QTRSTABORG", QStringLiteral("Stabile organizzazione"), QStringLiteral("S"),
                                  QStringLiteral("N"), 8400, 1650, 2600);
-    CollegaControllo(stabile);
+    Collega(stabile);
     f0->setMinimumSize(800, 170);
 
     // Frame 2: rows TR3 and TR4.
     QWidget* f2 = fratab(2);
-    titoli_[2] = new SectionTitler(f2);
+    TitoloFrame(2);
     RigoTR(f2, QStringLiteral("TR3 -  "), 120, 900);
     RigoTR(f2, QStringLiteral("Totale redditi"), 1000, 900);
     input(f2, 4, "QTRTOTPLUSUNI", "Redditi", "1", 600, 1650);
@@ -120,254 +105,36 @@ void ucPannelloTR::CostruisciForma() {
     input(f2, 9, "QTRIMPOSTA2", "Imposta rateizzata", "3", 6000, 3150);
     auto* rate = NuovoComboTR(f2, 0, "QTRRATEAZ", QStringLiteral("1 - rate;1|5 - rate;5|"), 8700, 3150, 1300);
     DidascaliaTR(f2, QStringLiteral("Rateazione"), rate);
-    CollegaControllo(rate);
+    Collega(rate);
     input(f2, 10, "QTRRATA", "Rata", "4", 10300, 3150);
     f2->setMinimumSize(850, 260);
 
     // Frames 1, 3, 4, 5: the multi-record sections.
     const std::string modello = p_.chiaveQuadro.substr(0, p_.chiaveQuadro.find('_'));
-    for (int i = 0; i < 4; ++i) {
-        QWidget* f = fratab(kFrameSezioni[i]);
-        auto* lay = new QVBoxLayout(f);
-        lay->setContentsMargins(8, 0, 8, 0);
-        mul_[static_cast<std::size_t>(i)] = new ucRedQuadriMul(f);
-        mul_[static_cast<std::size_t>(i)]->chiavequadro(p_.chiaviSezioni[i]);
-        mul_[static_cast<std::size_t>(i)]->dicfilename(modello);
-        lay->addWidget(mul_[static_cast<std::size_t>(i)]);
-        // A stored or deleted row of a section changes what the host totals.
-        connect(mul_[static_cast<std::size_t>(i)], &ucRedQuadriMul::ElementoSalvato, this, [this](const QByteArray&) { AggiornaDati(); });
-        connect(mul_[static_cast<std::size_t>(i)], &ucRedQuadriMul::ElementoCancellato, this, [this](const QByteArray&) { AggiornaDati(); });
-    }
+    for (int i = 0; i < 4; ++i) AggiungiSezione(kFrameSezioni[i], p_.chiaviSezioni[i], modello);
 }
 
-void ucPannelloTR::CollegaControllo(KelControlloBase* c) {
-    controlli_.push_back(c);
-    connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
-        sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-    });
-    connect(c, &KelControlloBase::Change, this, [this](int, bool& Cancel) {
-        try {
-            Cancel = sbDopoModificaTR() != 0;
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
-    });
+void ucPannelloTR::Collega(KelControlloBase* c) {
+    CollegaControllo(c);
     connect(c, &KelControlloBase::InfoToolTip, this,
             [this, c](int, int&, int&, QString& testo) { InformazioneTR1(*c, testo); });
 }
 
-KelControlloBase* ucPannelloTR::Controllo(const std::string& macro) const {
-    for (KelControlloBase* c : controlli_)
-        if (MaiuscoloTR(c->KelMacro()) == MaiuscoloTR(macro)) return c;
-    return nullptr;
-}
-
-// ---- load ----------------------------------------------------------------------------------------
-
-bool ucPannelloTR::Carica() {
-    try {
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        const int h = m_oPds->Handle(0);
-        if (h < 0) return false;
-        m_oRecord = m_oPds->Record(0);
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
-        sbCollegaControlliTR(true);
-        SincronizzaAmbiente();
-        m_oRecord->fdArchivio(h);
-        if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
-        // Yes to the save question saves through the host; a save that fails keeps the record
-        // where it is, still changed.
-        eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() && Padre()->Execute("SaveContinue"); });
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
-        sbNuovoRecordTR();
-        fnLeggiRecordTR();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-void ucPannelloTR::sbCollegaControlliTR(bool bCollega) {
-    for (int i = 0; i < 4; ++i) {
-        ucRedQuadriMul* m = mul_[static_cast<std::size_t>(i)];
-        QWidget* frame = fratab(kFrameSezioni[i]);
-        if (!bCollega) {
-            try {
-                m->Detach();
-            } catch (...) {
-                // releasing goes on with the other sections
-            }
-            continue;
-        }
-        try {
-            sbCollegaSezioneMul(*this, *m, frame, m_oRecord);
-        } catch (...) {
-            // a section that cannot be attached stays empty; the others go on
-        }
-    }
-    for (KelControlloBase* c : controlli_) {
-        try {
-            if (bCollega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-        }
-    }
-}
-
-void ucPannelloTR::sbNuovoRecordTR() {
-    m_oRecord->Clear();
-    m_oRecord->fdArchivio(m_oPds->Handle(0));
-    m_oRecord->Field("QQTR").SetValue("A");
-    m_oRecord->Field("QQCOFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
-    m_oRecord->Field("QTRCODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
-    m_oRecord->Field("QQTRSEZ").SetValue(std::string(1, p_.sezioneHost));
-    m_oRecord->Field("QUNUQUA").SetValue(1);
-    m_oRecord->Field("QTRSTAMSN").SetValue("N");
-    m_oRecord->Field("QTRDEFINI").SetValue("S");
-    m_oRecord->Field("QTRCALCMA").SetValue("N");
-    m_oRecord->setChanged(false);
-}
-
-void ucPannelloTR::fnLeggiRecordTR() {
-    try {
-        const int s = m_oRecord->Leggi(true);
-        letturaFallita_ = false;
-        if (s < 0) {
-            letturaFallita_ = fnLetturaFallita(*m_oRecord);
-            sbNuovoRecordTR();
-            statoRecord_ = -1;
-        } else {
-            statoRecord_ = s == 1 ? 0 : 1;
-        }
-        sbDopoLetturaTR();
-    } catch (...) {
-        // the read step ends silently: the panel shows what it has
-    }
-}
-
-void ucPannelloTR::sbDopoLetturaTR() {
-    if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("QTRDEFINI").SetValue("S");
+void ucPannelloTR::DopoLettura() {
     sbRiportaAltriQuadriTR();
     sbAbilitaCampiTR();
-    m_oRecord->setChanged(false);
-    if (m_oDisattivazione) m_oDisattivazione->SetVario();
-}
-
-void ucPannelloTR::Completa() {
-    if (m_oPds && !m_oPds->BasePath().empty()) m_oHelp = fnNuovoAiuto(*this, p_.fileAiutoHost);
-}
-
-void ucPannelloTR::Concludi() {
-    if (m_oRecord) m_oRecord->setChanged(false);
-    for (int i = 0; i < 3; ++i) {
-        SectionTitler* t = titoli_[static_cast<std::size_t>(i)];
-        if (!t) continue;
-        const QStringList parti = Tag(fratab(i)).split(QLatin1Char('|'));
-        if (parti.size() < 3 || parti[2].toUpper() != QLatin1String("MAN")) continue;
-        const std::string titolo = fnPrimoElemento(parti[0].toStdString(), "@") + " - " + parti[1].toStdString();
-        sbColoraTitolo(*t, QString::fromStdString(titolo));
-        t->Move(0, 0, std::max(fratab(i)->width(), 700) * TwipPerPixel, 765);
-    }
-    // The host tells a panel of a changed section only after a save: the TR12-TR20 section is
-    // told when it becomes the section shown, too.
-    if (auto* host = dynamic_cast<HostQuadro*>(Padre()); host && !schede_)
-        schede_ = connect(host->Schede(), &QTabBar::currentChanged, this,
-                          [this] { QTimer::singleShot(0, this, [this] { PanelChanged(); }); });
 }
 
 void ucPannelloTR::Rilascia() {
-    if (schede_) disconnect(schede_);
-    sbCollegaControlliTR(false);
-    eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
-    m_oDisattivazione.reset();
-    m_oRecord.reset();
-    m_oPds.reset();
-    m_oHelp.reset();
+    ucPannelloTRBase::Rilascia();
     Dichiarazione(nullptr);
 }
 
-void ucPannelloTR::SincronizzaAmbiente() {
-    ucPannelloPrincipaleBase::SincronizzaAmbiente();
-    if (m_oPds) m_oPds->Attiva();
-}
-
-// ---- the contract's own members ---------------------------------------------------------------------
-
-void ucPannelloTR::AggiornaDati() {
-    if (!m_oRecord) return;
-    sbCalcolaQuadroTR();
-    if (Padre() && Padre()->Stato() == 0) m_oRecord->setChanged(true);
-}
-
-int ucPannelloTR::sbDopoModificaTR() {
+int ucPannelloTR::DopoModificaHost() {
     sbCalcolaQuadroTR();
     sbAbilitaCampiTR();
     CheckFields();
     return 0;
-}
-
-void ucPannelloTR::PanelChanged() {
-    ucRedQuadriMul* m = mul_[3];
-    if (!m || !ucScroller()) return;
-    const std::string sezione = fnPrimoElemento(Tag(fratab(kFrameSezioni[3])).section(QLatin1Char('|'), 0, 0).toStdString(), "@");
-    // The scroller names the section shown by its whole title; its part before "@" is the
-    // section's own.
-    if (sezione.empty() || sezione != fnPrimoElemento(ucScroller()->GetCurrentSection().toStdString(), "@")) return;
-    m->Execute("sbAttivaDisattivaCampi", true);
-}
-
-bool ucPannelloTR::Salva(bool chiudi) {
-    try {
-        // The changed flag stays until the write is known to have succeeded: a failed write
-        // still asks to save when the quadro is left.
-        if (!m_oRecord || !fnScriviRecordTR(*m_oRecord, letturaFallita_)) return false;
-        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        std::string chiave = m_oQuadro->Chiave();
-        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
-        m_oRecord->setChanged(false);
-        // "SAVE": the host closes the quadro itself after the True answer.
-        if (chiudi) {
-            if (Padre()) Padre()->SetFocus();
-        } else {
-            statoRecord_ = 1;
-        }
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ucPannelloTR::Controlla() {
-    Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
-    if (!log || !m_oRecord) return true;
-    for (int i = 0; i < fratab().size(); ++i) {
-        const QStringList parti = Tag(fratab(i)).split(QLatin1Char('|'));
-        if (parti.size() < 3 || parti[2] != QLatin1String("MAN")) continue;
-        log->setActiveSection(parti[0]);
-        sbControlliSezioneTR(i, *log);
-        log->SynchMessages();
-    }
-    return true;
-}
-
-void ucPannelloTR::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
-    if (!Dichiarazione()) return;
-    DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
-    auto pds = std::make_unique<Pds>();
-    if (!pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
-    auto r = pds->Record(q->LayoutPrimoRecord());
-    r->setBuffer(sBuffer);
-    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
-    if (m_oDisattivazione) {
-        m_oDisattivazione->SetVario();
-        m_oDisattivazione->Disattiva(true);
-    }
-    std::string chiave = sChiave;
-    Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
 }
 
 // ---- rules -----------------------------------------------------------------------------------------

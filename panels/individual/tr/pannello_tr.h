@@ -21,34 +21,18 @@
 //             unchanged; "SAVE" gives the focus to the host, which closes the quadro.
 //   checks    "CHECKFIELDS": frames 0 and 2 ("MAN"), each under its title in the message log.
 //
-// The section rows are saved by their own sub-panels; the host reads the stored TR2 rows.
-#include <array>
-#include <memory>
+// The section rows are saved by their own sub-panels; the host reads the stored TR2 rows. The
+// steps every model's host shares are ucPannelloTRBase's.
 #include <string>
-#include <vector>
 
-#include "panels/common/supporto/meccanica.h"
-#include "panels/common/supporto/pannello_principale.h"
+#include "pannello_tr_base.h"
 #include "parametri_tr.h"
-#include "ui/kelcontrolli.h"
-#include "ui/ucredquadrimul.h"
 
 namespace PANNELLI_NS {
 
-class ucPannelloTR : public ucPannelloPrincipaleBase {
+class ucPannelloTR : public ucPannelloTRBase {
 public:
     explicit ucPannelloTR(const ParametriTR& parametri);
-    ~ucPannelloTR() override;
-
-    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
-    void AggiornaDati() override;
-    void SincronizzaAmbiente() override;
-    void PanelChanged();
-    void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave);
-
-    std::shared_ptr<Record> RecordPannello() const { return m_oRecord; }
-    suite::ui::ucRedQuadriMul* Sezione(int i) const { return mul_[static_cast<std::size_t>(i)]; }
-    suite::ui::KelControlloBase* Controllo(const std::string& macro) const;
 
     // ---- the rules (public for the tests of the rules alone) ----
     void sbRiportaAltriQuadriTR();
@@ -61,37 +45,21 @@ public:
     static std::string AliquotaMedia(double imposta, double reddito);
 
 protected:
-    bool ConPanelChanged() const override { return true; }
-    bool Carica() override;
-    void Completa() override;
-    void Concludi() override;
+    void DopoLettura() override;
+    int DopoModificaHost() override;
+    void Ricalcola() override { sbCalcolaQuadroTR(); }
+    void sbControlliFrame(int frame, suite::ui::Log& log) override { sbControlliSezioneTR(frame, log); }
+    int SezioneCollegata() const override { return 3; }
+    const char* FileAiutoHost() const override { return p_.fileAiutoHost; }
     void Rilascia() override;
-    bool Salva(bool chiudi) override;
-    bool Controlla() override;
 
 private:
     void CostruisciForma();
-    void CollegaControllo(suite::ui::KelControlloBase* c);
-    void sbCollegaControlliTR(bool bCollega);
-    void sbNuovoRecordTR();
-    void fnLeggiRecordTR();
-    void sbDopoLetturaTR();
-    int sbDopoModificaTR();
+    void Collega(suite::ui::KelControlloBase* c);
     void InformazioneTR1(suite::ui::KelControlloBase& c, QString& testo);
     bool Manuale() const;
 
     const ParametriTR& p_;
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<Record> m_oRecord;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
-    std::array<suite::ui::ucRedQuadriMul*, 4> mul_{};
-    std::array<suite::ui::SectionTitler*, 3> titoli_{};
-    std::vector<suite::ui::KelControlloBase*> controlli_;
-    EventiRecordPannello eventi_;
-    std::size_t evField_ = 0;
-    bool letturaFallita_ = false;
-    QMetaObject::Connection schede_;
 };
 
 }  // namespace PANNELLI_NS

@@ -71,6 +71,12 @@ struct ParametriTR {
     const char* archivioPaesi = "\\usr\\base\\paesi";
     // The advance-agreement box of a TR11 element ("X" when ticked).
     const char* campoAccordo = "QTROPSTRA";
+    // The layout of the descriptor set that reads a line of the list of transparent companies.
+    int layoutSocieta = 3;
+    // A new section element also starts with "Calcoli manuali" unticked (QTRCALCMA "N").
+    bool calcoliManualiElemento = false;
+    // "NEW" answers True even when the new element could not be read.
+    bool nuovoSempreVero = false;
 };
 
 // The individual return's (740).

@@ -65,6 +65,7 @@ ucSezioneTR::~ucSezioneTR() { eventi_.Scollega(); }
 void ucSezioneTR::CollegaControllo(KelControlloBase* c) {
     controlli_.push_back(c);
     connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
+        PrimaDelFuoco(*c);
         sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
     });
     connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
@@ -158,6 +159,7 @@ void ucSezioneTR::PreparaChiave() {
     }
     m_oRecord->Field("QTRCODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
     m_oRecord->Field("QTRDEFINI").SetValue("S");
+    if (p_.calcoliManualiElemento) m_oRecord->Field("QTRCALCMA").SetValue("N");
     m_oRecord->setChanged(false);
 }
 
@@ -215,9 +217,9 @@ bool ucSezioneTR::fnNuovo() {
         m_oRecord->Field("QUNUQUA").SetValue(0);
         m_oRecord->setChanged(false);
         LeggiElemento();
-        return statoRecord_ == 0 && !letturaFallita_;
+        return p_.nuovoSempreVero || (statoRecord_ == 0 && !letturaFallita_);
     } catch (...) {
-        return false;
+        return p_.nuovoSempreVero;
     }
 }
 
@@ -247,9 +249,10 @@ bool ucSezioneTR::Controlli(std::int16_t TipoAzione) {
 bool ucSezioneTR::fnRegistra(bool chiudi) {
     try {
         if (!m_oRecord || !fnScriviRecordTR(*m_oRecord, letturaFallita_)) return false;
-        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         std::string chiave = m_oQuadro->Chiave();
+        if (!marchioPrimaDiDisattiva_ && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
+        if (marchioPrimaDiDisattiva_ && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         m_oRecord->setChanged(false);
         if (chiudi) buffer(m_oRecord->buffer());
         statoRecord_ = 1;
@@ -329,6 +332,28 @@ void ucSezioneTR::ListaSoggetti(KelCF& c, const std::string& campo) {
     ListaVista lista;
     if (lista.Mostra(p_.vistaSoggetti, testo, "", 1) != 0) return;
     if (m_oRecord) m_oRecord->Field(campo).SetValue(testo.substr(3, 16));
+}
+
+void ucSezioneTR::ListaSocietaTrasparenti(KelCF& c, IFillLineNotify& riempitore, const char* campoReddito) {
+    if (!m_oRecord || !m_oPds) return;
+    constexpr std::size_t LunghezzaLista = 2300, InizioDichiarante = 26;
+    ListaVista lista;
+    lista.Notifier(&riempitore);
+    lista.Opzione(0);
+    std::string testo(LunghezzaLista, ' ');
+    testo[0] = 'A';
+    std::string codice = c.KelValue().toStdString();
+    if (codice.size() > 16) codice.resize(16);
+    testo.replace(1, codice.size(), codice);
+    testo[17] = '2';
+    const std::string dichiarante = m_oRecord->Field("QQCOFI").RawValue();
+    testo.replace(InizioDichiarante, dichiarante.size(), dichiarante);
+    if (lista.Mostra(p_.vistaSocieta, testo, "", 1) != 0) return;
+    auto riga = m_oPds->Record(p_.layoutSocieta);
+    riga->setBuffer(testo);
+    m_oRecord->Field("QTRCODFISCSOC").SetValue(riga->Field("QQCOFI").Testo());
+    m_oRecord->Field(campoReddito).SetValue(riga->Field("TN2QUREUNDE").Value());
+    if (Padre()) Padre()->AggiornaDati();
 }
 
 }  // namespace PANNELLI_NS

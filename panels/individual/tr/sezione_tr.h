@@ -45,6 +45,7 @@
 #include "ret/disattivazione.h"
 #include "ui/kelcontrolli.h"
 #include "ui/pannello.h"
+#include "ui/vistalib.h"
 
 class DescrittoreQuadro;
 namespace suite::ui {
@@ -97,6 +98,8 @@ protected:
     }
     // Before the controls are bound (the tax-code controls' action mode).
     virtual void PrimaDiCollegare() {}
+    // A control gets the focus, before its help is shown (a section choosing its help topic).
+    virtual void PrimaDelFuoco(suite::ui::KelControlloBase& c) { (void)c; }
     // A verb the section adds; `gestito` False leaves it to the default answer True.
     virtual bool Verbo(const std::string& verbo, bool& gestito) {
         gestito = false;
@@ -116,6 +119,11 @@ protected:
     suite::ui::Log* LogMessaggi() const;
     // F5 on a tax-code control: the register of subjects; the picked code into `campo`.
     void ListaSoggetti(suite::ui::KelCF& c, const std::string& campo);
+    // F4 on a tax-code control: the companies that attribute income by transparency to the
+    // declarant (the list's key: "A", the code typed at 2-17, section "2" at 18, the declarant at
+    // 27-42; each line named by `riempitore`); the picked company's code into QTRCODFISCSOC and
+    // its income into `campoReddito`, then the parent's AggiornaDati.
+    void ListaSocietaTrasparenti(suite::ui::KelCF& c, suite::ui::IFillLineNotify& riempitore, const char* campoReddito);
     // Connects a control's focus, change and action events; called by the section's form.
     template <class T>
     T* Registra(T* c) {
@@ -135,6 +143,9 @@ protected:
     std::unique_ptr<AiutoPannello> m_oHelp;
     std::shared_ptr<Cdisattivazione> m_oDisattivazione;
     long statoRecord_ = -1;
+    // After a save the quadro is marked in the return before the deactivation object is told
+    // (false: told first).
+    bool marchioPrimaDiDisattiva_ = false;
 
 private:
     void CollegaControllo(suite::ui::KelControlloBase* c);

@@ -9,13 +9,6 @@ namespace PANNELLI_NS {
 
 using namespace suite::ui;
 
-namespace {
-
-// The F4 list's buffer: "A", the code typed at 2-17, section "2" at 18, the partner at 27-42.
-constexpr std::size_t LunghezzaListaSocieta = 2300;
-constexpr std::size_t InizioSocio = 26;
-
-}  // namespace
 
 ucSezioneTR2::ucSezioneTR2(const ParametriTR& parametri) : ucSezioneTR(parametri) {
     DimensioniCorpo(11000, 2900);
@@ -68,25 +61,9 @@ void ucSezioneTR2::AzioneControllo(KelControlloBase& c, const QString& azione) {
 }
 
 void ucSezioneTR2::sbRiportaSocietaTR2() {
-    if (!m_oRecord || !m_oPds) return;
-    ListaVista lista;
+    if (!cf_) return;
     VistaMultiRec riempitore;
-    lista.Notifier(&riempitore);
-    lista.Opzione(0);
-    std::string testo(LunghezzaListaSocieta, ' ');
-    testo[0] = 'A';
-    std::string codice = cf_ ? cf_->KelValue().toStdString() : std::string();
-    if (codice.size() > 16) codice.resize(16);
-    testo.replace(1, codice.size(), codice);
-    testo[17] = '2';
-    const std::string socio = m_oRecord->Field("QQCOFI").RawValue();
-    testo.replace(InizioSocio, socio.size(), socio);
-    if (lista.Mostra(p_.vistaSocieta, testo, "", 1) != 0) return;
-    auto riga = m_oPds->Record(3);
-    riga->setBuffer(testo);
-    m_oRecord->Field("QTRCODFISCSOC").SetValue(riga->Field("QQCOFI").Testo());
-    m_oRecord->Field("QTRPLUSUNI2").SetValue(riga->Field("TN2QUREUNDE").Value());
-    if (Padre()) Padre()->AggiornaDati();
+    ListaSocietaTrasparenti(*cf_, riempitore, "QTRPLUSUNI2");
 }
 
 }  // namespace PANNELLI_NS

@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "panels/common/supporto/meccanica.h"
-#include "panels/common/supporto/pannello_principale.h"
+#include "panels/individual/tr/pannello_tr_base.h"
 #include "panels/individual/tr/parametri_tr.h"
 #include "panels/individual/tr/sezione_tr.h"
 #include "panels/individual/tr/sezione_tr11.h"
@@ -49,21 +49,10 @@ inline constexpr const char* MessaggioCodiceFiscaleTR2_750 = "Il codice fiscale 
 // The partnership return's table.
 const ParametriTR& Parametri750TR();
 
-class ucRd5qtr02 : public ucPannelloPrincipaleBase {
+class ucRd5qtr02 : public ucPannelloTRBase {
 public:
     ucRd5qtr02();
-    ~ucRd5qtr02() override;
     std::string NomeClasse() const override { return "ucRd5qtr02"; }
-
-    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
-    void AggiornaDati() override;
-    void SincronizzaAmbiente() override;
-    void PanelChanged();
-    void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave);
-
-    std::shared_ptr<Record> RecordPannello() const { return m_oRecord; }
-    suite::ui::ucRedQuadriMul* Sezione(int i) const { return i >= 0 && i < 3 ? mul_[static_cast<std::size_t>(i)] : nullptr; }
-    suite::ui::KelControlloBase* Controllo(const std::string& macro) const;
 
     // ---- the rules (public for the tests of the rules alone) ----
     void sbRiportaQuadri();
@@ -74,35 +63,19 @@ public:
     bool RFCompilato() const;
 
 protected:
-    bool ConPanelChanged() const override { return true; }
-    bool Carica() override;
-    void Completa() override;
-    void Concludi() override;
-    void Rilascia() override;
-    bool Salva(bool chiudi) override;
+    void DopoLettura() override;
+    int DopoModificaHost() override;
+    void Ricalcola() override { sbCalcolaQuadro(); }
+    long StatoDopoLetturaFallita(bool letturaFallita) const override { return letturaFallita ? -1 : 0; }
+    int SezioneCollegata() const override { return 2; }
+    const char* FileAiutoHost() const override;
     bool Controlla() override;
 
 private:
     void CostruisciForma();
-    void CollegaControllo(suite::ui::KelControlloBase* c);
-    void sbCollegaControlli(bool bCollega);
-    void sbNuovoRecord();
-    void fnLeggiRecord();
     void sbSommaSezioneB();
-    int sbDopoVariazione();
 
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<Record> m_oRecord;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
-    std::array<suite::ui::ucRedQuadriMul*, 3> mul_{};
-    std::array<suite::ui::SectionTitler*, 2> titoli_{};
-    std::vector<suite::ui::KelControlloBase*> controlli_;
-    EventiRecordPannello eventi_;
-    std::size_t evField_ = 0;
-    bool letturaFallita_ = false;
     double S1_ = 0, S2_ = 0;
-    QMetaObject::Connection schede_;
 };
 
 class ucRd5qtr03 : public ucSezioneTR {

@@ -61,24 +61,7 @@ double Importo(Record& r, const char* campo) { return r.Field(campo).Numero(); }
 
 }  // namespace
 
-ucRd5qtr02::ucRd5qtr02() {
-    CostruisciForma();
-    RegistraMetodo("PanelChanged", [this](Argomenti&) {
-        PanelChanged();
-        return Variante();
-    });
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
-}
-
-ucRd5qtr02::~ucRd5qtr02() {
-    if (schede_) disconnect(schede_);
-    eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
-}
+ucRd5qtr02::ucRd5qtr02() : ucPannelloTRBase('A') { CostruisciForma(); }
 
 // ---- form ----------------------------------------------------------------------------------------
 
@@ -109,7 +92,7 @@ void ucRd5qtr02::CostruisciForma() {
     };
     // Frame 0: row TR1.
     QWidget* f0 = fratab(0);
-    titoli_[0] = new SectionTitler(f0);
+    TitoloFrame(0);
     QGroupBox* r1 = RiquadroTR(f0, QString(), 120, 855, 11200, 1365);
     RigoTR(r1, QStringLiteral("TR1"), 210, 945);
     input(r1, 2, "QTRPLUSUNI1", "Redditi", "1", 3300, 600);
@@ -121,7 +104,7 @@ void ucRd5qtr02::CostruisciForma() {
 
     // Frame 2: row TR5.
     QWidget* f2 = fratab(2);
-    titoli_[1] = new SectionTitler(f2);
+    TitoloFrame(2);
     QGroupBox* r5 = RiquadroTR(f2, QStringLiteral("Totale Redditi"), 120, 855, 10560, 1365);
     RigoTR(r5, QStringLiteral("TR5"), 210, 945);
     input(r5, 0, "QTRPLUSUNI2", "Redditi", "1", 3300, 600);
@@ -129,211 +112,21 @@ void ucRd5qtr02::CostruisciForma() {
     f2->setMinimumSize(800, 170);
 
     // Frames 1, 3, 4: the multi-record sections.
-    for (int i = 0; i < 3; ++i) {
-        QWidget* f = fratab(kFrameSezioni[i]);
-        auto* lay = new QVBoxLayout(f);
-        lay->setContentsMargins(8, 0, 8, 0);
-        auto* m = new ucRedQuadriMul(f);
-        m->chiavequadro(kChiaviSezioni[i]);
-        m->dicfilename("750");
-        lay->addWidget(m);
-        mul_[static_cast<std::size_t>(i)] = m;
-        // A stored or deleted TR2 row changes what TR5 totals.
-        connect(m, &ucRedQuadriMul::ElementoSalvato, this, [this](const QByteArray&) { AggiornaDati(); });
-        connect(m, &ucRedQuadriMul::ElementoCancellato, this, [this](const QByteArray&) { AggiornaDati(); });
-    }
+    for (int i = 0; i < 3; ++i) AggiungiSezione(kFrameSezioni[i], kChiaviSezioni[i], "750");
 }
 
-void ucRd5qtr02::CollegaControllo(KelControlloBase* c) {
-    controlli_.push_back(c);
-    connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
-        sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-    });
-    connect(c, &KelControlloBase::Change, this, [this](int, bool& Cancel) {
-        try {
-            Cancel = sbDopoVariazione() != 0;
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
-    });
+void ucRd5qtr02::DopoLettura() {
+    sbRiportaQuadri();
+    sbAbilitaCampi();
 }
 
-KelControlloBase* ucRd5qtr02::Controllo(const std::string& macro) const {
-    for (KelControlloBase* c : controlli_)
-        if (MaiuscoloTR(c->KelMacro()) == MaiuscoloTR(macro)) return c;
-    return nullptr;
-}
+const char* ucRd5qtr02::FileAiutoHost() const { return Parametri750TR().fileAiutoHost; }
 
-// ---- load ----------------------------------------------------------------------------------------
-
-bool ucRd5qtr02::Carica() {
-    try {
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        const int h = m_oPds->Handle(0);
-        if (h < 0) return false;
-        m_oRecord = m_oPds->Record(0);
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
-        sbCollegaControlli(true);
-        SincronizzaAmbiente();
-        m_oRecord->fdArchivio(h);
-        if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
-        eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() && Padre()->Execute("SaveContinue"); });
-        // Values set on a record that was never read do not count as changes.
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
-        sbNuovoRecord();
-        fnLeggiRecord();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-void ucRd5qtr02::sbCollegaControlli(bool bCollega) {
-    for (int i = 0; i < 3; ++i) {
-        ucRedQuadriMul* m = mul_[static_cast<std::size_t>(i)];
-        if (!bCollega) {
-            try {
-                m->Detach();
-            } catch (...) {
-                // releasing goes on with the other sections
-            }
-            continue;
-        }
-        try {
-            sbCollegaSezioneMul(*this, *m, fratab(kFrameSezioni[i]), m_oRecord);
-        } catch (...) {
-            // a section that cannot be attached stays empty; the others go on
-        }
-    }
-    for (KelControlloBase* c : controlli_) {
-        try {
-            if (bCollega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-        }
-    }
-}
-
-void ucRd5qtr02::sbNuovoRecord() {
-    m_oRecord->Clear();
-    m_oRecord->fdArchivio(m_oPds->Handle(0));
-    m_oRecord->Field("QQTR").SetValue("A");
-    m_oRecord->Field("QQCOFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
-    m_oRecord->Field("QTRCODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
-    m_oRecord->Field("QQTRSEZ").SetValue("A");
-    m_oRecord->Field("QUNUQUA").SetValue(1);
-    m_oRecord->Field("QTRSTAMSN").SetValue("N");
-    m_oRecord->Field("QTRDEFINI").SetValue("S");
-    m_oRecord->Field("QTRCALCMA").SetValue("N");
-    m_oRecord->setChanged(false);
-}
-
-// Not found (status 1, or the record layer's 141/142) is a new record, state 0: its edits are
-// the user's and leaving asks to save them. Only another failure leaves state -1.
-void ucRd5qtr02::fnLeggiRecord() {
-    try {
-        const int s = m_oRecord->Leggi(true);
-        letturaFallita_ = false;
-        if (s < 0) {
-            letturaFallita_ = fnLetturaFallita(*m_oRecord);
-            sbNuovoRecord();
-            statoRecord_ = letturaFallita_ ? -1 : 0;
-        } else {
-            statoRecord_ = s == 1 ? 0 : 1;
-        }
-        if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("QTRDEFINI").SetValue("S");
-        sbRiportaQuadri();
-        sbAbilitaCampi();
-        m_oRecord->setChanged(false);
-        if (m_oDisattivazione) m_oDisattivazione->SetVario();
-    } catch (...) {
-        // the read step ends silently: the panel shows what it has
-    }
-}
-
-void ucRd5qtr02::Completa() {
-    if (m_oPds && !m_oPds->BasePath().empty()) m_oHelp = fnNuovoAiuto(*this, Parametri750TR().fileAiutoHost);
-}
-
-void ucRd5qtr02::Concludi() {
-    if (m_oRecord) m_oRecord->setChanged(false);
-    const int frame[2] = {0, 2};
-    for (int i = 0; i < 2; ++i) {
-        SectionTitler* t = titoli_[static_cast<std::size_t>(i)];
-        if (!t) continue;
-        const QStringList parti = Tag(fratab(frame[i])).split(QLatin1Char('|'));
-        if (parti.size() < 3) continue;
-        const std::string titolo = fnPrimoElemento(parti[0].toStdString(), "@") + " - " + parti[1].toStdString();
-        sbColoraTitolo(*t, QString::fromStdString(titolo));
-        t->Move(0, 0, std::max(fratab(frame[i])->width(), 700) * TwipPerPixel, 765);
-    }
-    // The host tells a panel of a changed section only after a save: the TR12-TR20 section is
-    // told when it becomes the section shown, too.
-    if (auto* host = dynamic_cast<HostQuadro*>(Padre()); host && !schede_)
-        schede_ = connect(host->Schede(), &QTabBar::currentChanged, this,
-                          [this] { QTimer::singleShot(0, this, [this] { PanelChanged(); }); });
-}
-
-void ucRd5qtr02::Rilascia() {
-    if (schede_) disconnect(schede_);
-    m_oDisattivazione.reset();
-    sbCollegaControlli(false);
-    eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
-    m_oRecord.reset();
-    m_oPds.reset();
-    m_oHelp.reset();
-}
-
-void ucRd5qtr02::SincronizzaAmbiente() {
-    ucPannelloPrincipaleBase::SincronizzaAmbiente();
-    if (m_oPds) m_oPds->Attiva();
-}
-
-// ---- the contract's own members ------------------------------------------------------------------
-
-void ucRd5qtr02::AggiornaDati() {
-    if (!m_oRecord) return;
-    sbCalcolaQuadro();
-    if (Padre() && Padre()->Stato() == 0) m_oRecord->setChanged(true);
-}
-
-int ucRd5qtr02::sbDopoVariazione() {
+int ucRd5qtr02::DopoModificaHost() {
     sbCalcolaQuadro();
     sbAbilitaCampi();
     CheckFields();
     return 0;
-}
-
-void ucRd5qtr02::PanelChanged() {
-    ucRedQuadriMul* m = mul_[2];
-    if (!m || !ucScroller()) return;
-    const std::string sezione = fnPrimoElemento(Tag(fratab(kFrameSezioni[2])).section(QLatin1Char('|'), 0, 0).toStdString(), "@");
-    if (sezione.empty() || sezione != fnPrimoElemento(ucScroller()->GetCurrentSection().toStdString(), "@")) return;
-    m->Execute("sbAttivaDisattivaCampi", true);
-}
-
-// The changed flag stays until the write is known to have succeeded: a failed write still asks
-// to save when the quadro is left.
-bool ucRd5qtr02::Salva(bool chiudi) {
-    try {
-        if (!m_oRecord || !fnScriviRecordTR(*m_oRecord, letturaFallita_)) return false;
-        m_oRecord->setChanged(false);
-        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        std::string chiave = m_oQuadro->Chiave();
-        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
-        if (chiudi) {
-            if (Padre()) Padre()->SetFocus();
-        } else {
-            statoRecord_ = 1;
-        }
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 // Only the first section's checks, under its title; the log is not cleared here.
@@ -344,22 +137,6 @@ bool ucRd5qtr02::Controlla() {
     sbControlliQuadro(*log);
     log->SynchMessages();
     return true;
-}
-
-void ucRd5qtr02::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
-    if (!Dichiarazione()) return;
-    DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
-    auto pds = std::make_unique<Pds>();
-    if (!pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
-    auto r = pds->Record(q->LayoutPrimoRecord());
-    r->setBuffer(sBuffer);
-    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
-    if (m_oDisattivazione) {
-        m_oDisattivazione->SetVario();
-        m_oDisattivazione->Disattiva(true);
-    }
-    std::string chiave = sChiave;
-    Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
 }
 
 // ---- rules -----------------------------------------------------------------------------------------
