@@ -96,8 +96,11 @@ KelSpread* frmProspRTBase::NuovaGriglia(QWidget* padre, const std::vector<std::v
         ++r;
     }
     for (std::size_t c = 0; c < larghezze.size(); ++c) g->KelGrid().setColWidth(static_cast<int>(c) + 1, larghezze[c]);
+    // No header row unless the dialog gives one (setIntestazioni and MostraIntestazione).
     g->Tabella()->verticalHeader()->setVisible(false);
+    g->Tabella()->horizontalHeader()->setVisible(false);
     g->Tabella()->horizontalHeader()->setStretchLastSection(false);
+    g->setFixedHeight(static_cast<int>(righe.size()) * g->Tabella()->verticalHeader()->defaultSectionSize() + 4);
     connect(g, &KelSpread::CellChange, this, [this, g](int, const QString& macro, bool& Cancel) {
         KelCellaGriglia* c = g->Field(macro.toStdString());
         Cancel = DopoCambio(macro.toStdString(), c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0);
@@ -452,6 +455,7 @@ frmProspRT_IV::frmProspRT_IV(QWidget* parent)
                                 {50, 140, 140, 140});
     g->setIntestazioni({QStringLiteral("Anno"), QStringLiteral("Minusvalenze Redditi 2022"),
                         QStringLiteral("da utilizzare in RT86"), QStringLiteral("RT96")});
+    g->Tabella()->horizontalHeader()->setVisible(true);
     g->setFixedSize(473, 122);
     l->addWidget(g);
     l->addLayout(Pulsanti());
@@ -476,6 +480,7 @@ frmProspIntermediari::frmProspIntermediari(QWidget* parent)
     g->setIntestazioni({QStringLiteral("Anno"), QStringLiteral("Minusvalenze 2022"), QStringLiteral("da compensare in RT5"),
                         QStringLiteral("da compensare in RT25"), QStringLiteral("da compensare in RT35"),
                         QStringLiteral("Residuo")});
+    g->Tabella()->horizontalHeader()->setVisible(true);
     g->setFixedSize(754, 123);
     l->addWidget(g);
     l->addLayout(Pulsanti());
@@ -527,6 +532,8 @@ frmProspRT_III::frmProspRT_III(QWidget* parent)
                         QStringLiteral("da utilizzare in RT64"), QStringLiteral("da utilizzare in RT24"),
                         QStringLiteral("Residuo RT95"), QStringLiteral("da utilizzare in RT24"),
                         QStringLiteral("RT95 col. 5")});
+    g->Tabella()->horizontalHeader()->setVisible(true);
+    g->setFixedHeight(6 * g->Tabella()->verticalHeader()->defaultSectionSize() + 8);
     l->addWidget(g);
     l->addLayout(Pulsanti());
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -190,6 +191,12 @@ void ucRedqrt03::CostruisciForm() {
             }
         }
     for (int c = 1; c <= 11; ++c) griglia_->KelGrid().setColWidth(c, kLarghezze[c - 1]);
+    // The titles over the grid are its heading: no header row of its own.
+    for (KelSpread* k : {griglia_}) {
+        k->Tabella()->horizontalHeader()->setVisible(false);
+        k->Tabella()->verticalHeader()->setVisible(false);
+        k->Tabella()->horizontalHeader()->setStretchLastSection(false);
+    }
     griglia_->setMinimumHeight(1590 / TwipPerPixel);
     l->addWidget(griglia_);
     connect(griglia_, &KelSpread::CellGotFocus, this, [this](int, const QString& macro) {
@@ -253,6 +260,9 @@ void ucRedqrt03::CostruisciForm() {
         c2.setKelControlProperty(QStringLiteral("KelDec"), 2);
         c2.setKelControlProperty(QStringLiteral("KelLenL"), 9);
     }
+    f24_->Tabella()->horizontalHeader()->setVisible(false);
+    f24_->Tabella()->verticalHeader()->setVisible(false);
+    f24_->Tabella()->horizontalHeader()->setStretchLastSection(false);
     f24_->KelGrid().setColWidth(1, 140);
     f24_->KelGrid().setColWidth(2, 120);
     f24_->setMinimumHeight(930 / TwipPerPixel);
@@ -267,6 +277,7 @@ void ucRedqrt03::CostruisciForm() {
         f24Enc_->DefinisciCella(r, 2, col2[r - 1], *col2[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
         f24Enc_->DefinisciCella(r, 3, col3[r - 1], *col3[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
     }
+    f24Enc_->Tabella()->verticalHeader()->setVisible(false);
     f24Enc_->setMinimumHeight(1545 / TwipPerPixel);
     auto* centro = new QVBoxLayout;
     centro->addWidget(f24_);

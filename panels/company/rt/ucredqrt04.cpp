@@ -160,6 +160,7 @@ void ucRedqrt04::CostruisciForm() {
         g->addWidget(new QLabel(QString::fromUtf8(rigo), corpo), riga, 0);
         auto* d = new QLabel(QString::fromUtf8(testo), corpo);
         d->setWordWrap(true);
+        d->setMaximumWidth(360);
         g->addWidget(d, riga, 1);
     };
     auto importo = [&](const char* macro) -> const Importo& {
@@ -228,7 +229,7 @@ void ucRedqrt04::CostruisciForm() {
         descrizione(a.riga, a.rigo, a.testo);
         g->addWidget(nuovoImporto(corpo, importo(a.macro)), a.riga, 5);
     }
-    g->setColumnStretch(1, 1);
+    g->setColumnStretch(6, 1);
     l->addWidget(corpo);
     l->addStretch(1);
 }
