@@ -60,10 +60,10 @@ struct Colonna {
     const char* help;
 };
 const Colonna kColonne[11] = {
-    {"01", "KelInput", 12150, "13"}, {"02", "KelInput", 12150, ""}, {"03", "KelInput", 0, ""},
+    {"01", "KelInput", 12150, "13"}, {"02", "KelCombo", 12150, ""}, {"03", "KelInput", 0, ""},
     {"07", "KelInput", 12150, "9"},  {"08", "KelInput", 0, ""},     {"04", "KelCheck", 0, "4"},
-    {"05", "KelCheck", 0, "5"},      {"10", "KelInput", 0, ""},     {"06", "KelInput", 0, ""},
-    {"09", "KelInput", 0, "10"},     {"", "Button", 0, ""},
+    {"05", "KelCheck", 0, "5"},      {"10", "KelCombo", 0, ""},     {"06", "KelCombo", 0, ""},
+    {"09", "KelCombo", 0, "10"},     {"", "Button", 0, ""},
 };
 const char* const kIntestazioni[10] = {"Valori cripto-attività", "Aliquota", "  Imposta  dovuta", "  Imposta  versata",
                                        "Imposta da versare", "Rat.", "Vers. cum.",
@@ -667,7 +667,9 @@ void ucRedqrt03::sbAbilitaCampi() {
                 KelCellaGriglia* k = g->FieldFromCoords(r, c);
                 if (!k || !k->Enabled() || g->KelGrid().ColHidden(c)) continue;
                 const QString t = k->KelControlName();
-                if (t == QLatin1String("KelInput") || t == QLatin1String("KelCheck") || t == QLatin1String("Button")) return true;
+                if (t == QLatin1String("KelInput") || t == QLatin1String("KelCheck") || t == QLatin1String("KelCombo") ||
+                    t == QLatin1String("Button"))
+                    return true;
             }
         }
         return false;

@@ -2,6 +2,7 @@
 // III sub-panel with the RT64 prospect, the crypto-asset sub-panel (instalments, totals, prospect
 // record, extension and F24 delegations, deletion), and the prospect dialogs of the main panel.
 #include <QApplication>
+#include <QComboBox>
 #include <QTimer>
 
 #include <cmath>
@@ -158,6 +159,31 @@ TEST_F(SezioniRT, ElementoSezioneIIIConProspettoRT64SalvatoERiletto) {
     EXPECT_EQ(r->Field("QTRT14B").Numero(), 1000.0);
     EXPECT_EQ(r->Field("QTRTUTI97").Numero(), 100.0);
     EXPECT_EQ(p->Record()->Field("QTMRTUTI01").Numero(), 50.0);
+}
+
+TEST_F(SezioniRT, ToolTipDelRigoRT62PerAliquota) {
+    Apri(CfNonResidente);
+    ucRedqrt04* s = Sezione3(PannelloDi(ApriRT()));
+    ASSERT_NE(s, nullptr);
+    auto r = s->RecordElemento();
+    struct Caso {
+        const char* aliquota;
+        double rivalutate;
+        int indice;
+        const char* contiene;
+    };
+    for (const Caso c : {Caso{"1", 1500, 62, "al 40% ammonta"}, Caso{"2", 1500, 62, "al 49,72% ammonta"},
+                         Caso{"3", 1500, 62, "al 58,14% ammonta"}, Caso{"2", 0, 62, "portato"},
+                         Caso{"2", 1500, 61, "portato"}}) {
+        r->Field("QTALIQUOTA").SetValue(c.aliquota);
+        r->Field("QTRT12AT").SetValue(c.rivalutate);
+        const QString t = s->TestoToolTip(c.indice, QStringLiteral("portato"));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.contiene))) << t.toStdString();
+        if (QString::fromUtf8(c.contiene) != QLatin1String("portato")) {
+            EXPECT_TRUE(t.startsWith(QStringLiteral("La somma delle partecipazioni rivalutate da riportare nella \r\nsezione III - al ")));
+            EXPECT_EQ(t.section(QStringLiteral("euro: "), 1).size(), 15) << t.toStdString();
+        }
+    }
 }
 
 TEST_F(SezioniRT, AnnullaDelProspettoRT64RestituisceIDueRecordEPoiIlDopoCampo) {
@@ -480,6 +506,45 @@ TEST_F(SezioniRT, RegoleCriptoAttivitaProrogaEDeleghe) {
     r->Field("QT1_X09_Y01").SetValue("2");
     ASSERT_TRUE(s->Execute("SAVECONTINUE", 1));
     EXPECT_EQ(suite::StatoServizi().delegheDisattivate, (std::vector<D>{D{CfNonResidente, anno, 9, "760-RATE"}}));
+}
+
+// "N.Rate" of both element grids is a combo of its list: a choice writes the code and runs the
+// after-field step and the totals.
+TEST_F(SezioniRT, NumeroRateDallElencoDelleDueGriglie) {
+    Apri(CfNonResidente);
+    ucRedqrt02* p = PannelloDi(ApriRT());
+    ASSERT_NE(p, nullptr);
+    struct Caso {
+        KelSpread* griglia;
+        std::shared_ptr<Record> record;
+        int colonna;
+    };
+    auto* rivalutate = dynamic_cast<ucRedqrt01*>(p->ucRedQuadriMul1(0)->Pannello());
+    ucRedqrt03* cripto = Cripto(p);
+    ASSERT_TRUE(rivalutate && cripto);
+    for (const Caso c : {Caso{rivalutate->Griglia(), rivalutate->RecordElemento(), 11},
+                         Caso{cripto->Griglia(), cripto->RecordElemento(), 10}}) {
+        QTableWidget* t = c.griglia->Tabella();
+        EXPECT_EQ(c.griglia->FieldFromCoords(1, c.colonna)->KelControlName(), QStringLiteral("KelCombo"));
+        EXPECT_EQ(t->item(0, c.colonna - 1)->text(), QStringLiteral("3"));
+        c.griglia->window()->show();
+        QApplication::processEvents();
+        t->setCurrentCell(0, c.colonna - 1);
+        t->edit(t->model()->index(0, c.colonna - 1));
+        auto* editor = t->viewport()->findChild<QComboBox*>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->count(), 4);
+        kelrd6mul03::Registro().PulisciChiamate();
+        const double terza = c.record->Field("QT1TOTRATA3").Numero();
+        editor->setCurrentIndex(2);
+        emit editor->activated(2);
+        QApplication::processEvents();
+        EXPECT_EQ(c.record->Field("QT1_X09_Y01").Testo(), "2");
+        const auto dopo = kelrd6mul03::Registro().Chiamate("fnDopoCaseW32");
+        ASSERT_FALSE(dopo.empty());
+        EXPECT_EQ(dopo[0].interi[0], c.record->Field("QT1_X09_Y01").Start());
+        EXPECT_LT(c.record->Field("QT1TOTRATA3").Numero(), terza);  // two instalments now
+    }
 }
 
 TEST_F(SezioniRT, CancellazioneRiscriveIlProspettoConTributoEProroga) {
