@@ -3,6 +3,8 @@
 // record, extension and F24 delegations, deletion), and the prospect dialogs of the main panel.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <cmath>
@@ -15,6 +17,8 @@
 #include "panels/company/rt/pannellirt.h"
 #include "settings/kelutility.h"
 #include "ui/kelspread.h"
+#include "ui/vistalib.h"
+#include "panels/credits/tabelle_cotribu.h"
 #include "ui/ucredquadrimul.h"
 
 using namespace suite::ui;
@@ -506,6 +510,50 @@ TEST_F(SezioniRT, RegoleCriptoAttivitaProrogaEDeleghe) {
     r->Field("QT1_X09_Y01").SetValue("2");
     ASSERT_TRUE(s->Execute("SAVECONTINUE", 1));
     EXPECT_EQ(suite::StatoServizi().delegheDisattivate, (std::vector<D>{D{CfNonResidente, anno, 9, "760-RATE"}}));
+}
+
+// F5 on the tax code: the list of "/usr/base/cotribu" from the code typed; the chosen line's code
+// goes into QT1TRIBUTO as 4 characters; closing without a choice leaves it.
+TEST_F(SezioniRT, ListaDeiCodiciTributoDalF5) {
+    std::string errore;
+    ASSERT_EQ(PosaTabellaCotribu(radice_, {{1715, "TRIBUTO 1715", 'N'}, {1717, "CRIPTO-ATTIVITA' 1717", 'N'},
+                                           {1718, "CRIPTO-ATTIVITA' 1718", 'N'}},
+                                 &errore),
+              3)
+        << errore;
+    Apri(CfNonResidente);
+    ucRedqrt03* s = Cripto(PannelloDi(ApriRT()));
+    ASSERT_NE(s, nullptr);
+    auto r = s->RecordElemento();
+    std::string vista(128, ' ');
+    std::string b = r->buffer();
+    sbInitVistaCodTributoW32(vista.data(), b.data(), r->Field("QT1TRIBUTO").Start());
+    EXPECT_EQ(vista[0], '1');
+    char codice[4];
+    sbCotribuInt2StringW32(vista.data() + 1, codice);
+    EXPECT_EQ(std::string(codice, 4), "1717");
+    std::string err;
+    const auto righe = suite::ui::ListaVista().Righe("unitctv1", vista, err);
+    ASSERT_EQ(righe.size(), 2u) << err;  // 1717 and 1718, from the code typed
+    QString scelto;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto* t = d->findChild<QTableWidget*>(QStringLiteral("RigheVista"));
+        ASSERT_NE(t, nullptr);
+        scelto = t->item(1, 0)->text();
+        t->selectRow(1);
+        d->accept();
+    });
+    emit s->KelInput(0)->KelAzione(0, QStringLiteral("F5"));
+    EXPECT_EQ(scelto, QStringLiteral("1718"));
+    EXPECT_EQ(r->Field("QT1TRIBUTO").Testo(), "1718");
+    const std::string prima = r->Field("QT1TRIBUTO").Testo();
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    s->ListaTributi();
+    EXPECT_EQ(r->Field("QT1TRIBUTO").Testo(), prima);
 }
 
 // "N.Rate" of both element grids is a combo of its list: a choice writes the code and runs the
