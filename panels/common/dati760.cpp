@@ -235,9 +235,10 @@ bool PosaQuadri(std::string* errore) {
     return true;
 }
 
-// Quadro RT of the non-resident company: section I with RT1 and the section "4" record, one
-// revalued shareholding paid in three instalments, and one element of last year's archive that
-// the carry-over copies.
+// Quadro RT of the non-resident company: section I with RT1 and the section "4" record (with the
+// RT64 losses of 2018-2022), one revalued shareholding paid in three instalments, one crypto-asset
+// element with its prospect record, and one element of last year's archive that the carry-over
+// copies.
 bool PosaQuadroRT(std::string* errore) {
     const Societa& s = SocietaDemo()[2];  // the non-resident company
     Pds rt;
@@ -258,8 +259,52 @@ bool PosaQuadroRT(std::string* errore) {
             r->Field("QTRT2").SetValue(20000.0);
         } else {
             r->Field("QTRT21").SetValue(3000.0);
+            // The losses of 2018-2021 declared in the 2022 return and the residue of 2022 (RT64).
+            r->Field("QTMVA97SEZIIA").SetValue(1200.0);
+            r->Field("QTMVA98SEZIIA").SetValue(900.0);
+            r->Field("QTMVA99SEZIIA").SetValue(600.0);
+            r->Field("QTMVA00SEZIIA").SetValue(300.0);
+            r->Field("QTV6A01CAMPO04").SetValue(500.0);
         }
         if (!Scrivi(*r, "/usr/red6/qrob", errore)) return false;
+    }
+    {
+        // One crypto-asset element (section "6") paid in three instalments, and the prospect
+        // record (section "7") with its totals and tax code.
+        Pds d;
+        if (!Apri(d, "rd6qrt1", 0, errore)) return false;
+        auto r = d.Record(0);
+        r->Clear();
+        r->Field("QT1TR").SetValue("A");
+        r->Field("QT1CODFIS").SetValue(s.codiceFiscale);
+        r->Field("QT1TRSEZ").SetValue("6");
+        r->Field("QT1NUMELE").SetValue(1);
+        r->Field("QT1CODIC").SetValue(s.codice);
+        r->Field("QT1STAMP").SetValue("N");
+        r->Field("QT1DEFIN").SetValue("S");
+        r->Field("QT1TRIBUTO").SetValue("1717");
+        r->Field("QT1_X01_Y01").SetValue(20000.0);
+        r->Field("QT1_X02_Y01").SetValue("2");
+        r->Field("QT1_X03_Y01").SetValue(2700.0);
+        r->Field("QT1_X08_Y01").SetValue(2700.0);
+        r->Field("QT1_X04_Y01").SetValue("X");
+        r->Field("QT1_X09_Y01").SetValue("3");
+        r->Field("QT1TOTRATA1").SetValue(900.0);
+        r->Field("QT1TOTRATA2").SetValue(927.0);
+        r->Field("QT1TOTRATA3").SetValue(954.0);
+        if (!Scrivi(*r, "/usr/red6/qrob", errore)) return false;
+        auto p = d.Record(3);
+        p->Clear();
+        p->Field("QT3TR").SetValue("A");
+        p->Field("QT3CODFIS").SetValue(s.codiceFiscale);
+        p->Field("QT3TRSEZ").SetValue("7");
+        p->Field("QT3NUMELE").SetValue(1);
+        p->Field("QT3CODIC").SetValue(s.codice);
+        p->Field("QT3TRIBUTO").SetValue("1717");
+        p->Field("QT3TOTRATA1").SetValue(900.0);
+        p->Field("QT3TOTRATA2").SetValue(927.0);
+        p->Field("QT3TOTRATA3").SetValue(954.0);
+        if (!Scrivi(*p, "/usr/red6/qrob", errore)) return false;
     }
     const struct {
         const char* descrittore;

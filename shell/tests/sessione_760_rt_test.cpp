@@ -1,7 +1,11 @@
 // Quadro RT of the company return in the running program: the non-resident demo company chosen,
 // "760_RT" launched from the chooser, RT1 typed and the library's answer shown, saved, closed and
-// found again; the revalued shareholding of the demo on its tab.
+// found again; the revalued shareholding of the demo on its tab; a section III element with its
+// RT64 prospect saved and found again, and the crypto-asset element of the demo.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
 
 #include "outside/KelRd6Man02W32/kelrd6man02.h"
 #include "panels/company/rt/pannellirt.h"
@@ -9,7 +13,9 @@
 #include "sessione_fixture.h"
 #include "suite/ui/tests/tastiera_prova.h"
 #include "ui/host.h"
+#include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
+#include "ui/kelspread.h"
 #include "ui/ucredquadrimul.h"
 
 using namespace prova_sessione;
@@ -86,6 +92,68 @@ TEST_F(SessioneRT, IlQuadroRTDellaSocietaNonResidenteDalSelettore) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Record()->Field("QTRT1").Numero(), 10000.0);
     EXPECT_EQ(p->Record()->Field("QTRT2").Numero(), 4321.0);
+    ASSERT_TRUE(HostAperto()->Chiudi());
+    Attendi();
+}
+
+TEST_F(SessioneRT, ElementoDellaSezioneIIIConIlProspettoRT64) {
+    Avvia();
+    ScegliDichiarante("DELTA");
+    ASSERT_TRUE(f_->sq->LanciaQuadro("760_RT"));
+    auto* p = Pannello();
+    ASSERT_NE(p, nullptr);
+    auto mostra = [&](int frame) {
+        auto* h = HostAperto();
+        const auto& m = h->SchedeMostrate();
+        for (int t = 0; t < m.size(); ++t)
+            if (m[t] == frame) h->MostraScheda(t);
+        Attendi();
+    };
+    // The crypto-asset element of the demo, three instalments.
+    mostra(8);
+    auto* cripto = dynamic_cast<kelrd6man4ctl::ucRedqrt03*>(p->ucRedQuadriMul1(2)->Pannello());
+    ASSERT_NE(cripto, nullptr);
+    EXPECT_EQ(cripto->RecordElemento()->Field("QT1_X09_Y01").Testo(), "3");
+    Fotografa(*f_, "sessione_760_quadro_RT_cripto.png");
+
+    // Section III: a new element with rate code "2".
+    mostra(3);
+    auto* s = dynamic_cast<kelrd6man4ctl::ucRedqrt04*>(p->ucRedQuadriMul1(1)->Pannello());
+    ASSERT_NE(s, nullptr);
+    auto r = s->RecordElemento();
+    prova_tastiera::Scegli(dynamic_cast<suite::ui::KelCombo*>(s->ControlloDi("QTALIQUOTA")), QStringLiteral("2"));
+    EXPECT_EQ(r->Field("QTRTDESCRAL").Testo(), " 2 - 49,72%");
+    EXPECT_EQ(r->Field("QTPART40").Testo(), "");
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<kelrd6man4ctl::frmProspRT_III*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        visto = true;
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("RT64 - Eccedenza minusvalenze anni precedenti"));
+        auto* g = d->KelSpread(0);
+        for (int anno = 1; anno <= 4; ++anno) g->Tabella()->item(anno - 1, 3)->setText(QString::number(anno * 10));
+        g->Tabella()->item(4, 6)->setText(QStringLiteral("5"));
+        d->CmdOk()->click();
+    });
+    s->cmdProspetti()->click();
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(r->Field("QTRT14B").Numero(), 100.0);
+    Fotografa(*f_, "sessione_760_quadro_RT_sezione3.png");
+    ASSERT_TRUE(s->Execute("SAVECONTINUE", 1)) << messaggi_->Testi().front();
+    ASSERT_TRUE(p->Execute("SAVECONTINUE", false)) << messaggi_->Testi().front();
+    ASSERT_TRUE(HostAperto()->Chiudi());
+    Attendi();
+
+    // Launched again: the element and the prospect amounts stand.
+    ASSERT_TRUE(f_->sq->LanciaQuadro("760_RT"));
+    p = Pannello();
+    ASSERT_NE(p, nullptr);
+    s = dynamic_cast<kelrd6man4ctl::ucRedqrt04*>(p->ucRedQuadriMul1(1)->Pannello());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->RecordElemento()->Field("QTALIQUOTA").Testo(), "2");
+    EXPECT_EQ(s->RecordElemento()->Field("QTRT14B").Numero(), 100.0);
+    EXPECT_EQ(s->RecordElemento()->Field("QTRTUTI00").Numero(), 40.0);
+    EXPECT_EQ(p->Record()->Field("QTMRTUTI01").Numero(), 5.0);
     ASSERT_TRUE(HostAperto()->Chiudi());
     Attendi();
 }

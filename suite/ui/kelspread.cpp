@@ -1,6 +1,7 @@
 #include "kelspread.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +15,27 @@ namespace suite::ui {
 namespace {
 
 constexpr int RuoloCella = Qt::UserRole + 1;
+// A combo cell's item: its entries (shown text, code, ...) and the code of the field.
+constexpr int RuoloLista = Qt::UserRole + 2;
+constexpr int RuoloCodice = Qt::UserRole + 3;
+
+// The entries of a value list "shown;code|shown;code|" as (shown, code) pairs.
+std::vector<std::pair<QString, QString>> VociLista(const QString& lista) {
+    std::vector<std::pair<QString, QString>> voci;
+    for (const QString& voce : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype p = voce.lastIndexOf(QLatin1Char(';'));
+        if (p < 0) voci.emplace_back(voce, voce);
+        else voci.emplace_back(voce.left(p), voce.mid(p + 1));
+    }
+    return voci;
+}
+
+// A cell shown as a combo: kind "KelCombo" with a value list (a "KelCombo" cell without one
+// stays a typed cell, as before the lists were shown).
+QString ListaDi(const KelCellaGriglia& c) {
+    if (c.KelControlName().compare(QLatin1String("KelCombo"), Qt::CaseInsensitive) != 0) return {};
+    return c.KelControlProperty(QStringLiteral("KelValoriDesc")).toString();
+}
 
 QString Ut(const std::string& s) {
     std::string u = Cp1252ToUtf8(s);
@@ -25,10 +47,38 @@ std::string Cp(const QString& s) {
     return Utf8ToCp1252(std::string_view(u.constData(), static_cast<size_t>(u.size())));
 }
 
-// Enter commits the cell and opens the next one, as Tab does.
+// Enter commits the cell and opens the next one, as Tab does. A combo cell edits with a list of
+// its entries; a choice is written at once.
 class DelegatoCella : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const QStringList l = i.data(RuoloLista).toStringList();
+        if (l.isEmpty()) return QStyledItemDelegate::createEditor(parent, o, i);
+        auto* c = new QComboBox(parent);
+        for (qsizetype k = 0; k + 1 < l.size(); k += 2) c->addItem(l[k], l[k + 1]);
+        auto* self = const_cast<DelegatoCella*>(this);
+        connect(c, &QComboBox::activated, self, [self, c](int) {
+            emit self->commitData(c);
+            emit self->closeEditor(c, QAbstractItemDelegate::NoHint);
+        });
+        return c;
+    }
+    void setEditorData(QWidget* e, const QModelIndex& i) const override {
+        auto* c = qobject_cast<QComboBox*>(e);
+        if (!c || i.data(RuoloLista).isNull()) return QStyledItemDelegate::setEditorData(e, i);
+        const QString attuale = i.data(RuoloCodice).toString().trimmed();
+        int k = 0;
+        for (int n = 0; n < c->count(); ++n)
+            if (c->itemData(n).toString().trimmed() == attuale) k = n;
+        c->setCurrentIndex(k);
+    }
+    void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override {
+        auto* c = qobject_cast<QComboBox*>(e);
+        if (!c || i.data(RuoloLista).isNull()) return QStyledItemDelegate::setModelData(e, m, i);
+        m->setData(i, c->currentData(), RuoloCodice);
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -255,6 +305,11 @@ void KelSpread::MostraCella(const KelCellaGriglia& c) {
     Qt::ItemFlags flags = Qt::ItemIsSelectable;
     if (c.enabled_) flags |= Qt::ItemIsEnabled;
     const QString tipo = c.tipo_.toLower();
+    const QString lista = ListaDi(c);
+    if (lista.isEmpty()) {
+        it->setData(RuoloLista, QVariant());
+        it->setData(RuoloCodice, QVariant());
+    }
     if (tipo == QLatin1String("campo nullo")) {
         it->setText(QString());
         it->setData(Qt::CheckStateRole, QVariant());
@@ -275,6 +330,21 @@ void KelSpread::MostraCella(const KelCellaGriglia& c) {
         it->setText(c.KelControlProperty(QStringLiteral("Caption")).toString());
         it->setTextAlignment(Qt::AlignCenter);
         it->setBackground(palette().button());
+    } else if (!lista.isEmpty()) {
+        // The shown text of the field's code; a code the list lacks is shown as it is.
+        const QString codice = f ? Ut(f->Testo()) : QString();
+        QString mostrato = codice;
+        QStringList voci;
+        for (const auto& [testo, valore] : VociLista(lista)) {
+            voci << testo << valore;
+            if (valore.trimmed() == codice.trimmed()) mostrato = testo;
+        }
+        it->setData(RuoloLista, voci);
+        it->setData(RuoloCodice, codice);
+        it->setText(mostrato);
+        it->setData(Qt::CheckStateRole, QVariant());
+        it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (c.enabled_) flags |= Qt::ItemIsEditable;
     } else if (c.tipo_ == QLatin1String("KelCheck")) {
         QString on = c.KelControlProperty(QStringLiteral("ValoreAttivo")).toString();
         if (on.isEmpty()) on = QStringLiteral("X");
@@ -320,7 +390,27 @@ void KelSpread::Cambiata(QTableWidgetItem* it) {
     const QString macro = QString::fromStdString(c->macro_);
     auto evento = [&](bool& Cancel) { emit CellChange(index_, macro, Cancel); };
     std::string testo;
-    if (c->tipo_ == QLatin1String("KelCheck")) {
+    const QString lista = ListaDi(*c);
+    if (!lista.isEmpty()) {
+        // The code chosen in the list; else the text typed, a code or a shown text of the list.
+        QString scelto = it->data(RuoloCodice).toString();
+        if (scelto.trimmed() == Ut(f->Testo()).trimmed()) {
+            const QString digitato = it->text().trimmed();
+            std::optional<QString> trovato;
+            for (const auto& [testo, valore] : VociLista(lista))
+                if (valore.trimmed() == digitato || testo.trimmed().compare(digitato, Qt::CaseInsensitive) == 0) {
+                    trovato = valore;
+                    break;
+                }
+            if (!trovato) {
+                MostraCella(*c);
+                AvvisoValore(QStringLiteral("Il valore digitato non è tra quelli dell'elenco."));
+                return;
+            }
+            scelto = *trovato;
+        }
+        testo = Cp(scelto.trimmed().isEmpty() ? QString() : scelto);
+    } else if (c->tipo_ == QLatin1String("KelCheck")) {
         QString on = c->KelControlProperty(QStringLiteral("ValoreAttivo")).toString();
         if (on.isEmpty()) on = QStringLiteral("X");
         testo = Cp(it->checkState() == Qt::Checked ? on : c->KelControlProperty(QStringLiteral("ValoreNonAttivo")).toString());

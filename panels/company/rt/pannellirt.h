@@ -23,6 +23,7 @@
 
 #include <functional>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -30,11 +31,13 @@
 #include <vector>
 
 #include "panels/common/supporto/pannello_principale.h"
+#include "panels/company/common/modquadrort.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "ui/ucredquadrimul.h"
 
 class cUtilizziF24;
 class QLabel;
+class QHBoxLayout;
 namespace suite::ui {
 class KelInput;
 class KelCheck;
@@ -48,6 +51,8 @@ namespace PANNELLI_NS {
 
 inline constexpr const char* ProgIdRT = "KelRd6Man4Ctl.ucRedqrt02";
 inline constexpr const char* ProgIdRT1 = "KelRd6Man4Ctl.ucRedqrt01";
+inline constexpr const char* ProgIdRT4 = "KelRd6Man4Ctl.ucRedqrt04";
+inline constexpr const char* ProgIdRT3 = "KelRd6Man4Ctl.ucRedqrt03";
 
 inline constexpr const char* MessaggioRTNonResidente =
     "Il quadro RT deve essere compilato nel caso di soggetto non residente con periodo d'imposta "
@@ -279,7 +284,273 @@ private:
     QPushButton* chiudi_;
 };
 
-// Registers the RT panels under their ProgIDs and quadro keys ("760_RT", "760_RT1").
+// ---- the prospect dialogs of losses carried from earlier years ----------------------------------
+// The frame the five dialogs share: grids bound to the RT main record (RecordMan); which cells
+// are open, what follows a change, the check on OK and the recomputation are the RT library's.
+// The dialog edits the opener's live record; OK keeps the changes once the check accepts them,
+// every other close (Annulla, Escape, the close box) puts back the buffer of the opening.
+class frmProspRTBase : public QDialog, public ProspettoRT {
+public:
+    struct Impostazioni {
+        QString caption;       // before the opener's ProspCaption
+        int larghezza = 0, altezza = 0;
+        int caso = 0;          // KelCase of every input cell
+        bool contesto = false;     // sbSettaAmbienteRT on opening
+        bool ricalcolo = false;    // WsbCalcoliQuadroRT on opening
+        bool soloInput = false;    // the enable pass takes only input and check cells
+        bool validazione = true;   // OK first commits the focused control
+        ModQuadroRT::Prospetto controllo = ModQuadroRT::Prospetto::I;
+    };
+    frmProspRTBase(Impostazioni imp, QWidget* parent = nullptr);
+    ~frmProspRTBase() override;
+
+    void MostraModale() override;
+    suite::ui::KelSpread* KelSpread(int i) const {
+        return i >= 0 && i < static_cast<int>(griglie_.size()) ? griglie_[static_cast<std::size_t>(i)] : nullptr;
+    }
+    int NumeroGriglie() const { return static_cast<int>(griglie_.size()); }
+    QPushButton* CmdOk() const { return ok_; }
+    QPushButton* CmdAnnulla() const { return annulla_; }
+    const std::string& BufferIniziale() const { return m_sBufferIniziale; }
+    bool Ripristina() const { return m_bRipristina; }
+    // The steps of the frame, public for the opener's tests.
+    virtual void sbAbilitaCampi();
+    virtual bool DopoCambio(const std::string& macro, int caso);
+    void Conferma();
+
+protected:
+    // Lays a grid: rows of (kind, field or text) cells; "in" cells are amount inputs with the
+    // dialog's case, "shown" display cells, "-" empty cells, anything else a static text.
+    suite::ui::KelSpread* NuovaGriglia(QWidget* padre, const std::vector<std::vector<std::string>>& righe,
+                                       const std::vector<int>& larghezze);
+    // The caption labels over a grid's columns 2.. (tag "@HEADER").
+    QWidget* Intestazioni(QWidget* padre, const std::vector<QString>& titoli, const std::vector<int>& larghezze);
+    QHBoxLayout* Pulsanti();
+    virtual void Apertura();
+    virtual void Chiusura();
+    virtual void sbCollegaControlli(bool collega);
+    virtual int32_t Abilitazione(int32_t campo, int32_t caso);
+    virtual bool ControlloOk();
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    void done(int r) override;
+    int InizioCampo(const std::string& macro) const;
+    std::string CopiaMan() const;
+    void ScriviMan(const std::string& b);
+
+    Impostazioni imp_;
+    std::vector<suite::ui::KelSpread*> griglie_;
+    std::vector<suite::ui::KelControlloBase*> controlli_;
+    QPushButton* ok_ = nullptr;
+    QPushButton* annulla_ = nullptr;
+    std::string m_sBufferIniziale;
+    bool m_bChangedIniziale = false;
+    bool m_bRipristina = false;
+    bool aperto_ = false;
+};
+
+// RT4 (section I) and RT24 (section II-A): three grids each under its caption labels.
+class frmProspRT_I : public frmProspRTBase {
+public:
+    explicit frmProspRT_I(QWidget* parent = nullptr);
+};
+class frmProspRT_IIA : public frmProspRTBase {
+public:
+    explicit frmProspRT_IIA(QWidget* parent = nullptr);
+};
+// RT86 (section IV) and the losses certified by intermediaries: one grid with its header row.
+class frmProspRT_IV : public frmProspRTBase {
+public:
+    explicit frmProspRT_IV(QWidget* parent = nullptr);
+};
+class frmProspIntermediari : public frmProspRTBase {
+public:
+    explicit frmProspIntermediari(QWidget* parent = nullptr);
+};
+
+// RT64 (section III): the element record (RecordMul) and the main record together, one joint
+// buffer of 6144 through KelRd6Mul03W32; the per-year amounts go from the element into the main
+// record on opening and back on OK, which also sets the element's QTRT14B.
+class frmProspRT_III : public frmProspRTBase {
+public:
+    explicit frmProspRT_III(QWidget* parent = nullptr);
+    std::shared_ptr<::Record> RecordMul;
+    suite::ui::KelCheck* KelCheck(int i) const { return i == 0 ? check_ : nullptr; }
+    const std::string& BufferInizialeMul() const { return m_sBufferInizialeMul; }
+    bool DopoCambio(const std::string& macro, int caso) override;
+    void sbAbilitaCampi() override;
+
+protected:
+    void Apertura() override;
+    void Chiusura() override;
+    void sbCollegaControlli(bool collega) override;
+    bool ControlloOk() override;
+
+private:
+    std::string Congiunto() const;
+    void Dividi(const std::string& b);
+    void sbCopiaProspettoInRecordMan();
+    void sbCopiaProspettoInRecordMul();
+    suite::ui::KelCheck* check_ = nullptr;
+    std::string m_sBufferInizialeMul;
+    bool m_bChangedInizialeMul = false;
+};
+// The one RT64 dialog of the library, made on first use.
+frmProspRT_III& IstanzaProspettoRT_III();
+
+// ---- section III (rows RT61-RT69) ----------------------------------------------------------------------
+class ucRedqrt04 : public suite::ui::SottoPannello {
+public:
+    ucRedqrt04();
+    ~ucRedqrt04() override;
+    std::string NomeClasse() const override { return "ucRedqrt04"; }
+
+    std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
+    void BufferCorrente(const std::string& testo) override {
+        if (m_oRecord) m_oRecord->setBuffer(testo);
+    }
+    void InitUSC() override;
+    bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
+    void TerminaUSC() override;
+    void CaricaElemento() override;
+    bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
+    void SincronizzaAmbiente() override;
+    void AzzeraDati() override;
+    void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave);
+    void WsbAggiornaFlag(const std::string& buffer, const std::string& pbVario, const std::string& IDQuadro,
+                         long nAggStatoQuadri);
+
+    long StatoRecord() const { return statoRecord_; }
+    std::shared_ptr<::Record> RecordElemento() const { return m_oRecord; }
+    suite::ui::KelInput* KelInput(int rigo) const;
+    suite::ui::KelControlloBase* ControlloDi(const std::string& macro) const;
+    QPushButton* cmdProspetti() const { return prosp_; }
+    bool fnDopoCampo(const std::string& macro, int caso);
+    void sbAbilitaCampi();
+    // The tool tip of a control: the text the event brought, or RT62's own.
+    QString TestoToolTip(int indice, const QString& testo) const;
+    void ApriProspetto();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void CostruisciForm();
+    bool fnCaricaArchivio();
+    void sbCollegaControlli(bool collega);
+    void sbInizializzaRecord();
+    void sbDescrizioneAliquota();
+    void fnLeggiElemento();
+    void sbCalcoliIngresso();
+    void fnNuovoElemento();
+    bool fnSalvaElemento(bool aggiornaBuffer);
+    std::string Congiunto() const;
+    void Dividi(const std::string& b);
+
+    DescrittoreQuadro* m_oQuadro = nullptr;
+    std::unique_ptr<Pds> m_oPds;
+    std::shared_ptr<::Record> m_oRecord;
+    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
+    std::unique_ptr<AiutoPannello> m_oHelp;
+    std::string m_sBufferLetto;
+    long statoRecord_ = -1;
+    std::string applicazione_;
+    std::vector<suite::ui::KelControlloBase*> controlli_;
+    std::map<int, suite::ui::KelInput*> input_;
+    suite::ui::KelCheck* stampato_ = nullptr;
+    suite::ui::KelCombo* aliquota_ = nullptr;
+    QPushButton* prosp_ = nullptr;
+    suite::ui::SectionTitler* titolo_ = nullptr;
+    std::size_t evChange_ = 0, evWill_ = 0;
+};
+
+// ---- crypto-assets valued at their normal value (rows RT107-RT108) -------------------------------------
+class ucRedqrt03 : public suite::ui::SottoPannello {
+public:
+    ucRedqrt03();
+    ~ucRedqrt03() override;
+    std::string NomeClasse() const override { return "ucRedqrt03"; }
+
+    std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
+    void BufferCorrente(const std::string& testo) override {
+        if (m_oRecord) m_oRecord->setBuffer(testo);
+    }
+    void InitUSC() override;
+    bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
+    void TerminaUSC() override;
+    void CaricaElemento() override;
+    bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
+    void SincronizzaAmbiente() override;
+    void AzzeraDati() override;
+    void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave);
+    void WsbAggiornaFlag(const std::string& buffer, const std::string& pbVario, const std::string& IDQuadro,
+                         long nAggStatoQuadri);
+
+    long StatoRecord() const { return statoRecord_; }
+    std::shared_ptr<::Record> RecordElemento() const { return m_oRecord; }
+    suite::ui::KelSpread* Griglia() const { return griglia_; }
+    suite::ui::KelSpread* GrigliaF24(int i) const { return i == 0 ? f24_ : f24Enc_; }
+    suite::ui::KelCheck* KelCheck(int i) const;
+    suite::ui::KelInput* KelInput(int i) const { return i == 0 ? tributo_ : nullptr; }
+    double TotaleLetto() const { return totaleLetto1_; }
+
+    void sbCalcolaRate(int r, ::Record& R);
+    void sbAzzeraRate(::Record& R);
+    bool fnCalcolaTotaliRate(bool bConRigheProprie);
+    // With soloTotali the stored record keeps its tax code and extension (after a deletion).
+    bool fnScriviProspetto(bool soloTotali = false);
+    bool fnCancellaProspetto();
+    void sbDisattivaDelegheRate();
+    bool fnTributoVersatoInF24();
+    void sbAbilitaCampi();
+    bool fnDopoCampo(const std::string& macro, int caso);
+    void ListaTributi();
+    void ApriProspettoRate(int r);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void CostruisciForm();
+    bool fnCaricaArchivio();
+    void sbCollegaControlli(bool collega);
+    void sbInizializzaRecord();
+    void fnLeggiElemento();
+    void sbCalcoliIngresso();
+    void fnNuovoElemento();
+    bool fnSalvaElemento(bool aggiornaBuffer);
+    void sbNascondiRiga(int r);
+    void sbNascondiColonna(int c);
+    void sbImpostaLunghezzeGriglia();
+    void sbAllineaIntestazioni();
+    bool In740() const;
+
+    DescrittoreQuadro* m_oQuadro = nullptr;
+    std::unique_ptr<Pds> m_oPds;
+    std::shared_ptr<::Record> m_oRecord;
+    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
+    std::unique_ptr<AiutoPannello> m_oHelp;
+    std::string m_sBufferLetto;
+    double totaleLetto1_ = 0;
+    long statoRecord_ = 0;
+    std::string applicazione_;
+    std::map<int, suite::ui::KelCheck*> check_;
+    std::vector<QLabel*> intestazioni_;
+    suite::ui::KelInput* tributo_ = nullptr;
+    suite::ui::KelSpread* griglia_ = nullptr;
+    suite::ui::KelSpread* f24_ = nullptr;
+    suite::ui::KelSpread* f24Enc_ = nullptr;
+    suite::ui::SectionTitler* titolo_ = nullptr;
+    QLabel* label1_ = nullptr;
+    std::size_t evChange_ = 0, evWill_ = 0;
+};
+
+// Registers the RT panels under their ProgIDs and quadro keys ("760_RT", "760_RT1", "760_RT4",
+// "760_RT3") and the prospect dialogs of the main panel's buttons.
 void RegistraPannelliRT();
 
 }  // namespace PANNELLI_NS

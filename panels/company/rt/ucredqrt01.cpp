@@ -48,10 +48,10 @@ struct Colonna {
     const char* help;
 };
 const Colonna kColonne[12] = {
-    {"01", "KelInput", 12150, "2"}, {"02", "KelInput", 12150, ""}, {"03", "KelInput", 0, ""},
+    {"01", "KelInput", 12150, "2"}, {"02", "KelCombo", 12150, ""}, {"03", "KelInput", 0, ""},
     {"07", "KelInput", 12150, "9"}, {"08", "KelInput", 0, ""},     {"04", "KelCheck", 0, "4"},
-    {"05", "KelCheck", 0, "5"},     {"10", "KelInput", 0, ""},     {"11", "KelCheck", 0, "14"},
-    {"06", "KelInput", 0, "8"},     {"09", "KelInput", 0, "10"},   {"", "Button", 0, ""},
+    {"05", "KelCheck", 0, "5"},     {"10", "KelCombo", 0, ""},     {"11", "KelCheck", 0, "14"},
+    {"06", "KelCombo", 0, "8"},     {"09", "KelCombo", 0, "10"},   {"", "Button", 0, ""},
 };
 const char* const kIntestazioni[11] = {"Valori partecipazione", "Aliquot.", "  Imposta  dovuta", "  Imposta  versata",
                                        "Imposta da versare", "Rat.", "Vers. cum.",

@@ -1160,6 +1160,14 @@ void RegistraPannelliRT() {
     suite::RegistraClasse(ProgIdRT1, [] { return std::make_shared<ucRedqrt01>(); });
     suite::ui::RegistraPannelloQuadro("760_RT", ProgIdRT);
     suite::ui::RegistraPannelloQuadro("760_RT1", ProgIdRT1);
+    suite::RegistraClasse(ProgIdRT4, [] { return std::make_shared<ucRedqrt04>(); });
+    suite::RegistraClasse(ProgIdRT3, [] { return std::make_shared<ucRedqrt03>(); });
+    suite::ui::RegistraPannelloQuadro("760_RT4", ProgIdRT4);
+    suite::ui::RegistraPannelloQuadro("760_RT3", ProgIdRT3);
+    RegistraProspettoRT(QualeProspettoRT::RT_I, [] { return std::make_unique<frmProspRT_I>(); });
+    RegistraProspettoRT(QualeProspettoRT::RT_IIA, [] { return std::make_unique<frmProspRT_IIA>(); });
+    RegistraProspettoRT(QualeProspettoRT::RT_IV, [] { return std::make_unique<frmProspRT_IV>(); });
+    RegistraProspettoRT(QualeProspettoRT::Intermediari, [] { return std::make_unique<frmProspIntermediari>(); });
 }
 
 }  // namespace PANNELLI_NS

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include "base/resolver.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "services/servizirn.h"
 
 namespace fs = std::filesystem;
 
@@ -328,6 +330,43 @@ int WfnRedLeggiVersatoInF24(const char*, char* importo, const char* codice, int,
     if (it == g_stato.versatoF24.end() || it->second.empty()) return 0;
     piu_dec(importo, DecConst(it->second.c_str(), 7), importo);
     return 0;
+}
+
+int WfnRedLeggiTributoVersatoInF24(const char* codiceFiscale, const char* tributo, const char* dataInizio,
+                                   const char* dataFine, int, int, const char* tipo, int, int) {
+    char inizio[16] = {}, fine[16] = {};
+    if (dataInizio) cfload(inizio, dataInizio, 0, 4, 6, 8, 0);
+    if (dataFine) cfload(fine, dataFine, 0, 4, 6, 8, 0);
+    const std::string cf = suite::CodiceFiscale(codiceFiscale);
+    const std::string codice = Testo(tributo).substr(0, 4);
+    g_stato.chiamateTributoVersatoF24.emplace_back(cf, codice, inizio, fine, Testo(tipo));
+    for (const auto& v : g_stato.versamentiTributoF24)
+        if (suite::CodiceFiscale(v.codiceFiscale.c_str()) == cf && v.tributo == codice && *inizio && *fine &&
+            v.scadenza >= inizio && v.scadenza <= fine)
+            return 1;
+    return 0;
+}
+
+void sbInitVistaCodTributoW32(char* vista, char* record, int inizio) {
+    if (!vista) return;
+    std::memset(vista, ' ', 128);
+    cfinit(vista, 1, 2, 1);
+    if (!record || inizio < 0) return;
+    const int codice = CotribuString2IntW32(record + inizio);
+    if (codice < 0) return;
+    vista[0] = record[inizio];
+    cfstore(std::to_string(codice).c_str(), vista, 1, 2, 1, 4, 0);
+}
+
+void sbCotribuInt2StringW32(const char* riga, char* codice) {
+    if (!codice) return;
+    char testo[16] = {};
+    if (!riga || cfload(testo, riga, 0, 2, 1, 4, 0) != 0) std::strcpy(testo, "0");
+    int n = std::atoi(testo);
+    if (n < 0 || n > 9999) n = 0;
+    char uscita[8];
+    std::snprintf(uscita, sizeof uscita, "%04d", n);
+    std::memcpy(codice, uscita, 4);
 }
 
 const char* KelGetEnv32(const char* nome) {

@@ -95,6 +95,14 @@ struct StatoServiziSuite {
     std::map<int, std::string> creditiUtilizzatiF24;
     std::vector<std::pair<char, int>> esclusioniCreditiF24;
     std::map<std::string, std::string> versatoF24;
+    // Payments by due date in the declarant's blocked, sent, accepted, printed, suspended or
+    // customised delegations (WfnRedLeggiTributoVersatoInF24): tax code, F24 tax code, due date
+    // "YYYYMMDD"; and every call (tax code, F24 tax code, start and end "YYYYMMDD", kind).
+    struct VersamentoTributoF24 {
+        std::string codiceFiscale, tributo, scadenza;
+    };
+    std::vector<VersamentoTributoF24> versamentiTributoF24;
+    std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string>> chiamateTributoVersatoF24;
 };
 
 StatoServiziSuite& StatoServizi();
@@ -212,6 +220,20 @@ int WfnRedEsclusioneCreditiF24(char flag, int anno, int annoSucc, int codice, co
                                int a, int annoRif, int b, int c);
 int WfnRedLeggiVersatoInF24(const char* codiceFiscale, char* importo, const char* codice, int anno,
                             int a, int annoSucc, int b, int annoRif, int c, int d, int e);
+// 1 when a payment of the F24 tax code `tributo` (4 characters) by the declarant falls due between
+// the two dates (4-byte stored dates, both included) in the delegations of
+// StatoServiziSuite::versamentiTributoF24; 0 otherwise. The call is recorded; the integers and
+// the kind ("RT2-RATA") are accepted and not read.
+int WfnRedLeggiTributoVersatoInF24(const char* codiceFiscale, const char* tributo, const char* dataInizio,
+                                   const char* dataFine, int a, int b, const char* tipo, int c, int d);
+// Lays the key of the tax-code table "/usr/base/cotribu" for the list view "unitctv1" into
+// `vista` (128 bytes): the code's first digit at 0 and the code as a 2-byte integer at 1, from the
+// 4 characters of `record` at `inizio`; a code that is not four digits lays a blank key (the
+// list starts at its beginning). `record` is left as it is.
+void sbInitVistaCodTributoW32(char* vista, char* record, int inizio);
+// The 4-character text of the tax code whose 2-byte key integer starts `riga` (the list line
+// from its position 2), zero-padded on the left ("0000" for 0), into `codice` (4 bytes, no NUL).
+void sbCotribuInt2StringW32(const char* riga, char* codice);
 
 // ---- environment and paths (kel32) -----------------------------------------------------------
 // The variable's value, or nullptr when unset. The text stays valid until the next

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QGridLayout>
@@ -326,6 +327,66 @@ TEST_F(Griglia, ACellThatGetsTheFocusNamesItself) {
     // A position without a defined cell raises nothing.
     sp->KelGrid().Select(2, 2);
     EXPECT_EQ(celle.size(), 3);
+}
+
+// A combo cell shows the shown text of its code, edits with the list's entries and writes the
+// chosen code at once; a typed code or shown text is taken, another text refused; a new list shows
+// at once; a "KelCombo" cell without a list stays typed.
+TEST_F(Griglia, ACellWithAValueListIsAComboThatWritesItsCode) {
+    QWidget finestra;
+    auto* l = new QVBoxLayout(&finestra);
+    auto* sp = new KelSpread;
+    l->addWidget(sp);
+    auto& tipo = sp->DefinisciCella(1, 1, "UTIPO", QStringLiteral("KelCombo"));
+    tipo.setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("; |1 - Primo;1|2 - Secondo;2|"));
+    sp->DefinisciCella(1, 2, "UCHECK", QStringLiteral("KelCombo"));  // no list: typed
+    rec_->Field("UTIPO").SetValue("2");
+    sp->Attach(rec_);
+    finestra.show();
+    QApplication::processEvents();
+    QStringList cambiate;
+    QObject::connect(sp, &KelSpread::CellChange, [&](int, const QString& m, bool&) { cambiate << m; });
+    QTableWidget* t = sp->Tabella();
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("2 - Secondo"));
+
+    // The editor lists the entries at the current code; a choice is written at once.
+    t->setCurrentCell(0, 0);
+    t->edit(t->model()->index(0, 0));
+    auto* editor = t->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->count(), 3);
+    EXPECT_EQ(editor->currentText(), QStringLiteral("2 - Secondo"));
+    EXPECT_EQ(editor->itemText(1), QStringLiteral("1 - Primo"));
+    editor->setCurrentIndex(1);
+    emit editor->activated(1);
+    QApplication::processEvents();
+    EXPECT_EQ(rec_->Field("UTIPO").Testo(), "1");
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("1 - Primo"));
+    EXPECT_EQ(cambiate, QStringList{QStringLiteral("UTIPO")});
+
+    // Typed: a code or a shown text; the blank entry empties; anything else is refused.
+    t->item(0, 0)->setText(QStringLiteral("2"));
+    EXPECT_EQ(rec_->Field("UTIPO").Testo(), "2");
+    t->item(0, 0)->setText(QStringLiteral("1 - primo"));
+    EXPECT_EQ(rec_->Field("UTIPO").Testo(), "1");
+    t->item(0, 0)->setText(QString());
+    EXPECT_EQ(rec_->Field("UTIPO").Testo(), "");
+    const auto mostrati = msg_->Mostrati().size();
+    t->item(0, 0)->setText(QStringLiteral("7"));
+    EXPECT_EQ(rec_->Field("UTIPO").Testo(), "");
+    EXPECT_EQ(msg_->Mostrati().size(), mostrati + 1);
+    EXPECT_EQ(t->item(0, 0)->text(), QString());
+
+    // A new list shows at once; a code the list lacks is shown as it is.
+    rec_->Field("UTIPO").SetValue("3");
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("3"));
+    tipo.setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("3 - Terzo;3|"));
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("3 - Terzo"));
+
+    // Without a list the cell is typed as before.
+    t->item(0, 1)->setText(QStringLiteral("Z"));
+    EXPECT_EQ(rec_->Field("UCHECK").Testo(), "Z");
+    EXPECT_TRUE(t->item(0, 1)->data(Qt::UserRole + 2).isNull());
 }
 
 // ---- a form to look at ---------------------------------------------------------------------------

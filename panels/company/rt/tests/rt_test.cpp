@@ -569,7 +569,13 @@ TEST_F(QuadroRT, RicalcoloDaiSottoPannelliEProspettiDeiPulsanti) {
     EXPECT_EQ(man.Chiamate("WsbCalcoliQuadroRT").size(), 2u);
     EXPECT_EQ(man.Chiamate("ControlliPrimaF10W32").size(), 16u);
     RegistraProspettoRT(QualeProspettoRT::RT_I, nullptr);
-    // The intermediaries' buttons do not recompute.
+    // The intermediaries' buttons do not recompute (their dialog closed with Escape).
+    QTimer::singleShot(0, [] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(d, &esc);
+        }
+    });
     p->cmdProspettiInt(1)->click();
     EXPECT_EQ(man.Chiamate("WsbCalcoliQuadroRT").size(), 2u);
 }

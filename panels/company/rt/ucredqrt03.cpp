@@ -1,0 +1,964 @@
+// Crypto-assets valued at their normal value (rows RT107-RT108 of quadro RT): the substitute tax
+// of each element, its payment in up to three instalments, the yearly totals over all the
+// declarant's elements for the F24, kept with the tax code and the 15/11/2023 extension in one
+// prospect record (section "7"), and the F24 delegations of the instalments.
+//
+// Mended against the description (each tested):
+//   - after a deletion the prospect record keeps its tax code and extension: only its totals are
+//     rewritten (the cleared record would have blanked them for every remaining element);
+//   - the first-instalment total remembered at a read is the panel's own; the instance that runs
+//     the deletion step takes it from the deleted element's stored total.
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "base/errore.h"
+#include "kel32/kel32.h"
+#include "pannellirt.h"
+#include "panels/common/redditi.h"
+#include "panels/common/supporto/colori.h"
+#include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/focus.h"
+#include "panels/common/supporto/meccanica.h"
+#include "panels/company/common/chiamate760.h"
+#include "records/records.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "services/servizisuite.h"
+#include "settings/utilita.h"
+#include "ui/kelcontrolli.h"
+#include "ui/kelinput.h"
+#include "ui/kelspread.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
+#include "ui/vistalib.h"
+
+namespace PANNELLI_NS {
+
+using namespace suite::ui;
+namespace rt = ModQuadroRT;
+namespace c760 = chiamate760;
+
+namespace {
+
+inline constexpr const char* TitoloRighe = "Cripto-attività - valutazione al valore normale - righi da RT107 a RT108";
+inline constexpr const char* DelegaRate = "760-RATE";
+inline constexpr const char* SezioneElementi = "6";
+inline constexpr const char* SezioneProspetto = "7";
+inline constexpr const char* CampoProroga = "QT1_X03_Y01_VER";
+
+struct Colonna {
+    const char* codice;  // "" for the button
+    const char* tipo;
+    int caso;
+    const char* help;
+};
+const Colonna kColonne[11] = {
+    {"01", "KelInput", 12150, "13"}, {"02", "KelCombo", 12150, ""}, {"03", "KelInput", 0, ""},
+    {"07", "KelInput", 12150, "9"},  {"08", "KelInput", 0, ""},     {"04", "KelCheck", 0, "4"},
+    {"05", "KelCheck", 0, "5"},      {"10", "KelCombo", 0, ""},     {"06", "KelCombo", 0, ""},
+    {"09", "KelCombo", 0, "10"},     {"", "Button", 0, ""},
+};
+const char* const kIntestazioni[10] = {"Valori cripto-attività", "Aliquota", "  Imposta  dovuta", "  Imposta  versata",
+                                       "Imposta da versare", "Rat.", "Vers. cum.",
+                                       "   Partecipazione        possedute al", " Partecipazione  ceduta", "N.Rate"};
+// Widths of the headings in 1/1440 inch, with the first heading's left.
+const int kIntestazioniLeft0 = 15;
+const int kIntestazioniWidth[10] = {1305, 975, 1305, 1050, 1200, 480, 480, 1650, 1725, 555};
+const int kLarghezze[11] = {87, 65, 87, 70, 80, 32, 32, 110, 115, 37, 19};
+
+const char* const kTotali[3] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3"};
+const char* const kRate[8] = {"QT1IMP_RATA1", "QT1IMP_RATA2", "QT1IMP_RATA3", "QT1INT_ANN2",
+                              "QT1INT_ANN3", "QT1TOT_VER1", "QT1TOT_VER2", "QT1TOT_VER3"};
+
+std::string Campo(const char* codice, int r) {
+    char s[16];
+    std::snprintf(s, sizeof s, "QT1_X%s_Y%02d", codice, r);
+    return s;
+}
+
+std::string Maiuscolo(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string Pad(std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+double E(double v) { return fnArrotondaEuro(v, 0, 11, 11); }
+
+}  // namespace
+
+ucRedqrt03::ucRedqrt03() {
+    CostruisciForm();
+    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
+        const std::vector<Variante>* m = a.size() == 1 && a[0].EArray() ? &a[0].Elementi() : nullptr;
+        auto parte = [&](std::size_t i) {
+            if (m) return m->size() > i ? (*m)[i].Testo() : std::string();
+            return a.size() > i ? a[i].Testo() : std::string();
+        };
+        DopoCancellazioneConChiave(parte(0), parte(1));
+        return Variante();
+    });
+}
+
+ucRedqrt03::~ucRedqrt03() {
+    if (m_oRecord) {
+        m_oRecord->ChangeRecord.Scollega(evChange_);
+        m_oRecord->WillChangeRecord.Scollega(evWill_);
+    }
+}
+
+void ucRedqrt03::CostruisciForm() {
+    auto* l = new QVBoxLayout(this);
+    titolo_ = new suite::ui::SectionTitler(this);
+    titolo_->setMinimumHeight(765 / TwipPerPixel);
+    l->addWidget(titolo_);
+    auto nuovoCheck = [this](QWidget* padre, int indice, const char* caption, const char* macro, const char* si,
+                             const char* no, int caso) {
+        auto* k = new suite::ui::KelCheck(padre);
+        k->setIndex(indice);
+        k->setCaption(QString::fromUtf8(caption));
+        k->setKelMacro(macro);
+        k->setValoreAttivo(QString::fromUtf8(si));
+        k->setValoreNonAttivo(QString::fromUtf8(no));
+        k->setKelCase(caso);
+        check_[indice] = k;
+        connect(k, &KelControlloBase::GotFocus, this, [this, k](int) {
+            sbGestioneFocusHelp(ucScroller(), k, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+        });
+        connect(k, &KelControlloBase::Change, this, [this, k](int, bool& Cancel) {
+            try {
+                Cancel = fnDopoCampo(k->KelMacro(), k->KelCase());
+            } catch (const Errore& e) {
+                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+            }
+        });
+        return k;
+    };
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(nuovoCheck(this, 0, "Quadro stampato", "QT1STAMP", "S", "N", 9999));
+    riga->addWidget(nuovoCheck(this, 1, "Definitivo", "QT1DEFIN", "S", "N", 9998));
+    riga->addWidget(nuovoCheck(this, 11, "Calcoli manuali", "QT1_X03_Y01_MAN", "X", "", 12150));
+    riga->addStretch(1);
+    l->addLayout(riga);
+    label1_ = new QLabel(this);
+    QFont grassetto = label1_->font();
+    grassetto.setBold(true);
+    label1_->setFont(grassetto);
+    l->addWidget(label1_);
+
+    auto* testata = new QWidget(this);
+    testata->setFixedHeight(510 / TwipPerPixel);
+    int x = kIntestazioniLeft0;
+    for (int i = 0; i < 10; ++i) {
+        auto* h = new QLabel(QString::fromUtf8(kIntestazioni[i]), testata);
+        h->setFont(grassetto);
+        h->setWordWrap(true);
+        h->setProperty("Tag", QStringLiteral("@HEADER"));
+        h->setGeometry(x / TwipPerPixel, 0, kIntestazioniWidth[i] / TwipPerPixel, 510 / TwipPerPixel);
+        x += kIntestazioniWidth[i];
+        intestazioni_.push_back(h);
+    }
+    l->addWidget(testata);
+
+    griglia_ = new suite::ui::KelSpread(this);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 11; ++c) {
+            const Colonna& k = kColonne[c - 1];
+            auto& cella = griglia_->DefinisciCella(r, c, *k.codice ? Campo(k.codice, r) : std::string(), QString::fromUtf8(k.tipo));
+            if (k.caso) cella.setKelControlProperty(QStringLiteral("KelCase"), k.caso);
+            if (*k.help) cella.setKelControlProperty(QStringLiteral("KelHelp"), QString::fromUtf8(k.help));
+            if (c == 1) cella.setKelControlProperty(QStringLiteral("HelpContextID"), 2);
+            if (c == 1 || c == 3) cella.setKelControlProperty(QStringLiteral("KelLenL"), 8);
+            if (c == 4) cella.setKelControlProperty(QStringLiteral("KelLenL"), 8);
+            if (c == 5) cella.setKelControlProperty(QStringLiteral("KelLenL"), 9);
+            if (c == 9) cella.setKelControlProperty(QStringLiteral("KelValoriDesc"),
+                                                    QStringLiteral("; |1 - RT2;1|2 - RT22;2|3 - RT62;3|4 - RT83;4|"));
+            if (c == 10) cella.setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("; |1;1|2;2|3;3|"));
+            if (c == 11) {
+                cella.setKelControlProperty(QStringLiteral("Caption"), QStringLiteral("..."));
+                cella.setKelControlProperty(QStringLiteral("KelAzioni"), QStringLiteral("click;Pronto;;False|"));
+            }
+        }
+    for (int c = 1; c <= 11; ++c) griglia_->KelGrid().setColWidth(c, kLarghezze[c - 1]);
+    // The titles over the grid are its heading: no header row of its own.
+    for (KelSpread* k : {griglia_}) {
+        k->Tabella()->horizontalHeader()->setVisible(false);
+        k->Tabella()->verticalHeader()->setVisible(false);
+        k->Tabella()->horizontalHeader()->setStretchLastSection(false);
+    }
+    griglia_->setMinimumHeight(1590 / TwipPerPixel);
+    l->addWidget(griglia_);
+    connect(griglia_, &KelSpread::CellGotFocus, this, [this](int, const QString& macro) {
+        KelCellaGriglia* c = macro.isEmpty() ? nullptr : griglia_->Field(macro.toStdString());
+        if (c) griglia_->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelControlProperty(QStringLiteral("KelHelp")).toString())));
+        sbGestioneFocusHelp(ucScroller(), griglia_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+    });
+    connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
+        try {
+            KelCellaGriglia* c = griglia_->Field(macro.toStdString());
+            Cancel = fnDopoCampo(macro.toStdString(), c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0);
+            fnCalcolaTotaliRate(true);
+            sbAbilitaCampi();
+            if (!In740()) f24_->KelRefresh();
+        } catch (const Errore& e) {
+            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        }
+    });
+    connect(griglia_, &KelSpread::CellAzione, this, [this](int, const QString&, const QString&) {
+        try {
+            ApriProspettoRate(griglia_->KelGrid().SelectedRow());
+        } catch (const Errore& e) {
+            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        }
+    });
+
+    auto* box = new QGroupBox(QString::fromUtf8("Importi da versare in F24"), this);
+    box->setFont(grassetto);
+    auto* g = new QGridLayout(box);
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(new QLabel(QStringLiteral("Tributo"), box));
+    tributo_ = new suite::ui::KelInput(box);
+    tributo_->setIndex(0);
+    tributo_->setKelMacro("QT1TRIBUTO");
+    tributo_->setKelAzioni(QStringLiteral("F5;Lista;F5;True|"));
+    tributo_->setFixedWidth(60);
+    connect(tributo_, &KelControlloBase::GotFocus, this, [this](int) {
+        sbGestioneFocusHelp(ucScroller(), tributo_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+    });
+    connect(tributo_, &KelControlloBase::Change, this, [this](int, bool& Cancel) {
+        try {
+            Cancel = fnDopoCampo(tributo_->KelMacro(), tributo_->KelCase());
+        } catch (const Errore& e) {
+            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        }
+    });
+    connect(tributo_, &KelControlloBase::KelAzione, this, [this](int, const QString& azione) {
+        if (azione == QLatin1String("F5")) ListaTributi();
+    });
+    sinistra->addWidget(tributo_);
+    sinistra->addStretch(1);
+    g->addLayout(sinistra, 0, 0, 2, 1);
+    g->addWidget(new QLabel(QString::fromUtf8("Cripto-attività possedute al 01/01/2023"), box), 0, 1);
+    f24_ = new suite::ui::KelSpread(box);
+    const char* etichette[3] = {"Totale 1ª Rata (2023)", "Totale 2ª Rata (2024)", "Totale 3ª Rata (2025)"};
+    for (int r = 1; r <= 3; ++r) {
+        auto& c1 = f24_->DefinisciCella(r, 1, "", QStringLiteral("Static Text"));
+        c1.setKelControlProperty(QStringLiteral("Text"), QString::fromUtf8(etichette[r - 1]));
+        auto& c2 = f24_->DefinisciCella(r, 2, kTotali[r - 1], QStringLiteral("KelDisplay"));
+        c2.setKelControlProperty(QStringLiteral("KelTipo"), 5);
+        c2.setKelControlProperty(QStringLiteral("KelDec"), 2);
+        c2.setKelControlProperty(QStringLiteral("KelLenL"), 9);
+    }
+    f24_->Tabella()->horizontalHeader()->setVisible(false);
+    f24_->Tabella()->verticalHeader()->setVisible(false);
+    f24_->Tabella()->horizontalHeader()->setStretchLastSection(false);
+    f24_->KelGrid().setColWidth(1, 140);
+    f24_->KelGrid().setColWidth(2, 120);
+    f24_->setMinimumHeight(930 / TwipPerPixel);
+    f24Enc_ = new suite::ui::KelSpread(box);
+    f24Enc_->setIntestazioni({QString(), QStringLiteral("Rivalutazione 2022"), QStringLiteral("Rivalutazione 2023")});
+    const char* anni[4] = {"2022", "2023", "2024", "2025"};
+    const char* col2[4] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3", ""};
+    const char* col3[4] = {"", "QT1TOTRATA21", "QT1TOTRATA31", "QT1TOTRATA41"};
+    for (int r = 1; r <= 4; ++r) {
+        auto& c1 = f24Enc_->DefinisciCella(r, 1, "", QStringLiteral("Static Text"));
+        c1.setKelControlProperty(QStringLiteral("Text"), QString::fromUtf8(anni[r - 1]));
+        f24Enc_->DefinisciCella(r, 2, col2[r - 1], *col2[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
+        f24Enc_->DefinisciCella(r, 3, col3[r - 1], *col3[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
+    }
+    f24Enc_->Tabella()->verticalHeader()->setVisible(false);
+    f24Enc_->setMinimumHeight(1545 / TwipPerPixel);
+    auto* centro = new QVBoxLayout;
+    centro->addWidget(f24_);
+    centro->addWidget(f24Enc_);
+    g->addLayout(centro, 1, 1);
+    auto* proroga = nuovoCheck(box, 2,
+                               "Versamento al 15/11/2023 sul reddito derivante dalle cripto-attività (DL Proroghe 2023)",
+                               CampoProroga, "X", "", 0);
+    proroga->setMaximumWidth(260);
+    g->addWidget(proroga, 1, 2, Qt::AlignTop);
+    l->addWidget(box);
+    l->addStretch(1);
+}
+
+suite::ui::KelCheck* ucRedqrt03::KelCheck(int i) const {
+    auto it = check_.find(i);
+    return it == check_.end() ? nullptr : it->second;
+}
+
+bool ucRedqrt03::In740() const { return applicazione_ != "760" && applicazione_ != "750"; }
+
+// ---- opening -------------------------------------------------------------------------------------------
+
+void ucRedqrt03::InitUSC() {
+    CursoreAttesa attesa;
+    attesa.Imposta();
+    applicazione_ = Maiuscolo(fnApplicazioneAttiva());
+    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
+    if (!fnCaricaArchivio()) {
+        MostraErroreDescrittore(m_oQuadro ? m_oQuadro->NomeDescrittore() : std::string());
+        return;
+    }
+    if (!m_oPds->HelpFile().empty())
+        m_oHelp = fnNuovoAiuto(*this, applicazione_ == "760" ? "\\HRD6.chm" : (applicazione_ == "750" ? "\\HRD5.chm" : "\\HRD4.chm"));
+    sbColoraTitolo(*titolo_, QString::fromStdString(m_oQuadro->Descrizione()));
+    label1_->setText(QString::fromUtf8(TitoloRighe));
+    for (int r = 3; r <= 5; ++r) sbNascondiRiga(r);
+    nRigheGrigliaRT = 2;
+    for (int r = 1; r <= 5; ++r) {
+        if (!In740()) griglia_->FieldFromCoords(r, 2)->setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("14%;2|"));
+        griglia_->FieldFromCoords(r, 9)->setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("; |1 - RT32;1|"));
+        if (!In740())
+            griglia_->FieldFromCoords(r, 8)->setKelControlProperty(QStringLiteral("KelValoriDesc"),
+                                                                    QStringLiteral("1 - 01/01/2022;1|2 - 01/01/2023;2|"));
+    }
+    if (!In740()) {
+        for (int c : {2, 4, 5, 8}) sbNascondiColonna(c);
+        sbAllineaIntestazioni();
+        griglia_->setMinimumSize(6220 / TwipPerPixel, 640 / TwipPerPixel);
+        f24Enc_->setVisible(false);
+        f24Enc_->setEnabled(false);
+        f24_->setVisible(true);
+        f24_->setEnabled(true);
+    }
+    if (KelCheck(2)) KelCheck(2)->setVisible(!In740());
+    fnCalcolaTotaliRate(false);
+    griglia_->KelRefresh();
+}
+
+bool ucRedqrt03::fnCaricaArchivio() {
+    bool esito = false;
+    try {
+        if (!m_oQuadro) return false;
+        m_oPds = std::make_unique<Pds>();
+        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
+        rt::elementi::SettaAmbiente();
+        gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+        const int h = m_oPds->Handle(0);
+        if (h >= 0) {
+            m_oRecord = m_oPds->Record(0);
+            evChange_ = m_oRecord->ChangeRecord.Collega([this] {
+                statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
+                m_oRecord->setChanged(false);
+            });
+            evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
+                if (!m_oRecord->Changed()) return;
+                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
+                                                     suite::Icona::Domanda, gTitoloQuadro);
+                if (r == suite::vbCancel) {
+                    Cancel = true;
+                    return;
+                }
+                if (r == suite::vbYes) {
+                    const bool ok = Execute("SaveContinue", 0);
+                    Cancel = !ok;
+                    if (!ok) {
+                        m_oRecord->setChanged(true);
+                        return;
+                    }
+                }
+                m_oRecord->setChanged(false);
+            });
+            SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
+            if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+            sbInizializzaRecord();
+            sbCollegaControlli(true);
+            m_oRecord->fdArchivio(h);
+            esito = true;
+        }
+    } catch (...) {
+        esito = false;
+    }
+    if (m_oPds) m_oPds->Attiva();
+    return esito;
+}
+
+void ucRedqrt03::sbCollegaControlli(bool collega) {
+    std::vector<KelControlloBase*> c;
+    for (auto& [i, k] : check_) c.push_back(k);
+    c.push_back(tributo_);
+    for (auto* k : c) {
+        try {
+            if (collega) k->Attach(m_oRecord);
+            else k->Detach();
+        } catch (...) {
+            // each control on its own
+        }
+    }
+    if (!collega) return;
+    sbImpostaLunghezzeGriglia();
+    griglia_->Attach(m_oRecord);
+    if (!In740()) f24_->Attach(m_oRecord);
+}
+
+void ucRedqrt03::sbInizializzaRecord() {
+    m_oRecord->Clear();
+    const std::string& sorgente = buffer();
+    for (const char* nome : {"QT1TR", "QT1CODFIS", "QT1TRSEZ", "QT1NUMELE"}) {
+        ::Field& f = m_oRecord->Field(nome);
+        const std::size_t inizio = static_cast<std::size_t>(f.Start());
+        const std::size_t n = static_cast<std::size_t>(f.Length());
+        std::string parte = sorgente.size() >= inizio + n ? sorgente.substr(inizio, n) : std::string(n, ' ');
+        if (std::string(nome) == "QT1TRSEZ") f.SetValue(parte);
+        else f.SetRawValue(parte);
+    }
+    m_oRecord->Field("QT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    m_oRecord->Field("QT1STAMP").SetValue("N");
+    m_oRecord->Field("QT1DEFIN").SetValue("S");
+    m_oRecord->setChanged(false);
+}
+
+void ucRedqrt03::CaricaElemento() {
+    if (!m_oRecord) return;
+    sbInizializzaRecord();
+    fnLeggiElemento();
+}
+
+void ucRedqrt03::fnLeggiElemento() {
+    const int s = m_oRecord->Leggi(true);
+    if (s < 0) {
+        const int e = m_oRecord->Iserrno();
+        if (e != records::ErrNonTrovato && e != records::ErrFineDati) suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
+        sbInizializzaRecord();
+    }
+    if (s == 1) {
+        m_oPds->Attiva();
+        if (m_oRecord->Field("QT1NUMELE").Intero() == 0)
+            m_oRecord->Field("QT1NUMELE").SetValue(static_cast<long long>(cerca_last(m_oRecord->buffer().c_str(), m_oPds->Handle(1))));
+        statoRecord_ = 0;
+    }
+    sbCalcoliIngresso();
+    if (!In740()) f24_->KelRefresh();
+}
+
+void ucRedqrt03::sbCalcoliIngresso() {
+    std::string b = Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
+    rt::elementi::Chiamate(b, static_cast<int32_t>(statoRecord_));
+    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
+    if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("QT1DEFIN").SetValue("S");
+    m_sBufferLetto = m_oRecord->buffer();
+    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+    fnCalcolaTotaliRate(true);
+    totaleLetto1_ = m_oRecord->Field("QT1TOTRATA1").Numero();
+    // The prospect record's tax code and extension stand for every element of the declarant.
+    auto p = m_oPds->Record(3);
+    p->fdArchivio(m_oPds->Handle(0));
+    p->Clear();
+    p->Field("QT3TR").SetValue("A");
+    p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
+    p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
+    p->Field("QT3NUMELE").SetValue(1);
+    if (p->Leggi(false) == 0) {
+        m_oRecord->Field("QT1TRIBUTO").SetValue(p->Field("QT3TRIBUTO").Testo());
+        m_oRecord->Field(CampoProroga).SetValue(p->Field("QT3_X03_Y01_VER").Testo());
+    }
+    m_oRecord->setChanged(false);
+    sbAbilitaCampi();
+}
+
+void ucRedqrt03::fnNuovoElemento() {
+    try {
+        sbInizializzaRecord();
+        statoRecord_ = -1;
+        m_oRecord->Field("QT1NUMELE").SetValue(0);
+        m_oRecord->setChanged(false);
+        fnLeggiElemento();
+    } catch (...) {
+        // the remaining steps are skipped
+    }
+}
+
+bool ucRedqrt03::fnSalvaElemento(bool aggiornaBuffer) {
+    try {
+        sbInviaKillFocus();
+        if (m_oRecord->Save(1) != 0) {
+            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
+                                   suite::Icona::Nessuna, gTitoloQuadro);
+            return false;
+        }
+        WsbAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo(), 1);
+        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        const bool cambiato = m_oRecord->Changed();
+        fnCalcolaTotaliRate(true);
+        m_oRecord->setChanged(cambiato);
+        const bool esito = fnScriviProspetto();
+        if (!In740()) f24_->KelRefresh();
+        sbDisattivaDelegheRate();
+        m_oRecord->setChanged(false);
+        if (aggiornaBuffer) buffer(m_oRecord->buffer());
+        statoRecord_ = 1;
+        return esito;
+    } catch (const Errore& e) {
+        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ucRedqrt03::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
+    const std::string v = Maiuscolo(sAzione);
+    if (!m_oRecord && v != "CHECKFIELDS") return v != "SAVE" && v != "SAVECONTINUE";
+    if (v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST") {
+        if (v == "NEXT") m_oRecord->MoveNext();
+        else if (v == "PREVIOUS") m_oRecord->MovePrevious();
+        else if (v == "FIRST") m_oRecord->MoveFirst();
+        else m_oRecord->MoveLast();
+        return m_oRecord->State() == 0;
+    }
+    if (v == "NEW") {
+        fnNuovoElemento();
+        return true;
+    }
+    if (v == "SAVE" || v == "SAVECONTINUE") {
+        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
+        const bool ok = fnSalvaElemento(v == "SAVE");
+        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
+        return ok;
+    }
+    if (v == "CHECKFIELDS") {
+        Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
+        std::string immagine = m_oRecord ? m_oRecord->buffer() : std::string();
+        if (TipoAzione == 2) {
+            if (log && Padre() && Padre()->nElemento() != log->CurrentNumeroElemento()) immagine = buffer();
+        } else if (log) {
+            log->ClearMessages();
+        }
+        std::string b = Pad(immagine, rt::LunghezzaPrincipale);
+        rt::elementi::Controlli(b);
+        if (TipoAzione == 0) {
+            if (ucScroller() && ucScroller()->InfoPanel()) ucScroller()->InfoPanel()->Refresh();
+            return true;
+        }
+        if (TipoAzione == 1) {
+            if (!log) return true;
+            log->SynchMessages();
+            return log->Show();
+        }
+        return true;
+    }
+    return true;
+}
+
+void ucRedqrt03::TerminaUSC() {
+    if (m_oRecord) sbCollegaControlli(false);
+    for (auto* g : {griglia_, f24_, f24Enc_}) g->Detach();
+    if (m_oRecord) {
+        m_oRecord->ChangeRecord.Scollega(evChange_);
+        m_oRecord->WillChangeRecord.Scollega(evWill_);
+    }
+    m_oDisattivazione.reset();
+    ChildApp(nullptr);
+    m_oRecord.reset();
+    m_oPds.reset();
+    m_oHelp.reset();
+    m_oQuadro = nullptr;
+    Contenitore(nullptr);
+}
+
+void ucRedqrt03::SincronizzaAmbiente() {
+    if (Dichiarazione() && m_oQuadro) Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
+    rt::elementi::SettaAmbiente();
+    if (m_oPds) m_oPds->Attiva();
+}
+
+void ucRedqrt03::AzzeraDati() {
+    if (!m_oRecord) return;
+    m_oRecord->Clear();
+    m_oRecord->setChanged(false);
+}
+
+void ucRedqrt03::WsbAggiornaFlag(const std::string& b, const std::string& pbVario, const std::string& IDQuadro,
+                                 long nAggStatoQuadri) {
+    rt::elementi::AggiornaFlag(b, pbVario, IDQuadro, static_cast<int32_t>(nAggStatoQuadri));
+}
+
+void ucRedqrt03::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
+    applicazione_ = Maiuscolo(fnApplicazioneAttiva());
+    auto pds = std::make_unique<Pds>();
+    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->TrovaQuadro(chiave) : nullptr;
+    if (q && pds->Load(q->NomeDescrittore()) && pds->Handle(0) >= 0) {
+        m_oPds = std::move(pds);
+        m_oQuadro = q;
+        m_oRecord = m_oPds->Record(0);
+        m_oRecord->fdArchivio(m_oPds->Handle(0));
+        // The first-instalment total as it stood for the deleted element (its stored total).
+        {
+            auto cancellato = m_oPds->Record(0);
+            cancellato->setBuffer(bufferCancellato);
+            totaleLetto1_ = cancellato->Field("QT1TOTRATA1").Numero();
+        }
+        m_oRecord->Clear();
+        if (!In740()) f24_->Attach(m_oRecord);
+        SincronizzaAmbiente();
+        if (fnCalcolaTotaliRate(false)) fnScriviProspetto(true);
+        else fnCancellaProspetto();
+        sbDisattivaDelegheRate();
+        m_oRecord->setBuffer(bufferCancellato);
+        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, chiave);
+        if (m_oDisattivazione) {
+            m_oDisattivazione->SetVario();
+            m_oDisattivazione->Disattiva(true);
+        }
+        // Both texts are the deleted element's buffer here.
+        WsbAggiornaFlag(m_oRecord->buffer(), bufferCancellato, chiave, 1);
+    }
+    f24_->Detach();
+    m_oQuadro = nullptr;
+    m_oRecord.reset();
+    m_oPds.reset();
+}
+
+// ---- enabling and the after-field step -----------------------------------------------------------------
+
+void ucRedqrt03::sbAbilitaCampi() {
+    if (!m_oRecord) return;
+    const bool cambiato = m_oRecord->Changed();
+    auto campo = [&](int c, int r) -> ::Field* {
+        KelCellaGriglia* k = griglia_->FieldFromCoords(r, c);
+        return k && !k->KelMacro().empty() ? m_oRecord->Fields().Trova(k->KelMacro()) : nullptr;
+    };
+    auto abilita = [&](int c, int r, bool e) {
+        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) k->setEnabled(e);
+    };
+    try {
+        if (auto* c0 = KelCheck(0)) c0->setEnabled(statoRecord_ != 0);
+    } catch (...) {
+    }
+    const bool manuali = m_oRecord->Field("QT1_X03_Y01_MAN").Testo() == "X";
+    for (int r = 1; r <= griglia_->KelGrid().Rows(); ++r) {
+        try {
+            abilita(3, r, manuali);
+            abilita(5, r, manuali);
+            ::Field* dovuta = campo(3, r);
+            ::Field* rate = campo(6, r);
+            ::Field* numero = campo(10, r);
+            if (!dovuta || !rate || !numero) continue;
+            if (dovuta->Numero() <= 0 || rate->Testo().empty()) {
+                abilita(10, r, false);
+                rate->SetValue("");
+                numero->SetValue("");
+            } else {
+                abilita(10, r, true);
+                if (numero->Testo().empty()) numero->SetValue("1");
+            }
+            abilita(11, r, !(numero->Testo().empty() || numero->Testo() == "1"));
+        } catch (...) {
+            // each row on its own
+        }
+    }
+    // A grid without an open cell is disabled as a whole.
+    auto apribile = [](KelSpread* g) {
+        for (int r = 1; r <= g->KelGrid().Rows(); ++r) {
+            if (g->KelGrid().RowHeight(r) == 0) continue;
+            for (int c = 1; c <= g->CelleRiga(r); ++c) {
+                KelCellaGriglia* k = g->FieldFromCoords(r, c);
+                if (!k || !k->Enabled() || g->KelGrid().ColHidden(c)) continue;
+                const QString t = k->KelControlName();
+                if (t == QLatin1String("KelInput") || t == QLatin1String("KelCheck") || t == QLatin1String("KelCombo") ||
+                    t == QLatin1String("Button"))
+                    return true;
+            }
+        }
+        return false;
+    };
+    griglia_->setEnabled(apribile(griglia_));
+    m_oRecord->setChanged(cambiato);
+    griglia_->KelRefresh();
+}
+
+bool ucRedqrt03::fnDopoCampo(const std::string& macro, int caso) {
+    if (!m_oRecord) return false;
+    ::Field* f = m_oRecord->Fields().Trova(macro);
+    if (!f) return false;
+    std::string b = Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
+    const int32_t r = rt::elementi::DopoCase(b, f->Start(), caso);
+    const bool cambiato = m_oRecord->Changed();
+    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
+    m_oRecord->setChanged(cambiato);
+    if (c760::DopoCampoRifiutato(c760::Chiamante::RTElementi, r)) return true;
+    if (macro == CampoProroga && m_oRecord->Field(CampoProroga).Testo() == "X" && fnTributoVersatoInF24())
+        m_oRecord->Field(CampoProroga).SetValue("");
+    sbAbilitaCampi();
+    if (Padre()) {
+        Padre()->AggiornaDati();
+        Padre()->CheckFields();
+    }
+    return false;
+}
+
+// ---- rows, columns, headings ---------------------------------------------------------------------------
+
+void ucRedqrt03::sbNascondiRiga(int r) {
+    for (int c = 1; c <= griglia_->CelleRiga(r); ++c)
+        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) {
+            k->setKelControlName(QStringLiteral("Static Text"));
+            k->setEnabled(false);
+        }
+    griglia_->KelGrid().setRowHeight(r, 0);
+}
+
+void ucRedqrt03::sbNascondiColonna(int c) {
+    for (int r = 1; r <= griglia_->KelGrid().Rows(); ++r)
+        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) {
+            k->setKelControlName(QStringLiteral("Static Text"));
+            k->setEnabled(false);
+        }
+    griglia_->KelGrid().setColHidden(c, true);
+}
+
+void ucRedqrt03::sbImpostaLunghezzeGriglia() {
+    for (int r = 1; r <= 5; ++r)
+        for (int c : {1, 3})
+            if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) k->setKelControlProperty(QStringLiteral("KelLenL"), 10);
+    griglia_->KelRefresh();
+}
+
+void ucRedqrt03::sbAllineaIntestazioni() {
+    int p = kIntestazioniLeft0 + kIntestazioniWidth[0];
+    if (!In740())
+        for (int i : {1, 3, 4}) intestazioni_[static_cast<std::size_t>(i)]->setVisible(false);
+    intestazioni_[7]->setVisible(false);
+    for (int i = 1; i <= 9; ++i) {
+        QLabel* l = intestazioni_[static_cast<std::size_t>(i)];
+        if (l->isHidden()) continue;
+        l->move((p - 50) / TwipPerPixel, l->y());
+        p += kIntestazioniWidth[i];
+    }
+}
+
+// ---- instalments and totals --------------------------------------------------------------------------
+
+void ucRedqrt03::sbAzzeraRate(::Record& R) {
+    for (const char* c : kRate) R.Field(c).SetValue(0.0);
+}
+
+void ucRedqrt03::sbCalcolaRate(int r, ::Record& R) {
+    const double x = R.Field(Campo("08", r)).Numero();
+    long n = static_cast<long>(ValoreNumerico(QString::fromStdString(R.Field(Campo("09", r)).Testo())));
+    if (x > 0 && n == 0) n = 1;
+    sbAzzeraRate(R);
+    if (x <= 0 || n <= 0) return;
+    const double rata1 = E(x / static_cast<double>(n));
+    double rata2 = 0, rata3 = 0;
+    if (n == 2) rata2 = E(x - rata1);
+    if (n >= 3) {
+        // The third instalment takes the rounding remainder.
+        rata2 = E(x / static_cast<double>(n));
+        rata3 = E(x - rata1 - rata2);
+    }
+    const double int2 = E(rata2 * 0.03), int3 = E(rata3 * 0.06);
+    R.Field("QT1IMP_RATA1").SetValue(rata1);
+    R.Field("QT1IMP_RATA2").SetValue(rata2);
+    R.Field("QT1IMP_RATA3").SetValue(rata3);
+    R.Field("QT1INT_ANN2").SetValue(int2);
+    R.Field("QT1INT_ANN3").SetValue(int3);
+    R.Field("QT1TOT_VER1").SetValue(rata1);
+    R.Field("QT1TOT_VER2").SetValue(rata2 + int2);
+    R.Field("QT1TOT_VER3").SetValue(rata3 + int3);
+}
+
+bool ucRedqrt03::fnCalcolaTotaliRate(bool bConRigheProprie) {
+    if (!m_oRecord || !m_oPds) return false;
+    const bool cambiato = m_oRecord->Changed();
+    double tot[3] = {};
+    bool esito = false;
+    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
+    const long long mio = m_oRecord->Field("QT1NUMELE").Intero();
+    auto scan = m_oPds->Record(0);
+    scan->fdArchivio(m_oPds->Handle(1));
+    if (!m_oQuadro || m_oQuadro->DefinizioneChiave().empty() || !scan->SetKey(m_oQuadro->DefinizioneChiave())) scan->SetKey(0);
+    scan->Clear();
+    scan->Field("QT1TR").SetValue("A");
+    scan->Field("QT1CODFIS").SetValue(cf);
+    scan->Field("QT1TRSEZ").SetValue(SezioneElementi);
+    scan->Field("QT1NUMELE").SetValue(0);
+    int s = scan->Requery();
+    while (s == 0 && !scan->Eof() && scan->Field("QT1TR").Testo() == "A" && scan->Field("QT1CODFIS").Testo() == cf &&
+           scan->Field("QT1TRSEZ").Testo() == SezioneElementi) {
+        esito = true;
+        if (mio == 0 || scan->Field("QT1NUMELE").Intero() != mio)
+            for (int r = 1; r <= nRigheGrigliaRT; ++r) {
+                sbCalcolaRate(r, *scan);
+                for (int k = 0; k < 3; ++k) tot[k] += scan->Field(kRate[5 + k]).Numero();
+            }
+        s = scan->MoveNext();
+    }
+    if (bConRigheProprie)
+        for (int r = 1; r <= nRigheGrigliaRT; ++r) {
+            sbCalcolaRate(r, *m_oRecord);
+            for (int k = 0; k < 3; ++k) tot[k] += m_oRecord->Field(kRate[5 + k]).Numero();
+        }
+    for (int k = 0; k < 3; ++k) m_oRecord->Field(kTotali[k]).SetValue(tot[k]);
+    if (!In740()) {
+        if (m_oRecord->Field("QT1TOTRATA1").Numero() == 0) {
+            if (KelCheck(2)) KelCheck(2)->setEnabled(false);
+            m_oRecord->Field(CampoProroga).SetValue("");
+        } else if (KelCheck(2)) {
+            KelCheck(2)->setEnabled(true);
+        }
+    }
+    m_oRecord->setChanged(cambiato);
+    return esito;
+}
+
+bool ucRedqrt03::fnScriviProspetto(bool soloTotali) {
+    auto p = m_oPds->Record(3);
+    p->fdArchivio(m_oPds->Handle(0));
+    p->Clear();
+    if (soloTotali) {
+        // After a deletion the panel's record is cleared and has neither tax code nor extension:
+        // the stored prospect keeps its own, and only its totals change.
+        p->Field("QT3TR").SetValue("A");
+        p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
+        p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
+        p->Field("QT3NUMELE").SetValue(1);
+        if (p->Leggi(false) == 0) {
+            for (int k = 0; k < 3; ++k)
+                p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
+            if (p->Save(1) != 0) {
+                suite::MostraMessaggio("SCRITTURA PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
+                                       suite::Icona::Nessuna, gTitoloQuadro);
+                return false;
+            }
+            return true;
+        }
+        p->Clear();
+    }
+    p->Field("QT3TR").SetValue("A");
+    p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
+    p->Field("QT3CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
+    p->Field("QT3NUMELE").SetValue(1);
+    p->Field("QT3TRIBUTO").SetValue(m_oRecord->Field("QT1TRIBUTO").Testo());
+    for (int k = 0; k < 3; ++k) p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
+    p->Field("QT3_X03_Y01_VER").SetValue(m_oRecord->Field(CampoProroga).Testo());
+    if (p->Save(1) != 0) {
+        suite::MostraMessaggio("SCRITTURA PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
+                               suite::Icona::Nessuna, gTitoloQuadro);
+        return false;
+    }
+    return true;
+}
+
+bool ucRedqrt03::fnCancellaProspetto() {
+    auto p = m_oPds->Record(3);
+    p->fdArchivio(m_oPds->Handle(0));
+    p->Clear();
+    p->Field("QT3TR").SetValue("A");
+    p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
+    p->Field("QT3CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
+    p->Field("QT3NUMELE").SetValue(1);
+    if (p->Leggi(false) != 0) return true;
+    if (p->Delete() != 0) {
+        suite::MostraMessaggio("CANCELLAZIONE PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
+                               suite::Icona::Nessuna, gTitoloQuadro);
+        return false;
+    }
+    return true;
+}
+
+void ucRedqrt03::sbDisattivaDelegheRate() {
+    if (!m_oRecord || In740()) return;
+    const bool proroga = m_oRecord->Field(CampoProroga).Testo() == "X";
+    const bool settembre = m_oRecord->Field("QT1TOTRATA1").Numero() != totaleLetto1_ || proroga;
+    const bool novembre = proroga;
+    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
+    const int anno = fnAnnoStudio(Dichiarazione()) + 1;
+    if (settembre) DisattivaDelegaUnica(cf.c_str(), anno, 9, DelegaRate);
+    if (novembre) DisattivaDelegaUnica(cf.c_str(), anno, 11, DelegaRate);
+    if (settembre || novembre) {
+        long annoStudio = anno - 1;
+        Dichiarazione()->RileggiStati(annoStudio);
+    }
+}
+
+bool ucRedqrt03::fnTributoVersatoInF24() {
+    ::Record lavoro;
+    lavoro.Fields().Add("IN", 6, 0, 4, 8, 0);
+    lavoro.Fields().Add("FI", 6, 4, 4, 8, 0);
+    lavoro.setBuffer(std::string(8, ' '));
+    std::string b = lavoro.buffer();
+    cfstore("20230930", b.data(), 0, 4, 6, 8, 0);
+    cfstore("20230930", b.data(), 4, 4, 6, 8, 0);
+    lavoro.setBuffer(b);
+    const std::string inizio = lavoro.buffer().substr(0, 4), fine = lavoro.buffer().substr(4, 4);
+    const std::string cf = Pad(m_oRecord->Field("QT1CODFIS").Testo(), 16);
+    const std::string tributo = m_oRecord->Field("QT1TRIBUTO").Testo();
+    if (WfnRedLeggiTributoVersatoInF24(cf.c_str(), tributo.c_str(), inizio.c_str(), fine.c_str(), 0, 2, "RT2-RATA", 0, 0) != 1)
+        return false;
+    suite::MostraMessaggio(
+        "E' stata riscontrata la presenza del versamento al 30 settembre 2023 dell'imposta sostitutiva sul reddito "
+        "derivante da cripto-attività (cod.tributo " +
+        tributo +
+        ") all'interno di deleghe bloccate, inviate, accettate,  stampate, sospese  o personalizzate.\r\n"
+        "Per coloro che volessero usufruire della proroga del versamento dell'imposta al 15 novembre 2023 è necessario "
+        "cancellare manualmente gli F24 già presenti nella procedura Delega.");
+    return true;
+}
+
+// F5 on the tax code: the list of the tax-code table from the code typed.
+void ucRedqrt03::ListaTributi() {
+    if (!m_oRecord) return;
+    std::string b = m_oRecord->buffer();
+    const int inizio = m_oRecord->Field("QT1TRIBUTO").Start();
+    std::string vista(128, ' ');
+    sbInitVistaCodTributoW32(vista.data(), b.data(), inizio);
+    suite::ui::ListaVista lista;
+    if (lista.Mostra("unitctv1", vista, "", -1) == 0 && vista.size() >= 5) {
+        char codice[4];
+        sbCotribuInt2StringW32(vista.data() + 1, codice);
+        b.replace(static_cast<std::size_t>(inizio), 4, std::string(codice, 4));
+    }
+    m_oRecord->setBuffer(b);
+}
+
+// F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
+void ucRedqrt03::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        try {
+            sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
+        } catch (...) {
+            // help failures are ignored
+        }
+        e->accept();
+        return;
+    }
+    SottoPannello::keyReleaseEvent(e);
+}
+
+void ucRedqrt03::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_M && e->modifiers() == Qt::ControlModifier) {
+        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), QApplication::focusWidget(), false);
+        e->accept();
+        return;
+    }
+    SottoPannello::keyPressEvent(e);
+}
+
+void ucRedqrt03::ApriProspettoRate(int r) {
+    if (!m_oRecord || r < 1) return;
+    const bool cambiato = m_oRecord->Changed();
+    sbCalcolaRate(r, *m_oRecord);
+    m_oRecord->setChanged(cambiato);
+    frmProspRateRT d(this);
+    d.ChildApp(ChildApp());
+    d.Record(m_oRecord);
+    d.exec();
+    Utilita::Istanza().SendKeys("{TAB}");
+}
+
+}  // namespace PANNELLI_NS

@@ -1,0 +1,662 @@
+// Section III of quadro RT (rows RT61-RT69): capital gains from the sale of qualified
+// shareholdings, one element per rate (40%, 49,72%, 58,14%). The element and the main panel's
+// record go together to the RT library on entry; the field calls carry the element alone padded
+// to 4196. Row RT64 is filled through its prospect dialog.
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include "base/errore.h"
+#include "pannellirt.h"
+#include "panels/common/redditi.h"
+#include "panels/common/supporto/anni.h"
+#include "panels/common/supporto/colori.h"
+#include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/focus.h"
+#include "panels/common/supporto/meccanica.h"
+#include "panels/company/common/chiamate760.h"
+#include "records/records.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "services/servizisuite.h"
+#include "settings/utilita.h"
+#include "ui/kelcontrolli.h"
+#include "ui/kelinput.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
+
+namespace PANNELLI_NS {
+
+using namespace suite::ui;
+namespace rt = ModQuadroRT;
+namespace c760 = chiamate760;
+
+namespace {
+
+// The field calls of this panel carry the element padded to 4196 characters.
+inline constexpr std::size_t LunghezzaCampi = 4196;
+inline constexpr const char* TooltipRT64 = "RT64 - Eccedenza minusvalenze anni precedenti";
+inline constexpr const char* ListaAliquote = "1 - 40%;1|2 - 49,72%;2|3 - 58,14%;3|";
+
+std::string Maiuscolo(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string Pad(std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+// The amount inputs: index, row, field, caption, case.
+struct Importo {
+    int indice;
+    const char* rigo;
+    const char* macro;
+    const char* caption;
+    int caso;
+};
+const Importo kImporti[] = {
+    {61, "RT61", "QTRT11", "", 12075},
+    {62, "RT62", "QTRT12A", "Partecipaz. rival. cedute", 12078},
+    {162, "RT62", "QTRT12B", "Altri valori", 12078},
+    {262, "RT62", "QTRT12C", "", 12078},
+    {63, "RT63", "QTRT13A", "Minusvalenze", 12076},
+    {163, "RT63", "QTRT13B", "", 12080},
+    {64, "RT64", "QTRT14B", "", 12080},
+    {65, "RT65", "QTRT15", "", 12080},
+    {66, "RT66", "QTRT16", "", 12080},
+    {67, "RT67", "QTRT20", "", 12075},
+    {69, "RT69", "QTPLUSPART2", "", 12075},
+};
+
+}  // namespace
+
+ucRedqrt04::ucRedqrt04() {
+    CostruisciForm();
+    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
+        const std::vector<Variante>* m = a.size() == 1 && a[0].EArray() ? &a[0].Elementi() : nullptr;
+        auto parte = [&](std::size_t i) {
+            if (m) return m->size() > i ? (*m)[i].Testo() : std::string();
+            return a.size() > i ? a[i].Testo() : std::string();
+        };
+        DopoCancellazioneConChiave(parte(0), parte(1));
+        return Variante();
+    });
+}
+
+ucRedqrt04::~ucRedqrt04() {
+    if (m_oRecord) {
+        m_oRecord->ChangeRecord.Scollega(evChange_);
+        m_oRecord->WillChangeRecord.Scollega(evWill_);
+    }
+}
+
+void ucRedqrt04::CostruisciForm() {
+    auto* l = new QVBoxLayout(this);
+    titolo_ = new suite::ui::SectionTitler(this);
+    titolo_->setMinimumHeight(765 / TwipPerPixel);
+    l->addWidget(titolo_);
+
+    auto collega = [this](KelControlloBase* c) {
+        controlli_.push_back(c);
+        connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
+            sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+        });
+        connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
+            try {
+                // The rate text follows the code before the library sees the record.
+                if (c == aliquota_) sbDescrizioneAliquota();
+                Cancel = fnDopoCampo(c->KelMacro(), c->KelCase());
+            } catch (const Errore& e) {
+                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+            }
+        });
+    };
+    auto check = [&](QWidget* padre, const char* caption, const char* macro, const char* si, const char* no, int caso) {
+        auto* k = new suite::ui::KelCheck(padre);
+        k->setCaption(QString::fromUtf8(caption));
+        k->setKelMacro(macro);
+        k->setValoreAttivo(QString::fromUtf8(si));
+        k->setValoreNonAttivo(QString::fromUtf8(no));
+        k->setKelCase(caso);
+        collega(k);
+        return k;
+    };
+    auto* barra = new QHBoxLayout;
+    stampato_ = check(this, "Quadro stampato", "QT4STAMP", "S", "N", 9999);
+    barra->addWidget(stampato_);
+    barra->addWidget(check(this, "Definitivo", "QT4DEFIN", "S", "N", 9998));
+    barra->addWidget(check(this, "Calcoli manuali", "QT4CALCMAN", "S", "N", 12000));
+    barra->addStretch(1);
+    l->addLayout(barra);
+
+    auto* corpo = new QGroupBox(this);
+    auto* g = new QGridLayout(corpo);
+    auto nuovoImporto = [&](QWidget* padre, const Importo& x) {
+        auto* in = new suite::ui::KelInput(padre);
+        in->setIndex(x.indice);
+        in->setKelMacro(x.macro);
+        in->setKelCase(x.caso);
+        in->setKelTipo(5);
+        in->setFixedWidth(110);
+        input_[x.indice] = in;
+        collega(in);
+        connect(in, &KelControlloBase::InfoToolTip, this, [this, in](int Index, int&, int&, QString& Text) {
+            Text = TestoToolTip(Index, Text);
+            if (ucScroller()) ucScroller()->ShowInfoToolTip(in, Text);
+            Text.clear();
+        });
+        return in;
+    };
+    auto descrizione = [&](int riga, const char* rigo, const char* testo) {
+        g->addWidget(new QLabel(QString::fromUtf8(rigo), corpo), riga, 0);
+        auto* d = new QLabel(QString::fromUtf8(testo), corpo);
+        d->setWordWrap(true);
+        d->setMaximumWidth(360);
+        g->addWidget(d, riga, 1);
+    };
+    auto importo = [&](const char* macro) -> const Importo& {
+        for (const auto& x : kImporti)
+            if (std::string(x.macro) == macro) return x;
+        return kImporti[0];
+    };
+    g->addWidget(new QLabel(QStringLiteral("1"), corpo), 0, 2, Qt::AlignHCenter);
+    g->addWidget(new QLabel(QStringLiteral("2"), corpo), 0, 5, Qt::AlignHCenter);
+    // RT61.
+    descrizione(1, "RT61", "Totale dei corrispettivi delle cessioni");
+    aliquota_ = new suite::ui::KelCombo(corpo);
+    aliquota_->setKelMacro("QTALIQUOTA");
+    aliquota_->setKelCase(12079);
+    collega(aliquota_);
+    g->addWidget(aliquota_, 1, 2);
+    auto* ante = check(corpo, "Partecipazioni ante 1/1/2009", "QTPART40", "X", "", 12000);
+    ante->setVisible(false);
+    g->addWidget(ante, 1, 3);
+    g->addWidget(nuovoImporto(corpo, importo("QTRT11")), 1, 5);
+    // RT62.
+    descrizione(2, "RT62", "Totale dei costi o dei valori di acquisto");
+    auto* rt62 = new QWidget(corpo);
+    auto* h62 = new QHBoxLayout(rt62);
+    h62->setContentsMargins(0, 0, 0, 0);
+    h62->addWidget(new QLabel(QStringLiteral("("), rt62));
+    h62->addWidget(check(rt62, "costo rideterminato )", "QTFLAGRT12", "S", "N", 12079));
+    g->addWidget(rt62, 2, 2);
+    for (const char* m : {"QTRT12A", "QTRT12B"}) {
+        auto* w = new QWidget(corpo);
+        auto* v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(new QLabel(QString::fromUtf8(importo(m).caption), w));
+        v->addWidget(nuovoImporto(w, importo(m)));
+        g->addWidget(w, 2, std::string(m) == "QTRT12A" ? 3 : 4);
+    }
+    g->addWidget(nuovoImporto(corpo, importo("QTRT12C")), 2, 5);
+    // RT63 in its own frame.
+    auto* fra63 = new QGroupBox(QStringLiteral("RT63"), corpo);
+    auto* h63 = new QGridLayout(fra63);
+    h63->addWidget(new QLabel(QStringLiteral("Plusvalenze ( RT61-RT62 )"), fra63), 0, 0);
+    auto* man = check(fra63, "Inserimento manuale", "QTFLINSMANRT13", "X", "", 12074);
+    man->setToolTip(QStringLiteral("Imposta calcolata con equalizzatore"));
+    h63->addWidget(man, 0, 1);
+    h63->addWidget(new QLabel(QStringLiteral("Minusvalenze"), fra63), 0, 2);
+    h63->addWidget(nuovoImporto(fra63, importo("QTRT13A")), 0, 3);
+    h63->addWidget(nuovoImporto(fra63, importo("QTRT13B")), 0, 4);
+    g->addWidget(fra63, 3, 0, 1, 6);
+    // RT64 with its prospect button.
+    descrizione(4, "RT64", "Eccedenza delle minusvalenze relative ad anni precedenti");
+    prosp_ = new QPushButton(QStringLiteral("..."), corpo);
+    prosp_->setFixedWidth(28);
+    connect(prosp_, &QPushButton::clicked, this, [this] { ApriProspetto(); });
+    g->addWidget(prosp_, 4, 4, Qt::AlignRight);
+    g->addWidget(nuovoImporto(corpo, importo("QTRT14B")), 4, 5);
+    const struct {
+        int riga;
+        const char* rigo;
+        const char* testo;
+        const char* macro;
+    } altre[] = {{5, "RT65", "Differenza (RT63 col. 2 - RT64)", "QTRT15"},
+                 {6, "RT66", "Imponibile", "QTRT16"},
+                 {7, "RT67", "Imposta sostitutiva versata (art. 5, comma 4, D.Lgs. 461/97)", "QTRT20"},
+                 {8, "RT69", "Plusvalenze da cessione di partecipazioni in Paesi a regime fiscale privilegiato", "QTPLUSPART2"}};
+    for (const auto& a : altre) {
+        descrizione(a.riga, a.rigo, a.testo);
+        g->addWidget(nuovoImporto(corpo, importo(a.macro)), a.riga, 5);
+    }
+    g->setColumnStretch(6, 1);
+    l->addWidget(corpo);
+    l->addStretch(1);
+}
+
+suite::ui::KelInput* ucRedqrt04::KelInput(int rigo) const {
+    auto it = input_.find(rigo);
+    return it == input_.end() ? nullptr : it->second;
+}
+
+suite::ui::KelControlloBase* ucRedqrt04::ControlloDi(const std::string& macro) const {
+    for (auto* c : controlli_)
+        if (c->KelMacro() == macro) return c;
+    return nullptr;
+}
+
+// ---- opening -------------------------------------------------------------------------------------------
+
+void ucRedqrt04::InitUSC() {
+    CursoreAttesa attesa;
+    attesa.Imposta();
+    applicazione_ = Maiuscolo(fnApplicazioneAttiva());
+    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
+    if (!fnCaricaArchivio()) {
+        MostraErroreDescrittore(m_oQuadro ? m_oQuadro->NomeDescrittore() : std::string());
+        return;
+    }
+    if (!m_oPds->HelpFile().empty())
+        m_oHelp = fnNuovoAiuto(*this, applicazione_ == "760" ? "\\HRD6.chm" : (applicazione_ == "750" ? "\\HRD5.chm" : "\\HRD4.chm"));
+    sbColoraTitolo(*titolo_, QString::fromStdString(m_oQuadro->Descrizione()));
+    // sbImpostaPulsanteProspetto.
+    sbAbilitaPulsante(prosp_, true);
+    prosp_->setToolTip(QString::fromUtf8(TooltipRT64));
+    if (KelControlloBase* ante = ControlloDi("QTPART40")) {
+        ante->setEnabled(false);
+        ante->setVisible(false);
+    }
+    aliquota_->setLista(QString::fromUtf8(ListaAliquote));
+}
+
+bool ucRedqrt04::fnCaricaArchivio() {
+    bool esito = false;
+    try {
+        if (!m_oQuadro) return false;
+        m_oPds = std::make_unique<Pds>();
+        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
+        rt::elementi::SettaAmbiente();
+        gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+        const int h = m_oPds->Handle(0);
+        if (h >= 0) {
+            m_oRecord = m_oPds->Record(0);
+            evChange_ = m_oRecord->ChangeRecord.Collega([this] {
+                statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
+                m_oRecord->setChanged(false);
+            });
+            evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
+                if (!m_oRecord->Changed()) return;
+                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
+                                                     suite::Icona::Domanda, gTitoloQuadro);
+                if (r == suite::vbCancel) {
+                    Cancel = true;
+                    return;
+                }
+                if (r == suite::vbYes) {
+                    const bool ok = Execute("SaveContinue", 0);
+                    Cancel = !ok;
+                    if (!ok) {
+                        // A failed save keeps the move cancelled and the record marked as changed.
+                        m_oRecord->setChanged(true);
+                        return;
+                    }
+                }
+                m_oRecord->setChanged(false);
+            });
+            SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
+            if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+            sbInizializzaRecord();
+            sbCollegaControlli(true);
+            m_oRecord->fdArchivio(h);
+            esito = true;
+        }
+    } catch (...) {
+        esito = false;
+    }
+    if (m_oPds) m_oPds->Attiva();
+    return esito;
+}
+
+void ucRedqrt04::sbCollegaControlli(bool collega) {
+    for (auto* c : controlli_) {
+        try {
+            if (collega) c->Attach(m_oRecord);
+            else c->Detach();
+        } catch (...) {
+            // each control on its own
+        }
+    }
+}
+
+void ucRedqrt04::sbInizializzaRecord() {
+    m_oRecord->Clear();
+    const std::string& sorgente = buffer();
+    for (const char* nome : {"QT1TR", "QT1CODFIS", "QT1TRSEZ", "QT1NUMELE"}) {
+        ::Field& f = m_oRecord->Field(nome);
+        const std::size_t inizio = static_cast<std::size_t>(f.Start());
+        const std::size_t n = static_cast<std::size_t>(f.Length());
+        f.SetRawValue(sorgente.size() >= inizio + n ? sorgente.substr(inizio, n) : std::string(n, ' '));
+    }
+    m_oRecord->Field("QT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    m_oRecord->Field("QT4STAMP").SetValue("N");
+    m_oRecord->Field("QT4DEFIN").SetValue("S");
+    m_oRecord->Field("QT4CALCMAN").SetValue("N");
+    m_oRecord->Field("QTALIQUOTA").SetValue("1");
+    sbDescrizioneAliquota();
+    m_oRecord->setChanged(false);
+}
+
+void ucRedqrt04::sbDescrizioneAliquota() {
+    if (!m_oRecord) return;
+    m_oRecord->Field("QTRTDESCRAL").SetValue("");
+    const std::string a = m_oRecord->Field("QTALIQUOTA").Testo();
+    if (a == "1") {
+        m_oRecord->Field("QTRTDESCRAL").SetRawValue(Pad(" 1 - 40%", 12));
+        m_oRecord->Field("QTPART40").SetValue("X");
+    } else if (a == "2") {
+        m_oRecord->Field("QTRTDESCRAL").SetRawValue(Pad(" 2 - 49,72%", 12));
+        m_oRecord->Field("QTPART40").SetValue("");
+    } else if (a == "3") {
+        m_oRecord->Field("QTRTDESCRAL").SetRawValue(Pad(" 3 - 58,14%", 12));
+        m_oRecord->Field("QTPART40").SetValue("");
+    }
+}
+
+void ucRedqrt04::CaricaElemento() {
+    if (!m_oRecord) return;
+    sbInizializzaRecord();
+    fnLeggiElemento();
+}
+
+void ucRedqrt04::fnLeggiElemento() {
+    const int s = m_oRecord->Leggi(true);
+    if (s < 0) {
+        const int e = m_oRecord->Iserrno();
+        if (e != records::ErrNonTrovato && e != records::ErrFineDati) suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
+        sbInizializzaRecord();
+    }
+    if (s == 1) {
+        m_oPds->Attiva();
+        if (m_oRecord->Field("QT1NUMELE").Intero() == 0)
+            m_oRecord->Field("QT1NUMELE").SetValue(static_cast<long long>(cerca_last(m_oRecord->buffer().c_str(), m_oPds->Handle(1))));
+        statoRecord_ = 0;
+    }
+    sbCalcoliIngresso();
+}
+
+std::string ucRedqrt04::Congiunto() const {
+    std::shared_ptr<::Record> padre = Padre() ? Padre()->RecordPadre() : nullptr;
+    return Pad(m_oRecord->buffer(), rt::LunghezzaElemento) + Pad(padre ? padre->buffer() : std::string(), rt::LunghezzaPrincipale);
+}
+
+void ucRedqrt04::Dividi(const std::string& b) {
+    const std::size_t n = m_oRecord->buffer().size();
+    std::string e = Pad(m_oRecord->buffer(), std::max(n, rt::LunghezzaElemento));
+    e.replace(0, rt::LunghezzaElemento, b.substr(0, rt::LunghezzaElemento));
+    m_oRecord->setBuffer(e.substr(0, n));
+    std::shared_ptr<::Record> padre = Padre() ? Padre()->RecordPadre() : nullptr;
+    if (padre) {
+        const std::size_t m = padre->buffer().size();
+        const std::string nuovo = Pad(b.substr(rt::LunghezzaElemento), std::max(m, rt::LunghezzaPrincipale)).substr(0, m);
+        const bool cambiato = padre->Changed() || nuovo != padre->buffer();
+        padre->setBuffer(nuovo);
+        padre->setChanged(cambiato);
+    }
+}
+
+void ucRedqrt04::sbCalcoliIngresso() {
+    std::string b = Congiunto();
+    rt::elementi::Chiamate(b, static_cast<int32_t>(statoRecord_));
+    Dividi(b);
+    if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("QT4DEFIN").SetValue("S");
+    sbAbilitaCampi();
+    m_sBufferLetto = m_oRecord->buffer();
+    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+    m_oRecord->setChanged(false);
+}
+
+void ucRedqrt04::sbAbilitaCampi() {
+    if (!m_oRecord) return;
+    const bool cambiato = m_oRecord->Changed();
+    std::string b = Pad(m_oRecord->buffer(), LunghezzaCampi);
+    for (auto* c : controlli_) {
+        try {
+            if (c->KelMacro() == "QTPART40") continue;
+            ::Field* f = m_oRecord->Fields().Trova(c->KelMacro());
+            if (!f) continue;
+            const int32_t r = rt::elementi::AbilitaDisabilita(b, f->Start(), c->KelCase());
+            bool aperto = c760::CampoAbilitato(c760::Chiamante::RTElementi, r);
+            // "Quadro stampato" also needs an element already in the archive.
+            if (c == stampato_) aperto = aperto && statoRecord_ != 0;
+            c->setEnabled(aperto);
+        } catch (...) {
+            // each control on its own
+        }
+    }
+    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
+    m_oRecord->setChanged(cambiato);
+}
+
+bool ucRedqrt04::fnDopoCampo(const std::string& macro, int caso) {
+    if (!m_oRecord) return false;
+    ::Field* f = m_oRecord->Fields().Trova(macro);
+    if (!f) return false;
+    std::string b = Pad(m_oRecord->buffer(), LunghezzaCampi);
+    const int32_t r = rt::elementi::DopoCase(b, f->Start(), caso);
+    const bool cambiato = m_oRecord->Changed();
+    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
+    m_oRecord->setChanged(cambiato);
+    if (c760::DopoCampoRifiutato(c760::Chiamante::RTElementi, r)) return true;
+    sbAbilitaCampi();
+    if (Padre()) {
+        Padre()->AggiornaDati();
+        Padre()->CheckFields();
+    }
+    return false;
+}
+
+QString ucRedqrt04::TestoToolTip(int indice, const QString& testo) const {
+    if (indice != 62 || !m_oRecord) return testo;
+    const double importo = m_oRecord->Field("QTRT12AT").Numero();
+    if (importo <= 0) return testo;
+    const std::string a = m_oRecord->Field("QTALIQUOTA").Testo();
+    const QString aliquota = a == "1" ? QStringLiteral("40%") : (a == "2" ? QStringLiteral("49,72%") : QStringLiteral("58,14%"));
+    QString cifra = QLocale().toString(static_cast<qlonglong>(std::llround(importo)));
+    cifra = cifra.leftJustified(15, QLatin1Char(' '), true);
+    return QStringLiteral("La somma delle partecipazioni rivalutate da riportare nella \r\nsezione III - al ") + aliquota +
+           QStringLiteral(" ammonta ad euro: ") + cifra;
+}
+
+void ucRedqrt04::fnNuovoElemento() {
+    try {
+        sbInizializzaRecord();
+        statoRecord_ = -1;
+        m_oRecord->Field("QT1NUMELE").SetValue(0);
+        m_oRecord->setChanged(false);
+        fnLeggiElemento();
+    } catch (...) {
+        // the remaining steps are skipped
+    }
+}
+
+bool ucRedqrt04::fnSalvaElemento(bool aggiornaBuffer) {
+    try {
+        sbInviaKillFocus();
+        if (m_oRecord->Save(1) != 0) {
+            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
+                                   suite::Icona::Nessuna, gTitoloQuadro);
+            return false;
+        }
+        WsbAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo(), 1);
+        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        m_oRecord->setChanged(false);
+        if (aggiornaBuffer) buffer(m_oRecord->buffer());
+        statoRecord_ = 1;
+        return true;
+    } catch (const Errore& e) {
+        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ucRedqrt04::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
+    const std::string v = Maiuscolo(sAzione);
+    if (!m_oRecord && v != "CHECKFIELDS") return v != "SAVE" && v != "SAVECONTINUE";
+    if (v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST") {
+        if (v == "NEXT") m_oRecord->MoveNext();
+        else if (v == "PREVIOUS") m_oRecord->MovePrevious();
+        else if (v == "FIRST") m_oRecord->MoveFirst();
+        else m_oRecord->MoveLast();
+        return m_oRecord->State() == 0;
+    }
+    if (v == "NEW") {
+        fnNuovoElemento();
+        return true;
+    }
+    if (v == "SAVE" || v == "SAVECONTINUE") {
+        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
+        const bool ok = fnSalvaElemento(v == "SAVE");
+        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
+        return ok;
+    }
+    if (v == "CHECKFIELDS") {
+        Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
+        std::string immagine = m_oRecord ? m_oRecord->buffer() : std::string();
+        if (TipoAzione == 2) {
+            if (log && Padre() && Padre()->nElemento() != log->CurrentNumeroElemento()) immagine = buffer();
+        } else if (log) {
+            log->ClearMessages();
+        }
+        rt::elementi::Controlli(immagine);
+        if (TipoAzione == 0) {
+            if (ucScroller() && ucScroller()->InfoPanel()) ucScroller()->InfoPanel()->Refresh();
+            return true;
+        }
+        if (TipoAzione == 1) {
+            if (!log) return true;
+            log->SynchMessages();
+            return log->Show();
+        }
+        return true;
+    }
+    return true;
+}
+
+void ucRedqrt04::TerminaUSC() {
+    if (m_oRecord) {
+        sbCollegaControlli(false);
+        m_oRecord->ChangeRecord.Scollega(evChange_);
+        m_oRecord->WillChangeRecord.Scollega(evWill_);
+    }
+    m_oDisattivazione.reset();
+    ChildApp(nullptr);
+    m_oRecord.reset();
+    m_oPds.reset();
+    m_oHelp.reset();
+    m_oQuadro = nullptr;
+    Contenitore(nullptr);
+}
+
+void ucRedqrt04::SincronizzaAmbiente() {
+    if (Dichiarazione() && m_oQuadro) Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
+    rt::elementi::SettaAmbiente();
+    if (m_oPds) m_oPds->Attiva();
+}
+
+void ucRedqrt04::AzzeraDati() {
+    if (!m_oRecord) return;
+    m_oRecord->Clear();
+    m_oRecord->setChanged(false);
+}
+
+void ucRedqrt04::WsbAggiornaFlag(const std::string& b, const std::string& pbVario, const std::string& IDQuadro,
+                                 long nAggStatoQuadri) {
+    rt::elementi::AggiornaFlag(b, pbVario, IDQuadro, static_cast<int32_t>(nAggStatoQuadri));
+}
+
+void ucRedqrt04::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
+    auto pds = std::make_unique<Pds>();
+    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->TrovaQuadro(chiave) : nullptr;
+    if (q && pds->Load(q->NomeDescrittore()) && pds->Handle(0) >= 0) {
+        m_oPds = std::move(pds);
+        m_oQuadro = q;
+        m_oRecord = m_oPds->Record(0);
+        m_oRecord->setBuffer(bufferCancellato);
+        SincronizzaAmbiente();
+        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, chiave);
+        if (m_oDisattivazione) {
+            m_oDisattivazione->SetVario();
+            m_oDisattivazione->Disattiva(true);
+        }
+        m_oRecord->Clear();
+        WsbAggiornaFlag(m_oRecord->buffer(), bufferCancellato, chiave, 1);
+    }
+    m_oQuadro = nullptr;
+    m_oRecord.reset();
+    m_oPds.reset();
+}
+
+// ---- the RT64 prospect ----------------------------------------------------------------------------------
+
+void ucRedqrt04::ApriProspetto() {
+    if (!m_oRecord) return;
+    frmProspRT_III& d = IstanzaProspettoRT_III();
+    d.RecordMul = m_oRecord;
+    d.RecordMan = Padre() ? Padre()->RecordPadre() : nullptr;
+    d.HtmlHelp = m_oHelp.get();
+    d.PDS = m_oPds.get();
+    d.ChildApp = ChildApp();
+    d.ProspCaption = prosp_->toolTip();
+    try {
+        d.MostraModale();
+    } catch (...) {
+        // errors of the dialog are ignored
+    }
+    // OK or Annulla alike: the after-field step of the manual calculations, the main panel's
+    // refresh and the checks.
+    try {
+        fnDopoCampo("QT4CALCMAN", 12000);
+    } catch (...) {
+    }
+    try {
+        if (Padre()) Padre()->AggiornaDati();
+    } catch (...) {
+    }
+    try {
+        Execute("CHECKFIELDS", 0);
+    } catch (...) {
+    }
+    for (auto* c : controlli_) c->AggiornaDaRecord();
+    if (qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+        QApplication::processEvents();
+        Utilita::Istanza().SendKeys("{TAB}");
+    }
+}
+
+// F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
+void ucRedqrt04::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        try {
+            sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
+        } catch (...) {
+            // help failures are ignored
+        }
+        e->accept();
+        return;
+    }
+    SottoPannello::keyReleaseEvent(e);
+}
+
+void ucRedqrt04::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_M && e->modifiers() == Qt::ControlModifier) {
+        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), QApplication::focusWidget(), false);
+        e->accept();
+        return;
+    }
+    SottoPannello::keyPressEvent(e);
+}
+
+}  // namespace PANNELLI_NS
