@@ -77,7 +77,7 @@ protected:
     std::unique_ptr<cSchedaISA> Scheda(const char* cf = "RSSMRA80A01H501U") {
         auto s = Nuova("AG01U", 2, "471110", cf);
         s->RecordS()->Item("E").Field("B0200201").SetValue(120);
-        s->RecordS()->Item("E").Field("D0100401").SetValue("Ambulante = mercati");
+        s->RecordS()->Item("E").Field("B0200101").SetValue("Bologna = centro");
         return s;
     }
     Dichiarazione dich_;
@@ -261,8 +261,9 @@ TEST_F(Offline, EmailFuoriSimulazione) {
     EXPECT_NE(eml.find("filename=\"ISA [Codice 15][Anno 2022][Scheda AD03U].exe\""), std::string::npos);
     const auto corpo = eml.find("8bit\r\n\r\n");
     ASSERT_NE(corpo, std::string::npos);
-    EXPECT_EQ(eml.substr(corpo + 8, 89),
-              "Con la presente si invita la S.V. a compilare la scheda allegata e rispedirla al mittente.");
+    EXPECT_EQ(eml.substr(corpo + 8).rfind(
+                  "Con la presente si invita la S.V. a compilare la scheda allegata e rispedirla al mittente.\r\n", 0),
+              0u);
 
     // As ZIP: no question, one entry "Studiset.exe"; no address: an empty recipient.
     auto t = Scheda("BNCLRA85C41F205Z");
@@ -301,7 +302,7 @@ TEST_F(Offline, ImportaIlProprioStorage) {
     EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Importazione da OffLine");
     EXPECT_DOUBLE_EQ(s->RecordS()->Item("E").Field("B0200201").Numero(), 150);
     EXPECT_TRUE(s->RecordS()->Item("E").Field("B0300201").IsEmpty());
-    EXPECT_EQ(s->RecordS()->Item("E").Field("D0100401").Testo(), "Ambulante = mercati");
+    EXPECT_EQ(s->RecordS()->Item("E").Field("B0200101").Testo(), "Bologna = centro");
 
     // A value that does not fit its field is refused as a whole; the records stay.
     t = Leggi(storage);
@@ -345,7 +346,9 @@ TEST_F(Offline, ControlliDellIntestazione) {
         ModStudi::m_nAnnoSimulazione = 2023;
         ModStudi::m_nMeseSimulazione = 4;
         messaggi_->Pulisci();
-        const bool esito = s->Offline().Importa(f.string(), &dich_);
+        // A fresh sheet each time: an import that passes clears what the file does not name.
+        auto t = Scheda();
+        const bool esito = t->Offline().Importa(f.string(), &dich_);
         if (*c.messaggio) {
             EXPECT_FALSE(esito) << c.periodo;
             EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{c.messaggio}) << c.periodo;

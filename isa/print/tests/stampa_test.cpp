@@ -130,7 +130,8 @@ TEST_F(Stampa, CampiDelCorpo) {
     };
     const Caso casi[] = {
         {"NU11", "IMPORTO", 2, "0.5", "0,50"},
-        {"NU11", "IMPORTO", 2, "0", ",00"},
+        // A zero amount counts as an empty field in the record layer: nothing, not ",00".
+        {"NU11", "IMPORTO", 2, "0", ""},
         {"NU11", "IMPORTO", 0, "0", ""},
         {"VAL11", "IMPORTO", 0, "1234.5", "1.234,50"},
         {"NU11", "IMPORTO", 0, "-1234", "-1.234"},
@@ -147,6 +148,7 @@ TEST_F(Stampa, CampiDelCorpo) {
     };
     r.Field("F01002CC").SetValue("471110");
     cIsaPrinter p;
+    Printer().PSet(0, 0, StampantePdf::RGB(255, 255, 255));  // the document begins: its texts from here
     for (const auto& c : casi) {
         CampoIsa f;
         f.Tipo = c.tipo;
