@@ -18,6 +18,12 @@ protected:
     void SetUp() override {
         AmbienteIsa::SetUp();
         namespace fs = std::filesystem;
+        // A private temporary folder of this test's own: the tests run side by side and the
+        // print and the package use fixed names there.
+        runtime_ = suite::AmbienteLeggi("XDG_RUNTIME_DIR");
+        fs::create_directories(base_ / "run");
+        fs::permissions(base_ / "run", fs::perms::owner_all, fs::perm_options::replace);
+        suite::AmbienteImposta("XDG_RUNTIME_DIR", (base_ / "run").string());
         const fs::path img = programma_ / "laser" / "st_stu" / "img22";
         fs::create_directories(img);
         fs::copy(fs::path(REDDITI_DATA_DIR) / "laser" / "st_stu" / "img", img, fs::copy_options::recursive);
@@ -35,6 +41,11 @@ protected:
         kelpdfsrv32::AzzeraStato();
         suite::FissaOrologio(std::nullopt);
         suite::ImpostaLivelloSimulazione(0);
+        if (runtime_) {
+            suite::AmbienteImposta("XDG_RUNTIME_DIR", *runtime_);
+        } else {
+            suite::AmbienteCancella("XDG_RUNTIME_DIR");
+        }
         AmbienteIsa::TearDown();
     }
 
@@ -55,7 +66,7 @@ protected:
             r->Field("AUCODFIATT").SetValue(codiceCorrente);
             r->Field("AUFLAGCF").SetValue("X");
         }
-        if (r->Save(1) != 0) ASSERT_EQ(r->Save(0), 0);
+        ASSERT_EQ(r->Save(1), 0);
     }
 
     // The texts the printer printed in its last document.
@@ -74,6 +85,7 @@ protected:
     }
 
     std::shared_ptr<suite::ServizioAperturaCopione> apertura_;
+    std::optional<std::string> runtime_;
 };
 
 }  // namespace provaisa

@@ -10,6 +10,7 @@
 
 #include "isa/print/pdfservices.h"
 #include "isa/print/tests/ambiente_stampa.h"
+#include "isa/print/tests/testo_pdf.h"
 
 namespace provaisa {
 namespace {
@@ -39,6 +40,11 @@ TEST_F(Stampa, AnteprimaNelTemporaneoConNote) {
                                "ROSSI MARIO"})
         EXPECT_TRUE(Contiene(t, atteso)) << atteso;
     EXPECT_GE(Pagine(p), 2);
+    // What a reader of the file finds in it.
+    const auto letto = TestoPdf(p);
+    for (const char* atteso : {"DATI ANAGRAFICI", "ASSEVERAZIONE DEI DATI CONTABILI ED EXTRACONTABILI", "N O T E",
+                               "Nota di prova per il cliente", "Codice Attività: "})
+        EXPECT_TRUE(Contiene(letto, atteso)) << atteso << " " << ::testing::PrintToString(letto);
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
     EXPECT_FALSE(kelpdfsrv32::Stato().sessioneAperta);
     // Without StampaNote the print ends with the certification block.
