@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/cp1252.h"
+#include "base/errore.h"
 #include "base/release.h"
 #include "ui/invioemail.h"
 #include "isa/offline/geststorage.h"
@@ -31,7 +32,7 @@ constexpr size_t ColEmail = 281, LunEmail = 58;
 // The name the package is built under in the temporary folder before it is moved to its path.
 constexpr const char* PacchettoInCostruzione = "PacchettoOffline.tmp";
 
-void Errore(const std::string& testo) { suite::MostraMessaggio(testo, suite::Pulsanti::OK, suite::Icona::Critico, Titolo); }
+void MostraErrore(const std::string& testo) { suite::MostraMessaggio(testo, suite::Pulsanti::OK, suite::Icona::Critico, Titolo); }
 
 void Elimina(const fs::path& p) {
     std::error_code ec;
@@ -204,7 +205,7 @@ bool cOffline::PreparaOffline(Dichiarazione* Dichiarazione, const std::string& O
     if (FileName.empty() || !schedaisa) return false;
     const std::string temp = ModStudi::fnCartellaTemp();
     if (temp.empty() || !schedaisa->LST()) {
-        Errore("Esportazione non riuscita.");
+        MostraErrore("Esportazione non riuscita.");
         return false;
     }
     // 2. a fresh copy of the template, built in the temporary folder
@@ -215,14 +216,14 @@ bool cOffline::PreparaOffline(Dichiarazione* Dichiarazione, const std::string& O
     fs::copy_file(modello, costruzione, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         Elimina(costruzione);
-        Errore("Esportazione Offline non riuscita: modello \"" + std::string(NomeModelloOffline) + "\" non disponibile.");
+        MostraErrore("Esportazione Offline non riuscita: modello \"" + std::string(NomeModelloOffline) + "\" non disponibile.");
         return false;
     }
     bool ok = true;
     // 3-4. the layout
     if (!EsportaLayout(temp) ||
         !InsertFileInToSelfExtractor(costruzione.string(), temp + "Scheda.lst", InizioScheda, FineScheda)) {
-        Errore("Esportazione Offline non riuscita.");
+        MostraErrore("Esportazione Offline non riuscita.");
         ok = false;
     }
     // 5-6. the values and the header
@@ -246,15 +247,15 @@ bool cOffline::PreparaOffline(Dichiarazione* Dichiarazione, const std::string& O
     // 7-8. the storage file
     const std::string storage = temp + "Storage.dat";
     if (!g.Salva(schedaisa->LST()->Pannelli(true), storage)) {
-        Errore("Esportazione non riuscita.");
+        MostraErrore("Esportazione non riuscita.");
         ok = false;
     } else if (!InsertFileInToSelfExtractor(costruzione.string(), storage, InizioStorage, FineStorage)) {
-        Errore("Esportazione non riuscita.");
+        MostraErrore("Esportazione non riuscita.");
         ok = false;
     }
     // 9. only a whole package reaches its path
     if (ok && !Sposta(costruzione, FileName)) {
-        Errore("Esportazione non riuscita.");
+        MostraErrore("Esportazione non riuscita.");
         ok = false;
     }
     Elimina(costruzione);
@@ -279,7 +280,7 @@ void cOffline::PreparaEmailOffLine(Dichiarazione* Dichiarazione, bool bZip) {
     // 3-4. the component, the body and the attachment
     const std::string temp = ModStudi::fnCartellaTemp();
     if (temp.empty()) {
-        Errore("Esportazione non riuscita.");
+        MostraErrore("Esportazione non riuscita.");
         return;
     }
     cInvioEmail posta(temp);
@@ -314,15 +315,15 @@ void cOffline::PreparaEmailOffLine(Dichiarazione* Dichiarazione, bool bZip) {
     // 7.
     if (bZip) {
         if (Comprimi(exe, zip) != 0) {
-            Errore("Compressione della scheda non riuscita: la Email non è stata preparata.");
+            MostraErrore("Compressione della scheda non riuscita: la Email non è stata preparata.");
             return;
         }
         if (!Sposta(zip, allegato)) {
-            Errore("Impossibile preparare l'allegato della Email.");
+            MostraErrore("Impossibile preparare l'allegato della Email.");
             return;
         }
     } else if (!Sposta(exe, allegato)) {
-        Errore("Impossibile preparare l'allegato della Email.");
+        MostraErrore("Impossibile preparare l'allegato della Email.");
         return;
     }
     // 8-9.
@@ -343,7 +344,7 @@ bool cOffline::Importa(const std::string& sFile, Dichiarazione* Dichiarazione) {
     bool ok = true;
     auto verifica = [&](bool passa, const char* testo) {
         if (passa) return;
-        Errore(testo);
+        MostraErrore(testo);
         ok = false;
     };
     verifica(letto, "Errore nella lettura delle informazioni del file di dati selezionato.");
@@ -385,7 +386,7 @@ bool cOffline::Importa(const std::string& sFile, Dichiarazione* Dichiarazione) {
             for (const auto& c : u->Campi) caricato = caricato && ammesso(*c);
     }
     if (!caricato) {
-        Errore("Errore nel caricamento dei dati. Importazione non riuscita.");
+        MostraErrore("Errore nel caricamento dei dati. Importazione non riuscita.");
         return false;
     }
     ModStudi::sbCaricaCampiSchedaISA(G, E, pannelli);
@@ -398,14 +399,33 @@ bool cOffline::Importa(const std::string& sFile, Dichiarazione* Dichiarazione) {
 
 // ---- the window's face -------------------------------------------------------------------------
 
+namespace {
+// The boundary of the window's offline commands: an error of the record layer or of the layout is
+// shown (error icon, title "Attenzione!!!") and the command answers false.
+template <typename F>
+bool Frontiera(F&& f) {
+    try {
+        return f();
+    } catch (const ::Errore& e) {
+        MostraErrore(e.Testo());
+    } catch (const std::exception& e) {
+        MostraErrore(::Errore(0, e.what()).Testo());
+    }
+    return false;
+}
+}  // namespace
+
 bool ScambioOfflineScheda::PreparaOffline(cSchedaISA& scheda, Dichiarazione*& dichiarazione, const std::string& file) {
-    return scheda.Offline().PreparaOffline(dichiarazione, file);
+    return Frontiera([&] { return scheda.Offline().PreparaOffline(dichiarazione, file); });
 }
 
 void ScambioOfflineScheda::PreparaEmailOffLine(cSchedaISA& scheda, Dichiarazione*& dichiarazione, bool& bZip) {
-    scheda.Offline().PreparaEmailOffLine(dichiarazione, bZip);
+    Frontiera([&] {
+        scheda.Offline().PreparaEmailOffLine(dichiarazione, bZip);
+        return true;
+    });
 }
 
 bool ScambioOfflineScheda::Importa(cSchedaISA& scheda, const std::string& file, Dichiarazione*& dichiarazione) {
-    return scheda.Offline().Importa(file, dichiarazione);
+    return Frontiera([&] { return scheda.Offline().Importa(file, dichiarazione); });
 }
