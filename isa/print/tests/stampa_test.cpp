@@ -8,7 +8,9 @@
 
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include "isa/offline/coffline.h"
 #include "isa/print/pdfservices.h"
+#include "isa/registrazione.h"
 #include "isa/print/tests/ambiente_stampa.h"
 #include "isa/print/tests/testo_pdf.h"
 
@@ -87,6 +89,35 @@ TEST_F(Stampa, ServizioRifiutato) {
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_FALSE(kelpdfsrv32::Stato().sessioneAperta);
     EXPECT_EQ(kelpdfsrv32::Stato().chiusure, 1);
+}
+
+TEST_F(Stampa, SessioniTolleranti) {
+    // Close with none open, open while open: both accepted.
+    kelpdfsrv32::KelSrvCloseSession();
+    EXPECT_EQ(kelpdfsrv32::KelSrvOpenSession(), 1);
+    EXPECT_EQ(kelpdfsrv32::KelSrvOpenSession(), 1);
+    std::string percorso = (base_ / "a.pdf").string(), msg(256, '\0');
+    ASSERT_EQ(kelpdfsrv32::KelSrvSetPdfPrinting(percorso, 0, msg), 1);
+    Printer().Print("x");
+    kelpdfsrv32::KelSrvCloseSession();  // a document not ended is dropped
+    EXPECT_FALSE(fs::exists(percorso));
+    // Without a session, or for a folder that is not there, no file is set up.
+    EXPECT_EQ(kelpdfsrv32::KelSrvSetPdfPrinting(percorso, 0, msg), 0);
+    EXPECT_EQ(kelpdfsrv32::KelSrvOpenSession(), 1);
+    std::string altrove = (base_ / "manca" / "a.pdf").string();
+    EXPECT_EQ(kelpdfsrv32::KelSrvSetPdfPrinting(altrove, 0, msg), 0);
+    EXPECT_NE(msg[0], '\0');
+    EXPECT_THROW(Printer().Print("x"), Errore);
+    kelpdfsrv32::KelSrvCloseSession();
+}
+
+TEST_F(Stampa, LaRegistrazioneInstallaStampaUnioneEOffline) {
+    RegistraClassi_KelRedISA23Lib();
+    EXPECT_NE(dynamic_cast<StampanteSchedaPdf*>(&StampanteSchedaCorrente()), nullptr);
+    EXPECT_NE(dynamic_cast<UnionePdfQpdf*>(&UnionePdfCorrente()), nullptr);
+    EXPECT_NE(dynamic_cast<ScambioOfflineScheda*>(&isa::ScambioOfflineCorrente()), nullptr);
+    InstallaUnionePdf(nullptr);
+    isa::InstallaScambioOffline(nullptr);
 }
 
 TEST_F(Stampa, UnErroreAMetaNonLasciaFileESessioni) {
