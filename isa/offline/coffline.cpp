@@ -187,8 +187,10 @@ void cOffline::CopiaValoriNelLayout() {
     auto copia = [&](CampoIsa& c) {
         if (c.Tipo == "LBL" || c.Tipo == "SUBTTL" || c.Tipo == "TTL" || c.Tipo == "RECT" || c.Tipo == "BUTTON") return;
         if (c.Macro.empty()) return;
-        Record& r = schedaisa->RecordS()->Item(c.Tiporecord);
-        c.Value = r.Field(c.Macro).Testo();
+        // A layout field whose record or record field the sheet does not hold has no value to carry.
+        Record* r = schedaisa->RecordS()->Trova(c.Tiporecord);
+        if (!r || !ModStudi::fnEsisteCampo(r, c.Macro)) return;
+        c.Value = r->Field(c.Macro).Testo();
     };
     for (const auto& p : lst->Pannelli(true)) {
         if (IniziaConUna(p->Codice, "FGHIK")) continue;
