@@ -5,7 +5,10 @@
 #include "base/release.h"
 #include "com/registro.h"
 #include "isa/engine/imptelem.h"
+#include "isa/offline/coffline.h"
 #include "isa/precompiled/precompilati.h"
+#include "isa/print/cisaprinter.h"
+#include "isa/print/pdfservices.h"
 #include "isa/sheet/isadichiarante.h"
 #include "isa/window/cstudi.h"
 
@@ -19,4 +22,9 @@ void RegistraClassi_KelRedISA23Lib() {
     suite::RegistraClasse(libreria + "cAdeStudio", [] { return std::make_shared<cAdeStudio>(); });
     suite::RegistraClasse(libreria + "cPrecompilatoDichiarante",
                           [] { return std::make_shared<isa::DichiarantePrecompilato>(); });
+    // The library's own printing, PDF join and offline exchange behind the faces of the sheet
+    // and of its window.
+    InstallaStampanteScheda(std::make_shared<StampanteSchedaPdf>());
+    InstallaUnionePdf(std::make_shared<UnionePdfQpdf>());
+    isa::InstallaScambioOffline(std::make_shared<ScambioOfflineScheda>());
 }

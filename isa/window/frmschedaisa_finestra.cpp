@@ -19,8 +19,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "base/errore.h"
 #include "isa/engine/riepilogo.h"
 #include "isa/window/frmschedaisa.h"
+#include "isa/window/modstudi.h"
+#include "services/messaggi.h"
 #include "ucisapanel.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
@@ -308,7 +311,15 @@ void FinestraSchedaISA::CreaMenu() {
     };
     auto lega = [this](QAction* a, void (frmSchedaISA::*f)()) {
         connect(a, &QAction::triggered, this, [this, f] {
-            if (form_) (form_->*f)();
+            // An error of a command (a print, an offline exchange) is shown, never thrown into Qt.
+            try {
+                if (form_) (form_->*f)();
+            } catch (const Errore& e) {
+                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, ModStudi::g_sTitoloISA);
+            } catch (const std::exception& e) {
+                suite::MostraMessaggio(Errore(0, e.what()).Testo(), suite::Pulsanti::OK, suite::Icona::Critico,
+                                       ModStudi::g_sTitoloISA);
+            }
         });
     };
     QMenu* r = nuovo("mnuriporti", "Riporti");
