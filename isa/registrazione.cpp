@@ -5,6 +5,7 @@
 #include "base/release.h"
 #include "com/registro.h"
 #include "isa/engine/imptelem.h"
+#include "isa/precompiled/finestre.h"
 #include "isa/precompiled/precompilati.h"
 #include "isa/sheet/isadichiarante.h"
 #include "isa/window/cstudi.h"
@@ -19,4 +20,6 @@ void RegistraClassi_KelRedISA23Lib() {
     suite::RegistraClasse(libreria + "cAdeStudio", [] { return std::make_shared<cAdeStudio>(); });
     suite::RegistraClasse(libreria + "cPrecompilatoDichiarante",
                           [] { return std::make_shared<isa::DichiarantePrecompilato>(); });
+    suite::RegistraClasse(libreria + "cGestPrecompilati", [] { return std::make_shared<isa::cGestPrecompilati>(); });
+    isa::InstallaFinestraPrecompilatiScheda();
 }
