@@ -17,6 +17,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-dejavu-core libxslt1-dev
+  libzip-dev libqpdf-dev
 )
 
 missing_packages() {

@@ -5,8 +5,11 @@
 #include "base/release.h"
 #include "com/registro.h"
 #include "isa/engine/imptelem.h"
+#include "isa/offline/coffline.h"
 #include "isa/precompiled/finestre.h"
 #include "isa/precompiled/precompilati.h"
+#include "isa/print/cisaprinter.h"
+#include "isa/print/pdfservices.h"
 #include "isa/sheet/isadichiarante.h"
 #include "isa/window/cstudi.h"
 
@@ -22,4 +25,9 @@ void RegistraClassi_KelRedISA23Lib() {
                           [] { return std::make_shared<isa::DichiarantePrecompilato>(); });
     suite::RegistraClasse(libreria + "cGestPrecompilati", [] { return std::make_shared<isa::cGestPrecompilati>(); });
     isa::InstallaFinestraPrecompilatiScheda();
+    // The library's own printing, PDF join and offline exchange behind the faces of the sheet
+    // and of its window.
+    InstallaStampanteScheda(std::make_shared<StampanteSchedaPdf>());
+    InstallaUnionePdf(std::make_shared<UnionePdfQpdf>());
+    isa::InstallaScambioOffline(std::make_shared<ScambioOfflineScheda>());
 }

@@ -6,6 +6,7 @@
 
 #include "base/env.h"
 #include "base/release.h"
+#include "isa/offline/coffline.h"
 #include "isa/percorsi.h"
 #include "isa/testo.h"
 #include "isa/sheet/schedaisa_interno.h"
@@ -49,6 +50,14 @@ cSchedaISA::~cSchedaISA() {
     } catch (...) {
         // the end of the object must not throw; nothing it holds could be lost
     }
+}
+
+cOffline& cSchedaISA::Offline() {
+    if (!m_Offline) {
+        m_Offline = std::make_unique<cOffline>();
+        m_Offline->schedaisa = this;
+    }
+    return *m_Offline;
 }
 
 // ---- simple properties -------------------------------------------------------------------

@@ -18,6 +18,7 @@
 class cISAServices;
 class Tracciato;
 class IAppContainer;
+class cOffline;
 
 // One ISA sheet: the data of the synthetic reliability index of one business activity of one
 // declarant for the tax year, in six records of the record layer, with its screen layout, its
@@ -150,6 +151,9 @@ public:
     bool isUnitàCompilata(const PannelloIsa* pannello) const;
     std::int16_t UnitaCompilate(std::string_view KeyPannello) const;
     Variante GeneraSchedaOffline(enTipoOffline) { return Variante(); }
+    // The sheet's offline exchange (isa/offline/coffline.h), made on first use and kept for the
+    // sheet's life.
+    cOffline& Offline();
 
     std::shared_ptr<suite::RegistroMessaggi> KelLog() const { return m_KelLog; }
     void KelLog(std::shared_ptr<suite::RegistroMessaggi> log) { m_KelLog = std::move(log); }
@@ -373,6 +377,7 @@ private:
     std::vector<std::string> m_ErroriIsa;
     std::shared_ptr<RecordsQuadro> m_RecordsQuadroImpresa;
     ColProspetti m_Prospetti;
+    std::unique_ptr<cOffline> m_Offline;
 
     friend class GuardiaCaricamento;
 };
