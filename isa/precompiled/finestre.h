@@ -16,6 +16,7 @@
 #include "com/gestore_finestra.h"
 #include "com/interfacce.h"
 #include "isa/precompiled/precompilati.h"
+#include "ret/childapp.h"
 
 class QLabel;
 class QLineEdit;
@@ -56,7 +57,6 @@ std::string CartellaIniziale(const std::string& memorizzata);
 // ---- acquired data ---------------------------------------------------------------------------
 
 class frmDeleteIdf : public QDialog {
-    Q_OBJECT
 public:
     explicit frmDeleteIdf(QWidget* parent = nullptr);
 
@@ -113,7 +113,6 @@ private:
 };
 
 class FinestraPrecompMassivi : public QDialog {
-    Q_OBJECT
 public:
     // Reads the code list (Errore when it cannot), the folder setting, and lists the folder.
     FinestraPrecompMassivi();
@@ -202,7 +201,6 @@ private:
 // ---- the sheet's import ----------------------------------------------------------------------
 
 class frmPrecompilati : public QDialog {
-    Q_OBJECT
 public:
     // Reads the code list (refused with a message: the window then lists files but describes
     // no code) and the folder setting.

@@ -26,6 +26,7 @@
 #include "kelisa23lib/layoutisa.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
+#include "settings/kelutility.h"
 #include "settings/utilita.h"
 #include "ui/kelinput.h"
 
@@ -89,8 +90,11 @@ frmPrecompilati::frmPrecompilati(QWidget* parent) : QDialog(parent) {
     cmdCartella->setToolTip(QStringLiteral("Selezionare la cartella"));
     cmdCartella->setStyleSheet(QStringLiteral("background-color: #00c000; color: white; font: bold 8pt \"Tahoma\";"));
     const QString suggerimento = QStringLiteral("Clicca QUI per selezionare un'altra cartella");
-    Etichetta(this, QStringLiteral("Cartella files Dati precompilati:"), 480, 90, 9, true, "#008080")->setToolTip(suggerimento);
+    QLabel* didascalia = Etichetta(this, QStringLiteral("Cartella files Dati precompilati:"), 480, 90, 9, true, "#008080");
+    didascalia->setToolTip(suggerimento);
+    // The folder follows its caption, however wide the face draws it.
     lblFolder = Etichetta(this, QString(), 3375, 90, 9, true, "#808080");
+    lblFolder->move(std::max(lblFolder->x(), didascalia->x() + didascalia->sizeHint().width() + 6), lblFolder->y());
     lblFolder->setToolTip(suggerimento);
     lblFolder->setMinimumWidth(Px(9000));
 

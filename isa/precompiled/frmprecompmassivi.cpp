@@ -121,8 +121,11 @@ FinestraPrecompMassivi::FinestraPrecompMassivi() {
     cmdCartella->setToolTip(QStringLiteral("Selezionare la cartella"));
     cmdCartella->setStyleSheet(QStringLiteral("background-color: #00c000; color: white; font: bold 8pt \"Tahoma\";"));
     const QString suggerimento = QStringLiteral("Clicca QUI per selezionare un'altra cartella");
-    Etichetta(this, QStringLiteral("Cartella files Dati precompilati:"), 480, 90, 9, true, "#008080")->setToolTip(suggerimento);
+    QLabel* didascalia = Etichetta(this, QStringLiteral("Cartella files Dati precompilati:"), 480, 90, 9, true, "#008080");
+    didascalia->setToolTip(suggerimento);
+    // The folder follows its caption, however wide the face draws it.
     lblFolder = Etichetta(this, QString(), 3375, 90, 9, true, "#808080");
+    lblFolder->move(std::max(lblFolder->x(), didascalia->x() + didascalia->sizeHint().width() + 6), lblFolder->y());
     lblFolder->setToolTip(suggerimento);
     lblFolder->setMinimumWidth(Px(12000));
 
@@ -136,11 +139,14 @@ FinestraPrecompMassivi::FinestraPrecompMassivi() {
     cmdSel->setGeometry(Px(120), Px(3240), Px(1335), Px(495));
     cmdDesel = new QPushButton(QStringLiteral("Deseleziona tutti"), this);
     cmdDesel->setGeometry(Px(2160), Px(3240), Px(1335), Px(495));
+    for (QPushButton* b : {cmdSel, cmdDesel}) b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
+    cmdDesel->move(std::max(cmdDesel->x(), cmdSel->x() + cmdSel->width() + 8), cmdDesel->y());
     auto* riga = new QFrame(this);
     riga->setFrameShape(QFrame::HLine);
     riga->setGeometry(Px(120), Px(3840), Px(8880), 2);
-    Etichetta(this, QStringLiteral("Dichiaranti presenti:"), 120, 3990, 8.25, true);
+    QLabel* presenti = Etichetta(this, QStringLiteral("Dichiaranti presenti:"), 120, 3990, 8.25, true);
     lblConta = Etichetta(this, QStringLiteral("0"), 1920, 3990, 8.25, true);
+    lblConta->move(std::max(lblConta->x(), presenti->x() + presenti->sizeHint().width() + 6), lblConta->y());
     lblConta->setMinimumWidth(Px(1500));
     Etichetta(this, QStringLiteral("Filtra"), 6060, 3990, 8.25, false);
     txtFilter = new QLineEdit(this);

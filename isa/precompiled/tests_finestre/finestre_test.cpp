@@ -13,6 +13,7 @@
 
 #include <fstream>
 
+#include "base/cp1252.h"
 #include "com/registro.h"
 #include "isa/precompiled/finestre.h"
 #include "isa/precompiled/stampa_precompilati.h"
@@ -22,6 +23,7 @@
 #include "isa/window/frmschedaisa.h"
 #include "isa/window/servizi_scheda.h"
 #include "services/apertura.h"
+#include "settings/kelutility.h"
 #include "ui/kelpdfsrv32.h"
 
 namespace provaisa {
@@ -121,11 +123,10 @@ TEST_F(FinestrePrecompilati, GestioneAcquisiti) {
     Acquisisci();
     frmDeleteIdf f;
     ASSERT_EQ(f.lstPrecompilati->count(), 3);
-    // Key order; the company's 11 characters fill the column to 21; the demo declarant's names
-    // and code come from the register.
+    // Key order; the company's 11 characters fill the column to 21; names and code come from the
+    // register (the store keeps none): a company it lacks has a blank name and no code.
     const std::string y = f.lstPrecompilati->item(0)->text().toStdString();
-    EXPECT_EQ(y.substr(0, 21), std::string(Y) + std::string(10, ' '));
-    EXPECT_EQ(y.substr(21, 8), "BETA SRL");
+    EXPECT_EQ(y, std::string(Y) + std::string(10 + 50, ' '));
     EXPECT_EQ(f.lstPrecompilati->item(1)->text().toStdString().substr(21, 14), "FERRARI GIULIA");
     EXPECT_NE(f.lstPrecompilati->item(1)->text().toStdString().find("     31"), std::string::npos);
 
@@ -148,19 +149,19 @@ TEST_F(FinestrePrecompilati, GestioneAcquisiti) {
 
 TEST_F(FinestrePrecompilati, StampaDellElencoSuDuePagine) {
     for (int i = 0; i < 36; ++i) {
-        DichiarantePrecompilato d;
+        auto d = std::make_shared<DichiarantePrecompilato>();
         char cf[17];
         std::snprintf(cf, sizeof cf, "AAAAAA70A01H5%02dU", i);
-        d.codiceFiscale = cf;
+        d->codiceFiscale = cf;
+        d->anno = 2022;
         for (const char* isa : {"AK00U", "AZ99U", "AG01U"}) {
             auto s = std::make_shared<SchedaPrecompilata>();
             s->codiceIsa = isa;
             s->tipoReddito = 1;
-            d.schede.push_back(s);
+            d->schede.push_back(s);
         }
         cPrecompilatoFile f;
-        d.anno = 2022;
-        f.DichiarantiIDF.push_back(std::make_shared<DichiarantePrecompilato>(d));
+        f.DichiarantiIDF.push_back(d);
         ASSERT_TRUE(f.UpdateIsamDatabase());
     }
     const std::string pdf = StampaListaAcquisiti(nullptr);
@@ -238,8 +239,10 @@ TEST_F(FinestrePrecompilati, ImportazioneMassiva) {
     scelta_.reset();
     w.ScegliCartella();
     EXPECT_EQ(Utilita::Istanza().LeggiImpostazione("Settings", "PathPrecompilati", ""), cartella_.string());
-    // The per-sheet window's setting lies elsewhere.
+    // The per-sheet window's setting lies elsewhere (below the active application).
+    SetKelActiveApplication("740");
     EXPECT_EQ(Utilita::Istanza().LeggiImpostazione(suite::ApplicazioneAttiva() + "\\Settings", "PathPrecompilati", ""), "");
+    SetKelActiveApplication(nullptr);
 
     // The declarant's print: every sheet, the second from a new page at 200.
     w.TV->setCurrentItem(w.TV->topLevelItem(0));
@@ -345,7 +348,7 @@ TEST_F(FinestrePrecompilati, DallaFinestraDellaScheda) {
     auto scheda = Nuova("AG01U");
     bool mostrata = false;
     QTimer::singleShot(0, [&] {
-        if (auto* w = qobject_cast<frmPrecompilati*>(QApplication::activeModalWidget())) {
+        if (auto* w = dynamic_cast<frmPrecompilati*>(QApplication::activeModalWidget())) {
             mostrata = w->CodiceCercato() == Cf;
             w->close();
         }
