@@ -6,6 +6,7 @@
 #include "com/registro.h"
 #include "isa/engine/imptelem.h"
 #include "isa/offline/coffline.h"
+#include "isa/precompiled/finestre.h"
 #include "isa/precompiled/precompilati.h"
 #include "isa/print/cisaprinter.h"
 #include "isa/print/pdfservices.h"
@@ -22,6 +23,8 @@ void RegistraClassi_KelRedISA23Lib() {
     suite::RegistraClasse(libreria + "cAdeStudio", [] { return std::make_shared<cAdeStudio>(); });
     suite::RegistraClasse(libreria + "cPrecompilatoDichiarante",
                           [] { return std::make_shared<isa::DichiarantePrecompilato>(); });
+    suite::RegistraClasse(libreria + "cGestPrecompilati", [] { return std::make_shared<isa::cGestPrecompilati>(); });
+    isa::InstallaFinestraPrecompilatiScheda();
     // The library's own printing, PDF join and offline exchange behind the faces of the sheet
     // and of its window.
     InstallaStampanteScheda(std::make_shared<StampanteSchedaPdf>());

@@ -14,7 +14,6 @@
 #include "base/cp1252.h"
 #include "base/release.h"
 #include "base/resolver.h"
-#include "isa/percorsi.h"
 #include "isa/sheet/collezione.h"
 #include "isa/sheet/schedaisa.h"
 #include "isa/window/modstudi.h"
@@ -540,11 +539,7 @@ bool cPrecompilatoFile::UpdateIsamDatabase() {
 
 // ---- the store -------------------------------------------------------------------------------
 
-std::string PercorsoIsaIdf() {
-    const auto p = PercorsoIsa(suite::RadiceDati().string() + "/Studi/" + std::to_string(rilascio::AnnoImposta) +
-                               "/ISAIDF");
-    return p ? p->string() : std::string();
-}
+std::string PercorsoIsaIdf() { return "/usr/Studi/" + std::to_string(rilascio::AnnoImposta) + "/ISAIDF"; }
 
 std::vector<std::pair<std::string, std::string>> RecordIsaIdf() {
     std::vector<std::pair<std::string, std::string>> out;

@@ -126,8 +126,7 @@ private:
     std::string fileName_;
 };
 
-// The store's path: <data root>/Studi/<tax year>/ISAIDF (the folder of the ISA sheets), or empty
-// when it cannot be named under the data root.
+// The store's archive name: "/usr/Studi/<tax year>/ISAIDF", beside the ISA sheets' archive.
 std::string PercorsoIsaIdf();
 // The tax codes the store holds, in key order, each with its record.
 std::vector<std::pair<std::string, std::string>> RecordIsaIdf();

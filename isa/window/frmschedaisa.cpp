@@ -62,6 +62,10 @@ std::multiset<std::string>& Registrate() {
 }  // namespace
 
 bool FinestraRegistrata(const std::string& progid) { return Registrate().count(progid) > 0; }
+void RegistraFinestra(const std::string& progid) { Registrate().insert(progid); }
+void RimuoviFinestra(const std::string& progid) {
+    if (auto it = Registrate().find(progid); it != Registrate().end()) Registrate().erase(it);
+}
 
 }  // namespace isa
 
@@ -239,7 +243,7 @@ void frmSchedaISA::Form_Load() {
     bool esito = false;
     ModStudi::m_oChildApp->Imposta(ProgId(), suite::ui::HandleDi(&w), esito);
     ModStudi::m_oChildApp->ImpostaFinestra(suite::ui::HandleDi(&w), esito);
-    isa::Registrate().insert(ProgId());
+    isa::RegistraFinestra(ProgId());
     // 12.
     Utilita::Istanza().SalvaImpostazione(suite::ApplicazioneAttiva() + "\\" + ModStudi::m_oChildApp->Nome() + "\\Run",
                                          "Grassetto", "1");
@@ -437,7 +441,7 @@ bool frmSchedaISA::Form_Unload() {
     // 6.-8.
     dichiarazione_ = nullptr;
     w.KelInfoPanel1->ClearMessages();
-    if (auto it = isa::Registrate().find(ProgId()); it != isa::Registrate().end()) isa::Registrate().erase(it);
+    isa::RimuoviFinestra(ProgId());
     ModStudi::m_oChildApp.reset();
     LasciaScheda();
     contenitore_.reset();

@@ -51,6 +51,9 @@ inline constexpr const char* PulsantiToolbar[] = {"NOTE", "ISTRUZIONI", "PRINT",
 
 // The ProgID under which the window registers itself while loaded (cStudi's IsActive).
 bool FinestraRegistrata(const std::string& progid);
+// The registration of a window of the library under a ProgID while it is loaded, and its end.
+void RegistraFinestra(const std::string& progid);
+void RimuoviFinestra(const std::string& progid);
 
 }  // namespace isa
 

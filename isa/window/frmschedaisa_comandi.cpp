@@ -19,6 +19,7 @@
 #include "base/resolver.h"
 #include "isa/engine/riepilogo.h"
 #include "isa/percorsi.h"
+#include "isa/precompiled/precompilati.h"
 #include "isa/sheet/isadichiarante.h"
 #include "isa/sheet/schedaisa.h"
 #include "isa/window/frmschedaisa.h"
@@ -403,24 +404,8 @@ void frmSchedaISA::mnuImportAEEliminaPrecompilati_Click() {
     scheda_->TipoPrecompilato(cSchedaISA::tpNonPresente);
     if (finestra_ && finestra_->IsaPanel1->isVisible()) finestra_->IsaPanel1->Refresh();
     // The declarant out of the precompiled-data store. No store at all: nothing was stored.
-    const std::string archivio = "/usr/Studi/" + std::to_string(rilascio::AnnoImposta) + "/ISAIDF";
-    bool riuscito = true;
-    auto percorso = suite::RisolviArchivio(archivio, suite::ModoNome::Semplice);
-    std::error_code ec;
-    if (percorso && fs::exists(percorso->string() + ".db", ec)) {
-        FileIsam f;
-        riuscito = f.Open(archivio, 3, 2);
-        if (riuscito) {
-            Record r;
-            r.Fields().Add("CODICE", 0, 0, 16, 16, 0);
-            r.Attach(f);
-            std::string cf = scheda_->CodiceFiscale();
-            r.Field("CODICE").SetValue(ModStudi::fnCodiceFiscaleCorrente(cf));
-            if (r.Reposition(false) == 0) riuscito = r.Delete() == 0;
-            r.fdArchivio(-1);
-            f.Close();
-        }
-    }
+    std::string cf = scheda_->CodiceFiscale();
+    const bool riuscito = isa::EliminaIsaIdf(ModStudi::fnCodiceFiscaleCorrente(cf));
     if (riuscito)
         suite::MostraMessaggio("Eliminazione effettuata correttamente!", suite::Pulsanti::OK, suite::Icona::Informazione, titolo);
     else
