@@ -351,7 +351,7 @@ void KelSpread::MostraCella(const KelCellaGriglia& c) {
         flags |= Qt::ItemIsUserCheckable;
         it->setText(QString());
         it->setCheckState(f && Ut(f->Testo()) == on ? Qt::Checked : Qt::Unchecked);
-    } else if (c.tipo_ == QLatin1String("KelCombo")) {
+    } else if (c.tipo_ == QLatin1String("KelCombo") && !c.KelControlProperty(QStringLiteral("Lista")).toString().isEmpty()) {
         // The description of the stored value among the cell's "Lista" ("text;value|..."); a
         // value the list lacks shows as it is stored. Shown only: the cell takes no typing.
         // A numeric field's value is its whole number ("2" for an amount of 2).

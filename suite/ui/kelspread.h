@@ -16,15 +16,15 @@
 // KelInput shows the field's type), "KelCheck" (ticked: the property "ValoreAttivo", "X" unless
 // set; unticked: "ValoreNonAttivo", empty unless set), "Label" (shows the field, not editable)
 // or "Button" (a caption; Enter, Space or a click raise CellAzione with the action "Click").
-// The dialogs also lay "KelCombo" (shows the description of the field's value from the cell's
-// property "Lista", "text;value|...", not editable), "KelDisplay" (shows the field, not
-// editable, as "Label"), "Static Text"
+// The dialogs also lay "KelDisplay" (shows the field, not editable, as "Label"), "Static Text"
 // (shows its property "Text", no field) and "Campo nullo" (an empty cell: nothing shown, nothing
-// typed, no field). "KelCombo" with a value list (the property "KelValoriDesc": "shown;code|...",
-// a first entry "; |" for a blank choice) shows the shown text of the field's code (a code the
-// list lacks as it is), edits with a list of the entries and writes the chosen code at once;
-// typing a code or a shown text of the list writes its code, any other text is refused with a
-// message; a new list is shown at once. A "KelCombo" cell without a list is a typed cell.
+// typed, no field). A "KelCombo" cell is one of three: with a value list (the property
+// "KelValoriDesc": "shown;code|...", a first entry "; |" for a blank choice) it shows the shown
+// text of the field's code (a code the list lacks as it is), edits with a list of the entries and
+// writes the chosen code at once; typing a code or a shown text of the list writes its code, any
+// other text is refused with a message; a new list is shown at once. With the dialogs' display
+// list (the property "Lista", "text;value|...") it shows the description of the field's value and
+// takes no typing. With neither it is a typed cell.
 // A cell's other properties ("KelCase", "KelHelp", "KelAzioni", "RiportoContabilità", ...) are
 // kept by name for the panels; its action keys (from "KelAzioni") raise CellAzione(macro, name).
 // Committing a cell writes the field as KelInput does and raises CellChange(Index, macro,

@@ -383,7 +383,8 @@ TEST_F(Griglia, ACellWithAValueListIsAComboThatWritesItsCode) {
     tipo.setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("3 - Terzo;3|"));
     EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("3 - Terzo"));
 
-    // Without a list the cell is typed as before.
+    // Without a list the cell is typed as before (the dialogs' display-only cells carry "Lista").
+    EXPECT_TRUE(t->item(0, 1)->flags() & Qt::ItemIsEditable);
     t->item(0, 1)->setText(QStringLiteral("Z"));
     EXPECT_EQ(rec_->Field("UCHECK").Testo(), "Z");
     EXPECT_TRUE(t->item(0, 1)->data(Qt::UserRole + 2).isNull());
