@@ -390,7 +390,9 @@ TEST_F(FinestraIsa, EsportazioneOfflineNomeProposto) {
 }
 
 TEST_F(FinestraIsa, SenzaLaParteOfflineUnRifiutoChiaro) {
+    // An installation without the offline and precompiled parts (registration installs both).
     isa::InstallaScambioOffline(nullptr);
+    isa::InstallaFinestraPrecompilati(nullptr);
     auto& f = Apri();
     dialoghi_->risposta = (base_ / "nuovo.exe").string();
     messaggi_->Pulisci();
