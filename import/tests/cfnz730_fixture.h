@@ -34,6 +34,7 @@ protected:
         classe = std::make_shared<cFnz730>();
         Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
         fnChiamaPerNome(classe, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
+        ASSERT_TRUE(classe->Telematico());
     }
 
     void TearDown() override {
