@@ -160,3 +160,67 @@ TEST_F(Importazione730, IlFileRiempieGliArchiviDel730) {
     ASSERT_TRUE(qf);
     EXPECT_EQ(qf->Field("QF1CODREGF4").Testo(), "05");
 }
+
+TEST_F(Importazione730, IlFileDimostrativoDel730) {
+    const fs::path file = fs::path(REDDITI_DATA_DIR) / "maps" / "telematici" / "73023_730";
+    for (const char* q : {"FD", "FC", "FA", "FS", "D1", "E1", "E8", "F1"}) Importa(file, q);
+    ASSERT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati()[0].titolo << ": " << messaggi->Mostrati()[0].testo;
+
+    auto fd = Leggi(1, [](Record& r) {
+        r.Field("D3TIPOREC").SetValue("A");
+        r.Field("D3COFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(fd);
+    EXPECT_EQ(fd->Field("D3COFICO").Testo(), "BNCNNA82B42H501Z");  // the spouse's record marked it
+    EXPECT_EQ(fd->Field("D3DICONG").Testo(), "X");
+    EXPECT_EQ(fd->Field("D3FLAGSOSTIMP").Testo(), "X");
+    EXPECT_EQ(fd->Field("D3CODSOST").Testo(), "00000012345");
+    EXPECT_EQ(fd->Field("D3SOSTCOFI").Testo(), "01234567890");
+    // Declarant and spouse in the register, numbered 1 and 2.
+    for (const auto& [cf, numero] : {std::pair{kCf, 1}, std::pair{"BNCNNA82B42H501Z", 2}}) {
+        auto u = Leggi(0, [cf = std::string(cf)](Record& r) {
+            r.SetKey(1);
+            r.Field("AUCODFI").SetValue(cf);
+        });
+        ASSERT_TRUE(u) << cf;
+        EXPECT_EQ(u->Field("AUCODNO").Intero(), numero);
+    }
+    EXPECT_EQ(suite::Servizi730().sincronizzazioniUnica.size(), 2u);
+
+    auto qd = Leggi(8, [](Record& r) {
+        r.Field("QDTR").SetValue("D");
+        r.Field("QDCOFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(qd);
+    EXPECT_EQ(qd->Field("D2UTEPRPREC2").Numero(), 1000);
+    EXPECT_EQ(qd->Field("D2UTEPRPREC4").Numero(), 200);
+
+    auto prospetto = [&](const char* tipo, int n) {
+        return Leggi(36, [&](Record& r) {
+            r.Field("REDTR").SetValue("E");
+            r.Field("REDCOFI").SetValue(kCf);
+            r.Field("REDTRSEZ").SetValue(tipo);
+            r.Field("REDNUQUA").SetValue(n);
+        });
+    };
+    ASSERT_TRUE(prospetto("v", 1));
+    ASSERT_TRUE(prospetto("v", 2));
+    EXPECT_EQ(prospetto("v", 2)->Field("REDIMPORTOCUD1").Numero(), 120.5);
+    ASSERT_TRUE(prospetto("A", 17));
+    EXPECT_FALSE(prospetto("A", 16));  // code 24 is never stored
+    auto interessi = prospetto("C", 1);
+    ASSERT_TRUE(interessi);
+    EXPECT_EQ(interessi->Field("REDINTPASDETINT").Numero(), 900);
+    auto cani = prospetto("T", 1);
+    ASSERT_TRUE(cani);
+    EXPECT_EQ(cani->Field("REDIMPORTOCANI3").Numero(), 250);
+    auto m = Leggi(10, [](Record& r) {
+        r.Field("REDTR").SetValue("E");
+        r.Field("REDCOFI").SetValue(kCf);
+        r.Field("REDTRSEZ").SetValue("M");
+        r.Field("REDNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Field("REDCMBCANIGUIDA").Testo(), "2");
+    EXPECT_EQ(m->Field("REDQUADEF").Testo(), "N");
+}
