@@ -15,6 +15,7 @@
 #include "records/records.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
+#include "ret/dizionario.h"
 #include "services/messaggi.h"
 #include "services/servizi730.h"
 #include "telem/kelredgesttelem.h"
@@ -223,4 +224,27 @@ TEST_F(Importazione730, IlFileDimostrativoDel730) {
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Field("REDCMBCANIGUIDA").Testo(), "2");
     EXPECT_EQ(m->Field("REDQUADEF").Testo(), "N");
+}
+
+TEST(Dizionario730, ElementiDeiTerreniEDeiFabbricatiDelDichiaranteEDelConiuge) {
+    std::string errore;
+    auto d = suite::CaricaDizionario("730", errore);
+    ASSERT_TRUE(d) << errore;
+    struct Caso {
+        const char* quadro;
+        int layout;
+        bool coniuge;
+    };
+    const Caso casi[] = {{"730D_A1", 9, false}, {"730C_A1", 9, true}, {"730D_B1", 11, false}, {"730C_B1", 11, true}};
+    for (const auto& c : casi) {
+        const suite::DefinizioneQuadro* q = d->Quadro(c.quadro);
+        ASSERT_NE(q, nullptr) << c.quadro;
+        EXPECT_EQ(q->descrittore, "rd3imp01");
+        EXPECT_EQ(q->layout, c.layout);
+        EXPECT_EQ(!q->filtro.empty() && q->filtro[0].testo == "C", c.coniuge) << c.quadro;
+        Pds pds;
+        ASSERT_TRUE(pds.Load(q->descrittore));
+        ASSERT_NE(pds.Layout(q->layout), nullptr);
+        EXPECT_EQ(pds.Layout(q->layout)->archivio, q->archivio) << c.quadro;
+    }
 }
