@@ -37,10 +37,12 @@ void Prepara(Record& r) {
 // "YYYYMMDD"; an Errore when it is no date.
 std::string DataRegistro(const std::string& testo) {
     std::string cifre;
-    for (char c : testo)
+    bool valida = true;
+    for (char c : testo) {
         if (c >= '0' && c <= '9') cifre += c;
-        else if (c != '/' && c != '-' && c != ' ') cifre.clear(), cifre = "x";
-    if (cifre.size() != 8) throw Errore(ErrTipoNonCorrispondente, "Data non valida: " + testo);
+        else if (c != '/' && c != '-' && c != ' ') valida = false;
+    }
+    if (!valida || cifre.size() != 8) throw Errore(ErrTipoNonCorrispondente, "Data non valida: " + testo);
     const int g = std::stoi(cifre.substr(0, 2)), m = std::stoi(cifre.substr(2, 2)), a = std::stoi(cifre.substr(4, 4));
     static const int giorni[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool bisestile = (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;

@@ -258,3 +258,42 @@ TEST_F(Cfnz730Altri, TerreniEFabbricatiPassanoPerLeLoroRoutine) {
     using P = std::pair<std::string, int>;
     EXPECT_EQ(doppio->chiamate, (std::vector<P>{{"terreni", 5}, {"fabbricati", 0}, {"contratti", 0}}));
 }
+
+TEST_F(Cfnz730Altri, ValoriOstiliFinisconoIlMetodoSenzaDanni) {
+    // An impossible birth date ends the frontispiece member at the register: nothing is written
+    // there and the record keeps what it had.
+    auto fd = Nuovo(1);
+    fd->Field("D3TIPOREC").SetValue("A");
+    fd->Field("D3COFI").SetValue(kCf);
+    fd->Field("D3COGNO").SetValue("ROSSI");
+    fd->Field("D3DATNA").SetValue("99999999");
+    fd->Field("D3CORERA").SetValue(std::string(25, ' '));
+    Variante v(std::make_shared<OggettoRecord>(fd));
+    EXPECT_NO_THROW(fnChiamaPerNome(classe, "QuadroFD_BB730", Oggetto::TipoChiamata::Metodo, v));
+    EXPECT_FALSE(Letto(0, 1, [](Record& r) { r.Field("AUCODFI").SetValue(kCf); }));
+    EXPECT_TRUE(fd->Field("D3CASDOM").IsEmpty());
+
+    // A municipality of 25 blanks asks the look-up nothing.
+    fd->Field("D3DATNA").SetValue("");
+    classe->QuadroFD_BB730(*fd);
+    EXPECT_EQ(fd->Field("D3CODRA").Testo(), "");
+    for (const auto& [nome, provincia] : suite::Servizi730().ricercheComuni) EXPECT_NE(nome, std::string(25, ' '));
+
+    // Codes that are no numbers: quadro D and the region codes leave the record as it was.
+    auto qd = Nuovo(8);
+    qd->Field("D2TIPRED_D1").SetValue("A7");
+    qd->Field("D2REDDITI_D1").SetValue(10.0);
+    const std::string prima = qd->buffer();
+    classe->QuadroD730_D1D2(*qd);
+    EXPECT_EQ(qd->buffer(), prima);
+    auto qf = Nuovo(24);
+    qf->Field("QF4CODREG").SetValue("?");
+    classe->QuadroFSez4_730(*qf);
+    EXPECT_EQ(qf->Field("QF4CODREG").Testo(), "?");
+    // A lease row of a module that is no number belongs to no building but still ends cleared.
+    auto con = Nuovo(12);
+    con->Field("REDBMULTR").SetValue("A");
+    con->Field("REDBMULCOFI").SetValue(kCf);
+    EXPECT_NO_THROW(classe->ElaboraQuadroBContratto(*con));
+    EXPECT_TRUE(con->Field("REDBMULCOFI").IsEmpty());
+}
