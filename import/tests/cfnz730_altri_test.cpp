@@ -297,3 +297,22 @@ TEST_F(Cfnz730Altri, ValoriOstiliFinisconoIlMetodoSenzaDanni) {
     EXPECT_NO_THROW(classe->ElaboraQuadroBContratto(*con));
     EXPECT_TRUE(con->Field("REDBMULCOFI").IsEmpty());
 }
+
+TEST_F(Cfnz730Altri, LeScrittureDeiMetodiStannoNelLottoDellaDichiarazione) {
+    SalvaDichiarante();
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    auto fc = Coniuge();
+    classe->QuadroFC_BB730(*fc);
+    auto pre = Nuovo(22);
+    classe->QuadroPRE(*pre);
+    // A declaration that fails is dropped whole: register and frontispiece as they were.
+    ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+    EXPECT_FALSE(Letto(0, 1, [](Record& r) { r.Field("AUCODFI").SetValue(kConiuge); }));
+    EXPECT_TRUE(Dichiarante()->Field("D3COFICO").IsEmpty());
+
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    classe->QuadroFC_BB730(*Coniuge());
+    ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+    EXPECT_TRUE(Letto(0, 1, [](Record& r) { r.Field("AUCODFI").SetValue(kConiuge); }));
+    EXPECT_EQ(Dichiarante()->Field("D3COFICO").Testo(), kConiuge);
+}
