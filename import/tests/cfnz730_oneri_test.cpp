@@ -276,3 +276,55 @@ TEST_F(OneriImportProva, ArchivioDelQuadroChiusoNessunRecordPrincipale) {
     EXPECT_EQ(loc->Field("REDRATA_LOCAZ").Numero(), 2500);
     EXPECT_FALSE(std::filesystem::exists(radice / "red3" / "qe.db"));
 }
+
+TEST_F(OneriImportProva, IlRecordPrincipaleSecondoIlTipoDiSpesa) {
+    // Disability: four times the yearly quarter on the 730.
+    auto hand = Prospetto("Q", 1);
+    hand->Field("REDIMPORTOHAND").SetValue(2000.0);
+    hand->Field("RED_CMBRATEHAND").SetValue(1);
+    classe->QuadroE730Hand(*hand);
+    auto m = Principale();
+    ASSERT_TRUE(m);
+    // The disability kind's first amount in the main record (prospect table: flag 57, amount 59).
+    EXPECT_EQ(CampoPrincipale(*m, 59).Numero(), 2000);
+    EXPECT_EQ(CampoPrincipale(*m, 57).Testo(), "S");
+
+    // Kind "n" adds one row per record, numbered within its key.
+    for (int i = 0; i < 2; ++i) {
+        auto n = Prospetto("n", 1);
+        n->Field("REDIMPORTOCUD1").SetValue(10.0 * (i + 1));
+        classe->sbAggiornaFlagManOneri_730(*n);
+    }
+    auto righe = Righe();
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0]->Field("REDRIGANUM").Intero(), 1);
+    EXPECT_EQ(righe[1]->Field("REDRIGANUM").Intero(), 2);
+    EXPECT_EQ(righe[1]->Field("REDRIGA_IMPORTO").Numero(), 20);
+
+    // Dwellings let: a second row clears the date and still adds its amounts.
+    for (int n = 1; n <= 2; ++n) {
+        auto j = Prospetto("j", n);
+        j->Field("REDDATCON_LOCAZ").SetValue("20200115");
+        j->Field("REDSPESAB_LOCAZ").SetValue(1000.0);
+        classe->sbAggiornaFlagManOneri_730(*j);
+    }
+    m = Principale();
+    EXPECT_TRUE(m->Field("REDDATAABIT_LOC").IsEmpty());
+    EXPECT_EQ(m->Field("REDSPESABIT_LOC").Numero(), 2000);
+
+    // A check box left "s" by hand is no "S".
+    ASSERT_TRUE(m);
+    Record& mm = *m;
+    mm.Field("REDCHKSSN").SetValue("s");
+    sbInizializzaFlag_Oneri(mm, Modello730);
+    EXPECT_EQ(mm.Field("REDCHKSSN").Testo(), "N");
+
+    // An empty kind writes no main record (a discarded row).
+    m.reset();
+    ModContr::Stato().DescrittoriCaricati[1]->Chiudi();
+    ASSERT_EQ(isam::Elimina("/usr/red3/qe"), 0);
+    CreaArchivio("rd3imp01", 9);
+    auto scartato = Nuovo(36);
+    classe->sbAggiornaFlagManOneri_730(*scartato);
+    EXPECT_FALSE(Principale());
+}

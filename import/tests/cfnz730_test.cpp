@@ -364,3 +364,22 @@ TEST_F(Cfnz730Prova, UnMetodoCheFallisceNonInterrompeLaChiamataPerNome) {
     RegistraClassi_cFnz730();
     EXPECT_TRUE(suite::CreaOggetto("KelRedImpTeQuaLib.cFnz730") != nullptr);
 }
+
+TEST_F(Cfnz730Prova, UnicaTrovaIlCodiceDaUsareEPoiCompletaUnSoggettoSenzaCognome) {
+    // The tax code is only the one to use of another subject's record: that record is taken.
+    auto u = Nuovo(0);
+    Presente(*u, 7, "ALTRO000A01H501A");
+    u->Field("AUCOGNO").SetValue("");
+    u->Field("AUCOFISST").SetValue(kCf);
+    Salva(*u);
+    cfnz730::DatiUnica d;
+    d.CodiceFiscaleSoggetto = kCf;
+    d.Cognome = "ROSSI";
+    cfnz730::sbAggiornaUnica(d);
+    auto letto = Letto(0, 1, [](Record& r) { r.Field("AUCODFI").SetValue("ALTRO000A01H501A"); });
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->Field("AUCOGNO").Testo(), "ROSSI");
+    EXPECT_FALSE(Letto(0, 1, [](Record& r) { r.Field("AUCODFI").SetValue(kCf); }));
+    ASSERT_EQ(suite::Servizi730().sincronizzazioniUnica.size(), 1u);
+    EXPECT_EQ(suite::Servizi730().sincronizzazioniUnica[0], (std::vector<int>{3, 7, 0, 0}));
+}
