@@ -20,6 +20,7 @@ constexpr int LayoutIntermediari = 21;
 constexpr const char* ArchivioAnagrafica = "\\red3\\anag3";
 constexpr const char* ArchivioIntermediari = "\\base\\intermed";
 constexpr const char* ArchivioProvince = "\\base\\province";
+constexpr int ErrOggettoMancante = 91;
 
 // The marks of a spouse present in the return: "S" in the spouse box and in every section flag
 // (there is no H and no J flag).
@@ -124,7 +125,7 @@ std::shared_ptr<::Pds> cFnz730::Pds() const {
 void cFnz730::Childapp(std::shared_ptr<ChildApp> contesto) { ModContr::Stato().Childapp = std::move(contesto); }
 
 int cFnz730::AnnoFile() const {
-    if (!Telematico()) throw Errore(91, "File telematico non impostato");
+    if (!Telematico()) throw Errore(ErrOggettoMancante, "File telematico non impostato");
     return Telematico()->Anno();
 }
 
@@ -232,7 +233,7 @@ void cFnz730::QuadroFC_BB730(Record& r) {
             dic->Clear();
             dic->Field("D3TIPOREC").SetValue("A");
             auto* dichiarazione = Telematico() ? Telematico()->DatiDichiarazione(-1L) : nullptr;
-            if (!dichiarazione) throw Errore(91, "Nessuna dichiarazione corrente");
+            if (!dichiarazione) throw Errore(ErrOggettoMancante, "Nessuna dichiarazione corrente");
             dic->Field("D3COFI").SetValue(dichiarazione->RecordAnagrafico().Field("AUCODFI").Testo());
             if (LeggiPerChiave(*dic, a, 0)) {
                 dic->Field("D3COFICO").SetValue(r.Field("C3COFI").Value());
@@ -293,7 +294,7 @@ void cFnz730::Quadro_Sostituto(Record& r) {
     dic->Clear();
     dic->Field("D3TIPOREC").SetValue("A");
     auto* dichiarazione = Telematico() ? Telematico()->DatiDichiarazione(-1L) : nullptr;
-    if (!dichiarazione) throw Errore(91, "Nessuna dichiarazione corrente");
+    if (!dichiarazione) throw Errore(ErrOggettoMancante, "Nessuna dichiarazione corrente");
     dic->Field("D3COFI").SetValue(dichiarazione->CodiceFiscale());
     if (!LeggiPerChiave(*dic, a, 0) || !dic->Field("D3DIPNOSOS").IsEmpty()) return;
     dic->Field("D3FLAGSOSTIMP").SetValue("X");

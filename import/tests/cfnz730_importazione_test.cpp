@@ -164,7 +164,7 @@ TEST_F(Importazione730, IlFileRiempieGliArchiviDel730) {
 
 TEST_F(Importazione730, IlFileDimostrativoDel730) {
     const fs::path file = fs::path(REDDITI_DATA_DIR) / "maps" / "telematici" / "73023_730";
-    for (const char* q : {"FD", "FC", "FA", "FS", "D1", "E1", "E8", "F1"}) Importa(file, q);
+    for (const char* q : {"FD", "FC", "FA", "FS", "D1", "E1", "E8", "F1", "F4"}) Importa(file, q);
     ASSERT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati()[0].titolo << ": " << messaggi->Mostrati()[0].testo;
 
     auto fd = Leggi(1, [](Record& r) {
@@ -224,6 +224,13 @@ TEST_F(Importazione730, IlFileDimostrativoDel730) {
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Field("REDCMBCANIGUIDA").Testo(), "2");
     EXPECT_EQ(m->Field("REDQUADEF").Testo(), "N");
+    auto qf = Leggi(24, [](Record& r) {
+        r.Field("QFTR").SetValue("F");
+        r.Field("QFCOFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(qf);
+    EXPECT_EQ(qf->Field("QF1CODREGF4").Testo(), "05");
+    EXPECT_EQ(qf->Field("QF4CODREG").Testo(), "12");
 }
 
 TEST(Dizionario730, ElementiDeiTerreniEDeiFabbricatiDelDichiaranteEDelConiuge) {
