@@ -1,5 +1,7 @@
 // The shared register "\base\unica" filled from the subjects a 730 return names.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/errore.h"
 #include "import/cfnz730.h"
@@ -15,10 +17,9 @@ namespace {
 constexpr const char* ArchivioUnica = "\\base\\unica";
 constexpr int LayoutUnica = 0;
 // Read keys of the register in this system's descriptor: "A" + tax code to use in place of the
-// key's (AUCOFISST), tax code, "A" + subject number.
+// key's (AUCOFISST), tax code.
 constexpr int ChiaveCfSostituto = 3;
 constexpr int ChiaveCodiceFiscale = 1;
-constexpr int ChiaveNumero = 4;
 constexpr int NumeroMassimo = 16383;
 constexpr int AnnoEuro = 2002;
 constexpr int ErrTipoNonCorrispondente = 13;
@@ -81,16 +82,24 @@ void Compila(Record& r, const DatiUnica& d) {
 }
 
 // The lowest number from `da` that no subject holds; 0 when all are taken or the search cannot
-// be made (then no subject is created).
+// be made (then no subject is created). The register has no index by subject number (one would
+// change the archive's definition that every laid data root holds), so its subjects are read
+// once in key order and their numbers marked.
 int NumeroLibero(int da) {
     ArchivioPasso a(ArchivioUnica, false);
     if (!a.Aperto()) return 0;
     auto r = RecordDelSet(LayoutUnica);
-    for (int n = da; n <= NumeroMassimo; ++n) {
-        Prepara(*r);
-        r->Field("AUCODNO").SetValue(n);
-        if (!LeggiPerChiave(*r, a, ChiaveNumero)) return n;
+    Prepara(*r);
+    r->Attach(a.File());
+    r->SetKey(0);
+    r->Field("AUTR").SetValue("A");
+    std::vector<bool> preso(NumeroMassimo + 1, false);
+    for (int esito = r->Requery(); esito == 0 && r->Field("AUTR").Testo() == "A"; esito = r->MoveNext()) {
+        const long long n = r->Field("AUCODNO").Intero();
+        if (n >= 1 && n <= NumeroMassimo) preso[static_cast<std::size_t>(n)] = true;
     }
+    for (int n = std::max(da, 1); n <= NumeroMassimo; ++n)
+        if (!preso[static_cast<std::size_t>(n)]) return n;
     return 0;
 }
 
