@@ -50,6 +50,8 @@ protected:
         RegistraClassi_FnzSC();
     }
     void TearDown() override {
+        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
+            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
         suite::AzzeraStatoServizi();
         Ripristina();
     }
