@@ -129,6 +129,11 @@ cFnzUSC::cFnzUSC() : cFnzSC("cFnzUSC") {
     METODO("sbQuadroRS_DatiBilancio", sbQuadroRS_DatiBilancio(*r));
     METODO("QuadroRS_AiutiStato", QuadroRS_AiutiStato(*r));
     METODO("sbQuadroRS_PerditeAdd", sbAggiornaRecordRQ(*r, -1, true, ""));
+    METODO("sbQuadroRS_Perdite", sbRiportaPerdite(*r, "PERDITE"));
+    METODO("sbQuadroRS_StartUpRN", sbRiportaPerdite(*r, "START_UP"));
+    METODO("sbQuadroRS_PerditeIrap", sbRiportaAlloggi(*r));
+    METODO("sbQuadroRS_ACE", sbQuadroRS_ACE(*r));
+    METODO("QuadroRS_ErogLib", QuadroRS_ErogLib(r));
     METODO("QuadroRT1USC", RT1(*r, "QuadroRT1USC"));
     METODO("QuadroRT2USC", RT2(*r, "QuadroRT2USC", true));
     METODO("QuadroRT3USC", RT3(*r, false));

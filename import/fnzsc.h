@@ -120,7 +120,6 @@ public:
     int16_t NumArchivio() const { return numArchivio_; }
     void NumArchivio(int16_t n) { numArchivio_ = n; }
 
-    // The return-object carries of quadro RS (fnzsc_riporti.cpp) and the rows they use.
     void QuadroFD_BBUSC(Record& r);
     void QuadroRS_SezMul_USC(Record& r);
     void QuadroRS1(Record& r);
@@ -141,6 +140,20 @@ public:
     // missing. `handle` -1 opens the file here (and closes it); another handle is the caller's,
     // left open. With `aggiorna` off an existing module-0 record stops it before any write.
     void sbAggiornaRecordRQ(Record& oRecord, int handle, bool aggiorna, std::string_view tipo);
+
+    // The carries into the quadro that computes the tax (RN, GN, TN, PN), the ACE quadro and
+    // quadro RQ, and the liberal donations (fnzsc_riporti.cpp). `tipo` "PERDITE" follows the
+    // losses rule, any other text the start-up (standard) rule; sbScriviSecondoRecord's kinds
+    // are "ACE" and "ALLOGGI".
+    void sbRiportaPerdite(Record& oRecord, std::string_view tipo);
+    void sbScriviSecondoRecord(std::string_view tipo, Record& oRecord);
+    void sbRiportaAlloggi(Record& oRecord);
+    void sbQuadroRS_ACE(Record& r);
+    void sbACE_Rendimento(Record& r);
+    void sbACE_Art84(Record& r);
+    void sbACE_Eccedenze(Record& r);
+    void sbACE_EccedenzeRQ(Record& r);
+    void QuadroRS_ErogLib(std::shared_ptr<Record>& r);
 
 private:
     int16_t numArchivio_ = 0;
