@@ -111,6 +111,8 @@ cFnzUSC::cFnzUSC() : cFnzSC("cFnzUSC") {
                           "sbQuadroRF_SistemaRighi"})
         RegistraVuoto(n);
     METODO("QuadroFD_BBUSC", QuadroFD_BBUSC(*r));
+    METODO("sbQuadroRF_parte1", CompletaQuadroRFRG(*r, QuadroRFRG::RF760));
+    METODO("sbQuadroRF_parte2", RigaMultiplaRFRG(*r, RigheRFRG::RF760));
     METODO("QuadroFD_PREUSC", FrontespizioIntermediario(*r, {82, "PREINVAVTEL", "PRERICEZTEL", "USC"}));
     METODO("QuadroRS_USC", QuadroRS_USC(*r));
     METODO("QuadroRS_SezMul_USC", QuadroRS_SezMul_USC(*r));
@@ -152,6 +154,10 @@ cFnzUSP::cFnzUSP() : cFnzSC("cFnzUSP") {
     METODO("QuadroFD_BBUSP", InizializzaFrontespizio(*r, true));
     METODO("QuadroFD_PREUSP", FrontespizioIntermediario(*r, {57, "PREINAVTEL", "PRERIAVTEL", "USP"}));
     METODO("ParametriUSP", ParametriUSP(*r));
+    METODO("sbQuadroRF_USP", CompletaQuadroRFRG(*r, QuadroRFRG::RF750));
+    METODO("QuadroRG", CompletaQuadroRFRG(*r, QuadroRFRG::RG750));
+    METODO("sbQuadroRF_US_parte2", RigaMultiplaRFRG(*r, RigheRFRG::RF750));
+    METODO("sbQuadroRG_USP_parte2", RigaMultiplaRFRG(*r, RigheRFRG::RG750));
     METODO("QuadroRS1USP", RiferimentoRS(*r, "QPQUARIF"));
     METODO("QuadroRS2USP", RiferimentoRS(*r, "QRS1QUADRORIF"));
     METODO("QuadroRS3USP", RiferimentoRS(*r, "RS3RIPORTOREDD"));
@@ -182,6 +188,9 @@ void cFnzUSP::ParametriUSP(Record& r) {
 cFnzENC::cFnzENC() : cFnzSC("cFnzENC") {
     for (const char* n : {"ParametriENC", "sbQuadroRU_ENC"}) RegistraVuoto(n);
     METODO("QuadroFD_BBENC", InizializzaFrontespizio(*r, false));
+    METODO("QuadroRF_ENC", CompletaQuadroRFRG(*r, QuadroRFRG::RFENC));
+    METODO("QuadroRGENC", CompletaQuadroRFRG(*r, QuadroRFRG::RGENC));
+    METODO("QuadroRF_MUL_ENC", RigaMultiplaRFRG(*r, RigheRFRG::RFENC));
     METODO("QuadroFD_PREENC", FrontespizioIntermediario(*r, {67, "PREINVAVTEL", "PRERICEZTEL", "UENC"}));
     METODO("QuadroRSENC", RiferimentoRS(*r, "QRSB1QUADRORIF"));
     METODO("QuadroRS1ENC", RiferimentoRS(*r, "QU2RIF"));

@@ -106,6 +106,17 @@ protected:
         const char* procedura;
     };
     void FrontespizioIntermediario(Record& r, const Intermediario& m);
+public:
+    enum class QuadroRFRG { RF760, RF750, RG750, RFENC, RGENC };
+    enum class RigheRFRG { RF760, RF750, RG750, RFENC };
+
+protected:
+    // Quadri RF and RG (rf): the main record of a module and the rows it needs, the kind of
+    // accounting of a partnership ("O" ordinary, "S" simplified, in "\red5\anag5"), and a
+    // multi-record row with the main record of its module.
+    void CompletaQuadroRFRG(Record& r, QuadroRFRG quale);
+    void sbSettaTipoContabilita(const char* lettera);
+    void RigaMultiplaRFRG(Record& r, RigheRFRG quale);
     // A reference field of an RS row: the reference quadro of the declarant's RS element of the
     // current module.
     void RiferimentoRS(Record& r, std::string_view campo);

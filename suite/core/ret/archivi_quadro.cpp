@@ -153,7 +153,12 @@ ArchivioQuadro* ArchiviQuadro::Item(int16_t n) {
                                                       : (n >= 0 && n < static_cast<int>(def_->listaArchivi.size())
                                                              ? def_->listaArchivi[static_cast<size_t>(n)]
                                                              : -1);
-        if (record >= 0) a.reset(new ArchivioQuadro(dich_, def_, record, n == 0 ? def_->filtro : std::vector<suite::FiltroRecord>{}, 0, n == 0));
+        std::vector<suite::FiltroRecord> filtro;
+        if (n == 0)
+            filtro = def_->filtro;
+        else if (n < static_cast<int>(def_->filtriArchivi.size()))
+            filtro = def_->filtriArchivi[static_cast<size_t>(n)];
+        if (record >= 0) a.reset(new ArchivioQuadro(dich_, def_, record, std::move(filtro), 0, n == 0));
     }
     ArchivioQuadro* r = a.get();
     voci_.emplace_back(n, std::move(a));

@@ -18,8 +18,8 @@
 //   Apri(modo, b, c, d): modo 3 (or bit 2) opens for writing, creating the archive from its
 //     descriptor when it is missing; any other modo opens for reading. b, c and d are accepted
 //     and not read. True when usable: the archive then stands on the declarant's first record
-//     there ("A" + tax code at 0-16 and, for entry 0, the quadro's Filtro; for a linked archive
-//     its own fixed bytes) and Stato() is 0, or 4 when the declarant has none. False (nothing
+//     there ("A" + tax code at 0-16 and, for entry 0, the quadro's Filtro; for a later entry and
+//     a linked archive their own fixed bytes) and Stato() is 0, or 4 when the declarant has none. False (nothing
 //     open) when no declarant is open, the entry names no record or the archive cannot be had.
 //   Stato(): 0 a record is current; 4 none; 256 the return is closed (Dichiarazione chiusa),
 //     where callers add nothing. After Apri that failed: -1.

@@ -202,14 +202,25 @@ void ValoreQuadro(DefinizioneQuadro& q, const std::string& nome, std::string_vie
         }
     } else if (nome == "LISTAARCHIVI") {
         q.listaArchivi.clear();
+        q.filtriArchivi.clear();
         for (const auto& w : Parole(v)) {
+            q.filtriArchivi.emplace_back();
             if (w == "-") {
                 q.listaArchivi.push_back(-1);
                 continue;
             }
-            auto n = Intero(w);
+            // "<record>[/<offset>:<text>...]": the entry's record and its own fixed bytes.
+            const auto parti = Dividi(w, '/');
+            auto n = Intero(parti.front());
             if (!n || *n < 0) Fallisci(riga, "ListaArchivi vuole numeri di record o \"-\": \"" + w + "\"");
             q.listaArchivi.push_back(static_cast<int>(*n));
+            for (std::size_t i = 1; i < parti.size(); ++i) {
+                const auto d2 = parti[i].find(':');
+                auto off = d2 == std::string::npos ? std::nullopt : Intero(std::string_view(parti[i]).substr(0, d2));
+                if (!off || *off < 17 || *off > 65535)
+                    Fallisci(riga, "offset del filtro non valido (dal 17 in poi): \"" + parti[i] + "\"");
+                q.filtriArchivi.back().push_back({*off, TestoFiltro(parti[i].substr(d2 + 1), riga)});
+            }
         }
     } else if (nome == "COLLEGATI") {
         // "<n>:<record>@<start>[/<offset>:<text>...]": linked archive n of entry 0, the record of
