@@ -237,6 +237,17 @@ TEST_F(Riporti, TheImportSavesTheCarriedRecordInTheFileNumArchivioChose) {
     a.FileArchivio->Close();
     EXPECT_NE(Letto("RD6TN202", 10, "1"), nullptr);
     EXPECT_EQ(Letto("RD6QUARN", 10, "1"), nullptr);
+
+    // NumArchivio 1 (PN) leaves the file the archive stands on.
+    Dichiarante({.trust = "2"});
+    a.Record = Importato();
+    ASSERT_TRUE(ModContr::ApriArchivio(4, a, true));
+    importazione::ElaboraQuadro(a);
+    EXPECT_EQ(importazione::Importazione().Dispatcher->NumArchivio(), 1);
+    ASSERT_EQ(a.Record->Save(1), 0);
+    a.FileArchivio->Close();
+    EXPECT_NE(Letto("RD6QGN", 10, "1"), nullptr);
+    EXPECT_EQ(Letto("RD6PN202", 10, "1"), nullptr);
     importazione::Importazione().Dispatcher.reset();
 }
 
@@ -332,6 +343,50 @@ TEST_F(Riporti, TheDonationsBecomeTheSection1RecordThatTheImportSaves) {
     EXPECT_EQ(s1->Field("QACODIC").Intero(), kDitta);
     EXPECT_EQ(s1->Field("QA1EROGLIBERALI").Testo(), "45.00");
     ASSERT_EQ(s1->Reposition(false), 0);
+}
+
+TEST_F(Riporti, Art84GoesToQuadroRNWhateverTheFrontispieceSays) {
+    Dichiarante({.trasp = "X"});
+    auto r = Rec();
+    r->Field("QA2TRSEZ_NUM").SetValue(1);
+    r->Field("QA2SOGOPERATIVO").SetValue(1);
+    Chiama("sbQuadroRS_ACE", r);  // QA2_CHK_ART84 empty: nothing
+    EXPECT_EQ(Letto("RD6QUARN", 10, "1"), nullptr);
+    r->Field("QA2_CHK_ART84").SetValue("X");
+    Chiama("sbQuadroRS_ACE", r);
+    auto due = Letto("RD6QUARN", 11, "2");
+    ASSERT_NE(due, nullptr);
+    EXPECT_EQ(due->Field("R6FLGRS113").Testo(), "X");
+    auto uno = Letto("RD6QUARN", 10, "1");
+    ASSERT_NE(uno, nullptr);
+    EXPECT_EQ(uno->Field("R6PERDITEM").Testo(), "S");
+    EXPECT_EQ(Letto("RD6TN202", 10, "1"), nullptr);
+}
+
+TEST_F(Riporti, TheArt84ChoiceAloneMakesTheRQRecords) {
+    Dichiarante({});
+    Crea("RD6QRH05");
+    auto r = Rec();
+    r->Field("QA2TRSEZ_NUM").SetValue(1);
+    r->Field("QA2SOGOPERATIVO").SetValue(3);
+    r->Field("QA2_CMB_ART84").SetValue("2");
+    Chiama("sbQuadroRS_ACE", r);
+    EXPECT_EQ(r->Field("QA2PRINCIPALE").Testo(), "X");
+    auto x = Set("RD6QRH05").Record(0);
+    x->Field("QQTR").SetValue("A");
+    x->Field("QQCOFI").SetValue(kCF);
+    x->Field("QRQ_TRSEZ").SetValue("X");
+    x->Field("QUNUQUA").SetValue(0);
+    ASSERT_EQ(x->Reposition(false), 0);
+    EXPECT_TRUE(x->Field("QRQ_RS_ECCRIP2").IsEmpty());
+    auto zero = Set("RD6RQ01").Record(0);
+    zero->Field("QQTR").SetValue("A");
+    zero->Field("QQCOFI").SetValue(kCF);
+    zero->Field("QRHTRSEZ").SetValue("3");
+    zero->Field("QUNUQUA").SetValue(0);
+    ASSERT_EQ(zero->Reposition(false), 0);
+    EXPECT_EQ(zero->Field("QRQ2RSART84").Testo(), "2");
+    EXPECT_EQ(zero->Field("QRQCALMAN").Testo(), "S");
 }
 
 }  // namespace
