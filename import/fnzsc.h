@@ -80,6 +80,9 @@ std::string FileSottoRadice(std::string_view nome);
 class cFnzSC : public ClassePostImportazione {
 public:
     std::string NomeClasse() const override { return nome_; }
+    // The quadri RF and RG whose main records and multi-record rows the classes complete.
+    enum class QuadroRFRG { RF760, RF750, RG750, RFENC, RGENC };
+    enum class RigheRFRG { RF760, RF750, RG750, RFENC };
 
 protected:
     explicit cFnzSC(std::string nome) : nome_(std::move(nome)) {}
@@ -106,11 +109,6 @@ protected:
         const char* procedura;
     };
     void FrontespizioIntermediario(Record& r, const Intermediario& m);
-public:
-    enum class QuadroRFRG { RF760, RF750, RG750, RFENC, RGENC };
-    enum class RigheRFRG { RF760, RF750, RG750, RFENC };
-
-protected:
     // Quadri RF and RG (rf): the main record of a module and the rows it needs, the kind of
     // accounting of a partnership ("O" ordinary, "S" simplified, in "\red5\anag5"), and a
     // multi-record row with the main record of its module.
