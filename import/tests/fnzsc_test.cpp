@@ -520,6 +520,28 @@ TEST_F(FnzSCRighe, StateAidWritesOneTotalsRowPerCodeAndCode999StaysInTheRecord) 
     EXPECT_EQ(Letta("T", "F", 12, 18)->Field("QAIMP_AIUTOSPET").Testo(), "30.00");
 }
 
+TEST_F(FnzSCRighe, RowsJoinTheDeclarationsBatchAndANonNumericCodeEndsTheMethodSilently) {
+    auto aiuto = [&](const char* codice) {
+        auto r = rs.Record(17);
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCF);
+        r->Field("QACODICEAIUTO").SetValue(codice);
+        r->Field("QATOT_AIUTOSPET").SetValue(5.0);
+        Chiama("cFnzUSC", "QuadroRS_AiutiStato", r);
+    };
+    importazione::InizioDichiarazione();
+    aiuto("12");
+    importazione::FineDichiarazione(false);  // the declaration dropped: its rows with it
+    EXPECT_EQ(Letta("T", "F", 12, 18), nullptr);
+    importazione::InizioDichiarazione();
+    aiuto("12");
+    aiuto("abc");
+    importazione::FineDichiarazione(true);
+    EXPECT_NE(Letta("T", "F", 12, 18), nullptr);
+    EXPECT_EQ(Letta("T", "F", 0, 18), nullptr);
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
 TEST_F(FnzSCRighe, GrandfatheringWritesACountryRowPerCodeAndClearsTheImportedRecord) {
     ASSERT_TRUE(importazione::PosaTabellaPaesiDemo(nullptr));
     auto fai = [&] {
