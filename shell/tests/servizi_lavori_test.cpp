@@ -9,6 +9,11 @@
 #include "base/env.h"
 #include "com/registro.h"
 #include "services/jobs/cgestriportcif.h"
+#include "services/jobs/cimpsocit.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
+#include <fstream>
+#include <sys/stat.h>
 #include "services/jobs/crd4autoh.h"
 #include "services/jobs/creportiiacc.h"
 #include "services/jobs/finestra_avanzamento.h"
@@ -256,6 +261,164 @@ TEST_F(ServiziLavori, TheWithholdingsCarryOverAsksAndHandsOverTheTaxCode) {
     job.Show(modo, param);
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Errore: impostazioni oggetto Dichiarazione non valide."});
     EXPECT_EQ(kelrd4mul03::Registro().Chiamate().size(), 1u);
+}
+
+// The Abruzzo prospect of the company return: rows by company tax code.
+class ProspettoProva : public Oggetto {
+public:
+    class Riga : public Oggetto {
+    public:
+        explicit Riga(std::string b) : b_(std::move(b)) {
+            RegistraLettura("buffer", [this] { return Variante(b_); });
+        }
+        std::string b_;
+    };
+    explicit ProspettoProva(std::map<std::string, std::vector<std::string>>& righe, std::vector<std::string>& chiesti) {
+        RegistraMetodo("CalcolaProspettoCorrenteManutenzione", [&, this](Argomenti& a) {
+            chiesti.push_back(a.at(0).Testo() + "/" + std::to_string(a.at(1).Intero()) + "/" +
+                              std::to_string(a.at(2).Intero()));
+            correnti_ = righe[a.at(0).Testo()];
+            return Variante();
+        });
+        RegistraLettura("count", [this] { return Variante(static_cast<int>(correnti_.size())); });
+        RegistraMetodo("Item", [this](Argomenti& a) {
+            return Variante(std::make_shared<Riga>(correnti_.at(a.at(0).Intero() - 1)));
+        });
+    }
+    std::vector<std::string> correnti_;
+};
+
+// A row of the 54-byte layout: IMPPROF, CODFISC, RATEAZI, TOTCRED, QUOTANN, QUOSOCI, NUMRATA.
+std::string RigaAbruzzo(const std::string& cf, int rata) {
+    std::string r = "X" + cf;
+    r.resize(17, ' ');
+    char n[2];
+    stint(10, n);
+    r.append(n, 2);
+    for (const char* imp : {"   10000,00", "    1000,00", "     500,00"}) r += imp;
+    stint(rata, n);
+    r.append(n, 2);
+    return r;
+}
+
+TEST_F(ServiziLavori, TheTransparencyImportChecksAsksAndWritesTheAbruzzoRowsInAPrivateFolder) {
+    Avvia();
+    ASSERT_TRUE(ApriDirettamente(kRossi));
+    auto voce = f_->m_oMenuBar->MenuItems().Item("301");
+    ASSERT_NE(voce, nullptr);
+    EXPECT_EQ(voce->rClassName(), "KelRd4ser02Lib.cImpSociT");
+    kelrd4mul03::Registro().Azzera();
+    const auto lancia = [&](std::initializer_list<int> risposte) {
+        messaggi_->Pulisci();
+        for (int r : risposte) messaggi_->Accoda(r);
+        f_->m_oMenuBar->LanciaApplicazione(voce.get());
+        Attendi();
+    };
+    // a partner of no transparent company; 99 stops without a word
+    for (int tipo : {0, -3}) {
+        kelrd4mul03::Registro().Programma("WfnTipoSocietaTrasp", outside::NessunCaso, tipo);
+        lancia({});
+        ASSERT_EQ(messaggi_->Mostrati().size(), 1u) << tipo;
+        EXPECT_EQ(messaggi_->Mostrati()[0].testo,
+                  "Il dichiarante non risulta presente, in qualità di socio, in nessuna società trasparente.");
+        EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Attenzione!!");
+        EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Informazione);
+    }
+    kelrd4mul03::Registro().Programma("WfnTipoSocietaTrasp", outside::NessunCaso, 99);
+    lancia({});
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
+    // a closed return is refused only after the partner check passed
+    kelrd4mul03::Registro().Programma("WfnTipoSocietaTrasp", outside::NessunCaso, 1);
+    f_->Dichiarazione->DichiarazioneChiusa(true);
+    lancia({});
+    f_->Dichiarazione->DichiarazioneChiusa(false);
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo,
+              "Impossibile effettuare l'importazione in quanto la dichiarazione risulta chiusa.");
+    EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Attenzione");
+    // No: nothing imported
+    lancia({suite::vbNo});
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    const auto& q = messaggi_->Mostrati()[0];
+    EXPECT_EQ(q.pulsanti, suite::Pulsanti::SiNo);
+    EXPECT_EQ(q.predefinito, 1);
+    EXPECT_EQ(q.icona, suite::Icona::Nessuna);
+    EXPECT_EQ(q.testo.rfind("Il presente lavoro riporta i dati imputati al socio", 0), 0u);
+    EXPECT_NE(q.testo.find("estere.\r\nIn automatico"), std::string::npos);
+    EXPECT_NE(q.testo.find("\r\n - quadro CE sez. I-A (Dati relativi al credito d'imposta).\r\nSi fa presente"),
+              std::string::npos);
+    EXPECT_TRUE(kelrd4mul03::Registro().Chiamate("WsbLeggixTrasparenzaW32").empty());
+
+    // Yes: two companies of the register, the first with two rows, the second with none
+    // the companies in the suite's register of subjects, keyed by "A" and the tax code
+    {
+        Pds unica;
+        ASSERT_TRUE(unica.Load("redunica"));
+        ASSERT_GE(unica.ApriArchivio(0), 0);
+        auto u = unica.Record(0);
+        for (auto [codice, cf] : {std::pair{905, "01234567890"}, std::pair{906, "09876543210"}}) {
+            u->Clear();
+            u->Field("AUTR").SetValue("A");
+            u->Field("AUCODNO").SetValue(codice);
+            u->Field("AUCODFI").SetValue(cf);
+            ASSERT_EQ(u->Save(1), 0);
+        }
+    }
+    std::map<std::string, std::vector<std::string>> righe{
+        {"01234567890     ", {RigaAbruzzo("01234567890", 1), RigaAbruzzo("01234567890", 2)}}};
+    std::vector<std::string> chiesti;
+    suite::RegistraClasse(lavori::ClasseProspettoAbruzzo,
+                          [&] { return std::make_shared<ProspettoProva>(righe, chiesti); });
+    kelrd4mul03::ImpostaElementiAbruzzo({{905, 3}, {906, 4}});
+    std::vector<std::string> contenuti;
+    std::string cartella;
+    unsigned permessi = 0;
+    kelrd4mul03::DopoCallback([&](int32_t, int32_t) {
+        const std::string p = lavori::PercorsoElaboraAbruzzo();
+        cartella = std::filesystem::path(p).parent_path().string();
+        struct stat st {};
+        if (::stat(cartella.c_str(), &st) == 0) permessi = st.st_mode & 0777;
+        std::ifstream f(p, std::ios::binary);
+        contenuti.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    });
+    lancia({suite::vbYes});
+    kelrd4mul03::DopoCallback({});
+    kelrd4mul03::ImpostaElementiAbruzzo({});
+    suite::RimuoviClasse(lavori::ClasseProspettoAbruzzo);
+    EXPECT_EQ(messaggi_->Mostrati().size(), 1u);  // no message after the import
+    const auto set = kelrd4mul03::Registro().Chiamate("WSetIDElaboraAbruzzo");
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(set[0].interi, std::vector<int32_t>{1});
+    EXPECT_EQ(kelrd4mul03::Registro().Chiamate("WsbLeggixTrasparenzaW32").size(), 1u);
+    EXPECT_EQ(chiesti, (std::vector<std::string>{"01234567890     /3/0", "09876543210     /4/0"}));
+    ASSERT_EQ(contenuti.size(), 2u);
+    const std::string due = RigaAbruzzo("01234567890", 1) + RigaAbruzzo("01234567890", 2);
+    EXPECT_EQ(due.size(), 108u);
+    EXPECT_EQ(contenuti[0], due);
+    EXPECT_EQ(contenuti[1], due);  // no rows: the earlier file as it was
+    EXPECT_EQ(permessi, 0700u);
+    EXPECT_NE(cartella, std::filesystem::temp_directory_path().string());
+    EXPECT_FALSE(std::filesystem::exists(cartella));  // removed after the import
+    EXPECT_FALSE(lavori::ContestoLavoro::FinestraFiglia("KelRd4ser02Lib.cImpSociT"));
+    // a company missing from the register passes an empty tax code on
+    EXPECT_EQ(lavori::fnCodiceFiscaleDitta(905), "01234567890     ");
+    EXPECT_EQ(lavori::fnCodiceFiscaleDitta(907), "");
+}
+
+TEST(ImportazioneTrasparenti, TheTemporaryFolderLosesOneTrailingSeparatorAndItsBlanks) {
+    struct Caso {
+        std::string buffer, atteso;
+    };
+    const Caso casi[] = {
+        {"/tmp/", "/tmp"},
+        {"C:\\TEMP\\", "C:\\TEMP"},
+        {std::string("/var/tmp\0resto", 14), "/var/tmp"},
+        {"  /tmp  ", "/tmp"},
+        {"/tmp//", "/tmp/"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(lavori::PulisciCartellaTemporanea(c.buffer), c.atteso) << c.buffer;
+    EXPECT_EQ(lavori::PercorsoElaboraAbruzzo(), lavori::fnCartellaTemporanea() + "/ElaboraAbruzzo");
+    EXPECT_EQ(lavori::PercorsoElaboraAbruzzo().find("//"), std::string::npos);
 }
 
 }  // namespace
