@@ -421,4 +421,40 @@ TEST(ImportazioneTrasparenti, TheTemporaryFolderLosesOneTrailingSeparatorAndItsB
     EXPECT_EQ(lavori::PercorsoElaboraAbruzzo().find("//"), std::string::npos);
 }
 
+TEST_F(ServiziLavori, TheIrapReportAndTheLandJobsRunFromTheirMenuLines) {
+    Avvia();
+    struct Voce {
+        const char* chiave;
+        const char* classe;
+    };
+    for (const auto& v : {Voce{"304", "KelRd4Ser02Lib.cRinumTerrFabbr"}, Voce{"311", "KelRd4Ser02Lib.cRinumTerrFabbr"},
+                          Voce{"312", "KelRd4Ser02Lib.cRd4Fabb"}, Voce{"313", "KelRd4ser02Lib.cRd4Sci"}}) {
+        auto voce = f_->m_oMenuBar->MenuItems().Item(v.chiave);
+        ASSERT_NE(voce, nullptr) << v.chiave;
+        EXPECT_EQ(voce->rClassName(), v.classe);
+    }
+    // the IRAP report on the demo root: NERI is listed, VERDI (no difference) is not
+    auto visti = suite::InstallaCopioneVisualizzatore();
+    messaggi_->Pulisci();
+    f_->m_oMenuBar->LanciaApplicazione(f_->m_oMenuBar->MenuItems().Item("313").get());
+    Attendi();
+    ASSERT_EQ(visti->visti.size(), 1u);
+    const std::string& testo = visti->visti[0].contenuto;
+    EXPECT_NE(testo.find("|    11|NREFNC68T52A944Y|NERI FRANCESCA"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("          1.000|          1.500|              500|"), std::string::npos);
+    EXPECT_EQ(testo.find("VRDGPP75M10L219I"), std::string::npos);
+    EXPECT_EQ(testo.size(), 8u * 128u);
+    suite::InstallaVisualizzatoreTesto(nullptr);
+    // the land renumbering asks with the land texts
+    kelrd4ser02w32::Registro().Azzera();
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbCancel);
+    f_->m_oMenuBar->LanciaApplicazione(f_->m_oMenuBar->MenuItems().Item("304").get());
+    Attendi();
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Rinumerazione Terreni");
+    EXPECT_TRUE(kelrd4ser02w32::Registro().Chiamate().empty());
+    EXPECT_EQ(suite::HoldsSemaforoProcesso() <= 1, true);  // at most the shell's own shared hold
+}
+
 }  // namespace
