@@ -7,6 +7,7 @@
 #include "services/jobs/cgestriportcif.h"
 #include "services/jobs/cimpsocit.h"
 #include "services/jobs/crd4autoh.h"
+#include "services/jobs/crd4contrrv.h"
 #include "services/jobs/crd4sci.h"
 #include "services/jobs/creportiiacc.h"
 #include "services/jobs/crinumterrfabbr.h"
@@ -22,6 +23,7 @@ void RegistraClassi_KelRd4ser02Lib() {
     suite::RegistraClasse("KelRd4ser02Lib.cImpSociT", [] { return std::make_shared<lavori::cImpSociT>(); });
     suite::RegistraClasse("KelRd4ser02Lib.CGestRiportCif", [] { return std::make_shared<lavori::CGestRiportCif>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cReportIIACC", [] { return std::make_shared<lavori::cReportIIACC>(); });
+    suite::RegistraClasse("KelRd4ser02Lib.cRd4contrRV", [] { return std::make_shared<lavori::cRd4contrRV>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cRd4Sci", [] { return std::make_shared<lavori::cRd4Sci>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cRinumTerrFabbr", [] { return std::make_shared<lavori::cRinumTerrFabbr>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cRd4Fabb", [] { return std::make_shared<lavori::cRd4Fabb>(); });

@@ -10,6 +10,7 @@
 #include "com/registro.h"
 #include "services/jobs/cgestriportcif.h"
 #include "services/jobs/cimpsocit.h"
+#include "services/jobs/crd4contrrv.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include <fstream>
@@ -455,6 +456,82 @@ TEST_F(ServiziLavori, TheIrapReportAndTheLandJobsRunFromTheirMenuLines) {
     EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Rinumerazione Terreni");
     EXPECT_TRUE(kelrd4ser02w32::Registro().Chiamate().empty());
     EXPECT_EQ(suite::HoldsSemaforoProcesso() <= 1, true);  // at most the shell's own shared hold
+}
+
+TEST_F(ServiziLavori, TheRv11CheckConfirmsOnTheWizardRunsWithoutTheSemaphoreAndShowsTheReport) {
+    Avvia();
+    auto voce = f_->m_oMenuBar->MenuItems().Item("314");
+    ASSERT_NE(voce, nullptr);
+    EXPECT_EQ(voce->rClassName(), "KelRd4ser02Lib.cRd4contrRV");
+    int anteprime = 0;
+    suite::RegistraClasse("KelPreviewLib.cPreview", [&] { return std::make_shared<AnteprimaProva>(anteprime); });
+    const auto report = radice_ / "diz4" / "repve1rv.txt";
+    struct Caso {
+        int adeguamento;
+        bool annulla, file;
+        bool wizard;
+        int chiamate, anteprime;
+    };
+    const Caso casi[] = {
+        {lavori::NonAdeguato, false, true, false, 0, 0},
+        {0, true, true, true, 0, 0},
+        {0, false, false, true, 1, 0},  // no report written: no preview, no message
+        {0, false, true, true, 1, 1},
+    };
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        kelrd4ser02w32::Registro().Azzera();
+        suite::StatoServizi().adeguamentoW32 = c.adeguamento;
+        std::error_code ec;
+        std::filesystem::remove(report, ec);
+        if (c.file) {
+            std::filesystem::create_directories(report.parent_path());
+            std::ofstream(report) << "RV11\r\n";
+        }
+        anteprime = 0;
+        messaggi_->Pulisci();
+        bool mostrato = false;
+        int holdsAperto = -1;
+        std::string titolo, descrizione;
+        wizard::FinestraWizard::AllaComparsa([&](wizard::FinestraWizard& w) {
+            wizard::FinestraWizard::AllaComparsa({});
+            mostrato = true;
+            holdsAperto = suite::HoldsSemaforoProcesso();
+            titolo = w.windowTitle().toStdString();
+            descrizione = w.Logica().Descrizione(w.Logica().PassoCorrente());
+            if (i == 3) Fotografa(w, "lavori_rv11_introduzione.png");
+            if (c.annulla) {
+                messaggi_->Accoda(suite::vbYes);
+                w.Logica().Annulla();
+            } else {
+                w.Logica().Avanti();
+            }
+        });
+        f_->m_oMenuBar->LanciaApplicazione(voce.get());
+        wizard::FinestraWizard::AllaComparsa({});
+        Attendi();
+        EXPECT_EQ(mostrato, c.wizard) << i;
+        if (c.wizard) {
+            EXPECT_EQ(holdsAperto, 0) << i;  // released when the wizard window activated
+            EXPECT_EQ(titolo, lavori::TitoloRV11) << i;
+            EXPECT_NE(descrizione.find("rigo RV11 da mod.F24"), std::string::npos) << descrizione;
+        }
+        const auto chiamate = kelrd4ser02w32::Registro().Chiamate("WfnControllaVE1RV");
+        ASSERT_EQ(static_cast<int>(chiamate.size()), c.chiamate) << i;
+        if (!chiamate.empty()) EXPECT_EQ(chiamate[0].buffer.at(0), suite::RadiceDati().string() + "/diz4/repve1rv.txt");
+        EXPECT_EQ(anteprime, c.anteprime) << i;
+        auto testi = messaggi_->Testi();
+        if (c.annulla && !testi.empty()) testi.erase(testi.begin());  // the wizard's own exit question
+        EXPECT_TRUE(testi.empty()) << i;
+        EXPECT_FALSE(lavori::ContestoLavoro::FinestraFiglia("KelRd4Ser02Lib.cRd4contrRV")) << i;
+        suite::Semaforo altro;
+        EXPECT_EQ(altro.Acquisisci(1, 3, 0, 0, 512, 0, 0), 1) << i;
+    }
+    suite::RimuoviClasse("KelPreviewLib.cPreview");
+    suite::StatoServizi().adeguamentoW32 = 0;
+    lavori::frmElaborazione f;
+    f.show();
+    Fotografa(f, "lavori_rv11_elaborazione.png");
 }
 
 }  // namespace
