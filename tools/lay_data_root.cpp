@@ -405,6 +405,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Impossibile posare i crediti IRAP dimostrativi: %s\n", err.c_str());
         ++errori;
     }
+    if (std::string err; demo && errori == 0 && !lavori::PosaVersamentiIciDemo(&err)) {
+        std::fprintf(stderr, "Impossibile posare i versamenti ICI dimostrativi: %s\n", err.c_str());
+        ++errori;
+    }
 #endif
     std::printf("Radice dati %s: %d archivi creati%s\n", radice.c_str(), creati,
                 errori ? ", con errori" : "");

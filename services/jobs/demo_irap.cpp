@@ -41,4 +41,38 @@ bool PosaCreditiIrapDemo(std::string* errore) {
     return true;
 }
 
+bool PosaVersamentiIciDemo(std::string* errore) {
+    struct Riga {
+        const char* salacc;
+        const char* comune;
+        const char* descrizione;
+        const char* rurale;
+        int codice;
+        double importo;
+        const char* metodo;
+    };
+    const Riga righe[] = {{"A", "H501", "ROMA", "N", 1, 120.5, "B"},
+                          {"S", "H501", "ROMA", "N", 1, 0.75, "F"},
+                          {"A", "F205", "MILANO", "N", 2, 1234.0, "B"},
+                          {"A", "H501", "ROMA", "S", 3, 40.0, "B"}};
+    Pds p;
+    if (!p.Load("rd4veicp") || p.ApriArchivio(0) < 0) return Fallito(errore, "Impossibile aprire rd4veicp: " + p.UltimoErrore());
+    auto r = p.Record(0);
+    for (const auto& g : righe) {
+        r->Clear();
+        r->Field("ICITIPO").SetValue("A");
+        r->Field("ICICOFI").SetValue("RSSMRA80A01H501U");
+        r->Field("ICISALACC").SetValue(g.salacc);
+        r->Field("ICICODCOM").SetValue(g.comune);
+        r->Field("ICIEXRURA").SetValue(g.rurale);
+        if (r->Reposition(false) == 0) continue;  // an office's own row stays as it is
+        r->Field("ICICODIC").SetValue(g.codice);
+        r->Field("ICIDESCOM").SetValue(g.descrizione);
+        r->Field(g.salacc[0] == 'A' ? "ICIACCONTO" : "ICISALDO").SetValue(g.importo);
+        r->Field("ICIMETSTAMPA").SetValue(g.metodo);
+        if (r->Save(1) != 0) return Fallito(errore, "Impossibile scrivere i versamenti ICI dimostrativi");
+    }
+    return true;
+}
+
 }  // namespace lavori

@@ -9,6 +9,7 @@
 #include "services/jobs/crd4autoh.h"
 #include "services/jobs/crd4contrrv.h"
 #include "services/jobs/crd4sci.h"
+#include "services/jobs/crd4veicipatcher.h"
 #include "services/jobs/creportiiacc.h"
 #include "services/jobs/crinumterrfabbr.h"
 #include "services/jobs/finestra_avanzamento.h"
@@ -25,6 +26,8 @@ void RegistraClassi_KelRd4ser02Lib() {
     suite::RegistraClasse("KelRd4ser02Lib.cReportIIACC", [] { return std::make_shared<lavori::cReportIIACC>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cRd4contrRV", [] { return std::make_shared<lavori::cRd4contrRV>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cRd4Sci", [] { return std::make_shared<lavori::cRd4Sci>(); });
+    suite::RegistraClasse("KelRd4ser02Lib.cRd4VEICIpatcher", [] { return std::make_shared<lavori::cRd4VEICIpatcher>(); });
+    lavori::RegistraPassoVEICI();
     suite::RegistraClasse("KelRd4ser02Lib.cRinumTerrFabbr", [] { return std::make_shared<lavori::cRinumTerrFabbr>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cRd4Fabb", [] { return std::make_shared<lavori::cRd4Fabb>(); });
     // the walk of the per-declarant routines shows its progress window with a Stop button

@@ -11,6 +11,11 @@
 #include "services/jobs/cgestriportcif.h"
 #include "services/jobs/cimpsocit.h"
 #include "services/jobs/crd4contrrv.h"
+#include "services/jobs/crd4veicipatcher.h"
+#include "services/jobs/frmrd4veicipatcher.h"
+#include "ui/kelcontrolli.h"
+#include "ui/kelspread.h"
+#include <QTableWidget>
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include <fstream>
@@ -532,6 +537,95 @@ TEST_F(ServiziLavori, TheRv11CheckConfirmsOnTheWizardRunsWithoutTheSemaphoreAndS
     lavori::frmElaborazione f;
     f.show();
     Fotografa(f, "lavori_rv11_elaborazione.png");
+}
+
+// The property-tax payment method from its menu line on the open declarant: the wizard's
+// introduction and the job's own step, then the payment rows window.
+TEST_F(ServiziLavori, ThePaymentMethodJobListsTheRowsOfTheChosenMunicipalityAndWritesTheTicks) {
+    Avvia();
+    ASSERT_TRUE(ApriDirettamente(kRossi));
+    auto voce = f_->m_oMenuBar->MenuItems().Item("306");
+    ASSERT_NE(voce, nullptr);
+    EXPECT_EQ(voce->rClassName(), "KelRd4ser02Lib.cRd4VEICIpatcher");
+    messaggi_->Pulisci();
+    std::vector<int> passi;
+    std::vector<std::string> testiAlPasso4;
+    wizard::FinestraWizard::AllaComparsa([&](wizard::FinestraWizard& w) {
+        wizard::FinestraWizard::AllaComparsa({});
+        auto& l = w.Logica();
+        passi.push_back(l.PassoCorrente());
+        l.Avanti();
+        passi.push_back(l.PassoCorrente());
+        auto* passo = static_cast<lavori::usrRd4VEICIpatcherWidget*>(w.findChild<QWidget*>("CtlUDStep4"));
+        ASSERT_NE(passo, nullptr);
+        // untouched: every municipality, advance and balance
+        EXPECT_EQ(passo->Tutti()->KelValue(), "X");
+        EXPECT_FALSE(passo->KelComune1()->isEnabled());
+        // no municipality and not every one: the step refuses
+        passo->Tutti()->Box()->setChecked(false);
+        EXPECT_TRUE(passo->KelComune1()->isEnabled());
+        l.Avanti();
+        testiAlPasso4 = messaggi_->Testi();
+        EXPECT_EQ(l.PassoCorrente(), 4);
+        passo->KelComune1()->Parte(1)->setKelValue("ROMA");
+        passo->ComuneCambiato();
+        EXPECT_EQ(passo->txtCodice()->text(), "H501");
+        Fotografa(w, "lavori_veici_passo_comune.png");
+        l.Avanti();
+    });
+    bool finestra = false;
+    std::vector<std::string> righe;
+    lavori::frmRd4VEICIpatcher::AllaComparsa([&](lavori::frmRd4VEICIpatcher& f) {
+        lavori::frmRd4VEICIpatcher::AllaComparsa({});
+        finestra = true;
+        auto* t = f.Griglia()->Tabella();
+        for (int r = 0; r < t->rowCount(); ++r) {
+            std::string riga;
+            for (int c : {1, 3, 5}) riga += (t->item(r, c) ? t->item(r, c)->text().toStdString() : "") + "|";
+            riga += t->item(r, 6)->checkState() == Qt::Checked ? "B" : "";
+            riga += t->item(r, 7)->checkState() == Qt::Checked ? "F" : "";
+            righe.push_back(riga);
+        }
+        Fotografa(f, "lavori_veici_righe.png");
+        messaggi_->Pulisci();
+        f.cmdOK_Click();  // nothing changed
+        EXPECT_TRUE(f.isVisible());
+        t->item(0, 7)->setCheckState(Qt::Checked);  // F24 on row 1
+        EXPECT_EQ(t->item(0, 6)->checkState(), Qt::Unchecked);
+        messaggi_->Accoda(suite::vbYes);
+        f.cmdOK_Click();
+    });
+    f_->m_oMenuBar->LanciaApplicazione(voce.get());
+    Attendi();
+    wizard::FinestraWizard::AllaComparsa({});
+    lavori::frmRd4VEICIpatcher::AllaComparsa({});
+    EXPECT_EQ(passi, (std::vector<int>{7, 4}));
+    EXPECT_EQ(testiAlPasso4, std::vector<std::string>{"Comune non selezionato."});
+    ASSERT_TRUE(finestra);
+    EXPECT_EQ(righe, (std::vector<std::string>{"RSSMRA80A01H501U|ROMA|A|B", "RSSMRA80A01H501U|ROMA|S|F"}));
+    EXPECT_EQ(messaggi_->Testi(),
+              (std::vector<std::string>{
+                  "Non è stato variato nessun elemento, quindi non è stata eseguita alcuna operazione.",
+                  "Apportare le modifiche?",
+                  "Operazione eseguita correttamente. Modificati  1  elementi del quadro Gestione Versamenti ICI."}));
+    // row 1 rewritten "F", the others as they were
+    Pds p;
+    ASSERT_TRUE(p.Load("rd4veicp"));
+    auto r = p.Record(0);
+    r->Attach(p.Handle(0));
+    const auto metodo = [&](const char* salacc, const char* comune) {
+        r->Clear();
+        r->Field("ICITIPO").SetValue("A");
+        r->Field("ICICOFI").SetValue(kRossi);
+        r->Field("ICISALACC").SetValue(salacc);
+        r->Field("ICICODCOM").SetValue(comune);
+        r->Field("ICIEXRURA").SetValue("N");
+        return r->Reposition(false) == 0 ? r->Field("ICIMETSTAMPA").Testo() : std::string("?");
+    };
+    EXPECT_EQ(metodo("A", "H501"), "F");
+    EXPECT_EQ(metodo("S", "H501"), "F");
+    EXPECT_EQ(metodo("A", "F205"), "B");
+    EXPECT_FALSE(lavori::ContestoLavoro::FinestraFiglia("KelRd4ser02Lib.cRd4VEICIpatcher"));
 }
 
 }  // namespace
