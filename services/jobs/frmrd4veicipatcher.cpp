@@ -79,7 +79,10 @@ frmRd4VEICIpatcher::frmRd4VEICIpatcher(QWidget* padre) : QDialog(padre) {
         c->setValoreAttivo(i == 0 ? QStringLiteral("B") : QStringLiteral("F"));
         c->setValoreNonAttivo(QStringLiteral(" "));
         c->setGeometry((i == 0 ? 9555 : 10380) / Twip, 60 / Twip, 1200 / Twip, 360 / Twip);
-        connect(c->Box(), &QCheckBox::toggled, this, [this, i](bool) { chkAbilita_Change(i); });
+        // only the user's change: setting a check from code raises nothing
+        connect(c->Box(), &QCheckBox::toggled, this, [this, i](bool) {
+            if (!impostando_) chkAbilita_Change(i);
+        });
         chkAbilita_[i] = c;
     }
     griglia_ = new suite::ui::KelSpread(this);
@@ -127,6 +130,12 @@ frmRd4VEICIpatcher::~frmRd4VEICIpatcher() {
     grigliaRec_.reset();
     versamento_.reset();
     dichiarante_.reset();
+}
+
+void frmRd4VEICIpatcher::ImpostaSelezione(int i, const char* v) {
+    impostando_ = true;
+    chkAbilita_[i]->setKelValue(QString::fromUtf8(v));
+    impostando_ = false;
 }
 
 void frmRd4VEICIpatcher::limiti(const std::string& l) { limiti_ = Pulito(l); }
@@ -311,9 +320,9 @@ void frmRd4VEICIpatcher::sbCaricaVersamenti(const std::string& cf, const std::st
 
 void frmRd4VEICIpatcher::chkAbilita_Change(int indice) {
     if (indice == 0 && chkAbilita_[0]->KelValue() == "B")
-        chkAbilita_[1]->setKelValue(QStringLiteral(" "));
+        ImpostaSelezione(1, " ");
     else if (indice == 1 && chkAbilita_[1]->KelValue() == "F")
-        chkAbilita_[0]->setKelValue(QStringLiteral(" "));
+        ImpostaSelezione(0, " ");
     griglia_->Tabella()->setUpdatesEnabled(false);
     progress_->setRange(0, std::max<std::int32_t>(righe_, 1));
     progress_->show();
@@ -336,15 +345,15 @@ void frmRd4VEICIpatcher::KelSpread_CellChange(const std::string& macro) {
     const std::string valore = Valore(macro);
     if (valore == "B" && colonnaB) {
         Imposta("MACROF" + riga, "");
-        chkAbilita_[1]->setKelValue(QStringLiteral(" "));
+        ImpostaSelezione(1, " ");
     } else if (valore == "F" && colonnaF) {
         Imposta("MACROB" + riga, "");
-        chkAbilita_[0]->setKelValue(QStringLiteral(" "));
+        ImpostaSelezione(0, " ");
     }
     if (valore.empty() && colonnaB)
-        chkAbilita_[0]->setKelValue(QStringLiteral(" "));
+        ImpostaSelezione(0, " ");
     else if (valore.empty() && colonnaF)
-        chkAbilita_[1]->setKelValue(QStringLiteral(" "));
+        ImpostaSelezione(1, " ");
     griglia_->KelRefresh();
 }
 

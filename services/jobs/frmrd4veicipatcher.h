@@ -77,6 +77,9 @@ private:
     std::string Valore(const std::string& campo) const;
     void Imposta(const std::string& campo, const std::string& v);
     int AltezzaNecessaria() const;
+    // Sets a select-all check from code, without its change handler.
+    void ImpostaSelezione(int i, const char* v);
+    bool impostando_ = false;
 
     Pds* pds_ = nullptr;
     ::Dichiarazione* dichiarazione_ = nullptr;
