@@ -11,6 +11,8 @@
 #include "services/jobs/cgestriportcif.h"
 #include "services/jobs/cimpsocit.h"
 #include "services/jobs/crd4contrrv.h"
+#include "services/jobs/crd4rr4report.h"
+#include "services/wizard/cprintwizard.h"
 #include "services/jobs/crd4veicipatcher.h"
 #include "services/jobs/frmrd4veicipatcher.h"
 #include "ui/kelcontrolli.h"
@@ -626,6 +628,60 @@ TEST_F(ServiziLavori, ThePaymentMethodJobListsTheRowsOfTheChosenMunicipalityAndW
     EXPECT_EQ(metodo("S", "H501"), "F");
     EXPECT_EQ(metodo("A", "F205"), "B");
     EXPECT_FALSE(lavori::ContestoLavoro::FinestraFiglia("KelRd4ser02Lib.cRd4VEICIpatcher"));
+}
+
+TEST_F(ServiziLavori, TheRr15ListConfirmsOnTheIntroductionPageAndHandsTheStartingChoiceOver) {
+    Avvia();
+    auto voce = f_->m_oMenuBar->MenuItems().Item("315");
+    ASSERT_NE(voce, nullptr);
+    EXPECT_EQ(voce->rClassName(), "KelRd4ser02Lib.cRd4RR4report");
+    for (bool annulla : {true, false}) {
+        kelrd4ser02w32::Registro().Azzera();
+        messaggi_->Pulisci();
+        int passo = -1, holds = -1;
+        bool passo4 = true, passo2 = true;
+        std::string titolo;
+        wizard::FinestraWizard::AllaComparsa([&](wizard::FinestraWizard& w) {
+            wizard::FinestraWizard::AllaComparsa({});
+            auto& l = w.Logica();
+            passo = l.PassoCorrente();
+            titolo = l.Titolo(7);
+            holds = suite::HoldsSemaforoProcesso();
+            passo4 = l.PrintWizard()->StepEnabled(4);
+            passo2 = l.PrintWizard()->StepEnabled(2);
+            if (!annulla) Fotografa(w, "lavori_rr15_introduzione.png");
+            if (annulla) {
+                messaggi_->Accoda(suite::vbYes);
+                l.Annulla();
+            } else {
+                l.Avanti();
+            }
+        });
+        f_->m_oMenuBar->LanciaApplicazione(voce.get());
+        wizard::FinestraWizard::AllaComparsa({});
+        Attendi();
+        EXPECT_EQ(passo, 7);
+        EXPECT_EQ(titolo, "Controllo rigo RR15");
+        EXPECT_FALSE(passo4);
+        EXPECT_FALSE(passo2);
+        EXPECT_GE(holds, 1);  // held through the wizard
+        const auto c = kelrd4ser02w32::Registro().Chiamate("WfnSceltaTraLimiti");
+        if (annulla) {
+            EXPECT_TRUE(c.empty());
+            continue;
+        }
+        ASSERT_EQ(c.size(), 1u);
+        EXPECT_EQ(c[0].buffer.at(0), "0101");
+        EXPECT_EQ(c[0].buffer.at(1).size(), 65u);
+        EXPECT_EQ(c[0].buffer.at(3), "sellimit");
+        EXPECT_EQ(c[0].buffer.at(4), "RD4QR402");
+        EXPECT_TRUE(messaggi_->Testi().empty());  // no outcome message
+        suite::Semaforo altro;
+        EXPECT_EQ(altro.Acquisisci(1, 3, 0, 0, 512, 0, 0), 1);
+    }
+    // the module stays: IsActive answers True even with no run in progress
+    lavori::cRd4RR4report job;
+    EXPECT_TRUE(job.IsActive());
 }
 
 }  // namespace
