@@ -10,6 +10,7 @@
 #include "services/jobs/crd4contrrv.h"
 #include "services/jobs/crd4rr4report.h"
 #include "services/jobs/crd4sci.h"
+#include "services/jobs/crd4stu01.h"
 #include "services/jobs/crd4veicipatcher.h"
 #include "services/jobs/creportiiacc.h"
 #include "services/jobs/crinumterrfabbr.h"
@@ -27,6 +28,7 @@ void RegistraClassi_KelRd4ser02Lib() {
     suite::RegistraClasse("KelRd4ser02Lib.cReportIIACC", [] { return std::make_shared<lavori::cReportIIACC>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cRd4contrRV", [] { return std::make_shared<lavori::cRd4contrRV>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cRd4RR4report", [] { return std::make_shared<lavori::cRd4RR4report>(); });
+    suite::RegistraClasse("KelRd4ser02Lib.cRd4stu01", [] { return std::make_shared<lavori::cRd4stu01>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cRd4Sci", [] { return std::make_shared<lavori::cRd4Sci>(); });
     suite::RegistraClasse("KelRd4ser02Lib.cRd4VEICIpatcher", [] { return std::make_shared<lavori::cRd4VEICIpatcher>(); });
     lavori::RegistraPassoVEICI();

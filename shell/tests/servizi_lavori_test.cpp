@@ -12,6 +12,9 @@
 #include "services/jobs/cimpsocit.h"
 #include "services/jobs/crd4contrrv.h"
 #include "services/jobs/crd4rr4report.h"
+#include "services/jobs/crd4stu01.h"
+#include "settings/utilita.h"
+#include "ui/kelinput.h"
 #include "services/wizard/cprintwizard.h"
 #include "services/jobs/crd4veicipatcher.h"
 #include "services/jobs/frmrd4veicipatcher.h"
@@ -682,6 +685,116 @@ TEST_F(ServiziLavori, TheRr15ListConfirmsOnTheIntroductionPageAndHandsTheStartin
     // the module stays: IsActive answers True even with no run in progress
     lavori::cRd4RR4report job;
     EXPECT_TRUE(job.IsActive());
+}
+
+TEST_F(ServiziLavori, TheOfficeWindowOpensOnTheOfficeRecordAndSavesOnlyWithTheRequiredFields) {
+    Avvia();
+    auto voce = f_->m_oMenuBar->MenuItems().Item("305");
+    ASSERT_NE(voce, nullptr);
+    EXPECT_EQ(voce->rClassName(), "KelRd4ser02Lib.cRd4stu01");
+    // no return object: nothing opens
+    {
+        lavori::cRd4stu01 modulo;
+        modulo.Contenitore(nullptr);
+        std::int16_t modo = 0;
+        Variante p;
+        modulo.Show(modo, p);
+        EXPECT_FALSE(modulo.Finestra()->Caricata());
+        EXPECT_FALSE(modulo.IsActive());
+    }
+    ASSERT_TRUE(ApriDirettamente(kRossi));
+    kelrd4ser02w32::Registro().Azzera();
+    messaggi_->Pulisci();
+    suite::AmbienteCancella("KEL");
+    auto modulo = std::make_shared<lavori::cRd4stu01>();
+    modulo->Contenitore(f_->m_ClMdi);
+    std::int16_t modo = 0;
+    Variante p;
+    modulo->Show(modo, p);
+    Attendi();
+    auto& w = *modulo->Finestra();
+    ASSERT_TRUE(w.Caricata());
+    EXPECT_TRUE(modulo->IsActive());
+    EXPECT_EQ(w.Caption(), "Personalizzazione Redditi PF");
+    // the demo office record is there: modification, Delete and Save offered
+    EXPECT_EQ(w.Stato(), 1);
+    EXPECT_EQ(w.TestoStato(), "Variazione");
+    EXPECT_EQ(w.RecordStudio()->Field("REDCOSTU").Testo(), "0001");
+    EXPECT_TRUE(w.BarraPulsanti()->Test(StdToolBar::Delete | StdToolBar::Save));
+    EXPECT_EQ(kelrd4ser02w32::Registro().Chiamate("WSbFunzioneDopoLetturaRecordRD").size(), 1u);
+    // the accounting year is read-only outside the house
+    auto* anno = dynamic_cast<suite::ui::KelInput*>(w.Controllo("REDANN4"));
+    ASSERT_NE(anno, nullptr);
+    EXPECT_TRUE(anno->Editor()->isReadOnly());
+    Fotografa(w, "lavori_personalizzazione_studio.png");
+    // Save with the office code empty: the captions listed, nothing written, True, "DOSCROLL"
+    Utilita::Istanza().SalvaImpostazione("740\\Settings", "LastQuadroExitState", "");
+    w.RecordStudio()->Field("REDCOSTU").SetValue("");
+    EXPECT_TRUE(w.Execute("Save"));
+    ASSERT_FALSE(messaggi_->Mostrati().empty());
+    EXPECT_EQ(messaggi_->Mostrati().back().testo,
+              "I seguenti campi obbligatori non sono stati compilati : \r\nCodice\r\n");
+    EXPECT_EQ(messaggi_->Mostrati().back().titolo, "Attenzione!!");
+    EXPECT_TRUE(kelrd4ser02w32::Registro().Chiamate("WSbRegistra").empty());
+    EXPECT_EQ(Utilita::Istanza().LeggiImpostazione("740\\Settings", "LastQuadroExitState"), "DOSCROLL");
+    EXPECT_TRUE(w.Caricata());
+    // a refused write keeps the window open
+    w.RecordStudio()->Field("REDCOSTU").SetValue("0002");
+    kelrd4ser02w32::Registro().Programma("WSbRegistra", outside::NessunCaso, 0);
+    messaggi_->Pulisci();
+    EXPECT_FALSE(w.Execute("SaveContinue"));
+    EXPECT_EQ(messaggi_->Testi().back().rfind("SCRITTURA:", 0), 0u);
+    EXPECT_TRUE(w.Caricata());
+    // written: the window closes, "SaveContinue" as "Save"
+    kelrd4ser02w32::Registro().Programma("WSbRegistra", outside::NessunCaso, 1);
+    EXPECT_TRUE(w.Execute("SaveContinue"));
+    const auto c = kelrd4ser02w32::Registro().Chiamate("WSbRegistra");
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c.back().interi, std::vector<int32_t>{1});
+    EXPECT_EQ(c.back().buffer.at(0).size(), 2048u);
+    EXPECT_FALSE(w.Caricata());
+    modulo.reset();
+    Attendi();
+}
+
+TEST_F(ServiziLavori, TheOfficeWindowAsksBeforeLosingChangesAndDeletesOnlyAfterTheQuestion) {
+    Avvia();
+    ASSERT_TRUE(ApriDirettamente(kRossi));
+    kelrd4ser02w32::Registro().Azzera();
+    suite::AmbienteImposta("KEL", "KELSVILUPPO");
+    auto modulo = std::make_shared<lavori::cRd4stu01>();
+    modulo->Contenitore(f_->m_ClMdi);
+    std::int16_t modo = 0;
+    Variante p;
+    modulo->Show(modo, p);
+    Attendi();
+    suite::AmbienteCancella("KEL");
+    auto& w = *modulo->Finestra();
+    ASSERT_TRUE(w.Caricata());
+    EXPECT_FALSE(dynamic_cast<suite::ui::KelInput*>(w.Controllo("REDANN4"))->Editor()->isReadOnly());
+    // a changed field offers Save; closing asks text 4100 and No keeps the window and the change
+    w.RecordStudio()->Field("REDLASCOL").SetValue("X");
+    EXPECT_TRUE(w.BarraPulsanti()->Test(StdToolBar::Save));
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbNo);
+    w.Execute("Exit");
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi_->Mostrati()[0].pulsanti, suite::Pulsanti::SiNo);
+    EXPECT_EQ(messaggi_->Mostrati()[0].predefinito, 1);
+    EXPECT_TRUE(w.Caricata());
+    EXPECT_EQ(w.RecordStudio()->Field("REDLASCOL").Testo(), "X");
+    // Delete: No gives False and calls nothing; Yes deletes through the library and closes
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbNo);
+    EXPECT_FALSE(w.Execute("Delete"));
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Conferma cancellazione?"});
+    EXPECT_TRUE(kelrd4ser02w32::Registro().Chiamate("WFnCancellaRecord").empty());
+    messaggi_->Accoda(suite::vbYes);
+    EXPECT_TRUE(w.Execute("Delete"));
+    EXPECT_EQ(kelrd4ser02w32::Registro().Chiamate("WFnCancellaRecord").size(), 1u);
+    EXPECT_FALSE(w.Caricata());
+    modulo.reset();
+    Attendi();
 }
 
 }  // namespace
