@@ -185,4 +185,6 @@ void cImpSociT::Show(std::int16_t&, Variante&) {
     contesto_.reset();
 }
 
+void cImpSociT::ShowClasse(std::int16_t&, Variante&) { RifiutaBylink(); }
+
 }  // namespace lavori

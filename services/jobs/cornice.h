@@ -118,6 +118,9 @@ private:
     bool occupata_ = false;  // the busy flag is set by this job's work
 };
 
+// The refusal of the jobs that cannot be driven by link.
+void RifiutaBylink();
+
 // Element 0 of the launch arguments is "MULTI", compared exactly.
 bool ParametroMulti(const Variante& Param);
 

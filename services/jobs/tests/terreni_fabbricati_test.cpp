@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
+#include "services/jobs/cgestriportcif.h"
+#include "services/jobs/cimpsocit.h"
 #include "services/jobs/crinumterrfabbr.h"
 #include "services/semaforo.h"
 #include "services/servizisuite.h"
@@ -238,6 +240,23 @@ TEST_F(TerreniFabbricati, MembersWithoutJobLogicGoToTheGenericManager) {
     job.ShowGestore(modo, p);
     EXPECT_EQ(job.UltimoParam().Elementi().at(0).Testo(), "TERRENI");
     EXPECT_TRUE(kelrd4ser02w32::Registro().Chiamate().empty());
+}
+
+TEST_F(TerreniFabbricati, TheJobsOnTheOpenReturnRefuseToBeDrivenByLink) {
+    lavori::cImpSociT a;
+    lavori::CGestRiportCif b;
+    std::int16_t modo = 0;
+    Variante p;
+    a.ShowClasse(modo, p);
+    b.ShowClasse(modo, p);
+    EXPECT_FALSE(a.ExecuteClasse("Save"));
+    EXPECT_FALSE(b.ExecuteClasse("Save"));
+    ASSERT_EQ(messaggi_->Mostrati().size(), 2u);
+    for (const auto& m : messaggi_->Mostrati()) {
+        EXPECT_EQ(m.testo, "Impossibile richiamare la gestione in modalità bylink");
+        EXPECT_EQ(m.titolo, "Attenzione!");
+        EXPECT_EQ(m.icona, suite::Icona::Critico);
+    }
 }
 
 }  // namespace
