@@ -23,6 +23,7 @@
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/pannello.h"
+#include "ui/vistalib.h"
 
 namespace lavori {
 
@@ -49,6 +50,11 @@ std::vector<char> Testo(const std::string& t) {
 }
 
 // The closing question of the shared helper family: text 4100 of the suite's resource library.
+frmRd4stu01::ListaStudi& Lista() {
+    static frmRd4stu01::ListaStudi l;
+    return l;
+}
+
 bool fnConfermaUscita(bool variato, const std::string& titolo, QWidget* finestra) {
     if (!variato) return true;
     Risorse r;
@@ -104,6 +110,10 @@ void frmRd4stu01::Costruisci() {
     codice->setGeometry(P(120), P(180) + 12, P(780), P(540) - 12);
     codice->setToolTip(QStringLiteral("Codice (F5 Lista)"));
     aggiungi(codice, "KelInput", "REDCOSTU", "Codice", true, 1, 7000);
+    codice->setKelAzioni(QStringLiteral("F5;Lista;F5;True|"));
+    connect(codice, &KelControlloBase::KelAzione, this, [this](int, const QString& azione) {
+        if (azione == QLatin1String("F5")) sbListaStudi();
+    });
     auto* cf = new KelDisplay(frame1);
     cf->setObjectName("KelDisplay0");
     cf->setGeometry(P(960), P(180) + 12, P(2010), P(540) - 12);
@@ -440,6 +450,35 @@ void frmRd4stu01::sbPrimoCase() {
             b.assign(buf.data(), LunghezzaLavoro);
         });
     }
+}
+
+void frmRd4stu01::ImpostaListaStudi(ListaStudi l) { Lista() = std::move(l); }
+
+void frmRd4stu01::sbListaStudi() {
+    if (!m_oRecord) return;
+    auto nome = Testo(DescrittoreStudio);
+    auto record = Buffer2048(m_oRecord->buffer());
+    std::vector<char> vista(LunghezzaLavoro + 1, ' ');
+    vista[LunghezzaLavoro] = '\0';
+    kelrd4ser02w32::WSbVistaRdPersProc(record.data(), LunghezzaLavoro, vista.data(), LunghezzaLavoro, nome.data(),
+                                       static_cast<int32_t>(nome.size() - 1), 1);
+    std::string chiave(vista.data(), LunghezzaLavoro);
+    const int esito = Lista() ? Lista()("uniuniv0", chiave) : suite::ui::ListaVista().Mostra("uniuniv0", chiave, "", -1);
+    if (esito != 0) {
+        if (auto* c = Controllo("REDCOSTU")) c->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    chiave.resize(LunghezzaLavoro, ' ');
+    std::copy(chiave.begin(), chiave.end(), vista.begin());
+    std::vector<char> immagine(LunghezzaLavoro + 1, ' ');
+    immagine[LunghezzaLavoro] = '\0';
+    kelrd4ser02w32::WSbVistaRdPersProc(immagine.data(), LunghezzaLavoro, vista.data(), LunghezzaLavoro, nome.data(),
+                                       static_cast<int32_t>(nome.size() - 1), 0);
+    for (const char* campo : {"REDCOSTU", "COMCOFIC", "COMDESTU"}) {
+        ::Field& f = m_oRecord->Field(campo);
+        f.SetRawValue(std::string_view(immagine.data() + f.Start(), static_cast<size_t>(f.Length())));
+    }
+    for (const auto& c : controlli_) c.controllo->AggiornaDaRecord();
 }
 
 bool frmRd4stu01::fnControllaObbligatori() {

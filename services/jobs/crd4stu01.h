@@ -75,6 +75,13 @@ public:
     // The after-field handling of one control (1: the library keeps the focus on it).
     int sbdopocase(suite::ui::KelControlloBase* ctrl);
     void sbPrimoCase();
+    // F5 on the office code: the office list; the chosen office's code, tax code and name.
+    void sbListaStudi();
+
+    // The suite's list view ("uniuniv0"): 0 with the chosen row in the buffer. Tests install a
+    // double; an empty function restores the view library's list.
+    using ListaStudi = std::function<int(const std::string& vista, std::string& buffer)>;
+    static void ImpostaListaStudi(ListaStudi l);
 
     Evento<std::int16_t&, std::int16_t&> KeyUpForm;
     Evento<std::int16_t&, std::int16_t&> KeyDownForm;

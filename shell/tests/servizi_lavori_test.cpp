@@ -797,4 +797,46 @@ TEST_F(ServiziLavori, TheOfficeWindowAsksBeforeLosingChangesAndDeletesOnlyAfterT
     Attendi();
 }
 
+TEST_F(ServiziLavori, TheOfficeListFillsCodeTaxCodeAndNameFromTheChosenRow) {
+    Avvia();
+    ASSERT_TRUE(ApriDirettamente(kRossi));
+    kelrd4ser02w32::Registro().Azzera();
+    auto modulo = std::make_shared<lavori::cRd4stu01>();
+    modulo->Contenitore(f_->m_ClMdi);
+    std::int16_t modo = 0;
+    Variante p;
+    modulo->Show(modo, p);
+    Attendi();
+    auto& w = *modulo->Finestra();
+    ASSERT_TRUE(w.Caricata());
+    // leaving the list without a choice changes nothing
+    std::vector<std::string> viste;
+    lavori::frmRd4stu01::ImpostaListaStudi([&](const std::string& v, std::string&) {
+        viste.push_back(v);
+        return 1;
+    });
+    w.sbListaStudi();
+    EXPECT_EQ(viste, std::vector<std::string>{"uniuniv0"});
+    EXPECT_EQ(w.RecordStudio()->Field("REDCOSTU").Testo(), "0001");
+    // a row chosen: the library turns it into a record image
+    std::string immagine(2048, ' ');
+    immagine.replace(4, 4, "0042");
+    immagine.replace(8, 16, "09876543210     ");
+    immagine.replace(24, 11, "STUDIO NOVE");
+    kelrd4ser02w32::Registro().Programma("WSbVistaRdPersProc", outside::NessunCaso, outside::Risposta{0, immagine});
+    lavori::frmRd4stu01::ImpostaListaStudi([](const std::string&, std::string&) { return 0; });
+    w.sbListaStudi();
+    lavori::frmRd4stu01::ImpostaListaStudi({});
+    EXPECT_EQ(w.RecordStudio()->Field("REDCOSTU").Testo(), "0042");
+    EXPECT_EQ(w.RecordStudio()->Field("COMCOFIC").Testo(), "09876543210");
+    EXPECT_EQ(w.RecordStudio()->Field("COMDESTU").Testo(), "STUDIO NOVE");
+    const auto c = kelrd4ser02w32::Registro().Chiamate("WSbVistaRdPersProc");
+    ASSERT_EQ(c.size(), 3u);  // direction 1 for each list, direction 0 for the chosen row
+    EXPECT_EQ(c[1].interi.back(), 1);
+    EXPECT_EQ(c[2].interi.back(), 0);
+    EXPECT_EQ(c[2].buffer.at(1).size(), 2048u);
+    modulo.reset();
+    Attendi();
+}
+
 }  // namespace
