@@ -74,6 +74,7 @@
 #include "engines/instalments/demo.h"
 #endif
 #ifdef REDDITI_CON_SERVIZI
+#include "services/jobs/demo_irap.h"
 #include "services/wizard/gruppi.h"
 #endif
 #ifdef REDDITI_CON_ONERI
@@ -395,6 +396,17 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_RATE
     if (std::string err; errori == 0 && !rat02::PosaDatiRateDemo(radice, demo, &err)) {
         std::fprintf(stderr, "Impossibile posare i dati dei piani di rateizzazione: %s\n", err.c_str());
+        ++errori;
+    }
+#endif
+#ifdef REDDITI_CON_SERVIZI
+    // The IRAP credits of the demo declarants, beside the instalment plans' records.
+    if (std::string err; demo && errori == 0 && !lavori::PosaCreditiIrapDemo(&err)) {
+        std::fprintf(stderr, "Impossibile posare i crediti IRAP dimostrativi: %s\n", err.c_str());
+        ++errori;
+    }
+    if (std::string err; demo && errori == 0 && !lavori::PosaVersamentiIciDemo(&err)) {
+        std::fprintf(stderr, "Impossibile posare i versamenti ICI dimostrativi: %s\n", err.c_str());
         ++errori;
     }
 #endif

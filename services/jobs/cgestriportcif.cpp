@@ -30,4 +30,6 @@ void CGestRiportCif::Show(std::int16_t&, Variante&) {
     contesto_.reset();
 }
 
+void CGestRiportCif::ShowClasse(std::int16_t&, Variante&) { RifiutaBylink(); }
+
 }  // namespace lavori

@@ -15,6 +15,11 @@ public:
     std::string ProgId() const override { return "KelRd4Ser02Lib.CGestRiportCif"; }
     void Show(std::int16_t& Mode, Variante& Param) override;
     bool RequireSelection() override { return true; }
+
+    // The class's own Show and Execute, which a module driving the job by link would call: the
+    // job cannot run that way.
+    void ShowClasse(std::int16_t& Mode, Variante& Param);
+    bool ExecuteClasse(const std::string&) { return false; }
 };
 
 }  // namespace lavori

@@ -161,6 +161,11 @@ void cLavoro::Rilascia(PuntatoreSalvato& puntatore, bool tutto) {
 
 // ---- shared procedures -------------------------------------------------------------------------
 
+void RifiutaBylink() {
+    suite::MostraMessaggio("Impossibile richiamare la gestione in modalità bylink", suite::Pulsanti::OK,
+                           suite::Icona::Critico, "Attenzione!");
+}
+
 bool ParametroMulti(const Variante& Param) {
     if (Param.EArray()) {
         const auto& a = Param.Elementi();

@@ -77,6 +77,9 @@ public:
     bool RequireSelection() override { return false; }
 
     virtual std::string ProgId() const = 0;
+    // Start step 6 for the job windows that run it themselves: False when the archives are not
+    // adapted.
+    static bool PassoAdeguamentoPubblico() { return PassoAdeguamento(); }
     const std::shared_ptr<IAppContainer>& ContenitoreTenuto() const { return contenitore_; }
     ::Dichiarazione* DichiarazioneTenuta() const { return dichiarazione_; }
 
@@ -114,6 +117,9 @@ protected:
 private:
     bool occupata_ = false;  // the busy flag is set by this job's work
 };
+
+// The refusal of the jobs that cannot be driven by link.
+void RifiutaBylink();
 
 // Element 0 of the launch arguments is "MULTI", compared exactly.
 bool ParametroMulti(const Variante& Param);

@@ -1,13 +1,18 @@
-// A MULTI run of a service job over 2,000 demo declarants, beside the same reads and writes
-// straight through the ISAM layer: the hand-over with limits by code, the stand-in's walk of the
-// declarant register and one record written per declarant in its own batch. The run must stay
-// within twice the bare loop. Exit code 1 when it does not.
+// Two service jobs over 2,000 demo declarants, each beside the same reads and writes straight
+// through the ISAM layer:
+//   - a MULTI run: the hand-over with limits by code, the stand-in's walk of the declarant
+//     register and one record written per declarant in its own batch;
+//   - the IRAP credit surplus report: the declarant register read in order, the two credit
+//     records of each declarant read by key, one report line per declarant with a difference.
+// Each run must stay within twice its bare loop. Exit code 1 when one does not.
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "base/resolver.h"
@@ -16,6 +21,7 @@
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
 #include "records/records.h"
 #include "services/jobs/cornice.h"
+#include "services/jobs/crd4sci.h"
 #include "services/wizard/valori.h"
 
 namespace fs = std::filesystem;
@@ -46,8 +52,72 @@ bool Posa(const fs::path& radice) {
         if (a->Save(1) != 0) return false;
     }
     if (isam::ConfermaLottoComune() != 0) return false;
+    // the two IRAP credit records of every declarant; every other one with a difference
+    Pds qrx;
+    if (!qrx.Load("RD4QRX02") || qrx.ApriArchivio(0) < 0) return false;
+    isam::InizioLottoComune();
+    for (int c = 1; c <= kDichiaranti; ++c) {
+        char cf[17];
+        std::snprintf(cf, sizeof cf, "BNCMRA80A01H%04d", c);
+        for (int layout : {0, 5}) {
+            auto r = qrx.Record(layout);
+            r->Clear();
+            r->Field("QRXTIPOREC").SetValue("A");
+            r->Field("QRXCODFIS").SetValue(cf);
+            r->Field("QRXTIPORECSEZ").SetValue(layout == 0 ? "1" : "6");
+            r->Field("QRXNUMMOD").SetValue(1);
+            r->Field(layout == 0 ? "QRXIMPCRE05" : "QRX6CRE06").SetValue(layout == 0 || c % 2 ? 1000.0 : 1500.0);
+            if (r->Save(1) != 0) return false;
+        }
+    }
+    if (isam::ConfermaLottoComune() != 0) return false;
     const DefinizioneArchivio def{kLunghezzaLavoro, {IndiceIsam{{{0, 2, 1}}, false}}};
     return isam::Crea(radice / "lavoro.db", def) == 0;
+}
+
+double Importo(const std::string& rec, int inizio) {
+    char testo[32];
+    if (cfload(testo, rec.data(), inizio, 7, 5, 13, 2) != 0) return 0;
+    return std::atof(testo);
+}
+
+// The report's reads straight through ISAM: the register in its order, the two records by key,
+// the amounts decoded and a line built for each difference.
+int IrapDiretto() {
+    const int h = isamoo("/usr/diz4/anag4", "r", "m");
+    const int q = isamoo("/usr/diz4/qrx", "r", "m");
+    std::string rec(2048, ' '), s1(2048, ' '), s6(2048, ' ');
+    std::ostringstream out;
+    int n = 0;
+    for (int e = isamrf(h, rec.data(), 0); e == 0 && rec[0] == 'A'; e = isamrn(h, rec.data(), 0)) {
+        for (auto* s : {&s1, &s6}) {
+            std::fill(s->begin(), s->end(), ' ');
+            (*s)[0] = 'A';
+            s->replace(1, 16, rec, 1, 16);
+            (*s)[17] = s == &s1 ? '1' : '6';
+            stint(1, s->data() + 18);
+        }
+        if (isamrk(q, s1.data(), 0) != 0 || isamrk(q, s6.data(), 0) != 0) continue;
+        const double credito = Importo(s1, 537), compensazione = Importo(s6, 481);
+        if (credito != compensazione) {
+            out << lavori::RigaIrap(ldint(rec.data() + kCodice), rec.substr(1, 16), rec.substr(19, 40),
+                                    rec.substr(59, 25), credito, compensazione)
+                << "\r\n";
+            ++n;
+        }
+    }
+    isamcl(q);
+    isamcl(h);
+    return n;
+}
+
+int IrapConIlLavoro() {
+    std::ostringstream out;
+    lavori::fnScriviReport(out, [] {});
+    const std::string t = out.str();
+    int n = 0;
+    for (size_t p = 0; (p = t.find("\r\n", p)) != std::string::npos; p += 2) ++n;
+    return n > 6 ? n - 6 : 0;  // the rows, without the six head lines
 }
 
 bool Svuota() {
@@ -123,7 +193,16 @@ int main() {
         const double rapporto = tDiretto > 0 ? tLavoro / tDiretto : 0;
         std::printf("jobs_bench: %d dichiaranti, diretto %.3f s (%d), lavoro MULTI %.3f s (%d), rapporto %.2f\n",
                     kDichiaranti, tDiretto, nDiretto, tLavoro, nLavoro, rapporto);
-        esito = (nDiretto == kDichiaranti && nLavoro == kDichiaranti && rapporto <= kRapportoMassimo) ? 0 : 1;
+        int nIrapDiretto = 0, nIrap = 0;
+        const double tIrapDiretto = Misura(IrapDiretto, nIrapDiretto);
+        const double tIrap = Misura(IrapConIlLavoro, nIrap);
+        const double rapportoIrap = tIrapDiretto > 0 ? tIrap / tIrapDiretto : 0;
+        std::printf("jobs_bench: %d dichiaranti, diretto %.3f s (%d righe), report IRAP %.3f s (%d righe), rapporto %.2f\n",
+                    kDichiaranti, tIrapDiretto, nIrapDiretto, tIrap, nIrap, rapportoIrap);
+        esito = (nDiretto == kDichiaranti && nLavoro == kDichiaranti && rapporto <= kRapportoMassimo &&
+                 nIrapDiretto == kDichiaranti / 2 && nIrap == kDichiaranti / 2 && rapportoIrap <= kRapportoMassimo)
+                    ? 0
+                    : 1;
     }
     isam::RilasciaFile(radice);
     fs::remove_all(radice);

@@ -2,6 +2,21 @@
 
 namespace kelrd4mul03 {
 
+namespace {
+
+struct Stato {
+    CallbackAbruzzo callback = nullptr;
+    std::vector<std::pair<int32_t, int32_t>> elementi;
+    std::function<void(int32_t, int32_t)> dopo;
+};
+
+Stato& S() {
+    static Stato s;
+    return s;
+}
+
+}  // namespace
+
 outside::Libreria& Registro() {
     static outside::Libreria l("KelRd4Mul03W32");
     return l;
@@ -10,5 +25,26 @@ outside::Libreria& Registro() {
 int32_t WRipresaCollaboratori(char* codiceFiscale, int32_t lunghezza) {
     return Registro().Esegui(__func__, outside::NessunCaso, 0, {{codiceFiscale, lunghezza}});
 }
+
+int32_t WfnTipoSocietaTrasp() { return Registro().Esegui(__func__, outside::NessunCaso, 0, {}); }
+
+void WSetIDElaboraAbruzzo(CallbackAbruzzo callback) {
+    Registro().Esegui(__func__, outside::NessunCaso, 0, {}, {callback ? 1 : 0});
+    S().callback = callback;
+}
+
+void WsbLeggixTrasparenzaW32() {
+    Registro().Esegui(__func__, outside::NessunCaso, 0, {});
+    if (!S().callback) return;
+    const auto elementi = S().elementi;
+    for (const auto& [ditta, elemento] : elementi) {
+        S().callback(ditta, elemento);
+        if (S().dopo) S().dopo(ditta, elemento);
+    }
+}
+
+void ImpostaElementiAbruzzo(std::vector<std::pair<int32_t, int32_t>> elementi) { S().elementi = std::move(elementi); }
+
+void DopoCallback(std::function<void(int32_t, int32_t)> f) { S().dopo = std::move(f); }
 
 }  // namespace kelrd4mul03
