@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "isa/precompiled/finestre.h"
+#include "isa/precompiled/finestre_interno.h"
 #include "isa/precompiled/stampa_precompilati.h"
 #include "services/messaggi.h"
 #include "ui/kelinput.h"
@@ -15,16 +16,13 @@ namespace isa {
 
 namespace {
 
-constexpr int Px(int twip) { return twip / suite::ui::TwipPerPixel; }
+using finestre::Px;
 
 QPushButton* Pulsante(QWidget* padre, const char* testo, int x, int y, int w, int h, const char* sfondo,
                       const char* testoColore) {
-    auto* b = new QPushButton(QString::fromUtf8(testo), padre);
+    QPushButton* b = sfondo ? finestre::Pulsante(padre, testo, w, sfondo, testoColore)
+                            : new QPushButton(QString::fromUtf8(testo), padre);
     b->setGeometry(Px(x), Px(y), Px(w), Px(h));
-    if (sfondo)
-        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; font: bold 8pt \"Tahoma\"; }"
-                                        "QPushButton:disabled { color: gray; }")
-                             .arg(QString::fromUtf8(sfondo), QString::fromUtf8(testoColore)));
     return b;
 }
 

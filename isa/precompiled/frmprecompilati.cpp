@@ -19,6 +19,7 @@
 #include "base/cp1252.h"
 #include "base/errore.h"
 #include "isa/precompiled/finestre.h"
+#include "isa/precompiled/finestre_interno.h"
 #include "isa/precompiled/stampa_precompilati.h"
 #include "isa/sheet/collezione.h"
 #include "isa/sheet/schedaisa.h"
@@ -34,42 +35,14 @@ namespace fs = std::filesystem;
 
 namespace isa {
 
-void RigaGriglia(QTableWidget* g, int riga, const std::string& codice, const std::string& descrizione,
-                 const std::string& valore, const QColor& sfondoCodice, const QColor& sfondoAltri);
-QTableWidget* GrigliaPrecompilati(QWidget* padre);
+using namespace finestre;
 
 namespace {
 
-constexpr int Px(int twip) { return twip / suite::ui::TwipPerPixel; }
 constexpr const char* Chiave = "PathPrecompilati";
 constexpr const char* Residuale = "AZ99U";
 
 std::string Sezione() { return suite::ApplicazioneAttiva() + "\\Settings"; }
-
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QApplication::restoreOverrideCursor(); }
-};
-
-QLabel* Etichetta(QWidget* padre, const QString& t, int x, int y, double punti, bool grassetto, const char* colore = nullptr) {
-    auto* l = new QLabel(t, padre);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    l->setFont(f);
-    if (colore) l->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromUtf8(colore)));
-    l->move(Px(x), Px(y));
-    return l;
-}
-
-QPushButton* Pulsante(QWidget* padre, const char* testo, int w, const char* sfondo, const char* colore) {
-    auto* b = new QPushButton(QString::fromUtf8(testo), padre);
-    b->resize(Px(w), Px(405));
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; font: bold 8pt \"Tahoma\"; }"
-                                    "QPushButton:disabled { color: gray; }")
-                         .arg(QString::fromUtf8(sfondo), QString::fromUtf8(colore)));
-    return b;
-}
 
 std::string Testo(Record& r, const char* campo) {
     ::Field* f = r.Fields().Trova(campo);
@@ -85,18 +58,9 @@ frmPrecompilati::frmPrecompilati(QWidget* parent) : QDialog(parent) {
     else
         suite::MostraMessaggio(errore, suite::Pulsanti::OK, suite::Icona::Esclamazione, "Importazione dati precompilati");
 
-    cmdCartella = new QPushButton(QStringLiteral("..."), this);
-    cmdCartella->setGeometry(Px(105), Px(45), Px(300), Px(300));
-    cmdCartella->setToolTip(QStringLiteral("Selezionare la cartella"));
-    cmdCartella->setStyleSheet(QStringLiteral("background-color: #00c000; color: white; font: bold 8pt \"Tahoma\";"));
-    const QString suggerimento = QStringLiteral("Clicca QUI per selezionare un'altra cartella");
-    QLabel* didascalia = Etichetta(this, QStringLiteral("Cartella files Dati precompilati:"), 480, 90, 9, true, "#008080");
-    didascalia->setToolTip(suggerimento);
-    // The folder follows its caption, however wide the face draws it.
-    lblFolder = Etichetta(this, QString(), 3375, 90, 9, true, "#808080");
-    lblFolder->move(std::max(lblFolder->x(), didascalia->x() + didascalia->sizeHint().width() + 6), lblFolder->y());
-    lblFolder->setToolTip(suggerimento);
-    lblFolder->setMinimumWidth(Px(9000));
+    const RigaCartella riga = CostruisciRigaCartella(this);
+    cmdCartella = riga.pulsante;
+    lblFolder = riga.cartella;
 
     FileList = new QListWidget(this);
     FileList->setGeometry(Px(135), Px(480), Px(4695), Px(6540));
@@ -109,41 +73,17 @@ frmPrecompilati::frmPrecompilati(QWidget* parent) : QDialog(parent) {
     const int x[2] = {-15, 1740}, w[2] = {1770, 1710};
     const char* testi[2] = {"CodISA", "Residuale"};
     for (int i = 0; i < 2; ++i) {
-        btnPrecomp[i] = new QLabel(QString::fromUtf8(testi[i]), picScheda);
-        btnPrecomp[i]->setGeometry(Px(x[i]), Px(-15), Px(w[i]), Px(315));
-        btnPrecomp[i]->setAlignment(Qt::AlignCenter);
-        btnPrecomp[i]->setFrameShape(QFrame::Box);
-        btnPrecomp[i]->setCursor(Qt::PointingHandCursor);
-        btnPrecomp[i]->setAutoFillBackground(true);
+        btnPrecomp[i] = Linguetta(picScheda, QString::fromUtf8(testi[i]), x[i], w[i], this);
         QPalette p = btnPrecomp[i]->palette();
         p.setColor(QPalette::Window, i == 0 ? QColor(0xFF, 0xC0, 0xFF) : QColor(Qt::white));
         btnPrecomp[i]->setPalette(p);
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPointSizeF(9.75);
-        f.setBold(true);
-        btnPrecomp[i]->setFont(f);
-        btnPrecomp[i]->installEventFilter(this);
     }
-    lblISA = Etichetta(picScheda, QString(), 870, 480, 20.25, true, "#800080");
-    lblISA->setMinimumWidth(Px(1920));
-    {
-        QFont f = lblISA->font();
-        f.setItalic(true);
-        lblISA->setFont(f);
-    }
-    lblCodFis = Etichetta(picScheda, QString(), 2850, 525, 9.75, true);
-    lblCodFis->setMinimumWidth(Px(4800));
-    lblAnnoContabile = Etichetta(picScheda, QString(), 3000, 765, 9.75, false);
-    lblAnnoContabile->setMinimumWidth(Px(2400));
-    lblTipologia = Etichetta(picScheda, QString(), 5475, 765, 9.75, false);
-    lblTipologia->setMinimumWidth(Px(2300));
-    auto* viola = new QFrame(picScheda);
-    viola->setObjectName(QStringLiteral("Line1"));
-    viola->setGeometry(Px(525), Px(1065), Px(6975), 3);
-    viola->setStyleSheet(QStringLiteral("background-color: #800080;"));
-    Griglia = GrigliaPrecompilati(picScheda);
-    Griglia->setGeometry(Px(105), Px(1290), Px(7560), Px(5130));
-    Griglia->setColumnWidth(1, std::max(0, Griglia->width() - 170));
+    const PannelloScheda scheda = CostruisciPannelloScheda(picScheda);
+    lblISA = scheda.isa;
+    lblCodFis = scheda.codiceFiscale;
+    lblAnnoContabile = scheda.anno;
+    lblTipologia = scheda.tipo;
+    Griglia = scheda.griglia;
     picScheda->hide();
 
     lblNotFound = new QLabel(
@@ -274,8 +214,7 @@ void frmPrecompilati::ClickFile(int riga) {
 }
 
 void frmPrecompilati::sbMostraPrecompilato(const std::string& c) {
-    Griglia->clearContents();
-    Griglia->setRowCount(1);
+    SvuotaGriglia(Griglia);
     if (!dichiarante_ || !scheda_) return;
     const long k = scheda_->QuadroElementiContabili() == "F" ? 1 : 2;
     mostrata_.reset();
@@ -293,14 +232,9 @@ void frmPrecompilati::sbMostraPrecompilato(const std::string& c) {
     int r = 0;
     for (const auto& e : mostrata_->Campi) {
         const QColor sfondo = fnDescrizioneDaLayout(e.Chiave).empty() ? QColor(220, 220, 220) : QColor(Qt::white);
-        RigaGriglia(Griglia, r, e.Chiave, codici_.Descrizione(e.Chiave), e.valore, sfondo, sfondo);
-        ++r;
-        Griglia->setRowCount(r + 1);
+        RigaGriglia(Griglia, r++, e.Chiave, codici_.Descrizione(e.Chiave), e.valore, sfondo, sfondo);
     }
-    if (Griglia->rowCount() > 1) Griglia->setRowCount(Griglia->rowCount() - 1);
-    Griglia->setUpdatesEnabled(false);
-    Griglia->sortItems(0);
-    Griglia->setUpdatesEnabled(true);
+    ChiudiGriglia(Griglia);
 }
 
 std::string frmPrecompilati::fnDescrizioneDaLayout(const std::string& chiave) const {
@@ -407,11 +341,7 @@ void frmPrecompilati::resizeEvent(QResizeEvent* e) {
     FileList->setGeometry(Px(200), Px(450 + 100), Px(4000), std::max(0, barra - Px(450) - Px(200)));
     picScheda->setGeometry(FileList->x() + FileList->width() - Px(15), FileList->y(),
                            std::max(0, width() - (FileList->x() + FileList->width()) - Px(200)), FileList->height());
-    Griglia->setGeometry(Px(100), Griglia->y(), std::max(0, picScheda->width() - Px(200)),
-                         std::max(0, picScheda->height() - Griglia->y() - Px(100)));
-    if (Griglia->width() - 70 - 120 > 0) Griglia->setColumnWidth(1, Griglia->width() - 70 - 120);
-    if (auto* viola = picScheda->findChild<QFrame*>(QStringLiteral("Line1")))
-        viola->setGeometry(Griglia->x(), viola->y(), Griglia->width(), 3);
+    AdattaPannelloScheda(picScheda, Griglia, 70 + 120);
 }
 
 // ---- the sheet window's face ----------------------------------------------------------------

@@ -18,6 +18,7 @@
 
 #include "base/errore.h"
 #include "isa/precompiled/finestre.h"
+#include "isa/precompiled/finestre_interno.h"
 #include "isa/precompiled/stampa_precompilati.h"
 #include "isa/window/frmschedaisa.h"
 #include "services/messaggi.h"
@@ -28,75 +29,15 @@ namespace fs = std::filesystem;
 
 namespace isa {
 
+using namespace finestre;
+
 namespace {
 
-constexpr int Px(int twip) { return twip / suite::ui::TwipPerPixel; }
 constexpr const char* Sezione = "Settings";
 constexpr const char* Chiave = "PathPrecompilati";
 const QColor Grigio(220, 220, 220);
 
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QApplication::restoreOverrideCursor(); }
-};
-
-QPushButton* Pulsante(QWidget* padre, const char* testo, int w, const char* sfondo, const char* colore) {
-    auto* b = new QPushButton(QString::fromUtf8(testo), padre);
-    b->resize(Px(w), Px(405));
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; font: bold 8pt \"Tahoma\"; }"
-                                    "QPushButton:disabled { color: gray; }")
-                         .arg(QString::fromUtf8(sfondo), QString::fromUtf8(colore)));
-    return b;
-}
-
-QLabel* Etichetta(QWidget* padre, const QString& t, int x, int y, double punti, bool grassetto, const char* colore = nullptr) {
-    auto* l = new QLabel(t, padre);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    l->setFont(f);
-    if (colore) l->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromUtf8(colore)));
-    l->move(Px(x), Px(y));
-    return l;
-}
-
-// The values grid of both import windows: code, description, value.
-QTableWidget* NuovaGriglia(QWidget* padre) {
-    auto* g = new QTableWidget(1, 3, padre);
-    g->setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral("Descrizione"), QStringLiteral("Valore")});
-    g->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
-    g->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    g->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->horizontalHeader()->setSectionsClickable(false);
-    g->horizontalHeader()->setSectionsMovable(false);
-    g->verticalHeader()->hide();
-    g->setFrameShape(QFrame::NoFrame);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QFont f(QStringLiteral("Arial Narrow"));
-    f.setPointSize(9);
-    g->setFont(f);
-    g->setColumnWidth(0, 70);
-    g->setColumnWidth(2, 100);
-    return g;
-}
-
 }  // namespace
-
-// Shared by the two import windows (declared in their files).
-void RigaGriglia(QTableWidget* g, int riga, const std::string& codice, const std::string& descrizione,
-                 const std::string& valore, const QColor& sfondoCodice, const QColor& sfondoAltri) {
-    const Qt::Alignment allineamento[3] = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter,
-                                           Qt::AlignRight | Qt::AlignVCenter};
-    const std::string* testi[3] = {&codice, &descrizione, &valore};
-    for (int c = 0; c < 3; ++c) {
-        auto* cella = new QTableWidgetItem(QString::fromStdString(*testi[c]));
-        cella->setTextAlignment(allineamento[c]);
-        cella->setBackground(c == 0 ? sfondoCodice : sfondoAltri);
-        g->setItem(riga, c, cella);
-    }
-}
-
-QTableWidget* GrigliaPrecompilati(QWidget* padre) { return NuovaGriglia(padre); }
 
 // ---- the window ------------------------------------------------------------------------------
 
@@ -116,17 +57,9 @@ FinestraPrecompMassivi::FinestraPrecompMassivi() {
     RegistraFinestra(progid);
 
     // Top bar: the folder.
-    cmdCartella = new QPushButton(QStringLiteral("..."), this);
-    cmdCartella->setGeometry(Px(105), Px(45), Px(300), Px(300));
-    cmdCartella->setToolTip(QStringLiteral("Selezionare la cartella"));
-    cmdCartella->setStyleSheet(QStringLiteral("background-color: #00c000; color: white; font: bold 8pt \"Tahoma\";"));
-    const QString suggerimento = QStringLiteral("Clicca QUI per selezionare un'altra cartella");
-    QLabel* didascalia = Etichetta(this, QStringLiteral("Cartella files Dati precompilati:"), 480, 90, 9, true, "#008080");
-    didascalia->setToolTip(suggerimento);
-    // The folder follows its caption, however wide the face draws it.
-    lblFolder = Etichetta(this, QString(), 3375, 90, 9, true, "#808080");
-    lblFolder->move(std::max(lblFolder->x(), didascalia->x() + didascalia->sizeHint().width() + 6), lblFolder->y());
-    lblFolder->setToolTip(suggerimento);
+    const RigaCartella riga = CostruisciRigaCartella(this);
+    cmdCartella = riga.pulsante;
+    lblFolder = riga.cartella;
     lblFolder->setMinimumWidth(Px(12000));
 
     // Left column: files, selection buttons, declarants.
@@ -141,9 +74,9 @@ FinestraPrecompMassivi::FinestraPrecompMassivi() {
     cmdDesel->setGeometry(Px(2160), Px(3240), Px(1335), Px(495));
     for (QPushButton* b : {cmdSel, cmdDesel}) b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
     cmdDesel->move(std::max(cmdDesel->x(), cmdSel->x() + cmdSel->width() + 8), cmdDesel->y());
-    auto* riga = new QFrame(this);
-    riga->setFrameShape(QFrame::HLine);
-    riga->setGeometry(Px(120), Px(3840), Px(8880), 2);
+    auto* regola = new QFrame(this);
+    regola->setFrameShape(QFrame::HLine);
+    regola->setGeometry(Px(120), Px(3840), Px(8880), 2);
     QLabel* presenti = Etichetta(this, QStringLiteral("Dichiaranti presenti:"), 120, 3990, 8.25, true);
     lblConta = Etichetta(this, QStringLiteral("0"), 1920, 3990, 8.25, true);
     lblConta->move(std::max(lblConta->x(), presenti->x() + presenti->sizeHint().width() + 6), lblConta->y());
@@ -161,39 +94,15 @@ FinestraPrecompMassivi::FinestraPrecompMassivi() {
     picScheda = new QWidget(this);
     picScheda->setGeometry(Px(9120), Px(480), Px(7815), Px(8835));
     for (int i = 0; i < 4; ++i) {
-        btnPrecomp[i] = new QLabel(picScheda);
-        btnPrecomp[i]->setGeometry(Px(-15 + i * 1755), Px(-15), Px(1770), Px(315));
-        btnPrecomp[i]->setAlignment(Qt::AlignCenter);
-        btnPrecomp[i]->setFrameShape(QFrame::Box);
-        btnPrecomp[i]->setCursor(Qt::PointingHandCursor);
-        btnPrecomp[i]->setAutoFillBackground(true);
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPointSizeF(9.75);
-        f.setBold(true);
-        btnPrecomp[i]->setFont(f);
-        btnPrecomp[i]->installEventFilter(this);
+        btnPrecomp[i] = Linguetta(picScheda, QString(), -15 + i * 1755, 1770, this);
         btnPrecomp[i]->hide();
     }
-    lblISA = Etichetta(picScheda, QString(), 870, 480, 20.25, true, "#800080");
-    lblISA->setMinimumWidth(Px(1920));
-    {
-        QFont f = lblISA->font();
-        f.setItalic(true);
-        lblISA->setFont(f);
-    }
-    lblCodFis = Etichetta(picScheda, QString(), 2850, 525, 9.75, true);
-    lblCodFis->setMinimumWidth(Px(4800));
-    lblAnno = Etichetta(picScheda, QString(), 3000, 765, 9.75, false);
-    lblAnno->setMinimumWidth(Px(2400));
-    lblTipo = Etichetta(picScheda, QString(), 5475, 765, 9.75, false);
-    lblTipo->setMinimumWidth(Px(2300));
-    auto* viola = new QFrame(picScheda);
-    viola->setObjectName(QStringLiteral("Line1"));
-    viola->setGeometry(Px(525), Px(1065), Px(6975), 3);
-    viola->setStyleSheet(QStringLiteral("background-color: #800080;"));
-    Griglia = NuovaGriglia(picScheda);
-    Griglia->setGeometry(Px(105), Px(1290), Px(7560), Px(5130));
-    Griglia->setColumnWidth(1, std::max(0, Griglia->width() - 170));
+    const PannelloScheda scheda = CostruisciPannelloScheda(picScheda);
+    lblISA = scheda.isa;
+    lblCodFis = scheda.codiceFiscale;
+    lblAnno = scheda.anno;
+    lblTipo = scheda.tipo;
+    Griglia = scheda.griglia;
     picScheda->hide();
 
     // Bottom bar.
@@ -330,8 +239,7 @@ std::shared_ptr<DichiarantePrecompilato> FinestraPrecompMassivi::DichiaranteSele
 void FinestraPrecompMassivi::SelezionaDichiarante(QTreeWidgetItem* nodo) {
     if (nodo && file_) {
         if (auto d = file_->Dichiarante(nodo->data(0, Qt::UserRole).toString().mid(1).toStdString())) {
-            Griglia->clearContents();
-            Griglia->setRowCount(1);
+            SvuotaGriglia(Griglia);
             for (int i = 0; i < 4; ++i) {
                 btnPrecomp[i]->hide();
                 tag_[i].clear();
@@ -357,8 +265,7 @@ void FinestraPrecompMassivi::MostraScheda(int i) {
         btnPrecomp[k]->setPalette(p);
     }
     const QStringList parti = QString::fromStdString(tag_[i]).split(QLatin1Char('|'));
-    Griglia->clearContents();
-    Griglia->setRowCount(1);
+    SvuotaGriglia(Griglia);
     if (parti.size() < 3 || !file_) return;
     auto d = DichiaranteSelezionato();
     if (!d || d->codiceFiscale != parti[0].toStdString()) d = file_->Dichiarante(parti[0].toStdString());
@@ -373,15 +280,8 @@ void FinestraPrecompMassivi::MostraScheda(int i) {
     lblISA->setText(QString::fromStdString(s->codiceIsa));
     lblTipo->setText(QStringLiteral("Tipologia: ") + (s->tipoReddito == 1 ? QStringLiteral("Impresa") : QStringLiteral("Professionista")));
     int r = 0;
-    for (const auto& c : s->Campi) {
-        RigaGriglia(Griglia, r, c.Chiave, codici_.Descrizione(c.Chiave), c.valore, Qt::white, Grigio);
-        ++r;
-        Griglia->setRowCount(r + 1);
-    }
-    if (Griglia->rowCount() > 1) Griglia->setRowCount(Griglia->rowCount() - 1);
-    Griglia->setUpdatesEnabled(false);
-    Griglia->sortItems(0);
-    Griglia->setUpdatesEnabled(true);
+    for (const auto& c : s->Campi) RigaGriglia(Griglia, r++, c.Chiave, codici_.Descrizione(c.Chiave), c.valore, Qt::white, Grigio);
+    ChiudiGriglia(Griglia);
 }
 
 bool FinestraPrecompMassivi::eventFilter(QObject* o, QEvent* e) {
@@ -492,11 +392,7 @@ void FinestraPrecompMassivi::resizeEvent(QResizeEvent* e) {
     const int sinistra = lstfile->x() + lstfile->width() + Px(60);
     picScheda->setGeometry(sinistra, lstfile->y(), std::max(0, width() - (lstfile->x() + lstfile->width()) - Px(200)),
                            std::max(0, TV->y() + TV->height() - lstfile->y()));
-    Griglia->setGeometry(Px(100), Griglia->y(), std::max(0, picScheda->width() - Px(200)),
-                         std::max(0, picScheda->height() - Griglia->y() - Px(100)));
-    if (Griglia->width() - 190 > 0) Griglia->setColumnWidth(1, Griglia->width() - 190);
-    if (auto* viola = picScheda->findChild<QFrame*>(QStringLiteral("Line1")))
-        viola->setGeometry(Griglia->x(), viola->y(), Griglia->width(), 3);
+    AdattaPannelloScheda(picScheda, Griglia, 190);
 }
 
 // ---- the IMainForm face ----------------------------------------------------------------------
