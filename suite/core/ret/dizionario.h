@@ -65,6 +65,11 @@
 //                                      (the quadri that share an archive by kind: "0:C")
 //     ListaArchivi = 0 1 2 - 5         the quadro archive list: entry n names a record of the
 //                                      quadro's descriptor set by its index ("-": no record)
+//     Collegati = 2:5@2048/17:2        the linked archives of the archive-list entry 0 (the second
+//                                      records of a double record): "<n>:<record>@<start>", the
+//                                      linked archive's number, the record of the quadro's set
+//                                      that holds it, where it starts in the double buffer (from
+//                                      0), then "/<offset>:<text>" fixed bytes as in Filtro
 //     Multiplo = N                     the register holds several records (`Mul`)
 //     MacroNumElementi = QUNUQUA       field that numbers the records of a multi-record quadro
 //     UsaStatoPadre, RichiedeDichiarante, CambiaAnno, RiportoSimulazione, CancellaTutto,
@@ -87,6 +92,13 @@ struct FiltroRecord {
     std::string testo;  // CP1252 bytes
 };
 
+struct ArchivioCollegato {
+    int numero = 0;
+    int record = 0;
+    int inizio = 0;
+    std::vector<FiltroRecord> filtro;
+};
+
 struct DefinizioneQuadro {
     std::string chiave;
     std::string procedura;  // KeyProcedura / ChiaveProcedura
@@ -107,6 +119,7 @@ struct DefinizioneQuadro {
     std::string vista;
     std::vector<FiltroRecord> filtro;
     std::vector<int> listaArchivi;  // record index per entry, -1 for none
+    std::vector<ArchivioCollegato> collegati;
     bool multiplo = false;
     std::string macroNumElementi;
     bool usaStatoPadre = false;
