@@ -789,3 +789,145 @@ TEST_F(Qov, StartUpCopiesTheTotalOnlyWhenThereIsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Qov, ReferenceQuadroOfTheRSModuleWithTheSameNumber) {
+    ScriviMappa("telqov", {"DESCRITTORE: IMPQOVRS", "NOSTUDI", "QUADRO RS",
+                           "ARCHIVIO \\prova\\qovrs;0;3;TIPORECORD-A;CODICEFISCALE;NUMEROELEMENTO;1;1;0;;MUL;;",
+                           "RS001001;1;RSQUADRO;0"});
+    telematico->mappe = {"", "telqov"};
+    CreaArchivio("IMPQOVRS", 0);
+    ASSERT_TRUE(ModContr::ApriFileLst(1));
+    CaricaDescrittori();
+    Pds rs;
+    ASSERT_TRUE(rs.Load("IMPQOVRS"));
+    for (const auto& [modulo, quadro] : {std::pair{1, "RF"}, std::pair{2, "RG   "}}) {
+        auto r = rs.Record(0);
+        r->fdArchivio(rs.Handle(0));
+        r->Clear();
+        r->Field("RSTR").SetValue("A");
+        r->Field("RSCF").SetValue(kCodiceFiscale);
+        r->Field("RSNUM").SetValue(modulo);
+        r->Field("RSQUADRO").SetRawValue(quadro);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    rs.Chiudi();
+    const std::pair<const char*, const char*> metodi[] = {{"QuadroRSAQOV", "QSARS1"},
+                                                          {"QuadroCIFQOV", "D4COLQRIF"},
+                                                          {"QuadroRS1IQOV", "QS1QUADRIFRS1"},
+                                                          {"QuadroRS1IIQOV", "QRS1QUADRORIF"}};
+    for (const auto& [metodo, campo] : metodi) {
+        auto r = Rec({{campo, TipoTesto, 6}});
+        telematico->numeroGruppo = 2;
+        Chiama(metodo, r);
+        EXPECT_EQ(r->Field(campo).RawValue(), "RG    ") << metodo;
+        // No RS module 3: the imported value gives way to an empty text.
+        r->Field(campo).SetValue("XX");
+        telematico->numeroGruppo = 3;
+        Chiama(metodo, r);
+        EXPECT_EQ(r->Field(campo).Testo(), "") << metodo;
+    }
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A return dictionary whose business quadri have a second archive (the test descriptor's).
+void DizionarioConSecondoArchivio(const std::filesystem::path& radice) {
+    std::filesystem::create_directories(radice / "dizionari");
+    std::ofstream d(radice / "dizionari" / "740.dic");
+    d << "[DIZIONARIO]\nChiave = 740\nDescrizione = Prova\nDescrittoreGenerale = rd4anag4\nLayoutGenerale = 0\n"
+         "IndiceGenerale = rd4000v0\nCampoCodice = D4CODICE\n\n"
+         "[PROCEDURA 740QOV]\nDescrizione = Prova\nAttiva = S\nPercorso = \\usr\\diz4\\dic23\\\nRecord = GENERALE\n";
+    for (const char* q : {"740_RE", "740_RF1", "740_RG1", "740_CM"})
+        d << "\n[QUADRO " << q << "]\nProcedura = 740QOV\nDescrittore = impqovsec\nArchivio = 0\nLayout = 0\n"
+          << "Indice = qovq0\nFiltro = 17:1\nListaArchivi = 0 1\nRichiedeDichiarante = S\n";
+}
+
+TEST_F(Qov, TheSecondArchiveOfTheQuadroGetsARecordOnceAndCMAlwaysAFreshOne) {
+    DizionarioConSecondoArchivio(radice);
+    Dichiarante();
+    Pds sec;
+    ASSERT_TRUE(sec.Load("IMPQOVSEC"));
+    ASSERT_GT(sec.ApriArchivio(0), 0);
+    ASSERT_GT(sec.ApriArchivio(1), 0);
+    auto letto = [&]() -> std::shared_ptr<Record> {
+        auto r = sec.Record(1);
+        r->fdArchivio(sec.Handle(1));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCodiceFiscale);
+        return r->Reposition(false) == 0 ? r : nullptr;
+    };
+    // RF: none there, so one is written with the imported code; a second import leaves it.
+    auto rf = RecordRF();
+    rf->Field("QUNUQUA").SetValue(2);
+    rf->Field("QQCODICE").SetValue(9);
+    Chiama("QuadroRF", rf);
+    auto s = letto();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Field("PROCODIC").Intero(), 9);
+    s->Field("PROCODIC").SetValue(5);
+    ASSERT_EQ(s->Save(1), 0);
+    Chiama("QuadroRF", rf);
+    EXPECT_EQ(letto()->Field("PROCODIC").Intero(), 5);
+
+    // CM: the record the archive stands on is deleted and a new one carries the code.
+    auto cm = Rec({{"QCMCODIC", TipoLungo, 4}});
+    cm->Field("QCMCODIC").SetValue(12);
+    Chiama("QuadroCMQOV", cm);
+    s = letto();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Field("QCMCODIC").Intero(), 12);
+    EXPECT_TRUE(s->Field("PROCODIC").IsEmpty());
+    cm->Field("QCMCODIC").SetValue(13);
+    Chiama("QuadroCMQOV", cm);
+    EXPECT_EQ(letto()->Field("QCMCODIC").Intero(), 13);
+
+    // RE on a declarant with no record there: one is written (without a code).
+    ASSERT_EQ(letto()->Delete(), 0);
+    auto re = Rec({{"QECAUESC2", TipoTesto, 2}, {"QECAUESC3", TipoTesto, 2}});
+    Chiama("QuadroREQOV", re);
+    EXPECT_TRUE(letto());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Qov, AddressOfTheDeclarantFromTheDeclarantsArchive) {
+    auto r = Rec({{"ANINDRE", TipoTesto, 80}});
+    r->Field("ANINDRE").SetValue("COME IMPORTATO");
+    // No archive yet, then a declarant missing from it: the imported value stays.
+    Chiama("QuadroFD_ANQOV", r);
+    EXPECT_EQ(r->Field("ANINDRE").Testo(), "COME IMPORTATO");
+    CreaArchivio("rd4anag4", 0);
+    // The address as layout 73 of the import's set places it, in the suite's declarant record.
+    auto scrivi = [&](const char* cf, int codice) {
+        Pds a;
+        ASSERT_TRUE(a.Load("rd4anag4"));
+        auto d = a.Record(0);
+        d->fdArchivio(a.Handle(0));
+        d->Clear();
+        d->Field("D4TR").SetValue("A");
+        d->Field("D4COFI").SetValue(cf);
+        d->Field("D4CODICE").SetValue(codice);
+        std::string b = d->buffer();
+        b.replace(300, 15, std::string("VIA").append(12, ' '));
+        b.replace(315, 35, std::string("ROMA").append(31, ' '));
+        b.replace(350, 10, std::string("12").append(8, ' '));
+        d->setBuffer(b);
+        ASSERT_EQ(d->Save(1), 0) << d->Iserrno();
+    };
+    scrivi(kAltroCf, 8);
+    Chiama("QuadroFD_ANQOV", r);
+    EXPECT_EQ(r->Field("ANINDRE").Testo(), "COME IMPORTATO");
+    scrivi(kCodiceFiscale, kDitta);
+    Chiama("QuadroFD_ANQOV", r);
+    EXPECT_EQ(r->Field("ANINDRE").Testo(), "VIA ROMA 12");
+}
+
+}  // namespace
