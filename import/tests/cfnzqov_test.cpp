@@ -931,3 +931,39 @@ TEST_F(Qov, AddressOfTheDeclarantFromTheDeclarantsArchive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Qov, MainRecordFlagsInstalmentOptionsAndEnergySavingLeaveTheMainRecordToLaterRows) {
+    // The main record handed in: its flags set, the instalment amounts under their codes.
+    auto m = DelSet(1, 7);
+    m->Field("REDCMBRATDIC03").SetValue("3");
+    m->Field("REDIMPRATDIC03").SetValue(30.0);
+    m->Field("REDCHKRECEDIL").SetValue("N");
+    Chiama("QuadroRP6QOV", m);
+    EXPECT_EQ(m->Field("REDQUAST").Testo() + m->Field("REDQUADEF").Testo() + m->Field("REDCALMAN").Testo() +
+                  m->Field("REDCHKRECEDIL").Testo(),
+              "NNSS");
+    EXPECT_EQ(m->Field("REDCMBRATPREDIC").Testo(), "3");
+    EXPECT_DOUBLE_EQ(m->Field("REDRATPREDICTOT").Numero(), 30);
+    EXPECT_TRUE(m->Field("REDCMBRATDIC03").IsEmpty());
+
+    auto e = DelSet(2, 8);
+    e->Field("REDTR").SetValue("A");
+    e->Field("REDCOFI").SetValue(kCodiceFiscale);
+    e->Field("REDTRSEZ").SetValue("5");
+    e->Field("REDNUQUA").SetValue(1);
+    e->Field("REDSPEDET_ENERG").SetValue(500.0);
+    Chiama("QuadroRP_Detraz55_QOV", e);
+    EXPECT_DOUBLE_EQ(e->Field("REDSPESE_ENERG").Numero(), 500);
+    EXPECT_DOUBLE_EQ(e->Field("REDIMPORTO_ENER").Numero(), 50);
+    // no main record was written for it
+    auto principale = DelSet(1, 7);
+    principale->Field("REDTR").SetValue("A");
+    principale->Field("REDCOFI").SetValue(kCodiceFiscale);
+    principale->Field("REDTRSEZ").SetValue("M");
+    principale->Field("REDNUQUA").SetValue(1);
+    EXPECT_NE(principale->Reposition(false), 0);
+}
+
+}  // namespace
