@@ -506,6 +506,8 @@ TEST_F(Qov, RegimeOfQuadroLMFromItsSectionIIAndTheCoefficientCodes) {
     CreaArchivio("rd4qcm02", 0);
     EXPECT_EQ(regime("741000"), "3");
     EXPECT_EQ(regime(""), "2");
+    // The return closed its archives: nothing holds the quadro's archive open.
+    EXPECT_EQ(isam::Elimina("/usr/diz4/qcm"), 0) << get_iserrno();
 
     auto c = Rec({{"QCMCOEFFREDD1", TipoIntero, 2}, {"QCMCOEFFREDD2", TipoIntero, 2}, {"QCMCOEFFREDD3", TipoIntero, 2},
                   {"QCMCOEFFREDD4", TipoIntero, 2}, {"QCMCOEFFREDD5", TipoIntero, 2}, {"QCMCOEFFREDD6", TipoIntero, 2}});
