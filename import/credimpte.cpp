@@ -1,5 +1,6 @@
 #include "import/credimpte.h"
 #include "import/cfnz730.h"
+#include "import/cfnzqov.h"
 
 #include <QApplication>
 
@@ -90,4 +91,5 @@ void RegistraClassi_KelRedImpTeQuaLib() {
     suite::RegistraClasse(std::string(PrefissoProgId) + "CGestFunzioni", [] { return std::make_shared<CGestFunzioni>(); });
     RegistraClassi_KelRedGestTelem();
     RegistraClassi_FnzSC();
+    RegistraClassi_cFnzQOV();
 }

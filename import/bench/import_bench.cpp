@@ -8,17 +8,20 @@
 //       the program's 730 map and its post-import class, one run per quadro, beside the bare
 //       writing of the same final records (frontispiece, register, dependants, 20 prospects and
 //       20 rows of quadro E and the quadro's main record); target 3x.
+//   (e) the individual return: 500 declarants, a frontispiece and 5 quadro RP rows each, through
+//       a map of the bench's own with the post-import of the individual return (target 3x).
 // Every iteration is one engine run and one bare writing, each on emptied archives, timed on the
 // wall clock (each batch ends in a sync) with the processor time beside it; the median over the
-// repetitions counts. At the end each ratio is printed beside its target (2x; 3x for the 730 and
-// the company return); the exit code is 1 only when a record is missing or a report was shown.
-// --benchmark_filter=telematico (or xml, 730, 760) runs one part alone. (d), the company return's
-// post-import over 500 declarants, is below with its own target (3x).
+// repetitions counts. At the end each ratio is printed beside its target (2x; 3x for the 730, the
+// company return and the individual return); the exit code is 1 only when a record is missing or
+// a report was shown. --benchmark_filter=telematico (or xml, 730, 760, individuale) runs one part
+// alone. (d), the company return's post-import over 500 declarants, is below with its own target (3x).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +32,7 @@
 
 #include "base/resolver.h"
 #include "import/cfnz730.h"
+#include "import/credimpte.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/fnzsc.h"
@@ -51,6 +55,9 @@ namespace {
 constexpr int kDichiaranti = 1000;
 constexpr int kRighe = 10;
 constexpr double kRapportoMassimo = 2.0;
+// The individual return's post-import works on every record (and reads tables of the suite): its
+// target is 3x.
+constexpr double kRapportoMassimoQov = 3.0;
 
 using Orologio = std::chrono::steady_clock;
 
@@ -755,6 +762,136 @@ void Societa(benchmark::State& st) {
     }
 }
 
+// (c) The individual return: 500 declarants, one telematic file each with the frontispiece and
+// five energy-saving rows of quadro RP, imported through a map of the bench's own over the
+// individual-return sets (RD4IMP01, RD4IMP02) with the post-import of cFnzQOV (frontispiece
+// completion, the energy-saving amounts), one run per quadro as the dialog does.
+constexpr int kDichiarantiQov = 500;
+constexpr int kRigheRP = 5;
+
+class TelematicoQov : public gesttelem::FileTelematicoSuite {
+public:
+    const std::vector<std::string>& FileMappe() const override { return mappe_; }
+
+private:
+    std::vector<std::string> mappe_{"", "benchqov"};
+};
+
+const std::vector<std::string>& FileQov(Ambiente& a) {
+    static std::vector<std::string> file;
+    if (!file.empty()) return file;
+    {
+        std::ofstream m(a.programma / "benchqov.lst", std::ios::binary);
+        for (const char* r :
+             {"DESCRITTORE: RD4IMP01", "DESCRITTORE: RD4IMP02", "NOSTUDI", "QUADRO FD",
+              "ARCHIVIO \\diz4\\anag4;0;2;TIPORECORD-A;CODICEFISCALE;1;1;1;;MAN;;cFnzQOV.QuadroFD_BBQOV",
+              "FD001001;1;D4COGNOME;1", "FD001002;1;D4CODICE;0", "FD003001;1;D4COMDF01;0", "FD003002;1;D4PRDF01;0", "QUADRO RP",
+              "ARCHIVIO \\diz4\\qp;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-5;NUMEROELEMENTO;1;1;108;;MUL;;"
+              "cFnzQOV.QuadroRP_Detraz55_QOV",
+              "RP061001;1;REDSPEDET_ENERG;1"})
+            m << r << "\r\n";
+    }
+    for (int i = 0; i < kDichiarantiQov; ++i) {
+        const std::string cf = CodiceFiscale(i);
+        std::vector<std::string> record{telematico_prova::Riga('B', cf, 1)};
+        record.push_back(telematico_prova::Riga(
+            'D', cf, 1,
+            {{"FD001001", "ROSSI"}, {"FD001002", std::to_string(i + 1)}, {"FD003001", "MILANO"}, {"FD003002", "MI"}}));
+        for (int r = 1; r <= kRigheRP; ++r)
+            record.push_back(telematico_prova::Riga('D', cf, r, {{"RP061001", Importo(i, r)}}));
+        const fs::path p = a.radice / "tele" / ("q" + std::to_string(i));
+        telematico_prova::ScriviFile(p, "RPF23", record);
+        file.push_back(p.string());
+    }
+    return file;
+}
+
+void Individuale(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    const std::vector<std::string>& file = FileQov(a);
+    Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+    RegistraClassi_KelRedImpTeQuaLib();
+    Pds fd, rp;
+    if (!fd.Load("RD4IMP01") || !rp.Load("RD4IMP02")) return Mancante(st, "individuale", "descrittori non caricati");
+    auto vuota = [&] { return Vuota(fd, {5}) && Vuota(fd, {0}); };
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!vuota()) return Mancante(st, "individuale", "archivi non svuotati");
+        a.messaggi->Pulisci();
+        st.ResumeTiming();
+        const auto t = Orologio::now();
+        const double c = Cpu();
+        for (int i = 0; i < kDichiarantiQov; ++i)
+            for (const char* quadro : {"FD", "RP"}) {
+                a.Motore(false);
+                ModContr::Stato().FileTelematico = std::make_shared<TelematicoQov>();
+                importazione::Importazione().QuadroElaborato = quadro;
+                a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
+                importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
+            }
+        const Misura motore{Secondi(t), Cpu() - c};
+        st.PauseTiming();
+        if (!Segnalazione(a).empty()) return Mancante(st, "individuale", Segnalazione(a));
+        if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP)
+            return Mancante(st, "individuale", "record del motore mancanti");
+        {
+            // The post-import ran: the energy-saving row carries its computed amounts.
+            auto riga = rp.Record(8);
+            riga->fdArchivio(fd.Handle(0));
+            riga->Clear();
+            riga->Field("REDTR").SetValue("A");
+            riga->Field("REDCOFI").SetValue(CodiceFiscale(0));
+            riga->Field("REDTRSEZ").SetValue("5");
+            riga->Field("REDNUQUA").SetValue(1);
+            if (riga->Reposition(false) != 0 || riga->Field("REDSPESE_ENERG").IsEmpty() ||
+                std::abs(riga->Field("REDIMPORTO_ENER").Numero() - riga->Field("REDSPEDET_ENERG").Numero() / 10) > 0.01)
+                return Mancante(st, "individuale",
+                                "post-importazione non eseguita (" + riga->Field("REDSPEDET_ENERG").Testo() + ", " +
+                                    riga->Field("REDSPESE_ENERG").Testo() + ")");
+        }
+        if (!vuota()) return Mancante(st, "individuale", "archivi non svuotati");
+        auto f = fd.Record(1);
+        f->fdArchivio(fd.Handle(5));
+        auto r = rp.Record(8);
+        r->fdArchivio(fd.Handle(0));
+        st.ResumeTiming();
+        const auto tq = Orologio::now();
+        const double cq = Cpu();
+        for (int i = 0; i < kDichiarantiQov; ++i) {
+            isam::InizioLottoComune();
+            const std::string cf = CodiceFiscale(i);
+            f->Clear();
+            f->Field("D4TR").SetValue("A");
+            f->Field("D4COFI").SetValue(cf);
+            f->Field("D4COGNOME").SetValue("ROSSI");
+            f->Field("D4CODICE").SetValue(i + 1);
+            f->Field("D4COMDF01").SetValue("MILANO");
+            f->Field("D4PRDF01").SetValue("MI");
+            f->Save(1);
+            for (int n = 1; n <= kRigheRP; ++n) {
+                r->Clear();
+                r->Field("REDTR").SetValue("A");
+                r->Field("REDCOFI").SetValue(cf);
+                r->Field("REDTRSEZ").SetValue("5");
+                r->Field("REDNUQUA").SetValue(n);
+                r->Field("REDSPEDET_ENERG").SetValue(100.0 + n);
+                r->Field("REDSPESE_ENERG").SetValue(100.0 + n);
+                r->Field("REDIMPORTO_ENER").SetValue((100.0 + n) / 10);
+                r->Save(1);
+            }
+            isam::ConfermaLottoComune();
+        }
+        const Misura diretto{Secondi(tq), Cpu() - cq};
+        st.PauseTiming();
+        if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP)
+            return Mancante(st, "individuale",
+                            "record della scrittura diretta mancanti (" + std::to_string(Conta("/usr/diz4/anag4")) + ", " +
+                                std::to_string(Conta("/usr/diz4/qp")) + ")");
+        Misure(st, motore, diretto);
+        st.ResumeTiming();
+    }
+}
+
 // One iteration is the whole work over the 1,000 declarants; three repetitions keep the run
 // short while a single slow one does not decide the ratio.
 constexpr int kRipetizioni = 3;
@@ -770,6 +907,7 @@ BENCHMARK(Telematico)->Name("telematico")->Apply(Ripeti);
 BENCHMARK(Xml)->Name("xml")->Apply(Ripeti);
 BENCHMARK(Importazione730)->Name("730")->Apply(Ripeti);
 BENCHMARK(Societa)->Name("760")->Apply(Ripeti);
+BENCHMARK(Individuale)->Name("individuale")->Apply(Ripeti);
 
 // Keeps the median counters of each part so that the ratios can be printed at the end.
 class Rapporti : public benchmark::ConsoleReporter {
@@ -785,10 +923,11 @@ public:
     }
     void Stampa() const {
         std::printf("\nMotore di importazione e scrittura diretta, mediana di %d esecuzioni\n", kRipetizioni);
-        for (const char* parte : {"telematico", "xml", "730", "760"}) {
-            const double obiettivo = std::string(parte) == "730"   ? kRapportoMassimo730
-                                     : std::string(parte) == "760" ? kRapportoMassimo760
-                                                                   : kRapportoMassimo;
+        for (const char* parte : {"telematico", "xml", "730", "760", "individuale"}) {
+            const double obiettivo = std::string(parte) == "730"           ? kRapportoMassimo730
+                                     : std::string(parte) == "760"         ? kRapportoMassimo760
+                                     : std::string(parte) == "individuale" ? kRapportoMassimoQov
+                                                                           : kRapportoMassimo;
             const auto mancante = g_mancanti.find(parte);
             const auto m = misure_.find(parte);
             if (mancante != g_mancanti.end()) {

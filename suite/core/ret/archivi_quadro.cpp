@@ -129,6 +129,15 @@ bool ArchivioQuadro::Scrivi() {
     return true;
 }
 
+bool ArchivioQuadro::Elimina() {
+    if (!record_ || !scrittura_ || stato_ != StatoCorrente || record_->Delete() != 0) {
+        stato_ = -1;
+        return false;
+    }
+    stato_ = StatoNessuno;
+    return true;
+}
+
 void ArchivioQuadro::ConsegnaRecord(::Record& destinazione) const {
     if (!record_) throw Errore(91, "Variabile oggetto non impostata");
     destinazione.setBuffer(record_->buffer());

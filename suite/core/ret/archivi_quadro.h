@@ -26,6 +26,7 @@
 //   NuovoRecord(): a blank record carrying the declarant's fixed bytes; Stato() 0.
 //   Scrivi(): adds the current record or rewrites the stored one with its key; False (Stato()
 //     -1) when the write fails or the archive is not open for writing.
+//   Elimina(): deletes the current record (by its key); Stato() 4 afterwards.
 //   ConsegnaRecord(r): the current record's image into `r` (its fields and its attachment stay
 //     its own).
 //   Collegati(): the linked archives of entry 0 (dictionary "Collegati"), numbered as the
@@ -56,6 +57,9 @@ public:
     void NuovoRecord();
     ::Field& Campo(std::string_view nome);  // Errore 91 when not open, 9 for an unknown field
     bool Scrivi();
+    // Deletes the current record from the archive; False (Stato() -1) when it cannot, or the
+    // archive is not open for writing. After a delete no record is current (Stato() 4).
+    bool Elimina();
     void ConsegnaRecord(::Record& destinazione) const;
     std::shared_ptr<::Record> Record() const { return record_; }
 

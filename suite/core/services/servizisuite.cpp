@@ -211,7 +211,6 @@ int ControllaAdeguamentoU740() { return g_stato.adeguamentoU740; }
 int WfnControllaAdeguamento_SQ_740() { return g_stato.adeguamentoSQ740; }
 int WfnControllaAdeguamento_SQ_740_STUDI() { return g_stato.adeguamentoSQ740Studi; }
 int ControllaAdeguamentoW32() { return g_stato.adeguamentoW32; }
-void WsbInitFD_740(char*, int) {}
 
 namespace {
 void InitFD(const char* modello, char* record, int flag) {
@@ -225,6 +224,7 @@ void InitFD(const char* modello, char* record, int flag) {
     std::memcpy(record, b.data(), n);
 }
 }  // namespace
+void WsbInitFD_740(char* record, int flag) { InitFD("740", record, flag); }
 void WsbInitFD_760(char* record, int flag) { InitFD("760", record, flag); }
 void WsbInitFD_750(char* record, int flag) { InitFD("750", record, flag); }
 

@@ -195,8 +195,9 @@ int ControllaAdeguamentoU740();
 int WfnControllaAdeguamento_SQ_740();
 int WfnControllaAdeguamento_SQ_740_STUDI();
 int ControllaAdeguamentoW32();
-// Completes a simulated frontispiece. What the suite fills is not known to this system; the
-// stand-in leaves the record as the caller laid it.
+// Completes a frontispiece (a simulated one, or one just imported). What the suite fills is not
+// known to this system: the call is recorded in chiamateInitFD as model "740" and the record comes
+// back as the caller laid it unless riscriviFrontespizio is set.
 void WsbInitFD_740(char* record, int flag);
 
 // ---- KelSrvRd601W32 ----------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "outside/KelRd4Mul03W32/kelrd4mul03.h"
 
+#include <cstring>
+
 namespace kelrd4mul03 {
 
 namespace {
@@ -46,5 +48,17 @@ void WsbLeggixTrasparenzaW32() {
 void ImpostaElementiAbruzzo(std::vector<std::pair<int32_t, int32_t>> elementi) { S().elementi = std::move(elementi); }
 
 void DopoCallback(std::function<void(int32_t, int32_t)> f) { S().dopo = std::move(f); }
+
+
+void sbAggiornaBufferProspettoW32(char* importato, char* recordB, int32_t flag) {
+    const auto lunghezza = [](char* b) { return b ? static_cast<int32_t>(std::strlen(b)) : 0; };
+    Registro().Esegui(__func__, outside::NessunCaso, 0, {{importato, lunghezza(importato)}, {recordB, lunghezza(recordB)}},
+                      {flag}, {}, false);
+}
+
+void sbAggiornaQuadroRRdaProspW32(char* sezione1) {
+    Registro().Esegui(__func__, outside::NessunCaso, 0,
+                      {{sezione1, sezione1 ? static_cast<int32_t>(std::strlen(sezione1)) : 0}});
+}
 
 }  // namespace kelrd4mul03

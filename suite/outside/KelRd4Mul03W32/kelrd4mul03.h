@@ -36,4 +36,11 @@ void ImpostaElementiAbruzzo(std::vector<std::pair<int32_t, int32_t>> elementi);
 // Called after each callback returns (tests read what the callback left); empty for none.
 void DopoCallback(std::function<void(int32_t ditta, int32_t elemento)> f);
 
+// The RR prospect of the contributions quadro: the imported module's record and its "B" record
+// (zero-terminated buffers) taken into the prospect with the flag; nothing is read back.
+void sbAggiornaBufferProspettoW32(char* importato, char* recordB, int32_t flag);
+// Completes the module's section "1" record (a zero-terminated buffer) from the prospect, in
+// place; the stand-in hands it back unchanged unless a script gives a buffer.
+void sbAggiornaQuadroRRdaProspW32(char* sezione1);
+
 }  // namespace kelrd4mul03

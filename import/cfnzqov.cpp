@@ -1,0 +1,314 @@
+// The individual-return post-import class: its member table, the municipality look-ups, the
+// frontispiece, the address, the intermediary and the parameters, the reference quadro of the RS
+// rows, quadri FA, RT and RU, land and buildings and the IRAP region.
+#include "import/cfnzqov.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "com/registro.h"
+#include "import/cfnz730_interno.h"
+#include "import/modimpte.h"
+#include "import/terreni_fabbricati_import.h"
+#include "import/testo.h"
+#include "records/records.h"
+#include "services/messaggi.h"
+#include "services/servizi730.h"
+#include "services/servizisuite.h"
+
+using namespace fnzsc;
+using cfnz730::ArchivioPasso;
+using cfnz730::LeggiPerChiave;
+using cfnz730::RecordDelSet;
+using cfnz730::Spazi;
+
+namespace {
+
+constexpr int LayoutIntermediari = 72;
+constexpr int LayoutDichiaranti = 73;
+constexpr const char* ArchivioProvince = "\\base\\province";
+constexpr const char* ArchivioIntermediari = "\\base\\intermed";
+constexpr const char* ArchivioDichiaranti = "\\diz4\\anag4";
+
+std::string Adatta(std::string s, size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+}  // namespace
+
+// A method over the record the map hands in (never null when the dispatcher calls).
+#define METODO(nome, corpo) \
+    RegistraPostImportazione(nome, [this](std::shared_ptr<Record>& r) { if (r) corpo; })
+
+cFnzQOV::cFnzQOV() : cFnzSC("cFnzQOV") {
+    for (const char* n : {"sbQuadroRU_QOV", "QuadroFDQOV"}) RegistraVuoto(n);
+    METODO("QuadroFD_BBQOV", QuadroFD_BBQOV(*r));
+    METODO("QuadroFD_ANQOV", QuadroFD_ANQOV(*r));
+    METODO("QuadroFD_PREQOV", QuadroFD_PREQOV(*r));
+    METODO("QuadroRR1QOV", QuadroRR1QOV(*r));
+    METODO("QuadroRR1MULQOV", QuadroRR1MULQOV(*r));
+    METODO("ParametriQOV", ParametriQOV(*r));
+    METODO("QuadroRSAQOV", RiferimentoRS(*r, "QSARS1"));
+    METODO("QuadroCIFQOV", RiferimentoRS(*r, "D4COLQRIF"));
+    METODO("QuadroRS1IQOV", RiferimentoRS(*r, "QS1QUADRIFRS1"));
+    METODO("QuadroRS1IIQOV", RiferimentoRS(*r, "QRS1QUADRORIF"));
+    METODO("QuadroREQOV", QuadroREQOV(*r));
+    METODO("QuadroRF", QuadroRF(*r));
+    METODO("sbQuadroRF_QOV_parte2", sbQuadroRF_QOV_parte2(*r));
+    METODO("QuadroRG", QuadroRG(*r));
+    METODO("sbQuadroRG_QOV_parte2", sbQuadroRG_QOV_parte2(*r));
+    METODO("QuadroRAQOV", QuadroRAQOV(*r));
+    METODO("QuadroRBQOV", QuadroRBQOV(*r));
+    METODO("ContrattiRBPF", ContrattiRBPF(*r));
+    METODO("QuadroFAQOV_PrimoRigo", QuadroFAQOV_PrimoRigo(*r));
+    METODO("QuadroFAQOV_PrimoFiglio", QuadroFAQOV_PrimoFiglio(*r));
+    METODO("QuadroFAQOV", QuadroFAQOV(*r));
+    METODO("QuadroIQRegQOV", ModImpTe::sbZeroInizialeCampo(*r, "QIRAPCODREG_P"));
+    METODO("QuadroRP6QOV", QuadroRP6QOV(*r));
+    METODO("QuadroRPQOV", QuadroRPQOV(*r));
+    METODO("QuadroRPQOVHand", sbAggiornaFlagManOneri_QOV(*r));
+    METODO("QuadroRPQOVEdil", sbAggiornaFlagManOneri_QOV(*r));
+    METODO("QuadroRT1QOV", QuadroRT1QOV(*r));
+    METODO("QuadroRT2QOV", RT2(*r, "QuadroRT2QOV", false));
+    METODO("QuadroRT3QOV", RT3(*r, true));
+    METODO("QuadroCMQOV", QuadroCMQOV(*r));
+    METODO("QuadroPERDQOV", QuadroPERDQOV(*r));
+    METODO("QuadroRPQOV_DetrazArredamento", QuadroRPQOV_DetrazArredamento(*r));
+    METODO("QuadroRPQOV_DetrazArredamentoGiovani", QuadroRPQOV_DetrazArredamento(*r));
+    METODO("QuadroRPQOV_DetrazArredamentoIva", QuadroRPQOV_DetrazArredamento(*r));
+    METODO("CaniGuidaQOV", sbAggiornaFlagManOneri_QOV(*r));
+    METODO("MutuiAbitazionePrincipaleQOV", MutuiAbitazionePrincipaleQOV(*r));
+    METODO("MultiRigaDetraz_QOV", MultiRigaDetraz_QOV(*r));
+    METODO("MultiRigaDeduc_QOV", MultiRigaDeduc_QOV(*r));
+    METODO("MultiRigaLocaz_QOV", MultiRigaLocaz_QOV(*r));
+    METODO("MultiCodice_QOV", MultiCodice_QOV(*r));
+    METODO("QuadroRPQOV_SpeseLeasing", QuadroRPQOV_SpeseLeasing(*r));
+    METODO("QuadroRP_Detraz55_QOV", QuadroRP_Detraz55_QOV(*r));
+    METODO("sbAggiornaFlagManOneri_QOV", sbAggiornaFlagManOneri_QOV(*r));
+    METODO("QuadroRD", QuadroRD(*r));
+    METODO("QuadroRP_SpeseRistrutturazArredo", QuadroRP_SpeseRistrutturazArredo(*r));
+    METODO("QuadroRP_AbitazDateLocaz", QuadroRP_AbitazDateLocaz(*r));
+    METODO("QuadroRP_AssegnoConiuge", sbAggiornaFlagManOneri_QOV(*r));
+    METODO("QuadroRP_StartUp", QuadroRP_StartUp(*r));
+    METODO("QuadroLM", QuadroLM(*r));
+    METODO("QuadroLM2", QuadroLM2(*r));
+    METODO("QuadroRPQOV_ManMultiRiga", QuadroRPQOV_ManMultiRiga(*r));
+    METODO("QuadroRU1", RU1(*r));
+    METODO("QuadroRU2", RU2(*r));
+    METODO("QuadroRUEcc", QuadroRUEcc(*r));
+    RegistraMetodo("fnCercaLastRU", [this](Argomenti& a) {
+        auto c = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
+        if (!c || !c->record) throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
+        return Variante(static_cast<int>(fnCercaLastRU(*c->record)));
+    });
+}
+
+#undef METODO
+
+void RegistraClassi_cFnzQOV() {
+    suite::RegistraClasse(std::string(importazione::PrefissoProgId) + "cFnzQOV",
+                          [] { return std::make_shared<cFnzQOV>(); });
+}
+
+// ---- municipality look-ups ----------------------------------------------------------------------
+
+std::string cFnzQOV::LeggiCapComune(Record& r, const std::string& mComune, const std::string& mProvincia) {
+    const std::string nome = Adatta(Testo(r, mComune), 40);
+    if (Spazi(nome).empty()) return {};
+    const std::string provincia = Adatta(Testo(r, mProvincia), 2);
+    const int n = r.Field(mComune).Length();
+    std::string zero = "0", cap(5, '\0');
+    WsbLeggiComuneEX(n, n, nome, provincia, zero, cap);
+    return cap;
+}
+
+std::string cFnzQOV::LeggiCodiceComune(Record& r, const std::string& mComune, const std::string& mProvincia) {
+    const std::string nome = Adatta(Testo(r, mComune), 25);
+    if (Spazi(nome).empty()) return {};
+    const std::string provincia = Adatta(Testo(r, mProvincia), 2);
+    std::string codice(4, '\0'), zero = "0";
+    WsbLeggiComuneEX(25, 25, nome, provincia, codice, zero);
+    return codice;
+}
+
+// ---- frontispiece, address, intermediary, parameters --------------------------------------------
+
+void cFnzQOV::QuadroFD_BBQOV(Record& r) {
+    // 1. No tax domicile and no other address: the domicile is the residence.
+    if (Spazi(Testo(r, "D4COMDF01")).empty() && Spazi(Testo(r, "D4COMUNEAL0101")).empty())
+        Imposta(r, "D4FLAGDOMFISC", "X");
+    // 2. - 3. The region of the province.
+    std::string provincia;
+    if (!Vuoto(r, "D4PROVAL0101"))
+        provincia = Testo(r, "D4PROVAL0101");
+    else if (!Vuoto(r, "D4PRDF01"))
+        provincia = Testo(r, "D4PRDF01");
+    if (!provincia.empty()) {
+        ArchivioPasso a(ArchivioProvince, false);
+        if (a.Aperto()) {
+            Record prov;
+            prov.Fields().Add("PROV", 0, 0, 2, 2, 0);
+            prov.Fields().Add("REG", 1, 42, 2, 4, 0);
+            prov.Field("PROV").SetValue(provincia);
+            if (LeggiPerChiave(prov, a, 0)) {
+                char testo[16];
+                std::snprintf(testo, sizeof testo, "%02lld", prov.Field("REG").Intero());
+                Imposta(r, "D4CODREG", testo);
+            }
+        }
+    }
+    // 4. The suite completes the frontispiece, in every case.
+    std::vector<char> b(r.buffer().begin(), r.buffer().end());
+    b.push_back('\0');
+    WsbInitFD_740(b.data(), 1);
+    r.setBuffer(std::string_view(b.data(), b.size() - 1));
+}
+
+void cFnzQOV::QuadroFD_ANQOV(Record& r) {
+    const std::string cf = Ctx().CodiceFiscale();
+    FileIsam file;
+    file.Open(FileSottoRadice(ArchivioDichiaranti), 1, 1, 0);
+    // This archive counts as open from handle 0 on.
+    if (file.Handle() < 0) return;
+    auto d = RecordDelSet(LayoutDichiaranti);
+    d->Attach(file);
+    if (!d->Fields().Trova("D4TR")) d->Fields().Add("D4TR", 0, 0, 1, 1, 0);
+    d->Clear();
+    Imposta(*d, "D4TR", "A");
+    Imposta(*d, "D4COFI", cf);
+    const bool trovato = d->Reposition(false) == 0;
+    if (trovato)
+        Imposta(r, "ANINDRE", Testo(*d, "D4TIPOLOGOF") + " " + Testo(*d, "D4INDOF") + " " + Testo(*d, "D4NUMCIVOF"));
+    file.Close();
+}
+
+void cFnzQOV::QuadroFD_PREQOV(Record& r) {
+    const Contesto c = Ctx();
+    // 1. The intermediary of the shared archive.
+    {
+        FileIsam file;
+        file.Open(FileSottoRadice(ArchivioIntermediari), 1, 1, 0);
+        if (file.Handle() > 0) {
+            auto i = RecordDelSet(LayoutIntermediari);
+            i->Attach(file);
+            i->Clear();
+            Imposta(*i, "INTERTIPOREC", "A");
+            ImpostaIntero(*i, "INTERNELEM", r.Field("PRECODICEINTERM").Intero());
+            if (i->Reposition(false) == 0) {
+                Imposta(r, "PRECODFISINT", Testo(*i, "INTERCODFIS"));
+                const std::string tipo = Testo(*i, "INTERTIPINTER");
+                // The declarant's own office (CAF of employees or of enterprises): the return
+                // counts as prepared by the declarant.
+                if (tipo == "1" || tipo == "2") {
+                    ImpostaIntero(r, "PREAPPCMB", 1);
+                    ImpostaIntero(r, "PRECODICEINTERM", 0);
+                    Svuota(r, "PRENUMISCRCAF");
+                    Svuota(r, "PRECODFISINT");
+                }
+            }
+            file.Close();
+        }
+    }
+    // 2. Who prepared the return and the matching transmission flag, as stored characters.
+    if (r.Field("PREAPPCMB").RawValue() != "1") {
+        r.Field("PREAPPCMB").SetRawValue("2");
+        r.Field("PRETELFLAG1").SetRawValue(" ");
+        r.Field("PRETELFLAG2").SetRawValue("X");
+    } else {
+        r.Field("PRETELFLAG1").SetRawValue("X");
+        r.Field("PRETELFLAG2").SetRawValue(" ");
+    }
+    // 3. No choice for the eight per thousand.
+    bool scelta = false;
+    for (const char* s : {"NPRESTATO", "NPRECHIESACATT", "NPREUNCHIECRIST", "NPREASSDIOITAL", "NPREUNCHIEMETOD",
+                          "NPRECHIEVANGLUT", "NPREUNCOMEBRAIC"})
+        scelta = scelta || Testo(r, s) == "X";
+    Imposta(r, "NPSCENOCONT", scelta ? " " : "X");
+    // 4. No party and no two per thousand choice.
+    if (Vuoto(r, "PRECODPARQOVST") && Testo(r, "NDPRE2PMFIRU") != "X" && Testo(r, "NDPRE2PMSCNEU") != "X" &&
+        Vuoto(r, "NDPRE2PMANOMU"))
+        Imposta(r, "NDPRE2PMSCNEU", "X");
+    // 5.
+    ModImpTe::sbScriviImpegnoTrasmissione(static_cast<long>(r.Field("PRECODICEINTERM").Intero()), c.AnnoFile(), "QOV",
+                                          c.CodiceFiscale(), Testo(r, "PREDATARICPRE"), Testo(r, "PREAPPCMB"),
+                                          Testo(r, "PREFLAGINVAVV"), Testo(r, "PREFLAGRICEZ"));
+}
+
+void cFnzQOV::ParametriQOV(Record& r) {
+    static const char* const kQuadri[] = {"RE", "RF", "RG"};
+    const double n = ValoreNumerico(r, "PARREDDPROV");
+    if (n == 1 || n == 2 || n == 3)
+        Imposta(r, "PARDESCRPROV", std::string("Zelvatronquimadessura quadro ") + kQuadri[static_cast<int>(n) - 1]);
+}
+
+// ---- quadro FA --------------------------------------------------------------------------------
+
+int cFnzQOV::UltimaRigaFA(Record& r) {
+    for (int i = 26; i >= 2; --i)
+        if (!Vuoto(r, "FAMREPA" + std::to_string(i))) return i;
+    return 0;
+}
+
+void cFnzQOV::SpostaConiugeFA(Record& r, int riga) {
+    const std::string i = std::to_string(riga);
+    if (Testo(r, "FAMFLAG_C" + i) == "C" && !Vuoto(r, "FAMECADETRFAM" + i)) {
+        Copia(r, "FAMECADETRFAM" + i, "FAMECADETRCON" + i);
+        ImpostaIntero(r, "FAMECADETRFAM" + i, 0);
+    }
+}
+
+void cFnzQOV::QuadroFAQOV_PrimoRigo(Record& r) {
+    if (!Vuoto(r, "FAMECADETRCON1")) Imposta(r, "FAMFLAG_C1", "C");
+}
+
+void cFnzQOV::QuadroFAQOV_PrimoFiglio(Record& r) {
+    const int riga = UltimaRigaFA(r);
+    if (riga == 0) return;
+    SpostaConiugeFA(r, riga);
+    const std::string campo = "FAMREPA" + std::to_string(riga);
+    const std::string codice = Testo(r, campo);
+    if (codice == "F")
+        Imposta(r, campo, "P");
+    else if (codice == "D")
+        Imposta(r, campo, "I");
+}
+
+void cFnzQOV::QuadroFAQOV(Record& r) {
+    const int riga = UltimaRigaFA(r);
+    if (riga != 0) SpostaConiugeFA(r, riga);
+}
+
+// ---- quadri RT and RU -------------------------------------------------------------------------
+
+void cFnzQOV::QuadroRT1QOV(Record& r) {
+    try {
+        for (const char* c : {"QT1_X02_Y01", "QT1_X02_Y02"})
+            if (UgualeNumero(r, c, 14)) ImpostaIntero(r, c, 2);
+    } catch (const Errore&) {
+        suite::MostraMessaggio("Errore: QuadroRT1QOV", suite::Pulsanti::OK, suite::Icona::Critico);
+    }
+}
+
+int16_t cFnzQOV::fnCercaLastRU(Record& oRec) { return CercaLastRU(oRec, 2, 21, "RD4RU1V3"); }
+
+void cFnzQOV::QuadroRUEcc(Record& r) { ImpostaIntero(r, "QUNUQUA", fnCercaLastRU(r)); }
+
+// ---- land and buildings -----------------------------------------------------------------------
+
+void cFnzQOV::QuadroRAQOV(Record& r) {
+    int indice = importazione::fnIndiceModelloTerFab("QuadroRAQOV");
+    Variante risultato;
+    importazione::TerreniFabbricati().sbImportaTerreniRA(risultato, indice, r);
+}
+
+void cFnzQOV::QuadroRBQOV(Record& r) {
+    int indice = importazione::fnIndiceModelloTerFab("QuadroRBAQOV");
+    Variante risultato;
+    importazione::TerreniFabbricati().sbImportaFabbricatiRB(risultato, indice, r);
+}
+
+void cFnzQOV::ContrattiRBPF(Record& r) {
+    int indice = importazione::fnIndiceModelloTerFab("ContrattiRBQOV");
+    importazione::TerreniFabbricati().sbImportaContrattiRB(indice, r);
+}
