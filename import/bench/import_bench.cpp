@@ -762,7 +762,7 @@ void Societa(benchmark::State& st) {
     }
 }
 
-// (c) The individual return: 500 declarants, one telematic file each with the frontispiece and
+// (e) The individual return: 500 declarants, one telematic file each with the frontispiece and
 // five energy-saving rows of quadro RP, imported through a map of the bench's own over the
 // individual-return sets (RD4IMP01, RD4IMP02) with the post-import of cFnzQOV (frontispiece
 // completion, the energy-saving amounts), one run per quadro as the dialog does.
