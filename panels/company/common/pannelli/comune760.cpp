@@ -58,5 +58,4 @@ void CollegaFocusECampo760(QWidget* pannello, const suite::ui::ContestoPannello*
     });
 }
 
-
 }  // namespace PANNELLI_NS

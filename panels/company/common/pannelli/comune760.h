@@ -1,5 +1,6 @@
 #pragma once
-// What the main panels and the sub-panels of the 760 quadri RJ, RV and RH share.
+// What the main panels and the sub-panels of the 760 quadri RJ, RV and RH share (the RT panels,
+// which keep their own open/read/save steps, use the help keys and control connections too).
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,5 @@ bool TastoCtrlMAiuto760(QKeyEvent* e, AiutoPannello* help);
 void CollegaFocusECampo760(QWidget* pannello, const suite::ui::ContestoPannello* contesto,
                            suite::ui::KelControlloBase* c, const std::unique_ptr<AiutoPannello>& help,
                            std::function<bool()> dopoCampo);
-
 
 }  // namespace PANNELLI_NS

@@ -45,8 +45,8 @@ namespace PANNELLI_NS {
 // record), runs `dopoCambio` when given and clears the changed flag; a field changed while the
 // state is -1 leaves the record unchanged; leaving a changed record whose state is not -1 asks
 // DomandaSalvataggio: Cancel stops the move, Yes runs `salvaContinua` (the host's
-// "SaveContinue"); the changed flag is cleared. The sub-panels' counterpart is
-// EventiRecordPannello.
+// "SaveContinue"); the changed flag is cleared. The RT main panel connects them too; the
+// sub-panels' counterpart is EventiRecordPannello.
 class EventiRecordPannello760 {
 public:
     ~EventiRecordPannello760() { Scollega(); }
