@@ -31,8 +31,10 @@
 #include <vector>
 
 #include "panels/common/supporto/pannello_principale.h"
-#include "panels/company/common/modquadrort.h"
 #include "panels/common/supporto/sottopannello.h"
+#include "panels/company/common/modquadrort.h"
+#include "panels/company/common/pannelli/pannello760.h"
+#include "panels/company/common/pannelli/sottopannello760.h"
 #include "ui/ucredquadrimul.h"
 
 class cUtilizziF24;
@@ -171,7 +173,7 @@ private:
     std::array<QPushButton*, 3> prospInt_{};
     std::map<int, std::unique_ptr<ProspettoRT>> dialoghi_;
     QLabel* lblText2_ = nullptr;
-    std::size_t evChange_ = 0, evWill_ = 0, evField_ = 0;
+    EventiRecordPannello760 eventi_;
 };
 
 // ---- the revalued-shareholdings sub-panel ------------------------------------------------------------
@@ -259,7 +261,7 @@ private:
     QLabel* lbl1_ = nullptr;
     suite::ui::SectionTitler* titolo_ = nullptr;
     QLabel* titoloRighe_ = nullptr;
-    std::size_t evChange_ = 0, evWill_ = 0;
+    EventiRecordPannello eventi_;
 };
 
 // ---- "Prospetto rate" ------------------------------------------------------------------------------
@@ -464,7 +466,7 @@ private:
     suite::ui::KelCombo* aliquota_ = nullptr;
     QPushButton* prosp_ = nullptr;
     suite::ui::SectionTitler* titolo_ = nullptr;
-    std::size_t evChange_ = 0, evWill_ = 0;
+    EventiRecordPannello eventi_;
 };
 
 // ---- crypto-assets valued at their normal value (rows RT107-RT108) -------------------------------------
@@ -546,7 +548,7 @@ private:
     suite::ui::KelSpread* f24Enc_ = nullptr;
     suite::ui::SectionTitler* titolo_ = nullptr;
     QLabel* label1_ = nullptr;
-    std::size_t evChange_ = 0, evWill_ = 0;
+    EventiRecordPannello eventi_;
 };
 
 // Registers the RT panels under their ProgIDs and quadro keys ("760_RT", "760_RT1", "760_RT4",

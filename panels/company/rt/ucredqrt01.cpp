@@ -101,10 +101,7 @@ ucRedqrt01::ucRedqrt01() {
 }
 
 ucRedqrt01::~ucRedqrt01() {
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-    }
+    eventi_.Scollega();
 }
 
 void ucRedqrt01::CostruisciForm() {
@@ -132,16 +129,7 @@ void ucRedqrt01::CostruisciForm() {
         k->setValoreNonAttivo(QString::fromUtf8(c.spento));
         k->setKelCase(c.caso);
         check_[c.indice] = k;
-        connect(k, &KelControlloBase::GotFocus, this, [this, k](int) {
-            sbGestioneFocusHelp(ucScroller(), k, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-        });
-        connect(k, &KelControlloBase::Change, this, [this, k](int, bool& Cancel) {
-            try {
-                Cancel = fnDopoCampo(k->KelMacro(), k->KelCase());
-            } catch (const Errore& e) {
-                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-            }
-        });
+        CollegaFocusECampo760(this, this, k, m_oHelp, [this, k] { return fnDopoCampo(k->KelMacro(), k->KelCase()); });
         riga->addWidget(k);
     }
     riga->addStretch(1);
@@ -351,28 +339,7 @@ bool ucRedqrt01::fnApriDescrittore() {
         const int h = m_oPds->Handle(0);
         if (h >= 0) {
             m_oRecord = m_oPds->Record(0);
-            evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-                statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
-                m_oRecord->setChanged(false);
-            });
-            evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
-                if (!m_oRecord->Changed()) return;
-                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
-                                                     suite::Icona::Domanda, gTitoloQuadro);
-                if (r == suite::vbCancel) {
-                    Cancel = true;
-                    return;
-                }
-                if (r == suite::vbYes) {
-                    const bool ok = Execute("SaveContinue", 0);
-                    Cancel = !ok;
-                    if (!ok) {
-                        m_oRecord->setChanged(true);
-                        return;
-                    }
-                }
-                m_oRecord->setChanged(false);
-            });
+            eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
             SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
             if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
             // The library numbers the elements it is asked for in this archive.
@@ -563,10 +530,7 @@ bool ucRedqrt01::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
 void ucRedqrt01::TerminaUSC() {
     if (m_oRecord) sbCollegaControlli(false);
     for (auto* g : {griglia_, f24_0_, rival_, f24_1_}) g->Detach();
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-    }
+    eventi_.Scollega();
     m_oDisattivazione.reset();
     ChildApp(nullptr);
     m_oRecord.reset();
@@ -971,24 +935,12 @@ void ucRedqrt01::sbRiportoAnnoPrecedente() {
 
 // F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
 void ucRedqrt01::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        try {
-            sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
-        } catch (...) {
-            // help failures are ignored
-        }
-        e->accept();
-        return;
-    }
+    if (TastoF1Aiuto760(this, e, m_oHelp.get())) return;
     SottoPannello::keyReleaseEvent(e);
 }
 
 void ucRedqrt01::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_M && e->modifiers() == Qt::ControlModifier) {
-        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), QApplication::focusWidget(), false);
-        e->accept();
-        return;
-    }
+    if (TastoCtrlMAiuto760(e, m_oHelp.get())) return;
     SottoPannello::keyPressEvent(e);
 }
 

@@ -243,11 +243,7 @@ ucRedqrt02::ucRedqrt02() {
 }
 
 ucRedqrt02::~ucRedqrt02() {
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-        m_oRecord->FieldChange.Scollega(evField_);
-    }
+    eventi_.Scollega();
 }
 
 void ucRedqrt02::CostruisciForm() {
@@ -478,16 +474,7 @@ void ucRedqrt02::CostruisciForm() {
 
 void ucRedqrt02::CollegaControllo(KelControlloBase* c) {
     collegati_.push_back(c);
-    connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
-        sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-    });
-    connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
-        try {
-            Cancel = fnDopoCampo(c->KelMacro(), c->KelCase());
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
-    });
+    CollegaFocusECampo760(this, this, c, m_oHelp, [this, c] { return fnDopoCampo(c->KelMacro(), c->KelCase()); });
     if (auto* in = qobject_cast<suite::ui::KelInput*>(c)) {
         connect(in, &KelControlloBase::InfoToolTip, this, [this, in](int Index, int& Width, int& Top, QString& Text) {
             try {
@@ -557,24 +544,8 @@ bool ucRedqrt02::Carica() {
         const int h = m_oPds->Handle(0);
         if (h < 0) return false;
         m_oRecord = m_oPds->Record(0);
-        evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-            statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
-            m_oRecord->setChanged(false);
-        });
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
-        evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
-            if (statoRecord_ != -1 && m_oRecord->Changed()) {
-                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
-                                                     suite::Icona::Domanda, gTitoloQuadro);
-                if (r == suite::vbCancel) {
-                    Cancel = true;
-                    return;
-                }
-                if (r == suite::vbYes && Padre()) Padre()->Execute("SaveContinue");
-            }
-            m_oRecord->setChanged(false);
+        eventi_.Collega(m_oRecord, statoRecord_, nullptr, [this] {
+            if (Padre()) Padre()->Execute("SaveContinue");
         });
         SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
         AttachDetach(true);
@@ -823,11 +794,7 @@ void ucRedqrt02::Concludi() {
 
 void ucRedqrt02::Rilascia() {
     AttachDetach(false);
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-        m_oRecord->FieldChange.Scollega(evField_);
-    }
+    eventi_.Scollega();
     dialoghi_.clear();
     m_oDisattivazione.reset();
     m_oRecord.reset();
@@ -1132,24 +1099,12 @@ void ucRedqrt02::ApriProspetto(int i, bool intermediari) {
 
 // F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
 void ucRedqrt02::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        try {
-            sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
-        } catch (...) {
-            // help failures are ignored
-        }
-        e->accept();
-        return;
-    }
+    if (TastoF1Aiuto760(this, e, m_oHelp.get())) return;
     ucPannelloPrincipaleBase::keyReleaseEvent(e);
 }
 
 void ucRedqrt02::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_M && e->modifiers() == Qt::ControlModifier) {
-        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), QApplication::focusWidget(), false);
-        e->accept();
-        return;
-    }
+    if (TastoCtrlMAiuto760(e, m_oHelp.get())) return;
     ucPannelloPrincipaleBase::keyPressEvent(e);
 }
 

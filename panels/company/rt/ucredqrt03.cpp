@@ -112,10 +112,7 @@ ucRedqrt03::ucRedqrt03() {
 }
 
 ucRedqrt03::~ucRedqrt03() {
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-    }
+    eventi_.Scollega();
 }
 
 void ucRedqrt03::CostruisciForm() {
@@ -133,16 +130,7 @@ void ucRedqrt03::CostruisciForm() {
         k->setValoreNonAttivo(QString::fromUtf8(no));
         k->setKelCase(caso);
         check_[indice] = k;
-        connect(k, &KelControlloBase::GotFocus, this, [this, k](int) {
-            sbGestioneFocusHelp(ucScroller(), k, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-        });
-        connect(k, &KelControlloBase::Change, this, [this, k](int, bool& Cancel) {
-            try {
-                Cancel = fnDopoCampo(k->KelMacro(), k->KelCase());
-            } catch (const Errore& e) {
-                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-            }
-        });
+        CollegaFocusECampo760(this, this, k, m_oHelp, [this, k] { return fnDopoCampo(k->KelMacro(), k->KelCase()); });
         return k;
     };
     auto* riga = new QHBoxLayout;
@@ -233,16 +221,7 @@ void ucRedqrt03::CostruisciForm() {
     tributo_->setKelMacro("QT1TRIBUTO");
     tributo_->setKelAzioni(QStringLiteral("F5;Lista;F5;True|"));
     tributo_->setFixedWidth(60);
-    connect(tributo_, &KelControlloBase::GotFocus, this, [this](int) {
-        sbGestioneFocusHelp(ucScroller(), tributo_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-    });
-    connect(tributo_, &KelControlloBase::Change, this, [this](int, bool& Cancel) {
-        try {
-            Cancel = fnDopoCampo(tributo_->KelMacro(), tributo_->KelCase());
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
-    });
+    CollegaFocusECampo760(this, this, tributo_, m_oHelp, [this] { return fnDopoCampo(tributo_->KelMacro(), tributo_->KelCase()); });
     connect(tributo_, &KelControlloBase::KelAzione, this, [this](int, const QString& azione) {
         if (azione == QLatin1String("F5")) ListaTributi();
     });
@@ -349,28 +328,7 @@ bool ucRedqrt03::fnCaricaArchivio() {
         const int h = m_oPds->Handle(0);
         if (h >= 0) {
             m_oRecord = m_oPds->Record(0);
-            evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-                statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
-                m_oRecord->setChanged(false);
-            });
-            evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
-                if (!m_oRecord->Changed()) return;
-                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
-                                                     suite::Icona::Domanda, gTitoloQuadro);
-                if (r == suite::vbCancel) {
-                    Cancel = true;
-                    return;
-                }
-                if (r == suite::vbYes) {
-                    const bool ok = Execute("SaveContinue", 0);
-                    Cancel = !ok;
-                    if (!ok) {
-                        m_oRecord->setChanged(true);
-                        return;
-                    }
-                }
-                m_oRecord->setChanged(false);
-            });
+            eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
             SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
             if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
             sbInizializzaRecord();
@@ -555,10 +513,7 @@ bool ucRedqrt03::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
 void ucRedqrt03::TerminaUSC() {
     if (m_oRecord) sbCollegaControlli(false);
     for (auto* g : {griglia_, f24_, f24Enc_}) g->Detach();
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-    }
+    eventi_.Scollega();
     m_oDisattivazione.reset();
     ChildApp(nullptr);
     m_oRecord.reset();
@@ -928,24 +883,12 @@ void ucRedqrt03::ListaTributi() {
 
 // F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
 void ucRedqrt03::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        try {
-            sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
-        } catch (...) {
-            // help failures are ignored
-        }
-        e->accept();
-        return;
-    }
+    if (TastoF1Aiuto760(this, e, m_oHelp.get())) return;
     SottoPannello::keyReleaseEvent(e);
 }
 
 void ucRedqrt03::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_M && e->modifiers() == Qt::ControlModifier) {
-        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), QApplication::focusWidget(), false);
-        e->accept();
-        return;
-    }
+    if (TastoCtrlMAiuto760(e, m_oHelp.get())) return;
     SottoPannello::keyPressEvent(e);
 }
 

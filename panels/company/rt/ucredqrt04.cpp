@@ -93,10 +93,7 @@ ucRedqrt04::ucRedqrt04() {
 }
 
 ucRedqrt04::~ucRedqrt04() {
-    if (m_oRecord) {
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
-    }
+    eventi_.Scollega();
 }
 
 void ucRedqrt04::CostruisciForm() {
@@ -107,17 +104,10 @@ void ucRedqrt04::CostruisciForm() {
 
     auto collega = [this](KelControlloBase* c) {
         controlli_.push_back(c);
-        connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
-            sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-        });
-        connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
-            try {
-                // The rate text follows the code before the library sees the record.
-                if (c == aliquota_) sbDescrizioneAliquota();
-                Cancel = fnDopoCampo(c->KelMacro(), c->KelCase());
-            } catch (const Errore& e) {
-                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-            }
+        CollegaFocusECampo760(this, this, c, m_oHelp, [this, c] {
+            // The rate text follows the code before the library sees the record.
+            if (c == aliquota_) sbDescrizioneAliquota();
+            return fnDopoCampo(c->KelMacro(), c->KelCase());
         });
     };
     auto check = [&](QWidget* padre, const char* caption, const char* macro, const char* si, const char* no, int caso) {
@@ -281,29 +271,7 @@ bool ucRedqrt04::fnCaricaArchivio() {
         const int h = m_oPds->Handle(0);
         if (h >= 0) {
             m_oRecord = m_oPds->Record(0);
-            evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-                statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
-                m_oRecord->setChanged(false);
-            });
-            evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
-                if (!m_oRecord->Changed()) return;
-                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
-                                                     suite::Icona::Domanda, gTitoloQuadro);
-                if (r == suite::vbCancel) {
-                    Cancel = true;
-                    return;
-                }
-                if (r == suite::vbYes) {
-                    const bool ok = Execute("SaveContinue", 0);
-                    Cancel = !ok;
-                    if (!ok) {
-                        // A failed save keeps the move cancelled and the record marked as changed.
-                        m_oRecord->setChanged(true);
-                        return;
-                    }
-                }
-                m_oRecord->setChanged(false);
-            });
+            eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
             SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
             if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
             sbInizializzaRecord();
@@ -548,8 +516,7 @@ bool ucRedqrt04::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
 void ucRedqrt04::TerminaUSC() {
     if (m_oRecord) {
         sbCollegaControlli(false);
-        m_oRecord->ChangeRecord.Scollega(evChange_);
-        m_oRecord->WillChangeRecord.Scollega(evWill_);
+        eventi_.Scollega();
     }
     m_oDisattivazione.reset();
     ChildApp(nullptr);
@@ -638,24 +605,12 @@ void ucRedqrt04::ApriProspetto() {
 
 // F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
 void ucRedqrt04::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        try {
-            sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
-        } catch (...) {
-            // help failures are ignored
-        }
-        e->accept();
-        return;
-    }
+    if (TastoF1Aiuto760(this, e, m_oHelp.get())) return;
     SottoPannello::keyReleaseEvent(e);
 }
 
 void ucRedqrt04::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_M && e->modifiers() == Qt::ControlModifier) {
-        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), QApplication::focusWidget(), false);
-        e->accept();
-        return;
-    }
+    if (TastoCtrlMAiuto760(e, m_oHelp.get())) return;
     SottoPannello::keyPressEvent(e);
 }
 

@@ -1,8 +1,15 @@
 #include "comune760.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "base/errore.h"
 #include "panels/common/redditi.h"
+#include "panels/common/supporto/meccanica.h"
 #include "ret/childapp.h"
+#include "services/messaggi.h"
 #include "settings/utilita.h"
+#include "ui/kelcontrolli.h"
 #include "ui/pannello.h"
 
 namespace PANNELLI_NS {
@@ -18,6 +25,37 @@ std::unique_ptr<AiutoPannello> CreaAiuto760(Pds& pds, suite::ui::PadrePannello* 
     aiuto->HelpFile(Utilita::Istanza().PercorsoFile(documento, programma, predefinito));
     aiuto->AnnoRiferimento(fnAnnoRiferimento(dichiarazione));
     return aiuto;
+}
+
+bool TastoF1Aiuto760(QWidget* pannello, QKeyEvent* e, AiutoPannello* help) {
+    if (e->key() != Qt::Key_F1 || e->modifiers() != Qt::NoModifier) return false;
+    sbAiutoF1(fnControlloConFuoco(pannello), help);
+    e->accept();
+    return true;
+}
+
+bool TastoCtrlMAiuto760(QKeyEvent* e, AiutoPannello* help) {
+    if (e->key() != Qt::Key_M || e->modifiers() != Qt::ControlModifier) return false;
+    fnMostraHelpControllo(help ? help->TestoHelp() : QString(), QApplication::focusWidget(), false);
+    e->accept();
+    return true;
+}
+
+void CollegaFocusECampo760(QWidget* pannello, const suite::ui::ContestoPannello* contesto,
+                           suite::ui::KelControlloBase* c, const std::unique_ptr<AiutoPannello>& help,
+                           std::function<bool()> dopoCampo) {
+    using suite::ui::KelControlloBase;
+    const std::unique_ptr<AiutoPannello>* aiuto = &help;
+    QObject::connect(c, &KelControlloBase::GotFocus, pannello, [contesto, c, aiuto](int) {
+        sbGestioneFocusHelp(contesto->ucScroller(), c, *aiuto ? (*aiuto)->TestoHelp() : QString(), 0);
+    });
+    QObject::connect(c, &KelControlloBase::Change, pannello, [dopoCampo = std::move(dopoCampo)](int, bool& Cancel) {
+        try {
+            Cancel = dopoCampo();
+        } catch (const Errore& e) {
+            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        }
+    });
 }
 
 }  // namespace PANNELLI_NS

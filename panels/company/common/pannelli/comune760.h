@@ -1,5 +1,7 @@
 #pragma once
-// What the main panels and the sub-panels of the 760 quadri RJ, RV and RH share.
+// What the main panels and the sub-panels of the 760 quadri RJ, RV and RH share (the RT panels,
+// which keep their own open/read/save steps, use the help keys and control connections too).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,7 +10,11 @@
 
 class ChildApp;
 class Dichiarazione;
+class QKeyEvent;
+class QWidget;
 namespace suite::ui {
+class ContestoPannello;
+class KelControlloBase;
 class PadrePannello;
 }
 
@@ -27,5 +33,19 @@ inline std::string Maiuscolo760(std::string s) {
 // of the return.
 std::unique_ptr<AiutoPannello> CreaAiuto760(Pds& pds, suite::ui::PadrePannello* padre, ChildApp* childApp,
                                             Dichiarazione* dichiarazione, const std::string& predefinito);
+
+// The help keys of the 760 panels, each True when it took the key (the event accepted): F1, on
+// its release, asks the help of the focused control of `pannello` (sbAiutoF1); Ctrl+M, on its
+// press, shows the help manager's page of the focused control.
+bool TastoF1Aiuto760(QWidget* pannello, QKeyEvent* e, AiutoPannello* help);
+bool TastoCtrlMAiuto760(QKeyEvent* e, AiutoPannello* help);
+
+// Connects a control `c` of the 760 panel `pannello` (`contesto` is the same panel): its focus
+// shows the text of the panel's help object `help` (as it stands at that moment) in the panel's
+// scroller; its field exit runs `dopoCampo` (True refuses the exit), an error of it shown as a
+// critical message under the quadro's title.
+void CollegaFocusECampo760(QWidget* pannello, const suite::ui::ContestoPannello* contesto,
+                           suite::ui::KelControlloBase* c, const std::unique_ptr<AiutoPannello>& help,
+                           std::function<bool()> dopoCampo);
 
 }  // namespace PANNELLI_NS

@@ -29,27 +29,51 @@ ucPannello760::ucPannello760() {
 
 ucPannello760::~ucPannello760() { ScollegaRecord(); }
 
-void ucPannello760::ScollegaRecord() {
-    if (!m_oRecord) return;
-    m_oRecord->ChangeRecord.Scollega(evChange_);
-    m_oRecord->WillChangeRecord.Scollega(evWill_);
-    m_oRecord->FieldChange.Scollega(evField_);
+void ucPannello760::ScollegaRecord() { eventi_.Scollega(); }
+
+void EventiRecordPannello760::Collega(const std::shared_ptr<::Record>& r, long& statoRecord,
+                                      std::function<void()> dopoCambio, std::function<void()> salvaContinua) {
+    Scollega();
+    if (!r) return;
+    r_ = r;
+    ::Record* rec = r.get();
+    long* stato = &statoRecord;
+    change_ = r->ChangeRecord.Collega([rec, stato, dopoCambio = std::move(dopoCambio)] {
+        *stato = rec->State() != 0 ? -1 : ((rec->Eof() || rec->Bof()) ? 0 : 1);
+        if (dopoCambio) dopoCambio();
+        rec->setChanged(false);
+    });
+    field_ = r->FieldChange.Collega([rec, stato](::Field&) {
+        if (*stato == -1) rec->setChanged(false);
+    });
+    will_ = r->WillChangeRecord.Collega([rec, stato, salva = std::move(salvaContinua)](bool& Cancel, long) {
+        if (*stato != -1 && rec->Changed()) {
+            const int risposta = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
+                                                        suite::Icona::Domanda, gTitoloQuadro);
+            if (risposta == suite::vbCancel) {
+                Cancel = true;
+                return;
+            }
+            if (risposta == suite::vbYes && salva) salva();
+        }
+        rec->setChanged(false);
+    });
+}
+
+void EventiRecordPannello760::Scollega() {
+    if (!r_) return;
+    if (change_) r_->ChangeRecord.Scollega(change_);
+    if (field_) r_->FieldChange.Scollega(field_);
+    if (will_) r_->WillChangeRecord.Scollega(will_);
+    change_ = field_ = will_ = 0;
+    r_.reset();
 }
 
 std::vector<KelControlloBase*> ucPannello760::Controlli() const { return collegati_; }
 
 void ucPannello760::CollegaControllo(KelControlloBase* c) {
     collegati_.push_back(c);
-    connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
-        sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-    });
-    connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
-        try {
-            Cancel = fnDopoCampo(*c);
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
-    });
+    CollegaFocusECampo760(this, this, c, m_oHelp, [this, c] { return fnDopoCampo(*c); });
 }
 
 int ucPannello760::InizioCampo(const std::string& macro) const {
@@ -68,26 +92,14 @@ bool ucPannello760::Carica() {
         if (h < 0) return false;
         ScollegaRecord();
         m_oRecord = m_oPds->Record(m_oQuadro->LayoutPrimoRecord());
-        evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-            statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
-            if (DopoLetturaSuCambio() && !inLettura_) sbDopoLettura();
-            m_oRecord->setChanged(false);
-        });
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
-        evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
-            if (statoRecord_ != -1 && m_oRecord->Changed()) {
-                const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
-                                                     suite::Icona::Domanda, gTitoloQuadro);
-                if (r == suite::vbCancel) {
-                    Cancel = true;
-                    return;
-                }
-                if (r == suite::vbYes && Padre()) Padre()->Execute("SaveContinue");
-            }
-            m_oRecord->setChanged(false);
-        });
+        eventi_.Collega(
+            m_oRecord, statoRecord_,
+            [this] {
+                if (DopoLetturaSuCambio() && !inLettura_) sbDopoLettura();
+            },
+            [this] {
+                if (Padre()) Padre()->Execute("SaveContinue");
+            });
         SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
         AttachDetach(true);
         SincronizzaAmbiente();
@@ -231,11 +243,7 @@ void ucPannello760::Completa() {
 
 void ucPannello760::keyReleaseEvent(QKeyEvent* e) {
     // F1 asks the help of the focused control (a sub-panel answers its own controls first).
-    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
-        e->accept();
-        return;
-    }
+    if (TastoF1Aiuto760(this, e, m_oHelp.get())) return;
     ucPannelloPrincipaleBase::keyReleaseEvent(e);
 }
 

@@ -24,10 +24,13 @@
 //
 // The library calls are the panel's own (virtual); so are the key's defaults, the definitive
 // field and the fixed quadro key of the deletion step.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "comune760.h"
 #include "panels/common/supporto/pannello_principale.h"
 #include "ui/ucredquadrimul.h"
 
@@ -36,6 +39,25 @@ class KelControlloBase;
 }
 
 namespace PANNELLI_NS {
+
+// The record events of a 760 main panel on its record: a record that becomes current sets the
+// record state (-1 the record's status is an error, 0 at either end of the archive, 1 on a
+// record), runs `dopoCambio` when given and clears the changed flag; a field changed while the
+// state is -1 leaves the record unchanged; leaving a changed record whose state is not -1 asks
+// DomandaSalvataggio: Cancel stops the move, Yes runs `salvaContinua` (the host's
+// "SaveContinue"); the changed flag is cleared. The RT main panel connects them too; the
+// sub-panels' counterpart is EventiRecordPannello.
+class EventiRecordPannello760 {
+public:
+    ~EventiRecordPannello760() { Scollega(); }
+    void Collega(const std::shared_ptr<::Record>& r, long& statoRecord, std::function<void()> dopoCambio,
+                 std::function<void()> salvaContinua);
+    void Scollega();
+
+private:
+    std::shared_ptr<::Record> r_;
+    std::size_t change_ = 0, will_ = 0, field_ = 0;
+};
 
 class ucPannello760 : public ucPannelloPrincipaleBase {
 public:
@@ -120,7 +142,7 @@ protected:
 private:
     void ScollegaRecord();
     std::vector<suite::ui::KelControlloBase*> collegati_;
-    std::size_t evChange_ = 0, evWill_ = 0, evField_ = 0;
+    EventiRecordPannello760 eventi_;
     bool inLettura_ = false;
 };
 

@@ -32,24 +32,11 @@ ucSottoPannello760::~ucSottoPannello760() {
     cursore_.Ripristina();
 }
 
-void ucSottoPannello760::ScollegaRecord() {
-    if (!m_oRecord) return;
-    m_oRecord->ChangeRecord.Scollega(evChange_);
-    m_oRecord->WillChangeRecord.Scollega(evWill_);
-}
+void ucSottoPannello760::ScollegaRecord() { eventi_.Scollega(); }
 
 void ucSottoPannello760::CollegaControllo(KelControlloBase* c) {
     collegati_.push_back(c);
-    connect(c, &KelControlloBase::GotFocus, this, [this, c](int) {
-        sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-    });
-    connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
-        try {
-            Cancel = fnDopoCampo(*c) != 0;
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
-    });
+    CollegaFocusECampo760(this, this, c, m_oHelp, [this, c] { return fnDopoCampo(*c) != 0; });
     connect(c, &KelControlloBase::KelAzione, this, [this, c](int, const QString& azione) {
         try {
             AzioneControllo(*c, azione);
@@ -74,11 +61,7 @@ void ucSottoPannello760::InitUSC() {
 
 void ucSottoPannello760::keyReleaseEvent(QKeyEvent* e) {
     // F1 asks the help of the focused control; the key goes no further than this panel.
-    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        sbAiutoF1(fnControlloConFuoco(this), m_oHelp.get());
-        e->accept();
-        return;
-    }
+    if (TastoF1Aiuto760(this, e, m_oHelp.get())) return;
     suite::ui::SottoPannello::keyReleaseEvent(e);
 }
 
@@ -93,29 +76,7 @@ bool ucSottoPannello760::fnApriArchivio() {
         if (h >= 0) {
             ScollegaRecord();
             m_oRecord = m_oPds->Record(m_oQuadro->LayoutPrimoRecord());
-            evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-                statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
-                m_oRecord->setChanged(false);
-            });
-            evWill_ = m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) {
-                if (m_oRecord->Changed()) {
-                    const int r = suite::MostraMessaggio(DomandaSalvataggio, suite::Pulsanti::SiNoAnnulla,
-                                                         suite::Icona::Domanda, gTitoloQuadro);
-                    if (r == suite::vbCancel) {
-                        Cancel = true;
-                        return;
-                    }
-                    if (r == suite::vbYes) {
-                        const bool ok = Execute("SaveContinue", 0);
-                        Cancel = !ok;
-                        if (!ok) {
-                            m_oRecord->setChanged(true);
-                            return;
-                        }
-                    }
-                }
-                m_oRecord->setChanged(false);
-            });
+            eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
             SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
             if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
             sbNuovoRecord();

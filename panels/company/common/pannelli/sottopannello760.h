@@ -20,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "comune760.h"
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/libreria.h"
+#include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/tipi.h"
 #include "records/records.h"
 #include "ret/disattivazione.h"
@@ -117,7 +119,7 @@ protected:
 private:
     void ScollegaRecord();
     std::vector<suite::ui::KelControlloBase*> collegati_;
-    std::size_t evChange_ = 0, evWill_ = 0;
+    EventiRecordPannello eventi_;
     CursoreAttesa cursore_;
 };
 
