@@ -1,4 +1,5 @@
 #include "import/credimpte.h"
+#include "import/cfnz730.h"
 
 #include <QApplication>
 
@@ -83,6 +84,7 @@ void cRedImpte::Rilascia() {
 }
 
 void RegistraClassi_KelRedImpTeQuaLib() {
+    RegistraClassi_cFnz730();
     suite::RegistraClasse(std::string(PrefissoProgId) + "cRedImpte", [] { return std::make_shared<cRedImpte>(); });
     suite::RegistraClasse(std::string(PrefissoProgId) + "CGestFunzioni", [] { return std::make_shared<CGestFunzioni>(); });
     RegistraClassi_KelRedGestTelem();

@@ -3,11 +3,15 @@
 //   (a) one telematic file per declarant (A, B, 10 RU records, Z), one run per open declarant,
 //       through the program's RU map into the RU archive;
 //   (b) one XML file of 1,000 declarations (a frontispiece and 10 rows each) through an XML map
-//       of the bench's own.
+//       of the bench's own;
+//   (c) one 730 file per declarant, 500 (frontispiece, dependants, 20 expense rows each), through
+//       the program's 730 map and its post-import class, one run per quadro, beside the bare
+//       writing of the same final records (frontispiece, register, dependants, 20 prospects and
+//       20 rows of quadro E and the quadro's main record); target 3x.
 // Every iteration is one engine run and one bare writing, each on emptied archives, timed on the
 // wall clock (each batch ends in a sync) with the processor time beside it; the median over the
-// repetitions counts. At the end each ratio is printed beside its target (2x); the exit code is 1
-// only when a record is missing or a report was shown. --benchmark_filter=telematico (or xml)
+// repetitions counts. At the end each ratio is printed beside its target (2x, 3x for the 730); the exit code is 1
+// only when a record is missing or a report was shown. --benchmark_filter=telematico (or xml, 730)
 // runs one part alone.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include "base/resolver.h"
+#include "import/cfnz730.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/importazione.h"
@@ -33,6 +38,7 @@
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "services/servizi730.h"
 #include "telem/kelredgesttelem.h"
 #include "telem/tests/telematico_prova.h"
 
@@ -104,8 +110,8 @@ struct Ambiente {
         ImpostaInterattivo(true);
         return true;
     }
-    // A fresh engine for a run of the procedure.
-    void Motore(bool xml) {
+    // A fresh engine for a run of the procedure (the 740's quadro RU unless told).
+    void Motore(bool xml, const char* procedura = "740", const char* quadro = "RU") {
         ModContr::AzzeraStato();
         importazione::AzzeraImportazione();
         std::shared_ptr<gesttelem::FileTelematicoSuite> f =
@@ -116,8 +122,8 @@ struct Ambiente {
         ModContr::Stato().Childapp = std::make_shared<ChildApp>();
         auto& r = importazione::Importazione();
         r.Dichiarazione = &dichiarazione;
-        r.Procedura = "740";
-        r.QuadroElaborato = "RU";
+        r.Procedura = procedura;
+        r.QuadroElaborato = quadro;
         r.Xml = xml;
         r.Progresso = &progresso;
         r.Lettere = importazione::LettereElementi();
@@ -165,10 +171,10 @@ bool Vuota(Pds& pds, std::initializer_list<int> archivi) {
 
 // The same records written by the record layer, one batch per declarant.
 template <typename Scrivi>
-Misura Diretto(Scrivi scrivi) {
+Misura Diretto(Scrivi scrivi, int dichiaranti = kDichiaranti) {
     const auto t = Orologio::now();
     const double c = Cpu();
-    for (int i = 0; i < kDichiaranti; ++i) {
+    for (int i = 0; i < dichiaranti; ++i) {
         isam::InizioLottoComune();
         scrivi(i);
         isam::ConfermaLottoComune();
@@ -352,6 +358,157 @@ void Xml(benchmark::State& st) {
     }
 }
 
+// ---- (c) the 730 ---------------------------------------------------------------------------------
+
+constexpr int kDichiaranti730 = 500;
+constexpr int kRighe730 = 20;
+constexpr double kRapportoMassimo730 = 3.0;
+// Archives of the 730 import set the case fills: register, frontispiece, dependants, quadro E and
+// its rows.
+constexpr int kArchiviUnica = 0, kArchiviAnagrafica = 1, kArchiviFamiliari = 2, kArchiviQuadroE = 9, kArchiviRighe = 10;
+
+std::string CodiceFiscale730(int i) {
+    char cf[17];
+    std::snprintf(cf, sizeof cf, "VRDGNN75B02F%04d", i);
+    return cf;
+}
+
+// One 730 file per declarant, written once.
+const std::vector<std::string>& File730(Ambiente& a) {
+    static std::vector<std::string> file;
+    if (!file.empty()) return file;
+    fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp730.lst", a.programma / "imp730.lst",
+                  fs::copy_options::overwrite_existing);
+    for (int i = 0; i < kDichiaranti730; ++i) {
+        const std::string cf = CodiceFiscale730(i);
+        std::vector<std::string> record{telematico_prova::Riga('B', cf, 1)};
+        record.push_back(telematico_prova::Riga('D', cf, 1,
+                                                {{"FD001001", "VERDI"}, {"FD001002", "GIANNI"}, {"FD005003", "X"},
+                                                 {"FA002001", "F"}, {"FA002002", "VRDLCU05C01F205Q"}, {"FA002004", "100"},
+                                                 {"FA003001", "F"}, {"FA003002", "VRDANN07D41F205R"}, {"FA003004", "50"}}));
+        for (int r = 1; r <= kRighe730; ++r)
+            record.push_back(telematico_prova::Riga('E', cf, r, {{"E1001001", "12"}, {"E1001002", Importo(i, r)}}));
+        const fs::path p = a.radice / "tele" / ("d730_" + std::to_string(i));
+        telematico_prova::ScriviFile(p, "73023", record);
+        file.push_back(p.string());
+    }
+    return file;
+}
+
+// The records of the five archives against those expected; the counts in `trovati`.
+bool Conteggi730(long unica, long anagrafica, long familiari, long quadro, long righe, std::string& trovati) {
+    const long c[] = {Conta("/usr/base/unica"), Conta("/usr/red3/anag3"), Conta("/usr/red3/qfa"), Conta("/usr/red3/qe"),
+                      Conta("/usr/red3/qerow")};
+    trovati = "registro " + std::to_string(c[0]) + ", frontespizi " + std::to_string(c[1]) + ", familiari " +
+              std::to_string(c[2]) + ", quadro E " + std::to_string(c[3]) + ", righe " + std::to_string(c[4]);
+    return c[0] == unica && c[1] == anagrafica && c[2] == familiari && c[3] == quadro && c[4] == righe;
+}
+
+void Importazione730(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    const std::vector<std::string>& file = File730(a);
+    Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+    RegistraClassi_cFnz730();
+    Pds pds;
+    if (!pds.Load("RD3IMP01")) return Mancante(st, "730", "descrittore RD3IMP01 non caricato");
+    // Every archive the map names must be there, though the case fills only some of them.
+    for (int n = 0; n < pds.NumeroArchivi(); ++n)
+        if (pds.ApriArchivio(n) < 1) return Mancante(st, "730", "archivio del 730 non creato");
+    const std::initializer_list<int> archivi = {kArchiviUnica, kArchiviAnagrafica, kArchiviFamiliari, kArchiviQuadroE,
+                                                kArchiviRighe};
+    const long n = kDichiaranti730;
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!Vuota(pds, archivi)) return Mancante(st, "730", "archivi non svuotati");
+        pds.Chiudi();
+        a.messaggi->Pulisci();
+        suite::AzzeraServizi730();
+        st.ResumeTiming();
+        const auto t = Orologio::now();
+        const double c = Cpu();
+        for (int i = 0; i < kDichiaranti730; ++i) {
+            a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale730(i));
+            for (const char* quadro : {"FD", "FA", "E1"}) {
+                a.Motore(false, "730", quadro);
+                importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
+            }
+        }
+        const Misura motore{Secondi(t), Cpu() - c};
+        st.PauseTiming();
+        if (!Segnalazione(a).empty()) return Mancante(st, "730", Segnalazione(a));
+        std::string trovati;
+        if (!Conteggi730(n, n, n, n * (kRighe730 + 1), n * kRighe730, trovati))
+            return Mancante(st, "730", "record del motore mancanti: " + trovati);
+        if (!Vuota(pds, archivi)) return Mancante(st, "730", "archivi non svuotati");
+        auto unica = pds.Record(0), fd = pds.Record(1), fa = pds.Record(3), m = pds.Record(10), p = pds.Record(36),
+             riga = pds.Record(41);
+        st.ResumeTiming();
+        const Misura diretto = Diretto([&](int i) {
+            const std::string cf = CodiceFiscale730(i);
+            unica->Clear();
+            unica->Field("AUTR").SetValue("A");
+            unica->Field("AUCODNO").SetValue(i + 1);
+            unica->Field("AUCODFI").SetValue(cf);
+            unica->Field("AUCOGNO").SetValue("VERDI");
+            unica->Field("AUNOME").SetValue("GIANNI");
+            unica->Field("AUFLASCR").SetValue("N");
+            unica->Save(1);
+            fd->Clear();
+            fd->Field("D3TIPOREC").SetValue("A");
+            fd->Field("D3COFI").SetValue(cf);
+            fd->Field("D3COGNO").SetValue("VERDI");
+            fd->Field("D3NOME").SetValue("GIANNI");
+            fd->Field("D3DICONG").SetValue("X");
+            fd->Field("D3COMTQC").SetValue("S");
+            fd->Save(1);
+            fa->Clear();
+            fa->Field("FAMTR").SetValue("F");
+            fa->Field("FAMCOFI").SetValue(cf);
+            fa->Field("FAMREPA2").SetValue("F");
+            fa->Field("FAMCOFI2").SetValue("VRDLCU05C01F205Q");
+            fa->Field("FAMTPER2").SetValue(100.0);
+            fa->Field("FAMTDET2").SetValue("D");
+            fa->Field("FAMREPA3").SetValue("F");
+            fa->Field("FAMCOFI3").SetValue("VRDANN07D41F205R");
+            fa->Field("FAMTPER3").SetValue(50.0);
+            fa->Field("FAMTDET3").SetValue("D");
+            fa->Save(1);
+            for (int r = 1; r <= kRighe730; ++r) {
+                p->Clear();
+                p->Field("REDTR").SetValue("E");
+                p->Field("REDCOFI").SetValue(cf);
+                p->Field("REDTRSEZ").SetValue("v");
+                p->Field("REDNUQUA").SetValue(r);
+                p->Field("REDCODTELE_MUL").SetValue("12");
+                p->Field("REDIMPORTOCUD1").SetValue(100.0 + r);
+                p->Field("RED_SPESETOTALE").SetValue(100.0 + r);
+                p->Field("RED_FAMPERDETR").SetValue(100.0);
+                p->Save(1);
+                riga->Clear();
+                riga->Field("REDTR").SetValue("E");
+                riga->Field("REDCOFI").SetValue(cf);
+                riga->Field("REDRIGATRSEZ").SetValue("v");
+                riga->Field("REDNUQUA").SetValue(r);
+                riga->Field("REDRIGANUM").SetValue(1);
+                riga->Field("REDRIGA_IMPORTO").SetValue(100.0 + r);
+                riga->Save(1);
+            }
+            m->Clear();
+            m->Field("REDTR").SetValue("E");
+            m->Field("REDCOFI").SetValue(cf);
+            m->Field("REDTRSEZ").SetValue("M");
+            m->Field("REDNUQUA").SetValue(1);
+            m->Field("REDCALMAN").SetValue("S");
+            m->Save(1);
+        }, kDichiaranti730);
+        st.PauseTiming();
+        if (!Conteggi730(n, n, n, n * (kRighe730 + 1), n * kRighe730, trovati))
+            return Mancante(st, "730", "record della scrittura diretta mancanti: " + trovati);
+        Misure(st, motore, diretto);
+        st.ResumeTiming();
+    }
+}
+
 // One iteration is the whole work over the 1,000 declarants; three repetitions keep the run
 // short while a single slow one does not decide the ratio.
 constexpr int kRipetizioni = 3;
@@ -365,6 +522,7 @@ void Ripeti(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(Telematico)->Name("telematico")->Apply(Ripeti);
 BENCHMARK(Xml)->Name("xml")->Apply(Ripeti);
+BENCHMARK(Importazione730)->Name("730")->Apply(Ripeti);
 
 // Keeps the median counters of each part so that the ratios can be printed at the end.
 class Rapporti : public benchmark::ConsoleReporter {
@@ -380,7 +538,8 @@ public:
     }
     void Stampa() const {
         std::printf("\nMotore di importazione e scrittura diretta, mediana di %d esecuzioni\n", kRipetizioni);
-        for (const char* parte : {"telematico", "xml"}) {
+        for (const char* parte : {"telematico", "xml", "730"}) {
+            const double massimo = std::string(parte) == "730" ? kRapportoMassimo730 : kRapportoMassimo;
             const auto mancante = g_mancanti.find(parte);
             const auto m = misure_.find(parte);
             if (mancante != g_mancanti.end()) {
@@ -394,8 +553,8 @@ public:
             };
             std::printf("import_bench %s: motore %.3f s, scrittura diretta %.3f s, rapporto %.2f (obiettivo <= %.1f)%s; "
                         "cpu %.3f s e %.3f s, rapporto %.2f\n",
-                        parte, v("motore_s"), v("diretto_s"), v("rapporto"), kRapportoMassimo,
-                        v("rapporto") <= kRapportoMassimo ? "" : " <-- fuori obiettivo", v("cpu_motore_s"),
+                        parte, v("motore_s"), v("diretto_s"), v("rapporto"), massimo,
+                        v("rapporto") <= massimo ? "" : " <-- fuori obiettivo", v("cpu_motore_s"),
                         v("cpu_diretto_s"), v("rapporto_cpu"));
         }
     }

@@ -334,9 +334,18 @@ void Field::SetRawValue(std::string_view grezzo) {
 }
 
 ::Field* Fields::Trova(std::string_view nome) {
-    std::string n = Maiuscolo(SenzaSpazi(nome));
+    // Compared in place, lengths first: records of several hundred fields are looked up by name
+    // many times a record.
+    const std::string n = SenzaSpazi(nome);
+    auto uguale = [&](const std::string& campo) {
+        if (campo.size() != n.size()) return false;
+        for (size_t i = 0; i < n.size(); ++i)
+            if (std::toupper(static_cast<unsigned char>(campo[i])) != std::toupper(static_cast<unsigned char>(n[i])))
+                return false;
+        return true;
+    };
     for (auto& c : campi_)
-        if (Maiuscolo(c->Name()) == n) return c.get();
+        if (uguale(c->Name())) return c.get();
     return nullptr;
 }
 

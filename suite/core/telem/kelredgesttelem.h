@@ -61,6 +61,7 @@ struct MappeFornitura {
     const char* mappa2;  // "" for none
 };
 inline constexpr MappeFornitura MappeImportazione[] = {
+    {.fornitura = "730", .mappa1 = "imp730", .mappa2 = ""},
     {.fornitura = "RPF", .mappa1 = "imp740", .mappa2 = ""},
     {.fornitura = "RSP", .mappa1 = "imp750", .mappa2 = ""},
     {.fornitura = "RSC", .mappa1 = "imp760", .mappa2 = ""},

@@ -1,0 +1,343 @@
+// The 730 post-import class: its member table, the frontispiece of declarant and spouse, the
+// municipality look-ups, the withholding agent and the intermediary.
+#include "import/cfnz730.h"
+
+#include <cstdio>
+
+#include "base/errore.h"
+#include "com/registro.h"
+#include "import/cfnz730_interno.h"
+#include "import/stato.h"
+#include "services/servizi730.h"
+
+using namespace cfnz730;
+
+namespace {
+
+// Layouts of the 730 descriptor set and the archives of the frontispiece.
+constexpr int LayoutAnagrafica = 1;
+constexpr int LayoutIntermediari = 21;
+constexpr const char* ArchivioAnagrafica = "\\red3\\anag3";
+constexpr const char* ArchivioIntermediari = "\\base\\intermed";
+constexpr const char* ArchivioProvince = "\\base\\province";
+constexpr int ErrOggettoMancante = 91;
+
+// The marks of a spouse present in the return: "S" in the spouse box and in every section flag
+// (there is no H and no J flag).
+constexpr const char* kFlagSezioni[] = {"D3COMTQC", "D3SECFD", "D3SECA", "D3SECB", "D3SECC", "D3SECD",
+                                        "D3SECE",   "D3SECF",  "D3SECG", "D3SECI", "D3SECK"};
+
+void ImpostaFlagSezioni(Record& r, const char* valore) {
+    for (const char* c : kFlagSezioni) r.Field(c).SetValue(valore);
+}
+
+std::string Indirizzo(Record& r, const char* tipo, const char* via, const char* civico) {
+    return r.Field(tipo).Testo() + " " + r.Field(via).Testo() + " " + r.Field(civico).Testo();
+}
+
+std::string Adatta(std::string s, size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+}  // namespace
+
+cFnz730::cFnz730() {
+    using M = void (cFnz730::*)(Record&);
+    struct Voce {
+        const char* nome;
+        M metodo;
+    };
+    const Voce membri[] = {
+        {"QuadroFD_BB730", &cFnz730::QuadroFD_BB730},
+        {"QuadroFC_BB730", &cFnz730::QuadroFC_BB730},
+        {"Quadro_Sostituto", &cFnz730::Quadro_Sostituto},
+        {"QuadroPRE", &cFnz730::QuadroPRE},
+        {"QuadroFA_PD_PrimoFiglio", &cFnz730::QuadroFA_PD_PrimoFiglio},
+        {"QuadroFA_PD_PrimoFiglioPrecomp", &cFnz730::QuadroFA_PD_PrimoFiglioPrecomp},
+        {"QuadroFA_PD", &cFnz730::QuadroFA_PD},
+        {"QuadroFA_PC_PrimoFiglio", &cFnz730::QuadroFA_PC_PrimoFiglio},
+        {"QuadroFA_PC", &cFnz730::QuadroFA_PC},
+        {"flagConiugeACaricoFA", &cFnz730::flagConiugeACaricoFA},
+        {"flagConiugeACaricoFANormale", &cFnz730::flagConiugeACaricoFANormale},
+        {"accorpaRigheFA", &cFnz730::accorpaRigheFA},
+        {"QuadroE730", &cFnz730::QuadroE730},
+        {"QuadroE730Hand", &cFnz730::QuadroE730Hand},
+        {"QuadroE730Edil", &cFnz730::QuadroE730Edil},
+        {"QuadroE6730", &cFnz730::QuadroE6730},
+        {"QuadroE730_DetrazArredamento", &cFnz730::QuadroE730_DetrazArredamento},
+        {"QuadroE730_DetrazArredamentoGiovani", &cFnz730::QuadroE730_DetrazArredamentoGiovani},
+        {"QuadroE730_DetrazArredamentoIva", &cFnz730::QuadroE730_DetrazArredamentoIva},
+        {"QuadroESpeseDetPatologie", &cFnz730::QuadroESpeseDetPatologie},
+        {"QuadroESpeseSanitarie", &cFnz730::QuadroESpeseSanitarie},
+        {"QuadroESpeseFamNonACarico", &cFnz730::QuadroESpeseFamNonACarico},
+        {"sbAggiornaFlagManOneri_730", &cFnz730::sbAggiornaFlagManOneri_730},
+        {"QuadroE_Detraz55_730", &cFnz730::QuadroE_Detraz55_730},
+        {"CaniGuida730", &cFnz730::CaniGuida730},
+        {"MutuiAbitazionePrincipale730", &cFnz730::MutuiAbitazionePrincipale730},
+        {"QuadroE730_AbitazDateLocaz", &cFnz730::QuadroE730_AbitazDateLocaz},
+        {"MultiRigaDetraz_730", &cFnz730::MultiRigaDetraz_730},
+        {"MultiRigaDeduc_730", &cFnz730::MultiRigaDeduc_730},
+        {"MultiRigaLocaz_730", &cFnz730::MultiRigaLocaz_730},
+        {"MultiCodice_730", &cFnz730::MultiCodice_730},
+        {"QuadroE730_SpeseLeasing", &cFnz730::QuadroE730_SpeseLeasing},
+        {"QuadroE730_AssegnoConiuge", &cFnz730::QuadroE730_AssegnoConiuge},
+        {"QuadroD730_D1D2", &cFnz730::QuadroD730_D1D2},
+        {"QuadroD730_D3", &cFnz730::QuadroD730_D3},
+        {"QuadroD730_D4D5", &cFnz730::QuadroD730_D4D5},
+        {"ElaboraQuadroA", &cFnz730::ElaboraQuadroA},
+        {"ElaboraQuadroB", &cFnz730::ElaboraQuadroB},
+        {"ElaboraQuadroBContratto", &cFnz730::ElaboraQuadroBContratto},
+        {"QuadroCPrecompilatoMAN", &cFnz730::QuadroCPrecompilatoMAN},
+        {"QuadroCPrecompilatoMUL1", &cFnz730::QuadroCPrecompilatoMUL1},
+        {"QuadroCPrecompilatoMUL2", &cFnz730::QuadroCPrecompilatoMUL2},
+        {"QuadroRA730", &cFnz730::QuadroRA730},
+        {"QuadroRB730", &cFnz730::QuadroRB730},
+        {"ContrattiRB730", &cFnz730::ContrattiRB730},
+        {"E730_RestituzioneSomme", &cFnz730::E730_RestituzioneSomme},
+        {"QuadroF_730", &cFnz730::QuadroF_730},
+        {"QuadroFSez4_730", &cFnz730::QuadroFSez4_730},
+    };
+    for (const auto& v : membri) {
+        M m = v.metodo;
+        RegistraPostImportazione(v.nome, [this, m](std::shared_ptr<Record>& r) {
+            if (r) (this->*m)(*r);
+        });
+    }
+}
+
+void RegistraClassi_cFnz730() {
+    suite::RegistraClasse(std::string(importazione::PrefissoProgId) + "cFnz730",
+                          [] { return std::make_shared<cFnz730>(); });
+}
+
+void cFnz730::Pds(std::shared_ptr<::Pds> set) {
+    auto& caricati = ModContr::Stato().DescrittoriCaricati;
+    caricati.assign(2, nullptr);
+    caricati[1] = std::move(set);
+}
+
+std::shared_ptr<::Pds> cFnz730::Pds() const {
+    auto& caricati = ModContr::Stato().DescrittoriCaricati;
+    return caricati.size() > 1 ? caricati[1] : nullptr;
+}
+
+void cFnz730::Childapp(std::shared_ptr<ChildApp> contesto) { ModContr::Stato().Childapp = std::move(contesto); }
+
+int cFnz730::AnnoFile() const {
+    if (!Telematico()) throw Errore(ErrOggettoMancante, "File telematico non impostato");
+    return Telematico()->Anno();
+}
+
+// ---- frontispiece ---------------------------------------------------------------------------
+
+void cFnz730::QuadroFD_BB730(Record& r) {
+    // 1. - 2. The declarant, and the heir or representative when there is one.
+    DatiUnica d;
+    d.CodiceFiscaleSoggetto = r.Field("D3COFI").Testo();
+    d.Cognome = r.Field("D3COGNO").Testo();
+    d.Nome = r.Field("D3NOME").Testo();
+    d.Sesso = r.Field("D3SESSO").Testo();
+    d.EMail = r.Field("D3EMAILDIC").Testo();
+    d.ComuneNascita = r.Field("D3COMNA").Testo();
+    d.ProvinciaNascita = r.Field("D3PRONA").Testo();
+    d.DataNascita = r.Field("D3DATNA").Testo();
+    d.IndirizzoResidenza = Indirizzo(r, "D3TIPOLOGOF", "D3INDOF", "D3NUMCIVOF");
+    d.ComuneResidenza = r.Field("D3CODOF").Testo();
+    d.ProvinciaResidenza = r.Field("D3PRODOF").Testo();
+    d.CapResidenza = r.Field("D3CAPDOF").Testo();
+    d.TelefonoResidenza = r.Field("D3NUMTEL").Testo();
+    d.ComuneDomicilio = r.Field("D3COMDF01").Testo();
+    d.ProvinciaDomicilio = r.Field("D3PRDF01").Testo();
+    d.CapDomicilio = LeggiCapComune730(r, "D3COMDF01", "D3PRDF01");
+    sbAggiornaUnica(d);
+
+    if (!r.Field("D3COFIRA").IsEmpty()) {
+        DatiUnica ra;
+        ra.CodiceFiscaleSoggetto = r.Field("D3COFIRA").Testo();
+        ra.Cognome = r.Field("D3COGNRA").Testo();
+        ra.Nome = r.Field("D3NOMERA").Testo();
+        ra.Sesso = r.Field("D3SESSRA").Testo();
+        ra.EMail = r.Field("D3MAILRA").Testo();
+        ra.ComuneNascita = r.Field("D3CONARA").Testo();
+        ra.ProvinciaNascita = r.Field("D3PRNARA").Testo();
+        ra.DataNascita = r.Field("D3DANARA").Testo();
+        ra.IndirizzoResidenza = Indirizzo(r, "D3TIPORA", "D3INRERA", "D3NUMRA");
+        ra.ComuneResidenza = r.Field("D3CORERA").Testo();
+        ra.ProvinciaResidenza = r.Field("D3PRRERA").Testo();
+        ra.CapResidenza = r.Field("D3CAPRA").Testo();
+        ra.TelefonoResidenza = r.Field("D3PREFRA").Testo();
+        sbAggiornaUnica(ra);
+    }
+
+    // 3. No tax domicile at all: the domicile is the residence.
+    if (Spazi(r.Field("D3COMDF01").Testo()).empty() && Spazi(r.Field("D3COMDF07").Testo()).empty())
+        r.Field("D3CASDOM").SetValue("X");
+    // 4. The withholding agent does the settlement when it has a seat code and the declarant is
+    // not without one.
+    const bool bSostituto = r.Field("D3SOSTCODSED").Value().Numero() > 0 && r.Field("D3DIPNOSOS").IsEmpty();
+    r.Field("D3FLAGSOSTIMP").SetRawValue(bSostituto ? "X" : " ");
+    // 5. Region of the tax domicile.
+    std::string provincia;
+    if (!r.Field("D3PRDF01").IsEmpty()) provincia = r.Field("D3PRDF01").Testo();
+    else if (!r.Field("D3PRDF07").IsEmpty()) provincia = r.Field("D3PRDF07").Testo();
+    if (!provincia.empty()) RegioneDaProvincia(r, provincia, "D3CODREG");
+    // 6. The representative's municipality code, with or without a representative.
+    r.Field("D3CODRA").SetValue(LeggiCodiceComune(r, "D3CORERA", "D3PRRERA"));
+    // 7. A joint return: the spouse box and every section.
+    ImpostaFlagSezioni(r, r.Field("D3DICONG").Testo() == "X" ? "S" : "N");
+    // 8.
+    if (r.Field("D3SENZASOS").Testo() == "A") r.Field("D3SENZASOS").SetValue("X");
+    // 9. The code the import left in D3TUTELATO picks one of the three boxes.
+    const std::string tutela = r.Field("D3TUTELATO").Testo();
+    const char* box = tutela == "7" ? "D3TUTELATO" : tutela == "8" ? "D3MINORE" : tutela == "6" ? "D3DECEDUTO" : nullptr;
+    if (box) {
+        for (const char* c : {"D3TUTELATO", "D3MINORE", "D3DECEDUTO"}) r.Field(c).SetValue(c == box ? "X" : "");
+    }
+    // 10.
+    CompletaFrontespizio(r);
+}
+
+void cFnz730::QuadroFC_BB730(Record& r) {
+    // 1. The spouse in the register.
+    DatiUnica d;
+    d.CodiceFiscaleSoggetto = r.Field("C3COFI").Testo();
+    d.Cognome = r.Field("C3COGNO").Testo();
+    d.Nome = r.Field("C3NOME").Testo();
+    d.Sesso = r.Field("C3SESSO").Testo();
+    d.EMail = r.Field("C3EMAILCON").Testo();
+    d.ComuneNascita = r.Field("C3COMNA").Testo();
+    d.ProvinciaNascita = r.Field("C3PRONA").Testo();
+    d.DataNascita = r.Field("C3DATNA").Testo();
+    d.IndirizzoResidenza = Indirizzo(r, "C3TIPOLOGOF", "C3INDOF", "C3NUMCIVOF");
+    d.ComuneResidenza = r.Field("C3CODOF").Testo();
+    d.ProvinciaResidenza = r.Field("C3PRODOF").Testo();
+    d.CapResidenza = r.Field("C3CAPDOF").Testo();
+    d.TelefonoResidenza = r.Field("C3NUMTEL").Testo();
+    d.ComuneDomicilio = r.Field("C3COMDF01").Testo();
+    d.ProvinciaDomicilio = r.Field("C3PRDF01").Testo();
+    d.CapDomicilio = LeggiCapComune730(r, "C3COMDF01", "C3PRDF01");
+    sbAggiornaUnica(d);
+    // 2. - 3.
+    if (Spazi(r.Field("C3COMDF01").Testo()).empty() && Spazi(r.Field("C3COMDF07").Testo()).empty())
+        r.Field("C3CASDOM").SetValue("X");
+    std::string provincia;
+    if (!r.Field("C3PRDF01").IsEmpty()) provincia = r.Field("C3PRDF01").Testo();
+    else if (!r.Field("C3PRDF07").IsEmpty()) provincia = r.Field("C3PRDF07").Testo();
+    if (!provincia.empty()) RegioneDaProvincia(r, provincia, "C3CODREG");
+    // 4. The declarant's record is marked as a joint return.
+    {
+        ArchivioPasso a(ArchivioAnagrafica, true);
+        if (a.Aperto()) {
+            auto dic = RecordDelSet(LayoutAnagrafica);
+            dic->Clear();
+            dic->Field("D3TIPOREC").SetValue("A");
+            auto* dichiarazione = Telematico() ? Telematico()->DatiDichiarazione(-1L) : nullptr;
+            if (!dichiarazione) throw Errore(ErrOggettoMancante, "Nessuna dichiarazione corrente");
+            dic->Field("D3COFI").SetValue(dichiarazione->RecordAnagrafico().Field("AUCODFI").Testo());
+            if (LeggiPerChiave(*dic, a, 0)) {
+                dic->Field("D3COFICO").SetValue(r.Field("C3COFI").Value());
+                dic->Field("D3DICONG").SetValue("X");
+                ImpostaFlagSezioni(*dic, "S");
+                Scrivi(*dic);
+            }
+        }
+    }
+    // 5.
+    CompletaFrontespizio(r);
+}
+
+void cFnz730::RegioneDaProvincia(Record& r, const std::string& provincia, const std::string& campo) {
+    ArchivioPasso a(ArchivioProvince, false);
+    if (!a.Aperto()) return;
+    ::Record prov;
+    prov.Fields().Add("PROV", 0, 0, 2, 2, 0);
+    prov.Fields().Add("REG", 1, 42, 2, 4, 0);
+    prov.Field("PROV").SetValue(provincia);
+    if (!LeggiPerChiave(prov, a, 0)) return;
+    char testo[16];
+    std::snprintf(testo, sizeof testo, "%02lld", prov.Field("REG").Intero());
+    r.Field(campo).SetValue(std::string(testo));
+}
+
+std::string cFnz730::LeggiCodiceComune(Record& r, const std::string& mComune, const std::string& mProvincia) {
+    const std::string nome = Adatta(r.Field(mComune).Testo(), 25);
+    if (Spazi(nome).empty()) return {};
+    const std::string provincia = Adatta(r.Field(mProvincia).Testo(), 2);
+    std::string codice(4, '\0'), zero = "0";
+    WsbLeggiComuneEX(25, 25, nome, provincia, codice, zero);
+    return codice;
+}
+
+std::string cFnz730::LeggiCapComune730(Record& r, const std::string& mComune, const std::string& mProvincia) {
+    const std::string nome = Adatta(r.Field(mComune).Testo(), 40);
+    if (Spazi(nome).empty()) return {};
+    const std::string provincia = Adatta(r.Field(mProvincia).Testo(), 2);
+    const int lunghezza = r.Field(mComune).Length();
+    std::string zero = "0", cap(5, '\0');
+    WsbLeggiComuneEX(lunghezza, lunghezza, nome, provincia, zero, cap);
+    return cap;
+}
+
+void cFnz730::CompletaFrontespizio(Record& r) {
+    std::string buffer = r.buffer();
+    WsbInitFD_730(buffer, 1);
+    r.setBuffer(buffer);
+}
+
+// ---- withholding agent and intermediary ---------------------------------------------------------
+
+void cFnz730::Quadro_Sostituto(Record& r) {
+    ArchivioPasso a(ArchivioAnagrafica, true);
+    if (!a.Aperto()) return;
+    auto dic = RecordDelSet(LayoutAnagrafica);
+    dic->Clear();
+    dic->Field("D3TIPOREC").SetValue("A");
+    auto* dichiarazione = Telematico() ? Telematico()->DatiDichiarazione(-1L) : nullptr;
+    if (!dichiarazione) throw Errore(ErrOggettoMancante, "Nessuna dichiarazione corrente");
+    dic->Field("D3COFI").SetValue(dichiarazione->CodiceFiscale());
+    if (!LeggiPerChiave(*dic, a, 0) || !dic->Field("D3DIPNOSOS").IsEmpty()) return;
+    dic->Field("D3FLAGSOSTIMP").SetValue("X");
+    dic->Field("D3CODSOST").SetValue(r.Field("SOSCODICE").Value());
+    dic->Field("D3SOSTCOFI").SetValue(r.Field("SOSTCOFI").Value());
+    Scrivi(*dic);
+}
+
+void cFnz730::QuadroPRE(Record& r) {
+    ArchivioPasso a(ArchivioIntermediari, true);
+    if (!a.Aperto()) return;
+    auto inter = RecordDelSet(LayoutIntermediari);
+    inter->Clear();
+    inter->Field("INTERTIPOREC").SetValue("A");
+    inter->Field("INTERNELEM").SetValue(r.Field("PRECODICEINTERM").Value());
+    if (!LeggiPerChiave(*inter, a, 0)) return;
+    // 3. What the file carries replaces what the archive holds; an empty source keeps it.
+    struct Copia {
+        const char* sorgente;
+        const char* destinazione;
+    };
+    constexpr Copia kCopie[] = {
+        {"PRECODSEDEINTER", "INTERCODSED"}, {"PRENUMISCRCAF", "INTERISCALBO"},  {"PRERESPCAF", "INTERCODFISRESP"},
+        {"PRED3CODUFF", "INTERCODUFF"},     {"PRED3COMUNUFF", "INTERCOMPER"},   {"PRED3PROVUFF", "INTERPROPER"},
+        {"PRED3CAPUFF", "INTERCAPPER"},     {"PRED3INDIRUFF", "INTERINDPER"},   {"PRED3PRETELUFF", "INTERPRETEL"},
+        {"PRED3TELUFF", "INTERTEL"},        {"PRED3PREFAXUFF", "INTERPREFAX"}, {"PRED3FAXUFF", "INTERFAX"},
+    };
+    for (const auto& c : kCopie)
+        if (!r.Field(c.sorgente).IsEmpty()) inter->Field(c.destinazione).SetValue(r.Field(c.sorgente).Value());
+    // 4. The intermediary in the register.
+    if (!Spazi(r.Field("PREDENOMINTER").Testo()).empty()) {
+        DatiUnica d;
+        d.CodiceFiscaleSoggetto = inter->Field("INTERCODFIS").Testo();
+        d.Cognome = r.Field("PREDENOMINTER").Testo();
+        d.EMail = r.Field("PRED3EMAIL").Testo();
+        d.IndirizzoDomicilio = r.Field("PRED3INDIRDOM").Testo();
+        d.ComuneDomicilio = r.Field("PRED3COMUNDOM").Testo();
+        d.ProvinciaDomicilio = r.Field("PRED3PROVDOM").Testo();
+        d.CapDomicilio = r.Field("PRED3CAPDOM").Testo();
+        d.TelefonoDomicilio = r.Field("PRED3PRETELDOM").Testo() + r.Field("PRED3TELDOM").Testo();
+        d.Fax2 = r.Field("PRED3PREFAXDOM").Testo() + r.Field("PRED3FAXDOM").Testo();
+        sbAggiornaUnica(d);
+    }
+    // 5.
+    Scrivi(*inter);
+}

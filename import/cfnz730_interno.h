@@ -1,0 +1,47 @@
+#pragma once
+// What the members of the 730 post-import class and the shared expense routines use in common:
+// record objects by layout number from the run's descriptor sets, archives under the data root
+// opened for the length of one step, and the register writer.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "records/records.h"
+
+namespace cfnz730 {
+
+// A new record of layout `layout`: below 100 of the run's first descriptor set, from 100 up of
+// layout - 100 of the second. A set that is not loaded, or a layout it lacks: Errore 91.
+std::shared_ptr<Record> RecordDelSet(int layout);
+
+// An archive of the data root ("\red3\qe") opened for one step and closed when the object goes.
+// Scrittura: the open for update (3, 1); otherwise for reading (1, 1). A name that leaves the data
+// root, or an archive that does not open, gives a negative Handle() and no message.
+class ArchivioPasso {
+public:
+    ArchivioPasso(std::string_view nome, bool scrittura);
+    ~ArchivioPasso();
+    ArchivioPasso(const ArchivioPasso&) = delete;
+    ArchivioPasso& operator=(const ArchivioPasso&) = delete;
+    int Handle() const { return file_ ? file_->Handle() : -1; }
+    bool Aperto() const { return Handle() > 0; }
+    FileIsam& File() { return *file_; }
+    void Chiudi();
+
+private:
+    std::unique_ptr<FileIsam> file_;
+};
+
+// Puts the record on the archive with read key `chiave` and reads it by key: true when found.
+bool LeggiPerChiave(Record& r, ArchivioPasso& a, int chiave);
+
+// Writes the record (adds it, or replaces the stored record with its key). A refused write is an
+// error of the step (Errore with the ISAM error number).
+void Scrivi(Record& r);
+
+// A field's value as text, as the record layer gives it (trailing blanks dropped).
+std::string Valore(Record& r, std::string_view campo);
+// Trimmed on both sides.
+std::string Spazi(std::string_view s);
+
+}  // namespace cfnz730

@@ -1,0 +1,154 @@
+// The shared register "\base\unica" filled from the subjects a 730 return names.
+#include <string>
+
+#include "base/errore.h"
+#include "import/cfnz730.h"
+#include "import/cfnz730_interno.h"
+#include "isam/isam.h"
+#include "records/records.h"
+#include "services/servizi730.h"
+
+namespace cfnz730 {
+
+namespace {
+
+constexpr const char* ArchivioUnica = "\\base\\unica";
+constexpr int LayoutUnica = 0;
+// Read keys of the register in this system's descriptor: "A" + tax code to use in place of the
+// key's (AUCOFISST), tax code, "A" + subject number.
+constexpr int ChiaveCfSostituto = 3;
+constexpr int ChiaveCodiceFiscale = 1;
+constexpr int ChiaveNumero = 4;
+constexpr int NumeroMassimo = 16383;
+constexpr int AnnoEuro = 2002;
+constexpr int ErrTipoNonCorrispondente = 13;
+
+constexpr const char* kAnniEuro[] = {"AUANNOEURO",     "AUANNOEURO_DEL",  "AUANNOEURO_770", "AUANNOEURO_PAG",
+                                     "AUANNOEURO_IVA", "AUANNOEURO_REDD", "AUANNOEURO_FAT"};
+
+void Prepara(Record& r) {
+    r.Clear();
+    std::string b = r.buffer();
+    b[0] = 'A';
+    r.setBuffer(b);
+}
+
+// A birth date of the return file ("DDMMYYYY", or with separators) as the record layer's
+// "YYYYMMDD"; an Errore when it is no date.
+std::string DataRegistro(const std::string& testo) {
+    std::string cifre;
+    bool valida = true;
+    for (char c : testo) {
+        if (c >= '0' && c <= '9') cifre += c;
+        else if (c != '/' && c != '-' && c != ' ') valida = false;
+    }
+    if (!valida || cifre.size() != 8) throw Errore(ErrTipoNonCorrispondente, "Data non valida: " + testo);
+    const int g = std::stoi(cifre.substr(0, 2)), m = std::stoi(cifre.substr(2, 2)), a = std::stoi(cifre.substr(4, 4));
+    static const int giorni[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bisestile = (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
+    if (a < 1800 || m < 1 || m > 12 || g < 1 || g > giorni[m - 1] || (m == 2 && g == 29 && !bisestile))
+        throw Errore(ErrTipoNonCorrispondente, "Data non valida: " + testo);
+    return cifre.substr(4, 4) + cifre.substr(2, 2) + cifre.substr(0, 2);
+}
+
+// First 4 characters into one field, the rest from the 5th into the other.
+void Dividi(Record& r, const char* prefisso, const char* numero, const std::string& valore) {
+    r.Field(prefisso).SetValue(valore.substr(0, 4));
+    r.Field(numero).SetValue(valore.size() > 4 ? valore.substr(4) : std::string());
+}
+
+void Compila(Record& r, const DatiUnica& d) {
+    r.Field("AUCOGNO").SetValue(d.Cognome);
+    r.Field("AUNOME").SetValue(d.Nome);
+    r.Field("AUSESSO").SetValue(d.Sesso);
+    r.Field("AUPIVA").SetValue(d.PartitaIva);
+    r.Field("AUEMAIL").SetValue(d.EMail);
+    r.Field("AULUONA").SetValue(d.ComuneNascita);
+    r.Field("AUPRONA").SetValue(d.ProvinciaNascita);
+    if (!d.DataNascita.empty()) r.Field("AUDATNA").SetValue(DataRegistro(d.DataNascita));
+    r.Field("AUINDSE").SetValue(d.IndirizzoResidenza);
+    r.Field("AULOCSE").SetValue(d.ComuneResidenza);
+    r.Field("AUPROSE").SetValue(d.ProvinciaResidenza);
+    r.Field("AUCAPSE").SetValue(d.CapResidenza);
+    Dividi(r, "AUPRATEL", "AUTELSE", d.TelefonoResidenza);
+    Dividi(r, "AUPREFAX1", "AUNUMFAX1", d.Fax1);
+    r.Field("AUINDFI").SetValue(d.IndirizzoDomicilio);
+    r.Field("AULOCFI").SetValue(d.ComuneDomicilio);
+    r.Field("AUPROFI").SetValue(d.ProvinciaDomicilio);
+    r.Field("AUCAPFI").SetValue(d.CapDomicilio);
+    Dividi(r, "AUPTELSE", "AUTELDF", d.TelefonoDomicilio);
+    Dividi(r, "AUPREFAX2", "AUNUMFAX2", d.Fax2);
+}
+
+// The lowest number from `da` that no subject holds; 0 when all are taken or the search cannot
+// be made (then no subject is created).
+int NumeroLibero(int da) {
+    ArchivioPasso a(ArchivioUnica, false);
+    if (!a.Aperto()) return 0;
+    auto r = RecordDelSet(LayoutUnica);
+    for (int n = da; n <= NumeroMassimo; ++n) {
+        Prepara(*r);
+        r->Field("AUCODNO").SetValue(n);
+        if (!LeggiPerChiave(*r, a, ChiaveNumero)) return n;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void sbAggiornaUnica(const DatiUnica& d) {
+    // A blank tax code would find, or make, a subject without one.
+    if (Spazi(d.CodiceFiscaleSoggetto).empty()) return;
+    // 1.
+    ArchivioPasso a(ArchivioUnica, true);
+    if (!a.Aperto()) return;
+    auto r = RecordDelSet(LayoutUnica);
+    // 2. - 3. By the tax code to use, then by the tax code.
+    Prepara(*r);
+    r->Field("AUCOFISST").SetValue(d.CodiceFiscaleSoggetto);
+    bool trovato = LeggiPerChiave(*r, a, ChiaveCfSostituto);
+    if (!trovato) {
+        Prepara(*r);
+        r->Field("AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
+        trovato = LeggiPerChiave(*r, a, ChiaveCodiceFiscale);
+    }
+    if (!trovato) {
+        // 4. - 5. A new subject with the lowest free number. The search and the write are two
+        // steps that nothing locks together: a write refused as a duplicate means another
+        // workstation wrote meanwhile, and the search goes on from the next number (unless the
+        // subject itself is what was written).
+        for (int da = 1;;) {
+            const int numero = NumeroLibero(da);
+            if (numero == 0) return;
+            Prepara(*r);
+            r->Attach(a.File());
+            r->SetKey(ChiaveCodiceFiscale);
+            r->Field("AUCODNO").SetValue(numero);
+            r->Field("AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
+            for (const char* c : kAnniEuro) r->Field(c).SetValue(AnnoEuro);
+            r->Field("AUFLASCR").SetValue("N");
+            // 6. With a surname the new record is written once, filled.
+            if (!d.Cognome.empty()) Compila(*r, d);
+            if (r->Save(0) == 0) {
+                a.Chiudi();
+                if (!d.Cognome.empty()) WfnRedSyncNewUnica(3, numero, 0, 0);
+                return;
+            }
+            if (r->Iserrno() != isam::ChiaveDuplicata) throw Errore(r->Iserrno(), "Scrittura non riuscita");
+            Prepara(*r);
+            r->Field("AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
+            if (LeggiPerChiave(*r, a, ChiaveCodiceFiscale)) return;
+            da = numero + 1;
+        }
+    }
+    // 6. A found subject is filled only when it has no surname yet.
+    if (d.Cognome.empty() || !r->Field("AUCOGNO").IsEmpty()) return;
+    Compila(*r, d);
+    Scrivi(*r);
+    const int numero = static_cast<int>(r->Field("AUCODNO").Intero());
+    // 7. - 8.
+    a.Chiudi();
+    WfnRedSyncNewUnica(3, numero, 0, 0);
+}
+
+}  // namespace cfnz730

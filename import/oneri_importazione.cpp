@@ -1,0 +1,375 @@
+// The expense routines' core: the models, their libraries, the flags of a new main record, the
+// row-kind information, new row records and their numbers, and the carry of one imported expense
+// record into the main record.
+#include "import/oneri_importazione.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "base/errore.h"
+#include "engines/expenses/e730/kelrd3oneri.h"
+#include "engines/expenses/kelrd4oneri.h"
+#include "import/cfnz730_interno.h"
+#include "import/importazione.h"
+#include "import/modimpte.h"
+#include "kel32/kel32.h"
+#include "import/oneri_interno.h"
+#include "records/records.h"
+#include "services/messaggi.h"
+
+using namespace cfnz730;
+
+namespace ModImpTeOneri {
+
+namespace {
+
+constexpr Modello k730{.archivioQuadro = "\\red3\\qe", .archivioRighe = "\\red3\\qerow", .layoutPrincipale = 10,
+                       .layoutRiga = 41, .layoutMultiRiga = 36};
+constexpr Modello kPF{.archivioQuadro = "\\diz4\\qp", .archivioRighe = "\\diz4\\qprow", .layoutPrincipale = 7,
+                      .layoutRiga = 116, .layoutMultiRiga = 108};
+
+template <typename F>
+F Punto(void* (*tabella)(const char*), const char* nome) {
+    return reinterpret_cast<F>(tabella(nome));
+}
+
+LibreriaOneri Carica(void* (*tabella)(const char*)) {
+    LibreriaOneri l;
+    l.fnCerca_Last_ProspW32 = Punto<decltype(l.fnCerca_Last_ProspW32)>(tabella, "fnCerca_Last_ProspW32");
+    l.WFnSez_Calcola_Oneri = Punto<decltype(l.WFnSez_Calcola_Oneri)>(tabella, "WFnSez_Calcola_Oneri");
+    l.WInfoRigaMan_Oneri = Punto<decltype(l.WInfoRigaMan_Oneri)>(tabella, "WInfoRigaMan_Oneri");
+    l.WOneriCerca_lastMultiRiga = Punto<decltype(l.WOneriCerca_lastMultiRiga)>(tabella, "WOneriCerca_lastMultiRiga");
+    return l;
+}
+
+const LibreriaOneri*& Sostituta(int modello) {
+    static const LibreriaOneri* s730 = nullptr;
+    static const LibreriaOneri* sPF = nullptr;
+    return modello == Modello730 ? s730 : sPF;
+}
+
+// The check boxes of a new quadro, in the order they are set (steps 4, 6, 8, 10); the boxes set
+// to "S" outright come between them.
+constexpr const char* kCaselle1[] = {
+    "REDCHKSANIT_1",   "REDCHKSANITNFAM", "REDCHK_SANIT_2",  "REDCHKSANHANDI",  "REDCHKVEICHAND",  "REDCHKCANIGUIDA",
+    "REDCHKRATPREDIC", "REDCHKINTABPRIN", "REDCALCINTPASS",  "REDCHKACQALTIMM", "REDCHKINTRECEDI", "REDCHKINTCOSTAB",
+    "REDCHKMUTUIAGR",  "REDCHKASSVITA",   "REDCHKISTRSEC",   "REDCHKFUNEBRI",   "REDCHKPARTPOLIT", "REDCHKONLUS",
+    "REDCHKSPORTDIL",  "REDCHKSOCCORSO",  "REDCHKABB_TRASP", "REDCHKVENEZIA",   "REDCHKREGVINCOL", "REDCHKCULTART",
+    "REDCHKSPETTACOL", "REDCHKMUSICALE",  "REDCHKVETERINAR", "REDCHKSORDOMUTI", "REDCHKATRDETRAI", "REDCHKPREVASS",
+    "REDCHKSRVDOM",    "REDCHKRELIGIOSE", "REDCHKASSHAND",   "REDCHKASSEGCON",  "REDCHKSSN",       "REDCHKPAESISVI",
+    "REDCHKONERIDED"};
+constexpr const char* kCaselle2[] = {"REDCHKLOCAZ1",    "REDCHKLOCAZ2",    "REDCHKPRPALTDT",  "REDCHKRATDIC01",
+                                     "REDCHKRATDIC03",  "REDCHKUTISOC",    "REDCHKENTIUNIVE", "REDCHKASSPERSON",
+                                     "REDCHKASILINIDO", "REDCHKISTITSCOL", "REDCHKSPORTRAG",  "REDCHKINTERIMM",
+                                     "REDCHKLOCAZUNI",  "REDCHKRISLAUREA"};
+constexpr const char* kCaselle3[] = {"REDCHKLOCAZ3",    "REDCHKLOCAZ4",    "REDCHKASSNOSUFF",
+                                     "REDCHKTIT_STATO", "REDCHKCALAMITA",  "REDCHKISTRUZION"};
+constexpr const char* kCaselle4[] = {"REDCHKAFFITTOTE", "REDCHKASS_EVCAL", "REDCHKSPESE_DSA", "REDCHKONLUS_APS",
+                                     "REDCHK_EROG_OV",  "REDIMPONLUS3",    "REDCHKCONS_AFAM", "REDCHKASS_CALAM",
+                                     "REDCHKSTARTUP",   "REDCHKSTARTUP1"};
+
+}  // namespace
+
+// ---- shared helpers (oneri_interno.h) ---------------------------------------------------------
+
+bool ModalitaInterna() {
+    const char* v = std::getenv("KEL");
+    return v && std::string(v).compare(0, 3, "KEL") == 0;
+}
+
+void MostraErroreInterno(const std::string& routine, const std::string& descrizione) {
+    if (ModalitaInterna() && !descrizione.empty()) suite::MostraMessaggio(routine + descrizione);
+}
+
+void Arrotonda(Record& r, const char* campo, int modo) {
+    std::string grezzo = r.Field(campo).RawValue();
+    RedArrotEuro(grezzo.data(), static_cast<int>(grezzo.size()), modo);
+    r.Field(campo).SetRawValue(grezzo);
+}
+
+void Copia(Record& da, const char* campoDa, Record& a, const char* campoA) {
+    a.Field(campoA).SetValue(da.Field(campoDa).Value());
+}
+
+void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa) {
+    a.Field(campoA).SetValue(a.Field(campoA).Numero() + da.Field(campoDa).Numero());
+}
+
+void ChiavePrincipale(Record& principale, Record& da) {
+    principale.Clear();
+    principale.Field("REDTR").SetValue(da.Field("REDTR").Value());
+    principale.Field("REDCOFI").SetValue(da.Field("REDCOFI").Value());
+    principale.Field("REDTRSEZ").SetValue("M");
+    principale.Field("REDNUQUA").SetValue(1);
+}
+
+std::string Buffer(Record& r, size_t lunghezza) {
+    std::string b = r.buffer();
+    if (b.size() < lunghezza) b.resize(lunghezza, ' ');
+    return b;
+}
+
+// ---- models and libraries ---------------------------------------------------------------------
+
+const Modello* DatiModello(int modello) {
+    return modello == Modello730 ? &k730 : modello == ModelloPF ? &kPF : nullptr;
+}
+
+const LibreriaOneri* Libreria(int modello) {
+    if (modello != Modello730 && modello != ModelloPF) return nullptr;
+    if (Sostituta(modello)) return Sostituta(modello);
+    static const LibreriaOneri l730 = Carica(&KelRd3OneriW32_Esportazione);
+    static const LibreriaOneri lPF = Carica(&KelRd4OneriW32_Esportazione);
+    return modello == Modello730 ? &l730 : &lPF;
+}
+
+void SostituisciLibreria(int modello, const LibreriaOneri* libreria) {
+    if (modello == Modello730 || modello == ModelloPF) Sostituta(modello) = libreria;
+}
+
+// ---- flags of a new main record ---------------------------------------------------------------
+
+void sbSettaFagOneri(Record& r, const std::string& campo) {
+    try {
+        if (r.Field(campo).Testo() != "S") r.Field(campo).SetValue("N");
+    } catch (const Errore& e) {
+        MostraErroreInterno("sbSettaFagOneri: " + campo + " Err.Description: ", e.Descrizione());
+    }
+}
+
+void sbInizializzaFlag_Oneri(Record& r, int) {
+    try {
+        r.Field("REDQUAST").SetValue("N");
+        r.Field("REDQUADEF").SetValue(importazione::Importazione().Definitivo ? "S" : "N");
+        r.Field("REDCALMAN").SetValue("S");
+        for (const char* c : kCaselle1) sbSettaFagOneri(r, c);
+        r.Field("REDCHKRECEDIL").SetValue("S");
+        for (const char* c : kCaselle2) sbSettaFagOneri(r, c);
+        r.Field("REDCHKRISPENERG").SetValue("S");
+        for (const char* c : kCaselle3) sbSettaFagOneri(r, c);
+        r.Field("REDCHKABIT_LOC").SetValue("S");
+        for (const char* c : kCaselle4) sbSettaFagOneri(r, c);
+    } catch (const Errore& e) {
+        MostraErroreInterno("sbInizializzaFlag_Oneri ", e.Descrizione());
+    }
+}
+
+// ---- row-kind information ---------------------------------------------------------------------
+
+void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::string& lettera, long& riga,
+                         long& secondo, long& casella, long& importo, long& importo2) {
+    const LibreriaOneri* l = Libreria(modello);
+    if (!l || !l->WInfoRigaMan_Oneri) return;
+    // The numbers cross as 16-bit integers.
+    short n[5] = {static_cast<short>(riga), static_cast<short>(secondo), static_cast<short>(casella),
+                  static_cast<short>(importo), static_cast<short>(importo2)};
+    codice.resize(std::max<size_t>(codice.size(), 4), ' ');
+    char ch = lettera.empty() ? ' ' : lettera[0];
+    l->WInfoRigaMan_Oneri(codice.c_str(), tipoRicerca, &ch, &n[0], &n[1], &n[2], &n[3], &n[4]);
+    lettera = std::string(1, ch);
+    riga = n[0];
+    secondo = n[1];
+    casella = n[2];
+    importo = n[3];
+    importo2 = n[4];
+}
+
+// ---- row records ------------------------------------------------------------------------------
+
+void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
+    try {
+        const Modello* m = DatiModello(modello);
+        if (!m) return;
+        auto riga = RecordDelSet(layoutRiga);
+        ArchivioPasso a(m->archivioRighe, true);
+        if (!a.Aperto()) throw Errore(101, "Archivio delle righe non aperto");
+        riga->Attach(a.File());
+        riga->Clear();
+        riga->Field("REDTR").SetValue(r.Field("REDTR").Value());
+        riga->Field("REDCOFI").SetRawValue(r.Field("REDCOFI").RawValue());
+        riga->Field("REDRIGACODIC").SetValue(r.Field("REDCODIC").Value());
+        riga->Field("REDRIGATRSEZ").SetValue(r.Field("REDTRSEZ").Value());
+        riga->Field("REDNUQUA").SetValue(r.Field("REDNUQUA").Value());
+        const LibreriaOneri* l = Libreria(modello);
+        if (l && l->WOneriCerca_lastMultiRiga) {
+            std::string b = Buffer(*riga, 256);
+            riga->Field("REDRIGANUM").SetValue(l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
+        }
+        riga->Field("REDRIGA_IMPORTO").SetValue(r.Field("REDIMPORTOCUD1").Value());
+        if (riga->Save(0) != 0) throw Errore(riga->Iserrno(), "Scrittura della riga non riuscita");
+    } catch (const Errore& e) {
+        MostraErroreInterno("RigoOneri ", e.Descrizione());
+    }
+}
+
+long Cerca_lastMultiRiga(Record& r, int modello) {
+    long numero = 0;
+    try {
+        const Modello* m = DatiModello(modello);
+        if (!m) return 0;
+        ArchivioPasso a(m->archivioRighe, false);
+        const LibreriaOneri* l = Libreria(modello);
+        if (!l || !l->WOneriCerca_lastMultiRiga) return 0;
+        std::string b = Buffer(r, 256);
+        numero = l->WOneriCerca_lastMultiRiga(b.data(), a.Handle());
+    } catch (const Errore& e) {
+        MostraErroreInterno("Cerca_lastMultiRiga ", e.Descrizione());
+    }
+    return numero;
+}
+
+// ---- one imported expense record into the main record -----------------------------------------
+
+namespace {
+
+::Field& CampoA(Record& principale, long inizio) {
+    const std::string nome = ModImpTe::fnNomeCampoDaNumero(static_cast<int>(inizio), principale);
+    if (nome.empty()) throw Errore(9, "Nessun campo alla posizione " + std::to_string(inizio));
+    return principale.Field(nome);
+}
+
+void Assegna(Record& principale, long inizio, Record& da, const char* campo) {
+    CampoA(principale, inizio).SetValue(da.Field(campo).Value());
+}
+
+void Aggiungi(Record& principale, long inizio, double valore) {
+    ::Field& f = CampoA(principale, inizio);
+    f.SetValue(f.Numero() + valore);
+}
+
+}  // namespace
+
+void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int layoutPrincipale, int modello,
+                       int layoutRiga) {
+    try {
+        // 1. - 3.
+        const int e = layoutRiga > 99 ? layoutRiga - 100 : layoutRiga;
+        auto principale = RecordDelSet(layoutPrincipale);
+        const bool bRiga = r.Layout() && r.Layout()->numero == e;
+        const char* campoCodice = bRiga ? "REDRIGACODIC" : "REDCODIC";
+        const std::string tipo = r.Field(bRiga ? "REDRIGATRSEZ" : "REDTRSEZ").Testo();
+        // A discarded record (cleared by a routine before) touches neither the main record nor
+        // the rows.
+        if (tipo.empty()) return;
+        // 4.
+        principale->fdArchivio(handleScrittura);
+        principale->SetKey(0);
+        ChiavePrincipale(*principale, r);
+        if (principale->Reposition(false) != 0) {
+            ChiavePrincipale(*principale, r);
+            principale->Field("REDCODIC").SetValue(r.Field(campoCodice).Value());
+            sbInizializzaFlag_Oneri(*principale, modello);
+        }
+        // 5.
+        std::string lettera = tipo;
+        long riga = r.Field("REDNUQUA").Intero(), secondo = 0, casella = 0, importo = 0, importo2 = 0;
+        sbInfoRigaMan_Oneri(modello, "", 2, lettera, riga, secondo, casella, importo, importo2);
+        // 6.
+        if (casella > 0) CampoA(*principale, casella).SetValue("S");
+        // 7.
+        const char k = tipo[0];
+        auto nonVuoto = [&](const char* c) { return !r.Field(c).IsEmpty(); };
+        switch (k) {
+        case 'Q':
+            SpeseHandicap_Oneri(r);
+            if (nonVuoto("REDIMPORTOHAND"))
+                Aggiungi(*principale, importo, (modello == Modello730 ? 4 : 1) * r.Field("REDIMPORTOHAND").Numero());
+            break;
+        case 'T':
+            CaniGuida_Oneri(r, *principale);
+            if (nonVuoto("RED_RATA1")) Assegna(*principale, importo, r, "RED_RATA1");
+            break;
+        case '4': case 'C': case '7': case '6':
+            if (nonVuoto("REDIMPORTOCUD1")) Assegna(*principale, importo, r, "REDIMPORTOCUD1");
+            break;
+        case '3': case '5':
+            if (nonVuoto("REDINTPASDETINT")) Assegna(*principale, importo, r, "REDINTPASDETINT");
+            UlterioriCalcoli(r, modello, principale.get(), handleLettura);
+            break;
+        case 'n':
+            RigoOneri(r, modello, layoutRiga, -1, 1);
+            UlterioriCalcoli(r, modello, principale.get(), handleLettura);
+            if (nonVuoto("RED_RATA_MUL1")) Copia(r, "RED_RATA_MUL1", *principale, "REDTOTIMSTARTUP");
+            if (nonVuoto("RED_RATA_MUL2")) Copia(r, "RED_RATA_MUL2", *principale, "REDRES3STARTUP");
+            if (nonVuoto("RED_RATA_MUL3")) Copia(r, "RED_RATA_MUL3", *principale, "REDRES2STARTUP");
+            if (nonVuoto("RED_RATA_MUL4")) Copia(r, "RED_RATA_MUL4", *principale, "REDRESIDSTARTUP");
+            break;
+        case '<':
+            if (nonVuoto("RED_SPESETOTALE")) Copia(r, "RED_SPESETOTALE", r, "REDIMPORTOCUD1");
+            RigoOneri(r, modello, layoutRiga, -1, 1);
+            UlterioriCalcoli(r, modello, principale.get(), handleLettura);
+            if (nonVuoto("RED_RATA_MUL1")) Copia(r, "RED_RATA_MUL1", *principale, "REDTOTINVESTIM2");
+            if (nonVuoto("RED_RATA_MUL2")) Copia(r, "RED_RATA_MUL2", *principale, "REDTOTINVESTIM3");
+            if (nonVuoto("RED_RATA_MUL3")) Copia(r, "RED_RATA_MUL3", *principale, "REDTOTINVESTIM4");
+            break;
+        case 'h': case 'x': case 'g': case 'y': {
+            const std::string l = r.Field("REDTRSEZ").Testo();
+            if (nonVuoto("RED_PERCENTUALE")) Copia(r, "RED_PERCENTUALE", *principale, fnCampoGiorniLocazione(l, 1).c_str());
+            if (nonVuoto("RED_GIORNI")) Copia(r, "RED_GIORNI", *principale, fnCampoGiorniLocazione(l, 2).c_str());
+            if (k == 'y' && nonVuoto("REDSPESAB_LOCAZ"))
+                Copia(r, "REDSPESAB_LOCAZ", *principale, fnCampoGiorniLocazione(l, 3).c_str());
+            break;
+        }
+        case 'j':
+            principale->Field("REDDATAABIT_LOC").SetValue("");
+            if (r.Field("REDNUQUA").Intero() == 1) Copia(r, "REDDATCON_LOCAZ", *principale, "REDDATAABIT_LOC");
+            Somma(*principale, "REDSPESABIT_LOC", r, "REDSPESAB_LOCAZ");
+            Somma(*principale, "REDINTABIT_LOC", r, "REDINTDET_LOCAZ");
+            Somma(*principale, "REDRATAABIT_LOC", r, "REDRATA_LOCAZ");
+            break;
+        case 'W':
+            if (nonVuoto("REDSPESAB_LOCAZ")) Assegna(*principale, importo, r, "REDSPESAB_LOCAZ");
+            break;
+        case '[': {
+            const bool primo = r.Field("REDNUQUA").Intero() == 1;
+            struct C2 {
+                const char* principale;
+                const char* riga;
+            };
+            constexpr C2 kLeasing[] = {{"REDDATALEASING", "REDDATCON_LOCAZ"}, {"REDIMPLEASING1", "REDSPESAB_LOCAZ"},
+                                       {"REDLEASINGABB1", "REDSPESAD_LOCAZ"}, {"REDIMPLEASING2", "REDINTAB_LOCAZ"},
+                                       {"REDLEASINGABB2", "REDINTDET_LOCAZ"}, {"REDANNOLEASING", "RED_GIORNI"}};
+            for (const auto& c : kLeasing) {
+                if (primo) Copia(r, c.riga, *principale, c.principale);
+                else principale->Field(c.principale).SetValue("");
+            }
+            break;
+        }
+        case 'N': case '%':
+            UlterioriCalcoli(r, modello, principale.get(), handleLettura);
+            break;
+        case 's': case 't':
+            break;
+        case 'w': case '*': case '?':
+            if (importo > 0 && nonVuoto("RED_SPESADETRAI")) Aggiungi(*principale, importo, r.Field("RED_SPESADETRAI").Numero());
+            if (importo2 > 0 && nonVuoto("RED_IMPORTORATA"))
+                Aggiungi(*principale, importo2, r.Field("RED_IMPORTORATA").Numero());
+            break;
+        case 'k':
+            SezioneEnergetica_Oneri(r, *principale, modello);
+            break;
+        default:
+            if (bRiga) {
+                r.Field("REDRIGANUM").SetValue(Cerca_lastMultiRiga(r, modello));
+                if (importo > 0 && nonVuoto("REDRIGA_IMPORTO")) {
+                    Assegna(*principale, importo, r, "REDRIGA_IMPORTO");
+                    if (importo2 > 0) Assegna(*principale, importo2, r, "REDRIGA_IMPORTO");
+                }
+            } else {
+                RigoOneri(r, modello, layoutRiga, -1, 1);
+                UlterioriCalcoli(r, modello, nullptr, -1);
+                if (importo > 0 && nonVuoto("REDIMPORTOCUD1")) {
+                    Assegna(*principale, importo, r, "REDIMPORTOCUD1");
+                    if (importo2 > 0) Assegna(*principale, importo2, r, "REDIMPORTOCUD1");
+                }
+            }
+            break;
+        }
+        // 8.
+        if (principale->Save(1) != 0) throw Errore(principale->Iserrno(), "Scrittura del record principale non riuscita");
+    } catch (const Errore& e) {
+        MostraErroreInterno("sbAggiornaFlagMan ", e.Descrizione());
+    }
+}
+
+}  // namespace ModImpTeOneri

@@ -1,0 +1,340 @@
+// The expense routines by prospect kind, the typing of imported multi-row expense rows and the
+// computations that go through the expenses library.
+#include <string>
+
+#include "base/errore.h"
+#include "import/cfnz730_interno.h"
+#include "import/oneri_importazione.h"
+#include "import/oneri_interno.h"
+#include "records/records.h"
+
+using namespace cfnz730;
+
+namespace ModImpTeOneri {
+
+namespace {
+
+constexpr int ArrotondaCentesimi = 0;
+constexpr int ArrotondaEuro = 1;
+constexpr int AnnoArredoGiovani = 2016;
+constexpr size_t LunghezzaBufferOneri = 2048;
+// The engines' buffers: the main record with its work area, a prospect with its rows.
+constexpr size_t LunghezzaPrincipale = 2648;
+constexpr size_t LunghezzaProspetto = 4096;
+
+void Azzera(Record& r, const char* campo) { r.Field(campo).SetValue(""); }
+
+// The main record of the quadro of a prospect record, read on an open handle: found or new (with
+// the prospect's code).
+std::shared_ptr<Record> Principale(Record& prospetto, int handle, int layout, bool& nuovo) {
+    auto p = RecordDelSet(layout);
+    p->fdArchivio(handle);
+    p->SetKey(0);
+    ChiavePrincipale(*p, prospetto);
+    nuovo = p->Reposition(false) != 0;
+    if (nuovo) ChiavePrincipale(*p, prospetto);
+    return p;
+}
+
+}  // namespace
+
+void MultiCodice_Oneri(Record& riga, int handle, int layoutPrincipale, int modello) {
+    try {
+        const std::string scelta = riga.Field("REDRIGA_CHKCMB").Testo();
+        const char* campo = scelta == "3" ? "REDCREVACANZE" : scelta == "4" ? "REDCREVACANZEFR" : nullptr;
+        if (!campo) return;
+        bool nuovo = false;
+        auto p = Principale(riga, handle, layoutPrincipale, nuovo);
+        if (nuovo) {
+            p->Field("REDCODIC").SetValue(riga.Field("REDRIGACODIC").Value());
+            sbInizializzaFlag_Oneri(*p, modello);
+        }
+        p->Field(campo).SetValue(riga.Field("REDRIGA_IMPORTO").Value());
+        if (p->Save(1) != 0) throw Errore(p->Iserrno(), "Scrittura del record principale non riuscita");
+        riga.Clear();
+    } catch (const Errore& e) {
+        MostraErroreInterno("MultiCodice_Oneri ", e.Descrizione());
+    }
+}
+
+void SpeseLeasing_Oneri(Record& r) {
+    r.Field("RED_PERCENTUALE").SetValue(100.0);
+    Copia(r, "REDSPESAB_LOCAZ", r, "REDSPESAD_LOCAZ");
+    Copia(r, "REDINTAB_LOCAZ", r, "REDINTDET_LOCAZ");
+}
+
+void CaniGuida_Oneri(Record& p, Record& principale) {
+    p.Field("RED_RATA2").SetValue(p.Field("RED_RATA1").Numero() / 4);
+    Arrotonda(p, "RED_RATA2", ArrotondaEuro);
+    const std::string opzione = p.Field("REDCMB_CANI").Testo();
+    struct Opzione {
+        const char* codice;
+        const char* spesa;
+        const char* importo;
+        bool rata;  // the yearly quarter, not the whole expense
+    };
+    constexpr Opzione kOpzioni[] = {
+        {"", "RED_SPESECANI", "REDIMPORTOCANI", false},  {"1", "RED_SPESECANI", "REDIMPORTOCANI", true},
+        {"2", "REDSPESECANI3", "REDIMPORTOCANI3", true}, {"3", "REDSPESECANI2", "REDIMPORTOCANI2", true},
+        {"4", "REDSPESECANI1", "REDIMPORTOCANI1", true},
+    };
+    for (const auto& o : kOpzioni) {
+        if (opzione != o.codice) continue;
+        Copia(p, "RED_RATA1", p, o.spesa);
+        Copia(p, o.rata ? "RED_RATA2" : "RED_RATA1", p, o.importo);
+        if (opzione == "1") p.Field("RED_CHKRATECANI").SetValue("X");
+        break;
+    }
+    principale.Field("REDCMBCANIGUIDA").SetValue(p.Field("REDCMB_CANI").Value());
+}
+
+void DetrazArredamento_Oneri(Record& r, int modello, int annoFile) {
+    r.Field("REDFLAGMAN").SetValue("X");
+    if (r.Field("REDTRSEZ").Testo() == "*") {
+        r.Field("RED_FAMPERDETR").SetValue(100.0);
+        r.Field("REDANNORATA1").SetValue(AnnoArredoGiovani);
+        if (r.Field("RED_COPPIA_35").Testo() == "X") SpesaArredoGiovani_Oneri(modello, r);
+    } else {
+        const int16_t anno = static_cast<int16_t>(annoFile + 1 - r.Field("REDNUMRIGA_FA").Intero());
+        r.Field("REDANNORATA1").SetValue(anno);
+    }
+    int layoutRiga = 0;
+    if (modello == Modello730) {
+        r.Field("RED_IMPORTORATA").SetValue(r.Field("RED_SPESETOTALE").Numero() / 10);
+        Copia(r, "RED_SPESETOTALE", r, "RED_SPESADETRAI");
+        layoutRiga = 41;
+    } else {
+        Copia(r, "RED_SPESADETRAI", r, "RED_SPESETOTALE");
+        layoutRiga = 116;
+    }
+    Copia(r, "RED_SPESETOTALE", r, "REDIMPORTOCUD1");
+    RigoOneri(r, modello, layoutRiga, -1, 1);
+}
+
+void SpesaArredoGiovani_Oneri(int modello, Record& r) {
+    try {
+        const Modello* m = DatiModello(modello);
+        if (!m) return;
+        ArchivioPasso a(m->archivioQuadro, true);
+        if (!a.Aperto()) return;
+        bool nuovo = false;
+        auto p = Principale(r, a.Handle(), m->layoutPrincipale, nuovo);
+        if (nuovo) p->Field("REDCODIC").SetValue(r.Field("REDCODIC").Value());
+        p->Field("REDSPESA_ARGIOE").SetValue("X");
+        p->Save(1);
+    } catch (const Errore&) {
+        // the mark of the young couple is no reason to stop the furniture prospect
+    }
+}
+
+void Detraz55_Oneri(Record& r) {
+    if (r.Field("REDSPEDET_ENERG").IsEmpty()) return;
+    Copia(r, "REDSPEDET_ENERG", r, "REDSPESE_ENERG");
+    r.Field("REDIMPORTO_ENER").SetValue(r.Field("REDSPESE_ENERG").Numero() / 10);
+}
+
+void RateizzazionePrecedenti_Oneri(Record& r) {
+    struct Coppia {
+        const char* codice;
+        const char* importo;
+    };
+    constexpr Coppia kCoppie[] = {{"REDCMBRATDIC03", "REDIMPRATDIC03"},
+                                  {"REDCMBRATPREDIC", "REDRATPREDICTOT"},
+                                  {"REDCMBRATDIC01", "REDIMPRATDIC01"}};
+    constexpr const char* kCodici[] = {"2", "3", "4"};
+    double posto[3] = {0, 0, 0};
+    for (const auto& c : kCoppie) {
+        const std::string codice = r.Field(c.codice).Testo();
+        for (int i = 0; i < 3; ++i)
+            if (codice == kCodici[i]) posto[i] = r.Field(c.importo).Numero();
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (posto[i] != 0) {
+            r.Field(kCoppie[i].importo).SetValue(posto[i]);
+            r.Field(kCoppie[i].codice).SetValue(kCodici[i]);
+        } else {
+            Azzera(r, kCoppie[i].importo);
+            Azzera(r, kCoppie[i].codice);
+        }
+    }
+}
+
+void AbitazDateLocaz_Oneri(Record& r) {
+    if (!r.Field("REDSPESAB_LOCAZ").IsEmpty()) Copia(r, "REDSPESAB_LOCAZ", r, "REDSPESAD_LOCAZ");
+    if (!r.Field("REDINTDET_LOCAZ").IsEmpty()) {
+        Copia(r, "REDINTDET_LOCAZ", r, "REDMUTUO_LOCAZ");
+        Copia(r, "REDINTDET_LOCAZ", r, "REDINTAB_LOCAZ");
+    }
+    if (r.Field("RED_PERCENTUALE").IsEmpty()) r.Field("RED_PERCENTUALE").SetValue(100.0);
+    Azzera(r, "REDRATA_LOCAZ");
+    if (r.Field("REDSPESAB_LOCAZ").IsEmpty()) return;
+    // A fifth of the cost over eight years, plus a fifth of the interest.
+    r.Field("REDRATA_LOCAZ").SetValue(20 * r.Field("REDSPESAB_LOCAZ").Numero() / 100 / 8);
+    Arrotonda(r, "REDRATA_LOCAZ", ArrotondaEuro);
+    const double interessi = r.Field("REDINTDET_LOCAZ").IsEmpty() ? 0 : 20 * r.Field("REDINTDET_LOCAZ").Numero() / 100;
+    r.Field("REDRATA_LOCAZ").SetValue(r.Field("REDRATA_LOCAZ").Numero() + interessi);
+    Arrotonda(r, "REDRATA_LOCAZ", ArrotondaEuro);
+}
+
+std::string fnCampoGiorniLocazione(const std::string& lettera, int colonna) {
+    struct Voce {
+        const char* lettera;
+        const char* colonne[3];
+    };
+    constexpr Voce kLocazioni[] = {
+        {"h", {"REDGIORNILOCLAV", "REDPERCLOCLAV", ""}},
+        {"x", {"REDGIORNILOCPRI", "REDPERCLOCPRI", ""}},
+        {"g", {"REDGIORNILOCNOR", "REDPERCLOCNORM", ""}},
+        {"y", {"REDGIORNILOCGIO", "REDPERCLOCGIOVA", "REDCANOLOCGIOVA"}},
+    };
+    if (colonna < 1 || colonna > 3) return {};
+    for (const auto& v : kLocazioni)
+        if (lettera == v.lettera) return v.colonne[colonna - 1];
+    return {};
+}
+
+void SpeseHandicap_Oneri(Record& r) {
+    Copia(r, "REDIMPORTOHAND", r, "REDSPESEHAND");
+    Copia(r, "REDSPESEHAND", r, "REDSPESEDISPACQ");
+    if (r.Field("RED_CMBRATEHAND").IsEmpty()) return;
+    r.Field("RED_RATAHAND1").SetValue(r.Field("REDIMPORTOHAND").Numero() / 4);
+    Arrotonda(r, "RED_RATAHAND1", ArrotondaCentesimi);
+    Copia(r, "RED_RATAHAND1", r, "REDIMPORTOHAND");
+    const long rata = r.Field("RED_CMBRATEHAND").Intero();
+    if (rata <= 3) Copia(r, "RED_RATAHAND1", r, "RED_RATAHAND2");
+    if (rata <= 2) Copia(r, "RED_RATAHAND1", r, "RED_RATAHAND3");
+    if (rata == 1) Copia(r, "RED_RATAHAND1", r, "RED_RATAHAND4");
+}
+
+// ---- row typing ---------------------------------------------------------------------------------
+
+bool fnRigaDaEscludere_Oneri(Record& r, char lettera, long riga) {
+    constexpr long kEscluse[] = {9, 11, 16, 19, 20, 38, 39, 41, 45};
+    if (lettera != 'A') return false;
+    for (long n : kEscluse)
+        if (riga == n) {
+            r.Clear();
+            return true;
+        }
+    return false;
+}
+
+void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, const std::string& campoCodice,
+                           int modello) {
+    try {
+        std::string chiave = "    ", risposta;
+        int ricerca = 0;
+        bool conversione = true;
+        if (r.Field("REDTRSEZ").IsEmpty()) {
+            const std::string codice = r.Field(campoCodice).Testo();
+            const size_t n = codice.size();
+            risposta = std::string(40, ' ');
+            if (sTipo == "Detraz") {
+                if (n > 4) throw Errore(5, "Codice troppo lungo: " + codice);
+                chiave = std::string(4 - n, ' ') + codice;
+                ricerca = 1;
+            } else if (sTipo == "Deduc") {
+                if (n > 2) throw Errore(5, "Codice troppo lungo: " + codice);
+                chiave = std::string(2 - n, ' ') + "Co" + codice;
+                ricerca = 1;
+            } else if (sTipo == "Locaz") {
+                chiave = "Cod" + codice;
+                ricerca = 1;
+                conversione = false;
+            }
+        } else {
+            risposta = r.Field("REDTRSEZ").Testo();
+            conversione = false;
+        }
+        long riga = 0, secondo = 0, casella = 0, importo = 0, importo2 = 0;
+        sbInfoRigaMan_Oneri(modello, chiave, ricerca, risposta, riga, secondo, casella, importo, importo2);
+        const char lettera = risposta.empty() ? ' ' : risposta[0];
+        if (fnRigaDaEscludere_Oneri(r, lettera, riga)) return;
+        if (lettera == ' ') return;
+        if (riga != -1) {
+            r.Field("REDTRSEZ").SetValue(std::string(1, lettera));
+            r.Field("REDNUQUA").SetValue(riga);
+            return;
+        }
+        const Modello* m = DatiModello(modello);
+        if (!m) return;
+        ArchivioPasso a(m->archivioQuadro, false);
+        if (!a.Aperto()) return;
+        r.Field("REDTRSEZ").SetValue(std::string(1, lettera));
+        const LibreriaOneri* l = Libreria(modello);
+        if (l && l->fnCerca_Last_ProspW32) {
+            std::string b = Buffer(r, LunghezzaBufferOneri);
+            r.Field("REDNUQUA").SetValue(l->fnCerca_Last_ProspW32(b.data(), a.Handle()));
+        }
+        if (conversione && (lettera == '6' || lettera == '7' || lettera == 'C' || lettera == '4')) {
+            // Interest rows keep only their key, the interest and what the computations set.
+            auto nuovo = RecordDelSet(layout);
+            nuovo->Clear();
+            for (const char* c : {"REDTR", "REDCOFI", "REDTRSEZ", "REDNUQUA"}) Copia(r, c, *nuovo, c);
+            Copia(r, "REDIMPORTOCUD1", *nuovo, "REDINTPASDETINT");
+            UlterioriCalcoli(*nuovo, modello, &r, a.Handle());
+            r.setBuffer(nuovo->buffer());
+        }
+    } catch (const Errore& e) {
+        MostraErroreInterno("AggiornaTipoRec_Oneri ", e.Descrizione());
+    }
+}
+
+bool fnSezioneFamPerDetr(Record& r) {
+    try {
+        const std::string k = r.Field("REDTRSEZ").Testo();
+        return k == "e" || k == "r" || k == "p" || k == "v" || k == "B";
+    } catch (const Errore&) {
+        // a record without kind is no family-share prospect
+        return false;
+    }
+}
+
+void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle) {
+    try {
+        const std::string k = r.Field("REDTRSEZ").Testo();
+        auto tra = [&](std::initializer_list<const char*> lettere) {
+            for (const char* l : lettere)
+                if (k == l) return true;
+            return false;
+        };
+        if (tra({"e", "r", "p", "v", "<", "8", "B"})) {
+            if (!r.Field("REDIMPORTOCUD1").IsEmpty()) {
+                for (const char* c : {"RED_SPESETOTALE", "RED_SPESADETRAI", "RED_IMPORTORATA"}) Copia(r, "REDIMPORTOCUD1", r, c);
+                if (fnSezioneFamPerDetr(r)) r.Field("RED_FAMPERDETR").SetValue(100.0);
+            }
+        } else if (tra({"n", "L"})) {
+            if (!r.Field("REDIMPORTOCUD1").IsEmpty()) Copia(r, "REDIMPORTOCUD1", r, "RED_SPESETOTALE");
+        } else if (tra({"3", "4", "5", "C", "7", "6"})) {
+            r.Field("REDCHKINSMANINT").SetValue("S");
+            r.Field("REDPROV_INT").SetValue("T");
+            if (k != "4") {
+                r.Field("REDPERCSPETTINT").SetValue(100.0);
+                Copia(r, "REDINTPASDETINT", r, "REDMAXINTPASINT");
+            }
+        } else if (tra({"N", "%"})) {
+            if (!secondo) throw Errore(91, "Record principale assente");
+            const LibreriaOneri* l = Libreria(modello);
+            if (!l || !l->WFnSez_Calcola_Oneri) return;
+            std::string principale = Buffer(*secondo, LunghezzaPrincipale);
+            std::string prospetto = Buffer(r, LunghezzaProspetto);
+            l->WFnSez_Calcola_Oneri(principale.data(), prospetto.data(), k == "N" ? 0 : 2, handle);
+            r.setBuffer(prospetto);
+            secondo->setBuffer(principale);
+        }
+    } catch (const Errore& e) {
+        MostraErroreInterno("UlterioriCalcoli ", e.Descrizione());
+    }
+}
+
+void SezioneEnergetica_Oneri(Record& riga, Record& principale, int modello) {
+    const LibreriaOneri* l = Libreria(modello);
+    if (!l || !l->WFnSez_Calcola_Oneri) return;
+    std::string p = Buffer(principale, LunghezzaPrincipale);
+    std::string b = Buffer(riga, LunghezzaProspetto);
+    l->WFnSez_Calcola_Oneri(p.data(), b.data(), 1, -1);
+    riga.setBuffer(b);
+    principale.setBuffer(p);
+}
+
+}  // namespace ModImpTeOneri

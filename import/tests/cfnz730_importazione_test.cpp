@@ -1,0 +1,257 @@
+// A 730 return file imported through the program's 730 map: the post-import class completes the
+// frontispiece, registers the declarant, tags the dependants and types the expense rows of
+// quadro E, in the archives of the data root.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/resolver.h"
+#include "import/cfnz730.h"
+#include "import/dispatcher.h"
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/stato.h"
+#include "isam/isam.h"
+#include "records/records.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "ret/dizionario.h"
+#include "services/messaggi.h"
+#include "services/servizi730.h"
+#include "telem/kelredgesttelem.h"
+#include "telem/tests/telematico_prova.h"
+
+#include "import/tests/cartelle_prova.h"
+
+namespace fs = std::filesystem;
+using telematico_prova::Riga;
+
+namespace {
+
+constexpr const char* kCf = "RSSMRA80A01H501U";
+
+class AvanzamentoMuto : public importazione::Avanzamento {};
+
+class Importazione730 : public ::testing::Test, protected CartelleImportazione {
+protected:
+    void SetUp() override {
+        Prepara("imp730");
+        fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp730.lst", programma / "imp730.lst");
+        Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+        suite::AzzeraServizi730();
+        RegistraClassi_cFnz730();
+        Pds pds;
+        ASSERT_TRUE(pds.Load("rd3imp01"));
+        for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << n;
+        Pds province;
+        ASSERT_TRUE(province.Load("redprovince"));
+        auto p = province.Record(0);
+        p->fdArchivio(province.Handle(0));
+        p->Clear();
+        p->Field("PRSIGLA").SetValue("RM");
+        p->Field("PRREGIONE").SetValue(12);
+        ASSERT_EQ(p->Save(1), 0);
+    }
+    void TearDown() override {
+        importazione::AzzeraImportazione();
+        Ripristina();
+    }
+
+    // One run of the quadro over the file, for the open declarant.
+    void Importa(const fs::path& file, const char* quadro) {
+        ModContr::AzzeraStato();
+        importazione::AzzeraImportazione();
+        auto f = std::make_shared<gesttelem::FileTelematicoSuite>();
+        ModContr::Stato().FileTelematico = f;
+        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+        dichiarazione.Dichiarante().CodiceFiscale(kCf);
+        auto& r = importazione::Importazione();
+        r.Dichiarazione = &dichiarazione;
+        r.Procedura = "730";
+        r.QuadroElaborato = quadro;
+        r.Progresso = &progresso;
+        r.Lettere = importazione::LettereElementi();
+        r.Dispatcher = std::make_unique<CGestFunzioni>();
+        importazione::StartImportazione(";" + file.string());
+    }
+
+    std::shared_ptr<Record> Leggi(int layout, const std::function<void(Record&)>& chiave) {
+        Pds& pds = *set_;
+        auto r = pds.Record(layout);
+        r->fdArchivio(pds.Handle(r->Layout()->archivio));
+        r->Clear();
+        chiave(*r);
+        if (r->Reposition(false) != 0) return nullptr;
+        return r;
+    }
+
+    Dichiarazione dichiarazione;
+    AvanzamentoMuto progresso;
+    std::shared_ptr<Pds> set_ = [] {
+        auto p = std::make_shared<Pds>();
+        p->Load("rd3imp01");
+        return p;
+    }();
+};
+
+}  // namespace
+
+TEST_F(Importazione730, IlFileRiempieGliArchiviDel730) {
+    const fs::path file = radice / "tele" / "d730";
+    std::vector<std::string> record{Riga('B', kCf, 1)};
+    record.push_back(Riga('D', kCf, 1,
+                          {{"FD001001", "ROSSI"}, {"FD001002", "MARIO"}, {"FD003001", "ROMA"}, {"FD003002", "RM"},
+                           {"FD005003", "X"}, {"FD005004", "7"}, {"FA002001", "F"}, {"FA002002", "FGLMRA10A01H501Q"},
+                           {"FA002004", "100"}, {"F1001001", "5"}}));
+    for (int n = 1; n <= 3; ++n)
+        record.push_back(Riga('E', kCf, n, {{"E1001001", "12"}, {"E1001002", std::to_string(100 * n) + ",00"}}));
+    telematico_prova::ScriviFile(file, "73023", record);
+
+    for (const char* q : {"FD", "FA", "E1", "F1"}) Importa(file, q);
+    ASSERT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati()[0].titolo << ": " << messaggi->Mostrati()[0].testo;
+
+    auto fd = Leggi(1, [](Record& r) {
+        r.Field("D3TIPOREC").SetValue("A");
+        r.Field("D3COFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(fd);
+    EXPECT_EQ(fd->Field("D3COGNO").Testo(), "ROSSI");
+    EXPECT_EQ(fd->Field("D3CODREG").Testo(), "12");
+    EXPECT_EQ(fd->Field("D3SECE").Testo(), "S");
+    EXPECT_EQ(fd->Field("D3TUTELATO").Testo(), "X");
+    auto u = Leggi(0, [](Record& r) {
+        r.SetKey(1);
+        r.Field("AUCODFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->Field("AUCOGNO").Testo(), "ROSSI");
+
+    auto fa = Leggi(3, [](Record& r) {
+        r.Field("FAMTR").SetValue("F");
+        r.Field("FAMCOFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(fa);
+    EXPECT_EQ(fa->Field("FAMTDET2").Testo(), "D");
+    EXPECT_EQ(fa->Field("FAMTPER2").Numero(), 100);
+
+    // The expense rows of code 12 are numbered prospects of kind "v", each with its row.
+    for (int n = 1; n <= 3; ++n) {
+        auto e = Leggi(36, [n](Record& r) {
+            r.Field("REDTR").SetValue("E");
+            r.Field("REDCOFI").SetValue(kCf);
+            r.Field("REDTRSEZ").SetValue("v");
+            r.Field("REDNUQUA").SetValue(n);
+        });
+        ASSERT_TRUE(e) << n;
+        EXPECT_EQ(e->Field("REDIMPORTOCUD1").Numero(), 100 * n);
+        EXPECT_EQ(e->Field("RED_FAMPERDETR").Numero(), 100);
+    }
+    auto m = Leggi(10, [](Record& r) {
+        r.Field("REDTR").SetValue("E");
+        r.Field("REDCOFI").SetValue(kCf);
+        r.Field("REDTRSEZ").SetValue("M");
+        r.Field("REDNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Field("REDCALMAN").Testo(), "S");
+    auto qf = Leggi(24, [](Record& r) {
+        r.Field("QFTR").SetValue("F");
+        r.Field("QFCOFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(qf);
+    EXPECT_EQ(qf->Field("QF1CODREGF4").Testo(), "05");
+}
+
+TEST_F(Importazione730, IlFileDimostrativoDel730) {
+    const fs::path file = fs::path(REDDITI_DATA_DIR) / "maps" / "telematici" / "73023_730";
+    for (const char* q : {"FD", "FC", "FA", "FS", "D1", "E1", "E8", "F1", "F4"}) Importa(file, q);
+    ASSERT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati()[0].titolo << ": " << messaggi->Mostrati()[0].testo;
+
+    auto fd = Leggi(1, [](Record& r) {
+        r.Field("D3TIPOREC").SetValue("A");
+        r.Field("D3COFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(fd);
+    EXPECT_EQ(fd->Field("D3COFICO").Testo(), "BNCNNA82B42H501Z");  // the spouse's record marked it
+    EXPECT_EQ(fd->Field("D3DICONG").Testo(), "X");
+    EXPECT_EQ(fd->Field("D3FLAGSOSTIMP").Testo(), "X");
+    EXPECT_EQ(fd->Field("D3CODSOST").Testo(), "00000012345");
+    EXPECT_EQ(fd->Field("D3SOSTCOFI").Testo(), "01234567890");
+    // Declarant and spouse in the register, numbered 1 and 2.
+    for (const auto& [cf, numero] : {std::pair{kCf, 1}, std::pair{"BNCNNA82B42H501Z", 2}}) {
+        auto u = Leggi(0, [cf = std::string(cf)](Record& r) {
+            r.SetKey(1);
+            r.Field("AUCODFI").SetValue(cf);
+        });
+        ASSERT_TRUE(u) << cf;
+        EXPECT_EQ(u->Field("AUCODNO").Intero(), numero);
+    }
+    EXPECT_EQ(suite::Servizi730().sincronizzazioniUnica.size(), 2u);
+
+    auto qd = Leggi(8, [](Record& r) {
+        r.Field("QDTR").SetValue("D");
+        r.Field("QDCOFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(qd);
+    EXPECT_EQ(qd->Field("D2UTEPRPREC2").Numero(), 1000);
+    EXPECT_EQ(qd->Field("D2UTEPRPREC4").Numero(), 200);
+
+    auto prospetto = [&](const char* tipo, int n) {
+        return Leggi(36, [&](Record& r) {
+            r.Field("REDTR").SetValue("E");
+            r.Field("REDCOFI").SetValue(kCf);
+            r.Field("REDTRSEZ").SetValue(tipo);
+            r.Field("REDNUQUA").SetValue(n);
+        });
+    };
+    ASSERT_TRUE(prospetto("v", 1));
+    ASSERT_TRUE(prospetto("v", 2));
+    EXPECT_EQ(prospetto("v", 2)->Field("REDIMPORTOCUD1").Numero(), 120.5);
+    ASSERT_TRUE(prospetto("A", 17));
+    EXPECT_FALSE(prospetto("A", 16));  // code 24 is never stored
+    auto interessi = prospetto("C", 1);
+    ASSERT_TRUE(interessi);
+    EXPECT_EQ(interessi->Field("REDINTPASDETINT").Numero(), 900);
+    auto cani = prospetto("T", 1);
+    ASSERT_TRUE(cani);
+    EXPECT_EQ(cani->Field("REDIMPORTOCANI3").Numero(), 250);
+    auto m = Leggi(10, [](Record& r) {
+        r.Field("REDTR").SetValue("E");
+        r.Field("REDCOFI").SetValue(kCf);
+        r.Field("REDTRSEZ").SetValue("M");
+        r.Field("REDNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Field("REDCMBCANIGUIDA").Testo(), "2");
+    EXPECT_EQ(m->Field("REDQUADEF").Testo(), "N");
+    auto qf = Leggi(24, [](Record& r) {
+        r.Field("QFTR").SetValue("F");
+        r.Field("QFCOFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(qf);
+    EXPECT_EQ(qf->Field("QF1CODREGF4").Testo(), "05");
+    EXPECT_EQ(qf->Field("QF4CODREG").Testo(), "12");
+}
+
+TEST(Dizionario730, ElementiDeiTerreniEDeiFabbricatiDelDichiaranteEDelConiuge) {
+    std::string errore;
+    auto d = suite::CaricaDizionario("730", errore);
+    ASSERT_TRUE(d) << errore;
+    struct Caso {
+        const char* quadro;
+        int layout;
+        bool coniuge;
+    };
+    const Caso casi[] = {{"730D_A1", 9, false}, {"730C_A1", 9, true}, {"730D_B1", 11, false}, {"730C_B1", 11, true}};
+    for (const auto& c : casi) {
+        const suite::DefinizioneQuadro* q = d->Quadro(c.quadro);
+        ASSERT_NE(q, nullptr) << c.quadro;
+        EXPECT_EQ(q->descrittore, "rd3imp01");
+        EXPECT_EQ(q->layout, c.layout);
+        EXPECT_EQ(!q->filtro.empty() && q->filtro[0].testo == "C", c.coniuge) << c.quadro;
+        Pds pds;
+        ASSERT_TRUE(pds.Load(q->descrittore));
+        ASSERT_NE(pds.Layout(q->layout), nullptr);
+        EXPECT_EQ(pds.Layout(q->layout)->archivio, q->archivio) << c.quadro;
+    }
+}
