@@ -6,6 +6,7 @@
 #include "com/registro.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
+#include "import/fnzsc.h"
 #include "import/frmprogress.h"
 #include "import/importazione.h"
 #include "import/stato.h"
@@ -88,4 +89,5 @@ void RegistraClassi_KelRedImpTeQuaLib() {
     suite::RegistraClasse(std::string(PrefissoProgId) + "cRedImpte", [] { return std::make_shared<cRedImpte>(); });
     suite::RegistraClasse(std::string(PrefissoProgId) + "CGestFunzioni", [] { return std::make_shared<CGestFunzioni>(); });
     RegistraClassi_KelRedGestTelem();
+    RegistraClassi_FnzSC();
 }

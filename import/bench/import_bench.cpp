@@ -10,9 +10,10 @@
 //       20 rows of quadro E and the quadro's main record); target 3x.
 // Every iteration is one engine run and one bare writing, each on emptied archives, timed on the
 // wall clock (each batch ends in a sync) with the processor time beside it; the median over the
-// repetitions counts. At the end each ratio is printed beside its target (2x, 3x for the 730); the exit code is 1
-// only when a record is missing or a report was shown. --benchmark_filter=telematico (or xml, 730)
-// runs one part alone.
+// repetitions counts. At the end each ratio is printed beside its target (2x; 3x for the 730 and
+// the company return); the exit code is 1 only when a record is missing or a report was shown.
+// --benchmark_filter=telematico (or xml, 730, 760) runs one part alone. (d), the company return's
+// post-import over 500 declarants, is below with its own target (3x).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -30,6 +31,7 @@
 #include "import/cfnz730.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
+#include "import/fnzsc.h"
 #include "import/importazione.h"
 #include "import/modcontr.h"
 #include "import/stato.h"
@@ -504,6 +506,245 @@ void Importazione730(benchmark::State& st) {
         st.PauseTiming();
         if (!Conteggi730(n, n, n, n * (kRighe730 + 1), n * kRighe730, trovati))
             return Mancante(st, "730", "record della scrittura diretta mancanti: " + trovati);
+// ---- (c) the company return (760): the post-import of 500 declarants ----------------------------
+// Each declarant's elements go through the import's post-import step (ElaboraQuadro: the
+// dispatcher, the method by name, the switch of file that NumArchivio asks for) and the import's
+// save: the frontispiece, two RF main records, two RF multi-record rows, an RS State aid row and
+// the losses carry (every other declarant in transparency, so into TN, the others into RN). The
+// bare writing lays the same final records straight through the record layer.
+constexpr int kDichiaranti760 = 500;
+constexpr double kRapportoMassimo760 = 3.0;
+
+struct Archivio760 {
+    const char* descrittore;
+    std::initializer_list<int> archivi;
+};
+const Archivio760 kArchivi760[] = {{"RD6ANAG6", {0}}, {"RD6QA", {0, 1, 2, 3}}, {"RD6QA101", {0}},
+                                   {"RD6QUARN", {0}},  {"RD6TN202", {0}}};
+// The records of the final state: per declarant the anagraphic record, 2 RF main records, the
+// rows of sections 3 and 9 of both modules, 2 prospects and the quadro's general record, 2
+// multi-record rows, the aid row and its totals row, records 1 and 2 of the target.
+constexpr long kRecord760 = 1 + 2 + 4 + 2 + 1 + 2 + 2 + 2;
+
+std::string CodiceFiscale760(int i) {
+    char cf[17];
+    std::snprintf(cf, sizeof cf, "SCTSRL80A01H%04d", i);
+    return cf;
+}
+
+long Conta760() {
+    long n = 0;
+    for (const char* a : {"/usr/red6/anag6", "/usr/red6/qa", "/usr/red6/qapr", "/usr/red6/qag", "/usr/red6/qamul",
+                          "/usr/red6/qa1", "/usr/red6/qrn", "/usr/red6/qtn"})
+        n += std::max(0L, Conta(a));
+    return n;
+}
+
+bool Vuota760(std::vector<std::unique_ptr<Pds>>& set) {
+    for (size_t i = 0; i < set.size(); ++i)
+        if (!Vuota(*set[i], kArchivi760[i].archivi)) return false;
+    return true;
+}
+
+// One element through the post-import step and the import's save into file `file` of the list.
+void Elemento(const std::shared_ptr<Record>& r, const std::string& funzione, const std::vector<std::string>& nomi) {
+    auto& a = ModContr::Stato().ArchivioCorrente;
+    a.NomiArchivio = nomi;
+    a.Record = r;
+    a.FunzionePostImportazione = funzione;
+    ModContr::ApriArchivio(1, a, true);
+    importazione::ElaboraQuadro(a);
+    a.Record->Save(1);
+    if (a.FileArchivio) a.FileArchivio->Close();
+}
+
+void Societa(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    RegistraClassi_FnzSC();
+    Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+    std::vector<std::unique_ptr<Pds>> set;
+    for (const auto& x : kArchivi760) {
+        set.push_back(std::make_unique<Pds>());
+        if (!set.back()->Load(x.descrittore)) return Mancante(st, "760", std::string("descrittore ") + x.descrittore);
+    }
+    Pds& anag = *set[0];
+    Pds& qa = *set[1];
+    Pds& qa1 = *set[2];
+    Pds& rn = *set[3];
+    Pds& tn = *set[4];
+    const std::string d = ChildApp().PathDati();
+    const std::vector<std::string> fileAnag{"", d + "red6/anag6"}, fileQa{"", d + "red6/qa"}, fileMul{"", d + "red6/qamul"},
+        fileQa1{"", d + "red6/qa1"},
+        fileImposta{"\\red6\\qrn", d + "red6/qpn", d + "red6/qrn", d + "red6/qtn", d + "red6/qgn"};
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!Vuota760(set)) return Mancante(st, "760", "archivi non svuotati");
+        a.messaggi->Pulisci();
+        auto anagrafica = anag.Record(0);
+        auto rf = qa.Record(0);
+        auto mul = qa.Record(50);
+        auto aiuto = qa1.Record(17);
+        auto perdite = rn.Record(10);
+        st.ResumeTiming();
+        const auto t = Orologio::now();
+        const double c = Cpu();
+        a.Motore(false);
+        auto& s = ModContr::Stato();
+        s.DescrittoriCaricati.assign(1, nullptr);
+        auto primo = std::make_shared<PdsLoader>();
+        primo->Load("RD6QA");
+        s.DescrittoriCaricati.push_back(primo);
+        for (int i = 0; i < kDichiaranti760; ++i) {
+            const std::string cf = CodiceFiscale760(i);
+            isam::InizioLottoComune();
+            s.FileTelematico->AggiungiDichiarazione(cf);
+            s.FileTelematico->NumeroGruppo(1);
+            anagrafica->Clear();
+            anagrafica->Field("D6TR").SetValue("A");
+            anagrafica->Field("D6COFI").SetValue(cf);
+            anagrafica->Field("D6CODICE").SetValue(i + 1);
+            anagrafica->Field("D6TIPOTRASP").SetValue(i % 2 ? "X" : "");
+            Elemento(anagrafica, "cfnzusc.QuadroFD_BBUSC", fileAnag);
+            for (int m = 1; m <= 2; ++m) {
+                s.FileTelematico->NumeroGruppo(m);
+                rf->Clear();
+                rf->Field("QQTR").SetValue("A");
+                rf->Field("QQCOFI").SetValue(cf);
+                rf->Field("QATRSEZ").SetValue("1");
+                rf->Field("QUNUQUA").SetValue(m);
+                rf->Field("QACODIC").SetValue(i + 1);
+                rf->Field("QRACOATT07").SetValue("620100");
+                rf->Field("QRAESCLUDISTUD").SetValue("007");
+                Elemento(rf, "cfnzusc.sbQuadroRF_parte1", fileQa);
+                mul->Clear();
+                mul->Field("QFMTR").SetValue("A");
+                mul->Field("QFMCOFI").SetValue(cf);
+                mul->Field("QFMTRSEZ").SetValue("1");
+                mul->Field("QFMNUMRIGA").SetValue(1);
+                mul->Field("QFMCODIC").SetValue(i + 1);
+                mul->Field("QFMCODSTATESTFF").SetValue("029");
+                Elemento(mul, "cfnzusc.sbQuadroRF_parte2", fileMul);
+            }
+            s.FileTelematico->NumeroGruppo(1);
+            aiuto->Clear();
+            aiuto->Field("QQTR").SetValue("A");
+            aiuto->Field("QQCOFI").SetValue(cf);
+            aiuto->Field("QATRSEZ").SetValue("F");
+            aiuto->Field("QUNUQUA").SetValue(1);
+            aiuto->Field("QACODICEAIUTO").SetValue("12");
+            aiuto->Field("QATOT_AIUTOSPET").SetValue(100.0 + i);
+            Elemento(aiuto, "cfnzusc.QuadroRS_AiutiStato", fileQa1);
+            perdite->Clear();
+            perdite->Field("R6TR").SetValue("A");
+            perdite->Field("R6COFI").SetValue(cf);
+            perdite->Field("R6TRSEZ").SetValue("1");
+            perdite->Field("R6NUQUA").SetValue(1);
+            perdite->Field("R6CODIC").SetValue(i + 1);
+            perdite->Field("R6PERDA").SetValue(50.0 + i);
+            Elemento(perdite, "cfnzusc.sbQuadroRS_Perdite", fileImposta);
+            isam::ConfermaLottoComune();
+        }
+        const Misura motore{Secondi(t), Cpu() - c};
+        st.PauseTiming();
+        if (!Segnalazione(a).empty()) return Mancante(st, "760", Segnalazione(a));
+        if (Conta760() != kDichiaranti760 * kRecord760)
+            return Mancante(st, "760", "record del motore: " + std::to_string(Conta760()));
+        if (!Vuota760(set)) return Mancante(st, "760", "archivi non svuotati");
+        auto an = anag.Record(0);
+        auto main = qa.Record(9);
+        auto s3 = qa.Record(10);
+        auto s9 = qa.Record(34);
+        auto p1 = qa.Record(40);
+        auto p2 = qa.Record(41);
+        auto g = qa.Record(42);
+        auto ml = qa.Record(50);
+        auto at = qa1.Record(18);
+        auto ai = qa1.Record(17);
+        st.ResumeTiming();
+        const Misura diretto = Diretto([&](int i) {
+            const std::string cf = CodiceFiscale760(i);
+            auto chiave = [&](Record& r, const char* sezione, const char* valore, int modulo) {
+                r.Clear();
+                r.Field("QQTR").SetValue("A");
+                r.Field("QQCOFI").SetValue(cf);
+                r.Field(sezione).SetValue(valore);
+                r.Field("QUNUQUA").SetValue(modulo);
+            };
+            an->Clear();
+            an->Field("D6TR").SetValue("A");
+            an->Field("D6COFI").SetValue(cf);
+            an->Field("D6CODICE").SetValue(i + 1);
+            an->Field("D6TIPOTRASP").SetValue(i % 2 ? "X" : "");
+            an->Save(1);
+            for (int m = 1; m <= 2; ++m) {
+                chiave(*main, "QATRSEZ", "1", m);
+                main->Field("QACODIC").SetValue(i + 1);
+                main->Field("QRACOATT07").SetValue("620100");
+                main->Field("QRAESCLUDISTUD").SetValue("7");
+                main->Field("QAMODPRINCIPALE").SetValue(m == 1 ? "X" : " ");
+                main->Field("QACODSTATEST").SetValue("029");
+                main->Save(1);
+                chiave(*s3, "QQTRSEZ", "3", m);
+                s3->Field("PROPCODIC").SetValue(i + 1);
+                s3->Field("QAINTERCM").SetValue("S");
+                s3->Save(1);
+                chiave(*s9, "QQTRSEZ", "9", m);
+                s9->Field("PROPCODIC").SetValue(i + 1);
+                for (const char* f : {"QAAMMNEGRISFL", "QAFLGALVARDIMC6", "QAFLGALVARDI27", "QAALTRVAUM46FL"})
+                    s9->Field(f).SetValue("X");
+                s9->Save(1);
+                ml->Clear();
+                ml->Field("QFMTR").SetValue("A");
+                ml->Field("QFMCOFI").SetValue(cf);
+                ml->Field("QFMTRSEZ").SetValue("1");
+                ml->Field("QFMUNUQUA").SetValue(m);
+                ml->Field("QFMNUMRIGA").SetValue(1);
+                ml->Field("QFMCODIC").SetValue(i + 1);
+                ml->Field("QFMCODSTATESTFF").SetValue("029");
+                ml->Save(1);
+            }
+            chiave(*p1, "PRTRSEZ", "1", 1);
+            p1->Field("PRCODIC").SetValue(i + 1);
+            p1->Save(1);
+            chiave(*p2, "PRTRSEZ", "2", 1);
+            p2->Field("PRCODIC").SetValue(i + 1);
+            p2->Field("PROCALCMANPL2").SetValue("N");
+            p2->Save(1);
+            chiave(*g, "QGTRSEZ", "", 0);
+            g->Field("QACODIC").SetValue(i + 1);
+            g->Field("QADEFINI").SetValue("N");
+            g->Save(1);
+            chiave(*ai, "QATRSEZ", "F", 1);
+            ai->Field("QACODICEAIUTO").SetValue("12");
+            ai->Field("QATOT_AIUTOSPET").SetValue(100.0 + i);
+            ai->Save(1);
+            at->Clear();
+            at->Field("QQTR").SetValue("T");
+            at->Field("QQCOFI").SetValue(cf);
+            at->Field("QATRSEZ").SetValue("F");
+            at->Field("QUNUQUA").SetValue(12);
+            at->Field("QAIMP_AIUTOSPET").SetValue(100.0 + i);
+            at->Save(1);
+            Pds& bersaglio = i % 2 ? tn : rn;
+            auto uno = bersaglio.Record(10);
+            uno->Field("R6TR").SetValue("A");
+            uno->Field("R6COFI").SetValue(cf);
+            uno->Field("R6TRSEZ").SetValue("1");
+            uno->Field("R6NUQUA").SetValue(1);
+            uno->Field("R6CODIC").SetValue(i + 1);
+            uno->Save(1);
+            auto due = bersaglio.Record(11);
+            due->Field("R6TR2_2").SetValue("A");
+            due->Field("R6COFI_2").SetValue(cf);
+            due->Field("R6TRSEZ_2").SetValue(i % 2 ? "8" : "2");
+            due->Field("R6NUQUA_2").SetValue(1);
+            due->Field("R6CODIC_2").SetValue(i + 1);
+            due->Field("R6PERDA").SetValue(50.0 + i);
+            due->Save(1);
+        }, kDichiaranti760);
+        st.PauseTiming();
+        if (Conta760() != kDichiaranti760 * kRecord760)
+            return Mancante(st, "760", "record della scrittura diretta: " + std::to_string(Conta760()));
         Misure(st, motore, diretto);
         st.ResumeTiming();
     }
@@ -523,6 +764,7 @@ void Ripeti(benchmark::internal::Benchmark* b) {
 BENCHMARK(Telematico)->Name("telematico")->Apply(Ripeti);
 BENCHMARK(Xml)->Name("xml")->Apply(Ripeti);
 BENCHMARK(Importazione730)->Name("730")->Apply(Ripeti);
+BENCHMARK(Societa)->Name("760")->Apply(Ripeti);
 
 // Keeps the median counters of each part so that the ratios can be printed at the end.
 class Rapporti : public benchmark::ConsoleReporter {
@@ -538,8 +780,10 @@ public:
     }
     void Stampa() const {
         std::printf("\nMotore di importazione e scrittura diretta, mediana di %d esecuzioni\n", kRipetizioni);
-        for (const char* parte : {"telematico", "xml", "730"}) {
-            const double massimo = std::string(parte) == "730" ? kRapportoMassimo730 : kRapportoMassimo;
+        for (const char* parte : {"telematico", "xml", "730", "760"}) {
+            const double obiettivo = std::string(parte) == "730"   ? kRapportoMassimo730
+                                     : std::string(parte) == "760" ? kRapportoMassimo760
+                                                                   : kRapportoMassimo;
             const auto mancante = g_mancanti.find(parte);
             const auto m = misure_.find(parte);
             if (mancante != g_mancanti.end()) {
@@ -553,8 +797,8 @@ public:
             };
             std::printf("import_bench %s: motore %.3f s, scrittura diretta %.3f s, rapporto %.2f (obiettivo <= %.1f)%s; "
                         "cpu %.3f s e %.3f s, rapporto %.2f\n",
-                        parte, v("motore_s"), v("diretto_s"), v("rapporto"), massimo,
-                        v("rapporto") <= massimo ? "" : " <-- fuori obiettivo", v("cpu_motore_s"),
+                        parte, v("motore_s"), v("diretto_s"), v("rapporto"), obiettivo,
+                        v("rapporto") <= obiettivo ? "" : " <-- fuori obiettivo", v("cpu_motore_s"),
                         v("cpu_diretto_s"), v("rapporto_cpu"));
         }
     }

@@ -356,6 +356,11 @@ std::string DescrittoreQuadro::NomeLayout() const {
     return l ? l->nome : "";
 }
 
+ArchiviQuadro& DescrittoreQuadro::Archivi() {
+    if (!archivi_) archivi_.reset(new ArchiviQuadro(dich_, def_, false));
+    return *archivi_;
+}
+
 RegistroQuadro* DescrittoreQuadro::Reg(int indice) {
     if (indice != 0) return nullptr;
     return reg_.get();
@@ -403,6 +408,19 @@ std::string Dichiarazione::Chiave() const { return diz_ ? diz_->chiave : std::st
 
 bool Dichiarazione::IncludiQuadriProcedura() const { return diz_ && diz_->includiQuadriProcedura; }
 
+DescrittoreQuadro* Dichiarazione::Frontespizio() {
+    if (generale_) return generale_;
+    if (frontespizio_) return frontespizio_.get();
+    if (!diz_ || diz_->descrittoreGenerale.empty()) return nullptr;
+    defFrontespizio_ = std::make_unique<suite::DefinizioneQuadro>();
+    defFrontespizio_->chiave = diz_->chiave + "_FD";
+    defFrontespizio_->descrittore = diz_->descrittoreGenerale;
+    defFrontespizio_->layout = diz_->layoutGenerale;
+    defFrontespizio_->indice = diz_->indiceGenerale;
+    frontespizio_.reset(new DescrittoreQuadro(this, defFrontespizio_.get()));
+    return frontespizio_.get();
+}
+
 Pds* Dichiarazione::Set(const std::string& nome) {
     if (nome.empty()) return nullptr;
     auto it = set_.find(nome);
@@ -419,6 +437,8 @@ Pds* Dichiarazione::Set(const std::string& nome) {
 
 void Dichiarazione::Svuota() {
     ChiudiInterno();
+    frontespizio_.reset();
+    defFrontespizio_.reset();
     quadri_.clear();
     perChiave_.clear();
     procedure_.clear();

@@ -8,6 +8,7 @@
 
 #include "base/evento.h"
 #include "records/records.h"
+#include "ret/archivi_quadro.h"
 #include "ret/dizionario.h"
 
 // The return object of the suite: the open declarant's return with its procedures, quadri,
@@ -201,6 +202,8 @@ public:
     // The quadro's record list (index 0); nullptr for any other index or when the quadro has none.
     RegistroQuadro* Reg(int indice);
     bool HaRegistro() const { return !def_->descrittore.empty(); }
+    // The quadro's archives by their place in the archive list (ret/archivi_quadro.h).
+    ArchiviQuadro& Archivi();
 
 private:
     friend class Dichiarazione;
@@ -209,6 +212,7 @@ private:
     const suite::DefinizioneQuadro* def_;
     StatoQuadro stato_;
     std::unique_ptr<RegistroQuadro> reg_;
+    std::unique_ptr<ArchiviQuadro> archivi_;
 };
 
 // One procedure (part) of the return: "740QOV", "740IR", "740CC", ...
@@ -287,6 +291,10 @@ public:
     const std::vector<std::unique_ptr<DescrittoreQuadro>>& Quadri() const { return quadri_; }
     // The return's general quadro descriptor; nullptr when the dictionary has none.
     DescrittoreQuadro* QuadroGenerale() const { return generale_; }
+    // The frontispiece descriptor: the general quadro, or, when the dictionary names none, a
+    // descriptor over the declarant's general record (DescrittoreGenerale, LayoutGenerale) keyed
+    // "<model>_FD". nullptr when the dictionary has neither.
+    DescrittoreQuadro* Frontespizio();
     bool IncludiQuadriProcedura() const;
 
     // A procedure by key (nullptr when the return has no such part) or by index from 1.
@@ -383,6 +391,7 @@ private:
     friend class RegistroQuadro;
     friend class DescrittoreQuadro;
     friend class ProceduraDichiarazione;
+    friend class ArchivioQuadro;
     void Svuota();
     void ChiudiInterno();
     void CaricaStudi();
@@ -403,6 +412,8 @@ private:
     std::map<std::string, DescrittoreQuadro*, std::less<>> perChiave_;
     std::vector<std::unique_ptr<::ProceduraDichiarazione>> procedure_;
     DescrittoreQuadro* generale_ = nullptr;
+    std::unique_ptr<suite::DefinizioneQuadro> defFrontespizio_;
+    std::unique_ptr<DescrittoreQuadro> frontespizio_;
     std::map<std::string, std::unique_ptr<Pds>, std::less<>> set_;
     std::map<int, std::shared_ptr<::Record>> studi_;
 

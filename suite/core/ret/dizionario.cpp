@@ -60,6 +60,17 @@ std::vector<std::string> Parole(std::string_view s) {
     return r;
 }
 
+std::vector<std::string> Dividi(const std::string& s, char sep) {
+    std::vector<std::string> r(1);
+    for (char c : s) {
+        if (c == sep)
+            r.emplace_back();
+        else
+            r.back() += c;
+    }
+    return r;
+}
+
 struct ErroreDiz {
     std::string testo;
 };
@@ -191,14 +202,51 @@ void ValoreQuadro(DefinizioneQuadro& q, const std::string& nome, std::string_vie
         }
     } else if (nome == "LISTAARCHIVI") {
         q.listaArchivi.clear();
+        q.filtriArchivi.clear();
         for (const auto& w : Parole(v)) {
+            q.filtriArchivi.emplace_back();
             if (w == "-") {
                 q.listaArchivi.push_back(-1);
                 continue;
             }
-            auto n = Intero(w);
+            // "<record>[/<offset>:<text>...]": the entry's record and its own fixed bytes.
+            const auto parti = Dividi(w, '/');
+            auto n = Intero(parti.front());
             if (!n || *n < 0) Fallisci(riga, "ListaArchivi vuole numeri di record o \"-\": \"" + w + "\"");
             q.listaArchivi.push_back(static_cast<int>(*n));
+            for (std::size_t i = 1; i < parti.size(); ++i) {
+                const auto d2 = parti[i].find(':');
+                auto off = d2 == std::string::npos ? std::nullopt : Intero(std::string_view(parti[i]).substr(0, d2));
+                if (!off || *off < 17 || *off > 65535)
+                    Fallisci(riga, "offset del filtro non valido (dal 17 in poi): \"" + parti[i] + "\"");
+                q.filtriArchivi.back().push_back({*off, TestoFiltro(parti[i].substr(d2 + 1), riga)});
+            }
+        }
+    } else if (nome == "COLLEGATI") {
+        // "<n>:<record>@<start>[/<offset>:<text>...]": linked archive n of entry 0, the record of
+        // the quadro's set that holds it, where it starts in the double buffer and its fixed bytes.
+        q.collegati.clear();
+        for (const auto& w : Parole(v)) {
+            const auto parti = Dividi(w, '/');
+            const std::string& testa = parti.front();
+            const auto dp = testa.find(':'), at = testa.find('@');
+            auto n = dp == std::string::npos ? std::nullopt : Intero(std::string_view(testa).substr(0, dp));
+            auto rec = dp == std::string::npos || at == std::string::npos || at < dp
+                           ? std::nullopt
+                           : Intero(std::string_view(testa).substr(dp + 1, at - dp - 1));
+            auto inizio = at == std::string::npos ? std::nullopt : Intero(std::string_view(testa).substr(at + 1));
+            if (!n || !rec || !inizio || *n < 0 || *rec < 0 || *inizio < 0)
+                Fallisci(riga, "Collegati vuole <n>:<record>@<inizio>: \"" + w + "\"");
+            ArchivioCollegato c{.numero = static_cast<int>(*n), .record = static_cast<int>(*rec),
+                                .inizio = static_cast<int>(*inizio), .filtro = {}};
+            for (std::size_t i = 1; i < parti.size(); ++i) {
+                const auto d2 = parti[i].find(':');
+                auto off = d2 == std::string::npos ? std::nullopt : Intero(std::string_view(parti[i]).substr(0, d2));
+                if (!off || *off < 17 || *off > 65535)
+                    Fallisci(riga, "offset del filtro non valido (dal 17 in poi): \"" + parti[i] + "\"");
+                c.filtro.push_back({*off, TestoFiltro(parti[i].substr(d2 + 1), riga)});
+            }
+            q.collegati.push_back(std::move(c));
         }
     } else if (nome == "MULTIPLO") q.multiplo = Booleano(v, riga, nome);
     else if (nome == "MACRONUMELEMENTI") q.macroNumElementi = s;

@@ -64,7 +64,14 @@
 //                                      "0:<letter>" puts the record kind letter in place of "A"
 //                                      (the quadri that share an archive by kind: "0:C")
 //     ListaArchivi = 0 1 2 - 5         the quadro archive list: entry n names a record of the
-//                                      quadro's descriptor set by its index ("-": no record)
+//                                      quadro's descriptor set by its index ("-": no record);
+//                                      "10/17:3" gives an entry after the first its own fixed
+//                                      bytes, as in Filtro (entry 0 takes the quadro's Filtro)
+//     Collegati = 2:5@2048/17:2        the linked archives of the archive-list entry 0 (the second
+//                                      records of a double record): "<n>:<record>@<start>", the
+//                                      linked archive's number, the record of the quadro's set
+//                                      that holds it, where it starts in the double buffer (from
+//                                      0), then "/<offset>:<text>" fixed bytes as in Filtro
 //     Multiplo = N                     the register holds several records (`Mul`)
 //     MacroNumElementi = QUNUQUA       field that numbers the records of a multi-record quadro
 //     UsaStatoPadre, RichiedeDichiarante, CambiaAnno, RiportoSimulazione, CancellaTutto,
@@ -87,6 +94,13 @@ struct FiltroRecord {
     std::string testo;  // CP1252 bytes
 };
 
+struct ArchivioCollegato {
+    int numero = 0;
+    int record = 0;
+    int inizio = 0;
+    std::vector<FiltroRecord> filtro;
+};
+
 struct DefinizioneQuadro {
     std::string chiave;
     std::string procedura;  // KeyProcedura / ChiaveProcedura
@@ -107,6 +121,8 @@ struct DefinizioneQuadro {
     std::string vista;
     std::vector<FiltroRecord> filtro;
     std::vector<int> listaArchivi;  // record index per entry, -1 for none
+    std::vector<std::vector<FiltroRecord>> filtriArchivi;  // fixed bytes of each entry (n > 0)
+    std::vector<ArchivioCollegato> collegati;
     bool multiplo = false;
     std::string macroNumElementi;
     bool usaStatoPadre = false;

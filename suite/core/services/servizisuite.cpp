@@ -213,6 +213,21 @@ int WfnControllaAdeguamento_SQ_740_STUDI() { return g_stato.adeguamentoSQ740Stud
 int ControllaAdeguamentoW32() { return g_stato.adeguamentoW32; }
 void WsbInitFD_740(char*, int) {}
 
+namespace {
+void InitFD(const char* modello, char* record, int flag) {
+    if (!record) return;
+    std::string b(record);
+    g_stato.chiamateInitFD.emplace_back(modello, b, flag);
+    if (!g_stato.riscriviFrontespizio) return;
+    const std::size_t n = b.size();
+    g_stato.riscriviFrontespizio(modello, b);
+    b.resize(n, ' ');
+    std::memcpy(record, b.data(), n);
+}
+}  // namespace
+void WsbInitFD_760(char* record, int flag) { InitFD("760", record, flag); }
+void WsbInitFD_750(char* record, int flag) { InitFD("750", record, flag); }
+
 int fnLeggiUnicaxKeyW32(int, const char* codiceFiscale, const char*, const char*, char* buffer,
                         int, std::size_t dimensione) {
     if (!buffer || dimensione == 0) return 0;

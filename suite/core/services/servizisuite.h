@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -78,6 +79,12 @@ struct StatoServiziSuite {
     int settaAmbienteSrvRd6 = 0;
     long soggettoOperativo = 1;
     std::vector<std::pair<std::string, int>> chiamateSoggettoOperativo;
+    // WsbInitFD_760 (KelSrvRd601W32) and WsbInitFD_750 (KelSrvRd501W32), the frontispiece and
+    // partnership anagraphic initialisation: each call (model "760" or "750", the buffer as
+    // handed, the flag); what the suite fills is not known here, so the buffer comes back as
+    // handed unless a test sets riscriviFrontespizio (which may change it, at the same length).
+    std::vector<std::tuple<std::string, std::string, int>> chiamateInitFD;
+    std::function<void(const std::string& modello, std::string& buffer)> riscriviFrontespizio;
 
     // States of a declarant by tax code (trailing blanks dropped).
     std::map<std::string, char> statoTelematico;  // WfnStatoTelematicoPRE, default ' ' (none)
@@ -195,6 +202,10 @@ void WsbInitFD_740(char* record, int flag);
 // ---- KelSrvRd601W32 ----------------------------------------------------------------------------
 void WsbSettaAmbienteSrvRd6();
 long WFnIsSoggettoOperativo_USC(const char* buffer, int flag);
+// The buffer (NUL-ended, rewritten in place at the same length) and the flag 1.
+void WsbInitFD_760(char* record, int flag);
+// ---- KelSrvRd501W32 ----------------------------------------------------------------------------
+void WsbInitFD_750(char* record, int flag);
 
 // ---- other suite libraries ---------------------------------------------------------------------
 int WfnRicostruzioneModuloBase();             // KelUniTrascW32

@@ -1,0 +1,113 @@
+// Quadri RT (capital gains) and RU (tax credits) of the three returns: codes of the file turned
+// into the return's, option flags defaulted, F24 flags set, the next RU module number.
+#include <cctype>
+#include <string>
+
+#include "import/fnzsc.h"
+#include "import/stato.h"
+#include "records/records.h"
+#include "services/messaggi.h"
+
+using namespace fnzsc;
+
+namespace {
+
+// The file's codes of a section I row and the codes the return stores for them.
+void CodiceSezioneI(Record& r, std::string_view campo) {
+    if (UgualeNumero(r, campo, 14))
+        ImpostaIntero(r, campo, 2);
+    else if (UgualeNumero(r, campo, 16))
+        ImpostaIntero(r, campo, 3);
+}
+
+void FlagPredefinito(Record& r, std::string_view campo) {
+    if (Vuoto(r, campo)) Imposta(r, campo, "N");
+}
+
+bool Uguali(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+// The box of the methods that trap their own errors.
+void MostraErrore(const std::string& nomeMetodo) {
+    suite::MostraMessaggio("Errore: " + nomeMetodo, suite::Pulsanti::OK, suite::Icona::Critico);
+}
+
+}  // namespace
+
+void cFnzSC::RT1(Record& r, const std::string& nomeMetodo) {
+    try {
+        CodiceSezioneI(r, "QT1_X02_Y01");
+        CodiceSezioneI(r, "QT1_X02_Y02");
+    } catch (const Errore&) {
+        MostraErrore(nomeMetodo);
+    }
+}
+
+void cFnzSC::RT2(Record& r, const std::string& nomeMetodo, bool conMessaggio) {
+    try {
+        FlagPredefinito(r, "QTFLAGRT2");
+        FlagPredefinito(r, "QTCOSRID2B");
+        if (UgualeNumero(r, "QTCOSAFF2B", 3)) Imposta(r, "QTCOSAFF2B", "S");
+        FlagPredefinito(r, "QTFLAGRT22");
+        // The copies test the flags as the defaults left them.
+        if (Testo(r, "QTFLAGRT2") == "S") Copia(r, "QTRT2", "QTRT2B");
+        if (Testo(r, "QTCOSRID2B") == "S") Copia(r, "QT22C32B", "QTPALTVAL2B");
+        if (Testo(r, "QTFLAGRT22") == "S") Copia(r, "QTRT22C", "QTRT22B");
+    } catch (const Errore&) {
+        if (!conMessaggio) throw;
+        MostraErrore(nomeMetodo);
+    }
+}
+
+void cFnzSC::RT3(Record& r, bool partnership) {
+    FlagPredefinito(r, "QTFLAGRT12");
+    // The 40% share mark is one blank, not an empty field, when the rate is another.
+    if (partnership) r.Field("QTPART40").SetRawValue(Testo(r, "QTALIQUOTA") == "1" ? "X" : " ");
+    if (Testo(r, "QTFLAGRT12") == "S") Copia(r, "QTRT12C", "QTRT12B");
+}
+
+void cFnzSC::RU1(Record& r) {
+    for (int i = 1; i <= 12; ++i) Imposta(r, "RU1F24P" + std::to_string(i), "X");
+}
+
+void cFnzSC::RU2(Record& r) {
+    Imposta(r, "RUQSTAMP", "N");
+    Imposta(r, "RUCALMAN", "N");
+    Imposta(r, "RUCOMPAUTO", "A");
+    for (const char* c : {"RU2F24P1", "RU2F24P2", "RU3F24P1", "RU3F24P2"}) Imposta(r, c, "X");
+    for (int i = 1; i <= 16; ++i) Imposta(r, "RU5F24P" + std::to_string(i), "X");
+}
+
+int16_t cFnzSC::CercaLastRU(Record& oRec, int set, int layout, std::string_view nomeLayout) {
+    static const char* const kChiave[] = {"QQTR", "QQCOFI", "QRTRSEZ"};
+    constexpr long long kModuloMassimo = 32767;
+    // 1. The scratch record of the loaded descriptor set: a missing set is an error.
+    auto& s = ModContr::Stato();
+    if (set < 1 || static_cast<size_t>(set) >= s.DescrittoriCaricati.size() || !s.DescrittoriCaricati[set])
+        throw Errore(9, "Indice non compreso nell'intervallo");
+    // The RU row's layout is selected by its name when the set has it, else by its number.
+    Pds& pds = *s.DescrittoriCaricati[set];
+    for (const auto& l : pds.Descrizione().layout)
+        if (Uguali(l.nome, nomeLayout)) layout = l.numero;
+    std::shared_ptr<Record> r = pds.Record(layout);
+    if (!r->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
+    // 2. - 3. On the same file as the imported record, the last record of the key: the first
+    // record past the key's highest module number, one step back (or the file's last).
+    r->fdArchivio(oRec.fdArchivio());
+    r->Clear();
+    for (const char* c : kChiave) CopiaTra(oRec, *r, c);
+    ImpostaIntero(*r, "QUNUQUA", kModuloMassimo);
+    int stato = r->Requery();
+    stato = stato == 0 ? r->MovePrevious() : r->MoveLast();
+    // 4. The same key read back gives its module number + 1.
+    if (stato == 0) {
+        bool stessa = true;
+        for (const char* c : kChiave) stessa = stessa && Testo(*r, c) == Testo(oRec, c);
+        if (stessa) return static_cast<int16_t>(r->Field("QUNUQUA").Intero() + 1);
+    }
+    return 1;
+}
