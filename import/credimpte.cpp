@@ -12,6 +12,7 @@
 #include "import/stato.h"
 #include "ret/childapp.h"
 #include "services/messaggi.h"
+#include "import/modterfab.h"
 #include "telem/kelredgesttelem.h"
 
 using namespace importazione;
@@ -90,4 +91,5 @@ void RegistraClassi_KelRedImpTeQuaLib() {
     suite::RegistraClasse(std::string(PrefissoProgId) + "CGestFunzioni", [] { return std::make_shared<CGestFunzioni>(); });
     RegistraClassi_KelRedGestTelem();
     RegistraClassi_FnzSC();
+    ModTerFab::InstallaRoutine();
 }
