@@ -17,6 +17,7 @@
 #include "import/modterfab.h"
 #include "import/terreni_fabbricati_import.h"
 #include "import_fixture.h"
+#include "KelRd3FabW32/kelrd3fab.h"
 #include "kel32/kel32.h"
 #include "ret/dichiarazione.h"
 #include "terfab/terfab.h"
@@ -97,6 +98,22 @@ TEST(LibreriaTerFab, TextsComeBackWholeAndTheKindCrossesAsOneByte) {
     EXPECT_EQ(V().testo, "DELETEALL");
     EXPECT_TRUE(V().nullo);
     ModTerFab::SostituisciLibreria(3, nullptr);
+}
+
+TEST(LibreriaTerFab, IndexZeroReachesThe730BuildingsEngine) {
+    kelrd3fab::Azzera();
+    KelRd3FabW32_Risultati() = {};
+    KelRd3FabW32_Risultati().precedente = 3;
+    std::string record(40, ' ');
+    EXPECT_EQ(ModTerFab::fnLeggiPrecedenteElementoPrincipaleTerFab(0, record), 3);
+    std::string cf = std::string(kCF) + std::string(84, ' '), tipo = "A";
+    EXPECT_EQ(ModTerFab::fnCreateCacheTerFab(0, cf, tipo), 0);
+    EXPECT_EQ(cf.size(), 100u);
+    EXPECT_EQ(kelrd3fab::Chiamate(),
+              (std::vector<std::string>{"sbLeggiPrecedenteElementoPrincipale730W32",
+                                        std::string("fnCreateFabsCache730W32 ") + kCF + " A"}));
+    KelRd3FabW32_Risultati() = {};
+    kelrd3fab::Azzera();
 }
 
 TEST(LibreriaTerFab, AMissingExportIsARunTimeError) {
@@ -230,6 +247,23 @@ TEST_F(TerreniFabbricati, ANewContinuationLandRowTakesThePreviousMainElementInOr
     // the element the library keeps carries the link too
     auto& el = KelRd6TerW32_StandIn().Archivio()[std::string(kCF) + "|D"][2];
     EXPECT_EQ(ldint(el.buffer[0].data() + r->Field("REDACODRIP").Start()), 4);
+}
+
+TEST_F(TerreniFabbricati, TheInstalledRoutinesServeTheClassesOfTheOtherModels) {
+    ModTerFab::InstallaRoutine();
+    Variante risultato;
+    int indice = importazione::fnIndiceModelloTerFab("QuadroRAUSC");
+    auto r = Terreno(1);
+    importazione::TerreniFabbricati().sbImportaTerreniRA(risultato, indice, *r);
+    EXPECT_EQ(KelRd6TerW32_StandIn().Chiamate().size(), 9u);  // a new element, no walk, no continuation
+    // a 730 land row of a declarant the 730 return does not hold reaches its library and calls nothing
+    indice = importazione::fnIndiceModelloTerFab("QuadroRA730");
+    KelRd3TerW32_StandIn().Azzera();
+    auto a = Terreno(1, "VRDLGU70A01F205X");
+    importazione::TerreniFabbricati().sbImportaTerreniRA(risultato, indice, *a);
+    EXPECT_TRUE(KelRd3TerW32_StandIn().Chiamate().empty());
+    EXPECT_EQ(Dichiarazione::Corrente(), &host);
+    importazione::InstallaRoutineTerreniFabbricati(nullptr);
 }
 
 TEST_F(TerreniFabbricati, AnExistingLandElementRunsTheFieldLogicOnceWithoutTheComputation) {
