@@ -542,3 +542,42 @@ TEST_F(TerreniFabbricati, QuadroAC1TakesTheStoredRowOfTheSameCondominium) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TerreniFabbricati, QuadroREOfThePartnershipNumbersItsCodesAndEnsuresTheSecondArchive) {
+    Pds dic;
+    ASSERT_TRUE(dic.Load("RD5DIC02"));
+    ASSERT_GT(dic.ApriArchivio(0), 0);
+    auto a = dic.Record(0);
+    a->Field("D5TR").SetValue("A");
+    a->Field("D5COFI").SetValue(kCF);
+    a->Field("D5CODICE").SetValue(kDitta);
+    ASSERT_EQ(a->Save(1), 0);
+    Pds re;
+    ASSERT_TRUE(re.Load("RD5QRE"));
+    auto secondo = [&] {
+        EXPECT_GT(re.ApriArchivio(1), 0);
+        auto r = re.Record(1);
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCF);
+        const bool c = r->Reposition(false) == 0;
+        re.Chiudi();
+        return c;
+    };
+    EXPECT_FALSE(secondo());
+    auto r = re.Record(0);
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(kCF);
+    r->Field("QCCAUESC2").SetValue("007");
+    r->Field("QCCAUESC3").SetValue("12");
+    Chiama("cFnzUSP", "QuadroRE", r);
+    EXPECT_EQ(r->Field("QCCAUESC2").Testo(), "7");
+    EXPECT_EQ(r->Field("QCCAUESC3").Testo(), "12");
+    EXPECT_TRUE(secondo());
+    Chiama("cFnzUSP", "QuadroRE", r);  // a stored record: none added
+    EXPECT_TRUE(secondo());
+    EXPECT_EQ(Dichiarazione::Corrente(), &host);
+}
+
+}  // namespace
