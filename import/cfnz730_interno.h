@@ -44,4 +44,8 @@ std::string Valore(Record& r, std::string_view campo);
 // Trimmed on both sides.
 std::string Spazi(std::string_view s);
 
+// The euro rounding of the import's own copy: the value cut to 3 decimals, rounded in a scratch
+// amount field "APP" (11 characters, 3 decimals) with the suite's rounding of the mode.
+double fnArrotondaEuro(double valore, int modo);
+
 }  // namespace cfnz730

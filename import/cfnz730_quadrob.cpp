@@ -44,18 +44,6 @@ void CanoneAnnuo(Record& fab, double redditoEffettivo) {
     else if (codice == "4") fab.Field("REDBREFLU").SetValue(redditoEffettivo / 0.65);
 }
 
-// fnArrotondaEuro: the value cut to 3 decimals in a scratch field of 11 characters with 3
-// decimals, rounded there, and read back.
-double fnArrotondaEuro(double valore, int modo) {
-    ::Record app;
-    app.Fields().Add("APP", 5, 0, 11, 13, 3);
-    app.Field("APP").SetValue(static_cast<double>(static_cast<long long>(valore * 1000)) / 1000);
-    std::string grezzo = app.Field("APP").RawValue();
-    RedArrotEuro(grezzo.data(), static_cast<int>(grezzo.size()), modo);
-    app.Field("APP").SetRawValue(grezzo);
-    return app.Field("APP").Numero();
-}
-
 void sbCompilaFabbricato(std::string& sBuffer, Record& r) {
     auto fab = RecordDelSet(LayoutFabbricato);
     fab->setBuffer(sBuffer);
@@ -73,6 +61,22 @@ void sbCompilaFabbricato(std::string& sBuffer, Record& r) {
 }
 
 }  // namespace
+
+namespace cfnz730 {
+
+// fnArrotondaEuro: the value cut to 3 decimals in a scratch field of 11 characters with 3
+// decimals, rounded there, and read back.
+double fnArrotondaEuro(double valore, int modo) {
+    ::Record app;
+    app.Fields().Add("APP", 5, 0, 11, 13, 3);
+    app.Field("APP").SetValue(static_cast<double>(static_cast<long long>(valore * 1000)) / 1000);
+    std::string grezzo = app.Field("APP").RawValue();
+    RedArrotEuro(grezzo.data(), static_cast<int>(grezzo.size()), modo);
+    app.Field("APP").SetRawValue(grezzo);
+    return app.Field("APP").Numero();
+}
+
+}  // namespace cfnz730
 
 void cFnz730::ElaboraQuadroB(Record& r) {
     // 1. - 2.

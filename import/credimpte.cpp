@@ -13,6 +13,7 @@
 #include "import/stato.h"
 #include "ret/childapp.h"
 #include "services/messaggi.h"
+#include "import/modterfab.h"
 #include "telem/kelredgesttelem.h"
 
 using namespace importazione;
@@ -92,4 +93,5 @@ void RegistraClassi_KelRedImpTeQuaLib() {
     RegistraClassi_KelRedGestTelem();
     RegistraClassi_FnzSC();
     RegistraClassi_cFnzQOV();
+    ModTerFab::InstallaRoutine();
 }

@@ -147,6 +147,7 @@ cFnzUSC::cFnzUSC() : cFnzSC("cFnzUSC") {
         if (!c || !c->record) throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
         return Variante(static_cast<int>(CercaLastRU(*c->record, 2, 56, "RD6RU3V3")));
     });
+    RegistraTerreniFabbricati("USC", "ContrattiRBSC");
 }
 
 cFnzUSP::cFnzUSP() : cFnzSC("cFnzUSP") {
@@ -173,6 +174,8 @@ cFnzUSP::cFnzUSP() : cFnzSC("cFnzUSP") {
         if (!c || !c->record) throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
         return Variante(static_cast<int>(CercaLastRU(*c->record, 1, 93, "RD5RU3V3")));
     });
+    RegistraTerreniFabbricati("USP", "ContrattiRBSP");
+    RegistraQuadriUSP();
 }
 
 void cFnzUSP::ParametriUSP(Record& r) {
@@ -202,6 +205,8 @@ cFnzENC::cFnzENC() : cFnzSC("cFnzENC") {
     METODO("QuadroRT1ENC", RT1(*r, "QuadroRT1ENC"));
     METODO("QuadroRT2ENC", RT2(*r, "QuadroRT2ENC", true));
     METODO("QuadroRT3ENC", RT3(*r, false));
+    RegistraTerreniFabbricati("ENC", "ContrattiRBENC");
+    RegistraQuadriENC();
 }
 
 #undef METODO

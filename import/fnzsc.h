@@ -118,6 +118,10 @@ protected:
     // A reference field of an RS row: the reference quadro of the declarant's RS element of the
     // current module.
     void RiferimentoRS(Record& r, std::string_view campo);
+    // The land, building and lease-contract rows (fnzsc_terfab.cpp): "QuadroRA" + sigla,
+    // "QuadroRB" + sigla and the contracts method `contratti`, each over the land and buildings
+    // procedures with the model index of its name ("ContrattiRB" + sigla for the contracts).
+    void RegistraTerreniFabbricati(const char* sigla, const char* contratti);
 
 private:
     std::string nome_;
@@ -172,11 +176,32 @@ class cFnzUSP : public cFnzSC {
 public:
     cFnzUSP();
     void ParametriUSP(Record& r);
+    // Quadri RE, RQ, RM, RK and AC (fnzsc_terfab.cpp).
+    void QuadroRE(Record& r);
+    void QuadroRQ1(Record& r);
+    void sbQuadroRM_USP(Record& r);
+    void QuadroRK(Record& r);
+    // A section-1 row of quadro AC whose QAC1CFPERC the declarant's archive "\red5\QAC" already
+    // holds takes over that stored row.
+    void sbQuadroAC1(Record& r);
+
+private:
+    void RegistraQuadriUSP();
 };
 
 class cFnzENC : public cFnzSC {
 public:
     cFnzENC();
+    // Quadri RE, RQ and IQ (fnzsc_terfab.cpp).
+    void QuadroREENC(Record& r);
+    void QuadroRQENC(Record& r);
+    void QuadroIQENC(Record& r);
+    void QuadroIQPReg1ENC(Record& r);
+    void QuadroIQPReg2ENC(Record& r);
+    void QuadroIQPReg3ENC(Record& r);
+
+private:
+    void RegistraQuadriENC();
 };
 
 // Registers the three classes under their ProgIDs.

@@ -10,12 +10,15 @@
 //       20 rows of quadro E and the quadro's main record); target 3x.
 //   (e) the individual return: 500 declarants, a frontispiece and 5 quadro RP rows each, through
 //       a map of the bench's own with the post-import of the individual return (target 3x).
+//   (f) land and buildings: 500 company declarants, 10 buildings and 5 land rows each, through
+//       the stand-in land-and-buildings libraries (target 3x).
 // Every iteration is one engine run and one bare writing, each on emptied archives, timed on the
 // wall clock (each batch ends in a sync) with the processor time beside it; the median over the
 // repetitions counts. At the end each ratio is printed beside its target (2x; 3x for the 730, the
-// company return and the individual return); the exit code is 1 only when a record is missing or
-// a report was shown. --benchmark_filter=telematico (or xml, 730, 760, individuale) runs one part
-// alone. (d), the company return's post-import over 500 declarants, is below with its own target (3x).
+// company return, the individual return and land and buildings); the exit code is 1 only when a
+// record is missing or a report was shown. --benchmark_filter=telematico (or xml, 730, 760,
+// individuale, terreni_fabbricati) runs one part alone. (d), the company return's post-import
+// over 500 declarants, is below with its own target (3x).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -47,6 +50,7 @@
 #include "services/servizi730.h"
 #include "telem/kelredgesttelem.h"
 #include "telem/tests/telematico_prova.h"
+#include "terfab/terfab.h"
 
 namespace fs = std::filesystem;
 
@@ -892,6 +896,137 @@ void Individuale(benchmark::State& st) {
     }
 }
 
+
+// ---- (f) land and buildings: 500 declarants of the company return ------------------------------
+// Each declarant's 10 building rows and 5 land rows go through the post-import step (the methods
+// QuadroRBUSC and QuadroRAUSC: a return object of their own, the library's context and element
+// cache, the field logic, the registration in the stand-in library) and the import's save; the
+// bare writing lays the same final rows straight through the record layer.
+constexpr int kDichiaranti760TF = 500;
+constexpr int kFabbricati = 10;
+constexpr int kTerreni = 5;
+constexpr double kRapportoMassimoTerFab = 3.0;
+
+long ContaTerFab() {
+    long n = 0;
+    for (const char* a : {"/usr/red6/anag6", "/usr/red6/ter", "/usr/red6/fab"}) n += std::max(0L, Conta(a));
+    return n;
+}
+
+void TerreniFabbricati(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    RegistraClassi_FnzSC();
+    Pds::ImpostaCartellaDescrittori(fs::path(IMPORT_FIXTURE_DIR));
+    Pds anag, tf;
+    if (!anag.Load("RD6ANAG6") || !tf.Load("TERFAB")) return Mancante(st, "terreni_fabbricati", "descrittori mancanti");
+    const std::string d = ChildApp().PathDati();
+    const std::vector<std::string> fileTer{"", d + "red6/ter"}, fileFab{"", d + "red6/fab"};
+    constexpr long kAttesi = static_cast<long>(kDichiaranti760TF) * (1 + kFabbricati + kTerreni);
+    auto anagrafico = [&](Record& r, int i) {
+        r.Clear();
+        r.Field("D6TR").SetValue("A");
+        r.Field("D6COFI").SetValue(CodiceFiscale760(i));
+        r.Field("D6CODICE").SetValue(i + 1);
+        r.Save(1);
+    };
+    auto fabbricato = [](Record& r, const std::string& cf, int n) {
+        r.Clear();
+        r.Field("QQTR").SetValue("A");
+        r.Field("QQCOFI").SetValue(cf);
+        r.Field("QQNUQUA").SetValue(n);
+        r.Field("REDBCODIC").SetValue(n);
+        r.Field("REDBRENRED").SetValue("02");
+        r.Field("REDBCANONE").SetValue("1");
+        r.Field("REDBREDEFF").SetValue(950.0);
+        r.Field("REDBRENDI2").SetValue(500.0 + n);
+    };
+    auto terreno = [](Record& r, const std::string& cf, int n) {
+        r.Clear();
+        r.Field("QQTR").SetValue("A");
+        r.Field("REDACOFISC").SetValue(cf);
+        r.Field("QQNUQUA").SetValue(n);
+        r.Field("REDACODIC").SetValue(n);
+        r.Field("REDAREDOMR").SetValue(100.0 + n);
+        r.Field("REDASTATERCOPIA").SetValue("1");
+    };
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!Vuota(anag, {0}) || !Vuota(tf, {0, 1})) return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
+        a.messaggi->Pulisci();
+        KelRd6TerW32_StandIn().Azzera();
+        KelRd6FabW32_StandIn().Azzera();
+        auto an = anag.Record(0);
+        auto fab = tf.Record(46);
+        auto ter = tf.Record(45);
+        st.ResumeTiming();
+        const auto t = Orologio::now();
+        const double c = Cpu();
+        a.Motore(false);
+        auto& s = ModContr::Stato();
+        auto set = std::make_shared<PdsLoader>();
+        set->Load("TERFAB");
+        s.DescrittoriCaricati = {nullptr, set, set};
+        for (int i = 0; i < kDichiaranti760TF; ++i) {
+            const std::string cf = CodiceFiscale760(i);
+            isam::InizioLottoComune();
+            s.FileTelematico->AggiungiDichiarazione(cf);
+            s.FileTelematico->NumeroGruppo(1);
+            anagrafico(*an, i);
+            for (int n = 1; n <= kFabbricati; ++n) {
+                fabbricato(*fab, cf, n);
+                Elemento(fab, "cfnzusc.QuadroRBUSC", fileFab);
+            }
+            for (int n = 1; n <= kTerreni; ++n) {
+                terreno(*ter, cf, n);
+                Elemento(ter, "cfnzusc.QuadroRAUSC", fileTer);
+            }
+            isam::ConfermaLottoComune();
+        }
+        const Misura motore{Secondi(t), Cpu() - c};
+        st.PauseTiming();
+        if (!Segnalazione(a).empty()) return Mancante(st, "terreni_fabbricati", Segnalazione(a));
+        if (ContaTerFab() != kAttesi)
+            return Mancante(st, "terreni_fabbricati", "record del motore: " + std::to_string(ContaTerFab()));
+        if (KelRd6FabW32_StandIn().Archivio().size() != kDichiaranti760TF)
+            return Mancante(st, "terreni_fabbricati", "elementi della libreria dei fabbricati mancanti");
+        if (!Vuota(anag, {0}) || !Vuota(tf, {0, 1})) return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
+        an = anag.Record(0);
+        fab = tf.Record(46);
+        ter = tf.Record(45);
+        fab->fdArchivio(tf.Handle(1));
+        ter->fdArchivio(tf.Handle(0));
+        st.ResumeTiming();
+        // the final rows as the field logic leaves them
+        const Misura diretto = Diretto([&](int i) {
+            const std::string cf = CodiceFiscale760(i);
+            anagrafico(*an, i);
+            for (int n = 1; n <= kFabbricati; ++n) {
+                fabbricato(*fab, cf, n);
+                fab->Field("REDBUTILIZ").SetValue("2");
+                fab->Field("REDBUTI1").SetValue("2");
+                fab->Field("REDBRENCAT").SetValue(500.0 + n);
+                fab->Field("REDBREFLU").SetValue(1000.0);
+                fab->Field("REDBREDEFF").SetValue(1000.0);
+                fab->Field("REDBCANONECOPIA").SetValue("1");
+                fab->Field("REDBRENDICI").SetValue(500.0 + n);
+                fab->Save(1);
+            }
+            for (int n = 1; n <= kTerreni; ++n) {
+                terreno(*ter, cf, n);
+                ter->Field("REDAREDOMC").SetValue(100.0 + n);
+                ter->Field("REDASTATER").SetValue("1");
+                ter->Field("REDATITOLO1").SetValue("1");
+                ter->Save(1);
+            }
+        }, kDichiaranti760TF);
+        st.PauseTiming();
+        if (ContaTerFab() != kAttesi)
+            return Mancante(st, "terreni_fabbricati", "record della scrittura diretta: " + std::to_string(ContaTerFab()));
+        Misure(st, motore, diretto);
+        st.ResumeTiming();
+    }
+}
+
 // One iteration is the whole work over the 1,000 declarants; three repetitions keep the run
 // short while a single slow one does not decide the ratio.
 constexpr int kRipetizioni = 3;
@@ -908,6 +1043,7 @@ BENCHMARK(Xml)->Name("xml")->Apply(Ripeti);
 BENCHMARK(Importazione730)->Name("730")->Apply(Ripeti);
 BENCHMARK(Societa)->Name("760")->Apply(Ripeti);
 BENCHMARK(Individuale)->Name("individuale")->Apply(Ripeti);
+BENCHMARK(TerreniFabbricati)->Name("terreni_fabbricati")->Apply(Ripeti);
 
 // Keeps the median counters of each part so that the ratios can be printed at the end.
 class Rapporti : public benchmark::ConsoleReporter {
@@ -923,11 +1059,12 @@ public:
     }
     void Stampa() const {
         std::printf("\nMotore di importazione e scrittura diretta, mediana di %d esecuzioni\n", kRipetizioni);
-        for (const char* parte : {"telematico", "xml", "730", "760", "individuale"}) {
-            const double obiettivo = std::string(parte) == "730"           ? kRapportoMassimo730
-                                     : std::string(parte) == "760"         ? kRapportoMassimo760
-                                     : std::string(parte) == "individuale" ? kRapportoMassimoQov
-                                                                           : kRapportoMassimo;
+        for (const char* parte : {"telematico", "xml", "730", "760", "individuale", "terreni_fabbricati"}) {
+            const double obiettivo = std::string(parte) == "730"                  ? kRapportoMassimo730
+                                     : std::string(parte) == "760"                ? kRapportoMassimo760
+                                     : std::string(parte) == "individuale"        ? kRapportoMassimoQov
+                                     : std::string(parte) == "terreni_fabbricati" ? kRapportoMassimoTerFab
+                                                                                  : kRapportoMassimo;
             const auto mancante = g_mancanti.find(parte);
             const auto m = misure_.find(parte);
             if (mancante != g_mancanti.end()) {

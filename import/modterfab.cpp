@@ -1,0 +1,405 @@
+// The land, buildings and lease-contract rows of the post-import: one shared sequence over the
+// model's outside library, the field logic of a land and of a building element, and the contract
+// rows attached to their building.
+//
+// Every run sets up the library's context and the declarant's element cache and switches the
+// suite's current return to a return object of its own; whatever happens inside, the cache is
+// destroyed, the context released, the host's return made current again and the own object
+// closed before the run ends (an error then goes on to the dispatcher, which ignores it).
+#include <cmath>
+#include <memory>
+
+#include "base/errore.h"
+#include "import/cfnz730_interno.h"
+#include "import/errori.h"
+#include "import/fnzsc.h"
+#include "import/importazione.h"
+#include "import/modterfab.h"
+#include "import/routine_interno.h"
+#include "import/stato.h"
+#include "import/terreni_fabbricati_import.h"
+#include "kel32/kel32.h"
+#include "records/records.h"
+#include "ret/dichiarazione.h"
+
+namespace ModTerFab {
+
+namespace {
+
+constexpr std::size_t LunghezzaCodiceFiscale = 100;
+constexpr int ArrotondaEuro = 0;
+
+struct Modello {
+    const char* dizionario;
+    const char* terreni;     // land quadro (730: kind "A")
+    const char* terreniC;    // 730, other kinds
+    const char* fabbricati;  // building quadro (730: kind "A")
+    const char* fabbricatiC;
+    int setTerreni, layoutTerreni;
+    int setFabbricati, layoutFabbricati;
+    int righePerModulo;
+};
+
+constexpr Modello kModelli[5] = {
+    {"730.dic", "730D_A1", "730C_A1", "730D_B1", "730C_B1", 1, 3, 1, 4, 7},
+    {"740.dic", "740_RA1", "740_RA1", "740_RB1", "740_RB1", 2, 11, 2, 12, 9},
+    {"750.dic", "750_RA1", "750_RA1", "750_RB1", "750_RB1", 1, 86, 1, 87, 12},
+    {"760.dic", "760_TER1", "760_TER1", "760_FAB1", "760_FAB1", 2, 45, 2, 46, 34},
+    {"760.dic", "760B_RA1", "760B_RA1", "760B_RB1", "760B_RB1", 2, 0, 2, 1, 9},
+};
+
+int g_indice = 0;
+
+const Modello& DelModello(int indice) {
+    const int m = indice % 5;
+    if (indice < 0 || indice > 9) throw Errore(9, "Indice non compreso nell'intervallo");
+    return kModelli[m];
+}
+
+std::string TestoCampo(Record& r, const char* campo) { return r.Field(campo).Value().Testo(); }
+void ScriviCampo(Record& r, const char* campo, std::string_view testo) { importazione::ScriviTesto(r.Field(campo), testo); }
+void CopiaValore(Record& da, const char* campoDa, Record& a, const char* campoA) {
+    importazione::ScriviValore(a.Field(campoA), da.Field(campoDa).Value());
+}
+
+// A field's value as a 32-bit integer (a text that is no number: Errore 13; outside: Errore 6).
+int32_t Intero32(Record& r, const char* campo) {
+    const double v = fnzsc::ValoreNumerico(r, campo);
+    const double t = std::trunc(v);
+    if (t < INT32_MIN || t > INT32_MAX) throw Errore(6, "Overflow");
+    return static_cast<int32_t>(t);
+}
+
+std::string BufferCodiceFiscale(Record& r, const char* campo) {
+    std::string cf = TestoCampo(r, campo);
+    cf.resize(LunghezzaCodiceFiscale, ' ');
+    return cf;
+}
+
+std::string Spogliato(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The stored characters of a field of `da` laid at the same place of `buffer`.
+void CopiaGrezzo(Record& da, const char* campo, std::string& buffer) {
+    const ::Field& f = da.Field(campo);
+    const std::size_t inizio = static_cast<std::size_t>(f.Start()), n = static_cast<std::size_t>(f.Length());
+    std::string t = da.buffer().substr(std::min(inizio, da.buffer().size()), n);
+    t.resize(n, ' ');
+    if (buffer.size() < inizio + n) buffer.resize(inizio + n, ' ');
+    buffer.replace(inizio, n, t);
+}
+
+// A blank record of a layout of the run's descriptor sets.
+std::shared_ptr<Record> RecordDelModello(int set, int layout) {
+    auto& s = ModContr::Stato();
+    if (set < 1 || static_cast<std::size_t>(set) >= s.DescrittoriCaricati.size() || !s.DescrittoriCaricati[set])
+        throw Errore(9, "Indice non compreso nell'intervallo");
+    auto r = s.DescrittoriCaricati[set]->Record(layout);
+    if (!r || !r->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
+    return r;
+}
+
+struct Buffers {
+    std::string b[5];
+    Buffers() {
+        for (auto& x : b) x.assign(terfab::DimensioneBuffer, ' ');
+    }
+};
+
+// One run's frame: the own return object, the library's context and cache. Chiudi ends the run
+// in the order of the sequence; the destructor does what a failure left undone.
+class Corsa {
+public:
+    Corsa(int indice, const char* dizionario)
+        : indice_(indice),
+          host_(importazione::Importazione().Dichiarazione ? importazione::Importazione().Dichiarazione
+                                                           : Dichiarazione::Corrente()),
+          dich_(std::make_unique<Dichiarazione>()) {
+        g_indice = indice;
+        dich_->NomeFile(dizionario);
+        dich_->Apri();
+    }
+    ~Corsa() {
+        try {
+            Chiudi();
+        } catch (...) {
+            // the run has already failed; its error is the one the dispatcher receives
+        }
+    }
+    Corsa(const Corsa&) = delete;
+    Corsa& operator=(const Corsa&) = delete;
+
+    Dichiarazione& Ritorno() { return *dich_; }
+    bool Trova(const std::string& codiceFiscale) {
+        long codice = 0;
+        return dich_->Aperta() && dich_->ApriDichiarante(Spogliato(codiceFiscale), codice);
+    }
+    void Attiva() {
+        dich_->Attiva();
+        attivata_ = true;
+    }
+    void Ambiente() {
+        ambiente_ = true;
+        sbSettaAmbienteTerFab(indice_);
+    }
+    int32_t CreaCache(std::string& cf, std::string& tipo) {
+        cache_ = true;
+        return fnCreateCacheTerFab(indice_, cf, tipo);
+    }
+    void Chiudi() {
+        if (cache_) {
+            cache_ = false;
+            fnDestroyCacheTerFab(indice_, 0);
+        }
+        if (ambiente_) {
+            ambiente_ = false;
+            sbFreeRTOOLSTerFab(indice_);
+        }
+        // opening the own object on its dictionary already made it current: the host's return is
+        // made current again whether or not the run activated the own object itself
+        attivata_ = false;
+        if (host_) host_->Attiva();
+        if (dich_) {
+            std::unique_ptr<Dichiarazione> d = std::move(dich_);
+            if (d->DichiaranteAperto() && d->Dichiarante().CodiceAzienda() != 0) d->Chiudi();
+        }
+    }
+
+private:
+    int indice_;
+    Dichiarazione* host_;
+    std::unique_ptr<Dichiarazione> dich_;
+    bool attivata_ = false, ambiente_ = false, cache_ = false;
+};
+
+bool ContinuaFlag(Record& r, const char* campo) {
+    const std::string v = TestoCampo(r, campo);
+    if (v == "1") ScriviCampo(r, campo, "X");
+    return v == "X" || v == "1";
+}
+
+// Buffer 5 of a new element: that of the first element of the cache.
+void Buffer5DalPrimo(int indice, std::string& b5) {
+    std::string giro(terfab::DimensioneBuffer, ' ');
+    if (fnLoopOnCacheTerFab(indice, 0, giro, nullptr, 0, 0) == 1) {
+        const int n = ldint(giro.data() + terfab::PosizioneNumero);
+        fnGetFromCacheTerFab(indice, n, nullptr, nullptr, nullptr, nullptr, &b5);
+    }
+}
+
+// The shared sequence of a land (terreni) or building row.
+void ImportaRiga(int indice, Record& record, bool terreni) {
+    const Modello& m = DelModello(indice);
+    const char* campoCF = terreni ? "REDACOFISC" : "QQCOFI";
+    const char* campoCont = terreni ? "REDACONTCOPIA" : "REDBCONTIN";
+    const char* campoCodice = terreni ? "REDACODIC" : "REDBCODIC";
+    const char* campoRip = terreni ? "REDACODRIP" : "REDBRIPRDAT";
+    auto logica = [&](std::string& b1) {
+        if (terreni) sbRiportaDatiTerreno(indice, b1, record);
+        else sbRiportaDatiFabbricato(indice, b1, record);
+    };
+
+    // 1.-3.
+    Corsa c(indice, m.dizionario);
+    if (!terreni) c.Attiva();
+    std::string cf = BufferCodiceFiscale(record, campoCF);
+    const int32_t numero = Intero32(record, "QQNUQUA");
+    if (!c.Trova(cf)) {
+        c.Chiudi();
+        return;
+    }
+    if (terreni) c.Attiva();
+    // 4.-5.
+    std::string tipo = TestoCampo(record, "QQTR");
+    const bool parteA = tipo == "A";
+    c.Ritorno().QuadroAttivo(terreni ? (parteA ? m.terreni : m.terreniC) : (parteA ? m.fabbricati : m.fabbricatiC));
+    c.Ambiente();
+    // 6.-7.
+    int32_t principale = 0;
+    if (ContinuaFlag(record, campoCont)) {
+        std::string testo = record.buffer();
+        principale = fnLeggiPrecedenteElementoPrincipaleTerFab(indice, testo);
+    }
+    if (terreni) CopiaValore(record, "REDACONTCOPIA", record, "REDACONTINUA");
+    // 8.-9.
+    const int32_t presenti = c.CreaCache(cf, tipo);
+    Buffers b;
+    if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 0) {
+        // 10. a new element
+        fnSetBuffersTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], Intero32(record, campoCodice), cf, numero,
+                           ByteTipo(tipo));
+        if (presenti > 0) Buffer5DalPrimo(indice, b.b[4]);
+        const std::string flag = TestoCampo(record, terreni ? "REDACONTINUA" : "REDBCONTIN");
+        if (terreni) CopiaGrezzo(record, "REDACONTINUA", b.b[0]);
+        else if (flag == "X") CopiaGrezzo(record, "REDBCONTIN", b.b[0]);
+        if ((flag == "X" || flag == "1") && principale > 0)
+            importazione::ScriviValore(record.Field(campoRip), Valore(static_cast<long long>(principale)));
+        CopiaGrezzo(record, campoRip, b.b[0]);
+        fnAddInCacheTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4]);
+        logica(b.b[0]);
+        sbChiamateTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
+        logica(b.b[0]);
+    } else {
+        // 11. an existing element
+        logica(b.b[0]);
+        if (!terreni) {
+            std::string op = "DELETEALL";
+            fnCacheMulDataOpTerFab(indice, op, numero, 0, nullptr);
+        }
+    }
+    // 12.-15.
+    record.setBuffer(b.b[0]);
+    fnRegistraTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
+    c.Chiudi();
+}
+
+// The utilisation code of a building from the imported income kind.
+std::string Utilizzo(Record& imp) {
+    const std::string r = TestoCampo(imp, "REDBRENRED");
+    if (r == "01") return fnzsc::ValoreNumerico(imp, "REDBREDEFF") != 0 ? "3" : "1";
+    for (const char* k : {"02", "03", "04", "05", "06", "08", "09"})
+        if (r == k) return std::string(1, k[1]);
+    return r;
+}
+
+class Routine : public importazione::RoutineTerreniFabbricati {
+public:
+    void sbImportaTerreniRA(Variante&, int& indice, Record& record) override { ModTerFab::sbImportaTerreniRA(indice, record); }
+    void sbImportaFabbricatiRB(Variante&, int& indice, Record& record) override {
+        ModTerFab::sbImportaFabbricatiRB(indice, record);
+    }
+    void sbImportaContrattiRB(int& indice, Record& record) override { ModTerFab::sbImportaContrattiRB(indice, record); }
+};
+
+}  // namespace
+
+int IndiceCorrente() { return g_indice; }
+
+void sbImportaTerreniRA(int indice, Record& record) { ImportaRiga(indice, record, true); }
+
+void sbImportaFabbricatiRB(int indice, Record& record) { ImportaRiga(indice, record, false); }
+
+void sbRiportaDatiTerreno(int indice, std::string& buffer1, Record& imp) {
+    const Modello& m = DelModello(indice);
+    auto e = RecordDelModello(m.setTerreni, m.layoutTerreni);
+    e->setBuffer(buffer1);
+    static const char* const kCopie[][2] = {
+        {"REDAREDOMC", "REDAREDOMR"},      {"REDAREAGRC", "REDAREAGRR"},       {"REDASTATER", "REDASTATERCOPIA"},
+        {"REDAGGPOSS", "REDAGGINTER"},     {"REDAGGINTER", "REDAGGINTER"},     {"REDAPQDIRP", "REDAPQDIRPCOPIA"},
+        {"REDAPQDIRPCOPIA", "REDAPQDIRPCOPIA"}, {"REDAPQAGR", "REDAPQDIRPCOPIA"}, {"REDAPQAGRCOPIA", "REDAPQDIRPCOPIA"},
+        {"REDACAFF", "REDACAFFCOPIA"},     {"REDACAFFCOPIA", "REDACAFFCOPIA"}, {"REDACONPAR", "REDACONPARCOPIA"},
+        {"REDACONTINUA", "REDACONTINUA"}};
+    for (const auto& c : kCopie) CopiaValore(imp, c[1], *e, c[0]);
+    for (const char* c : {"REDAESEIMUCOPIA", "REDAIAPCOPIA"}) {
+        if (TestoCampo(imp, c) == "1") ScriviCampo(*e, c, "X");
+        else CopiaValore(imp, c, *e, c);
+    }
+    CopiaValore(*e, "REDAESEIMUCOPIA", *e, "REDAESENTEIMU");
+    CopiaValore(*e, "REDAIAPCOPIA", *e, "REDAIAP");
+    CopiaValore(*e, "REDASTATER", *e, "REDATITOLO1");
+    CopiaValore(*e, "REDASTATER", *e, "REDASTATERCOPIA");
+    buffer1 = e->buffer();
+    buffer1.resize(terfab::DimensioneBuffer, ' ');
+}
+
+void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& imp) {
+    const Modello& m = DelModello(indice);
+    auto e = RecordDelModello(m.setFabbricati, m.layoutFabbricati);
+    e->setBuffer(buffer1);
+    CopiaValore(imp, "REDBRENDI2", *e, "REDBRENCAT");
+    ScriviCampo(*e, "REDBUTILIZ", Utilizzo(imp));
+    CopiaValore(*e, "REDBUTILIZ", *e, "REDBUTI1");
+    CopiaValore(imp, "REDBGGPOSST", *e, "REDGGPOSS");
+    CopiaValore(imp, "REDBGGPOSST", *e, "REDBGGPOSST");
+    CopiaValore(imp, "REDBPERCPO", *e, "REDBPERCPO");
+    CopiaValore(imp, "REDBPERCPO", *e, "REDBPERCOPIA");
+    CopiaValore(imp, "REDBCANONE", *e, "REDBCANONE");
+    CopiaValore(imp, "REDBCANONE", *e, "REDBCANONECOPIA");
+    CopiaValore(imp, "REDBCASIPAR", *e, "REDBCASIPAR");
+    for (const char* c : {"REDBOPCED", "REDBOPCEDCOPIA"}) {
+        if (TestoCampo(imp, "REDBOPCED") == "1") ScriviCampo(*e, c, "X");
+        else CopiaValore(imp, "REDBOPCED", *e, c);
+    }
+    for (const char* c : {"REDBESENTEIMU", "REDBESEIMUCOPIA"}) {
+        if (indice == 2 && TestoCampo(imp, "REDBESENTEIMU") == "1") ScriviCampo(*e, c, "X");
+        else CopiaValore(imp, "REDBESENTEIMU", *e, c);
+    }
+    for (const char* c : {"REDBSTAEM", "REDBSTAEMCOPIA"}) CopiaValore(imp, indice == 0 ? "REDBSTAEMCOPIA" : "REDBSTAEM", *e, c);
+    CopiaValore(imp, "REDBCODCOMU", *e, "REDBCODCOMU");
+    if (TestoCampo(imp, "REDBSTORICO") == "1") ScriviCampo(*e, "REDBSTORICO", "X");
+    // the yearly rent from the effective income by the rent type
+    const std::string canone = TestoCampo(*e, "REDBCANONE");
+    const double effettivo = fnzsc::ValoreNumerico(imp, "REDBREDEFF");
+    double fluttuante = effettivo;
+    if (canone == "1") fluttuante = effettivo / 0.95;
+    else if (canone == "2") fluttuante = effettivo / 0.75;
+    else if (canone == "4") fluttuante = effettivo / 0.65;
+    else if (canone == "3") {
+        ScriviCampo(*e, "REDBOPCED", "X");
+        ScriviCampo(*e, "REDBOPCEDCOPIA", "X");
+    }
+    importazione::ScriviValore(e->Field("REDBREFLU"), Valore(fluttuante));
+    importazione::ScriviValore(e->Field("REDBREFLU"),
+                               Valore(cfnz730::fnArrotondaEuro(e->Field("REDBREFLU").Numero(), ArrotondaEuro)));
+    CopiaValore(*e, "REDBREFLU", *e, "REDBREDEFF");
+    CopiaValore(imp, "REDBSPESE", *e, "REDBSPESE");
+    CopiaValore(*e, "REDBCOMU", *e, "REDBICOMU");
+    CopiaValore(*e, "REDBCODCOMU", *e, "REDBICODCOMU");
+    CopiaValore(*e, "REDBPROVIN", *e, "REDBIPROVIN");
+    CopiaValore(*e, "REDBRENDI2", *e, "REDBRENDICI");
+    CopiaValore(*e, "REDBUTILIZ", *e, "REDBRENRED");
+    buffer1 = e->buffer();
+    buffer1.resize(terfab::DimensioneBuffer, ' ');
+    sbReadDescrComuniPrecompTerFab(indice, buffer1);
+}
+
+int32_t NumeroElementoContratto(int indice, double riga, double modulo) {
+    const double n = riga + DelModello(indice).righePerModulo * (modulo - 1);
+    if (std::trunc(n) < INT32_MIN || std::trunc(n) > INT32_MAX) throw Errore(6, "Overflow");
+    return static_cast<int32_t>(std::trunc(n));
+}
+
+void sbImportaContrattiRB(int indice, Record& record) {
+    if (indice < 0 || indice > 4) throw Errore(9, "Indice non compreso nell'intervallo");
+    const Modello& m = DelModello(indice);
+    // 1.-3.
+    Corsa c(indice, m.dizionario);
+    std::string cf = BufferCodiceFiscale(record, "REDBMULCOFI");
+    c.Attiva();
+    if (c.Trova(cf)) {
+        // 4.-8.
+        std::string tipo = TestoCampo(record, "REDBMULTR");
+        c.Ritorno().QuadroAttivo(tipo == "A" ? m.fabbricati : m.fabbricatiC);
+        const int32_t numero = NumeroElementoContratto(indice, fnzsc::ValoreNumerico(record, "REDBNURIGO"),
+                                                       fnzsc::ValoreNumerico(record, "REDBNUMODULO"));
+        c.Ambiente();
+        c.CreaCache(cf, tipo);
+        Buffers b;
+        if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 1) {
+            // 9.
+            if (TestoCampo(record, "REDBINF30GG") == "1") ScriviCampo(record, "REDBINF30GG", "X");
+            std::string op = "ADD";
+            std::string riga = record.buffer();
+            fnCacheMulDataOpTerFab(indice, op, numero, 0, &riga);
+            fnRegistraTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
+        } else {
+            // Without its building the contract is not stored anywhere: the report says so.
+            fnSegnalaErrore(0,
+                            "Contratto di locazione non importato: il fabbricato " + std::to_string(numero) +
+                                " del dichiarante " + Spogliato(cf) + " non è presente",
+                            48, "ModTerFab::sbImportaContrattiRB");
+        }
+        // 10.
+        c.Chiudi();
+        for (const char* f : {"REDBMULTR", "REDBMULSEZ", "REDBMULCOFI", "REDBMULIDFAB", "REDBMULNELEM"})
+            ScriviCampo(record, f, "");
+        return;
+    }
+    c.Chiudi();
+}
+
+void InstallaRoutine() { importazione::InstallaRoutineTerreniFabbricati(std::make_shared<Routine>()); }
+
+}  // namespace ModTerFab

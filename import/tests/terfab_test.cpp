@@ -1,0 +1,583 @@
+// The land, buildings and lease-contract rows through the model's library (the binding, the
+// shared sequence, the field logic, the contracts) and quadri RE, RQ, IQ, RM, RK and AC.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "base/errore.h"
+#include "com/registro.h"
+#include "import/dispatcher.h"
+#include "import/errori.h"
+#include "import/fnzsc.h"
+#include "import/importazione.h"
+#include "import/modcontr.h"
+#include "import/modterfab.h"
+#include "import/terreni_fabbricati_import.h"
+#include "import_fixture.h"
+#include "KelRd3FabW32/kelrd3fab.h"
+#include "kel32/kel32.h"
+#include "ret/dichiarazione.h"
+#include "terfab/terfab.h"
+
+namespace {
+
+constexpr const char* kCF = "RSSMRA80A01H501U";
+constexpr int kDitta = 7;
+
+TEST(IndiceModelloTerFab, TheLastThreeLettersAndTheEighthCharacterChooseTheLibrary) {
+    const struct {
+        const char* nome;
+        int indice;
+    } casi[] = {{"QuadroRAUSC", 8}, {"QuadroRBAQOV", 1}, {"QuadroRA730", 5}, {"QuadroRB730", 0},
+                {"ContrattiRBUSP", 2}, {"ContrattiRBENC", 4}, {"QuadroRAENC", 9}, {"QuadroRBXYZ", 0},
+                {"QuadroRAXYZ", 5}, {"RAUSC", 3}, {"", 0}};
+    for (const auto& c : casi) EXPECT_EQ(importazione::fnIndiceModelloTerFab(c.nome), c.indice) << c.nome;
+}
+
+// ---- the binding ------------------------------------------------------------------------------
+
+struct Visto {
+    std::string testo;
+    bool nullo = false;
+    char tipo = 0;
+    int chiamate = 0;
+};
+Visto& V() {
+    static Visto v;
+    return v;
+}
+
+TEST(LibreriaTerFab, AnIndexOutsideTheTenCallsNothingAndGivesZero) {
+    for (int indice : {-1, 10}) {
+        std::string cf = "ABC", tipo = "A";
+        EXPECT_EQ(ModTerFab::fnCreateCacheTerFab(indice, cf, tipo), 0);
+        EXPECT_EQ(cf, "ABC");
+        EXPECT_EQ(ModTerFab::Libreria(indice), nullptr);
+    }
+    // the contract rows and the municipality descriptions exist for the buildings libraries only
+    terfab::Esportazioni d = *KelRd6TerW32_Esportazione();
+    d.fnCacheMulDataOp = [](char*, int32_t, int32_t, char*) -> int32_t { return ++V().chiamate; };
+    V() = {};
+    ModTerFab::SostituisciLibreria(8, &d);
+    std::string op = "ADD";
+    EXPECT_EQ(ModTerFab::fnCacheMulDataOpTerFab(8, op, 1, 0, nullptr), 0);
+    EXPECT_EQ(V().chiamate, 0);
+    ModTerFab::SostituisciLibreria(8, nullptr);
+}
+
+TEST(LibreriaTerFab, TextsComeBackWholeAndTheKindCrossesAsOneByte) {
+    terfab::Esportazioni d = *KelRd6FabW32_Esportazione();
+    d.fnSetBuffers = [](char* b1, char*, char*, char*, char*, int32_t, char*, int32_t, char tipo) -> int32_t {
+        V().tipo = tipo;
+        b1[10] = '\0';  // a NUL written inside the buffer
+        b1[11] = 'Z';
+        return 0;
+    };
+    d.fnCacheMulDataOp = [](char* op, int32_t, int32_t, char* r) -> int32_t {
+        V().testo = op;
+        V().nullo = r == nullptr;
+        return 7;
+    };
+    ModTerFab::SostituisciLibreria(3, &d);
+    V() = {};
+    std::string b[5];
+    for (auto& x : b) x.assign(terfab::DimensioneBuffer, ' ');
+    std::string cf(100, ' ');
+    ModTerFab::fnSetBuffersTerFab(3, b[0], b[1], b[2], b[3], b[4], 1, cf, 1, ModTerFab::ByteTipo("A"));
+    EXPECT_EQ(V().tipo, 'D');
+    ASSERT_EQ(b[0].size(), terfab::DimensioneBuffer);
+    EXPECT_EQ(b[0][10], '\0');
+    EXPECT_EQ(b[0][11], 'Z');
+    EXPECT_EQ(ModTerFab::ByteTipo(""), 'C');
+    EXPECT_EQ(ModTerFab::ByteTipo("B"), 'C');
+    std::string op = "DELETEALL";
+    EXPECT_EQ(ModTerFab::fnCacheMulDataOpTerFab(3, op, 4, 0, nullptr), 7);
+    EXPECT_EQ(V().testo, "DELETEALL");
+    EXPECT_TRUE(V().nullo);
+    ModTerFab::SostituisciLibreria(3, nullptr);
+}
+
+TEST(LibreriaTerFab, IndexZeroReachesThe730BuildingsEngine) {
+    kelrd3fab::Azzera();
+    KelRd3FabW32_Risultati() = {};
+    KelRd3FabW32_Risultati().precedente = 3;
+    std::string record(40, ' ');
+    EXPECT_EQ(ModTerFab::fnLeggiPrecedenteElementoPrincipaleTerFab(0, record), 3);
+    std::string cf = std::string(kCF) + std::string(84, ' '), tipo = "A";
+    EXPECT_EQ(ModTerFab::fnCreateCacheTerFab(0, cf, tipo), 0);
+    EXPECT_EQ(cf.size(), 100u);
+    EXPECT_EQ(kelrd3fab::Chiamate(),
+              (std::vector<std::string>{"sbLeggiPrecedenteElementoPrincipale730W32",
+                                        std::string("fnCreateFabsCache730W32 ") + kCF + " A"}));
+    KelRd3FabW32_Risultati() = {};
+    kelrd3fab::Azzera();
+}
+
+TEST(LibreriaTerFab, AMissingExportIsARunTimeError) {
+    terfab::Esportazioni d = *KelRd5TerW32_Esportazione();
+    d.sbSettaAmbiente = nullptr;
+    ModTerFab::SostituisciLibreria(7, &d);
+    EXPECT_THROW(ModTerFab::sbSettaAmbienteTerFab(7), Errore);
+    ModTerFab::SostituisciLibreria(7, nullptr);
+}
+
+// ---- the land, building and contract rows of the company return --------------------------------
+
+class TerreniFabbricati : public ::testing::Test, protected CartelleImportazione {
+protected:
+    void SetUp() override {
+        Prepara("terfab");
+        auto f = std::make_shared<FileTelematicoProva>();
+        f->dichiarazione = std::make_unique<DichiarazioneProva>(kCF, kDitta);
+        f->numeroGruppo = 1;
+        ModContr::Stato().FileTelematico = f;
+        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+        importazione::AzzeraImportazione();
+        RegistraClassi_FnzSC();
+        auto pds = std::make_shared<PdsLoader>();
+        ASSERT_TRUE(pds->Load("TERFAB")) << pds->UltimoErrore();
+        ModContr::Stato().DescrittoriCaricati = {nullptr, pds, pds};
+        set = pds;
+        host.Attiva();
+        importazione::Importazione().Dichiarazione = &host;
+        KelRd6TerW32_StandIn().Azzera();
+        KelRd6FabW32_StandIn().Azzera();
+        KelRd5FabW32_StandIn().Azzera();
+        Pds a;
+        ASSERT_TRUE(a.Load("RD6ANAG6"));
+        ASSERT_GT(a.ApriArchivio(0), 0);
+        auto r = a.Record(0);
+        r->Field("D6TR").SetValue("A");
+        r->Field("D6COFI").SetValue(kCF);
+        r->Field("D6CODICE").SetValue(kDitta);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    void TearDown() override {
+        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
+            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        importazione::Importazione().Dichiarazione = nullptr;
+        for (int i = 0; i < 10; ++i) ModTerFab::SostituisciLibreria(i, nullptr);
+        Ripristina();
+    }
+    std::shared_ptr<Record> Terreno(int numero, const char* cf = kCF) {
+        auto r = set->Record(45);
+        r->Field("QQTR").SetValue("A");
+        r->Field("REDACOFISC").SetValue(cf);
+        r->Field("QQNUQUA").SetValue(numero);
+        r->Field("REDACODIC").SetValue(kDitta);
+        return r;
+    }
+    std::shared_ptr<Record> Fabbricato(int numero) {
+        auto r = set->Record(46);
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCF);
+        r->Field("QQNUQUA").SetValue(numero);
+        r->Field("REDBCODIC").SetValue(kDitta);
+        return r;
+    }
+    std::shared_ptr<Record> Contratto(int riga, int modulo) {
+        auto r = set->Record(47);
+        r->Field("REDBMULTR").SetValue("A");
+        r->Field("REDBMULCOFI").SetValue(kCF);
+        r->Field("REDBMULSEZ").SetValue("1");
+        r->Field("REDBMULIDFAB").SetValue("F1");
+        r->Field("REDBMULNELEM").SetValue("3");
+        r->Field("REDBNURIGO").SetValue(riga);
+        r->Field("REDBNUMODULO").SetValue(modulo);
+        r->Field("REDBINF30GG").SetValue("1");
+        return r;
+    }
+    // The method by name through a fresh instance, as the dispatcher calls it.
+    void Chiama(const char* classe, const std::string& metodo, std::shared_ptr<Record>& r) {
+        auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + classe);
+        Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
+        fnChiamaPerNome(o, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
+        Variante v(std::make_shared<OggettoRecord>(r));
+        fnChiamaPerNome(o, metodo, Oggetto::TipoChiamata::Metodo, v);
+        r = v.RiferimentoCome<OggettoRecord>()->record;
+    }
+    static std::vector<std::string> Nomi(const std::vector<std::string>& chiamate) {
+        std::vector<std::string> n;
+        for (const auto& c : chiamate) n.push_back(c.substr(0, c.find(' ')));
+        return n;
+    }
+
+    std::shared_ptr<PdsLoader> set;
+    Dichiarazione host;
+};
+
+TEST_F(TerreniFabbricati, ANewContinuationLandRowTakesThePreviousMainElementInOrder) {
+    static std::string passato;
+    static std::size_t lunghezza = 0;
+    terfab::Esportazioni d = *KelRd6TerW32_Esportazione();
+    d.fnLeggiPrecedente = [](char* r) -> int32_t {
+        passato.assign(r, lunghezza);  // the record's binary fields may hold NUL bytes
+        return KelRd6TerW32_Esportazione()->fnLeggiPrecedente(r);
+    };
+    ModTerFab::SostituisciLibreria(8, &d);
+    KelRd6TerW32_StandIn().Imposta().precedente = 4;
+    auto r = Terreno(2);
+    r->Field("REDACONTCOPIA").SetValue("1");
+    r->Field("REDAREDOMR").SetValue(123.0);
+    r->Field("REDAESEIMUCOPIA").SetValue("1");
+    const int copia = r->Field("REDACONTCOPIA").Start();
+    lunghezza = r->buffer().size();
+    Chiama("cFnzUSC", "QuadroRAUSC", r);
+
+    EXPECT_EQ(passato.substr(copia, 1), "X");  // the record the library read already says "X"
+    EXPECT_EQ(r->Field("REDACONTINUA").Testo(), "X");
+    EXPECT_EQ(r->Field("REDACODRIP").Intero(), 4);
+    EXPECT_EQ(r->Field("REDAREDOMC").Numero(), 123.0);
+    EXPECT_EQ(r->Field("REDAESEIMUCOPIA").Testo(), "X");
+    EXPECT_EQ(r->Field("REDAESENTEIMU").Testo(), "X");
+    EXPECT_EQ(Nomi(KelRd6TerW32_StandIn().Chiamate()),
+              (std::vector<std::string>{"sbSettaAmbienteTerUSCW32", "sbLeggiPrecedenteElementoPrincipaleTerUSCW32",
+                                        "fnCreateTersCacheUSCW32", "fnGetTerFromCacheUSCW32", "fnSetTerBuffersUSCW32",
+                                        "fnAddTerInCacheUSCW32", "sbChiamateTerUSCW32", "fnRegistraTerUSCW32",
+                                        "fnDestroyTersCacheUSCW32", "sbFreeTerRTOOLSUSCW32"}));
+    const auto& c = KelRd6TerW32_StandIn().Chiamate();
+    EXPECT_EQ(c[4], "fnSetTerBuffersUSCW32 2 D 7");
+    EXPECT_EQ(c[6], "sbChiamateTerUSCW32 0 1 1");
+    EXPECT_EQ(c[7], "fnRegistraTerUSCW32 2 0 1 1");
+    EXPECT_EQ(c[8], "fnDestroyTersCacheUSCW32 0");
+    EXPECT_EQ(Dichiarazione::Corrente(), &host);
+    // the element the library keeps carries the link too
+    auto& el = KelRd6TerW32_StandIn().Archivio()[std::string(kCF) + "|D"][2];
+    EXPECT_EQ(ldint(el.buffer[0].data() + r->Field("REDACODRIP").Start()), 4);
+}
+
+TEST_F(TerreniFabbricati, TheInstalledRoutinesServeTheClassesOfTheOtherModels) {
+    ModTerFab::InstallaRoutine();
+    Variante risultato;
+    int indice = importazione::fnIndiceModelloTerFab("QuadroRAUSC");
+    auto r = Terreno(1);
+    importazione::TerreniFabbricati().sbImportaTerreniRA(risultato, indice, *r);
+    EXPECT_EQ(KelRd6TerW32_StandIn().Chiamate().size(), 9u);  // a new element, no walk, no continuation
+    // a 730 land row of a declarant the 730 return does not hold reaches its library and calls nothing
+    indice = importazione::fnIndiceModelloTerFab("QuadroRA730");
+    KelRd3TerW32_StandIn().Azzera();
+    auto a = Terreno(1, "VRDLGU70A01F205X");
+    importazione::TerreniFabbricati().sbImportaTerreniRA(risultato, indice, *a);
+    EXPECT_TRUE(KelRd3TerW32_StandIn().Chiamate().empty());
+    EXPECT_EQ(Dichiarazione::Corrente(), &host);
+    importazione::InstallaRoutineTerreniFabbricati(nullptr);
+}
+
+TEST_F(TerreniFabbricati, AnExistingLandElementRunsTheFieldLogicOnceWithoutTheComputation) {
+    auto r = Terreno(3);
+    Chiama("cFnzUSC", "QuadroRAUSC", r);
+    KelRd6TerW32_StandIn().Chiamate().clear();
+    auto s = Terreno(3);
+    s->Field("REDASTATERCOPIA").SetValue("2");
+    Chiama("cFnzUSC", "QuadroRAUSC", s);
+    const auto n = Nomi(KelRd6TerW32_StandIn().Chiamate());
+    EXPECT_EQ(std::count(n.begin(), n.end(), "sbChiamateTerUSCW32"), 0);
+    EXPECT_EQ(std::count(n.begin(), n.end(), "fnRegistraTerUSCW32"), 1);
+    EXPECT_EQ(s->Field("REDATITOLO1").Testo(), "2");
+    EXPECT_EQ(s->Field("REDACONTINUA").Testo(), "");
+}
+
+TEST_F(TerreniFabbricati, AnUnknownDeclarantCallsNoLibraryAndLeavesTheRow) {
+    auto r = Terreno(1, "VRDLGU70A01F205X");
+    r->Field("REDACONTCOPIA").SetValue("X");
+    const std::string prima = r->buffer();
+    Chiama("cFnzUSC", "QuadroRAUSC", r);
+    EXPECT_TRUE(KelRd6TerW32_StandIn().Chiamate().empty());
+    EXPECT_EQ(r->buffer(), prima);
+    EXPECT_EQ(Dichiarazione::Corrente(), &host);
+}
+
+TEST_F(TerreniFabbricati, ALibraryFailureStillReleasesTheCacheAndMakesTheHostCurrent) {
+    terfab::Esportazioni d = *KelRd6TerW32_Esportazione();
+    d.sbChiamate = [](char*, char*, char*, char*, char*, int32_t, int32_t, int32_t) { throw Errore(5, "guasto"); };
+    ModTerFab::SostituisciLibreria(8, &d);
+    auto r = Terreno(1);
+    EXPECT_THROW(ModTerFab::sbImportaTerreniRA(8, *r), Errore);
+    EXPECT_EQ(Dichiarazione::Corrente(), &host);
+    const auto n = Nomi(KelRd6TerW32_StandIn().Chiamate());
+    ASSERT_GE(n.size(), 2u);
+    EXPECT_EQ(n[n.size() - 2], "fnDestroyTersCacheUSCW32");
+    EXPECT_EQ(n.back(), "sbFreeTerRTOOLSUSCW32");
+}
+
+TEST_F(TerreniFabbricati, BuildingFieldLogicUtilisationAndRent) {
+    const struct {
+        const char* renred;
+        const char* canone;
+        double effettivo;
+        const char* utilizzo;
+        double fluttuante;
+    } casi[] = {{"01", "", 0, "1", 0},        {"01", "", 200, "3", 200},   {"07", "", 0, "07", 0},
+                {"10", "", 0, "10", 0},       {"02", "1", 950, "2", 1000}, {"04", "2", 750, "4", 1000},
+                {"05", "4", 650, "5", 1000},  {"03", "3", 500, "3", 500}};
+    int numero = 1;
+    for (const auto& c : casi) {
+        auto r = Fabbricato(numero++);
+        r->Field("REDBRENRED").SetValue(c.renred);
+        r->Field("REDBCANONE").SetValue(c.canone);
+        r->Field("REDBREDEFF").SetValue(c.effettivo);
+        r->Field("REDBESENTEIMU").SetValue("1");
+        Chiama("cFnzUSC", "QuadroRBUSC", r);
+        EXPECT_EQ(r->Field("REDBUTILIZ").Testo(), c.utilizzo) << c.renred;
+        EXPECT_EQ(r->Field("REDBUTI1").Testo(), c.utilizzo);
+        EXPECT_EQ(r->Field("REDBRENRED").Testo(), c.utilizzo);
+        EXPECT_EQ(r->Field("REDBREFLU").Numero(), c.fluttuante) << c.canone;
+        EXPECT_EQ(r->Field("REDBREDEFF").Numero(), c.fluttuante);
+        EXPECT_EQ(r->Field("REDBOPCED").Testo(), std::string(c.canone) == "3" ? "X" : "");
+        EXPECT_EQ(r->Field("REDBESENTEIMU").Testo(), "1");  // "X" for the partnership only
+    }
+    EXPECT_EQ(Dichiarazione::Corrente(), &host);
+}
+
+TEST_F(TerreniFabbricati, AnExistingBuildingLosesItsContractsAndIsNotComputedAgain) {
+    // the contract row as the library receives it (whole: its binary fields may hold NUL bytes)
+    static std::string riga;
+    static std::size_t lunghezza = 0;
+    terfab::Esportazioni d = *KelRd6FabW32_Esportazione();
+    d.fnCacheMulDataOp = [](char* op, int32_t n, int32_t a, char* r) -> int32_t {
+        if (r) riga.assign(r, lunghezza);
+        return KelRd6FabW32_Esportazione()->fnCacheMulDataOp(op, n, a, r);
+    };
+    ModTerFab::SostituisciLibreria(3, &d);
+    auto r = Fabbricato(2);
+    Chiama("cFnzUSC", "QuadroRBUSC", r);
+    auto c = Contratto(2, 1);
+    lunghezza = c->buffer().size();
+    const int inf30 = c->Field("REDBINF30GG").Start();
+    Chiama("cFnzUSC", "ContrattiRBSC", c);
+    auto& el = KelRd6FabW32_StandIn().Archivio()[std::string(kCF) + "|D"][2];
+    ASSERT_EQ(el.contratti.size(), 1u);
+    EXPECT_EQ(riga.substr(inf30, 1), "X");
+    KelRd6FabW32_StandIn().Chiamate().clear();
+    auto s = Fabbricato(2);
+    Chiama("cFnzUSC", "QuadroRBUSC", s);
+    const auto& ch = KelRd6FabW32_StandIn().Chiamate();
+    EXPECT_NE(std::find(ch.begin(), ch.end(), "fnCacheMulDataOpUSCW32 DELETEALL 2"), ch.end());
+    EXPECT_EQ(std::count(ch.begin(), ch.end(), "sbChiamateFabUSCW32 0 1 1"), 0);
+    EXPECT_TRUE(el.contratti.empty());
+}
+
+TEST_F(TerreniFabbricati, AContractJoinsItsBuildingAndLosesItsFiveFields) {
+    auto f = Fabbricato(36);  // row 2 of module 2 of the company return
+    Chiama("cFnzUSC", "QuadroRBUSC", f);
+    auto c = Contratto(2, 2);
+    Chiama("cFnzUSC", "ContrattiRBSC", c);
+    EXPECT_EQ(KelRd6FabW32_StandIn().Archivio()[std::string(kCF) + "|D"][36].contratti.size(), 1u);
+    for (const char* n : {"REDBMULTR", "REDBMULSEZ", "REDBMULCOFI", "REDBMULIDFAB", "REDBMULNELEM"})
+        EXPECT_EQ(c->Field(n).Testo(), "") << n;
+    EXPECT_EQ(c->Field("REDBINF30GG").Testo(), "X");
+    EXPECT_EQ(Dichiarazione::Corrente(), &host);
+}
+
+TEST_F(TerreniFabbricati, AContractWithoutItsBuildingIsReportedAndNothingIsStored) {
+    const long prima = NumeroSegnalazioni();
+    auto c = Contratto(5, 1);
+    Chiama("cFnzUSC", "ContrattiRBSC", c);
+    EXPECT_EQ(NumeroSegnalazioni(), prima + 1);
+    const auto& ch = KelRd6FabW32_StandIn().Chiamate();
+    EXPECT_EQ(std::count_if(ch.begin(), ch.end(), [](const std::string& s) { return s.find("ADD") != std::string::npos; }), 0);
+    EXPECT_EQ(std::count_if(ch.begin(), ch.end(), [](const std::string& s) { return s.rfind("fnRegistra", 0) == 0; }), 0);
+    EXPECT_EQ(c->Field("REDBMULCOFI").Testo(), "");
+}
+
+TEST(ElementoContratto, RowPlusRowsPerModuleOfTheModel) {
+    const struct {
+        int indice, riga, modulo, elemento;
+    } casi[] = {{2, 5, 1, 5}, {2, 5, 2, 17}, {0, 7, 2, 14}, {3, 2, 3, 70}, {1, 1, 2, 10}, {4, 3, 1, 3}};
+    for (const auto& c : casi)
+        EXPECT_EQ(ModTerFab::NumeroElementoContratto(c.indice, c.riga, c.modulo), c.elemento) << c.indice;
+}
+
+// ---- quadri RE, RQ, IQ, RM, RK, AC ------------------------------------------------------------
+
+std::shared_ptr<Record> Laid(std::initializer_list<std::pair<const char*, int>> campi) {
+    auto r = std::make_shared<Record>();
+    int off = 0;
+    for (const auto& [n, dim] : campi) {
+        const int tipo = dim < 0 ? TipoIntero : TipoTesto;
+        const int d = dim < 0 ? 2 : dim;
+        r->Fields().Add(n, tipo, off, d, dim < 0 ? 4 : d, 0);
+        off += d;
+    }
+    r->setBuffer(std::string(off, ' '));
+    return r;
+}
+
+TEST_F(TerreniFabbricati, RatesAndFlagsOfQuadriRQRMRK) {
+    auto rq = Laid({{"QRYALIQ1", -1}, {"QRYALIQ2", -1}, {"QRYALIQ3", -1}, {"QRYALIQ4", -1}, {"QRY32INS", 1}});
+    rq->Field("QRYALIQ4").SetValue(20);
+    Chiama("cFnzUSP", "QuadroRQ1", rq);
+    EXPECT_EQ(rq->Field("QRYALIQ1").Intero(), 10);
+    EXPECT_EQ(rq->Field("QRYALIQ2").Intero(), 10);
+    EXPECT_EQ(rq->Field("QRYALIQ3").Intero(), 10);
+    EXPECT_EQ(rq->Field("QRYALIQ4").Intero(), 5);
+    Chiama("cFnzUSP", "QuadroRQ3_MAN", rq);
+    EXPECT_EQ(rq->Field("QRY32INS").Testo(), "X");
+    auto rqb = Laid({{"QRQBALIQ7", -1}, {"QRQBALIQ8", -1}, {"QRQBALIQ9", -1}, {"QRQBALIQ10", -1}});
+    Chiama("cFnzENC", "QuadroRQENC", rqb);
+    EXPECT_EQ(rqb->Field("QRQBALIQ9").Intero(), 10);
+    EXPECT_EQ(rqb->Field("QRQBALIQ10").Intero(), 5);
+
+    auto rm = Laid({{"QITIPORE11", 2}, {"QITIPORE12", 2}, {"QRMINSMAN1", 1}, {"QRMINSMAN2", 1}});
+    rm->Field("QITIPORE11").SetValue("A1");
+    rm->Field("QRMINSMAN2").SetValue("X");
+    Chiama("cFnzUSP", "sbQuadroRM_USP", rm);
+    EXPECT_EQ(rm->Field("QRMINSMAN1").Testo(), "X");
+    EXPECT_EQ(rm->Field("QRMINSMAN2").Testo(), "X");
+    for (const char* v : {"1", "X", ""}) {
+        auto rk = Laid({{"QMOCCU", 1}});
+        rk->Field("QMOCCU").SetValue(v);
+        Chiama("cFnzUSP", "QuadroRK", rk);
+        EXPECT_EQ(rk->Field("QMOCCU").Testo(), std::string(v) == "1" ? "X" : v);
+    }
+}
+
+TEST_F(TerreniFabbricati, QuadroIQKindAndRegionCodes) {
+    auto campi = [] {
+        std::vector<std::string> n;
+        for (const char* p : {"QRQBVALCONT", "QRQBVARPOS", "QRQBVARNEG"})
+            for (int i = 7; i <= 20; ++i) n.push_back(p + std::to_string(i));
+        return n;
+    }();
+    auto nuovo = [&] {
+        auto r = std::make_shared<Record>();
+        int off = 0;
+        for (const auto& n : campi) r->Fields().Add(n, TipoTesto, off++, 1, 1, 0);
+        r->Fields().Add("QRQBTIPOCONTRIB", TipoTesto, off++, 1, 1, 0);
+        r->setBuffer(std::string(off, ' '));
+        return r;
+    };
+    const struct {
+        const char* pieno;
+        const char* tipo;
+    } casi[] = {{nullptr, "2"}, {"QRQBVALCONT7", "1"}, {"QRQBVARPOS20", "1"}, {"QRQBVARNEG19", "1"},
+                {"QRQBVALCONT12", "2"}, {"QRQBVARNEG20", "2"}};
+    for (const auto& c : casi) {
+        auto r = nuovo();
+        r->Field("QRQBTIPOCONTRIB").SetValue("9");
+        if (c.pieno) r->Field(c.pieno).SetValue("1");
+        Chiama("cFnzENC", "QuadroIQENC", r);
+        EXPECT_EQ(r->Field("QRQBTIPOCONTRIB").Testo(), c.tipo) << (c.pieno ? c.pieno : "none");
+    }
+    auto reg = std::make_shared<Record>();
+    int off = 0;
+    for (int i = 1; i <= 11; ++i) {
+        reg->Fields().Add("IQP3CODREG7_" + std::to_string(i), TipoTesto, off, 2, 2, 0);
+        off += 2;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        reg->Fields().Add("IQP2CODREG8_" + std::to_string(i), TipoTesto, off, 2, 2, 0);
+        off += 2;
+    }
+    reg->setBuffer(std::string(off, ' '));
+    reg->Field("IQP3CODREG7_1").SetValue("3");
+    reg->Field("IQP3CODREG7_2").SetValue("12");
+    reg->Field("IQP2CODREG8_6").SetValue("9");
+    Chiama("cFnzENC", "QuadroIQPReg3ENC", reg);
+    EXPECT_EQ(reg->Field("IQP3CODREG7_1").Testo(), "03");
+    EXPECT_EQ(reg->Field("IQP3CODREG7_2").Testo(), "12");
+    EXPECT_EQ(reg->Field("IQP2CODREG8_6").Testo(), "09");
+    EXPECT_EQ(reg->Field("IQP3CODREG7_3").Testo(), "");
+}
+
+TEST_F(TerreniFabbricati, QuadroREENCCodesBecomeTwoCharacterNumbers) {
+    const struct {
+        const char* da;
+        const char* a;
+    } casi[] = {{"007", " 7"}, {"12", "12"}, {"AB", " 0"}, {"", ""}};
+    for (const auto& c : casi) {
+        auto r = Laid({{"QEPARSTUDI2", 3}, {"QEPARSTUDI3", 3}, {"QECODATT", 6}, {"QECODSTUDIO", 5}, {"QEDESCATT", 40},
+                       {"QEANNOSTU", -1}, {"QEBCISONOSTUDI", 1}});
+        r->Field("QEPARSTUDI2").SetValue(c.da);
+        r->Field("QECODSTUDIO").SetValue("AB01");
+        Chiama("cFnzENC", "QuadroREENC", r);
+        EXPECT_EQ(r->Field("QEPARSTUDI2").RawValue().substr(0, std::strlen(c.a) ? 2 : 0), c.a) << c.da;
+        if (!*c.da) EXPECT_TRUE(r->Field("QEPARSTUDI2").IsEmpty());
+    }
+}
+
+TEST_F(TerreniFabbricati, QuadroAC1TakesTheStoredRowOfTheSameCondominium) {
+    Pds ac;
+    ASSERT_TRUE(ac.Load("RD5QAC01")) << ac.UltimoErrore();
+    ASSERT_GT(ac.ApriArchivio(0), 0);
+    auto scrivi = [&](const char* cf, int elemento, const char* perc, const char* nome) {
+        auto r = ac.Record(0);
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(cf);
+        r->Field("QATRSEZ").SetValue("1");
+        r->Field("QUNUQUA").SetValue(1);
+        r->Field("QACNUMELXSEZ").SetValue(elemento);
+        r->Field("QAC1CFPERC").SetValue(perc);
+        r->Field("QAC1DENOM").SetValue(nome);
+        ASSERT_EQ(r->Save(1), 0);
+    };
+    scrivi(kCF, 1, "80000000001", "PRIMO");
+    scrivi(kCF, 2, "80000000002", "SECONDO");
+    scrivi(kCF, 3, "80000000002", "TERZO");
+    scrivi("ZZZZZZ80A01H501U", 1, "80000000009", "ALTRO");
+    ac.Chiudi();
+    const struct {
+        const char* perc;
+        const char* nome;
+        int elemento;
+    } casi[] = {{"80000000002", "SECONDO", 2}, {"80000000009", "NUOVO", 0}, {"80000000005", "NUOVO", 0}};
+    for (const auto& c : casi) {
+        Pds p;
+        ASSERT_TRUE(p.Load("RD5QAC01"));
+        auto r = p.Record(0);
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCF);
+        r->Field("QATRSEZ").SetValue("1");
+        r->Field("QAC1CFPERC").SetValue(c.perc);
+        r->Field("QAC1DENOM").SetValue("NUOVO");
+        Chiama("cFnzUSP", "sbQuadroAC1", r);
+        EXPECT_EQ(r->Field("QAC1DENOM").Testo(), c.nome) << c.perc;
+        EXPECT_EQ(r->Field("QACNUMELXSEZ").Intero(), c.elemento);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TerreniFabbricati, QuadroREOfThePartnershipNumbersItsCodesAndEnsuresTheSecondArchive) {
+    Pds dic;
+    ASSERT_TRUE(dic.Load("RD5DIC02"));
+    ASSERT_GT(dic.ApriArchivio(0), 0);
+    auto a = dic.Record(0);
+    a->Field("D5TR").SetValue("A");
+    a->Field("D5COFI").SetValue(kCF);
+    a->Field("D5CODICE").SetValue(kDitta);
+    ASSERT_EQ(a->Save(1), 0);
+    Pds re;
+    ASSERT_TRUE(re.Load("RD5QRE"));
+    auto secondo = [&] {
+        EXPECT_GT(re.ApriArchivio(1), 0);
+        auto r = re.Record(1);
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCF);
+        const bool c = r->Reposition(false) == 0;
+        re.Chiudi();
+        return c;
+    };
+    EXPECT_FALSE(secondo());
+    auto r = re.Record(0);
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(kCF);
+    r->Field("QCCAUESC2").SetValue("007");
+    r->Field("QCCAUESC3").SetValue("12");
+    Chiama("cFnzUSP", "QuadroRE", r);
+    EXPECT_EQ(r->Field("QCCAUESC2").Testo(), "7");
+    EXPECT_EQ(r->Field("QCCAUESC3").Testo(), "12");
+    EXPECT_TRUE(secondo());
+    Chiama("cFnzUSP", "QuadroRE", r);  // a stored record: none added
+    EXPECT_TRUE(secondo());
+    EXPECT_EQ(Dichiarazione::Corrente(), &host);
+}
+
+}  // namespace

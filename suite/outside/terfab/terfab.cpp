@@ -1,0 +1,138 @@
+#include "terfab/terfab.h"
+
+#include <cstring>
+
+#include "kel32/kel32.h"
+
+namespace terfab {
+
+namespace {
+std::string Taglia(const char* cf) {
+    std::string s = cf ? std::string(cf, strnlen(cf, 16)) : std::string();
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+int Numero(const char* b) { return b ? ldint(b + PosizioneNumero) : 0; }
+void Copia(const std::string& da, char* a) {
+    if (a) std::memcpy(a, da.data(), std::min(da.size(), DimensioneBuffer));
+}
+std::string Leggi(const char* b) { return b ? std::string(b, DimensioneBuffer) : std::string(); }
+}  // namespace
+
+StandIn::StandIn(std::string libreria, bool fabbricati, std::string modello)
+    : libreria_(std::move(libreria)), modello_(std::move(modello)), fabbricati_(fabbricati) {}
+
+std::string StandIn::NomeEsportazione(const std::string& op) const {
+    const std::string k = fabbricati_ ? "Fab" : "Ter";
+    const std::string m = modello_ + "W32";
+    if (op == "sbSettaAmbiente") return "sbSettaAmbiente" + k + m;
+    if (op == "fnCreateCache") return "fnCreate" + k + "sCache" + m;
+    if (op == "fnGetFromCache") return "fnGet" + k + "FromCache" + m;
+    if (op == "fnSetBuffers") return "fnSet" + k + "Buffers" + m;
+    if (op == "fnLoopOnCache") return "fnLoopOn" + k + "sFromCache" + m;
+    if (op == "fnAddInCache") return "fnAdd" + k + "InCache" + m;
+    if (op == "sbChiamate") return "sbChiamate" + k + m;
+    if (op == "fnRegistra") return "fnRegistra" + k + m;
+    if (op == "fnDestroyCache") return "fnDestroy" + k + "sCache" + m;
+    if (op == "sbFreeRTOOLS") return "sbFree" + k + "RTOOLS" + m;
+    if (op == "fnLeggiPrecedente")
+        return "sbLeggiPrecedenteElementoPrincipale" + std::string(fabbricati_ ? "" : "Ter") + m;
+    if (op == "fnCacheMulDataOp") return "fnCacheMulDataOp" + m;
+    if (op == "sbReadDescrComuniPrecomp") return "sbReadDescrComuniPrecomp" + m;
+    return op;
+}
+
+void StandIn::Registra(const std::string& op, const std::string& resto) {
+    chiamate_.push_back(NomeEsportazione(op) + (resto.empty() ? "" : " " + resto));
+}
+
+void StandIn::Azzera() {
+    chiamate_.clear();
+    archivio_.clear();
+    aperta_.clear();
+    risultati_ = {};
+}
+
+void StandIn::sbSettaAmbiente() { Registra("sbSettaAmbiente"); }
+
+int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
+    const std::string t = tipo ? tipo : "";
+    aperta_ = Taglia(cf) + "|" + (t == "A" ? "D" : "C");
+    Registra("fnCreateCache", Taglia(cf) + " " + t);
+    return risultati_.conteggio.value_or(static_cast<int32_t>(Cache().size()));
+}
+
+int32_t StandIn::fnGetFromCache(int32_t n, char* b[5]) {
+    Registra("fnGetFromCache", std::to_string(n));
+    auto it = Cache().find(n);
+    if (it != Cache().end())
+        for (int i = 0; i < 5; ++i) Copia(it->second.buffer[i], b[i]);
+    return risultati_.lettura.value_or(it == Cache().end() ? 0 : 1);
+}
+
+int32_t StandIn::fnSetBuffers(char* b[5], int32_t codice, char* cf, int32_t n, char tipo) {
+    Registra("fnSetBuffers", std::to_string(n) + " " + std::string(1, tipo) + " " + std::to_string(codice));
+    for (int i = 0; i < 5; ++i)
+        if (b[i]) std::memset(b[i], ' ', DimensioneBuffer);
+    if (b[0]) {
+        b[0][0] = tipo == 'D' ? 'A' : 'C';
+        const std::string c = (Taglia(cf) + std::string(16, ' ')).substr(0, 16);
+        std::memcpy(b[0] + 1, c.data(), 16);
+        stint(n, b[0] + PosizioneNumero);
+    }
+    return 0;
+}
+
+int32_t StandIn::fnLoopOnCache(char* giro) {
+    Registra("fnLoopOnCache");
+    if (Cache().empty()) return 0;
+    Copia(Cache().begin()->second.buffer[0], giro);
+    return 1;
+}
+
+int32_t StandIn::fnAddInCache(char* b[5]) {
+    Registra("fnAddInCache", std::to_string(Numero(b[0])));
+    auto& e = Cache()[Numero(b[0])];
+    for (int i = 0; i < 5; ++i) e.buffer[i] = Leggi(b[i]);
+    return 1;
+}
+
+void StandIn::sbChiamate(char*[5], int32_t a, int32_t c, int32_t d) {
+    Registra("sbChiamate", std::to_string(a) + " " + std::to_string(c) + " " + std::to_string(d));
+}
+
+int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
+    Registra("fnRegistra", std::to_string(Numero(b[0])) + " " + std::to_string(a) + " " + std::to_string(c) + " " +
+                               std::to_string(d));
+    if (!b[0] || b[0][0] == ' ') return 0;
+    auto& e = Cache()[Numero(b[0])];
+    for (int i = 0; i < 5; ++i) e.buffer[i] = Leggi(b[i]);
+    return 1;
+}
+
+int32_t StandIn::fnDestroyCache(int32_t a) {
+    Registra("fnDestroyCache", std::to_string(a));
+    aperta_.clear();
+    return 1;
+}
+
+void StandIn::sbFreeRTOOLS() { Registra("sbFreeRTOOLS"); }
+
+int32_t StandIn::fnLeggiPrecedente(char*) {
+    Registra("fnLeggiPrecedente");
+    return risultati_.precedente.value_or(0);
+}
+
+int32_t StandIn::fnCacheMulDataOp(char* op, int32_t n, char* record) {
+    const std::string o = op ? op : "";
+    Registra("fnCacheMulDataOp", o + " " + std::to_string(n));
+    auto it = Cache().find(n);
+    if (it == Cache().end()) return 0;
+    if (o == "DELETEALL") it->second.contratti.clear();
+    else if (o == "ADD" && record) it->second.contratti.emplace_back(record);
+    return 1;
+}
+
+void StandIn::sbReadDescrComuniPrecomp(char*) { Registra("sbReadDescrComuniPrecomp"); }
+
+}  // namespace terfab

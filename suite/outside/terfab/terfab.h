@@ -1,0 +1,177 @@
+#pragma once
+// The land and buildings libraries of the suite, one pair per income model: what the import's
+// binding calls in each of them (its entry table) and the recording stand-in that takes their
+// place here.
+//
+// A library is reached through its entry table: every text crosses as a NUL-terminated 8-bit
+// buffer of exactly the caller's length, which the library may rewrite in place; integers are
+// 32-bit, the record kind of a new element one byte. The buildings libraries have two entries
+// more (contract rows, municipality descriptions); a land library leaves them null.
+//
+// The stand-in keeps, for the process, the elements of every (tax code, part) as five buffers of
+// 6144 bytes and, for buildings, the contract rows of each element. Buffer 1 begins with the
+// element's key: kind at 0, tax code at 1, element number as a 2-byte ISAM integer at 17 (the
+// characters 18-19 that the cache walk hands back). Every call is recorded as its export name and
+// its numbers ("fnGetTerFromCacheUSCW32 3"). Three answers can be set by a test: the count of
+// the cache creation, the answer of a read, the previous main element. A contract row crosses
+// as a NUL-terminated text whose length the stand-in cannot know: it keeps it up to its first
+// NUL byte (a test that needs the whole row reads it in a double of the entry).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace terfab {
+
+inline constexpr std::size_t DimensioneBuffer = 6144;
+inline constexpr std::size_t PosizioneNumero = 17;
+
+struct Esportazioni {
+    const char* libreria = "";
+    void (*sbSettaAmbiente)() = nullptr;
+    int32_t (*fnCreateCache)(char* codiceFiscale, char* tipo) = nullptr;
+    int32_t (*fnGetFromCache)(int32_t numero, char* b1, char* b2, char* b3, char* b4, char* b5) = nullptr;
+    int32_t (*fnSetBuffers)(char* b1, char* b2, char* b3, char* b4, char* b5, int32_t codice, char* codiceFiscale,
+                            int32_t numero, char tipo) = nullptr;
+    int32_t (*fnLoopOnCache)(int32_t a, char* giro, char* testo, int32_t b, int32_t c) = nullptr;
+    int32_t (*fnAddInCache)(char* b1, char* b2, char* b3, char* b4, char* b5) = nullptr;
+    void (*sbChiamate)(char* b1, char* b2, char* b3, char* b4, char* b5, int32_t a, int32_t b, int32_t c) = nullptr;
+    int32_t (*fnRegistra)(char* b1, char* b2, char* b3, char* b4, char* b5, int32_t a, int32_t b,
+                          int32_t c) = nullptr;
+    int32_t (*fnDestroyCache)(int32_t a) = nullptr;
+    void (*sbFreeRTOOLS)() = nullptr;
+    int32_t (*fnLeggiPrecedente)(char* record) = nullptr;
+    int32_t (*fnCacheMulDataOp)(char* operazione, int32_t numero, int32_t a, char* record) = nullptr;
+    void (*sbReadDescrComuniPrecomp)(char* record) = nullptr;
+};
+
+// Answers a test can impose (unset: the stand-in's own).
+struct Risultati {
+    std::optional<int32_t> conteggio;   // cache creation
+    std::optional<int32_t> lettura;     // read of an element (its buffers are still copied when held)
+    std::optional<int32_t> precedente;  // previous main element (own answer: 0)
+};
+
+struct Elemento {
+    std::string buffer[5];
+    std::vector<std::string> contratti;
+};
+
+class StandIn {
+public:
+    // `fabbricati`: a buildings library (else land); `modello`: "QOV", "USP", "USC", "ENC".
+    StandIn(std::string libreria, bool fabbricati, std::string modello);
+
+    const std::string& Libreria() const { return libreria_; }
+    // The export name of an operation ("fnCreateCache" -> "fnCreateFabsCacheUSCW32").
+    std::string NomeEsportazione(const std::string& operazione) const;
+
+    std::vector<std::string>& Chiamate() { return chiamate_; }
+    Risultati& Imposta() { return risultati_; }
+    // Elements by (tax code + "|" + part letter) and number.
+    std::map<std::string, std::map<int, Elemento>>& Archivio() { return archivio_; }
+    void Azzera();
+
+    void sbSettaAmbiente();
+    int32_t fnCreateCache(char* cf, char* tipo);
+    int32_t fnGetFromCache(int32_t n, char* b[5]);
+    int32_t fnSetBuffers(char* b[5], int32_t codice, char* cf, int32_t n, char tipo);
+    int32_t fnLoopOnCache(char* giro);
+    int32_t fnAddInCache(char* b[5]);
+    void sbChiamate(char* b[5], int32_t a, int32_t c, int32_t d);
+    int32_t fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d);
+    int32_t fnDestroyCache(int32_t a);
+    void sbFreeRTOOLS();
+    int32_t fnLeggiPrecedente(char* record);
+    int32_t fnCacheMulDataOp(char* op, int32_t n, char* record);
+    void sbReadDescrComuniPrecomp(char* record);
+
+private:
+    void Registra(const std::string& operazione, const std::string& resto = {});
+    std::map<int, Elemento>& Cache() { return archivio_[aperta_]; }
+
+    std::string libreria_, modello_;
+    bool fabbricati_;
+    std::string aperta_;
+    std::vector<std::string> chiamate_;
+    Risultati risultati_;
+    std::map<std::string, std::map<int, Elemento>> archivio_;
+};
+
+// The entry table over a stand-in given by its accessor.
+template <StandIn& (*S)()>
+const Esportazioni& Tabella(bool fabbricati) {
+    static const Esportazioni e = [fabbricati] {
+        Esportazioni t;
+        t.libreria = "";
+        t.sbSettaAmbiente = [] { S().sbSettaAmbiente(); };
+        t.fnCreateCache = [](char* cf, char* tipo) { return S().fnCreateCache(cf, tipo); };
+        t.fnGetFromCache = [](int32_t n, char* b1, char* b2, char* b3, char* b4, char* b5) {
+            char* b[5] = {b1, b2, b3, b4, b5};
+            return S().fnGetFromCache(n, b);
+        };
+        t.fnSetBuffers = [](char* b1, char* b2, char* b3, char* b4, char* b5, int32_t codice, char* cf, int32_t n,
+                            char tipo) {
+            char* b[5] = {b1, b2, b3, b4, b5};
+            return S().fnSetBuffers(b, codice, cf, n, tipo);
+        };
+        t.fnLoopOnCache = [](int32_t, char* giro, char*, int32_t, int32_t) { return S().fnLoopOnCache(giro); };
+        t.fnAddInCache = [](char* b1, char* b2, char* b3, char* b4, char* b5) {
+            char* b[5] = {b1, b2, b3, b4, b5};
+            return S().fnAddInCache(b);
+        };
+        t.sbChiamate = [](char* b1, char* b2, char* b3, char* b4, char* b5, int32_t a, int32_t c, int32_t d) {
+            char* b[5] = {b1, b2, b3, b4, b5};
+            S().sbChiamate(b, a, c, d);
+        };
+        t.fnRegistra = [](char* b1, char* b2, char* b3, char* b4, char* b5, int32_t a, int32_t c, int32_t d) {
+            char* b[5] = {b1, b2, b3, b4, b5};
+            return S().fnRegistra(b, a, c, d);
+        };
+        t.fnDestroyCache = [](int32_t a) { return S().fnDestroyCache(a); };
+        t.sbFreeRTOOLS = [] { S().sbFreeRTOOLS(); };
+        t.fnLeggiPrecedente = [](char* r) { return S().fnLeggiPrecedente(r); };
+        if (fabbricati) {
+            t.fnCacheMulDataOp = [](char* op, int32_t n, int32_t, char* r) { return S().fnCacheMulDataOp(op, n, r); };
+            t.sbReadDescrComuniPrecomp = [](char* r) { S().sbReadDescrComuniPrecomp(r); };
+        }
+        return t;
+    }();
+    return e;
+}
+
+}  // namespace terfab
+
+// The libraries. Index 0 (KelRd3FabW32) is the 730 buildings engine of its own folder; the other
+// nine are StandIn instances.
+const terfab::Esportazioni* KelRd3FabW32_Esportazione();
+terfab::Risultati& KelRd3FabW32_Risultati();
+#define TERFAB_DICHIARA(LIB)                    \
+    const terfab::Esportazioni* LIB##_Esportazione(); \
+    terfab::StandIn& LIB##_StandIn();
+TERFAB_DICHIARA(KelRd4FabW32)
+TERFAB_DICHIARA(KelRd5FabW32)
+TERFAB_DICHIARA(KelRd6FabW32)
+TERFAB_DICHIARA(KelRd6BFabW32)
+TERFAB_DICHIARA(KelRd3TerW32)
+TERFAB_DICHIARA(KelRd4TerW32)
+TERFAB_DICHIARA(KelRd5TerW32)
+TERFAB_DICHIARA(KelRd6TerW32)
+TERFAB_DICHIARA(KelRd6bTerW32)
+#undef TERFAB_DICHIARA
+
+// Defines library LIB as a StandIn.
+#define TERFAB_LIBRERIA(LIB, FABBRICATI, MODELLO)                                          \
+    terfab::StandIn& LIB##_StandIn() {                                                     \
+        static terfab::StandIn s(#LIB, FABBRICATI, MODELLO);                               \
+        return s;                                                                          \
+    }                                                                                      \
+    const terfab::Esportazioni* LIB##_Esportazione() {                                     \
+        static const terfab::Esportazioni e = [] {                                         \
+            terfab::Esportazioni t = terfab::Tabella<&LIB##_StandIn>(FABBRICATI);          \
+            t.libreria = #LIB;                                                             \
+            return t;                                                                      \
+        }();                                                                               \
+        return &e;                                                                         \
+    }
