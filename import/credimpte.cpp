@@ -6,6 +6,7 @@
 #include "com/registro.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
+#include "import/fnz_altri_modelli.h"
 #include "import/fnzsc.h"
 #include "import/frmprogress.h"
 #include "import/importazione.h"
@@ -90,4 +91,5 @@ void RegistraClassi_KelRedImpTeQuaLib() {
     suite::RegistraClasse(std::string(PrefissoProgId) + "CGestFunzioni", [] { return std::make_shared<CGestFunzioni>(); });
     RegistraClassi_KelRedGestTelem();
     RegistraClassi_FnzSC();
+    RegistraClassi_FnzAltriModelli();
 }

@@ -1,0 +1,12 @@
+// The member tables of the VAT, IRAP and 770 post-import classes are in their own files; this
+// one puts them in the library's class register.
+#include "import/fnz_altri_modelli.h"
+
+#include "com/registro.h"
+
+void RegistraClassi_FnzAltriModelli() {
+    const std::string p = importazione::PrefissoProgId;
+    suite::RegistraClasse(p + "cFnzIVA", [] { return std::make_shared<cFnzIVA>(); });
+    suite::RegistraClasse(p + "cFnzIRA", [] { return std::make_shared<cFnzIRA>(); });
+    suite::RegistraClasse(p + "cFnz770", [] { return std::make_shared<cFnz770>(); });
+}

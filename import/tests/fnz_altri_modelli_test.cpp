@@ -1,0 +1,592 @@
+// The post-import classes of the VAT, IRAP and 770 returns, called by name as the import calls
+// them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/registro.h"
+#include "import/dispatcher.h"
+#include "import/fnz_altri_modelli.h"
+#include "import/importazione.h"
+#include "import/modcontr.h"
+#include "import/testo.h"
+#include "import_fixture.h"
+#include "isam/isam.h"
+#include "services/librerie_altri_modelli.h"
+#include "services/servizisuite.h"
+
+namespace {
+
+struct CampoProva {
+    const char* nome;
+    int tipo;
+    int offset;
+    int dimensione;
+};
+
+std::shared_ptr<Record> Rec(const std::vector<CampoProva>& campi) {
+    auto r = std::make_shared<Record>();
+    for (const auto& c : campi)
+        r->Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, c.tipo == TipoImporto ? 13 : c.dimensione,
+                        c.tipo == TipoImporto ? 2 : 0);
+    return r;
+}
+
+class FnzAltri : public ::testing::Test, protected CartelleImportazione {
+protected:
+    static constexpr const char* kCF = "RSSMRA80A01H501U";
+
+    void SetUp() override {
+        Prepara("fnzaltri");
+        auto f = std::make_shared<FileTelematicoProva>();
+        f->dichiarazione = std::make_unique<DichiarazioneProva>(kCF, 7);
+        telematico = f;
+        ModContr::Stato().FileTelematico = f;
+        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+        importazione::AzzeraImportazione();
+        suite::AzzeraStatoServizi();
+        suite::AzzeraLibrerieAltriModelli();
+        RegistraClassi_FnzAltriModelli();
+    }
+    void TearDown() override {
+        for (const char* c : {"cFnzIVA", "cFnzIRA", "cFnz770"})
+            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        suite::AzzeraLibrerieAltriModelli();
+        suite::AzzeraStatoServizi();
+        telematico.reset();
+        Ripristina();
+    }
+
+    std::shared_ptr<Record> Chiama(const std::string& classe, const std::string& metodo, std::shared_ptr<Record> r) {
+        auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + classe);
+        Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
+        fnChiamaPerNome(o, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
+        Variante v(std::make_shared<OggettoRecord>(r));
+        fnChiamaPerNome(o, metodo, Oggetto::TipoChiamata::Metodo, v);
+        return v.RiferimentoCome<OggettoRecord>()->record;
+    }
+    // An archive of a descriptor, created empty (also one of an outside procedure).
+    void CreaArchivio(const char* descrittore) {
+        Pds p;
+        ASSERT_TRUE(p.Load(descrittore)) << p.UltimoErrore();
+        const ArchivioDescrittore* a = p.Descrizione().Archivio(0);
+        ASSERT_NE(a, nullptr);
+        ASSERT_EQ(ais_build(a->nome.c_str(), Pds::DefinizioneDa(p.Descrizione(), 0)), 0);
+    }
+    std::shared_ptr<FileTelematicoProva> telematico;
+};
+
+// ---- VAT -----------------------------------------------------------------------------------------
+
+TEST_F(FnzAltri, VatFrontispieceSetsThePersonTypeThenHandsTheBufferToTheVatLibrary) {
+    suite::StatoLibrerieAltriModelli_().riscriviFrontespizioIva = [](std::string& b) { b[10] = 'Z'; };
+    for (auto [nome, tipo] : {std::pair{"MARIO", "F"}, std::pair{"", "G"}}) {
+        auto r = Rec({{"FRDNOMEC", TipoTesto, 0, 5}, {"FRDTPERS", TipoTesto, 5, 1}, {"ALTRO", TipoTesto, 6, 10}});
+        r->Field("FRDNOMEC").SetValue(nome);
+        r->Field("FRDTPERS").SetValue("Q");
+        r = Chiama("cFnzIVA", "QuadroFDIVA", r);
+        EXPECT_EQ(r->Field("FRDTPERS").Testo(), tipo) << nome;
+        EXPECT_EQ(r->buffer()[10], 'Z');
+    }
+    const auto& c = suite::StatoLibrerieAltriModelli_().chiamateInitFDIva;
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(std::get<0>(c[1]).substr(5, 1), "G");
+    EXPECT_EQ(std::get<1>(c[1]), 0);
+    EXPECT_EQ(std::get<2>(c[1]), 1);
+}
+
+TEST_F(FnzAltri, VatCommitmentCodeBecomesTheTwoFlags) {
+    struct Caso {
+        const char* codice;
+        const char* contr;
+        const char* sogg;
+    };
+    for (const Caso& k : {Caso{"1", "X", " "}, Caso{"2", " ", "X"}, Caso{"0", "0", "Q"}, Caso{" ", " ", "Q"}}) {
+        auto r = Rec({{"QAFLAGCONTR", TipoTesto, 0, 1}, {"QAFLAGSOGGTRAS", TipoTesto, 1, 1}});
+        r->Field("QAFLAGCONTR").SetRawValue(k.codice);
+        r->Field("QAFLAGSOGGTRAS").SetRawValue("Q");
+        Chiama("cFnzIVA", "QuadroPREIVA", r);
+        EXPECT_EQ(r->Field("QAFLAGCONTR").RawValue(), k.contr) << k.codice;
+        EXPECT_EQ(r->Field("QAFLAGSOGGTRAS").RawValue(), k.sogg) << k.codice;
+    }
+}
+
+TEST_F(FnzAltri, VatQuadroVaUpdatesOnlyAStoredQuadroDaOfRegimeQ) {
+    auto va = [&](const char* tipo, const char* codice) {
+        auto r = Rec({{"CODATT2004", TipoTesto, 0, 6}, {"QCODFIS", TipoTesto, 6, 16}, {"QTIPOREC", TipoTesto, 22, 1}});
+        r->Field("CODATT2004").SetValue(codice);
+        r->Field("QCODFIS").SetValue(kCF);
+        r->Field("QTIPOREC").SetValue(tipo);
+        Chiama("cFnzIVA", "QuadroVAIVA", r);
+    };
+    // No VAT archive (the procedure holds no return): nothing is laid in its place.
+    telematico->dichiarazione->regime = "Q";
+    va("1", "471110");
+    EXPECT_FALSE(std::filesystem::exists(radice / "iva" / "quadriva.db"));
+
+    CreaArchivio("IVADAEQU");
+    Pds da;
+    ASSERT_TRUE(da.Load("IVADAEQU"));
+    ASSERT_GT(da.ApriArchivio(0), 0);
+    auto r = da.Record(0);
+    r->Field("QREGIIVA").SetValue("Q");
+    r->Field("QCODFIS").SetValue(kCF);
+    r->Field("QLETQUAD").SetValue("DA");
+    r->Field("QTIPOREC").SetValue("1");
+    r->Field("QDAECATT08").SetValue("000000");
+    ASSERT_EQ(r->Save(1), 0);
+    auto letto = [&](const char* tipo) -> std::string {
+        auto l = da.Record(0);
+        l->Field("QREGIIVA").SetValue("Q");
+        l->Field("QCODFIS").SetValue(kCF);
+        l->Field("QLETQUAD").SetValue("DA");
+        l->Field("QTIPOREC").SetValue(tipo);
+        return l->Reposition(false) == 0 ? l->Field("QDAECATT08").Testo() : "assente";
+    };
+
+    telematico->dichiarazione->regime = "N";
+    va("1", "111111");
+    EXPECT_EQ(letto("1"), "000000");
+    telematico->dichiarazione->regime = "Q";
+    va("1", "");
+    EXPECT_EQ(letto("1"), "000000");
+    va("2", "222222");
+    EXPECT_EQ(letto("2"), "assente");
+    va("1", "471110");
+    EXPECT_EQ(letto("1"), "471110");
+}
+
+TEST_F(FnzAltri, VatQuadriVeAndVhAndTheDispatcherTag) {
+    auto r = Rec({{"X", TipoTesto, 0, 4}});
+    r->Field("X").SetValue("abcd");
+    ModContr::Stato().ArchivioCorrente.Record = r;
+    CGestFunzioni d;
+    for (const char* f : {"cFnzIVA.QuadroVEIVA", "CFNZIVA.QuadroVHIVA", "cfnziva.NonEsiste"}) {
+        ModContr::Stato().ArchivioCorrente.FunzionePostImportazione = f;
+        d.Elabora();
+        EXPECT_EQ(d.NumArchivio(), 0);
+    }
+    EXPECT_EQ(ModContr::Stato().ArchivioCorrente.Record->buffer(), "abcd");
+}
+
+// ---- IRAP ----------------------------------------------------------------------------------------
+
+std::shared_ptr<Record> FrontespizioIrap() {
+    return Rec({{"IRFDUNICODISP", TipoTesto, 0, 1}, {"IRFDUNICO", TipoTesto, 1, 1}, {"IRFDNATGIU", TipoIntero, 2, 2},
+                {"ALTRO", TipoTesto, 4, 6}});
+}
+
+TEST_F(FnzAltri, IrapFrontispieceConvertsTheCodeAndCallsTheModelsLibrary) {
+    struct Caso {
+        const char* disp;
+        const char* unico;
+    };
+    for (const Caso& k : {Caso{"1", "2"}, Caso{"2", "3"}, Caso{"3", "4"}, Caso{"4", "4"}, Caso{"", "9"}, Caso{"7", "9"}}) {
+        auto r = FrontespizioIrap();
+        r->Field("IRFDUNICODISP").SetValue(k.disp);
+        r->Field("IRFDUNICO").SetValue("9");
+        Chiama("cFnzIRA", "QuadroFD_FDIRA", r);
+        EXPECT_EQ(r->Field("IRFDUNICO").Testo(), k.unico) << k.disp;
+    }
+    // "RPF23" is neither 750 nor 760: no library, the buffer is still written back.
+    EXPECT_TRUE(suite::StatoLibrerieAltriModelli_().chiamateAggiornaIR.empty());
+
+    suite::StatoLibrerieAltriModelli_().riscriviIR = [](const std::string&, std::string& t) { t[9] = 'L'; };
+    struct Modello {
+        const char* kind;
+        const char* libreria;
+    };
+    class FileModello : public FileTelematicoProva {
+    public:
+        std::string modello;
+        std::string Modello() const override { return modello; }
+    };
+    for (const Modello& m : {Modello{"750", "KelRd5IRAPW32"}, Modello{"760B", "KelRd6IRAPW32"}}) {
+        auto f = std::make_shared<FileModello>();
+        f->modello = m.kind;
+        f->dichiarazione = std::make_unique<DichiarazioneProva>(kCF, 7);
+        ModContr::Stato().FileTelematico = f;
+        auto r = FrontespizioIrap();
+        r->Field("IRFDUNICODISP").SetValue("3");
+        Chiama("cFnzIRA", "QuadroFD_FDIRA", r);
+        const auto& c = suite::StatoLibrerieAltriModelli_().chiamateAggiornaIR.back();
+        EXPECT_EQ(std::get<0>(c), m.libreria);
+        EXPECT_EQ(std::get<1>(c).size(), 4096u);
+        EXPECT_EQ(std::get<1>(c)[1], '4');  // the library sees the converted code
+        EXPECT_EQ(std::get<2>(c), 1);
+        EXPECT_EQ(r->buffer().size(), 10u);
+        EXPECT_EQ(r->buffer()[9], 'L');
+        EXPECT_EQ(r->Field("IRFDUNICO").Testo(), "4");
+    }
+}
+
+TEST_F(FnzAltri, IrapLegalNature15Or55TurnsTheAppendSwitchOffAndNothingTurnsItOn) {
+    for (auto [natura, atteso] : {std::pair{55, false}, std::pair{15, false}, std::pair{14, true}}) {
+        telematico->dichiarazione->accoda = true;
+        auto r = FrontespizioIrap();
+        r->Field("IRFDNATGIU").SetValue(natura);
+        Chiama("cFnzIRA", "QuadroFD_FDIRA", r);
+        EXPECT_EQ(telematico->dichiarazione->accoda, atteso) << natura;
+    }
+    telematico->dichiarazione->accoda = false;
+    Chiama("cFnzIRA", "QuadroFD_FDIRA", FrontespizioIrap());
+    EXPECT_FALSE(telematico->dichiarazione->accoda);
+}
+
+TEST_F(FnzAltri, IrapPresentationTakesTheIntermediaryWritesTheCommitmentAndRenamesTheProcedure) {
+    auto& s = ModContr::Stato();
+    auto p = std::make_shared<PdsLoader>();
+    ASSERT_TRUE(p->Load("FNZIRAPRE")) << p->UltimoErrore();
+    s.DescrittoriCaricati.push_back(p);
+    ASSERT_GT(p->ApriArchivio(0), 0);
+    for (auto [n, cf, tipo] : {std::tuple{11, "CAFCAF00A01H501U", "1"}, std::tuple{12, "PRFPRF00A01H501U", "3"}}) {
+        auto i = p->Record(4);
+        i->Attach(p->Handle(0));
+        i->Field("INTERTIPOREC").SetValue("A");
+        i->Field("INTERNELEM").SetValue(n);
+        i->Field("INTERCODFIS").SetValue(cf);
+        i->Field("INTERTIPINTER").SetValue(tipo);
+        ASSERT_EQ(i->Save(1), 0);
+    }
+    auto pre = [&](int codice, int impegno) {
+        auto r = Rec({{"IPRECODINTERM", TipoLungo, 0, 4}, {"IPREFFCFINT", TipoTesto, 4, 16},
+                      {"IPREFFNISCAL", TipoTesto, 20, 5}, {"IPREIMPTRA", TipoIntero, 25, 2},
+                      {"IPREDATIMP", TipoTesto, 27, 8}, {"IPREINVAVV", TipoTesto, 35, 1},
+                      {"PRECODFI", TipoTesto, 36, 16}, {"PRETELFLAG1", TipoTesto, 52, 1},
+                      {"PRETELFLAG2", TipoTesto, 53, 1}});
+        r->Field("IPRECODINTERM").SetValue(codice);
+        r->Field("IPREFFNISCAL").SetValue("12345");
+        r->Field("IPREIMPTRA").SetValue(impegno);
+        r->Field("IPREDATIMP").SetValue("20230615");
+        r->Field("IPREINVAVV").SetValue("X");
+        r->Field("PRECODFI").SetValue(kCF);
+        return Chiama("cFnzIRA", "QuadroFD_PREIRA", r);
+    };
+    importazione::Importazione().Procedura = "750";
+    // A CAF of the declarant's own: the return counts as the declarant's.
+    auto caf = pre(11, 2);
+    EXPECT_EQ(caf->Field("IPREIMPTRA").Intero(), 1);
+    EXPECT_EQ(caf->Field("IPRECODINTERM").Intero(), 0);
+    EXPECT_TRUE(caf->Field("IPREFFCFINT").IsEmpty());
+    EXPECT_TRUE(caf->Field("IPREFFNISCAL").IsEmpty());
+    EXPECT_EQ(caf->Field("PRETELFLAG1").RawValue(), "X");
+    EXPECT_EQ(caf->Field("PRETELFLAG2").RawValue(), " ");
+    EXPECT_EQ(importazione::Importazione().Procedura, "IRA5");
+    // An outside professional, and an unknown code: the intermediary prepared it.
+    auto prof = pre(12, 2);
+    EXPECT_EQ(prof->Field("IPREFFCFINT").Testo(), "PRFPRF00A01H501U");
+    EXPECT_EQ(prof->Field("IPRECODINTERM").Intero(), 12);
+    EXPECT_EQ(prof->Field("PRETELFLAG1").RawValue(), " ");
+    EXPECT_EQ(prof->Field("PRETELFLAG2").RawValue(), "X");
+    auto ignoto = pre(99, 0);
+    EXPECT_TRUE(ignoto->Field("IPREFFCFINT").IsEmpty());
+    EXPECT_EQ(ignoto->Field("IPREFFNISCAL").Testo(), "12345");
+    EXPECT_EQ(importazione::Importazione().Procedura, "IRA5");
+
+    Pds imp;
+    ASSERT_TRUE(imp.Load("UNIMPEGN"));
+    ASSERT_GT(imp.ApriArchivio(0), 0);
+    auto letto = [&](int intermediario) {
+        auto r = imp.Record(0);
+        r->Field("IMPTRANNO").SetValue(2022);
+        r->Field("IMPTRPROC").SetValue("IRA5");
+        r->Field("IMPTRCOFIDITTA").SetValue(kCF);
+        r->Field("IMPCODINTER").SetValue(intermediario);
+        return r->Reposition(false) == 0 ? r : nullptr;
+    };
+    auto c0 = letto(0), c12 = letto(12);
+    ASSERT_NE(c0, nullptr);
+    ASSERT_NE(c12, nullptr);
+    EXPECT_EQ(c0->Field("IMPTRPRECONTRIB").Testo(), "X");
+    EXPECT_EQ(c12->Field("IMPTRPRECONTRIB").Testo(), "");
+    EXPECT_EQ(c12->Field("IMPTRPREINTERME").Testo(), "X");
+    EXPECT_EQ(c12->Field("IMPRICAVVTEL").Testo(), "X");
+    EXPECT_TRUE(c12->Field("IMPINVTELINT").IsEmpty());
+}
+
+TEST_F(FnzAltri, IrapPresentationWithoutTheTableStillSetsTheFlags) {
+    auto r = Rec({{"IPRECODINTERM", TipoLungo, 0, 4}, {"IPREFFCFINT", TipoTesto, 4, 16},
+                  {"IPREFFNISCAL", TipoTesto, 20, 5}, {"IPREIMPTRA", TipoIntero, 25, 2},
+                  {"IPREDATIMP", TipoTesto, 27, 8}, {"IPREINVAVV", TipoTesto, 35, 1},
+                  {"PRECODFI", TipoTesto, 36, 16}, {"PRETELFLAG1", TipoTesto, 52, 1},
+                  {"PRETELFLAG2", TipoTesto, 53, 1}});
+    r->Field("IPREIMPTRA").SetValue(1);
+    importazione::Importazione().Procedura = "740";
+    Chiama("cFnzIRA", "QuadroFD_PREIRA", r);
+    EXPECT_EQ(r->Field("PRETELFLAG1").RawValue(), "X");
+    EXPECT_EQ(importazione::Importazione().Procedura, "IRA4");
+}
+
+TEST_F(FnzAltri, IrapRegionDataOfQuadriIrAndIs) {
+    struct Caso {
+        const char* codice;
+        const char* codiceDopo;
+        const char* nome;
+        const char* numero;
+        const char* numeroDopo;
+    };
+    for (const Caso& k : {Caso{"3", "03", "Bolzano", "7", "007"}, Caso{"21", "21", "Veneto", "45", "045"},
+                          Caso{"22", "22", "                     ", "100", "100"},
+                          Caso{"5", "05", "Campania", "A1", "A1"}}) {
+        auto r = Rec({{"QIRAPCODREG_P", TipoTesto, 0, 2}, {"QIRAPDESCREG_P", TipoTesto, 2, 21},
+                      {"QIRAPNORREG_P", TipoTesto, 23, 3}});
+        r->Field("QIRAPCODREG_P").SetValue(k.codice);
+        r->Field("QIRAPNORREG_P").SetValue(k.numero);
+        Chiama("cFnzIRA", "QuadroIR_IRA", r);
+        EXPECT_EQ(r->Field("QIRAPCODREG_P").RawValue(), k.codiceDopo);
+        EXPECT_EQ(r->Field("QIRAPDESCREG_P").RawValue(), (std::string(k.nome) + std::string(21, ' ')).substr(0, 21)) << k.codice;
+        EXPECT_EQ(importazione::Trim(r->Field("QIRAPNORREG_P").RawValue()), k.numeroDopo);
+    }
+    auto is = Rec({{"QIS3REGIONI", TipoTesto, 0, 2}});
+    is->Field("QIS3REGIONI").SetValue("8");
+    Chiama("cFnzIRA", "QuadroIS2_B", is);
+    EXPECT_EQ(is->Field("QIS3REGIONI").RawValue(), "08");
+}
+
+TEST_F(FnzAltri, IrapActivitySectionsInactiveOnesLoseTheirIdAndCode) {
+    auto& st = suite::StatoLibrerieAltriModelli_();
+    // Quadro IC: sections 1, 2, 3, 5; section 2 inactive; the walk stops at the first empty ID.
+    st.sezioniAttive["KelRd6IRAPW32|2"] = 0;
+    std::vector<CampoProva> campi;
+    int o = 0;
+    for (const char* s : {"1", "2", "3", "4", "5"}) {
+        campi.push_back({strdup((std::string("QRQIDSEZIONE") + s).c_str()), TipoTesto, o, 2});
+        campi.push_back({strdup((std::string("QRQCODATTSEZ") + s).c_str()), TipoTesto, o + 2, 6});
+        o += 8;
+    }
+    auto r = Rec(campi);
+    r->Field("QRQIDSEZIONE1").SetValue(1);
+    r->Field("QRQCODATTSEZ1").SetValue("111111");
+    r->Field("QRQIDSEZIONE2").SetValue(2);
+    r->Field("QRQCODATTSEZ2").SetValue("222222");
+    r->Field("QRQIDSEZIONE3").SetValue(3);
+    r->Field("QRQIDSEZIONE4").SetValue(4);
+    r->Field("QRQIDSEZIONE5").SetValue(5);
+    Chiama("cFnzIRA", "QuadroIC", r);
+    std::vector<int32_t> viste;
+    for (const auto& c : st.chiamateSezioneAttiva) {
+        EXPECT_EQ(std::get<0>(c), "KelRd6IRAPW32");
+        viste.push_back(std::get<2>(c));
+    }
+    EXPECT_EQ(viste, (std::vector<int32_t>{1, 2, 3, 5}));  // no section 4 in quadro IC
+    EXPECT_EQ(r->Field("QRQIDSEZIONE2").Intero(), 0);
+    EXPECT_TRUE(r->Field("QRQCODATTSEZ2").IsEmpty());
+    EXPECT_EQ(r->Field("QRQCODATTSEZ1").Testo(), "111111");
+    // the library of section 3 saw section 2 already zeroed
+    EXPECT_EQ(std::get<1>(st.chiamateSezioneAttiva[2]).substr(10, 6), "      ");
+
+    st.chiamateSezioneAttiva.clear();
+    auto vuoto = Rec({{"QIQIDSEZIONE1", TipoTesto, 0, 2}, {"QIQCODATTSEZ1", TipoTesto, 2, 6}});
+    Chiama("cFnzIRA", "QuadroIQ", vuoto);
+    EXPECT_TRUE(st.chiamateSezioneAttiva.empty());
+    for (auto& c : campi) free(const_cast<char*>(c.nome));
+}
+
+TEST_F(FnzAltri, IrapTaskHasNoOwnCommitmentWrite) {
+    auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + "cFnzIRA");
+    Variante vuoto;
+    EXPECT_FALSE(fnChiamaPerNome(o, "fnAggiornaTabellaImpegno", Oggetto::TipoChiamata::Metodo, vuoto).Booleano());
+    EXPECT_TRUE(fnChiamaPerNome(o, "NumArchivio", Oggetto::TipoChiamata::Leggi, vuoto).EVuoto());
+}
+
+// ---- 770 -----------------------------------------------------------------------------------------
+
+// The imported quadro SX record: key, then the 30 rows of six amounts, manual field and flag.
+std::shared_ptr<Record> QuadroSX(bool totale2Testo = false) {
+    static std::vector<std::string> nomi;
+    std::vector<CampoProva> c{{"QSY1TIRE1", TipoTesto, 0, 1},
+                              {"QSY1COFIS", TipoTesto, 1, 16},
+                              {"QSY1CODAZI", TipoLungo, 17, 4},
+                              {"QSY1ANNOC", TipoIntero, 21, 2},
+                              {"QSY1CODFISSOS", TipoTesto, 23, 16}};
+    if (nomi.empty())
+        for (int n = 1; n <= 30; ++n) {
+            const std::string nn = (n < 10 ? "0" : "") + std::to_string(n);
+            for (const char* p : {"TOTALE", "F24", "VERS", "AMMUTIL", "CREDITO1", "IMPORTO"})
+                nomi.push_back("QSYPR" + nn + p);
+            nomi.push_back("QSYPR" + nn + "CALMAN");
+            nomi.push_back("QSYFLAGSY" + std::to_string(n + 1));
+        }
+    int o = 40;
+    for (std::size_t i = 0; i < nomi.size(); ++i) {
+        const bool importo = i % 8 < 6;
+        if (totale2Testo && nomi[i] == "QSYPR02TOTALE") {
+            c.push_back({nomi[i].c_str(), TipoTesto, o, 20});
+            o += 20;
+            continue;
+        }
+        c.push_back({nomi[i].c_str(), importo ? TipoImporto : TipoTesto, o, importo ? 7 : 1});
+        o += importo ? 7 : 1;
+    }
+    auto r = Rec(c);
+    r->Field("QSY1TIRE1").SetValue("A");
+    r->Field("QSY1COFIS").SetValue("RSSMRA80A01H501U");
+    r->Field("QSY1CODAZI").SetValue(7);
+    r->Field("QSY1ANNOC").SetValue(2022);
+    return r;
+}
+
+class Fnz770 : public FnzAltri {
+protected:
+    void SetUp() override {
+        FnzAltri::SetUp();
+        for (const char* d : {"RD7QSY02", "RD7QSXOR"}) {
+            Pds p;
+            ASSERT_TRUE(p.Load(d)) << p.UltimoErrore();
+            ASSERT_GT(p.ApriArchivio(0), 0);
+            p.Chiudi();
+        }
+    }
+    // The stored rows of the prospect archive, as "code:numele:first amount".
+    std::vector<std::string> Righe(const char* descrittore, const char* cf = kCF, int anno = 2022) {
+        Pds p;
+        EXPECT_TRUE(p.Load(descrittore));
+        EXPECT_GT(p.ApriArchivio(0), 0);
+        auto r = p.Record(0);
+        std::vector<std::string> v;
+        for (int s = r->MoveFirst(); s == 0; s = r->MoveNext())
+            if (r->Field("QSY1COFIS").Testo() == cf && r->Field("QSY1ANNOC").Intero() == anno)
+                v.push_back(r->Field("QSYTIRE2").Testo() + ":" + r->Field("QSYRIPECC_PR").Testo() + ":" +
+                            r->Field("QSYRIMBORSO_PR").Testo() + ":" + r->Field("QSYCALMAN").Testo());
+        return v;
+    }
+    void RigaVecchia(const char* descrittore, const char* codice, const char* cf = kCF, int anno = 2022) {
+        Pds p;
+        ASSERT_TRUE(p.Load(descrittore));
+        ASSERT_GT(p.ApriArchivio(0), 0);
+        auto r = p.Record(0);
+        r->Field("QSY1TIRE1").SetValue("A");
+        r->Field("QSY1COFIS").SetValue(cf);
+        r->Field("QSY1CODAZI").SetValue(7);
+        r->Field("QSY1ANNOC").SetValue(anno);
+        r->Field("QSYTIRE2").SetValue(codice);
+        r->Field("QSY1NUMELE").SetValue(1);
+        r->Field("QSYRIPECC_PR").SetValue(99.0);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+};
+
+TEST_F(Fnz770, SimplifiedSxReplacesTheDeclarantsRowsWithTheCarriedOnes) {
+    RigaVecchia("RD7QSY02", "3");
+    RigaVecchia("RD7QSY02", "3", "ALTRO00A01H501UX");
+    RigaVecchia("RD7QSY02", "5", kCF, 2021);
+    auto sx = QuadroSX();
+    sx->Field("QSYPR30IMPORTO").SetValue(-4.5);
+    sx->Field("QSYPR01TOTALE").SetValue(10.0);
+    Chiama("cFnz770", "QuadroSX770S", sx);
+    const std::vector<std::string> attese{"2:10.00:0.00:S", "J:0.00:-4.50:S"};
+    EXPECT_EQ(Righe("RD7QSY02"), attese);
+    EXPECT_EQ(Righe("RD7QSY02", "ALTRO00A01H501UX").size(), 1u);
+    EXPECT_EQ(Righe("RD7QSY02", kCF, 2021).size(), 1u);
+    EXPECT_TRUE(suite::StatoLibrerieAltriModelli_().chiamateSTSXOrdinario.empty());
+    EXPECT_EQ(sx->Field("QSYFLAGSY31").Testo(), "S");
+    EXPECT_EQ(sx->Field("QSYPR30CALMAN").Testo(), "S");
+    EXPECT_EQ(sx->Field("QSYFLAGSY2").Testo(), "S");
+    EXPECT_EQ(sx->Field("QSYPR01CALMAN").Testo(), "S");
+    EXPECT_TRUE(sx->Field("QSYFLAGSY3").IsEmpty());
+    EXPECT_TRUE(sx->Field("QSYPR09CALMAN").IsEmpty());
+    // Imported again: the same rows.
+    Chiama("cFnz770", "QuadroSX770S", sx);
+    EXPECT_EQ(Righe("RD7QSY02"), attese);
+    // All zero: the rows go, none is written and nothing is marked.
+    auto zero = QuadroSX();
+    Chiama("cFnz770", "QuadroSX770S", zero);
+    EXPECT_TRUE(Righe("RD7QSY02").empty());
+    EXPECT_EQ(Righe("RD7QSY02", kCF, 2021).size(), 1u);
+    for (int n = 2; n <= 31; ++n) EXPECT_TRUE(zero->Field("QSYFLAGSY" + std::to_string(n)).IsEmpty());
+}
+
+TEST_F(Fnz770, SxThatFailsHalfwayLeavesTheOldRows) {
+    RigaVecchia("RD7QSY02", "3");
+    RigaVecchia("RD7QSY02", "B");
+    // Row 2's total does not fit the row record's amount: the failure comes after row 1 is written.
+    auto sx = QuadroSX(true);
+    sx->Field("QSYPR01TOTALE").SetValue(10.0);
+    sx->Field("QSYPR02TOTALE").SetValue("99999999999999999");
+    Chiama("cFnz770", "QuadroSX770S", sx);
+    EXPECT_EQ(Righe("RD7QSY02"), (std::vector<std::string>{"3:99.00:0.00:", "B:99.00:0.00:"}));
+    EXPECT_TRUE(sx->Field("QSYFLAGSY2").IsEmpty());
+    // A text that is no amount fails before anything changes.
+    sx->Field("QSYPR02TOTALE").SetValue("abc");
+    Chiama("cFnz770", "QuadroSX770S", sx);
+    EXPECT_EQ(Righe("RD7QSY02").size(), 2u);
+}
+
+class Fnz770Ordinario : public Fnz770 {
+protected:
+    void SetUp() override {
+        Fnz770::SetUp();
+        auto& a = ModContr::Stato().ArchivioCorrente;
+        const std::string dati = ModContr::ContestoApp().PathDati();
+        a.NomiArchivio = {"\\red7\\qst1|\\red7\\qst2", dati + "\\red7\\qy", dati + "\\red7\\qsxo"};
+        Pds p;
+        ASSERT_TRUE(p.Load("RD7QSY02"));
+        a.Record = p.Record(0);
+        a.FunzionePostImportazione = "cfnz770.QuadroST770O";
+        ASSERT_TRUE(ModContr::ApriArchivio(1, a, true));
+    }
+    // Where the current archive's record is saved now.
+    std::string Salvato() {
+        auto& a = ModContr::Stato().ArchivioCorrente;
+        a.Record->Clear();
+        a.Record->Field("QSY1TIRE1").SetValue("A");
+        a.Record->Field("QSY1COFIS").SetValue("SALVATO0A01H501U");
+        a.Record->Field("QSYTIRE2").SetValue("Q");
+        EXPECT_EQ(a.Record->Save(1), 0);
+        if (!Righe("RD7QSY02", "SALVATO0A01H501U", 0).empty()) return "qy";
+        if (!Righe("RD7QSXOR", "SALVATO0A01H501U", 0).empty()) return "qsxo";
+        return "";
+    }
+};
+
+TEST_F(Fnz770Ordinario, StGoesToTheOrdinaryArchiveUnlessTheCompanyKeepsItInTheSimplifiedOne) {
+    auto st = Rec({{"QLCODAZI", TipoLungo, 0, 4}});
+    st->Field("QLCODAZI").SetValue(7);
+    Chiama("cFnz770", "QuadroST770O", st);
+    EXPECT_EQ(suite::StatoLibrerieAltriModelli_().chiamateSTSXOrdinario, (std::vector<int32_t>{7}));
+    EXPECT_EQ(Salvato(), "qsxo");
+
+    ASSERT_TRUE(ModContr::ApriArchivio(1, ModContr::Stato().ArchivioCorrente, true));
+    suite::StatoLibrerieAltriModelli_().stsxNelSemplificato[8] = 1;
+    st->Field("QLCODAZI").SetValue(8);
+    Chiama("cFnz770", "QuadroST770O", st);
+    EXPECT_EQ(Salvato(), "qy");
+}
+
+TEST_F(Fnz770Ordinario, OrdinarySxRowsFollowTheArchiveChoiceWithTheOrdinaryLayout) {
+    auto sx = QuadroSX();
+    sx->Field("QSYPR09IMPORTO").SetValue(3.0);
+    Chiama("cFnz770", "QuadroSX770O", sx);
+    EXPECT_EQ(Righe("RD7QSXOR"), (std::vector<std::string>{"A:0.00:3.00:S"}));
+    EXPECT_TRUE(Righe("RD7QSY02").empty());
+    EXPECT_EQ(sx->Field("QSYPR09CALMAN").Testo(), "S");
+    EXPECT_EQ(sx->Field("QSYFLAGSY10").Testo(), "S");
+    EXPECT_EQ(Salvato(), "qsxo");
+
+    // Path 2 missing: back on path 1, and the rows go to the simplified prospect.
+    auto& a = ModContr::Stato().ArchivioCorrente;
+    a.NomiArchivio[2] = ModContr::ContestoApp().PathDati() + "\\red7\\manca";
+    ASSERT_TRUE(ModContr::ApriArchivio(1, a, true));
+    Chiama("cFnz770", "QuadroSX770O", sx);
+    EXPECT_EQ(Righe("RD7QSY02"), (std::vector<std::string>{"A:0.00:3.00:S"}));
+    EXPECT_EQ(Salvato(), "qy");
+
+    // A company that keeps them in the simplified archives: "\\red7\\qy" with the ordinary layout.
+    suite::StatoLibrerieAltriModelli_().stsxNelSemplificato[7] = 1;
+    sx->Field("QSYPR09IMPORTO").SetValue(0.0);
+    sx->Field("QSYPR12F24").SetValue(1.0);
+    Chiama("cFnz770", "QuadroSX770O", sx);
+    EXPECT_EQ(Righe("RD7QSY02"), (std::vector<std::string>{"D:0.00:0.00:S"}));
+}
+
+TEST_F(Fnz770Ordinario, ACompanyCodeThatIsNoNumberChangesNothing) {
+    auto st = Rec({{"QLCODAZI", TipoTesto, 0, 4}});
+    st->Field("QLCODAZI").SetValue("AB");
+    Chiama("cFnz770", "QuadroST770O", st);
+    EXPECT_TRUE(suite::StatoLibrerieAltriModelli_().chiamateSTSXOrdinario.empty());
+    EXPECT_EQ(Salvato(), "qy");
+}
+
+}  // namespace
