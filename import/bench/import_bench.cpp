@@ -506,6 +506,11 @@ void Importazione730(benchmark::State& st) {
         st.PauseTiming();
         if (!Conteggi730(n, n, n, n * (kRighe730 + 1), n * kRighe730, trovati))
             return Mancante(st, "730", "record della scrittura diretta mancanti: " + trovati);
+        Misure(st, motore, diretto);
+        st.ResumeTiming();
+    }
+}
+
 // ---- (c) the company return (760): the post-import of 500 declarants ----------------------------
 // Each declarant's elements go through the import's post-import step (ElaboraQuadro: the
 // dispatcher, the method by name, the switch of file that NumArchivio asks for) and the import's

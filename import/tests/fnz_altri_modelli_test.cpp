@@ -14,6 +14,8 @@
 #include "import/testo.h"
 #include "import_fixture.h"
 #include "isam/isam.h"
+#include "ret/dichiarazione.h"
+#include "telem/kelts_caching.h"
 #include "services/librerie_altri_modelli.h"
 #include "services/servizisuite.h"
 
@@ -590,3 +592,400 @@ TEST_F(Fnz770Ordinario, ACompanyCodeThatIsNoNumberChangesNothing) {
 }
 
 }  // namespace
+
+// ---- IRI -----------------------------------------------------------------------------------------
+
+namespace {
+
+class FnzIRI : public FnzAltri {
+protected:
+    void SetUp() override {
+        FnzAltri::SetUp();
+        Pds u;
+        ASSERT_TRUE(u.Load("REDUNICA"));
+        ASSERT_GT(u.ApriArchivio(0), 0);
+        auto r = u.Record(0);
+        r->Field("AUTR").SetValue("A");
+        r->Field("AUCODNO").SetValue(7);
+        r->Field("AUCODFI").SetValue(kCF);
+        ASSERT_EQ(r->Save(1), 0);
+        ASSERT_TRUE(ri.Load("IRIQRI01"));
+        ASSERT_GT(ri.ApriArchivio(0), 0);
+        ASSERT_GT(ri.ApriArchivio(1), 0);
+    }
+    std::shared_ptr<Record> Sezione1(int elemento, const char* inizio, const char* fine) {
+        auto r = ri.Record(0);
+        r->Field("RITR").SetValue("A");
+        r->Field("RICOFI").SetValue(kCF);
+        r->Field("RINUMELEM").SetValue(elemento);
+        r->Field("RIDATINIZPERIMP").SetValue(inizio);
+        r->Field("RIDATFINEPERIMP").SetValue(fine);
+        return r;
+    }
+    void Salva(const std::shared_ptr<Record>& r, int archivio) {
+        r->Attach(ri.Handle(archivio));
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    std::shared_ptr<Record> RigaRI(int elemento, const char* sez, double casa, double estero = 0) {
+        auto r = ri.Record(1);
+        r->Field("RITR").SetValue("A");
+        r->Field("RICOFI").SetValue(kCF);
+        r->Field("RINUMELEM").SetValue(elemento);
+        r->Field("RITRSEZ").SetValue(sez);
+        r->Field("RICREDIMPCASA").SetValue(casa);
+        r->Field("RIREDDPRODESTER").SetValue(estero);
+        return r;
+    }
+    Pds ri;
+};
+
+}  // namespace
+
+TEST_F(FnzIRI, SectionOneWithDataTakesTheNextElementWithoutDataTheStoredPeriod) {
+    auto primo = Sezione1(1, "20220101", "20221231");
+    primo->Field("RIREDDITOIMPR").SetValue(500.0);
+    primo->Field("RIDESCRATT").SetValue("PRIMA");
+    Salva(primo, 0);
+    auto secondo = Sezione1(2, "20230101", "20231231");
+    secondo->Field("RIDESCRATT").SetValue("SECONDA");
+    Salva(secondo, 0);
+
+    auto conDati = Sezione1(1, "20240101", "20241231");
+    conDati->Field("RIREDDITOIMPR").SetValue(10.0);
+    Chiama("cFunzIRI", "QuadroRISezI", conDati);
+    EXPECT_EQ(conDati->Field("RINUMELEM").Intero(), 3);
+
+    auto soloChiave = Sezione1(9, "20220101", "20221231");
+    Chiama("cFunzIRI", "QuadroRISezI", soloChiave);
+    EXPECT_EQ(soloChiave->Field("RINUMELEM").Intero(), 1);
+    EXPECT_EQ(soloChiave->Field("RIDESCRATT").Testo(), "PRIMA");
+    EXPECT_EQ(soloChiave->Field("RIREDDITOIMPR").Testo(), "500.00");
+
+    // Another declarant, with no stored records: the number stays as imported.
+    telematico->dichiarazione = std::make_unique<DichiarazioneProva>("BNCLGU70A01F205X", 8);
+    auto altro = Sezione1(4, "20240101", "20241231");
+    altro->Field("RIREDDITOIMPR").SetValue(1.0);
+    Chiama("cFunzIRI", "QuadroRISezI", altro);
+    EXPECT_EQ(altro->Field("RINUMELEM").Intero(), 4);
+}
+
+TEST_F(FnzIRI, SectionTwoTotalCountsTheImportedElementWithTheFilesValues) {
+    Salva(RigaRI(1, "2", 100, 20), 1);
+    Salva(RigaRI(2, "2", 50), 1);
+    telematico->dichiarazione->accoda = true;
+    auto imp = RigaRI(2, "2", 70);
+    Chiama("cFunzIRI", "QuadroRISezII", imp);
+    EXPECT_EQ(imp->Field("RITOTALERIMBTOT").Testo(), "150.00");
+    auto t = RigaRI(2, "T", 70);
+    Chiama("cFunzIRI", "QuadroRISezII", t);
+    EXPECT_EQ(t->Field("RITOTALERIMBTOT").Testo(), "130.00");
+    // Not appending: the file's value stays.
+    telematico->dichiarazione->accoda = false;
+    auto fermo = RigaRI(2, "2", 70);
+    fermo->Field("RITOTALERIMBTOT").SetValue(1.0);
+    Chiama("cFunzIRI", "QuadroRISezII", fermo);
+    EXPECT_EQ(fermo->Field("RITOTALERIMBTOT").Testo(), "1.00");
+    // The host's return is not left on the method's own.
+    EXPECT_EQ(Dichiarazione::Corrente(), nullptr);
+}
+
+TEST_F(FnzIRI, FrontispieceGoesThroughTheIriLibrary) {
+    suite::StatoLibrerieAltriModelli_().riscriviFrontespizioIri = [](std::string& b) { b[0] = 'F'; };
+    auto r = Rec({{"FDX", TipoTesto, 0, 4}});
+    r->Field("FDX").SetValue("abcd");
+    Chiama("cFunzIRI", "QuadroFD", r);
+    EXPECT_EQ(r->buffer(), "Fbcd");
+    ASSERT_EQ(suite::StatoLibrerieAltriModelli_().chiamatePersonaFisica.size(), 1u);
+    EXPECT_EQ(suite::StatoLibrerieAltriModelli_().chiamatePersonaFisica[0].first, "abcd");
+    EXPECT_EQ(suite::StatoLibrerieAltriModelli_().chiamatePersonaFisica[0].second, 1);
+}
+
+TEST_F(FnzIRI, AreaCodeSplit) {
+    struct Caso {
+        const char* prefisso;
+        const char* numero;
+        const char* prefissoDopo;
+        const char* numeroDopo;
+    };
+    for (const Caso& k : {Caso{"06", "12345678", "06", "12345678"}, Caso{"", "0411234567", "041", "1234567"},
+                          Caso{"", "0421123456", "0421", "123456"}, Caso{"", "3331234567", "", "3331234567"},
+                          Caso{"99", "1234567890", "", "9912345678"}, Caso{"0041", "123456789", "0041", "123456789"},
+                          Caso{"", "", "", ""}}) {
+        auto u = Rec({{"AUPRATEL", TipoTesto, 0, 4}, {"AUTELSE", TipoTesto, 4, 12}, {"AUPREFAX1", TipoTesto, 16, 4},
+                      {"AUNUMFAX1", TipoTesto, 20, 12}});
+        u->Field("AUPRATEL").SetValue(k.prefisso);
+        u->Field("AUTELSE").SetValue(k.numero);
+        u->Field("AUPREFAX1").SetValue(k.prefisso);
+        u->Field("AUNUMFAX1").SetValue(k.numero);
+        Chiama("cFunzIRI", "QuadroUnica", u);
+        EXPECT_EQ(u->Field("AUPRATEL").Testo(), k.prefissoDopo) << k.prefisso << k.numero;
+        EXPECT_EQ(u->Field("AUTELSE").Testo(), k.numeroDopo) << k.prefisso << k.numero;
+        EXPECT_EQ(u->Field("AUPREFAX1").Testo(), k.prefissoDopo);
+        EXPECT_EQ(u->Field("AUNUMFAX1").Testo(), k.numeroDopo);
+        auto a = Rec({{"ANPREFTE", TipoTesto, 0, 4}, {"ANNUMTE", TipoTesto, 4, 12}});
+        a->Field("ANPREFTE").SetValue(k.prefisso);
+        a->Field("ANNUMTE").SetValue(k.numero);
+        Chiama("cFunzIRI", "QuadroAnagra", a);
+        EXPECT_EQ(a->Field("ANPREFTE").Testo(), k.prefissoDopo);
+        EXPECT_EQ(a->Field("ANNUMTE").Testo(), k.numeroDopo);
+    }
+}
+
+// ---- health-card data ----------------------------------------------------------------------------
+
+namespace {
+
+class FnzTSS : public FnzAltri {
+protected:
+    void SetUp() override {
+        FnzAltri::SetUp();
+        ASSERT_TRUE(fd.Load("TSSACQTE"));
+        ASSERT_GT(fd.ApriArchivio(0), 0);
+        ASSERT_GT(fd.ApriArchivio(1), 0);
+        ASSERT_TRUE(df.Load("TSSQDF01"));
+        ASSERT_GT(df.ApriArchivio(2), 0);
+        cache = std::make_shared<cCacheGest>();
+        importazione::Importazione().Cache = cache;
+    }
+    void Generale(const char* cognome, const char* comune) {
+        auto g = fd.Record(0);
+        g->Attach(fd.Handle(0));
+        g->Field("AUTR").SetValue("A");
+        g->Field("AUCODFI").SetValue(kCF);
+        g->Field("AUCOGNO").SetValue(cognome);
+        g->Field("AULOCFI").SetValue(comune);
+        ASSERT_EQ(g->Save(1), 0);
+    }
+    std::shared_ptr<Record> LeggiGenerale() {
+        auto g = fd.Record(0);
+        g->Attach(fd.Handle(0));
+        g->Field("AUTR").SetValue("A");
+        g->Field("AUCODFI").SetValue(kCF);
+        return g->Reposition(false) == 0 ? g : nullptr;
+    }
+    std::shared_ptr<Record> Frontespizio(const char* ragsoc = "") {
+        auto r = Rec({{"TSSFDCODFIS", TipoTesto, 0, 16},    {"TSSFDRAGSOC", TipoTesto, 16, 40},
+                      {"TSSFDNOME", TipoTesto, 56, 25},      {"TSSFDCOMUNENAS", TipoTesto, 81, 40},
+                      {"TSSFDPRONAS", TipoTesto, 121, 2},    {"TSSFDDATANAS", TipoData, 123, 4},
+                      {"TSSFDSESSO", TipoTesto, 127, 1},     {"TSSFDCOMUNERES", TipoTesto, 128, 40},
+                      {"TSSFDPRORES", TipoTesto, 168, 2},    {"TSSFDCAPRES", TipoTesto, 170, 5},
+                      {"TSSFDINDIRES", TipoTesto, 175, 60}});
+        r->Field("TSSFDCODFIS").SetValue(kCF);
+        r->Field("TSSFDRAGSOC").SetValue(ragsoc);
+        return r;
+    }
+    std::shared_ptr<Record> Riga(const char* documento, const char* assistito) {
+        auto r = df.Record(0);
+        r->Field("DFTIPOREC").SetValue("A");
+        r->Field("DFCODFISC").SetValue(kCF);
+        r->Field("DFANNO").SetValue(2022);
+        r->Field("DFTRSEZ").SetValue("1");
+        r->Field("DFNUQUA").SetValue(1);
+        r->Field("DFNUMDOCUMENTO").SetValue(documento);
+        r->Field("DFCOFIASS").SetValue(assistito);
+        return r;
+    }
+    std::vector<std::pair<long, std::string>> Assistiti() {
+        auto a = df.Record(2);
+        a->Attach(df.Handle(2));
+        std::vector<std::pair<long, std::string>> v;
+        for (int s = a->MoveFirst(); s == 0; s = a->MoveNext())
+            v.emplace_back(static_cast<long>(a->Field("ASSCODIC").Intero()), a->Field("ASSCOFI").Testo());
+        return v;
+    }
+    void Assistito(long codice, const char* cf) {
+        auto a = df.Record(2);
+        a->Attach(df.Handle(2));
+        a->Field("ASSCODIC").SetValue(codice);
+        a->Field("ASSCOFI").SetValue(cf);
+        ASSERT_EQ(a->Save(1), 0);
+    }
+    Pds fd, df;
+    std::shared_ptr<cCacheGest> cache;
+};
+
+}  // namespace
+
+TEST_F(FnzTSS, FrontispieceWithASurnameIsLeftAlone) {
+    Generale("VERDI", "ROMA");
+    auto r = Chiama("cFnzTSS", "Frontespizio", Frontespizio("ROSSI"));
+    EXPECT_EQ(r->Field("TSSFDRAGSOC").Testo(), "ROSSI");
+    EXPECT_TRUE(r->Field("TSSFDCOMUNERES").IsEmpty());
+}
+
+TEST_F(FnzTSS, FrontispieceFromTheRegisterCompletedFromTheAnagraphicArchive) {
+    // No register record: the frontispiece stays as imported.
+    auto niente = Chiama("cFnzTSS", "Frontespizio", Frontespizio());
+    EXPECT_TRUE(niente->Field("TSSFDRAGSOC").IsEmpty());
+
+    Generale("VERDI", "ROMA");
+    auto r = Chiama("cFnzTSS", "Frontespizio", Frontespizio());
+    EXPECT_EQ(r->Field("TSSFDRAGSOC").Testo(), "VERDI");
+    EXPECT_EQ(r->Field("TSSFDCOMUNERES").Testo(), "ROMA");
+
+    Generale("", "ROMA");
+    auto an = fd.Record(1);
+    an->Attach(fd.Handle(1));
+    an->Field("ANCOFI").SetValue(kCF);
+    an->Field("ANCOGNO").SetValue("BIANCHI");
+    an->Field("ANCORE").SetValue("MILANO");
+    an->Field("ANDATNAS").SetValue("19800101");
+    ASSERT_EQ(an->Save(1), 0);
+    r = Chiama("cFnzTSS", "Frontespizio", Frontespizio());
+    EXPECT_EQ(r->Field("TSSFDRAGSOC").Testo(), "BIANCHI");
+    EXPECT_EQ(r->Field("TSSFDCOMUNERES").Testo(), "MILANO");
+    EXPECT_EQ(r->Field("TSSFDDATANAS").Value(), an->Field("ANDATNAS").Value());
+    auto g = LeggiGenerale();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Field("AUCOGNO").Testo(), "BIANCHI");
+    EXPECT_EQ(g->Field("AULOCFI").Testo(), "MILANO");
+}
+
+TEST_F(FnzTSS, NewDocumentsGoToTheCacheAndRegisterTheAssistedPerson) {
+    Assistito(41, "ZZZZZZ00A01H501U");
+    Assistito(7, "YYYYYY00A01H501U");
+    auto r = Chiama("cFnzTSS", "QuadroDF", Riga("D1", "FGLMRA10A01H501U"));
+    for (const char* c : {"DFTIPOREC", "DFANNO", "DFTRSEZ", "DFCODFISC", "DFNUQUA"}) EXPECT_TRUE(r->Field(c).IsEmpty()) << c;
+    Chiama("cFnzTSS", "QuadroDF", Riga("D2", "FGLMRA10A01H501U"));
+    auto v = Assistiti();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v.back(), (std::pair<long, std::string>{42, "FGLMRA10A01H501U"}));
+    ASSERT_EQ(cache->Documenti().size(), 2u);
+    EXPECT_EQ(cache->Documenti()[0].righe.size(), 1u);
+    EXPECT_EQ(cache->Documenti()[0].righe[0].substr(48, 2), "D1");
+    EXPECT_EQ(cache->Chiamate()[0], "AddElem");
+    EXPECT_EQ(cache->Chiamate()[1], "BufferLegacy");
+    EXPECT_EQ(cache->Chiamate()[2], "SetDefaultValues");
+
+    // A continuation row joins the current document.
+    r = Chiama("cFnzTSS", "QuadroDF", Riga("", "FGLMRA10A01H501U"));
+    EXPECT_EQ(cache->Documenti()[1].righe.size(), 2u);
+    EXPECT_TRUE(r->Field("DFNUQUA").IsEmpty());
+    EXPECT_EQ(Assistiti().size(), 3u);
+}
+
+TEST_F(FnzTSS, EmptyTableGivesCode1AndAContinuationWithoutDocumentChangesNothing) {
+    auto r = Chiama("cFnzTSS", "QuadroDF", Riga("", "X"));
+    EXPECT_TRUE(cache->Documenti().empty());
+    EXPECT_TRUE(r->Field("DFTIPOREC").IsEmpty());
+    Chiama("cFnzTSS", "QuadroDF", Riga("D1", "FGLMRA10A01H501U"));
+    EXPECT_EQ(Assistiti(), (std::vector<std::pair<long, std::string>>{{1, "FGLMRA10A01H501U"}}));
+    // Without a cache the row keeps its key, so the import writes it as imported.
+    importazione::Importazione().Cache.reset();
+    r = Chiama("cFnzTSS", "QuadroDF", Riga("D3", "FGLMRA10A01H501U"));
+    EXPECT_EQ(r->Field("DFTIPOREC").Testo(), "A");
+}
+
+// ---- group consolidation -------------------------------------------------------------------------
+
+namespace {
+
+class FnzCNM : public FnzAltri {
+protected:
+    void SetUp() override {
+        FnzAltri::SetUp();
+        Pds a;
+        ASSERT_TRUE(a.Load("RD6ANAG6"));
+        ASSERT_GT(a.ApriArchivio(0), 0);
+        auto r = a.Record(0);
+        r->Field("D6TR").SetValue("A");
+        r->Field("D6COFI").SetValue(kConsolidante);
+        r->Field("D6CODICE").SetValue(7);
+        ASSERT_EQ(r->Save(1), 0);
+        ASSERT_TRUE(cnm.Load("RD6CNM01"));
+        for (int n : {0, 1, 2}) ASSERT_GT(cnm.ApriArchivio(n), 0);
+    }
+    static constexpr const char* kConsolidante = "01234567890";
+    std::shared_ptr<Record> RigaNX(const char* azienda, const char* flag, const char* sezione = "A") {
+        auto r = Rec({{"CNMCODFIS", TipoTesto, 0, 16}, {"NXCFAZIENDA", TipoTesto, 16, 16},
+                      {"NXCONSOLIDANTE", TipoTesto, 32, 1}, {"CNMTRSEZ", TipoTesto, 33, 1}});
+        r->Field("CNMCODFIS").SetValue(kConsolidante);
+        r->Field("NXCFAZIENDA").SetValue(azienda);
+        r->Field("NXCONSOLIDANTE").SetValue(flag);
+        r->Field("CNMTRSEZ").SetValue(sezione);
+        return r;
+    }
+    // The list as "element:company:own flag".
+    std::vector<std::string> Elenco() {
+        auto r = cnm.Record(0);
+        r->Attach(cnm.Handle(0));
+        std::vector<std::string> v;
+        for (int s = r->MoveFirst(); s == 0; s = r->MoveNext())
+            v.push_back(std::to_string(r->Field("CNMNUMELE").Intero()) + ":" + r->Field("ACCFCONSOLIDATA").Testo() +
+                        ":" + r->Field("ACSOCENTCONS").Testo() + ":" + std::to_string(r->Field("CNMCODIC").Intero()));
+        return v;
+    }
+    std::vector<std::string> CalcoloManuale() {
+        auto r = cnm.Record(2);
+        r->Attach(cnm.Handle(2));
+        std::vector<std::string> v;
+        for (int s = r->MoveFirst(); s == 0; s = r->MoveNext()) v.push_back(r->Field("NXCALCMAN").Testo());
+        return v;
+    }
+    Pds cnm;
+};
+
+}  // namespace
+
+TEST_F(FnzCNM, RowsEnterTheirCompaniesInTheConsolidatingCompanysList) {
+    auto own = Chiama("cFnzCNM", "QuadroNXCNM", RigaNX("", "X"));
+    EXPECT_EQ(own->Field("NXCFAZIENDA").Testo(), kConsolidante);
+    Chiama("cFnzCNM", "QuadroNXCNM", RigaNX("11111111111", ""));
+    Chiama("cFnzCNM", "QuadroNXCNM", RigaNX("22222222222", ""));
+    Chiama("cFnzCNM", "QuadroNXCNM", RigaNX("11111111111", ""));  // listed already
+    Chiama("cFnzCNM", "QuadroNXCNM", RigaNX("", ""));             // no company
+    EXPECT_EQ(Elenco(), (std::vector<std::string>{"1:01234567890:X:7", "2:11111111111::7", "3:22222222222::7"}));
+
+    auto nf = Rec({{"CNMCODFIS", TipoTesto, 0, 16}, {"NFCFCONSOLIDATA", TipoTesto, 16, 16},
+                   {"NFCONSOLIDANTE", TipoTesto, 32, 1}, {"NFPERDILL", TipoTesto, 33, 1}});
+    nf->Field("CNMCODFIS").SetValue(kConsolidante);
+    nf->Field("NFCFCONSOLIDATA").SetValue("33333333333");
+    nf->Field("NFPERDILL").SetValue("1");
+    Chiama("cFnzCNM", "QuadroNF1QOV", nf);
+    EXPECT_EQ(nf->Field("NFPERDILL").Testo(), "X");
+    auto mf = Rec({{"CNMCODFIS", TipoTesto, 0, 16}, {"CNMMFCOFIDI", TipoTesto, 16, 16}, {"CNMMFCHKCON", TipoTesto, 32, 1}});
+    mf->Field("CNMCODFIS").SetValue(kConsolidante);
+    mf->Field("CNMMFCHKCON").SetValue("X");
+    Chiama("cFnzCNM", "QuadroMF1CNM", mf);
+    EXPECT_EQ(mf->Field("CNMMFCOFIDI").Testo(), kConsolidante);
+    EXPECT_EQ(Elenco().size(), 4u);
+    EXPECT_EQ(Elenco().back(), "4:33333333333::7");
+    EXPECT_EQ(Dichiarazione::Corrente(), nullptr);
+}
+
+TEST_F(FnzCNM, SectionLSwitchesManualCalculationOnOnce) {
+    Chiama("cFnzCNM", "QuadroNXCNM", RigaNX("11111111111", "", "L"));
+    EXPECT_EQ(CalcoloManuale(), (std::vector<std::string>{"S"}));
+    auto r = cnm.Record(2);
+    r->Attach(cnm.Handle(2));
+    ASSERT_EQ(r->MoveFirst(), 0);
+    r->Field("NXCALCMAN").SetValue("N");
+    ASSERT_EQ(r->Save(1), 0);
+    Chiama("cFnzCNM", "QuadroNXCNM", RigaNX("11111111111", "", "L"));
+    EXPECT_EQ(CalcoloManuale(), (std::vector<std::string>{"N"}));
+}
+
+TEST_F(FnzCNM, ADeclarantWithoutACompanyReturnChangesNoOtherArchive) {
+    auto r = RigaNX("", "X", "L");
+    r->Field("CNMCODFIS").SetValue("99999999999");
+    Chiama("cFnzCNM", "QuadroNXCNM", r);
+    EXPECT_EQ(r->Field("NXCFAZIENDA").Testo(), "99999999999");
+    EXPECT_TRUE(Elenco().empty());
+    EXPECT_TRUE(CalcoloManuale().empty());
+}
+
+TEST_F(FnzCNM, TheTelematicTagIsTheSixLetterCfnzcn) {
+    auto mf = [] {
+        auto r = Rec({{"CNMCODFIS", TipoTesto, 0, 16}, {"CNMMFCOFIDI", TipoTesto, 16, 16}, {"CNMMFCHKCON", TipoTesto, 32, 1}});
+        r->Field("CNMCODFIS").SetValue(kConsolidante);
+        r->Field("CNMMFCHKCON").SetValue("X");
+        return r;
+    };
+    CGestFunzioni d;
+    for (auto [funzione, atteso] : {std::pair{"cFnzCNM.QuadroMF1CNM", ""}, std::pair{"CFNZCN.QuadroMF1CNM", kConsolidante}}) {
+        ModContr::Stato().ArchivioCorrente.Record = mf();
+        ModContr::Stato().ArchivioCorrente.FunzionePostImportazione = funzione;
+        d.Elabora();
+        EXPECT_EQ(ModContr::Stato().ArchivioCorrente.Record->Field("CNMMFCOFIDI").Testo(), atteso) << funzione;
+    }
+}

@@ -48,3 +48,16 @@ int32_t WfnIsSEMxSTSX_ORD(int32_t codiceDitta) {
     auto it = s.stsxNelSemplificato.find(codiceDitta);
     return it == s.stsxNelSemplificato.end() ? 0 : it->second;
 }
+
+int32_t WfnDeterminaPersonaFisica(char* record, int32_t flag) {
+    if (!record) return 0;
+    auto& s = StatoLibrerieAltriModelli_();
+    std::string t(record);
+    s.chiamatePersonaFisica.emplace_back(t, flag);
+    if (!s.riscriviFrontespizioIri) return 0;
+    const std::size_t n = t.size();
+    s.riscriviFrontespizioIri(t);
+    t.resize(n, ' ');
+    std::memcpy(record, t.data(), n);
+    return 0;
+}

@@ -8,7 +8,7 @@
 
 // Declared functions of the suite's libraries that the post-import of the VAT, IRAP, 770 and F24
 // returns calls (KelSrvRd401W32 for VAT, the four IRAP libraries KelRd4IRAPW32, KelRd5IRAPW32,
-// KelRd6IRAPW32 and KelRd6bIRAPW32, KelSrvRd7W32 for the 770). What the suite computes inside them
+// KelRd6IRAPW32 and KelRd6bIRAPW32, KelSrvRd7W32 for the 770, KelIRISrv01W32 for IRI). What the suite computes inside them
 // is not known to this system: each stand-in records its call, hands the buffer back as it came
 // (unless a test scripts a rewrite, at the same length) and answers what the state below says.
 // Callers are on the UI thread; the state is not locked.
@@ -32,6 +32,10 @@ struct StatoLibrerieAltriModelli {
     // (default 0: the ordinary return keeps quadri ST and SX in its own archives).
     std::vector<int32_t> chiamateSTSXOrdinario;
     std::map<int32_t, int32_t> stsxNelSemplificato;
+
+    // WfnDeterminaPersonaFisica of KelIRISrv01W32: each call (buffer as handed, flag).
+    std::vector<std::pair<std::string, int32_t>> chiamatePersonaFisica;
+    std::function<void(std::string& buffer)> riscriviFrontespizioIri;
 };
 
 StatoLibrerieAltriModelli& StatoLibrerieAltriModelli_();
@@ -53,3 +57,7 @@ int32_t fnSezioneAttivaW32(const std::string& libreria, std::string& testo, int3
 // Non-zero: the company keeps the ordinary return's quadri ST and SX in the simplified return's
 // archives.
 int32_t WfnIsSEMxSTSX_ORD(int32_t codiceDitta);
+
+// ---- KelIRISrv01W32 (IRI) -------------------------------------------------------------------------
+// Completes the IRI frontispiece in the buffer (NUL-ended, rewritten in place at the same length).
+int32_t WfnDeterminaPersonaFisica(char* record, int32_t flag);
