@@ -8,6 +8,7 @@ void RegistraClassi_FnzAltriModelli() {
     const std::string p = importazione::PrefissoProgId;
     suite::RegistraClasse(p + "cFnzIVA", [] { return std::make_shared<cFnzIVA>(); });
     suite::RegistraClasse(p + "cFnzCNM", [] { return std::make_shared<cFnzCNM>(); });
+    suite::RegistraClasse(p + "cFnzDEL", [] { return std::make_shared<cFnzDEL>(); });
     suite::RegistraClasse(p + "cFnzIRA", [] { return std::make_shared<cFnzIRA>(); });
     suite::RegistraClasse(p + "cFunzIRI", [] { return std::make_shared<cFunzIRI>(); });
     suite::RegistraClasse(p + "cFnzTSS", [] { return std::make_shared<cFnzTSS>(); });

@@ -52,6 +52,22 @@ private:
     void sbImpostaCalcoloManualeNX(const std::string& dichiarante);
 };
 
+// The F24 delegation: frontispiece and bank account (the payment-record methods are not here).
+class cFnzDEL : public ClassePostImportazione {
+public:
+    cFnzDEL();
+    std::string NomeClasse() const override { return "cFnzDEL"; }
+
+    // The delegation to be verified, and the earliest period imported so far.
+    void QuadroFD(Record& r);
+    // The bank code of the shared table, the account into the stored frontispiece that has none,
+    // and the account filed (or an equal filed one reused) in the current-account archive.
+    void Banche(Record& r);
+
+private:
+    int16_t fnCercaContoEsistente(const std::shared_ptr<Oggetto>& nuovo);
+};
+
 class cFnzIRA : public ClassePostImportazione {
 public:
     cFnzIRA();

@@ -15,6 +15,7 @@
 #include "import_fixture.h"
 #include "isam/isam.h"
 #include "ret/dichiarazione.h"
+#include "ret/kelunibusarc01.h"
 #include "telem/kelts_caching.h"
 #include "services/librerie_altri_modelli.h"
 #include "services/servizisuite.h"
@@ -988,4 +989,182 @@ TEST_F(FnzCNM, TheTelematicTagIsTheSixLetterCfnzcn) {
         d.Elabora();
         EXPECT_EQ(ModContr::Stato().ArchivioCorrente.Record->Field("CNMMFCOFIDI").Testo(), atteso) << funzione;
     }
+}
+
+// ---- F24 delegation: frontispiece and bank account ------------------------------------------------
+
+TEST_F(FnzAltri, DelegationFrontispieceKeepsTheEarliestImportPeriod) {
+    struct Caso {
+        int aa, mm, annoImp, meseImp, aaDopo, mmDopo;
+    };
+    for (const Caso& k : {Caso{2023, 5, 2023, 3, 2023, 3}, Caso{2023, 5, 2022, 12, 2022, 12}, Caso{2023, 5, 2024, 1, 2023, 5},
+                          Caso{0, 5, 2024, 1, 2024, 1}}) {
+        auto r = Rec({{"DUANACODIDENTIF", TipoTesto, 0, 4}, {"DUANAFLAGVER", TipoTesto, 4, 1}, {"DUANANNOIMP", TipoIntero, 5, 2},
+                      {"DUANMESEIMP", TipoIntero, 7, 2}, {"DUANAEREAA", TipoTesto, 9, 4}, {"DUANAEREMM", TipoTesto, 13, 2}});
+        r->Field("DUANACODIDENTIF").SetValue("ID");
+        r->Field("DUANANNOIMP").SetValue(k.annoImp);
+        r->Field("DUANMESEIMP").SetValue(k.meseImp);
+        if (k.aa) r->Field("DUANAEREAA").SetValue(std::to_string(k.aa));
+        r->Field("DUANAEREMM").SetValue(std::to_string(k.mm));
+        Chiama("cFnzDEL", "QuadroFD", r);
+        EXPECT_EQ(r->Field("DUANAFLAGVER").Testo(), "X");
+        EXPECT_EQ(r->Field("DUANAEREAA").Intero(), k.aaDopo) << k.annoImp << "/" << k.meseImp;
+        EXPECT_EQ(r->Field("DUANAEREMM").Intero(), k.mmDopo) << k.annoImp << "/" << k.meseImp;
+    }
+    auto vuoto = Rec({{"DUANACODIDENTIF", TipoTesto, 0, 4}, {"DUANAFLAGVER", TipoTesto, 4, 1}});
+    Chiama("cFnzDEL", "QuadroFD", vuoto);
+    EXPECT_TRUE(vuoto->Field("DUANAFLAGVER").IsEmpty());
+}
+
+namespace {
+
+class FnzDEL : public FnzAltri {
+protected:
+    void SetUp() override {
+        FnzAltri::SetUp();
+        suite::AzzeraContiCorrenti();
+        RegistraClassi_KelUniBusArc01Lib();
+        Pds u;
+        ASSERT_TRUE(u.Load("REDUNICA"));
+        ASSERT_GT(u.ApriArchivio(0), 0);
+        auto r = u.Record(0);
+        r->Field("AUTR").SetValue("A");
+        r->Field("AUCODNO").SetValue(7);
+        r->Field("AUCODFI").SetValue(kCF);
+        ASSERT_EQ(r->Save(1), 0);
+        set = std::make_shared<PdsLoader>();
+        ASSERT_TRUE(set->Load("FNZDELPRE")) << set->UltimoErrore();
+        ASSERT_GT(set->ApriArchivio(0), 0);
+        ASSERT_GT(set->ApriArchivio(1), 0);
+        ModContr::Stato().DescrittoriCaricati.push_back(set);
+        ASSERT_TRUE(fd.Load("DELDELFD"));
+        ASSERT_GT(fd.ApriArchivio(0), 0);
+    }
+    void TearDown() override {
+        suite::RimuoviClasse("KelUniBusArc01Lib.cUniBusUNITCC");
+        suite::AzzeraContiCorrenti();
+        FnzAltri::TearDown();
+    }
+    void Frontespizio(const char* numero = "") {
+        auto f = fd.Record(0);
+        f->Attach(fd.Handle(0));
+        f->Field("DUTR").SetValue("A");
+        f->Field("DUCOFI").SetValue(kCF);
+        f->Field("DUCCNUMERO").SetValue(numero);
+        ASSERT_EQ(f->Save(1), 0);
+    }
+    std::shared_ptr<Record> Letto() {
+        auto f = fd.Record(0);
+        f->Attach(fd.Handle(0));
+        f->Field("DUTR").SetValue("A");
+        f->Field("DUCOFI").SetValue(kCF);
+        return f->Reposition(false) == 0 ? f : nullptr;
+    }
+    void Banca(int codice, const char* abi, const char* cab) {
+        auto b = set->Record(9);
+        b->Attach(set->Handle(0));
+        b->Field("TBCODE").SetValue(codice);
+        b->Field("TBCOAZ").SetValue(abi);
+        b->Field("TBCODIPE").SetValue(cab);
+        b->Field("TBNOME").SetValue("BANCA " + std::to_string(codice));
+        ASSERT_EQ(b->Save(1), 0);
+    }
+    std::vector<int> CodiciBanche() {
+        auto b = set->Record(9);
+        b->Attach(set->Handle(0));
+        std::vector<int> v;
+        for (int s = b->MoveFirst(); s == 0; s = b->MoveNext()) v.push_back(static_cast<int>(b->Field("TBCODE").Intero()));
+        return v;
+    }
+    std::shared_ptr<Record> Conto(const char* abi, const char* cab, const char* tipo = "") {
+        auto r = Rec({{"UNITCCTIPOREC", TipoTesto, 0, 1},    {"UNITCCPROGRESS", TipoTesto, 1, 4},
+                      {"UNITCCCODUNICA", TipoTesto, 5, 4},   {"UNITCCCODABI", TipoTesto, 9, 5},
+                      {"UNITCCCODCAB", TipoTesto, 14, 5},    {"UNITCCCODPAESE", TipoTesto, 19, 2},
+                      {"UNITCCCHECKDIGI", TipoTesto, 21, 2}, {"UNITCCCODCIN", TipoTesto, 23, 1},
+                      {"UNITCCCONTOCORR", TipoTesto, 24, 12}, {"UNITCCTPTRRIBA", TipoTesto, 36, 2}});
+        r->Field("UNITCCTIPOREC").SetValue("C");
+        r->Field("UNITCCPROGRESS").SetValue("12");
+        r->Field("UNITCCCODABI").SetValue(abi);
+        r->Field("UNITCCCODCAB").SetValue(cab);
+        r->Field("UNITCCCODPAESE").SetValue("IT");
+        r->Field("UNITCCCHECKDIGI").SetValue("60");
+        r->Field("UNITCCCODCIN").SetValue("X");
+        r->Field("UNITCCCONTOCORR").SetValue("000000123456");
+        r->Field("UNITCCTPTRRIBA").SetValue(tipo);
+        return r;
+    }
+    std::shared_ptr<PdsLoader> set;
+    Pds fd;
+};
+
+}  // namespace
+
+TEST_F(FnzDEL, EmptyAbiAndCabClearTheKeyOnly) {
+    Frontespizio();
+    auto r = Chiama("cFnzDEL", "Banche", Conto("", ""));
+    EXPECT_TRUE(r->Field("UNITCCTIPOREC").IsEmpty());
+    EXPECT_TRUE(r->Field("UNITCCPROGRESS").IsEmpty());
+    EXPECT_TRUE(CodiciBanche().empty());
+    EXPECT_TRUE(suite::StatoContiCorrenti_().chiamate.empty());
+}
+
+TEST_F(FnzDEL, NewBankGetsTheNextCodeTheAccountGoesIntoTheFrontispieceAndIsFiled) {
+    Frontespizio();
+    // Empty table: code 1.
+    Chiama("cFnzDEL", "Banche", Conto("05428", "11101"));
+    EXPECT_EQ(CodiciBanche(), (std::vector<int>{1}));
+    auto f = Letto();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Field("DUCCNUMERO").Testo(), "000000123456");
+    EXPECT_EQ(f->Field("DUANRIPCC").Testo(), "2");
+    EXPECT_EQ(f->Field("DUANACODBANCA").Intero(), 1);
+    EXPECT_EQ(f->Field("DUANAABI").Testo(), "05428");
+    EXPECT_EQ(f->Field("DUANBCOD").Intero(), 1);
+    ASSERT_EQ(suite::StatoContiCorrenti_().conti.size(), 1u);
+    EXPECT_EQ(suite::StatoContiCorrenti_().conti.begin()->second.ditta, 7);
+    EXPECT_EQ(suite::StatoContiCorrenti_().conti.begin()->second.banca, 1);
+
+    // Highest code 41: the next bank gets 42; a known pair keeps its code and adds nothing.
+    Banca(41, "03069", "09606");
+    Frontespizio();
+    Chiama("cFnzDEL", "Banche", Conto("01030", "03200"));
+    EXPECT_EQ(CodiciBanche(), (std::vector<int>{1, 41, 42}));
+    Chiama("cFnzDEL", "Banche", Conto("03069", "09606"));
+    EXPECT_EQ(CodiciBanche().size(), 3u);
+}
+
+TEST_F(FnzDEL, AnEqualFiledAccountGivesItsProgressiveAndNoSave) {
+    suite::StatoContiCorrenti_().abiCabBanca[1] = {"05428", "11101"};
+    Frontespizio();
+    Chiama("cFnzDEL", "Banche", Conto("05428", "11101"));
+    Frontespizio();
+    suite::StatoContiCorrenti_().chiamate.clear();
+    Chiama("cFnzDEL", "Banche", Conto("05428", "11101"));
+    EXPECT_EQ(Letto()->Field("DUANBCOD").Intero(), 1);
+    EXPECT_EQ(suite::StatoContiCorrenti_().conti.size(), 1u);
+    for (const auto& c : suite::StatoContiCorrenti_().chiamate) EXPECT_NE(c, "Save");
+}
+
+TEST_F(FnzDEL, KindEightyOnlySetsTheAlternativeProgressiveAndAFilledAccountStops) {
+    Frontespizio("999");
+    Chiama("cFnzDEL", "Banche", Conto("05428", "11101", "80"));
+    auto f = Letto();
+    EXPECT_EQ(f->Field("DUCCNUMERO").Testo(), "999");
+    EXPECT_TRUE(f->Field("DUANACODBANCA").IsEmpty());
+    EXPECT_EQ(f->Field("DUANCOIBAC").Intero(), 1);
+    // Another kind with the frontispiece's own account filled: nothing filed.
+    suite::StatoContiCorrenti_().conti.clear();
+    Chiama("cFnzDEL", "Banche", Conto("05428", "11101"));
+    EXPECT_TRUE(suite::StatoContiCorrenti_().conti.empty());
+    EXPECT_TRUE(Letto()->Field("DUANBCOD").IsEmpty());
+}
+
+TEST_F(FnzDEL, BankCodesBeyond32767AreRefusedWithAReport) {
+    Frontespizio();
+    Banca(32767, "03069", "09606");
+    const long prima = NumeroSegnalazioni();
+    Chiama("cFnzDEL", "Banche", Conto("05428", "11101"));
+    EXPECT_EQ(NumeroSegnalazioni(), prima + 1);
+    EXPECT_EQ(CodiciBanche(), (std::vector<int>{32767}));
+    EXPECT_TRUE(Letto()->Field("DUCCNUMERO").IsEmpty());
 }

@@ -1,0 +1,245 @@
+// The post-import of the F24 delegation: the frontispiece's earliest period, and the imported
+// bank account turned into a bank code of the shared bank table, copied into the declarant's
+// stored frontispiece when that has none, and filed in the suite's current-account archive.
+#include <limits>
+#include <string>
+
+#include "com/registro.h"
+#include "import/errori.h"
+#include "import/fnz_altri_modelli.h"
+#include "import/fnzsc.h"
+#include "import/fnzsc_ritorno.h"
+#include "import/interno.h"
+#include "import/routine_interno.h"
+#include "import/stato.h"
+#include "import/testo.h"
+#include "records/records.h"
+#include "ret/archivi_quadro.h"
+
+using namespace fnzsc;
+
+namespace {
+
+constexpr const char* kDizionario = "Del.dic";
+constexpr const char* kQuadroFrontespizio = "DEL_FD";
+constexpr const char* kTabellaBanche = "\\base\\banche";
+constexpr const char* kTabellaAbiCab = "\\base\\abicab";
+constexpr const char* kProgIdConti = "KelUniBusArc01Lib.cUniBusUNITCC";
+constexpr int kLayoutBanche = 9, kLayoutAbi = 10, kLayoutCab = 11;
+constexpr const char* kContoAlternativo = "80";
+
+using T = Oggetto::TipoChiamata;
+
+Variante Membro(const std::shared_ptr<Oggetto>& o, std::string_view m, T tipo, Oggetto::Argomenti a = {}) {
+    return o->Chiama(m, tipo, a);
+}
+
+std::shared_ptr<Record> Layout(int n) {
+    auto& s = ModContr::Stato();
+    if (s.DescrittoriCaricati.size() < 2 || !s.DescrittoriCaricati[1])
+        throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
+    std::shared_ptr<Record> r = s.DescrittoriCaricati[1]->Record(n);
+    if (!r->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
+    return r;
+}
+
+struct Chiusura {
+    ArchivioQuadro* a;
+    ~Chiusura() { a->Chiudi(); }
+};
+
+}  // namespace
+
+cFnzDEL::cFnzDEL() {
+    RegistraPostImportazione("QuadroFD", [this](std::shared_ptr<Record>& r) {
+        if (r) QuadroFD(*r);
+    });
+    RegistraPostImportazione("Banche", [this](std::shared_ptr<Record>& r) {
+        if (r) Banche(*r);
+    });
+}
+
+void cFnzDEL::QuadroFD(Record& r) {
+    try {
+        if (Vuoto(r, "DUANACODIDENTIF")) return;
+        if (Vuoto(r, "DUANAFLAGVER")) Imposta(r, "DUANAFLAGVER", "X");
+        auto prendi = [&] {
+            Copia(r, "DUANANNOIMP", "DUANAEREAA");
+            Copia(r, "DUANMESEIMP", "DUANAEREMM");
+        };
+        if (Vuoto(r, "DUANAEREAA") || Vuoto(r, "DUANAEREMM")) {
+            prendi();
+        } else if (ValoreNumerico(r, "DUANAEREAA") > ValoreNumerico(r, "DUANANNOIMP")) {
+            prendi();
+        } else if (ValoreNumerico(r, "DUANAEREAA") == ValoreNumerico(r, "DUANANNOIMP") &&
+                   ValoreNumerico(r, "DUANAEREMM") > ValoreNumerico(r, "DUANMESEIMP")) {
+            Copia(r, "DUANMESEIMP", "DUANAEREMM");
+        }
+    } catch (...) {
+        // the record stays as far as it got
+    }
+}
+
+void cFnzDEL::Banche(Record& r) {
+    const Contesto ctx(Telematico());
+    // 1.
+    for (const char* c : {"UNITCCTIPOREC", "UNITCCPROGRESS", "UNITCCCODUNICA"}) Svuota(r, c);
+    if (Vuoto(r, "UNITCCCODABI") && Vuoto(r, "UNITCCCODCAB")) return;
+    const Valore abi = r.Field("UNITCCCODABI").Value(), cab = r.Field("UNITCCCODCAB").Value();
+
+    // 2. The bank code; an empty name when the bank table cannot be had.
+    long codiceBanca = 0;
+    std::string nomeBanca;
+    {
+        FileIsam banche;
+        banche.Open(FileSottoRadice(kTabellaBanche), 3, 1, 1);
+        if (banche.Handle() > 0) {
+            std::shared_ptr<Record> b = Layout(kLayoutBanche);
+            banche.SetKey(1);
+            b->Attach(banche);
+            b->Clear();
+            importazione::ScriviValore(b->Field("TBCOAZ"), abi);
+            importazione::ScriviValore(b->Field("TBCODIPE"), cab);
+            if (b->Reposition(false) == 0) {
+                codiceBanca = static_cast<long>(b->Field("TBCODE").Intero());
+                nomeBanca = Testo(*b, "TBNOME");
+            } else {
+                b->SetKey(0);
+                b->Clear();
+                codiceBanca = b->MoveLast() == 0 ? static_cast<long>(b->Field("TBCODE").Intero()) + 1 : 1;
+                if (codiceBanca > std::numeric_limits<int16_t>::max()) {
+                    // the bank code is a 2-byte number: no new bank, nothing else changes
+                    fnSegnalaErrore(6, "Overflow", importazione::StileCritico, "cFnzDEL::Banche",
+                                    "Tabella banche piena: la banca " + Testo(r, "UNITCCCODABI") + "/" +
+                                        Testo(r, "UNITCCCODCAB") + " non può essere codificata");
+                    return;
+                }
+                b->Clear();
+                ImpostaIntero(*b, "TBCODE", codiceBanca);
+                importazione::ScriviValore(b->Field("TBCOAZ"), abi);
+                importazione::ScriviValore(b->Field("TBCODIPE"), cab);
+                FileIsam nomi;
+                nomi.Open(FileSottoRadice(kTabellaAbiCab), 1, 1);
+                if (nomi.Handle() > 0) {
+                    std::shared_ptr<Record> n1 = Layout(kLayoutAbi);
+                    n1->Attach(nomi);
+                    n1->Clear();
+                    Imposta(*n1, "UNIIM1TR", "1");
+                    importazione::ScriviValore(n1->Field("UNIIM1ABI"), abi);
+                    Svuota(*n1, "UNIIM1CAB");
+                    if (n1->Reposition(false) == 0) {
+                        Imposta(*b, "TBNOME", Testo(*n1, "UNIIM1DEN1") + " " + Testo(*n1, "UNIIM1DEN2"));
+                        std::shared_ptr<Record> n2 = Layout(kLayoutCab);
+                        n2->Attach(nomi);
+                        n2->Clear();
+                        Imposta(*n2, "UNIIM2TR", "2");
+                        importazione::ScriviValore(n2->Field("UNIIM2ABI"), abi);
+                        importazione::ScriviValore(n2->Field("UNIIM2CAB"), cab);
+                        if (n2->Reposition(false) == 0) Imposta(*b, "TBDIPE", Testo(*n2, "UNIIM2DENOM"));
+                    }
+                }
+                b->Save(0);
+                nomeBanca = Testo(*b, "TBNOME");
+            }
+        }
+    }
+
+    // 3. The declarant's stored frontispiece.
+    RitornoProprio rit(kDizionario, ctx.CodiceFiscale());
+    if (!rit.Trovato()) return;
+    DescrittoreQuadro* q = rit.Quadro(kQuadroFrontespizio);
+    ArchivioQuadro* fd = q ? q->Archivi().Item(0) : nullptr;
+    if (!fd) return;
+    fd->Impostazione = 1;
+    if (!fd->Apri(3, 1, 1, 1)) return;
+    Chiusura chiudi{fd};
+    if (fd->Stato() != ArchivioQuadro::StatoCorrente) return;
+    Record& f = *fd->Record();
+
+    // 4.
+    const bool alternativo = importazione::Trim(Testo(r, "UNITCCTPTRRIBA")) == kContoAlternativo;
+    bool senzaConto = true;
+    for (const char* c : {"DUANBPAESE", "DUANBDIGIT", "DUANCIN", "DUANAABI2", "DUANACAB2", "DUCCNUMERO"})
+        senzaConto = senzaConto && Vuoto(f, c);
+    if (!((alternativo && Vuoto(f, "DUANCOIBAC")) || senzaConto)) return;
+
+    // 5. The imported account becomes the frontispiece's own.
+    if (!alternativo) {
+        auto copia = [&](const char* da, const char* a) { importazione::ScriviValore(f.Field(a), r.Field(da).Value()); };
+        copia("UNITCCCODPAESE", "DUANBPAESE");
+        copia("UNITCCCHECKDIGI", "DUANBDIGIT");
+        copia("UNITCCCODCIN", "DUANCIN");
+        copia("UNITCCCODABI", "DUANAABI2");
+        copia("UNITCCCODCAB", "DUANACAB2");
+        copia("UNITCCCONTOCORR", "DUCCNUMERO");
+        if (!Vuoto(f, "DUANBPAESE") && !Vuoto(f, "DUANBDIGIT")) Imposta(f, "DUANRIPCC", "2");
+        if (Vuoto(f, "DUANACODBANCA")) {
+            ImpostaIntero(f, "DUANACODBANCA", codiceBanca);
+            Imposta(f, "DUANABANCA", nomeBanca);
+        }
+        if (Vuoto(f, "DUANAABI")) Copia(f, "DUANAABI2", "DUANAABI");
+        if (Vuoto(f, "DUANACAB")) Copia(f, "DUANACAB2", "DUANACAB");
+    }
+
+    // 6. - 7. The account filed in the current-account archive, unless an equal one is there.
+    const char* destinazione = alternativo ? "DUANCOIBAC" : "DUANBCOD";
+    std::shared_ptr<Oggetto> conto = suite::CreaOggetto(kProgIdConti);
+    Membro(conto, "OpenArchivio", T::Metodo, {Variante(3), Variante(2), Variante(0)});
+    if (!Membro(conto, "IsArchivioClosed", T::Leggi).Booleano()) {
+        const long ditta = ctx.CodiceDitta();
+        Membro(conto, "SetDefault", T::Metodo, {Variante(true)});
+        const Variante tipo = Membro(conto, "TipoRecord", T::Leggi);
+        const Variante prossimo = Membro(conto, "GetNextProgressivo_N", T::Metodo, {Variante(static_cast<int>(ditta))});
+        Membro(conto, "SetKey0_N", T::Metodo, {tipo, Variante(static_cast<int>(ditta)), prossimo, Variante(false)});
+        Membro(conto, "FldCodicePaese", T::Scrivi, {Variante(Testo(r, "UNITCCCODPAESE"))});
+        Membro(conto, "FldCodiceCheckDigit", T::Scrivi, {Variante(Testo(r, "UNITCCCHECKDIGI"))});
+        Membro(conto, "FldCodiceCIN", T::Scrivi, {Variante(Testo(r, "UNITCCCODCIN"))});
+        Membro(conto, "FldCodiceBanca", T::Scrivi, {Variante(static_cast<int>(codiceBanca))});
+        Membro(conto, "FldContoCorrente", T::Scrivi, {Variante(Testo(r, "UNITCCCONTOCORR"))});
+        Membro(conto, "DatiCompleti", T::Metodo, {Variante(2)});
+        const int16_t esistente = fnCercaContoEsistente(conto);
+        ImpostaIntero(f, destinazione, esistente);
+        if (esistente == 0 && Membro(conto, "IsValid", T::Metodo, {Variante(0)}).Long() == 0) {
+            Membro(conto, "Save", T::Metodo);
+            ImpostaIntero(f, destinazione, Membro(conto, "FldProgressivo", T::Leggi).Long());
+        } else if (esistente == 0) {
+            Svuota(f, destinazione);
+        }
+        Membro(conto, "CloseArchivio", T::Metodo);
+    }
+    // 8.
+    fd->Scrivi();
+}
+
+int16_t cFnzDEL::fnCercaContoEsistente(const std::shared_ptr<Oggetto>& nuovo) {
+    int16_t trovato = 0;
+    try {
+        const long ditta = Contesto(Telematico()).CodiceDitta();
+        std::shared_ptr<Oggetto> elenco = suite::CreaOggetto(kProgIdConti);
+        if (auto p = Membro(elenco, "Progress", T::Leggi); p.EOggetto() && p.Riferimento())
+            Membro(p.Riferimento(), "Enabled", T::Scrivi, {Variante(false)});
+        Membro(elenco, "OpenArchivio", T::Metodo, {Variante(1), Variante(1), Variante(0)});
+        if (Membro(elenco, "IsArchivioClosed", T::Leggi).Booleano()) return 0;
+        const Variante tipo = Membro(elenco, "TipoRecord", T::Leggi);
+        Membro(elenco, "SetKey0_N", T::Metodo, {tipo, Variante(static_cast<int>(ditta)), Variante(std::string()), Variante(false)});
+        Membro(elenco, "SetKey0_N", T::Metodo, {tipo, Variante(static_cast<int>(ditta)), Variante(2147483647), Variante(true)});
+        if (Membro(elenco, "Load", T::Metodo, {Variante::Mancante(), Variante(true)}).Long() == 0) {
+            auto testo = [](const std::shared_ptr<Oggetto>& o, const char* m) { return Membro(o, m, T::Leggi).Testo(); };
+            const long n = Membro(elenco, "Items", T::Leggi).Long();
+            for (long i = 1; i <= n && trovato == 0; ++i) {
+                Membro(elenco, "Item", T::Scrivi, {Variante(static_cast<int>(i))});
+                Membro(elenco, "DatiCompleti", T::Metodo, {Variante(2)});
+                if (testo(elenco, "FldCodiceABI") == testo(nuovo, "FldCodiceABI") &&
+                    testo(elenco, "FldCodiceCAB") == testo(nuovo, "FldCodiceCAB") &&
+                    testo(elenco, "FldProgressivo") != testo(nuovo, "FldProgressivo") &&
+                    testo(elenco, "FldContoCorrente") == testo(nuovo, "FldContoCorrente") &&
+                    testo(elenco, "GetIBAN") == testo(nuovo, "GetIBAN"))
+                    trovato = static_cast<int16_t>(Membro(elenco, "FldProgressivo", T::Leggi).Long());
+            }
+        }
+        Membro(elenco, "CloseArchivio", T::Metodo);
+    } catch (...) {
+        // what was found so far
+    }
+    return trovato;
+}
