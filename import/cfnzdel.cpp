@@ -15,6 +15,7 @@
 #include "import/testo.h"
 #include "records/records.h"
 #include "ret/archivi_quadro.h"
+#include "services/librerie_altri_modelli.h"
 
 using namespace fnzsc;
 
@@ -48,6 +49,51 @@ struct Chiusura {
     ~Chiusura() { a->Chiudi(); }
 };
 
+constexpr const char* kRiepilogo = "\\del\\riep";
+
+// The kinds of payment record: the layout and index of the row-number search, the layout of the
+// carry from the "Z" record.
+struct Genere {
+    const char* tipo;
+    int layoutNumero;
+    const char* indice;
+    int layoutRiporto;
+};
+constexpr Genere kGeneri[] = {
+    {"2", 3, "delriev2", 3}, {"3", 4, "delriev2", 3}, {"4", 5, "delsfav1", 3}, {"5", 7, "delsfev1", 7}, {"6", 6, "delriev2", 3},
+};
+
+const Genere& GenereDi(Record& r) {
+    const std::string t = importazione::Trim(Testo(r, "DURIETIPO"));
+    for (const Genere& g : kGeneri)
+        if (t == g.tipo) return g;
+    throw Errore(9, "Indice non compreso nell'intervallo");
+}
+
+bool StessoGruppo(Record& a, Record& b) {
+    for (const char* c : {"DURIETREC", "DURIECOFIS", "DURIEANNO", "DURIEMESE"})
+        if (importazione::Trim(a.Field(c).Value().Testo()) != importazione::Trim(b.Field(c).Value().Testo())) return false;
+    return true;
+}
+
+// The carry from the "Z" record, top to bottom: target, source.
+using Coppie = std::vector<std::pair<const char*, const char*>>;
+const Coppie kRiportoGenere5 = {{"DUREPCODIDE", "DUREPCODIDE"}, {"DUREPCFSOGG", "DUREPCFSOGG"}, {"DUREPPAESE", "DUREPPAESE"},
+                                {"DUREPDIGIT", "DUREPDIGIT"},   {"DUREPEMAIL", "DUREPEMAIL"},   {"DURICCIN", "DURICCIN"},
+                                {"DURIEABI3", "DURIEABI3"},     {"DURIECAB3", "DURIECAB3"},     {"DURIECONTOC", "DURIECONTOC"}};
+const Coppie kRiportoGenere4 = {{"DURIECODDUB", "DURIECODDUB"}, {"DURIECFSUB", "DURIECFSUB"}, {"DURIE2PAESE", "DURIEBPAESE"},
+                                {"DURIE2DIGIT", "DURIEBDIGIT"}, {"DURICCIN", "DURICCIN"},     {"DURIEABI3", "DURIEABI3"},
+                                {"DURIECAB3", "DURIECAB3"},     {"DURIECONTOC", "DURIECONTOC"}};
+const Coppie kRiportoAltri = {{"DURIECODDUB", "DURIECODDUB"}, {"DURIECFSUB", "DURIECFSUB"}, {"DURIEBPAESE", "DURIEBPAESE"},
+                              {"DURIEBDIGIT", "DURIEBDIGIT"}, {"DURICCIN", "DURICCIN"},     {"DURIEABI3", "DURIEABI3"},
+                              {"DURIECAB3", "DURIECAB3"},     {"DURIECONTOC", "DURIECONTOC"}};
+// The frontispiece's data into the payment record, target and source.
+const Coppie kFrontespizioSF = {{"DURIEBPC", "DUDACOMPILARE"},  {"DURIEABI", "DUANAABI"},     {"DURIECAB", "DUANACAB"},
+                                {"DURIEVERS", "DUANAVERS"},      {"DURIEBANCA", "DUANABANCA"}, {"DURIEAGENZ", "DUANAAGENZ"},
+                                {"DURIEPROV", "DUANAPROV"},      {"DIRIEANNOSOLARE", "DUANNIMPSOL"}};
+const Coppie kFrontespizioSFA = {{"DURIE2BPC", "DUDACOMPILARE"}, {"DURIE2VERS", "DUANAVERS"},   {"DURIE2BANCA", "DUANABANCA"},
+                                 {"DURIE2AGENZ", "DUANAAGENZ"},  {"DURIE2PROV", "DUANAPROV"},  {"DURIE2ANNOSOLAR", "DUANNIMPSOL"}};
+
 }  // namespace
 
 cFnzDEL::cFnzDEL() {
@@ -57,6 +103,141 @@ cFnzDEL::cFnzDEL() {
     RegistraPostImportazione("Banche", [this](std::shared_ptr<Record>& r) {
         if (r) Banche(*r);
     });
+    RegistraPostImportazione("QuadroSF", [this](std::shared_ptr<Record>& r) {
+        if (r) QuadroSF(*r);
+    });
+    RegistraPostImportazione("QuadroSFTEMP", [this](std::shared_ptr<Record>& r) {
+        if (r) ImpostaIntero(*r, "DURIENE", fnCercaLastSF(*r));
+    });
+    RegistraPostImportazione("QuadroSFA", [this](std::shared_ptr<Record>& r) {
+        if (r) QuadroSFA(*r);
+    });
+    RegistraPostImportazione("QuadroSFE", [this](std::shared_ptr<Record>& r) {
+        if (r) QuadroSFE(*r);
+    });
+    RegistraMetodo("fnCercaLastSF", [this](Argomenti& a) {
+        auto c = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
+        if (!c || !c->record) throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
+        return Variante(static_cast<int>(fnCercaLastSF(*c->record)));
+    });
+    RegistraMetodo("RiportaDatiDaRecM", [this](Argomenti& a) {
+        auto c = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
+        if (!c || !c->record) throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
+        RiportaDatiDaRecM(*c->record);
+        return Variante();
+    });
+}
+
+int16_t cFnzDEL::fnCercaLastSF(Record& oRec) {
+    const Genere& g = GenereDi(oRec);
+    std::shared_ptr<Record> l = Layout(g.layoutNumero);
+    if (importazione::Trim(Testo(oRec, "DURIETREC")) != "Z" && !l->SetKey(g.indice))
+        throw Errore(9, std::string("Indice ") + g.indice + " assente");
+    l->fdArchivio(oRec.fdArchivio());
+    l->Clear();
+    for (const char* c : {"DURIETREC", "DURIECOFIS", "DURIEANNO", "DURIEMESE"})
+        importazione::ScriviValore(l->Field(c), oRec.Field(c).Value());
+    // The group's last record: the first one past the highest row number, one step back.
+    ImpostaIntero(*l, "DURIENE", std::numeric_limits<int16_t>::max());
+    const int s = l->Requery() == 0 ? l->MovePrevious() : l->MoveLast();
+    if (s == 0 && StessoGruppo(*l, oRec)) return static_cast<int16_t>(l->Field("DURIENE").Intero() + 1);
+    return 1;
+}
+
+void cFnzDEL::RiportaDatiDaRecM(Record& oRec) {
+    FileIsam file;
+    file.Open(FileSottoRadice(kRiepilogo), 3, 1);
+    if (file.Handle() < 0) return;
+    const bool genere5 = importazione::Trim(Testo(oRec, "DURIETIPO")) == "5";
+    const bool genere4 = importazione::Trim(Testo(oRec, "DURIETIPO")) == "4";
+    std::shared_ptr<Record> z = Layout(genere5 ? 7 : 3);
+    z->Attach(file);
+    z->Clear();
+    Imposta(*z, "DURIETREC", "Z");
+    for (const char* c : {"DURIECOFIS", "DURIEANNO", "DURIEMESE", "DURIENE"})
+        importazione::ScriviValore(z->Field(c), oRec.Field(c).Value());
+    bool trovato = z->Reposition(false) == 0;
+    if (!trovato) {
+        // the month's first "Z" record stands in for one of the same number
+        ImpostaIntero(*z, "DURIENE", 0);
+        trovato = z->Requery() == 0 && importazione::Trim(Testo(*z, "DURIETREC")) == "Z";
+        for (const char* c : {"DURIECOFIS", "DURIEANNO", "DURIEMESE"})
+            trovato = trovato && importazione::Trim(z->Field(c).Value().Testo()) == importazione::Trim(oRec.Field(c).Value().Testo());
+    }
+    if (trovato)
+        for (const auto& [a, da] : genere5 ? kRiportoGenere5 : genere4 ? kRiportoGenere4 : kRiportoAltri)
+            importazione::ScriviValore(oRec.Field(a), z->Field(da).Value());
+}
+
+void cFnzDEL::DatiFrontespizio(Record& r, const std::vector<std::pair<const char*, const char*>>* copie, bool sfe) {
+    RitornoProprio rit(kDizionario, Contesto(Telematico()).CodiceFiscale());
+    if (!rit.Trovato()) return;
+    DescrittoreQuadro* q = rit.Quadro(kQuadroFrontespizio);
+    ArchivioQuadro* fd = q ? q->Archivi().Item(0) : nullptr;
+    if (!fd) return;
+    fd->Impostazione = 1;
+    if (!fd->Apri(3, 1, 1, 1)) return;
+    Chiusura chiudi{fd};
+    if (fd->Stato() != ArchivioQuadro::StatoCorrente) return;
+    Record& f = *fd->Record();
+    if (sfe) {
+        Imposta(f, "DUANEPFLAG", "X");
+        fd->Scrivi();
+        importazione::ScriviValore(r.Field("DUREPANNOSOLAR"), f.Field("DUANNIMPSOL").Value());
+        return;
+    }
+    for (const auto& [a, da] : *copie) importazione::ScriviValore(r.Field(a), f.Field(da).Value());
+}
+
+void cFnzDEL::QuadroSF(Record& r) {
+    ImpostaIntero(r, "DURIENE", fnCercaLastSF(r));
+    DatiFrontespizio(r, &kFrontespizioSF, false);
+    RiportaDatiDaRecM(r);
+    std::vector<char> b(r.buffer().begin(), r.buffer().end());
+    b.push_back('\0');
+    WsbCalcoliRiepilogo(b.data(), b.size() - 1);
+    r.setBuffer(std::string_view(b.data(), b.size() - 1));
+}
+
+void cFnzDEL::QuadroSFA(Record& r) {
+    ImpostaIntero(r, "DURIENE", fnCercaLastSF(r));
+    DatiFrontespizio(r, &kFrontespizioSFA, false);
+    RiportaDatiDaRecM(r);
+    double saldo = 0;
+    for (int i = 1; i <= 28; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string codice = importazione::Trim(Testo(r, "DURIE2TRIBUTO" + n));
+        const long c = static_cast<long>(importazione::Val(codice));
+        if ((c >= 6201 && c <= 6212) || (c >= 6231 && c <= 6234)) {
+            const long mese = c <= 6212 ? static_cast<long>(importazione::Val(importazione::Mid(codice, 3, 2)))
+                                        : 3 * static_cast<long>(importazione::Val(importazione::Mid(codice, 4, 1)));
+            ImpostaIntero(r, "DURIE2MESEV" + n, mese);
+            Copia(r, "DURIE2ANNO" + n, "DURIE2ANNOV" + n);
+        } else {
+            Svuota(r, "DURIE2MESEV" + n);
+            Svuota(r, "DURIE2ANNOV" + n);
+        }
+        saldo += ValoreNumerico(r, "DURIE2IMPDEB" + n);
+    }
+    importazione::ScriviValore(r.Field("DURIESALFIN"), Valore(saldo));
+}
+
+void cFnzDEL::QuadroSFE(Record& r) {
+    ImpostaIntero(r, "DURIENE", fnCercaLastSF(r));
+    DatiFrontespizio(r, nullptr, true);
+    RiportaDatiDaRecM(r);
+    double debiti = 0, crediti = 0;
+    for (int i = 1; i <= 22; ++i) {
+        const std::string n = std::to_string(i);
+        const double d = ValoreNumerico(r, "DUREP3IMPDEB" + n), c = ValoreNumerico(r, "DUREP3IMPCRE" + n);
+        if (d > 0) Imposta(r, "DUREP3TIPO" + n, "D");
+        else if (c > 0) Imposta(r, "DUREP3TIPO" + n, "C");
+        debiti += d;
+        crediti += c;
+    }
+    importazione::ScriviValore(r.Field("DUREP3TOTX"), Valore(debiti));
+    importazione::ScriviValore(r.Field("DUREP3TOTY"), Valore(crediti));
+    importazione::ScriviValore(r.Field("DURIESALFIN"), Valore(debiti - crediti));
 }
 
 void cFnzDEL::QuadroFD(Record& r) {

@@ -38,7 +38,7 @@ void cFnzIVA::QuadroFDIVA(Record& r) {
     Imposta(r, "FRDTPERS", Vuoto(r, "FRDNOMEC") ? "G" : "F");
     std::vector<char> b(r.buffer().begin(), r.buffer().end());
     b.push_back('\0');
-    WsbInitFD_IVA(b.data(), 0, 1);
+    WsbInitFD_IVA(b.data(), b.size() - 1, 0, 1);
     r.setBuffer(std::string_view(b.data(), b.size() - 1));
 }
 

@@ -182,7 +182,7 @@ void cFunzIRI::QuadroRISezII(Record& imp) {
 void cFunzIRI::QuadroFD(Record& r) {
     std::vector<char> b(r.buffer().begin(), r.buffer().end());
     b.push_back('\0');
-    WfnDeterminaPersonaFisica(b.data(), 1);
+    WfnDeterminaPersonaFisica(b.data(), b.size() - 1, 1);
     r.setBuffer(std::string_view(b.data(), b.size() - 1));
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "import/dispatcher.h"
 
@@ -52,7 +54,7 @@ private:
     void sbImpostaCalcoloManualeNX(const std::string& dichiarante);
 };
 
-// The F24 delegation: frontispiece and bank account (the payment-record methods are not here).
+// The F24 delegation: frontispiece, bank account and payment records.
 class cFnzDEL : public ClassePostImportazione {
 public:
     cFnzDEL();
@@ -64,8 +66,19 @@ public:
     // and the account filed (or an equal filed one reused) in the current-account archive.
     void Banche(Record& r);
 
+    // Payment records: the row number, the frontispiece's data, the carry from the month's "Z"
+    // record, then the kind's own values (the summary library, the reference months of the
+    // instalment codes and the balance, the debit/credit rows and their totals).
+    void QuadroSF(Record& r);
+    void QuadroSFA(Record& r);
+    void QuadroSFE(Record& r);
+    // The next row number of the record's (type, tax code, year, month) in its own archive.
+    int16_t fnCercaLastSF(Record& oRec);
+    void RiportaDatiDaRecM(Record& oRec);
+
 private:
     int16_t fnCercaContoEsistente(const std::shared_ptr<Oggetto>& nuovo);
+    void DatiFrontespizio(Record& r, const std::vector<std::pair<const char*, const char*>>* copie, bool sfe);
 };
 
 class cFnzIRA : public ClassePostImportazione {

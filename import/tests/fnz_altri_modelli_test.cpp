@@ -1168,3 +1168,150 @@ TEST_F(FnzDEL, BankCodesBeyond32767AreRefusedWithAReport) {
     EXPECT_EQ(CodiciBanche(), (std::vector<int>{32767}));
     EXPECT_TRUE(Letto()->Field("DUCCNUMERO").IsEmpty());
 }
+
+// ---- F24 delegation: payment records --------------------------------------------------------------
+
+namespace {
+
+class FnzDELRighe : public FnzDEL {
+protected:
+    void SetUp() override {
+        FnzDEL::SetUp();
+        ASSERT_GT(set->ApriArchivio(2), 0);
+    }
+    // A stored payment record of layout 3 (or a "Z" record).
+    void Riga(const char* trec, int ne, const char* cf = kCF, int mese = 5, const char* paese = "") {
+        auto r = set->Record(3);
+        r->Attach(set->Handle(2));
+        r->Field("DURIETREC").SetValue(trec);
+        r->Field("DURIECOFIS").SetValue(cf);
+        r->Field("DURIEANNO").SetValue(2023);
+        r->Field("DURIEMESE").SetValue(mese);
+        r->Field("DURIENE").SetValue(ne);
+        r->Field("DURIEBPAESE").SetValue(paese);
+        r->Field("DURIEBDIGIT").SetValue(paese[0] ? "60" : "");
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    // An imported record of a kind, on the payment archive, with further fields laid in code.
+    std::shared_ptr<Record> Importato(const char* tipo, const char* trec, std::vector<CampoProva> altri = {}) {
+        std::vector<CampoProva> c{{"DURIETREC", TipoTesto, 0, 1}, {"DURIECOFIS", TipoTesto, 1, 16},
+                                  {"DURIEANNO", TipoIntero, 17, 2}, {"DURIEMESE", TipoIntero, 19, 2},
+                                  {"DURIENE", TipoIntero, 21, 2}, {"DURIETIPO", TipoTesto, 23, 1}};
+        c.insert(c.end(), altri.begin(), altri.end());
+        auto r = Rec(c);
+        r->Attach(set->Handle(2));
+        r->Field("DURIETREC").SetValue(trec);
+        r->Field("DURIECOFIS").SetValue(kCF);
+        r->Field("DURIEANNO").SetValue(2023);
+        r->Field("DURIEMESE").SetValue(5);
+        r->Field("DURIENE").SetValue(99);
+        r->Field("DURIETIPO").SetValue(tipo);
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(FnzDELRighe, RowNumberFollowsTheGroupsLastRow) {
+    EXPECT_EQ(Chiama("cFnzDEL", "QuadroSFTEMP", Importato("2", "F"))->Field("DURIENE").Intero(), 1);
+    for (int n : {1, 2, 3}) Riga("F", n);
+    Riga("F", 7, "ALTRO00A01H501UX");
+    Riga("F", 9, kCF, 6);
+    EXPECT_EQ(Chiama("cFnzDEL", "QuadroSFTEMP", Importato("4", "F"))->Field("DURIENE").Intero(), 4);
+    EXPECT_EQ(Chiama("cFnzDEL", "QuadroSFTEMP", Importato("2", "Z"))->Field("DURIENE").Intero(), 1);
+    // A kind outside 2-6 ends the method: the number stays as imported.
+    EXPECT_EQ(Chiama("cFnzDEL", "QuadroSFTEMP", Importato("7", "F"))->Field("DURIENE").Intero(), 99);
+}
+
+TEST_F(FnzDELRighe, InstalmentCodesGiveTheReferenceMonthAndTheBalanceSumsEveryRow) {
+    std::vector<CampoProva> campi{{"DURIESALFIN", TipoImporto, 24, 7}};
+    static std::vector<std::string> nomi;
+    if (nomi.empty())
+        for (int i = 1; i <= 28; ++i)
+            for (const char* p : {"DURIE2TRIBUTO", "DURIE2ANNO", "DURIE2IMPDEB", "DURIE2MESEV", "DURIE2ANNOV"})
+                nomi.push_back(p + std::to_string(i));
+    int o = 31;
+    for (std::size_t i = 0; i < nomi.size(); ++i) {
+        const int k = static_cast<int>(i % 5);
+        const int w = k == 0 ? 4 : k == 2 ? 7 : k == 3 ? 2 : 4;
+        campi.push_back({nomi[i].c_str(), k == 2 ? TipoImporto : TipoTesto, o, w});
+        o += w;
+    }
+    auto r = Importato("4", "F", campi);
+    const std::vector<std::pair<const char*, const char*>> casi = {
+        {"6201", "1"}, {"6212", "12"}, {"6231", "3"}, {"6234", "12"}, {"6200", ""},
+        {"6213", ""},  {"6230", ""},   {"6235", ""},  {"1001", ""},   {"", ""}};
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        r->Field("DURIE2TRIBUTO" + n).SetValue(casi[i].first);
+        r->Field("DURIE2ANNO" + n).SetValue("2022");
+        r->Field("DURIE2MESEV" + n).SetValue("77");
+        r->Field("DURIE2IMPDEB" + n).SetValue(10.0);
+    }
+    r->Field("DURIE2IMPDEB28").SetValue(0.5);
+    Chiama("cFnzDEL", "QuadroSFA", r);
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        EXPECT_EQ(r->Field("DURIE2MESEV" + n).Testo(), casi[i].second) << casi[i].first;
+        EXPECT_EQ(r->Field("DURIE2ANNOV" + n).Testo(), casi[i].second[0] ? "2022" : "") << casi[i].first;
+    }
+    EXPECT_EQ(r->Field("DURIESALFIN").Testo(), "100.50");
+    EXPECT_EQ(r->Field("DURIENE").Intero(), 1);
+}
+
+TEST_F(FnzDELRighe, EpRowsAreTypedAndTotalledAndTheFrontispieceMarked) {
+    Frontespizio();
+    std::vector<CampoProva> campi{{"DURIESALFIN", TipoImporto, 24, 7}, {"DUREP3TOTX", TipoImporto, 31, 7},
+                                  {"DUREP3TOTY", TipoImporto, 38, 7}, {"DUREPANNOSOLAR", TipoTesto, 45, 4}};
+    static std::vector<std::string> nomi;
+    if (nomi.empty())
+        for (int i = 1; i <= 22; ++i)
+            for (const char* p : {"DUREP3IMPDEB", "DUREP3IMPCRE", "DUREP3TIPO"}) nomi.push_back(p + std::to_string(i));
+    int o = 49;
+    for (std::size_t i = 0; i < nomi.size(); ++i) {
+        const bool tipo = i % 3 == 2;
+        campi.push_back({nomi[i].c_str(), tipo ? TipoTesto : TipoImporto, o, tipo ? 1 : 7});
+        o += tipo ? 1 : 7;
+    }
+    auto r = Importato("5", "F", campi);
+    r->Field("DUREP3IMPDEB1").SetValue(5.0);
+    r->Field("DUREP3IMPCRE1").SetValue(2.0);
+    r->Field("DUREP3IMPCRE2").SetValue(20.0);
+    r->Field("DUREP3TIPO3").SetValue("Q");
+    Chiama("cFnzDEL", "QuadroSFE", r);
+    EXPECT_EQ(r->Field("DUREP3TIPO1").Testo(), "D");
+    EXPECT_EQ(r->Field("DUREP3TIPO2").Testo(), "C");
+    EXPECT_EQ(r->Field("DUREP3TIPO3").Testo(), "Q");
+    EXPECT_EQ(r->Field("DUREP3TOTX").Testo(), "5.00");
+    EXPECT_EQ(r->Field("DUREP3TOTY").Testo(), "22.00");
+    EXPECT_EQ(r->Field("DURIESALFIN").Testo(), "-17.00");
+    EXPECT_EQ(Letto()->Field("DUANEPFLAG").Testo(), "X");
+}
+
+TEST_F(FnzDELRighe, TheMonthsZRecordIsCarriedAndTheSummaryLibraryRecomputes) {
+    Riga("Z", 1, kCF, 5, "IT");
+    const std::vector<CampoProva> riporto{{"DURIECODDUB", TipoTesto, 28, 16}, {"DURIECFSUB", TipoTesto, 44, 16},
+                                          {"DURICCIN", TipoTesto, 60, 1},     {"DURIEABI3", TipoTesto, 61, 5},
+                                          {"DURIECAB3", TipoTesto, 66, 5},    {"DURIECONTOC", TipoTesto, 71, 12}};
+    std::vector<CampoProva> campi4{{"DURIE2PAESE", TipoTesto, 24, 2}, {"DURIE2DIGIT", TipoTesto, 26, 2}};
+    campi4.insert(campi4.end(), riporto.begin(), riporto.end());
+    auto r = Importato("4", "F", campi4);
+    r->Field("DURIENE").SetValue(3);  // no "Z" record of number 3: the month's first stands in
+    auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + "cFnzDEL");
+    Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
+    fnChiamaPerNome(o, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
+    Variante v(std::make_shared<OggettoRecord>(r));
+    fnChiamaPerNome(o, "RiportaDatiDaRecM", Oggetto::TipoChiamata::Metodo, v);
+    EXPECT_EQ(r->Field("DURIE2PAESE").Testo(), "IT");
+    EXPECT_EQ(r->Field("DURIE2DIGIT").Testo(), "60");
+
+    suite::StatoLibrerieAltriModelli_().riscriviRiepilogo = [](std::string& b) { b[23] = '3'; };
+    std::vector<CampoProva> campiSF{{"DURIEBPAESE", TipoTesto, 83, 2}, {"DURIEBDIGIT", TipoTesto, 85, 2}};
+    campiSF.insert(campiSF.end(), riporto.begin(), riporto.end());
+    auto sf = Importato("2", "F", campiSF);
+    Chiama("cFnzDEL", "QuadroSF", sf);
+    ASSERT_EQ(suite::StatoLibrerieAltriModelli_().chiamateRiepilogo.size(), 1u);
+    EXPECT_EQ(sf->Field("DURIETIPO").Testo(), "3");
+    EXPECT_EQ(sf->Field("DURIENE").Intero(), 1);  // the only row of the month is the "Z" record
+    EXPECT_EQ(sf->Field("DURIEBPAESE").Testo(), "IT");
+}

@@ -14,10 +14,10 @@ void AzzeraLibrerieAltriModelli() { g_stato = StatoLibrerieAltriModelli(); }
 
 using suite::StatoLibrerieAltriModelli_;
 
-void WsbInitFD_IVA(char* record, int a, int b) {
+void WsbInitFD_IVA(char* record, std::size_t lunghezza, int a, int b) {
     if (!record) return;
     auto& s = StatoLibrerieAltriModelli_();
-    std::string t(record);
+    std::string t(record, lunghezza);
     s.chiamateInitFDIva.emplace_back(t, a, b);
     if (!s.riscriviFrontespizioIva) return;
     const std::size_t n = t.size();
@@ -49,10 +49,10 @@ int32_t WfnIsSEMxSTSX_ORD(int32_t codiceDitta) {
     return it == s.stsxNelSemplificato.end() ? 0 : it->second;
 }
 
-int32_t WfnDeterminaPersonaFisica(char* record, int32_t flag) {
+int32_t WfnDeterminaPersonaFisica(char* record, std::size_t lunghezza, int32_t flag) {
     if (!record) return 0;
     auto& s = StatoLibrerieAltriModelli_();
-    std::string t(record);
+    std::string t(record, lunghezza);
     s.chiamatePersonaFisica.emplace_back(t, flag);
     if (!s.riscriviFrontespizioIri) return 0;
     const std::size_t n = t.size();
@@ -60,4 +60,16 @@ int32_t WfnDeterminaPersonaFisica(char* record, int32_t flag) {
     t.resize(n, ' ');
     std::memcpy(record, t.data(), n);
     return 0;
+}
+
+void WsbCalcoliRiepilogo(char* record, std::size_t lunghezza) {
+    if (!record) return;
+    auto& s = StatoLibrerieAltriModelli_();
+    std::string t(record, lunghezza);
+    s.chiamateRiepilogo.push_back(t);
+    if (!s.riscriviRiepilogo) return;
+    const std::size_t n = t.size();
+    s.riscriviRiepilogo(t);
+    t.resize(n, ' ');
+    std::memcpy(record, t.data(), n);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,7 +9,7 @@
 
 // Declared functions of the suite's libraries that the post-import of the VAT, IRAP, 770 and F24
 // returns calls (KelSrvRd401W32 for VAT, the four IRAP libraries KelRd4IRAPW32, KelRd5IRAPW32,
-// KelRd6IRAPW32 and KelRd6bIRAPW32, KelSrvRd7W32 for the 770, KelIRISrv01W32 for IRI). What the suite computes inside them
+// KelRd6IRAPW32 and KelRd6bIRAPW32, KelSrvRd7W32 for the 770, KelIRISrv01W32 for IRI, KelDelRie02w32 for the F24 delegation). What the suite computes inside them
 // is not known to this system: each stand-in records its call, hands the buffer back as it came
 // (unless a test scripts a rewrite, at the same length) and answers what the state below says.
 // Callers are on the UI thread; the state is not locked.
@@ -36,6 +37,10 @@ struct StatoLibrerieAltriModelli {
     // WfnDeterminaPersonaFisica of KelIRISrv01W32: each call (buffer as handed, flag).
     std::vector<std::pair<std::string, int32_t>> chiamatePersonaFisica;
     std::function<void(std::string& buffer)> riscriviFrontespizioIri;
+
+    // WsbCalcoliRiepilogo of KelDelRie02w32: each buffer as handed.
+    std::vector<std::string> chiamateRiepilogo;
+    std::function<void(std::string& buffer)> riscriviRiepilogo;
 };
 
 StatoLibrerieAltriModelli& StatoLibrerieAltriModelli_();
@@ -44,8 +49,9 @@ void AzzeraLibrerieAltriModelli();
 }  // namespace suite
 
 // ---- KelSrvRd401W32 (VAT) -----------------------------------------------------------------------
-// The VAT frontispiece record (NUL-ended, rewritten in place at the same length), 0 and 1.
-void WsbInitFD_IVA(char* record, int a, int b);
+// The VAT frontispiece record (its `lunghezza` bytes, rewritten in place at the same length), 0
+// and 1. The length travels beside the text because a record's binary fields hold NUL bytes.
+void WsbInitFD_IVA(char* record, std::size_t lunghezza, int a, int b);
 
 // ---- the IRAP libraries ---------------------------------------------------------------------------
 // The libraries by their file name: "KelRd4IRAPW32", "KelRd5IRAPW32", "KelRd6IRAPW32",
@@ -59,5 +65,9 @@ int32_t fnSezioneAttivaW32(const std::string& libreria, std::string& testo, int3
 int32_t WfnIsSEMxSTSX_ORD(int32_t codiceDitta);
 
 // ---- KelIRISrv01W32 (IRI) -------------------------------------------------------------------------
-// Completes the IRI frontispiece in the buffer (NUL-ended, rewritten in place at the same length).
-int32_t WfnDeterminaPersonaFisica(char* record, int32_t flag);
+// Completes the IRI frontispiece in the buffer (its `lunghezza` bytes, rewritten in place).
+int32_t WfnDeterminaPersonaFisica(char* record, std::size_t lunghezza, int32_t flag);
+
+// ---- KelDelRie02w32 (F24 delegation summary) ------------------------------------------------------
+// Recomputes the payment record in the buffer (its `lunghezza` bytes, rewritten in place).
+void WsbCalcoliRiepilogo(char* record, std::size_t lunghezza);
