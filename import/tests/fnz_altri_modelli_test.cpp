@@ -1033,7 +1033,7 @@ protected:
         r->Field("AUCODFI").SetValue(kCF);
         ASSERT_EQ(r->Save(1), 0);
         set = std::make_shared<PdsLoader>();
-        ASSERT_TRUE(set->Load("FNZDELPRE")) << set->UltimoErrore();
+        ASSERT_TRUE(set->Load("DELIMP01")) << set->UltimoErrore();
         ASSERT_GT(set->ApriArchivio(0), 0);
         ASSERT_GT(set->ApriArchivio(1), 0);
         ModContr::Stato().DescrittoriCaricati.push_back(set);
@@ -1314,4 +1314,18 @@ TEST_F(FnzDELRighe, TheMonthsZRecordIsCarriedAndTheSummaryLibraryRecomputes) {
     EXPECT_EQ(sf->Field("DURIETIPO").Testo(), "3");
     EXPECT_EQ(sf->Field("DURIENE").Intero(), 1);  // the only row of the month is the "Z" record
     EXPECT_EQ(sf->Field("DURIEBPAESE").Testo(), "IT");
+}
+
+TEST_F(FnzDEL, WithoutTheBankTableTheAccountGoesOnWithBankZeroAndNoName) {
+    Frontespizio();
+    set->Chiudi();
+    ASSERT_TRUE(std::filesystem::remove(radice / "base" / "banche.db"));
+    Chiama("cFnzDEL", "Banche", Conto("05428", "11101"));
+    auto f = Letto();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Field("DUCCNUMERO").Testo(), "000000123456");
+    EXPECT_TRUE(f->Field("DUANABANCA").IsEmpty());
+    EXPECT_EQ(f->Field("DUANBCOD").Intero(), 1);
+    ASSERT_EQ(suite::StatoContiCorrenti_().conti.size(), 1u);
+    EXPECT_EQ(suite::StatoContiCorrenti_().conti.begin()->second.banca, 0);
 }
