@@ -7,6 +7,7 @@
 #include "com/registro.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
+#include "import/fnz_altri_modelli.h"
 #include "import/fnzsc.h"
 #include "import/frmprogress.h"
 #include "import/importazione.h"
@@ -94,4 +95,5 @@ void RegistraClassi_KelRedImpTeQuaLib() {
     RegistraClassi_FnzSC();
     RegistraClassi_cFnzQOV();
     ModTerFab::InstallaRoutine();
+    RegistraClassi_FnzAltriModelli();
 }

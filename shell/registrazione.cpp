@@ -10,6 +10,8 @@
 #include "engines/sections/hook_form.h"
 #include "engines/totals/aggancio_rn.h"
 #include "import/credimpte.h"
+#include "ret/kelunibusarc01.h"
+#include "telem/kelts_caching.h"
 #include "panels/common/kelrd6man4ctl/kelrd6man4ctl.h"
 #include "panels/individual/kelrd4man3ctl/kelrd4man3ctl.h"
 #include "panels/partnership/kelrd5man3ctl/kelrd5man3ctl.h"
@@ -39,6 +41,8 @@ void RegistraLibrerieProgramma() {
     RegistraClassi_KelRd5man3Ctl();
     // KelRedImpTeQuaLib: the telematic-file import that quadro RU's "Riporto da telematico" drives.
     RegistraClassi_KelRedImpTeQuaLib();
+    RegistraClassi_KelTSCachingLib();
+    RegistraClassi_KelUniBusArc01Lib();
     // KelRd4rat02Lib: the instalment plan and the second-advance redetermination, started from
     // the menu by ProgID.
     RegistraClassi_KelRd4rat02Lib();
