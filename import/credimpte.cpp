@@ -1,20 +1,20 @@
 #include "import/credimpte.h"
-#include "import/cfnz730.h"
-#include "import/cfnzqov.h"
 
 #include <QApplication>
 
 #include "com/registro.h"
+#include "import/cfnz730.h"
+#include "import/cfnzqov.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/fnz_altri_modelli.h"
 #include "import/fnzsc.h"
 #include "import/frmprogress.h"
 #include "import/importazione.h"
+#include "import/modterfab.h"
 #include "import/stato.h"
 #include "ret/childapp.h"
 #include "services/messaggi.h"
-#include "import/modterfab.h"
 #include "telem/kelredgesttelem.h"
 
 using namespace importazione;
