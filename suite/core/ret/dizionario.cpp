@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -430,11 +433,43 @@ std::optional<fs::path> TrovaDizionario(std::string_view nome) {
     return std::nullopt;
 }
 
+namespace {
+
+// The dictionaries already read, by file, with the file's time and size when read: a return
+// object opened again and again (every post-import step opens its own) reads its dictionary once,
+// and a file changed since is read again.
+struct DizionarioLetto {
+    std::filesystem::file_time_type ora;
+    std::uintmax_t dimensione = 0;
+    std::shared_ptr<const Dizionario> dizionario;
+};
+
+std::mutex& MutexLetti() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::filesystem::path, DizionarioLetto>& Letti() {
+    static std::map<std::filesystem::path, DizionarioLetto> l;
+    return l;
+}
+
+}  // namespace
+
 std::optional<Dizionario> CaricaDizionario(std::string_view nome, std::string& errore) {
     auto file = TrovaDizionario(nome);
     if (!file) {
         errore = "Dizionario non trovato: " + std::string(nome);
         return std::nullopt;
+    }
+    std::error_code ec1, ec2;
+    const auto ora = std::filesystem::last_write_time(*file, ec1);
+    const auto dimensione = std::filesystem::file_size(*file, ec2);
+    const bool datiFile = !ec1 && !ec2;
+    if (datiFile) {
+        std::lock_guard<std::mutex> l(MutexLetti());
+        auto it = Letti().find(*file);
+        if (it != Letti().end() && it->second.ora == ora && it->second.dimensione == dimensione)
+            return *it->second.dizionario;
     }
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
@@ -448,6 +483,10 @@ std::optional<Dizionario> CaricaDizionario(std::string_view nome, std::string& e
     if (!d) {
         errore = file->filename().string() + ": " + err;
         return std::nullopt;
+    }
+    if (datiFile) {
+        std::lock_guard<std::mutex> l(MutexLetti());
+        Letti()[*file] = DizionarioLetto{ora, dimensione, std::make_shared<const Dizionario>(*d)};
     }
     return d;
 }
