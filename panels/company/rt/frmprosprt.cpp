@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "comune_rt.h"
 #include "pannellirt.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/colori.h"
@@ -30,6 +31,8 @@ using namespace suite::ui;
 namespace rt = ModQuadroRT;
 namespace c760 = chiamate760;
 
+using namespace rt_comune;
+
 namespace {
 
 // The window properties the suite's controls read: the dialog's background and its cancel button.
@@ -41,11 +44,6 @@ void RegistraFinestra(const std::shared_ptr<::ChildApp>& c, QWidget* w) {
     bool esito = false;
     c->Prepara(esito);
     c->ImpostaFinestra(HandleDi(w), esito);
-}
-
-std::string Pad(std::string s, std::size_t n) {
-    s.resize(n, ' ');
-    return s;
 }
 
 }  // namespace

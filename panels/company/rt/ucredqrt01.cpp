@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "base/errore.h"
+#include "comune_rt.h"
 #include "pannellirt.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/colori.h"
@@ -29,6 +30,8 @@ namespace PANNELLI_NS {
 
 using namespace suite::ui;
 namespace rt = ModQuadroRT;
+
+using namespace rt_comune;
 
 namespace {
 
@@ -62,28 +65,6 @@ const int kIntestazioniWidth[11] = {1335, 690, 1320, 1065, 1215, 450, 450, 1665,
 
 const char* const kTotali[9] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3", "QT1TOTRATA21", "QT1TOTRATA31",
                                 "QT1TOTRATA41", "QT1TOTRATA1R", "QT1TOTRATA2R", "QT1TOTRATA3R"};
-const char* const kRate[8] = {"QT1IMP_RATA1", "QT1IMP_RATA2", "QT1IMP_RATA3", "QT1INT_ANN2",
-                              "QT1INT_ANN3", "QT1TOT_VER1", "QT1TOT_VER2", "QT1TOT_VER3"};
-
-std::string Campo(const char* codice, int r) {
-    char s[16];
-    std::snprintf(s, sizeof s, "QT1_X%s_Y%02d", codice, r);
-    return s;
-}
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string Pad(std::string s, std::size_t n) {
-    s.resize(n, ' ');
-    return s;
-}
-
-double E(double v) { return fnArrotondaEuro(v, 0, 11, 11); }
-
 }  // namespace
 
 ucRedqrt01::ucRedqrt01() {

@@ -8,6 +8,7 @@
 
 #include "base/errore.h"
 #include "com/registro.h"
+#include "comune_rt.h"
 #include "pannellirt.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/anni.h"
@@ -34,6 +35,8 @@ namespace PANNELLI_NS {
 
 using namespace suite::ui;
 namespace rt = ModQuadroRT;
+
+using namespace rt_comune;
 
 namespace {
 
@@ -199,17 +202,6 @@ const char* const kTooltipIntermediari = "Prospetto minusvalenze certificate dag
 std::map<QualeProspettoRT, FabbricaProspettoRT>& Fabbriche() {
     static std::map<QualeProspettoRT, FabbricaProspettoRT> f;
     return f;
-}
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string Pad(std::string s, std::size_t n) {
-    s.resize(n, ' ');
-    return s;
 }
 
 }  // namespace

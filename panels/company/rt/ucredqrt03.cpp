@@ -19,6 +19,7 @@
 
 #include "base/errore.h"
 #include "kel32/kel32.h"
+#include "comune_rt.h"
 #include "pannellirt.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/colori.h"
@@ -44,6 +45,8 @@ namespace PANNELLI_NS {
 using namespace suite::ui;
 namespace rt = ModQuadroRT;
 namespace c760 = chiamate760;
+
+using namespace rt_comune;
 
 namespace {
 
@@ -74,28 +77,6 @@ const int kIntestazioniWidth[10] = {1305, 975, 1305, 1050, 1200, 480, 480, 1650,
 const int kLarghezze[11] = {87, 65, 87, 70, 80, 32, 32, 110, 115, 37, 19};
 
 const char* const kTotali[3] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3"};
-const char* const kRate[8] = {"QT1IMP_RATA1", "QT1IMP_RATA2", "QT1IMP_RATA3", "QT1INT_ANN2",
-                              "QT1INT_ANN3", "QT1TOT_VER1", "QT1TOT_VER2", "QT1TOT_VER3"};
-
-std::string Campo(const char* codice, int r) {
-    char s[16];
-    std::snprintf(s, sizeof s, "QT1_X%s_Y%02d", codice, r);
-    return s;
-}
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string Pad(std::string s, std::size_t n) {
-    s.resize(n, ' ');
-    return s;
-}
-
-double E(double v) { return fnArrotondaEuro(v, 0, 11, 11); }
-
 }  // namespace
 
 ucRedqrt03::ucRedqrt03() {

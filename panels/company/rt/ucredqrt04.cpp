@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/errore.h"
+#include "comune_rt.h"
 #include "pannellirt.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/anni.h"
@@ -37,23 +38,14 @@ using namespace suite::ui;
 namespace rt = ModQuadroRT;
 namespace c760 = chiamate760;
 
+using namespace rt_comune;
+
 namespace {
 
 // The field calls of this panel carry the element padded to 4196 characters.
 inline constexpr std::size_t LunghezzaCampi = 4196;
 inline constexpr const char* TooltipRT64 = "RT64 - Eccedenza minusvalenze anni precedenti";
 inline constexpr const char* ListaAliquote = "1 - 40%;1|2 - 49,72%;2|3 - 58,14%;3|";
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string Pad(std::string s, std::size_t n) {
-    s.resize(n, ' ');
-    return s;
-}
 
 // The amount inputs: index, row, field, caption, case.
 struct Importo {
