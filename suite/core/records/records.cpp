@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -890,15 +891,58 @@ std::vector<fs::path> CartelleRicerca() {
     return c;
 }
 
+// What a scan of a descriptor folder found for a name, with the folder's time when scanned. Every
+// return object loads its descriptors again, and most names are looked for in folders that do not
+// hold them (the set folder before the shipped one), so the scan of the whole folder would be done
+// for each. An entry is used only while the folder's time is the one it was scanned at (adding,
+// removing or renaming an entry changes it) and a file found is still a regular file; a folder
+// changed too recently to tell a later change apart by its time is not remembered.
+struct RicercaInCartella {
+    fs::file_time_type tempoCartella;
+    std::optional<fs::path> trovato;
+};
+std::mutex g_mutexRicerche;
+std::map<std::string, RicercaInCartella> g_ricerche;
+constexpr size_t kMaxRicerche = 256;
+constexpr auto kMarginiTempoCartella = std::chrono::seconds(2);
+
 // The file named `file` (compared without regard to case) in the folder, if any.
 std::optional<fs::path> TrovaInCartella(const fs::path& cartella, const std::string& file) {
     std::error_code ec;
     fs::path diretto = cartella / file;
     if (fs::is_regular_file(diretto, ec)) return diretto;
-    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
-        if (Uguali(it->path().filename().string(), file) && it->is_regular_file(ec)) return it->path();
+    const std::string chiave = cartella.native() + '\0' + file;
+    const auto tempo = fs::last_write_time(cartella, ec);
+    const bool tempoNoto = !ec;
+    if (tempoNoto) {
+        std::lock_guard<std::mutex> l(g_mutexRicerche);
+        auto it = g_ricerche.find(chiave);
+        if (it != g_ricerche.end() && it->second.tempoCartella == tempo) {
+            if (!it->second.trovato) return std::nullopt;
+            std::error_code ef;
+            if (fs::is_regular_file(*it->second.trovato, ef)) return it->second.trovato;
+        }
     }
-    return std::nullopt;
+    std::optional<fs::path> trovato;
+    bool omonimo = false;  // an entry of that name that is not a regular file (kept out of memory)
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        if (!Uguali(it->path().filename().string(), file)) continue;
+        std::error_code ef;
+        if (it->is_regular_file(ef)) {
+            trovato = it->path();
+            break;
+        }
+        omonimo = true;
+    }
+    if (tempoNoto && !ec && !omonimo && tempo + kMarginiTempoCartella < fs::file_time_type::clock::now()) {
+        std::error_code ed;
+        if (fs::last_write_time(cartella, ed) == tempo && !ed) {
+            std::lock_guard<std::mutex> l(g_mutexRicerche);
+            if (g_ricerche.size() >= kMaxRicerche) g_ricerche.clear();
+            g_ricerche[chiave] = {tempo, trovato};
+        }
+    }
+    return trovato;
 }
 
 // A descriptor file is read and checked once while its text stays the same: the engines load

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -119,6 +120,35 @@ TEST_F(RecordTest, OrdineDiRicercaDeiDescrittori) {
     fs::remove(radice_ / "altri" / "DEMO.X");
     fs::remove(radice_ / "descrittori" / "demo.x");
     ASSERT_TRUE(c.Load("demo"));
+    EXPECT_EQ(c.Nome(), "DEMO");
+}
+
+// The scans of a folder are remembered while the folder stays as it was: a file added in another
+// case after a scan that did not find it is found, and a file found that is gone is not handed back
+// even when the folder's time says nothing changed.
+TEST_F(RecordTest, RicercaRicordataDiUnaCartellaSegueLeModifiche) {
+    const fs::path cartella = radice_ / "impostata";
+    fs::create_directories(cartella);
+    const auto vecchio = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(cartella, vecchio);
+    Pds::ImpostaCartellaDescrittori(cartella);
+    for (int volta = 0; volta < 2; ++volta) {  // the second time from what was remembered
+        Pds a;
+        ASSERT_TRUE(a.Load("demo")) << a.UltimoErrore();
+        EXPECT_EQ(a.Nome(), "DEMO");
+    }
+    ScriviDescrittore(cartella, "Demo.X",
+                      "DESCRITTORE NUOVO\nARCHIVIO 0 /usr/diz4/t 10\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 10\n");
+    fs::last_write_time(cartella, vecchio - std::chrono::hours(1));
+    for (int volta = 0; volta < 2; ++volta) {
+        Pds b;
+        ASSERT_TRUE(b.Load("demo")) << b.UltimoErrore();
+        EXPECT_EQ(b.Nome(), "NUOVO");
+    }
+    fs::remove(cartella / "Demo.X");
+    fs::last_write_time(cartella, vecchio - std::chrono::hours(1));  // the time it was scanned at
+    Pds c;
+    ASSERT_TRUE(c.Load("demo")) << c.UltimoErrore();
     EXPECT_EQ(c.Nome(), "DEMO");
 }
 
