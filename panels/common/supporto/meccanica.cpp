@@ -72,6 +72,16 @@ void EventiRecordPannello::Scollega() {
     r_.reset();
 }
 
+bool VerboSpostamento(const std::string& v) { return v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST"; }
+
+bool SpostaRecord(Record& r, const std::string& v) {
+    if (v == "NEXT") r.MoveNext();
+    else if (v == "PREVIOUS") r.MovePrevious();
+    else if (v == "FIRST") r.MoveFirst();
+    else r.MoveLast();
+    return r.State() == 0;
+}
+
 bool fnLetturaFallita(Record& r) {
     const int e = r.Iserrno();
     if (e == records::ErrNonTrovato || e == records::ErrFineDati) return false;

@@ -44,6 +44,11 @@ private:
 // reason, so that the panel does not save over the stored record it could not read.
 bool fnLetturaFallita(Record& r);
 
+// The record moves of the panels' verbs "NEXT", "PREVIOUS", "FIRST" and "LAST" (in upper case).
+bool VerboSpostamento(const std::string& verbo);
+// Moves the record as the verb says; true when it stands on a record afterwards.
+bool SpostaRecord(Record& r, const std::string& verbo);
+
 // The help keys of a panel's key preview: Ctrl+M (Ctrl+Shift+M) opens the help at the focused
 // control's topic, F1 sets its HelpContextID from its KelHelp and shows it through the panel's help
 // object (`help` gives it; nullptr: no help file).

@@ -339,13 +339,9 @@ void ucSottoPannelloBase::sbLeggiRecordQuadro(bool cancella) {
 
 bool ucSottoPannelloBase::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
     const std::string v = Maiuscolo(sAzione);
-    if (v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST") {
+    if (VerboSpostamento(v)) {
         if (!m_oRecord) Oggetto91();
-        if (v == "NEXT") m_oRecord->MoveNext();
-        else if (v == "PREVIOUS") m_oRecord->MovePrevious();
-        else if (v == "FIRST") m_oRecord->MoveFirst();
-        else m_oRecord->MoveLast();
-        return m_oRecord->State() == 0;
+        return SpostaRecord(*m_oRecord, v);
     }
     if (v == "NEW") {
         fnNuovo();

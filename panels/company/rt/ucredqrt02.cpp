@@ -842,13 +842,9 @@ bool ucRedqrt02::fnDopoCampo(const std::string& macro, int caso) {
 
 bool ucRedqrt02::Execute(const std::string& sAzione, bool bManaged) {
     const std::string v = Maiuscolo(sAzione);
-    if (v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST") {
+    if (VerboSpostamento(v)) {
         if (!m_oRecord) return false;
-        if (v == "NEXT") m_oRecord->MoveNext();
-        else if (v == "PREVIOUS") m_oRecord->MovePrevious();
-        else if (v == "FIRST") m_oRecord->MoveFirst();
-        else m_oRecord->MoveLast();
-        return m_oRecord->State() == 0;
+        return SpostaRecord(*m_oRecord, v);
     }
     if (v == "NEW") {
         try {

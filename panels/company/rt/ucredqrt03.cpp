@@ -450,12 +450,8 @@ bool ucRedqrt03::fnSalvaElemento(bool aggiornaBuffer) {
 bool ucRedqrt03::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
     const std::string v = Maiuscolo(sAzione);
     if (!m_oRecord && v != "CHECKFIELDS") return v != "SAVE" && v != "SAVECONTINUE";
-    if (v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST") {
-        if (v == "NEXT") m_oRecord->MoveNext();
-        else if (v == "PREVIOUS") m_oRecord->MovePrevious();
-        else if (v == "FIRST") m_oRecord->MoveFirst();
-        else m_oRecord->MoveLast();
-        return m_oRecord->State() == 0;
+    if (VerboSpostamento(v)) {
+        return SpostaRecord(*m_oRecord, v);
     }
     if (v == "NEW") {
         fnNuovoElemento();

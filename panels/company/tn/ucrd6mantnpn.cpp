@@ -567,13 +567,9 @@ void ucRd6ManTnPn::keyReleaseEvent(QKeyEvent* e) {
 
 bool ucRd6ManTnPn::Execute(const std::string& sAzione, bool bManaged) {
     const std::string v = Maiuscolo(sAzione);
-    if (v == "NEXT" || v == "PREVIOUS" || v == "FIRST" || v == "LAST") {
+    if (VerboSpostamento(v)) {
         if (!m_oRecord) return false;
-        if (v == "NEXT") m_oRecord->MoveNext();
-        else if (v == "PREVIOUS") m_oRecord->MovePrevious();
-        else if (v == "FIRST") m_oRecord->MoveFirst();
-        else m_oRecord->MoveLast();
-        const bool ok = m_oRecord->State() == 0;
+        const bool ok = SpostaRecord(*m_oRecord, v);
         // The host's key record follows the element moved to, and the element is loaded as the
         // host's CaricaElemento loads it (this system's host does not follow a move with a load).
         if (ok)
