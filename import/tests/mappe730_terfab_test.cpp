@@ -85,6 +85,28 @@ protected:
         importazione::StartImportazione(";" + file.string());
     }
 
+    // The file of the declarant: frontispiece, two land rows (the second continuing the first,
+    // with the exemption box marked), two buildings (the second let at a yearly rent of 950 under
+    // rent kind 1) and the second building's lease contract.
+    fs::path File() {
+        const fs::path file = radice / "tele" / "t730";
+        std::vector<std::string> record{Riga('B', kCf, 1)};
+        record.push_back(Riga('D', kCf, 1, {{"FD001001", "VERDI"}, {"FD001002", "LUIGI"}, {"FD003001", "MILANO"},
+                                            {"FD003002", "MI"}}));
+        record.push_back(Riga('D', kCf, 1,
+                              {{"A1001001", "120,00"}, {"A1001002", "1"}, {"A1001003", "80,00"}, {"A1001004", "365"},
+                               {"A1001005", "100,00"}, {"A1002001", "45,50"}, {"A1002002", "2"}, {"A1002004", "180"},
+                               {"A1002005", "50,00"}, {"A1002008", "1"}, {"A1002009", "1"}}));
+        record.push_back(Riga('D', kCf, 1,
+                              {{"B1001001", "500,00"}, {"B1001002", "01"}, {"B1001003", "365"}, {"B1001004", "100,00"},
+                               {"B1001009", "F205"}, {"B1002001", "700,00"}, {"B1002002", "03"}, {"B1002003", "365"},
+                               {"B1002004", "50,00"}, {"B1002005", "950,00"}, {"B1002006", "1"}, {"B1002009", "F205"},
+                               {"B2001001", "2"}, {"B2001002", "1"}, {"B2001003", "TK123456789012"},
+                               {"B2001004", "1"}}));
+        telematico_prova::ScriviFile(file, "73023", record);
+        return file;
+    }
+
     // The stored record of the layout with the key the callback sets, or nullptr.
     std::shared_ptr<Record> Leggi(int layout, const std::function<void(Record&)>& chiave) {
         auto r = set_->Record(layout);
@@ -118,24 +140,7 @@ protected:
 }  // namespace
 
 TEST_F(Mappe730TerFab, TerreniFabbricatiEContrattoGiungonoAlleLibrerieConIValoriDelleRighe) {
-    const fs::path file = radice / "tele" / "t730";
-    std::vector<std::string> record{Riga('B', kCf, 1)};
-    record.push_back(Riga('D', kCf, 1, {{"FD001001", "VERDI"}, {"FD001002", "LUIGI"}, {"FD003001", "MILANO"},
-                                        {"FD003002", "MI"}}));
-    // Two land rows, the second continuing the first with the exemption box marked.
-    record.push_back(Riga('D', kCf, 1,
-                          {{"A1001001", "120,00"}, {"A1001002", "1"}, {"A1001003", "80,00"}, {"A1001004", "365"},
-                           {"A1001005", "100,00"}, {"A1002001", "45,50"}, {"A1002002", "2"}, {"A1002004", "180"},
-                           {"A1002005", "50,00"}, {"A1002008", "1"}, {"A1002009", "1"}}));
-    // Two buildings, the second let at a yearly rent of 950 under rent kind 1, with its contract.
-    record.push_back(Riga('D', kCf, 1,
-                          {{"B1001001", "500,00"}, {"B1001002", "01"}, {"B1001003", "365"}, {"B1001004", "100,00"},
-                           {"B1001009", "F205"}, {"B1002001", "700,00"}, {"B1002002", "03"}, {"B1002003", "365"},
-                           {"B1002004", "50,00"}, {"B1002005", "950,00"}, {"B1002006", "1"}, {"B1002009", "F205"},
-                           {"B2001001", "2"}, {"B2001002", "1"}, {"B2001003", "TK123456789012"},
-                           {"B2001004", "1"}}));
-    telematico_prova::ScriviFile(file, "73023", record);
-
+    const fs::path file = File();
     for (const char* q : {"FD", "A1", "B1", "B2"}) Importa(file, q);
     EXPECT_TRUE(Messaggi().empty()) << Messaggi().front();
     EXPECT_EQ(Dichiarazione::Corrente(), &dichiarazione);  // every run gave the host its return back
@@ -221,4 +226,38 @@ TEST_F(Mappe730TerFab, TerreniFabbricatiEContrattoGiungonoAlleLibrerieConIValori
         r.Field("REDBNUMODULO").SetValue(1);
         r.Field("REDBNURIGO").SetValue(2);
     }));
+}
+
+// The same file imported again: the stored rows are rewritten in place, each building the engine
+// already holds drops its lease rows before the contract comes back, so nothing is doubled.
+TEST_F(Mappe730TerFab, UnaSecondaImportazioneNonRaddoppiaRigheNeContratti) {
+    const fs::path file = File();
+    for (int volta = 0; volta < 2; ++volta)
+        for (const char* q : {"FD", "A1", "B1", "B2"}) Importa(file, q);
+    EXPECT_TRUE(Messaggi().empty()) << Messaggi().front();
+
+    EXPECT_EQ(KelRd3TerW32_StandIn().Archivio()[std::string(kCf) + "|D"].size(), 2u);
+    auto& fabbricati = kelrd3fab::Archivio()[std::string(kCf) + "|D"];
+    ASSERT_EQ(fabbricati.size(), 2u);
+    EXPECT_TRUE(fabbricati[1].contratti.empty());
+    EXPECT_EQ(fabbricati[2].contratti.size(), 1u);
+    const auto& c = kelrd3fab::Chiamate();
+    EXPECT_EQ(std::count(c.begin(), c.end(), "fnCacheMulDataOp730W32 DELETEALL 2"), 1);
+    EXPECT_EQ(std::count(c.begin(), c.end(), "fnCacheMulDataOp730W32 ADD 2"), 2);
+    // one stored row per land element and per building, the second run's values
+    int terreni = 0, righe = 0;
+    for (int n = 1; n <= 3; ++n) {
+        terreni += Leggi(3, [n](Record& r) {
+                       r.Field("QQTR").SetValue("A");
+                       r.Field("REDACOFISC").SetValue(kCf);
+                       r.Field("QQNUQUA").SetValue(n);
+                   }) != nullptr;
+        righe += Leggi(4, [n](Record& r) {
+                     r.Field("QQTR").SetValue("A");
+                     r.Field("QQCOFI").SetValue(kCf);
+                     r.Field("QQNUQUA").SetValue(n);
+                 }) != nullptr;
+    }
+    EXPECT_EQ(terreni, 2);
+    EXPECT_EQ(righe, 2);
 }
