@@ -453,7 +453,7 @@ void Importazione730(benchmark::State& st) {
         if (!Conteggi730(n, n, n, n * (kRighe730 + 1), n * kRighe730, trovati))
             return Mancante(st, "730", "record del motore mancanti: " + trovati);
         if (!Vuota(pds, archivi)) return Mancante(st, "730", "archivi non svuotati");
-        auto unica = pds.Record(0), fd = pds.Record(1), fa = pds.Record(3), m = pds.Record(10), p = pds.Record(36),
+        auto unica = pds.Record(0), fd = pds.Record(1), fa = pds.Record(13), m = pds.Record(10), p = pds.Record(36),
              riga = pds.Record(41);
         st.ResumeTiming();
         const Misura diretto = Diretto([&](int i) {

@@ -123,7 +123,7 @@ TEST_F(Cfnz730Altri, QuadroACopieDeiValoriImportati) {
 }
 
 TEST_F(Cfnz730Altri, PrimoFiglioPrecompilatoEConiugeNormale) {
-    auto fa = Nuovo(3);
+    auto fa = Nuovo(13);
     fa->Field("FAMCOFI").SetValue(kCf);
     fa->Field("FAMREPA3").SetValue("X");
     fa->Field("FAMREPA3FF").SetValue("F");

@@ -126,7 +126,7 @@ TEST_F(Importazione730, IlFileRiempieGliArchiviDel730) {
     ASSERT_TRUE(u);
     EXPECT_EQ(u->Field("AUCOGNO").Testo(), "ROSSI");
 
-    auto fa = Leggi(3, [](Record& r) {
+    auto fa = Leggi(13, [](Record& r) {
         r.Field("FAMTR").SetValue("F");
         r.Field("FAMCOFI").SetValue(kCf);
     });

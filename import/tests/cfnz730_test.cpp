@@ -195,7 +195,7 @@ TEST_F(Cfnz730Prova, FamiliariUnitiSeLePercentualiStannoInCento) {
     };
     const Caso casi[] = {{50, 50, true}, {60, 50, false}};
     for (const auto& c : casi) {
-        auto fa = Nuovo(3);
+        auto fa = Nuovo(13);
         fa->Field("FAMCOFI").SetValue(kCf);
         Riga(*fa, 2, "FIGLIO00A01H501X", "D", c.primo, 0);
         Riga(*fa, 3, "FIGLIO00A01H501X", "", 0, c.secondo);
@@ -216,7 +216,7 @@ TEST_F(Cfnz730Prova, FamiliariUnitiSeLePercentualiStannoInCento) {
 }
 
 TEST_F(Cfnz730Prova, CompattazioneDelleRigheDaTre) {
-    auto fa = Nuovo(3);
+    auto fa = Nuovo(13);
     for (int n : {3, 5, 9}) {
         fa->Field("FAMREPA" + std::to_string(n)).SetValue("F");
         fa->Field("FAMCOFI" + std::to_string(n)).SetValue("RIGA" + std::to_string(n));
@@ -230,7 +230,7 @@ TEST_F(Cfnz730Prova, CompattazioneDelleRigheDaTre) {
 }
 
 TEST_F(Cfnz730Prova, PrimoFiglioEConiugeACarico) {
-    auto fa = Nuovo(3);
+    auto fa = Nuovo(13);
     fa->Field("FAMCOFI").SetValue(kCf);
     fa->Field("FAMREPA2").SetValue("F");
     fa->Field("FAMREPA4").SetValue("D");
