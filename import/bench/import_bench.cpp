@@ -242,6 +242,8 @@ void Telematico(benchmark::State& st) {
     Ambiente& a = g_ambiente;
     const std::vector<std::string>& file = FileTelematici(a);
     Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+    // The shipped map names the individual return's post-import class on its RU line.
+    RegistraClassi_KelRedImpTeQuaLib();
     Pds pds;
     if (!pds.Load("RD4QUARU")) return Mancante(st, "telematico", "descrittore RD4QUARU non caricato");
     for (auto _ : st) {
