@@ -246,6 +246,14 @@ void Telematico(benchmark::State& st) {
     RegistraClassi_KelRedImpTeQuaLib();
     Pds pds;
     if (!pds.Load("RD4QUARU")) return Mancante(st, "telematico", "descrittore RD4QUARU non caricato");
+    // Every run goes over all the quadri of the map, so the archives of the individual return's
+    // sets are there, as in the program's data root.
+    for (const char* n : {"RD4IMP01", "RD4IMP02"}) {
+        Pds set;
+        if (!set.Load(n)) return Mancante(st, "telematico", std::string("descrittore ") + n + " non caricato");
+        for (int i = 0; i < set.NumeroArchivi(); ++i)
+            if (set.ApriArchivio(i) < 1) return Mancante(st, "telematico", std::string("archivi di ") + n);
+    }
     for (auto _ : st) {
         st.PauseTiming();
         if (!Vuota(pds, {0})) return Mancante(st, "telematico", "archivio dei quadri non svuotato");
