@@ -247,8 +247,8 @@ void Telematico(benchmark::State& st) {
     Pds pds;
     if (!pds.Load("RD4QUARU")) return Mancante(st, "telematico", "descrittore RD4QUARU non caricato");
     // Every run goes over all the quadri of the map, so the archives of the individual return's
-    // sets are there, as in the program's data root.
-    for (const char* n : {"RD4IMP01", "RD4IMP02"}) {
+    // sets and of quadro LM are there, as in the program's data root.
+    for (const char* n : {"RD4IMP01", "RD4IMP02", "RD4QCM02"}) {
         Pds set;
         if (!set.Load(n)) return Mancante(st, "telematico", std::string("descrittore ") + n + " non caricato");
         for (int i = 0; i < set.NumeroArchivi(); ++i)

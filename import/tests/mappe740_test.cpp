@@ -68,7 +68,7 @@ protected:
         RegistraClassi_KelRedImpTeQuaLib();
         routine_ = std::make_shared<TerreniFabbricatiRegistrati>();
         importazione::InstallaRoutineTerreniFabbricati(routine_);
-        for (const char* n : {"rd4imp01", "rd4imp02", "rd4quaru"}) {
+        for (const char* n : {"rd4imp01", "rd4imp02", "rd4quaru", "rd4qcm02", "unimpegn"}) {
             Pds pds;
             ASSERT_TRUE(pds.Load(n)) << n << ": " << pds.UltimoErrore();
             for (int a = 0; a < pds.NumeroArchivi(); ++a) ASSERT_GE(pds.ApriArchivio(a), 1) << n << " " << a;
@@ -144,6 +144,8 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
         {Riga('B', kCf, 1),
          // Frontispiece: no domicile, province of residence MI only.
          Riga('D', kCf, 1, {{"FD001001", "ROSSI"}, {"FD001002", "MARIO"}, {"FD003002", "MI"}}),
+         // Intermediary not in the table, appointment blank, no destination chosen.
+         Riga('D', kCf, 1, {{"FI001001", "77"}, {"FI001005", "X"}}),
          // Dependants: the spouse with a percentage, a first child with the spouse flag, a third
          // row of another relationship with the spouse flag, a fourth without it.
          Riga('D', kCf, 1,
@@ -153,13 +155,18 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
                {"FA004001", "F"}, {"FA004002", "RSSPLA14A01F205W"}, {"FA004007", "40"}}),
          // Contributions: one module, rows 1 and 10.
          Riga('D', kCf, 1, {{"RR001001", "RSSMRA80A01H501U"}, {"RR001003", "20000,00"}, {"RR010024", "123,00"}}),
-         // Expenses: a multi-row detraction row and an energy-saving row.
-         Riga('D', kCf, 1, {{"RP008001", "12"}, {"RP008002", "100,00"}, {"RP061001", "1000,00"}}),
+         // Expenses: the main record with an instalment option of code 3 in the first pair, a
+         // multi-row detraction row and an energy-saving row.
+         Riga('D', kCf, 1,
+              {{"RP090001", "3"}, {"RP090002", "200,00"}, {"RP008001", "12"}, {"RP008002", "100,00"},
+               {"RP061001", "1000,00"}}),
+         // Flat-rate regime with an activity code.
+         Riga('D', kCf, 1, {{"LM001001", "471100"}}),
          // A land row and a building row.
          Riga('D', kCf, 1, {{"RA001001", "150,00"}, {"RA001002", "80,00"}}),
          Riga('D', kCf, 1, {{"RB001001", "300,00"}, {"RB001002", "1"}})});
 
-    for (const char* q : {"FD", "FA", "RR", "RP", "RA", "RB"}) {
+    for (const char* q : {"FD", "FI", "FA", "RR", "RP", "LM", "RA", "RB"}) {
         Importa(file, q);
         ASSERT_EQ(Mostrato(), "") << q;
     }
@@ -177,6 +184,34 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     EXPECT_EQ(fd->Field("D4FLAGDOMFISC").Testo(), "X");
     EXPECT_EQ(fd->Field("D4CODREG").Testo(), "05");
     EXPECT_EQ(suite::StatoServizi().chiamateInitFD.size(), 1u);
+
+    // Intermediary and commitment: prepared by the intermediary, no destination chosen, and the
+    // commitment record of intermediary 77 (QuadroFD_PREQOV).
+    auto pre = Leggi(1, 34, [](Record& r) {
+        r.Field("PRETR").SetValue("P");
+        r.Field("PRECOFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(pre);
+    EXPECT_EQ(pre->Field("PRECODICEINTERM").Intero(), 77);
+    EXPECT_EQ(pre->Field("PREAPPCMB").RawValue(), "2");
+    EXPECT_EQ(pre->Field("PRETELFLAG2").RawValue(), "X");
+    EXPECT_EQ(pre->Field("NPSCENOCONT").Testo(), "X");
+    EXPECT_EQ(pre->Field("NDPRE2PMSCNEU").Testo(), "X");
+    {
+        Pds impegni;
+        ASSERT_TRUE(impegni.Load("unimpegn"));
+        ASSERT_GT(impegni.ApriArchivio(0), 0);
+        auto imp = impegni.Record(0);
+        imp->fdArchivio(impegni.Handle(0));
+        imp->Clear();
+        imp->Field("IMPTRANNO").SetValue(2022);
+        imp->Field("IMPTRPROC").SetValue("QOV");
+        imp->Field("IMPTRCOFIDITTA").SetValue(kCf);
+        imp->Field("IMPCODINTER").SetValue(77);
+        ASSERT_EQ(imp->Reposition(false), 0);
+        EXPECT_EQ(imp->Field("IMPTRPREINTERME").RawValue(), "X");
+        EXPECT_EQ(imp->Field("IMPRICAVVTEL").RawValue(), "X");
+    }
 
     // Dependants: each row's group hands the record to the member of its row; the rows of the
     // block, each as soon as it is written (row 3 was moved before row 4 came).
@@ -259,6 +294,29 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     });
     ASSERT_TRUE(principale);
     EXPECT_EQ(principale->Field("REDCALMAN").Testo(), "S");
+    // QuadroRP6QOV: the amount of option 3 stands in its own pair, the first pair emptied.
+    EXPECT_EQ(principale->Field("REDCMBRATPREDIC").Testo(), "3");
+    EXPECT_DOUBLE_EQ(principale->Field("REDRATPREDICTOT").Numero(), 200.00);
+    EXPECT_EQ(principale->Field("REDCMBRATDIC03").Testo(), "");
+    EXPECT_TRUE(principale->Field("REDIMPRATDIC03").IsEmpty());
+
+    // Flat-rate regime: the regime code QuadroLM derives from the activity code, with the
+    // archive of section LM2 there.
+    {
+        Pds lm;
+        ASSERT_TRUE(lm.Load("rd4qcm02"));
+        ASSERT_GT(lm.ApriArchivio(0), 0);
+        auto r = lm.Record(0);
+        r->fdArchivio(lm.Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCf);
+        r->Field("QQTRSEZ").SetValue("1");
+        r->Field("QUNUQUA").SetValue(1);
+        ASSERT_EQ(r->Reposition(false), 0);
+        EXPECT_EQ(r->Field("QCMCOATT").Testo(), "471100");
+        EXPECT_EQ(r->Field("QCMREGIME").Testo(), "3");
+    }
 
     // Land and buildings: the rows went to the land and buildings routines with the individual
     // return's model indexes, and were written as the routines left them.

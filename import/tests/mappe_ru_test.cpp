@@ -21,7 +21,7 @@ protected:
         RegistraClassi_KelRedImpTeQuaLib();
         // A run goes over every quadro of the map: the individual-return map's other archives
         // are there, as in the program's data root.
-        for (const char* n : {"RD4IMP01", "RD4IMP02"}) {
+        for (const char* n : {"RD4IMP01", "RD4IMP02", "RD4QCM02"}) {
             Pds pds;
             ASSERT_TRUE(pds.Load(n)) << pds.UltimoErrore();
             for (int a = 0; a < pds.NumeroArchivi(); ++a) ASSERT_GE(pds.ApriArchivio(a), 1) << n << " " << a;
