@@ -17,6 +17,7 @@
 #include "import/stato.h"
 #include "import/terreni_fabbricati_import.h"
 #include "outside/KelRd4Mul03W32/kelrd4mul03.h"
+#include "isam/isam.h"
 #include "records/records.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
@@ -90,10 +91,12 @@ protected:
     }
 
     // One run of a quadro over the file, as the import dialog starts it.
-    void Importa(const fs::path& file, const char* quadro) {
+    void Importa(const fs::path& file, const char* quadro, bool xml = false) {
         ModContr::AzzeraStato();
         importazione::AzzeraImportazione();
-        ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
+        auto telematico = std::make_shared<gesttelem::FileTelematicoSuite>();
+        telematico->FormatoXml(xml);
+        ModContr::Stato().FileTelematico = telematico;
         ModContr::Stato().Childapp = std::make_shared<ChildApp>();
         dichiarazione_.Dichiarante().CodiceFiscale(kCf);
         auto& r = importazione::Importazione();
@@ -103,6 +106,7 @@ protected:
         r.Progresso = &progresso_;
         r.Lettere = importazione::LettereElementi();
         r.Dispatcher = std::make_unique<CGestFunzioni>();
+        r.Xml = xml;
         importazione::StartImportazione(";" + file.string());
     }
 
@@ -124,6 +128,17 @@ protected:
         return p;
     }
 
+    // Every record of an archive, in key order.
+    static std::vector<std::string> RecordDi(const char* nome) {
+        std::vector<std::string> v;
+        int h = isamoo(nome, "r", "m");
+        if (h < 1) return v;
+        std::string b(static_cast<size_t>(isam::LunghezzaRecord(h)), '\0');
+        for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) v.push_back(b);
+        isamcl(h);
+        return v;
+    }
+
     std::string Mostrato() const {
         return messaggi->Mostrati().empty() ? std::string()
                                             : messaggi->Mostrati()[0].titolo + ": " + messaggi->Mostrati()[0].testo;
@@ -138,6 +153,20 @@ protected:
 }  // namespace
 
 TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
+    // The open return's declarant, in the declarants' archive with its code.
+    {
+        Pds anagrafe;
+        ASSERT_TRUE(anagrafe.Load("rd4anag4"));
+        ASSERT_GT(anagrafe.ApriArchivio(0), 0);
+        auto a = anagrafe.Record(0);
+        a->fdArchivio(anagrafe.Handle(0));
+        a->Clear();
+        a->Field("D4TR").SetValue("A");
+        a->Field("D4COFI").SetValue(kCf);
+        a->Field("D4CODICE").SetValue(7);
+        a->Field("D4COGNOME").SetValue("ROSSO");
+        ASSERT_EQ(a->Save(1), 0);
+    }
     const fs::path file = radice / "tele" / "rpf740";
     telematico_prova::ScriviFile(
         file, "RPF23",
@@ -181,6 +210,7 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     });
     ASSERT_TRUE(fd);
     EXPECT_EQ(fd->Field("D4COGNOME").Testo(), "ROSSI");
+    EXPECT_EQ(fd->Field("D4CODICE").Intero(), 7);
     EXPECT_EQ(fd->Field("D4FLAGDOMFISC").Testo(), "X");
     EXPECT_EQ(fd->Field("D4CODREG").Testo(), "05");
     EXPECT_EQ(suite::StatoServizi().chiamateInitFD.size(), 1u);
@@ -338,4 +368,23 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     ASSERT_TRUE(rb);
     EXPECT_DOUBLE_EQ(rb->Field("REDBRENDI2").Numero(), 300.00);
     EXPECT_EQ(rb->Field("REDBSTAEM").Testo(), "F");
+}
+
+// The demo XML return file through the program's XML map: every declaration's credit rows, not
+// only the open return's, are marked by QuadroRU1 and keep their imported values.
+TEST_F(Mappa740, TheDemoXmlFileHandsEveryCreditRowToItsPostImportMember) {
+    Importa(fs::path(REDDITI_DATA_DIR) / "maps" / "telematici" / "rpf23_ru.xml", "RU", true);
+    ASSERT_EQ(Mostrato(), "");
+    Pds ru;
+    ASSERT_TRUE(ru.Load("RD4QUARU"));
+    std::vector<std::string> codici;
+    for (const auto& b : RecordDi("/usr/diz4/qu")) {
+        auto r = ru.Record(0);
+        r->setBuffer(b);
+        codici.push_back(r->Field("QQCOFI").Testo() + " " + r->Field("RU1CODCRED").Testo());
+        for (int n = 1; n <= 12; ++n) EXPECT_EQ(r->Field("RU1F24P" + std::to_string(n)).Testo(), "X") << codici.back();
+    }
+    const std::vector<std::string> attesi{"BNCLRA82C45F205Z L3", "RSSMRA80A01H501U L3", "RSSMRA80A01H501U 6A",
+                                          "VRDGPP75M10L219I 6A", "VRDGPP75M10L219I L3"};
+    EXPECT_EQ(codici, attesi);
 }
