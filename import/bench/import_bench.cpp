@@ -8,8 +8,9 @@
 //       the program's 730 map and its post-import class, one run per quadro, beside the bare
 //       writing of the same final records (frontispiece, register, dependants, 20 prospects and
 //       20 rows of quadro E and the quadro's main record); target 3x.
-//   (e) the individual return: 500 declarants, a frontispiece and 5 quadro RP rows each, through
-//       a map of the bench's own with the post-import of the individual return (target 3x).
+//   (e) the individual return: 500 declarants, a frontispiece, 5 quadro RP rows and the
+//       dependants of quadro FA each, through a map of the bench's own with the post-import of
+//       the individual return (target 3x).
 //   (f) land and buildings: 500 company declarants, 10 buildings and 5 land rows each, through
 //       the stand-in land-and-buildings libraries (target 3x).
 // Every iteration is one engine run and one bare writing, each on emptied archives, timed on the
@@ -242,8 +243,18 @@ void Telematico(benchmark::State& st) {
     Ambiente& a = g_ambiente;
     const std::vector<std::string>& file = FileTelematici(a);
     Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+    // The shipped map names the individual return's post-import class on its RU line.
+    RegistraClassi_KelRedImpTeQuaLib();
     Pds pds;
     if (!pds.Load("RD4QUARU")) return Mancante(st, "telematico", "descrittore RD4QUARU non caricato");
+    // Every run goes over all the quadri of the map, so the archives of the individual return's
+    // sets and of quadro LM are there, as in the program's data root.
+    for (const char* n : {"RD4IMP01", "RD4IMP02", "RD4QCM02"}) {
+        Pds set;
+        if (!set.Load(n)) return Mancante(st, "telematico", std::string("descrittore ") + n + " non caricato");
+        for (int i = 0; i < set.NumeroArchivi(); ++i)
+            if (set.ApriArchivio(i) < 1) return Mancante(st, "telematico", std::string("archivi di ") + n);
+    }
     for (auto _ : st) {
         st.PauseTiming();
         if (!Vuota(pds, {0})) return Mancante(st, "telematico", "archivio dei quadri non svuotato");
@@ -766,10 +777,11 @@ void Societa(benchmark::State& st) {
     }
 }
 
-// (e) The individual return: 500 declarants, one telematic file each with the frontispiece and
-// five energy-saving rows of quadro RP, imported through a map of the bench's own over the
-// individual-return sets (RD4IMP01, RD4IMP02) with the post-import of cFnzQOV (frontispiece
-// completion, the energy-saving amounts), one run per quadro as the dialog does.
+// (e) The individual return: 500 declarants, one telematic file each with the frontispiece, five
+// energy-saving rows of quadro RP and the dependants of quadro FA (the spouse and two children),
+// imported through a map of the bench's own over the individual-return sets (RD4IMP01, RD4IMP02)
+// with the post-import of cFnzQOV (frontispiece completion, the energy-saving amounts, the
+// dependants' rows as the shipped map hands them over), one run per quadro as the dialog does.
 constexpr int kDichiarantiQov = 500;
 constexpr int kRigheRP = 5;
 
@@ -792,7 +804,14 @@ const std::vector<std::string>& FileQov(Ambiente& a) {
               "FD001001;1;D4COGNOME;1", "FD001002;1;D4CODICE;0", "FD003001;1;D4COMDF01;0", "FD003002;1;D4PRDF01;0", "QUADRO RP",
               "ARCHIVIO \\diz4\\qp;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-5;NUMEROELEMENTO;1;1;108;;MUL;;"
               "cFnzQOV.QuadroRP_Detraz55_QOV",
-              "RP061001;1;REDSPEDET_ENERG;1"})
+              "RP061001;1;REDSPEDET_ENERG;1", "QUADRO FA",
+              "ARCHIVIO \\diz4\\qfam;0;2;TIPORECORD-F;CODICEFISCALE;1;1;31;;MAN;;cFnzQOV.QuadroFAQOV_PrimoRigo",
+              "FA001001;1;FAMREPA1;1", "FA001002;1;FAMCOFI1;0", "FA001007;1;FAMECADETRCON1;0",
+              "ARCHIVIO \\diz4\\qfam;0;2;TIPORECORD-F;CODICEFISCALE;2;1;31;;MAN;;cFnzQOV.QuadroFAQOV_PrimoFiglio",
+              "FA002001;1;FAMREPA2;1", "FA002002;1;FAMCOFI2;0", "FA002006;1;FAMFLAG_C2;0", "FA002007;1;FAMECADETRFAM2;0",
+              "ARCHIVIO \\diz4\\qfam;0;2;TIPORECORD-F;CODICEFISCALE;3;2;31;;MAN;;cFnzQOV.QuadroFAQOV",
+              "FA003001;2;FAMREPA3;FAMREPA4;1", "FA003002;2;FAMCOFI3;FAMCOFI4;0", "FA003006;2;FAMFLAG_C3;FAMFLAG_C4;0",
+              "FA003007;2;FAMECADETRFAM3;FAMECADETRFAM4;0"})
             m << r << "\r\n";
     }
     for (int i = 0; i < kDichiarantiQov; ++i) {
@@ -803,6 +822,11 @@ const std::vector<std::string>& FileQov(Ambiente& a) {
             {{"FD001001", "ROSSI"}, {"FD001002", std::to_string(i + 1)}, {"FD003001", "MILANO"}, {"FD003002", "MI"}}));
         for (int r = 1; r <= kRigheRP; ++r)
             record.push_back(telematico_prova::Riga('D', cf, r, {{"RP061001", Importo(i, r)}}));
+        record.push_back(telematico_prova::Riga('D', cf, 1,
+                                                {{"FA001001", "C"}, {"FA001002", CodiceFiscale(i + 1000)},
+                                                 {"FA001007", "100"}, {"FA002001", "F"}, {"FA002002", CodiceFiscale(i + 2000)},
+                                                 {"FA002006", "C"}, {"FA002007", "50"}, {"FA003001", "F"},
+                                                 {"FA003002", CodiceFiscale(i + 3000)}, {"FA003007", "100"}}));
         const fs::path p = a.radice / "tele" / ("q" + std::to_string(i));
         telematico_prova::ScriviFile(p, "RPF23", record);
         file.push_back(p.string());
@@ -817,7 +841,7 @@ void Individuale(benchmark::State& st) {
     RegistraClassi_KelRedImpTeQuaLib();
     Pds fd, rp;
     if (!fd.Load("RD4IMP01") || !rp.Load("RD4IMP02")) return Mancante(st, "individuale", "descrittori non caricati");
-    auto vuota = [&] { return Vuota(fd, {5}) && Vuota(fd, {0}); };
+    auto vuota = [&] { return Vuota(fd, {5}) && Vuota(fd, {0}) && Vuota(fd, {6}); };
     for (auto _ : st) {
         st.PauseTiming();
         if (!vuota()) return Mancante(st, "individuale", "archivi non svuotati");
@@ -826,7 +850,7 @@ void Individuale(benchmark::State& st) {
         const auto t = Orologio::now();
         const double c = Cpu();
         for (int i = 0; i < kDichiarantiQov; ++i)
-            for (const char* quadro : {"FD", "RP"}) {
+            for (const char* quadro : {"FD", "RP", "FA"}) {
                 a.Motore(false);
                 ModContr::Stato().FileTelematico = std::make_shared<TelematicoQov>();
                 importazione::Importazione().QuadroElaborato = quadro;
@@ -836,8 +860,20 @@ void Individuale(benchmark::State& st) {
         const Misura motore{Secondi(t), Cpu() - c};
         st.PauseTiming();
         if (!Segnalazione(a).empty()) return Mancante(st, "individuale", Segnalazione(a));
-        if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP)
+        if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP ||
+            Conta("/usr/diz4/qfam") != kDichiarantiQov)
             return Mancante(st, "individuale", "record del motore mancanti");
+        {
+            // The dependants' post-import ran: the first child recoded, its share moved.
+            auto fa = fd.Record(31);
+            fa->fdArchivio(fd.Handle(6));
+            fa->Clear();
+            fa->Field("QQTR").SetValue("F");
+            fa->Field("QQCOFI").SetValue(CodiceFiscale(0));
+            if (fa->Reposition(false) != 0 || fa->Field("FAMREPA2").Testo() != "P" ||
+                fa->Field("FAMECADETRCON2").Intero() != 50 || fa->Field("FAMFLAG_C1").Testo() != "C")
+                return Mancante(st, "individuale", "post-importazione del quadro FA non eseguita");
+        }
         {
             // The post-import ran: the energy-saving row carries its computed amounts.
             auto riga = rp.Record(8);
@@ -858,6 +894,8 @@ void Individuale(benchmark::State& st) {
         f->fdArchivio(fd.Handle(5));
         auto r = rp.Record(8);
         r->fdArchivio(fd.Handle(0));
+        auto fa = fd.Record(31);
+        fa->fdArchivio(fd.Handle(6));
         st.ResumeTiming();
         const auto tq = Orologio::now();
         const double cq = Cpu();
@@ -883,14 +921,32 @@ void Individuale(benchmark::State& st) {
                 r->Field("REDIMPORTO_ENER").SetValue((100.0 + n) / 10);
                 r->Save(1);
             }
+            fa->Clear();
+            fa->Field("QQTR").SetValue("F");
+            fa->Field("QQCOFI").SetValue(cf);
+            fa->Field("FAMREPA1").SetValue("C");
+            fa->Field("FAMCOFI1").SetValue(CodiceFiscale(i + 1000));
+            fa->Field("FAMECADETRCON1").SetValue(100);
+            fa->Field("FAMFLAG_C1").SetValue("C");
+            fa->Field("FAMREPA2").SetValue("P");
+            fa->Field("FAMCOFI2").SetValue(CodiceFiscale(i + 2000));
+            fa->Field("FAMFLAG_C2").SetValue("C");
+            fa->Field("FAMECADETRFAM2").SetValue(0);
+            fa->Field("FAMECADETRCON2").SetValue(50);
+            fa->Field("FAMREPA3").SetValue("F");
+            fa->Field("FAMCOFI3").SetValue(CodiceFiscale(i + 3000));
+            fa->Field("FAMECADETRFAM3").SetValue(100);
+            fa->Save(1);
             isam::ConfermaLottoComune();
         }
         const Misura diretto{Secondi(tq), Cpu() - cq};
         st.PauseTiming();
-        if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP)
+        if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP ||
+            Conta("/usr/diz4/qfam") != kDichiarantiQov)
             return Mancante(st, "individuale",
                             "record della scrittura diretta mancanti (" + std::to_string(Conta("/usr/diz4/anag4")) + ", " +
-                                std::to_string(Conta("/usr/diz4/qp")) + ")");
+                                std::to_string(Conta("/usr/diz4/qp")) + ", " + std::to_string(Conta("/usr/diz4/qfam")) +
+                                ")");
         Misure(st, motore, diretto);
         st.ResumeTiming();
     }

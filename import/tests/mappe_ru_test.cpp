@@ -1,5 +1,6 @@
 // The quadro RU maps shipped with the program, over the RU archives of the four models, with the
 // project's fixture files.
+#include "import/credimpte.h"
 #include "import/fornitura.h"
 #include "motore_fixture.h"
 
@@ -16,6 +17,15 @@ protected:
                                            std::filesystem::copy_options::overwrite_existing);
         // The suite's telematic-file object, which names the maps by the supply code.
         ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
+        // The post-import classes the shipped maps name, as the program registers them at start.
+        RegistraClassi_KelRedImpTeQuaLib();
+        // A run goes over every quadro of the map: the individual-return map's other archives
+        // are there, as in the program's data root.
+        for (const char* n : {"RD4IMP01", "RD4IMP02", "RD4QCM02"}) {
+            Pds pds;
+            ASSERT_TRUE(pds.Load(n)) << pds.UltimoErrore();
+            for (int a = 0; a < pds.NumeroArchivi(); ++a) ASSERT_GE(pds.ApriArchivio(a), 1) << n << " " << a;
+        }
     }
 };
 
@@ -41,6 +51,9 @@ TEST_F(MappeRU, EachModelsFixtureFileBecomesTwoSectionOneElementsOfItsRuArchive)
         }
         dichiarazione.Dichiarante().CodiceFiscale(c.dichiarante);
         importazione::Importazione().Procedura = c.procedura;
+        // Each model is a run of its own: the program starts every run with an empty descriptor
+        // list, so one model's map never counts the descriptors of the map read before.
+        ModContr::Stato().Descrittori.resize(2);
         messaggi->Pulisci();
         Esegui({(std::filesystem::path(REDDITI_DATA_DIR) / "maps" / "telematici" / c.file).string()});
         EXPECT_TRUE(Testi().empty()) << c.file << ": " << Testi().front();
@@ -100,6 +113,40 @@ TEST_F(MappeRU, TheLibrarysOwnRoutinesWriteTheAmountsOfBothModules) {
     EXPECT_DOUBLE_EQ(letti[1].tuir, 300.00);
     EXPECT_DOUBLE_EQ(letti[1].ritenute, 100.00);
     EXPECT_DOUBLE_EQ(letti[1].ressucc, 200.00);
+}
+
+// A generated individual-return file through the shipped map: the RU line names the
+// individual-return post-import class, which marks the twelve F24 boxes of each section-one row
+// before the engine writes it; the imported values stay as they came.
+TEST_F(MappeRU, TheIndividualReturnMapHandsEachSectionOneRowToItsPostImportClass) {
+    importazione::InstallaRoutineCampi(nullptr);
+    {
+        Pds pds;
+        ASSERT_TRUE(pds.Load("RD4QUARU")) << pds.UltimoErrore();
+        ASSERT_GE(pds.ApriArchivio(0), 1);
+    }
+    const std::string file =
+        File("rpf_qov", "RPF23",
+             {telematico_prova::Riga('B', kDichiarante, 1),
+              telematico_prova::Riga('D', kDichiarante, 1, {{"RU001001", "L3"}, {"RU005001", "1234,56"}}),
+              telematico_prova::Riga('D', kDichiarante, 2, {{"RU001001", "6A"}, {"RU008001", "100,00"}})});
+    Esegui({file});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+
+    Pds pds;
+    ASSERT_TRUE(pds.Load("RD4QUARU"));
+    std::vector<std::string> codici;
+    for (const auto& b : RecordDi("/usr/diz4/qu")) {
+        if (importazione::Trim(b.substr(1, 16)) != kDichiarante) continue;
+        auto r = pds.Record(0);
+        r->setBuffer(b);
+        codici.push_back(r->Field("RU1CODCRED").Testo());
+        for (int n = 1; n <= 12; ++n)
+            EXPECT_EQ(r->Field("RU1F24P" + std::to_string(n)).Testo(), "X") << Numero(b) << " " << n;
+        EXPECT_DOUBLE_EQ(r->Field(codici.size() == 1 ? "RU1CREDSPETT" : "RU1RITENUTE").Numero(),
+                         codici.size() == 1 ? 1234.56 : 100.00);
+    }
+    EXPECT_EQ(codici, (std::vector<std::string>{"L3", "6A"}));
 }
 
 }  // namespace

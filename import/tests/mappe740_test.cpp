@@ -1,0 +1,390 @@
+// The individual-return telematic map shipped with the program, over a generated return file: every
+// quadro the map takes lands in its archive, and the post-import member that the map names on the
+// archive's line has completed it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/resolver.h"
+#include "import/credimpte.h"
+#include "import/dispatcher.h"
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/stato.h"
+#include "import/terreni_fabbricati_import.h"
+#include "outside/KelRd4Mul03W32/kelrd4mul03.h"
+#include "isam/isam.h"
+#include "records/records.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "services/servizi730.h"
+#include "services/servizisuite.h"
+#include "telem/kelredgesttelem.h"
+#include "telem/tests/telematico_prova.h"
+
+#include "import/tests/cartelle_prova.h"
+
+namespace fs = std::filesystem;
+using telematico_prova::Riga;
+
+namespace {
+
+constexpr const char* kCf = "RSSMRA80A01H501U";
+
+class AvanzamentoMuto : public importazione::Avanzamento {};
+
+// The land and buildings routines of the import, recording the model index each call hands over
+// and marking the record, which the engine then writes.
+class TerreniFabbricatiRegistrati : public importazione::RoutineTerreniFabbricati {
+public:
+    void sbImportaTerreniRA(Variante&, int& indice, Record& record) override {
+        terreni.push_back(indice);
+        record.Field("REDASTATERCOPIA").SetValue("T");
+    }
+    void sbImportaFabbricatiRB(Variante&, int& indice, Record& record) override {
+        fabbricati.push_back(indice);
+        record.Field("REDBSTAEM").SetValue("F");
+    }
+    void sbImportaContrattiRB(int&, Record&) override {}
+    std::vector<int> terreni, fabbricati;
+};
+
+class Mappa740 : public ::testing::Test, protected CartelleImportazione {
+protected:
+    void SetUp() override {
+        Prepara("imp740");
+        const fs::path mappe = fs::path(REDDITI_DATA_DIR) / "maps";
+        for (const auto& e : fs::directory_iterator(mappe))
+            if (e.path().extension() == ".lst") fs::copy_file(e.path(), programma / e.path().filename());
+        Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+        suite::AzzeraStatoServizi();
+        suite::AzzeraServizi730();
+        kelrd4mul03::Registro().Azzera();
+        // The post-import classes the shipped map names, as the program registers them at start.
+        RegistraClassi_KelRedImpTeQuaLib();
+        routine_ = std::make_shared<TerreniFabbricatiRegistrati>();
+        importazione::InstallaRoutineTerreniFabbricati(routine_);
+        for (const char* n : {"rd4imp01", "rd4imp02", "rd4quaru", "rd4qcm02", "unimpegn"}) {
+            Pds pds;
+            ASSERT_TRUE(pds.Load(n)) << n << ": " << pds.UltimoErrore();
+            for (int a = 0; a < pds.NumeroArchivi(); ++a) ASSERT_GE(pds.ApriArchivio(a), 1) << n << " " << a;
+        }
+        Pds province;
+        ASSERT_TRUE(province.Load("redprovince"));
+        auto p = province.Record(0);
+        p->fdArchivio(province.Handle(0));
+        p->Clear();
+        p->Field("PRSIGLA").SetValue("MI");
+        p->Field("PRREGIONE").SetValue(5);
+        ASSERT_EQ(p->Save(1), 0);
+    }
+    void TearDown() override {
+        importazione::InstallaRoutineTerreniFabbricati(nullptr);
+        importazione::AzzeraImportazione();
+        suite::AzzeraStatoServizi();
+        Ripristina();
+    }
+
+    // One run of a quadro over the file, as the import dialog starts it.
+    void Importa(const fs::path& file, const char* quadro, bool xml = false) {
+        ModContr::AzzeraStato();
+        importazione::AzzeraImportazione();
+        auto telematico = std::make_shared<gesttelem::FileTelematicoSuite>();
+        telematico->FormatoXml(xml);
+        ModContr::Stato().FileTelematico = telematico;
+        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+        dichiarazione_.Dichiarante().CodiceFiscale(kCf);
+        auto& r = importazione::Importazione();
+        r.Dichiarazione = &dichiarazione_;
+        r.Procedura = "740";
+        r.QuadroElaborato = quadro;
+        r.Progresso = &progresso_;
+        r.Lettere = importazione::LettereElementi();
+        r.Dispatcher = std::make_unique<CGestFunzioni>();
+        r.Xml = xml;
+        importazione::StartImportazione(";" + file.string());
+    }
+
+    // The declarant's record of a layout of set 1 (2: of set 2) by its key, or nullptr.
+    std::shared_ptr<Record> Leggi(int set, int layout, const std::function<void(Record&)>& chiave) {
+        Pds& pds = set == 1 ? *uno_ : *due_;
+        auto r = pds.Record(layout);
+        r->fdArchivio(pds.Handle(r->Layout()->archivio));
+        r->Clear();
+        chiave(*r);
+        if (r->Reposition(false) != 0) return nullptr;
+        return r;
+    }
+
+    static std::shared_ptr<Pds> Set(const char* nome) {
+        auto p = std::make_shared<Pds>();
+        EXPECT_TRUE(p->Load(nome));
+        for (int a = 0; a < p->NumeroArchivi(); ++a) p->ApriArchivio(a);
+        return p;
+    }
+
+    // Every record of an archive, in key order.
+    static std::vector<std::string> RecordDi(const char* nome) {
+        std::vector<std::string> v;
+        int h = isamoo(nome, "r", "m");
+        if (h < 1) return v;
+        std::string b(static_cast<size_t>(isam::LunghezzaRecord(h)), '\0');
+        for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) v.push_back(b);
+        isamcl(h);
+        return v;
+    }
+
+    std::string Mostrato() const {
+        return messaggi->Mostrati().empty() ? std::string()
+                                            : messaggi->Mostrati()[0].titolo + ": " + messaggi->Mostrati()[0].testo;
+    }
+
+    Dichiarazione dichiarazione_;
+    AvanzamentoMuto progresso_;
+    std::shared_ptr<TerreniFabbricatiRegistrati> routine_;
+    std::shared_ptr<Pds> uno_, due_;
+};
+
+}  // namespace
+
+TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
+    // The open return's declarant, in the declarants' archive with its code.
+    {
+        Pds anagrafe;
+        ASSERT_TRUE(anagrafe.Load("rd4anag4"));
+        ASSERT_GT(anagrafe.ApriArchivio(0), 0);
+        auto a = anagrafe.Record(0);
+        a->fdArchivio(anagrafe.Handle(0));
+        a->Clear();
+        a->Field("D4TR").SetValue("A");
+        a->Field("D4COFI").SetValue(kCf);
+        a->Field("D4CODICE").SetValue(7);
+        a->Field("D4COGNOME").SetValue("ROSSO");
+        ASSERT_EQ(a->Save(1), 0);
+    }
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(
+        file, "RPF23",
+        {Riga('B', kCf, 1),
+         // Frontispiece: no domicile, province of residence MI only.
+         Riga('D', kCf, 1, {{"FD001001", "ROSSI"}, {"FD001002", "MARIO"}, {"FD003002", "MI"}}),
+         // Intermediary not in the table, appointment blank, no destination chosen.
+         Riga('D', kCf, 1, {{"FI001001", "77"}, {"FI001005", "X"}}),
+         // Dependants: the spouse with a percentage, a first child with the spouse flag, a third
+         // row of another relationship with the spouse flag, a fourth without it.
+         Riga('D', kCf, 1,
+              {{"FA001001", "C"}, {"FA001002", "BNCLRA82C45F205Z"}, {"FA001007", "100"},
+               {"FA002001", "F"}, {"FA002002", "RSSLCU10A01F205X"}, {"FA002006", "C"}, {"FA002007", "50"},
+               {"FA003001", "D"}, {"FA003002", "RSSANN12A41F205Y"}, {"FA003006", "C"}, {"FA003007", "50"},
+               {"FA004001", "F"}, {"FA004002", "RSSPLA14A01F205W"}, {"FA004007", "40"}}),
+         // Contributions: one module, rows 1 and 10.
+         Riga('D', kCf, 1, {{"RR001001", "RSSMRA80A01H501U"}, {"RR001003", "20000,00"}, {"RR010024", "123,00"}}),
+         // Expenses: the main record with an instalment option of code 3 in the first pair, a
+         // multi-row detraction row and an energy-saving row.
+         Riga('D', kCf, 1,
+              {{"RP090001", "3"}, {"RP090002", "200,00"}, {"RP008001", "12"}, {"RP008002", "100,00"},
+               {"RP061001", "1000,00"}}),
+         // Flat-rate regime with an activity code.
+         Riga('D', kCf, 1, {{"LM001001", "471100"}}),
+         // A land row and a building row.
+         Riga('D', kCf, 1, {{"RA001001", "150,00"}, {"RA001002", "80,00"}}),
+         Riga('D', kCf, 1, {{"RB001001", "300,00"}, {"RB001002", "1"}})});
+
+    for (const char* q : {"FD", "FI", "FA", "RR", "RP", "LM", "RA", "RB"}) {
+        Importa(file, q);
+        ASSERT_EQ(Mostrato(), "") << q;
+    }
+    uno_ = Set("rd4imp01");
+    due_ = Set("rd4imp02");
+
+    // Frontispiece: the tax-domicile flag and the region only QuadroFD_BBQOV sets, and the
+    // suite's completion of the frontispiece.
+    auto fd = Leggi(1, 1, [](Record& r) {
+        r.Field("D4TR").SetValue("A");
+        r.Field("D4COFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(fd);
+    EXPECT_EQ(fd->Field("D4COGNOME").Testo(), "ROSSI");
+    EXPECT_EQ(fd->Field("D4CODICE").Intero(), 7);
+    EXPECT_EQ(fd->Field("D4FLAGDOMFISC").Testo(), "X");
+    EXPECT_EQ(fd->Field("D4CODREG").Testo(), "05");
+    EXPECT_EQ(suite::StatoServizi().chiamateInitFD.size(), 1u);
+
+    // Intermediary and commitment: prepared by the intermediary, no destination chosen, and the
+    // commitment record of intermediary 77 (QuadroFD_PREQOV).
+    auto pre = Leggi(1, 34, [](Record& r) {
+        r.Field("PRETR").SetValue("P");
+        r.Field("PRECOFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(pre);
+    EXPECT_EQ(pre->Field("PRECODICEINTERM").Intero(), 77);
+    EXPECT_EQ(pre->Field("PREAPPCMB").RawValue(), "2");
+    EXPECT_EQ(pre->Field("PRETELFLAG2").RawValue(), "X");
+    EXPECT_EQ(pre->Field("NPSCENOCONT").Testo(), "X");
+    EXPECT_EQ(pre->Field("NDPRE2PMSCNEU").Testo(), "X");
+    {
+        Pds impegni;
+        ASSERT_TRUE(impegni.Load("unimpegn"));
+        ASSERT_GT(impegni.ApriArchivio(0), 0);
+        auto imp = impegni.Record(0);
+        imp->fdArchivio(impegni.Handle(0));
+        imp->Clear();
+        imp->Field("IMPTRANNO").SetValue(2022);
+        imp->Field("IMPTRPROC").SetValue("QOV");
+        imp->Field("IMPTRCOFIDITTA").SetValue(kCf);
+        imp->Field("IMPCODINTER").SetValue(77);
+        ASSERT_EQ(imp->Reposition(false), 0);
+        EXPECT_EQ(imp->Field("IMPTRPREINTERME").RawValue(), "X");
+        EXPECT_EQ(imp->Field("IMPRICAVVTEL").RawValue(), "X");
+    }
+
+    // Dependants: each row's group hands the record to the member of its row; the rows of the
+    // block, each as soon as it is written (row 3 was moved before row 4 came).
+    auto fa = Leggi(1, 31, [](Record& r) {
+        r.Field("QQTR").SetValue("F");
+        r.Field("QQCOFI").SetValue(kCf);
+    });
+    ASSERT_TRUE(fa);
+    struct RigaFa {
+        int riga;
+        const char* parentela;
+        const char* flag;
+        long familiare, coniuge;
+    };
+    const RigaFa righe[] = {
+        {1, "C", "C", 0, 100},  // QuadroFAQOV_PrimoRigo: the spouse's flag
+        {2, "P", "C", 0, 50},   // QuadroFAQOV_PrimoFiglio: moved and recoded
+        {3, "D", "C", 0, 50},   // QuadroFAQOV: moved, not recoded
+        {4, "F", "", 40, 0},    // QuadroFAQOV: no spouse flag, nothing moves
+    };
+    for (const auto& x : righe) {
+        const std::string n = std::to_string(x.riga);
+        EXPECT_EQ(fa->Field("FAMREPA" + n).Testo(), x.parentela) << x.riga;
+        EXPECT_EQ(fa->Field("FAMFLAG_C" + n).Testo(), x.flag) << x.riga;
+        EXPECT_EQ(fa->Field("FAMECADETRFAM" + n).Intero(), x.familiare) << x.riga;
+        EXPECT_EQ(fa->Field("FAMECADETRCON" + n).Intero(), x.coniuge) << x.riga;
+    }
+    EXPECT_EQ(fa->Field("FAMCOFI2").Testo(), "RSSLCU10A01F205X");
+    EXPECT_EQ(fa->Field("FAMCOFI4").Testo(), "RSSPLA14A01F205W");
+
+    // Contributions: the imported module of fourteen rows, its rows 8-14 spread into the "B"
+    // record, and the section "1" record made from the prospect.
+    auto chiaveRR = [](const char* sezione) {
+        return [sezione](Record& r) {
+            r.Field("QQTR").SetValue("A");
+            r.Field("QQCOFI").SetValue(kCf);
+            r.Field("QQTRSEZ").SetValue(sezione);
+            r.Field("QRNUQUA").SetValue(1);
+        };
+    };
+    auto rrA = Leggi(1, 90, chiaveRR("A"));
+    ASSERT_TRUE(rrA);
+    EXPECT_DOUBLE_EQ(rrA->Field("QR1REDDIMP1").Numero(), 20000.00);
+    EXPECT_DOUBLE_EQ(rrA->Field("QR1CNTPRV2F2410").Numero(), 123.00);
+    auto rrB = Leggi(1, 69, chiaveRR("B"));
+    ASSERT_TRUE(rrB);
+    EXPECT_DOUBLE_EQ(rrB->Field("QR1CNTPRV2F24_3").Numero(), 123.00);
+    EXPECT_EQ(rrB->Field("QR1CALCMAN1").Testo(), "S");
+    auto rr1 = Leggi(1, 42, chiaveRR("1"));
+    ASSERT_TRUE(rr1);
+    EXPECT_EQ(rr1->Field("QR1DEFINI").Testo(), "N");
+    EXPECT_EQ(rr1->Field("QR1RR4CLCMAN2").Testo(), "S");
+
+    // Expenses: the energy-saving row carries the amounts QuadroRP_Detraz55_QOV computes.
+    auto energia = Leggi(2, 8, [](Record& r) {
+        r.Field("REDTR").SetValue("A");
+        r.Field("REDCOFI").SetValue(kCf);
+        r.Field("REDTRSEZ").SetValue("k");
+        r.Field("REDNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(energia);
+    EXPECT_DOUBLE_EQ(energia->Field("REDSPESE_ENERG").Numero(), 1000.00);
+    EXPECT_DOUBLE_EQ(energia->Field("REDIMPORTO_ENER").Numero(), 100.00);
+    // The multi-row detraction row: its section and row from the expenses library
+    // (MultiRigaDetraz_QOV), and the quadro's main record kept in step with it.
+    auto riga = Leggi(2, 8, [](Record& r) {
+        r.Field("REDTR").SetValue("A");
+        r.Field("REDCOFI").SetValue(kCf);
+        r.Field("REDTRSEZ").SetValue("v");
+        r.Field("REDNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(riga);
+    EXPECT_EQ(riga->Field("REDCODTELE_MUL").Testo(), "12");
+    EXPECT_DOUBLE_EQ(riga->Field("REDIMPORTOCUD1").Numero(), 100.00);
+    auto principale = Leggi(1, 7, [](Record& r) {
+        r.Field("REDTR").SetValue("A");
+        r.Field("REDCOFI").SetValue(kCf);
+        r.Field("REDTRSEZ").SetValue("M");
+        r.Field("REDNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(principale);
+    EXPECT_EQ(principale->Field("REDCALMAN").Testo(), "S");
+    // QuadroRP6QOV: the amount of option 3 stands in its own pair, the first pair emptied.
+    EXPECT_EQ(principale->Field("REDCMBRATPREDIC").Testo(), "3");
+    EXPECT_DOUBLE_EQ(principale->Field("REDRATPREDICTOT").Numero(), 200.00);
+    EXPECT_EQ(principale->Field("REDCMBRATDIC03").Testo(), "");
+    EXPECT_TRUE(principale->Field("REDIMPRATDIC03").IsEmpty());
+
+    // Flat-rate regime: the regime code QuadroLM derives from the activity code, with the
+    // archive of section LM2 there.
+    {
+        Pds lm;
+        ASSERT_TRUE(lm.Load("rd4qcm02"));
+        ASSERT_GT(lm.ApriArchivio(0), 0);
+        auto r = lm.Record(0);
+        r->fdArchivio(lm.Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCf);
+        r->Field("QQTRSEZ").SetValue("1");
+        r->Field("QUNUQUA").SetValue(1);
+        ASSERT_EQ(r->Reposition(false), 0);
+        EXPECT_EQ(r->Field("QCMCOATT").Testo(), "471100");
+        EXPECT_EQ(r->Field("QCMREGIME").Testo(), "3");
+    }
+
+    // Land and buildings: the rows went to the land and buildings routines with the individual
+    // return's model indexes, and were written as the routines left them.
+    EXPECT_EQ(routine_->terreni, std::vector<int>{6});
+    EXPECT_EQ(routine_->fabbricati, std::vector<int>{1});
+    auto ra = Leggi(1, 32, [](Record& r) {
+        r.Field("QQTR").SetValue("A");
+        r.Field("REDACOFISC").SetValue(kCf);
+        r.Field("QQNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(ra);
+    EXPECT_DOUBLE_EQ(ra->Field("REDAREDOMC").Numero(), 150.00);
+    EXPECT_EQ(ra->Field("REDASTATERCOPIA").Testo(), "T");
+    auto rb = Leggi(1, 33, [](Record& r) {
+        r.Field("QQTR").SetValue("A");
+        r.Field("QQCOFI").SetValue(kCf);
+        r.Field("QQNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(rb);
+    EXPECT_DOUBLE_EQ(rb->Field("REDBRENDI2").Numero(), 300.00);
+    EXPECT_EQ(rb->Field("REDBSTAEM").Testo(), "F");
+}
+
+// The demo XML return file through the program's XML map: every declaration's credit rows, not
+// only the open return's, are marked by QuadroRU1 and keep their imported values.
+TEST_F(Mappa740, TheDemoXmlFileHandsEveryCreditRowToItsPostImportMember) {
+    Importa(fs::path(REDDITI_DATA_DIR) / "maps" / "telematici" / "rpf23_ru.xml", "RU", true);
+    ASSERT_EQ(Mostrato(), "");
+    Pds ru;
+    ASSERT_TRUE(ru.Load("RD4QUARU"));
+    std::vector<std::string> codici;
+    for (const auto& b : RecordDi("/usr/diz4/qu")) {
+        auto r = ru.Record(0);
+        r->setBuffer(b);
+        codici.push_back(r->Field("QQCOFI").Testo() + " " + r->Field("RU1CODCRED").Testo());
+        for (int n = 1; n <= 12; ++n) EXPECT_EQ(r->Field("RU1F24P" + std::to_string(n)).Testo(), "X") << codici.back();
+    }
+    const std::vector<std::string> attesi{"BNCLRA82C45F205Z L3", "RSSMRA80A01H501U L3", "RSSMRA80A01H501U 6A",
+                                          "VRDGPP75M10L219I 6A", "VRDGPP75M10L219I L3"};
+    EXPECT_EQ(codici, attesi);
+}
