@@ -1,5 +1,6 @@
 // The quadro RU maps shipped with the program, over the RU archives of the four models, with the
 // project's fixture files.
+#include "import/fnzsc.h"
 #include "import/fornitura.h"
 #include "motore_fixture.h"
 
@@ -16,6 +17,13 @@ protected:
                                            std::filesystem::copy_options::overwrite_existing);
         // The suite's telematic-file object, which names the maps by the supply code.
         ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
+        // The company and partnership maps name their post-import classes.
+        RegistraClassi_FnzSC();
+    }
+    void TearDown() override {
+        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
+            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        MotoreProva::TearDown();
     }
 };
 
@@ -62,6 +70,43 @@ TEST_F(MappeRU, EachModelsFixtureFileBecomesTwoSectionOneElementsOfItsRuArchive)
         EXPECT_EQ(elementi, attesi) << c.file;
         // The other declarant of the file is not imported.
         for (const auto& r : RecordDi(c.archivio)) EXPECT_NE(importazione::Trim(r.substr(1, 16)), "98765430013");
+    }
+}
+
+// The company and partnership maps hand each section-one element to the RU member of their
+// post-import class, which sets its twelve F24 switches.
+TEST_F(MappeRU, TheCompanyAndPartnershipMapsReachTheirPostImportClass) {
+    struct Caso {
+        const char* procedura;
+        const char* file;
+        const char* descrittore;
+        const char* archivio;
+        const char* dichiarante;
+    };
+    const Caso casi[] = {
+        {"760", "rsc23_ru", "RD6QUARU", "/usr/red6/qr", "23456780015"},
+        {"750", "rsp23_ru", "RD5QUARU", "/usr/red5/qs", "12345670017"},
+    };
+    for (const auto& c : casi) {
+        Pds pds;
+        ASSERT_TRUE(pds.Load(c.descrittore)) << pds.UltimoErrore();
+        ASSERT_GE(pds.ApriArchivio(0), 1);
+        dichiarazione.Dichiarante().CodiceFiscale(c.dichiarante);
+        importazione::Importazione().Procedura = c.procedura;
+        messaggi->Pulisci();
+        Esegui({(std::filesystem::path(REDDITI_DATA_DIR) / "maps" / "telematici" / c.file).string()});
+        EXPECT_TRUE(Testi().empty()) << c.file << ": " << Testi().front();
+        int visti = 0;
+        for (const auto& b : RecordDi(c.archivio)) {
+            if (importazione::Trim(b.substr(1, 16)) != c.dichiarante) continue;
+            ++visti;
+            auto r = pds.Record(0);
+            r->setBuffer(b);
+            for (int n = 1; n <= 12; ++n)
+                EXPECT_EQ(r->Field("RU1F24P" + std::to_string(n)).Testo(), "X") << c.file << " " << n;
+            EXPECT_TRUE(r->Field("RU1CODCRED").Testo() == "L3" || r->Field("RU1CODCRED").Testo() == "6A") << c.file;
+        }
+        EXPECT_EQ(visti, 2) << c.file;
     }
 }
 
