@@ -1,0 +1,225 @@
+// The company, partnership and non-commercial import maps shipped with the program: a return
+// file of each model through its map, quadro by quadro, in one process, each quadro's elements
+// handed to the post-import member its map names.
+#include <functional>
+
+#include "import/fnzsc.h"
+#include "import/fornitura.h"
+#include "motore_fixture.h"
+#include "services/servizisuite.h"
+
+namespace {
+
+using telematico_prova::Riga;
+namespace fs = std::filesystem;
+
+constexpr const char* kSocieta = "23456780015";
+constexpr const char* kPersone = "12345670017";
+constexpr const char* kEnte = "34567890013";
+constexpr const char* kConsorziato = "11111110015";
+
+class Mappe76x : public MotoreProva {
+protected:
+    void SetUp() override {
+        MotoreProva::SetUp();
+        for (const auto& e : fs::directory_iterator(fs::path(REDDITI_DATA_DIR) / "maps"))
+            if (e.path().extension() == ".lst")
+                fs::copy_file(e.path(), programma / e.path().filename(), fs::copy_options::overwrite_existing);
+        ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
+        RegistraClassi_FnzSC();
+        suite::AzzeraStatoServizi();
+        // The library's own field routines: values converted as a real run converts them.
+        importazione::InstallaRoutineCampi(nullptr);
+        // Every archive the maps write, made empty.
+        for (const char* d : {"RD6ANAG6", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD5DIC02", "RD5QUARU"}) {
+            Pds pds;
+            ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
+            ASSERT_GE(pds.ApriArchivio(0), 1) << d;
+        }
+    }
+    void TearDown() override {
+        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
+            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        suite::AzzeraStatoServizi();
+        MotoreProva::TearDown();
+    }
+
+    // The declarant's records of an archive, each laid on a layout of a descriptor.
+    static std::vector<std::shared_ptr<Record>> Righe(const char* descrittore, int layout, const char* archivio,
+                                                      const std::string& cf) {
+        std::vector<std::shared_ptr<Record>> v;
+        Pds pds;
+        if (!pds.Load(descrittore)) return v;
+        for (const auto& b : RecordDi(archivio)) {
+            if (importazione::Trim(b.substr(1, 16)) != cf) continue;
+            auto r = pds.Record(layout);
+            r->setBuffer(b);
+            v.push_back(r);
+        }
+        return v;
+    }
+    static std::string Campo(const std::vector<std::shared_ptr<Record>>& righe, char sezione, int numero,
+                             const char* campo) {
+        for (const auto& r : righe)
+            if (r->buffer()[17] == sezione && Numero(r->buffer()) == numero) return r->Field(campo).Testo();
+        return "<nessuna riga>";
+    }
+    static int InitFD(const char* modello) {
+        int n = 0;
+        for (const auto& c : suite::StatoServizi().chiamateInitFD) n += std::get<0>(c) == modello;
+        return n;
+    }
+};
+
+// One quadro of one model's file and what only its member makes of it.
+struct Caso {
+    const char* procedura;
+    const char* file;
+    const char* quadro;
+    const char* dichiarante;
+    const char* membro;
+    std::function<void()> verifica;
+};
+
+TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
+    const fs::path tele = radice / "tele";
+    telematico_prova::ScriviFile(
+        tele / "rsc", "RSC23",
+        {Riga('B', kSocieta, 1),
+         Riga('D', kSocieta, 1,
+              {{"FD001001", "ALFA SPA"}, {"FD002001", "1"}, {"FD002002", "31122022"}, {"FD002003", "X"},
+               {"RT105001", "2"}, {"RU001001", "L3"}, {"RU005001", "100,00"},
+               {"RS030001", kConsorziato}, {"RS030002", "10,00"}, {"RS030003", kPersone}, {"RS030004", "20,00"},
+               {"RS401001", "12"}, {"RS401002", "500,00"},
+               {"RI001001", "100,00"}, {"RI001002", "40,00"}}),
+         Riga('D', kSocieta, 2, {{"RT105001", "1"}, {"RT105002", "S"}, {"RT105003", "300,00"},
+                                 {"RS500002", "Z404"}})});
+    telematico_prova::ScriviFile(tele / "rsp", "RSP23",
+                                 {Riga('B', kPersone, 1),
+                                  Riga('D', kPersone, 1, {{"FD001001", "BETA SNC"}, {"RU001001", "6A"}})});
+    telematico_prova::ScriviFile(
+        tele / "rnc", "RNC23",
+        {Riga('B', kEnte, 1),
+         Riga('D', kEnte, 1, {{"FD001001", "GAMMA ETS"}, {"RT105001", "2"}, {"RU001001", "L3"}})});
+
+    // The declarants' returns are open, so their anagraphic records exist, each with its company code.
+    for (const auto& [descrittore, prefisso, cf, codice] :
+         {std::tuple{"RD6ANAG6", "D6", kSocieta, 1}, std::tuple{"RD6ANAG6", "D6", kEnte, 2},
+          std::tuple{"RD5DIC02", "D5", kPersone, 1}}) {
+        Pds pds;
+        ASSERT_TRUE(pds.Load(descrittore));
+        auto a = pds.Record(0);
+        a->fdArchivio(pds.Handle(0));
+        a->Clear();
+        a->Field(std::string(prefisso) + "TR").SetValue("A");
+        a->Field(std::string(prefisso) + "COFI").SetValue(cf);
+        a->Field(std::string(prefisso) + "CODICE").SetValue(codice);
+        ASSERT_EQ(a->Save(1), 0) << cf;
+    }
+
+    const auto rt = [](const std::string& cf) { return Righe("RD6QRT1", 0, "/usr/red6/qrob", cf); };
+    const auto rs = [](int layout) { return Righe("RD6QA101", layout, "/usr/red6/qa1", kSocieta); };
+    // In this order, in one process: each run reads its own map's descriptor sets.
+    const Caso casi[] = {
+        {"760", "rsc", "FD", kSocieta, "QuadroFD_BBUSC",
+         [&] {
+             const auto a = Righe("RD6ANAG6", 0, "/usr/red6/anag6", kSocieta);
+             ASSERT_EQ(a.size(), 1u);
+             EXPECT_EQ(a[0]->Field("D6RAGSOC").Testo(), "ALFA SPA");
+             EXPECT_EQ(a[0]->Field("D6TIPOCONS2").Testo(), "2");
+             EXPECT_EQ(a[0]->Field("D6QUADRONI").Testo(), "X");
+             EXPECT_EQ(InitFD("760"), 1);
+         }},
+        {"760", "rsc", "RT", kSocieta, "QuadroRT3USC",
+         [&] {
+             const auto r = rt(kSocieta);
+             EXPECT_EQ(Campo(r, '2', 1, "QTFLAGRT12"), "N");
+             EXPECT_EQ(Campo(r, '2', 2, "QTRT12B"), "300");
+             EXPECT_EQ(Campo(r, '2', 2, "QTPART40"), "");  // the partnerships' mark only
+         }},
+        {"760", "rsc", "RU", kSocieta, "QuadroRU1",
+         [&] {
+             const auto r = Righe("RD6QUARU", 0, "/usr/red6/qr", kSocieta);
+             EXPECT_EQ(Campo(r, '1', 1, "RU1F24P12"), "X");
+         }},
+        {"760", "rsc", "RS", kSocieta, "QuadroRS1_Consorzi, QuadroRS_AiutiStato, QuadroRS_GrandFathering",
+         [&] {
+             // The second pair is a row of its own after the first.
+             const auto c = rs(5);
+             EXPECT_EQ(Campo(c, 'C', 1, "D7RSCNCODFISC"), kConsorziato);
+             EXPECT_EQ(Campo(c, 'C', 2, "D7RSCNCODFISC"), kPersone);
+             EXPECT_EQ(Campo(c, 'C', 2, "D7RSCNRITENUTE"), "20.00");
+             // The aid code's totals row, type "T" under the code's number.
+             bool totale = false;
+             for (const auto& b : RecordDi("/usr/red6/qa1")) {
+                 if (b[0] != 'T' || b[17] != 'F' || Numero(b) != 12) continue;
+                 Pds pds;
+                 ASSERT_TRUE(pds.Load("RD6QA101"));
+                 auto r = pds.Record(18);
+                 r->setBuffer(b);
+                 EXPECT_EQ(r->Field("QAIMP_AIUTOSPET").Testo(), "500.00");
+                 totale = true;
+             }
+             EXPECT_TRUE(totale);
+             // Module 2's foreign code is a section "h" row; the element itself is not stored.
+             int esteri = 0;
+             for (const auto& r : rs(19)) {
+                 EXPECT_NE(r->buffer()[17], 'g');
+                 if (r->buffer()[17] == 'h') {
+                     ++esteri;
+                     EXPECT_EQ(r->Field("QA1_COD_EST_PB").Testo(), "Z404");
+                 }
+             }
+             EXPECT_EQ(esteri, 1);
+         }},
+        {"760", "rsc", "RI", kSocieta, "QuadroRIUSC",
+         [&] {
+             int righe = 0;
+             for (const auto& r : Righe("RD6QRI03", 0, "/usr/red6/qri", kSocieta)) {
+                 if (r->Field("QRI3ART_9_13").Testo() != "1") continue;
+                 ++righe;
+                 EXPECT_EQ(r->Field("QRI3RISPOSMAT").Testo(), "100.00");
+                 EXPECT_EQ(r->Field("QRI3RISNEGMAT").Testo(), "40.00");
+                 EXPECT_EQ(r->Field("QRI3CALCMAN").Testo(), "S");
+             }
+             EXPECT_EQ(righe, 1);
+         }},
+        {"750", "rsp", "FD", kPersone, "QuadroFD_BBUSP",
+         [&] {
+             const auto a = Righe("RD5DIC02", 0, "/usr/red5/anag5", kPersone);
+             ASSERT_EQ(a.size(), 1u);
+             EXPECT_EQ(a[0]->Field("D5RAGSOC").Testo(), "BETA SNC");
+             EXPECT_EQ(InitFD("750"), 1);
+         }},
+        {"750", "rsp", "RU", kPersone, "QuadroRU1",
+         [&] { EXPECT_EQ(Campo(Righe("RD5QUARU", 0, "/usr/red5/qs", kPersone), '1', 1, "RU1F24P1"), "X"); }},
+        {"76B", "rnc", "FD", kEnte, "QuadroFD_BBENC",
+         [&] {
+             const auto a = Righe("RD6ANAG6", 0, "/usr/red6/anag6", kEnte);
+             ASSERT_EQ(a.size(), 1u);
+             EXPECT_EQ(a[0]->Field("D6RAGSOC").Testo(), "GAMMA ETS");
+             EXPECT_EQ(InitFD("760"), 2);
+         }},
+        {"76B", "rnc", "RT", kEnte, "QuadroRT3ENC", [&] { EXPECT_EQ(Campo(rt(kEnte), '2', 1, "QTFLAGRT12"), "N"); }},
+        // The non-commercial bodies' RU member does nothing: the element stays as imported.
+        {"76B", "rnc", "RU", kEnte, "sbQuadroRU_ENC",
+         [&] {
+             const auto r = Righe("RD6QUARU", 0, "/usr/red6/qr", kEnte);
+             EXPECT_EQ(Campo(r, '1', 1, "RU1CODCRED"), "L3");
+             EXPECT_EQ(Campo(r, '1', 1, "RU1F24P1"), "");
+         }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.procedura) + " " + c.quadro + ": " + c.membro);
+        dichiarazione.Dichiarante().CodiceFiscale(c.dichiarante);
+        auto& r = importazione::Importazione();
+        r.Procedura = c.procedura;
+        r.QuadroElaborato = c.quadro;
+        messaggi->Pulisci();
+        Esegui({(tele / c.file).string()});
+        EXPECT_TRUE(Testi().empty()) << Testi().front();
+        c.verifica();
+    }
+}
+
+}  // namespace
