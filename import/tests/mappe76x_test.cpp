@@ -6,6 +6,7 @@
 #include "import/fnzsc.h"
 #include "import/fornitura.h"
 #include "motore_fixture.h"
+#include "panels/individual/lm/attivita/dati_lm.h"
 #include "services/servizisuite.h"
 
 namespace {
@@ -31,11 +32,15 @@ protected:
         // The library's own field routines: values converted as a real run converts them.
         importazione::InstallaRoutineCampi(nullptr);
         // Every archive the maps write, made empty.
-        for (const char* d : {"RD6ANAG6", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD5DIC02", "RD5QUARU"}) {
+        for (const char* d :
+             {"RD6ANAG6", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD6QA", "RD5DIC02", "RD5QUARU"}) {
             Pds pds;
             ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
-            ASSERT_GE(pds.ApriArchivio(0), 1) << d;
+            for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << d << " " << n;
         }
+        // The activity tables the RF main record is completed from.
+        std::string errore;
+        ASSERT_TRUE(datilm::PosaQuadroLMDemo({}, &errore)) << errore;
     }
     void TearDown() override {
         for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
@@ -91,9 +96,10 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                {"RT105001", "2"}, {"RU001001", "L3"}, {"RU005001", "100,00"},
                {"RS030001", kConsorziato}, {"RS030002", "10,00"}, {"RS030003", kPersone}, {"RS030004", "20,00"},
                {"RS401001", "12"}, {"RS401002", "500,00"},
-               {"RI001001", "100,00"}, {"RI001002", "40,00"}}),
+               {"RI001001", "100,00"}, {"RI001002", "40,00"},
+               {"RF001001", datilm::AttivitaModulo}, {"RF001002", "007"}}),
          Riga('D', kSocieta, 2, {{"RT105001", "1"}, {"RT105002", "S"}, {"RT105003", "300,00"},
-                                 {"RS500002", "Z404"}})});
+                                 {"RS500002", "Z404"}, {"RF050001", "040"}})});
     telematico_prova::ScriviFile(tele / "rsp", "RSP23",
                                  {Riga('B', kPersone, 1),
                                   Riga('D', kPersone, 1, {{"FD001001", "BETA SNC"}, {"RU001001", "6A"}})});
@@ -183,6 +189,21 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                  EXPECT_EQ(r->Field("QRI3CALCMAN").Testo(), "S");
              }
              EXPECT_EQ(righe, 1);
+         }},
+        {"760", "rsc", "RF", kSocieta, "sbQuadroRF_parte1, sbQuadroRF_parte2",
+         [&] {
+             const auto qa = Righe("RD6QA", 9, "/usr/red6/qa", kSocieta);
+             // Module 1's main record: the main-module flag and the exclusion code as its number.
+             EXPECT_EQ(Campo(qa, '1', 1, "QAMODPRINCIPALE"), "X");
+             EXPECT_EQ(Campo(qa, '1', 1, "QRAESCLUDISTUD"), "7");
+             // Module 2's row made its main record, with the row's state, and the section 3 row.
+             EXPECT_EQ(Campo(qa, '1', 2, "QACODSTATEST"), "040");
+             EXPECT_EQ(Campo(qa, '1', 2, "QACALCSN"), "S");
+             EXPECT_EQ(Campo(Righe("RD6QA", 10, "/usr/red6/qa", kSocieta), '3', 2, "QAINTERCM"), "S");
+             // The row itself is stored under its module.
+             const auto mul = Righe("RD6QA", 50, "/usr/red6/qamul", kSocieta);
+             ASSERT_EQ(mul.size(), 1u);
+             EXPECT_EQ(mul[0]->Field("QFMUNUQUA").Intero(), 2);
          }},
         {"750", "rsp", "FD", kPersone, "QuadroFD_BBUSP",
          [&] {
