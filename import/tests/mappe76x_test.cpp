@@ -33,7 +33,8 @@ protected:
         importazione::InstallaRoutineCampi(nullptr);
         // Every archive the maps write, made empty.
         for (const char* d :
-             {"RD6ANAG6", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD6QA", "RD5DIC02", "RD5QUARU"}) {
+             {"RD6ANAG6", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD6QA", "RD6QABIS", "RD6QDBIS", "RD5DIC02",
+              "RD5QUARU", "RD5QA", "RD5QB"}) {
             Pds pds;
             ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
             for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << d << " " << n;
@@ -102,11 +103,16 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                                  {"RS500002", "Z404"}, {"RF050001", "040"}})});
     telematico_prova::ScriviFile(tele / "rsp", "RSP23",
                                  {Riga('B', kPersone, 1),
-                                  Riga('D', kPersone, 1, {{"FD001001", "BETA SNC"}, {"RU001001", "6A"}})});
+                                  Riga('D', kPersone, 1,
+                                       {{"FD001001", "BETA SNC"}, {"RU001001", "6A"}, {"RF001001", datilm::AttivitaModulo},
+                                        {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo},
+                                        {"RG001002", "012"}})});
     telematico_prova::ScriviFile(
         tele / "rnc", "RNC23",
         {Riga('B', kEnte, 1),
-         Riga('D', kEnte, 1, {{"FD001001", "GAMMA ETS"}, {"RT105001", "2"}, {"RU001001", "L3"}})});
+         Riga('D', kEnte, 1,
+              {{"FD001001", "GAMMA ETS"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RF001001", datilm::AttivitaModulo},
+               {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo}, {"RG001002", "abc"}})});
 
     // The declarants' returns are open, so their anagraphic records exist, each with its company code.
     for (const auto& [descrittore, prefisso, cf, codice] :
@@ -212,6 +218,17 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(a[0]->Field("D5RAGSOC").Testo(), "BETA SNC");
              EXPECT_EQ(InitFD("750"), 1);
          }},
+        // The partnership's RF and RG each record the kind of accounting in the anagraphic record.
+        {"750", "rsp", "RF", kPersone, "sbQuadroRF_USP",
+         [&] {
+             EXPECT_EQ(Campo(Righe("RD5QA", 0, "/usr/red5/qa", kPersone), '1', 1, "QAESCLUDISTUD"), "7");
+             EXPECT_EQ(Righe("RD5IMP01", 59, "/usr/red5/anag5", kPersone).at(0)->Field("D5CONT").Testo(), "O");
+         }},
+        {"750", "rsp", "RG", kPersone, "QuadroRG",
+         [&] {
+             EXPECT_EQ(Campo(Righe("RD5QB", 0, "/usr/red5/qb", kPersone), '1', 1, "QGESCLUSTUDI"), "12");
+             EXPECT_EQ(Righe("RD5IMP01", 59, "/usr/red5/anag5", kPersone).at(0)->Field("D5CONT").Testo(), "S");
+         }},
         {"750", "rsp", "RU", kPersone, "QuadroRU1",
          [&] { EXPECT_EQ(Campo(Righe("RD5QUARU", 0, "/usr/red5/qs", kPersone), '1', 1, "RU1F24P1"), "X"); }},
         {"76B", "rnc", "FD", kEnte, "QuadroFD_BBENC",
@@ -222,6 +239,14 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(InitFD("760"), 2);
          }},
         {"76B", "rnc", "RT", kEnte, "QuadroRT3ENC", [&] { EXPECT_EQ(Campo(rt(kEnte), '2', 1, "QTFLAGRT12"), "N"); }},
+        {"76B", "rnc", "RF", kEnte, "QuadroRF_ENC",
+         [&] {
+             const auto r = Righe("RD6QABIS", 0, "/usr/red6/qabis", kEnte);
+             EXPECT_EQ(Campo(r, '1', 1, "QABESCLUSIONE"), "7");
+             EXPECT_EQ(Campo(r, '1', 1, "QABMODPRINCIPAL"), "X");
+         }},
+        {"76B", "rnc", "RG", kEnte, "QuadroRGENC",
+         [&] { EXPECT_EQ(Campo(Righe("RD6QDBIS", 0, "/usr/red6/qdbis", kEnte), '1', 1, "QDESCLUSIONE"), "0"); }},
         // The non-commercial bodies' RU member does nothing: the element stays as imported.
         {"76B", "rnc", "RU", kEnte, "sbQuadroRU_ENC",
          [&] {
