@@ -33,11 +33,28 @@ protected:
         importazione::InstallaRoutineCampi(nullptr);
         // Every archive the maps write, made empty.
         for (const char* d :
-             {"RD6ANAG6", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD6QA", "RD6QABIS", "RD6QDBIS", "RD5DIC02",
-              "RD5QUARU", "RD5QA", "RD5QB"}) {
+             {"RD6IMP01", "RD6ANAG6", "RD6PRE02", "RD6PRE2B", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD6QA",
+              "RD6QABIS", "RD6QDBIS", "RD5DIC02", "RD5PRE02", "RD5QUARU", "RD5QA", "RD5QB", "unimpegn"}) {
             Pds pds;
             ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
             for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << d << " " << n;
+        }
+        // Two intermediaries of the shared archive: a CAF of employees (the office's own) and a
+        // professional.
+        {
+            Pds pds;
+            ASSERT_TRUE(pds.Load("RD6IMP01"));
+            for (const auto& [numero, cf, tipo] : {std::tuple{12, "CAFCAF00A01H501U", "1"},
+                                                   std::tuple{40, "PRFPRF00A01H501U", "4"}}) {
+                auto i = pds.Record(82);
+                i->fdArchivio(pds.Handle(0));
+                i->Clear();
+                i->Field("INTERTIPOREC").SetValue("A");
+                i->Field("INTERNELEM").SetValue(numero);
+                i->Field("INTERCODFIS").SetValue(cf);
+                i->Field("INTERTIPINTER").SetValue(tipo);
+                ASSERT_EQ(i->Save(1), 0);
+            }
         }
         // The activity tables the RF main record is completed from.
         std::string errore;
@@ -51,14 +68,14 @@ protected:
     }
 
     // The declarant's records of an archive, each laid on a layout of a descriptor.
-    static std::vector<std::shared_ptr<Record>> Righe(const char* descrittore, int layout, const char* archivio,
-                                                      const std::string& cf) {
+    std::vector<std::shared_ptr<Record>> Righe(const char* descrittore, int layout, const char* archivio,
+                                               const std::string& cf) {
         std::vector<std::shared_ptr<Record>> v;
-        Pds pds;
-        if (!pds.Load(descrittore)) return v;
+        auto pds = Insieme(descrittore);
+        if (!pds) return v;
         for (const auto& b : RecordDi(archivio)) {
             if (importazione::Trim(b.substr(1, 16)) != cf) continue;
-            auto r = pds.Record(layout);
+            auto r = pds->Record(layout);
             r->setBuffer(b);
             v.push_back(r);
         }
@@ -69,6 +86,33 @@ protected:
         for (const auto& r : righe)
             if (r->buffer()[17] == sezione && Numero(r->buffer()) == numero) return r->Field(campo).Testo();
         return "<nessuna riga>";
+    }
+    // A descriptor set kept for the test's life, so that the records read through it outlive
+    // the call.
+    std::shared_ptr<Pds> Insieme(const char* descrittore) {
+        auto p = std::make_shared<Pds>();
+        if (!p->Load(descrittore)) return nullptr;
+        tenuti_.push_back(p);
+        return p;
+    }
+    std::vector<std::shared_ptr<Pds>> tenuti_;
+
+    // The declarant's transmission record ("P" + tax code) of a frontispiece archive.
+    std::shared_ptr<Record> Trasmissione(const char* descrittore, const char* archivio, const char* cf) {
+        auto r = Righe(descrittore, 1, archivio, cf);
+        return r.size() == 1 ? r[0] : nullptr;
+    }
+    // The commitment to transmit of a procedure's declarant, by the intermediary's number.
+    std::shared_ptr<Record> Impegno(const char* procedura, const char* cf, int intermediario) {
+        auto pds = Insieme("unimpegn");
+        if (!pds || pds->ApriArchivio(0) < 1) return nullptr;
+        auto i = pds->Record(0);
+        i->Clear();
+        i->Field("IMPTRANNO").SetValue(2022);
+        i->Field("IMPTRPROC").SetValue(procedura);
+        i->Field("IMPTRCOFIDITTA").SetValue(cf);
+        i->Field("IMPCODINTER").SetValue(intermediario);
+        return i->Reposition(false) == 0 ? i : nullptr;
     }
     static int InitFD(const char* modello) {
         int n = 0;
@@ -98,7 +142,10 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                {"RS030001", kConsorziato}, {"RS030002", "10,00"}, {"RS030003", kPersone}, {"RS030004", "20,00"},
                {"RS401001", "12"}, {"RS401002", "500,00"},
                {"RI001001", "100,00"}, {"RI001002", "40,00"},
-               {"RF001001", datilm::AttivitaModulo}, {"RF001002", "007"}}),
+               {"RF001001", datilm::AttivitaModulo}, {"RF001002", "007"}, {"FI001001", "12"},
+               {"FI001005", "15062023"}, {"RS015006", "5,00"}, {"RS016001", "05"}, {"RS017001", "X"},
+               {"RS018001", "03"}, {"RS012001", "09"}, {"RS079004", "Z404"}, {"RS002001", "90"},
+               {"RS002002", "110"}}),
          Riga('D', kSocieta, 2, {{"RT105001", "1"}, {"RT105002", "S"}, {"RT105003", "300,00"},
                                  {"RS500002", "Z404"}, {"RF050001", "040"}})});
     telematico_prova::ScriviFile(tele / "rsp", "RSP23",
@@ -106,13 +153,14 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                                   Riga('D', kPersone, 1,
                                        {{"FD001001", "BETA SNC"}, {"RU001001", "6A"}, {"RF001001", datilm::AttivitaModulo},
                                         {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo},
-                                        {"RG001002", "012"}})});
+                                        {"RG001002", "012"}, {"FI001001", "40"}})});
     telematico_prova::ScriviFile(
         tele / "rnc", "RNC23",
         {Riga('B', kEnte, 1),
          Riga('D', kEnte, 1,
               {{"FD001001", "GAMMA ETS"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RF001001", datilm::AttivitaModulo},
-               {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo}, {"RG001002", "abc"}})});
+               {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo}, {"RG001002", "abc"},
+               {"FI001001", "12"}})});
 
     // The declarants' returns are open, so their anagraphic records exist, each with its company code.
     for (const auto& [descrittore, prefisso, cf, codice] :
@@ -129,8 +177,8 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
         ASSERT_EQ(a->Save(1), 0) << cf;
     }
 
-    const auto rt = [](const std::string& cf) { return Righe("RD6QRT1", 0, "/usr/red6/qrob", cf); };
-    const auto rs = [](int layout) { return Righe("RD6QA101", layout, "/usr/red6/qa1", kSocieta); };
+    const auto rt = [this](const std::string& cf) { return Righe("RD6QRT1", 0, "/usr/red6/qrob", cf); };
+    const auto rs = [this](int layout) { return Righe("RD6QA101", layout, "/usr/red6/qa1", kSocieta); };
     // In this order, in one process: each run reads its own map's descriptor sets.
     const Caso casi[] = {
         {"760", "rsc", "FD", kSocieta, "QuadroFD_BBUSC",
@@ -141,6 +189,18 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(a[0]->Field("D6TIPOCONS2").Testo(), "2");
              EXPECT_EQ(a[0]->Field("D6QUADRONI").Testo(), "X");
              EXPECT_EQ(InitFD("760"), 1);
+         }},
+        // The office's own intermediary: the return counts as prepared by the declarant.
+        {"760", "rsc", "FI", kSocieta, "QuadroFD_PREUSC",
+         [&] {
+             auto p = Trasmissione("RD6PRE02", "/usr/red6/qp3", kSocieta);
+             ASSERT_TRUE(p);
+             EXPECT_EQ(p->Field("PREAPPCMB").Testo(), "1");
+             EXPECT_EQ(p->Field("PRECODICEINTERM").Intero(), 0);
+             EXPECT_EQ(p->Field("PRETELFLAG1").Testo(), "X");
+             auto i = Impegno("USC", kSocieta, 0);
+             ASSERT_TRUE(i);
+             EXPECT_EQ(i->Field("IMPTRANNODICH").Intero(), 2023);
          }},
         {"760", "rsc", "RT", kSocieta, "QuadroRT3USC",
          [&] {
@@ -154,20 +214,19 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              const auto r = Righe("RD6QUARU", 0, "/usr/red6/qr", kSocieta);
              EXPECT_EQ(Campo(r, '1', 1, "RU1F24P12"), "X");
          }},
-        {"760", "rsc", "RS", kSocieta, "QuadroRS1_Consorzi, QuadroRS_AiutiStato, QuadroRS_GrandFathering",
+        {"760", "rsc", "RS", kSocieta, "the RS members",
          [&] {
              // The second pair is a row of its own after the first.
              const auto c = rs(5);
              EXPECT_EQ(Campo(c, 'C', 1, "D7RSCNCODFISC"), kConsorziato);
              EXPECT_EQ(Campo(c, 'C', 2, "D7RSCNCODFISC"), kPersone);
              EXPECT_EQ(Campo(c, 'C', 2, "D7RSCNRITENUTE"), "20.00");
+             EXPECT_EQ(Campo(c, 'C', 3, "D7RSCNCODFISC"), "<nessuna riga>");
              // The aid code's totals row, type "T" under the code's number.
              bool totale = false;
              for (const auto& b : RecordDi("/usr/red6/qa1")) {
                  if (b[0] != 'T' || b[17] != 'F' || Numero(b) != 12) continue;
-                 Pds pds;
-                 ASSERT_TRUE(pds.Load("RD6QA101"));
-                 auto r = pds.Record(18);
+                 auto r = Insieme("RD6QA101")->Record(18);
                  r->setBuffer(b);
                  EXPECT_EQ(r->Field("QAIMP_AIUTOSPET").Testo(), "500.00");
                  totale = true;
@@ -183,6 +242,24 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                  }
              }
              EXPECT_EQ(esteri, 1);
+             // The members that work on the element alone, each on its own section.
+             struct Atteso {
+                 int layout;
+                 char sezione;
+                 const char* campo;
+                 const char* valore;
+             };
+             const Atteso attesi[] = {
+                 {30, 'N', "QA1NATCONTR", "2"},     {31, 'V', "QA1PSESOST", "5"},
+                 {31, 'V', "QA1PCALCM", "X"},       {32, 'B', "QA1SOGGETTOIAS", "1"},
+                 {32, 'B', "QA1CMBCONTOECON", "1"}, {32, 'B', "QARF_CAMPICOMP", ""},
+                 {33, 'R', "D8RSTIPORAPPORT", "3"}, {34, 'K', "D6RS12TIPO", "9"},
+                 {35, 'G', "QRS79GARANZIE1", "Z404"}, {35, 'G', "QRS79GARANZIE4", ""},
+                 {36, 'Y', "D6RS2CHECK10", "1"},    {36, 'Y', "D6RS2CHECK11", "2"},
+                 {36, 'Y', "D6RS2CHECK12", ""},
+             };
+             for (const auto& a : attesi)
+                 EXPECT_EQ(Campo(rs(a.layout), a.sezione, 1, a.campo), a.valore) << a.campo;
          }},
         {"760", "rsc", "RI", kSocieta, "QuadroRIUSC",
          [&] {
@@ -218,6 +295,16 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(a[0]->Field("D5RAGSOC").Testo(), "BETA SNC");
              EXPECT_EQ(InitFD("750"), 1);
          }},
+        // A professional intermediary: prepared by the intermediary, who is named.
+        {"750", "rsp", "FI", kPersone, "QuadroFD_PREUSP",
+         [&] {
+             auto p = Trasmissione("RD5PRE02", "/usr/red5/qvc", kPersone);
+             ASSERT_TRUE(p);
+             EXPECT_EQ(p->Field("PREAPPCMB").Testo(), "2");
+             EXPECT_EQ(p->Field("PRETELFLAG2").Testo(), "X");
+             EXPECT_EQ(p->Field("PRECODFISINT").Testo(), "PRFPRF00A01H501U");
+             EXPECT_TRUE(Impegno("USP", kPersone, 40));
+         }},
         // The partnership's RF and RG each record the kind of accounting in the anagraphic record.
         {"750", "rsp", "RF", kPersone, "sbQuadroRF_USP",
          [&] {
@@ -237,6 +324,13 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              ASSERT_EQ(a.size(), 1u);
              EXPECT_EQ(a[0]->Field("D6RAGSOC").Testo(), "GAMMA ETS");
              EXPECT_EQ(InitFD("760"), 2);
+         }},
+        {"76B", "rnc", "FI", kEnte, "QuadroFD_PREENC",
+         [&] {
+             auto p = Trasmissione("RD6PRE2B", "/usr/red6/qvcb", kEnte);
+             ASSERT_TRUE(p);
+             EXPECT_EQ(p->Field("PRETELFLAG1").Testo(), "X");
+             EXPECT_TRUE(Impegno("UENC", kEnte, 0));
          }},
         {"76B", "rnc", "RT", kEnte, "QuadroRT3ENC", [&] { EXPECT_EQ(Campo(rt(kEnte), '2', 1, "QTFLAGRT12"), "N"); }},
         {"76B", "rnc", "RF", kEnte, "QuadroRF_ENC",
