@@ -34,7 +34,8 @@ protected:
         // Every archive the maps write, made empty.
         for (const char* d :
              {"RD6IMP01", "RD6ANAG6", "RD6PRE02", "RD6PRE2B", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD6QA",
-              "RD6QABIS", "RD6QDBIS", "RD5DIC02", "RD5PRE02", "RD5QUARU", "RD5QA", "RD5QB", "unimpegn"}) {
+              "RD6QABIS", "RD6QDBIS", "RD6QUARS", "RD5DIC02", "RD5PRE02", "RD5QUARU", "RD5QA", "RD5QB", "RD5QRS11",
+              "unimpegn"}) {
             Pds pds;
             ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
             for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << d << " " << n;
@@ -153,14 +154,17 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                                   Riga('D', kPersone, 1,
                                        {{"FD001001", "BETA SNC"}, {"RU001001", "6A"}, {"RF001001", datilm::AttivitaModulo},
                                         {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo},
-                                        {"RG001002", "012"}, {"FI001001", "40"}})});
+                                        {"RG001002", "012"}, {"FI001001", "40"}, {"RS001001", "RF"},
+                                        {"RS010001", "XX"}, {"RS020001", "XX"}, {"RS030001", "XX"},
+                                        {"RS040001", "XX"}})});
     telematico_prova::ScriviFile(
         tele / "rnc", "RNC23",
         {Riga('B', kEnte, 1),
          Riga('D', kEnte, 1,
               {{"FD001001", "GAMMA ETS"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RF001001", datilm::AttivitaModulo},
                {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo}, {"RG001002", "abc"},
-               {"FI001001", "12"}})});
+               {"FI001001", "12"}, {"RS001001", "RG"}, {"RS010001", "XX"}, {"RS020001", "XX"},
+               {"RS030001", "XX"}, {"RS040001", "XX"}, {"RS050001", "XX"}, {"RS060001", "XX"}})});
 
     // The declarants' returns are open, so their anagraphic records exist, each with its company code.
     for (const auto& [descrittore, prefisso, cf, codice] :
@@ -316,6 +320,14 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(Campo(Righe("RD5QB", 0, "/usr/red5/qb", kPersone), '1', 1, "QGESCLUSTUDI"), "12");
              EXPECT_EQ(Righe("RD5IMP01", 59, "/usr/red5/anag5", kPersone).at(0)->Field("D5CONT").Testo(), "S");
          }},
+        // Each RS row takes the quadro its module's reference element names.
+        {"750", "rsp", "RS", kPersone, "QuadroRS1USP, QuadroRS2USP, QuadroRS3USP, QuadroRSAUSP",
+         [&] {
+             const auto r = Righe("RD5QRS11", 2, "/usr/red5/qp", kPersone);
+             for (const auto& [sezione, campo] : {std::pair{'P', "QPQUARIF"}, std::pair{'S', "QRS1QUADRORIF"},
+                                                  std::pair{'T', "RS3RIPORTOREDD"}, std::pair{'U', "QSAQUARIF"}})
+                 EXPECT_EQ(Campo(r, sezione, 1, campo), "RF") << campo;
+         }},
         {"750", "rsp", "RU", kPersone, "QuadroRU1",
          [&] { EXPECT_EQ(Campo(Righe("RD5QUARU", 0, "/usr/red5/qs", kPersone), '1', 1, "RU1F24P1"), "X"); }},
         {"76B", "rnc", "FD", kEnte, "QuadroFD_BBENC",
@@ -341,6 +353,14 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
          }},
         {"76B", "rnc", "RG", kEnte, "QuadroRGENC",
          [&] { EXPECT_EQ(Campo(Righe("RD6QDBIS", 0, "/usr/red6/qdbis", kEnte), '1', 1, "QDESCLUSIONE"), "0"); }},
+        {"76B", "rnc", "RS", kEnte, "QuadroRSENC, QuadroRS1ENC ... QuadroRS6ENC",
+         [&] {
+             const auto r = Righe("RD6QUARS", 3, "/usr/red6/qrs", kEnte);
+             for (const auto& [sezione, campo] :
+                  {std::pair{'P', "QRSB1QUADRORIF"}, std::pair{'Q', "QU2RIF"}, std::pair{'S', "QRSB3RIFERIM"},
+                   std::pair{'T', "D6RS3QUARIF"}, std::pair{'U', "D6RS4QUARIF"}, std::pair{'V', "D6BRSQUADRORIF"}})
+                 EXPECT_EQ(Campo(r, sezione, 1, campo), "RG") << campo;
+         }},
         // The non-commercial bodies' RU member does nothing: the element stays as imported.
         {"76B", "rnc", "RU", kEnte, "sbQuadroRU_ENC",
          [&] {
