@@ -18,6 +18,7 @@ constexpr const char* kSocieta = "23456780015";
 constexpr const char* kPersone = "12345670017";
 constexpr const char* kEnte = "34567890013";
 constexpr const char* kConsorziato = "11111110015";
+constexpr const char* kCondominio = "80000000000";
 
 class Mappe76x : public MotoreProva {
 protected:
@@ -35,7 +36,7 @@ protected:
         for (const char* d :
              {"RD6IMP01", "RD6ANAG6", "RD6PRE02", "RD6PRE2B", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD6QA",
               "RD6QABIS", "RD6QDBIS", "RD6QUARS", "RD5DIC02", "RD5PRE02", "RD5QUARU", "RD5QA", "RD5QB", "RD5QRS11",
-              "unimpegn"}) {
+              "RD5QRE", "RD5QAC01", "RD5QRY02", "unimpegn"}) {
             Pds pds;
             ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
             for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << d << " " << n;
@@ -156,7 +157,10 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                                         {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo},
                                         {"RG001002", "012"}, {"FI001001", "40"}, {"RS001001", "RF"},
                                         {"RS010001", "XX"}, {"RS020001", "XX"}, {"RS030001", "XX"},
-                                        {"RS040001", "XX"}})});
+                                        {"RS040001", "XX"}, {"RE001001", datilm::AttivitaModulo},
+                                        {"RE001002", "03"}, {"AC001001", kCondominio},
+                                        {"AC001002", "CONDOMINIO NUOVO"}, {"RQ001001", "20"},
+                                        {"RQ032001", "N"}})});
     telematico_prova::ScriviFile(
         tele / "rnc", "RNC23",
         {Riga('B', kEnte, 1),
@@ -179,6 +183,21 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
         a->Field(std::string(prefisso) + "COFI").SetValue(cf);
         a->Field(std::string(prefisso) + "CODICE").SetValue(codice);
         ASSERT_EQ(a->Save(1), 0) << cf;
+    }
+
+    // The partnership's quadro AC already holds the condominium's row, under its own number.
+    {
+        auto pds = Insieme("RD5QAC01");
+        auto a = pds->Record(0);
+        a->fdArchivio(pds->Handle(0));
+        a->Clear();
+        a->Field("QQTR").SetValue("A");
+        a->Field("QQCOFI").SetValue(kPersone);
+        a->Field("QATRSEZ").SetValue("1");
+        a->Field("QACNUMELXSEZ").SetValue(3);
+        a->Field("QAC1CFPERC").SetValue(kCondominio);
+        a->Field("QAC1DENOM").SetValue("CONDOMINIO VECCHIO");
+        ASSERT_EQ(a->Save(1), 0);
     }
 
     const auto rt = [this](const std::string& cf) { return Righe("RD6QRT1", 0, "/usr/red6/qrob", cf); };
@@ -327,6 +346,26 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              for (const auto& [sezione, campo] : {std::pair{'P', "QPQUARIF"}, std::pair{'S', "QRS1QUADRORIF"},
                                                   std::pair{'T', "RS3RIPORTOREDD"}, std::pair{'U', "QSAQUARIF"}})
                  EXPECT_EQ(Campo(r, sezione, 1, campo), "RF") << campo;
+         }},
+        {"750", "rsp", "RE", kPersone, "QuadroRE",
+         [&] {
+             EXPECT_EQ(Campo(Righe("RD5QRE", 0, "/usr/red5/qre", kPersone), '1', 1, "QCCAUESC2"), "3");
+             EXPECT_EQ(Righe("RD5QRE", 1, "/usr/red5/qre2", kPersone).size(), 1u);
+         }},
+        // The condominium's row is not stored twice: the stored one stays as it was.
+        {"750", "rsp", "AC", kPersone, "sbQuadroAC1",
+         [&] {
+             std::vector<std::string> righe;
+             for (const auto& r : Righe("RD5QAC01", 0, "/usr/red5/qac", kPersone))
+                 if (r->Field("QAC1CFPERC").Testo() == kCondominio) righe.push_back(r->Field("QAC1DENOM").Testo());
+             EXPECT_EQ(righe, std::vector<std::string>{"CONDOMINIO VECCHIO"});
+         }},
+        {"750", "rsp", "RQ", kPersone, "QuadroRQ1, QuadroRQ3_MAN",
+         [&] {
+             const auto r = Righe("RD5QRY02", 1, "/usr/red5/qry", kPersone);
+             EXPECT_EQ(Campo(r, '1', 1, "QRYALIQ1"), "10");
+             EXPECT_EQ(Campo(r, '1', 1, "QRYALIQ4"), "5");
+             EXPECT_EQ(Campo(r, '3', 1, "QRY32INS"), "X");
          }},
         {"750", "rsp", "RU", kPersone, "QuadroRU1",
          [&] { EXPECT_EQ(Campo(Righe("RD5QUARU", 0, "/usr/red5/qs", kPersone), '1', 1, "RU1F24P1"), "X"); }},
