@@ -34,7 +34,7 @@ protected:
         importazione::InstallaRoutineCampi(nullptr);
         // Every archive the maps write, made empty.
         for (const char* d :
-             {"RD6IMP01", "RD6ANAG6", "RD6PRE02", "RD6PRE2B", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD6QA",
+             {"RD6IMP01", "RD6ANAG6", "RD6PRE02", "RD6QUARN", "RD6TN202", "RD6PN202", "RD6QGN", "RD6PRE2B", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD6QA",
               "RD6QABIS", "RD6QDBIS", "RD6QUARS", "RD5DIC02", "RD5PRE02", "RD5QUARU", "RD5QA", "RD5QB", "RD5QRS11",
               "RD5QRE", "RD5QAC01", "RD5QRY02", "unimpegn"}) {
             Pds pds;
@@ -147,7 +147,8 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                {"RF001001", datilm::AttivitaModulo}, {"RF001002", "007"}, {"FI001001", "12"},
                {"FI001005", "15062023"}, {"RS015006", "5,00"}, {"RS016001", "05"}, {"RS017001", "X"},
                {"RS018001", "03"}, {"RS012001", "09"}, {"RS079004", "Z404"}, {"RS002001", "90"},
-               {"RS002002", "110"}}),
+               {"RS002002", "110"}, {"RS141001", "250,00"}, {"RS044001", "1000,00"},
+               {"RS046001", "300,00"}}),
          Riga('D', kSocieta, 2, {{"RT105001", "1"}, {"RT105002", "S"}, {"RT105003", "300,00"},
                                  {"RS500002", "Z404"}, {"RF050001", "040"}})});
     telematico_prova::ScriviFile(tele / "rsp", "RSP23",
@@ -237,7 +238,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              const auto r = Righe("RD6QUARU", 0, "/usr/red6/qr", kSocieta);
              EXPECT_EQ(Campo(r, '1', 1, "RU1F24P12"), "X");
          }},
-        {"760", "rsc", "RS", kSocieta, "the RS members",
+        {"760", "rsc", "RS", kSocieta, "the RS members, the losses and start-up carries",
          [&] {
              // The second pair is a row of its own after the first.
              const auto c = rs(5);
@@ -283,6 +284,18 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              };
              for (const auto& a : attesi)
                  EXPECT_EQ(Campo(rs(a.layout), a.sezione, 1, a.campo), a.valore) << a.campo;
+             // The losses go where the frontispiece sends them: a consolidating company's to quadro GN,
+             // whose file the import switched to for the element, with the carried record 2.
+             const auto gn2 = Righe("RD6QGN", 11, "/usr/red6/qgn", kSocieta);
+             EXPECT_EQ(Campo(gn2, '5', 1, "R6PERDA"), "1000.00");
+             // The start-up losses join the same record.
+             EXPECT_EQ(Campo(gn2, '5', 1, "R6STARTUPRSRIP"), "300.00");
+             EXPECT_EQ(Campo(Righe("RD6QGN", 10, "/usr/red6/qgn", kSocieta), '1', 1, "R6TR"), "A");
+             for (const char* a : {"/usr/red6/qpn", "/usr/red6/qrn", "/usr/red6/qtn"})
+                 EXPECT_TRUE(Righe("RD6QUARN", 10, a, kSocieta).empty()) << a;
+             // The donations carried into the record of section "1", which is saved in the element's place.
+             EXPECT_EQ(Campo(rs(21), '1', 1, "QA1EROGLIBERALI"), "250.00");
+             EXPECT_EQ(Campo(rs(37), 'L', 1, "D10RSRENDIMENTO"), "<nessuna riga>");
          }},
         {"760", "rsc", "RI", kSocieta, "QuadroRIUSC",
          [&] {

@@ -20,7 +20,7 @@ protected:
         // The company and partnership maps name their post-import classes.
         RegistraClassi_FnzSC();
         // The other quadri of those maps have their archives too, as in a laid data root.
-        for (const char* d : {"RD6ANAG6", "RD6PRE02", "RD6PRE2B", "RD6QRT1", "RD6QA101", "RD6QRI03", "RD6QA",
+        for (const char* d : {"RD6ANAG6", "RD6PRE02", "RD6QUARN", "RD6TN202", "RD6PN202", "RD6QGN", "RD6PRE2B", "RD6QRT1", "RD6QA101", "RD6QRI03", "RD6QA",
                               "RD6QABIS", "RD6QDBIS", "RD6QUARS", "RD5DIC02", "RD5PRE02", "RD5QA", "RD5QB",
                               "RD5QRS11", "RD5QRE", "RD5QAC01", "RD5QRY02"}) {
             Pds pds;
