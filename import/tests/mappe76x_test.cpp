@@ -186,6 +186,16 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
         ASSERT_EQ(a->Save(1), 0) << cf;
     }
 
+    // The country of the foreign codes in the suite's table.
+    {
+        auto pds = Insieme("REDPAESI");
+        auto p = pds->Record(0);
+        p->fdArchivio(pds->Handle(0));
+        p->Clear();
+        p->Field("PAESICODALFA").SetValue("Z404");
+        p->Field("PAESIDESCRPA").SetValue("STATI UNITI D'AMERICA");
+        ASSERT_EQ(p->Save(1), 0);
+    }
     // The partnership's quadro AC already holds the condominium's row, under its own number.
     {
         auto pds = Insieme("RD5QAC01");
@@ -263,6 +273,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                  if (r->buffer()[17] == 'h') {
                      ++esteri;
                      EXPECT_EQ(r->Field("QA1_COD_EST_PB").Testo(), "Z404");
+                     EXPECT_EQ(r->Field("QA1DESCRSTESPB").Testo(), "STATI UNITI D'AMERICA");
                  }
              }
              EXPECT_EQ(esteri, 1);
@@ -279,6 +290,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                  {32, 'B', "QA1CMBCONTOECON", "1"}, {32, 'B', "QARF_CAMPICOMP", ""},
                  {33, 'R', "D8RSTIPORAPPORT", "3"}, {34, 'K', "D6RS12TIPO", "9"},
                  {35, 'G', "QRS79GARANZIE1", "Z404"}, {35, 'G', "QRS79GARANZIE4", ""},
+                 {35, 'G', "QRS79DESCRIZ1", "STATI UNITI D'AMERICA"},
                  {36, 'Y', "D6RS2CHECK10", "1"},    {36, 'Y', "D6RS2CHECK11", "2"},
                  {36, 'Y', "D6RS2CHECK12", ""},
              };
