@@ -1,6 +1,7 @@
 // The company, partnership and non-commercial import maps shipped with the program: a return
 // file of each model through its map, quadro by quadro, in one process, each quadro's elements
 // handed to the post-import member its map names.
+#include <fstream>
 #include <functional>
 
 #include "import/fnzsc.h"
@@ -32,14 +33,25 @@ protected:
         suite::AzzeraStatoServizi();
         // The library's own field routines: values converted as a real run converts them.
         importazione::InstallaRoutineCampi(nullptr);
-        // Every archive the maps write, made empty.
-        for (const char* d :
-             {"RD6IMP01", "RD6ANAG6", "RD6PRE02", "RD6QUARN", "RD6TN202", "RD6PN202", "RD6QGN", "RD6PRE2B", "RD6QRT1", "RD6QUARU", "RD6QA101", "RD6QRI03", "RD6QA",
-              "RD6QABIS", "RD6QDBIS", "RD6QUARS", "RD5DIC02", "RD5PRE02", "RD5QUARU", "RD5QA", "RD5QB", "RD5QRS11",
-              "RD5QRE", "RD5QAC01", "RD5QRY02", "unimpegn"}) {
+        // Every archive of every descriptor set the shipped maps name, made empty, as in a laid
+        // data root (the import opens each quadro's archive of the map).
+        for (const auto& e : fs::directory_iterator(fs::path(REDDITI_DATA_DIR) / "maps")) {
+            if (e.path().extension() != ".lst") continue;
+            std::ifstream mappa(e.path());
+            for (std::string riga; std::getline(mappa, riga);) {
+                if (riga.rfind("DESCRITTORE: ", 0) != 0) continue;
+                while (!riga.empty() && (riga.back() == '\r' || riga.back() == ' ')) riga.pop_back();
+                Pds pds;
+                ASSERT_TRUE(pds.Load(riga.substr(13))) << riga << ": " << pds.UltimoErrore();
+                for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << riga << " " << n;
+            }
+        }
+        // The further files of an archive line (the four quadri of the carries), the commitments
+        // to transmit and the countries.
+        for (const char* d : {"RD6PN202", "RD6TN202", "RD6QGN", "unimpegn", "REDPAESI"}) {
             Pds pds;
             ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
-            for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << d << " " << n;
+            ASSERT_GE(pds.ApriArchivio(0), 1) << d;
         }
         // Two intermediaries of the shared archive: a CAF of employees (the office's own) and a
         // professional.
@@ -154,8 +166,8 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
     telematico_prova::ScriviFile(tele / "rsp", "RSP23",
                                  {Riga('B', kPersone, 1),
                                   Riga('D', kPersone, 1,
-                                       {{"FD001001", "BETA SNC"}, {"RU001001", "6A"}, {"RF001001", datilm::AttivitaModulo},
-                                        {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo},
+                                       {{"FD001001", "BETA SNC"}, {"RU001001", "6A"},
+                                        {"RF001001", datilm::AttivitaModulo}, {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo},
                                         {"RG001002", "012"}, {"FI001001", "40"}, {"RS001001", "RF"},
                                         {"RS010001", "XX"}, {"RS020001", "XX"}, {"RS030001", "XX"},
                                         {"RS040001", "XX"}, {"RE001001", datilm::AttivitaModulo},

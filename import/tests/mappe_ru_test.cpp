@@ -1,5 +1,7 @@
 // The quadro RU maps shipped with the program, over the RU archives of the four models, with the
 // project's fixture files.
+#include <fstream>
+
 #include "import/fnzsc.h"
 #include "import/fornitura.h"
 #include "motore_fixture.h"
@@ -19,13 +21,24 @@ protected:
         ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
         // The company and partnership maps name their post-import classes.
         RegistraClassi_FnzSC();
-        // The other quadri of those maps have their archives too, as in a laid data root.
-        for (const char* d : {"RD6ANAG6", "RD6PRE02", "RD6QUARN", "RD6TN202", "RD6PN202", "RD6QGN", "RD6PRE2B", "RD6QRT1", "RD6QA101", "RD6QRI03", "RD6QA",
-                              "RD6QABIS", "RD6QDBIS", "RD6QUARS", "RD5DIC02", "RD5PRE02", "RD5QA", "RD5QB",
-                              "RD5QRS11", "RD5QRE", "RD5QAC01", "RD5QRY02"}) {
+        // Every archive of every descriptor set the shipped maps name, made empty, as in a laid
+        // data root (the import opens each quadro's archive of the map).
+        for (const auto& e : std::filesystem::directory_iterator(mappe)) {
+            if (e.path().extension() != ".lst") continue;
+            std::ifstream mappa(e.path());
+            for (std::string riga; std::getline(mappa, riga);) {
+                if (riga.rfind("DESCRITTORE: ", 0) != 0) continue;
+                while (!riga.empty() && (riga.back() == '\r' || riga.back() == ' ')) riga.pop_back();
+                Pds pds;
+                ASSERT_TRUE(pds.Load(riga.substr(13))) << riga << ": " << pds.UltimoErrore();
+                for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << riga << " " << n;
+            }
+        }
+        // The further files of the carries' archive line.
+        for (const char* d : {"RD6PN202", "RD6TN202", "RD6QGN"}) {
             Pds pds;
             ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
-            for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << d << " " << n;
+            ASSERT_GE(pds.ApriArchivio(0), 1) << d;
         }
     }
     void TearDown() override {
