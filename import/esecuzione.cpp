@@ -99,6 +99,11 @@ void Esegui(const std::string& nomeFile) {
     auto& s = ModContr::Stato();
     Avanzamento& p = *r.Progresso;
     Routine();
+    // A run reads its descriptor list from its own maps. What an earlier run of this session
+    // left there (its descriptor lines and loaded sets) would stand before them, and a layout
+    // code, which counts the map's descriptor lines from the first, would pick its set there.
+    s.Descrittori.assign(2, ModContr::VoceDescrittore{});
+    s.DescrittoriCaricati.assign(1, nullptr);
     // 2. - 4.
     s.colGruppiLog = std::make_shared<cGestCollections>();
     s.colCampiLog = std::make_shared<cGestCollections>();

@@ -1,5 +1,7 @@
 // The quadro RU maps shipped with the program, over the RU archives of the four models, with the
 // project's fixture files.
+#include <fstream>
+
 #include "import/credimpte.h"
 #include "import/fornitura.h"
 #include "motore_fixture.h"
@@ -19,13 +21,30 @@ protected:
         ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
         // The post-import classes the shipped maps name, as the program registers them at start.
         RegistraClassi_KelRedImpTeQuaLib();
-        // A run goes over every quadro of the map: the individual-return map's other archives
-        // are there, as in the program's data root.
-        for (const char* n : {"RD4IMP01", "RD4IMP02", "RD4QCM02"}) {
-            Pds pds;
-            ASSERT_TRUE(pds.Load(n)) << pds.UltimoErrore();
-            for (int a = 0; a < pds.NumeroArchivi(); ++a) ASSERT_GE(pds.ApriArchivio(a), 1) << n << " " << a;
+        // Every archive of every descriptor set the shipped maps name, made empty, as in a laid
+        // data root (the import opens each quadro's archive of the map).
+        for (const auto& e : std::filesystem::directory_iterator(mappe)) {
+            if (e.path().extension() != ".lst") continue;
+            std::ifstream mappa(e.path());
+            for (std::string riga; std::getline(mappa, riga);) {
+                if (riga.rfind("DESCRITTORE: ", 0) != 0) continue;
+                while (!riga.empty() && (riga.back() == '\r' || riga.back() == ' ')) riga.pop_back();
+                Pds pds;
+                ASSERT_TRUE(pds.Load(riga.substr(13))) << riga << ": " << pds.UltimoErrore();
+                for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << riga << " " << n;
+            }
         }
+        // The further files of the carries' archive line.
+        for (const char* d : {"RD6PN202", "RD6TN202", "RD6QGN"}) {
+            Pds pds;
+            ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
+            ASSERT_GE(pds.ApriArchivio(0), 1) << d;
+        }
+    }
+    void TearDown() override {
+        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
+            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        MotoreProva::TearDown();
     }
 };
 
@@ -75,6 +94,43 @@ TEST_F(MappeRU, EachModelsFixtureFileBecomesTwoSectionOneElementsOfItsRuArchive)
         EXPECT_EQ(elementi, attesi) << c.file;
         // The other declarant of the file is not imported.
         for (const auto& r : RecordDi(c.archivio)) EXPECT_NE(importazione::Trim(r.substr(1, 16)), "98765430013");
+    }
+}
+
+// The company and partnership maps hand each section-one element to the RU member of their
+// post-import class, which sets its twelve F24 switches.
+TEST_F(MappeRU, TheCompanyAndPartnershipMapsReachTheirPostImportClass) {
+    struct Caso {
+        const char* procedura;
+        const char* file;
+        const char* descrittore;
+        const char* archivio;
+        const char* dichiarante;
+    };
+    const Caso casi[] = {
+        {"760", "rsc23_ru", "RD6QUARU", "/usr/red6/qr", "23456780015"},
+        {"750", "rsp23_ru", "RD5QUARU", "/usr/red5/qs", "12345670017"},
+    };
+    for (const auto& c : casi) {
+        Pds pds;
+        ASSERT_TRUE(pds.Load(c.descrittore)) << pds.UltimoErrore();
+        ASSERT_GE(pds.ApriArchivio(0), 1);
+        dichiarazione.Dichiarante().CodiceFiscale(c.dichiarante);
+        importazione::Importazione().Procedura = c.procedura;
+        messaggi->Pulisci();
+        Esegui({(std::filesystem::path(REDDITI_DATA_DIR) / "maps" / "telematici" / c.file).string()});
+        EXPECT_TRUE(Testi().empty()) << c.file << ": " << Testi().front();
+        int visti = 0;
+        for (const auto& b : RecordDi(c.archivio)) {
+            if (importazione::Trim(b.substr(1, 16)) != c.dichiarante) continue;
+            ++visti;
+            auto r = pds.Record(0);
+            r->setBuffer(b);
+            for (int n = 1; n <= 12; ++n)
+                EXPECT_EQ(r->Field("RU1F24P" + std::to_string(n)).Testo(), "X") << c.file << " " << n;
+            EXPECT_TRUE(r->Field("RU1CODCRED").Testo() == "L3" || r->Field("RU1CODCRED").Testo() == "6A") << c.file;
+        }
+        EXPECT_EQ(visti, 2) << c.file;
     }
 }
 

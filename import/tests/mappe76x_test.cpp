@@ -1,0 +1,461 @@
+// The company, partnership and non-commercial import maps shipped with the program: a return
+// file of each model through its map, quadro by quadro, in one process, each quadro's elements
+// handed to the post-import member its map names.
+#include <fstream>
+#include <functional>
+
+#include "import/fnzsc.h"
+#include "import/fornitura.h"
+#include "motore_fixture.h"
+#include "panels/individual/lm/attivita/dati_lm.h"
+#include "services/servizisuite.h"
+
+namespace {
+
+using telematico_prova::Riga;
+namespace fs = std::filesystem;
+
+constexpr const char* kSocieta = "23456780015";
+constexpr const char* kPersone = "12345670017";
+constexpr const char* kEnte = "34567890013";
+constexpr const char* kConsorziato = "11111110015";
+constexpr const char* kCondominio = "80000000000";
+
+class Mappe76x : public MotoreProva {
+protected:
+    void SetUp() override {
+        MotoreProva::SetUp();
+        for (const auto& e : fs::directory_iterator(fs::path(REDDITI_DATA_DIR) / "maps"))
+            if (e.path().extension() == ".lst")
+                fs::copy_file(e.path(), programma / e.path().filename(), fs::copy_options::overwrite_existing);
+        ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
+        RegistraClassi_FnzSC();
+        suite::AzzeraStatoServizi();
+        // The library's own field routines: values converted as a real run converts them.
+        importazione::InstallaRoutineCampi(nullptr);
+        // Every archive of every descriptor set the shipped maps name, made empty, as in a laid
+        // data root (the import opens each quadro's archive of the map).
+        for (const auto& e : fs::directory_iterator(fs::path(REDDITI_DATA_DIR) / "maps")) {
+            if (e.path().extension() != ".lst") continue;
+            std::ifstream mappa(e.path());
+            for (std::string riga; std::getline(mappa, riga);) {
+                if (riga.rfind("DESCRITTORE: ", 0) != 0) continue;
+                while (!riga.empty() && (riga.back() == '\r' || riga.back() == ' ')) riga.pop_back();
+                Pds pds;
+                ASSERT_TRUE(pds.Load(riga.substr(13))) << riga << ": " << pds.UltimoErrore();
+                for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << riga << " " << n;
+            }
+        }
+        // The further files of an archive line (the four quadri of the carries), the commitments
+        // to transmit and the countries.
+        for (const char* d : {"RD6PN202", "RD6TN202", "RD6QGN", "unimpegn", "REDPAESI"}) {
+            Pds pds;
+            ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
+            ASSERT_GE(pds.ApriArchivio(0), 1) << d;
+        }
+        // Two intermediaries of the shared archive: a CAF of employees (the office's own) and a
+        // professional.
+        {
+            Pds pds;
+            ASSERT_TRUE(pds.Load("RD6IMP01"));
+            for (const auto& [numero, cf, tipo] : {std::tuple{12, "CAFCAF00A01H501U", "1"},
+                                                   std::tuple{40, "PRFPRF00A01H501U", "4"}}) {
+                auto i = pds.Record(82);
+                i->fdArchivio(pds.Handle(0));
+                i->Clear();
+                i->Field("INTERTIPOREC").SetValue("A");
+                i->Field("INTERNELEM").SetValue(numero);
+                i->Field("INTERCODFIS").SetValue(cf);
+                i->Field("INTERTIPINTER").SetValue(tipo);
+                ASSERT_EQ(i->Save(1), 0);
+            }
+        }
+        // The activity tables the RF main record is completed from.
+        std::string errore;
+        ASSERT_TRUE(datilm::PosaQuadroLMDemo({}, &errore)) << errore;
+    }
+    void TearDown() override {
+        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
+            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        suite::AzzeraStatoServizi();
+        MotoreProva::TearDown();
+    }
+
+    // The declarant's records of an archive, each laid on a layout of a descriptor.
+    std::vector<std::shared_ptr<Record>> Righe(const char* descrittore, int layout, const char* archivio,
+                                               const std::string& cf) {
+        std::vector<std::shared_ptr<Record>> v;
+        auto pds = Insieme(descrittore);
+        if (!pds) return v;
+        for (const auto& b : RecordDi(archivio)) {
+            if (importazione::Trim(b.substr(1, 16)) != cf) continue;
+            auto r = pds->Record(layout);
+            r->setBuffer(b);
+            v.push_back(r);
+        }
+        return v;
+    }
+    static std::string Campo(const std::vector<std::shared_ptr<Record>>& righe, char sezione, int numero,
+                             const char* campo) {
+        for (const auto& r : righe)
+            if (r->buffer()[17] == sezione && Numero(r->buffer()) == numero) return r->Field(campo).Testo();
+        return "<nessuna riga>";
+    }
+    // A descriptor set kept for the test's life, so that the records read through it outlive
+    // the call.
+    std::shared_ptr<Pds> Insieme(const char* descrittore) {
+        auto p = std::make_shared<Pds>();
+        if (!p->Load(descrittore)) return nullptr;
+        tenuti_.push_back(p);
+        return p;
+    }
+    std::vector<std::shared_ptr<Pds>> tenuti_;
+
+    // The declarant's transmission record ("P" + tax code) of a frontispiece archive.
+    std::shared_ptr<Record> Trasmissione(const char* descrittore, const char* archivio, const char* cf) {
+        auto r = Righe(descrittore, 1, archivio, cf);
+        return r.size() == 1 ? r[0] : nullptr;
+    }
+    // The commitment to transmit of a procedure's declarant, by the intermediary's number.
+    std::shared_ptr<Record> Impegno(const char* procedura, const char* cf, int intermediario) {
+        auto pds = Insieme("unimpegn");
+        if (!pds || pds->ApriArchivio(0) < 1) return nullptr;
+        auto i = pds->Record(0);
+        i->Clear();
+        i->Field("IMPTRANNO").SetValue(2022);
+        i->Field("IMPTRPROC").SetValue(procedura);
+        i->Field("IMPTRCOFIDITTA").SetValue(cf);
+        i->Field("IMPCODINTER").SetValue(intermediario);
+        return i->Reposition(false) == 0 ? i : nullptr;
+    }
+    static int InitFD(const char* modello) {
+        int n = 0;
+        for (const auto& c : suite::StatoServizi().chiamateInitFD) n += std::get<0>(c) == modello;
+        return n;
+    }
+};
+
+// One quadro of one model's file and what only its member makes of it.
+struct Caso {
+    const char* procedura;
+    const char* file;
+    const char* quadro;
+    const char* dichiarante;
+    const char* membro;
+    std::function<void()> verifica;
+};
+
+TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
+    const fs::path tele = radice / "tele";
+    telematico_prova::ScriviFile(
+        tele / "rsc", "RSC23",
+        {Riga('B', kSocieta, 1),
+         Riga('D', kSocieta, 1,
+              {{"FD001001", "ALFA SPA"}, {"FD002001", "1"}, {"FD002002", "31122022"}, {"FD002003", "X"},
+               {"RT105001", "2"}, {"RU001001", "L3"}, {"RU005001", "100,00"},
+               {"RS030001", kConsorziato}, {"RS030002", "10,00"}, {"RS030003", kPersone}, {"RS030004", "20,00"},
+               {"RS401001", "12"}, {"RS401002", "500,00"},
+               {"RI001001", "100,00"}, {"RI001002", "40,00"},
+               {"RF001001", datilm::AttivitaModulo}, {"RF001002", "007"}, {"FI001001", "12"},
+               {"FI001005", "15062023"}, {"RS015006", "5,00"}, {"RS016001", "05"}, {"RS017001", "X"},
+               {"RS018001", "03"}, {"RS012001", "09"}, {"RS079004", "Z404"}, {"RS002001", "90"},
+               {"RS002002", "110"}, {"RS141001", "250,00"}, {"RS044001", "1000,00"},
+               {"RS046001", "300,00"}}),
+         Riga('D', kSocieta, 2, {{"RT105001", "1"}, {"RT105002", "S"}, {"RT105003", "300,00"},
+                                 {"RS500002", "Z404"}, {"RF050001", "040"}})});
+    telematico_prova::ScriviFile(tele / "rsp", "RSP23",
+                                 {Riga('B', kPersone, 1),
+                                  Riga('D', kPersone, 1,
+                                       {{"FD001001", "BETA SNC"}, {"RU001001", "6A"},
+                                        {"RF001001", datilm::AttivitaModulo}, {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo},
+                                        {"RG001002", "012"}, {"FI001001", "40"}, {"RS001001", "RF"},
+                                        {"RS010001", "XX"}, {"RS020001", "XX"}, {"RS030001", "XX"},
+                                        {"RS040001", "XX"}, {"RE001001", datilm::AttivitaModulo},
+                                        {"RE001002", "03"}, {"AC001001", kCondominio},
+                                        {"AC001002", "CONDOMINIO NUOVO"}, {"RQ001001", "20"},
+                                        {"RQ032001", "N"}})});
+    telematico_prova::ScriviFile(
+        tele / "rnc", "RNC23",
+        {Riga('B', kEnte, 1),
+         Riga('D', kEnte, 1,
+              {{"FD001001", "GAMMA ETS"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RF001001", datilm::AttivitaModulo},
+               {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo}, {"RG001002", "abc"},
+               {"FI001001", "12"}, {"RS001001", "RG"}, {"RS010001", "XX"}, {"RS020001", "XX"},
+               {"RS030001", "XX"}, {"RS040001", "XX"}, {"RS050001", "XX"}, {"RS060001", "XX"}})});
+
+    // The declarants' returns are open, so their anagraphic records exist, each with its company code.
+    for (const auto& [descrittore, prefisso, cf, codice] :
+         {std::tuple{"RD6ANAG6", "D6", kSocieta, 1}, std::tuple{"RD6ANAG6", "D6", kEnte, 2},
+          std::tuple{"RD5DIC02", "D5", kPersone, 1}}) {
+        Pds pds;
+        ASSERT_TRUE(pds.Load(descrittore));
+        auto a = pds.Record(0);
+        a->fdArchivio(pds.Handle(0));
+        a->Clear();
+        a->Field(std::string(prefisso) + "TR").SetValue("A");
+        a->Field(std::string(prefisso) + "COFI").SetValue(cf);
+        a->Field(std::string(prefisso) + "CODICE").SetValue(codice);
+        ASSERT_EQ(a->Save(1), 0) << cf;
+    }
+
+    // The country of the foreign codes in the suite's table.
+    {
+        auto pds = Insieme("REDPAESI");
+        auto p = pds->Record(0);
+        p->fdArchivio(pds->Handle(0));
+        p->Clear();
+        p->Field("PAESICODALFA").SetValue("Z404");
+        p->Field("PAESIDESCRPA").SetValue("STATI UNITI D'AMERICA");
+        ASSERT_EQ(p->Save(1), 0);
+    }
+    // The partnership's quadro AC already holds the condominium's row, under its own number.
+    {
+        auto pds = Insieme("RD5QAC01");
+        auto a = pds->Record(0);
+        a->fdArchivio(pds->Handle(0));
+        a->Clear();
+        a->Field("QQTR").SetValue("A");
+        a->Field("QQCOFI").SetValue(kPersone);
+        a->Field("QATRSEZ").SetValue("1");
+        a->Field("QACNUMELXSEZ").SetValue(3);
+        a->Field("QAC1CFPERC").SetValue(kCondominio);
+        a->Field("QAC1DENOM").SetValue("CONDOMINIO VECCHIO");
+        ASSERT_EQ(a->Save(1), 0);
+    }
+
+    const auto rt = [this](const std::string& cf) { return Righe("RD6QRT1", 0, "/usr/red6/qrob", cf); };
+    const auto rs = [this](int layout) { return Righe("RD6QA101", layout, "/usr/red6/qa1", kSocieta); };
+    // In this order, in one process: each run reads its own map's descriptor sets.
+    const Caso casi[] = {
+        {"760", "rsc", "FD", kSocieta, "QuadroFD_BBUSC",
+         [&] {
+             const auto a = Righe("RD6ANAG6", 0, "/usr/red6/anag6", kSocieta);
+             ASSERT_EQ(a.size(), 1u);
+             EXPECT_EQ(a[0]->Field("D6RAGSOC").Testo(), "ALFA SPA");
+             EXPECT_EQ(a[0]->Field("D6TIPOCONS2").Testo(), "2");
+             EXPECT_EQ(a[0]->Field("D6QUADRONI").Testo(), "X");
+             EXPECT_EQ(InitFD("760"), 1);
+         }},
+        // The office's own intermediary: the return counts as prepared by the declarant.
+        {"760", "rsc", "FI", kSocieta, "QuadroFD_PREUSC",
+         [&] {
+             auto p = Trasmissione("RD6PRE02", "/usr/red6/qp3", kSocieta);
+             ASSERT_TRUE(p);
+             EXPECT_EQ(p->Field("PREAPPCMB").Testo(), "1");
+             EXPECT_EQ(p->Field("PRECODICEINTERM").Intero(), 0);
+             EXPECT_EQ(p->Field("PRETELFLAG1").Testo(), "X");
+             auto i = Impegno("USC", kSocieta, 0);
+             ASSERT_TRUE(i);
+             EXPECT_EQ(i->Field("IMPTRANNODICH").Intero(), 2023);
+         }},
+        {"760", "rsc", "RT", kSocieta, "QuadroRT3USC",
+         [&] {
+             const auto r = rt(kSocieta);
+             EXPECT_EQ(Campo(r, '2', 1, "QTFLAGRT12"), "N");
+             EXPECT_EQ(Campo(r, '2', 2, "QTRT12B"), "300");
+             EXPECT_EQ(Campo(r, '2', 2, "QTPART40"), "");  // the partnerships' mark only
+         }},
+        {"760", "rsc", "RU", kSocieta, "QuadroRU1",
+         [&] {
+             const auto r = Righe("RD6QUARU", 0, "/usr/red6/qr", kSocieta);
+             EXPECT_EQ(Campo(r, '1', 1, "RU1F24P12"), "X");
+         }},
+        {"760", "rsc", "RS", kSocieta, "the RS members, the losses and start-up carries",
+         [&] {
+             // The second pair is a row of its own after the first.
+             const auto c = rs(5);
+             EXPECT_EQ(Campo(c, 'C', 1, "D7RSCNCODFISC"), kConsorziato);
+             EXPECT_EQ(Campo(c, 'C', 2, "D7RSCNCODFISC"), kPersone);
+             EXPECT_EQ(Campo(c, 'C', 2, "D7RSCNRITENUTE"), "20.00");
+             EXPECT_EQ(Campo(c, 'C', 3, "D7RSCNCODFISC"), "<nessuna riga>");
+             // The aid code's totals row, type "T" under the code's number.
+             bool totale = false;
+             for (const auto& b : RecordDi("/usr/red6/qa1")) {
+                 if (b[0] != 'T' || b[17] != 'F' || Numero(b) != 12) continue;
+                 auto r = Insieme("RD6QA101")->Record(18);
+                 r->setBuffer(b);
+                 EXPECT_EQ(r->Field("QAIMP_AIUTOSPET").Testo(), "500.00");
+                 totale = true;
+             }
+             EXPECT_TRUE(totale);
+             // Module 2's foreign code is a section "h" row; the element itself is not stored.
+             int esteri = 0;
+             for (const auto& r : rs(19)) {
+                 EXPECT_NE(r->buffer()[17], 'g');
+                 if (r->buffer()[17] == 'h') {
+                     ++esteri;
+                     EXPECT_EQ(r->Field("QA1_COD_EST_PB").Testo(), "Z404");
+                     EXPECT_EQ(r->Field("QA1DESCRSTESPB").Testo(), "STATI UNITI D'AMERICA");
+                 }
+             }
+             EXPECT_EQ(esteri, 1);
+             // The members that work on the element alone, each on its own section.
+             struct Atteso {
+                 int layout;
+                 char sezione;
+                 const char* campo;
+                 const char* valore;
+             };
+             const Atteso attesi[] = {
+                 {30, 'N', "QA1NATCONTR", "2"},     {31, 'V', "QA1PSESOST", "5"},
+                 {31, 'V', "QA1PCALCM", "X"},       {32, 'B', "QA1SOGGETTOIAS", "1"},
+                 {32, 'B', "QA1CMBCONTOECON", "1"}, {32, 'B', "QARF_CAMPICOMP", ""},
+                 {33, 'R', "D8RSTIPORAPPORT", "3"}, {34, 'K', "D6RS12TIPO", "9"},
+                 {35, 'G', "QRS79GARANZIE1", "Z404"}, {35, 'G', "QRS79GARANZIE4", ""},
+                 {35, 'G', "QRS79DESCRIZ1", "STATI UNITI D'AMERICA"},
+                 {36, 'Y', "D6RS2CHECK10", "1"},    {36, 'Y', "D6RS2CHECK11", "2"},
+                 {36, 'Y', "D6RS2CHECK12", ""},
+             };
+             for (const auto& a : attesi)
+                 EXPECT_EQ(Campo(rs(a.layout), a.sezione, 1, a.campo), a.valore) << a.campo;
+             // The losses go where the frontispiece sends them: a consolidating company's to quadro GN,
+             // whose file the import switched to for the element, with the carried record 2.
+             const auto gn2 = Righe("RD6QGN", 11, "/usr/red6/qgn", kSocieta);
+             EXPECT_EQ(Campo(gn2, '5', 1, "R6PERDA"), "1000.00");
+             // The start-up losses join the same record.
+             EXPECT_EQ(Campo(gn2, '5', 1, "R6STARTUPRSRIP"), "300.00");
+             EXPECT_EQ(Campo(Righe("RD6QGN", 10, "/usr/red6/qgn", kSocieta), '1', 1, "R6TR"), "A");
+             for (const char* a : {"/usr/red6/qpn", "/usr/red6/qrn", "/usr/red6/qtn"})
+                 EXPECT_TRUE(Righe("RD6QUARN", 10, a, kSocieta).empty()) << a;
+             // The donations carried into the record of section "1", which is saved in the element's place.
+             EXPECT_EQ(Campo(rs(21), '1', 1, "QA1EROGLIBERALI"), "250.00");
+             EXPECT_EQ(Campo(rs(37), 'L', 1, "D10RSRENDIMENTO"), "<nessuna riga>");
+         }},
+        {"760", "rsc", "RI", kSocieta, "QuadroRIUSC",
+         [&] {
+             int righe = 0;
+             for (const auto& r : Righe("RD6QRI03", 0, "/usr/red6/qri", kSocieta)) {
+                 if (r->Field("QRI3ART_9_13").Testo() != "1") continue;
+                 ++righe;
+                 EXPECT_EQ(r->Field("QRI3RISPOSMAT").Testo(), "100.00");
+                 EXPECT_EQ(r->Field("QRI3RISNEGMAT").Testo(), "40.00");
+                 EXPECT_EQ(r->Field("QRI3CALCMAN").Testo(), "S");
+             }
+             EXPECT_EQ(righe, 1);
+         }},
+        {"760", "rsc", "RF", kSocieta, "sbQuadroRF_parte1, sbQuadroRF_parte2",
+         [&] {
+             const auto qa = Righe("RD6QA", 9, "/usr/red6/qa", kSocieta);
+             // Module 1's main record: the main-module flag and the exclusion code as its number.
+             EXPECT_EQ(Campo(qa, '1', 1, "QAMODPRINCIPALE"), "X");
+             EXPECT_EQ(Campo(qa, '1', 1, "QRAESCLUDISTUD"), "7");
+             // Module 2's row made its main record, with the row's state, and the section 3 row.
+             EXPECT_EQ(Campo(qa, '1', 2, "QACODSTATEST"), "040");
+             EXPECT_EQ(Campo(qa, '1', 2, "QACALCSN"), "S");
+             EXPECT_EQ(Campo(Righe("RD6QA", 10, "/usr/red6/qa", kSocieta), '3', 2, "QAINTERCM"), "S");
+             // The row itself is stored under its module.
+             const auto mul = Righe("RD6QA", 50, "/usr/red6/qamul", kSocieta);
+             ASSERT_EQ(mul.size(), 1u);
+             EXPECT_EQ(mul[0]->Field("QFMUNUQUA").Intero(), 2);
+         }},
+        {"750", "rsp", "FD", kPersone, "QuadroFD_BBUSP",
+         [&] {
+             const auto a = Righe("RD5DIC02", 0, "/usr/red5/anag5", kPersone);
+             ASSERT_EQ(a.size(), 1u);
+             EXPECT_EQ(a[0]->Field("D5RAGSOC").Testo(), "BETA SNC");
+             EXPECT_EQ(InitFD("750"), 1);
+         }},
+        // A professional intermediary: prepared by the intermediary, who is named.
+        {"750", "rsp", "FI", kPersone, "QuadroFD_PREUSP",
+         [&] {
+             auto p = Trasmissione("RD5PRE02", "/usr/red5/qvc", kPersone);
+             ASSERT_TRUE(p);
+             EXPECT_EQ(p->Field("PREAPPCMB").Testo(), "2");
+             EXPECT_EQ(p->Field("PRETELFLAG2").Testo(), "X");
+             EXPECT_EQ(p->Field("PRECODFISINT").Testo(), "PRFPRF00A01H501U");
+             EXPECT_TRUE(Impegno("USP", kPersone, 40));
+         }},
+        // The partnership's RF and RG each record the kind of accounting in the anagraphic record.
+        {"750", "rsp", "RF", kPersone, "sbQuadroRF_USP",
+         [&] {
+             EXPECT_EQ(Campo(Righe("RD5QA", 0, "/usr/red5/qa", kPersone), '1', 1, "QAESCLUDISTUD"), "7");
+             EXPECT_EQ(Righe("RD5IMP01", 59, "/usr/red5/anag5", kPersone).at(0)->Field("D5CONT").Testo(), "O");
+         }},
+        {"750", "rsp", "RG", kPersone, "QuadroRG",
+         [&] {
+             EXPECT_EQ(Campo(Righe("RD5QB", 0, "/usr/red5/qb", kPersone), '1', 1, "QGESCLUSTUDI"), "12");
+             EXPECT_EQ(Righe("RD5IMP01", 59, "/usr/red5/anag5", kPersone).at(0)->Field("D5CONT").Testo(), "S");
+         }},
+        // Each RS row takes the quadro its module's reference element names.
+        {"750", "rsp", "RS", kPersone, "QuadroRS1USP, QuadroRS2USP, QuadroRS3USP, QuadroRSAUSP",
+         [&] {
+             const auto r = Righe("RD5QRS11", 2, "/usr/red5/qp", kPersone);
+             for (const auto& [sezione, campo] : {std::pair{'P', "QPQUARIF"}, std::pair{'S', "QRS1QUADRORIF"},
+                                                  std::pair{'T', "RS3RIPORTOREDD"}, std::pair{'U', "QSAQUARIF"}})
+                 EXPECT_EQ(Campo(r, sezione, 1, campo), "RF") << campo;
+         }},
+        {"750", "rsp", "RE", kPersone, "QuadroRE",
+         [&] {
+             EXPECT_EQ(Campo(Righe("RD5QRE", 0, "/usr/red5/qre", kPersone), '1', 1, "QCCAUESC2"), "3");
+             EXPECT_EQ(Righe("RD5QRE", 1, "/usr/red5/qre2", kPersone).size(), 1u);
+         }},
+        // The condominium's row is not stored twice: the stored one stays as it was.
+        {"750", "rsp", "AC", kPersone, "sbQuadroAC1",
+         [&] {
+             std::vector<std::string> righe;
+             for (const auto& r : Righe("RD5QAC01", 0, "/usr/red5/qac", kPersone))
+                 if (r->Field("QAC1CFPERC").Testo() == kCondominio) righe.push_back(r->Field("QAC1DENOM").Testo());
+             EXPECT_EQ(righe, std::vector<std::string>{"CONDOMINIO VECCHIO"});
+         }},
+        {"750", "rsp", "RQ", kPersone, "QuadroRQ1, QuadroRQ3_MAN",
+         [&] {
+             const auto r = Righe("RD5QRY02", 1, "/usr/red5/qry", kPersone);
+             EXPECT_EQ(Campo(r, '1', 1, "QRYALIQ1"), "10");
+             EXPECT_EQ(Campo(r, '1', 1, "QRYALIQ4"), "5");
+             EXPECT_EQ(Campo(r, '3', 1, "QRY32INS"), "X");
+         }},
+        {"750", "rsp", "RU", kPersone, "QuadroRU1",
+         [&] { EXPECT_EQ(Campo(Righe("RD5QUARU", 0, "/usr/red5/qs", kPersone), '1', 1, "RU1F24P1"), "X"); }},
+        {"76B", "rnc", "FD", kEnte, "QuadroFD_BBENC",
+         [&] {
+             const auto a = Righe("RD6ANAG6", 0, "/usr/red6/anag6", kEnte);
+             ASSERT_EQ(a.size(), 1u);
+             EXPECT_EQ(a[0]->Field("D6RAGSOC").Testo(), "GAMMA ETS");
+             EXPECT_EQ(InitFD("760"), 2);
+         }},
+        {"76B", "rnc", "FI", kEnte, "QuadroFD_PREENC",
+         [&] {
+             auto p = Trasmissione("RD6PRE2B", "/usr/red6/qvcb", kEnte);
+             ASSERT_TRUE(p);
+             EXPECT_EQ(p->Field("PRETELFLAG1").Testo(), "X");
+             EXPECT_TRUE(Impegno("UENC", kEnte, 0));
+         }},
+        {"76B", "rnc", "RT", kEnte, "QuadroRT3ENC", [&] { EXPECT_EQ(Campo(rt(kEnte), '2', 1, "QTFLAGRT12"), "N"); }},
+        {"76B", "rnc", "RF", kEnte, "QuadroRF_ENC",
+         [&] {
+             const auto r = Righe("RD6QABIS", 0, "/usr/red6/qabis", kEnte);
+             EXPECT_EQ(Campo(r, '1', 1, "QABESCLUSIONE"), "7");
+             EXPECT_EQ(Campo(r, '1', 1, "QABMODPRINCIPAL"), "X");
+         }},
+        {"76B", "rnc", "RG", kEnte, "QuadroRGENC",
+         [&] { EXPECT_EQ(Campo(Righe("RD6QDBIS", 0, "/usr/red6/qdbis", kEnte), '1', 1, "QDESCLUSIONE"), "0"); }},
+        {"76B", "rnc", "RS", kEnte, "QuadroRSENC, QuadroRS1ENC ... QuadroRS6ENC",
+         [&] {
+             const auto r = Righe("RD6QUARS", 3, "/usr/red6/qrs", kEnte);
+             for (const auto& [sezione, campo] :
+                  {std::pair{'P', "QRSB1QUADRORIF"}, std::pair{'Q', "QU2RIF"}, std::pair{'S', "QRSB3RIFERIM"},
+                   std::pair{'T', "D6RS3QUARIF"}, std::pair{'U', "D6RS4QUARIF"}, std::pair{'V', "D6BRSQUADRORIF"}})
+                 EXPECT_EQ(Campo(r, sezione, 1, campo), "RG") << campo;
+         }},
+        // The non-commercial bodies' RU member does nothing: the element stays as imported.
+        {"76B", "rnc", "RU", kEnte, "sbQuadroRU_ENC",
+         [&] {
+             const auto r = Righe("RD6QUARU", 0, "/usr/red6/qr", kEnte);
+             EXPECT_EQ(Campo(r, '1', 1, "RU1CODCRED"), "L3");
+             EXPECT_EQ(Campo(r, '1', 1, "RU1F24P1"), "");
+         }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.procedura) + " " + c.quadro + ": " + c.membro);
+        dichiarazione.Dichiarante().CodiceFiscale(c.dichiarante);
+        auto& r = importazione::Importazione();
+        r.Procedura = c.procedura;
+        r.QuadroElaborato = c.quadro;
+        messaggi->Pulisci();
+        Esegui({(tele / c.file).string()});
+        EXPECT_TRUE(Testi().empty()) << Testi().front();
+        c.verifica();
+    }
+}
+
+}  // namespace
