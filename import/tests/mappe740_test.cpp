@@ -139,6 +139,21 @@ protected:
         return v;
     }
 
+    // The open return's declarant, in the declarants' archive with its code.
+    static void RegistraDichiarante() {
+        Pds anagrafe;
+        ASSERT_TRUE(anagrafe.Load("rd4anag4"));
+        ASSERT_GT(anagrafe.ApriArchivio(0), 0);
+        auto a = anagrafe.Record(0);
+        a->fdArchivio(anagrafe.Handle(0));
+        a->Clear();
+        a->Field("D4TR").SetValue("A");
+        a->Field("D4COFI").SetValue(kCf);
+        a->Field("D4CODICE").SetValue(7);
+        a->Field("D4COGNOME").SetValue("ROSSO");
+        ASSERT_EQ(a->Save(1), 0);
+    }
+
     std::string Mostrato() const {
         return messaggi->Mostrati().empty() ? std::string()
                                             : messaggi->Mostrati()[0].titolo + ": " + messaggi->Mostrati()[0].testo;
@@ -153,20 +168,7 @@ protected:
 }  // namespace
 
 TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
-    // The open return's declarant, in the declarants' archive with its code.
-    {
-        Pds anagrafe;
-        ASSERT_TRUE(anagrafe.Load("rd4anag4"));
-        ASSERT_GT(anagrafe.ApriArchivio(0), 0);
-        auto a = anagrafe.Record(0);
-        a->fdArchivio(anagrafe.Handle(0));
-        a->Clear();
-        a->Field("D4TR").SetValue("A");
-        a->Field("D4COFI").SetValue(kCf);
-        a->Field("D4CODICE").SetValue(7);
-        a->Field("D4COGNOME").SetValue("ROSSO");
-        ASSERT_EQ(a->Save(1), 0);
-    }
+    RegistraDichiarante();
     const fs::path file = radice / "tele" / "rpf740";
     telematico_prova::ScriviFile(
         file, "RPF23",
@@ -368,6 +370,63 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     ASSERT_TRUE(rb);
     EXPECT_DOUBLE_EQ(rb->Field("REDBRENDI2").Numero(), 300.00);
     EXPECT_EQ(rb->Field("REDBSTAEM").Testo(), "F");
+}
+
+// The business quadri: each quadro record as its member left it, the exclusion causes cleaned, the
+// main module marked and described from the activity table.
+TEST_F(Mappa740, TheBusinessQuadriAreCompletedByTheMembersTheirLinesName) {
+    RegistraDichiarante();
+    {
+        Pds attivita;
+        ASSERT_TRUE(attivita.Load("redcoef"));
+        ASSERT_GT(attivita.ApriArchivio(0), 0);
+        auto a = attivita.Record(0);
+        a->fdArchivio(attivita.Handle(0));
+        for (const auto& [codice, descrizione] : {std::pair{"471100", "COMMERCIO AL DETTAGLIO"},
+                                                  std::pair{"014100", "ALLEVAMENTO DI BOVINI"}}) {
+            a->Clear();
+            a->Field("ATT07CODATT").SetValue(codice);
+            a->Field("ATT07DESCRATT").SetValue(descrizione);
+            ASSERT_EQ(a->Save(1), 0);
+        }
+    }
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(file, "RPF23",
+                                 {Riga('B', kCf, 1), Riga('D', kCf, 1, {{"RE001001", "07"}, {"RE001002", "3A"}}),
+                                  Riga('D', kCf, 1, {{"RF001001", "471100"}, {"RF001002", "07"}}),
+                                  Riga('D', kCf, 1, {{"RG001001", "471100"}, {"RG001002", "05"}}),
+                                  Riga('D', kCf, 1, {{"RD001001", "014100"}})});
+    for (const char* q : {"RE", "RF", "RG", "RD"}) {
+        Importa(file, q);
+        ASSERT_EQ(Mostrato(), "") << q;
+    }
+    uno_ = Set("rd4imp01");
+    struct Atteso {
+        int layout;
+        const char* campo;
+        const char* valore;
+    };
+    const Atteso attesi[] = {
+        {35, "QECAUESC2", "7"},                          // QuadroREQOV
+        {35, "QECAUESC3", "3"},                          //
+        {36, "QFCAUESC", "7"},                           // QuadroRF
+        {36, "QFMODPRINC", "X"},                         //
+        {36, "QFDESATT07", "COMMERCIO AL DETTAGLIO"},    //
+        {37, "QGESCLUSTUDI", "5"},                       // QuadroRG
+        {37, "QGMODPRINC", "X"},                         //
+        {37, "QGDESCRATT07", "COMMERCIO AL DETTAGLIO"},  //
+        {38, "A1DESATT", "ALLEVAMENTO DI BOVINI"},       // QuadroRD
+    };
+    for (const auto& x : attesi) {
+        auto r = Leggi(1, x.layout, [](Record& r) {
+            r.Field("QQTR").SetValue("A");
+            r.Field("QQCOFI").SetValue(kCf);
+            r.Field("QQTRSEZ").SetValue("1");
+            r.Field("QUNUQUA").SetValue(1);
+        });
+        ASSERT_TRUE(r) << x.layout;
+        EXPECT_EQ(r->Field(x.campo).Testo(), x.valore) << x.campo;
+    }
 }
 
 // The demo XML return file through the program's XML map: every declaration's credit rows, not
