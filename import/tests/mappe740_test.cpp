@@ -372,9 +372,10 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     EXPECT_EQ(rb->Field("REDBSTAEM").Testo(), "F");
 }
 
-// The business quadri: each quadro record as its member left it, the exclusion causes cleaned, the
-// main module marked and described from the activity table.
-TEST_F(Mappa740, TheBusinessQuadriAreCompletedByTheMembersTheirLinesName) {
+// The business and capital-gains quadri: each quadro record as its member left it (the exclusion
+// causes cleaned, the main module marked and described from the activity table; the capital-gains
+// codes, option defaults and copies).
+TEST_F(Mappa740, TheBusinessAndCapitalGainsQuadriAreCompletedByTheMembersTheirLinesName) {
     RegistraDichiarante();
     {
         Pds attivita;
@@ -395,8 +396,12 @@ TEST_F(Mappa740, TheBusinessQuadriAreCompletedByTheMembersTheirLinesName) {
                                  {Riga('B', kCf, 1), Riga('D', kCf, 1, {{"RE001001", "07"}, {"RE001002", "3A"}}),
                                   Riga('D', kCf, 1, {{"RF001001", "471100"}, {"RF001002", "07"}}),
                                   Riga('D', kCf, 1, {{"RG001001", "471100"}, {"RG001002", "05"}}),
-                                  Riga('D', kCf, 1, {{"RD001001", "014100"}})});
-    for (const char* q : {"RE", "RF", "RG", "RD"}) {
+                                  Riga('D', kCf, 1, {{"RD001001", "014100"}}),
+                                  // Capital gains: the three groups of the quadro's record.
+                                  Riga('D', kCf, 1,
+                                       {{"RT001001", "14"}, {"RT001002", "13"}, {"RT002001", "S"}, {"RT002002", "150,00"},
+                                        {"RT002005", "3"}, {"RT003001", "2"}, {"RT003002", "X"}})});
+    for (const char* q : {"RE", "RF", "RG", "RD", "RT"}) {
         Importa(file, q);
         ASSERT_EQ(Mostrato(), "") << q;
     }
@@ -416,17 +421,31 @@ TEST_F(Mappa740, TheBusinessQuadriAreCompletedByTheMembersTheirLinesName) {
         {37, "QGMODPRINC", "X"},                         //
         {37, "QGDESCRATT07", "COMMERCIO AL DETTAGLIO"},  //
         {38, "A1DESATT", "ALLEVAMENTO DI BOVINI"},       // QuadroRD
+        {39, "QT1_X02_Y01", "2"},                        // QuadroRT1QOV: 14 recoded,
+        {39, "QT1_X02_Y02", "13"},                       // 13 kept
+        {39, "QTCOSRID2B", "N"},                         // QuadroRT2QOV: empty flags
+        {39, "QTFLAGRT22", "N"},                         //
+        {39, "QTCOSAFF2B", "S"},                         //
+        {39, "QTFLAGRT12", "N"},                         // QuadroRT3QOV
     };
-    for (const auto& x : attesi) {
-        auto r = Leggi(1, x.layout, [](Record& r) {
+    // The quadro records: module 1, the capital-gains record number 0.
+    auto quadro = [this](int layout) {
+        return Leggi(1, layout, [layout](Record& r) {
             r.Field("QQTR").SetValue("A");
             r.Field("QQCOFI").SetValue(kCf);
             r.Field("QQTRSEZ").SetValue("1");
-            r.Field("QUNUQUA").SetValue(1);
+            r.Field("QUNUQUA").SetValue(layout == 39 ? 0 : 1);
         });
+    };
+    for (const auto& x : attesi) {
+        auto r = quadro(x.layout);
         ASSERT_TRUE(r) << x.layout;
         EXPECT_EQ(r->Field(x.campo).Testo(), x.valore) << x.campo;
     }
+    // The option flagged "S" carries its amount; a rate other than 1 blanks the imported 40 % mark.
+    auto rt = quadro(39);
+    EXPECT_DOUBLE_EQ(rt->Field("QTRT2B").Numero(), 150.00);
+    EXPECT_EQ(rt->Field("QTPART40").RawValue(), " ");
 }
 
 // The demo XML return file through the program's XML map: every declaration's credit rows, not
