@@ -372,11 +372,26 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     EXPECT_EQ(rb->Field("REDBSTAEM").Testo(), "F");
 }
 
-// The business and capital-gains quadri: each quadro record as its member left it (the exclusion
-// causes cleaned, the main module marked and described from the activity table; the capital-gains
-// codes, option defaults and copies).
-TEST_F(Mappa740, TheBusinessAndCapitalGainsQuadriAreCompletedByTheMembersTheirLinesName) {
+// The business, losses and capital-gains quadri: each record as its member left it (the exclusion
+// causes cleaned, the main module marked and described from the activity table; the flat-rate
+// losses moved to self-employment; the capital-gains codes, option defaults and copies).
+TEST_F(Mappa740, TheBusinessLossesAndCapitalGainsQuadriAreCompletedByTheMembersTheirLinesName) {
     RegistraDichiarante();
+    // Quadro LM flagged for the move of the losses to self-employment.
+    {
+        Pds lm;
+        ASSERT_TRUE(lm.Load("rd4qcm02"));
+        ASSERT_GT(lm.ApriArchivio(0), 0);
+        auto r = lm.Record(0);
+        r->fdArchivio(lm.Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCf);
+        r->Field("QQTRSEZ").SetValue("1");
+        r->Field("QUNUQUA").SetValue(1);
+        r->Field("QCMFLAGAUT").SetValue("X");
+        ASSERT_EQ(r->Save(1), 0);
+    }
     {
         Pds attivita;
         ASSERT_TRUE(attivita.Load("redcoef"));
@@ -397,11 +412,12 @@ TEST_F(Mappa740, TheBusinessAndCapitalGainsQuadriAreCompletedByTheMembersTheirLi
                                   Riga('D', kCf, 1, {{"RF001001", "471100"}, {"RF001002", "07"}}),
                                   Riga('D', kCf, 1, {{"RG001001", "471100"}, {"RG001002", "05"}}),
                                   Riga('D', kCf, 1, {{"RD001001", "014100"}}),
+                                  Riga('D', kCf, 1, {{"PE001001", "1000,00"}, {"PE001007", "300,00"}}),
                                   // Capital gains: the three groups of the quadro's record.
                                   Riga('D', kCf, 1,
                                        {{"RT001001", "14"}, {"RT001002", "13"}, {"RT002001", "S"}, {"RT002002", "150,00"},
                                         {"RT002005", "3"}, {"RT003001", "2"}, {"RT003002", "X"}})});
-    for (const char* q : {"RE", "RF", "RG", "RD", "RT"}) {
+    for (const char* q : {"RE", "RF", "RG", "RD", "PE", "RT"}) {
         Importa(file, q);
         ASSERT_EQ(Mostrato(), "") << q;
     }
@@ -428,12 +444,12 @@ TEST_F(Mappa740, TheBusinessAndCapitalGainsQuadriAreCompletedByTheMembersTheirLi
         {39, "QTCOSAFF2B", "S"},                         //
         {39, "QTFLAGRT12", "N"},                         // QuadroRT3QOV
     };
-    // The quadro records: module 1, the capital-gains record number 0.
+    // The quadro records: module 1, the capital-gains record number 0, the losses record "P".
     auto quadro = [this](int layout) {
         return Leggi(1, layout, [layout](Record& r) {
             r.Field("QQTR").SetValue("A");
             r.Field("QQCOFI").SetValue(kCf);
-            r.Field("QQTRSEZ").SetValue("1");
+            r.Field("QQTRSEZ").SetValue(layout == 40 ? "P" : "1");
             r.Field("QUNUQUA").SetValue(layout == 39 ? 0 : 1);
         });
     };
@@ -446,6 +462,13 @@ TEST_F(Mappa740, TheBusinessAndCapitalGainsQuadriAreCompletedByTheMembersTheirLi
     auto rt = quadro(39);
     EXPECT_DOUBLE_EQ(rt->Field("QTRT2B").Numero(), 150.00);
     EXPECT_EQ(rt->Field("QTPART40").RawValue(), " ");
+    // QuadroPERDQOV: the imported losses stand in the self-employment fields, their sources empty.
+    auto perdite = quadro(40);
+    ASSERT_TRUE(perdite);
+    EXPECT_DOUBLE_EQ(perdite->Field("QPERLAV_AUT_LM1").Numero(), 1000.00);
+    EXPECT_DOUBLE_EQ(perdite->Field("QPERLAV_AUT_LM4").Numero(), 300.00);
+    EXPECT_TRUE(perdite->Field("QPERD_IMP_LM1").IsEmpty());
+    EXPECT_TRUE(perdite->Field("QPERD_IMP_LM4").IsEmpty());
 }
 
 // The demo XML return file through the program's XML map: every declaration's credit rows, not
