@@ -413,11 +413,14 @@ TEST_F(Mappa740, TheBusinessLossesAndCapitalGainsQuadriAreCompletedByTheMembersT
                                   Riga('D', kCf, 1, {{"RG001001", "471100"}, {"RG001002", "05"}}),
                                   Riga('D', kCf, 1, {{"RD001001", "014100"}}),
                                   Riga('D', kCf, 1, {{"PE001001", "1000,00"}, {"PE001007", "300,00"}}),
+                                  // Quadro RS, two modules referring to RF and RG.
+                                  Riga('D', kCf, 1, {{"RS001001", "RF"}, {"RS002001", "10,00"}}),
+                                  Riga('D', kCf, 2, {{"RS001001", "RG"}, {"RS002001", "20,00"}}),
                                   // Capital gains: the three groups of the quadro's record.
                                   Riga('D', kCf, 1,
                                        {{"RT001001", "14"}, {"RT001002", "13"}, {"RT002001", "S"}, {"RT002002", "150,00"},
                                         {"RT002005", "3"}, {"RT003001", "2"}, {"RT003002", "X"}})});
-    for (const char* q : {"RE", "RF", "RG", "RD", "PE", "RT"}) {
+    for (const char* q : {"RE", "RF", "RG", "RD", "PE", "RT", "RS"}) {
         Importa(file, q);
         ASSERT_EQ(Mostrato(), "") << q;
     }
@@ -469,6 +472,18 @@ TEST_F(Mappa740, TheBusinessLossesAndCapitalGainsQuadriAreCompletedByTheMembersT
     EXPECT_DOUBLE_EQ(perdite->Field("QPERLAV_AUT_LM4").Numero(), 300.00);
     EXPECT_TRUE(perdite->Field("QPERD_IMP_LM1").IsEmpty());
     EXPECT_TRUE(perdite->Field("QPERD_IMP_LM4").IsEmpty());
+    // QuadroRS1IQOV: each module's section I record names the quadro of its own RS module.
+    for (const auto& [modulo, riferimento] : {std::pair{1, "RF"}, std::pair{2, "RG"}}) {
+        auto rs = Leggi(1, 44, [m = modulo](Record& r) {
+            r.Field("QQTR").SetValue("A");
+            r.Field("QQCOFI").SetValue(kCf);
+            r.Field("QQTRSEZ").SetValue("A");
+            r.Field("QUNUQUA").SetValue(m);
+        });
+        ASSERT_TRUE(rs) << modulo;
+        EXPECT_EQ(rs->Field("QS1QUADRIFRS1").Testo(), riferimento) << modulo;
+        EXPECT_DOUBLE_EQ(rs->Field("QS1QUOTA1").Numero(), modulo * 10.0);
+    }
 }
 
 // The demo XML return file through the program's XML map: every declaration's credit rows, not
