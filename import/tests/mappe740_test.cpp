@@ -372,10 +372,11 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     EXPECT_EQ(rb->Field("REDBSTAEM").Testo(), "F");
 }
 
-// The business, losses and capital-gains quadri: each record as its member left it (the exclusion
-// causes cleaned, the main module marked and described from the activity table; the flat-rate
-// losses moved to self-employment; the capital-gains codes, option defaults and copies).
-TEST_F(Mappa740, TheBusinessLossesAndCapitalGainsQuadriAreCompletedByTheMembersTheirLinesName) {
+// The business, losses, capital-gains, RS and RU quadri: each record as its member left it (the
+// exclusion causes cleaned, the main module marked and described from the activity table; the
+// flat-rate losses moved to self-employment; the capital-gains codes, option defaults and copies;
+// the reference quadro of each RS module; the RU section defaults and the excess row's module).
+TEST_F(Mappa740, TheBusinessLossesCapitalGainsRSAndRUQuadriAreCompletedByTheMembersTheirLinesName) {
     RegistraDichiarante();
     // Quadro LM flagged for the move of the losses to self-employment.
     {
@@ -390,6 +391,25 @@ TEST_F(Mappa740, TheBusinessLossesAndCapitalGainsQuadriAreCompletedByTheMembersT
         r->Field("QQTRSEZ").SetValue("1");
         r->Field("QUNUQUA").SetValue(1);
         r->Field("QCMFLAGAUT").SetValue("X");
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    // Three excess-credit rows of quadro RU already stored.
+    Pds ru;
+    ASSERT_TRUE(ru.Load("rd4quaru"));
+    ASSERT_GT(ru.ApriArchivio(0), 0);
+    auto rigaRU = [&ru](int layout, const char* sezione, int modulo) {
+        auto r = ru.Record(layout);
+        r->fdArchivio(ru.Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCf);
+        r->Field("QRTRSEZ").SetValue(sezione);
+        r->Field("QUNUQUA").SetValue(modulo);
+        return r;
+    };
+    for (int m = 1; m <= 3; ++m) {
+        auto r = rigaRU(2, "E", m);
+        r->Field("RU3CODCRED").SetValue("L3");
         ASSERT_EQ(r->Save(1), 0);
     }
     {
@@ -416,11 +436,15 @@ TEST_F(Mappa740, TheBusinessLossesAndCapitalGainsQuadriAreCompletedByTheMembersT
                                   // Quadro RS, two modules referring to RF and RG.
                                   Riga('D', kCf, 1, {{"RS001001", "RF"}, {"RS002001", "10,00"}}),
                                   Riga('D', kCf, 2, {{"RS001001", "RG"}, {"RS002001", "20,00"}}),
+                                  // Quadro RU: section II and an excess-credit row.
+                                  Riga('D', kCf, 1,
+                                       {{"RU201001", "100,00"}, {"RU301001", "6A"}, {"RU301002", "2021"},
+                                        {"RU301003", "50,00"}}),
                                   // Capital gains: the three groups of the quadro's record.
                                   Riga('D', kCf, 1,
                                        {{"RT001001", "14"}, {"RT001002", "13"}, {"RT002001", "S"}, {"RT002002", "150,00"},
                                         {"RT002005", "3"}, {"RT003001", "2"}, {"RT003002", "X"}})});
-    for (const char* q : {"RE", "RF", "RG", "RD", "PE", "RT", "RS"}) {
+    for (const char* q : {"RE", "RF", "RG", "RD", "PE", "RT", "RS", "RU"}) {
         Importa(file, q);
         ASSERT_EQ(Mostrato(), "") << q;
     }
@@ -484,6 +508,24 @@ TEST_F(Mappa740, TheBusinessLossesAndCapitalGainsQuadriAreCompletedByTheMembersT
         EXPECT_EQ(rs->Field("QS1QUADRIFRS1").Testo(), riferimento) << modulo;
         EXPECT_DOUBLE_EQ(rs->Field("QS1QUOTA1").Numero(), modulo * 10.0);
     }
+    // QuadroRU2: the quadro record of the sections takes its defaults and marks.
+    auto sezioni = rigaRU(1, "3", 1);
+    ASSERT_EQ(sezioni->Reposition(false), 0);
+    EXPECT_DOUBLE_EQ(sezioni->Field("RU2RESPREC1").Numero(), 100.00);
+    for (const auto& [campo, valore] : {std::pair{"RUQSTAMP", "N"}, std::pair{"RUCALMAN", "N"},
+                                        std::pair{"RUCOMPAUTO", "A"}, std::pair{"RU2F24P1", "X"},
+                                        std::pair{"RU3F24P2", "X"}})
+        EXPECT_EQ(sezioni->Field(campo).Testo(), valore) << campo;
+    // QuadroRUEcc: the excess row goes after the three stored ones, which stay as they were.
+    for (int m = 1; m <= 4; ++m) {
+        auto r = rigaRU(2, "E", m);
+        ASSERT_EQ(r->Reposition(false), 0) << m;
+        EXPECT_EQ(r->Field("RU3CODCRED").Testo(), m == 4 ? "6A" : "L3") << m;
+    }
+    auto eccedenza = rigaRU(2, "E", 4);
+    ASSERT_EQ(eccedenza->Reposition(false), 0);
+    EXPECT_DOUBLE_EQ(eccedenza->Field("RU3CREDRES").Numero(), 50.00);
+    EXPECT_EQ(eccedenza->Field("RU3ANNOECC").Intero(), 2021);
 }
 
 // The demo XML return file through the program's XML map: every declaration's credit rows, not
