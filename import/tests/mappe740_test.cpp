@@ -434,7 +434,7 @@ TEST_F(Mappa740, TheBusinessLossesCapitalGainsRSAndRUQuadriAreCompletedByTheMemb
                                   Riga('D', kCf, 1, {{"RD001001", "014100"}}),
                                   Riga('D', kCf, 1, {{"PE001001", "1000,00"}, {"PE001007", "300,00"}}),
                                   // Quadro RS, two modules referring to RF and RG.
-                                  Riga('D', kCf, 1, {{"RS001001", "RF"}, {"RS002001", "10,00"}}),
+                                  Riga('D', kCf, 1, {{"RS001001", "RF"}, {"RS002001", "10,00"}, {"RS003001", "7"}}),
                                   Riga('D', kCf, 2, {{"RS001001", "RG"}, {"RS002001", "20,00"}}),
                                   // Quadro RU: section II and an excess-credit row.
                                   Riga('D', kCf, 1,
@@ -508,6 +508,16 @@ TEST_F(Mappa740, TheBusinessLossesCapitalGainsRSAndRUQuadriAreCompletedByTheMemb
         EXPECT_EQ(rs->Field("QS1QUADRIFRS1").Testo(), riferimento) << modulo;
         EXPECT_DOUBLE_EQ(rs->Field("QS1QUOTA1").Numero(), modulo * 10.0);
     }
+    // QuadroRSAQOV: the State-aid element of module 1 too.
+    auto aiuto = Leggi(1, 45, [](Record& r) {
+        r.Field("QQTR").SetValue("A");
+        r.Field("QQCOFI").SetValue(kCf);
+        r.Field("QQTRSEZ").SetValue("5");
+        r.Field("QUNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(aiuto);
+    EXPECT_EQ(aiuto->Field("QSACODICEAIUTO").Intero(), 7);
+    EXPECT_EQ(aiuto->Field("QSARS1").Testo(), "RF");
     // QuadroRU2: the quadro record of the sections takes its defaults and marks.
     auto sezioni = rigaRU(1, "3", 1);
     ASSERT_EQ(sezioni->Reposition(false), 0);
