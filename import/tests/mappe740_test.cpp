@@ -50,8 +50,11 @@ public:
         fabbricati.push_back(indice);
         record.Field("REDBSTAEM").SetValue("F");
     }
-    void sbImportaContrattiRB(int&, Record&) override {}
-    std::vector<int> terreni, fabbricati;
+    void sbImportaContrattiRB(int& indice, Record& record) override {
+        contratti.push_back(indice);
+        record.Field("REDBMULSEZ").SetValue("C");
+    }
+    std::vector<int> terreni, fabbricati, contratti;
 };
 
 class Mappa740 : public ::testing::Test, protected CartelleImportazione {
@@ -372,11 +375,12 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     EXPECT_EQ(rb->Field("REDBSTAEM").Testo(), "F");
 }
 
-// The business, losses, capital-gains, RS and RU quadri: each record as its member left it (the
-// exclusion causes cleaned, the main module marked and described from the activity table; the
-// flat-rate losses moved to self-employment; the capital-gains codes, option defaults and copies;
-// the reference quadro of each RS module; the RU section defaults and the excess row's module).
-TEST_F(Mappa740, TheBusinessLossesCapitalGainsRSAndRUQuadriAreCompletedByTheMembersTheirLinesName) {
+// The business, losses, capital-gains, RS, RU quadri and the lease contracts: each record as its
+// member left it (the exclusion causes cleaned, the main module marked and described from the
+// activity table; the flat-rate losses moved to self-employment; the capital-gains codes, option
+// defaults and copies; the reference quadro of each RS module; the RU section defaults and the
+// excess row's module; the contract handed to the buildings routines).
+TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
     RegistraDichiarante();
     // Quadro LM flagged for the move of the losses to self-employment.
     {
@@ -440,11 +444,15 @@ TEST_F(Mappa740, TheBusinessLossesCapitalGainsRSAndRUQuadriAreCompletedByTheMemb
                                   Riga('D', kCf, 1,
                                        {{"RU201001", "100,00"}, {"RU301001", "6A"}, {"RU301002", "2021"},
                                         {"RU301003", "50,00"}}),
+                                  // A lease contract of quadro RB (module 1, row 2).
+                                  Riga('D', kCf, 1,
+                                       {{"RB021001", "2"}, {"RB021002", "1"}, {"RB021003", "3"},
+                                        {"RB021004", "2301123456789012"}, {"RB021005", "X"}}),
                                   // Capital gains: the three groups of the quadro's record.
                                   Riga('D', kCf, 1,
                                        {{"RT001001", "14"}, {"RT001002", "13"}, {"RT002001", "S"}, {"RT002002", "150,00"},
                                         {"RT002005", "3"}, {"RT003001", "2"}, {"RT003002", "X"}})});
-    for (const char* q : {"RE", "RF", "RG", "RD", "PE", "RT", "RS", "RU"}) {
+    for (const char* q : {"RE", "RF", "RG", "RD", "PE", "RT", "RS", "RU", "RB"}) {
         Importa(file, q);
         ASSERT_EQ(Mostrato(), "") << q;
     }
@@ -536,6 +544,20 @@ TEST_F(Mappa740, TheBusinessLossesCapitalGainsRSAndRUQuadriAreCompletedByTheMemb
     ASSERT_EQ(eccedenza->Reposition(false), 0);
     EXPECT_DOUBLE_EQ(eccedenza->Field("RU3CREDRES").Numero(), 50.00);
     EXPECT_EQ(eccedenza->Field("RU3ANNOECC").Intero(), 2021);
+    // ContrattiRBPF: the contract went to the buildings routines with the individual return's
+    // model index and was written, under its module and row, as they left it.
+    EXPECT_EQ(routine_->contratti, std::vector<int>{1});
+    EXPECT_TRUE(routine_->fabbricati.empty());
+    auto contratto = Leggi(1, 47, [](Record& r) {
+        r.Field("FMTR").SetValue("A");
+        r.Field("REDBMULCOFI").SetValue(kCf);
+        r.Field("REDBNUMODULO").SetValue(1);
+        r.Field("REDBNURIGO").SetValue(2);
+    });
+    ASSERT_TRUE(contratto);
+    EXPECT_EQ(contratto->Field("REDBMULCODCONTR").Testo(), "2301123456789012");
+    EXPECT_EQ(contratto->Field("REDBMULIDFAB").Intero(), 3);
+    EXPECT_EQ(contratto->Field("REDBMULSEZ").Testo(), "C");
 }
 
 // The demo XML return file through the program's XML map: every declaration's credit rows, not
