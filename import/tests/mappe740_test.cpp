@@ -50,8 +50,11 @@ public:
         fabbricati.push_back(indice);
         record.Field("REDBSTAEM").SetValue("F");
     }
-    void sbImportaContrattiRB(int&, Record&) override {}
-    std::vector<int> terreni, fabbricati;
+    void sbImportaContrattiRB(int& indice, Record& record) override {
+        contratti.push_back(indice);
+        record.Field("REDBMULSEZ").SetValue("C");
+    }
+    std::vector<int> terreni, fabbricati, contratti;
 };
 
 class Mappa740 : public ::testing::Test, protected CartelleImportazione {
@@ -139,6 +142,21 @@ protected:
         return v;
     }
 
+    // The open return's declarant, in the declarants' archive with its code.
+    static void RegistraDichiarante() {
+        Pds anagrafe;
+        ASSERT_TRUE(anagrafe.Load("rd4anag4"));
+        ASSERT_GT(anagrafe.ApriArchivio(0), 0);
+        auto a = anagrafe.Record(0);
+        a->fdArchivio(anagrafe.Handle(0));
+        a->Clear();
+        a->Field("D4TR").SetValue("A");
+        a->Field("D4COFI").SetValue(kCf);
+        a->Field("D4CODICE").SetValue(7);
+        a->Field("D4COGNOME").SetValue("ROSSO");
+        ASSERT_EQ(a->Save(1), 0);
+    }
+
     std::string Mostrato() const {
         return messaggi->Mostrati().empty() ? std::string()
                                             : messaggi->Mostrati()[0].titolo + ": " + messaggi->Mostrati()[0].testo;
@@ -153,20 +171,7 @@ protected:
 }  // namespace
 
 TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
-    // The open return's declarant, in the declarants' archive with its code.
-    {
-        Pds anagrafe;
-        ASSERT_TRUE(anagrafe.Load("rd4anag4"));
-        ASSERT_GT(anagrafe.ApriArchivio(0), 0);
-        auto a = anagrafe.Record(0);
-        a->fdArchivio(anagrafe.Handle(0));
-        a->Clear();
-        a->Field("D4TR").SetValue("A");
-        a->Field("D4COFI").SetValue(kCf);
-        a->Field("D4CODICE").SetValue(7);
-        a->Field("D4COGNOME").SetValue("ROSSO");
-        ASSERT_EQ(a->Save(1), 0);
-    }
+    RegistraDichiarante();
     const fs::path file = radice / "tele" / "rpf740";
     telematico_prova::ScriviFile(
         file, "RPF23",
@@ -368,6 +373,191 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     ASSERT_TRUE(rb);
     EXPECT_DOUBLE_EQ(rb->Field("REDBRENDI2").Numero(), 300.00);
     EXPECT_EQ(rb->Field("REDBSTAEM").Testo(), "F");
+}
+
+// The business, losses, capital-gains, RS, RU quadri and the lease contracts: each record as its
+// member left it (the exclusion causes cleaned, the main module marked and described from the
+// activity table; the flat-rate losses moved to self-employment; the capital-gains codes, option
+// defaults and copies; the reference quadro of each RS module; the RU section defaults and the
+// excess row's module; the contract handed to the buildings routines).
+TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
+    RegistraDichiarante();
+    // Quadro LM flagged for the move of the losses to self-employment.
+    {
+        Pds lm;
+        ASSERT_TRUE(lm.Load("rd4qcm02"));
+        ASSERT_GT(lm.ApriArchivio(0), 0);
+        auto r = lm.Record(0);
+        r->fdArchivio(lm.Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCf);
+        r->Field("QQTRSEZ").SetValue("1");
+        r->Field("QUNUQUA").SetValue(1);
+        r->Field("QCMFLAGAUT").SetValue("X");
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    // Three excess-credit rows of quadro RU already stored.
+    Pds ru;
+    ASSERT_TRUE(ru.Load("rd4quaru"));
+    ASSERT_GT(ru.ApriArchivio(0), 0);
+    auto rigaRU = [&ru](int layout, const char* sezione, int modulo) {
+        auto r = ru.Record(layout);
+        r->fdArchivio(ru.Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCf);
+        r->Field("QRTRSEZ").SetValue(sezione);
+        r->Field("QUNUQUA").SetValue(modulo);
+        return r;
+    };
+    for (int m = 1; m <= 3; ++m) {
+        auto r = rigaRU(2, "E", m);
+        r->Field("RU3CODCRED").SetValue("L3");
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    {
+        Pds attivita;
+        ASSERT_TRUE(attivita.Load("redcoef"));
+        ASSERT_GT(attivita.ApriArchivio(0), 0);
+        auto a = attivita.Record(0);
+        a->fdArchivio(attivita.Handle(0));
+        for (const auto& [codice, descrizione] : {std::pair{"471100", "COMMERCIO AL DETTAGLIO"},
+                                                  std::pair{"014100", "ALLEVAMENTO DI BOVINI"}}) {
+            a->Clear();
+            a->Field("ATT07CODATT").SetValue(codice);
+            a->Field("ATT07DESCRATT").SetValue(descrizione);
+            ASSERT_EQ(a->Save(1), 0);
+        }
+    }
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(file, "RPF23",
+                                 {Riga('B', kCf, 1), Riga('D', kCf, 1, {{"RE001001", "07"}, {"RE001002", "3A"}}),
+                                  Riga('D', kCf, 1, {{"RF001001", "471100"}, {"RF001002", "07"}}),
+                                  Riga('D', kCf, 1, {{"RG001001", "471100"}, {"RG001002", "05"}}),
+                                  Riga('D', kCf, 1, {{"RD001001", "014100"}}),
+                                  Riga('D', kCf, 1, {{"PE001001", "1000,00"}, {"PE001007", "300,00"}}),
+                                  // Quadro RS, two modules referring to RF and RG.
+                                  Riga('D', kCf, 1, {{"RS001001", "RF"}, {"RS002001", "10,00"}, {"RS003001", "7"}}),
+                                  Riga('D', kCf, 2, {{"RS001001", "RG"}, {"RS002001", "20,00"}}),
+                                  // Quadro RU: section II and an excess-credit row.
+                                  Riga('D', kCf, 1,
+                                       {{"RU201001", "100,00"}, {"RU301001", "6A"}, {"RU301002", "2021"},
+                                        {"RU301003", "50,00"}}),
+                                  // A lease contract of quadro RB (module 1, row 2).
+                                  Riga('D', kCf, 1,
+                                       {{"RB021001", "2"}, {"RB021002", "1"}, {"RB021003", "3"},
+                                        {"RB021004", "2301123456789012"}, {"RB021005", "X"}}),
+                                  // Capital gains: the three groups of the quadro's record.
+                                  Riga('D', kCf, 1,
+                                       {{"RT001001", "14"}, {"RT001002", "13"}, {"RT002001", "S"}, {"RT002002", "150,00"},
+                                        {"RT002005", "3"}, {"RT003001", "2"}, {"RT003002", "X"}})});
+    for (const char* q : {"RE", "RF", "RG", "RD", "PE", "RT", "RS", "RU", "RB"}) {
+        Importa(file, q);
+        ASSERT_EQ(Mostrato(), "") << q;
+    }
+    uno_ = Set("rd4imp01");
+    struct Atteso {
+        int layout;
+        const char* campo;
+        const char* valore;
+    };
+    const Atteso attesi[] = {
+        {35, "QECAUESC2", "7"},                          // QuadroREQOV
+        {35, "QECAUESC3", "3"},                          //
+        {36, "QFCAUESC", "7"},                           // QuadroRF
+        {36, "QFMODPRINC", "X"},                         //
+        {36, "QFDESATT07", "COMMERCIO AL DETTAGLIO"},    //
+        {37, "QGESCLUSTUDI", "5"},                       // QuadroRG
+        {37, "QGMODPRINC", "X"},                         //
+        {37, "QGDESCRATT07", "COMMERCIO AL DETTAGLIO"},  //
+        {38, "A1DESATT", "ALLEVAMENTO DI BOVINI"},       // QuadroRD
+        {39, "QT1_X02_Y01", "2"},                        // QuadroRT1QOV: 14 recoded,
+        {39, "QT1_X02_Y02", "13"},                       // 13 kept
+        {39, "QTCOSRID2B", "N"},                         // QuadroRT2QOV: empty flags
+        {39, "QTFLAGRT22", "N"},                         //
+        {39, "QTCOSAFF2B", "S"},                         //
+        {39, "QTFLAGRT12", "N"},                         // QuadroRT3QOV
+    };
+    // The quadro records: module 1, the capital-gains record number 0, the losses record "P".
+    auto quadro = [this](int layout) {
+        return Leggi(1, layout, [layout](Record& r) {
+            r.Field("QQTR").SetValue("A");
+            r.Field("QQCOFI").SetValue(kCf);
+            r.Field("QQTRSEZ").SetValue(layout == 40 ? "P" : "1");
+            r.Field("QUNUQUA").SetValue(layout == 39 ? 0 : 1);
+        });
+    };
+    for (const auto& x : attesi) {
+        auto r = quadro(x.layout);
+        ASSERT_TRUE(r) << x.layout;
+        EXPECT_EQ(r->Field(x.campo).Testo(), x.valore) << x.campo;
+    }
+    // The option flagged "S" carries its amount; a rate other than 1 blanks the imported 40 % mark.
+    auto rt = quadro(39);
+    EXPECT_DOUBLE_EQ(rt->Field("QTRT2B").Numero(), 150.00);
+    EXPECT_EQ(rt->Field("QTPART40").RawValue(), " ");
+    // QuadroPERDQOV: the imported losses stand in the self-employment fields, their sources empty.
+    auto perdite = quadro(40);
+    ASSERT_TRUE(perdite);
+    EXPECT_DOUBLE_EQ(perdite->Field("QPERLAV_AUT_LM1").Numero(), 1000.00);
+    EXPECT_DOUBLE_EQ(perdite->Field("QPERLAV_AUT_LM4").Numero(), 300.00);
+    EXPECT_TRUE(perdite->Field("QPERD_IMP_LM1").IsEmpty());
+    EXPECT_TRUE(perdite->Field("QPERD_IMP_LM4").IsEmpty());
+    // QuadroRS1IQOV: each module's section I record names the quadro of its own RS module.
+    for (const auto& [modulo, riferimento] : {std::pair{1, "RF"}, std::pair{2, "RG"}}) {
+        auto rs = Leggi(1, 44, [m = modulo](Record& r) {
+            r.Field("QQTR").SetValue("A");
+            r.Field("QQCOFI").SetValue(kCf);
+            r.Field("QQTRSEZ").SetValue("A");
+            r.Field("QUNUQUA").SetValue(m);
+        });
+        ASSERT_TRUE(rs) << modulo;
+        EXPECT_EQ(rs->Field("QS1QUADRIFRS1").Testo(), riferimento) << modulo;
+        EXPECT_DOUBLE_EQ(rs->Field("QS1QUOTA1").Numero(), modulo * 10.0);
+    }
+    // QuadroRSAQOV: the State-aid element of module 1 too.
+    auto aiuto = Leggi(1, 45, [](Record& r) {
+        r.Field("QQTR").SetValue("A");
+        r.Field("QQCOFI").SetValue(kCf);
+        r.Field("QQTRSEZ").SetValue("5");
+        r.Field("QUNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(aiuto);
+    EXPECT_EQ(aiuto->Field("QSACODICEAIUTO").Intero(), 7);
+    EXPECT_EQ(aiuto->Field("QSARS1").Testo(), "RF");
+    // QuadroRU2: the quadro record of the sections takes its defaults and marks.
+    auto sezioni = rigaRU(1, "3", 1);
+    ASSERT_EQ(sezioni->Reposition(false), 0);
+    EXPECT_DOUBLE_EQ(sezioni->Field("RU2RESPREC1").Numero(), 100.00);
+    for (const auto& [campo, valore] : {std::pair{"RUQSTAMP", "N"}, std::pair{"RUCALMAN", "N"},
+                                        std::pair{"RUCOMPAUTO", "A"}, std::pair{"RU2F24P1", "X"},
+                                        std::pair{"RU3F24P2", "X"}})
+        EXPECT_EQ(sezioni->Field(campo).Testo(), valore) << campo;
+    // QuadroRUEcc: the excess row goes after the three stored ones, which stay as they were.
+    for (int m = 1; m <= 4; ++m) {
+        auto r = rigaRU(2, "E", m);
+        ASSERT_EQ(r->Reposition(false), 0) << m;
+        EXPECT_EQ(r->Field("RU3CODCRED").Testo(), m == 4 ? "6A" : "L3") << m;
+    }
+    auto eccedenza = rigaRU(2, "E", 4);
+    ASSERT_EQ(eccedenza->Reposition(false), 0);
+    EXPECT_DOUBLE_EQ(eccedenza->Field("RU3CREDRES").Numero(), 50.00);
+    EXPECT_EQ(eccedenza->Field("RU3ANNOECC").Intero(), 2021);
+    // ContrattiRBPF: the contract went to the buildings routines with the individual return's
+    // model index and was written, under its module and row, as they left it.
+    EXPECT_EQ(routine_->contratti, std::vector<int>{1});
+    EXPECT_TRUE(routine_->fabbricati.empty());
+    auto contratto = Leggi(1, 47, [](Record& r) {
+        r.Field("FMTR").SetValue("A");
+        r.Field("REDBMULCOFI").SetValue(kCf);
+        r.Field("REDBNUMODULO").SetValue(1);
+        r.Field("REDBNURIGO").SetValue(2);
+    });
+    ASSERT_TRUE(contratto);
+    EXPECT_EQ(contratto->Field("REDBMULCODCONTR").Testo(), "2301123456789012");
+    EXPECT_EQ(contratto->Field("REDBMULIDFAB").Intero(), 3);
+    EXPECT_EQ(contratto->Field("REDBMULSEZ").Testo(), "C");
 }
 
 // The demo XML return file through the program's XML map: every declaration's credit rows, not
