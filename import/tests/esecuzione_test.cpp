@@ -152,6 +152,28 @@ TEST_F(Esecuzione, TheMapsAreReadAgainOnlyWhenTheRegimeNamesOtherFilesOrTheFiles
     }
 }
 
+TEST_F(Esecuzione, AQuadrosFieldsAreFoundWhereverTheMapLoadedPutsIt) {
+    // First a map whose RU fields come after another quadro's, then one where they come first.
+    std::ofstream(programma / "dopo.lst", std::ios::binary)
+        << "DESCRITTORE: IMPRUN\r\nNOSTUDI\r\nQUADRO RZ\r\n"
+           "ARCHIVIO \\prova\\elementi2;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-2;NUMEROELEMENTO;1;1;0;;MUL;;\r\n"
+           "RZ001001;1;ELCODICE;1\r\nRZ002001;1;ELIMPORTO;0\r\nRZ003001;1;ELDESCR;0\r\nQUADRO RU\r\n"
+           "ARCHIVIO \\prova\\elementi;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-1;NUMEROELEMENTO;1;1;0;;MUL;;\r\n"
+           "RU001001;1;ELCODICE;1\r\nRU003001;1;ELDESCR;0\r\n";
+    importazione::InstallaRoutineCampi(nullptr);
+    for (const auto& [mappa, codice] : {std::pair{"dopo", "C1"}, std::pair{"motore", "C2"}}) {
+        telematico->mappe = {"", mappa};
+        Esegui({File(mappa, "RPF23",
+                     {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RU001001", codice}, {"RU003001", "RIGA"}})})});
+        EXPECT_TRUE(Testi().empty()) << mappa << ": " << Testi().front();
+        // The stored element is rewritten by the second run.
+        const auto elementi = RecordDi("/usr/prova/elementi");
+        ASSERT_EQ(elementi.size(), 1u) << mappa;
+        EXPECT_EQ(elementi[0].substr(20, 2), codice) << mappa;
+        EXPECT_NE(elementi[0].find("RIGA"), std::string::npos) << mappa;
+    }
+}
+
 // The health-card cache of the tests.
 class CacheProva : public Oggetto {
 public:
