@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "base/cp1252.h"
 #include "com/registro.h"
@@ -95,13 +96,15 @@ std::optional<StatoImportazione::MappeLette> MappeSelezionate() {
     return m;
 }
 
-// Whether the map state is still the one a load of these very files left.
-bool MappeGiaCaricate(const StatoImportazione::MappeLette& m) {
+// Whether the map state held (the three collections given and the descriptor list) is still the
+// one a load of these very files left.
+bool MappeGiaCaricate(const StatoImportazione::MappeLette& m, const std::shared_ptr<cGestCollections>& quadri,
+                      const std::shared_ptr<cGestCollections>& gruppi,
+                      const std::shared_ptr<cGestCollections>& campi) {
     const auto& u = Importazione().UltimeMappe;
-    const auto& s = ModContr::Stato();
     return u && u->programma == m.programma && u->nomi == m.nomi && u->contenuti == m.contenuti &&
-           u->telematico == m.telematico && u->quadri == s.colQuadri && u->gruppi == s.colGruppi &&
-           u->campi == s.colCampi && u->descrittori == DescrittoriDellaMappa();
+           u->telematico == m.telematico && u->quadri == quadri && u->gruppi == gruppi && u->campi == campi &&
+           u->descrittori == DescrittoriDellaMappa();
 }
 
 // Step 13: every declaration, quadro by quadro, each in its own batch.
@@ -300,18 +303,24 @@ bool InizializzaStrutture() {
             ModContr::ApriFileLstXML(1, 0);
             return true;
         }
+        // New collections first, as always: a regime that cannot be set leaves them empty.
+        auto quadri = std::exchange(s.colQuadri, std::make_shared<cGestCollections>());
+        auto gruppi = std::exchange(s.colGruppi, std::make_shared<cGestCollections>());
+        auto campi = std::exchange(s.colCampi, std::make_shared<cGestCollections>());
         if (d) {
             Telematico().ImpostaRegime(d->Regime());
             r.RegimeMappa = d->Regime();
         }
         // The maps the regime names may be the very ones loaded: reading them again would give
-        // the same state, so they stay.
+        // the same state, so that state stays.
         auto lette = MappeSelezionate();
-        if (lette && MappeGiaCaricate(*lette)) return true;
+        if (lette && MappeGiaCaricate(*lette, quadri, gruppi, campi)) {
+            s.colQuadri = std::move(quadri);
+            s.colGruppi = std::move(gruppi);
+            s.colCampi = std::move(campi);
+            return true;
+        }
         r.UltimeMappe.reset();
-        s.colQuadri = std::make_shared<cGestCollections>();
-        s.colGruppi = std::make_shared<cGestCollections>();
-        s.colCampi = std::make_shared<cGestCollections>();
         const long segnalazioni = NumeroSegnalazioni();
         ModContr::ApriFileLst(1, 0);
         if (Telematico().FileMappe().size() == 3) ModContr::ApriFileLst(2, 0);
