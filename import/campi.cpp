@@ -1,6 +1,10 @@
 // ImportaCampi: the values a telematic file holds for one found group, matched to the fields of
 // one map group and written into the record being prepared; then what the file lacks (absent
 // boxes, the declarant's own tax code for a deceased subject's, copies and numeric constants).
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 #include "base/cp1252.h"
 #include "import/errori.h"
 #include "import/importazione.h"
@@ -46,6 +50,41 @@ bool Oltre(std::string_view gruppoItem, std::string_view gruppo, long numeroGrup
     return raggiunto;
 }
 
+// Where each quadro's fields start in the map's fields collection, by the quadro's letters: the
+// walk of a group passes over every field of the quadri before its own without a look, so it
+// starts at the first field of its quadro. Made once per collection; a map read again is a new
+// collection, and one that grew (or was let go) is indexed again.
+class InizioQuadri {
+public:
+    size_t Posizione(const std::shared_ptr<cGestCollections>& campi, std::string_view gruppo) {
+        if (campi_.lock() != campi || conteggio_ != campi->Count()) Indicizza(campi);
+        auto it = inizio_.find(std::string(gruppo.substr(0, 2)));
+        return it == inizio_.end() ? static_cast<size_t>(conteggio_) : it->second;
+    }
+
+private:
+    void Indicizza(const std::shared_ptr<cGestCollections>& campi) {
+        campi_ = campi;
+        conteggio_ = campi->Count();
+        inizio_.clear();
+        size_t i = 0;
+        for (const auto& e : *campi) {
+            if (auto campo = dynamic_cast<const cCampo*>(e.get()))
+                inizio_.try_emplace(campo->GruppoAppartenenza.substr(0, 2), i);
+            ++i;
+        }
+    }
+
+    std::weak_ptr<cGestCollections> campi_;
+    long conteggio_ = -1;
+    std::unordered_map<std::string, size_t> inizio_;
+};
+
+InizioQuadri& Inizi() {
+    static auto* i = new InizioQuadri;
+    return *i;
+}
+
 class CampiGruppo {
 public:
     CampiGruppo(const std::string& trovato, const std::string& mappa) : trovato_(trovato), mappa_(mappa) {}
@@ -71,8 +110,11 @@ private:
 void CampiGruppo::Esegui() {
     bool raggiunto = false;
     const long numero = NumeroGruppo(mappa_);
-    for (const auto& e : *ModContr::Stato().colCampi) {
-        auto campo = std::dynamic_pointer_cast<cCampo>(e);
+    // Held for the walk: the fields stay while their import runs.
+    const std::shared_ptr<cGestCollections> campi = ModContr::Stato().colCampi;
+    const auto inizio = campi->begin() + static_cast<long>(Inizi().Posizione(campi, mappa_));
+    for (auto it = inizio; it != campi->end(); ++it) {
+        const auto* campo = dynamic_cast<const cCampo*>(it->get());
         if (!campo) continue;
         if (campo->GruppoAppartenenza != mappa_) {
             if (Oltre(campo->GruppoAppartenenza, mappa_, numero, raggiunto, true)) return;

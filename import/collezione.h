@@ -35,6 +35,13 @@ public:
                     std::string_view dopo = {}) {
         if (chiave.empty()) return Esito::ChiaveVuota;
         std::string k = PiegaChiave(chiave);
+        if (prima.empty() && dopo.empty()) {
+            // At the end: one look-up both tells a taken key and files the new one.
+            auto [it, nuova] = indice_.try_emplace(std::move(k), p);
+            if (!nuova) return Esito::ChiaveOccupata;
+            voci_.push_back(std::move(p));
+            return Esito::Inserito;
+        }
         if (indice_.count(k)) return Esito::ChiaveOccupata;
         size_t dove = voci_.size();
         if (!prima.empty() || !dopo.empty()) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include "base/cp1252.h"
 #include "com/registro.h"
@@ -65,6 +67,44 @@ void CaricaDescrittori() {
             throw Errore(ErrImportazione, "Impossibile caricare il pds " + suite::Cp1252ToUtf8(s.Descrittori[i].Nome));
         s.DescrittoriCaricati.push_back(pds);
     }
+}
+
+// The descriptors the loaded maps named, as the map state holds them.
+std::vector<std::pair<std::string, int16_t>> DescrittoriDellaMappa() {
+    std::vector<std::pair<std::string, int16_t>> v;
+    for (const auto& e : ModContr::Stato().Descrittori) v.emplace_back(e.Nome, e.NumeroLst);
+    return v;
+}
+
+// The telematic maps FileMappe names now, with the bytes of each file; std::nullopt when a name
+// is refused or a file cannot be read (the load then says so).
+std::optional<StatoImportazione::MappeLette> MappeSelezionate() {
+    StatoImportazione::MappeLette m;
+    m.programma = ModContr::ContestoApp().PathProgramma();
+    m.nomi = Telematico().FileMappe();
+    m.telematico = &Telematico();
+    m.contenuti.emplace_back();
+    const size_t ultima = m.nomi.size() == 3 ? 2 : 1;
+    for (size_t n = 1; n <= ultima; ++n) {
+        if (n >= m.nomi.size()) return std::nullopt;
+        auto file = FileMappa(m.programma, m.nomi[n]);
+        if (!file) return std::nullopt;
+        auto contenuto = LeggiContenuto(*file);
+        if (!contenuto) return std::nullopt;
+        m.contenuti.push_back(std::move(*contenuto));
+    }
+    return m;
+}
+
+// Whether the map state held (the three collections given and the descriptor list) is still the
+// one a load of these very files left.
+bool MappeGiaCaricate(const StatoImportazione::MappeLette& m, const std::shared_ptr<cGestCollections>& quadri,
+                      const std::shared_ptr<cGestCollections>& gruppi,
+                      const std::shared_ptr<cGestCollections>& campi) {
+    const auto& u = Importazione().UltimeMappe;
+    return u && u->programma == m.programma && u->nomi == m.nomi && u->contenuti == m.contenuti &&
+           u->telematico == m.telematico && u->quadri == quadri && u->gruppi == gruppi && u->campi == campi &&
+           u->descrittori == DescrittoriDellaMappa();
 }
 
 // Step 13: every declaration, quadro by quadro, each in its own batch.
@@ -268,15 +308,35 @@ bool InizializzaStrutture() {
             ModContr::ApriFileLstXML(1, 0);
             return true;
         }
-        s.colQuadri = std::make_shared<cGestCollections>();
-        s.colGruppi = std::make_shared<cGestCollections>();
-        s.colCampi = std::make_shared<cGestCollections>();
+        // New collections first, as always: a regime that cannot be set leaves them empty.
+        auto quadri = std::exchange(s.colQuadri, std::make_shared<cGestCollections>());
+        auto gruppi = std::exchange(s.colGruppi, std::make_shared<cGestCollections>());
+        auto campi = std::exchange(s.colCampi, std::make_shared<cGestCollections>());
         if (d) {
             Telematico().ImpostaRegime(d->Regime());
             r.RegimeMappa = d->Regime();
         }
+        // The maps the regime names may be the very ones loaded: reading them again would give
+        // the same state, so that state stays.
+        auto lette = MappeSelezionate();
+        if (lette && MappeGiaCaricate(*lette, quadri, gruppi, campi)) {
+            s.colQuadri = std::move(quadri);
+            s.colGruppi = std::move(gruppi);
+            s.colCampi = std::move(campi);
+            return true;
+        }
+        r.UltimeMappe.reset();
+        const long segnalazioni = NumeroSegnalazioni();
         ModContr::ApriFileLst(1, 0);
         if (Telematico().FileMappe().size() == 3) ModContr::ApriFileLst(2, 0);
+        // A load that said anything is done again next time, so that it says it again.
+        if (lette && NumeroSegnalazioni() == segnalazioni) {
+            lette->quadri = s.colQuadri;
+            lette->gruppi = s.colGruppi;
+            lette->campi = s.colCampi;
+            lette->descrittori = DescrittoriDellaMappa();
+            r.UltimeMappe = std::move(lette);
+        }
         return true;
     } catch (const Errore& e) {
         fnSegnalaErrore(e, StileCritico, kTitoloStrutture);

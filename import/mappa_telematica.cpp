@@ -116,9 +116,11 @@ private:
     void Campo(const std::string& riga) {
         catena_ = false;
         if (salta_) return;
+        // The line is split once: its codes and its parts.
+        const std::vector<std::string> parti = Dividi(riga, ';');
         std::vector<std::string> codici;
         try {
-            std::string parte0 = Dividi(riga, ';')[0];
+            std::string parte0 = parti[0];
             Telematico().ConvertiCodice(parte0);
             codici = Dividi(parte0, '|');
             for (const auto& c : codici)
@@ -129,7 +131,6 @@ private:
             fnSegnalaErrore(e, StileCritico, kTitoloMappa, "Riga: " + RigaDaSegnalare(riga));
             return;
         }
-        const std::vector<std::string> parti = Dividi(riga, ';');
         std::shared_ptr<cCampo> campo;
         Passo(riga, [&] {
             auto& c = Stato().colCampi;

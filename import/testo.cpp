@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <iterator>
 #include <limits>
 
@@ -71,13 +72,21 @@ std::string PiegaChiave(std::string_view chiave) {
     return k;
 }
 
-std::optional<std::vector<std::string>> LeggiRighe(const fs::path& file) {
+std::optional<std::string> LeggiContenuto(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string tutto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream tutto;
+    tutto << in.rdbuf();
     if (in.bad()) return std::nullopt;
+    return std::move(tutto).str();
+}
+
+std::optional<std::vector<std::string>> LeggiRighe(const fs::path& file) {
+    const auto letto = LeggiContenuto(file);
+    if (!letto) return std::nullopt;
+    const std::string& tutto = *letto;
     std::vector<std::string> righe;
     size_t i = 0;
     while (i < tutto.size()) {

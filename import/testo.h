@@ -17,6 +17,8 @@ inline constexpr size_t LunghezzaMassimaRiga = 1024;
 // The lines of a text file: CR LF ends a line, and so does a lone CR or LF. A last line without
 // its end counts. std::nullopt when the file cannot be read.
 std::optional<std::vector<std::string>> LeggiRighe(const std::filesystem::path& file);
+// The bytes of a file; std::nullopt when it cannot be read.
+std::optional<std::string> LeggiContenuto(const std::filesystem::path& file);
 
 // The map file of a map name: the program folder, the name with its blanks trimmed, ".lst". The
 // name must be a plain file name: not empty, no separator ("/", "\"), no "..", no control byte.

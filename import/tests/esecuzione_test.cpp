@@ -1,6 +1,7 @@
 // The run: files that do not open, descriptors that do not load, the health-card cache, the
 // quadri the loop passes over, malformed files refused before anything is written, the bars.
 #include <fstream>
+#include <map>
 
 #include "motore_fixture.h"
 
@@ -76,6 +77,101 @@ TEST_F(Esecuzione, QuadriOfTheSkipListAndDaOutsideThe770AreNotImported) {
     EXPECT_EQ(std::count_if(routine->chiamate.begin(), routine->chiamate.end(),
                             [](const std::string& c) { return c.rfind("SelectIVA_770", 0) == 0; }),
               1);
+}
+
+// A telematic-file object whose declarations take the regimes a test gives, in order, and whose
+// regimes name the maps it gives; `primaDellaMappa` runs when a regime is set.
+class TelematicoRegimi : public TelematicoProva {
+public:
+    std::vector<std::string> regimi;
+    std::map<std::string, std::string> mappaDelRegime;
+    std::function<void(const std::string&)> primaDellaMappa;
+    std::vector<const void*> mappaAllaSelezione;  // the quadri of the map state when selected
+    void SelezionaDichiarazione(long n) override {
+        TelematicoProva::SelezionaDichiarazione(n);
+        mappaAllaSelezione.push_back(ModContr::Stato().colQuadri.get());
+        if (auto* d = DatiDichiarazione(-1L); d && n >= 1 && static_cast<size_t>(n) <= regimi.size())
+            d->Regime(regimi[static_cast<size_t>(n - 1)]);
+    }
+    void ImpostaRegime(std::string_view regime) override {
+        const std::string r(regime);
+        if (primaDellaMappa) primaDellaMappa(r);
+        if (mappaDelRegime.count(r)) mappe = {"", mappaDelRegime[r]};
+    }
+};
+
+TEST_F(Esecuzione, TheMapsAreReadAgainOnlyWhenTheRegimeNamesOtherFilesOrTheFilesChanged) {
+    std::filesystem::copy_file(programma / "motore.lst", programma / "altra.lst");
+    // Without an open return every declaration of the file is registered, and each is selected
+    // and has its maps loaded in turn.
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> regimi;
+        const char* mappaDiT;
+        bool modificaPerT;
+        std::vector<bool> riletta;  // for each declaration: a map state of its own
+    } casi[] = {
+        {"one regime", {"N", "N"}, "motore", false, {false, false}},
+        {"another regime naming the same map", {"N", "T"}, "motore", false, {false, false}},
+        {"another regime naming another map", {"N", "T"}, "altra", false, {false, true}},
+        {"another regime, the same map edited meanwhile", {"N", "T"}, "motore", true, {false, true}},
+        {"another map, then the first one again", {"T", "N"}, "altra", false, {true, true}},
+    };
+    for (const auto& c : casi) {
+        // Each case as a dialog of its own.
+        importazione::RilasciaDialogo();
+        importazione::AzzeraImportazione();
+        auto& r = importazione::Importazione();
+        r.Procedura = "740";
+        r.QuadroElaborato = "RU";
+        r.Progresso = &progresso;
+        r.Lettere = importazione::LettereElementi();
+        r.Dispatcher = std::make_unique<CGestFunzioni>();
+        auto t = std::make_shared<TelematicoRegimi>();
+        t->regimi = c.regimi;
+        t->mappaDelRegime = {{"N", "motore"}, {"T", c.mappaDiT}};
+        t->primaDellaMappa = [&](const std::string& regime) {
+            if (regime == "T" && c.modificaPerT)
+                std::ofstream(programma / "motore.lst", std::ios::binary | std::ios::app) << "\r\n";
+        };
+        ModContr::Stato().FileTelematico = t;
+        messaggi->Pulisci();
+        Esegui({File("due", "RPF23",
+                     {Riga('B', kAltro, 1), Riga('D', kAltro, 1, {{"RU001001", "C2"}}), Riga('B', kDichiarante, 1),
+                      Riga('D', kDichiarante, 1, {{"RU001001", "C1"}})})});
+        EXPECT_TRUE(Testi().empty()) << c.nome << ": " << Testi().front();
+        // The map state before each declaration's load, and after the last one.
+        std::vector<const void*> stati = t->mappaAllaSelezione;
+        stati.push_back(ModContr::Stato().colQuadri.get());
+        ASSERT_EQ(stati.size(), 3u) << c.nome;
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(stati[i + 1] != stati[i], c.riletta[i]) << c.nome << ", " << i + 1;
+        // Whatever was kept or read, the state holds the map and its descriptor.
+        EXPECT_NE(ModContr::Stato().colGruppi->Item("RU1"), nullptr) << c.nome;
+        ASSERT_GE(ModContr::Stato().Descrittori.size(), 3u) << c.nome;
+        EXPECT_EQ(ModContr::Stato().Descrittori[1].Nome, "IMPRUN") << c.nome;
+    }
+}
+
+TEST_F(Esecuzione, AQuadrosFieldsAreFoundWhereverTheMapLoadedPutsIt) {
+    // First a map whose RU fields come after another quadro's, then one where they come first.
+    std::ofstream(programma / "dopo.lst", std::ios::binary)
+        << "DESCRITTORE: IMPRUN\r\nNOSTUDI\r\nQUADRO RZ\r\n"
+           "ARCHIVIO \\prova\\elementi2;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-2;NUMEROELEMENTO;1;1;0;;MUL;;\r\n"
+           "RZ001001;1;ELCODICE;1\r\nRZ002001;1;ELIMPORTO;0\r\nRZ003001;1;ELDESCR;0\r\nQUADRO RU\r\n"
+           "ARCHIVIO \\prova\\elementi;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-1;NUMEROELEMENTO;1;1;0;;MUL;;\r\n"
+           "RU001001;1;ELCODICE;1\r\nRU003001;1;ELDESCR;0\r\n";
+    importazione::InstallaRoutineCampi(nullptr);
+    for (const auto& [mappa, codice] : {std::pair{"dopo", "C1"}, std::pair{"motore", "C2"}}) {
+        telematico->mappe = {"", mappa};
+        Esegui({File(mappa, "RPF23",
+                     {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RU001001", codice}, {"RU003001", "RIGA"}})})});
+        EXPECT_TRUE(Testi().empty()) << mappa << ": " << Testi().front();
+        // The stored element is rewritten by the second run.
+        const auto elementi = RecordDi("/usr/prova/elementi");
+        ASSERT_EQ(elementi.size(), 1u) << mappa;
+        EXPECT_EQ(elementi[0].substr(20, 2), codice) << mappa;
+        EXPECT_NE(elementi[0].find("RIGA"), std::string::npos) << mappa;
+    }
 }
 
 // The health-card cache of the tests.
