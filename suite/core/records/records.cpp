@@ -16,6 +16,7 @@
 #include "base/resolver.h"
 #include "kel32/kel32.h"
 #include "records/firma_file.h"
+#include "records/istantanea_cartelle.h"
 
 namespace fs = std::filesystem;
 
@@ -882,7 +883,21 @@ bool Dentro(const fs::path& base, const fs::path& p) {
     return true;
 }
 
-std::vector<fs::path> CartelleRicerca() {
+// The folders and the folder states seen by the loads of an IstantaneaCartelle on this thread.
+struct Istantanea {
+    std::optional<std::vector<fs::path>> cartelle;
+    std::map<std::string, std::optional<records::FirmaFile>> stati;
+};
+thread_local Istantanea* t_istantanea = nullptr;
+
+std::optional<records::FirmaFile> StatoCartella(const fs::path& cartella) {
+    if (!t_istantanea) return records::FirmaDi(cartella);
+    auto [it, nuovo] = t_istantanea->stati.try_emplace(cartella.native());
+    if (nuovo) it->second = records::FirmaDi(cartella);
+    return it->second;
+}
+
+std::vector<fs::path> CartelleTrovate() {
     std::vector<fs::path> c;
     fs::path impostata = Pds::CartellaDescrittori();
     if (!impostata.empty()) c.push_back(impostata);
@@ -890,6 +905,12 @@ std::vector<fs::path> CartelleRicerca() {
     if (!radice.empty()) c.push_back(radice / "descrittori");
     c.push_back(fs::path(REDDITI_DATA_DIR) / "descriptors");
     return c;
+}
+
+std::vector<fs::path> CartelleRicerca() {
+    if (!t_istantanea) return CartelleTrovate();
+    if (!t_istantanea->cartelle) t_istantanea->cartelle = CartelleTrovate();
+    return *t_istantanea->cartelle;
 }
 
 using records::FirmaDi;
@@ -915,10 +936,24 @@ constexpr size_t kMaxRicerche = 256;
 std::optional<fs::path> TrovaInCartella(const fs::path& cartella, const std::string& file,
                                         std::optional<Firma>& firma) {
     firma.reset();
-    const auto stato = FirmaDi(cartella);
+    const std::string chiave = cartella.native() + '\0' + file;
+    fs::path diretto = cartella / file;
+    bool esattoNoto = false;  // the name as given was the file found here
+    {
+        std::lock_guard<std::mutex> l(g_mutexRicerche);
+        auto it = g_ricerche.find(chiave);
+        esattoNoto = it != g_ricerche.end() && it->second.trovato == diretto;
+    }
+    // A file of exactly that name wins whatever else the folder holds: where it was found last
+    // time, it is looked for first, without looking at the folder.
+    if (esattoNoto) {
+        firma = FirmaDi(diretto);
+        if (firma && firma->regolare) return diretto;
+        firma.reset();
+    }
+    const auto stato = StatoCartella(cartella);
     // No folder there (or none that can be read): no file in it either.
     if (!stato) return std::nullopt;
-    const std::string chiave = cartella.native() + '\0' + file;
     {
         std::lock_guard<std::mutex> l(g_mutexRicerche);
         auto it = g_ricerche.find(chiave);
@@ -937,7 +972,6 @@ std::optional<fs::path> TrovaInCartella(const fs::path& cartella, const std::str
         if (g_ricerche.size() >= kMaxRicerche) g_ricerche.clear();
         g_ricerche[chiave] = {*stato, trovato};
     };
-    fs::path diretto = cartella / file;
     firma = FirmaDi(diretto);
     if (firma && firma->regolare) {
         ricorda(diretto);
@@ -1025,6 +1059,16 @@ std::shared_ptr<const Descrittore> DescrittoreLetto(const fs::path& file, std::o
 }
 
 }  // namespace
+
+records::IstantaneaCartelle::IstantaneaCartelle() : esterna_(t_istantanea == nullptr) {
+    if (esterna_) t_istantanea = new Istantanea;
+}
+
+records::IstantaneaCartelle::~IstantaneaCartelle() {
+    if (!esterna_) return;
+    delete t_istantanea;
+    t_istantanea = nullptr;
+}
 
 Pds::Pds() = default;
 

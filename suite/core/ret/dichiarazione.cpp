@@ -9,6 +9,7 @@
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
+#include "records/istantanea_cartelle.h"
 #include "services/messaggi.h"
 
 namespace {
@@ -449,6 +450,8 @@ void Dichiarazione::Svuota() {
 }
 
 bool Dichiarazione::Apri() {
+    // The descriptors of all the quadri are loaded from the folders as they are now.
+    records::IstantaneaCartelle istantanea;
     Svuota();
     errore_.clear();
     std::string err;
@@ -502,9 +505,11 @@ ProceduraDichiarazione* Dichiarazione::Procedure(int indice) {
 void Dichiarazione::CaricaStudi() {
     studi_.clear();
     if (!diz_) return;
+    std::map<std::string, std::shared_ptr<const Descrittore>> letti;  // several studies share one
     for (const auto& st : diz_->studi) {
         std::string err;
-        auto d = CaricaSet(st.descrittore, err);
+        auto& d = letti[st.descrittore];
+        if (!d) d = CaricaSet(st.descrittore, err);
         if (!d) continue;
         auto r = LeggiPerChiave(
             d, st.layout, "",
@@ -564,6 +569,7 @@ std::shared_ptr<::Record> Dichiarazione::RecordUnica() {
 }
 
 bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& CodiceAzienda) {
+    records::IstantaneaCartelle istantanea;
     ChiudiInterno();
     bool ok = false;
     std::string cf = Spoglia(codiceFiscale);
@@ -638,15 +644,22 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
     if (!a) return std::nullopt;
     const std::string nome = NomeArchivio(a->nome, originale);
     int h = -1;
+    bool nota = false;
     if (maniglieDerivazione_)
-        if (auto it = maniglieDerivazione_->find(nome); it != maniglieDerivazione_->end()) h = it->second;
+        if (auto it = maniglieDerivazione_->find(nome); it != maniglieDerivazione_->end()) {
+            h = it->second;
+            nota = true;
+        }
+    // Within one pass a missing archive stays missing: nothing of the pass creates one.
+    if (nota && h < 0) return false;
     bool aperta = false;
-    if (h < 0) {
+    if (!nota) {
         h = ApriArchivio(d, q.archivio, false, false, originale);
         if (h < 0) {
             // A missing archive holds no records; any other failure tells nothing.
-            if (get_iserrno() == isam::ArchivioMancante) return false;
-            return std::nullopt;
+            if (get_iserrno() != isam::ArchivioMancante) return std::nullopt;
+            if (maniglieDerivazione_) maniglieDerivazione_->emplace(nome, -1);
+            return false;
         }
         aperta = true;
         if (maniglieDerivazione_) maniglieDerivazione_->emplace(nome, h);
@@ -750,7 +763,8 @@ void Dichiarazione::LeggiStati() {
         std::map<std::string, int>& m;
         ~FineDerivazione() {
             d.maniglieDerivazione_ = nullptr;
-            for (auto& [nome, h] : m) isamcl(h);
+            for (auto& [nome, h] : m)
+                if (h >= 0) isamcl(h);
         }
     } fine{*this, maniglie};
     maniglieDerivazione_ = &maniglie;

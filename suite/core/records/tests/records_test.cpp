@@ -15,6 +15,7 @@
 #include "base/resolver.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "records/istantanea_cartelle.h"
 #include "records/records.h"
 
 namespace fs = std::filesystem;
@@ -198,6 +199,35 @@ TEST_F(RecordTest, DescrittoreRicordatoRilettoQuandoIlFileCambia) {
             EXPECT_EQ(p.Nome(), atteso) << c.come;
         }
     }
+}
+
+// Loads grouped under one look at the folders: a file added to a folder meanwhile is found once
+// the group ends, and an edited file is read again within it.
+TEST_F(RecordTest, UnGruppoDiCaricamentiGuardaLeCartelleUnaVolta) {
+    const fs::path cartella = radice_ / "impostata";
+    fs::create_directories(cartella);
+    Pds::ImpostaCartellaDescrittori(cartella);
+    auto testo = [](const std::string& nome) {
+        return "DESCRITTORE " + nome + "\nARCHIVIO 0 /usr/diz4/t 10\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 10\n";
+    };
+    // Long enough for the empty folder to be remembered as not holding the name.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    auto nome = [](const char* n) {
+        Pds p;
+        EXPECT_TRUE(p.Load(n)) << p.UltimoErrore();
+        return p.Nome();
+    };
+    {
+        records::IstantaneaCartelle gruppo;
+        EXPECT_EQ(nome("demo"), "DEMO");
+        ScriviDescrittore(cartella, "demo.x", testo("NUOVO"));
+        nome("demo");  // may still be the shipped one
+        ScriviDescrittore(cartella, "altro.x", testo("ALTRO"));
+        EXPECT_EQ(nome("altro"), "ALTRO");
+        ScriviDescrittore(cartella, "altro.x", testo("CAMBIATO"));
+        EXPECT_EQ(nome("altro"), "CAMBIATO");
+    }
+    EXPECT_EQ(nome("demo"), "NUOVO");
 }
 
 TEST_F(RecordTest, DescrittoreGuastoOMancanteNonSiCarica) {
