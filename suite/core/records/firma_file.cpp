@@ -22,9 +22,11 @@ bool operator==(const FirmaFile& a, const FirmaFile& b) {
            Uguale(a.modifica, b.modifica) && Uguale(a.cambio, b.cambio) && a.regolare == b.regolare;
 }
 
-std::optional<FirmaFile> FirmaDi(const std::filesystem::path& p) {
+std::optional<FirmaFile> FirmaDi(const std::filesystem::path& p) { return FirmaDi(p.c_str()); }
+
+std::optional<FirmaFile> FirmaDi(const char* p) {
     struct stat st {};
-    if (::stat(p.c_str(), &st) != 0) return std::nullopt;
+    if (!p || ::stat(p, &st) != 0) return std::nullopt;
     FirmaFile f;
     f.dispositivo = st.st_dev;
     f.inode = st.st_ino;

@@ -22,6 +22,7 @@ bool operator==(const FirmaFile& a, const FirmaFile& b);
 
 // The path's stat (symbolic links followed); nullopt when it names nothing reachable.
 std::optional<FirmaFile> FirmaDi(const std::filesystem::path& p);
+std::optional<FirmaFile> FirmaDi(const char* p);
 
 // The file last changed long enough ago that any later change gives it other times: an equal
 // signature then means an equal file. A change within the clock tick of an earlier one (or a

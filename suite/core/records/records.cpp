@@ -937,18 +937,21 @@ std::optional<fs::path> TrovaInCartella(const fs::path& cartella, const std::str
                                         std::optional<Firma>& firma) {
     firma.reset();
     const std::string chiave = cartella.native() + '\0' + file;
-    fs::path diretto = cartella / file;
-    bool esattoNoto = false;  // the name as given was the file found here
+    // Joined as text: this runs for every load, and the name is a single component.
+    const std::string& c = cartella.native();
+    const std::string esatto = c.empty() || c.back() == '/' ? c + file : c + '/' + file;
+    std::optional<fs::path> esattoNoto;  // the name as given was the file found here
     {
         std::lock_guard<std::mutex> l(g_mutexRicerche);
         auto it = g_ricerche.find(chiave);
-        esattoNoto = it != g_ricerche.end() && it->second.trovato == diretto;
+        if (it != g_ricerche.end() && it->second.trovato && it->second.trovato->native() == esatto)
+            esattoNoto = it->second.trovato;
     }
     // A file of exactly that name wins whatever else the folder holds: where it was found last
     // time, it is looked for first, without looking at the folder.
     if (esattoNoto) {
-        firma = FirmaDi(diretto);
-        if (firma && firma->regolare) return diretto;
+        firma = FirmaDi(esatto.c_str());
+        if (firma && firma->regolare) return esattoNoto;
         firma.reset();
     }
     const auto stato = StatoCartella(cartella);
@@ -972,6 +975,7 @@ std::optional<fs::path> TrovaInCartella(const fs::path& cartella, const std::str
         if (g_ricerche.size() >= kMaxRicerche) g_ricerche.clear();
         g_ricerche[chiave] = {*stato, trovato};
     };
+    const fs::path diretto(esatto);
     firma = FirmaDi(diretto);
     if (firma && firma->regolare) {
         ricorda(diretto);
