@@ -342,6 +342,7 @@ void Field::SetRawValue(std::string_view grezzo) {
     const std::string n = SenzaSpazi(nome);
     auto uguale = [&](const std::string& campo) {
         if (campo.size() != n.size()) return false;
+        if (std::memcmp(campo.data(), n.data(), n.size()) == 0) return true;  // most are asked as declared
         for (size_t i = 0; i < n.size(); ++i)
             if (std::toupper(static_cast<unsigned char>(campo[i])) != std::toupper(static_cast<unsigned char>(n[i])))
                 return false;
