@@ -523,14 +523,20 @@ std::vector<std::string> ControllaDescrittore(const Descrittore& d) {
 }
 
 std::optional<Descrittore> CaricaDescrittore(const fs::path& file, std::string& errore) {
-    std::string nome = file.filename().string();
     bool ok = false;
     std::string e;
     std::string testo = LeggiFile(file, e, ok);
     if (!ok) {
-        errore = "Descrittore " + nome + ": " + e;
+        errore = "Descrittore " + file.filename().string() + ": " + e;
         return std::nullopt;
     }
+    return CaricaDescrittoreDaTesto(file.filename().string(), testo, errore);
+}
+
+std::optional<Descrittore> CaricaDescrittoreDaTesto(std::string_view nomeFile, std::string_view testo,
+                                                    std::string& errore) {
+    const std::string nome(nomeFile);
+    std::string e;
     auto d = LeggiDescrittore(testo, e);
     if (!d) {
         errore = "Descrittore " + nome + ": " + e;

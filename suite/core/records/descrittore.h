@@ -125,6 +125,9 @@ std::vector<std::string> ControllaDescrittore(const Descrittore& d);
 // Reads, checks and completes (inherited indexes) the descriptor file. On failure returns
 // std::nullopt and `errore` names the file and the first fault.
 std::optional<Descrittore> CaricaDescrittore(const std::filesystem::path& file, std::string& errore);
+// The same from the text already read of the file `nomeFile` (the name only tells the faults).
+std::optional<Descrittore> CaricaDescrittoreDaTesto(std::string_view nomeFile, std::string_view testo,
+                                                    std::string& errore);
 
 // Every fault of the file: the syntax fault, or all the checker's faults, each prefixed by the
 // file name. Empty when the file is sound. Used by the check tool and the descriptor tests.

@@ -15,6 +15,8 @@
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "kel32/kel32.h"
+#include "records/firma_file.h"
+#include "records/istantanea_cartelle.h"
 
 namespace fs = std::filesystem;
 
@@ -340,6 +342,7 @@ void Field::SetRawValue(std::string_view grezzo) {
     const std::string n = SenzaSpazi(nome);
     auto uguale = [&](const std::string& campo) {
         if (campo.size() != n.size()) return false;
+        if (std::memcmp(campo.data(), n.data(), n.size()) == 0) return true;  // most are asked as declared
         for (size_t i = 0; i < n.size(); ++i)
             if (std::toupper(static_cast<unsigned char>(campo[i])) != std::toupper(static_cast<unsigned char>(n[i])))
                 return false;
@@ -881,7 +884,21 @@ bool Dentro(const fs::path& base, const fs::path& p) {
     return true;
 }
 
-std::vector<fs::path> CartelleRicerca() {
+// The folders and the folder states seen by the loads of an IstantaneaCartelle on this thread.
+struct Istantanea {
+    std::optional<std::vector<fs::path>> cartelle;
+    std::map<std::string, std::optional<records::FirmaFile>> stati;
+};
+thread_local Istantanea* t_istantanea = nullptr;
+
+std::optional<records::FirmaFile> StatoCartella(const fs::path& cartella) {
+    if (!t_istantanea) return records::FirmaDi(cartella);
+    auto [it, nuovo] = t_istantanea->stati.try_emplace(cartella.native());
+    if (nuovo) it->second = records::FirmaDi(cartella);
+    return it->second;
+}
+
+std::vector<fs::path> CartelleTrovate() {
     std::vector<fs::path> c;
     fs::path impostata = Pds::CartellaDescrittori();
     if (!impostata.empty()) c.push_back(impostata);
@@ -891,64 +908,105 @@ std::vector<fs::path> CartelleRicerca() {
     return c;
 }
 
-// What a scan of a descriptor folder found for a name, with the folder's time when scanned. Every
-// return object loads its descriptors again, and most names are looked for in folders that do not
-// hold them (the set folder before the shipped one), so the scan of the whole folder would be done
-// for each. An entry is used only while the folder's time is the one it was scanned at (adding,
-// removing or renaming an entry changes it) and a file found is still a regular file; a folder
-// changed too recently to tell a later change apart by its time is not remembered.
+std::vector<fs::path> CartelleRicerca() {
+    if (!t_istantanea) return CartelleTrovate();
+    if (!t_istantanea->cartelle) t_istantanea->cartelle = CartelleTrovate();
+    return *t_istantanea->cartelle;
+}
+
+using records::FirmaDi;
+using records::Stabile;
+using Firma = records::FirmaFile;
+
+// What the look-up of a name in a descriptor folder found, with the folder's state when it was
+// looked at. Every return object loads its descriptors again, and most names are looked for in
+// folders that do not hold them (the set folder before the shipped one). An entry is used only
+// while the folder is in the state it was looked at (adding, removing or renaming an entry
+// changes its time) and a file found is still a regular file; a folder changed too recently to
+// tell a later change apart by its time is not remembered.
 struct RicercaInCartella {
-    fs::file_time_type tempoCartella;
+    Firma cartella;
     std::optional<fs::path> trovato;
 };
 std::mutex g_mutexRicerche;
 std::map<std::string, RicercaInCartella> g_ricerche;
 constexpr size_t kMaxRicerche = 256;
-constexpr auto kMarginiTempoCartella = std::chrono::seconds(2);
 
-// The file named `file` (compared without regard to case) in the folder, if any.
-std::optional<fs::path> TrovaInCartella(const fs::path& cartella, const std::string& file) {
-    std::error_code ec;
-    fs::path diretto = cartella / file;
-    if (fs::is_regular_file(diretto, ec)) return diretto;
+// The file named `file` (compared without regard to case) in the folder, if any; `firma` gets
+// the stat of the file found.
+std::optional<fs::path> TrovaInCartella(const fs::path& cartella, const std::string& file,
+                                        std::optional<Firma>& firma) {
+    firma.reset();
     const std::string chiave = cartella.native() + '\0' + file;
-    const auto tempo = fs::last_write_time(cartella, ec);
-    const bool tempoNoto = !ec;
-    if (tempoNoto) {
+    // Joined as text: this runs for every load, and the name is a single component.
+    const std::string& c = cartella.native();
+    const std::string esatto = c.empty() || c.back() == '/' ? c + file : c + '/' + file;
+    std::optional<fs::path> esattoNoto;  // the name as given was the file found here
+    {
         std::lock_guard<std::mutex> l(g_mutexRicerche);
         auto it = g_ricerche.find(chiave);
-        if (it != g_ricerche.end() && it->second.tempoCartella == tempo) {
+        if (it != g_ricerche.end() && it->second.trovato && it->second.trovato->native() == esatto)
+            esattoNoto = it->second.trovato;
+    }
+    // A file of exactly that name wins whatever else the folder holds: where it was found last
+    // time, it is looked for first, without looking at the folder.
+    if (esattoNoto) {
+        firma = FirmaDi(esatto.c_str());
+        if (firma && firma->regolare) return esattoNoto;
+        firma.reset();
+    }
+    const auto stato = StatoCartella(cartella);
+    // No folder there (or none that can be read): no file in it either.
+    if (!stato) return std::nullopt;
+    {
+        std::lock_guard<std::mutex> l(g_mutexRicerche);
+        auto it = g_ricerche.find(chiave);
+        if (it != g_ricerche.end() && it->second.cartella == *stato) {
             if (!it->second.trovato) return std::nullopt;
-            std::error_code ef;
-            if (fs::is_regular_file(*it->second.trovato, ef)) return it->second.trovato;
+            firma = FirmaDi(*it->second.trovato);
+            if (firma && firma->regolare) return it->second.trovato;
+            firma.reset();
         }
     }
+    auto ricorda = [&](const std::optional<fs::path>& trovato) {
+        if (!Stabile(*stato)) return;
+        const auto dopo = FirmaDi(cartella);
+        if (!dopo || !(*dopo == *stato)) return;
+        std::lock_guard<std::mutex> l(g_mutexRicerche);
+        if (g_ricerche.size() >= kMaxRicerche) g_ricerche.clear();
+        g_ricerche[chiave] = {*stato, trovato};
+    };
+    const fs::path diretto(esatto);
+    firma = FirmaDi(diretto);
+    if (firma && firma->regolare) {
+        ricorda(diretto);
+        return diretto;
+    }
+    firma.reset();
+    std::error_code ec;
     std::optional<fs::path> trovato;
     bool omonimo = false;  // an entry of that name that is not a regular file (kept out of memory)
     for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
         if (!Uguali(it->path().filename().string(), file)) continue;
-        std::error_code ef;
-        if (it->is_regular_file(ef)) {
+        auto f = FirmaDi(it->path());
+        if (f && f->regolare) {
             trovato = it->path();
+            firma = f;
             break;
         }
         omonimo = true;
     }
-    if (tempoNoto && !ec && !omonimo && tempo + kMarginiTempoCartella < fs::file_time_type::clock::now()) {
-        std::error_code ed;
-        if (fs::last_write_time(cartella, ed) == tempo && !ed) {
-            std::lock_guard<std::mutex> l(g_mutexRicerche);
-            if (g_ricerche.size() >= kMaxRicerche) g_ricerche.clear();
-            g_ricerche[chiave] = {tempo, trovato};
-        }
-    }
+    if (!ec && !omonimo) ricorda(trovato);
     return trovato;
 }
 
-// A descriptor file is read and checked once while its text stays the same: the engines load
-// their descriptor on every computation, and reading the text is cheap beside checking it.
+// A descriptor file is read and checked once while it stays the same: the engines load their
+// descriptor on every computation, and every post-import step opens a return object that loads
+// the descriptors of all its quadri. A file whose stat is the one it was read with, changed long
+// enough ago, is taken as read; any other is read again and compared by its text.
 struct DescrittoreInMemoria {
     std::string testo;
+    std::optional<Firma> firma;  // the file's when its text was read
     std::shared_ptr<const Descrittore> d;
 };
 std::mutex g_mutexLetti;
@@ -969,26 +1027,53 @@ std::optional<std::string> TestoDi(const fs::path& file) {
     return t;
 }
 
-std::shared_ptr<const Descrittore> DescrittoreLetto(const fs::path& file, std::string& errore) {
-    auto testo = TestoDi(file);
-    if (testo) {
+// `firma`: the file's stat just taken (nullopt when none was).
+std::shared_ptr<const Descrittore> DescrittoreLetto(const fs::path& file, std::optional<Firma> firma,
+                                                    std::string& errore) {
+    const std::string chiave = file.string();
+    if (!firma) firma = FirmaDi(file);
+    if (firma) {
         std::lock_guard<std::mutex> l(g_mutexLetti);
-        auto it = g_letti.find(file.string());
-        if (it != g_letti.end() && it->second.testo == *testo) return it->second.d;
+        auto it = g_letti.find(chiave);
+        if (it != g_letti.end() && it->second.firma && *it->second.firma == *firma && Stabile(*firma))
+            return it->second.d;
     }
-    auto d = CaricaDescrittore(file, errore);
+    auto testo = TestoDi(file);
+    if (!testo) {
+        // Too long to keep, or unreadable now: read and told as any file is, and not kept.
+        auto d = CaricaDescrittore(file, errore);
+        return d ? std::make_shared<const Descrittore>(std::move(*d)) : nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> l(g_mutexLetti);
+        auto it = g_letti.find(chiave);
+        if (it != g_letti.end() && it->second.testo == *testo) {
+            it->second.firma = firma;
+            return it->second.d;
+        }
+    }
+    auto d = CaricaDescrittoreDaTesto(file.filename().string(), *testo, errore);
     if (!d) return nullptr;
     auto letto = std::make_shared<const Descrittore>(std::move(*d));
-    // Kept only when the text read is still the file's (it did not change while being checked).
-    if (testo && TestoDi(file) == testo) {
-        std::lock_guard<std::mutex> l(g_mutexLetti);
-        if (g_letti.size() >= kMaxLetti) g_letti.clear();
-        g_letti[file.string()] = {std::move(*testo), letto};
-    }
+    // The stat was taken before the text was read: a change while reading gives the file other
+    // times, so the next load reads it again.
+    std::lock_guard<std::mutex> l(g_mutexLetti);
+    if (g_letti.size() >= kMaxLetti) g_letti.clear();
+    g_letti[chiave] = {std::move(*testo), firma, letto};
     return letto;
 }
 
 }  // namespace
+
+records::IstantaneaCartelle::IstantaneaCartelle() : esterna_(t_istantanea == nullptr) {
+    if (esterna_) t_istantanea = new Istantanea;
+}
+
+records::IstantaneaCartelle::~IstantaneaCartelle() {
+    if (!esterna_) return;
+    delete t_istantanea;
+    t_istantanea = nullptr;
+}
 
 Pds::Pds() = default;
 
@@ -1027,6 +1112,7 @@ bool Pds::Load(std::string_view nomeIn) {
         return false;
     }
     std::optional<fs::path> trovato;
+    std::optional<Firma> firma;
     std::vector<fs::path> cartelle = CartelleRicerca();
     if (nome.find('/') != std::string::npos) {
         // A path: absolute inside the data root or a descriptor folder, or relative to the root.
@@ -1050,10 +1136,10 @@ bool Pds::Load(std::string_view nomeIn) {
             errore_ = "Descrittore fuori dalle cartelle ammesse: " + nome;
             return false;
         }
-        std::error_code ec;
-        if (fs::is_regular_file(*candidato, ec))
+        firma = FirmaDi(*candidato);
+        if (firma && firma->regolare)
             trovato = candidato;
-        else if (auto t = TrovaInCartella(candidato->parent_path(), candidato->filename().string()))
+        else if (auto t = TrovaInCartella(candidato->parent_path(), candidato->filename().string(), firma))
             trovato = t;
     } else {
         if (nome.find("..") != std::string::npos) {
@@ -1066,14 +1152,14 @@ bool Pds::Load(std::string_view nomeIn) {
         std::transform(minuscolo.begin(), minuscolo.end(), minuscolo.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         for (const auto& c : cartelle)
-            if ((trovato = TrovaInCartella(c, minuscolo))) break;
+            if ((trovato = TrovaInCartella(c, minuscolo, firma))) break;
     }
     if (!trovato) {
         errore_ = "Descrittore non trovato: " + nome;
         return false;
     }
     std::string e;
-    desc_ = DescrittoreLetto(*trovato, e);
+    desc_ = DescrittoreLetto(*trovato, firma, e);
     if (!desc_) {
         errore_ = e;
         return false;

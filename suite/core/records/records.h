@@ -353,6 +353,9 @@ public:
     int NumeroArchivi() const;
     // The loaded descriptor (an empty one before a successful load).
     const Descrittore& Descrizione() const;
+    // The same descriptor, to be shared by records made from it without a copy (null before a
+    // successful load). It never changes: a later load puts another in its place.
+    std::shared_ptr<const Descrittore> DescrizioneCondivisa() const { return desc_; }
     const LayoutDescrittore* Layout(int n) const;
 
     // The ISAM definition of archive n as the descriptor declares it.

@@ -63,7 +63,7 @@ bool ArchivioQuadro::Apri(int16_t modo, int16_t, int16_t, int16_t) {
     }
     if (h <= 0) return false;
     handle_ = h;
-    record_ = std::make_shared<::Record>(std::make_shared<const Descrittore>(d), layout_);
+    record_ = std::make_shared<::Record>(p->DescrizioneCondivisa(), layout_);
     record_->fdArchivio(handle_);
     stato_ = Posiziona() ? StatoCorrente : StatoNessuno;
     if (dich_->DichiarazioneChiusa()) stato_ = StatoChiusa;

@@ -9,6 +9,7 @@
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
+#include "records/istantanea_cartelle.h"
 #include "services/messaggi.h"
 
 namespace {
@@ -52,7 +53,7 @@ std::shared_ptr<const Descrittore> CaricaSet(const std::string& nome, std::strin
         errore = p.UltimoErrore();
         return nullptr;
     }
-    return std::make_shared<const Descrittore>(p.Descrizione());
+    return p.DescrizioneCondivisa();
 }
 
 // An ISAM handle closed at the end of the scope.
@@ -272,7 +273,7 @@ bool RegistroQuadro::Apri(int modo, int, int, int) {
     if (!dich_->DichiaranteAperto()) return false;
     Pds* p = dich_->Set(def_->descrittore);
     if (!p) return false;
-    auto desc = std::make_shared<const Descrittore>(p->Descrizione());
+    auto desc = p->DescrizioneCondivisa();
     record_ = std::make_shared<::Record>(desc, def_->layout);
     haArchivio_ = def_->haArchivio;
     if (!haArchivio_) {
@@ -449,17 +450,19 @@ void Dichiarazione::Svuota() {
 }
 
 bool Dichiarazione::Apri() {
+    // The descriptors of all the quadri are loaded from the folders as they are now.
+    records::IstantaneaCartelle istantanea;
     Svuota();
     errore_.clear();
     std::string err;
-    auto d = suite::CaricaDizionario(nomeFile_, err);
+    auto d = suite::CaricaDizionarioCondiviso(nomeFile_, err);
     if (!d) {
         errore_ = err;
         suite::MostraMessaggio("Errore nell'apertura del dizionario \"" + nomeFile_ + "\": " + err,
                                suite::Pulsanti::OK, suite::Icona::Critico, "Dichiarazione");
         return false;
     }
-    diz_ = std::make_unique<suite::Dizionario>(std::move(*d));
+    diz_ = std::move(d);
     for (const auto& q : diz_->quadri) {
         quadri_.emplace_back(new DescrittoreQuadro(this, &q));
         perChiave_.emplace(q.chiave, quadri_.back().get());
@@ -502,9 +505,11 @@ ProceduraDichiarazione* Dichiarazione::Procedure(int indice) {
 void Dichiarazione::CaricaStudi() {
     studi_.clear();
     if (!diz_) return;
+    std::map<std::string, std::shared_ptr<const Descrittore>> letti;  // several studies share one
     for (const auto& st : diz_->studi) {
         std::string err;
-        auto d = CaricaSet(st.descrittore, err);
+        auto& d = letti[st.descrittore];
+        if (!d) d = CaricaSet(st.descrittore, err);
         if (!d) continue;
         auto r = LeggiPerChiave(
             d, st.layout, "",
@@ -564,6 +569,7 @@ std::shared_ptr<::Record> Dichiarazione::RecordUnica() {
 }
 
 bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& CodiceAzienda) {
+    records::IstantaneaCartelle istantanea;
     ChiudiInterno();
     bool ok = false;
     std::string cf = Spoglia(codiceFiscale);
@@ -634,14 +640,32 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
     Pds* p = Set(q.descrittore);
     if (!p) return std::nullopt;
     const Descrittore& d = p->Descrizione();
-    if (!d.Archivio(q.archivio)) return std::nullopt;
-    Maniglia h(ApriArchivio(d, q.archivio, false, false, originale));
-    if (h.h() < 0) {
-        // A missing archive holds no records; any other failure tells nothing.
-        if (get_iserrno() == isam::ArchivioMancante) return false;
-        return std::nullopt;
+    const ArchivioDescrittore* a = d.Archivio(q.archivio);
+    if (!a) return std::nullopt;
+    const std::string nome = NomeArchivio(a->nome, originale);
+    int h = -1;
+    bool nota = false;
+    if (maniglieDerivazione_)
+        if (auto it = maniglieDerivazione_->find(nome); it != maniglieDerivazione_->end()) {
+            h = it->second;
+            nota = true;
+        }
+    // Within one pass a missing archive stays missing: nothing of the pass creates one.
+    if (nota && h < 0) return false;
+    bool aperta = false;
+    if (!nota) {
+        h = ApriArchivio(d, q.archivio, false, false, originale);
+        if (h < 0) {
+            // A missing archive holds no records; any other failure tells nothing.
+            if (get_iserrno() != isam::ArchivioMancante) return std::nullopt;
+            if (maniglieDerivazione_) maniglieDerivazione_->emplace(nome, -1);
+            return false;
+        }
+        aperta = true;
+        if (maniglieDerivazione_) maniglieDerivazione_->emplace(nome, h);
     }
-    Scansione s(h.h(), Fissi(q));
+    Maniglia propria(aperta && !maniglieDerivazione_ ? h : -1);
+    Scansione s(h, Fissi(q));
     std::string img;
     return s.Primo(img);
 }
@@ -731,7 +755,19 @@ void Dichiarazione::LeggiStati() {
         }
         s.sospeso_ = false;
     }
-    // Compiled flags that follow the archives, then the host's manual flags.
+    // Compiled flags that follow the archives, then the host's manual flags. Each archive is
+    // opened once for the whole pass (a handle of this process sees every write made meanwhile).
+    std::map<std::string, int> maniglie;
+    struct FineDerivazione {
+        Dichiarazione& d;
+        std::map<std::string, int>& m;
+        ~FineDerivazione() {
+            d.maniglieDerivazione_ = nullptr;
+            for (auto& [nome, h] : m)
+                if (h >= 0) isamcl(h);
+        }
+    } fine{*this, maniglie};
+    maniglieDerivazione_ = &maniglie;
     for (auto& q : quadri_) {
         Deriva(*q);
         std::string k = q->Chiave();

@@ -406,7 +406,7 @@ private:
     Pds* Set(const std::string& nome);  // descriptor sets loaded once per dictionary
 
     std::string nomeFile_;
-    std::unique_ptr<suite::Dizionario> diz_;
+    std::shared_ptr<const suite::Dizionario> diz_;  // shared: every object on the same file reads one
     std::string errore_;
     std::vector<std::unique_ptr<DescrittoreQuadro>> quadri_;
     std::map<std::string, DescrittoreQuadro*, std::less<>> perChiave_;
@@ -416,6 +416,9 @@ private:
     std::unique_ptr<DescrittoreQuadro> frontespizio_;
     std::map<std::string, std::unique_ptr<Pds>, std::less<>> set_;
     std::map<int, std::shared_ptr<::Record>> studi_;
+    // While the states of all quadri are derived: the archives already opened for it, by name,
+    // one read handle each (many quadri keep their rows in one archive); null otherwise.
+    std::map<std::string, int>* maniglieDerivazione_ = nullptr;
 
     ::Dichiarante dichiarante_;
     bool aperto_ = false;

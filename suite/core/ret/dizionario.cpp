@@ -13,6 +13,7 @@
 
 #include "base/cp1252.h"
 #include "base/resolver.h"
+#include "records/firma_file.h"
 
 #ifndef REDDITI_DATA_DIR
 #define REDDITI_DATA_DIR ""
@@ -435,14 +436,17 @@ std::optional<fs::path> TrovaDizionario(std::string_view nome) {
 
 namespace {
 
-// The dictionaries already read, by file, with the file's time and size when read: a return
-// object opened again and again (every post-import step opens its own) reads its dictionary once,
-// and a file changed since is read again.
+// The dictionaries already read, by file, with the file's stat and text when read: a return
+// object opened again and again (every post-import step opens its own) reads its dictionary once.
+// A file whose stat is still the one it was read with, changed long enough ago, is taken as read;
+// any other (edited, replaced, or changed too recently to tell by its times) is read again and
+// compared by its text.
 struct DizionarioLetto {
-    std::filesystem::file_time_type ora;
-    std::uintmax_t dimensione = 0;
+    std::optional<records::FirmaFile> firma;
+    std::string testo;
     std::shared_ptr<const Dizionario> dizionario;
 };
+constexpr std::size_t kMaxDizionariLetti = 32;
 
 std::mutex& MutexLetti() {
     static std::mutex m;
@@ -455,40 +459,54 @@ std::map<std::filesystem::path, DizionarioLetto>& Letti() {
 
 }  // namespace
 
-std::optional<Dizionario> CaricaDizionario(std::string_view nome, std::string& errore) {
+std::shared_ptr<const Dizionario> CaricaDizionarioCondiviso(std::string_view nome, std::string& errore) {
     auto file = TrovaDizionario(nome);
     if (!file) {
         errore = "Dizionario non trovato: " + std::string(nome);
-        return std::nullopt;
+        return nullptr;
     }
-    std::error_code ec1, ec2;
-    const auto ora = std::filesystem::last_write_time(*file, ec1);
-    const auto dimensione = std::filesystem::file_size(*file, ec2);
-    const bool datiFile = !ec1 && !ec2;
-    if (datiFile) {
+    const auto firma = records::FirmaDi(*file);
+    if (firma) {
         std::lock_guard<std::mutex> l(MutexLetti());
         auto it = Letti().find(*file);
-        if (it != Letti().end() && it->second.ora == ora && it->second.dimensione == dimensione)
-            return *it->second.dizionario;
+        if (it != Letti().end() && it->second.firma && *it->second.firma == *firma && records::Stabile(*firma))
+            return it->second.dizionario;
     }
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
         errore = "Impossibile leggere il dizionario " + file->string();
-        return std::nullopt;
+        return nullptr;
     }
     std::ostringstream ss;
     ss << in.rdbuf();
+    std::string testo = ss.str();
+    {
+        std::lock_guard<std::mutex> l(MutexLetti());
+        auto it = Letti().find(*file);
+        if (it != Letti().end() && it->second.testo == testo) {
+            it->second.firma = firma;
+            return it->second.dizionario;
+        }
+    }
     std::string err;
-    auto d = LeggiDizionario(ss.str(), err);
+    auto d = LeggiDizionario(testo, err);
     if (!d) {
         errore = file->filename().string() + ": " + err;
-        return std::nullopt;
+        return nullptr;
     }
-    if (datiFile) {
-        std::lock_guard<std::mutex> l(MutexLetti());
-        Letti()[*file] = DizionarioLetto{ora, dimensione, std::make_shared<const Dizionario>(*d)};
-    }
-    return d;
+    auto letto = std::make_shared<const Dizionario>(std::move(*d));
+    // The stat was taken before the text was read: a change while reading gives the file other
+    // times, so the next load reads it again.
+    std::lock_guard<std::mutex> l(MutexLetti());
+    if (Letti().size() >= kMaxDizionariLetti) Letti().clear();
+    Letti()[*file] = DizionarioLetto{firma, std::move(testo), letto};
+    return letto;
+}
+
+std::optional<Dizionario> CaricaDizionario(std::string_view nome, std::string& errore) {
+    auto d = CaricaDizionarioCondiviso(nome, errore);
+    if (!d) return std::nullopt;
+    return *d;
 }
 
 }  // namespace suite

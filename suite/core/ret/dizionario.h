@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -191,6 +192,9 @@ std::optional<std::filesystem::path> TrovaDizionario(std::string_view nome);
 
 // Finds, reads and checks a dictionary. On failure `errore` names the file and the fault.
 std::optional<Dizionario> CaricaDizionario(std::string_view nome, std::string& errore);
+// The same, shared with every other caller that loads the same file while it stays unchanged
+// (nullptr on failure).
+std::shared_ptr<const Dizionario> CaricaDizionarioCondiviso(std::string_view nome, std::string& errore);
 
 // Boolean text of the dictionaries (and of the Booleans kept in records): see the format above.
 std::optional<bool> LeggiBooleano(std::string_view testo);

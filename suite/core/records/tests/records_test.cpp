@@ -8,11 +8,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "records/istantanea_cartelle.h"
 #include "records/records.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +153,81 @@ TEST_F(RecordTest, RicercaRicordataDiUnaCartellaSegueLeModifiche) {
     Pds c;
     ASSERT_TRUE(c.Load("demo")) << c.UltimoErrore();
     EXPECT_EQ(c.Nome(), "DEMO");
+}
+
+// A descriptor read before is taken from memory while its file is unchanged; edited in place or
+// replaced, it is read again, even when its size and modification time stay what they were.
+TEST_F(RecordTest, DescrittoreRicordatoRilettoQuandoIlFileCambia) {
+    const fs::path cartella = radice_ / "impostata";
+    const fs::path file = cartella / "prova.x";
+    Pds::ImpostaCartellaDescrittori(cartella);
+    auto testo = [](const std::string& nome) {
+        return "DESCRITTORE " + nome + "\nARCHIVIO 0 /usr/diz4/t 10\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 10\n";
+    };
+    ScriviDescrittore(cartella, "prova.x", testo("PRIMO1"));
+    const auto tempo = fs::last_write_time(file);
+    struct Caso {
+        const char* come;
+        const char* nome;  // as long as the first: the file keeps its size
+        std::function<void(const std::string&)> cambia;
+    };
+    const Caso casi[] = {
+        {"scritto sul posto", "SECOND",
+         [&](const std::string& t) {
+             std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << t;
+             fs::last_write_time(file, tempo);
+         }},
+        {"sostituito", "TERZO1",
+         [&](const std::string& t) {
+             ScriviDescrittore(cartella, "prova.nuovo", t);
+             fs::last_write_time(cartella / "prova.nuovo", tempo);
+             fs::rename(cartella / "prova.nuovo", file);
+         }},
+    };
+    std::string atteso = "PRIMO1";
+    Pds primo;
+    ASSERT_TRUE(primo.Load("prova")) << primo.UltimoErrore();
+    for (const auto& c : casi) {
+        c.cambia(testo(c.nome));
+        ASSERT_EQ(fs::file_size(file), testo(atteso).size());
+        atteso = c.nome;
+        // Long enough after the change for the file to be told by its stat alone.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+        for (int volta = 0; volta < 2; ++volta) {  // the second time from memory
+            Pds p;
+            ASSERT_TRUE(p.Load("prova")) << p.UltimoErrore();
+            EXPECT_EQ(p.Nome(), atteso) << c.come;
+        }
+    }
+}
+
+// Loads grouped under one look at the folders: a file added to a folder meanwhile is found once
+// the group ends, and an edited file is read again within it.
+TEST_F(RecordTest, UnGruppoDiCaricamentiGuardaLeCartelleUnaVolta) {
+    const fs::path cartella = radice_ / "impostata";
+    fs::create_directories(cartella);
+    Pds::ImpostaCartellaDescrittori(cartella);
+    auto testo = [](const std::string& nome) {
+        return "DESCRITTORE " + nome + "\nARCHIVIO 0 /usr/diz4/t 10\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 10\n";
+    };
+    // Long enough for the empty folder to be remembered as not holding the name.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    auto nome = [](const char* n) {
+        Pds p;
+        EXPECT_TRUE(p.Load(n)) << p.UltimoErrore();
+        return p.Nome();
+    };
+    {
+        records::IstantaneaCartelle gruppo;
+        EXPECT_EQ(nome("demo"), "DEMO");
+        ScriviDescrittore(cartella, "demo.x", testo("NUOVO"));
+        nome("demo");  // may still be the shipped one
+        ScriviDescrittore(cartella, "altro.x", testo("ALTRO"));
+        EXPECT_EQ(nome("altro"), "ALTRO");
+        ScriviDescrittore(cartella, "altro.x", testo("CAMBIATO"));
+        EXPECT_EQ(nome("altro"), "CAMBIATO");
+    }
+    EXPECT_EQ(nome("demo"), "NUOVO");
 }
 
 TEST_F(RecordTest, DescrittoreGuastoOMancanteNonSiCarica) {

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "records/descrittore.h"
@@ -188,6 +193,51 @@ TEST(DichiarazioneDizionario, Booleani) {
     for (const char* s : {"S", "si", "X", "1", "Vero", "TRUE", " s "}) EXPECT_EQ(LeggiBooleano(s), true) << s;
     for (const char* s : {"", "N", "no", "0", "falso", "False"}) EXPECT_EQ(LeggiBooleano(s), false) << s;
     for (const char* s : {"2", "forse", "SS"}) EXPECT_FALSE(LeggiBooleano(s).has_value()) << s;
+}
+
+// A dictionary read before is shared while its file is unchanged; edited in place or replaced, it
+// is read again, even when its size and modification time stay what they were.
+TEST(DichiarazioneDizionario, RilettoQuandoIlFileCambia) {
+    char modello[] = "/tmp/dizionario_test_XXXXXX";
+    ASSERT_NE(mkdtemp(modello), nullptr);
+    const std::filesystem::path cartella = modello, file = cartella / "prova.dic";
+    ImpostaCartellaDizionari(cartella);
+    auto scrivi = [](const std::filesystem::path& f, const std::string& chiave) {
+        std::ofstream(f, std::ios::binary) << "[DIZIONARIO]\nChiave = " << chiave << "\n";
+    };
+    scrivi(file, "111");
+    const auto tempo = std::filesystem::last_write_time(file);
+    struct Caso {
+        const char* come;
+        const char* chiave;  // as long as the first: the file keeps its size
+        std::function<void()> cambia;
+    };
+    const Caso casi[] = {
+        {"scritto sul posto", "222",
+         [&] {
+             std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << "[DIZIONARIO]\nChiave = 222\n";
+             std::filesystem::last_write_time(file, tempo);
+         }},
+        {"sostituito", "333",
+         [&] {
+             scrivi(cartella / "prova.nuovo", "333");
+             std::filesystem::last_write_time(cartella / "prova.nuovo", tempo);
+             std::filesystem::rename(cartella / "prova.nuovo", file);
+         }},
+    };
+    std::string err;
+    ASSERT_TRUE(CaricaDizionario("prova", err)) << err;
+    for (const auto& c : casi) {
+        c.cambia();
+        // Long enough after the change for the file to be told by its stat alone.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+        auto d = CaricaDizionarioCondiviso("PROVA.DIC", err);
+        ASSERT_TRUE(d) << err;
+        EXPECT_EQ(d->chiave, c.chiave) << c.come;
+        EXPECT_EQ(CaricaDizionarioCondiviso("prova", err), d);  // one reading, shared
+    }
+    ImpostaCartellaDizionari({});
+    std::filesystem::remove_all(cartella);
 }
 
 TEST(DichiarazioneDizionario, IlNomeNonEsceDalleCartelle) {
