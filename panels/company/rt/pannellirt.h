@@ -176,30 +176,67 @@ private:
     EventiRecordPannello760 eventi_;
 };
 
-// ---- the revalued-shareholdings sub-panel ------------------------------------------------------------
-class ucRedqrt01 : public suite::ui::SottoPannello {
+// ---- what the three element sub-panels have alike ---------------------------------------------------
+// The element's record on its descriptor set and quadro, the verbs (the record moves, "NEW",
+// "SAVE"/"SAVECONTINUE" after the checks, "CHECKFIELDS"), the environment, the flags, the help
+// keys and the end of the panel. Each sub-panel adds its form, its reads and saves and its own
+// steps.
+class SottoPannelloRT : public suite::ui::SottoPannello {
 public:
-    ucRedqrt01();
-    ~ucRedqrt01() override;
-    std::string NomeClasse() const override { return "ucRedqrt01"; }
+    SottoPannelloRT();
+    ~SottoPannelloRT() override;
 
     std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
     void BufferCorrente(const std::string& testo) override {
         if (m_oRecord) m_oRecord->setBuffer(testo);
     }
-    void InitUSC() override;
     bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
     void TerminaUSC() override;
-    void CaricaElemento() override;
     bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
     void SincronizzaAmbiente() override;
     void AzzeraDati() override;
-    void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave);
+    virtual void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) = 0;
     void WsbAggiornaFlag(const std::string& buffer, const std::string& pbVario, const std::string& IDQuadro,
                          long nAggStatoQuadri);
 
     long StatoRecord() const { return statoRecord_; }
     std::shared_ptr<::Record> RecordElemento() const { return m_oRecord; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+    virtual void fnNuovoElemento() = 0;
+    virtual bool fnSalvaElemento(bool aggiornaBuffer) = 0;
+    virtual void sbCollegaControlli(bool collega) = 0;
+    // A verb of the panel's own ("IMPORT" of the revalued shareholdings): true when it was one.
+    virtual bool VerboProprio(const std::string& /*verbo*/) { return false; }
+    // The image the checks read, from the record's (one panel pads it to the quadro's length).
+    virtual std::string ImmagineControlli(std::string immagine) const { return immagine; }
+    // The grids attached to the record, let go at the end of the panel.
+    virtual std::vector<suite::ui::KelSpread*> Griglie() const { return {}; }
+
+    DescrittoreQuadro* m_oQuadro = nullptr;
+    std::unique_ptr<Pds> m_oPds;
+    std::shared_ptr<::Record> m_oRecord;
+    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
+    std::unique_ptr<AiutoPannello> m_oHelp;
+    std::string m_sBufferLetto;
+    long statoRecord_ = -1;
+    std::string applicazione_;
+    EventiRecordPannello eventi_;
+};
+
+// ---- the revalued-shareholdings sub-panel ------------------------------------------------------------
+class ucRedqrt01 : public SottoPannelloRT {
+public:
+    ucRedqrt01();
+    std::string NomeClasse() const override { return "ucRedqrt01"; }
+
+    void InitUSC() override;
+    void CaricaElemento() override;
+    void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) override;
+
     suite::ui::KelSpread* Griglia() const { return griglia_; }
     suite::ui::KelSpread* GrigliaF24(int i) const { return i == 0 ? f24_0_ : f24_1_; }
     suite::ui::KelSpread* GrigliaRivalutazione() const { return rival_; }
@@ -219,19 +256,17 @@ public:
     // The grid button of row r: the row's instalments, then "Prospetto rate".
     void ApriProspettoRate(int r);
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-
 private:
+    bool VerboProprio(const std::string& verbo) override;
+    std::vector<suite::ui::KelSpread*> Griglie() const override { return {griglia_, f24_0_, rival_, f24_1_}; }
     void CostruisciForm();
     bool fnApriDescrittore();
-    void sbCollegaControlli(bool collega);
+    void sbCollegaControlli(bool collega) override;
     void sbImpostaChiave();
     void fnLeggiElemento();
     void sbDopoLettura();
-    void fnNuovoElemento();
-    bool fnSalvaElemento(bool aggiornaBuffer);
+    void fnNuovoElemento() override;
+    bool fnSalvaElemento(bool aggiornaBuffer) override;
     void sbNascondiRiga(int r);
     void sbNascondiColonna(int c);
     void sbImpostaLunghezzeGriglia();
@@ -240,15 +275,7 @@ private:
     bool In740() const;
     std::string Cella(::Record& R, const char* codice, int r) const;
 
-    DescrittoreQuadro* m_oQuadro = nullptr;
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<::Record> m_oRecord;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
-    std::string m_sBufferLetto;
     double totaleLetto2_ = 0, totaleLetto21_ = 0, totaleLetto1R_ = 0;
-    long statoRecord_ = -1;
-    std::string applicazione_;
     std::map<int, suite::ui::KelCheck*> check_;
     std::vector<QLabel*> intestazioni_;
     suite::ui::KelSpread* griglia_ = nullptr;
@@ -261,7 +288,6 @@ private:
     QLabel* lbl1_ = nullptr;
     suite::ui::SectionTitler* titolo_ = nullptr;
     QLabel* titoloRighe_ = nullptr;
-    EventiRecordPannello eventi_;
 };
 
 // ---- "Prospetto rate" ------------------------------------------------------------------------------
@@ -403,29 +429,15 @@ private:
 frmProspRT_III& IstanzaProspettoRT_III();
 
 // ---- section III (rows RT61-RT69) ----------------------------------------------------------------------
-class ucRedqrt04 : public suite::ui::SottoPannello {
+class ucRedqrt04 : public SottoPannelloRT {
 public:
     ucRedqrt04();
-    ~ucRedqrt04() override;
     std::string NomeClasse() const override { return "ucRedqrt04"; }
 
-    std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
-    void BufferCorrente(const std::string& testo) override {
-        if (m_oRecord) m_oRecord->setBuffer(testo);
-    }
     void InitUSC() override;
-    bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
-    void TerminaUSC() override;
     void CaricaElemento() override;
-    bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
-    void SincronizzaAmbiente() override;
-    void AzzeraDati() override;
-    void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave);
-    void WsbAggiornaFlag(const std::string& buffer, const std::string& pbVario, const std::string& IDQuadro,
-                         long nAggStatoQuadri);
+    void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) override;
 
-    long StatoRecord() const { return statoRecord_; }
-    std::shared_ptr<::Record> RecordElemento() const { return m_oRecord; }
     suite::ui::KelInput* KelInput(int rigo) const;
     suite::ui::KelControlloBase* ControlloDi(const std::string& macro) const;
     QPushButton* cmdProspetti() const { return prosp_; }
@@ -435,64 +447,37 @@ public:
     QString TestoToolTip(int indice, const QString& testo) const;
     void ApriProspetto();
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-
 private:
     void CostruisciForm();
     bool fnCaricaArchivio();
-    void sbCollegaControlli(bool collega);
+    void sbCollegaControlli(bool collega) override;
     void sbInizializzaRecord();
     void sbDescrizioneAliquota();
     void fnLeggiElemento();
     void sbCalcoliIngresso();
-    void fnNuovoElemento();
-    bool fnSalvaElemento(bool aggiornaBuffer);
+    void fnNuovoElemento() override;
+    bool fnSalvaElemento(bool aggiornaBuffer) override;
     std::string Congiunto() const;
     void Dividi(const std::string& b);
 
-    DescrittoreQuadro* m_oQuadro = nullptr;
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<::Record> m_oRecord;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
-    std::string m_sBufferLetto;
-    long statoRecord_ = -1;
-    std::string applicazione_;
     std::vector<suite::ui::KelControlloBase*> controlli_;
     std::map<int, suite::ui::KelInput*> input_;
     suite::ui::KelCheck* stampato_ = nullptr;
     suite::ui::KelCombo* aliquota_ = nullptr;
     QPushButton* prosp_ = nullptr;
     suite::ui::SectionTitler* titolo_ = nullptr;
-    EventiRecordPannello eventi_;
 };
 
 // ---- crypto-assets valued at their normal value (rows RT107-RT108) -------------------------------------
-class ucRedqrt03 : public suite::ui::SottoPannello {
+class ucRedqrt03 : public SottoPannelloRT {
 public:
     ucRedqrt03();
-    ~ucRedqrt03() override;
     std::string NomeClasse() const override { return "ucRedqrt03"; }
 
-    std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
-    void BufferCorrente(const std::string& testo) override {
-        if (m_oRecord) m_oRecord->setBuffer(testo);
-    }
     void InitUSC() override;
-    bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
-    void TerminaUSC() override;
     void CaricaElemento() override;
-    bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
-    void SincronizzaAmbiente() override;
-    void AzzeraDati() override;
-    void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave);
-    void WsbAggiornaFlag(const std::string& buffer, const std::string& pbVario, const std::string& IDQuadro,
-                         long nAggStatoQuadri);
+    void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) override;
 
-    long StatoRecord() const { return statoRecord_; }
-    std::shared_ptr<::Record> RecordElemento() const { return m_oRecord; }
     suite::ui::KelSpread* Griglia() const { return griglia_; }
     suite::ui::KelSpread* GrigliaF24(int i) const { return i == 0 ? f24_ : f24Enc_; }
     suite::ui::KelCheck* KelCheck(int i) const;
@@ -512,34 +497,24 @@ public:
     void ListaTributi();
     void ApriProspettoRate(int r);
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-
 private:
+    std::string ImmagineControlli(std::string immagine) const override;
+    std::vector<suite::ui::KelSpread*> Griglie() const override { return {griglia_, f24_, f24Enc_}; }
     void CostruisciForm();
     bool fnCaricaArchivio();
-    void sbCollegaControlli(bool collega);
+    void sbCollegaControlli(bool collega) override;
     void sbInizializzaRecord();
     void fnLeggiElemento();
     void sbCalcoliIngresso();
-    void fnNuovoElemento();
-    bool fnSalvaElemento(bool aggiornaBuffer);
+    void fnNuovoElemento() override;
+    bool fnSalvaElemento(bool aggiornaBuffer) override;
     void sbNascondiRiga(int r);
     void sbNascondiColonna(int c);
     void sbImpostaLunghezzeGriglia();
     void sbAllineaIntestazioni();
     bool In740() const;
 
-    DescrittoreQuadro* m_oQuadro = nullptr;
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<::Record> m_oRecord;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
-    std::string m_sBufferLetto;
     double totaleLetto1_ = 0;
-    long statoRecord_ = 0;
-    std::string applicazione_;
     std::map<int, suite::ui::KelCheck*> check_;
     std::vector<QLabel*> intestazioni_;
     suite::ui::KelInput* tributo_ = nullptr;
@@ -548,7 +523,6 @@ private:
     suite::ui::KelSpread* f24Enc_ = nullptr;
     suite::ui::SectionTitler* titolo_ = nullptr;
     QLabel* label1_ = nullptr;
-    EventiRecordPannello eventi_;
 };
 
 // Registers the RT panels under their ProgIDs and quadro keys ("760_RT", "760_RT1", "760_RT4",

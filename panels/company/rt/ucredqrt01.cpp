@@ -69,20 +69,12 @@ const char* const kTotali[9] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3", "QT
 
 ucRedqrt01::ucRedqrt01() {
     CostruisciForm();
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        // mParam: element 0 the deleted record, element 1 the quadro key.
-        const std::vector<Variante>* m = a.size() == 1 && a[0].EArray() ? &a[0].Elementi() : nullptr;
-        auto parte = [&](std::size_t i) {
-            if (m) return m->size() > i ? (*m)[i].Testo() : std::string();
-            return a.size() > i ? a[i].Testo() : std::string();
-        };
-        DopoCancellazioneConChiave(parte(0), parte(1));
-        return Variante();
-    });
 }
 
-ucRedqrt01::~ucRedqrt01() {
-    eventi_.Scollega();
+bool ucRedqrt01::VerboProprio(const std::string& verbo) {
+    if (verbo != "IMPORT") return false;
+    sbRiportoAnnoPrecedente();
+    return true;
 }
 
 void ucRedqrt01::CostruisciForm() {
@@ -461,79 +453,6 @@ bool ucRedqrt01::fnSalvaElemento(bool aggiornaBuffer) {
 
 // ---- verbs ---------------------------------------------------------------------------------------------
 
-bool ucRedqrt01::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
-    const std::string v = Maiuscolo(sAzione);
-    if (!m_oRecord && v != "CHECKFIELDS") return v != "SAVE" && v != "SAVECONTINUE";
-    if (VerboSpostamento(v)) {
-        return SpostaRecord(*m_oRecord, v);
-    }
-    if (v == "NEW") {
-        fnNuovoElemento();
-        return true;
-    }
-    if (v == "SAVE" || v == "SAVECONTINUE") {
-        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
-        const bool ok = fnSalvaElemento(v == "SAVE");
-        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
-        return ok;
-    }
-    if (v == "IMPORT") {
-        sbRiportoAnnoPrecedente();
-        return true;
-    }
-    if (v == "CHECKFIELDS") {
-        Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
-        std::string immagine = m_oRecord ? m_oRecord->buffer() : std::string();
-        if (TipoAzione == 2) {
-            if (log && Padre() && Padre()->nElemento() != log->CurrentNumeroElemento()) immagine = buffer();
-        } else if (log) {
-            log->ClearMessages();
-        }
-        rt::elementi::Controlli(immagine);
-        if (TipoAzione == 0) {
-            if (ucScroller() && ucScroller()->InfoPanel()) ucScroller()->InfoPanel()->Refresh();
-            return true;
-        }
-        if (TipoAzione == 1) {
-            if (!log) return true;
-            log->SynchMessages();
-            return log->Show();
-        }
-        return true;
-    }
-    return true;
-}
-
-void ucRedqrt01::TerminaUSC() {
-    if (m_oRecord) sbCollegaControlli(false);
-    for (auto* g : {griglia_, f24_0_, rival_, f24_1_}) g->Detach();
-    eventi_.Scollega();
-    m_oDisattivazione.reset();
-    ChildApp(nullptr);
-    m_oRecord.reset();
-    m_oPds.reset();
-    m_oHelp.reset();
-    m_oQuadro = nullptr;
-    Contenitore(nullptr);
-}
-
-void ucRedqrt01::SincronizzaAmbiente() {
-    if (Dichiarazione() && m_oQuadro) Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
-    rt::elementi::SettaAmbiente();
-    if (m_oPds) m_oPds->Attiva();
-}
-
-void ucRedqrt01::AzzeraDati() {
-    if (!m_oRecord) return;
-    m_oRecord->Clear();
-    m_oRecord->setChanged(false);
-}
-
-void ucRedqrt01::WsbAggiornaFlag(const std::string& b, const std::string& pbVario, const std::string& IDQuadro,
-                                 long nAggStatoQuadri) {
-    rt::elementi::AggiornaFlag(b, pbVario, IDQuadro, static_cast<int32_t>(nAggStatoQuadri));
-}
-
 void ucRedqrt01::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
     applicazione_ = Maiuscolo(fnApplicazioneAttiva());
     auto pds = std::make_unique<Pds>();
@@ -911,16 +830,6 @@ void ucRedqrt01::sbRiportoAnnoPrecedente() {
 }
 
 // F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
-void ucRedqrt01::keyReleaseEvent(QKeyEvent* e) {
-    if (TastoF1Aiuto760(this, e, m_oHelp.get())) return;
-    SottoPannello::keyReleaseEvent(e);
-}
-
-void ucRedqrt01::keyPressEvent(QKeyEvent* e) {
-    if (TastoCtrlMAiuto760(e, m_oHelp.get())) return;
-    SottoPannello::keyPressEvent(e);
-}
-
 void ucRedqrt01::ApriProspettoRate(int r) {
     if (!m_oRecord || r < 1) return;
     const bool cambiato = m_oRecord->Changed();

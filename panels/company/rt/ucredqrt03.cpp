@@ -81,20 +81,10 @@ const char* const kTotali[3] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3"};
 
 ucRedqrt03::ucRedqrt03() {
     CostruisciForm();
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        const std::vector<Variante>* m = a.size() == 1 && a[0].EArray() ? &a[0].Elementi() : nullptr;
-        auto parte = [&](std::size_t i) {
-            if (m) return m->size() > i ? (*m)[i].Testo() : std::string();
-            return a.size() > i ? a[i].Testo() : std::string();
-        };
-        DopoCancellazioneConChiave(parte(0), parte(1));
-        return Variante();
-    });
+    statoRecord_ = 0;
 }
 
-ucRedqrt03::~ucRedqrt03() {
-    eventi_.Scollega();
-}
+std::string ucRedqrt03::ImmagineControlli(std::string immagine) const { return Pad(std::move(immagine), rt::LunghezzaPrincipale); }
 
 void ucRedqrt03::CostruisciForm() {
     auto* l = new QVBoxLayout(this);
@@ -447,76 +437,6 @@ bool ucRedqrt03::fnSalvaElemento(bool aggiornaBuffer) {
     }
 }
 
-bool ucRedqrt03::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
-    const std::string v = Maiuscolo(sAzione);
-    if (!m_oRecord && v != "CHECKFIELDS") return v != "SAVE" && v != "SAVECONTINUE";
-    if (VerboSpostamento(v)) {
-        return SpostaRecord(*m_oRecord, v);
-    }
-    if (v == "NEW") {
-        fnNuovoElemento();
-        return true;
-    }
-    if (v == "SAVE" || v == "SAVECONTINUE") {
-        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
-        const bool ok = fnSalvaElemento(v == "SAVE");
-        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
-        return ok;
-    }
-    if (v == "CHECKFIELDS") {
-        Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
-        std::string immagine = m_oRecord ? m_oRecord->buffer() : std::string();
-        if (TipoAzione == 2) {
-            if (log && Padre() && Padre()->nElemento() != log->CurrentNumeroElemento()) immagine = buffer();
-        } else if (log) {
-            log->ClearMessages();
-        }
-        std::string b = Pad(immagine, rt::LunghezzaPrincipale);
-        rt::elementi::Controlli(b);
-        if (TipoAzione == 0) {
-            if (ucScroller() && ucScroller()->InfoPanel()) ucScroller()->InfoPanel()->Refresh();
-            return true;
-        }
-        if (TipoAzione == 1) {
-            if (!log) return true;
-            log->SynchMessages();
-            return log->Show();
-        }
-        return true;
-    }
-    return true;
-}
-
-void ucRedqrt03::TerminaUSC() {
-    if (m_oRecord) sbCollegaControlli(false);
-    for (auto* g : {griglia_, f24_, f24Enc_}) g->Detach();
-    eventi_.Scollega();
-    m_oDisattivazione.reset();
-    ChildApp(nullptr);
-    m_oRecord.reset();
-    m_oPds.reset();
-    m_oHelp.reset();
-    m_oQuadro = nullptr;
-    Contenitore(nullptr);
-}
-
-void ucRedqrt03::SincronizzaAmbiente() {
-    if (Dichiarazione() && m_oQuadro) Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
-    rt::elementi::SettaAmbiente();
-    if (m_oPds) m_oPds->Attiva();
-}
-
-void ucRedqrt03::AzzeraDati() {
-    if (!m_oRecord) return;
-    m_oRecord->Clear();
-    m_oRecord->setChanged(false);
-}
-
-void ucRedqrt03::WsbAggiornaFlag(const std::string& b, const std::string& pbVario, const std::string& IDQuadro,
-                                 long nAggStatoQuadri) {
-    rt::elementi::AggiornaFlag(b, pbVario, IDQuadro, static_cast<int32_t>(nAggStatoQuadri));
-}
-
 void ucRedqrt03::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
     applicazione_ = Maiuscolo(fnApplicazioneAttiva());
     auto pds = std::make_unique<Pds>();
@@ -859,16 +779,6 @@ void ucRedqrt03::ListaTributi() {
 }
 
 // F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
-void ucRedqrt03::keyReleaseEvent(QKeyEvent* e) {
-    if (TastoF1Aiuto760(this, e, m_oHelp.get())) return;
-    SottoPannello::keyReleaseEvent(e);
-}
-
-void ucRedqrt03::keyPressEvent(QKeyEvent* e) {
-    if (TastoCtrlMAiuto760(e, m_oHelp.get())) return;
-    SottoPannello::keyPressEvent(e);
-}
-
 void ucRedqrt03::ApriProspettoRate(int r) {
     if (!m_oRecord || r < 1) return;
     const bool cambiato = m_oRecord->Changed();

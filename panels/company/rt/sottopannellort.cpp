@@ -1,0 +1,117 @@
+// What the three element sub-panels of quadro RT share: the deletion method the host calls, the
+// verbs, the environment, the flags, the help keys and the end of the panel.
+#include <QKeyEvent>
+
+#include "comune_rt.h"
+#include "pannellirt.h"
+#include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/meccanica.h"
+#include "panels/company/common/pannelli/comune760.h"
+#include "records/records.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "settings/utilita.h"
+#include "ui/kelspread.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
+
+namespace PANNELLI_NS {
+
+namespace rt = ModQuadroRT;
+using rt_comune::Maiuscolo;
+
+SottoPannelloRT::SottoPannelloRT() {
+    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
+        // mParam: element 0 the deleted record, element 1 the quadro key.
+        const std::vector<Variante>* m = a.size() == 1 && a[0].EArray() ? &a[0].Elementi() : nullptr;
+        auto parte = [&](std::size_t i) {
+            if (m) return m->size() > i ? (*m)[i].Testo() : std::string();
+            return a.size() > i ? a[i].Testo() : std::string();
+        };
+        DopoCancellazioneConChiave(parte(0), parte(1));
+        return Variante();
+    });
+}
+
+SottoPannelloRT::~SottoPannelloRT() { eventi_.Scollega(); }
+
+bool SottoPannelloRT::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
+    const std::string v = Maiuscolo(sAzione);
+    if (!m_oRecord && v != "CHECKFIELDS") return v != "SAVE" && v != "SAVECONTINUE";
+    if (VerboSpostamento(v)) return SpostaRecord(*m_oRecord, v);
+    if (v == "NEW") {
+        fnNuovoElemento();
+        return true;
+    }
+    if (v == "SAVE" || v == "SAVECONTINUE") {
+        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
+        const bool ok = fnSalvaElemento(v == "SAVE");
+        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
+        return ok;
+    }
+    if (VerboProprio(v)) return true;
+    if (v == "CHECKFIELDS") {
+        suite::ui::Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
+        std::string immagine = m_oRecord ? m_oRecord->buffer() : std::string();
+        if (TipoAzione == 2) {
+            if (log && Padre() && Padre()->nElemento() != log->CurrentNumeroElemento()) immagine = buffer();
+        } else if (log) {
+            log->ClearMessages();
+        }
+        std::string b = ImmagineControlli(std::move(immagine));
+        rt::elementi::Controlli(b);
+        if (TipoAzione == 0) {
+            if (ucScroller() && ucScroller()->InfoPanel()) ucScroller()->InfoPanel()->Refresh();
+            return true;
+        }
+        if (TipoAzione == 1) {
+            if (!log) return true;
+            log->SynchMessages();
+            return log->Show();
+        }
+        return true;
+    }
+    return true;
+}
+
+void SottoPannelloRT::TerminaUSC() {
+    if (m_oRecord) sbCollegaControlli(false);
+    for (auto* g : Griglie()) g->Detach();
+    eventi_.Scollega();
+    m_oDisattivazione.reset();
+    ChildApp(nullptr);
+    m_oRecord.reset();
+    m_oPds.reset();
+    m_oHelp.reset();
+    m_oQuadro = nullptr;
+    Contenitore(nullptr);
+}
+
+void SottoPannelloRT::SincronizzaAmbiente() {
+    if (Dichiarazione() && m_oQuadro) Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
+    rt::elementi::SettaAmbiente();
+    if (m_oPds) m_oPds->Attiva();
+}
+
+void SottoPannelloRT::AzzeraDati() {
+    if (!m_oRecord) return;
+    m_oRecord->Clear();
+    m_oRecord->setChanged(false);
+}
+
+void SottoPannelloRT::WsbAggiornaFlag(const std::string& b, const std::string& pbVario, const std::string& IDQuadro,
+                                      long nAggStatoQuadri) {
+    rt::elementi::AggiornaFlag(b, pbVario, IDQuadro, static_cast<int32_t>(nAggStatoQuadri));
+}
+
+void SottoPannelloRT::keyReleaseEvent(QKeyEvent* e) {
+    if (TastoF1Aiuto760(this, e, m_oHelp.get())) return;
+    SottoPannello::keyReleaseEvent(e);
+}
+
+void SottoPannelloRT::keyPressEvent(QKeyEvent* e) {
+    if (TastoCtrlMAiuto760(e, m_oHelp.get())) return;
+    SottoPannello::keyPressEvent(e);
+}
+
+}  // namespace PANNELLI_NS
