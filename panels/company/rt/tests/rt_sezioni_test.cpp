@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "ambiente760.h"
+#include "ambiente_rt.h"
 #include "outside/KelRd6Man02W32/kelrd6man02.h"
 #include "outside/KelRd6Mul02W32/kelrd6mul02.h"
 #include "outside/KelRd6Mul03W32/kelrd6mul03.h"
@@ -26,55 +26,15 @@ using namespace kelrd6man4ctl;
 
 namespace {
 
-constexpr const char* CfNonResidente = "01357924685";
+using prova_rt::CfNonResidente;
 
-class SezioniRT : public prova760::Ambiente760 {
+class SezioniRT : public prova_rt::AmbienteRT {
 protected:
-    void SetUp() override {
-        prova760::Ambiente760::SetUp();
-        std::string err;
-        ASSERT_TRUE(dati760::PosaQuadriDemo(radice_, &err)) << err;
-        kelrd6man02::Registro().Azzera();
-        kelrd6mul02::Registro().Azzera();
-        kelrd6mul03::Registro().Azzera();
-        suite::AzzeraStatoServizi();
-        applicazione_ = suite::ApplicazioneAttiva();
-        SetKelActiveApplication("760");
-    }
-    void TearDown() override {
-        SetKelActiveApplication(applicazione_.c_str());
-        prova760::Ambiente760::TearDown();
-    }
-    HostQuadro* ApriRT() {
-        auto* h = HostQuadro::Apri(area_, dich_.get(), "760_RT");
-        if (h) h->showMaximized();
-        QApplication::processEvents();
-        return h;
-    }
-    static ucRedqrt02* PannelloDi(HostQuadro* h) { return h ? dynamic_cast<ucRedqrt02*>(h->Pannello()) : nullptr; }
-    static ucRedqrt04* Sezione3(ucRedqrt02* p) {
-        return p && p->ucRedQuadriMul1(1) ? dynamic_cast<ucRedqrt04*>(p->ucRedQuadriMul1(1)->Pannello()) : nullptr;
-    }
-    static ucRedqrt03* Cripto(ucRedqrt02* p) {
-        return p && p->ucRedQuadriMul1(2) ? dynamic_cast<ucRedqrt03*>(p->ucRedQuadriMul1(2)->Pannello()) : nullptr;
-    }
-    static void MostraFrame(HostQuadro* h, int frame) {
-        const auto& m = h->SchedeMostrate();
-        for (int t = 0; t < m.size(); ++t)
-            if (m[t] == frame) h->MostraScheda(t);
-        QApplication::processEvents();
-    }
+    static ucRedqrt04* Sezione3(ucRedqrt02* p) { return SottoPannelloDi<ucRedqrt04>(p, 1); }
+    static ucRedqrt03* Cripto(ucRedqrt02* p) { return SottoPannelloDi<ucRedqrt03>(p, 2); }
     // A record of "/usr/red6/qrob" (rd6qrt1, layout) by section and number; empty when none.
     std::shared_ptr<Record> Leggi(int layout, const char* sezione, int numero) {
-        auto p = std::make_shared<Pds>();
-        pds_.push_back(p);
-        if (!p->Load("rd6qrt1")) return nullptr;
-        auto r = p->Record(layout);
-        r->fdArchivio(p->Handle(0));
-        r->Clear();
-        r->setBuffer(std::string("A") + (std::string(cf_) + std::string(16, ' ')).substr(0, 16) + sezione);
-        r->Fields().Item(3).SetValue(numero);
-        return r->Leggi(false) == 0 ? r : nullptr;
+        return AmbienteRT::Leggi("rd6qrt1", layout, sezione, numero);
     }
     // Types a value into a grid cell (the grid commits it as the user's edit).
     static void Scrivi(KelSpread* g, int riga, int colonna, const QString& testo) {
@@ -82,8 +42,6 @@ protected:
         ASSERT_NE(it, nullptr) << riga << "," << colonna;
         it->setText(testo);
     }
-    std::string applicazione_;
-    std::vector<std::shared_ptr<Pds>> pds_;
 };
 
 // ---- section III and RT64 ---------------------------------------------------------------------------

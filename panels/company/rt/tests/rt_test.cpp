@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ambiente760.h"
+#include "ambiente_rt.h"
 #include "isam/isam.h"
 #include "outside/KelRd6Man02W32/kelrd6man02.h"
 #include "outside/KelRd6Mul02W32/kelrd6mul02.h"
@@ -26,55 +26,11 @@ using prova760::Digita;
 
 namespace {
 
-constexpr const char* CfNonResidente = "01357924685";
+using prova_rt::CfNonResidente;
 
-class QuadroRT : public prova760::Ambiente760 {
+class QuadroRT : public prova_rt::AmbienteRT {
 protected:
-    void SetUp() override {
-        prova760::Ambiente760::SetUp();
-        std::string err;
-        ASSERT_TRUE(dati760::PosaQuadriDemo(radice_, &err)) << err;
-        kelrd6man02::Registro().Azzera();
-        kelrd6mul02::Registro().Azzera();
-        kelrd6mul03::Registro().Azzera();
-        suite::AzzeraStatoServizi();
-        applicazione_ = suite::ApplicazioneAttiva();
-        SetKelActiveApplication("760");
-    }
-    void TearDown() override {
-        SetKelActiveApplication(applicazione_.c_str());
-        prova760::Ambiente760::TearDown();
-    }
-    HostQuadro* ApriRT() {
-        auto* h = HostQuadro::Apri(area_, dich_.get(), "760_RT");
-        if (h) h->showMaximized();
-        QApplication::processEvents();
-        return h;
-    }
-    static ucRedqrt02* PannelloDi(HostQuadro* h) { return h ? dynamic_cast<ucRedqrt02*>(h->Pannello()) : nullptr; }
-    static ucRedqrt01* SottoDi(ucRedqrt02* p) {
-        return p && p->ucRedQuadriMul1(0) ? dynamic_cast<ucRedqrt01*>(p->ucRedQuadriMul1(0)->Pannello()) : nullptr;
-    }
-    // Shows the tab of frame i.
-    static void MostraFrame(HostQuadro* h, int frame) {
-        const auto& m = h->SchedeMostrate();
-        for (int t = 0; t < m.size(); ++t)
-            if (m[t] == frame) h->MostraScheda(t);
-        QApplication::processEvents();
-    }
-    // A record of "/usr/red6/qrob" (descriptor `desc`, layout `layout`) by section and number;
-    // empty when none.
-    std::shared_ptr<Record> Leggi(const char* desc, int layout, const char* sezione, int numero) {
-        auto p = std::make_shared<Pds>();
-        pds_.push_back(p);
-        if (!p->Load(desc)) return nullptr;
-        auto r = p->Record(layout);
-        r->fdArchivio(p->Handle(0));
-        r->Clear();
-        r->setBuffer(std::string("A") + (std::string(cf_) + std::string(16, ' ')).substr(0, 16) + sezione);
-        r->Fields().Item(3).SetValue(numero);
-        return r->Leggi(false) == 0 ? r : nullptr;
-    }
+    static ucRedqrt01* SottoDi(ucRedqrt02* p) { return SottoPannelloDi<ucRedqrt01>(p, 0); }
     int ContaElementi(const char* adeg = nullptr) {
         Pds p;
         if (!p.Load("rd6qrt1")) return -1;
@@ -90,8 +46,6 @@ protected:
             if (!adeg || r->Field("QTADEG").Testo() == adeg) ++n;
         return n;
     }
-    std::string applicazione_;
-    std::vector<std::shared_ptr<Pds>> pds_;
 };
 
 // ---- main panel ------------------------------------------------------------------------------------------
