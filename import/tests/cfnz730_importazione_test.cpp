@@ -21,7 +21,7 @@
 #include "telem/kelredgesttelem.h"
 #include "telem/tests/telematico_prova.h"
 
-#include "import/tests/cartelle_prova.h"
+#include "import/tests/importazione730_prova.h"
 
 namespace fs = std::filesystem;
 using telematico_prova::Riga;
@@ -30,68 +30,9 @@ namespace {
 
 constexpr const char* kCf = "RSSMRA80A01H501U";
 
-class AvanzamentoMuto : public importazione::Avanzamento {};
-
-class Importazione730 : public ::testing::Test, protected CartelleImportazione {
+class Importazione730 : public prova730::Importazione730Prova {
 protected:
-    void SetUp() override {
-        Prepara("imp730");
-        fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp730.lst", programma / "imp730.lst");
-        Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
-        suite::AzzeraServizi730();
-        RegistraClassi_cFnz730();
-        Pds pds;
-        ASSERT_TRUE(pds.Load("rd3imp01"));
-        for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << n;
-        Pds province;
-        ASSERT_TRUE(province.Load("redprovince"));
-        auto p = province.Record(0);
-        p->fdArchivio(province.Handle(0));
-        p->Clear();
-        p->Field("PRSIGLA").SetValue("RM");
-        p->Field("PRREGIONE").SetValue(12);
-        ASSERT_EQ(p->Save(1), 0);
-    }
-    void TearDown() override {
-        importazione::AzzeraImportazione();
-        Ripristina();
-    }
-
-    // One run of the quadro over the file, for the open declarant.
-    void Importa(const fs::path& file, const char* quadro) {
-        ModContr::AzzeraStato();
-        importazione::AzzeraImportazione();
-        auto f = std::make_shared<gesttelem::FileTelematicoSuite>();
-        ModContr::Stato().FileTelematico = f;
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        dichiarazione.Dichiarante().CodiceFiscale(kCf);
-        auto& r = importazione::Importazione();
-        r.Dichiarazione = &dichiarazione;
-        r.Procedura = "730";
-        r.QuadroElaborato = quadro;
-        r.Progresso = &progresso;
-        r.Lettere = importazione::LettereElementi();
-        r.Dispatcher = std::make_unique<CGestFunzioni>();
-        importazione::StartImportazione(";" + file.string());
-    }
-
-    std::shared_ptr<Record> Leggi(int layout, const std::function<void(Record&)>& chiave) {
-        Pds& pds = *set_;
-        auto r = pds.Record(layout);
-        r->fdArchivio(pds.Handle(r->Layout()->archivio));
-        r->Clear();
-        chiave(*r);
-        if (r->Reposition(false) != 0) return nullptr;
-        return r;
-    }
-
-    Dichiarazione dichiarazione;
-    AvanzamentoMuto progresso;
-    std::shared_ptr<Pds> set_ = [] {
-        auto p = std::make_shared<Pds>();
-        p->Load("rd3imp01");
-        return p;
-    }();
+    void SetUp() override { PreparaImportazione("imp730", kCf, "RM", 12); }
 };
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "telem/tests/telematico_prova.h"
 #include "terfab/terfab.h"
 
-#include "import/tests/cartelle_prova.h"
+#include "import/tests/importazione730_prova.h"
 
 namespace fs = std::filesystem;
 using telematico_prova::Riga;
@@ -34,55 +34,20 @@ namespace {
 
 constexpr const char* kCf = "VRDLGU75C12F205X";
 
-class AvanzamentoMuto : public importazione::Avanzamento {};
-
-class Mappe730TerFab : public ::testing::Test, protected CartelleImportazione {
+class Mappe730TerFab : public prova730::Importazione730Prova {
 protected:
     void SetUp() override {
-        Prepara("imp730tf");
-        fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp730.lst", programma / "imp730.lst");
-        Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
-        suite::AzzeraServizi730();
-        RegistraClassi_cFnz730();
+        PreparaImportazione("imp730tf", kCf, "MI", 9);
         ModTerFab::InstallaRoutine();
         KelRd3TerW32_StandIn().Azzera();
         kelrd3fab::Azzera();
         KelRd3FabW32_Risultati() = {};
-        Pds pds;
-        ASSERT_TRUE(pds.Load("rd3imp01"));
-        for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << n;
-        Pds province;
-        ASSERT_TRUE(province.Load("redprovince"));
-        auto p = province.Record(0);
-        p->fdArchivio(province.Handle(0));
-        p->Clear();
-        p->Field("PRSIGLA").SetValue("MI");
-        p->Field("PRREGIONE").SetValue(9);
-        ASSERT_EQ(p->Save(1), 0);
     }
     void TearDown() override {
-        importazione::AzzeraImportazione();
         importazione::InstallaRoutineTerreniFabbricati(nullptr);
         KelRd3TerW32_StandIn().Azzera();
         kelrd3fab::Azzera();
-        Ripristina();
-    }
-
-    // One run of the quadro over the file, for the open declarant.
-    void Importa(const fs::path& file, const char* quadro) {
-        ModContr::AzzeraStato();
-        importazione::AzzeraImportazione();
-        ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        dichiarazione.Dichiarante().CodiceFiscale(kCf);
-        auto& r = importazione::Importazione();
-        r.Dichiarazione = &dichiarazione;
-        r.Procedura = "730";
-        r.QuadroElaborato = quadro;
-        r.Progresso = &progresso;
-        r.Lettere = importazione::LettereElementi();
-        r.Dispatcher = std::make_unique<CGestFunzioni>();
-        importazione::StartImportazione(";" + file.string());
+        Importazione730Prova::TearDown();
     }
 
     // The file of the declarant: frontispiece, two land rows (the second continuing the first,
@@ -107,15 +72,6 @@ protected:
         return file;
     }
 
-    // The stored record of the layout with the key the callback sets, or nullptr.
-    std::shared_ptr<Record> Leggi(int layout, const std::function<void(Record&)>& chiave) {
-        auto r = set_->Record(layout);
-        r->fdArchivio(set_->Handle(r->Layout()->archivio));
-        r->Clear();
-        chiave(*r);
-        if (r->Reposition(false) != 0) return nullptr;
-        return r;
-    }
     // A record of the layout over a buffer a library holds.
     std::shared_ptr<Record> Su(int layout, const std::string& buffer) {
         auto r = set_->Record(layout);
@@ -127,14 +83,6 @@ protected:
         for (const auto& m : messaggi->Mostrati()) t.push_back(m.titolo + ": " + m.testo);
         return t;
     }
-
-    Dichiarazione dichiarazione;
-    AvanzamentoMuto progresso;
-    std::shared_ptr<Pds> set_ = [] {
-        auto p = std::make_shared<Pds>();
-        p->Load("rd3imp01");
-        return p;
-    }();
 };
 
 }  // namespace
