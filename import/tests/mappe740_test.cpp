@@ -300,33 +300,27 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     EXPECT_EQ(rr1->Field("QR1DEFINI").Testo(), "N");
     EXPECT_EQ(rr1->Field("QR1RR4CLCMAN2").Testo(), "S");
 
+    // The expense records of quadro RP by section, module 1.
+    auto chiaveRP = [](const char* sezione) {
+        return [sezione](Record& r) {
+            r.Field("REDTR").SetValue("A");
+            r.Field("REDCOFI").SetValue(kCf);
+            r.Field("REDTRSEZ").SetValue(sezione);
+            r.Field("REDNUQUA").SetValue(1);
+        };
+    };
     // Expenses: the energy-saving row carries the amounts QuadroRP_Detraz55_QOV computes.
-    auto energia = Leggi(2, 8, [](Record& r) {
-        r.Field("REDTR").SetValue("A");
-        r.Field("REDCOFI").SetValue(kCf);
-        r.Field("REDTRSEZ").SetValue("k");
-        r.Field("REDNUQUA").SetValue(1);
-    });
+    auto energia = Leggi(2, 8, chiaveRP("k"));
     ASSERT_TRUE(energia);
     EXPECT_DOUBLE_EQ(energia->Field("REDSPESE_ENERG").Numero(), 1000.00);
     EXPECT_DOUBLE_EQ(energia->Field("REDIMPORTO_ENER").Numero(), 100.00);
     // The multi-row detraction row: its section and row from the expenses library
     // (MultiRigaDetraz_QOV), and the quadro's main record kept in step with it.
-    auto riga = Leggi(2, 8, [](Record& r) {
-        r.Field("REDTR").SetValue("A");
-        r.Field("REDCOFI").SetValue(kCf);
-        r.Field("REDTRSEZ").SetValue("v");
-        r.Field("REDNUQUA").SetValue(1);
-    });
+    auto riga = Leggi(2, 8, chiaveRP("v"));
     ASSERT_TRUE(riga);
     EXPECT_EQ(riga->Field("REDCODTELE_MUL").Testo(), "12");
     EXPECT_DOUBLE_EQ(riga->Field("REDIMPORTOCUD1").Numero(), 100.00);
-    auto principale = Leggi(1, 7, [](Record& r) {
-        r.Field("REDTR").SetValue("A");
-        r.Field("REDCOFI").SetValue(kCf);
-        r.Field("REDTRSEZ").SetValue("M");
-        r.Field("REDNUQUA").SetValue(1);
-    });
+    auto principale = Leggi(1, 7, chiaveRP("M"));
     ASSERT_TRUE(principale);
     EXPECT_EQ(principale->Field("REDCALMAN").Testo(), "S");
     // QuadroRP6QOV: the amount of option 3 stands in its own pair, the first pair emptied.
