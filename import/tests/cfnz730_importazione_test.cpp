@@ -21,7 +21,7 @@
 #include "telem/kelredgesttelem.h"
 #include "telem/tests/telematico_prova.h"
 
-#include "import/tests/importazione730_prova.h"
+#include "import/tests/importazione_mappa_prova.h"
 
 namespace fs = std::filesystem;
 using telematico_prova::Riga;
@@ -30,9 +30,19 @@ namespace {
 
 constexpr const char* kCf = "RSSMRA80A01H501U";
 
-class Importazione730 : public prova730::Importazione730Prova {
+class Importazione730 : public prova_mappe::ImportazioneMappaProva {
 protected:
-    void SetUp() override { PreparaImportazione("imp730", kCf, "RM", 12); }
+    void SetUp() override {
+        PreparaImportazione({.cartella = "imp730",
+                             .codiceFiscale = kCf,
+                             .procedura = "730",
+                             .mappe = {"imp730.lst"},
+                             .archivi = {"rd3imp01"},
+                             .insiemi = {"rd3imp01"},
+                             .sigla = "RM",
+                             .regione = 12});
+        RegistraClassi_cFnz730();
+    }
 };
 
 }  // namespace

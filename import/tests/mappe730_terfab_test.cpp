@@ -25,7 +25,7 @@
 #include "telem/tests/telematico_prova.h"
 #include "terfab/terfab.h"
 
-#include "import/tests/importazione730_prova.h"
+#include "import/tests/importazione_mappa_prova.h"
 
 namespace fs = std::filesystem;
 using telematico_prova::Riga;
@@ -34,10 +34,18 @@ namespace {
 
 constexpr const char* kCf = "VRDLGU75C12F205X";
 
-class Mappe730TerFab : public prova730::Importazione730Prova {
+class Mappe730TerFab : public prova_mappe::ImportazioneMappaProva {
 protected:
     void SetUp() override {
-        PreparaImportazione("imp730tf", kCf, "MI", 9);
+        PreparaImportazione({.cartella = "imp730tf",
+                             .codiceFiscale = kCf,
+                             .procedura = "730",
+                             .mappe = {"imp730.lst"},
+                             .archivi = {"rd3imp01"},
+                             .insiemi = {"rd3imp01"},
+                             .sigla = "MI",
+                             .regione = 9});
+        RegistraClassi_cFnz730();
         ModTerFab::InstallaRoutine();
         KelRd3TerW32_StandIn().Azzera();
         kelrd3fab::Azzera();
@@ -47,7 +55,7 @@ protected:
         importazione::InstallaRoutineTerreniFabbricati(nullptr);
         KelRd3TerW32_StandIn().Azzera();
         kelrd3fab::Azzera();
-        Importazione730Prova::TearDown();
+        ImportazioneMappaProva::TearDown();
     }
 
     // The file of the declarant: frontispiece, two land rows (the second continuing the first,
@@ -74,7 +82,7 @@ protected:
 
     // A record of the layout over a buffer a library holds.
     std::shared_ptr<Record> Su(int layout, const std::string& buffer) {
-        auto r = set_->Record(layout);
+        auto r = Insieme(1)->Record(layout);
         r->setBuffer(buffer);
         return r;
     }

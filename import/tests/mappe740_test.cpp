@@ -27,7 +27,7 @@
 #include "telem/kelredgesttelem.h"
 #include "telem/tests/telematico_prova.h"
 
-#include "import/tests/cartelle_prova.h"
+#include "import/tests/importazione_mappa_prova.h"
 
 namespace fs = std::filesystem;
 using telematico_prova::Riga;
@@ -35,8 +35,6 @@ using telematico_prova::Riga;
 namespace {
 
 constexpr const char* kCf = "RSSMRA80A01H501U";
-
-class AvanzamentoMuto : public importazione::Avanzamento {};
 
 // The land and buildings routines of the import, recording the model index each call hands over
 // and marking the record, which the engine then writes.
@@ -57,89 +55,28 @@ public:
     std::vector<int> terreni, fabbricati, contratti;
 };
 
-class Mappa740 : public ::testing::Test, protected CartelleImportazione {
+class Mappa740 : public prova_mappe::ImportazioneMappaProva {
 protected:
     void SetUp() override {
-        Prepara("imp740");
-        const fs::path mappe = fs::path(REDDITI_DATA_DIR) / "maps";
-        for (const auto& e : fs::directory_iterator(mappe))
-            if (e.path().extension() == ".lst") fs::copy_file(e.path(), programma / e.path().filename());
-        Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+        PreparaImportazione({.cartella = "imp740",
+                             .codiceFiscale = kCf,
+                             .procedura = "740",
+                             .mappe = {},
+                             .archivi = {"rd4imp01", "rd4imp02", "rd4quaru", "rd4qcm02", "unimpegn"},
+                             .insiemi = {"rd4imp01", "rd4imp02"},
+                             .sigla = "MI",
+                             .regione = 5});
         suite::AzzeraStatoServizi();
-        suite::AzzeraServizi730();
         kelrd4mul03::Registro().Azzera();
         // The post-import classes the shipped map names, as the program registers them at start.
         RegistraClassi_KelRedImpTeQuaLib();
         routine_ = std::make_shared<TerreniFabbricatiRegistrati>();
         importazione::InstallaRoutineTerreniFabbricati(routine_);
-        for (const char* n : {"rd4imp01", "rd4imp02", "rd4quaru", "rd4qcm02", "unimpegn"}) {
-            Pds pds;
-            ASSERT_TRUE(pds.Load(n)) << n << ": " << pds.UltimoErrore();
-            for (int a = 0; a < pds.NumeroArchivi(); ++a) ASSERT_GE(pds.ApriArchivio(a), 1) << n << " " << a;
-        }
-        Pds province;
-        ASSERT_TRUE(province.Load("redprovince"));
-        auto p = province.Record(0);
-        p->fdArchivio(province.Handle(0));
-        p->Clear();
-        p->Field("PRSIGLA").SetValue("MI");
-        p->Field("PRREGIONE").SetValue(5);
-        ASSERT_EQ(p->Save(1), 0);
     }
     void TearDown() override {
         importazione::InstallaRoutineTerreniFabbricati(nullptr);
-        importazione::AzzeraImportazione();
         suite::AzzeraStatoServizi();
-        Ripristina();
-    }
-
-    // One run of a quadro over the file, as the import dialog starts it.
-    void Importa(const fs::path& file, const char* quadro, bool xml = false) {
-        ModContr::AzzeraStato();
-        importazione::AzzeraImportazione();
-        auto telematico = std::make_shared<gesttelem::FileTelematicoSuite>();
-        telematico->FormatoXml(xml);
-        ModContr::Stato().FileTelematico = telematico;
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        dichiarazione_.Dichiarante().CodiceFiscale(kCf);
-        auto& r = importazione::Importazione();
-        r.Dichiarazione = &dichiarazione_;
-        r.Procedura = "740";
-        r.QuadroElaborato = quadro;
-        r.Progresso = &progresso_;
-        r.Lettere = importazione::LettereElementi();
-        r.Dispatcher = std::make_unique<CGestFunzioni>();
-        r.Xml = xml;
-        importazione::StartImportazione(";" + file.string());
-    }
-
-    // The declarant's record of a layout of set 1 (2: of set 2) by its key, or nullptr.
-    std::shared_ptr<Record> Leggi(int set, int layout, const std::function<void(Record&)>& chiave) {
-        Pds& pds = set == 1 ? *uno_ : *due_;
-        auto r = pds.Record(layout);
-        r->fdArchivio(pds.Handle(r->Layout()->archivio));
-        r->Clear();
-        chiave(*r);
-        if (r->Reposition(false) != 0) return nullptr;
-        return r;
-    }
-
-    static std::shared_ptr<Pds> Set(const char* nome) {
-        auto p = std::make_shared<Pds>();
-        EXPECT_TRUE(p->Load(nome));
-        for (int a = 0; a < p->NumeroArchivi(); ++a) p->ApriArchivio(a);
-        return p;
-    }
-
-    // Every record of an archive, in key order.
-    static std::vector<std::string> RecordDi(const char* nome) {
-        std::vector<std::string> v;
-        int h = isamoo(nome, "r", "m");
-        if (h < 1) return v;
-        std::string b(static_cast<size_t>(isam::LunghezzaRecord(h)), '\0');
-        for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) v.push_back(b);
-        isamcl(h);
-        return v;
+        ImportazioneMappaProva::TearDown();
     }
 
     // The open return's declarant, in the declarants' archive with its code.
@@ -162,10 +99,7 @@ protected:
                                             : messaggi->Mostrati()[0].titolo + ": " + messaggi->Mostrati()[0].testo;
     }
 
-    Dichiarazione dichiarazione_;
-    AvanzamentoMuto progresso_;
     std::shared_ptr<TerreniFabbricatiRegistrati> routine_;
-    std::shared_ptr<Pds> uno_, due_;
 };
 
 }  // namespace
@@ -204,8 +138,6 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
         Importa(file, q);
         ASSERT_EQ(Mostrato(), "") << q;
     }
-    uno_ = Set("rd4imp01");
-    due_ = Set("rd4imp02");
 
     // Frontispiece: the tax-domicile flag and the region only QuadroFD_BBQOV sets, and the
     // suite's completion of the frontispiece.
@@ -450,7 +382,6 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
         Importa(file, q);
         ASSERT_EQ(Mostrato(), "") << q;
     }
-    uno_ = Set("rd4imp01");
     struct Atteso {
         int layout;
         const char* campo;
