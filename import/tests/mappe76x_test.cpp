@@ -25,34 +25,15 @@ class Mappe76x : public MotoreProva {
 protected:
     void SetUp() override {
         MotoreProva::SetUp();
-        for (const auto& e : fs::directory_iterator(fs::path(REDDITI_DATA_DIR) / "maps"))
-            if (e.path().extension() == ".lst")
-                fs::copy_file(e.path(), programma / e.path().filename(), fs::copy_options::overwrite_existing);
+        CopiaMappeDistribuite();
         ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
         RegistraClassi_FnzSC();
         suite::AzzeraStatoServizi();
         // The library's own field routines: values converted as a real run converts them.
         importazione::InstallaRoutineCampi(nullptr);
-        // Every archive of every descriptor set the shipped maps name, made empty, as in a laid
-        // data root (the import opens each quadro's archive of the map).
-        for (const auto& e : fs::directory_iterator(fs::path(REDDITI_DATA_DIR) / "maps")) {
-            if (e.path().extension() != ".lst") continue;
-            std::ifstream mappa(e.path());
-            for (std::string riga; std::getline(mappa, riga);) {
-                if (riga.rfind("DESCRITTORE: ", 0) != 0) continue;
-                while (!riga.empty() && (riga.back() == '\r' || riga.back() == ' ')) riga.pop_back();
-                Pds pds;
-                ASSERT_TRUE(pds.Load(riga.substr(13))) << riga << ": " << pds.UltimoErrore();
-                for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << riga << " " << n;
-            }
-        }
         // The further files of an archive line (the four quadri of the carries), the commitments
         // to transmit and the countries.
-        for (const char* d : {"RD6PN202", "RD6TN202", "RD6QGN", "unimpegn", "REDPAESI"}) {
-            Pds pds;
-            ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
-            ASSERT_GE(pds.ApriArchivio(0), 1) << d;
-        }
+        PosaArchiviDelleMappe({"RD6PN202", "RD6TN202", "RD6QGN", "unimpegn", "REDPAESI"});
         // Two intermediaries of the shared archive: a CAF of employees (the office's own) and a
         // professional.
         {

@@ -1,7 +1,5 @@
 // The quadro RU maps shipped with the program, over the RU archives of the four models, with the
 // project's fixture files.
-#include <fstream>
-
 #include "import/credimpte.h"
 #include "import/fornitura.h"
 #include "motore_fixture.h"
@@ -12,34 +10,13 @@ class MappeRU : public MotoreProva {
 protected:
     void SetUp() override {
         MotoreProva::SetUp();
-        const std::filesystem::path mappe = std::filesystem::path(REDDITI_DATA_DIR) / "maps";
-        for (const auto& e : std::filesystem::directory_iterator(mappe))
-            if (e.path().extension() == ".lst")
-                std::filesystem::copy_file(e.path(), programma / e.path().filename(),
-                                           std::filesystem::copy_options::overwrite_existing);
+        CopiaMappeDistribuite();
         // The suite's telematic-file object, which names the maps by the supply code.
         ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
         // The post-import classes the shipped maps name, as the program registers them at start.
         RegistraClassi_KelRedImpTeQuaLib();
-        // Every archive of every descriptor set the shipped maps name, made empty, as in a laid
-        // data root (the import opens each quadro's archive of the map).
-        for (const auto& e : std::filesystem::directory_iterator(mappe)) {
-            if (e.path().extension() != ".lst") continue;
-            std::ifstream mappa(e.path());
-            for (std::string riga; std::getline(mappa, riga);) {
-                if (riga.rfind("DESCRITTORE: ", 0) != 0) continue;
-                while (!riga.empty() && (riga.back() == '\r' || riga.back() == ' ')) riga.pop_back();
-                Pds pds;
-                ASSERT_TRUE(pds.Load(riga.substr(13))) << riga << ": " << pds.UltimoErrore();
-                for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << riga << " " << n;
-            }
-        }
         // The further files of the carries' archive line.
-        for (const char* d : {"RD6PN202", "RD6TN202", "RD6QGN"}) {
-            Pds pds;
-            ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
-            ASSERT_GE(pds.ApriArchivio(0), 1) << d;
-        }
+        PosaArchiviDelleMappe({"RD6PN202", "RD6TN202", "RD6QGN"});
     }
     void TearDown() override {
         for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -64,6 +65,34 @@ public:
     static constexpr const char* kAltro = "VRDLGU75B02F205Z";
 
 protected:
+    // The program's shipped maps in the program folder, over the fixture maps of the same name.
+    void CopiaMappeDistribuite() {
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(REDDITI_DATA_DIR) / "maps"))
+            if (e.path().extension() == ".lst")
+                std::filesystem::copy_file(e.path(), programma / e.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+    }
+    // Every archive of every descriptor set the shipped maps name, and archive 0 of each of
+    // `altri`, made empty, as in a laid data root (the import opens each quadro's archive of the
+    // map, and some archive lines name further files).
+    void PosaArchiviDelleMappe(std::initializer_list<const char*> altri) {
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(REDDITI_DATA_DIR) / "maps")) {
+            if (e.path().extension() != ".lst") continue;
+            std::ifstream mappa(e.path());
+            for (std::string riga; std::getline(mappa, riga);) {
+                if (riga.rfind("DESCRITTORE: ", 0) != 0) continue;
+                while (!riga.empty() && (riga.back() == '\r' || riga.back() == ' ')) riga.pop_back();
+                Pds pds;
+                ASSERT_TRUE(pds.Load(riga.substr(13))) << riga << ": " << pds.UltimoErrore();
+                for (int n = 0; n < pds.NumeroArchivi(); ++n) ASSERT_GE(pds.ApriArchivio(n), 1) << riga << " " << n;
+            }
+        }
+        for (const char* d : altri) {
+            Pds pds;
+            ASSERT_TRUE(pds.Load(d)) << pds.UltimoErrore();
+            ASSERT_GE(pds.ApriArchivio(0), 1) << d;
+        }
+    }
 
     void SetUp() override {
         Prepara("motore");
