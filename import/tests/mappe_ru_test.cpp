@@ -25,6 +25,8 @@ protected:
     }
 };
 
+// Each model's fixture file through its shipped map: two section-one elements of its RU archive,
+// each as the RU member of the model's post-import class leaves it.
 TEST_F(MappeRU, EachModelsFixtureFileBecomesTwoSectionOneElementsOfItsRuArchive) {
     struct Caso {
         const char* procedura;
@@ -32,24 +34,22 @@ TEST_F(MappeRU, EachModelsFixtureFileBecomesTwoSectionOneElementsOfItsRuArchive)
         const char* descrittore;
         const char* archivio;
         const char* dichiarante;
+        // The twelve F24 switches as the model's RU member leaves them (the non-commercial
+        // bodies' member does nothing).
+        const char* interruttori;
     };
     const Caso casi[] = {
-        {"740", "rpf23_ru", "RD4QUARU", "/usr/diz4/qu", "RSSMRA80A01H501U"},
-        {"750", "rsp23_ru", "RD5QUARU", "/usr/red5/qs", "12345670017"},
-        {"760", "rsc23_ru", "RD6QUARU", "/usr/red6/qr", "23456780015"},
-        {"76B", "rnc23_ru", "RD6QUARU", "/usr/red6/qr", "34567890013"},
+        {"740", "rpf23_ru", "RD4QUARU", "/usr/diz4/qu", "RSSMRA80A01H501U", "X"},
+        {"750", "rsp23_ru", "RD5QUARU", "/usr/red5/qs", "12345670017", "X"},
+        {"760", "rsc23_ru", "RD6QUARU", "/usr/red6/qr", "23456780015", "X"},
+        {"76B", "rnc23_ru", "RD6QUARU", "/usr/red6/qr", "34567890013", ""},
     };
     for (const auto& c : casi) {
-        {
-            Pds pds;
-            ASSERT_TRUE(pds.Load(c.descrittore)) << pds.UltimoErrore();
-            ASSERT_GE(pds.ApriArchivio(0), 1);  // made empty when missing
-        }
+        Pds pds;
+        ASSERT_TRUE(pds.Load(c.descrittore)) << pds.UltimoErrore();
+        ASSERT_GE(pds.ApriArchivio(0), 1);  // made empty when missing
         dichiarazione.Dichiarante().CodiceFiscale(c.dichiarante);
         importazione::Importazione().Procedura = c.procedura;
-        // Each model is a run of its own: the program starts every run with an empty descriptor
-        // list, so one model's map never counts the descriptors of the map read before.
-        ModContr::Stato().Descrittori.resize(2);
         messaggi->Pulisci();
         Esegui({(std::filesystem::path(REDDITI_DATA_DIR) / "maps" / "telematici" / c.file).string()});
         EXPECT_TRUE(Testi().empty()) << c.file << ": " << Testi().front();
@@ -64,50 +64,18 @@ TEST_F(MappeRU, EachModelsFixtureFileBecomesTwoSectionOneElementsOfItsRuArchive)
         EXPECT_EQ(d.TipoArchivio, ArchivioMulti);
 
         std::vector<std::pair<int, std::string>> elementi;
-        for (const auto& r : RecordDi(c.archivio))
-            if (importazione::Trim(r.substr(1, 16)) == c.dichiarante)
-                elementi.emplace_back(Numero(r), r.substr(0, 1) + r.substr(17, 1) + r.substr(25, 2));
+        for (const auto& b : RecordDi(c.archivio)) {
+            if (importazione::Trim(b.substr(1, 16)) != c.dichiarante) continue;
+            elementi.emplace_back(Numero(b), b.substr(0, 1) + b.substr(17, 1) + b.substr(25, 2));
+            auto r = pds.Record(0);
+            r->setBuffer(b);
+            for (int n = 1; n <= 12; ++n)
+                EXPECT_EQ(r->Field("RU1F24P" + std::to_string(n)).Testo(), c.interruttori) << c.file << " " << n;
+        }
         const std::vector<std::pair<int, std::string>> attesi{{1, "A1L3"}, {2, "A16A"}};
         EXPECT_EQ(elementi, attesi) << c.file;
         // The other declarant of the file is not imported.
         for (const auto& r : RecordDi(c.archivio)) EXPECT_NE(importazione::Trim(r.substr(1, 16)), "98765430013");
-    }
-}
-
-// The company and partnership maps hand each section-one element to the RU member of their
-// post-import class, which sets its twelve F24 switches.
-TEST_F(MappeRU, TheCompanyAndPartnershipMapsReachTheirPostImportClass) {
-    struct Caso {
-        const char* procedura;
-        const char* file;
-        const char* descrittore;
-        const char* archivio;
-        const char* dichiarante;
-    };
-    const Caso casi[] = {
-        {"760", "rsc23_ru", "RD6QUARU", "/usr/red6/qr", "23456780015"},
-        {"750", "rsp23_ru", "RD5QUARU", "/usr/red5/qs", "12345670017"},
-    };
-    for (const auto& c : casi) {
-        Pds pds;
-        ASSERT_TRUE(pds.Load(c.descrittore)) << pds.UltimoErrore();
-        ASSERT_GE(pds.ApriArchivio(0), 1);
-        dichiarazione.Dichiarante().CodiceFiscale(c.dichiarante);
-        importazione::Importazione().Procedura = c.procedura;
-        messaggi->Pulisci();
-        Esegui({(std::filesystem::path(REDDITI_DATA_DIR) / "maps" / "telematici" / c.file).string()});
-        EXPECT_TRUE(Testi().empty()) << c.file << ": " << Testi().front();
-        int visti = 0;
-        for (const auto& b : RecordDi(c.archivio)) {
-            if (importazione::Trim(b.substr(1, 16)) != c.dichiarante) continue;
-            ++visti;
-            auto r = pds.Record(0);
-            r->setBuffer(b);
-            for (int n = 1; n <= 12; ++n)
-                EXPECT_EQ(r->Field("RU1F24P" + std::to_string(n)).Testo(), "X") << c.file << " " << n;
-            EXPECT_TRUE(r->Field("RU1CODCRED").Testo() == "L3" || r->Field("RU1CODCRED").Testo() == "6A") << c.file;
-        }
-        EXPECT_EQ(visti, 2) << c.file;
     }
 }
 
