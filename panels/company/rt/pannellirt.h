@@ -206,9 +206,27 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
-    virtual void fnNuovoElemento() = 0;
     virtual bool fnSalvaElemento(bool aggiornaBuffer) = 0;
     virtual void sbCollegaControlli(bool collega) = 0;
+    // The record laid for a new element: its key from the host's buffer and its defaults.
+    virtual void InizializzaRecord() = 0;
+    virtual void fnLeggiElemento() = 0;
+    // After the archive is open, before the record is laid (the library's numbering archive).
+    virtual void ArchivioAperto(int /*handle*/) {}
+
+    // The quadro's descriptor set, archive 0 and its record bound to the record events, the
+    // deactivation object, the key, the record laid and the controls bound.
+    bool fnCaricaArchivio();
+    // A new element: the record laid with number 0 and read, so that the library numbers it.
+    void fnNuovoElemento();
+    // The element written ("SCRITTURA:" + the error on a failure, answered False), then the
+    // quadro's flags and the after-save deactivation.
+    bool ScriviElemento();
+
+    // The element grids' rows and columns out of use, and the two amount columns' lengths.
+    static void NascondiRiga(suite::ui::KelSpread& griglia, int r);
+    static void NascondiColonna(suite::ui::KelSpread& griglia, int c);
+    static void ImpostaLunghezze(suite::ui::KelSpread& griglia);
     // A verb of the panel's own ("IMPORT" of the revalued shareholdings): true when it was one.
     virtual bool VerboProprio(const std::string& /*verbo*/) { return false; }
     // The image the checks read, from the record's (one panel pads it to the quadro's length).
@@ -260,16 +278,13 @@ private:
     bool VerboProprio(const std::string& verbo) override;
     std::vector<suite::ui::KelSpread*> Griglie() const override { return {griglia_, f24_0_, rival_, f24_1_}; }
     void CostruisciForm();
-    bool fnApriDescrittore();
     void sbCollegaControlli(bool collega) override;
     void sbImpostaChiave();
-    void fnLeggiElemento();
+    void InizializzaRecord() override { sbImpostaChiave(); }
+    void ArchivioAperto(int handle) override;
+    void fnLeggiElemento() override;
     void sbDopoLettura();
-    void fnNuovoElemento() override;
     bool fnSalvaElemento(bool aggiornaBuffer) override;
-    void sbNascondiRiga(int r);
-    void sbNascondiColonna(int c);
-    void sbImpostaLunghezzeGriglia();
     void sbAllineaIntestazioni();
     void RinfrescaF24();
     bool In740() const;
@@ -449,13 +464,12 @@ public:
 
 private:
     void CostruisciForm();
-    bool fnCaricaArchivio();
     void sbCollegaControlli(bool collega) override;
     void sbInizializzaRecord();
+    void InizializzaRecord() override { sbInizializzaRecord(); }
     void sbDescrizioneAliquota();
-    void fnLeggiElemento();
+    void fnLeggiElemento() override;
     void sbCalcoliIngresso();
-    void fnNuovoElemento() override;
     bool fnSalvaElemento(bool aggiornaBuffer) override;
     std::string Congiunto() const;
     void Dividi(const std::string& b);
@@ -501,16 +515,12 @@ private:
     std::string ImmagineControlli(std::string immagine) const override;
     std::vector<suite::ui::KelSpread*> Griglie() const override { return {griglia_, f24_, f24Enc_}; }
     void CostruisciForm();
-    bool fnCaricaArchivio();
     void sbCollegaControlli(bool collega) override;
     void sbInizializzaRecord();
-    void fnLeggiElemento();
+    void InizializzaRecord() override { sbInizializzaRecord(); }
+    void fnLeggiElemento() override;
     void sbCalcoliIngresso();
-    void fnNuovoElemento() override;
     bool fnSalvaElemento(bool aggiornaBuffer) override;
-    void sbNascondiRiga(int r);
-    void sbNascondiColonna(int c);
-    void sbImpostaLunghezzeGriglia();
     void sbAllineaIntestazioni();
     bool In740() const;
 

@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 
 #include "comune_rt.h"
+#include "panels/common/redditi.h"
+#include "panels/common/supporto/libreria.h"
+#include "services/messaggi.h"
 #include "pannellirt.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/meccanica.h"
@@ -72,6 +75,83 @@ bool SottoPannelloRT::Execute(const std::string& sAzione, std::int16_t TipoAzion
         return true;
     }
     return true;
+}
+
+bool SottoPannelloRT::fnCaricaArchivio() {
+    bool esito = false;
+    try {
+        if (!m_oQuadro) return false;
+        m_oPds = std::make_unique<Pds>();
+        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
+        rt::elementi::SettaAmbiente();
+        gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+        const int h = m_oPds->Handle(0);
+        if (h >= 0) {
+            m_oRecord = m_oPds->Record(0);
+            eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
+            SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
+            if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+            ArchivioAperto(h);
+            InizializzaRecord();
+            sbCollegaControlli(true);
+            m_oRecord->fdArchivio(h);
+            esito = true;
+        }
+    } catch (...) {
+        esito = false;
+    }
+    if (m_oPds) m_oPds->Attiva();
+    return esito;
+}
+
+void SottoPannelloRT::fnNuovoElemento() {
+    try {
+        InizializzaRecord();
+        statoRecord_ = -1;
+        m_oRecord->Field("QT1NUMELE").SetValue(0);
+        m_oRecord->setChanged(false);
+        fnLeggiElemento();
+    } catch (...) {
+        // the remaining steps are skipped
+    }
+}
+
+bool SottoPannelloRT::ScriviElemento() {
+    sbInviaKillFocus();
+    if (m_oRecord->Save(1) != 0) {
+        suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
+                               suite::Icona::Nessuna, gTitoloQuadro);
+        return false;
+    }
+    WsbAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo(), 1);
+    if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+    return true;
+}
+
+void SottoPannelloRT::NascondiRiga(suite::ui::KelSpread& griglia, int r) {
+    for (int c = 1; c <= griglia.CelleRiga(r); ++c)
+        if (suite::ui::KelCellaGriglia* k = griglia.FieldFromCoords(r, c)) {
+            k->setKelControlName(QStringLiteral("Static Text"));
+            k->setEnabled(false);
+        }
+    griglia.KelGrid().setRowHeight(r, 0);
+}
+
+void SottoPannelloRT::NascondiColonna(suite::ui::KelSpread& griglia, int c) {
+    for (int r = 1; r <= griglia.KelGrid().Rows(); ++r)
+        if (suite::ui::KelCellaGriglia* k = griglia.FieldFromCoords(r, c)) {
+            k->setKelControlName(QStringLiteral("Static Text"));
+            k->setEnabled(false);
+        }
+    griglia.KelGrid().setColHidden(c, true);
+}
+
+void SottoPannelloRT::ImpostaLunghezze(suite::ui::KelSpread& griglia) {
+    for (int r = 1; r <= 5; ++r)
+        for (int c : {1, 3})
+            if (suite::ui::KelCellaGriglia* k = griglia.FieldFromCoords(r, c))
+                k->setKelControlProperty(QStringLiteral("KelLenL"), 10);
+    griglia.KelRefresh();
 }
 
 void SottoPannelloRT::TerminaUSC() {

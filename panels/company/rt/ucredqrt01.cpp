@@ -71,6 +71,11 @@ ucRedqrt01::ucRedqrt01() {
     CostruisciForm();
 }
 
+void ucRedqrt01::ArchivioAperto(int handle) {
+    // The library numbers the elements it is asked for in this archive.
+    chiamate760::mul02::ArchivioNumerazione(handle);
+}
+
 bool ucRedqrt01::VerboProprio(const std::string& verbo) {
     if (verbo != "IMPORT") return false;
     sbRiportoAnnoPrecedente();
@@ -258,7 +263,7 @@ void ucRedqrt01::InitUSC() {
     applicazione_ = Maiuscolo(fnApplicazioneAttiva());
     gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
     m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
-    if (!fnApriDescrittore()) {
+    if (!fnCaricaArchivio()) {
         MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
         return;
     }
@@ -269,7 +274,7 @@ void ucRedqrt01::InitUSC() {
     sbColoraTitolo(*titolo_, QString::fromStdString(m_oQuadro->Descrizione()));
     titoloRighe_->setText(QString::fromUtf8(TitoloRighe));
     // 7.
-    for (int r = 3; r <= 5; ++r) sbNascondiRiga(r);
+    for (int r = 3; r <= 5; ++r) NascondiRiga(*griglia_, r);
     nRigheGrigliaRT = 2;
     // 8.
     for (int r = 1; r <= 5; ++r) {
@@ -284,7 +289,7 @@ void ucRedqrt01::InitUSC() {
     }
     if (In740()) {
         // 9.
-        for (int c : {2, 8, 9}) sbNascondiColonna(c);
+        for (int c : {2, 8, 9}) NascondiColonna(*griglia_, c);
         sbAllineaIntestazioni();
         rival_->setVisible(false);
         f24_0_->setVisible(true);
@@ -302,33 +307,6 @@ void ucRedqrt01::InitUSC() {
     griglia_->KelRefresh();
 }
 
-bool ucRedqrt01::fnApriDescrittore() {
-    bool esito = false;
-    try {
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        rt::elementi::SettaAmbiente();
-        gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
-        const int h = m_oPds->Handle(0);
-        if (h >= 0) {
-            m_oRecord = m_oPds->Record(0);
-            eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
-            SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
-            if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
-            // The library numbers the elements it is asked for in this archive.
-            chiamate760::mul02::ArchivioNumerazione(h);
-            sbImpostaChiave();
-            sbCollegaControlli(true);
-            m_oRecord->fdArchivio(h);
-            esito = true;
-        }
-    } catch (...) {
-        esito = false;
-    }
-    if (m_oPds) m_oPds->Attiva();
-    return esito;
-}
-
 void ucRedqrt01::sbCollegaControlli(bool collega) {
     for (auto& [i, c] : check_) {
         try {
@@ -344,7 +322,7 @@ void ucRedqrt01::sbCollegaControlli(bool collega) {
         else k->Detach();
     }
     if (!collega) return;
-    sbImpostaLunghezzeGriglia();
+    ImpostaLunghezze(*griglia_);
     griglia_->Attach(m_oRecord);
     if (In740()) {
         f24_0_->Attach(m_oRecord);
@@ -413,28 +391,9 @@ void ucRedqrt01::sbDopoLettura() {
     sbAbilitaCelle();
 }
 
-void ucRedqrt01::fnNuovoElemento() {
-    try {
-        sbImpostaChiave();
-        statoRecord_ = -1;
-        m_oRecord->Field("QT1NUMELE").SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiElemento();
-    } catch (...) {
-        // the remaining steps are skipped
-    }
-}
-
 bool ucRedqrt01::fnSalvaElemento(bool aggiornaBuffer) {
     try {
-        sbInviaKillFocus();
-        if (m_oRecord->Save(1) != 0) {
-            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                                   suite::Icona::Nessuna, gTitoloQuadro);
-            return false;
-        }
-        WsbAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo(), 1);
-        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        if (!ScriviElemento()) return false;
         fnCalcolaTotaliF24(true);
         const bool esito = fnScriviProspettoRate();
         RinfrescaF24();
@@ -556,31 +515,6 @@ bool ucRedqrt01::fnDopoCampo(const std::string& macro, int caso) {
         Padre()->CheckFields();
     }
     return false;
-}
-
-void ucRedqrt01::sbNascondiRiga(int r) {
-    for (int c = 1; c <= griglia_->CelleRiga(r); ++c)
-        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) {
-            k->setKelControlName(QStringLiteral("Static Text"));
-            k->setEnabled(false);
-        }
-    griglia_->KelGrid().setRowHeight(r, 0);
-}
-
-void ucRedqrt01::sbNascondiColonna(int c) {
-    for (int r = 1; r <= griglia_->KelGrid().Rows(); ++r)
-        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) {
-            k->setKelControlName(QStringLiteral("Static Text"));
-            k->setEnabled(false);
-        }
-    griglia_->KelGrid().setColHidden(c, true);
-}
-
-void ucRedqrt01::sbImpostaLunghezzeGriglia() {
-    for (int r = 1; r <= 5; ++r)
-        for (int c : {1, 3})
-            if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) k->setKelControlProperty(QStringLiteral("KelLenL"), 10);
-    griglia_->KelRefresh();
 }
 
 void ucRedqrt01::sbAllineaIntestazioni() {

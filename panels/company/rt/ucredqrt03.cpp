@@ -265,7 +265,7 @@ void ucRedqrt03::InitUSC() {
         m_oHelp = fnNuovoAiuto(*this, applicazione_ == "760" ? "\\HRD6.chm" : (applicazione_ == "750" ? "\\HRD5.chm" : "\\HRD4.chm"));
     sbColoraTitolo(*titolo_, QString::fromStdString(m_oQuadro->Descrizione()));
     label1_->setText(QString::fromUtf8(TitoloRighe));
-    for (int r = 3; r <= 5; ++r) sbNascondiRiga(r);
+    for (int r = 3; r <= 5; ++r) NascondiRiga(*griglia_, r);
     nRigheGrigliaRT = 2;
     for (int r = 1; r <= 5; ++r) {
         if (!In740()) griglia_->FieldFromCoords(r, 2)->setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("14%;2|"));
@@ -275,7 +275,7 @@ void ucRedqrt03::InitUSC() {
                                                                     QStringLiteral("1 - 01/01/2022;1|2 - 01/01/2023;2|"));
     }
     if (!In740()) {
-        for (int c : {2, 4, 5, 8}) sbNascondiColonna(c);
+        for (int c : {2, 4, 5, 8}) NascondiColonna(*griglia_, c);
         sbAllineaIntestazioni();
         griglia_->setMinimumSize(6220 / TwipPerPixel, 640 / TwipPerPixel);
         f24Enc_->setVisible(false);
@@ -286,32 +286,6 @@ void ucRedqrt03::InitUSC() {
     if (KelCheck(2)) KelCheck(2)->setVisible(!In740());
     fnCalcolaTotaliRate(false);
     griglia_->KelRefresh();
-}
-
-bool ucRedqrt03::fnCaricaArchivio() {
-    bool esito = false;
-    try {
-        if (!m_oQuadro) return false;
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        rt::elementi::SettaAmbiente();
-        gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
-        const int h = m_oPds->Handle(0);
-        if (h >= 0) {
-            m_oRecord = m_oPds->Record(0);
-            eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
-            SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
-            if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
-            sbInizializzaRecord();
-            sbCollegaControlli(true);
-            m_oRecord->fdArchivio(h);
-            esito = true;
-        }
-    } catch (...) {
-        esito = false;
-    }
-    if (m_oPds) m_oPds->Attiva();
-    return esito;
 }
 
 void ucRedqrt03::sbCollegaControlli(bool collega) {
@@ -327,7 +301,7 @@ void ucRedqrt03::sbCollegaControlli(bool collega) {
         }
     }
     if (!collega) return;
-    sbImpostaLunghezzeGriglia();
+    ImpostaLunghezze(*griglia_);
     griglia_->Attach(m_oRecord);
     if (!In740()) f24_->Attach(m_oRecord);
 }
@@ -397,28 +371,9 @@ void ucRedqrt03::sbCalcoliIngresso() {
     sbAbilitaCampi();
 }
 
-void ucRedqrt03::fnNuovoElemento() {
-    try {
-        sbInizializzaRecord();
-        statoRecord_ = -1;
-        m_oRecord->Field("QT1NUMELE").SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiElemento();
-    } catch (...) {
-        // the remaining steps are skipped
-    }
-}
-
 bool ucRedqrt03::fnSalvaElemento(bool aggiornaBuffer) {
     try {
-        sbInviaKillFocus();
-        if (m_oRecord->Save(1) != 0) {
-            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                                   suite::Icona::Nessuna, gTitoloQuadro);
-            return false;
-        }
-        WsbAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo(), 1);
-        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        if (!ScriviElemento()) return false;
         const bool cambiato = m_oRecord->Changed();
         fnCalcolaTotaliRate(true);
         m_oRecord->setChanged(cambiato);
@@ -552,31 +507,6 @@ bool ucRedqrt03::fnDopoCampo(const std::string& macro, int caso) {
 }
 
 // ---- rows, columns, headings ---------------------------------------------------------------------------
-
-void ucRedqrt03::sbNascondiRiga(int r) {
-    for (int c = 1; c <= griglia_->CelleRiga(r); ++c)
-        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) {
-            k->setKelControlName(QStringLiteral("Static Text"));
-            k->setEnabled(false);
-        }
-    griglia_->KelGrid().setRowHeight(r, 0);
-}
-
-void ucRedqrt03::sbNascondiColonna(int c) {
-    for (int r = 1; r <= griglia_->KelGrid().Rows(); ++r)
-        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) {
-            k->setKelControlName(QStringLiteral("Static Text"));
-            k->setEnabled(false);
-        }
-    griglia_->KelGrid().setColHidden(c, true);
-}
-
-void ucRedqrt03::sbImpostaLunghezzeGriglia() {
-    for (int r = 1; r <= 5; ++r)
-        for (int c : {1, 3})
-            if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) k->setKelControlProperty(QStringLiteral("KelLenL"), 10);
-    griglia_->KelRefresh();
-}
 
 void ucRedqrt03::sbAllineaIntestazioni() {
     int p = kIntestazioniLeft0 + kIntestazioniWidth[0];

@@ -239,32 +239,6 @@ void ucRedqrt04::InitUSC() {
     aliquota_->setLista(QString::fromUtf8(ListaAliquote));
 }
 
-bool ucRedqrt04::fnCaricaArchivio() {
-    bool esito = false;
-    try {
-        if (!m_oQuadro) return false;
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        rt::elementi::SettaAmbiente();
-        gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
-        const int h = m_oPds->Handle(0);
-        if (h >= 0) {
-            m_oRecord = m_oPds->Record(0);
-            eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
-            SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
-            if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
-            sbInizializzaRecord();
-            sbCollegaControlli(true);
-            m_oRecord->fdArchivio(h);
-            esito = true;
-        }
-    } catch (...) {
-        esito = false;
-    }
-    if (m_oPds) m_oPds->Attiva();
-    return esito;
-}
-
 void ucRedqrt04::sbCollegaControlli(bool collega) {
     for (auto* c : controlli_) {
         try {
@@ -415,28 +389,9 @@ QString ucRedqrt04::TestoToolTip(int indice, const QString& testo) const {
            QStringLiteral(" ammonta ad euro: ") + cifra;
 }
 
-void ucRedqrt04::fnNuovoElemento() {
-    try {
-        sbInizializzaRecord();
-        statoRecord_ = -1;
-        m_oRecord->Field("QT1NUMELE").SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiElemento();
-    } catch (...) {
-        // the remaining steps are skipped
-    }
-}
-
 bool ucRedqrt04::fnSalvaElemento(bool aggiornaBuffer) {
     try {
-        sbInviaKillFocus();
-        if (m_oRecord->Save(1) != 0) {
-            suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                                   suite::Icona::Nessuna, gTitoloQuadro);
-            return false;
-        }
-        WsbAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo(), 1);
-        if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+        if (!ScriviElemento()) return false;
         m_oRecord->setChanged(false);
         if (aggiornaBuffer) buffer(m_oRecord->buffer());
         statoRecord_ = 1;
