@@ -192,6 +192,7 @@ public:
     }
     bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
     void TerminaUSC() override;
+    void CaricaElemento() override;
     bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
     void SincronizzaAmbiente() override;
     void AzzeraDati() override;
@@ -210,13 +211,17 @@ protected:
     virtual void sbCollegaControlli(bool collega) = 0;
     // The record laid for a new element: its key from the host's buffer and its defaults.
     virtual void InizializzaRecord() = 0;
-    virtual void fnLeggiElemento() = 0;
+    // The panel's steps after an element is read (the library's entry calls, the F24 grids).
+    virtual void DopoLettura() = 0;
     // After the archive is open, before the record is laid (the library's numbering archive).
     virtual void ArchivioAperto(int /*handle*/) {}
 
     // The quadro's descriptor set, archive 0 and its record bound to the record events, the
     // deactivation object, the key, the record laid and the controls bound.
     bool fnCaricaArchivio();
+    // The element read by the key laid; not on file: the key laid again ("LETTURA NEWREC:" + the
+    // error unless it only says there is none); found with number 0: numbered after the last.
+    void fnLeggiElemento();
     // A new element: the record laid with number 0 and read, so that the library numbers it.
     void fnNuovoElemento();
     // The element written ("SCRITTURA:" + the error on a failure, answered False), then the
@@ -224,9 +229,14 @@ protected:
     bool ScriviElemento();
 
     // The element grids' rows and columns out of use, and the two amount columns' lengths.
-    static void NascondiRiga(suite::ui::KelSpread& griglia, int r);
-    static void NascondiColonna(suite::ui::KelSpread& griglia, int c);
-    static void ImpostaLunghezze(suite::ui::KelSpread& griglia);
+    static void sbNascondiRiga(suite::ui::KelSpread& griglia, int r);
+    static void sbNascondiColonna(suite::ui::KelSpread& griglia, int c);
+    static void sbImpostaLunghezzeGriglia(suite::ui::KelSpread& griglia);
+    // The instalments of grid row r of an element: the amount of column 08 in the number of
+    // column 09 (an amount with none: 1; more than 3 as 3), the rounding remainder on the last,
+    // 3 % and 6 % interest on the second and third.
+    static void CalcolaRate(int r, ::Record& R);
+    static void AzzeraRate(::Record& R);
     // A verb of the panel's own ("IMPORT" of the revalued shareholdings): true when it was one.
     virtual bool VerboProprio(const std::string& /*verbo*/) { return false; }
     // The image the checks read, from the record's (one panel pads it to the quadro's length).
@@ -252,7 +262,6 @@ public:
     std::string NomeClasse() const override { return "ucRedqrt01"; }
 
     void InitUSC() override;
-    void CaricaElemento() override;
     void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) override;
 
     suite::ui::KelSpread* Griglia() const { return griglia_; }
@@ -262,8 +271,8 @@ public:
     QLabel* Etichetta(int i) const { return i == 0 ? lbl0_ : lbl1_; }
 
     // ---- instalments and totals ----
-    void sbCalcolaRateRiga(int r, ::Record& R);
-    void sbAzzeraRateRiga(::Record& R);
+    void sbCalcolaRateRiga(int r, ::Record& R) { CalcolaRate(r, R); }
+    void sbAzzeraRateRiga(::Record& R) { AzzeraRate(R); }
     bool fnCalcolaTotaliF24(bool includiPannello);
     bool fnScriviProspettoRate();
     bool fnCancellaProspettoRate();
@@ -277,12 +286,16 @@ public:
 private:
     bool VerboProprio(const std::string& verbo) override;
     std::vector<suite::ui::KelSpread*> Griglie() const override { return {griglia_, f24_0_, rival_, f24_1_}; }
+    void DopoLettura() override {
+        sbDopoLettura();
+        RinfrescaF24();
+    }
     void CostruisciForm();
     void sbCollegaControlli(bool collega) override;
     void sbImpostaChiave();
     void InizializzaRecord() override { sbImpostaChiave(); }
+    bool fnApriDescrittore() { return fnCaricaArchivio(); }
     void ArchivioAperto(int handle) override;
-    void fnLeggiElemento() override;
     void sbDopoLettura();
     bool fnSalvaElemento(bool aggiornaBuffer) override;
     void sbAllineaIntestazioni();
@@ -450,7 +463,6 @@ public:
     std::string NomeClasse() const override { return "ucRedqrt04"; }
 
     void InitUSC() override;
-    void CaricaElemento() override;
     void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) override;
 
     suite::ui::KelInput* KelInput(int rigo) const;
@@ -463,12 +475,12 @@ public:
     void ApriProspetto();
 
 private:
+    void DopoLettura() override { sbCalcoliIngresso(); }
     void CostruisciForm();
     void sbCollegaControlli(bool collega) override;
     void sbInizializzaRecord();
     void InizializzaRecord() override { sbInizializzaRecord(); }
     void sbDescrizioneAliquota();
-    void fnLeggiElemento() override;
     void sbCalcoliIngresso();
     bool fnSalvaElemento(bool aggiornaBuffer) override;
     std::string Congiunto() const;
@@ -489,7 +501,6 @@ public:
     std::string NomeClasse() const override { return "ucRedqrt03"; }
 
     void InitUSC() override;
-    void CaricaElemento() override;
     void DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) override;
 
     suite::ui::KelSpread* Griglia() const { return griglia_; }
@@ -498,8 +509,8 @@ public:
     suite::ui::KelInput* KelInput(int i) const { return i == 0 ? tributo_ : nullptr; }
     double TotaleLetto() const { return totaleLetto1_; }
 
-    void sbCalcolaRate(int r, ::Record& R);
-    void sbAzzeraRate(::Record& R);
+    void sbCalcolaRate(int r, ::Record& R) { CalcolaRate(r, R); }
+    void sbAzzeraRate(::Record& R) { AzzeraRate(R); }
     bool fnCalcolaTotaliRate(bool bConRigheProprie);
     // With soloTotali the stored record keeps its tax code and extension (after a deletion).
     bool fnScriviProspetto(bool soloTotali = false);
@@ -514,11 +525,11 @@ public:
 private:
     std::string ImmagineControlli(std::string immagine) const override;
     std::vector<suite::ui::KelSpread*> Griglie() const override { return {griglia_, f24_, f24Enc_}; }
+    void DopoLettura() override;
     void CostruisciForm();
     void sbCollegaControlli(bool collega) override;
     void sbInizializzaRecord();
     void InizializzaRecord() override { sbInizializzaRecord(); }
-    void fnLeggiElemento() override;
     void sbCalcoliIngresso();
     bool fnSalvaElemento(bool aggiornaBuffer) override;
     void sbAllineaIntestazioni();

@@ -6,9 +6,11 @@
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/libreria.h"
 #include "services/messaggi.h"
+#include "services/servizisuite.h"
 #include "pannellirt.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/meccanica.h"
+#include "panels/common/supporto/tipi.h"
 #include "panels/company/common/pannelli/comune760.h"
 #include "records/records.h"
 #include "ret/childapp.h"
@@ -104,6 +106,28 @@ bool SottoPannelloRT::fnCaricaArchivio() {
     return esito;
 }
 
+void SottoPannelloRT::CaricaElemento() {
+    if (!m_oRecord) return;
+    InizializzaRecord();
+    fnLeggiElemento();
+}
+
+void SottoPannelloRT::fnLeggiElemento() {
+    const int s = m_oRecord->Leggi(true);
+    if (s < 0) {
+        const int e = m_oRecord->Iserrno();
+        if (e != records::ErrNonTrovato && e != records::ErrFineDati) suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
+        InizializzaRecord();
+    }
+    if (s == 1) {
+        m_oPds->Attiva();
+        if (m_oRecord->Field("QT1NUMELE").Intero() == 0)
+            m_oRecord->Field("QT1NUMELE").SetValue(static_cast<long long>(cerca_last(m_oRecord->buffer().c_str(), m_oPds->Handle(1))));
+        statoRecord_ = 0;
+    }
+    DopoLettura();
+}
+
 void SottoPannelloRT::fnNuovoElemento() {
     try {
         InizializzaRecord();
@@ -128,7 +152,7 @@ bool SottoPannelloRT::ScriviElemento() {
     return true;
 }
 
-void SottoPannelloRT::NascondiRiga(suite::ui::KelSpread& griglia, int r) {
+void SottoPannelloRT::sbNascondiRiga(suite::ui::KelSpread& griglia, int r) {
     for (int c = 1; c <= griglia.CelleRiga(r); ++c)
         if (suite::ui::KelCellaGriglia* k = griglia.FieldFromCoords(r, c)) {
             k->setKelControlName(QStringLiteral("Static Text"));
@@ -137,7 +161,7 @@ void SottoPannelloRT::NascondiRiga(suite::ui::KelSpread& griglia, int r) {
     griglia.KelGrid().setRowHeight(r, 0);
 }
 
-void SottoPannelloRT::NascondiColonna(suite::ui::KelSpread& griglia, int c) {
+void SottoPannelloRT::sbNascondiColonna(suite::ui::KelSpread& griglia, int c) {
     for (int r = 1; r <= griglia.KelGrid().Rows(); ++r)
         if (suite::ui::KelCellaGriglia* k = griglia.FieldFromCoords(r, c)) {
             k->setKelControlName(QStringLiteral("Static Text"));
@@ -146,12 +170,40 @@ void SottoPannelloRT::NascondiColonna(suite::ui::KelSpread& griglia, int c) {
     griglia.KelGrid().setColHidden(c, true);
 }
 
-void SottoPannelloRT::ImpostaLunghezze(suite::ui::KelSpread& griglia) {
+void SottoPannelloRT::sbImpostaLunghezzeGriglia(suite::ui::KelSpread& griglia) {
     for (int r = 1; r <= 5; ++r)
         for (int c : {1, 3})
             if (suite::ui::KelCellaGriglia* k = griglia.FieldFromCoords(r, c))
                 k->setKelControlProperty(QStringLiteral("KelLenL"), 10);
     griglia.KelRefresh();
+}
+
+void SottoPannelloRT::AzzeraRate(::Record& R) {
+    for (const char* c : rt_comune::kRate) R.Field(c).SetValue(0.0);
+}
+
+void SottoPannelloRT::CalcolaRate(int r, ::Record& R) {
+    const double x = R.Field(rt_comune::Campo("08", r)).Numero();
+    long n = static_cast<long>(ValoreNumerico(QString::fromStdString(R.Field(rt_comune::Campo("09", r)).Testo())));
+    if (x > 0 && n == 0) n = 1;
+    AzzeraRate(R);
+    if (x <= 0 || n <= 0) return;
+    const double rata1 = rt_comune::E(x / static_cast<double>(n));
+    double rata2 = 0, rata3 = 0;
+    if (n == 2) rata2 = rt_comune::E(x - rata1);
+    if (n >= 3) {
+        rata2 = rt_comune::E(x / static_cast<double>(n));
+        rata3 = rt_comune::E(x - rata1 - rata2);
+    }
+    const double int2 = rt_comune::E(rata2 * 0.03), int3 = rt_comune::E(rata3 * 0.06);
+    R.Field("QT1IMP_RATA1").SetValue(rata1);
+    R.Field("QT1IMP_RATA2").SetValue(rata2);
+    R.Field("QT1IMP_RATA3").SetValue(rata3);
+    R.Field("QT1INT_ANN2").SetValue(int2);
+    R.Field("QT1INT_ANN3").SetValue(int3);
+    R.Field("QT1TOT_VER1").SetValue(rata1);
+    R.Field("QT1TOT_VER2").SetValue(rata2 + int2);
+    R.Field("QT1TOT_VER3").SetValue(rata3 + int3);
 }
 
 void SottoPannelloRT::TerminaUSC() {

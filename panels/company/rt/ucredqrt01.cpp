@@ -263,7 +263,7 @@ void ucRedqrt01::InitUSC() {
     applicazione_ = Maiuscolo(fnApplicazioneAttiva());
     gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
     m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
-    if (!fnCaricaArchivio()) {
+    if (!fnApriDescrittore()) {
         MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
         return;
     }
@@ -274,7 +274,7 @@ void ucRedqrt01::InitUSC() {
     sbColoraTitolo(*titolo_, QString::fromStdString(m_oQuadro->Descrizione()));
     titoloRighe_->setText(QString::fromUtf8(TitoloRighe));
     // 7.
-    for (int r = 3; r <= 5; ++r) NascondiRiga(*griglia_, r);
+    for (int r = 3; r <= 5; ++r) sbNascondiRiga(*griglia_, r);
     nRigheGrigliaRT = 2;
     // 8.
     for (int r = 1; r <= 5; ++r) {
@@ -289,7 +289,7 @@ void ucRedqrt01::InitUSC() {
     }
     if (In740()) {
         // 9.
-        for (int c : {2, 8, 9}) NascondiColonna(*griglia_, c);
+        for (int c : {2, 8, 9}) sbNascondiColonna(*griglia_, c);
         sbAllineaIntestazioni();
         rival_->setVisible(false);
         f24_0_->setVisible(true);
@@ -322,7 +322,7 @@ void ucRedqrt01::sbCollegaControlli(bool collega) {
         else k->Detach();
     }
     if (!collega) return;
-    ImpostaLunghezze(*griglia_);
+    sbImpostaLunghezzeGriglia(*griglia_);
     griglia_->Attach(m_oRecord);
     if (In740()) {
         f24_0_->Attach(m_oRecord);
@@ -350,29 +350,6 @@ void ucRedqrt01::sbImpostaChiave() {
     m_oRecord->Field("QT1TRIBUTO").SetValue(TributoRivalutazione);
     m_oRecord->Field("QT1TRIBUTO2").SetValue(TributoSistemiMultilaterali);
     m_oRecord->setChanged(false);
-}
-
-void ucRedqrt01::CaricaElemento() {
-    if (!m_oRecord) return;
-    sbImpostaChiave();
-    fnLeggiElemento();
-}
-
-void ucRedqrt01::fnLeggiElemento() {
-    const int s = m_oRecord->Leggi(true);
-    if (s < 0) {
-        const int e = m_oRecord->Iserrno();
-        if (e != records::ErrNonTrovato && e != records::ErrFineDati) suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
-        sbImpostaChiave();
-    }
-    if (s == 1) {
-        m_oPds->Attiva();
-        if (m_oRecord->Field("QT1NUMELE").Intero() == 0)
-            m_oRecord->Field("QT1NUMELE").SetValue(static_cast<long long>(cerca_last(m_oRecord->buffer().c_str(), m_oPds->Handle(1))));
-        statoRecord_ = 0;
-    }
-    sbDopoLettura();
-    RinfrescaF24();
 }
 
 void ucRedqrt01::sbDopoLettura() {
@@ -537,38 +514,6 @@ void ucRedqrt01::RinfrescaF24() {
 }
 
 // ---- instalments and totals --------------------------------------------------------------------------
-
-void ucRedqrt01::sbAzzeraRateRiga(::Record& R) {
-    for (const char* c : kRate) R.Field(c).SetValue(0.0);
-}
-
-void ucRedqrt01::sbCalcolaRateRiga(int r, ::Record& R) {
-    // 1.-2.
-    const double x = R.Field(Campo("08", r)).Numero();
-    long n = static_cast<long>(ValoreNumerico(QString::fromStdString(R.Field(Campo("09", r)).Testo())));
-    if (x > 0 && n == 0) n = 1;
-    // 3.-4.
-    sbAzzeraRateRiga(R);
-    if (x <= 0 || n <= 0) return;
-    // 5.-6. The rounding remainder falls on the last instalment; more than 3 behaves as 3.
-    const double rata1 = E(x / static_cast<double>(n));
-    double rata2 = 0, rata3 = 0;
-    if (n == 2) rata2 = E(x - rata1);
-    if (n >= 3) {
-        rata2 = E(x / static_cast<double>(n));
-        rata3 = E(x - rata1 - rata2);
-    }
-    // 7.-8.
-    const double int2 = E(rata2 * 0.03), int3 = E(rata3 * 0.06);
-    R.Field("QT1IMP_RATA1").SetValue(rata1);
-    R.Field("QT1IMP_RATA2").SetValue(rata2);
-    R.Field("QT1IMP_RATA3").SetValue(rata3);
-    R.Field("QT1INT_ANN2").SetValue(int2);
-    R.Field("QT1INT_ANN3").SetValue(int3);
-    R.Field("QT1TOT_VER1").SetValue(rata1);
-    R.Field("QT1TOT_VER2").SetValue(rata2 + int2);
-    R.Field("QT1TOT_VER3").SetValue(rata3 + int3);
-}
 
 bool ucRedqrt01::fnCalcolaTotaliF24(bool includiPannello) {
     if (!m_oRecord || !m_oPds) return false;

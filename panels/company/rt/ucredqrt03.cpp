@@ -265,7 +265,7 @@ void ucRedqrt03::InitUSC() {
         m_oHelp = fnNuovoAiuto(*this, applicazione_ == "760" ? "\\HRD6.chm" : (applicazione_ == "750" ? "\\HRD5.chm" : "\\HRD4.chm"));
     sbColoraTitolo(*titolo_, QString::fromStdString(m_oQuadro->Descrizione()));
     label1_->setText(QString::fromUtf8(TitoloRighe));
-    for (int r = 3; r <= 5; ++r) NascondiRiga(*griglia_, r);
+    for (int r = 3; r <= 5; ++r) sbNascondiRiga(*griglia_, r);
     nRigheGrigliaRT = 2;
     for (int r = 1; r <= 5; ++r) {
         if (!In740()) griglia_->FieldFromCoords(r, 2)->setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("14%;2|"));
@@ -275,7 +275,7 @@ void ucRedqrt03::InitUSC() {
                                                                     QStringLiteral("1 - 01/01/2022;1|2 - 01/01/2023;2|"));
     }
     if (!In740()) {
-        for (int c : {2, 4, 5, 8}) NascondiColonna(*griglia_, c);
+        for (int c : {2, 4, 5, 8}) sbNascondiColonna(*griglia_, c);
         sbAllineaIntestazioni();
         griglia_->setMinimumSize(6220 / TwipPerPixel, 640 / TwipPerPixel);
         f24Enc_->setVisible(false);
@@ -301,7 +301,7 @@ void ucRedqrt03::sbCollegaControlli(bool collega) {
         }
     }
     if (!collega) return;
-    ImpostaLunghezze(*griglia_);
+    sbImpostaLunghezzeGriglia(*griglia_);
     griglia_->Attach(m_oRecord);
     if (!In740()) f24_->Attach(m_oRecord);
 }
@@ -323,25 +323,7 @@ void ucRedqrt03::sbInizializzaRecord() {
     m_oRecord->setChanged(false);
 }
 
-void ucRedqrt03::CaricaElemento() {
-    if (!m_oRecord) return;
-    sbInizializzaRecord();
-    fnLeggiElemento();
-}
-
-void ucRedqrt03::fnLeggiElemento() {
-    const int s = m_oRecord->Leggi(true);
-    if (s < 0) {
-        const int e = m_oRecord->Iserrno();
-        if (e != records::ErrNonTrovato && e != records::ErrFineDati) suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
-        sbInizializzaRecord();
-    }
-    if (s == 1) {
-        m_oPds->Attiva();
-        if (m_oRecord->Field("QT1NUMELE").Intero() == 0)
-            m_oRecord->Field("QT1NUMELE").SetValue(static_cast<long long>(cerca_last(m_oRecord->buffer().c_str(), m_oPds->Handle(1))));
-        statoRecord_ = 0;
-    }
+void ucRedqrt03::DopoLettura() {
     sbCalcoliIngresso();
     if (!In740()) f24_->KelRefresh();
 }
@@ -522,35 +504,6 @@ void ucRedqrt03::sbAllineaIntestazioni() {
 }
 
 // ---- instalments and totals --------------------------------------------------------------------------
-
-void ucRedqrt03::sbAzzeraRate(::Record& R) {
-    for (const char* c : kRate) R.Field(c).SetValue(0.0);
-}
-
-void ucRedqrt03::sbCalcolaRate(int r, ::Record& R) {
-    const double x = R.Field(Campo("08", r)).Numero();
-    long n = static_cast<long>(ValoreNumerico(QString::fromStdString(R.Field(Campo("09", r)).Testo())));
-    if (x > 0 && n == 0) n = 1;
-    sbAzzeraRate(R);
-    if (x <= 0 || n <= 0) return;
-    const double rata1 = E(x / static_cast<double>(n));
-    double rata2 = 0, rata3 = 0;
-    if (n == 2) rata2 = E(x - rata1);
-    if (n >= 3) {
-        // The third instalment takes the rounding remainder.
-        rata2 = E(x / static_cast<double>(n));
-        rata3 = E(x - rata1 - rata2);
-    }
-    const double int2 = E(rata2 * 0.03), int3 = E(rata3 * 0.06);
-    R.Field("QT1IMP_RATA1").SetValue(rata1);
-    R.Field("QT1IMP_RATA2").SetValue(rata2);
-    R.Field("QT1IMP_RATA3").SetValue(rata3);
-    R.Field("QT1INT_ANN2").SetValue(int2);
-    R.Field("QT1INT_ANN3").SetValue(int3);
-    R.Field("QT1TOT_VER1").SetValue(rata1);
-    R.Field("QT1TOT_VER2").SetValue(rata2 + int2);
-    R.Field("QT1TOT_VER3").SetValue(rata3 + int3);
-}
 
 bool ucRedqrt03::fnCalcolaTotaliRate(bool bConRigheProprie) {
     if (!m_oRecord || !m_oPds) return false;

@@ -284,28 +284,6 @@ void ucRedqrt04::sbDescrizioneAliquota() {
     }
 }
 
-void ucRedqrt04::CaricaElemento() {
-    if (!m_oRecord) return;
-    sbInizializzaRecord();
-    fnLeggiElemento();
-}
-
-void ucRedqrt04::fnLeggiElemento() {
-    const int s = m_oRecord->Leggi(true);
-    if (s < 0) {
-        const int e = m_oRecord->Iserrno();
-        if (e != records::ErrNonTrovato && e != records::ErrFineDati) suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
-        sbInizializzaRecord();
-    }
-    if (s == 1) {
-        m_oPds->Attiva();
-        if (m_oRecord->Field("QT1NUMELE").Intero() == 0)
-            m_oRecord->Field("QT1NUMELE").SetValue(static_cast<long long>(cerca_last(m_oRecord->buffer().c_str(), m_oPds->Handle(1))));
-        statoRecord_ = 0;
-    }
-    sbCalcoliIngresso();
-}
-
 std::string ucRedqrt04::Congiunto() const {
     std::shared_ptr<::Record> padre = Padre() ? Padre()->RecordPadre() : nullptr;
     return Pad(m_oRecord->buffer(), rt::LunghezzaElemento) + Pad(padre ? padre->buffer() : std::string(), rt::LunghezzaPrincipale);
