@@ -177,10 +177,11 @@ private:
 };
 
 // ---- what the three element sub-panels have alike ---------------------------------------------------
-// The element's record on its descriptor set and quadro, the verbs (the record moves, "NEW",
-// "SAVE"/"SAVECONTINUE" after the checks, "CHECKFIELDS"), the environment, the flags, the help
-// keys and the end of the panel. Each sub-panel adds its form, its reads and saves and its own
-// steps.
+// The element's record on its descriptor set and quadro (opened, read, new, written), the verbs
+// (the record moves, "NEW", "SAVE"/"SAVECONTINUE" after the checks, "CHECKFIELDS"), the
+// environment, the flags, the help keys, the grids' hidden rows and columns, the instalments of
+// a grid row and the end of the panel. Each sub-panel adds its form, its key and defaults, what
+// follows a read and a save, and its own steps.
 class SottoPannelloRT : public suite::ui::SottoPannello {
 public:
     SottoPannelloRT();
