@@ -229,6 +229,14 @@ protected:
     // quadro's flags and the after-save deactivation.
     bool ScriviElemento();
 
+    // The declarant's prospect record (layout 3) of section `sezione`, number 1, its key laid.
+    std::shared_ptr<::Record> RecordProspetto(const char* sezione);
+    // The prospect record written ("SCRITTURA PROSPETTO:" + the error on a failure: False).
+    static bool SalvaProspetto(::Record& p);
+    // The section's prospect record deleted when on file ("CANCELLAZIONE PROSPETTO:" + the
+    // error on a failure: False).
+    bool CancellaProspetto(const char* sezione);
+
     // The element grids' rows and columns out of use, and the two amount columns' lengths.
     static void sbNascondiRiga(suite::ui::KelSpread& griglia, int r);
     static void sbNascondiColonna(suite::ui::KelSpread& griglia, int c);

@@ -152,6 +152,34 @@ bool SottoPannelloRT::ScriviElemento() {
     return true;
 }
 
+std::shared_ptr<::Record> SottoPannelloRT::RecordProspetto(const char* sezione) {
+    auto p = m_oPds->Record(3);
+    p->fdArchivio(m_oPds->Handle(0));
+    p->Clear();
+    p->Field("QT3TR").SetValue("A");
+    p->Field("QT3CODFIS").SetRawValue(rt_comune::Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
+    p->Field("QT3CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    p->Field("QT3TRSEZ").SetValue(sezione);
+    p->Field("QT3NUMELE").SetValue(1);
+    return p;
+}
+
+bool SottoPannelloRT::SalvaProspetto(::Record& p) {
+    if (p.Save(1) == 0) return true;
+    suite::MostraMessaggio("SCRITTURA PROSPETTO:" + std::to_string(p.Iserrno()), suite::Pulsanti::OK,
+                           suite::Icona::Nessuna, gTitoloQuadro);
+    return false;
+}
+
+bool SottoPannelloRT::CancellaProspetto(const char* sezione) {
+    auto p = RecordProspetto(sezione);
+    if (p->Leggi(false) != 0) return true;
+    if (p->Delete() == 0) return true;
+    suite::MostraMessaggio("CANCELLAZIONE PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
+                           suite::Icona::Nessuna, gTitoloQuadro);
+    return false;
+}
+
 void SottoPannelloRT::sbNascondiRiga(suite::ui::KelSpread& griglia, int r) {
     for (int c = 1; c <= griglia.CelleRiga(r); ++c)
         if (suite::ui::KelCellaGriglia* k = griglia.FieldFromCoords(r, c)) {

@@ -563,42 +563,16 @@ bool ucRedqrt01::fnCalcolaTotaliF24(bool includiPannello) {
 }
 
 bool ucRedqrt01::fnScriviProspettoRate() {
-    auto p = m_oPds->Record(3);
-    p->fdArchivio(m_oPds->Handle(0));
-    p->Clear();
-    p->Field("QT3TR").SetValue("A");
-    p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
-    p->Field("QT3CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
-    p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
-    p->Field("QT3NUMELE").SetValue(1);
+    auto p = RecordProspetto(SezioneProspetto);
     p->Field("QT3TRIBUTO").SetValue(TributoRivalutazione);
     for (int k = 0; k < 6; ++k) p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
     p->Field("QT3TRIBUTO2").SetValue(TributoSistemiMultilaterali);
     for (int k = 6; k < 9; ++k) p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
-    if (p->Save(1) != 0) {
-        suite::MostraMessaggio("SCRITTURA PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
-                               suite::Icona::Nessuna, gTitoloQuadro);
-        return false;
-    }
-    return true;
+    return SalvaProspetto(*p);
 }
 
 bool ucRedqrt01::fnCancellaProspettoRate() {
-    auto p = m_oPds->Record(3);
-    p->fdArchivio(m_oPds->Handle(0));
-    p->Clear();
-    p->Field("QT3TR").SetValue("A");
-    p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
-    p->Field("QT3CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
-    p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
-    p->Field("QT3NUMELE").SetValue(1);
-    if (p->Leggi(false) != 0) return true;
-    if (p->Delete() != 0) {
-        suite::MostraMessaggio("CANCELLAZIONE PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
-                               suite::Icona::Nessuna, gTitoloQuadro);
-        return false;
-    }
-    return true;
+    return CancellaProspetto(SezioneProspetto);
 }
 
 void ucRedqrt01::sbDisattivaDelegaRT() {

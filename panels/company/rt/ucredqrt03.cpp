@@ -338,13 +338,7 @@ void ucRedqrt03::sbCalcoliIngresso() {
     fnCalcolaTotaliRate(true);
     totaleLetto1_ = m_oRecord->Field("QT1TOTRATA1").Numero();
     // The prospect record's tax code and extension stand for every element of the declarant.
-    auto p = m_oPds->Record(3);
-    p->fdArchivio(m_oPds->Handle(0));
-    p->Clear();
-    p->Field("QT3TR").SetValue("A");
-    p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
-    p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
-    p->Field("QT3NUMELE").SetValue(1);
+    auto p = RecordProspetto(SezioneProspetto);
     if (p->Leggi(false) == 0) {
         m_oRecord->Field("QT1TRIBUTO").SetValue(p->Field("QT3TRIBUTO").Testo());
         m_oRecord->Field(CampoProroga).SetValue(p->Field("QT3_X03_Y01_VER").Testo());
@@ -550,60 +544,25 @@ bool ucRedqrt03::fnCalcolaTotaliRate(bool bConRigheProprie) {
 }
 
 bool ucRedqrt03::fnScriviProspetto(bool soloTotali) {
-    auto p = m_oPds->Record(3);
-    p->fdArchivio(m_oPds->Handle(0));
-    p->Clear();
     if (soloTotali) {
         // After a deletion the panel's record is cleared and has neither tax code nor extension:
         // the stored prospect keeps its own, and only its totals change.
-        p->Field("QT3TR").SetValue("A");
-        p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
-        p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
-        p->Field("QT3NUMELE").SetValue(1);
-        if (p->Leggi(false) == 0) {
+        auto stored = RecordProspetto(SezioneProspetto);
+        if (stored->Leggi(false) == 0) {
             for (int k = 0; k < 3; ++k)
-                p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
-            if (p->Save(1) != 0) {
-                suite::MostraMessaggio("SCRITTURA PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
-                                       suite::Icona::Nessuna, gTitoloQuadro);
-                return false;
-            }
-            return true;
+                stored->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
+            return SalvaProspetto(*stored);
         }
-        p->Clear();
     }
-    p->Field("QT3TR").SetValue("A");
-    p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
-    p->Field("QT3CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
-    p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
-    p->Field("QT3NUMELE").SetValue(1);
+    auto p = RecordProspetto(SezioneProspetto);
     p->Field("QT3TRIBUTO").SetValue(m_oRecord->Field("QT1TRIBUTO").Testo());
     for (int k = 0; k < 3; ++k) p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
     p->Field("QT3_X03_Y01_VER").SetValue(m_oRecord->Field(CampoProroga).Testo());
-    if (p->Save(1) != 0) {
-        suite::MostraMessaggio("SCRITTURA PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
-                               suite::Icona::Nessuna, gTitoloQuadro);
-        return false;
-    }
-    return true;
+    return SalvaProspetto(*p);
 }
 
 bool ucRedqrt03::fnCancellaProspetto() {
-    auto p = m_oPds->Record(3);
-    p->fdArchivio(m_oPds->Handle(0));
-    p->Clear();
-    p->Field("QT3TR").SetValue("A");
-    p->Field("QT3CODFIS").SetRawValue(Pad(Dichiarazione()->Dichiarante().CodiceFiscale(), 16));
-    p->Field("QT3CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
-    p->Field("QT3TRSEZ").SetValue(SezioneProspetto);
-    p->Field("QT3NUMELE").SetValue(1);
-    if (p->Leggi(false) != 0) return true;
-    if (p->Delete() != 0) {
-        suite::MostraMessaggio("CANCELLAZIONE PROSPETTO:" + std::to_string(p->Iserrno()), suite::Pulsanti::OK,
-                               suite::Icona::Nessuna, gTitoloQuadro);
-        return false;
-    }
-    return true;
+    return CancellaProspetto(SezioneProspetto);
 }
 
 void ucRedqrt03::sbDisattivaDelegheRate() {
