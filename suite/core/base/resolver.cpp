@@ -1,5 +1,6 @@
 #include "base/resolver.h"
 
+#include <atomic>
 #include <limits.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ std::mutex g_mutex;
 fs::path g_radice;
 fs::path g_radicePrec;
 int g_livello = 0;
+std::atomic<unsigned long> g_generazione{1};
 
 // Room kept after an archive's path for what the ISAM library and SQLite add to it
 // (".db", ".db-wal", ".db-shm", ".db-journal").
@@ -236,6 +238,7 @@ std::optional<int> Numero(std::string_view s) {
 void ImpostaRadiceDati(const fs::path& radice) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_radice = radice.empty() ? fs::path() : Normale(fs::absolute(radice));
+    ++g_generazione;
 }
 
 fs::path RadiceDati() {
@@ -246,6 +249,7 @@ fs::path RadiceDati() {
 void ImpostaRadiceAnnoPrecedente(const fs::path& radice) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_radicePrec = radice.empty() ? fs::path() : Normale(fs::absolute(radice));
+    ++g_generazione;
 }
 
 fs::path RadiceAnnoPrecedente() {
@@ -256,7 +260,10 @@ fs::path RadiceAnnoPrecedente() {
 void ImpostaLivelloSimulazione(int livello) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_livello = livello < 0 ? 0 : livello;
+    ++g_generazione;
 }
+
+unsigned long GenerazioneRadici() { return g_generazione.load(); }
 
 int LivelloSimulazione() {
     std::lock_guard<std::mutex> lock(g_mutex);

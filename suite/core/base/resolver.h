@@ -52,6 +52,9 @@ void ImpostaLivelloSimulazione(int livello);
 int LivelloSimulazione();
 // "REDDITI/SIMnn" for level n > 0, "" at level 0.
 std::string CartellaSimulazione(int livello);
+// A number that changes whenever one of the two roots or the simulation level is set: what was
+// resolved under one number holds while it stays the same.
+unsigned long GenerazioneRadici();
 
 enum class ModoNome {
     Semplice,    // isamoo: folding and confinement only; a "|" suffix is refused

@@ -215,6 +215,10 @@ struct Stato {
     // The common batch: open, and the connections that joined it.
     bool lottoComune = false;
     std::vector<Connessione*> comuni;
+    // The database files found missing while the common batch is open: a batch (one declaration
+    // of an import) opens the archives of every quadro many times, and most never exist. A name
+    // stays missing until this process makes or releases a file of its own, or the batch ends.
+    std::set<std::string> mancantiNelLotto;
 };
 
 std::atomic<bool> g_figlio{false};  // set in the child of a fork until its first call
@@ -259,6 +263,7 @@ void ControllaProcesso(Stato& s) {
     s.inattive = 0;
     s.comuni.clear();
     s.lottoComune = false;
+    s.mancantiNelLotto.clear();
     s.pid = getpid();
     // The parent's thread did not come along, and its wait state must not be inherited.
     s.sveglia = new std::condition_variable;  // NOLINT: the parent's is left as it is
@@ -608,8 +613,15 @@ Connessione* Connetti(Stato& s, const fs::path& base) {
         // after the old one has let go of the names they share.
         Congeda(s, it);
     }
+    if (s.lottoComune && s.mancantiNelLotto.count(db)) {
+        Fallito(isam::ArchivioMancante);
+        return nullptr;
+    }
     auto c = NuovaConnessione(base, db);
-    if (!c) return nullptr;
+    if (!c) {
+        if (s.lottoComune && t_errno == isam::ArchivioMancante) s.mancantiNelLotto.insert(db);
+        return nullptr;
+    }
     ++s.aperte;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
@@ -649,6 +661,8 @@ void Rilascia(Stato& s, Connessione* c) {
 // extension) or of every archive below the folder `p` (every one for an empty `p`). False when
 // one of them is in use.
 bool RilasciaSotto(Stato& s, std::string p) {
+    // Whoever lets go of files is about to change them.
+    s.mancantiNelLotto.clear();
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     bool libero = true;
     const std::string db = p.size() > 3 && p.compare(p.size() - 3, 3, ".db") == 0 ? p : p + ".db";
@@ -691,8 +705,7 @@ std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo) {
 // resolved afresh when one of those changes.
 struct NomiRisolti {
     std::mutex m;
-    fs::path radice, radicePrecedente;
-    int livello = 0;
+    unsigned long generazione = 0;  // of the roots and level the names were resolved under
     std::unordered_map<std::string, std::optional<fs::path>> nomi;
 };
 constexpr size_t kMaxNomiRisolti = 1024;
@@ -700,23 +713,20 @@ constexpr size_t kMaxNomiRisolti = 1024;
 std::optional<fs::path> RisolviNome(const char* nome, suite::ModoNome modo) {
     if (!nome) return std::nullopt;
     static NomiRisolti* n = new NomiRisolti;  // never destroyed: opens may come late at exit
-    fs::path radice = suite::RadiceDati(), precedente = suite::RadiceAnnoPrecedente();
-    const int livello = suite::LivelloSimulazione();
+    const unsigned long generazione = suite::GenerazioneRadici();
     std::string chiave(1, modo == suite::ModoNome::Semplice ? 's' : 'r');
     chiave += nome;
     {
         std::lock_guard<std::mutex> g(n->m);
-        if (n->radice != radice || n->radicePrecedente != precedente || n->livello != livello) {
+        if (n->generazione != generazione) {
             n->nomi.clear();
-            n->radice = radice;
-            n->radicePrecedente = precedente;
-            n->livello = livello;
+            n->generazione = generazione;
         }
         if (auto it = n->nomi.find(chiave); it != n->nomi.end()) return it->second;
     }
     auto r = Risolvi(nome, modo);
     std::lock_guard<std::mutex> g(n->m);
-    if (n->radice == radice && n->radicePrecedente == precedente && n->livello == livello) {
+    if (n->generazione == generazione && suite::GenerazioneRadici() == generazione) {
         if (n->nomi.size() >= kMaxNomiRisolti) n->nomi.clear();
         n->nomi.emplace(std::move(chiave), r);
     }
@@ -782,6 +792,12 @@ int Chiudi(int h) {
 int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
     if (!DefinizioneValida(def)) return Fallito(isam::ArgomentoErrato);
     fs::path db = base.string() + ".db";
+    {
+        // Made here or found made by someone else meanwhile: it is looked for again either way.
+        Stato& s = S();
+        std::lock_guard<std::mutex> g(s.m);
+        s.mancantiNelLotto.erase(db.string());
+    }
     std::error_code ec;
     if (fs::exists(fs::symlink_status(db, ec))) return Fallito(isam::ArchivioEsistente);
     fs::create_directories(db.parent_path(), ec);
@@ -1403,6 +1419,7 @@ int FineLottoComune(bool conferma) {
     ControllaProcesso(s);
     if (!s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = false;
+    s.mancantiNelLotto.clear();
     std::vector<Connessione*> comuni = std::move(s.comuni);
     s.comuni.clear();
     const bool perso = std::any_of(comuni.begin(), comuni.end(),
@@ -1432,6 +1449,7 @@ int InizioLottoComune() {
     ControllaProcesso(s);
     if (s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = true;
+    s.mancantiNelLotto.clear();
     return Riuscito();
 }
 int ConfermaLottoComune() { return FineLottoComune(true); }

@@ -85,4 +85,40 @@ TEST_F(LottoComune, EndingWithoutOneOpenFails) {
     EXPECT_EQ(isam::ConfermaLottoComune(), 0);
 }
 
+// Within the common batch an archive found missing stays missing, unless this process makes it
+// or lets go of files; the batch's end looks again.
+TEST_F(LottoComune, UnArchivioMancanteRestaTaleFinoAllaFineDelLotto) {
+    isamcl(Nuovo("/usr/diz4/modello"));
+    isam::RilasciaFile(radice_ / "diz4" / "modello.db");  // closed, so that it can be copied whole
+    const std::filesystem::path db = radice_ / "diz4" / "fuori.db";
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    EXPECT_LT(isamoo("/usr/diz4/fuori", "r", "m"), 0);
+    EXPECT_EQ(get_iserrno(), isam::ArchivioMancante);
+    // laid by another hand meanwhile (a copy of a closed archive)
+    std::filesystem::copy_file(radice_ / "diz4" / "modello.db", db);
+    EXPECT_LT(isamoo("/usr/diz4/fuori", "r", "m"), 0);
+    EXPECT_EQ(get_iserrno(), isam::ArchivioMancante);
+    // made by this process within the batch: found at once
+    EXPECT_LT(isamoo("/usr/diz4/nuovo", "r", "m"), 0);
+    ASSERT_EQ(ais_build("/usr/diz4/nuovo", DefinizioneProva()), 0) << get_iserrno();
+    int h = isamoo("/usr/diz4/nuovo", "u", "m");
+    EXPECT_GE(h, 1) << get_iserrno();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0) << get_iserrno();
+    isamcl(h);
+    // files let go of are looked for again
+    isam::RilasciaFile(radice_ / "diz4");
+    h = isamoo("/usr/diz4/fuori", "r", "m");
+    EXPECT_GE(h, 1) << get_iserrno();
+    isamcl(h);
+    std::filesystem::remove(db);
+    isam::RilasciaFile(db);
+    EXPECT_LT(isamoo("/usr/diz4/fuori", "r", "m"), 0);
+    std::filesystem::copy_file(radice_ / "diz4" / "modello.db", db);
+    ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+    EXPECT_EQ(Conta("/usr/diz4/nuovo"), 1u);
+    h = isamoo("/usr/diz4/fuori", "r", "m");
+    EXPECT_GE(h, 1) << get_iserrno();
+    isamcl(h);
+}
+
 }  // namespace
