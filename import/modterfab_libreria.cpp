@@ -40,6 +40,8 @@ class Buffer {
 public:
     explicit Buffer(std::string* testo) : testo_(testo) {
         if (testo_) {
+            // sized once: the buffers are several kilobytes and every call of a row takes five
+            dati_.reserve(testo_->size() + 1);
             dati_.assign(testo_->begin(), testo_->end());
             dati_.push_back('\0');
         }

@@ -16,7 +16,11 @@ int Numero(const char* b) { return b ? ldint(b + PosizioneNumero) : 0; }
 void Copia(const std::string& da, char* a) {
     if (a) std::memcpy(a, da.data(), std::min(da.size(), DimensioneBuffer));
 }
-std::string Leggi(const char* b) { return b ? std::string(b, DimensioneBuffer) : std::string(); }
+// Into the element's own text, whose room an element written again already has.
+void Leggi(const char* b, std::string& in) {
+    if (b) in.assign(b, DimensioneBuffer);
+    else in.clear();
+}
 }  // namespace
 
 StandIn::StandIn(std::string libreria, bool fabbricati, std::string modello)
@@ -93,7 +97,7 @@ int32_t StandIn::fnLoopOnCache(char* giro) {
 int32_t StandIn::fnAddInCache(char* b[5]) {
     Registra("fnAddInCache", std::to_string(Numero(b[0])));
     auto& e = Cache()[Numero(b[0])];
-    for (int i = 0; i < 5; ++i) e.buffer[i] = Leggi(b[i]);
+    for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i]);
     return 1;
 }
 
@@ -106,7 +110,7 @@ int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
                                std::to_string(d));
     if (!b[0] || b[0][0] == ' ') return 0;
     auto& e = Cache()[Numero(b[0])];
-    for (int i = 0; i < 5; ++i) e.buffer[i] = Leggi(b[i]);
+    for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i]);
     return 1;
 }
 
