@@ -18,6 +18,7 @@
 #include "import/routine_importazione.h"
 #include "import/testo.h"
 #include "isam/isam.h"
+#include "records/istantanea_cartelle.h"
 
 namespace importazione {
 
@@ -116,6 +117,8 @@ void ImportaDichiarazioni() {
         f.SelezionaDichiarazione(d);
         r.IndiceDichiarazione = static_cast<int16_t>(d);
         InizializzaStrutture();
+        // Every post-import step of the declaration opens return objects over the same descriptors.
+        records::DescrittoriFissi fissi;
         InizioDichiarazione();
         // A copy: a quadro's import may load the maps again.
         auto quadri = s.colQuadri;

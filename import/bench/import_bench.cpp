@@ -45,6 +45,7 @@
 #include "import/stato.h"
 #include "isam/isam.h"
 #include "records/records.h"
+#include "records/istantanea_cartelle.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
@@ -623,6 +624,7 @@ void Societa(benchmark::State& st) {
         s.DescrittoriCaricati.push_back(primo);
         for (int i = 0; i < kDichiaranti760; ++i) {
             const std::string cf = CodiceFiscale760(i);
+            records::DescrittoriFissi fissi;  // as the run holds it over each declaration
             isam::InizioLottoComune();
             s.FileTelematico->AggiungiDichiarazione(cf);
             s.FileTelematico->NumeroGruppo(1);
@@ -900,6 +902,7 @@ void Individuale(benchmark::State& st) {
         const auto tq = Orologio::now();
         const double cq = Cpu();
         for (int i = 0; i < kDichiarantiQov; ++i) {
+            records::DescrittoriFissi fissi;  // as the run holds it over each declaration
             isam::InizioLottoComune();
             const std::string cf = CodiceFiscale(i);
             f->Clear();
@@ -1024,6 +1027,7 @@ void TerreniFabbricati(benchmark::State& st) {
         s.DescrittoriCaricati = {nullptr, set, set};
         for (int i = 0; i < kDichiaranti760TF; ++i) {
             const std::string cf = CodiceFiscale760(i);
+            records::DescrittoriFissi fissi;  // as the run holds it over each declaration
             isam::InizioLottoComune();
             s.FileTelematico->AggiungiDichiarazione(cf);
             s.FileTelematico->NumeroGruppo(1);

@@ -87,6 +87,7 @@ public:
             pos = fine + 1;
         }
         if (d_.nome.empty()) return Errore(0, "manca la riga DESCRITTORE");
+        for (auto& l : d_.layout) IndicizzaNomi(l);
         return std::move(d_);
     }
 
@@ -351,6 +352,18 @@ std::vector<const IndiceDescrittore*> Descrittore::IndiciArchivio(int archivio) 
         if (i.archivio == archivio) r.push_back(&i);
     std::sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->numero < b->numero; });
     return r;
+}
+
+void IndicizzaNomi(LayoutDescrittore& l) {
+    auto m = std::make_shared<std::unordered_map<std::string, int>>();
+    m->reserve(l.campi.size());
+    for (std::size_t i = 0; i < l.campi.size(); ++i) {
+        std::string n = l.campi[i].nome;
+        for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        m->emplace(std::move(n), static_cast<int>(i));
+    }
+    l.perNome = std::move(m);
+    l.campiPerNome = l.campi.size();
 }
 
 std::optional<Descrittore> LeggiDescrittore(std::string_view testo, std::string& errore) {

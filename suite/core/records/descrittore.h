@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Descriptor files (".x"): the archives, indexes, views and record layouts of one descriptor set.
@@ -81,7 +83,15 @@ struct LayoutDescrittore {
     std::string help;
     std::vector<CampoDescrittore> campi;
     int riga = 0;
+    // The position in `campi` of each field name in capitals (the first field of a name), made
+    // when the descriptor is read, over its first `campiPerNome` fields: records look their
+    // fields up by name many times each.
+    std::shared_ptr<const std::unordered_map<std::string, int>> perNome;
+    std::size_t campiPerNome = 0;
 };
+
+// Makes the layout's look-up by name over the fields it has now.
+void IndicizzaNomi(LayoutDescrittore& l);
 
 struct ArchivioDescrittore {
     int numero = 0;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "base/errore.h"
 #include "base/resolver.h"
@@ -339,7 +340,7 @@ void Field::SetRawValue(std::string_view grezzo) {
 ::Field* Fields::Trova(std::string_view nome) {
     // Compared in place, lengths first: records of several hundred fields are looked up by name
     // many times a record.
-    const std::string n = SenzaSpazi(nome);
+    std::string n = SenzaSpazi(nome);
     auto uguale = [&](const std::string& campo) {
         if (campo.size() != n.size()) return false;
         if (std::memcmp(campo.data(), n.data(), n.size()) == 0) return true;  // most are asked as declared
@@ -348,8 +349,23 @@ void Field::SetRawValue(std::string_view grezzo) {
                 return false;
         return true;
     };
-    for (auto& c : campi_)
-        if (uguale(c->Name())) return c.get();
+    // The layout's fields come first, in its order, then those added in code: the layout's index
+    // answers for the first ones while it was made over all of them.
+    std::size_t daCercare = 0;
+    const LayoutDescrittore* l = rec_ ? rec_->layout_ : nullptr;
+    if (l && l->perNome && l->campiPerNome == l->campi.size() && l->campiPerNome <= campi_.size()) {
+        std::string m = n;
+        for (char& c : m) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        auto it = l->perNome->find(m);
+        if (it != l->perNome->end()) {
+            ::Field* f = campi_[static_cast<std::size_t>(it->second)].get();
+            if (uguale(f->Name())) return f;
+        } else {
+            daCercare = l->campiPerNome;
+        }
+    }
+    for (std::size_t i = daCercare; i < campi_.size(); ++i)
+        if (uguale(campi_[i]->Name())) return campi_[i].get();
     return nullptr;
 }
 
@@ -891,6 +907,20 @@ struct Istantanea {
 };
 thread_local Istantanea* t_istantanea = nullptr;
 
+// The descriptors a scope of records::DescrittoriFissi loaded, by name, with the error of a load
+// that failed. The folders (the data root's among them) are the scope's snapshot's.
+struct DescrittoreFisso {
+    std::shared_ptr<const Descrittore> d;
+    std::shared_ptr<const fs::path> file;
+    std::string errore;
+};
+struct Fissi {
+    unsigned long numero;
+    std::unordered_map<std::string, DescrittoreFisso> caricati;
+};
+thread_local Fissi* t_fissi = nullptr;
+std::atomic<unsigned long> g_prossimiFissi{1};
+
 std::optional<records::FirmaFile> StatoCartella(const fs::path& cartella) {
     if (!t_istantanea) return records::FirmaDi(cartella);
     auto [it, nuovo] = t_istantanea->stati.try_emplace(cartella.native());
@@ -1075,6 +1105,18 @@ records::IstantaneaCartelle::~IstantaneaCartelle() {
     t_istantanea = nullptr;
 }
 
+records::DescrittoriFissi::DescrittoriFissi() : esterna_(t_fissi == nullptr) {
+    if (esterna_) t_fissi = new Fissi{g_prossimiFissi++, {}};
+}
+
+records::DescrittoriFissi::~DescrittoriFissi() {
+    if (!esterna_) return;
+    delete t_fissi;
+    t_fissi = nullptr;
+}
+
+unsigned long records::DescrittoriFissi::Corrente() { return t_fissi ? t_fissi->numero : 0; }
+
 Pds::Pds() = default;
 
 Pds::~Pds() {
@@ -1100,17 +1142,11 @@ void Pds::AmmettiCartella(const fs::path& cartella) {
         g_cartelleAmmesse.push_back(cartella);
 }
 
-bool Pds::Load(std::string_view nomeIn) {
-    Chiudi();
-    desc_.reset();
-    file_.clear();
-    errore_.clear();
-    std::string nome = SenzaSpazi(nomeIn);
-    std::replace(nome.begin(), nome.end(), '\\', '/');
-    if (nome.empty() || nome.find('\0') != std::string::npos) {
-        errore_ = "Nome del descrittore vuoto";
-        return false;
-    }
+namespace {
+
+// The load of a descriptor by its name (spaces taken off, '/' separators) from the folders.
+bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& desc, fs::path& file,
+                   std::string& errore) {
     std::optional<fs::path> trovato;
     std::optional<Firma> firma;
     std::vector<fs::path> cartelle = CartelleRicerca();
@@ -1133,7 +1169,7 @@ bool Pds::Load(std::string_view nomeIn) {
             candidato = suite::RisolviPercorso(p.string());
         }
         if (!candidato) {
-            errore_ = "Descrittore fuori dalle cartelle ammesse: " + nome;
+            errore = "Descrittore fuori dalle cartelle ammesse: " + nome;
             return false;
         }
         firma = FirmaDi(*candidato);
@@ -1143,7 +1179,7 @@ bool Pds::Load(std::string_view nomeIn) {
             trovato = t;
     } else {
         if (nome.find("..") != std::string::npos) {
-            errore_ = "Nome del descrittore non valido: " + nome;
+            errore = "Nome del descrittore non valido: " + nome;
             return false;
         }
         std::string file = nome;
@@ -1155,17 +1191,46 @@ bool Pds::Load(std::string_view nomeIn) {
             if ((trovato = TrovaInCartella(c, minuscolo, firma))) break;
     }
     if (!trovato) {
-        errore_ = "Descrittore non trovato: " + nome;
+        errore = "Descrittore non trovato: " + nome;
         return false;
     }
     std::string e;
-    desc_ = DescrittoreLetto(*trovato, firma, e);
-    if (!desc_) {
-        errore_ = e;
+    desc = DescrittoreLetto(*trovato, firma, e);
+    if (!desc) {
+        errore = e;
         return false;
     }
-    file_ = *trovato;
+    file = *trovato;
     return true;
+}
+
+}  // namespace
+
+bool Pds::Load(std::string_view nomeIn) {
+    Chiudi();
+    desc_.reset();
+    file_.reset();
+    errore_.clear();
+    std::string nome = SenzaSpazi(nomeIn);
+    std::replace(nome.begin(), nome.end(), '\\', '/');
+    if (nome.empty() || nome.find('\0') != std::string::npos) {
+        errore_ = "Nome del descrittore vuoto";
+        return false;
+    }
+    // Within a scope of fixed descriptors a name is looked up and read once.
+    if (t_fissi) {
+        if (auto it = t_fissi->caricati.find(nome); it != t_fissi->caricati.end()) {
+            desc_ = it->second.d;
+            file_ = it->second.file;
+            errore_ = it->second.errore;
+            return desc_ != nullptr;
+        }
+    }
+    fs::path file;
+    const bool ok = CaricaPerNome(nome, desc_, file, errore_);
+    if (ok) file_ = std::make_shared<const fs::path>(std::move(file));
+    if (t_fissi) t_fissi->caricati[nome] = {desc_, file_, errore_};
+    return ok;
 }
 
 std::shared_ptr<::Record> Pds::Record(int n) {
@@ -1261,8 +1326,8 @@ std::string Pds::HelpFile() const {
 }
 
 std::string Pds::BasePath() const {
-    if (file_.empty()) return "";
-    std::string s = file_.parent_path().string();
+    if (!file_ || file_->empty()) return "";
+    std::string s = file_->parent_path().string();
     if (s.empty() || s.back() != '/') s += '/';
     return s;
 }

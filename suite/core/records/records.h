@@ -341,7 +341,7 @@ public:
     // The descriptor's CONTEGGIO text ("" when it has none or before a load).
     std::string Conteggio() const;
     std::string Nome() const;
-    std::filesystem::path File() const { return file_; }
+    std::filesystem::path File() const { return file_ ? *file_ : std::filesystem::path(); }
 
     // Makes this set the current one (bound controls and the engines look fields up in it).
     void Attiva();
@@ -364,7 +364,8 @@ public:
 private:
     int Apri(int n, bool secondo);
     std::shared_ptr<const Descrittore> desc_;
-    std::filesystem::path file_;
+    // shared with the other sets loaded from the same file in a scope of fixed descriptors
+    std::shared_ptr<const std::filesystem::path> file_;
     std::string errore_;
     std::vector<std::pair<int, int>> handle_;   // archive n -> handle
     std::vector<std::pair<int, int>> secondi_;  // archive n -> second handle

@@ -14,6 +14,7 @@
 #include "base/cp1252.h"
 #include "base/resolver.h"
 #include "records/firma_file.h"
+#include "records/istantanea_cartelle.h"
 
 #ifndef REDDITI_DATA_DIR
 #define REDDITI_DATA_DIR ""
@@ -459,7 +460,9 @@ std::map<std::filesystem::path, DizionarioLetto>& Letti() {
 
 }  // namespace
 
-std::shared_ptr<const Dizionario> CaricaDizionarioCondiviso(std::string_view nome, std::string& errore) {
+namespace {
+
+std::shared_ptr<const Dizionario> CaricaDaFile(std::string_view nome, std::string& errore) {
     auto file = TrovaDizionario(nome);
     if (!file) {
         errore = "Dizionario non trovato: " + std::string(nome);
@@ -501,6 +504,26 @@ std::shared_ptr<const Dizionario> CaricaDizionarioCondiviso(std::string_view nom
     if (Letti().size() >= kMaxDizionariLetti) Letti().clear();
     Letti()[*file] = DizionarioLetto{firma, std::move(testo), letto};
     return letto;
+}
+
+// The dictionaries read within the scope of fixed descriptors alive on this thread (its number).
+struct DizionariFissi {
+    unsigned long numero = 0;
+    std::map<std::string, std::shared_ptr<const Dizionario>> letti;
+};
+thread_local DizionariFissi t_fissi;
+
+}  // namespace
+
+std::shared_ptr<const Dizionario> CaricaDizionarioCondiviso(std::string_view nome, std::string& errore) {
+    const unsigned long fissi = records::DescrittoriFissi::Corrente();
+    if (!fissi) return CaricaDaFile(nome, errore);
+    if (t_fissi.numero != fissi) t_fissi = DizionariFissi{fissi, {}};
+    const std::string chiave = std::string(nome) + '\0' + RadiceDati().native();
+    if (auto it = t_fissi.letti.find(chiave); it != t_fissi.letti.end()) return it->second;
+    auto d = CaricaDaFile(nome, errore);
+    if (d) t_fissi.letti.emplace(chiave, d);
+    return d;
 }
 
 std::optional<Dizionario> CaricaDizionario(std::string_view nome, std::string& errore) {

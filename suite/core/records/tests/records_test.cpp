@@ -230,6 +230,68 @@ TEST_F(RecordTest, UnGruppoDiCaricamentiGuardaLeCartelleUnaVolta) {
     EXPECT_EQ(nome("demo"), "NUOVO");
 }
 
+// Within a scope of fixed descriptors a name is read once: an edited file and a file added
+// under a name that failed are seen only after it; nested scopes share the outermost.
+TEST_F(RecordTest, DescrittoriFissiLeggonoOgniNomeUnaVolta) {
+    const fs::path cartella = radice_ / "impostata";
+    fs::create_directories(cartella);
+    Pds::ImpostaCartellaDescrittori(cartella);
+    auto testo = [](const std::string& nome) {
+        return "DESCRITTORE " + nome + "\nARCHIVIO 0 /usr/diz4/t 10\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 10\n";
+    };
+    auto nome = [](const char* n) {
+        Pds p;
+        return p.Load(n) ? p.Nome() : "errore: " + p.UltimoErrore();
+    };
+    ScriviDescrittore(cartella, "fisso.x", testo("PRIMO"));
+    EXPECT_EQ(records::DescrittoriFissi::Corrente(), 0u);
+    unsigned long primo = 0;
+    {
+        records::DescrittoriFissi fissi;
+        primo = records::DescrittoriFissi::Corrente();
+        EXPECT_NE(primo, 0u);
+        EXPECT_EQ(nome("fisso"), "PRIMO");
+        const std::string mancante = nome("tardivo");
+        EXPECT_NE(mancante.find("non trovato"), std::string::npos) << mancante;
+        ScriviDescrittore(cartella, "fisso.x", testo("SECONDO"));
+        ScriviDescrittore(cartella, "tardivo.x", testo("TARDIVO"));
+        {
+            records::DescrittoriFissi interno;
+            EXPECT_EQ(records::DescrittoriFissi::Corrente(), primo);
+            EXPECT_EQ(nome(" fisso "), "PRIMO");  // the same name, as the loads take it
+        }
+        EXPECT_EQ(nome("fisso"), "PRIMO");
+        EXPECT_EQ(nome("tardivo"), mancante);
+    }
+    EXPECT_EQ(records::DescrittoriFissi::Corrente(), 0u);
+    EXPECT_EQ(nome("fisso"), "SECONDO");
+    EXPECT_EQ(nome("tardivo"), "TARDIVO");
+    records::DescrittoriFissi dopo;
+    EXPECT_NE(records::DescrittoriFissi::Corrente(), primo);
+}
+
+// Fields are found by name without regard to case, through the layout's index, and so are those
+// added in code after the layout's.
+TEST_F(RecordTest, CampiPerNomeDalLayoutEAggiunti) {
+    ScriviDescrittore(radice_ / "descrittori", "nomi.x",
+                      "DESCRITTORE NOMI\nARCHIVIO 0 /usr/diz4/n 20\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 20\n"
+                      "CAMPO TR 0 0 1 1 0\nCAMPO Nome 0 1 8 8 0\nCAMPO COGNOME 0 9 8 8 0\n");
+    Pds p;
+    ASSERT_TRUE(p.Load("nomi")) << p.UltimoErrore();
+    auto r = p.Record(0);
+    for (const char* n : {"NOME", "nome", "Nome", " nome "}) {
+        ASSERT_NE(r->Fields().Trova(n), nullptr) << n;
+        EXPECT_EQ(r->Fields().Trova(n)->Start(), 1) << n;
+    }
+    EXPECT_EQ(r->Field("cognome").Start(), 9);
+    EXPECT_EQ(r->Fields().Trova("NOMEX"), nullptr);
+    r->Fields().Add("Extra", 0, 17, 3, 3, 0);
+    ASSERT_NE(r->Fields().Trova("EXTRA"), nullptr);
+    EXPECT_EQ(r->Fields().Trova("extra")->Start(), 17);
+    EXPECT_THROW(r->Fields().Add("NOME", 0, 17, 3, 3, 0), Errore);
+    EXPECT_EQ(r->Fields().Trova("ASSENTE"), nullptr);
+}
+
 TEST_F(RecordTest, DescrittoreGuastoOMancanteNonSiCarica) {
     ScriviDescrittore(radice_ / "descrittori", "rotto.x",
                       "DESCRITTORE ROTTO\nARCHIVIO 0 /usr/diz4/r 10\nINDICE 0 0 K A:0:1:0\n"
