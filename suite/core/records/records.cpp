@@ -1206,6 +1206,23 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
 
 }  // namespace
 
+std::shared_ptr<const Descrittore> Pds::Condiviso(std::string_view nomeIn, std::string& errore) {
+    if (t_fissi) {
+        std::string nome = SenzaSpazi(nomeIn);
+        std::replace(nome.begin(), nome.end(), '\\', '/');
+        if (auto it = t_fissi->caricati.find(nome); it != t_fissi->caricati.end()) {
+            if (!it->second.d) errore = it->second.errore;
+            return it->second.d;
+        }
+    }
+    Pds p;
+    if (!p.Load(nomeIn)) {
+        errore = p.UltimoErrore();
+        return nullptr;
+    }
+    return p.DescrizioneCondivisa();
+}
+
 bool Pds::Load(std::string_view nomeIn) {
     Chiudi();
     desc_.reset();

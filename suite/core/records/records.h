@@ -309,6 +309,9 @@ public:
     // that holds the file wins.
     static void ImpostaCartellaDescrittori(const std::filesystem::path& cartella);
     static std::filesystem::path CartellaDescrittori();
+    // The descriptor a load of `nome` gives, shared (nullptr and the message when none does),
+    // without a set of its own: within a scope of fixed descriptors straight from it.
+    static std::shared_ptr<const Descrittore> Condiviso(std::string_view nome, std::string& errore);
     // A further folder, outside the data root, whose descriptor files a path may name: the
     // program's own read-only layout folders (the ISA library's "WSTU/<year>"). Folders are only
     // added, for the life of the process.

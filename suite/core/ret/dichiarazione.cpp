@@ -48,12 +48,7 @@ std::string Int2(int v) {
 
 // A descriptor loaded through the record layer's search order, shared by the records made from it.
 std::shared_ptr<const Descrittore> CaricaSet(const std::string& nome, std::string& errore) {
-    Pds p;
-    if (!p.Load(nome)) {
-        errore = p.UltimoErrore();
-        return nullptr;
-    }
-    return p.DescrizioneCondivisa();
+    return Pds::Condiviso(nome, errore);
 }
 
 // An ISAM handle closed at the end of the scope.
@@ -637,9 +632,19 @@ std::vector<std::pair<int, std::string>> Dichiarazione::Fissi(const suite::Defin
 
 std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, bool originale) {
     if (q.descrittore.empty() || !q.haArchivio) return std::nullopt;
-    Pds* p = Set(q.descrittore);
-    if (!p) return std::nullopt;
-    const Descrittore& d = p->Descrizione();
+    const Descrittore* dp = nullptr;
+    if (descrittoriDerivazione_) {
+        auto it = descrittoriDerivazione_->find(q.descrittore);
+        if (it == descrittoriDerivazione_->end()) {
+            std::string err;
+            it = descrittoriDerivazione_->emplace(q.descrittore, CaricaSet(q.descrittore, err)).first;
+        }
+        dp = it->second.get();
+    } else if (Pds* p = Set(q.descrittore)) {
+        dp = &p->Descrizione();
+    }
+    if (!dp) return std::nullopt;
+    const Descrittore& d = *dp;
     const ArchivioDescrittore* a = d.Archivio(q.archivio);
     if (!a) return std::nullopt;
     const std::string nome = NomeArchivio(a->nome, originale);
@@ -758,16 +763,19 @@ void Dichiarazione::LeggiStati() {
     // Compiled flags that follow the archives, then the host's manual flags. Each archive is
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
     std::map<std::string, int> maniglie;
+    std::map<std::string, std::shared_ptr<const Descrittore>, std::less<>> descrittori;
     struct FineDerivazione {
         Dichiarazione& d;
         std::map<std::string, int>& m;
         ~FineDerivazione() {
             d.maniglieDerivazione_ = nullptr;
+            d.descrittoriDerivazione_ = nullptr;
             for (auto& [nome, h] : m)
                 if (h >= 0) isamcl(h);
         }
     } fine{*this, maniglie};
     maniglieDerivazione_ = &maniglie;
+    descrittoriDerivazione_ = &descrittori;
     for (auto& q : quadri_) {
         Deriva(*q);
         std::string k = q->Chiave();

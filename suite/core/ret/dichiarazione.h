@@ -419,6 +419,8 @@ private:
     // While the states of all quadri are derived: the archives already opened for it, by name,
     // one read handle each (many quadri keep their rows in one archive); null otherwise.
     std::map<std::string, int>* maniglieDerivazione_ = nullptr;
+    // And the descriptors of the quadri, by name, shared with every return object of the process.
+    std::map<std::string, std::shared_ptr<const Descrittore>, std::less<>>* descrittoriDerivazione_ = nullptr;
 
     ::Dichiarante dichiarante_;
     bool aperto_ = false;
