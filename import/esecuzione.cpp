@@ -117,8 +117,6 @@ void ImportaDichiarazioni() {
         f.SelezionaDichiarazione(d);
         r.IndiceDichiarazione = static_cast<int16_t>(d);
         InizializzaStrutture();
-        // Every post-import step of the declaration opens return objects over the same descriptors.
-        records::DescrittoriFissi fissi;
         InizioDichiarazione();
         // A copy: a quadro's import may load the maps again.
         auto quadri = s.colQuadri;
@@ -352,6 +350,9 @@ void StartImportazione(const std::string& nomeFile) {
     Avanzamento& p = *r.Progresso;
     p.Clessidra();
     try {
+        // Every post-import step opens return objects over the same descriptors and dictionaries:
+        // they are read once for the run, as the run finds them.
+        records::DescrittoriFissi fissi;
         Esegui(nomeFile);
     } catch (const std::exception& e) {
         const Errore* err = dynamic_cast<const Errore*>(&e);

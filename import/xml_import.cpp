@@ -3,7 +3,6 @@
 // registers the declarations and gathers the mapped values into working archives, each written
 // as one record (xml_scrittura.cpp). Every declaration is written in its own batch.
 #include <algorithm>
-#include <optional>
 #include <unordered_map>
 
 #include "base/cp1252.h"
@@ -17,7 +16,6 @@
 #include "import/routine_interno.h"
 #include "import/stato.h"
 #include "import/testo.h"
-#include "records/istantanea_cartelle.h"
 #include "import/xml_documento.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
@@ -271,8 +269,6 @@ private:
     void FineDichiarazione();
 
     std::shared_ptr<cArchivioXml> corrente_;
-    // The descriptors as the declaration's first post-import step found them.
-    std::optional<records::DescrittoriFissi> fissi_;
     bool inDichiarazione_ = false;
     // The declaration being walked is skipped: its codes name no frontispiece, or one of its
     // archives could not be written. Nothing more of it is written and its batch is dropped.
@@ -326,7 +322,6 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
             CallByName(r.Cache, "Load", Oggetto::TipoChiamata::Metodo,
                        {Variante(nuova.RecordAnagrafico().Field("AUCODFI").Testo())});
     }
-    fissi_.emplace();
     importazione::InizioDichiarazione();
 }
 
@@ -337,7 +332,6 @@ void Scrittura::FineDichiarazione() {
     // A dropped batch frees the numbers its records took.
     if (!scrivere) DimenticaNumeriXml();
     importazione::FineDichiarazione(scrivere);
-    fissi_.reset();
     inDichiarazione_ = false;
     scartata_ = false;
     DichiarazioneTelematica* d = Telematico().DatiDichiarazione(-1L);

@@ -617,6 +617,7 @@ void Societa(benchmark::State& st) {
         const auto t = Orologio::now();
         const double c = Cpu();
         a.Motore(false);
+        records::DescrittoriFissi fissi;  // as a run holds it
         auto& s = ModContr::Stato();
         s.DescrittoriCaricati.assign(1, nullptr);
         auto primo = std::make_shared<PdsLoader>();
@@ -624,7 +625,6 @@ void Societa(benchmark::State& st) {
         s.DescrittoriCaricati.push_back(primo);
         for (int i = 0; i < kDichiaranti760; ++i) {
             const std::string cf = CodiceFiscale760(i);
-            records::DescrittoriFissi fissi;  // as the run holds it over each declaration
             isam::InizioLottoComune();
             s.FileTelematico->AggiungiDichiarazione(cf);
             s.FileTelematico->NumeroGruppo(1);
@@ -902,7 +902,6 @@ void Individuale(benchmark::State& st) {
         const auto tq = Orologio::now();
         const double cq = Cpu();
         for (int i = 0; i < kDichiarantiQov; ++i) {
-            records::DescrittoriFissi fissi;  // as the run holds it over each declaration
             isam::InizioLottoComune();
             const std::string cf = CodiceFiscale(i);
             f->Clear();
@@ -1021,13 +1020,13 @@ void TerreniFabbricati(benchmark::State& st) {
         const auto t = Orologio::now();
         const double c = Cpu();
         a.Motore(false);
+        records::DescrittoriFissi fissi;  // as a run holds it
         auto& s = ModContr::Stato();
         auto set = std::make_shared<PdsLoader>();
         set->Load("TERFAB");
         s.DescrittoriCaricati = {nullptr, set, set};
         for (int i = 0; i < kDichiaranti760TF; ++i) {
             const std::string cf = CodiceFiscale760(i);
-            records::DescrittoriFissi fissi;  // as the run holds it over each declaration
             isam::InizioLottoComune();
             s.FileTelematico->AggiungiDichiarazione(cf);
             s.FileTelematico->NumeroGruppo(1);

@@ -21,9 +21,9 @@ private:
 
 // While one lives on this thread, a descriptor is looked for and read once by its name: later
 // loads of that name take what the first found, the file is not checked again, and
-// a load that failed fails again with the same message. The import holds one over each declaration,
-// whose every post-import step opens a return object that loads the descriptors of all its quadri:
-// a descriptor edited meanwhile is read at the next declaration. It sees the folders as one
+// a load that failed fails again with the same message. The import holds one over each run, whose
+// every post-import step opens a return object that loads the descriptors of all its quadri: a
+// descriptor edited meanwhile is read at the next run. It sees the folders as one
 // IstantaneaCartelle does. Nested ones share the outermost; the dictionaries of the return objects
 // are kept for its life too (Corrente tells the scope apart from a later one).
 class DescrittoriFissi {
