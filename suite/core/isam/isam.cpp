@@ -158,6 +158,7 @@ struct Connessione {
     uint64_t inattivaDa = 0;
     bool lotto = false;
     bool comune = false;  // the batch is the common one's, which holds one use of the connection
+    uint64_t vistaNelLotto = 0;  // the common batch in which the path was last seen naming the file
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
     // Room for the keys of one call, kept so that a call allocates nothing once warm (every call
@@ -214,6 +215,7 @@ struct Stato {
     bool uscita = false;  // the process is ending: connections close with their last handle
     // The common batch: open, and the connections that joined it.
     bool lottoComune = false;
+    uint64_t numeroLotto = 0;  // of the common batch open or last opened
     std::vector<Connessione*> comuni;
     // The database files found missing while the common batch is open: a batch (one declaration
     // of an import) opens the archives of every quadro many times, and most never exist. A name
@@ -599,12 +601,16 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
 
 // The connection of a database file: the one in use, the idle one of the pool while the path
 // still names its file, or a new one. Sets t_errno on failure.
-Connessione* Connetti(Stato& s, const fs::path& base) {
-    std::string db = base.string() + ".db";
+// Within the common batch an idle connection whose path was seen naming its file is taken up
+// without looking again: a file replaced by another process meanwhile is seen at the next batch,
+// as the batch's own archives are.
+Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
     if (auto it = s.connessioni.find(db); it != s.connessioni.end()) {
         Connessione* c = it->second.get();
         if (!c->inattivaDa) return c;
-        if (StessoFile(*c)) {
+        const bool vista = s.lottoComune && c->vistaNelLotto == s.numeroLotto;
+        if (vista || StessoFile(*c)) {
+            if (s.lottoComune) c->vistaNelLotto = s.numeroLotto;
             c->inattivaDa = 0;
             --s.inattive;
             return c;
@@ -623,10 +629,12 @@ Connessione* Connetti(Stato& s, const fs::path& base) {
         return nullptr;
     }
     ++s.aperte;
+    if (s.lottoComune) c->vistaNelLotto = s.numeroLotto;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
     return r;
 }
+
 
 // The last handle of the connection closed: no batch, no statement, no read transaction is left
 // open, and the connection waits in the pool.
@@ -703,15 +711,20 @@ std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo) {
 // on every computation, and resolving one costs more than taking up its idle connection. The
 // answer depends on the name, the mode, the two roots and the simulation level: the names are
 // resolved afresh when one of those changes.
+struct NomeRisolto {
+    fs::path base;
+    std::string db;  // "<base>.db"
+};
 struct NomiRisolti {
     std::mutex m;
     unsigned long generazione = 0;  // of the roots and level the names were resolved under
-    std::unordered_map<std::string, std::optional<fs::path>> nomi;
+    std::unordered_map<std::string, std::shared_ptr<const NomeRisolto>> nomi;
 };
 constexpr size_t kMaxNomiRisolti = 1024;
 
-std::optional<fs::path> RisolviNome(const char* nome, suite::ModoNome modo) {
-    if (!nome) return std::nullopt;
+// nullptr: the name is refused.
+std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome modo) {
+    if (!nome) return nullptr;
     static NomiRisolti* n = new NomiRisolti;  // never destroyed: opens may come late at exit
     const unsigned long generazione = suite::GenerazioneRadici();
     std::string chiave(1, modo == suite::ModoNome::Semplice ? 's' : 'r');
@@ -724,7 +737,8 @@ std::optional<fs::path> RisolviNome(const char* nome, suite::ModoNome modo) {
         }
         if (auto it = n->nomi.find(chiave); it != n->nomi.end()) return it->second;
     }
-    auto r = Risolvi(nome, modo);
+    std::shared_ptr<const NomeRisolto> r;
+    if (auto p = Risolvi(nome, modo)) r = std::make_shared<const NomeRisolto>(NomeRisolto{*p, p->string() + ".db"});
     std::lock_guard<std::mutex> g(n->m);
     if (n->generazione == generazione && suite::GenerazioneRadici() == generazione) {
         if (n->nomi.size() >= kMaxNomiRisolti) n->nomi.clear();
@@ -756,7 +770,7 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     Stato& s = S();
     std::lock_guard<std::mutex> g(s.m);
     ControllaProcesso(s);
-    Connessione* c = Connetti(s, *base);
+    Connessione* c = Connetti(s, base->base, base->db);
     if (!c) return -1;
     ++c->usi;
     auto mh = std::make_unique<Maniglia>();
@@ -1449,6 +1463,7 @@ int InizioLottoComune() {
     ControllaProcesso(s);
     if (s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = true;
+    ++s.numeroLotto;
     s.mancantiNelLotto.clear();
     return Riuscito();
 }

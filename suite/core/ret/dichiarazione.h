@@ -409,7 +409,8 @@ private:
     std::shared_ptr<const suite::Dizionario> diz_;  // shared: every object on the same file reads one
     std::string errore_;
     std::vector<std::unique_ptr<DescrittoreQuadro>> quadri_;
-    std::map<std::string, DescrittoreQuadro*, std::less<>> perChiave_;
+    // by the quadri's keys as the dictionary (held by diz_) spells them
+    std::map<std::string_view, DescrittoreQuadro*> perChiave_;
     std::vector<std::unique_ptr<::ProceduraDichiarazione>> procedure_;
     DescrittoreQuadro* generale_ = nullptr;
     std::unique_ptr<suite::DefinizioneQuadro> defFrontespizio_;
