@@ -122,12 +122,16 @@ std::optional<MappeLette> MappeSelezionate() {
 
 // What the load of `m`'s files gave besides the collections: the codes of the field lines as the
 // telematic-file object converted them, and the "NOSTUDI" line. False when a file cannot be read
-// again or a conversion fails (the load is then not kept).
+// again, is no longer the one read before the load, or a conversion fails (the load is then not
+// kept).
 bool RicordaCodici(MappeLette& m) {
     try {
         for (size_t n = 1; n < m.contenuti.size(); ++n) {
             auto file = FileMappa(m.programma, m.nomi[n]);
             if (!file) return false;
+            // A file that changed while it was being loaded is not kept.
+            auto contenuto = LeggiContenuto(*file);
+            if (!contenuto || *contenuto != m.contenuti[n]) return false;
             auto righe = LeggiRighe(*file);
             if (!righe) return false;
             for (const auto& riga : *righe) {
