@@ -364,7 +364,9 @@ bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {
     }
 }
 
-bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
+namespace {
+
+bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime, bool leggi) {
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");
         // The key is written into a copy; the record takes it only once every part is written.
@@ -418,11 +420,21 @@ bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d
             }
         }
         d.Record->setBuffer(t);
-        return d.Record->Requery() == 0;
+        return !leggi || d.Record->Requery() == 0;
     } catch (const Errore& e) {
         Segnala(e, "LeggiPrimoElemento", d);
         return false;
     }
+}
+
+}  // namespace
+
+bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
+    return PrimoElemento(codiceFiscale, d, regime, true);
+}
+
+bool ScriviChiavePrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
+    return PrimoElemento(codiceFiscale, d, regime, false);
 }
 
 int ControllaChiave(const std::string& testo, DescrittoreArchivio& d, const std::string& codiceFiscale,

@@ -77,13 +77,36 @@ std::vector<std::pair<std::string, int16_t>> DescrittoriDellaMappa() {
     return v;
 }
 
+// What the telematic maps were read from, and what reading them left in the map state.
+struct MappeLette {
+    std::string programma;               // the program folder they were read from
+    std::vector<std::string> nomi;       // FileMappe at the load
+    std::vector<std::string> contenuti;  // the bytes of each map file, from 1
+    std::shared_ptr<cGestCollections> quadri, gruppi, campi;
+    long conteggi[3] = {0, 0, 0};        // the elements of the three collections after the load
+    long lettura = 0;                    // LettureMappeTelematiche after the load
+    // Descrittori before and after the load (the load appends the maps' descriptor lines).
+    std::vector<std::pair<std::string, int16_t>> descrittoriPrima, descrittori;
+    bool nostudi = false;  // a "NOSTUDI" line turned the studies off
+    // The first part of every field line and what the telematic-file object made of it.
+    std::vector<std::pair<std::string, std::string>> codici;
+};
+
+// The last telematic load of this process that said nothing. Its collections are never changed
+// after the load (the engine only reads them), so a run over the same files, unchanged, takes
+// them as they are instead of reading and building the maps anew; it outlives the reset of the
+// engine's and the maps' state between runs. Never destroyed, as the state.
+std::optional<MappeLette>& MappeInMemoria() {
+    static auto* m = new std::optional<MappeLette>;
+    return *m;
+}
+
 // The telematic maps FileMappe names now, with the bytes of each file; std::nullopt when a name
 // is refused or a file cannot be read (the load then says so).
-std::optional<StatoImportazione::MappeLette> MappeSelezionate() {
-    StatoImportazione::MappeLette m;
+std::optional<MappeLette> MappeSelezionate() {
+    MappeLette m;
     m.programma = ModContr::ContestoApp().PathProgramma();
     m.nomi = Telematico().FileMappe();
-    m.telematico = &Telematico();
     m.contenuti.emplace_back();
     const size_t ultima = m.nomi.size() == 3 ? 2 : 1;
     for (size_t n = 1; n <= ultima; ++n) {
@@ -97,15 +120,65 @@ std::optional<StatoImportazione::MappeLette> MappeSelezionate() {
     return m;
 }
 
-// Whether the map state held (the three collections given and the descriptor list) is still the
-// one a load of these very files left.
-bool MappeGiaCaricate(const StatoImportazione::MappeLette& m, const std::shared_ptr<cGestCollections>& quadri,
-                      const std::shared_ptr<cGestCollections>& gruppi,
-                      const std::shared_ptr<cGestCollections>& campi) {
-    const auto& u = Importazione().UltimeMappe;
-    return u && u->programma == m.programma && u->nomi == m.nomi && u->contenuti == m.contenuti &&
-           u->telematico == m.telematico && u->quadri == quadri && u->gruppi == gruppi && u->campi == campi &&
-           u->descrittori == DescrittoriDellaMappa();
+// What the load of `m`'s files gave besides the collections: the codes of the field lines as the
+// telematic-file object converted them, and the "NOSTUDI" line. False when a file cannot be read
+// again, is no longer the one read before the load, or a conversion fails (the load is then not
+// kept).
+bool RicordaCodici(MappeLette& m) {
+    try {
+        for (size_t n = 1; n < m.contenuti.size(); ++n) {
+            auto file = FileMappa(m.programma, m.nomi[n]);
+            if (!file) return false;
+            // A file that changed while it was being loaded is not kept.
+            auto contenuto = LeggiContenuto(*file);
+            if (!contenuto || *contenuto != m.contenuti[n]) return false;
+            auto righe = LeggiRighe(*file);
+            if (!righe) return false;
+            for (const auto& riga : *righe) {
+                if (riga.empty() || IniziaCon(riga, "QUADRO") || IniziaCon(riga, "ARCHIVIO") ||
+                    IniziaCon(riga, "DESCRITTORE:"))
+                    continue;
+                if (riga == "NOSTUDI") {
+                    m.nostudi = true;
+                    continue;
+                }
+                std::string codice = Dividi(riga, ';')[0];
+                std::string convertito = codice;
+                Telematico().ConvertiCodice(convertito);
+                m.codici.emplace_back(std::move(codice), std::move(convertito));
+            }
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Whether the files of `m` are those of the load kept, unchanged, and the kept collections are
+// as the load left them; the telematic-file object of this run must convert every field code
+// the same way.
+bool StesseMappe(const MappeLette& u, const MappeLette& m) {
+    if (u.programma != m.programma || u.nomi != m.nomi || u.contenuti != m.contenuti) return false;
+    if (u.lettura != LettureMappeTelematiche() || u.quadri->Count() != u.conteggi[0] ||
+        u.gruppi->Count() != u.conteggi[1] || u.campi->Count() != u.conteggi[2])
+        return false;
+    try {
+        std::string c;
+        for (const auto& [codice, convertito] : u.codici) {
+            c = codice;
+            Telematico().ConvertiCodice(c);
+            if (c != convertito) return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void ImpostaDescrittori(const std::vector<std::pair<std::string, int16_t>>& v) {
+    auto& d = ModContr::Stato().Descrittori;
+    d.clear();
+    for (const auto& [nome, n] : v) d.push_back(ModContr::VoceDescrittore{nome, n});
 }
 
 // Step 13: every declaration, quadro by quadro, each in its own batch.
@@ -318,25 +391,43 @@ bool InizializzaStrutture() {
             r.RegimeMappa = d->Regime();
         }
         // The maps the regime names may be the very ones loaded: reading them again would give
-        // the same state, so that state stays.
+        // the same state, so that state stays. Outside it, the kept load of the same files is
+        // taken when the descriptor list is the one that load started from.
         auto lette = MappeSelezionate();
-        if (lette && MappeGiaCaricate(*lette, quadri, gruppi, campi)) {
-            s.colQuadri = std::move(quadri);
-            s.colGruppi = std::move(gruppi);
-            s.colCampi = std::move(campi);
-            return true;
+        auto& u = MappeInMemoria();
+        if (lette && u && StesseMappe(*u, *lette)) {
+            const bool tenute = quadri == u->quadri && gruppi == u->gruppi && campi == u->campi &&
+                                DescrittoriDellaMappa() == u->descrittori;
+            if (tenute || DescrittoriDellaMappa() == u->descrittoriPrima) {
+                ModContr::DimenticaArchivi();
+                s.colQuadri = u->quadri;
+                s.colGruppi = u->gruppi;
+                s.colCampi = u->campi;
+                if (!tenute) ImpostaDescrittori(u->descrittori);
+                if (u->nostudi) s.AcquisizioneStudi = false;
+                return true;
+            }
         }
-        r.UltimeMappe.reset();
+        quadri.reset();
+        gruppi.reset();
+        campi.reset();
+        u.reset();
         const long segnalazioni = NumeroSegnalazioni();
+        const auto prima = DescrittoriDellaMappa();
         ModContr::ApriFileLst(1, 0);
         if (Telematico().FileMappe().size() == 3) ModContr::ApriFileLst(2, 0);
         // A load that said anything is done again next time, so that it says it again.
-        if (lette && NumeroSegnalazioni() == segnalazioni) {
+        if (lette && NumeroSegnalazioni() == segnalazioni && RicordaCodici(*lette)) {
             lette->quadri = s.colQuadri;
             lette->gruppi = s.colGruppi;
             lette->campi = s.colCampi;
+            lette->conteggi[0] = s.colQuadri->Count();
+            lette->conteggi[1] = s.colGruppi->Count();
+            lette->conteggi[2] = s.colCampi->Count();
+            lette->lettura = LettureMappeTelematiche();
+            lette->descrittoriPrima = prima;
             lette->descrittori = DescrittoriDellaMappa();
-            r.UltimeMappe = std::move(lette);
+            u = std::move(lette);
         }
         return true;
     } catch (const Errore& e) {

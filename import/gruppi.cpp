@@ -84,6 +84,8 @@ public:
 
 private:
     void Istanza(const cGruppo& trovato);
+    // Whether the declarant has a found group of this map group.
+    bool HaIstanze(const std::string& dichiarante) const;
 
     const cQuadro& quadro_;
     const cGruppo& gruppo_;
@@ -107,11 +109,16 @@ void ImportazioneGruppo::Esegui(int j) {
     if (r.GruppoPadre && r.GruppoPadre->QuadroAppartenenza() != gruppo_.QuadroAppartenenza()) r.GruppoPadre.reset();
     // 6.
     if (!ModContr::ApriArchivio(1, d, true)) return;
-    // 7. The declarant's stored elements.
+    // 7. The declarant's stored elements. When the declarant has no instance of the group, the
+    // group has no extension and elements are not appended, what is stored would not be used:
+    // the key is written as for the read, and the archive is not read.
     esiste_ = false;
+    const std::string dichiarante = Trim(DichiarazioneCorrente().CodiceFiscale());
     if (!consolidato) {
         std::string regime = DichiarazioneCorrente().Regime();
-        if (ModContr::LeggiPrimoElemento(CodiceFiscaleGrezzo(), d, regime) &&
+        if (!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !DichiarazioneCorrente().AccodaElementi()) {
+            ModContr::ScriviChiavePrimoElemento(CodiceFiscaleGrezzo(), d, regime);
+        } else if (ModContr::LeggiPrimoElemento(CodiceFiscaleGrezzo(), d, regime) &&
             ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, regime) == 0) {
             if (gruppo_.EsisteExt) Routine().CaricaExtender(gruppo_, j);
             if (DichiarazioneCorrente().AccodaElementi())
@@ -123,7 +130,6 @@ void ImportazioneGruppo::Esegui(int j) {
     // 8. - 9.
     r.MacroCorrente = 1;
     v_ = -1;
-    const std::string dichiarante = Trim(DichiarazioneCorrente().CodiceFiscale());
     for (long k = 1;; ++k) {
         auto trovato = s.colGruppiLog->ItemDi<cGruppo>(quadro_.Key + std::to_string(k));
         if (!trovato) break;
@@ -135,6 +141,15 @@ void ImportazioneGruppo::Esegui(int j) {
         r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
         r.ArchivioPadre = d;
         r.PadreRicordato = true;
+    }
+}
+
+bool ImportazioneGruppo::HaIstanze(const std::string& dichiarante) const {
+    auto& log = *ModContr::Stato().colGruppiLog;
+    for (long k = 1;; ++k) {
+        auto trovato = log.ItemDi<cGruppo>(quadro_.Key + std::to_string(k));
+        if (!trovato) return false;
+        if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) return true;
     }
 }
 

@@ -85,17 +85,6 @@ struct StatoImportazione {
     std::string QuadroElaborato;
     bool Interrompi = false;        // the stop flag ("Annulla" during the run)
     std::string RegimeMappa = " ";  // the VAT regime of the loaded maps
-    // What the telematic maps loaded last were read from, when that load said nothing: a
-    // declaration whose regime selects the same map files, unchanged, keeps them loaded.
-    struct MappeLette {
-        std::string programma;                // the program folder they were read from
-        std::vector<std::string> nomi;        // FileMappe at the load
-        std::vector<std::string> contenuti;   // the bytes of each map file, from 1
-        std::shared_ptr<cGestCollections> quadri, gruppi, campi;
-        std::vector<std::pair<std::string, int16_t>> descrittori;  // Descrittori after the load
-        const void* telematico = nullptr;     // the telematic-file object that converted the codes
-    };
-    std::optional<MappeLette> UltimeMappe;
     // m_Lettere: from 1, "A" to "Z", "a" to "z", "0" to "9" (element 0 unused).
     std::vector<std::string> Lettere;
     // The chosen files, from 1 (element 0 empty).

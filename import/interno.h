@@ -22,6 +22,10 @@ inline constexpr long LarghezzaCodiceFiscale = 16;
 // that is not read ("Riga: " and an empty line, under `titolo`).
 std::optional<std::vector<std::string>> RigheMappa(int n, const std::string& titolo);
 
+// How many times a telematic map was read into the map state in this process (ApriFileLst): a
+// map state kept for reuse is sure nothing was added to it while the count stays.
+long LettureMappeTelematiche();
+
 // Errore 5 for a line holding a NUL byte or longer than LunghezzaMassimaRiga.
 void ControllaRiga(const std::string& riga);
 // The line as its report shows it: cut at LunghezzaMassimaRiga.

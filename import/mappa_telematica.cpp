@@ -175,9 +175,15 @@ private:
     std::string precedente_;
 };
 
+long& Letture() {
+    static long n = 0;
+    return n;
+}
+
 }  // namespace
 
 bool ApriFileLst(int n, int /*riservato*/) {
+    ++Letture();
     // The lines of the map that was loaded before may name other descriptors now.
     DimenticaArchivi();
     auto righe = RigheMappa(n, kTitoloMappa);
@@ -219,3 +225,5 @@ void GetCampo(const std::string& riga, DescrittoreCampo& d) {
 }
 
 }  // namespace ModContr
+
+long importazione::LettureMappeTelematiche() { return ModContr::Letture(); }

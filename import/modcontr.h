@@ -74,6 +74,10 @@ bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi);
 // with "0" inside the width. A number that does not fit its part (or a negative one in digits) is
 // refused with the report, and the record is left as it was.
 bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime);
+// LeggiPrimoElemento without the read: the key is written into d.Record (with the same reports
+// and refusals) and the archive is not looked at. For a caller to whom the record read would say
+// nothing. True when the key was written.
+bool ScriviChiavePrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime);
 // 0 the record belongs to the declarant and element; 1 it does not; 2 it belongs but a part
 // marked "|" differs or a part marked "\" is equal; -1 after a reported failure. An empty tax
 // code and a company code of 0 stand for the current declaration's; an empty regime is not

@@ -1,6 +1,7 @@
 // The run: files that do not open, descriptors that do not load, the health-card cache, the
 // quadri the loop passes over, malformed files refused before anything is written, the bars.
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "motore_fixture.h"
@@ -149,6 +150,84 @@ TEST_F(Esecuzione, TheMapsAreReadAgainOnlyWhenTheRegimeNamesOtherFilesOrTheFiles
         EXPECT_NE(ModContr::Stato().colGruppi->Item("RU1"), nullptr) << c.nome;
         ASSERT_GE(ModContr::Stato().Descrittori.size(), 3u) << c.nome;
         EXPECT_EQ(ModContr::Stato().Descrittori[1].Nome, "IMPRUN") << c.nome;
+    }
+}
+
+// A telematic-file object that converts one code of the map into another.
+class TelematicoConverte : public TelematicoProva {
+public:
+    int ConvertiCodice(std::string& codice) override {
+        if (codice == "RZ001001") codice = "RZ009001";
+        return 0;
+    }
+};
+
+TEST_F(Esecuzione, RunsWithFreshStatesKeepTheMapsReadOnlyWhileFilesConversionsAndCollectionsStayTheSame) {
+    // Each run as the program makes them: fresh engine and map states, a telematic-file object
+    // of its own.
+    auto nuovaEsecuzione = [&](std::shared_ptr<TelematicoProva> t, const char* quadro) {
+        importazione::AzzeraImportazione();
+        ModContr::AzzeraStato();
+        ModContr::Stato().FileTelematico = std::move(t);
+        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+        auto& r = importazione::Importazione();
+        r.Dichiarazione = &dichiarazione;
+        r.Procedura = "740";
+        r.QuadroElaborato = quadro;
+        r.Progresso = &progresso;
+        r.Lettere = importazione::LettereElementi();
+        r.Dispatcher = std::make_unique<CGestFunzioni>();
+        messaggi->Pulisci();
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> traLeDue;  // done between the two runs
+        std::function<std::shared_ptr<TelematicoProva>()> secondo;
+        const char* quadro;  // the quadro of the second run
+        bool riletta;
+        const char* quadroAtteso;  // a quadro the second run's map holds
+        const char* campoAtteso;   // a field the second run's map holds
+    } casi[] = {
+        {"nothing changed", [] {}, [] { return std::make_shared<TelematicoProva>(); }, "RU", false, "RU",
+         "RZ001001"},
+        {"nothing changed, studies asked", [] {}, [] { return std::make_shared<TelematicoProva>(); }, "RF", false,
+         "RU", "RZ001001"},
+        {"the map file edited",
+         [&] { std::ofstream(programma / "motore.lst", std::ios::binary | std::ios::app) << "QUADRO RW\r\n"; },
+         [] { return std::make_shared<TelematicoProva>(); }, "RU", true, "RW", "RZ001001"},
+        {"codes converted otherwise", [] {}, [] { return std::make_shared<TelematicoConverte>(); }, "RU", true, "RU",
+         "RZ009001"},
+        {"a field added to the map state",
+         [] { ModContr::Stato().colCampi->Add(TipoCampo, "ZZ001001", "ZZ001001;1;ELDESCR;0", nullptr, "ZZ1"); },
+         [] { return std::make_shared<TelematicoProva>(); }, "RU", true, "RU", "RZ001001"},
+    };
+    for (const auto& c : casi) {
+        std::filesystem::copy_file(std::filesystem::path(IMPORT_FIXTURE_DIR) / "motore.lst", programma / "motore.lst",
+                                   std::filesystem::copy_options::overwrite_existing);
+        nuovaEsecuzione(std::make_shared<TelematicoProva>(), "RU");
+        Esegui({File("buono", "RPF23", Buono())});
+        ASSERT_TRUE(Testi().empty()) << c.nome << ": " << Testi().front();
+        const auto primi = ModContr::Stato().colQuadri;
+        const auto descrittori = ModContr::Stato().Descrittori;
+        c.traLeDue();
+        nuovaEsecuzione(c.secondo(), c.quadro);
+        Esegui({File("buono", "RPF23", Buono())});
+        EXPECT_TRUE(Testi().empty()) << c.nome << ": " << Testi().front();
+        const auto& s = ModContr::Stato();
+        EXPECT_EQ(s.colQuadri != primi, c.riletta) << c.nome;
+        EXPECT_TRUE(s.colQuadri->Contiene(c.quadroAtteso)) << c.nome;
+        EXPECT_TRUE(s.colCampi->Contiene(c.campoAtteso)) << c.nome;
+        EXPECT_FALSE(s.colCampi->Contiene("ZZ001001")) << c.nome;
+        // Kept or read, the run stands as after a load: the map's descriptor, "NOSTUDI" applied.
+        ASSERT_EQ(s.Descrittori.size(), descrittori.size()) << c.nome;
+        for (size_t i = 0; i < s.Descrittori.size(); ++i) {
+            EXPECT_EQ(s.Descrittori[i].Nome, descrittori[i].Nome) << c.nome;
+            EXPECT_EQ(s.Descrittori[i].NumeroLst, descrittori[i].NumeroLst) << c.nome;
+        }
+        EXPECT_FALSE(s.AcquisizioneStudi) << c.nome;
+        const auto elementi = RecordDi("/usr/prova/elementi");
+        ASSERT_EQ(elementi.size(), 1u) << c.nome;
+        EXPECT_EQ(elementi[0].substr(20, 2), "C1") << c.nome;
     }
 }
 
