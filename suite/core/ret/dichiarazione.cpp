@@ -714,49 +714,49 @@ void MostraErroreScrittura(int codice, const std::string& quadro) {
 }  // namespace
 
 void Dichiarazione::LeggiStati() {
-    // Stored states of the declarant.
-    std::map<std::string, std::shared_ptr<::Record>> letti;
+    // Stored states of the declarant: their images by quadro, read through one record.
+    std::map<std::string, std::string> letti;
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
+    std::unique_ptr<::Record> r;
     if (d) {
+        r = std::make_unique<::Record>(d, 0);
         Maniglia h(ApriArchivio(*d, 0, false, false, false));
         if (h.h() >= 0) {
             std::vector<std::pair<int, std::string>> fissi{
                 {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
             Scansione s(h.h(), fissi);
+            ::Field& quadro = r->Field("STQUADRO");
             std::string img;
             for (bool ok = s.Primo(img); ok; ok = s.Successivo(img)) {
-                auto r = std::make_shared<::Record>(d, 0);
                 r->setBuffer(img);
-                letti[Spoglia(r->Field("STQUADRO").RawValue())] = r;
+                letti[Spoglia(quadro.RawValue())] = img;
             }
         }
     }
+    auto flag = [&](const char* campo, bool def) { return FlagDa(r->Field(campo).RawValue()[0]).value_or(def); };
     auto dich = letti.find(QuadroDichiarazione);
     if (dich != letti.end()) {
-        auto& r = *dich->second;
-        chiusa_ = FlagDa(r.Field("STCHIUSA").RawValue()[0]).value_or(false);
-        stampata_ = FlagDa(r.Field("STSTAMPATA").RawValue()[0]).value_or(false);
-        definitiva_ = FlagDa(r.Field("STDEFINITIVA").RawValue()[0]).value_or(false);
+        r->setBuffer(dich->second);
+        chiusa_ = flag("STCHIUSA", false);
+        stampata_ = flag("STSTAMPATA", false);
+        definitiva_ = flag("STDEFINITIVA", false);
     }
     for (auto& q : quadri_) {
         StatoQuadro& s = q->stato_;
         s.sospeso_ = true;
         auto it = letti.find(q->Chiave());
         if (it != letti.end()) {
-            auto& r = *it->second;
-            auto b = [&](const char* campo, bool def) {
-                return FlagDa(r.Field(campo).RawValue()[0]).value_or(def);
-            };
-            s.compilato_ = b("STCOMPILATO", false);
-            s.compilatoOriginale_ = b("STCOMPORIG", s.compilato_);
-            s.stampato_ = b("STSTAMPATO", false);
-            s.dataStampa_ = r.Field("STDATASTAMPA").Testo();
-            s.abilitato_ = b("STABILITATO", q->def_->abilitato);
-            s.confermato_ = b("STCONFERMATO", false);
-            s.escluso_ = b("STESCLUSO", false);
-            s.flagAusiliario_ = b("STFLAGAUX", false);
-            s.definitivo_ = b("STDEFINITIVO", false);
+            r->setBuffer(it->second);
+            s.compilato_ = flag("STCOMPILATO", false);
+            s.compilatoOriginale_ = flag("STCOMPORIG", s.compilato_);
+            s.stampato_ = flag("STSTAMPATO", false);
+            s.dataStampa_ = r->Field("STDATASTAMPA").Testo();
+            s.abilitato_ = flag("STABILITATO", q->def_->abilitato);
+            s.confermato_ = flag("STCONFERMATO", false);
+            s.escluso_ = flag("STESCLUSO", false);
+            s.flagAusiliario_ = flag("STFLAGAUX", false);
+            s.definitivo_ = flag("STDEFINITIVO", false);
         }
         s.sospeso_ = false;
     }
