@@ -977,6 +977,20 @@ void TerreniFabbricati(benchmark::State& st) {
     Pds::ImpostaCartellaDescrittori(fs::path(IMPORT_FIXTURE_DIR));
     Pds anag, tf;
     if (!anag.Load("RD6ANAG6") || !tf.Load("TERFAB")) return Mancante(st, "terreni_fabbricati", "descrittori mancanti");
+    // The company case (d) leaves the company return's archives filled for declarants of the same
+    // codes: every row's return object would find those quadri compiled. This case runs on a root
+    // that holds only its own archives, whichever cases ran before it.
+    {
+        std::error_code ec;
+        std::vector<std::string> altri;
+        for (const auto& e : fs::directory_iterator(suite::RadiceDati() / "red6", ec))
+            if (e.path().extension() == ".db" && e.path().stem() != "anag6" && e.path().stem() != "ter" &&
+                e.path().stem() != "fab")
+                altri.push_back("/usr/red6/" + e.path().stem().string());
+        for (const auto& n : altri)
+            if (isam::Elimina(n.c_str()) != 0 && get_iserrno() != isam::ArchivioMancante)
+                return Mancante(st, "terreni_fabbricati", n + " non rimosso");
+    }
     const std::string d = ChildApp().PathDati();
     const std::vector<std::string> fileTer{"", d + "red6/ter"}, fileFab{"", d + "red6/fab"};
     constexpr long kAttesi = static_cast<long>(kDichiaranti760TF) * (1 + kFabbricati + kTerreni);
