@@ -971,15 +971,23 @@ long ContaTerFab() {
     return n;
 }
 
+// Declarants of this case's own, apart from the company case's: states those left stored would
+// change what every row's return object finds.
+std::string CodiceFiscaleTF(int i) {
+    char cf[17];
+    std::snprintf(cf, sizeof cf, "TRRFBB80A01H%04d", i);
+    return cf;
+}
+
 void TerreniFabbricati(benchmark::State& st) {
     Ambiente& a = g_ambiente;
     RegistraClassi_FnzSC();
     Pds::ImpostaCartellaDescrittori(fs::path(IMPORT_FIXTURE_DIR));
     Pds anag, tf;
     if (!anag.Load("RD6ANAG6") || !tf.Load("TERFAB")) return Mancante(st, "terreni_fabbricati", "descrittori mancanti");
-    // The company case (d) leaves the company return's archives filled for declarants of the same
-    // codes: every row's return object would find those quadri compiled. This case runs on a root
-    // that holds only its own archives, whichever cases ran before it.
+    // The company case (d) leaves the company return's archives filled: every row's return object
+    // would open and search them. This case runs on a root that holds only its own archives of the
+    // company return, whichever cases ran before it.
     {
         std::error_code ec;
         std::vector<std::string> altri;
@@ -997,7 +1005,7 @@ void TerreniFabbricati(benchmark::State& st) {
     auto anagrafico = [&](Record& r, int i) {
         r.Clear();
         r.Field("D6TR").SetValue("A");
-        r.Field("D6COFI").SetValue(CodiceFiscale760(i));
+        r.Field("D6COFI").SetValue(CodiceFiscaleTF(i));
         r.Field("D6CODICE").SetValue(i + 1);
         r.Save(1);
     };
@@ -1040,7 +1048,7 @@ void TerreniFabbricati(benchmark::State& st) {
         set->Load("TERFAB");
         s.DescrittoriCaricati = {nullptr, set, set};
         for (int i = 0; i < kDichiaranti760TF; ++i) {
-            const std::string cf = CodiceFiscale760(i);
+            const std::string cf = CodiceFiscaleTF(i);
             isam::InizioLottoComune();
             s.FileTelematico->AggiungiDichiarazione(cf);
             s.FileTelematico->NumeroGruppo(1);
@@ -1071,7 +1079,7 @@ void TerreniFabbricati(benchmark::State& st) {
         st.ResumeTiming();
         // the final rows as the field logic leaves them
         const Misura diretto = Diretto([&](int i) {
-            const std::string cf = CodiceFiscale760(i);
+            const std::string cf = CodiceFiscaleTF(i);
             anagrafico(*an, i);
             for (int n = 1; n <= kFabbricati; ++n) {
                 fabbricato(*fab, cf, n);
