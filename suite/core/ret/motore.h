@@ -145,7 +145,7 @@ private:
     char* ambiente_ = nullptr;
     int32_t* pdsPrecedente_ = nullptr;
     char* ambientePrecedente_ = nullptr;
-    LayoutDescrittore layout_{-1, {}, 0, 0, {}, {}, 0};
+    LayoutDescrittore layout_{-1, {}, 0, 0, {}, {}, 0, {}, 0};
     std::string chiaveBase_;
     std::string buffer_;
     std::string secondo_;
