@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/resolver.h"
 #include "import/errori.h"
 #include "import/stato.h"
+#include "isam/isam.h"
 #include "records/records.h"
 #include "ret/childapp.h"
 #include "services/messaggi.h"
@@ -35,6 +37,17 @@ struct CartelleImportazione {
         ModContr::AzzeraStato();
         AzzeraErroriImportazione();
         ImpostaInterattivo(true);
+    }
+
+    // Every record of an archive, in key order.
+    static std::vector<std::string> RecordDi(const char* nome) {
+        std::vector<std::string> v;
+        int h = isamoo(nome, "r", "m");
+        if (h < 1) return v;
+        std::string b(static_cast<size_t>(isam::LunghezzaRecord(h)), '\0');
+        for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) v.push_back(b);
+        isamcl(h);
+        return v;
     }
 
     void Ripristina() {

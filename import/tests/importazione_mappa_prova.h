@@ -123,16 +123,6 @@ protected:
         return Leggi(1, layout, chiave);
     }
 
-    // Every record of an archive, in key order.
-    static std::vector<std::string> RecordDi(const char* nome) {
-        std::vector<std::string> v;
-        int h = isamoo(nome, "r", "m");
-        if (h < 1) return v;
-        std::string b(static_cast<size_t>(isam::LunghezzaRecord(h)), '\0');
-        for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) v.push_back(b);
-        isamcl(h);
-        return v;
-    }
 
     Dichiarazione dichiarazione;
     AvanzamentoMuto progresso;

@@ -36,6 +36,27 @@ namespace {
 
 constexpr const char* kCf = "RSSMRA80A01H501U";
 
+// The key of a module record, by the names its layout gives the kind, tax code, section and
+// module fields: kind "A" and the declarant.
+struct CampiChiave {
+    const char *tipo, *codiceFiscale, *sezione, *modulo;
+};
+constexpr CampiChiave kQuadro{"QQTR", "QQCOFI", "QQTRSEZ", "QUNUQUA"};
+constexpr CampiChiave kRR{"QQTR", "QQCOFI", "QQTRSEZ", "QRNUQUA"};
+constexpr CampiChiave kRP{"REDTR", "REDCOFI", "REDTRSEZ", "REDNUQUA"};
+constexpr CampiChiave kRU{"QQTR", "QQCOFI", "QRTRSEZ", "QUNUQUA"};
+
+void PosaChiave(Record& r, const CampiChiave& c, const char* sezione, int modulo) {
+    r.Field(c.tipo).SetValue("A");
+    r.Field(c.codiceFiscale).SetValue(kCf);
+    r.Field(c.sezione).SetValue(sezione);
+    r.Field(c.modulo).SetValue(modulo);
+}
+
+std::function<void(Record&)> Chiave(const CampiChiave& c, const char* sezione, int modulo = 1) {
+    return [&c, sezione, modulo](Record& r) { PosaChiave(r, c, sezione, modulo); };
+}
+
 // The land and buildings routines of the import, recording the model index each call hands over
 // and marking the record, which the engine then writes.
 class TerreniFabbricatiRegistrati : public importazione::RoutineTerreniFabbricati {
@@ -211,48 +232,32 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
 
     // Contributions: the imported module of fourteen rows, its rows 8-14 spread into the "B"
     // record, and the section "1" record made from the prospect.
-    auto chiaveRR = [](const char* sezione) {
-        return [sezione](Record& r) {
-            r.Field("QQTR").SetValue("A");
-            r.Field("QQCOFI").SetValue(kCf);
-            r.Field("QQTRSEZ").SetValue(sezione);
-            r.Field("QRNUQUA").SetValue(1);
-        };
-    };
-    auto rrA = Leggi(1, 90, chiaveRR("A"));
+    auto rrA = Leggi(1, 90, Chiave(kRR, "A"));
     ASSERT_TRUE(rrA);
     EXPECT_DOUBLE_EQ(rrA->Field("QR1REDDIMP1").Numero(), 20000.00);
     EXPECT_DOUBLE_EQ(rrA->Field("QR1CNTPRV2F2410").Numero(), 123.00);
-    auto rrB = Leggi(1, 69, chiaveRR("B"));
+    auto rrB = Leggi(1, 69, Chiave(kRR, "B"));
     ASSERT_TRUE(rrB);
     EXPECT_DOUBLE_EQ(rrB->Field("QR1CNTPRV2F24_3").Numero(), 123.00);
     EXPECT_EQ(rrB->Field("QR1CALCMAN1").Testo(), "S");
-    auto rr1 = Leggi(1, 42, chiaveRR("1"));
+    auto rr1 = Leggi(1, 42, Chiave(kRR, "1"));
     ASSERT_TRUE(rr1);
     EXPECT_EQ(rr1->Field("QR1DEFINI").Testo(), "N");
     EXPECT_EQ(rr1->Field("QR1RR4CLCMAN2").Testo(), "S");
 
     // The expense records of quadro RP by section, module 1.
-    auto chiaveRP = [](const char* sezione) {
-        return [sezione](Record& r) {
-            r.Field("REDTR").SetValue("A");
-            r.Field("REDCOFI").SetValue(kCf);
-            r.Field("REDTRSEZ").SetValue(sezione);
-            r.Field("REDNUQUA").SetValue(1);
-        };
-    };
     // Expenses: the energy-saving row carries the amounts QuadroRP_Detraz55_QOV computes.
-    auto energia = Leggi(2, 8, chiaveRP("k"));
+    auto energia = Leggi(2, 8, Chiave(kRP, "k"));
     ASSERT_TRUE(energia);
     EXPECT_DOUBLE_EQ(energia->Field("REDSPESE_ENERG").Numero(), 1000.00);
     EXPECT_DOUBLE_EQ(energia->Field("REDIMPORTO_ENER").Numero(), 100.00);
     // The multi-row detraction row: its section and row from the expenses library
     // (MultiRigaDetraz_QOV), and the quadro's main record kept in step with it.
-    auto riga = Leggi(2, 8, chiaveRP("v"));
+    auto riga = Leggi(2, 8, Chiave(kRP, "v"));
     ASSERT_TRUE(riga);
     EXPECT_EQ(riga->Field("REDCODTELE_MUL").Testo(), "12");
     EXPECT_DOUBLE_EQ(riga->Field("REDIMPORTOCUD1").Numero(), 100.00);
-    auto principale = Leggi(1, 7, chiaveRP("M"));
+    auto principale = Leggi(1, 7, Chiave(kRP, "M"));
     ASSERT_TRUE(principale);
     EXPECT_EQ(principale->Field("REDCALMAN").Testo(), "S");
     // QuadroRP6QOV: the amount of option 3 stands in its own pair, the first pair emptied.
@@ -270,10 +275,7 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
         auto r = lm.Record(0);
         r->fdArchivio(lm.Handle(0));
         r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(kCf);
-        r->Field("QQTRSEZ").SetValue("1");
-        r->Field("QUNUQUA").SetValue(1);
+        PosaChiave(*r, kQuadro, "1", 1);
         ASSERT_EQ(r->Reposition(false), 0);
         EXPECT_EQ(r->Field("QCMCOATT").Testo(), "471100");
         EXPECT_EQ(r->Field("QCMREGIME").Testo(), "3");
@@ -316,10 +318,7 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
         auto r = lm.Record(0);
         r->fdArchivio(lm.Handle(0));
         r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(kCf);
-        r->Field("QQTRSEZ").SetValue("1");
-        r->Field("QUNUQUA").SetValue(1);
+        PosaChiave(*r, kQuadro, "1", 1);
         r->Field("QCMFLAGAUT").SetValue("X");
         ASSERT_EQ(r->Save(1), 0);
     }
@@ -331,10 +330,7 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
         auto r = ru.Record(layout);
         r->fdArchivio(ru.Handle(0));
         r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(kCf);
-        r->Field("QRTRSEZ").SetValue(sezione);
-        r->Field("QUNUQUA").SetValue(modulo);
+        PosaChiave(*r, kRU, sezione, modulo);
         return r;
     };
     for (int m = 1; m <= 3; ++m) {
@@ -406,12 +402,7 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
     };
     // The quadro records: module 1, the capital-gains record number 0, the losses record "P".
     auto quadro = [this](int layout) {
-        return Leggi(1, layout, [layout](Record& r) {
-            r.Field("QQTR").SetValue("A");
-            r.Field("QQCOFI").SetValue(kCf);
-            r.Field("QQTRSEZ").SetValue(layout == 40 ? "P" : "1");
-            r.Field("QUNUQUA").SetValue(layout == 39 ? 0 : 1);
-        });
+        return Leggi(1, layout, Chiave(kQuadro, layout == 40 ? "P" : "1", layout == 39 ? 0 : 1));
     };
     for (const auto& x : attesi) {
         auto r = quadro(x.layout);
@@ -431,23 +422,13 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
     EXPECT_TRUE(perdite->Field("QPERD_IMP_LM4").IsEmpty());
     // QuadroRS1IQOV: each module's section I record names the quadro of its own RS module.
     for (const auto& [modulo, riferimento] : {std::pair{1, "RF"}, std::pair{2, "RG"}}) {
-        auto rs = Leggi(1, 44, [m = modulo](Record& r) {
-            r.Field("QQTR").SetValue("A");
-            r.Field("QQCOFI").SetValue(kCf);
-            r.Field("QQTRSEZ").SetValue("A");
-            r.Field("QUNUQUA").SetValue(m);
-        });
+        auto rs = Leggi(1, 44, Chiave(kQuadro, "A", modulo));
         ASSERT_TRUE(rs) << modulo;
         EXPECT_EQ(rs->Field("QS1QUADRIFRS1").Testo(), riferimento) << modulo;
         EXPECT_DOUBLE_EQ(rs->Field("QS1QUOTA1").Numero(), modulo * 10.0);
     }
     // QuadroRSAQOV: the State-aid element of module 1 too.
-    auto aiuto = Leggi(1, 45, [](Record& r) {
-        r.Field("QQTR").SetValue("A");
-        r.Field("QQCOFI").SetValue(kCf);
-        r.Field("QQTRSEZ").SetValue("5");
-        r.Field("QUNUQUA").SetValue(1);
-    });
+    auto aiuto = Leggi(1, 45, Chiave(kQuadro, "5"));
     ASSERT_TRUE(aiuto);
     EXPECT_EQ(aiuto->Field("QSACODICEAIUTO").Intero(), 7);
     EXPECT_EQ(aiuto->Field("QSARS1").Testo(), "RF");

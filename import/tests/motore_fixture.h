@@ -159,16 +159,7 @@ protected:
     }
 
 public:
-    // Every record of an archive, in key order.
-    static std::vector<std::string> RecordDi(const char* nome) {
-        std::vector<std::string> v;
-        int h = isamoo(nome, "r", "m");
-        if (h < 1) return v;
-        std::string b(static_cast<size_t>(isam::LunghezzaRecord(h)), '\0');
-        for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) v.push_back(b);
-        isamcl(h);
-        return v;
-    }
+    using CartelleImportazione::RecordDi;
     // Adds a record to an archive.
     static void Aggiungi(const char* nome, const std::string& record) {
         int h = isamoo(nome, "u", "m");

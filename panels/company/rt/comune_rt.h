@@ -1,9 +1,12 @@
 #pragma once
 // Small helpers that the RT panels and prospects share: upper case, blank padding, the euro
-// rounding of the instalment amounts, and the names of the instalment fields and of the grid
+// rounding of the instalment amounts, the parts of the deletion notice's parameter, and the names of the instalment fields and of the grid
 // cells of the element grids ("QT1_X<column>_Y<row>").
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "com/oggetto.h"
 
 #include "panels/common/redditi.h"
 
@@ -30,6 +33,14 @@ inline std::string Campo(const char* codice, int r) {
     char s[16];
     std::snprintf(s, sizeof s, "QT1_X%s_Y%02d", codice, r);
     return s;
+}
+
+// Part `i` of the host's deletion notice ("DopoCancellazioneConChiave"): its parameter is an array
+// (element 0 the deleted record, element 1 the quadro key) or the parts themselves.
+inline std::string ParteNotifica(const Oggetto::Argomenti& a, std::size_t i) {
+    const std::vector<Variante>* m = a.size() == 1 && a[0].EArray() ? &a[0].Elementi() : nullptr;
+    if (m) return m->size() > i ? (*m)[i].Testo() : std::string();
+    return a.size() > i ? a[i].Testo() : std::string();
 }
 
 }  // namespace rt_comune

@@ -219,13 +219,7 @@ ucRedqrt02::ucRedqrt02() {
     CostruisciForm();
     RegistraMetodo("EnterUSC", [this](Argomenti&) { return Variante(EnterUSC()); });
     RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        // mParam: element 0 the deleted record, element 1 the quadro key.
-        const std::vector<Variante>* m = a.size() == 1 && a[0].EArray() ? &a[0].Elementi() : nullptr;
-        auto parte = [&](std::size_t i) {
-            if (m) return m->size() > i ? (*m)[i].Testo() : std::string();
-            return a.size() > i ? a[i].Testo() : std::string();
-        };
-        DopoCancellazioneConChiave(parte(0), parte(1));
+        DopoCancellazioneConChiave(rt_comune::ParteNotifica(a, 0), rt_comune::ParteNotifica(a, 1));
         return Variante();
     });
     RegistraMetodo("AzzeraDati", [this](Argomenti&) {

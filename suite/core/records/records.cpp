@@ -1206,11 +1206,20 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
 
 }  // namespace
 
+namespace {
+
+// A descriptor's name as the loads take it: no surrounding spaces, '/' separators.
+std::string NomeDescrittore(std::string_view nome) {
+    std::string n = SenzaSpazi(nome);
+    std::replace(n.begin(), n.end(), '\\', '/');
+    return n;
+}
+
+}  // namespace
+
 std::shared_ptr<const Descrittore> Pds::Condiviso(std::string_view nomeIn, std::string& errore) {
     if (t_fissi) {
-        std::string nome = SenzaSpazi(nomeIn);
-        std::replace(nome.begin(), nome.end(), '\\', '/');
-        if (auto it = t_fissi->caricati.find(nome); it != t_fissi->caricati.end()) {
+        if (auto it = t_fissi->caricati.find(NomeDescrittore(nomeIn)); it != t_fissi->caricati.end()) {
             if (!it->second.d) errore = it->second.errore;
             return it->second.d;
         }
@@ -1228,8 +1237,7 @@ bool Pds::Load(std::string_view nomeIn) {
     desc_.reset();
     file_.reset();
     errore_.clear();
-    std::string nome = SenzaSpazi(nomeIn);
-    std::replace(nome.begin(), nome.end(), '\\', '/');
+    const std::string nome = NomeDescrittore(nomeIn);
     if (nome.empty() || nome.find('\0') != std::string::npos) {
         errore_ = "Nome del descrittore vuoto";
         return false;
