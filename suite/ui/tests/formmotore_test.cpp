@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -436,6 +437,44 @@ TEST(DescrizioneForm, LeIstruzioniDeiRecordSonoControllateRigaPerRiga) {
     EXPECT_EQ(r.colonne[0].caso, 11310);
     ASSERT_EQ(r.campi.size(), 1u);
     EXPECT_EQ(r.campi[0].pagina, QString());  // a kind starts without a page
+}
+
+// Every description shipped with the program reads, names a quadro of a shipped dictionary, and
+// asks only for what that quadro's descriptor set has.
+TEST(DescrizioniDistribuite, OgniDescrizioneCorrispondeAlSuoQuadro) {
+    const std::filesystem::path dati = REDDITI_DATA_DIR;
+    std::vector<suite::Dizionario> dizionari;
+    for (const auto& f : std::filesystem::directory_iterator(dati / "dictionaries")) {
+        if (f.path().extension() != ".dic") continue;
+        std::ifstream in(f.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string e;
+        auto d = suite::LeggiDizionario(ss.str(), e);
+        ASSERT_TRUE(d) << f.path() << ": " << e;
+        dizionari.push_back(std::move(*d));
+    }
+    int lette = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dati / "forms")) {
+        if (f.path().extension() != ".frm") continue;
+        SCOPED_TRACE(f.path().filename().string());
+        ++lette;
+        std::ifstream in(f.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string e;
+        auto d = suite::ui::LeggiDescrizioneForm(ss.str(), e);
+        ASSERT_TRUE(d) << e;
+        EXPECT_EQ(d->quadro, f.path().stem().string());
+        const suite::DefinizioneQuadro* q = nullptr;
+        for (const auto& z : dizionari)
+            if (!q) q = z.Quadro(d->quadro);
+        ASSERT_NE(q, nullptr) << "nessun dizionario ha il quadro " << d->quadro;
+        Pds set;
+        ASSERT_TRUE(set.Load(q->descrittore)) << set.UltimoErrore();
+        EXPECT_TRUE(suite::ui::VerificaDescrizioneForm(*d, set.Descrizione(), q->layout, e)) << e;
+    }
+    EXPECT_GT(lette, 0);
 }
 
 TEST_F(FormMotore, UnaChiaveConPercorsoNonCercaFuoriDalleCartelle) {
