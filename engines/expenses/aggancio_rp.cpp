@@ -2,22 +2,73 @@
 
 #include <string>
 
+#include "base/release.h"
 #include "kel32/kel32.h"
 #include "aggancio_oneri.h"
 #include "kelrd4oneri.h"
+#include "oneri.h"
+#include "services/kelmessaggi.h"
 
 namespace {
 
+// The pages of the quadro's form in the order the engine numbers them: the pre-save checks of
+// each page, then those of the whole quadro (-1). The form is saved as a whole, so F10 runs them
+// all into the one message log the form engine opened.
+constexpr int kPagineControlli[] = {0, 5, 9, 12, 13, 14, -1};
+
+// The byte of the field the user is about to change, taken when the form engine asks whether the
+// field is open: the after-field hook then knows whether a detail switch went from "S" to "N".
+struct CampoInEntrata {
+    int campo = -1;
+    char byte = ' ';
+};
+CampoInEntrata g_entrata;
+
+// A detail switch of the main record: the flag byte of a prospect kind (the descriptor table's
+// Posizione within the stored record).
+bool SwitchDettaglio(const char* record, int campo) {
+    if (record[oneri740::OffLettera] != 'M' || campo <= oneri740::OffCalcolo || campo >= oneri740::LunghezzaRecord)
+        return false;
+    char lettera = ' ';
+    short sotto = 0, multi = 0;
+    const int i = WInfoProspetti_Oneri(campo, "    ", 1, &lettera, &sotto, &multi);
+    return i >= 0 && i < oneri740::NumeroDescrittori;
+}
+
 int SettaAmbiente() {
     WsbSettaAmbienteQOVOneri();
+    // The per-expense limits are read once the context knows whether a simulation is open (the
+    // limits of its year then apply); without them no expense is brought down to its limit.
+    if (FnEsisteLimitiOneriW32() == 0)
+        KelMessaggio(0, 0, 0, 4,
+                     ("Attenzione! La tabella dei limiti degli oneri per l'anno " +
+                      std::to_string(rilascio::AnnoImposta + oneri740::fnSimulazioneAttiva()) +
+                      " non è presente: i limiti di spesa delle righe del quadro RP non verranno applicati.")
+                         .c_str());
     return 0;
 }
-void Ingresso(MotoreForm& m) { sbChiamateW32(m.Record(), m.Modo()); }
+void Ingresso(MotoreForm& m) {
+    g_entrata = {};
+    sbChiamateW32(m.Record(), m.Modo());
+}
 int AbilitaCampo(MotoreForm& m, int campo, int caso) {
+    if (campo >= 0 && campo < m.LunghezzaRecord()) g_entrata = {campo, m.Record()[campo]};
     return fnAbilitaDisabilitaCampoW32(m.Record(), campo, caso, m.Esistente() ? 1 : 0);
 }
-int DopoCampo(MotoreForm& m, int campo, int caso) { return fnDopoCaseW32(m.Record(), 0, campo, caso); }
-int PrimaRegistrazione(MotoreForm& m) { return fnControlliPrimaF10W32(m.Record(), -1); }
+int DopoCampo(MotoreForm& m, int campo, int caso) {
+    char* r = m.Record();
+    // A detail switch put back to simple entry: the prospect's data go first, once the user
+    // confirms; a refusal puts the switch back to "S" and keeps the user on the field.
+    if (SwitchDettaglio(r, campo) && r[campo] == 'N' && g_entrata.campo == campo && g_entrata.byte == 'S') {
+        g_entrata = {};
+        if (fnPassaggioAnaliticoNormaleW32(r, campo, 1) != 0) return -1;
+    }
+    return fnDopoCaseW32(r, 0, campo, caso);
+}
+int PrimaRegistrazione(MotoreForm& m) {
+    for (int pagina : kPagineControlli) oneri740::sbControlliQuadro(m.Record(), pagina);
+    return 0;
+}
 // Mode 0 rewrites the record read at the entry, 1 adds a new one.
 int Registrazione(MotoreForm& m) { return fnRegistrazioneW32(m.Record(), m.Esistente() ? 0 : 1); }
 int Cancellazione(MotoreForm& m) {
