@@ -16,6 +16,9 @@ namespace {
 // all into the one message log the form engine opened.
 constexpr int kPagineControlli[] = {0, 5, 9, 12, 13, 14, -1};
 
+// The case code of the S/N switches in the quadro's description (the calculation switch's own).
+constexpr int kCasoCalcolo = 11005;
+
 // The byte of the field the user is about to change, taken when the form engine asks whether the
 // field is open: the after-field hook then knows whether a detail switch went from "S" to "N".
 struct CampoInEntrata {
@@ -49,6 +52,10 @@ int SettaAmbiente() {
 }
 void Ingresso(MotoreForm& m) {
     g_entrata = {};
+    // The form shows the calculation switch with the field-enable answer of its case code, which
+    // gives a blank switch (a quadro being created) its automatic "N" before the open computes.
+    if (m.Record()[oneri740::OffCalcolo] == ' ')
+        fnAbilitaDisabilitaCampoW32(m.Record(), oneri740::OffCalcolo, kCasoCalcolo, m.Esistente() ? 1 : 0);
     sbChiamateW32(m.Record(), m.Modo());
 }
 int AbilitaCampo(MotoreForm& m, int campo, int caso) {
