@@ -15,7 +15,7 @@ namespace {
 using rpprova::RadicePosataRP;
 
 const suite::ui::CampoForm* CampoDescritto(const suite::ui::FinestraMotore& f, const std::string& nome) {
-    for (const auto& c : f.Descrizione().campi)
+    for (const auto& c : f.Descrizione().record.front().campi)
         if (!c.testo && c.nome == nome) return &c;
     return nullptr;
 }
