@@ -58,7 +58,19 @@ void Ingresso(MotoreForm& m) {
         fnAbilitaDisabilitaCampoW32(m.Record(), oneri740::OffCalcolo, kCasoCalcolo, m.Esistente() ? 1 : 0);
     sbChiamateW32(m.Record(), m.Modo());
 }
+// The row `occorrenza` (from 1) of a multi-row buffer.
+char* Riga(MotoreForm& m, int occorrenza) {
+    return m.Record() + oneri740::InizioRighe + oneri740::LunghezzaRiga * (occorrenza - 1);
+}
+
 int AbilitaCampo(MotoreForm& m, int campo, int caso) {
+    // A field of a row is asked about on the row itself (its offset is the row's), whose bytes
+    // the rules of the rows read.
+    const int riga = m.Occorrenza();
+    if (riga > 0) {
+        g_entrata = {};
+        return fnAbilitaDisabilitaCampoW32(Riga(m, riga), campo, caso, m.Esistente() ? 1 : 0);
+    }
     if (campo >= 0 && campo < m.LunghezzaRecord()) g_entrata = {campo, m.Record()[campo]};
     return fnAbilitaDisabilitaCampoW32(m.Record(), campo, caso, m.Esistente() ? 1 : 0);
 }
@@ -66,11 +78,31 @@ int DopoCampo(MotoreForm& m, int campo, int caso) {
     char* r = m.Record();
     // A detail switch put back to simple entry: the prospect's data go first, once the user
     // confirms; a refusal puts the switch back to "S" and keeps the user on the field.
-    if (SwitchDettaglio(r, campo) && r[campo] == 'N' && g_entrata.campo == campo && g_entrata.byte == 'S') {
+    if (m.Occorrenza() == 0 && SwitchDettaglio(r, campo) && r[campo] == 'N' && g_entrata.campo == campo &&
+        g_entrata.byte == 'S') {
         g_entrata = {};
         if (fnPassaggioAnaliticoNormaleW32(r, campo, 1) != 0) return -1;
     }
-    return fnDopoCaseW32(r, 0, campo, caso);
+    return fnDopoCaseW32(r, m.Occorrenza(), campo, caso);
+}
+
+// Prospect records: the kind chosen (a new record) or a stored one opened, with the main record
+// the window holds; its checks, save and delete bring that main record up to date in memory
+// (the window writes it afterwards).
+void DopoSelezione(MotoreForm& m, int posizione) {
+    g_entrata = {};
+    sbDopoSelezioneProspW32(m.Record(), m.Esistente() ? 1 : 0, m.Principale(), posizione);
+}
+int PrimaRegistrazioneProspetto(MotoreForm& m) {
+    return fnControlliPrimaF10QuadroPMultiploW32(m.Record(), m.Principale(), m.Posizione(), 0);
+}
+// Mode 0 rewrites the stored record, 1 adds a new one.
+int RegistrazioneProspetto(MotoreForm& m) {
+    return fnRegistraQuadroPMultiploW32(m.Record(), m.Esistente() ? 0 : 1, m.Principale());
+}
+int CancellazioneProspetto(MotoreForm& m) {
+    sbCancellazioneQuadroPMultiploW32(m.Record(), m.Principale(), 0);
+    return 0;
 }
 int PrimaRegistrazione(MotoreForm& m) {
     for (int pagina : kPagineControlli) oneri740::sbControlliQuadro(m.Record(), pagina);
@@ -97,5 +129,9 @@ TabellaHook TabellaHookRP() {
     t.Registrazione = Registrazione;
     t.Cancellazione = Cancellazione;
     t.Chiusura = Chiusura;
+    t.DopoSelezione = DopoSelezione;
+    t.PrimaRegistrazioneProspetto = PrimaRegistrazioneProspetto;
+    t.RegistrazioneProspetto = RegistrazioneProspetto;
+    t.CancellazioneProspetto = CancellazioneProspetto;
     return t;
 }

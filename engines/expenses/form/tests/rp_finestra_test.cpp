@@ -154,3 +154,104 @@ TEST_F(RadicePosataRP, TheFormShowsTheSectionsOfTheModel) {
 }
 
 }  // namespace
+
+namespace {
+
+using rpprova::RadicePosataRP;
+
+// The index of the kind whose chooser name starts with `nome`; -1 none.
+int Tipo(const suite::ui::FinestraMotore& f, const char* nome) {
+    const auto& r = f.Descrizione().record;
+    for (size_t i = 0; i < r.size(); ++i)
+        if (r[i].nome.startsWith(QString::fromUtf8(nome))) return static_cast<int>(i);
+    return -1;
+}
+
+// Every prospect kind opens on a new record under the main record and goes back to it: the
+// layouts hold the fields of the description and the library's selection hook takes each kind.
+TEST_F(RadicePosataRP, EveryProspectKindOpensUnderTheMainRecord) {
+    auto f = ApriRP();
+    ASSERT_TRUE(f);
+    const auto& record = f->Descrizione().record;
+    ASSERT_GT(record.size(), 60u);
+    for (size_t i = 1; i < record.size(); ++i) {
+        SCOPED_TRACE(record[i].nome.toStdString());
+        ASSERT_TRUE(f->ScegliTipo(static_cast<int>(i)));
+        EXPECT_TRUE(f->Motore().InProspetto());
+        EXPECT_GE(f->Motore().Posizione(), 0);
+        EXPECT_TRUE(f->Esci());
+        EXPECT_FALSE(f->Motore().InProspetto());
+    }
+    EXPECT_TRUE(MessaggiDelQuadro().empty()) << MessaggiDelQuadro().front();
+    f->ChiudiQuadro();
+}
+
+// A school fee detailed per student: the prospect record holds the student's expense at the
+// yearly limit, and the main record's row and count follow it into the archive.
+TEST_F(RadicePosataRP, SchoolFeesPerStudentFeedTheMainRecord) {
+    auto f = ApriRP();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->Digita("RPF1347", QStringLiteral("S")), EsitoCampo::Accettato);
+    const int tipo = Tipo(*f, "RP8-RP13 cod. 12");
+    ASSERT_GT(tipo, 0);
+    ASSERT_TRUE(f->ScegliTipo(tipo));
+    EXPECT_TRUE(Chiamato(f->Motore(), "DopoSelezione 1347"));
+    ASSERT_EQ(f->Digita("RPAF0069", QStringLiteral("X")), EsitoCampo::Accettato);
+    ASSERT_EQ(f->Digita("RED_SPESETOTALE", QStringLiteral("1.000,00")), EsitoCampo::Accettato);
+    ASSERT_EQ(f->Digita("RED_FAMPERDETR", QStringLiteral("100")), EsitoCampo::Accettato);
+    EXPECT_EQ(f->Motore().Testo("RPAI0046"), "800.00");
+    EXPECT_EQ(f->Motore().Testo("RPAI0053"), "800.00");
+    ASSERT_EQ(f->Salva(), EsitoRegistrazione::Salvato) << (messaggi_->Testi().empty() ? "" : messaggi_->Testi().back());
+    EXPECT_FALSE(f->Motore().InProspetto());
+    EXPECT_EQ(f->Motore().Testo("RPI1350"), "800.00");
+    EXPECT_EQ(f->Motore().Testo("RPN1348"), "1");
+    f.reset();
+    auto g = ApriRP();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Motore().Testo("RPI1350"), "800.00");
+    EXPECT_EQ(g->Motore().Numeri(Tipo(*g, "RP8-RP13 cod. 12")), std::vector<int>{1});
+    g->ChiudiQuadro();
+}
+
+// Medical expenses entered as rows of their prospect: the main record's row is their total.
+TEST_F(RadicePosataRP, MedicalRowsAddUpIntoTheirRow) {
+    auto f = ApriRP();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->Digita("RPF0025", QStringLiteral("S")), EsitoCampo::Accettato);
+    const int tipo = Tipo(*f, "RP1 col. 2 Spese sanitarie");
+    ASSERT_GT(tipo, 0);
+    ASSERT_TRUE(f->ScegliTipo(tipo));
+    ASSERT_TRUE(f->AggiungiRiga());
+    ASSERT_EQ(f->DigitaRiga(1, "RRDESCRIZIONE", QStringLiteral("Visita specialistica")), EsitoCampo::Accettato);
+    ASSERT_EQ(f->DigitaRiga(1, "RRIMPORTO", QStringLiteral("600")), EsitoCampo::Accettato);
+    ASSERT_TRUE(f->AggiungiRiga());
+    ASSERT_EQ(f->DigitaRiga(2, "RRIMPORTO", QStringLiteral("400")), EsitoCampo::Accettato);
+    ASSERT_EQ(f->Salva(), EsitoRegistrazione::Salvato);
+    EXPECT_EQ(f->Motore().Testo("RPI0026"), "1000.00");
+    EXPECT_EQ(f->Motore().Testo("RPI0269"), "871.00");
+    EXPECT_EQ(f->Motore().Testo("RPI1187"), "871.00");
+    f->ChiudiQuadro();
+}
+
+// A mortgage of the main home: the interest over the cap of 4000 reaches RP7 col. 1 capped.
+TEST_F(RadicePosataRP, MortgageInterestReachesRP7WithinItsCap) {
+    auto f = ApriRP();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->Digita("RPF0091", QStringLiteral("S")), EsitoCampo::Accettato);
+    const int tipo = Tipo(*f, "RP7 col. 1 Mutuo");
+    ASSERT_GT(tipo, 0);
+    ASSERT_TRUE(f->ScegliTipo(tipo));
+    ASSERT_EQ(f->Digita("RPMI0110", QStringLiteral("100")), EsitoCampo::Accettato);
+    ASSERT_EQ(f->Digita("RPMI0124", QStringLiteral("100.000")), EsitoCampo::Accettato);
+    ASSERT_EQ(f->Digita("RPMI0131", QStringLiteral("120.000")), EsitoCampo::Accettato);
+    ASSERT_EQ(f->Digita("RPMF0194", QStringLiteral("N")), EsitoCampo::Accettato);
+    ASSERT_EQ(f->Digita("RPMI0117", QStringLiteral("5.000")), EsitoCampo::Accettato);
+    EXPECT_EQ(f->Motore().Testo("RPMI0187"), "100.00");
+    EXPECT_EQ(f->Motore().Testo("RPMI0195"), "5000.00");
+    EXPECT_EQ(f->Motore().Testo("RPMI0202"), "4000.00");
+    ASSERT_EQ(f->Salva(), EsitoRegistrazione::Salvato);
+    EXPECT_EQ(f->Motore().Testo("RPI0092"), "4000.00");
+    f->ChiudiQuadro();
+}
+
+}  // namespace
