@@ -11,11 +11,12 @@ TITOLO Quadro RP - Oneri e spese
 PAGINA Sez. I - RP1-RP7
 TESTO Sezione I - Spese per le quali spetta la detrazione d'imposta del 19%, del 26%, del 30%, del 35% e del 90%
 CAMPO RPCALCOLO 11005 Calcoli manuali (S/N)
-TESTO RP1 Spese sanitarie
+RIGO RP1 Spese sanitarie
+CAMPO RPI0042 11145 col. 1 Spese patologie esenti
+CAMPO RPI0026 11135 col. 2 Spese sanitarie
+FINERIGO
 CAMPO RPF0041 11005 RP1 col. 1 prospetto di dettaglio (S/N)
-CAMPO RPI0042 11145 RP1 col. 1 Spese patologie esenti
 CAMPO RPF0025 11005 RP1 col. 2 prospetto di dettaglio (S/N)
-CAMPO RPI0026 11135 RP1 col. 2 Spese sanitarie
 CAMPO RPF0033 11005 RP2 prospetto di dettaglio (S/N)
 CAMPO RPI0034 11015 RP2 Spese sanitarie per familiari non a carico affetti da patologie esenti
 CAMPO RPF0049 11005 RP3 prospetto di dettaglio (S/N)
@@ -30,8 +31,10 @@ CAMPO RPI0558 1000 RP1-RP3 Quarta rata
 TESTO RP4 Spese per veicoli per persone con disabilità
 CAMPO RPF0057 11000 RP4 prospetto dei veicoli (S/N)
 CAMPO RPF0058 11400 RP4 Rateizzazione (numero rata da 1 a 4)
-CAMPO RPI0059 11410 RP4 campo 1 Spesa per l'acquisto del veicolo
-CAMPO RPI0066 11125 RP4 campo 2 Ulteriori spese nel limite
+RIGO RP4 Spese per veicoli per persone con disabilità
+CAMPO RPI0059 11410 campo 1 Spesa per l'acquisto del veicolo
+CAMPO RPI0066 11125 campo 2 Ulteriori spese nel limite
+FINERIGO
 TESTO RP5 Spese per l'acquisto di cani guida
 CAMPO RPF0073 11000 RP5 prospetto dei cani guida (S/N)
 CAMPO RPF0074 11620 RP5 Rateizzazione (numero rata da 1 a 4)
@@ -40,25 +43,33 @@ TESTO RP6 Spese sanitarie rateizzate in precedenza
 CAMPO RPF0667 11000 RP6 anno 2021 prospetto di rateizzazione (S/N)
 CAMPO RPI0677 11070 RP6 anno 2021 Totale spese sanitarie rateizzate
 CAMPO RPF0676 11205 RP6 anno 2021 Totale riportato dalla Certificazione Unica (X)
-CAMPO RPF0668 11066 RP6 anno 2021 Numero rata
-CAMPO REDIMPRATDIC03 11066 RP6 anno 2021 Importo rata
+RIGO RP6 Spese sanitarie rateizzate in precedenza: anno 2021
+CAMPO RPF0668 11066 Numero rata
+CAMPO REDIMPRATDIC03 11066 Importo rata
+FINERIGO
 CAMPO RPF0082 11000 RP6 anno 2020 prospetto di rateizzazione (S/N)
 CAMPO RPI0572 11070 RP6 anno 2020 Totale spese sanitarie rateizzate
 CAMPO RPF0529 11205 RP6 anno 2020 Totale riportato dalla Certificazione Unica (X)
-CAMPO RPF0083 11065 RP6 anno 2020 Numero rata
-CAMPO REDRATPREDICTOT 11065 RP6 anno 2020 Importo rata
+RIGO RP6 Spese sanitarie rateizzate in precedenza: anno 2020
+CAMPO RPF0083 11065 Numero rata
+CAMPO REDRATPREDICTOT 11065 Importo rata
+FINERIGO
 CAMPO RPF0615 11000 RP6 anno 2019 prospetto di rateizzazione (S/N)
 CAMPO RPI0625 11070 RP6 anno 2019 Totale spese sanitarie rateizzate
 CAMPO RPF0624 11205 RP6 anno 2019 Totale riportato dalla Certificazione Unica (X)
-CAMPO RPF0616 11180 RP6 anno 2019 Numero rata
-CAMPO REDIMPRATDIC01 11180 RP6 anno 2019 Importo rata
+RIGO RP6 Spese sanitarie rateizzate in precedenza: anno 2019
+CAMPO RPF0616 11180 Numero rata
+CAMPO REDIMPRATDIC01 11180 Importo rata
+FINERIGO
 TESTO RP7 Interessi per mutui ipotecari per acquisto abitazione principale
 CAMPO RPF0091 11000 RP7 col. 1 prospetto dei mutui (S/N)
 CAMPO RPF0761 11005 RP7 col. 1 riporto degli interessi dai prospetti (S/N)
-CAMPO RPI0092 2000 RP7 col. 1 Interessi
 CAMPO RPF0346 11000 RP7 col. 2 prospetto dei mutui (S/N)
 CAMPO RPF0788 11005 RP7 col. 2 riporto degli interessi dai prospetti (S/N)
-CAMPO RPI0347 2000 RP7 col. 2 Interessi
+RIGO RP7 Interessi per mutui ipotecari per acquisto abitazione principale
+CAMPO RPI0092 2000 col. 1 Interessi
+CAMPO RPI0347 2000 col. 2 Interessi
+FINERIGO
 
 PAGINA Sez. I - RP8-RP13 interessi e spese
 TESTO Righi da RP8 a RP13 - Altre spese: importo per codice spesa
@@ -168,10 +179,12 @@ CAMPO RPI0261 11100 RP8-RP13 cod. 99 Altre spese detraibili
 PAGINA Sez. I - RP14 e totali
 TESTO RP14 Spese per canoni di leasing di immobile da adibire ad abitazione principale
 CAMPO RPF1381 11000 RP14 prospetto dei contratti di leasing (S/N)
-CAMPO RPD1410 1000 RP14 col. 1 Data stipula leasing
-CAMPO RPN1414 1000 RP14 col. 2 Numero anno
-CAMPO RPI1382 1000 RP14 col. 3 Canone di leasing
-CAMPO RPI1389 1000 RP14 col. 4 Prezzo di riscatto
+RIGO RP14 Canoni di leasing
+CAMPO RPD1410 1000 col. 1 Data stipula leasing
+CAMPO RPN1414 1000 col. 2 Numero anno
+CAMPO RPI1382 1000 col. 3 Canone di leasing
+CAMPO RPI1389 1000 col. 4 Prezzo di riscatto
+FINERIGO
 CAMPO RPI1396 1000 RP14 Canone di leasing detraibile
 CAMPO RPI1403 1000 RP14 Prezzo di riscatto detraibile
 TESTO RP18 Totali delle spese di sezione I
@@ -190,8 +203,10 @@ CAMPO REDIMP_PREVASS 11505 RP21 Contributi previdenziali ed assistenziali
 CAMPO RPF0424 250 RP21 Contributi del quadro LM compresi (X)
 CAMPO RPI2039 1000 RP21 Totale dei contributi
 CAMPO RPF0322 11000 RP22 prospetto dei coniugi (S/N)
-CAMPO REDCODFISCONIUG 11105 RP22 col. 1 Codice fiscale del coniuge
-CAMPO RPI0323 11105 RP22 col. 2 Assegno periodico corrisposto al coniuge
+RIGO RP22 Assegno periodico corrisposto al coniuge
+CAMPO REDCODFISCONIUG 11105 col. 1 Codice fiscale del coniuge
+CAMPO RPI0323 11105 col. 2 Importo
+FINERIGO
 CAMPO RPF0298 11000 RP23 prospetto di dettaglio (S/N)
 CAMPO RPI0299 11650 RP23 Contributi per addetti ai servizi domestici e familiari
 CAMPO RPF0306 11000 RP24 prospetto delle istituzioni (S/N)
@@ -221,31 +236,43 @@ CAMPO RPI0449 11170 RP26 cod. 21 Altri oneri deducibili
 
 PAGINA Sez. II - RP27-RP36
 TESTO Righi da RP27 a RP31 - Previdenza complementare
-CAMPO RPI0368 11795 RP27 col. 1 Contributi dedotti dal sostituto
-CAMPO RPI0375 11795 RP27 col. 2 Contributi non dedotti dal sostituto
-CAMPO RPI0934 11165 RP27 Contributi deducibili
-CAMPO RPI0382 11795 RP28 col. 1 Contributi dedotti dal sostituto
-CAMPO RPI0389 11795 RP28 col. 2 Contributi non dedotti dal sostituto
-CAMPO RPI0941 11165 RP28 Contributi deducibili
-CAMPO RPI0396 11795 RP29 col. 1 Contributi dedotti dal sostituto
-CAMPO RPI0403 11795 RP29 col. 2 Contributi non dedotti dal sostituto
-CAMPO RPI0948 11165 RP29 Contributi deducibili
-CAMPO RPI0410 11795 RP30 col. 1 Contributi dedotti dal sostituto
-CAMPO RPI0417 11795 RP30 col. 2 Contributi non dedotti dal sostituto
-CAMPO RPI0955 11165 RP30 Contributi deducibili
+RIGO RP27 Previdenza complementare
+CAMPO RPI0368 11795 col. 1 Dedotti dal sostituto
+CAMPO RPI0375 11795 col. 2 Non dedotti dal sostituto
+CAMPO RPI0934 11165 Deducibili
+FINERIGO
+RIGO RP28 Previdenza complementare
+CAMPO RPI0382 11795 col. 1 Dedotti dal sostituto
+CAMPO RPI0389 11795 col. 2 Non dedotti dal sostituto
+CAMPO RPI0941 11165 Deducibili
+FINERIGO
+RIGO RP29 Previdenza complementare
+CAMPO RPI0396 11795 col. 1 Dedotti dal sostituto
+CAMPO RPI0403 11795 col. 2 Non dedotti dal sostituto
+CAMPO RPI0948 11165 Deducibili
+FINERIGO
+RIGO RP30 Previdenza complementare
+CAMPO RPI0410 11795 col. 1 Dedotti dal sostituto
+CAMPO RPI0417 11795 col. 2 Non dedotti dal sostituto
+CAMPO RPI0955 11165 Deducibili
+FINERIGO
 CAMPO RPF0131 11790 RP31 col. 1 Familiare a carico (1 o 2)
 CAMPO RPI0132 11790 RP31 Contributi versati per i familiari a carico
 CAMPO RPF0870 11020 Riporto della previdenza complementare escluso (X)
 TESTO RP32 Spese per acquisto o costruzione di abitazioni date in locazione
 CAMPO REDCHKABIT_LOC 11000 RP32 prospetto delle abitazioni (S/N)
-CAMPO RPD1280 1000 RP32 col. 1 Data stipula locazione
-CAMPO RPI1284 1000 RP32 col. 2 Spesa acquisto o costruzione
-CAMPO RPI1291 1000 RP32 col. 3 Interessi
-CAMPO RPI1298 1000 RP32 col. 4 Importo deducibile
+RIGO RP32 Abitazioni date in locazione
+CAMPO RPD1280 1000 col. 1 Data stipula locazione
+CAMPO RPI1284 1000 col. 2 Spesa acquisto o costruzione
+CAMPO RPI1291 1000 col. 3 Interessi
+CAMPO RPI1298 1000 col. 4 Importo deducibile
+FINERIGO
 TESTO RP33 Restituzione somme al soggetto erogatore
-CAMPO REDSOMMERESANNO 80 RP33 col. 1 Somme restituite nell'anno
-CAMPO RPI1264 80 RP33 col. 2 Residuo della precedente dichiarazione
-CAMPO RPI1686 1000 RP33 Totale
+RIGO RP33 Restituzione somme al soggetto erogatore
+CAMPO REDSOMMERESANNO 80 col. 1 Somme restituite nell'anno
+CAMPO RPI1264 80 col. 2 Residuo della precedente dichiarazione
+CAMPO RPI1686 1000 Totale
+FINERIGO
 TESTO Investimenti in start up (deduzione)
 CAMPO RPF0977 11000 Investimenti in start up: prospetto degli investimenti (S/N)
 CAMPO RPC0985 170 Investimenti in start up: codice fiscale della società
@@ -319,31 +346,43 @@ CAMPO RPI1976 1000 Sez. IV Detrazione al 110%
 PAGINA Sez. V-VIII
 TESTO Sezione V - Detrazioni per inquilini con contratto di locazione
 CAMPO REDCHKLOCAZ3 11000 RP71 cod. 1 prospetto dei contratti (S/N)
-CAMPO RPN0851 11010 RP71 cod. 1 Numero di giorni
-CAMPO RPI0853 11010 RP71 cod. 1 Percentuale
+RIGO RP71 cod. 1 Inquilini
+CAMPO RPN0851 11010 Numero di giorni
+CAMPO RPI0853 11010 Percentuale
+FINERIGO
 CAMPO REDCHKLOCAZ1 11000 RP71 cod. 2 prospetto dei contratti (S/N)
-CAMPO RPN0493 11010 RP71 cod. 2 Numero di giorni
-CAMPO RPI0495 11010 RP71 cod. 2 Percentuale
+RIGO RP71 cod. 2 Inquilini
+CAMPO RPN0493 11010 Numero di giorni
+CAMPO RPI0495 11010 Percentuale
+FINERIGO
 CAMPO REDCHKLOCAZ4 11000 RP71 cod. 4 prospetto dei contratti (S/N)
-CAMPO RPN0861 11010 RP71 cod. 4 Numero di giorni
-CAMPO RPI0863 11010 RP71 cod. 4 Percentuale
-CAMPO RPI1438 11010 RP71 cod. 4 Canone di locazione
+RIGO RP71 cod. 4 Giovani inquilini
+CAMPO RPN0861 11010 Numero di giorni
+CAMPO RPI0863 11010 Percentuale
+CAMPO RPI1438 11010 Canone di locazione
+FINERIGO
 CAMPO REDCHKLOCAZ2 11000 RP72 prospetto dei contratti (S/N)
-CAMPO RPN0503 11010 RP72 Numero di giorni
-CAMPO RPI0505 11010 RP72 Percentuale
+RIGO RP72 Lavoratori dipendenti che trasferiscono la residenza
+CAMPO RPN0503 11010 Numero di giorni
+CAMPO RPI0505 11010 Percentuale
+FINERIGO
 CAMPO RPF0969 11000 RP73 prospetto dei terreni (S/N)
 CAMPO REDAFFITTOTEIMP 150 RP73 Canone di affitto dei terreni agricoli ai giovani
 TESTO Sezione VI - Altre detrazioni
 CAMPO RPF1001 11000 RP80 prospetto degli investimenti (S/N)
-CAMPO RPC1009 180 RP80 col. 1 Codice fiscale
+RIGO RP80 Investimenti in start up
+CAMPO RPC1009 180 col. 1 Codice fiscale
+CAMPO RPN1025 1000 col. 2 Tipologia di investimento
+CAMPO REDIMPSTARTUP1 1000 col. 3 Ammontare dell'investimento
+CAMPO RPN1027 1000 col. 4 Codice
+CAMPO RPI1029 1000 col. 5 Detrazione
+FINERIGO
 CAMPO RPC1582 1000 RP80 Codice identificativo estero
-CAMPO RPN1025 1000 RP80 col. 2 Tipologia di investimento
-CAMPO REDIMPSTARTUP1 1000 RP80 col. 3 Ammontare dell'investimento
-CAMPO RPN1027 1000 RP80 col. 4 Codice
-CAMPO RPI1029 1000 RP80 col. 5 Detrazione
 CAMPO RPI1036 1000 RP80 Totale delle detrazioni
-CAMPO REDTOTINVESTIM3 0 RP80 col. 7 Interessi sulla detrazione fruita
-CAMPO RPI1759 0 RP80 col. 8 Detrazione fruita
+RIGO RP80 Recupero della detrazione fruita
+CAMPO REDTOTINVESTIM3 0 col. 7 Interessi sulla detrazione fruita
+CAMPO RPI1759 0 col. 8 Detrazione fruita
+FINERIGO
 CAMPO RPF0512 0 RP81 Mantenimento dei cani guida (X)
 CAMPO RPF0513 11000 RP83 cod. 1 e 2 prospetto di dettaglio (S/N)
 CAMPO RPI0514 11110 RP83 cod. 1 Detrazione borsa di studio
@@ -351,10 +390,12 @@ CAMPO RPI0521 11110 RP83 cod. 2 Erogazioni liberali all'Ospedale Galliera
 CAMPO RPI2004 350 RP83 cod. 3 Importo
 CAMPO RPI2011 350 RP83 cod. 4 Importo
 TESTO Sezione VII - Ulteriori dati
-CAMPO RED_CAMPITA1 0 RP91 col. 1 Importo
-CAMPO RED_CAMPITA2 0 RP91 col. 2 Importo
-CAMPO RED_CAMPITA3 0 RP91 col. 3 Importo
-CAMPO RED_CAMPITA4 0 RP91 col. 4 Importo
+RIGO RP91 Ulteriori dati
+CAMPO RED_CAMPITA1 0 col. 1
+CAMPO RED_CAMPITA2 0 col. 2
+CAMPO RED_CAMPITA3 0 col. 3
+CAMPO RED_CAMPITA4 0 col. 4
+FINERIGO
 CAMPO RPI2243 1000 RP90 Totale dei redditi prodotti in euro a Campione d'Italia
 CAMPO RPI2250 1000 RP90 30% dei redditi di Campione d'Italia
 

@@ -31,7 +31,10 @@ TEST_F(RadicePosataRP, MedicalExpensesReachTheirHookAndTheTotalsFollowIntoTheArc
     EXPECT_TRUE(MessaggiDelQuadro().empty()) << MessaggiDelQuadro().front();
     const auto* c = CampoDescritto(*f, "RPI0026");
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->etichetta.toStdString(), "RP1 col. 2 Spese sanitarie");
+    EXPECT_EQ(c->etichetta.toStdString(), "col. 2 Spese sanitarie");
+    ASSERT_GE(c->rigo, 0);
+    EXPECT_EQ(f->Descrizione().record.front().righi[static_cast<size_t>(c->rigo)].etichetta.toStdString(),
+              "RP1 Spese sanitarie");
     EXPECT_EQ(c->caso, 11135);
 
     ASSERT_EQ(f->Digita("RPI0026", QStringLiteral("1.000,00")), EsitoCampo::Accettato);
@@ -201,6 +204,7 @@ TEST_F(RadicePosataRP, SchoolFeesPerStudentFeedTheMainRecord) {
     ASSERT_EQ(f->Digita("RED_FAMPERDETR", QStringLiteral("100")), EsitoCampo::Accettato);
     EXPECT_EQ(f->Motore().Testo("RPAI0046"), "800.00");
     EXPECT_EQ(f->Motore().Testo("RPAI0053"), "800.00");
+    Fotografa(*f, "quadro_rp_prospetto_alunno.png");
     ASSERT_EQ(f->Salva(), EsitoRegistrazione::Salvato) << (messaggi_->Testi().empty() ? "" : messaggi_->Testi().back());
     EXPECT_FALSE(f->Motore().InProspetto());
     EXPECT_EQ(f->Motore().Testo("RPI1350"), "800.00");
@@ -209,7 +213,23 @@ TEST_F(RadicePosataRP, SchoolFeesPerStudentFeedTheMainRecord) {
     auto g = ApriRP();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->Motore().Testo("RPI1350"), "800.00");
-    EXPECT_EQ(g->Motore().Numeri(Tipo(*g, "RP8-RP13 cod. 12")), std::vector<int>{1});
+    const int alunni = Tipo(*g, "RP8-RP13 cod. 12");
+    EXPECT_EQ(g->Motore().Numeri(alunni), std::vector<int>{1});
+    // Back to simple entry asks first: refused, the row stays detailed; confirmed, the
+    // prospect's records go and the row opens for typing.
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbNo);
+    EXPECT_EQ(g->Digita("RPF1347", QStringLiteral("N")), EsitoCampo::Rifiutato);
+    EXPECT_TRUE(Mostrato("Sono state inserite detrazioni o deduzioni"));
+    EXPECT_EQ(g->Motore().Testo("RPF1347"), "S");
+    EXPECT_EQ(g->Motore().Numeri(alunni), std::vector<int>{1});
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbYes);
+    EXPECT_EQ(g->Digita("RPF1347", QStringLiteral("N")), EsitoCampo::Accettato);
+    EXPECT_TRUE(Mostrato("Sono state inserite detrazioni o deduzioni"));
+    EXPECT_TRUE(g->Motore().Numeri(alunni).empty());
+    EXPECT_EQ(g->Motore().Testo("RPI1350"), "0.00");
+    EXPECT_TRUE(g->Entra("RPI1350"));
     g->ChiudiQuadro();
 }
 
@@ -226,6 +246,7 @@ TEST_F(RadicePosataRP, MedicalRowsAddUpIntoTheirRow) {
     ASSERT_EQ(f->DigitaRiga(1, "RRIMPORTO", QStringLiteral("600")), EsitoCampo::Accettato);
     ASSERT_TRUE(f->AggiungiRiga());
     ASSERT_EQ(f->DigitaRiga(2, "RRIMPORTO", QStringLiteral("400")), EsitoCampo::Accettato);
+    Fotografa(*f, "quadro_rp_prospetto_righe.png");
     ASSERT_EQ(f->Salva(), EsitoRegistrazione::Salvato);
     EXPECT_EQ(f->Motore().Testo("RPI0026"), "1000.00");
     EXPECT_EQ(f->Motore().Testo("RPI0269"), "871.00");
