@@ -533,8 +533,8 @@ QLineEdit* FinestraMotore::NuovoEditor(Voce& v) {
                           : t == TipoIntero || t == TipoLungo ? 8
                                                              : std::clamp(v.campo->dimensione, 2, 50);
     e->setMaxLength(t == TipoTesto ? v.campo->dimensione : 24);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (caratteri + 2));
-    e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // As wide as what the field holds: a flag is a small box, a description a long one.
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (caratteri + 2));
     if (t != TipoTesto) e->setAlignment(Qt::AlignRight);
     if (v.chiave) {
         e->setReadOnly(true);
