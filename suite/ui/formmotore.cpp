@@ -662,14 +662,15 @@ void FinestraMotore::CostruisciRighe() {
     auto* v = new QVBoxLayout(dentro);
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(8);
-    g->addWidget(new QLabel(QStringLiteral("Riga")), 0, 0);
-    for (size_t j = 0; j < r.colonne.size(); ++j) {
-        auto* t = new QLabel(r.colonne[j].etichetta);
+    auto intestazione = [](const QString& testo) {
+        auto* t = new QLabel(testo);
         QFont ft = t->font();
         ft.setBold(true);
         t->setFont(ft);
-        g->addWidget(t, 0, static_cast<int>(j) + 1);
-    }
+        return t;
+    };
+    g->addWidget(intestazione(QStringLiteral("Riga")), 0, 0);
+    for (size_t j = 0; j < r.colonne.size(); ++j) g->addWidget(intestazione(r.colonne[j].etichetta), 0, static_cast<int>(j) + 1);
     for (int i = 1; i <= n; ++i) {
         g->addWidget(new QLabel(QString::number(i)), i, 0);
         for (size_t j = 0; j < r.colonne.size(); ++j) {
@@ -778,8 +779,13 @@ QString FinestraMotore::Mostra(const Voce& v) const {
 void FinestraMotore::MostraValori() {
     // Rows added or removed by a hook, or another kind: the pages follow.
     if (tipoCostruito_ != motore_.Tipo() || (Corrente().tipo.HaRighe() && righeCostruite_ != motore_.Righe())) {
-        const int pagina = tipoCostruito_ == motore_.Tipo() ? pagine_->currentIndex() : 0;
+        const bool stesso = tipoCostruito_ == motore_.Tipo();
+        int pagina = stesso ? pagine_->currentIndex() : 0;
         Costruisci();
+        // A kind whose record shows no field of its own: its rows are what the user works.
+        if (!stesso && Corrente().tipo.HaRighe() &&
+            std::none_of(voci_.begin(), voci_.end(), [](const Voce& v) { return v.riga == 0; }))
+            pagina = pagine_->count() - 1;
         pagine_->setCurrentIndex(std::min(pagina, pagine_->count() - 1));
     }
     for (auto& v : voci_) {
