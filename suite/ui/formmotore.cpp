@@ -502,7 +502,9 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
     {
         QSignalBlocker blocco(tipi_);
         tipi_->clear();
-        for (const auto& r : descr_.record) tipi_->addItem(TestoVoceTipo(r, QStringLiteral("Quadro")));
+        const QString principale = q && !q->DescrizioneBreve().empty() ? QString::fromUtf8(q->DescrizioneBreve().c_str())
+                                                                       : QStringLiteral("Quadro principale");
+        for (const auto& r : descr_.record) tipi_->addItem(TestoVoceTipo(r, principale));
     }
     modificato_ = false;
     modificatoPrincipale_ = false;
@@ -616,7 +618,7 @@ void FinestraMotore::Costruisci() {
             ft.setPointSizeF(ft.pointSizeF() * 0.9);
             titolo->setFont(ft);
             colonna->addWidget(titolo);
-            colonna->addWidget(e);
+            colonna->addWidget(e, 0, Qt::AlignLeft);
             p.linea->insertLayout(p.linea->count() - 1, colonna);
         } else {
             p.griglia->addWidget(etichetta(c.etichetta), p.riga, 0);
@@ -720,7 +722,9 @@ void FinestraMotore::AggiornaBarra() {
 QString FinestraMotore::Posizione() const {
     const RecordForm& r = Corrente();
     if (!motore_.Aperto()) return {};
-    if (r.tipo.campoNumero.empty()) return motore_.Esistente() ? QString() : QStringLiteral("Nuovo record");
+    // The main record alone says it in the status line.
+    if (r.tipo.campoNumero.empty())
+        return motore_.Esistente() || motore_.Tipo() == 0 ? QString() : QStringLiteral("Nuovo record");
     const auto numeri = motore_.Numeri(motore_.Tipo());
     const auto it = std::find(numeri.begin(), numeri.end(), motore_.Numero());
     if (it == numeri.end() || !motore_.Esistente())
@@ -1013,11 +1017,14 @@ void FinestraMotore::DopoSpostamento(int tipoPrima) {
 
 bool FinestraMotore::Vai(int tipo, int numero, bool nuovo) {
     if (!motore_.Aperto() || tipo < 0 || tipo >= static_cast<int>(descr_.record.size())) return false;
-    if (!ConfermaUscita()) return false;
     const int prima = motore_.Tipo();
-    // Into a prospect from the main record: its unsaved changes wait there.
     if (!motore_.InProspetto() && descr_.record[static_cast<size_t>(tipo)].tipo.Prospetto()) {
+        // Into a prospect from the main record: the main record stays in memory, its unsaved
+        // changes with it (a prospect's save writes it).
+        if (Voce* v = VocePer(focusWidget())) Lascia(*v);
         modificatoPrincipale_ = modificato_;
+    } else if (!ConfermaUscita()) {
+        return false;
     }
     modificato_ = false;
     bool ok = false;
