@@ -9,10 +9,11 @@ CAMPO CE0020 0 col. 1 Codice Stato estero
 CAMPO CE0023 0 col. 2 Anno
 CAMPO CE0053 0 col. 3 Reddito estero
 CAMPO CE0060 0 col. 4 Imposta estera
-CAMPO CE0067 0 col. 5 Reddito complessivo
 RIGO CE1 (segue)
+CAMPO CE0067 0 col. 5 Reddito complessivo
 CAMPO CE0074 0 col. 6 Imposta lorda
 CAMPO CE0081 0 col. 7 Imposta netta
+RIGO CE1 (segue)
 CAMPO CE0088 0 col. 8 Credito utilizzato nelle precedenti dichiarazioni
 CAMPO CE0095 0 col. 9 Imposta estera entro la quota d'imposta lorda
 CAMPO CE0102 0 col. 10 Credito d'imposta spettante
