@@ -98,13 +98,18 @@ TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
     ASSERT_NE(rn, nullptr);
     ASSERT_EQ(rn->Salva(), EsitoRegistrazione::Salvato) << messaggi_->Testi().size();
     Attendi();
-    // RV is launched once (this program has nothing to open it with yet) and the setting is
-    // disarmed again.
+    // RV is launched once, in the form window (a plain quadro), and the setting is disarmed again.
     EXPECT_EQ(lanciati_, (std::vector<std::string>{"740_RN", "740_RV"}));
     EXPECT_TRUE(f_->Dichiarazione->Quadro("740_RN")->Stato().Compilato());
     EXPECT_EQ(fnLeggiImpostazione("Settings", "LastQuadroExitState", "?"), "NONE");
-    EXPECT_EQ(messaggi_->Testi(),
-              std::vector<std::string>{"Il quadro Quadro RV non può essere aperto da questa postazione."});
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+    suite::ui::FinestraMotore* rv = nullptr;
+    for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
+        if (auto* w = qobject_cast<suite::ui::FinestraMotore*>(s->widget()); w && w->Motore().Quadro() == "740_RV")
+            rv = w;
+    ASSERT_NE(rv, nullptr);
+    ASSERT_TRUE(rv->ChiudiQuadro());
+    Attendi();
 
     // Opened again and closed without a save, RN chains nothing.
     lanciati_.clear();
