@@ -1,8 +1,21 @@
 #pragma once
-// The binding of quadro RN to the suite's form engine: the table of the library's hooks in the
-// order the engine calls them (suite/core/ret/motore.h). The program registers it for "740_RN"
-// at start-up; the engine tests drive the quadro through the same table. The pre-save hook shows
-// and judges the message log of each group of checks itself (mode 8).
+// The bindings of quadri RN and CR to the suite's form engine: the tables of the library's hooks
+// in the order the engine calls them (suite/core/ret/motore.h). The program registers them at
+// start-up ("740_RN", its sections "740_RN1" and "740_RN2", "740_CR1" to "740_CR5"); the engine
+// tests drive the quadri through the same tables.
+//
+// RN: the pre-save hook shows and judges the message log of each group of checks itself (mode
+// 8). Its sections open the same records as the quadro: the library computes the quadro RN while
+// one of them is open, as it does for "740_RN" itself.
+// CR: the library has no save or delete hook, so the binding writes and deletes the stored
+// record (2048 bytes) and then runs the library's follow-up; each form opens on its first
+// element (numbers 1 and 1 at 18 and 20).
 #include "ret/motore.h"
 
 TabellaHook TabellaHookRN();
+// For the sections of quadro RN ("740_RN1", "740_RN2").
+TabellaHook TabellaHookSezioneRN();
+TabellaHook TabellaHookCR();
+
+// The quadro whose records and computation a section of quadro RN shows.
+inline constexpr const char* QuadroRN = "740_RN";
