@@ -92,19 +92,38 @@ TEST_F(LancioQuadri, UnaTabellaDebitiCreditiDiUnAltroAnnoRifiutaIlQuadroCC) {
 TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
     PosaArchiviLettiDaRN();
     Apri();
+    // The chooser shown, as the menu shows it for the open declarant.
+    Variante nessuno = Variante::Mancante();
+    ASSERT_TRUE(f_->RunModule("REDD", "SceltaQuadri", 0, nessuno));
+    Attendi();
+    Fotografa(*f_, "rn_prima.png");
+    messaggi_->Pulisci();
     ASSERT_TRUE(f_->sq->LanciaQuadro("740_RN"));
     EXPECT_EQ(fnLeggiImpostazione("Settings", "LastQuadroExitState", "?"), "NONE");
     auto* rn = FinestraForm();
     ASSERT_NE(rn, nullptr);
     ASSERT_EQ(rn->Salva(), EsitoRegistrazione::Salvato) << messaggi_->Testi().size();
     Attendi();
-    // RV is launched once (this program has nothing to open it with yet) and the setting is
-    // disarmed again.
-    EXPECT_EQ(lanciati_, (std::vector<std::string>{"740_RN", "740_RV"}));
+    // RV follows once when a host can open it; otherwise it is skipped with the message that it
+    // has no panel here. Either way the setting is disarmed again and the chooser stays drawn.
+    const bool apribile = !f_->m_OspiteForm->ClasseQuadro(*f_->Dichiarazione->Quadro("740_RV")).empty();
+    if (apribile) {
+        EXPECT_EQ(lanciati_, (std::vector<std::string>{"740_RN", "740_RV"}));
+        EXPECT_TRUE(messaggi_->Testi().empty()) << messaggi_->Testi().front();
+        if (auto* rv = FinestraForm()) rv->ChiudiQuadro();
+    } else {
+        EXPECT_EQ(lanciati_, std::vector<std::string>{"740_RN"});
+        EXPECT_EQ(messaggi_->Testi(),
+                  std::vector<std::string>{"Il quadro Quadro RV non ha un pannello in questo programma: non viene aperto."});
+    }
     EXPECT_TRUE(f_->Dichiarazione->Quadro("740_RN")->Stato().Compilato());
     EXPECT_EQ(fnLeggiImpostazione("Settings", "LastQuadroExitState", "?"), "NONE");
-    EXPECT_EQ(messaggi_->Testi(),
-              std::vector<std::string>{"Il quadro Quadro RV non può essere aperto da questa postazione."});
+    Attendi();
+    QMdiSubWindow* scelta = f_->MdiClient1->findChild<QMdiSubWindow*>("FinestraSceltaQuadri");
+    ASSERT_NE(scelta, nullptr);
+    EXPECT_TRUE(scelta->isVisible());
+    EXPECT_TRUE(f_->sq->isVisible());
+    Fotografa(*f_, "rn_dopo_registrazione.png");
 
     // Opened again and closed without a save, RN chains nothing.
     lanciati_.clear();
