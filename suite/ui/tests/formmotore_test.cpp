@@ -323,7 +323,7 @@ TEST(DescrizioneForm, LeRigheSbagliateSonoRifiutateConIlLoroNumero) {
         {"FORM 740_RP\nCAMPO A x1\n", "riga 2: codice caso mancante o non valido per il campo A"},
         {"FORM 740_RP\nCAMPO A 1\n# commento\ncampo a 2\n", "riga 4: campo ripetuto: a"},
         {"FORM 740_RP\nLUNGHEZZA 0\n", "riga 2: lunghezza non valida: 0"},
-        {"FORM 740_RP\nCOLONNA 3\n", "riga 2: parola chiave sconosciuta: COLONNA"},
+        {"FORM 740_RP\nCOLONNE 3\n", "riga 2: parola chiave sconosciuta: COLONNE"},
         {"FORM 740_RP\nFORM 740_RN\n", "riga 2: FORM ripetuto"},
         {"# solo commenti\n", "riga 1: descrizione vuota"},
     };
@@ -336,11 +336,102 @@ TEST(DescrizioneForm, LeRigheSbagliateSonoRifiutateConIlLoroNumero) {
     auto d = suite::ui::LeggiDescrizioneForm("form 740_RP\r\nLUNGHEZZA 4116\nPAGINA Sezione II\nCAMPO RPIMP -3 Spese mediche \n", e);
     ASSERT_TRUE(d) << e;
     EXPECT_EQ(d->quadro, "740_RP");
-    EXPECT_EQ(d->lunghezza, 4116);
-    ASSERT_EQ(d->campi.size(), 1u);
-    EXPECT_EQ(d->campi[0].caso, -3);
-    EXPECT_EQ(d->campi[0].etichetta, QStringLiteral("Spese mediche"));
-    EXPECT_EQ(d->campi[0].pagina, QStringLiteral("Sezione II"));
+    EXPECT_EQ(d->Principale().tipo.lunghezza, 4116);
+    ASSERT_EQ(d->Principale().campi.size(), 1u);
+    EXPECT_EQ(d->Principale().campi[0].caso, -3);
+    EXPECT_EQ(d->Principale().campi[0].etichetta, QStringLiteral("Spese mediche"));
+    EXPECT_EQ(d->Principale().campi[0].pagina, QStringLiteral("Sezione II"));
+}
+
+// The statements of kinds, rows and model rows: each fault by its line.
+TEST(DescrizioneForm, LeIstruzioniDeiRecordSonoControllateRigaPerRiga) {
+    struct Caso {
+        const char* testo;
+        const char* errore;
+    } casi[] = {
+        {"FORM 740_RP\nRECORD X\nTITOLO Y\n", "riga 3: TITOLO va prima del primo RECORD"},
+        {"FORM 740_RP\nPROSPETTO 91\n", "riga 2: PROSPETTO vale solo dopo RECORD"},
+        {"FORM 740_RP\nRECORD X\nPROSPETTO 9x\n", "riga 3: posizione del prospetto non valida: 9x"},
+        {"FORM 740_RP\nRECORD X\nPROSPETTO 91\nPROSPETTO 92\n", "riga 4: PROSPETTO ripetuto"},
+        {"FORM 740_RP\nRECORD\n", "riga 2: RECORD senza nome"},
+        {"FORM 740_RP\nLAYOUT 1\nLAYOUT 2\n", "riga 3: LAYOUT ripetuto"},
+        {"FORM 740_RP\nLAYOUT -1\n", "riga 2: numero di layout non valido: -1"},
+        {"FORM 740_RP\nFISSI 21\n", "riga 2: FISSI vuole <offset>:<testo>: \"21\""},
+        {"FORM 740_RP\nFISSI 21:M 17:@x\n", "riga 2: FISSI vuole <offset>:<testo>: \"17:@x\""},
+        {"FORM 740_RP\nFISSI 0:AB\n", "riga 2: FISSI vuole <offset>:<testo>: \"0:AB\""},
+        {"FORM 740_RP\nNUMERO\n", "riga 2: NUMERO vuole il nome di un campo"},
+        {"FORM 740_RP\nNUMERO A\nNUMERO B\n", "riga 3: NUMERO ripetuto"},
+        {"FORM 740_RP\nCOLONNA RRIMPORTO 0\n", "riga 2: COLONNA senza RIGHE"},
+        {"FORM 740_RP\nRIGHE 15 RRNUMERO 4096\n", "riga 2: RIGHE vuole <layout> <campo> <prima riga> <conteggio>"},
+        {"FORM 740_RP\nRIGHE 15 RRNUMERO 4096 4095\n", "riga 2: il conteggio delle righe deve stare prima della prima riga"},
+        {"FORM 740_RP\nRIGHE 15 RRNUMERO 4096 2062 17-17:2\n", "riga 2: RIGHE vuole <riga>=<record>:<larghezza>: \"17-17:2\""},
+        {"FORM 740_RP\nRIGHE 15 N 4096 2062\nCOLONNA A 0\ncolonna a 1\n", "riga 4: colonna ripetuta: a"},
+        {"FORM 740_RP\nRIGHE 15 N 4096 2062\nRIGHE 15 N 4096 2062\n", "riga 3: RIGHE ripetuto"},
+        {"FORM 740_RP\nFINERIGO\n", "riga 2: FINERIGO senza RIGO"},
+        {"FORM 740_RP\nRIGO RP1\nCAMPO A 1\nFINERIGO\nFINERIGO\n", "riga 5: FINERIGO senza RIGO"},
+        {"FORM 740_RP\nRIGO\n", "riga 2: RIGO senza etichetta"},
+    };
+    for (const auto& c : casi) {
+        std::string e;
+        EXPECT_FALSE(suite::ui::LeggiDescrizioneForm(c.testo, e)) << c.testo;
+        EXPECT_EQ(e, c.errore) << c.testo;
+    }
+    // A field name may come back in another kind.
+    std::string e;
+    auto d = suite::ui::LeggiDescrizioneForm(
+        "FORM 740_RP\n"
+        "NUMERO RPMODULO\n"
+        "PAGINA Sezione I\n"
+        "RIGO RP1 Spese sanitarie\n"
+        "CAMPO RPA 70 col. 1 Patologie esenti\n"
+        "CAMPO RPB 100 col. 2 Spese sanitarie\n"
+        "CAMPO RPC 0 Dopo il rigo\n"
+        "FINERIGO\n"
+        "CAMPO RPD 0 Da solo\n"
+        "RECORD Erogazioni liberali\n"
+        "FISSI 21:A 17:@33 0:B 30:\xc3\xa8\n"
+        "PROSPETTO 165\n"
+        "LUNGHEZZA 8192\n"
+        "LAYOUT 1\n"
+        "CAMPO RPA 0\n"
+        "RIGHE 15 RRNUMERO 4096 2062 17=17:2 21=19:2\n"
+        "COLONNA RRIMPORTO 11310 Importo\n",
+        e);
+    ASSERT_TRUE(d) << e;
+    ASSERT_EQ(d->record.size(), 2u);
+    const auto& p = d->Principale();
+    EXPECT_EQ(p.tipo.campoNumero, "RPMODULO");
+    ASSERT_EQ(p.righi.size(), 1u);
+    EXPECT_EQ(p.righi[0].etichetta, QStringLiteral("RP1 Spese sanitarie"));
+    ASSERT_EQ(p.campi.size(), 4u);
+    EXPECT_EQ(p.campi[0].rigo, 0);
+    EXPECT_EQ(p.campi[1].etichetta, QStringLiteral("col. 2 Spese sanitarie"));
+    EXPECT_EQ(p.campi[2].rigo, 0);   // still on the row: FINERIGO ends it
+    EXPECT_EQ(p.campi[3].rigo, -1);
+    EXPECT_EQ(p.tipo.posizione, -1);
+    const auto& r = d->record[1];
+    EXPECT_EQ(r.nome, QStringLiteral("Erogazioni liberali"));
+    EXPECT_EQ(r.tipo.posizione, 165);
+    EXPECT_EQ(r.tipo.lunghezza, 8192);
+    EXPECT_EQ(r.tipo.layout, 1);
+    ASSERT_EQ(r.tipo.fissi.size(), 4u);
+    EXPECT_EQ(r.tipo.fissi[0].offset, 21);
+    EXPECT_EQ(r.tipo.fissi[0].testo, "A");
+    EXPECT_EQ(r.tipo.fissi[1].testo, std::string("\x21\x00", 2));
+    EXPECT_EQ(r.tipo.fissi[2].offset, 0);
+    EXPECT_EQ(r.tipo.fissi[3].testo, "\xe8");  // CP1252, as the records hold it
+    EXPECT_EQ(r.tipo.layoutRighe, 15);
+    EXPECT_EQ(r.tipo.campoNumeroRiga, "RRNUMERO");
+    EXPECT_EQ(r.tipo.inizioRighe, 4096);
+    EXPECT_EQ(r.tipo.conteggioRighe, 2062);
+    ASSERT_EQ(r.tipo.chiaveRiga.size(), 2u);
+    EXPECT_EQ(r.tipo.chiaveRiga[1].riga, 21);
+    EXPECT_EQ(r.tipo.chiaveRiga[1].record, 19);
+    EXPECT_EQ(r.tipo.chiaveRiga[1].lunghezza, 2);
+    ASSERT_EQ(r.colonne.size(), 1u);
+    EXPECT_EQ(r.colonne[0].caso, 11310);
+    ASSERT_EQ(r.campi.size(), 1u);
+    EXPECT_EQ(r.campi[0].pagina, QString());  // a kind starts without a page
 }
 
 TEST_F(FormMotore, UnaChiaveConPercorsoNonCercaFuoriDalleCartelle) {
