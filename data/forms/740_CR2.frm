@@ -6,6 +6,7 @@
 FORM 740_CR2
 TITOLO Quadro CR2 - Crediti d'imposta - Sezione II
 LUNGHEZZA 4096
+NUMERO CRNUM2
 PAGINA Rigo CR10
 TESTO CR10 Credito d'imposta per immobili colpiti dal sisma in Abruzzo
 CAMPO CR2TIPO 0 CR10 col. 1 Tipo (1 Abitazione principale, 2 Altri immobili)

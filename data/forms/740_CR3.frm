@@ -4,6 +4,7 @@
 FORM 740_CR3
 TITOLO Quadro CR3 - Crediti d'imposta - Sezione III
 LUNGHEZZA 4096
+NUMERO CRNUM2
 PAGINA Rigo CR12
 TESTO CR12 Credito d'imposta per la reintegrazione delle anticipazioni sui fondi pensione
 CAMPO QCR3ANNOANT 0 CR12 col. 1 Anno anticipazione

@@ -2,6 +2,7 @@
 FORM 740_CR4
 TITOLO Quadro CR4 - Crediti d'imposta - Sezione IV
 LUNGHEZZA 4096
+NUMERO CRNUM2
 PAGINA Rigo CR16
 TESTO CR16 Credito d'imposta per negoziazione e arbitrato
 CAMPO QCR6CREDITOANNO 0 CR16 col. 1 Credito (compenso)

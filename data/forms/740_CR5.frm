@@ -4,6 +4,7 @@
 FORM 740_CR5
 TITOLO Quadro CR5 - Crediti d'imposta - Sezione V
 LUNGHEZZA 4096
+NUMERO CRNUM2
 PAGINA Rigo CR31
 TESTO CR31 Altri crediti d'imposta
 CAMPO QCR8CODICE 0 CR31 col. 1 Codice

@@ -3,7 +3,6 @@
 
 #include "aggancio_rn.h"
 #include "isam/isam.h"
-#include "kel32/kel32.h"
 #include "kelrd4qrn02.h"
 
 namespace {
@@ -53,20 +52,10 @@ int Cancellazione(MotoreForm& m) {
     return 0;
 }
 
-// A 2-byte integer as the record key stores it.
-std::string Intero2(int n) {
-    std::string t(2, '\0');
-    stint(n, t.data());
-    return t;
-}
-
 }  // namespace
 
 TabellaHook TabellaHookCR() {
     TabellaHook t;
-    // Each form opens on its first element: numbers 1 and 1 (the RN gathering reads the credits
-    // of each section from numbers 0 and 1 on, so an element numbered 0, 0 would be missed).
-    t.chiaveRecord = {{18, Intero2(1)}, {20, Intero2(1)}};
     t.SettaAmbiente = WsbSettaAmbienteRd4qrn02;
     t.Ingresso = Ingresso;
     t.AbilitaCampo = AbilitaCampo;

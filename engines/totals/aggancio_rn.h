@@ -8,8 +8,9 @@
 // 8). Its sections open the same records as the quadro: the library computes the quadro RN while
 // one of them is open, as it does for "740_RN" itself.
 // CR: the library has no save or delete hook, so the binding writes and deletes the stored
-// record (2048 bytes) and then runs the library's follow-up; each form opens on its first
-// element (numbers 1 and 1 at 18 and 20).
+// record (2048 bytes) and then runs the library's follow-up. The dictionary's fixed bytes tell
+// the records of each form: kind 'B', the section, the first number 1 (CR1 has one record,
+// numbers 1 and 1; the other forms number theirs by the second number).
 #include "ret/motore.h"
 
 TabellaHook TabellaHookRN();
