@@ -7,9 +7,6 @@
 # quadro, whatever its code.
 FORM 740_RN1
 TITOLO Quadro RN1 - Determinazione dell'IRPEF - Sezione I
-PAGINA Dati del quadro
-CAMPO RNFLAG0272 0 Dati dagli altri quadri: N ricalcolati, S immessi
-CAMPO RNFLAG1320 0 Tipo del saldo (1 o 2)
 PAGINA Sezione I - Determinazione dell'IRPEF
 TESTO RN1 Reddito complessivo
 CAMPO RNIMP1044 100 RN1 col. 1 Reddito di riferimento per agevolazioni fiscali

@@ -7,9 +7,6 @@
 # quadro, whatever its code.
 FORM 740_RN2
 TITOLO Quadro RN2 - Determinazione dell'IRPEF - Sezione II
-PAGINA Dati del quadro
-CAMPO RNFLAG0272 0 Dati dagli altri quadri: N ricalcolati, S immessi
-CAMPO RNFLAG1320 0 Tipo del saldo (1 o 2)
 PAGINA Sezione II - Crediti, saldo e acconti
 CAMPO RNIMP1166 100 RN27 Credito d'imposta per altri immobili - Sisma Abruzzo
 CAMPO RNIMP1159 100 RN28 col. 1 Credito d'imposta per abitazione principale - Sisma Abruzzo
