@@ -90,7 +90,6 @@ TEST_F(LancioQuadri, UnaTabellaDebitiCreditiDiUnAltroAnnoRifiutaIlQuadroCC) {
 }
 
 TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
-    PosaArchiviLettiDaRN();
     Apri();
     // The chooser shown, as the menu shows it for the open declarant.
     Variante nessuno = Variante::Mancante();
@@ -124,6 +123,15 @@ TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
     EXPECT_TRUE(scelta->isVisible());
     EXPECT_TRUE(f_->sq->isVisible());
     Fotografa(*f_, "rn_dopo_registrazione.png");
+    // A quadro that nothing in this program opens is not offered as a workstation fault.
+    messaggi_->Pulisci();
+    EXPECT_FALSE(f_->fnQuadroApribile("740_PRE"));
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo, "Il quadro Quadro PRE non ha un pannello in questo programma: non viene aperto.");
+    EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Informazione);
+    messaggi_->Pulisci();
+    EXPECT_TRUE(f_->fnQuadroApribile("740_RN"));
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
 
     // Opened again and closed without a save, RN chains nothing.
     lanciati_.clear();
@@ -137,7 +145,6 @@ TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
 }
 
 TEST_F(LancioQuadri, InModalitaInternaIlQuadroApertoERegistratoEIlPannelloChiusaLoSegue) {
-    PosaArchiviLettiDaRN();
     Apri();
     suite::AmbienteImposta("KEL", "KELPROVA");
     f_->sq->StatoChiusa("X");
