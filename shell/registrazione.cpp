@@ -59,6 +59,7 @@ void RegistraLibrerieProgramma() {
     // KelRd4qrn02W32 also drives the forms of quadro CR.
     for (const char* forma : {"740_CR1", "740_CR2", "740_CR3", "740_CR4", "740_CR5"})
         suite::ui::RegistraHookQuadro(forma, TabellaHookCR());
+    suite::ui::RegistraHookQuadro(QuadroCR, TabellaHookCRPadre());
     // KelRd4man03W32: quadri RS, IVS, RQ, RT and the losses prospect.
     for (const auto& q : man03::QuadriMan03()) suite::ui::RegistraHookQuadro(q, man03::TabellaHookMan03(q));
 }

@@ -4,6 +4,7 @@
 #include "aggancio_rn.h"
 #include "isam/isam.h"
 #include "kelrd4qrn02.h"
+#include "ret/dichiarazione.h"
 
 namespace {
 
@@ -11,7 +12,10 @@ namespace {
 // the other forms check the same whatever the group.
 constexpr int GruppiCR1[] = {0, 3, 5};
 
-bool Forma(const MotoreForm& m, const char* chiave) { return m.Quadro() == chiave; }
+// The form the window works: the parent quadro shows the first form.
+bool Forma(const MotoreForm& m, const char* chiave) {
+    return (m.Quadro() == QuadroCR ? std::string(PrimaFormaCR) : m.Quadro()) == chiave;
+}
 
 // CR1 carries last year's amounts and its row totals at entry; CR3 and CR4 take the amounts the
 // F24 delegations give for a new record.
@@ -52,7 +56,25 @@ int Cancellazione(MotoreForm& m) {
     return 0;
 }
 
+// The parent quadro: while it is open the return's active quadro is its first form, so that the
+// library checks and follows it up as that form; at closing the parent is the active quadro again,
+// which the engine then puts back as it found it.
+int SettaAmbientePadre() {
+    if (Dichiarazione* d = Dichiarazione::Corrente()) d->QuadroAttivo(PrimaFormaCR);
+    return WsbSettaAmbienteRd4qrn02();
+}
+void ChiusuraPadre(MotoreForm& m) {
+    if (Dichiarazione* d = Dichiarazione::Corrente(); d && d->QuadroAttivo() == PrimaFormaCR) d->QuadroAttivo(m.Quadro());
+}
+
 }  // namespace
+
+TabellaHook TabellaHookCRPadre() {
+    TabellaHook t = TabellaHookCR();
+    t.SettaAmbiente = SettaAmbientePadre;
+    t.Chiusura = ChiusuraPadre;
+    return t;
+}
 
 TabellaHook TabellaHookCR() {
     TabellaHook t;

@@ -1,7 +1,8 @@
 #pragma once
 // The bindings of quadri RN and CR to the suite's form engine: the tables of the library's hooks
 // in the order the engine calls them (suite/core/ret/motore.h). The program registers them at
-// start-up ("740_RN", its sections "740_RN1" and "740_RN2", "740_CR1" to "740_CR5"); the engine
+// start-up ("740_RN", its sections "740_RN1" and "740_RN2", "740_CR" and its forms "740_CR1" to
+// "740_CR5"); the engine
 // tests drive the quadri through the same tables.
 //
 // RN: the pre-save hook shows and judges the message log of each group of checks itself (mode
@@ -17,6 +18,11 @@ TabellaHook TabellaHookRN();
 // For the sections of quadro RN ("740_RN1", "740_RN2").
 TabellaHook TabellaHookSezioneRN();
 TabellaHook TabellaHookCR();
+// For the parent quadro "740_CR", which shows its first form (CR1).
+TabellaHook TabellaHookCRPadre();
 
 // The quadro whose records and computation a section of quadro RN shows.
 inline constexpr const char* QuadroRN = "740_RN";
+// Quadro CR and the form its window shows.
+inline constexpr const char* QuadroCR = "740_CR";
+inline constexpr const char* PrimaFormaCR = "740_CR1";

@@ -150,6 +150,7 @@ protected:
         for (const char* sezione : {"740_RN1", "740_RN2"}) suite::ui::RegistraHookQuadro(sezione, TabellaHookSezioneRN());
         for (const char* forma : {"740_CR1", "740_CR2", "740_CR3", "740_CR4", "740_CR5"})
             suite::ui::RegistraHookQuadro(forma, TabellaHookCR());
+        suite::ui::RegistraHookQuadro(QuadroCR, TabellaHookCRPadre());
         dich_ = std::make_unique<Dichiarazione>();
         dich_->NomeFile("740.dic");
         ASSERT_TRUE(dich_->Apri()) << dich_->UltimoErrore();

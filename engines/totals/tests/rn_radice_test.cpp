@@ -219,6 +219,21 @@ TEST_F(RNSuRadicePosata, CRSiApreIlTotaleSegueUnImportoERaggiungeRN) {
     EXPECT_TRUE(dich_->Quadro("740_CR1")->Stato().Compilato());
     EXPECT_TRUE(dich_->Quadro("740_CR")->Stato().Compilato());
     EXPECT_FALSE(dich_->Quadro("740_CR2")->Stato().Compilato());
+    // The parent quadro opens on the same record, worked as CR1.
+    {
+        dich_->QuadroAttivo("");
+        auto cr = Apri("740_CR");
+        ASSERT_TRUE(cr && cr->Aperta());
+        EXPECT_TRUE(cr->Motore().Esistente());
+        EXPECT_EQ(cr->TestoMostrato("CR1IMP0120"), QStringLiteral("50,00"));
+        EXPECT_EQ(cr->Digita("CR1IMP0106", QStringLiteral("10")), EsitoCampo::Accettato);
+        EXPECT_EQ(cr->TestoMostrato("CR1IMP0120"), QStringLiteral("60,00"));
+        // Closed without saving the change.
+        messaggi_->Accoda(suite::vbNo);
+        EXPECT_TRUE(cr->ChiudiQuadro());
+        EXPECT_EQ(dich_->QuadroAttivo(), "");
+    }
+    messaggi_->Pulisci();
 
     auto rn = Apri("740_RN");
     ASSERT_TRUE(rn && rn->Aperta());
