@@ -272,6 +272,7 @@ TEST_F(MotoreRecord, UnQuadroSempliceSiScriveRiscriveECancellaDaSe) {
     EXPECT_TRUE(m.CampoDiChiave(*m.Campo("PFNUM")));
     EXPECT_TRUE(m.CampoDiChiave(*m.Campo("PFSEZ")));
     EXPECT_FALSE(m.CampoDiChiave(*m.Campo("PFIMPORTO")));
+    EXPECT_TRUE(m.CampoDiChiave(*m.Campo("PFTIPO")));  // a segment of the primary key
     ASSERT_EQ(m.ImmettiCampo("PFIMPORTO", 0, "10"), EsitoCampo::Accettato);
     ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
     EXPECT_EQ(m.Traccia(), (std::vector<std::string>{"KelLog_Show", "ScritturaRecord"}));
