@@ -4,6 +4,8 @@ FORM 740_RA2
 TITOLO Quadro RA - Totali
 PAGINA Totali
 TESTO Totali (rigo RA23)
-CAMPO RAIMP0065 0 RA23 col. 10 Reddito dominicale imponibile
-CAMPO RAIMP0230 0 RA23 col. 11 Reddito dominicale non imponibile
-CAMPO RAIMP0076 0 RA23 col. 12 Reddito agrario imponibile
+RIGO RA23
+CAMPO RAIMP0065 0 col. 10 Reddito dominicale imponibile
+CAMPO RAIMP0230 0 col. 11 Reddito dominicale non imponibile
+CAMPO RAIMP0076 0 col. 12 Reddito agrario imponibile
+FINERIGO

@@ -4,7 +4,9 @@ FORM 740_RB2
 TITOLO Quadro RB - Totali
 PAGINA Totali
 TESTO Totali (rigo RB10)
-CAMPO RBIMP0021 0 RB10 col. 1 Imponibile (tassazione ordinaria)
-CAMPO RBIMP0672 0 RB10 col. 2 Abitazione principale
-CAMPO RBIMP0209 0 RB10 col. 3 Cedolare secca 21%
-CAMPO RBIMP0220 0 RB10 col. 4 Cedolare secca 10%
+RIGO RB10
+CAMPO RBIMP0021 0 col. 1 Imponibile (tassazione ordinaria)
+CAMPO RBIMP0672 0 col. 2 Abitazione principale
+CAMPO RBIMP0209 0 col. 3 Cedolare secca 21%
+CAMPO RBIMP0220 0 col. 4 Cedolare secca 10%
+FINERIGO

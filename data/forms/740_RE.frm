@@ -1,7 +1,9 @@
-# Quadro RE, self-employment income: the main record of section 1.
+# Quadro RE, self-employment income: the main record of each module (section "1", numbered at 18).
 # A plain quadro: no computation library of its own, so every case code is 0.
 FORM 740_RE
 TITOLO Quadro RE - Redditi di lavoro autonomo
+FISSI 17:1
+NUMERO RE0018
 PAGINA Lavoro autonomo
 CAMPO QECOATT07 0 RE1 Codice attività
 CAMPO QECODSTUDIO07 0 Codice ISA

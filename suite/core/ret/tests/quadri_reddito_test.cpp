@@ -37,17 +37,23 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kRossi = "RSSMRA80A01H501U";
+constexpr const char* kBianchi = "BNCLRA82C45F205Z";
 
 fs::path Dati() { return fs::path(REDDITI_DATA_DIR); }
 
 // ---- form descriptions, as far as this test needs them ---------------------------------------
-// A described field: its name, the label shown (a row's label before its column's) and the layout
-// of its kind of record (-1: the dictionary's first-record layout).
+// A described field: its name, the label shown (a row's label before its column's) and the kind
+// of record it belongs to (0 the main record, then one per RECORD).
 struct CampoDescritto {
     std::string nome;
     std::string etichetta;
-    int layout = -1;
+    int tipo = 0;
     int riga = 0;
+};
+
+struct DescrizioneLetta {
+    std::vector<TipoRecordForm> tipi;
+    std::vector<CampoDescritto> campi;
 };
 
 std::string Spoglia(const std::string& s) {
@@ -56,11 +62,24 @@ std::string Spoglia(const std::string& s) {
     return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
-std::vector<CampoDescritto> CampiDescritti(const std::string& quadro) {
+// "<offset>:<text>", "@<n>" the 2-byte integer n.
+suite::FiltroRecord Fisso(const std::string& w) {
+    const size_t dp = w.find(':');
+    suite::FiltroRecord f{std::atoi(w.substr(0, dp).c_str()), w.substr(dp + 1)};
+    if (f.testo.size() > 1 && f.testo[0] == '@') {
+        const int n = std::atoi(f.testo.c_str() + 1);
+        f.testo.assign(2, '\0');
+        stint(n, f.testo.data());
+    }
+    return f;
+}
+
+DescrizioneLetta LeggiDescrizione(const std::string& quadro) {
     std::ifstream in(Dati() / "forms" / (quadro + ".frm"));
-    std::vector<CampoDescritto> campi;
+    DescrizioneLetta d;
+    d.tipi.emplace_back();
     std::string riga, rigo;
-    int layout = -1, n = 0;
+    int n = 0;
     while (std::getline(in, riga)) {
         ++n;
         std::istringstream s(riga);
@@ -70,6 +89,7 @@ std::vector<CampoDescritto> CampiDescritti(const std::string& quadro) {
         std::string resto;
         std::getline(s, resto);
         resto = Spoglia(resto);
+        TipoRecordForm& tipo = d.tipi.back();
         if (parola == "CAMPO") {
             std::istringstream r(resto);
             CampoDescritto c;
@@ -78,23 +98,36 @@ std::vector<CampoDescritto> CampiDescritti(const std::string& quadro) {
             std::getline(r, c.etichetta);
             c.etichetta = Spoglia(c.etichetta);
             if (!rigo.empty()) c.etichetta = rigo + " " + c.etichetta;
-            c.layout = layout;
+            c.tipo = static_cast<int>(d.tipi.size()) - 1;
             c.riga = n;
-            campi.push_back(c);
+            d.campi.push_back(c);
             continue;
         }
         rigo.clear();
         if (parola == "RIGO") rigo = resto;
-        if (parola == "RECORD") layout = -1;
-        if (parola == "LAYOUT") layout = std::atoi(resto.c_str());
+        if (parola == "RECORD") {
+            d.tipi.emplace_back();
+            d.tipi.back().nome = resto;
+        }
+        if (parola == "LAYOUT") tipo.layout = std::atoi(resto.c_str());
+        if (parola == "NUMERO") tipo.campoNumero = resto;
+        if (parola == "FISSI") {
+            std::istringstream w(resto);
+            for (std::string parte; w >> parte;) tipo.fissi.push_back(Fisso(parte));
+        }
     }
-    return campi;
+    return d;
 }
 
-std::optional<std::string> CampoConEtichetta(const std::string& quadro, const std::string& etichetta) {
-    for (const auto& c : CampiDescritti(quadro))
-        if (c.etichetta == etichetta) return c.nome;
-    return std::nullopt;
+// The one field of the description with that label; nullptr when none or several have it.
+const CampoDescritto* Etichettato(const DescrizioneLetta& d, const std::string& etichetta) {
+    const CampoDescritto* trovato = nullptr;
+    for (const auto& c : d.campi) {
+        if (c.etichetta != etichetta) continue;
+        if (trovato) return nullptr;
+        trovato = &c;
+    }
+    return trovato;
 }
 
 std::optional<Descrittore> Descrittore_(const std::string& nome) {
@@ -131,10 +164,14 @@ TEST(DescrizioniQuadriReddito, OgniCampoDescrittoEDelLayoutDelSuoRecord) {
         ASSERT_NE(q, nullptr);
         const auto d = Descrittore_(q->descrittore);
         ASSERT_TRUE(d);
-        const auto campi = CampiDescritti(quadro);
-        EXPECT_FALSE(campi.empty());
-        for (const auto& c : campi) {
-            const LayoutDescrittore* l = d->Layout(c.layout < 0 ? q->layout : c.layout);
+        const auto descr = LeggiDescrizione(quadro);
+        EXPECT_FALSE(descr.campi.empty());
+        std::map<std::pair<int, std::string>, int> etichette;  // unique within a kind of record
+        for (const auto& c : descr.campi) {
+            EXPECT_EQ((etichette[{c.tipo, c.etichetta}]++), 0) << "riga " << c.riga << ": " << c.etichetta;
+            const int layoutPrincipale = descr.tipi[0].layout >= 0 ? descr.tipi[0].layout : q->layout;
+            const int layout = descr.tipi[static_cast<size_t>(c.tipo)].layout;
+            const LayoutDescrittore* l = d->Layout(layout >= 0 ? layout : layoutPrincipale);
             ASSERT_NE(l, nullptr) << "riga " << c.riga;
             bool trovato = false;
             for (const auto& f : l->campi) trovato = trovato || f.nome == c.nome;
@@ -298,19 +335,8 @@ TEST(DescrittoriQuadriReddito, LAmbienteRNLeggeOgniQuadroDalSuoArchivio) {
 }
 
 // ---- the quadri on a laid root -------------------------------------------------------------------
-// Plain quadri have no computation library: their hook table holds only the write of the record,
-// as the window does for them.
-int Scrivi(MotoreForm& m) {
-    const int r = m.Esistente() ? isamrw(m.Handle(), m.Record()) : isamwa(m.Handle(), m.Record());
-    return r == 0 ? 0 : -1;
-}
-
-TabellaHook TabellaSemplice() {
-    TabellaHook t;
-    t.Registrazione = Scrivi;
-    return t;
-}
-
+// Plain quadri have no computation library: an empty hook table, the driver reads and writes
+// their records itself.
 std::string Intero2(int n) {
     std::string s(2, '\0');
     stint(n, s.data());
@@ -370,59 +396,102 @@ protected:
     std::unique_ptr<Dichiarazione> d_;
 };
 
-// A value typed into a labelled field, the record it is saved in and where the engines read it.
+// A value typed into a labelled field of a quadro's form, the record the window saves it in and
+// where the engines read it.
 struct Immissione {
     const char* quadro;
     const char* etichetta;
     const char* valore;
-    std::string chiave;     // bytes after "A" and the tax code that the window lays (row number)
     const char* archivio;
-    std::string lettura;    // the key the engine reads the record by, after "A" and the tax code
-    char tipoRecord;        // the record kind of that key
+    char tipoRecord;      // the key the engine reads the record by: kind,
+    std::string lettura;  // and the bytes after "A" and the tax code
     int offset, dimensione, tipo;
+    bool compila = true;  // the record is one the quadro's state is derived from
 };
 
 TEST_F(QuadriRedditoSuRadice, SiApronoEIlValoreImmessoArrivaDoveIMotoriLoLeggono) {
     const std::string cf = kRossi;
-    // Every quadro opens for a declarant without its records: a new record with the key laid in.
+    // Every quadro, with the kinds of records its description gives, opens for a declarant
+    // without its records: a new record with the key laid in; so does each further kind.
     for (const char* quadro : kQuadri) {
         SCOPED_TRACE(quadro);
-        MotoreForm m(TabellaSemplice());
+        MotoreForm m{TabellaHook{}};
+        const auto descr = LeggiDescrizione(quadro);
+        m.ImpostaTipi(descr.tipi);
         ASSERT_TRUE(m.Apri(quadro)) << m.Errore();
         EXPECT_FALSE(m.Esistente());
-        EXPECT_GE(m.Handle(), 1);
         EXPECT_EQ(std::string(m.Record() + 1, 16), cf);
+        for (int k = 1; k < static_cast<int>(descr.tipi.size()); ++k) {
+            EXPECT_TRUE(m.NuovoRecord(k)) << descr.tipi[static_cast<size_t>(k)].nome;
+            EXPECT_EQ(std::string(m.Record() + 1, 16), cf);
+        }
         m.Chiudi();
     }
+    // A totals record alone does not make the rows compiled, nor the rows the totals (on another
+    // declarant, whose records the rest leaves alone).
+    ASSERT_TRUE(d_->ApriDichiarante(kBianchi));
+    {
+        const struct {
+            const char* quadro;
+            const char* etichetta;
+            const char* nonCompilato;
+        } casi[] = {{"740_RA2", "RA23 col. 12 Reddito agrario imponibile", "740_RA1"},
+                    {"740_RB1", "RB1 col. 3 Giorni", "740_RB2"},
+                    {"740_RC2", "RC7 col. 3 Reddito", "740_RC1"},
+                    {"740_RH2", "Redditi esenti", "740_RH1"}};
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.quadro);
+            const auto descr = LeggiDescrizione(c.quadro);
+            const CampoDescritto* campo = Etichettato(descr, c.etichetta);
+            ASSERT_NE(campo, nullptr);
+            MotoreForm m{TabellaHook{}};
+            m.ImpostaTipi(descr.tipi);
+            ASSERT_TRUE(m.Apri(c.quadro)) << m.Errore();
+            ASSERT_EQ(m.ImmettiCampo(campo->nome, 0, "1"), EsitoCampo::Accettato);
+            ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
+            m.Chiudi();
+            EXPECT_TRUE(Compilato(c.quadro));
+            EXPECT_FALSE(Compilato(c.nonCompilato));
+        }
+    }
+    ASSERT_TRUE(d_->ApriDichiarante(kRossi));
     const Immissione casi[] = {
-        {"740_RC1", "RC1 col. 4 Reddito", "25000.00", "1" + Intero2(1), "/usr/diz4/qc", "1" + Intero2(1), 'A', 58, 7, TipoImporto},
-        {"740_RC2", "RC7 col. 3 Reddito", "1200.00", "2" + Intero2(1), "/usr/diz4/qc", "2" + Intero2(1), 'A', 58, 7, TipoImporto},
-        {"740_RA1", "RA1 col. 1 Reddito dominicale", "150.00", Intero2(1), "/usr/diz4/qa", Intero2(1), 'A', 217, 11, TipoImporto},
-        {"740_RA2", "RA23 col. 10 Reddito dominicale imponibile", "180.00", "", "/usr/diz4/qa", Intero2(0), 'X', 65, 11, TipoImporto},
-        {"740_RB1", "RB1 col. 1 Rendita catastale", "800.00", Intero2(1), "/usr/diz4/qb", Intero2(1), 'A', 176, 11, TipoImporto},
-        {"740_RB2", "RB10 col. 1 Imponibile (tassazione ordinaria)", "900.00", "", "/usr/diz4/qb", Intero2(0), 'X', 21, 7, TipoImporto},
-        {"740_RF1", "Reddito netto d'impresa", "5000.00", "1" + Intero2(1), "/usr/diz4/qf", "1" + Intero2(1), 'A', 396, 7, TipoImporto},
-        {"740_RG1", "Reddito netto d'impresa", "4000.00", "1" + Intero2(1), "/usr/diz4/qg", "1" + Intero2(1), 'A', 399, 7, TipoImporto},
-        {"740_RH1", "RH1 Quota di reddito", "700.00", "1" + Intero2(1), "/usr/diz4/qh", "1" + Intero2(1), 'A', 199, 7, TipoImporto},
-        {"740_RH2", "Reddito di partecipazione in imprese", "650.00", "", "/usr/diz4/qh", "2" + Intero2(9999), 'A', 29, 7, TipoImporto},
-        {"740_RH3", "Quota di reddito", "300.00", "3" + Intero2(1), "/usr/diz4/qh", "3" + Intero2(1), 'A', 199, 7, TipoImporto},
-        {"740_RM", "Reddito che concorre al reddito complessivo", "100.00", "2" + Intero2(1), "/usr/diz4/qm", "2" + Intero2(1), 'A', 46, 7, TipoImporto},
-        {"740_RE", "Reddito (perdita) di lavoro autonomo", "-300.00", "1" + Intero2(1), "/usr/diz4/qe", "1" + Intero2(1), 'A', 418, 7, TipoImporto},
-        {"740_RD", "RD1 Codice attività", "011100", "1" + Intero2(1), "/usr/diz4/qa1", "1" + Intero2(1), 'A', 981, 6, TipoTesto},
-        {"740_FA", "1 col. 3 N. mesi a carico", "12", "", "/usr/diz4/qfam", "", 'F', 1385, 2, TipoIntero},
-        {"740_RL5", "RL24 Redditi imponibili", "450.00", "2" + Intero2(0), "/usr/diz4/ql", "2" + Intero2(0), 'A', 139, 7, TipoImporto},
+        {"740_RC", "RC1 col. 4 Reddito", "25000.00", "/usr/diz4/qc", 'A', "1" + Intero2(1), 58, 7, TipoImporto},
+        {"740_RC2", "RC7 col. 3 Reddito", "1200.00", "/usr/diz4/qc", 'A', "2" + Intero2(1), 58, 7, TipoImporto},
+        {"740_RC", "RC10 col. 1 Ritenute IRPEF", "5100.00", "/usr/diz4/qc", 'A', "3" + Intero2(1), 31, 7, TipoImporto},
+        {"740_RA1", "RA1 col. 1 Reddito dominicale", "150.00", "/usr/diz4/qa", 'A', Intero2(1), 217, 11, TipoImporto},
+        {"740_RA2", "RA23 col. 10 Reddito dominicale imponibile", "180.00", "/usr/diz4/qa", 'X', Intero2(0), 65, 11, TipoImporto},
+        {"740_RB1", "RB1 col. 1 Rendita catastale", "800.00", "/usr/diz4/qb", 'A', Intero2(1), 176, 11, TipoImporto},
+        {"740_RB", "RB10 col. 1 Imponibile (tassazione ordinaria)", "900.00", "/usr/diz4/qb", 'X', Intero2(0), 21, 7, TipoImporto},
+        {"740_RF1", "Reddito netto d'impresa", "5000.00", "/usr/diz4/qf", 'A', "1" + Intero2(1), 396, 7, TipoImporto},
+        {"740_RG", "Reddito netto d'impresa", "4000.00", "/usr/diz4/qg", 'A', "1" + Intero2(1), 399, 7, TipoImporto},
+        {"740_RH1", "RH1 col. 4 Quota di reddito", "700.00", "/usr/diz4/qh", 'A', "1" + Intero2(1), 199, 7, TipoImporto},
+        {"740_RH2", "Reddito di partecipazione in imprese", "650.00", "/usr/diz4/qh", 'A', "2" + Intero2(9999), 29, 7, TipoImporto},
+        {"740_RH3", "Quota di reddito", "300.00", "/usr/diz4/qh", 'A', "3" + Intero2(1), 199, 7, TipoImporto},
+        {"740_RM", "Reddito che concorre al reddito complessivo", "100.00", "/usr/diz4/qm", 'A', "2" + Intero2(1), 46, 7, TipoImporto},
+        {"740_RM", "Ritenute", "20.00", "/usr/diz4/qm", 'A', "2" + Intero2(1), 60, 7, TipoImporto},
+        {"740_RE", "Reddito (perdita) di lavoro autonomo", "-300.00", "/usr/diz4/qe", 'A', "1" + Intero2(1), 418, 7, TipoImporto},
+        {"740_RD", "RD1 Codice attività", "011100", "/usr/diz4/qa1", 'A', "1" + Intero2(1), 981, 6, TipoTesto},
+        {"740_FA", "1 Coniuge col. 3 N. mesi a carico", "12", "/usr/diz4/qfam", 'F', "", 1385, 2, TipoIntero},
+        {"740_RL5", "RL24 Redditi imponibili", "450.00", "/usr/diz4/ql", 'A', "2" + Intero2(0), 139, 7, TipoImporto},
+        // The capital-income rows are not what quadro RL's state is derived from (its records "A").
+        {"740_RL", "RL1 col. 2 Redditi", "60.00", "/usr/diz4/qi1", 'B', Intero2(1) + Intero2(0), 68, 7, TipoImporto, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.quadro) + " " + c.etichetta);
-        const auto campo = CampoConEtichetta(c.quadro, c.etichetta);
-        ASSERT_TRUE(campo);
-        EXPECT_FALSE(Compilato(c.quadro));
+        const auto descr = LeggiDescrizione(c.quadro);
+        const CampoDescritto* campo = Etichettato(descr, c.etichetta);
+        ASSERT_NE(campo, nullptr);
         {
-            MotoreForm m(TabellaSemplice());
-            const std::string chiave = c.chiave.empty() ? "" : "A" + cf + c.chiave;
-            ASSERT_TRUE(m.Apri(c.quadro, chiave)) << m.Errore();
-            EXPECT_FALSE(m.Esistente());
-            ASSERT_EQ(m.ImmettiCampo(*campo, 0, c.valore), EsitoCampo::Accettato);
+            MotoreForm m{TabellaHook{}};
+            m.ImpostaTipi(descr.tipi);
+            ASSERT_TRUE(m.Apri(c.quadro)) << m.Errore();
+            // A further kind: its first record (number 1 when numbered).
+            if (campo->tipo != 0) {
+                const bool numerato = !descr.tipi[static_cast<size_t>(campo->tipo)].campoNumero.empty();
+                ASSERT_TRUE(m.ApriRecord(campo->tipo, numerato ? 1 : 0));
+            }
+            ASSERT_EQ(m.ImmettiCampo(campo->nome, 0, c.valore), EsitoCampo::Accettato);
             ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
             m.Chiudi();
         }
@@ -440,11 +509,13 @@ TEST_F(QuadriRedditoSuRadice, SiApronoEIlValoreImmessoArrivaDoveIMotoriLoLeggono
         cfload(testo, r.data(), c.offset, c.dimensione, c.tipo, c.tipo == TipoImporto ? 18 : c.dimensione,
                c.tipo == TipoImporto ? 2 : 0);
         EXPECT_EQ(Spoglia(testo), c.valore);
-        EXPECT_TRUE(Compilato(c.quadro));
+        EXPECT_EQ(Compilato(c.quadro), c.compila);
     }
-    // The parents follow what their sub-quadri hold; the other family's records make no state.
-    for (const char* q : {"740_RA", "740_RB", "740_RC", "740_RF", "740_RG", "740_RH"}) EXPECT_TRUE(Compilato(q)) << q;
-    EXPECT_FALSE(Compilato("740_RL"));
+    // Each state follows the records its filter finds: the parents and their sub-quadri.
+    for (const char* q : {"740_RA", "740_RA1", "740_RA2", "740_RB", "740_RB1", "740_RB2", "740_RC", "740_RC1",
+                          "740_RC2", "740_RF", "740_RF1", "740_RG", "740_RG1", "740_RH", "740_RH1", "740_RH2",
+                          "740_RH3", "740_RM", "740_FA", "740_RD", "740_RE", "740_RL5"})
+        EXPECT_TRUE(Compilato(q)) << q;
     EXPECT_TRUE(messaggi_->Testi().empty());
 }
 
