@@ -1,7 +1,8 @@
-# A collaborator of the family business (one record each). No computation library drives it:
+# The collaborators of the family business (one record each, numbered at 20). No computation library drives it:
 # every case code is 0.
 FORM 740_CIFP
 TITOLO Quadro CIFP - Prospetto dei collaboratori dell'impresa familiare
+NUMERO QUNUM2
 PAGINA Impresa
 CAMPO CI0146 0 Tipo di impresa (1 familiare, 2 coniugale)
 CAMPO CI0292 0 Codice attività dell'impresa

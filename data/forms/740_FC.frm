@@ -1,7 +1,8 @@
-# Quadro FC: the first record of a controlled foreign subject. No computation library drives it:
+# Quadro FC: the first record of each controlled foreign subject (numbered at 18). No computation library drives it:
 # every case code is 0.
 FORM 740_FC
 TITOLO Quadro FC - Redditi dei soggetti controllati esteri
+NUMERO CRNUM1
 PAGINA Soggetto controllato
 CAMPO FC0030 0 FC1 col. 1 Denominazione
 CAMPO FC0090 0 FC1 col. 2 Codice di identificazione fiscale

@@ -2,5 +2,6 @@
 # is 0.
 FORM 740_RR1
 TITOLO Quadro RR1 - Contributi previdenziali - Sezione I
+NUMERO QRNUQUA
 PAGINA Sezione I
 CAMPO QR1CATEGORIA 0 RR1 Categoria (2 artigiani, 3 commercianti)

@@ -103,34 +103,33 @@ TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
     ASSERT_NE(rn, nullptr);
     ASSERT_EQ(rn->Salva(), EsitoRegistrazione::Salvato) << messaggi_->Testi().size();
     Attendi();
-    // RV follows once when a host can open it; otherwise it is skipped with the message that it
-    // has no panel here. Either way the setting is disarmed again and the chooser stays drawn.
-    const bool apribile = !f_->m_OspiteForm->ClasseQuadro(*f_->Dichiarazione->Quadro("740_RV")).empty();
-    if (apribile) {
-        EXPECT_EQ(lanciati_, (std::vector<std::string>{"740_RN", "740_RV"}));
-        EXPECT_TRUE(messaggi_->Testi().empty()) << messaggi_->Testi().front();
-        if (auto* rv = FinestraForm()) rv->ChiudiQuadro();
-    } else {
-        EXPECT_EQ(lanciati_, std::vector<std::string>{"740_RN"});
-        EXPECT_EQ(messaggi_->Testi(),
-                  std::vector<std::string>{"Il quadro Quadro RV non ha un pannello in questo programma: non viene aperto."});
-    }
+    // RV is launched once, in the form window (a plain quadro), and the setting is disarmed again.
+    EXPECT_EQ(lanciati_, (std::vector<std::string>{"740_RN", "740_RV"}));
     EXPECT_TRUE(f_->Dichiarazione->Quadro("740_RN")->Stato().Compilato());
     EXPECT_EQ(fnLeggiImpostazione("Settings", "LastQuadroExitState", "?"), "NONE");
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+    suite::ui::FinestraMotore* rv = nullptr;
+    for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
+        if (auto* w = qobject_cast<suite::ui::FinestraMotore*>(s->widget()); w && w->Motore().Quadro() == "740_RV")
+            rv = w;
+    ASSERT_NE(rv, nullptr);
+    ASSERT_TRUE(rv->ChiudiQuadro());
     Attendi();
+    // The chooser stays drawn.
     QMdiSubWindow* scelta = f_->MdiClient1->findChild<QMdiSubWindow*>("FinestraSceltaQuadri");
     ASSERT_NE(scelta, nullptr);
     EXPECT_TRUE(scelta->isVisible());
     EXPECT_TRUE(f_->sq->isVisible());
     Fotografa(*f_, "rn_dopo_registrazione.png");
-    // A quadro that nothing in this program opens is not offered as a workstation fault.
+    // A quadro that nothing in this program opens is skipped with the message that it has no
+    // panel here, not offered as a workstation fault.
     messaggi_->Pulisci();
     EXPECT_FALSE(f_->fnQuadroApribile("740_PRE"));
     ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
     EXPECT_EQ(messaggi_->Mostrati()[0].testo, "Il quadro Quadro PRE non ha un pannello in questo programma: non viene aperto.");
     EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Informazione);
     messaggi_->Pulisci();
-    EXPECT_TRUE(f_->fnQuadroApribile("740_RN"));
+    EXPECT_TRUE(f_->fnQuadroApribile("740_RV"));
     EXPECT_TRUE(messaggi_->Mostrati().empty());
 
     // Opened again and closed without a save, RN chains nothing.

@@ -1,8 +1,8 @@
 // The quadri of the individual return that open in the form window without a panel of their own,
-// on a data root as `lay_data_root --demo` lays it: each opens through the form-engine driver, a
-// value typed into a field lands at the offset the code that reads it uses, and once the record
-// is stored the quadro's state is derived as compiled. The driver is used with an empty hook
-// table (these quadri have no computation library), so the test stores the record itself.
+// on a data root as `lay_data_root --demo` lays it: each opens through the form-engine driver as a
+// plain quadro (no hooks: the driver stores the record itself), a value typed into a field lands
+// at the offset the code that reads it uses, and once the record is saved the quadro's state is
+// derived as compiled.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -109,6 +110,7 @@ std::string Letto(const char* record, int offset, int tipo, int lunghezza, int c
 
 struct Caso {
     const char* quadro;
+    const char* numero;  // the field that numbers the quadro's records, as its form says; "" none
     const char* campo;
     const char* valore;
     int offset;  // where the reader takes it
@@ -121,21 +123,29 @@ struct Caso {
 // A field of every quadro, at the place the code that reads it names (or, for the quadri no code
 // reads yet, the field of the model's first row).
 const Caso kCasi[] = {
-    {"740_CE", "CE0053", "1234.56", 53, 5, 7, "1234.56", "RN gathering: section 1, income at 53"},
-    {"740_FC", "FC1905", "1200", 1905, 5, 7, "1200.00", "adaptation: 1905 moves to 1842"},
-    {"740_CIF", "CI0023", "BNCLRA82C45F205Z", 23, 0, 16, "BNCLRA82C45F205Z", "adaptation: collaborator 23/16"},
-    {"740_RR", "QR1CODFISC1", "RSSMRA80A01H501U", 40, 0, 16, "RSSMRA80A01H501U", "import: row 1 from 40"},
-    {"740_RR1", "QR1CATEGORIA", "2", 24, 0, 1, "2", "instalment plan and IVS carry: category at 24"},
-    {"740_RV", "RV0020", "25000", 20, 5, 7, "25000.00", "RV1 at 20"},
-    {"740_RX", "RX0020", "150", 20, 5, 7, "150.00", "RX1 col. 1 at 20"},
-    {"740_VR", "VR0060", "80", 60, 5, 7, "80.00", "VR5 at 60"},
-    {"740_LC", "LC0272", "44", 272, 5, 7, "44.00", "instalment plan: second advance at 272"},
-    {"IR_FD", "IF0022", "2", 22, 1, 2, "2", "IRAP frontispiece"},
-    {"IR_IR", "IR0126", "900", 126, 5, 7, "900.00", "second-advance redetermination: tax at 126"},
-    {"IR_IRE", "IR0126", "700", 126, 5, 7, "700.00", "second-advance redetermination: tax at 126"},
-    {"IR_IS3", "IS0020", "10", 20, 5, 7, "10.00", "IS3 at 20"},
-    {"IR_IS3E", "IS0020", "20", 20, 5, 7, "20.00", "IS3E at 20"},
+    {"740_CE", "QUNUQUA", "CE0053", "1234.56", 53, 5, 7, "1234.56", "RN gathering: section 1, income at 53"},
+    {"740_FC", "CRNUM1", "FC1905", "1200", 1905, 5, 7, "1200.00", "adaptation: 1905 moves to 1842"},
+    {"740_CIF", "QUNUM2", "CI0023", "BNCLRA82C45F205Z", 23, 0, 16, "BNCLRA82C45F205Z", "adaptation: collaborator 23/16"},
+    {"740_RR", "QRNUQUA", "QR1CODFISC1", "RSSMRA80A01H501U", 40, 0, 16, "RSSMRA80A01H501U", "import: row 1 from 40"},
+    {"740_RR1", "QRNUQUA", "QR1CATEGORIA", "2", 24, 0, 1, "2", "instalment plan and IVS carry: category at 24"},
+    {"740_RV", "", "RV0020", "25000", 20, 5, 7, "25000.00", "RV1 at 20"},
+    {"740_RX", "", "RX0020", "150", 20, 5, 7, "150.00", "RX1 col. 1 at 20"},
+    {"740_VR", "", "VR0060", "80", 60, 5, 7, "80.00", "VR5 at 60"},
+    {"740_LC", "", "LC0272", "44", 272, 5, 7, "44.00", "instalment plan: second advance at 272"},
+    {"IR_FD", "", "IF0022", "2", 22, 1, 2, "2", "IRAP frontispiece"},
+    {"IR_IR", "", "IR0126", "900", 126, 5, 7, "900.00", "second-advance redetermination: tax at 126"},
+    {"IR_IRE", "", "IR0126", "700", 126, 5, 7, "700.00", "second-advance redetermination: tax at 126"},
+    {"IR_IS3", "", "IS0020", "10", 20, 5, 7, "10.00", "IS3 at 20"},
+    {"IR_IS3E", "", "IS0020", "20", 20, 5, 7, "20.00", "IS3E at 20"},
 };
+
+// The main record as the quadro's form describes it: numbered, or, for LC, the row 0.
+TipoRecordForm Tipo(const Caso& c) {
+    TipoRecordForm t;
+    t.campoNumero = c.numero;
+    if (std::string(c.quadro) == "740_LC") t.fissi.push_back({19, std::string(2, '\0')});
+    return t;
+}
 
 TEST_F(QuadriSemplici, OgniQuadroSiApreRiceveIlValoreAlSuoPostoEDiventaCompilato) {
     ASSERT_TRUE(dich_.ApriDichiarante(Rossi));
@@ -143,8 +153,10 @@ TEST_F(QuadriSemplici, OgniQuadroSiApreRiceveIlValoreAlSuoPostoEDiventaCompilato
     for (const auto& c : kCasi) {
         SCOPED_TRACE(std::string(c.quadro) + " " + c.campo + " (" + c.lettore + ")");
         MotoreForm m{TabellaHook{}};
+        m.ImpostaTipi({Tipo(c)});
         ASSERT_TRUE(m.Apri(c.quadro)) << m.Errore();
         EXPECT_FALSE(m.Esistente());
+        if (*c.numero) EXPECT_EQ(m.Numero(), 1);
         EXPECT_EQ(m.Record()[0], 'A');
         EXPECT_EQ(std::string(m.Record() + 1, 16), Rossi);
         ASSERT_EQ(m.ImmettiCampo(c.campo, 0, c.valore), EsitoCampo::Accettato);
@@ -152,7 +164,8 @@ TEST_F(QuadriSemplici, OgniQuadroSiApreRiceveIlValoreAlSuoPostoEDiventaCompilato
         ASSERT_TRUE(f);
         EXPECT_EQ(f->offset, c.offset);
         EXPECT_EQ(Letto(m.Record(), c.offset, c.tipo, c.lunghezza, f->cifre, f->decimali), c.atteso);
-        ASSERT_EQ(isamwa(m.Handle(), m.Record()), 0) << isam::DescrizioneErrore(get_iserrno());
+        ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
+        EXPECT_TRUE(Compilato(c.quadro));
         m.Chiudi();
     }
     ASSERT_TRUE(dich_.ApriDichiarante(Rossi));
@@ -160,6 +173,7 @@ TEST_F(QuadriSemplici, OgniQuadroSiApreRiceveIlValoreAlSuoPostoEDiventaCompilato
     // A record once stored is found again when the quadro opens.
     for (const auto& c : kCasi) {
         MotoreForm m{TabellaHook{}};
+        m.ImpostaTipi({Tipo(c)});
         ASSERT_TRUE(m.Apri(c.quadro)) << m.Errore();
         EXPECT_TRUE(m.Esistente()) << c.quadro;
         EXPECT_EQ(SenzaBlanchi(m.Testo(c.campo)), c.atteso) << c.quadro;
@@ -181,7 +195,7 @@ TEST_F(QuadriSemplici, OgniQuadroSiApreRiceveIlValoreAlSuoPostoEDiventaCompilato
         ASSERT_EQ(m.ImmettiCampo("D4EVECC", 0, "3"), EsitoCampo::Accettato);
         EXPECT_EQ(ldint(m.Record() + 1318), 3);
         ASSERT_EQ(m.ImmettiCampo("D4DFCOMUNE", 0, "ROMA"), EsitoCampo::Accettato);
-        ASSERT_EQ(isamrw(m.Handle(), m.Record()), 0) << isam::DescrizioneErrore(get_iserrno());
+        ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
     }
     long codice = 0;
     ASSERT_TRUE(dich_.ApriDichiarante(Rossi, codice));
@@ -233,7 +247,7 @@ TEST_F(QuadriSemplici, IQuadriDellArchivioDelleRateSiDistinguonoPerLettera) {
         ASSERT_TRUE(m.Apri("740_RX")) << m.Errore();
         EXPECT_FALSE(m.Esistente());
         EXPECT_EQ(m.Record()[17], 'X');
-        ASSERT_EQ(isamwa(m.Handle(), m.Record()), 0) << isam::DescrizioneErrore(get_iserrno());
+        ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
     }
     ASSERT_TRUE(dich_.ApriDichiarante(cf));
     EXPECT_TRUE(Compilato("740_RX"));
@@ -243,9 +257,59 @@ TEST_F(QuadriSemplici, IQuadriDellArchivioDelleRateSiDistinguonoPerLettera) {
     EXPECT_TRUE(messaggi_->Testi().empty());
 }
 
-// The form descriptions of these quadri: each names its own quadro and only fields of the
-// quadro's first layout, each once, so the window accepts it.
-TEST_F(QuadriSemplici, LeDescrizioniDeiFormNominanoICampiDelPrimoLayout) {
+// A form description as far as the driver needs it: its key, the buffer length, and per kind of
+// record its layout, fixed bytes, numbering field and fields.
+struct Descrizione {
+    std::string chiave;
+    int lunghezza = 0;
+    std::vector<TipoRecordForm> tipi{TipoRecordForm{}};
+    std::vector<std::vector<std::string>> campi{{}};
+};
+
+std::optional<suite::FiltroRecord> Fisso(const std::string& w) {
+    const size_t dp = w.find(':');
+    if (dp == std::string::npos) return std::nullopt;
+    suite::FiltroRecord f{std::stoi(w.substr(0, dp)), w.substr(dp + 1)};
+    if (f.testo.size() > 1 && f.testo[0] == '@') {
+        const int n = std::stoi(f.testo.substr(1));
+        f.testo.assign(2, '\0');
+        stint(n, f.testo.data());
+    }
+    return f;
+}
+
+Descrizione LeggiDescrizione(std::istream& in) {
+    Descrizione d;
+    std::string riga;
+    while (std::getline(in, riga)) {
+        std::istringstream s(riga);
+        std::string parola, resto;
+        s >> parola;
+        if (parola == "FORM") s >> d.chiave;
+        else if (parola == "LUNGHEZZA" && d.tipi.size() == 1) s >> d.lunghezza;
+        else if (parola == "RECORD") {
+            d.tipi.emplace_back();
+            d.campi.emplace_back();
+            d.tipi.back().nome = riga.substr(7);
+        } else if (parola == "LAYOUT") s >> d.tipi.back().layout;
+        else if (parola == "NUMERO") s >> d.tipi.back().campoNumero;
+        else if (parola == "FISSI")
+            while (s >> resto)
+                if (auto f = Fisso(resto)) d.tipi.back().fissi.push_back(*f);
+        if (parola == "CAMPO") {
+            std::string nome;
+            int caso = -1;
+            s >> nome >> caso;
+            EXPECT_GE(caso, 0) << nome;
+            d.campi.back().push_back(nome);
+        }
+    }
+    return d;
+}
+
+// The form descriptions of these quadri: each names its own quadro and, for each kind of record,
+// only fields of that kind's layout, each once, so the window accepts it; every kind opens.
+TEST_F(QuadriSemplici, LeDescrizioniDeiFormNominanoICampiDeiLoroLayout) {
     const char* const quadri[] = {"740_FD", "740_CE", "740_FC", "740_CIF", "740_CIFP", "740_RR", "740_RR1",
                                   "740_RV", "740_RX", "740_CC", "740_VR", "740_LC", "740_VRI", "740_IVSP",
                                   "IR_FD", "IR_IR", "IR_IRE", "IR_IS3", "IR_IS3E"};
@@ -254,33 +318,21 @@ TEST_F(QuadriSemplici, LeDescrizioniDeiFormNominanoICampiDelPrimoLayout) {
         SCOPED_TRACE(q);
         std::ifstream in(fs::path(REDDITI_DATA_DIR) / "forms" / (std::string(q) + ".frm"));
         ASSERT_TRUE(in) << "descrizione mancante";
-        std::string riga, chiave;
-        int lunghezza = 0;
-        std::vector<std::string> campi;
-        while (std::getline(in, riga)) {
-            std::istringstream s(riga);
-            std::string parola;
-            s >> parola;
-            if (parola == "FORM") s >> chiave;
-            else if (parola == "LUNGHEZZA") s >> lunghezza;
-            else if (parola == "CAMPO") {
-                std::string nome;
-                int caso = -1;
-                s >> nome >> caso;
-                EXPECT_GE(caso, 0) << nome;
-                campi.push_back(nome);
-            }
-        }
-        EXPECT_EQ(chiave, q);
-        EXPECT_FALSE(campi.empty());
+        const Descrizione d = LeggiDescrizione(in);
+        EXPECT_EQ(d.chiave, q);
         MotoreForm m{TabellaHook{}};
-        ASSERT_TRUE(m.Apri(q, {}, lunghezza)) << m.Errore();
-        std::set<std::string> visti;
-        for (const auto& n : campi) {
-            EXPECT_TRUE(visti.insert(n).second) << n << " due volte";
-            const CampoDescrittore* f = m.Campo(n);
-            ASSERT_TRUE(f) << n << " non è nel layout del quadro";
-            EXPECT_LE(f->offset + f->dimensione, m.LunghezzaRecord()) << n;
+        m.ImpostaTipi(d.tipi);
+        ASSERT_TRUE(m.Apri(q, {}, d.lunghezza)) << m.Errore();
+        for (size_t k = 0; k < d.tipi.size(); ++k) {
+            ASSERT_TRUE(m.ApriRecord(static_cast<int>(k))) << "record " << d.tipi[k].nome;
+            EXPECT_FALSE(d.campi[k].empty()) << d.tipi[k].nome;
+            std::set<std::string> visti;
+            for (const auto& n : d.campi[k]) {
+                EXPECT_TRUE(visti.insert(n).second) << n << " due volte";
+                const CampoDescrittore* f = m.Campo(n);
+                ASSERT_TRUE(f) << n << " non è nel layout del record " << d.tipi[k].nome;
+                EXPECT_LE(f->offset + f->dimensione, m.LunghezzaRecord()) << n;
+            }
         }
     }
 }
