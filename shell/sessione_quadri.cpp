@@ -21,6 +21,7 @@
 #include "services/servizisuite.h"
 #include "settings/impostazioni.h"
 #include "statusbar.h"
+#include "ui/formmotore.h"
 #include "ui/scelta.h"
 
 namespace {
@@ -218,7 +219,18 @@ void frmMdiDravonWindows::SQ_OnQuadroUnLoading(std::int32_t hwnd) {
         if (K == "760_RN1" && Dichiarazione->Quadro("760_RN2")->Stato().Compilato()) return;
         sbSalvaImpostazione("Settings", kUscitaQuadro, "NONE");
         Dichiarazione->QuadroAttivo("");
-        if (sq) sq->LanciaQuadro(seguente);
+        if (sq && fnQuadroApribile(seguente)) sq->LanciaQuadro(seguente);
         sbSalvaImpostazione("Settings", kUscitaQuadro, "NONE");
     });
+}
+
+bool frmMdiDravonWindows::fnQuadroApribile(const std::string& chiave) {
+    DescrittoreQuadro* q = Dichiarazione ? Dichiarazione->TrovaQuadro(chiave) : nullptr;
+    if (!q) return false;
+    if (m_OspiteForm && !m_OspiteForm->ClasseQuadro(*q).empty()) return true;
+    // Not a fault of the workstation: this program has nothing to open the quadro with.
+    suite::MostraMessaggio("Il quadro " + q->DescrizioneBreve() + " non ha un pannello in questo programma: " +
+                               "non viene aperto.",
+                           suite::Pulsanti::OK, suite::Icona::Informazione, "Attenzione!!");
+    return false;
 }

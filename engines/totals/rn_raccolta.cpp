@@ -732,10 +732,13 @@ void PassiAltri(char* rn, bool modo) {
             M(rn, 4180, Max0(r.A(405) - r.A(377)));
         }
     }
-    // 24. quadro LC
+    // 24. quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
+    // row number at 19; the bytes before it are not part of the key)
     h = fnApriArchivio("/usr/diz4/qlc");
     if (h >= 0) {
         Chiave(r, rn, ' ', 0);
+        r.p()[18] = ' ';
+        stint(0, r.p() + 19);
         if (isamrk(h, r.p(), 0) == 0 && modo) M(rn, 526, Max0(r.A(57) - r.A(50)));
         isamcl(h);
     }

@@ -90,8 +90,13 @@ TEST_F(LancioQuadri, UnaTabellaDebitiCreditiDiUnAltroAnnoRifiutaIlQuadroCC) {
 }
 
 TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
-    PosaArchiviLettiDaRN();
     Apri();
+    // The chooser shown, as the menu shows it for the open declarant.
+    Variante nessuno = Variante::Mancante();
+    ASSERT_TRUE(f_->RunModule("REDD", "SceltaQuadri", 0, nessuno));
+    Attendi();
+    Fotografa(*f_, "rn_prima.png");
+    messaggi_->Pulisci();
     ASSERT_TRUE(f_->sq->LanciaQuadro("740_RN"));
     EXPECT_EQ(fnLeggiImpostazione("Settings", "LastQuadroExitState", "?"), "NONE");
     auto* rn = FinestraForm();
@@ -110,6 +115,22 @@ TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
     ASSERT_NE(rv, nullptr);
     ASSERT_TRUE(rv->ChiudiQuadro());
     Attendi();
+    // The chooser stays drawn.
+    QMdiSubWindow* scelta = f_->MdiClient1->findChild<QMdiSubWindow*>("FinestraSceltaQuadri");
+    ASSERT_NE(scelta, nullptr);
+    EXPECT_TRUE(scelta->isVisible());
+    EXPECT_TRUE(f_->sq->isVisible());
+    Fotografa(*f_, "rn_dopo_registrazione.png");
+    // A quadro that nothing in this program opens is skipped with the message that it has no
+    // panel here, not offered as a workstation fault.
+    messaggi_->Pulisci();
+    EXPECT_FALSE(f_->fnQuadroApribile("740_PRE"));
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo, "Il quadro Quadro PRE non ha un pannello in questo programma: non viene aperto.");
+    EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Informazione);
+    messaggi_->Pulisci();
+    EXPECT_TRUE(f_->fnQuadroApribile("740_RV"));
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
 
     // Opened again and closed without a save, RN chains nothing.
     lanciati_.clear();
@@ -123,7 +144,6 @@ TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
 }
 
 TEST_F(LancioQuadri, InModalitaInternaIlQuadroApertoERegistratoEIlPannelloChiusaLoSegue) {
-    PosaArchiviLettiDaRN();
     Apri();
     suite::AmbienteImposta("KEL", "KELPROVA");
     f_->sq->StatoChiusa("X");
