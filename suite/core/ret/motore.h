@@ -42,7 +42,9 @@
 //               quadro's compiled state (and its parent's) is derived again from the archive.
 //   Cancella    the rows of the record are removed, then the delete hook (without one the
 //               driver deletes the record itself); 0 = deleted, the compiled state is derived
-//               again, and the form holds a new blank record with the same key.
+//               again, and the form holds a new blank record with the same key. A prospect that
+//               was never stored is only blanked; one that its hook reports deleted but that is
+//               still stored counts as not deleted (-1), and its rows are put back.
 //   Chiudi      Chiusura; the context and environment are released, the shared pointers and the
 //               return's active quadro put back as they were before Apri.
 //
