@@ -16,6 +16,10 @@
 // declarant, standing for the outside VAT procedure; without it that procedure's archives stay
 // absent, as in an office without it.
 //
+// The yearly tables laid into every root (with or without --demo) name the source of each figure
+// beside it: data/tables/*.tab (IRPEF, advances, expense limits), engines/sections/tabelle_demo.cpp
+// (the INPS contribution table) and engines/instalments/demo.cpp (the instalment schedules).
+//
 // The tree: the archive folders of the logical names straight under the root (<root>/diz4,
 // <root>/base, the previous year's <root>/red422 and <root>/red322: base/resolver.h), the
 // simulations' folder REDDITI, and the descriptors and dictionaries the program reads.

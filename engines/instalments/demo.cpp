@@ -12,15 +12,54 @@ namespace rat02 {
 
 namespace {
 
-// Payments at the end of the month (not VAT holders) and on the 16th (VAT holders), moved to the
-// next working day; interest at 0.33 percent a month from the first payment.
+// The instalment schedules of the 2023 payments (balance 2022 and first advance 2023).
+//
+// The rules: the balance and the first advance may be paid in monthly instalments, completed by
+// November (art. 20 D.Lgs. 241/1997); instalments after the first fall due on the 16th of each
+// month for VAT holders and at the end of each month for the others, counted from the month in
+// which the first instalment falls due; their interest is 4% a year (D.M. 21 May 2009) from the
+// day after the first instalment's due date, by the commercial method (30-day months), so 0.33
+// a month and 16 days (0.18) to the 16th of the month after a first payment at the end of a
+// month. The first payment may be made within 30 days of the due date with 0.40% more (art. 17
+// c. 2 D.P.R. 435/2001; the surcharge is the plan's, not the table's: flag "S"). A due date
+// falling on a Saturday or a holiday moves to the next working day (art. 18 c. 1 D.Lgs.
+// 241/1997, art. 7 c. 1 lett. h) D.L. 70/2011): 30 July and 30 September 2023 are a Sunday and
+// a Saturday (31 July, 2 October), 16 July and 16 September a Sunday and a Saturday (17 July,
+// 18 September); payments due from 1 to 20 August move to 20 August (art. 3-quater D.L.
+// 16/2012), a Sunday in 2023 (21 August).
+//
+// So for taxpayers without VAT a first payment on 31 July (30 June + 30 days) falls in July,
+// the month whose end the second instalment is due at: the two fall due on the same day, the
+// second without interest, and six instalments still end on 30 November. For VAT holders the
+// second instalment after a first payment on 31 July is that of 16 August (21 August, 0.18).
+// The dates and interest of codes 1-4 are those the Revenue Agency's schedules give for 2023 (the
+// columns with and without the surcharge of its FAQ of 6 July 2023, whose dates after a first
+// payment on 31 July are those of codes 2 and 4; the table of 2023 published with the return
+// instructions was not found in a stored copy to compare with).
+//
+// The deferral of 2023 (codes 5-8): subjects of the reliability indices (ISA) and their partners
+// paid by 20 July 2023 without surcharge (D.L. 51/2023), or from 21 to 31 July with 0.40% / 11
+// for each day after 20 July; the Agency's FAQ of 6 July 2023 gives the dates and interest of
+// codes 5-8 (interest from 20 July: 0.11 to 31 July, 0.29 to 16 August; from 31 July as codes 2
+// and 4). Codes 6 and 8 start on the last day of the surcharge, 31 July: the plan counts the
+// days of surcharge back from it.
+//
+// Codes 21-26 give a taxpayer the other group's days (the 16th to one without VAT, the end of
+// the month to a VAT holder): each has the dates and interest of the schedule it copies (21 = 3,
+// 22 = 4, 23 = 1, 24 = 2, 25 = 7, 26 = 5).
+//
+// Descriptions fit the table's 60 characters.
+//
+// Code 20, heirs: the terms pending at the death, or falling within four months of it, move six
+// months forward (art. 65 c. 3 D.P.R. 600/1973): 30 June + 6 months = Saturday 30 December 2023,
+// then 2 January 2024 (1 January is a holiday).
 const TabellaRateDemo kTabelle[] = {
     {1, "Non titolari di partita IVA - dal 30/06/2023", 'N',
      {"20230630", "20230731", "20230831", "20231002", "20231031", "20231130"},
      {"0", "0.33", "0.66", "0.99", "1.32", "1.65"}},
     {2, "Non titolari di partita IVA - dal 31/07/2023 (+0,40%)", 'S',
-     {"20230731", "20230831", "20231002", "20231031", "20231130"},
-     {"0", "0.33", "0.66", "0.99", "1.32"}},
+     {"20230731", "20230731", "20230831", "20231002", "20231031", "20231130"},
+     {"0", "0", "0.33", "0.66", "0.99", "1.32"}},
     {3, "Titolari di partita IVA - dal 30/06/2023", 'N',
      {"20230630", "20230717", "20230821", "20230918", "20231016", "20231116"},
      {"0", "0.18", "0.51", "0.84", "1.17", "1.50"}},
@@ -29,37 +68,37 @@ const TabellaRateDemo kTabelle[] = {
      {"0", "0.18", "0.51", "0.84", "1.17"}},
     {5, "Proroga - non titolari di partita IVA - dal 20/07/2023", 'N',
      {"20230720", "20230731", "20230831", "20231002", "20231031", "20231130"},
-     {"0", "0.12", "0.45", "0.78", "1.11", "1.44"}},
-    {6, "Proroga - non titolari di partita IVA - dal 21/08/2023 (+0,40%)", 'S',
-     {"20230821", "20230831", "20231002", "20231031", "20231130"},
-     {"0", "0.11", "0.44", "0.77", "1.10"}},
+     {"0", "0.11", "0.44", "0.77", "1.10", "1.43"}},
+    {6, "Proroga - non titolari P.IVA - al 31/07/2023 (+0,40%)", 'S',
+     {"20230731", "20230731", "20230831", "20231002", "20231031", "20231130"},
+     {"0", "0", "0.33", "0.66", "0.99", "1.32"}},
     {7, "Proroga - titolari di partita IVA - dal 20/07/2023", 'N',
      {"20230720", "20230821", "20230918", "20231016", "20231116"},
-     {"0", "0.26", "0.59", "0.92", "1.25"}},
-    {8, "Proroga - titolari di partita IVA - dal 21/08/2023 (+0,40%)", 'S',
-     {"20230821", "20230918", "20231016", "20231116"},
-     {"0", "0.31", "0.64", "0.97"}},
+     {"0", "0.29", "0.62", "0.95", "1.28"}},
+    {8, "Proroga - titolari P.IVA - al 31/07/2023 (+0,40%)", 'S',
+     {"20230731", "20230821", "20230918", "20231016", "20231116"},
+     {"0", "0.18", "0.51", "0.84", "1.17"}},
     {11, "Versamento in unica soluzione entro il 30/06/2023", 'N', {"20230630"}, {"0"}},
     {12, "Versamento in unica soluzione entro il 31/07/2023 (+0,40%)", 'S', {"20230731"}, {"0"}},
     {20, "Eredi - versamenti prorogati di sei mesi", 'N', {"20240102"}, {"0"}},
     {21, "Non titolari di partita IVA - dal 30/06/2023, rate al 16", 'N',
      {"20230630", "20230717", "20230821", "20230918", "20231016", "20231116"},
      {"0", "0.18", "0.51", "0.84", "1.17", "1.50"}},
-    {22, "Non titolari di partita IVA - dal 31/07/2023 (+0,40%), rate al 16", 'S',
+    {22, "Non titolari P.IVA - dal 31/07/2023 (+0,40%), rate al 16", 'S',
      {"20230731", "20230821", "20230918", "20231016", "20231116"},
      {"0", "0.18", "0.51", "0.84", "1.17"}},
     {23, "Titolari di partita IVA - dal 30/06/2023, rate a fine mese", 'N',
      {"20230630", "20230731", "20230831", "20231002", "20231031", "20231130"},
      {"0", "0.33", "0.66", "0.99", "1.32", "1.65"}},
-    {24, "Titolari di partita IVA - dal 31/07/2023 (+0,40%), rate a fine mese", 'S',
-     {"20230731", "20230831", "20231002", "20231031", "20231130"},
-     {"0", "0.33", "0.66", "0.99", "1.32"}},
-    {25, "Proroga - non titolari di partita IVA - dal 20/07/2023, rate al 16", 'N',
+    {24, "Titolari P.IVA - dal 31/07/2023 (+0,40%), rate a fine mese", 'S',
+     {"20230731", "20230731", "20230831", "20231002", "20231031", "20231130"},
+     {"0", "0", "0.33", "0.66", "0.99", "1.32"}},
+    {25, "Proroga - non titolari P.IVA - dal 20/07/2023, rate al 16", 'N',
      {"20230720", "20230821", "20230918", "20231016", "20231116"},
-     {"0", "0.26", "0.59", "0.92", "1.25"}},
-    {26, "Proroga - titolari di partita IVA - dal 20/07/2023, rate a fine mese", 'N',
+     {"0", "0.29", "0.62", "0.95", "1.28"}},
+    {26, "Proroga - titolari P.IVA - dal 20/07/2023, rate a fine mese", 'N',
      {"20230720", "20230731", "20230831", "20231002", "20231031", "20231130"},
-     {"0", "0.12", "0.45", "0.78", "1.11", "1.44"}},
+     {"0", "0.11", "0.44", "0.77", "1.10", "1.43"}},
 };
 
 // Balances and first advances of three demo declarants (debt lines of services/servizirate.h).

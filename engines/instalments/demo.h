@@ -2,11 +2,12 @@
 #include <filesystem>
 #include <string>
 
-// The demonstration data of the instalment plan laid into a data root: the instalment tables
-// "/usr/diz4/tabrx" (codes 1-8, 11, 12, 20-26 of the 2023 payments), laid only while the archive
-// holds no record, and, with `demo`, the debts of three demo declarants in their debts-and-credits
-// records of "/usr/diz4/qrx" (letter "1"), each laid only when the declarant has none. False with
-// the reason in `errore` when an archive cannot be opened or written.
+// The data of the instalment plan laid into a data root: the instalment tables "/usr/diz4/tabrx"
+// (codes 1-8, 11, 12, 20-26: the schedules of the 2023 payments as the law gives them, their
+// sources named beside them in demo.cpp), laid in every root while the archive holds no record,
+// and, with `demo`, the debts of three demo declarants in their debts-and-credits records of
+// "/usr/diz4/qrx" (letter "1"), each laid only when the declarant has none. False with the reason
+// in `errore` when an archive cannot be opened or written.
 namespace rat02 {
 
 struct TabellaRateDemo {

@@ -18,13 +18,43 @@
 namespace man03 {
 namespace {
 
+// The INPS contribution table of artisans and traders.
+//
+// Tax year 2022 (the balance): INPS circular no. 22 of 8 February 2022.
+//   minimal income 16,243 (L. 233/1990: 49.91 a day x 312, plus 671.39 of art. 6 L. 415/1991);
+//   first band up to 48,279, then one point more (art. 3-ter D.L. 384/1992);
+//   ceiling 80,465 (48,279 + 32,186) with contributions before 1996, 105,014 (48,279 +
+//   56,735) for those enrolled from 1996 without earlier contributions;
+//   rates 24% artisans, 24.48% traders (the traders' 0.48 points of the same circular);
+//   collaborators under 21, up to the month they turn 21: 22.80% artisans, 23.28% traders,
+//   above the band 23.80% and 24.28% (the under-21 rate rises by 0.45 points a year towards
+//   24%, art. 24 c. 22 D.L. 201/2011).
+//   On the minimal income a year: 3,898.32 artisans, 3,976.29 traders, 3,703.40 and 3,781.37
+//   under 21, each with 7.44 of maternity (0.62 a month, an engine constant); the 50% reduction
+//   of pensioners over 65 (art. 59 c. 15 L. 449/1997) is the engine's, not the table's.
+//
+// Year 2023 (the advances on the 2022 income, and the fixed contributions of 2023 that
+// "740_IVS2" splits into the instalments of 16 May, 21 August, 16 November 2023 and 16 February
+// 2024): INPS circular no. 19 of 10 February 2023.
+//   minimal income 17,504 (53.95 a day x 312 + 671.39); first band up to 52,190; ceilings
+//   86,983 and 113,520; rates 24% and 24.48%; under 21 23.25% and 23.73%, one point more above
+//   the band. On the minimal income a year: 4,200.96, 4,284.98, 4,069.68 and 4,153.70, each with
+//   7.44 of maternity.
 const TabellaContributiDemo kContributi[] = {
-    {.categoria = '2', .minimale = "16243", .soglia = "48279", .massimale = "80465", .massimaleFisso = "105014",
-     .aliquota = "24.00", .aliquotaRidotta = "21.00"},
-    {.categoria = '3', .minimale = "16243", .soglia = "48279", .massimale = "80465", .massimaleFisso = "105014",
-     .aliquota = "24.48", .aliquotaRidotta = "21.48"},
+    {.categoria = '2',
+     .saldo = {.minimale = "16243", .soglia = "48279", .massimale = "80465", .massimaleFisso = "105014",
+               .aliquota = "24.00", .aliquotaU21 = "22.80"},
+     .acconti = {.minimale = "17504", .soglia = "52190", .massimale = "86983", .massimaleFisso = "113520",
+                 .aliquota = "24.00", .aliquotaU21 = "23.25"}},
+    {.categoria = '3',
+     .saldo = {.minimale = "16243", .soglia = "48279", .massimale = "80465", .massimaleFisso = "105014",
+               .aliquota = "24.48", .aliquotaU21 = "23.28"},
+     .acconti = {.minimale = "17504", .soglia = "52190", .massimale = "86983", .massimaleFisso = "113520",
+                 .aliquota = "24.48", .aliquotaU21 = "23.73"}},
 };
 
+// Demonstration rows of the INPS office table (four-character office code and name). The codes
+// are not confirmed against INPS's own list of office codes: an office lays that list over them.
 const struct {
     const char* codice;
     const char* nome;
@@ -32,7 +62,9 @@ const struct {
     {"0100", "ROMA"}, {"0700", "TORINO"}, {"4900", "MILANO"}, {"2100", "BOLOGNA"}, {"5100", "NAPOLI"},
 };
 
-// The provinces of the demonstration municipalities, with the number of their region.
+// The provinces of the demonstration municipalities, with the number of their region in ISTAT's
+// coding of the regions (1 Piemonte, 3 Lombardia, 7 Liguria, 8 Emilia-Romagna, 9 Toscana,
+// 12 Lazio, 15 Campania), as known, not checked against a stored copy of ISTAT's list.
 const struct {
     const char* sigla;
     const char* nome;
@@ -42,7 +74,9 @@ const struct {
     {"MI", "MILANO", 3},  {"NA", "NAPOLI", 15}, {"RM", "ROMA", 12},   {"TO", "TORINO", 1},
 };
 
-// A few ATECO activity codes.
+// A few activity codes of the ISTAT ATECO 2007 classification (adopted for tax returns by the
+// Revenue Agency's provision of 16 November 2007), the first description cut to the field; as
+// known, not checked against a stored copy of the classification.
 const struct {
     const char* codice;
     const char* descrizione;
@@ -60,31 +94,40 @@ bool Vuota(int h) {
     return isamrf(h, b.data(), 0) != 0;
 }
 
-// One record of the contribution table: the same limits for the balance and the advances.
+// One record of the contribution table: the tax year's block, the following year's block and
+// the fixed block of the following year.
 std::string RecordContributi(const TabellaContributiDemo& t) {
     namespace k = ivs::tab;
     std::string r(k::LunghezzaRecord, ' ');
     r[0] = 'B';
     r[1] = t.categoria;
     const Imp uno = Imp::Da(1);
-    const Imp minimale = Imp::Da(t.minimale), soglia = Imp::Da(t.soglia), massimale = Imp::Da(t.massimale);
-    const Imp fisso = Imp::Da(t.massimaleFisso), aliquota = Imp::Da(t.aliquota), ridotta = Imp::Da(t.aliquotaRidotta);
+    struct Anno {
+        Imp minimale, soglia, massimale, fisso, aliquota, ridotta;
+    };
+    const auto anno = [](const AnnoContributi& a) {
+        return Anno{Imp::Da(a.minimale), Imp::Da(a.soglia),    Imp::Da(a.massimale),
+                    Imp::Da(a.massimaleFisso), Imp::Da(a.aliquota), Imp::Da(a.aliquotaU21)};
+    };
+    const Anno s = anno(t.saldo), a = anno(t.acconti);
     const struct {
         int off;
         Imp valore;
     } campi[] = {
-        {k::F1Aliquota, aliquota},          {k::Minimale, minimale},         {k::Soglia, soglia},
-        {k::F2Aliquota, aliquota + uno},    {k::Massimale, massimale},       {k::F1AliquotaU21, ridotta},
-        {k::MinimaleU21, minimale},         {k::SogliaU21, soglia},          {k::F2AliquotaU21, ridotta + uno},
-        {k::MassimaleU21, massimale},       {k::MassimaleFisso, fisso},      {k::MassimaleFissoU21, fisso},
-        {k::AccF1Aliquota, aliquota},       {k::AccMinimale, minimale},      {k::AccSoglia, soglia},
-        {k::AccF2Aliquota, aliquota + uno}, {k::AccMassimale, massimale},    {k::AccF1AliquotaU21, ridotta},
-        {k::AccMinimaleU21, minimale},      {k::AccSogliaU21, soglia},       {k::AccF2AliquotaU21, ridotta + uno},
-        {k::AccMassimaleU21, massimale},    {k::AccMassimaleFisso, fisso},   {k::AccMassimaleFissoU21, fisso},
-        {k::FissoMinimale, minimale},       {k::FissoAliquotaRidotta, ridotta}, {k::FissoAliquota, aliquota},
-        // The monthly fixed contributions: the minimal at the rate, a twelfth, to the cent.
-        {k::FissoMensile, minimale.Perc(aliquota).Diviso(12).Arrotonda(0)},
-        {k::FissoMensileRidotto, minimale.Perc(ridotta).Diviso(12).Arrotonda(0)},
+        {k::F1Aliquota, s.aliquota},          {k::Minimale, s.minimale},         {k::Soglia, s.soglia},
+        {k::F2Aliquota, s.aliquota + uno},    {k::Massimale, s.massimale},       {k::F1AliquotaU21, s.ridotta},
+        {k::MinimaleU21, s.minimale},         {k::SogliaU21, s.soglia},          {k::F2AliquotaU21, s.ridotta + uno},
+        {k::MassimaleU21, s.massimale},       {k::MassimaleFisso, s.fisso},      {k::MassimaleFissoU21, s.fisso},
+        {k::AccF1Aliquota, a.aliquota},       {k::AccMinimale, a.minimale},      {k::AccSoglia, a.soglia},
+        {k::AccF2Aliquota, a.aliquota + uno}, {k::AccMassimale, a.massimale},    {k::AccF1AliquotaU21, a.ridotta},
+        {k::AccMinimaleU21, a.minimale},      {k::AccSogliaU21, a.soglia},       {k::AccF2AliquotaU21, a.ridotta + uno},
+        {k::AccMassimaleU21, a.massimale},    {k::AccMassimaleFisso, a.fisso},   {k::AccMassimaleFissoU21, a.fisso},
+        {k::FissoMinimale, a.minimale},       {k::FissoAliquotaRidotta, a.ridotta}, {k::FissoAliquota, a.aliquota},
+        // The monthly fixed contributions: a twelfth of the minimal at the rate, kept whole (every
+        // twelfth of these figures ends within four decimals) so that twelve months give the
+        // circular's yearly amount to the cent.
+        {k::FissoMensile, a.minimale.Perc(a.aliquota).Diviso(12)},
+        {k::FissoMensileRidotto, a.minimale.Perc(a.ridotta).Diviso(12)},
     };
     for (const auto& c : campi) c.valore.Scrivi(r.data(), c.off);
     return r;

@@ -2,23 +2,32 @@
 #include <filesystem>
 #include <string>
 
-// The demonstration tables that the quadri of this library read, laid into a data root: the
-// contribution table "/usr/diz4/tsal" of the tax year (artisans "2", traders "3"), the INPS
-// office table "/usr/base/sedinps", the suite's municipality table (ret/comuni_demo.h), its
-// province table "/usr/base/province" and activity table "/usr/base/coef07". Each
-// is laid only when it holds no record yet, so that an office's own tables are never touched.
+// The tables that the quadri of this library read, laid into every data root: the contribution
+// table "/usr/diz4/tsal" of the tax year and the following one (artisans "2", traders "3", the
+// figures of the INPS circulars, named beside them in tabelle_demo.cpp), and the demonstration
+// rows of the INPS office table "/usr/base/sedinps", the suite's municipality table
+// (ret/comuni_demo.h), its province table "/usr/base/province" and activity table
+// "/usr/base/coef07". Each is laid only when it holds no record yet, so that an office's own
+// tables are never touched.
 // The number of records written; -1 with the reason on standard error (and in `errore`).
 namespace man03 {
 
-// The 2022 values of the demonstration table (the advances of 2023 use the same).
+// The figures of one year of the contribution table for one category. Band 2 (above the
+// threshold) is charged one point more than band 1, in both columns.
+struct AnnoContributi {
+    const char* minimale;        // yearly minimal income
+    const char* soglia;          // first band's yearly threshold
+    const char* massimale;       // ceiling of those with contributions before 1996
+    const char* massimaleFisso;  // ceiling of those enrolled from 1996 without earlier ones
+    const char* aliquota;        // band 1, holders and collaborators over 21
+    const char* aliquotaU21;     // band 1, collaborators up to the month they turn 21
+};
+// One record of the table: the tax year's figures for the balance, and the following year's for
+// the advances and for the fixed contributions of that year ("740_IVS2").
 struct TabellaContributiDemo {
-    char categoria;
-    const char* minimale;
-    const char* soglia;
-    const char* massimale;
-    const char* massimaleFisso;
-    const char* aliquota;         // band 1; band 2 is one point more
-    const char* aliquotaRidotta;  // under 21, band 1; band 2 one point more
+    char categoria;  // "2" artisans, "3" traders
+    AnnoContributi saldo;
+    AnnoContributi acconti;
 };
 const TabellaContributiDemo* TabelleContributiDemo(int* numero);
 

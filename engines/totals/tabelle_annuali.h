@@ -4,7 +4,8 @@
 
 // The yearly tables of the computation (the IRPEF table of the year, the advance percentages)
 // are authored as text files, data/tables/*.tab, and written into their archives of the data
-// root by the data-root tool and by the tests.
+// root by the data-root tool and by the tests. Each file names the source of its figures (law,
+// article, circular) in comments beside them.
 //
 // File format, one statement a line, tokens separated by blanks, '#' starts a comment:
 //   TABELLA <logical archive name>      the archive the following records go into

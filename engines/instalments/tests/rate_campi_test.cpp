@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(CampiRate, ACountAboveSevenIsRefusedAndOneTheScheduleCannotHoldComesBackToOne) {
-    MettiN(riep_, 0, "QRTCODTABRAT", 8);  // four dates
+    MettiN(riep_, 0, "QRTCODTABRAT", 8);  // five dates
     MettiN(riep_, 0, "QRTNRATEUNICO", 2);
     Carica();
     const std::string totale = Testo(Rata(1).data(), T("QRTIMPTOTGEN1"));
@@ -27,12 +27,13 @@ TEST_F(CampiRate, ACountAboveSevenIsRefusedAndOneTheScheduleCannotHoldComesBackT
     const std::string atteso =
         " In base alla data della prima rata di versamento,   \n"
         " il piano di rateizzazione corretto è il seguente:  \n\n"
-        "  Scadenza prima rata         21/08/2023 \n"
-        "  Scadenza seconda rata    18/09/2023 \n"
-        "  Scadenza terza rata         16/10/2023 \n"
-        "  Scadenza quarta rata       16/11/2023 \n" +
-        std::string(1, ' ') + std::string(53, ' ') + " \n" + " " + std::string(53, ' ') + " \n" + " " +
-        std::string(53, ' ') + " \n\n" + " Si consiglia pertanto di controllare i dati immessi \n\n";
+        "  Scadenza prima rata         31/07/2023 \n"
+        "  Scadenza seconda rata    21/08/2023 \n"
+        "  Scadenza terza rata         18/09/2023 \n"
+        "  Scadenza quarta rata       16/10/2023 \n"
+        "  Scadenza quinta rata        16/11/2023 \n" +
+        std::string(1, ' ') + std::string(53, ' ') + " \n" + " " + std::string(53, ' ') + " \n\n" +
+        " Si consiglia pertanto di controllare i dati immessi \n\n";
     ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
     EXPECT_EQ(messaggi_->Mostrati()[0].testo, atteso);
     EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Esclamazione);

@@ -152,9 +152,9 @@ TEST_F(RicalcoloRate, TheBuiltInDeferralScheduleReplacesTheTablesDates) {
         EXPECT_EQ(Data(r.data(), T("QRTDATASCAD")), date[k - 1]) << k;
         EXPECT_EQ(Testo(r.data(), T("QRTPERCRATA")), percentuali[k - 1]) << k;
     }
-    // switched off again, the table's own dates come back
+    // switched off again, the table's own dates come back: code 8 starts on 31 July 2023
     EXPECT_EQ(Digita("QRTSPOSTVERS", " ", 110), 0);
-    EXPECT_EQ(Data(Rata(1).data(), T("QRTDATASCAD")), "20230821");
+    EXPECT_EQ(Data(Rata(1).data(), T("QRTDATASCAD")), "20230731");
     // a code that has no record is refused and switches everything off
     EXPECT_EQ(DigitaN("QRTCODTABRAT", 9, 110), -1);
     EXPECT_EQ(riep_[R("QRTSPOSTVERS")], ' ');

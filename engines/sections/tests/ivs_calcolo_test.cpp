@@ -1,6 +1,8 @@
 // IVS: the contributions of the calculation record through the form engine, as the user enters
-// position, category, flags and income. Expected values are worked out from the demo table of
-// 2022 (minimal 16,243, threshold 48,279, ceiling 80,465, rates 24.00 artisans and 24.48 traders).
+// position, category, flags and income. Expected values are worked out from the laid table: the
+// balance from 2022's figures (INPS circular no. 22/2022: minimal 16,243, threshold 48,279,
+// ceiling 80,465, rates 24.00 artisans and 24.48 traders), the advances from 2023's (circular
+// no. 19/2023: minimal 17,504, threshold 52,190, the same rates).
 #include "sezioni_fixture.h"
 
 namespace {
@@ -43,16 +45,18 @@ const int kCampiMinimale[] = {MinimaleMesi, ContributoMinimale, QuoteAssociative
 
 TEST_F(IVS, ContributiPerCasi) {
     const Caso casi[] = {
-        // 12 ordinary months, income at the threshold: band 1 = 48279 - 16243, no band 2;
-        // contribution 32036 x 24% = 7688.64; the advances the same, in two halves.
+        // 12 ordinary months, income at 2022's threshold: band 1 = 48279 - 16243, no band 2;
+        // contribution 32036 x 24% = 7688.64. The advances against 2023's minimal: 48279 - 17504
+        // = 30775 x 24% = 7386.00, in two halves.
         {"titolare alla soglia", {{"IV1271", 33, "2"}}, "48279",
          {{F1RedditoOrd, "32036.00"}, {F2RedditoOrd, "0.00"}, {F1ContributoOrd, "7688.64"},
-          {AccF1RedditoOrd, "32036.00"}, {TotaleContributiAcconti, "7688.64"}, {PrimoAcconto, "3844.32"},
-          {SecondoAcconto, "3844.32"}}},
+          {AccF1RedditoOrd, "30775.00"}, {TotaleContributiAcconti, "7386.00"}, {PrimoAcconto, "3693.00"},
+          {SecondoAcconto, "3693.00"}}},
         // A trader's 24.48% at 65%, the 0.48 points excluded: (24.48 - 0.48) x 65% + 0.48 = 16.08%;
-        // band 1 = 30000 - 16243 = 13757, at 16.08% = 2212.1256.
+        // band 1 = 30000 - 16243 = 13757, at 16.08% = 2212.1256; the advances' band 1 = 30000 -
+        // 17504 = 12496, at 16.08% = 2009.3568.
         {"commerciante con riduzione del 35%", {{"IV1271", 33, "3"}, {"IV0406", 36, "X"}}, "30000",
-         {{F1RedditoOrd, "13757.00"}, {F1ContributoOrd, "2212.13"}, {AccF1ContributoOrd, "2212.13"}}},
+         {{F1RedditoOrd, "13757.00"}, {F1ContributoOrd, "2212.13"}, {AccF1ContributoOrd, "2009.36"}}},
         // Minimal not due: the whole income up to the threshold is band 1 and no minimal is owed.
         {"minimale non dovuto", {{"IV1271", 33, "2"}, {"IV0946", 230, "1"}}, "30000",
          {{F1RedditoOrd, "30000.00"}, {F2RedditoOrd, "0.00"}, {F1ContributoOrd, "7200.00"}}},
@@ -87,7 +91,7 @@ TEST_F(IVS, UnCodiceAccontiSetteLasciaGliAccontiAZeroMaCalcolaIlTotale) {
     isamcl(h);
     ApriDichiarazione();
     MotoreForm& m = Titolare({{"IV1271", 33, "2"}}, "48279");
-    EXPECT_EQ(Importo(m.Record(), TotaleContributiAcconti), "7688.64");
+    EXPECT_EQ(Importo(m.Record(), TotaleContributiAcconti), "7386.00");  // (48279 - 17504) x 24%
     EXPECT_EQ(Importo(m.Record(), PrimoAcconto), "0.00");
     EXPECT_EQ(Importo(m.Record(), SecondoAcconto), "0.00");
 }
