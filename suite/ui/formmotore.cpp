@@ -293,6 +293,44 @@ std::optional<DescrizioneForm> LeggiDescrizioneForm(std::string_view testo, std:
     return d;
 }
 
+bool VerificaDescrizioneForm(const DescrizioneForm& d, const Descrittore& set, int layoutPrimo, std::string& errore) {
+    auto guasto = [&](int riga, const std::string& cosa) {
+        errore = "riga " + std::to_string(riga) + ": " + cosa;
+        return false;
+    };
+    auto campo = [](const LayoutDescrittore& l, const std::string& nome) -> const CampoDescrittore* {
+        for (const auto& f : l.campi)
+            if (Maiuscolo(f.nome) == Maiuscolo(nome)) return &f;
+        return nullptr;
+    };
+    auto intero = [](const CampoDescrittore* f) { return f && (f->tipo == TipoIntero || f->tipo == TipoLungo); };
+    const int principale = d.Principale().tipo.layout >= 0 ? d.Principale().tipo.layout : layoutPrimo;
+    for (size_t k = 0; k < d.record.size(); ++k) {
+        const RecordForm& r = d.record[k];
+        const int nl = r.tipo.layout >= 0 ? r.tipo.layout : k == 0 ? layoutPrimo : principale;
+        const LayoutDescrittore* l = set.Layout(nl);
+        const std::string dove = k == 0 ? std::string(" del quadro") : " del record \"" + r.tipo.nome + "\"";
+        if (!l)
+            return guasto(r.rigaLayout ? r.rigaLayout : std::max(r.riga, 1),
+                          "il layout " + std::to_string(nl) + " non è nel descrittore " + set.nome);
+        for (const auto& c : r.campi)
+            if (!c.testo && !campo(*l, c.nome)) return guasto(c.riga, "il campo " + c.nome + " non è nel tracciato" + dove);
+        if (!r.tipo.campoNumero.empty() && !intero(campo(*l, r.tipo.campoNumero)))
+            return guasto(r.rigaNumero, "il campo " + r.tipo.campoNumero + " non è un campo intero del tracciato" + dove);
+        if (r.tipo.HaRighe()) {
+            const LayoutDescrittore* lr = set.Layout(r.tipo.layoutRighe);
+            if (!lr)
+                return guasto(r.rigaRighe, "il layout " + std::to_string(r.tipo.layoutRighe) +
+                                               " delle righe non è nel descrittore " + set.nome);
+            if (!intero(campo(*lr, r.tipo.campoNumeroRiga)))
+                return guasto(r.rigaRighe, "il campo " + r.tipo.campoNumeroRiga + " non è un campo intero del tracciato delle righe");
+            for (const auto& c : r.colonne)
+                if (!campo(*lr, c.nome)) return guasto(c.riga, "il campo " + c.nome + " non è nel tracciato delle righe");
+        }
+    }
+    return true;
+}
+
 void ImpostaCartellaForm(const fs::path& cartella) { g_cartella = cartella; }
 
 std::optional<fs::path> TrovaDescrizioneForm(const std::string& quadro) {
@@ -446,40 +484,9 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
     if (q && !q->NomeDescrittore().empty() && letta) {
         Pds set;
         if (set.Load(q->NomeDescrittore())) {
-            auto guasto = [&](int riga, const std::string& cosa) {
-                return fallito("Descrizione del quadro " + quadro + " non valida, riga " + std::to_string(riga) + ": " + cosa);
-            };
-            auto ha = [](const LayoutDescrittore& l, const std::string& nome) -> const CampoDescrittore* {
-                for (const auto& f : l.campi)
-                    if (Maiuscolo(f.nome) == Maiuscolo(nome)) return &f;
-                return nullptr;
-            };
-            const int primo = q->LayoutPrimoRecord();
-            const int principale = letta->Principale().tipo.layout >= 0 ? letta->Principale().tipo.layout : primo;
-            for (size_t k = 0; k < letta->record.size(); ++k) {
-                const RecordForm& r = letta->record[k];
-                const int nl = r.tipo.layout >= 0 ? r.tipo.layout : k == 0 ? primo : principale;
-                const LayoutDescrittore* l = set.Layout(nl);
-                const std::string dove = k == 0 ? std::string(" del quadro") : " del record \"" + r.tipo.nome + "\"";
-                if (!l) return guasto(r.rigaLayout ? r.rigaLayout : r.riga, "il layout " + std::to_string(nl) + " non è nel descrittore " + q->NomeDescrittore());
-                for (const auto& c : r.campi)
-                    if (!c.testo && !ha(*l, c.nome))
-                        return guasto(c.riga, "il campo " + c.nome + " non è nel tracciato" + dove);
-                if (!r.tipo.campoNumero.empty()) {
-                    const CampoDescrittore* f = ha(*l, r.tipo.campoNumero);
-                    if (!f || (f->tipo != TipoIntero && f->tipo != TipoLungo))
-                        return guasto(r.rigaNumero, "il campo " + r.tipo.campoNumero + " non è un campo intero del tracciato" + dove);
-                }
-                if (r.tipo.HaRighe()) {
-                    const LayoutDescrittore* lr = set.Layout(r.tipo.layoutRighe);
-                    if (!lr) return guasto(r.rigaRighe, "il layout " + std::to_string(r.tipo.layoutRighe) + " delle righe non è nel descrittore " + q->NomeDescrittore());
-                    const CampoDescrittore* f = ha(*lr, r.tipo.campoNumeroRiga);
-                    if (!f || (f->tipo != TipoIntero && f->tipo != TipoLungo))
-                        return guasto(r.rigaRighe, "il campo " + r.tipo.campoNumeroRiga + " non è un campo intero del tracciato delle righe");
-                    for (const auto& c : r.colonne)
-                        if (!ha(*lr, c.nome)) return guasto(c.riga, "il campo " + c.nome + " non è nel tracciato delle righe");
-                }
-            }
+            std::string e;
+            if (!VerificaDescrizioneForm(*letta, set.Descrizione(), q->LayoutPrimoRecord(), e))
+                return fallito("Descrizione del quadro " + quadro + " non valida, " + e);
         }
     }
     if (letta) descr_ = *letta;
@@ -502,7 +509,9 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
     {
         QSignalBlocker blocco(tipi_);
         tipi_->clear();
-        for (const auto& r : descr_.record) tipi_->addItem(TestoVoceTipo(r, QStringLiteral("Quadro")));
+        const QString principale = q && !q->DescrizioneBreve().empty() ? QString::fromUtf8(q->DescrizioneBreve().c_str())
+                                                                       : QStringLiteral("Quadro principale");
+        for (const auto& r : descr_.record) tipi_->addItem(TestoVoceTipo(r, principale));
     }
     modificato_ = false;
     modificatoPrincipale_ = false;
@@ -541,10 +550,13 @@ QLineEdit* FinestraMotore::NuovoEditor(Voce& v) {
 void FinestraMotore::Costruisci() {
     // The editors go with their pages: nothing refers to the old ones after this.
     voci_.clear();
+    // The old pages go once the event being handled is over: it may come from one of their
+    // editors or buttons.
     while (pagine_->count() > 0) {
         QWidget* w = pagine_->widget(0);
         pagine_->removeTab(0);
-        delete w;
+        w->hide();
+        w->deleteLater();
     }
     const RecordForm& r = Corrente();
     tipoCostruito_ = motore_.Tipo();
@@ -616,7 +628,7 @@ void FinestraMotore::Costruisci() {
             ft.setPointSizeF(ft.pointSizeF() * 0.9);
             titolo->setFont(ft);
             colonna->addWidget(titolo);
-            colonna->addWidget(e);
+            colonna->addWidget(e, 0, Qt::AlignLeft);
             p.linea->insertLayout(p.linea->count() - 1, colonna);
         } else {
             p.griglia->addWidget(etichetta(c.etichetta), p.riga, 0);
@@ -720,7 +732,9 @@ void FinestraMotore::AggiornaBarra() {
 QString FinestraMotore::Posizione() const {
     const RecordForm& r = Corrente();
     if (!motore_.Aperto()) return {};
-    if (r.tipo.campoNumero.empty()) return motore_.Esistente() ? QString() : QStringLiteral("Nuovo record");
+    // The main record alone says it in the status line.
+    if (r.tipo.campoNumero.empty())
+        return motore_.Esistente() || motore_.Tipo() == 0 ? QString() : QStringLiteral("Nuovo record");
     const auto numeri = motore_.Numeri(motore_.Tipo());
     const auto it = std::find(numeri.begin(), numeri.end(), motore_.Numero());
     if (it == numeri.end() || !motore_.Esistente())
@@ -1013,11 +1027,14 @@ void FinestraMotore::DopoSpostamento(int tipoPrima) {
 
 bool FinestraMotore::Vai(int tipo, int numero, bool nuovo) {
     if (!motore_.Aperto() || tipo < 0 || tipo >= static_cast<int>(descr_.record.size())) return false;
-    if (!ConfermaUscita()) return false;
     const int prima = motore_.Tipo();
-    // Into a prospect from the main record: its unsaved changes wait there.
     if (!motore_.InProspetto() && descr_.record[static_cast<size_t>(tipo)].tipo.Prospetto()) {
+        // Into a prospect from the main record: the main record stays in memory, its unsaved
+        // changes with it (a prospect's save writes it).
+        if (Voce* v = VocePer(focusWidget())) Lascia(*v);
         modificatoPrincipale_ = modificato_;
+    } else if (!ConfermaUscita()) {
+        return false;
     }
     modificato_ = false;
     bool ok = false;
@@ -1073,7 +1090,8 @@ bool FinestraMotore::EliminaRiga(int n) {
 bool FinestraMotore::CancellaRecord() {
     if (!motore_.Aperto()) return false;
     const RecordForm& r = Corrente();
-    const bool unico = r.tipo.campoNumero.empty() && !r.tipo.Prospetto() && descr_.record.size() == 1;
+    // The main record of one record holds the whole quadro (its library deletes the prospects too).
+    const bool unico = motore_.Tipo() == 0 && r.tipo.campoNumero.empty();
     if (MostraMessaggio(unico ? "Si desidera cancellare i dati del quadro?" : "Si desidera cancellare il record visualizzato?",
                         Pulsanti::SiNo, Icona::Domanda, windowTitle().toStdString(), 1) != vbYes)
         return false;

@@ -131,6 +131,10 @@ struct DescrizioneForm {
 
 // Reads a description's text (the layouts are checked later, at the window's open).
 std::optional<DescrizioneForm> LeggiDescrizioneForm(std::string_view testo, std::string& errore);
+// Checks a description against the quadro's descriptor set (its first-record layout given): every
+// kind's layout, fields, numbering field, rows layout and columns. False with "riga <n>: ..." in
+// `errore`.
+bool VerificaDescrizioneForm(const DescrizioneForm& d, const Descrittore& set, int layoutPrimo, std::string& errore);
 void ImpostaCartellaForm(const std::filesystem::path& cartella);
 // The file of the quadro's description; std::nullopt when there is none.
 std::optional<std::filesystem::path> TrovaDescrizioneForm(const std::string& quadro);

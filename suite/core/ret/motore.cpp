@@ -576,6 +576,10 @@ bool MotoreForm::CampoDiChiave(const CampoDescrittore& campo) const {
         const CampoDescrittore& f = r.layout.campi[static_cast<size_t>(r.numero)];
         if (sovrapposto(f.offset, f.dimensione)) return true;
     }
+    // Any other byte of the primary key: changing it would make the record another one.
+    if (const DefinizioneArchivio* def = isam::Definizione(r.handle); def && !def->indici.empty())
+        for (const auto& sg : def->indici[0].segmenti)
+            if (sovrapposto(sg.inizio, sg.lunghezza)) return true;
     return false;
 }
 

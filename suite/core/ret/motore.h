@@ -228,8 +228,8 @@ public:
     const LayoutDescrittore* Layout() const;
     const CampoDescrittore* Campo(std::string_view nome) const;
     std::string Testo(std::string_view nomeCampo) const;  // cfload of a field, "" when unknown
-    // Whether the field's bytes are part of the record's key (fixed bytes or number): the form
-    // shows them and does not let the user change them.
+    // Whether the field's bytes are part of the record's key (fixed bytes, number, any segment
+    // of the archive's primary index): the form shows them and does not let the user change them.
     bool CampoDiChiave(const CampoDescrittore& campo) const;
 
     // The roles called so far, in order ("SettaAmbiente", "Ingresso", "AbilitaCampo 25 9999",

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QDir>
 
 #include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -434,6 +439,44 @@ TEST(DescrizioneForm, LeIstruzioniDeiRecordSonoControllateRigaPerRiga) {
     EXPECT_EQ(r.campi[0].pagina, QString());  // a kind starts without a page
 }
 
+// Every description shipped with the program reads, names a quadro of a shipped dictionary, and
+// asks only for what that quadro's descriptor set has.
+TEST(DescrizioniDistribuite, OgniDescrizioneCorrispondeAlSuoQuadro) {
+    const std::filesystem::path dati = REDDITI_DATA_DIR;
+    std::vector<suite::Dizionario> dizionari;
+    for (const auto& f : std::filesystem::directory_iterator(dati / "dictionaries")) {
+        if (f.path().extension() != ".dic") continue;
+        std::ifstream in(f.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string e;
+        auto d = suite::LeggiDizionario(ss.str(), e);
+        ASSERT_TRUE(d) << f.path() << ": " << e;
+        dizionari.push_back(std::move(*d));
+    }
+    int lette = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dati / "forms")) {
+        if (f.path().extension() != ".frm") continue;
+        SCOPED_TRACE(f.path().filename().string());
+        ++lette;
+        std::ifstream in(f.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string e;
+        auto d = suite::ui::LeggiDescrizioneForm(ss.str(), e);
+        ASSERT_TRUE(d) << e;
+        EXPECT_EQ(d->quadro, f.path().stem().string());
+        const suite::DefinizioneQuadro* q = nullptr;
+        for (const auto& z : dizionari)
+            if (!q) q = z.Quadro(d->quadro);
+        ASSERT_NE(q, nullptr) << "nessun dizionario ha il quadro " << d->quadro;
+        Pds set;
+        ASSERT_TRUE(set.Load(q->descrittore)) << set.UltimoErrore();
+        EXPECT_TRUE(suite::ui::VerificaDescrizioneForm(*d, set.Descrizione(), q->layout, e)) << e;
+    }
+    EXPECT_GT(lette, 0);
+}
+
 TEST_F(FormMotore, UnaChiaveConPercorsoNonCercaFuoriDalleCartelle) {
     EXPECT_FALSE(suite::ui::TrovaDescrizioneForm("../form/740_UF"));
     EXPECT_TRUE(suite::ui::TrovaDescrizioneForm("740_uf"));
@@ -456,6 +499,64 @@ TEST_F(FormMotore, IlSceglitoreApreUnQuadroDaHookEneSenteLaChiusura) {
     EXPECT_EQ(eventi, (std::vector<std::string>{"Loading FormMotore.740_UF", "UnLoading 740_UF +"}));
     EXPECT_EQ(dich_->QuadroAttivo(), "");
     QApplication::processEvents();
+}
+
+// RP's main record has hundreds of fields: the page scrolls, no label is cut, the columns of a
+// row of the model sit side by side without overlapping.
+TEST_F(FormMotore, UnaPaginaDiMoltiCampiScorreENonTagliaLeEtichette) {
+    std::string desc =
+        "DESCRITTORE UIFORM\nVERSIONE 1.0\nARCHIVIO 0 /usr/diz4/quf 2048\n"
+        "INDICE 0 0 ufk0 QQTR:0:1:0 QQCOFI:1:16:0 QQTRSEZ:17:1:0\n"
+        "LAYOUT 0 UFMAIN 0 2048\nCAMPO QQTR 0 0 1 1 0\nCAMPO QQCOFI 0 1 16 16 0\nCAMPO QQTRSEZ 0 17 1 1 0\n";
+    std::string form = "FORM 740_UF\nPAGINA Sezione I - Spese per le quali spetta la detrazione\n";
+    constexpr int kRighi = 80;
+    for (int i = 0; i < kRighi; ++i) {
+        const int base = 30 + i * 21;
+        form += "RIGO RP" + std::to_string(i + 1) + " Spese per la frequenza di corsi di istruzione e assimilate, rigo " +
+                std::to_string(i + 1) + "\n";
+        for (int c = 0; c < 3; ++c) {
+            const std::string nome = "UF" + std::to_string(base + 7 * c);
+            desc += "CAMPO " + nome + " 5 " + std::to_string(base + 7 * c) + " 7 13 2\n";
+            form += "CAMPO " + nome + " 0 col. " + std::to_string(c + 1) + (c == 2 ? " Importo rateizzato" : " Importo") + "\n";
+        }
+    }
+    Scrivi("desc/uiform.x", desc);
+    Scrivi("form/740_UF.frm", form);
+    FinestraMotore f(Tabella());
+    ASSERT_TRUE(f.Apri("740_UF")) << f.Errore();
+    ASSERT_EQ(f.Digita("UF30", QStringLiteral("1.234,56")), EsitoCampo::Accettato);
+    f.resize(900, 600);
+    f.show();
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(f.Pagine()->widget(0));
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);  // the page scrolls
+    EXPECT_EQ(f.Pagine()->tabText(0), QStringLiteral("Sezione I - Spese per le quali spetta la detrazione"));
+    int etichette = 0;
+    for (QLabel* l : area->widget()->findChildren<QLabel*>()) {
+        ++etichette;
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+    }
+    EXPECT_EQ(etichette, kRighi * 4);
+    // The three columns of a row: side by side, in order, apart.
+    for (int i = 0; i < kRighi; i += 17) {
+        const int base = 30 + i * 21;
+        QRect prima;
+        for (int c = 0; c < 3; ++c) {
+            QLineEdit* e = f.Editor("UF" + std::to_string(base + 7 * c));
+            ASSERT_NE(e, nullptr);
+            const QRect g(e->mapTo(area->widget(), QPoint(0, 0)), e->size());
+            if (c > 0) {
+                EXPECT_FALSE(g.intersects(prima)) << i << " " << c;
+                EXPECT_EQ(g.top(), prima.top());
+                EXPECT_GT(g.left(), prima.right());
+            }
+            prima = g;
+        }
+    }
+    EXPECT_EQ(f.TestoMostrato("UF30"), QStringLiteral("1.234,56"));
+    QDir().mkpath(QStringLiteral(REDDITI_ARTEFATTI));
+    ASSERT_TRUE(f.grab().save(QStringLiteral(REDDITI_ARTEFATTI "/form_molti_campi.png")));
 }
 
 TEST_F(FormMotore, SiDisegnaInUnaImmagine) {
