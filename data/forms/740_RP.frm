@@ -215,7 +215,7 @@ CAMPO RPF0314 11000 RP25 prospetto di dettaglio (S/N)
 CAMPO RPI0315 11080 RP25 Spese mediche e di assistenza specifica per persone con disabilità
 TESTO RP26 Altri oneri e spese deducibili: importo per codice
 CAMPO RPF0425 11000 RP26 cod. 6 prospetto di dettaglio (S/N)
-CAMPO RPI0433 11120 RP26 cod. 6 Contributi a enti e casse con fine assistenziale
+CAMPO REDSSNIMP_COMPL 11120 RP26 cod. 6 Contributi a enti e casse con fine assistenziale
 CAMPO RPI0426 1000 RP26 cod. 6 Importo deducibile
 CAMPO RPF0440 11000 RP26 cod. 7 prospetto di dettaglio (S/N)
 CAMPO RPI0441 11255 RP26 cod. 7 Erogazioni liberali deducibili
@@ -229,7 +229,7 @@ CAMPO RPF0819 11000 RP26 cod. 12 prospetto di dettaglio (S/N)
 CAMPO RPI0820 2000 RP26 cod. 12 Importo
 CAMPO RPI1766 1000 RP26 cod. 12 Importo nel limite del 20% del reddito
 CAMPO RPF0835 11000 RP26 cod. 13 prospetto di dettaglio (S/N)
-CAMPO RPI0836 2000 RP26 cod. 13 Importo
+CAMPO REDIMPCONTRLAV1 2000 RP26 cod. 13 Importo
 CAMPO RPI0843 1000 RP26 cod. 13 Importo deducibile
 CAMPO RPF0448 11000 RP26 cod. 21 prospetto di dettaglio (S/N)
 CAMPO RPI0449 11170 RP26 cod. 21 Altri oneri deducibili

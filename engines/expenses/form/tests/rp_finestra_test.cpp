@@ -276,3 +276,25 @@ TEST_F(RadicePosataRP, MortgageInterestReachesRP7WithinItsCap) {
 }
 
 }  // namespace
+
+namespace {
+
+using rpprova::RadicePosataRP;
+
+// Without the yearly limits table the quadro says so when it opens, and no row is brought down
+// to a limit it could not read.
+TEST_F(RadicePosataRP, WithoutTheLimitsTableTheQuadroSaysSoAndHoldsNothing) {
+    std::error_code ec;
+    for (const char* estensione : {".db", ".db-wal", ".db-shm", ".lck"})
+        std::filesystem::remove(radice_ / "base" / (std::string("taboneri") + estensione), ec);
+    auto f = ApriRP();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(Mostrato("La tabella dei limiti degli oneri per l'anno 2022 non è presente"));
+    messaggi_->Pulisci();
+    ASSERT_EQ(f->Digita("RPI1350", QStringLiteral("1.000,00")), EsitoCampo::Accettato);
+    EXPECT_EQ(f->Motore().Testo("RPI1350"), "1000.00");
+    EXPECT_TRUE(MessaggiDelQuadro().empty());
+    f->ChiudiQuadro();
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -50,8 +51,15 @@ protected:
     static void SetUpTestSuite() {
         const std::string exe = std::string(REDDITI_BIN_DIR) + "/lay_data_root";
         std::error_code ec;
-        const auto quando = fs::last_write_time(exe, ec).time_since_epoch().count();
+        auto quando = fs::last_write_time(exe, ec).time_since_epoch().count();
         ASSERT_FALSE(ec) << exe;
+        // A root carries copies of the descriptors, dictionaries and tables: a change to them
+        // lays a new one too.
+        for (const char* cartella : {"descriptors", "dictionaries", "tables"})
+            for (fs::recursive_directory_iterator it(fs::path(REDDITI_DATA_DIR) / cartella, ec), fine; !ec && it != fine;
+                 it.increment(ec))
+                if (it->is_regular_file(ec))
+                    quando = std::max<decltype(quando)>(quando, it->last_write_time(ec).time_since_epoch().count());
         const fs::path cartella = fs::path(REDDITI_BIN_DIR).parent_path() / "prove_quadro_rp";
         fs::create_directories(cartella, ec);
         modello_ = cartella / ("radice_" + std::to_string(quando));
