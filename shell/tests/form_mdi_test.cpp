@@ -29,7 +29,6 @@ protected:
     void Apri() {
         Avvia();
         ASSERT_TRUE(ApriDirettamente(kRossi));
-        PosaArchiviLettiDaRN();
     }
     // The MDI frames other than the chooser's that the user can see, and those that hold nothing.
     struct Cornici {

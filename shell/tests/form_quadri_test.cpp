@@ -118,7 +118,6 @@ protected:
         suite::ui::ImpostaCartellaForm(cartella_);
         Avvia();
         ASSERT_TRUE(ApriDirettamente(kRossi));
-        PosaArchiviLettiDaRN();
         messaggi_->Pulisci();
     }
     void TearDown() override {
