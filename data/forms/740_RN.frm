@@ -7,9 +7,6 @@
 # quadro, whatever its code.
 FORM 740_RN
 TITOLO Quadro RN - Determinazione dell'IRPEF
-PAGINA Dati del quadro
-CAMPO RNFLAG0272 0 Dati dagli altri quadri: N ricalcolati, S immessi
-CAMPO RNFLAG1320 0 Tipo del saldo (1 o 2)
 PAGINA Sezione I - Determinazione dell'IRPEF
 TESTO RN1 Reddito complessivo
 CAMPO RNIMP1044 100 RN1 col. 1 Reddito di riferimento per agevolazioni fiscali
@@ -96,3 +93,6 @@ CAMPO RNIMP1250 1 Credito utilizzato per il secondo acconto
 CAMPO RNIMP1400 1 Primo acconto da versare
 CAMPO RNIMP1407 1 Secondo acconto da versare
 CAMPO RNIMP1257 1 Credito IRPEF residuo
+PAGINA Dati del quadro
+CAMPO RNFLAG0272 0 Dati dagli altri quadri: N ricalcolati, S immessi
+CAMPO RNFLAG1320 0 Tipo del saldo (1 o 2)
