@@ -47,6 +47,17 @@ constexpr int16_t PassoFineF24 = 127;
 constexpr const char* kProceduraDeleghe = "DEL";
 constexpr const char* kGruppoF24 = "VV";
 
+// The key of a found value whose code has `ripetizioni` values before it. The key only has to be
+// unique, since the code travels in the value's text: the first values of a code take the code,
+// then the code with "A" appended once, twice, ...; past kAMassime the count follows the "A"s, so
+// that a quadro of thousands of modules does not make keys thousands of characters long (a
+// digit after the "A"s is no code's key of "A"s alone). A key taken all the same gets further "A"s.
+constexpr long kAMassime = 8;
+std::string ChiaveValore(const std::string& codice, long ripetizioni) {
+    if (ripetizioni <= kAMassime) return codice + std::string(static_cast<size_t>(ripetizioni), 'A');
+    return codice + std::string(kAMassime, 'A') + std::to_string(ripetizioni);
+}
+
 // The study's tax code: its key without the 12 characters of the study's own key before it.
 std::string CodiceFiscaleStudio(const std::string& chiave) { return Mid(chiave, 13); }
 
@@ -104,6 +115,11 @@ private:
 
     // A new found group of the letters for the map group, numbered after the last one.
     long NuovoGruppo(const std::string& lettere, const std::string& gruppoMappa, const std::string& codiceFiscale);
+    // The last of the found groups of the letters numbered 1, 2, ... without a gap (0 when none),
+    // as ModContr::TrovaUltimoGruppo counts them. Groups are never removed from the list named by
+    // `listaGruppi_`, so the count only grows and is taken up where it was left: a declaration of
+    // many modules would otherwise count all its groups again for each new one.
+    long UltimoGruppo(const std::string& lettere);
     // A found value under its code ("A" appended while the key is taken).
     void NuovoValore(const std::string& codice, const std::string& riga, const std::string& gruppo);
 
@@ -112,11 +128,12 @@ private:
     std::string dichiarante_;
     bool conDichiarante_ = false;
     std::string riga_;  // the record being processed, for the reports
-    // The last key each code took in the value list named by `listaUltime_`. Keys of that list are
-    // never removed, so every key of the code's chain up to that one is taken and the search for a
-    // free one starts there (the modules of a quadro repeat the same codes).
-    std::unordered_map<std::string, std::string> ultime_;
+    // How many values each code has in the value list named by `listaUltime_`: the next one's key
+    // is made from that count (ChiaveValore) instead of being searched along the code's keys.
+    std::unordered_map<std::string, long> ripetizioni_;
     std::shared_ptr<cGestCollections> listaUltime_;
+    std::unordered_map<std::string, long> ultimiGruppi_;
+    std::shared_ptr<cGestCollections> listaGruppi_;
     long numeroRecord_ = 0;
     long recordPrecedente_ = 0;
     std::string codicePrecedente_;
@@ -127,8 +144,7 @@ private:
 
 long Scansione::NuovoGruppo(const std::string& lettere, const std::string& gruppoMappa, const std::string& cf) {
     auto& log = ModContr::Stato().colGruppiLog;
-    std::string nessuna;
-    long n = ModContr::TrovaUltimoGruppo(lettere, nessuna, gruppoMappa) + 1;
+    long n = UltimoGruppo(lettere) + 1;
     std::shared_ptr<ElementoMappa> e;
     while (!(e = log->Add(TipoGruppo, lettere + std::to_string(n), cf, log, lettere + std::to_string(n)))) {
         if (!log->Contiene(lettere + std::to_string(n))) return n;  // refused for another reason
@@ -144,20 +160,30 @@ long Scansione::NuovoGruppo(const std::string& lettere, const std::string& grupp
     return n;
 }
 
+long Scansione::UltimoGruppo(const std::string& lettere) {
+    auto& log = ModContr::Stato().colGruppiLog;
+    if (log != listaGruppi_) {
+        ultimiGruppi_.clear();
+        listaGruppi_ = log;
+    }
+    long& n = ultimiGruppi_[lettere];
+    while (log->Contiene(lettere + std::to_string(n + 1))) ++n;
+    return n;
+}
+
 void Scansione::NuovoValore(const std::string& codice, const std::string& riga, const std::string& gruppo) {
     auto& log = ModContr::Stato().colCampiLog;
     if (log != listaUltime_) {
-        ultime_.clear();
+        ripetizioni_.clear();
         listaUltime_ = log;
     }
-    auto ultima = ultime_.find(codice);
-    std::string chiave = ultima != ultime_.end() ? ultima->second : codice;
+    long& ripetizioni = ripetizioni_[codice];
+    std::string chiave = ChiaveValore(codice, ripetizioni);
     while (!log->Add(TipoCampo, chiave, riga, log, gruppo)) {
         if (!log->Contiene(chiave)) return;
         chiave += "A";
     }
-    if (ultima != ultime_.end()) ultima->second = std::move(chiave);
-    else ultime_.emplace(codice, std::move(chiave));
+    ++ripetizioni;
 }
 
 void Scansione::Esegui() {
