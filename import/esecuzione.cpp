@@ -14,6 +14,7 @@
 #include "import/interno.h"
 #include "import/mappa_xml.h"
 #include "import/modcontr.h"
+#include "import/rapporto.h"
 #include "import/routine.h"
 #include "import/routine_importazione.h"
 #include "import/testo.h"
@@ -191,18 +192,26 @@ void ImportaDichiarazioni() {
         r.IndiceDichiarazione = static_cast<int16_t>(d);
         InizializzaStrutture();
         InizioDichiarazione();
-        // A copy: a quadro's import may load the maps again.
-        auto quadri = s.colQuadri;
-        for (const auto& e : *quadri) {
-            auto q = std::dynamic_pointer_cast<cQuadro>(e);
-            if (!q) continue;
-            if (In(q->Key, kQuadriEsclusi)) continue;
-            if (q->Key == kQuadroDatiAnagrafici && f.Modello() != kModello770) continue;
-            if (r.Interrompi) break;
-            ImportaQuadro(*q);
+        try {
+            // A copy: a quadro's import may load the maps again.
+            auto quadri = s.colQuadri;
+            for (const auto& e : *quadri) {
+                auto q = std::dynamic_pointer_cast<cQuadro>(e);
+                if (!q) continue;
+                if (In(q->Key, kQuadriEsclusi)) continue;
+                if (q->Key == kQuadroDatiAnagrafici && f.Modello() != kModello770) continue;
+                if (r.Interrompi) break;
+                ImportaQuadro(*q);
+            }
+            // A stop leaves the declaration being imported as it was.
+            FineDichiarazione(!r.Interrompi);
+        } catch (const DichiarazioneRifiutata& e) {
+            // Left out whole; the next declaration is imported.
+            auto& archivio = s.ArchivioCorrente;
+            if (archivio.FileArchivio && archivio.FileArchivio->Handle() != -1) archivio.FileArchivio->Close();
+            FineDichiarazione(false);
+            Segnala(kTitoloRun, e.Riga());
         }
-        // A stop leaves the declaration being imported as it was.
-        FineDichiarazione(!r.Interrompi);
         if (auto* dich = f.DatiDichiarazione(-1L)) r.RegimeMappa = dich->Regime();
     }
 }
@@ -439,6 +448,7 @@ bool InizializzaStrutture() {
 void StartImportazione(const std::string& nomeFile) {
     auto& r = Importazione();
     Avanzamento& p = *r.Progresso;
+    AzzeraRapporto();
     p.Clessidra();
     try {
         // Every post-import step opens return objects over the same descriptors and dictionaries:

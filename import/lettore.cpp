@@ -5,13 +5,16 @@
 #include <fstream>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
+#include "base/cp1252.h"
 #include "com/variante.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
+#include "import/rapporto.h"
 #include "import/routine.h"
 #include "import/testo.h"
 #include "ret/dichiarazione.h"
@@ -45,6 +48,8 @@ constexpr int16_t PassoSezioneF24 = 6;
 constexpr int16_t PassoFineF24 = 127;
 
 constexpr const char* kProceduraDeleghe = "DEL";
+// A file without declarations is said with a warning.
+constexpr int StileAvviso = 48;
 constexpr const char* kGruppoF24 = "VV";
 
 // The key of a found value whose code has `ripetizioni` values before it. The key only has to be
@@ -56,6 +61,44 @@ constexpr long kAMassime = 8;
 std::string ChiaveValore(const std::string& codice, long ripetizioni) {
     if (ripetizioni <= kAMassime) return codice + std::string(static_cast<size_t>(ripetizioni), 'A');
     return codice + std::string(kAMassime, 'A') + std::to_string(ripetizioni);
+}
+
+// Whether the file's text is UTF-8: every byte above 0x7F belongs to a well-formed UTF-8 sequence,
+// and there is at least one. Files of the Agency are single-byte; one written by a program that
+// speaks UTF-8 would otherwise reach the archives byte for byte, each accented letter as two.
+// Read in blocks, a sequence may cross from one block to the next.
+bool TestoUtf8(const std::string& percorso) {
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) return false;
+    std::vector<char> blocco(64 * 1024);
+    int seguito = 0;  // continuation bytes still due
+    bool multibyte = false;
+    while (in) {
+        in.read(blocco.data(), static_cast<std::streamsize>(blocco.size()));
+        const auto letti = static_cast<size_t>(in.gcount());
+        for (size_t i = 0; i < letti; ++i) {
+            const auto b = static_cast<unsigned char>(blocco[i]);
+            if (seguito > 0) {
+                if ((b & 0xC0) != 0x80) return false;
+                --seguito;
+                continue;
+            }
+            if (b < 0x80) continue;
+            if (b >= 0xC2 && b <= 0xDF) seguito = 1;
+            else if (b >= 0xE0 && b <= 0xEF) seguito = 2;
+            else if (b >= 0xF0 && b <= 0xF4) seguito = 3;
+            else return false;
+            multibyte = true;
+        }
+    }
+    return multibyte && seguito == 0;
+}
+
+// A text of the file in the archives' CP1252, as wide as it was (blank-padded).
+std::string DaUtf8(const std::string& testo) {
+    std::string t = suite::Utf8ToCp1252(testo);
+    if (t.size() < testo.size()) t.resize(testo.size(), ' ');
+    return t;
 }
 
 // The study's tax code: its key without the 12 characters of the study's own key before it.
@@ -124,6 +167,8 @@ private:
     void NuovoValore(const std::string& codice, const std::string& riga, const std::string& gruppo);
 
     std::string percorso_;
+    bool utf8_ = false;  // the file's text is UTF-8: its values are converted
+    long dichiarazioni_ = 0;  // the declaration records met
     std::string procedura_;
     std::string dichiarante_;
     bool conDichiarante_ = false;
@@ -208,6 +253,7 @@ void Scansione::Esegui() {
         fnSegnalaErrore(ErrFileAssente, "Impossibile aprire il file " + percorso_, StileCritico, kTitolo, "Riga: ");
         return;
     }
+    utf8_ = TestoUtf8(percorso_);
     std::string record(gesttelem::LunghezzaRecord, ' ');
     {
         // The group decisions of the slots look the same archive lines up again and again.
@@ -215,6 +261,9 @@ void Scansione::Esegui() {
         while (!r.Interrompi && in.read(record.data(), gesttelem::LunghezzaRecord)) Record(record);
     }
     FineFile();
+    // A file of a header and a trailer alone would import nothing without a word.
+    if (dichiarazioni_ == 0 && !r.Interrompi)
+        Segnala(kTitolo, RigaRapporto{.file = percorso_, .motivo = kNessunaDichiarazione}, StileAvviso);
 }
 
 void Scansione::Record(const std::string& record) {
@@ -228,6 +277,7 @@ void Scansione::Record(const std::string& record) {
 }
 
 void Scansione::Dichiarazione(const std::string& record) {
+    ++dichiarazioni_;
     numeroRecord_ = recordPrecedente_ = 0;
     const std::string cf = Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale);
     Ignora([&] {
@@ -259,7 +309,7 @@ void Scansione::Quadro(const std::string& record) {
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
         // would leave it at once); most slots of a record are blank.
         if (std::string_view(record).substr(static_cast<size_t>(c - 1), 2) != Importazione().QuadroElaborato) continue;
-        const std::string casella = Mid(record, c, LarghezzaCasella);
+        const std::string casella = utf8_ ? DaUtf8(Mid(record, c, LarghezzaCasella)) : Mid(record, c, LarghezzaCasella);
         Ignora([&] { Casella(record, casella); });
     }
 }
@@ -342,7 +392,7 @@ void Scansione::SezioneF24(const std::string& record) {
                 const std::string codice = c.Codici[0];
                 const long inizio = ValIntero(Mid(codice, 3, 4));
                 const long lunghezza = ValIntero(Mid(codice, 7, 2));
-                const std::string testo = Mid(record, inizio, lunghezza);
+                const std::string testo = utf8_ ? DaUtf8(Mid(record, inizio, lunghezza)) : Mid(record, inizio, lunghezza);
                 if (testo.find_first_not_of('0') == std::string::npos || testo.find_first_not_of(' ') == std::string::npos)
                     return;
                 // Amounts carry their decimals after a comma.

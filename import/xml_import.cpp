@@ -12,6 +12,7 @@
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/mappa_xml.h"
+#include "import/rapporto.h"
 #include "import/routine_importazione.h"
 #include "import/routine_interno.h"
 #include "import/stato.h"
@@ -27,6 +28,9 @@ namespace importazione {
 namespace {
 
 const std::string kTitoloElabora = "FrmProgress::ElaboraCampiXml";
+const std::string kTitoloScansione = "FrmProgress::ScansioneFileXml";
+// A file without declarations is said with a warning.
+constexpr int StileAvviso = 48;
 
 constexpr const char* kModelloTessera = "TSS";
 constexpr const char* kDichiarazioneTessera = "precompilata";
@@ -65,7 +69,24 @@ bool ElementoDichiarazione(const NodoXml* e) {
     return e && (e->nome == kDichiarazioneTessera || e->HaAttributo(kIdentificativo));
 }
 
+bool ConDichiarazioni(const NodoXml& n) {
+    if (ElementoDichiarazione(&n)) return true;
+    for (const auto& f : n.figli)
+        if (f->Elemento() && ConDichiarazioni(*f)) return true;
+    return false;
+}
+
 const NodoXml* PrimoFiglio(const NodoXml& n) { return n.figli.empty() ? nullptr : n.figli.front().get(); }
+
+// The element a declaration's tax code is read from, as the report names it.
+constexpr const char* kCampoCodiceFiscale = "CodiceFiscale";
+
+// A declaration as the report names it: its tax code, else its identifier in the file.
+std::string NomeDichiarazione(const NodoXml& e, const std::string& cf) {
+    if (!cf.empty() && cf.size() <= LarghezzaCodiceFiscale && !ConCaratteriDiControllo(cf)) return cf;
+    const std::string id = e.Attributo(kIdentificativo);
+    return id.empty() ? e.nome : "identificativo " + id;
+}
 
 // ---- load pass ------------------------------------------------------------------------------------
 
@@ -288,7 +309,13 @@ void Scrittura::Scrivi() {
     auto a = std::move(corrente_);
     corrente_.reset();
     if (!a || scartata_) return;
-    if (!ScriviArchivioXml(*a) && inDichiarazione_) scartata_ = true;
+    try {
+        if (!ScriviArchivioXml(*a) && inDichiarazione_) scartata_ = true;
+    } catch (const DichiarazioneRifiutata& e) {
+        // Said once; nothing more of the declaration is written and its batch is dropped.
+        Segnala(kTitoloElabora, e.Riga());
+        if (inDichiarazione_) scartata_ = true;
+    }
 }
 
 void Scrittura::InizioDichiarazione(const NodoXml& e) {
@@ -303,10 +330,29 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
     if (r.Dichiarazione) r.Dichiarazione->InElaborazione(true);
     if (tessera && cf.empty()) {
         // Imported under an empty tax code, its values would reach no declarant.
-        fnSegnalaErrore(ErrImportazione, "Nessun frontespizio corrisponde ai codici della dichiarazione", StileCritico,
-                        kTitoloElabora, "Dichiarazione: " + e.Attributo(kIdentificativo));
+        Segnala(kTitoloElabora, RigaRapporto{.dichiarazione = NomeDichiarazione(e, cf),
+                                             .motivo = "Nessun frontespizio corrisponde ai codici della dichiarazione",
+                                             .interaDichiarazione = true});
         scartata_ = true;
         return;
+    }
+    // A declaration without a tax code would go under a blank key, one with a longer code under
+    // its first 16 characters, into another declarant's records: left out whole.
+    if (!tessera) {
+        const char* motivo = cf.empty()                                ? "Codice fiscale mancante"
+                             : cf.size() > LarghezzaCodiceFiscale      ? "Codice fiscale più lungo di 16 caratteri"
+                             : ConCaratteriDiControllo(cf)             ? "Caratteri di controllo nel codice fiscale"
+                                                                       : nullptr;
+        if (motivo) {
+            Segnala(kTitoloElabora,
+                    RigaRapporto{.dichiarazione = NomeDichiarazione(e, cf),
+                                 .campo = kCampoCodiceFiscale,
+                                 .valore = cf,
+                                 .motivo = std::string(motivo) + ": la dichiarazione non è stata importata",
+                                 .interaDichiarazione = true});
+            scartata_ = true;
+            return;
+        }
     }
     // 3. A tax code met again makes its declaration current, so that its values go under its key.
     if (DichiarazioneTelematica* esistente = f.DatiDichiarazione(std::string_view(cf))) {
@@ -408,6 +454,9 @@ void ScansioneFileXml(const std::vector<std::string>& fileScelti) {
                                    suite::Icona::Esclamazione, "Attenzione!!");
             continue;
         }
+        // A file without declarations would import nothing without a word.
+        if (!ConDichiarazioni(*documento))
+            Segnala(kTitoloScansione, RigaRapporto{.file = fileScelti[i], .motivo = kNessunaDichiarazione}, StileAvviso);
         // 3.
         p.NumCampi(static_cast<double>(documento->ContaNodi()));
         p.AzzeraCampi();

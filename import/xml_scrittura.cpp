@@ -13,6 +13,7 @@
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/mappa_xml.h"
+#include "import/rapporto.h"
 #include "import/routine_importazione.h"
 #include "import/routine_interno.h"
 #include "import/stato.h"
@@ -40,6 +41,9 @@ constexpr const char* kAlternativi = "CAMPIALTERNATIVI";
 // The post-import class of the health-card returns, reached only from the XML path.
 constexpr const char* kClasseTessera = "cFnzTSS";
 
+const std::string kDataNonValida = "Data non valida";
+const std::string kConControllo = "Caratteri di controllo non ammessi in un testo";
+
 bool Numerico(int tipo) { return tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto || tipo == 7; }
 
 bool Contiene(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
@@ -57,15 +61,21 @@ void ScriviDataXml(::Field& f, const std::string& v, bool trattini) {
     if (t.empty()) return;
     const auto data = trattini && t.find('-') != std::string::npos ? DataDa(Mid(t, 9, 2), Mid(t, 6, 2), Mid(t, 1, 4))
                                                                     : DataDa(Mid(t, 1, 2), Mid(t, 3, 2), Mid(t, 5, 4));
-    if (!data) throw Errore(ErrTipo, "Data non valida: " + suite::Cp1252ToUtf8(t));
+    if (!data) throw ValoreRifiutato(t, kDataNonValida);
     ScriviData(f, *data);
+}
+
+// A text of the file; one holding a control character is refused.
+void TestoXml(::Field& f, const std::string& v) {
+    if (ConCaratteriDiControllo(v)) throw ValoreRifiutato(v, kConControllo);
+    ScriviTesto(f, v);
 }
 
 // A value by the field's type: text unchanged, date, number with "," read as "."; other types
 // receive nothing.
 void PerTipo(::Field& f, const std::string& v, bool trattini) {
     const int tipo = f.Tipo();
-    if (tipo == TipoTesto) ScriviTesto(f, v);
+    if (tipo == TipoTesto) TestoXml(f, v);
     else if (tipo == TipoData) ScriviDataXml(f, v, trattini);
     else if (Numerico(tipo)) ScriviNumero(f, TestoNumero(Virgola(v), false));
 }
@@ -177,8 +187,15 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, std::string& 
         if (auto it = NumeriDati().find(chiave); it != NumeriDati().end())
             n = it->second.scritto ? it->second.numero : it->second.numero - 1;
     do {
-        if (++n > MassimoElemento) throw Errore(ErrOverflow, "Numero di elemento oltre il massimo");
-        f.SetValue(n);
+        // More records than the field numbers: the declaration cannot be stored whole.
+        if (++n > MassimoElemento || !f.SetValue(n))
+            throw DichiarazioneRifiutata(RigaRapporto{
+                .dichiarazione = CodiceDichiarazioneCorrente(),
+                .campo = w.MacroCampiChiave(a),
+                .valore = std::to_string(n),
+                .motivo = "Il numero di elemento " + std::to_string(n) + " non entra nel campo " +
+                          suite::Cp1252ToUtf8(w.MacroCampiChiave(a)) +
+                          ": la dichiarazione ha più elementi di quanti l'archivio ne numeri e non è stata importata"});
     } while (c->Reposition(false) == 0 && valida);
     if (valida) NumeriDati()[chiave] = NumeroDato{n, false};
     return n;
@@ -346,6 +363,12 @@ bool ScritturaArchivio::Esegui() {
             campo_ = f->MacroCampo(0);
             try {
                 Valore(*campi, p, *f);
+            } catch (const ValoreRifiutato& e) {
+                // A line of the report; the other values are written.
+                Segnala(kTitolo, RigaRapporto{.dichiarazione = CodiceDichiarazioneCorrente(),
+                                              .campo = campo_,
+                                              .valore = e.Valore(),
+                                              .motivo = e.Motivo()});
             } catch (const Errore& e) {
                 // A value the field refuses is left out; the others are written.
                 fnSegnalaErrore(e, StileCritico, kTitolo, "Campo: " + campo_);
@@ -402,7 +425,7 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
             const long w = fi.Length();
             const bool resto = static_cast<long>(v.size()) < s + w;
             const std::string parte = resto ? Mid(v, s) : Mid(v, s, w);
-            if (fi.Tipo() == TipoTesto) ScriviTesto(fi, parte);
+            if (fi.Tipo() == TipoTesto) TestoXml(fi, parte);
             else PerTipo(fi, parte, true);
             if (resto) break;
             s += w;

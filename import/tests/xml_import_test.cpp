@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "import/mappa_xml.h"
+#include "import/rapporto.h"
 #include "import/routine_importazione.h"
 #include "import/testo.h"
 #include "import/xml_documento.h"
@@ -319,6 +320,101 @@ TEST_F(ImportXml, UnmappedElementsAreNamedOnlyInDebugMode) {
             EXPECT_TRUE(Testi().empty());
     }
     unsetenv("KELDEBUG");
+}
+
+// ---- refused values and declarations -------------------------------------------------------------
+
+TEST_F(ImportXml, ARefusedValueIsAReportLineAndTheRestOfTheFileIsImported) {
+    constexpr const char* kC = "BNCLRA80A01H501X";
+    struct Caso {
+        const char* nome;
+        std::string altro;     // the frontispiece elements of the middle declaration
+        std::string campo;     // the field left empty
+        std::string riga;      // the report line
+    };
+    const std::string rossi = std::string("Dichiarazione: ") + kB + "; Campo: ";
+    const Caso casi[] = {
+        {"giorno inesistente", "<Data>31022022</Data>", "XFDATA", rossi + "XFDATA; Valore: \"31022022\"; Data non valida"},
+        {"data di zeri", "<Data>00000000</Data>", "XFDATA", rossi + "XFDATA; Valore: \"00000000\"; Data non valida"},
+        {"data con trattini", "<DataTrattini>2022-02-30</DataTrattini>", "XFDATA2",
+         rossi + "XFDATA2; Valore: \"2022-02-30\"; Data non valida"},
+        {"tabulazione", "<Codice>A&#9;C</Codice>", "XFCODA",
+         rossi + "XFCODA; Valore: \"A\\x09C\"; Caratteri di controllo non ammessi in un testo"},
+    };
+    for (const auto& c : casi) {
+        SetUpPds();
+        for (int n : {0, 1}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0) << c.nome;
+        CreaArchivio("IMPXML", 0);
+        CreaArchivio("IMPXML", 1);
+        messaggi->Pulisci();
+        Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1"}) +
+                                        Dichiarazione(kB, "VERDI", {"2"}, "<Importo>5</Importo>" + c.altro) +
+                                        Dichiarazione(kC, "BIANCHI", {"3"}))});
+        const auto& righe = importazione::RigheRapporto();
+        ASSERT_EQ(righe.size(), 1u) << c.nome;
+        EXPECT_EQ(righe[0].Testo(), c.riga) << c.nome;
+        ASSERT_EQ(Testi().size(), 1u) << c.nome;
+        EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ScriviArchivioXml") << c.nome;
+        // The field is left out; the declaration's other values and the other declarations are there.
+        auto b = Frontespizio(kB);
+        ASSERT_NE(b, nullptr) << c.nome;
+        EXPECT_TRUE(b->Field(c.campo).IsEmpty()) << c.nome;
+        EXPECT_EQ(b->Field("XFCOGN").Testo(), "VERDI") << c.nome;
+        EXPECT_EQ(b->Field("XFIMP").Testo(), "5.00") << c.nome;
+        EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "2.00"}})) << c.nome;
+        ASSERT_NE(Frontespizio(kA), nullptr) << c.nome;
+        ASSERT_NE(Frontespizio(kC), nullptr) << c.nome;
+        EXPECT_EQ(Righi(kC), (std::vector<std::pair<int, std::string>>{{1, "3.00"}})) << c.nome;
+    }
+}
+
+TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine) {
+    struct Caso {
+        const char* nome;
+        std::string cf;
+        std::string riga;
+    };
+    const Caso casi[] = {
+        {"mancante", "", "Dichiarazione: identificativo 1; Campo: CodiceFiscale; Valore: \"\"; Codice fiscale mancante: "
+                         "la dichiarazione non è stata importata"},
+        // Cut to 16 characters it would be the first declarant's code.
+        {"lungo", std::string(kA) + "XXXXX",
+         "Dichiarazione: identificativo 1; Campo: CodiceFiscale; Valore: \"" + std::string(kA) +
+             "XXXXX\"; Codice fiscale più lungo di 16 caratteri: la dichiarazione non è stata importata"},
+    };
+    for (const auto& c : casi) {
+        SetUpPds();
+        for (int n : {0, 1}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0) << c.nome;
+        CreaArchivio("IMPXML", 0);
+        CreaArchivio("IMPXML", 1);
+        messaggi->Pulisci();
+        Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1"}) + Dichiarazione(c.cf, "INTRUSO", {"7", "8"}) +
+                                        Dichiarazione(kB, "VERDI", {"2"}))});
+        const auto& righe = importazione::RigheRapporto();
+        ASSERT_EQ(righe.size(), 1u) << c.nome;
+        EXPECT_EQ(righe[0].Testo(), c.riga) << c.nome;
+        EXPECT_TRUE(righe[0].interaDichiarazione) << c.nome;
+        EXPECT_EQ(Testi().size(), 1u) << c.nome;
+        // Nothing of it anywhere: not under a blank code, not over the declarant it would merge into.
+        EXPECT_EQ(Frontespizio(""), nullptr) << c.nome;
+        EXPECT_EQ(Frontespizio(kA)->Field("XFCOGN").Testo(), "ROSSI") << c.nome;
+        EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "1.00"}})) << c.nome;
+        EXPECT_EQ(Righi(""), (std::vector<std::pair<int, std::string>>{})) << c.nome;
+        EXPECT_EQ(Frontespizio(kB)->Field("XFCOGN").Testo(), "VERDI") << c.nome;
+        EXPECT_EQ(RecordDi("/usr/prova/xrighi").size(), 2u) << c.nome;
+        EXPECT_EQ(telematico->NumeroDichiarazioni(), 2) << c.nome;
+    }
+}
+
+TEST_F(ImportXml, AFileWithoutDeclarationsIsSaidAndTheOtherFilesImported) {
+    SetUpPds();
+    const std::string vuoto = FileXml("vuoto.xml", "<Intestazione><Nota>nulla</Nota></Intestazione>");
+    Esegui({vuoto, FileXml("dich.xml", Dichiarazione(kA, "ROSSI"))});
+    const auto& righe = importazione::RigheRapporto();
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0].Testo(), "File: " + vuoto + "; Il file non contiene alcuna dichiarazione");
+    ASSERT_EQ(Testi().size(), 1u);
+    EXPECT_NE(Frontespizio(kA), nullptr);
 }
 
 TEST(DocumentoXml, PredefinedEntitiesAndCharacterReferencesAreRead) {
