@@ -217,7 +217,7 @@ void ImportaDichiarazioni() {
 }
 
 // Steps 2 - 14 of the run; an Errore ends it.
-void Esegui(const std::string& nomeFile) {
+void Esegui(const std::vector<std::string>& fileScelti) {
     auto& r = Importazione();
     auto& s = ModContr::Stato();
     Avanzamento& p = *r.Progresso;
@@ -232,8 +232,8 @@ void Esegui(const std::string& nomeFile) {
     s.colCampiLog = std::make_shared<cGestCollections>();
     bool nuova = true;
     Telematico().NuovaImportazione(nuova);
-    r.FileScelti = Dividi(nomeFile, ';');
-    if (r.FileScelti.empty()) r.FileScelti.assign(1, "");
+    r.FileScelti.assign(1, "");
+    r.FileScelti.insert(r.FileScelti.end(), fileScelti.begin(), fileScelti.end());
     // 5. A first file that does not open ends the run; the object has said why.
     if (r.FileScelti.size() < 2 || !Telematico().ApriFile(r.FileScelti[1], true)) return;
     // Every other file is checked too before anything is read or written.
@@ -445,7 +445,7 @@ bool InizializzaStrutture() {
     }
 }
 
-void StartImportazione(const std::string& nomeFile) {
+void StartImportazione(const std::vector<std::string>& fileScelti) {
     auto& r = Importazione();
     Avanzamento& p = *r.Progresso;
     AzzeraRapporto();
@@ -454,7 +454,7 @@ void StartImportazione(const std::string& nomeFile) {
         // Every post-import step opens return objects over the same descriptors and dictionaries:
         // they are read once for the run, as the run finds them.
         records::DescrittoriFissi fissi;
-        Esegui(nomeFile);
+        Esegui(fileScelti);
     } catch (const std::exception& e) {
         const Errore* err = dynamic_cast<const Errore*>(&e);
         auto& archivio = ModContr::Stato().ArchivioCorrente;

@@ -266,7 +266,7 @@ void Telematico(benchmark::State& st) {
         for (int i = 0; i < kDichiaranti; ++i) {
             a.Motore(false);
             a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
-            importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
+            importazione::StartImportazione({file[static_cast<size_t>(i)]});
         }
         const Misura motore{Secondi(t), Cpu() - c};
         st.PauseTiming();
@@ -347,7 +347,7 @@ void Xml(benchmark::State& st) {
         st.ResumeTiming();
         const auto t = Orologio::now();
         const double c = Cpu();
-        importazione::StartImportazione(";" + file.string());
+        importazione::StartImportazione({file.string()});
         const Misura motore{Secondi(t), Cpu() - c};
         st.PauseTiming();
         if (!Segnalazione(a).empty()) return Mancante(st, "xml", Segnalazione(a));
@@ -455,7 +455,7 @@ void Importazione730(benchmark::State& st) {
             a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale730(i));
             for (const char* quadro : {"FD", "FA", "E1"}) {
                 a.Motore(false, "730", quadro);
-                importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
+                importazione::StartImportazione({file[static_cast<size_t>(i)]});
             }
         }
         const Misura motore{Secondi(t), Cpu() - c};
@@ -857,7 +857,7 @@ void Individuale(benchmark::State& st) {
                 ModContr::Stato().FileTelematico = std::make_shared<TelematicoQov>();
                 importazione::Importazione().QuadroElaborato = quadro;
                 a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
-                importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
+                importazione::StartImportazione({file[static_cast<size_t>(i)]});
             }
         const Misura motore{Secondi(t), Cpu() - c};
         st.PauseTiming();
