@@ -105,6 +105,13 @@ void ElaboraCampiXml();
 // False, and the walk drops the declaration being written. A value its field refuses is reported
 // ("Campo: " + the field) and left out.
 bool ScriviArchivioXml(cArchivioXml& archivio);
+// A key of a numbered archive that the write pass meets for the first time loses the records
+// stored under it before (in the batch of its declaration): a run over a file imported before
+// replaces its rows. AzzeraSostituzioniXml starts a pass; RicordaSostituzioniXml ends a
+// declaration: true keeps its keys as replaced, false (a dropped batch, which kept the records)
+// forgets them.
+void AzzeraSostituzioniXml();
+void RicordaSostituzioniXml(bool confermata);
 // The numbered archives' keys are searched from the number each was last given in the write
 // pass; the walk forgets those numbers when it starts, when a declaration's batch is dropped and
 // before anything but the pass may write (a post-import function, the health-card cache).

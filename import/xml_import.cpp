@@ -378,6 +378,7 @@ void Scrittura::FineDichiarazione() {
     // A dropped batch frees the numbers its records took.
     if (!scrivere) DimenticaNumeriXml();
     importazione::FineDichiarazione(scrivere);
+    RicordaSostituzioniXml(scrivere);
     inDichiarazione_ = false;
     scartata_ = false;
     DichiarazioneTelematica* d = Telematico().DatiDichiarazione(-1L);
@@ -473,6 +474,7 @@ void ElaboraCampiXml() {
     auto& s = ModContr::Stato();
     if (!s.AlberoDatiXml) return;
     DimenticaNumeriXml();
+    AzzeraSostituzioniXml();
     Scrittura w;
     w.Elabora(*s.AlberoDatiXml);
     w.Fine();

@@ -3,6 +3,7 @@
 // converted by the value forms of the XML files, joined and split when longer than one block.
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "import/stato.h"
 #include "import/testo.h"
 #include "records/descrittore.h"
+#include "isam/isam.h"
 #include "records/records.h"
 
 namespace importazione {
@@ -172,6 +174,48 @@ std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a) {
         if (i != a && !nome.empty()) k += CampoRecord(r, nome).RawValue();
     }
     return k;
+}
+
+// The keys of numbered archives whose stored records the write pass replaced: those of the batches
+// committed (or written outside any batch) and those of the declaration being written, which its
+// batch may still drop.
+struct Sostituzioni {
+    std::unordered_set<std::string> confermate, inSospeso;
+};
+
+Sostituzioni& ChiaviSostituite() {
+    static auto* s = new Sostituzioni;
+    return *s;
+}
+
+// The records the archive holds under the key of `r` but for its element number (part a), when
+// the write pass meets that key for the first time: a run writes a declaration's rows again, it
+// does not add them to those it wrote before. They go in the batch of the declaration, so a
+// dropped batch keeps them. Records are taken from the last of the key backwards, as
+// UltimoNumeroElemento finds the last one.
+void SostituisciRecord(Record& r, const cArchivioXml& w, int a) {
+    if (!ChiaveRecordValida(w, r)) return;
+    auto& s = ChiaviSostituite();
+    const std::string chiave = ChiaveNumeri(r, w, a);
+    if (s.confermate.count(chiave) || s.inSospeso.count(chiave)) return;
+    auto c = Copia(r, w);
+    for (;;) {
+        c->setBuffer(r.buffer());
+        CampoRecord(*c, w.MacroCampiChiave(a)).SetValue(MassimoElemento);
+        int st = c->Requery();
+        st = st == 0 ? c->MovePrevious() : c->MoveLast();
+        if (st != 0) break;
+        bool stessa = true;
+        for (int i = 1; i <= w.NumeroCampiChiave() && stessa; ++i) {
+            const std::string nome = w.MacroCampiChiave(i);
+            if (i != a && !nome.empty() && CampoRecord(*c, nome).RawValue() != CampoRecord(r, nome).RawValue())
+                stessa = false;
+        }
+        if (!stessa) break;
+        if (c->Delete() != 0) throw Errore(c->Iserrno(), isam::DescrizioneErrore(c->Iserrno()));
+    }
+    NumeriDati().erase(chiave);
+    (isam::LottoComuneAperto() ? s.inSospeso : s.confermate).insert(chiave);
 }
 
 // The first element number from 1 upwards that no stored record of the key uses; `chiave` the
@@ -346,6 +390,7 @@ bool ScritturaArchivio::Esegui() {
         const int a = PreparaChiaveXml(w_, file_, r_);
         if (w_.isMul() == 1) {
             if (a >= 0) {
+                SostituisciRecord(*r_, w_, a);
                 ::Field& fa = CampoRecord(*r_, w_.MacroCampiChiave(a));
                 numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
                 fa.SetValue(numero_);
@@ -499,5 +544,16 @@ void ScritturaArchivio::ScriviBlocchi() {
 bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archivio).Esegui(); }
 
 void DimenticaNumeriXml() { NumeriDati().clear(); }
+
+void AzzeraSostituzioniXml() {
+    ChiaviSostituite().confermate.clear();
+    ChiaviSostituite().inSospeso.clear();
+}
+
+void RicordaSostituzioniXml(bool confermata) {
+    auto& s = ChiaviSostituite();
+    if (confermata) s.confermate.insert(s.inSospeso.begin(), s.inSospeso.end());
+    s.inSospeso.clear();
+}
 
 }  // namespace importazione

@@ -186,24 +186,31 @@ TEST_F(ImportXml, TheWithholdingAgentsArchiveIsNeverWritten) {
     EXPECT_TRUE(RecordDi("/usr/prova/sostituti").empty());
 }
 
-TEST_F(ImportXml, NewRowsTakeTheFirstFreeNumbers) {
+TEST_F(ImportXml, TheFilesRowsReplaceTheDeclarantsStoredRowsAndARerunDoesNotAddThem) {
     SetUpPds();
     {
         ASSERT_GE(pds.ApriArchivio(1), 1);
         auto r = pds.Record(1);
-        for (int n : {1, 2, 4}) {
+        for (const auto& [cf, n] : {std::pair{kA, 1}, std::pair{kA, 2}, std::pair{kA, 4}, std::pair{kB, 1}}) {
             r->Clear();
             r->Field("XRTR").SetValue("R");
-            r->Field("XRCF").SetValue(kA);
+            r->Field("XRCF").SetValue(cf);
             r->Field("XRNUM").SetValue(n);
             r->Field("XRIMP").SetValue(1.0);
             ASSERT_EQ(r->Save(1), 0);
         }
     }
-    Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"30", "50"}))});
-    EXPECT_TRUE(Testi().empty()) << Testi().front();
-    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{
-                             {1, "1.00"}, {2, "1.00"}, {3, "30.00"}, {4, "1.00"}, {5, "50.00"}}));
+    const std::string f = FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"30", "50"}));
+    for (int volta = 1; volta <= 2; ++volta) {
+        Esegui({f});
+        EXPECT_TRUE(Testi().empty()) << Testi().front();
+        EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "30.00"}, {2, "50.00"}})) << volta;
+        // Another declarant's rows are not touched.
+        EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "1.00"}})) << volta;
+    }
+    // A declarant met twice in one run keeps the rows of both its declarations.
+    Esegui({FileXml("due.xml", Dichiarazione(kA, "ROSSI", {"7"}) + Dichiarazione(kA, "ROSSI", {"8"}))});
+    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "7.00"}, {2, "8.00"}}));
 }
 
 TEST_F(ImportXml, ADeclarantMetAgainGetsItsValuesUnderItsOwnKey) {
