@@ -253,9 +253,8 @@ void Esegui(const std::vector<std::string>& fileScelti) {
     if (!r.Xml) CaricaDescrittori();
     if (s.AcquisizioneStudi) r.ImportatoreIsa = suite::CreaOggetto(ProgIdImportatoreIsa(Telematico().Anno()));
     if (r.Xml) {
-        // 11.
-        Routine().ScansioneFileXml(r.FileScelti);
-        Routine().ElaboraCampiXml();
+        // 11. Read and written as the files come, in the memory of one declaration.
+        Routine().ImportaFileXml(r.FileScelti);
         p.FineElementi();
     } else {
         // 12. - 13.

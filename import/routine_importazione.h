@@ -94,11 +94,16 @@ void CaricaExtender(const cGruppo& gruppo, int numero);
 void ScriviExtender(const std::string& buffer, const cGruppo& gruppo);
 
 // ---- XML return files --------------------------------------------------------------------------------
-// The load pass over the chosen files (from index 1) into the data tree. A file that does not load
-// (not well formed, a DTD, an entity other than the predefined ones, nested deeper than 64, a value
-// beyond 64 KB: xml_documento.h) is skipped and the others are loaded.
+// The import of the chosen files (from index 1), as the run does it: each file is read as a stream
+// and written declaration by declaration, one batch each, in the memory of its largest declaration.
+// A file that does not load (not well formed, a DTD, an entity other than the predefined ones,
+// nested deeper than 64, a value beyond 64 KB: xml_documento.h) is said and skipped, whole: every
+// file is read through once before anything of it is written. A file without declarations is a
+// line of the report.
+void ImportaFileXml(const std::vector<std::string>& fileScelti);
+// The same in two passes over a whole data tree: the load pass over the chosen files into the data
+// tree (the files checked, skipped and reported as above), and the write pass over it.
 void ScansioneFileXml(const std::vector<std::string>& fileScelti);
-// The write pass over the data tree: one batch per declaration element.
 void ElaboraCampiXml();
 // One working archive written as one record (several blocks for a joined record). An archive
 // whose file does not open is reported ("FrmProgress::ScriviArchivioXml", "Archivio: " + path):
@@ -139,6 +144,7 @@ public:
     bool LeggiSuccessivoElemento(const std::string& codiceFiscale, DescrittoreArchivio& archivio) override;
     void CaricaExtender(const cGruppo& gruppo, int numero) override;
     void ScriviExtender(const std::string& buffer, const cGruppo& gruppo) override;
+    void ImportaFileXml(const std::vector<std::string>& fileScelti) override;
     void ScansioneFileXml(const std::vector<std::string>& fileScelti) override;
     void ElaboraCampiXml() override;
 };

@@ -329,6 +329,40 @@ TEST_F(ImportXml, UnmappedElementsAreNamedOnlyInDebugMode) {
     unsetenv("KELDEBUG");
 }
 
+TEST_F(ImportXml, TheRunReadingAsTheFileComesWritesWhatTheWholeTreeWouldAndKeepsNoTree) {
+    SetUpPds();
+    // Elements around the declarations, mapped and not, a declarant met again, repeated rows,
+    // alternatives, joined values, an empty element, a text beside child elements.
+    const std::string corpo =
+        "<Intestazione><Nota>testa</Nota></Intestazione>" +
+        Dichiarazione(kA, "ROSSI", {"1", "2,5"}, "<Alt>PRIMO</Alt><Alt>SECON</Alt><Codice>ABCDE</Codice><Barrata/>") +
+        "<Separatore>x<Vuoto/>y</Separatore>" + Dichiarazione(kB, "VERDI", {}, "<Data>31122022</Data>") +
+        Dichiarazione(kA, "ROSSINI", {"9"}, "<Alt>TERZO</Alt>") +
+        "<precompilata><Frontespizio><Cognome>SENZA</Cognome></Frontespizio></precompilata>";
+    const std::string f = FileXml("dich.xml", corpo);
+    auto vuote = [&] {
+        for (int n : {0, 1, 2}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0);
+        for (int n : {0, 1, 2}) CreaArchivio("IMPXML", n);
+    };
+    // As the run reads it.
+    Esegui({f});
+    const auto testiFlusso = Testi();
+    const auto flusso = Fotografia();
+    EXPECT_FALSE(flusso[0].empty());
+    EXPECT_TRUE(!ModContr::Stato().AlberoDatiXml || ModContr::Stato().AlberoDatiXml->Count() == 0);
+    // The same file loaded whole, then written.
+    vuote();
+    messaggi->Pulisci();
+    bool nuova = true;
+    telematico->NuovaImportazione(nuova);
+    importazione::AzzeraRapporto();
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    importazione::ScansioneFileXml({"", f});
+    importazione::ElaboraCampiXml();
+    EXPECT_EQ(Fotografia(), flusso);
+    EXPECT_EQ(Testi(), testiFlusso);
+}
+
 // ---- refused values and declarations -------------------------------------------------------------
 
 TEST_F(ImportXml, ARefusedValueIsAReportLineAndTheRestOfTheFileIsImported) {
