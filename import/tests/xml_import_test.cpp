@@ -447,6 +447,25 @@ TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine
     }
 }
 
+TEST_F(ImportXml, MoreRowsThanTheElementNumberHoldsRefuseTheDeclarationWholeOnceAndTheOthersAreImported) {
+    SetUpPds();
+    // The rows' number is a 2-byte integer: 32767 rows at most.
+    const std::vector<std::string> righi(32768, "1");
+    Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", righi) + Dichiarazione(kB, "VERDI", {"2"}))});
+    ASSERT_EQ(Testi().size(), 1u);
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ElaboraCampiXml");
+    ASSERT_EQ(importazione::RigheRapporto().size(), 1u);
+    EXPECT_TRUE(importazione::RigheRapporto()[0].interaDichiarazione);
+    EXPECT_EQ(importazione::RigheRapporto()[0].Testo(),
+              std::string("Dichiarazione: ") + kA +
+                  "; Campo: XRNUM; Valore: \"32768\"; Il numero di elemento 32768 non entra nel campo XRNUM: la "
+                  "dichiarazione ha più elementi di quanti l'archivio ne numeri e non è stata importata");
+    EXPECT_EQ(Frontespizio(kA), nullptr);
+    EXPECT_TRUE(Righi(kA).empty());
+    ASSERT_NE(Frontespizio(kB), nullptr);
+    EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "2.00"}}));
+}
+
 TEST_F(ImportXml, AFileWithoutDeclarationsIsSaidAndTheOtherFilesImported) {
     SetUpPds();
     const std::string vuoto = FileXml("vuoto.xml", "<Intestazione><Nota>nulla</Nota></Intestazione>");
