@@ -257,9 +257,11 @@ TEST_F(ImportXml, MalformedOrUnsafeFilesAreRefusedAndTheOthersImported) {
     std::string profondo;
     for (int i = 0; i < 70; ++i) profondo += "<a>";
     for (int i = 0; i < 70; ++i) profondo += "</a>";
+    // Bytes that are no XML, a NUL among them: all of them, and no byte beyond.
+    static constexpr char kSpazzatura[] = "\x01\xff\xfe<<>>&&\0garbage";
     const std::vector<std::pair<std::string, std::string>> casi = {
         {"troncato", "<?xml version=\"1.0\"?><Fornitura>" + dich.substr(0, dich.size() / 2)},
-        {"spazzatura", std::string("\x01\xff\xfe<<>>&&\0garbage", 20)},
+        {"spazzatura", std::string(kSpazzatura, sizeof kSpazzatura - 1)},
         {"grande", "<Fornitura>" + Dichiarazione(kA, grande) + "</Fornitura>"},
         {"attributo", "<Fornitura><Dichiarazione identificativo=\"" + grande + "\"/></Fornitura>"},
         {"profondo", "<Fornitura>" + profondo + "</Fornitura>"},
