@@ -67,9 +67,10 @@ constexpr double kRapportoMassimoQov = 3.0;
 
 using Orologio = std::chrono::steady_clock;
 
+// Sixteen characters for the declarants 0 to 9999.
 std::string CodiceFiscale(int i) {
-    char cf[17];
-    std::snprintf(cf, sizeof cf, "BNCLRA80A01H%04d", i);
+    char cf[24];
+    std::snprintf(cf, sizeof cf, "BNCLRA80A01H%04d", i % 10000);
     return cf;
 }
 
@@ -1223,7 +1224,7 @@ long FileXmlGrande(const fs::path& f) {
     long dichiarazioni = 0;
     while (static_cast<long>(x.tellp()) < kMegabyteXml * 1024 * 1024) {
         const int i = static_cast<int>(dichiarazioni++);
-        x << "<Dichiarazione identificativo=\"" << i << "\"><Frontespizio><CodiceFiscale>" << CodiceFiscale(i % 10000)
+        x << "<Dichiarazione identificativo=\"" << i << "\"><Frontespizio><CodiceFiscale>" << CodiceFiscale(i)
           << "</CodiceFiscale><Cognome>ROSSI</Cognome><Data>31122022</Data></Frontespizio><Righi>";
         for (int r = 1; r <= kRighe; ++r)
             x << "<Rigo><Importo>" << Importo(i, r) << "</Importo><Descrizione>RIGO " << r << "</Descrizione></Rigo>";
