@@ -25,11 +25,11 @@ inline constexpr int ErrRifiuto = 1000;
 inline constexpr const char* kNessunaDichiarazione = "Il file non contiene alcuna dichiarazione";
 
 struct RigaRapporto {
-    std::string file{};        // the file, when the line is about a file (UTF-8)
-    std::string dichiarazione{};  // the declarant's tax code, or how the file names the declaration
-    std::string campo{};        // the field: its code in the file and the record field, or its element
-    std::string valore{};        // the value as the file holds it, CP1252
-    std::string motivo{};        // why it was refused (UTF-8)
+    std::string file{};                // the file, when the line is about a file (UTF-8)
+    std::string dichiarazione{};       // the declarant's tax code, or how the file names the declaration
+    std::string campo{};               // the field: its code in the file and the record field, or its element
+    std::string valore{};              // the value as the file holds it, CP1252
+    std::string motivo{};              // why it was refused (UTF-8)
     bool interaDichiarazione = false;  // the whole declaration was left out
 
     // The line as the report shows it, UTF-8: "File: ...; Dichiarazione: ...; Campo: ...;
