@@ -19,8 +19,14 @@
 // company return, the individual return and land and buildings); the exit code is 1 only when a
 // record is missing or a report was shown. --benchmark_filter=telematico (or xml, 730, 760,
 // individuale, terreni_fabbricati) runs one part alone. (d), the company return's post-import
-// over 500 declarants, is below with its own target (3x).
+// over 500 declarants, is below with its own target (3x). Two parts measure the engine alone:
+//   (g) moduli: one declarant of 1,000 and of 9,999 RU modules (all its element number holds)
+//       through the program's RU map, the time per module of the larger within 1.5x of the
+//       smaller's; and one of 10,000, refused whole with one message;
+//   (h) xml_grande: an XML file of 250 MB made in the temporary folder at run time, imported
+//       within a fixed bound of memory above what the process held at the run's start.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <time.h>
 
@@ -1197,11 +1203,12 @@ void Moduli(benchmark::State& st) {
 // An XML file of about kMegabyteXml MB, generated at run time in the bench's temporary folder and
 // removed after: declarations of a frontispiece and 10 rows, each with a large section the bench's
 // map does not name (as the return files carry many quadri a map leaves out). The import reads it
-// as a stream: its peak resident memory, from the start of the run, must stay within
-// kPiccoMassimoXmlMb, whatever the file's size.
+// as a stream: the peak resident memory of the process during the run may pass what it held at
+// the run's start (the memory the earlier parts freed given back first) by kCrescitaMassimaXmlMb
+// at most, whatever the file's size.
 constexpr long kMegabyteXml = 250;
 constexpr int kRigheAllegate = 150;
-constexpr double kPiccoMassimoXmlMb = 128;
+constexpr double kCrescitaMassimaXmlMb = 64;
 
 // The peak resident memory of the process (VmHWM) in MB; -1 when it cannot be read.
 double PiccoMb() {
@@ -1210,8 +1217,10 @@ double PiccoMb() {
         if (riga.rfind("VmHWM:", 0) == 0) return std::stod(riga.substr(6)) / 1024.0;
     return -1;
 }
-// Starts the peak anew from the memory held now; false when the system does not let it.
+// Starts the peak anew from the memory held now, after giving back to the system what is free;
+// false when the system does not let it.
 bool AzzeraPicco() {
+    malloc_trim(0);
     std::ofstream out("/proc/self/clear_refs");
     out << "5";
     out.flush();
@@ -1363,10 +1372,11 @@ private:
         const auto* m = Parte("xml_grande");
         if (!m) return;
         const double picco = Valore(*m, "picco_mb");
-        std::printf("import_bench xml_grande: file di %.0f MB, %.0f dichiarazioni in %.1f s, picco di memoria %.0f MB "
-                    "(all'avvio %.0f MB; obiettivo <= %.0f MB)%s\n",
-                    Valore(*m, "mb_file"), Valore(*m, "dichiarazioni"), Valore(*m, "secondi"), picco,
-                    Valore(*m, "base_mb"), kPiccoMassimoXmlMb, picco <= kPiccoMassimoXmlMb ? "" : " <-- fuori obiettivo");
+        const double crescita = picco - Valore(*m, "base_mb");
+        std::printf("import_bench xml_grande: file di %.0f MB, %.0f dichiarazioni in %.1f s, picco di memoria %.0f MB, "
+                    "%.0f MB oltre l'avvio (obiettivo <= %.0f MB)%s\n",
+                    Valore(*m, "mb_file"), Valore(*m, "dichiarazioni"), Valore(*m, "secondi"), picco, crescita,
+                    kCrescitaMassimaXmlMb, crescita <= kCrescitaMassimaXmlMb ? "" : " <-- fuori obiettivo");
     }
 
     std::map<std::string, std::map<std::string, double>> misure_;

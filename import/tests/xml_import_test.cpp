@@ -424,6 +424,9 @@ TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine
         {"lungo", std::string(kA) + "XXXXX",
          "Dichiarazione: identificativo 1; Campo: CodiceFiscale; Valore: \"" + std::string(kA) +
              "XXXXX\"; Codice fiscale più lungo di 16 caratteri: la dichiarazione non è stata importata"},
+        {"controllo", "RSSMRA80\tA01H50", "Dichiarazione: identificativo 1; Campo: CodiceFiscale; Valore: "
+                                          "\"RSSMRA80\\x09A01H50\"; Caratteri di controllo nel codice fiscale: la "
+                                          "dichiarazione non è stata importata"},
     };
     for (const auto& c : casi) {
         SetUpPds();
