@@ -120,10 +120,11 @@ void AzzeraImportazione();
 std::vector<std::string> LettereElementi();
 
 // ---- the run (the dialog's procedures) ------------------------------------------------------
-// The whole import over the chosen files `nomeFile` (";" first, then the paths joined by ";").
-// It never throws: an error that ends the run is reported under "FrmProgress::StartImportazione"
-// and the declaration being imported is dropped whole.
-void StartImportazione(const std::string& nomeFile);
+// The whole import over the chosen files, in order (FileScelti holds them from 1). The paths are
+// taken as they are, whatever they hold. It never throws: an error that ends the run is reported
+// under "FrmProgress::StartImportazione" and the declaration being imported is dropped whole.
+// What the run refused is in RigheRapporto (rapporto.h) when it returns.
+void StartImportazione(const std::vector<std::string>& fileScelti);
 // Loads the maps of the current declaration's VAT regime unless they are loaded; False after a
 // reported error ("frmProgress::InizializzaStrutture").
 bool InizializzaStrutture();
