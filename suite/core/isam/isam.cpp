@@ -590,8 +590,25 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     s.connessioni.erase(it);
 }
 
+// Whether a symbolic link would carry the archive's files out of its root: the database file (or a
+// folder on its way), its log and shared-memory files and its lock file, which SQLite and the
+// locks would create through a link wherever it points. The name was looked at when it was
+// resolved; a link may have been planted since.
+bool LegamiFuori(const fs::path& base, const std::string& db) {
+    if (!suite::LegamiDentroLeRadici(db)) return true;
+    for (const std::string& f : {db + "-wal", db + "-shm", base.string() + ".lck"}) {
+        struct stat st {};
+        if (::lstat(f.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return true;
+    }
+    return false;
+}
+
 // Opens a new connection to the file and reads its definition. Sets t_errno on failure.
 std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::string& db) {
+    if (LegamiFuori(base, db)) {
+        Fallito(isam::NomeNonValido);
+        return nullptr;
+    }
     for (int tentativo = 0;; ++tentativo) {
         std::error_code ec;
         auto st = fs::status(db, ec);
@@ -877,6 +894,7 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
     }
     std::error_code ec;
     if (fs::exists(fs::symlink_status(db, ec))) return Fallito(isam::ArchivioEsistente);
+    if (LegamiFuori(base, db.string())) return Fallito(isam::NomeNonValido);
     fs::create_directories(db.parent_path(), ec);
     if (ec) return Fallito(isam::ErroreIO);
 

@@ -38,6 +38,10 @@ struct DefinizioneArchivio {
 
 // mode "r" read-only or "u" update; the share argument ("m", "a") is accepted and not used:
 // every archive is shared. A missing archive fails (isam::ArchivioMancante), nothing is created.
+// An archive whose database file, log, shared-memory or lock file a symbolic link planted in the
+// root would lead out of it is refused as a name that leaves it (isam::NomeNonValido). On a full
+// disk an archive that no process has open cannot be opened (its shared-memory file cannot be
+// made): isam::DiscoPieno, and the same for every read or write the disk refuses.
 int isamoo(const char* nome, const char* modo, const char* condivisione);
 int isamcl(int h);
 
@@ -108,7 +112,7 @@ enum Errori : int {
     ArchivioNonValido = 151,  // the file is not an archive, or is damaged
     SolaLettura = 152,        // write on a handle opened with "r"
     ArchivioEsistente = 153,  // ais_build of an archive that exists
-    NomeNonValido = 154,      // the name is malformed or leaves its root
+    NomeNonValido = 154,      // the name is malformed or leaves its root (by "..", or by a link)
     LottoErrato = 155,        // batch already open, none open, or lost after a failure
     DiscoPieno = 156,         // the disk (or the user's quota) is full: nothing could be written
 };
