@@ -9,14 +9,24 @@
 //   Ferma       the n-th write calls the function given to AlFermo, then waits forever (for the
 //               test to kill the process)
 // Counting starts at Imposta; Togli puts the real calls back.
+//
+// Beside them, a child process that a test kills when it likes (a fork of the test, which finds
+// the test's data root and services as they stand), and the count of the marks of batches in
+// doubt that the archives of a root hold (the shared pages of their ".lck" files).
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 namespace guasti {
 
@@ -101,5 +111,57 @@ inline void Togli() {
 // The writes counted since Imposta, and whether the fault began.
 inline long Contate() { return dettaglio::contate.load(); }
 inline bool Scattato() { return dettaglio::scattato.load(); }
+
+// Runs `lavoro` in a fork of this process and ends it with SIGKILL after `dopo` unless it ended
+// by itself before. The wait status of the child.
+inline int UccidiDopo(const std::function<void()>& lavoro, std::chrono::microseconds dopo) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        lavoro();
+        ::_exit(0);
+    }
+    if (pid < 0) return -1;
+    const auto fine = std::chrono::steady_clock::now() + dopo;
+    int st = 0;
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &st, WNOHANG);
+        if (r == pid) return st;
+        if (r < 0 && errno != EINTR) return -1;
+        if (std::chrono::steady_clock::now() >= fine) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+    return st;
+}
+
+// Runs `lavoro` in a fork of this process that ends itself with SIGKILL at its n-th write.
+inline int UccidiAllaScrittura(const std::function<void()>& lavoro, long n) {
+    return UccidiDopo(
+        [&] {
+            Imposta(Modo::Uccidi, n);
+            lavoro();
+        },
+        std::chrono::minutes(2));
+}
+
+// The archives under `radice` whose shared page marks a batch in doubt.
+inline int SegniPendenti(const std::filesystem::path& radice) {
+    int n = 0;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(radice, ec), fine; !ec && it != fine; it.increment(ec)) {
+        if (it->path().extension() != ".lck") continue;
+        std::ifstream f(it->path(), std::ios::binary);
+        char b[16] = {};
+        f.read(b, sizeof b);
+        for (int i = 8; i < 16; ++i)
+            if (b[i]) {
+                ++n;
+                break;
+            }
+    }
+    return n;
+}
 
 }  // namespace guasti
