@@ -325,3 +325,39 @@ TEST_F(LottoGuasti, ReadersGoOnWhileABatchIsCommittedWritersWaitAndTheBatchIsSet
 }
 
 }  // namespace
+
+namespace {
+
+using DiscoPieno = RadiceTemporanea;
+
+// On a full disk an archive that no connection has open cannot be opened (its shared-memory file
+// cannot be made), and a write cannot grow the log: both say that the disk is full, not that the
+// archive is damaged. Once there is room again, both work.
+TEST_F(DiscoPieno, OpensAndWritesThatTheDiskRefusesSayTheDiskIsFull) {
+    int h = Nuovo("/usr/diz4/pieno");
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    isamcl(h);
+    isam::RilasciaFile(radice_ / "diz4");
+    guasti::Imposta(guasti::Modo::Pieno, 1);
+    EXPECT_LT(isamoo("/usr/diz4/pieno", "r", "m"), 0);
+    EXPECT_EQ(get_iserrno(), isam::DiscoPieno);
+    guasti::Togli();
+    h = isamoo("/usr/diz4/pieno", "u", "m");
+    ASSERT_GE(h, 1) << get_iserrno();
+    guasti::Imposta(guasti::Modo::Pieno, 1);
+    std::string b = Rec("AAA", 1);
+    EXPECT_EQ(isamrk(h, b.data(), 0), 0);  // what is open reads on
+    EXPECT_EQ(isamwa(h, Rec("AAA", 2).c_str()), -1);
+    EXPECT_EQ(get_iserrno(), isam::DiscoPieno);
+    ASSERT_EQ(isam::InizioLotto(h), 0);
+    ASSERT_EQ(isamwa(h, Rec("AAA", 3).c_str()), 0);
+    EXPECT_EQ(isam::ConfermaLotto(h), -1);
+    EXPECT_EQ(get_iserrno(), isam::DiscoPieno);
+    guasti::Togli();
+    EXPECT_EQ(isamwa(h, Rec("AAA", 2).c_str()), 0) << get_iserrno();
+    b = Rec("AAA", 3);
+    EXPECT_EQ(isamrk(h, b.data(), 0), -1);  // the failed batch left nothing
+    isamcl(h);
+}
+
+}  // namespace
