@@ -188,6 +188,7 @@ struct Connessione {
     int fdPresenza = -1;
     uint64_t* presenza = nullptr;
     bool presenzaMancata = false;
+    bool presenzaPiena = false;  // it could not be made for a full disk
 };
 
 enum class Posizione { Nessuna, Su, PrimaDi, Inizio, Fine };
@@ -650,8 +651,8 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
             // A busy database is not a damaged one, and neither is one whose log or shared-memory
             // file cannot be made on a full disk.
             const int e = sqlite3_errcode(conn);
-            const bool pieno = (e & 0xff) == SQLITE_FULL || Pieno(conn);
             const bool io = (e & 0xff) == SQLITE_IOERR || (e & 0xff) == SQLITE_CANTOPEN;
+            const bool pieno = (e & 0xff) == SQLITE_FULL || (io && Pieno(conn));
             sqlite3_close(conn);
             Fallito((e & 0xff) == SQLITE_BUSY ? isam::RecordBloccato
                     : pieno                   ? isam::DiscoPieno
@@ -1030,14 +1031,17 @@ uint64_t* Presenza(Connessione& c) {
     c.presenzaMancata = true;
     std::string p = c.base + ".lck";
     int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    c.presenzaPiena = fd < 0 && (errno == ENOSPC || errno == EDQUOT);
     if (fd < 0) return nullptr;
     struct stat st {};
     void* m = MAP_FAILED;
     // The page's blocks are allocated before it is mapped: a store into a mapped page that the
     // file system cannot back (a full disk) would end the process.
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        ::posix_fallocate(fd, 0, static_cast<off_t>(kPaginaPresenza)) == 0)
-        m = ::mmap(nullptr, kPaginaPresenza, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const int e = ::posix_fallocate(fd, 0, static_cast<off_t>(kPaginaPresenza));
+        c.presenzaPiena = e == ENOSPC || e == EDQUOT;
+        if (e == 0) m = ::mmap(nullptr, kPaginaPresenza, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    }
     if (m == MAP_FAILED) {
         ::close(fd);
         return nullptr;
@@ -1488,8 +1492,12 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     gl::File* g = GiornaleDelProcesso(s, gl::Cartella(radice), errore);
     if (!g) return rinuncia(errore);
     if (g->Percorso().size() > kMassimoPercorsoGiornale) return rinuncia(isam::ErroreIO);
-    for (Connessione* c : membri)
-        if (!Presenza(*c)) return rinuncia(isam::ErroreIO);
+    // Every archive needs its shared page for the mark (one that could not be made before is tried
+    // again: the disk may have room now).
+    for (Connessione* c : membri) {
+        c->presenzaMancata = false;
+        if (!Presenza(*c)) return rinuncia(c->presenzaPiena ? isam::DiscoPieno : isam::ErroreIO);
+    }
     if (!g->BloccaLotto(kAttesaMs)) return rinuncia(isam::RecordBloccato);
 
     // 1. the journal: every record written, before and after, synced before any commit
