@@ -140,7 +140,9 @@ void RilasciaDialogo();
 
 // The batch of one declaration: every archive written from InizioDichiarazione on is committed
 // by FineDichiarazione(true) or left as it was by FineDichiarazione(false). Errore when the
-// commit fails (the batch is then dropped).
+// commit fails (the batch is then dropped from every archive it wrote). The archives take the
+// declaration together: a process that ends or a disk that fills half way through the commit
+// leaves it whole or absent (isam.h, the common batch).
 void InizioDichiarazione();
 void FineDichiarazione(bool conferma);
 
