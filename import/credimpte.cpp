@@ -5,6 +5,7 @@
 #include "com/registro.h"
 #include "import/cfnz730.h"
 #include "import/cfnzqov.h"
+#include "import/cgestimportazione.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/fnz_altri_modelli.h"
@@ -44,6 +45,7 @@ void cRedImpte::AvviaImportazione(const std::string& Procedura, const std::strin
     auto& s = ModContr::Stato();
     // 1. - 2.
     r.Procedura = Procedura;
+    r.Eseguita = false;
     quadro_ = Quadro;
     ImpostaInterattivo(true);
     try {
@@ -91,6 +93,8 @@ void RegistraClassi_KelRedImpTeQuaLib() {
     RegistraClassi_cFnz730();
     suite::RegistraClasse(std::string(PrefissoProgId) + "cRedImpte", [] { return std::make_shared<cRedImpte>(); });
     suite::RegistraClasse(std::string(PrefissoProgId) + "CGestFunzioni", [] { return std::make_shared<CGestFunzioni>(); });
+    suite::RegistraClasse(std::string(PrefissoProgId) + "cGestImportazione",
+                          [] { return std::make_shared<cGestImportazione>(); });
     RegistraClassi_KelRedGestTelem();
     RegistraClassi_FnzSC();
     RegistraClassi_cFnzQOV();

@@ -12,7 +12,9 @@ class Record;
 // The entry class of the import library (ProgID "KelRedImpTeQuaLib.cRedImpte"). A host sets the
 // application context, the container and the open return, chooses the dialect of the files
 // (isXml), and calls AvviaImportazione, which shows the modal import dialog and returns when it
-// has closed, with no result. While telematic files are imported, ElaboraQuadro is raised once
+// has closed, with no result. The telematic reader takes the values of the quadro the call names
+// (quadro RU for the RU carry-over); a call that names none ("") takes every quadro of the maps,
+// as the import of whole returns from the menu does. While telematic files are imported, ElaboraQuadro is raised once
 // for every group instance, with the record about to be written: what the handler leaves in the
 // record is written (a handler that blanks the key keeps it out of the archive).
 //
@@ -41,6 +43,6 @@ private:
 };
 
 // Registers the public classes of the import library (and the suite's telematic-file object it
-// creates): "KelRedImpTeQuaLib.cRedImpte", "KelRedImpTeQuaLib.CGestFunzioni",
-// "KelRedGestTelem.FileTelematico".
+// creates): "KelRedImpTeQuaLib.cRedImpte", "KelRedImpTeQuaLib.CGestFunzioni", the menu's module
+// "KelRedImpTeQuaLib.cGestImportazione" (cgestimportazione.h), "KelRedGestTelem.FileTelematico".
 void RegistraClassi_KelRedImpTeQuaLib();

@@ -190,6 +190,8 @@ void ImportaDichiarazioni() {
     for (long d = 1; d <= f.NumeroDichiarazioni(); ++d) {
         f.SelezionaDichiarazione(d);
         r.IndiceDichiarazione = static_cast<int16_t>(d);
+        DichiarazioneTelematica* corrente = f.DatiDichiarazione(-1L);
+        ApriRiepilogo(corrente ? Trim(corrente->CodiceFiscale()) : std::string());
         InizializzaStrutture();
         InizioDichiarazione();
         try {
@@ -204,13 +206,20 @@ void ImportaDichiarazioni() {
                 ImportaQuadro(*q);
             }
             // A stop leaves the declaration being imported as it was.
-            FineDichiarazione(!r.Interrompi);
+            const bool conferma = !r.Interrompi;
+            FineDichiarazione(conferma);
+            ChiudiRiepilogo(conferma ? EsitoDichiarazione::Importata : EsitoDichiarazione::Interrotta);
         } catch (const DichiarazioneRifiutata& e) {
             // Left out whole; the next declaration is imported.
             auto& archivio = s.ArchivioCorrente;
             if (archivio.FileArchivio && archivio.FileArchivio->Handle() != -1) archivio.FileArchivio->Close();
             FineDichiarazione(false);
+            ChiudiRiepilogo(EsitoDichiarazione::NonImportata);
             Segnala(kTitoloRun, e.Riga());
+        } catch (...) {
+            // The run ends here: the declaration was not stored.
+            ChiudiRiepilogo(EsitoDichiarazione::NonImportata);
+            throw;
         }
         if (auto* dich = f.DatiDichiarazione(-1L)) r.RegimeMappa = dich->Regime();
     }
@@ -448,6 +457,7 @@ void StartImportazione(const std::vector<std::string>& fileScelti) {
     auto& r = Importazione();
     Avanzamento& p = *r.Progresso;
     AzzeraRapporto();
+    r.Eseguita = true;
     p.Clessidra();
     try {
         // Every post-import step opens return objects over the same descriptors and dictionaries:

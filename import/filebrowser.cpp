@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -105,8 +106,20 @@ FileBrowser::FileBrowser(QWidget* parent) : QWidget(parent) {
 
     connect(grid_, &QTableWidget::cellClicked, this, [this](int riga, int) { Commuta(riga); });
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int colonna) { Ordina(colonna); });
+    // A click on a folder lists it at once, as Enter does. The move rebuilds the list, so it
+    // waits for the click to end; the second click of a double click then falls on the new list
+    // and is not taken for a further move.
+    connect(dirBox_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        if (!i) return;
+        const QString cartella = i->data(Qt::UserRole).toString();
+        if (cartella == sourcePath_) return;
+        ultimoClic_.start();
+        QTimer::singleShot(0, this, [this, cartella] { SourcePath(cartella); });
+    });
     connect(dirBox_, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) {
-        if (i) SourcePath(i->data(Qt::UserRole).toString());
+        if (!i || (ultimoClic_.isValid() && ultimoClic_.elapsed() < QApplication::doubleClickInterval())) return;
+        const QString cartella = i->data(Qt::UserRole).toString();
+        if (cartella != sourcePath_) SourcePath(cartella);
     });
     connect(txtMask_, &QLineEdit::textChanged, this, [this](const QString& t) { FileMask(t); });
     Colonne();

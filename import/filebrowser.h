@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,8 @@ class QTableWidget;
 // listed (ValidateFoundFile) and each change of a check box (ValidateFileSelection).
 //
 // There is no drive box: the folder list shows the folders from the root down to the current one
-// and the current one's subfolders; a double click (or Enter) on one moves there. Sizes given in
+// and the current one's subfolders; a click, a double click or Enter on one moves there and lists
+// its files. Sizes given in
 // twips are the panels' (15 to a pixel).
 //
 // Grid columns: 0 "Sel." (" " and the checked picture when checked, "" and the unchecked one
@@ -89,6 +91,7 @@ private:
     bool allowPath_ = true;
     bool allowFilter_ = true;
     QString sourcePath_;
+    QElapsedTimer ultimoClic_;  // the last click that moved to a folder
     bool showCheck_ = false;
     bool showTime_ = false;
 };

@@ -9,6 +9,7 @@
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
+#include "import/rapporto.h"
 #include "import/routine.h"
 #include "import/testo.h"
 #include "isam/isam.h"
@@ -205,7 +206,10 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
     if (r.Progresso) r.Progresso->AggiungiElemento();
     ElaboraQuadro(d);
     // 10. - 11.
-    if (!RecordVuoto(d)) Scrivi(d);
+    if (!RecordVuoto(d)) {
+        Scrivi(d);
+        ContaRecordScritto(quadro_.Key);
+    }
     if (gruppo_.EsisteExt) Routine().ScriviExtender(d.Record->buffer(), gruppo_);
     // 12. The next stored element, or the next row of the same record.
     if (ArchivioDiElementi(d.TipoArchivio)) {

@@ -84,6 +84,9 @@ struct StatoImportazione {
     std::unique_ptr<CGestFunzioni> Dispatcher;
     std::string QuadroElaborato;
     bool Interrompi = false;        // the stop flag ("Annulla" during the run)
+    // A run was started since the entry class's last AvviaImportazione began (its report, in
+    // rapporto.h, is the run's): False when the user left the dialog before "Ok".
+    bool Eseguita = false;
     std::string RegimeMappa = " ";  // the VAT regime of the loaded maps
     // m_Lettere: from 1, "A" to "Z", "a" to "z", "0" to "9" (element 0 unused).
     std::vector<std::string> Lettere;

@@ -115,6 +115,15 @@ void Passo(int16_t n) {
     if (auto* p = Importazione().Progresso) p->AggiungiCampo(n);
 }
 
+// Whether a slot's quadro letters are read by this run: those of the quadro of the call, or,
+// when the call names none (the import of whole returns), those of any quadro (blank letters,
+// an empty slot, never).
+bool DelQuadroElaborato(std::string_view lettere) {
+    const std::string& q = Importazione().QuadroElaborato;
+    if (!q.empty()) return lettere == q;
+    return lettere.size() == 2 && lettere != "  ";
+}
+
 // The per-record work ignores errors: a failing step is passed over and the next one runs.
 template <typename F>
 void Ignora(F&& f) {
@@ -136,6 +145,9 @@ public:
             dichiarante_ = Larghezza(r.Dichiarazione->Dichiarante().CodiceFiscale(), LarghezzaCodiceFiscale);
             conDichiarante_ = true;
         }
+        // A run of whole returns (no quadro named, no open return) takes every declaration of the
+        // file, each under its own declarant.
+        ogniDichiarante_ = !conDichiarante_ && !r.Dichiarazione && r.QuadroElaborato.empty();
     }
 
     void Esegui();
@@ -144,9 +156,12 @@ private:
     bool DelDichiarante(const std::string& record) const {
         return !conDichiarante_ || Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) == dichiarante_;
     }
-    // The open return's declarant, trimmed: what the found groups and studies carry (empty when
-    // the return has none, so that the driver matches them with no declaration).
-    std::string CodiceFiscaleAperto() const { return Trim(dichiarante_); }
+    // The declarant the found groups and studies of a record carry: the open return's, trimmed
+    // (empty when the return has none, so that the driver matches them with no declaration), or
+    // in a run of whole returns the record's own.
+    std::string CodiceFiscaleDi(const std::string& record) const {
+        return ogniDichiarante_ ? Trim(Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale)) : Trim(dichiarante_);
+    }
     void Record(const std::string& record);
     void Dichiarazione(const std::string& record);
     void Isa(const std::string& record);
@@ -172,6 +187,7 @@ private:
     std::string procedura_;
     std::string dichiarante_;
     bool conDichiarante_ = false;
+    bool ogniDichiarante_ = false;
     std::string riga_;  // the record being processed, for the reports
     // How many values each code has in the value list named by `listaUltime_`: the next one's key
     // is made from that count (ChiaveValore) instead of being searched along the code's keys.
@@ -181,6 +197,7 @@ private:
     std::shared_ptr<cGestCollections> listaGruppi_;
     long numeroRecord_ = 0;
     long recordPrecedente_ = 0;
+    std::string dichiarantePrecedente_;  // the declarant of the previous slot's group
     std::string codicePrecedente_;
     int16_t discostamentoPrecedente_ = 0;
     long gruppoCorrente_ = 0;
@@ -291,7 +308,7 @@ void Scansione::Dichiarazione(const std::string& record) {
 void Scansione::Isa(const std::string& record) {
     auto& r = Importazione();
     if (r.ImportatoreIsa && DelDichiarante(record))
-        Ignora([&] { AggiungiRecordStudio(*r.Studi, record, CodiceFiscaleAperto()); });
+        Ignora([&] { AggiungiRecordStudio(*r.Studi, record, CodiceFiscaleDi(record)); });
     Passo(PassoIsa);
 }
 
@@ -308,7 +325,7 @@ void Scansione::Quadro(const std::string& record) {
         Passo(PassoCasella);
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
         // would leave it at once); most slots of a record are blank.
-        if (std::string_view(record).substr(static_cast<size_t>(c - 1), 2) != Importazione().QuadroElaborato) continue;
+        if (!DelQuadroElaborato(std::string_view(record).substr(static_cast<size_t>(c - 1), 2))) continue;
         const std::string casella = utf8_ ? DaUtf8(Mid(record, c, LarghezzaCasella)) : Mid(record, c, LarghezzaCasella);
         Ignora([&] { Casella(record, casella); });
     }
@@ -319,7 +336,7 @@ void Scansione::Casella(const std::string& record, const std::string& casella) {
     const std::string codice = Left(casella, LarghezzaCodice);
     const std::string lettere = Left(casella, 2);
     // 4.2 Slots of another quadro, of a quadro the map lacks, of a code the map does not take.
-    if (lettere != Importazione().QuadroElaborato || !s.colQuadri->Contiene(lettere) || !ModContr::EsisteCampoinLst(codice))
+    if (!DelQuadroElaborato(lettere) || !s.colQuadri->Contiene(lettere) || !ModContr::EsisteCampoinLst(codice))
         return;
     // 4.3 A value with no target joins the current group without a decision.
     const auto& macro = s.CampoCorrente.Macro();
@@ -335,7 +352,9 @@ void Scansione::Casella(const std::string& record, const std::string& casella) {
         const int16_t inizioRiga = s.CampoCorrente.InizioRiga;
         const auto tipo = s.ArchivioCorrente.TipoArchivio;
         const auto righe = s.ArchivioCorrente.RigheElemento();
-        bool nuovo = lettere != Left(codicePrecedente_, 2) || numeroRecord_ != recordPrecedente_;
+        const std::string dichiarante = CodiceFiscaleDi(record);
+        bool nuovo = lettere != Left(codicePrecedente_, 2) || numeroRecord_ != recordPrecedente_ ||
+                     dichiarante != dichiarantePrecedente_;
         if (!nuovo) {
             bool stesso = true;
             Ignora([&] { stesso = ModContr::StessoGruppo(codicePrecedente_, chiaveGruppo, 0, 0); });
@@ -347,7 +366,8 @@ void Scansione::Casella(const std::string& record, const std::string& casella) {
                 if (discostamento != discostamentoPrecedente_) nuovo = true;
             }
         }
-        if (nuovo) gruppoCorrente_ = NuovoGruppo(lettere, gruppoMappa, CodiceFiscaleAperto());
+        if (nuovo) gruppoCorrente_ = NuovoGruppo(lettere, gruppoMappa, dichiarante);
+        dichiarantePrecedente_ = dichiarante;
     }
     // 4.5 - 4.6
     NuovoValore(codice, casella, lettere + std::to_string(gruppoCorrente_));
@@ -367,7 +387,7 @@ void Scansione::SezioneF24(const std::string& record) {
         ++numeroRecord_;
         Telematico().NumeroGruppo(numeroRecord_);
         const std::string gruppoMappa = kGruppoF24 + std::to_string(k);
-        const long n = NuovoGruppo(kGruppoF24, gruppoMappa, CodiceFiscaleAperto());
+        const long n = NuovoGruppo(kGruppoF24, gruppoMappa, CodiceFiscaleDi(record));
         Passo(PassoSezioneF24);
         // 4. The archive of the section's map group.
         auto mappa = s.colGruppi->ItemDi<cGruppo>(gruppoMappa);

@@ -40,7 +40,41 @@ struct RigaRapporto {
 
 // The lines of the last run, in the order they were reported.
 const std::vector<RigaRapporto>& RigheRapporto();
+// Empties the lines and the declarations of the run.
 void AzzeraRapporto();
+
+// What each declaration of the run left in the archives: the elements the import wrote for it
+// (each group of the file written into its record), quadro by quadro, and whether its batch was
+// stored. The run opens an entry when it starts a declaration, counts every element it writes
+// for it and closes the entry with the outcome of its batch; a declaration whose batch is
+// dropped keeps its counts, which then say what was not stored.
+enum class EsitoDichiarazione {
+    Importata,     // its batch was stored
+    NonImportata,  // refused whole, or its batch could not be stored
+    Interrotta,    // the user stopped the run before or while it was imported
+};
+struct QuadroScritto {
+    std::string quadro;  // the quadro letters (CP1252)
+    long record = 0;     // the elements written for it
+};
+struct RiepilogoDichiarazione {
+    std::string dichiarazione;          // the declarant's tax code, trimmed (CP1252)
+    std::vector<QuadroScritto> quadri;  // in the order the quadri were first written
+    EsitoDichiarazione esito = EsitoDichiarazione::Importata;
+    bool chiuso = false;                // the outcome is known
+};
+const std::vector<RiepilogoDichiarazione>& RiepiloghiDichiarazioni();
+// A new entry for the declaration now imported.
+void ApriRiepilogo(const std::string& dichiarazione);
+// One element written for the quadro into the open entry (none open: not counted).
+void ContaRecordScritto(const std::string& quadro);
+// The outcome of the open entry; nothing when none is open.
+void ChiudiRiepilogo(EsitoDichiarazione esito);
+
+// The report of the run as the user reads it, UTF-8: one line per declaration with its outcome
+// and the elements written by quadro, then the lines of what was refused. `intestazione` opens it
+// (the files read, say).
+std::string TestoRapporto(const std::string& intestazione = "");
 
 // Keeps the line and reports it under `titolo` with the style (critical by default).
 void Segnala(const std::string& titolo, RigaRapporto riga, int stile = 16);

@@ -31,7 +31,9 @@ UCRedImpTe::UCRedImpTe(QWidget* parent) : QWidget(parent) {
     fileBrowser1_ = new FileBrowser(this);
     fileBrowser1_->setObjectName(QStringLiteral("FileBrowser1"));
     // The placed control's properties, in the order they are read back.
-    fileBrowser1_->FileMask(QStringLiteral("*."));
+    // Every file of the folder: a telematic file may carry an extension, and a file of another
+    // kind is refused when checked. XML runs list the XML files (Load).
+    fileBrowser1_->FileMask(QString::fromLatin1(MascheraTelematici));
     fileBrowser1_->AllowFilterSelection(false);
     fileBrowser1_->ShowCheck(true);
     fileBrowser1_->ShowTime(false);
@@ -47,13 +49,28 @@ void UCRedImpTe::resizeEvent(QResizeEvent* e) {
 }
 
 void UCRedImpTe::Load() {
+    fileBrowser1_->FileMask(QString::fromLatin1(Importazione().Xml ? MascheraXml : MascheraTelematici));
     const std::string salvata = Utilita::Istanza().LeggiImpostazione(SezioneFileTelematico, ChiavePathFile, "");
-    fileBrowser1_->SourcePath(QString::fromStdString(salvata));
-    if (fileBrowser1_->SourcePath().trimmed().isEmpty()) {
-        std::string dati = ModContr::ContestoApp().PathDati();
-        while (dati.size() > 1 && dati.back() == '/') dati.pop_back();
-        fileBrowser1_->SourcePath(QString::fromStdString(dati + "/" + kCartellaTelematici));
+    // A remembered folder that is gone would show an empty grid.
+    std::error_code ec;
+    if (!salvata.empty() && std::filesystem::is_directory(salvata, ec))
+        fileBrowser1_->SourcePath(QString::fromStdString(salvata));
+    if (fileBrowser1_->SourcePath().trimmed().isEmpty())
+        fileBrowser1_->SourcePath(QString::fromStdString(CartellaTelematici(ModContr::ContestoApp().PathDati()).string()));
+}
+
+std::filesystem::path CartellaTelematici(const std::string& datiRadice) {
+    std::string dati = datiRadice;
+    while (dati.size() > 1 && dati.back() == '/') dati.pop_back();
+    const std::filesystem::path radice(dati);
+    std::error_code ec;
+    // The suite names the folder in upper case ("TELE"), older roots in lower case.
+    for (const auto& e : std::filesystem::directory_iterator(radice, ec)) {
+        if (!e.is_directory(ec)) continue;
+        const QString nome = QString::fromStdString(e.path().filename().string());
+        if (nome.compare(QLatin1String(kCartellaTelematici), Qt::CaseInsensitive) == 0) return e.path();
     }
+    return radice;
 }
 
 bool UCRedImpTe::Validate() {

@@ -2,17 +2,20 @@
 #include <QString>
 #include <QWidget>
 
+#include <filesystem>
 #include <string>
 
 class FileBrowser;
 
-// The file-choice panel of the import dialog: the file browser with check boxes over files
-// without an extension, started at the folder of the last confirmed choice (setting "PathFile"
-// of section "AcquisizioneFileTelematico", at the top level of the application's settings) or at
-// the data folder's "tele". Every file the user checks or unchecks goes through the supply-code
-// check first: a file missing or not well formed is refused with "Il file selezionato è
-// corrotto", one of another procedure with "Il file selezionato non è appartenente alla procedura
-// corrente" (both warnings titled "Attenzione!!"), and the row stays as it was.
+// The file-choice panel of the import dialog: the file browser with check boxes over the files
+// of a folder (every file for a telematic run, the ".xml" files for an XML run), started at the
+// folder of the last confirmed choice (setting "PathFile" of section
+// "AcquisizioneFileTelematico", at the top level of the application's settings) while that
+// folder exists, else at the data folder's telematic folder ("tele" in any letter case, the
+// data folder itself when it has none). Every file the user checks or unchecks goes through the
+// supply-code check first: a file missing or not well formed is refused with "Il file
+// selezionato è corrotto", one of another procedure with "Il file selezionato non è appartenente
+// alla procedura corrente" (both warnings titled "Attenzione!!"), and the row stays as it was.
 class UCRedImpTe : public QWidget {
     Q_OBJECT
 public:
@@ -46,4 +49,10 @@ private:
 namespace importazione {
 inline constexpr const char* SezioneFileTelematico = "AcquisizioneFileTelematico";
 inline constexpr const char* ChiavePathFile = "PathFile";
+inline constexpr const char* MascheraTelematici = "*";
+inline constexpr const char* MascheraXml = "*.xml";
 }  // namespace importazione
+
+// The folder of the telematic files under a data folder: its subfolder "tele" in any letter
+// case, else the data folder itself.
+std::filesystem::path CartellaTelematici(const std::string& datiRadice);

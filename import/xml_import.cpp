@@ -381,6 +381,7 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
     const std::string cf = tessera ? CodiceFiscaleTessera(e) : CodiceFiscaleProprietario(PrimoFiglio(e));
     inDichiarazione_ = true;
     scartata_ = false;
+    ApriRiepilogo(cf.empty() ? NomeDichiarazione(e, cf) : cf);
     // 2.
     if (r.Dichiarazione) r.Dichiarazione->InElaborazione(true);
     if (tessera && cf.empty()) {
@@ -432,7 +433,13 @@ void Scrittura::FineDichiarazione() {
     const bool scrivere = !scartata_;
     // A dropped batch frees the numbers its records took.
     if (!scrivere) DimenticaNumeriXml();
-    importazione::FineDichiarazione(scrivere);
+    try {
+        importazione::FineDichiarazione(scrivere);
+    } catch (...) {
+        ChiudiRiepilogo(EsitoDichiarazione::NonImportata);
+        throw;
+    }
+    ChiudiRiepilogo(scrivere ? EsitoDichiarazione::Importata : EsitoDichiarazione::NonImportata);
     RicordaSostituzioniXml(scrivere);
     inDichiarazione_ = false;
     scartata_ = false;

@@ -354,6 +354,9 @@ private:
     void ScriviBlocchi();
     void NumeroScritto();
     void RicordaChiaveLettura();
+    // What the report calls the archive's quadro: the map line's section text, else the
+    // archive's file name.
+    std::string QuadroDellArchivio() const;
 
     cArchivioXml& w_;
     FileIsam file_;
@@ -430,6 +433,7 @@ bool ScritturaArchivio::Esegui() {
             if (chiave) {
                 ScriviBlocchi();
                 NumeroScritto();
+                ContaRecordScritto(QuadroDellArchivio());
             }
         }
     } catch (...) {
@@ -514,6 +518,14 @@ void ScritturaArchivio::RicordaChiaveLettura() {
         return;
     }
     chiaveNota_ = true;
+}
+
+std::string ScritturaArchivio::QuadroDellArchivio() const {
+    const std::string sezione = Trim(w_.SezQuadro());
+    if (!sezione.empty()) return sezione;
+    std::string nome = w_.Archivio(0);
+    const size_t barra = nome.find_last_of("/\\");
+    return barra == std::string::npos ? nome : nome.substr(barra + 1);
 }
 
 void ScritturaArchivio::Unisci() {

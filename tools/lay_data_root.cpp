@@ -151,6 +151,22 @@ bool PosaInviiTelematiciDemo(std::string* errore) {
     std::ofstream(*invio / "RPF00001") << "invio dimostrativo\n";
     return true;
 }
+
+// The demo return files of the import ("Telematico" > "Importazione da file telematico", and the
+// RU carry-over from a telematic file): laid into the telematic folder, where the file choice
+// opens.
+bool PosaFileImportazioneDemo(const fs::path& dati, std::string* errore) {
+    auto tele = suite::RisolviPercorso("TELE");
+    if (!tele) {
+        if (errore) *errore = "cartella TELE non valida";
+        return false;
+    }
+    if (!CopiaCartella(dati / "importazione", *tele, nullptr)) {
+        if (errore) *errore = "file dimostrativi non copiati";
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -305,6 +321,10 @@ int main(int argc, char** argv) {
         }
         if (errori == 0 && !PosaInviiTelematiciDemo(&err)) {
             std::fprintf(stderr, "Impossibile posare gli invii telematici dimostrativi: %s\n", err.c_str());
+            ++errori;
+        }
+        if (errori == 0 && !PosaFileImportazioneDemo(dati, &err)) {
+            std::fprintf(stderr, "Impossibile posare i file dimostrativi dell'importazione: %s\n", err.c_str());
             ++errori;
         }
 #ifdef REDDITI_CON_CREDITI

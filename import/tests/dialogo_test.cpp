@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -125,39 +126,94 @@ TEST_F(Dialogo, EveryMalformedFileIsRefusedAsCorrupt) {
     EXPECT_EQ(uc.Browser()->SelectedItems().size(), 1);
 }
 
-TEST_F(Dialogo, TheChoiceStartsAtTheDataFoldersTeleAndRemembersTheConfirmedFolder) {
+TEST_F(Dialogo, TheChoiceStartsAtTheTelematicFolderListsEveryFileAndRemembersTheConfirmedFolder) {
+    // The suite's telematic folder, in whatever letter case the root has it.
+    const auto maiuscola = radice / "TELE";
+    std::filesystem::rename(tele, maiuscola);
     UCRedImpTe uc;
     uc.Procedura("740");
     uc.Load();
-    EXPECT_EQ(uc.Browser()->SourcePath().toStdString(), (radice / "tele").string());
+    EXPECT_EQ(uc.Browser()->SourcePath().toStdString(), maiuscola.string());
     // "Ok" with nothing checked.
     EXPECT_FALSE(uc.Validate());
     EXPECT_EQ(messaggi->Testi(), std::vector<std::string>{"Nessun file selezionato"});
     EXPECT_EQ(messaggi->Mostrati()[0].titolo, "Attenzione!!");
     EXPECT_EQ(Salvato(), "(nessuno)");
 
+    // Every file is listed, one with an extension too; the XML files of an XML run only.
     const auto altrove = cartella / "p";
     ScriviFile(altrove / "f2", "RPF23", {});
-    ScriviFile(altrove / "f1", "RPF23", {});
-    std::ofstream(altrove / "f1.txt") << "con estensione";
+    ScriviFile(altrove / "f1.rpf", "RPF23", {});
+    std::ofstream(altrove / "d.xml") << "<Fornitura/>";
     Utilita::Istanza().SalvaImpostazione(importazione::SezioneFileTelematico, importazione::ChiavePathFile,
                                          altrove.string());
     UCRedImpTe dopo;
     dopo.Procedura("740");
     dopo.Load();
-    ASSERT_EQ(dopo.Browser()->Griglia()->rowCount(), 2);  // "*." leaves f1.txt out
-    dopo.Browser()->Commuta(1);
-    dopo.Browser()->Commuta(0);
+    ASSERT_EQ(dopo.Browser()->Griglia()->rowCount(), 3);
+    dopo.Browser()->Commuta(RigaDi(dopo.Browser(), QStringLiteral("f2")));
+    dopo.Browser()->Commuta(RigaDi(dopo.Browser(), QStringLiteral("f1.rpf")));
     EXPECT_TRUE(dopo.Validate());
-    EXPECT_EQ(dopo.NomeFile(), (std::vector<std::string>{(altrove / "f1").string(), (altrove / "f2").string()}));
+    EXPECT_EQ(dopo.NomeFile(), (std::vector<std::string>{(altrove / "f1.rpf").string(), (altrove / "f2").string()}));
     EXPECT_EQ(Salvato(), altrove.string());
     Fotografa(&dopo, "import_scelta_file.png");
+    importazione::Importazione().Xml = true;
+    {
+        UCRedImpTe xml;
+        xml.Procedura("740");
+        xml.Load();
+        ASSERT_EQ(xml.Browser()->Griglia()->rowCount(), 1);
+        EXPECT_EQ(xml.Browser()->Griglia()->item(0, 1)->text().toStdString(), "d.xml");
+    }
+    importazione::Importazione().Xml = false;
 
-    // A setting of one character falls back to the data folder's "tele".
-    Utilita::Istanza().SalvaImpostazione(importazione::SezioneFileTelematico, importazione::ChiavePathFile, "x");
-    UCRedImpTe corto;
-    corto.Load();
-    EXPECT_EQ(corto.Browser()->SourcePath().toStdString(), (radice / "tele").string());
+    // A remembered folder that is gone, or a setting of one character, falls back to the
+    // telematic folder; a root without one starts at the data folder itself.
+    std::filesystem::remove_all(altrove);
+    for (const char* salvata : {"", "x"}) {
+        if (*salvata)
+            Utilita::Istanza().SalvaImpostazione(importazione::SezioneFileTelematico, importazione::ChiavePathFile,
+                                                 salvata);
+        UCRedImpTe corto;
+        corto.Load();
+        EXPECT_EQ(corto.Browser()->SourcePath().toStdString(), maiuscola.string()) << salvata;
+    }
+    std::filesystem::remove_all(maiuscola);
+    UCRedImpTe senza;
+    senza.Load();
+    EXPECT_EQ(senza.Browser()->SourcePath().toStdString(), radice.string());
+}
+
+// A click on a folder of the list moves there and lists its files, as a double click or Enter
+// does; the second click of a double click, which falls on the new list, moves no further.
+TEST_F(Dialogo, AClickOnAFolderListsItsFilesAtOnce) {
+    std::filesystem::create_directories(tele / "INVII" / "RPF");
+    std::ofstream(tele / "INVII" / "x1") << "x";
+    FileBrowser b;
+    b.resize(600, 300);
+    b.SourcePath(QString::fromStdString(tele.string()));
+    auto voce = [&b](const QString& nome) -> QListWidgetItem* {
+        for (int i = 0; i < b.Cartelle()->count(); ++i)
+            if (b.Cartelle()->item(i)->text().trimmed() == nome) return b.Cartelle()->item(i);
+        return nullptr;
+    };
+    QListWidgetItem* invii = voce(QStringLiteral("INVII"));
+    ASSERT_NE(invii, nullptr);
+    emit b.Cartelle()->itemClicked(invii);
+    QApplication::processEvents();
+    EXPECT_EQ(b.SourcePath().toStdString(), (tele / "INVII").string());
+    ASSERT_EQ(b.Griglia()->rowCount(), 1);
+    EXPECT_EQ(b.Griglia()->item(0, 1)->text().toStdString(), "x1");
+    // The double click on "RPF": its first click moves there, the activation that follows on the
+    // rebuilt list is not a move of its own.
+    QListWidgetItem* rpf = voce(QStringLiteral("RPF"));
+    ASSERT_NE(rpf, nullptr);
+    emit b.Cartelle()->itemClicked(rpf);
+    QApplication::processEvents();
+    emit b.Cartelle()->itemActivated(b.Cartelle()->item(0));
+    QApplication::processEvents();
+    EXPECT_EQ(b.SourcePath().toStdString(), (tele / "INVII" / "RPF").string());
+    EXPECT_TRUE(b.IsEmpty());
 }
 
 TEST_F(Dialogo, TheBrowserListsChecksSortsAndRaisesItsEvents) {

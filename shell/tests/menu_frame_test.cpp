@@ -81,7 +81,7 @@ TEST_F(MenuDelFrame, ClicDelMenuFinoAlLanciatore) {
     ASSERT_EQ(frame->lanci.size(), 1u);
     const auto& l = frame->lanci[0];
     EXPECT_EQ(l.procedura, "REDD");
-    EXPECT_EQ(l.classe, "KelRedImpTeQuaLib.cRedImpte");
+    EXPECT_EQ(l.classe, "KelRedImpTeQuaLib.cGestImportazione");
     EXPECT_EQ(l.modo, 1);
     EXPECT_EQ(l.parametri, std::vector<std::string>{H()});
     EXPECT_EQ(l.identificativo, "RD4IMP");
@@ -378,7 +378,7 @@ TEST_F(MenuDelFrame, IlMenuATuttoSchermo) {
     desk->CliccaVoce(n);
     ASSERT_EQ(frame->lanci.size(), 1u);
     EXPECT_TRUE(frame->lanci[0].differito);
-    EXPECT_EQ(frame->lanci[0].classe, "KelRedImpTeQuaLib.cRedImpte");
+    EXPECT_EQ(frame->lanci[0].classe, "KelRedImpTeQuaLib.cGestImportazione");
     EXPECT_EQ(frame->lanci[0].modo, 1);
     EXPECT_EQ(frame->lanci[0].parametri, std::vector<std::string>{H()});
     EXPECT_EQ(frame->lanci[0].identificativo, "<mancante>");
