@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "import/cgestimportazione.h"
 #include "import/filebrowser.h"
@@ -16,6 +17,9 @@
 #include "import/frmprogress.h"
 #include "import/ucredimpte.h"
 #include "percorso_fixture.h"
+#include "ui/host.h"
+#include "ui/kelinput.h"
+#include "ui/ucredquadrimul.h"
 
 using namespace prova_percorso;
 
@@ -92,6 +96,12 @@ protected:
         };
     }
 
+    suite::ui::HostQuadro* HostAperto() const {
+        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
+            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
+        return nullptr;
+    }
+
     static bool Contiene(const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     }
@@ -113,6 +123,53 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiRedditiPFSiImportaDalMenuConIlSuo
     EXPECT_NE(passi.esito.find("RSSMRA80A01H501U: importata"), std::string::npos) << passi.esito;
     EXPECT_NE(passi.esito.find("GLLNNA85M41F205X: importata"), std::string::npos) << passi.esito;
     EXPECT_NE(passi.esito.find("31022023"), std::string::npos) << passi.esito;
+}
+
+// Quadro RU of ROSSI, new: "Riporto da telematico" opens the file choice on the telematic
+// folder with its files listed, the demo file's RU rows are carried, the panel says what it
+// carried and the imported modules are reached with the section's record arrows.
+TEST_F(PercorsoImportazione, IlRiportoDaTelematicoDelQuadroRUDiceCosaHaRiportatoEMostraIModuli) {
+    Avvia();
+    f_->resize(1280, 900);
+    QApplication::setActiveWindow(f_);
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                         CercaDichiarante(QStringLiteral("ROSSI"))));
+    ASSERT_EQ(CodiceFiscaleAperto(), "RSSMRA80A01H501U");
+    ASSERT_TRUE(DoppioClicQuadro("740_RU"));
+    auto* h = HostAperto();
+    ASSERT_NE(h, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    QPushButton* riporto = nullptr;
+    for (QPushButton* b : h->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Riporto da telematico")) riporto = b;
+    ASSERT_NE(riporto, nullptr);
+    ASSERT_TRUE(riporto->isVisible() && riporto->isEnabled());
+    messaggi_->Pulisci();
+    Passi passi;
+    {
+        RispostaModale risposta(Importa("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "riporto_ru"));
+        QTest::mouseClick(riporto, Qt::LeftButton);
+        Attendi(10);
+    }
+    EXPECT_EQ(std::filesystem::path(passi.cartella).filename(), "TELE");
+    EXPECT_TRUE(Contiene(passi.elencati, "RPF23_DIMOSTRATIVO"));
+    std::vector<std::string> testi = messaggi_->Testi();
+    ASSERT_GE(testi.size(), 2u) << ::testing::PrintToString(testi);
+    EXPECT_NE(testi.back().find("L3"), std::string::npos) << testi.back();
+    Fotografa(*f_, "riporto_ru_dopo.png");
+    // The section I element is reached.
+    suite::ui::ucRedQuadriMul* sezione1 = nullptr;
+    for (auto* m : h->findChildren<suite::ui::ucRedQuadriMul*>())
+        if (m->nElementi() > 0) sezione1 = m;
+    ASSERT_NE(sezione1, nullptr);
+    EXPECT_FALSE(sezione1->ElementoNuovo());
+    EXPECT_EQ(sezione1->nElemento(), 1);
+    auto* codice = [&]() -> suite::ui::KelInput* {
+        for (auto* c : sezione1->findChildren<suite::ui::KelInput*>())
+            if (c->KelMacro() == "RU1CODCRED") return c;
+        return nullptr;
+    }();
+    ASSERT_NE(codice, nullptr);
+    EXPECT_EQ(codice->KelValue().toStdString(), "L3");
 }
 
 }  // namespace

@@ -101,6 +101,10 @@ public:
     void cmdTelematico_Click();
     // What the import raises for each RU record it filled, before writing it.
     void ElaboraQuadroTelematico(Record& oRecord);
+    // The line of a carried record for the closing message; empty for one not written.
+    static std::string DescrizioneRiportato(Record& r);
+    // The closing message of the carry-over: what it took, and how many values it refused.
+    void MostraRiportatiTelematico();
     // The offer file lists the return's reference year.
     bool fnRiportoTelematicoDisponibile() const;
     // "Riporto moduli contabili (F4)": the carry-over from the declarant's accounting.
@@ -212,6 +216,9 @@ private:
     QLabel* totaleCrediti_ = nullptr;
     std::shared_ptr<cRedImpte> oRipTelematico_;
     std::size_t evTelematico_ = 0;
+    // What the last carry-over from a telematic file took: one line per credit ("sezione I,
+    // codice L3, modulo 2"), for the message at its end.
+    std::vector<std::string> riportatiTelematico_;
 };
 
 }  // namespace PANNELLI_NS

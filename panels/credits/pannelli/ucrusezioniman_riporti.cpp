@@ -9,6 +9,8 @@
 #include "base/resolver.h"
 #include "com/registro.h"
 #include "import/credimpte.h"
+#include "import/importazione.h"
+#include "import/rapporto.h"
 #include "panels/common/redditi.h"
 #include "panels/credits/catalogo.h"
 #include "panels/credits/dopocase.h"
@@ -46,6 +48,54 @@ public:
 
 // ---- telematic file -----------------------------------------------------------------------------
 
+namespace {
+
+// The section of a credit row as the panel names it, by its section letter.
+const char* NomeSezione(const std::string& tipo) {
+    if (tipo == "1") return "sezione I";
+    if (tipo == "7") return "sezione III";
+    if (tipo == "8") return "sezione IV";
+    if (tipo == "E") return "sezione V";
+    return "sezione VI";
+}
+
+bool HaCampo(Record& r, const char* nome) { return r.Fields().Trova(nome) != nullptr; }
+
+}  // namespace
+
+std::string UC_RU_SezioniMan::DescrizioneRiportato(Record& r) {
+    // A record whose key the carry emptied is not written; the quadro's own record ("3") carries
+    // no credit of its own.
+    if (!HaCampo(r, "QQCOFI") || r.Field("QQCOFI").Testo().empty() || !HaCampo(r, "QRTRSEZ")) return {};
+    const std::string tipo = r.Field("QRTRSEZ").Testo();
+    if (tipo.empty() || tipo == "3") return {};
+    std::string codice;
+    for (const char* c : {"RU1CODCRED", "RU3CODCRED"})
+        if (HaCampo(r, c) && !r.Field(c).Testo().empty()) {
+            codice = r.Field(c).Testo();
+            break;
+        }
+    std::string riga = NomeSezione(tipo);
+    if (!codice.empty()) riga += ", codice " + codice;
+    if (HaCampo(r, "QUNUQUA")) riga += ", modulo " + std::to_string(r.Field("QUNUQUA").Intero());
+    return riga;
+}
+
+void UC_RU_SezioniMan::MostraRiportatiTelematico() {
+    std::string testo;
+    if (riportatiTelematico_.empty()) {
+        testo = "Nessun credito è stato riportato dal file telematico.";
+    } else {
+        testo = riportatiTelematico_.size() == 1 ? "È stato riportato dal file telematico un credito:"
+                                                 : "Sono stati riportati dal file telematico " +
+                                                       std::to_string(riportatiTelematico_.size()) + " crediti:";
+        for (const auto& r : riportatiTelematico_) testo += "\n- " + r;
+    }
+    if (const auto n = importazione::RigheRapporto().size(); n > 0)
+        testo += "\n\nValori del file non riportati: " + std::to_string(n) + " (segnalati durante l'importazione).";
+    suite::MostraMessaggio(testo, suite::Pulsanti::OK, suite::Icona::Informazione, gTitoloQuadro);
+}
+
 bool UC_RU_SezioniMan::fnRiportoTelematicoDisponibile() const {
     const short m = fnIndiceModello(Dichiarazione());
     const char* file = m == ModelloPF ? "/usr/diz4/riptelemru" : (m == ModelloSP ? "/usr/red5/riptelemru" : "/usr/red6/riptelemru");
@@ -62,6 +112,7 @@ void UC_RU_SezioniMan::ElaboraQuadroTelematico(Record& oRecord) {
     try {
         sbElaboraRecordTelematicoRU(oRecord, *m_oRecord, *m_oPds, Dichiarazione(), m_oQuadro->Chiave(),
                                     log ? static_cast<cRaccoltaMessaggiRU&>(*log) : muto);
+        if (const std::string riga = DescrizioneRiportato(oRecord); !riga.empty()) riportatiTelematico_.push_back(riga);
     } catch (const Errore& e) {
         // The record is not written rather than written half-merged.
         sbSvuotaChiaveRU(oRecord);
@@ -79,6 +130,7 @@ void UC_RU_SezioniMan::cmdTelematico_Click() {
         "codici tributo o diversi anni di riferimento",
         suite::Pulsanti::OK, suite::Icona::Informazione, "Attenzione!");
     if (oRipTelematico_) oRipTelematico_->ElaboraQuadro.Scollega(evTelematico_);
+    bool eseguito = false;
     oRipTelematico_ = std::dynamic_pointer_cast<cRedImpte>(suite::ProvaCreaOggetto("KelRedImpTeQuaLib.cRedImpte"));
     if (oRipTelematico_) {
         evTelematico_ = oRipTelematico_->ElaboraQuadro.Collega([this](Record& r) { ElaboraQuadroTelematico(r); });
@@ -88,9 +140,11 @@ void UC_RU_SezioniMan::cmdTelematico_Click() {
         oRipTelematico_->isXml(false);
         oRipTelematico_->ImpStudi(false);
         const std::string procedura = fnIndiceModello(d) == ModelloSCE ? "76B" : d->Chiave();
+        riportatiTelematico_.clear();
         oRipTelematico_->AvviaImportazione(procedura, "RU");
         // The import made its own quadri current.
         if (m_oQuadro) d->QuadroAttivo(m_oQuadro->Chiave());
+        eseguito = importazione::Importazione().Eseguita;
     } else {
         suite::MostraMessaggio("Show: importazione da file telematico non disponibile", suite::Pulsanti::OK,
                                suite::Icona::Critico, "ATTENZIONE!!");
@@ -108,11 +162,15 @@ void UC_RU_SezioniMan::cmdTelematico_Click() {
         std::string k = m->chiavequadro();
         d->AggiornaStatoQuadro(k, true, false);
         m->Refresh();
+        // A section that showed a new, empty element shows the first carried one instead.
+        if (eseguito && m->ElementoNuovo() && m->nElementi() > 0) m->Primo();
         if (ucScroller()) ucScroller()->SetMulState(Tag(fratab(frame[i])), m->nElementi(), true);
     }
     for (auto& c : controlli_)
         if (c) c->AggiornaDaRecord();
     CheckFields();
+    // Unless the user left the file choice, the panel says what the file gave.
+    if (eseguito) MostraRiportatiTelematico();
 }
 
 // ---- accounting -----------------------------------------------------------------------------------
