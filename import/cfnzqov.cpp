@@ -158,6 +158,9 @@ void cFnzQOV::QuadroFD_BBQOV(Record& r) {
             }
         }
     }
+    // A declarant new to the archives takes a code of its own, which the declarants' index of
+    // codes needs (every new one would otherwise stand under code 0).
+    ModImpTe::AssegnaCodiceDichiarante(r, ArchivioDichiaranti, "D4CODICE");
     // 4. The suite completes the frontispiece, in every case.
     std::vector<char> b(r.buffer().begin(), r.buffer().end());
     b.push_back('\0');

@@ -152,7 +152,10 @@ cFnzUSC::cFnzUSC() : cFnzSC("cFnzUSC") {
 
 cFnzUSP::cFnzUSP() : cFnzSC("cFnzUSP") {
     for (const char* n : {"sbQuadroRU_USP"}) RegistraVuoto(n);
-    METODO("QuadroFD_BBUSP", InizializzaFrontespizio(*r, true));
+    METODO("QuadroFD_BBUSP", {
+        ModImpTe::AssegnaCodiceDichiarante(*r, "\\red5\\anag5", "D5CODICE");
+        InizializzaFrontespizio(*r, true);
+    });
     METODO("QuadroFD_PREUSP", FrontespizioIntermediario(*r, {57, "PREINAVTEL", "PRERIAVTEL", "USP"}));
     METODO("ParametriUSP", ParametriUSP(*r));
     METODO("sbQuadroRF_USP", CompletaQuadroRFRG(*r, QuadroRFRG::RF750));
@@ -190,7 +193,10 @@ void cFnzUSP::ParametriUSP(Record& r) {
 
 cFnzENC::cFnzENC() : cFnzSC("cFnzENC") {
     for (const char* n : {"ParametriENC", "sbQuadroRU_ENC"}) RegistraVuoto(n);
-    METODO("QuadroFD_BBENC", InizializzaFrontespizio(*r, false));
+    METODO("QuadroFD_BBENC", {
+        ModImpTe::AssegnaCodiceDichiarante(*r, "\\red6\\anag6", "D6CODICE");
+        InizializzaFrontespizio(*r, false);
+    });
     METODO("QuadroRF_ENC", CompletaQuadroRFRG(*r, QuadroRFRG::RFENC));
     METODO("QuadroRGENC", CompletaQuadroRFRG(*r, QuadroRFRG::RGENC));
     METODO("QuadroRF_MUL_ENC", RigaMultiplaRFRG(*r, RigheRFRG::RFENC));

@@ -33,6 +33,8 @@ void cFnzSC::InizializzaFrontespizio(Record& r, bool modello750) {
 }
 
 void cFnzUSC::QuadroFD_BBUSC(Record& r) {
+    // A company new to the archives takes a code of its own.
+    ModImpTe::AssegnaCodiceDichiarante(r, "\\red6\\anag6", "D6CODICE");
     // 1. A consolidating company is the consolidated company's second kind.
     if (UgualeNumero(r, "D6TIPOCONS", 1)) Imposta(r, "D6TIPOCONS2", "2");
     // 2. A group that ceased with its option for quadro NI has the quadro.

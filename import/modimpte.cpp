@@ -3,6 +3,7 @@
 
 #include "base/cp1252.h"
 #include "import/errori.h"
+#include "import/fnzsc.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
 #include "import/routine_interno.h"
@@ -11,6 +12,7 @@
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "ret/paesi_demo.h"
+#include "records/descrittore.h"
 #include "records/records.h"
 
 namespace ModImpTe {
@@ -138,6 +140,35 @@ void sbScriviImpegnoTrasmissione(long intermediario, long anno, const std::strin
 }
 
 std::string fnNomeCampoDaNumero(int posizione, Record& record) { return ModContr::fnMacroDaPosizione(record, posizione); }
+
+void AssegnaCodiceDichiarante(Record& record, const std::string& archivio, const std::string& campoCodice) {
+    if (!record.Fields().Trova(campoCodice) || record.Field(campoCodice).Intero() != 0) return;
+    // The declarants' own key of codes: record type, 2-byte code.
+    constexpr int IndiceCodici = 3;
+    constexpr int PosizioneCodice = 17;
+    constexpr long CodiceMassimo = 32767;
+    FileIsam file;
+    if (!file.Open(fnzsc::FileSottoRadice(archivio), 1, 1) || file.Handle() <= 0) return;
+    Record codici;
+    codici.Fields().Add("TR", TipoTesto, 0, 1, 1, 0);
+    codici.Fields().Add("CODICE", TipoIntero, PosizioneCodice, 2, 4, 0);
+    codici.Attach(file);
+    codici.SetKey(IndiceCodici);
+    codici.Clear();
+    codici.Field("TR").SetValue("A");
+    codici.Field("CODICE").SetValue(CodiceMassimo);
+    // The last record of type "A" in code order: the one before the first above every code.
+    long ultimo = 0;
+    const bool oltre = codici.Requery() == 0;
+    if (oltre && codici.Field("TR").Testo() == "A") {
+        ultimo = CodiceMassimo;  // every code is taken
+    } else {
+        const bool letto = oltre ? codici.MovePrevious() == 0 : codici.MoveLast() == 0;
+        if (letto && codici.Field("TR").Testo() == "A") ultimo = static_cast<long>(codici.Field("CODICE").Intero());
+    }
+    file.Close();
+    if (ultimo < CodiceMassimo) record.Field(campoCodice).SetValue(ultimo + 1);
+}
 
 }  // namespace ModImpTe
 

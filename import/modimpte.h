@@ -38,6 +38,13 @@ void sbScriviImpegnoTrasmissione(long intermediario, long anno, const std::strin
 // The name of the first field of the record that starts at offset `posizione`; empty when none.
 std::string fnNomeCampoDaNumero(int posizione, Record& record);
 
+// A frontispiece imported for a declarant new to the archives carries code 0, which the
+// declarants' archive `archivio` ("\diz4\anag4", "\red5\anag5", "\red6\anag6": record type
+// at 0, the 2-byte code at 17, their unique index 3) takes only once: the record's field
+// `campoCodice` then gets the next code after the highest of record type "A". A code already
+// there, or an archive that cannot be read, leaves the field as it is.
+void AssegnaCodiceDichiarante(Record& record, const std::string& archivio, const std::string& campoCodice);
+
 }  // namespace ModImpTe
 
 namespace importazione {

@@ -14,6 +14,7 @@
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/importazione.h"
+#include "import/rapporto.h"
 #include "import/stato.h"
 #include "import/terreni_fabbricati_import.h"
 #include "outside/KelRd4Mul03W32/kelrd4mul03.h"
@@ -483,4 +484,53 @@ TEST_F(Mappa740, TheDemoXmlFileHandsEveryCreditRowToItsPostImportMember) {
     const std::vector<std::string> attesi{"BNCLRA82C45F205Z L3", "RSSMRA80A01H501U L3", "RSSMRA80A01H501U 6A",
                                           "VRDGPP75M10L219I 6A", "VRDGPP75M10L219I L3"};
     EXPECT_EQ(codici, attesi);
+}
+
+// Declarants new to the archives: each frontispiece takes the next code after the highest, so
+// that the declarants' index of codes takes them all; a declarant already there keeps its code.
+TEST_F(Mappa740, EachNewDeclarantOfTheFileTakesACodeOfItsOwn) {
+    RegistraDichiarante();
+    const fs::path file = radice / "tele" / "rpf740";
+    const char* nuovi[] = {"GLLNNA85M41F205X", "BLUMRC70A01H501Z"};
+    telematico_prova::ScriviFile(file, "RPF23",
+                                 {Riga('B', kCf, 1), Riga('D', kCf, 1, {{"FD001001", "ROSSO"}}),
+                                  Riga('B', nuovi[0], 1), Riga('D', nuovi[0], 1, {{"FD001001", "GIALLI"}}),
+                                  Riga('B', nuovi[1], 1), Riga('D', nuovi[1], 1, {{"FD001001", "BLU"}})});
+    // A run of whole returns: no open return, every declaration.
+    ModContr::AzzeraStato();
+    importazione::AzzeraImportazione();
+    auto telematico = std::make_shared<gesttelem::FileTelematicoSuite>();
+    ModContr::Stato().FileTelematico = telematico;
+    ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+    auto& r = importazione::Importazione();
+    r.Procedura = "740";
+    r.QuadroElaborato = "";
+    r.Progresso = &progresso;
+    r.Lettere = importazione::LettereElementi();
+    r.Dispatcher = std::make_unique<CGestFunzioni>();
+    importazione::StartImportazione({file.string()});
+    ASSERT_EQ(Mostrato(), "");
+    struct Atteso {
+        const char* cf;
+        const char* cognome;
+        long codice;
+    };
+    const Atteso attesi[] = {{kCf, "ROSSO", 7}, {nuovi[0], "GIALLI", 8}, {nuovi[1], "BLU", 9}};
+    for (const auto& a : attesi) {
+        auto fd = Leggi(1, 1, [&a](Record& x) {
+            x.Field("D4TR").SetValue("A");
+            x.Field("D4COFI").SetValue(a.cf);
+        });
+        ASSERT_TRUE(fd) << a.cf;
+        EXPECT_EQ(fd->Field("D4COGNOME").Testo(), a.cognome);
+        EXPECT_EQ(fd->Field("D4CODICE").Intero(), a.codice) << a.cf;
+    }
+    // The report: three declarations, each imported with its frontispiece.
+    ASSERT_EQ(importazione::RiepiloghiDichiarazioni().size(), 3u);
+    for (const auto& d : importazione::RiepiloghiDichiarazioni()) {
+        EXPECT_EQ(d.esito, importazione::EsitoDichiarazione::Importata) << d.dichiarazione;
+        ASSERT_EQ(d.quadri.size(), 1u) << d.dichiarazione;
+        EXPECT_EQ(d.quadri[0].quadro, "FD");
+        EXPECT_EQ(d.quadri[0].record, 1);
+    }
 }

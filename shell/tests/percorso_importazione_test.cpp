@@ -60,10 +60,13 @@ protected:
         return [=, &passi](QDialog& d) {
             passi.titoli.push_back(d.windowTitle().toStdString());
             if (auto* s = qobject_cast<FrmSceltaImportazione*>(&d)) {
+                // A radio button takes a click on its circle or its text, not on the rest of its row.
+                const auto clic = [](QRadioButton* b) {
+                    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                };
                 for (QRadioButton* b : s->PulsantiFornitura())
-                    if (b->objectName() == QStringLiteral("optFornitura_") + QString::fromLatin1(procedura))
-                        QTest::mouseClick(b, Qt::LeftButton);
-                QTest::mouseClick(xml ? s->FileXml() : s->Telematico(), Qt::LeftButton);
+                    if (b->objectName() == QStringLiteral("optFornitura_") + QString::fromLatin1(procedura)) clic(b);
+                clic(xml ? s->FileXml() : s->Telematico());
                 QTest::mouseClick(s->Ok(), Qt::LeftButton);
                 return;
             }
@@ -77,13 +80,15 @@ protected:
                     if (g->item(r, 1)->text() == file) riga = r;
                 }
                 if (riga < 0) {
-                    QTest::mouseClick(p->Annulla(), Qt::LeftButton);
+                    p->done(QDialog::Rejected);
                     return;
                 }
                 g->scrollToItem(g->item(riga, 1));
                 QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(riga, 1)).center());
                 Fotografa(*p, (std::string(foto) + "_scelta.png").c_str());
                 QTest::mouseClick(p->Ok(), Qt::LeftButton);
+                // A choice the dialog refused (its warning is among the messages) ends the walk.
+                if (p->isVisible()) p->done(QDialog::Rejected);
                 return;
             }
             if (auto* e = qobject_cast<FrmEsitoImportazione*>(&d)) {
@@ -123,6 +128,22 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiRedditiPFSiImportaDalMenuConIlSuo
     EXPECT_NE(passi.esito.find("RSSMRA80A01H501U: importata"), std::string::npos) << passi.esito;
     EXPECT_NE(passi.esito.find("GLLNNA85M41F205X: importata"), std::string::npos) << passi.esito;
     EXPECT_NE(passi.esito.find("31022023"), std::string::npos) << passi.esito;
+}
+
+// The XML return file of the demo, through the same menu entry with the XML format chosen: only
+// its ".xml" files are offered, and the report lists its three declarations.
+TEST_F(PercorsoImportazione, IlFileXMLDiRedditiPFSiImportaDalloStessoMenu) {
+    Avvia();
+    f_->resize(1280, 900);
+    QApplication::setActiveWindow(f_);
+    Passi passi;
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                         Importa("740", true, QStringLiteral("RPF23_DIMOSTRATIVO.xml"), passi, "importazione_xml")));
+    EXPECT_EQ(passi.titoli.size(), 3u) << ::testing::PrintToString(passi.titoli);
+    EXPECT_EQ(passi.elencati, std::vector<std::string>{"RPF23_DIMOSTRATIVO.xml"});
+    for (const char* cf : {"RSSMRA80A01H501U", "BNCLRA82C45F205Z", "VRDGPP75M10L219I"})
+        EXPECT_NE(passi.esito.find(std::string(cf) + ": importata"), std::string::npos) << cf << "\n" << passi.esito;
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
 
 // Quadro RU of ROSSI, new: "Riporto da telematico" opens the file choice on the telematic
