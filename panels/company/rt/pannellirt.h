@@ -340,13 +340,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void done(int r) override;
 
 private:
+    // The load steps: registration with ChildApp, the bold setting, palette, BKCOLOR, colours.
+    void Carica();
+
     std::shared_ptr<::ChildApp> childApp_;
     std::shared_ptr<::Record> record_;
     suite::ui::KelSpread* griglia_;
     QPushButton* chiudi_;
+    bool caricato_ = false;
 };
 
 // ---- the prospect dialogs of losses carried from earlier years ----------------------------------
