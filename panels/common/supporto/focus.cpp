@@ -1,5 +1,9 @@
 #include "focus.h"
 
+#include <QApplication>
+#include <QToolTip>
+#include <QWidget>
+
 #include <cmath>
 
 #include "base/env.h"
@@ -117,6 +121,15 @@ void sbCorreggiTipoCampo(QWidget* oControllo) {
 void sbSganciaEtichette(QWidget* oContenitore) {
     if (!oContenitore) return;
     for (KelLabel* l : oContenitore->findChildren<KelLabel*>()) l->setKelControl(nullptr);
+}
+
+bool fnPopUpCondivisoAttivo() { return QToolTip::isVisible(); }
+
+void sbAzzeraPopUpCondiviso() {
+    QToolTip::hideText();
+    // The toolkit lets its pop-up fade after a delay: it goes now, before the new element shows.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) w->hide();
 }
 
 void sbMessaggioErroreManutenzione(int nTipo) {
