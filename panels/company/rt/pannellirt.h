@@ -223,7 +223,8 @@ protected:
     // The element read by the key laid; not on file: the key laid again ("LETTURA NEWREC:" + the
     // error unless it only says there is none); found with number 0: numbered after the last.
     void fnLeggiElemento();
-    // A new element: the record laid with number 0 and read, so that the library numbers it.
+    // A new element: the shared pop-up closed, the record laid with number 0 and read, so that the
+    // library numbers it.
     void fnNuovoElemento();
     // The element written ("SCRITTURA:" + the error on a failure, answered False), then the
     // quadro's flags and the after-save deactivation.
