@@ -15,6 +15,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "base/cp1252.h"
 #include "pannello_prova.h"
 #include "ui/kelcontrolli.h"
@@ -208,6 +213,47 @@ TEST(LogMessaggi, OtherCallFormsAndGeneralMessages) {
     ASSERT_EQ(log.Messaggi().size(), 1);
     EXPECT_EQ(log.Mostrati(), 1);
     EXPECT_TRUE(log.Show());
+}
+
+// The help area shows the text of the control's topic in the help file's pages, never the file's
+// name; a field without a topic, a topic the pages lack or a missing help file says the guide is
+// not there; a control without help shows nothing. The help text itself is kept as it was given.
+TEST(InfoPanel, HelpAreaShowsTheTopicsText) {
+    const std::filesystem::path cartella =
+        std::filesystem::temp_directory_path() / ("guida_info_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cartella);
+    std::filesystem::create_directories(cartella / "HRD6");
+    {
+        std::ofstream(cartella / "HRD6" / "12.html") << "<html><body><p>Indicare l'anno dell'opzione.</p></body></html>";
+        std::ofstream(cartella / "HRD6" / "13.html") << "<html><body></body></html>";
+    }
+    const QString file = QString::fromStdString((cartella / "HRD6.chm").string());
+    const QString manca = QString::fromStdString((cartella / "HRD4.chm").string());
+    const QString nonDisponibile = QString::fromUtf8(InfoPanel::GuidaNonDisponibile);
+    struct Caso {
+        double contesto;
+        QString file;
+        QString mostrato;
+    };
+    const Caso casi[] = {
+        {12, file, QStringLiteral("Indicare l'anno dell'opzione.")},
+        {13, file, nonDisponibile},   // a page without text
+        {14, file, nonDisponibile},   // no page for the topic
+        {12, manca, nonDisponibile},  // no help file
+        {12, QString(), nonDisponibile},
+        {0, file, nonDisponibile},  // a field without a topic
+        {-1, file, QString()},      // a control without help
+    };
+    ucScroller s;
+    InfoPanel* ip = s.InfoPanel();
+    for (const auto& c : casi) {
+        ip->ShowHelp(c.contesto, c.file);
+        EXPECT_EQ(ip->TestoMostrato(), c.mostrato) << c.contesto << " " << c.file.toStdString();
+        EXPECT_EQ(ip->HelpText(), c.file);
+        EXPECT_EQ(ip->HelpContext(), c.contesto);
+    }
+    EXPECT_EQ(nonDisponibile, QStringLiteral("Guida non disponibile per questo quadro"));
+    std::filesystem::remove_all(cartella);
 }
 
 TEST(InfoPanel, PadHelpAndInformationText) {
