@@ -38,8 +38,10 @@ void FocusGriglia(InfoPanel* info, KelSpread* g, const QString& h) {
     }
     if (!cella) return;
     try {
+        // A cell fed by the accounting offers its accounting action beside its own entries.
         if (cella->KelControlName() != QLatin1String("Button"))
-            info->SetLinkPad(fnCreaLinkPad(cella->KelControlProperty(QStringLiteral("KelAzioni")).toString()));
+            info->SetLinkPad(PadConRiporto(fnCreaLinkPad(cella->KelControlProperty(QStringLiteral("KelAzioni")).toString()),
+                                           cella->StatoRiporto()));
     } catch (...) {
         // a malformed pad text leaves the pad as it was
     }

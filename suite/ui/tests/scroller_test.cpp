@@ -341,6 +341,36 @@ TEST_F(Griglia, CellsWriteTheirFieldsAndACancelRestores) {
     EXPECT_EQ(azioni, QStringList{QStringLiteral("UGRIGLIA1:F5")});
 }
 
+// A cell whose property "RiportoContabilità" is 1 or 2 is tinted, says so in its tip and raises
+// the accounting action on its key besides its own actions; at 0 it goes back to a plain cell.
+TEST_F(Griglia, ACellFedByTheAccountingOffersTheDetail) {
+    KelSpread sp;
+    auto& c = sp.DefinisciCella(1, 1, "UGRIGLIA1");
+    c.setKelControlProperty(QStringLiteral("KelAzioni"), QStringLiteral("F5;Lista;F5;True|"));
+    sp.Attach(rec_);
+    QStringList azioni;
+    QObject::connect(&sp, &KelSpread::CellAzione, [&](int, const QString& m, const QString& a) { azioni << m + ":" + a; });
+    const QString nome = QString::fromUtf8("RiportoContabilità");
+    const QBrush normale = sp.Tabella()->item(0, 0)->background();
+    struct Caso {
+        const char* stato;
+        bool collegata;
+    };
+    for (const Caso k : {Caso{"1", true}, Caso{"2", true}, Caso{"0", false}}) {
+        SCOPED_TRACE(k.stato);
+        azioni.clear();
+        c.setKelControlProperty(nome, QString::fromLatin1(k.stato));
+        QTableWidgetItem* it = sp.Tabella()->item(0, 0);
+        EXPECT_EQ(it->toolTip().isEmpty(), !k.collegata);
+        EXPECT_EQ(it->background() != normale, k.collegata);
+        sp.KelGrid().Select(1, 1);
+        prova::Tasto(sp.Tabella(), Qt::Key_F8);
+        prova::Tasto(sp.Tabella(), Qt::Key_F5);
+        EXPECT_EQ(azioni, k.collegata ? (QStringList{QStringLiteral("UGRIGLIA1:") + nome, QStringLiteral("UGRIGLIA1:F5")})
+                                      : QStringList{QStringLiteral("UGRIGLIA1:F5")});
+    }
+}
+
 // A cell getting the focus names itself: when the grid gets the focus and when the current cell
 // moves while the grid has it; a move made from outside while the grid has no focus is silent.
 TEST_F(Griglia, ACellThatGetsTheFocusNamesItself) {

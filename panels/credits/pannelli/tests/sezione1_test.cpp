@@ -432,6 +432,35 @@ TEST_F(Sezione1, TheAccountingActionAsksTheBusForTheDetailOfTheCarriedAmount) {
               (std::vector<std::string>{"RU0005003076|RU0005003176|RU0005003276|RU0005003376", "RU0001"}));
 }
 
+// An element carried from accounting marks its credit input; the user's F8 there asks the bus for
+// the detail of the carried amount; an element typed by hand offers nothing.
+TEST_F(Sezione1, TheCarriedCreditInputIsMarkedAndF8AsksTheBusForItsDetail) {
+    Elemento(1, "L3", {{"RU1RIPCONT", "X"}, {"RU1CREDSPETT", "1000"}});
+    Elemento(2, "L3");
+    UC_RU_Sezione1* p = Apri1();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(oColBusRU, nullptr);
+    KelInput* credito = p->KelInput(5);
+    EXPECT_EQ(credito->KelAzioni().toStdString(), "*RiportoContabilità*1");
+    EXPECT_EQ(credito->StatoRiportoContabile(), 1);
+    ASSERT_NE(credito->MarcaRiporto(), nullptr);
+    EXPECT_TRUE(credito->MarcaRiporto()->isVisibleTo(credito));
+    credito->Editor()->setFocus();
+    QApplication::processEvents();
+    Fotografa("ru_sezione1_riporto_contabile");
+    prova_tastiera::Tasto(credito->Editor(), Qt::Key_F8);
+    EXPECT_EQ(oColBusRU->DettagliMostrati(),
+              (std::vector<std::string>{"RU0005003076|RU0005003176|RU0005003276|RU0005003376"}));
+    // The element typed by hand: state 0, no mark, F8 does nothing.
+    Mul()->Successivo();
+    QApplication::processEvents();
+    ASSERT_EQ(p->RecordElemento()->Field("QUNUQUA").Intero(), 2);
+    EXPECT_EQ(credito->StatoRiportoContabile(), 0);
+    EXPECT_FALSE(credito->MarcaRiporto()->isVisibleTo(credito));
+    prova_tastiera::Tasto(credito->Editor(), Qt::Key_F8);
+    EXPECT_EQ(oColBusRU->DettagliMostrati().size(), 1u);
+}
+
 TEST_F(Sezione1, TheF5ListOffersTheSectionOneCodesAndTheChoiceIsTypedIntoTheCode) {
     UC_RU_Sezione1* p = Apri1();
     ASSERT_NE(p, nullptr);
