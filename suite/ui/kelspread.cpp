@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "base/cp1252.h"
 
@@ -189,6 +191,7 @@ KelSpread::KelSpread(QWidget* parent) : KelControlloBase(parent), table_(new QTa
     table_->horizontalHeader()->setStretchLastSection(true);
     setFocusPolicy(Qt::StrongFocus);
     Osserva(table_);
+    table_->viewport()->installEventFilter(this);
     connect(table_, &QTableWidget::itemChanged, this, &KelSpread::Cambiata);
     connect(table_, &QTableWidget::cellClicked, this, &KelSpread::Premuta);
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
@@ -484,7 +487,26 @@ bool KelSpread::setKelValue(const QString& v) {
     return e == EsitoScrittura::Scritto || e == EsitoScrittura::Invariato;
 }
 
+QString KelSpread::ToolTipCella(int row, int col) {
+    KelCellaGriglia* c = FieldFromCoords(row, col);
+    if (!c) return {};
+    QString testo;
+    emit CellInfoToolTip(index_, QString::fromStdString(c->macro_), testo);
+    if (!testo.isEmpty()) return testo;
+    QTableWidgetItem* it = table_->item(row - 1, col - 1);
+    return it ? it->toolTip() : QString();
+}
+
 bool KelSpread::eventFilter(QObject* o, QEvent* e) {
+    if (o == table_->viewport() && e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        const QModelIndex i = table_->indexAt(h->pos());
+        const QString testo = i.isValid() ? ToolTipCella(i.row() + 1, i.column() + 1) : QString();
+        if (testo.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(h->globalPos(), QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                table_->viewport());
+        return true;
+    }
     if (o == table_ && e->type() == QEvent::FocusIn) {
         const bool r = KelControlloBase::eventFilter(o, e);
         CellaAttiva();

@@ -125,10 +125,17 @@ public:
 
     QTableWidget* Tabella() const { return table_; }
 
+    // The tip of cell (row, col), 1-based: what the CellInfoToolTip handlers give for its field,
+    // else the cell's own tip (an accounting link's); empty when neither has one. The grid shows
+    // it when the pointer rests on the cell.
+    QString ToolTipCella(int row, int col);
+
 signals:
     void CellChange(int Index, const QString& Macro, bool& Cancel);
     void CellAzione(int Index, const QString& Macro, const QString& Azione);
     void CellGotFocus(int Index, const QString& Macro);
+    // A cell asks for its tip: the handler fills Text (empty: no tip of the panel's).
+    void CellInfoToolTip(int Index, const QString& Macro, QString& Text);
 
 protected:
     void MostraValore() override { KelRefresh(); }
