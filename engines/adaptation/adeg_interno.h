@@ -44,6 +44,9 @@ inline constexpr const char* SetLayout = "rd4adegu";
 inline constexpr const char* SetLayoutRL = "rd4adeg2";
 // Layout numbers in both sets.
 inline constexpr int LayoutAnagra = 0;  // "/usr/base/anagra", 256 bytes
+// The report form of the RP listing (step 13), which both sets carry in the context slot of the
+// RP listing form (pds::SlotModuloStampaRP): the step prints through the form the slot names.
+inline constexpr int ModuloListaRP = 13;
 
 // ---- module context ---------------------------------------------------------------------------
 inline constexpr int MassimoCampi = pds::MassimoCampiLayout;
@@ -142,7 +145,7 @@ void sbConvertiRegistroDichiaranti();  // step 0, after the frontispiece
 std::optional<std::string> CodiceAdedich();
 // Sets the layout set up anew (InitEnvironment "NULL", then WInitRtools of the set), releasing
 // the one this library held: 0, or -1 with "Errore in InitEnvironment - 740" or
-// "Errore in WInitRtools - 740".
+// "Errore in WInitRtools - 740". A set loaded carries the RP listing form (ModuloListaRP).
 int fnInitAmbienteAdeg(const char* nomeSet);
 void RilasciaAmbiente();
 

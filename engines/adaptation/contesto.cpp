@@ -74,6 +74,8 @@ int fnInitAmbienteAdeg(const char* nomeSet) {
     c.pds = contesto;
     lpKelWinEnviroment = ambiente;
     lpPds = contesto;
+    // The slot is the set's, not a layout: the sets hold no layout 95 that would take it.
+    lpPds[pds::SlotModuloStampaRP] = ModuloListaRP;
     return 0;
 }
 

@@ -349,6 +349,22 @@ TEST_F(PassoRP, SenzaQuadroCorrenteNienteDaFare) {
     for (const auto& t : messaggi_->Testi()) ADD_FAILURE() << t;
 }
 
+// Both layout sets carry the listing's form in its slot, and the listing prints through the form
+// the slot names: a form that does not open is reported by its number and nothing is listed.
+TEST_F(PassoRP, IlModuloDellaListaEQuelloDelSuoSlot) {
+    for (const char* set : {adeg::SetLayoutRL, adeg::SetLayout}) {
+        ASSERT_EQ(adeg::fnInitAmbienteAdeg(set), 0) << set;
+        EXPECT_EQ(lpPds[pds::SlotModuloStampaRP], adeg::ModuloListaRP) << set;
+    }
+    Precedente(Veicoli(kRossi, '2', "20000"));
+    lpPds[pds::SlotModuloStampaRP] = -7;
+    EXPECT_EQ(Passo(), 0);
+    EXPECT_TRUE(Mostrato("Errore in FORM -7"));
+    std::fflush(adeg::Ctx().fileMessaggi);
+    EXPECT_EQ(Leggi(lista_).find("RP4 Spese veicoli"), std::string::npos);
+    EXPECT_EQ(Correnti(kRossi, 'M').size(), 1u);  // the quadro is written all the same
+}
+
 TEST_F(PassoRP, LaListaSegueLOrdineDelleMarche) {
     char marche[24] = {};
     for (int i : {22, 21, 1, 17}) marche[i] = 'X';
