@@ -149,6 +149,17 @@ std::optional<std::string> CodiceAdedich();
 int fnInitAmbienteAdeg(const char* nomeSet);
 void RilasciaAmbiente();
 
+// ---- the zone records --------------------------------------------------------------------------
+// The declarants' zone records, shared by the returns ("/usr/red/redzfu"), have an archive of
+// their own in each simulation ("/usr/red/redzfu|S_n"): the create fills the active simulation's
+// with the declarant's records, the resume takes them back from simulation n's.
+inline constexpr const char* ArchivioZone = "/usr/red/redzfu";
+std::string NomeZoneSimulazione(int n);
+// The name of the zone archive of the active simulation, or of the return's own outside a
+// simulation. The simulation's is made when missing, with the definition of the archive open on
+// `modello` (the shell prepares only the simulation's folders); "" when it cannot be made.
+std::string PreparaZoneCorrenti(int modello);
+
 // ---- shared routines of the steps --------------------------------------------------------------
 void sbInviaTesto(FinestraTesto* finestra, const std::string& testo);
 // "Dichiarante: %16.16s" in the declarant window, with the tax code at offset 1 of the record.

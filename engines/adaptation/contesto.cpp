@@ -79,6 +79,23 @@ int fnInitAmbienteAdeg(const char* nomeSet) {
     return 0;
 }
 
+std::string NomeZoneSimulazione(int n) { return std::string(ArchivioZone) + "|S_" + std::to_string(n); }
+
+std::string PreparaZoneCorrenti(int modello) {
+    const int livello = WfnGetLivelloSimulazione();
+    if (livello <= 0) return ArchivioZone;
+    const std::string nome = NomeZoneSimulazione(livello);
+    if (const int h = RED_isamoo(nome.c_str(), "r", "m"); h >= 0) {
+        isamcl(h);
+        return nome;
+    }
+    if (get_iserrno() != isam::ArchivioMancante) return "";
+    const DefinizioneArchivio* d = isam::Definizione(modello);
+    if (!d) return "";
+    const int esito = ais_build(nome.c_str(), *d);
+    return esito == 0 || get_iserrno() == isam::ArchivioEsistente ? nome : "";
+}
+
 void sbInviaTesto(FinestraTesto* finestra, const std::string& testo) {
     if (finestra) finestra->ImpostaTesto(testo.c_str());
 }
