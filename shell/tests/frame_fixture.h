@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <filesystem>
@@ -58,10 +59,14 @@ protected:
         std::filesystem::remove_all(base_, ec);
     }
 
-    // Lays the demo data root and points the settings (PathARC) and the resolver at it.
+    // Lays the demo data root and points the settings (PathARC) and the resolver at it. The tool
+    // writes into the test's own settings, as it writes into the user's (the ISA engine it lays).
     void StendiRadiceDemo() {
         radice_ = base_ / "dati";
         QProcess p;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((base_ / "config").string()));
+        p.setProcessEnvironment(ambiente);
         p.start(QStringLiteral(REDDITI_BIN_DIR "/lay_data_root"),
                 {QStringLiteral("--demo"), QString::fromStdString(radice_.string())});
         ASSERT_TRUE(p.waitForFinished(60000));
