@@ -39,9 +39,10 @@ struct PadreForma {
 };
 constexpr PadreForma PadriForme[] = {{"740_RT", QuadroRT2}, {"740_RQ", QuadroRQ1}, {"740_RS1", QuadroRS1I}};
 
-// While a parent is open the return's active quadro is its form (the engine made the parent the
-// active quadro just before); at closing the parent is the active quadro again, which the engine
-// then puts back as it found it, and the form's compiled state follows the archive.
+// The library takes the keys it routes its hooks by from the return's active quadro when it is set
+// up: for a parent that is its form (the engine made the parent the active quadro just before).
+// At closing the parent is the active quadro again, which the engine then puts back as it found
+// it, and the form's compiled state follows the archive.
 int SettaAmbientePadre() {
     if (Dichiarazione* d = Dichiarazione::Corrente()) {
         const std::string forma = FormaDelPadre(d->QuadroAttivo());

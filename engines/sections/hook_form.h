@@ -13,9 +13,9 @@
 // "740_RS5" or "740_RS10" the total records are written again from the archive by computation
 // code 1007 (State aid: the total of the aid code and the declarant record) or 1001 (ZES: RS493).
 // Parents: quadri "740_RT", "740_RQ" and "740_RS1" open on the record of their form "740_RT2",
-// "740_RQ1" and "740_RS1I" (FormaDelPadre): while the parent is open the return's active quadro is
-// that form, so that the library computes, checks and follows up the record as the form's, and at
-// closing the form's compiled state is derived again beside the parent's.
+// "740_RQ1" and "740_RS1I" (FormaDelPadre): the library is set up with that form as the return's
+// active quadro, so that it computes, checks and follows up the record as the form's; at closing
+// the form's compiled state is derived again beside the parent's.
 #include <string>
 #include <string_view>
 #include <vector>
