@@ -102,9 +102,10 @@ TEST_F(Quadri, WithoutTheSecondRecordItsAmountsCountZero) {
     EXPECT_TRUE(Vuoto("RIDPRESF241"));
 }
 
+// Quadro LC's record is its row 0 at 19 (bytes 17-18 blank), as its form writes it.
 TEST_F(Quadri, CedolareSeccaTakesNinetyFivePerCentOfItsBase) {
     ApriModello("740");
-    Posa("/usr/diz4/qlc", ChiaveSezione(), Rec('A', 17, {{18, 1}}, {{64, "1000"}, {209, "300"}}));
+    Posa("/usr/diz4/qlc", Chiave({{19, 2, 1}}), Rec(' ', 17, {{19, 0}}, {{64, "1000"}, {209, "300"}}));
     sbCaricaImportiQuadri(2, *rec_, dich_.get());
     EXPECT_DOUBLE_EQ(V("RIDIMPONIB2"), 950);
     EXPECT_DOUBLE_EQ(V("RID1RATAACC2"), 300);
