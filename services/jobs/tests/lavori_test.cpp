@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTreeWidget>
 #include <unistd.h>
 
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
@@ -345,6 +346,24 @@ TEST_F(LavoriScritture, AFailedDeclarantIsDroppedWholeAndTheWalkGoesOn) {
     EseguiMulti(1, 10);
     EXPECT_EQ(Conta("/usr/prova_a"), 9);
     EXPECT_EQ(Conta("/usr/prova_b"), 9);
+    // the walk's window, left open as the run's report, lists the failed declarant as untouched,
+    // and the closing words do not call the run a success
+    auto* w = avanzamento_->Finestra();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Conclusa());
+    ASSERT_EQ(w->Elenco()->topLevelItemCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const QTreeWidgetItem* r = w->Elenco()->topLevelItem(i);
+        EXPECT_EQ(r->text(0).toInt(), i + 1);
+        EXPECT_EQ(r->text(2).toStdString(), i + 1 == 7 ? "non elaborato: errore, dati lasciati invariati" : "elaborato");
+    }
+    Fotografa(*w, "lavori_avanzamento_errore.png");
+    EXPECT_EQ(messaggi_->Testi(),
+              std::vector<std::string>{"Creazione automatica RH,RU e RS non completata: dichiaranti elaborati 9 su 10."});
+    const auto& p = kelrd4ser02w32::UltimoPercorso();
+    EXPECT_EQ(p.lavoro, "rd4autoh");
+    EXPECT_EQ(p.Conta(kelrd4ser02w32::StatoDichiarante::NonRiuscito), 1);
+    EXPECT_FALSE(p.Completo());
 }
 
 TEST_F(LavoriScritture, ARunKilledAtTheTenthDeclarantLeavesNineWhole) {
