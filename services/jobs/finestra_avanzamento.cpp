@@ -104,6 +104,7 @@ void FinestraScelta::AggiungiEsito(const kelrd4ser02w32::EsitoDichiarante& e) {
     if (e.stato == kelrd4ser02w32::StatoDichiarante::Elaborato ||
         e.stato == kelrd4ser02w32::StatoDichiarante::SenzaLavoro)
         ++fatti_;
+    if (e.stato == kelrd4ser02w32::StatoDichiarante::NonRiuscito) ++errori_;
 }
 
 void FinestraScelta::Concludi() {
@@ -112,9 +113,13 @@ void FinestraScelta::Concludi() {
     barra_->setValue(barra_->maximum());
     if (totale_ == 0)
         dichiarante_->setText(QString::fromUtf8("Nessun dichiarante compreso nella selezione."));
+    else if (interrotta_)
+        dichiarante_->setText(QString::fromUtf8("Elaborazione interrotta dall'utente."));
+    else if (errori_ > 0)
+        dichiarante_->setText(QString::fromUtf8("Elaborazione conclusa con errori: dichiaranti non elaborati %1.")
+                                  .arg(errori_));
     else
-        dichiarante_->setText(interrotta_ ? QString::fromUtf8("Elaborazione interrotta dall'utente.")
-                                          : QString::fromUtf8("Elaborazione conclusa."));
+        dichiarante_->setText(QString::fromUtf8("Elaborazione conclusa."));
     stop_->setText(QStringLiteral("Chiudi"));
     stop_->setEnabled(true);
     stop_->setDefault(true);

@@ -4,8 +4,8 @@
 // one and a Stop button. The walk asks it before each declarant; after Stop (or Esc, or the
 // title bar's close) it ends before the next one.
 //
-// When the walk ends the window stays open as its report: the whole list, "Elaborazione
-// conclusa" or "Elaborazione interrotta", and Stop becomes "Chiudi". It stays modal until the
+// When the walk ends the window stays open as its report: the whole list, whether the walk was
+// concluded (with how many failed, if any) or stopped, and Stop becomes "Chiudi". It stays modal until the
 // user closes it or the next walk opens a new one; it blocks no caller, so the job's closing
 // message comes up over it.
 #include <QDialog>
@@ -59,7 +59,7 @@ private:
     QProgressBar* barra_;
     QTreeWidget* elenco_;
     QPushButton* stop_;
-    int fatti_ = 0, totale_ = 0;
+    int fatti_ = 0, totale_ = 0, errori_ = 0;
     bool interrotta_ = false;
     bool conclusa_ = false;
 };

@@ -3,6 +3,7 @@
 // its Stop, and a declarant either fully written or untouched.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <unistd.h>
@@ -231,6 +232,16 @@ TEST_F(AmbienteLavori, OutcomeFollowsTheCallWhateverItAnsweredAndCancelTouchesNo
     EXPECT_EQ(suite::HoldsSemaforoProcesso(), 0);
 }
 
+TEST_F(AmbienteLavori, AChoiceThatTakesNoDeclarantSaysSoInsteadOfASuccess) {
+    EseguiMulti(90, 95);
+    EXPECT_EQ(kelrd4ser02w32::Registro().Chiamate("WfnSceltaTraLimiti").size(), 1u);
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Nessun dichiarante compreso nella selezione."});
+    auto* w = avanzamento_->Finestra();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Elenco()->topLevelItemCount(), 0);
+    EXPECT_EQ(w->Stato()->text().toStdString(), "Nessun dichiarante compreso nella selezione.");
+}
+
 TEST_F(AmbienteLavori, AdaptationCheckNinetyNineEndsTheRunSilently) {
     suite::StatoServizi().adeguamentoW32 = lavori::NonAdeguato;
     bool wizardMostrato = false;
@@ -357,6 +368,7 @@ TEST_F(LavoriScritture, AFailedDeclarantIsDroppedWholeAndTheWalkGoesOn) {
         EXPECT_EQ(r->text(0).toInt(), i + 1);
         EXPECT_EQ(r->text(2).toStdString(), i + 1 == 7 ? "non elaborato: errore, dati lasciati invariati" : "elaborato");
     }
+    EXPECT_EQ(w->Stato()->text().toStdString(), "Elaborazione conclusa con errori: dichiaranti non elaborati 1.");
     Fotografa(*w, "lavori_avanzamento_errore.png");
     EXPECT_EQ(messaggi_->Testi(),
               std::vector<std::string>{"Creazione automatica RH,RU e RS non completata: dichiaranti elaborati 9 su 10."});
