@@ -12,6 +12,7 @@
 
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
 #include "ret/oggetto_dichiarazione.h"
+#include "services/jobs/finestra_avanzamento.h"
 #include "services/servizisuite.h"
 #include "services/wizard/credwizard.h"
 #include "services/wizard/procedure_servizio.h"
@@ -200,7 +201,11 @@ std::string Limite65(const std::string& limite) {
 }
 
 std::int32_t ConsegnaSelezione(const wizard::CSelections& s, const std::string& archivioMSelect,
-                               const std::string& nomeLavoro) {
+                               const std::string& nomeLavoro, const std::string& titolo) {
+    struct Titolo {
+        explicit Titolo(const std::string& t) { TitoloAvanzamento(t); }
+        ~Titolo() { TitoloAvanzamento({}); }
+    } intestazione(titolo);
     BufferTesto lavoro(nomeLavoro);
     if (s.TipoSelezione != 0) {
         BufferTesto archivio(archivioMSelect);

@@ -134,9 +134,10 @@ std::string Limite65(const std::string& limite);
 
 // The selection hand-over of a MULTI run: WfnSceltaSelettiva (selection archive, job name) for a
 // selective or group choice, else WfnSceltaTraLimiti ("0101" or "0102", the two limits,
-// "sellimit", job name). The result of the outside call.
+// "sellimit", job name). The result of the outside call. `titolo`, the job's caption, heads the
+// walk's progress window.
 std::int32_t ConsegnaSelezione(const wizard::CSelections& s, const std::string& archivioMSelect,
-                               const std::string& nomeLavoro);
+                               const std::string& nomeLavoro, const std::string& titolo = {});
 
 // Creates a context, makes its user path the current folder; False when any step fails.
 bool fnImpostaPercorsoUtente();
