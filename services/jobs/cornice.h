@@ -6,6 +6,7 @@
 // A job does its whole work inside Show and releases everything before Show returns; each step
 // below answers False when the job must end (a refusal shows its message inside the step).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -86,6 +87,10 @@ public:
 protected:
     // Whether Contenitore also keeps the return object.
     virtual bool LavoraSullaDichiarazione() const { return true; }
+    // The class's own Show (Mode, Param, both optional and by reference) and Execute (sAction),
+    // which a caller reaches by member name (CallByName) rather than through IMainGest.
+    void RegistraShowExecutePropri(std::function<void(std::int16_t&, Variante&)> show,
+                                   std::function<bool(const std::string&)> execute);
 
     // 2. context
     void PassoContesto();

@@ -49,6 +49,30 @@ protected:
     static std::vector<SegmentoChiave> ChiaveSezione() { return Chiave({{17, 1, 0}, {18, 2, 1}}); }
 };
 
+// The declarant code of the advance rules comes from the frontispiece of the return: the filing
+// role of the 740 (7: the heir files it) from the general quadro, the legal nature of the 760B from
+// IR_FD; the other models have none.
+TEST_F(Quadri, TheSubjectCodeIsReadFromTheFrontispieceOfTheModel) {
+    struct Caso {
+        const char* modello;
+        const char* tiso;
+        int codice;
+        int atteso;
+    };
+    const Caso casi[] = {{"740", "", ridacc::CodiceErede, ridacc::CodiceErede},
+                         {"740", "", 0, 0},
+                         {"760", "E", 15, 15},
+                         {"760", "", 15, 0},
+                         {"750", "", 7, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.modello) + c.tiso + " " + std::to_string(c.codice));
+        ApriModello(c.modello, "", c.tiso, c.codice);
+        ridacc::m_nCodiceSoggetto = -1;
+        ridacc::sbLeggiCodiceSoggetto(dich_.get());
+        EXPECT_EQ(ridacc::m_nCodiceSoggetto, c.atteso);
+    }
+}
+
 TEST_F(Quadri, IrpefTakesTheBaseOfSectionAAndTheSecondRecordsAmounts) {
     ApriModello("740");
     Posa("/usr/diz4/qn", ChiaveRN(),

@@ -38,6 +38,8 @@ struct DefinizioneArchivio {
 
 // mode "r" read-only or "u" update; the share argument ("m", "a") is accepted and not used:
 // every archive is shared. A missing archive fails (isam::ArchivioMancante), nothing is created.
+// While a simulation level is active the current names reach the simulation's archives, as with
+// RED_isamoo: the computation libraries open (and count) their archives this way.
 int isamoo(const char* nome, const char* modo, const char* condivisione);
 int isamcl(int h);
 
