@@ -41,8 +41,7 @@ const int kCodiciSpeciali[] = {1815, 1824, 1825};
 enum class Chiave {
     RN,           // "A" at byte 19 of a zeroed key (bytes 17-18 are RN's integer, always 0)
     Sezione,      // the section at 17 and the 2-byte number at 18
-    RigaQuadro,   // bytes 17-18 blank and the 2-byte row 0 at 19: the record of quadro LC, the one
-                  // its form writes and the RN computation reads (its buildings' rows follow it)
+    RigaLC,       // the 17 bytes and row 0 at 19: quadro LC keeps its records by row, row 0 its own
 };
 constexpr int PosizioneRigaLC = 19;
 struct Acconto {
@@ -68,7 +67,7 @@ const FonteAcconti kAltriAcconti[] = {
     {"/usr/diz4/qm", Chiave::Sezione, '2', 1, {{riep::IIAccRM, 363, 342}, {riep::IIAccRM32, 876, 855}}, 2, false, -1},
     {"/usr/diz4/qrq", Chiave::Sezione, '1', 0, {{riep::IIAccTE, 584, 563}}, 1, false, -1},
     {"/usr/diz4/qcm", Chiave::Sezione, '1', 1, {{riep::IIAccCM, 418, 397}}, 1, false, 590},
-    {"/usr/diz4/qlc", Chiave::RigaQuadro, 0, -1, {{riep::IIAccCED, 272, 251}}, 1, false, -1},
+    {"/usr/diz4/qlc", Chiave::RigaLC, 0, -1, {{riep::IIAccCED, 272, 251}}, 1, false, -1},
     {"/usr/diz4/qw", Chiave::Sezione, '2', 1, {{riep::IIAccIVIE, 604, 583}, {riep::IIAccIVAFE, 372, 351}}, 2, false, -1},
 };
 
@@ -84,7 +83,7 @@ void CaricaAcconti(const FonteAcconti& f) {
         k[PosizioneRN] = f.sezione;
     } else if (f.chiave == Chiave::Sezione) {
         k = ChiaveQuadro(a, r, f.sezione, f.numero);
-    } else {  // Chiave::RigaQuadro
+    } else {
         k = ChiaveQuadro(a, r, 0, -1);
         stint(0, k.data() + PosizioneRigaLC);
     }

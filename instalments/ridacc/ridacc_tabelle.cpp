@@ -16,7 +16,7 @@ const std::vector<RigaQuadri> kRighe = {
     {1, M::PF740, "IRPEF", C::Nessuna, "\\usr\\diz4\\qn", 'N', '1', 19,
      {.IMP = {1037}, .RATA1 = {1009}, .COMP1RATA = {1243}, .COMP2RATA = {1250}, .CREORI = {1208, 2328},
       .CREORINEG = {1229}, .CREDF24 = {2335}}},
-    {2, M::PF740, "Cedolare secca", C::Nessuna, "\\usr\\diz4\\qlc", ' ', 0, 216,
+    {2, M::PF740, "Cedolare secca", C::Nessuna, "\\usr\\diz4\\qlc", 'A', 0, 216,
      {.IMP = {64}, .RATA1 = {209}, .COMP1RATA = {223}, .COMP2RATA = {230}, .CREORI = {128, 366},
       .CREORINEG = {373}, .CREDF24 = {286}}},
     {3, M::PF740, "IRAP", C::Nessuna, "\\usr\\diz4\\qirir", '1', 0, 46,
@@ -123,9 +123,9 @@ ChiaveArchivio ChiaveDi(std::string_view archivio) {
     // The RN archive keeps a 2-byte integer, always 0, before its section code at 19: its records
     // are only found with that integer in the key.
     if (E(archivio, "\\usr\\diz4\\qn")) return {.offsetSezione = 19, .offsetNumElem = 17, .numElem = 0};
-    // Quadro LC's record is its row 0 at 19, bytes 17-18 blank: the record its form writes and the
-    // RN computation and the instalment plan read (its buildings' rows follow it).
-    if (E(archivio, "\\usr\\diz4\\qlc")) return {.offsetSezione = 17, .offsetNumElem = 19, .numElem = 0};
+    // Quadro LC keeps its records by a row number at 19: the quadro's record, with the tax and
+    // its advances, is row 0 (its byte 17 lies outside the key).
+    if (E(archivio, "\\usr\\diz4\\qlc")) return {.offsetSezione = 17, .offsetNumElem = RigaLC, .numElem = 0};
     if (E(archivio, "\\usr\\red6\\qrbbis")) return {.offsetSezione = 17};
     if (E(archivio, "\\usr\\red6\\qpbis")) return {.offsetSezione = 19, .offsetNumElem = 20, .numElem = 1};
     if (E(archivio, "\\usr\\red6\\qfc"))

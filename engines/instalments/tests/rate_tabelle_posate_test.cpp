@@ -153,6 +153,34 @@ TEST_F(RatePosate, AThousandInThreeFromThe31stOfJulyWithoutVat) {
     EXPECT_EQ(Testo(sesta.data(), T("QRTPERCRATA")), "1.32");
 }
 
+// The demo declarants with debts have quadri CC and AI, so their plans open; the others have
+// neither. Verdi's second advances come from his quadri: the flat-rate tax on rents from quadro
+// LC's own record (row 0) as its form writes it, 240.00; his IRPEF from RN's section "A", which
+// the demo does not lay.
+TEST_F(RatePosate, TheDemoDeclarantsWithDebtsHaveQuadriCCAndAIAndTheirSecondAdvances) {
+    Usa(true);
+    struct Caso {
+        const char* cf;
+        bool compilati;
+    } casi[] = {{kRossi, true}, {kBianchi, true}, {"VRDGPP75M10L219I", true}, {kGalli, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cf);
+        ApriDichiarante(c.cf);
+        for (const char* q : {"740_CC", "740_AI"}) {
+            DescrittoreQuadro* d = dich_->TrovaQuadro(q);
+            ASSERT_NE(d, nullptr) << q;
+            EXPECT_EQ(d->Stato().Compilato(), c.compilati) << q;
+        }
+    }
+    ApriDichiarante("VRDGPP75M10L219I");
+    ASSERT_EQ(Carica(), 1);
+    EXPECT_EQ(Testo(riep_.data(), R("QRTIIACCCED")), "240.00");
+    EXPECT_EQ(Testo(riep_.data(), R("QRTIIACCIRPEF")), "0.00");
+    EXPECT_EQ(Testo(riep_.data(), R(Nn("QRTDEB", 2))), "2345.00");
+    EXPECT_EQ(Testo(riep_.data(), R(Nn("QRTDEB", 63))), "160.00");
+    EXPECT_EQ(Testo(riep_.data(), R("QRTTOTALI")), "3743.00");  // 2345 + 300 + 938 + 160
+}
+
 // The collaborators that the plan adds up come from the prospect of quadro RR, an archive every
 // root holds with its key: the rows of the declarant's section 1 in row order, an empty row
 // skipped, another declarant's rows left out.

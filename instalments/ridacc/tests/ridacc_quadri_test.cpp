@@ -102,10 +102,12 @@ TEST_F(Quadri, WithoutTheSecondRecordItsAmountsCountZero) {
     EXPECT_TRUE(Vuoto("RIDPRESF241"));
 }
 
-// Quadro LC's record is its row 0 at 19 (bytes 17-18 blank), as its form writes it.
 TEST_F(Quadri, CedolareSeccaTakesNinetyFivePerCentOfItsBase) {
     ApriModello("740");
-    Posa("/usr/diz4/qlc", Chiave({{19, 2, 1}}), Rec(' ', 17, {{19, 0}}, {{64, "1000"}, {209, "300"}}));
+    // Quadro LC as its descriptor keeps it: rows numbered at 19, the quadro's own record row 0,
+    // a building's record row 1.
+    Posa("/usr/diz4/qlc", Chiave({{19, 2, 1}}), Rec(' ', -1, {{19, 0}}, {{64, "1000"}, {209, "300"}}));
+    Posa("/usr/diz4/qlc", Chiave({{19, 2, 1}}), Rec(' ', -1, {{19, 1}}, {{64, "7"}, {209, "7"}}));
     sbCaricaImportiQuadri(2, *rec_, dich_.get());
     EXPECT_DOUBLE_EQ(V("RIDIMPONIB2"), 950);
     EXPECT_DOUBLE_EQ(V("RID1RATAACC2"), 300);
