@@ -117,7 +117,13 @@ void ImportazioneGruppo::Esegui(int j) {
     const std::string dichiarante = Trim(DichiarazioneCorrente().CodiceFiscale());
     if (!consolidato) {
         std::string regime = DichiarazioneCorrente().Regime();
-        if (!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !DichiarazioneCorrente().AccodaElementi()) {
+        // A line that leaves the section letter to its post-import member ("TIPORECORDSEZIONE"
+        // without a value) cannot tell its own stored rows from the declarant's rows of every
+        // other section: the first of those would be taken over and overwritten. Its rows are
+        // always new ones, numbered by the member.
+        const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
+        if ((!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !DichiarazioneCorrente().AccodaElementi()) ||
+            (sezioneDalMembro && !gruppo_.EsisteExt)) {
             ModContr::ScriviChiavePrimoElemento(CodiceFiscaleGrezzo(), d, regime);
         } else if (ModContr::LeggiPrimoElemento(CodiceFiscaleGrezzo(), d, regime) &&
             ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, regime) == 0) {

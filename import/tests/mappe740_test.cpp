@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/resolver.h"
+#include "engines/expenses/ponte_rn.h"
 #include "import/credimpte.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
@@ -533,4 +534,83 @@ TEST_F(Mappa740, EachNewDeclarantOfTheFileTakesACodeOfItsOwn) {
         EXPECT_EQ(d.quadri[0].quadro, "FD");
         EXPECT_EQ(d.quadri[0].record, 1);
     }
+}
+
+// Quadro RP: each row of the return reaches the post-import member its archive line names. Every
+// row lands under its section letter, the quadro's main record marks the row's prospect switch
+// (the flag update each member ends with) and the member's own work shows in one field.
+TEST_F(Mappa740, EachExpenseRowOfQuadroRPReachesItsPostImportMember) {
+    RegistraDichiarante();
+    // The deductions ask the total-income library for the total income, which the program loads
+    // beside the expenses library: here it answers no income.
+    ponte_rn::RegistraPonteRN({.WsbSettaAmbienteRd4qrn02 = [] { return 2022; },
+                               .WCalcolaRedditoComplessivoRN = [](char*, char*) { return 0; },
+                               .WCalcolaPrevidenzaComplementare = [](char*, char*) { return 0; }});
+    struct Svuota {
+        ~Svuota() { ponte_rn::RegistraPonteRN({}); }
+    } svuota;
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(file, "RPF23",
+                                 {Riga('B', kCf, 1),
+                                  Riga('D', kCf, 1,
+                                       {{"RP004001", "2"},       {"RP004002", "2000,00"},   // vehicles
+                                        {"RP005001", "2"},       {"RP005002", "1000,00"},   // guide dogs
+                                        {"RP007001", "3000,00"},                            // mortgage
+                                        {"RP014002", "5000,00"}, {"RP014003", "700,00"},    // leasing
+                                        {"RP022002", "1200,00"},                            // spouse
+                                        {"RP026001", "6"},       {"RP026002", "400,00"},    // deductions
+                                        {"RP032002", "100000,00"}, {"RP032003", "2000,00"},  // dwellings let
+                                        {"RP034001", "4000,00"},                            // start-up
+                                        {"RP041001", "2020"},    {"RP041002", "9000,00"},   // renovation
+                                        {"RP057001", "3"},       {"RP057002", "8000,00"},   // furniture, 1st
+                                        {"RP057003", "800,00"},  {"RP057004", "2"},         // and 2nd line
+                                        {"RP057005", "5000,00"}, {"RP057006", "500,00"},
+                                        {"RP058002", "6000,00"},                            // young couples
+                                        {"RP059001", "2"},       {"RP059002", "3000,00"},   // VAT class A/B
+                                        {"RP071001", "1"},       {"RP071002", "365"}})});   // tenants
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+    auto principale = Leggi(1, 7, Chiave(kRP, "M"));
+    ASSERT_TRUE(principale);
+    struct Caso {
+        const char* membro;
+        const char* sezione;
+        int modulo;
+        const char* interruttore;  // the row's prospect switch in the main record, "" when none
+        const char* campo;         // a field the member (or its routine) fills
+        double valore;
+    };
+    const Caso casi[] = {
+        {"QuadroRPQOVHand", "Q", 1, "RPF0057", "RED_RATAHAND1", 500.00},
+        {"CaniGuidaQOV", "T", 1, "RPF0073", "RED_RATA2", 250.00},
+        {"MutuiAbitazionePrincipaleQOV", "3", 1, "RPF0091", "REDINTPASDETINT", 3000.00},
+        {"QuadroRPQOV_SpeseLeasing", "[", 1, "RPF1381", "REDSPESAD_LOCAZ", 5000.00},
+        {"QuadroRP_AssegnoConiuge", "L", 1, "RPF0322", "REDIMPORTOCUD1", 1200.00},
+        {"MultiRigaDeduc_QOV", "A", 37, "RPF0425", "REDIMPORTOCUD1", 400.00},  // row kind of code 6
+        {"QuadroRP_AbitazDateLocaz", "j", 1, "", "REDRATA_LOCAZ", 2900.00},
+        {"QuadroRP_StartUp", "n", 1, "RPF0977", "RED_MT1R1", 4000.00},
+        {"QuadroRPQOVEdil", "N", 1, "RPF1053", "RED_SPESETOTALE", 9000.00},
+        {"QuadroRP_SpeseRistrutturazArredo", "w", 1, "", "REDANNORATA1", 2020},
+        {"QuadroRP_SpeseRistrutturazArredo", "w", 2, "", "RED_SPESADETRAI", 5000.00},
+        {"QuadroRPQOV_DetrazArredamentoGiovani", "*", 1, "", "REDANNORATA1", 2016},
+        {"QuadroRPQOV_DetrazArredamentoIva", "?", 1, "", "REDANNORATA1", 2021},
+        {"MultiRigaLocaz_QOV", "x", 1, "", "RED_GIORNI", 365},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.membro);
+        auto riga = Leggi(2, 8, Chiave(kRP, c.sezione, c.modulo));
+        ASSERT_TRUE(riga) << c.sezione << " " << c.modulo;
+        EXPECT_DOUBLE_EQ(riga->Field(c.campo).Numero(), c.valore) << c.campo;
+        if (*c.interruttore) {
+            EXPECT_EQ(principale->Field(c.interruttore).Testo(), "S");
+        }
+    }
+    // The rows whose section their member decides are new rows: none took over a stored row of
+    // another section (the mortgage row, the first one of the declarant, keeps only its own).
+    auto mutuo = Leggi(2, 8, Chiave(kRP, "3"));
+    ASSERT_TRUE(mutuo);
+    EXPECT_EQ(mutuo->Field("REDCODTELE_MUL").Testo(), "");
+    EXPECT_EQ(mutuo->Field("REDCODTELE_LOC").Testo(), "");
+    // The dwellings let reach the main record's own totals (flag update of kind "j").
+    EXPECT_DOUBLE_EQ(principale->Field("REDSPESABIT_LOC").Numero(), 100000.00);
 }

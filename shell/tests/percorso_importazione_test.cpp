@@ -130,6 +130,42 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiRedditiPFSiImportaDalMenuConIlSuo
     EXPECT_NE(passi.esito.find("31022023"), std::string::npos) << passi.esito;
 }
 
+// The demo return file of every other shipped map, one after the other from the same menu entry
+// with its kind chosen: the report names each declaration of the file as imported.
+TEST_F(PercorsoImportazione, IlFileTelematicoDiOgniModelloSiImportaDalMenuConIlSuoEsito) {
+    Avvia();
+    f_->resize(1280, 900);
+    QApplication::setActiveWindow(f_);
+    struct Caso {
+        const char* procedura;
+        const char* file;
+        std::vector<std::string> dichiarazioni;
+        const char* foto;
+    };
+    const Caso casi[] = {
+        {"730", "73023_DIMOSTRATIVO", {"RSSMRA80A01H501U"}, "importazione_730"},
+        {"750", "RSP23_DIMOSTRATIVO", {"12345670017", "45678900012"}, "importazione_750"},
+        {"760", "RSC23_DIMOSTRATIVO", {"23456780015", "56789010011"}, "importazione_760"},
+        {"76B", "RNC23_DIMOSTRATIVO", {"34567890013"}, "importazione_76b"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.file);
+        messaggi_->Pulisci();
+        Passi passi;
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                             Importa(c.procedura, false, QString::fromLatin1(c.file), passi, c.foto)));
+        EXPECT_EQ(passi.titoli, (std::vector<std::string>{"Importazione da file", "Importazione da telematico",
+                                                          "Esito dell'importazione"}))
+            << ::testing::PrintToString(messaggi_->Testi());
+        EXPECT_NE(passi.esito.find("Dichiarazioni importate: " + std::to_string(c.dichiarazioni.size()) + " su " +
+                                   std::to_string(c.dichiarazioni.size())),
+                  std::string::npos)
+            << passi.esito;
+        for (const auto& d : c.dichiarazioni)
+            EXPECT_NE(passi.esito.find(d + ": importata"), std::string::npos) << d << "\n" << passi.esito;
+    }
+}
+
 // The XML return file of the demo, through the same menu entry with the XML format chosen: only
 // its ".xml" files are offered, and the report lists its three declarations.
 TEST_F(PercorsoImportazione, IlFileXMLDiRedditiPFSiImportaDalloStessoMenu) {
