@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -485,6 +486,25 @@ TEST_F(Mappa740, TheDemoXmlFileHandsEveryCreditRowToItsPostImportMember) {
     const std::vector<std::string> attesi{"BNCLRA82C45F205Z L3", "RSSMRA80A01H501U L3", "RSSMRA80A01H501U 6A",
                                           "VRDGPP75M10L219I 6A", "VRDGPP75M10L219I L3"};
     EXPECT_EQ(codici, attesi);
+    // Each declaration's frontispiece: the declarant with the names of the file, each with a
+    // code of its own (QuadroFD_BBQOV).
+    struct Atteso {
+        const char *cf, *cognome, *nome;
+    };
+    std::set<long> codiciDichiaranti;
+    for (const Atteso& a : {Atteso{"RSSMRA80A01H501U", "ROSSI", "MARIO"}, Atteso{"BNCLRA82C45F205Z", "BIANCHI", "LAURA"},
+                            Atteso{"VRDGPP75M10L219I", "VERDI", "GIUSEPPE"}}) {
+        auto fd = Leggi(1, 1, [&a](Record& r) {
+            r.Field("D4TR").SetValue("A");
+            r.Field("D4COFI").SetValue(a.cf);
+        });
+        ASSERT_TRUE(fd) << a.cf;
+        EXPECT_EQ(fd->Field("D4COGNOME").Testo(), a.cognome);
+        EXPECT_EQ(fd->Field("D4NOME").Testo(), a.nome);
+        codiciDichiaranti.insert(static_cast<long>(fd->Field("D4CODICE").Intero()));
+    }
+    EXPECT_EQ(codiciDichiaranti.size(), 3u);
+    EXPECT_EQ(codiciDichiaranti.count(0), 0u);
 }
 
 // Declarants new to the archives: each frontispiece takes the next code after the highest, so

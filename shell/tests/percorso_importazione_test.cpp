@@ -167,7 +167,8 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiOgniModelloSiImportaDalMenuConIlS
 }
 
 // The XML return file of the demo, through the same menu entry with the XML format chosen: only
-// its ".xml" files are offered, and the report lists its three declarations.
+// its ".xml" files are offered, and the report lists its three declarations, each with its
+// frontispiece and credit rows.
 TEST_F(PercorsoImportazione, IlFileXMLDiRedditiPFSiImportaDalloStessoMenu) {
     Avvia();
     f_->resize(1280, 900);
@@ -178,7 +179,10 @@ TEST_F(PercorsoImportazione, IlFileXMLDiRedditiPFSiImportaDalloStessoMenu) {
     EXPECT_EQ(passi.titoli.size(), 3u) << ::testing::PrintToString(passi.titoli);
     EXPECT_EQ(passi.elencati, std::vector<std::string>{"RPF23_DIMOSTRATIVO.xml"});
     for (const char* cf : {"RSSMRA80A01H501U", "BNCLRA82C45F205Z", "VRDGPP75M10L219I"})
-        EXPECT_NE(passi.esito.find(std::string(cf) + ": importata"), std::string::npos) << cf << "\n" << passi.esito;
+        EXPECT_NE(passi.esito.find(std::string(cf) + ": importata, elementi importati: quadro FD 1, quadro RU"),
+                  std::string::npos)
+            << cf << "\n"
+            << passi.esito;
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
 
