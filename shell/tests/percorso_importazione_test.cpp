@@ -186,6 +186,23 @@ TEST_F(PercorsoImportazione, IlFileXMLDiRedditiPFSiImportaDalloStessoMenu) {
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
 
+// With a declarant open the import of whole files, which writes every declarant of the files,
+// is refused with its warning and no dialog opens.
+TEST_F(PercorsoImportazione, ConUnDichiaranteApertoLImportazioneDaFileChiedeDiChiuderlo) {
+    Avvia();
+    f_->resize(1280, 900);
+    QApplication::setActiveWindow(f_);
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                         CercaDichiarante(QStringLiteral("ROSSI"))));
+    ASSERT_EQ(CodiceFiscaleAperto(), "RSSMRA80A01H501U");
+    messaggi_->Pulisci();
+    Passi passi;
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                         Importa("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "importazione_aperto")));
+    EXPECT_EQ(passi.titoli, std::vector<std::string>{});
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{importazione::TestoDichiaranteAperto});
+}
+
 // Quadro RU of ROSSI, new: "Riporto da telematico" opens the file choice on the telematic
 // folder with its files listed, the demo file's RU rows are carried, the panel says what it
 // carried and the imported modules are reached with the section's record arrows.
