@@ -2,7 +2,7 @@
 // return opened from the chooser shows its ISA box; the activity code typed in the form gives the
 // box its sheet; "Compila" opens the sheet over the form, values are typed and Esc closes it
 // keeping them; closing the quadro says they would be lost; F10 saves the quadro and stores the
-// sheet, which the quadro opened again shows.
+// sheet, which the quadro opened again shows. Quadri RE and RG carry the box as well.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QElapsedTimer>
@@ -148,6 +148,51 @@ TEST_F(IsaQuadroImpresa, LaSchedaCompilataNelQuadroRFSiSalvaRegistrandoIlQuadro)
     Attendi();
     EXPECT_EQ(FinestraForm(), nullptr);
     EXPECT_TRUE(messaggi_->Testi().empty()) << ::testing::PrintToString(messaggi_->Testi());
+}
+
+// Quadri RE and RG carry the box as RF does, on the sheet of the activity typed in the form; a
+// sheet nobody typed into leaves the closing question as it is for any quadro.
+TEST_F(IsaQuadroImpresa, IQuadriREeRGMostranoIlRiquadroSullaSchedaDellAttivita) {
+    Avvia();
+    f_->resize(1400, 960);
+    QApplication::setActiveWindow(f_);
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                         CercaDichiarante(QStringLiteral("FERRARI"))));
+    ASSERT_EQ(CodiceFiscaleAperto(), kFerrari) << ::testing::PrintToString(dialoghi_);
+    struct Caso {
+        const char* quadro;
+        const char* campoAttivita;
+        const char* campoIsa;
+        const char* attivita;
+        const char* isa;
+        const char* rigo;
+    };
+    const Caso casi[] = {
+        {"740_RE", "QECOATT07", "QECODSTUDIO07", "691201", "AK02U", "RE1"},
+        {"740_RG", "QGCODATT07", "QGCODICESTU07", "452010", "CG40U", "RG1"},
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(DoppioClicQuadro(c.quadro)) << c.quadro;
+        suite::ui::FinestraMotore* f = FinestraForm();
+        ASSERT_NE(f, nullptr) << c.quadro << ": " << ::testing::PrintToString(messaggi_->Testi());
+        messaggi_->Pulisci();
+        DigitaCampo(*f, c.campoAttivita, QString::fromLatin1(c.attivita));
+        kelelecont23ctl::ucStatoISA* box = kelelecont23ctl::StatoIsaDelForm(*f);
+        ASSERT_NE(box, nullptr) << c.quadro;
+        EXPECT_EQ(box->lblRigo()->text().toStdString(), c.rigo);
+        ASSERT_NE(box->schedaisa(), nullptr) << c.quadro << ": " << ::testing::PrintToString(messaggi_->Testi());
+        EXPECT_EQ(box->schedaisa()->CodiceIsa(), c.isa) << c.quadro;
+        EXPECT_EQ(f->TestoMostrato(c.campoIsa).toStdString(), c.isa) << c.quadro;
+        Fotografa(*f, (std::string("isa_quadro_") + c.rigo + ".png").c_str());
+        messaggi_->Pulisci();
+        messaggi_->Accoda(suite::vbNo);
+        Attiva(*f);
+        QTest::keyClick(f, Qt::Key_Escape);
+        Attendi();
+        EXPECT_EQ(messaggi_->Testi(), Testi{"I dati risultano essere variati. Si desidera effettuare il salvataggio?"})
+            << c.quadro;
+        EXPECT_EQ(FinestraForm(), nullptr) << c.quadro;
+    }
 }
 
 }  // namespace
