@@ -15,6 +15,7 @@
 #include "isa_controls/compagno_form.h"
 #include "isa_controls/ucstatoisa.h"
 #include "percorso_fixture.h"
+#include "ui/kelinput.h"
 #include "ucisapanel.h"
 
 using namespace prova_percorso;
@@ -150,8 +151,9 @@ TEST_F(IsaQuadroImpresa, LaSchedaCompilataNelQuadroRFSiSalvaRegistrandoIlQuadro)
     EXPECT_TRUE(messaggi_->Testi().empty()) << ::testing::PrintToString(messaggi_->Testi());
 }
 
-// Quadri RE and RG carry the box as RF does, on the sheet of the activity typed in the form; a
-// sheet nobody typed into leaves the closing question as it is for any quadro.
+// Quadri RE and RG carry the box as RF does, on the sheet of the activity typed in the form; a code
+// typed in the box goes into the form; a sheet nobody typed into leaves the closing question as it
+// is for any quadro.
 TEST_F(IsaQuadroImpresa, IQuadriREeRGMostranoIlRiquadroSullaSchedaDellAttivita) {
     Avvia();
     f_->resize(1400, 960);
@@ -166,10 +168,11 @@ TEST_F(IsaQuadroImpresa, IQuadriREeRGMostranoIlRiquadroSullaSchedaDellAttivita) 
         const char* attivita;
         const char* isa;
         const char* rigo;
+        const char* campoCausa;  // typed into the box when given
     };
     const Caso casi[] = {
-        {"740_RE", "QECOATT07", "QECODSTUDIO07", "691201", "AK02U", "RE1"},
-        {"740_RG", "QGCODATT07", "QGCODICESTU07", "452010", "CG40U", "RG1"},
+        {"740_RE", "QECOATT07", "QECODSTUDIO07", "691201", "AK02U", "RE1", nullptr},
+        {"740_RG", "QGCODATT07", "QGCODICESTU07", "452010", "CG40U", "RG1", "QGESCLUSTUDI"},
     };
     for (const auto& c : casi) {
         ASSERT_TRUE(DoppioClicQuadro(c.quadro)) << c.quadro;
@@ -184,6 +187,25 @@ TEST_F(IsaQuadroImpresa, IQuadriREeRGMostranoIlRiquadroSullaSchedaDellAttivita) 
         EXPECT_EQ(box->schedaisa()->CodiceIsa(), c.isa) << c.quadro;
         EXPECT_EQ(f->TestoMostrato(c.campoIsa).toStdString(), c.isa) << c.quadro;
         Fotografa(*f, (std::string("isa_quadro_") + c.rigo + ".png").c_str());
+        if (c.campoCausa) {
+            // An exclusion cause typed in the box, which leaves no sheet to fill: on the user's word
+            // the sheet goes, and the form's cause and ISA code follow the box.
+            messaggi_->Pulisci();
+            messaggi_->Accoda(suite::vbYes);
+            QLineEdit* causa = box->InputEsclusione()->Editor();
+            ASSERT_NE(causa, nullptr);
+            QTest::mouseClick(causa, Qt::LeftButton);
+            QTest::keyClick(causa, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(causa, QStringLiteral("3"));
+            QTest::keyClick(causa, Qt::Key_Tab);
+            Attendi();
+            ASSERT_EQ(messaggi_->Testi().size(), 1u) << ::testing::PrintToString(messaggi_->Testi());
+            EXPECT_EQ(messaggi_->Testi()[0].rfind("Esiste una scheda ISA attualmente collegata", 0), 0u);
+            box = kelelecont23ctl::StatoIsaDelForm(*f);
+            EXPECT_EQ(box->schedaisa(), nullptr);
+            EXPECT_EQ(f->TestoMostrato(c.campoCausa), "3");
+            EXPECT_EQ(f->TestoMostrato(c.campoIsa), "");
+        }
         messaggi_->Pulisci();
         messaggi_->Accoda(suite::vbNo);
         Attiva(*f);
