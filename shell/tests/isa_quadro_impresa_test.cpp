@@ -3,6 +3,7 @@
 // box its sheet; "Compila" opens the sheet over the form, values are typed and Esc closes it
 // keeping them; closing the quadro says they would be lost; F10 saves the quadro and stores the
 // sheet, which the quadro opened again shows. Quadri RE and RG carry the box as well.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QElapsedTimer>
@@ -117,17 +118,30 @@ TEST_F(IsaQuadroImpresa, LaSchedaCompilataNelQuadroRFSiSalvaRegistrandoIlQuadro)
                     "Si desidera effettuare il salvataggio?"});
     ASSERT_EQ(FinestraForm(), f);
 
-    // F10: the quadro saved, the box's checks listed (the demo frontispiece ticks no ISA box), the
-    // sheet stored all the same on the user's word.
+    // F10 with No to storing the sheet despite the box's findings (the demo frontispiece ticks no
+    // ISA box): the quadro's record is saved, the window stays on it with the sheet's values.
+    const std::string domanda = "Il riquadro ISA riporta delle segnalazioni bloccanti (elenco \"Controlli del riquadro "
+                                "ISA\").\r\nConfermare comunque i quadri d'impresa e salvare le schede ISA?";
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbNo);
+    Attiva(*f);
+    QTest::keyClick(f, Qt::Key_F10);
+    Attendi(10);
+    EXPECT_EQ(messaggi_->Testi(), Testi{domanda});
+    ASSERT_EQ(FinestraForm(), f);
+    EXPECT_TRUE(f->Compagno()->Modificato());
+    auto* stato = f->findChild<QLabel*>(QStringLiteral("StatoForm"));
+    ASSERT_NE(stato, nullptr);
+    EXPECT_EQ(stato->text().toStdString(), "Quadro registrato; i dati del riquadro non sono stati salvati.");
+    Fotografa(*f, "isa_quadro_rf_controlli.png");
+
+    // F10 again, the sheet stored all the same on the user's word.
     messaggi_->Pulisci();
     messaggi_->Accoda(suite::vbYes);
     Attiva(*f);
     QTest::keyClick(f, Qt::Key_F10);
     Attendi(10);
-    EXPECT_EQ(messaggi_->Testi(),
-              (Testi{"Il riquadro ISA riporta delle segnalazioni bloccanti (elenco \"Controlli del riquadro ISA\").\r\n"
-                     "Confermare comunque i quadri d'impresa e salvare le schede ISA?",
-                     "Confermata la scheda ISA del quadro RF (AG01U): salvata."}));
+    EXPECT_EQ(messaggi_->Testi(), (Testi{domanda, "Confermata la scheda ISA del quadro RF (AG01U): salvata."}));
     EXPECT_EQ(FinestraForm(), nullptr);
     EXPECT_TRUE(f_->Dichiarazione->Quadro("740_RF")->Stato().Compilato());
 

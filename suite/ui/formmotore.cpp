@@ -1053,7 +1053,7 @@ bool FinestraMotore::ConfermaUscita() {
     if (!DaSalvare()) return true;
     const int r = MostraMessaggio(DomandaSalvataggio(), Pulsanti::SiNoAnnulla, Icona::Domanda, windowTitle().toStdString());
     if (r == vbCancel) return false;
-    if (r == vbYes) return Registra() == EsitoRegistrazione::Salvato;
+    if (r == vbYes) return Registra() == EsitoRegistrazione::Salvato && !compagnoNonSalvato_;
     modificato_ = false;
     return true;
 }
