@@ -356,6 +356,8 @@ bool ucrd6ro102::CancellaOperazione() {
     DopoCancellazione(cancellata);
     for (const auto& r : sezioneV) DopoCancellazioneRV(Dichiarazione(), m_oDisattivazione, "760_RV3", r);
     for (const auto& r : sezioneVI) DopoCancellazioneRV(Dichiarazione(), m_oDisattivazione, "760_RV4", r);
+    // The compiled marks of the page and of both sections follow what is left in the archives.
+    for (const char* quadro : {"760_RV2", "760_RV3", "760_RV4"}) Dichiarazione()->AggiornaStatoQuadro(quadro, true, true);
     // The operation that takes its place: the lowest number left, or a new one under the same number.
     int primo = 0;
     for (const auto& r : operazioni.record)

@@ -490,6 +490,7 @@ TEST_F(SocietaOperazione, CancellareUnOperazioneCancellaAncheLeSueSocieta) {
     EXPECT_EQ(archivio("rd6quarv2", "RO1DENOM"), Nomi{"SECONDA SCISSIONE"});
     EXPECT_EQ(archivio("rd6quarv3", "RO2DENOM"), Nomi{"ZETA SRL"});
     EXPECT_EQ(archivio("rd6quarv4", "RO3DENOM"), Nomi{"ZETA SRL"});
+    EXPECT_TRUE(dich_->TrovaQuadro("760_RV2")->Stato().Compilato());
     EXPECT_EQ(h->reckey()->Field("QUNUQUA").Intero(), 2);
     EXPECT_EQ(p->RecordPannello()->Field("RO1DENOM").Testo(), "SECONDA SCISSIONE");
     ASSERT_EQ(p->ucRedQuadriMul1(0)->Elementi().size(), 1u);
@@ -513,6 +514,8 @@ TEST_F(SocietaOperazione, CancellareUnOperazioneCancellaAncheLeSueSocieta) {
     EXPECT_EQ(p->RecordPannello()->Field("RO1NUMELE").Intero(), 2);
     EXPECT_TRUE(p->RecordPannello()->Field("RO1DENOM").Testo().empty());
     EXPECT_TRUE(p->ucRedQuadriMul1(0)->Elementi().empty());
+    for (const char* quadro : {"760_RV2", "760_RV3", "760_RV4"})
+        EXPECT_FALSE(dich_->TrovaQuadro(quadro)->Stato().Compilato()) << quadro;
 
     // An operation never stored: refused in the open, not reported as done.
     messaggi_->Pulisci();
