@@ -48,6 +48,8 @@ QString Sigla(long codice) {
 
 }  // namespace
 
+bool DaSalvare(const cSchedaISA* s) { return s && s->SchedaCaricata() && (s->ImVar() != 1 || s->SomeThingChanged()); }
+
 std::shared_ptr<Record> RecordQuadroDemo(long codice, const std::string& attivita, int causa) {
     const DatiQuadroImpresa* q = fnDatiQuadroImpresa(codice);
     if (!q) return nullptr;
@@ -186,8 +188,6 @@ bool cOspiteQuadriImpresa::RiportoDaIva(int i, const std::function<void(QDialog&
 
 namespace {
 
-// A sheet the host has to store on confirmation: loaded, and new or changed since it was read.
-bool DaSalvare(const cSchedaISA* s) { return s && s->SchedaCaricata() && (s->ImVar() != 1 || s->SomeThingChanged()); }
 
 QString Elenco(const QStringList& quadri) {
     return quadri.size() == 1 ? QStringLiteral("del quadro ") + quadri.front()
@@ -207,23 +207,26 @@ QStringList cOspiteQuadriImpresa::DaConfermare() const {
     return v;
 }
 
-bool cOspiteQuadriImpresa::Conferma() {
+bool ConfermaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadri, suite::ui::Log* elenco,
+                       bool avvisaNessuna) {
     bool esito = false;
     Frontiera("Quadri d'impresa ISA", [&] {
         // 1. The checks of every box, as each quadro's panel runs them before its save.
         suite::RegistroMessaggi log;
         bool salvataggio = true;
-        for (auto& q : m_Quadri) q.stato->ControlliF10(&salvataggio, &log);
-        m_Log->ClearMessages();
+        for (const auto& [sigla, stato] : quadri) stato->ControlliF10(&salvataggio, &log);
+        elenco->ClearMessages();
         for (const auto& v : log.Voci()) {
-            m_Log->setActiveSection(QString::fromStdString(isa::TestoPerVideo(v.gruppo)));
-            m_Log->AddMessaggio(v.tipo, QString::fromStdString(isa::TestoPerVideo(v.testo)), QString::fromStdString(v.campo));
+            elenco->setActiveSection(QString::fromStdString(isa::TestoPerVideo(v.gruppo)));
+            elenco->AddMessaggio(v.tipo, QString::fromStdString(isa::TestoPerVideo(v.testo)), QString::fromStdString(v.campo));
         }
-        const bool bloccanti = !m_Log->Show();
-        const QStringList quadri = DaConfermare();
-        if (quadri.isEmpty()) {
+        const bool bloccanti = !elenco->Show();
+        bool qualcuna = false;
+        for (const auto& [sigla, stato] : quadri) qualcuna = qualcuna || DaSalvare(stato->schedaisa().get());
+        if (!qualcuna) {
             esito = true;
-            Avvisa(QStringLiteral("Nessuna modifica delle schede ISA da confermare."), suite::Icona::Informazione);
+            if (avvisaNessuna)
+                Avvisa(QStringLiteral("Nessuna modifica delle schede ISA da confermare."), suite::Icona::Informazione);
             return;
         }
         if (bloccanti &&
@@ -233,15 +236,14 @@ bool cOspiteQuadriImpresa::Conferma() {
             return;
         // 2. The sheets stored, one by one.
         QStringList salvate, chiuse, fallite;
-        for (auto& q : m_Quadri) {
-            const std::shared_ptr<cSchedaISA> s = q.stato->schedaisa();
+        for (const auto& [quadro, stato] : quadri) {
+            const std::shared_ptr<cSchedaISA> s = stato->schedaisa();
             if (!DaSalvare(s.get())) continue;
-            const QString sigla = Sigla(q.codice) + QStringLiteral(" (") + QString::fromStdString(s->CodiceIsa()) +
-                                  QStringLiteral(")");
-            if (q.stato->DichiarazioneChiusa()) chiuse << sigla;
+            const QString sigla = quadro + QStringLiteral(" (") + QString::fromStdString(s->CodiceIsa()) + QStringLiteral(")");
+            if (stato->DichiarazioneChiusa()) chiuse << sigla;
             else if (s->Save()) salvate << sigla;
             else fallite << sigla;
-            q.stato->Refresh();
+            stato->Refresh();
         }
         esito = fallite.isEmpty() && chiuse.isEmpty();
         if (!salvate.isEmpty())
@@ -256,6 +258,12 @@ bool cOspiteQuadriImpresa::Conferma() {
                    suite::Icona::Critico);
     });
     return esito;
+}
+
+bool cOspiteQuadriImpresa::Conferma() {
+    std::vector<std::pair<QString, ucStatoISA*>> quadri;
+    for (const auto& q : m_Quadri) quadri.emplace_back(Sigla(q.codice), q.stato);
+    return ConfermaSchedeIsa(quadri, m_Log, true);
 }
 
 bool cOspiteQuadriImpresa::PuoChiudere() {

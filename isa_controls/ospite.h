@@ -38,6 +38,7 @@ class Log;
 }
 class QTabWidget;
 class Dichiarazione;
+class cSchedaISA;
 
 namespace kelelecont23ctl {
 
@@ -58,6 +59,18 @@ struct QuadroOspite {
 // from the descriptors "isaqre", "isaqrf", "isaqrg" with the fields of the ISA box added.
 // nullptr when the descriptor cannot be loaded.
 std::shared_ptr<Record> RecordQuadroDemo(long codice, const std::string& attivita = "", int causa = 0);
+
+// A sheet to store when its quadro is confirmed: loaded, and new or changed since it was read.
+bool DaSalvare(const cSchedaISA* s);
+
+// Confirms the business quadri of these boxes ("RF", box) as their panels' save does: every box's
+// checks go into `elenco` (section "ISA - Dati attività", then the sheet's own); with blocking
+// findings the user chooses whether to store the sheets all the same (default No); then every
+// sheet to store is stored and the user is told which were stored and which not (a closed return
+// stores nothing). `avvisaNessuna`: also say when no sheet needed it. True when every sheet to
+// store was stored (also when none needed it).
+bool ConfermaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadri, suite::ui::Log* elenco,
+                       bool avvisaNessuna);
 
 class cOspiteQuadriImpresa : public QWidget {
     Q_OBJECT

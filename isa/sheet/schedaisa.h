@@ -199,8 +199,8 @@ public:
     void ControlliIngresso(suite::RegistroMessaggi* = nullptr) {}
 
     // ---- surroundings (schedaisa_modale.cpp) ----
-    // Opens the sheet window on this sheet, modally, for a caller inside a return; warns when the
-    // return is closed (and the sheet then saves nothing).
+    // Opens the sheet window on this sheet, modally and by link, for a caller inside a return;
+    // warns when the return is closed (and the sheet then saves nothing).
     void ShowModal(IAppContainer* contenitore);
     bool Disattivazione(Oggetto*) { return false; }
 

@@ -38,6 +38,9 @@ void cSchedaISA::ShowModal(IAppContainer* contenitore) {
     std::shared_ptr<IAppContainer> c;
     if (contenitore) c = std::dynamic_pointer_cast<IAppContainer>(contenitore->shared_from_this());
     studi->Contenitore(c);
+    // The window works for its opener: Esc closes it (keeping the sheet for the opener to store)
+    // instead of leaving the sheet, and F2 deletes nothing.
+    if (auto finestra = studi->frmGestione()) finestra->ByLink(true);
     studi->Flags(19);
     studi->Buffer("A" + std::string(2047, ' '));
     auto sp = std::make_shared<SchedaParam>();

@@ -432,17 +432,19 @@ bool frmSchedaISA::Form_QueryUnload() {
     const std::string quadro = QuadroImpresaScheda().empty() ? "d'impresa" : QuadroImpresaScheda();
     if (!propria_) {
         // The sheet is the business quadro's: it keeps the values until that quadro is confirmed.
-        suite::MostraMessaggio(promemoria + "\r\nLe modifiche si salvano con \"Conferma\" del quadro " + quadro +
-                                   ": senza la conferma i valori immessi andranno persi.",
+        suite::MostraMessaggio(promemoria + "\r\nLe modifiche si salvano confermando il quadro " + quadro +
+                                   " (\"Registra (F10)\" nel quadro, \"Conferma\" nel riquadro dei quadri d'impresa): "
+                                   "senza la conferma i valori immessi andranno persi.",
                                suite::Pulsanti::OK, suite::Icona::Informazione, "ATTENZIONE");
         return true;
     }
     // A sheet opened from the menu belongs to no quadro: closing the window drops what was typed.
     return suite::MostraMessaggio(promemoria + "\r\nQuesta scheda è stata aperta dal menu: si salva aprendola con "
-                                               "\"Compila\" dal quadro " + quadro +
-                                      " (menu \"Dichiarazione\", \"Riquadro ISA dei quadri d'impresa\") e confermando "
-                                      "il quadro con \"Conferma\".\r\nChiudendo ora i valori immessi andranno persi. "
-                                      "Chiudere la scheda?",
+                                               "\"Compila\" dal riquadro ISA del quadro " + quadro +
+                                      ", nel quadro della dichiarazione (registrandolo con \"Registra (F10)\") o nel "
+                                      "riquadro dei quadri d'impresa (menu \"Dichiarazione\", \"Riquadro ISA dei quadri "
+                                      "d'impresa\") confermandolo con \"Conferma\".\r\nChiudendo ora i valori immessi "
+                                      "andranno persi. Chiudere la scheda?",
                                   suite::Pulsanti::SiNo, suite::Icona::Esclamazione, "ATTENZIONE", 1) == suite::vbYes;
 }
 

@@ -4,12 +4,14 @@
 // frame, inside the program's MDI area. Its face towards the plug-in class `cStudi` is
 // IMainForm; the sheet comes with Show (element 0 of Param, a SchedaParam). The window never
 // stores the sheet: the sheet is stored with the business quadro of the return, and the window
-// reminds the user of that when it closes with changes, naming the quadro and its "Conferma"; a
+// reminds the user of that when it closes with changes, naming the quadro and how it is confirmed
+// ("Registra (F10)" in the quadro's form, "Conferma" in the host of the business quadri); a
 // sheet the window opened itself from its key frame belongs to no quadro, so closing it with
 // changes says where sheets are saved and asks first, since the values typed are lost.
 //
 // Shown modally (Mode 1, the business quadro's "Compila"), the window opens on its own over the
-// modal window that opened it, modal in its turn; otherwise it goes into the frame's MDI area.
+// window that opened it, modal in its turn, and by link: Esc closes it as "Chiudi" does, leaving
+// the sheet to its quadro; otherwise it goes into the frame's MDI area.
 //
 // Sizes are kept in twips (15 to a pixel): the window opens at the size of the settings section
 // "IsaSettings" (`WindowState`, `Width`, `Height`; first opening 18525 x 9270) and never gets

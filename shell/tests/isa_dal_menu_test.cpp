@@ -232,7 +232,8 @@ TEST_F(IsaDalMenu, UnaSchedaCompilataDalQuadroDImpresaSiConfermaSiRiapreESiStamp
     ASSERT_EQ(nellaScheda.size(), 1u);
     EXPECT_EQ(nellaScheda[0],
               "Si ricorda di confermare il quadro d'impresa per salvare le modifiche effettuate alla Scheda ISA.\r\n"
-              "Le modifiche si salvano con \"Conferma\" del quadro RF: senza la conferma i valori immessi andranno persi.");
+              "Le modifiche si salvano confermando il quadro RF (\"Registra (F10)\" nel quadro, \"Conferma\" nel riquadro "
+              "dei quadri d'impresa): senza la conferma i valori immessi andranno persi.");
     EXPECT_EQ(nelRiquadro, (std::vector<std::string>{
                                "Il riquadro ISA riporta delle segnalazioni bloccanti (elenco \"Controlli del riquadro "
                                "ISA\").\r\nConfermare comunque i quadri d'impresa e salvare le schede ISA?",

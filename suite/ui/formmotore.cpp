@@ -353,6 +353,18 @@ std::optional<fs::path> TrovaDescrizioneForm(const std::string& quadro) {
 
 void RegistraHookQuadro(const std::string& quadro, const TabellaHook& hook) { Registro()[quadro] = hook; }
 
+namespace {
+std::map<std::string, FabbricaCompagnoForm>& Compagni() {
+    static std::map<std::string, FabbricaCompagnoForm> m;
+    return m;
+}
+}  // namespace
+
+void RegistraCompagnoForm(const std::string& quadro, FabbricaCompagnoForm fabbrica) {
+    if (fabbrica) Compagni()[quadro] = std::move(fabbrica);
+    else Compagni().erase(quadro);
+}
+
 const TabellaHook* HookQuadro(const std::string& quadro) {
     auto it = Registro().find(quadro);
     return it == Registro().end() ? nullptr : &it->second;
@@ -448,8 +460,18 @@ FinestraMotore::FinestraMotore(const TabellaHook& hook, QWidget* parent) : QWidg
 }
 
 FinestraMotore::~FinestraMotore() {
+    compagno_.reset();
     // A window taken away without its close still gives the library its Chiusura.
     motore_.Chiudi();
+}
+
+bool FinestraMotore::DaSalvare() const { return modificato_ || (compagno_ && compagno_->Modificato()); }
+
+std::string FinestraMotore::DomandaSalvataggio() const {
+    std::string d = "I dati risultano essere variati. Si desidera effettuare il salvataggio?";
+    if (compagno_ && compagno_->Modificato() && !compagno_->AvvisoPerdita().empty())
+        d = compagno_->AvvisoPerdita() + "\r\n" + d;
+    return d;
 }
 
 const RecordForm& FinestraMotore::Corrente() const {
@@ -519,6 +541,13 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
     Costruisci();
     MostraValori();
     stato_->setText(motore_.Esistente() ? QString() : QStringLiteral("Nuovo quadro"));
+    if (!compagno_)
+        if (auto f = Compagni().find(quadro); f != Compagni().end() && f->second) {
+            compagno_ = f->second(*this);
+            if (QWidget* w = compagno_ ? compagno_->Riquadro() : nullptr)
+                if (auto* v = qobject_cast<QVBoxLayout*>(layout())) v->insertWidget(v->indexOf(pagine_), w);
+        }
+    if (compagno_) compagno_->RecordMostrato();
     return true;
 }
 
@@ -795,6 +824,7 @@ void FinestraMotore::MostraValori() {
         v.editor->setCursorPosition(0);
     }
     AggiornaBarra();
+    if (compagno_) compagno_->RecordMostrato();
 }
 
 FinestraMotore::Voce* FinestraMotore::VocePer(const std::string& campo, int riga) {
@@ -947,6 +977,7 @@ EsitoCampo FinestraMotore::Lascia(Voce& v) {
 
 EsitoRegistrazione FinestraMotore::Registra() {
     if (!motore_.Aperto()) return EsitoRegistrazione::NonAperto;
+    compagnoNonSalvato_ = false;
     // A field being edited is stored first.
     if (Voce* v = VocePer(focusWidget())) {
         EsitoCampo e = Lascia(*v);
@@ -969,6 +1000,7 @@ EsitoRegistrazione FinestraMotore::Registra() {
             // The main record was written with the prospect.
             if (prospetto) modificatoPrincipale_ = false;
             stato_->setText(prospetto ? QStringLiteral("Prospetto registrato") : QStringLiteral("Quadro registrato"));
+            compagnoNonSalvato_ = compagno_ && !prospetto && !compagno_->DopoRegistrazione();
             break;
         case EsitoRegistrazione::BloccatoDalLog:
         case EsitoRegistrazione::RifiutatoControlli:
@@ -987,6 +1019,10 @@ EsitoRegistrazione FinestraMotore::Salva() {
     const bool prospetto = motore_.InProspetto();
     const EsitoRegistrazione r = Registra();
     if (r != EsitoRegistrazione::Salvato) return r;
+    if (compagnoNonSalvato_) {
+        stato_->setText(QStringLiteral("Quadro registrato; i dati del riquadro non sono stati salvati."));
+        return EsitoRegistrazione::BloccatoDalLog;
+    }
     if (prospetto) {
         // F10 on a prospect: back to the main record, which the save brought up to date.
         const int prima = motore_.Tipo();
@@ -1014,11 +1050,10 @@ void FinestraMotore::SegnaRegistrato() {
 
 bool FinestraMotore::ConfermaUscita() {
     if (Voce* v = VocePer(focusWidget())) Lascia(*v);
-    if (!modificato_) return true;
-    const int r = MostraMessaggio("I dati risultano essere variati. Si desidera effettuare il salvataggio?",
-                                  Pulsanti::SiNoAnnulla, Icona::Domanda, windowTitle().toStdString());
+    if (!DaSalvare()) return true;
+    const int r = MostraMessaggio(DomandaSalvataggio(), Pulsanti::SiNoAnnulla, Icona::Domanda, windowTitle().toStdString());
     if (r == vbCancel) return false;
-    if (r == vbYes) return Registra() == EsitoRegistrazione::Salvato;
+    if (r == vbYes) return Registra() == EsitoRegistrazione::Salvato && !compagnoNonSalvato_;
     modificato_ = false;
     return true;
 }
@@ -1150,9 +1185,8 @@ bool FinestraMotore::ChiudiQuadro() {
             if (!Vai(0, 0, false)) return false;
         }
         if (Voce* v = VocePer(focusWidget())) Lascia(*v);
-        if (modificato_) {
-            int r = MostraMessaggio("I dati risultano essere variati. Si desidera effettuare il salvataggio?",
-                                    Pulsanti::SiNoAnnulla, Icona::Domanda, windowTitle().toStdString());
+        if (DaSalvare()) {
+            int r = MostraMessaggio(DomandaSalvataggio(), Pulsanti::SiNoAnnulla, Icona::Domanda, windowTitle().toStdString());
             if (r == vbCancel) return false;
             if (r == vbYes) return Salva() == EsitoRegistrazione::Salvato;
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +49,10 @@ class QTabWidget;
 //              for saving first;
 //   rows       a kind with rows shows them on a page of their own, one line per row, with
 //              "Aggiungi riga" and "Elimina riga";
+//   companion  a quadro with a companion (RegistraCompagnoForm) shows its widget over the pages;
+//              the companion hears of every record shown, stores its part after each save of
+//              the main record (when it cannot, F10 leaves the window open on the saved record),
+//              and its changes count as unsaved changes of the quadro;
 //   Esc/close  unsaved changes are offered for saving first; then Chiusura. Esc on a prospect
 //              goes back to the main record. Closing takes the MDI sub-window that holds the
 //              window away with it.
@@ -147,6 +152,30 @@ const TabellaHook* HookQuadro(const std::string& quadro);
 // records itself.
 const TabellaHook& HookQuadroSemplice();
 
+class FinestraMotore;
+
+// What a quadro's form carries beside its records' fields and stores with the quadro (the ISA box
+// of a business quadro and the sheet it links): made by quadro key when the window opens the
+// quadro, its widget shown over the pages, dropped with the window.
+class CompagnoForm {
+public:
+    virtual ~CompagnoForm() = default;
+    // The widget over the pages; nullptr for none.
+    virtual QWidget* Riquadro() = 0;
+    // The form shows its record again: opened, moved to another record, a field stored.
+    virtual void RecordMostrato() {}
+    // Changes of its own that the quadro's save would store.
+    virtual bool Modificato() const = 0;
+    // The quadro's main record was saved: it stores its own part, saying what went wrong. False
+    // (its part not stored) keeps the window open on the saved record.
+    virtual bool DopoRegistrazione() = 0;
+    // Said before the question about saving when it holds changes: what is lost without the save.
+    virtual std::string AvvisoPerdita() const = 0;
+};
+using FabbricaCompagnoForm = std::function<std::unique_ptr<CompagnoForm>(FinestraMotore&)>;
+// Registers the companion of the quadro key; an empty function removes it.
+void RegistraCompagnoForm(const std::string& quadro, FabbricaCompagnoForm fabbrica);
+
 class FinestraMotore : public QWidget {
     Q_OBJECT
 public:
@@ -193,6 +222,7 @@ public:
     // What the record bar says ("Record 2 di 3", "Nuovo record").
     QString Posizione() const;
     QTabWidget* Pagine() const { return pagine_; }
+    CompagnoForm* Compagno() const { return compagno_.get(); }
 
 signals:
     // The quadro closed (after Chiusura); the host takes the window away.
@@ -229,10 +259,15 @@ private:
     void DopoSpostamento(int tipoPrima);
     void SegnaRegistrato();
     void Congeda();
+    // Modified, or a companion with changes: the question about saving, with the companion's words.
+    bool DaSalvare() const;
+    std::string DomandaSalvataggio() const;
     Voce* VocePer(const std::string& campo, int riga = 0);
     Voce* VocePer(QObject* editor);
 
     MotoreForm motore_;
+    std::unique_ptr<CompagnoForm> compagno_;
+    bool compagnoNonSalvato_ = false;  // the last save stored the record but not the companion's part
     DescrizioneForm descr_;
     std::vector<Voce> voci_;
     std::string errore_;

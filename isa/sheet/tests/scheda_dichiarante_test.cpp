@@ -362,6 +362,22 @@ TEST_F(Dichiarante, IlGeneratoreTelematicoScriveLeSchedeDelDichiarante) {
 
 // ---- modal window and adaptation entry ----------------------------------------------------------------
 
+// The window the entry class hands out: it keeps what its opener sets.
+class FinestraProva : public IMainForm {
+public:
+    bool ByLink() override { return perLink; }
+    void ByLink(bool v) override { perLink = v; }
+    std::string Buffer() override { return {}; }
+    void Buffer(const std::string&) override {}
+    bool Execute(const std::string&) override { return true; }
+    void Show(std::int16_t&, Variante&) override {}
+    std::string Caption() override { return {}; }
+    bool Cancel() override { return false; }
+    std::int32_t Flags() override { return 0; }
+    void Flags(std::int32_t) override {}
+    bool perLink = false;
+};
+
 class StudiProva : public IMainGest {
 public:
     void Show(std::int16_t& Mode, Variante& Param) override {
@@ -369,9 +385,10 @@ public:
         auto sp = std::dynamic_pointer_cast<SchedaParam>(Param[0].Riferimento());
         scheda = sp ? sp->scheda : nullptr;
         if (scheda) abilitato = scheda->LST()->Pannelli().Item("F01").Campi.Item("F0100101").Abilitato;
+        perLinkAlloShow = finestra->perLink;
     }
     bool Execute(const std::string&) override { return true; }
-    std::shared_ptr<IMainForm> frmGestione() override { return nullptr; }
+    std::shared_ptr<IMainForm> frmGestione() override { return finestra; }
     void frmGestione(std::shared_ptr<IMainForm>) override {}
     void Contenitore(std::shared_ptr<IAppContainer>) override {}
     std::string Buffer() override { return buffer; }
@@ -386,6 +403,8 @@ public:
     bool abilitato = true;
     std::string buffer;
     std::int32_t flags = 0;
+    std::shared_ptr<FinestraProva> finestra = std::make_shared<FinestraProva>();
+    bool perLinkAlloShow = false;
 };
 
 TEST_F(Dichiarante, FinestraModale) {
@@ -397,6 +416,8 @@ TEST_F(Dichiarante, FinestraModale) {
     EXPECT_EQ(studi->modo, 1);
     EXPECT_EQ(studi->scheda, s.get());
     EXPECT_EQ(studi->flags, 19);
+    // The window opens by link: Esc closes it and leaves the sheet to its opener.
+    EXPECT_TRUE(studi->perLinkAlloShow);
     EXPECT_EQ(studi->buffer.size(), 2048u);
     EXPECT_FALSE(studi->abilitato);
     EXPECT_TRUE(s->LST()->Pannelli().Item("F01").Campi.Item("F0100101").Abilitato);

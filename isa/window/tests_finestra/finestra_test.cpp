@@ -313,7 +313,8 @@ TEST_F(FinestraIsa, PromemoriaAllaChiusuraConModifiche) {
     // The sheet is the business quadro's (quadro RF): where it is confirmed, and what is lost without.
     EXPECT_EQ(messaggi_->Mostrati()[0].testo,
               "Si ricorda di confermare il quadro d'impresa per salvare le modifiche effettuate alla Scheda ISA.\r\n"
-              "Le modifiche si salvano con \"Conferma\" del quadro RF: senza la conferma i valori immessi andranno persi.");
+              "Le modifiche si salvano confermando il quadro RF (\"Registra (F10)\" nel quadro, \"Conferma\" nel riquadro "
+              "dei quadri d'impresa): senza la conferma i valori immessi andranno persi.");
     EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "ATTENZIONE");
     EXPECT_EQ(messaggi_->Mostrati()[0].pulsanti, suite::Pulsanti::OK);
     EXPECT_FALSE(g.Caricata());

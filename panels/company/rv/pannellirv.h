@@ -128,9 +128,13 @@ protected:
 
 private:
     std::string Grezzo(const char* macro) const;
+    // "DELETE": after the user's consent the operation on show and its companies of sections V
+    // and VI are deleted in one batch, and the page moves to the lowest operation left (a new one
+    // under the same number when none is). An operation never stored is refused with a message.
+    bool CancellaOperazione();
     // The sections keyed on the operation of the host's key record; `segui`: the attached
-    // sections read their lists again when the operation changed.
-    void SezioniSullOperazione(bool segui);
+    // sections read their lists again when the operation changed (`sempre`: also when not).
+    void SezioniSullOperazione(bool segui, bool sempre = false);
     std::map<int, suite::ui::KelInput*> input_;
     std::map<int, suite::ui::KelCheck*> check_;
     std::map<int, suite::ui::KelCombo*> combo_;

@@ -11,7 +11,10 @@
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "panels/company/common/chiamate760.h"
+#include "isam/isam.h"
+#include "records/records.h"
 #include "ret/dichiarazione.h"
+#include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include <QLineEdit>
 #include "ui/kelcontrolli.h"
@@ -250,7 +253,7 @@ bool ucrd6ro102::Carica() {
     return ucPannello760::Carica();
 }
 
-void ucrd6ro102::SezioniSullOperazione(bool segui) {
+void ucrd6ro102::SezioniSullOperazione(bool segui, bool sempre) {
     auto rk = Padre() ? Padre()->reckey() : nullptr;
     if (!rk || !rk->Fields().Trova("QUNUQUA")) return;
     // The companies' RONUMOPER stands where the key record holds the operation's number, in the
@@ -261,7 +264,7 @@ void ucrd6ro102::SezioniSullOperazione(bool segui) {
         if (!m) continue;
         const bool cambiata = m->ChiaveElementi() != chiave;
         m->ChiaveElementi(chiave);
-        if (segui && cambiata && m->Attaccato()) {
+        if (segui && (cambiata || sempre) && m->Attaccato()) {
             m->SeguiElementoOspite();
             seguite = true;
         }
@@ -271,7 +274,108 @@ void ucrd6ro102::SezioniSullOperazione(bool segui) {
     if (seguite) SincronizzaAmbiente();
 }
 
+namespace {
+
+// The records of one archive of the quadro: the descriptor's archive 0 read from start to end.
+struct ArchivioOperazioni {
+    Pds pds;
+    int h = -1;
+    std::vector<std::string> record;
+    bool Leggi(const char* descrittore) {
+        if (!pds.Load(descrittore) || (h = pds.Handle(0)) < 0) return false;
+        const DefinizioneArchivio* d = isam::Definizione(h);
+        const int scansione = pds.SecondoHandle(0);
+        if (!d || scansione < 0 || isamkey(scansione, 0) != 0) return false;
+        std::string r(static_cast<std::size_t>(d->lunghezzaRecord), ' ');
+        for (int e = isamrf(scansione, r.data(), 0); e == 0; e = isamrn(scansione, r.data(), 0)) record.push_back(r);
+        return true;
+    }
+};
+
+// A record of the declarant `cf` in section `sezione`, with `numero` as a 2-byte integer at `offset`
+// (or any number when `offset` is negative).
+bool DelDichiarante(const std::string& r, const std::string& cf, char sezione, int offset, int numero) {
+    if (r.size() < 27 || r[0] != 'A' || r[17] != sezione) return false;
+    std::string c = r.substr(1, 16);
+    while (!c.empty() && (c.back() == ' ' || c.back() == '\0')) c.pop_back();
+    if (c != cf) return false;
+    return offset < 0 || ldint(r.data() + offset) == numero;
+}
+
+}  // namespace
+
+bool ucrd6ro102::CancellaOperazione() {
+    if (!m_oRecord || !Dichiarazione()) return false;
+    auto rk = Padre() ? Padre()->reckey() : nullptr;
+    const int n = static_cast<int>(rk && rk->Fields().Trova("QUNUQUA") ? rk->Field("QUNUQUA").Intero()
+                                                                       : m_oRecord->Field("RO1NUMELE").Intero());
+    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
+    const int offsetNumero = m_oRecord->Field("RO1NUMELE").Start();
+    ArchivioOperazioni operazioni, societa, attivita;
+    if (!operazioni.Leggi("rd6quarv2") || !societa.Leggi("rd6quarv3") || !attivita.Leggi("rd6quarv4")) {
+        suite::MostraMessaggio("Impossibile aprire gli archivi del quadro RV: l'operazione non è stata cancellata.",
+                               suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        return false;
+    }
+    std::string cancellata;
+    for (const auto& r : operazioni.record)
+        if (DelDichiarante(r, cf, '2', offsetNumero, n)) cancellata = r;
+    if (cancellata.empty()) {
+        suite::MostraMessaggio("L'operazione visualizzata non è stata registrata: non c'è nulla da cancellare.",
+                               suite::Pulsanti::OK, suite::Icona::Informazione, gTitoloQuadro);
+        return false;
+    }
+    // Its companies: the records of sections V and VI keyed on its number.
+    std::vector<std::string> sezioneV, sezioneVI;
+    for (const auto& r : societa.record)
+        if (DelDichiarante(r, cf, '3', OffsetOperazioneSezioni, n)) sezioneV.push_back(r);
+    for (const auto& r : attivita.record)
+        if (DelDichiarante(r, cf, '4', OffsetOperazioneSezioni, n)) sezioneVI.push_back(r);
+    const std::size_t quante = std::max(sezioneV.size(), sezioneVI.size());
+    const std::string domanda =
+        quante == 0 ? std::string("Si desidera cancellare l'operazione visualizzata?")
+                    : "Si desidera cancellare l'operazione visualizzata con le società che vi partecipano (" +
+                          std::to_string(quante) + ")?";
+    if (suite::MostraMessaggio(domanda, suite::Pulsanti::SiNo, suite::Icona::Domanda, gTitoloQuadro, 1) != suite::vbYes)
+        return false;
+    // The operation and its companies go together or not at all.
+    bool ok = isam::InizioLottoComune() == 0;
+    ok = ok && isamdr(operazioni.h, cancellata.data()) == 0;
+    for (const auto& r : sezioneV) ok = ok && isamdr(societa.h, r.data()) == 0;
+    for (const auto& r : sezioneVI) ok = ok && isamdr(attivita.h, r.data()) == 0;
+    const int errore = get_iserrno();
+    if (ok) ok = isam::ConfermaLottoComune() == 0;
+    else isam::AnnullaLottoComune();
+    if (!ok) {
+        suite::MostraMessaggio(std::string("Errore nella cancellazione dell'operazione: ") + isam::DescrizioneErrore(errore) +
+                                   ". L'operazione e le sue società sono rimaste negli archivi.",
+                               suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        return false;
+    }
+    m_oRecord->setChanged(false);
+    DopoCancellazione(cancellata);
+    for (const auto& r : sezioneV) DopoCancellazioneRV(Dichiarazione(), m_oDisattivazione, "760_RV3", r);
+    for (const auto& r : sezioneVI) DopoCancellazioneRV(Dichiarazione(), m_oDisattivazione, "760_RV4", r);
+    // The compiled marks of the page and of both sections follow what is left in the archives.
+    for (const char* quadro : {"760_RV2", "760_RV3", "760_RV4"}) Dichiarazione()->AggiornaStatoQuadro(quadro, true, true);
+    // The operation that takes its place: the lowest number left, or a new one under the same number.
+    int primo = 0;
+    for (const auto& r : operazioni.record)
+        if (r != cancellata && DelDichiarante(r, cf, '2', -1, 0)) {
+            const int k = ldint(r.data() + offsetNumero);
+            if (k > 0 && (primo == 0 || k < primo)) primo = k;
+        }
+    if (rk && rk->Fields().Trova("QUNUQUA")) rk->Field("QUNUQUA").SetValue(primo > 0 ? primo : n);
+    CaricaElemento();
+    // The sections read their lists again, also under the same number.
+    SezioniSullOperazione(true, true);
+    return true;
+}
+
 bool ucrd6ro102::Execute(const std::string& sAzione, bool bManaged) {
+    // The host leaves the deletion of an operation to the page: its companies live in the
+    // archives of sections V and VI, keyed on its number.
+    if (Maiuscolo760(sAzione) == "DELETE") return CancellaOperazione();
     const bool esito = ucPannello760::Execute(sAzione, bManaged);
     // A move to another operation of the archive: the key record and the sections follow it.
     if (esito && VerboSpostamento(Maiuscolo760(sAzione)) && m_oRecord && m_oRecord->Field("QQTRSEZ").Testo() == "2") {

@@ -6,9 +6,11 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
 
 #include "ambiente_rv.h"
+#include "isam/isam.h"
 #include "panels/company/rv/sottopannellirv.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
@@ -423,6 +425,102 @@ TEST_F(SocietaOperazione, OgniOperazioneElencaLeSueSocieta) {
     EXPECT_TRUE(v->ElementoNuovo());
     EXPECT_EQ(Sezione<ucrd6ro202>(p, 0)->RecordElemento()->Field("RONUMOPER").Intero(), 3);
     EXPECT_EQ(Sezione<ucrd6ro302>(p, 1)->RecordElemento()->Field("RONUMOPER").Intero(), 3);
+}
+
+// Deleting an operation from its page takes its companies of both sections with it and leaves the
+// other operation's; the page moves to the operation left, and one never stored is refused.
+TEST_F(SocietaOperazione, CancellareUnOperazioneCancellaAncheLeSueSocieta) {
+    const auto scrivi = [this](const char* descrittore, const std::string& pre, const char* sezione, int operazione,
+                               int numero, const char* denominazione) {
+        Pds d;
+        ASSERT_TRUE(d.Load(descrittore));
+        auto r = d.Record(0);
+        r->fdArchivio(d.Handle(0));
+        r->Clear();
+        r->Field(pre + "TR").SetValue("A");
+        r->Field(pre + "COFI").SetValue(cf_);
+        r->Field(pre == "RO1" ? "QQTRSEZ" : pre + "TRSEZ").SetValue(sezione);
+        r->Field("RONUMOPER").SetValue(pre == "RO1" ? 1 : operazione);
+        r->Field(pre + "NUMELE").SetValue(pre == "RO1" ? operazione : numero);
+        r->Field(pre + "DENOM").SetValue(denominazione);
+        ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
+    };
+    // The names stored for the company in a descriptor's archive (its section is the descriptor's last
+    // digit), in key order.
+    const auto archivio = [this](const char* descrittore, const std::string& campo) {
+        const char sezione = descrittore[std::strlen(descrittore) - 1];
+        std::vector<std::string> v;
+        Pds d;
+        if (!d.Load(descrittore)) return v;
+        auto r = d.Record(0);
+        const int h = d.Handle(0);
+        std::string b(static_cast<std::size_t>(isam::Definizione(h)->lunghezzaRecord), ' ');
+        isamkey(h, 0);
+        for (int e = isamrf(h, b.data(), 0); e == 0; e = isamrn(h, b.data(), 0)) {
+            r->setBuffer(b);
+            if (b.compare(1, cf_.size(), cf_) == 0 && b[17] == sezione) v.push_back(r->Field(campo).Testo());
+        }
+        return v;
+    };
+    using Nomi = std::vector<std::string>;
+    scrivi("rd6quarv2", "RO1", "2", 1, 0, "PRIMA FUSIONE");
+    scrivi("rd6quarv2", "RO1", "2", 2, 0, "SECONDA SCISSIONE");
+    scrivi("rd6quarv3", "RO2", "3", 1, 1, "BETA SRL");
+    scrivi("rd6quarv3", "RO2", "3", 1, 2, "GAMMA SRL");
+    scrivi("rd6quarv4", "RO3", "4", 1, 1, "BETA SRL");
+    scrivi("rd6quarv3", "RO2", "3", 2, 1, "ZETA SRL");
+    scrivi("rd6quarv4", "RO3", "4", 2, 1, "ZETA SRL");
+    HostQuadro* h = ApriRV2();
+    ucrd6ro102* p = PaginaDi(h);
+    ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    ASSERT_EQ(p->RecordPannello()->Field("RO1NUMELE").Intero(), 1);
+
+    // No to the question: nothing goes.
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbNo);
+    EXPECT_FALSE(h->EseguiVerbo("DELETE"));
+    ASSERT_EQ(messaggi_->Testi(), Nomi{"Si desidera cancellare l'operazione visualizzata con le società che vi "
+                                       "partecipano (2)?"});
+    EXPECT_EQ(archivio("rd6quarv3", "RO2DENOM"), (Nomi{"BETA SRL", "GAMMA SRL", "ZETA SRL"}));
+
+    // Yes: operation 1 and its companies of both sections go in one batch; operation 2 is shown.
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbYes);
+    ASSERT_TRUE(h->EseguiVerbo("DELETE")) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(archivio("rd6quarv2", "RO1DENOM"), Nomi{"SECONDA SCISSIONE"});
+    EXPECT_EQ(archivio("rd6quarv3", "RO2DENOM"), Nomi{"ZETA SRL"});
+    EXPECT_EQ(archivio("rd6quarv4", "RO3DENOM"), Nomi{"ZETA SRL"});
+    EXPECT_TRUE(dich_->TrovaQuadro("760_RV2")->Stato().Compilato());
+    EXPECT_EQ(h->reckey()->Field("QUNUQUA").Intero(), 2);
+    EXPECT_EQ(p->RecordPannello()->Field("RO1DENOM").Testo(), "SECONDA SCISSIONE");
+    ASSERT_EQ(p->ucRedQuadriMul1(0)->Elementi().size(), 1u);
+    ASSERT_EQ(p->ucRedQuadriMul1(1)->Elementi().size(), 1u);
+    EXPECT_EQ(Campo("rd6quarv3", p->ucRedQuadriMul1(0)->Elementi()[0], "RO2DENOM"), "ZETA SRL");
+    const auto cancellazioni = kelrd6mul03::Registro().Chiamate("WsbAggiornaFlag760Mul03");
+    std::vector<std::string> quadri;
+    for (const auto& c : cancellazioni) quadri.push_back(c.testi.at(0));
+    EXPECT_EQ(quadri, (Nomi{"760_RV2", "760_RV3", "760_RV3", "760_RV4"}));
+    Fotografa("rv_operazione_cancellata");
+
+    // The last one: the page then holds a new operation under the same number, with no companies.
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbYes);
+    ASSERT_TRUE(h->EseguiVerbo("DELETE"));
+    EXPECT_EQ(messaggi_->Testi(), Nomi{"Si desidera cancellare l'operazione visualizzata con le società che vi "
+                                       "partecipano (1)?"});
+    EXPECT_TRUE(archivio("rd6quarv2", "RO1DENOM").empty());
+    EXPECT_TRUE(archivio("rd6quarv3", "RO2DENOM").empty());
+    EXPECT_TRUE(archivio("rd6quarv4", "RO3DENOM").empty());
+    EXPECT_EQ(p->RecordPannello()->Field("RO1NUMELE").Intero(), 2);
+    EXPECT_TRUE(p->RecordPannello()->Field("RO1DENOM").Testo().empty());
+    EXPECT_TRUE(p->ucRedQuadriMul1(0)->Elementi().empty());
+    for (const char* quadro : {"760_RV2", "760_RV3", "760_RV4"})
+        EXPECT_FALSE(dich_->TrovaQuadro(quadro)->Stato().Compilato()) << quadro;
+
+    // An operation never stored: refused in the open, not reported as done.
+    messaggi_->Pulisci();
+    EXPECT_FALSE(h->EseguiVerbo("DELETE"));
+    EXPECT_EQ(messaggi_->Testi(), Nomi{"L'operazione visualizzata non è stata registrata: non c'è nulla da cancellare."});
 }
 
 }  // namespace
