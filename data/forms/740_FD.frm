@@ -49,7 +49,7 @@ CAMPO D4FLAGEST 0 Non residenti "Schumacker" (X)
 PAGINA Dichiarazione per altri
 TESTO Riservato a chi presenta la dichiarazione per altri
 CAMPO D4SOTCOFI 0 Codice fiscale del sottoscrittore
-CAMPO D4TIPODICH 0 Codice carica (7: erede)
+CAMPO D4E4CODICECARIC 0 Codice carica (7: erede)
 CAMPO D4DATACAR 0 Data carica
 CAMPO D4SOCCOFI 0 Codice fiscale società o ente dichiarante
 CAMPO D4SOTCOGN 0 Cognome

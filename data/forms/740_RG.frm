@@ -15,6 +15,8 @@ TESTO Determinazione del reddito
 CAMPO RGIMP0370 0 Reddito (perdita) d'impresa
 CAMPO RGIMP0399 0 Reddito netto d'impresa
 CAMPO RGIMP0094 0 Percentuale
+CAMPO RGIMP0427 0 Perdite d'impresa
+CAMPO RGIMP0997 0 Perdite d'impresa compensabili
 CAMPO RGIMP0927 0 Ritenute d'acconto
 TESTO Componenti
 RIGO RG10

@@ -290,7 +290,7 @@ protected:
         r.Progresso = &progresso;
         r.Lettere = importazione::LettereElementi();
         r.Dispatcher = std::make_unique<CGestFunzioni>();
-        importazione::StartImportazione(";" + File(i).string());
+        importazione::StartImportazione({File(i).string()});
     }
 
     // Declarant i: whole when its building and its contract are stored, each once.

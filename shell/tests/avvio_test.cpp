@@ -99,10 +99,14 @@ protected:
 
 TEST_F(Avvio, DebugTraAltreParoleAvviaInDebugConIConteggiNelTitolo) {
     StendiRadiceDemo();
+    suite::AmbienteCancella("PathARC");
     ASSERT_EQ(Main("x DEBUG y"), EsitoAvvio::Continua);
     auto* f = frmMdiDravonWindows::Istanza();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(std::string(getenv("KELDEBUG")), "1");
+    // the data root is the suite's archive path in the environment as well
+    EXPECT_EQ(suite::AmbienteLeggi("PATHARC"), radice_.string());
+    suite::AmbienteCancella("PathARC");
     EXPECT_EQ(hWndLanciatore, 0);
     QRegularExpression titolo(
         "^GDI objects: iniziali <\\d+> correnti <\\d+> USER objects: iniziali <\\d+> correnti <\\d+>$");

@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "engines/totals/rn_interno.h"
 #include "radice_posata.h"
 #include "regole_2022.h"
 
@@ -164,6 +165,39 @@ TEST_F(RNSuRadicePosata, IlQuadroLCDigitatoRaggiungeRN) {
     ASSERT_TRUE(f && f->Aperta());
     EXPECT_EQ(f->Motore().Testo("RNIMP0526"), "200.00");
     EXPECT_TRUE(messaggi_->Testi().empty()) << messaggi_->Testi().front();
+}
+
+// A plain quadro typed in its form and saved, as the user does.
+void Digita(const char* quadro, std::initializer_list<std::pair<const char*, const char*>> campi) {
+    suite::ui::FinestraMotore q(suite::ui::HookQuadroSemplice());
+    ASSERT_TRUE(q.Apri(quadro)) << q.Errore();
+    for (const auto& [campo, valore] : campi)
+        EXPECT_EQ(q.Digita(campo, QString::fromUtf8(valore)), EsitoCampo::Accettato) << campo;
+    ASSERT_EQ(q.Salva(), EsitoRegistrazione::Salvato);
+}
+
+// Quadro RD typed in its form (the first module of section "1", the record every reader of RD
+// takes): its income and withholdings reach RN.
+TEST_F(RNSuRadicePosata, IlRedditoDiRDDigitatoRaggiungeRN) {
+    Digita("740_RD", {{"RDIMP0722", "2.000,00"}, {"RDIMP0757", "150,00"}});
+    auto f = Apri("740_RN");
+    ASSERT_TRUE(f && f->Aperta());
+    EXPECT_EQ(f->Motore().Testo("RNIMP0288"), "2000.00");
+    EXPECT_EQ(f->Motore().Testo("RNIMP0414"), "150.00");
+    EXPECT_TRUE(messaggi_->Testi().empty()) << messaggi_->Testi().front();
+}
+
+// Quadro RG typed in its form: both shares of its losses that RN carries take the percentage the
+// quadro holds at 94 (50 per cent of 300 and of 1,000, rounded to the euro).
+TEST_F(RNSuRadicePosata, LePerditeDiRGPrendonoLaPercentualeDelQuadro) {
+    Digita("740_RG", {{"RGIMP0094", "50,00"}, {"RGIMP0427", "300,33"}, {"RGIMP0997", "1.000,00"}});
+    auto f = Apri("740_RN");
+    ASSERT_TRUE(f && f->Aperta());
+    char t[32] = {};
+    cfload(t, rn::AQ(), 525, 7, 5, 13, 2);
+    EXPECT_STREQ(t, "150.00");
+    cfload(t, rn::AQ(), 532, 7, 5, 13, 2);
+    EXPECT_STREQ(t, "500.00");
 }
 
 // The sections of quadro RN open the same records and the library computes the quadro as it does

@@ -442,9 +442,10 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
     }
     if (!suffisso.empty()) return std::nullopt;
 
+    // Inside a simulation every open of a current name reaches the simulation's archive, through
+    // either call: the computation libraries open their archives with isamoo.
     int livello = LivelloSimulazione();
-    if (modo == ModoNome::Reindirizza && livello > 0 &&
-        SottoCartella(nome, CartelleRilascio().corrente740))
+    if (livello > 0 && SottoCartella(nome, CartelleRilascio().corrente740))
         return ConfinaArchivio(radice, CartellaSimulazione(livello) + nome);
     return ConfinaArchivio(radice, nome);
 }

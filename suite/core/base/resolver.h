@@ -57,8 +57,8 @@ std::string CartellaSimulazione(int livello);
 unsigned long GenerazioneRadici();
 
 enum class ModoNome {
-    Semplice,    // isamoo: folding and confinement only; a "|" suffix is refused
-    Reindirizza  // RED_isamoo: suffixes, the previous year and the active simulation
+    Semplice,    // isamoo: folding, confinement and the active simulation; a "|" suffix is refused
+    Reindirizza  // RED_isamoo: also the suffixes and the previous year
 };
 
 // Path of the archive without extension (the ISAM library adds its own). Refused too: a name whose

@@ -42,6 +42,8 @@ struct DefinizioneArchivio {
 // root would lead out of it is refused as a name that leaves it (isam::NomeNonValido). On a full
 // disk an archive that no process has open cannot be opened (its shared-memory file cannot be
 // made): isam::DiscoPieno, and the same for every read or write the disk refuses.
+// While a simulation level is active the current names reach the simulation's archives, as with
+// RED_isamoo: the computation libraries open (and count) their archives this way.
 int isamoo(const char* nome, const char* modo, const char* condivisione);
 int isamcl(int h);
 

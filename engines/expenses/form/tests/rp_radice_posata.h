@@ -2,21 +2,16 @@
 // Quadro RP as a user meets it: a demo data root laid by the data-root tool, the individual
 // return open on ROSSI MARIO, the form engine's window with the quadro's shipped description and
 // the expenses library's hooks, the total-income library loaded beside it (its bridge filled as
-// in the program). The root is laid once for every test process of this build: the first process
-// lays it (under a lock) beside the test programs, keyed by the tool's build; each test copies it.
-#include <fcntl.h>
+// in the program). The root is laid once for every test process of this build of the tool and of
+// the shipped data, and each test copies it (tools/prove/radice_modello.h).
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <QApplication>
 #include <QDir>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +21,8 @@
 #include "engines/expenses/aggancio_rp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "tools/prove/radice_modello.h"
 #include "ui/formmotore.h"
-
-extern char** environ;
 
 namespace rpprova {
 
@@ -48,54 +42,14 @@ inline QApplication& Applicazione() {
 
 class RadicePosataRP : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const std::string exe = std::string(REDDITI_BIN_DIR) + "/lay_data_root";
-        std::error_code ec;
-        auto quando = fs::last_write_time(exe, ec).time_since_epoch().count();
-        ASSERT_FALSE(ec) << exe;
-        // A root carries copies of the descriptors, dictionaries and tables: a change to them
-        // lays a new one too.
-        for (const char* cartella : {"descriptors", "dictionaries", "tables"})
-            for (fs::recursive_directory_iterator it(fs::path(REDDITI_DATA_DIR) / cartella, ec), fine; !ec && it != fine;
-                 it.increment(ec))
-                if (it->is_regular_file(ec))
-                    quando = std::max<decltype(quando)>(quando, it->last_write_time(ec).time_since_epoch().count());
-        const fs::path cartella = fs::path(REDDITI_BIN_DIR).parent_path() / "prove_quadro_rp";
-        fs::create_directories(cartella, ec);
-        modello_ = cartella / ("radice_" + std::to_string(quando));
-        const int blocco = ::open((cartella / "posa.lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(blocco, 0);
-        ASSERT_EQ(::flock(blocco, LOCK_EX), 0);
-        const fs::path pronta = modello_.string() + ".pronta";
-        if (!fs::exists(pronta)) {
-            for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
-                if (it->path().filename().string().rfind("radice_", 0) == 0) fs::remove_all(it->path(), ec);
-            Posa(exe, modello_);
-            std::ofstream(pronta) << "\n";
-        }
-        ::close(blocco);
-    }
-    static void Posa(const std::string& exe, const fs::path& radice) {
-        std::string r = radice.string();
-        char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>("--demo"), r.data(), nullptr};
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = -1;
-        ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv, environ), 0);
-        posix_spawn_file_actions_destroy(&fa);
-        int st = 0;
-        ASSERT_EQ(waitpid(pid, &st, 0), pid);
-        ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << "lay_data_root";
-    }
-
     void SetUp() override {
         Applicazione();
         char cartella[] = "/tmp/quadro_rp_XXXXXX";
         ASSERT_NE(mkdtemp(cartella), nullptr);
         base_ = cartella;
         radice_ = base_ / "radice";
-        fs::copy(modello_, radice_, fs::copy_options::recursive);
+        std::string errore;
+        ASSERT_TRUE(radice_modello::CopiaDemo(radice_, errore)) << errore;
         suite::ImpostaLivelloSimulazione(0);
         suite::ImpostaRadiceDati(radice_);
         suite::ImpostaRadiceAnnoPrecedente({});
@@ -150,7 +104,6 @@ protected:
         w.hide();
     }
 
-    static inline fs::path modello_;
     fs::path base_;
     fs::path radice_;
     std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;

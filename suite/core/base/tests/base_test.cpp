@@ -156,7 +156,11 @@ TEST_F(Risolutore, FoldsSeparatorsAndCase) {
 TEST_F(Risolutore, SimulationLevelRedirectsCurrentNamesOnly) {
     ImpostaLivelloSimulazione(3);
     EXPECT_EQ(R("/usr/diz4/qp"), "/REDDITI/SIM03/diz4/qp");
-    EXPECT_EQ(R("/usr/diz4/qp", ModoNome::Semplice), "/diz4/qp");
+    // isamoo's names reach the simulation too; only the suffixes are RED_isamoo's alone.
+    EXPECT_EQ(R("/usr/diz4/qp", ModoNome::Semplice), "/REDDITI/SIM03/diz4/qp");
+    EXPECT_EQ(R("/usr/diz4/qp|S_0", ModoNome::Semplice), "<rifiutato>");
+    EXPECT_EQ(R("/usr/base/cotribu", ModoNome::Semplice), "/base/cotribu");
+    EXPECT_EQ(R("/usr/red/redzfu", ModoNome::Semplice), "/red/redzfu");
     EXPECT_EQ(R("/usr/base/cotribu"), "/base/cotribu");
     EXPECT_EQ(R("/usr/red422/qp"), "/red422/qp");
     EXPECT_EQ(R("/usr/diz422/qp"), "/red422/qp");
