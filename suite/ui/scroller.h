@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "help.h"
 #include "kelpad.h"
 #include "logmessaggi.h"
 
@@ -34,7 +33,7 @@ public:
     // nothing for a control without help, GuidaNonDisponibile for a context of 0 (no topic) and
     // when the file or the topic is missing or holds no text.
     void ShowHelp(double contesto, const QString& testo);
-    static constexpr const char* GuidaNonDisponibile = TestoGuidaQuadroAssente;
+    static constexpr const char* GuidaNonDisponibile = "Guida non disponibile per questo quadro";
     double HelpContext() const { return contesto_; }
     QString HelpText() const { return testoHelp_; }
     // What the help area shows.
