@@ -554,24 +554,28 @@ QString EtichettaDi(const KelControlloBase& c) {
     for (const QLabel* l : finestra->findChildren<QLabel*>())
         if (l->buddy() && (l->buddy() == &c || c.isAncestorOf(l->buddy())) && Leggibile(l->text()))
             return Pulita(l->text());
-    // The nearest caption on the left on the same line, else the nearest one above.
-    const QRect posto = PostoIn(&c, finestra);
-    const QLabel* sinistra = nullptr;
-    const QLabel* sopra = nullptr;
-    int dSinistra = 0, dSopra = 0;
-    for (const QLabel* l : finestra->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(finestra) || !Leggibile(l->text()) || c.isAncestorOf(l)) continue;
-        const QRect r = PostoIn(l, finestra);
-        if (r.right() <= posto.left() + 2 && r.bottom() >= posto.top() && r.top() <= posto.bottom()) {
-            const int d = posto.left() - r.right();
-            if (!sinistra || d < dSinistra) sinistra = l, dSinistra = d;
-        } else if (r.bottom() <= posto.top() + 2 && r.right() >= posto.left() && r.left() <= posto.right()) {
-            const int d = posto.top() - r.bottom();
-            if (!sopra || d < dSopra) sopra = l, dSopra = d;
+    // The nearest caption on the left on the same line, else the nearest one above: first among
+    // the control's own neighbours (its container), then in the wider containers around it, so
+    // that a caption of another frame or bar at the same height is not taken.
+    for (const QWidget* ambito = c.parentWidget(); ambito; ambito = ambito == finestra ? nullptr : ambito->parentWidget()) {
+        const QRect posto = PostoIn(&c, ambito);
+        const QLabel* sinistra = nullptr;
+        const QLabel* sopra = nullptr;
+        int dSinistra = 0, dSopra = 0;
+        for (const QLabel* l : ambito->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(finestra) || !Leggibile(l->text()) || c.isAncestorOf(l)) continue;
+            const QRect r = PostoIn(l, ambito);
+            if (r.right() <= posto.left() + 2 && r.bottom() >= posto.top() && r.top() <= posto.bottom()) {
+                const int d = posto.left() - r.right();
+                if (!sinistra || d < dSinistra) sinistra = l, dSinistra = d;
+            } else if (r.bottom() <= posto.top() + 2 && r.right() >= posto.left() && r.left() <= posto.right()) {
+                const int d = posto.top() - r.bottom();
+                if (!sopra || d < dSopra) sopra = l, dSopra = d;
+            }
         }
+        if (sinistra && dSinistra <= 240) return Pulita(sinistra->text());
+        if (sopra && dSopra <= 80) return Pulita(sopra->text());
     }
-    if (sinistra && dSinistra <= 240) return Pulita(sinistra->text());
-    if (sopra && dSopra <= 80) return Pulita(sopra->text());
     return QString::fromStdString(c.KelMacro());
 }
 
