@@ -940,7 +940,8 @@ EsitoCampo FinestraMotore::Lascia(Voce& v) {
             // The pages may have been built again: the field's editor now.
             QLineEdit* ora = riga ? EditorRiga(riga, def.nome) : Editor(def.nome);
             // A value the hook left as typed is one it refused: it is not saved while it stays.
-            if (Voce* x = VocePer(def.nome, riga); x && !x->mostrato.isEmpty() && NormaleDigitato(*x, t) == x->mostrato)
+            if (Voce* x = VocePer(def.nome, riga); x && !x->mostrato.trimmed().isEmpty() &&
+                NormaleDigitato(*x, t) == x->mostrato.trimmed())
                 rifiuto_ = Rifiuto{def.nome, riga, x->mostrato};
             if (ora) QTimer::singleShot(0, ora, [ora] { ora->setFocus(); ora->selectAll(); });
             break;
