@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -166,6 +167,8 @@ frmAzienda::frmAzienda(ClMdi& contenitore, QWidget* parent) : QDialog(parent), c
     setWindowTitle(QStringLiteral("Selezione Dichiarante"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    // At least the designed size; wider or taller where the search list's columns or the notice
+    // need it (AdattaDimensioni), so that nothing is cut.
     setFixedSize(Px(6255), Px(4620));
 
     auto* v = new QVBoxLayout(this);
@@ -173,7 +176,7 @@ frmAzienda::frmAzienda(ClMdi& contenitore, QWidget* parent) : QDialog(parent), c
     auto* Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
     Frame1->setFrameShape(QFrame::StyledPanel);
-    Frame1->setFixedHeight(Px(1380));
+    Frame1->setMinimumHeight(Px(1380));
     auto* h = new QHBoxLayout(Frame1);
     auto* Image1 = new QLabel(Frame1);
     Image1->setObjectName("Image1");
@@ -265,8 +268,19 @@ void frmAzienda::MyShow() {
     ricerca_->Stato.Collega([this](int s) { StatoRicerca(s); });
     ricerca_->show();
     StatoRicerca(0);
+    AdattaDimensioni();
     // 6.
     exec();
+}
+
+void frmAzienda::AdattaDimensioni() {
+    layout()->activate();
+    QSize voluta = layout()->totalSizeHint().expandedTo(QSize(Px(6255), Px(4620)));
+    // Never larger than the screen the dialog is on.
+    if (const QScreen* schermo = screen()) voluta = voluta.boundedTo(schermo->availableGeometry().size());
+    // A list that grew with a search widens the dialog; nothing makes it shrink while shown.
+    if (isVisible()) voluta = voluta.expandedTo(size());
+    if (voluta != size()) setFixedSize(voluta);
 }
 
 void frmAzienda::MyHide() {
@@ -285,6 +299,8 @@ void frmAzienda::MyHide() {
 void frmAzienda::StatoRicerca(int stato) {
     switch (stato) {
         case 0:
+            // A search was made: its rows may ask for wider columns.
+            if (isVisible()) AdattaDimensioni();
             cmdOK->setEnabled(false);
             CmdCerca->setEnabled(true);
             break;

@@ -75,6 +75,8 @@ protected:
 
 private:
     void StatoRicerca(int stato);
+    // Fits the dialog to the search list and the notice, within the screen.
+    void AdattaDimensioni();
     bool ProceduraSenzaBlocco() const;
     std::int32_t Procedura() const;
 

@@ -105,7 +105,13 @@ public:
     // Runs the load once; the show of Main calls it before the frame is first shown.
     void MDIForm_Load();
     void MDIForm_Resize();
+    // The stored placement as the frame's normal geometry; at the first start (no size stored)
+    // PrimaGeometria.
     void sbRipristinaPosizione();
+    // The frame's geometry when no placement is stored yet, in the screen's free area `libero`:
+    // wide enough for the whole toolbar with its logo (and not narrower than 1024 pixels), 768
+    // pixels high, both within that area, centred in it.
+    QRect PrimaGeometria(const QRect& libero) const;
     // The close query of the MDI client: cancel True keeps the frame open.
     void MdiClient1_QueryUnload(bool& Cancel);
     bool fnModuliInManutenzione(CollezioneModuli& moduli);
@@ -139,6 +145,10 @@ public:
     bool fnContieneRedSim(const Variante& Param);
     bool fnChiudiDichiaranteCorrente();
     bool isNewFabbricati();
+    // True when the quadro chooser is shown and is the window in front.
+    bool SceltaQuadriDavanti() const;
+    // The open declarant as the user reads it: "[code] tax code - name".
+    std::string DichiaranteAperto() const;
     void sbAggiornaSceltaQuadri();
     void sbMostraLanciatore();
     void sbSegnaEsito(bool& bEsito);
@@ -283,6 +293,9 @@ public:
     void sbCreaPannelloStato(suite::ui::SceltaQuadri& s);
     void sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s);
     void sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s);
+    // The status panel of another return's chooser (the 750 and 760 starts), which has no
+    // function bar: filled from that declaration, no placeholder left.
+    void AggiornaPannelloAltro(suite::ui::SceltaQuadri& s);
     void sbAggiornaFlagManualeCR(const std::string& quadro);
     // The chooser's simulation actions, buttons, rapid links, group selection and popup
     // (simulazione.cpp). m_MenuSQ is the popup that the ISA benefits and the cadastre import fill.

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMdiArea>
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -85,10 +87,19 @@ void frmMdiDravonWindows::sbRipristinaPosizione() {
     Ignora([&] { suite::SalvaImpostazione(sRadiceRegistro.empty() ? suite::RadiceRegistro() : sRadiceRegistro,
                                           "General", "ActiveSection", ""); });
     Ignora([&] {
+        // Before the first close nothing is stored: the frame takes a size that shows its whole
+        // toolbar (the stored defaults of 10000 twips, 666 pixels, would fold it).
+        const std::string larghezza = fnLeggiImpostazione("Settings", "MainWidth", "");
+        const std::string altezza = fnLeggiImpostazione("Settings", "MainHeight", "");
+        if (larghezza.empty() || altezza.empty()) {
+            const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+            setGeometry(PrimaGeometria(schermo ? schermo->availableGeometry() : QRect(0, 0, 1024, 768)));
+            return;
+        }
         long l = ValoreTwips(fnLeggiImpostazione("Settings", "MainLeft", "0"));
         long t = ValoreTwips(fnLeggiImpostazione("Settings", "MainTop", "0"));
-        long w = ValoreTwips(fnLeggiImpostazione("Settings", "MainWidth", "10000"));
-        long h = ValoreTwips(fnLeggiImpostazione("Settings", "MainHeight", "10000"));
+        long w = ValoreTwips(larghezza);
+        long h = ValoreTwips(altezza);
         // A size the window cannot take is skipped, as its assignment would be.
         if (w <= 0 || h <= 0) return;
         // The frame starts maximised: the placement becomes its normal geometry, which it takes
@@ -96,6 +107,19 @@ void frmMdiDravonWindows::sbRipristinaPosizione() {
         setGeometry(static_cast<int>(l / TwipsPerPixel), static_cast<int>(t / TwipsPerPixel),
                     static_cast<int>(w / TwipsPerPixel), static_cast<int>(h / TwipsPerPixel));
     });
+}
+
+QRect frmMdiDravonWindows::PrimaGeometria(const QRect& libero) const {
+    // The buttons' band shows every button when it gets its whole size hint; the logo's band and
+    // the frame's border come beside it.
+    int barra = 0;
+    if (CoolBar1) barra += CoolBar1->sizeHint().width();
+    if (BandaLogo) barra += BandaLogo->sizeHint().width();
+    const int bordo = frameGeometry().width() - geometry().width();
+    const QSize voluta(std::max(barra + bordo + 16, 1024), 768);
+    QRect g(QPoint(0, 0), voluta.boundedTo(libero.size()));
+    g.moveCenter(libero.center());
+    return g;
 }
 
 void frmMdiDravonWindows::MdiClient1_QueryUnload(bool& Cancel) {

@@ -1,8 +1,12 @@
 #include "frame_risorse.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QStyle>
+
+#include "programma.h"
 
 namespace {
 
@@ -32,8 +36,14 @@ QPixmap RisorseSuite::Immagine(int numero) const {
         f.setBold(true);
         f.setPointSize(10);
         g.setFont(f);
-        g.drawText(QRectF(0, 0, 120, 24), Qt::AlignCenter, "Redditi 740");
+        // The return this program serves: "Redditi 740", "Redditi 760", ...
+        g.drawText(QRectF(0, 0, 120, 24), Qt::AlignCenter,
+                   QStringLiteral("Redditi ") + QString::fromLatin1(ProgrammaCorrente().applicazione));
         return p;
+    }
+    if (numero == 46) {
+        // The notice of the declarant dialog: the information sign.
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(40, 40);
     }
     QPixmap p(32, 32);
     p.fill(ColoreDi(numero));
@@ -53,6 +63,8 @@ QIcon RisorseSuite::Icona(int numero) const {
     f.setBold(true);
     f.setPixelSize(13);
     g.setFont(f);
-    g.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, numero == 505 ? "740" : QString::number(numero));
+    // The application icon names the return this program serves.
+    g.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter,
+               numero == 505 ? QString::fromLatin1(ProgrammaCorrente().applicazione) : QString::number(numero));
     return QIcon(p);
 }

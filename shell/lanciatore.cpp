@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "avvio.h"
+#include "base/cp1252.h"
 #include "clmdi.h"
 #include "com/errori_com.h"
 #include "com/registro.h"
@@ -313,6 +314,16 @@ bool frmMdiDravonWindows::EseguiComandoInterno(const std::string& sKeyProcedure,
     if (sClassName == "SceltaQuadri") {
         if (!apertoCF()) {
             if (fnSelezionaDichiarante(false)) sbAggiornaSceltaQuadri();
+        } else if (SceltaQuadriDavanti()) {
+            // The chooser of the open declarant is already the window in front: showing it again
+            // would change nothing, so the user is offered another declarant.
+            const std::string domanda = "I quadri del dichiarante " + DichiaranteAperto() +
+                                        " sono già elencati.\r\nSi desidera scegliere un altro dichiarante?";
+            if (suite::MostraMessaggio(domanda, suite::Pulsanti::SiNo, suite::Icona::Domanda, "Scelta Quadri", 1) ==
+                suite::vbYes) {
+                Variante nessuno = Variante::Mancante();
+                return RunModule(sKeyProcedure, "CambiaDichiarante", 0, nessuno);
+            }
         } else if (!isNewFabbricati()) {
             sbAggiornaSceltaQuadri();
         }
@@ -433,6 +444,29 @@ bool frmMdiDravonWindows::isNewFabbricati() {
     if (!form->isEnabled() || !form->isVisible()) return false;
     const QString nome = form->objectName();
     return nome == QLatin1String("frmGrid") || nome == QLatin1String("frmFabGrid");
+}
+
+bool frmMdiDravonWindows::SceltaQuadriDavanti() const {
+    if (!sq || !sq->isVisible() || !MdiClient1) return false;
+    QMdiSubWindow* attiva = MdiClient1->activeSubWindow();
+    return attiva && attiva->widget() == sq;
+}
+
+std::string frmMdiDravonWindows::DichiaranteAperto() const {
+    ::Dichiarazione* d = m_ClMdi ? m_ClMdi->Dichiarazione() : nullptr;
+    if (!d) return {};
+    std::string testo = "[" + std::to_string(d->Dichiarante().CodiceAzienda()) + "] " + d->Dichiarante().CodiceFiscale();
+    if (auto g = d->RecordGenerale()) {
+        std::string nome;
+        for (const char* campo : {"D4COGNOME", "D5RAGSOC", "D6RAGSOC", "D4NOME", "D5NOME", "D6NOME"})
+            if (auto* f = g->Fields().Trova(campo)) {
+                std::string v = suite::Cp1252ToUtf8(f->Testo());
+                while (!v.empty() && v.back() == ' ') v.pop_back();
+                if (!v.empty()) nome += (nome.empty() ? "" : " ") + v;
+            }
+        if (!nome.empty()) testo += " - " + nome;
+    }
+    return testo;
 }
 
 void frmMdiDravonWindows::sbAggiornaSceltaQuadri() {

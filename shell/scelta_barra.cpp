@@ -11,6 +11,7 @@
 #include "frame.h"
 #include "generiche.h"
 #include "impostazioni.h"
+#include "programma.h"
 #include "ret/dichiarazione.h"
 #include "ret/dichiarazione_chiusa.h"
 #include "services/servizisuite.h"
@@ -273,7 +274,11 @@ bool BarraDellaProcedura(const std::shared_ptr<ClMdi>& c) { return c && (c->Proc
 void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s) {
     // 1.
     sbCreaPannelloStato(s);
-    if (!BarraDellaProcedura(m_ClMdi)) return;
+    if (!BarraDellaProcedura(m_ClMdi)) {
+        // Another return's chooser shows its status panel (its refresh: AggiornaPannelloAltro).
+        s.Opzioni(s.Opzioni() | 0x200);
+        return;
+    }
     // 2.
     if (auto* g = s.Gruppi().Item("RED")) {
         g->KeyProcedura("740QOV");
@@ -313,8 +318,58 @@ void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s) {
     WsbSettaAmbienteSrvRd4();
 }
 
+namespace {
+
+// The field of the general record whose name ends with `coda` ("DICHCOMPL" is D4DICHCOMPL,
+// D5DICHCOMPL or D6DICHCOMPL by the return); nullptr when the record has none.
+::Field* CampoGenerale(::Record& g, const std::string& coda) {
+    for (int i = 0; i < g.Fields().Count(); ++i) {
+        ::Field& f = g.Fields().Item(i);
+        const std::string& n = f.Name();
+        if (n.size() == coda.size() + 2 && n.compare(2, std::string::npos, coda) == 0) return &f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void frmMdiDravonWindows::AggiornaPannelloAltro(suite::ui::SceltaQuadri& s) {
+    // The status panel of a return served without the individual return's function bar: what the
+    // declaration's own records and the suite say of it, no placeholder left; the items that
+    // only the individual return fills stay empty.
+    ::Dichiarazione* d = m_ClMdi ? m_ClMdi->Dichiarazione() : Dichiarazione;
+    const std::string cf = d ? d->Dichiarante().CodiceFiscale() : std::string();
+    const std::string modello = ProgrammaCorrente().applicazione;
+    const bool sim = WfnIsSimulazione() != 0;
+    bool chiusa = false;
+    if (auto g = d ? d->RecordGenerale() : nullptr) {
+        if (::Field* f = CampoGenerale(*g, "DICHCOMPL")) chiusa = f->RawValue().substr(0, 1) == "X";
+        d->DichiarazioneChiusa(chiusa);
+    }
+    s.StatoChiusa(chiusa && !sim ? "X" : " ");
+    for (const char* nome : {"DichSoloICILabel", "DichSoloICI"}) MostraEtichetta(s, nome, false);
+    for (const char* nome : {"U_DELEGA_DA_ELAB", "QUADRI_DA_CONF", "DichDataChiusuraLabel", "DichDataChiusura",
+                             "UNICA_LABEL"})
+        ImpostaEtichetta(s, nome, "");
+    MostraEtichetta(s, "UNICA_TAG", false);
+    if (d && !sim) d->DichiarazioneStampata(fnDichiarazioneStampata(*d));
+    MostraEtichetta(s, "DichStampataLabel", !sim);
+    MostraEtichetta(s, "DichStampata", !sim);
+    ImpostaEtichetta(s, "DichStampata", d && d->DichiarazioneStampata() ? "SI" : "NO");
+    ImpostaEtichetta(s, "DichDefinitiva", d && d->DichiarazioneDefinitiva() ? "SI" : "NO");
+    ImpostaEtichetta(s, "DichInviata", sim || cf.empty() ? std::string() : fnDescrizioneStatoTelematico(modello));
+    ImpostaEtichetta(s, "NOTE_LABEL", cf.empty() ? std::string("--") : fnLeggiNotaDichiarante(m_ClMdi->Procedura));
+    MostraEtichetta(s, "DichVistoLabel", !sim);
+    std::string visto;
+    if (!sim && !cf.empty() && WfnVistoConfPresente(cf.c_str(), modello.c_str(), 0) == 1) visto = "Redditi";
+    ImpostaEtichetta(s, "DichVisto", visto);
+}
+
 void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s) {
-    if (!BarraDellaProcedura(m_ClMdi)) return;
+    if (!BarraDellaProcedura(m_ClMdi)) {
+        AggiornaPannelloAltro(s);
+        return;
+    }
     ::Dichiarazione* d = m_ClMdi ? m_ClMdi->Dichiarazione() : Dichiarazione;
     const std::string cf = d ? d->Dichiarante().CodiceFiscale() : std::string();
     // 1.

@@ -268,8 +268,7 @@ bool frmMdiDravonWindows::fnQuadroApribile(const std::string& chiave) {
     if (!q) return false;
     if (m_OspiteForm && !m_OspiteForm->ClasseQuadro(*q).empty()) return true;
     // Not a fault of the workstation: this program has nothing to open the quadro with.
-    suite::MostraMessaggio("Il quadro " + q->DescrizioneBreve() + " non ha un pannello in questo programma: " +
-                               "non viene aperto.",
-                           suite::Pulsanti::OK, suite::Icona::Informazione, "Attenzione!!");
+    suite::MostraMessaggio(suite::ui::SceltaQuadri::MessaggioSenzaPannello(*q), suite::Pulsanti::OK,
+                           suite::Icona::Informazione, "Attenzione!!");
     return false;
 }

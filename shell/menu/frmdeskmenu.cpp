@@ -1,6 +1,7 @@
 #include "menu/frmdeskmenu.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -224,8 +225,18 @@ void ucDeskMenuWithGadget::Disponi() {
     area_->setWidget(contenuto_);
 }
 
+bool ucDeskMenuWithGadget::Ripetuto(int chi) {
+    // The second click of a double click on the same entry does not start it again.
+    const bool ripetuto = chi == ultimoClic_ && orologioClic_.isValid() &&
+                          orologioClic_.elapsed() < QApplication::doubleClickInterval();
+    ultimoClic_ = chi;
+    orologioClic_.start();
+    return ripetuto;
+}
+
 void ucDeskMenuWithGadget::CliccaVoce(int n) {
     if (n < 0 || n >= static_cast<int>(voci_.size()) || !voci_[static_cast<std::size_t>(n)].Abilitata) return;
+    if (Ripetuto(n)) return;
     const Voce v = voci_[static_cast<std::size_t>(n)];
     long hwnd = 0;
     LanciaVoce(v.NomeClasse, v.Argomenti, v.Modo, hwnd);
@@ -233,6 +244,7 @@ void ucDeskMenuWithGadget::CliccaVoce(int n) {
 
 void ucDeskMenuWithGadget::CliccaGadget(int n) {
     if (n < 0 || n >= static_cast<int>(gadget_.size())) return;
+    if (Ripetuto(-1 - n)) return;
     LanciaGadget(gadget_[static_cast<std::size_t>(n)]);
 }
 
@@ -308,9 +320,30 @@ frmDeskMenu::frmDeskMenu(IFrameMenu& frame, QWidget* parent) : QWidget(parent), 
 }
 
 bool frmDeskMenu::eventFilter(QObject* o, QEvent* e) {
-    if (o == parentWidget() && e->type() == QEvent::Resize && !isHidden())
-        setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+    if (o == parentWidget()) {
+        if (e->type() == QEvent::Resize && !isHidden())
+            setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+        // A module window placed in the area is watched: its showing and hiding decide whether
+        // the desk menu takes input.
+        // (A window added during its own construction is known for what it is once polished.)
+        if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished)
+            if (auto* s = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child())) Osserva(s);
+        if (e->type() == QEvent::ChildRemoved) ControllaPiuTardi();
+    } else if (qobject_cast<QMdiSubWindow*>(o)) {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide || e->type() == QEvent::Close) ControllaPiuTardi();
+    }
     return QWidget::eventFilter(o, e);
+}
+
+void frmDeskMenu::Osserva(QMdiSubWindow* s) {
+    if (!s) return;
+    s->removeEventFilter(this);
+    s->installEventFilter(this);
+    ControllaPiuTardi();
+}
+
+void frmDeskMenu::ControllaPiuTardi() {
+    QTimer::singleShot(0, this, [this] { ControllaFinestre(); });
 }
 
 frmDeskMenu::~frmDeskMenu() = default;
@@ -320,11 +353,13 @@ void frmDeskMenu::Form_Load() {
     try {
         // the window watch: disabled while another child window is open
         if (QMdiArea* mdi = frame_->MdiClient()) {
-            connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
-                QTimer::singleShot(0, this, [this] { ControllaFinestre(); });
-            });
+            connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { ControllaPiuTardi(); });
+            for (QMdiSubWindow* s : mdi->subWindowList()) Osserva(s);
         }
-        for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+        // The form's two controls are no tab stops of their own; the entries and tiles inside
+        // the desk-menu control are, so Tab walks through them.
+        desk_->setFocusPolicy(Qt::NoFocus);
+        promemoria_->setFocusPolicy(Qt::NoFocus);
         bool abilitato = moduloAbilitato_;
         promemoria_->ModuloAbilitato(abilitato);
         promemoria_->Contenitore(contenitore_);
@@ -393,7 +428,12 @@ void frmDeskMenu::RefreshInfo(long CodiceAziendaDichiarante, long UserID) {
 
 bool frmDeskMenu::IsLonely() const {
     QMdiArea* mdi = frame_ ? frame_->MdiClient() : nullptr;
-    return !mdi || mdi->subWindowList().isEmpty();
+    if (!mdi) return true;
+    // A window kept hidden in the area (the quadro chooser between declarants) is no form the
+    // user sees: only the ones shown count.
+    for (QMdiSubWindow* s : mdi->subWindowList())
+        if (!s->isHidden()) return false;
+    return true;
 }
 
 void frmDeskMenu::ControllaFinestre() { setEnabled(IsLonely()); }

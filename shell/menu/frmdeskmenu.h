@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QListWidget;
+class QMdiSubWindow;
 class QScrollArea;
 class QVBoxLayout;
 class IAppContainer;
@@ -82,7 +84,11 @@ private:
     // Columns of sections and of gadgets for a width.
     static int ColonneSezioni(int larghezza) { return larghezza >= 700 ? 2 : 1; }
     static int ColonneGadget(int larghezza) { return std::clamp((larghezza - 32) / 128, 1, 8); }
+    // True for the second click of a double click on the same entry (gadgets count from -1).
+    bool Ripetuto(int chi);
     int colonne_ = 2, colonneGadget_ = 6;
+    int ultimoClic_ = 0;
+    QElapsedTimer orologioClic_;
     std::vector<Voce> voci_;
     std::vector<Gadget> gadget_;
     QScrollArea* area_ = nullptr;
@@ -127,7 +133,8 @@ private:
 
 // ---- the desk menu ---------------------------------------------------------------------------------
 // In desk-menu mode it covers the frame's MDI client area, beneath every module window, and
-// accepts input only while no module window is open. It hands its two controls their set-up,
+// accepts input only while no module window is shown (a window kept hidden in the area, as the
+// quadro chooser's between declarants, does not count). It hands its two controls their set-up,
 // filters their entries through the frame's menu-parse handler and turns their launch requests
 // into deferred launches of the frame.
 class frmDeskMenu : public QWidget {
@@ -187,6 +194,8 @@ private:
     void RichiestaGadget(ucDeskMenuWithGadget::Gadget& g);
     long fnFinestraModulo(const std::string& classe);
     void ControllaFinestre();
+    void ControllaPiuTardi();
+    void Osserva(QMdiSubWindow* s);
 
     IFrameMenu* frame_ = nullptr;
     std::unique_ptr<IFrameMenu> proprio_;  // the adapter of the program's frame

@@ -4,7 +4,10 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include "kel32/kel32.h"
 #include "sessione_fixture.h"
@@ -143,4 +146,36 @@ TEST_F(DialogoAzienda, UnaRigaColCodiceZeroRiproponeIlDialogo) {
     f_->RunModule("REDD", "SceltaQuadri", 0, nessuno);
     EXPECT_EQ(mostrato, 2);
     EXPECT_EQ(f_->m_ClMdi->DichiaranteCorrente().CodiceFiscale(), "RSSMRA80A01H501U");
+}
+
+// The search list shows its columns whole (headings, tax codes, names) and the dialog is wide
+// enough for them; the notice shows its sign.
+TEST_F(DialogoAzienda, LeColonneDellaRicercaSiVedonoIntere) {
+    std::vector<std::string> tagliate;
+    int larghezzaColonne = 0, vista = 0;
+    bool icona = false;
+    RispostaModale risposta([&](QDialog& d) {
+        dialogo_->MioMReq1()->findChild<QComboBox*>()->setCurrentIndex(1);  // "Ragione sociale"
+        dialogo_->MioMReq1()->findChild<QLineEdit*>()->setText(QStringLiteral("R"));
+        dialogo_->CmdCerca->click();
+        QApplication::processEvents();
+        auto* t = dialogo_->MioMReq1()->findChild<QTableWidget*>();
+        for (int c = 0; c < t->columnCount(); ++c) {
+            larghezzaColonne += t->columnWidth(c);
+            const QString testa = t->horizontalHeaderItem(c) ? t->horizontalHeaderItem(c)->text() : QString();
+            if (t->horizontalHeader()->fontMetrics().horizontalAdvance(testa) > t->columnWidth(c))
+                tagliate.push_back("heading " + testa.toStdString());
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (t->item(r, c) && t->fontMetrics().horizontalAdvance(t->item(r, c)->text()) > t->columnWidth(c))
+                    tagliate.push_back(t->item(r, c)->text().toStdString());
+        }
+        vista = t->viewport()->width();
+        if (auto* img = dialogo_->findChild<QLabel*>(QStringLiteral("Image1"))) icona = !img->pixmap().isNull();
+        Fotografa(*dialogo_, "selezione_dichiarante_colonne.png");
+        d.reject();
+    });
+    dialogo_->MyShow();
+    EXPECT_EQ(tagliate, std::vector<std::string>{});
+    EXPECT_LE(larghezzaColonne, vista);
+    EXPECT_TRUE(icona);
 }

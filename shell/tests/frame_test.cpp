@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -125,6 +126,33 @@ TEST_F(Frame, LaPosizioneSalvataDiventaLaGeometriaNormale) {
     EXPECT_EQ(f->normalGeometry().size(), QSize(600, 400));
     EXPECT_EQ(Valore("740\\General", "ActiveSection"), "");
     EXPECT_EQ(Valore("General", "ActiveSection"), "");
+}
+
+// Before the first close no placement is stored: the frame takes a size that shows its whole
+// toolbar with the logo, within the screen's free area and centred in it.
+TEST_F(Frame, SenzaPosizioneSalvataLaBarraDegliStrumentiSiVedeTutta) {
+    StendiRadiceDemo();
+    for (const char* v : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+        suite::CancellaImpostazione(suite::RadiceRegistro(), "740\\Settings", v);
+    auto* f = ApriFrame();
+    const int barra = f->CoolBar1->sizeHint().width() + f->BandaLogo->sizeHint().width();
+    struct Caso {
+        QRect libero;
+        QSize attesa;
+    } casi[] = {
+        {QRect(0, 0, 1600, 1000), QSize(std::max(barra + 16, 1024), 768)},
+        {QRect(0, 30, 1366, 738), QSize(std::min(std::max(barra + 16, 1024), 1366), 738)},
+        {QRect(0, 0, 800, 600), QSize(800, 600)},
+    };
+    for (const auto& c : casi) {
+        const QRect g = f->PrimaGeometria(c.libero);
+        EXPECT_GE(g.width() + 1, std::min(barra, c.libero.width())) << c.libero.width();
+        EXPECT_EQ(g.size(), c.attesa.boundedTo(c.libero.size())) << c.libero.width();
+        EXPECT_EQ(g.center(), c.libero.center()) << c.libero.width();
+    }
+    // The frame opened with it, within the (offscreen) screen.
+    const QRect libero = f->screen()->availableGeometry();
+    EXPECT_EQ(f->normalGeometry(), f->PrimaGeometria(libero));
 }
 
 TEST_F(Frame, ModoDelMenuDaAttivaNuovoMenu) {

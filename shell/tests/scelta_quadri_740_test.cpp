@@ -237,7 +237,9 @@ TEST_F(SceltaQuadri740, IQuadriSenzaFormaApronoLaLoroFinestraOLoDicono) {
         EXPECT_FALSE(f_->sq->LanciaQuadro(q));
         Attendi();
         ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
-        const std::string breve = f_->Dichiarazione->TrovaQuadro(q)->DescrizioneBreve();
+        // The word "quadro" once, although the short description reads "Quadro PRE".
+        std::string breve = f_->Dichiarazione->TrovaQuadro(q)->DescrizioneBreve();
+        if (breve.rfind("Quadro ", 0) == 0) breve.erase(0, 7);
         EXPECT_EQ(messaggi_->Mostrati()[0].testo,
                   "Il quadro " + breve + " non ha un pannello in questo programma: non viene aperto.");
         EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Informazione);

@@ -126,7 +126,7 @@ TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
     messaggi_->Pulisci();
     EXPECT_FALSE(f_->fnQuadroApribile("740_PRE"));
     ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
-    EXPECT_EQ(messaggi_->Mostrati()[0].testo, "Il quadro Quadro PRE non ha un pannello in questo programma: non viene aperto.");
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo, "Il quadro PRE non ha un pannello in questo programma: non viene aperto.");
     EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Informazione);
     messaggi_->Pulisci();
     EXPECT_TRUE(f_->fnQuadroApribile("740_RV"));

@@ -537,6 +537,7 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
     }
     modificato_ = false;
     modificatoPrincipale_ = false;
+    rifiuto_.reset();
     tipoCostruito_ = -1;
     Costruisci();
     MostraValori();
@@ -934,6 +935,14 @@ EsitoCampo FinestraMotore::Lascia(Voce& v) {
     if (!err.isEmpty()) {
         AvvisoValore(err);
         v.editor->setText(v.mostrato);
+        // The user stays on the field, to type the value again.
+        QPointer<QLineEdit> e = v.editor;
+        QTimer::singleShot(0, this, [e] {
+            if (e) {
+                e->setFocus(Qt::OtherFocusReason);
+                e->selectAll();
+            }
+        });
         return EsitoCampo::ValoreRifiutato;
     }
     EsitoCampo e = EsitoCampo::NonAperto;
@@ -948,6 +957,7 @@ EsitoCampo FinestraMotore::Lascia(Voce& v) {
         MostraMessaggio(x.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
     }
     dentro_ = false;
+    if (rifiuto_ && rifiuto_->campo == def.nome && rifiuto_->riga == riga) rifiuto_.reset();
     switch (e) {
         case EsitoCampo::Accettato:
             modificato_ = true;
@@ -959,6 +969,10 @@ EsitoCampo FinestraMotore::Lascia(Voce& v) {
             MostraValori();
             // The pages may have been built again: the field's editor now.
             QLineEdit* ora = riga ? EditorRiga(riga, def.nome) : Editor(def.nome);
+            // A value the hook left as typed is one it refused: it is not saved while it stays.
+            if (Voce* x = VocePer(def.nome, riga); x && !x->mostrato.trimmed().isEmpty() &&
+                NormaleDigitato(*x, t) == x->mostrato.trimmed())
+                rifiuto_ = Rifiuto{def.nome, riga, x->mostrato};
             if (ora) QTimer::singleShot(0, ora, [ora] { ora->setFocus(); ora->selectAll(); });
             break;
         }
@@ -982,6 +996,20 @@ EsitoRegistrazione FinestraMotore::Registra() {
     if (Voce* v = VocePer(focusWidget())) {
         EsitoCampo e = Lascia(*v);
         if (e != EsitoCampo::Accettato) return EsitoRegistrazione::RifiutatoControlli;
+    }
+    // A value refused by the quadro's hook is never written: the user is taken back to it.
+    if (Voce* v = rifiuto_ ? VocePer(rifiuto_->campo, rifiuto_->riga) : nullptr) {
+        if (v->mostrato == rifiuto_->mostrato) {
+            MostraMessaggio("Il campo \"" + v->def.etichetta.toStdString() +
+                                "\" contiene un valore non accettato: correggerlo prima di salvare.",
+                            Pulsanti::OK, Icona::Esclamazione, windowTitle().toStdString());
+            MostraPaginaDi(v->editor);
+            v->editor->setFocus(Qt::OtherFocusReason);
+            v->editor->selectAll();
+            stato_->setText(QStringLiteral("Registrazione non eseguita: correggere i dati segnalati."));
+            return EsitoRegistrazione::RifiutatoControlli;
+        }
+        rifiuto_.reset();
     }
     const bool prospetto = motore_.InProspetto();
     EsitoRegistrazione r = EsitoRegistrazione::NonAperto;
@@ -1058,7 +1086,31 @@ bool FinestraMotore::ConfermaUscita() {
     return true;
 }
 
+void FinestraMotore::MostraPaginaDi(QWidget* w) {
+    for (int i = 0; i < pagine_->count(); ++i)
+        if (pagine_->widget(i)->isAncestorOf(w)) pagine_->setCurrentIndex(i);
+}
+
+QString FinestraMotore::NormaleDigitato(const Voce& v, const QString& digitato) const {
+    // What the form would show for the typed text: an amount with its grouping and decimals.
+    if (v.campo->tipo != TipoImporto) return digitato.trimmed();
+    QString err;
+    auto x = ImportoDaDigitato(digitato, v.campo->decimali, err);
+    if (!x || x->empty()) return digitato.trimmed();
+    std::string b = *x;
+    if (v.campo->decimali > 0) {
+        const auto punto = b.find('.');
+        const int dec = punto == std::string::npos ? 0 : static_cast<int>(b.size() - punto - 1);
+        if (punto == std::string::npos) b += '.';
+        b.append(static_cast<size_t>(v.campo->decimali - dec), '0');
+    }
+    b.resize(b.size() + 16, '\0');
+    FormatStr(b.data(), TipoImporto, 24, 0);
+    return Q(std::string(b.c_str()));
+}
+
 void FinestraMotore::DopoSpostamento(int tipoPrima) {
+    rifiuto_.reset();
     const bool prospettoPrima = tipoPrima >= 0 && tipoPrima < static_cast<int>(descr_.record.size()) &&
                                 descr_.record[static_cast<size_t>(tipoPrima)].tipo.Prospetto();
     if (prospettoPrima && !motore_.InProspetto()) modificato_ = modificatoPrincipale_;

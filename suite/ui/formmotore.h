@@ -34,7 +34,11 @@ class QTabWidget;
 //              (fixed bytes, the record's number) are shown read-only;
 //   leaving    a field whose text changed is stored (ImmettiCampo: AbilitaCampo, the value,
 //              DopoCampo); the hooks may have changed other fields, so the whole form is shown
-//              again from the buffer. A refusal keeps the user on the field;
+//              again from the buffer. A refusal keeps the user on the field: a text the field
+//              cannot hold (letters in an amount, a date that does not exist) is refused with its
+//              message and the old value shown again; a value the after-field hook refused and
+//              left as typed is not saved while the field shows it (F10 and the Yes of the
+//              closing question name the field and go back to it);
 //   F10        Registra: the message log opened afresh, PrimaRegistrazione, the log shown and
 //              judged (a blocking message stops the save), Registrazione; saved, the quadro's
 //              compiled state is derived again from its archive, "DOSCROLL" is written into the
@@ -264,6 +268,17 @@ private:
     std::string DomandaSalvataggio() const;
     Voce* VocePer(const std::string& campo, int riga = 0);
     Voce* VocePer(QObject* editor);
+    void MostraPaginaDi(QWidget* w);
+    // The typed text as the field would show it once stored.
+    QString NormaleDigitato(const Voce& v, const QString& digitato) const;
+
+    // The field whose value the hook refused and left as typed: not saved while it shows it.
+    struct Rifiuto {
+        std::string campo;
+        int riga = 0;
+        QString mostrato;
+    };
+    std::optional<Rifiuto> rifiuto_;
 
     MotoreForm motore_;
     std::unique_ptr<CompagnoForm> compagno_;

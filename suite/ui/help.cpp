@@ -76,9 +76,9 @@ QTextBrowser* HelpHtml::Vista() const { return vista_; }
 bool HelpHtml::Apri(int argomento, bool ricerca) {
     const fs::path pagina = Pagina(argomento);
     if (pagina.empty()) {
-        std::string cosa = Cartella().empty() ? file_ : file_ + ", argomento " + std::to_string(argomento);
-        if (argomento <= 0 && !Cartella().empty()) cosa = file_ + ", indice";
-        MostraMessaggio("Guida non disponibile: " + cosa, Pulsanti::OK, Icona::Esclamazione, "Guida");
+        // The user is told what is missing, never where the program looked for it.
+        MostraMessaggio(argomento > 0 ? TestoGuidaQuadroAssente : TestoGuidaAssente, Pulsanti::OK,
+                        Icona::Informazione, "Guida");
         return false;
     }
     if (!dialogo_) {

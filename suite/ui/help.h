@@ -20,8 +20,13 @@ class QDialog;
 // The search page is the index page with the window's search field in front: typing a word and
 // Enter finds it in the page shown.
 //
-// A missing help folder or page shows "Guida non disponibile: " + the file or the topic.
+// A missing help folder or page is said in words, without the file's path: a topic (the help of
+// a quadro's field or of the quadro) "Guida non disponibile per questo quadro", the index or the
+// search page "Guida non disponibile".
 namespace suite::ui {
+
+inline constexpr const char* TestoGuidaQuadroAssente = "Guida non disponibile per questo quadro";
+inline constexpr const char* TestoGuidaAssente = "Guida non disponibile";
 
 class HelpHtml {
 public:

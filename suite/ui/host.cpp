@@ -255,6 +255,7 @@ ucRedQuadriMul* HostQuadro::MulCorrente() const {
 bool HostQuadro::EseguiVerbo(const std::string& verbo) {
     if (!pannello_ || chiuso_) return false;
     const std::string v = Maiuscolo(verbo);
+    if (EGuardato(v) && !ValoriDaSalvareAccettati()) return false;
     bool dallaSezione = false;
     bool ok = Frontiera(Titolo(), [&] {
         if (ucRedQuadriMul* m = MulCorrente()) {
@@ -317,6 +318,8 @@ bool HostQuadro::PreparaChiusura() {
             int r = MostraMessaggio(kDomandaSalvataggio, Pulsanti::SiNoAnnulla, Icona::Domanda, Titolo());
             if (r == vbCancel) return false;
             if (r == vbYes) {
+                // A value a field refused is never written: the user stays on that field.
+                if (!ValoriDaSalvareAccettati()) return false;
                 for (ucRedQuadriMul* m : sezioni)
                     if (!m->Salva(true)) return false;
                 if (proprio && !pannello_->Execute("SAVECONTINUE", false)) return false;
@@ -412,17 +415,28 @@ bool HostQuadro::TastoPanel(QKeyEvent* k) {
     return consumato;
 }
 
+bool HostQuadro::ValoriDaSalvareAccettati() {
+    // The fixed bar sits in the host's window, outside the panel: the whole window is looked at.
+    return ValoriAccettati(this, Titolo(), [this](KelControlloBase& c) { MostraSchedaDi(c); });
+}
+
+void HostQuadro::MostraSchedaDi(KelControlloBase& c) {
+    if (!pannello_) return;
+    for (int t = 0; t < mostrate_.size(); ++t) {
+        QWidget* f = pannello_->fratab(mostrate_[t]);
+        if (f && f->isAncestorOf(&c)) {
+            MostraScheda(t);
+            break;
+        }
+    }
+    scroller_->EnsureVisible(&c);
+}
+
 void HostQuadro::AndaAlCampo(const QString& macro) {
     if (!pannello_ || macro.isEmpty()) return;
     for (KelControlloBase* c : pannello_->findChildren<KelControlloBase*>()) {
         if (QString::fromStdString(c->KelMacro()).compare(macro, Qt::CaseInsensitive) != 0) continue;
-        for (int t = 0; t < mostrate_.size(); ++t) {
-            QWidget* f = pannello_->fratab(mostrate_[t]);
-            if (f && f->isAncestorOf(c)) {
-                MostraScheda(t);
-                break;
-            }
-        }
+        MostraSchedaDi(*c);
         if (!c->isVisibleTo(pannello_.get()) || !c->isEnabled()) continue;
         if (auto* in = dynamic_cast<KelInput*>(c)) in->Editor()->setFocus(Qt::OtherFocusReason);
         else c->setFocus(Qt::OtherFocusReason);
@@ -475,6 +489,7 @@ void HostQuadro::sbSetIconElem(std::int16_t& NumSezione) {
 
 bool HostQuadro::Execute(const std::string& sAzione, bool bManaged) {
     if (!pannello_) return false;
+    if (EGuardato(Maiuscolo(sAzione)) && !ValoriDaSalvareAccettati()) return false;
     bool ok = pannello_->Execute(sAzione, bManaged);
     if (ok && EGuardato(Maiuscolo(sAzione))) DopoModifica();
     return ok;

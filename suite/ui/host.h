@@ -56,6 +56,11 @@ class Record;
 // closes; after any successful save or deletion the panels that asked for PanelChanged
 // (ChiamaPanelChanged True) in every open host are told.
 //
+// Refused values: before "SAVE", "SAVECONTINUE" (the toolbar's and the panel's own) and the Yes
+// of the question below, the edit under way is committed and, while a field holds a value that
+// its panel refused (kelinput.h, AvvisoValoreRifiutato), nothing is saved: the message names the
+// field and the user is taken to it.
+//
 // Closing (Esc, "SAVE", the window's close button, Chiudi): when the panel reports unsaved
 // changes (SomeThingChanged) the user is asked "I dati risultano essere variati. Si desidera
 // effettuare il salvataggio?": Yes saves with "SAVECONTINUE" and stays open when that fails, No
@@ -75,6 +80,7 @@ namespace suite::ui {
 
 class ucScroller;
 class ucRedQuadriMul;
+class KelControlloBase;
 
 struct OpzioniHost {
     std::shared_ptr<IAppContainer> contenitore;
@@ -152,6 +158,11 @@ private:
     void Termina();
     void Rilascia();
     void AndaAlCampo(const QString& macro);
+    // Brings the control's tab forward and scrolls to it.
+    void MostraSchedaDi(KelControlloBase& c);
+    // Before a save: the edit under way committed, and no field holding a value it refused
+    // (else its message, the user on that field, False).
+    bool ValoriDaSalvareAccettati();
     void DopoModifica();
     bool TastoPanel(QKeyEvent* k);
     // "DELETE" on the main panel of a quadro of many elements with an archive list

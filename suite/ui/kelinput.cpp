@@ -1,12 +1,12 @@
 #include "kelinput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QToolTip>
 
 #include <vector>
@@ -14,6 +14,7 @@
 #include "base/clock.h"
 #include "base/cp1252.h"
 #include "kel32/kel32.h"
+#include "kelcontrolli.h"
 #include "services/messaggi.h"
 
 namespace suite::ui {
@@ -71,6 +72,12 @@ std::optional<std::string> ImportoDaDigitato(const QString& digitato, int decima
     if (s.isEmpty()) return std::string();
     const QString esempio = QStringLiteral("Importo non valido: indicare i decimali dopo la virgola e, se si vuole, "
                                            "il punto tra le migliaia (es. 1.234,56).");
+    for (QChar c : s)
+        if (!c.isDigit() && c != ',' && c != '.' && c != '-' && c != '+') {
+            errore = QStringLiteral("Importo non valido: sono ammesse solo cifre, la virgola prima dei decimali e il "
+                                    "punto tra le migliaia (es. 1.234,56).");
+            return std::nullopt;
+        }
     bool negativo = false;
     if (s.startsWith('-')) {
         negativo = true;
@@ -259,11 +266,38 @@ EsitoScrittura KelControlloBase::Applica(const std::string& testo, bool conEvent
     auto r = rec_.lock();  // held for the whole write: a handler may drop the panel's reference
     ::Field* f = Campo();
     if (!r || !f) return EsitoScrittura::Invariato;
+    std::string scritto;
+    std::uint64_t avvisiPrima = 0, avvisiDopo = 0;
     auto esito = ScriviCampo(*r, *f, testo, [&](bool& Cancel) {
+        scritto = f->RawValue();
+        avvisiPrima = AvvisiMostrati();
         if (conEvento) emit Change(index_, Cancel);
+        avvisiDopo = AvvisiMostrati();
     });
+    if (esito == EsitoScrittura::Scritto || esito == EsitoScrittura::Annullato) {
+        // A warning raised by the change, with the value left as written: the value is refused.
+        ::Field* g = Campo();
+        rifiutato_ = esito == EsitoScrittura::Scritto && avvisiDopo != avvisiPrima && g && g->RawValue() == scritto;
+        valoreRifiutato_ = rifiutato_ ? scritto : std::string();
+        avvisoRifiutato_ = rifiutato_ ? QString::fromStdString(UltimoAvviso()) : QString();
+    }
     MostraValore();
     return esito;
+}
+
+bool KelControlloBase::ConfermaModifica() {
+    if (inConferma_) return true;
+    inConferma_ = true;
+    Conferma();
+    inConferma_ = false;
+    return true;
+}
+
+QString KelControlloBase::AvvisoValoreRifiutato() const {
+    if (!rifiutato_) return {};
+    ::Field* f = Campo();
+    if (!f || f->RawValue() != valoreRifiutato_) return {};
+    return avvisoRifiutato_.isEmpty() ? QStringLiteral("valore non valido") : avvisoRifiutato_;
 }
 
 void KelControlloBase::ChiediInfo() {
@@ -363,25 +397,13 @@ void KelInput::Adatta() {
     const bool numero = tipo == TipoImporto || tipo == TipoIntero || tipo == TipoLungo;
     edit_->setAlignment(numero ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
     edit_->setReadOnly(soloLettura_);
-    delete edit_->validator();
-    edit_->setValidator(nullptr);
-    auto valida = [&](const char* re) {
-        edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(re)), edit_));
-    };
+    // Every key types what it says: a character an amount, a number or a date cannot hold is
+    // refused with the value, with the message that tells why, never dropped without a word.
     switch (tipo) {
-        case TipoImporto:
-            valida("[-+]?[0-9.]*,?[0-9]*");
-            edit_->setMaxLength(f->Cifre() + f->Cifre() / 3 + 3);
-            break;
+        case TipoImporto: edit_->setMaxLength(f->Cifre() + f->Cifre() / 3 + 3); break;
         case TipoIntero:
-        case TipoLungo:
-            valida("[-+]?[0-9]*");
-            edit_->setMaxLength(12);
-            break;
-        case TipoData:
-            valida("[0-9/.\\-]*");
-            edit_->setMaxLength(10);
-            break;
+        case TipoLungo: edit_->setMaxLength(12); break;
+        case TipoData: edit_->setMaxLength(10); break;
         default: edit_->setMaxLength(f ? f->Length() : 32767); break;
     }
 }
@@ -434,6 +456,14 @@ bool KelInput::EseguiConferma() {
 
 void KelInput::Conferma() { EseguiConferma(); }
 
+bool KelInput::ConfermaModifica() {
+    if (inConferma_) return true;
+    inConferma_ = true;
+    const bool ok = EseguiConferma();
+    inConferma_ = false;
+    return ok;
+}
+
 void KelInput::MostraStatoRiporto() {
     const bool collegato = statoRiporto_ == 1 || statoRiporto_ == 2;
     if (!collegato && !marcaRiporto_) return;
@@ -483,6 +513,108 @@ KelDisplay::KelDisplay(QWidget* parent) : KelInput(parent) {
     edit_->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::NoFocus);
     edit_->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); }"));
+}
+
+}  // namespace suite::ui
+
+// ---- refused values -------------------------------------------------------------------------------
+
+namespace suite::ui {
+
+namespace {
+
+// A caption worth reading: one that holds a letter (column numbers "1", "2" are not names).
+bool Leggibile(const QString& t) {
+    for (QChar c : t)
+        if (c.isLetter()) return true;
+    return false;
+}
+
+QString Pulita(QString t) {
+    t.remove(QLatin1Char('&'));
+    t = t.simplified();
+    while (t.endsWith(QLatin1Char(':'))) t.chop(1);
+    return t.trimmed();
+}
+
+QRect PostoIn(const QWidget* w, const QWidget* finestra) {
+    return QRect(w->mapTo(finestra, QPoint(0, 0)), w->size());
+}
+
+}  // namespace
+
+QString EtichettaDi(const KelControlloBase& c) {
+    // A check box or button carries its own caption.
+    for (const QAbstractButton* b : c.findChildren<QAbstractButton*>())
+        if (Leggibile(b->text())) return Pulita(b->text());
+    const QWidget* finestra = c.window();
+    // A label bound to the control.
+    for (const KelLabel* l : finestra->findChildren<KelLabel*>())
+        if (l->KelControl() == &c && Leggibile(l->Caption())) return Pulita(l->Caption());
+    for (const QLabel* l : finestra->findChildren<QLabel*>())
+        if (l->buddy() && (l->buddy() == &c || c.isAncestorOf(l->buddy())) && Leggibile(l->text()))
+            return Pulita(l->text());
+    // The nearest caption on the left on the same line, else the nearest one above: first among
+    // the control's own neighbours (its container), then in the wider containers around it, so
+    // that a caption of another frame or bar at the same height is not taken.
+    for (const QWidget* ambito = c.parentWidget(); ambito; ambito = ambito == finestra ? nullptr : ambito->parentWidget()) {
+        const QRect posto = PostoIn(&c, ambito);
+        const QLabel* sinistra = nullptr;
+        const QLabel* sopra = nullptr;
+        int dSinistra = 0, dSopra = 0;
+        for (const QLabel* l : ambito->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(finestra) || !Leggibile(l->text()) || c.isAncestorOf(l)) continue;
+            const QRect r = PostoIn(l, ambito);
+            if (r.right() <= posto.left() + 2 && r.bottom() >= posto.top() && r.top() <= posto.bottom()) {
+                const int d = posto.left() - r.right();
+                if (!sinistra || d < dSinistra) sinistra = l, dSinistra = d;
+            } else if (r.bottom() <= posto.top() + 2 && r.right() >= posto.left() && r.left() <= posto.right()) {
+                const int d = posto.top() - r.bottom();
+                if (!sopra || d < dSopra) sopra = l, dSopra = d;
+            }
+        }
+        if (sinistra && dSinistra <= 240) return Pulita(sinistra->text());
+        if (sopra && dSopra <= 80) return Pulita(sopra->text());
+    }
+    return QString::fromStdString(c.KelMacro());
+}
+
+KelControlloBase* ControlloConValoreRifiutato(const QWidget* dove) {
+    if (!dove) return nullptr;
+    for (KelControlloBase* c : dove->findChildren<KelControlloBase*>())
+        if (!c->AvvisoValoreRifiutato().isEmpty()) return c;
+    return nullptr;
+}
+
+QString MessaggioValoreRifiutato(const KelControlloBase& c) {
+    QString avviso = c.AvvisoValoreRifiutato().simplified();
+    while (avviso.endsWith(QLatin1Char('.'))) avviso.chop(1);
+    return QStringLiteral("Il campo \"%1\" contiene un valore non accettato (%2): correggerlo prima di salvare.")
+        .arg(EtichettaDi(c), avviso);
+}
+
+bool ValoriAccettati(QWidget* dove, const std::string& titolo, const std::function<void(KelControlloBase&)>& mostra) {
+    if (!dove) return true;
+    // The edit under way is committed first, as leaving the field would.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        auto* c = dynamic_cast<KelControlloBase*>(w);
+        if (!c) continue;
+        if (dove->isAncestorOf(c) && !c->ConfermaModifica()) return false;
+        break;
+    }
+    KelControlloBase* c = ControlloConValoreRifiutato(dove);
+    if (!c) return true;
+    MostraMessaggio(MessaggioValoreRifiutato(*c).toStdString(), Pulsanti::OK, Icona::Esclamazione, titolo);
+    if (mostra) mostra(*c);
+    if (c->isVisible() && c->isEnabled()) {
+        if (auto* in = dynamic_cast<KelInput*>(c)) {
+            in->Editor()->setFocus(Qt::OtherFocusReason);
+            in->Editor()->selectAll();
+        } else {
+            c->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    return false;
 }
 
 }  // namespace suite::ui

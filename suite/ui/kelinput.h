@@ -127,6 +127,15 @@ public:
 
     void AggiornaDaRecord() override { MostraValore(); }
 
+    // Commits an edit under way, as leaving the control does; False when the value typed was
+    // refused (its message shown, the old value back).
+    virtual bool ConfermaModifica();
+    // The warning the panel gave about the value this control wrote, while the field still holds
+    // that value; empty otherwise. A commit whose Change handler showed a warning (an OK box
+    // with an exclamation or critical icon) and neither cancelled nor replaced the value leaves
+    // the value refused: the holders do not save it (ValoriAccettati).
+    QString AvvisoValoreRifiutato() const;
+
     // The control's own information text, offered to the InfoToolTip handler.
     QString ToolTipInfo() const { return tipInfo_; }
     void setToolTipInfo(const QString& t) { tipInfo_ = t; }
@@ -171,7 +180,27 @@ protected:
     int statoRiporto_ = 0;
     QString tipInfo_;
     bool inConferma_ = false;
+    // The value of the field that the panel refused (see AvvisoValoreRifiutato).
+    bool rifiutato_ = false;
+    std::string valoreRifiutato_;
+    QString avvisoRifiutato_;
 };
+
+// ---- refused values: what the holders check before they save ----------------------------------
+// The caption the user reads for a control: a label bound to it, else the nearest caption on its
+// left on the same line, else the nearest one above it (a column heading); the field's name when
+// there is none. Captions of digits alone (column numbers) are passed over.
+QString EtichettaDi(const KelControlloBase& c);
+// The first control inside `dove` whose field holds a refused value; nullptr when none.
+KelControlloBase* ControlloConValoreRifiutato(const QWidget* dove);
+// What a holder says before it refuses to save such a value.
+QString MessaggioValoreRifiutato(const KelControlloBase& c);
+// The save check of a holder: commits the edit under way in `dove` (False when its value was
+// refused), then, when a field holds a refused value, shows MessaggioValoreRifiutato with
+// `titolo`, puts the focus on that control and answers False; True when the save may go on.
+// `mostra` brings the control into view first (the holder's tab or page).
+bool ValoriAccettati(QWidget* dove, const std::string& titolo,
+                     const std::function<void(KelControlloBase&)>& mostra = {});
 
 // ---- KelInput: the text box ---------------------------------------------------------------------
 class KelInput : public KelControlloBase {
@@ -192,6 +221,7 @@ public:
     void setKelTroncMigliaia(bool t) { troncMigliaia_ = t; }
 
     QLineEdit* Editor() const { return edit_; }
+    bool ConfermaModifica() override;
     // The mark of the accounting link beside the box (shown in states 1 and 2).
     QLabel* MarcaRiporto() const { return marcaRiporto_; }
 

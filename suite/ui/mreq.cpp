@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -82,8 +83,34 @@ void MReq::AggiungiColonna(int offset, int length, int type, int width, int nume
     QStringList h;
     for (const auto& c : colonne_) h << Q(c.caption);
     lista_->setHorizontalHeaderLabels(h);
-    const int car = lista_->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    lista_->setColumnWidth(static_cast<int>(colonne_.size()) - 1, std::min(width, 30) * car * 3 / 4 + 8);
+    AdattaColonne();
+}
+
+int MReq::LarghezzaColonna(int c) const {
+    const Colonna& col = colonne_[static_cast<size_t>(c)];
+    const QFontMetrics fm = lista_->fontMetrics();
+    constexpr int margine = 16;
+    // The heading whole, and room for what the field holds: its characters at the width of a
+    // capital (tax codes and names are written in capitals), up to 30 of them.
+    // The heading's text, beside the header's own margins and sort indicator room.
+    int w = lista_->horizontalHeader()->fontMetrics().horizontalAdvance(Q(col.caption)) + 2 * margine;
+    w = std::max(w, fm.horizontalAdvance(QString(std::min(std::max(col.width, 1), 30), QLatin1Char('N'))) * 4 / 5 + margine);
+    for (int r = 0; r < lista_->rowCount(); ++r)
+        if (const QTableWidgetItem* it = lista_->item(r, c)) w = std::max(w, fm.horizontalAdvance(it->text()) + margine);
+    return w;
+}
+
+void MReq::AdattaColonne() {
+    for (int c = 0; c < static_cast<int>(colonne_.size()); ++c) lista_->setColumnWidth(c, LarghezzaColonna(c));
+    updateGeometry();
+}
+
+QSize MReq::sizeHint() const {
+    // Every column whole, beside the vertical scroll bar.
+    int w = 2 * lista_->frameWidth() + lista_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int c = 0; c < static_cast<int>(colonne_.size()); ++c) w += LarghezzaColonna(c);
+    const QSize base = QWidget::sizeHint();
+    return {std::max(base.width(), w), std::max(base.height(), 10 * lista_->verticalHeader()->defaultSectionSize())};
 }
 
 std::vector<MReq::Chiave> MReq::Ordinate() const {
@@ -165,6 +192,7 @@ int MReq::Cerca(int indiceChiave, const QString& testo) {
         for (size_t c = 0; c < colonne_.size(); ++c)
             lista_->setItem(static_cast<int>(i), static_cast<int>(c),
                             new QTableWidgetItem(Q(Campo(record_[i], colonne_[c].offset, colonne_[c].length, colonne_[c].type))));
+    AdattaColonne();
     Stato(0);
     return static_cast<int>(record_.size());
 }

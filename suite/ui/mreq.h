@@ -79,10 +79,16 @@ public:
 
     Evento<int> Stato;
 
+    // Wide enough for every column whole: each as wide as its heading, as what the field holds
+    // and as the widest value listed.
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    int LarghezzaColonna(int c) const;
+    void AdattaColonne();
     std::vector<Chiave> Ordinate() const;
     std::string archivio_;
     std::vector<Chiave> chiavi_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -235,8 +236,16 @@ KelOutLBar::KelOutLBar(QWidget* parent) : QWidget(parent) {
     lista_->setItemDelegate(delegato_);
     lista_->installEventFilter(this);
     lista_->viewport()->installEventFilter(this);
-    connect(lista_, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) {
-        if (it) CliccaVoce(it->data(Qt::UserRole).toString().toStdString());
+    // One click starts an entry (as Enter does, below); the second click of a double click does
+    // not start it again.
+    connect(lista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        if (!it) return;
+        const std::string k = it->data(Qt::UserRole).toString().toStdString();
+        const bool ripetuto = k == ultimoClic_ && orologioClic_.isValid() &&
+                              orologioClic_.elapsed() < QApplication::doubleClickInterval();
+        ultimoClic_ = k;
+        orologioClic_.start();
+        if (!ripetuto) CliccaVoce(k);
     });
     layout_->addWidget(lista_, 1);
     setMinimumWidth(128);
@@ -285,6 +294,13 @@ void KelOutLBar::MenuContestuale(int x, int y) {
 }
 
 bool KelOutLBar::eventFilter(QObject* o, QEvent* e) {
+    if (o == lista_ && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && lista_->currentItem()) {
+            CliccaVoce(lista_->currentItem()->data(Qt::UserRole).toString().toStdString());
+            return true;
+        }
+    }
     if (e->type() == QEvent::ContextMenu) {
         auto* c = static_cast<QContextMenuEvent*>(e);
         MenuContestuale(c->pos().x(), c->pos().y());

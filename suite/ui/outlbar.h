@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
@@ -27,9 +28,10 @@ class QVBoxLayout;
 // open group is the first shown one until another is opened; when the open group is hidden or
 // removed, the first shown group opens (without HeaderClick).
 //
-// Events: ItemClick(entry) on a click (or Enter) on an entry; HeaderClick(group, Cancel) on a
-// click on a group's header, before it opens: Cancel True keeps it closed; MenuContestuale
-// (Button, Shift, x, y) on a right click, where the frame opens its popup menu.
+// Events: ItemClick(entry) on a click (or Enter) on an entry, once for a double click;
+// HeaderClick(group, Cancel) on a click on a group's header, before it opens: Cancel True keeps it
+// closed; MenuContestuale (Button, Shift, x, y) on a right click, where the frame opens its popup
+// menu.
 namespace suite::ui {
 
 class KelOutLBar;
@@ -140,6 +142,8 @@ private:
     QVBoxLayout* layout_ = nullptr;
     QListWidget* lista_ = nullptr;
     DelegatoVoceOutLBar* delegato_ = nullptr;
+    std::string ultimoClic_;
+    QElapsedTimer orologioClic_;
 };
 
 }  // namespace suite::ui

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionToolButton>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <set>
 #include <functional>
 
 #include "base/cp1252.h"
@@ -425,8 +427,7 @@ bool SceltaQuadri::LanciaQuadro(const std::string& chiave) {
 
     std::int32_t hwnd = 0;
     if (classe.empty() || !ospite_) {
-        MostraMessaggio("Il quadro " + q->DescrizioneBreve() + " non può essere aperto da questa postazione.",
-                        Pulsanti::OK, Icona::Esclamazione, TitoloScelta);
+        MostraMessaggio(MessaggioSenzaPannello(*q), Pulsanti::OK, Icona::Informazione, TitoloScelta);
     } else {
         hwnd = ospite_->ApriQuadro(chiave, classe, Modo, Parametri);
     }
@@ -634,8 +635,38 @@ QString SceltaQuadri::TestoStato(const DescrittoreQuadro& q) {
     return s.join(QStringLiteral(", "));
 }
 
+std::string SceltaQuadri::NomeNeiMessaggi(const DescrittoreQuadro& q) {
+    std::string breve = q.DescrizioneBreve();
+    while (!breve.empty() && breve.front() == ' ') breve.erase(breve.begin());
+    while (!breve.empty() && breve.back() == ' ') breve.pop_back();
+    if (breve.empty()) breve = q.Chiave();
+    // A short description that already begins with the word does not get it twice.
+    const QString b = Q(breve);
+    if (b.startsWith(QLatin1String("quadro "), Qt::CaseInsensitive)) breve = b.mid(7).trimmed().toStdString();
+    return "quadro " + breve;
+}
+
+std::string SceltaQuadri::MessaggioSenzaPannello(const DescrittoreQuadro& q) {
+    return "Il " + NomeNeiMessaggi(q) + " non ha un pannello in questo programma: non viene aperto.";
+}
+
 void SceltaQuadri::CostruisciLista() {
+    // The same list built again (the same declarant, group and simulation) keeps what the user
+    // made of it: the branches closed, the row chosen and the scroll position, so that no row
+    // moves under the mouse. Another list opens with every branch open, at its first row.
+    std::set<std::string> chiusi;
+    std::string scelto;
+    int scorrimento = 0;
+    const std::string firmaPrima = firmaLista_;
+    if (lista_->topLevelItemCount() > 0) {
+        for (QTreeWidgetItemIterator it(lista_); *it; ++it)
+            if ((*it)->childCount() > 0 && !(*it)->isExpanded())
+                chiusi.insert((*it)->data(0, RuoloChiave).toString().toStdString());
+        if (QTreeWidgetItem* c = lista_->currentItem()) scelto = c->data(0, RuoloChiave).toString().toStdString();
+        scorrimento = lista_->verticalScrollBar()->value();
+    }
     lista_->clear();
+    firmaLista_.clear();
     ::Dichiarazione* d = Dichiarazione();
     if (!pronto_ || !d || !d->Aperta()) {
         AggiornaStati();
@@ -663,9 +694,26 @@ void SceltaQuadri::CostruisciLista() {
         item->setData(0, RuoloChiave, Q(q.Chiave()));
         voci[q.Chiave()] = item;
     }
-    lista_->expandAll();
-    AggiornaStati();
-    if (lista_->topLevelItemCount() > 0 && !lista_->currentItem()) lista_->setCurrentItem(lista_->topLevelItem(0));
+    firmaLista_ = d->Dichiarante().CodiceFiscale() + "|" + std::to_string(d->Dichiarante().CodiceAzienda()) + "|" +
+                  keyProcedura_ + "|" + std::to_string(LivelloCorrente());
+    const bool stessa = !firmaPrima.empty() && firmaPrima == firmaLista_;
+    {
+        // The list does not move while its rows are put back.
+        const QSignalBlocker blocco(lista_);
+        lista_->setUpdatesEnabled(false);
+        for (QTreeWidgetItemIterator it(lista_); *it; ++it)
+            if ((*it)->childCount() > 0)
+                (*it)->setExpanded(!stessa || !chiusi.count((*it)->data(0, RuoloChiave).toString().toStdString()));
+        AggiornaStati();
+        QTreeWidgetItem* corrente = nullptr;
+        if (stessa)
+            for (QTreeWidgetItemIterator it(lista_); *it && !corrente; ++it)
+                if ((*it)->data(0, RuoloChiave).toString().toStdString() == scelto) corrente = *it;
+        if (!corrente && lista_->topLevelItemCount() > 0) corrente = lista_->topLevelItem(0);
+        if (corrente) lista_->setCurrentItem(corrente);
+        lista_->setUpdatesEnabled(true);
+    }
+    lista_->verticalScrollBar()->setValue(stessa ? scorrimento : 0);
 }
 
 void SceltaQuadri::AggiornaStati() {
@@ -674,10 +722,12 @@ void SceltaQuadri::AggiornaStati() {
     if (d && d->DichiaranteAperto()) {
         QString t = QStringLiteral("[%1] %2").arg(d->Dichiarante().CodiceAzienda()).arg(Q(d->Dichiarante().CodiceFiscale()));
         if (auto g = d->RecordGenerale()) {
+            // The surname and first name of a person, the company name of a company or a
+            // partnership, whichever the general record of the return holds.
             QString nome;
-            if (auto* f = g->Fields().Trova("D4COGNOME")) nome = Q(Cp1252ToUtf8(f->Testo()));
-            if (auto* f = g->Fields().Trova("D4NOME")) nome += QLatin1Char(' ') + Q(Cp1252ToUtf8(f->Testo()));
-            if (!nome.trimmed().isEmpty()) t += QStringLiteral(" - ") + nome.trimmed();
+            for (const char* campo : {"D4COGNOME", "D5RAGSOC", "D6RAGSOC", "D4NOME", "D5NOME", "D6NOME"})
+                if (auto* f = g->Fields().Trova(campo)) nome += QLatin1Char(' ') + Q(Cp1252ToUtf8(f->Testo()));
+            if (!nome.trimmed().isEmpty()) t += QStringLiteral(" - ") + nome.simplified();
         }
         if (auto* p = d->Procedure(keyProcedura_)) t += QStringLiteral("   (") + Q(p->Descrizione()) + QLatin1Char(')');
         if (LivelloCorrente() != 0) t += QStringLiteral("   SIMULAZIONE %1").arg(LivelloCorrente());

@@ -322,6 +322,11 @@ public:
     // The state text the list shows for a quadro ("Compilato", "Stampato", "Escluso", joined
     // by ", "; empty when none).
     static QString TestoStato(const DescrittoreQuadro& q);
+    // How a message names a quadro: "quadro RV" for a short description "RV" as for "Quadro RV"
+    // (the word once), the key when the quadro has no short description.
+    static std::string NomeNeiMessaggi(const DescrittoreQuadro& q);
+    // The quadro has no window in this program (no panel, no form): not a fault of the workstation.
+    static std::string MessaggioSenzaPannello(const DescrittoreQuadro& q);
 
     // Called by the collections when something visible changed.
     void Ridisegna();
@@ -372,6 +377,9 @@ private:
     QToolButton* simulazione_ = nullptr;
     QTreeWidget* lista_ = nullptr;
     QLabel* titolo_ = nullptr;
+    // Whose list is shown (declarant, group, simulation level): a list built again for the same
+    // keeps its branches, its row and its scroll position.
+    std::string firmaLista_;
 };
 
 }  // namespace suite::ui

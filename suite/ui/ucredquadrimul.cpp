@@ -10,6 +10,7 @@
 #include "com/errori_com.h"
 #include "com/registro.h"
 #include "records/records.h"
+#include "kelinput.h"
 #include "logmessaggi.h"
 #include "ret/dichiarazione.h"
 #include "scroller.h"
@@ -340,6 +341,8 @@ bool ucRedQuadriMul::Nuovo() {
 
 bool ucRedQuadriMul::Salva(bool continua) {
     if (!sotto_ || noModifica_) return false;
+    // A value a field of the sub-panel refused is never written.
+    if (!ValoriAccettati(sotto_.get(), Titolo())) return false;
     sotto_->SincronizzaAmbiente();
     if (!sotto_->Execute(continua ? "SAVECONTINUE" : "SAVE", 0)) return false;
     ultimoSalvato_ = continua ? sotto_->BufferCorrente() : sotto_->buffer();

@@ -58,6 +58,8 @@ public:
 std::mutex g_mutex;
 std::shared_ptr<ServizioMessaggi> g_servizio;
 std::shared_ptr<FinestraAvanzamento> g_finestra;
+std::uint64_t g_avvisi = 0;
+std::string g_ultimoAvviso;
 std::shared_ptr<VisualizzatoreTesto> g_visualizzatore;
 
 template <typename T, typename Predefinito>
@@ -99,7 +101,22 @@ ServizioMessaggi& ServizioMessaggiCorrente() {
 int MostraMessaggio(const std::string& testo, Pulsanti pulsanti, Icona icona,
                     const std::string& titolo, int predefinito) {
     Messaggio m{titolo, testo, pulsanti, icona, predefinito};
+    if (pulsanti == Pulsanti::OK && (icona == Icona::Esclamazione || icona == Icona::Critico)) {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        ++g_avvisi;
+        g_ultimoAvviso = testo;
+    }
     return ServizioMessaggiCorrente().Mostra(m);
+}
+
+std::uint64_t AvvisiMostrati() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_avvisi;
+}
+
+std::string UltimoAvviso() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_ultimoAvviso;
 }
 
 int ServizioMessaggiCopione::Mostra(const Messaggio& m) {

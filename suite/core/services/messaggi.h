@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -54,6 +55,12 @@ ServizioMessaggi& ServizioMessaggiCorrente();
 int MostraMessaggio(const std::string& testo, Pulsanti pulsanti = Pulsanti::OK,
                     Icona icona = Icona::Nessuna, const std::string& titolo = "",
                     int predefinito = 0);
+
+// The warnings shown so far through MostraMessaggio (boxes with the OK button alone and an
+// exclamation or critical icon) and the text of the last one. The input controls compare the
+// count around a change of their field to learn that the panel warned about the value it kept.
+std::uint64_t AvvisiMostrati();
+std::string UltimoAvviso();
 
 // For tests: answers from a queue and records every box. With the queue empty it answers the
 // default button.

@@ -246,6 +246,18 @@ TEST_F(FormMotore, UnCampoChiusoNonPrendeValoreEUnRifiutoTieneSulCampo) {
     EXPECT_EQ(f.Digita("UFNOTE", QStringLiteral(" nota")), EsitoCampo::Rifiutato);
     // The buffer stays as the hook left it: the text is there, the user is kept on the field.
     EXPECT_EQ(f.TestoMostrato("UFNOTE"), QStringLiteral(" nota"));
+    // While the field shows the refused text, neither F10 nor the Yes of the closing question
+    // writes it: the field is named and the window stays open on it.
+    msg_->Pulisci();
+    EXPECT_EQ(f.Salva(), EsitoRegistrazione::RifiutatoControlli);
+    msg_->Accoda(suite::vbYes);
+    EXPECT_FALSE(f.ChiudiQuadro());
+    EXPECT_TRUE(f.Aperta());
+    ASSERT_EQ(msg_->Testi().size(), 3u) << ::testing::PrintToString(msg_->Testi());
+    EXPECT_EQ(msg_->Testi()[0].rfind("Il campo \"", 0), 0u) << msg_->Testi()[0];
+    EXPECT_NE(msg_->Testi()[0].find("contiene un valore non accettato"), std::string::npos);
+    EXPECT_EQ(msg_->Testi()[2], msg_->Testi()[0]);
+    EXPECT_TRUE(Letto().empty());
     EXPECT_EQ(f.Digita("UFNOTE", QStringLiteral("Nota è corretta")), EsitoCampo::Accettato);
     EXPECT_EQ(f.Motore().Testo("UFNOTE").substr(0, 15), "Nota \xE8 corretta");
 }
@@ -256,9 +268,12 @@ TEST_F(FormMotore, UnValoreCheNonStaNelCampoNonArrivaAgliHook) {
     g_chiamate.clear();
     EXPECT_EQ(f.Digita("UFIMPORTO", QStringLiteral("12,345")), EsitoCampo::ValoreRifiutato);
     EXPECT_EQ(f.Digita("UFDATA", QStringLiteral("31/02/2023")), EsitoCampo::ValoreRifiutato);
+    // Letters in an amount are refused with their message, not dropped to leave the digits.
+    EXPECT_EQ(f.Digita("UFIMPORTO", QStringLiteral("abc12x")), EsitoCampo::ValoreRifiutato);
     EXPECT_EQ(f.TestoMostrato("UFIMPORTO"), QString());
     EXPECT_EQ(std::count_if(g_chiamate.begin(), g_chiamate.end(), [](const std::string& c) { return c.rfind("dopo", 0) == 0; }), 0);
-    EXPECT_EQ(msg_->Mostrati().size(), 2u);
+    ASSERT_EQ(msg_->Mostrati().size(), 3u);
+    EXPECT_EQ(msg_->Testi()[2].rfind("Importo non valido: sono ammesse solo cifre", 0), 0u) << msg_->Testi()[2];
     EXPECT_EQ(f.Digita("UFDATA", QStringLiteral("15/06/2023")), EsitoCampo::Accettato);
     EXPECT_EQ(f.TestoMostrato("UFDATA"), QStringLiteral("15/06/2023"));
 }

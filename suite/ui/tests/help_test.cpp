@@ -47,7 +47,9 @@ TEST_F(Guida, IndiceEArgomentiPerNumero) {
     EXPECT_TRUE(h.Vista()->toPlainText().contains(QStringLiteral("Quadro RN")));
     EXPECT_FALSE(h.MostraArgomento(13));
     ASSERT_EQ(msg_->Testi().size(), 1u);
-    EXPECT_EQ(msg_->Testi()[0], "Guida non disponibile: " + cartella_.string() + "/Manuali/740rid.chm, argomento 13");
+    // A topic the help data lacks is said so, without the file's path.
+    EXPECT_EQ(msg_->Testi()[0], "Guida non disponibile per questo quadro");
+    EXPECT_EQ(msg_->Mostrati()[0].icona, suite::Icona::Informazione);
     // A topic below 1 opens the index.
     EXPECT_TRUE(h.MostraArgomento(0));
 }
@@ -56,7 +58,7 @@ TEST_F(Guida, UnFileCheNonCeLoDiceEUnaPaginaFuoriDallaCartellaNonSiCarica) {
     suite::ui::HelpHtml h;
     h.FileHelp((cartella_ / "Manuali" / "760rid.chm").string());
     EXPECT_FALSE(h.MostraRicerca());
-    EXPECT_EQ(msg_->Testi().back(), "Guida non disponibile: " + (cartella_ / "Manuali" / "760rid.chm").string());
+    EXPECT_EQ(msg_->Testi().back(), "Guida non disponibile");
     h.FileHelp((cartella_ / "Manuali" / "740rid.chm").string());
     ASSERT_TRUE(h.MostraIndice());
     QVariant fuori = h.Vista()->loadResource(QTextDocument::HtmlResource,

@@ -83,7 +83,9 @@ TEST_F(Scelta, UnQuadroSenzaFinestraPassaDaBeforeEPoiDiceCheNonSiApre) {
     ASSERT_FALSE(eventi_.empty());
     EXPECT_EQ(eventi_[0], "Before 740_PRE  0 [] 740_PRE");
     ASSERT_EQ(msg_->Testi().size(), 1u);
-    EXPECT_EQ(msg_->Testi()[0], "Il quadro Quadro PRE non può essere aperto da questa postazione.");
+    // The quadro has nothing to open it here: said so, not as a fault of the workstation, and
+    // with the word "quadro" once although its short description reads "Quadro PRE".
+    EXPECT_EQ(msg_->Testi()[0], "Il quadro PRE non ha un pannello in questo programma: non viene aperto.");
     EXPECT_TRUE(ospite_.aperti.empty());
 }
 

@@ -126,7 +126,8 @@ TEST_F(ContrattoPrincipale, APanelWithARecordAnswersF1AndCtrlMForItsControls) {
     p->descrizione->setKelHelp(QStringLiteral("13"));
     p->descrizione->Editor()->setFocus();
     QApplication::processEvents();
-    const std::string atteso = "Guida non disponibile: " + guida.string() + ", argomento 13";
+    // The help file lacks topic 13: said in words, without the file's path.
+    const std::string atteso = "Guida non disponibile per questo quadro";
     struct Caso {
         const char* nome;
         QEvent::Type tipo;
