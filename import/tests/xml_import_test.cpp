@@ -251,7 +251,7 @@ TEST_F(ImportXml, MalformedOrUnsafeFilesAreRefusedAndTheOthersImported) {
     for (int i = 0; i < 70; ++i) profondo += "</a>";
     const std::vector<std::pair<std::string, std::string>> casi = {
         {"troncato", "<?xml version=\"1.0\"?><Fornitura>" + dich.substr(0, dich.size() / 2)},
-        {"spazzatura", std::string("\x01\xff\xfe<<>>&&\0garbage", 20)},
+        {"spazzatura", std::string("\x01\xff\xfe<<>>&&\0garbage", 17)},  // its 17 bytes, the inner NUL among them
         {"grande", "<Fornitura>" + Dichiarazione(kA, grande) + "</Fornitura>"},
         {"attributo", "<Fornitura><Dichiarazione identificativo=\"" + grande + "\"/></Fornitura>"},
         {"profondo", "<Fornitura>" + profondo + "</Fornitura>"},
