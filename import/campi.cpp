@@ -85,6 +85,56 @@ InizioQuadri& Inizi() {
     return *i;
 }
 
+// Where each found group's values start in the found values collection. A walk over the values of
+// one group passes over every value before the group's first without writing anything, unless it
+// stops there first: at a value of the same letters with a higher group number. So the walk
+// starts at the group's first value, or writes nothing when such a value comes before it; one
+// walk per group over the whole collection would make a declaration of many modules cost the
+// square of its modules. Made once per collection, as InizioQuadri.
+class InizioGruppi {
+public:
+    // The position of the group's first value; the collection's end when the walk writes nothing.
+    size_t Posizione(const std::shared_ptr<cGestCollections>& valori, const std::string& gruppo) {
+        if (valori_.lock() != valori || conteggio_ != valori->Count()) Indicizza(valori);
+        auto it = inizio_.find(gruppo);
+        return it == inizio_.end() ? static_cast<size_t>(conteggio_) : it->second;
+    }
+
+private:
+    void Indicizza(const std::shared_ptr<cGestCollections>& valori) {
+        valori_ = valori;
+        conteggio_ = valori->Count();
+        inizio_.clear();
+        // The highest group number met so far under each pair of letters.
+        std::unordered_map<std::string, long> massimo;
+        size_t i = 0;
+        for (const auto& e : *valori) {
+            if (auto v = dynamic_cast<const cCampo*>(e.get())) {
+                const std::string& g = v->GruppoAppartenenza;
+                const std::string lettere = g.substr(0, 2);
+                const long n = NumeroGruppo(g);
+                if (!inizio_.count(g)) {
+                    auto m = massimo.find(lettere);
+                    const bool fermato = m != massimo.end() && m->second > n;
+                    inizio_.emplace(g, fermato ? static_cast<size_t>(conteggio_) : i);
+                }
+                auto [m, nuovo] = massimo.try_emplace(lettere, n);
+                if (!nuovo && n > m->second) m->second = n;
+            }
+            ++i;
+        }
+    }
+
+    std::weak_ptr<cGestCollections> valori_;
+    long conteggio_ = -1;
+    std::unordered_map<std::string, size_t> inizio_;
+};
+
+InizioGruppi& IniziGruppi() {
+    static auto* i = new InizioGruppi;
+    return *i;
+}
+
 class CampiGruppo {
 public:
     CampiGruppo(const std::string& trovato, const std::string& mappa) : trovato_(trovato), mappa_(mappa) {}
@@ -180,8 +230,11 @@ void CampiGruppo::CercaValori() {
     }();
     bool raggiunto = false;
     const long numero = NumeroGruppo(trovato_);
-    for (const auto& e : *ModContr::Stato().colCampiLog) {
-        auto valore = std::dynamic_pointer_cast<cCampo>(e);
+    // Held for the walk, as the map fields.
+    const std::shared_ptr<cGestCollections> valori = ModContr::Stato().colCampiLog;
+    const auto inizio = valori->begin() + static_cast<long>(IniziGruppi().Posizione(valori, trovato_));
+    for (auto it = inizio; it != valori->end(); ++it) {
+        const auto* valore = dynamic_cast<const cCampo*>(it->get());
         if (!valore) continue;
         if (valore->GruppoAppartenenza != trovato_) {
             if (Oltre(valore->GruppoAppartenenza, trovato_, numero, raggiunto, false)) return;

@@ -4,6 +4,7 @@
 #include "import/errori.h"
 #include "import/importazione.h"
 #include "import/interno.h"
+#include "import/rapporto.h"
 #include "import/routine_importazione.h"
 #include "import/routine_interno.h"
 #include "import/stato.h"
@@ -137,6 +138,15 @@ void ImpostaProgressivo(const std::string& sQuadro, const std::string& sSezione)
         // 5.
         d.Record->setBuffer(b);
     } catch (const Errore& e) {
+        // More elements than the field numbers: the declaration cannot be stored whole. Refused
+        // once, whole, instead of once for every element past the last number.
+        if (e.Numero() == ErrOverflow)
+            throw DichiarazioneRifiutata(RigaRapporto{
+                .dichiarazione = CodiceDichiarazioneCorrente(),
+                .campo = "Quadro " + sQuadro,
+                .valore = std::to_string(r.Progressivo),
+                .motivo = e.Descrizione() + ": la dichiarazione ha più elementi di quanti l'archivio ne numeri e non è "
+                                            "stata importata"});
         fnSegnalaErrore(e, StileCritico, kTitoloProgressivo);
     }
 }

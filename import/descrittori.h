@@ -17,8 +17,8 @@
 //                        Sezione = Opzioni, FunzionePostImpor = FunzionePostImportazione,
 //                        SepNumeroElemento = ModoNumeroElemento, SepNumElemProsp = ModoNumElemProsp
 
-// A field line: codes (part 0, the primary first), the number N of target entries (part 1) and
-// the entries 1..N (parts 2..N+1). For a 6-character primary code the row is at 2, the column at
+// A field line: codes (part 0, the primary first), the number N of target entries (part 1), the
+// entries 1..N (parts 2..N+1), the guide mark (part N+2) and the value's form (part N+3). For a 6-character primary code the row is at 2, the column at
 // 5 and 2 wide, the value 11 wide; for any other length at 3, 6, 3 wide and 16.
 struct DescrittoreCampo {
     std::vector<std::string> Codici;  // from 0
@@ -31,6 +31,9 @@ struct DescrittoreCampo {
     int16_t NumeroCampi = 0;
     // From 1. After a reported failure it may hold fewer than NumeroCampi entries.
     std::vector<std::string> CampiArchivio;
+    // Part N+3, the form of the file's value where the target's type does not tell it: "DT" a date
+    // of day, month and year in eight digits held in a text field. Empty when the line has none.
+    std::string Formato;
 
     std::string& ElencoCodici() { return ListaCodici; }
     const std::string& ElencoCodici() const { return ListaCodici; }

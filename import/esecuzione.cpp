@@ -14,6 +14,7 @@
 #include "import/interno.h"
 #include "import/mappa_xml.h"
 #include "import/modcontr.h"
+#include "import/rapporto.h"
 #include "import/routine.h"
 #include "import/routine_importazione.h"
 #include "import/testo.h"
@@ -191,24 +192,32 @@ void ImportaDichiarazioni() {
         r.IndiceDichiarazione = static_cast<int16_t>(d);
         InizializzaStrutture();
         InizioDichiarazione();
-        // A copy: a quadro's import may load the maps again.
-        auto quadri = s.colQuadri;
-        for (const auto& e : *quadri) {
-            auto q = std::dynamic_pointer_cast<cQuadro>(e);
-            if (!q) continue;
-            if (In(q->Key, kQuadriEsclusi)) continue;
-            if (q->Key == kQuadroDatiAnagrafici && f.Modello() != kModello770) continue;
-            if (r.Interrompi) break;
-            ImportaQuadro(*q);
+        try {
+            // A copy: a quadro's import may load the maps again.
+            auto quadri = s.colQuadri;
+            for (const auto& e : *quadri) {
+                auto q = std::dynamic_pointer_cast<cQuadro>(e);
+                if (!q) continue;
+                if (In(q->Key, kQuadriEsclusi)) continue;
+                if (q->Key == kQuadroDatiAnagrafici && f.Modello() != kModello770) continue;
+                if (r.Interrompi) break;
+                ImportaQuadro(*q);
+            }
+            // A stop leaves the declaration being imported as it was.
+            FineDichiarazione(!r.Interrompi);
+        } catch (const DichiarazioneRifiutata& e) {
+            // Left out whole; the next declaration is imported.
+            auto& archivio = s.ArchivioCorrente;
+            if (archivio.FileArchivio && archivio.FileArchivio->Handle() != -1) archivio.FileArchivio->Close();
+            FineDichiarazione(false);
+            Segnala(kTitoloRun, e.Riga());
         }
-        // A stop leaves the declaration being imported as it was.
-        FineDichiarazione(!r.Interrompi);
         if (auto* dich = f.DatiDichiarazione(-1L)) r.RegimeMappa = dich->Regime();
     }
 }
 
 // Steps 2 - 14 of the run; an Errore ends it.
-void Esegui(const std::string& nomeFile) {
+void Esegui(const std::vector<std::string>& fileScelti) {
     auto& r = Importazione();
     auto& s = ModContr::Stato();
     Avanzamento& p = *r.Progresso;
@@ -223,8 +232,8 @@ void Esegui(const std::string& nomeFile) {
     s.colCampiLog = std::make_shared<cGestCollections>();
     bool nuova = true;
     Telematico().NuovaImportazione(nuova);
-    r.FileScelti = Dividi(nomeFile, ';');
-    if (r.FileScelti.empty()) r.FileScelti.assign(1, "");
+    r.FileScelti.assign(1, "");
+    r.FileScelti.insert(r.FileScelti.end(), fileScelti.begin(), fileScelti.end());
     // 5. A first file that does not open ends the run; the object has said why.
     if (r.FileScelti.size() < 2 || !Telematico().ApriFile(r.FileScelti[1], true)) return;
     // Every other file is checked too before anything is read or written.
@@ -244,9 +253,8 @@ void Esegui(const std::string& nomeFile) {
     if (!r.Xml) CaricaDescrittori();
     if (s.AcquisizioneStudi) r.ImportatoreIsa = suite::CreaOggetto(ProgIdImportatoreIsa(Telematico().Anno()));
     if (r.Xml) {
-        // 11.
-        Routine().ScansioneFileXml(r.FileScelti);
-        Routine().ElaboraCampiXml();
+        // 11. Read and written as the files come, in the memory of one declaration.
+        Routine().ImportaFileXml(r.FileScelti);
         p.FineElementi();
     } else {
         // 12. - 13.
@@ -436,15 +444,16 @@ bool InizializzaStrutture() {
     }
 }
 
-void StartImportazione(const std::string& nomeFile) {
+void StartImportazione(const std::vector<std::string>& fileScelti) {
     auto& r = Importazione();
     Avanzamento& p = *r.Progresso;
+    AzzeraRapporto();
     p.Clessidra();
     try {
         // Every post-import step opens return objects over the same descriptors and dictionaries:
         // they are read once for the run, as the run finds them.
         records::DescrittoriFissi fissi;
-        Esegui(nomeFile);
+        Esegui(fileScelti);
     } catch (const std::exception& e) {
         const Errore* err = dynamic_cast<const Errore*>(&e);
         auto& archivio = ModContr::Stato().ArchivioCorrente;

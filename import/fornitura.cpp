@@ -36,29 +36,89 @@ constexpr size_t TipoIrap = 241;  // column 242 of the "B" record
 
 bool ConFornitura(const std::string& k) { return k.empty() || k.rfind("IRA", 0) == 0; }
 
-// One level of the walk; False ends the whole walk.
-bool Cammina(const NodoXml& n, std::string& k, std::string_view procedura) {
-    for (const auto& figlio : n.figli) {
-        const NodoXml& c = *figlio;
-        if (procedura == "TSS" && c.nome == "precompilata") {
-            k = "TSS";
-            return true;
-        }
-        if (!ConFornitura(k)) return true;
-        if (k.find('-') != std::string::npos) return false;
-        if (c.nome == "CodiceFornitura") {
-            k = c.Testo();
-        } else if (c.nome == "Contenuto") {
-            if (c.HaAttributo("CodiceFornitura")) k = c.Attributo("CodiceFornitura");
-            if (k.rfind("IRA", 0) == 0 && !c.figli.empty() && !Cammina(c, k, procedura)) return false;
-        } else if (c.nome == "DichiarazioneRedditi") {
-            k += "-" + c.Testo();
-        } else if (!c.figli.empty()) {
-            if (!Cammina(c, k, procedura)) return false;
-        }
+// The walk of a document for its supply code, as its events come: each level of elements walked
+// looks at its children in order, stops at the first supply code found (IRAP's goes on to the
+// return it goes with, after a "-"), and walks down into the children the rules name. The texts
+// of the element whose text is taken are gathered while it is open.
+class CamminoFornitura : public AscoltatoreXml {
+public:
+    CamminoFornitura(std::string& k, std::string_view procedura) : k_(k), procedura_(procedura) {}
+
+    void Apertura(std::string nome, AttributiXml attributi) override {
+        Livello& l = livelli_.back();
+        bool percorso = false;
+        if (!finito_ && raccolta_ == Raccolta::Nessuna && l.percorso && !l.fermato) percorso = Figlio(nome, attributi, l);
+        livelli_.push_back({percorso});
+        if (raccolta_ != Raccolta::Nessuna && livelloRaccolta_ == 0) livelloRaccolta_ = livelli_.size() - 1;
     }
-    return true;
-}
+    void Testo(std::string testo) override {
+        if (raccolta_ != Raccolta::Nessuna) testi_ += testo;
+    }
+    void Chiusura() override {
+        if (raccolta_ != Raccolta::Nessuna && livelloRaccolta_ == livelli_.size() - 1) {
+            const std::string t = Rifila(testi_);
+            if (raccolta_ == Raccolta::Codice) k_ = t;
+            else k_ += "-" + t;
+            raccolta_ = Raccolta::Nessuna;
+            livelloRaccolta_ = 0;
+            testi_.clear();
+        }
+        livelli_.pop_back();
+    }
+
+private:
+    struct Livello {
+        bool percorso;         // its children are looked at
+        bool fermato = false;  // the look at its children ended
+    };
+    enum class Raccolta { Nessuna, Codice, Dichiarazione };
+
+    // The rules for a child of a level walked; whether its own children are walked.
+    bool Figlio(const std::string& nome, const AttributiXml& attributi, Livello& l) {
+        if (procedura_ == "TSS" && nome == "precompilata") {
+            k_ = "TSS";
+            l.fermato = true;
+            return false;
+        }
+        if (!ConFornitura(k_)) {
+            l.fermato = true;
+            return false;
+        }
+        if (k_.find('-') != std::string::npos) {
+            finito_ = true;
+            return false;
+        }
+        if (nome == "CodiceFornitura") {
+            raccolta_ = Raccolta::Codice;
+            return false;
+        }
+        if (nome == "Contenuto") {
+            for (const auto& [n, v] : attributi)
+                if (n == "CodiceFornitura") k_ = v;
+            return k_.rfind("IRA", 0) == 0;
+        }
+        if (nome == "DichiarazioneRedditi") {
+            raccolta_ = Raccolta::Dichiarazione;
+            return false;
+        }
+        // Any other element is walked; one without children gives nothing.
+        return true;
+    }
+
+    static std::string Rifila(const std::string& t) {
+        const size_t a = t.find_first_not_of(" \t\r\n");
+        if (a == std::string::npos) return "";
+        return t.substr(a, t.find_last_not_of(" \t\r\n") - a + 1);
+    }
+
+    std::string& k_;
+    std::string_view procedura_;
+    std::vector<Livello> livelli_{{true}};  // the document's level is walked
+    bool finito_ = false;
+    Raccolta raccolta_ = Raccolta::Nessuna;
+    size_t livelloRaccolta_ = 0;  // the level of the element whose texts are gathered
+    std::string testi_;
+};
 
 }  // namespace
 
@@ -93,9 +153,11 @@ std::optional<std::string> FornituraTelematica(const std::filesystem::path& file
 }
 
 std::string FornituraXml(const std::filesystem::path& file, std::string_view procedura) {
-    auto documento = CaricaDocumentoXml(file);
+    // One reading: the walk as the events come, the whole file read for its soundness (a file
+    // refused anywhere gives no supply code).
     std::string k;
-    if (documento) Cammina(*documento, k, procedura);
+    CamminoFornitura cammino(k, procedura);
+    if (!LeggiXml(file, cammino)) return "";
     return k;
 }
 

@@ -120,10 +120,11 @@ void AzzeraImportazione();
 std::vector<std::string> LettereElementi();
 
 // ---- the run (the dialog's procedures) ------------------------------------------------------
-// The whole import over the chosen files `nomeFile` (";" first, then the paths joined by ";").
-// It never throws: an error that ends the run is reported under "FrmProgress::StartImportazione"
-// and the declaration being imported is dropped whole.
-void StartImportazione(const std::string& nomeFile);
+// The whole import over the chosen files, in order (FileScelti holds them from 1). The paths are
+// taken as they are, whatever they hold. It never throws: an error that ends the run is reported
+// under "FrmProgress::StartImportazione" and the declaration being imported is dropped whole.
+// What the run refused is in RigheRapporto (rapporto.h) when it returns.
+void StartImportazione(const std::vector<std::string>& fileScelti);
 // Loads the maps of the current declaration's VAT regime unless they are loaded; False after a
 // reported error ("frmProgress::InizializzaStrutture").
 bool InizializzaStrutture();
@@ -139,7 +140,9 @@ void RilasciaDialogo();
 
 // The batch of one declaration: every archive written from InizioDichiarazione on is committed
 // by FineDichiarazione(true) or left as it was by FineDichiarazione(false). Errore when the
-// commit fails (the batch is then dropped).
+// commit fails (the batch is then dropped from every archive it wrote). The archives take the
+// declaration together: a process that ends or a disk that fills half way through the commit
+// leaves it whole or absent (isam.h, the common batch).
 void InizioDichiarazione();
 void FineDichiarazione(bool conferma);
 

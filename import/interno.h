@@ -38,6 +38,9 @@ std::string PercorsoArchivio(std::string_view nome);
 // The telematic-file object and its current declaration; Errore 91 when there is none.
 FileTelematico& Telematico();
 DichiarazioneTelematica& DichiarazioneCorrente();
+// The current declaration's tax code, trimmed, as the report names the declaration; empty when
+// there is none.
+std::string CodiceDichiarazioneCorrente();
 
 // An element number as decimal digits right-aligned in `larghezza` characters, padded with "0";
 // std::nullopt when it does not fit (or is negative).

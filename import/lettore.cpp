@@ -5,13 +5,16 @@
 #include <fstream>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
+#include "base/cp1252.h"
 #include "com/variante.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
+#include "import/rapporto.h"
 #include "import/routine.h"
 #include "import/testo.h"
 #include "ret/dichiarazione.h"
@@ -45,7 +48,58 @@ constexpr int16_t PassoSezioneF24 = 6;
 constexpr int16_t PassoFineF24 = 127;
 
 constexpr const char* kProceduraDeleghe = "DEL";
+// A file without declarations is said with a warning.
+constexpr int StileAvviso = 48;
 constexpr const char* kGruppoF24 = "VV";
+
+// The key of a found value whose code has `ripetizioni` values before it. The key only has to be
+// unique, since the code travels in the value's text: the first values of a code take the code,
+// then the code with "A" appended once, twice, ...; past kAMassime the count follows the "A"s, so
+// that a quadro of thousands of modules does not make keys thousands of characters long (a
+// digit after the "A"s is no code's key of "A"s alone). A key taken all the same gets further "A"s.
+constexpr long kAMassime = 8;
+std::string ChiaveValore(const std::string& codice, long ripetizioni) {
+    if (ripetizioni <= kAMassime) return codice + std::string(static_cast<size_t>(ripetizioni), 'A');
+    return codice + std::string(kAMassime, 'A') + std::to_string(ripetizioni);
+}
+
+// Whether the file's text is UTF-8: every byte above 0x7F belongs to a well-formed UTF-8 sequence,
+// and there is at least one. Files of the Agency are single-byte; one written by a program that
+// speaks UTF-8 would otherwise reach the archives byte for byte, each accented letter as two.
+// Read in blocks, a sequence may cross from one block to the next.
+bool TestoUtf8(const std::string& percorso) {
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) return false;
+    std::vector<char> blocco(64 * 1024);
+    int seguito = 0;  // continuation bytes still due
+    bool multibyte = false;
+    while (in) {
+        in.read(blocco.data(), static_cast<std::streamsize>(blocco.size()));
+        const auto letti = static_cast<size_t>(in.gcount());
+        for (size_t i = 0; i < letti; ++i) {
+            const auto b = static_cast<unsigned char>(blocco[i]);
+            if (seguito > 0) {
+                if ((b & 0xC0) != 0x80) return false;
+                --seguito;
+                continue;
+            }
+            if (b < 0x80) continue;
+            if (b >= 0xC2 && b <= 0xDF) seguito = 1;
+            else if (b >= 0xE0 && b <= 0xEF) seguito = 2;
+            else if (b >= 0xF0 && b <= 0xF4) seguito = 3;
+            else return false;
+            multibyte = true;
+        }
+    }
+    return multibyte && seguito == 0;
+}
+
+// A text of the file in the archives' CP1252, as wide as it was (blank-padded).
+std::string DaUtf8(const std::string& testo) {
+    std::string t = suite::Utf8ToCp1252(testo);
+    if (t.size() < testo.size()) t.resize(testo.size(), ' ');
+    return t;
+}
 
 // The study's tax code: its key without the 12 characters of the study's own key before it.
 std::string CodiceFiscaleStudio(const std::string& chiave) { return Mid(chiave, 13); }
@@ -104,19 +158,27 @@ private:
 
     // A new found group of the letters for the map group, numbered after the last one.
     long NuovoGruppo(const std::string& lettere, const std::string& gruppoMappa, const std::string& codiceFiscale);
+    // The last of the found groups of the letters numbered 1, 2, ... without a gap (0 when none),
+    // as ModContr::TrovaUltimoGruppo counts them. Groups are never removed from the list named by
+    // `listaGruppi_`, so the count only grows and is taken up where it was left: a declaration of
+    // many modules would otherwise count all its groups again for each new one.
+    long UltimoGruppo(const std::string& lettere);
     // A found value under its code ("A" appended while the key is taken).
     void NuovoValore(const std::string& codice, const std::string& riga, const std::string& gruppo);
 
     std::string percorso_;
+    bool utf8_ = false;  // the file's text is UTF-8: its values are converted
+    long dichiarazioni_ = 0;  // the declaration records met
     std::string procedura_;
     std::string dichiarante_;
     bool conDichiarante_ = false;
     std::string riga_;  // the record being processed, for the reports
-    // The last key each code took in the value list named by `listaUltime_`. Keys of that list are
-    // never removed, so every key of the code's chain up to that one is taken and the search for a
-    // free one starts there (the modules of a quadro repeat the same codes).
-    std::unordered_map<std::string, std::string> ultime_;
+    // How many values each code has in the value list named by `listaUltime_`: the next one's key
+    // is made from that count (ChiaveValore) instead of being searched along the code's keys.
+    std::unordered_map<std::string, long> ripetizioni_;
     std::shared_ptr<cGestCollections> listaUltime_;
+    std::unordered_map<std::string, long> ultimiGruppi_;
+    std::shared_ptr<cGestCollections> listaGruppi_;
     long numeroRecord_ = 0;
     long recordPrecedente_ = 0;
     std::string codicePrecedente_;
@@ -127,8 +189,7 @@ private:
 
 long Scansione::NuovoGruppo(const std::string& lettere, const std::string& gruppoMappa, const std::string& cf) {
     auto& log = ModContr::Stato().colGruppiLog;
-    std::string nessuna;
-    long n = ModContr::TrovaUltimoGruppo(lettere, nessuna, gruppoMappa) + 1;
+    long n = UltimoGruppo(lettere) + 1;
     std::shared_ptr<ElementoMappa> e;
     while (!(e = log->Add(TipoGruppo, lettere + std::to_string(n), cf, log, lettere + std::to_string(n)))) {
         if (!log->Contiene(lettere + std::to_string(n))) return n;  // refused for another reason
@@ -144,20 +205,30 @@ long Scansione::NuovoGruppo(const std::string& lettere, const std::string& grupp
     return n;
 }
 
+long Scansione::UltimoGruppo(const std::string& lettere) {
+    auto& log = ModContr::Stato().colGruppiLog;
+    if (log != listaGruppi_) {
+        ultimiGruppi_.clear();
+        listaGruppi_ = log;
+    }
+    long& n = ultimiGruppi_[lettere];
+    while (log->Contiene(lettere + std::to_string(n + 1))) ++n;
+    return n;
+}
+
 void Scansione::NuovoValore(const std::string& codice, const std::string& riga, const std::string& gruppo) {
     auto& log = ModContr::Stato().colCampiLog;
     if (log != listaUltime_) {
-        ultime_.clear();
+        ripetizioni_.clear();
         listaUltime_ = log;
     }
-    auto ultima = ultime_.find(codice);
-    std::string chiave = ultima != ultime_.end() ? ultima->second : codice;
+    long& ripetizioni = ripetizioni_[codice];
+    std::string chiave = ChiaveValore(codice, ripetizioni);
     while (!log->Add(TipoCampo, chiave, riga, log, gruppo)) {
         if (!log->Contiene(chiave)) return;
         chiave += "A";
     }
-    if (ultima != ultime_.end()) ultima->second = std::move(chiave);
-    else ultime_.emplace(codice, std::move(chiave));
+    ++ripetizioni;
 }
 
 void Scansione::Esegui() {
@@ -182,6 +253,7 @@ void Scansione::Esegui() {
         fnSegnalaErrore(ErrFileAssente, "Impossibile aprire il file " + percorso_, StileCritico, kTitolo, "Riga: ");
         return;
     }
+    utf8_ = TestoUtf8(percorso_);
     std::string record(gesttelem::LunghezzaRecord, ' ');
     {
         // The group decisions of the slots look the same archive lines up again and again.
@@ -189,6 +261,9 @@ void Scansione::Esegui() {
         while (!r.Interrompi && in.read(record.data(), gesttelem::LunghezzaRecord)) Record(record);
     }
     FineFile();
+    // A file of a header and a trailer alone would import nothing without a word.
+    if (dichiarazioni_ == 0 && !r.Interrompi)
+        Segnala(kTitolo, RigaRapporto{.file = percorso_, .motivo = kNessunaDichiarazione}, StileAvviso);
 }
 
 void Scansione::Record(const std::string& record) {
@@ -202,6 +277,7 @@ void Scansione::Record(const std::string& record) {
 }
 
 void Scansione::Dichiarazione(const std::string& record) {
+    ++dichiarazioni_;
     numeroRecord_ = recordPrecedente_ = 0;
     const std::string cf = Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale);
     Ignora([&] {
@@ -233,7 +309,7 @@ void Scansione::Quadro(const std::string& record) {
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
         // would leave it at once); most slots of a record are blank.
         if (std::string_view(record).substr(static_cast<size_t>(c - 1), 2) != Importazione().QuadroElaborato) continue;
-        const std::string casella = Mid(record, c, LarghezzaCasella);
+        const std::string casella = utf8_ ? DaUtf8(Mid(record, c, LarghezzaCasella)) : Mid(record, c, LarghezzaCasella);
         Ignora([&] { Casella(record, casella); });
     }
 }
@@ -316,7 +392,7 @@ void Scansione::SezioneF24(const std::string& record) {
                 const std::string codice = c.Codici[0];
                 const long inizio = ValIntero(Mid(codice, 3, 4));
                 const long lunghezza = ValIntero(Mid(codice, 7, 2));
-                const std::string testo = Mid(record, inizio, lunghezza);
+                const std::string testo = utf8_ ? DaUtf8(Mid(record, inizio, lunghezza)) : Mid(record, inizio, lunghezza);
                 if (testo.find_first_not_of('0') == std::string::npos || testo.find_first_not_of(' ') == std::string::npos)
                     return;
                 // Amounts carry their decimals after a comma.

@@ -219,6 +219,7 @@ void GetCampo(const std::string& riga, DescrittoreCampo& d) {
         d.NumeroCampi = static_cast<int16_t>(n);
         d.CampiArchivio = {""};
         for (long i = 1; i <= n; ++i) d.CampiArchivio.push_back(Parte(parti, i + 1));
+        if (static_cast<size_t>(n) + 3 < parti.size()) d.Formato = Trim(parti[static_cast<size_t>(n) + 3]);
     } catch (const Errore& e) {
         fnSegnalaErrore(e, StileCritico, "ModContr::GetCampo", "Campo: " + (d.Codici.empty() ? std::string() : d.Codici[0]));
     }

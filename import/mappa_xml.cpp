@@ -84,6 +84,8 @@ std::shared_ptr<cGestCollectionsXml> cCampoXml::Campi() {
     return campi_;
 }
 
+bool cCampoXml::HaCampi() const { return campi_ && campi_->Count() > 0; }
+
 void cCampoXml::CopiaDati(const cCampoXml& OldCampo) {
     macro_ = OldCampo.macro_;
     Value = OldCampo.Value;

@@ -71,6 +71,8 @@ public:
     void Parent(const std::shared_ptr<cCampoXml>& p) { parent_ = p; }
     // The children, created empty on first read.
     std::shared_ptr<cGestCollectionsXml> Campi();
+    // Whether there are children, without making the collection of a node that has none.
+    bool HaCampi() const;
     void Campi(const std::shared_ptr<cGestCollectionsXml>& c) { campi_ = c; }
     // Takes the mapping of another node: macros, value, type and its resolved archive. Key,
     // parent, children and the element stay.

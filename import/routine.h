@@ -59,7 +59,9 @@ public:
     virtual void CaricaExtender(const cGruppo& gruppo, int numero) = 0;
     virtual void ScriviExtender(const std::string& buffer, const cGruppo& gruppo) = 0;
 
-    // The XML return files: the scan of the chosen files (from index 1) and the writing.
+    // The XML return files: the import of the chosen files (from index 1) as a stream, declaration
+    // by declaration; the same as a scan into a whole data tree and its writing.
+    virtual void ImportaFileXml(const std::vector<std::string>& fileScelti) = 0;
     virtual void ScansioneFileXml(const std::vector<std::string>& fileScelti) = 0;
     virtual void ElaboraCampiXml() = 0;
 };

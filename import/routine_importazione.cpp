@@ -42,6 +42,9 @@ void RoutineImportazione::CaricaExtender(const cGruppo& gruppo, int numero) { im
 void RoutineImportazione::ScriviExtender(const std::string& buffer, const cGruppo& gruppo) {
     importazione::ScriviExtender(buffer, gruppo);
 }
+void RoutineImportazione::ImportaFileXml(const std::vector<std::string>& fileScelti) {
+    importazione::ImportaFileXml(fileScelti);
+}
 void RoutineImportazione::ScansioneFileXml(const std::vector<std::string>& fileScelti) {
     importazione::ScansioneFileXml(fileScelti);
 }

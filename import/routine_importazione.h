@@ -30,7 +30,9 @@ void ImportaCampi(const std::string& sNonUsato1, const std::string& sNonUsato2, 
 // One value of the file (LunghezzaValore characters, empty for a constant field) into the target
 // that CampoCorrente and MacroCorrente choose. Failures: "FrmProgress::ScriviCampo", "Campo: " +
 // the code (and ";" + the target while a kind-2 target is chosen or a constant is written); the
-// targets written before keep their values.
+// targets written before keep their values. A value no field may hold (a date that is none, in a
+// date field or in a text field whose line has the form "DT"; a control character in a text) is
+// refused as a line of the report (rapporto.h) under the same title, its field left as it was.
 void ScriviCampo(const std::string& codice, const std::string& valore);
 
 // ---- keys and element numbers ---------------------------------------------------------------------
@@ -46,8 +48,10 @@ void InizializzaChiave(DescrittoreArchivio& archivio);
 bool LeggiScriviNumeroElemento(int nModo, int nLunghezza, int nPosizione, std::string& sValore, std::string& sBuffer);
 // Progressivo + 1 into the progressive field of the current archive's record. Without one, the
 // warning "Per il Quadro ... non è stato specificato il campo contenente il progressivo" (not for
-// regime "Q" with a VAT list). A progressive that does not fit is refused with the report
-// ("FrmProgress::StartImportazione"): the record keeps the key it had; the counter stays advanced.
+// regime "Q" with a VAT list). A progressive that does not fit its field throws
+// DichiarazioneRifiutata (rapporto.h): more elements than the field numbers, so the declaration is
+// refused whole, once; another failure is reported ("FrmProgress::StartImportazione") and the
+// record keeps the key it had. The counter stays advanced.
 void ImpostaProgressivo(const std::string& sQuadro, const std::string& sSezione);
 // The progressive of a record buffer of the current archive; 0 without a progressive field, for a
 // prospect progressive of another width than 2 or 4, and after a report
@@ -94,17 +98,31 @@ void CaricaExtender(const cGruppo& gruppo, int numero);
 void ScriviExtender(const std::string& buffer, const cGruppo& gruppo);
 
 // ---- XML return files --------------------------------------------------------------------------------
-// The load pass over the chosen files (from index 1) into the data tree. A file that does not load
-// (not well formed, a DTD, an entity other than the predefined ones, nested deeper than 64, a value
-// beyond 64 KB: xml_documento.h) is skipped and the others are loaded.
+// The import of the chosen files (from index 1), as the run does it: each file is read as a stream
+// and written declaration by declaration, one batch each, in the memory of its largest declaration.
+// A file that does not load (not well formed, a DTD, an entity other than the predefined ones,
+// nested deeper than 64, a value beyond 64 KB: xml_documento.h) is said and skipped, whole: every
+// file is read through once before anything of it is written. A file without declarations is a
+// line of the report.
+void ImportaFileXml(const std::vector<std::string>& fileScelti);
+// The same in two passes over a whole data tree: the load pass over the chosen files into the data
+// tree (the files checked, skipped and reported as above), and the write pass over it.
 void ScansioneFileXml(const std::vector<std::string>& fileScelti);
-// The write pass over the data tree: one batch per declaration element.
 void ElaboraCampiXml();
 // One working archive written as one record (several blocks for a joined record). An archive
 // whose file does not open is reported ("FrmProgress::ScriviArchivioXml", "Archivio: " + path):
 // False, and the walk drops the declaration being written. A value its field refuses is reported
-// ("Campo: " + the field) and left out.
+// ("Campo: " + the field) and left out; one no field may hold (a date that is none, a control
+// character in a text) as a line of the report (rapporto.h). More records than the numbered key
+// part holds throw DichiarazioneRifiutata (rapporto.h): the walk drops the declaration.
 bool ScriviArchivioXml(cArchivioXml& archivio);
+// A key of a numbered archive that the write pass meets for the first time loses the records
+// stored under it before (in the batch of its declaration): a run over a file imported before
+// replaces its rows. AzzeraSostituzioniXml starts a pass; RicordaSostituzioniXml ends a
+// declaration: true keeps its keys as replaced, false (a dropped batch, which kept the records)
+// forgets them.
+void AzzeraSostituzioniXml();
+void RicordaSostituzioniXml(bool confermata);
 // The numbered archives' keys are searched from the number each was last given in the write
 // pass; the walk forgets those numbers when it starts, when a declaration's batch is dropped and
 // before anything but the pass may write (a post-import function, the health-card cache).
@@ -132,6 +150,7 @@ public:
     bool LeggiSuccessivoElemento(const std::string& codiceFiscale, DescrittoreArchivio& archivio) override;
     void CaricaExtender(const cGruppo& gruppo, int numero) override;
     void ScriviExtender(const std::string& buffer, const cGruppo& gruppo) override;
+    void ImportaFileXml(const std::vector<std::string>& fileScelti) override;
     void ScansioneFileXml(const std::vector<std::string>& fileScelti) override;
     void ElaboraCampiXml() override;
 };

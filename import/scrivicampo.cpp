@@ -4,6 +4,7 @@
 #include "import/errori.h"
 #include "import/importazione.h"
 #include "import/interno.h"
+#include "import/rapporto.h"
 #include "import/routine_importazione.h"
 #include "import/routine_interno.h"
 #include "import/stato.h"
@@ -21,6 +22,12 @@ constexpr const char* kCodiceFiscale = "CODICEFISCALE";
 constexpr const char* kCodiceEstinto = "CODICEESTINTO";
 constexpr const char* kDefinitivo = "DEFINITIVO";
 constexpr const char* kNessunaDestinazione = "-1";
+// The value's form of a line whose text field holds a date: day, month and year in eight digits.
+constexpr const char* kFormatoData = "DT";
+constexpr size_t CifreData = 8;
+
+const std::string kDataNonValida = "Data non valida";
+const std::string kConControllo = "Caratteri di controllo non ammessi in un testo";
 
 // A continuation value ("+" then text) carries characters 2 to 16.
 constexpr long InizioSeguito = 2;
@@ -46,6 +53,14 @@ std::string& EstintoCorrente() {
 
 std::string Seguito(const std::string& valore) { return Trim(Mid(valore, InizioSeguito, LunghezzaSeguito)); }
 
+// A date of the file: day, month and year in eight characters; refused when it is no date.
+std::string DataDelFile(const std::string& valore) {
+    const std::string t = Trim(valore);
+    const auto data = DataDa(Mid(t, 1, 2), Mid(t, 3, 2), Mid(t, 5, 4));
+    if (!data || t.size() != CifreData) throw ValoreRifiutato(t, kDataNonValida);
+    return *data;
+}
+
 class Scrittura {
 public:
     Scrittura(const std::string& codice, const std::string& valore)
@@ -54,6 +69,8 @@ public:
     void Esegui();
     // The target known when the failure came: ";" and its name, or nothing.
     std::string Nota() const { return nota_.empty() ? "" : ";" + nota_; }
+    // The record field the value was going to.
+    const std::string& Destinazione() const { return destinazione_; }
 
 private:
     // 2. A kind-4 or kind-2 archive moves the target to the first empty one; False: dropped.
@@ -67,6 +84,7 @@ private:
     const std::string& codice_;
     const std::string& valore_;
     std::string nota_;
+    std::string destinazione_;
 };
 
 void Scrittura::Esegui() {
@@ -84,7 +102,10 @@ void Scrittura::Esegui() {
     const int k = r.MacroCorrente;
     if (Voce(c_, k) == kNessunaDestinazione) return;
     if (costante) return Costante(rec, k);
-    ::Field& f = CampoRecord(rec, Voce(c_, k));
+    destinazione_ = Voce(c_, k);
+    ::Field& f = CampoRecord(rec, destinazione_);
+    // No text field of the archives holds a control character: the value is refused.
+    if (f.Tipo() == TipoTesto && ConCaratteriDiControllo(valore_)) throw ValoreRifiutato(Trim(valore_), kConControllo);
     // File value 1: a box takes the marked-box letter for "1", the value itself otherwise.
     if (n >= 3 && Voce(c_, n - 1).size() == 1 && f.Cifre() == 1) {
         const std::string t = Trim(valore_);
@@ -181,16 +202,14 @@ void Scrittura::Combinati(Record& rec, int k, bool seguito) {
 void Scrittura::PerTipo(::Field& f, bool seguito) {
     const int tipo = f.Tipo();
     if (tipo == TipoTesto) {
+        // A date held as text is a date all the same: stored as the file gives it, once it is one.
+        if (c_.Formato == kFormatoData && !seguito && !Trim(valore_).empty()) DataDelFile(valore_);
         ScriviTesto(f, seguito ? f.Value().Testo() + Seguito(valore_) : Trim(valore_));
         if (Voce(c_, c_.NumeroMacro()) == kCodiceEstinto) EstintoCorrente() = Trim(valore_);
     } else if (Numerico(tipo)) {
         ScriviNumero(f, TestoNumero(valore_, true));
     } else if (tipo == TipoData) {
-        // Day, month and year in eight characters.
-        const std::string t = Trim(valore_);
-        const auto data = DataDa(Mid(t, 1, 2), Mid(t, 3, 2), Mid(t, 5, 4));
-        if (!data) throw Errore(ErrTipo, "Data non valida: " + suite::Cp1252ToUtf8(t));
-        ScriviData(f, *data);
+        ScriviData(f, DataDelFile(valore_));
     }
 }
 
@@ -200,6 +219,12 @@ void ScriviCampo(const std::string& codice, const std::string& valore) {
     Scrittura scrittura(codice, valore);
     try {
         scrittura.Esegui();
+    } catch (const ValoreRifiutato& e) {
+        // A line of the report: the field keeps what it held and the other values are written.
+        Segnala(kTitolo, RigaRapporto{.dichiarazione = CodiceDichiarazioneCorrente(),
+                                      .campo = codice + " (" + scrittura.Destinazione() + ")",
+                                      .valore = e.Valore(),
+                                      .motivo = e.Motivo()});
     } catch (const Errore& e) {
         fnSegnalaErrore(e, StileCritico, kTitolo, "Campo: " + codice + scrittura.Nota());
     }

@@ -76,6 +76,12 @@ DichiarazioneTelematica& DichiarazioneCorrente() {
     return *d;
 }
 
+std::string CodiceDichiarazioneCorrente() {
+    const auto& f = ModContr::Stato().FileTelematico;
+    DichiarazioneTelematica* d = f ? f->DatiDichiarazione(-1L) : nullptr;
+    return d ? Trim(d->CodiceFiscale()) : std::string();
+}
+
 std::optional<std::string> CifreElemento(long numero, long larghezza) {
     if (numero < 0 || larghezza <= 0) return std::nullopt;
     std::string t = std::to_string(numero);

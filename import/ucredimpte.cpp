@@ -66,7 +66,13 @@ bool UCRedImpTe::Validate() {
     return false;
 }
 
-std::string UCRedImpTe::NomeFile() const { return fileBrowser1_->SelectedItems().join(QLatin1Char(';')).toStdString(); }
+std::vector<std::string> UCRedImpTe::NomeFile() const {
+    std::vector<std::string> v;
+    const QStringList scelti = fileBrowser1_->SelectedItems();
+    // Entry 0 of the browser's list is empty.
+    for (qsizetype i = 1; i < scelti.size(); ++i) v.push_back(scelti[i].toStdString());
+    return v;
+}
 
 void UCRedImpTe::ControllaFornitura(const QString& FileName, bool& Cancel) {
     const std::filesystem::path percorso = (fileBrowser1_->SourcePath() + QLatin1Char('/') + FileName).toStdString();

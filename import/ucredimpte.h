@@ -27,8 +27,9 @@ public:
     // True (and the folder saved) when at least one file is checked; otherwise the warning
     // "Nessun file selezionato" and False.
     bool Validate();
-    // ";" followed by the checked paths joined by ";".
-    std::string NomeFile() const;
+    // The checked paths, in the grid's order. A list, never a text of joined paths: a name or a
+    // folder holding the separator would come apart into other files.
+    std::vector<std::string> NomeFile() const;
 
     FileBrowser* Browser() const { return fileBrowser1_; }
 

@@ -1,6 +1,5 @@
-// XML documents read with Qt's stream reader into the import's small tree, refusing what the
-// import does not read safely: a DTD, entities other than the predefined ones, too deep a nesting,
-// too long a value.
+// XML documents read with Qt's stream reader, refusing what the import does not read safely: a
+// DTD, entities other than the predefined ones, too deep a nesting, too long a value.
 #include "import/xml_documento.h"
 
 #include <QFile>
@@ -11,6 +10,9 @@
 namespace importazione {
 
 namespace {
+
+constexpr const char* kDichiarazioneTessera = "precompilata";
+constexpr const char* kIdentificativo = "identificativo";
 
 // ASCII, nearly every name and value of a return file, is the same byte in CP1252 and goes
 // straight across; anything else takes the full conversion.
@@ -31,20 +33,16 @@ void TestoDi(const NodoXml& n, std::string& out) {
     for (const auto& f : n.figli) TestoDi(*f, out);
 }
 
-// One reading: the tree built so far and the text waiting to become a node.
+// One reading: the depth reached and the text waiting to become an event.
 class Lettura {
 public:
-    explicit Lettura(QIODevice& dispositivo) : x_(&dispositivo) {
-        documento_ = std::make_unique<NodoXml>();
-        corrente_ = documento_.get();
-    }
+    Lettura(QIODevice& dispositivo, AscoltatoreXml& a) : x_(&dispositivo), a_(a) {}
 
-    std::unique_ptr<NodoXml> Esegui() {
+    bool Esegui() {
         while (!x_.atEnd()) {
-            if (!Passo(x_.readNext())) return nullptr;
+            if (!Passo(x_.readNext())) return false;
         }
-        if (x_.hasError() || !documento_->Radice()) return nullptr;
-        return std::move(documento_);
+        return !x_.hasError() && radice_;
     }
 
 private:
@@ -58,8 +56,8 @@ private:
             case QXmlStreamReader::StartElement: return Apri();
             case QXmlStreamReader::EndElement:
                 ChiudiTesto();
-                corrente_ = corrente_->padre ? corrente_->padre : corrente_;
                 --profondita_;
+                a_.Chiusura();
                 return true;
             case QXmlStreamReader::Characters:
                 // Counted in characters: each becomes one CP1252 byte.
@@ -72,41 +70,97 @@ private:
     bool Apri() {
         ChiudiTesto();
         if (++profondita_ > ProfonditaMassimaXml) return false;
-        auto n = std::make_unique<NodoXml>();
-        n->genere = NodoXml::Genere::Elemento;
-        n->nome = Cp1252(x_.name());
+        AttributiXml attributi;
         for (const auto& a : x_.attributes()) {
             if (static_cast<size_t>(a.value().size()) > ValoreMassimoXml) return false;
-            n->attributi.emplace_back(Cp1252(a.qualifiedName()), Cp1252(a.value()));
+            attributi.emplace_back(Cp1252(a.qualifiedName()), Cp1252(a.value()));
         }
-        n->padre = corrente_;
-        NodoXml* p = n.get();
-        corrente_->figli.push_back(std::move(n));
-        corrente_ = p;
+        radice_ = true;
+        a_.Apertura(Cp1252(x_.name()), std::move(attributi));
         return true;
     }
 
-    // The text met since the last tag becomes a node unless it is whitespace only.
+    // The text met since the last tag is an event unless it is whitespace only or outside the
+    // root element.
     void ChiudiTesto() {
         if (testo_.isEmpty()) return;
         std::string t = Cp1252(testo_);
         testo_.clear();
-        if (SoloSpazi(t) || corrente_ == documento_.get()) return;
-        auto n = std::make_unique<NodoXml>();
-        n->genere = NodoXml::Genere::Testo;
-        n->testo = std::move(t);
-        n->padre = corrente_;
-        corrente_->figli.push_back(std::move(n));
+        if (SoloSpazi(t) || profondita_ == 0) return;
+        a_.Testo(std::move(t));
     }
 
     QXmlStreamReader x_;
-    std::unique_ptr<NodoXml> documento_;
-    NodoXml* corrente_;
+    AscoltatoreXml& a_;
     QString testo_;
     int profondita_ = 0;
+    bool radice_ = false;
+};
+
+// The whole tree of a document.
+class Albero : public AscoltatoreXml {
+public:
+    Albero() : documento_(std::make_unique<NodoXml>()), corrente_(documento_.get()) {}
+
+    void Apertura(std::string nome, AttributiXml attributi) override {
+        auto n = std::make_unique<NodoXml>();
+        n->genere = NodoXml::Genere::Elemento;
+        n->nome = std::move(nome);
+        n->attributi = std::move(attributi);
+        n->padre = corrente_;
+        NodoXml* p = n.get();
+        corrente_->figli.push_back(std::move(n));
+        corrente_ = p;
+    }
+    void Testo(std::string testo) override {
+        auto n = std::make_unique<NodoXml>();
+        n->genere = NodoXml::Genere::Testo;
+        n->testo = std::move(testo);
+        n->padre = corrente_;
+        corrente_->figli.push_back(std::move(n));
+    }
+    void Chiusura() override { corrente_ = corrente_->padre ? corrente_->padre : corrente_; }
+
+    std::unique_ptr<NodoXml> Documento() { return std::move(documento_); }
+
+private:
+    std::unique_ptr<NodoXml> documento_;
+    NodoXml* corrente_;
+};
+
+class Conteggio : public AscoltatoreXml {
+public:
+    void Apertura(std::string nome, AttributiXml attributi) override {
+        ++c.nodi;
+        ++c.elementi;
+        if (ElementoDichiarazioneXml(nome, attributi)) ++c.dichiarazioni;
+    }
+    void Testo(std::string) override { ++c.nodi; }
+    void Chiusura() override {}
+
+    ConteggioXml c;
 };
 
 }  // namespace
+
+bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore) {
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return Lettura(f, ascoltatore).Esegui();
+}
+
+std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file) {
+    Conteggio c;
+    if (!LeggiXml(file, c)) return std::nullopt;
+    return c.c;
+}
+
+bool ElementoDichiarazioneXml(std::string_view nome, const AttributiXml& attributi) {
+    if (nome == kDichiarazioneTessera) return true;
+    for (const auto& [n, v] : attributi)
+        if (n == kIdentificativo) return true;
+    return false;
+}
 
 bool NodoXml::HaAttributo(std::string_view nomeCompleto) const {
     for (const auto& [n, v] : attributi)
@@ -141,9 +195,9 @@ const NodoXml* NodoXml::Radice() const {
 }
 
 std::unique_ptr<NodoXml> CaricaDocumentoXml(const std::filesystem::path& file) {
-    QFile f(QString::fromStdString(file.string()));
-    if (!f.open(QIODevice::ReadOnly)) return nullptr;
-    return Lettura(f).Esegui();
+    Albero a;
+    if (!LeggiXml(file, a)) return nullptr;
+    return a.Documento();
 }
 
 }  // namespace importazione

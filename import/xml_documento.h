@@ -2,31 +2,64 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// The XML documents of the import (return files and the supply-code check), loaded whole into a
-// small tree of elements and texts, the way the import reads them: local names (prefixes
-// ignored), attributes by name, texts. Names, values and texts are CP1252, as every text of the
-// import (a character CP1252 lacks becomes "?").
+// The XML documents of the import (return files and the supply-code check), read as a stream of
+// elements and texts, the way the import reads them: local names (prefixes ignored), attributes by
+// name, texts. Names, values and texts are CP1252, as every text of the import (a character
+// CP1252 lacks becomes "?").
 //
-// A document loads only when it is well formed and safe to read: it is refused when it holds a
+// A document is read only when it is well formed and safe to read: it is refused when it holds a
 // document type declaration (so no entity can be declared and no outside file is ever named), an
 // entity other than the five predefined ones and character references, elements nested deeper
 // than ProfonditaMassimaXml, or a text or attribute value beyond ValoreMassimoXml bytes.
-// Whitespace-only texts between elements are dropped; comments and processing instructions are
-// not kept.
+// Whitespace-only texts between elements are dropped, and so are texts outside the root element;
+// comments and processing instructions are not kept (a text they interrupt is one text).
+//
+// The reading holds one element's attributes and one text at a time: a file of any size is read
+// in the memory of its largest element. What the events build is the reader's business.
 namespace importazione {
 
 inline constexpr int ProfonditaMassimaXml = 64;
 inline constexpr size_t ValoreMassimoXml = 64 * 1024;
 
+using AttributiXml = std::vector<std::pair<std::string, std::string>>;  // qualified name, value
+
+// The events of one reading, in document order. A refusal met later in the file ends the reading
+// after the events before it; callers that must not act on a refused file read it twice (ContaXml
+// first).
+class AscoltatoreXml {
+public:
+    virtual ~AscoltatoreXml() = default;
+    virtual void Apertura(std::string nome, AttributiXml attributi) = 0;  // nome: the local name
+    virtual void Testo(std::string testo) = 0;  // a text between two tags, inside an element
+    virtual void Chiusura() = 0;
+};
+
+// False when the file cannot be read or is refused (above); the events up to the refusal were
+// given. An exception of the listener ends the reading and passes on.
+bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore);
+
+// What a reading of the file counts: its nodes below the document (elements and texts), its
+// elements, and its declaration elements (those named "precompilata" or carrying the attribute
+// "identificativo"). std::nullopt when the file cannot be read or is refused.
+struct ConteggioXml {
+    long nodi = 0;
+    long elementi = 0;
+    long dichiarazioni = 0;
+};
+std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file);
+
+// A document loaded whole into a small tree of elements and texts.
 struct NodoXml {
     enum class Genere { Documento, Elemento, Testo };
     Genere genere = Genere::Documento;
     std::string nome;  // local name of an element; empty for texts and the document
-    std::vector<std::pair<std::string, std::string>> attributi;  // qualified name, value
+    AttributiXml attributi;
     std::string testo;  // of a text node
     std::vector<std::unique_ptr<NodoXml>> figli;  // in document order
     NodoXml* padre = nullptr;  // none for the document
@@ -46,5 +79,9 @@ struct NodoXml {
 // The document node, whose root element is its last child; nullptr when the file cannot be read
 // or is refused (above).
 std::unique_ptr<NodoXml> CaricaDocumentoXml(const std::filesystem::path& file);
+
+// Whether an element is a declaration of a return file: named "precompilata", or carrying the
+// attribute "identificativo" whatever its value.
+bool ElementoDichiarazioneXml(std::string_view nome, const AttributiXml& attributi);
 
 }  // namespace importazione

@@ -1,9 +1,14 @@
-// The XML return files: the load pass builds one data tree of every chosen file, each element
-// matched to its entry of the map's element tree; the write pass walks it in document order,
+// The XML return files: every element of the chosen files becomes a node of the data tree, matched
+// to its entry of the map's element tree; the write walk goes over the nodes in document order,
 // registers the declarations and gathers the mapped values into working archives, each written
-// as one record (xml_scrittura.cpp). Every declaration is written in its own batch.
+// as one record (xml_scrittura.cpp). Every declaration is written in its own batch. The run reads
+// and writes as the file comes (ImportaFileXml), keeping one declaration at a time; the load pass
+// and the write pass over a whole tree (ScansioneFileXml, ElaboraCampiXml) are the same steps
+// taken one after the other.
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/cp1252.h"
 #include "com/oggetto.h"
@@ -12,6 +17,7 @@
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/mappa_xml.h"
+#include "import/rapporto.h"
 #include "import/routine_importazione.h"
 #include "import/routine_interno.h"
 #include "import/stato.h"
@@ -27,9 +33,11 @@ namespace importazione {
 namespace {
 
 const std::string kTitoloElabora = "FrmProgress::ElaboraCampiXml";
+const std::string kTitoloScansione = "FrmProgress::ScansioneFileXml";
+// A file without declarations is said with a warning.
+constexpr int StileAvviso = 48;
 
 constexpr const char* kModelloTessera = "TSS";
-constexpr const char* kDichiarazioneTessera = "precompilata";
 constexpr const char* kIdentificativo = "identificativo";
 constexpr const char* kModulo = "Modulo";
 constexpr const char* kPrimoModulo = "PrimoModulo";
@@ -61,11 +69,19 @@ std::string Sostituisci(std::string s, const std::string& da, const std::string&
     return s;
 }
 
-bool ElementoDichiarazione(const NodoXml* e) {
-    return e && (e->nome == kDichiarazioneTessera || e->HaAttributo(kIdentificativo));
-}
+bool ElementoDichiarazione(const NodoXml* e) { return e && ElementoDichiarazioneXml(e->nome, e->attributi); }
 
 const NodoXml* PrimoFiglio(const NodoXml& n) { return n.figli.empty() ? nullptr : n.figli.front().get(); }
+
+// The element a declaration's tax code is read from, as the report names it.
+constexpr const char* kCampoCodiceFiscale = "CodiceFiscale";
+
+// A declaration as the report names it: its tax code, else its identifier in the file.
+std::string NomeDichiarazione(const NodoXml& e, const std::string& cf) {
+    if (!cf.empty() && cf.size() <= LarghezzaCodiceFiscale && !ConCaratteriDiControllo(cf)) return cf;
+    const std::string id = e.Attributo(kIdentificativo);
+    return id.empty() ? e.nome : "identificativo " + id;
+}
 
 // ---- load pass ------------------------------------------------------------------------------------
 
@@ -101,18 +117,55 @@ std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* pa
     return nullptr;
 }
 
-// The last key given to each element name among the children of one node: keys only grow, so the
-// search for a free one starts there (a thousand siblings of one name would otherwise try a
-// thousand keys each).
-using UltimeChiavi = std::unordered_map<std::string, std::string>;
+// The keys given to the children of one node: an element's name, then the name with "A"
+// appended once, twice, ... for each further sibling of that name; past kAMassime the number of
+// the siblings before it follows the "A"s, so that a file of thousands of declarations does not
+// make keys thousands of characters long. A key taken all the same (by a sibling whose own name
+// ends in "A"s) gets further "A"s. Keys compare folded, as the collections compare them.
+class ChiaviFigli {
+public:
+    std::string Prossima(const std::string& nome) {
+        long& n = conteggi_[PiegaChiave(nome)];
+        std::string chiave = n <= kAMassime ? nome + std::string(static_cast<size_t>(n), 'A')
+                                            : nome + std::string(kAMassime, 'A') + std::to_string(n);
+        while (!date_.insert(PiegaChiave(chiave)).second) chiave += "A";
+        ++n;
+        return chiave;
+    }
+
+private:
+    static constexpr long kAMassime = 8;
+    std::unordered_map<std::string, long> conteggi_;
+    std::unordered_set<std::string> date_;
+};
+
+// The folded names of every entry of the map's element tree.
+void NomiMappa(const cGestCollectionsXml& elenco, std::unordered_set<std::string>& nomi) {
+    for (const auto& voce : elenco) {
+        auto e = std::dynamic_pointer_cast<cCampoXml>(voce);
+        if (!e) continue;
+        nomi.insert(PiegaChiave(e->Key));
+        if (e->Campi()->Count() > 0) NomiMappa(*e->Campi(), nomi);
+    }
+}
 
 // The map entries found during one load pass. The search depends only on the map, which the pass
 // does not change, on the names of the element and of its ancestors, and on the data parent's
-// key: a thousand declarations of one file ask the same few questions.
+// key, and on that key only when some map entry bears it (the search compares it with the
+// entries' names and nothing else): a thousand declarations of one file ask the same few
+// questions, and their keys, all different, do not make a thousand questions of each.
 class RicercheMappa {
 public:
     std::shared_ptr<cCampoXml> Trova(const NodoXml& n, const cCampoXml* padreDati) {
-        std::string chiave = padreDati ? "1" + padreDati->Key : "0";
+        if (!nomi_) {
+            nomi_.emplace();
+            if (const auto& albero = ModContr::Stato().AlberoMappaXml) NomiMappa(*albero, *nomi_);
+        }
+        std::string chiave = "0";
+        if (padreDati) {
+            const std::string piegata = PiegaChiave(padreDati->Key);
+            chiave = nomi_->count(piegata) ? "1" + piegata : "2";
+        }
         for (const NodoXml* e = &n; e && e->Elemento(); e = e->padre) {
             chiave += '\0';
             chiave += e->nome;
@@ -123,40 +176,56 @@ public:
     }
 
 private:
+    std::optional<std::unordered_set<std::string>> nomi_;
     std::unordered_map<std::string, std::shared_ptr<cCampoXml>> trovate_;
 };
 
-void CaricaNodoXml(const NodoCondiviso& n, cGestCollectionsXml& collezione, const std::shared_ptr<cCampoXml>& padre,
-                   UltimeChiavi& ultime, RicercheMappa& ricerche) {
-    auto& r = Importazione();
-    Avanzamento& p = *r.Progresso;
-    // 1.
-    p.NumElem(p.NumElem() + 1);
-    // 2.
-    std::string& ultima = ultime[PiegaChiave(n->nome)];
-    ultima = ChiaveLibera(collezione, ultima.empty() ? n->nome : ultima);
-    auto nodo = std::dynamic_pointer_cast<cCampoXml>(collezione.Add(TipoCampoXml, ultima));
-    if (!nodo) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(n->nome));
-    nodo->NodeXml = n;
-    nodo->Parent(padre);
-    // 3.
-    if (auto m = ricerche.Trova(*n, padre.get())) {
-        nodo->CopiaDati(*m);
-    } else if (DebugAttivo()) {
-        suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(n->nome) + " non è inserito nel file .lst",
-                               suite::Pulsanti::OK);
+class Scrittura;
+
+// The data tree as the events of one file build it. Every element becomes a node matched to its
+// map entry, keyed among its siblings, with the value of its text.
+//
+// Without a write walk the whole tree is kept (the load pass). With one, the tree is written as it
+// comes, declaration by declaration, and what is written is let go: a declaration element is kept
+// whole until it closes (its tax code is read from inside it), then walked and dropped; an element
+// outside any declaration is walked as it comes (its own step when its first child opens, or when
+// it closes without children; its end step when it closes) and dropped when it closes. The memory
+// is that of the largest declaration and of the elements open around it.
+class CaricamentoXml : public AscoltatoreXml {
+public:
+    CaricamentoXml(cGestCollectionsXml& radice, ChiaviFigli& chiaviRadice, RicercheMappa& ricerche, Scrittura* scrittura)
+        : radice_(radice), chiaviRadice_(chiaviRadice), ricerche_(ricerche), scrittura_(scrittura),
+          documento_(std::make_shared<NodoXml>()), debug_(DebugAttivo()) {}
+
+    void Apertura(std::string nome, AttributiXml attributi) override;
+    void Testo(std::string testo) override;
+    void Chiusura() override;
+
+private:
+    struct Aperto {
+        NodoXml* nodo = nullptr;
+        std::shared_ptr<cCampoXml> dato{};
+        ChiaviFigli chiavi{};  // of its children
+        long figli = 0;        // its children, elements and texts
+        std::string testo{};   // its first child's text, when that child is a text
+        bool primoTesto = false;
+        bool trattenuto = false;  // kept whole: the load pass, or a declaration and what it holds
+        bool avviato = false;     // its own write step ran
+    };
+
+    void AggiungiCampo() {
+        int16_t uno = 1;
+        Importazione().Progresso->AggiungiCampo(uno);
     }
-    // 4.
-    if (n->figli.empty()) nodo->Value.clear();
-    else if (n->figli.size() == 1 && n->figli.front()->DiTesto()) nodo->Value = n->figli.front()->testo;
-    // 5.
-    int16_t uno = 1;
-    UltimeChiavi figli;
-    for (const auto& f : n->figli) {
-        if (f->Elemento()) CaricaNodoXml(NodoCondiviso(n, f.get()), *nodo->Campi(), nodo, figli, ricerche);
-        p.AggiungiCampo(uno);
-    }
-}
+
+    cGestCollectionsXml& radice_;
+    ChiaviFigli& chiaviRadice_;
+    RicercheMappa& ricerche_;
+    Scrittura* scrittura_;
+    std::shared_ptr<NodoXml> documento_;  // owns the elements open and those kept
+    std::vector<Aperto> aperti_;
+    const bool debug_;  // read once for the file: the environment is searched by every spelling
+};
 
 // ---- write pass -----------------------------------------------------------------------------------
 
@@ -258,7 +327,14 @@ std::string CodiceFiscaleTessera(const NodoXml& e) {
 // The walk of the write pass and what it carries from node to node.
 class Scrittura {
 public:
+    // Every node of the collection with what it holds, in order.
     void Elabora(cGestCollectionsXml& collezione);
+    // One node with what it holds: its own step, its children, its end step.
+    void ElaboraNodo(cCampoXml& d);
+    // A node's own step (archive change, declaration start, its value collected) and its end step
+    // (declaration end, progress), for a walk that meets the children in between.
+    void Inizio(cCampoXml& d);
+    void Termine(cCampoXml& d);
     // A working archive still open when the walk ends is not written.
     void Fine() { corrente_.reset(); }
 
@@ -288,7 +364,13 @@ void Scrittura::Scrivi() {
     auto a = std::move(corrente_);
     corrente_.reset();
     if (!a || scartata_) return;
-    if (!ScriviArchivioXml(*a) && inDichiarazione_) scartata_ = true;
+    try {
+        if (!ScriviArchivioXml(*a) && inDichiarazione_) scartata_ = true;
+    } catch (const DichiarazioneRifiutata& e) {
+        // Said once; nothing more of the declaration is written and its batch is dropped.
+        Segnala(kTitoloElabora, e.Riga());
+        if (inDichiarazione_) scartata_ = true;
+    }
 }
 
 void Scrittura::InizioDichiarazione(const NodoXml& e) {
@@ -303,10 +385,29 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
     if (r.Dichiarazione) r.Dichiarazione->InElaborazione(true);
     if (tessera && cf.empty()) {
         // Imported under an empty tax code, its values would reach no declarant.
-        fnSegnalaErrore(ErrImportazione, "Nessun frontespizio corrisponde ai codici della dichiarazione", StileCritico,
-                        kTitoloElabora, "Dichiarazione: " + e.Attributo(kIdentificativo));
+        Segnala(kTitoloElabora, RigaRapporto{.dichiarazione = NomeDichiarazione(e, cf),
+                                             .motivo = "Nessun frontespizio corrisponde ai codici della dichiarazione",
+                                             .interaDichiarazione = true});
         scartata_ = true;
         return;
+    }
+    // A declaration without a tax code would go under a blank key, one with a longer code under
+    // its first 16 characters, into another declarant's records: left out whole.
+    if (!tessera) {
+        const char* motivo = cf.empty()                                ? "Codice fiscale mancante"
+                             : cf.size() > LarghezzaCodiceFiscale      ? "Codice fiscale più lungo di 16 caratteri"
+                             : ConCaratteriDiControllo(cf)             ? "Caratteri di controllo nel codice fiscale"
+                                                                       : nullptr;
+        if (motivo) {
+            Segnala(kTitoloElabora,
+                    RigaRapporto{.dichiarazione = NomeDichiarazione(e, cf),
+                                 .campo = kCampoCodiceFiscale,
+                                 .valore = cf,
+                                 .motivo = std::string(motivo) + ": la dichiarazione non è stata importata",
+                                 .interaDichiarazione = true});
+            scartata_ = true;
+            return;
+        }
     }
     // 3. A tax code met again makes its declaration current, so that its values go under its key.
     if (DichiarazioneTelematica* esistente = f.DatiDichiarazione(std::string_view(cf))) {
@@ -332,6 +433,7 @@ void Scrittura::FineDichiarazione() {
     // A dropped batch frees the numbers its records took.
     if (!scrivere) DimenticaNumeriXml();
     importazione::FineDichiarazione(scrivere);
+    RicordaSostituzioniXml(scrivere);
     inDichiarazione_ = false;
     scartata_ = false;
     DichiarazioneTelematica* d = Telematico().DatiDichiarazione(-1L);
@@ -344,88 +446,198 @@ void Scrittura::FineDichiarazione() {
 }
 
 void Scrittura::Elabora(cGestCollectionsXml& collezione) {
-    Avanzamento& p = *Importazione().Progresso;
-    for (const auto& voce : collezione) {
-        auto d = std::dynamic_pointer_cast<cCampoXml>(voce);
-        if (!d) continue;
-        const NodoXml* e = ElementoDi(*d);
-        // 1.
-        const std::string arch = d->Archivio();
-        if (!corrente_ && !arch.empty()) {
-            Avvia(arch);
-        } else if (corrente_ && PiegaChiave(arch) != PiegaChiave(corrente_->Key)) {
-            Scrivi();
-            if (!arch.empty()) Avvia(arch);
+    for (const auto& voce : collezione)
+        if (auto d = std::dynamic_pointer_cast<cCampoXml>(voce)) ElaboraNodo(*d);
+}
+
+void Scrittura::ElaboraNodo(cCampoXml& d) {
+    Inizio(d);
+    // 4.
+    if (d.HaCampi()) Elabora(*d.Campi());
+    Termine(d);
+}
+
+void Scrittura::Inizio(cCampoXml& d) {
+    const NodoXml* e = ElementoDi(d);
+    // 1.
+    const std::string arch = d.Archivio();
+    if (!corrente_ && !arch.empty()) {
+        Avvia(arch);
+    } else if (corrente_ && PiegaChiave(arch) != PiegaChiave(corrente_->Key)) {
+        Scrivi();
+        if (!arch.empty()) Avvia(arch);
+    }
+    // 2.
+    if (ElementoDichiarazione(e)) InizioDichiarazione(*e);
+    // 3.
+    if (corrente_ && !scartata_) {
+        std::string k = PercorsoNodo(d) + "-" + d.MacroCampo(0);
+        auto campi = corrente_->Campi();
+        if (d.Tipo().find(kAlternativi) != std::string::npos || corrente_->isMul() == 1) {
+            if (campi->Contiene(k) || campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo))) {
+                Scrivi();
+                Avvia(arch);
+                campi = corrente_->Campi();
+            }
         }
-        // 2.
-        const bool dichiarazione = ElementoDichiarazione(e);
-        if (dichiarazione) InizioDichiarazione(*e);
-        // 3.
-        if (corrente_ && !scartata_) {
-            std::string k = PercorsoNodo(*d) + "-" + d->MacroCampo(0);
-            auto campi = corrente_->Campi();
-            if (d->Tipo().find(kAlternativi) != std::string::npos || corrente_->isMul() == 1) {
-                if (campi->Contiene(k) || campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo))) {
-                    Scrivi();
-                    Avvia(arch);
-                    campi = corrente_->Campi();
-                }
-            }
-            if (corrente_->isMul() != 1 && d->NumMacro() > 1) {
-                for (int i = 1; campi->Contiene(k) && i < d->NumMacro(); ++i) k = d->Key + "-" + d->MacroCampo(i);
-            }
-            if (!d->MacroCampo(0).empty()) {
-                auto copia = std::dynamic_pointer_cast<cCampoXml>(campi->Add(TipoCampoXml, ChiaveLibera(*campi, k)));
-                if (copia) copia->CopiaDati(*d);
-            }
+        if (corrente_->isMul() != 1 && d.NumMacro() > 1) {
+            for (int i = 1; campi->Contiene(k) && i < d.NumMacro(); ++i) k = d.Key + "-" + d.MacroCampo(i);
         }
-        // 4.
-        if (d->Campi()->Count() > 0) Elabora(*d->Campi());
-        // 5.
-        if (dichiarazione) FineDichiarazione();
-        // 6.
-        p.AggiungiElemento();
+        if (!d.MacroCampo(0).empty()) {
+            auto copia = std::dynamic_pointer_cast<cCampoXml>(campi->Add(TipoCampoXml, ChiaveLibera(*campi, k)));
+            if (copia) copia->CopiaDati(d);
+        }
     }
 }
 
-}  // namespace
+void Scrittura::Termine(cCampoXml& d) {
+    // 5.
+    if (ElementoDichiarazione(ElementoDi(d))) FineDichiarazione();
+    // 6.
+    Importazione().Progresso->AggiungiElemento();
+}
 
-void ScansioneFileXml(const std::vector<std::string>& fileScelti) {
-    auto& r = Importazione();
-    auto& s = ModContr::Stato();
-    Avanzamento& p = *r.Progresso;
-    if (!s.AlberoDatiXml) s.AlberoDatiXml = std::make_shared<cGestCollectionsXml>();
-    UltimeChiavi radici;
+// ---- the events of a file -------------------------------------------------------------------------
+
+void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
+    Aperto* padre = aperti_.empty() ? nullptr : &aperti_.back();
+    // A node walked as it comes has its own step when its first child opens: with a child
+    // element, its value is the one its map entry gave it.
+    if (padre && scrittura_ && !padre->trattenuto && !padre->avviato) {
+        padre->avviato = true;
+        scrittura_->Inizio(*padre->dato);
+    }
+    NodoXml* padreXml = padre ? padre->nodo : documento_.get();
+    auto n = std::make_unique<NodoXml>();
+    n->genere = NodoXml::Genere::Elemento;
+    n->nome = std::move(nome);
+    n->attributi = std::move(attributi);
+    n->padre = padreXml;
+    NodoXml* nodo = n.get();
+    padreXml->figli.push_back(std::move(n));
+    if (padre) ++padre->figli;
+    // 2. The node under its key; kept nodes in their parent's collection, as the walk reads them.
+    const std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
+    const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
+    std::shared_ptr<cCampoXml> dato;
+    if (trattenuto && (!scrittura_ || (padre && padre->trattenuto))) {
+        cGestCollectionsXml& collezione = padre ? *padre->dato->Campi() : radice_;
+        dato = std::dynamic_pointer_cast<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
+        if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
+    } else {
+        dato = std::make_shared<cCampoXml>();
+        dato->Key = chiave;
+    }
+    dato->NodeXml = NodoCondiviso(documento_, nodo);
+    if (padre) dato->Parent(padre->dato);
+    // 3.
+    if (auto m = ricerche_.Trova(*nodo, padre ? padre->dato.get() : nullptr)) {
+        dato->CopiaDati(*m);
+    } else if (debug_) {
+        suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
+                               suite::Pulsanti::OK);
+    }
+    aperti_.push_back(Aperto{.nodo = nodo, .dato = std::move(dato), .trattenuto = trattenuto});
+}
+
+void CaricamentoXml::Testo(std::string testo) {
+    Aperto& a = aperti_.back();
+    if (a.figli++ == 0) {
+        a.primoTesto = true;
+        a.testo = testo;
+    }
+    if (a.trattenuto) {
+        auto n = std::make_unique<NodoXml>();
+        n->genere = NodoXml::Genere::Testo;
+        n->testo = std::move(testo);
+        n->padre = a.nodo;
+        a.nodo->figli.push_back(std::move(n));
+    }
+    // 5. Every child counts on the fields bar.
+    AggiungiCampo();
+}
+
+void CaricamentoXml::Chiusura() {
+    Aperto a = std::move(aperti_.back());
+    aperti_.pop_back();
+    Aperto* padre = aperti_.empty() ? nullptr : &aperti_.back();
+    // 4. A node of one text child takes its text, one without children an empty value.
+    if (a.figli == 0) a.dato->Value.clear();
+    else if (a.figli == 1 && a.primoTesto) a.dato->Value = a.testo;
+    if (padre) AggiungiCampo();
+    if (!scrittura_ || (a.trattenuto && padre && padre->trattenuto)) return;
+    // Written, then let go: the data node first, then its element, the last child of its parent.
+    if (a.trattenuto) {
+        scrittura_->ElaboraNodo(*a.dato);
+    } else {
+        if (!a.avviato) scrittura_->Inizio(*a.dato);
+        scrittura_->Termine(*a.dato);
+    }
+    a.dato.reset();
+    a.nodo->padre->figli.pop_back();
+}
+
+// The files of the run in order, each checked whole before anything of it is read: a file that
+// does not load (or is refused) is said and skipped; the others are read. With a write walk each
+// is written as it is read.
+void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXml& radice, Scrittura* scrittura) {
+    Avanzamento& p = *Importazione().Progresso;
+    ChiaviFigli radici;
     RicercheMappa ricerche;
     for (size_t i = 1; i < fileScelti.size(); ++i) {
         // 1.
         p.Didascalia("Scansione file: " + fileScelti[i]);
-        // 2. A document that does not load (or is refused) is said and skipped; the others are
-        // imported.
-        std::shared_ptr<NodoXml> documento = CaricaDocumentoXml(fileScelti[i]);
-        if (!documento) {
+        // 2.
+        const auto conteggio = ContaXml(fileScelti[i]);
+        if (!conteggio) {
             suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
                                    suite::Icona::Esclamazione, "Attenzione!!");
             continue;
         }
-        // 3.
-        p.NumCampi(static_cast<double>(documento->ContaNodi()));
+        // A file without declarations would import nothing without a word.
+        if (conteggio->dichiarazioni == 0)
+            Segnala(kTitoloScansione, RigaRapporto{.file = fileScelti[i], .motivo = kNessunaDichiarazione}, StileAvviso);
+        // 3. The walk advances the elements bar once per element.
+        p.NumCampi(static_cast<double>(conteggio->nodi));
         p.AzzeraCampi();
+        p.NumElem(p.NumElem() + static_cast<double>(conteggio->elementi));
         // 4.
-        if (const NodoXml* radice = documento->Radice())
-            CaricaNodoXml(NodoCondiviso(documento, radice), *s.AlberoDatiXml, nullptr, radici, ricerche);
+        CaricamentoXml caricamento(radice, radici, ricerche, scrittura);
+        if (!LeggiXml(fileScelti[i], caricamento))
+            suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
+                                   suite::Icona::Esclamazione, "Attenzione!!");
         // 5.
         p.FineCampi();
         p.AzzeraCedimenti();
     }
 }
 
+}  // namespace
+
+void ScansioneFileXml(const std::vector<std::string>& fileScelti) {
+    auto& s = ModContr::Stato();
+    if (!s.AlberoDatiXml) s.AlberoDatiXml = std::make_shared<cGestCollectionsXml>();
+    LeggiFileXml(fileScelti, *s.AlberoDatiXml, nullptr);
+}
+
 void ElaboraCampiXml() {
     auto& s = ModContr::Stato();
     if (!s.AlberoDatiXml) return;
     DimenticaNumeriXml();
+    AzzeraSostituzioniXml();
     Scrittura w;
     w.Elabora(*s.AlberoDatiXml);
+    w.Fine();
+    DimenticaNumeriXml();
+}
+
+void ImportaFileXml(const std::vector<std::string>& fileScelti) {
+    DimenticaNumeriXml();
+    AzzeraSostituzioniXml();
+    // Nothing stays in the data tree: each file's elements are written and let go as they come.
+    cGestCollectionsXml radice;
+    Scrittura w;
+    LeggiFileXml(fileScelti, radice, &w);
     w.Fine();
     DimenticaNumeriXml();
 }

@@ -3,6 +3,7 @@
 // converted by the value forms of the XML files, joined and split when longer than one block.
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -13,11 +14,13 @@
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/mappa_xml.h"
+#include "import/rapporto.h"
 #include "import/routine_importazione.h"
 #include "import/routine_interno.h"
 #include "import/stato.h"
 #include "import/testo.h"
 #include "records/descrittore.h"
+#include "isam/isam.h"
 #include "records/records.h"
 
 namespace importazione {
@@ -40,6 +43,9 @@ constexpr const char* kAlternativi = "CAMPIALTERNATIVI";
 // The post-import class of the health-card returns, reached only from the XML path.
 constexpr const char* kClasseTessera = "cFnzTSS";
 
+const std::string kDataNonValida = "Data non valida";
+const std::string kConControllo = "Caratteri di controllo non ammessi in un testo";
+
 bool Numerico(int tipo) { return tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto || tipo == 7; }
 
 bool Contiene(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
@@ -57,15 +63,21 @@ void ScriviDataXml(::Field& f, const std::string& v, bool trattini) {
     if (t.empty()) return;
     const auto data = trattini && t.find('-') != std::string::npos ? DataDa(Mid(t, 9, 2), Mid(t, 6, 2), Mid(t, 1, 4))
                                                                     : DataDa(Mid(t, 1, 2), Mid(t, 3, 2), Mid(t, 5, 4));
-    if (!data) throw Errore(ErrTipo, "Data non valida: " + suite::Cp1252ToUtf8(t));
+    if (!data) throw ValoreRifiutato(t, kDataNonValida);
     ScriviData(f, *data);
+}
+
+// A text of the file; one holding a control character is refused.
+void TestoXml(::Field& f, const std::string& v) {
+    if (ConCaratteriDiControllo(v)) throw ValoreRifiutato(v, kConControllo);
+    ScriviTesto(f, v);
 }
 
 // A value by the field's type: text unchanged, date, number with "," read as "."; other types
 // receive nothing.
 void PerTipo(::Field& f, const std::string& v, bool trattini) {
     const int tipo = f.Tipo();
-    if (tipo == TipoTesto) ScriviTesto(f, v);
+    if (tipo == TipoTesto) TestoXml(f, v);
     else if (tipo == TipoData) ScriviDataXml(f, v, trattini);
     else if (Numerico(tipo)) ScriviNumero(f, TestoNumero(Virgola(v), false));
 }
@@ -164,6 +176,48 @@ std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a) {
     return k;
 }
 
+// The keys of numbered archives whose stored records the write pass replaced: those of the batches
+// committed (or written outside any batch) and those of the declaration being written, which its
+// batch may still drop.
+struct Sostituzioni {
+    std::unordered_set<std::string> confermate, inSospeso;
+};
+
+Sostituzioni& ChiaviSostituite() {
+    static auto* s = new Sostituzioni;
+    return *s;
+}
+
+// The records the archive holds under the key of `r` but for its element number (part a), when
+// the write pass meets that key for the first time: a run writes a declaration's rows again, it
+// does not add them to those it wrote before. They go in the batch of the declaration, so a
+// dropped batch keeps them. Records are taken from the last of the key backwards, as
+// UltimoNumeroElemento finds the last one.
+void SostituisciRecord(Record& r, const cArchivioXml& w, int a) {
+    if (!ChiaveRecordValida(w, r)) return;
+    auto& s = ChiaviSostituite();
+    const std::string chiave = ChiaveNumeri(r, w, a);
+    if (s.confermate.count(chiave) || s.inSospeso.count(chiave)) return;
+    auto c = Copia(r, w);
+    for (;;) {
+        c->setBuffer(r.buffer());
+        CampoRecord(*c, w.MacroCampiChiave(a)).SetValue(MassimoElemento);
+        int st = c->Requery();
+        st = st == 0 ? c->MovePrevious() : c->MoveLast();
+        if (st != 0) break;
+        bool stessa = true;
+        for (int i = 1; i <= w.NumeroCampiChiave() && stessa; ++i) {
+            const std::string nome = w.MacroCampiChiave(i);
+            if (i != a && !nome.empty() && CampoRecord(*c, nome).RawValue() != CampoRecord(r, nome).RawValue())
+                stessa = false;
+        }
+        if (!stessa) break;
+        if (c->Delete() != 0) throw Errore(c->Iserrno(), isam::DescrizioneErrore(c->Iserrno()));
+    }
+    NumeriDati().erase(chiave);
+    (isam::LottoComuneAperto() ? s.inSospeso : s.confermate).insert(chiave);
+}
+
 // The first element number from 1 upwards that no stored record of the key uses; `chiave` the
 // key the number is remembered under (empty when it is not).
 long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, std::string& chiave) {
@@ -177,8 +231,15 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, std::string& 
         if (auto it = NumeriDati().find(chiave); it != NumeriDati().end())
             n = it->second.scritto ? it->second.numero : it->second.numero - 1;
     do {
-        if (++n > MassimoElemento) throw Errore(ErrOverflow, "Numero di elemento oltre il massimo");
-        f.SetValue(n);
+        // More records than the field numbers: the declaration cannot be stored whole.
+        if (++n > MassimoElemento || !f.SetValue(n))
+            throw DichiarazioneRifiutata(RigaRapporto{
+                .dichiarazione = CodiceDichiarazioneCorrente(),
+                .campo = w.MacroCampiChiave(a),
+                .valore = std::to_string(n),
+                .motivo = "Il numero di elemento " + std::to_string(n) + " non entra nel campo " +
+                          suite::Cp1252ToUtf8(w.MacroCampiChiave(a)) +
+                          ": la dichiarazione ha più elementi di quanti l'archivio ne numeri e non è stata importata"});
     } while (c->Reposition(false) == 0 && valida);
     if (valida) NumeriDati()[chiave] = NumeroDato{n, false};
     return n;
@@ -329,6 +390,7 @@ bool ScritturaArchivio::Esegui() {
         const int a = PreparaChiaveXml(w_, file_, r_);
         if (w_.isMul() == 1) {
             if (a >= 0) {
+                SostituisciRecord(*r_, w_, a);
                 ::Field& fa = CampoRecord(*r_, w_.MacroCampiChiave(a));
                 numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
                 fa.SetValue(numero_);
@@ -346,6 +408,12 @@ bool ScritturaArchivio::Esegui() {
             campo_ = f->MacroCampo(0);
             try {
                 Valore(*campi, p, *f);
+            } catch (const ValoreRifiutato& e) {
+                // A line of the report; the other values are written.
+                Segnala(kTitolo, RigaRapporto{.dichiarazione = CodiceDichiarazioneCorrente(),
+                                              .campo = campo_,
+                                              .valore = e.Valore(),
+                                              .motivo = e.Motivo()});
             } catch (const Errore& e) {
                 // A value the field refuses is left out; the others are written.
                 fnSegnalaErrore(e, StileCritico, kTitolo, "Campo: " + campo_);
@@ -402,7 +470,7 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
             const long w = fi.Length();
             const bool resto = static_cast<long>(v.size()) < s + w;
             const std::string parte = resto ? Mid(v, s) : Mid(v, s, w);
-            if (fi.Tipo() == TipoTesto) ScriviTesto(fi, parte);
+            if (fi.Tipo() == TipoTesto) TestoXml(fi, parte);
             else PerTipo(fi, parte, true);
             if (resto) break;
             s += w;
@@ -476,5 +544,16 @@ void ScritturaArchivio::ScriviBlocchi() {
 bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archivio).Esegui(); }
 
 void DimenticaNumeriXml() { NumeriDati().clear(); }
+
+void AzzeraSostituzioniXml() {
+    ChiaviSostituite().confermate.clear();
+    ChiaviSostituite().inSospeso.clear();
+}
+
+void RicordaSostituzioniXml(bool confermata) {
+    auto& s = ChiaviSostituite();
+    if (confermata) s.confermate.insert(s.inSospeso.begin(), s.inSospeso.end());
+    s.inSospeso.clear();
+}
 
 }  // namespace importazione

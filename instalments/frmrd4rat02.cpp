@@ -30,7 +30,9 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "services/servizirate.h"
+#include "testata.h"
 #include "testi_rd4rat02.h"
+#include "ui/help.h"
 #include "ui/pannello.h"
 
 namespace kelrd4rat02lib {
@@ -92,6 +94,8 @@ void frmRd4rat02::Show(std::int16_t& Mode, Variante& /*Param*/) {
         if (area && !finestra_->parentWidget()) {
             QMdiSubWindow* s = area->addSubWindow(finestra_);
             s->setWindowTitle(QString::fromStdString(caption_));
+            // The MDI-client control reports each activation of the sub-window.
+            finestra_->mdiClient->Segui(s);
             // As large as the area, like the quadri's windows.
             if (area->viewport()) s->setGeometry(area->viewport()->rect());
             s->show();
@@ -140,10 +144,13 @@ void frmRd4rat02::Form_Load() {
     cMousePointer clessidra;
     // 7.
     sbImpostaColoriModello(m_oQuadro && !m_oQuadro->Famiglia().empty() ? m_oQuadro->Famiglia() : "740");
+    const QColor palette = fnPaletteValida() ? ColoreQt(gColoreSezione[gIndiceColore]) : QColor();
     if (fnPaletteValida()) w.setProperty("BKCOLOR", gColoreSezione[gIndiceColore]);
-    // 9. In linked mode the window carries its own toolbar and keeps the MDI client's minimum size.
+    // 8. The header on the model's heading colour.
+    w.ucTestata1->Colore(fnPaletteValida() ? ColoreQt(gColoreIntestazione[gIndiceColore]) : QColor());
+    w.ucTestata1->Dichiarazione(dichiarazione_);
+    // 9. In linked mode the window carries its own toolbar.
     w.Toolbar->setVisible(byLink_);
-    if (byLink_) w.setMinimumSize(12075 / suite::ui::TwipPerPixel, 9255 / suite::ui::TwipPerPixel);
     // 10.
     m_oStdToolBar = std::make_shared<StdToolBar>();
     // 11.
@@ -172,8 +179,11 @@ void frmRd4rat02::Form_Load() {
     }
     // 13.
     sbColoraControlli(&w, ColoreVB(w.palette().color(QPalette::Window)), false);
+    // 14.
+    w.ucKelRedChgSSTabColor1->Collega(w.SSTab, palette.isValid() ? palette : w.palette().color(QPalette::Window));
     // 15.
     sbInizializzaSchede();
+    if (byLink_) Form_Resize();
 }
 
 bool frmRd4rat02::fnApriQuadro() {

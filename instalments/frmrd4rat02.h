@@ -44,6 +44,7 @@ class QToolBar;
 class QWidget;
 
 namespace suite::ui {
+class HelpHtml;
 class KelControlloBase;
 class KelCellaGriglia;
 class KelSpread;
@@ -58,6 +59,12 @@ inline constexpr int SchedaGenerale = 0;
 inline constexpr int SchedaRiepilogo = 1;
 inline constexpr int SchedaRate = 2;
 inline constexpr int SchedaSecondoAcconto = 3;
+
+// The smallest size of the window (twips), the MDI-client control's.
+inline constexpr int LarghezzaMinimaMdi = 12075;
+inline constexpr int AltezzaMinimaMdi = 9255;
+// The help topic of the link "Soggetti interessati".
+inline constexpr int ArgomentoSoggettiInteressati = 21;
 
 // The grids of the refresh pass.
 inline constexpr int GrigliaRiepilogo = 1;
@@ -139,6 +146,8 @@ public:
     // unloading.
     void RipristinaQuadroAllaChiusura(bool v) { ripristinaQuadro_ = v; }
     bool CaricamentoFallito() const { return caricamentoFallito_; }
+    AiutoPannello* Aiuto() const { return m_oHelp.get(); }
+    suite::ui::HelpHtml* GuidaArgomenti() const { return guidaArgomenti_.get(); }
 
     // Unloads the window as Esc does: the unsaved-changes question unless saved or failed;
     // False when the unload was cancelled.
@@ -148,6 +157,8 @@ public:
     void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
     void Form_KeyUp(std::int16_t& KeyCode, std::int16_t& Shift);
     void Form_Activate();
+    // In linked mode a window smaller than the MDI-client control's smallest size grows back to it.
+    void Form_Resize();
     // True when the window may close.
     bool Form_QueryUnload();
     void Form_Unload();
@@ -215,6 +226,8 @@ private:
     std::shared_ptr<Record> m_oRecordRat;
     std::shared_ptr<StdToolBar> m_oStdToolBar;
     std::unique_ptr<AiutoPannello> m_oHelp;
+    // The window of the help topics the window opens by number (the link "Soggetti interessati").
+    std::unique_ptr<suite::ui::HelpHtml> guidaArgomenti_;
     std::vector<ControlloFinestra> controlli_;
     std::vector<std::size_t> eventiRecord_;
 

@@ -19,6 +19,9 @@ class QAction;
 namespace kelrd4rat02lib {
 
 class frmRd4rat02;
+class MdiClient;
+class ucKelRedChgSSTabColor;
+class ucTestata;
 
 class FinestraRd4rat02 : public QWidget {
     Q_OBJECT
@@ -32,6 +35,9 @@ public:
     void ChiudiSenzaDomanda();
 
     // ---- controls, by their names in the window ----
+    ucTestata* ucTestata1 = nullptr;
+    ucKelRedChgSSTabColor* ucKelRedChgSSTabColor1 = nullptr;
+    MdiClient* mdiClient = nullptr;
     std::array<suite::ui::KelCheck*, 16> KelCheck{};
     std::array<suite::ui::KelInput*, 11> KelInput{};
     std::array<suite::ui::KelDisplay*, 20> KelDisplay{};
@@ -61,6 +67,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

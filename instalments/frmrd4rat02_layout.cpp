@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 
 #include "frmrd4rat02.h"
 #include "frmrd4rat02_finestra.h"
+#include "testata.h"
 #include "testi_rd4rat02.h"
 #include "ui/pannello.h"
 
@@ -95,6 +97,28 @@ const VoceAcconto kAcconti[] = {
 };
 inline constexpr int CasoProroga = 100;
 
+// The help topic of each bound field (the help pages of the window, Manuali/rd4rat02).
+struct VoceArgomento {
+    const char* campo;
+    int argomento;
+};
+const VoceArgomento kArgomenti[] = {
+    {"QRTDEFINI", 1},      {"QRTCALCMAN", 1},     {"QRTSPOSTVERS", 1},   {"QRTCODTABRAT", 2},
+    {"QRTTABDESCRRAT", 2}, {"QRTDATA1RATA", 3},   {"QRTDATASC1", 3},     {"QRTFLAGMAGGTAB", 4},
+    {"QRTPERCMAGGIVA", 4}, {"QRTINSMANIVA", 4},   {"QRTPERCMAGGUNC", 4}, {"QRTARROT2DEC", 4},
+    {"QRTNRATEUNICO", 5},  {"QRTTOTALI", 6},      {"QRTMAGGIORTOTAL", 6}, {"QRTTOTALETOT", 6},
+    {"QRTDATASCAD", 7},    {"QRTPERCRATA", 7},    {"QRTIMPTOTGEN1", 7},  {"QRTPRORIIACC", 8},
+    {"QRTNOPRIIAC", 8},
+};
+// The second advances and their "Proroga" boxes of tab 3 share one topic.
+inline constexpr int ArgomentoSecondoAcconto = 8;
+
+int ArgomentoCampo(const std::string& campo) {
+    for (const auto& a : kArgomenti)
+        if (campo == a.campo) return a.argomento;
+    return campo.rfind("QRTIIACC", 0) == 0 || campo.rfind("QRTPRIIACC", 0) == 0 ? ArgomentoSecondoAcconto : 0;
+}
+
 // The instalment-count list of the plan: "text;value|".
 const char* kListaNumeroRate = "1 - rata unica;1|2 - 2 rate;2|3 - 3 rate;3|4 - 4 rate;4|5 - 5 rate;5|6 - 6 rate;6|";
 
@@ -130,6 +154,12 @@ void frmRd4rat02::CreaFinestra() {
 
     auto* radice = new QVBoxLayout(w);
     radice->setContentsMargins(0, 0, 0, 0);
+    // The header of the open return, above the toolbar and the body.
+    w->ucTestata1 = new ucTestata(w);
+    radice->addWidget(w->ucTestata1);
+    w->ucKelRedChgSSTabColor1 = new ucKelRedChgSSTabColor(w);
+    w->mdiClient = new MdiClient(LarghezzaMinimaMdi, AltezzaMinimaMdi, w);
+    QObject::connect(w->mdiClient, &MdiClient::Attivato, w, [this] { Form_Activate(); });
     w->Toolbar = new QToolBar(w);
     for (std::size_t i = 0; i < std::size(kPulsanti); ++i) {
         QAction* a = w->Toolbar->addAction(Q(kPulsanti[i].testo));
@@ -310,6 +340,10 @@ void frmRd4rat02::CreaFinestra() {
     w->sbChild->addPermanentWidget(w->pannelloStato);
     radice->addWidget(w->sbChild);
 
+    // Every bound control names its help topic.
+    for (auto& c : controlli_)
+        if (const int a = ArgomentoCampo(c.controllo->KelMacro())) c.controllo->setKelHelp(QString::number(a));
+
     // The validation events of the bound controls.
     for (auto& c : controlli_) {
         if (c.tipo == QLatin1String("KelDisplay")) continue;
@@ -404,6 +438,11 @@ void FinestraRd4rat02::closeEvent(QCloseEvent* e) {
     }
     form_->Form_Unload();
     e->accept();
+}
+
+void FinestraRd4rat02::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (form_) form_->Form_Resize();
 }
 
 bool FinestraRd4rat02::event(QEvent* e) {

@@ -10,6 +10,7 @@
 #include "frmrd4rat02_finestra.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/libreria.h"
+#include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "records/records.h"
 #include "ret/childapp.h"
@@ -17,7 +18,9 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "servizi_finestre.h"
+#include "testata.h"
 #include "testi_rd4rat02.h"
+#include "ui/help.h"
 #include "ui/pannello.h"
 
 namespace kelrd4rat02lib {
@@ -187,7 +190,7 @@ void frmRd4rat02::Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
     if (!byLink_) KeyDownForm(KeyCode, Shift);
     if (KeyCode == 0) return;
     if (KeyCode == 77 && (Shift == 2 || Shift == 3)) {
-        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), QApplication::focusWidget(), Shift == 3);
+        fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), fnControlloConFuoco(finestra_), Shift == 3);
         KeyCode = 0;
         return;
     }
@@ -207,9 +210,11 @@ void frmRd4rat02::Form_KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
     if (!byLink_) KeyUpForm(KeyCode, Shift);
     if (KeyCode != 112 || !m_oHelp) return;
     try {
-        if (auto* c = dynamic_cast<suite::ui::KelControlloBase*>(QApplication::focusWidget()))
+        // The active control: the bound control whose editor holds the focus.
+        if (auto* c = fnControlloConFuoco(finestra_)) {
             c->setHelpContextID(c->KelHelp().toInt());
-        m_oHelp->MostraHelp(QApplication::focusWidget());
+            m_oHelp->MostraHelp(c);
+        }
     } catch (...) {
         // help is a courtesy: the window goes on without it
     }
@@ -218,8 +223,11 @@ void frmRd4rat02::Form_KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
 void frmRd4rat02::lblSoggettiInteressati_Click() {
     if (!m_oHelp || !finestra_) return;
     try {
-        finestra_->lblSoggettiInteressati->setProperty("HelpContextID", 21);
-        m_oHelp->MostraHelp(finestra_->lblSoggettiInteressati);
+        // The link is a label, not a bound control: its topic is opened by number.
+        if (!guidaArgomenti_) guidaArgomenti_ = std::make_unique<suite::ui::HelpHtml>();
+        guidaArgomenti_->Finestra(finestra_);
+        guidaArgomenti_->FileHelp(m_oHelp->HelpFile());
+        guidaArgomenti_->MostraArgomento(ArgomentoSoggettiInteressati);
     } catch (...) {
         // help is a courtesy: the window goes on without it
     }
@@ -244,6 +252,17 @@ void frmRd4rat02::Form_Activate() {
         // the caption stays as it was
     }
     if (!byLink_ && m_oStdToolBar) StdTbChange(m_oStdToolBar);
+}
+
+void frmRd4rat02::Form_Resize() {
+    if (!byLink_ || !finestra_ || finestra_->isMinimized()) return;
+    const MdiClient& m = *finestra_->mdiClient;
+    QWidget* w = finestra_->parentWidget() && finestra_->parentWidget()->inherits("QMdiSubWindow")
+                     ? finestra_->parentWidget()
+                     : finestra_.data();
+    if (finestra_->height() < m.AltezzaMinima() || finestra_->width() < m.LarghezzaMinima())
+        w->resize(std::max(w->width(), w->width() - finestra_->width() + m.LarghezzaMinima()),
+                  std::max(w->height(), w->height() - finestra_->height() + m.AltezzaMinima()));
 }
 
 // ---- closing ----------------------------------------------------------------------------------
@@ -287,6 +306,7 @@ void frmRd4rat02::Form_Unload() {
         m_oStdToolBar->Disable(StdToolBar::Tutti);
         StdTbChange(m_oStdToolBar);
     }
+    if (w->ucKelRedChgSSTabColor1) w->ucKelRedChgSSTabColor1->Scollega();
     w->setProperty("BKCOLOR", QVariant());
     rat02::FreeCodTribDebitiW32();
     sbCollegaControlli(false);
@@ -307,10 +327,13 @@ void frmRd4rat02::Form_Unload() {
     }
     m_oStdToolBar.reset();
     m_oHelp.reset();
+    guidaArgomenti_.reset();
     if (ripristinaQuadro_ && dichiarazione_ && dichiarazione_->QuadroAttivo() == sQuadro_) dichiarazione_->QuadroAttivo("");
     childApp_.reset();
     dichiarazione_ = nullptr;
     m_oQuadro = nullptr;
+    // The suite's shared object, which the windows reset when they close.
+    sbAzzeraServizioCondiviso();
     w->Sgancia();
     finestra_ = nullptr;
     scaricando_ = false;

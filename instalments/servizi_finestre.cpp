@@ -1,5 +1,7 @@
 #include "servizi_finestre.h"
 
+#include <QApplication>
+#include <QToolTip>
 #include <QWidget>
 
 #include "base/env.h"
@@ -50,6 +52,13 @@ void sbTastiSalvaCancella(std::int16_t& KeyCode, std::int16_t& Shift, IMainForm&
 bool fnDebugAttivo() {
     const auto v = suite::AmbienteLeggi("KELDEBUG");
     return v && v->size() < kLunghezzaDebug && !v->empty() && (*v)[0] == '1';
+}
+
+void sbAzzeraServizioCondiviso() {
+    QToolTip::hideText();
+    // The toolkit lets the pop-up fade after a delay: it goes at once.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) w->hide();
 }
 
 }  // namespace kelrd4rat02lib

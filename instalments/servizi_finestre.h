@@ -22,4 +22,9 @@ void sbTastiSalvaCancella(std::int16_t& KeyCode, std::int16_t& Shift, IMainForm&
 // KELDEBUG begins with "1".
 bool fnDebugAttivo();
 
+// Resets the suite's shared object that the windows reset when they close: the one floating
+// information pop-up that the input controls show beside a control goes, so that no text of a
+// closed window stays on the screen.
+void sbAzzeraServizioCondiviso();
+
 }  // namespace kelrd4rat02lib

@@ -1,5 +1,7 @@
 #include "isa/testo.h"
 
+#include "base/cp1252.h"
+
 #include <cstdio>
 
 #include <algorithm>
@@ -54,5 +56,24 @@ std::string Migliaia(double v, int decimali) {
         segno.clear();  // no "-0"
     return segno + r + (dec.empty() ? "" : "," + dec);
 }
+
+namespace {
+
+bool Utf8Valido(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int seguito = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (seguito < 0 || (seguito > 0 && c < 0xC2)) return false;
+        if (i + static_cast<std::size_t>(seguito) >= s.size()) return false;
+        for (int k = 1; k <= seguito; ++k)
+            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) >> 6) != 0x2) return false;
+        i += static_cast<std::size_t>(seguito) + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TestoPerVideo(std::string_view s) { return Utf8Valido(s) ? std::string(s) : suite::Cp1252ToUtf8(s); }
 
 }  // namespace isa

@@ -1,12 +1,15 @@
 #include "isa_controls/frmriepcalcolo.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "isa/engine/riepilogo.h"
+#include "isa_controls/frmdisplayinfo.h"
 #include "ui/kelinput.h"
 
 namespace kelelecont23ctl {
@@ -41,6 +44,25 @@ frmRiepCalcolo::frmRiepCalcolo(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
         m_Riepilogo->Termina();
         close();
     });
+    // The "i" mark of the summary opens this library's own benefits window.
+    if (QLabel* i = m_Riepilogo->findChild<QLabel*>(QStringLiteral("Label2"))) {
+        marcaBenefici_ = i;
+        i->installEventFilter(this);
+    }
+}
+
+void frmRiepCalcolo::sbMostraBenefici() {
+    FrmDisplayInfo finestra(this);
+    finestra.DisplayText(ucRiepilogoCalcolo::TestoBenefici(), ucRiepilogoCalcolo::TitoloBenefici);
+    finestra.exec();
+}
+
+bool frmRiepCalcolo::eventFilter(QObject* o, QEvent* e) {
+    if (o == marcaBenefici_ && e->type() == QEvent::MouseButtonRelease) {
+        sbMostraBenefici();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void frmRiepCalcolo::ShowCalcolo(cSchedaISA& scheda) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "isa/demo.h"
+#include "isa/testo.h"
 #include "isa_controls/frmattivitaivada.h"
 #include "isa_controls/frmriporti.h"
 #include "isa_controls/frontiera.h"
@@ -18,6 +19,9 @@
 #include "isa_controls/ucisaec.h"
 #include "isa_controls/ucstatoisa.h"
 #include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "services/registrolog.h"
+#include "ui/logmessaggi.h"
 
 namespace kelelecont23ctl {
 
@@ -69,6 +73,11 @@ cOspiteQuadriImpresa::cOspiteQuadriImpresa(std::vector<std::pair<long, std::shar
     auto* lay = new QVBoxLayout(this);
     m_Schede = new QTabWidget(this);
     lay->addWidget(m_Schede);
+    lay->addWidget(new QLabel(QStringLiteral("Controlli del riquadro ISA"), this));
+    m_Log = new suite::ui::Log(this);
+    m_Log->setObjectName(QStringLiteral("KelInfoPanel"));
+    m_Log->setMinimumHeight(80);
+    lay->addWidget(m_Log);
     lay->addWidget(new QLabel(QStringLiteral("Eventi del riquadro ISA"), this));
     m_Lista = new QListWidget(this);
     m_Lista->setObjectName(QStringLiteral("lstEventi"));
@@ -175,6 +184,94 @@ bool cOspiteQuadriImpresa::RiportoDaIva(int i, const std::function<void(QDialog&
     return true;
 }
 
+namespace {
+
+// A sheet the host has to store on confirmation: loaded, and new or changed since it was read.
+bool DaSalvare(const cSchedaISA* s) { return s && s->SchedaCaricata() && (s->ImVar() != 1 || s->SomeThingChanged()); }
+
+QString Elenco(const QStringList& quadri) {
+    return quadri.size() == 1 ? QStringLiteral("del quadro ") + quadri.front()
+                              : QStringLiteral("dei quadri ") + quadri.join(QStringLiteral(", "));
+}
+
+void Avvisa(const QString& testo, suite::Icona icona) {
+    suite::MostraMessaggio(testo.toStdString(), suite::Pulsanti::OK, icona, "Quadri d'impresa ISA");
+}
+
+}  // namespace
+
+QStringList cOspiteQuadriImpresa::DaConfermare() const {
+    QStringList v;
+    for (const auto& q : m_Quadri)
+        if (DaSalvare(q.stato->schedaisa().get())) v << Sigla(q.codice);
+    return v;
+}
+
+bool cOspiteQuadriImpresa::Conferma() {
+    bool esito = false;
+    Frontiera("Quadri d'impresa ISA", [&] {
+        // 1. The checks of every box, as each quadro's panel runs them before its save.
+        suite::RegistroMessaggi log;
+        bool salvataggio = true;
+        for (auto& q : m_Quadri) q.stato->ControlliF10(&salvataggio, &log);
+        m_Log->ClearMessages();
+        for (const auto& v : log.Voci()) {
+            m_Log->setActiveSection(QString::fromStdString(isa::TestoPerVideo(v.gruppo)));
+            m_Log->AddMessaggio(v.tipo, QString::fromStdString(isa::TestoPerVideo(v.testo)), QString::fromStdString(v.campo));
+        }
+        const bool bloccanti = !m_Log->Show();
+        const QStringList quadri = DaConfermare();
+        if (quadri.isEmpty()) {
+            esito = true;
+            Avvisa(QStringLiteral("Nessuna modifica delle schede ISA da confermare."), suite::Icona::Informazione);
+            return;
+        }
+        if (bloccanti &&
+            suite::MostraMessaggio("Il riquadro ISA riporta delle segnalazioni bloccanti (elenco \"Controlli del riquadro "
+                                   "ISA\").\r\nConfermare comunque i quadri d'impresa e salvare le schede ISA?",
+                                   suite::Pulsanti::SiNo, suite::Icona::Esclamazione, "ATTENZIONE!!!", 1) != suite::vbYes)
+            return;
+        // 2. The sheets stored, one by one.
+        QStringList salvate, chiuse, fallite;
+        for (auto& q : m_Quadri) {
+            const std::shared_ptr<cSchedaISA> s = q.stato->schedaisa();
+            if (!DaSalvare(s.get())) continue;
+            const QString sigla = Sigla(q.codice) + QStringLiteral(" (") + QString::fromStdString(s->CodiceIsa()) +
+                                  QStringLiteral(")");
+            if (q.stato->DichiarazioneChiusa()) chiuse << sigla;
+            else if (s->Save()) salvate << sigla;
+            else fallite << sigla;
+            q.stato->Refresh();
+        }
+        esito = fallite.isEmpty() && chiuse.isEmpty();
+        if (!salvate.isEmpty())
+            Avvisa(QStringLiteral("Confermata la scheda ISA ") + Elenco(salvate) + QStringLiteral(": salvata."),
+                   suite::Icona::Informazione);
+        if (!chiuse.isEmpty())
+            Avvisa(QStringLiteral("La dichiarazione risulta chiusa: la scheda ISA ") + Elenco(chiuse) +
+                       QStringLiteral(" non è stata salvata."),
+                   suite::Icona::Esclamazione);
+        if (!fallite.isEmpty())
+            Avvisa(QStringLiteral("La scheda ISA ") + Elenco(fallite) + QStringLiteral(" non è stata salvata."),
+                   suite::Icona::Critico);
+    });
+    return esito;
+}
+
+bool cOspiteQuadriImpresa::PuoChiudere() {
+    const QStringList quadri = DaConfermare();
+    if (quadri.isEmpty()) return true;
+    const int r = suite::MostraMessaggio(
+        (QStringLiteral("Le modifiche alla Scheda ISA ") + Elenco(quadri) +
+         QStringLiteral(" non sono state confermate: chiudendo senza conferma i valori immessi andranno persi.\r\n"
+                        "Confermare i quadri d'impresa prima di chiudere?"))
+            .toStdString(),
+        suite::Pulsanti::SiNoAnnulla, suite::Icona::Domanda, "ATTENZIONE!!!");
+    if (r == suite::vbCancel) return false;
+    if (r == suite::vbYes) return Conferma();
+    return true;
+}
+
 void cOspiteQuadriImpresa::PulisciEventi() {
     m_Eventi.clear();
     m_Lista->clear();
@@ -187,6 +284,21 @@ void cOspiteQuadriImpresa::Registra(long codice, const QString& evento) {
     m_Lista->scrollToBottom();
 }
 
+namespace {
+
+// The host's window: every way of closing it (the button, Esc, the frame) asks about unconfirmed
+// sheets first.
+class FinestraOspite : public QDialog {
+public:
+    cOspiteQuadriImpresa* ospite = nullptr;
+    void reject() override {
+        if (ospite && !ospite->PuoChiudere()) return;
+        QDialog::reject();
+    }
+};
+
+}  // namespace
+
 void cDimostrazioneQuadriImpresa::Show(std::int16_t& /*Mode*/, Variante& /*Param*/) {
     Frontiera("Quadri d'impresa ISA", [&] {
         Dichiarazione* d = Dichiarazione::Corrente();
@@ -194,15 +306,24 @@ void cDimostrazioneQuadriImpresa::Show(std::int16_t& /*Mode*/, Variante& /*Param
         if (d && d->DichiaranteAperto()) cf = d->Dichiarante().CodiceFiscale();
         else d = nullptr;
         if (cf.empty() && !isa::DichiarantiIsaDemo().empty()) cf = isa::DichiarantiIsaDemo().front().codiceFiscale;
-        QDialog finestra;
+        FinestraOspite finestra;
         finestra.setWindowTitle(QString::fromUtf8("Quadri d'impresa: riquadro ISA"));
         auto* lay = new QVBoxLayout(&finestra);
         auto* ospite = new cOspiteQuadriImpresa(
             {{1, RecordQuadroDemo(1)}, {2, RecordQuadroDemo(2, "471110")}, {3, RecordQuadroDemo(3)}}, &finestra);
+        finestra.ospite = ospite;
         lay->addWidget(ospite);
+        auto* pulsanti = new QHBoxLayout;
+        pulsanti->addStretch(1);
+        auto* conferma = new QPushButton(QStringLiteral("Conferma"), &finestra);
+        conferma->setObjectName(QStringLiteral("cmdConferma"));
+        QObject::connect(conferma, &QPushButton::clicked, ospite, [ospite] { ospite->Conferma(); });
+        pulsanti->addWidget(conferma);
         auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), &finestra);
-        QObject::connect(chiudi, &QPushButton::clicked, &finestra, &QDialog::accept);
-        lay->addWidget(chiudi, 0, Qt::AlignRight);
+        chiudi->setObjectName(QStringLiteral("cmdChiudi"));
+        QObject::connect(chiudi, &QPushButton::clicked, &finestra, &QDialog::reject);
+        pulsanti->addWidget(chiudi);
+        lay->addLayout(pulsanti);
         ospite->Inizializza(cf, d, m_Contenitore);
         finestra.resize(760, 760);
         finestra.exec();

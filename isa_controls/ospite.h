@@ -6,9 +6,18 @@
 // accounting-elements control whenever the box's sheet changes, and keeps every event the two
 // controls raise in its event list.
 //
+// Confirming the quadri (Conferma) is what saves the ISA sheets, as a business quadro's panel
+// saves its sheet when the quadro is saved: each box's checks go into the host's check list
+// (section "ISA - Dati attività", then the sheet's own); with blocking findings the user chooses
+// whether to store the sheets all the same (default No); then every loaded sheet that is new or
+// changed is stored, and the user is told which were stored and which not. A closed return
+// stores nothing and says so. Closing the host with sheets neither stored nor unchanged
+// (PuoChiudere) tells that their values will be lost and offers to confirm first: Yes confirms
+// (and closes only when that stored them), No closes, Cancel stays.
+//
 // cDimostrazioneQuadriImpresa (KelEleCont23Ctl.cDimostrazioneQuadriImpresa) is the menu's way to
 // it: it shows the host modally for the open return's declarant, or for the ISA demo declarant
-// when no return is open.
+// when no return is open, with the buttons "Conferma" and "Chiudi".
 #include <QDialog>
 #include <QStringList>
 #include <QWidget>
@@ -24,6 +33,9 @@
 
 class QComboBox;
 class QListWidget;
+namespace suite::ui {
+class Log;
+}
 class QTabWidget;
 class Dichiarazione;
 
@@ -58,6 +70,14 @@ public:
     void Inizializza(const std::string& CodiceFiscale, Dichiarazione* d, std::shared_ptr<IAppContainer> c = nullptr);
     // Termina of every box, once.
     void Termina();
+    // Confirms the quadri: True when every sheet to store was stored (also when none needed it).
+    bool Conferma();
+    // True when the host may close (after the question on unconfirmed sheets).
+    bool PuoChiudere();
+    // The quadri whose sheet is loaded and new or changed ("RF", ...).
+    QStringList DaConfermare() const;
+    // The check list that Conferma fills.
+    suite::ui::Log* Controlli() const { return m_Log; }
 
     const std::vector<QuadroOspite>& Quadri() const { return m_Quadri; }
     ucStatoISA* Stato(int i) const { return m_Quadri.at(static_cast<std::size_t>(i)).stato; }
@@ -81,6 +101,7 @@ private:
     std::vector<QuadroOspite> m_Quadri;
     QTabWidget* m_Schede = nullptr;
     QListWidget* m_Lista = nullptr;
+    suite::ui::Log* m_Log = nullptr;
     QStringList m_Eventi;
     bool m_bTerminato = false;
 };

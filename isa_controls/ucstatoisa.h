@@ -110,6 +110,8 @@ public:
     QPushButton* BtnCalcolo() const { return m_BtnCalcolo; }
     QMenu* mnuCalcolo() const { return m_mnuCalcolo; }
     bool Inizializzato() const { return m_bInizializzato; }
+    // The return was closed at Init: its sheet is not to be stored.
+    bool DichiarazioneChiusa() const { return m_bDichiarazioneChiusa; }
     std::int16_t QuadroImpresa() const { return m_QuadroImpresa; }
 
     // The user's handlers, also driven by the tests: entering a field, a function key on it and

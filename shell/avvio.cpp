@@ -289,7 +289,12 @@ EsitoAvvio Main(const std::string& rigaComando) {
             std::error_code ec;
             if (!arc.empty() && fs::is_directory(arc, ec)) {
                 rifiuto = suite::RifiutoRadiceVecchia(arc);
-                if (rifiuto.empty()) suite::ImpostaRadiceDati(arc);
+                if (rifiuto.empty()) {
+                    suite::ImpostaRadiceDati(arc);
+                    // the suite's archive path is an environment value too: the libraries that
+                    // build their paths by hand read it there (and refuse to run without it)
+                    suite::AmbienteImposta("PathARC", arc);
+                }
             }
         } catch (...) {
         }

@@ -312,6 +312,9 @@ public:
     bool fnAderenteRegimeForfetario();
     void SQ_OnQuadroLoading(std::int32_t hwnd, const std::string& classe);
     void SQ_OnQuadroUnLoading(std::int32_t hwnd);
+    // Whether the chooser's hosts have something to open the follow-on quadro with; when they
+    // have not, the user is told that the quadro has no panel in this program and it is skipped.
+    bool fnQuadroApribile(const std::string& chiave);
     std::unique_ptr<frmEstinto> m_frmEstinto;
     // The debt and credit priority table of quadri VR and CC (sessione_tabdc.cpp).
     bool fnTabellaDebCreNonAggiornata(const std::string& sQuadro);

@@ -55,6 +55,11 @@ void RegistraLibrerieProgramma() {
     // KelRd4OneriW32 and KelRd4qrn02W32: quadri RP and RN in the form engine's window.
     suite::ui::RegistraHookQuadro("740_RP", TabellaHookRP());
     suite::ui::RegistraHookQuadro("740_RN", TabellaHookRN());
+    for (const char* sezione : {"740_RN1", "740_RN2"}) suite::ui::RegistraHookQuadro(sezione, TabellaHookSezioneRN());
+    // KelRd4qrn02W32 also drives the forms of quadro CR.
+    for (const char* forma : {"740_CR1", "740_CR2", "740_CR3", "740_CR4", "740_CR5"})
+        suite::ui::RegistraHookQuadro(forma, TabellaHookCR());
+    suite::ui::RegistraHookQuadro(QuadroCR, TabellaHookCRPadre());
     // KelRd4man03W32: quadri RS, IVS, RQ, RT and the losses prospect.
     for (const auto& q : man03::QuadriMan03()) suite::ui::RegistraHookQuadro(q, man03::TabellaHookMan03(q));
 }

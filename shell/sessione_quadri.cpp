@@ -21,6 +21,7 @@
 #include "services/servizisuite.h"
 #include "settings/impostazioni.h"
 #include "statusbar.h"
+#include "ui/formmotore.h"
 #include "ui/scelta.h"
 
 namespace {
@@ -52,6 +53,24 @@ std::string QuadroSeguente(const std::string& k) {
     return "";
 }
 
+// The quadri of the chooser whose work is a window of its own, a plug-in module the menu starts too:
+// a double click starts it as the menu item does (its ProgID and module identifier).
+struct QuadroModulo {
+    const char* quadro;
+    const char* progid;
+    const char* identificativo;
+};
+constexpr QuadroModulo QuadriModulo[] = {
+    {"740_RIDACC", "KelRd4rat02Lib.cRedRidAcc", "RD4ACC"},
+    {"740_RAT", "KelRd4rat02Lib.cRd4rat02", "RD4RAT"},
+};
+
+const QuadroModulo* ModuloDelQuadro(const std::string& k) {
+    for (const auto& q : QuadriModulo)
+        if (k == q.quadro) return &q;
+    return nullptr;
+}
+
 }  // namespace
 
 void frmMdiDravonWindows::SQ_BeforeQuadroLanciato(const std::string& classe, std::int16_t /*Modo*/,
@@ -64,6 +83,20 @@ void frmMdiDravonWindows::SQ_BeforeQuadroLanciato(const std::string& classe, std
         if (messaggio) Attenzione(messaggio);
         Cancel = true;
     };
+    // 0. A quadro worked in a window of its own starts that window once the chooser's launch is
+    // over (the menu's way: its guards and the declarant's checks are the module's launch's); one
+    // that nothing in this program opens says so, before any other question is asked.
+    if (const QuadroModulo* m = ModuloDelQuadro(K)) {
+        Cancel = true;
+        Variante nessuno = Variante::Mancante();
+        AsyncRunModule(m->progid, 0, nessuno, Variante(std::string(m->identificativo)));
+        return;
+    }
+    if (classe.empty()) {
+        fnQuadroApribile(K);
+        Cancel = true;
+        return;
+    }
     // 1. The IRAP frontispiece first.
     if (Tra(G, {"740IR", "750IR", "760IR"}) && K != "IR_FD" && !Dichiarazione->Quadro("IR_FD")->Stato().Compilato())
         return rifiuta("Per poter compilare il presente quadro è necessario aver compilato il Frontespizio Irap – IFD.");
@@ -184,6 +217,13 @@ void frmMdiDravonWindows::SQ_OnQuadroUnLoading(std::int32_t hwnd) {
         Dichiarazione_AggiornamentoFlagDichiarazione();
         Dichiarazione->RileggiStati();
     }
+    // The return's general quadro writes the declarant's general record: the return reads it
+    // again, so that the chooser, the caption and every reader of the record in memory show what
+    // was saved (a closing without a save reads the same record back).
+    if (const DescrittoreQuadro* g = Dichiarazione->QuadroGenerale(); g && g->Chiave() == K) {
+        int esito = 0;
+        Dichiarazione->AggiornaDichiarante(esito);
+    }
     // 3.
     if (m_ClStatusBar) m_ClStatusBar->Pannello(5)->setVisible(false);
     sbAggiornaCaption();
@@ -218,7 +258,18 @@ void frmMdiDravonWindows::SQ_OnQuadroUnLoading(std::int32_t hwnd) {
         if (K == "760_RN1" && Dichiarazione->Quadro("760_RN2")->Stato().Compilato()) return;
         sbSalvaImpostazione("Settings", kUscitaQuadro, "NONE");
         Dichiarazione->QuadroAttivo("");
-        if (sq) sq->LanciaQuadro(seguente);
+        if (sq && fnQuadroApribile(seguente)) sq->LanciaQuadro(seguente);
         sbSalvaImpostazione("Settings", kUscitaQuadro, "NONE");
     });
+}
+
+bool frmMdiDravonWindows::fnQuadroApribile(const std::string& chiave) {
+    DescrittoreQuadro* q = Dichiarazione ? Dichiarazione->TrovaQuadro(chiave) : nullptr;
+    if (!q) return false;
+    if (m_OspiteForm && !m_OspiteForm->ClasseQuadro(*q).empty()) return true;
+    // Not a fault of the workstation: this program has nothing to open the quadro with.
+    suite::MostraMessaggio("Il quadro " + q->DescrizioneBreve() + " non ha un pannello in questo programma: " +
+                               "non viene aperto.",
+                           suite::Pulsanti::OK, suite::Icona::Informazione, "Attenzione!!");
+    return false;
 }

@@ -1,12 +1,17 @@
-# Quadro CR5, row CR31: the other credits by code; the columns a code does not have are
-# closed (cases 20001-20006).
+# Quadro CR5, row CR31: the other credits by code; the columns a code does not have are closed
+# (cases 20001-20006), and so is the F24 tax code for the codes that are not paid through F24
+# (13060, which also checks the tax code typed).
 FORM 740_CR5
 TITOLO Quadro CR5 - Crediti d'imposta - Sezione V
 LUNGHEZZA 4096
+NUMERO CRNUM2
 PAGINA Rigo CR31
-CAMPO QCR8CODICE 0 Codice
-CAMPO QCR8RESIDUOAP1 20004 Residuo della precedente dichiarazione
-CAMPO QCR8CREDITSPETT 20003 Credito spettante
-CAMPO CR5IMP0044 20002 Credito anno
-CAMPO QCR8DICUIF24 20001 Di cui compensato in F24
-CAMPO CR5IMP0072 20005 Altro importo
+TESTO CR31 Altri crediti d'imposta
+CAMPO QCR8CODICE 0 CR31 col. 1 Codice
+CAMPO QCR8CREDITSPETT 20003 CR31 col. 2 Credito anno 2022
+CAMPO QCR8RESIDUOAP1 20004 CR31 col. 3 Residuo precedente dichiarazione
+CAMPO CR5IMP0044 20002 CR31 col. 4 Credito ricevuto
+CAMPO QCR8DICUIF24 20001 CR31 col. 5 di cui compensato nel Mod. F24
+CAMPO CR5IMP0065 20006 CR31 col. 6 Credito residuo dell'anno precedente
+CAMPO CR5IMP0072 20005 CR31 col. 7 Credito residuo di anni precedenti
+CAMPO CR5CODTRIB 13060 Codice tributo F24

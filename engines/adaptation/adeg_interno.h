@@ -44,6 +44,9 @@ inline constexpr const char* SetLayout = "rd4adegu";
 inline constexpr const char* SetLayoutRL = "rd4adeg2";
 // Layout numbers in both sets.
 inline constexpr int LayoutAnagra = 0;  // "/usr/base/anagra", 256 bytes
+// The report form of the RP listing (step 13), which both sets carry in the context slot of the
+// RP listing form (pds::SlotModuloStampaRP): the step prints through the form the slot names.
+inline constexpr int ModuloListaRP = 13;
 
 // ---- module context ---------------------------------------------------------------------------
 inline constexpr int MassimoCampi = pds::MassimoCampiLayout;
@@ -142,9 +145,20 @@ void sbConvertiRegistroDichiaranti();  // step 0, after the frontispiece
 std::optional<std::string> CodiceAdedich();
 // Sets the layout set up anew (InitEnvironment "NULL", then WInitRtools of the set), releasing
 // the one this library held: 0, or -1 with "Errore in InitEnvironment - 740" or
-// "Errore in WInitRtools - 740".
+// "Errore in WInitRtools - 740". A set loaded carries the RP listing form (ModuloListaRP).
 int fnInitAmbienteAdeg(const char* nomeSet);
 void RilasciaAmbiente();
+
+// ---- the zone records --------------------------------------------------------------------------
+// The declarants' zone records, shared by the returns ("/usr/red/redzfu"), have an archive of
+// their own in each simulation ("/usr/red/redzfu|S_n"): the create fills the active simulation's
+// with the declarant's records, the resume takes them back from simulation n's.
+inline constexpr const char* ArchivioZone = "/usr/red/redzfu";
+std::string NomeZoneSimulazione(int n);
+// The name of the zone archive of the active simulation, or of the return's own outside a
+// simulation. The simulation's is made when missing, with the definition of the archive open on
+// `modello` (the shell prepares only the simulation's folders); "" when it cannot be made.
+std::string PreparaZoneCorrenti(int modello);
 
 // ---- shared routines of the steps --------------------------------------------------------------
 void sbInviaTesto(FinestraTesto* finestra, const std::string& testo);

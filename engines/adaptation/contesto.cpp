@@ -74,7 +74,26 @@ int fnInitAmbienteAdeg(const char* nomeSet) {
     c.pds = contesto;
     lpKelWinEnviroment = ambiente;
     lpPds = contesto;
+    // The slot is the set's, not a layout: the sets hold no layout 95 that would take it.
+    lpPds[pds::SlotModuloStampaRP] = ModuloListaRP;
     return 0;
+}
+
+std::string NomeZoneSimulazione(int n) { return std::string(ArchivioZone) + "|S_" + std::to_string(n); }
+
+std::string PreparaZoneCorrenti(int modello) {
+    const int livello = WfnGetLivelloSimulazione();
+    if (livello <= 0) return ArchivioZone;
+    const std::string nome = NomeZoneSimulazione(livello);
+    if (const int h = RED_isamoo(nome.c_str(), "r", "m"); h >= 0) {
+        isamcl(h);
+        return nome;
+    }
+    if (get_iserrno() != isam::ArchivioMancante) return "";
+    const DefinizioneArchivio* d = isam::Definizione(modello);
+    if (!d) return "";
+    const int esito = ais_build(nome.c_str(), *d);
+    return esito == 0 || get_iserrno() == isam::ArchivioEsistente ? nome : "";
 }
 
 void sbInviaTesto(FinestraTesto* finestra, const std::string& testo) {

@@ -33,14 +33,16 @@ inline constexpr int ImportoTotali = 121; // the totals record's amount, cleared
 
 // The shared zone records: the tax code at 1, the kind at 19; key 2 begins with the tax code.
 namespace redzfu {
-inline constexpr const char* Corrente = "/usr/red/redzfu";
 inline constexpr int Kind = 19;
 inline constexpr int IndiceCodice = 2;
 }  // namespace redzfu
 
-// Last year's zone records: the year-named folder of last year's shared archives ("red22").
-std::string NomeRedzfuPrecedente() {
-    return std::string("/usr/red") + rilascio::SiglaAnnoImposta + "/redzfu|S_" + std::to_string(passo::NumeroRipresa());
+// Where the zone records come from: last year's, in the year-named folder of last year's shared
+// archives ("red22"), or in a resume simulation n's, which the create filled.
+std::string NomeRedzfuOrigine() {
+    const int n = passo::NumeroRipresa();
+    if (n >= 1) return NomeZoneSimulazione(n);
+    return std::string("/usr/red") + rilascio::SiglaAnnoImposta + "/redzfu|S_0";
 }
 
 void Chiave(char* r, char tipo, const std::string& codice, char sottotipo, int modulo) {
@@ -53,9 +55,9 @@ void Chiave(char* r, char tipo, const std::string& codice, char sottotipo, int m
 
 // The declarant's zone records of the kinds marked: 1 at the first write that failed.
 int fnCopiaRedzfu(const std::string& codice, const bool* kinds) {
-    passo::Archivio origine(NomeRedzfuPrecedente(), "r");
+    passo::Archivio origine(NomeRedzfuOrigine(), "r");
     if (!origine.Aperto() || !origine.Indice(redzfu::IndiceCodice)) return 0;
-    passo::Archivio destinazione(redzfu::Corrente, "u", true);
+    passo::Archivio destinazione(ArchivioZone, "u", true);
     if (!destinazione.Aperto()) return 0;
     const int lunghezza = isam::LunghezzaRecord(origine.Handle());
     if (lunghezza < redzfu::Kind + 2) return 0;

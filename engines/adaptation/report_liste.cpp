@@ -120,9 +120,13 @@ struct ColonnaIsa {
     int controllo;  // the check byte
     int importo;    // the amount that must reach 207
 };
+// Quadro LC's column reads the quadro's record: bytes 17-18 blank and its row 0 at 19, the record
+// its form writes and the RN computation and the instalment plan read.
+inline constexpr char RigaQuadroLC = '\0';
+inline constexpr int PosizioneRigaLC = 19;
 constexpr ColonnaIsa ColonneIsa[] = {
     {"/usr/diz4/qcm", '1', 1, 591, 146},   // LM
-    {"/usr/diz4/qlc", '1', -1, 178, 64},   // LC
+    {"/usr/diz4/qlc", RigaQuadroLC, 0, 178, 64},   // LC
     {"/usr/diz4/qm", '2', 1, 427, 398},    // RM18
     {"/usr/diz4/qm", '2', 1, 658, 736},    // RM32
     {"/usr/diz4/qrq", '1', 0, 464, 227},   // RQ49
@@ -147,6 +151,22 @@ bool LeggiRN(int h, std::string& r, const char* cf, char lettera) {
     stint(0, r.data() + 17);
     r[LetteraRN] = lettera;
     return isamrk(h, r.data(), 0) == 0;
+}
+
+bool LeggiColonna(const ColonnaIsa& c, std::string& r, const char* cf) {
+    if (c.sezione != RigaQuadroLC) return LeggiQuadro(c.archivio, r, cf, c.sezione, c.numero);
+    int h = isamoo(c.archivio, "r", "m");
+    if (h < 0) return false;
+    r.assign(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
+    bool trovato = false;
+    if (r.size() >= LunghezzaQuadro) {
+        r[TipoRecord] = 'A';
+        std::memcpy(r.data() + CodiceFiscale, cf, LunghezzaCodice);
+        stint(0, r.data() + PosizioneRigaLC);
+        trovato = isamrk(h, r.data(), 0) == 0;
+    }
+    isamcl(h);
+    return trovato;
 }
 
 char ColonnaRN(const char* cf, bool soggetto) {
@@ -277,7 +297,7 @@ int WfnListaSoggettiISA_740(const char* selezione, const char* percorso) {
             std::string q;
             for (size_t i = 0; i < std::size(ColonneIsa); ++i) {
                 const auto& c = ColonneIsa[i];
-                flag[i + 1] = LeggiQuadro(c.archivio, q, cf, c.sezione, c.numero) && q.size() >= LunghezzaQuadro &&
+                flag[i + 1] = LeggiColonna(c, q, cf) && q.size() >= LunghezzaQuadro &&
                                       Qualifica(q[static_cast<size_t>(c.controllo)], q.data() + c.importo, soggetto)
                                   ? 'X'
                                   : ' ';

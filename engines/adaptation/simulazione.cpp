@@ -77,11 +77,13 @@ std::string Codice(const char* codiceFiscale) {
 
 int Passo(int passo, const char* opzioni) { return EseguiPasso(passo, opzioni) != 0 ? -1 : 0; }
 
-// The zone records of the declarant copied into the archive the current names reach.
+// The zone records of the declarant, from the return's own archive into the active
+// simulation's (made when missing).
 int fnCopiaZoneSimulazione(const std::string& codice) {
     int hs = RED_isamoo("/usr/red/REDZFU", "r", "m");
     if (hs < 0) return 0;
-    int ht = isamoo("/usr/red/REDZFU", "u", "m");
+    const std::string destinazione = PreparaZoneCorrenti(hs);
+    int ht = destinazione.empty() ? -1 : RED_isamoo(destinazione.c_str(), "u", "m");
     if (ht < 0) {
         isamcl(hs);
         return 0;

@@ -447,13 +447,30 @@ void Caso11390(char* r, int campo) {
     sbCalcolaE21_E22(r, HandleQuadro());
 }
 
-// Code 350: the amounts of RP83 codes 3 and 4.
+// Code 350: the amounts of codes 3 and 4 of row 83 (RP83 in the 740, E83 in the 730).
 void Caso350(char* r, int campo) {
     if (!Pieno(r, campo)) return;
-    if (campo == 2004)
-        LimiteConAvviso(r, 2004, "100", "L'importo del rigo RP83 cod. 3 non può essere superiore a 100 euro");
-    else if (campo == 2011)
-        LimiteConAvviso(r, 2011, "400", "L'importo del rigo RP83 cod. 4 non può essere superiore a 400 euro");
+    char testo[120];
+    if (campo == 2004) {
+        std::snprintf(testo, sizeof testo, "L'importo del rigo %s83 cod. 3 non può essere superiore a 100 euro",
+                      build::PrefissoRigo);
+        LimiteConAvviso(r, 2004, "100", testo);
+    } else if (campo == 2011) {
+        std::snprintf(testo, sizeof testo, "L'importo del rigo %s83 cod. 4 non può essere superiore a 400 euro",
+                      build::PrefissoRigo);
+        LimiteConAvviso(r, 2011, "400", testo);
+    }
+}
+
+// Codes 260, 11020, 11790 and 11795 reach limits that only the 740 build computes: the ten-percent
+// rule of the amount at 920 against the total income, and the supplementary-pension limit through
+// the total-income library. The 730 build has no total-income library and no such rule, whatever
+// the open return says, so the choice is the build's and not fnIsModello's.
+void LimiteDieciPerCento(char* r) {
+    if constexpr (!build::Modello730) sbRegolaDieciPerCento(r);
+}
+void LimitePrevidenzaComplementare(char* r) {
+    if constexpr (!build::Modello730) sbRicalcolaPrevidenzaComplementare(r);
 }
 
 }  // namespace
@@ -534,7 +551,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             sbCalcolaLeasingRP14(r);
             break;
         case 250: case 11505: sbTotaleRP21(r); CodaB(r); break;
-        case 260: sbRegolaDieciPerCento(r); break;
+        case 260: LimiteDieciPerCento(r); break;
         case 270: return fnRigoRP90DopoCodice(r, campo);
         case 280: sbInitRigaRP56(r, campo, HandleScansione()); break;
         case 300:
@@ -580,7 +597,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 11015: Caso11015(r); break;
         case 11020:
             sbControlloPrevidenzaComplementare(r, 0);
-            sbRicalcolaPrevidenzaComplementare(r);
+            LimitePrevidenzaComplementare(r);
             sbCalcolaTotaleOneriDeducibili(r);
             break;
         case 11025:
@@ -671,7 +688,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             break;
         case 11740: sbCalcolaRigheSoggRegVincol(r); break;
         case 11790: case 11795:
-            sbRicalcolaPrevidenzaComplementare(r);
+            LimitePrevidenzaComplementare(r);
             sbCalcolaTotaleOneriDeducibili(r);
             break;
         case 11800: return SceltaDescrizione(r, occorrenza, campo);

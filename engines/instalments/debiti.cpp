@@ -41,8 +41,9 @@ const int kCodiciSpeciali[] = {1815, 1824, 1825};
 enum class Chiave {
     RN,           // "A" at byte 19 of a zeroed key (bytes 17-18 are RN's integer, always 0)
     Sezione,      // the section at 17 and the 2-byte number at 18
-    Dichiarante,  // the 17 bytes alone
+    RigaLC,       // the 17 bytes and row 0 at 19: quadro LC keeps its records by row, row 0 its own
 };
+constexpr int PosizioneRigaLC = 19;
 struct Acconto {
     int campo;    // the summary field
     int primo;    // the source amount
@@ -66,7 +67,7 @@ const FonteAcconti kAltriAcconti[] = {
     {"/usr/diz4/qm", Chiave::Sezione, '2', 1, {{riep::IIAccRM, 363, 342}, {riep::IIAccRM32, 876, 855}}, 2, false, -1},
     {"/usr/diz4/qrq", Chiave::Sezione, '1', 0, {{riep::IIAccTE, 584, 563}}, 1, false, -1},
     {"/usr/diz4/qcm", Chiave::Sezione, '1', 1, {{riep::IIAccCM, 418, 397}}, 1, false, 590},
-    {"/usr/diz4/qlc", Chiave::Dichiarante, 0, -1, {{riep::IIAccCED, 272, 251}}, 1, false, -1},
+    {"/usr/diz4/qlc", Chiave::RigaLC, 0, -1, {{riep::IIAccCED, 272, 251}}, 1, false, -1},
     {"/usr/diz4/qw", Chiave::Sezione, '2', 1, {{riep::IIAccIVIE, 604, 583}, {riep::IIAccIVAFE, 372, 351}}, 2, false, -1},
 };
 
@@ -84,6 +85,7 @@ void CaricaAcconti(const FonteAcconti& f) {
         k = ChiaveQuadro(a, r, f.sezione, f.numero);
     } else {
         k = ChiaveQuadro(a, r, 0, -1);
+        stint(0, k.data() + PosizioneRigaLC);
     }
     if (!Leggi(a.Handle(), k)) return;
     for (int i = 0; i < f.numeroAcconti; ++i) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "base/radice_temporanea.h"
 #include "isam/isam.h"
@@ -102,12 +103,27 @@ const TabellaRateDemo kTabelle[] = {
 };
 
 // Balances and first advances of three demo declarants (debt lines of services/servizirate.h).
+// Verdi's follow his quadri RN and LC below: a net tax of 2,345.00 and a flat-rate tax on rents
+// of 400.00 (100.00 of it paid in advance last year), each with its first advance of 40%.
 const DebitoDemo kDebiti[] = {
     {"RSSMRA80A01H501U", 2, "1250.00"}, {"RSSMRA80A01H501U", 4, "180.50"},
     {"RSSMRA80A01H501U", 5, "95.20"},   {"RSSMRA80A01H501U", 62, "800.00"},
     {"BNCLRA82C45F205Z", 1, "500.00"},  {"BNCLRA82C45F205Z", 2, "2000.00"},
     {"BNCLRA82C45F205Z", 44, "1200.00"}, {"BNCLRA82C45F205Z", 64, "900.00"},
-    {"VRDGPP75M10L219I", 9, "300.00"},  {"VRDGPP75M10L219I", 63, "150.00"},
+    {"VRDGPP75M10L219I", 2, "2345.00"}, {"VRDGPP75M10L219I", 9, "300.00"},
+    {"VRDGPP75M10L219I", 62, "938.00"}, {"VRDGPP75M10L219I", 63, "160.00"},
+};
+
+// Quadro AI of the same declarants: the taxes due, the first and the second advance, row by row
+// of its form (data/forms/740_AI.frm), as their debts above give them.
+const AccontiDemo kAcconti[] = {
+    {"RSSMRA80A01H501U", 1, "1250.00", "800.00", "1200.00"},
+    {"RSSMRA80A01H501U", 2, "180.50", nullptr, nullptr},
+    {"RSSMRA80A01H501U", 3, "95.20", nullptr, nullptr},
+    {"BNCLRA82C45F205Z", 1, "2000.00", nullptr, nullptr},
+    {"BNCLRA82C45F205Z", 5, "1200.00", "900.00", "900.00"},
+    {"VRDGPP75M10L219I", 1, "2345.00", "938.00", "1407.00"},
+    {"VRDGPP75M10L219I", 4, "300.00", "160.00", "240.00"},
 };
 
 bool Fallito(std::string* errore, const std::string& testo) {
@@ -170,6 +186,98 @@ bool PosaDebiti(std::string* errore) {
     return chiudi();
 }
 
+// Quadro AI: one record per declarant, laid only when the declarant has none.
+bool PosaAcconti(std::string* errore) {
+    Pds p;
+    if (!p.Load("rd4quaai") || p.ApriArchivio(0) < 0)
+        return Fallito(errore, "Impossibile aprire rd4quaai: " + p.UltimoErrore());
+    std::shared_ptr<Record> r;
+    std::string codice;
+    bool esiste = false;
+    const auto chiudi = [&]() { return !r || esiste || Scrivi(*r, "/usr/diz4/qrx", errore); };
+    for (const auto& a : kAcconti) {
+        if (codice != a.codiceFiscale) {
+            if (!chiudi()) return false;
+            codice = a.codiceFiscale;
+            r = p.Record(0);
+            r->Clear();
+            r->Field("QQTR").SetValue("A");
+            r->Field("QQCOFI").SetValue(a.codiceFiscale);
+            r->Field("QQRTTIPOREC").SetValue(std::string(1, LetteraAcconti));
+            r->Field("QUNUQUA").SetValue(1);
+            std::string k = r->buffer();
+            esiste = isamrk(p.Handle(0), k.data(), 0) == 0;
+        }
+        char riga[4];
+        std::snprintf(riga, sizeof riga, "%02d", a.riga);
+        const std::pair<const char*, const char*> importi[] = {
+            {"AISALDO_", a.saldo}, {"AIACC1_", a.primoAcconto}, {"AIACC2_", a.secondoAcconto}};
+        for (const auto& [prefisso, importo] : importi)
+            if (importo && !r->Field(std::string(prefisso) + riga).SetValue(importo))
+                return Fallito(errore, std::string("Importo non valido nel quadro AI di ") + a.codiceFiscale);
+    }
+    return chiudi();
+}
+
+// ---- what the second-advance redetermination reads of Verdi's quadri ------------------------------
+// Record images of 2048 bytes, built on fields named here: the key of each archive as its
+// descriptor declares it, and the amounts at the places the redetermination reads them.
+struct CampoFonte {
+    const char* nome;
+    int tipo;  // 0 text, 1 2-byte integer, 5 amount
+    int offset;
+    int dimensione;
+    const char* valore;
+};
+struct FonteDemo {
+    const char* descrittore;         // the quadro's descriptor: its archive 0, made when missing
+    const char* archivio;
+    std::vector<CampoFonte> chiave;  // after "A" (or the VE letter) and the tax code
+    char tipo;                       // the record kind at byte 0
+    std::vector<CampoFonte> importi;
+};
+
+constexpr const char* kVerdi = "VRDGPP75M10L219I";
+// RN34 (the difference on which the advances are reckoned) and the first instalment of the
+// advance of his return; quadro LC's record (row 0) with the flat-rate tax of 400.00; the
+// second instalments his F24 payments of quadro VE carry (IRPEF at 19, flat-rate tax at 216).
+const FonteDemo kFontiVerdi[] = {
+    {"rd4qrn01", "/usr/diz4/qn", {{"RNINTERO", 1, 17, 2, "0"}, {"QNQUADRO", 0, 19, 1, "N"}}, 'A',
+     {{"RN34", 5, 1037, 7, "2345.00"}, {"PRIMARATA", 5, 1009, 7, "938.00"}}},
+    {"rd4qualc", "/usr/diz4/qlc", {{"LCRIGA", 1, 19, 2, "0"}}, 'A',
+     {{"LC0050", 5, 50, 7, "400.00"}, {"LC0064", 5, 64, 7, "400.00"}, {"LC0209", 5, 209, 7, "160.00"},
+      {"LC0251", 5, 251, 7, "240.00"}, {"LC0272", 5, 272, 7, "240.00"}}},
+    {"rd4quave", "/usr/diz4/qve", {}, 'H', {{"VE2IRPEF", 5, 19, 7, "1407.00"}, {"VE2CEDOLARE", 5, 216, 7, "240.00"}}},
+};
+
+// The record of the source, read when it is there; its empty amounts are filled and it is
+// written back (added when missing). What an office typed stays.
+bool CompletaFonte(const FonteDemo& f, std::string* errore) {
+    Pds p;
+    if (!p.Load(f.descrittore) || p.ApriArchivio(0) < 0)
+        return Fallito(errore, std::string("Impossibile aprire ") + f.archivio + ": " + p.UltimoErrore());
+    Record r;
+    r.setBuffer(std::string(2048, ' '));
+    r.Fields().Add("TR", 0, 0, 1, 1, 0);
+    r.Fields().Add("CF", 0, 1, 16, 16, 0);
+    for (const auto& c : f.chiave) r.Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, c.tipo == 1 ? 4 : c.dimensione, 0);
+    for (const auto& c : f.importi) r.Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, 13, 2);
+    r.Clear();
+    r.Field("TR").SetValue(f.tipo);
+    r.Field("CF").SetValue(kVerdi);
+    for (const auto& c : f.chiave) r.Field(c.nome).SetValue(c.valore);
+    r.Attach(p.Handle(0));
+    if (r.Reposition(false) < 0)
+        return Fallito(errore, std::string("LETTURA: ") + std::to_string(r.Iserrno()) + " - " + f.archivio);
+    bool cambiato = false;
+    for (const auto& c : f.importi)
+        if (r.Field(c.nome).IsEmpty()) {
+            r.Field(c.nome).SetValue(c.valore);
+            cambiato = true;
+        }
+    return !cambiato || Scrivi(r, f.archivio, errore);
+}
+
 }  // namespace
 
 const TabellaRateDemo* TabelleRateDemo(int* numero) {
@@ -185,7 +293,16 @@ const DebitoDemo* DebitiDemo(int* numero) {
 bool PosaDatiRateDemo(const std::filesystem::path& radice, bool demo, std::string* errore) {
     suite::RadiceTemporanea rt(radice);
     if (!PosaTabelle(errore)) return false;
-    return !demo || PosaDebiti(errore);
+    if (!demo) return true;
+    if (!PosaDebiti(errore) || !PosaAcconti(errore)) return false;
+    for (const auto& f : kFontiVerdi)
+        if (!CompletaFonte(f, errore)) return false;
+    return true;
+}
+
+const AccontiDemo* AccontiDemoDichiaranti(int* numero) {
+    if (numero) *numero = static_cast<int>(std::size(kAcconti));
+    return kAcconti;
 }
 
 }  // namespace rat02

@@ -7,6 +7,7 @@
 #include "engines/sections/man03_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto_pds.h"
+#include "ret/dichiarazione.h"
 
 namespace man03 {
 namespace {
@@ -29,6 +30,32 @@ void PreparaPartner(MotoreForm& m, char tipo) {
         if (isamrk(h, letto.data(), 0) == 0) p = letto;
     }
     sbAggiornaBufferIW32(p.data(), 1);
+}
+
+// The parents and the form each opens on.
+struct PadreForma {
+    const char* padre;
+    const char* forma;
+};
+constexpr PadreForma PadriForme[] = {{"740_RT", QuadroRT2}, {"740_RQ", QuadroRQ1}, {"740_RS1", QuadroRS1I}};
+
+// The library takes the keys it routes its hooks by from the return's active quadro when it is set
+// up: for a parent that is its form (the engine made the parent the active quadro just before).
+// At closing the parent is the active quadro again, which the engine then puts back as it found
+// it, and the form's compiled state follows the archive.
+int SettaAmbientePadre() {
+    if (Dichiarazione* d = Dichiarazione::Corrente()) {
+        const std::string forma = FormaDelPadre(d->QuadroAttivo());
+        if (!forma.empty()) d->QuadroAttivo(forma);
+    }
+    return WsbSettaAmbienteRd4Man03();
+}
+void ChiusuraPadre(MotoreForm& m) {
+    Dichiarazione* d = Dichiarazione::Corrente();
+    if (!d) return;
+    const std::string forma = FormaDelPadre(m.Quadro());
+    if (d->QuadroAttivo() == forma) d->QuadroAttivo(m.Quadro());
+    d->ImpostaCompilato(forma, -1);
 }
 
 TabellaHook Base() {
@@ -58,12 +85,28 @@ TabellaHook Base() {
 }  // namespace
 
 const std::vector<std::string>& QuadriMan03() {
-    static const std::vector<std::string> q = {QuadroIVS,  QuadroIVS2, QuadroVRI, QuadroPERD, QuadroRS1I,
-                                               QuadroRS5,  QuadroRS10, QuadroRQ1, QuadroRT2};
+    static const std::vector<std::string> q = [] {
+        std::vector<std::string> v = {QuadroIVS, QuadroIVS2, QuadroVRI, QuadroPERD, QuadroRS1I,
+                                      QuadroRS5, QuadroRS10, QuadroRQ1, QuadroRT2};
+        for (const auto& p : PadriForme) v.emplace_back(p.padre);
+        return v;
+    }();
     return q;
 }
 
+std::string FormaDelPadre(std::string_view quadro) {
+    for (const auto& p : PadriForme)
+        if (quadro == p.padre) return p.forma;
+    return {};
+}
+
 TabellaHook TabellaHookMan03(std::string_view quadro) {
+    if (const std::string forma = FormaDelPadre(quadro); !forma.empty()) {
+        TabellaHook t = TabellaHookMan03(forma);
+        t.SettaAmbiente = SettaAmbientePadre;
+        t.Chiusura = ChiusuraPadre;
+        return t;
+    }
     TabellaHook t = Base();
     if (quadro == QuadroIVS) {
         t.Ingresso = [](MotoreForm& m) {

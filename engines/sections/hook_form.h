@@ -12,6 +12,10 @@
 // them, the checks run before the save and the engine judges the log. After a save or delete of
 // "740_RS5" or "740_RS10" the total records are written again from the archive by computation
 // code 1007 (State aid: the total of the aid code and the declarant record) or 1001 (ZES: RS493).
+// Parents: quadri "740_RT", "740_RQ" and "740_RS1" open on the record of their form "740_RT2",
+// "740_RQ1" and "740_RS1I" (FormaDelPadre): the library is set up with that form as the return's
+// active quadro, so that it computes, checks and follows up the record as the form's; at closing
+// the form's compiled state is derived again beside the parent's.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +25,9 @@
 namespace man03 {
 
 TabellaHook TabellaHookMan03(std::string_view quadro);
-// The quadri the library drives.
+// The quadri the library drives, the parents among them.
 const std::vector<std::string>& QuadriMan03();
+// The form a parent quadro opens on; empty for a quadro that is not such a parent.
+std::string FormaDelPadre(std::string_view quadro);
 
 }  // namespace man03

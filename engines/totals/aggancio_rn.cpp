@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelrd4qrn02.h"
+#include "ret/dichiarazione.h"
 #include "services/kelmessaggi.h"
 
 namespace {
@@ -31,6 +32,17 @@ int PrimaRegistrazione(MotoreForm& m) {
 int Registrazione(MotoreForm& m) { return WfnRegistra(m.Record(), m.Secondo()); }
 int Cancellazione(MotoreForm& m) { return WfnCancella(m.Record(), m.Secondo()); }
 
+// A section of quadro RN: while it is open the return's active quadro is RN itself, so that the
+// library computes the whole quadro (both record pairs, the log) as it does for RN; at closing the
+// section is the active quadro again, which the engine then puts back as it found it.
+int SettaAmbienteSezione() {
+    if (Dichiarazione* d = Dichiarazione::Corrente()) d->QuadroAttivo(QuadroRN);
+    return WsbSettaAmbienteRd4qrn02();
+}
+void ChiusuraSezione(MotoreForm& m) {
+    if (Dichiarazione* d = Dichiarazione::Corrente(); d && d->QuadroAttivo() == QuadroRN) d->QuadroAttivo(m.Quadro());
+}
+
 }  // namespace
 
 TabellaHook TabellaHookRN() {
@@ -46,5 +58,12 @@ TabellaHook TabellaHookRN() {
     t.Registrazione = Registrazione;
     t.Cancellazione = Cancellazione;
     t.modoLog = 8;
+    return t;
+}
+
+TabellaHook TabellaHookSezioneRN() {
+    TabellaHook t = TabellaHookRN();
+    t.SettaAmbiente = SettaAmbienteSezione;
+    t.Chiusura = ChiusuraSezione;
     return t;
 }

@@ -23,6 +23,9 @@ namespace {
 constexpr int kAreaLettura = 8192;
 // The RU archive, the same one the environment publishes as its archive 4.
 constexpr const char* kArchivioRU = "/usr/diz4/qu";
+// The percentage of quadro RG's main record (7-byte amount), which both of its shares of the
+// losses take; RF keeps its own at 86.
+constexpr int kPercentualeRG = 94;
 
 // A record read from an archive, with room behind it for the offsets the steps read.
 struct Rec {
@@ -362,8 +365,9 @@ void PassiRedditi(char* rn, bool modo) {
         Somma(rn, 4187, r.A(885));
         M(aq, 483, r.A(392) - r.A(586) - r.A(377));
         Assegna(aq, r, {{1022, 586}, {1029, 377}, {1036, 392}});
-        M(aq, 525, ArrPerc(r.A(427), r.p() + 94));
-        M(aq, 532, ArrPerc(r.A(997), r.p() + 86));
+        // Both shares take the quadro's percentage at 94 (byte 86 of RG is a flag).
+        M(aq, 525, ArrPerc(r.A(427), r.p() + kPercentualeRG));
+        M(aq, 532, ArrPerc(r.A(997), r.p() + kPercentualeRG));
         for (int off : {215, 307, 983, 990, 1011, 1018})
             if (!r.A(off).Zero()) aq[1233] = 'X';
         for (int off : {215, 307, 983, 1011})
@@ -701,21 +705,20 @@ void PassiAltri(char* rn, bool modo) {
             }
         isamcl(h);
     }
-    // 22. quadro A1
+    // 22. quadro A1 (quadro RD): its record is the first module of section "1", the one its form
+    // writes and every other reader (the losses prospect, the State-aid gathering, the IVS
+    // incomes, the ISA checks) reads; it holds the income and withholdings at 722 and 757, the
+    // ISA exclusion mark at 854 and the amounts at 715, 743, 863 and 954 alike.
     h = fnApriArchivio("/usr/diz4/qa1");
     if (h >= 0) {
-        Rec r1;
-        Chiave(r1, rn, '1', 0);
-        if (isamrk(h, r1.p(), 0) == 0) {
-            Chiave(r, rn, '2', 0);
-            bool ha2 = isamrk(h, r.p(), 0) == 0;
-            if (ha2 && modo && r[854] != 'B') {
+        if (Leggi(h, r, rn, '1', 1)) {
+            if (modo && r[854] != 'B') {
                 if (r.A(722).Positivo()) M(rn, 288, r.A(722));
                 if (r.A(757).Positivo()) M(rn, 414, r.A(757));
             }
-            if (ha2 && !r.A(863).Zero()) aq[1243] = 'X';
-            if (ha2 && r[854] != 'B' && !r.A(722).Zero()) aq[1233] = 'X';
-            M(aq, 497, r1.A(715) - r1.A(743) - r1.A(954));
+            if (!r.A(863).Zero()) aq[1243] = 'X';
+            if (r[854] != 'B' && !r.A(722).Zero()) aq[1233] = 'X';
+            M(aq, 497, r.A(715) - r.A(743) - r.A(954));
         }
         isamcl(h);
     }
@@ -732,10 +735,13 @@ void PassiAltri(char* rn, bool modo) {
             M(rn, 4180, Max0(r.A(405) - r.A(377)));
         }
     }
-    // 24. quadro LC
+    // 24. quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
+    // row number at 19; the bytes before it are not part of the key)
     h = fnApriArchivio("/usr/diz4/qlc");
     if (h >= 0) {
         Chiave(r, rn, ' ', 0);
+        r.p()[18] = ' ';
+        stint(0, r.p() + 19);
         if (isamrk(h, r.p(), 0) == 0 && modo) M(rn, 526, Max0(r.A(57) - r.A(50)));
         isamcl(h);
     }

@@ -19,8 +19,14 @@
 // company return, the individual return and land and buildings); the exit code is 1 only when a
 // record is missing or a report was shown. --benchmark_filter=telematico (or xml, 730, 760,
 // individuale, terreni_fabbricati) runs one part alone. (d), the company return's post-import
-// over 500 declarants, is below with its own target (3x).
+// over 500 declarants, is below with its own target (3x). Two parts measure the engine alone:
+//   (g) moduli: one declarant of 1,000 and of 9,999 RU modules (all its element number holds)
+//       through the program's RU map, the time per module of the larger within 1.5x of the
+//       smaller's; and one of 10,000, refused whole with one message;
+//   (h) xml_grande: an XML file of 250 MB made in the temporary folder at run time, imported
+//       within a fixed bound of memory above what the process held at the run's start.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <time.h>
 
@@ -67,9 +73,10 @@ constexpr double kRapportoMassimoQov = 3.0;
 
 using Orologio = std::chrono::steady_clock;
 
+// Sixteen characters for the declarants 0 to 9999.
 std::string CodiceFiscale(int i) {
-    char cf[17];
-    std::snprintf(cf, sizeof cf, "BNCLRA80A01H%04u", static_cast<unsigned>(i) % 10000u);
+    char cf[24];
+    std::snprintf(cf, sizeof cf, "BNCLRA80A01H%04d", i % 10000);
     return cf;
 }
 
@@ -266,7 +273,7 @@ void Telematico(benchmark::State& st) {
         for (int i = 0; i < kDichiaranti; ++i) {
             a.Motore(false);
             a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
-            importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
+            importazione::StartImportazione({file[static_cast<size_t>(i)]});
         }
         const Misura motore{Secondi(t), Cpu() - c};
         st.PauseTiming();
@@ -347,7 +354,7 @@ void Xml(benchmark::State& st) {
         st.ResumeTiming();
         const auto t = Orologio::now();
         const double c = Cpu();
-        importazione::StartImportazione(";" + file.string());
+        importazione::StartImportazione({file.string()});
         const Misura motore{Secondi(t), Cpu() - c};
         st.PauseTiming();
         if (!Segnalazione(a).empty()) return Mancante(st, "xml", Segnalazione(a));
@@ -455,7 +462,7 @@ void Importazione730(benchmark::State& st) {
             a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale730(i));
             for (const char* quadro : {"FD", "FA", "E1"}) {
                 a.Motore(false, "730", quadro);
-                importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
+                importazione::StartImportazione({file[static_cast<size_t>(i)]});
             }
         }
         const Misura motore{Secondi(t), Cpu() - c};
@@ -857,7 +864,7 @@ void Individuale(benchmark::State& st) {
                 ModContr::Stato().FileTelematico = std::make_shared<TelematicoQov>();
                 importazione::Importazione().QuadroElaborato = quadro;
                 a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
-                importazione::StartImportazione(";" + file[static_cast<size_t>(i)]);
+                importazione::StartImportazione({file[static_cast<size_t>(i)]});
             }
         const Misura motore{Secondi(t), Cpu() - c};
         st.PauseTiming();
@@ -1108,6 +1115,174 @@ void TerreniFabbricati(benchmark::State& st) {
     }
 }
 
+// ---- (g) one declarant of many modules ----------------------------------------------------------
+
+// The modules of one declarant through the program's RU map: the fewest and the most the bench
+// takes, the most being all that quadro RU's element number holds (four digits). Linear when the
+// time per module of the larger is within kRapportoMassimoModuli of the smaller's. One module more
+// refuses the declaration whole, with one message.
+constexpr long kModuliPochi = 1000;
+constexpr long kModuliMolti = 9999;
+constexpr double kRapportoMassimoModuli = 1.5;
+
+std::string CodiceFiscaleModuli() { return "BNCLRA80A01H9999"; }
+
+const std::string& FileModuli(Ambiente& a, long moduli) {
+    static std::map<long, std::string> file;
+    if (auto it = file.find(moduli); it != file.end()) return it->second;
+    const std::string cf = CodiceFiscaleModuli();
+    std::vector<std::string> record{telematico_prova::Riga('B', cf, 1)};
+    for (long m = 1; m <= moduli; ++m)
+        record.push_back(telematico_prova::Riga('D', cf, m,
+                                                {{"RU001001", "L3"}, {"RU002001", Importo(static_cast<int>(m), 1)},
+                                                 {"RU005001", Importo(static_cast<int>(m), 2)},
+                                                 {"RU012001", Importo(static_cast<int>(m), 3)}}));
+    const fs::path p = a.radice / "tele" / ("moduli" + std::to_string(moduli));
+    telematico_prova::ScriviFile(p, "RPF23", record);
+    return file[moduli] = p.string();
+}
+
+// One run over the file of `moduli` modules on an emptied RU archive: its wall time, and whether
+// it wrote them all with no message (`rifiutata`: whether it wrote none with one message).
+bool EseguiModuli(Ambiente& a, Pds& pds, long moduli, double& secondi, std::string& perche) {
+    const std::string& file = FileModuli(a, moduli);
+    if (!Vuota(pds, {0})) {
+        perche = "archivio dei quadri non svuotato";
+        return false;
+    }
+    a.messaggi->Pulisci();
+    a.Motore(false);
+    a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscaleModuli());
+    const auto t = Orologio::now();
+    importazione::StartImportazione({file});
+    secondi = Secondi(t);
+    const bool rifiutata = moduli > kModuliMolti;
+    const long attesi = rifiutata ? 0 : moduli;
+    const size_t messaggi = rifiutata ? 1 : 0;
+    if (Conta("/usr/diz4/qu") != attesi || a.messaggi->Mostrati().size() != messaggi) {
+        perche = std::to_string(moduli) + " moduli: " + std::to_string(Conta("/usr/diz4/qu")) + " record, " +
+                 std::to_string(a.messaggi->Mostrati().size()) + " messaggi" +
+                 (Segnalazione(a).empty() ? "" : " (" + Segnalazione(a) + ")");
+        return false;
+    }
+    return true;
+}
+
+void Moduli(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp740.lst", a.programma / "imp740.lst",
+                  fs::copy_options::overwrite_existing);
+    Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+    RegistraClassi_KelRedImpTeQuaLib();
+    Pds pds;
+    if (!pds.Load("RD4QUARU")) return Mancante(st, "moduli", "descrittore RD4QUARU non caricato");
+    for (const char* n : {"RD4IMP01", "RD4IMP02", "RD4QCM02"}) {
+        Pds set;
+        if (!set.Load(n)) return Mancante(st, "moduli", std::string("descrittore ") + n + " non caricato");
+        for (int i = 0; i < set.NumeroArchivi(); ++i)
+            if (set.ApriArchivio(i) < 1) return Mancante(st, "moduli", std::string("archivi di ") + n);
+    }
+    for (auto _ : st) {
+        double pochi = 0, molti = 0, oltre = 0;
+        std::string perche;
+        if (!EseguiModuli(a, pds, kModuliPochi, pochi, perche) || !EseguiModuli(a, pds, kModuliMolti, molti, perche) ||
+            !EseguiModuli(a, pds, kModuliMolti + 1, oltre, perche))
+            return Mancante(st, "moduli", perche);
+        st.counters["pochi_s"] = pochi;
+        st.counters["molti_s"] = molti;
+        st.counters["oltre_s"] = oltre;
+        st.counters["rapporto"] = (molti / kModuliMolti) / (pochi / kModuliPochi);
+    }
+    pds.Chiudi();
+    importazione::AzzeraImportazione();
+    ModContr::AzzeraStato();
+}
+
+// ---- (h) a large XML file --------------------------------------------------------------------------
+
+// An XML file of about kMegabyteXml MB, generated at run time in the bench's temporary folder and
+// removed after: declarations of a frontispiece and 10 rows, each with a large section the bench's
+// map does not name (as the return files carry many quadri a map leaves out). The import reads it
+// as a stream: the peak resident memory of the process during the run may pass what it held at
+// the run's start (the memory the earlier parts freed given back first) by kCrescitaMassimaXmlMb
+// at most, whatever the file's size.
+constexpr long kMegabyteXml = 250;
+constexpr int kRigheAllegate = 150;
+constexpr double kCrescitaMassimaXmlMb = 64;
+
+// The peak resident memory of the process (VmHWM) in MB; -1 when it cannot be read.
+double PiccoMb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string riga; std::getline(in, riga);)
+        if (riga.rfind("VmHWM:", 0) == 0) return std::stod(riga.substr(6)) / 1024.0;
+    return -1;
+}
+// Starts the peak anew from the memory held now, after giving back to the system what is free;
+// false when the system does not let it.
+bool AzzeraPicco() {
+    malloc_trim(0);
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+long FileXmlGrande(const fs::path& f) {
+    std::ofstream x(f, std::ios::binary);
+    x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Fornitura>";
+    long dichiarazioni = 0;
+    while (static_cast<long>(x.tellp()) < kMegabyteXml * 1024 * 1024) {
+        const int i = static_cast<int>(dichiarazioni++);
+        x << "<Dichiarazione identificativo=\"" << i << "\"><Frontespizio><CodiceFiscale>" << CodiceFiscale(i)
+          << "</CodiceFiscale><Cognome>ROSSI</Cognome><Data>31122022</Data></Frontespizio><Righi>";
+        for (int r = 1; r <= kRighe; ++r)
+            x << "<Rigo><Importo>" << Importo(i, r) << "</Importo><Descrizione>RIGO " << r << "</Descrizione></Rigo>";
+        x << "</Righi><Allegati>";
+        for (int r = 1; r <= kRigheAllegate; ++r)
+            x << "<Allegato><Codice>" << r << "</Codice><Testo>" << std::string(160, 'X') << "</Testo></Allegato>";
+        x << "</Allegati></Dichiarazione>";
+    }
+    x << "</Fornitura>\n";
+    return dichiarazioni;
+}
+
+void XmlGrande(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    FileXml(a);  // the bench's XML map
+    Pds::ImpostaCartellaDescrittori(IMPORT_FIXTURE_DIR);
+    Pds pds;
+    if (!pds.Load("IMPXML")) return Mancante(st, "xml_grande", "descrittore IMPXML non caricato");
+    const fs::path f = a.cartella / "grande.xml";
+    const long dichiarazioni = FileXmlGrande(f);
+    const long distinti = std::min<long>(dichiarazioni, 10000);
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!Vuota(pds, {0, 1})) return Mancante(st, "xml_grande", "archivi non svuotati");
+        a.Motore(true);
+        a.messaggi->Pulisci();
+        if (!AzzeraPicco()) return Mancante(st, "xml_grande", "picco di memoria non azzerabile");
+        const double base = PiccoMb();
+        st.ResumeTiming();
+        const auto t = Orologio::now();
+        importazione::StartImportazione({f.string()});
+        const double secondi = Secondi(t);
+        st.PauseTiming();
+        const double picco = PiccoMb();
+        if (!Segnalazione(a).empty()) return Mancante(st, "xml_grande", Segnalazione(a));
+        // A declarant met again replaces its frontispiece and adds its rows.
+        if (Conta("/usr/prova/xfront") != distinti || Conta("/usr/prova/xrighi") != dichiarazioni * kRighe)
+            return Mancante(st, "xml_grande", "record del motore mancanti");
+        st.counters["secondi"] = secondi;
+        st.counters["mb_file"] = static_cast<double>(fs::file_size(f)) / (1024.0 * 1024.0);
+        st.counters["dichiarazioni"] = static_cast<double>(dichiarazioni);
+        st.counters["picco_mb"] = picco;
+        st.counters["base_mb"] = base;
+        st.ResumeTiming();
+    }
+    std::error_code ec;
+    fs::remove(f, ec);
+}
+
 // One iteration is the whole work over the 1,000 declarants; three repetitions keep the run
 // short while a single slow one does not decide the ratio.
 constexpr int kRipetizioni = 3;
@@ -1125,6 +1300,9 @@ BENCHMARK(Importazione730)->Name("730")->Apply(Ripeti);
 BENCHMARK(Societa)->Name("760")->Apply(Ripeti);
 BENCHMARK(Individuale)->Name("individuale")->Apply(Ripeti);
 BENCHMARK(TerreniFabbricati)->Name("terreni_fabbricati")->Apply(Ripeti);
+BENCHMARK(Moduli)->Name("moduli")->Apply(Ripeti);
+// The large file once: it takes the longest, and its peak is what it shows.
+BENCHMARK(XmlGrande)->Name("xml_grande")->Iterations(1)->Repetitions(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Keeps the median counters of each part so that the ratios can be printed at the end.
 class Rapporti : public benchmark::ConsoleReporter {
@@ -1140,6 +1318,8 @@ public:
     }
     void Stampa() const {
         std::printf("\nMotore di importazione e scrittura diretta, mediana di %d esecuzioni\n", kRipetizioni);
+        StampaModuli();
+        StampaXmlGrande();
         for (const char* parte : {"telematico", "xml", "730", "760", "individuale", "terreni_fabbricati"}) {
             const double obiettivo = std::string(parte) == "730"                  ? kRapportoMassimo730
                                      : std::string(parte) == "760"                ? kRapportoMassimo760
@@ -1166,6 +1346,39 @@ public:
     }
 
 private:
+    // The part's counters, or nullptr when it did not run; a part that missed says so.
+    const std::map<std::string, double>* Parte(const char* parte) const {
+        if (auto m = g_mancanti.find(parte); m != g_mancanti.end()) {
+            std::printf("import_bench %s: RECORD MANCANTI O SEGNALAZIONI (%s)\n", parte, m->second.c_str());
+            return nullptr;
+        }
+        auto m = misure_.find(parte);
+        return m == misure_.end() ? nullptr : &m->second;
+    }
+    static double Valore(const std::map<std::string, double>& m, const char* nome) {
+        auto c = m.find(nome);
+        return c == m.end() ? 0.0 : c->second;
+    }
+    void StampaModuli() const {
+        const auto* m = Parte("moduli");
+        if (!m) return;
+        const double r = Valore(*m, "rapporto");
+        std::printf("import_bench moduli: un dichiarante, %ld moduli %.3f s, %ld moduli %.3f s, tempo per modulo "
+                    "rapporto %.2f (obiettivo <= %.1f)%s; %ld moduli rifiutati interi con un messaggio in %.3f s\n",
+                    kModuliPochi, Valore(*m, "pochi_s"), kModuliMolti, Valore(*m, "molti_s"), r, kRapportoMassimoModuli,
+                    r <= kRapportoMassimoModuli ? "" : " <-- fuori obiettivo", kModuliMolti + 1, Valore(*m, "oltre_s"));
+    }
+    void StampaXmlGrande() const {
+        const auto* m = Parte("xml_grande");
+        if (!m) return;
+        const double picco = Valore(*m, "picco_mb");
+        const double crescita = picco - Valore(*m, "base_mb");
+        std::printf("import_bench xml_grande: file di %.0f MB, %.0f dichiarazioni in %.1f s, picco di memoria %.0f MB, "
+                    "%.0f MB oltre l'avvio (obiettivo <= %.0f MB)%s\n",
+                    Valore(*m, "mb_file"), Valore(*m, "dichiarazioni"), Valore(*m, "secondi"), picco, crescita,
+                    kCrescitaMassimaXmlMb, crescita <= kCrescitaMassimaXmlMb ? "" : " <-- fuori obiettivo");
+    }
+
     std::map<std::string, std::map<std::string, double>> misure_;
 };
 

@@ -10,6 +10,7 @@
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/importazione.h"
+#include "import/rapporto.h"
 #include "import/stato.h"
 #include "isam/isam.h"
 #include "records/records.h"
@@ -111,6 +112,27 @@ TEST_F(Importazione730, IlFileRiempieGliArchiviDel730) {
     });
     ASSERT_TRUE(qf);
     EXPECT_EQ(qf->Field("QF1CODREGF4").Testo(), "05");
+}
+
+TEST_F(Importazione730, UnaDataDiNascitaInesistenteNonEntraNelFrontespizioEIlRestoSi) {
+    for (const char* data : {"31022022", "00000000"}) {
+        const fs::path file = radice / "tele" / "d730";
+        telematico_prova::ScriviFile(file, "73023",
+                                     {Riga('B', kCf, 1), Riga('D', kCf, 1, {{"FD001001", "ROSSI"}, {"FD001004", data}})});
+        messaggi->Pulisci();
+        Importa(file, "FD");
+        ASSERT_EQ(importazione::RigheRapporto().size(), 1u) << data;
+        EXPECT_EQ(importazione::RigheRapporto()[0].Testo(), std::string("Dichiarazione: ") + kCf +
+                                                                "; Campo: FD001004 (D3DATNA); Valore: \"" + data +
+                                                                "\"; Data non valida");
+        auto fd = Leggi(1, [](Record& r) {
+            r.Field("D3TIPOREC").SetValue("A");
+            r.Field("D3COFI").SetValue(kCf);
+        });
+        ASSERT_TRUE(fd) << data;
+        EXPECT_EQ(fd->Field("D3COGNO").Testo(), "ROSSI") << data;
+        EXPECT_TRUE(fd->Field("D3DATNA").IsEmpty()) << data;
+    }
 }
 
 TEST_F(Importazione730, IlFileDimostrativoDel730) {

@@ -149,7 +149,7 @@ TEST_F(Dialogo, TheChoiceStartsAtTheDataFoldersTeleAndRemembersTheConfirmedFolde
     dopo.Browser()->Commuta(1);
     dopo.Browser()->Commuta(0);
     EXPECT_TRUE(dopo.Validate());
-    EXPECT_EQ(dopo.NomeFile(), ";" + (altrove / "f1").string() + ";" + (altrove / "f2").string());
+    EXPECT_EQ(dopo.NomeFile(), (std::vector<std::string>{(altrove / "f1").string(), (altrove / "f2").string()}));
     EXPECT_EQ(Salvato(), altrove.string());
     Fotografa(&dopo, "import_scelta_file.png");
 
@@ -313,6 +313,30 @@ TEST_F(DialogoImportazione, OkRunsTheImportAndTheHostSeesEveryRecordBeforeItIsWr
     // The call released the host's objects.
     EXPECT_EQ(importazione::Importazione().Dichiarazione, nullptr);
     EXPECT_EQ(ModContr::Stato().FileTelematico, nullptr);
+}
+
+TEST_F(DialogoImportazione, ACheckedFileIsImportedWhateverItsNameAndFolderHold) {
+    // A folder and a name holding the old separator, beside files named like its pieces.
+    const auto cartellaScelta = cartella / "dati;altri";
+    ScriviFile(cartellaScelta / "semi;colon", "RPF23",
+               {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RU001001", "SC"}})});
+    for (const char* pezzo : {"semi", "colon"})
+        ScriviFile(cartellaScelta / pezzo, "RPF23", {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RU001001", "XX"}})});
+    Utilita::Istanza().SalvaImpostazione(importazione::SezioneFileTelematico, importazione::ChiavePathFile,
+                                         cartellaScelta.string());
+    QuandoAperto([cartellaScelta](FrmProgress* d) {
+        FileBrowser* b = d->SceltaFile()->Browser();
+        const int riga = RigaDi(b, QStringLiteral("semi;colon"));
+        ASSERT_GE(riga, 0);
+        b->Commuta(riga);
+        EXPECT_EQ(d->SceltaFile()->NomeFile(), std::vector<std::string>{(cartellaScelta / "semi;colon").string()});
+        d->Ok()->click();
+    });
+    Avvia();
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    const auto scritti = RecordDi("/usr/prova/elementi");
+    ASSERT_EQ(scritti.size(), 1u);
+    EXPECT_EQ(scritti[0].substr(20, 2), "SC");
 }
 
 TEST_F(DialogoImportazione, AStopDuringTheRunLeavesTheDeclarationsArchivesAsTheyWere) {

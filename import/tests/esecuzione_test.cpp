@@ -294,7 +294,7 @@ TEST_F(Esecuzione, XmlFilesGoToTheXmlImport) {
     std::ofstream(p) << "<Fornitura/>";
     std::ofstream(programma / "motore.lst", std::ios::binary | std::ios::trunc) << "DESCRITTORE: IMPRUN\r\n";
     Esegui({p.string()});
-    EXPECT_EQ(routine->chiamate, (std::vector<std::string>{"ScansioneFileXml 1", "ElaboraCampiXml"}))
+    EXPECT_EQ(routine->chiamate, (std::vector<std::string>{"ImportaFileXml 1"}))
         << (Testi().empty() ? "" : Testi().front());
     EXPECT_EQ(progresso.ValoreElementi(), progresso.NumElem());
 }

@@ -91,7 +91,7 @@ protected:
         r.Lettere = importazione::LettereElementi();
         r.Dispatcher = std::make_unique<CGestFunzioni>();
         r.Xml = xml;
-        importazione::StartImportazione(";" + file.string());
+        importazione::StartImportazione({file.string()});
     }
 
     // Import set `insieme` (from 1) as a loaded descriptor set, loaded at its first use; nullptr

@@ -59,6 +59,25 @@ TEST_F(Lettore, OnlyTheOpenDeclarantsRecordsMakeGroupsAndValues) {
     EXPECT_EQ(progresso.didascalie.front(), "Scansione file: " + file);
 }
 
+TEST_F(Lettore, ACodeOfManyModulesKeepsShortUniqueKeysAndEachValueInItsModulesGroup) {
+    constexpr int kModuli = 12;
+    std::vector<std::string> record{Riga('B', kDichiarante, 1)};
+    for (int m = 1; m <= kModuli; ++m) record.push_back(Riga('D', kDichiarante, m, {{"RU001001", std::to_string(m)}}));
+    Esegui({File("moduli", "RPF23", record)});
+    const auto valori = Valori();
+    ASSERT_EQ(valori.size(), static_cast<size_t>(kModuli));
+    // Eight "A"s at most, then the count of the values before.
+    const std::string otto(8, 'A');
+    const std::vector<std::string> chiavi = {"RU001001", "RU001001A", "RU001001AA", "RU001001AAA", "RU001001AAAA",
+                                             "RU001001AAAAA", "RU001001AAAAAA", "RU001001AAAAAAA", "RU001001" + otto,
+                                             "RU001001" + otto + "9", "RU001001" + otto + "10", "RU001001" + otto + "11"};
+    for (int m = 1; m <= kModuli; ++m) {
+        const auto& [chiave, valore] = valori[static_cast<size_t>(m - 1)];
+        EXPECT_EQ(chiave, chiavi[static_cast<size_t>(m - 1)]) << m;
+        EXPECT_EQ(valore, "RU" + std::to_string(m) + "|RU001001" + std::to_string(m)) << m;
+    }
+}
+
 TEST_F(Lettore, WithoutAnOpenDeclarantEveryDeclarationIsRegisteredAndNothingIsImported) {
     importazione::Importazione().Dichiarazione = nullptr;
     Esegui({File("due", "RPF23",

@@ -152,11 +152,7 @@ protected:
     }
 
     // Runs the import over the files.
-    void Esegui(const std::vector<std::string>& file) {
-        std::string nome;
-        for (const auto& f : file) nome += ";" + f;
-        importazione::StartImportazione(nome);
-    }
+    void Esegui(const std::vector<std::string>& file) { importazione::StartImportazione(file); }
 
 public:
     using CartelleImportazione::RecordDi;

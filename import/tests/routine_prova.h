@@ -114,6 +114,9 @@ public:
     void ScriviExtender(const std::string&, const cGruppo& g) override {
         chiamate.push_back("ScriviExtender " + g.NomeGruppo);
     }
+    void ImportaFileXml(const std::vector<std::string>& f) override {
+        chiamate.push_back("ImportaFileXml " + std::to_string(f.size() - 1));
+    }
     void ScansioneFileXml(const std::vector<std::string>& f) override {
         chiamate.push_back("ScansioneFileXml " + std::to_string(f.size() - 1));
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "import/mappa_xml.h"
+#include "import/rapporto.h"
 #include "import/routine_importazione.h"
 #include "import/testo.h"
 #include "import/xml_documento.h"
@@ -185,24 +186,31 @@ TEST_F(ImportXml, TheWithholdingAgentsArchiveIsNeverWritten) {
     EXPECT_TRUE(RecordDi("/usr/prova/sostituti").empty());
 }
 
-TEST_F(ImportXml, NewRowsTakeTheFirstFreeNumbers) {
+TEST_F(ImportXml, TheFilesRowsReplaceTheDeclarantsStoredRowsAndARerunDoesNotAddThem) {
     SetUpPds();
     {
         ASSERT_GE(pds.ApriArchivio(1), 1);
         auto r = pds.Record(1);
-        for (int n : {1, 2, 4}) {
+        for (const auto& [cf, n] : {std::pair{kA, 1}, std::pair{kA, 2}, std::pair{kA, 4}, std::pair{kB, 1}}) {
             r->Clear();
             r->Field("XRTR").SetValue("R");
-            r->Field("XRCF").SetValue(kA);
+            r->Field("XRCF").SetValue(cf);
             r->Field("XRNUM").SetValue(n);
             r->Field("XRIMP").SetValue(1.0);
             ASSERT_EQ(r->Save(1), 0);
         }
     }
-    Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"30", "50"}))});
-    EXPECT_TRUE(Testi().empty()) << Testi().front();
-    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{
-                             {1, "1.00"}, {2, "1.00"}, {3, "30.00"}, {4, "1.00"}, {5, "50.00"}}));
+    const std::string f = FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"30", "50"}));
+    for (int volta = 1; volta <= 2; ++volta) {
+        Esegui({f});
+        EXPECT_TRUE(Testi().empty()) << Testi().front();
+        EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "30.00"}, {2, "50.00"}})) << volta;
+        // Another declarant's rows are not touched.
+        EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "1.00"}})) << volta;
+    }
+    // A declarant met twice in one run keeps the rows of both its declarations.
+    Esegui({FileXml("due.xml", Dichiarazione(kA, "ROSSI", {"7"}) + Dichiarazione(kA, "ROSSI", {"8"}))});
+    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "7.00"}, {2, "8.00"}}));
 }
 
 TEST_F(ImportXml, ADeclarantMetAgainGetsItsValuesUnderItsOwnKey) {
@@ -249,9 +257,11 @@ TEST_F(ImportXml, MalformedOrUnsafeFilesAreRefusedAndTheOthersImported) {
     std::string profondo;
     for (int i = 0; i < 70; ++i) profondo += "<a>";
     for (int i = 0; i < 70; ++i) profondo += "</a>";
+    // Bytes that are no XML, a NUL among them: all of them, and no byte beyond.
+    static constexpr char kSpazzatura[] = "\x01\xff\xfe<<>>&&\0garbage";
     const std::vector<std::pair<std::string, std::string>> casi = {
         {"troncato", "<?xml version=\"1.0\"?><Fornitura>" + dich.substr(0, dich.size() / 2)},
-        {"spazzatura", std::string("\x01\xff\xfe<<>>&&\0garbage", 17)},  // its 17 bytes, the inner NUL among them
+        {"spazzatura", std::string(kSpazzatura, sizeof kSpazzatura - 1)},
         {"grande", "<Fornitura>" + Dichiarazione(kA, grande) + "</Fornitura>"},
         {"attributo", "<Fornitura><Dichiarazione identificativo=\"" + grande + "\"/></Fornitura>"},
         {"profondo", "<Fornitura>" + profondo + "</Fornitura>"},
@@ -319,6 +329,157 @@ TEST_F(ImportXml, UnmappedElementsAreNamedOnlyInDebugMode) {
             EXPECT_TRUE(Testi().empty());
     }
     unsetenv("KELDEBUG");
+}
+
+TEST_F(ImportXml, TheRunReadingAsTheFileComesWritesWhatTheWholeTreeWouldAndKeepsNoTree) {
+    SetUpPds();
+    // Elements around the declarations, mapped and not, a declarant met again, repeated rows,
+    // alternatives, joined values, an empty element, a text beside child elements.
+    const std::string corpo =
+        "<Intestazione><Nota>testa</Nota></Intestazione>" +
+        Dichiarazione(kA, "ROSSI", {"1", "2,5"}, "<Alt>PRIMO</Alt><Alt>SECON</Alt><Codice>ABCDE</Codice><Barrata/>") +
+        "<Separatore>x<Vuoto/>y</Separatore>" + Dichiarazione(kB, "VERDI", {}, "<Data>31122022</Data>") +
+        Dichiarazione(kA, "ROSSINI", {"9"}, "<Alt>TERZO</Alt>") +
+        "<precompilata><Frontespizio><Cognome>SENZA</Cognome></Frontespizio></precompilata>";
+    const std::string f = FileXml("dich.xml", corpo);
+    auto vuote = [&] {
+        for (int n : {0, 1, 2}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0);
+        for (int n : {0, 1, 2}) CreaArchivio("IMPXML", n);
+    };
+    // As the run reads it.
+    Esegui({f});
+    const auto testiFlusso = Testi();
+    const auto flusso = Fotografia();
+    EXPECT_FALSE(flusso[0].empty());
+    EXPECT_TRUE(!ModContr::Stato().AlberoDatiXml || ModContr::Stato().AlberoDatiXml->Count() == 0);
+    // The same file loaded whole, then written.
+    vuote();
+    messaggi->Pulisci();
+    bool nuova = true;
+    telematico->NuovaImportazione(nuova);
+    importazione::AzzeraRapporto();
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    importazione::ScansioneFileXml({"", f});
+    importazione::ElaboraCampiXml();
+    EXPECT_EQ(Fotografia(), flusso);
+    EXPECT_EQ(Testi(), testiFlusso);
+}
+
+// ---- refused values and declarations -------------------------------------------------------------
+
+TEST_F(ImportXml, ARefusedValueIsAReportLineAndTheRestOfTheFileIsImported) {
+    constexpr const char* kC = "BNCLRA80A01H501X";
+    struct Caso {
+        const char* nome;
+        std::string altro;     // the frontispiece elements of the middle declaration
+        std::string campo;     // the field left empty
+        std::string riga;      // the report line
+    };
+    const std::string rossi = std::string("Dichiarazione: ") + kB + "; Campo: ";
+    const Caso casi[] = {
+        {"giorno inesistente", "<Data>31022022</Data>", "XFDATA", rossi + "XFDATA; Valore: \"31022022\"; Data non valida"},
+        {"data di zeri", "<Data>00000000</Data>", "XFDATA", rossi + "XFDATA; Valore: \"00000000\"; Data non valida"},
+        {"data con trattini", "<DataTrattini>2022-02-30</DataTrattini>", "XFDATA2",
+         rossi + "XFDATA2; Valore: \"2022-02-30\"; Data non valida"},
+        {"tabulazione", "<Codice>A&#9;C</Codice>", "XFCODA",
+         rossi + "XFCODA; Valore: \"A\\x09C\"; Caratteri di controllo non ammessi in un testo"},
+    };
+    for (const auto& c : casi) {
+        SetUpPds();
+        for (int n : {0, 1}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0) << c.nome;
+        CreaArchivio("IMPXML", 0);
+        CreaArchivio("IMPXML", 1);
+        messaggi->Pulisci();
+        Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1"}) +
+                                        Dichiarazione(kB, "VERDI", {"2"}, "<Importo>5</Importo>" + c.altro) +
+                                        Dichiarazione(kC, "BIANCHI", {"3"}))});
+        const auto& righe = importazione::RigheRapporto();
+        ASSERT_EQ(righe.size(), 1u) << c.nome;
+        EXPECT_EQ(righe[0].Testo(), c.riga) << c.nome;
+        ASSERT_EQ(Testi().size(), 1u) << c.nome;
+        EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ScriviArchivioXml") << c.nome;
+        // The field is left out; the declaration's other values and the other declarations are there.
+        auto b = Frontespizio(kB);
+        ASSERT_NE(b, nullptr) << c.nome;
+        EXPECT_TRUE(b->Field(c.campo).IsEmpty()) << c.nome;
+        EXPECT_EQ(b->Field("XFCOGN").Testo(), "VERDI") << c.nome;
+        EXPECT_EQ(b->Field("XFIMP").Testo(), "5.00") << c.nome;
+        EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "2.00"}})) << c.nome;
+        ASSERT_NE(Frontespizio(kA), nullptr) << c.nome;
+        ASSERT_NE(Frontespizio(kC), nullptr) << c.nome;
+        EXPECT_EQ(Righi(kC), (std::vector<std::pair<int, std::string>>{{1, "3.00"}})) << c.nome;
+    }
+}
+
+TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine) {
+    struct Caso {
+        const char* nome;
+        std::string cf;
+        std::string riga;
+    };
+    const Caso casi[] = {
+        {"mancante", "", "Dichiarazione: identificativo 1; Campo: CodiceFiscale; Valore: \"\"; Codice fiscale mancante: "
+                         "la dichiarazione non è stata importata"},
+        // Cut to 16 characters it would be the first declarant's code.
+        {"lungo", std::string(kA) + "XXXXX",
+         "Dichiarazione: identificativo 1; Campo: CodiceFiscale; Valore: \"" + std::string(kA) +
+             "XXXXX\"; Codice fiscale più lungo di 16 caratteri: la dichiarazione non è stata importata"},
+        {"controllo", "RSSMRA80\tA01H50", "Dichiarazione: identificativo 1; Campo: CodiceFiscale; Valore: "
+                                          "\"RSSMRA80\\x09A01H50\"; Caratteri di controllo nel codice fiscale: la "
+                                          "dichiarazione non è stata importata"},
+    };
+    for (const auto& c : casi) {
+        SetUpPds();
+        for (int n : {0, 1}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0) << c.nome;
+        CreaArchivio("IMPXML", 0);
+        CreaArchivio("IMPXML", 1);
+        messaggi->Pulisci();
+        Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1"}) + Dichiarazione(c.cf, "INTRUSO", {"7", "8"}) +
+                                        Dichiarazione(kB, "VERDI", {"2"}))});
+        const auto& righe = importazione::RigheRapporto();
+        ASSERT_EQ(righe.size(), 1u) << c.nome;
+        EXPECT_EQ(righe[0].Testo(), c.riga) << c.nome;
+        EXPECT_TRUE(righe[0].interaDichiarazione) << c.nome;
+        EXPECT_EQ(Testi().size(), 1u) << c.nome;
+        // Nothing of it anywhere: not under a blank code, not over the declarant it would merge into.
+        EXPECT_EQ(Frontespizio(""), nullptr) << c.nome;
+        EXPECT_EQ(Frontespizio(kA)->Field("XFCOGN").Testo(), "ROSSI") << c.nome;
+        EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "1.00"}})) << c.nome;
+        EXPECT_EQ(Righi(""), (std::vector<std::pair<int, std::string>>{})) << c.nome;
+        EXPECT_EQ(Frontespizio(kB)->Field("XFCOGN").Testo(), "VERDI") << c.nome;
+        EXPECT_EQ(RecordDi("/usr/prova/xrighi").size(), 2u) << c.nome;
+        EXPECT_EQ(telematico->NumeroDichiarazioni(), 2) << c.nome;
+    }
+}
+
+TEST_F(ImportXml, MoreRowsThanTheElementNumberHoldsRefuseTheDeclarationWholeOnceAndTheOthersAreImported) {
+    SetUpPds();
+    // The rows' number is a 2-byte integer: 32767 rows at most.
+    const std::vector<std::string> righi(32768, "1");
+    Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", righi) + Dichiarazione(kB, "VERDI", {"2"}))});
+    ASSERT_EQ(Testi().size(), 1u);
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ElaboraCampiXml");
+    ASSERT_EQ(importazione::RigheRapporto().size(), 1u);
+    EXPECT_TRUE(importazione::RigheRapporto()[0].interaDichiarazione);
+    EXPECT_EQ(importazione::RigheRapporto()[0].Testo(),
+              std::string("Dichiarazione: ") + kA +
+                  "; Campo: XRNUM; Valore: \"32768\"; Il numero di elemento 32768 non entra nel campo XRNUM: la "
+                  "dichiarazione ha più elementi di quanti l'archivio ne numeri e non è stata importata");
+    EXPECT_EQ(Frontespizio(kA), nullptr);
+    EXPECT_TRUE(Righi(kA).empty());
+    ASSERT_NE(Frontespizio(kB), nullptr);
+    EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "2.00"}}));
+}
+
+TEST_F(ImportXml, AFileWithoutDeclarationsIsSaidAndTheOtherFilesImported) {
+    SetUpPds();
+    const std::string vuoto = FileXml("vuoto.xml", "<Intestazione><Nota>nulla</Nota></Intestazione>");
+    Esegui({vuoto, FileXml("dich.xml", Dichiarazione(kA, "ROSSI"))});
+    const auto& righe = importazione::RigheRapporto();
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0].Testo(), "File: " + vuoto + "; Il file non contiene alcuna dichiarazione");
+    ASSERT_EQ(Testi().size(), 1u);
+    EXPECT_NE(Frontespizio(kA), nullptr);
 }
 
 TEST(DocumentoXml, PredefinedEntitiesAndCharacterReferencesAreRead) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +15,9 @@
 #include <QVBoxLayout>
 
 #include "com/risorse.h"
+#include "instalments/ridacc/comandi_scroller.h"
+#include "instalments/servizi_finestre.h"
+#include "instalments/testata.h"
 #include "panels/common/redditi.h"
 #include "records/records.h"
 #include "ret/childapp.h"
@@ -22,6 +26,7 @@
 #include "services/messaggi.h"
 #include "settings/utilita.h"
 #include "ui/kelcontrolli.h"
+#include "ui/help.h"
 #include "ui/kelinput.h"
 #include "ui/pannello.h"
 #include "ui/scroller.h"
@@ -133,8 +138,11 @@ QWidget* frmRedRidAcc::CostruisciSezione(int i) {
     auto* fra = new QFrame;
     fra->setMinimumWidth(Pixel(12120));
     auto* v = new QVBoxLayout(fra);
+    // The help topic of the part of the section being built (the library's help pages).
+    int argomento = ArgomentoAbilitazione;
     auto aggiungi = [&](KelControlloBase* c, const std::string& campo) {
         c->setKelMacro(campo);
+        c->setKelHelp(QString::number(argomento));
         c->setIndex(static_cast<int>(controlli_.size()));
         c->setProperty("indiceImposta", n);
         controlli_.push_back(c);
@@ -170,6 +178,7 @@ QWidget* frmRedRidAcc::CostruisciSezione(int i) {
     }
     v->addLayout(testa);
 
+    argomento = ArgomentoSecondaRata;
     auto* primo = new QGroupBox(QStringLiteral("Rideterminazione seconda rata d'acconto"));
     auto* g1 = new QGridLayout(primo);
     Riga(g1, 0, "Imponibile su cui calcolare gli acconti", display("RIDIMPONIB"));
@@ -186,6 +195,7 @@ QWidget* frmRedRidAcc::CostruisciSezione(int i) {
     g1->setColumnStretch(2, 1);
     v->addWidget(primo);
 
+    argomento = ArgomentoEccedenza;
     auto* secondo = new QGroupBox(QStringLiteral("Determinazione Eccedenza di credito"));
     auto* g2 = new QGridLayout(secondo);
     auto* nof24 = display("RIDNOF24");
@@ -235,11 +245,7 @@ void frmRedRidAcc::CostruisciFinestra() {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    ucTestata1 = new QLabel;
-    ucTestata1->setObjectName(QStringLiteral("ucTestata1"));
-    ucTestata1->setMinimumHeight(Pixel(1095));
-    ucTestata1->setMargin(8);
-    ucTestata1->setStyleSheet(QStringLiteral("background: #36609e; color: white; font-weight: bold;"));
+    ucTestata1 = new kelrd4rat02lib::ucTestata;
     v->addWidget(ucTestata1);
 
     Toolbar = new QToolBar;
@@ -354,10 +360,8 @@ bool frmRedRidAcc::Carica() {
         fra->setVisible(!nome.empty());
         fra->setProperty("chiave", QStringLiteral("T%1").arg(i));
     }
-    // 8. The header shows the declarant.
-    if (d) {
-        ucTestata1->setText(QString::fromStdString(d->Dichiarante().CodiceFiscale()));
-    }
+    // 8. The header shows the return.
+    ucTestata1->Dichiarazione(d);
     m_bPrimaAttivazione = true;
     // 12.
     ImpostaColori();
@@ -382,6 +386,12 @@ bool frmRedRidAcc::Carica() {
         m_bCaricata = true;
         Scarica();
         return false;
+    }
+    // The help object, when the descriptor names a help file for archive 0.
+    if (const std::string guida = m_oPds->HelpFile(); !guida.empty()) {
+        m_oHelp = std::make_unique<suite::ui::HelpHtml>();
+        m_oHelp->Finestra(this);
+        m_oHelp->FileHelp((m_oChildApp ? m_oChildApp->PathProgramma() : std::string()) + guida);
     }
     m_bCaricata = true;
     qApp->installEventFilter(this);
@@ -476,6 +486,7 @@ bool frmRedRidAcc::eventFilter(QObject* o, QEvent* e) {
     if (!suite::ui::CodiceTasto(*k, KeyCode, Shift)) return false;
     if (e->type() == QEvent::KeyRelease) {
         if (!m_bByLink) KeyUpForm(KeyCode, Shift);
+        TastoSu(KeyCode);
         return false;
     }
     const std::int16_t prima = KeyCode;
@@ -496,14 +507,17 @@ void frmRedRidAcc::TastoGiu(std::int16_t& KeyCode, std::int16_t Shift, QWidget* 
             ScaricaPiuTardi();
             KeyCode = 0;
             return;
-        case 70:
-            // Ctrl+F, F6, F7 and the page keys belong to the scroller, which takes them itself.
-            if (Shift == suite::ui::vbCtrlMask) KeyCode = 0;
+        case ridacc::TastoF:
+            // Ctrl+F, F6, F7 and the page keys are the scroller's commands.
+            if (Shift != suite::ui::vbCtrlMask) return;
+            [[fallthrough]];
+        case ridacc::TastoF6:
+        case ridacc::TastoF7:
+        case ridacc::TastoPaginaGiu:
+        case ridacc::TastoPaginaSu:
+            ridacc::ComandoScroller(*ucScroller1, KeyCode, Shift, Sezioni());
+            KeyCode = 0;
             return;
-        case 117:
-        case 118:
-        case 34:
-        case 33: KeyCode = 0; return;
         default: break;
     }
     // Shift+F12 saves and F2 deletes, in a window opened by link or with the debug switch on.
@@ -515,6 +529,22 @@ void frmRedRidAcc::TastoGiu(std::int16_t& KeyCode, std::int16_t Shift, QWidget* 
     sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
     Execute(salva ? "Save" : "Delete");
     KeyCode = 0;
+}
+
+void frmRedRidAcc::TastoSu(std::int16_t KeyCode) {
+    if (KeyCode != 112 || !m_oHelp) return;
+    try {
+        // The active control: the bound control whose editor holds the focus.
+        QWidget* f = QApplication::focusWidget();
+        for (auto* c : controlli_) {
+            if (c != f && !c->isAncestorOf(f)) continue;
+            c->setHelpContextID(c->KelHelp().toInt());
+            if (c->HelpContextID() > 0) m_oHelp->MostraArgomento(c->HelpContextID());
+            return;
+        }
+    } catch (...) {
+        // help is a courtesy: the window goes on without it
+    }
 }
 
 // ---- closing and unload --------------------------------------------------------------------------
@@ -574,6 +604,9 @@ void frmRedRidAcc::Scarica() {
     m_oRecord.reset();
     m_oPds.reset();
     m_oStdToolBar.reset();
+    m_oHelp.reset();
+    // The suite's shared object, which the windows reset when they close.
+    kelrd4rat02lib::sbAzzeraServizioCondiviso();
     if (!m_bScaricando) {
         hide();
         LasciaSottofinestra(true);

@@ -35,10 +35,20 @@ class Record;
 class QMdiSubWindow;
 
 namespace suite::ui {
+class HelpHtml;
 class KelCheck;
 class KelControlloBase;
 class ucScroller;
 }  // namespace suite::ui
+namespace kelrd4rat02lib {
+class ucTestata;
+}
+
+// The help topics of a tax section: its enabling check, the redetermined second instalment and
+// the credit surplus.
+inline constexpr int ArgomentoAbilitazione = 30;
+inline constexpr int ArgomentoSecondaRata = 31;
+inline constexpr int ArgomentoEccedenza = 32;
 
 // The texts of the edit states, by state + 1.
 inline constexpr const char* TestiStato[] = {"Selezione", "Inserimento", "Variazione"};
@@ -88,6 +98,11 @@ public:
     // The control bound to a field; nullptr when none.
     suite::ui::KelControlloBase* Controllo(const std::string& campo) const;
     QWidget* Sezione(int i) const { return fraTab.at(static_cast<size_t>(i)); }
+    // The tax sections in their order, for the scroller's commands.
+    std::vector<QWidget*> Sezioni() const { return {fraTab.begin(), fraTab.end()}; }
+    // The help object, made at load when the descriptor names a help file; nullptr otherwise.
+    suite::ui::HelpHtml* Aiuto() const { return m_oHelp.get(); }
+    kelrd4rat02lib::ucTestata* Testata() const { return ucTestata1; }
     QLabel* EtichettaConsolidante() const { return Label1; }
     QToolBar* BarraStrumenti() const { return Toolbar; }
     // The unsaved-changes test of the closing question.
@@ -131,6 +146,7 @@ private:
     void OnFieldChange();
     void OnWillChangeRecord(bool& Cancel);
     void TastoGiu(std::int16_t& KeyCode, std::int16_t Shift, QWidget* fuoco);
+    void TastoSu(std::int16_t KeyCode);
     void ScaricaPiuTardi();
 
     ::Dichiarazione* m_oDichiarazione = nullptr;
@@ -153,7 +169,8 @@ private:
     bool m_bCostruita = false;
     bool m_bScaricando = false;
 
-    QLabel* ucTestata1 = nullptr;
+    kelrd4rat02lib::ucTestata* ucTestata1 = nullptr;
+    std::unique_ptr<suite::ui::HelpHtml> m_oHelp;
     QToolBar* Toolbar = nullptr;
     QWidget* fraCorpo = nullptr;
     suite::ui::ucScroller* ucScroller1 = nullptr;

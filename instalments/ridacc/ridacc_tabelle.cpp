@@ -123,6 +123,9 @@ ChiaveArchivio ChiaveDi(std::string_view archivio) {
     // The RN archive keeps a 2-byte integer, always 0, before its section code at 19: its records
     // are only found with that integer in the key.
     if (E(archivio, "\\usr\\diz4\\qn")) return {.offsetSezione = 19, .offsetNumElem = 17, .numElem = 0};
+    // Quadro LC keeps its records by a row number at 19: the quadro's record, with the tax and
+    // its advances, is row 0 (its byte 17 lies outside the key).
+    if (E(archivio, "\\usr\\diz4\\qlc")) return {.offsetSezione = 17, .offsetNumElem = RigaLC, .numElem = 0};
     if (E(archivio, "\\usr\\red6\\qrbbis")) return {.offsetSezione = 17};
     if (E(archivio, "\\usr\\red6\\qpbis")) return {.offsetSezione = 19, .offsetNumElem = 20, .numElem = 1};
     if (E(archivio, "\\usr\\red6\\qfc"))

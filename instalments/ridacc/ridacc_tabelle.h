@@ -69,6 +69,8 @@ inline constexpr int OffsetCreditoConsolidatoCredf24 = 1253;
 // first IMP amount.
 inline constexpr int RigaIrpef = 1;
 inline constexpr char SezioneBaseIrpef = 'A';
+// Where quadro LC's records keep their row number (2-byte integer).
+inline constexpr int RigaLC = 19;
 // The "Cedolare secca" of the 740 takes 95 per cent of its base.
 inline constexpr int RigaCedolare = 2;
 inline constexpr double QuotaBaseCedolare = 0.95;

@@ -1,12 +1,15 @@
 #include "isa/engine/imptelem.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 
 #include "base/errore.h"
 #include "base/release.h"
 #include "com/errori_com.h"
 #include "isa/engine/modisa.h"
 #include "isa/engine/testi_motore.h"
+#include "isa/sheet/isadichiarante.h"
 #include "isa/sheet/schedaisa.h"
 #include "isa/testo.h"
 #include "isa/window/modstudi.h"
@@ -106,11 +109,24 @@ void cImpTelem::AcquisisciStudi(const std::string& CodFisc, std::int16_t, const 
 
 // ---- cTelemStudi ---------------------------------------------------------------------------------
 
-long ModStudi::fnGeneraTelematicoISA(const std::string&, const std::string&, const std::string&, long, long, long,
-                                     long&, long&, long&, long) {
-    suite::MostraMessaggio("La generazione dei record telematici delle schede ISA non è disponibile in questa versione.",
-                           suite::Pulsanti::OK, suite::Icona::Informazione, testi_motore::TitoloAcquisizione);
-    return -1;
+long ModStudi::fnGeneraTelematicoISA(const std::string& stProcedura, const std::string& CodiceFiscale,
+                                     const std::string& NomeFileTmp, long fdtelem, long /*AnnoArchivi*/,
+                                     long lProgressivoDich, long& NumP, long& NumQ, long& NumR, long /*Studi*/) {
+    // 1. The library's context, for the sheets' folders.
+    if (!m_oChildApp) m_oChildApp = std::make_shared<ChildApp>();
+    // 2. The declarant's sheets of the procedure.
+    cIsaDichiarante dichiarante;
+    dichiarante.anno(rilascio::AnnoImposta);
+    dichiarante.Procedura(std::atol(stProcedura.c_str()));
+    dichiarante.CodiceFiscale(CodiceFiscale);
+    // 3.-4. The declarant archive of the procedure and the CAF of the frontispiece.
+    sbImpostaCodiceFiscaleCAF(stProcedura, CodiceFiscale);
+    // 5. A file left by an earlier run goes first.
+    std::error_code ec;
+    if (!NomeFileTmp.empty()) std::filesystem::remove(NomeFileTmp, ec);
+    // 6. The P, Q and R records of the sheets into the telematic archive.
+    dichiarante.GeneraTelematico(NomeFileTmp, fdtelem, lProgressivoDich, NumP, NumQ, NumR);
+    return 0;
 }
 
 std::intptr_t cTelemStudi::GetIdEsportaTracciato() const {

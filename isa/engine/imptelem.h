@@ -40,9 +40,11 @@ using FnGeneraTelematicoISA = long (*)(const std::string& stProcedura, const std
                                        long lProgressivoDich, long& NumP, long& NumQ, long& NumR, long Studi);
 
 namespace ModStudi {
-// Writes the ISA records of the declarant's sheets into the telematic archive open on fdtelem.
-// The declarant's sheets are not part of this build of the library: the call says so in a
-// message box and answers -1, writing nothing.
+// Writes the ISA records of the declarant's sheets of procedure stProcedura ("4", "5", "6", "7")
+// into the telematic archive open on fdtelem (cIsaDichiarante::GeneraTelematico), with the CAF
+// of the declarant's frontispiece, and adds the P, Q and R records written to the counters. A file
+// NomeFileTmp left by an earlier run is deleted first; AnnoArchivi and Studi are not used. The
+// library's application context is created when missing. Result 0.
 long fnGeneraTelematicoISA(const std::string& stProcedura, const std::string& CodiceFiscale,
                            const std::string& NomeFileTmp, long fdtelem, long AnnoArchivi, long lProgressivoDich,
                            long& NumP, long& NumQ, long& NumR, long Studi);

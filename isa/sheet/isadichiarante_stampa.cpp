@@ -129,7 +129,10 @@ void cIsaDichiarante::GeneraTelematico(const std::string&, long fdtelem, long lP
     // nothing is counted.
     if (P.empty()) return;
     std::string buffer(2048, ' ');
-    const std::string caf = ModStudi::m_sCodiceFiscaleCAF.substr(0, 16);
+    // The CAF's code fills its 16 columns: an 11-digit code is blank-padded, so that nothing of
+    // the line underneath is left beside it.
+    const std::string caf =
+        ModStudi::m_sCodiceFiscaleCAF.empty() ? std::string() : (ModStudi::m_sCodiceFiscaleCAF + std::string(16, ' ')).substr(0, 16);
     for (auto* lista : {&P, &Q, &R}) {
         for (std::string l : *lista) {
             if (!caf.empty()) l.replace(InizioCAF, caf.size(), caf);

@@ -18,7 +18,7 @@
 #include "isa/sheet/schedaisa_interno.h"
 #include "isa/sheet/stampante.h"
 #include "isa/window/modstudi.h"
-#include "services/apertura.h"
+#include "isa/visualizzatore.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 
@@ -324,7 +324,8 @@ bool cSchedaISA::VisualizzaCalcolo() {
     pagina.XMLFile = nome + ".xml";
     pagina.XSLTFile = "IsaCalc.xsl";
     pagina.HTMLFile = "Calcolo.html";
-    if (pagina.Transform(*this)) suite::ApriDocumento(pagina.WorkFolder + pagina.HTMLFile);
+    if (pagina.Transform(*this))
+        isa::MostraFile({pagina.WorkFolder + pagina.HTMLFile, "La pagina del calcolo ISA", "il browser", "Calcolo ISA"});
     return false;
 }
 

@@ -178,7 +178,18 @@ void frmSchedaISA::Show(std::int16_t& Mode, Variante& Param) {
         if ((area = t->findChild<QMdiArea*>())) break;
     }
     const int stato = std::atoi(Utilita::Istanza().LeggiImpostazione(SezioneImpostazioni, "WindowState", "0").c_str());
-    if (area && !finestra_->parentWidget()) {
+    if (Mode == 1 && !finestra_->parentWidget()) {
+        // Modal (a business quadro's "Compila"): the opener is itself a modal window that blocks
+        // the frame, so a sheet inside the MDI area could never be reached. The window opens on
+        // its own over its opener, modal in its turn, without a minimise button.
+        QWidget* sopra = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        finestra_->setParent(sopra, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+        finestra_->setWindowModality(Qt::ApplicationModal);
+        finestra_->setWindowTitle(Q(caption_));
+        if (stato == 2) finestra_->showMaximized();
+        else finestra_->show();
+    } else if (area && !finestra_->parentWidget()) {
         QMdiSubWindow* s = area->addSubWindow(finestra_);
         s->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
         s->setWindowTitle(Q(caption_));
@@ -201,8 +212,7 @@ void frmSchedaISA::Show(std::int16_t& Mode, Variante& Param) {
     }
     finestra_->show();
     Form_Activate();
-    if (Mode == 1 && !modale_ && qobject_cast<QApplication*>(QCoreApplication::instance()) &&
-        QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    if (Mode == 1 && !modale_ && finestra_ && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // Modal: back to the opener when the window is gone.
         modale_ = true;
         QEventLoop ciclo;
@@ -409,12 +419,31 @@ bool frmSchedaISA::Chiudi() {
     return Form_Unload();
 }
 
+std::string frmSchedaISA::QuadroImpresaScheda() const {
+    if (!scheda_) return {};
+    const std::string d = ModStudi::fnDescrizioneQuadroImpresa(static_cast<std::int16_t>(scheda_->QuadroImpresa()), false);
+    return d.size() >= 2 ? d.substr(d.size() - 2) : std::string();
+}
+
 bool frmSchedaISA::Form_QueryUnload() {
-    if (scheda_ && scheda_->SchedaCaricata() && scheda_->SomeThingChanged())
-        suite::MostraMessaggio("Si ricorda di confermare il quadro d'impresa per salvare le modifiche effettuate alla "
-                               "Scheda ISA.",
+    if (!scheda_ || !scheda_->SchedaCaricata() || !scheda_->SomeThingChanged()) return true;
+    const std::string promemoria =
+        "Si ricorda di confermare il quadro d'impresa per salvare le modifiche effettuate alla Scheda ISA.";
+    const std::string quadro = QuadroImpresaScheda().empty() ? "d'impresa" : QuadroImpresaScheda();
+    if (!propria_) {
+        // The sheet is the business quadro's: it keeps the values until that quadro is confirmed.
+        suite::MostraMessaggio(promemoria + "\r\nLe modifiche si salvano con \"Conferma\" del quadro " + quadro +
+                                   ": senza la conferma i valori immessi andranno persi.",
                                suite::Pulsanti::OK, suite::Icona::Informazione, "ATTENZIONE");
-    return true;
+        return true;
+    }
+    // A sheet opened from the menu belongs to no quadro: closing the window drops what was typed.
+    return suite::MostraMessaggio(promemoria + "\r\nQuesta scheda è stata aperta dal menu: si salva aprendola con "
+                                               "\"Compila\" dal quadro " + quadro +
+                                      " (menu \"Dichiarazione\", \"Riquadro ISA dei quadri d'impresa\") e confermando "
+                                      "il quadro con \"Conferma\".\r\nChiudendo ora i valori immessi andranno persi. "
+                                      "Chiudere la scheda?",
+                                  suite::Pulsanti::SiNo, suite::Icona::Esclamazione, "ATTENZIONE", 1) == suite::vbYes;
 }
 
 bool frmSchedaISA::Form_Unload() {

@@ -4,7 +4,12 @@
 // frame, inside the program's MDI area. Its face towards the plug-in class `cStudi` is
 // IMainForm; the sheet comes with Show (element 0 of Param, a SchedaParam). The window never
 // stores the sheet: the sheet is stored with the business quadro of the return, and the window
-// reminds the user of that when it closes with changes.
+// reminds the user of that when it closes with changes, naming the quadro and its "Conferma"; a
+// sheet the window opened itself from its key frame belongs to no quadro, so closing it with
+// changes says where sheets are saved and asks first, since the values typed are lost.
+//
+// Shown modally (Mode 1, the business quadro's "Compila"), the window opens on its own over the
+// modal window that opened it, modal in its turn; otherwise it goes into the frame's MDI area.
 //
 // Sizes are kept in twips (15 to a pixel): the window opens at the size of the settings section
 // "IsaSettings" (`WindowState`, `Width`, `Height`; first opening 18525 x 9270) and never gets
@@ -117,8 +122,12 @@ public:
     void Form_Load();
     void Form_Activate();
     void Form_Resize();
-    // True when the window may close (the reminder comes before).
+    // True when the window may close. A changed sheet of a business quadro is reminded to be
+    // confirmed there; a changed sheet the window opened itself (from the menu) is lost on closing,
+    // so the user is told where a sheet is saved and asked whether to close (No: the window stays).
     bool Form_QueryUnload();
+    // "RE", "RF" or "RG": the business quadro of the sheet held; "" without one.
+    std::string QuadroImpresaScheda() const;
     // True when the window unloaded (False: it stays).
     bool Form_Unload();
     void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);

@@ -22,6 +22,7 @@
 #include "isa/precompiled/precompilati.h"
 #include "isa/sheet/isadichiarante.h"
 #include "isa/sheet/schedaisa.h"
+#include "isa/visualizzatore.h"
 #include "isa/window/frmschedaisa.h"
 #include "isa/window/frmschedaisa_finestra.h"
 #include "isa/window/frmschedaisa_interno.h"
@@ -231,7 +232,7 @@ bool frmSchedaISA::fnStampa() {
     bool esito = true;
     if (scheda_ && scheda_->SchedaCaricata()) {
         const std::string p = scheda_->PrintScheda("AutoAnteprimaIsa", true);
-        if (!p.empty()) suite::ApriDocumento(p);
+        if (!p.empty()) isa::MostraFile({p, "La stampa della scheda ISA", "il visualizzatore PDF", "Stampa scheda ISA"});
         esito = !p.empty();
     } else if (dichiarazione_) {
         cIsaDichiarante d;
@@ -243,7 +244,8 @@ bool frmSchedaISA::fnStampa() {
                                    suite::Icona::Informazione, "ATTENZIONE!!!");
         } else {
             const std::string p = d.StampaSchede();
-            if (!p.empty() && Esiste(p)) suite::ApriDocumento(p);
+            if (!p.empty() && Esiste(p))
+                isa::MostraFile({p, "La stampa delle schede ISA", "il visualizzatore PDF", "Stampa schede ISA"});
         }
     }
     QApplication::restoreOverrideCursor();
@@ -336,7 +338,21 @@ void frmSchedaISA::mnuCalcoloLancia_Click() {
     if (!scheda_->KelLog() || scheda_->KelLog()->NumMessaggiPerTipo(2) == 0) scheda_->Calcola(cSchedaISA::teCalcolo);
     scheda_->ControlliF10(&salva, nullptr);
     AttaccaLog();
-    if (finestra_ && scheda_->SchedaCalcolata()) finestra_->Riepilogo->Refresh(*scheda_);
+    if (!finestra_) return;
+    // The outcome stays in sight beside the checks: the result page may open elsewhere, or not at
+    // all when the run stopped.
+    suite::ui::Log* p = finestra_->KelInfoPanel1;
+    p->setActiveSection(QStringLiteral("ISA - Calcolo"));
+    if (scheda_->SchedaCalcolata()) {
+        finestra_->Riepilogo->Refresh(*scheda_);
+        const std::string punteggio = Campo(scheda_, "G", "IIISAAFF");
+        p->AddMessaggio(7, Q("Calcolo eseguito: punteggio di affidabilità " + (punteggio.empty() ? "non indicato" : punteggio) +
+                             ". Il risultato si rivede con \"Visualizza Calcolo\" (Shift+F3)."));
+    } else {
+        p->AddMessaggio(7, QStringLiteral("Calcolo non eseguito: la scheda non risulta calcolata."));
+    }
+    p->SynchMessages();
+    p->Show();
 }
 
 void frmSchedaISA::mnuCalcoloVisualizza_Click() {
@@ -524,7 +540,9 @@ void frmSchedaISA::mniOfflineImportImporta_Click() {
         suite::MostraMessaggio("Si desidera stampare i dati riportati dalla scheda OffLine ?", suite::Pulsanti::SiNo,
                                suite::Icona::Domanda, "Attenzione!!!") == suite::vbYes) {
         const std::string p = scheda_->PrintScheda(ModStudi::fnCartellaTemp() + "AnteprimaOffline.pdf", true);
-        if (!p.empty()) suite::ApriDocumento(p);
+        if (!p.empty())
+            isa::MostraFile({p, "La stampa dei dati riportati dalla scheda OffLine", "il visualizzatore PDF",
+                             "Importazione da OffLine"});
     }
     if (finestra_) finestra_->IsaPanel1->Refresh();
 }

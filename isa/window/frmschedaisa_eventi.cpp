@@ -18,6 +18,7 @@
 #include "com/registro.h"
 #include "isa/percorsi.h"
 #include "isa/sheet/schedaisa.h"
+#include "isa/testo.h"
 #include "isa/window/frmschedaisa.h"
 #include "isa/window/frmschedaisa_finestra.h"
 #include "isa/window/frmschedaisa_interno.h"
@@ -42,8 +43,8 @@ void frmSchedaISA::AttaccaLog() {
     p->ClearMessages();
     if (auto log = scheda_->KelLog()) {
         for (const auto& v : log->Voci()) {
-            p->setActiveSection(Q(suite::Cp1252ToUtf8(v.gruppo)));
-            p->AddMessaggio(v.tipo, Q(suite::Cp1252ToUtf8(v.testo)), Q(v.campo));
+            p->setActiveSection(Q(isa::TestoPerVideo(v.gruppo)));
+            p->AddMessaggio(v.tipo, Q(isa::TestoPerVideo(v.testo)), Q(v.campo));
         }
     }
     p->setStyleSheet("background:" + Css(VariaLuminosita(ModStudi::m_lColoreChiaro, -10)) + ";");

@@ -289,7 +289,15 @@ void FinestraSchedaISA::CreaToolbar() {
         const QString k = QString::fromLatin1(b.chiave);
         pulsanti.insert(k, a);
         connect(a, &QAction::triggered, this, [this, k] {
-            if (form_) form_->Toolbar_ButtonClick(k.toStdString());
+            // A button's error (the print's, the verification's) is shown like a menu command's.
+            try {
+                if (form_) form_->Toolbar_ButtonClick(k.toStdString());
+            } catch (const Errore& e) {
+                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, ModStudi::g_sTitoloISA);
+            } catch (const std::exception& e) {
+                suite::MostraMessaggio(Errore(0, e.what()).Testo(), suite::Pulsanti::OK, suite::Icona::Critico,
+                                       ModStudi::g_sTitoloISA);
+            }
         });
     }
     h->addWidget(Toolbar1);

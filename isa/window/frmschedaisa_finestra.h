@@ -55,6 +55,8 @@ public:
     ~FinestraSchedaISA() override;
 
     void Sgancia() { form_ = nullptr; }
+    // The window's form (nullptr once it has unloaded).
+    frmSchedaISA* Form() const { return form_; }
     // Closes without asking (the window has unloaded itself).
     void ChiudiSenzaDomanda();
 

@@ -25,6 +25,7 @@
 #include "isa_controls/ucstatoisa.h"
 #include "ui/kelinput.h"
 #include "ui/listacodici.h"
+#include "ui/logmessaggi.h"
 
 using namespace kelelecont23ctl;
 using provaisa::Cf;
@@ -339,6 +340,81 @@ TEST_F(StatoIsa, ChecksBeforeSavingTheQuadro) {
         if (!c.esito) { EXPECT_FALSE(esito) << c.nome; }
         ospite_.reset();
     }
+}
+
+// The declarant's stored sheet of quadro RF (MD2); nullptr when none is stored.
+std::shared_ptr<cSchedaISA> SchedaSalvataRF() {
+    cIsaDichiarante d;
+    d.Procedura(4);
+    d.CodiceFiscale(Cf);
+    return d.GetSchedaPerQuadro(2);
+}
+
+// Confirming the quadri in the host stores the boxes' sheets (after the user accepted blocking
+// findings); closing with a sheet not stored says its values will be lost and offers to confirm.
+TEST_F(StatoIsa, ConfirmingTheQuadriStoresTheSheetsAndClosingAsksAboutTheRest) {
+    cOspiteQuadriImpresa& o = Ospite(2, "471110");
+    ASSERT_NE(Box().schedaisa(), nullptr);
+    EXPECT_EQ(o.DaConfermare(), QStringList{QStringLiteral("RF")});
+    const std::string domanda =
+        "Le modifiche alla Scheda ISA del quadro RF non sono state confermate: chiudendo senza conferma i valori "
+        "immessi andranno persi.\r\nConfermare i quadri d'impresa prima di chiudere?";
+    const std::string bloccanti = "Il riquadro ISA riporta delle segnalazioni bloccanti (elenco \"Controlli del riquadro "
+                                  "ISA\").\r\nConfermare comunque i quadri d'impresa e salvare le schede ISA?";
+    const std::string salvata = "Confermata la scheda ISA del quadro RF (AG01U): salvata.";
+    struct Caso {
+        const char* nome;
+        std::vector<int> risposte;
+        bool chiude;
+        bool salvata;
+        std::vector<std::string> testi;
+    };
+    const Caso casi[] = {
+        {"Annulla: resta aperto", {suite::vbCancel}, false, false, {domanda}},
+        {"No: chiude, i valori si perdono", {suite::vbNo}, true, false, {domanda}},
+        {"Si, ma le segnalazioni fermano la conferma", {suite::vbYes, suite::vbNo}, false, false, {domanda, bloccanti}},
+        {"Si: conferma e chiude", {suite::vbYes, suite::vbYes}, true, true, {domanda, bloccanti, salvata}},
+    };
+    for (const auto& c : casi) {
+        messaggi_->Pulisci();
+        for (int r : c.risposte) messaggi_->Accoda(r);
+        EXPECT_EQ(o.PuoChiudere(), c.chiude) << c.nome;
+        EXPECT_EQ(messaggi_->Testi(), c.testi) << c.nome;
+        EXPECT_EQ(SchedaSalvataRF() != nullptr, c.salvata) << c.nome;
+    }
+    // The checks shown in the host's list, the library's texts in UTF-8.
+    ASSERT_FALSE(o.Controlli()->Messaggi().isEmpty());
+    EXPECT_EQ(o.Controlli()->Messaggi().back().sezione.toStdString(), "ISA - Dati precompilati");
+    EXPECT_EQ(Box().PicturaStatus(0), 4);  // "Scheda: Salvata"
+    // Nothing left to confirm: the host closes without a question; "Conferma" says so.
+    messaggi_->Pulisci();
+    EXPECT_TRUE(o.DaConfermare().isEmpty());
+    EXPECT_TRUE(o.PuoChiudere());
+    EXPECT_TRUE(o.Conferma());
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Nessuna modifica delle schede ISA da confermare."});
+    // A changed field makes the stored sheet one to confirm again; confirmed, the value is stored.
+    Box().schedaisa()->RecordS()->Item("E").Field("A0100101").SetValue(312);
+    EXPECT_EQ(o.DaConfermare(), QStringList{QStringLiteral("RF")});
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbYes);
+    EXPECT_TRUE(o.Conferma());
+    auto s = SchedaSalvataRF();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->RecordS()->Item("E").Field("A0100101").Intero(), 312);
+}
+
+TEST_F(StatoIsa, AClosedReturnStoresNoSheetAndSaysSo) {
+    record_ = RecordQuadroDemo(2, "471110");
+    ospite_ = std::make_unique<cOspiteQuadriImpresa>(std::vector<std::pair<long, std::shared_ptr<Record>>>{{2, record_}});
+    Box().RecordDichiarazione(Generale("", "X", "X"), nullptr);
+    ospite_->Inizializza(Cf, nullptr);
+    ASSERT_TRUE(Box().DichiarazioneChiusa());
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbYes);
+    EXPECT_FALSE(ospite_->Conferma());
+    ASSERT_FALSE(messaggi_->Testi().empty());
+    EXPECT_EQ(messaggi_->Testi().back(), "La dichiarazione risulta chiusa: la scheda ISA del quadro RF (AG01U) non è stata salvata.");
+    EXPECT_EQ(SchedaSalvataRF(), nullptr);
 }
 
 TEST_F(StatoIsa, CalculationMenuFollowsTheSheetAndTheClosedReturn) {

@@ -30,6 +30,11 @@ void CGestRiportCif::Show(std::int16_t&, Variante&) {
     contesto_.reset();
 }
 
+CGestRiportCif::CGestRiportCif() {
+    RegistraShowExecutePropri([this](std::int16_t& Mode, Variante& Param) { ShowClasse(Mode, Param); },
+                              [this](const std::string& sAction) { return ExecuteClasse(sAction); });
+}
+
 void CGestRiportCif::ShowClasse(std::int16_t&, Variante&) { RifiutaBylink(); }
 
 }  // namespace lavori

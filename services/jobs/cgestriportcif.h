@@ -16,8 +16,9 @@ public:
     void Show(std::int16_t& Mode, Variante& Param) override;
     bool RequireSelection() override { return true; }
 
-    // The class's own Show and Execute, which a module driving the job by link would call: the
-    // job cannot run that way.
+    CGestRiportCif();
+    // The class's own Show and Execute, which a module driving the job by link reaches by member
+    // name: the job cannot run that way.
     void ShowClasse(std::int16_t& Mode, Variante& Param);
     bool ExecuteClasse(const std::string&) { return false; }
 };

@@ -185,6 +185,11 @@ void cImpSociT::Show(std::int16_t&, Variante&) {
     contesto_.reset();
 }
 
+cImpSociT::cImpSociT() {
+    RegistraShowExecutePropri([this](std::int16_t& Mode, Variante& Param) { ShowClasse(Mode, Param); },
+                              [this](const std::string& sAction) { return ExecuteClasse(sAction); });
+}
+
 void cImpSociT::ShowClasse(std::int16_t&, Variante&) { RifiutaBylink(); }
 
 }  // namespace lavori

@@ -12,6 +12,7 @@
 
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
 #include "ret/oggetto_dichiarazione.h"
+#include "services/jobs/finestra_avanzamento.h"
 #include "services/servizisuite.h"
 #include "services/wizard/credwizard.h"
 #include "services/wizard/procedure_servizio.h"
@@ -100,6 +101,25 @@ void PuntatoreSalvato::Ripristina() {
 cLavoro::cLavoro() = default;
 cLavoro::~cLavoro() = default;
 
+void cLavoro::RegistraShowExecutePropri(std::function<void(std::int16_t&, Variante&)> show,
+                                        std::function<bool(const std::string&)> execute) {
+    RegistraMetodo("Show", [show = std::move(show)](Argomenti& a) {
+        // Mode and Param are optional: a missing one is an empty value of the caller's own.
+        std::int16_t modo = 0;
+        Variante param;
+        if (a.size() > 0 && !a[0].EMancante() && !a[0].EVuoto()) modo = static_cast<std::int16_t>(a[0].Intero());
+        if (a.size() > 1 && !a[1].EMancante()) param = a[1];
+        show(modo, param);
+        if (a.size() > 0 && !a[0].EMancante()) a[0] = Variante(static_cast<std::int32_t>(modo));
+        if (a.size() > 1 && !a[1].EMancante()) a[1] = param;
+        return Variante();
+    });
+    RegistraMetodo("Execute", [execute = std::move(execute)](Argomenti& a) {
+        const Variante& azione = Argomento(a, 0);
+        return Variante(execute(azione.ETesto() ? azione.Testo() : std::string()));
+    });
+}
+
 void cLavoro::Contenitore(std::shared_ptr<IAppContainer> c) {
     contenitore_ = std::move(c);
     dichiarazione_ = nullptr;
@@ -181,7 +201,11 @@ std::string Limite65(const std::string& limite) {
 }
 
 std::int32_t ConsegnaSelezione(const wizard::CSelections& s, const std::string& archivioMSelect,
-                               const std::string& nomeLavoro) {
+                               const std::string& nomeLavoro, const std::string& titolo) {
+    struct Titolo {
+        explicit Titolo(const std::string& t) { TitoloAvanzamento(t); }
+        ~Titolo() { TitoloAvanzamento({}); }
+    } intestazione(titolo);
     BufferTesto lavoro(nomeLavoro);
     if (s.TipoSelezione != 0) {
         BufferTesto archivio(archivioMSelect);

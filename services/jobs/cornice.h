@@ -6,6 +6,7 @@
 // A job does its whole work inside Show and releases everything before Show returns; each step
 // below answers False when the job must end (a refusal shows its message inside the step).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -86,6 +87,10 @@ public:
 protected:
     // Whether Contenitore also keeps the return object.
     virtual bool LavoraSullaDichiarazione() const { return true; }
+    // The class's own Show (Mode, Param, both optional and by reference) and Execute (sAction),
+    // which a caller reaches by member name (CallByName) rather than through IMainGest.
+    void RegistraShowExecutePropri(std::function<void(std::int16_t&, Variante&)> show,
+                                   std::function<bool(const std::string&)> execute);
 
     // 2. context
     void PassoContesto();
@@ -129,9 +134,10 @@ std::string Limite65(const std::string& limite);
 
 // The selection hand-over of a MULTI run: WfnSceltaSelettiva (selection archive, job name) for a
 // selective or group choice, else WfnSceltaTraLimiti ("0101" or "0102", the two limits,
-// "sellimit", job name). The result of the outside call.
+// "sellimit", job name). The result of the outside call. `titolo`, the job's caption, heads the
+// walk's progress window.
 std::int32_t ConsegnaSelezione(const wizard::CSelections& s, const std::string& archivioMSelect,
-                               const std::string& nomeLavoro);
+                               const std::string& nomeLavoro, const std::string& titolo = {});
 
 // Creates a context, makes its user path the current folder; False when any step fails.
 bool fnImpostaPercorsoUtente();

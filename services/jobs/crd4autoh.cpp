@@ -11,6 +11,8 @@ namespace {
 constexpr const char* CampoChiusa = "D4DICHCOMPL";
 constexpr const char* TitoloImportazione = "Importazione";
 constexpr const char* MessaggioChiusa = "Impossibile effettuare l'importazione in quanto la dichiarazione risulta chiusa";
+constexpr const char* CaptionMulti = "Creazione automatica quadro RH, quadro RU e sezione ZFU del quadro RS";
+constexpr const char* TitoloEsito = "Attenzione!!";
 
 }  // namespace
 
@@ -81,7 +83,7 @@ void cRd4autoh::ImpostaWizard() {
     w.Style(2);
     w.IconStyle(2);
     w.Desc2Enabled(true);
-    w.Caption("Creazione automatica quadro RH, quadro RU e sezione ZFU del quadro RS");
+    w.Caption(CaptionMulti);
     w.SetStep(7, true, "", "Creazione automatica quadro RH, quadro RU e quadro RS",
               std::string("Il presente lavoro, partendo dalla lettura del quadro CIF ") +
                   "relativo ai collaboratori dell'impresa familiare, effettua " +
@@ -101,11 +103,37 @@ bool cRd4autoh::fnCaricaDescrittore() {
     }
 }
 
+namespace {
+
+// The closing words of the many-declarant run. The success text only when the walk worked on
+// every chosen declarant: a stopped run, a declarant whose work failed or a register that did not
+// open say how many were done instead (the walk's window lists each one).
+void EsitoMulti() {
+    using kelrd4ser02w32::StatoDichiarante;
+    const auto& p = kelrd4ser02w32::UltimoPercorso();
+    if (p.aperto && p.Totale() == 0) {
+        suite::MostraMessaggio("Nessun dichiarante compreso nella selezione.", suite::Pulsanti::OK,
+                               suite::Icona::Informazione, TitoloEsito);
+        return;
+    }
+    if (p.Completo()) {
+        suite::MostraMessaggio("Creazione automatica RH,RU e RS effettuata con successo.", suite::Pulsanti::OK,
+                               suite::Icona::Informazione, TitoloEsito);
+        return;
+    }
+    const int fatti = p.Conta(StatoDichiarante::Elaborato) + p.Conta(StatoDichiarante::SenzaLavoro);
+    suite::MostraMessaggio("Creazione automatica RH,RU e RS non completata: dichiaranti elaborati " +
+                               std::to_string(fatti) + " su " + std::to_string(p.Totale()) + ".",
+                           suite::Pulsanti::OK, suite::Icona::Esclamazione, TitoloEsito);
+}
+
+}  // namespace
+
 int cRd4autoh::Elabora() {
     try {
-        ConsegnaSelezione(m_oRedWizard->Selections(), m_oRedWizard->ArchivioMSelect(), DescrittoreRd4autoh);
-        suite::MostraMessaggio("Creazione automatica RH,RU e RS effettuata con successo.", suite::Pulsanti::OK,
-                               suite::Icona::Informazione, "Attenzione!!");
+        ConsegnaSelezione(m_oRedWizard->Selections(), m_oRedWizard->ArchivioMSelect(), DescrittoreRd4autoh,
+                          CaptionMulti);
+        EsitoMulti();
         return 1;
     } catch (const Errore& e) {
         suite::MostraMessaggio(e.Descrizione(), suite::Pulsanti::OK, suite::Icona::Critico, std::to_string(e.Numero()));

@@ -5,12 +5,10 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
-#include <filesystem>
 #include <vector>
 
-#include "com/oggetto.h"
-#include "com/registro.h"
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
+#include "services/jobs/mostra_report.h"
 #include "services/wizard/cprintwizard.h"
 #include "services/wizard/procedure_servizio.h"
 
@@ -19,12 +17,6 @@ namespace lavori {
 namespace {
 
 constexpr int Twip = 15;
-
-std::string Pulito(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 }  // namespace
 
@@ -99,13 +91,10 @@ void cRd4contrRV::ShowLavoro() {
                 }
                 puntatore.Ripristina();
                 elaborazione_->hide();
-                auto anteprima = suite::ProvaCreaOggetto("KelPreviewLib.cPreview");
-                const std::string file = Pulito(percorso);
-                std::error_code ec;
-                if (anteprima && std::filesystem::is_regular_file(file, ec))
-                    CallByName(anteprima, "Show", Oggetto::TipoChiamata::Metodo,
-                               {Variante(file), Variante(wizard::fnHwndPrincipale()),
-                                Variante(contesto_ ? contesto_->App().Nome() : std::string()), Variante(1)});
+                // the check's report is the library's: shown when it wrote one, else the user is
+                // told that none came, rather than left with a window that just went away
+                if (!MostraReport(percorso, contesto_ ? contesto_->App().Nome() : std::string()))
+                    SegnalaReportMancante(percorso, TitoloRV11);
             }
         }
     } catch (...) {

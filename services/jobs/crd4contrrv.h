@@ -2,9 +2,9 @@
 // cRd4contrRV: checks that the municipal-surcharge advance declared in line RV11 as paid by F24
 // matches what was paid the year before (quadro UVE1). The check and its text report are the
 // suite's (WfnControllaVE1RV); the job confirms on the print wizard's introduction page, shows a
-// small processing window while the library works and then shows the report in the suite's
-// report preview. The workstation semaphore guards only the start: the wizard's activation
-// releases it.
+// small processing window while the library works and then shows the report (mostra_report.h);
+// when the library wrote none, the user is told so. The workstation semaphore guards only the
+// start: the wizard's activation releases it.
 #include <QDialog>
 #include <memory>
 #include <string>

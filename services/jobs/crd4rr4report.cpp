@@ -50,7 +50,8 @@ void cRd4RR4report::Show(const std::string& szParam) {
 
 int cRd4RR4report::Elabora() {
     try {
-        ConsegnaSelezione(m_oRedWizard->Selections(), m_oRedWizard->ArchivioMSelect(), DescrittoreRR4);
+        ConsegnaSelezione(m_oRedWizard->Selections(), m_oRedWizard->ArchivioMSelect(), DescrittoreRR4,
+                          "Controllo rigo RR15");
         return 1;
     } catch (const Errore& e) {
         const std::string titolo = (e.Numero() >= 0 ? " " : "") + std::to_string(e.Numero());

@@ -1,10 +1,12 @@
 #include "services/jobs/creportiiacc.h"
 
-#include <filesystem>
+#include <optional>
 
 #include "com/oggetto.h"
 #include "com/registro.h"
+#include "base/env.h"
 #include "engines/adaptation/kelrd4adeg.h"
+#include "services/jobs/mostra_report.h"
 #include "services/servizisuite.h"
 #include "services/wizard/credwizard.h"
 #include "services/wizard/procedure_servizio.h"
@@ -19,6 +21,25 @@ const std::string DescrizioneIntroduzione =
     "ai soggetti titolari di partita Iva, dove sono presenti secondi acconti che " +
     "potenzialmente possono essere versati a decorrere dal mese di gennaio 2024. " +
     "Si ricorda che non rientrano nella proroga i secondi acconti relativi ai " + "contributi previdenziali e assistenziali.";
+
+// HOME names the folder while the object lives; then it is as it was (unset when it was).
+class HomeDellUtente {
+public:
+    explicit HomeDellUtente(const std::string& cartella) : prima_(suite::AmbienteLeggi("HOME")) {
+        if (!cartella.empty()) suite::AmbienteImposta("HOME", cartella);
+    }
+    ~HomeDellUtente() {
+        if (prima_)
+            suite::AmbienteImposta("HOME", *prima_);
+        else
+            suite::AmbienteCancella("HOME");
+    }
+    HomeDellUtente(const HomeDellUtente&) = delete;
+    HomeDellUtente& operator=(const HomeDellUtente&) = delete;
+
+private:
+    std::optional<std::string> prima_;
+};
 
 }  // namespace
 
@@ -73,7 +94,12 @@ void cReportIIACC::Show(const std::string&) {
                 if (!contenitore_) throw Errore(91, "Variabile oggetto non impostata");
                 Variante nessuno = Variante::Mancante();
                 contenitore_->RunModule("CNT740", 0, nessuno);
-                conteggio = static_cast<std::int16_t>(WfnReportIIACC_740());
+                {
+                    // the report function writes into the folder HOME names, which in the suite
+                    // is the user's folder of the procedure: here it is made so for the call
+                    HomeDellUtente home(contesto_->App().PathUtente());
+                    conteggio = static_cast<std::int16_t>(WfnReportIIACC_740());
+                }
                 eseguito = true;
             }
         }
@@ -95,18 +121,10 @@ void cReportIIACC::MostraReport(std::int16_t conteggio) {
                                suite::Icona::Informazione, TitoloReportIIACC);
         return;
     }
-    try {
-        auto anteprima = suite::CreaOggetto("KelPreviewLib.cPreview");
-        if (!anteprima) return;
-        const std::string file = contesto_->App().PathUtente() + FileReportIIACC;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) return;
-        CallByName(anteprima, "Show", Oggetto::TipoChiamata::Metodo,
-                   {Variante(file), Variante(wizard::fnHwndPrincipale()), Variante(contesto_->App().Nome()),
-                    Variante(1)});
-    } catch (const std::exception&) {
-        // no preview in this installation: the list stays in its file
-    }
+    // a count without its list (the archive path was missing, or the file could not be written
+    // in the user path) is said, not passed over in silence
+    const std::string file = contesto_->App().PathUtente() + FileReportIIACC;
+    if (!lavori::MostraReport(file, contesto_->App().Nome())) SegnalaReportMancante(file, TitoloReportIIACC);
 }
 
 }  // namespace lavori

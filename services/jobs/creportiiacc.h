@@ -2,8 +2,10 @@
 // cReportIIACC: the list of the returns of VAT-registered declarants whose second advances fall
 // under the extension of those payments. The adaptation library writes the list; the job takes
 // the workstation semaphore, asks for confirmation on the wizard's introduction page, has the
-// shell rebuild the declarants' turnover archive and shows the written file in the report
-// preview ("KelPreviewLib.cPreview").
+// shell rebuild the declarants' turnover archive and shows the written file (mostra_report.h).
+// The library writes into the folder HOME names, the job reads from the user path: for the call
+// HOME names the user path, as the suite's environment had it. A count without its file is
+// reported to the user.
 #include <string>
 
 #include "services/jobs/cornice.h"

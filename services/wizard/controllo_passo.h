@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace suite::ui {
+class HelpHtml;
+}
+
 // A step control: the job's own page of the wizard, created by class name (ProgID) on one of the
 // custom steps and driven by its members. The window reaches them as the original reached them
 // late bound: every member but Validate may be missing (the default does nothing).
@@ -29,12 +33,16 @@ public:
     virtual bool Validate() = 0;
     virtual void Selections(CSelections* s) { selezioni_ = s; }
     virtual void Record(std::shared_ptr<::Record> r) { record_ = std::move(r); }
+    // The wizard's help object (its help file, the wizard window as owner).
+    virtual void HtmlHelp(std::shared_ptr<suite::ui::HelpHtml> h) { help_ = std::move(h); }
     CSelections* Selezioni() const { return selezioni_; }
     const std::shared_ptr<::Record>& RecordPasso() const { return record_; }
+    const std::shared_ptr<suite::ui::HelpHtml>& HtmlHelp() const { return help_; }
 
 protected:
     CSelections* selezioni_ = nullptr;
     std::shared_ptr<::Record> record_;
+    std::shared_ptr<suite::ui::HelpHtml> help_;
 };
 
 using FabbricaControlloPasso = std::function<std::shared_ptr<ControlloPasso>()>;

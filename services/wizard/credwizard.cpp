@@ -1,5 +1,7 @@
 #include "credwizard.h"
 
+#include <QDialog>
+
 #include <algorithm>
 #include <cctype>
 
@@ -11,6 +13,8 @@
 #include "services/wizard/passi_quadri.h"
 #include "services/wizard/procedure_servizio.h"
 #include "services/wizard/stili.h"
+#include "ui/help.h"
+#include "ui/pannello.h"
 
 namespace wizard {
 
@@ -53,7 +57,8 @@ void Avviso(const std::string& t) {
 
 }  // namespace
 
-cRedWizard::cRedWizard() : m_oPrintWizard(std::make_unique<CPrintWizard>()) {
+cRedWizard::cRedWizard()
+    : m_oPrintWizard(std::make_unique<CPrintWizard>()), help_(std::make_shared<suite::ui::HelpHtml>()) {
     RegistraPassiQuadri();
     m_oPrintWizard->StepEnabled(1, true);
     m_oPrintWizard->StepSaveSelection = true;
@@ -94,6 +99,8 @@ cRedWizard::cRedWizard() : m_oPrintWizard(std::make_unique<CPrintWizard>()) {
             if (oStepCtl) {
                 controlli_[std::to_string(iNumStep)] = oStepCtl;
                 oStepCtl->Record(m_oPrintWizard->Record());
+                help_->Finestra(suite::ui::WidgetDaHandle(m_oPrintWizard->Hwnd()));
+                oStepCtl->HtmlHelp(help_);
             }
         } catch (...) {
         }
@@ -178,7 +185,13 @@ cRedWizard::~cRedWizard() {
     m_oFileRicerca.reset();
     precedenti_.clear();
     m_oRecordRicerca.reset();
+    help_.reset();
     m_oPrintWizard.reset();
+}
+
+void cRedWizard::HtmlFileName(const std::string& n) {
+    htmlFileName_ = n;
+    help_->FileHelp(n);
 }
 
 void cRedWizard::Parametri(const Variante& p) {

@@ -17,6 +17,10 @@
 // IconStyle, its texts and steps (SetStep) and its selection archive, shows it modally, answers
 // its events while the window is open, reads Cancel and Selections after Show, does its work and
 // only then releases it (the release restores the selection archive saved before a group run).
+namespace suite::ui {
+class HelpHtml;
+}
+
 namespace wizard {
 
 class ControlloPasso;
@@ -32,8 +36,11 @@ public:
     void Parametri(const Variante& NewParams);
     const Variante& Parametri() const { return parametri_; }
     void IconStyle(std::int32_t v) { m_oPrintWizard->Style(v); }
-    void HtmlFileName(const std::string& n) { htmlFileName_ = n; }
+    // The help object's help file.
+    void HtmlFileName(const std::string& n);
     const std::string& HtmlFileName() const { return htmlFileName_; }
+    // The help object, handed to every step control.
+    const std::shared_ptr<suite::ui::HelpHtml>& Help() const { return help_; }
     void Style(std::int32_t v);
     std::int32_t Style() const { return style_; }
     frmPrnWizard& WizardForm() { return m_oPrintWizard->WizardForm(); }
@@ -139,6 +146,7 @@ private:
     std::map<std::string, std::shared_ptr<ControlloPasso>> controlli_;
     Variante parametri_;
     std::string proceduraPerViste_, htmlFileName_;
+    std::shared_ptr<suite::ui::HelpHtml> help_;
     std::unique_ptr<FileIsam> m_oFileRicerca;
     std::vector<std::unique_ptr<FileIsam>> precedenti_;
     std::unique_ptr<::Record> m_oRecordRicerca;

@@ -17,6 +17,8 @@
 #include <algorithm>
 
 #include "services/wizard/controllo_passo.h"
+#include "services/wizard/immagini_wizard.h"
+#include "ui/pannello.h"
 
 namespace wizard {
 
@@ -35,6 +37,10 @@ void IngressoWizard::Conferma() {
 
 FabbricaVista FabbricaVistaQt() {
     return [](frmPrnWizard& l) { return std::make_unique<FinestraWizard>(l); };
+}
+
+std::int32_t FinestraWizard::Hwnd() const {
+    return static_cast<std::int32_t>(suite::ui::HandleDi(const_cast<FinestraWizard*>(this)));
 }
 
 void FinestraWizard::AllaComparsa(std::function<void(FinestraWizard&)> f) { Comparsa() = std::move(f); }
@@ -66,7 +72,15 @@ FinestraWizard::FinestraWizard(frmPrnWizard& l) : QDialog(QApplication::activeWi
     banda_->setObjectName(QStringLiteral("Picture1"));
     banda_->setAutoFillBackground(true);
     banda_->setBackgroundRole(QPalette::Base);
-    auto* b = new QVBoxLayout(banda_);
+    auto* fascia = new QHBoxLayout(banda_);
+    auto* b = new QVBoxLayout;
+    fascia->addLayout(b, 1);
+    Image1_ = new QLabel(banda_);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setFixedSize(LarghezzaImmagineTestata / suite::ui::TwipPerPixel,
+                          AltezzaImmagineTestata / suite::ui::TwipPerPixel);
+    Image1_->setVisible(false);
+    fascia->addWidget(Image1_, 0, Qt::AlignTop);
     titolo_ = new QLabel(banda_);
     titolo_->setObjectName(QStringLiteral("lblStepTitle"));
     QFont g = titolo_->font();
@@ -292,7 +306,16 @@ QWidget* FinestraWizard::CreaPagina7() {
     auto* pg = new QWidget;
     pg->setAutoFillBackground(true);
     pg->setBackgroundRole(QPalette::Base);
-    auto* v = new QVBoxLayout(pg);
+    auto* h = new QHBoxLayout(pg);
+    h->setContentsMargins(0, 0, 0, 0);
+    imgStep1_ = new QLabel(pg);
+    imgStep1_->setObjectName(QStringLiteral("imgStep1"));
+    imgStep1_->setMinimumWidth(LarghezzaImmaginePasso / suite::ui::TwipPerPixel);
+    imgStep1_->setScaledContents(true);
+    imgStep1_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    h->addWidget(imgStep1_);
+    auto* v = new QVBoxLayout;
+    h->addLayout(v, 1);
     titolo7_ = new QLabel(pg);
     titolo7_->setObjectName(QStringLiteral("lblTitleStep0"));
     QFont f = titolo7_->font();
@@ -367,6 +390,15 @@ void FinestraWizard::Aggiorna() {
     }
     titolo7_->setText(Q(l.Titolo(7)));
     descrizione7_->setText(Q(l.Descrizione(7)));
+    if (immaginePasso_ != l.ImmaginePasso) {
+        immaginePasso_ = l.ImmaginePasso;
+        imgStep1_->setPixmap(ImmagineRisorsa(immaginePasso_));
+    }
+    if (immagineTestata_ != l.ImmagineTestata) {
+        immagineTestata_ = l.ImmagineTestata;
+        Image1_->setPixmap(ImmagineRisorsa(immagineTestata_));
+    }
+    Image1_->setVisible(l.ImmagineTestataVisibile);
     nav_[0]->setVisible(l.IndietroVisibile());
     nav_[0]->setEnabled(l.IndietroAbilitato() && l.AvantiAbilitato());
     nav_[1]->setText(Q(l.TestoAvanti()));

@@ -42,7 +42,8 @@ public:
     void Esegui() override;
     void Chiudi() override;
     bool Visibile() const override { return isVisible(); }
-    std::int32_t Hwnd() const override { return static_cast<std::int32_t>(winId() & 0x7fffffff); }
+    // The suite's handle of the window, by which the help object finds it again.
+    std::int32_t Hwnd() const override;
     void Aggiorna() override;
     void PosizionaControllo(int passo, ControlloPasso& c, bool inFondo) override;
     void TogliControllo(int passo, ControlloPasso& c) override;
@@ -57,6 +58,8 @@ public:
     IngressoWizard* Gruppo() const { return siGruppo_; }
     QTableWidget* Lista(int n) const { return n == 1 ? lista1_ : lista2_; }
     QRadioButton* Opzione(const std::string& nome) const;
+    QLabel* ImmaginePasso() const { return imgStep1_; }
+    QLabel* ImmagineTestata() const { return Image1_; }
 
     // For tests and for the program's own scripting: run once each time the window is shown.
     static void AllaComparsa(std::function<void(FinestraWizard&)> f);
@@ -81,6 +84,9 @@ private:
     bool rifiutato_ = false;
     QLabel* titolo_ = nullptr;
     QLabel* descrizione_ = nullptr;
+    QLabel* imgStep1_ = nullptr;  // the step picture of the introduction page
+    QLabel* Image1_ = nullptr;    // the header picture of the title band
+    int immaginePasso_ = -1, immagineTestata_ = -1;
     QLabel* titolo7_ = nullptr;
     QLabel* descrizione7_ = nullptr;
     QWidget* banda_ = nullptr;

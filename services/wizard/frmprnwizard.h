@@ -131,6 +131,10 @@ public:
     bool DataStampaAbilitata = false, DataStampaVisibile = true, ValutaVisibile = true, ValutaAbilitata = false;
     bool PolliciVisibile = true, PolliciAbilitati = false;
     int LarghezzaLayout = 0, AltezzaLayout = 0;  // size class (0: the classic layout)
+    // The pictures of the icon style, by the resource object's numbers (0: none): the step picture
+    // of the introduction page and the header picture of the title band.
+    int ImmaginePasso = 0, ImmagineTestata = 0;
+    bool ImmagineTestataVisibile = false;
     std::array<Ingresso, 4> siLimite;
     Ingresso siGruppo, sdGruppo, siDataStampa;
     const std::shared_ptr<::Record>& RecordFinestra() const { return m_oRecord; }

@@ -8,6 +8,7 @@
 #include "kel32/kel32.h"
 #include "services/messaggi.h"
 #include "services/registrolog.h"
+#include "services/wizard/immagini_wizard.h"
 #include "services/wizard/cprintwizard.h"
 #include "services/wizard/frmprnwizard.h"
 #include "services/wizard/gruppi.h"
@@ -77,6 +78,12 @@ bool frmPrnWizard::CampiValidi(const std::string& a, const std::string& b, bool&
 
 void frmPrnWizard::sbInizializzaSelezioni() {
     auto& m = proprietario_;
+    // 1. The pictures of the icon style; the header picture is shown.
+    const ImmaginiStile immagini = ImmaginiDelloStile(m.Style());
+    ImmaginePasso = immagini.passo;
+    ImmagineTestata = immagini.testata;
+    ImmagineTestataVisibile = true;
+    // 2.
     gestioneGruppo_ = m.GestioneGruppo;
     CaptionCodDesc = {m.CodSettings().Caption, m.DesSettings().Caption};
     const auto& cod = m.CodSettings();

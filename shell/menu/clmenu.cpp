@@ -545,10 +545,13 @@ void ClMenu::RipristinaViste() {
         } catch (...) {
         }
     }
-    for (int j = 1; j <= gruppi; ++j) {
+    // Then the older section goes whole, values past today's groups included (the original deleted
+    // it once for every group: with no group nothing is deleted).
+    if (gruppi > 0) {
         try {
-            suite::CancellaImpostazione(TitoloProgramma, "OTLB", std::to_string(j));
+            suite::CancellaSezione(TitoloProgramma, "OTLB");
         } catch (...) {
+            // a store that cannot be written keeps the older values; the views are read all the same
         }
     }
     for (int i = 1; i <= gruppi; ++i) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -98,10 +99,14 @@ protected:
 
 TEST_F(Avvio, DebugTraAltreParoleAvviaInDebugConIConteggiNelTitolo) {
     StendiRadiceDemo();
+    suite::AmbienteCancella("PathARC");
     ASSERT_EQ(Main("x DEBUG y"), EsitoAvvio::Continua);
     auto* f = frmMdiDravonWindows::Istanza();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(std::string(getenv("KELDEBUG")), "1");
+    // the data root is the suite's archive path in the environment as well
+    EXPECT_EQ(suite::AmbienteLeggi("PATHARC"), radice_.string());
+    suite::AmbienteCancella("PathARC");
     EXPECT_EQ(hWndLanciatore, 0);
     QRegularExpression titolo(
         "^GDI objects: iniziali <\\d+> correnti <\\d+> USER objects: iniziali <\\d+> correnti <\\d+>$");
@@ -213,6 +218,54 @@ TEST_F(Avvio, UnaCartellaDiLavoroApertaAgliAltriNonVieneUsata) {
     setenv("XDG_RUNTIME_DIR", aperta.c_str(), 1);
     auto c = l::CartellaRuntime(err);
     EXPECT_EQ(c, std::filesystem::path("/tmp") / ("redditi-" + std::to_string(geteuid())));
+}
+
+// The shared temporary folder's runtime folder may have been made beforehand by someone else (or
+// opened to others, or replaced by a link): the launcher and the program then both turn to one in
+// the user's home, private, instead of refusing to start.
+TEST_F(Avvio, UnaCartellaDiLavoroNelTemporaneoNonNostraCedeAUnaPrivataNellaCasa) {
+    const std::string nome = "redditi-" + std::to_string(geteuid());
+    const std::filesystem::path tmp = base_ / "tmp", casa = base_ / "casa", nostra = base_ / "nostra";
+    std::filesystem::create_directories(nostra);
+    chmod(nostra.c_str(), 0700);
+    struct Caso {
+        const char* come;
+        std::function<void(const std::filesystem::path&)> posa;  // what stands at tmp/redditi-<uid>
+        bool nellaCasa;
+    } casi[] = {
+        {"assente", [](const std::filesystem::path&) {}, false},
+        {"privata e nostra", [](const std::filesystem::path& p) { mkdir(p.c_str(), 0700); }, false},
+        {"aperta agli altri", [](const std::filesystem::path& p) {
+             mkdir(p.c_str(), 0700);
+             chmod(p.c_str(), 0777);
+         }, true},
+        {"un collegamento", [&](const std::filesystem::path& p) { std::filesystem::create_directory_symlink(nostra, p); },
+         true},
+        {"un file", [](const std::filesystem::path& p) { std::ofstream(p) << "x"; }, true},
+    };
+    for (const auto& c : casi) {
+        std::error_code ec;
+        std::filesystem::remove_all(tmp, ec);
+        std::filesystem::remove_all(casa, ec);
+        std::filesystem::create_directories(tmp);
+        std::filesystem::create_directories(casa);
+        c.posa(tmp / nome);
+        std::string err;
+        const auto cartella = l::CartellaRuntimeTra(nullptr, tmp, casa, err);
+        EXPECT_EQ(cartella, c.nellaCasa ? casa / ".cache" / nome : tmp / nome) << c.come << ": " << err;
+        struct stat st {};
+        ASSERT_EQ(lstat(cartella.c_str(), &st), 0) << c.come;
+        EXPECT_TRUE(S_ISDIR(st.st_mode)) << c.come;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << c.come;
+        EXPECT_EQ(st.st_uid, geteuid()) << c.come;
+        // Asked again (the program after the launcher), the same folder.
+        EXPECT_EQ(l::CartellaRuntimeTra(nullptr, tmp, casa, err), cartella) << c.come;
+    }
+    // A safe XDG_RUNTIME_DIR still comes first.
+    std::filesystem::create_directories(base_ / "xdg");
+    chmod((base_ / "xdg").c_str(), 0700);
+    std::string err;
+    EXPECT_EQ(l::CartellaRuntimeTra((base_ / "xdg").c_str(), tmp, casa, err), base_ / "xdg" / "redditi");
 }
 
 TEST_F(Avvio, UnaSecondaIstanzaPortaAvantiLaPrimaEFinisce) {

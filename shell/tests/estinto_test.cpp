@@ -219,7 +219,6 @@ TEST_F(Estinto, ADeclarantWithoutYearTakesTheOfficeYearFirst) {
 }
 
 TEST_F(Estinto, TheQuadroLaunchWaitsForTheChoice) {
-    PosaArchiviLettiDaRN();
     ASSERT_TRUE(ApriDirettamente(kNeri));
     {
         RispostaModale annulla([](QDialog& d) {

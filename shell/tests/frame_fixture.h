@@ -1,12 +1,14 @@
 #pragma once
-// A demo data root laid by the data-root tool, a settings store and a runtime folder of the test's
-// own, scripted message boxes and fresh suite state; helpers to start the frame on them.
+// A demo data root laid by the data-root tool (laid once per build, copied for each test), a
+// settings store and a runtime folder of the test's own, scripted message boxes and fresh suite
+// state; helpers to start the frame on them.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
 #include <QApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "services/servizisuite.h"
 #include "settings/impostazioni.h"
 #include "settings/kelutility.h"
+#include "tools/prove/radice_modello.h"
 
 class AmbienteShell : public ::testing::Test {
 protected:
@@ -58,14 +61,15 @@ protected:
         std::filesystem::remove_all(base_, ec);
     }
 
-    // Lays the demo data root and points the settings (PathARC) and the resolver at it.
+    // A demo data root as `lay_data_root --demo` lays it (a copy of the one laid for this build,
+    // tools/prove/radice_modello.h), with the settings the tool records (the ISA engine it lays)
+    // in the test's own settings, as it records them in the user's, and the settings (PathARC)
+    // and the resolver pointing at it.
     void StendiRadiceDemo() {
         radice_ = base_ / "dati";
-        QProcess p;
-        p.start(QStringLiteral(REDDITI_BIN_DIR "/lay_data_root"),
-                {QStringLiteral("--demo"), QString::fromStdString(radice_.string())});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        std::string errore;
+        ASSERT_TRUE(radice_modello::CopiaDemo(radice_, errore)) << errore;
+        ASSERT_TRUE(radice_modello::CopiaImpostazioni({"--demo"}, base_ / "config", errore)) << errore;
         suite::SalvaImpostazione(suite::RadiceRegistro(), "General", "PathARC", radice_.string());
         suite::ImpostaRadiceDati(radice_);
     }

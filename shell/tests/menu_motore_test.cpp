@@ -295,14 +295,23 @@ TEST_F(MotoreMenu, FileMancanteONomeNonValido) {
 }
 
 TEST_F(MotoreMenu, LeVisteDeiGruppiRestanoDaUnAvvioAlProssimo) {
-    // the older place, read once for every group and then removed
+    // the older place, read once for every group and then removed whole: the values past the
+    // groups of today's menu and the other values of the section go too; other sections stay
     suite::SalvaImpostazione("qov", "OTLB", "2", "1");
     suite::SalvaImpostazione("qov", "OTLB", "3", "1");
+    suite::SalvaImpostazione("qov", "OTLB", "9", "1");
+    suite::SalvaImpostazione("qov", "OTLB", "Larghezza", "2400");
+    suite::SalvaImpostazione("qov", "OTLB\\Vecchio", "1", "1");
+    suite::SalvaImpostazione("qov", "OTLBX", "1", "1");
     Carica("prova.mew");
+    ASSERT_LT(barra->Groups().Count(), 9);
     EXPECT_EQ(barra->Groups().Item(1)->View(), 0);
     EXPECT_EQ(barra->Groups().Item(2)->View(), 1);
     EXPECT_EQ(barra->Groups().Item(3)->View(), 1);
-    EXPECT_EQ(suite::LeggiImpostazione("qov", "OTLB", "2", "x"), "x");
+    for (const char* chiave : {"2", "3", "9", "Larghezza"})
+        EXPECT_EQ(suite::LeggiImpostazione("qov", "OTLB", chiave, "x"), "x") << chiave;
+    EXPECT_EQ(suite::LeggiImpostazione("qov", "OTLB\\Vecchio", "1", "x"), "x");
+    EXPECT_EQ(suite::LeggiImpostazione("qov", "OTLBX", "1", "x"), "1");
     barra->Groups().Item(1)->View(1);
     barra->Groups().Item(2)->View(0);
     menu.Quit();

@@ -105,7 +105,6 @@ TEST_F(Percorso, DallAvvioAlQuadroApertoConIlDichiaranteBloccato) {
     Fotografa(*f_, "sessione_scelta_quadri.png");
 
     // Launching "740_RN" opens its form window.
-    PosaArchiviLettiDaRN();
     ASSERT_TRUE(f_->sq->LanciaQuadro("740_RN"));
     EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
     auto* rn = FinestraForm();

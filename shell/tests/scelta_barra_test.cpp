@@ -8,6 +8,7 @@
 #include "adeguamento.h"
 #include "base/clock.h"
 #include "base/env.h"
+#include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "lanciatore_fixture.h"
 #include "ret/contabilita.h"
@@ -368,7 +369,21 @@ TEST_F(SceltaAperta, IlFileDelFatturatoDaContabilita) {
 
 TEST_F(SceltaAperta, LaRipresaDaSimulazione) {
     auto& d = *f_->Dichiarazione;
-    for (const char* q : {"740_RH", "740_RF", "740_RN", "740_RV", "740_RA"}) d.TrovaQuadro(q)->Stato().Compilato(true);
+    // RF and RH have records of their own, from which their state is derived; the others are
+    // marked by hand.
+    for (const char* archivio : {"/usr/diz4/qf", "/usr/diz4/qh"}) {
+        std::string r(2048, ' ');
+        r[0] = 'A';
+        r.replace(1, 16, kRossi);
+        r[17] = '1';
+        stint(1, r.data() + 18);
+        const int h = isamoo(archivio, "u", "m");
+        ASSERT_GE(h, 0) << archivio;
+        EXPECT_EQ(isamwa(h, r.data()), 0) << archivio;
+        isamcl(h);
+    }
+    d.RileggiStati();
+    for (const char* q : {"740_RN", "740_RV", "740_RA"}) d.TrovaQuadro(q)->Stato().Compilato(true);
     std::vector<std::string> passate;
     int esito = 0;
     Adeguamento().ripresaSimulazione = [&](const std::string& m, const char* cf, const char* lista) {

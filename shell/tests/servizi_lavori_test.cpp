@@ -190,10 +190,9 @@ TEST_F(ServiziLavori, TheSecondAdvanceListRunsFromItsMenuLine) {
         {lavori::NonAdeguato, 2023, false, false, {}, false},
         {0, 0, false, false, {"E' necessario inserire l'anno contabile nella personalizzazione procedura."}, false},
         {0, 2023, true, false, {}, true},
-        // nothing listed (the file cannot be made in a missing HOME folder)
-        {0, 2023, false, false, {"Elaborazione completata, nessun elemento trovato."}, true},
-        // a count without a file in the user path: neither preview nor message
-        {0, 2023, false, true, {}, true},
+        // a count without its list (no archive path, so no file): said, not passed over
+        {0, 2023, false, true, {"L'elaborazione non ha prodotto il report " + ChildApp().PathUtente() + "ReportIIACC.TXT."},
+         true},
     };
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
@@ -207,7 +206,7 @@ TEST_F(ServiziLavori, TheSecondAdvanceListRunsFromItsMenuLine) {
             wizard::FinestraWizard::AllaComparsa({});
             mostrato = true;
             titolo = w.windowTitle().toStdString();
-            if (i == 3) Fotografa(w, "lavori_reportiiacc_introduzione.png");
+            if (i == 2) Fotografa(w, "lavori_reportiiacc_introduzione.png");
             if (c.annulla) {
                 messaggi_->Accoda(suite::vbYes);
                 w.Logica().Annulla();
@@ -230,6 +229,27 @@ TEST_F(ServiziLavori, TheSecondAdvanceListRunsFromItsMenuLine) {
         EXPECT_EQ(altro.Acquisisci(1, 3, 0, 0, 512, 0, 0), 1) << i;
     }
     EXPECT_EQ(anteprime, 0);
+    // the list is written into the user's folder whatever HOME names (the archive path in the
+    // environment, as the program's start puts it)
+    suite::AmbienteImposta("PathARC", radice_.string());
+    suite::StatoServizi().adeguamentoW32 = 0;
+    suite::StatoServizi().anniStudio["740"] = 2023;
+    std::error_code ec;
+    std::filesystem::remove(ChildApp().PathUtente() + "ReportIIACC.TXT", ec);
+    wizard::FinestraWizard::AllaComparsa([&](wizard::FinestraWizard& w) {
+        wizard::FinestraWizard::AllaComparsa({});
+        w.Logica().Avanti();
+    });
+    messaggi_->Pulisci();
+    f_->m_oMenuBar->LanciaApplicazione(voce.get());
+    wizard::FinestraWizard::AllaComparsa({});
+    Attendi();
+    EXPECT_TRUE(std::filesystem::exists(ChildApp().PathUtente() + "ReportIIACC.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(radice_ / "manca"));  // the HOME of the process untouched
+    EXPECT_EQ(suite::AmbienteLeggi("HOME"), (radice_ / "manca").string());
+    // the demo root lists nobody
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Elaborazione completata, nessun elemento trovato."});
+    suite::AmbienteImposta("PATHARC", patharc);
     suite::RimuoviClasse("KelPreviewLib.cPreview");
     suite::AmbienteImposta("HOME", homePrima);
     suite::StatoServizi().anniStudio.erase("740");
@@ -481,12 +501,14 @@ TEST_F(ServiziLavori, TheRv11CheckConfirmsOnTheWizardRunsWithoutTheSemaphoreAndS
         bool annulla, file;
         bool wizard;
         int chiamate, anteprime;
+        std::vector<std::string> messaggi;
     };
+    const std::string senzaReport = "L'elaborazione non ha prodotto il report " + report.string() + ".";
     const Caso casi[] = {
-        {lavori::NonAdeguato, false, true, false, 0, 0},
-        {0, true, true, true, 0, 0},
-        {0, false, false, true, 1, 0},  // no report written: no preview, no message
-        {0, false, true, true, 1, 1},
+        {lavori::NonAdeguato, false, true, false, 0, 0, {}},
+        {0, true, true, true, 0, 0, {}},
+        {0, false, false, true, 1, 0, {senzaReport}},  // no report written: no preview, the user told
+        {0, false, true, true, 1, 1, {}},
     };
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
@@ -534,7 +556,7 @@ TEST_F(ServiziLavori, TheRv11CheckConfirmsOnTheWizardRunsWithoutTheSemaphoreAndS
         EXPECT_EQ(anteprime, c.anteprime) << i;
         auto testi = messaggi_->Testi();
         if (c.annulla && !testi.empty()) testi.erase(testi.begin());  // the wizard's own exit question
-        EXPECT_TRUE(testi.empty()) << i;
+        EXPECT_EQ(testi, c.messaggi) << i;
         EXPECT_FALSE(lavori::ContestoLavoro::FinestraFiglia("KelRd4Ser02Lib.cRd4contrRV")) << i;
         suite::Semaforo altro;
         EXPECT_EQ(altro.Acquisisci(1, 3, 0, 0, 512, 0, 0), 1) << i;

@@ -144,20 +144,6 @@ protected:
         return f_->ImpostaAzienda(&d);
     }
 
-    // The archives of the other quadri that the total-income computation reads when quadro RN
-    // opens: the data root does not lay them yet (those quadri have no descriptor), and each one
-    // missing is reported by the library. Laid empty, with the quadri's common key, as the
-    // library's own tests lay them.
-    void PosaArchiviLettiDaRN() {
-        for (const char* nome : {"/usr/diz4/qrq", "/usr/diz4/qce", "/usr/diz4/qtr", "/usr/diz4/qdi",
-                                 "/usr/diz4/qcm", "/usr/diz4/qi1", "/usr/diz4/qa1", "/usr/diz4/qlc"}) {
-            DefinizioneArchivio d{2048, {IndiceIsam{{{0, 1, 0}, {1, 16, 0}, {17, 1, 0}, {18, 2, 1}}, false}}};
-            isam::Crea(*suite::RisolviArchivio(nome, suite::ModoNome::Semplice), d);
-        }
-        DefinizioneArchivio s1{2048, {IndiceIsam{{{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 2, 1}, {21, 2, 1}}, false}}};
-        isam::Crea(*suite::RisolviArchivio("/usr/diz4/qs1", suite::ModoNome::Semplice), s1);
-    }
-
     std::string Caption() const { return f_->windowTitle().toStdString(); }
     std::string CodiceFiscaleAperto() const { return f_->m_ClMdi->DichiaranteCorrente().CodiceFiscale(); }
 

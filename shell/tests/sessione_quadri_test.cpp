@@ -90,21 +90,47 @@ TEST_F(LancioQuadri, UnaTabellaDebitiCreditiDiUnAltroAnnoRifiutaIlQuadroCC) {
 }
 
 TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
-    PosaArchiviLettiDaRN();
     Apri();
+    // The chooser shown, as the menu shows it for the open declarant.
+    Variante nessuno = Variante::Mancante();
+    ASSERT_TRUE(f_->RunModule("REDD", "SceltaQuadri", 0, nessuno));
+    Attendi();
+    Fotografa(*f_, "rn_prima.png");
+    messaggi_->Pulisci();
     ASSERT_TRUE(f_->sq->LanciaQuadro("740_RN"));
     EXPECT_EQ(fnLeggiImpostazione("Settings", "LastQuadroExitState", "?"), "NONE");
     auto* rn = FinestraForm();
     ASSERT_NE(rn, nullptr);
     ASSERT_EQ(rn->Salva(), EsitoRegistrazione::Salvato) << messaggi_->Testi().size();
     Attendi();
-    // RV is launched once (this program has nothing to open it with yet) and the setting is
-    // disarmed again.
+    // RV is launched once, in the form window (a plain quadro), and the setting is disarmed again.
     EXPECT_EQ(lanciati_, (std::vector<std::string>{"740_RN", "740_RV"}));
     EXPECT_TRUE(f_->Dichiarazione->Quadro("740_RN")->Stato().Compilato());
     EXPECT_EQ(fnLeggiImpostazione("Settings", "LastQuadroExitState", "?"), "NONE");
-    EXPECT_EQ(messaggi_->Testi(),
-              std::vector<std::string>{"Il quadro Quadro RV non può essere aperto da questa postazione."});
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+    suite::ui::FinestraMotore* rv = nullptr;
+    for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
+        if (auto* w = qobject_cast<suite::ui::FinestraMotore*>(s->widget()); w && w->Motore().Quadro() == "740_RV")
+            rv = w;
+    ASSERT_NE(rv, nullptr);
+    ASSERT_TRUE(rv->ChiudiQuadro());
+    Attendi();
+    // The chooser stays drawn.
+    QMdiSubWindow* scelta = f_->MdiClient1->findChild<QMdiSubWindow*>("FinestraSceltaQuadri");
+    ASSERT_NE(scelta, nullptr);
+    EXPECT_TRUE(scelta->isVisible());
+    EXPECT_TRUE(f_->sq->isVisible());
+    Fotografa(*f_, "rn_dopo_registrazione.png");
+    // A quadro that nothing in this program opens is skipped with the message that it has no
+    // panel here, not offered as a workstation fault.
+    messaggi_->Pulisci();
+    EXPECT_FALSE(f_->fnQuadroApribile("740_PRE"));
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi_->Mostrati()[0].testo, "Il quadro Quadro PRE non ha un pannello in questo programma: non viene aperto.");
+    EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Informazione);
+    messaggi_->Pulisci();
+    EXPECT_TRUE(f_->fnQuadroApribile("740_RV"));
+    EXPECT_TRUE(messaggi_->Mostrati().empty());
 
     // Opened again and closed without a save, RN chains nothing.
     lanciati_.clear();
@@ -118,7 +144,6 @@ TEST_F(LancioQuadri, RNRegistratoEChiusoApreRVUnaVolta) {
 }
 
 TEST_F(LancioQuadri, InModalitaInternaIlQuadroApertoERegistratoEIlPannelloChiusaLoSegue) {
-    PosaArchiviLettiDaRN();
     Apri();
     suite::AmbienteImposta("KEL", "KELPROVA");
     f_->sq->StatoChiusa("X");

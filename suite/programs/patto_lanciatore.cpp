@@ -1,6 +1,7 @@
 #include "patto_lanciatore.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,20 +60,61 @@ bool CartellaSicura(const fs::path& cartella, std::string& errore) {
     return true;
 }
 
-fs::path CartellaRuntime(std::string& errore) {
-    fs::path base;
-    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-        std::string e;
-        if (CartellaSicura(xdg, e)) base = fs::path(xdg) / "redditi";
+namespace {
+
+// A folder of this user's alone at `p`: made with mode 0700 when missing; true when it is then a
+// real folder of the user's own, closed to others.
+bool CartellaPropria(const fs::path& p, std::string& errore) {
+    if (mkdir(p.c_str(), 0700) != 0 && errno != EEXIST) {
+        errore = "Impossibile creare la cartella di lavoro: " + p.string();
+        return false;
     }
-    if (base.empty()) base = fs::path("/tmp") / ("redditi-" + std::to_string(geteuid()));
-    if (mkdir(base.c_str(), 0700) != 0 && errno != EEXIST) {
-        errore = "Impossibile creare la cartella di lavoro: " + base.string();
+    return CartellaSicura(p, errore);
+}
+
+// The user's home folder: $HOME when it is an absolute path, else the account's.
+fs::path Casa() {
+    const char* h = std::getenv("HOME");
+    if (h && *h && fs::path(h).is_absolute()) return h;
+    struct passwd pw {};
+    struct passwd* r = nullptr;
+    char buf[4096];
+    if (getpwuid_r(geteuid(), &pw, buf, sizeof buf, &r) == 0 && r && r->pw_dir && fs::path(r->pw_dir).is_absolute())
+        return r->pw_dir;
+    return {};
+}
+
+}  // namespace
+
+fs::path CartellaRuntimeTra(const char* xdg, const fs::path& temporanea, const fs::path& casa, std::string& errore) {
+    std::string e;
+    if (xdg && *xdg && fs::path(xdg).is_absolute() && CartellaSicura(xdg, e)) {
+        const fs::path p = fs::path(xdg) / "redditi";
+        if (CartellaPropria(p, errore)) return p;
+    }
+    const std::string nome = "redditi-" + std::to_string(geteuid());
+    const fs::path comune = temporanea / nome;
+    if (CartellaPropria(comune, errore)) return comune;
+    // The shared temporary folder's one is not ours to use (someone else made it first, or it lets
+    // others in): one in the user's home, where no one else can make it first.
+    if (casa.empty()) return {};
+    const fs::path cache = casa / ".cache";
+    if (mkdir(cache.c_str(), 0700) != 0 && errno != EEXIST) {
+        errore = "Impossibile creare la cartella di lavoro: " + cache.string();
         return {};
     }
-    if (!CartellaSicura(base, errore)) return {};
-    return base;
+    struct stat st {};
+    if (lstat(cache.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) {
+        errore = "La cartella di lavoro non è utilizzabile: " + cache.string();
+        return {};
+    }
+    const fs::path privata = cache / nome;
+    if (CartellaPropria(privata, errore)) return privata;
+    return {};
+}
+
+fs::path CartellaRuntime(std::string& errore) {
+    return CartellaRuntimeTra(std::getenv("XDG_RUNTIME_DIR"), "/tmp", Casa(), errore);
 }
 
 long NuovoHandle() {

@@ -14,9 +14,10 @@
 //   - the launcher's "handle" is a random positive 31-bit number, the only thing on the command
 //     line;
 //   - the launcher writes the record of the start into the per-user runtime folder
-//     (CartellaRuntime: $XDG_RUNTIME_DIR/redditi, else /tmp/redditi-<uid>; a folder of the user's
-//     own, mode 0700, checked for owner and mode, never followed through a symbolic link) as
-//     "lanciatore-<handle>.patto", mode 0600, created exclusively;
+//     (CartellaRuntime: $XDG_RUNTIME_DIR/redditi, else /tmp/redditi-<uid>, else a folder in the
+//     user's home; a folder of the user's own, mode 0700, checked for owner and mode, never
+//     followed through a symbolic link) as "lanciatore-<handle>.patto", mode 0600, created
+//     exclusively;
 //   - the record holds the agreed value, the launcher's user id and a one-time token; the token
 //     also travels in the child's environment (VariabileGettone), which only the same account
 //     can read;
@@ -39,9 +40,16 @@ struct Patto {
     long pidLanciatore = 0;
 };
 
-// The per-user runtime folder, created when missing; empty with `errore` set (Italian) when it
-// cannot be made or is not safe (another owner, a mode that lets others in, a symbolic link).
+// The per-user runtime folder, created when missing (mode 0700): $XDG_RUNTIME_DIR/redditi when
+// XDG_RUNTIME_DIR is a safe folder of the user's own; otherwise /tmp/redditi-<uid> when it is (or
+// can now be made) a real folder of the user's own closed to others; otherwise, because someone
+// else made it beforehand or it lets others in, <home>/.cache/redditi-<uid>. Empty with `errore`
+// set (Italian) when none of them can be made safe.
 std::filesystem::path CartellaRuntime(std::string& errore);
+// The same choice over the given places (for the tests): the value of XDG_RUNTIME_DIR (may be
+// null), the shared temporary folder and the user's home.
+std::filesystem::path CartellaRuntimeTra(const char* xdg, const std::filesystem::path& temporanea,
+                                         const std::filesystem::path& casa, std::string& errore);
 // Checks that an existing folder is the user's own, a real folder and closed to others.
 bool CartellaSicura(const std::filesystem::path& cartella, std::string& errore);
 

@@ -1,6 +1,10 @@
 #include "formmotore.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPointer>
+#include <QToolButton>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,6 +30,7 @@
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "kel32/kel32.h"
+#include "frontiera.h"
 #include "kelinput.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
@@ -72,12 +77,81 @@ constexpr int LunghezzaChiave = 17;  // "A" and the tax code: shown by the windo
 
 // ---- descriptions ------------------------------------------------------------------------------
 
+namespace {
+
+// "<offset>:<text>" as the dictionary's Filtro writes it: "@<n>" a 2-byte integer, "@ANNO" and
+// "@MESE" kept for the engine to fill in, other text in CP1252.
+std::optional<suite::FiltroRecord> Fisso(const std::string& w) {
+    const size_t dp = w.find(':');
+    int off = 0;
+    if (dp == std::string::npos || dp + 1 >= w.size() || !Intero(w.substr(0, dp), off) || off < 0) return std::nullopt;
+    std::string t = w.substr(dp + 1);
+    if (off == 0 && t.size() != 1) return std::nullopt;  // offset 0: the record kind letter alone
+    if (t != "@ANNO" && t != "@MESE" && t.size() > 1 && t[0] == '@') {
+        int n = 0;
+        if (!Intero(t.substr(1), n) || n < -32768 || n > 32767) return std::nullopt;
+        t.assign(2, '\0');
+        stint(n, t.data());
+    } else if (t != "@ANNO" && t != "@MESE") {
+        t = Utf8ToCp1252(t);
+    }
+    return suite::FiltroRecord{off, t};
+}
+
+// "<row>=<record>:<width>".
+std::optional<CopiaChiaveRiga> Copia(const std::string& w) {
+    const size_t u = w.find('='), dp = w.find(':');
+    CopiaChiaveRiga c;
+    if (u == std::string::npos || dp == std::string::npos || dp < u || !Intero(w.substr(0, u), c.riga) ||
+        !Intero(w.substr(u + 1, dp - u - 1), c.record) || !Intero(w.substr(dp + 1), c.lunghezza) || c.riga < 0 ||
+        c.record < 0 || c.lunghezza <= 0)
+        return std::nullopt;
+    return c;
+}
+
+std::vector<std::string> Parole(const std::string& t) {
+    std::istringstream in(t);
+    std::vector<std::string> p;
+    for (std::string w; in >> w;) p.push_back(w);
+    return p;
+}
+
+// "<field> <case code> [<label>]" of CAMPO and COLONNA.
+std::optional<CampoForm> LeggiVoce(const std::string& resto, std::string& errore) {
+    std::istringstream t(resto);
+    std::string nome, caso;
+    t >> nome >> caso;
+    CampoForm c;
+    if (nome.empty()) {
+        errore = "campo senza nome";
+        return std::nullopt;
+    }
+    if (!Intero(caso, c.caso)) {
+        errore = "codice caso mancante o non valido per il campo " + nome;
+        return std::nullopt;
+    }
+    std::string etichetta;
+    std::getline(t, etichetta);
+    const size_t e = etichetta.find_first_not_of(" \t");
+    etichetta = e == std::string::npos ? std::string() : etichetta.substr(e);
+    c.nome = nome;
+    c.etichetta = etichetta.empty() ? Q(nome) : QString::fromUtf8(etichetta.c_str());
+    return c;
+}
+
+}  // namespace
+
 std::optional<DescrizioneForm> LeggiDescrizioneForm(std::string_view testo, std::string& errore) {
     DescrizioneForm d;
     std::istringstream in{std::string(testo)};
     std::string riga;
     int n = 0;
     QString pagina;
+    int rigo = -1;  // the RIGO open on the kind being read
+    // What one kind has said already.
+    struct Detto {
+        bool layout = false, numero = false, prospetto = false, righe = false;
+    } detto;
     auto guasto = [&](const std::string& cosa) {
         errore = "riga " + std::to_string(n) + ": " + cosa;
         return std::nullopt;
@@ -88,7 +162,8 @@ std::optional<DescrizioneForm> LeggiDescrizioneForm(std::string_view testo, std:
         size_t p = riga.find_first_not_of(" \t");
         if (p == std::string::npos || riga[p] == '#') continue;
         size_t q = riga.find_first_of(" \t", p);
-        std::string parola = Maiuscolo(riga.substr(p, q == std::string::npos ? std::string::npos : q - p));
+        const std::string scritta = riga.substr(p, q == std::string::npos ? std::string::npos : q - p);
+        const std::string parola = Maiuscolo(scritta);
         std::string resto;
         if (q != std::string::npos) {
             size_t r = riga.find_first_not_of(" \t", q);
@@ -96,18 +171,25 @@ std::optional<DescrizioneForm> LeggiDescrizioneForm(std::string_view testo, std:
         }
         while (!resto.empty() && (resto.back() == ' ' || resto.back() == '\t')) resto.pop_back();
         if (d.quadro.empty() && parola != "FORM") return guasto("la descrizione deve cominciare con FORM");
+        RecordForm& k = d.record.back();
+        const bool principale = d.record.size() == 1;
+        if (parola != "CAMPO") {
+            if (parola == "FINERIGO" && rigo < 0) return guasto("FINERIGO senza RIGO");
+            rigo = -1;
+        }
         if (parola == "FORM") {
             if (!d.quadro.empty()) return guasto("FORM ripetuto");
             if (resto.empty() || resto.find_first_of(" \t") != std::string::npos)
                 return guasto("FORM vuole la chiave del quadro");
             d.quadro = resto;
         } else if (parola == "TITOLO") {
+            if (!principale) return guasto("TITOLO va prima del primo RECORD");
             d.titolo = QString::fromUtf8(resto.c_str());
         } else if (parola == "LUNGHEZZA") {
             int v = 0;
             if (!Intero(resto, v) || v <= 0 || v > MassimaLunghezzaRecord)
                 return guasto("lunghezza non valida: " + resto);
-            d.lunghezza = v;
+            k.tipo.lunghezza = v;
         } else if (parola == "PAGINA") {
             if (resto.empty()) return guasto("PAGINA senza nome");
             pagina = QString::fromUtf8(resto.c_str());
@@ -117,29 +199,91 @@ std::optional<DescrizioneForm> LeggiDescrizioneForm(std::string_view testo, std:
             c.etichetta = QString::fromUtf8(resto.c_str());
             c.pagina = pagina;
             c.riga = n;
-            d.campi.push_back(c);
+            k.campi.push_back(c);
         } else if (parola == "CAMPO") {
-            std::istringstream t(resto);
-            std::string nome, caso;
-            t >> nome >> caso;
+            std::string e;
+            auto c = LeggiVoce(resto, e);
+            if (!c) return guasto(e == "campo senza nome" ? "CAMPO senza nome" : e);
+            for (const auto& x : k.campi)
+                if (!x.testo && Maiuscolo(x.nome) == Maiuscolo(c->nome)) return guasto("campo ripetuto: " + c->nome);
+            c->pagina = pagina;
+            c->riga = n;
+            c->rigo = rigo;
+            k.campi.push_back(*c);
+        } else if (parola == "RIGO") {
+            if (resto.empty()) return guasto("RIGO senza etichetta");
+            k.righi.push_back(RigoForm{QString::fromUtf8(resto.c_str()), n});
+            rigo = static_cast<int>(k.righi.size()) - 1;
+        } else if (parola == "FINERIGO") {
+            // the RIGO is closed above
+        } else if (parola == "RECORD") {
+            if (resto.empty()) return guasto("RECORD senza nome");
+            RecordForm nuovo;
+            nuovo.nome = QString::fromUtf8(resto.c_str());
+            nuovo.tipo.nome = resto;
+            nuovo.riga = n;
+            d.record.push_back(std::move(nuovo));
+            pagina.clear();
+            detto = Detto{};
+        } else if (parola == "LAYOUT") {
             int v = 0;
-            if (nome.empty()) return guasto("CAMPO senza nome");
-            if (!Intero(caso, v)) return guasto("codice caso mancante o non valido per il campo " + nome);
-            for (const auto& c : d.campi)
-                if (!c.testo && Maiuscolo(c.nome) == Maiuscolo(nome)) return guasto("campo ripetuto: " + nome);
-            std::string etichetta;
-            std::getline(t, etichetta);
-            size_t e = etichetta.find_first_not_of(" \t");
-            etichetta = e == std::string::npos ? std::string() : etichetta.substr(e);
-            CampoForm c;
-            c.nome = nome;
-            c.caso = v;
-            c.etichetta = etichetta.empty() ? Q(nome) : QString::fromUtf8(etichetta.c_str());
-            c.pagina = pagina;
-            c.riga = n;
-            d.campi.push_back(c);
+            if (detto.layout) return guasto("LAYOUT ripetuto");
+            if (!Intero(resto, v) || v < 0) return guasto("numero di layout non valido: " + resto);
+            k.tipo.layout = v;
+            k.rigaLayout = n;
+            detto.layout = true;
+        } else if (parola == "FISSI") {
+            const auto parti = Parole(resto);
+            if (parti.empty()) return guasto("FISSI vuole <offset>:<testo>");
+            for (const auto& w : parti) {
+                auto f = Fisso(w);
+                if (!f) return guasto("FISSI vuole <offset>:<testo>: \"" + w + "\"");
+                k.tipo.fissi.push_back(*f);
+            }
+        } else if (parola == "NUMERO") {
+            if (detto.numero) return guasto("NUMERO ripetuto");
+            if (resto.empty() || resto.find_first_of(" \t") != std::string::npos)
+                return guasto("NUMERO vuole il nome di un campo");
+            k.tipo.campoNumero = resto;
+            k.rigaNumero = n;
+            detto.numero = true;
+        } else if (parola == "PROSPETTO") {
+            int v = 0;
+            if (principale) return guasto("PROSPETTO vale solo dopo RECORD");
+            if (detto.prospetto) return guasto("PROSPETTO ripetuto");
+            if (!Intero(resto, v) || v < 0) return guasto("posizione del prospetto non valida: " + resto);
+            k.tipo.posizione = v;
+            detto.prospetto = true;
+        } else if (parola == "RIGHE") {
+            if (detto.righe) return guasto("RIGHE ripetuto");
+            const auto parti = Parole(resto);
+            int layout = 0, inizio = 0, conteggio = 0;
+            if (parti.size() < 4 || !Intero(parti[0], layout) || layout < 0 || !Intero(parti[2], inizio) ||
+                !Intero(parti[3], conteggio) || inizio < 0 || conteggio < 0)
+                return guasto("RIGHE vuole <layout> <campo> <prima riga> <conteggio>");
+            if (conteggio + 2 > inizio) return guasto("il conteggio delle righe deve stare prima della prima riga");
+            k.tipo.layoutRighe = layout;
+            k.tipo.campoNumeroRiga = parti[1];
+            k.tipo.inizioRighe = inizio;
+            k.tipo.conteggioRighe = conteggio;
+            for (size_t i = 4; i < parti.size(); ++i) {
+                auto c = Copia(parti[i]);
+                if (!c) return guasto("RIGHE vuole <riga>=<record>:<larghezza>: \"" + parti[i] + "\"");
+                k.tipo.chiaveRiga.push_back(*c);
+            }
+            k.rigaRighe = n;
+            detto.righe = true;
+        } else if (parola == "COLONNA") {
+            if (!detto.righe) return guasto("COLONNA senza RIGHE");
+            std::string e;
+            auto c = LeggiVoce(resto, e);
+            if (!c) return guasto(e == "campo senza nome" ? "COLONNA senza nome" : e);
+            for (const auto& x : k.colonne)
+                if (Maiuscolo(x.nome) == Maiuscolo(c->nome)) return guasto("colonna ripetuta: " + c->nome);
+            c->riga = n;
+            k.colonne.push_back(*c);
         } else {
-            return guasto("parola chiave sconosciuta: " + riga.substr(p, q == std::string::npos ? std::string::npos : q - p));
+            return guasto("parola chiave sconosciuta: " + scritta);
         }
     }
     if (d.quadro.empty()) {
@@ -147,6 +291,44 @@ std::optional<DescrizioneForm> LeggiDescrizioneForm(std::string_view testo, std:
         return guasto("descrizione vuota");
     }
     return d;
+}
+
+bool VerificaDescrizioneForm(const DescrizioneForm& d, const Descrittore& set, int layoutPrimo, std::string& errore) {
+    auto guasto = [&](int riga, const std::string& cosa) {
+        errore = "riga " + std::to_string(riga) + ": " + cosa;
+        return false;
+    };
+    auto campo = [](const LayoutDescrittore& l, const std::string& nome) -> const CampoDescrittore* {
+        for (const auto& f : l.campi)
+            if (Maiuscolo(f.nome) == Maiuscolo(nome)) return &f;
+        return nullptr;
+    };
+    auto intero = [](const CampoDescrittore* f) { return f && (f->tipo == TipoIntero || f->tipo == TipoLungo); };
+    const int principale = d.Principale().tipo.layout >= 0 ? d.Principale().tipo.layout : layoutPrimo;
+    for (size_t k = 0; k < d.record.size(); ++k) {
+        const RecordForm& r = d.record[k];
+        const int nl = r.tipo.layout >= 0 ? r.tipo.layout : k == 0 ? layoutPrimo : principale;
+        const LayoutDescrittore* l = set.Layout(nl);
+        const std::string dove = k == 0 ? std::string(" del quadro") : " del record \"" + r.tipo.nome + "\"";
+        if (!l)
+            return guasto(r.rigaLayout ? r.rigaLayout : std::max(r.riga, 1),
+                          "il layout " + std::to_string(nl) + " non è nel descrittore " + set.nome);
+        for (const auto& c : r.campi)
+            if (!c.testo && !campo(*l, c.nome)) return guasto(c.riga, "il campo " + c.nome + " non è nel tracciato" + dove);
+        if (!r.tipo.campoNumero.empty() && !intero(campo(*l, r.tipo.campoNumero)))
+            return guasto(r.rigaNumero, "il campo " + r.tipo.campoNumero + " non è un campo intero del tracciato" + dove);
+        if (r.tipo.HaRighe()) {
+            const LayoutDescrittore* lr = set.Layout(r.tipo.layoutRighe);
+            if (!lr)
+                return guasto(r.rigaRighe, "il layout " + std::to_string(r.tipo.layoutRighe) +
+                                               " delle righe non è nel descrittore " + set.nome);
+            if (!intero(campo(*lr, r.tipo.campoNumeroRiga)))
+                return guasto(r.rigaRighe, "il campo " + r.tipo.campoNumeroRiga + " non è un campo intero del tracciato delle righe");
+            for (const auto& c : r.colonne)
+                if (!campo(*lr, c.nome)) return guasto(c.riga, "il campo " + c.nome + " non è nel tracciato delle righe");
+        }
+    }
+    return true;
 }
 
 void ImpostaCartellaForm(const fs::path& cartella) { g_cartella = cartella; }
@@ -176,7 +358,22 @@ const TabellaHook* HookQuadro(const std::string& quadro) {
     return it == Registro().end() ? nullptr : &it->second;
 }
 
+const TabellaHook& HookQuadroSemplice() {
+    // No hook: the engine reads, adds, rewrites and deletes the records itself, and the empty
+    // message log of a save shows nothing.
+    static const TabellaHook t;
+    return t;
+}
+
 // ---- the window ----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int LarghezzaMinimaEtichetta = 12;  // characters: short labels still line up
+
+QString TestoVoceTipo(const RecordForm& r, const QString& titolo) { return r.nome.isEmpty() ? titolo : r.nome; }
+
+}  // namespace
 
 FinestraMotore::FinestraMotore(const TabellaHook& hook, QWidget* parent) : QWidget(parent), motore_(hook) {
     setObjectName(QStringLiteral("FinestraMotore"));
@@ -188,7 +385,46 @@ FinestraMotore::FinestraMotore(const TabellaHook& hook, QWidget* parent) : QWidg
     ft.setPointSizeF(ft.pointSizeF() + 1);
     titolo_->setFont(ft);
     v->addWidget(titolo_);
+
+    // The record bar: the kind of record, the records of a kind, a new one.
+    barra_ = new QWidget(this);
+    barra_->setObjectName(QStringLiteral("BarraRecord"));
+    auto* b = new QHBoxLayout(barra_);
+    b->setContentsMargins(0, 0, 0, 0);
+    tipi_ = new QComboBox(barra_);
+    tipi_->setObjectName(QStringLiteral("TipoRecord"));
+    tipi_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    precedente_ = new QToolButton(barra_);
+    precedente_->setArrowType(Qt::LeftArrow);
+    precedente_->setToolTip(QStringLiteral("Record precedente"));
+    successivo_ = new QToolButton(barra_);
+    successivo_->setArrowType(Qt::RightArrow);
+    successivo_->setToolTip(QStringLiteral("Record successivo"));
+    posizione_ = new QLabel(barra_);
+    posizione_->setObjectName(QStringLiteral("PosizioneRecord"));
+    nuovo_ = new QPushButton(QStringLiteral("Nuovo"), barra_);
+    nuovo_->setAutoDefault(false);
+    b->addWidget(tipi_);
+    b->addWidget(precedente_);
+    b->addWidget(posizione_);
+    b->addWidget(successivo_);
+    b->addWidget(nuovo_);
+    b->addStretch(1);
+    v->addWidget(barra_);
+    connect(tipi_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        Frontiera(windowTitle().toStdString(), [&] {
+            if (!ScegliTipo(i)) {
+                QSignalBlocker blocco(tipi_);
+                tipi_->setCurrentIndex(motore_.Tipo());
+            }
+        });
+    });
+    connect(precedente_, &QToolButton::clicked, this, [this] { Frontiera(windowTitle().toStdString(), [&] { Precedente(); }); });
+    connect(successivo_, &QToolButton::clicked, this, [this] { Frontiera(windowTitle().toStdString(), [&] { Successivo(); }); });
+    connect(nuovo_, &QPushButton::clicked, this, [this] { Frontiera(windowTitle().toStdString(), [&] { Nuovo(); }); });
+
     pagine_ = new QTabWidget(this);
+    pagine_->setUsesScrollButtons(true);
     v->addWidget(pagine_, 1);
     auto* sotto = new QHBoxLayout;
     stato_ = new QLabel(this);
@@ -196,21 +432,29 @@ FinestraMotore::FinestraMotore(const TabellaHook& hook, QWidget* parent) : QWidg
     sotto->addWidget(stato_, 1);
     auto* salva = new QPushButton(QStringLiteral("Registra (F10)"), this);
     auto* cancella = new QPushButton(QStringLiteral("Cancella"), this);
-    auto* chiudi = new QPushButton(QStringLiteral("Chiudi (Esc)"), this);
-    for (auto* b : {salva, cancella, chiudi}) {
-        b->setFocusPolicy(Qt::TabFocus);
-        b->setAutoDefault(false);
-        sotto->addWidget(b);
+    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    salva->setObjectName(QStringLiteral("Registra"));
+    cancella->setObjectName(QStringLiteral("Cancella"));
+    chiudi->setObjectName(QStringLiteral("Chiudi"));
+    for (auto* p : {salva, cancella, chiudi}) {
+        p->setFocusPolicy(Qt::TabFocus);
+        p->setAutoDefault(false);
+        sotto->addWidget(p);
     }
-    connect(salva, &QPushButton::clicked, this, [this] { Salva(); });
-    connect(cancella, &QPushButton::clicked, this, [this] { CancellaRecord(); });
-    connect(chiudi, &QPushButton::clicked, this, [this] { ChiudiQuadro(); });
+    connect(salva, &QPushButton::clicked, this, [this] { Frontiera(windowTitle().toStdString(), [&] { Salva(); }); });
+    connect(cancella, &QPushButton::clicked, this, [this] { Frontiera(windowTitle().toStdString(), [&] { CancellaRecord(); }); });
+    connect(chiudi, &QPushButton::clicked, this, [this] { Frontiera(windowTitle().toStdString(), [&] { ChiudiQuadro(); }); });
     v->addLayout(sotto);
 }
 
 FinestraMotore::~FinestraMotore() {
     // A window taken away without its close still gives the library its Chiusura.
     motore_.Chiudi();
+}
+
+const RecordForm& FinestraMotore::Corrente() const {
+    const int t = motore_.Tipo();
+    return t >= 0 && t < static_cast<int>(descr_.record.size()) ? descr_.record[static_cast<size_t>(t)] : descr_.record[0];
 }
 
 bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
@@ -222,7 +466,7 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
         MostraMessaggio(e, Pulsanti::OK, Icona::Esclamazione, "Attenzione");
         return false;
     };
-    // The description is read and checked against the layout before any hook runs.
+    // The description is read and checked against the descriptor set before any hook runs.
     descr_ = DescrizioneForm{};
     descr_.quadro = quadro;
     std::optional<DescrizioneForm> letta;
@@ -237,28 +481,24 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
             return fallito("Descrizione del quadro " + quadro + " non valida (" + file->filename().string() +
                            "): descrive il quadro " + letta->quadro);
     }
-    if (q && !q->NomeDescrittore().empty()) {
+    if (q && !q->NomeDescrittore().empty() && letta) {
         Pds set;
-        const LayoutDescrittore* l = set.Load(q->NomeDescrittore()) ? set.Layout(q->LayoutPrimoRecord()) : nullptr;
-        if (l && letta) {
-            for (const auto& c : letta->campi) {
-                if (c.testo) continue;
-                bool c_e = std::any_of(l->campi.begin(), l->campi.end(), [&](const CampoDescrittore& f) {
-                    return Maiuscolo(f.nome) == Maiuscolo(c.nome);
-                });
-                if (!c_e)
-                    return fallito("Descrizione del quadro " + quadro + " non valida, riga " + std::to_string(c.riga) +
-                                   ": il campo " + c.nome + " non è nel tracciato del quadro");
-            }
+        if (set.Load(q->NomeDescrittore())) {
+            std::string e;
+            if (!VerificaDescrizioneForm(*letta, set.Descrizione(), q->LayoutPrimoRecord(), e))
+                return fallito("Descrizione del quadro " + quadro + " non valida, " + e);
         }
     }
     if (letta) descr_ = *letta;
-    if (!motore_.Apri(quadro, chiave, descr_.lunghezza))
+    std::vector<TipoRecordForm> tipi;
+    for (const auto& r : descr_.record) tipi.push_back(r.tipo);
+    motore_.ImpostaTipi(std::move(tipi));
+    if (!motore_.Apri(quadro, chiave, descr_.Principale().tipo.lunghezza))
         return fallito("Impossibile aprire il quadro " + quadro + ": " + motore_.Errore());
     if (!letta) {
         // Without a description: every field of the layout after the key, case code 0.
         for (const auto& f : motore_.Layout()->campi)
-            if (f.offset >= LunghezzaChiave) descr_.campi.push_back(CampoForm{f.nome, 0, Q(f.nome), {}, 0, false});
+            if (f.offset >= LunghezzaChiave) descr_.Principale().campi.push_back(CampoForm{f.nome, 0, Q(f.nome), {}, 0, false, -1});
     }
     if (descr_.titolo.isEmpty())
         descr_.titolo = q ? QString::fromUtf8(q->DescrizioneBreve().c_str()) + QStringLiteral(" - ") +
@@ -266,69 +506,247 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
                           : Q(quadro);
     setWindowTitle(descr_.titolo);
     titolo_->setText(descr_.titolo);
+    {
+        QSignalBlocker blocco(tipi_);
+        tipi_->clear();
+        const QString principale = q && !q->DescrizioneBreve().empty() ? QString::fromUtf8(q->DescrizioneBreve().c_str())
+                                                                       : QStringLiteral("Quadro principale");
+        for (const auto& r : descr_.record) tipi_->addItem(TestoVoceTipo(r, principale));
+    }
     modificato_ = false;
+    modificatoPrincipale_ = false;
+    tipoCostruito_ = -1;
     Costruisci();
     MostraValori();
     stato_->setText(motore_.Esistente() ? QString() : QStringLiteral("Nuovo quadro"));
     return true;
 }
 
+// ---- building the pages --------------------------------------------------------------------------
+
+QLineEdit* FinestraMotore::NuovoEditor(Voce& v) {
+    auto* e = new QLineEdit;
+    e->setObjectName(Q(v.riga ? "Riga" + std::to_string(v.riga) + "_" + v.def.nome : "Campo_" + v.def.nome));
+    const int t = v.campo->tipo;
+    const int caratteri = t == TipoImporto ? 16
+                          : t == TipoData ? 10
+                          : t == TipoIntero || t == TipoLungo ? 8
+                                                             : std::clamp(v.campo->dimensione, 2, 50);
+    e->setMaxLength(t == TipoTesto ? v.campo->dimensione : 24);
+    // As wide as what the field holds: a flag is a small box, a description a long one.
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (caratteri + 2));
+    if (t != TipoTesto) e->setAlignment(Qt::AlignRight);
+    if (v.chiave) {
+        e->setReadOnly(true);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::Window));
+        e->setPalette(p);
+    }
+    e->installEventFilter(this);
+    v.editor = e;
+    return e;
+}
+
 void FinestraMotore::Costruisci() {
-    pagine_->clear();
+    // The editors go with their pages: nothing refers to the old ones after this.
     voci_.clear();
-    voci_.reserve(descr_.campi.size());
-    std::map<QString, QFormLayout*> moduli;
-    std::vector<QString> ordine;
-    auto modulo = [&](const QString& nome) {
-        auto it = moduli.find(nome);
-        if (it != moduli.end()) return it->second;
+    // The old pages go once the event being handled is over: it may come from one of their
+    // editors or buttons.
+    while (pagine_->count() > 0) {
+        QWidget* w = pagine_->widget(0);
+        pagine_->removeTab(0);
+        w->hide();
+        w->deleteLater();
+    }
+    const RecordForm& r = Corrente();
+    tipoCostruito_ = motore_.Tipo();
+    righeCostruite_ = -1;
+    voci_.reserve(r.campi.size() + r.colonne.size() * static_cast<size_t>(std::max(motore_.Righe(), 0)) + 8);
+    struct Pagina {
+        QGridLayout* griglia = nullptr;
+        int riga = 0;
+        int rigo = -2;            // the RIGO whose line is being filled
+        QHBoxLayout* linea = nullptr;
+    };
+    std::map<QString, Pagina> pagine;
+    const int minimo = fontMetrics().horizontalAdvance(QLatin1Char('0')) * LarghezzaMinimaEtichetta;
+    auto pagina = [&](const QString& nome) -> Pagina& {
+        auto it = pagine.find(nome);
+        if (it != pagine.end()) return it->second;
         auto* area = new QScrollArea(pagine_);
         area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
         auto* dentro = new QWidget(area);
-        auto* f = new QFormLayout(dentro);
-        f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+        auto* g = new QGridLayout(dentro);
+        g->setHorizontalSpacing(10);
+        g->setColumnMinimumWidth(0, minimo);
+        g->setColumnStretch(2, 1);
         area->setWidget(dentro);
         pagine_->addTab(area, nome.isEmpty() ? QStringLiteral("Quadro") : nome);
-        moduli[nome] = f;
-        return f;
+        return pagine[nome] = Pagina{g, 0, -2, nullptr};
     };
-    for (const auto& c : descr_.campi) {
-        QFormLayout* f = modulo(c.pagina);
+    auto etichetta = [](const QString& t) {
+        auto* l = new QLabel(t);
+        l->setWordWrap(false);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    for (const auto& c : r.campi) {
+        Pagina& p = pagina(c.pagina);
         if (c.testo) {
-            auto* l = new QLabel(c.etichetta);
+            auto* l = etichetta(c.etichetta);
             QFont ft = l->font();
             ft.setBold(true);
             l->setFont(ft);
-            f->addRow(l);
+            p.griglia->addWidget(l, p.riga++, 0, 1, 3);
+            p.rigo = -2;
             continue;
         }
         Voce v;
         v.def = c;
         v.campo = motore_.Campo(c.nome);
         if (!v.campo) continue;
-        v.editor = new QLineEdit;
-        v.editor->setObjectName(Q("Campo_" + c.nome));
-        const int t = v.campo->tipo;
-        int caratteri = t == TipoImporto ? 16 : t == TipoData ? 10 : t == TipoIntero || t == TipoLungo ? 8
-                                                                                                   : std::min(v.campo->dimensione, 50);
-        v.editor->setMaxLength(t == TipoTesto ? v.campo->dimensione : 24);
-        v.editor->setMinimumWidth(v.editor->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (caratteri + 2));
-        if (t != TipoTesto) v.editor->setAlignment(Qt::AlignRight);
-        v.editor->installEventFilter(this);
-        f->addRow(c.etichetta, v.editor);
+        v.chiave = motore_.CampoDiChiave(*v.campo);
+        QLineEdit* e = NuovoEditor(v);
+        if (c.rigo >= 0 && c.rigo < static_cast<int>(r.righi.size())) {
+            // A row of the model: its label, then its columns side by side, each under its label.
+            if (p.rigo != c.rigo) {
+                p.griglia->addWidget(etichetta(r.righi[static_cast<size_t>(c.rigo)].etichetta), p.riga, 0,
+                                     Qt::AlignLeft | Qt::AlignBottom);
+                auto* contenitore = new QWidget;
+                p.linea = new QHBoxLayout(contenitore);
+                p.linea->setContentsMargins(0, 0, 0, 0);
+                p.linea->setSpacing(12);
+                p.linea->addStretch(1);
+                p.griglia->addWidget(contenitore, p.riga++, 1, 1, 2);
+                p.rigo = c.rigo;
+            }
+            auto* colonna = new QVBoxLayout;
+            colonna->setSpacing(1);
+            auto* titolo = etichetta(c.etichetta);
+            QFont ft = titolo->font();
+            ft.setPointSizeF(ft.pointSizeF() * 0.9);
+            titolo->setFont(ft);
+            colonna->addWidget(titolo);
+            colonna->addWidget(e, 0, Qt::AlignLeft);
+            p.linea->insertLayout(p.linea->count() - 1, colonna);
+        } else {
+            p.griglia->addWidget(etichetta(c.etichetta), p.riga, 0);
+            p.griglia->addWidget(e, p.riga++, 1, Qt::AlignLeft);
+            p.rigo = -2;
+        }
         voci_.push_back(std::move(v));
     }
+    for (auto& [nome, p] : pagine) p.griglia->setRowStretch(p.riga, 1);
+    if (pagine_->count() == 0 && !r.tipo.HaRighe()) pagina(QString());
+    CostruisciRighe();
     for (auto& v : voci_) {
         QLineEdit* e = v.editor;
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (Voce* x = VocePer(e)) Lascia(*x);
         });
     }
+    AggiornaBarra();
 }
 
+void FinestraMotore::CostruisciRighe() {
+    const RecordForm& r = Corrente();
+    if (!r.tipo.HaRighe()) return;
+    const int n = motore_.Righe();
+    righeCostruite_ = n;
+    auto* area = new QScrollArea(pagine_);
+    area->setObjectName(QStringLiteral("PaginaRighe"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* dentro = new QWidget(area);
+    auto* v = new QVBoxLayout(dentro);
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(8);
+    auto intestazione = [](const QString& testo) {
+        auto* t = new QLabel(testo);
+        QFont ft = t->font();
+        ft.setBold(true);
+        t->setFont(ft);
+        return t;
+    };
+    g->addWidget(intestazione(QStringLiteral("Riga")), 0, 0);
+    for (size_t j = 0; j < r.colonne.size(); ++j) g->addWidget(intestazione(r.colonne[j].etichetta), 0, static_cast<int>(j) + 1);
+    for (int i = 1; i <= n; ++i) {
+        g->addWidget(new QLabel(QString::number(i)), i, 0);
+        for (size_t j = 0; j < r.colonne.size(); ++j) {
+            Voce x;
+            x.def = r.colonne[j];
+            x.campo = motore_.CampoRiga(x.def.nome);
+            if (!x.campo) continue;
+            x.riga = i;
+            g->addWidget(NuovoEditor(x), i, static_cast<int>(j) + 1);
+            voci_.push_back(std::move(x));
+        }
+    }
+    g->setColumnStretch(static_cast<int>(r.colonne.size()) + 1, 1);
+    v->addLayout(g);
+    auto* bottoni = new QHBoxLayout;
+    auto* aggiungi = new QPushButton(QStringLiteral("Aggiungi riga"));
+    auto* elimina = new QPushButton(QStringLiteral("Elimina riga"));
+    aggiungi->setObjectName(QStringLiteral("AggiungiRiga"));
+    elimina->setObjectName(QStringLiteral("EliminaRiga"));
+    for (auto* b : {aggiungi, elimina}) {
+        b->setAutoDefault(false);
+        bottoni->addWidget(b);
+    }
+    bottoni->addStretch(1);
+    v->addLayout(bottoni);
+    v->addStretch(1);
+    connect(aggiungi, &QPushButton::clicked, this, [this] { Frontiera(windowTitle().toStdString(), [&] { AggiungiRiga(); }); });
+    connect(elimina, &QPushButton::clicked, this, [this] {
+        Frontiera(windowTitle().toStdString(), [&] {
+            // The row of the field last entered, else the last one.
+            Voce* x = VocePer(focusWidget());
+            EliminaRiga(x && x->riga > 0 ? x->riga : motore_.Righe());
+        });
+    });
+    area->setWidget(dentro);
+    pagine_->addTab(area, QStringLiteral("Righe"));
+}
+
+void FinestraMotore::AggiornaBarra() {
+    const RecordForm& r = Corrente();
+    const bool tipiMultipli = descr_.record.size() > 1;
+    const bool numerato = !r.tipo.campoNumero.empty();
+    barra_->setVisible(tipiMultipli || numerato);
+    tipi_->setVisible(tipiMultipli);
+    {
+        QSignalBlocker blocco(tipi_);
+        tipi_->setCurrentIndex(motore_.Tipo());
+    }
+    const auto numeri = motore_.Aperto() ? motore_.Numeri(motore_.Tipo()) : std::vector<int>{};
+    const auto it = std::find(numeri.begin(), numeri.end(), motore_.Numero());
+    precedente_->setVisible(numerato);
+    successivo_->setVisible(numerato);
+    nuovo_->setVisible(numerato);
+    precedente_->setEnabled(numerato && ((it != numeri.end() && it != numeri.begin()) ||
+                                         (it == numeri.end() && !numeri.empty())));
+    successivo_->setEnabled(numerato && it != numeri.end() && it + 1 != numeri.end());
+    posizione_->setText(Posizione());
+}
+
+QString FinestraMotore::Posizione() const {
+    const RecordForm& r = Corrente();
+    if (!motore_.Aperto()) return {};
+    // The main record alone says it in the status line.
+    if (r.tipo.campoNumero.empty())
+        return motore_.Esistente() || motore_.Tipo() == 0 ? QString() : QStringLiteral("Nuovo record");
+    const auto numeri = motore_.Numeri(motore_.Tipo());
+    const auto it = std::find(numeri.begin(), numeri.end(), motore_.Numero());
+    if (it == numeri.end() || !motore_.Esistente())
+        return QStringLiteral("Nuovo record (n. %1)").arg(motore_.Numero());
+    return QStringLiteral("Record %1 di %2").arg(it - numeri.begin() + 1).arg(numeri.size());
+}
+
+// ---- values ----------------------------------------------------------------------------------------
+
 QString FinestraMotore::Mostra(const Voce& v) const {
-    std::string t = motore_.Testo(v.campo->nome);
+    std::string t = v.riga ? motore_.TestoRiga(v.riga, v.campo->nome) : motore_.Testo(v.campo->nome);
     switch (v.campo->tipo) {
         case TipoTesto: {
             while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.pop_back();
@@ -359,17 +777,29 @@ QString FinestraMotore::Mostra(const Voce& v) const {
 }
 
 void FinestraMotore::MostraValori() {
+    // Rows added or removed by a hook, or another kind: the pages follow.
+    if (tipoCostruito_ != motore_.Tipo() || (Corrente().tipo.HaRighe() && righeCostruite_ != motore_.Righe())) {
+        const bool stesso = tipoCostruito_ == motore_.Tipo();
+        int pagina = stesso ? pagine_->currentIndex() : 0;
+        Costruisci();
+        // A kind whose record shows no field of its own: its rows are what the user works.
+        if (!stesso && Corrente().tipo.HaRighe() &&
+            std::none_of(voci_.begin(), voci_.end(), [](const Voce& v) { return v.riga == 0; }))
+            pagina = pagine_->count() - 1;
+        pagine_->setCurrentIndex(std::min(pagina, pagine_->count() - 1));
+    }
     for (auto& v : voci_) {
         v.mostrato = Mostra(v);
         QSignalBlocker b(v.editor);
         v.editor->setText(v.mostrato);
         v.editor->setCursorPosition(0);
     }
+    AggiornaBarra();
 }
 
-FinestraMotore::Voce* FinestraMotore::VocePer(const std::string& campo) {
+FinestraMotore::Voce* FinestraMotore::VocePer(const std::string& campo, int riga) {
     for (auto& v : voci_)
-        if (Maiuscolo(v.def.nome) == Maiuscolo(campo)) return &v;
+        if (v.riga == riga && Maiuscolo(v.def.nome) == Maiuscolo(campo)) return &v;
     return nullptr;
 }
 
@@ -381,7 +811,13 @@ FinestraMotore::Voce* FinestraMotore::VocePer(QObject* editor) {
 
 QLineEdit* FinestraMotore::Editor(const std::string& campo) const {
     for (const auto& v : voci_)
-        if (Maiuscolo(v.def.nome) == Maiuscolo(campo)) return v.editor;
+        if (v.riga == 0 && Maiuscolo(v.def.nome) == Maiuscolo(campo)) return v.editor;
+    return nullptr;
+}
+
+QLineEdit* FinestraMotore::EditorRiga(int n, const std::string& campo) const {
+    for (const auto& v : voci_)
+        if (v.riga == n && Maiuscolo(v.def.nome) == Maiuscolo(campo)) return v.editor;
     return nullptr;
 }
 
@@ -390,28 +826,47 @@ QString FinestraMotore::TestoMostrato(const std::string& campo) const {
     return e ? e->text() : QString();
 }
 
+QString FinestraMotore::TestoMostratoRiga(int n, const std::string& campo) const {
+    QLineEdit* e = EditorRiga(n, campo);
+    return e ? e->text() : QString();
+}
+
 bool FinestraMotore::Entra(const std::string& campo) {
     Voce* v = VocePer(campo);
-    if (!v || !motore_.Aperto()) return false;
+    return v && Entra(*v);
+}
+
+bool FinestraMotore::Entra(Voce& v) {
+    if (!motore_.Aperto()) return false;
+    if (v.chiave) return false;
     int r = 0;
     dentro_ = true;
     try {
-        r = motore_.Abilitato(v->campo->offset, v->def.caso);
+        r = v.riga ? motore_.AbilitatoRiga(v.riga, v.campo->offset, v.def.caso)
+                   : motore_.Abilitato(v.campo->offset, v.def.caso);
     } catch (const ::Errore& e) {
         MostraMessaggio(e.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
     }
     dentro_ = false;
-    v->editor->setReadOnly(r != 0);
-    QPalette p = v->editor->palette();
+    v.editor->setReadOnly(r != 0);
+    QPalette p = v.editor->palette();
     p.setColor(QPalette::Base, r != 0 ? palette().color(QPalette::Window) : QApplication::palette().color(QPalette::Base));
-    v->editor->setPalette(p);
+    v.editor->setPalette(p);
     return r == 0;
 }
 
 EsitoCampo FinestraMotore::Digita(const std::string& campo, const QString& testo) {
     Voce* v = VocePer(campo);
     if (!v) return EsitoCampo::CampoSconosciuto;
-    if (!Entra(campo)) return EsitoCampo::Disabilitato;
+    if (!Entra(*v)) return EsitoCampo::Disabilitato;
+    v->editor->setText(testo);
+    return Lascia(*v);
+}
+
+EsitoCampo FinestraMotore::DigitaRiga(int n, const std::string& campo, const QString& testo) {
+    Voce* v = VocePer(campo, n);
+    if (!v || n < 1) return EsitoCampo::CampoSconosciuto;
+    if (!Entra(*v)) return EsitoCampo::Disabilitato;
     v->editor->setText(testo);
     return Lascia(*v);
 }
@@ -452,43 +907,52 @@ EsitoCampo FinestraMotore::Lascia(Voce& v) {
         return EsitoCampo::ValoreRifiutato;
     }
     EsitoCampo e = EsitoCampo::NonAperto;
+    const CampoForm def = v.def;
+    const int riga = v.riga;
+    QPointer<QLineEdit> editor = v.editor;
+    const QString mostrato = v.mostrato;
     dentro_ = true;
     try {
-        e = motore_.ImmettiCampo(v.def.nome, v.def.caso, valore);
+        e = riga ? motore_.ImmettiCampoRiga(riga, def.nome, def.caso, valore) : motore_.ImmettiCampo(def.nome, def.caso, valore);
     } catch (const ::Errore& x) {
         MostraMessaggio(x.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
     }
     dentro_ = false;
-    QLineEdit* editor = v.editor;
     switch (e) {
         case EsitoCampo::Accettato:
             modificato_ = true;
             MostraValori();
             break;
-        case EsitoCampo::Rifiutato:
+        case EsitoCampo::Rifiutato: {
             // The hook keeps the user on the field; the buffer is as the hook left it.
             modificato_ = true;
             MostraValori();
-            QTimer::singleShot(0, editor, [editor] { editor->setFocus(); editor->selectAll(); });
+            // The pages may have been built again: the field's editor now.
+            QLineEdit* ora = riga ? EditorRiga(riga, def.nome) : Editor(def.nome);
+            if (ora) QTimer::singleShot(0, ora, [ora] { ora->setFocus(); ora->selectAll(); });
             break;
+        }
         case EsitoCampo::ValoreRifiutato:
-            AvvisoValore(QStringLiteral("Il valore digitato non è valido per il campo %1.").arg(v.def.etichetta));
-            editor->setText(v.mostrato);
+            AvvisoValore(QStringLiteral("Il valore digitato non è valido per il campo %1.").arg(def.etichetta));
+            if (editor) editor->setText(mostrato);
             break;
         default:
-            editor->setText(v.mostrato);
+            if (editor) editor->setText(mostrato);
             break;
     }
     return e;
 }
 
-EsitoRegistrazione FinestraMotore::Salva() {
+// ---- saving, deleting, moving ---------------------------------------------------------------------
+
+EsitoRegistrazione FinestraMotore::Registra() {
     if (!motore_.Aperto()) return EsitoRegistrazione::NonAperto;
     // A field being edited is stored first.
     if (Voce* v = VocePer(focusWidget())) {
         EsitoCampo e = Lascia(*v);
         if (e != EsitoCampo::Accettato) return EsitoRegistrazione::RifiutatoControlli;
     }
+    const bool prospetto = motore_.InProspetto();
     EsitoRegistrazione r = EsitoRegistrazione::NonAperto;
     dentro_ = true;
     try {
@@ -502,12 +966,9 @@ EsitoRegistrazione FinestraMotore::Salva() {
     switch (r) {
         case EsitoRegistrazione::Salvato:
             modificato_ = false;
-            stato_->setText(QStringLiteral("Quadro registrato"));
-            SegnaRegistrato();
-            motore_.Chiudi();
-            chiudendo_ = true;
-            emit Chiusa();
-            close();
+            // The main record was written with the prospect.
+            if (prospetto) modificatoPrincipale_ = false;
+            stato_->setText(prospetto ? QStringLiteral("Prospetto registrato") : QStringLiteral("Quadro registrato"));
             break;
         case EsitoRegistrazione::BloccatoDalLog:
         case EsitoRegistrazione::RifiutatoControlli:
@@ -522,9 +983,26 @@ EsitoRegistrazione FinestraMotore::Salva() {
     return r;
 }
 
+EsitoRegistrazione FinestraMotore::Salva() {
+    const bool prospetto = motore_.InProspetto();
+    const EsitoRegistrazione r = Registra();
+    if (r != EsitoRegistrazione::Salvato) return r;
+    if (prospetto) {
+        // F10 on a prospect: back to the main record, which the save brought up to date.
+        const int prima = motore_.Tipo();
+        motore_.TornaAlPrincipale();
+        modificato_ = false;
+        DopoSpostamento(prima);
+        stato_->setText(QStringLiteral("Prospetto registrato"));
+        return r;
+    }
+    SegnaRegistrato();
+    motore_.Chiudi();
+    Congeda();
+    return r;
+}
+
 void FinestraMotore::SegnaRegistrato() {
-    // The compiled state follows what is now in the archive.
-    if (::Dichiarazione* d = ::Dichiarazione::Corrente()) d->ImpostaCompilato(motore_.Quadro(), -1);
     // As the panels do after a successful save: the shell opens the follow-on quadro on it.
     try {
         Utilita::Istanza().SalvaImpostazione(suite::ApplicazioneAttiva() + "\\Settings", "LastQuadroExitState",
@@ -534,30 +1012,143 @@ void FinestraMotore::SegnaRegistrato() {
     }
 }
 
-bool FinestraMotore::CancellaRecord() {
-    if (!motore_.Aperto()) return false;
-    if (MostraMessaggio("Si desidera cancellare i dati del quadro?", Pulsanti::SiNo, Icona::Domanda,
-                        windowTitle().toStdString(), 1) != vbYes)
+bool FinestraMotore::ConfermaUscita() {
+    if (Voce* v = VocePer(focusWidget())) Lascia(*v);
+    if (!modificato_) return true;
+    const int r = MostraMessaggio("I dati risultano essere variati. Si desidera effettuare il salvataggio?",
+                                  Pulsanti::SiNoAnnulla, Icona::Domanda, windowTitle().toStdString());
+    if (r == vbCancel) return false;
+    if (r == vbYes) return Registra() == EsitoRegistrazione::Salvato;
+    modificato_ = false;
+    return true;
+}
+
+void FinestraMotore::DopoSpostamento(int tipoPrima) {
+    const bool prospettoPrima = tipoPrima >= 0 && tipoPrima < static_cast<int>(descr_.record.size()) &&
+                                descr_.record[static_cast<size_t>(tipoPrima)].tipo.Prospetto();
+    if (prospettoPrima && !motore_.InProspetto()) modificato_ = modificatoPrincipale_;
+    MostraValori();
+    stato_->setText(motore_.Esistente() ? QString() : QStringLiteral("Nuovo record"));
+}
+
+bool FinestraMotore::Vai(int tipo, int numero, bool nuovo) {
+    if (!motore_.Aperto() || tipo < 0 || tipo >= static_cast<int>(descr_.record.size())) return false;
+    const int prima = motore_.Tipo();
+    if (!motore_.InProspetto() && descr_.record[static_cast<size_t>(tipo)].tipo.Prospetto()) {
+        // Into a prospect from the main record: the main record stays in memory, its unsaved
+        // changes with it (a prospect's save writes it).
+        if (Voce* v = VocePer(focusWidget())) Lascia(*v);
+        modificatoPrincipale_ = modificato_;
+    } else if (!ConfermaUscita()) {
         return false;
-    int r = -1;
+    }
+    modificato_ = false;
+    bool ok = false;
     dentro_ = true;
     try {
-        r = motore_.Cancella();
+        if (motore_.InProspetto() && !descr_.record[static_cast<size_t>(tipo)].tipo.Prospetto() && tipo == 0 && !nuovo)
+            ok = motore_.TornaAlPrincipale();
+        else
+            ok = nuovo ? motore_.NuovoRecord(tipo) : motore_.ApriRecord(tipo, numero);
     } catch (const ::Errore& x) {
         MostraMessaggio(x.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
     }
     dentro_ = false;
+    DopoSpostamento(prima);
+    return ok;
+}
+
+bool FinestraMotore::ScegliTipo(int tipo) {
+    if (tipo == motore_.Tipo()) return true;
+    return Vai(tipo, 0, false);
+}
+
+bool FinestraMotore::Successivo() {
+    const auto numeri = motore_.Numeri(motore_.Tipo());
+    auto it = std::upper_bound(numeri.begin(), numeri.end(), motore_.Numero());
+    if (it == numeri.end()) return false;
+    return Vai(motore_.Tipo(), *it, false);
+}
+
+bool FinestraMotore::Precedente() {
+    const auto numeri = motore_.Numeri(motore_.Tipo());
+    auto it = std::lower_bound(numeri.begin(), numeri.end(), motore_.Numero());
+    if (it == numeri.begin()) return false;
+    return Vai(motore_.Tipo(), *(it - 1), false);
+}
+
+bool FinestraMotore::Nuovo() { return Vai(motore_.Tipo(), 0, true); }
+
+bool FinestraMotore::AggiungiRiga() {
+    if (!motore_.AggiungiRiga()) return false;
+    modificato_ = true;
     MostraValori();
-    if (r == 0) {
-        modificato_ = false;
-        stato_->setText(QStringLiteral("Quadro cancellato"));
+    return true;
+}
+
+bool FinestraMotore::EliminaRiga(int n) {
+    if (!motore_.EliminaRiga(n)) return false;
+    modificato_ = true;
+    MostraValori();
+    return true;
+}
+
+bool FinestraMotore::CancellaRecord() {
+    if (!motore_.Aperto()) return false;
+    const RecordForm& r = Corrente();
+    // The main record of one record holds the whole quadro (its library deletes the prospects too).
+    const bool unico = motore_.Tipo() == 0 && r.tipo.campoNumero.empty();
+    if (MostraMessaggio(unico ? "Si desidera cancellare i dati del quadro?" : "Si desidera cancellare il record visualizzato?",
+                        Pulsanti::SiNo, Icona::Domanda, windowTitle().toStdString(), 1) != vbYes)
+        return false;
+    const bool prospetto = motore_.InProspetto();
+    const int tipo = motore_.Tipo();
+    const int numero = motore_.Numero();
+    int esito = -1;
+    dentro_ = true;
+    try {
+        esito = motore_.Cancella();
+    } catch (const ::Errore& x) {
+        MostraMessaggio(x.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
     }
-    return r == 0;
+    dentro_ = false;
+    if (esito != 0) {
+        MostraValori();
+        return false;
+    }
+    modificato_ = false;
+    if (prospetto) {
+        // A prospect deleted: back to the main record, which the delete brought up to date.
+        modificatoPrincipale_ = false;
+        motore_.TornaAlPrincipale();
+    } else if (!r.tipo.campoNumero.empty()) {
+        // The record now at that place, else the last one, else a new one.
+        const auto numeri = motore_.Numeri(tipo);
+        auto it = std::upper_bound(numeri.begin(), numeri.end(), numero);
+        if (it != numeri.end())
+            motore_.ApriRecord(tipo, *it);
+        else if (!numeri.empty())
+            motore_.ApriRecord(tipo, numeri.back());
+        else
+            motore_.ApriRecord(tipo, 1);
+    }
+    DopoSpostamento(tipo);
+    stato_->setText(prospetto ? QStringLiteral("Prospetto cancellato") : QStringLiteral("Quadro cancellato"));
+    return true;
+}
+
+bool FinestraMotore::Esci() {
+    if (!motore_.InProspetto()) return ChiudiQuadro();
+    return Vai(0, 0, false);
 }
 
 bool FinestraMotore::ChiudiQuadro() {
     if (chiudendo_) return true;
     if (motore_.Aperto()) {
+        // A prospect shown: its changes first, then the main record's.
+        if (motore_.InProspetto()) {
+            if (!Vai(0, 0, false)) return false;
+        }
         if (Voce* v = VocePer(focusWidget())) Lascia(*v);
         if (modificato_) {
             int r = MostraMessaggio("I dati risultano essere variati. Si desidera effettuare il salvataggio?",
@@ -571,19 +1162,29 @@ bool FinestraMotore::ChiudiQuadro() {
             MostraMessaggio(x.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
         }
     }
+    Congeda();
+    return true;
+}
+
+void FinestraMotore::Congeda() {
+    if (chiudendo_) return;
     chiudendo_ = true;
     emit Chiusa();
+    // The MDI sub-window that holds the window goes with it: no empty frame is left.
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        s->close();
+        return;
+    }
     close();
-    return true;
 }
 
 void FinestraMotore::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F10) {
-        Salva();
+        Frontiera(windowTitle().toStdString(), [&] { Salva(); });
         return;
     }
     if (e->key() == Qt::Key_Escape) {
-        ChiudiQuadro();
+        Frontiera(windowTitle().toStdString(), [&] { Esci(); });
         return;
     }
     QWidget::keyPressEvent(e);
@@ -599,7 +1200,7 @@ void FinestraMotore::closeEvent(QCloseEvent* e) {
 
 bool FinestraMotore::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn && !dentro_) {
-        if (Voce* v = VocePer(o); v && !Entra(v->def.nome)) {
+        if (Voce* v = VocePer(o); v && !v->chiave && !Entra(*v)) {
             // A closed field is passed over, in the direction the user was going.
             auto motivo = static_cast<QFocusEvent*>(e)->reason();
             QTimer::singleShot(0, this, [this, motivo] { focusNextPrevChild(motivo != Qt::BacktabFocusReason); });
@@ -621,17 +1222,27 @@ bool FinestraMotore::eventFilter(QObject* o, QEvent* e) {
 
 // ---- host face ----------------------------------------------------------------------------------
 
+bool OspiteFormMotore::QuadroSemplice(const DescrittoreQuadro& quadro) {
+    if (quadro.NomeDescrittore().empty() || !quadro.Definizione().haArchivio) return false;
+    // The descriptor must be there: a quadro whose descriptor is missing has nothing to show.
+    Pds set;
+    return set.Load(quadro.NomeDescrittore()) && set.Descrizione().Archivio(quadro.ArchivioRecord()) != nullptr;
+}
+
 std::string OspiteFormMotore::ClasseQuadro(const DescrittoreQuadro& quadro) {
     if (HookQuadro(quadro.Chiave())) return Classe(quadro.Chiave());
-    return altro_ ? altro_->ClasseQuadro(quadro) : std::string();
+    // A panel of the control libraries keeps its quadro.
+    std::string altra = altro_ ? altro_->ClasseQuadro(quadro) : std::string();
+    if (!altra.empty()) return altra;
+    return QuadroSemplice(quadro) ? Classe(quadro.Chiave()) : std::string();
 }
 
 std::int32_t OspiteFormMotore::ApriQuadro(const std::string& chiave, const std::string& classe, std::int16_t Modo,
                                           Variante& Parametri) {
+    if (classe != Classe(chiave)) return altro_ ? altro_->ApriQuadro(chiave, classe, Modo, Parametri) : 0;
     const TabellaHook* hook = HookQuadro(chiave);
-    if (classe != Classe(chiave) || !hook) return altro_ ? altro_->ApriQuadro(chiave, classe, Modo, Parametri) : 0;
     auto* area = qobject_cast<QMdiArea*>(genitore_);
-    auto* f = new FinestraMotore(*hook, area ? nullptr : genitore_);
+    auto* f = new FinestraMotore(hook ? *hook : HookQuadroSemplice(), area ? nullptr : genitore_);
     if (!area) f->setWindowFlag(Qt::Window, true);
     f->setAttribute(Qt::WA_DeleteOnClose, true);
     if (!f->Apri(chiave)) {
@@ -647,7 +1258,12 @@ std::int32_t OspiteFormMotore::ApriQuadro(const std::string& chiave, const std::
     if (area) {
         QMdiSubWindow* s = area->addSubWindow(f);
         s->setAttribute(Qt::WA_DeleteOnClose, true);
+        s->setWindowTitle(f->windowTitle());
+        // As the panels: over the whole area, in front of the chooser, the same size each time.
+        if (area->viewport()) s->setGeometry(area->viewport()->rect());
         s->show();
+        s->raise();
+        area->setActiveSubWindow(s);
     } else {
         f->show();
     }

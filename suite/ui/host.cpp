@@ -21,6 +21,7 @@
 #include "ret/dichiarazione.h"
 #include "scroller.h"
 #include "services/messaggi.h"
+#include "frontiera.h"
 #include "ucredquadrimul.h"
 
 namespace suite::ui {
@@ -46,19 +47,6 @@ KelControlloBase* ControlloDi(QWidget* w) {
 }
 
 }  // namespace
-
-// The boundary of an event handler: an error is shown, never thrown into Qt.
-template <typename F>
-static bool Frontiera(const std::string& titolo, F&& f) {
-    try {
-        return f();
-    } catch (const Errore& e) {
-        MostraMessaggio(e.Testo(), Pulsanti::OK, Icona::Critico, titolo);
-    } catch (const std::exception& e) {
-        MostraMessaggio(Errore(0, e.what()).Testo(), Pulsanti::OK, Icona::Critico, titolo);
-    }
-    return false;
-}
 
 HostQuadro::HostQuadro(QMdiArea* area, ::Dichiarazione* d, std::string chiave, const OpzioniHost& o)
     : QMdiSubWindow(nullptr),

@@ -218,7 +218,12 @@ void KelControlloBase::setKelMacro(const std::string& m) {
 
 void KelControlloBase::setKelAzioni(const QString& a) {
     azioni_ = a;
-    pad_ = CreaKelPad(a);
+    if (const int stato = StatoDaEtichettaRiporto(a); stato >= 0)
+        statoRiporto_ = stato;
+    else
+        padProprio_ = CreaKelPad(a);
+    pad_ = PadConRiporto(padProprio_, statoRiporto_);
+    MostraStatoRiporto();
 }
 
 bool KelControlloBase::CanGetFocus() const { return isEnabled() && isVisible(); }
@@ -428,6 +433,26 @@ bool KelInput::EseguiConferma() {
 }
 
 void KelInput::Conferma() { EseguiConferma(); }
+
+void KelInput::MostraStatoRiporto() {
+    const bool collegato = statoRiporto_ == 1 || statoRiporto_ == 2;
+    if (!collegato && !marcaRiporto_) return;
+    if (!marcaRiporto_) {
+        marcaRiporto_ = new QLabel(QStringLiteral("C"), this);
+        marcaRiporto_->setObjectName(QStringLiteral("MarcaRiporto"));
+        marcaRiporto_->setAlignment(Qt::AlignCenter);
+        marcaRiporto_->setFixedWidth(14);
+        if (auto* l = qobject_cast<QHBoxLayout*>(layout())) l->addWidget(marcaRiporto_);
+    }
+    marcaRiporto_->setVisible(collegato);
+    // Green: an amount came from the accounting; amber: the field is fed but no amount came.
+    marcaRiporto_->setStyleSheet(statoRiporto_ == 1 ? QStringLiteral("QLabel { color: white; background: #2e8b57; }")
+                                                    : QStringLiteral("QLabel { color: black; background: #f0c040; }"));
+    const QString tasto = QString::fromUtf8(TastoRiportoContabile);
+    marcaRiporto_->setToolTip(statoRiporto_ == 1
+                                  ? QStringLiteral("Importo riportato dalla contabilità (%1: dettaglio)").arg(tasto)
+                                  : QStringLiteral("Campo collegato alla contabilità senza importo riportato (%1: dettaglio)").arg(tasto));
+}
 
 bool KelInput::eventFilter(QObject* o, QEvent* e) {
     if (o == edit_ && e->type() == QEvent::KeyPress) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
@@ -97,10 +98,14 @@ public:
     void setKelHelp(const QString& h) { help_ = h; }
     int HelpContextID() const { return helpContext_; }
     void setHelpContextID(int h) { helpContext_ = h; }
-    // The action list; Actions() is its pad (nullptr when the list has no "|").
+    // The action list; Actions() is its pad (nullptr when the list has no "|"). The accounting
+    // link tag "*RiportoContabilità*n" (kelpad.h) sets the link state instead: the entries already
+    // there stay, a linked field adds the accounting action to them and shows its state.
     QString KelAzioni() const { return azioni_; }
     virtual void setKelAzioni(const QString& a);
     std::shared_ptr<KelLinkPad> Actions() const { return pad_; }
+    // The accounting link state of the last tag (0 none, 1 fed with an amount, 2 fed without).
+    int StatoRiportoContabile() const { return statoRiporto_; }
 
     bool Enabled() const { return isEnabled(); }
     void setEnabled(bool e) { QWidget::setEnabled(e); }
@@ -150,6 +155,8 @@ protected:
     // Called when the editor loses the focus; commits.
     virtual void Conferma() {}
     void ChiediInfo();
+    // Shows the accounting link state (an input marks its box); nothing by default.
+    virtual void MostraStatoRiporto() {}
 
     std::weak_ptr<Record> rec_;
     bool attaccato_ = false;
@@ -160,6 +167,8 @@ protected:
     int helpContext_ = 0;
     QString azioni_;
     std::shared_ptr<KelLinkPad> pad_;
+    std::shared_ptr<KelLinkPad> padProprio_;  // the entries of the last list that was not a tag
+    int statoRiporto_ = 0;
     QString tipInfo_;
     bool inConferma_ = false;
 };
@@ -183,10 +192,13 @@ public:
     void setKelTroncMigliaia(bool t) { troncMigliaia_ = t; }
 
     QLineEdit* Editor() const { return edit_; }
+    // The mark of the accounting link beside the box (shown in states 1 and 2).
+    QLabel* MarcaRiporto() const { return marcaRiporto_; }
 
 protected:
     void MostraValore() override;
     void Conferma() override;
+    void MostraStatoRiporto() override;
     // Validates and converts a typed text for the field (KelCF adds the tax-code rule).
     virtual std::optional<std::string> Converti(const ::Field& f, const QString& digitato, QString& errore) const;
     // Adapts the editor to the field's type (alignment, length, allowed characters).
@@ -195,6 +207,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     QLineEdit* edit_;
+    QLabel* marcaRiporto_ = nullptr;
     int tipo_ = 0;
     bool troncMigliaia_ = true;
     bool soloLettura_ = false;

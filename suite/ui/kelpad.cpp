@@ -24,6 +24,23 @@ const VoceKelPad* KelLinkPad::PerTasto(const QKeySequence& premuto) const {
     return nullptr;
 }
 
+int StatoDaEtichettaRiporto(const QString& testo) {
+    const QString tag = QLatin1Char('*') + QString::fromUtf8(AzioneRiportoContabile) + QLatin1Char('*');
+    if (!testo.startsWith(tag) || testo.size() != tag.size() + 1) return -1;
+    const QChar c = testo.back();
+    return c >= QLatin1Char('0') && c <= QLatin1Char('2') ? c.digitValue() : -1;
+}
+
+std::shared_ptr<KelLinkPad> PadConRiporto(const std::shared_ptr<KelLinkPad>& proprio, int stato) {
+    if (stato != 1 && stato != 2) return proprio;
+    auto pad = std::make_shared<KelLinkPad>();
+    if (proprio)
+        for (const auto& v : proprio->Voci()) pad->Add(v.azione, v.caption, v.tasto, v.flag, v.visibile);
+    pad->Add(QString::fromUtf8(AzioneRiportoContabile), QString::fromUtf8(CaptionRiportoContabile),
+             QString::fromUtf8(TastoRiportoContabile), true);
+    return pad;
+}
+
 QKeySequence SequenzaDaEtichetta(const QString& etichetta) {
     QString t = etichetta;
     t.remove(' ');

@@ -46,4 +46,18 @@ std::shared_ptr<KelLinkPad> CreaKelPad(const QString& testo, QString* errore = n
 // label is no key.
 QKeySequence SequenzaDaEtichetta(const QString& etichetta);
 
+// The accounting link of a field. The panels write its state into an input's action list as the
+// tag "*RiportoContabilità*n", and into a grid cell's property "RiportoContabilità" as "n":
+// 0 the field is not fed by the accounting carry-over, 1 it is fed with an amount, 2 it is fed
+// with no amount (or no stored processing exists). A field in state 1 or 2 offers the action
+// "RiportoContabilità" (the processing detail of the accounting) on the key TastoRiportoContabile.
+inline constexpr const char* AzioneRiportoContabile = "RiportoContabilità";  // UTF-8
+inline constexpr const char* TastoRiportoContabile = "F8";
+inline constexpr const char* CaptionRiportoContabile = "Dettaglio contabilità";
+// The state a tag gives ("*RiportoContabilità*1": 1); -1 for any other text.
+int StatoDaEtichettaRiporto(const QString& testo);
+// The pad a field offers: the entries of `proprio` (may be none) and, for a linked state (1 or 2),
+// the accounting action after them. nullptr when there is nothing to offer.
+std::shared_ptr<KelLinkPad> PadConRiporto(const std::shared_ptr<KelLinkPad>& proprio, int stato);
+
 }  // namespace suite::ui

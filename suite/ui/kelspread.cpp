@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "base/cp1252.h"
 
@@ -18,6 +20,8 @@ constexpr int RuoloCella = Qt::UserRole + 1;
 // A combo cell's item: its entries (shown text, code, ...) and the code of the field.
 constexpr int RuoloLista = Qt::UserRole + 2;
 constexpr int RuoloCodice = Qt::UserRole + 3;
+// Set on an item tinted for its accounting link, so that the tint goes with the link.
+constexpr int RuoloTintaRiporto = Qt::UserRole + 4;
 
 // The entries of a value list "shown;code|shown;code|" as (shown, code) pairs.
 std::vector<std::pair<QString, QString>> VociLista(const QString& lista) {
@@ -122,8 +126,17 @@ void KelCellaGriglia::setKelControlProperty(const QString& nome, const QVariant&
             break;
         }
     prop_.insert(nome, v);
-    if (nome.compare(QLatin1String("KelAzioni"), Qt::CaseInsensitive) == 0) pad_ = CreaKelPad(v.toString());
+    // The cell's actions: its own list, and the accounting action while the cell is linked.
+    const bool azioni = nome.compare(QLatin1String("KelAzioni"), Qt::CaseInsensitive) == 0;
+    if (azioni || nome.compare(QString::fromUtf8(AzioneRiportoContabile), Qt::CaseInsensitive) == 0)
+        pad_ = PadConRiporto(CreaKelPad(KelControlProperty(QStringLiteral("KelAzioni")).toString()), StatoRiporto());
     if (spread_) spread_->MostraCella(*this);
+}
+
+int KelCellaGriglia::StatoRiporto() const {
+    bool ok = false;
+    const int stato = KelControlProperty(QString::fromUtf8(AzioneRiportoContabile)).toString().toInt(&ok);
+    return ok ? stato : 0;
 }
 
 void KelCellaGriglia::setKelControlName(const QString& tipo) {
@@ -178,6 +191,7 @@ KelSpread::KelSpread(QWidget* parent) : KelControlloBase(parent), table_(new QTa
     table_->horizontalHeader()->setStretchLastSection(true);
     setFocusPolicy(Qt::StrongFocus);
     Osserva(table_);
+    table_->viewport()->installEventFilter(this);
     connect(table_, &QTableWidget::itemChanged, this, &KelSpread::Cambiata);
     connect(table_, &QTableWidget::cellClicked, this, &KelSpread::Premuta);
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
@@ -376,6 +390,24 @@ void KelSpread::MostraCella(const KelCellaGriglia& c) {
         if (!vista && c.enabled_) flags |= Qt::ItemIsEditable;
         if (vista) it->setBackground(palette().window());
     }
+    // A cell fed by the accounting carry-over shows it, as an input shows its mark.
+    const int riporto = c.StatoRiporto();
+    if (riporto == 1 || riporto == 2) {
+        it->setData(RuoloTintaRiporto, true);
+        it->setBackground(riporto == 1 ? QColor(0xd8, 0xf0, 0xe0) : QColor(0xfb, 0xec, 0xc0));
+        it->setToolTip(riporto == 1 ? QStringLiteral("Importo riportato dalla contabilità (%1: dettaglio)")
+                                          .arg(QString::fromUtf8(TastoRiportoContabile))
+                                    : QStringLiteral("Campo collegato alla contabilità senza importo riportato (%1: dettaglio)")
+                                          .arg(QString::fromUtf8(TastoRiportoContabile)));
+    } else {
+        it->setToolTip(QString());
+        if (it->data(RuoloTintaRiporto).toBool()) {
+            it->setData(RuoloTintaRiporto, QVariant());
+            const bool sfondoProprio = c.tipo_ == QLatin1String("Button") || c.tipo_ == QLatin1String("Label") ||
+                                       c.tipo_ == QLatin1String("KelDisplay");
+            if (!sfondoProprio) it->setData(Qt::BackgroundRole, QVariant());
+        }
+    }
     it->setFlags(flags);
     mostrando_ = false;
 }
@@ -455,7 +487,26 @@ bool KelSpread::setKelValue(const QString& v) {
     return e == EsitoScrittura::Scritto || e == EsitoScrittura::Invariato;
 }
 
+QString KelSpread::ToolTipCella(int row, int col) {
+    KelCellaGriglia* c = FieldFromCoords(row, col);
+    if (!c) return {};
+    QString testo;
+    emit CellInfoToolTip(index_, QString::fromStdString(c->macro_), testo);
+    if (!testo.isEmpty()) return testo;
+    QTableWidgetItem* it = table_->item(row - 1, col - 1);
+    return it ? it->toolTip() : QString();
+}
+
 bool KelSpread::eventFilter(QObject* o, QEvent* e) {
+    if (o == table_->viewport() && e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        const QModelIndex i = table_->indexAt(h->pos());
+        const QString testo = i.isValid() ? ToolTipCella(i.row() + 1, i.column() + 1) : QString();
+        if (testo.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(h->globalPos(), QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                table_->viewport());
+        return true;
+    }
     if (o == table_ && e->type() == QEvent::FocusIn) {
         const bool r = KelControlloBase::eventFilter(o, e);
         CellaAttiva();

@@ -27,6 +27,8 @@
 // takes no typing. With neither it is a typed cell.
 // A cell's other properties ("KelCase", "KelHelp", "KelAzioni", "RiportoContabilità", ...) are
 // kept by name for the panels; its action keys (from "KelAzioni") raise CellAzione(macro, name).
+// A cell whose "RiportoContabilità" is "1" or "2" (kelpad.h) is tinted and offers the accounting
+// action on its key as well.
 // Committing a cell writes the field as KelInput does and raises CellChange(Index, macro,
 // Cancel); a cancel or a refused value gives the field its old value back. Enter and Tab move to
 // the next cell. A defined cell that gets the focus (the grid getting the focus, or the current
@@ -47,6 +49,8 @@ public:
     int Row() const { return riga_; }
     int Col() const { return colonna_; }
     std::shared_ptr<KelLinkPad> Actions() const { return pad_; }
+    // The accounting link state of the cell's property "RiportoContabilità" (0 when not set).
+    int StatoRiporto() const;
     // Changing the kind or the field keeps the cell's other properties; a new field is bound to
     // the grid's record at once.
     void setKelControlName(const QString& tipo);
@@ -121,10 +125,17 @@ public:
 
     QTableWidget* Tabella() const { return table_; }
 
+    // The tip of cell (row, col), 1-based: what the CellInfoToolTip handlers give for its field,
+    // else the cell's own tip (an accounting link's); empty when neither has one. The grid shows
+    // it when the pointer rests on the cell.
+    QString ToolTipCella(int row, int col);
+
 signals:
     void CellChange(int Index, const QString& Macro, bool& Cancel);
     void CellAzione(int Index, const QString& Macro, const QString& Azione);
     void CellGotFocus(int Index, const QString& Macro);
+    // A cell asks for its tip: the handler fills Text (empty: no tip of the panel's).
+    void CellInfoToolTip(int Index, const QString& Macro, QString& Text);
 
 protected:
     void MostraValore() override { KelRefresh(); }

@@ -1,10 +1,17 @@
 #include "scroller.h"
 
+#include <QDialog>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "help.h"
 
 namespace suite::ui {
 
@@ -69,10 +76,35 @@ void InfoPanel::SetLinkPad(std::shared_ptr<KelLinkPad> pad) {
     }
 }
 
+namespace {
+
+// The text of topic `contesto` of the help file `file` (HelpHtml's pages): the page as plain text;
+// empty when the file or the page is missing, cannot be read or holds no text.
+QString TestoArgomento(double contesto, const QString& file) {
+    HelpHtml guida;
+    guida.FileHelp(file.toStdString());
+    const std::filesystem::path pagina = guida.Pagina(static_cast<int>(contesto));
+    if (pagina.empty()) return {};
+    QFile f(QString::fromStdString(pagina.string()));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QTextDocument documento;
+    documento.setHtml(QString::fromUtf8(f.readAll()));
+    return documento.toPlainText().trimmed();
+}
+
+}  // namespace
+
 void InfoPanel::ShowHelp(double contesto, const QString& testo) {
     contesto_ = contesto;
     testoHelp_ = testo;
-    help_->setText(testo);
+    // The help area shows the topic's text, never the help file's name: a control without help
+    // shows nothing, a field without a topic or a topic the help data lacks says so.
+    QString mostrato;
+    if (contesto >= 0) {
+        if (contesto > 0) mostrato = TestoArgomento(contesto, testo);
+        if (mostrato.isEmpty()) mostrato = QString::fromUtf8(GuidaNonDisponibile);
+    }
+    help_->setText(mostrato);
     help_->setToolTip(contesto > 0 ? QStringLiteral("Argomento della guida n. %1").arg(static_cast<long long>(contesto))
                                    : QString());
 }

@@ -28,10 +28,16 @@ public:
     // Shows the pad's entries as buttons (key label and caption); nullptr clears the pad.
     void SetLinkPad(std::shared_ptr<KelLinkPad> pad);
     std::shared_ptr<KelLinkPad> LinkPad() const { return pad_; }
-    // The help of a control: its context (-1: a control without help) and the help text.
+    // The help of a control: its context (-1: a control without help) and the help text, the
+    // panel's help file. The help area shows the text of that topic of the file (help.h's pages);
+    // nothing for a control without help, GuidaNonDisponibile for a context of 0 (no topic) and
+    // when the file or the topic is missing or holds no text.
     void ShowHelp(double contesto, const QString& testo);
+    static constexpr const char* GuidaNonDisponibile = "Guida non disponibile per questo quadro";
     double HelpContext() const { return contesto_; }
     QString HelpText() const { return testoHelp_; }
+    // What the help area shows.
+    QString TestoMostrato() const { return help_->text(); }
     // The information text of an input (empty hides it).
     void MostraInfo(const QString& testo);
     QString InfoText() const { return info_->text(); }

@@ -215,11 +215,35 @@ void ucRedQuadriMul::LeggiElementi() {
     RegistroQuadro* reg = q ? q->Reg(0) : nullptr;
     if (!reg) return;
     if (!reg->Apri(1, 0, 0, 0)) return;
+    auto dellOspite = [this](const std::string& b) {
+        for (const auto& [offset, pezzo] : chiaveElementi_)
+            if (offset < 0 || b.size() < static_cast<std::size_t>(offset) + pezzo.size() ||
+                b.compare(static_cast<std::size_t>(offset), pezzo.size(), pezzo) != 0)
+                return false;
+        return true;
+    };
     while (!reg->Fine() && reg->Record()) {
-        elementi_.push_back(reg->Record()->buffer());
+        const std::string b = reg->Record()->buffer();
+        if (dellOspite(b)) elementi_.push_back(b);
         if (reg->Successivo() != 0) break;
     }
     reg->Chiudi();
+}
+
+bool ucRedQuadriMul::SeguiElementoOspite() {
+    if (!sotto_) return false;
+    if (!PuoLasciare()) return false;
+    LeggiElementi();
+    if (!elementi_.empty()) return Carica(0);
+    // A new element of the section, as Attach prepares one, without the question Nuovo asks.
+    if (noModifica_) return false;
+    sotto_->SincronizzaAmbiente();
+    sotto_->buffer(BufferNuovo());
+    const bool ok = sotto_->Execute("NEW", 0);
+    nuovo_ = true;
+    corrente_ = -1;
+    AggiornaBarra();
+    return ok;
 }
 
 std::string ucRedQuadriMul::ChiaveDi(const std::string& record) const {
@@ -258,6 +282,7 @@ std::string ucRedQuadriMul::BufferNuovo() const {
     metti(0, "A");
     metti(1, cf);
     for (const auto& f : q->Definizione().filtro) metti(f.offset, f.testo);
+    for (const auto& [offset, pezzo] : chiaveElementi_) metti(offset, pezzo);
     return b;
 }
 

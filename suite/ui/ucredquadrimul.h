@@ -121,6 +121,16 @@ public:
     bool NoModifica() const { return noModifica_; }
     void NoModifica(bool& b) { noModifica_ = b; }
     void RecordPadre(std::shared_ptr<Record> r) { recordPadre_ = std::move(r); }
+    // The bytes that the section's elements share with the element the hosting panel shows (taken
+    // from its key record): offset in the element and bytes, as a quadro's fixed bytes. The list
+    // then holds only the elements that carry them, and a new element is given them. Empty (the
+    // default): every element of the section.
+    void ChiaveElementi(std::vector<std::pair<int, std::string>> pezzi) { chiaveElementi_ = std::move(pezzi); }
+    const std::vector<std::pair<int, std::string>>& ChiaveElementi() const { return chiaveElementi_; }
+    // The hosting panel shows another element: the element shown here is left as a move leaves
+    // it (the save question on changes; False: it stays), then the list is read again and its
+    // first element shown, or a new one prepared.
+    bool SeguiElementoOspite();
 
     // ---- attach and detach ----
     void Attach();
@@ -213,6 +223,7 @@ private:
     ::suite::ui::ucScroller* scroller_ = nullptr;
     bool noModifica_ = false;
     std::shared_ptr<Record> recordPadre_;
+    std::vector<std::pair<int, std::string>> chiaveElementi_;
 
     std::string progid_;
     std::shared_ptr<SottoPannello> sotto_;

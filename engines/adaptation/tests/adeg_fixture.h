@@ -67,6 +67,24 @@ inline std::string RecordQuadro(const char* cf, char sezione, int numero, int lu
     return r;
 }
 
+// The shared zone records: kind, tax code, number at 17, kind at 19; key 2 by the tax code.
+inline DefinizioneArchivio DefinizioneZone() {
+    DefinizioneArchivio d{256, {}};
+    d.indici.push_back({{{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 2, 1}}, false});
+    d.indici.push_back({{{19, 2, 1}}, true});
+    d.indici.push_back({{{1, 16, 0}}, true});
+    return d;
+}
+
+inline std::string Zona(const char* cf, int numero, int kind) {
+    std::string r(256, ' ');
+    r[0] = 'Z';
+    std::memcpy(r.data() + 1, cf, 16);
+    stint(numero, r.data() + 17);
+    stint(kind, r.data() + 19);
+    return r;
+}
+
 inline void Importo(std::string& r, int off, const char* valore) {
     ASSERT_EQ(cfstore(valore, r.data(), off, 7, 5, 13, 2), 0) << valore;
 }

@@ -99,6 +99,42 @@ TEST_F(Frontespizio, SenzaUnDichiaranteUnRecordEsistenteEUnaScritturaFallita) {
     EXPECT_EQ(Testo(Leggi("/usr/diz4/anag4", Quadro('A', kProva, ' ', 0)), 59, 25), "NUOVO");
 }
 
+// The step opens the municipality table on its key 3 (the name): a table the laid root holds has
+// it; a table made with its primary key only, or no table, leaves the step without a record.
+TEST_F(Frontespizio, LaTabellaDeiComuniSiApreSullaChiaveTre) {
+    struct Caso {
+        const char* nome;
+        int indici;  // 0: no table
+        bool scritto;
+    };
+    const Caso casi[] = {{"la tabella della radice", -1, true},
+                         {"solo la chiave primaria", 1, false},
+                         {"nessuna tabella", 0, false}};
+    const fs::path tabella = radice_ / "base" / "comuni.db";
+    UnDichiarante(kProva);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.indici >= 0) {
+            ASSERT_EQ(isam::RilasciaFile(tabella), 0);
+            fs::remove(tabella);
+            if (c.indici > 0) {
+                DefinizioneArchivio d{2048, {{{{0, 4, 0}}, false}}};
+                ASSERT_EQ(ais_build("/usr/base/comuni", d), 0);
+            }
+        }
+        // The current record of an earlier case goes, so that each case writes afresh.
+        const std::string chiave = Quadro('A', kProva, ' ', 0);
+        if (const int h = isamoo("/usr/diz4/anag4", "u", "m"); h >= 1) {
+            isamdr(h, chiave.data());
+            isamcl(h);
+        }
+        messaggi_->Pulisci();
+        EXPECT_EQ(Passo(0), 0);
+        EXPECT_EQ(!Leggi("/usr/diz4/anag4", chiave).empty(), c.scritto);
+        EXPECT_FALSE(Mostrato("Scrittura Quadro FD - Record.A"));
+    }
+}
+
 TEST_F(Frontespizio, IlFrontespizioDellaSimulazioneDopoIl2023TieneDicembre2023) {
     struct Caso {
         suite::DataOra oggi;

@@ -164,14 +164,15 @@ TEST_F(IvaReport, UnaColonnaIsaVuoleAlmeno207) {
     std::string colonne = "Cod. Codice Fiscale   Denominazione           RN  LM  LC  RM18 RM32 RQ49 RW6 RW7";
     colonne.resize(std::max<size_t>(colonne.size(), 80), ' ');
     EXPECT_EQ(righe[6], colonne);
-    auto riga = [](int codice, const char* cf, const char* nome, char rn, char lm) {
+    auto riga = [](int codice, const char* cf, const char* nome, char rn, char lm, char lc) {
         char t[128];
-        std::snprintf(t, sizeof t, "%04d %s %-23s [%c] [%c] [ ] [ ]  [ ]  [ ]  [ ] [ ]", codice, cf, nome, rn, lm);
+        std::snprintf(t, sizeof t, "%04d %s %-23s [%c] [%c] [%c] [ ]  [ ]  [ ]  [ ] [ ]", codice, cf, nome, rn, lm, lc);
         return std::string(t);
     };
-    // In the order of the selection: by declarant code.
-    EXPECT_EQ(righe[7], riga(3, kVerdi, "VERDI GIUSEPPE", 'X', ' '));
-    EXPECT_EQ(righe[8], riga(7, kRossi, "ROSSI MARIO", ' ', 'X'));
+    // In the order of the selection: by declarant code. Verdi's demo quadro LC carries a second
+    // advance of the flat-rate rent tax above the threshold, so its column is ticked as well.
+    EXPECT_EQ(righe[7], riga(3, kVerdi, "VERDI GIUSEPPE", 'X', ' ', 'X'));
+    EXPECT_EQ(righe[8], riga(7, kRossi, "ROSSI MARIO", ' ', 'X', ' '));
     EXPECT_TRUE(visualizzatore_->visti.empty());  // a given path is not shown
 }
 

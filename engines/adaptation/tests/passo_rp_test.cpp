@@ -5,6 +5,7 @@
 
 #include "adeg_fixture.h"
 #include "engines/adaptation/passo_rp.h"
+#include "engines/expenses/kelrd4oneri.h"
 
 namespace prova {
 namespace {
@@ -347,6 +348,53 @@ TEST_F(PassoRP, SenzaQuadroCorrenteNienteDaFare) {
     isam::Elimina("/usr/diz4/qp");
     EXPECT_EQ(Passo(), 0);
     for (const auto& t : messaggi_->Testi()) ADD_FAILURE() << t;
+}
+
+// While a simulation is created the step's current archives are the simulation's: the return's
+// own quadro stays as it was. Inside the simulation the expenses engine's count, which opens the
+// quadro's archive by its current name, counts the simulation's records.
+TEST_F(PassoRP, InSimulazioneIlQuadroEIConteggiSonoQuelliDellaSimulazione) {
+    Precedente(Veicoli(kRossi, '2', "20000"));
+    Metti("/usr/diz4/qp", RP(kRossi, 'N', 1));
+    const auto propri = Records("/usr/diz4/qp");
+    ASSERT_EQ(WfnCreaStrutturaSimulazione("740", 1), 0);
+    WfnSetLivelloSimulazione(1);
+    for (int n : {0, 1}) {
+        Pds p;
+        ASSERT_TRUE(p.Load("rd4quarp")) << p.UltimoErrore();
+        ASSERT_GE(p.ApriArchivio(n), 0) << n;
+    }
+    suite::AmbienteImposta("ADEDICH", kRossi);
+    EXPECT_EQ(Passo(), 0);
+    EXPECT_EQ(Records("/usr/diz4/qp|S_0"), propri);
+    std::vector<std::string> principali;
+    for (const auto& r : RecordsDi("/usr/diz4/qp|S_1", kRossi))
+        if (r[21] == 'M') principali.push_back(r);
+    ASSERT_EQ(principali.size(), 1u);
+    EXPECT_EQ(principali[0][58], '3');
+
+    for (int numero : {1, 2}) Metti("/usr/diz4/qp|S_1", RP(kRossi, 'N', numero));
+    std::string chiave = Principale(kRossi);
+    char lettera = 'N';
+    EXPECT_EQ(FnConta_ProspW32(chiave.data(), &lettera, 0), 2);
+    WfnSetLivelloSimulazione(0);
+    EXPECT_EQ(FnConta_ProspW32(chiave.data(), &lettera, 0), 1);
+}
+
+// Both layout sets carry the listing's form in its slot, and the listing prints through the form
+// the slot names: a form that does not open is reported by its number and nothing is listed.
+TEST_F(PassoRP, IlModuloDellaListaEQuelloDelSuoSlot) {
+    for (const char* set : {adeg::SetLayoutRL, adeg::SetLayout}) {
+        ASSERT_EQ(adeg::fnInitAmbienteAdeg(set), 0) << set;
+        EXPECT_EQ(lpPds[pds::SlotModuloStampaRP], adeg::ModuloListaRP) << set;
+    }
+    Precedente(Veicoli(kRossi, '2', "20000"));
+    lpPds[pds::SlotModuloStampaRP] = -7;
+    EXPECT_EQ(Passo(), 0);
+    EXPECT_TRUE(Mostrato("Errore in FORM -7"));
+    std::fflush(adeg::Ctx().fileMessaggi);
+    EXPECT_EQ(Leggi(lista_).find("RP4 Spese veicoli"), std::string::npos);
+    EXPECT_EQ(Correnti(kRossi, 'M').size(), 1u);  // the quadro is written all the same
 }
 
 TEST_F(PassoRP, LaListaSegueLOrdineDelleMarche) {

@@ -116,6 +116,9 @@ TEST_F(Patch, LeTabelleCopiateEVerificateSegnanoLaPatch) {
 
 TEST_F(Patch, IlReportDellaProrogaElencaChiHaVROCCInDefinitivo) {
     DaFare({"rd4uvr23"});
+    // The states follow the quadri's records: Rossi's VR record, Bianchi's CC record.
+    Metti("/usr/diz4/qrx", RecordQuadro(kRossi, 'V', 1));
+    Metti("/usr/diz4/qrx", RecordQuadro(kBianchi, '1', 1));
     Stati(kRossi, {{"740_VR", true}});
     Stati(kBianchi, {{"740_CC", true}});
     Stati(kVerdi, {{"740_VR", false}, {"740_CC", false}});
@@ -142,10 +145,11 @@ TEST_F(Patch, IlReportDellaProrogaElencaChiHaVROCCInDefinitivo) {
 
 TEST_F(Patch, IlReportUCCDisattivaIQuadriEElencaIlDichiarante) {
     DaFare({"RD4UCC23"});
-    Stati(kRossi, {{"740_CC", true}, {"740_VR", true}});
     std::string r = RecordQuadro(kRossi, '1', 1);
     Importo(r, 278, "10.00");
     Metti("/usr/diz4/qrx", r);
+    Metti("/usr/diz4/qrx", RecordQuadro(kRossi, 'V', 1));
+    Stati(kRossi, {{"740_CC", true}, {"740_VR", true}});
     EXPECT_EQ(WfnPatchIngresso_740(), 0);
     const auto righe = Righe(File740("reportUCC.txt"));
     ASSERT_FALSE(righe.empty());

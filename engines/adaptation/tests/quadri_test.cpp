@@ -7,24 +7,6 @@ namespace {
 
 using Quadri = Passi;
 
-// The shared zone records: kind, tax code, number at 17, kind at 19; key 2 by the tax code.
-DefinizioneArchivio DefinizioneZone() {
-    DefinizioneArchivio d{256, {}};
-    d.indici.push_back({{{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 2, 1}}, false});
-    d.indici.push_back({{{19, 2, 1}}, true});
-    d.indici.push_back({{{1, 16, 0}}, true});
-    return d;
-}
-
-std::string Zona(const char* cf, int numero, int kind) {
-    std::string r(256, ' ');
-    r[0] = 'Z';
-    std::memcpy(r.data() + 1, cf, 16);
-    stint(numero, r.data() + 17);
-    stint(kind, r.data() + 19);
-    return r;
-}
-
 class QuadroRS : public Quadri {
 protected:
     void SetUp() override {
@@ -85,6 +67,24 @@ TEST_F(QuadroRS, LeZoneDelTipo62NonPassanoNeNelleZoneComuni) {
     EXPECT_EQ(Valore(totali, 128), "70.00");
     const auto zone = RecordsDi("/usr/red/redzfu", kProva);
     ASSERT_EQ(zone.size(), 1u);
+    EXPECT_EQ(Intero(zone[0], 19), 5);
+}
+
+// A resume takes the declarant's zone records of the kinds it carries back from the zone archive
+// of simulation 1, which the create filled, into the return's own.
+TEST_F(Quadri, LaRipresaRiportaLeZoneDallArchivioDellaSimulazione) {
+    std::string z = Quadro('A', kProva, 'H', 1);
+    MettiIntero(z, 28, 5);
+    MettiTesto(z, 40, "ZONA");
+    Metti("/usr/diz4/qs|S_1", z);
+    Metti("/usr/red/redzfu|S_1", Zona(kProva, 1, 5), DefinizioneZone());
+    Metti("/usr/red/redzfu|S_1", Zona(kProva, 2, 9), DefinizioneZone());  // a kind no record carries
+    Metti("/usr/red22/redzfu", Zona(kProva, 3, 5), DefinizioneZone());    // last year's: not read
+    Ripresa(kProva);
+    ASSERT_EQ(Passo(19), 0);
+    const auto zone = RecordsDi("/usr/red/redzfu", kProva);
+    ASSERT_EQ(zone.size(), 1u);
+    EXPECT_EQ(Intero(zone[0], 17), 1);
     EXPECT_EQ(Intero(zone[0], 19), 5);
 }
 

@@ -216,6 +216,26 @@ TEST_F(Simulazione, LAmbienteCheNonSiCaricaDaUno) {
     EXPECT_TRUE(Mostrato("Errore in WInitRtools - 740"));
 }
 
+// The create copies the declarant's zone records from the return's own archive into the
+// simulation's, made for it: the return's archive stays as it was, other declarants stay out.
+TEST_F(Simulazione, LaCreazioneCopiaLeZoneDelDichiaranteNellaSimulazione) {
+    Metti("/usr/red/redzfu", Zona(kRossi, 1, 5), DefinizioneZone());
+    Metti("/usr/red/redzfu", Zona(kRossi, 2, 7), DefinizioneZone());
+    Metti("/usr/red/redzfu", Zona(kBianchi, 1, 5), DefinizioneZone());
+    const auto proprie = Records("/usr/red/redzfu");
+    InSimulazione();
+    ASSERT_TRUE(Records("/usr/red/redzfu|S_1").empty());
+    EXPECT_EQ(WfnCreaSimulazione_740(kRossi, nullptr), 0);
+    const auto copiate = Records("/usr/red/redzfu|S_1");
+    ASSERT_EQ(copiate.size(), 2u);
+    for (const auto& z : copiate) EXPECT_EQ(z.compare(1, 16, kRossi), 0);
+    EXPECT_EQ(Records("/usr/red/redzfu"), proprie);
+    // A second create finds the simulation's archive made and rewrites the records.
+    EXPECT_EQ(WfnCreaSimulazione_740(kRossi, nullptr), 0);
+    EXPECT_EQ(Records("/usr/red/redzfu|S_1"), copiate);
+    EXPECT_FALSE(Mostrato("REDZFU"));
+}
+
 // ---- the deletion of a declarant's data --------------------------------------------------------
 
 TEST_F(Simulazione, LaCancellazioneTogliSoloIRecordDelDichiaranteDagliArchiviDeiDichiaranti) {

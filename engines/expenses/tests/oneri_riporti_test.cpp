@@ -213,7 +213,11 @@ TEST_F(RiportiProspetti, EdiliziaSenzaRataNonRiportata) {
 }
 
 TEST_F(RiportiProspetti, LayoutMancante) {
-    lpPds = contesto_;  // rd4quarp: no layout 1
+    // A descriptor set without the furniture layout (1): the limits table's.
+    int32_t* senzaArredo = pds::CreaContesto();
+    std::string err;
+    ASSERT_TRUE(pds::CaricaNelContesto(senzaArredo, "taboneri", true, 0, err)) << err;
+    lpPds = senzaArredo;
     std::string r = Record('w', 1, 2048);
     stint(1, r.data() + 67);
     Importo(r.data(), 39, "10");
@@ -222,8 +226,24 @@ TEST_F(RiportiProspetti, LayoutMancante) {
     EXPECT_EQ(oneri740::fnRiportoArredo(hOrigine_, hDestinazione_, hRigheDestinazione_, hRigheOrigine_,
                                         principale.data(), nullptr, kCF, 'A', 'A', 'w'),
               0);
+    lpPds = contesto_;
+    RilasciaPds(senzaArredo);
     ASSERT_EQ(messaggi_->Testi().size(), 1u);
     EXPECT_EQ(messaggi_->Testi()[0], "loadrecord Prospetto Spese arredo ristrutturazione ( Oneri )");
+}
+
+// The quadro's own form set carries the prospect layouts the carries reset records by.
+TEST_F(RiportiProspetti, IlFormDelQuadroHaILayoutDeiProspetti) {
+    lpPds = contesto_;  // rd4quarp
+    std::string r = Record('w', 1, 2048);
+    stint(1, r.data() + 67);
+    Importo(r.data(), 39, "10");
+    Scrivi(hOrigine_, r);
+    std::string principale = Record('M', 1, kLung);
+    EXPECT_EQ(oneri740::fnRiportoArredo(hOrigine_, hDestinazione_, hRigheDestinazione_, hRigheOrigine_,
+                                        principale.data(), nullptr, kCF, 'A', 'A', 'w'),
+              1);
+    EXPECT_TRUE(messaggi_->Testi().empty());
 }
 
 }  // namespace

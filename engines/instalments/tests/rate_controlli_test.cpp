@@ -22,7 +22,7 @@ protected:
             r->Field("D4COFI").SetValue(cf_);
             ASSERT_EQ(r->Reposition(false), 0);
             r->Field("D4PARTIVA").SetValue(partitaIva);
-            r->Field("D4TIPODICH").SetValue(tipo);
+            r->Field("D4E4CODICECARIC").SetValue(tipo);
             r->Field("D4DATADEC").SetValue(decesso);
             ASSERT_EQ(r->Save(1), 0);
         }

@@ -4,6 +4,7 @@
 // year by 30-day months from the first instalment's due date; instalments after the first at the
 // end of each month for taxpayers without VAT, on the 16th for VAT holders, counted from the
 // month the first falls due in; weekend dates moved to Monday, 16 August to 21 August.
+#include "engines/instalments/rat02_interno.h"
 #include "engines/instalments/tests/radice_posata.h"
 #include "engines/instalments/tests/rate_fixture.h"
 
@@ -150,6 +151,74 @@ TEST_F(RatePosate, AThousandInThreeFromThe31stOfJulyWithoutVat) {
     const std::string sesta = Rata(6);
     EXPECT_EQ(Data(sesta.data(), T("QRTDATASCAD")), "20231130");
     EXPECT_EQ(Testo(sesta.data(), T("QRTPERCRATA")), "1.32");
+}
+
+// The demo declarants with debts have quadri CC and AI, so their plans open; the others have
+// neither. Verdi's second advances come from his quadri: the flat-rate tax on rents from quadro
+// LC's own record (row 0) as its form writes it, 240.00; his IRPEF from RN's section "A", which
+// the demo does not lay.
+TEST_F(RatePosate, TheDemoDeclarantsWithDebtsHaveQuadriCCAndAIAndTheirSecondAdvances) {
+    Usa(true);
+    struct Caso {
+        const char* cf;
+        bool compilati;
+    } casi[] = {{kRossi, true}, {kBianchi, true}, {"VRDGPP75M10L219I", true}, {kGalli, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cf);
+        ApriDichiarante(c.cf);
+        for (const char* q : {"740_CC", "740_AI"}) {
+            DescrittoreQuadro* d = dich_->TrovaQuadro(q);
+            ASSERT_NE(d, nullptr) << q;
+            EXPECT_EQ(d->Stato().Compilato(), c.compilati) << q;
+        }
+    }
+    ApriDichiarante("VRDGPP75M10L219I");
+    ASSERT_EQ(Carica(), 1);
+    EXPECT_EQ(Testo(riep_.data(), R("QRTIIACCCED")), "240.00");
+    EXPECT_EQ(Testo(riep_.data(), R("QRTIIACCIRPEF")), "0.00");
+    EXPECT_EQ(Testo(riep_.data(), R(Nn("QRTDEB", 2))), "2345.00");
+    EXPECT_EQ(Testo(riep_.data(), R(Nn("QRTDEB", 63))), "160.00");
+    EXPECT_EQ(Testo(riep_.data(), R("QRTTOTALI")), "3743.00");  // 2345 + 300 + 938 + 160
+}
+
+// The collaborators that the plan adds up come from the prospect of quadro RR, an archive every
+// root holds with its key: the rows of the declarant's section 1 in row order, an empty row
+// skipped, another declarant's rows left out.
+TEST_F(RatePosate, TheRrProspectOfEveryLaidRootListsTheCollaboratorsOfSectionOne) {
+    for (bool demo : {false, true}) {
+        SCOPED_TRACE(demo ? "--demo" : "senza --demo");
+        if (!radice_.empty()) TearDown();
+        Usa(demo);
+        const int qr = isamoo("/usr/diz4/qr", "u", "m");
+        const int pros = isamoo("/usr/diz4/qrpros", "u", "m");
+        ASSERT_GE(qr, 1);
+        ASSERT_GE(pros, 1) << "the root lacks the RR prospect";
+        ASSERT_EQ(isam::LunghezzaRecord(pros), 2048);
+        std::string sezione = ChiaveRate(kRossi, '1');
+        sezione.resize(static_cast<size_t>(isam::LunghezzaRecord(qr)), ' ');
+        ASSERT_EQ(isamwa(qr, sezione.data()), 0);
+        struct Riga {
+            const char* cf;
+            int numero;
+            const char* collaboratore;
+        };
+        const Riga righe[] = {{kRossi, 2, "BNCLRA80A41H501X"},
+                              {kRossi, 1, "VRDGPP70A01F205Y"},
+                              {kRossi, 3, "                "},
+                              {kBianchi, 1, "NRIFNC75A41L219Z"}};
+        for (const auto& r : righe) {
+            std::string p = ChiaveRate(r.cf, '1');
+            stint(r.numero, p.data() + 20);
+            std::memcpy(p.data() + 24, r.collaboratore, 16);
+            ASSERT_EQ(isamwa(pros, p.data()), 0) << r.numero;
+        }
+        isamcl(qr);
+        isamcl(pros);
+        std::vector<std::string> elenco;
+        std::string riepilogo = ChiaveRate(kRossi, 'A');
+        ASSERT_TRUE(rat02::PerOgniCollaboratore(riepilogo.data(), [&](const std::string& cf, char) { elenco.push_back(cf); }));
+        EXPECT_EQ(elenco, (std::vector<std::string>{"VRDGPP70A01F205Y", "BNCLRA80A41H501X"}));
+    }
 }
 
 }  // namespace

@@ -99,19 +99,6 @@ bool Quadri() {
 
 std::string g_errore;
 
-// The archives the gathering opens by name that no descriptor declares, so that the laid root
-// lacks them: laid empty, as the engine's tests lay them, so that no open error is shown.
-bool ArchiviSenzaDescrittore() {
-    const IndiceIsam quadro{{{0, 1, 0}, {1, 16, 0}, {17, 1, 0}, {18, 2, 1}}, false};
-    for (const char* nome : {"/usr/diz4/qrq", "/usr/diz4/qce", "/usr/diz4/qtr", "/usr/diz4/qdi",
-                             "/usr/diz4/qcm", "/usr/diz4/qi1", "/usr/diz4/qa1", "/usr/diz4/qlc"}) {
-        if (ais_build(nome, DefinizioneArchivio{2048, {quadro}}) != 0 && get_iserrno() != isam::ArchivioEsistente)
-            return false;
-    }
-    const IndiceIsam s1{{{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 2, 1}, {21, 2, 1}}, false};
-    return ais_build("/usr/diz4/qs1", DefinizioneArchivio{2048, {s1}}) == 0 || get_iserrno() == isam::ArchivioEsistente;
-}
-
 bool Prepara() {
     char modello[] = "/tmp/rn_bench_XXXXXX";
     if (!mkdtemp(modello)) return false;
@@ -122,10 +109,6 @@ bool Prepara() {
         return false;
     }
     suite::ImpostaRadiceDati(radice);
-    if (!ArchiviSenzaDescrittore()) {
-        g_errore = std::string("archivi dei quadri non creati: ") + isam::DescrizioneErrore(get_iserrno());
-        return false;
-    }
     g_messaggi = suite::InstallaCopioneMessaggi();
     g_set = std::make_unique<Pds>();
     if (!g_set->Load("rd4qrn01")) {

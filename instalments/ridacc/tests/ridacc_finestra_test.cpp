@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -11,12 +16,15 @@
 #include "com/registro.h"
 #include "instalments/kelrd4rat02lib.h"
 #include "instalments/ridacc/credridacc.h"
+#include "instalments/ridacc/comandi_scroller.h"
 #include "instalments/ridacc/frmredridacc.h"
+#include "instalments/testata.h"
 #include "kel32/kel32.h"
 #include "panels/common/redditi.h"
 #include "settings/utilita.h"
 #include "ret/oggetto_dichiarazione.h"
 #include "ridacc_fixture.h"
+#include "ui/help.h"
 #include "ui/kelcontrolli.h"
 #include "ui/logmessaggi.h"
 #include "ui/pannello.h"
@@ -277,6 +285,74 @@ TEST_F(Finestra, AFrameThatDeletesTheWindowLeavesThePlugInSound) {
     EXPECT_EQ(modulo_->frmGestione(), nullptr);
     EXPECT_TRUE(modulo_->Execute("Exit"));
     modulo_.reset();
+}
+
+// The keys that the window hands to its scroller: F6 and F7 move to the next and the previous
+// tax section, Page Down and Page Up scroll by a page, Ctrl+F finds a field by its caption.
+TEST_F(Finestra, TheScrollersKeysMoveThroughTheSections) {
+    frmRedRidAcc* f = Apri();
+    ASSERT_TRUE(f && f->Caricata());
+    f->resize(900, 520);
+    f->activateWindow();
+    QApplication::processEvents();
+    auto premi = [&](int tasto, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : f;
+        QKeyEvent e(QEvent::KeyPress, tasto, mod);
+        QApplication::sendEvent(w, &e);
+        QApplication::processEvents();
+    };
+    auto sezione = [&]() {
+        for (int i = 0; i < 8; ++i)
+            if (f->Sezione(i)->isAncestorOf(QApplication::focusWidget())) return i;
+        return -1;
+    };
+    Check(f, "RIDABILITA1")->Box()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(sezione(), 0);
+    premi(Qt::Key_F6);
+    EXPECT_EQ(sezione(), 1);
+    premi(Qt::Key_F6);
+    EXPECT_EQ(sezione(), 2);
+    Schermata(f, "ridacc_sezione_f6.png");
+    premi(Qt::Key_F7);
+    EXPECT_EQ(sezione(), 1);
+    // Ctrl+F: the first caption holding the text, from the first section on.
+    QTimer::singleShot(50, [] {
+        if (auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(d->windowTitle().toStdString(), ridacc::TitoloTrova);
+            d->setTextValue(QStringLiteral("abilita RIDETERMINAZIONE"));
+            d->accept();
+        }
+    });
+    premi(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(sezione(), 0);
+    EXPECT_TRUE(Check(f, "RIDABILITA1")->isAncestorOf(QApplication::focusWidget()));
+    // The page keys scroll the body and back.
+    QScrollBar* barra = f->Scroller()->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    barra->setValue(0);
+    premi(Qt::Key_PageDown);
+    EXPECT_EQ(barra->value(), std::min(barra->pageStep(), barra->maximum()));
+    premi(Qt::Key_PageUp);
+    EXPECT_EQ(barra->value(), 0);
+    EXPECT_TRUE(f->Caricata()) << "no key reached the window's other verbs";
+}
+
+// F1 shows the help topic of the active control, from the help pages the descriptor names.
+TEST_F(Finestra, F1ShowsTheHelpOfTheActiveField) {
+    frmRedRidAcc* f = Apri();
+    ASSERT_TRUE(f && f->Caricata());
+    ASSERT_NE(f->Aiuto(), nullptr) << "the descriptor names the help pages";
+    f->activateWindow();
+    Check(f, "RIDABILITA1")->Box()->setFocus();
+    QApplication::processEvents();
+    QKeyEvent su(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &su);
+    QApplication::processEvents();
+    ASSERT_NE(f->Aiuto()->Dialogo(), nullptr) << (messaggi_->Testi().empty() ? "" : messaggi_->Testi()[0]);
+    EXPECT_TRUE(f->Aiuto()->Dialogo()->isVisible());
+    EXPECT_EQ(f->Aiuto()->Dialogo()->windowTitle().toStdString(), "Abilitazione della rideterminazione");
+    EXPECT_TRUE(f->Testata()->text().contains(QString::fromLatin1(kCf)));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ protected:
                "DESCRITTORE RIDPROVA\nVERSIONE 1\nARCHIVIO 0 /usr/prova/anagrid 2048\n"
                "INDICE 0 0 ridprovav0 D4TR:0:1:0 D4CF:1:16:0\n"
                "LAYOUT 0 RIDPROVA 0 2048\nCAMPO D4TR 0 0 1 1 0\nCAMPO D4CF 0 1 16 16 0\n"
-               "CAMPO D4CODICE 2 17 4 9 0\nCAMPO D6TIPOCONS 0 21 1 1 0\nCAMPO D6TISO 0 22 1 1 0\n");
+               "CAMPO D4CODICE 2 17 4 9 0\nCAMPO D6TIPOCONS 0 21 1 1 0\nCAMPO D6TISO 0 22 1 1 0\n"
+               "CAMPO D4E4CODICECARIC 1 736 2 4 0\nCAMPO IRFDNATGIU 1 740 2 4 0\n");
         Pds::ImpostaCartellaDescrittori(cartella_);
         suite::ImpostaCartellaDizionari(cartella_);
         ridacc::m_nCodiceSoggetto = 0;
@@ -65,7 +66,10 @@ protected:
 
     // A return of model `chiave` ("740", "750", "760") open on the test declarant, whose general
     // record holds the consolidation flag and the subject type ("E" makes a 760 a 760B).
-    void ApriModello(const std::string& chiave, const std::string& tipoCons = "", const std::string& tiso = "") {
+    // The frontispiece (the dictionary's general quadro, and IR_FD) is the same record: its filing
+    // role and legal nature hold `codiceSoggetto`.
+    void ApriModello(const std::string& chiave, const std::string& tipoCons = "", const std::string& tiso = "",
+                     int codiceSoggetto = 0) {
         rec_.reset();
         pds_.reset();
         dich_.reset();
@@ -73,8 +77,14 @@ protected:
         Scrivi(cartella_ / (nome + ".dic"),
                "[DIZIONARIO]\nChiave = " + chiave +
                    "\nDescrittoreGenerale = ridprova\nLayoutGenerale = 0\nIndiceGenerale = ridprovav0\n"
-                   "CampoCodice = D4CODICE\nStudio = 0 rd4stu01 0 redd\n\n"
+                   "CampoCodice = D4CODICE\nStudio = 0 rd4stu01 0 redd\nQuadroGenerale = " + chiave + "_FD\n\n"
                    "[PROCEDURA P" + chiave + "]\nDescrizione = Prova\n\n"
+                   "[QUADRO " + chiave + "_FD]\nProcedura = P" + chiave +
+                   "\nDescrizioneBreve = FD\nDescrizione = Frontespizio\nGruppo = FD\nDescrittore = ridprova\n"
+                   "Archivio = 0\nLayout = 0\nIndice = ridprovav0\n\n"
+                   "[QUADRO IR_FD]\nProcedura = P" + chiave +
+                   "\nDescrizioneBreve = IR FD\nDescrizione = Frontespizio IRAP\nGruppo = FD\nDescrittore = ridprova\n"
+                   "Archivio = 0\nLayout = 0\nIndice = ridprovav0\n\n"
                    "[QUADRO " + chiave + "_RIDACC]\nProcedura = P" + chiave +
                    "\nDescrizioneBreve = RIDACC\nDescrizione = Rideterminazione seconda rata d'acconto\n"
                    "Gruppo = RD4ACC\nDescrittore = rd4ridacc\nArchivio = 0\nLayout = 0\nIndice = rd4qrxv0\n"
@@ -90,6 +100,8 @@ protected:
             r->Field("D4CODICE").SetValue(77);
             r->Field("D6TIPOCONS").SetValue(tipoCons);
             r->Field("D6TISO").SetValue(tiso);
+            r->Field("D4E4CODICECARIC").SetValue(codiceSoggetto);
+            r->Field("IRFDNATGIU").SetValue(codiceSoggetto);
             ASSERT_EQ(r->Save(1), 0);
         }
         dich_ = std::make_unique<Dichiarazione>();

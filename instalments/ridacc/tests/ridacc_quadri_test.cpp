@@ -49,6 +49,30 @@ protected:
     static std::vector<SegmentoChiave> ChiaveSezione() { return Chiave({{17, 1, 0}, {18, 2, 1}}); }
 };
 
+// The declarant code of the advance rules comes from the frontispiece of the return: the filing
+// role of the 740 (7: the heir files it) from the general quadro, the legal nature of the 760B from
+// IR_FD; the other models have none.
+TEST_F(Quadri, TheSubjectCodeIsReadFromTheFrontispieceOfTheModel) {
+    struct Caso {
+        const char* modello;
+        const char* tiso;
+        int codice;
+        int atteso;
+    };
+    const Caso casi[] = {{"740", "", ridacc::CodiceErede, ridacc::CodiceErede},
+                         {"740", "", 0, 0},
+                         {"760", "E", 15, 15},
+                         {"760", "", 15, 0},
+                         {"750", "", 7, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.modello) + c.tiso + " " + std::to_string(c.codice));
+        ApriModello(c.modello, "", c.tiso, c.codice);
+        ridacc::m_nCodiceSoggetto = -1;
+        ridacc::sbLeggiCodiceSoggetto(dich_.get());
+        EXPECT_EQ(ridacc::m_nCodiceSoggetto, c.atteso);
+    }
+}
+
 TEST_F(Quadri, IrpefTakesTheBaseOfSectionAAndTheSecondRecordsAmounts) {
     ApriModello("740");
     Posa("/usr/diz4/qn", ChiaveRN(),
@@ -80,7 +104,10 @@ TEST_F(Quadri, WithoutTheSecondRecordItsAmountsCountZero) {
 
 TEST_F(Quadri, CedolareSeccaTakesNinetyFivePerCentOfItsBase) {
     ApriModello("740");
-    Posa("/usr/diz4/qlc", ChiaveSezione(), Rec('A', 17, {{18, 1}}, {{64, "1000"}, {209, "300"}}));
+    // Quadro LC as its descriptor keeps it: rows numbered at 19, the quadro's own record row 0,
+    // a building's record row 1.
+    Posa("/usr/diz4/qlc", Chiave({{19, 2, 1}}), Rec(' ', -1, {{19, 0}}, {{64, "1000"}, {209, "300"}}));
+    Posa("/usr/diz4/qlc", Chiave({{19, 2, 1}}), Rec(' ', -1, {{19, 1}}, {{64, "7"}, {209, "7"}}));
     sbCaricaImportiQuadri(2, *rec_, dich_.get());
     EXPECT_DOUBLE_EQ(V("RIDIMPONIB2"), 950);
     EXPECT_DOUBLE_EQ(V("RID1RATAACC2"), 300);

@@ -81,11 +81,12 @@ TEST_F(Calcolo, CalcoloCompletoConLeDueEsecuzioni) {
         v.insert(v.end(), modo.begin(), modo.end());
         return v;
     };
-    ASSERT_EQ(processi_->Avvii().size(), 2u);
+    // The two runs of the engine, then the user's opener with the result page.
+    ASSERT_EQ(processi_->Avvii().size(), 3u);
     EXPECT_EQ(processi_->Avvii()[0].programma, java);
     EXPECT_EQ(processi_->Avvii()[0].argomenti, con({"-memorizza", T + ".rep", T + ".trc"}));
     EXPECT_EQ(processi_->Avvii()[1].argomenti, con({"-esito", T + ".rep", T + ".trc", D + ".calc", D + ".xml"}));
-    for (const auto& a : processi_->Avvii()) EXPECT_EQ(a.cartella, Motore());
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(processi_->Avvii()[static_cast<std::size_t>(i)].cartella, Motore());
 
     for (const char* e : {".trc", ".rep"}) EXPECT_TRUE(Esiste(T + e)) << e;
     for (const char* e : {".calc", ".xml"}) EXPECT_TRUE(Esiste(D + e)) << e;
@@ -99,9 +100,11 @@ TEST_F(Calcolo, CalcoloCompletoConLeDueEsecuzioni) {
     EXPECT_EQ(s->GetVersioneMotore(), "030105");
     EXPECT_EQ(dopo_, 1);
 
-    // The result page, built and handed to the opener.
+    // The result page, built and handed to the user's opener as its one argument.
     const std::string pagina = Temp() + "ISACalc/Calcolo.html";
-    ASSERT_EQ(apertura_->richieste, std::vector<std::string>{pagina});
+    EXPECT_EQ(processi_->Avvii()[2].programma, "xdg-open");
+    EXPECT_EQ(processi_->Avvii()[2].argomenti, std::vector<std::string>{pagina});
+    EXPECT_TRUE(apertura_->richieste.empty());
     const std::string html = provaisa::LeggiFile(pagina);
     EXPECT_NE(html.find("ABCDEF80A01Z404X"), std::string::npos);
     EXPECT_NE(html.find("FERRARI GIULIA"), std::string::npos);

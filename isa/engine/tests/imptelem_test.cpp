@@ -78,11 +78,37 @@ TEST_F(Acquisizione, ValoriDelFileNellaScheda) {
     cImpTelem imp;
     imp.AcquisisciStudi(provaisa::Cf, 2022, "740", FileStudi("02"), nullptr, false);
     auto s = Letta(1, 2);
-    // The first element is never taken; an element of a field that the layout does not mark
-    // importable is skipped; IFU00101 after a taken element and a result are taken.
+    // The first element is never taken; the sheet's own data (E), IFU00101 after a taken element
+    // and a result are taken.
     EXPECT_EQ(s->RecordS()->Item("G").Field("IFU00101").Testo(), "2");
-    EXPECT_EQ(s->RecordS()->Item("E").Field("A0100101").Intero(), 0);
+    EXPECT_EQ(s->RecordS()->Item("E").Field("A0100101").Intero(), 7);
     EXPECT_EQ(s->RecordS()->Item("C").Field("IIISAAFF").Testo(), "7,250000000000000");
+}
+
+// What a sheet writes into a record file comes back into a new sheet, each kind into its record:
+// the specific data (E) from every import; the accounting elements (EC) only when the caller
+// takes the other kinds too (the telematic acquisition does, the window's import from a file does
+// not). The layouts mark importable every data field they export.
+TEST_F(Acquisizione, OgniTipoDelTracciatoTornaNelSuoRecord) {
+    auto origine = Nuova("AG01U", 2);
+    ASSERT_TRUE(origine->SetFieldValue("E", "A0100101", Variante(312)));
+    ASSERT_TRUE(origine->SetFieldValue("E", "D0100101", Variante(1250)));
+    ASSERT_TRUE(origine->SetFieldValue("EC", "F0100101", Variante(98000)));
+    const std::string file = (base_ / "scheda.trc").string();
+    ASSERT_EQ(origine->EsportaTracciato(file, false), 0);
+    struct Caso {
+        bool altri;
+        long contabile;
+    };
+    for (const Caso& c : {Caso{true, 98000}, Caso{false, 0}}) {
+        SCOPED_TRACE(c.altri ? "con gli altri tipi" : "senza gli altri tipi");
+        auto s = Nuova("AG01U", 2);
+        ASSERT_TRUE(s->ImportaDaTracciato(file, c.altri, false, true));
+        EXPECT_EQ(s->GetFieldValue("E", "A0100101").Intero(), 312);
+        EXPECT_EQ(s->GetFieldValue("E", "D0100101").Intero(), 1250);
+        EXPECT_EQ(s->GetFieldValue("EC", "F0100101").Intero(), c.contabile);
+    }
+    EXPECT_TRUE(messaggi_->Testi().empty()) << messaggi_->Testi()[0];
 }
 
 // The codes of the file name files: one that could climb out of a folder is refused.

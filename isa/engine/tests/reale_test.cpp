@@ -9,16 +9,36 @@ namespace {
 namespace fs = std::filesystem;
 using provaisa::AmbienteMotore;
 
+// The program's runner for every child but the user's opener ("xdg-open"), which is only
+// recorded: a test opens nothing on the desktop.
+class EsecutoreSenzaApritore : public suite::EsecutoreProcesso {
+public:
+    explicit EsecutoreSenzaApritore(std::vector<suite::AvvioProcesso>& aperture) : aperture_(aperture) {}
+    bool Avvia(const suite::AvvioProcesso& a) override {
+        if (a.programma != "xdg-open") return (vero_ = suite::ui::NuovoEsecutoreQt())->Avvia(a);
+        aperture_.push_back(a);
+        return true;
+    }
+    suite::StatoProcesso Stato() override { return vero_ ? vero_->Stato() : suite::StatoProcesso::Terminato; }
+    int CodiceUscita() const override { return vero_ ? vero_->CodiceUscita() : 0; }
+    std::string UltimoErrore() const override { return vero_ ? vero_->UltimoErrore() : std::string(); }
+
+private:
+    std::vector<suite::AvvioProcesso>& aperture_;
+    std::unique_ptr<suite::EsecutoreProcesso> vero_;
+};
+
 class Reale : public AmbienteMotore {
 protected:
     void SetUp() override {
         AmbienteMotore::SetUp();
-        suite::InstallaEsecutoreProcessi(suite::ui::NuovoEsecutoreQt);
+        suite::InstallaEsecutoreProcessi([this] { return std::make_unique<EsecutoreSenzaApritore>(aperture_); });
         // A temporary folder with a blank in its name: every argument reaches the engine whole.
         fs::create_directories(base_ / "run time");
         fs::permissions(base_ / "run time", fs::perms::owner_all);
         suite::AmbienteImposta("XDG_RUNTIME_DIR", (base_ / "run time").string());
     }
+    std::vector<suite::AvvioProcesso> aperture_;
 };
 
 TEST_F(Reale, CalcoloConIlMotoreSostitutivo) {
@@ -35,7 +55,9 @@ TEST_F(Reale, CalcoloConIlMotoreSostitutivo) {
     EXPECT_TRUE(fs::exists(s->CartellaCalcolo() + stem + ".xml"));
     EXPECT_EQ(s->RecordS()->Item("G").Field("IIISAAFF").Testo(), "7,75");
     EXPECT_TRUE(s->SchedaCalcolata());
-    EXPECT_EQ(apertura_->richieste.size(), 1u);
+    // The result page, handed to the user's opener.
+    ASSERT_EQ(aperture_.size(), 1u);
+    EXPECT_EQ(aperture_[0].argomenti, std::vector<std::string>{(base_ / "run time" / "redditi" / "temp" / "ISACalc" / "Calcolo.html").string()});
 }
 
 TEST_F(Reale, VerificaConErrori) {

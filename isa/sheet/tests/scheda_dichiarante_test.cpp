@@ -7,11 +7,13 @@
 
 #include "com/interfacce.h"
 #include "com/registro.h"
+#include "isa/engine/imptelem.h"
 #include "isa/registrazione.h"
 #include "isa/sheet/isadichiarante.h"
 #include "isa/sheet/precompilato.h"
 #include "isa/sheet/stampante.h"
 #include "isa/sheet/tests/ambiente_isa.h"
+#include "isa/window/quadro_upre_vc.h"
 #include "kelisa23lib/layoutisa.h"
 
 namespace provaisa {
@@ -42,6 +44,7 @@ protected:
         d->CodiceFiscale(Cf);
         return d;
     }
+    int PreparaTelematico();
 };
 
 TEST_F(Dichiarante, UnaSchedaPerQuadroDalPrimoElemento) {
@@ -265,12 +268,14 @@ std::string Riga(char tipo, char segno) {
     return r;
 }
 
-TEST_F(Dichiarante, RecordTelematici) {
+// Two stored sheets of quadri RF and RG with their result lines, and the telematic archive opened
+// with one record of the declarant already in it (number 4).
+int Dichiarante::PreparaTelematico() {
     for (long quadro : {2L, 3L}) {
         auto s = Nuova("AG01U", quadro);
         s->RecordS()->Item("G").Field("STUCALCFILENAME").SetValue("esito" + std::to_string(quadro));
         s->RecordS()->Item("N").Field("STUXNOTE").SetValue("riga\r\nnota");
-        ASSERT_TRUE(s->Save());
+        EXPECT_TRUE(s->Save());
         fs::create_directories(s->CartellaCalcolo());
         std::ofstream f(s->CartellaCalcolo() + "esito" + std::to_string(quadro) + ".calc", std::ios::binary);
         const char segno = quadro == 2 ? 'a' : 'b';
@@ -279,9 +284,9 @@ TEST_F(Dichiarante, RecordTelematici) {
         f << "corta\r\n";
     }
     DefinizioneArchivio def{2048, {IndiceIsam{{{0, 16, 0}, {16, 1, 0}, {17, 4, 2}, {21, 2, 1}, {23, 4, 2}}}}};
-    ASSERT_EQ(isam::Crea(radice_ / "tele", def), 0);
+    EXPECT_EQ(isam::Crea(radice_ / "tele", def), 0);
     int h = isamoo("/usr/tele", "u", "m");
-    ASSERT_GE(h, 0);
+    if (h < 0) return h;
     {
         std::string b(2048, ' ');
         b.replace(0, 16, Cf);
@@ -289,8 +294,14 @@ TEST_F(Dichiarante, RecordTelematici) {
         stlong(1, b.data() + 17);
         stint(0, b.data() + 21);
         stlong(4, b.data() + 23);
-        ASSERT_EQ(isamwa(h, b.data()), 0);
+        EXPECT_EQ(isamwa(h, b.data()), 0);
     }
+    return h;
+}
+
+TEST_F(Dichiarante, RecordTelematici) {
+    const int h = PreparaTelematico();
+    ASSERT_GE(h, 0);
     ModStudi::m_sCodiceFiscaleCAF = "CAFCAF00A00A000A";
     auto d = Schede();
     long p = 5, q = 7, r = 5;
@@ -314,6 +325,38 @@ TEST_F(Dichiarante, RecordTelematici) {
     EXPECT_EQ(scritti.begin()->first, 5);
     EXPECT_EQ(ordine, "PaPbQaQaQaQbQbQbRaRb");
     EXPECT_EQ(scritti.rbegin()->second.substr(31 + 108, 8), "riganota");
+    ModStudi::m_sCodiceFiscaleCAF.clear();
+}
+
+// The entry of the suite's telematic-file generator writes the declarant's sheets, with the CAF of
+// the declarant's frontispiece, and counts what it wrote; the temporary file of an earlier run goes.
+TEST_F(Dichiarante, IlGeneratoreTelematicoScriveLeSchedeDelDichiarante) {
+    const int h = PreparaTelematico();
+    ASSERT_GE(h, 0);
+    ModStudi::m_sCodiceFiscaleCAF = "VECCHIOCAF000000";
+    const std::string tmp = ModStudi::fnCartellaTemp() + "telestudi.tmp";
+    std::ofstream(tmp) << "x";
+    cTelemStudi t;
+    long p = 0, q = 0, r = 0;
+    EXPECT_EQ(t.CallTelematicoStudi("4", Cf, tmp, h, 2022, 9, p, q, r, 1), 0);
+    EXPECT_TRUE(messaggi_->Mostrati().empty()) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(p, 2);
+    EXPECT_EQ(q, 6);
+    EXPECT_EQ(r, 2);
+    EXPECT_FALSE(fs::exists(tmp));
+    cQuadro_UPRE_VC frontespizio;
+    const std::string caf = frontespizio.Leggi(Cf) ? frontespizio.CodiceFiscaleCAF() : std::string(16, ' ');
+    EXPECT_NE(ModStudi::m_sCodiceFiscaleCAF, "VECCHIOCAF000000");
+    int scritti = 0;
+    std::string b(2048, ' ');
+    for (int e = isamrf(h, b.data(), 0); e == 0; e = isamrn(h, b.data(), 0)) {
+        if (ldlong(b.data() + 23) <= 4) continue;
+        ++scritti;
+        EXPECT_EQ(b.substr(31 + 73, 16), (caf + std::string(16, ' ')).substr(0, 16));
+        EXPECT_EQ(ldlong(b.data() + 27), 9);
+    }
+    isamcl(h);
+    EXPECT_EQ(scritti, 10);
     ModStudi::m_sCodiceFiscaleCAF.clear();
 }
 

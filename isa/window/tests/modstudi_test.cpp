@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "isa/sheet/tests/ambiente_isa.h"
+#include "isa/testo.h"
 #include "isa/window/modstudi.h"
 
 namespace provaisa {
@@ -83,6 +84,20 @@ TEST(ModStudiPuro, TextUtilities) {
     EXPECT_EQ(ModStudi::fnNomeMeseSimulazione(), "");
     ModStudi::m_nMeseSimulazione = 0;
     EXPECT_DOUBLE_EQ(ModStudi::fnSommaDecimale(0.1, 0.2), 0.3);
+}
+
+TEST(ModStudiPuro, MessagesOfEitherEncodingReachTheScreenInUtf8) {
+    struct Caso {
+        std::string testo, atteso;
+    };
+    const Caso casi[] = {
+        {"ISA - Dati attivit\xc3\xa0", "ISA - Dati attivit\xc3\xa0"},  // the library's own, already UTF-8
+        {"Perch\xe9 cos\xec", "Perch\xc3\xa9 cos\xc3\xac"},        // read from a CP1252 record
+        {"solo ASCII", "solo ASCII"},
+        {"troncato \xc3", "troncato \xc3\x83"},                       // a lead byte without its follower
+        {"", ""},
+    };
+    for (const auto& c : casi) EXPECT_EQ(isa::TestoPerVideo(c.testo), c.atteso) << c.testo;
 }
 
 TEST(ModStudiPuro, TheInHouseModeAndTheSimulation) {

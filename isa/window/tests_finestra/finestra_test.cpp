@@ -23,6 +23,7 @@
 #include "com/registro.h"
 #include "isa/registrazione.h"
 #include "isa/sheet/precompilato.h"
+#include "isa/visualizzatore.h"
 #include "isa/window/cstudi.h"
 #include "isa/window/frmschedaisa.h"
 #include "isa/window/frmschedaisa_finestra.h"
@@ -309,10 +310,68 @@ TEST_F(FinestraIsa, PromemoriaAllaChiusuraConModifiche) {
     ASSERT_TRUE(g.Caricata());
     ASSERT_TRUE(g.Chiudi()) << messaggi_->Testi().size();
     ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    // The sheet is the business quadro's (quadro RF): where it is confirmed, and what is lost without.
     EXPECT_EQ(messaggi_->Mostrati()[0].testo,
-              "Si ricorda di confermare il quadro d'impresa per salvare le modifiche effettuate alla Scheda ISA.");
+              "Si ricorda di confermare il quadro d'impresa per salvare le modifiche effettuate alla Scheda ISA.\r\n"
+              "Le modifiche si salvano con \"Conferma\" del quadro RF: senza la conferma i valori immessi andranno persi.");
     EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "ATTENZIONE");
+    EXPECT_EQ(messaggi_->Mostrati()[0].pulsanti, suite::Pulsanti::OK);
     EXPECT_FALSE(g.Caricata());
+}
+
+// "Stampa": the sheet's PDF goes to the user's viewer ("xdg-open" with the file's absolute path as
+// its one argument, started as a program); when the viewer cannot show it, the user learns where
+// the file is.
+TEST_F(FinestraIsa, LaStampaSiApreNelVisualizzatoreOSeNeDiceIlPercorso) {
+    struct Caso {
+        const char* nome;
+        bool avvia;
+        int uscita;
+        bool percorso;
+    };
+    const Caso casi[] = {
+        {"mostrato dal visualizzatore", true, 0, false},
+        {"nessun programma per i PDF", true, 3, true},
+        {"apritore che non parte", false, 0, true},
+    };
+    auto& f = Apri();
+    // Without the print's pictures the print fails: its error is shown and the window stays.
+    messaggi_->Pulisci();
+    f.Widget()->Pulsante("PRINT")->trigger();
+    ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
+    EXPECT_NE(messaggi_->Mostrati()[0].testo.find("Immagine non valida"), std::string::npos);
+    EXPECT_TRUE(processi_->Avvii().empty());
+    EXPECT_TRUE(f.Caricata());
+    // The pictures of the print, in the program folder as the build lays them.
+    const fs::path img = programma_ / "laser" / "st_stu" / "img22";
+    fs::create_directories(img);
+    fs::copy(fs::path(REDDITI_DATA_DIR) / "laser" / "st_stu" / "img", img, fs::copy_options::recursive);
+    for (const auto& c : casi) {
+        messaggi_->Pulisci();
+        const std::size_t prima = processi_->Avvii().size();
+        suite::CopioneProcessi::Passo p;
+        p.avvia = c.avvia;
+        p.azione = [uscita = c.uscita](const suite::AvvioProcesso&) { return uscita; };
+        processi_->Accoda(p);
+        f.Widget()->Pulsante("PRINT")->trigger();
+        ASSERT_EQ(processi_->Avvii().size(), prima + 1) << c.nome << ::testing::PrintToString(messaggi_->Testi());
+        const suite::AvvioProcesso& a = processi_->Avvii().back();
+        EXPECT_EQ(a.programma, "xdg-open") << c.nome;
+        ASSERT_EQ(a.argomenti.size(), 1u) << c.nome;
+        const fs::path pdf = a.argomenti[0];
+        EXPECT_TRUE(pdf.is_absolute()) << c.nome;
+        EXPECT_TRUE(fs::is_regular_file(pdf)) << c.nome;
+        if (!c.percorso) {
+            EXPECT_TRUE(messaggi_->Testi().empty()) << c.nome << ::testing::PrintToString(messaggi_->Testi());
+            continue;
+        }
+        ASSERT_EQ(messaggi_->Mostrati().size(), 1u) << c.nome;
+        EXPECT_EQ(messaggi_->Mostrati()[0].testo, "La stampa della scheda ISA è stata salvata nel file:\r\n" + pdf.string() +
+                                                      "\r\nNon è stato possibile aprirla con il visualizzatore PDF.")
+            << c.nome;
+        EXPECT_EQ(messaggi_->Mostrati()[0].titolo, "Stampa scheda ISA");
+    }
+    EXPECT_EQ(isa::ApertureInCorso(), 0);
 }
 
 TEST_F(FinestraIsa, CalcolaSchedaAvviaIlMotoreEApreLaPagina) {
@@ -326,10 +385,22 @@ TEST_F(FinestraIsa, CalcolaSchedaAvviaIlMotoreEApreLaPagina) {
     EXPECT_TRUE(f.Widget()->Voce("mnuCalcoloLancia")->isEnabled());
     EXPECT_FALSE(f.Widget()->Voce("mnuCalcoloVisualizza")->isEnabled());
     f.Widget()->Voce("mnuCalcoloLancia")->trigger();
-    EXPECT_EQ(processi_->Avvii().size(), 2u);
+    // The engine's two runs, then the result page through the user's opener.
+    ASSERT_EQ(processi_->Avvii().size(), 3u);
     EXPECT_TRUE(scheda_->SchedaCalcolata());
-    ASSERT_EQ(apertura_->richieste.size(), 1u);
-    EXPECT_NE(apertura_->richieste[0].find("Calcolo.html"), std::string::npos);
+    auto pagine = [this] {
+        int n = 0;
+        for (const auto& a : processi_->Avvii())
+            if (a.programma == "xdg-open" && a.argomenti.size() == 1 && a.argomenti[0].find("Calcolo.html") != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(pagine(), 1);
+    // The outcome in the message panel.
+    const auto& m = f.Widget()->KelInfoPanel1->Messaggi();
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_EQ(m.back().sezione.toStdString(), "ISA - Calcolo");
+    EXPECT_EQ(m.back().testo.toStdString(), "Calcolo eseguito: punteggio di affidabilità 8,5. Il risultato si rivede con "
+                                            "\"Visualizza Calcolo\" (Shift+F3).");
     f.Toolbar_ButtonClick("CALC");
     EXPECT_TRUE(f.Widget()->Voce("mnuCalcoloVisualizza")->isEnabled());
     EXPECT_TRUE(f.Widget()->Voce("mnuCalcoloAzzera")->isEnabled());
@@ -337,11 +408,31 @@ TEST_F(FinestraIsa, CalcolaSchedaAvviaIlMotoreEApreLaPagina) {
     // Shift+F3: the result page again.
     std::int16_t k = 114, s = 1;
     f.Form_KeyDown(k, s);
-    EXPECT_EQ(apertura_->richieste.size(), 2u);
+    EXPECT_EQ(pagine(), 2);
+    // "Visualizza Calcolo" from the menu.
+    f.Widget()->Voce("mnuCalcoloVisualizza")->trigger();
+    EXPECT_EQ(pagine(), 3);
     // "Azzera Calcolo".
     f.Widget()->Voce("mnuCalcoloAzzera")->trigger();
     EXPECT_FALSE(scheda_->SchedaCalcolata());
     EXPECT_FALSE(f.Widget()->fraCalcolo->isVisibleTo(f.Widget()->Frame1));
+}
+
+TEST_F(FinestraIsa, UnCalcoloNonRiuscitoLoDiceAncheNelPannello) {
+    RegistraMotore();
+    Controllo("esito = senza_risultati\n");
+    AccodaMotore();
+    AccodaMotore();
+    auto& f = Apri();
+    messaggi_->Pulisci();
+    f.mnuCalcoloLancia_Click();
+    EXPECT_EQ(messaggi_->Testi(),
+              std::vector<std::string>{"Il motore di calcolo non ha prodotto alcun file con i risultati dell'elaborazione."});
+    EXPECT_FALSE(scheda_->SchedaCalcolata());
+    const auto& m = f.Widget()->KelInfoPanel1->Messaggi();
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_EQ(m.back().testo.toStdString(), "Calcolo non eseguito: la scheda non risulta calcolata.");
+    for (const auto& a : processi_->Avvii()) EXPECT_NE(a.programma, "xdg-open");
 }
 
 TEST_F(FinestraIsa, SenzaCodiceIsaIlCalcoloNonParte) {

@@ -1,5 +1,9 @@
 #include "focus.h"
 
+#include <QApplication>
+#include <QToolTip>
+#include <QWidget>
+
 #include <cmath>
 
 #include "base/env.h"
@@ -34,8 +38,10 @@ void FocusGriglia(InfoPanel* info, KelSpread* g, const QString& h) {
     }
     if (!cella) return;
     try {
+        // A cell fed by the accounting offers its accounting action beside its own entries.
         if (cella->KelControlName() != QLatin1String("Button"))
-            info->SetLinkPad(fnCreaLinkPad(cella->KelControlProperty(QStringLiteral("KelAzioni")).toString()));
+            info->SetLinkPad(PadConRiporto(fnCreaLinkPad(cella->KelControlProperty(QStringLiteral("KelAzioni")).toString()),
+                                           cella->StatoRiporto()));
     } catch (...) {
         // a malformed pad text leaves the pad as it was
     }
@@ -117,6 +123,15 @@ void sbCorreggiTipoCampo(QWidget* oControllo) {
 void sbSganciaEtichette(QWidget* oContenitore) {
     if (!oContenitore) return;
     for (KelLabel* l : oContenitore->findChildren<KelLabel*>()) l->setKelControl(nullptr);
+}
+
+bool fnPopUpCondivisoAttivo() { return QToolTip::isVisible(); }
+
+void sbAzzeraPopUpCondiviso() {
+    QToolTip::hideText();
+    // The toolkit lets its pop-up fade after a delay: it goes now, before the new element shows.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) w->hide();
 }
 
 void sbMessaggioErroreManutenzione(int nTipo) {

@@ -47,6 +47,12 @@ void sbSganciaEtichette(QWidget* oContenitore);
 // In the in-house mode only: the developer's warning of kind 0 (a host tab frame without Tag).
 void sbMessaggioErroreManutenzione(int nTipo);
 
+// The suite's shared pop-up: the one floating info window that the input controls and the
+// scroller show beside a control (ShowInfoToolTip). True while it is shown.
+bool fnPopUpCondivisoAttivo();
+// Closes the shared pop-up at once (a panel that starts a new element drops the previous one's).
+void sbAzzeraPopUpCondiviso();
+
 // The help object of a panel: its owner window, its help file, the reference year, and the help
 // of a control shown at the control's HelpContextID.
 class AiutoPannello {

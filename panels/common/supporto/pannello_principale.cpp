@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStackedWidget>
 
 #include "base/errore.h"
 #include "colori.h"
 #include "disattivazione.h"
+#include "meccanica.h"
 #include "panels/common/redditi.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
@@ -189,6 +191,44 @@ ucPannelloConRecord::~ucPannelloConRecord() {
     }
 }
 
+KelControlloBase* ucPannelloConRecord::ControlloProprioConFuoco() const {
+    KelControlloBase* c = fnControlloConFuoco(const_cast<ucPannelloConRecord*>(this));
+    if (!c) return nullptr;
+    // A control of a section's sub-panel answers its own help keys.
+    for (QWidget* w = c->parentWidget(); w && w != this; w = w->parentWidget())
+        if (dynamic_cast<suite::ui::SottoPannello*>(w)) return nullptr;
+    for (KelControlloBase* k : ControlliLegati())
+        if (k == c) return c;
+    return nullptr;
+}
+
+void ucPannelloConRecord::GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) {
+    constexpr std::int16_t vbKeyM = 77;
+    if (KeyCode == vbKeyM && (Shift & vbCtrlMask) && !(Shift & vbAltMask)) {
+        if (KelControlloBase* c = ControlloProprioConFuoco()) {
+            fnMostraHelpControllo(m_oHelp ? m_oHelp->TestoHelp() : QString(), c, (Shift & vbShiftMask) != 0, 0);
+            KeyCode = 0;
+            return;
+        }
+    }
+    ucPannelloPrincipaleBase::GestioneTasti(KeyCode, Shift);
+}
+
+bool ucPannelloConRecord::eventFilter(QObject* o, QEvent* e) {
+    // Key-up F1 on a bound control: seen on its editor, which takes the key-up for itself.
+    if (e->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier) {
+            for (QWidget* w = qobject_cast<QWidget*>(o); w && w != this; w = w->parentWidget())
+                if (auto* c = dynamic_cast<KelControlloBase*>(w)) {
+                    sbAiutoF1(c, m_oHelp.get());
+                    return true;
+                }
+        }
+    }
+    return ucPannelloPrincipaleBase::eventFilter(o, e);
+}
+
 std::vector<KelControlloBase*> ucPannelloConRecord::ControlliLegati() const {
     std::vector<KelControlloBase*> v;
     QWidget* scheda = fratab(0);
@@ -235,7 +275,10 @@ bool ucPannelloConRecord::Carica() {
         if (h < 0) return false;
         m_oRecord = m_oPds->Record(m_oQuadro->LayoutPrimoRecord());
         SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
-        for (KelControlloBase* c : ControlliLegati()) c->Attach(m_oRecord);
+        for (KelControlloBase* c : ControlliLegati()) {
+            c->Attach(m_oRecord);
+            (c->focusProxy() ? c->focusProxy() : c)->installEventFilter(this);
+        }
         SincronizzaAmbiente();
         m_oRecord->fdArchivio(h);
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());

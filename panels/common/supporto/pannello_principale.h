@@ -114,6 +114,9 @@ public:
     bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
     void AggiornaDati() override;
     void SincronizzaAmbiente() override;
+    // Ctrl+M (Ctrl+Shift+M: the flag True) on one of the panel's own controls opens the help at
+    // its topic (fnMostraHelpControllo) and consumes the key; other keys as every main panel.
+    void GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) override;
 
     std::shared_ptr<Record> RecordPannello() const { return m_oRecord; }
     const std::shared_ptr<Cdisattivazione>& Disattivazione() const { return m_oDisattivazione; }
@@ -142,6 +145,10 @@ protected:
     void Rilascia() override;
     bool Salva(bool chiudi) override;
     bool Controlla() override;
+    // Key-up F1 on one of the panel's own bound controls: its HelpContextID from its KelHelp, then
+    // the help object shows its topic (nothing without a help object). A control of a section
+    // keeps F1 for its own sub-panel.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
     void LeggiRecord();
     // The bound controls: every input control of the first tab with a field name.
@@ -153,6 +160,9 @@ protected:
     std::unique_ptr<AiutoPannello> m_oHelp;
 
 private:
+    // The panel's own control that holds the focus (a bound control of its first tab).
+    suite::ui::KelControlloBase* ControlloProprioConFuoco() const;
+
     bool letturaFallita_ = false;
     std::size_t evChange_ = 0, evWill_ = 0, evField_ = 0;
 };

@@ -164,6 +164,9 @@ protected:
     bool fnSalva(bool aggiornaBuffer) override;
     bool PartecipaAbilitazione(const suite::ui::KelControlloBase& c) const override;
     std::string HelpPredefinito() const override { return "\\HRD6.chm"; }
+    void fnLeggiRecord() override;
+    bool fnNuovo() override;
+    std::string BufferAltroElemento() override;
     void sbDopoLettura() override;
     void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) override;
     // What the panel does between the open hook and the definitive default (section II: the

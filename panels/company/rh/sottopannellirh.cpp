@@ -15,6 +15,8 @@
 #include "services/servizisuite.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
 #include "ui/vistalib.h"
 
 namespace PANNELLI_NS {
@@ -183,6 +185,51 @@ bool ucSottoPannelloRH::fnSalva(bool aggiornaBuffer) {
     } catch (...) {
         return false;
     }
+}
+
+// The keyed read. A failed read only gives the element back its key from `buffer`: no number, no
+// state and no open hook over a record that could not be read.
+void ucSottoPannelloRH::fnLeggiRecord() {
+    const int s = m_oRecord->Leggi(true);
+    if (s < 0) {
+        const int e = m_oRecord->Iserrno();
+        if (e != records::ErrNonTrovato && e != records::ErrFineDati)
+            suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
+        sbNuovoRecord();
+        return;
+    }
+    if (s == 1) {
+        // No such element: numbered by the record search when it has no number yet.
+        m_oPds->Attiva();
+        ::Field& numero = m_oRecord->Field(CampoNumero());
+        if (numero.Intero() == 0) numero.SetValue(static_cast<long long>(LibNumeroNuovo(m_oRecord->buffer())));
+        statoRecord_ = 0;
+    }
+    sbDopoLettura();
+}
+
+// NEW: the shared pop-up of the element before goes first.
+bool ucSottoPannelloRH::fnNuovo() {
+    try {
+        if (!m_oRecord) return false;
+        if (fnPopUpCondivisoAttivo()) sbAzzeraPopUpCondiviso();
+        sbNuovoRecord();
+        statoRecord_ = -1;
+        m_oRecord->Field(CampoNumero()).SetValue(0);
+        m_oRecord->setChanged(false);
+        fnLeggiRecord();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// CHECKFIELDS in mode 2: the element on screen is checked with its unsaved edits, any other one
+// through the host's buffer.
+std::string ucSottoPannelloRH::BufferAltroElemento() {
+    Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
+    const bool mostrato = Padre() && log && Padre()->nElemento() == log->CurrentNumeroElemento();
+    return mostrato ? BufferCorrente() : buffer();
 }
 
 bool ucSottoPannelloRH::PartecipaAbilitazione(const KelControlloBase& c) const { return c.KelMacro() != "QUNUQUA"; }

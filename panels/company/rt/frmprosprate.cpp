@@ -1,4 +1,6 @@
+#include <QEvent>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "pannellirt.h"
@@ -6,6 +8,7 @@
 #include "panels/common/supporto/colori.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/tipi.h"
+#include "panels/credits/pannelli/dialogoru.h"
 #include "records/records.h"
 #include "ret/childapp.h"
 #include "settings/utilita.h"
@@ -64,8 +67,14 @@ frmProspRateRT::frmProspRateRT(QWidget* parent) : QDialog(parent) {
     basso->addStretch(1);
     basso->addWidget(chiudi_);
     l->addLayout(basso);
+}
 
-    // Load.
+frmProspRateRT::~frmProspRateRT() = default;
+
+// Load: the caller has set ChildApp by now (the first use of the grid loads the dialog), so the
+// window is registered with it and the bold setting goes under its name.
+void frmProspRateRT::Carica() {
+    caricato_ = true;
     RegistraFinestra(childApp_, this);
     Utilita::Istanza().SalvaImpostazione(fnApplicazioneAttiva() + "\\" + (childApp_ ? childApp_->Nome() : "") + "\\Run",
                                          "Grassetto", "1");
@@ -77,16 +86,30 @@ frmProspRateRT::frmProspRateRT(QWidget* parent) : QDialog(parent) {
     griglia_->KelRefresh();
 }
 
-frmProspRateRT::~frmProspRateRT() = default;
-
 void frmProspRateRT::Record(std::shared_ptr<::Record> r) {
+    if (!caricato_) Carica();
     record_ = std::move(r);
     try {
         griglia_->Attach(record_);
     } catch (...) {
         // a binding failure leaves the cells empty
     }
-    RegistraFinestra(childApp_, this);
+}
+
+// Shown without a record: the showing loads the dialog.
+void frmProspRateRT::showEvent(QShowEvent* e) {
+    if (!caricato_) Carica();
+    QDialog::showEvent(e);
+}
+
+// Activate: the window handed to the context again, the application's icon.
+void frmProspRateRT::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        RegistraFinestra(childApp_, this);
+        setProperty("IconaApplicazione", fnIconaApplicazione());
+        setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    }
+    QDialog::changeEvent(e);
 }
 
 void frmProspRateRT::keyPressEvent(QKeyEvent* e) {
@@ -107,6 +130,7 @@ void frmProspRateRT::done(int r) {
     setProperty(ProprietaSfondo, QVariant());
     childApp_.reset();
     record_.reset();
+    caricato_ = false;
     QDialog::done(r);
 }
 

@@ -223,7 +223,8 @@ protected:
     // The element read by the key laid; not on file: the key laid again ("LETTURA NEWREC:" + the
     // error unless it only says there is none); found with number 0: numbered after the last.
     void fnLeggiElemento();
-    // A new element: the record laid with number 0 and read, so that the library numbers it.
+    // A new element: the shared pop-up closed, the record laid with number 0 and read, so that the
+    // library numbers it.
     void fnNuovoElemento();
     // The element written ("SCRITTURA:" + the error on a failure, answered False), then the
     // quadro's flags and the after-save deactivation.
@@ -340,13 +341,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void done(int r) override;
 
 private:
+    // The load steps: registration with ChildApp, the bold setting, palette, BKCOLOR, colours.
+    void Carica();
+
     std::shared_ptr<::ChildApp> childApp_;
     std::shared_ptr<::Record> record_;
     suite::ui::KelSpread* griglia_;
     QPushButton* chiudi_;
+    bool caricato_ = false;
 };
 
 // ---- the prospect dialogs of losses carried from earlier years ----------------------------------

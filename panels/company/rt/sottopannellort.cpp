@@ -9,6 +9,7 @@
 #include "services/servizisuite.h"
 #include "pannellirt.h"
 #include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/tipi.h"
 #include "panels/company/common/pannelli/comune760.h"
@@ -124,6 +125,8 @@ void SottoPannelloRT::fnLeggiElemento() {
 
 void SottoPannelloRT::fnNuovoElemento() {
     try {
+        // The shared pop-up of the element before goes first.
+        if (fnPopUpCondivisoAttivo()) sbAzzeraPopUpCondiviso();
         InizializzaRecord();
         statoRecord_ = -1;
         m_oRecord->Field("QT1NUMELE").SetValue(0);

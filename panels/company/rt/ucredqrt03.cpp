@@ -247,7 +247,9 @@ suite::ui::KelCheck* ucRedqrt03::KelCheck(int i) const {
     return it == check_.end() ? nullptr : it->second;
 }
 
-bool ucRedqrt03::In740() const { return applicazione_ != "760" && applicazione_ != "750"; }
+// Only the individual return's own application switches the grid lists, the columns and the F24
+// grids; the help file alone tells "760" and "750" from any other name.
+bool ucRedqrt03::In740() const { return applicazione_ == "740"; }
 
 // ---- opening -------------------------------------------------------------------------------------------
 
@@ -406,6 +408,27 @@ void ucRedqrt03::DopoCancellazioneConChiave(const std::string& bufferCancellato,
 
 // ---- enabling and the after-field step -----------------------------------------------------------------
 
+namespace {
+
+// Whether a cell of the grid can take the focus: an open input, check, combo or button cell of a
+// row and a column that are shown.
+bool QualcheCellaPrendeFuoco(KelSpread& g) {
+    for (int r = 1; r <= g.KelGrid().Rows(); ++r) {
+        if (g.KelGrid().RowHeight(r) == 0) continue;
+        for (int c = 1; c <= g.CelleRiga(r); ++c) {
+            KelCellaGriglia* k = g.FieldFromCoords(r, c);
+            if (!k || !k->Enabled() || g.KelGrid().ColHidden(c)) continue;
+            const QString t = k->KelControlName();
+            if (t == QLatin1String("KelInput") || t == QLatin1String("KelCheck") || t == QLatin1String("KelCombo") ||
+                t == QLatin1String("Button"))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void ucRedqrt03::sbAbilitaCampi() {
     if (!m_oRecord) return;
     const bool cambiato = m_oRecord->Changed();
@@ -442,22 +465,10 @@ void ucRedqrt03::sbAbilitaCampi() {
             // each row on its own
         }
     }
-    // A grid without an open cell is disabled as a whole.
-    auto apribile = [](KelSpread* g) {
-        for (int r = 1; r <= g->KelGrid().Rows(); ++r) {
-            if (g->KelGrid().RowHeight(r) == 0) continue;
-            for (int c = 1; c <= g->CelleRiga(r); ++c) {
-                KelCellaGriglia* k = g->FieldFromCoords(r, c);
-                if (!k || !k->Enabled() || g->KelGrid().ColHidden(c)) continue;
-                const QString t = k->KelControlName();
-                if (t == QLatin1String("KelInput") || t == QLatin1String("KelCheck") || t == QLatin1String("KelCombo") ||
-                    t == QLatin1String("Button"))
-                    return true;
-            }
-        }
-        return false;
-    };
-    griglia_->setEnabled(apribile(griglia_));
+    // A grid none of whose cells can take the focus is disabled as a whole: the main grid, and
+    // outside the 740 the F24 totals (display cells only, so Tab passes them by).
+    griglia_->setEnabled(QualcheCellaPrendeFuoco(*griglia_));
+    if (!In740()) f24_->setEnabled(QualcheCellaPrendeFuoco(*f24_));
     m_oRecord->setChanged(cambiato);
     griglia_->KelRefresh();
 }

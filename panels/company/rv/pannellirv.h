@@ -85,11 +85,17 @@ bool ScriviInPosizioni(std::string& b, const std::vector<std::pair<int, std::str
 
 // Quadro RV section II: one page per extraordinary operation, numbered (RO1NUMELE) by the
 // host's key record; the record is written by the computation library; the sections of the
-// operation's companies ("760_RV3", "760_RV4") follow the same element.
+// operation's companies ("760_RV3", "760_RV4") follow the same element: they are keyed on the
+// host's key record, so each operation lists its own companies (their RONUMOPER, at 18, is the
+// operation's number) and a new company takes the operation's number. Loading another element,
+// a new operation and the moves between operations carry the sections along.
 class ucrd6ro102 : public ucPannello760 {
 public:
     ucrd6ro102();
     std::string NomeClasse() const override { return "ucrd6ro102"; }
+    bool Execute(const std::string& sAzione, bool bManaged) override;
+    // Where the companies of sections V and VI keep the number of their operation (RONUMOPER).
+    static constexpr int OffsetOperazioneSezioni = 18;
 
     void AggiornaDati() override;
     void DopoCancellazione(const std::string& BufferVario) override;
@@ -122,6 +128,9 @@ protected:
 
 private:
     std::string Grezzo(const char* macro) const;
+    // The sections keyed on the operation of the host's key record; `segui`: the attached
+    // sections read their lists again when the operation changed.
+    void SezioniSullOperazione(bool segui);
     std::map<int, suite::ui::KelInput*> input_;
     std::map<int, suite::ui::KelCheck*> check_;
     std::map<int, suite::ui::KelCombo*> combo_;

@@ -225,6 +225,7 @@ ucrd6ro102::ucrd6ro102() {
     });
     RegistraMetodo("CaricaElemento", [this](Argomenti&) {
         CaricaElemento();
+        SezioniSullOperazione(true);
         return Variante();
     });
 }
@@ -244,7 +245,41 @@ bool ucrd6ro102::Carica() {
                                {"Retrodatazione e Interessi passivi", "Retrodatazione e interessi passivi"}};
     for (int i = 0; i < 3; ++i)
         ImpostaTag(fratab(i + 1), QString::fromUtf8(pagine[i][0]) + "|" + QString::fromUtf8(pagine[i][1]) + "|MAN");
+    // The sections are attached by the opening below: they start on the operation of the key record.
+    SezioniSullOperazione(false);
     return ucPannello760::Carica();
+}
+
+void ucrd6ro102::SezioniSullOperazione(bool segui) {
+    auto rk = Padre() ? Padre()->reckey() : nullptr;
+    if (!rk || !rk->Fields().Trova("QUNUQUA")) return;
+    // The companies' RONUMOPER stands where the key record holds the operation's number, in the
+    // same 2-byte integer form.
+    const std::vector<std::pair<int, std::string>> chiave{{OffsetOperazioneSezioni, rk->Field("QUNUQUA").RawValue()}};
+    bool seguite = false;
+    for (ucRedQuadriMul* m : mul_) {
+        if (!m) continue;
+        const bool cambiata = m->ChiaveElementi() != chiave;
+        m->ChiaveElementi(chiave);
+        if (segui && cambiata && m->Attaccato()) {
+            m->SeguiElementoOspite();
+            seguite = true;
+        }
+    }
+    // Loading a section's element made it the return's current quadro: the page, on show, takes
+    // its own environment back.
+    if (seguite) SincronizzaAmbiente();
+}
+
+bool ucrd6ro102::Execute(const std::string& sAzione, bool bManaged) {
+    const bool esito = ucPannello760::Execute(sAzione, bManaged);
+    // A move to another operation of the archive: the key record and the sections follow it.
+    if (esito && VerboSpostamento(Maiuscolo760(sAzione)) && m_oRecord && m_oRecord->Field("QQTRSEZ").Testo() == "2") {
+        if (auto rk = Padre() ? Padre()->reckey() : nullptr; rk && rk->Fields().Trova("QUNUQUA"))
+            rk->Field("QUNUQUA").SetValue(m_oRecord->Field("RO1NUMELE").Intero());
+        SezioniSullOperazione(true);
+    }
+    return esito;
 }
 
 void ucrd6ro102::Completa() { ucPannello760::Completa(); }
@@ -313,7 +348,10 @@ bool ucrd6ro102::fnNuovo() {
     try {
         if (!m_oRecord || !m_oPds) return false;
         const long n = cerca_lastFull(m_oRecord->buffer().c_str(), m_oPds->ApriArchivio(1), 18, 25);
-        return NuovoElemento(n);
+        if (!NuovoElemento(n)) return false;
+        // A new operation has no companies yet.
+        SezioniSullOperazione(true);
+        return true;
     } catch (...) {
         return false;
     }

@@ -108,6 +108,9 @@ frmRate::frmRate() {
     connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& cancel) {
         Dopo(static_cast<short>(Caso(griglia_->Field(macro.toStdString()))), macro.toStdString(), &cancel);
     });
+    // A cell asks for its tip: the reduced-rate note of the total credit, for the option shown.
+    connect(griglia_, &KelSpread::CellInfoToolTip, this,
+            [this](int, const QString& macro, QString& testo) { testo = SuggerimentoCella(macro.toStdString()); });
 }
 
 // The design: for the k-th year of origin (k = 1..5) its credit row 2k - 1 and its F24 row 2k.

@@ -83,12 +83,19 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The record that the deactivation now running was handed: the own record of the member that
+    // runs it (a deletion, a change by program), else the panel's element.
+    ::Record* RecordDisattivazione() const;
+
     void CostruisciForm();
     void Riga(QWidget* padre, int i, const char* numero, int topNumero, const QString& descrizione, int leftDesc,
               int topDesc, int widthDesc, const std::string& macro, int left, int top, int width, int height,
               int caso, int leftProsp, int topProsp, const QString& caption = {});
     void Colonna(QWidget* padre, int i, const QString& testo, int left, int top);
     void CollegaPulsanti();
+
+    // The record of a deletion's or a program change's own deactivation, while it runs.
+    std::shared_ptr<::Record> m_oRecordDisattivazione;
 
     // 8.101
     void sbAbilitaCampiSezioneI();

@@ -84,6 +84,19 @@ struct ImpiantoSezione1 {
     }
 };
 
+// The record handed to a deactivation, for as long as the member that runs it: the panel's
+// answer reads it, and the element on screen again once the member ends, however it ends.
+class RecordRegistrato {
+public:
+    RecordRegistrato(std::shared_ptr<Record>& posto, std::shared_ptr<Record> r) : posto_(posto) { posto_ = std::move(r); }
+    ~RecordRegistrato() { posto_.reset(); }
+    RecordRegistrato(const RecordRegistrato&) = delete;
+    RecordRegistrato& operator=(const RecordRegistrato&) = delete;
+
+private:
+    std::shared_ptr<Record>& posto_;
+};
+
 // The F24 tax code of the accounting update of a capital-goods credit; 0 for any other code.
 std::int32_t TributoBeniStrumentali(const std::string& codice) {
     if (codice == "L3") return 6935;
@@ -105,16 +118,24 @@ double TotaleRU150(const std::string& codice) {
 
 }  // namespace
 
-// A. The answer for one linked quadro.
+::Record* UC_RU_Sezione1::RecordDisattivazione() const {
+    return m_oRecordDisattivazione ? m_oRecordDisattivazione.get() : m_oRecord.get();
+}
+
+// A. The answer for one linked quadro, from the record registered with the deactivation that asks:
+// after a deletion or a change by program that is the member's own record, not the element on
+// screen (the hidden instance shows none).
 void UC_RU_Sezione1::ClassDisattivazione_ControllaDisattivazione(const std::string& sCampo, const std::string& sQuadro,
                                                                  const std::vector<std::string>& vImmagini,
                                                                  bool& bEscludi) {
     (void)sCampo;
-    if (!m_oRecord) return;
+    ::Record* r = RecordDisattivazione();
+    if (!r) return;
     const std::string prima = vImmagini.empty() ? std::string() : vImmagini[0];
+    auto testo = [r](const char* campo) { return r->Field(campo).Testo(); };
     // 1.
-    std::string codice = Testo("RU1CODCRED");
-    if (codice.empty()) codice = TestoInImmagine(*m_oRecord, prima, "RU1CODCRED");
+    std::string codice = testo("RU1CODCRED");
+    if (codice.empty()) codice = TestoInImmagine(*r, prima, "RU1CODCRED");
     // 2.
     if (sQuadro == "IR_IR") {
         if (!InElenco(codice, "94|90|B1")) bEscludi = true;
@@ -135,9 +156,9 @@ void UC_RU_Sezione1::ClassDisattivazione_ControllaDisattivazione(const std::stri
     if (codice == "3L" || codice == "2L") {
         bool invariati = true;
         for (const char* f : {"RU1RXP1", "RU1RXP2"})
-            if (m_oRecord->Field(f).RawValue() != SpanInImmagine(*m_oRecord, prima, f)) invariati = false;
+            if (r->Field(f).RawValue() != SpanInImmagine(*r, prima, f)) invariati = false;
         if (invariati) bEscludi = true;
-    } else if (codice == "L3" && Testo("RU1BENINTSEL") == "X") {
+    } else if (codice == "L3" && testo("RU1BENINTSEL") == "X") {
         bEscludi = true;
     }
 }
@@ -225,6 +246,7 @@ void UC_RU_Sezione1::DopoCancellazioneConChiave(const std::string& sImmagine, co
     sbTotaliCodiciRU150(*s.record, s.pds, s.quadro->Vista(), q6 ? q6->Vista() : std::string(), NoModifica());
     // 6.
     if (!telematico) {
+        const RecordRegistrato registrato(m_oRecordDisattivazione, s.record);
         auto dis = NuovaDisattivazione({s.record}, sChiave);
         if (dis) {
             dis->SetVario();
@@ -256,6 +278,7 @@ void UC_RU_Sezione1::DisattivazioneSezI(const std::string& pbBuffer, const std::
         std::dynamic_pointer_cast<Cdisattivazione>(suite::ProvaCreaOggetto(ProgIdDisattivazioneLibreria));
     SetClasseDisattivazione(dis, oDichiarazione, {s.record}, Quadro);
     if (!dis) return;
+    const RecordRegistrato registrato(m_oRecordDisattivazione, s.record);
     s.record->setBuffer(BufferVario);
     dis->SetVario();
     s.record->setBuffer(pbBuffer);

@@ -3,7 +3,9 @@
 // its Stop, and a declarant either fully written or untouched.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <unistd.h>
 
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
@@ -230,6 +232,16 @@ TEST_F(AmbienteLavori, OutcomeFollowsTheCallWhateverItAnsweredAndCancelTouchesNo
     EXPECT_EQ(suite::HoldsSemaforoProcesso(), 0);
 }
 
+TEST_F(AmbienteLavori, AChoiceThatTakesNoDeclarantSaysSoInsteadOfASuccess) {
+    EseguiMulti(90, 95);
+    EXPECT_EQ(kelrd4ser02w32::Registro().Chiamate("WfnSceltaTraLimiti").size(), 1u);
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Nessun dichiarante compreso nella selezione."});
+    auto* w = avanzamento_->Finestra();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Elenco()->topLevelItemCount(), 0);
+    EXPECT_EQ(w->Stato()->text().toStdString(), "Nessun dichiarante compreso nella selezione.");
+}
+
 TEST_F(AmbienteLavori, AdaptationCheckNinetyNineEndsTheRunSilently) {
     suite::StatoServizi().adeguamentoW32 = lavori::NonAdeguato;
     bool wizardMostrato = false;
@@ -345,6 +357,25 @@ TEST_F(LavoriScritture, AFailedDeclarantIsDroppedWholeAndTheWalkGoesOn) {
     EseguiMulti(1, 10);
     EXPECT_EQ(Conta("/usr/prova_a"), 9);
     EXPECT_EQ(Conta("/usr/prova_b"), 9);
+    // the walk's window, left open as the run's report, lists the failed declarant as untouched,
+    // and the closing words do not call the run a success
+    auto* w = avanzamento_->Finestra();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Conclusa());
+    ASSERT_EQ(w->Elenco()->topLevelItemCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const QTreeWidgetItem* r = w->Elenco()->topLevelItem(i);
+        EXPECT_EQ(r->text(0).toInt(), i + 1);
+        EXPECT_EQ(r->text(2).toStdString(), i + 1 == 7 ? "non elaborato: errore, dati lasciati invariati" : "elaborato");
+    }
+    EXPECT_EQ(w->Stato()->text().toStdString(), "Elaborazione conclusa con errori: dichiaranti non elaborati 1.");
+    Fotografa(*w, "lavori_avanzamento_errore.png");
+    EXPECT_EQ(messaggi_->Testi(),
+              std::vector<std::string>{"Creazione automatica RH,RU e RS non completata: dichiaranti elaborati 9 su 10."});
+    const auto& p = kelrd4ser02w32::UltimoPercorso();
+    EXPECT_EQ(p.lavoro, "rd4autoh");
+    EXPECT_EQ(p.Conta(kelrd4ser02w32::StatoDichiarante::NonRiuscito), 1);
+    EXPECT_FALSE(p.Completo());
 }
 
 TEST_F(LavoriScritture, ARunKilledAtTheTenthDeclarantLeavesNineWhole) {

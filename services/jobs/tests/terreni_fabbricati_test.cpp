@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "com/registro.h"
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
 #include "services/jobs/cgestriportcif.h"
 #include "services/jobs/cimpsocit.h"
 #include "services/jobs/crinumterrfabbr.h"
 #include "services/semaforo.h"
 #include "services/servizisuite.h"
+#include "services/wizard/kelrd4ser02lib.h"
 #include "services/wizard/tests/ambiente_wizard.h"
 
 using namespace prova_wizard;
@@ -256,6 +258,30 @@ TEST_F(TerreniFabbricati, TheJobsOnTheOpenReturnRefuseToBeDrivenByLink) {
         EXPECT_EQ(m.testo, "Impossibile richiamare la gestione in modalità bylink");
         EXPECT_EQ(m.titolo, "Attenzione!");
         EXPECT_EQ(m.icona, suite::Icona::Critico);
+    }
+}
+
+// The same two members reached as a late-bound caller reaches them: by name, on the object the
+// ProgID creates. Show refuses, with or without its optional arguments, and runs nothing of the
+// job; Execute answers False whatever the action.
+TEST_F(TerreniFabbricati, ByNameTheShowAndExecuteOfTheJobsOnTheOpenReturnRefuse) {
+    RegistraClassi_KelRd4ser02Lib();
+    for (const char* progid : {"KelRd4ser02Lib.cImpSociT", "KelRd4ser02Lib.CGestRiportCif"}) {
+        SCOPED_TRACE(progid);
+        const auto job = suite::CreaOggetto(progid);
+        ASSERT_TRUE(job);
+        messaggi_->Pulisci();
+        CallByName(job, "Show");
+        Oggetto::Argomenti a{Variante(1), Variante::Array({Variante("MULTI")})};
+        CallByName(job, "show", Oggetto::TipoChiamata::Metodo, a);
+        ASSERT_EQ(messaggi_->Mostrati().size(), 2u);
+        for (const auto& m : messaggi_->Mostrati()) {
+            EXPECT_EQ(m.testo, "Impossibile richiamare la gestione in modalità bylink");
+            EXPECT_EQ(m.titolo, "Attenzione!");
+        }
+        for (const char* azione : {"Save", "EXIT", ""})
+            EXPECT_FALSE(CallByName(job, "Execute", Oggetto::TipoChiamata::Metodo, {Variante(azione)}).Booleano());
+        EXPECT_TRUE(kelrd4ser02w32::Registro().Chiamate().empty());
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <limits.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <map>
 
 #include <algorithm>
 #include <cctype>
@@ -204,6 +208,68 @@ std::optional<fs::path> Confina(const fs::path& base, std::string_view rel, size
     return p;
 }
 
+// The root as it stands on the disk, every link on its way followed; kept while the roots stay as
+// they were set. Empty when the root does not exist (so nothing below it does either).
+fs::path RadiceReale(const fs::path& radice) {
+    static std::mutex m;
+    static std::map<std::string, fs::path>* viste = new std::map<std::string, fs::path>;
+    static unsigned long generazione = 0;
+    std::lock_guard<std::mutex> g(m);
+    if (generazione != g_generazione.load()) {
+        viste->clear();
+        generazione = g_generazione.load();
+    }
+    auto it = viste->find(radice.string());
+    if (it != viste->end()) return it->second;
+    std::error_code ec;
+    fs::path r = fs::canonical(radice, ec);
+    if (ec) return {};
+    if (viste->size() > 16) viste->clear();
+    return (*viste)[radice.string()] = r;
+}
+
+bool Sotto(const fs::path& p, const fs::path& base) {
+    auto bi = base.begin();
+    auto pi = p.begin();
+    for (; bi != base.end(); ++bi, ++pi)
+        if (pi == p.end() || *pi != *bi) return false;
+    return true;
+}
+
+// Whether `p`, a path that names a place under `radice`, still lies inside the root once every
+// symbolic link on its way is followed (a link at its end too). Each part below the root that is
+// a link must lead inside the root; a link that leads nowhere is refused as well, since a file
+// made through it would land wherever it points.
+bool LegamiDentro(const fs::path& radice, const fs::path& p) {
+    const fs::path r = RadiceReale(radice);
+    if (r.empty()) return true;
+    const fs::path base = Normale(radice);
+    const fs::path n = Normale(p);
+    if (!Sotto(n, base)) return false;
+    auto it = n.begin();
+    for (auto bi = base.begin(); bi != base.end(); ++bi) ++it;
+    fs::path corrente = base;
+    for (; it != n.end(); ++it) {
+        corrente /= *it;
+        struct stat st {};
+        if (::lstat(corrente.c_str(), &st) != 0) return errno == ENOENT;  // nothing below it exists
+        if (S_ISLNK(st.st_mode)) {
+            std::error_code ec;
+            const fs::path reale = fs::canonical(corrente, ec);
+            if (ec || !Sotto(reale, r)) return false;
+        }
+    }
+    return true;
+}
+
+// An archive's path under its root, confined by name (Confina) and by what its links reach: the
+// path and its database file.
+std::optional<fs::path> ConfinaArchivio(const fs::path& base, std::string_view rel) {
+    auto p = Confina(base, rel, kRiservaArchivio);
+    if (!p || !LegamiDentro(base, *p) || !LegamiDentro(base, p->string() + ".db")) return std::nullopt;
+    return p;
+}
+
 // "/usr/red422" or "/usr/red422/..." (already folded).
 bool SottoCartella(std::string_view nome, std::string_view cartella) {
     return IniziaCon(nome, cartella) &&
@@ -326,7 +392,7 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
         if (nome.find('|') != std::string::npos) return std::nullopt;
         nome = Minuscolo(nome);
         UnoPrecedente740(nome);
-        return Confina(radicePrec, nome, kRiservaArchivio);
+        return ConfinaArchivio(radicePrec, nome);
     }
     // A simulation or accounting folder already in the name keeps its own spelling and takes no
     // further redirection.
@@ -337,8 +403,7 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
             std::isdigit(static_cast<unsigned char>(testa[p.size()])) &&
             std::isdigit(static_cast<unsigned char>(testa[p.size() + 1])) && testa.back() == '/') {
             if (nome.find('|') != std::string::npos) return std::nullopt;
-            return Confina(radice, p.substr(1) + testa.substr(p.size(), 2) + Minuscolo(nome.substr(testa.size() - 1)),
-                           kRiservaArchivio);
+            return ConfinaArchivio(radice, p.substr(1) + testa.substr(p.size(), 2) + Minuscolo(nome.substr(testa.size() - 1)));
         }
     }
 
@@ -359,29 +424,40 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
                             SottoCartella(nome, CartelleRilascio().precedente760);
     if (precedente) {
         if (!suffisso.empty() && !IniziaCon(suffisso, "s_")) return std::nullopt;
-        return Confina(radicePrec, nome, kRiservaArchivio);
+        return ConfinaArchivio(radicePrec, nome);
     }
 
     if (IniziaCon(suffisso, "s_")) {
         auto n = Numero(std::string_view(suffisso).substr(2));
         if (!n) return std::nullopt;
-        if (*n == 0) return Confina(radice, nome, kRiservaArchivio);
-        return Confina(radice, CartellaSimulazione(*n) + nome, kRiservaArchivio);
+        if (*n == 0) return ConfinaArchivio(radice, nome);
+        return ConfinaArchivio(radice, CartellaSimulazione(*n) + nome);
     }
     if (IniziaCon(suffisso, "c_")) {
         auto y = Numero(std::string_view(suffisso).substr(2));
         if (!y || *y > 99) return std::nullopt;
         char buf[40];
         std::snprintf(buf, sizeof buf, "CONTABILITA/C%02d", *y);
-        return Confina(radice, std::string(buf) + nome, kRiservaArchivio);
+        return ConfinaArchivio(radice, std::string(buf) + nome);
     }
     if (!suffisso.empty()) return std::nullopt;
 
+    // Inside a simulation every open of a current name reaches the simulation's archive, through
+    // either call: the computation libraries open their archives with isamoo.
     int livello = LivelloSimulazione();
-    if (modo == ModoNome::Reindirizza && livello > 0 &&
-        SottoCartella(nome, CartelleRilascio().corrente740))
-        return Confina(radice, CartellaSimulazione(livello) + nome, kRiservaArchivio);
-    return Confina(radice, nome, kRiservaArchivio);
+    if (livello > 0 && SottoCartella(nome, CartelleRilascio().corrente740))
+        return ConfinaArchivio(radice, CartellaSimulazione(livello) + nome);
+    return ConfinaArchivio(radice, nome);
+}
+
+bool LegamiDentroLeRadici(const fs::path& percorso) {
+    const fs::path p = Normale(fs::absolute(percorso));
+    // The longer root first: a previous year's root kept inside the data root is its own.
+    fs::path radici[2] = {RadiceDati(), RadiceAnnoPrecedente()};
+    if (radici[1].string().size() > radici[0].string().size()) std::swap(radici[0], radici[1]);
+    for (const auto& r : radici)
+        if (!r.empty() && Sotto(p, Normale(r))) return LegamiDentro(r, p);
+    return true;
 }
 
 std::optional<fs::path> RisolviPercorso(std::string_view relativo) {

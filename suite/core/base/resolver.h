@@ -57,13 +57,20 @@ std::string CartellaSimulazione(int livello);
 unsigned long GenerazioneRadici();
 
 enum class ModoNome {
-    Semplice,    // isamoo: folding and confinement only; a "|" suffix is refused
-    Reindirizza  // RED_isamoo: suffixes, the previous year and the active simulation
+    Semplice,    // isamoo: folding, confinement and the active simulation; a "|" suffix is refused
+    Reindirizza  // RED_isamoo: also the suffixes and the previous year
 };
 
-// Path of the archive without extension (the ISAM library adds its own).
+// Path of the archive without extension (the ISAM library adds its own). Refused too: a name whose
+// path, or the archive's database file ("<path>.db"), reaches outside its root through a symbolic
+// link (a link inside the root that stays inside it is followed).
 std::optional<std::filesystem::path> RisolviArchivio(std::string_view nome,
                                                      ModoNome modo = ModoNome::Reindirizza);
+
+// Whether a path under the data root or the previous year's root, with every symbolic link on its
+// way followed, still lies inside that root; true for a path under neither. The ISAM library asks
+// again when it opens a file, since a link may be planted after a name was resolved.
+bool LegamiDentroLeRadici(const std::filesystem::path& percorso);
 
 // A relative path under the data root (reports, markers): folded separators, confined, case kept
 // where nothing decides it. A leading "usr" folder is the data root itself, as in archive names

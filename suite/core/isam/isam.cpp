@@ -27,8 +27,10 @@
 #include <unordered_map>
 
 #include "base/resolver.h"
+#include "isam/giornale.h"
 
 namespace fs = std::filesystem;
+namespace gl = isam::giornale;
 
 namespace {
 
@@ -104,8 +106,15 @@ off_t OffsetBlocco(const std::string& k0) {
 // ---------------------------------------------------------------------------------------------
 // Connections and handles
 
-// The shared page at the start of the ".lck" file (see Locks).
-constexpr size_t kPaginaPresenza = 4096;
+// The shared page at the start of the ".lck" file: the count of record locks (see Locks) and the
+// mark of a common batch in doubt on the archive (see The common batch's commit).
+constexpr size_t kPaginaPresenza = 8192;
+constexpr size_t kPresenzaBlocchi = 0;       // u64: record locks held by every process
+constexpr size_t kPresenzaLotto = 8;         // u64: number of the batch in doubt; 0 none
+constexpr size_t kPresenzaGenerazione = 16;  // u64: generation of its journal file
+constexpr size_t kPresenzaLunghezza = 24;    // u32: length of the journal file's path
+constexpr size_t kPresenzaPercorso = 28;     // the path
+constexpr size_t kMassimoPercorsoGiornale = kPaginaPresenza - kPresenzaPercorso - 1;
 
 using Orologio = std::chrono::steady_clock;
 
@@ -132,6 +141,9 @@ enum Forma : int {
     FIndietroFine,   // from the end
     kForme
 };
+
+// The connection's statements beside its reads and writes (the common batch's commit).
+enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, kAltre };
 
 struct Maniglia;
 
@@ -161,6 +173,9 @@ struct Connessione {
     uint64_t vistaNelLotto = 0;  // the common batch in which the path was last seen naming the file
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
+    sqlite3_stmt* altre[kAltre] = {};
+    // In the common batch: the image before the batch of every record it wrote, by primary key.
+    std::unordered_map<std::string, gl::Immagine> toccati;
     // Room for the keys of one call, kept so that a call allocates nothing once warm (every call
     // holds the table's lock).
     std::string chiavi[kMaxIndici];
@@ -173,6 +188,7 @@ struct Connessione {
     int fdPresenza = -1;
     uint64_t* presenza = nullptr;
     bool presenzaMancata = false;
+    bool presenzaPiena = false;  // it could not be made for a full disk
 };
 
 enum class Posizione { Nessuna, Su, PrimaDi, Inizio, Fine };
@@ -221,12 +237,19 @@ struct Stato {
     // of an import) opens the archives of every quadro many times, and most never exist. A name
     // stays missing until this process makes or releases a file of its own, or the batch ends.
     std::set<std::string> mancantiNelLotto;
+    // The journal files this process holds, by folder; the folders looked through for batches left
+    // in doubt; set while a batch is being settled (its own reads and writes look for no other).
+    std::map<std::string, std::unique_ptr<gl::File>> giornali;
+    std::set<std::string> cartelleEsaminate;
+    bool inRisoluzione = false;
 };
 
 std::atomic<bool> g_figlio{false};  // set in the child of a fork until its first call
 
 void AzzeraSeNessuno(Connessione& c);
 void Scontati(Maniglia& mh);
+uint64_t* Presenza(Connessione& c);
+void EsaminaCartelle(Stato& s);
 
 Stato& S();
 void AllaFine();
@@ -266,6 +289,11 @@ void ControllaProcesso(Stato& s) {
     s.comuni.clear();
     s.lottoComune = false;
     s.mancantiNelLotto.clear();
+    // The parent's journal files and their locks are the parent's: the child takes its own.
+    for (auto& [c, g] : s.giornali) gl::Abbandona(*g);
+    s.giornali.clear();
+    s.cartelleEsaminate.clear();
+    s.inRisoluzione = false;
     s.pid = getpid();
     // The parent's thread did not come along, and its wait state must not be inherited.
     s.sveglia = new std::condition_variable;  // NOLINT: the parent's is left as it is
@@ -403,8 +431,16 @@ void AssegnaBlob(std::string& dest, sqlite3_stmt* st, int i) {
         dest.clear();
 }
 
-// The error code of a failed SQLite call.
-int CodiceSqlite(int rc) {
+// Whether the last failure of the connection's file system was a full disk or quota.
+bool Pieno(sqlite3* db) {
+    if (!db) return false;
+    const int e = sqlite3_system_errno(db);
+    return e == ENOSPC || e == EDQUOT;
+}
+
+// The error code of a failed SQLite call; `db`, when given, tells a full disk from other I/O
+// errors (a log or shared-memory file that cannot grow fails as I/O, not as SQLITE_FULL).
+int CodiceSqlite(int rc, sqlite3* db = nullptr) {
     switch (rc & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return isam::RecordBloccato;
@@ -412,6 +448,9 @@ int CodiceSqlite(int rc) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: return isam::ArchivioNonValido;
         case SQLITE_READONLY: return isam::SolaLettura;
+        case SQLITE_FULL: return isam::DiscoPieno;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN: return Pieno(db) ? isam::DiscoPieno : isam::ErroreIO;
         default: return isam::ErroreIO;
     }
 }
@@ -436,6 +475,11 @@ void ChiudiConnessione(Connessione& c, bool altroFile = false) {
         sqlite3_finalize(st);
         st = nullptr;
     }
+    for (auto*& st : c.altre) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
+    c.toccati.clear();
     if (altroFile) sqlite3_db_config(c.conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(c.conn);
     c.conn = nullptr;
@@ -547,8 +591,25 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     s.connessioni.erase(it);
 }
 
+// Whether a symbolic link would carry the archive's files out of its root: the database file (or a
+// folder on its way), its log and shared-memory files and its lock file, which SQLite and the
+// locks would create through a link wherever it points. The name was looked at when it was
+// resolved; a link may have been planted since.
+bool LegamiFuori(const fs::path& base, const std::string& db) {
+    if (!suite::LegamiDentroLeRadici(db)) return true;
+    for (const std::string& f : {db + "-wal", db + "-shm", base.string() + ".lck"}) {
+        struct stat st {};
+        if (::lstat(f.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return true;
+    }
+    return false;
+}
+
 // Opens a new connection to the file and reads its definition. Sets t_errno on failure.
 std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::string& db) {
+    if (LegamiFuori(base, db)) {
+        Fallito(isam::NomeNonValido);
+        return nullptr;
+    }
     for (int tentativo = 0;; ++tentativo) {
         std::error_code ec;
         auto st = fs::status(db, ec);
@@ -587,14 +648,22 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
         sqlite3_busy_timeout(conn, kAttesaMs);
         auto def = LeggiDefinizione(conn);
         if (!def) {
-            // A busy database is not a damaged one.
-            int e = sqlite3_errcode(conn);
+            // A busy database is not a damaged one, and neither is one whose log or shared-memory
+            // file cannot be made on a full disk.
+            const int e = sqlite3_errcode(conn);
+            const bool io = (e & 0xff) == SQLITE_IOERR || (e & 0xff) == SQLITE_CANTOPEN;
+            const bool pieno = (e & 0xff) == SQLITE_FULL || (io && Pieno(conn));
             sqlite3_close(conn);
-            Fallito((e & 0xff) == SQLITE_BUSY ? isam::RecordBloccato : isam::ArchivioNonValido);
+            Fallito((e & 0xff) == SQLITE_BUSY ? isam::RecordBloccato
+                    : pieno                   ? isam::DiscoPieno
+                    : io                      ? isam::ErroreIO
+                                              : isam::ArchivioNonValido);
             return nullptr;
         }
         Pragmi(conn);
         c->def = std::move(*def);
+        // The shared page, for the marks of batches in doubt that every read looks at.
+        Presenza(*c);
         return c;
     }
 }
@@ -632,6 +701,12 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
     if (s.lottoComune) c->vistaNelLotto = s.numeroLotto;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
+    // Batches left in doubt under the roots are settled before the first archive is read; the
+    // new connection is held meanwhile, so that settling cannot put it in the pool.
+    ++r->usi;
+    EsaminaCartelle(s);
+    --r->usi;
+    t_errno = 0;
     return r;
 }
 
@@ -675,6 +750,12 @@ bool RilasciaSotto(Stato& s, std::string p) {
     bool libero = true;
     const std::string db = p.size() > 3 && p.compare(p.size() - 3, 3, ".db") == 0 ? p : p + ".db";
     const std::string cartella = p == "/" ? p : p + "/";
+    // The journal files held in the folder go too (another process may take them), and the folder
+    // is looked through again if it comes back.
+    auto sotto = [&](const std::string& f) { return p.empty() || f == p || f.compare(0, cartella.size(), cartella) == 0; };
+    for (auto it = s.giornali.begin(); it != s.giornali.end();) it = sotto(it->first) ? s.giornali.erase(it) : std::next(it);
+    for (auto it = s.cartelleEsaminate.begin(); it != s.cartelleEsaminate.end();)
+        it = sotto(*it) ? s.cartelleEsaminate.erase(it) : std::next(it);
     for (auto it = s.connessioni.begin(); it != s.connessioni.end();) {
         auto corrente = it++;
         const std::string& f = corrente->first;
@@ -814,6 +895,7 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
     }
     std::error_code ec;
     if (fs::exists(fs::symlink_status(db, ec))) return Fallito(isam::ArchivioEsistente);
+    if (LegamiFuori(base, db.string())) return Fallito(isam::NomeNonValido);
     fs::create_directories(db.parent_path(), ec);
     if (ec) return Fallito(isam::ErroreIO);
 
@@ -948,14 +1030,18 @@ uint64_t* Presenza(Connessione& c) {
     if (c.presenza || c.presenzaMancata) return c.presenza;
     c.presenzaMancata = true;
     std::string p = c.base + ".lck";
-    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    c.presenzaPiena = fd < 0 && (errno == ENOSPC || errno == EDQUOT);
     if (fd < 0) return nullptr;
     struct stat st {};
     void* m = MAP_FAILED;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        (st.st_size >= static_cast<off_t>(kPaginaPresenza) ||
-         ::ftruncate(fd, static_cast<off_t>(kPaginaPresenza)) == 0))
-        m = ::mmap(nullptr, kPaginaPresenza, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    // The page's blocks are allocated before it is mapped: a store into a mapped page that the
+    // file system cannot back (a full disk) would end the process.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const int e = ::posix_fallocate(fd, 0, static_cast<off_t>(kPaginaPresenza));
+        c.presenzaPiena = e == ENOSPC || e == EDQUOT;
+        if (e == 0) m = ::mmap(nullptr, kPaginaPresenza, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    }
     if (m == MAP_FAILED) {
         ::close(fd);
         return nullptr;
@@ -988,7 +1074,7 @@ void Scontati(Maniglia& mh) {
 bool ApriFileBlocchi(Maniglia& mh) {
     if (mh.fdBlocchi >= 0) return true;
     std::string p = mh.c->base + ".lck";
-    mh.fdBlocchi = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    mh.fdBlocchi = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     return mh.fdBlocchi >= 0;
 }
 
@@ -1020,6 +1106,451 @@ bool BloccatoDaAltri(Maniglia& mh, const std::string& k0) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The common batch's commit (see isam.h): the statements it needs beside the reads and writes,
+// the marks of a batch in doubt in the archives' shared pages and in the archives themselves,
+// and the settling of such a batch.
+
+constexpr const char* kSqlAggiungi = "INSERT INTO rec(data, k0, k1, k2, k3, k4) VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
+constexpr const char* kSqlRiscrivi = "UPDATE rec SET data = ?1, k1 = ?3, k2 = ?4, k3 = ?5, k4 = ?6 WHERE k0 = ?2";
+constexpr const char* kSqlCancella = "DELETE FROM rec WHERE k0 = ?1";
+// Their places in Connessione::scritture.
+constexpr int kScritturaAggiungi = 0, kScritturaRiscrivi = 1, kScritturaCancella = 2;
+
+constexpr const char* kSqlAltre[kAltre] = {
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SELECT data FROM rec WHERE k0 = ?1",
+    "SELECT valore FROM meta WHERE chiave = ?1",
+    "INSERT OR REPLACE INTO meta(chiave, valore) VALUES(?1, ?2)",
+};
+
+// Steps a statement of the connection that answers no row: SQLITE_OK or the failure.
+int EseguiAltra(Connessione& c, Altra a) {
+    sqlite3_stmt* st = Prepara(c, c.altre[a], kSqlAltre[a]);
+    if (!st) return sqlite3_errcode(c.conn) != SQLITE_OK ? sqlite3_errcode(c.conn) : SQLITE_ERROR;
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void AnnullaSeAperta(Connessione& c) {
+    if (!sqlite3_get_autocommit(c.conn)) EseguiAltra(c, AAnnulla);
+}
+
+// The sort keys of a record into the connection's room for them.
+void CalcolaChiavi(Connessione& c, const char* rec) {
+    for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.def.indici[i], rec, c.chiavi[i]);
+}
+
+// Binds a record and its keys (CalcolaChiavi first) to an insert or an update.
+void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec) {
+    sqlite3_bind_blob(st, 1, rec, c.def.lunghezzaRecord, SQLITE_STATIC);
+    LegaFisso(st, 2, c.chiavi[0]);
+    const int nIdx = static_cast<int>(c.def.indici.size());
+    for (int i = 1; i < kMaxIndici; ++i)
+        if (i < nIdx) LegaFisso(st, i + 2, c.chiavi[i]);  // undefined indexes stay NULL
+}
+
+// The record of primary key `k0` as the connection sees it; on failure `errore` is set.
+gl::Immagine LeggiDati(Connessione& c, const std::string& k0, int& errore) {
+    gl::Immagine im;
+    errore = 0;
+    sqlite3_stmt* st = Prepara(c, c.altre[ALeggiDati], kSqlAltre[ALeggiDati]);
+    if (!st) {
+        errore = CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
+        return im;
+    }
+    LegaFisso(st, 1, k0);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        im.presente = true;
+        AssegnaBlob(im.dati, st, 0);
+    } else if (rc != SQLITE_DONE) {
+        errore = CodiceSqlite(rc, c.conn);
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return im;
+}
+
+// ---- the archive's own mark: in its meta table, per journal file (by the file's generation),
+// the number of the last batch of that file it holds. A batch's numbers grow within a file, and a
+// file takes a batch only once the one before is settled, so an archive holds the batch a journal
+// names exactly when its number there is at least the batch's. Written in the same transaction as
+// the batch's records, so that the two are never apart.
+
+std::string ChiaveSegno(uint64_t generazione) {
+    char b[32];
+    std::snprintf(b, sizeof b, "lotto:%016llx", static_cast<unsigned long long>(generazione));
+    return b;
+}
+
+int LeggiSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t& numero) {
+    numero = 0;
+    sqlite3_stmt* st = Prepara(c, c.altre[ALeggiSegno], kSqlAltre[ALeggiSegno]);
+    if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
+    const std::string k = ChiaveSegno(generazione);
+    sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_STATIC);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        numero = t ? std::strtoull(reinterpret_cast<const char*>(t), nullptr, 10) : 0;
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? 0 : CodiceSqlite(rc, c.conn);
+}
+
+int ScriviSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t numero) {
+    sqlite3_stmt* st = Prepara(c, c.altre[ASegna], kSqlAltre[ASegna]);
+    if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
+    const std::string k = ChiaveSegno(generazione);
+    const std::string v = std::to_string(numero);
+    sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, v.c_str(), -1, SQLITE_STATIC);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc == SQLITE_DONE ? 0 : CodiceSqlite(rc, c.conn);
+}
+
+// ---- the mark in the shared page of the archive's ".lck" file: the batch in doubt on it and its
+// journal file. Set, under the archive's write lock, by the process that commits the batch before
+// it commits anything; taken away once the batch is settled. Every read looks at it (one load),
+// and every write transaction once it holds the archive's write lock: no other process can set it
+// then, and none can write the archive while it stands.
+
+struct Segno {
+    uint64_t numero = 0;
+    uint64_t generazione = 0;
+    std::string giornale;
+};
+
+char* Pagina(Connessione& c) { return reinterpret_cast<char*>(c.presenza); }
+std::atomic_ref<uint64_t> Campo64(Connessione& c, size_t posto) {
+    return std::atomic_ref<uint64_t>(*reinterpret_cast<uint64_t*>(Pagina(c) + posto));
+}
+std::atomic_ref<uint32_t> Campo32(Connessione& c, size_t posto) {
+    return std::atomic_ref<uint32_t>(*reinterpret_cast<uint32_t*>(Pagina(c) + posto));
+}
+
+bool Segnato(Connessione& c) { return c.presenza && Campo64(c, kPresenzaLotto).load(std::memory_order_acquire) != 0; }
+
+// The mark as it stands; false when there is none. The path is copied between two reads of the
+// number and the generation, which are equal when no one changed the mark meanwhile.
+bool LeggiSegno(Connessione& c, Segno& sg) {
+    if (!c.presenza) return false;
+    for (int giro = 0; giro < 16; ++giro) {
+        const uint64_t n = Campo64(c, kPresenzaLotto).load(std::memory_order_acquire);
+        if (n == 0) return false;
+        const uint64_t g = Campo64(c, kPresenzaGenerazione).load(std::memory_order_acquire);
+        const uint32_t l = Campo32(c, kPresenzaLunghezza).load(std::memory_order_acquire);
+        if (l > kMassimoPercorsoGiornale) continue;
+        std::string p(Pagina(c) + kPresenzaPercorso, l);
+        if (Campo64(c, kPresenzaLotto).load(std::memory_order_acquire) == n &&
+            Campo64(c, kPresenzaGenerazione).load(std::memory_order_acquire) == g) {
+            sg = {n, g, std::move(p)};
+            return true;
+        }
+    }
+    return false;
+}
+
+void Segna(Connessione& c, uint64_t generazione, uint64_t numero, const std::string& giornale) {
+    Campo64(c, kPresenzaGenerazione).store(generazione, std::memory_order_release);
+    Campo32(c, kPresenzaLunghezza).store(static_cast<uint32_t>(giornale.size()), std::memory_order_release);
+    std::memcpy(Pagina(c) + kPresenzaPercorso, giornale.data(), giornale.size());
+    Campo64(c, kPresenzaLotto).store(numero, std::memory_order_release);
+}
+
+void TogliSegno(Connessione& c, uint64_t generazione, uint64_t numero) {
+    if (!c.presenza || Campo64(c, kPresenzaGenerazione).load() != generazione) return;
+    uint64_t atteso = numero;
+    Campo64(c, kPresenzaLotto).compare_exchange_strong(atteso, 0);
+}
+
+// ---- settling a batch in doubt
+
+// While a batch is settled, its own reads and writes look for no other batch and no folder.
+struct InRisoluzione {
+    Stato& s;
+    bool prima;
+    explicit InRisoluzione(Stato& st) : s(st), prima(st.inRisoluzione) { s.inRisoluzione = true; }
+    ~InRisoluzione() { s.inRisoluzione = prima; }
+    InRisoluzione(const InRisoluzione&) = delete;
+    InRisoluzione& operator=(const InRisoluzione&) = delete;
+};
+
+// Brings one archive of the batch to the batch's images of one side (`avanti`: after; otherwise
+// before) with its mark, in one transaction, unless its mark says it is there already.
+int Applica(Connessione& c, const gl::Membro& m, const gl::Lotto& l, bool avanti) {
+    FermaCursore(c);
+    if (c.lotto || !sqlite3_get_autocommit(c.conn)) return isam::RecordBloccato;  // a batch of ours is on it
+    int rc = EseguiAltra(c, AInizio);
+    if (rc != SQLITE_OK) return CodiceSqlite(rc, c.conn);
+    auto fallisce = [&](int e) {
+        AnnullaSeAperta(c);
+        return e;
+    };
+    uint64_t preso = 0;
+    if (int e = LeggiSegnoArchivio(c, l.generazione, preso)) return fallisce(e);
+    if ((preso >= l.numero) != avanti) {
+        sqlite3_stmt* cancella = Prepara(c, c.scritture[kScritturaCancella], kSqlCancella);
+        sqlite3_stmt* aggiungi = Prepara(c, c.scritture[kScritturaAggiungi], kSqlAggiungi);
+        if (!cancella || !aggiungi) return fallisce(CodiceSqlite(sqlite3_errcode(c.conn), c.conn));
+        // Every record of the batch goes first, then the images come back: an image's unique keys
+        // never meet a record that another image replaces.
+        for (const auto& v : m.voci) {
+            LegaFisso(cancella, 1, v.k0);
+            rc = sqlite3_step(cancella);
+            sqlite3_reset(cancella);
+            sqlite3_clear_bindings(cancella);
+            if (rc != SQLITE_DONE) return fallisce(CodiceSqlite(rc, c.conn));
+        }
+        for (const auto& v : m.voci) {
+            const gl::Immagine& im = avanti ? v.dopo : v.prima;
+            if (!im.presente) continue;
+            if (im.dati.size() != static_cast<size_t>(c.def.lunghezzaRecord)) return fallisce(isam::ArchivioNonValido);
+            CalcolaChiavi(c, im.dati.data());
+            LegaRecord(c, aggiungi, im.dati.data());
+            rc = sqlite3_step(aggiungi);
+            sqlite3_reset(aggiungi);
+            sqlite3_clear_bindings(aggiungi);
+            if (rc != SQLITE_DONE) return fallisce(CodiceSqlite(rc, c.conn));
+        }
+        if (int e = ScriviSegnoArchivio(c, l.generazione, avanti ? l.numero : l.numero - 1)) return fallisce(e);
+    }
+    rc = EseguiAltra(c, AConferma);
+    if (rc != SQLITE_OK) return fallisce(CodiceSqlite(rc, c.conn));
+    return 0;
+}
+
+// Settles a batch, with its journal file's byte 1 held: a batch being committed when its process
+// ended (InCorso) is completed in the archives that do not hold it, one whose commit failed
+// (Annullato) is undone in those that do; a batch that no archive holds was never committed
+// anywhere and is left as it is. An archive gone from the disk is passed over. 0 when every
+// archive of the batch is settled (their marks then go); otherwise the error of the first that
+// could not be, and the batch stays in doubt.
+int RisolviLotto(Stato& s, const gl::Lotto& l) {
+    InRisoluzione guardia(s);
+    std::vector<Connessione*> archivi(l.membri.size(), nullptr);
+    std::vector<bool> presi(l.membri.size(), false);
+    bool qualcuno = false;
+    int errore = 0;
+    for (size_t i = 0; i < l.membri.size() && !errore; ++i) {
+        const std::string& db = l.membri[i].db;
+        if (db.size() <= 3 || db.compare(db.size() - 3, 3, ".db") != 0) {
+            errore = isam::ArchivioNonValido;
+            break;
+        }
+        Connessione* c = Connetti(s, fs::path(db.substr(0, db.size() - 3)), db);
+        if (!c) {
+            if (t_errno != isam::ArchivioMancante) errore = t_errno;
+            continue;
+        }
+        ++c->usi;
+        archivi[i] = c;
+        FermaCursore(*c);
+        uint64_t preso = 0;
+        errore = LeggiSegnoArchivio(*c, l.generazione, preso);
+        presi[i] = preso >= l.numero;
+        qualcuno = qualcuno || presi[i];
+    }
+    const bool avanti = l.stato == gl::StatoLotto::InCorso;
+    if (!errore && qualcuno)
+        for (size_t i = 0; i < l.membri.size() && !errore; ++i)
+            if (archivi[i] && presi[i] != avanti) errore = Applica(*archivi[i], l.membri[i], l, avanti);
+    for (Connessione* c : archivi) {
+        if (!c) continue;
+        if (!errore) TogliSegno(*c, l.generazione, l.numero);
+        Rilascia(s, c);
+    }
+    return errore;
+}
+
+// Settles the batch a journal file holds, with the file's byte 1 held. 0 when none is in doubt
+// any longer.
+int RisolviGiornale(Stato& s, gl::File& f) {
+    if (!f.LeggiIntestazione() || f.Stato() == gl::StatoLotto::Concluso) return 0;
+    gl::Lotto l;
+    // A body that is not whole is no batch in doubt: a batch is written whole and synced before
+    // anything of it is committed, and its file is rewritten only once it is settled.
+    if (!f.LeggiLotto(l)) return 0;
+    if (int e = RisolviLotto(s, l)) return e;
+    // The archives' own marks say it already; this spares the next reader a look at them.
+    f.ScriviStato(gl::StatoLotto::Concluso, false);
+    return 0;
+}
+
+// A batch in doubt on the archive of `c` (its mark stands): settled here, unless its process is
+// still committing it or someone else is settling it; a writer (`scrittura`) then waits for that,
+// a reader goes on. 0 when the archive holds no batch in doubt any longer (or a reader goes on);
+// RecordBloccato when a writer waited in vain; the error that kept the batch from being settled.
+int LottoInSospeso(Stato& s, Connessione& c, bool scrittura) {
+    if (s.inRisoluzione) return 0;
+    const auto fine = Orologio::now() + std::chrono::milliseconds(kAttesaMs);
+    for (int giro = 0;; ++giro) {
+        Segno sg;
+        if (!LeggiSegno(c, sg)) return 0;
+        if (giro > 64 || Orologio::now() >= fine) return isam::RecordBloccato;
+        std::error_code ec;
+        auto f = gl::File::Apri(sg.giornale);
+        if (!f && fs::exists(fs::symlink_status(sg.giornale, ec))) return isam::ErroreIO;
+        // A journal file gone, or another one in its place: the mark outlived its batch.
+        if (!f || f->Generazione() != sg.generazione) {
+            TogliSegno(c, sg.generazione, sg.numero);
+            continue;
+        }
+        if (!f->BloccaLotto(0)) {
+            if (!scrittura) return 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        int e = 0;
+        if (f->LeggiIntestazione() && f->Numero() == sg.numero) e = RisolviGiornale(s, *f);
+        f->SbloccaLotto();
+        if (e) return e;
+        TogliSegno(c, sg.generazione, sg.numero);
+    }
+}
+
+// Opens the write transaction of a write or a batch on the archive. A batch in doubt on it is
+// settled (or waited for) first, with the archive's write lock let go meanwhile.
+int IniziaScrittura(Stato& s, Connessione& c) {
+    for (int giro = 0;; ++giro) {
+        const int rc = EseguiAltra(c, AInizio);
+        if (rc != SQLITE_OK) return CodiceSqlite(rc, c.conn);
+        if (s.inRisoluzione || !Segnato(c)) return 0;
+        EseguiAltra(c, AAnnulla);
+        if (int e = LottoInSospeso(s, c, true)) return e;
+        if (giro >= 3) return isam::RecordBloccato;
+    }
+}
+
+// The first archive this process opens under a root: the root's journals are looked through for
+// batches left in doubt whose marks went with the machine (a power cut), so that no archive of the
+// root is read before they are settled. A journal file that a live process holds is that
+// process's to settle (its marks still stand).
+void EsaminaCartelle(Stato& s) {
+    if (s.inRisoluzione) return;
+    for (const fs::path& r : {suite::RadiceDati(), suite::RadiceAnnoPrecedente()}) {
+        if (r.empty()) continue;
+        const fs::path cartella = gl::Cartella(r);
+        if (!s.cartelleEsaminate.insert(cartella.string()).second) continue;
+        std::error_code ec;
+        if (!fs::is_directory(cartella, ec)) continue;
+        for (const auto& p : gl::File::Elenco(cartella)) {
+            auto f = gl::File::Apri(p);
+            if (!f || f->Stato() == gl::StatoLotto::Concluso || f->TenutoDaAltri() || !f->BloccaLotto(0)) continue;
+            RisolviGiornale(s, *f);
+            f->SbloccaLotto();
+        }
+    }
+}
+
+// The journal file of this process in the folder, taken at its first batch there. A batch it left
+// in doubt (a commit that failed and could not be undone) is settled before the next one.
+gl::File* GiornaleDelProcesso(Stato& s, const fs::path& cartella, int& errore) {
+    errore = 0;
+    auto& g = s.giornali[cartella.string()];
+    if (!g) g = gl::File::Prendi(cartella, errore);
+    if (!g) {
+        s.giornali.erase(cartella.string());
+        if (!errore) errore = isam::ErroreIO;
+        return nullptr;
+    }
+    if (g->LeggiIntestazione() && g->Stato() != gl::StatoLotto::Concluso) {
+        if (!g->BloccaLotto(kAttesaMs)) {
+            errore = isam::RecordBloccato;
+            return nullptr;
+        }
+        errore = RisolviGiornale(s, *g);
+        g->SbloccaLotto();
+        if (errore) return nullptr;
+    }
+    return g.get();
+}
+
+// Commits a common batch that wrote more than one archive (`membri`, in the order they joined;
+// `comuni` every archive joined), whole or not at all. Every joined archive's transaction is ended.
+// 0, or the error of the commit (the batch is then undone where it was committed, or left for the
+// next reader to undo when even that cannot be written now).
+int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std::vector<Connessione*>& membri) {
+    auto annullaAperte = [&] {
+        for (Connessione* c : comuni) AnnullaSeAperta(*c);
+    };
+    auto rinuncia = [&](int e) {
+        annullaAperte();
+        return e;
+    };
+    // The journal's folder: the data root's, which every process of the office looks through.
+    fs::path radice = suite::RadiceDati();
+    if (radice.empty()) radice = fs::path(membri.front()->db).parent_path();
+    int errore = 0;
+    gl::File* g = GiornaleDelProcesso(s, gl::Cartella(radice), errore);
+    if (!g) return rinuncia(errore);
+    if (g->Percorso().size() > kMassimoPercorsoGiornale) return rinuncia(isam::ErroreIO);
+    // Every archive needs its shared page for the mark (one that could not be made before is tried
+    // again: the disk may have room now).
+    for (Connessione* c : membri) {
+        c->presenzaMancata = false;
+        if (!Presenza(*c)) return rinuncia(c->presenzaPiena ? isam::DiscoPieno : isam::ErroreIO);
+    }
+    if (!g->BloccaLotto(kAttesaMs)) return rinuncia(isam::RecordBloccato);
+
+    // 1. the journal: every record written, before and after, synced before any commit
+    gl::Lotto l;
+    l.generazione = g->Generazione();
+    l.numero = g->Numero() + 1;
+    l.stato = gl::StatoLotto::InCorso;
+    for (Connessione* c : membri) {
+        gl::Membro m;
+        m.db = c->db;
+        m.voci.reserve(c->toccati.size());
+        for (auto& [k0, prima] : c->toccati) {
+            gl::Voce v{k0, std::move(prima), LeggiDati(*c, k0, errore)};
+            if (errore) {
+                g->SbloccaLotto();
+                return rinuncia(errore);
+            }
+            m.voci.push_back(std::move(v));
+        }
+        l.membri.push_back(std::move(m));
+    }
+    if (int e = g->ScriviLotto(l)) {
+        g->SbloccaLotto();
+        return rinuncia(e);
+    }
+    // 2. the marks, then 3. the commits, each with the archive's own mark of the batch
+    for (Connessione* c : membri) Segna(*c, l.generazione, l.numero, g->Percorso());
+    int fallito = 0;
+    for (Connessione* c : membri) {
+        fallito = ScriviSegnoArchivio(*c, l.generazione, l.numero);
+        if (!fallito) {
+            const int rc = EseguiAltra(*c, AConferma);
+            if (rc != SQLITE_OK) fallito = CodiceSqlite(rc, c->conn);
+        }
+        if (fallito) break;
+    }
+    annullaAperte();  // the archives that wrote nothing, and after a failure those not committed
+    if (!fallito) {
+        g->ScriviStato(gl::StatoLotto::Concluso, false);
+        for (Connessione* c : membri) TogliSegno(*c, l.generazione, l.numero);
+        g->SbloccaLotto();
+        return 0;
+    }
+    // 4. a failed commit: the batch is undone where it was committed. The journal says so first, so
+    // that whoever settles it after this process does the same.
+    g->ScriviStato(gl::StatoLotto::Annullato, true);
+    l.stato = gl::StatoLotto::Annullato;
+    if (RisolviLotto(s, l) == 0) g->ScriviStato(gl::StatoLotto::Concluso, false);
+    g->SbloccaLotto();
+    return fallito;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Reads
 
 enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
@@ -1038,6 +1569,9 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (!mh) return Fallito(isam::NonAperto);
     if (!buf) return Fallito(isam::ArgomentoErrato);
     Connessione& c = *mh->c;
+    // No read finds half of a batch that stays half.
+    if (Segnato(c))
+        if (int e = LottoInSospeso(s, c, false)) return Fallito(e);
     const int i = mh->indice;
     const IndiceIsam& ix = c.def.indici[static_cast<size_t>(i)];
     const bool doppia = i > 0 && ix.duplicati;
@@ -1223,46 +1757,57 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     if (c.lotto && sqlite3_get_autocommit(c.conn)) return Fallito(isam::LottoErrato);
     // The first write on an archive joins the common batch, which keeps the archive connected.
     if (s.lottoComune && !c.lotto) {
-        int rc = sqlite3_exec(c.conn, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return Fallito(CodiceSqlite(rc));
+        if (int e = IniziaScrittura(s, c)) return Fallito(e);
         c.lotto = c.comune = true;
         ++c.usi;
         s.comuni.push_back(&c);
     }
+    // A single write is a transaction of its own, committed before it returns: opened explicitly,
+    // so that it holds the archive's write lock when it looks for a batch in doubt.
+    const bool singola = !c.lotto;
+    if (singola)
+        if (int e = IniziaScrittura(s, c)) return Fallito(e);
+    auto fallisce = [&](int e) {
+        if (singola) AnnullaSeAperta(c);
+        return Fallito(e);
+    };
 
-    std::string* k = c.chiavi;
-    for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.def.indici[i], rec, k[i]);
-    if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k[0]))
-        return Fallito(isam::RecordBloccato);
+    CalcolaChiavi(c, rec);
+    const std::string& k0 = c.chiavi[0];
+    if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k0))
+        return fallisce(isam::RecordBloccato);
+    // In the common batch the record as it stood before the batch is kept at its first write, for
+    // the journal of a commit over several archives.
+    const bool registra = c.comune && c.toccati.find(k0) == c.toccati.end();
+    gl::Immagine prima;
+    if (registra && tipo != Scrittura::Aggiungi) {
+        int e = 0;
+        prima = LeggiDati(c, k0, e);
+        if (e) return fallisce(e);
+    }
 
-    const int nIdx = static_cast<int>(c.def.indici.size());
-    const char* sql = "";
-    switch (tipo) {
-        case Scrittura::Aggiungi:
-            sql = "INSERT INTO rec(data, k0, k1, k2, k3, k4) VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
-            break;
-        case Scrittura::Riscrivi:
-            sql = "UPDATE rec SET data = ?1, k1 = ?3, k2 = ?4, k3 = ?5, k4 = ?6 WHERE k0 = ?2";
-            break;
-        case Scrittura::Cancella: sql = "DELETE FROM rec WHERE k0 = ?1"; break;
-    }
-    sqlite3_stmt* st = Prepara(c, c.scritture[static_cast<int>(tipo)], sql);
-    if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
-    if (tipo == Scrittura::Cancella) {
-        LegaFisso(st, 1, k[0]);
-    } else {
-        sqlite3_bind_blob(st, 1, rec, c.def.lunghezzaRecord, SQLITE_STATIC);
-        LegaFisso(st, 2, k[0]);
-        for (int i = 1; i < kMaxIndici; ++i)
-            if (i < nIdx) LegaFisso(st, i + 2, k[i]);  // undefined indexes stay NULL
-    }
+    const int posto = tipo == Scrittura::Aggiungi   ? kScritturaAggiungi
+                      : tipo == Scrittura::Riscrivi ? kScritturaRiscrivi
+                                                    : kScritturaCancella;
+    const char* sql = tipo == Scrittura::Aggiungi ? kSqlAggiungi : tipo == Scrittura::Riscrivi ? kSqlRiscrivi : kSqlCancella;
+    sqlite3_stmt* st = Prepara(c, c.scritture[posto], sql);
+    if (!st) return fallisce(CodiceSqlite(sqlite3_errcode(c.conn), c.conn));
+    if (tipo == Scrittura::Cancella)
+        LegaFisso(st, 1, k0);
+    else
+        LegaRecord(c, st, rec);
     int rc = sqlite3_step(st);
     const int errore = rc == SQLITE_DONE ? 0 : sqlite3_extended_errcode(c.conn);
     const int cambiati = sqlite3_changes(c.conn);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE) return Fallito(CodiceSqlite(errore));
-    if (tipo != Scrittura::Aggiungi && cambiati == 0) return Fallito(isam::RecordAssente);
+    if (rc != SQLITE_DONE) return fallisce(CodiceSqlite(errore, c.conn));
+    if (tipo != Scrittura::Aggiungi && cambiati == 0) return fallisce(isam::RecordAssente);
+    if (singola) {
+        rc = EseguiAltra(c, AConferma);
+        if (rc != SQLITE_OK) return fallisce(CodiceSqlite(rc, c.conn));
+    }
+    if (registra) c.toccati.emplace(k0, std::move(prima));
     return Riuscito();
 }
 
@@ -1356,6 +1901,7 @@ const char* DescrizioneErrore(int codice) {
         case ArchivioEsistente: return "Archivio già esistente";
         case NomeNonValido: return "Nome di archivio non valido";
         case LottoErrato: return "Transazione non aperta o annullata";
+        case DiscoPieno: return "Disco pieno: liberare spazio su disco e ripetere l'operazione";
         default: return "Errore sconosciuto";
     }
 }
@@ -1422,8 +1968,7 @@ int Lotto(int h, int azione) {
     if (azione == 0) {
         if (!mh->scrittura) return Fallito(SolaLettura);
         if (c.lotto) return Fallito(LottoErrato);
-        int rc = sqlite3_exec(c.conn, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return Fallito(CodiceSqlite(rc));
+        if (int e = IniziaScrittura(s, c)) return Fallito(e);
         c.lotto = true;
         return Riuscito();
     }
@@ -1431,10 +1976,11 @@ int Lotto(int h, int azione) {
     c.lotto = false;
     if (sqlite3_get_autocommit(c.conn)) return Fallito(LottoErrato);  // already dropped
     if (azione == 1) {
-        int rc = sqlite3_exec(c.conn, "COMMIT", nullptr, nullptr, nullptr);
+        int rc = EseguiAltra(c, AConferma);
         if (rc == SQLITE_OK) return Riuscito();
-        if (!sqlite3_get_autocommit(c.conn)) Esegui(c.conn, "ROLLBACK");
-        return Fallito(ErroreIO);
+        const int e = CodiceSqlite(rc, c.conn);
+        AnnullaSeAperta(c);
+        return Fallito(e == DiscoPieno ? DiscoPieno : ErroreIO);
     }
     Esegui(c.conn, "ROLLBACK");
     return Riuscito();
@@ -1452,21 +1998,33 @@ int FineLottoComune(bool conferma) {
     s.comuni.clear();
     const bool perso = std::any_of(comuni.begin(), comuni.end(),
                                    [](Connessione* c) { return sqlite3_get_autocommit(c->conn) != 0; });
-    bool scritto = true;
-    for (Connessione* c : comuni) {
-        FermaCursore(*c);
-        if (!sqlite3_get_autocommit(c->conn)) {
-            const bool daConfermare = conferma && !perso;
-            if (!(daConfermare && Esegui(c->conn, "COMMIT"))) {
-                if (daConfermare) scritto = false;
-                if (!sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
+    for (Connessione* c : comuni) FermaCursore(*c);
+    int esito = 0;
+    if (conferma && !perso) {
+        std::vector<Connessione*> membri;
+        for (Connessione* c : comuni)
+            if (!c->toccati.empty()) membri.push_back(c);
+        if (membri.size() >= 2) {
+            esito = ConfermaInsieme(s, comuni, membri);
+        } else {
+            // One archive written: its own commit is the batch's (the others wrote nothing).
+            for (Connessione* c : comuni) {
+                const int rc = EseguiAltra(*c, AConferma);
+                if (rc != SQLITE_OK && !esito) esito = CodiceSqlite(rc, c->conn);
+                AnnullaSeAperta(*c);
             }
         }
+    } else {
+        for (Connessione* c : comuni) AnnullaSeAperta(*c);
+    }
+    for (Connessione* c : comuni) {
+        c->toccati.clear();
         c->lotto = c->comune = false;
         Rilascia(s, c);
     }
     if (conferma && perso) return Fallito(LottoErrato);
-    return scritto ? Riuscito() : Fallito(ErroreIO);
+    if (esito == DiscoPieno || esito == RecordBloccato || esito == LottoErrato) return Fallito(esito);
+    return esito ? Fallito(ErroreIO) : Riuscito();
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ struct DefinizioneArchivio {
 
 // mode "r" read-only or "u" update; the share argument ("m", "a") is accepted and not used:
 // every archive is shared. A missing archive fails (isam::ArchivioMancante), nothing is created.
+// An archive whose database file, log, shared-memory or lock file a symbolic link planted in the
+// root would lead out of it is refused as a name that leaves it (isam::NomeNonValido). On a full
+// disk an archive that no process has open cannot be opened (its shared-memory file cannot be
+// made): isam::DiscoPieno, and the same for every read or write the disk refuses.
+// While a simulation level is active the current names reach the simulation's archives, as with
+// RED_isamoo: the computation libraries open (and count) their archives this way.
 int isamoo(const char* nome, const char* modo, const char* condivisione);
 int isamcl(int h);
 
@@ -113,8 +119,9 @@ enum Errori : int {
     ArchivioNonValido = 151,  // the file is not an archive, or is damaged
     SolaLettura = 152,        // write on a handle opened with "r"
     ArchivioEsistente = 153,  // ais_build of an archive that exists
-    NomeNonValido = 154,      // the name is malformed or leaves its root
+    NomeNonValido = 154,      // the name is malformed or leaves its root (by "..", or by a link)
     LottoErrato = 155,        // batch already open, none open, or lost after a failure
+    DiscoPieno = 156,         // the disk (or the user's quota) is full: nothing could be written
 };
 // An Italian description of a get_iserrno() value.
 const char* DescrizioneErrore(int codice);
@@ -179,11 +186,31 @@ int AnnullaLotto(int h);
 // at all (the import stores each declaration so). From InizioLottoComune on, the first write on an
 // archive that has no batch of its own opens one for it and keeps the archive connected, so that
 // closing its handles does not drop the batch. ConfermaLottoComune commits them all, AnnullaLottoComune
-// drops them all; both end the common batch. ConfermaLottoComune first checks that no archive lost its
-// batch after a failure: when one did, every batch is dropped and it fails with LottoErrato (a commit
-// that fails on the disk fails with ErroreIO; archives committed before it stay committed). Not
-// nested: InizioLottoComune while one is open fails with LottoErrato, and so do ConfermaLotto and
-// AnnullaLotto on a handle of a joined archive. Archives with a batch of their own keep it.
+// drops them all; both end the common batch. Not nested: InizioLottoComune while one is open fails
+// with LottoErrato, and so do ConfermaLotto and AnnullaLotto on a handle of a joined archive.
+// Archives with a batch of their own keep it.
+//
+// Whole or absent, whatever happens: ConfermaLottoComune answers 0 when the batch is stored in every
+// archive it wrote, and -1 when it is stored in none (LottoErrato when an archive had lost its batch
+// after a failure, DiscoPieno or ErroreIO when the disk refused a write, RecordBloccato when an
+// archive stayed busy). A batch that wrote one archive is that archive's own SQLite commit. A batch
+// that wrote more is first written, with each record's image before and after it, into the journal
+// of the data root (giornale.h) and synced; a mark in each archive's ".lck" file names the journal
+// while the archives are committed one after the other, each commit storing in the archive that it
+// took the batch; then the marks go. A process killed at any point, or a disk that fills between two
+// commits, leaves marks behind: the next call of any process that reads or writes one of those
+// archives (or the first archive a process opens, for a journal whose marks were lost with the
+// machine) settles the batch first: a batch that was being committed when its process died is
+// completed in the archives that do not have it yet, and one whose commit failed is undone where it
+// was committed. A batch that no archive took is dropped. When the disk is still full, the call
+// that meets the batch fails with DiscoPieno instead, and the next one tries again: no caller ever
+// reads half a batch that stays half.
+//
+// Readers do not wait for a writer: while a batch is being committed (a few syncs), a reader of
+// another process may find it in one archive and not yet in the next, as it would two writes made
+// one after the other; once the commits are over it finds it in all. A writer of another process
+// that meets an archive of a batch being committed waits for the commits to end (up to 5 s, then
+// RecordBloccato).
 int InizioLottoComune();
 int ConfermaLottoComune();
 int AnnullaLottoComune();

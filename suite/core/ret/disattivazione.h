@@ -30,12 +30,13 @@ public:
     Dichiarazione* GetDichiarazione() const { return dichiarazione_; }
     // Announces a quadro of the panel; a key already announced is kept once.
     void AddDisattivazione(std::string_view quadro);
-    // An element was loaded: from here a save counts as a change.
-    void SetVario();
+    // An element was loaded: from here a save counts as a change. (Virtual, as the two calls the
+    // panels make, so that a test can stand in for a model's own deactivation library.)
+    virtual void SetVario();
     // After a save (False) or a deletion (True). A save marks the quadri only when a change was
     // announced with SetVario or a handed record is marked Changed; a deletion always marks them.
     // Returns the number of quadri marked.
-    int Disattiva(bool dopoCancellazione);
+    virtual int Disattiva(bool dopoCancellazione);
 
     const std::vector<std::string>& Quadri() const { return quadri_; }
     const std::vector<std::shared_ptr<Record>>& Records() const { return records_; }

@@ -277,6 +277,25 @@ bool CancellaImpostazione(std::string_view applicazione, std::string_view sezion
     });
 }
 
+int CancellaSezione(std::string_view applicazione, std::string_view sezione) {
+    const std::string base = NormalizzaSezione(sezione);
+    if (base.empty()) return 0;
+    fs::path file = FileImpostazioni(applicazione);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return 0;
+    return ConAttesa([&] {
+        auto c = Apri(file, false);
+        if (!c->HaTabella()) return 0;
+        // The section itself, and every section whose path begins with it and a separator.
+        Connessione::Istruzione q(*c,
+                                  "DELETE FROM impostazioni WHERE sezione = ?1 "
+                                  "OR substr(sezione, 1, length(?1) + 1) = ?1 || '\\' COLLATE NOCASE");
+        q.Lega(1, base);
+        q.Passo();
+        return static_cast<int>(q.Modificate());
+    });
+}
+
 std::vector<std::string> ElencaSottosezioni(std::string_view applicazione, std::string_view sezione) {
     fs::path file = FileImpostazioni(applicazione);
     std::error_code ec;

@@ -52,6 +52,12 @@ void SalvaImpostazione(std::string_view applicazione, std::string_view sezione,
 bool CancellaImpostazione(std::string_view applicazione, std::string_view sezione,
                           std::string_view chiave);
 
+// Removes a whole section: every value of it and of the sections below it, as the registry
+// deletes a key with its subkeys. Answers the number of values removed; a missing store or
+// section removes nothing and is not an error. An empty section path (the whole tree) removes
+// nothing.
+int CancellaSezione(std::string_view applicazione, std::string_view sezione);
+
 // The names of the sections directly below a section (the subkeys of a registry key), each
 // once, in ascending order without regard to letter case; empty when there are none.
 std::vector<std::string> ElencaSottosezioni(std::string_view applicazione, std::string_view sezione);

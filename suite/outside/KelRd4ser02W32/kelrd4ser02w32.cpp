@@ -72,23 +72,53 @@ bool LeggiDichiaranti(const std::function<bool(const std::string&)>& scelto, std
     return true;
 }
 
+Percorso& Ultimo() {
+    static Percorso p;
+    return p;
+}
+
+// A choice function starts: the last walk is forgotten.
+void NuovoPercorso(const std::string& nomeLavoro) {
+    Ultimo() = Percorso{};
+    Ultimo().lavoro = nomeLavoro;
+}
+
+// One declarant's outcome, kept and told to the progress window.
+void Registra(Avanzamento& avanzamento, EsitoDichiarante esito) {
+    Ultimo().esiti.push_back(esito);
+    avanzamento.Esito(Ultimo().esiti.back());
+}
+
 // The walk itself: one common batch per declarant, the progress window before each one.
 int32_t Percorri(const std::vector<std::string>& dichiaranti, const std::string& nomeLavoro) {
     const auto it = Lavori().find(Maiuscolo(nomeLavoro));
     const LavoroDichiarante lavoro = it == Lavori().end() ? LavoroDichiarante{} : it->second;
     auto& avanzamento = AvanzamentoCorrente();
     const int totale = static_cast<int>(dichiaranti.size());
+    Ultimo().aperto = true;
     avanzamento.Apri("Elaborazione dichiaranti", totale);
     int fatti = 0;
     for (const auto& rec : dichiaranti) {
         const std::string nome = SenzaBlanchiFinali(SenzaBlanchiFinali(rec.substr(Cognome, LunghezzaCognome)) + " " +
                                                     rec.substr(Cognome + LunghezzaCognome, LunghezzaNome - LunghezzaCognome));
-        if (!avanzamento.Avanza(fatti, totale, nome)) break;
-        if (!lavoro) {
-            ++fatti;
+        EsitoDichiarante esito{ldint(rec.data() + CodiceDichiarante), nome, StatoDichiarante::NonElaborato};
+        if (Ultimo().interrotto || !avanzamento.Avanza(fatti, totale, nome)) {
+            // the declarants after a Stop are listed too, untouched
+            Ultimo().interrotto = true;
+            Registra(avanzamento, esito);
             continue;
         }
-        if (isam::InizioLottoComune() != 0) break;
+        if (!lavoro) {
+            ++fatti;
+            esito.stato = StatoDichiarante::SenzaLavoro;
+            Registra(avanzamento, esito);
+            continue;
+        }
+        if (isam::InizioLottoComune() != 0) {
+            esito.stato = StatoDichiarante::NonRiuscito;
+            Registra(avanzamento, esito);
+            continue;
+        }
         bool riuscito = false;
         try {
             riuscito = lavoro(rec);
@@ -96,10 +126,14 @@ int32_t Percorri(const std::vector<std::string>& dichiaranti, const std::string&
             // one declarant's failure drops that declarant's batch only; the walk goes on
             riuscito = false;
         }
-        if (riuscito && isam::ConfermaLottoComune() == 0)
+        if (riuscito && isam::ConfermaLottoComune() == 0) {
             ++fatti;
-        else if (isam::LottoComuneAperto())
-            isam::AnnullaLottoComune();
+            esito.stato = StatoDichiarante::Elaborato;
+        } else {
+            if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
+            esito.stato = StatoDichiarante::NonRiuscito;
+        }
+        Registra(avanzamento, esito);
     }
     avanzamento.Chiudi();
     return fatti;
@@ -119,6 +153,17 @@ void RegistraLavoro(const std::string& nomeLavoro, LavoroDichiarante lavoro) {
         Lavori().erase(Maiuscolo(nomeLavoro));
 }
 
+int Percorso::Conta(StatoDichiarante s) const {
+    return static_cast<int>(std::count_if(esiti.begin(), esiti.end(), [s](const auto& e) { return e.stato == s; }));
+}
+
+bool Percorso::Completo() const {
+    return aperto && !interrotto && Conta(StatoDichiarante::NonRiuscito) == 0 &&
+           Conta(StatoDichiarante::NonElaborato) == 0;
+}
+
+const Percorso& UltimoPercorso() { return Ultimo(); }
+
 void InstallaAvanzamento(std::shared_ptr<Avanzamento> a) { AvanzamentoInstallato() = std::move(a); }
 
 Avanzamento& AvanzamentoCorrente() {
@@ -132,6 +177,7 @@ int32_t WfnSceltaTraLimiti(char* tipo, int32_t lTipo, char* limite1, int32_t lLi
     const std::string kind = outside::Testo(TestoBuffer(tipo, lTipo).c_str());
     const std::string l1 = TestoBuffer(limite1, lLimite1), l2 = TestoBuffer(limite2, lLimite2);
     const std::string nomeLavoro = outside::Testo(TestoBuffer(lavoro, lLavoro).c_str());
+    NuovoPercorso(nomeLavoro);
     std::vector<std::string> scelti;
     bool aperto = true;
     if (kind == "0102") {
@@ -161,6 +207,7 @@ int32_t WfnSceltaTraLimiti(char* tipo, int32_t lTipo, char* limite1, int32_t lLi
 int32_t WfnSceltaSelettiva(char* archivio, int32_t lArchivio, char* lavoro, int32_t lLavoro) {
     const std::string nome = outside::Testo(TestoBuffer(archivio, lArchivio).c_str());
     const std::string nomeLavoro = outside::Testo(TestoBuffer(lavoro, lLavoro).c_str());
+    NuovoPercorso(nomeLavoro);
     int32_t fatti = -1;
     const bool semplice = !nome.empty() && nome.find("..") == std::string::npos &&
                           std::none_of(nome.begin(), nome.end(), [](unsigned char c) {

@@ -11,13 +11,15 @@
 // show the progress window with the count and a Stop button. Each declarant's writes are one
 // common batch (isam::InizioLottoComune): a declarant is either fully written or untouched, also
 // when the run is stopped or the process ends half way. The result is the number of declarants
-// done; -1 when the declarant register does not open.
+// done; -1 when the declarant register does not open. What happened to each declarant is told to
+// the progress window and kept as the last walk (UltimoPercorso) for the job's closing words.
 //
 // Buffers go with their length (packed codes hold zero bytes); integers and results are 32-bit.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "outside/comune/registro.h"
 
@@ -33,13 +35,42 @@ using LavoroDichiarante = std::function<bool(const std::string& anagrafica)>;
 // function removes it.
 void RegistraLavoro(const std::string& nomeLavoro, LavoroDichiarante lavoro);
 
+// What the walk did with one chosen declarant.
+enum class StatoDichiarante {
+    Elaborato,     // the job's work ran and its writes are stored
+    SenzaLavoro,   // the job name has no work in this library: the declarant was only counted
+    NonRiuscito,   // the work failed: the declarant's writes were dropped, its data as it was
+    NonElaborato,  // not reached: the user stopped the walk before it
+};
+struct EsitoDichiarante {
+    int codice = 0;
+    std::string nome;  // surname and first name, CP1252
+    StatoDichiarante stato = StatoDichiarante::NonElaborato;
+};
+// The last walk of the process: the job name, whether the register opened, every chosen
+// declarant in the order of the walk (those after a Stop as NonElaborato) and the Stop.
+struct Percorso {
+    std::string lavoro;
+    bool aperto = false;
+    bool interrotto = false;
+    std::vector<EsitoDichiarante> esiti;
+    int Totale() const { return static_cast<int>(esiti.size()); }
+    int Conta(StatoDichiarante s) const;
+    // Every chosen declarant was worked on without a failure (nothing stopped, nothing failed).
+    bool Completo() const;
+};
+// Emptied when a choice function starts, filled as it walks.
+const Percorso& UltimoPercorso();
+
 // The progress window of the walk. Avanza answers False when the user pressed Stop; the walk
-// then ends before the next declarant.
+// then ends before the next declarant. Esito follows each declarant (and, after a Stop, each
+// declarant not reached), before Chiudi.
 class Avanzamento {
 public:
     virtual ~Avanzamento() = default;
     virtual void Apri(const std::string& titolo, int totale) = 0;
     virtual bool Avanza(int fatti, int totale, const std::string& dichiarante) = 0;
+    virtual void Esito(const EsitoDichiarante&) {}
     virtual void Chiudi() = 0;
 };
 // nullptr goes back to the built-in one, which shows nothing and never stops.

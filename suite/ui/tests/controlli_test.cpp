@@ -288,6 +288,53 @@ TEST_F(Pannello, ActionKeysRaiseTheirAction) {
     EXPECT_FALSE(cf_->Actions()->Voci()[0].flag);
 }
 
+// The accounting link tag sets the link state and keeps the entries of the action list; a linked
+// input (state 1 or 2) shows its mark and raises the accounting action on its key.
+TEST_F(Pannello, TheAccountingLinkTagOffersTheDetailOnALinkedInput) {
+    QStringList azioni;
+    QObject::connect(importo_, &KelControlloBase::KelAzione, [&](int, const QString& a) { azioni << a; });
+    const QString riporto = QString::fromUtf8("RiportoContabilità");
+    importo_->setKelAzioni(QStringLiteral("F5;Lista per codice;F5;True|"));
+    struct Caso {
+        QString tag;
+        int stato;
+        int voci;     // entries of the pad
+        bool marca;   // the mark beside the box is shown
+        bool azione;  // F8 raises the accounting action
+    };
+    const Caso casi[] = {
+        {QString::fromUtf8("*RiportoContabilità*1"), 1, 2, true, true},
+        {QString::fromUtf8("*RiportoContabilità*2"), 2, 2, true, true},
+        {QString::fromUtf8("*RiportoContabilità*0"), 0, 1, false, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tag.toStdString());
+        azioni.clear();
+        importo_->setKelAzioni(c.tag);
+        EXPECT_EQ(importo_->KelAzioni(), c.tag);
+        EXPECT_EQ(importo_->StatoRiportoContabile(), c.stato);
+        ASSERT_TRUE(importo_->Actions());
+        EXPECT_EQ(importo_->Actions()->Count(), c.voci);
+        EXPECT_EQ(importo_->Actions()->Voci()[0].azione, QStringLiteral("F5"));  // the list stays
+        EXPECT_EQ(importo_->MarcaRiporto() && importo_->MarcaRiporto()->isVisibleTo(importo_), c.marca);
+        prova::Tasto(importo_->Editor(), Qt::Key_F8);
+        prova::Tasto(importo_->Editor(), Qt::Key_F5);
+        EXPECT_EQ(azioni, c.azione ? (QStringList{riporto, QStringLiteral("F5")}) : QStringList{QStringLiteral("F5")});
+    }
+    // A control without a list of its own: the tag alone gives the one action.
+    testo_->setKelAzioni(QString::fromUtf8("*RiportoContabilità*1"));
+    ASSERT_TRUE(testo_->Actions());
+    EXPECT_EQ(testo_->Actions()->Count(), 1);
+    EXPECT_EQ(testo_->Actions()->Voci()[0].azione, riporto);
+    EXPECT_EQ(testo_->Actions()->Voci()[0].tasto, QStringLiteral("F8"));
+    // A new list keeps the link state; other texts are not tags.
+    testo_->setKelAzioni(QStringLiteral("F5;Lista;F5;True|"));
+    EXPECT_EQ(testo_->StatoRiportoContabile(), 1);
+    EXPECT_EQ(testo_->Actions()->Count(), 2);
+    for (const char* t : {"*RiportoContabilità*", "*RiportoContabilità*3", "RiportoContabilità*1", "*RiportoContabilità*12"})
+        EXPECT_EQ(StatoDaEtichettaRiporto(QString::fromUtf8(t)), -1) << t;
+}
+
 TEST_F(Pannello, SettingKelValueWritesWithoutTheChangeEvent) {
     EXPECT_TRUE(importo_->setKelValue(QStringLiteral("5,25")));
     EXPECT_EQ(rec_->Field("UIMPORTO").Testo(), "5.25");

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QDir>
 
 #include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -323,7 +328,7 @@ TEST(DescrizioneForm, LeRigheSbagliateSonoRifiutateConIlLoroNumero) {
         {"FORM 740_RP\nCAMPO A x1\n", "riga 2: codice caso mancante o non valido per il campo A"},
         {"FORM 740_RP\nCAMPO A 1\n# commento\ncampo a 2\n", "riga 4: campo ripetuto: a"},
         {"FORM 740_RP\nLUNGHEZZA 0\n", "riga 2: lunghezza non valida: 0"},
-        {"FORM 740_RP\nCOLONNA 3\n", "riga 2: parola chiave sconosciuta: COLONNA"},
+        {"FORM 740_RP\nCOLONNE 3\n", "riga 2: parola chiave sconosciuta: COLONNE"},
         {"FORM 740_RP\nFORM 740_RN\n", "riga 2: FORM ripetuto"},
         {"# solo commenti\n", "riga 1: descrizione vuota"},
     };
@@ -336,11 +341,140 @@ TEST(DescrizioneForm, LeRigheSbagliateSonoRifiutateConIlLoroNumero) {
     auto d = suite::ui::LeggiDescrizioneForm("form 740_RP\r\nLUNGHEZZA 4116\nPAGINA Sezione II\nCAMPO RPIMP -3 Spese mediche \n", e);
     ASSERT_TRUE(d) << e;
     EXPECT_EQ(d->quadro, "740_RP");
-    EXPECT_EQ(d->lunghezza, 4116);
-    ASSERT_EQ(d->campi.size(), 1u);
-    EXPECT_EQ(d->campi[0].caso, -3);
-    EXPECT_EQ(d->campi[0].etichetta, QStringLiteral("Spese mediche"));
-    EXPECT_EQ(d->campi[0].pagina, QStringLiteral("Sezione II"));
+    EXPECT_EQ(d->Principale().tipo.lunghezza, 4116);
+    ASSERT_EQ(d->Principale().campi.size(), 1u);
+    EXPECT_EQ(d->Principale().campi[0].caso, -3);
+    EXPECT_EQ(d->Principale().campi[0].etichetta, QStringLiteral("Spese mediche"));
+    EXPECT_EQ(d->Principale().campi[0].pagina, QStringLiteral("Sezione II"));
+}
+
+// The statements of kinds, rows and model rows: each fault by its line.
+TEST(DescrizioneForm, LeIstruzioniDeiRecordSonoControllateRigaPerRiga) {
+    struct Caso {
+        const char* testo;
+        const char* errore;
+    } casi[] = {
+        {"FORM 740_RP\nRECORD X\nTITOLO Y\n", "riga 3: TITOLO va prima del primo RECORD"},
+        {"FORM 740_RP\nPROSPETTO 91\n", "riga 2: PROSPETTO vale solo dopo RECORD"},
+        {"FORM 740_RP\nRECORD X\nPROSPETTO 9x\n", "riga 3: posizione del prospetto non valida: 9x"},
+        {"FORM 740_RP\nRECORD X\nPROSPETTO 91\nPROSPETTO 92\n", "riga 4: PROSPETTO ripetuto"},
+        {"FORM 740_RP\nRECORD\n", "riga 2: RECORD senza nome"},
+        {"FORM 740_RP\nLAYOUT 1\nLAYOUT 2\n", "riga 3: LAYOUT ripetuto"},
+        {"FORM 740_RP\nLAYOUT -1\n", "riga 2: numero di layout non valido: -1"},
+        {"FORM 740_RP\nFISSI 21\n", "riga 2: FISSI vuole <offset>:<testo>: \"21\""},
+        {"FORM 740_RP\nFISSI 21:M 17:@x\n", "riga 2: FISSI vuole <offset>:<testo>: \"17:@x\""},
+        {"FORM 740_RP\nFISSI 0:AB\n", "riga 2: FISSI vuole <offset>:<testo>: \"0:AB\""},
+        {"FORM 740_RP\nNUMERO\n", "riga 2: NUMERO vuole il nome di un campo"},
+        {"FORM 740_RP\nNUMERO A\nNUMERO B\n", "riga 3: NUMERO ripetuto"},
+        {"FORM 740_RP\nCOLONNA RRIMPORTO 0\n", "riga 2: COLONNA senza RIGHE"},
+        {"FORM 740_RP\nRIGHE 15 RRNUMERO 4096\n", "riga 2: RIGHE vuole <layout> <campo> <prima riga> <conteggio>"},
+        {"FORM 740_RP\nRIGHE 15 RRNUMERO 4096 4095\n", "riga 2: il conteggio delle righe deve stare prima della prima riga"},
+        {"FORM 740_RP\nRIGHE 15 RRNUMERO 4096 2062 17-17:2\n", "riga 2: RIGHE vuole <riga>=<record>:<larghezza>: \"17-17:2\""},
+        {"FORM 740_RP\nRIGHE 15 N 4096 2062\nCOLONNA A 0\ncolonna a 1\n", "riga 4: colonna ripetuta: a"},
+        {"FORM 740_RP\nRIGHE 15 N 4096 2062\nRIGHE 15 N 4096 2062\n", "riga 3: RIGHE ripetuto"},
+        {"FORM 740_RP\nFINERIGO\n", "riga 2: FINERIGO senza RIGO"},
+        {"FORM 740_RP\nRIGO RP1\nCAMPO A 1\nFINERIGO\nFINERIGO\n", "riga 5: FINERIGO senza RIGO"},
+        {"FORM 740_RP\nRIGO\n", "riga 2: RIGO senza etichetta"},
+    };
+    for (const auto& c : casi) {
+        std::string e;
+        EXPECT_FALSE(suite::ui::LeggiDescrizioneForm(c.testo, e)) << c.testo;
+        EXPECT_EQ(e, c.errore) << c.testo;
+    }
+    // A field name may come back in another kind.
+    std::string e;
+    auto d = suite::ui::LeggiDescrizioneForm(
+        "FORM 740_RP\n"
+        "NUMERO RPMODULO\n"
+        "PAGINA Sezione I\n"
+        "RIGO RP1 Spese sanitarie\n"
+        "CAMPO RPA 70 col. 1 Patologie esenti\n"
+        "CAMPO RPB 100 col. 2 Spese sanitarie\n"
+        "CAMPO RPC 0 Dopo il rigo\n"
+        "FINERIGO\n"
+        "CAMPO RPD 0 Da solo\n"
+        "RECORD Erogazioni liberali\n"
+        "FISSI 21:A 17:@33 0:B 30:\xc3\xa8\n"
+        "PROSPETTO 165\n"
+        "LUNGHEZZA 8192\n"
+        "LAYOUT 1\n"
+        "CAMPO RPA 0\n"
+        "RIGHE 15 RRNUMERO 4096 2062 17=17:2 21=19:2\n"
+        "COLONNA RRIMPORTO 11310 Importo\n",
+        e);
+    ASSERT_TRUE(d) << e;
+    ASSERT_EQ(d->record.size(), 2u);
+    const auto& p = d->Principale();
+    EXPECT_EQ(p.tipo.campoNumero, "RPMODULO");
+    ASSERT_EQ(p.righi.size(), 1u);
+    EXPECT_EQ(p.righi[0].etichetta, QStringLiteral("RP1 Spese sanitarie"));
+    ASSERT_EQ(p.campi.size(), 4u);
+    EXPECT_EQ(p.campi[0].rigo, 0);
+    EXPECT_EQ(p.campi[1].etichetta, QStringLiteral("col. 2 Spese sanitarie"));
+    EXPECT_EQ(p.campi[2].rigo, 0);   // still on the row: FINERIGO ends it
+    EXPECT_EQ(p.campi[3].rigo, -1);
+    EXPECT_EQ(p.tipo.posizione, -1);
+    const auto& r = d->record[1];
+    EXPECT_EQ(r.nome, QStringLiteral("Erogazioni liberali"));
+    EXPECT_EQ(r.tipo.posizione, 165);
+    EXPECT_EQ(r.tipo.lunghezza, 8192);
+    EXPECT_EQ(r.tipo.layout, 1);
+    ASSERT_EQ(r.tipo.fissi.size(), 4u);
+    EXPECT_EQ(r.tipo.fissi[0].offset, 21);
+    EXPECT_EQ(r.tipo.fissi[0].testo, "A");
+    EXPECT_EQ(r.tipo.fissi[1].testo, std::string("\x21\x00", 2));
+    EXPECT_EQ(r.tipo.fissi[2].offset, 0);
+    EXPECT_EQ(r.tipo.fissi[3].testo, "\xe8");  // CP1252, as the records hold it
+    EXPECT_EQ(r.tipo.layoutRighe, 15);
+    EXPECT_EQ(r.tipo.campoNumeroRiga, "RRNUMERO");
+    EXPECT_EQ(r.tipo.inizioRighe, 4096);
+    EXPECT_EQ(r.tipo.conteggioRighe, 2062);
+    ASSERT_EQ(r.tipo.chiaveRiga.size(), 2u);
+    EXPECT_EQ(r.tipo.chiaveRiga[1].riga, 21);
+    EXPECT_EQ(r.tipo.chiaveRiga[1].record, 19);
+    EXPECT_EQ(r.tipo.chiaveRiga[1].lunghezza, 2);
+    ASSERT_EQ(r.colonne.size(), 1u);
+    EXPECT_EQ(r.colonne[0].caso, 11310);
+    ASSERT_EQ(r.campi.size(), 1u);
+    EXPECT_EQ(r.campi[0].pagina, QString());  // a kind starts without a page
+}
+
+// Every description shipped with the program reads, names a quadro of a shipped dictionary, and
+// asks only for what that quadro's descriptor set has.
+TEST(DescrizioniDistribuite, OgniDescrizioneCorrispondeAlSuoQuadro) {
+    const std::filesystem::path dati = REDDITI_DATA_DIR;
+    std::vector<suite::Dizionario> dizionari;
+    for (const auto& f : std::filesystem::directory_iterator(dati / "dictionaries")) {
+        if (f.path().extension() != ".dic") continue;
+        std::ifstream in(f.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string e;
+        auto d = suite::LeggiDizionario(ss.str(), e);
+        ASSERT_TRUE(d) << f.path() << ": " << e;
+        dizionari.push_back(std::move(*d));
+    }
+    int lette = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dati / "forms")) {
+        if (f.path().extension() != ".frm") continue;
+        SCOPED_TRACE(f.path().filename().string());
+        ++lette;
+        std::ifstream in(f.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string e;
+        auto d = suite::ui::LeggiDescrizioneForm(ss.str(), e);
+        ASSERT_TRUE(d) << e;
+        EXPECT_EQ(d->quadro, f.path().stem().string());
+        const suite::DefinizioneQuadro* q = nullptr;
+        for (const auto& z : dizionari)
+            if (!q) q = z.Quadro(d->quadro);
+        ASSERT_NE(q, nullptr) << "nessun dizionario ha il quadro " << d->quadro;
+        Pds set;
+        ASSERT_TRUE(set.Load(q->descrittore)) << set.UltimoErrore();
+        EXPECT_TRUE(suite::ui::VerificaDescrizioneForm(*d, set.Descrizione(), q->layout, e)) << e;
+    }
+    EXPECT_GT(lette, 0);
 }
 
 TEST_F(FormMotore, UnaChiaveConPercorsoNonCercaFuoriDalleCartelle) {
@@ -365,6 +499,64 @@ TEST_F(FormMotore, IlSceglitoreApreUnQuadroDaHookEneSenteLaChiusura) {
     EXPECT_EQ(eventi, (std::vector<std::string>{"Loading FormMotore.740_UF", "UnLoading 740_UF +"}));
     EXPECT_EQ(dich_->QuadroAttivo(), "");
     QApplication::processEvents();
+}
+
+// RP's main record has hundreds of fields: the page scrolls, no label is cut, the columns of a
+// row of the model sit side by side without overlapping.
+TEST_F(FormMotore, UnaPaginaDiMoltiCampiScorreENonTagliaLeEtichette) {
+    std::string desc =
+        "DESCRITTORE UIFORM\nVERSIONE 1.0\nARCHIVIO 0 /usr/diz4/quf 2048\n"
+        "INDICE 0 0 ufk0 QQTR:0:1:0 QQCOFI:1:16:0 QQTRSEZ:17:1:0\n"
+        "LAYOUT 0 UFMAIN 0 2048\nCAMPO QQTR 0 0 1 1 0\nCAMPO QQCOFI 0 1 16 16 0\nCAMPO QQTRSEZ 0 17 1 1 0\n";
+    std::string form = "FORM 740_UF\nPAGINA Sezione I - Spese per le quali spetta la detrazione\n";
+    constexpr int kRighi = 80;
+    for (int i = 0; i < kRighi; ++i) {
+        const int base = 30 + i * 21;
+        form += "RIGO RP" + std::to_string(i + 1) + " Spese per la frequenza di corsi di istruzione e assimilate, rigo " +
+                std::to_string(i + 1) + "\n";
+        for (int c = 0; c < 3; ++c) {
+            const std::string nome = "UF" + std::to_string(base + 7 * c);
+            desc += "CAMPO " + nome + " 5 " + std::to_string(base + 7 * c) + " 7 13 2\n";
+            form += "CAMPO " + nome + " 0 col. " + std::to_string(c + 1) + (c == 2 ? " Importo rateizzato" : " Importo") + "\n";
+        }
+    }
+    Scrivi("desc/uiform.x", desc);
+    Scrivi("form/740_UF.frm", form);
+    FinestraMotore f(Tabella());
+    ASSERT_TRUE(f.Apri("740_UF")) << f.Errore();
+    ASSERT_EQ(f.Digita("UF30", QStringLiteral("1.234,56")), EsitoCampo::Accettato);
+    f.resize(900, 600);
+    f.show();
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(f.Pagine()->widget(0));
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);  // the page scrolls
+    EXPECT_EQ(f.Pagine()->tabText(0), QStringLiteral("Sezione I - Spese per le quali spetta la detrazione"));
+    int etichette = 0;
+    for (QLabel* l : area->widget()->findChildren<QLabel*>()) {
+        ++etichette;
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+    }
+    EXPECT_EQ(etichette, kRighi * 4);
+    // The three columns of a row: side by side, in order, apart.
+    for (int i = 0; i < kRighi; i += 17) {
+        const int base = 30 + i * 21;
+        QRect prima;
+        for (int c = 0; c < 3; ++c) {
+            QLineEdit* e = f.Editor("UF" + std::to_string(base + 7 * c));
+            ASSERT_NE(e, nullptr);
+            const QRect g(e->mapTo(area->widget(), QPoint(0, 0)), e->size());
+            if (c > 0) {
+                EXPECT_FALSE(g.intersects(prima)) << i << " " << c;
+                EXPECT_EQ(g.top(), prima.top());
+                EXPECT_GT(g.left(), prima.right());
+            }
+            prima = g;
+        }
+    }
+    EXPECT_EQ(f.TestoMostrato("UF30"), QStringLiteral("1.234,56"));
+    QDir().mkpath(QStringLiteral(REDDITI_ARTEFATTI));
+    ASSERT_TRUE(f.grab().save(QStringLiteral(REDDITI_ARTEFATTI "/form_molti_campi.png")));
 }
 
 TEST_F(FormMotore, SiDisegnaInUnaImmagine) {

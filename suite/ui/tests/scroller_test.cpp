@@ -15,6 +15,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "base/cp1252.h"
 #include "pannello_prova.h"
 #include "ui/kelcontrolli.h"
@@ -210,6 +215,47 @@ TEST(LogMessaggi, OtherCallFormsAndGeneralMessages) {
     EXPECT_TRUE(log.Show());
 }
 
+// The help area shows the text of the control's topic in the help file's pages, never the file's
+// name; a field without a topic, a topic the pages lack or a missing help file says the guide is
+// not there; a control without help shows nothing. The help text itself is kept as it was given.
+TEST(InfoPanel, HelpAreaShowsTheTopicsText) {
+    const std::filesystem::path cartella =
+        std::filesystem::temp_directory_path() / ("guida_info_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cartella);
+    std::filesystem::create_directories(cartella / "HRD6");
+    {
+        std::ofstream(cartella / "HRD6" / "12.html") << "<html><body><p>Indicare l'anno dell'opzione.</p></body></html>";
+        std::ofstream(cartella / "HRD6" / "13.html") << "<html><body></body></html>";
+    }
+    const QString file = QString::fromStdString((cartella / "HRD6.chm").string());
+    const QString manca = QString::fromStdString((cartella / "HRD4.chm").string());
+    const QString nonDisponibile = QString::fromUtf8(InfoPanel::GuidaNonDisponibile);
+    struct Caso {
+        double contesto;
+        QString file;
+        QString mostrato;
+    };
+    const Caso casi[] = {
+        {12, file, QStringLiteral("Indicare l'anno dell'opzione.")},
+        {13, file, nonDisponibile},   // a page without text
+        {14, file, nonDisponibile},   // no page for the topic
+        {12, manca, nonDisponibile},  // no help file
+        {12, QString(), nonDisponibile},
+        {0, file, nonDisponibile},  // a field without a topic
+        {-1, file, QString()},      // a control without help
+    };
+    ucScroller s;
+    InfoPanel* ip = s.InfoPanel();
+    for (const auto& c : casi) {
+        ip->ShowHelp(c.contesto, c.file);
+        EXPECT_EQ(ip->TestoMostrato(), c.mostrato) << c.contesto << " " << c.file.toStdString();
+        EXPECT_EQ(ip->HelpText(), c.file);
+        EXPECT_EQ(ip->HelpContext(), c.contesto);
+    }
+    EXPECT_EQ(nonDisponibile, QStringLiteral("Guida non disponibile per questo quadro"));
+    std::filesystem::remove_all(cartella);
+}
+
 TEST(InfoPanel, PadHelpAndInformationText) {
     ucScroller s;
     InfoPanel* ip = s.InfoPanel();
@@ -293,6 +339,36 @@ TEST_F(Griglia, CellsWriteTheirFieldsAndACancelRestores) {
     sp.KelGrid().Select(1, 1);
     prova::Tasto(sp.Tabella(), Qt::Key_F5);
     EXPECT_EQ(azioni, QStringList{QStringLiteral("UGRIGLIA1:F5")});
+}
+
+// A cell whose property "RiportoContabilità" is 1 or 2 is tinted, says so in its tip and raises
+// the accounting action on its key besides its own actions; at 0 it goes back to a plain cell.
+TEST_F(Griglia, ACellFedByTheAccountingOffersTheDetail) {
+    KelSpread sp;
+    auto& c = sp.DefinisciCella(1, 1, "UGRIGLIA1");
+    c.setKelControlProperty(QStringLiteral("KelAzioni"), QStringLiteral("F5;Lista;F5;True|"));
+    sp.Attach(rec_);
+    QStringList azioni;
+    QObject::connect(&sp, &KelSpread::CellAzione, [&](int, const QString& m, const QString& a) { azioni << m + ":" + a; });
+    const QString nome = QString::fromUtf8("RiportoContabilità");
+    const QBrush normale = sp.Tabella()->item(0, 0)->background();
+    struct Caso {
+        const char* stato;
+        bool collegata;
+    };
+    for (const Caso k : {Caso{"1", true}, Caso{"2", true}, Caso{"0", false}}) {
+        SCOPED_TRACE(k.stato);
+        azioni.clear();
+        c.setKelControlProperty(nome, QString::fromLatin1(k.stato));
+        QTableWidgetItem* it = sp.Tabella()->item(0, 0);
+        EXPECT_EQ(it->toolTip().isEmpty(), !k.collegata);
+        EXPECT_EQ(it->background() != normale, k.collegata);
+        sp.KelGrid().Select(1, 1);
+        prova::Tasto(sp.Tabella(), Qt::Key_F8);
+        prova::Tasto(sp.Tabella(), Qt::Key_F5);
+        EXPECT_EQ(azioni, k.collegata ? (QStringList{QStringLiteral("UGRIGLIA1:") + nome, QStringLiteral("UGRIGLIA1:F5")})
+                                      : QStringList{QStringLiteral("UGRIGLIA1:F5")});
+    }
 }
 
 // A cell getting the focus names itself: when the grid gets the focus and when the current cell

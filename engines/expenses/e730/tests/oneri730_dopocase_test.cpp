@@ -1,7 +1,19 @@
 // The after-field switch of quadro E in the 730 build: the energy-saving instalment number, the
-// medical-expense carry from the CU naming quadro C with the 730 threshold, and the religious
-// institutions' cap.
+// medical-expense carry from the CU naming quadro C with the 730 threshold, the religious
+// institutions' cap, and the codes whose 740 steps the 730 build leaves out (beside the 740 build
+// run on the same buffer).
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engines/expenses/kelrd4oneri.h"
+#include "engines/expenses/ponte_rn.h"
 #include "oneri730_fixture.h"
+
+// The 740 build's RN work buffer, which its ten-percent rule reads.
+namespace oneri740 {
+extern char RecRNOneri[ponte_rn::DimensioneLavoroRN];
+}
 
 namespace {
 
@@ -69,6 +81,161 @@ TEST_F(DopoCampoE, IstituzioniReligioseEntro103291) {
     EXPECT_EQ(e730::fnDopoCaseW32(r.data(), 2, campo, 11310), 0);
     EXPECT_EQ(Testo730(r.data(), importo), "1032.91");
     EXPECT_FALSE(Mostrato("1.032,91"));
+}
+
+// Both builds in one process, each over its own quadro: the 730 build on quadro E of the return
+// taken as a 730, the 740 build on quadro RP of the individual return, with a stand-in of the
+// total-income library that counts the supplementary-pension computations it is asked for.
+class DopoCampoDueBuild : public RadiceQuadroE {
+protected:
+    void SetUp() override {
+        RadiceQuadroE::SetUp();
+        if (HasFatalFailure()) return;
+        ApriArchiviE();
+        contesto730_ = contesto_;
+        previdenza_ = 0;
+        ponte_rn::PonteRN p;
+        p.WsbSettaAmbienteRd4qrn02 = [] { return 2022; };
+        p.WCalcolaRedditoComplessivoRN = [](char*, char*) { return 0; };
+        p.WCalcolaPrevidenzaComplementare = [](char*, char*) {
+            ++previdenza_;
+            return 0;
+        };
+        ponte_rn::RegistraPonteRN(p);
+        contesto740_ = pds::CreaContesto();
+        std::string err;
+        ASSERT_TRUE(pds::CaricaNelContesto(contesto740_, "rd4quarp", true, 0, err)) << err;
+        lpPds = contesto740_;
+        WsbSettaAmbienteQOVOneri();
+        lpPds = contesto730_;
+        Come730();
+    }
+    void TearDown() override {
+        lpPds = contesto740_;
+        UnLoadOneriW32();
+        if (contesto740_) RilasciaPds(contesto740_);
+        contesto740_ = nullptr;
+        lpPds = contesto730_;
+        ponte_rn::RegistraPonteRN(ponte_rn::PonteRN{});
+        RadiceQuadroE::TearDown();
+    }
+    // The switch of one build over the buffer, with that build's archives published.
+    int Dopo730(char* r, int campo, int caso) {
+        lpPds = contesto730_;
+        return e730::fnDopoCaseW32(r, 0, campo, caso);
+    }
+    int Dopo740(char* r, int campo, int caso) {
+        lpPds = contesto740_;
+        const int esito = fnDopoCaseW32(r, 0, campo, caso);
+        lpPds = contesto730_;
+        return esito;
+    }
+
+    int32_t* contesto730_ = nullptr;
+    int32_t* contesto740_ = nullptr;
+    static inline int previdenza_ = 0;
+};
+
+// What one build leaves in the buffer: amounts, the exclusion byte of the supplementary pension,
+// the one message shown ("" none) and the pension computations asked of the total-income library.
+struct Dopo {
+    std::vector<std::pair<int, const char*>> importi;
+    char byte870;
+    const char* messaggio;
+    int previdenza;
+};
+
+TEST_F(DopoCampoDueBuild, CodiciCheIl730NonEsegue) {
+    constexpr int Escluso = 870;
+    struct Caso {
+        const char* nome;
+        int caso;
+        int campo;
+        std::function<void(char*)> prepara;
+        Dopo in730;
+        Dopo in740;
+    };
+    // Code 260: the 740 takes ten per cent of the total income (40000 in the RN buffer), kept
+    // within the amount at 1358, into 920, and adds it to 962 into 927.
+    const auto dieciPerCento = [](char* r) {
+        r[24] = 'N';
+        Importo730(r, 920, "555");
+        Importo730(r, 927, "777");
+        Importo730(r, 962, "11");
+        Importo730(r, 1358, "5000");
+    };
+    const auto pensioneManuale = [](char* r) {
+        r[24] = 'S';
+        r[Escluso] = ' ';
+    };
+    const auto pensioneCalcolata = [](char* r) {
+        r[24] = 'N';
+        r[Escluso] = ' ';
+    };
+    const Caso casi[] = {
+        {"10 per cento", 260, 920, dieciPerCento,
+         {{{920, "555.00"}, {927, "777.00"}}, ' ', "", 0},
+         {{{920, "4000.00"}, {927, "4011.00"}}, ' ', "", 0}},
+        {"10 per cento oltre il rigo 1358", 260, 920,
+         [&](char* r) {
+             dieciPerCento(r);
+             Importo730(r, 1358, "2500");
+         },
+         {{{920, "555.00"}, {927, "777.00"}}, ' ', "", 0},
+         {{{920, "2500.00"}, {927, "2511.00"}}, ' ', "", 0}},
+        {"rigo 83 cod. 3", 350, 2004, [](char* r) { Importo730(r, 2004, "150"); },
+         {{{2004, "100.00"}}, ' ', "L'importo del rigo E83 cod. 3 non può essere superiore a 100 euro", 0},
+         {{{2004, "100.00"}}, ' ', "L'importo del rigo RP83 cod. 3 non può essere superiore a 100 euro", 0}},
+        {"rigo 83 cod. 4", 350, 2011, [](char* r) { Importo730(r, 2011, "400.01"); },
+         {{{2011, "400.00"}}, ' ', "L'importo del rigo E83 cod. 4 non può essere superiore a 400 euro", 0},
+         {{{2011, "400.00"}}, ' ', "L'importo del rigo RP83 cod. 4 non può essere superiore a 400 euro", 0}},
+        {"rigo 83 cod. 4 nel limite", 350, 2011, [](char* r) { Importo730(r, 2011, "400"); },
+         {{{2011, "400.00"}}, ' ', "", 0},
+         {{{2011, "400.00"}}, ' ', "", 0}},
+        {"fondi pensione, calcolo manuale", 11020, 375, pensioneManuale,
+         {{}, ' ', "", 0}, {{}, 'X', "", 0}},
+        {"fondi pensione, calcolo automatico", 11020, 375, pensioneCalcolata,
+         {{}, ' ', "", 0}, {{}, ' ', "", 1}},
+        {"previdenza 11790, calcolo manuale", 11790, 389, pensioneManuale,
+         {{}, ' ', "", 0}, {{}, 'X', "", 0}},
+        {"previdenza 11790, calcolo automatico", 11790, 389, pensioneCalcolata,
+         {{}, ' ', "", 0}, {{}, ' ', "", 1}},
+        {"previdenza 11795, calcolo manuale", 11795, 403, pensioneManuale,
+         {{}, ' ', "", 0}, {{}, 'X', "", 0}},
+        {"previdenza 11795, calcolo automatico", 11795, 403, pensioneCalcolata,
+         {{}, ' ', "", 0}, {{}, ' ', "", 1}},
+    };
+    cfstore("40000", oneri740::RecRNOneri, 1044, 7, 5, 12, 2);
+    const auto verifica = [&](const char* build, const std::string& r, const Dopo& atteso) {
+        SCOPED_TRACE(build);
+        for (const auto& [off, importo] : atteso.importi) EXPECT_EQ(Testo730(r.data(), off), importo) << off;
+        EXPECT_EQ(r[Escluso], atteso.byte870);
+        const auto testi = messaggi_->Testi();
+        if (*atteso.messaggio) {
+            ASSERT_EQ(testi.size(), 1u);
+            EXPECT_EQ(testi[0], atteso.messaggio);
+        } else {
+            EXPECT_TRUE(testi.empty()) << testi[0];
+        }
+        EXPECT_EQ(previdenza_, atteso.previdenza);
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string base = Record('M', 1, ponte_rn::DimensioneRecordOneri);
+        c.prepara(base.data());
+
+        std::string r730 = base;
+        messaggi_->Pulisci();
+        previdenza_ = 0;
+        EXPECT_EQ(Dopo730(r730.data(), c.campo, c.caso), 0);
+        verifica("730", r730, c.in730);
+
+        std::string r740 = base;
+        messaggi_->Pulisci();
+        previdenza_ = 0;
+        EXPECT_EQ(Dopo740(r740.data(), c.campo, c.caso), 0);
+        verifica("740", r740, c.in740);
+    }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // test return: the record read at the start, the tab labelled for the host, a save, the exit
 // state, and Enter moving on inside the panel.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 #include "com/registro.h"
 #include "panels/common/supporto/pannello_principale.h"
@@ -33,6 +36,11 @@ public:
         l->addWidget(anno);
     }
     std::string NomeClasse() const override { return "ucProvaRecord"; }
+    // A help object on `file`, as a descriptor set naming a help document gives one.
+    void ImpostaAiuto(const std::string& file) {
+        m_oHelp = std::make_unique<AiutoPannello>();
+        m_oHelp->HelpFile(file);
+    }
     KelInput* descrizione;
     KelInput* anno;
 };
@@ -103,6 +111,45 @@ TEST_F(ContrattoPrincipale, APanelWithARecordReadsSavesAndRecordsTheExitState) {
     p = dynamic_cast<ucProvaRecord*>(h->Pannello());
     EXPECT_EQ(p->StatoRecord(), 1);
     EXPECT_EQ(p->RecordPannello()->Field("RU1DESCSEZ").Testo(), "CREDITO DI PROVA");
+}
+
+// F1 (key-up) and Ctrl+M, Ctrl+Shift+M (key-down) on a control of the panel ask the help at the
+// control's topic (its KelHelp): here the help file has no page for it, so the guide says so.
+TEST_F(ContrattoPrincipale, APanelWithARecordAnswersF1AndCtrlMForItsControls) {
+    HostQuadro* h = ApriPannello();
+    ASSERT_NE(h, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    auto* p = dynamic_cast<ucProvaRecord*>(h->Pannello());
+    ASSERT_NE(p, nullptr);
+    const std::filesystem::path guida = radice_ / "Guida" / "HRD6.chm";
+    std::filesystem::create_directories(radice_ / "Guida" / "HRD6");
+    p->ImpostaAiuto(guida.string());
+    p->descrizione->setKelHelp(QStringLiteral("13"));
+    p->descrizione->Editor()->setFocus();
+    QApplication::processEvents();
+    const std::string atteso = "Guida non disponibile: " + guida.string() + ", argomento 13";
+    struct Caso {
+        const char* nome;
+        QEvent::Type tipo;
+        Qt::KeyboardModifiers modificatori;
+        Qt::Key tasto;
+    };
+    const Caso casi[] = {
+        {"F1", QEvent::KeyRelease, Qt::NoModifier, Qt::Key_F1},
+        {"Ctrl+M", QEvent::KeyPress, Qt::ControlModifier, Qt::Key_M},
+        {"Ctrl+Shift+M", QEvent::KeyPress, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_M},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        messaggi_->Pulisci();
+        p->descrizione->setHelpContextID(0);
+        QKeyEvent tasto(c.tipo, c.tasto, c.modificatori);
+        QApplication::sendEvent(p->descrizione->Editor(), &tasto);
+        QApplication::processEvents();
+        ASSERT_EQ(messaggi_->Testi().size(), 1u) << ::testing::PrintToString(messaggi_->Testi());
+        EXPECT_EQ(messaggi_->Testi()[0], atteso);
+        // F1 sets the control's HelpContextID from its KelHelp first.
+        if (c.tasto == Qt::Key_F1) EXPECT_EQ(p->descrizione->HelpContextID(), 13);
+    }
 }
 
 }  // namespace

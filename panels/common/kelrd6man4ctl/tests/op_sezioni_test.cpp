@@ -3,6 +3,8 @@
 // failures of a write or of a read.
 #include <QTabBar>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "ambiente760.h"
@@ -173,6 +175,37 @@ TEST_F(SezioniOP, SectionTwoCodeListWritesTheChoiceAndMovesOn) {
     EXPECT_EQ(p->RecordElemento()->Field("D6OP2TIPOCOM").Intero(), 3);
     EXPECT_EQ(p->RecordElemento()->Field("D6OP2DESTIPOCOM").Testo(), "Conferma della tassazione di gruppo");
     EXPECT_FALSE(tipo->Editor()->hasFocus());
+}
+
+// The info panel shows the help of the focused field's topic from the panel's help pages, not the
+// help file's path; while the pages lack it, it says the guide is not there.
+TEST_F(SezioniOP, TheInfoPanelShowsTheTopicsHelpNotTheFilesPath) {
+    ucSottoPannelloBase* p = Sezione(2);
+    ASSERT_NE(p, nullptr);
+    InfoPanel* info = host_->Scroller()->InfoPanel();
+    KelInput* tipo = Di<KelInput>(p, "D6OP2TIPOCOM");
+    KelInput* ragione = Di<KelInput>(p, "D6OP2RAGSOC1");
+    tipo->setKelHelp(QStringLiteral("12"));
+    auto Fuoco = [&](KelInput* c) {
+        c->Editor()->setFocus();
+        QApplication::processEvents();
+    };
+    Fuoco(tipo);
+    const QString file = info->HelpText();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(info->HelpContext(), 12);
+    EXPECT_EQ(info->TestoMostrato().toStdString(), "Guida non disponibile per questo quadro");
+    EXPECT_FALSE(info->TestoMostrato().contains(file));
+    Fotografa("op_sezione2_guida_assente");
+    // The pages of the panel's help file: a folder beside it, named as the file without its ending.
+    const std::filesystem::path pagine = std::filesystem::path(file.toStdString()).replace_extension();
+    std::filesystem::create_directories(pagine);
+    std::ofstream(pagine / "12.html") << "<html><body><p>Tipo di comunicazione: da 1 a 4.</p></body></html>";
+    Fuoco(ragione);
+    Fuoco(tipo);
+    EXPECT_EQ(info->TestoMostrato().toStdString(), "Tipo di comunicazione: da 1 a 4.");
+    Fotografa("op_sezione2_guida");
+    std::filesystem::remove_all(pagine);
 }
 
 TEST_F(SezioniOP, SectionTwoHeaderIsSharedByItsElementsAndGoesWithTheLast) {

@@ -185,15 +185,7 @@ bool ucSottoPannello760::Execute(const std::string& sAzione, std::int16_t TipoAz
         return ok;
     }
     if (v == "NEW") {
-        try {
-            if (m_oRecord) {
-                sbNuovoRecord();
-                m_oRecord->Field(CampoNumero()).SetValue(0);
-                m_oRecord->setChanged(false);
-                fnLeggiRecord();
-            }
-        } catch (...) {
-        }
+        fnNuovo();
         return true;
     }
     if (v == "CHECKFIELDS") {
@@ -218,6 +210,19 @@ bool ucSottoPannello760::Execute(const std::string& sAzione, std::int16_t TipoAz
         return true;
     }
     return true;
+}
+
+bool ucSottoPannello760::fnNuovo() {
+    try {
+        if (!m_oRecord) return false;
+        sbNuovoRecord();
+        m_oRecord->Field(CampoNumero()).SetValue(0);
+        m_oRecord->setChanged(false);
+        fnLeggiRecord();
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 bool ucSottoPannello760::fnSalva(bool aggiornaBuffer) {

@@ -103,7 +103,10 @@ protected:
     void CollegaControllo(suite::ui::KelControlloBase* c);
     bool fnApriArchivio();
     void sbNuovoRecord();
-    void fnLeggiRecord();
+    virtual void fnLeggiRecord();
+    // The verb "NEW": a new element from `buffer`, numbered by the read. Its answer is not the
+    // verb's (that is always True); False when it failed.
+    virtual bool fnNuovo();
     virtual void sbDopoLettura();
     void keyReleaseEvent(QKeyEvent* e) override;
     virtual bool fnSalva(bool aggiornaBuffer);

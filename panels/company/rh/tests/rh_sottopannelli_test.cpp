@@ -1,11 +1,17 @@
 // The two sub-panels of quadro RH in the main panel's sections: the demo elements loaded, the
 // activity code's field rule after every load of section II, a new element numbered by the record
-// search, the activity list seeded with 5 or 6 characters, and the lists cancelled.
+// search, the activity list seeded with 5 or 6 characters, and the lists cancelled; NEW closing the
+// shared pop-up, a failed read that only re-initialises the element, the mode-2 check.
 #include <QApplication>
 #include <QTimer>
+#include <QToolTip>
 
 #include "ambiente_rh.h"
+#include "isam/isam.h"
+#include "panels/common/supporto/focus.h"
 #include "ui/kelinput.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
 #include "ui/vistalib.h"
 
 using namespace suite::ui;
@@ -106,6 +112,89 @@ TEST_F(SottoPannelliRH, NuovoElementoNumeratoESalvato) {
     ASSERT_TRUE(h->EseguiVerbo("SAVECONTINUE")) << ::testing::PrintToString(messaggi_->Testi());
     EXPECT_EQ(Campo(LeggiRH("A", "3", 2), 2, "Q2HDENO"), "ZETA SRL");
     EXPECT_EQ(s->StatoRecord(), 1);
+}
+
+TEST_F(SottoPannelliRH, NuovoElementoChiudeIlPopUpCondiviso) {
+    HostQuadro* h = ApriRH();
+    ucRd6qh03b* p = PannelloDi(h);
+    ASSERT_NE(p, nullptr);
+    h->Schede()->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto* s = Sezione<ucRd6qh01b>(p, 0);
+    ASSERT_NE(s, nullptr);
+    // The info pop-up of the element on screen.
+    QString info = QStringLiteral("Ragione sociale della partecipata");
+    s->ucScroller()->ShowInfoToolTip(info, s->KelInput(2));
+    QApplication::processEvents();
+    ASSERT_TRUE(fnPopUpCondivisoAttivo());
+    ASSERT_TRUE(h->EseguiVerbo("NEW"));
+    EXPECT_FALSE(fnPopUpCondivisoAttivo());
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(s->RecordElemento()->Field("QUNUQUA").Intero(), 2);
+    EXPECT_EQ(s->StatoRecord(), 0);
+    // Without a pop-up NEW goes the same way.
+    ASSERT_TRUE(h->EseguiVerbo("NEW"));
+    EXPECT_EQ(s->StatoRecord(), 0);
+    Fotografa("rh_sezione1_nuovo");
+}
+
+// A read that fails (the archive closed under the panel) shows its error and gives the element
+// back its key from `buffer`: no number, no state 0 and no open hook.
+TEST_F(SottoPannelliRH, LetturaFallitaReinizializzaSoloIlRecord) {
+    HostQuadro* h = ApriRH();
+    ucRd6qh03b* p = PannelloDi(h);
+    ASSERT_NE(p, nullptr);
+    h->Schede()->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto* s = Sezione<ucRd6qh01b>(p, 0);
+    ASSERT_NE(s, nullptr);
+    auto r = s->RecordElemento();
+    ASSERT_EQ(s->StatoRecord(), 1);
+    const std::string ospite = s->buffer();
+    r->Field("QUNUQUA").SetValue(0);
+    s->buffer(r->buffer());
+    isamcl(r->fdArchivio());
+    kelrd6mul03::Registro().PulisciChiamate();
+    messaggi_->Pulisci();
+    s->CaricaElemento();
+    ASSERT_EQ(messaggi_->Testi().size(), 1u) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(messaggi_->Testi()[0].rfind("LETTURA NEWREC:", 0), 0u) << messaggi_->Testi()[0];
+    EXPECT_EQ(r->Field("QUNUQUA").Intero(), 0);
+    EXPECT_NE(s->StatoRecord(), 0);
+    EXPECT_EQ(r->Field("QHDEFINI").Testo(), "S");
+    EXPECT_FALSE(s->Changed());
+    EXPECT_TRUE(kelrd6mul03::Registro().Chiamate("sbChiamateW32").empty());
+    s->buffer(ospite);
+}
+
+// CHECKFIELDS in mode 2: the host's buffer while the log stands on another element, the record
+// with its unsaved edits while it stands on the one shown; the log keeps its messages.
+TEST_F(SottoPannelliRH, ControlliModo2SecondoLElementoDelLog) {
+    HostQuadro* h = ApriRH();
+    ucRd6qh03b* p = PannelloDi(h);
+    ASSERT_NE(p, nullptr);
+    h->Schede()->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto* s = Sezione<ucRd6qh01b>(p, 0);
+    ASSERT_NE(s, nullptr);
+    Log* log = s->ucScroller()->Log();
+    Digita(s->KelInput(2), QStringLiteral("NON SALVATA"));
+    const std::string ospite = s->buffer();
+    ASSERT_NE(ospite, s->BufferCorrente());
+    struct Caso {
+        bool mostrato;
+        std::string atteso;
+    };
+    const Caso casi[] = {{false, ospite}, {true, s->BufferCorrente()}};
+    auto& lib = kelrd6mul03::Registro();
+    for (const auto& c : casi) {
+        log->setCurrentNumeroElemento(c.mostrato ? s->Padre()->nElemento() : s->Padre()->nElemento() + 5);
+        lib.PulisciChiamate();
+        EXPECT_TRUE(s->Execute("CHECKFIELDS", 2));
+        const auto k = lib.Chiamate("fnControlli_Prima_F10W32");
+        ASSERT_EQ(k.size(), 1u);
+        EXPECT_EQ(k[0].buffer[0].substr(0, c.atteso.size()), c.atteso) << c.mostrato;
+    }
 }
 
 }  // namespace

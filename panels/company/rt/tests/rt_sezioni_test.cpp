@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QTableWidget>
+#include <QLabel>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -14,9 +16,11 @@
 #include "outside/KelRd6Mul02W32/kelrd6mul02.h"
 #include "outside/KelRd6Mul03W32/kelrd6mul03.h"
 #include "panels/common/redditi.h"
+#include "panels/common/supporto/focus.h"
 #include "panels/company/rt/pannellirt.h"
 #include "settings/kelutility.h"
 #include "ui/kelspread.h"
+#include "ui/scroller.h"
 #include "ui/vistalib.h"
 #include "panels/credits/tabelle_cotribu.h"
 #include "ui/ucredquadrimul.h"
@@ -468,6 +472,75 @@ TEST_F(SezioniRT, RegoleCriptoAttivitaProrogaEDeleghe) {
     r->Field("QT1_X09_Y01").SetValue("2");
     ASSERT_TRUE(s->Execute("SAVECONTINUE", 1));
     EXPECT_EQ(suite::StatoServizi().delegheDisattivate, (std::vector<D>{D{CfNonResidente, anno, 9, "760-RATE"}}));
+}
+
+// Only the application "740" takes the individual return's layout (the extension box hidden, the
+// rate and holding columns shown, the F24 grids unbound); every other name the company's.
+TEST_F(SezioniRT, CriptoAttivitaNelLayoutDel740SoloPerIl740) {
+    Apri(CfNonResidente);
+    struct Caso {
+        const char* applicazione;
+        bool in740;
+    };
+    for (const Caso c : {Caso{"740", true}, Caso{"760", false}, Caso{"750", false}, Caso{"ENC", false}}) {
+        SCOPED_TRACE(c.applicazione);
+        SetKelActiveApplication(c.applicazione);
+        ucRedqrt03 s;
+        s.Dichiarazione(dich_.get());
+        dich_->QuadroAttivo("760_RT3");
+        s.InitUSC();
+        ASSERT_NE(s.RecordElemento(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+        EXPECT_EQ(s.KelCheck(2)->isHidden(), c.in740);
+        for (int col : {2, 4, 5, 8}) EXPECT_EQ(s.Griglia()->KelGrid().ColHidden(col), !c.in740) << col;
+        EXPECT_EQ(s.GrigliaF24(0)->isHidden(), false);
+        EXPECT_EQ(s.GrigliaF24(1)->isHidden(), !c.in740);
+        s.TerminaUSC();
+    }
+    SetKelActiveApplication("760");
+}
+
+// The F24 totals take the main grid's rule outside the 740: display cells only, so the grid is
+// disabled as a whole; the main grid stays open while a cell of it can take the focus.
+TEST_F(SezioniRT, GrigliaF24SenzaCelleApribiliDisabilitata) {
+    Apri(CfNonResidente);
+    HostQuadro* h = ApriRT();
+    ucRedqrt03* s = Cripto(PannelloDi(h));
+    ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    s->sbAbilitaCampi();
+    EXPECT_TRUE(s->Griglia()->isEnabled());
+    EXPECT_FALSE(s->GrigliaF24(0)->isEnabled());
+    // Every cell of the shown rows closed: the main grid goes too.
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= s->Griglia()->CelleRiga(r); ++c)
+            if (KelCellaGriglia* k = s->Griglia()->FieldFromCoords(r, c)) k->setKelControlName(QStringLiteral("KelDisplay"));
+    s->sbAbilitaCampi();
+    EXPECT_FALSE(s->Griglia()->isEnabled());
+    EXPECT_FALSE(s->GrigliaF24(0)->isEnabled());
+}
+
+// NEW closes the shared info pop-up left by the element before, then numbers the new element (a
+// panel of its own, so that no change of focus closes the pop-up for it).
+TEST_F(SezioniRT, NuovoElementoCriptoChiudeIlPopUpCondiviso) {
+    Apri(CfNonResidente);
+    ucRedqrt03 s;
+    s.Dichiarazione(dich_.get());
+    dich_->QuadroAttivo("760_RT3");
+    s.InitUSC();
+    ASSERT_NE(s.RecordElemento(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    s.buffer(s.RecordElemento()->buffer());
+    QLabel accanto(QStringLiteral("Tributo"));
+    accanto.show();
+    QApplication::processEvents();
+    QToolTip::showText(accanto.mapToGlobal(QPoint(0, accanto.height())), QStringLiteral("Codice tributo"), &accanto);
+    ASSERT_TRUE(fnPopUpCondivisoAttivo());
+    EXPECT_TRUE(s.Execute("NEW", 0));
+    EXPECT_FALSE(fnPopUpCondivisoAttivo());
+    EXPECT_EQ(s.StatoRecord(), 0);
+    EXPECT_GE(s.RecordElemento()->Field("QT1NUMELE").Intero(), 1);
+    // Without a pop-up NEW goes the same way.
+    EXPECT_TRUE(s.Execute("NEW", 0));
+    EXPECT_EQ(s.StatoRecord(), 0);
+    s.TerminaUSC();
 }
 
 // F5 on the tax code: the list of "/usr/base/cotribu" from the code typed; the chosen line's code

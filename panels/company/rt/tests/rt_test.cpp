@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "ambiente_rt.h"
 #include "isam/isam.h"
@@ -15,7 +16,9 @@
 #include "outside/KelRd6Mul03W32/kelrd6mul03.h"
 #include "panels/common/redditi.h"
 #include "panels/company/rt/pannellirt.h"
+#include "ret/childapp.h"
 #include "settings/kelutility.h"
+#include "settings/utilita.h"
 #include "ui/kelspread.h"
 #include "ui/scroller.h"
 #include "ui/ucredquadrimul.h"
@@ -482,6 +485,54 @@ TEST_F(QuadroRT, ProspettoRateMostraLaRigaENonScrive) {
     s->ApriProspettoRate(1);
     EXPECT_TRUE(visto);
     EXPECT_EQ(r->buffer(), prima);
+}
+
+// The load steps run once the caller has set ChildApp: the window is registered with it and the
+// bold setting goes under its name; every activation registers the window again and sets the
+// application's icon.
+TEST_F(QuadroRT, ProspettoRateCaricaDopoChildAppERegistraAdOgniAttivazione) {
+    Apri(CfNonResidente);
+    HostQuadro* h = ApriRT();
+    ucRedqrt01* s = SottoDi(PannelloDi(h));
+    ASSERT_NE(s, nullptr);
+    auto contesto = std::make_shared<::ChildApp>();
+    contesto->Nome("ContestoRate");
+    const std::string sezione = fnApplicazioneAttiva() + "\\ContestoRate\\Run";
+    const std::string senzaNome = fnApplicazioneAttiva() + "\\\\Run";
+    Utilita::Istanza().CancellaImpostazione(sezione, "Grassetto");
+    Utilita::Istanza().CancellaImpostazione(senzaNome, "Grassetto");
+
+    auto r = s->RecordElemento();
+    r->Field("QT1_X08_Y01").SetValue(100.0);
+    s->sbCalcolaRateRiga(1, *r);
+    frmProspRateRT d(s);
+    EXPECT_FALSE(d.property("BKCOLOR").isValid());  // created, not loaded
+    d.ChildApp(contesto);
+    d.Record(r);
+    EXPECT_EQ(Utilita::Istanza().LeggiImpostazione(sezione, "Grassetto"), "1");
+    EXPECT_EQ(Utilita::Istanza().LeggiImpostazione(senzaNome, "Grassetto"), "");
+    EXPECT_EQ(contesto->Finestra(), HandleDi(&d));
+    EXPECT_TRUE(d.property("BKCOLOR").isValid());
+    EXPECT_FALSE(d.property("IconaApplicazione").isValid());
+
+    bool esito = false;
+    contesto->ImpostaFinestra(0, esito);  // forget the window: the activation gives it back
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        d.activateWindow();
+        QApplication::processEvents();
+        visto = true;
+        EXPECT_TRUE(d.isActiveWindow());
+        EXPECT_EQ(contesto->Finestra(), HandleDi(&d));
+        EXPECT_EQ(d.property("IconaApplicazione").toInt(), 505);
+        EXPECT_FALSE(d.windowIcon().isNull());
+        std::filesystem::create_directories(REDDITI_ARTEFATTI);
+        d.grab().save(QStringLiteral(REDDITI_ARTEFATTI "/rt_prospetto_rate_attivo.png"));
+        d.CmdAnnulla()->click();
+    });
+    d.exec();
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(d.property("BKCOLOR").isValid());
 }
 
 TEST_F(QuadroRT, RicalcoloDaiSottoPannelliEProspettiDeiPulsanti) {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <functional>
+
 #include "ambiente_rv.h"
 #include "panels/company/rv/sottopannellirv.h"
 #include "ui/logmessaggi.h"
@@ -339,6 +341,88 @@ TEST_F(SocietaOperazione, LOperazioneDimostrativaHaDueSocieta) {
     EXPECT_EQ(Sezione<ucrd6ro202>(p, 0)->RecordElemento()->Field("RO2DENOM").Testo(), "GAMMA TRASPORTI SRL");
     h->MostraScheda(SchedaDi(h, 5));
     Fotografa("rv_demo_societa");
+}
+
+// Each operation lists its own companies: the sections follow the operation on show (a move, a
+// load of another element, a new operation), and a new company takes its operation's number.
+TEST_F(SocietaOperazione, OgniOperazioneElencaLeSueSocieta) {
+    const auto scrivi = [this](const char* descrittore, const std::string& pre, const char* sezione, int operazione,
+                               int numero, const char* denominazione) {
+        Pds d;
+        ASSERT_TRUE(d.Load(descrittore));
+        auto r = d.Record(0);
+        r->fdArchivio(d.Handle(0));
+        r->Clear();
+        r->Field(pre + "TR").SetValue("A");
+        r->Field(pre + "COFI").SetValue(cf_);
+        r->Field(pre == "RO1" ? "QQTRSEZ" : pre + "TRSEZ").SetValue(sezione);
+        r->Field("RONUMOPER").SetValue(pre == "RO1" ? 1 : operazione);
+        r->Field(pre + "NUMELE").SetValue(pre == "RO1" ? operazione : numero);
+        r->Field(pre + "DENOM").SetValue(denominazione);
+        ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
+    };
+    scrivi("rd6quarv2", "RO1", "2", 1, 0, "PRIMA FUSIONE");
+    scrivi("rd6quarv2", "RO1", "2", 2, 0, "SECONDA SCISSIONE");
+    scrivi("rd6quarv3", "RO2", "3", 1, 1, "BETA SRL");
+    scrivi("rd6quarv3", "RO2", "3", 1, 2, "GAMMA SRL");
+    scrivi("rd6quarv3", "RO2", "3", 2, 1, "ZETA SRL");
+    scrivi("rd6quarv4", "RO3", "4", 2, 1, "ZETA SRL");
+    HostQuadro* h = ApriRV2();
+    ucrd6ro102* p = PaginaDi(h);
+    ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    ucRedQuadriMul* v = p->ucRedQuadriMul1(0);
+    ucRedQuadriMul* vi = p->ucRedQuadriMul1(1);
+    const auto denominazioni = [this](const ucRedQuadriMul* m, const char* descrittore, const char* campo) {
+        std::vector<std::string> d;
+        for (const auto& e : m->Elementi()) d.push_back(Campo(descrittore, e, campo));
+        return d;
+    };
+    struct Caso {
+        const char* passo;
+        std::function<bool()> azione;
+        int operazione;
+        std::vector<std::string> sezioneV, sezioneVI;
+    };
+    const Caso casi[] = {
+        {"apertura", [] { return true; }, 1, {"BETA SRL", "GAMMA SRL"}, {}},
+        {"operazione seguente", [h] { return h->EseguiVerbo("NEXT"); }, 2, {"ZETA SRL"}, {"ZETA SRL"}},
+        {"operazione precedente", [h] { return h->EseguiVerbo("PREVIOUS"); }, 1, {"BETA SRL", "GAMMA SRL"}, {}},
+        {"elemento caricato dall'ospite",
+         [h, p] {
+             h->reckey()->Field("QUNUQUA").SetValue(2);
+             Oggetto::Argomenti a;
+             p->Chiama("CaricaElemento", Oggetto::TipoChiamata::Metodo, a);
+             return true;
+         },
+         2, {"ZETA SRL"}, {"ZETA SRL"}},
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(c.azione()) << c.passo;
+        EXPECT_EQ(p->RecordPannello()->Field("RO1NUMELE").Intero(), c.operazione) << c.passo;
+        EXPECT_EQ(h->reckey()->Field("QUNUQUA").Intero(), c.operazione) << c.passo;
+        EXPECT_EQ(denominazioni(v, "rd6quarv3", "RO2DENOM"), c.sezioneV) << c.passo;
+        EXPECT_EQ(denominazioni(vi, "rd6quarv4", "RO3DENOM"), c.sezioneVI) << c.passo;
+    }
+    // A new company of operation 2: its operation's number, the next number among its companies.
+    ASSERT_TRUE(v->Nuovo());
+    auto* s = Sezione<ucrd6ro202>(p, 0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->RecordElemento()->Field("RONUMOPER").Intero(), 2);
+    EXPECT_EQ(s->RecordElemento()->Field("RO2NUMELE").Intero(), 2);
+    Digita(s->KelInput(7), QStringLiteral("ETA SPA"));
+    ASSERT_TRUE(v->Salva()) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(denominazioni(v, "rd6quarv3", "RO2DENOM"), (std::vector<std::string>{"ZETA SRL", "ETA SPA"}));
+    h->MostraScheda(SchedaDi(h, 4));
+    Fotografa("rv_societa_operazione_2");
+    h->MostraScheda(0);
+    // A new operation starts with no company in either section.
+    ASSERT_TRUE(h->EseguiVerbo("NEW"));
+    EXPECT_EQ(h->reckey()->Field("QUNUQUA").Intero(), 3);
+    EXPECT_TRUE(v->Elementi().empty());
+    EXPECT_TRUE(vi->Elementi().empty());
+    EXPECT_TRUE(v->ElementoNuovo());
+    EXPECT_EQ(Sezione<ucrd6ro202>(p, 0)->RecordElemento()->Field("RONUMOPER").Intero(), 3);
+    EXPECT_EQ(Sezione<ucrd6ro302>(p, 1)->RecordElemento()->Field("RONUMOPER").Intero(), 3);
 }
 
 }  // namespace

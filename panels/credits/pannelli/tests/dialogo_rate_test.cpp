@@ -1,12 +1,17 @@
 // "Ripartizione Crediti": the option combo, the grid laid by option from its template, the
 // tooltips and enabling of the interconnected-goods inputs, and the record given back by every
 // way of closing but OK.
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolTip>
 
 #include "dialoghi_ru.h"
 #include "frmrate.h"
+#include "panels/common/supporto/focus.h"
 #include "ui/kelcontrolli.h"
 
 using namespace kelrd4man3ctl;
@@ -88,6 +93,53 @@ TEST_F(Rate, Code3LOptionFourShowsThreeYearsOfOriginOverSevenYears) {
     d->ScegliOpzione(1);
     EXPECT_FALSE(d->KelInput(1)->isEnabled());
     EXPECT_TRUE(d->SuggerimentoInput(0).isEmpty());
+    d->CmdOkAnnulla(1)->click();
+}
+
+// The total-credit cell of the third year of origin shows its reduced-rate tip when the pointer
+// rests on it, for options 4 and 5 of a 3L credit; other cells and other options show none.
+TEST_F(Rate, TheTotalCreditCellShowsItsTipUnderThePointer) {
+    Codice3L();
+    auto d = ApriRate();
+    d->show();
+    QApplication::processEvents();
+    suite::ui::KelSpread* g = d->Griglia();
+    struct Caso {
+        int opzione;
+        const char* campo;
+        QString atteso;
+    };
+    const QString prima = QStringLiteral("Indicare l'importo totale del credito calcolato in misura \r\n");
+    const Caso casi[] = {
+        {4, "RU1CSRAT3_4", prima + QStringLiteral("ridotta (10%) per i beni del 2021 non interconnessi")},
+        {5, "RU1CSRAT3_5", prima + QStringLiteral("ridotta (6%) per i beni del 2022 non interconnessi")},
+        {4, "RU1CSRAT2_4", QString()},
+        {1, "RU1CSRAT3_1", QString()},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.campo);
+        d->ScegliOpzione(c.opzione);
+        QApplication::processEvents();
+        suite::ui::KelCellaGriglia* cella = g->Field(c.campo);
+        ASSERT_NE(cella, nullptr);
+        EXPECT_EQ(g->ToolTipCella(cella->Row(), cella->Col()), c.atteso);
+        // The pointer resting on the cell: the grid shows the tip (line breaks as the toolkit takes them).
+        sbAzzeraPopUpCondiviso();
+        QTableWidgetItem* it = g->Tabella()->item(cella->Row() - 1, cella->Col() - 1);
+        ASSERT_NE(it, nullptr);
+        const QPoint punto = g->Tabella()->visualItemRect(it).center();
+        QHelpEvent aiuto(QEvent::ToolTip, punto, g->Tabella()->viewport()->mapToGlobal(punto));
+        QApplication::sendEvent(g->Tabella()->viewport(), &aiuto);
+        EXPECT_EQ(QToolTip::isVisible(), !c.atteso.isEmpty());
+        if (!c.atteso.isEmpty()) {
+            EXPECT_EQ(QToolTip::text(), QString(c.atteso).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            if (c.opzione == 4)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+                        FotografaDialogo(w, "ru_rate_suggerimento");
+        }
+    }
+    sbAzzeraPopUpCondiviso();
     d->CmdOkAnnulla(1)->click();
 }
 

@@ -4,12 +4,16 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <map>
+
 #include "ambiente_ru.h"
 #include "com/registro.h"
 #include "isam/isam.h"
 #include "registrazioneru.h"
 #include "panels/credits/catalogo.h"
 #include "panels/credits/ordine.h"
+#include "ret/disattivazione.h"
 #include "settings/utilita.h"
 #include "ucrusezione1.h"
 
@@ -321,6 +325,102 @@ TEST_F(Sezione1, AfterADeletionTheCodesF24RowsGoAndACarriedCapitalGoodsCreditUpd
     EXPECT_EQ(oCodiceCorrente->sCodiceCredito, "3L");
 }
 
+// The model's deactivation library as the panel meets it: at SetVario it keeps the image of the
+// record handed to it, at Disattiva it asks the section-I panel about each linked quadro.
+struct RisposteDisattivazione {
+    UC_RU_Sezione1* pannello = nullptr;
+    std::vector<std::string> quadri;
+    std::map<std::string, bool> escluso;
+};
+RisposteDisattivazione g_risposte;
+
+class DisattivazioneCheChiede : public Cdisattivazione {
+public:
+    DisattivazioneCheChiede() : Cdisattivazione("740") {}
+    void SetVario() override {
+        prima_ = Records().empty() ? std::string() : Records()[0]->buffer();
+        Cdisattivazione::SetVario();
+    }
+    int Disattiva(bool dopoCancellazione) override {
+        for (const auto& q : g_risposte.quadri) {
+            bool escludi = false;
+            if (g_risposte.pannello) g_risposte.pannello->ClassDisattivazione_ControllaDisattivazione("", q, {prima_}, escludi);
+            g_risposte.escluso[q] = escludi;
+        }
+        return Cdisattivazione::Disattiva(dopoCancellazione);
+    }
+
+private:
+    std::string prima_;
+};
+
+// After a deletion and after a change by program the panel answers for the record it registered,
+// not for the element on screen; the hidden instance, which shows none, answers too.
+TEST_F(Sezione1, TheDeactivationIsAnsweredForTheRecordItWasHanded) {
+    Elemento(1, "17");
+    Elemento(2, "03");
+    Elemento(3, "20");
+    UC_RU_Sezione1* p = Apri1();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->RecordElemento()->Field("RU1CODCRED").Testo(), "17");
+    suite::RegistraClasse(ProgIdDisattivazioneLibreria, [] { return std::make_shared<DisattivazioneCheChiede>(); });
+    struct Ripristino {
+        ~Ripristino() {
+            g_risposte = {};
+            suite::RegistraClassi_Disattivazione();
+        }
+    } ripristino;
+    g_risposte = {};
+    g_risposte.quadri = {"740_RQ1", "740_RN1", "IR_IR", "740_CC"};
+    auto nascosto = std::dynamic_pointer_cast<UC_RU_Sezione1>(suite::CreaOggetto(ProgIdSezione1RU));
+    ASSERT_NE(nascosto, nullptr);
+    nascosto->Dichiarazione(dich_.get());
+
+    // A capital-goods element changed by program: RU1RXP1 changed or not.
+    auto beni = LeggiRU('1', 3, 0);
+    ASSERT_NE(beni, nullptr);
+    beni->Field("RU1CODCRED").SetValue("2L");
+    const std::string beniPrima = beni->buffer();
+    beni->Field("RU1RXP1").SetValue(500.0);
+    const std::string beniDopo = beni->buffer();
+
+    struct Caso {
+        const char* nome;
+        UC_RU_Sezione1* pannello;
+        std::function<void()> esegui;
+        std::map<std::string, bool> atteso;
+    };
+    const std::string cancellato03 = LeggiRU('1', 2, 0)->buffer();
+    const std::string cancellato20 = LeggiRU('1', 3, 0)->buffer();
+    const Caso casi[] = {
+        {"cancellato 03, sullo schermo 17", p, [&] { p->DopoCancellazioneConChiave(cancellato03, "740_RU1"); },
+         {{"740_RQ1", true}, {"740_RN1", true}, {"IR_IR", true}, {"740_CC", false}}},
+        {"cancellato 20, sullo schermo 17", p, [&] { p->DopoCancellazioneConChiave(cancellato20, "740_RU1"); },
+         {{"740_RQ1", false}, {"740_RN1", false}, {"IR_IR", true}, {"740_CC", false}}},
+        {"istanza nascosta, 03 cambiato", nascosto.get(),
+         [&] { nascosto->DisattivazioneSezI(cancellato03, cancellato03, dich_.get(), "740_RU1"); },
+         {{"740_RQ1", true}, {"740_RN1", true}, {"IR_IR", true}, {"740_CC", false}}},
+        {"istanza nascosta, 2L con RU1RXP1 cambiato", nascosto.get(),
+         [&] { nascosto->DisattivazioneSezI(beniDopo, beniPrima, dich_.get(), "740_RU1"); },
+         {{"740_RQ1", true}, {"740_RN1", true}, {"IR_IR", true}, {"740_CC", false}}},
+        {"istanza nascosta, 2L invariato", nascosto.get(),
+         [&] { nascosto->DisattivazioneSezI(beniPrima, beniPrima, dich_.get(), "740_RU1"); },
+         {{"740_RQ1", true}, {"740_RN1", true}, {"IR_IR", true}, {"740_CC", true}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        g_risposte.pannello = c.pannello;
+        g_risposte.escluso.clear();
+        c.esegui();
+        EXPECT_EQ(g_risposte.escluso, c.atteso);
+    }
+    // Outside those members the panel answers for its element again ("17" is linked to RQ).
+    bool escludi = false;
+    p->ClassDisattivazione_ControllaDisattivazione("", "740_RQ1", {p->RecordElemento()->buffer()}, escludi);
+    EXPECT_FALSE(escludi);
+    EXPECT_EQ(p->RecordElemento()->Field("RU1CODCRED").Testo(), "17");
+}
+
 TEST_F(Sezione1, TheAccountingActionAsksTheBusForTheDetailOfTheCarriedAmount) {
     UC_RU_Sezione1* p = Apri1();
     ASSERT_NE(p, nullptr);
@@ -330,6 +430,35 @@ TEST_F(Sezione1, TheAccountingActionAsksTheBusForTheDetailOfTheCarriedAmount) {
     emit p->KelInput(2)->KelAzione(2, QStringLiteral("RiportoContabilità"));
     EXPECT_EQ(oColBusRU->DettagliMostrati(),
               (std::vector<std::string>{"RU0005003076|RU0005003176|RU0005003276|RU0005003376", "RU0001"}));
+}
+
+// An element carried from accounting marks its credit input; the user's F8 there asks the bus for
+// the detail of the carried amount; an element typed by hand offers nothing.
+TEST_F(Sezione1, TheCarriedCreditInputIsMarkedAndF8AsksTheBusForItsDetail) {
+    Elemento(1, "L3", {{"RU1RIPCONT", "X"}, {"RU1CREDSPETT", "1000"}});
+    Elemento(2, "L3");
+    UC_RU_Sezione1* p = Apri1();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(oColBusRU, nullptr);
+    KelInput* credito = p->KelInput(5);
+    EXPECT_EQ(credito->KelAzioni().toStdString(), "*RiportoContabilità*1");
+    EXPECT_EQ(credito->StatoRiportoContabile(), 1);
+    ASSERT_NE(credito->MarcaRiporto(), nullptr);
+    EXPECT_TRUE(credito->MarcaRiporto()->isVisibleTo(credito));
+    credito->Editor()->setFocus();
+    QApplication::processEvents();
+    Fotografa("ru_sezione1_riporto_contabile");
+    prova_tastiera::Tasto(credito->Editor(), Qt::Key_F8);
+    EXPECT_EQ(oColBusRU->DettagliMostrati(),
+              (std::vector<std::string>{"RU0005003076|RU0005003176|RU0005003276|RU0005003376"}));
+    // The element typed by hand: state 0, no mark, F8 does nothing.
+    Mul()->Successivo();
+    QApplication::processEvents();
+    ASSERT_EQ(p->RecordElemento()->Field("QUNUQUA").Intero(), 2);
+    EXPECT_EQ(credito->StatoRiportoContabile(), 0);
+    EXPECT_FALSE(credito->MarcaRiporto()->isVisibleTo(credito));
+    prova_tastiera::Tasto(credito->Editor(), Qt::Key_F8);
+    EXPECT_EQ(oColBusRU->DettagliMostrati().size(), 1u);
 }
 
 TEST_F(Sezione1, TheF5ListOffersTheSectionOneCodesAndTheChoiceIsTypedIntoTheCode) {

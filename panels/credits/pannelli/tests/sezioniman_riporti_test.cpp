@@ -2,6 +2,8 @@
 // ways a new quadro RU is filled from outside (last year's quadro, a telematic file, accounting).
 #include <QApplication>
 
+#include <algorithm>
+
 #include "ambiente_man.h"
 #include "com/colbus.h"
 #include "isam/isam.h"
@@ -14,6 +16,7 @@
 #include "services/servizisuite.h"
 #include "ui/kelinput.h"
 #include "ui/processi_qt.h"
+#include "ui/scroller.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -304,6 +307,63 @@ TEST_F(RiportiMan, TheAccountingCarryFillsSectionIMarksTheQuadroAndTheFedInputs)
     host_->MostraScheda(Scheda(QStringLiteral("Sezione V@")));
     QApplication::processEvents();
     Fotografa("ru_riporto_contabile");
+}
+
+// A quadro carried from accounting, opened again, takes its link back: the rows of the stored
+// processing (or, without one, of the bus's model) mark the inputs they feed, and the bus's
+// table-version notice is shown by the checks, in every step of them, at level 7.
+TEST_F(RiportiMan, ReopeningAQuadroCarriedFromAccountingMarksTheFedInputsAndShowsTheTableNotice) {
+    const QString s1 = QStringLiteral("*RiportoContabilità*1"), s2 = QStringLiteral("*RiportoContabilità*2");
+    const std::string avviso = "Le tabelle della contabilità sono state aggiornate alla versione 2023.1";
+    suite::StatoBus().quadroAbilitato = true;
+    suite::StatoBus().righi = {Rigo("RU0005003061", "2L", 500, "RU5CREDSPETT"), Rigo("RU9", "", 0, "RU5TUIR")};
+    // The quadro as the carry-over leaves it, saved.
+    ASSERT_NE(ApriManager(), nullptr);
+    Man()->RecordQuadro()->Field("RU2RIPCONT").SetValue("B");
+    ASSERT_TRUE(Man()->Execute("SAVECONTINUE", true)) << ::testing::PrintToString(messaggi_->Testi());
+    host_->Chiudi();
+    delete host_;
+    host_ = nullptr;
+    const std::string anno = std::to_string(fnAnnoRiferimento(dich_.get()));
+    struct Caso {
+        bool trovata;
+        bool avvisoBus;
+        std::string righe;  // the call that gave the rows
+        QString input5, input3;
+    };
+    const Caso casi[] = {
+        {true, true, "Quadri|740_RU", s1, s2},
+        {false, true, "GetModello|" + anno + "|64|740_RU", s2, s2},
+        {true, false, "Quadri|740_RU", s1, s2},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.righe + (c.avvisoBus ? ", avviso" : ", senza avviso"));
+        suite::StatoBus().elaborazioneTrovata = c.trovata;
+        suite::StatoBus().avvisoVersione = c.avvisoBus;
+        suite::StatoBus().testoAvvisoVersione = avviso;
+        suite::StatoBus().chiamate.clear();
+        ASSERT_NE(ApriManager(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+        UC_RU_SezioniMan* m = Man();
+        const auto& k = suite::StatoBus().chiamate;
+        EXPECT_NE(std::find(k.begin(), k.end(), c.righe), k.end()) << ::testing::PrintToString(k);
+        EXPECT_EQ(m->KelInput(5)->KelAzioni(), c.input5);
+        EXPECT_EQ(m->KelInput(3)->KelAzioni(), c.input3);
+        int volte = 0;
+        for (const auto& r : Log())
+            if (r == "7|" + avviso + "|") ++volte;
+        // Once under "Dettaglio compensazione" and once under each section the checks walk.
+        if (c.avvisoBus) EXPECT_GE(volte, 2) << ::testing::PrintToString(Log());
+        else EXPECT_EQ(volte, 0);
+        if (c.trovata && c.avvisoBus) {
+            host_->MostraScheda(Scheda(QStringLiteral("Sezione V@")));
+            host_->Scroller()->InfoPanel()->MostraPagina(1);
+            QApplication::processEvents();
+            Fotografa("ru_ricollegamento_contabile");
+        }
+        host_->Chiudi();
+        delete host_;
+        host_ = nullptr;
+    }
 }
 
 // Outside copy mode the deletion of a quadro carried from accounting removes the stored processing

@@ -156,7 +156,11 @@ TEST_F(Risolutore, FoldsSeparatorsAndCase) {
 TEST_F(Risolutore, SimulationLevelRedirectsCurrentNamesOnly) {
     ImpostaLivelloSimulazione(3);
     EXPECT_EQ(R("/usr/diz4/qp"), "/REDDITI/SIM03/diz4/qp");
-    EXPECT_EQ(R("/usr/diz4/qp", ModoNome::Semplice), "/diz4/qp");
+    // isamoo's names reach the simulation too; only the suffixes are RED_isamoo's alone.
+    EXPECT_EQ(R("/usr/diz4/qp", ModoNome::Semplice), "/REDDITI/SIM03/diz4/qp");
+    EXPECT_EQ(R("/usr/diz4/qp|S_0", ModoNome::Semplice), "<rifiutato>");
+    EXPECT_EQ(R("/usr/base/cotribu", ModoNome::Semplice), "/base/cotribu");
+    EXPECT_EQ(R("/usr/red/redzfu", ModoNome::Semplice), "/red/redzfu");
     EXPECT_EQ(R("/usr/base/cotribu"), "/base/cotribu");
     EXPECT_EQ(R("/usr/red422/qp"), "/red422/qp");
     EXPECT_EQ(R("/usr/diz422/qp"), "/red422/qp");
@@ -270,4 +274,48 @@ TEST_F(Risolutore, PathsInAnotherCaseReachWhatExists) {
     // The marker path built from the data root is the same file.
     EXPECT_EQ(RisolviPercorso(root.string() + "\\DIZ4\\RD4OK23"), RisolviPercorso("\\diz4\\rd4ok23"));
     fs::remove_all(root, ec);
+}
+
+// A symbolic link planted in the root does not carry an archive name out of it; one that stays
+// inside is followed, and a root that is itself a link is the folder it names.
+TEST_F(Risolutore, LinksThatLeadOutOfTheRootRefuseTheName) {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    const fs::path fuori = root.string() + "-fuori";
+    const fs::path vera = root.string() + "-vera";
+    fs::remove_all(fuori, ec);
+    fs::remove_all(vera, ec);
+    fs::create_directories(fuori / "diz4");
+    std::ofstream(fuori / "altrui.db") << "x";
+    fs::create_directories(vera / "base");
+    fs::create_directories(vera / "red6vera");
+    fs::create_directory_symlink(fuori / "diz4", vera / "diz4");             // a folder that leads out
+    fs::create_symlink(fuori / "altrui.db", vera / "base" / "cotribu.db");   // an archive file that does
+    fs::create_symlink("/nonexistent-redditi/x.db", vera / "base" / "vuoto.db");  // one that leads nowhere
+    fs::create_directory_symlink(vera / "red6vera", vera / "red6");          // a folder that stays inside
+    fs::create_symlink(vera / "red6vera", vera / "base" / "dentro");
+    fs::create_directory_symlink(vera, root);                                // the root is a link itself
+    ImpostaRadiceDati(root);
+    struct { const char* nome; const char* atteso; } casi[] = {
+        {"/usr/diz4/qp", "<rifiutato>"},
+        {"/usr/diz4", "<rifiutato>"},
+        {"/usr/base/cotribu", "<rifiutato>"},
+        {"/usr/base/vuoto", "<rifiutato>"},
+        {"/usr/base/intermed", "/base/intermed"},
+        {"/usr/red6/qa1", "/red6/qa1"},
+        {"/usr/base/dentro/x", "/base/dentro/x"},
+        {"/usr/red6/qa1|S_1", "/REDDITI/SIM01/red6/qa1"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(R(c.nome), c.atteso) << c.nome;
+    EXPECT_FALSE(LegamiDentroLeRadici(root / "diz4" / "qp.db"));
+    EXPECT_TRUE(LegamiDentroLeRadici(root / "red6" / "qa1.db"));
+    EXPECT_TRUE(LegamiDentroLeRadici(fuori / "altrui.db"));  // under no root: not the resolver's to judge
+    // The previous year's root is confined the same way.
+    ImpostaRadiceAnnoPrecedente(fuori);
+    fs::create_directory_symlink(vera / "base", fuori / "red422");
+    EXPECT_EQ(R("/usr/red422/qp"), "<rifiutato>");
+    ImpostaRadiceAnnoPrecedente({});
+    fs::remove(root, ec);
+    fs::remove_all(vera, ec);
+    fs::remove_all(fuori, ec);
 }

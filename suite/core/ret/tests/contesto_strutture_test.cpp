@@ -224,9 +224,9 @@ TEST_F(ContestoDichiarazione, EnumerazioneDeiQuadriDiUnaProcedura) {
     ASSERT_EQ(r.chiavi.size(), quadri.size());
     for (size_t i = 0; i < quadri.size(); ++i) {
         EXPECT_EQ(r.chiavi[i], quadri[i]->Chiave());
-        int32_t atteso = quadri[i]->Chiave() == "740_RP" ? strquadro::BitCompilato |
-                                                               strquadro::BitCompilatoOriginale
-                                                         : 0;
+        // RP was marked; the frontispiece is the declarant's own anagraphic record.
+        const bool compilato = quadri[i]->Chiave() == "740_RP" || quadri[i]->Chiave() == "740_FD";
+        int32_t atteso = compilato ? strquadro::BitCompilato | strquadro::BitCompilatoOriginale : 0;
         if (!quadri[i]->Stato().Abilitato()) atteso |= strquadro::BitNonAbilitato;
         EXPECT_EQ(r.stati[i], atteso) << r.chiavi[i];
     }

@@ -7,6 +7,7 @@
 #include "base/clock.h"
 #include "base/errore.h"
 #include "dichiarazione_fixture.h"
+#include "isam/isam.h"
 #include "ret/childapp.h"
 
 namespace {
@@ -204,8 +205,11 @@ TEST_F(Ritorno, UnoStatoNonScrittoSiMostraERestaInMemoria) {
     Dichiarazione d;
     Apri740(d);
     ASSERT_TRUE(d.ApriDichiarante(Rossi));
-    // Something that is not an archive where the state archive should be.
-    std::filesystem::create_directories(suite::RisolviArchivio("/usr/diz4/redstati")->string() + ".db");
+    // Something that is not an archive where the state archive should be (the opening may
+    // already have stored a derived state, such as the frontispiece's).
+    const std::string stati = suite::RisolviArchivio("/usr/diz4/redstati")->string();
+    isam::Elimina(stati.c_str());
+    std::filesystem::create_directories(stati + ".db");
     d.Quadro("740_RN")->Stato().Stampato(true);
     ASSERT_EQ(messaggi_->Mostrati().size(), 1u);
     EXPECT_EQ(messaggi_->Mostrati()[0].testo.rfind("SCRITTURA: ", 0), 0u) << messaggi_->Mostrati()[0].testo;

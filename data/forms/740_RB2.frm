@@ -1,0 +1,12 @@
+# Quadro RB, the declarant's totals record (row RB10) that the RN computation reads.
+# A plain quadro: no computation library of its own, so every case code is 0.
+FORM 740_RB2
+TITOLO Quadro RB - Totali
+PAGINA Totali
+TESTO Totali (rigo RB10)
+RIGO RB10
+CAMPO RBIMP0021 0 col. 1 Imponibile (tassazione ordinaria)
+CAMPO RBIMP0672 0 col. 2 Abitazione principale
+CAMPO RBIMP0209 0 col. 3 Cedolare secca 21%
+CAMPO RBIMP0220 0 col. 4 Cedolare secca 10%
+FINERIGO

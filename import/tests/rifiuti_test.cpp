@@ -1,0 +1,169 @@
+// What the telematic import refuses, each a line of its report, with the rest of the file
+// imported: dates that are none (in a date field, or in a text field the map marks as a date),
+// control characters in a text, a declaration with more modules than its element numbers hold,
+// a file that holds no declaration; and UTF-8 texts taken into the archives' CP1252.
+#include <fstream>
+
+#include "import/rapporto.h"
+#include "motore_fixture.h"
+
+using namespace telematico_prova;
+
+namespace {
+
+constexpr const char* kElementi = "/usr/prova/elementi";
+
+// The library's own routines over a map of quadro RU with a date field, a date kept as text and
+// a text.
+class Rifiuti : public MotoreProva {
+protected:
+    void SetUp() override {
+        MotoreProva::SetUp();
+        importazione::InstallaRoutineCampi(nullptr);
+        std::ofstream m(programma / "rifiuti.lst", std::ios::binary);
+        m << "DESCRITTORE: IMPRUN\r\nNOSTUDI\r\nQUADRO RU\r\n"
+             "ARCHIVIO \\prova\\elementi;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-1;NUMEROELEMENTO;1;1;0;;MUL;;\r\n"
+             "RU001001;1;ELCODICE;1\r\n"
+             "RU002001;1;ELIMPORTO;0\r\n"
+             "RU003001;1;ELDESCR;0\r\n"
+             "RU004001;1;ELDATA;0\r\n"
+             "RU005001;1;ELNASCITA;0;DT\r\n";
+        m.close();
+        telematico->mappe = {"", "rifiuti"};
+    }
+
+    // A module of the declarant with the five values, `codice` given `valore` in place of its own.
+    static std::string Modulo(long m, const std::string& codice = "", const std::string& valore = "") {
+        std::vector<std::pair<std::string, std::string>> slot = {{"RU001001", "C" + std::to_string(m)},
+                                                                 {"RU002001", "10,50"},
+                                                                 {"RU003001", "DESCRIZIONE"},
+                                                                 {"RU004001", "31122022"},
+                                                                 {"RU005001", "29021980"}};
+        for (auto& [c, v] : slot)
+            if (c == codice) v = valore;
+        return Riga('D', kDichiarante, m, slot);
+    }
+
+    // The declarant's elements by number, as records of the layout.
+    std::vector<std::shared_ptr<Record>> Elementi() {
+        Pds pds;
+        EXPECT_TRUE(pds.Load("IMPRUN"));
+        std::vector<std::shared_ptr<Record>> v;
+        for (const auto& b : RecordDi(kElementi)) {
+            auto r = pds.Record(0);
+            r->setBuffer(b);
+            if (r->Field("ELCF").Testo() == kDichiarante) v.push_back(r);
+        }
+        return v;
+    }
+
+    std::vector<std::string> Righe() const {
+        std::vector<std::string> v;
+        for (const auto& r : importazione::RigheRapporto()) v.push_back(r.Testo());
+        return v;
+    }
+};
+
+TEST_F(Rifiuti, ARefusedValueIsAReportLineItsFieldStaysEmptyAndTheRestIsImported) {
+    struct Caso {
+        const char* nome;
+        const char* codice;
+        std::string valore;
+        const char* campo;
+        std::string riga;
+    };
+    const std::string d = std::string("Dichiarazione: ") + kDichiarante + "; Campo: ";
+    const Caso casi[] = {
+        {"giorno inesistente", "RU004001", "31022022", "ELDATA",
+         d + "RU004001 (ELDATA); Valore: \"31022022\"; Data non valida"},
+        {"data di zeri", "RU004001", "00000000", "ELDATA", d + "RU004001 (ELDATA); Valore: \"00000000\"; Data non valida"},
+        {"data nel testo, giorno inesistente", "RU005001", "31022022", "ELNASCITA",
+         d + "RU005001 (ELNASCITA); Valore: \"31022022\"; Data non valida"},
+        {"data nel testo, zeri", "RU005001", "00000000", "ELNASCITA",
+         d + "RU005001 (ELNASCITA); Valore: \"00000000\"; Data non valida"},
+        {"data nel testo, cifre in meno", "RU005001", "3112202", "ELNASCITA",
+         d + "RU005001 (ELNASCITA); Valore: \"3112202\"; Data non valida"},
+        {"NUL", "RU003001", std::string("AB\0CD", 5), "ELDESCR",
+         d + "RU003001 (ELDESCR); Valore: \"AB\\x00CD\"; Caratteri di controllo non ammessi in un testo"},
+        {"tabulazione", "RU003001", "AB\tCD", "ELDESCR",
+         d + "RU003001 (ELDESCR); Valore: \"AB\\x09CD\"; Caratteri di controllo non ammessi in un testo"},
+    };
+    for (const auto& c : casi) {
+        ASSERT_EQ(isam::Elimina(kElementi), 0) << c.nome;
+        CreaArchivio("IMPRUN", 0);
+        messaggi->Pulisci();
+        Esegui({File("rifiuti", "RPF23",
+                     {Riga('B', kDichiarante, 1), Modulo(1), Modulo(2, c.codice, c.valore), Modulo(3)})});
+        EXPECT_EQ(Righe(), std::vector<std::string>{c.riga}) << c.nome;
+        ASSERT_EQ(messaggi->Mostrati().size(), 1u) << c.nome;
+        EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ScriviCampo") << c.nome;
+        const auto el = Elementi();
+        ASSERT_EQ(el.size(), 3u) << c.nome;
+        for (size_t i = 0; i < el.size(); ++i) {
+            const bool rifiutato = i == 1;
+            EXPECT_EQ(el[i]->Field("ELCODICE").Testo(), "C" + std::to_string(i + 1)) << c.nome;
+            EXPECT_EQ(el[i]->Field("ELIMPORTO").Testo(), "10.50") << c.nome;
+            for (const char* campo : {"ELDESCR", "ELDATA", "ELNASCITA"}) {
+                if (rifiutato && std::string(campo) == c.campo)
+                    EXPECT_TRUE(el[i]->Field(campo).IsEmpty()) << c.nome << " " << campo;
+                else
+                    EXPECT_FALSE(el[i]->Field(campo).IsEmpty()) << c.nome << " " << campo << " " << i;
+            }
+        }
+        EXPECT_EQ(el[0]->Field("ELDATA").Testo(), "20221231") << c.nome;
+        EXPECT_EQ(el[0]->Field("ELNASCITA").Testo(), "29021980") << c.nome;
+    }
+}
+
+TEST_F(Rifiuti, TheTextOfAUtf8FileIsTakenIntoCp1252AndASingleByteFileAsItStands) {
+    struct Caso {
+        const char* nome;
+        std::string descrizione;  // the bytes of the file
+        std::string attesa;       // the bytes stored
+    };
+    const Caso casi[] = {
+        {"UTF-8", "CAFF\xC3\x88 PI\xC3\xB9", "CAFF\xC8 PI\xF9"},
+        {"CP1252", "CAFF\xC8 PI\xF9", "CAFF\xC8 PI\xF9"},
+        {"ASCII", "CAFFE' PIU'", "CAFFE' PIU'"},
+    };
+    for (const auto& c : casi) {
+        ASSERT_EQ(isam::Elimina(kElementi), 0) << c.nome;
+        CreaArchivio("IMPRUN", 0);
+        messaggi->Pulisci();
+        Esegui({File("testo", "RPF23", {Riga('B', kDichiarante, 1), Modulo(1, "RU003001", c.descrizione)})});
+        EXPECT_TRUE(Testi().empty()) << c.nome << ": " << Testi().front();
+        const auto el = Elementi();
+        ASSERT_EQ(el.size(), 1u) << c.nome;
+        EXPECT_EQ(el[0]->Field("ELDESCR").Testo(), c.attesa) << c.nome;
+    }
+}
+
+TEST_F(Rifiuti, AFileOfAHeaderAndATrailerAloneIsSaidAndTheOtherFilesImported) {
+    const std::string vuoto = File("vuoto", "RPF23", {});
+    Esegui({File("pieno", "RPF23", {Riga('B', kDichiarante, 1), Modulo(1)}), vuoto});
+    EXPECT_EQ(Righe(), std::vector<std::string>{"File: " + vuoto + "; Il file non contiene alcuna dichiarazione"});
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ApriFileTelematico");
+    EXPECT_EQ(Elementi().size(), 1u);
+}
+
+TEST_F(Rifiuti, MoreModulesThanTheElementNumberHoldsRefuseTheDeclarationWholeWithOneMessage) {
+    // What the declarant had stays as it was.
+    Aggiungi(kElementi, Elemento(kDichiarante, '1', 1, "S1"));
+    const auto prima = RecordDi(kElementi);
+    constexpr long kModuli = 10000;  // one more than four digits hold
+    std::vector<std::string> record{Riga('B', kDichiarante, 1)};
+    for (long m = 1; m <= kModuli; ++m) record.push_back(Riga('D', kDichiarante, m, {{"RU001001", "C"}}));
+    Esegui({File("moduli", "RPF23", record)});
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u) << Testi().back();
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::StartImportazione");
+    ASSERT_EQ(importazione::RigheRapporto().size(), 1u);
+    EXPECT_TRUE(importazione::RigheRapporto()[0].interaDichiarazione);
+    EXPECT_EQ(Righe()[0], std::string("Dichiarazione: ") + kDichiarante +
+                              "; Campo: Quadro RU; Valore: \"10000\"; Il numero di elemento 10000 non entra nel campo di "
+                              "2 caratteri: la dichiarazione ha più elementi di quanti l'archivio ne numeri e non è "
+                              "stata importata");
+    EXPECT_EQ(RecordDi(kElementi), prima);
+}
+
+}  // namespace

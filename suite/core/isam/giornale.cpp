@@ -1,0 +1,398 @@
+#include "isam/giornale.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "isam/isam.h"
+
+namespace fs = std::filesystem;
+
+namespace isam::giornale {
+
+namespace {
+
+constexpr char kMagia[8] = {'R', 'E', 'D', 'L', 'O', 'T', 'T', 'O'};
+constexpr uint32_t kVersione = 1;
+constexpr int kLunghezzaIntestazione = 64;
+constexpr int64_t kIntestazioni[2] = {0, 512};  // the two header copies
+constexpr int64_t kInizioCorpo = 4096;
+constexpr int kMassimoFile = 64;  // journal files of a folder: one per process committing at once
+constexpr off_t kByteProcesso = 0;
+constexpr off_t kByteLotto = 1;
+
+// Header fields, by offset.
+constexpr int kIntMagia = 0, kIntVersione = 8, kIntStato = 12, kIntGenerazione = 16, kIntNumero = 24,
+              kIntLunghezza = 32, kIntImpronta = 40, kIntScritture = 48, kIntImprontaIntestazione = 56;
+
+// A 64-bit hash of the bytes (FNV-1a, then mixed so that every bit of the input spreads).
+uint64_t Impronta(std::string_view b) {
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : b) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h;
+}
+
+void Metti32(std::string& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+void Metti64At(char* p, uint64_t v) {
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xff);
+}
+void Metti32At(char* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xff);
+}
+uint64_t Leggi64At(const char* p) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    return v;
+}
+uint32_t Leggi32At(const char* p) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    return v;
+}
+
+void MettiTesto(std::string& b, std::string_view t) {
+    Metti32(b, static_cast<uint32_t>(t.size()));
+    b.append(t);
+}
+void MettiImmagine(std::string& b, const Immagine& i) {
+    b.push_back(i.presente ? 1 : 0);
+    if (i.presente) MettiTesto(b, i.dati);
+}
+
+// Reads the body back, each step refusing what runs past its end.
+struct Lettore {
+    std::string_view b;
+    size_t p = 0;
+    bool buono = true;
+    uint32_t U32() {
+        if (!buono || b.size() - p < 4) return buono = false, 0;
+        uint32_t v = Leggi32At(b.data() + p);
+        p += 4;
+        return v;
+    }
+    std::string Testo() {
+        uint32_t n = U32();
+        if (!buono || b.size() - p < n) return buono = false, std::string();
+        std::string t(b.substr(p, n));
+        p += n;
+        return t;
+    }
+    Immagine Img() {
+        Immagine i;
+        if (!buono || b.size() - p < 1) return buono = false, i;
+        i.presente = b[p++] != 0;
+        if (i.presente) i.dati = Testo();
+        return i;
+    }
+};
+
+uint64_t Casuale() {
+    uint64_t v = 0;
+    if (getrandom(&v, sizeof v, 0) != static_cast<ssize_t>(sizeof v) || v == 0)
+        v = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+            (static_cast<uint64_t>(getpid()) << 32);
+    return v ? v : 1;
+}
+
+struct flock Intervallo(short tipo, off_t inizio) {
+    struct flock fl {};
+    fl.l_type = tipo;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = inizio;
+    fl.l_len = 1;
+    return fl;
+}
+
+// A new entry of a folder reaches the disk with the folder's own sync.
+void SincronizzaCartella(const fs::path& cartella) {
+    int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+sqlite3_file* Vfs(void* p) { return static_cast<sqlite3_file*>(p); }
+
+int CodiceVfs(int rc) { return (rc & 0xff) == SQLITE_FULL ? isam::DiscoPieno : isam::ErroreIO; }
+
+}  // namespace
+
+fs::path Cartella(const fs::path& radice) { return radice / ".lotti"; }
+
+std::string Codifica(const Lotto& l) {
+    std::string b;
+    Metti32(b, static_cast<uint32_t>(l.membri.size()));
+    for (const auto& m : l.membri) {
+        MettiTesto(b, m.db);
+        Metti32(b, static_cast<uint32_t>(m.voci.size()));
+        for (const auto& v : m.voci) {
+            MettiTesto(b, v.k0);
+            MettiImmagine(b, v.prima);
+            MettiImmagine(b, v.dopo);
+        }
+    }
+    return b;
+}
+
+bool Decodifica(std::string_view corpo, Lotto& l) {
+    Lettore r{corpo};
+    l.membri.clear();
+    const uint32_t n = r.U32();
+    for (uint32_t i = 0; r.buono && i < n; ++i) {
+        Membro m;
+        m.db = r.Testo();
+        const uint32_t voci = r.U32();
+        for (uint32_t j = 0; r.buono && j < voci; ++j) {
+            Voce v;
+            v.k0 = r.Testo();
+            v.prima = r.Img();
+            v.dopo = r.Img();
+            m.voci.push_back(std::move(v));
+        }
+        l.membri.push_back(std::move(m));
+    }
+    return r.buono && r.p == corpo.size();
+}
+
+File::~File() {
+    if (vfs_) {
+        sqlite3_file* f = Vfs(vfs_);
+        if (f->pMethods) f->pMethods->xClose(f);
+        sqlite3_free(f);
+    }
+    if (fd_ >= 0) ::close(fd_);  // releases its locks
+}
+
+void Abbandona(File& f) {
+    if (f.fd_ >= 0) ::close(f.fd_);
+    f.fd_ = -1;
+    f.bloccato_ = false;
+}
+
+bool File::ApriVfs() {
+    sqlite3_vfs* v = sqlite3_vfs_find(nullptr);
+    if (!v) return false;
+    auto* f = static_cast<sqlite3_file*>(sqlite3_malloc(v->szOsFile));
+    if (!f) return false;
+    std::memset(f, 0, static_cast<size_t>(v->szOsFile));
+    int uscita = 0;
+    if (v->xOpen(v, percorso_.c_str(), f, SQLITE_OPEN_READWRITE | SQLITE_OPEN_SUPER_JOURNAL, &uscita) !=
+        SQLITE_OK) {
+        if (f->pMethods) f->pMethods->xClose(f);
+        sqlite3_free(f);
+        return false;
+    }
+    vfs_ = f;
+    return true;
+}
+
+std::vector<fs::path> File::Elenco(const fs::path& cartella) {
+    std::vector<fs::path> v;
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.rfind("giornale-", 0) == 0 && it->is_regular_file(ec)) v.push_back(it->path());
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::unique_ptr<File> File::Apri(const fs::path& file) {
+    std::unique_ptr<File> f(new File);
+    f->percorso_ = file.string();
+    f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (f->fd_ < 0 || !f->ApriVfs() || !f->LeggiIntestazione()) return nullptr;
+    return f;
+}
+
+std::unique_ptr<File> File::Prendi(const fs::path& cartella, int& errore) {
+    errore = 0;
+    std::error_code ec;
+    if (!fs::is_directory(cartella, ec)) {
+        if (::mkdir(cartella.c_str(), 0777) != 0 && errno != EEXIST) {
+            errore = errno == ENOSPC || errno == EDQUOT ? isam::DiscoPieno : isam::ErroreIO;
+            return nullptr;
+        }
+        SincronizzaCartella(cartella.parent_path());
+    }
+    for (int i = 1; i <= kMassimoFile; ++i) {
+        char nome[32];
+        std::snprintf(nome, sizeof nome, "giornale-%02d", i);
+        std::unique_ptr<File> f(new File);
+        f->percorso_ = (cartella / nome).string();
+        f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (f->fd_ < 0 && errno == ENOENT)
+            f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (f->fd_ < 0 && errno == EEXIST) f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (f->fd_ < 0) {
+            if (errno == ENOSPC || errno == EDQUOT) {
+                errore = isam::DiscoPieno;
+                return nullptr;
+            }
+            continue;  // not a file of ours (a link, a folder): the next name
+        }
+        struct flock fl = Intervallo(F_WRLCK, kByteProcesso);
+        if (::fcntl(f->fd_, F_OFD_SETLK, &fl) != 0) continue;  // another process's
+        if (!f->ApriVfs()) {
+            errore = isam::ErroreIO;
+            return nullptr;
+        }
+        if (!f->LeggiIntestazione()) {
+            // Made just now (here or by a process that did not get to write it): a file of its own
+            // generation, whose existence reaches the disk before any batch is written into it.
+            f->generazione_ = Casuale();
+            f->numero_ = 0;
+            f->scritture_ = 0;
+            f->stato_ = StatoLotto::Concluso;
+            int e = f->ScriviIntestazione(0, Impronta({}), false);
+            if (e == 0) e = f->ScriviIntestazione(0, Impronta({}), true);
+            if (e != 0) {
+                errore = e;
+                return nullptr;
+            }
+            SincronizzaCartella(cartella);
+        }
+        return f;
+    }
+    errore = isam::ErroreIO;
+    return nullptr;
+}
+
+bool File::TenutoDaAltri() const {
+    struct flock fl = Intervallo(F_WRLCK, kByteProcesso);
+    if (fd_ < 0 || ::fcntl(fd_, F_OFD_GETLK, &fl) != 0) return false;
+    return fl.l_type != F_UNLCK;
+}
+
+bool File::BloccaLotto(int attesaMs) {
+    if (bloccato_) return true;
+    if (fd_ < 0) return false;
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(attesaMs);
+    for (;;) {
+        struct flock fl = Intervallo(F_WRLCK, kByteLotto);
+        if (::fcntl(fd_, F_OFD_SETLK, &fl) == 0) return bloccato_ = true;
+        if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() >= fine) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void File::SbloccaLotto() {
+    if (!bloccato_ || fd_ < 0) return;
+    struct flock fl = Intervallo(F_UNLCK, kByteLotto);
+    ::fcntl(fd_, F_OFD_SETLK, &fl);
+    bloccato_ = false;
+}
+
+bool File::LeggiIntestazione() {
+    if (!vfs_) return false;
+    sqlite3_file* f = Vfs(vfs_);
+    bool trovata = false;
+    for (int64_t posto : kIntestazioni) {
+        char b[kLunghezzaIntestazione];
+        if (f->pMethods->xRead(f, b, sizeof b, posto) != SQLITE_OK) continue;
+        if (std::memcmp(b + kIntMagia, kMagia, sizeof kMagia) != 0 || Leggi32At(b + kIntVersione) != kVersione ||
+            Leggi64At(b + kIntImprontaIntestazione) != Impronta(std::string_view(b, kIntImprontaIntestazione)))
+            continue;
+        const uint64_t scritture = Leggi64At(b + kIntScritture);
+        if (trovata && scritture <= scritture_) continue;
+        const uint32_t stato = Leggi32At(b + kIntStato);
+        if (stato > static_cast<uint32_t>(StatoLotto::Annullato)) continue;
+        trovata = true;
+        scritture_ = scritture;
+        stato_ = static_cast<StatoLotto>(stato);
+        generazione_ = Leggi64At(b + kIntGenerazione);
+        numero_ = Leggi64At(b + kIntNumero);
+        lunghezza_ = Leggi64At(b + kIntLunghezza);
+        impronta_ = Leggi64At(b + kIntImpronta);
+    }
+    return trovata;
+}
+
+int File::ScriviIntestazione(uint64_t lunghezza, uint64_t impronta, bool sincrono) {
+    char b[kLunghezzaIntestazione] = {};
+    std::memcpy(b + kIntMagia, kMagia, sizeof kMagia);
+    const uint64_t scritture = scritture_ + 1;
+    Metti32At(b + kIntVersione, kVersione);
+    Metti32At(b + kIntStato, static_cast<uint32_t>(stato_));
+    Metti64At(b + kIntGenerazione, generazione_);
+    Metti64At(b + kIntNumero, numero_);
+    Metti64At(b + kIntLunghezza, lunghezza);
+    Metti64At(b + kIntImpronta, impronta);
+    Metti64At(b + kIntScritture, scritture);
+    Metti64At(b + kIntImprontaIntestazione, Impronta(std::string_view(b, kIntImprontaIntestazione)));
+    sqlite3_file* f = Vfs(vfs_);
+    // The copy that does not hold the header in force: a torn write leaves that one whole.
+    int rc = f->pMethods->xWrite(f, b, sizeof b, kIntestazioni[scritture % 2]);
+    if (rc == SQLITE_OK && sincrono) rc = f->pMethods->xSync(f, SQLITE_SYNC_NORMAL);
+    if (rc != SQLITE_OK) return CodiceVfs(rc);
+    scritture_ = scritture;
+    lunghezza_ = lunghezza;
+    impronta_ = impronta;
+    return 0;
+}
+
+bool File::LeggiLotto(Lotto& l) {
+    if (!vfs_ || lunghezza_ > (1ULL << 40)) return false;
+    std::string corpo(static_cast<size_t>(lunghezza_), '\0');
+    sqlite3_file* f = Vfs(vfs_);
+    if (!corpo.empty() && f->pMethods->xRead(f, corpo.data(), static_cast<int>(corpo.size()), kInizioCorpo) != SQLITE_OK)
+        return false;
+    if (Impronta(corpo) != impronta_ || !Decodifica(corpo, l)) return false;
+    l.generazione = generazione_;
+    l.numero = numero_;
+    l.stato = stato_;
+    return true;
+}
+
+int File::ScriviLotto(const Lotto& l) {
+    if (!vfs_) return isam::ErroreIO;
+    const std::string corpo = Codifica(l);
+    if (corpo.size() > static_cast<size_t>(INT32_MAX)) return isam::ErroreIO;
+    sqlite3_file* f = Vfs(vfs_);
+    int rc = f->pMethods->xWrite(f, corpo.data(), static_cast<int>(corpo.size()), kInizioCorpo);
+    if (rc != SQLITE_OK) {
+        LeggiIntestazione();
+        return CodiceVfs(rc);
+    }
+    const uint64_t numero = numero_;
+    const StatoLotto stato = stato_;
+    numero_ = l.numero;
+    stato_ = l.stato;
+    if (int e = ScriviIntestazione(corpo.size(), Impronta(corpo), true)) {
+        numero_ = numero;
+        stato_ = stato;
+        LeggiIntestazione();
+        return e;
+    }
+    return 0;
+}
+
+int File::ScriviStato(StatoLotto stato, bool sincrono) {
+    if (!vfs_) return isam::ErroreIO;
+    const StatoLotto prima = stato_;
+    stato_ = stato;
+    if (int e = ScriviIntestazione(lunghezza_, impronta_, sincrono)) {
+        stato_ = prima;
+        return e;
+    }
+    return 0;
+}
+
+}  // namespace isam::giornale
