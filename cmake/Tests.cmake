@@ -14,7 +14,7 @@ function(redditi_add_tests target folder)
     REDDITI_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ${REDDITI_PROPRIETA_TEST})
 endfunction()
 
 # redditi_library(<target> <SHARED|STATIC> <folder> LIBS <libs...>)

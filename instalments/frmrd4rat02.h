@@ -248,6 +248,9 @@ private:
     bool usata_ = false;
     int schedaCorrente_ = 0;
     std::string caption_;
+    // The context of the closings queued for later: they are dropped when this object goes,
+    // even while its window still waits for its own deletion.
+    QObject vita_;
 };
 
 }  // namespace kelrd4rat02lib

@@ -198,7 +198,7 @@ void frmRd4rat02::Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
         KeyCode = 0;
         // After the key event is done: closing deletes the widget that is delivering it.
         QPointer<FinestraRd4rat02> w = finestra_;
-        QTimer::singleShot(0, w, [this, w] {
+        QTimer::singleShot(0, &vita_, [this, w] {
             if (w) Chiudi();
         });
         return;
@@ -280,7 +280,7 @@ bool frmRd4rat02::Chiudi() {
 void frmRd4rat02::sbChiudiDopo() {
     chiusuraDifferita_ = false;
     QPointer<FinestraRd4rat02> w = finestra_;
-    QTimer::singleShot(0, w, [this, w] {
+    QTimer::singleShot(0, &vita_, [this, w] {
         if (w) Chiudi();
     });
 }

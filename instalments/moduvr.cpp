@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/release.h"
 #include "ret/dichiarazione.h"
@@ -27,7 +28,7 @@ bool Qualifica(const ListaDeleghe::RecordDelega& r) {
     if (r.Field("DURIEDELBLOC").Value == "X") return true;
     if (r.Field("DURIEPDE").Value == "2") return true;
     const std::string inviata = r.Field("DURIEINVIATA").Value;
-    if (inviata == "E" || inviata == "C" || inviata == "A" || inviata == "X") return true;
+    if (inviata.size() == 1 && std::string_view("ECAX").find(inviata.front()) != std::string_view::npos) return true;
     return r.Field("DURIESTAMSN").Value == "S";
 }
 

@@ -233,10 +233,10 @@ std::string DataChiusura(::Record& g) {
     const std::string data = g.Field("D4_C_DATA").Testo();  // "YYYYMMDD" or ""
     if (data.size() < 8) return "";
     const int anno = std::stoi(data.substr(0, 4));
-    const long ora = g.Field("D4_C_ORA").Intero();
+    const long long ora = g.Field("D4_C_ORA").Intero();
     if (anno <= 2009 || ora >= 24) return "";
     char t[64];
-    std::snprintf(t, sizeof t, "%s/%s/%s - %02ld:%02ld:%02ld", data.substr(6, 2).c_str(), data.substr(4, 2).c_str(),
+    std::snprintf(t, sizeof t, "%s/%s/%s - %02lld:%02lld:%02lld", data.substr(6, 2).c_str(), data.substr(4, 2).c_str(),
                   data.substr(0, 4).c_str(), ora, g.Field("D4_C_MIN").Intero(), g.Field("D4_C_SEC").Intero());
     return t;
 }

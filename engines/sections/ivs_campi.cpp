@@ -478,6 +478,8 @@ int fnColonnaObbligata(const char* r, int F) {
 }
 
 int fnCampoIVSDisabilitato(char* r, int F, int C) {
+    // The INPS code dialog hands its own shorter record: no IVS field may be read before this.
+    if (C >= 3 && C <= 10) return fnCampoCodiceINPSDisabilitato(r, F, C);
     const bool M = r[Manuale] == 'S';
     const bool v21 = Vuoto(r, Posizione);
     const bool tit = r[Posizione] == 'T';
@@ -485,7 +487,6 @@ int fnCampoIVSDisabilitato(char* r, int F, int C) {
     const bool escNonVuoto = !Vuoto(r, Escluso);
     auto X = [&](int off) { return Segnato(r, off); };
     bool d = false;
-    if (C >= 3 && C <= 10) return fnCampoCodiceINPSDisabilitato(r, F, C);
     switch (C) {
         case 20:
             if (F == Riduzione35Acconti)

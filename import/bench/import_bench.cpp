@@ -401,7 +401,7 @@ constexpr int kArchiviUnica = 0, kArchiviAnagrafica = 1, kArchiviFamiliari = 2, 
 
 std::string CodiceFiscale730(int i) {
     char cf[17];
-    std::snprintf(cf, sizeof cf, "VRDGNN75B02F%04d", i);
+    std::snprintf(cf, sizeof cf, "VRDGNN75B02F%04u", static_cast<unsigned>(i) % 10000u);
     return cf;
 }
 
@@ -563,7 +563,7 @@ constexpr long kRecord760 = 1 + 2 + 4 + 2 + 1 + 2 + 2 + 2;
 
 std::string CodiceFiscale760(int i) {
     char cf[17];
-    std::snprintf(cf, sizeof cf, "SCTSRL80A01H%04d", i);
+    std::snprintf(cf, sizeof cf, "SCTSRL80A01H%04u", static_cast<unsigned>(i) % 10000u);
     return cf;
 }
 
@@ -982,7 +982,7 @@ long ContaTerFab() {
 // change what every row's return object finds.
 std::string CodiceFiscaleTF(int i) {
     char cf[17];
-    std::snprintf(cf, sizeof cf, "TRRFBB80A01H%04d", i);
+    std::snprintf(cf, sizeof cf, "TRRFBB80A01H%04u", static_cast<unsigned>(i) % 10000u);
     return cf;
 }
 

@@ -695,7 +695,7 @@ TEST_F(Qov, RenovationAndFurnitureRowTakesFreeModulesForBothLines) {
     const Caso casi[] = {{{1, 2}, 3, 4}, {{1, 2, 4}, 3, 5}};
     for (const auto& c : casi) {
         for (int m = 1; m <= 6; ++m)
-            if (auto r = letto(m)) ASSERT_EQ(r->Delete(), 0);
+            if (auto r = letto(m)) { ASSERT_EQ(r->Delete(), 0); }
         for (int m : c.presenti) {
             auto r = riga(m);
             r->Field("RED_SPESADETRAI").SetValue(static_cast<double>(m));
@@ -724,7 +724,7 @@ TEST_F(Qov, RenovationAndFurnitureRowTakesFreeModulesForBothLines) {
     }
     // Second line empty: no second row; first line empty: the amounts stay as imported.
     for (int m = 1; m <= 6; ++m)
-        if (auto r = letto(m)) ASSERT_EQ(r->Delete(), 0);
+        if (auto r = letto(m)) { ASSERT_EQ(r->Delete(), 0); }
     auto imp = riga(1);
     imp->Field("RED_SPESADETRAI").SetValue(7.0);
     Chiama("QuadroRP_SpeseRistrutturazArredo", imp);

@@ -495,7 +495,7 @@ TEST_F(TerreniFabbricati, QuadroREENCCodesBecomeTwoCharacterNumbers) {
         r->Field("QECODSTUDIO").SetValue("AB01");
         Chiama("cFnzENC", "QuadroREENC", r);
         EXPECT_EQ(r->Field("QEPARSTUDI2").RawValue().substr(0, std::strlen(c.a) ? 2 : 0), c.a) << c.da;
-        if (!*c.da) EXPECT_TRUE(r->Field("QEPARSTUDI2").IsEmpty());
+        if (!*c.da) { EXPECT_TRUE(r->Field("QEPARSTUDI2").IsEmpty()); }
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(AperturaRate, AStoredPlanThatCannotBeReadIsNotOpenedForSaving) {
             EXPECT_TRUE(area_->subWindowList().empty());
         } else {
             EXPECT_TRUE(messaggi_->Testi().empty()) << c.esito;
-            if (F().Caricata()) EXPECT_TRUE(F().Chiudi());
+            if (F().Caricata()) { EXPECT_TRUE(F().Chiudi()); }
             Attendi();
         }
     }

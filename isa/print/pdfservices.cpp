@@ -78,7 +78,9 @@ bool PDFServices::Unisci(const std::vector<std::string>& files, const std::strin
             sorgenti.push_back(std::move(s));
         }
         {
-            QPDFWriter w(unito, provvisorio.string().c_str());
+            // The writer keeps the name's pointer until it is done: the string must outlive it.
+            const std::string nomeProvvisorio = provvisorio.string();
+            QPDFWriter w(unito, nomeProvvisorio.c_str());
             w.write();
         }
         fs::rename(provvisorio, uscita, ec);

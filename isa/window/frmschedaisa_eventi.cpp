@@ -35,14 +35,6 @@
 
 using namespace isa::finestra;
 
-namespace {
-
-bool FiniscePer(const std::string& s, std::string_view fine) {
-    return s.size() >= fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0;
-}
-
-}  // namespace
-
 // ---- the log ---------------------------------------------------------------------------------
 
 void frmSchedaISA::AttaccaLog() {

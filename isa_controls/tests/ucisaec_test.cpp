@@ -163,7 +163,7 @@ TEST_F(ElementiContabili, EnableRulesByQuadroAndFlags) {
         EXPECT_EQ(d.Visibile, k.visibile) << k.quadro << " " << k.nome;
         EXPECT_EQ(aggiunti, 1);
         // F0101404 is emptied where it is disabled
-        if (std::string(k.nome) == "F0101404") EXPECT_EQ(V(*s, "F0101404"), k.abilitato ? "500" : "0") << k.quadro;
+        if (std::string(k.nome) == "F0101404") { EXPECT_EQ(V(*s, "F0101404"), k.abilitato ? "500" : "0") << k.quadro; }
         c.Termina();
     }
 
@@ -339,7 +339,7 @@ TEST_F(ElementiContabili, NotesOnEnteringElements) {
         c.IsaPanel_EntrataCampo(k.macro, nota, testo);
         EXPECT_EQ(nota, k.nota) << k.quadro << " " << k.macro;
         EXPECT_TRUE(testo.contains(QString::fromUtf8(k.contiene))) << k.macro << ": " << testo.toStdString();
-        if (k.nota) EXPECT_TRUE(testo.startsWith("\r\n") && testo.endsWith("\r\n")) << k.macro;
+        if (k.nota) { EXPECT_TRUE(testo.startsWith("\r\n") && testo.endsWith("\r\n")) << k.macro; }
         EXPECT_EQ(entrate, 1) << k.macro;
         // An element the panel does not show: no note, no event.
         nota = true;

@@ -105,7 +105,7 @@ TEST_F(StatoIsa, ActivityLookupFollowsTheQuadroKindAndTheLayoutFile) {
         std::ofstream(lavoro_ / "AK02U.lst", std::ios::trunc) << "; layout\r\n" << c.tr << "\r\n@TR:0\r\n";
         std::string isa, descrizione;
         EXPECT_EQ(fnRicercaIsaAttivita(c.attivita, isa, descrizione, 2022, c.quadro), c.esito) << c.attivita << c.quadro << c.tr;
-        if (c.esito >= 0) EXPECT_EQ(isa, c.isa) << c.attivita;
+        if (c.esito >= 0) { EXPECT_EQ(isa, c.isa) << c.attivita; }
     }
     std::ofstream(lavoro_ / "AK02U.lst", std::ios::trunc) << "@TR:2\r\n";
     EXPECT_EQ(fnSceltaCodiceISA("691201", 2, 2022, nullptr, false), "NC");
@@ -337,7 +337,7 @@ TEST_F(StatoIsa, ChecksBeforeSavingTheQuadro) {
             EXPECT_EQ(mie[i].tipo, c.attesi[i].first) << c.nome;
             EXPECT_EQ(mie[i].testo.rfind(c.attesi[i].second, 0), 0u) << c.nome << ": " << mie[i].testo;
         }
-        if (!c.esito) EXPECT_FALSE(esito) << c.nome;
+        if (!c.esito) { EXPECT_FALSE(esito) << c.nome; }
         ospite_.reset();
     }
 }

@@ -136,10 +136,10 @@ struct Contesto {
     Pds& pds;
     Dichiarazione* d;
     Record& quadro;
-    std::string cf;
+    std::string cf{};
     long ditta = 0;
     int h1 = -1, h2 = -1, hAnno = -1;
-    std::string chiaveS1;
+    std::string chiaveS1{};
     DescrittoreQuadro* s1 = nullptr;
 };
 

@@ -550,7 +550,9 @@ TEST_F(ServiziLavori, TheRv11CheckConfirmsOnTheWizardRunsWithoutTheSemaphoreAndS
         }
         const auto chiamate = kelrd4ser02w32::Registro().Chiamate("WfnControllaVE1RV");
         ASSERT_EQ(static_cast<int>(chiamate.size()), c.chiamate) << i;
-        if (!chiamate.empty()) EXPECT_EQ(chiamate[0].buffer.at(0), suite::RadiceDati().string() + "/diz4/repve1rv.txt");
+        if (!chiamate.empty()) {
+            EXPECT_EQ(chiamate[0].buffer.at(0), suite::RadiceDati().string() + "/diz4/repve1rv.txt");
+        }
         EXPECT_EQ(anteprime, c.anteprime) << i;
         auto testi = messaggi_->Testi();
         if (c.annulla && !testi.empty()) testi.erase(testi.begin());  // the wizard's own exit question

@@ -145,8 +145,9 @@ TEST_F(Telematico, IProgrammiSiAvvianoConArgomentiSeparati) {
 TEST_F(Telematico, LeVociDiUnoZip) {
     // A stored zip with one entry, written by hand: local header, central directory, end record.
     const fs::path zip = fs::temp_directory_path() / "qov_tele_prova.zip";
+    // `n` little-endian bytes of `v`; bytes past its four are zeros (the headers' zero runs).
     auto le = [](std::string& b, std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < n; ++i) b.push_back(i < 4 ? static_cast<char>((v >> (8 * i)) & 0xFF) : '\0');
     };
     const std::string nome = "730XYZ.xml";
     std::string b;

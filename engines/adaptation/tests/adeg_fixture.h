@@ -241,8 +241,8 @@ protected:
             h = RED_isamoo(archivio, "u", "m");
         }
         ASSERT_GE(h, 0) << archivio;
-        if (isamwa(h, record.data()) != 0) {
-            ASSERT_EQ(isamrw(h, record.data()), 0) << archivio;
+        if (isamwa(h, record) != 0) {
+            ASSERT_EQ(isamrw(h, record), 0) << archivio;
         }
         isamcl(h);
     }

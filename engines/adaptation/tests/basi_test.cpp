@@ -97,7 +97,7 @@ TEST_F(Basi, LAnagraficaDiBaseSiAggiornaDalRegistroDeiSoggetti) {
     Metti("/usr/base/anagra", RecordAnagra("BBBBBB00B00B000B", '@', "FATTO"));
     Metti("/usr/base/anagra", RecordAnagra("CCCCCC00C00C000C", ' ', "VECCH"));
     // A new subject with its first address: the 35 characters at 96 are filled.
-    std::string u(1024, ' ');
+    std::string u(2048, ' ');
     u[0] = 'A';
     std::memcpy(u.data() + 3, "DDDDDD00D00D000D", 16);
     std::memcpy(u.data() + 19, "NUOVO", 5);

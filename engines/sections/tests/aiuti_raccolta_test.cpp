@@ -208,13 +208,13 @@ TEST_F(Raccolta, LeDateDelProgettoVannoInsieme) {
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.inizio) + "-" + c.fine);
         MotoreForm& m = ApriAiuto(1);
-        if (*c.inizio) ASSERT_EQ(m.ImmettiCampo("QSADT_INITPROG", 0, c.inizio), EsitoCampo::Accettato);
-        if (*c.fine) ASSERT_EQ(m.ImmettiCampo("QSADT_ENDPROG", 0, c.fine), EsitoCampo::Accettato);
+        if (*c.inizio) { ASSERT_EQ(m.ImmettiCampo("QSADT_INITPROG", 0, c.inizio), EsitoCampo::Accettato); }
+        if (*c.fine) { ASSERT_EQ(m.ImmettiCampo("QSADT_ENDPROG", 0, c.fine), EsitoCampo::Accettato); }
         man03::ControlliPrimaF10W32(m.Record(), -1, 1);
         size_t n = 0;
         for (const char* t : {"Non è stata compilata la Data", "La Data inizio progetto è maggiore"}) n += NelLog(t).size();
         EXPECT_EQ(n, c.messaggio ? 1u : 0u);
-        if (c.messaggio) EXPECT_EQ(NelLog(c.messaggio).size(), 1u);
+        if (c.messaggio) { EXPECT_EQ(NelLog(c.messaggio).size(), 1u); }
         m.Chiudi();
     }
 }

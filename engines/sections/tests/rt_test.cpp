@@ -111,7 +111,7 @@ TEST_F(QuadroRT, IlProspettoIAmmetteIl7692PerCentoDelleMinusvalenze) {
         EXPECT_EQ(man03::WfnMessF10_RT_ProspI(m.Record(), 0), 1 * (c.messaggi > 0));
         auto voci = NelLog("Il valore indicato nella colonna \"da compensare in RT24\" non può eccedere il 76,92% del valore indicato nel rigo RT3 col.1");
         ASSERT_EQ(voci.size(), c.messaggi);
-        if (!voci.empty()) EXPECT_EQ(voci[0].livello, 32);
+        if (!voci.empty()) { EXPECT_EQ(voci[0].livello, 32); }
         m.Chiudi();
     }
     // With mode -1 the log is neither cleared nor shown.

@@ -146,7 +146,9 @@ TEST_F(RNSuRadicePosata, RNRegistratoNonScriveByteBianchiComeImporti) {
                 bianchi.push_back(c.nome);
         EXPECT_TRUE(bianchi.empty()) << bianchi.front();
         for (int i = 20; i < 2048; ++i)
-            if (!campo[static_cast<size_t>(inizio + i)]) EXPECT_EQ(r[static_cast<size_t>(i)], ' ') << "byte " << inizio + i;
+            if (!campo[static_cast<size_t>(inizio + i)]) {
+                EXPECT_EQ(r[static_cast<size_t>(i)], ' ') << "byte " << inizio + i;
+            }
     }
     EXPECT_TRUE(dich_->Quadro("740_RN")->Stato().Compilato());
 }

@@ -36,12 +36,6 @@ std::string Maiuscolo(std::string s) {
 
 void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
 
-// The control that can take the focus inside `w` (the editor of an input control).
-QWidget* Bersaglio(QWidget* w) {
-    if (auto* in = dynamic_cast<KelInput*>(w)) return in->Editor();
-    return w;
-}
-
 }  // namespace
 
 ucPannelloPrincipaleBase::ucPannelloPrincipaleBase() : didascalia_(new QLabel(picBar())) {

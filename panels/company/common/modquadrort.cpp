@@ -11,8 +11,6 @@ namespace ModQuadroRT {
 
 namespace {
 
-int32_t L(const std::string& s) { return static_cast<int32_t>(s.size()); }
-
 // The library's copy of a caller's text: NUL-terminated, of the caller's length (rule 3).
 class Copia {
 public:

@@ -117,7 +117,8 @@ ucRd4qlm02::~ucRd4qlm02() { eventi_.Scollega(); }
 void ucRd4qlm02::CostruisciForma() {
     for (const SpuntaLM2& s : kSpunte) {
         auto* c = NuovoCheckTR(FraCorpo, s.indice, s.macro, QString::fromUtf8(s.caption), QString::fromLatin1(s.si),
-                               QString::fromLatin1(s.no), s.left, s.top, s.indice == 23 || s.indice >= 11 && s.indice <= 18 ? 6000 : 1900);
+                               QString::fromLatin1(s.no), s.left, s.top,
+                               s.indice == 23 || (s.indice >= 11 && s.indice <= 18) ? 6000 : 1900);
         c->setKelCase(s.caso);
         CollegaControllo(c);
     }

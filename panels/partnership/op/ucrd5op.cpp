@@ -63,6 +63,7 @@ bool ucRd5op::Carica() {
 // The control at left 120, top 0, as wide as its frame plus 350 twips: it reaches past the frame's
 // right edge, as the form draws it.
 void ucRd5op::Posiziona(int i) {
+    if (i < 0 || i >= static_cast<int>(mul_.size())) return;
     QWidget* frame = fratab(i);
     ucRedQuadriMul* m = mul_[static_cast<std::size_t>(i)];
     if (!frame || !m) return;

@@ -1836,6 +1836,20 @@ int isamwa(int h, const char* rec) { return Scrivi(h, rec, Scrittura::Aggiungi);
 int isamrw(int h, const char* rec) { return Scrivi(h, rec, Scrittura::Riscrivi); }
 int isamdr(int h, const char* rec) { return Scrivi(h, rec, Scrittura::Cancella); }
 
+namespace {
+// The key copy and the stored image read the archive's whole record length from `rec`.
+int ScriviStringa(int h, const std::string& rec, Scrittura tipo) {
+    const int lunghezza = isam::LunghezzaRecord(h);
+    if (lunghezza < 0) return Fallito(isam::NonAperto);
+    if (rec.size() < static_cast<size_t>(lunghezza)) return Fallito(isam::ArgomentoErrato);
+    return Scrivi(h, rec.data(), tipo);
+}
+}  // namespace
+
+int isamwa(int h, const std::string& rec) { return ScriviStringa(h, rec, Scrittura::Aggiungi); }
+int isamrw(int h, const std::string& rec) { return ScriviStringa(h, rec, Scrittura::Riscrivi); }
+int isamdr(int h, const std::string& rec) { return ScriviStringa(h, rec, Scrittura::Cancella); }
+
 int isamkey(int h, int n) {
     Stato& s = S();
     std::lock_guard<std::mutex> g(s.m);

@@ -79,6 +79,11 @@ int isamrl(int h, char* buf, int lock);
 int isamwa(int h, const char* rec);  // add; isam::ChiaveDuplicata when the key exists
 int isamrw(int h, const char* rec);  // rewrite; isam::RecordAssente when there is no such record
 int isamdr(int h, const char* rec);  // delete; isam::RecordAssente when there is no such record
+// The same for a record held in a string: one shorter than the archive's record length is refused
+// with isam::ArgomentoErrato, nothing written and nothing read past its end.
+int isamwa(int h, const std::string& rec);
+int isamrw(int h, const std::string& rec);
+int isamdr(int h, const std::string& rec);
 int isamkey(int h, int n);           // select index n for reads; the position starts afresh
 int get_iserrno();                   // the last result of the calling thread
 

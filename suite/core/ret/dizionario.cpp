@@ -235,11 +235,11 @@ void ValoreQuadro(DefinizioneQuadro& q, const std::string& nome, std::string_vie
             const auto parti = Dividi(w, '/');
             const std::string& testa = parti.front();
             const auto dp = testa.find(':'), at = testa.find('@');
-            auto n = dp == std::string::npos ? std::nullopt : Intero(std::string_view(testa).substr(0, dp));
-            auto rec = dp == std::string::npos || at == std::string::npos || at < dp
-                           ? std::nullopt
-                           : Intero(std::string_view(testa).substr(dp + 1, at - dp - 1));
-            auto inizio = at == std::string::npos ? std::nullopt : Intero(std::string_view(testa).substr(at + 1));
+            std::optional<int> n, rec, inizio;
+            if (dp != std::string::npos) n = Intero(std::string_view(testa).substr(0, dp));
+            if (dp != std::string::npos && at != std::string::npos && at > dp)
+                rec = Intero(std::string_view(testa).substr(dp + 1, at - dp - 1));
+            if (at != std::string::npos) inizio = Intero(std::string_view(testa).substr(at + 1));
             if (!n || !rec || !inizio || *n < 0 || *rec < 0 || *inizio < 0)
                 Fallisci(riga, "Collegati vuole <n>:<record>@<inizio>: \"" + w + "\"");
             ArchivioCollegato c{.numero = static_cast<int>(*n), .record = static_cast<int>(*rec),

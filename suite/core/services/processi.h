@@ -28,7 +28,7 @@ struct AvvioProcesso {
     std::string cartella;                // working folder of the child; empty: the caller's
     // Variables the child gets on top of this process's environment (this process's own
     // environment is left as it is).
-    std::vector<std::pair<std::string, std::string>> ambiente;
+    std::vector<std::pair<std::string, std::string>> ambiente = {};
 };
 
 class EsecutoreProcesso {

@@ -146,7 +146,7 @@ TEST_F(SezioniOP, SectionTwoRefusesCodesOutsideTheirTables) {
         Digita(Di<KelInput>(p, c.campo), QString::fromLatin1(c.valore));
         const std::string atteso = c.accettato ? (std::string(c.valore) == "0" ? "0" : c.valore) : "0";
         EXPECT_EQ(rec->Field(c.campo).Testo(), atteso) << c.campo << " " << c.valore;
-        if (c.descrizione) EXPECT_EQ(rec->Field(descrizioni.at(c.campo)).Testo(), c.descrizione) << c.campo;
+        if (c.descrizione) { EXPECT_EQ(rec->Field(descrizioni.at(c.campo)).Testo(), c.descrizione) << c.campo; }
     }
     // A tax code the registry lacks clears the name.
     rec->Field("D6OP2RAGSOC1").SetValue("DA CANCELLARE");

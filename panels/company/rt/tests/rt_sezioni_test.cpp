@@ -222,7 +222,7 @@ TEST_F(SezioniRT, ControlloDelProspettoSoloMenoUnoTieneApertoIlDialogo) {
             });
             d->MostraModale();
             EXPECT_EQ(aperto, c.aperto) << c.risposta << " " << quale;
-            if (c.aperto) EXPECT_EQ(p->Record()->buffer(), prima);
+            if (c.aperto) { EXPECT_EQ(p->Record()->buffer(), prima); }
         }
     }
 }
@@ -601,7 +601,7 @@ TEST_F(SezioniRT, NumeroRateDallElencoDelleDueGriglie) {
     auto* rivalutate = dynamic_cast<ucRedqrt01*>(p->ucRedQuadriMul1(0)->Pannello());
     ucRedqrt03* cripto = Cripto(p);
     ASSERT_TRUE(rivalutate && cripto);
-    for (const Caso c : {Caso{rivalutate->Griglia(), rivalutate->RecordElemento(), 11},
+    for (const Caso& c : {Caso{rivalutate->Griglia(), rivalutate->RecordElemento(), 11},
                          Caso{cripto->Griglia(), cripto->RecordElemento(), 10}}) {
         QTableWidget* t = c.griglia->Tabella();
         EXPECT_EQ(c.griglia->FieldFromCoords(1, c.colonna)->KelControlName(), QStringLiteral("KelCombo"));

@@ -141,7 +141,7 @@ TEST_F(PaginaOperazioni, AggiornaDatiSenzaSocietaNonScriveNulla) {
         s->buffer(std::string());
     }
     EXPECT_NO_THROW(p->AggiornaDati());
-    if (h->Stato() == 0) EXPECT_TRUE(p->RecordPannello()->Changed());
+    if (h->Stato() == 0) { EXPECT_TRUE(p->RecordPannello()->Changed()); }
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(p->ucRedQuadriMul1(i)->Pannello()->buffer().empty()) << i;
 }
 

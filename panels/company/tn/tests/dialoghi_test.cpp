@@ -240,7 +240,7 @@ TEST_F(DialoghiTN, LeControllateEstereRegolaDiAbilitazioneAnnullaEOk) {
         }
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(cfc->Field("TN3QTAIAP2").Numero(), std::string(modo) == "Annulla" ? 0 : 2500);
-        if (std::string(modo) == "Annulla") EXPECT_EQ(cfc->buffer(), prima);
+        if (std::string(modo) == "Annulla") { EXPECT_EQ(cfc->buffer(), prima); }
     }
     // The PN2 layout names the PN3 fields.
     auto d = PreparaDialogoTN(Richiesta(p, 2, 1));

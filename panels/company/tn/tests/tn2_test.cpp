@@ -308,7 +308,7 @@ TEST_F(QuadroTN2, CodiciDelleZoneFrancheEDataDiInizioDelPeriodo) {
         Digita(p->KelInput(12), c.codice);
         EXPECT_EQ(p->Record()->Field("TN2DESCZFU").Testo(), c.descrizione);
         EXPECT_EQ(messaggi_->Testi().size(), c.messaggio ? 1u : 0u) << ::testing::PrintToString(messaggi_->Testi());
-        if (c.messaggio) EXPECT_EQ(messaggi_->Mostrati()[0].testo, "Codice inesistente.");
+        if (c.messaggio) { EXPECT_EQ(messaggi_->Mostrati()[0].testo, "Codice inesistente."); }
         // The same code checked at a load or after a check box says nothing.
         messaggi_->Pulisci();
         p->fnControllaCodiceZFU(0);

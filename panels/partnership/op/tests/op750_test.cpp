@@ -193,8 +193,9 @@ TEST_F(QuadroOP750, PatentBoxChecksAgainstTheAssetsOfQuadroRS) {
         for (const auto& m : host_->Scroller()->Log()->Messaggi())
             visti.push_back(std::to_string(m.livello) + "|" + m.campo.toStdString());
         EXPECT_EQ(visti, c.attesi) << c.nome;
-        if (c.attesi.size() == 1 && c.attesi[0] == "3|")
+        if (c.attesi.size() == 1 && c.attesi[0] == "3|") {
             EXPECT_EQ(Messaggi(host_)[0], std::string("3|") + MessaggioBeniRS750 + "|");
+        }
         if (c.attesi.size() == 1 && c.attesi[0] == "1|D5OP2COMUNIC") {
             EXPECT_EQ(Messaggi(host_)[0], std::string("1|") + MessaggioRuling750 + "|D5OP2COMUNIC");
             Fotografa("750_op_sezione2_controllo");

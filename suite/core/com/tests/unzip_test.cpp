@@ -14,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// `n` little-endian bytes of `v`; bytes past its four are zeros (the headers' zero runs).
 void Le(std::string& b, std::uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < n; ++i) b.push_back(i < 4 ? static_cast<char>((v >> (8 * i)) & 0xFF) : '\0');
 }
 
 // A zip of empty stored entries: local headers, central directory, end record with a comment.

@@ -156,7 +156,7 @@ TEST_F(QuadriSemplici, OgniQuadroSiApreRiceveIlValoreAlSuoPostoEDiventaCompilato
         m.ImpostaTipi({Tipo(c)});
         ASSERT_TRUE(m.Apri(c.quadro)) << m.Errore();
         EXPECT_FALSE(m.Esistente());
-        if (*c.numero) EXPECT_EQ(m.Numero(), 1);
+        if (*c.numero) { EXPECT_EQ(m.Numero(), 1); }
         EXPECT_EQ(m.Record()[0], 'A');
         EXPECT_EQ(std::string(m.Record() + 1, 16), Rossi);
         ASSERT_EQ(m.ImmettiCampo(c.campo, 0, c.valore), EsitoCampo::Accettato);
