@@ -74,8 +74,10 @@ protected:
         Ripristina();
     }
 
-    // One run of a quadro over the file, for the open declarant.
-    void Importa(const std::filesystem::path& file, const char* quadro, bool xml = false) {
+    // One run of a quadro over the file, for the open declarant; `evento` is the host's event on
+    // each record the run completes.
+    void Importa(const std::filesystem::path& file, const char* quadro, bool xml = false,
+                 std::function<void(Record&)> evento = {}) {
         ModContr::AzzeraStato();
         importazione::AzzeraImportazione();
         auto telematico = std::make_shared<gesttelem::FileTelematicoSuite>();
@@ -91,6 +93,7 @@ protected:
         r.Lettere = importazione::LettereElementi();
         r.Dispatcher = std::make_unique<CGestFunzioni>();
         r.Xml = xml;
+        r.EventoElaboraQuadro = std::move(evento);
         importazione::StartImportazione({file.string()});
     }
 
