@@ -365,7 +365,7 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
 // member left it (the exclusion causes cleaned, the main module marked and described from the
 // activity table; the flat-rate losses moved to self-employment; the capital-gains codes, option
 // defaults and copies; the reference quadro of each RS module; the RU section defaults and the
-// excess row's module; the contract handed to the buildings routines).
+// excess row in place of those stored before; the contract handed to the buildings routines).
 TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
     RegistraDichiarante();
     // Quadro LM flagged for the move of the losses to self-employment.
@@ -380,7 +380,7 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
         r->Field("QCMFLAGAUT").SetValue("X");
         ASSERT_EQ(r->Save(1), 0);
     }
-    // Three excess-credit rows of quadro RU already stored.
+    // Three excess-credit rows of quadro RU stored before the run.
     Pds ru;
     ASSERT_TRUE(ru.Load("rd4quaru"));
     ASSERT_GT(ru.ApriArchivio(0), 0);
@@ -498,13 +498,12 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
                                         std::pair{"RUCOMPAUTO", "A"}, std::pair{"RU2F24P1", "X"},
                                         std::pair{"RU3F24P2", "X"}})
         EXPECT_EQ(sezioni->Field(campo).Testo(), valore) << campo;
-    // QuadroRUEcc: the excess row goes after the three stored ones, which stay as they were.
-    for (int m = 1; m <= 4; ++m) {
-        auto r = rigaRU(2, "E", m);
-        ASSERT_EQ(r->Reposition(false), 0) << m;
-        EXPECT_EQ(r->Field("RU3CODCRED").Testo(), m == 4 ? "6A" : "L3") << m;
-    }
-    auto eccedenza = rigaRU(2, "E", 4);
+    // QuadroRUEcc: the run replaces the excess rows stored before it (a rerun would otherwise add
+    // its rows after those of the previous one): the file's row is module 1, the others are gone.
+    for (int m = 2; m <= 4; ++m) EXPECT_NE(rigaRU(2, "E", m)->Reposition(false), 0) << m;
+    auto eccedenza = rigaRU(2, "E", 1);
+    EXPECT_EQ(eccedenza->Reposition(false), 0);
+    EXPECT_EQ(eccedenza->Field("RU3CODCRED").Testo(), "6A");
     ASSERT_EQ(eccedenza->Reposition(false), 0);
     EXPECT_DOUBLE_EQ(eccedenza->Field("RU3CREDRES").Numero(), 50.00);
     EXPECT_EQ(eccedenza->Field("RU3ANNOECC").Intero(), 2021);
