@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,23 @@ protected:
     }
     std::shared_ptr<Record> Leggi(int layout, const std::function<void(Record&)>& chiave) {
         return Leggi(1, layout, chiave);
+    }
+
+    // Every stored record of the archives of import set `insieme`, archive by archive.
+    std::vector<std::multiset<std::string>> Archivi(int insieme) {
+        Pds* pds = Insieme(insieme);
+        std::vector<std::multiset<std::string>> v;
+        if (!pds) return v;
+        v.resize(static_cast<size_t>(pds->NumeroArchivi()));
+        std::vector<bool> letto(v.size(), false);
+        for (const LayoutDescrittore& l : pds->Descrizione().layout) {
+            if (l.archivio < 0 || static_cast<size_t>(l.archivio) >= v.size() || letto[l.archivio]) continue;
+            letto[l.archivio] = true;
+            auto r = pds->Record(l.numero);
+            r->fdArchivio(pds->Handle(l.archivio));
+            for (int st = r->MoveFirst(); st == 0; st = r->MoveNext()) v[l.archivio].insert(r->buffer());
+        }
+        return v;
     }
 
 
