@@ -659,7 +659,8 @@ TEST_F(Mappa740, ASecondRunOverTheSameFileReplacesTheRowsOfQuadroRP) {
     const std::vector<std::string> detrazioni = {
         Riga('D', kCf, 1, {{"RP008001", "12"}, {"RP008002", "100,00"}}),
         Riga('D', kCf, 2, {{"RP008001", "12"}, {"RP008002", "50,00"}})};
-    const fs::path file = FileQuadroRP(detrazioni);
+    // With an energy-saving row, which the expenses library computes into the main record.
+    const fs::path file = FileQuadroRP({detrazioni[0], detrazioni[1], Riga('D', kCf, 1, {{"RP061001", "1000,00"}})});
     Importa(file, "RP");
     ASSERT_EQ(Mostrato(), "");
     const auto primo = Archivi(2);
