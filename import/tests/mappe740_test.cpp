@@ -695,3 +695,18 @@ TEST_F(Mappa740, ASecondRunOverTheSameFileReplacesTheRowsOfQuadroRP) {
     EXPECT_DOUBLE_EQ(riga->Field("REDIMPORTOCUD1").Numero(), 100.00);
     EXPECT_FALSE(Leggi(2, 8, Chiave(kRP, "v", 2)));
 }
+
+// The demo return file laid in the data root's telematic folder, its quadro RP imported twice:
+// the declarants' detraction rows are there once.
+TEST_F(Mappa740, TheDemoFileImportedTwiceHoldsItsExpenseRowsOnce) {
+    RegistraDichiarante();
+    const fs::path file = fs::path(REDDITI_DATA_DIR) / "importazione" / "RPF23_DIMOSTRATIVO";
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+    const auto primo = Archivi(2);
+    ASSERT_TRUE(Leggi(2, 8, Chiave(kRP, "v", 1)));
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+    EXPECT_TRUE(Archivi(2) == primo);
+    EXPECT_FALSE(Leggi(2, 8, Chiave(kRP, "v", 2)));
+}
