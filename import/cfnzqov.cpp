@@ -9,6 +9,7 @@
 #include "com/registro.h"
 #include "import/cfnz730_interno.h"
 #include "import/modimpte.h"
+#include "import/sostituzioni.h"
 #include "import/terreni_fabbricati_import.h"
 #include "import/testo.h"
 #include "records/records.h"
@@ -295,7 +296,15 @@ void cFnzQOV::QuadroRT1QOV(Record& r) {
 
 int16_t cFnzQOV::fnCercaLastRU(Record& oRec) { return CercaLastRU(oRec, 2, 21, "RD4RU1V3"); }
 
-void cFnzQOV::QuadroRUEcc(Record& r) { ImpostaIntero(r, "QUNUQUA", fnCercaLastRU(r)); }
+void cFnzQOV::QuadroRUEcc(Record& r) {
+    // The first surplus row of the declarant a run meets clears those a previous run stored (in
+    // the declaration's batch): the rows are numbered after the last one, so a rerun would add
+    // them again.
+    const std::string chiave = std::string("ru|") + Testo(r, "QQTR") + r.Field("QQCOFI").RawValue() + "|" +
+                               Testo(r, "QRTRSEZ");
+    if (importazione::PrimaSostituzione(chiave)) EliminaRigheRU(r, 2, 21, "RD4RU1V3");
+    ImpostaIntero(r, "QUNUQUA", fnCercaLastRU(r));
+}
 
 // ---- land and buildings -----------------------------------------------------------------------
 

@@ -120,6 +120,8 @@ void cFnzQOV::QuadroRP_SpeseRistrutturazArredo(Record& r) {
                 ImpostaIntero(*w, "REDNUQUA", n);
                 return n;
             };
+            // The rows of the kind a previous run over the file stored give way to the file's.
+            SostituisciRigheNumerate(r, ModelloPF, Testo(r, "REDTRSEZ"));
             const long long modulo = libero(r.Field("REDNUQUA").Intero());
             ImpostaIntero(r, "REDNUQUA", modulo);
             // 4. The first line stays in the imported row.

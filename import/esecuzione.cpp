@@ -15,6 +15,7 @@
 #include "import/mappa_xml.h"
 #include "import/modcontr.h"
 #include "import/rapporto.h"
+#include "import/sostituzioni.h"
 #include "import/routine.h"
 #include "import/routine_importazione.h"
 #include "import/testo.h"
@@ -184,6 +185,7 @@ void ImpostaDescrittori(const std::vector<std::pair<std::string, int16_t>>& v) {
 
 // Step 13: every declaration, quadro by quadro, each in its own batch.
 void ImportaDichiarazioni() {
+    AzzeraSostituzioni();
     auto& r = Importazione();
     auto& s = ModContr::Stato();
     FileTelematico& f = Telematico();
@@ -376,12 +378,15 @@ void FineDichiarazione(bool conferma) {
     if (!isam::LottoComuneAperto()) return;
     if (!conferma) {
         isam::AnnullaLottoComune();
+        FineSostituzioni(false);
         return;
     }
     if (isam::ConfermaLottoComune() != 0) {
+        FineSostituzioni(false);
         const int e = get_iserrno();
         throw Errore(e, std::string("Impossibile registrare la dichiarazione: ") + isam::DescrizioneErrore(e));
     }
+    FineSostituzioni(true);
 }
 
 // ---- the run -----------------------------------------------------------------------------------

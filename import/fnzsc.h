@@ -100,6 +100,9 @@ protected:
     void RU2(Record& r);
     // The next module number of the record's RU key (layout `layout` of loaded set `set`).
     int16_t CercaLastRU(Record& oRec, int set, int layout, std::string_view nomeLayout);
+    // Removes the stored records of the RU key of `oRec` (record type, tax code, section), every
+    // module, through the same layout as CercaLastRU. A removal that fails raises Errore.
+    void EliminaRigheRU(Record& oRec, int set, int layout, std::string_view nomeLayout);
     // Frontispiece (frontespizio): the initialisation routine of the model over the buffer.
     void InizializzaFrontespizio(Record& r, bool modello750);
     struct Intermediario {

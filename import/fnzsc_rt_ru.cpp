@@ -2,9 +2,11 @@
 // into the return's, option flags defaulted, F24 flags set, the next RU module number.
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "import/fnzsc.h"
 #include "import/stato.h"
+#include "isam/isam.h"
 #include "records/records.h"
 #include "services/messaggi.h"
 
@@ -80,6 +82,34 @@ void cFnzSC::RU2(Record& r) {
     Imposta(r, "RUCOMPAUTO", "A");
     for (const char* c : {"RU2F24P1", "RU2F24P2", "RU3F24P1", "RU3F24P2"}) Imposta(r, c, "X");
     for (int i = 1; i <= 16; ++i) Imposta(r, "RU5F24P" + std::to_string(i), "X");
+}
+
+void cFnzSC::EliminaRigheRU(Record& oRec, int set, int layout, std::string_view nomeLayout) {
+    static const char* const kChiave[] = {"QQTR", "QQCOFI", "QRTRSEZ"};
+    auto& s = ModContr::Stato();
+    if (set < 1 || static_cast<size_t>(set) >= s.DescrittoriCaricati.size() || !s.DescrittoriCaricati[set])
+        throw Errore(9, "Indice non compreso nell'intervallo");
+    Pds& pds = *s.DescrittoriCaricati[set];
+    for (const auto& l : pds.Descrizione().layout)
+        if (Uguali(l.nome, nomeLayout)) layout = l.numero;
+    std::shared_ptr<Record> r = pds.Record(layout);
+    if (!r->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
+    r->fdArchivio(oRec.fdArchivio());
+    // The key's records from its smallest module number on, while the key stays the same.
+    std::vector<std::string> eliminati;
+    r->Clear();
+    for (const char* c : kChiave) CopiaTra(oRec, *r, c);
+    ImpostaIntero(*r, "QUNUQUA", 0);
+    for (int st = r->Requery(); st == 0; st = r->MoveNext()) {
+        bool stessa = true;
+        for (const char* c : kChiave) stessa = stessa && r->Field(c).RawValue() == oRec.Field(c).RawValue();
+        if (!stessa) break;
+        eliminati.push_back(r->buffer());
+    }
+    for (const std::string& b : eliminati) {
+        r->setBuffer(b);
+        if (r->Delete() != 0) throw Errore(r->Iserrno(), isam::DescrizioneErrore(r->Iserrno()));
+    }
 }
 
 int16_t cFnzSC::CercaLastRU(Record& oRec, int set, int layout, std::string_view nomeLayout) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/errore.h"
 #include "engines/expenses/e730/kelrd3oneri.h"
@@ -12,6 +13,8 @@
 #include "import/cfnz730_interno.h"
 #include "import/importazione.h"
 #include "import/modimpte.h"
+#include "import/sostituzioni.h"
+#include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "import/oneri_interno.h"
 #include "records/records.h"
@@ -174,6 +177,51 @@ void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::
     importo2 = n[4];
 }
 
+// ---- a rerun replaces ----------------------------------------------------------------------------
+
+namespace {
+
+// The declarant of a row (record type and tax code as stored), for the keys of what a run replaced.
+std::string Dichiarante(Record& r) { return r.Field("REDTR").RawValue() + r.Field("REDCOFI").RawValue(); }
+
+// Removes the records of the declarant of `da` from archive `archivio` (read through layout
+// `layout`) that `scelto` picks. The declarant's records are the ones from its smallest key on
+// while record type and tax code stay its own.
+template <typename Scelta>
+void EliminaDelDichiarante(const char* archivio, int layout, Record& da, Scelta scelto) {
+    ArchivioPasso a(archivio, true);
+    if (!a.Aperto()) throw Errore(101, std::string("Archivio non aperto: ") + archivio);
+    auto c = RecordDelSet(layout);
+    c->Attach(a.File());
+    c->Clear();
+    const std::string tipo = da.Field("REDTR").RawValue(), cf = da.Field("REDCOFI").RawValue();
+    c->Field("REDTR").SetRawValue(tipo);
+    c->Field("REDCOFI").SetRawValue(cf);
+    std::vector<std::string> eliminati;
+    for (int st = c->Requery(); st == 0; st = c->MoveNext()) {
+        if (c->Field("REDTR").RawValue() != tipo || c->Field("REDCOFI").RawValue() != cf) break;
+        if (scelto(*c)) eliminati.push_back(c->buffer());
+    }
+    for (const std::string& b : eliminati) {
+        c->setBuffer(b);
+        if (c->Delete() != 0) throw Errore(c->Iserrno(), isam::DescrizioneErrore(c->Iserrno()));
+    }
+}
+
+}  // namespace
+
+void SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera) {
+    const Modello* m = DatiModello(modello);
+    if (!m || lettera.empty()) return;
+    if (!importazione::PrimaSostituzione(std::string("righe|") + m->archivioQuadro + "|" + Dichiarante(r) + "|" +
+                                         lettera))
+        return;
+    EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r,
+                          [&](Record& c) { return c.Field("REDTRSEZ").Testo() == lettera; });
+    EliminaDelDichiarante(m->archivioRighe, m->layoutRiga, r,
+                          [&](Record& c) { return c.Field("REDRIGATRSEZ").Testo() == lettera; });
+}
+
 // ---- row records ------------------------------------------------------------------------------
 
 void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
@@ -190,6 +238,14 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         riga->Field("REDRIGACODIC").SetValue(r.Field("REDCODIC").Value());
         riga->Field("REDRIGATRSEZ").SetValue(r.Field("REDTRSEZ").Value());
         riga->Field("REDNUQUA").SetValue(r.Field("REDNUQUA").Value());
+        // The detail rows a previous run stored for this row go before its own are numbered.
+        const std::string sezione = r.Field("REDTRSEZ").Testo();
+        const long long modulo = r.Field("REDNUQUA").Intero();
+        if (importazione::PrimaSostituzione(std::string("dettaglio|") + m->archivioRighe + "|" + Dichiarante(r) + "|" +
+                                            sezione + "|" + std::to_string(modulo)))
+            EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, [&](Record& c) {
+                return c.Field("REDRIGATRSEZ").Testo() == sezione && c.Field("REDNUQUA").Intero() == modulo;
+            });
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->WOneriCerca_lastMultiRiga) {
             std::string b = Buffer(*riga, 256);
@@ -232,9 +288,10 @@ void Assegna(Record& principale, long inizio, Record& da, const char* campo) {
     CampoA(principale, inizio).SetValue(da.Field(campo).Value());
 }
 
-void Aggiungi(Record& principale, long inizio, double valore) {
+// `azzera`: the total starts again from this amount (the first row of its kind in a run).
+void Aggiungi(Record& principale, long inizio, double valore, bool azzera) {
     ::Field& f = CampoA(principale, inizio);
-    f.SetValue(f.Numero() + valore);
+    f.SetValue((azzera ? 0.0 : f.Numero()) + valore);
 }
 
 }  // namespace
@@ -260,6 +317,13 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             principale->Field("REDCODIC").SetValue(r.Field(campoCodice).Value());
             sbInizializzaFlag_Oneri(*principale, modello);
         }
+        // The totals the rows of a kind add up start again from the first row of that kind a run
+        // meets: a rerun over the same file does not add its amounts a second time.
+        const Modello* m = DatiModello(modello);
+        auto primoTotale = [&](const std::string& campo) {
+            return m && importazione::PrimaSostituzione(std::string("totale|") + m->archivioQuadro + "|" +
+                                                        Dichiarante(r) + "|" + campo);
+        };
         // 5.
         std::string lettera = tipo;
         long riga = r.Field("REDNUQUA").Intero(), secondo = 0, casella = 0, importo = 0, importo2 = 0;
@@ -273,7 +337,8 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         case 'Q':
             SpeseHandicap_Oneri(r);
             if (nonVuoto("REDIMPORTOHAND"))
-                Aggiungi(*principale, importo, (modello == Modello730 ? 4 : 1) * r.Field("REDIMPORTOHAND").Numero());
+                Aggiungi(*principale, importo, (modello == Modello730 ? 4 : 1) * r.Field("REDIMPORTOHAND").Numero(),
+                         primoTotale(std::to_string(importo)));
             break;
         case 'T':
             CaniGuida_Oneri(r, *principale);
@@ -313,6 +378,8 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         case 'j':
             principale->Field("REDDATAABIT_LOC").SetValue("");
             if (r.Field("REDNUQUA").Intero() == 1) Copia(r, "REDDATCON_LOCAZ", *principale, "REDDATAABIT_LOC");
+            for (const char* c : {"REDSPESABIT_LOC", "REDINTABIT_LOC", "REDRATAABIT_LOC"})
+                if (primoTotale(c)) principale->Field(c).SetValue(0.0);
             Somma(*principale, "REDSPESABIT_LOC", r, "REDSPESAB_LOCAZ");
             Somma(*principale, "REDINTABIT_LOC", r, "REDINTDET_LOCAZ");
             Somma(*principale, "REDRATAABIT_LOC", r, "REDRATA_LOCAZ");
@@ -341,9 +408,10 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         case 's': case 't':
             break;
         case 'w': case '*': case '?':
-            if (importo > 0 && nonVuoto("RED_SPESADETRAI")) Aggiungi(*principale, importo, r.Field("RED_SPESADETRAI").Numero());
+            if (importo > 0 && nonVuoto("RED_SPESADETRAI"))
+                Aggiungi(*principale, importo, r.Field("RED_SPESADETRAI").Numero(), primoTotale(std::to_string(importo)));
             if (importo2 > 0 && nonVuoto("RED_IMPORTORATA"))
-                Aggiungi(*principale, importo2, r.Field("RED_IMPORTORATA").Numero());
+                Aggiungi(*principale, importo2, r.Field("RED_IMPORTORATA").Numero(), primoTotale(std::to_string(importo2)));
             break;
         case 'k':
             SezioneEnergetica_Oneri(r, *principale, modello);

@@ -48,6 +48,12 @@ const LibreriaOneri* Libreria(int modello);
 // Puts another library in place of a model's (tests); nullptr goes back to the real one.
 void SostituisciLibreria(int modello, const LibreriaOneri* libreria);
 
+// The first time a run meets the declarant's rows of kind `lettera` whose numbers a routine
+// chooses (the next free one of the kind), the rows of that kind stored before and their detail
+// rows go, in the declaration's batch: the file's rows take their numbers from 1 again instead of
+// following those a previous run over the same file wrote. A removal that fails raises Errore.
+void SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera);
+
 // ---- prospects by kind ------------------------------------------------------------------------
 void MultiCodice_Oneri(Record& riga, int handle, int layoutPrincipale, int modello);
 void SpeseLeasing_Oneri(Record& r);

@@ -260,6 +260,7 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
         if (!m) return;
         ArchivioPasso a(m->archivioQuadro, false);
         if (!a.Aperto()) return;
+        SostituisciRigheNumerate(r, modello, std::string(1, lettera));
         r.Field("REDTRSEZ").SetValue(std::string(1, lettera));
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->fnCerca_Last_ProspW32) {

@@ -20,6 +20,7 @@
 #include "import/rapporto.h"
 #include "import/routine_importazione.h"
 #include "import/routine_interno.h"
+#include "import/sostituzioni.h"
 #include "import/stato.h"
 #include "import/testo.h"
 #include "import/xml_documento.h"
@@ -632,6 +633,7 @@ void ElaboraCampiXml() {
     if (!s.AlberoDatiXml) return;
     DimenticaNumeriXml();
     AzzeraSostituzioniXml();
+    AzzeraSostituzioni();
     Scrittura w;
     w.Elabora(*s.AlberoDatiXml);
     w.Fine();
@@ -641,6 +643,7 @@ void ElaboraCampiXml() {
 void ImportaFileXml(const std::vector<std::string>& fileScelti) {
     DimenticaNumeriXml();
     AzzeraSostituzioniXml();
+    AzzeraSostituzioni();
     // Nothing stays in the data tree: each file's elements are written and let go as they come.
     cGestCollectionsXml radice;
     Scrittura w;

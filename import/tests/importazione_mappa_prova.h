@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,10 @@ protected:
         Ripristina();
     }
 
-    // One run of a quadro over the file, for the open declarant.
-    void Importa(const std::filesystem::path& file, const char* quadro, bool xml = false) {
+    // One run of a quadro over the file, for the open declarant; `evento` is the host's event on
+    // each record the run completes.
+    void Importa(const std::filesystem::path& file, const char* quadro, bool xml = false,
+                 std::function<void(Record&)> evento = {}) {
         ModContr::AzzeraStato();
         importazione::AzzeraImportazione();
         auto telematico = std::make_shared<gesttelem::FileTelematicoSuite>();
@@ -91,6 +94,7 @@ protected:
         r.Lettere = importazione::LettereElementi();
         r.Dispatcher = std::make_unique<CGestFunzioni>();
         r.Xml = xml;
+        r.EventoElaboraQuadro = std::move(evento);
         importazione::StartImportazione({file.string()});
     }
 
@@ -121,6 +125,23 @@ protected:
     }
     std::shared_ptr<Record> Leggi(int layout, const std::function<void(Record&)>& chiave) {
         return Leggi(1, layout, chiave);
+    }
+
+    // Every stored record of the archives of import set `insieme`, archive by archive.
+    std::vector<std::multiset<std::string>> Archivi(int insieme) {
+        Pds* pds = Insieme(insieme);
+        std::vector<std::multiset<std::string>> v;
+        if (!pds) return v;
+        v.resize(static_cast<size_t>(pds->NumeroArchivi()));
+        std::vector<bool> letto(v.size(), false);
+        for (const LayoutDescrittore& l : pds->Descrizione().layout) {
+            if (l.archivio < 0 || static_cast<size_t>(l.archivio) >= v.size() || letto[l.archivio]) continue;
+            letto[l.archivio] = true;
+            auto r = pds->Record(l.numero);
+            r->fdArchivio(pds->Handle(l.archivio));
+            for (int st = r->MoveFirst(); st == 0; st = r->MoveNext()) v[l.archivio].insert(r->buffer());
+        }
+        return v;
     }
 
 

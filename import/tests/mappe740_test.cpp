@@ -79,6 +79,17 @@ public:
     std::vector<int> terreni, fabbricati, contratti;
 };
 
+// The deductions ask the total-income library for the total income, which the program loads
+// beside the expenses library: here it answers no income, while the object lives.
+struct PonteRedditoNullo {
+    PonteRedditoNullo() {
+        ponte_rn::RegistraPonteRN({.WsbSettaAmbienteRd4qrn02 = [] { return 2022; },
+                                   .WCalcolaRedditoComplessivoRN = [](char*, char*) { return 0; },
+                                   .WCalcolaPrevidenzaComplementare = [](char*, char*) { return 0; }});
+    }
+    ~PonteRedditoNullo() { ponte_rn::RegistraPonteRN({}); }
+};
+
 class Mappa740 : public prova_mappe::ImportazioneMappaProva {
 protected:
     void SetUp() override {
@@ -121,6 +132,33 @@ protected:
     std::string Mostrato() const {
         return messaggi->Mostrati().empty() ? std::string()
                                             : messaggi->Mostrati()[0].titolo + ": " + messaggi->Mostrati()[0].testo;
+    }
+
+    // A return file with one row of each expense kind of quadro RP the map takes, and the rows
+    // `altre` in further records.
+    fs::path FileQuadroRP(std::vector<std::string> altre = {}) const {
+        const fs::path file = radice / "tele" / "rpf740";
+        std::vector<std::string> righe = {
+            Riga('B', kCf, 1),
+            Riga('D', kCf, 1,
+                 {{"RP004001", "2"},       {"RP004002", "2000,00"},    // vehicles
+                  {"RP005001", "2"},       {"RP005002", "1000,00"},    // guide dogs
+                  {"RP007001", "3000,00"},                             // mortgage
+                  {"RP014002", "5000,00"}, {"RP014003", "700,00"},     // leasing
+                  {"RP022002", "1200,00"},                             // spouse
+                  {"RP026001", "6"},       {"RP026002", "400,00"},     // deductions
+                  {"RP032002", "100000,00"}, {"RP032003", "2000,00"},  // dwellings let
+                  {"RP034001", "4000,00"},                             // start-up
+                  {"RP041001", "2020"},    {"RP041002", "9000,00"},    // renovation
+                  {"RP057001", "3"},       {"RP057002", "8000,00"},    // furniture, 1st
+                  {"RP057003", "800,00"},  {"RP057004", "2"},          // and 2nd line
+                  {"RP057005", "5000,00"}, {"RP057006", "500,00"},
+                  {"RP058002", "6000,00"},                             // young couples
+                  {"RP059001", "2"},       {"RP059002", "3000,00"},    // VAT class A/B
+                  {"RP071001", "1"},       {"RP071002", "365"}})};     // tenants
+        righe.insert(righe.end(), altre.begin(), altre.end());
+        telematico_prova::ScriviFile(file, "RPF23", righe);
+        return file;
     }
 
     std::shared_ptr<TerreniFabbricatiRegistrati> routine_;
@@ -310,7 +348,7 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
 // member left it (the exclusion causes cleaned, the main module marked and described from the
 // activity table; the flat-rate losses moved to self-employment; the capital-gains codes, option
 // defaults and copies; the reference quadro of each RS module; the RU section defaults and the
-// excess row's module; the contract handed to the buildings routines).
+// excess row in place of those stored before; the contract handed to the buildings routines).
 TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
     RegistraDichiarante();
     // Quadro LM flagged for the move of the losses to self-employment.
@@ -325,7 +363,7 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
         r->Field("QCMFLAGAUT").SetValue("X");
         ASSERT_EQ(r->Save(1), 0);
     }
-    // Three excess-credit rows of quadro RU already stored.
+    // Three excess-credit rows of quadro RU stored before the run.
     Pds ru;
     ASSERT_TRUE(ru.Load("rd4quaru"));
     ASSERT_GT(ru.ApriArchivio(0), 0);
@@ -443,13 +481,12 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
                                         std::pair{"RUCOMPAUTO", "A"}, std::pair{"RU2F24P1", "X"},
                                         std::pair{"RU3F24P2", "X"}})
         EXPECT_EQ(sezioni->Field(campo).Testo(), valore) << campo;
-    // QuadroRUEcc: the excess row goes after the three stored ones, which stay as they were.
-    for (int m = 1; m <= 4; ++m) {
-        auto r = rigaRU(2, "E", m);
-        ASSERT_EQ(r->Reposition(false), 0) << m;
-        EXPECT_EQ(r->Field("RU3CODCRED").Testo(), m == 4 ? "6A" : "L3") << m;
-    }
-    auto eccedenza = rigaRU(2, "E", 4);
+    // QuadroRUEcc: the run replaces the excess rows stored before it (a rerun would otherwise add
+    // its rows after those of the previous one): the file's row is module 1, the others are gone.
+    for (int m = 2; m <= 4; ++m) EXPECT_NE(rigaRU(2, "E", m)->Reposition(false), 0) << m;
+    auto eccedenza = rigaRU(2, "E", 1);
+    EXPECT_EQ(eccedenza->Reposition(false), 0);
+    EXPECT_EQ(eccedenza->Field("RU3CODCRED").Testo(), "6A");
     ASSERT_EQ(eccedenza->Reposition(false), 0);
     EXPECT_DOUBLE_EQ(eccedenza->Field("RU3CREDRES").Numero(), 50.00);
     EXPECT_EQ(eccedenza->Field("RU3ANNOECC").Intero(), 2021);
@@ -561,33 +598,8 @@ TEST_F(Mappa740, EachNewDeclarantOfTheFileTakesACodeOfItsOwn) {
 // (the flag update each member ends with) and the member's own work shows in one field.
 TEST_F(Mappa740, EachExpenseRowOfQuadroRPReachesItsPostImportMember) {
     RegistraDichiarante();
-    // The deductions ask the total-income library for the total income, which the program loads
-    // beside the expenses library: here it answers no income.
-    ponte_rn::RegistraPonteRN({.WsbSettaAmbienteRd4qrn02 = [] { return 2022; },
-                               .WCalcolaRedditoComplessivoRN = [](char*, char*) { return 0; },
-                               .WCalcolaPrevidenzaComplementare = [](char*, char*) { return 0; }});
-    struct Svuota {
-        ~Svuota() { ponte_rn::RegistraPonteRN({}); }
-    } svuota;
-    const fs::path file = radice / "tele" / "rpf740";
-    telematico_prova::ScriviFile(file, "RPF23",
-                                 {Riga('B', kCf, 1),
-                                  Riga('D', kCf, 1,
-                                       {{"RP004001", "2"},       {"RP004002", "2000,00"},   // vehicles
-                                        {"RP005001", "2"},       {"RP005002", "1000,00"},   // guide dogs
-                                        {"RP007001", "3000,00"},                            // mortgage
-                                        {"RP014002", "5000,00"}, {"RP014003", "700,00"},    // leasing
-                                        {"RP022002", "1200,00"},                            // spouse
-                                        {"RP026001", "6"},       {"RP026002", "400,00"},    // deductions
-                                        {"RP032002", "100000,00"}, {"RP032003", "2000,00"},  // dwellings let
-                                        {"RP034001", "4000,00"},                            // start-up
-                                        {"RP041001", "2020"},    {"RP041002", "9000,00"},   // renovation
-                                        {"RP057001", "3"},       {"RP057002", "8000,00"},   // furniture, 1st
-                                        {"RP057003", "800,00"},  {"RP057004", "2"},         // and 2nd line
-                                        {"RP057005", "5000,00"}, {"RP057006", "500,00"},
-                                        {"RP058002", "6000,00"},                            // young couples
-                                        {"RP059001", "2"},       {"RP059002", "3000,00"},   // VAT class A/B
-                                        {"RP071001", "1"},       {"RP071002", "365"}})});   // tenants
+    PonteRedditoNullo ponte;
+    const fs::path file = FileQuadroRP();
     Importa(file, "RP");
     ASSERT_EQ(Mostrato(), "");
     auto principale = Leggi(1, 7, Chiave(kRP, "M"));
@@ -633,4 +645,68 @@ TEST_F(Mappa740, EachExpenseRowOfQuadroRPReachesItsPostImportMember) {
     EXPECT_EQ(mutuo->Field("REDCODTELE_LOC").Testo(), "");
     // The dwellings let reach the main record's own totals (flag update of kind "j").
     EXPECT_DOUBLE_EQ(principale->Field("REDSPESABIT_LOC").Numero(), 100000.00);
+}
+
+// A second run over a file imported before replaces what the first one stored: the rows whose
+// module number their member chooses (multi-row detractions, deductions and tenants, the
+// renovation-and-furniture lines, the start-up and renovation rows) are the same rows under the
+// same numbers, not a second set after the first; the archives of quadro RP hold the same records,
+// the totals of the main record included. A dropped run keeps them; a row left out of the file the
+// next time is gone.
+TEST_F(Mappa740, ASecondRunOverTheSameFileReplacesTheRowsOfQuadroRP) {
+    RegistraDichiarante();
+    PonteRedditoNullo ponte;
+    const std::vector<std::string> detrazioni = {
+        Riga('D', kCf, 1, {{"RP008001", "12"}, {"RP008002", "100,00"}}),
+        Riga('D', kCf, 2, {{"RP008001", "12"}, {"RP008002", "50,00"}})};
+    // With an energy-saving row, which the expenses library computes into the main record.
+    const fs::path file = FileQuadroRP({detrazioni[0], detrazioni[1], Riga('D', kCf, 1, {{"RP061001", "1000,00"}})});
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+    const auto primo = Archivi(2);
+    const auto principale = Archivi(1);
+    ASSERT_FALSE(primo.empty());
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+    const auto secondo = Archivi(2);
+    ASSERT_EQ(secondo.size(), primo.size());
+    for (size_t a = 0; a < primo.size(); ++a) {
+        EXPECT_EQ(secondo[a].size(), primo[a].size()) << "archive " << a;
+        EXPECT_TRUE(secondo[a] == primo[a]) << "archive " << a;
+    }
+    EXPECT_TRUE(Archivi(1) == principale);
+    // The furniture row of the first run had two lines (modules 1 and 2): the same two.
+    EXPECT_TRUE(Leggi(2, 8, Chiave(kRP, "w", 2)));
+    EXPECT_FALSE(Leggi(2, 8, Chiave(kRP, "w", 3)));
+
+    // The file without the second detraction row. A run stopped at the tenants' row, the last the
+    // file gives, drops its declaration: the rows it had cleared are there as before.
+    FileQuadroRP({detrazioni[0]});
+    Importa(file, "RP", false, [](Record& r) {
+        if (r.Field("REDTRSEZ").Testo() == "x") importazione::Importazione().Interrompi = true;
+    });
+    EXPECT_TRUE(Archivi(2) == primo);
+    EXPECT_TRUE(Archivi(1) == principale);
+    // The run to its end leaves only the first.
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+    auto riga = Leggi(2, 8, Chiave(kRP, "v", 1));
+    ASSERT_TRUE(riga);
+    EXPECT_DOUBLE_EQ(riga->Field("REDIMPORTOCUD1").Numero(), 100.00);
+    EXPECT_FALSE(Leggi(2, 8, Chiave(kRP, "v", 2)));
+}
+
+// The demo return file laid in the data root's telematic folder, its quadro RP imported twice:
+// the declarants' detraction rows are there once.
+TEST_F(Mappa740, TheDemoFileImportedTwiceHoldsItsExpenseRowsOnce) {
+    RegistraDichiarante();
+    const fs::path file = fs::path(REDDITI_DATA_DIR) / "importazione" / "RPF23_DIMOSTRATIVO";
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+    const auto primo = Archivi(2);
+    ASSERT_TRUE(Leggi(2, 8, Chiave(kRP, "v", 1)));
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+    EXPECT_TRUE(Archivi(2) == primo);
+    EXPECT_FALSE(Leggi(2, 8, Chiave(kRP, "v", 2)));
 }

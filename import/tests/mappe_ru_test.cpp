@@ -1,5 +1,7 @@
 // The quadro RU maps shipped with the program, over the RU archives of the four models, with the
 // project's fixture files.
+#include <set>
+
 #include "import/credimpte.h"
 #include "import/fornitura.h"
 #include "motore_fixture.h"
@@ -148,6 +150,33 @@ TEST_F(MappeRU, TheIndividualReturnMapHandsEachSectionOneRowToItsPostImportClass
                          codici.size() == 1 ? 1234.56 : 100.00);
     }
     EXPECT_EQ(codici, (std::vector<std::string>{"L3", "6A"}));
+}
+
+// A second run over the same file replaces the declarant's RU rows: the surplus rows of section E,
+// which their member numbers after the last one stored, are the same rows under the same numbers,
+// and the run leaves the archive as the first one did.
+TEST_F(MappeRU, ASecondRunOverTheSameFileLeavesTheRuArchiveAsTheFirst) {
+    importazione::InstallaRoutineCampi(nullptr);
+    {
+        Pds pds;
+        ASSERT_TRUE(pds.Load("RD4QUARU")) << pds.UltimoErrore();
+        ASSERT_GE(pds.ApriArchivio(0), 1);
+    }
+    const std::string file =
+        File("rpf_qov", "RPF23",
+             {telematico_prova::Riga('B', kDichiarante, 1),
+              telematico_prova::Riga('D', kDichiarante, 1, {{"RU001001", "L3"}, {"RU005001", "1234,56"}}),
+              telematico_prova::Riga('D', kDichiarante, 1, {{"RU301001", "L3"}, {"RU301003", "10,00"}}),
+              telematico_prova::Riga('D', kDichiarante, 2, {{"RU301001", "6A"}, {"RU301003", "20,00"}})});
+    Esegui({file});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    const auto primo = RecordDi("/usr/diz4/qu");
+    Esegui({file});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    const auto secondo = RecordDi("/usr/diz4/qu");
+    EXPECT_EQ(secondo.size(), primo.size());
+    EXPECT_TRUE(std::multiset<std::string>(secondo.begin(), secondo.end()) ==
+                std::multiset<std::string>(primo.begin(), primo.end()));
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// Quadro E of a 730 return file imported twice through the program's 730 map: the multi-row
+// expense rows, which their member numbers after the last one of their kind, and the guide-dog
+// row are the same records after the second run as after the first.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "import/cfnz730.h"
+#include "services/messaggi.h"
+#include "telem/tests/telematico_prova.h"
+
+#include "import/tests/importazione_mappa_prova.h"
+
+namespace fs = std::filesystem;
+using telematico_prova::Riga;
+
+namespace {
+
+constexpr const char* kCf = "RSSMRA80A01H501U";
+
+class QuadroE730 : public prova_mappe::ImportazioneMappaProva {
+protected:
+    void SetUp() override {
+        PreparaImportazione({.cartella = "imp730e",
+                             .codiceFiscale = kCf,
+                             .procedura = "730",
+                             .mappe = {"imp730.lst"},
+                             .archivi = {"rd3imp01"},
+                             .insiemi = {"rd3imp01"},
+                             .sigla = "RM",
+                             .regione = 12});
+        RegistraClassi_cFnz730();
+    }
+    void ImportaQuadroE(const fs::path& file) {
+        for (const char* q : {"E1", "E8"}) Importa(file, q);
+        ASSERT_TRUE(messaggi->Mostrati().empty())
+            << messaggi->Mostrati()[0].titolo << ": " << messaggi->Mostrati()[0].testo;
+    }
+    bool RigaE(const char* sezione, int modulo) {
+        return Leggi(36, [&](Record& r) {
+                   r.Field("REDTR").SetValue("E");
+                   r.Field("REDCOFI").SetValue(kCf);
+                   r.Field("REDTRSEZ").SetValue(sezione);
+                   r.Field("REDNUQUA").SetValue(modulo);
+               }) != nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(QuadroE730, ASecondRunOverTheSameFileLeavesQuadroEAsTheFirst) {
+    const fs::path file = radice / "tele" / "e730";
+    std::vector<std::string> record{Riga('B', kCf, 1)};
+    for (int n = 1; n <= 2; ++n)
+        record.push_back(Riga('E', kCf, n, {{"E1001001", "12"}, {"E1001002", std::to_string(100 * n) + ",00"}}));
+    record.push_back(Riga('E', kCf, 1, {{"E8001001", "500,00"}, {"E8001002", "1"}}));
+    telematico_prova::ScriviFile(file, "73023", record);
+    ImportaQuadroE(file);
+    const auto primo = Archivi(1);
+    ASSERT_TRUE(RigaE("v", 2));
+    ImportaQuadroE(file);
+    const auto secondo = Archivi(1);
+    ASSERT_EQ(secondo.size(), primo.size());
+    for (size_t a = 0; a < primo.size(); ++a) {
+        EXPECT_EQ(secondo[a].size(), primo[a].size()) << "archive " << a;
+        EXPECT_TRUE(secondo[a] == primo[a]) << "archive " << a;
+    }
+    EXPECT_FALSE(RigaE("v", 3));
+}
