@@ -4,19 +4,22 @@
 //       through the program's RU map into the RU archive;
 //   (b) one XML file of 1,000 declarations (a frontispiece and 10 rows each) through an XML map
 //       of the bench's own;
-//   (c) one 730 file per declarant, 500 (frontispiece, dependants, 20 expense rows each), through
-//       the program's 730 map and its post-import class, one run per quadro, beside the bare
-//       writing of the same final records (frontispiece, register, dependants, 20 prospects and
-//       20 rows of quadro E and the quadro's main record); target 3x.
+//   (c) one 730 file per declarant, 500 and 10,000 (frontispiece, dependants, 20 expense rows
+//       each), through the program's 730 map and its post-import class, one run per quadro and
+//       the declaration stored once, beside the bare writing of the same final records
+//       (frontispiece, register, dependants, 20 prospects and 20 rows of quadro E and the
+//       quadro's main record); target 3x.
 //   (e) the individual return: 500 declarants, a frontispiece, 5 quadro RP rows and the
 //       dependants of quadro FA each, through a map of the bench's own with the post-import of
 //       the individual return (target 3x).
 //   (f) land and buildings: 500 company declarants, 10 buildings and 5 land rows each, through
 //       the stand-in land-and-buildings libraries (target 3x).
 // Every iteration is one engine run and one bare writing, each on emptied archives, timed on the
-// wall clock (each batch ends in a sync) with the processor time beside it; the median over the
-// repetitions counts. At the end each ratio is printed beside its target (2x; 3x for the 730, the
-// company return, the individual return and land and buildings); the exit code is 1 only when a
+// wall clock (each batch ends in a sync) with the processor time beside it; the median over five
+// repetitions counts. At the end each ratio is printed beside its target (wall 2x; 3x for the 730,
+// the company return, the individual return and land and buildings; processor time 2x for every
+// case), with the memory the land and buildings stand-ins hold after the first 50 declarants and
+// after all of them (the same: one declarant's elements); the exit code is 1 only when a
 // record is missing or a report was shown. --benchmark_filter=telematico (or xml, 730, 760,
 // individuale, terreni_fabbricati) runs one part alone. (d), the company return's post-import
 // over 500 declarants, is below with its own target (3x). Two parts measure the engine alone:
