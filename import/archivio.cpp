@@ -348,7 +348,7 @@ bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {
         if (n < 0 || static_cast<size_t>(n) >= d.NomiArchivio.size())
             throw Errore(ErrIndice, "Archivio " + std::to_string(n) + " non indicato dalla riga");
         nome = d.NomiArchivio[static_cast<size_t>(n)];
-        if (!suite::RisolviArchivio(nome))
+        if (!importazione::ArchivioAccettato(nome))
             throw Errore(isam::NomeNonValido, "Nome di archivio non valido: " + Testo(nome));
         d.FileArchivio = std::make_shared<FileIsam>();
         if (!d.FileArchivio->Open(nome, scrivi ? 3 : 1, 1)) return false;

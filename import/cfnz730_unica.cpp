@@ -1,5 +1,6 @@
 // The shared register "\base\unica" filled from the subjects a 730 return names.
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -81,26 +82,70 @@ void Compila(Record& r, const DatiUnica& d) {
     Dividi(r, "AUPREFAX2", "AUNUMFAX2", d.Fax2);
 }
 
-// The lowest number from `da` that no subject holds; 0 when all are taken or the search cannot
-// be made (then no subject is created). The register has no index by subject number (one would
-// change the archive's definition that every laid data root holds), so its subjects are read
-// once in key order and their numbers marked.
-int NumeroLibero(int da) {
+// The numbers the register's subjects hold, read once and kept while the register is as it was
+// read: a 730 import registers subjects one after the other, and reading the whole register for
+// each would grow with the square of their number. The register has no index by subject number
+// (one would change the archive's definition that every laid data root holds). What another
+// process commits to the register, or a dropped batch takes back, changes its print, and the
+// numbers are read again.
+struct NumeriPresi {
+    std::string archivio;
+    isam::Impronta impronta;
+    std::vector<bool> preso;
+};
+
+NumeriPresi& Presi() {
+    static NumeriPresi p;
+    return p;
+}
+std::mutex& PresiMutex() {
+    static std::mutex m;
+    return m;
+}
+
+// The numbers held by the subjects of the register, read in key order.
+bool LeggiNumeri(std::vector<bool>& preso) {
     ArchivioPasso a(ArchivioUnica, false);
-    if (!a.Aperto()) return 0;
+    if (!a.Aperto()) return false;
     auto r = RecordDelSet(LayoutUnica);
     Prepara(*r);
     r->Attach(a.File());
     r->SetKey(0);
     r->Field("AUTR").SetValue("A");
-    std::vector<bool> preso(NumeroMassimo + 1, false);
+    preso.assign(NumeroMassimo + 1, false);
     for (int esito = r->Requery(); esito == 0 && r->Field("AUTR").Testo() == "A"; esito = r->MoveNext()) {
         const long long n = r->Field("AUCODNO").Intero();
         if (n >= 1 && n <= NumeroMassimo) preso[static_cast<std::size_t>(n)] = true;
     }
+    return true;
+}
+
+// The lowest number from `da` that no subject of the register open on `registro` holds; 0 when
+// all are taken or the search cannot be made (then no subject is created).
+int NumeroLibero(ArchivioPasso& registro, int da) {
+    std::lock_guard<std::mutex> g(PresiMutex());
+    NumeriPresi& p = Presi();
+    const std::string archivio = isam::Percorso(registro.Handle());
+    const isam::Impronta ora = isam::ImprontaArchivio(registro.Handle());
+    if (!(p.archivio == archivio && p.impronta == ora)) {
+        p.archivio.clear();
+        if (!LeggiNumeri(p.preso)) return 0;
+        p.archivio = archivio;
+        p.impronta = ora;
+    }
     for (int n = std::max(da, 1); n <= NumeroMassimo; ++n)
-        if (!preso[static_cast<std::size_t>(n)]) return n;
+        if (!p.preso[static_cast<std::size_t>(n)]) return n;
     return 0;
+}
+
+// A new subject of number `numero` was written on `registro`: the kept numbers take it, with
+// the register's print after the write.
+void NumeroPreso(ArchivioPasso& registro, int numero) {
+    std::lock_guard<std::mutex> g(PresiMutex());
+    NumeriPresi& p = Presi();
+    if (p.archivio != isam::Percorso(registro.Handle())) return;
+    p.preso[static_cast<std::size_t>(numero)] = true;
+    p.impronta = isam::ImprontaArchivio(registro.Handle());
 }
 
 }  // namespace
@@ -127,7 +172,7 @@ void sbAggiornaUnica(const DatiUnica& d) {
         // workstation wrote meanwhile, and the search goes on from the next number (unless the
         // subject itself is what was written).
         for (int da = 1;;) {
-            const int numero = NumeroLibero(da);
+            const int numero = NumeroLibero(a, da);
             if (numero == 0) return;
             Prepara(*r);
             r->Attach(a.File());
@@ -139,6 +184,7 @@ void sbAggiornaUnica(const DatiUnica& d) {
             // 6. With a surname the new record is written once, filled.
             if (!d.Cognome.empty()) Compila(*r, d);
             if (r->Save(0) == 0) {
+                NumeroPreso(a, numero);
                 a.Chiudi();
                 if (!d.Cognome.empty()) WfnRedSyncNewUnica(3, numero, 0, 0);
                 return;

@@ -369,14 +369,47 @@ bool RigheNumerate(const DescrittoreArchivio& d) {
            (d.ValNumeroElemento == -1 || d.ModoNumeroElemento == ModoEquivale);
 }
 
+namespace {
+
+// A declaration that its caller imports in several runs (one per quadro) and stores once.
+struct Unita {
+    bool aperta = false;
+    bool persa = false;  // a run dropped it: nothing of it is stored
+};
+Unita& UnitaChiamante() {
+    static Unita u;
+    return u;
+}
+
+// The common batch dropped; the caller's declaration with it.
+void AnnullaLotto() {
+    if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
+    if (UnitaChiamante().aperta) UnitaChiamante().persa = true;
+}
+
+// The caller's declaration, while nothing dropped it, holds the common batch.
+bool NellUnita() {
+    Unita& u = UnitaChiamante();
+    if (u.aperta && !u.persa && !isam::LottoComuneAperto()) u.persa = true;
+    return u.aperta && !u.persa;
+}
+
+}  // namespace
+
 void InizioDichiarazione() {
+    if (NellUnita()) return;
     if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
     if (isam::InizioLottoComune() != 0) throw Errore(get_iserrno(), isam::DescrizioneErrore(get_iserrno()));
 }
 
 void FineDichiarazione(bool conferma) {
+    if (NellUnita()) {
+        if (!conferma) AnnullaLotto();
+        return;
+    }
     if (!isam::LottoComuneAperto()) return;
-    if (!conferma) {
+    // What a run writes for a declaration its caller has lost is not stored either.
+    if (!conferma || UnitaChiamante().aperta) {
         isam::AnnullaLottoComune();
         FineSostituzioni(false);
         return;
@@ -387,6 +420,39 @@ void FineDichiarazione(bool conferma) {
         throw Errore(e, std::string("Impossibile registrare la dichiarazione: ") + isam::DescrizioneErrore(e));
     }
     FineSostituzioni(true);
+}
+
+bool InizioDichiarazioneInPiuRun() {
+    Unita& u = UnitaChiamante();
+    u = Unita{};
+    try {
+        if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
+        if (isam::InizioLottoComune() != 0) throw Errore(get_iserrno(), isam::DescrizioneErrore(get_iserrno()));
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, kTitoloRun);
+        return false;
+    }
+    u.aperta = true;
+    return true;
+}
+
+bool FineDichiarazioneInPiuRun(bool conferma) {
+    const Unita u = std::exchange(UnitaChiamante(), Unita{});
+    if (!u.aperta || u.persa || !isam::LottoComuneAperto()) {
+        if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
+        return false;
+    }
+    if (!conferma) {
+        isam::AnnullaLottoComune();
+        return false;
+    }
+    if (isam::ConfermaLottoComune() != 0) {
+        const int e = get_iserrno();
+        fnSegnalaErrore(Errore(e, std::string("Impossibile registrare la dichiarazione: ") + isam::DescrizioneErrore(e)),
+                        StileCritico, kTitoloRun);
+        return false;
+    }
+    return true;
 }
 
 // ---- the run -----------------------------------------------------------------------------------
@@ -474,7 +540,7 @@ void StartImportazione(const std::vector<std::string>& fileScelti) {
         auto& archivio = ModContr::Stato().ArchivioCorrente;
         if (!r.Xml && archivio.FileArchivio && archivio.FileArchivio->Handle() != -1) archivio.FileArchivio->Close();
         // The declaration being imported is left as it was.
-        if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
+        AnnullaLotto();
         fnSegnalaErrore(err ? *err : Errore(0, e.what()), StileCritico, kTitoloRun);
     }
     p.RipristinaPuntatore();
@@ -503,7 +569,7 @@ void RilasciaDialogo() {
     r.Interrompi = false;
     r.Progresso = nullptr;
     r.EventoElaboraQuadro = nullptr;
-    if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
+    AnnullaLotto();
 }
 
 }  // namespace importazione

@@ -149,6 +149,15 @@ void RilasciaDialogo();
 void InizioDichiarazione();
 void FineDichiarazione(bool conferma);
 
+// A declaration its caller imports in several runs (one per quadro, as the 730's are imported)
+// and stores once, whole or not at all: between the two calls every run's declaration joins one
+// common batch, which FineDichiarazioneInPiuRun(true) commits. A run that leaves its declaration
+// as it was (refused, stopped, failed, or a study the importer did not take) drops the whole of
+// it, and what later runs write for it is dropped too. Both show what fails as a run does;
+// FineDichiarazioneInPiuRun answers true when the declaration is stored.
+bool InizioDichiarazioneInPiuRun();
+bool FineDichiarazioneInPiuRun(bool conferma);
+
 // Whether an archive descriptor has numbered rows (element number and prospect progressive).
 bool RigheNumerate(const DescrittoreArchivio& d);
 

@@ -31,6 +31,10 @@ void ControllaRiga(const std::string& riga);
 // The line as its report shows it: cut at LunghezzaMassimaRiga.
 std::string RigaDaSegnalare(const std::string& riga);
 
+// Whether the archive resolver takes the name (suite::RisolviArchivio), its answer for a name it
+// took kept while the roots stay as they were set.
+bool ArchivioAccettato(const std::string& nome);
+
 // The data folder of the run followed by the name, as the map lines' names are kept. Errore 154
 // when the archive resolver refuses the name (malformed, with "..", outside the data root).
 std::string PercorsoArchivio(std::string_view nome);

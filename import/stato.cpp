@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "base/cp1252.h"
 #include "base/resolver.h"
@@ -57,9 +58,32 @@ void ControllaRiga(const std::string& riga) {
 
 std::string RigaDaSegnalare(const std::string& riga) { return riga.substr(0, LunghezzaMassimaRiga); }
 
+bool ArchivioAccettato(const std::string& nome) {
+    // A run resolves the names of its map's archives again and again (every group, every open),
+    // and each time the resolver looks at every folder on the way for links. A name it took
+    // stays taken while the roots are as they were set; a link planted since is the ISAM
+    // library's to refuse when it opens the file, as for any name resolved before. Refusals are
+    // not kept: they are asked again.
+    struct Accettati {
+        unsigned long generazione = 0;
+        std::unordered_set<std::string> nomi;
+    };
+    thread_local Accettati a;
+    const unsigned long g = suite::GenerazioneRadici();
+    if (a.generazione != g) {
+        a.nomi.clear();
+        a.generazione = g;
+    }
+    if (a.nomi.count(nome)) return true;
+    if (!suite::RisolviArchivio(nome)) return false;
+    if (a.nomi.size() >= 4096) a.nomi.clear();
+    a.nomi.insert(nome);
+    return true;
+}
+
 std::string PercorsoArchivio(std::string_view nome) {
     std::string percorso = ModContr::ContestoApp().PathDati() + std::string(nome);
-    if (!suite::RisolviArchivio(percorso))
+    if (!ArchivioAccettato(percorso))
         throw Errore(isam::NomeNonValido, "Nome di archivio non valido: " + suite::Cp1252ToUtf8(nome));
     return percorso;
 }

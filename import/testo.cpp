@@ -77,10 +77,14 @@ std::optional<std::string> LeggiContenuto(const fs::path& file) {
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream tutto;
-    tutto << in.rdbuf();
+    // Read in large blocks: a run reads its maps again at every declaration to see that they are
+    // still the files it loaded.
+    std::string tutto;
+    if (const auto n = fs::file_size(file, ec); !ec) tutto.reserve(static_cast<size_t>(n));
+    char blocco[1 << 16];
+    while (in.read(blocco, sizeof blocco) || in.gcount() > 0) tutto.append(blocco, static_cast<size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return std::move(tutto).str();
+    return tutto;
 }
 
 std::optional<std::vector<std::string>> LeggiRighe(const fs::path& file) {

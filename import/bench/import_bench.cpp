@@ -4,19 +4,22 @@
 //       through the program's RU map into the RU archive;
 //   (b) one XML file of 1,000 declarations (a frontispiece and 10 rows each) through an XML map
 //       of the bench's own;
-//   (c) one 730 file per declarant, 500 (frontispiece, dependants, 20 expense rows each), through
-//       the program's 730 map and its post-import class, one run per quadro, beside the bare
-//       writing of the same final records (frontispiece, register, dependants, 20 prospects and
-//       20 rows of quadro E and the quadro's main record); target 3x.
+//   (c) one 730 file per declarant, 500 and 10,000 (frontispiece, dependants, 20 expense rows
+//       each), through the program's 730 map and its post-import class, one run per quadro and
+//       the declaration stored once, beside the bare writing of the same final records
+//       (frontispiece, register, dependants, 20 prospects and 20 rows of quadro E and the
+//       quadro's main record); target 3x.
 //   (e) the individual return: 500 declarants, a frontispiece, 5 quadro RP rows and the
 //       dependants of quadro FA each, through a map of the bench's own with the post-import of
 //       the individual return (target 3x).
 //   (f) land and buildings: 500 company declarants, 10 buildings and 5 land rows each, through
 //       the stand-in land-and-buildings libraries (target 3x).
 // Every iteration is one engine run and one bare writing, each on emptied archives, timed on the
-// wall clock (each batch ends in a sync) with the processor time beside it; the median over the
-// repetitions counts. At the end each ratio is printed beside its target (2x; 3x for the 730, the
-// company return, the individual return and land and buildings); the exit code is 1 only when a
+// wall clock (each batch ends in a sync) with the processor time beside it; the median over five
+// repetitions counts. At the end each ratio is printed beside its target (wall 2x; 3x for the 730,
+// the company return, the individual return and land and buildings; processor time 2x for every
+// case), with the memory the land and buildings stand-ins hold after the first 50 declarants and
+// after all of them (the same: one declarant's elements); the exit code is 1 only when a
 // record is missing or a report was shown. --benchmark_filter=telematico (or xml, 730, 760,
 // individuale, terreni_fabbricati) runs one part alone. (d), the company return's post-import
 // over 500 declarants, is below with its own target (3x). Two parts measure the engine alone:
@@ -67,6 +70,8 @@ namespace {
 constexpr int kDichiaranti = 1000;
 constexpr int kRighe = 10;
 constexpr double kRapportoMassimo = 2.0;
+// The engine's processor time beside the bare writing's, for every case.
+constexpr double kRapportoMassimoCpu = 2.0;
 // The individual return's post-import works on every record (and reads tables of the suite): its
 // target is 3x.
 constexpr double kRapportoMassimoQov = 3.0;
@@ -393,6 +398,8 @@ void Xml(benchmark::State& st) {
 // ---- (c) the 730 ---------------------------------------------------------------------------------
 
 constexpr int kDichiaranti730 = 500;
+// The larger case: the time per declaration stays as at 500 (the register grows with them).
+constexpr int kDichiaranti730Molti = 10000;
 constexpr int kRighe730 = 20;
 constexpr double kRapportoMassimo730 = 3.0;
 // Archives of the 730 import set the case fills: register, frontispiece, dependants, quadro E and
@@ -405,13 +412,13 @@ std::string CodiceFiscale730(int i) {
     return cf;
 }
 
-// One 730 file per declarant, written once.
-const std::vector<std::string>& File730(Ambiente& a) {
+// One 730 file per declarant, written once for the most declarants asked so far.
+const std::vector<std::string>& File730(Ambiente& a, int dichiaranti) {
     static std::vector<std::string> file;
-    if (!file.empty()) return file;
+    if (static_cast<int>(file.size()) >= dichiaranti) return file;
     fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp730.lst", a.programma / "imp730.lst",
                   fs::copy_options::overwrite_existing);
-    for (int i = 0; i < kDichiaranti730; ++i) {
+    for (int i = static_cast<int>(file.size()); i < dichiaranti; ++i) {
         const std::string cf = CodiceFiscale730(i);
         std::vector<std::string> record{telematico_prova::Riga('B', cf, 1)};
         record.push_back(telematico_prova::Riga('D', cf, 1,
@@ -436,42 +443,50 @@ bool Conteggi730(long unica, long anagrafica, long familiari, long quadro, long 
     return c[0] == unica && c[1] == anagrafica && c[2] == familiari && c[3] == quadro && c[4] == righe;
 }
 
+// (c) with st.range(0) declarants: each declaration imported in one run per quadro and stored
+// once, as the bare writing stores it.
 void Importazione730(benchmark::State& st) {
     Ambiente& a = g_ambiente;
-    const std::vector<std::string>& file = File730(a);
+    const int dichiaranti = static_cast<int>(st.range(0));
+    const std::string parte = dichiaranti == kDichiaranti730 ? "730" : "730_" + std::to_string(dichiaranti);
+    const std::vector<std::string>& file = File730(a, dichiaranti);
     Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
     RegistraClassi_cFnz730();
     Pds pds;
-    if (!pds.Load("RD3IMP01")) return Mancante(st, "730", "descrittore RD3IMP01 non caricato");
+    if (!pds.Load("RD3IMP01")) return Mancante(st, parte.c_str(), "descrittore RD3IMP01 non caricato");
     // Every archive the map names must be there, though the case fills only some of them.
     for (int n = 0; n < pds.NumeroArchivi(); ++n)
-        if (pds.ApriArchivio(n) < 1) return Mancante(st, "730", "archivio del 730 non creato");
+        if (pds.ApriArchivio(n) < 1) return Mancante(st, parte.c_str(), "archivio del 730 non creato");
     const std::initializer_list<int> archivi = {kArchiviUnica, kArchiviAnagrafica, kArchiviFamiliari, kArchiviQuadroE,
                                                 kArchiviRighe};
-    const long n = kDichiaranti730;
+    const long n = dichiaranti;
     for (auto _ : st) {
         st.PauseTiming();
-        if (!Vuota(pds, archivi)) return Mancante(st, "730", "archivi non svuotati");
+        if (!Vuota(pds, archivi)) return Mancante(st, parte.c_str(), "archivi non svuotati");
         pds.Chiudi();
         a.messaggi->Pulisci();
         suite::AzzeraServizi730();
         st.ResumeTiming();
         const auto t = Orologio::now();
         const double c = Cpu();
-        for (int i = 0; i < kDichiaranti730; ++i) {
+        long registrate = 0;
+        for (int i = 0; i < dichiaranti; ++i) {
             a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale730(i));
+            importazione::InizioDichiarazioneInPiuRun();
             for (const char* quadro : {"FD", "FA", "E1"}) {
                 a.Motore(false, "730", quadro);
                 importazione::StartImportazione({file[static_cast<size_t>(i)]});
             }
+            registrate += importazione::FineDichiarazioneInPiuRun(true) ? 1 : 0;
         }
         const Misura motore{Secondi(t), Cpu() - c};
         st.PauseTiming();
-        if (!Segnalazione(a).empty()) return Mancante(st, "730", Segnalazione(a));
+        if (!Segnalazione(a).empty()) return Mancante(st, parte.c_str(), Segnalazione(a));
+        if (registrate != n) return Mancante(st, parte.c_str(), std::to_string(n - registrate) + " dichiarazioni non registrate");
         std::string trovati;
         if (!Conteggi730(n, n, n, n * (kRighe730 + 1), n * kRighe730, trovati))
-            return Mancante(st, "730", "record del motore mancanti: " + trovati);
-        if (!Vuota(pds, archivi)) return Mancante(st, "730", "archivi non svuotati");
+            return Mancante(st, parte.c_str(), "record del motore mancanti: " + trovati);
+        if (!Vuota(pds, archivi)) return Mancante(st, parte.c_str(), "archivi non svuotati");
         auto unica = pds.Record(0), fd = pds.Record(1), fa = pds.Record(13), m = pds.Record(10), p = pds.Record(36),
              riga = pds.Record(41);
         st.ResumeTiming();
@@ -532,10 +547,10 @@ void Importazione730(benchmark::State& st) {
             m->Field("REDNUQUA").SetValue(1);
             m->Field("REDCALMAN").SetValue("S");
             m->Save(1);
-        }, kDichiaranti730);
+        }, dichiaranti);
         st.PauseTiming();
         if (!Conteggi730(n, n, n, n * (kRighe730 + 1), n * kRighe730, trovati))
-            return Mancante(st, "730", "record della scrittura diretta mancanti: " + trovati);
+            return Mancante(st, parte.c_str(), "record della scrittura diretta mancanti: " + trovati);
         Misure(st, motore, diretto);
         st.ResumeTiming();
     }
@@ -968,6 +983,22 @@ void Individuale(benchmark::State& st) {
 // cache, the field logic, the registration in the stand-in library) and the import's save; the
 // bare writing lays the same final rows straight through the record layer.
 constexpr int kDichiaranti760TF = 500;
+// The libraries' memory after the first kPrimiTerFab declarants and after all: the same.
+constexpr int kPrimiTerFab = 50;
+
+// What the land and buildings stand-ins of the company return hold of their elements, in KB (their
+// record of calls keeps a bounded number).
+double KbLibrerie() {
+    std::size_t byte = 0;
+    for (terfab::StandIn* s : {&KelRd6FabW32_StandIn(), &KelRd6TerW32_StandIn()}) {
+        for (const auto& [chiave, elementi] : s->Archivio())
+            for (const auto& [n, e] : elementi) {
+                for (const auto& b : e.buffer) byte += b.capacity();
+                for (const auto& c : e.contratti) byte += c.capacity();
+            }
+    }
+    return static_cast<double>(byte) / 1024.0;
+}
 constexpr int kFabbricati = 10;
 constexpr int kTerreni = 5;
 constexpr double kRapportoMassimoTerFab = 3.0;
@@ -1069,13 +1100,22 @@ void TerreniFabbricati(benchmark::State& st) {
                 Elemento(ter, "cfnzusc.QuadroRAUSC", fileTer);
             }
             isam::ConfermaLottoComune();
+            if (i + 1 == kPrimiTerFab) {
+                st.PauseTiming();
+                st.counters["kb_librerie_primi"] = KbLibrerie();
+                st.ResumeTiming();
+            }
         }
         const Misura motore{Secondi(t), Cpu() - c};
         st.PauseTiming();
+        st.counters["kb_librerie_fine"] = KbLibrerie();
         if (!Segnalazione(a).empty()) return Mancante(st, "terreni_fabbricati", Segnalazione(a));
         if (ContaTerFab() != kAttesi)
             return Mancante(st, "terreni_fabbricati", "record del motore: " + std::to_string(ContaTerFab()));
-        if (KelRd6FabW32_StandIn().Archivio().size() != kDichiaranti760TF)
+        // The library holds the last declarant's buildings.
+        const auto& fabbricati = KelRd6FabW32_StandIn().Archivio();
+        if (fabbricati.size() != 1 || fabbricati.begin()->first != CodiceFiscaleTF(kDichiaranti760TF - 1) + "|D" ||
+            fabbricati.begin()->second.size() != kFabbricati)
             return Mancante(st, "terreni_fabbricati", "elementi della libreria dei fabbricati mancanti");
         if (!Vuota(anag, {0}) || !Vuota(tf, {0, 1})) return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
         an = anag.Record(0);
@@ -1283,9 +1323,9 @@ void XmlGrande(benchmark::State& st) {
     fs::remove(f, ec);
 }
 
-// One iteration is the whole work over the 1,000 declarants; three repetitions keep the run
-// short while a single slow one does not decide the ratio.
-constexpr int kRipetizioni = 3;
+// One iteration is the whole work over the declarants of the case; the median of five
+// repetitions, each the engine and then the bare writing, counts.
+constexpr int kRipetizioni = 5;
 void Ripeti(benchmark::internal::Benchmark* b) {
     b->Iterations(1)
         ->Repetitions(kRipetizioni)
@@ -1296,7 +1336,8 @@ void Ripeti(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(Telematico)->Name("telematico")->Apply(Ripeti);
 BENCHMARK(Xml)->Name("xml")->Apply(Ripeti);
-BENCHMARK(Importazione730)->Name("730")->Apply(Ripeti);
+BENCHMARK(Importazione730)->Name("730")->Arg(kDichiaranti730)->Apply(Ripeti);
+BENCHMARK(Importazione730)->Name("730_10000")->Arg(kDichiaranti730Molti)->Apply(Ripeti);
 BENCHMARK(Societa)->Name("760")->Apply(Ripeti);
 BENCHMARK(Individuale)->Name("individuale")->Apply(Ripeti);
 BENCHMARK(TerreniFabbricati)->Name("terreni_fabbricati")->Apply(Ripeti);
@@ -1320,8 +1361,8 @@ public:
         std::printf("\nMotore di importazione e scrittura diretta, mediana di %d esecuzioni\n", kRipetizioni);
         StampaModuli();
         StampaXmlGrande();
-        for (const char* parte : {"telematico", "xml", "730", "760", "individuale", "terreni_fabbricati"}) {
-            const double obiettivo = std::string(parte) == "730"                  ? kRapportoMassimo730
+        for (const char* parte : {"telematico", "xml", "730", "730_10000", "760", "individuale", "terreni_fabbricati"}) {
+            const double obiettivo = std::string(parte).rfind("730", 0) == 0      ? kRapportoMassimo730
                                      : std::string(parte) == "760"                ? kRapportoMassimo760
                                      : std::string(parte) == "individuale"        ? kRapportoMassimoQov
                                      : std::string(parte) == "terreni_fabbricati" ? kRapportoMassimoTerFab
@@ -1338,10 +1379,16 @@ public:
                 return c == m->second.end() ? 0.0 : c->second;
             };
             std::printf("import_bench %s: motore %.3f s, scrittura diretta %.3f s, rapporto %.2f (obiettivo <= %.1f)%s; "
-                        "cpu %.3f s e %.3f s, rapporto %.2f\n",
+                        "cpu %.3f s e %.3f s, rapporto cpu %.2f (obiettivo <= %.1f)%s\n",
                         parte, v("motore_s"), v("diretto_s"), v("rapporto"), obiettivo,
                         v("rapporto") <= obiettivo ? "" : " <-- fuori obiettivo", v("cpu_motore_s"),
-                        v("cpu_diretto_s"), v("rapporto_cpu"));
+                        v("cpu_diretto_s"), v("rapporto_cpu"), kRapportoMassimoCpu,
+                        v("rapporto_cpu") <= kRapportoMassimoCpu ? "" : " <-- fuori obiettivo");
+            if (std::string(parte) == "terreni_fabbricati")
+                std::printf("import_bench terreni_fabbricati: elementi tenuti dalle librerie dei fabbricati e dei terreni "
+                            "%.0f KB dopo %d dichiaranti, %.0f KB dopo %d (obiettivo: costante)%s\n",
+                            v("kb_librerie_primi"), kPrimiTerFab, v("kb_librerie_fine"), kDichiaranti760TF,
+                            v("kb_librerie_primi") == v("kb_librerie_fine") ? "" : " <-- fuori obiettivo");
         }
     }
 

@@ -1,6 +1,9 @@
 // The 730 post-import: register, frontispiece, intermediary, dependants, quadri B, C, D, F.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "com/registro.h"
@@ -382,4 +385,49 @@ TEST_F(Cfnz730Prova, UnicaTrovaIlCodiceDaUsareEPoiCompletaUnSoggettoSenzaCognome
     EXPECT_FALSE(Letto(0, 1, [](Record& r) { r.Field("AUCODFI").SetValue(kCf); }));
     ASSERT_EQ(suite::Servizi730().sincronizzazioniUnica.size(), 1u);
     EXPECT_EQ(suite::Servizi730().sincronizzazioniUnica[0], (std::vector<int>{3, 7, 0, 0}));
+}
+
+// The numbers of the register are read once and kept: what this process adds, what another
+// process commits and what a dropped batch takes back are all seen by the next new subject.
+TEST_F(Cfnz730Prova, UnicaNumeriTenutiVedonoOgniCambioDelRegistro) {
+    auto nuovo = [](const char* cf) {
+        cfnz730::DatiUnica d;
+        d.CodiceFiscaleSoggetto = cf;
+        d.Cognome = "ROSSI";
+        cfnz730::sbAggiornaUnica(d);
+    };
+    auto numero = [&](const char* cf) {
+        auto r = Letto(0, 1, [&](Record& x) { x.Field("AUCODFI").SetValue(cf); });
+        return r ? r->Field("AUCODNO").Intero() : -1;
+    };
+    nuovo("AAAAAA00A01H501A");
+    EXPECT_EQ(numero("AAAAAA00A01H501A"), 1);
+    // This process writes subject 2 by itself.
+    auto u = Nuovo(0);
+    Presente(*u, 2, "BBBBBB00A01H501B");
+    Salva(*u);
+    nuovo("CCCCCC00A01H501C");
+    EXPECT_EQ(numero("CCCCCC00A01H501C"), 3);
+    // Another process commits subject 4.
+    Presente(*u, 4, "DDDDDD00A01H501D");
+    const std::string immagine = u->buffer();
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        const int h = isamoo("/usr/base/unica", "u", "m");
+        ::_exit(h > 0 && isamwa(h, immagine.data()) == 0 && isamcl(h) == 0 ? 0 : 1);
+    }
+    int stato = -1;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    nuovo("EEEEEE00A01H501E");
+    EXPECT_EQ(numero("EEEEEE00A01H501E"), 5);
+    // A batch dropped gives its number back.
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    nuovo("FFFFFF00A01H501F");
+    EXPECT_EQ(numero("FFFFFF00A01H501F"), 6);
+    ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+    EXPECT_EQ(numero("FFFFFF00A01H501F"), -1);
+    nuovo("GGGGGG00A01H501G");
+    EXPECT_EQ(numero("GGGGGG00A01H501G"), 6);
 }

@@ -100,6 +100,42 @@ TEST(LibreriaTerFab, TextsComeBackWholeAndTheKindCrossesAsOneByte) {
     ModTerFab::SostituisciLibreria(3, nullptr);
 }
 
+// A run over many declarants: the stand-in holds the elements of the declarant opened last, as
+// much memory after 50 declarants as after 5, and a declarant opened again finds its elements.
+TEST(LibreriaTerFab, TheStandInHoldsOneDeclarantsElementsHoweverManyCame) {
+    terfab::StandIn s("prova", true, "USC");
+    auto tenuti = [&] {
+        std::size_t byte = 0;
+        for (const auto& [chiave, elementi] : s.Archivio())
+            for (const auto& [n, e] : elementi)
+                for (const auto& b : e.buffer) byte += b.size();
+        return byte;
+    };
+    auto codice = [](int i) {
+        std::string cf = "TRRFBB80A01H" + std::to_string(1000 + i);
+        return cf + std::string(100 - cf.size(), ' ');
+    };
+    std::string b[5];
+    for (auto& x : b) x.assign(terfab::DimensioneBuffer, ' ');
+    char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+    std::size_t dopoCinque = 0;
+    for (int i = 0; i < 50; ++i) {
+        std::string cf = codice(i), tipo = "A";
+        EXPECT_EQ(s.fnCreateCache(cf.data(), tipo.data()), 0) << i;
+        for (int n = 1; n <= 15; ++n) {
+            s.fnSetBuffers(p, n, cf.data(), n, 'D');
+            s.fnAddInCache(p);
+            s.fnRegistra(p, 0, 1, 1);
+        }
+        s.fnDestroyCache(0);
+        if (i == 4) dopoCinque = tenuti();
+    }
+    EXPECT_EQ(tenuti(), dopoCinque);
+    EXPECT_EQ(tenuti(), 15 * 5 * terfab::DimensioneBuffer);
+    std::string cf = codice(49), tipo = "A";
+    EXPECT_EQ(s.fnCreateCache(cf.data(), tipo.data()), 15);
+}
+
 TEST(LibreriaTerFab, IndexZeroReachesThe730BuildingsEngine) {
     kelrd3fab::Azzera();
     KelRd3FabW32_Risultati() = {};

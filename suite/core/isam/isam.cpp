@@ -189,6 +189,7 @@ struct Connessione {
     uint64_t* presenza = nullptr;
     bool presenzaMancata = false;
     bool presenzaPiena = false;  // it could not be made for a full disk
+    uint64_t numero = 0;  // which connection of the process it is (for Impronta)
 };
 
 enum class Posizione { Nessuna, Su, PrimaDi, Inizio, Fine };
@@ -698,6 +699,7 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
         return nullptr;
     }
     ++s.aperte;
+    c->numero = s.aperte;
     if (s.lottoComune) c->vistaNelLotto = s.numeroLotto;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
@@ -1946,6 +1948,29 @@ uint64_t Spostamenti(int h) {
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     return mh ? mh->spostamenti : 0;
+}
+
+Impronta ImprontaArchivio(int h) {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (!mh) return {};
+    Connessione& c = *mh->c;
+    FermaCursore(c);
+    auto intero = [&](const char* sql, int64_t& v) {
+        sqlite3_stmt* st = nullptr;
+        bool ok = sqlite3_prepare_v2(c.conn, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+        if (ok) v = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return ok;
+    };
+    Impronta i;
+    int64_t versione = 0;
+    if (!intero("PRAGMA data_version", versione) || !intero("SELECT coalesce(max(id), 0) FROM rec", i.ultimo)) return {};
+    i.connessione = c.numero;
+    i.versione = static_cast<uint64_t>(versione);
+    return i;
 }
 
 int Crea(const fs::path& file, const DefinizioneArchivio& def) {

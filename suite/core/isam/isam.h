@@ -139,6 +139,22 @@ uint64_t Spostamenti(int h);
 // differs (nothing read, nothing changed); otherwise as isamrn and isamrp.
 int Passo(int h, char* buf, int verso, uint64_t& spostamenti);
 
+// A print of an archive for a cache the process builds from it: two equal prints of one archive
+// mean that no other connection (another process) committed to it in between, and that its last
+// record is still the same one (a record this process added, or a dropped batch's additions taken
+// back, changes it). What this process rewrites or deletes before its last record is not seen:
+// a cache that must see it keeps it itself. An unknown print (a bad handle, a failed read)
+// equals no other.
+struct Impronta {
+    uint64_t connessione = 0;  // 0: unknown
+    uint64_t versione = 0;
+    int64_t ultimo = 0;
+    bool operator==(const Impronta& o) const {
+        return connessione != 0 && connessione == o.connessione && versione == o.versione && ultimo == o.ultimo;
+    }
+};
+Impronta ImprontaArchivio(int h);
+
 // Creates an empty archive at `file`: the path without extension as the resolver gives it (".db"
 // is added), or the ".db" file itself. Fails when it exists. 0 or -1 as above.
 int Crea(const std::filesystem::path& file, const DefinizioneArchivio& def);

@@ -47,6 +47,9 @@ std::string StandIn::NomeEsportazione(const std::string& op) const {
 }
 
 void StandIn::Registra(const std::string& op, const std::string& resto) {
+    // The older half goes when the record is full.
+    if (chiamate_.size() >= ChiamateTenute)
+        chiamate_.erase(chiamate_.begin(), chiamate_.begin() + static_cast<std::ptrdiff_t>(ChiamateTenute / 2));
     chiamate_.push_back(NomeEsportazione(op) + (resto.empty() ? "" : " " + resto));
 }
 
@@ -54,6 +57,7 @@ void StandIn::Azzera() {
     chiamate_.clear();
     archivio_.clear();
     aperta_.clear();
+    dichiarante_.clear();
     risultati_ = {};
 }
 
@@ -61,6 +65,12 @@ void StandIn::sbSettaAmbiente() { Registra("sbSettaAmbiente"); }
 
 int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     const std::string t = tipo ? tipo : "";
+    // Another declarant: what the stand-in held for the one before goes (the library keeps a
+    // declarant's elements in its archives, not for the process).
+    if (const std::string codice = Taglia(cf); codice != dichiarante_) {
+        dichiarante_ = codice;
+        std::erase_if(archivio_, [&](const auto& e) { return e.first.substr(0, e.first.rfind('|')) != codice; });
+    }
     aperta_ = Taglia(cf) + "|" + (t == "A" ? "D" : "C");
     Registra("fnCreateCache", Taglia(cf) + " " + t);
     return risultati_.conteggio.value_or(static_cast<int32_t>(Cache().size()));

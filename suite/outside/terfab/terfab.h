@@ -8,11 +8,14 @@
 // 32-bit, the record kind of a new element one byte. The buildings libraries have two entries
 // more (contract rows, municipality descriptions); a land library leaves them null.
 //
-// The stand-in keeps, for the process, the elements of every (tax code, part) as five buffers of
-// 6144 bytes and, for buildings, the contract rows of each element. Buffer 1 begins with the
-// element's key: kind at 0, tax code at 1, element number as a 2-byte ISAM integer at 17 (the
-// characters 18-19 that the cache walk hands back). Every call is recorded as its export name and
-// its numbers ("fnGetTerFromCacheUSCW32 3"). Three answers can be set by a test: the count of
+// The stand-in keeps the elements of the declarant whose cache was opened last, by part, as five
+// buffers of 6144 bytes and, for buildings, the contract rows of each element: the elements of
+// other tax codes go when another tax code's cache opens, so that a run over many declarants
+// holds no more than one declarant's elements (the library itself keeps a declarant's elements in
+// its archives). Buffer 1 begins with the element's key: kind at 0, tax code at 1, element number
+// as a 2-byte ISAM integer at 17 (the characters 18-19 that the cache walk hands back). Every
+// call is recorded as its export name and its numbers ("fnGetTerFromCacheUSCW32 3"); the record
+// holds the last ChiamateTenute calls at most. Three answers can be set by a test: the count of
 // the cache creation, the answer of a read, the previous main element. A contract row crosses
 // as a NUL-terminated text whose length the stand-in cannot know: it keeps it up to its first
 // NUL byte (a test that needs the whole row reads it in a double of the entry).
@@ -26,6 +29,7 @@ namespace terfab {
 
 inline constexpr std::size_t DimensioneBuffer = 6144;
 inline constexpr std::size_t PosizioneNumero = 17;
+inline constexpr std::size_t ChiamateTenute = 1 << 16;
 
 struct Esportazioni {
     const char* libreria = "";
@@ -69,7 +73,7 @@ public:
 
     std::vector<std::string>& Chiamate() { return chiamate_; }
     Risultati& Imposta() { return risultati_; }
-    // Elements by (tax code + "|" + part letter) and number.
+    // Elements by (tax code + "|" + part letter) and number: the last declarant's.
     std::map<std::string, std::map<int, Elemento>>& Archivio() { return archivio_; }
     void Azzera();
 
@@ -94,6 +98,7 @@ private:
     std::string libreria_, modello_;
     bool fabbricati_;
     std::string aperta_;
+    std::string dichiarante_;  // the tax code of the elements held
     std::vector<std::string> chiamate_;
     Risultati risultati_;
     std::map<std::string, std::map<int, Elemento>> archivio_;
