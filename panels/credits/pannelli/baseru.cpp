@@ -543,7 +543,11 @@ void ucRUBase::ListaInInput(const QString& titolo, const std::vector<std::string
     l.AddRow(QStringLiteral("Codice|Descrizione"), 0);
     for (const auto& r : righe) l.AddRow(QString::fromStdString(r), 1);
     QString valore = input->Editor()->text();
-    if (l.Show(valore, this)) input->Editor()->setText(valore);
+    if (!l.Show(valore, this)) return;
+    // The code chosen is taken as if the user had typed it and confirmed it: the field's change
+    // (description, enabling of the rows, engine) follows at once, and the focus stays on it.
+    input->ConfermaDigitato(valore);
+    input->Editor()->setFocus(Qt::OtherFocusReason);
 }
 
 void ucRUBase::CodiceTributoF5(KelInput* input, const cCodiceCredito* k) {
