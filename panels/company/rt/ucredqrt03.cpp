@@ -8,6 +8,8 @@
 //     rewritten (the cleared record would have blanked them for every remaining element);
 //   - the first-instalment total remembered at a read is the panel's own; the instance that runs
 //     the deletion step takes it from the deleted element's stored total.
+#include <algorithm>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -128,6 +130,11 @@ void ucRedqrt03::CostruisciForm() {
         x += kIntestazioniWidth[i];
         intestazioni_.push_back(h);
     }
+    // The headings wrap on the screen's font: the band is as tall as the tallest of them.
+    int alta = 510 / TwipPerPixel;
+    for (QLabel* h : intestazioni_) alta = std::max(alta, h->heightForWidth(h->width()));
+    for (QLabel* h : intestazioni_) h->resize(h->width(), alta);
+    testata->setFixedHeight(alta);
     l->addWidget(testata);
 
     griglia_ = new suite::ui::KelSpread(this);

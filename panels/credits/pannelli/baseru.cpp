@@ -94,12 +94,13 @@ void ucRUBase::Colloca(QWidget* w, int left, int top, int width, int height) {
     QWidget* colonna = Collegato(w, "colonna");
     if ((testo || colonna) && height > AltezzaRiga) {
         const int alto = height - AltezzaRiga;
-        if (colonna) colonna->setGeometry(Px(left), Px(top), Px(LarghezzaColonna), Px(alto));
-        const int l = colonna ? left + LarghezzaColonna : left;
+        // A column number of two digits takes the room it needs; the caption follows it.
+        const int larghezzaColonna = colonna ? std::max(Px(LarghezzaColonna), colonna->sizeHint().width()) : 0;
+        if (colonna) colonna->setGeometry(Px(left), Px(top), larghezzaColonna, Px(alto));
+        const int l = Px(left) + larghezzaColonna;
         // A caption longer than its box runs on to the right rather than being cut.
         if (testo)
-            testo->setGeometry(Px(l), Px(top), std::max(Px(std::max(0, left + width - l)), testo->sizeHint().width()),
-                               Px(alto));
+            testo->setGeometry(l, Px(top), std::max(std::max(0, Px(left + width) - l), testo->sizeHint().width()), Px(alto));
         w->setGeometry(Px(left), Px(top + alto), Px(width), Px(AltezzaRiga));
         return;
     }
