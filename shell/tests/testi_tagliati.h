@@ -30,7 +30,11 @@ inline bool Mostrato(const QWidget* w, const QWidget* radice) {
 
 // The part of a label that its text covers (by its alignment), in the parent's coordinates.
 inline QRect AreaTesto(const QLabel* l) {
-    if (l->wordWrap()) return l->geometry();
+    if (l->wordWrap())
+        return l->fontMetrics()
+            .boundingRect(l->contentsRect(), static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text())
+            .intersected(l->contentsRect())
+            .translated(l->pos());
     const QSize t = l->fontMetrics().size(Qt::TextShowMnemonic, l->text());
     QRect r = l->contentsRect();
     const int w = std::min(r.width(), t.width() + 2 * l->margin());
@@ -58,15 +62,23 @@ inline std::vector<std::string> TestiTagliati(const QWidget& radice) {
                                                                                      t.height() > c.height() + 3)
                 v.push_back("tagliato: " + Nome(l, l->text()));
             // Drawn over a sibling, or across the border of the group box that holds it or of one
-            // beside it.
-            QWidget* padre = l->parentWidget();
+            // beside it. A label wrapped alone in a control of its own (a caption control) is
+            // seen where that control sits.
+            QWidget* portatore = l;
+            QRect testo = AreaTesto(l);
+            while (portatore->parentWidget() && !portatore->parentWidget()->isWindow() &&
+                   portatore->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() == 1 &&
+                   !qobject_cast<QGroupBox*>(portatore->parentWidget())) {
+                testo.translate(portatore->parentWidget()->pos());
+                portatore = portatore->parentWidget();
+            }
+            QWidget* padre = portatore->parentWidget();
             if (!padre) continue;
-            const QRect testo = AreaTesto(l);
             if (auto* box = qobject_cast<QGroupBox*>(padre); box && !box->contentsRect().contains(testo.translated(0, 0)))
                 v.push_back("sul bordo di \"" + box->title().toStdString() + "\": " + Nome(l, l->text()));
             for (QObject* o : padre->children()) {
                 auto* s = qobject_cast<QWidget*>(o);
-                if (!s || s == l || !Mostrato(s, &radice) || s->isWindow()) continue;
+                if (!s || s == portatore || !Mostrato(s, &radice) || s->isWindow()) continue;
                 const QRect g = s->geometry();
                 if (!g.intersects(testo)) continue;
                 if (auto* box = qobject_cast<QGroupBox*>(s)) {
@@ -79,10 +91,20 @@ inline std::vector<std::string> TestiTagliati(const QWidget& radice) {
                     s->inherits("QFrame") && !qobject_cast<QLabel*>(s) && !s->inherits("QAbstractScrollArea"))
                     continue;  // a container drawn behind
                 if (s->isAncestorOf(l) || l->isAncestorOf(s)) continue;
-                if (s->geometry().contains(l->geometry())) continue;  // a background the label sits on
-                if (auto* altra = qobject_cast<QLabel*>(s); altra && !AreaTesto(altra).intersects(testo)) continue;
-                if (auto* altra = qobject_cast<QLabel*>(s); altra && altra->text().trimmed().isEmpty()) continue;
-                v.push_back("sovrapposto a " + Nome(s, QString()) + ": " + Nome(l, l->text()));
+                if (s->geometry().contains(portatore->geometry())) continue;  // a background the label sits on
+                // Another caption: only where their texts meet (a caption control by its label).
+                QLabel* altra = qobject_cast<QLabel*>(s);
+                QRect areaAltra = altra ? AreaTesto(altra) : QRect();
+                if (!altra) {
+                    const auto figli = s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+                    if (figli.size() == 1 && (altra = qobject_cast<QLabel*>(figli[0])))
+                        areaAltra = AreaTesto(altra).translated(s->pos());
+                }
+                if (altra && (altra->text().trimmed().isEmpty() || !areaAltra.intersects(testo))) continue;
+                v.push_back("sovrapposto a " + Nome(s, QString()) + ": " + Nome(l, l->text()) +
+                            QStringLiteral(" (%1,%2 %3x%4 su %5,%6 %7x%8)")
+                                .arg(testo.x()).arg(testo.y()).arg(testo.width()).arg(testo.height())
+                                .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).toStdString());
             }
         } else if (auto* b = qobject_cast<QCheckBox*>(w); b && !b->text().isEmpty()) {
             if (b->sizeHint().width() > b->width() + 1) v.push_back("tagliato: " + Nome(b, b->text()));
