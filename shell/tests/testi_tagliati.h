@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWidget>
@@ -58,8 +59,11 @@ inline std::vector<std::string> TestiTagliati(const QWidget& radice) {
                 continue;
             const QSize t = l->fontMetrics().size(Qt::TextShowMnemonic, l->text());
             const QRect c = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-            if (l->wordWrap() ? l->heightForWidth(l->width()) > l->height() + 1 : t.width() > c.width() + 1 ||
-                                                                                     t.height() > c.height() + 3)
+            int parola = 0;  // a wrapped caption cannot break inside a word
+            for (const QString& w : l->text().split(QRegularExpression(QStringLiteral("[\\s-]+")), Qt::SkipEmptyParts))
+                parola = std::max(parola, l->fontMetrics().horizontalAdvance(w));
+            if (l->wordWrap() ? l->heightForWidth(l->width()) > l->height() + 1 || parola > c.width() + 1
+                              : t.width() > c.width() + 1 || t.height() > c.height() + 3)
                 v.push_back("tagliato: " + Nome(l, l->text()));
             // Drawn over a sibling, or across the border of the group box that holds it or of one
             // beside it. A label wrapped alone in a control of its own (a caption control) is
@@ -76,6 +80,7 @@ inline std::vector<std::string> TestiTagliati(const QWidget& radice) {
             if (!padre) continue;
             if (auto* box = qobject_cast<QGroupBox*>(padre); box && !box->contentsRect().contains(testo.translated(0, 0)))
                 v.push_back("sul bordo di \"" + box->title().toStdString() + "\": " + Nome(l, l->text()));
+            testo.adjust(2, 2, -2, -2);  // a pixel of rounding between neighbours is not an overlap
             for (QObject* o : padre->children()) {
                 auto* s = qobject_cast<QWidget*>(o);
                 if (!s || s == portatore || !Mostrato(s, &radice) || s->isWindow()) continue;

@@ -124,6 +124,7 @@ QWidget* frmProspRTBase::Intestazioni(QWidget* padre, const std::vector<QString>
         h->setProperty("Tag", QStringLiteral("@HEADER"));
         h->setFixedWidth(i + 1 < larghezze.size() ? larghezze[i + 1] : 140);
         h->setMinimumHeight(34);
+        rt_comune::AdattaIntestazione(h);
         l->addWidget(h);
     }
     l->addStretch(1);

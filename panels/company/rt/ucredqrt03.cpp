@@ -127,6 +127,7 @@ void ucRedqrt03::CostruisciForm() {
         h->setWordWrap(true);
         h->setProperty("Tag", QStringLiteral("@HEADER"));
         h->setGeometry(x / TwipPerPixel, 0, kIntestazioniWidth[i] / TwipPerPixel, 510 / TwipPerPixel);
+        rt_comune::AdattaIntestazione(h);
         x += kIntestazioniWidth[i];
         intestazioni_.push_back(h);
     }
