@@ -49,8 +49,11 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
 
     std::vector<std::string> difetti, schedeErrate;
     for (const QSize misura : {iniziale, QSize(1366, 768)}) {
-        f_->showNormal();
-        f_->resize(misura);
+        // First as the frame opens, then at 1366x768.
+        if (misura != f_->size()) {
+            f_->showNormal();
+            f_->resize(misura);
+        }
         Attendi();
         for (const std::string& k : quadri) {
             messaggi_->Pulisci();
@@ -68,8 +71,9 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
                         schedeErrate.push_back(k + " scheda " + std::to_string(t) + ": \"" + testo.toStdString() + "\"");
                 }
                 Attendi();
+                // Named after the size the frame really has (the first one is the frame's own).
                 const std::string foto = std::string("pannello_") + c.sigla + "_" + k + "_" + std::to_string(t) + "_" +
-                                         std::to_string(misura.width()) + "x" + std::to_string(misura.height()) + ".png";
+                                         std::to_string(f_->width()) + "x" + std::to_string(f_->height()) + ".png";
                 Fotografa(*f_, foto.c_str());
                 for (const std::string& d : prova_testi::TestiTagliati(*h))
                     difetti.push_back(k + " scheda " + std::to_string(t) + " a " + std::to_string(misura.width()) + "x" +
