@@ -244,7 +244,6 @@ void ucRedqrt03::CostruisciForm() {
     auto* proroga = nuovoCheck(box, 2,
                                "Versamento al 15/11/2023 sul reddito derivante dalle cripto-attività (DL Proroghe 2023)",
                                CampoProroga, "X", "", 0);
-    proroga->setMaximumWidth(260);
     g->addWidget(proroga, 1, 2, Qt::AlignTop);
     l->addWidget(box);
     l->addStretch(1);

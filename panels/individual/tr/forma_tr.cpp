@@ -1,6 +1,7 @@
 #include "forma_tr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "panels/common/supporto/colori.h"
 
@@ -55,12 +56,13 @@ void SistemaDidascalieTR(QWidget* corpo) {
         QWidget* c = l->KelControl();
         if (!l->property("didascaliaTR").toBool() || !c || c->parentWidget() != l->parentWidget()) continue;
         // The nearest control at the right on the caption's row bounds the room of the caption.
-        int fine = l->parentWidget()->width();
+        int fine = std::numeric_limits<int>::max();
         for (QWidget* altro : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (altro == l || altro == c || altro->x() <= c->x() || !altro->isVisibleTo(l->parentWidget())) continue;
             const bool stessaRiga = altro->y() < c->y() + c->height() && altro->y() + altro->height() > l->y();
             if (stessaRiga) fine = std::min(fine, altro->x());
         }
+        if (fine == std::numeric_limits<int>::max()) continue;  // nothing at its right
         const int spazio = fine - c->x() - 4;
         if (l->width() <= spazio || spazio < c->width()) continue;
         // Too wide for its room: the caption goes on two lines above its control.
