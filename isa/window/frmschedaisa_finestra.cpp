@@ -1,6 +1,8 @@
 // The controls of the ISA sheet window and their layout; the behaviour is frmSchedaISA's.
 #include "isa/window/frmschedaisa_finestra.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -55,7 +57,11 @@ BarraSezioni::BarraSezioni(QWidget* padre) : QListWidget(padre) {
 int BarraSezioni::addTab(const QString& testo) {
     auto* i = new QListWidgetItem(testo, this);
     i->setTextAlignment(Qt::AlignCenter);
-    i->setSizeHint(QSize(0, 44));
+    // As tall as the wrapped caption needs ("Quadro A" over "Personale addetto all'attività"),
+    // never less than the usual button.
+    const int larghezza = std::max(40, (maximumWidth() < QWIDGETSIZE_MAX ? maximumWidth() : width()) - 12);
+    const QRect r = fontMetrics().boundingRect(QRect(0, 0, larghezza, 10000), Qt::AlignCenter | Qt::TextWordWrap, testo);
+    i->setSizeHint(QSize(0, std::max(44, r.height() + 10)));
     return row(i);
 }
 

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -14,6 +15,7 @@
 
 #include "base/errore.h"
 #include "com/errori_com.h"
+#include "com/stdtoolbar.h"
 #include "com/registro.h"
 #include "kelinput.h"
 #include "records/records.h"
@@ -38,6 +40,18 @@ std::string Maiuscolo(std::string s) {
 }
 
 bool EGuardato(const std::string& v) { return v == "SAVE" || v == "SAVECONTINUE"; }
+
+// The caption of a frame's tab: the first part of its Tag, where the "@" of a section title
+// ("Sezione II@(RU21 - RU28)") breaks the line and is never shown; a frame whose Tag names no
+// section shows its own caption (its window title) instead of an empty tab.
+QString TestoScheda(const QString& sezione, const QWidget* frame) {
+    QString t = sezione.trimmed();
+    if (t.isEmpty() && frame) t = frame->windowTitle();
+    t.replace(QLatin1Char('@'), QLatin1Char('\n'));
+    return t;
+}
+
+constexpr std::int16_t vbKeyF10 = 121;
 
 // The input control that holds `w` (the control itself or its editor); nullptr when none.
 KelControlloBase* ControlloDi(QWidget* w) {
@@ -93,6 +107,13 @@ HostQuadro::HostQuadro(QMdiArea* area, ::Dichiarazione* d, std::string chiave, c
         Frontiera(Titolo(), [&] {
             AndaAlCampo(macro);
             return true;
+        });
+    });
+    // Brought forward, the quadro shows its own "Salva" state on the shell's toolbar.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+        QPointer<HostQuadro> io = this;
+        QTimer::singleShot(0, this, [io] {
+            if (io && !io->chiuso_) io->AggiornaBarra(true);
         });
     });
     qApp->installEventFilter(this);
@@ -189,7 +210,9 @@ void HostQuadro::CostruisciSchede() {
         if (parti.size() < 3) continue;
         const QString tipo = parti[2].trimmed().toUpper();
         if (tipo != QLatin1String("MAN") && tipo != QLatin1String("MUL")) continue;
-        int t = schede_->addTab(parti[0]);
+        int t = schede_->addTab(TestoScheda(parti[0], frame[i]));
+        // The section's name as the Tag gives it, for the message log.
+        schede_->setTabData(t, parti[0]);
         schede_->setTabToolTip(t, parti[1]);
         if (nascosti_.contains(frame[i])) schede_->setTabVisible(t, false);
         mostrate_.push_back(i);
@@ -206,7 +229,7 @@ void HostQuadro::MostraScheda(int tab) {
         schede_->setCurrentIndex(tab);
     }
     pannello_->MostraScheda(mostrate_[tab]);
-    scroller_->setCurrentSection(schede_->tabText(tab));
+    scroller_->setCurrentSection(schede_->tabData(tab).toString());
 }
 
 void HostQuadro::VisibilitaFrame(QWidget* frame, bool visibile) {
@@ -380,13 +403,33 @@ void HostQuadro::closeEvent(QCloseEvent* e) {
         return;
     }
     chiuso_ = true;
+    // Nothing of this quadro is left to save on the toolbar.
+    if (opzioni_.contenitore && barra_ && bitsInviati_ > 0) {
+        bitsInviati_ = 0;
+        barra_->Disable(StdToolBar::Tutti);
+        opzioni_.contenitore->RefreshToolBar(barra_);
+    }
     Termina();
     emit QuadroChiuso(QString::fromStdString(chiave_));
     QMdiSubWindow::closeEvent(e);
 }
 
 bool HostQuadro::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() != QEvent::KeyPress || chiuso_ || !pannello_) return QMdiSubWindow::eventFilter(o, e);
+    const QEvent::Type tipo = e->type();
+    if (!chiuso_ && pannello_ && !barraInAttesa_ &&
+        (tipo == QEvent::KeyRelease || tipo == QEvent::MouseButtonRelease || tipo == QEvent::FocusIn)) {
+        // What the user did may have changed what there is to save: the toolbar follows once
+        // the event is handled.
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && (w == this || isAncestorOf(w)) && mdiArea() && mdiArea()->activeSubWindow() == this) {
+            barraInAttesa_ = true;
+            QPointer<HostQuadro> io = this;
+            QTimer::singleShot(0, this, [io] {
+                if (io && !io->chiuso_) io->AggiornaBarra();
+            });
+        }
+    }
+    if (tipo != QEvent::KeyPress || chiuso_ || !pannello_) return QMdiSubWindow::eventFilter(o, e);
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) return false;
     // Each key once: at its first delivery, to the focus widget inside the quadro (or to the
@@ -412,6 +455,15 @@ bool HostQuadro::TastoPanel(QKeyEvent* k) {
         consumato = codice == 0;
         return true;
     });
+    if (!consumato && codice == vbKeyF10 && shift == 0) {
+        // F10 saves as the toolbar's "Salva" does; after the key, since the save may close the
+        // window that is delivering it.
+        QPointer<HostQuadro> io = this;
+        QTimer::singleShot(0, this, [io] {
+            if (io && !io->chiuso_) io->EseguiVerbo("SAVE");
+        });
+        return true;
+    }
     return consumato;
 }
 
@@ -430,6 +482,30 @@ void HostQuadro::MostraSchedaDi(KelControlloBase& c) {
         }
     }
     scroller_->EnsureVisible(&c);
+}
+
+bool HostQuadro::DaSalvare() const {
+    if (!pannello_ || chiuso_ || stato_ == 2 || opzioni_.noModifica) return false;
+    for (ucRedQuadriMul* m : pannello_->findChildren<ucRedQuadriMul*>())
+        if (m->Pannello() && m->Pannello()->Changed()) return true;
+    return pannello_->SomeThingChanged();
+}
+
+void HostQuadro::AggiornaBarra(bool sempre) {
+    barraInAttesa_ = false;
+    if (!opzioni_.contenitore) return;
+    if (!barra_) barra_ = std::make_shared<StdToolBar>();
+    bool salva = false;
+    Frontiera(Titolo(), [&] {
+        salva = DaSalvare();
+        return true;
+    });
+    const int bits = salva ? StdToolBar::Save : 0;
+    if (!sempre && bits == bitsInviati_) return;
+    bitsInviati_ = bits;
+    if (salva) barra_->Enable(StdToolBar::Save);
+    else barra_->Disable(StdToolBar::Tutti);
+    opzioni_.contenitore->RefreshToolBar(barra_);
 }
 
 void HostQuadro::AndaAlCampo(const QString& macro) {

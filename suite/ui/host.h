@@ -13,6 +13,8 @@
 
 #include "pannello.h"
 
+class StdToolBar;
+
 class ChildApp;
 class Dichiarazione;
 class Record;
@@ -176,6 +178,11 @@ private:
     void DopoCancellazionePannello(const std::string& cancellato);
     void VisibilitaFrame(QWidget* frame, bool visibile);
     void StatoSezione(const QString& tag, int elementi, bool visibile);
+    // True when the panel or one of its sections holds changes not yet saved.
+    bool DaSalvare() const;
+    // The shell's toolbar follows the quadro: "Salva" while there is something to save (sent
+    // only when the state changed, or always with `sempre`).
+    void AggiornaBarra(bool sempre = false);
 
     ::Dichiarazione* dichiarazione_;
     std::string chiave_;
@@ -202,6 +209,9 @@ private:
     bool divisoreCollegato_ = false;
     int chiamateIcona_ = 0;
     int sezioneAttiva_ = -1;
+    std::shared_ptr<StdToolBar> barra_;
+    int bitsInviati_ = -1;
+    bool barraInAttesa_ = false;
 };
 
 }  // namespace suite::ui

@@ -464,6 +464,15 @@ bool KelInput::ConfermaModifica() {
     return ok;
 }
 
+bool KelInput::ConfermaDigitato(const QString& testo) {
+    edit_->setText(testo);
+    edit_->setModified(true);
+    inConferma_ = true;
+    const bool ok = EseguiConferma();
+    inConferma_ = false;
+    return ok;
+}
+
 void KelInput::MostraStatoRiporto() {
     const bool collegato = statoRiporto_ == 1 || statoRiporto_ == 2;
     if (!collegato && !marcaRiporto_) return;

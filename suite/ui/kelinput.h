@@ -222,12 +222,17 @@ public:
 
     QLineEdit* Editor() const { return edit_; }
     bool ConfermaModifica() override;
+    // Takes `testo` as if the user had typed it and confirmed it (a value picked from a list):
+    // the Change event follows as after typing; false when the value was refused (the user was
+    // told, the field shows its value again).
+    bool ConfermaDigitato(const QString& testo);
     // The mark of the accounting link beside the box (shown in states 1 and 2).
     QLabel* MarcaRiporto() const { return marcaRiporto_; }
 
 protected:
     void MostraValore() override;
     void Conferma() override;
+
     void MostraStatoRiporto() override;
     // Validates and converts a typed text for the field (KelCF adds the tax-code rule).
     virtual std::optional<std::string> Converti(const ::Field& f, const QString& digitato, QString& errore) const;

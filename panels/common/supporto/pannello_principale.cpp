@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QStackedWidget>
 
+#include "barra_fluida.h"
 #include "base/errore.h"
 #include "colori.h"
 #include "disattivazione.h"
@@ -40,7 +41,8 @@ void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco Wi
 
 ucPannelloPrincipaleBase::ucPannelloPrincipaleBase() : didascalia_(new QLabel(picBar())) {
     didascalia_->setStyleSheet(QStringLiteral("font-weight: bold; padding-left: 6px;"));
-    auto* l = new QHBoxLayout(picBar());
+    // The bar's controls go on as many lines as the window's width needs.
+    auto* l = new BarraFluida(picBar());
     l->setContentsMargins(4, 2, 4, 2);
     l->addWidget(didascalia_);
     l->addStretch(1);

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -316,6 +317,9 @@ ucRd6qh01b::ucRd6qh01b() : ucSottoPannelloRH("QH", "760_RH1") {
     combo_->setKelMacro("QHCONT");
     combo_->setKelCase(3575);
     combo_->setLista(QString::fromUtf8(ListaTipo));
+    // As wide as its longest choice: the chosen text is never cut.
+    combo_->Combo()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo_->setMinimumWidth(combo_->sizeHint().width());
     CollegaControllo(combo_);
     Riga(g0, su, "2", "Tipo", combo_);
     g0->setColumnStretch(2, 1);

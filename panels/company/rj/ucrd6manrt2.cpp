@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -102,6 +103,9 @@ ucRd6ManRT2::ucRd6ManRT2() {
     combo_->setKelCase(1001);
     combo_->setLista(QString::fromUtf8(
         "1 - Riporto reddito o perdita nel quadro RN/PN/TN;1|2 - Riporto reddito o perdita nel quadro RF;2|"));
+    // As wide as its longest choice: the chosen text is never cut.
+    combo_->Combo()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo_->setMinimumWidth(combo_->sizeHint().width());
     const int rc = g1->rowCount();
     g1->addWidget(new QLabel(QString::fromUtf8("Riporto reddito"), det), rc, 1);
     g1->addWidget(combo_, rc, 2);

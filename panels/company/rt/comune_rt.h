@@ -2,6 +2,11 @@
 // Small helpers that the RT panels and prospects share: upper case, blank padding, the euro
 // rounding of the instalment amounts, the parts of the deletion notice's parameter, and the names of the instalment fields and of the grid
 // cells of the element grids ("QT1_X<column>_Y<row>").
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +16,23 @@
 #include "panels/common/redditi.h"
 
 namespace rt_comune {
+
+// A column heading of the prospect grids wraps between words; a word wider than its column
+// ("partecipazione", "Aliquot.") takes a smaller type until it fits, rather than being cut.
+inline void AdattaIntestazione(QLabel* h) {
+    if (!h) return;
+    const int larghezza = h->contentsRect().width() - 2 * h->margin() - 2;
+    QFont f = h->font();
+    auto parolaPiuLarga = [&](const QFont& font) {
+        const QFontMetrics m(font);
+        int w = 0;
+        for (const QString& p : h->text().split(QRegularExpression(QStringLiteral("[\\s-]+")), Qt::SkipEmptyParts))
+            w = std::max(w, m.horizontalAdvance(p));
+        return w;
+    };
+    while (larghezza > 0 && parolaPiuLarga(f) > larghezza && f.pointSizeF() > 6.0) f.setPointSizeF(f.pointSizeF() - 0.5);
+    h->setFont(f);
+}
 
 inline std::string Maiuscolo(std::string s) {
     for (auto& c : s)

@@ -64,6 +64,25 @@ frmProspRTBase::~frmProspRTBase() {
     HtmlHelp = nullptr;
 }
 
+namespace {
+
+// The column headings of a prospect grid wrap onto two lines inside their column instead of
+// running past its edges ("Minusvalenze Redditi 2022"); the grid grows by the second line.
+void IntestazioniSuDueRighe(KelSpread* g) {
+    QHeaderView* h = g->Tabella()->horizontalHeader();
+    const int prima = h->sizeHint().height();
+    h->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    const int alta = 2 * h->fontMetrics().height() + 6;
+    h->setFixedHeight(alta);
+    const int piu = std::max(0, alta - prima);
+    if (g->minimumHeight() == g->maximumHeight()) g->setFixedHeight(g->height() + piu);
+    // A dialog of fixed size grows with it, so that it still shows all its rows.
+    if (QWidget* d = g->window(); d && d != g && d->minimumHeight() == d->maximumHeight() && d->height() > 0)
+        d->setFixedHeight(d->height() + piu);
+}
+
+}  // namespace
+
 KelSpread* frmProspRTBase::NuovaGriglia(QWidget* padre, const std::vector<std::vector<std::string>>& righe,
                                         const std::vector<int>& larghezze) {
     auto* g = new suite::ui::KelSpread(padre);
@@ -124,6 +143,7 @@ QWidget* frmProspRTBase::Intestazioni(QWidget* padre, const std::vector<QString>
         h->setProperty("Tag", QStringLiteral("@HEADER"));
         h->setFixedWidth(i + 1 < larghezze.size() ? larghezze[i + 1] : 140);
         h->setMinimumHeight(34);
+        rt_comune::AdattaIntestazione(h);
         l->addWidget(h);
     }
     l->addStretch(1);
@@ -455,6 +475,7 @@ frmProspRT_IV::frmProspRT_IV(QWidget* parent)
                         QStringLiteral("da utilizzare in RT86"), QStringLiteral("RT96")});
     g->Tabella()->horizontalHeader()->setVisible(true);
     g->setFixedSize(473, 122);
+    IntestazioniSuDueRighe(g);
     l->addWidget(g);
     l->addLayout(Pulsanti());
 }
@@ -480,6 +501,7 @@ frmProspIntermediari::frmProspIntermediari(QWidget* parent)
                         QStringLiteral("Residuo")});
     g->Tabella()->horizontalHeader()->setVisible(true);
     g->setFixedSize(754, 123);
+    IntestazioniSuDueRighe(g);
     l->addWidget(g);
     l->addLayout(Pulsanti());
 }
@@ -532,6 +554,7 @@ frmProspRT_III::frmProspRT_III(QWidget* parent)
                         QStringLiteral("RT95 col. 5")});
     g->Tabella()->horizontalHeader()->setVisible(true);
     g->setFixedHeight(6 * g->Tabella()->verticalHeader()->defaultSectionSize() + 8);
+    IntestazioniSuDueRighe(g);
     l->addWidget(g);
     l->addLayout(Pulsanti());
 }

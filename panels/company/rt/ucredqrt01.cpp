@@ -126,6 +126,7 @@ void ucRedqrt01::CostruisciForm() {
         h->setWordWrap(true);
         h->setProperty("Tag", QStringLiteral("@HEADER"));
         h->setGeometry(kIntestazioniLeft[i] / TwipPerPixel, 0, kIntestazioniWidth[i] / TwipPerPixel, 510 / TwipPerPixel);
+        rt_comune::AdattaIntestazione(h);
         intestazioni_.push_back(h);
     }
     l->addWidget(testata);

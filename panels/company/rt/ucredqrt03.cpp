@@ -8,6 +8,8 @@
 //     rewritten (the cleared record would have blanked them for every remaining element);
 //   - the first-instalment total remembered at a read is the panel's own; the instance that runs
 //     the deletion step takes it from the deleted element's stored total.
+#include <algorithm>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -125,9 +127,15 @@ void ucRedqrt03::CostruisciForm() {
         h->setWordWrap(true);
         h->setProperty("Tag", QStringLiteral("@HEADER"));
         h->setGeometry(x / TwipPerPixel, 0, kIntestazioniWidth[i] / TwipPerPixel, 510 / TwipPerPixel);
+        rt_comune::AdattaIntestazione(h);
         x += kIntestazioniWidth[i];
         intestazioni_.push_back(h);
     }
+    // The headings wrap on the screen's font: the band is as tall as the tallest of them.
+    int alta = 510 / TwipPerPixel;
+    for (QLabel* h : intestazioni_) alta = std::max(alta, h->heightForWidth(h->width()));
+    for (QLabel* h : intestazioni_) h->resize(h->width(), alta);
+    testata->setFixedHeight(alta);
     l->addWidget(testata);
 
     griglia_ = new suite::ui::KelSpread(this);
@@ -236,7 +244,6 @@ void ucRedqrt03::CostruisciForm() {
     auto* proroga = nuovoCheck(box, 2,
                                "Versamento al 15/11/2023 sul reddito derivante dalle cripto-attività (DL Proroghe 2023)",
                                CampoProroga, "X", "", 0);
-    proroga->setMaximumWidth(260);
     g->addWidget(proroga, 1, 2, Qt::AlignTop);
     l->addWidget(box);
     l->addStretch(1);

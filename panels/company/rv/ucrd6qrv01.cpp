@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,6 +93,9 @@ ucRd6qRv01::ucRd6qRv01() {
         c->setKelCase(3060);
         c->setKelHelp(QString::fromUtf8(l.help));
         c->setLista(QString::fromUtf8(l.lista));
+        // As wide as its longest choice: the chosen text is never cut.
+        c->Combo()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        c->setMinimumWidth(c->sizeHint().width());
         combo_[l.indice] = c;
         CollegaControllo(c);
         cima->addWidget(new QLabel(QString::fromUtf8(l.colonna), f0), 1, col++);

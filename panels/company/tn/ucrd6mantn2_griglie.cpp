@@ -1,7 +1,10 @@
 // The TN2 panel's four prospect grids: energy saving and seismic works on the page "Oneri/crediti",
 // vehicle charging and barriers on the next one, each rebuilt from its prospect object whenever
 // the prospects are computed (element load, change of the profit share).
+#include <algorithm>
+
 #include <QGridLayout>
+#include <QLocale>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -74,6 +77,16 @@ QString Da(const char* const tabella[], int n, const QString& codice) {
 }
 
 QString TestoCampo(::Record& r, const char* campo) { return QString::fromStdString(r.Field(campo).Testo()); }
+// An amount as the panel's inputs show it: Italian grouping and the cents ("3.000,00"), more
+// decimals when the field keeps more; nothing for an empty field.
+QString ImportoCampo(::Record& r, const char* campo) {
+    ::Field& f = r.Field(campo);
+    if (f.IsEmpty()) return {};
+    bool ok = false;
+    const double v = QString::fromStdString(f.Testo()).trimmed().toDouble(&ok);
+    if (!ok) return QString::fromStdString(f.Testo());
+    return QLocale(QLocale::Italian).toString(v, 'f', std::max(2, f.Decimali()));
+}
 
 std::int32_t ColoreSfondoPalette() { return fnPaletteValida() ? gColoreSezione[gIndiceColore] : 0xFFFFFF; }
 std::int32_t ColoreIntestazionePalette() { return fnPaletteValida() ? gColoreIntestazione[gIndiceColore] : 0; }
@@ -165,6 +178,9 @@ void ucRd6ManTn2::CreaGriglie() {
         auto* g = area && area->widget() ? qobject_cast<QGridLayout*>(area->widget()->layout()) : nullptr;
         if (!g) continue;
         auto* cornice = new QGroupBox(QString::fromUtf8(kGriglie[i].cornice), area->widget());
+        // A page whose Tag names no section is called after its first prospect.
+        if (pagina->windowTitle().isEmpty() && suite::ui::Tag(pagina).startsWith(QLatin1Char('|')))
+            pagina->setWindowTitle(cornice->title());
         auto* l = new QVBoxLayout(cornice);
         griglie_[i] = new GrigliaKel(cornice);
         griglie_[i]->setObjectName(QString::fromUtf8(kGriglie[i].nome));
@@ -221,22 +237,22 @@ void ucRd6ManTn2::sbAggiungiRiga(int griglia, ::Record& r) {
     switch (griglia) {
         case 0:  // energy saving
             v = {fnDescrizioneTipologiaRisparmio(TestoCampo(r, "TIPOLOGIA")), TestoCampo(r, "ANNO"),
-                 fnDescrizioneTipoRisparmio(TestoCampo(r, "TIPO")), TestoCampo(r, "SPESA"), TestoCampo(r, "SPESASOST"),
-                 TestoCampo(r, "QUOTASPESA")};
+                 fnDescrizioneTipoRisparmio(TestoCampo(r, "TIPO")), ImportoCampo(r, "SPESA"), ImportoCampo(r, "SPESASOST"),
+                 ImportoCampo(r, "QUOTASPESA")};
             break;
         case 1:  // seismic works
-            v = {TestoCampo(r, "ANNO"), fnDescrizioneTipoSismico(TestoCampo(r, "TIPO")), TestoCampo(r, "SPESA"),
-                 TestoCampo(r, "SPESASOST"), TestoCampo(r, "QUOTASPESA")};
+            v = {TestoCampo(r, "ANNO"), fnDescrizioneTipoSismico(TestoCampo(r, "TIPO")), ImportoCampo(r, "SPESA"),
+                 ImportoCampo(r, "SPESASOST"), ImportoCampo(r, "QUOTASPESA")};
             break;
         case 2:  // vehicle charging
             v = {TestoCampo(r, "ANNO"),
                  QString::fromUtf8(cRicaricaVeicoli::EstraiDescrizioneAliquota(static_cast<int32_t>(r.Field("ALIQUOTA").Intero()))),
                  QString::fromUtf8(cRicaricaVeicoli::EstraiDescrizioneTipo(r.Field("TIPO").Testo())), TestoCampo(r, "CODFIS"),
-                 TestoCampo(r, "SPESASOST"), TestoCampo(r, "QUOTASPESA")};
+                 ImportoCampo(r, "SPESASOST"), ImportoCampo(r, "QUOTASPESA")};
             break;
         default:  // barriers
             v = {TestoCampo(r, "ANNO"), QString::fromUtf8(cBarriere::EstraiDescrizioneTipo(r.Field("TIPO").Testo())),
-                 TestoCampo(r, "SPESA"), TestoCampo(r, "SPESASOST"), TestoCampo(r, "QUOTASPESA")};
+                 ImportoCampo(r, "SPESA"), ImportoCampo(r, "SPESASOST"), ImportoCampo(r, "QUOTASPESA")};
             break;
     }
     for (int c = 0; c < v.size(); ++c) g.setCellValue(n, c + 1, v[c]);

@@ -94,15 +94,25 @@ void ucRUBase::Colloca(QWidget* w, int left, int top, int width, int height) {
     QWidget* colonna = Collegato(w, "colonna");
     if ((testo || colonna) && height > AltezzaRiga) {
         const int alto = height - AltezzaRiga;
-        if (colonna) colonna->setGeometry(Px(left), Px(top), Px(LarghezzaColonna), Px(alto));
-        const int l = colonna ? left + LarghezzaColonna : left;
+        // Inside a frame with a title, a caption starts below the title's band rather than on
+        // the frame's border; the control below it moves with it.
+        int giu = 0;
+        if (auto* box = qobject_cast<QGroupBox*>(w->parentWidget()); box && !box->title().isEmpty())
+            giu = std::max(0, box->contentsRect().top() - Px(top));
+        // A column number of two digits takes the room it needs; the caption follows it.
+        const int larghezzaColonna = colonna ? std::max(Px(LarghezzaColonna), colonna->sizeHint().width()) : 0;
+        if (colonna) colonna->setGeometry(Px(left), Px(top) + giu, larghezzaColonna, Px(alto));
+        const int l = Px(left) + larghezzaColonna;
         // A caption longer than its box runs on to the right rather than being cut.
         if (testo)
-            testo->setGeometry(Px(l), Px(top), std::max(Px(std::max(0, left + width - l)), testo->sizeHint().width()),
+            testo->setGeometry(l, Px(top) + giu, std::max(std::max(0, Px(left + width) - l), testo->sizeHint().width()),
                                Px(alto));
-        w->setGeometry(Px(left), Px(top + alto), Px(width), Px(AltezzaRiga));
+        w->setGeometry(Px(left), Px(top + alto) + giu, Px(width), Px(AltezzaRiga));
+        w->setProperty("spostamentoRiquadro", giu);
         return;
     }
+    // A control that keeps to a moved row (the "..." of a row) moves with it.
+    top += w->property("spostamentoRiquadro").toInt() * TwipPerPixel;
     if (auto* k = dynamic_cast<KelCheck*>(w)) {
         // The screen's font may be wider than the form's: a check box's caption is never cut.
         w->setGeometry(Px(left), Px(top), std::max(Px(width), k->Box()->sizeHint().width() + 4),
@@ -543,7 +553,11 @@ void ucRUBase::ListaInInput(const QString& titolo, const std::vector<std::string
     l.AddRow(QStringLiteral("Codice|Descrizione"), 0);
     for (const auto& r : righe) l.AddRow(QString::fromStdString(r), 1);
     QString valore = input->Editor()->text();
-    if (l.Show(valore, this)) input->Editor()->setText(valore);
+    if (!l.Show(valore, this)) return;
+    // The code chosen is taken as if the user had typed it and confirmed it: the field's change
+    // (description, enabling of the rows, engine) follows at once, and the focus stays on it.
+    input->ConfermaDigitato(valore);
+    input->Editor()->setFocus(Qt::OtherFocusReason);
 }
 
 void ucRUBase::CodiceTributoF5(KelInput* input, const cCodiceCredito* k) {

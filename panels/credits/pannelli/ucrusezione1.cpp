@@ -87,6 +87,11 @@ void UC_RU_Sezione1::Riga(QWidget* padre, int i, const char* numero, int topNume
     if (d) d->setKelControl(in);
     if (leftProsp >= 0) {
         QPushButton* b = NuovoPulsante(padre, QStringLiteral("..."), leftProsp, topProsp, 360, 315);
+        // The button stays on its input's row when a frame's title moved the row down.
+        if (const int giu = in->property("spostamentoRiquadro").toInt(); giu > 0) {
+            b->setProperty("spostamentoRiquadro", giu);
+            b->move(b->x(), b->y() + giu);
+        }
         b->setFocusPolicy(Qt::NoFocus);
         prosp_[i] = b;
     }

@@ -249,6 +249,7 @@ void ucRd4qlm01::CostruisciForma() {
         check_[s.indice] = c;
         CollegaControllo(c);
     }
+    for (int i = 0; i < 6; ++i) SistemaDidascalieTR(fratab(i));
     // The substitute-tax credit frames of the advances are not shown in simulation.
     auto* credito = RiquadroTR(fratab(4), QStringLiteral("Credito imposta sostitutiva"), 120, 2500, 11000, 1400);
     ImpostaTag(credito, QStringLiteral("NOSIM"));

@@ -1,5 +1,6 @@
 // The host panel of quadro NR: its form, its record (key, defaults, read, write) and its life in
 // the quadro host. The field rules and the checks are in ucrd4qnr01_regole.cpp.
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -136,6 +137,9 @@ UCRd4qnr01::UCRd4qnr01() {
     combo_->setKelMacro("NRTIPOCONT");
     combo_->setLista(QString::fromUtf8("1 - il soggetto esercita l'opzione in veste di contribuente principale;1|"
                                        "2 - il soggetto intende confermare o modificare l'opzione per un altro contribuente;2|"));
+    // As wide as its longest choice: the chosen text is never cut.
+    combo_->Combo()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo_->setMinimumWidth(combo_->sizeHint().width());
     CollegaControllo(combo_);
     cf_ = new suite::ui::KelCF(nr1);
     cf_->setKelMacro("NRCODFISC");

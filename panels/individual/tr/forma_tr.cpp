@@ -1,6 +1,7 @@
 #include "forma_tr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "panels/common/supporto/colori.h"
 
@@ -45,7 +46,30 @@ KelLabel* DidascaliaTR(QWidget* padre, const QString& testo, QWidget* controllo)
     // One line above the control, as wide as its text needs.
     l->Label()->setWordWrap(false);
     l->setGeometry(controllo->x(), controllo->y() - 17, std::max(controllo->width(), l->Label()->sizeHint().width() + 4), 16);
+    l->setProperty("didascaliaTR", true);
     return l;
+}
+
+void SistemaDidascalieTR(QWidget* corpo) {
+    if (!corpo) return;
+    for (auto* l : corpo->findChildren<KelLabel*>()) {
+        QWidget* c = l->KelControl();
+        if (!l->property("didascaliaTR").toBool() || !c || c->parentWidget() != l->parentWidget()) continue;
+        // The nearest control at the right on the caption's row bounds the room of the caption.
+        int fine = std::numeric_limits<int>::max();
+        for (QWidget* altro : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (altro == l || altro == c || altro->x() <= c->x() || !altro->isVisibleTo(l->parentWidget())) continue;
+            const bool stessaRiga = altro->y() < c->y() + c->height() && altro->y() + altro->height() > l->y();
+            if (stessaRiga) fine = std::min(fine, altro->x());
+        }
+        if (fine == std::numeric_limits<int>::max()) continue;  // nothing at its right
+        const int spazio = fine - c->x() - 4;
+        if (l->width() <= spazio || spazio < c->width()) continue;
+        // Too wide for its room: the caption goes on two lines above its control.
+        l->Label()->setWordWrap(true);
+        const int alto = std::max(16, l->Label()->heightForWidth(spazio));
+        l->setGeometry(c->x(), c->y() - 1 - alto, spazio, alto);
+    }
 }
 
 QLabel* ColonnaTR(QWidget* padre, const QString& numero, QWidget* controllo) {

@@ -31,6 +31,9 @@ suite::ui::KelCombo* NuovoComboTR(QWidget* padre, int indice, const std::string&
                                   int top, int width);
 // The caption of a control, above it.
 suite::ui::KelLabel* DidascaliaTR(QWidget* padre, const QString& testo, QWidget* controllo);
+// Captions too wide for the room before the next control of their row wrap onto two lines
+// above their control instead of running under the next caption; run once the form is built.
+void SistemaDidascalieTR(QWidget* corpo);
 // The grey column number at the left of a control.
 QLabel* ColonnaTR(QWidget* padre, const QString& numero, QWidget* controllo);
 // A row frame with its caption in bold ("TR2 -  ").

@@ -96,6 +96,7 @@ Log* ucSezioneTR::LogMessaggi() const { return ucScroller() ? ucScroller()->Log(
 // ---- opening ---------------------------------------------------------------------------------------
 
 void ucSezioneTR::InitUSC() {
+    SistemaDidascalieTR(FraCorpo);
     cursore_.Imposta();
     if (!Dichiarazione()) Oggetto91();
     gTitoloQuadro = fnCaptionQuadro(Dichiarazione());

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
@@ -40,11 +41,25 @@ std::vector<std::pair<std::string, std::string>> Scelte(const std::string& l) {
     return v;
 }
 
-// The value of a field as the box shows it: numbers with the decimal comma, nothing for zero.
-QString Mostrato(::Field& f) {
+// A layout field that shows a quantity (an amount, a number of days, a percentage): not a code,
+// a choice or a year.
+bool Quantita(const CampoIsa& c) {
+    return c.TipoDato == "N" && c.Tipo != "CB" && c.Tipo.rfind("CBN", 0) != 0 && c.Tipo != "CAT" && c.Tipo != "NU2" &&
+           c.Tipo != "NU4";
+}
+
+// The value of a field as the box shows it: quantities the Italian way, with the thousands
+// point and the layout's decimals ("50.000", "8,50"); other numbers with the decimal comma;
+// nothing for zero.
+QString Mostrato(::Field& f, const CampoIsa& c) {
     if (f.Tipo() == TipoTesto) return U(f.Testo());
     if (f.IsEmpty()) return {};
     QString t = U(f.Testo());
+    if (Quantita(c)) {
+        bool ok = false;
+        const double v = t.trimmed().toDouble(&ok);
+        if (ok) return QLocale(QLocale::Italian).toString(v, 'f', std::max(0, c.Decimali));
+    }
     if (f.Tipo() == TipoImporto) t.replace('.', ',');
     return t;
 }
@@ -217,7 +232,7 @@ void ucIsaPanel::MostraValore(const Disegnato& d) {
     Record* r = RecordDi(*d.campo);
     ::Field* f = r ? r->Fields().Trova(d.campo->Macro) : nullptr;
     if (auto* e = qobject_cast<QLineEdit*>(d.widget)) {
-        e->setText(f ? Mostrato(*f) : QString());
+        e->setText(f ? Mostrato(*f, *d.campo) : QString());
     } else if (auto* b = qobject_cast<QCheckBox*>(d.widget)) {
         const QSignalBlocker blocco(b);
         b->setChecked(f && !f->IsEmpty() && f->Testo() != "0");
@@ -234,9 +249,10 @@ void ucIsaPanel::Scrivi(const Disegnato& d) {
     if (!f || !d.widget) return;
     std::string valore;
     if (auto* e = qobject_cast<QLineEdit*>(d.widget)) {
-        if (e->text() == Mostrato(*f)) return;  // nothing typed
+        if (e->text() == Mostrato(*f, *d.campo)) return;  // nothing typed
         QString t = e->text().trimmed();
-        if (f->Tipo() != TipoTesto && t.contains(',')) {
+        // A quantity is typed as it is shown: the point groups thousands, the comma decimals.
+        if (f->Tipo() != TipoTesto && (t.contains(',') || Quantita(*d.campo))) {
             t.remove('.');
             t.replace(',', '.');
         }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "ambiente_rj.h"
 #include "ret/comuni_demo.h"
@@ -162,6 +163,39 @@ TEST_F(RigheRJ, LaSocietaDimostrativaHaDueNaviEUnModuloRV) {
     EXPECT_EQ(p1->StatoRecord(), 1);
     EXPECT_EQ(p1->RecordPannello()->Field("QRL1TIPOBENI").Testo(), "IMMOBILIZZAZIONI MATERIALI");
     Fotografa("rv_demo_modulo1");
+}
+
+}  // namespace
+
+namespace {
+
+// The button of the ship rows' bar by its tip ("Elemento successivo").
+QToolButton* PulsanteRighe(ucRd6ManRT2* p, const char* suggerimento) {
+    for (QToolButton* b : p->ucRedQuadriMul1(0)->findChildren<QToolButton*>())
+        if (b->toolTip() == QString::fromUtf8(suggerimento)) return b;
+    return nullptr;
+}
+
+TEST_F(RigheRJ, SpostarsiTraLeNaviSenzaModificheNonChiedeDiSalvare) {
+    std::string err;
+    ASSERT_TRUE(dati760::PosaQuadriDemo(radice_, &err)) << err;
+    HostQuadro* h = ApriRJ();
+    ucRd6ManRT2* p = PannelloDi(h);
+    ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    ASSERT_EQ(p->ucRedQuadriMul1(0)->Elementi().size(), 2u);
+    messaggi_->Pulisci();
+    for (const char* verso : {"Elemento successivo", "Elemento precedente", "Ultimo elemento", "Primo elemento"}) {
+        QToolButton* b = PulsanteRighe(p, verso);
+        ASSERT_NE(b, nullptr) << verso;
+        b->click();
+        QApplication::processEvents();
+        EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{}) << verso;
+        messaggi_->Pulisci();
+    }
+    EXPECT_EQ(RigaDi(p)->RecordElemento()->Field("QRT1NOMENAVE").Testo(), "ARGO");
+    EXPECT_FALSE(RigaDi(p)->Changed());
+    ASSERT_TRUE(h->Chiudi());
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
 
 }  // namespace

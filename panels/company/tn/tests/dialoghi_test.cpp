@@ -61,20 +61,24 @@ TEST_F(DialoghiTN, LaSocietaDemoMostraLeQuoteDelSocioNelleGriglie) {
     GrigliaKel* e = p->Griglia(0);
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->Rows(), 1);
-    EXPECT_EQ(e->CellValue(1, 4).toStdString(), "12000");
-    EXPECT_EQ(e->CellValue(1, 5).toStdString(), "10000");
-    EXPECT_EQ(e->CellValue(1, 6).toStdString(), "5000");
+    // Amounts as the inputs show them, with the thousands point and the cents.
+    EXPECT_EQ(e->CellValue(1, 4).toStdString(), "12.000,00");
+    EXPECT_EQ(e->CellValue(1, 5).toStdString(), "10.000,00");
+    EXPECT_EQ(e->CellValue(1, 6).toStdString(), "5.000,00");
     EXPECT_EQ(e->CellValue(1, 1), ucRd6ManTn2::fnDescrizioneTipologiaRisparmio("10"));
     EXPECT_EQ(e->CellValue(1, 3), ucRd6ManTn2::fnDescrizioneTipoRisparmio("4"));
     EXPECT_EQ(e->CellAlignment(1, 2), 2);
     EXPECT_TRUE(e->CellFont(1, 1).bold());
-    EXPECT_EQ(p->Griglia(1)->CellValue(1, 5).toStdString(), "3000");
+    EXPECT_EQ(p->Griglia(1)->CellValue(1, 5).toStdString(), "3.000,00");
     EXPECT_EQ(p->Griglia(1)->CellAlignment(1, 1), 0);  // the seismic year, alone aligned so
     EXPECT_EQ(p->Griglia(2)->CellValue(1, 3).toStdString(), "1 - interventi con detrazione del 50%  fino a 3.000 euro");
     EXPECT_EQ(p->Griglia(2)->CellValue(1, 2).toStdString(), "1 - 50%");
     EXPECT_EQ(p->Griglia(2)->CellAlignment(1, 4), 1);
     EXPECT_EQ(p->Griglia(3)->CellValue(1, 2).toStdString(), "2 - interventi fino a 40.000 euro");
-    EXPECT_EQ(p->Griglia(3)->CellValue(1, 5).toStdString(), "10000");
+    // The page of the charging points is called after its prospect, its Tag names no section.
+    EXPECT_EQ(Tag(p->fratab(3)).toStdString(), "||MAN");
+    EXPECT_EQ(p->fratab(3)->windowTitle().toStdString(), "Ricarica veicoli elettrici");
+    EXPECT_EQ(p->Griglia(3)->CellValue(1, 5).toStdString(), "10.000,00");
     // The Abruzzo quota of an automatic calculation is the sum of the partner's quotas.
     auto* a = dynamic_cast<cAbruzzo*>(p->Prospetto(0));
     ASSERT_NE(a, nullptr);
@@ -97,7 +101,7 @@ TEST_F(DialoghiTN, LaSocietaDemoMostraLeQuoteDelSocioNelleGriglie) {
     EXPECT_EQ(p->Griglia(0)->ColumnKey(6).toStdString(), "QUOTASPESA");
     // A new share typed on screen recomputes the prospects and the Abruzzo quota.
     Digita(p->KelInput(5), "20");
-    EXPECT_EQ(p->Griglia(0)->CellValue(1, 6).toStdString(), "2000");
+    EXPECT_EQ(p->Griglia(0)->CellValue(1, 6).toStdString(), "2.000,00");
     EXPECT_EQ(p->Record()->Field("TN2QUOTABR").Numero(), 49383);  // 246914 x 20 / 100, rounded
 }
 

@@ -304,7 +304,7 @@ TEST_F(RiportiMan, TheAccountingCarryFillsSectionIMarksTheQuadroAndTheFedInputs)
     EXPECT_EQ(m->KelInput(3)->KelAzioni(), QStringLiteral("*RiportoContabilità*2"));
     EXPECT_EQ(m->KelInput(2)->KelAzioni(), QStringLiteral("*RiportoContabilità*0"));
     EXPECT_EQ(m->QuadriMul(0)->nElementi(), 1);
-    host_->MostraScheda(Scheda(QStringLiteral("Sezione V@")));
+    host_->MostraScheda(Scheda(QStringLiteral("Sezione V\n")));
     QApplication::processEvents();
     Fotografa("ru_riporto_contabile");
 }
@@ -355,7 +355,7 @@ TEST_F(RiportiMan, ReopeningAQuadroCarriedFromAccountingMarksTheFedInputsAndShow
         if (c.avvisoBus) EXPECT_GE(volte, 2) << ::testing::PrintToString(Log());
         else EXPECT_EQ(volte, 0);
         if (c.trovata && c.avvisoBus) {
-            host_->MostraScheda(Scheda(QStringLiteral("Sezione V@")));
+            host_->MostraScheda(Scheda(QStringLiteral("Sezione V\n")));
             host_->Scroller()->InfoPanel()->MostraPagina(1);
             QApplication::processEvents();
             Fotografa("ru_ricollegamento_contabile");

@@ -45,8 +45,10 @@ TEST_F(SezioniMan, OpensInTheHostWithTheSectionTabsTheModelLayoutAndOneCaption) 
     EXPECT_EQ(Tag(m->fratab(0)).toStdString(), "Sezione I|Crediti d'imposta|MUL");
     EXPECT_EQ(Tag(m->fratab(7)).toStdString(), "Sezione V@(RU401 - RU407)|Altri crediti d'imposta|MAN");
     EXPECT_TRUE(Tag(m->fratab(4)).isEmpty());
-    EXPECT_GE(Scheda(QStringLiteral("Sezione V@")), 0);
-    EXPECT_GE(Scheda(QStringLiteral("Sezione II@")), 0);
+    EXPECT_GE(Scheda(QStringLiteral("Sezione V\n")), 0);
+    EXPECT_GE(Scheda(QStringLiteral("Sezione II\n")), 0);
+    // The "@" of a section title breaks the tab's caption and is never shown.
+    EXPECT_EQ(host_->Schede()->tabText(Scheda(QStringLiteral("Sezione V\n"))), QStringLiteral("Sezione V\n(RU401 - RU407)"));
     // No section III for the individual return.
     EXPECT_FALSE(host_->SchedaVisibile(m->fratab(2)));
     EXPECT_TRUE(host_->SchedaVisibile(m->fratab(1)));
@@ -85,7 +87,7 @@ TEST_F(SezioniMan, OpensInTheHostWithTheSectionTabsTheModelLayoutAndOneCaption) 
     EXPECT_EQ(r->Field("RU6TOOLTIP2").Numero(), residuo);
     EXPECT_EQ(r->Field("RU6TOOLTIP3").Numero(), spettante);
     EXPECT_GT(residuo + spettante, 0);
-    host_->MostraScheda(Scheda(QStringLiteral("Sezione VI-C@")));
+    host_->MostraScheda(Scheda(QStringLiteral("Sezione VI-C\n")));
     QApplication::processEvents();
     Fotografa("ru_quadro");
 }

@@ -46,7 +46,8 @@ TEST_F(Pannello, APanelOfTheSheetIsDrawnWhereItsLayoutSaysAndShowsTheRecords) {
     EXPECT_EQ(static_cast<int>(impostati.size()), P("D0").Campi.Count());
     auto* valore = qobject_cast<QLineEdit*>(pannello_->Controllo("D0100101"));
     ASSERT_NE(valore, nullptr);
-    EXPECT_EQ(valore->text(), "25000");
+    // Quantities the Italian way: the thousands point and the layout's decimals.
+    EXPECT_EQ(valore->text(), "25.000");
     EXPECT_EQ(valore->geometry().left(), static_cast<int>(P("D0").Campi.Item("D0100101").Left));
     EXPECT_EQ(qobject_cast<QLineEdit*>(pannello_->Controllo("D0100201"))->text(), "12,50");
     EXPECT_TRUE(qobject_cast<QCheckBox*>(pannello_->Controllo("D0100301"))->isChecked());
@@ -71,6 +72,13 @@ TEST_F(Pannello, WhatIsTypedGoesIntoTheRecordAndTheSheetHearsIt) {
     EXPECT_EQ(scheda_->RecordS()->Item("E").Field("A0100101").Intero(), 310);
     ASSERT_FALSE(cambi_.empty());
     EXPECT_EQ(cambi_.back(), "E.A0100101");
+    // Typed as shown: the point groups the thousands.
+    e->setText("1.500");
+    emit e->editingFinished();
+    EXPECT_EQ(scheda_->RecordS()->Item("E").Field("A0100101").Intero(), 1500);
+    EXPECT_EQ(e->text(), "1.500");
+    e->setText("310");
+    emit e->editingFinished();
     // A value the field cannot take is put back.
     e->setText("tre");
     emit e->editingFinished();
