@@ -100,7 +100,7 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
     for (const std::string& d : difetti) {
         const bool etichetta = d.find("tagliato: QLabel") != std::string::npos ||
                                d.find("tagliato: QGroupBox") != std::string::npos ||
-                               d.find("/QLabel \"") != std::string::npos && d.find("tagliato: ") != std::string::npos;
+                               (d.find("/QLabel \"") != std::string::npos && d.find("tagliato: ") != std::string::npos);
         if (etichetta) {
             ++tagliati;
             elenco += "\n  " + d;

@@ -118,7 +118,9 @@ protected:
         ASSERT_EQ(cfstore("100.00", q.data(), 138, 7, 5, 13, 2), 0);
         const int h = isamoo("/usr/diz4/qrx", "u", "m");
         ASSERT_GE(h, 0);
-        if (isamwa(h, q.data()) != 0) ASSERT_EQ(isamrw(h, q.data()), 0);
+        if (isamwa(h, q.data()) != 0) {
+            ASSERT_EQ(isamrw(h, q.data()), 0);
+        }
         isamcl(h);
     }
 

@@ -93,7 +93,7 @@ inline std::vector<std::string> TestiTagliati(const QWidget& radice) {
                     continue;
                 }
                 if (s->inherits("QScrollArea") || s->inherits("QStackedWidget") || s->inherits("QTabWidget") ||
-                    s->inherits("QFrame") && !qobject_cast<QLabel*>(s) && !s->inherits("QAbstractScrollArea"))
+                    (s->inherits("QFrame") && !qobject_cast<QLabel*>(s) && !s->inherits("QAbstractScrollArea")))
                     continue;  // a container drawn behind
                 if (s->isAncestorOf(l) || l->isAncestorOf(s)) continue;
                 if (s->geometry().contains(portatore->geometry())) continue;  // a background the label sits on

@@ -38,11 +38,15 @@ TEST_F(Immagini, EachIconStyleShowsItsStepAndHeaderPictures) {
             ASSERT_EQ(f.Logica().PassoCorrente(), 7);
             const QPixmap passo = f.ImmaginePasso()->pixmap();
             EXPECT_EQ(passo.isNull(), c.passo == 0);
-            if (c.passo) EXPECT_TRUE(Uguali(passo, wizard::ImmagineRisorsa(c.passo)));
+            if (c.passo) {
+                EXPECT_TRUE(Uguali(passo, wizard::ImmagineRisorsa(c.passo)));
+            }
             EXPECT_TRUE(f.ImmaginePasso()->isVisible());
             const QPixmap testata = f.ImmagineTestata()->pixmap();
             EXPECT_EQ(testata.isNull(), c.testata == 0);
-            if (c.testata) EXPECT_TRUE(Uguali(testata, wizard::ImmagineRisorsa(c.testata)));
+            if (c.testata) {
+                EXPECT_TRUE(Uguali(testata, wizard::ImmagineRisorsa(c.testata)));
+            }
             f.Logica().Avanti();
             ASSERT_EQ(f.Logica().PassoCorrente(), 2);
             EXPECT_TRUE(f.ImmagineTestata()->isVisible()) << "the header picture is shown in the title band";
@@ -55,7 +59,9 @@ TEST_F(Immagini, EachIconStyleShowsItsStepAndHeaderPictures) {
     const int numeri[] = {1, 2, 3, 4, 8, 9};
     for (int a : numeri)
         for (int b : numeri)
-            if (a < b) EXPECT_FALSE(Uguali(wizard::ImmagineRisorsa(a), wizard::ImmagineRisorsa(b))) << a << " " << b;
+            if (a < b) {
+                EXPECT_FALSE(Uguali(wizard::ImmagineRisorsa(a), wizard::ImmagineRisorsa(b))) << a << " " << b;
+            }
 }
 
 // A step control that keeps what the wizard hands it.

@@ -149,7 +149,9 @@ TEST_F(ContrattoPrincipale, APanelWithARecordAnswersF1AndCtrlMForItsControls) {
         ASSERT_EQ(messaggi_->Testi().size(), 1u) << ::testing::PrintToString(messaggi_->Testi());
         EXPECT_EQ(messaggi_->Testi()[0], atteso);
         // F1 sets the control's HelpContextID from its KelHelp first.
-        if (c.tasto == Qt::Key_F1) EXPECT_EQ(p->descrizione->HelpContextID(), 13);
+        if (c.tasto == Qt::Key_F1) {
+            EXPECT_EQ(p->descrizione->HelpContextID(), 13);
+        }
     }
 }
 
