@@ -1555,6 +1555,13 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
 
 enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
 
+isam::OsservatoreLetture g_osservatore = nullptr;  // set and read with the table locked
+
+void Osserva(const Connessione& c, sqlite3_stmt* st, const std::string* k1, const std::string* k2) {
+    isam::LetturaOsservata o{&c.db, st ? sqlite3_sql(st) : nullptr, {k1, k2}, (k1 ? 1 : 0) + (k2 ? 1 : 0)};
+    g_osservatore(o);
+}
+
 int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo);
 
 int Leggi(int h, char* buf, int lock, Lettura tipo) {
@@ -1592,6 +1599,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     // A refused lock leaves the position where it was: its keys are taken before the step.
     if (continua && lock) PrendiChiave(c);
     sqlite3_stmt* st = continua ? k.st : nullptr;
+    if (continua && g_osservatore) Osserva(c, nullptr, nullptr, nullptr);
     int rc = continua ? sqlite3_step(st) : SQLITE_OK;
     if (continua && !lock && rc == SQLITE_ROW) {
         // The scan goes on: the next record is all there is to take.
@@ -1636,11 +1644,16 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
                 // A read of one record: the statement is reset before the key changes.
                 Chiave(ix, buf, chiave);
                 LegaFisso(st, 1, chiave);
+                if (g_osservatore) Osserva(c, st, &chiave, nullptr);
             } else if (legami == Chiave1) {
                 Lega(st, 1, mh->kn);
+                if (g_osservatore) Osserva(c, st, &mh->kn, nullptr);
             } else if (legami == Posizione2) {
                 Lega(st, 1, mh->kn);
                 Lega(st, 2, mh->k0);
+                if (g_osservatore) Osserva(c, st, &mh->kn, &mh->k0);
+            } else if (g_osservatore) {
+                Osserva(c, st, nullptr, nullptr);
             }
             rc = sqlite3_step(st);
         }
@@ -2059,6 +2072,12 @@ StatoConnessioni Connessioni() {
 int InizioLotto(int h) { return Lotto(h, 0); }
 int ConfermaLotto(int h) { return Lotto(h, 1); }
 int AnnullaLotto(int h) { return Lotto(h, 2); }
+
+void OsservaLetture(OsservatoreLetture f) {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    g_osservatore = f;
+}
 
 int Sblocca(int h) {
     Stato& s = S();

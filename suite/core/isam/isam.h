@@ -211,6 +211,20 @@ int ConfermaLottoComune();
 int AnnullaLottoComune();
 bool LottoComuneAperto();
 
+// For benchmarks that do the archives' reads again straight on SQLite, beside them: while set,
+// the function is called for every read statement a read starts (the archive's database file, the
+// statement's SQL, the keys bound to ?1 and ?2: `legami` of them) and for every further step of a
+// scan on the statement it kept (`sql` null). Called with the archives' table locked: it must not
+// call back into them. nullptr stops it.
+struct LetturaOsservata {
+    const std::string* db;
+    const char* sql;
+    const std::string* chiavi[2];
+    int legami;
+};
+using OsservatoreLetture = void (*)(const LetturaOsservata&);
+void OsservaLetture(OsservatoreLetture f);
+
 // Drops every record lock of the handle.
 int Sblocca(int h);
 
