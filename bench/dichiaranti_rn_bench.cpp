@@ -39,7 +39,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDichiaranti = 5000;
+// REDDITI_BENCH_DICHIARANTI sets another number, for a profile of a shorter run.
+const int kDichiaranti = [] {
+    const char* v = std::getenv("REDDITI_BENCH_DICHIARANTI");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 && n <= 9999 ? n : 5000;
+}();
 constexpr int kRipetizioni = 5;
 constexpr int kOgniQuantiMoltiModuli = 10;  // every tenth declarant has many modules of RC
 constexpr int kModuliMolti = 12;
@@ -352,8 +357,13 @@ int main() {
         esito = 1;
     } else {
         messaggi->Pulisci();
-        // A first pass warms the caches and records the reads of every declarant.
+        // A first pass warms the caches and records the reads of every declarant. The first opening
+        // of a declarant stores the states of his quadri: one batch takes them all.
+        isam::InizioLottoComune();
         Motore(true);
+        if (isam::ConfermaLottoComune() != 0)
+            std::fprintf(stderr, "dichiaranti_rn_bench: stati dei quadri non registrati: %s\n",
+                         isam::DescrizioneErrore(get_iserrno()));
         size_t letture = 0;
         for (const auto& v : g_letture) letture += v.size();
         const long aperti = g_aperti;
