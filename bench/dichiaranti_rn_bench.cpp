@@ -28,6 +28,7 @@
 #include "engines/totals/kelrd4qrn02.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "records/istantanea_cartelle.h"
 #include "records/records.h"
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
@@ -214,7 +215,11 @@ std::string g_lavoro(rn::LunghezzaLavoroChiamante, '\0');
 std::string g_rec(rn::LunghezzaRecordOneri, ' ');
 long g_aperti = 0;
 
+// One declarant of the recomputation: his opening and his computation are one group of reads, in
+// one read transaction per archive (as on the direct side) and with each descriptor checked once.
 void Dichiarante(int n) {
+    isam::Letture letture;
+    records::DescrittoriFissi descrittori;
     long codice = 0;
     if (g_dich->ApriDichiarante(CodiceFiscale(n), codice)) ++g_aperti;
     WsbSettaAmbienteRd4qrn02();
