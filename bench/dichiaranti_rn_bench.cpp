@@ -59,7 +59,7 @@ std::string g_errore;
 
 std::string CodiceFiscale(int n) {
     char cf[17];
-    std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04d", n);
+    std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04d", n % 10000);
     return cf;
 }
 

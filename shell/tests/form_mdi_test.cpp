@@ -87,8 +87,9 @@ TEST_F(FormMdi, ChiusaConF10EscOChiudiNonLasciaCorniciVuoteESiRiapreUgualeDiMisu
         // What stays open (a follow-on quadro the save launched) is a live window, never a frame.
         EXPECT_EQ(ContaCornici().vuote, 0);
         for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
-            if (auto* altro = qobject_cast<suite::ui::FinestraMotore*>(s->widget()); altro && altro->Aperta())
+            if (auto* altro = qobject_cast<suite::ui::FinestraMotore*>(s->widget()); altro && altro->Aperta()) {
                 ASSERT_TRUE(altro->ChiudiQuadro());
+            }
         Attendi(10);
         EXPECT_EQ(ContaCornici().visibili, 0);
     }

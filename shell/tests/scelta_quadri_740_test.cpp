@@ -110,7 +110,9 @@ TEST_F(SceltaQuadri740, IQuadriPadriSiApronoSulRecordDellaLoroForma) {
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->Motore().Quadro(), c.padre);
         EXPECT_EQ(f->Digita(c.campo, QString::fromUtf8(c.valore)), EsitoCampo::Accettato);
-        if (c.calcolato) EXPECT_EQ(f->TestoMostrato(c.calcolato), QString::fromUtf8(c.atteso));
+        if (c.calcolato) {
+            EXPECT_EQ(f->TestoMostrato(c.calcolato), QString::fromUtf8(c.atteso));
+        }
         if (std::string(c.padre) == "740_RT") Fotografa(*f_, "quadro_RT_dal_padre.png");
         EXPECT_EQ(f->Salva(), EsitoRegistrazione::Salvato);
         Attendi(10);
