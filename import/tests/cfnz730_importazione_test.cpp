@@ -230,27 +230,31 @@ TEST(Dizionario730, ElementiDeiTerreniEDeiFabbricatiDelDichiaranteEDelConiuge) {
 }
 
 // A declaration imported in one run per quadro and stored once: whole when every run keeps it,
-// absent when one run refuses it (what the runs before and after wrote for it included).
+// absent when one run leaves it (what the runs before and after wrote for it included).
 TEST_F(Importazione730, UnaDichiarazioneInPiuRunRegistrataInteraOAssente) {
     struct Caso {
-        int righeE;  // past the rows' numbers, the quadro E run refuses the declaration
+        bool fermata;  // the user stops the quadro E run while it imports the declaration
         bool registrata;
     };
-    // The refused one first: the archives are still empty for the one stored.
-    for (const Caso c : {Caso{120, false}, Caso{3, true}}) {
+    // The stopped one first: the archives are still empty for the one stored.
+    for (const Caso c : {Caso{true, false}, Caso{false, true}}) {
         messaggi->Pulisci();
         const fs::path file = radice / "tele" / "d730";
         std::vector<std::string> record{Riga('B', kCf, 1)};
         record.push_back(Riga('D', kCf, 1,
                               {{"FD001001", "ROSSI"}, {"FD001002", "MARIO"}, {"FA002001", "F"},
                                {"FA002002", "FGLMRA10A01H501Q"}, {"FA002004", "100"}}));
-        for (int n = 1; n <= c.righeE; ++n)
+        for (int n = 1; n <= 3; ++n)
             record.push_back(Riga('E', kCf, n, {{"E1001001", "12"}, {"E1001002", "100,00"}}));
         telematico_prova::ScriviFile(file, "73023", record);
         ASSERT_TRUE(importazione::InizioDichiarazioneInPiuRun());
-        for (const char* q : {"FD", "E1", "FA"}) Importa(file, q);
-        EXPECT_EQ(importazione::FineDichiarazioneInPiuRun(true), c.registrata) << c.righeE;
-        EXPECT_EQ(messaggi->Mostrati().empty(), c.registrata) << c.righeE;
+        for (const char* q : {"FD", "E1", "FA"}) {
+            std::function<void(Record&)> evento;
+            if (c.fermata && std::string(q) == "E1")
+                evento = [](Record&) { importazione::Importazione().Interrompi = true; };
+            Importa(file, q, false, evento);
+        }
+        EXPECT_EQ(importazione::FineDichiarazioneInPiuRun(true), c.registrata) << c.fermata;
         EXPECT_FALSE(isam::LottoComuneAperto());
         auto fd = Leggi(1, [](Record& r) {
             r.Field("D3TIPOREC").SetValue("A");
@@ -264,8 +268,8 @@ TEST_F(Importazione730, UnaDichiarazioneInPiuRunRegistrataInteraOAssente) {
             r.Field("FAMTR").SetValue("F");
             r.Field("FAMCOFI").SetValue(kCf);
         });
-        EXPECT_EQ(static_cast<bool>(fd), c.registrata) << c.righeE;
-        EXPECT_EQ(static_cast<bool>(u), c.registrata) << c.righeE;
-        EXPECT_EQ(static_cast<bool>(fa), c.registrata) << c.righeE;
+        EXPECT_EQ(static_cast<bool>(fd), c.registrata) << c.fermata;
+        EXPECT_EQ(static_cast<bool>(u), c.registrata) << c.fermata;
+        EXPECT_EQ(static_cast<bool>(fa), c.registrata) << c.fermata;
     }
 }
