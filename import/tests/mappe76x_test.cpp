@@ -133,7 +133,8 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
         {Riga('B', kSocieta, 1),
          Riga('D', kSocieta, 1,
               {{"FD001001", "ALFA SPA"}, {"FD002001", "1"}, {"FD002002", "31122022"}, {"FD002003", "X"},
-               {"RT105001", "2"}, {"RU001001", "L3"}, {"RU005001", "100,00"},
+               {"RT001001", "14"}, {"RT001002", "15"}, {"RT002001", "S"}, {"RT002002", "150,00"},
+               {"RT002005", "3"}, {"RT002007", "80,00"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RU005001", "100,00"},
                {"RS030001", kConsorziato}, {"RS030002", "10,00"}, {"RS030003", kPersone}, {"RS030004", "20,00"},
                {"RS401001", "12"}, {"RS401002", "500,00"},
                {"RI001001", "100,00"}, {"RI001002", "40,00"},
@@ -159,7 +160,8 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
         tele / "rnc", "RNC23",
         {Riga('B', kEnte, 1),
          Riga('D', kEnte, 1,
-              {{"FD001001", "GAMMA ETS"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RF001001", datilm::AttivitaModulo},
+              {{"FD001001", "GAMMA ETS"}, {"RT001002", "16"}, {"RT002003", "S"}, {"RT002004", "40,00"},
+               {"RT002006", "S"}, {"RT002007", "25,00"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RF001001", datilm::AttivitaModulo},
                {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo}, {"RG001002", "abc"},
                {"FI001001", "12"}, {"RS001001", "RG"}, {"RS010001", "XX"}, {"RS020001", "XX"},
                {"RS030001", "XX"}, {"RS040001", "XX"}, {"RS050001", "XX"}, {"RS060001", "XX"}})});
@@ -205,6 +207,8 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
     }
 
     const auto rt = [this](const std::string& cf) { return Righe("RD6QRT1", 0, "/usr/red6/qrob", cf); };
+    // Quadro RT's section "1" record as the import filled it from sections I and II.
+    const auto rt1 = [this](const std::string& cf) { return Righe("RD6IMP01", 39, "/usr/red6/qrob", cf); };
     const auto rs = [this](int layout) { return Righe("RD6QA101", layout, "/usr/red6/qa1", kSocieta); };
     // In this order, in one process: each run reads its own map's descriptor sets.
     const Caso casi[] = {
@@ -229,8 +233,19 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              ASSERT_TRUE(i);
              EXPECT_EQ(i->Field("IMPTRANNODICH").Intero(), 2023);
          }},
-        {"760", "rsc", "RT", kSocieta, "QuadroRT3USC",
+        {"760", "rsc", "RT", kSocieta, "QuadroRT1USC, QuadroRT2USC, QuadroRT3USC",
          [&] {
+             // Sections I and II: the file's two-digit codes become the return's, the empty flags "N",
+             // and only the chosen option's amount is copied.
+             const auto s1 = rt1(kSocieta);
+             EXPECT_EQ(Campo(s1, '1', 1, "QT1_X02_Y01"), "2");
+             EXPECT_EQ(Campo(s1, '1', 1, "QT1_X02_Y02"), "15");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTFLAGRT2"), "S");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTRT2B"), "150");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTCOSAFF2B"), "S");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTCOSRID2B"), "N");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTFLAGRT22"), "N");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTRT22B"), "0");
              const auto r = rt(kSocieta);
              EXPECT_EQ(Campo(r, '2', 1, "QTFLAGRT12"), "N");
              EXPECT_EQ(Campo(r, '2', 2, "QTRT12B"), "300");
@@ -401,7 +416,15 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(p->Field("PRETELFLAG1").Testo(), "X");
              EXPECT_TRUE(Impegno("UENC", kEnte, 0));
          }},
-        {"76B", "rnc", "RT", kEnte, "QuadroRT3ENC", [&] { EXPECT_EQ(Campo(rt(kEnte), '2', 1, "QTFLAGRT12"), "N"); }},
+        {"76B", "rnc", "RT", kEnte, "QuadroRT1ENC, QuadroRT2ENC, QuadroRT3ENC",
+         [&] {
+             const auto s1 = rt1(kEnte);
+             EXPECT_EQ(Campo(s1, '1', 1, "QT1_X02_Y02"), "3");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTFLAGRT2"), "N");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTPALTVAL2B"), "40");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTRT22B"), "25");
+             EXPECT_EQ(Campo(rt(kEnte), '2', 1, "QTFLAGRT12"), "N");
+         }},
         {"76B", "rnc", "RF", kEnte, "QuadroRF_ENC",
          [&] {
              const auto r = Righe("RD6QABIS", 0, "/usr/red6/qabis", kEnte);
