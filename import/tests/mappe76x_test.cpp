@@ -142,7 +142,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                {"FI001005", "15062023"}, {"RS015006", "5,00"}, {"RS016001", "05"}, {"RS017001", "X"},
                {"RS018001", "03"}, {"RS012001", "09"}, {"RS079004", "Z404"}, {"RS002001", "90"},
                {"RS002002", "110"}, {"RS141001", "250,00"}, {"RS044001", "1000,00"},
-               {"RS046001", "300,00"}}),
+               {"RS046001", "300,00"}, {"RS090001", "70,00"}}),
          Riga('D', kSocieta, 2, {{"RT105001", "1"}, {"RT105002", "S"}, {"RT105003", "300,00"},
                                  {"RS500002", "Z404"}, {"RF050001", "040"}})});
     telematico_prova::ScriviFile(tele / "rsp", "RSP23",
@@ -256,7 +256,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              const auto r = Righe("RD6QUARU", 0, "/usr/red6/qr", kSocieta);
              EXPECT_EQ(Campo(r, '1', 1, "RU1F24P12"), "X");
          }},
-        {"760", "rsc", "RS", kSocieta, "the RS members, the losses and start-up carries",
+        {"760", "rsc", "RS", kSocieta, "the RS members, the losses, start-up and social-housing carries",
          [&] {
              // The second pair is a row of its own after the first.
              const auto c = rs(5);
@@ -310,6 +310,10 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(Campo(gn2, '5', 1, "R6PERDA"), "1000.00");
              // The start-up losses join the same record.
              EXPECT_EQ(Campo(gn2, '5', 1, "R6STARTUPRSRIP"), "300.00");
+             // The social-housing carry-over joins it too, while its row stays in quadro RS.
+             EXPECT_EQ(Campo(gn2, '5', 1, "R6ALLOGSOCIALRS"), "70.00");
+             EXPECT_EQ(Campo(gn2, '5', 1, "R6PERDA"), "1000.00");
+             EXPECT_EQ(Campo(rs(38), 'S', 1, "QA1ALLSOC_RIPRT"), "70.00");
              EXPECT_EQ(Campo(Righe("RD6QGN", 10, "/usr/red6/qgn", kSocieta), '1', 1, "R6TR"), "A");
              for (const char* a : {"/usr/red6/qpn", "/usr/red6/qrn", "/usr/red6/qtn"})
                  EXPECT_TRUE(Righe("RD6QUARN", 10, a, kSocieta).empty()) << a;
