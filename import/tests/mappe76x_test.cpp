@@ -133,7 +133,8 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
         {Riga('B', kSocieta, 1),
          Riga('D', kSocieta, 1,
               {{"FD001001", "ALFA SPA"}, {"FD002001", "1"}, {"FD002002", "31122022"}, {"FD002003", "X"},
-               {"RT105001", "2"}, {"RU001001", "L3"}, {"RU005001", "100,00"},
+               {"RT001001", "14"}, {"RT001002", "15"}, {"RT002001", "S"}, {"RT002002", "150,00"},
+               {"RT002005", "3"}, {"RT002007", "80,00"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RU005001", "100,00"},
                {"RS030001", kConsorziato}, {"RS030002", "10,00"}, {"RS030003", kPersone}, {"RS030004", "20,00"},
                {"RS401001", "12"}, {"RS401002", "500,00"},
                {"RI001001", "100,00"}, {"RI001002", "40,00"},
@@ -141,7 +142,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                {"FI001005", "15062023"}, {"RS015006", "5,00"}, {"RS016001", "05"}, {"RS017001", "X"},
                {"RS018001", "03"}, {"RS012001", "09"}, {"RS079004", "Z404"}, {"RS002001", "90"},
                {"RS002002", "110"}, {"RS141001", "250,00"}, {"RS044001", "1000,00"},
-               {"RS046001", "300,00"}}),
+               {"RS046001", "300,00"}, {"RS090001", "70,00"}}),
          Riga('D', kSocieta, 2, {{"RT105001", "1"}, {"RT105002", "S"}, {"RT105003", "300,00"},
                                  {"RS500002", "Z404"}, {"RF050001", "040"}})});
     telematico_prova::ScriviFile(tele / "rsp", "RSP23",
@@ -159,7 +160,8 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
         tele / "rnc", "RNC23",
         {Riga('B', kEnte, 1),
          Riga('D', kEnte, 1,
-              {{"FD001001", "GAMMA ETS"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RF001001", datilm::AttivitaModulo},
+              {{"FD001001", "GAMMA ETS"}, {"RT001002", "16"}, {"RT002003", "S"}, {"RT002004", "40,00"},
+               {"RT002006", "S"}, {"RT002007", "25,00"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RF001001", datilm::AttivitaModulo},
                {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo}, {"RG001002", "abc"},
                {"FI001001", "12"}, {"RS001001", "RG"}, {"RS010001", "XX"}, {"RS020001", "XX"},
                {"RS030001", "XX"}, {"RS040001", "XX"}, {"RS050001", "XX"}, {"RS060001", "XX"}})});
@@ -205,6 +207,8 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
     }
 
     const auto rt = [this](const std::string& cf) { return Righe("RD6QRT1", 0, "/usr/red6/qrob", cf); };
+    // Quadro RT's section "1" record as the import filled it from sections I and II.
+    const auto rt1 = [this](const std::string& cf) { return Righe("RD6IMP01", 39, "/usr/red6/qrob", cf); };
     const auto rs = [this](int layout) { return Righe("RD6QA101", layout, "/usr/red6/qa1", kSocieta); };
     // In this order, in one process: each run reads its own map's descriptor sets.
     const Caso casi[] = {
@@ -229,8 +233,19 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              ASSERT_TRUE(i);
              EXPECT_EQ(i->Field("IMPTRANNODICH").Intero(), 2023);
          }},
-        {"760", "rsc", "RT", kSocieta, "QuadroRT3USC",
+        {"760", "rsc", "RT", kSocieta, "QuadroRT1USC, QuadroRT2USC, QuadroRT3USC",
          [&] {
+             // Sections I and II: the file's two-digit codes become the return's, the empty flags "N",
+             // and only the chosen option's amount is copied.
+             const auto s1 = rt1(kSocieta);
+             EXPECT_EQ(Campo(s1, '1', 1, "QT1_X02_Y01"), "2");
+             EXPECT_EQ(Campo(s1, '1', 1, "QT1_X02_Y02"), "15");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTFLAGRT2"), "S");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTRT2B"), "150");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTCOSAFF2B"), "S");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTCOSRID2B"), "N");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTFLAGRT22"), "N");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTRT22B"), "0");
              const auto r = rt(kSocieta);
              EXPECT_EQ(Campo(r, '2', 1, "QTFLAGRT12"), "N");
              EXPECT_EQ(Campo(r, '2', 2, "QTRT12B"), "300");
@@ -241,7 +256,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              const auto r = Righe("RD6QUARU", 0, "/usr/red6/qr", kSocieta);
              EXPECT_EQ(Campo(r, '1', 1, "RU1F24P12"), "X");
          }},
-        {"760", "rsc", "RS", kSocieta, "the RS members, the losses and start-up carries",
+        {"760", "rsc", "RS", kSocieta, "the RS members, the losses, start-up and social-housing carries",
          [&] {
              // The second pair is a row of its own after the first.
              const auto c = rs(5);
@@ -295,6 +310,10 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(Campo(gn2, '5', 1, "R6PERDA"), "1000.00");
              // The start-up losses join the same record.
              EXPECT_EQ(Campo(gn2, '5', 1, "R6STARTUPRSRIP"), "300.00");
+             // The social-housing carry-over joins it too, while its row stays in quadro RS.
+             EXPECT_EQ(Campo(gn2, '5', 1, "R6ALLOGSOCIALRS"), "70.00");
+             EXPECT_EQ(Campo(gn2, '5', 1, "R6PERDA"), "1000.00");
+             EXPECT_EQ(Campo(rs(38), 'S', 1, "QA1ALLSOC_RIPRT"), "70.00");
              EXPECT_EQ(Campo(Righe("RD6QGN", 10, "/usr/red6/qgn", kSocieta), '1', 1, "R6TR"), "A");
              for (const char* a : {"/usr/red6/qpn", "/usr/red6/qrn", "/usr/red6/qtn"})
                  EXPECT_TRUE(Righe("RD6QUARN", 10, a, kSocieta).empty()) << a;
@@ -401,7 +420,15 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(p->Field("PRETELFLAG1").Testo(), "X");
              EXPECT_TRUE(Impegno("UENC", kEnte, 0));
          }},
-        {"76B", "rnc", "RT", kEnte, "QuadroRT3ENC", [&] { EXPECT_EQ(Campo(rt(kEnte), '2', 1, "QTFLAGRT12"), "N"); }},
+        {"76B", "rnc", "RT", kEnte, "QuadroRT1ENC, QuadroRT2ENC, QuadroRT3ENC",
+         [&] {
+             const auto s1 = rt1(kEnte);
+             EXPECT_EQ(Campo(s1, '1', 1, "QT1_X02_Y02"), "3");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTFLAGRT2"), "N");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTPALTVAL2B"), "40");
+             EXPECT_EQ(Campo(s1, '1', 1, "QTRT22B"), "25");
+             EXPECT_EQ(Campo(rt(kEnte), '2', 1, "QTFLAGRT12"), "N");
+         }},
         {"76B", "rnc", "RF", kEnte, "QuadroRF_ENC",
          [&] {
              const auto r = Righe("RD6QABIS", 0, "/usr/red6/qabis", kEnte);
