@@ -92,15 +92,16 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
     }
     std::sort(difetti.begin(), difetti.end());
     difetti.erase(std::unique(difetti.begin(), difetti.end()), difetti.end());
-    // A caption wider than its label or group box, and a tab that shows "@" or nothing, fail the
-    // test; what else the check finds (a check box or list box too narrow, a label over another
-    // control or on a border) is listed in build/artefatti for review.
+    // A caption wider than its label or group box, a caption drawn over another control, and a tab
+    // that shows "@" or nothing, fail the test; what else the check finds (a check box or list box
+    // too narrow, a label on a border) is listed in build/artefatti for review.
     std::string elenco, altri;
     int tagliati = 0;
     for (const std::string& d : difetti) {
         const bool etichetta = d.find("tagliato: QLabel") != std::string::npos ||
                                d.find("tagliato: QGroupBox") != std::string::npos ||
-                               (d.find("/QLabel \"") != std::string::npos && d.find("tagliato: ") != std::string::npos);
+                               (d.find("/QLabel \"") != std::string::npos && d.find("tagliato: ") != std::string::npos) ||
+                               d.find(": sovrapposto a ") != std::string::npos;
         if (etichetta) {
             ++tagliati;
             elenco += "\n  " + d;
@@ -113,7 +114,7 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
         std::ofstream f(std::string(REDDITI_ARTEFATTI) + "/testi_da_rivedere_" + c.sigla + ".txt");
         f << altri;
     }
-    EXPECT_EQ(tagliati, 0) << "testi tagliati:" << elenco;
+    EXPECT_EQ(tagliati, 0) << "testi tagliati o sovrapposti:" << elenco;
     EXPECT_EQ(schedeErrate, std::vector<std::string>{});
 }
 

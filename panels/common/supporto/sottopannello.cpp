@@ -158,7 +158,24 @@ KelLabel* ucSottoPannelloBase::NuovaEtichetta(QWidget* padre, const QString& cap
     l->setCaption(caption);
     l->setKelControl(controllo);
     l->Move(left, top, width, height);
-    l->resize(std::max(l->width(), l->Label()->sizeHint().width() + 4), std::max(l->height(), l->Label()->sizeHint().height()));
+    // As tall as the caption needs at its width (a wrapping label's own hint is for a narrower
+    // one); a caption above its control grows upwards, never over the control.
+    const QRect forma = l->geometry();
+    const int w = std::max(forma.width(), l->Label()->sizeHint().width() + 4);
+    const int testo = l->Label()->heightForWidth(w);
+    int h = std::max(forma.height(), testo);
+    const bool sopra = controllo && controllo->parentWidget() == padre && controllo->y() >= forma.bottom();
+    int y = sopra ? std::max(0, forma.bottom() + 1 - h) : forma.y();
+    // In a titled frame it starts below the title, not on the frame's border, as far as the room
+    // above its control allows.
+    if (auto* box = qobject_cast<QGroupBox*>(padre); box && sopra && y < box->contentsRect().top()) {
+        const int giu = std::min(box->contentsRect().top(), controllo->y() - testo);
+        if (giu > y) {
+            y = giu;
+            h = controllo->y() - y;
+        }
+    }
+    l->setGeometry(forma.x(), y, w, h);
     return l;
 }
 

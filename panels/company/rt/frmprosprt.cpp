@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "comune_rt.h"
 #include "pannellirt.h"
 #include "panels/common/redditi.h"
@@ -118,6 +120,11 @@ KelSpread* frmProspRTBase::NuovaGriglia(QWidget* padre, const std::vector<std::v
     g->Tabella()->horizontalHeader()->setVisible(false);
     g->Tabella()->horizontalHeader()->setStretchLastSection(false);
     g->setFixedHeight(static_cast<int>(righe.size()) * g->Tabella()->verticalHeader()->defaultSectionSize() + 4);
+    // Every row and column is shown: the grid is as wide as its columns, with no scroll bar taking
+    // the room of its rows, and the dialog widens to it when it opens.
+    g->Tabella()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->Tabella()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setMinimumWidth(g->Tabella()->horizontalHeader()->length() + 2 * g->Tabella()->frameWidth());
     connect(g, &KelSpread::CellChange, this, [this, g](int, const QString& macro, bool& Cancel) {
         KelCellaGriglia* c = g->Field(macro.toStdString());
         Cancel = DopoCambio(macro.toStdString(), c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0);
@@ -169,6 +176,12 @@ QHBoxLayout* frmProspRTBase::Pulsanti() {
 
 void frmProspRTBase::MostraModale() {
     setWindowTitle(ProspCaption.isEmpty() ? imp_.caption : ProspCaption);
+    // A dialog of fixed size grows to what its grids and headings need.
+    if (QLayout* l = layout(); l && minimumSize() == maximumSize()) {
+        const QSize serve = l->totalMinimumSize();
+        if (serve.width() > width() || serve.height() > height())
+            setFixedSize(std::max(width(), serve.width()), std::max(height(), serve.height()));
+    }
     Apertura();
     exec();
 }

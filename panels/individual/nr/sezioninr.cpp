@@ -319,9 +319,9 @@ UCRd4qnr03::UCRd4qnr03() {
     comune_->setParteVisibile(0, false);
     comune_->setParteVisibile(3, false);
     comune_->setParteSoloLettura(2, true);
-    comune_->Move(360, 1260, 4200, 330);
-    NuovaEtichetta(nr28, QStringLiteral("Comune di nascita / CAP / Codice Comune"), comune_, 360, 990, 4200, 255);
-    NumeroColonna(nr28, QStringLiteral("4"), 120, 1320);
+    comune_->Move(360, 1410, 4200, 330);
+    NuovaEtichetta(nr28, QStringLiteral("Comune di nascita / CAP / Codice Comune"), comune_, 360, 1140, 4200, 255);
+    NumeroColonna(nr28, QStringLiteral("4"), 120, 1470);
     connect(comune_, &KelControlloBase::Change, this, [this](int, bool& Cancel) {
         try {
             Cancel = fnControllaCampo("NR2COMUNE");
@@ -329,22 +329,22 @@ UCRd4qnr03::UCRd4qnr03() {
             suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
         }
     });
-    data_ = NuovoInput(nr28, 3, "NR2DATANASC", 4920, 1260, 1500, 330);
+    data_ = NuovoInput(nr28, 3, "NR2DATANASC", 4920, 1410, 1500, 330);
     data_->setKelHelp(QStringLiteral("59"));
-    NuovaEtichetta(nr28, QStringLiteral("Data di nascita"), data_, 4920, 990, 1500, 255);
-    NumeroColonna(nr28, QStringLiteral("6"), 4680, 1320);
+    NuovaEtichetta(nr28, QStringLiteral("Data di nascita"), data_, 4920, 1140, 1500, 255);
+    NumeroColonna(nr28, QStringLiteral("6"), 4680, 1470);
     combo_ = NuovoCombo(nr28, 0, "NR2TIPOFAM",
                         QString::fromUtf8("1 - Coniuge;1|2 - Figlio;2|3 - Altro discendente (nipote, pronipote);3|4 - Genitore;4|"
                                           "5 - Altro ascendente (nonno, bisnonno);5|6 - Suocero/a;6|7 - Fratello/sorella;7|"
                                           "8 - Genero/nuora;8|"),
-                        6780, 1260, 2700, 330);
+                        6780, 1410, 2700, 330);
     combo_->setKelHelp(QStringLiteral("60"));
-    NuovaEtichetta(nr28, QStringLiteral("Tipologia familiare"), combo_, 6780, 990, 2700, 255);
-    NumeroColonna(nr28, QStringLiteral("7"), 6540, 1320);
+    NuovaEtichetta(nr28, QStringLiteral("Tipologia familiare"), combo_, 6780, 1140, 2700, 255);
+    NumeroColonna(nr28, QStringLiteral("7"), 6540, 1470);
     revoca_ = NuovoCheck(nr28, 0, "NR2REVOPZ", QString::fromUtf8("Revoca dell'opzione"), QStringLiteral("X"), QString(),
-                         9720, 1260, 1300, 330);
+                         9720, 1410, 1300, 330);
     revoca_->setKelHelp(QStringLiteral("61"));
-    NumeroColonna(nr28, QStringLiteral("8"), 9480, 1320);
+    NumeroColonna(nr28, QStringLiteral("8"), 9480, 1470);
 
     auto* nr29 = NuovoRiquadro(FraCorpo, QStringLiteral("NR29"), 120, 2820, 11100, 2500);
     auto* f2 = NuovoRiquadro(nr29, QString::fromUtf8("Giurisdizione o giurisdizioni di ultima residenza fiscale"), 120,

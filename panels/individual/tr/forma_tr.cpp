@@ -50,6 +50,33 @@ KelLabel* DidascaliaTR(QWidget* padre, const QString& testo, QWidget* controllo)
     return l;
 }
 
+namespace {
+
+// A row label kept below its frame's title may reach the captions under it (two-line ones above all): what lies below the
+// label moves down by what is missing, as far as the frame has room.
+void SistemaRighiTR(QGroupBox* box) {
+    const auto figli = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    int serve = 0, cima = std::numeric_limits<int>::max();
+    for (QWidget* r : figli) {
+        if (!r->property("rigoTR").toBool()) continue;
+        for (QWidget* w : figli) {
+            if (w->property("rigoTR").toBool() || w->y() <= r->y()) continue;
+            const bool sotto = w->x() < r->x() + r->width() && w->x() + w->width() > r->x();
+            if (sotto) serve = std::max(serve, r->geometry().bottom() + 2 - w->y());
+        }
+        cima = std::min(cima, r->y());
+    }
+    if (serve <= 0) return;
+    int fondo = 0;
+    for (QWidget* w : figli)
+        if (!w->property("rigoTR").toBool() && w->y() > cima) fondo = std::max(fondo, w->geometry().bottom());
+    const int passo = std::min(serve, std::max(0, box->contentsRect().bottom() - fondo));
+    for (QWidget* w : figli)
+        if (!w->property("rigoTR").toBool() && w->y() > cima) w->move(w->x(), w->y() + passo);
+}
+
+}  // namespace
+
 void SistemaDidascalieTR(QWidget* corpo) {
     if (!corpo) return;
     for (auto* l : corpo->findChildren<KelLabel*>()) {
@@ -70,6 +97,8 @@ void SistemaDidascalieTR(QWidget* corpo) {
         const int alto = std::max(16, l->Label()->heightForWidth(spazio));
         l->setGeometry(c->x(), c->y() - 1 - alto, spazio, alto);
     }
+    // Once the captions have their lines, the row labels above them.
+    for (auto* box : corpo->findChildren<QGroupBox*>()) SistemaRighiTR(box);
 }
 
 QLabel* ColonnaTR(QWidget* padre, const QString& numero, QWidget* controllo) {
@@ -77,6 +106,9 @@ QLabel* ColonnaTR(QWidget* padre, const QString& numero, QWidget* controllo) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, ColoreQt(0x808080));
     l->setPalette(p);
+    // Its own size now, not the default one it would keep until shown: the captions are fitted
+    // around it before the form appears.
+    l->adjustSize();
     l->move(controllo->x() - 12, controllo->y() + 3);
     return l;
 }
@@ -95,7 +127,12 @@ QLabel* RigoTR(QWidget* padre, const QString& testo, int left, int top) {
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    l->move(Px(left), Px(top));
+    l->adjustSize();
+    // In a row frame it starts below the frame's title, never on its border.
+    int y = Px(top);
+    if (auto* box = qobject_cast<QGroupBox*>(padre)) y = std::max(y, box->contentsRect().top());
+    l->move(Px(left), y);
+    l->setProperty("rigoTR", true);
     return l;
 }
 
