@@ -1,5 +1,7 @@
 #include "records/descrittore.h"
 
+#include "kel32/kel32.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -364,6 +366,17 @@ void IndicizzaNomi(LayoutDescrittore& l) {
     }
     l.perNome = std::move(m);
     l.campiPerNome = l.campi.size();
+    l.immagineVuota.reset();
+    if (l.lunghezza < 0) return;
+    for (const auto& c : l.campi)
+        if (c.offset < 0 || c.dimensione < 0) return;  // records of such a layout lay their image field by field
+    auto img = std::make_shared<std::string>(static_cast<std::size_t>(l.lunghezza), ' ');
+    for (const auto& c : l.campi) {
+        const auto fine = static_cast<std::size_t>(c.offset + c.dimensione);
+        if (img->size() < fine) img->resize(fine, ' ');
+        cfinit(img->data(), c.offset, c.dimensione, c.tipo);
+    }
+    l.immagineVuota = std::move(img);
 }
 
 std::optional<Descrittore> LeggiDescrittore(std::string_view testo, std::string& errore) {

@@ -88,9 +88,12 @@ struct LayoutDescrittore {
     // fields up by name many times each.
     std::shared_ptr<const std::unordered_map<std::string, int>> perNome;
     std::size_t campiPerNome = 0;
+    // The image of a new record of the layout, made at the same time over the same fields:
+    // blanks, each field's empty value, as long as the layout or its furthest field.
+    std::shared_ptr<const std::string> immagineVuota;
 };
 
-// Makes the layout's look-up by name over the fields it has now.
+// Makes the layout's look-up by name and its empty image over the fields it has now.
 void IndicizzaNomi(LayoutDescrittore& l);
 
 struct ArchivioDescrittore {

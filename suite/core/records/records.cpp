@@ -178,25 +178,25 @@ char* Field::Dati() { return rec_->buffer_.data(); }
 const char* Field::Dati() const { return rec_->buffer_.data(); }
 
 std::string Field::RawValue() const {
-    return rec_->buffer_.substr(static_cast<size_t>(d_.offset), static_cast<size_t>(d_.dimensione));
+    return rec_->buffer_.substr(static_cast<size_t>(d_->offset), static_cast<size_t>(d_->dimensione));
 }
 
 std::string Field::Testo() const {
-    switch (d_.tipo) {
+    switch (d_->tipo) {
         case TipoTesto: return SenzaCodaBianca(RawValue());
-        case TipoIntero: return std::to_string(ldint(Dati() + d_.offset));
-        case TipoLungo: return std::to_string(ldlong(Dati() + d_.offset));
+        case TipoIntero: return std::to_string(ldint(Dati() + d_->offset));
+        case TipoLungo: return std::to_string(ldlong(Dati() + d_->offset));
         case TipoData: {
             char t[16] = {};
-            lddata(Dati() + d_.offset, t);
+            lddata(Dati() + d_->offset, t);
             return t;
         }
         case TipoImporto: {
             char t[80] = {};
-            int cifre = d_.cifre > 0 ? d_.cifre : 2 * d_.dimensione - 1;
+            int cifre = d_->cifre > 0 ? d_->cifre : 2 * d_->dimensione - 1;
             // A field wider than its declared digits may hold more: read it at its full width.
-            if (cfload(t, Dati(), d_.offset, d_.dimensione, TipoImporto, cifre, d_.decimali) != 0)
-                cfload(t, Dati(), d_.offset, d_.dimensione, TipoImporto, 2 * d_.dimensione - 1, d_.decimali);
+            if (cfload(t, Dati(), d_->offset, d_->dimensione, TipoImporto, cifre, d_->decimali) != 0)
+                cfload(t, Dati(), d_->offset, d_->dimensione, TipoImporto, 2 * d_->dimensione - 1, d_->decimali);
             return t;
         }
         default: return RawValue();
@@ -204,7 +204,7 @@ std::string Field::Testo() const {
 }
 
 Valore Field::Value() const {
-    switch (d_.tipo) {
+    switch (d_->tipo) {
         case TipoIntero:
         case TipoLungo: return Valore(Intero());
         case TipoImporto: return Valore(Numero());
@@ -213,9 +213,9 @@ Valore Field::Value() const {
 }
 
 long long Field::Intero() const {
-    switch (d_.tipo) {
-        case TipoIntero: return ldint(Dati() + d_.offset);
-        case TipoLungo: return ldlong(Dati() + d_.offset);
+    switch (d_->tipo) {
+        case TipoIntero: return ldint(Dati() + d_->offset);
+        case TipoLungo: return ldlong(Dati() + d_->offset);
         case TipoImporto: {
             std::string t = Testo();
             if (auto p = t.find('.'); p != std::string::npos) t.resize(p);
@@ -226,11 +226,11 @@ long long Field::Intero() const {
 }
 
 double Field::Numero() const {
-    if (d_.tipo == TipoIntero || d_.tipo == TipoLungo) return static_cast<double>(Intero());
+    if (d_->tipo == TipoIntero || d_->tipo == TipoLungo) return static_cast<double>(Intero());
     return Valore(Testo()).Numero();
 }
 
-bool Field::IsEmpty() const { return TestCampo(Dati(), d_.offset, d_.dimensione, d_.tipo) == 0; }
+bool Field::IsEmpty() const { return TestCampo(Dati(), d_->offset, d_->dimensione, d_->tipo) == 0; }
 
 bool Field::Rifiuta() {
     rec_->stato_ = -1;
@@ -241,40 +241,40 @@ bool Field::Rifiuta() {
 bool Field::Scrivi(const std::string& nuovo) {
     std::string vecchio = RawValue();
     if (nuovo == vecchio) return true;
-    std::memcpy(Dati() + d_.offset, nuovo.data(), static_cast<size_t>(d_.dimensione));
+    std::memcpy(Dati() + d_->offset, nuovo.data(), static_cast<size_t>(d_->dimensione));
     rec_->changed_ = true;
-    rec_->AggiornaComponenti(&d_.nome);
+    rec_->AggiornaComponenti(&d_->nome);
     if (rec_->eventi_) rec_->FieldChange(*this);
     return true;
 }
 
 bool Field::SetValue(std::string_view testo) {
-    std::string f(static_cast<size_t>(d_.dimensione), ' ');
-    if (d_.tipo == TipoTesto) {
+    std::string f(static_cast<size_t>(d_->dimensione), ' ');
+    if (d_->tipo == TipoTesto) {
         if (!testo.empty()) std::memcpy(f.data(), testo.data(), std::min(testo.size(), f.size()));
         return Scrivi(f);
     }
     if (SenzaSpazi(testo).empty()) {
-        cfinit(f.data(), 0, d_.dimensione, d_.tipo);
+        cfinit(f.data(), 0, d_->dimensione, d_->tipo);
         return Scrivi(f);
     }
-    if (d_.tipo == TipoIntero || d_.tipo == TipoLungo) {
+    if (d_->tipo == TipoIntero || d_->tipo == TipoLungo) {
         auto v = InteroDaTesto(testo);
         if (!v) return Rifiuta();
         return ImpostaIntero(*v);
     }
-    if (d_.tipo == TipoImporto || d_.tipo == TipoData) {
+    if (d_->tipo == TipoImporto || d_->tipo == TipoData) {
         f = RawValue();
         std::string t(testo);
-        int cifre = d_.cifre > 0 ? d_.cifre : 2 * d_.dimensione - 1;
-        if (cfstore(t.c_str(), f.data(), 0, d_.dimensione, d_.tipo, cifre, d_.decimali) != 0) return Rifiuta();
+        int cifre = d_->cifre > 0 ? d_->cifre : 2 * d_->dimensione - 1;
+        if (cfstore(t.c_str(), f.data(), 0, d_->dimensione, d_->tipo, cifre, d_->decimali) != 0) return Rifiuta();
         return Scrivi(f);
     }
     return Rifiuta();
 }
 
 bool Field::ImpostaIntero(long long n) {
-    switch (d_.tipo) {
+    switch (d_->tipo) {
         case TipoIntero: {
             if (n < -32768 || n > 32767) return Rifiuta();
             std::string f(2, '\0');
@@ -293,7 +293,7 @@ bool Field::ImpostaIntero(long long n) {
             return SetValue(std::string_view(std::to_string(n)));
         default: {
             std::string t = std::to_string(n);
-            if (d_.tipo == TipoTesto && static_cast<int>(t.size()) > d_.dimensione) return Rifiuta();
+            if (d_->tipo == TipoTesto && static_cast<int>(t.size()) > d_->dimensione) return Rifiuta();
             return SetValue(std::string_view(t));
         }
     }
@@ -301,8 +301,8 @@ bool Field::ImpostaIntero(long long n) {
 
 bool Field::SetValue(double numero) {
     if (!std::isfinite(numero)) return Rifiuta();
-    switch (d_.tipo) {
-        case TipoImporto: return SetValue(std::string_view(Arrotonda(TestoDouble(numero), d_.decimali)));
+    switch (d_->tipo) {
+        case TipoImporto: return SetValue(std::string_view(Arrotonda(TestoDouble(numero), d_->decimali)));
         case TipoIntero:
         case TipoLungo:
         case TipoData:
@@ -310,7 +310,7 @@ bool Field::SetValue(double numero) {
             return ImpostaIntero(std::llround(numero));
         default: {
             std::string t = Valore(numero).Testo();
-            if (static_cast<int>(t.size()) > d_.dimensione) return Rifiuta();
+            if (static_cast<int>(t.size()) > d_->dimensione) return Rifiuta();
             return SetValue(std::string_view(t));
         }
     }
@@ -323,7 +323,7 @@ bool Field::SetValue(const Valore& v) {
 }
 
 void Field::SetRawValue(std::string_view grezzo) {
-    std::string f(static_cast<size_t>(d_.dimensione), ' ');
+    std::string f(static_cast<size_t>(d_->dimensione), ' ');
     std::memcpy(f.data(), grezzo.data(), std::min(grezzo.size(), f.size()));
     Scrivi(f);
 }
@@ -334,7 +334,7 @@ void Field::SetRawValue(std::string_view grezzo) {
 ::Field& Fields::Item(int i) {
     if (i < 0 || i >= Count())
         throw Errore(9, "Indice non compreso nell'intervallo: campo " + std::to_string(i));
-    return *campi_[static_cast<size_t>(i)];
+    return At(static_cast<size_t>(i));
 }
 
 ::Field* Fields::Trova(std::string_view nome) {
@@ -353,19 +353,20 @@ void Field::SetRawValue(std::string_view grezzo) {
     // answers for the first ones while it was made over all of them.
     std::size_t daCercare = 0;
     const LayoutDescrittore* l = rec_ ? rec_->layout_ : nullptr;
-    if (l && l->perNome && l->campiPerNome == l->campi.size() && l->campiPerNome <= campi_.size()) {
+    if (l && l->perNome && l->campiPerNome == l->campi.size() && l->campiPerNome <= static_cast<std::size_t>(Count())) {
         std::string m = n;
         for (char& c : m) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         auto it = l->perNome->find(m);
         if (it != l->perNome->end()) {
-            ::Field* f = campi_[static_cast<std::size_t>(it->second)].get();
+            ::Field* f = &At(static_cast<std::size_t>(it->second));
             if (uguale(f->Name())) return f;
         } else {
             daCercare = l->campiPerNome;
         }
     }
-    for (std::size_t i = daCercare; i < campi_.size(); ++i)
-        if (uguale(campi_[i]->Name())) return campi_[i].get();
+    const std::size_t n_ = static_cast<std::size_t>(Count());
+    for (std::size_t i = daCercare; i < n_; ++i)
+        if (uguale(At(i).Name())) return &At(i);
     return nullptr;
 }
 
@@ -385,16 +386,18 @@ void Field::SetRawValue(std::string_view grezzo) {
         (tipo == TipoImporto && dimensione > 16) || offset + dimensione > MassimaLunghezzaRecord ||
         decimali < 0 || decimali > 7)
         throw Errore(5, "Definizione del campo " + n + " non valida");
-    CampoDescrittore d;
+    auto a = std::make_unique<Aggiunto>();
+    CampoDescrittore& d = a->d;
     d.nome = n;
     d.tipo = tipo;
     d.offset = offset;
     d.dimensione = dimensione;
     d.cifre = cifre;
     d.decimali = tipo == TipoImporto ? decimali : 0;
+    a->campo = ::Field(rec_, &a->d);
     rec_->Estendi(static_cast<size_t>(offset + dimensione));
-    campi_.push_back(std::unique_ptr<::Field>(new ::Field(rec_, std::move(d))));
-    return *campi_.back();
+    aggiunti_.push_back(std::move(a));
+    return aggiunti_.back()->campo;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -409,9 +412,18 @@ Record::Record(std::shared_ptr<const Descrittore> d, int layout) : desc_(std::mo
     archivio_ = layout_->archivio;
     nomeDescrittore_ = desc_->nome;
     if (auto* a = desc_->Archivio(archivio_)) pathArchivio_ = a->nome;
+    const auto& campi = layout_->campi;
+    campi_.nLayout_ = campi.size();
+    campi_.layout_.reset(new ::Field[campi.size()]);
+    for (std::size_t i = 0; i < campi.size(); ++i) campi_.layout_[i] = ::Field(this, &campi[i]);
+    // The layout's empty image, made with it over the same fields, is the buffer laid field by
+    // field below.
+    if (layout_->immagineVuota && layout_->campiPerNome == campi.size()) {
+        buffer_ = *layout_->immagineVuota;
+        return;
+    }
     buffer_.assign(static_cast<size_t>(layout_->lunghezza), ' ');
-    for (const auto& c : layout_->campi) {
-        campi_.campi_.push_back(std::unique_ptr<::Field>(new ::Field(this, c)));
+    for (const auto& c : campi) {
         Estendi(static_cast<size_t>(c.offset + c.dimensione));
         cfinit(buffer_.data(), c.offset, c.dimensione, c.tipo);
     }
@@ -425,22 +437,41 @@ void Record::Estendi(size_t n) {
 
 void Record::setBuffer(std::string_view testo) {
     size_t minimo = layout_ ? static_cast<size_t>(layout_->lunghezza) : 0;
-    for (auto& c : campi_.campi_) minimo = std::max(minimo, static_cast<size_t>(c->Start() + c->Length()));
+    for (int i = 0; i < campi_.Count(); ++i) {
+        const auto& c = campi_.At(static_cast<size_t>(i));
+        minimo = std::max(minimo, static_cast<size_t>(c.Start() + c.Length()));
+    }
     buffer_.assign(testo.data(), testo.size());
     Estendi(minimo);
     AggiornaComponenti();
 }
 
 void Record::Clear() {
-    std::fill(buffer_.begin(), buffer_.end(), ' ');
-    for (auto& c : campi_.campi_) cfinit(buffer_.data(), c->Start(), c->Length(), c->Tipo());
+    std::size_t i = 0;
+    // The layout's fields at once from its empty image (blanks and their empty values), then
+    // those added in code, in their order.
+    const std::string* img = layout_ && layout_->immagineVuota && layout_->campiPerNome == campi_.nLayout_ &&
+                                     layout_->immagineVuota->size() <= buffer_.size()
+                                 ? layout_->immagineVuota.get()
+                                 : nullptr;
+    if (img) {
+        std::memcpy(buffer_.data(), img->data(), img->size());
+        std::fill(buffer_.begin() + static_cast<std::ptrdiff_t>(img->size()), buffer_.end(), ' ');
+        i = campi_.nLayout_;
+    } else {
+        std::fill(buffer_.begin(), buffer_.end(), ' ');
+    }
+    for (; i < static_cast<std::size_t>(campi_.Count()); ++i) {
+        const auto& c = campi_.At(i);
+        cfinit(buffer_.data(), c.Start(), c.Length(), c.Tipo());
+    }
     AggiornaComponenti();
 }
 
 void Record::CfinitExt(int ultimoCampo, int /*modo*/) {
     int n = std::min(ultimoCampo, campi_.Count() - 1);
     for (int i = 0; i <= n; ++i) {
-        auto& c = *campi_.campi_[static_cast<size_t>(i)];
+        auto& c = campi_.At(static_cast<size_t>(i));
         cfinit(buffer_.data(), c.Start(), c.Length(), c.Tipo());
     }
     AggiornaComponenti();

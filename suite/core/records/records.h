@@ -81,12 +81,12 @@ private:
 // One field of a record. Text values (Value, Testo) drop trailing blanks; RawValue keeps them.
 class Field {
 public:
-    const std::string& Name() const { return d_.nome; }
-    int Tipo() const { return d_.tipo; }
-    int Start() const { return d_.offset; }  // from 0
-    int Length() const { return d_.dimensione; }
-    int Cifre() const { return d_.cifre; }
-    int Decimali() const { return d_.decimali; }
+    const std::string& Name() const { return d_->nome; }
+    int Tipo() const { return d_->tipo; }
+    int Start() const { return d_->offset; }  // from 0
+    int Length() const { return d_->dimensione; }
+    int Cifre() const { return d_->cifre; }
+    int Decimali() const { return d_->decimali; }
 
     // Text (trailing blanks dropped), integer, amount as double, date as "YYYYMMDD" ("" empty).
     Valore Value() const;
@@ -123,21 +123,24 @@ public:
 private:
     friend class Fields;
     friend class Record;
-    Field(Record* rec, CampoDescrittore d) : rec_(rec), d_(std::move(d)) {}
+    Field() = default;
+    Field(Record* rec, const CampoDescrittore* d) : rec_(rec), d_(d) {}
     bool ImpostaIntero(long long n);
     bool Scrivi(const std::string& nuovo);  // stores the field's bytes, with events
     bool Rifiuta();
     char* Dati();
     const char* Dati() const;
 
-    Record* rec_;
-    CampoDescrittore d_;
+    Record* rec_ = nullptr;
+    // The layout's own definition (the record keeps its descriptor alive), or the one of a
+    // field added in code, kept by the record's field list.
+    const CampoDescrittore* d_ = nullptr;
 };
 
 // The field list of a record (the layout's, and fields added in code).
 class Fields {
 public:
-    int Count() const { return static_cast<int>(campi_.size()); }
+    int Count() const { return static_cast<int>(nLayout_ + aggiunti_.size()); }
     ::Field& Item(int i);              // from 0; out of range: Errore 9
     ::Field& Item(std::string_view nome);  // without regard to case; unknown: Errore 9
     ::Field& operator[](int i) { return Item(i); }
@@ -150,8 +153,16 @@ public:
 private:
     friend class Record;
     explicit Fields(Record* r) : rec_(r) {}
+    ::Field& At(std::size_t i) { return i < nLayout_ ? layout_[i] : aggiunti_[i - nLayout_]->campo; }
+    struct Aggiunto {
+        CampoDescrittore d;
+        ::Field campo;
+    };
     Record* rec_;
-    std::vector<std::unique_ptr<::Field>> campi_;
+    // The layout's fields in one block, made with the record; those added in code after them.
+    std::unique_ptr<::Field[]> layout_;
+    std::size_t nLayout_ = 0;
+    std::vector<std::unique_ptr<Aggiunto>> aggiunti_;
 };
 
 class Record {
