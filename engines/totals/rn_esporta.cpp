@@ -4,6 +4,7 @@
 
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
+#include "records/istantanea_cartelle.h"
 #include "ret/contesto.h"
 #include "ret/contesto_pds.h"
 #include "services/kelmessaggi.h"
@@ -90,6 +91,10 @@ bool Scrivi(int h, const char* rec) { return isamwa(h, rec) == 0 || isamrw(h, re
 }  // namespace
 
 int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a, int b, int c) {
+    // One computation reads the declarant's quadri as they stand at one moment: one read
+    // transaction per archive, and each descriptor looked for and checked once.
+    isam::Letture letture;
+    records::DescrittoriFissi descrittori;
     Stato& s = S();
     char* ambienteChiamante = lpKelWinEnviroment;
     int32_t* pdsChiamante = lpPds;

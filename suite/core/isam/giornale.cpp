@@ -132,6 +132,30 @@ sqlite3_file* Vfs(void* p) { return static_cast<sqlite3_file*>(p); }
 
 int CodiceVfs(int rc) { return (rc & 0xff) == SQLITE_FULL ? isam::DiscoPieno : isam::ErroreIO; }
 
+// The file layer carries less than 128 KiB in one call: a longer write is cut short there and
+// reported as a full disk. A body is moved in pieces well below that.
+constexpr size_t kPezzo = 64 * 1024;
+
+int ScriviPezzi(sqlite3_file* f, const std::string& b, int64_t posto) {
+    for (size_t fatto = 0; fatto < b.size();) {
+        const size_t n = std::min(kPezzo, b.size() - fatto);
+        const int rc = f->pMethods->xWrite(f, b.data() + fatto, static_cast<int>(n), posto + static_cast<int64_t>(fatto));
+        if (rc != SQLITE_OK) return rc;
+        fatto += n;
+    }
+    return SQLITE_OK;
+}
+
+int LeggiPezzi(sqlite3_file* f, std::string& b, int64_t posto) {
+    for (size_t fatto = 0; fatto < b.size();) {
+        const size_t n = std::min(kPezzo, b.size() - fatto);
+        const int rc = f->pMethods->xRead(f, b.data() + fatto, static_cast<int>(n), posto + static_cast<int64_t>(fatto));
+        if (rc != SQLITE_OK) return rc;
+        fatto += n;
+    }
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 fs::path Cartella(const fs::path& radice) { return radice / ".lotti"; }
@@ -352,8 +376,7 @@ bool File::LeggiLotto(Lotto& l) {
     if (!vfs_ || lunghezza_ > (1ULL << 40)) return false;
     std::string corpo(static_cast<size_t>(lunghezza_), '\0');
     sqlite3_file* f = Vfs(vfs_);
-    if (!corpo.empty() && f->pMethods->xRead(f, corpo.data(), static_cast<int>(corpo.size()), kInizioCorpo) != SQLITE_OK)
-        return false;
+    if (LeggiPezzi(f, corpo, kInizioCorpo) != SQLITE_OK) return false;
     if (Impronta(corpo) != impronta_ || !Decodifica(corpo, l)) return false;
     l.generazione = generazione_;
     l.numero = numero_;
@@ -364,9 +387,8 @@ bool File::LeggiLotto(Lotto& l) {
 int File::ScriviLotto(const Lotto& l) {
     if (!vfs_) return isam::ErroreIO;
     const std::string corpo = Codifica(l);
-    if (corpo.size() > static_cast<size_t>(INT32_MAX)) return isam::ErroreIO;
     sqlite3_file* f = Vfs(vfs_);
-    int rc = f->pMethods->xWrite(f, corpo.data(), static_cast<int>(corpo.size()), kInizioCorpo);
+    int rc = ScriviPezzi(f, corpo, kInizioCorpo);
     if (rc != SQLITE_OK) {
         LeggiIntestazione();
         return CodiceVfs(rc);

@@ -143,7 +143,7 @@ enum Forma : int {
 };
 
 // The connection's statements beside its reads and writes (the common batch's commit).
-enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, kAltre };
+enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AInizioLettura, kAltre };
 
 struct Maniglia;
 
@@ -171,6 +171,10 @@ struct Connessione {
     bool lotto = false;
     bool comune = false;  // the batch is the common one's, which holds one use of the connection
     uint64_t vistaNelLotto = 0;  // the common batch in which the path was last seen naming the file
+    // The group of reads whose read transaction the connection holds (0 none), and the group in
+    // which the path was last seen naming the file.
+    uint64_t lettura = 0;
+    uint64_t vistaNelleLetture = 0;
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
     sqlite3_stmt* altre[kAltre] = {};
@@ -238,6 +242,11 @@ struct Stato {
     // of an import) opens the archives of every quadro many times, and most never exist. A name
     // stays missing until this process makes or releases a file of its own, or the batch ends.
     std::set<std::string> mancantiNelLotto;
+    // The group of reads: how many are open (nested), the number of the outermost, and the files
+    // whose connections began a read transaction in it.
+    int letture = 0;
+    uint64_t numeroLetture = 0;
+    std::vector<std::string> inLettura;
     // The journal files this process holds, by folder; the folders looked through for batches left
     // in doubt; set while a batch is being settled (its own reads and writes look for no other).
     std::map<std::string, std::unique_ptr<gl::File>> giornali;
@@ -248,6 +257,7 @@ struct Stato {
 std::atomic<bool> g_figlio{false};  // set in the child of a fork until its first call
 
 void AzzeraSeNessuno(Connessione& c);
+void FineLettura(Connessione& c);
 void Scontati(Maniglia& mh);
 uint64_t* Presenza(Connessione& c);
 void EsaminaCartelle(Stato& s);
@@ -290,6 +300,8 @@ void ControllaProcesso(Stato& s) {
     s.comuni.clear();
     s.lottoComune = false;
     s.mancantiNelLotto.clear();
+    s.letture = 0;
+    s.inLettura.clear();
     // The parent's journal files and their locks are the parent's: the child takes its own.
     for (auto& [c, g] : s.giornali) gl::Abbandona(*g);
     s.giornali.clear();
@@ -465,8 +477,9 @@ bool Esegui(sqlite3* db, const char* sql) {
 // the connection then closes without its checkpoint and without removing them.
 void ChiudiConnessione(Connessione& c, bool altroFile = false) {
     FermaCursore(c);
-    if (c.lotto && !sqlite3_get_autocommit(c.conn)) Esegui(c.conn, "ROLLBACK");
+    if (!sqlite3_get_autocommit(c.conn)) Esegui(c.conn, "ROLLBACK");  // a batch, or a group's read
     c.lotto = false;
+    c.lettura = 0;
     for (auto& riga : c.letture)
         for (auto*& st : riga) {
             sqlite3_finalize(st);
@@ -678,9 +691,11 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
     if (auto it = s.connessioni.find(db); it != s.connessioni.end()) {
         Connessione* c = it->second.get();
         if (!c->inattivaDa) return c;
-        const bool vista = s.lottoComune && c->vistaNelLotto == s.numeroLotto;
+        const bool vista = (s.lottoComune && c->vistaNelLotto == s.numeroLotto) ||
+                           (s.letture > 0 && c->vistaNelleLetture == s.numeroLetture);
         if (vista || StessoFile(*c)) {
             if (s.lottoComune) c->vistaNelLotto = s.numeroLotto;
+            if (s.letture > 0) c->vistaNelleLetture = s.numeroLetture;
             c->inattivaDa = 0;
             --s.inattive;
             return c;
@@ -701,6 +716,7 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
     ++s.aperte;
     c->numero = s.aperte;
     if (s.lottoComune) c->vistaNelLotto = s.numeroLotto;
+    if (s.letture > 0) c->vistaNelleLetture = s.numeroLetture;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
     // Batches left in doubt under the roots are settled before the first archive is read; the
@@ -722,7 +738,8 @@ void Rilascia(Stato& s, Connessione* c) {
     c->lotto = false;
     for (sqlite3_stmt* st = sqlite3_next_stmt(c->conn, nullptr); st; st = sqlite3_next_stmt(c->conn, st))
         if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
-    if (!sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
+    // The read transaction of a group of reads stays until the group ends.
+    if (!sqlite3_get_autocommit(c->conn) && !c->lettura) Esegui(c->conn, "ROLLBACK");
     AzzeraSeNessuno(*c);  // a count that a process left behind when it ended
     auto it = s.connessioni.find(c->db);
     if (s.uscita) {
@@ -1125,6 +1142,7 @@ constexpr const char* kSqlAltre[kAltre] = {
     "SELECT data FROM rec WHERE k0 = ?1",
     "SELECT valore FROM meta WHERE chiave = ?1",
     "INSERT OR REPLACE INTO meta(chiave, valore) VALUES(?1, ?2)",
+    "BEGIN",
 };
 
 // Steps a statement of the connection that answers no row: SQLITE_OK or the failure.
@@ -1139,6 +1157,23 @@ int EseguiAltra(Connessione& c, Altra a) {
 
 void AnnullaSeAperta(Connessione& c) {
     if (!sqlite3_get_autocommit(c.conn)) EseguiAltra(c, AAnnulla);
+}
+
+// Ends the read transaction the connection holds for the group of reads, if any.
+void FineLettura(Connessione& c) {
+    if (!c.lettura) return;
+    c.lettura = 0;
+    FermaCursore(c);
+    if (c.lotto || sqlite3_get_autocommit(c.conn)) return;
+    if (EseguiAltra(c, AConferma) != SQLITE_OK) AnnullaSeAperta(c);
+}
+
+// The first read of an archive in the group of reads begins its read transaction.
+void IniziaLettura(Stato& s, Connessione& c) {
+    if (s.letture == 0 || c.lettura == s.numeroLetture || c.lotto || !sqlite3_get_autocommit(c.conn)) return;
+    if (EseguiAltra(c, AInizioLettura) != SQLITE_OK) return;
+    c.lettura = c.vistaNelleLetture = s.numeroLetture;
+    s.inLettura.push_back(c.db);
 }
 
 // The sort keys of a record into the connection's room for them.
@@ -1288,6 +1323,7 @@ struct InRisoluzione {
 // Brings one archive of the batch to the batch's images of one side (`avanti`: after; otherwise
 // before) with its mark, in one transaction, unless its mark says it is there already.
 int Applica(Connessione& c, const gl::Membro& m, const gl::Lotto& l, bool avanti) {
+    FineLettura(c);
     FermaCursore(c);
     if (c.lotto || !sqlite3_get_autocommit(c.conn)) return isam::RecordBloccato;  // a batch of ours is on it
     int rc = EseguiAltra(c, AInizio);
@@ -1421,6 +1457,8 @@ int LottoInSospeso(Stato& s, Connessione& c, bool scrittura) {
 // Opens the write transaction of a write or a batch on the archive. A batch in doubt on it is
 // settled (or waited for) first, with the archive's write lock let go meanwhile.
 int IniziaScrittura(Stato& s, Connessione& c) {
+    // A write starts from the archive as it stands, not from a group's snapshot.
+    FineLettura(c);
     for (int giro = 0;; ++giro) {
         const int rc = EseguiAltra(c, AInizio);
         if (rc != SQLITE_OK) return CodiceSqlite(rc, c.conn);
@@ -1557,6 +1595,13 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
 
 enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
 
+isam::OsservatoreLetture g_osservatore = nullptr;  // set and read with the table locked
+
+void Osserva(const Connessione& c, sqlite3_stmt* st, const std::string* k1, const std::string* k2) {
+    isam::LetturaOsservata o{&c.db, st ? sqlite3_sql(st) : nullptr, {k1, k2}, (k1 ? 1 : 0) + (k2 ? 1 : 0)};
+    g_osservatore(o);
+}
+
 int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo);
 
 int Leggi(int h, char* buf, int lock, Lettura tipo) {
@@ -1574,6 +1619,11 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     // No read finds half of a batch that stays half.
     if (Segnato(c))
         if (int e = LottoInSospeso(s, c, false)) return Fallito(e);
+    // A locked read reads the record as it stands; the others of a group read in its transaction.
+    if (lock)
+        FineLettura(c);
+    else
+        IniziaLettura(s, c);
     const int i = mh->indice;
     const IndiceIsam& ix = c.def.indici[static_cast<size_t>(i)];
     const bool doppia = i > 0 && ix.duplicati;
@@ -1594,6 +1644,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     // A refused lock leaves the position where it was: its keys are taken before the step.
     if (continua && lock) PrendiChiave(c);
     sqlite3_stmt* st = continua ? k.st : nullptr;
+    if (continua && g_osservatore) Osserva(c, nullptr, nullptr, nullptr);
     int rc = continua ? sqlite3_step(st) : SQLITE_OK;
     if (continua && !lock && rc == SQLITE_ROW) {
         // The scan goes on: the next record is all there is to take.
@@ -1638,11 +1689,16 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
                 // A read of one record: the statement is reset before the key changes.
                 Chiave(ix, buf, chiave);
                 LegaFisso(st, 1, chiave);
+                if (g_osservatore) Osserva(c, st, &chiave, nullptr);
             } else if (legami == Chiave1) {
                 Lega(st, 1, mh->kn);
+                if (g_osservatore) Osserva(c, st, &mh->kn, nullptr);
             } else if (legami == Posizione2) {
                 Lega(st, 1, mh->kn);
                 Lega(st, 2, mh->k0);
+                if (g_osservatore) Osserva(c, st, &mh->kn, &mh->k0);
+            } else if (g_osservatore) {
+                Osserva(c, st, nullptr, nullptr);
             }
             rc = sqlite3_step(st);
         }
@@ -2098,6 +2154,30 @@ StatoConnessioni Connessioni() {
 int InizioLotto(int h) { return Lotto(h, 0); }
 int ConfermaLotto(int h) { return Lotto(h, 1); }
 int AnnullaLotto(int h) { return Lotto(h, 2); }
+
+void InizioLetture() {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    if (s.letture++ == 0) ++s.numeroLetture;
+}
+
+void FineLetture() {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    if (s.letture == 0 || --s.letture > 0) return;
+    for (const std::string& db : s.inLettura)
+        if (auto it = s.connessioni.find(db); it != s.connessioni.end() && it->second->lettura == s.numeroLetture)
+            FineLettura(*it->second);
+    s.inLettura.clear();
+}
+
+void OsservaLetture(OsservatoreLetture f) {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    g_osservatore = f;
+}
 
 int Sblocca(int h) {
     Stato& s = S();

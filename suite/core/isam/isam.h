@@ -232,6 +232,43 @@ int ConfermaLottoComune();
 int AnnullaLottoComune();
 bool LottoComuneAperto();
 
+// For benchmarks that do the archives' reads again straight on SQLite, beside them: while set,
+// the function is called for every read statement a read starts (the archive's database file, the
+// statement's SQL, the keys bound to ?1 and ?2: `legami` of them) and for every further step of a
+// scan on the statement it kept (`sql` null). Called with the archives' table locked: it must not
+// call back into them. nullptr stops it.
+struct LetturaOsservata {
+    const std::string* db;
+    const char* sql;
+    const std::string* chiavi[2];
+    int legami;
+};
+using OsservatoreLetture = void (*)(const LetturaOsservata&);
+void OsservaLetture(OsservatoreLetture f);
+
+// Reads that belong together (a declarant's opening, one computation over a declarant's quadri, a
+// scan of a register) see the archives at one moment and pay for their transaction once: from
+// InizioLetture to FineLetture, the first read of an archive that has no transaction of its own
+// begins a read transaction on it that lasts until the group ends, so that the later reads of the
+// archive, through any handle (also one opened meanwhile), read in it. A read with a record lock
+// ends the archive's transaction first and reads the record as it stands, as outside a group; so
+// does a write of this process, which the next read of the group then finds. Writes of other
+// processes made while the group is open are found from the next group on (or by a read outside
+// one); they are not held up (readers never hold up writers). An archive whose last handle closes
+// keeps its transaction until the group ends, and is taken up again meanwhile without looking at
+// its file: a file that another process replaced while the group was open is found at the next
+// group, as in the common batch. Groups nest (the outermost ends them) and are the process's, as
+// the common batch is. `Letture` is the scope of one.
+void InizioLetture();
+void FineLetture();
+class Letture {
+public:
+    Letture() { InizioLetture(); }
+    ~Letture() { FineLetture(); }
+    Letture(const Letture&) = delete;
+    Letture& operator=(const Letture&) = delete;
+};
+
 // Drops every record lock of the handle.
 int Sblocca(int h);
 

@@ -564,7 +564,10 @@ std::shared_ptr<::Record> Dichiarazione::RecordUnica() {
 }
 
 bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& CodiceAzienda) {
-    records::IstantaneaCartelle istantanea;
+    // The opening reads the declarant's records and the states of his quadri at one moment (one
+    // read transaction per archive), with each descriptor looked for and checked once.
+    isam::Letture letture;
+    records::DescrittoriFissi descrittori;
     ChiudiInterno();
     bool ok = false;
     std::string cf = Spoglia(codiceFiscale);

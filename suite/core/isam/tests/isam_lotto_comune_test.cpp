@@ -121,4 +121,31 @@ TEST_F(LottoComune, UnArchivioMancanteRestaTaleFinoAllaFineDelLotto) {
     isamcl(h);
 }
 
+// A common batch over several archives whose journal grows past what one write of the file layer
+// carries (128 KiB): every size is committed whole, and a rewrite of the same records after it
+// (before and after images both present) too.
+TEST_F(LottoComune, ALargeBatchOverSeveralArchivesIsCommittedWhole) {
+    const char* nomi[] = {"/usr/diz4/a1", "/usr/diz4/a2", "/usr/diz4/a3", "/usr/diz4/a4",
+                          "/usr/diz4/a5", "/usr/diz4/a6", "/usr/diz4/a7"};
+    int h[7];
+    for (int i = 0; i < 7; ++i) h[i] = Nuovo(nomi[i]);
+    size_t scritti = 0;
+    for (int per : {10, 300, 1500, 3000}) {
+        SCOPED_TRACE(per);
+        for (int giro = 0; giro < 2; ++giro) {  // added, then rewritten
+            ASSERT_EQ(isam::InizioLottoComune(), 0);
+            for (int i = 0; i < 7; ++i)
+                for (int n = 0; n < per; ++n) {
+                    const std::string r = Rec("L" + std::to_string(per) + "X" + std::to_string(n), n % 30000, 'P', n,
+                                              std::to_string(per * 10000 + n), giro ? "riscritto" : "");
+                    ASSERT_EQ(giro ? isamrw(h[i], r.c_str()) : isamwa(h[i], r.c_str()), 0) << get_iserrno();
+                }
+            ASSERT_EQ(isam::ConfermaLottoComune(), 0) << get_iserrno() << " " << isam::DescrizioneErrore(get_iserrno());
+        }
+        scritti += static_cast<size_t>(per);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(Conta(nomi[i]), scritti) << nomi[i];
+    }
+    for (int i = 0; i < 7; ++i) isamcl(h[i]);
+}
+
 }  // namespace

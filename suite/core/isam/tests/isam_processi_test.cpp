@@ -118,6 +118,49 @@ TEST_F(DueProcessi, LockedRecordIsRefusedToTheOtherUntilTheHandleCloses) {
     isamcl(h);
 }
 
+// A group of reads reads one moment of the archive: a rewrite by another process made meanwhile
+// is found from the end of the group on, also through a handle opened after the last one closed;
+// a locked read and a read after a write of this process read the record as it stands; the
+// archive can still be let go while the group is open.
+TEST_F(DueProcessi, AGroupOfReadsReadsOneMomentButLocksAndOwnWritesReadTheRecordAsItStands) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    ASSERT_EQ(isamwa(h, Rec("BBB", 1).c_str()), 0);
+    auto descrizione = [](int handle, const char* cf) {
+        std::string b = Rec(cf, 1);
+        return isamrk(handle, b.data(), 0) == 0 ? b.substr(38, 10) : "<" + std::to_string(get_iserrno()) + ">";
+    };
+    const std::string prima = descrizione(h, "AAA");
+    {
+        isam::Letture gruppo;
+        EXPECT_EQ(descrizione(h, "AAA"), prima);
+        {
+            Figlio f("prova", radice_);
+            EXPECT_EQ(f.Riga(), "0 0 0 0");
+            f.Attendi();
+        }
+        EXPECT_EQ(descrizione(h, "AAA"), prima);
+        isamcl(h);
+        h = isamoo("/usr/diz4/qp", "u", "m");
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(descrizione(h, "AAA"), prima);
+        std::string b = Rec("AAA", 1);
+        ASSERT_EQ(isamrk(h, b.data(), 1), 0);
+        EXPECT_EQ(b.substr(38, 10), "dal figlio");
+        ASSERT_EQ(isam::Sblocca(h), 0);
+        ASSERT_EQ(isamrw(h, Rec("BBB", 1, 'P', 0, "", "da questo").c_str()), 0);
+        EXPECT_EQ(descrizione(h, "BBB"), "da questo ");
+        EXPECT_EQ(descrizione(h, "AAA"), "dal figlio");
+        isamcl(h);
+        EXPECT_EQ(isam::RilasciaFile(radice_), 0);
+        h = isamoo("/usr/diz4/qp", "r", "m");
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(descrizione(h, "BBB"), "da questo ");
+    }
+    EXPECT_EQ(descrizione(h, "AAA"), "dal figlio");
+    isamcl(h);
+}
+
 TEST_F(DueProcessi, AKilledHolderReleasesItsLock) {
     int h = Nuovo();
     ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);

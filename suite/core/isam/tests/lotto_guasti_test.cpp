@@ -5,6 +5,7 @@
 // and write its archives. The second process is this test program run again with FiglioLotti.Esegui.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -78,6 +79,24 @@ int ScriviLotto(int n) {
     return e;
 }
 
+// Batch 1 with `per` more records in each archive: its journal runs to hundreds of KiB.
+int ScriviLottoGrande(int per) {
+    if (int e = ScriviLotto(1)) return e;
+    for (int i = 0; i < 3; ++i) {
+        const int h = isamoo(kArchivi[i], "u", "m");
+        if (h < 1) return get_iserrno();
+        for (int n = 0; n < per; ++n)
+            if (isamwa(h, Rec("GRANDE" + std::to_string(n), n, 'P', n, "G" + std::to_string(n)).c_str()) != 0) {
+                const int e = get_iserrno();
+                isamcl(h);
+                return e;
+            }
+        isamcl(h);
+    }
+    return 0;
+}
+constexpr int kPerGrande = 800;
+
 // The archives of a test's data root with every connection of this process let go, as another
 // process finds them.
 void Lascia(const fs::path& radice) { isam::RilasciaFile(radice); }
@@ -104,6 +123,7 @@ int Giri(int normali) {
 // The child: ISAM_FIGLIO says what to do on the root ISAM_RADICE.
 //   "lotto <k>"     batch 1, SIGKILL at the k-th write of its commit ("lotto 0": no kill); reports
 //                   "esito <answer> <writes of the commit>"
+//   "grande <k>"    the same with the large batch (ScriviLottoGrande)
 //   "serie <from>"  batches from, from + 1 ... each reported as its number once committed
 //   "ferma <k>"     batch 1, the k-th write of its commit reports "fermo" and waits to be killed
 TEST(FiglioLotti, Esegui) {
@@ -115,9 +135,9 @@ TEST(FiglioLotti, Esegui) {
     const auto spazio = r.find(' ');
     const std::string cosa = r.substr(0, spazio);
     const long n = spazio == std::string::npos ? 0 : std::atol(r.c_str() + spazio + 1);
-    if (cosa == "lotto" || cosa == "ferma") {
+    if (cosa == "lotto" || cosa == "ferma" || cosa == "grande") {
         isam::InizioLottoComune();
-        if (int e = ScriviLotto(1)) {
+        if (int e = cosa == "grande" ? ScriviLottoGrande(kPerGrande) : ScriviLotto(1)) {
             Riferisci(fd, "scrittura " + std::to_string(e));
             ::_exit(1);
         }
@@ -258,6 +278,49 @@ TEST_F(LottoGuasti, AKillAtAnyWriteOfTheCommitLeavesTheBatchWholeOrAbsentForTheN
     }
     // Killed before the first archive's commit the batch is absent; after it, whole.
     std::printf("%ld punti di uccisione: %d volte intero, %d assente\n", scritture, interi, assenti);
+    EXPECT_GT(interi, 0);
+    EXPECT_GT(assenti, 0);
+}
+
+// A batch whose journal is far longer than one write of the file layer carries: killed at points
+// spread over its commit (the journal's pieces, the archives' commits), the next process finds it
+// whole, completed from the journal, or absent.
+TEST_F(LottoGuasti, ALargeBatchKilledDuringItsCommitIsSettledFromItsJournalWholeOrAbsent) {
+    long scritture = 0;
+    Fotografia dopo;
+    {
+        Copia(radice_ / "grande-conta");
+        {
+            AltroProcesso f("grande 0", suite::RadiceDati(), "FiglioLotti.Esegui");
+            const std::string riga = f.Riga();
+            ASSERT_EQ(riga.rfind("esito 0 ", 0), 0u) << riga;
+            scritture = std::atol(riga.c_str() + 8);
+            ASSERT_GT(scritture, 3);
+        }
+        dopo = Fotografa();
+        ASSERT_EQ(dopo[2].size(), 2u + kPerGrande);
+        Lascia(suite::RadiceDati());
+    }
+    int interi = 0, assenti = 0;
+    const long passo = std::max(1L, scritture / 12);
+    for (long k = 1, i = 0; k <= scritture; k += passo, ++i) {
+        const bool segniPersi = i % 2 == 1;
+        const fs::path r = radice_ / ("grande-" + std::to_string(k));
+        Copia(r);
+        {
+            AltroProcesso f("grande " + std::to_string(k), r, "FiglioLotti.Esegui");
+            const int st = f.Attendi();
+            ASSERT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL) << k << " " << f.Riga(1);
+        }
+        if (segniPersi) CancellaSegni(r);
+        const Fotografia v = Fotografa();
+        EXPECT_TRUE(v == prima_ || v == dopo) << "ucciso alla scrittura " << k << " di " << scritture;
+        (v == dopo ? interi : assenti) += 1;
+        Lascia(r);
+        std::error_code ec;
+        fs::remove_all(r, ec);
+    }
+    std::printf("%ld scritture del lotto grande: %d volte intero, %d assente\n", scritture, interi, assenti);
     EXPECT_GT(interi, 0);
     EXPECT_GT(assenti, 0);
 }
