@@ -1175,6 +1175,88 @@ void Pds::AmmettiCartella(const fs::path& cartella) {
 
 namespace {
 
+// How a plain name was last resolved, for the loads of later groups (each opening of a return
+// object is one, and loads the same few dozen names): the folders looked in, the state of each
+// one before the folder that held the file (and of that one too when the name matched only
+// without regard to case), the file and its stat. While all of them are as they were, every one
+// of them changed long enough ago to tell, the same file is found again with the same text: its
+// descriptor is taken without looking the name up again. The file's own stat is still taken at
+// every such load.
+struct NomeRisolto {
+    std::vector<std::string> cartelle;
+    std::vector<std::optional<Firma>> stati;  // one per folder looked at
+    fs::path file;
+    Firma firma;
+    std::shared_ptr<const Descrittore> d;
+};
+std::mutex g_mutexNomi;
+std::unordered_map<std::string, std::shared_ptr<const NomeRisolto>> g_nomi;
+constexpr size_t kMaxNomi = 256;
+
+bool StesseCartelle(const std::vector<std::string>& a, const std::vector<fs::path>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i].native()) return false;
+    return true;
+}
+
+std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, const std::vector<fs::path>& cartelle,
+                                              fs::path& file) {
+    std::shared_ptr<const NomeRisolto> n;
+    {
+        std::lock_guard<std::mutex> l(g_mutexNomi);
+        auto it = g_nomi.find(minuscolo);
+        if (it == g_nomi.end()) return nullptr;
+        n = it->second;
+    }
+    if (!StesseCartelle(n->cartelle, cartelle)) return nullptr;
+    for (size_t i = 0; i < n->stati.size(); ++i) {
+        const auto stato = StatoCartella(cartelle[i]);
+        if (stato.has_value() != n->stati[i].has_value()) return nullptr;
+        if (stato && !(*stato == *n->stati[i])) return nullptr;
+    }
+    const auto firma = FirmaDi(n->file);
+    if (!firma || !firma->regolare || !(*firma == n->firma)) return nullptr;
+    file = n->file;
+    return n->d;
+}
+
+void RicordaRisolto(const std::string& minuscolo, const std::vector<fs::path>& cartelle, const fs::path& file,
+                    const std::optional<Firma>& firma, const std::shared_ptr<const Descrittore>& d) {
+    if (!firma || !firma->regolare || !Stabile(*firma) || !d) return;
+    auto n = std::make_shared<NomeRisolto>();
+    bool trovata = false;
+    for (const auto& c : cartelle) {
+        const std::string& t = c.native();
+        const bool qui = file.parent_path().native() == (t.size() > 1 && t.back() == '/' ? t.substr(0, t.size() - 1) : t);
+        const bool esatto = qui && file.native() == (t.empty() || t.back() == '/' ? t + minuscolo : t + '/' + minuscolo);
+        trovata = qui;
+        // A file of exactly that name wins whatever else its folder holds.
+        if (esatto) break;
+        const auto stato = StatoCartella(c);
+        if (stato && !Stabile(*stato)) return;
+        if (stato) {
+            // Only what a folder's look-up remembered (no entry of that name at all, or this
+            // file found without regard to case) stays so while the folder is as it is.
+            std::lock_guard<std::mutex> l(g_mutexRicerche);
+            auto it = g_ricerche.find(t + '\0' + minuscolo);
+            if (it == g_ricerche.end() || !(it->second.cartella == *stato)) return;
+            if (qui ? !it->second.trovato || it->second.trovato->native() != file.native() : it->second.trovato.has_value())
+                return;
+        }
+        n->stati.push_back(stato);
+        if (qui) break;
+    }
+    if (!trovata) return;
+    for (const auto& c : cartelle) n->cartelle.push_back(c.native());
+    n->file = file;
+    n->firma = *firma;
+    n->d = d;
+    std::lock_guard<std::mutex> l(g_mutexNomi);
+    if (g_nomi.size() >= kMaxNomi) g_nomi.clear();
+    g_nomi[minuscolo] = std::move(n);
+}
+
 // The load of a descriptor by its name (spaces taken off, '/' separators) from the folders.
 bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& desc, fs::path& file,
                    std::string& errore) {
@@ -1218,8 +1300,28 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
         std::string minuscolo = file;
         std::transform(minuscolo.begin(), minuscolo.end(), minuscolo.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        // Within a snapshot of the folders, a name resolved as before is taken as it was.
+        if (t_istantanea) {
+            fs::path f;
+            if (auto d = GiaRisolto(minuscolo, cartelle, f)) {
+                desc = std::move(d);
+                file = std::move(f);
+                return true;
+            }
+        }
         for (const auto& c : cartelle)
             if ((trovato = TrovaInCartella(c, minuscolo, firma))) break;
+        if (trovato && t_istantanea) {
+            std::string e;
+            desc = DescrittoreLetto(*trovato, firma, e);
+            if (!desc) {
+                errore = e;
+                return false;
+            }
+            RicordaRisolto(minuscolo, cartelle, *trovato, firma, desc);
+            file = *trovato;
+            return true;
+        }
     }
     if (!trovato) {
         errore = "Descrittore non trovato: " + nome;

@@ -673,9 +673,24 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
         if (maniglieDerivazione_) maniglieDerivazione_->emplace(nome, h);
     }
     Maniglia propria(aperta && !maniglieDerivazione_ ? h : -1);
-    Scansione s(h, Fissi(q));
+    auto fissi = Fissi(q);
+    // Many quadri keep their rows in one archive, told apart by bytes after the declarant's key:
+    // once the pass found no record at all under that key, none of them has one.
+    std::string chiaveVuota;
+    if (prefissiVuotiDerivazione_) {
+        chiaveVuota = nome + '\0' + fissi.front().second;
+        if (prefissiVuotiDerivazione_->count(chiaveVuota)) return false;
+    }
+    const bool soloChiave = fissi.size() == 1;
+    Scansione s(h, std::move(fissi));
     std::string img;
-    return s.Primo(img);
+    const bool trovato = s.Primo(img);
+    if (!trovato && soloChiave && prefissiVuotiDerivazione_) {
+        const int e = get_iserrno();
+        if (e == isam::Nessuno || e == isam::FineArchivio || e == isam::ChiaveNonTrovata)
+            prefissiVuotiDerivazione_->insert(std::move(chiaveVuota));
+    }
+    return trovato;
 }
 
 void Dichiarazione::Deriva(DescrittoreQuadro& q) {
@@ -767,28 +782,36 @@ void Dichiarazione::LeggiStati() {
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
     std::map<std::string, int> maniglie;
     std::map<std::string, std::shared_ptr<const Descrittore>, std::less<>> descrittori;
+    std::set<std::string> prefissiVuoti;
     struct FineDerivazione {
         Dichiarazione& d;
         std::map<std::string, int>& m;
         ~FineDerivazione() {
             d.maniglieDerivazione_ = nullptr;
             d.descrittoriDerivazione_ = nullptr;
+            d.prefissiVuotiDerivazione_ = nullptr;
             for (auto& [nome, h] : m)
                 if (h >= 0) isamcl(h);
         }
     } fine{*this, maniglie};
     maniglieDerivazione_ = &maniglie;
     descrittoriDerivazione_ = &descrittori;
+    prefissiVuotiDerivazione_ = &prefissiVuoti;
     for (auto& q : quadri_) {
         Deriva(*q);
         std::string k = q->Chiave();
         int codice = 0;
-        AggiornamentoFlagQuadroManuale(k, codice);
+        // A handler may write the quadri's records: what was found empty is looked at again.
+        if (!AggiornamentoFlagQuadroManuale.Vuoto()) {
+            AggiornamentoFlagQuadroManuale(k, codice);
+            prefissiVuoti.clear();
+        }
     }
 }
 
 void Dichiarazione::SalvaStato(const StatoQuadro& s) {
     if (!aperto_) return;
+    if (prefissiVuotiDerivazione_) prefissiVuotiDerivazione_->clear();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
     if (!d) return;
@@ -820,6 +843,7 @@ void Dichiarazione::SalvaStato(const StatoQuadro& s) {
 
 void Dichiarazione::SalvaStatoDichiarazione() {
     if (!aperto_) return;
+    if (prefissiVuotiDerivazione_) prefissiVuotiDerivazione_->clear();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
     if (!d) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -422,6 +423,9 @@ private:
     std::map<std::string, int>* maniglieDerivazione_ = nullptr;
     // And the descriptors of the quadri, by name, shared with every return object of the process.
     std::map<std::string, std::shared_ptr<const Descrittore>, std::less<>>* descrittoriDerivazione_ = nullptr;
+    // And the archive names and declarant keys (name, NUL, key) under which the pass found no
+    // record; emptied whenever something of this process may have written meanwhile.
+    std::set<std::string>* prefissiVuotiDerivazione_ = nullptr;
 
     ::Dichiarante dichiarante_;
     bool aperto_ = false;

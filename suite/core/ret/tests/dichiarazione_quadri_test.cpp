@@ -116,6 +116,47 @@ TEST_F(Quadri, CompilatoSegueIRecordDelDichiarante) {
     EXPECT_EQ(Compilati(d), "00000");
 }
 
+// A quadro over the whole of the declarant's rows beside its sections, which share its archive:
+// a declarant without rows has none of them, and rows a host handler writes while the states are
+// read are found by the quadri derived after it.
+TEST_F(Quadri, LeSezioniDiUnArchivioSeguonoIRecordAncheScrittiDallOspite) {
+    Scrivi("dizionari/tp.dic", R"([DIZIONARIO]
+Chiave = TSP
+DescrittoreGenerale = rd4anag4
+LayoutGenerale = 0
+IndiceGenerale = rd4000v0
+CampoCodice = D4CODICE
+[PROCEDURA P]
+[QUADRO Q]
+Procedura = P
+Descrittore = tq
+[QUADRO Q_1]
+Procedura = P
+Descrittore = tq
+Filtro = 17:1
+[QUADRO Q_2]
+Procedura = P
+Descrittore = tq
+Filtro = 17:2
+)");
+    Dichiarazione d;
+    d.NomeFile("tp.dic");
+    ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+    struct Caso {
+        const char* cf;
+        const char* compilati;  // Q Q_1 Q_2
+    };
+    for (const Caso& c : {Caso{Rossi, "110"}, Caso{Bianchi, "101"}, Caso{Verdi, "000"}}) {
+        ASSERT_TRUE(d.ApriDichiarante(c.cf));
+        EXPECT_EQ(Compilati(d), c.compilati) << c.cf;
+    }
+    d.AggiornamentoFlagQuadroManuale.Collega([&](std::string& k, int&) {
+        if (k == "Q") Aggiungi(Verdi, '2', 1, "ospite");
+    });
+    ASSERT_TRUE(d.ApriDichiarante(Verdi));
+    EXPECT_EQ(Compilati(d), "001");
+}
+
 TEST_F(Quadri, IlRegistroPercorreIRecordDelQuadroInOrdine) {
     Dichiarazione d;
     Apri(d);
