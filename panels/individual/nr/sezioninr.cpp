@@ -341,9 +341,11 @@ UCRd4qnr03::UCRd4qnr03() {
     combo_->setKelHelp(QStringLiteral("60"));
     NuovaEtichetta(nr28, QStringLiteral("Tipologia familiare"), combo_, 6780, 1140, 2700, 255);
     NumeroColonna(nr28, QStringLiteral("7"), 6540, 1470);
-    revoca_ = NuovoCheck(nr28, 0, "NR2REVOPZ", QString::fromUtf8("Revoca dell'opzione"), QStringLiteral("X"), QString(),
-                         9720, 1410, 1300, 330);
+    // The box ends a little past the check: its caption goes above it, as the other columns'
+    // do, where it can take two lines instead of being cut.
+    revoca_ = NuovoCheck(nr28, 0, "NR2REVOPZ", QString(), QStringLiteral("X"), QString(), 9720, 1410, 1300, 330);
     revoca_->setKelHelp(QStringLiteral("61"));
+    NuovaEtichetta(nr28, QString::fromUtf8("Revoca dell'opzione"), revoca_, 9720, 1140, 1300, 255);
     NumeroColonna(nr28, QStringLiteral("8"), 9480, 1470);
 
     auto* nr29 = NuovoRiquadro(FraCorpo, QStringLiteral("NR29"), 120, 2820, 11100, 2500);
