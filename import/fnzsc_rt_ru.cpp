@@ -84,8 +84,15 @@ void cFnzSC::RU2(Record& r) {
     for (int i = 1; i <= 16; ++i) Imposta(r, "RU5F24P" + std::to_string(i), "X");
 }
 
-void cFnzSC::EliminaRigheRU(Record& oRec, int set, int layout, std::string_view nomeLayout) {
-    static const char* const kChiave[] = {"QQTR", "QQCOFI", "QRTRSEZ"};
+namespace {
+
+// The key of an RU row: kind, tax code and section.
+const char* const kChiaveRigaRU[] = {"QQTR", "QQCOFI", "QRTRSEZ"};
+
+// The scratch record of an RU row in the loaded descriptor set `set` (a missing set is an
+// error), its layout selected by its name when the set has it, else by its number; on the same
+// file as the imported record, cleared, with the imported record's key.
+std::shared_ptr<Record> RecordRigaRU(Record& oRec, int set, int layout, std::string_view nomeLayout) {
     auto& s = ModContr::Stato();
     if (set < 1 || static_cast<size_t>(set) >= s.DescrittoriCaricati.size() || !s.DescrittoriCaricati[set])
         throw Errore(9, "Indice non compreso nell'intervallo");
@@ -95,14 +102,21 @@ void cFnzSC::EliminaRigheRU(Record& oRec, int set, int layout, std::string_view 
     std::shared_ptr<Record> r = pds.Record(layout);
     if (!r->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
     r->fdArchivio(oRec.fdArchivio());
+    r->Clear();
+    for (const char* c : kChiaveRigaRU) CopiaTra(oRec, *r, c);
+    return r;
+}
+
+}  // namespace
+
+void cFnzSC::EliminaRigheRU(Record& oRec, int set, int layout, std::string_view nomeLayout) {
+    std::shared_ptr<Record> r = RecordRigaRU(oRec, set, layout, nomeLayout);
     // The key's records from its smallest module number on, while the key stays the same.
     std::vector<std::string> eliminati;
-    r->Clear();
-    for (const char* c : kChiave) CopiaTra(oRec, *r, c);
     ImpostaIntero(*r, "QUNUQUA", 0);
     for (int st = r->Requery(); st == 0; st = r->MoveNext()) {
         bool stessa = true;
-        for (const char* c : kChiave) stessa = stessa && r->Field(c).RawValue() == oRec.Field(c).RawValue();
+        for (const char* c : kChiaveRigaRU) stessa = stessa && r->Field(c).RawValue() == oRec.Field(c).RawValue();
         if (!stessa) break;
         eliminati.push_back(r->buffer());
     }
@@ -113,30 +127,17 @@ void cFnzSC::EliminaRigheRU(Record& oRec, int set, int layout, std::string_view 
 }
 
 int16_t cFnzSC::CercaLastRU(Record& oRec, int set, int layout, std::string_view nomeLayout) {
-    static const char* const kChiave[] = {"QQTR", "QQCOFI", "QRTRSEZ"};
     constexpr long long kModuloMassimo = 32767;
-    // 1. The scratch record of the loaded descriptor set: a missing set is an error.
-    auto& s = ModContr::Stato();
-    if (set < 1 || static_cast<size_t>(set) >= s.DescrittoriCaricati.size() || !s.DescrittoriCaricati[set])
-        throw Errore(9, "Indice non compreso nell'intervallo");
-    // The RU row's layout is selected by its name when the set has it, else by its number.
-    Pds& pds = *s.DescrittoriCaricati[set];
-    for (const auto& l : pds.Descrizione().layout)
-        if (Uguali(l.nome, nomeLayout)) layout = l.numero;
-    std::shared_ptr<Record> r = pds.Record(layout);
-    if (!r->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
-    // 2. - 3. On the same file as the imported record, the last record of the key: the first
-    // record past the key's highest module number, one step back (or the file's last).
-    r->fdArchivio(oRec.fdArchivio());
-    r->Clear();
-    for (const char* c : kChiave) CopiaTra(oRec, *r, c);
+    std::shared_ptr<Record> r = RecordRigaRU(oRec, set, layout, nomeLayout);
+    // The last record of the key: the first record past the key's highest module number, one
+    // step back (or the file's last).
     ImpostaIntero(*r, "QUNUQUA", kModuloMassimo);
     int stato = r->Requery();
     stato = stato == 0 ? r->MovePrevious() : r->MoveLast();
     // 4. The same key read back gives its module number + 1.
     if (stato == 0) {
         bool stessa = true;
-        for (const char* c : kChiave) stessa = stessa && Testo(*r, c) == Testo(oRec, c);
+        for (const char* c : kChiaveRigaRU) stessa = stessa && Testo(*r, c) == Testo(oRec, c);
         if (stessa) return static_cast<int16_t>(r->Field("QUNUQUA").Intero() + 1);
     }
     return 1;
