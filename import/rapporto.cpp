@@ -91,7 +91,7 @@ void ApriRiepilogo(const std::string& dichiarazione) {
         a->esito = EsitoDichiarazione::NonImportata;
         a->chiuso = true;
     }
-    Riepiloghi().push_back(RiepilogoDichiarazione{.dichiarazione = dichiarazione});
+    Riepiloghi().push_back(RiepilogoDichiarazione{.dichiarazione = dichiarazione, .quadri = {}});
 }
 
 void ContaRecordScritto(const std::string& quadro) {
