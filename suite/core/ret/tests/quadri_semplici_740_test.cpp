@@ -212,11 +212,12 @@ TEST_F(QuadriSemplici, OgniQuadroSiApreRiceveIlValoreAlSuoPostoEDiventaCompilato
 // compiled by its own record only. The demo root carries debts-and-credits records (quadro CC):
 // the form shows their debts where the amount service finds them.
 TEST_F(QuadriSemplici, IQuadriDellArchivioDelleRateSiDistinguonoPerLettera) {
-    // The demo declarants with a debts-and-credits record have quadro CC compiled.
+    // The demo declarants with a debts-and-credits record have quadro CC compiled. The root is
+    // shared by the whole program: another test may have compiled RX or VR of one of them.
     std::string cf;
     for (const auto& x : suite::DichiarantiDemo()) {
         ASSERT_TRUE(dich_.ApriDichiarante(x.codiceFiscale));
-        if (Compilato("740_CC")) {
+        if (Compilato("740_CC") && !Compilato("740_VR") && !Compilato("740_RX") && !Compilato("740_RAT")) {
             cf = x.codiceFiscale;
             break;
         }
