@@ -506,6 +506,40 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
     EXPECT_EQ(contratto->Field("REDBMULSEZ").Testo(), "C");
 }
 
+// Quadro RT: the revalued-sale flags of rows RT2, RT22 and RT85 with the costs they carry, each
+// completed by QuadroRT2QOV, stand in the quadro's record where its form reads them.
+TEST_F(Mappa740, TheCapitalGainsOptionsStandWhereTheQuadrosFormShowsThem) {
+    RegistraDichiarante();
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(file, "RPF23",
+                                 {Riga('B', kCf, 1),
+                                  Riga('D', kCf, 1,
+                                       {{"RT002001", "S"}, {"RT002002", "150,00"}, {"RT002003", "S"},
+                                        {"RT002004", "200,00"}, {"RT002006", "S"}, {"RT002007", "300,00"}})});
+    Importa(file, "RT");
+    ASSERT_EQ(Mostrato(), "");
+    Pds quadro;
+    ASSERT_TRUE(quadro.Load("rd4quart"));
+    ASSERT_GT(quadro.ApriArchivio(0), 0);
+    auto r = quadro.Record(0);
+    r->fdArchivio(quadro.Handle(0));
+    r->Clear();
+    PosaChiave(*r, kQuadro, "1", 0);
+    ASSERT_EQ(r->Reposition(false), 0);
+    struct Opzione {
+        const char *flag, *costi, *rivalutato;
+        double importo;
+    };
+    const Opzione opzioni[] = {{"QT1337", "QT0171", "QT1108", 150.00},   // RT2
+                               {"QT1348", "QT1381", "QT1374", 200.00},   // RT22
+                               {"QT1333", "QT1080", "QT0721", 300.00}};  // RT85
+    for (const auto& x : opzioni) {
+        EXPECT_EQ(r->Field(x.flag).Testo(), "S") << x.flag;
+        EXPECT_DOUBLE_EQ(r->Field(x.costi).Numero(), x.importo) << x.costi;
+        EXPECT_DOUBLE_EQ(r->Field(x.rivalutato).Numero(), x.importo) << x.rivalutato;
+    }
+}
+
 // The demo XML return file through the program's XML map: every declaration's credit rows, not
 // only the open return's, are marked by QuadroRU1 and keep their imported values.
 TEST_F(Mappa740, TheDemoXmlFileHandsEveryCreditRowToItsPostImportMember) {
@@ -645,6 +679,82 @@ TEST_F(Mappa740, EachExpenseRowOfQuadroRPReachesItsPostImportMember) {
     EXPECT_EQ(mutuo->Field("REDCODTELE_LOC").Testo(), "");
     // The dwellings let reach the main record's own totals (flag update of kind "j").
     EXPECT_DOUBLE_EQ(principale->Field("REDSPESABIT_LOC").Numero(), 100000.00);
+}
+
+// The rows of quadro RP that land in the quadro's main record: the returned sums (QuadroRPQOV,
+// which starts the record's flags), the agricultural rent (the flag update alone), the codes of
+// RP83 (MultiCodice_QOV: codes 3 and 4 are amounts of the main record and leave no row, code 1 is
+// a row of the prospect of codes 1 and 2). Each value stands where the quadro's form reads it,
+// a leasing row's totals included, which share the record with them.
+TEST_F(Mappa740, TheMainRecordRowsOfQuadroRPStandWhereTheFormShowsThem) {
+    RegistraDichiarante();
+    PonteRedditoNullo ponte;
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(
+        file, "RPF23",
+        {Riga('B', kCf, 1),
+         Riga('D', kCf, 1,
+              {{"RP014002", "5000,00"}, {"RP014003", "700,00"},  // leasing
+               {"RP033001", "120,00"}, {"RP033002", "30,00"},                             // returned sums
+               {"RP073001", "900,00"}, {"RP073002", "12"},                               // agricultural rent
+               {"RP083001", "3"}, {"RP083002", "75,00"}}),
+         Riga('D', kCf, 2, {{"RP083001", "4"}, {"RP083002", "40,00"}}),
+         Riga('D', kCf, 3, {{"RP083001", "1"}, {"RP083002", "50,00"}})});
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+
+    auto principale = Leggi(1, 7, Chiave(kRP, "M"));
+    ASSERT_TRUE(principale);
+    EXPECT_EQ(principale->Field("REDCALMAN").Testo(), "S");
+    EXPECT_EQ(principale->Field("REDQUAST").Testo(), "N");
+    EXPECT_DOUBLE_EQ(principale->Field("REDCREVACANZE").Numero(), 75.00);
+    EXPECT_DOUBLE_EQ(principale->Field("REDCREVACANZEFR").Numero(), 40.00);
+
+    // The main record as the quadro's form reads it.
+    Pds quadro;
+    ASSERT_TRUE(quadro.Load("rd4quarp"));
+    ASSERT_GT(quadro.ApriArchivio(0), 0);
+    auto m = quadro.Record(0);
+    m->fdArchivio(quadro.Handle(0));
+    m->Clear();
+    m->Field("QQTR").SetValue("A");
+    m->Field("QQCOFI").SetValue(kCf);
+    m->Field("RPTIPO").SetValue("M");
+    m->Field("RPNUMERO").SetValue(1);
+    ASSERT_EQ(m->Reposition(false), 0);
+    const std::pair<const char*, double> importi[] = {
+        {"REDSOMMERESANNO", 120.00},  // RP33 col. 1
+        {"RPI1264", 30.00},           // RP33 col. 2
+        {"REDAFFITTOTEIMP", 900.00},  // RP73
+        {"RPI2004", 75.00},           // RP83 code 3
+        {"RPI2011", 40.00},           // RP83 code 4
+        {"RPI1382", 5000.00},         // RP14 col. 3, the leasing fee
+    };
+    for (const auto& [campo, valore] : importi) EXPECT_DOUBLE_EQ(m->Field(campo).Numero(), valore) << campo;
+    for (const char* interruttore : {"RPF0969", "RPF0513", "RPF1381"})
+        EXPECT_EQ(m->Field(interruttore).Testo(), "S") << interruttore;
+
+    // The agricultural-rent prospect as its form reads it.
+    auto affitto = quadro.Record(8);
+    affitto->fdArchivio(quadro.Handle(0));
+    affitto->Clear();
+    affitto->Field("QQTR").SetValue("A");
+    affitto->Field("QQCOFI").SetValue(kCf);
+    affitto->Field("RPTIPO").SetValue("W");
+    affitto->Field("RPNUMERO").SetValue(1);
+    ASSERT_EQ(affitto->Reposition(false), 0);
+    EXPECT_DOUBLE_EQ(affitto->Field("REDSPESAB_LOCAZ").Numero(), 900.00);
+    EXPECT_EQ(affitto->Field("RPJN0199").Intero(), 12);
+
+    // Only the code-1 row is a row of the RP83 prospect.
+    std::vector<double> righe;
+    for (const auto& b : RecordDi("/usr/diz4/qprow")) {
+        auto r = quadro.Record(15);
+        r->setBuffer(b);
+        if (r->Field("RRTIPO").Testo() == "A" && r->Field("RRSOTTO").Intero() == 45)
+            righe.push_back(r->Field("RRIMPORTO").Numero());
+    }
+    EXPECT_EQ(righe, std::vector<double>{50.00});
 }
 
 // A second run over a file imported before replaces what the first one stored: the rows whose

@@ -103,7 +103,7 @@ TEST_F(MappeRU, TheLibrarysOwnRoutinesWriteTheAmountsOfBothModules) {
         r->setBuffer(b);
         if (importazione::Trim(b.substr(1, 16)) != kDichiarante) continue;
         letti.push_back({Numero(b), "", r->Field("RU1RESPREC").Numero(), r->Field("RU1TUIR").Numero(),
-                         r->Field("RU1CREDSPETT").Numero(), r->Field("RU1RITENUTE").Numero(),
+                         r->Field("RU1CREDSPETTCU1").Numero(), r->Field("RU1RITENUTE").Numero(),
                          r->Field("RU1RESSUCC").Numero()});
         EXPECT_EQ(r->Field("RU1CODCRED").Testo(), letti.size() == 1 ? "L3" : "6A");
     }
@@ -120,7 +120,8 @@ TEST_F(MappeRU, TheLibrarysOwnRoutinesWriteTheAmountsOfBothModules) {
 
 // A generated individual-return file through the shipped map: the RU line names the
 // individual-return post-import class, which marks the twelve F24 boxes of each section-one row
-// before the engine writes it; the imported values stay as they came.
+// before the engine writes it; the imported values stay as they came, the three columns of RU5 in
+// the fields of their columns.
 TEST_F(MappeRU, TheIndividualReturnMapHandsEachSectionOneRowToItsPostImportClass) {
     importazione::InstallaRoutineCampi(nullptr);
     {
@@ -131,7 +132,9 @@ TEST_F(MappeRU, TheIndividualReturnMapHandsEachSectionOneRowToItsPostImportClass
     const std::string file =
         File("rpf_qov", "RPF23",
              {telematico_prova::Riga('B', kDichiarante, 1),
-              telematico_prova::Riga('D', kDichiarante, 1, {{"RU001001", "L3"}, {"RU005001", "1234,56"}}),
+              telematico_prova::Riga('D', kDichiarante, 1,
+                                     {{"RU001001", "L3"}, {"RU005001", "1000,00"}, {"RU005002", "234,56"},
+                                      {"RU005003", "1234,56"}}),
               telematico_prova::Riga('D', kDichiarante, 2, {{"RU001001", "6A"}, {"RU008001", "100,00"}})});
     Esegui({file});
     EXPECT_TRUE(Testi().empty()) << Testi().front();
@@ -146,8 +149,13 @@ TEST_F(MappeRU, TheIndividualReturnMapHandsEachSectionOneRowToItsPostImportClass
         codici.push_back(r->Field("RU1CODCRED").Testo());
         for (int n = 1; n <= 12; ++n)
             EXPECT_EQ(r->Field("RU1F24P" + std::to_string(n)).Testo(), "X") << Numero(b) << " " << n;
-        EXPECT_DOUBLE_EQ(r->Field(codici.size() == 1 ? "RU1CREDSPETT" : "RU1RITENUTE").Numero(),
-                         codici.size() == 1 ? 1234.56 : 100.00);
+        if (codici.size() == 1) {
+            EXPECT_DOUBLE_EQ(r->Field("RU1CREDSPETTCU1").Numero(), 1000.00);
+            EXPECT_DOUBLE_EQ(r->Field("RU1CREDSPETTCU2").Numero(), 234.56);
+            EXPECT_DOUBLE_EQ(r->Field("RU1CREDSPETT").Numero(), 1234.56);
+        } else {
+            EXPECT_DOUBLE_EQ(r->Field("RU1RITENUTE").Numero(), 100.00);
+        }
     }
     EXPECT_EQ(codici, (std::vector<std::string>{"L3", "6A"}));
 }

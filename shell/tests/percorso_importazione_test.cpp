@@ -130,6 +130,41 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiRedditiPFSiImportaDalMenuConIlSuo
     EXPECT_NE(passi.esito.find("31022023"), std::string::npos) << passi.esito;
 }
 
+// After the import from the menu, ROSSI's quadri RP and RT open in the form window with the
+// file's values where their rows are: the returned sums, the agricultural rent and the credit of
+// code 3 of RP83 in the main record of RP, the revalued costs of RT85 in the record of RT.
+TEST_F(PercorsoImportazione, IQuadriRPeRTImportatiMostranoIValoriDelFileAiLoroRighi) {
+    Avvia();
+    f_->resize(1280, 900);
+    QApplication::setActiveWindow(f_);
+    Passi passi;
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                         Importa("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "importazione_rp_rt")));
+    ASSERT_NE(passi.esito.find("RSSMRA80A01H501U: importata"), std::string::npos) << passi.esito;
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                         CercaDichiarante(QStringLiteral("ROSSI"))));
+    ASSERT_EQ(CodiceFiscaleAperto(), "RSSMRA80A01H501U");
+    struct Caso {
+        const char* quadro;
+        std::vector<std::pair<const char*, const char*>> mostrati;
+    };
+    const Caso casi[] = {
+        {"740_RP",
+         {{"REDSOMMERESANNO", "120,00"}, {"RPI1264", "30,00"}, {"REDAFFITTOTEIMP", "900,00"}, {"RPI2004", "75,00"}}},
+        {"740_RT", {{"QT1333", "S"}, {"QT1080", "300,00"}, {"QT0721", "300,00"}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.quadro);
+        ASSERT_TRUE(f_->sq->LanciaQuadro(c.quadro));
+        auto* f = FinestraForm();
+        ASSERT_NE(f, nullptr);
+        for (const auto& [campo, testo] : c.mostrati) EXPECT_EQ(f->TestoMostrato(campo).toStdString(), testo) << campo;
+        Fotografa(*f_, (std::string("importato_") + c.quadro + ".png").c_str());
+        ASSERT_TRUE(f->ChiudiQuadro());
+        Attendi();
+    }
+}
+
 // The demo return file of every other shipped map, one after the other from the same menu entry
 // with its kind chosen: the report names each declaration of the file as imported.
 TEST_F(PercorsoImportazione, IlFileTelematicoDiOgniModelloSiImportaDalMenuConIlSuoEsito) {
@@ -241,13 +276,20 @@ TEST_F(PercorsoImportazione, IlRiportoDaTelematicoDelQuadroRUDiceCosaHaRiportato
     ASSERT_NE(sezione1, nullptr);
     EXPECT_FALSE(sezione1->ElementoNuovo());
     EXPECT_EQ(sezione1->nElemento(), 1);
-    auto* codice = [&]() -> suite::ui::KelInput* {
+    auto campo = [&](const char* macro) -> suite::ui::KelInput* {
         for (auto* c : sezione1->findChildren<suite::ui::KelInput*>())
-            if (c->KelMacro() == "RU1CODCRED") return c;
+            if (c->KelMacro() == macro) return c;
         return nullptr;
-    }();
+    };
+    auto* codice = campo("RU1CODCRED");
     ASSERT_NE(codice, nullptr);
     EXPECT_EQ(codice->KelValue().toStdString(), "L3");
+    // RU5: the file's column 1 and column 3 of the credit due, each in its own column.
+    for (const char* macro : {"RU1CREDSPETTCU1", "RU1CREDSPETT"}) {
+        auto* c = campo(macro);
+        ASSERT_NE(c, nullptr) << macro;
+        EXPECT_EQ(c->KelValue().toStdString(), "1.234,56") << macro;
+    }
 }
 
 }  // namespace
