@@ -415,6 +415,9 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(t[1]->Field("REDAREDOMC").Testo(), "45.50");
              EXPECT_EQ(KelRd6TerW32_StandIn().Archivio()[std::string(kSocieta) + "|D"].size(), 2u);
          }},
+        // A second import of the same rows replaces them: no row is stored twice.
+        {"760", "rsc", "RA", kSocieta, "QuadroRAUSC, again",
+         [&] { EXPECT_EQ(Righe("RD6TERFAB", 0, "/usr/red6/qter", kSocieta).size(), 2u); }},
         {"760", "rsc", "RB", kSocieta, "QuadroRBUSC, ContrattiRBSC",
          [&] {
              const auto f = Righe("RD6TERFAB", 1, "/usr/red6/qfab", kSocieta);
