@@ -9,6 +9,7 @@
 #include "motore_fixture.h"
 #include "panels/individual/lm/attivita/dati_lm.h"
 #include "services/servizisuite.h"
+#include "terfab/terfab.h"
 
 namespace {
 
@@ -29,11 +30,13 @@ protected:
         ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
         RegistraClassi_FnzSC();
         suite::AzzeraStatoServizi();
+        KelRd6TerW32_StandIn().Azzera();
+        KelRd6FabW32_StandIn().Azzera();
         // The library's own field routines: values converted as a real run converts them.
         importazione::InstallaRoutineCampi(nullptr);
         // The further files of an archive line (the four quadri of the carries), the commitments
-        // to transmit and the countries.
-        PosaArchiviDelleMappe({"RD6PN202", "RD6TN202", "RD6QGN", "unimpegn", "REDPAESI"});
+        // to transmit, the countries and quadro RQ.
+        PosaArchiviDelleMappe({"RD6PN202", "RD6TN202", "RD6QGN", "unimpegn", "REDPAESI", "RD6RQ01"});
         // Two intermediaries of the shared archive: a CAF of employees (the office's own) and a
         // professional.
         {
@@ -124,6 +127,7 @@ struct Caso {
     const char* dichiarante;
     const char* membro;
     std::function<void()> verifica;
+    std::function<void()> prima = {};  // what the declarant's archives hold before the run
 };
 
 TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
@@ -142,7 +146,17 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                {"FI001005", "15062023"}, {"RS015006", "5,00"}, {"RS016001", "05"}, {"RS017001", "X"},
                {"RS018001", "03"}, {"RS012001", "09"}, {"RS079004", "Z404"}, {"RS002001", "90"},
                {"RS002002", "110"}, {"RS141001", "250,00"}, {"RS044001", "1000,00"},
-               {"RS046001", "300,00"}, {"RS090001", "70,00"}}),
+               {"RS046001", "300,00"}, {"RS090001", "70,00"}, {"RS080002", "Z404"},
+               {"RS100002", "001"}, {"RS100020", "040"}, {"RS100024", "120,00"}, {"RS150001", "500,00"},
+               {"RS019001", "2"}, {"RS047001", "100,00"}, {"RS048001", "30,00"},
+               {"RS110001", "2"}, {"RS110004", "40,00"}, {"RS110005", "60,00"}, {"RS111001", "7,00"},
+               {"RS113001", "25,00"},
+               {"RA001001", "120,00"}, {"RA001002", "1"}, {"RA001003", "80,00"}, {"RA001004", "365"},
+               {"RA001005", "100,00"}, {"RA002001", "45,50"}, {"RA002002", "2"},
+               {"RB001001", "500,00"}, {"RB001002", "03"}, {"RB001003", "365"}, {"RB001004", "100,00"},
+               {"RB001009", "F205"}, {"RB050001", "1"}, {"RB050002", "1"}, {"RB050003", "TK123456789012"},
+               {"IQ001001", "7"}, {"IQ001002", "1000,00"}, {"IQ002001", "12"},
+               {"NI001001", "500,00"}, {"NI002001", kConsorziato}}),
          Riga('D', kSocieta, 2, {{"RT105001", "1"}, {"RT105002", "S"}, {"RT105003", "300,00"},
                                  {"RS500002", "Z404"}, {"RF050001", "040"}})});
     telematico_prova::ScriviFile(tele / "rsp", "RSP23",
@@ -320,6 +334,45 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              // The donations carried into the record of section "1", which is saved in the element's place.
              EXPECT_EQ(Campo(rs(21), '1', 1, "QA1EROGLIBERALI"), "250.00");
              EXPECT_EQ(Campo(rs(37), 'L', 1, "D10RSRENDIMENTO"), "<nessuna riga>");
+             // The guarantees of the second row take their countries' names where they are.
+             EXPECT_EQ(Campo(rs(35), 'W', 1, "QRS79DESCRIZ2"), "STATI UNITI D'AMERICA");
+             EXPECT_EQ(Campo(rs(35), 'W', 1, "QRS79GARANZIE1"), "");
+             // The foreign-income element of module 1 keeps columns 4-6 as its columns 1-3.
+             const auto esteri1 = Righe("RD6IMPSC", 0, "/usr/red6/qa1", kSocieta);
+             EXPECT_EQ(Campo(esteri1, 'D', 1, "RB1STATO1"), "040");
+             EXPECT_EQ(Campo(esteri1, 'D', 1, "RB1STATO4"), "");
+             EXPECT_EQ(Campo(esteri1, 'D', 1, "RB1REDDESE1"), "120.00");
+             // The ZFU element entered by hand: record 2's values laid over record 1's.
+             const auto zfu = Righe("RD6IMPSC", 1, "/usr/red6/qzfu", kSocieta);
+             EXPECT_EQ(Campo(zfu, 'Z', 1, "QZREDDITO"), "500.00");
+             EXPECT_EQ(Campo(zfu, 'Z', 1, "QZTRSEZ"), "Z");
+             // The balance data of the IAS subjects.
+             EXPECT_EQ(Campo(rs(32), 'I', 1, "QA1SOGGETTOIAS"), "2");
+             EXPECT_EQ(Campo(rs(32), 'I', 1, "QA1CMBCONTOECON"), "2");
+             // The losses element makes the declarant's section-3 records of quadro RQ; the further
+             // losses rows stay as imported.
+             const auto rq = Righe("RD6RQ01", 0, "/usr/red6/qrh", kSocieta);
+             EXPECT_EQ(Campo(rq, '3', 0, "QRQCALMAN"), "S");
+             EXPECT_EQ(Campo(rq, '3', 0, "QRQDEFINI"), "N");
+             EXPECT_EQ(Campo(rq, '3', 1, "QQTR"), "A");
+             EXPECT_EQ(Campo(Righe("RD6IMPSC", 2, "/usr/red6/qa1", kSocieta), 'U', 1, "QA1PERDADD"), "30.00");
+             // ACE: an operating subject's excesses go to the consolidating company's quadro GN (the
+             // carried one into record 1, the one turned into a tax credit into record 2), the
+             // notional return of section 4 into the ACE quadro's section 1 record, whose element
+             // itself is not stored.
+             const auto ace = [this](int sezione) -> std::shared_ptr<Record> {
+                 for (const auto& r : Righe("RD6IMPSC", 3, "/usr/red6/qace", kSocieta))
+                     if (Numero(r->buffer(), 17) == sezione) return r;
+                 return nullptr;
+             };
+             ASSERT_TRUE(ace(1));
+             EXPECT_EQ(ace(1)->Field("QA2PRINCIPALE").Testo(), "X");
+             EXPECT_EQ(ace(1)->Field("QA2REC_ACE_INN").Testo(), "25.00");
+             EXPECT_EQ(Campo(gn2, '5', 1, "R6ACERSINCREDIR"), "60.00");
+             EXPECT_EQ(Campo(Righe("RD6QGN", 10, "/usr/red6/qgn", kSocieta), '1', 1, "R6ACERSRIPORTAB"), "40.00");
+             EXPECT_FALSE(ace(4));
+             ASSERT_TRUE(ace(2));
+             EXPECT_EQ(ace(2)->Field("QA2REC_ACE_INN").Testo(), "7.00");
          }},
         {"760", "rsc", "RI", kSocieta, "QuadroRIUSC",
          [&] {
@@ -347,6 +400,57 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              const auto mul = Righe("RD6QA", 50, "/usr/red6/qamul", kSocieta);
              ASSERT_EQ(mul.size(), 1u);
              EXPECT_EQ(mul[0]->Field("QFMUNUQUA").Intero(), 2);
+         }},
+        // The land and building rows through the company's land and buildings routines: each row is
+        // an element of the routines and is stored as they hand it back; the lease contract joins
+        // its building.
+        {"760", "rsc", "RA", kSocieta, "QuadroRAUSC",
+         [&] {
+             const auto t = Righe("RD6TERFAB", 0, "/usr/red6/qter", kSocieta);
+             ASSERT_EQ(t.size(), 2u);
+             EXPECT_EQ(Numero(t[0]->buffer(), 17), 1);
+             EXPECT_EQ(t[0]->Field("REDAREDOMC").Testo(), "120.00");
+             EXPECT_EQ(t[0]->Field("REDAREAGRC").Testo(), "80.00");
+             EXPECT_EQ(t[0]->Field("REDATITOLO1").Testo(), "1");
+             EXPECT_EQ(t[1]->Field("REDAREDOMC").Testo(), "45.50");
+             EXPECT_EQ(KelRd6TerW32_StandIn().Archivio()[std::string(kSocieta) + "|D"].size(), 2u);
+         }},
+        // A second import of the same rows replaces them: no row is stored twice.
+        {"760", "rsc", "RA", kSocieta, "QuadroRAUSC, again",
+         [&] { EXPECT_EQ(Righe("RD6TERFAB", 0, "/usr/red6/qter", kSocieta).size(), 2u); }},
+        {"760", "rsc", "RB", kSocieta, "QuadroRBUSC, ContrattiRBSC",
+         [&] {
+             const auto f = Righe("RD6TERFAB", 1, "/usr/red6/qfab", kSocieta);
+             ASSERT_EQ(f.size(), 1u);
+             EXPECT_EQ(f[0]->Field("REDBRENCAT").Testo(), "500.00");
+             EXPECT_EQ(f[0]->Field("REDBUTILIZ").Testo(), "3");
+             auto& fabbricati = KelRd6FabW32_StandIn().Archivio()[std::string(kSocieta) + "|D"];
+             ASSERT_EQ(fabbricati.count(1), 1u);
+             EXPECT_EQ(fabbricati[1].contratti.size(), 1u);
+         }},
+        // The regional code two digits wide.
+        {"760", "rsc", "IQ", kSocieta, "QuadroIQRegUSC",
+         [&] {
+             const auto r = Righe("RD6QUAIQ", 0, "/usr/red6/qiqsc", kSocieta);
+             EXPECT_EQ(Campo(r, 'P', 1, "QRQPCODREG"), "07");
+             EXPECT_EQ(Campo(r, 'P', 1, "QRQPVALPROD"), "1000.00");
+             EXPECT_EQ(Campo(r, 'P', 2, "QRQPCODREG"), "12");
+         }},
+        // Quadro NI marks the company's anagraphic record, whose frontispiece did not.
+        {"760", "rsc", "NI", kSocieta, "sbQuadroNI",
+         [&] {
+             EXPECT_EQ(Campo(Righe("RD6QUANI", 0, "/usr/red6/qni", kSocieta), '1', 1, "QNIREDDITO"), "500.00");
+             EXPECT_EQ(Righe("RD6ANAG6", 0, "/usr/red6/anag6", kSocieta).at(0)->Field("D6QUADRONI").Testo(), "X");
+         },
+         [&] {
+             auto a = Righe("RD6ANAG6", 0, "/usr/red6/anag6", kSocieta).at(0);
+             Pds pds;
+             ASSERT_TRUE(pds.Load("RD6ANAG6"));
+             auto w = pds.Record(0);
+             w->fdArchivio(pds.Handle(0));
+             w->setBuffer(a->buffer());
+             w->Field("D6QUADRONI").SetValue("");
+             ASSERT_EQ(w->Save(1), 0);
          }},
         {"750", "rsp", "FD", kPersone, "QuadroFD_BBUSP",
          [&] {
@@ -459,6 +563,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
         auto& r = importazione::Importazione();
         r.Procedura = c.procedura;
         r.QuadroElaborato = c.quadro;
+        if (c.prima) c.prima();
         messaggi->Pulisci();
         Esegui({(tele / c.file).string()});
         EXPECT_TRUE(Testi().empty()) << Testi().front();

@@ -17,6 +17,7 @@
 #include "import/frmprogress.h"
 #include "import/ucredimpte.h"
 #include "percorso_fixture.h"
+#include "ui/formmotore.h"
 #include "ui/host.h"
 #include "ui/kelinput.h"
 #include "ui/ucredquadrimul.h"
@@ -289,6 +290,49 @@ TEST_F(PercorsoImportazione, IlRiportoDaTelematicoDelQuadroRUDiceCosaHaRiportato
         auto* c = campo(macro);
         ASSERT_NE(c, nullptr) << macro;
         EXPECT_EQ(c->KelValue().toStdString(), "1.234,56") << macro;
+    }
+}
+
+// The demo company file imported from the menu, then the 760 program started: the company
+// chosen, its quadri opened from the chooser show what the import wrote, in the form window:
+// quadro IQ the region code the import made two digits wide, the land and buildings quadri the
+// rows the land and buildings routines completed.
+TEST_F(PercorsoImportazione, IQuadriImportatiDellaSocietaSiApronoNellaFinestraDeiModuli) {
+    Avvia();
+    f_->resize(1280, 900);
+    QApplication::setActiveWindow(f_);
+    Passi passi;
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                         Importa("760", false, QStringLiteral("RSC23_DIMOSTRATIVO"), passi, "importazione_760_quadri")));
+    ASSERT_NE(passi.esito.find("23456780015: importata"), std::string::npos) << passi.esito;
+    ChiudiFrame();
+    ImpostaProgramma(6);
+    Avvia();
+    f_->resize(1280, 900);
+    QApplication::setActiveWindow(f_);
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                         CercaDichiarante(QStringLiteral("ALFA SRL"))));
+    ASSERT_EQ(CodiceFiscaleAperto(), "23456780015") << ::testing::PrintToString(messaggi_->Testi());
+    struct Atteso {
+        const char* quadro;
+        const char* campo;
+        const char* valore;
+    };
+    for (const auto& a : {Atteso{"760_IQ", "QRQPCODREG", "07"}, Atteso{"760_IQ", "QRQPVALPROD", "5.000,00"},
+                          Atteso{"760_NI", "QNIREDDITO", "1.500,00"}, Atteso{"760_TER1", "REDAREDOMC", "120,00"},
+                          Atteso{"760_FAB1", "REDBRENCAT", "500,00"}}) {
+        SCOPED_TRACE(a.quadro);
+        messaggi_->Pulisci();
+        ASSERT_TRUE(DoppioClicQuadro(a.quadro));
+        suite::ui::FinestraMotore* f = FinestraForm();
+        ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+        QLineEdit* e = f->Editor(a.campo);
+        ASSERT_NE(e, nullptr) << a.campo;
+        EXPECT_EQ(e->text().toStdString(), a.valore) << a.campo;
+        Fotografa(*f_, (std::string("importazione_760_") + a.quadro + ".png").c_str());
+        QTest::keyClick(f, Qt::Key_Escape);
+        Attendi(10);
+        ASSERT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
     }
 }
 
