@@ -8,6 +8,7 @@ CAMPO QFCOATTN07 0 RF1 Codice attività
 CAMPO QFSCSTSET07 0 Codice ISA
 CAMPO QFESCLUDISTUD 0 Causa di esclusione ISA
 CAMPO RFFLAG0749 0 Impatriati (codice)
+CAMPO QFCODSTATEST 0 Stato estero (codice)
 PAGINA Reddito
 TESTO Determinazione del reddito
 CAMPO RFIMP0375 0 Reddito (perdita) d'impresa

@@ -820,3 +820,138 @@ TEST_F(Mappa740, TheDemoFileImportedTwiceHoldsItsExpenseRowsOnce) {
     EXPECT_TRUE(Archivi(2) == primo);
     EXPECT_FALSE(Leggi(2, 8, Chiave(kRP, "v", 2)));
 }
+
+// The module rows of quadri RF and RG and the sections of quadro LM: each reaches the member its
+// archive line names, and the member's effect shows in the archive it writes. A module that the
+// file gives only a row of gets its quadro record; a stored amount of quadro RF beside the free
+// bytes that take the state code keeps its value.
+TEST_F(Mappa740, TheBusinessModuleRowsAndTheFlatRateSectionsReachTheirMembers) {
+    RegistraDichiarante();
+    // The quadro's own record of a descriptor (its layout `layout`), by section and module.
+    auto quadro = [](const char* descrittore, int layout, const char* sezione, int modulo) -> std::shared_ptr<Record> {
+        auto pds = std::make_shared<Pds>();
+        if (!pds->Load(descrittore)) return nullptr;
+        auto r = pds->Record(layout);
+        if (pds->ApriArchivio(r->Layout()->archivio) <= 0) return nullptr;
+        r->fdArchivio(pds->Handle(r->Layout()->archivio));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCf);
+        if (*sezione) {
+            r->Field("QQTRSEZ").SetValue(sezione);
+            r->Field("QUNUQUA").SetValue(modulo);
+        }
+        if (r->Reposition(false) != 0) return nullptr;
+        // The set lives as long as the record read through it.
+        struct Letto {
+            std::shared_ptr<Pds> pds;
+            std::shared_ptr<Record> r;
+        };
+        auto letto = std::make_shared<Letto>(Letto{pds, r});
+        return std::shared_ptr<Record>(letto, letto->r.get());
+    };
+    // The declarant's company code in the register, which the map's constant lines carry.
+    {
+        Pds unica;
+        ASSERT_TRUE(unica.Load("redunica"));
+        ASSERT_GT(unica.ApriArchivio(0), 0);
+        auto u = unica.Record(0);
+        u->fdArchivio(unica.Handle(0));
+        u->Clear();
+        u->Field("AUTR").SetValue("A");
+        u->Field("AUCODFI").SetValue(kCf);
+        u->Field("AUCODNO").SetValue(7);
+        ASSERT_EQ(u->Save(1), 0);
+    }
+    // Stored before the run: module 1 of quadro RF with the amounts on either side of the state
+    // code's bytes, and a record of the second archive of quadro LM with another code.
+    {
+        Pds rf;
+        ASSERT_TRUE(rf.Load("rd4quarf"));
+        ASSERT_GT(rf.ApriArchivio(0), 0);
+        auto r = rf.Record(0);
+        r->fdArchivio(rf.Handle(0));
+        r->Clear();
+        PosaChiave(*r, kQuadro, "1", 1);
+        r->Field("RFIMP1755").SetValue(55.0);
+        r->Field("RFIMP1809").SetValue(1234.56);
+        ASSERT_EQ(r->Save(1), 0);
+        Pds lm;
+        ASSERT_TRUE(lm.Load("rd4qcm02"));
+        auto c = lm.Record(4);
+        ASSERT_GT(lm.ApriArchivio(c->Layout()->archivio), 0);
+        c->fdArchivio(lm.Handle(c->Layout()->archivio));
+        c->Clear();
+        c->Field("QQTR").SetValue("A");
+        c->Field("QQCOFI").SetValue(kCf);
+        c->Field("QCMCODIC").SetValue(99);
+        ASSERT_EQ(c->Save(1), 0);
+    }
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(
+        file, "RPF23",
+        {Riga('B', kCf, 1),
+         Riga('D', kCf, 1,
+              {{"RF001001", "471100"}, {"RF001004", "040"}, {"RG001001", "471100"}, {"RG001003", "051"},
+               {"LM001001", "471100"}, {"LM002001", "30000,00"}, {"LM022001", "471100"}, {"LM022002", "40"},
+               {"LM022003", "20000,00"}, {"LM023001", "620100"}, {"LM023002", "78"}, {"LM024002", "63"}}),
+         // Module 2: only the module rows of RF and RG.
+         Riga('D', kCf, 2, {{"RF001004", "050"}, {"RG001003", "060"}})});
+    for (const char* q : {"RF", "RG", "LM"}) {
+        Importa(file, q);
+        ASSERT_EQ(Mostrato(), "") << q;
+    }
+    struct Caso {
+        const char* membro;
+        const char* descrittore;
+        int layout;
+        const char* sezione;  // "" for a record of the declarant alone
+        int modulo;
+        const char* campo;
+        const char* valore;
+    };
+    const Caso casi[] = {
+        // The state code of a module already there; the amounts beside its bytes as stored.
+        {"sbQuadroRF_QOV_parte2", "rd4quarf", 0, "1", 1, "QFCODSTATEST", "040"},
+        {"sbQuadroRF_QOV_parte2", "rd4quarf", 0, "1", 1, "RFIMP1809", "1234.56"},
+        {"sbQuadroRF_QOV_parte2", "rd4quarf", 0, "1", 1, "RFIMP1755", "55.00"},
+        {"sbQuadroRF_QOV_parte2", "rd4quarf", 0, "1", 1, "QFCOATTN07", "471100"},
+        // A module made from its row: flags, code and state.
+        {"sbQuadroRF_QOV_parte2", "rd4quarf", 0, "1", 2, "QFCODSTATEST", "050"},
+        {"sbQuadroRF_QOV_parte2", "rd4quarf", 0, "1", 2, "QFCALMAN", "S"},
+        {"sbQuadroRF_QOV_parte2", "rd4imp01", 19, "1", 2, "QQCODICE", "7"},
+        {"sbQuadroRF_QOV_parte2", "rd4imp01", 19, "1", 2, "QFSTAMSN", "N"},
+        {"sbQuadroRF_QOV_parte2", "rd4imp01", 19, "1", 2, "QFCISONOSTUDI", "N"},
+        // RG: a module already there is left as it is; a missing one is made.
+        {"sbQuadroRG_QOV_parte2", "rd4quarg", 0, "1", 1, "QGCALCMAN", ""},
+        {"sbQuadroRG_QOV_parte2", "rd4quarg", 0, "1", 2, "QGCALCMAN", "S"},
+        {"sbQuadroRG_QOV_parte2", "rd4imp01", 20, "1", 2, "QQCODICE", "7"},
+        {"sbQuadroRG_QOV_parte2", "rd4imp01", 20, "1", 2, "QGDEFINI", "N"},
+        // CM: the second archive's record gave way to one with the imported code.
+        {"QuadroCMQOV", "rd4qcm02", 4, "", 0, "QCMCODIC", "7"},
+        {"QuadroCMQOV", "rd4qcm02", 0, "1", 1, "QCMTOTCOMPOS", "30000.00"},
+        // LM2: the coefficients as their codes, one that is no coefficient as imported.
+        {"QuadroLM2", "rd4qcm02", 3, "2", 1, "QCMCOEFFREDD1", "1"},
+        {"QuadroLM2", "rd4qcm02", 3, "2", 1, "QCMCOEFFREDD2", "5"},
+        {"QuadroLM2", "rd4qcm02", 3, "2", 1, "QCMCOEFFREDD3", "63"},
+        {"QuadroLM2", "rd4qcm02", 3, "2", 1, "QCMCOATT2", "620100"},
+        {"QuadroLM2", "rd4qcm02", 3, "2", 1, "QCMTOTCOMPPOS1", "20000.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.membro) + " " + c.campo + " module " + std::to_string(c.modulo));
+        auto r = quadro(c.descrittore, c.layout, c.sezione, c.modulo);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Field(c.campo).Testo(), c.valore);
+    }
+    // The module rows themselves, each under the module it came in.
+    Pds imp;
+    ASSERT_TRUE(imp.Load("rd4imp01"));
+    for (const auto& [layout, campo] : {std::pair{96, "QFMUNUQUA"}, std::pair{97, "QGMUNUQUA"}}) {
+        std::vector<long long> moduli;
+        auto r = imp.Record(layout);
+        ASSERT_GT(imp.ApriArchivio(r->Layout()->archivio), 0);
+        r->fdArchivio(imp.Handle(r->Layout()->archivio));
+        for (int st = r->MoveFirst(); st == 0; st = r->MoveNext()) moduli.push_back(r->Field(campo).Intero());
+        EXPECT_EQ(moduli, (std::vector<long long>{1, 2})) << campo;
+    }
+}

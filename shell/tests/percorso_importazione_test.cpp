@@ -19,7 +19,9 @@
 #include "percorso_fixture.h"
 #include "ui/formmotore.h"
 #include "ui/host.h"
+#include "ui/formmotore.h"
 #include "ui/kelinput.h"
+#include "ui/kelspread.h"
 #include "ui/ucredquadrimul.h"
 
 using namespace prova_percorso;
@@ -110,6 +112,27 @@ protected:
 
     static bool Contiene(const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
+    }
+
+    // The demo return file imported from the menu, then the quadro `quadro` of the declarant
+    // `nome` opened from the chooser.
+    void ImportaEApri(const char* nome, const char* quadro, const char* foto) {
+        Avvia();
+        f_->resize(1280, 900);
+        QApplication::setActiveWindow(f_);
+        Passi passi;
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                             Importa("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, foto)));
+        ASSERT_NE(passi.esito.find("Dichiarazioni importate: 3 su 3"), std::string::npos) << passi.esito;
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                             CercaDichiarante(QString::fromLatin1(nome))));
+        ASSERT_TRUE(DoppioClicQuadro(quadro)) << ::testing::PrintToString(messaggi_->Testi());
+    }
+
+    suite::ui::FinestraMotore* FinestraForm() const {
+        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
+            if (auto* w = qobject_cast<suite::ui::FinestraMotore*>(s->widget())) return w;
+        return nullptr;
     }
 };
 
@@ -334,6 +357,50 @@ TEST_F(PercorsoImportazione, IQuadriImportatiDellaSocietaSiApronoNellaFinestraDe
         Attendi(10);
         ASSERT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
     }
+}
+
+// The business rows of the demo file where the user looks after the import: quadro RF of ROSSI
+// shows each module's foreign state, the second module made from its row alone.
+TEST_F(PercorsoImportazione, IlQuadroRFImportatoMostraLoStatoEsteroDiOgniModulo) {
+    ImportaEApri("ROSSI", "740_RF", "importazione_rf");
+    suite::ui::FinestraMotore* f = FinestraForm();
+    ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(f->Posizione().toStdString(), "Record 1 di 2");
+    EXPECT_EQ(f->TestoMostrato("QFCOATTN07").toStdString(), "471100");
+    EXPECT_EQ(f->TestoMostrato("QFCODSTATEST").toStdString(), "040");
+    ASSERT_TRUE(f->Successivo());
+    EXPECT_EQ(f->TestoMostrato("QFCODSTATEST").toStdString(), "050");
+    Fotografa(*f, "importazione_rf_modulo2.png");
+}
+
+// Quadro RG of GIALLI: the module the file gives only a row of is there, after the first.
+TEST_F(PercorsoImportazione, IlQuadroRGImportatoHaIlModuloDellaSolaRiga) {
+    ImportaEApri("GIALLI", "740_RG", "importazione_rg");
+    suite::ui::FinestraMotore* f = FinestraForm();
+    ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(f->Posizione().toStdString(), "Record 1 di 2");
+    EXPECT_EQ(f->TestoMostrato("QGCODATT07").toStdString(), "471100");
+}
+
+// Quadro LM of VERDI: section II shows the imported activity with its coefficient as the code
+// the section's list offers (78 % is code 5).
+TEST_F(PercorsoImportazione, IlQuadroLMImportatoMostraIlCoefficienteComeCodice) {
+    ImportaEApri("VERDI", "740_CM", "importazione_lm");
+    auto* h = HostAperto();
+    ASSERT_NE(h, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    h->MostraScheda(1);
+    Attendi();
+    suite::ui::KelSpread* griglia = nullptr;
+    for (auto* g : h->findChildren<suite::ui::KelSpread*>())
+        if (g->Tabella() && g->Tabella()->columnCount() >= 3) griglia = g;
+    ASSERT_NE(griglia, nullptr);
+    QTableWidget* t = griglia->Tabella();
+    ASSERT_GE(t->rowCount(), 1);
+    ASSERT_NE(t->item(0, 1), nullptr);
+    EXPECT_EQ(t->item(0, 1)->text().toStdString(), "741000");
+    ASSERT_NE(t->item(0, 2), nullptr);
+    EXPECT_TRUE(t->item(0, 2)->text().startsWith(QLatin1Char('5'))) << t->item(0, 2)->text().toStdString();
+    Fotografa(*f_, "importazione_lm_sezione_II.png");
 }
 
 }  // namespace
