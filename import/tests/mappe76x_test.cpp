@@ -32,6 +32,8 @@ protected:
         suite::AzzeraStatoServizi();
         KelRd6TerW32_StandIn().Azzera();
         KelRd6FabW32_StandIn().Azzera();
+        KelRd5TerW32_StandIn().Azzera();
+        KelRd5FabW32_StandIn().Azzera();
         // The library's own field routines: values converted as a real run converts them.
         importazione::InstallaRoutineCampi(nullptr);
         // The further files of an archive line (the four quadri of the carries), the commitments
@@ -169,7 +171,18 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                                         {"RS040001", "XX"}, {"RE001001", datilm::AttivitaModulo},
                                         {"RE001002", "03"}, {"AC001001", kCondominio},
                                         {"AC001002", "CONDOMINIO NUOVO"}, {"RQ001001", "20"},
-                                        {"RQ032001", "N"}})});
+                                        {"RQ032001", "N"}, {"PA001001", "5"}, {"RT001001", "16"},
+                                        {"RT001002", "15"}, {"RT002003", "S"}, {"RT002004", "40,00"},
+                                        {"RT002005", "3"}, {"RT003001", "1"}, {"RT003002", "S"},
+                                        {"RT003003", "75,00"}, {"RM001001", "A1"}, {"RK001001", "1"},
+                                        {"IQ001001", "7"},
+                                        {"RA001001", "150,00"}, {"RA001003", "80,00"}, {"RA001004", "365"},
+                                        {"RA001005", "100,00"}, {"RA001009", "1"}, {"RB001001", "300,00"},
+                                        {"RB001002", "01"}, {"RB001003", "365"}, {"RB001004", "100,00"},
+                                        {"RB021001", "1"}, {"RB021002", "1"}, {"RB021003", "TK123456789012"},
+                                        {"RB021004", "1"}}),
+                                  Riga('D', kPersone, 2,
+                                       {{"RF050001", "040"}, {"RG050001", "056"}, {"RK001001", "X"}, {"IQ001001", "12"}})});
     telematico_prova::ScriviFile(
         tele / "rnc", "RNC23",
         {Riga('B', kEnte, 1),
@@ -470,15 +483,89 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_TRUE(Impegno("USP", kPersone, 40));
          }},
         // The partnership's RF and RG each record the kind of accounting in the anagraphic record.
-        {"750", "rsp", "RF", kPersone, "sbQuadroRF_USP",
+        // Module 2's multi-record row makes its main record, with the row's state and the default
+        // switches, and is stored under its module.
+        {"750", "rsp", "RF", kPersone, "sbQuadroRF_USP, sbQuadroRF_US_parte2",
          [&] {
-             EXPECT_EQ(Campo(Righe("RD5QA", 0, "/usr/red5/qa", kPersone), '1', 1, "QAESCLUDISTUD"), "7");
+             const auto qa = Righe("RD5QA", 0, "/usr/red5/qa", kPersone);
+             EXPECT_EQ(Campo(qa, '1', 1, "QAESCLUDISTUD"), "7");
              EXPECT_EQ(Righe("RD5IMP01", 59, "/usr/red5/anag5", kPersone).at(0)->Field("D5CONT").Testo(), "O");
+             EXPECT_EQ(Campo(qa, '1', 2, "QFCODSTATEST"), "040");
+             EXPECT_EQ(Campo(qa, '1', 2, "QACALMAN"), "S");
+             EXPECT_EQ(Campo(qa, '1', 2, "QRF5STAMSN"), "N");
+             const auto mul = Righe("RD5QA", 50, "/usr/red5/qamul", kPersone);
+             ASSERT_EQ(mul.size(), 1u);
+             EXPECT_EQ(mul[0]->Field("QFMUNUQUA").Intero(), 2);
          }},
-        {"750", "rsp", "RG", kPersone, "QuadroRG",
+        {"750", "rsp", "RG", kPersone, "QuadroRG, sbQuadroRG_USP_parte2",
          [&] {
-             EXPECT_EQ(Campo(Righe("RD5QB", 0, "/usr/red5/qb", kPersone), '1', 1, "QGESCLUSTUDI"), "12");
+             const auto qb = Righe("RD5QB", 0, "/usr/red5/qb", kPersone);
+             EXPECT_EQ(Campo(qb, '1', 1, "QGESCLUSTUDI"), "12");
              EXPECT_EQ(Righe("RD5IMP01", 59, "/usr/red5/anag5", kPersone).at(0)->Field("D5CONT").Testo(), "S");
+             EXPECT_EQ(Campo(qb, '1', 2, "QGCODSTATEST"), "056");
+             EXPECT_EQ(Campo(qb, '1', 2, "QGCISONOSTUDI"), "N");
+             const auto mul = Righe("RD5QB", 50, "/usr/red5/qbmul", kPersone);
+             ASSERT_EQ(mul.size(), 1u);
+             EXPECT_EQ(mul[0]->Field("QGMUNUQUA").Intero(), 2);
+         }},
+        // The income kind numbered from RE on, and described.
+        {"750", "rsp", "PA", kPersone, "ParametriUSP",
+         [&] {
+             const auto p = Righe("RD5QPAR", 0, "/usr/red5/qpar", kPersone);
+             EXPECT_EQ(Campo(p, '1', 1, "PARREDDPROV"), "2");
+             EXPECT_NE(Campo(p, '1', 1, "PARDESCRPROV").find("persone quadro RF"), std::string::npos);
+         }},
+        {"750", "rsp", "RT", kPersone, "QuadroRT1USP, QuadroRT2USP, QuadroRT3USP",
+         [&] {
+             const auto r = Righe("RD5QRT", 0, "/usr/red5/qrt", kPersone);
+             EXPECT_EQ(Campo(r, '1', 1, "QT1_X02_Y01"), "3");
+             EXPECT_EQ(Campo(r, '1', 1, "QT1_X02_Y02"), "15");
+             EXPECT_EQ(Campo(r, '1', 1, "QTFLAGRT2"), "N");
+             EXPECT_EQ(Campo(r, '1', 1, "QTCOSAFF2B"), "S");
+             EXPECT_EQ(Campo(r, '1', 1, "QTPALTVAL2B"), "40");
+             EXPECT_EQ(Campo(r, '1', 1, "QTFLAGRT22"), "N");
+             EXPECT_EQ(Campo(r, '1', 1, "QTPART40"), "X");
+             EXPECT_EQ(Campo(r, '1', 1, "QTRT12B"), "75");
+         }},
+        {"750", "rsp", "RM", kPersone, "sbQuadroRM_USP",
+         [&] {
+             const auto r = Righe("RD5QUARM", 1, "/usr/red5/qm", kPersone);
+             EXPECT_EQ(Campo(r, '2', 1, "QRMINSMAN1"), "X");
+             EXPECT_EQ(Campo(r, '2', 1, "QRMINSMAN2"), "");
+         }},
+        {"750", "rsp", "RK", kPersone, "QuadroRK",
+         [&] {
+             const auto r = Righe("RD5QRK", 0, "/usr/red5/qrk", kPersone);
+             EXPECT_EQ(Campo(r, '1', 1, "QMOCCU"), "X");
+             EXPECT_EQ(Campo(r, '1', 2, "QMOCCU"), "X");
+         }},
+        {"750", "rsp", "IQ", kPersone, "QuadroIQRegUSP",
+         [&] {
+             const auto r = Righe("RD5QIQ", 0, "/usr/red5/qiq", kPersone);
+             EXPECT_EQ(Campo(r, '1', 1, "QRQPCODREG"), "07");
+             EXPECT_EQ(Campo(r, '1', 2, "QRQPCODREG"), "12");
+         }},
+        // The land row comes back from the land library as the element the quadro keeps.
+        {"750", "rsp", "RA", kPersone, "QuadroRAUSP",
+         [&] {
+             const auto r = Righe("RD5QUARA", 0, "/usr/red5/qra", kPersone);
+             ASSERT_EQ(r.size(), 1u);
+             EXPECT_EQ(r[0]->Field("QQNUQUA").Intero(), 1);
+             EXPECT_EQ(r[0]->Field("REDAREDOMC").Testo(), "150.00");
+             EXPECT_EQ(r[0]->Field("REDAREAGRC").Testo(), "80.00");
+             EXPECT_EQ(r[0]->Field("REDAESENTEIMU").Testo(), "X");
+         }},
+        // The building likewise; its lease contract goes to the buildings library with it.
+        {"750", "rsp", "RB", kPersone, "QuadroRBUSP, ContrattiRBSP",
+         [&] {
+             const auto r = Righe("RD5QUARB", 0, "/usr/red5/qrb", kPersone);
+             ASSERT_EQ(r.size(), 1u);
+             EXPECT_EQ(r[0]->Field("REDBRENCAT").Testo(), "300.00");
+             EXPECT_EQ(r[0]->Field("REDBUTILIZ").Testo(), "1");
+             size_t contratti = 0;
+             for (auto& [chiave, elementi] : KelRd5FabW32_StandIn().Archivio())
+                 for (auto& [numero, e] : elementi) contratti += numero == 1 ? e.contratti.size() : 0;
+             EXPECT_EQ(contratti, 1u);
          }},
         // Each RS row takes the quadro its module's reference element names.
         {"750", "rsp", "RS", kPersone, "QuadroRS1USP, QuadroRS2USP, QuadroRS3USP, QuadroRSAUSP",

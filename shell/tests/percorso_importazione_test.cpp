@@ -16,6 +16,7 @@
 #include "import/frmesito.h"
 #include "import/frmprogress.h"
 #include "import/ucredimpte.h"
+#include "ui/formmotore.h"
 #include "percorso_fixture.h"
 #include "ui/formmotore.h"
 #include "ui/host.h"
@@ -222,6 +223,55 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiOgniModelloSiImportaDalMenuConIlS
             << passi.esito;
         for (const auto& d : c.dichiarazioni)
             EXPECT_NE(passi.esito.find(d + ": importata"), std::string::npos) << d << "\n" << passi.esito;
+    }
+}
+
+// The demo partnership file imported from the menu; then, in the partnership program (which has
+// no import entry of its own), the quadri without a panel that the file's rows reach open from
+// the chooser in the form window and show the values the import left there.
+TEST_F(PercorsoImportazione, IQuadriDelFileDelleSocietaDiPersoneSiApronoNelFormConIValoriImportati) {
+    Avvia();
+    f_->resize(1280, 900);
+    QApplication::setActiveWindow(f_);
+    Passi passi;
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                         Importa("750", false, QStringLiteral("RSP23_DIMOSTRATIVO"), passi, "importazione_750_quadri")));
+    ASSERT_NE(passi.esito.find("12345670017: importata"), std::string::npos) << passi.esito;
+    ChiudiFrame();
+    RilasciaIstanzaUnica();
+    ImpostaProgramma(5);
+    Avvia();
+    f_->resize(1280, 900);
+    QApplication::setActiveWindow(f_);
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                         CercaDichiarante(QStringLiteral("ROSSI BIANCO"))));
+    ASSERT_EQ(CodiceFiscaleAperto(), "12345670017") << ::testing::PrintToString(messaggi_->Testi());
+    struct Caso {
+        const char* quadro;
+        const char* campo;
+        const char* mostrato;
+    };
+    const Caso casi[] = {
+        {"750_PAR", "PARREDDPROV", "2"},      // the file's 5, numbered from RE on
+        {"750_RT", "QT1_X02_Y01", "2"},       // the file's code 14
+        {"750_RT", "QTRT2B", "1.200"},        // the chosen option's amount
+        {"750_RT", "QTPART40", "X"},          // rate "1"
+        {"750_RM", "QRMINSMAN1", "X"},        // row 11 has an income kind
+        {"750_RK", "QMOCCU", "X"},            // the file's "1"
+        {"750_IQ", "QRQPCODREG", "07"},       // two digits wide
+        {"750_RA1", "REDAREDOMC", "150,00"},  // the land element from the land library
+        {"750_RB1", "REDBRENCAT", "300,00"},  // the building element from the buildings library
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.quadro) + " " + c.campo);
+        messaggi_->Pulisci();
+        ASSERT_TRUE(DoppioClicQuadro(c.quadro));
+        suite::ui::FinestraMotore* f = FinestraForm();
+        ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+        EXPECT_EQ(f->TestoMostrato(c.campo).toStdString(), c.mostrato);
+        Fotografa(*f, (std::string("importazione_750_") + c.quadro + ".png").c_str());
+        f->close();
+        Attendi(10);
     }
 }
 
