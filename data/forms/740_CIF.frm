@@ -6,6 +6,7 @@ NUMERO QUNUM2
 PAGINA Impresa
 CAMPO CI0146 0 Tipo di impresa (1 familiare, 2 coniugale)
 CAMPO CI0292 0 Codice attività dell'impresa
+CAMPO D4COLQRIF 0 Quadro in cui è dichiarato il reddito d'impresa
 PAGINA Collaboratore
 CAMPO CI0023 0 Codice fiscale del collaboratore
 CAMPO CI0039 0 Cognome

@@ -2,6 +2,7 @@
 FORM IR_IR
 TITOLO Quadro IR - Determinazione del valore della produzione netta
 PAGINA Determinazione dell'IRAP
+CAMPO QIRAPCODREG_P 0 Codice regione
 CAMPO IR0126 0 IR21 Imposta regionale sul valore della produzione netta
 CAMPO IR0162 0 IR22 Credito d'imposta utilizzato
 CAMPO IR0187 0 IR23 Primo acconto versato

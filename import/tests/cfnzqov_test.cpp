@@ -907,7 +907,7 @@ TEST_F(Qov, AddressOfTheDeclarantFromTheDeclarantsArchive) {
     Chiama("QuadroFD_ANQOV", r);
     EXPECT_EQ(r->Field("ANINDRE").Testo(), "COME IMPORTATO");
     CreaArchivio("rd4anag4", 0);
-    // The address as layout 73 of the import's set places it, in the suite's declarant record.
+    // The street of the residence where the frontispiece keeps it (layout 73 of the import's set).
     auto scrivi = [&](const char* cf, int codice) {
         Pds a;
         ASSERT_TRUE(a.Load("rd4anag4"));
@@ -918,9 +918,9 @@ TEST_F(Qov, AddressOfTheDeclarantFromTheDeclarantsArchive) {
         d->Field("D4COFI").SetValue(cf);
         d->Field("D4CODICE").SetValue(codice);
         std::string b = d->buffer();
-        b.replace(300, 15, std::string("VIA").append(12, ' '));
-        b.replace(315, 35, std::string("ROMA").append(31, ' '));
-        b.replace(350, 10, std::string("12").append(8, ' '));
+        b.replace(490, 25, std::string("VIA").append(22, ' '));
+        b.replace(546, 33, std::string("ROMA").append(29, ' '));
+        b.replace(1370, 4, std::string("12").append(2, ' '));
         d->setBuffer(b);
         ASSERT_EQ(d->Save(1), 0) << d->Iserrno();
     };

@@ -955,3 +955,71 @@ TEST_F(Mappa740, TheBusinessModuleRowsAndTheFlatRateSectionsReachTheirMembers) {
         EXPECT_EQ(moduli, (std::vector<long long>{1, 2})) << campo;
     }
 }
+
+// The address, the reference quadro of the family collaborators and of section II of quadro RS,
+// the one-row contributions module, the IRAP region and the parameters: each line of the map
+// reaches the member it names, and the record shows the member's work (a value the member
+// composes, looks up or recodes, never the one the file carried).
+TEST_F(Mappa740, TheAddressReferencesRegionAndParametersReachTheirMembers) {
+    RegistraDichiarante();
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(
+        file, "RPF23",
+        {Riga('B', kCf, 1),
+         Riga('D', kCf, 1,
+              {{"FD001001", "ROSSI"}, {"FD002001", "VIA"}, {"FD002002", "DEI MILLE"}, {"FD002003", "12"},
+               {"FD002004", "ROMA"}, {"FD002005", "RM"}}),
+         Riga('D', kCf, 1, {{"RR001001", kCf}, {"RR001003", "20000,00"}, {"RR015001", "3"}}),
+         // Two RS modules referring to RF and RG; the section II row of module 2 carries a quadro
+         // of its own, which the module's reference replaces.
+         Riga('D', kCf, 1, {{"RS001001", "RF"}, {"RS004001", "BNCLRA82C45F205Z"}, {"RS004002", "49,00"}}),
+         Riga('D', kCf, 2, {{"RS001001", "RG  "}, {"RS005001", "RE"}}),
+         Riga('D', kCf, 1, {{"IQ001001", "5"}}),
+         Riga('D', kCf, 1, {{"PA001001", "2"}})});
+    for (const char* q : {"FD", "RR", "RS", "IQ", "PA"}) {
+        Importa(file, q);
+        ASSERT_EQ(Mostrato(), "") << q;
+    }
+    auto dichiarante = [](const char* tipo, const char* cf) {
+        return [tipo, cf](Record& r) {
+            r.Field(tipo).SetValue("A");
+            r.Field(cf).SetValue(kCf);
+        };
+    };
+    auto collaboratore = [](Record& r) {
+        PosaChiave(r, kQuadro, "1", 1);
+        r.Field("QUNUM2").SetValue(1);
+    };
+    struct Caso {
+        const char* membro;
+        int layout;
+        std::function<void(Record&)> chiave;
+        const char* campo;
+        const char* valore;
+    };
+    const Caso casi[] = {
+        // The one-line address of the base register, from the frontispiece's street just written.
+        {"QuadroFD_ANQOV", 50, [](Record& r) { r.Field("ANCOFI").SetValue(kCf); }, "ANINDRE", "VIA DEI MILLE 12"},
+        {"QuadroFD_ANQOV", 50, [](Record& r) { r.Field("ANCOFI").SetValue(kCf); }, "ANCORE", "ROMA"},
+        {"QuadroFD_BBQOV", 1, dichiarante("D4TR", "D4COFI"), "D4RESINDIR", "DEI MILLE"},
+        // The module's section records, written before its rows were imported, keep their marks.
+        {"QuadroRR1QOV", 53, Chiave(kRR, "1"), "QR1CATEGORIA", "3"},
+        {"QuadroRR1QOV", 43, Chiave(kRR, "A"), "QR1CALCMAN1", "S"},
+        {"QuadroRR1QOV", 43, Chiave(kRR, "A"), "QR1RIPORTORR7", "N"},
+        {"QuadroRR1QOV", 69, Chiave(kRR, "B"), "QR1CALCMAN7", "S"},
+        {"QuadroRR1QOV", 48, Chiave(kRR, "T"), "QR1TOTCALMAN", "S"},
+        {"QuadroRR1QOV", 90, Chiave(kRR, "A"), "QR1CODFISC1", kCf},
+        {"QuadroCIFQOV", 51, collaboratore, "D4COLQRIF", "RF"},
+        {"QuadroCIFQOV", 51, collaboratore, "CI0023", "BNCLRA82C45F205Z"},
+        // The section II row, the group's first element, refers to the module it came in.
+        {"QuadroRS1IIQOV", 52, Chiave(kQuadro, "2", 1), "QRS1QUADRORIF", "RG"},
+        {"QuadroIQRegQOV", 54, Chiave(kQuadro, "1"), "QIRAPCODREG_P", "05"},
+        {"ParametriQOV", 55, dichiarante("QQTR", "QQCOFI"), "PARDESCRPROV", "Zelvatronquimadessura quadro RF"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.membro);
+        auto r = Leggi(1, c.layout, c.chiave);
+        ASSERT_TRUE(r) << c.layout;
+        EXPECT_EQ(r->Field(c.campo).Testo(), c.valore) << c.campo;
+    }
+}

@@ -190,6 +190,55 @@ TEST_F(PercorsoImportazione, IQuadriRPeRTImportatiMostranoIValoriDelFileAiLoroRi
     }
 }
 
+// After the import of the demo file, ROSSI's quadri show what the post-import members made of
+// the imported rows: the quadro the family business and section II of quadro RS refer to, the
+// category of the contributions module, the description of the parameters, the residence and
+// the IRAP region with its leading zero.
+TEST_F(PercorsoImportazione, IQuadriImportatiMostranoCioCheNeHannoFattoLeFunzioniDiImportazione) {
+    Avvia();
+    f_->resize(1280, 900);
+    QApplication::setActiveWindow(f_);
+    Passi passi;
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                         Importa("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "importazione_740_quadri")));
+    ASSERT_NE(passi.esito.find("RSSMRA80A01H501U: importata"), std::string::npos) << passi.esito;
+    messaggi_->Pulisci();
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                         CercaDichiarante(QStringLiteral("ROSSI"))));
+    ASSERT_EQ(CodiceFiscaleAperto(), "RSSMRA80A01H501U");
+    struct Caso {
+        const char* quadro;
+        const char* campo;
+        const char* valore;
+    };
+    const Caso casi[] = {
+        {"740_CIF", "D4COLQRIF", "RG"},
+        {"740_RS2", "QRS1QUADRORIF", "RG"},
+        {"740_RR1", "QR1CATEGORIA", "3"},
+        {"740_PAR", "PARDESCRPROV", "Zelvatronquimadessura quadro RG"},
+        {"740_FD", "D4RESINDIR", "DEI MILLE"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.quadro);
+        ASSERT_TRUE(DoppioClicQuadro(c.quadro));
+        auto* f = FinestraForm();
+        ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+        EXPECT_EQ(f->TestoMostrato(c.campo).toStdString(), c.valore);
+        Fotografa(*f_, (std::string("importato_") + c.quadro + ".png").c_str());
+        ASSERT_TRUE(f->ChiudiQuadro());
+        Attendi();
+    }
+    // The IRAP quadro belongs to the return's IRAP procedure, which the chooser lists only once
+    // the procedure is active: opened as the chooser opens it.
+    ASSERT_TRUE(f_->sq->LanciaQuadro("IR_IR"));
+    auto* irap = FinestraForm();
+    ASSERT_NE(irap, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(irap->TestoMostrato("QIRAPCODREG_P").toStdString(), "05");
+    ASSERT_TRUE(irap->ChiudiQuadro());
+    Attendi();
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+}
+
 // The demo return file of every other shipped map, one after the other from the same menu entry
 // with its kind chosen: the report names each declaration of the file as imported.
 TEST_F(PercorsoImportazione, IlFileTelematicoDiOgniModelloSiImportaDalMenuConIlSuoEsito) {
