@@ -11,9 +11,11 @@
 #include "import/interno.h"
 #include "import/mappa_xml.h"
 #include "import/modcontr.h"
+#include "import/stato.h"
 #include "import/testo.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "ret/childapp.h"
 
 using namespace importazione;
 
@@ -247,6 +249,109 @@ bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, b
     }
 }
 
+// What GetArchivio made of a line, kept for the next load of the same line in this process: the
+// maps of a run are read again by every run, and each load of a group parses the line and its key
+// entries anew. The archive is still opened at every load (a missing archive says so as always)
+// and its key parts compared with those the entries were placed on; the layout's record is taken
+// from the descriptor sets of the run. A line whose load failed or said anything is not kept.
+struct LineaLetta {
+    std::string dati;             // the data folder the names were made under
+    unsigned long radici = 0;     // the roots' generation then
+    DescrittoreArchivio d;        // without record and archive
+    std::vector<SegmentoChiave> parti;  // the key's parts, from the archive's definition
+    long codice = 0;              // the layout code
+    bool tipo = false, lenElemento = false, lenProspetto = false;  // members the line set
+};
+
+std::map<std::pair<int, std::string>, LineaLetta>& LineeLette() {
+    static auto* m = new std::map<std::pair<int, std::string>, LineaLetta>;
+    return *m;
+}
+constexpr size_t kMassimoLineeLette = 4096;
+
+// Markers of a member the line left alone: no line gives them.
+constexpr int32_t TipoNonDato = INT32_MIN;
+constexpr int16_t LarghezzaNonData = INT16_MIN;
+
+std::vector<SegmentoChiave> PartiChiave(const FileIsam& f, int indice, int quante) {
+    std::vector<SegmentoChiave> v;
+    for (int i = 0; i < quante; ++i) v.push_back(f.Segmento(indice, i));
+    return v;
+}
+
+bool StesseParti(const std::vector<SegmentoChiave>& a, const std::vector<SegmentoChiave>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].inizio != b[i].inizio || a[i].lunghezza != b[i].lunghezza || a[i].tipo != b[i].tipo) return false;
+    return true;
+}
+
+// The kept reading of the line put into `d`, when it still holds: false leaves `d` to a load.
+bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
+    auto& m = LineeLette();
+    auto it = m.find(std::make_pair(nLst, riga));
+    if (it == m.end()) return false;
+    const LineaLetta& l = it->second;
+    if (l.radici != suite::GenerazioneRadici() || l.dati != ModContr::ContestoApp().PathDati() || l.d.NomiArchivio.size() < 2)
+        return false;
+    auto f = std::make_shared<FileIsam>();
+    if (!f->Open(l.d.NomiArchivio[1], 1, 1)) return false;
+    if (!StesseParti(PartiChiave(*f, l.d.IndiceChiave, static_cast<int>(l.parti.size())), l.parti)) {
+        f->Close();
+        return false;
+    }
+    DescrittoreArchivio n = l.d;
+    n.TipoArchivio = l.tipo ? l.d.TipoArchivio : d.TipoArchivio;
+    n.LenNumeroElemento = l.lenElemento ? l.d.LenNumeroElemento : d.LenNumeroElemento;
+    n.LenNumElemProsp = l.lenProspetto ? l.d.LenNumElemProsp : d.LenNumElemProsp;
+    n.FileArchivio = f;
+    try {
+        ImpostaTracciato(nLst, l.codice, n, true);
+    } catch (const Errore&) {
+        f->Close();
+        return false;  // the load says what is wrong
+    }
+    f->Close();
+    d = std::move(n);
+    return true;
+}
+
+// GetArchivio: the kept reading of the line, or a load that is kept when it said nothing.
+bool CaricaConRecord(int nLst, const std::string& riga, DescrittoreArchivio& d) {
+    if (RiprendiLinea(nLst, riga, d)) return true;
+    const auto tipo = d.TipoArchivio;
+    const auto lenElemento = d.LenNumeroElemento;
+    const auto lenProspetto = d.LenNumElemProsp;
+    d.TipoArchivio = TipoNonDato;
+    d.LenNumeroElemento = d.LenNumElemProsp = LarghezzaNonData;
+    const long segnalazioni = NumeroSegnalazioni();
+    const bool caricato = CaricaArchivio(nLst, riga, d, true, nullptr);
+    LineaLetta l;
+    l.tipo = d.TipoArchivio != TipoNonDato;
+    l.lenElemento = d.LenNumeroElemento != LarghezzaNonData;
+    l.lenProspetto = d.LenNumElemProsp != LarghezzaNonData;
+    if (!l.tipo) d.TipoArchivio = tipo;
+    if (!l.lenElemento) d.LenNumeroElemento = lenElemento;
+    if (!l.lenProspetto) d.LenNumElemProsp = lenProspetto;
+    if (!caricato || NumeroSegnalazioni() != segnalazioni || d.NomiArchivio.size() < 2 || !d.FileArchivio) return caricato;
+    // The key parts are read again from the archive, which the load has closed.
+    FileIsam f;
+    if (!f.Open(d.NomiArchivio[1], 1, 1)) return caricato;
+    l.parti = PartiChiave(f, d.IndiceChiave, d.NumeroChiavi);
+    f.Close();
+    l.dati = ModContr::ContestoApp().PathDati();
+    l.radici = suite::GenerazioneRadici();
+    const std::vector<std::string> parti = Dividi(riga, ';');
+    l.codice = Intero16(Parte(parti, d.NumeroChiavi + 5));
+    l.d = d;
+    l.d.Record.reset();
+    l.d.FileArchivio.reset();
+    auto& m = LineeLette();
+    if (m.size() >= kMassimoLineeLette) m.clear();
+    m.insert_or_assign(std::make_pair(nLst, riga), std::move(l));
+    return caricato;
+}
+
 }  // namespace
 
 namespace {
@@ -270,10 +375,6 @@ Ricordo& Ricordati() {
     static auto* r = new Ricordo;
     return *r;
 }
-
-// Markers of a member the line left alone: no line gives them.
-constexpr int32_t TipoNonDato = INT32_MIN;
-constexpr int16_t LarghezzaNonData = INT16_MIN;
 
 bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
                        std::shared_ptr<PdsLoader>* tracciato) {
@@ -333,9 +434,7 @@ RicordoArchivi::~RicordoArchivi() {
 
 void DimenticaArchivi() { Ricordati().linee.clear(); }
 
-bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d) {
-    return CaricaArchivio(nLst, riga, d, true, nullptr);
-}
+bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d) { return CaricaConRecord(nLst, riga, d); }
 
 bool GetArchivioSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
                             std::shared_ptr<PdsLoader>* tracciato) {

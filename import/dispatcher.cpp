@@ -60,7 +60,10 @@ Variante fnChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, std::string_vi
     Oggetto::Argomenti a;
     if (!argomento.EVuoto()) a.push_back(argomento);
     try {
-        if (!oggetto) return {};
+        // A member the class lacks (most classes have no NumArchivio) would fail like any other
+        // error and be ignored: it is passed over without raising that error, which costs more
+        // than many a post-import member.
+        if (!oggetto || !oggetto->HaMembro(membro, tipo)) return {};
         Variante r = oggetto->Chiama(membro, tipo, a);
         if (!a.empty()) argomento = a[0];
         return r;

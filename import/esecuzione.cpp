@@ -166,9 +166,10 @@ bool StesseMappe(const MappeLette& u, const MappeLette& m) {
         return false;
     try {
         std::string c;
+        FileTelematico& t = Telematico();
         for (const auto& [codice, convertito] : u.codici) {
             c = codice;
-            Telematico().ConvertiCodice(c);
+            t.ConvertiCodice(c);
             if (c != convertito) return false;
         }
     } catch (const std::exception&) {

@@ -2,7 +2,10 @@
 // registers the declarations met, gathers the found groups and values of the quadro being
 // imported for the open declarant, and hands the declarant's ISA studies to the ISA importer.
 // Nothing is written to the archives here.
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -70,13 +73,25 @@ std::string ChiaveValore(const std::string& codice, long ripetizioni) {
 bool TestoUtf8(const std::string& percorso) {
     std::ifstream in(percorso, std::ios::binary);
     if (!in) return false;
-    std::vector<char> blocco(64 * 1024);
+    // Not zero-filled: only the bytes read are looked at.
+    constexpr size_t kBlocco = 16 * 1024;
+    std::unique_ptr<char[]> blocco(new char[kBlocco]);
     int seguito = 0;  // continuation bytes still due
     bool multibyte = false;
     while (in) {
-        in.read(blocco.data(), static_cast<std::streamsize>(blocco.size()));
+        in.read(blocco.get(), static_cast<std::streamsize>(kBlocco));
         const auto letti = static_cast<size_t>(in.gcount());
         for (size_t i = 0; i < letti; ++i) {
+            // Plain ASCII, the whole of most files, is passed over eight bytes at a time.
+            if (seguito == 0) {
+                while (i + 8 <= letti) {
+                    uint64_t otto;
+                    std::memcpy(&otto, blocco.get() + i, 8);
+                    if (otto & 0x8080808080808080ULL) break;
+                    i += 8;
+                }
+                if (i >= letti) break;
+            }
             const auto b = static_cast<unsigned char>(blocco[i]);
             if (seguito > 0) {
                 if ((b & 0xC0) != 0x80) return false;

@@ -1,6 +1,7 @@
 // The telematic dialect of the import maps: ApriFileLst reads one map file into the map state,
 // GetCampo parses one field line.
 #include <algorithm>
+#include <unordered_map>
 
 #include "import/errori.h"
 #include "import/interno.h"
@@ -201,12 +202,34 @@ bool ApriFileLst(int n, int /*riservato*/) {
     return true;
 }
 
+namespace {
+
+// The parts of a field line and the codes of its first part, as written. The same lines are
+// parsed for every value of every declaration: their parts are split once and kept.
+struct PartiCampo {
+    std::vector<std::string> parti, codici;
+};
+constexpr size_t kMassimoRigheCampo = 8192;
+
+const PartiCampo& PartiDi(const std::string& riga) {
+    static auto* righe = new std::unordered_map<std::string, PartiCampo>;
+    if (auto it = righe->find(riga); it != righe->end()) return it->second;
+    if (righe->size() >= kMassimoRigheCampo) righe->clear();
+    PartiCampo p;
+    p.parti = Dividi(riga, ';');
+    if (!p.parti.empty()) p.codici = Dividi(p.parti[0], '|');
+    return righe->emplace(riga, std::move(p)).first->second;
+}
+
+}  // namespace
+
 void GetCampo(const std::string& riga, DescrittoreCampo& d) {
     d = DescrittoreCampo{};
     try {
-        const std::vector<std::string> parti = Dividi(riga, ';');
+        const PartiCampo& divisa = PartiDi(riga);
+        const std::vector<std::string>& parti = divisa.parti;
         d.ListaCodici = parti[0];
-        d.Codici = Dividi(parti[0], '|');
+        d.Codici = divisa.codici;
         for (auto& c : d.Codici) Telematico().ConvertiCodice(c);
         const bool corto = d.Codici[0].size() == 6;
         d.LunghezzaCodice = static_cast<int16_t>(std::min<size_t>(d.Codici[0].size(), 32767));

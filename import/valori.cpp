@@ -113,26 +113,11 @@ std::optional<std::string> DataDiSistema(std::string_view testo) {
 }
 
 // The field found as the record layer finds it (spaces around the name dropped, letters compared
-// as upper case), without making an upper-case copy of every field name on the way: a quadro's
-// record holds hundreds of fields, and every value of the import looks its field up. An unknown
-// name is left to the record layer, which raises its error.
+// as upper case, the first in order), through the layout's index of names: a quadro's record
+// holds hundreds of fields, and every value of the import looks its field up. An unknown name
+// raises the record layer's error.
 ::Field& CampoRecord(Record& record, std::string_view nome) {
-    auto spazio = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    std::string_view n = nome;
-    while (!n.empty() && spazio(n.front())) n.remove_prefix(1);
-    while (!n.empty() && spazio(n.back())) n.remove_suffix(1);
-    auto maiuscola = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
-    std::string cercato(n);
-    std::transform(cercato.begin(), cercato.end(), cercato.begin(), maiuscola);
-    ::Fields& campi = record.Fields();
-    for (int i = 0; i < campi.Count(); ++i) {
-        ::Field& c = campi.Item(i);
-        const std::string& cn = c.Name();
-        if (cn.size() == cercato.size() &&
-            std::equal(cn.begin(), cn.end(), cercato.begin(), [&](char a, char b) { return maiuscola(a) == b; }))
-            return c;
-    }
-    return campi.Item(nome);
+    return record.Fields().Item(nome);
 }
 
 void ScriviTesto(::Field& campo, std::string_view testo) {

@@ -90,6 +90,34 @@ TEST_F(ArchivioMappa, NamesOutsideTheRootAndMissingArchivesFailTheLineAndCreateN
     EXPECT_FALSE(fs::exists(radice / "red3/assente.db"));
 }
 
+// A line read again takes its archive as it is now: removed, it fails with its message; made
+// again over another key, the key entries fall on the new key's parts.
+TEST_F(ArchivioMappa, ALineReadAgainFollowsItsArchiveRemovedOrMadeAgain) {
+    const std::string riga = Riga("TIPORECORD-E;CODICEFISCALE");
+    const DescrittoreArchivio prima = Leggi(riga);
+    EXPECT_EQ(prima.PosTipoRecord, 0);
+    EXPECT_EQ(prima.PosCodiceFiscale, 1);
+    const DescrittoreArchivio ancora = Leggi(riga);
+    EXPECT_EQ(ancora.PosCodiceFiscale, 1);
+    ASSERT_NE(ancora.Record, nullptr);
+    EXPECT_NE(ancora.Record, prima.Record);
+
+    ASSERT_EQ(isam::Elimina(prima.NomiArchivio[1].c_str()), 0);
+    messaggi->Pulisci();
+    DescrittoreArchivio d;
+    EXPECT_FALSE(ModContr::GetArchivio(1, riga, d));
+    EXPECT_EQ(Segnalazioni(), (std::vector<std::pair<std::string, std::string>>{
+                                  {"ModContr::GetArchivio", "Code: 150 - Archivio: \\red3\\qe\r\nDescription: Archivio inesistente"}}));
+
+    DefinizioneArchivio def{256, {IndiceIsam{{{40, 1, 0}, {20, 16, 0}}, false}}};
+    ASSERT_EQ(ais_build(prima.NomiArchivio[1].c_str(), def), 0);
+    messaggi->Pulisci();
+    const DescrittoreArchivio dopo = Leggi(riga);
+    EXPECT_EQ(dopo.PosTipoRecord, 40);
+    EXPECT_EQ(dopo.PosCodiceFiscale, 20);
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
 TEST_F(ArchivioMappa, TheLayoutCodeNamesADescriptorOfThisMapAndALayoutOfIt) {
     DescrittoreArchivio d = Leggi(Riga("TIPORECORD-E", "1;1;105;;MAN;;"));
     ASSERT_NE(d.Record, nullptr);
