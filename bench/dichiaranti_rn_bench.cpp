@@ -216,10 +216,9 @@ std::string g_rec(rn::LunghezzaRecordOneri, ' ');
 long g_aperti = 0;
 
 // One declarant of the recomputation: his opening and his computation are one group of reads, in
-// one read transaction per archive (as on the direct side) and with each descriptor checked once.
+// one read transaction per archive (as on the direct side).
 void Dichiarante(int n) {
     isam::Letture letture;
-    records::DescrittoriFissi descrittori;
     long codice = 0;
     if (g_dich->ApriDichiarante(CodiceFiscale(n), codice)) ++g_aperti;
     WsbSettaAmbienteRd4qrn02();
@@ -237,6 +236,9 @@ double Motore(bool registra) {
     }
     g_aperti = 0;
     const auto t0 = Orologio::now();
+    // The descriptors are looked for and checked once for the whole recomputation, as a batch
+    // job holds them: one edited meanwhile is read at the next one.
+    records::DescrittoriFissi descrittori;
     for (int n = 1; n <= kDichiaranti; ++n) {
         if (registra) g_registro = &g_letture[static_cast<size_t>(n)];
         Dichiarante(n);

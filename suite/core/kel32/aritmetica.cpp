@@ -68,9 +68,40 @@ bool Leggi2(const char* a, int la, const char* b, int lb, Valore& va, Valore& vb
     return Leggi(a, la, va) && Leggi(b, lb, vb);
 }
 
+// A sum or difference of two amounts is exact at the larger of their scales; when that exact
+// value fits the field with its own decimals it is what the rounding would keep, so it is written
+// straight (the computations add thousands of amounts per declarant). false: the general way.
+bool SommaDiretta(const Valore& a, const Valore& b, bool sottrai, char* r) {
+    static constexpr U128 kPot10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    static constexpr U128 kLimite = static_cast<U128>(10000000000000ULL);  // 10^13: 13 digits
+    if (a.scala < 0 || a.scala > 7 || b.scala < 0 || b.scala > 7 || a.mag >= kLimite || b.mag >= kLimite)
+        return false;
+    const int s = a.scala > b.scala ? a.scala : b.scala;
+    const U128 ma = a.mag * kPot10[s - a.scala];
+    const U128 mb = b.mag * kPot10[s - b.scala];
+    const bool negB = b.neg != sottrai;
+    Valore v;
+    v.scala = s;
+    if (a.neg == negB) {
+        v.mag = ma + mb;
+        v.neg = a.neg;
+    } else if (ma >= mb) {
+        v.mag = ma - mb;
+        v.neg = a.neg;
+    } else {
+        v.mag = mb - ma;
+        v.neg = negB;
+    }
+    Normalizza(v);
+    if (v.mag >= kLimite) return false;
+    Scrivi(v, r, kImporto);
+    return true;
+}
+
 int Binaria(const char* a, const char* b, char* r, int op) {
     Valore va, vb;
     if (!r || !Leggi2(a, kImporto, b, kImporto, va, vb)) return -1;
+    if (op <= 1 && SommaDiretta(va, vb, op == 1, r)) return 0;
     switch (op) {
     case 0: return Esito(SommaF(va, vb, false), r, kImporto);
     case 1: return Esito(SommaF(va, vb, true), r, kImporto);

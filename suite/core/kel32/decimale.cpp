@@ -136,6 +136,14 @@ Frazione DaValore(const Valore& v) {
 }
 
 void Normalizza(Valore& v) {
+    if ((v.mag >> 64) == 0) {  // without 128-bit division
+        uint64_t m = static_cast<uint64_t>(v.mag);
+        while (v.scala > 0 && m % 10 == 0 && m != 0) {
+            m /= 10;
+            --v.scala;
+        }
+        v.mag = m;
+    }
     while (v.scala > 0 && v.mag % 10 == 0) {
         v.mag /= 10;
         --v.scala;
@@ -191,11 +199,24 @@ bool Leggi(const char* p, int len, Valore& v) {
     if (tuttoSpazi) return true;
     const bool neg = (b[0] & 0x80) != 0;
     const int scala = (b[0] >> 4) & 0x07;
+    // A bad nibble anywhere makes the whole field zero.
     U128 mag = 0;
-    for (int k = 1; k < 2 * len; ++k) {
-        int c = (k % 2) ? (b[k / 2] & 0x0F) : (b[k / 2] >> 4);
-        if (c > 9) return true;  // not an amount of ours: zero
-        mag = mag * 10 + static_cast<unsigned>(c);
+    if (len <= 9) {
+        // Up to 17 digits (every amount field of the returns): two digits a byte in 64 bits.
+        uint64_t m = b[0] & 0x0F;
+        if (m > 9) return true;
+        for (int i = 1; i < len; ++i) {
+            const unsigned alto = b[i] >> 4, basso = b[i] & 0x0F;
+            if (alto > 9 || basso > 9) return true;
+            m = m * 100 + alto * 10 + basso;
+        }
+        mag = m;
+    } else {
+        for (int k = 1; k < 2 * len; ++k) {
+            int c = (k % 2) ? (b[k / 2] & 0x0F) : (b[k / 2] >> 4);
+            if (c > 9) return true;  // not an amount of ours: zero
+            mag = mag * 10 + static_cast<unsigned>(c);
+        }
     }
     v.neg = neg;
     v.mag = mag;
@@ -208,8 +229,15 @@ void Scrivi(const Valore& v, char* p, int len) {
     unsigned char tmp[16] = {};
     U128 m = v.mag;
     for (int k = 2 * len - 1; k >= 1; --k) {
-        unsigned c = static_cast<unsigned>(m % 10);
-        m /= 10;
+        unsigned c;
+        if ((m >> 64) == 0) {  // the digits of a magnitude of 64 bits without 128-bit division
+            const uint64_t m64 = static_cast<uint64_t>(m);
+            c = static_cast<unsigned>(m64 % 10);
+            m = m64 / 10;
+        } else {
+            c = static_cast<unsigned>(m % 10);
+            m /= 10;
+        }
         if (k % 2)
             tmp[k / 2] |= static_cast<unsigned char>(c);
         else

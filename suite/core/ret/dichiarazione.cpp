@@ -224,6 +224,15 @@ private:
     int indice_ = -1;
 };
 
+// Whether a record read whole has every fixed byte of a quadro.
+bool Combaciano(const std::string& r, const std::vector<std::pair<int, std::string>>& fissi) {
+    for (const auto& [off, t] : fissi)
+        if (off < 0 || static_cast<std::size_t>(off) + t.size() > r.size() ||
+            r.compare(static_cast<std::size_t>(off), t.size(), t) != 0)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 // ---- StatoQuadro -------------------------------------------------------------------------------
@@ -675,22 +684,39 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
     Maniglia propria(aperta && !maniglieDerivazione_ ? h : -1);
     auto fissi = Fissi(q);
     // Many quadri keep their rows in one archive, told apart by bytes after the declarant's key:
-    // once the pass found no record at all under that key, none of them has one.
-    std::string chiaveVuota;
-    if (prefissiVuotiDerivazione_) {
-        chiaveVuota = nome + '\0' + fissi.front().second;
-        if (prefissiVuotiDerivazione_->count(chiaveVuota)) return false;
+    // within the pass each of the declarant's records there is read once for all of them, and only
+    // as far as a quadro needs to find one of its own.
+    if (recordDerivazione_) {
+        RecordLetti& letti = (*recordDerivazione_)[nome + '\0' + fissi.front().second];
+        for (const std::string& r : letti.record)
+            if (Combaciano(r, fissi)) return true;
+        while (!letti.tutti) {
+            Scansione s(h, {fissi.front()});
+            std::string img;
+            bool ok = false;
+            if (letti.record.empty()) ok = s.Primo(img);
+            else if (isam::Spostamenti(h) == letti.spostamenti) ok = s.Successivo(img);
+            else ok = s.Dopo(letti.record.back(), img);  // the handle was moved meanwhile
+            if (!ok) {
+                const int e = get_iserrno();
+                if (e == isam::Nessuno || e == isam::FineArchivio || e == isam::ChiaveNonTrovata) {
+                    letti.tutti = true;
+                } else {
+                    // A scan stopped by a failure tells nothing of the records after it: the next
+                    // quadro reads them again.
+                    letti.record.clear();
+                }
+                return false;
+            }
+            letti.spostamenti = isam::Spostamenti(h);
+            letti.record.push_back(img);
+            if (Combaciano(letti.record.back(), fissi)) return true;
+        }
+        return false;
     }
-    const bool soloChiave = fissi.size() == 1;
     Scansione s(h, std::move(fissi));
     std::string img;
-    const bool trovato = s.Primo(img);
-    if (!trovato && soloChiave && prefissiVuotiDerivazione_) {
-        const int e = get_iserrno();
-        if (e == isam::Nessuno || e == isam::FineArchivio || e == isam::ChiaveNonTrovata)
-            prefissiVuotiDerivazione_->insert(std::move(chiaveVuota));
-    }
-    return trovato;
+    return s.Primo(img);
 }
 
 void Dichiarazione::Deriva(DescrittoreQuadro& q) {
@@ -782,21 +808,21 @@ void Dichiarazione::LeggiStati() {
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
     std::map<std::string, int> maniglie;
     std::map<std::string, std::shared_ptr<const Descrittore>, std::less<>> descrittori;
-    std::set<std::string> prefissiVuoti;
+    std::map<std::string, RecordLetti> recordLetti;
     struct FineDerivazione {
         Dichiarazione& d;
         std::map<std::string, int>& m;
         ~FineDerivazione() {
             d.maniglieDerivazione_ = nullptr;
             d.descrittoriDerivazione_ = nullptr;
-            d.prefissiVuotiDerivazione_ = nullptr;
+            d.recordDerivazione_ = nullptr;
             for (auto& [nome, h] : m)
                 if (h >= 0) isamcl(h);
         }
     } fine{*this, maniglie};
     maniglieDerivazione_ = &maniglie;
     descrittoriDerivazione_ = &descrittori;
-    prefissiVuotiDerivazione_ = &prefissiVuoti;
+    recordDerivazione_ = &recordLetti;
     for (auto& q : quadri_) {
         Deriva(*q);
         std::string k = q->Chiave();
@@ -804,14 +830,14 @@ void Dichiarazione::LeggiStati() {
         // A handler may write the quadri's records: what was found empty is looked at again.
         if (!AggiornamentoFlagQuadroManuale.Vuoto()) {
             AggiornamentoFlagQuadroManuale(k, codice);
-            prefissiVuoti.clear();
+            recordLetti.clear();
         }
     }
 }
 
 void Dichiarazione::SalvaStato(const StatoQuadro& s) {
     if (!aperto_) return;
-    if (prefissiVuotiDerivazione_) prefissiVuotiDerivazione_->clear();
+    if (recordDerivazione_) recordDerivazione_->clear();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
     if (!d) return;
@@ -843,7 +869,7 @@ void Dichiarazione::SalvaStato(const StatoQuadro& s) {
 
 void Dichiarazione::SalvaStatoDichiarazione() {
     if (!aperto_) return;
-    if (prefissiVuotiDerivazione_) prefissiVuotiDerivazione_->clear();
+    if (recordDerivazione_) recordDerivazione_->clear();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
     if (!d) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <set>
 #include <memory>
@@ -423,9 +424,16 @@ private:
     std::map<std::string, int>* maniglieDerivazione_ = nullptr;
     // And the descriptors of the quadri, by name, shared with every return object of the process.
     std::map<std::string, std::shared_ptr<const Descrittore>, std::less<>>* descrittoriDerivazione_ = nullptr;
-    // And the archive names and declarant keys (name, NUL, key) under which the pass found no
-    // record; emptied whenever something of this process may have written meanwhile.
-    std::set<std::string>* prefissiVuotiDerivazione_ = nullptr;
+    // And the declarant's records read so far from an archive, by archive name and declarant key
+    // (name, NUL, key): many quadri keep their rows in one archive, told apart by bytes after the
+    // key, and each record is read once for all of them; emptied whenever something of this
+    // process may have written meanwhile.
+    struct RecordLetti {
+        std::vector<std::string> record;  // in key order, from the first
+        bool tutti = false;               // the last one of the declarant was read
+        uint64_t spostamenti = 0;         // of the handle after the last read
+    };
+    std::map<std::string, RecordLetti>* recordDerivazione_ = nullptr;
 
     ::Dichiarante dichiarante_;
     bool aperto_ = false;

@@ -67,6 +67,10 @@ const CasoBinario kBinari[] = {
     // Thirteen digits: the exact value keeps as many decimals as fit, rounding the rest.
     {"cifre piene", piu_dec, "123456789012.4", "0.05", "123456789012.5"},
     {"cifre piene neg", piu_dec, "-123456789012.4", "-0.05", "-123456789012.5"},
+    {"cifre piene esatte", piu_dec, "123456.7890123", "-0.0000123", "123456.789"},
+    {"meno cambia segno", meno_dec, "0.0000001", "1", "-0.9999999"},
+    {"meno cifre piene", meno_dec, "-999999.9999999", "0.0000001", "-1000000"},
+    {"piu tredici cifre", piu_dec, "9999999999998", "1", "9999999999999"},
     {"div grande", div_buf, "100000000000", "3", "33333333333.33"},
 };
 
