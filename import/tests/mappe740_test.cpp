@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -1022,4 +1023,76 @@ TEST_F(Mappa740, TheAddressReferencesRegionAndParametersReachTheirMembers) {
         ASSERT_TRUE(r) << c.layout;
         EXPECT_EQ(r->Field(c.campo).Testo(), c.valore) << c.campo;
     }
+}
+
+// The quadro rows of RE, RF and RG give the declarant a record in the quadro's second archive,
+// the one of RF with the declarant's company code; a record already there is kept as it is.
+TEST_F(Mappa740, TheBusinessQuadroRowsGiveTheDeclarantARecordInTheSecondArchive) {
+    RegistraDichiarante();
+    {
+        Pds unica;
+        ASSERT_TRUE(unica.Load("redunica"));
+        ASSERT_GT(unica.ApriArchivio(0), 0);
+        auto u = unica.Record(0);
+        u->fdArchivio(unica.Handle(0));
+        u->Clear();
+        u->Field("AUTR").SetValue("A");
+        u->Field("AUCODFI").SetValue(kCf);
+        u->Field("AUCODNO").SetValue(7);
+        ASSERT_EQ(u->Save(1), 0);
+    }
+    // The declarant's record in the second archive of a quadro's descriptor (its layout `layout`).
+    // Its company code when the layout carries one, 0 when it does not, nothing without a record.
+    auto secondo = [](const char* descrittore, int layout, bool codice = false) -> std::optional<long long> {
+        Pds pds;
+        if (!pds.Load(descrittore)) return std::nullopt;
+        auto r = pds.Record(layout);
+        if (pds.ApriArchivio(r->Layout()->archivio) <= 0) return std::nullopt;
+        r->fdArchivio(pds.Handle(r->Layout()->archivio));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCf);
+        if (r->Reposition(false) != 0) return std::nullopt;
+        return codice ? r->Field("PROCODIC").Intero() : 0;
+    };
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(file, "RPF23",
+                                 {Riga('B', kCf, 1), Riga('D', kCf, 1, {{"RE001001", "07"}}),
+                                  Riga('D', kCf, 1, {{"RF001001", "471100"}}),
+                                  Riga('D', kCf, 1, {{"RG001001", "471100"}})});
+    struct Caso {
+        const char* quadro;
+        const char* descrittore;
+        int layout;
+        bool codice;
+        long long atteso;
+    };
+    const Caso casi[] = {
+        {"RE", "rd4quare", 1, false, 0},  // QuadroREQOV
+        {"RF", "rd4quarf", 2, true, 7},   // QuadroRF, with the company code
+        {"RG", "rd4quarg", 2, false, 0},  // QuadroRG
+    };
+    for (const auto& c : casi) {
+        ASSERT_FALSE(secondo(c.descrittore, c.layout)) << c.quadro;
+        Importa(file, c.quadro);
+        ASSERT_EQ(Mostrato(), "") << c.quadro;
+        EXPECT_EQ(secondo(c.descrittore, c.layout, c.codice), c.atteso) << c.quadro;
+    }
+    // A second run finds the record of quadro RF there and leaves it, with the code it holds.
+    {
+        Pds rf;
+        ASSERT_TRUE(rf.Load("rd4quarf"));
+        auto c = rf.Record(2);
+        ASSERT_GT(rf.ApriArchivio(c->Layout()->archivio), 0);
+        c->fdArchivio(rf.Handle(c->Layout()->archivio));
+        c->Clear();
+        c->Field("QQTR").SetValue("A");
+        c->Field("QQCOFI").SetValue(kCf);
+        ASSERT_EQ(c->Reposition(false), 0);
+        c->Field("PROCODIC").SetValue(99);
+        ASSERT_EQ(c->Save(1), 0);
+    }
+    Importa(file, "RF");
+    ASSERT_EQ(Mostrato(), "");
+    EXPECT_EQ(secondo("rd4quarf", 2, true), 99);
 }
