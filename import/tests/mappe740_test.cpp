@@ -648,15 +648,15 @@ TEST_F(Mappa740, EachExpenseRowOfQuadroRPReachesItsPostImportMember) {
         double valore;
     };
     const Caso casi[] = {
-        {"QuadroRPQOVHand", "Q", 1, "RPF0057", "RED_RATAHAND1", 500.00},
-        {"CaniGuidaQOV", "T", 1, "RPF0073", "RED_RATA2", 250.00},
-        {"MutuiAbitazionePrincipaleQOV", "3", 1, "RPF0091", "REDINTPASDETINT", 3000.00},
+        {"QuadroRPQOVHand", "Q", 1, "REDCHKVEICHAND", "RED_RATAHAND1", 500.00},
+        {"CaniGuidaQOV", "T", 1, "REDCHKCANIGUIDA", "RED_RATA2", 250.00},
+        {"MutuiAbitazionePrincipaleQOV", "3", 1, "REDCHKINTABPRIN", "REDINTPASDETINT", 3000.00},
         {"QuadroRPQOV_SpeseLeasing", "[", 1, "RPF1381", "REDSPESAD_LOCAZ", 5000.00},
-        {"QuadroRP_AssegnoConiuge", "L", 1, "RPF0322", "REDIMPORTOCUD1", 1200.00},
+        {"QuadroRP_AssegnoConiuge", "L", 1, "REDCHKASSEGCON", "REDIMPORTOCUD1", 1200.00},
         {"MultiRigaDeduc_QOV", "A", 37, "RPF0425", "REDIMPORTOCUD1", 400.00},  // row kind of code 6
         {"QuadroRP_AbitazDateLocaz", "j", 1, "", "REDRATA_LOCAZ", 2900.00},
         {"QuadroRP_StartUp", "n", 1, "RPF0977", "RED_MT1R1", 4000.00},
-        {"QuadroRPQOVEdil", "N", 1, "RPF1053", "RED_SPESETOTALE", 9000.00},
+        {"QuadroRPQOVEdil", "N", 1, "REDCHKRECEDIL", "RED_SPESETOTALE", 9000.00},
         {"QuadroRP_SpeseRistrutturazArredo", "w", 1, "", "REDANNORATA1", 2020},
         {"QuadroRP_SpeseRistrutturazArredo", "w", 2, "", "RED_SPESADETRAI", 5000.00},
         {"QuadroRPQOV_DetrazArredamentoGiovani", "*", 1, "", "REDANNORATA1", 2016},
@@ -665,7 +665,9 @@ TEST_F(Mappa740, EachExpenseRowOfQuadroRPReachesItsPostImportMember) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.membro);
-        auto riga = Leggi(2, 8, Chiave(kRP, c.sezione, c.modulo));
+        // A home let is a record of the prospect it shares with the agricultural rents.
+        const int tracciato = std::string(c.sezione) == "j" ? 40 : 8;
+        auto riga = Leggi(2, tracciato, Chiave(kRP, c.sezione, c.modulo));
         ASSERT_TRUE(riga) << c.sezione << " " << c.modulo;
         EXPECT_DOUBLE_EQ(riga->Field(c.campo).Numero(), c.valore) << c.campo;
         if (*c.interruttore) {
@@ -756,6 +758,78 @@ TEST_F(Mappa740, TheMainRecordRowsOfQuadroRPStandWhereTheFormShowsThem) {
             righe.push_back(r->Field("RRIMPORTO").Numero());
     }
     EXPECT_EQ(righe, std::vector<double>{50.00});
+}
+
+// The section III A amounts a declarant's main record of quadro RP already holds (the expenses
+// library computes them in 1773-1870) come through an import that starts the record's flags
+// (returned sums) and carries a guide-dog and a start-up row into it: the import keeps its own
+// state and switches elsewhere.
+TEST_F(Mappa740, AnImportKeepsTheStoredSectionIIIAAmountsOfQuadroRP) {
+    RegistraDichiarante();
+    PonteRedditoNullo ponte;
+    Pds quadro;
+    ASSERT_TRUE(quadro.Load("rd4quarp"));
+    ASSERT_GT(quadro.ApriArchivio(0), 0);
+    auto chiave = [&](Record& m) {
+        m.fdArchivio(quadro.Handle(0));
+        m.Clear();
+        m.Field("QQTR").SetValue("A");
+        m.Field("QQCOFI").SetValue(kCf);
+        m.Field("RPTIPO").SetValue("M");
+        m.Field("RPNUMERO").SetValue(1);
+    };
+    std::vector<std::string> importi;
+    for (int o = 1773; o < 1871; o += 7) importi.push_back("RPI" + std::to_string(o));
+    {
+        auto m = quadro.Record(0);
+        chiave(*m);
+        for (size_t i = 0; i < importi.size(); ++i) m->Field(importi[i]).SetValue(100.0 * static_cast<double>(i + 1));
+        ASSERT_EQ(m->Save(1), 0);
+    }
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(file, "RPF23",
+                                 {Riga('B', kCf, 1),
+                                  Riga('D', kCf, 1,
+                                       {{"RP005001", "2"}, {"RP005002", "1000,00"},  // guide dogs
+                                        {"RP033001", "120,00"},                      // returned sums
+                                        {"RP034001", "4000,00"}})});                 // start-up
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+
+    auto m = quadro.Record(0);
+    chiave(*m);
+    ASSERT_EQ(m->Reposition(false), 0);
+    for (size_t i = 0; i < importi.size(); ++i)
+        EXPECT_DOUBLE_EQ(m->Field(importi[i]).Numero(), 100.0 * static_cast<double>(i + 1)) << importi[i];
+    // The import did run over the record: its own state and the guide-dog switch.
+    auto principale = Leggi(1, 7, Chiave(kRP, "M"));
+    ASSERT_TRUE(principale);
+    EXPECT_EQ(principale->Field("REDQUAST").Testo(), "N");
+    EXPECT_EQ(principale->Field("REDCALMAN").Testo(), "S");
+    EXPECT_EQ(m->Field("RPF0073").Testo(), "S");
+}
+
+// A home let (RP32) is a record of the prospect the quadro's form shows and the expenses engine
+// computes: the expense and the interest in its own columns, the share the member sets.
+TEST_F(Mappa740, TheHomeLetOfQuadroRPLandsWhereItsProspectReadsIt) {
+    RegistraDichiarante();
+    PonteRedditoNullo ponte;
+    Importa(FileQuadroRP(), "RP");
+    ASSERT_EQ(Mostrato(), "");
+    Pds quadro;
+    ASSERT_TRUE(quadro.Load("rd4quarp"));
+    ASSERT_GT(quadro.ApriArchivio(0), 0);
+    auto casa = quadro.Record(8);
+    casa->fdArchivio(quadro.Handle(0));
+    casa->Clear();
+    casa->Field("QQTR").SetValue("A");
+    casa->Field("QQCOFI").SetValue(kCf);
+    casa->Field("RPTIPO").SetValue("j");
+    casa->Field("RPNUMERO").SetValue(1);
+    ASSERT_EQ(casa->Reposition(false), 0);
+    EXPECT_DOUBLE_EQ(casa->Field("REDSPESAB_LOCAZ").Numero(), 100000.00);
+    EXPECT_DOUBLE_EQ(casa->Field("RPJI0174").Numero(), 2000.00);
+    EXPECT_DOUBLE_EQ(casa->Field("RPJI0024").Numero(), 100.00);
 }
 
 // A second run over a file imported before replaces what the first one stored: the rows whose
