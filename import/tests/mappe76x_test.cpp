@@ -141,6 +141,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
               {{"FD001001", "ALFA SPA"}, {"FD002001", "1"}, {"FD002002", "31122022"}, {"FD002003", "X"},
                {"RT001001", "14"}, {"RT001002", "15"}, {"RT002001", "S"}, {"RT002002", "150,00"},
                {"RT002005", "3"}, {"RT002007", "80,00"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RU005001", "100,00"},
+               {"RU005002", "20,00"}, {"RU005003", "120,00"},
                {"RS030001", kConsorziato}, {"RS030002", "10,00"}, {"RS030003", kPersone}, {"RS030004", "20,00"},
                {"RS401001", "12"}, {"RS401002", "500,00"},
                {"RI001001", "100,00"}, {"RI001002", "40,00"},
@@ -165,6 +166,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
                                  {Riga('B', kPersone, 1),
                                   Riga('D', kPersone, 1,
                                        {{"FD001001", "BETA SNC"}, {"RU001001", "6A"},
+                                        {"RU005001", "70,00"}, {"RU005002", "5,00"}, {"RU005003", "75,00"},
                                         {"RF001001", datilm::AttivitaModulo}, {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo},
                                         {"RG001002", "012"}, {"FI001001", "40"}, {"RS001001", "RF"},
                                         {"RS010001", "XX"}, {"RS020001", "XX"}, {"RS030001", "XX"},
@@ -188,7 +190,8 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
         {Riga('B', kEnte, 1),
          Riga('D', kEnte, 1,
               {{"FD001001", "GAMMA ETS"}, {"RT001002", "16"}, {"RT002003", "S"}, {"RT002004", "40,00"},
-               {"RT002006", "S"}, {"RT002007", "25,00"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RF001001", datilm::AttivitaModulo},
+               {"RT002006", "S"}, {"RT002007", "25,00"}, {"RT105001", "2"}, {"RU001001", "L3"}, {"RU005001", "9,00"},
+               {"RU005002", "1,00"}, {"RU005003", "10,00"}, {"RF001001", datilm::AttivitaModulo},
                {"RF001002", "007"}, {"RG001001", datilm::AttivitaModulo}, {"RG001002", "abc"},
                {"FI001001", "12"}, {"RS001001", "RG"}, {"RS010001", "XX"}, {"RS020001", "XX"},
                {"RS030001", "XX"}, {"RS040001", "XX"}, {"RS050001", "XX"}, {"RS060001", "XX"}})});
@@ -236,6 +239,14 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
     const auto rt = [this](const std::string& cf) { return Righe("RD6QRT1", 0, "/usr/red6/qrob", cf); };
     // Quadro RT's section "1" record as the import filled it from sections I and II.
     const auto rt1 = [this](const std::string& cf) { return Righe("RD6IMP01", 39, "/usr/red6/qrob", cf); };
+    // Its section "4" record as the panel reads it.
+    const auto rt4 = [this](const std::string& cf) { return Righe("RD6QUART", 3, "/usr/red6/qrob", cf); };
+    // The three columns of RU5 in their own fields, the third the total the carry keeps.
+    const auto ru5 = [this](const char* descrittore, const char* archivio, const std::string& cf) {
+        const auto r = Righe(descrittore, 0, archivio, cf);
+        return std::vector<std::string>{Campo(r, '1', 1, "RU1CREDSPETTCU1"), Campo(r, '1', 1, "RU1CREDSPETTCU2"),
+                                        Campo(r, '1', 1, "RU1CREDSPETT")};
+    };
     const auto rs = [this](int layout) { return Righe("RD6QA101", layout, "/usr/red6/qa1", kSocieta); };
     // In this order, in one process: each run reads its own map's descriptor sets.
     const Caso casi[] = {
@@ -271,8 +282,12 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(Campo(s1, '1', 1, "QTRT2B"), "150");
              EXPECT_EQ(Campo(s1, '1', 1, "QTCOSAFF2B"), "S");
              EXPECT_EQ(Campo(s1, '1', 1, "QTCOSRID2B"), "N");
-             EXPECT_EQ(Campo(s1, '1', 1, "QTFLAGRT22"), "N");
-             EXPECT_EQ(Campo(s1, '1', 1, "QTRT22B"), "0");
+             // Row 22 in the section "4" record: declared amount, no option, no copy.
+             const auto s4 = rt4(kSocieta);
+             EXPECT_EQ(Campo(s4, '4', 1, "QTFLAGRT22"), "N");
+             EXPECT_EQ(Campo(s4, '4', 1, "QTRT22C"), "80");
+             EXPECT_EQ(Campo(s4, '4', 1, "QTRT22B"), "0");
+             EXPECT_EQ(Campo(s4, '4', 1, "QTRT22A"), "0");
              const auto r = rt(kSocieta);
              EXPECT_EQ(Campo(r, '2', 1, "QTFLAGRT12"), "N");
              EXPECT_EQ(Campo(r, '2', 2, "QTRT12B"), "300");
@@ -282,6 +297,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
          [&] {
              const auto r = Righe("RD6QUARU", 0, "/usr/red6/qr", kSocieta);
              EXPECT_EQ(Campo(r, '1', 1, "RU1F24P12"), "X");
+             EXPECT_EQ(ru5("RD6QUARU", "/usr/red6/qr", kSocieta), (std::vector<std::string>{"100.00", "20.00", "120.00"}));
          }},
         {"760", "rsc", "RS", kSocieta, "the RS members, the losses, start-up and social-housing carries",
          [&] {
@@ -596,7 +612,10 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(Campo(r, '3', 1, "QRY32INS"), "X");
          }},
         {"750", "rsp", "RU", kPersone, "QuadroRU1",
-         [&] { EXPECT_EQ(Campo(Righe("RD5QUARU", 0, "/usr/red5/qs", kPersone), '1', 1, "RU1F24P1"), "X"); }},
+         [&] {
+             EXPECT_EQ(Campo(Righe("RD5QUARU", 0, "/usr/red5/qs", kPersone), '1', 1, "RU1F24P1"), "X");
+             EXPECT_EQ(ru5("RD5QUARU", "/usr/red5/qs", kPersone), (std::vector<std::string>{"70.00", "5.00", "75.00"}));
+         }},
         {"76B", "rnc", "FD", kEnte, "QuadroFD_BBENC",
          [&] {
              const auto a = Righe("RD6ANAG6", 0, "/usr/red6/anag6", kEnte);
@@ -617,7 +636,10 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              EXPECT_EQ(Campo(s1, '1', 1, "QT1_X02_Y02"), "3");
              EXPECT_EQ(Campo(s1, '1', 1, "QTFLAGRT2"), "N");
              EXPECT_EQ(Campo(s1, '1', 1, "QTPALTVAL2B"), "40");
-             EXPECT_EQ(Campo(s1, '1', 1, "QTRT22B"), "25");
+             const auto s4 = rt4(kEnte);
+             EXPECT_EQ(Campo(s4, '4', 1, "QTFLAGRT22"), "S");
+             EXPECT_EQ(Campo(s4, '4', 1, "QTRT22C"), "25");
+             EXPECT_EQ(Campo(s4, '4', 1, "QTRT22B"), "25");
              EXPECT_EQ(Campo(rt(kEnte), '2', 1, "QTFLAGRT12"), "N");
          }},
         {"76B", "rnc", "RF", kEnte, "QuadroRF_ENC",
@@ -642,6 +664,7 @@ TEST_F(Mappe76x, EachModelsFileThroughItsMapReachesTheMembersItsQuadriName) {
              const auto r = Righe("RD6QUARU", 0, "/usr/red6/qr", kEnte);
              EXPECT_EQ(Campo(r, '1', 1, "RU1CODCRED"), "L3");
              EXPECT_EQ(Campo(r, '1', 1, "RU1F24P1"), "");
+             EXPECT_EQ(ru5("RD6QUARU", "/usr/red6/qr", kEnte), (std::vector<std::string>{"9.00", "1.00", "10.00"}));
          }},
     };
     for (const auto& c : casi) {
