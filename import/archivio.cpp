@@ -273,6 +273,34 @@ constexpr size_t kMassimoLineeLette = 4096;
 constexpr int32_t TipoNonDato = INT32_MIN;
 constexpr int16_t LarghezzaNonData = INT16_MIN;
 
+// The archive's kind and the widths of its element numbers as they stood before a line's load: a
+// line may leave them unset, so markers go in before the load and tell afterwards which ones the
+// line set; the ones it did not set get these values back, when the line is loaded and when it is
+// taken up again.
+struct PartiPrima {
+    decltype(DescrittoreArchivio::TipoArchivio) tipo;
+    int16_t lenElemento, lenProspetto;
+    explicit PartiPrima(const DescrittoreArchivio& d)
+        : tipo(d.TipoArchivio), lenElemento(d.LenNumeroElemento), lenProspetto(d.LenNumElemProsp) {}
+    static void Segna(DescrittoreArchivio& d) {
+        d.TipoArchivio = TipoNonDato;
+        d.LenNumeroElemento = d.LenNumElemProsp = LarghezzaNonData;
+    }
+    // After the load: what the line set, noted in l; the rest put back.
+    template <class Linea> void Annota(DescrittoreArchivio& d, Linea& l) const {
+        l.tipo = d.TipoArchivio != TipoNonDato;
+        l.lenElemento = d.LenNumeroElemento != LarghezzaNonData;
+        l.lenProspetto = d.LenNumElemProsp != LarghezzaNonData;
+        Rimetti(d, l);
+    }
+    // The members the line l did not set, back in d.
+    template <class Linea> void Rimetti(DescrittoreArchivio& d, const Linea& l) const {
+        if (!l.tipo) d.TipoArchivio = tipo;
+        if (!l.lenElemento) d.LenNumeroElemento = lenElemento;
+        if (!l.lenProspetto) d.LenNumElemProsp = lenProspetto;
+    }
+};
+
 std::vector<SegmentoChiave> PartiChiave(const FileIsam& f, int indice, int quante) {
     std::vector<SegmentoChiave> v;
     for (int i = 0; i < quante; ++i) v.push_back(f.Segmento(indice, i));
@@ -301,9 +329,7 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
         return false;
     }
     DescrittoreArchivio n = l.d;
-    n.TipoArchivio = l.tipo ? l.d.TipoArchivio : d.TipoArchivio;
-    n.LenNumeroElemento = l.lenElemento ? l.d.LenNumeroElemento : d.LenNumeroElemento;
-    n.LenNumElemProsp = l.lenProspetto ? l.d.LenNumElemProsp : d.LenNumElemProsp;
+    PartiPrima(d).Rimetti(n, l);
     n.FileArchivio = f;
     try {
         ImpostaTracciato(nLst, l.codice, n, true);
@@ -319,20 +345,12 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
 // GetArchivio: the kept reading of the line, or a load that is kept when it said nothing.
 bool CaricaConRecord(int nLst, const std::string& riga, DescrittoreArchivio& d) {
     if (RiprendiLinea(nLst, riga, d)) return true;
-    const auto tipo = d.TipoArchivio;
-    const auto lenElemento = d.LenNumeroElemento;
-    const auto lenProspetto = d.LenNumElemProsp;
-    d.TipoArchivio = TipoNonDato;
-    d.LenNumeroElemento = d.LenNumElemProsp = LarghezzaNonData;
+    const PartiPrima prima(d);
+    PartiPrima::Segna(d);
     const long segnalazioni = NumeroSegnalazioni();
     const bool caricato = CaricaArchivio(nLst, riga, d, true, nullptr);
     LineaLetta l;
-    l.tipo = d.TipoArchivio != TipoNonDato;
-    l.lenElemento = d.LenNumeroElemento != LarghezzaNonData;
-    l.lenProspetto = d.LenNumElemProsp != LarghezzaNonData;
-    if (!l.tipo) d.TipoArchivio = tipo;
-    if (!l.lenElemento) d.LenNumeroElemento = lenElemento;
-    if (!l.lenProspetto) d.LenNumElemProsp = lenProspetto;
+    prima.Annota(d, l);
     if (!caricato || NumeroSegnalazioni() != segnalazioni || d.NomiArchivio.size() < 2 || !d.FileArchivio) return caricato;
     // The key parts are read again from the archive, which the load has closed.
     FileIsam f;
@@ -384,34 +402,22 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
     if (auto it = r.linee.find(chiave); it != r.linee.end()) {
         const LineaRicordata& l = it->second;
         auto record = std::move(d.Record);
-        const auto tipo = d.TipoArchivio;
-        const auto lenElemento = d.LenNumeroElemento;
-        const auto lenProspetto = d.LenNumElemProsp;
+        const PartiPrima prima(d);
         d = l.d;
         d.Record = std::move(record);
         d.FileArchivio = std::make_shared<FileIsam>();
-        if (!l.tipo) d.TipoArchivio = tipo;
-        if (!l.lenElemento) d.LenNumeroElemento = lenElemento;
-        if (!l.lenProspetto) d.LenNumElemProsp = lenProspetto;
+        prima.Rimetti(d, l);
         if (tracciato) *tracciato = l.tracciato;
         return true;
     }
     // Loaded as always, with markers in the three members to tell what the line set.
-    const auto tipo = d.TipoArchivio;
-    const auto lenElemento = d.LenNumeroElemento;
-    const auto lenProspetto = d.LenNumElemProsp;
-    d.TipoArchivio = TipoNonDato;
-    d.LenNumeroElemento = d.LenNumElemProsp = LarghezzaNonData;
+    const PartiPrima prima(d);
+    PartiPrima::Segna(d);
     const long segnalazioni = NumeroSegnalazioni();
     std::shared_ptr<PdsLoader> pds;
     const bool caricato = CaricaArchivio(nLst, riga, d, false, &pds);
     LineaRicordata l;
-    l.tipo = d.TipoArchivio != TipoNonDato;
-    l.lenElemento = d.LenNumeroElemento != LarghezzaNonData;
-    l.lenProspetto = d.LenNumElemProsp != LarghezzaNonData;
-    if (!l.tipo) d.TipoArchivio = tipo;
-    if (!l.lenElemento) d.LenNumeroElemento = lenElemento;
-    if (!l.lenProspetto) d.LenNumElemProsp = lenProspetto;
+    prima.Annota(d, l);
     if (tracciato) *tracciato = pds;
     // A line that failed, or said anything, is loaded again every time, so that it says it again.
     if (caricato && NumeroSegnalazioni() == segnalazioni) {
