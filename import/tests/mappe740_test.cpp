@@ -162,6 +162,19 @@ protected:
         return file;
     }
 
+    // The declarant's record of quadro RP of a kind and number through the quadro's own descriptor
+    // (its archive open), by the layout `layout`; keys set, not yet read.
+    static std::shared_ptr<Record> RecordRP(Pds& quadro, int layout, const char* tipo, int numero) {
+        auto r = quadro.Record(layout);
+        r->fdArchivio(quadro.Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCf);
+        r->Field("RPTIPO").SetValue(tipo);
+        r->Field("RPNUMERO").SetValue(numero);
+        return r;
+    }
+
     std::shared_ptr<TerreniFabbricatiRegistrati> routine_;
 };
 
@@ -717,13 +730,7 @@ TEST_F(Mappa740, TheMainRecordRowsOfQuadroRPStandWhereTheFormShowsThem) {
     Pds quadro;
     ASSERT_TRUE(quadro.Load("rd4quarp"));
     ASSERT_GT(quadro.ApriArchivio(0), 0);
-    auto m = quadro.Record(0);
-    m->fdArchivio(quadro.Handle(0));
-    m->Clear();
-    m->Field("QQTR").SetValue("A");
-    m->Field("QQCOFI").SetValue(kCf);
-    m->Field("RPTIPO").SetValue("M");
-    m->Field("RPNUMERO").SetValue(1);
+    auto m = RecordRP(quadro, 0, "M", 1);
     ASSERT_EQ(m->Reposition(false), 0);
     const std::pair<const char*, double> importi[] = {
         {"REDSOMMERESANNO", 120.00},  // RP33 col. 1
@@ -770,19 +777,10 @@ TEST_F(Mappa740, AnImportKeepsTheStoredSectionIIIAAmountsOfQuadroRP) {
     Pds quadro;
     ASSERT_TRUE(quadro.Load("rd4quarp"));
     ASSERT_GT(quadro.ApriArchivio(0), 0);
-    auto chiave = [&](Record& m) {
-        m.fdArchivio(quadro.Handle(0));
-        m.Clear();
-        m.Field("QQTR").SetValue("A");
-        m.Field("QQCOFI").SetValue(kCf);
-        m.Field("RPTIPO").SetValue("M");
-        m.Field("RPNUMERO").SetValue(1);
-    };
     std::vector<std::string> importi;
     for (int o = 1773; o < 1871; o += 7) importi.push_back("RPI" + std::to_string(o));
     {
-        auto m = quadro.Record(0);
-        chiave(*m);
+        auto m = RecordRP(quadro, 0, "M", 1);
         for (size_t i = 0; i < importi.size(); ++i) m->Field(importi[i]).SetValue(100.0 * static_cast<double>(i + 1));
         ASSERT_EQ(m->Save(1), 0);
     }
@@ -796,8 +794,7 @@ TEST_F(Mappa740, AnImportKeepsTheStoredSectionIIIAAmountsOfQuadroRP) {
     Importa(file, "RP");
     ASSERT_EQ(Mostrato(), "");
 
-    auto m = quadro.Record(0);
-    chiave(*m);
+    auto m = RecordRP(quadro, 0, "M", 1);
     ASSERT_EQ(m->Reposition(false), 0);
     for (size_t i = 0; i < importi.size(); ++i)
         EXPECT_DOUBLE_EQ(m->Field(importi[i]).Numero(), 100.0 * static_cast<double>(i + 1)) << importi[i];
@@ -819,13 +816,7 @@ TEST_F(Mappa740, TheHomeLetOfQuadroRPLandsWhereItsProspectReadsIt) {
     Pds quadro;
     ASSERT_TRUE(quadro.Load("rd4quarp"));
     ASSERT_GT(quadro.ApriArchivio(0), 0);
-    auto casa = quadro.Record(8);
-    casa->fdArchivio(quadro.Handle(0));
-    casa->Clear();
-    casa->Field("QQTR").SetValue("A");
-    casa->Field("QQCOFI").SetValue(kCf);
-    casa->Field("RPTIPO").SetValue("j");
-    casa->Field("RPNUMERO").SetValue(1);
+    auto casa = RecordRP(quadro, 8, "j", 1);
     ASSERT_EQ(casa->Reposition(false), 0);
     EXPECT_DOUBLE_EQ(casa->Field("REDSPESAB_LOCAZ").Numero(), 100000.00);
     EXPECT_DOUBLE_EQ(casa->Field("RPJI0174").Numero(), 2000.00);
