@@ -135,6 +135,50 @@ protected:
             if (auto* w = qobject_cast<suite::ui::FinestraMotore*>(s->widget())) return w;
         return nullptr;
     }
+
+    // The demo return file `file` of the kind `modello` imported from the menu of a frame just
+    // started: the report names the declaration `cf` as imported.
+    void ImportaDalMenu(const char* modello, const char* file, const char* foto, const std::string& cf) {
+        Avvia();
+        f_->resize(1280, 900);
+        QApplication::setActiveWindow(f_);
+        Passi passi;
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                             Importa(modello, false, QString::fromLatin1(file), passi, foto)));
+        ASSERT_NE(passi.esito.find(cf + ": importata"), std::string::npos) << passi.esito;
+    }
+
+    // The frame closed and the program of another return (5 the partnership, 6 the company
+    // return) started, with the declarant that `ricerca` finds chosen.
+    void RiavviaEScegli(int programma, const char* ricerca, const std::string& cf) {
+        ChiudiFrame();
+        ImpostaProgramma(programma);
+        Avvia();
+        f_->resize(1280, 900);
+        QApplication::setActiveWindow(f_);
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                             CercaDichiarante(QString::fromLatin1(ricerca))));
+        ASSERT_EQ(CodiceFiscaleAperto(), cf) << ::testing::PrintToString(messaggi_->Testi());
+    }
+
+    struct Mostrato {
+        const char* quadro;
+        const char* campo;
+        const char* valore;
+    };
+    // Each quadro opened from the chooser shows the value in its field of the form window.
+    void MostratiNeiForm(std::initializer_list<Mostrato> attesi, const std::string& foto) {
+        for (const auto& a : attesi) {
+            SCOPED_TRACE(std::string(a.quadro) + " " + a.campo);
+            ASSERT_TRUE(DoppioClicQuadro(a.quadro));
+            suite::ui::FinestraMotore* f = FinestraForm();
+            ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+            EXPECT_EQ(f->TestoMostrato(a.campo).toStdString(), a.valore);
+            Fotografa(*f_, (foto + a.quadro + ".png").c_str());
+            ASSERT_TRUE(f->ChiudiQuadro());
+            Attendi();
+        }
+    }
 };
 
 TEST_F(PercorsoImportazione, IlFileTelematicoDiRedditiPFSiImportaDalMenuConIlSuoEsito) {
@@ -195,39 +239,17 @@ TEST_F(PercorsoImportazione, IQuadriRPeRTImportatiMostranoIValoriDelFileAiLoroRi
 // category of the contributions module, the description of the parameters, the residence and
 // the IRAP region with its leading zero.
 TEST_F(PercorsoImportazione, IQuadriImportatiMostranoCioCheNeHannoFattoLeFunzioniDiImportazione) {
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
-    Passi passi;
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
-                         Importa("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "importazione_740_quadri")));
-    ASSERT_NE(passi.esito.find("RSSMRA80A01H501U: importata"), std::string::npos) << passi.esito;
+    ASSERT_NO_FATAL_FAILURE(ImportaDalMenu("740", "RPF23_DIMOSTRATIVO", "importazione_740_quadri", "RSSMRA80A01H501U"));
     messaggi_->Pulisci();
     ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
                          CercaDichiarante(QStringLiteral("ROSSI"))));
     ASSERT_EQ(CodiceFiscaleAperto(), "RSSMRA80A01H501U");
-    struct Caso {
-        const char* quadro;
-        const char* campo;
-        const char* valore;
-    };
-    const Caso casi[] = {
-        {"740_CIF", "D4COLQRIF", "RG"},
-        {"740_RS2", "QRS1QUADRORIF", "RG"},
-        {"740_RR1", "QR1CATEGORIA", "3"},
-        {"740_PAR", "PARDESCRPROV", "Zelvatronquimadessura quadro RG"},
-        {"740_FD", "D4RESINDIR", "DEI MILLE"},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.quadro);
-        ASSERT_TRUE(DoppioClicQuadro(c.quadro));
-        auto* f = FinestraForm();
-        ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
-        EXPECT_EQ(f->TestoMostrato(c.campo).toStdString(), c.valore);
-        Fotografa(*f_, (std::string("importato_") + c.quadro + ".png").c_str());
-        ASSERT_TRUE(f->ChiudiQuadro());
-        Attendi();
-    }
+    ASSERT_NO_FATAL_FAILURE(MostratiNeiForm({{"740_CIF", "D4COLQRIF", "RG"},
+                                             {"740_RS2", "QRS1QUADRORIF", "RG"},
+                                             {"740_RR1", "QR1CATEGORIA", "3"},
+                                             {"740_PAR", "PARDESCRPROV", "Zelvatronquimadessura quadro RG"},
+                                             {"740_FD", "D4RESINDIR", "DEI MILLE"}},
+                                            "importato_"));
     // The IRAP quadro belongs to the return's IRAP procedure, which the chooser lists only once
     // the procedure is active: opened as the chooser opens it.
     ASSERT_TRUE(f_->sq->LanciaQuadro("IR_IR"));
@@ -279,49 +301,18 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiOgniModelloSiImportaDalMenuConIlS
 // no import entry of its own), the quadri without a panel that the file's rows reach open from
 // the chooser in the form window and show the values the import left there.
 TEST_F(PercorsoImportazione, IQuadriDelFileDelleSocietaDiPersoneSiApronoNelFormConIValoriImportati) {
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
-    Passi passi;
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
-                         Importa("750", false, QStringLiteral("RSP23_DIMOSTRATIVO"), passi, "importazione_750_quadri")));
-    ASSERT_NE(passi.esito.find("12345670017: importata"), std::string::npos) << passi.esito;
-    ChiudiFrame();
-    RilasciaIstanzaUnica();
-    ImpostaProgramma(5);
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
-                         CercaDichiarante(QStringLiteral("ROSSI BIANCO"))));
-    ASSERT_EQ(CodiceFiscaleAperto(), "12345670017") << ::testing::PrintToString(messaggi_->Testi());
-    struct Caso {
-        const char* quadro;
-        const char* campo;
-        const char* mostrato;
-    };
-    const Caso casi[] = {
-        {"750_PAR", "PARREDDPROV", "2"},      // the file's 5, numbered from RE on
-        {"750_RT", "QT1_X02_Y01", "2"},       // the file's code 14
-        {"750_RT", "QTRT2B", "1.200"},        // the chosen option's amount
-        {"750_RT", "QTPART40", "X"},          // rate "1"
-        {"750_RM", "QRMINSMAN1", "X"},        // row 11 has an income kind
-        {"750_RK", "QMOCCU", "X"},            // the file's "1"
-        {"750_IQ", "QRQPCODREG", "07"},       // two digits wide
-        {"750_RA1", "REDAREDOMC", "150,00"},  // the land element from the land library
-        {"750_RB1", "REDBRENCAT", "300,00"},  // the building element from the buildings library
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.quadro) + " " + c.campo);
-        messaggi_->Pulisci();
-        ASSERT_TRUE(DoppioClicQuadro(c.quadro));
-        suite::ui::FinestraMotore* f = FinestraForm();
-        ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
-        EXPECT_EQ(f->TestoMostrato(c.campo).toStdString(), c.mostrato);
-        Fotografa(*f, (std::string("importazione_750_") + c.quadro + ".png").c_str());
-        f->close();
-        Attendi(10);
-    }
+    ASSERT_NO_FATAL_FAILURE(ImportaDalMenu("750", "RSP23_DIMOSTRATIVO", "importazione_750_quadri", "12345670017"));
+    ASSERT_NO_FATAL_FAILURE(RiavviaEScegli(5, "ROSSI BIANCO", "12345670017"));
+    MostratiNeiForm({{"750_PAR", "PARREDDPROV", "2"},      // the file's 5, numbered from RE on
+                     {"750_RT", "QT1_X02_Y01", "2"},       // the file's code 14
+                     {"750_RT", "QTRT2B", "1.200"},        // the chosen option's amount
+                     {"750_RT", "QTPART40", "X"},          // rate "1"
+                     {"750_RM", "QRMINSMAN1", "X"},        // row 11 has an income kind
+                     {"750_RK", "QMOCCU", "X"},            // the file's "1"
+                     {"750_IQ", "QRQPCODREG", "07"},       // two digits wide
+                     {"750_RA1", "REDAREDOMC", "150,00"},  // the land element from the land library
+                     {"750_RB1", "REDBRENCAT", "300,00"}}, // the building element from the buildings library
+                    "importazione_750_");
 }
 
 // The XML return file of the demo, through the same menu entry with the XML format chosen: only
@@ -420,42 +411,14 @@ TEST_F(PercorsoImportazione, IlRiportoDaTelematicoDelQuadroRUDiceCosaHaRiportato
 // quadro IQ the region code the import made two digits wide, the land and buildings quadri the
 // rows the land and buildings routines completed.
 TEST_F(PercorsoImportazione, IQuadriImportatiDellaSocietaSiApronoNellaFinestraDeiModuli) {
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
-    Passi passi;
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
-                         Importa("760", false, QStringLiteral("RSC23_DIMOSTRATIVO"), passi, "importazione_760_quadri")));
-    ASSERT_NE(passi.esito.find("23456780015: importata"), std::string::npos) << passi.esito;
-    ChiudiFrame();
-    ImpostaProgramma(6);
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
-                         CercaDichiarante(QStringLiteral("ALFA SRL"))));
-    ASSERT_EQ(CodiceFiscaleAperto(), "23456780015") << ::testing::PrintToString(messaggi_->Testi());
-    struct Atteso {
-        const char* quadro;
-        const char* campo;
-        const char* valore;
-    };
-    for (const auto& a : {Atteso{"760_IQ", "QRQPCODREG", "07"}, Atteso{"760_IQ", "QRQPVALPROD", "5.000,00"},
-                          Atteso{"760_NI", "QNIREDDITO", "1.500,00"}, Atteso{"760_TER1", "REDAREDOMC", "120,00"},
-                          Atteso{"760_FAB1", "REDBRENCAT", "500,00"}}) {
-        SCOPED_TRACE(a.quadro);
-        messaggi_->Pulisci();
-        ASSERT_TRUE(DoppioClicQuadro(a.quadro));
-        suite::ui::FinestraMotore* f = FinestraForm();
-        ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
-        QLineEdit* e = f->Editor(a.campo);
-        ASSERT_NE(e, nullptr) << a.campo;
-        EXPECT_EQ(e->text().toStdString(), a.valore) << a.campo;
-        Fotografa(*f_, (std::string("importazione_760_") + a.quadro + ".png").c_str());
-        QTest::keyClick(f, Qt::Key_Escape);
-        Attendi(10);
-        ASSERT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
-    }
+    ASSERT_NO_FATAL_FAILURE(ImportaDalMenu("760", "RSC23_DIMOSTRATIVO", "importazione_760_quadri", "23456780015"));
+    ASSERT_NO_FATAL_FAILURE(RiavviaEScegli(6, "ALFA SRL", "23456780015"));
+    MostratiNeiForm({{"760_IQ", "QRQPCODREG", "07"},
+                     {"760_IQ", "QRQPVALPROD", "5.000,00"},
+                     {"760_NI", "QNIREDDITO", "1.500,00"},
+                     {"760_TER1", "REDAREDOMC", "120,00"},
+                     {"760_FAB1", "REDBRENCAT", "500,00"}},
+                    "importazione_760_");
 }
 
 // The business rows of the demo file where the user looks after the import: quadro RF of ROSSI
