@@ -768,9 +768,9 @@ TEST_F(Mappa740, TheMainRecordRowsOfQuadroRPStandWhereTheFormShowsThem) {
 }
 
 // The section III A amounts a declarant's main record of quadro RP already holds (the expenses
-// library computes them in 1773-1870) come through an import that starts the record's flags
-// (returned sums) and carries a guide-dog and a start-up row into it: the import keeps its own
-// state and switches elsewhere.
+// library computes them in 1773-2003) come through an import that starts the record's flags
+// (returned sums) and carries a guide-dog, a home-let and a start-up row into it: the import keeps
+// its own state and switches elsewhere and its home-let totals on the quadro's RP32 row.
 TEST_F(Mappa740, AnImportKeepsTheStoredSectionIIIAAmountsOfQuadroRP) {
     RegistraDichiarante();
     PonteRedditoNullo ponte;
@@ -778,7 +778,8 @@ TEST_F(Mappa740, AnImportKeepsTheStoredSectionIIIAAmountsOfQuadroRP) {
     ASSERT_TRUE(quadro.Load("rd4quarp"));
     ASSERT_GT(quadro.ApriArchivio(0), 0);
     std::vector<std::string> importi;
-    for (int o = 1773; o < 1871; o += 7) importi.push_back("RPI" + std::to_string(o));
+    for (int o = 1773; o < 1977; o += 7) importi.push_back("RPI" + std::to_string(o));
+    for (const char* c : {"RED_CAMPITA1", "RED_CAMPITA2", "RPI1997"}) importi.push_back(c);
     {
         auto m = RecordRP(quadro, 0, "M", 1);
         for (size_t i = 0; i < importi.size(); ++i) m->Field(importi[i]).SetValue(100.0 * static_cast<double>(i + 1));
@@ -789,6 +790,8 @@ TEST_F(Mappa740, AnImportKeepsTheStoredSectionIIIAAmountsOfQuadroRP) {
                                  {Riga('B', kCf, 1),
                                   Riga('D', kCf, 1,
                                        {{"RP005001", "2"}, {"RP005002", "1000,00"},  // guide dogs
+                                        {"RP032002", "100000,00"},                   // home let
+                                        {"RP032003", "2000,00"},
                                         {"RP033001", "120,00"},                      // returned sums
                                         {"RP034001", "4000,00"}})});                 // start-up
     Importa(file, "RP");
@@ -804,6 +807,9 @@ TEST_F(Mappa740, AnImportKeepsTheStoredSectionIIIAAmountsOfQuadroRP) {
     EXPECT_EQ(principale->Field("REDQUAST").Testo(), "N");
     EXPECT_EQ(principale->Field("REDCALMAN").Testo(), "S");
     EXPECT_EQ(m->Field("RPF0073").Testo(), "S");
+    // The home let's totals stand on the quadro's own RP32 row.
+    EXPECT_DOUBLE_EQ(m->Field("RPI1284").Numero(), 100000.00);
+    EXPECT_DOUBLE_EQ(m->Field("RPI1291").Numero(), 2000.00);
 }
 
 // A home let (RP32) is a record of the prospect the quadro's form shows and the expenses engine
