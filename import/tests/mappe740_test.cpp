@@ -162,6 +162,20 @@ protected:
         return file;
     }
 
+    // The declarant's company code in the register "/usr/base/unica".
+    static void RegistraCodiceDitta(long codice) {
+        Pds unica;
+        ASSERT_TRUE(unica.Load("redunica"));
+        ASSERT_GT(unica.ApriArchivio(0), 0);
+        auto u = unica.Record(0);
+        u->fdArchivio(unica.Handle(0));
+        u->Clear();
+        u->Field("AUTR").SetValue("A");
+        u->Field("AUCODFI").SetValue(kCf);
+        u->Field("AUCODNO").SetValue(codice);
+        ASSERT_EQ(u->Save(1), 0);
+    }
+
     // The declarant's record of quadro RP of a kind and number through the quadro's own descriptor
     // (its archive open), by the layout `layout`; keys set, not yet read.
     static std::shared_ptr<Record> RecordRP(Pds& quadro, int layout, const char* tipo, int numero) {
@@ -923,18 +937,7 @@ TEST_F(Mappa740, TheBusinessModuleRowsAndTheFlatRateSectionsReachTheirMembers) {
         return std::shared_ptr<Record>(letto, letto->r.get());
     };
     // The declarant's company code in the register, which the map's constant lines carry.
-    {
-        Pds unica;
-        ASSERT_TRUE(unica.Load("redunica"));
-        ASSERT_GT(unica.ApriArchivio(0), 0);
-        auto u = unica.Record(0);
-        u->fdArchivio(unica.Handle(0));
-        u->Clear();
-        u->Field("AUTR").SetValue("A");
-        u->Field("AUCODFI").SetValue(kCf);
-        u->Field("AUCODNO").SetValue(7);
-        ASSERT_EQ(u->Save(1), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(RegistraCodiceDitta(7));
     // Stored before the run: module 1 of quadro RF with the amounts on either side of the state
     // code's bytes, and a record of the second archive of quadro LM with another code.
     {
@@ -1100,18 +1103,7 @@ TEST_F(Mappa740, TheAddressReferencesRegionAndParametersReachTheirMembers) {
 // the one of RF with the declarant's company code; a record already there is kept as it is.
 TEST_F(Mappa740, TheBusinessQuadroRowsGiveTheDeclarantARecordInTheSecondArchive) {
     RegistraDichiarante();
-    {
-        Pds unica;
-        ASSERT_TRUE(unica.Load("redunica"));
-        ASSERT_GT(unica.ApriArchivio(0), 0);
-        auto u = unica.Record(0);
-        u->fdArchivio(unica.Handle(0));
-        u->Clear();
-        u->Field("AUTR").SetValue("A");
-        u->Field("AUCODFI").SetValue(kCf);
-        u->Field("AUCODNO").SetValue(7);
-        ASSERT_EQ(u->Save(1), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(RegistraCodiceDitta(7));
     // The declarant's record in the second archive of a quadro's descriptor (its layout `layout`).
     // Its company code when the layout carries one, 0 when it does not, nothing without a record.
     auto secondo = [](const char* descrittore, int layout, bool codice = false) -> std::optional<long long> {
