@@ -781,6 +781,50 @@ TEST_F(Mappa740, TheMainRecordRowsOfQuadroRPStandWhereTheFormShowsThem) {
     EXPECT_EQ(righe, std::vector<double>{50.00});
 }
 
+// The tenants' rows of RP71 (codes 1, 2 and 4, one module each): the days and the percentage of
+// each reach the quadro's main record where its form shows that code's row, and stay there once
+// the record is stored (they are read back from the archive through the quadro's descriptor).
+TEST_F(Mappa740, TheTenantsDaysAndPercentagesStandWhereTheFormShowsThem) {
+    RegistraDichiarante();
+    PonteRedditoNullo ponte;
+    const fs::path file = radice / "tele" / "rpf740";
+    telematico_prova::ScriviFile(
+        file, "RPF23",
+        {Riga('B', kCf, 1),
+         Riga('D', kCf, 1, {{"RP071001", "1"}, {"RP071002", "365"}, {"RP071003", "50"}}),
+         Riga('D', kCf, 2, {{"RP071001", "2"}, {"RP071002", "180"}, {"RP071003", "100"}}),
+         Riga('D', kCf, 3, {{"RP071001", "4"}, {"RP071002", "200"}, {"RP071003", "25"}})});
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+
+    Pds quadro;
+    ASSERT_TRUE(quadro.Load("rd4quarp"));
+    ASSERT_GT(quadro.ApriArchivio(0), 0);
+    auto m = RecordRP(quadro, 0, "M", 1);
+    ASSERT_EQ(m->Reposition(false), 0);
+    struct Caso {
+        const char* interruttore;
+        const char* giorni;
+        const char* percentuale;
+        long valoreGiorni;
+        double valorePercentuale;
+    };
+    const Caso casi[] = {
+        {"REDCHKLOCAZ3", "RPN0851", "RPI0853", 365, 50.00},   // RP71 code 1
+        {"REDCHKLOCAZ1", "RPN0493", "RPI0495", 180, 100.00},  // RP71 code 2
+        {"REDCHKLOCAZ4", "RPN0861", "RPI0863", 200, 25.00},   // RP71 code 4
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.interruttore);
+        EXPECT_EQ(m->Field(c.interruttore).Testo(), "S");
+        EXPECT_EQ(m->Field(c.giorni).Intero(), c.valoreGiorni);
+        EXPECT_DOUBLE_EQ(m->Field(c.percentuale).Numero(), c.valorePercentuale);
+    }
+    // RP72 had no row in the file: its figures stay empty.
+    EXPECT_EQ(m->Field("RPN0503").Intero(), 0);
+    EXPECT_DOUBLE_EQ(m->Field("RPI0505").Numero(), 0.0);
+}
+
 // The section III A amounts a declarant's main record of quadro RP already holds (the expenses
 // library computes them in 1773-2003) come through an import that starts the record's flags
 // (returned sums) and carries a guide-dog, a home-let and a start-up row into it: the import keeps
