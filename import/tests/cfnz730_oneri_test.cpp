@@ -72,9 +72,11 @@ TEST_F(OneriImportProva, IlPrimoRecordDiSpesaCreaIlRecordPrincipaleIlSecondoLoTr
     EXPECT_EQ(m->Field("REDQUADEF").Testo(), "N");
     EXPECT_EQ(m->Field("REDCALMAN").Testo(), "S");
     for (const char* c : {"REDCHKRECEDIL", "REDCHKRISPENERG", "REDCHKABIT_LOC"}) EXPECT_EQ(m->Field(c).Testo(), "S") << c;
-    for (const char* c : {"REDCHKSANIT_1", "REDCHKCANIGUIDA", "REDCHKSTARTUP1", "REDCHKLOCAZ3"})
+    for (const char* c : {"REDCHKSANIT_1", "REDCHKVEICHAND", "REDCHKSTARTUP1", "REDCHKLOCAZ3"})
         EXPECT_EQ(m->Field(c).Testo(), "N") << c;
+    // The guide dogs' switch is the row's own byte, which the imported row turns on.
     EXPECT_EQ(CampoPrincipale(*m, CasellaCaniGuida).Testo(), "S");
+    EXPECT_EQ(m->Field("REDCHKCANIGUIDA").Testo(), "S");
     EXPECT_EQ(CampoPrincipale(*m, ImportoCaniGuida).Numero(), 1000);
     EXPECT_EQ(m->Field("REDCMBCANIGUIDA").Testo(), "2");
 

@@ -69,3 +69,46 @@ TEST_F(QuadroE730, ASecondRunOverTheSameFileLeavesQuadroEAsTheFirst) {
     }
     EXPECT_FALSE(RigaE("v", 3));
 }
+
+// The section III A amounts a declarant's main record of quadro E already holds (the expenses
+// engine computes them in 1773-2003) come through an import that carries a multi-row expense and
+// a guide-dog row into the record: the import's own state, its switches and the guide dogs'
+// instalment number lie elsewhere.
+TEST_F(QuadroE730, AnImportKeepsTheStoredSectionIIIAAmountsOfQuadroE) {
+    std::string prima;
+    std::vector<std::string> importi;
+    for (int o = 1773; o < 1977; o += 7) importi.push_back("RPI" + std::to_string(o));
+    for (const char* c : {"RED_CAMPITA1", "RED_CAMPITA2", "RPI1997"}) importi.push_back(c);
+    auto chiave = [](Record& r) {
+        r.Field("REDTR").SetValue("E");
+        r.Field("REDCOFI").SetValue(kCf);
+        r.Field("REDTRSEZ").SetValue("M");
+        r.Field("REDNUQUA").SetValue(1);
+    };
+    {
+        Pds* pds = Insieme(1);
+        ASSERT_TRUE(pds);
+        auto m = pds->Record(10);
+        m->fdArchivio(pds->Handle(m->Layout()->archivio));
+        m->Clear();
+        chiave(*m);
+        for (size_t i = 0; i < importi.size(); ++i) m->Field(importi[i]).SetValue(100.0 * static_cast<double>(i + 1));
+        ASSERT_EQ(m->Save(1), 0);
+        prima = m->buffer().substr(1773, 2004 - 1773);
+    }
+    const fs::path file = radice / "tele" / "e730m";
+    telematico_prova::ScriviFile(file, "73023",
+                                 {Riga('B', kCf, 1),
+                                  Riga('E', kCf, 1, {{"E1001001", "12"}, {"E1001002", "250,00"}}),
+                                  Riga('E', kCf, 1, {{"E8001001", "500,00"}, {"E8001002", "1"}})});
+    ImportaQuadroE(file);
+
+    auto m = Leggi(10, chiave);
+    ASSERT_TRUE(m);
+    for (size_t i = 0; i < importi.size(); ++i)
+        EXPECT_DOUBLE_EQ(m->Field(importi[i]).Numero(), 100.0 * static_cast<double>(i + 1)) << importi[i];
+    EXPECT_EQ(m->buffer().substr(1773, 2004 - 1773), prima);
+    // The import did run over the record: the guide dogs' instalment number stands on its byte.
+    EXPECT_EQ(m->Field("REDCMBCANIGUIDA").Testo(), "1");
+    EXPECT_TRUE(RigaE("v", 1));
+}
