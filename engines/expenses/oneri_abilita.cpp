@@ -5,6 +5,7 @@
 
 #include "base/release.h"
 #include "engines/expenses/oneri.h"
+#include "engines/expenses/oneri_calcolo.h"
 #include "kel32/kel32.h"
 #include "services/servizisuite.h"
 
@@ -12,22 +13,17 @@ namespace ONERI_NS {
 
 namespace {
 
+using calcolo::Modello730;
+using calcolo::Modello740;
+using calcolo::Pieno;
+using calcolo::Tra;
+
 constexpr int Aperto = 0;
 constexpr int Chiuso = -1;
 
 int ChiusoSe(bool condizione) { return condizione ? Chiuso : Aperto; }
 // "S at n": closed when the byte at n is 'S'.
 int SAt(const char* r, int n) { return ChiusoSe(r[n] == 'S'); }
-bool Pieno(const char* r, int off) { return TestCampo(r, off, 7, 5) != 0; }
-bool Modello740() { return fnIsModello("740") != 0; }
-bool Modello730() { return fnIsModello("730") != 0; }
-
-template <size_t N>
-bool Tra(int v, const int (&valori)[N]) {
-    for (int x : valori)
-        if (x == v) return true;
-    return false;
-}
 
 // Codes whose whole rule is "S at n".
 struct RegolaFlag {

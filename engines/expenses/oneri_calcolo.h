@@ -9,6 +9,7 @@
 
 #include "base/release.h"
 #include "engines/expenses/oneri.h"
+#include "engines/sections/importi.h"
 #include "kel32/kel32.h"
 #include "services/kelmessaggi.h"
 
@@ -26,14 +27,15 @@ inline constexpr int BoxDomanda = 128;  // answers 0 for Yes
 inline constexpr int LarghezzaImporto = 12;
 
 // ---- amounts ---------------------------------------------------------------------------------
-inline bool Pieno(const char* r, int off) { return TestCampo(r, off, 7, 5) != 0; }
+// An amount field that is not zero.
+inline bool Pieno(const char* r, int off) { return !man03::Nullo(r, off); }
 inline bool Positivo(const char* r, int off) { return TestCampo(r, off, 7, 5) > 0; }
 inline bool Maggiore(const char* a, const char* b) { return cfcmp(a, b, 5, 7) > 0; }
 inline bool Oltre(const char* r, int off, const char* limite) { return cfcmp(r + off, DecConst(limite), 5, 7) > 0; }
 inline bool Uguale(const char* a, const char* b) { return cfcmp(a, b, 5, 7) == 0; }
 inline void Poni(char* r, int off, const char* valore) { movebyte(r + off, DecConst(valore), 7); }
 inline void Copia(char* r, int a, int da) { movebyte(r + a, r + da, 7); }
-inline void Azzera(char* r, int off) { cfinit(r, off, 7, 5); }
+using man03::Azzera;
 inline void Euro(char* r, int off) { RedArrotEuro(r + off, 7, 1); }
 inline void Centesimi(char* r, int off) { RedArrotEuro(r + off, 7, 0); }
 // The amount brought down to the limit when above it; true when it was lowered.

@@ -9,12 +9,17 @@
 
 #include "base/release.h"
 #include "engines/expenses/oneri.h"
+#include "engines/expenses/oneri_calcolo.h"
 #include "kel32/kel32.h"
 #include "services/kelmessaggi.h"
 
 namespace ONERI_NS {
 
 namespace {
+
+using calcolo::Modello730;
+using calcolo::Modello740;
+using calcolo::Pieno;
 
 // The work copy: the main record and the work fields the checks read.
 constexpr int LunghezzaCopiaPrincipale = 2421;
@@ -36,10 +41,7 @@ void Log(int livello, const std::string& testo, const char* campo = "") {
     KelLog(0, 0, 0, livello, testo.c_str(), campo);
 }
 
-bool Pieno(const char* r, int off) { return TestCampo(r, off, 7, 5) != 0; }
 bool Oltre(const char* importo, const char* limite) { return cfcmp(importo, DecConst(limite), 5, 7) > 0; }
-bool Modello740() { return fnIsModello("740") != 0; }
-bool Modello730() { return fnIsModello("730") != 0; }
 const char* Rigo() { return Modello730() ? "E" : "RP"; }
 
 std::string Formato(const char* importo, int decimali = 0) {

@@ -8,6 +8,7 @@
 
 #include "base/release.h"
 #include "engines/expenses/oneri.h"
+#include "engines/expenses/oneri_calcolo.h"
 #include "kel32/kel32.h"
 #include "services/kelmessaggi.h"
 #include "services/servizisuite.h"
@@ -15,6 +16,13 @@
 namespace ONERI_NS {
 
 namespace {
+
+using calcolo::Azzera;
+using calcolo::Modello730;
+using calcolo::Modello740;
+using calcolo::Oltre;
+using calcolo::Pieno;
+using calcolo::Poni;
 
 constexpr int Accettato = 0;
 constexpr int Rifiutato = -1;
@@ -25,13 +33,7 @@ void Avviso(const char* testo) { KelMessaggio(0, 0, 0, TipoAvviso, testo); }
 void Avviso(const std::string& testo) { Avviso(testo.c_str()); }
 void Rifiuto(const char* testo) { KelMessaggio(0, 0, 0, TipoRifiuto, testo); }
 
-bool Oltre(const char* r, int off, const char* limite) { return cfcmp(r + off, DecConst(limite), 5, 7) > 0; }
 bool Sotto(const char* r, int off, const char* limite) { return cfcmp(r + off, DecConst(limite), 5, 7) < 0; }
-bool Pieno(const char* r, int off) { return TestCampo(r, off, 7, 5) != 0; }
-void Poni(char* r, int off, const char* valore) { movebyte(r + off, DecConst(valore), 7); }
-void Azzera(char* r, int off) { cfinit(r, off, 7, 5); }
-bool Modello740() { return fnIsModello("740") != 0; }
-bool Modello730() { return fnIsModello("730") != 0; }
 int Simulazione() { return fnSimulazioneAttiva(); }
 char Lettera(const char* r) { return r[OffLettera]; }
 bool TraLettere(char c, const char* lettere) { return c != '\0' && std::strchr(lettere, c) != nullptr; }
