@@ -175,6 +175,8 @@ void sbPulisciRecordQuadro(char* record, int lunghezza);
 int fnRitornaZero(const char* record);
 int fnModoRipresaSimulazione();
 int sbEseguiForm(int modulo, char* riga, std::FILE* file, int modo, int argomento, int sezione);
+// Opens report form `modulo` in the message file: true, or false after "Errore in FORM %d".
+bool ApriFormReport(int modulo, char* riga);
 int fnLeggiIsam(int archivio, char* record, int lock, int successivo);
 // Loads the field table of layout `layout` of the set into Ctx().layout: the field count.
 int CaricaLayout(int layout);

@@ -1,4 +1,5 @@
 // The module context, the environment and the shared routines of the steps.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -176,6 +177,16 @@ int sbEseguiForm(int modulo, char* riga, std::FILE* file, int modo, int argoment
         std::memcpy(lpKelWinEnviroment + ParolaAmbienteLarghezza2, &LarghezzaModulo, 4);
     }
     return WKelEform(modulo, riga, file, modo, argomento, sezione, lpPds, lpKelWinEnviroment);
+}
+
+bool ApriFormReport(int modulo, char* riga) {
+    if (WKelEform(modulo, riga, Ctx().fileMessaggi, -1, 0, 0, lpPds, lpKelWinEnviroment) != 0) {
+        char t[64];
+        std::snprintf(t, sizeof t, "Errore in FORM %d", modulo);
+        errdisp(99, t);
+        return false;
+    }
+    return true;
 }
 
 int fnLeggiIsam(int archivio, char* record, int lock, int successivo) {

@@ -67,6 +67,10 @@ constexpr SlotPeriodo kPrimoPeriodo[] = {
     {ImuEsenzione, 1, ImuEsenzione, 1},     {ImuCodice4078, 1, ImuCodice4078, 1},
 };
 
+// The building's possession period and IMU periods, for the routines land and buildings share.
+constexpr CampiPeriodo kPeriodo = {PeriodoInizio, PeriodoFine, FinePossesso, FinePossessoImu, ImuFine, Giorni,
+                                   ImuInizio, ImuMesi};
+
 std::string Campo(const char* r, int offset, int n) { return std::string(r + offset, static_cast<size_t>(n)); }
 bool Vuoto(const char* r, int offset) { return r[offset] == ' '; }
 
@@ -204,32 +208,7 @@ void Conversione::DatiFabbricato(const char* p) {
 }
 
 // The tax-year period of a building whose IMU periods are not converted.
-void Conversione::PeriodoAnnoImposta() {
-    const char* p = r_;
-    if (!DataImpostata(n_, PeriodoInizio)) ImpostaData(n_, PeriodoInizio, Inizio(anno_));
-    const std::string s = Data(n_, PeriodoInizio);
-    const std::string e = DataImpostata(p, FinePossessoImu) ? Data(p, FinePossessoImu) : Data(p, FinePossesso);
-    const bool nellAnno = (DataImpostata(p, FinePossesso) && Anno(p, FinePossesso) == anno_) ||
-                          (DataImpostata(p, FinePossessoImu) && Anno(p, FinePossessoImu) == anno_);
-    if (!e.empty() && s < e && nellAnno) {
-        ImpostaData(n_, PeriodoInizio, Inizio(anno_));
-        ImpostaData(n_, PeriodoFine, e);
-    } else if (simulazione_) {
-        if (Anno(p, FinePossesso) == AnnoPrecedente) {
-            ImpostaData(n_, PeriodoInizio, "");
-            ImpostaData(n_, PeriodoFine, "");
-        } else {
-            ImpostaData(n_, PeriodoInizio, Inizio(AnnoCorrente));
-            ImpostaData(n_, PeriodoFine, Fine(AnnoCorrente));
-        }
-    } else {
-        ImpostaData(n_, PeriodoInizio, Inizio(AnnoPrecedente));
-        ImpostaData(n_, PeriodoFine, Fine(AnnoPrecedente));
-    }
-    // No days when the possession ended in a year before the tax year.
-    const bool finitoPrima = DataImpostata(p, FinePossesso) && Anno(p, FinePossesso) < anno_;
-    stint(finitoPrima ? 0 : fnGiorniTraDate(n_, PeriodoInizio, PeriodoFine), n_ + Giorni);
-}
+void Conversione::PeriodoAnnoImposta() { immobili::PeriodoAnnoImposta(n_, r_, anno_, simulazione_, kPeriodo); }
 
 // The IMU period that closes the year becomes the first of the new year: the number of periods
 // searched before it (0 when the fifth closes the year, 4 the first, 5 none).
@@ -242,20 +221,9 @@ int Conversione::PeriodiImu(char* p) {
     Importo(p, Imu2536, p, Imu2549);
     p[Imu2391] = n_[Imu2502];
 
-    int k = Periodi - 1;
-    while (k >= 0 && !Chiude(Data(p, ImuFine + 4 * k))) --k;
+    const int k = PrimoPeriodoImu(n_, p, kPeriodo);
     const int r = k >= 0 ? Periodi - 1 - k : Periodi;
     if (k >= 0) {
-        const std::string inizio = Inizio(AnnoCorrente);
-        std::string fine = Fine(AnnoCorrente);
-        int mesi = 12;
-        if (DataImpostata(p, FinePossessoImu) && Data(p, FinePossessoImu) < fine) {
-            fine = Data(p, FinePossessoImu);
-            mesi = MesiPeriodo(inizio, fine);
-        }
-        ImpostaData(n_, ImuInizio, inizio);
-        ImpostaData(n_, ImuFine, fine);
-        stint(mesi, n_ + ImuMesi);
         for (const auto& s : kPrimoPeriodo) std::memcpy(n_ + s.a, p + s.da + s.passo * k, static_cast<size_t>(s.lunghezza));
         if (n_[ImuFlag3028] != ' ') Importo(n_, ImuImporto3043, p, ImuImporto3043 + 11 * k);
         Importo(n_, CopiaRendita, n_, VarRendita);
@@ -336,7 +304,7 @@ void Conversione::PeriodoPossesso(const char* p, int r) {
         }
     }
     // In every case.
-    RegolaFinalePeriodo(n_, p, anno_, {PeriodoInizio, PeriodoFine, FinePossesso, FinePossessoImu, ImuFine, Giorni});
+    RegolaFinalePeriodo(n_, p, anno_, kPeriodo);
     if (!Vuoto(p, Codice2179)) n_[Codice449] = p[Codice2179];
 }
 
@@ -398,14 +366,7 @@ int Conversione::CreaVariazioneImu(int g) {
     }
     const char* p = r_;
     char v[LunghezzaCoppia];
-    std::memset(v, ' ', sizeof v);
-    sbPulisciRecordQuadro(v, LunghezzaCoppia);
-    v[TipoRecord] = p[TipoRecord];
-    std::memcpy(v + CodiceFiscale, p + CodiceFiscale, LunghezzaCodice);
-    std::memcpy(v + Moduli, p + Moduli, 2);
-    stint(passo_.prossimoNumero++, v + Numero);
-    std::memcpy(v + NumeroOrigine, p + Numero, 2);
-    v[MarcaVariazioneImu] = 'X';
+    IntestaVariazioneImu(v, LunghezzaCoppia, p, passo_.prossimoNumero++, NumeroOrigine, MarcaVariazioneImu);
 
     Comune c;
     if (ComuneAssorbente(p + Comune2Codice, 0, c, comune_)) {
@@ -430,10 +391,7 @@ int Conversione::CreaVariazioneImu(int g) {
     Copia(v, p, Catasto1954, 10);
     for (const auto& d : kCampiVariazione) Applica(v, p, d);
 
-    std::memcpy(v + PeriodoInizio, p + ImuInizio + 4 * g, 4);
-    const bool primaDellaFine = DataImpostata(p, FinePossessoImu) && Data(p, FinePossessoImu) < Data(p, ImuFine + 4 * g);
-    std::memcpy(v + PeriodoFine, p + (primaDellaFine ? FinePossessoImu : ImuFine + 4 * g), 4);
-    stint(fnGiorniTraDate(v, PeriodoInizio, PeriodoFine), v + Giorni);
+    PeriodoDaImu(v, p, g, kPeriodo);
     std::memcpy(v + Utilizzo, p + ImuUtilizzo + 2 * g, 2);
     Importo(v, Importo189, p, ImuImporto + 11 * g);
     v[Flag212] = p[ImuFlag3238 + g];

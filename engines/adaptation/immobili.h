@@ -12,6 +12,7 @@
 // integers; "x5" marks five entries, one per IMU period, at the stride given.
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engines/adaptation/adeg_interno.h"
@@ -573,6 +574,24 @@ int fnTerrenoConMesiVariazione(const char* record, int handle);
 int fnEsisteVariazioneSuccessivaTerreno(const char* record, int handle);
 int fnEsisteVariazioneDaTerreno(const char* record, int handle);
 
+// The first key of a step's walk in `s` (`lunghezza` bytes): blanks, kind "A", the ADEDICH tax
+// code `codice` when there is one, number 0.
+void ChiaveInizialeImmobili(char* s, int lunghezza, const std::optional<std::string>& codice);
+// How the land or buildings step treats a record of last year by its variation mark: the quadro
+// letter of its notes, the offset of its origin number, and the lookups in last year's archive.
+struct RegoleVariazione {
+    char quadro;
+    int marca, numeroOrigine;
+    int (*variazioneDa)(const char* record, int handle);     // a variation record made from it
+    int (*mesiDaOrigine)(const char* record, int handle);    // its origin keeps months (option 1)
+    int (*successiva)(const char* record, int handle);       // the next variation record
+};
+// Whether last year's record `s` is carried, its notes copied when it is: a record without a mark
+// is not when, with no IMU period of its own (`periodo` 0), a variation record made from it
+// carries it; a variation record ("X") is not when its origin keeps it (with option `modo` 1) or
+// a later variation record of the same origin does. Other marks are carried without notes.
+bool RiportaConNote(const char* s, int periodo, int modo, int ricerche, int notePrecedenti, int noteCorrenti,
+                    const RegoleVariazione& r);
 // Calls `f` with every record of the kind and tax code in `handle` (2048 bytes), in number order,
 // while it answers true.
 void PerOgniRecord(int handle, char tipo, const char* codiceFiscale, const std::function<bool(const char*)>& f);
@@ -586,8 +605,25 @@ bool LeggiRecord(int handle, char tipo, const char* codiceFiscale, int numero, c
 // (days counted from 1 January), otherwise the days run from start to end.
 struct CampiPeriodo {
     int inizio, fine, finePossesso, finePossessoImu, imuFine, giorni;
+    int imuInizio, imuMesi;  // the first IMU period's start date and months (x5 as imuFine)
 };
 void RegolaFinalePeriodo(char* n, const char* p, int anno, const CampiPeriodo& c);
+// The possession period of the tax year of a record whose IMU periods are not converted: an
+// end of possession within `anno` closes it there; otherwise the whole year (the simulation year,
+// or nothing when the possession ended the year before, while a simulation is being made); no
+// days when the possession ended in a year before `anno`.
+void PeriodoAnnoImposta(char* n, const char* p, int anno, bool simulazione, const CampiPeriodo& c);
+// The IMU period of p that closes the year (its index, -1 when none does) becomes the first IMU
+// period of n: from 1 January of the year after to its 31 December, or to an earlier end of IMU
+// possession, with its months.
+int PrimoPeriodoImu(char* n, const char* p, const CampiPeriodo& c);
+// The head of a record made from an IMU period of p: blank and cleaned to `lunghezza` bytes, p's
+// kind, tax code and modules, the number given, p's number as its origin at `numeroOrigine` and
+// the "X" at `marca`.
+void IntestaVariazioneImu(char* v, int lunghezza, const char* p, int numero, int numeroOrigine, int marca);
+// The possession period of a record made from IMU period g of p: the IMU period's, closed earlier
+// by the end of IMU possession, and its days.
+void PeriodoDaImu(char* v, const char* p, int g, const CampiPeriodo& c);
 
 // The variation records of land and buildings (`marca` the offset of their "X", `origine` that of
 // the number they come from): 1 when the archive holds one whose origin is the record, or when

@@ -216,4 +216,82 @@ void RegolaFinalePeriodo(char* n, const char* p, int anno, const CampiPeriodo& c
     }
 }
 
+void PeriodoAnnoImposta(char* n, const char* p, int anno, bool simulazione, const CampiPeriodo& c) {
+    if (!DataImpostata(n, c.inizio)) ImpostaData(n, c.inizio, Inizio(anno));
+    const std::string s = Data(n, c.inizio);
+    const std::string e = DataImpostata(p, c.finePossessoImu) ? Data(p, c.finePossessoImu) : Data(p, c.finePossesso);
+    const bool nellAnno = (DataImpostata(p, c.finePossesso) && Anno(p, c.finePossesso) == anno) ||
+                          (DataImpostata(p, c.finePossessoImu) && Anno(p, c.finePossessoImu) == anno);
+    if (!e.empty() && s < e && nellAnno) {
+        ImpostaData(n, c.inizio, Inizio(anno));
+        ImpostaData(n, c.fine, e);
+    } else if (simulazione) {
+        const bool primaDellAnno = Anno(p, c.finePossesso) == AnnoPrecedente;
+        ImpostaData(n, c.inizio, primaDellAnno ? "" : Inizio(AnnoCorrente));
+        ImpostaData(n, c.fine, primaDellAnno ? "" : Fine(AnnoCorrente));
+    } else {
+        ImpostaData(n, c.inizio, Inizio(AnnoPrecedente));
+        ImpostaData(n, c.fine, Fine(AnnoPrecedente));
+    }
+    const bool finitoPrima = DataImpostata(p, c.finePossesso) && Anno(p, c.finePossesso) < anno;
+    stint(finitoPrima ? 0 : fnGiorniTraDate(n, c.inizio, c.fine), n + c.giorni);
+}
+
+int PrimoPeriodoImu(char* n, const char* p, const CampiPeriodo& c) {
+    int k = Periodi - 1;
+    while (k >= 0 && !Chiude(Data(p, c.imuFine + 4 * k))) --k;
+    if (k < 0) return k;
+    const std::string inizio = Inizio(AnnoCorrente);
+    std::string fine = Fine(AnnoCorrente);
+    int mesi = 12;
+    if (DataImpostata(p, c.finePossessoImu) && Data(p, c.finePossessoImu) < fine) {
+        fine = Data(p, c.finePossessoImu);
+        mesi = MesiPeriodo(inizio, fine);
+    }
+    ImpostaData(n, c.imuInizio, inizio);
+    ImpostaData(n, c.imuFine, fine);
+    stint(mesi, n + c.imuMesi);
+    return k;
+}
+
+void IntestaVariazioneImu(char* v, int lunghezza, const char* p, int numero, int numeroOrigine, int marca) {
+    std::memset(v, ' ', static_cast<size_t>(lunghezza));
+    sbPulisciRecordQuadro(v, lunghezza);
+    v[TipoRecord] = p[TipoRecord];
+    std::memcpy(v + CodiceFiscale, p + CodiceFiscale, LunghezzaCodice);
+    std::memcpy(v + Moduli, p + Moduli, 2);
+    stint(numero, v + Numero);
+    std::memcpy(v + numeroOrigine, p + Numero, 2);
+    v[marca] = 'X';
+}
+
+void PeriodoDaImu(char* v, const char* p, int g, const CampiPeriodo& c) {
+    std::memcpy(v + c.inizio, p + c.imuInizio + 4 * g, 4);
+    const bool primaDellaFine =
+        DataImpostata(p, c.finePossessoImu) && Data(p, c.finePossessoImu) < Data(p, c.imuFine + 4 * g);
+    std::memcpy(v + c.fine, p + (primaDellaFine ? c.finePossessoImu : c.imuFine + 4 * g), 4);
+    stint(fnGiorniTraDate(v, c.inizio, c.fine), v + c.giorni);
+}
+
+void ChiaveInizialeImmobili(char* s, int lunghezza, const std::optional<std::string>& codice) {
+    std::memset(s, ' ', static_cast<size_t>(lunghezza));
+    s[TipoRecord] = 'A';
+    if (codice) std::memcpy(s + CodiceFiscale, codice->data(), LunghezzaCodice);
+    stint(0, s + Numero);
+}
+
+bool RiportaConNote(const char* s, int periodo, int modo, int ricerche, int notePrecedenti, int noteCorrenti,
+                    const RegoleVariazione& r) {
+    const char marca = s[r.marca];
+    if (marca == ' ') {
+        // The last variation record made from it carries it instead.
+        if (periodo == 0 && r.variazioneDa(s, ricerche) == 1) return false;
+        sbCopiaNoteQuadro(notePrecedenti, noteCorrenti, r.quadro, s, true, r.numeroOrigine);
+    } else if (marca == 'X') {
+        if ((modo == 1 && r.mesiDaOrigine(s, ricerche) == 1) || r.successiva(s, ricerche) != 0) return false;
+        sbCopiaNoteQuadro(notePrecedenti, noteCorrenti, r.quadro, s, false, r.numeroOrigine);
+    }
+    return true;
+}
+
 }  // namespace adeg::immobili

@@ -122,4 +122,43 @@ void RiprendiProspetto(char* t, const char* s, const char* quadro) {
     for (int n : ripresa::Ricalcolati) fnCalcoliProspImprW32(t, n, AnnoPrecedente, -1, "QOV", quadro);
 }
 
+void RiprendiPrincipale(int simulazione, const char* s, char* t, const CampiRipresa& c) {
+    for (int off : c.numeri) stint(0, t + off);
+    if (CodiceDaAzzerare(t + c.codiceModulo)) cfinit(t, c.codiceModulo, 2, 0);
+    RiprendiImportoProspetto(simulazione, s, t, c.importoProspetto);
+    for (int off : c.azzerati) cfinit(t, off, 7, 5);
+}
+
+void ChiaveModulo(char* r, const char* codice, char tipo, char sottotipo, int modulo) {
+    std::memset(r, ' ', LunghezzaQuadro);
+    r[TipoRecord] = tipo;
+    std::memcpy(r + CodiceFiscale, codice, LunghezzaCodice);
+    r[Sottotipo] = sottotipo;
+    stint(modulo, r + NumeroModulo);
+    stint(0, r + NumeroModulo + 2);
+}
+
+int RiprendiModuli(int simulazione, int corrente, const char* codice, int modulo, int nuovoModulo, PosaChiave chiave,
+                   const std::function<bool(bool nuovo, const char* s, char* t)>& riprendi,
+                   const std::function<void(const char* t)>& scritturaFallita) {
+    int falliti = 0;
+    for (char sottotipo : {'1', '2'}) {
+        char s[LunghezzaQuadro], t[LunghezzaQuadro];
+        chiave(s, codice, 'A', sottotipo, modulo);
+        if (isamrk(simulazione, s, 0) != 0) continue;
+        chiave(t, codice, 'A', sottotipo, nuovoModulo);
+        const bool nuovo = isamrk(corrente, t, 0) != 0;
+        if (!riprendi(nuovo, s, t)) {
+            ++falliti;
+            continue;
+        }
+        const bool scritto = nuovo ? isamwa(corrente, t) == 0 : isamrw(corrente, t) == 0;
+        if (!scritto) {
+            scritturaFallita(t);
+            ++falliti;
+        }
+    }
+    return falliti;
+}
+
 }  // namespace adeg::impresa

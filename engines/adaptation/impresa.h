@@ -1,7 +1,10 @@
 #pragma once
 // What the business quadri RF and RG share in their adaptation: the prospect record's loss-carry
 // tables moved one year on, the prospect amounts moved to their new places and the prospect
-// marks, and the RF prospect flags of the main record.
+// marks, the RF prospect flags of the main record, and the resume of both from a simulation.
+#include <functional>
+#include <span>
+
 namespace adeg::impresa {
 
 // The record "A", tax code and subtype of `s`, module and second number of `s`, after the
@@ -27,5 +30,27 @@ void RiprendiImportoProspetto(int simulazione, const char* s, char* t, int a);
 // The prospect record T from the simulation's S: bytes 22-2047 copied, the amounts a resume
 // recomputes cleared, 2036 blank, and prospects 25 and 12 recomputed for `quadro` ("RF", "RG").
 void RiprendiProspetto(char* t, const char* s, const char* quadro);
+// The main record T of a resume after the simulation's S was copied onto it: the numbers and the
+// amounts a new year starts again cleared, the module code cleared from "15", "16", "17", and the
+// amount the simulation's prospect record gives.
+struct CampiRipresa {
+    std::span<const int> numeri;      // 2-byte integers set to 0
+    int codiceModulo;                 // 2
+    int importoProspetto;             // the amount RiprendiImportoProspetto gives
+    std::span<const int> azzerati;    // 7-byte amounts set to 0
+};
+void RiprendiPrincipale(int simulazione, const char* s, char* t, const CampiRipresa& c);
+// The key of a module's record in `r` (LunghezzaQuadro bytes): blanks, the kind, the tax code
+// (16 characters), the subtype, the module and a zero second number.
+void ChiaveModulo(char* r, const char* codice, char tipo, char sottotipo, int modulo);
+// The main ('1') and prospect ('2') records of the simulation's module `modulo` (each read by the
+// key `chiave` lays) under module `nuovoModulo` of the return: `riprendi` builds T from S (`nuovo`
+// when the return has no such record yet; false leaves it out, failed), then T is added, or
+// rewrites the return's record; `scritturaFallita` hears each write that failed. The records that
+// failed.
+using PosaChiave = void (*)(char* r, const char* codice, char tipo, char sottotipo, int modulo);
+int RiprendiModuli(int simulazione, int corrente, const char* codice, int modulo, int nuovoModulo, PosaChiave chiave,
+                   const std::function<bool(bool nuovo, const char* s, char* t)>& riprendi,
+                   const std::function<void(const char* t)>& scritturaFallita);
 
 }  // namespace adeg::impresa

@@ -32,12 +32,7 @@ ReportPasso::~ReportPasso() {
 }
 
 bool ReportPasso::Apri() {
-    if (WKelEform(modulo_, riga_, Ctx().fileMessaggi, -1, 0, 0, lpPds, lpKelWinEnviroment) != 0) {
-        char t[64];
-        std::snprintf(t, sizeof t, "Errore in FORM %d", modulo_);
-        errdisp(99, t);
-        return false;
-    }
+    if (!ApriFormReport(modulo_, riga_)) return false;
     aperto_ = true;
     return true;
 }

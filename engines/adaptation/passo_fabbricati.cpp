@@ -34,6 +34,9 @@ constexpr TestoCodice kCasi[] = {
     {"4", "Morosita' del conduttore               "}, {"5", "Comproprieta e locazione a compropriet."},
     {"6", "Locato a soggetti in condizioni disag. "},
 };
+constexpr RegoleVariazione kRegole = {'B', fab::MarcaVariazioneImu, fab::NumeroOrigine, fnEsisteVariazioneDaFabbricato,
+                                      fnRiportaDaOrigineControllo, fnEsisteVariazioneSuccessiva};
+
 // Last year's fields the report line shows besides the use and the case.
 constexpr int Numero289 = 289;  // 2-byte integer
 
@@ -93,10 +96,7 @@ int fnAdeguaFabbricati(const char* opzioni) {
 
     const auto codice = CodiceAdedich();
     char s[LunghezzaCoppia];
-    std::memset(s, ' ', sizeof s);
-    s[TipoRecord] = 'A';
-    if (codice) std::memcpy(s + CodiceFiscale, codice->data(), LunghezzaCodice);
-    stint(0, s + Numero);
+    ChiaveInizialeImmobili(s, LunghezzaCoppia, codice);
     std::string dichiarante;
     for (int rc = isamrg(giro.Handle(), s, 0); rc == 0; rc = isamrn(giro.Handle(), s, 0)) {
         if (codice && std::memcmp(s + CodiceFiscale, codice->data(), LunghezzaCodice) != 0) continue;
@@ -115,17 +115,9 @@ int fnAdeguaFabbricati(const char* opzioni) {
         }
         if (s[TipoRecord] != 'A') continue;
         const int periodo = passo.modo == 1 ? fnFabbricatoConVariazioni(s) : 0;
-        const char marca = s[fab::MarcaVariazioneImu];
-        if (marca == ' ') {
-            // The last variation record made from it carries it instead.
-            if (periodo == 0 && fnEsisteVariazioneDaFabbricato(s, ricerche.Handle()) == 1) continue;
-            sbCopiaNoteQuadro(notePrecedenti.Handle(), noteCorrenti.Handle(), 'B', s, true, fab::NumeroOrigine);
-        } else if (marca == 'X') {
-            if ((passo.modo == 1 && fnRiportaDaOrigineControllo(s, ricerche.Handle()) == 1) ||
-                fnEsisteVariazioneSuccessiva(s, ricerche.Handle()) != 0)
-                continue;
-            sbCopiaNoteQuadro(notePrecedenti.Handle(), noteCorrenti.Handle(), 'B', s, false, fab::NumeroOrigine);
-        }
+        if (!RiportaConNote(s, periodo, passo.modo, ricerche.Handle(), notePrecedenti.Handle(), noteCorrenti.Handle(),
+                            kRegole))
+            continue;
         char t[LunghezzaCoppia];
         // A layout that does not load stops the step; what was written stays.
         if (fnAdeguaFabbricato(s, 'A', passo, t) != 0) return -1;

@@ -56,6 +56,13 @@ Archivio::Archivio(const std::string& nome, const char* modo, bool lotto) {
     lotto_ = h_ >= 0 && lotto && isam::InizioLotto(h_) == 0;
 }
 
+bool ApriPasso(const std::string& nomeOrigine, std::string_view nome, Archivio& origine, Archivio& destinazione) {
+    origine = Archivio(nomeOrigine, "r");
+    if (!origine.Aperto()) return false;
+    destinazione = ApriCorrente(nome);
+    return destinazione.Aperto();
+}
+
 Archivio::~Archivio() { Chiudi(); }
 
 Archivio::Archivio(Archivio&& a) noexcept : h_(a.h_), lotto_(a.lotto_) {
@@ -189,12 +196,7 @@ void sbLeggiCodiceStudio(int tabella, int anno, char* t, int codice, int valore,
 Report::~Report() { Chiudi(); }
 
 bool Report::Apri() {
-    if (WKelEform(modulo_, riga_, Ctx().fileMessaggi, -1, 0, 0, lpPds, lpKelWinEnviroment) != 0) {
-        char t[64];
-        std::snprintf(t, sizeof t, "Errore in FORM %d", modulo_);
-        errdisp(99, t);
-        return false;
-    }
+    if (!ApriFormReport(modulo_, riga_)) return false;
     aperto_ = true;
     return true;
 }

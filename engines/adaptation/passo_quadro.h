@@ -67,6 +67,10 @@ private:
 };
 inline Archivio ApriOrigine(std::string_view nome) { return Archivio(NomeOrigine(nome), "r"); }
 inline Archivio ApriCorrente(std::string_view nome) { return Archivio(NomeCorrente(nome), "u", true); }
+// The two archives of a quadro step: `origine` opened for reading from `nomeOrigine` and, only
+// when it opened, `destinazione` as this year's archive `nome` (ApriCorrente). True when both
+// are open; false tells the step to do nothing.
+bool ApriPasso(const std::string& nomeOrigine, std::string_view nome, Archivio& origine, Archivio& destinazione);
 
 // ---- keys and filters --------------------------------------------------------------------------
 // The tax code of the one-declarant mode, or 16 blanks.

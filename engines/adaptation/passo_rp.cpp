@@ -17,6 +17,7 @@
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/expenses/kelrd4oneri.h"
 #include "engines/expenses/oneri.h"
+#include "engines/expenses/oneri_calcolo.h"
 #include "engines/totals/kelrd4qrn02.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -51,7 +52,7 @@ constexpr int RigaCancellato = 254;
 constexpr int RigaStato = 255;
 
 // ---- small helpers ------------------------------------------------------------------------------
-bool Pieno(const char* r, int off) { return TestCampo(r, off, 7, 5) != 0; }
+using oneri740::calcolo::Pieno;
 void Copia(char* a, const char* da, int off, int n) { std::memcpy(a + off, da + off, static_cast<size_t>(n)); }
 // The 7-byte amount at `od` of `da` into `oa` of `a`.
 void Sposta(char* a, int oa, const char* da, int od) { std::memcpy(a + oa, da + od, 7); }
@@ -766,12 +767,7 @@ void sbStampaAdeguamentoRP(const Dichiarante& d) {
     const int modulo = lpPds ? lpPds[pds::SlotModuloStampaRP] : 0;
     std::FILE* f = Ctx().fileMessaggi;
     char riga[LarghezzaRigaEform + 1];
-    if (WKelEform(modulo, riga, f, -1, 0, 0, lpPds, lpKelWinEnviroment) != 0) {
-        char t[64];
-        std::snprintf(t, sizeof t, "Errore in FORM %d", modulo);
-        errdisp(99, t);
-        return;
-    }
+    if (!ApriFormReport(modulo, riga)) return;
     WKelEform(modulo, riga, f, -99, 0, 0, lpPds, lpKelWinEnviroment);
     sbLeggiAnagraficaDichiarante(d.cf.c_str());
     sbEseguiForm(modulo, riga, f, 0, 0, 0);
@@ -846,7 +842,6 @@ int fnAdeguaQuadroRP(const char*) {
     // fills as it loads; calling it by name here is what loads that library with this one.
     WsbSettaAmbienteRd4qrn02();
     WsbSettaAmbienteQOVOneri();
-    // 1
     Archivi a;
     a.pubblicato = isamoo("/usr/diz4/qp", "u", "m");
     if (a.pubblicato < 0) return 0;
@@ -859,7 +854,6 @@ int fnAdeguaQuadroRP(const char*) {
     a.righe = isamoo("/usr/diz4/qprow", "u", "m");
     if (a.precedente < 0 || a.precedenteDati < 0 || a.registro < 0 || a.corrente < 0) return 0;
 
-    // 2
     const auto codice = CodiceAdedich();
     std::string reg(static_cast<size_t>(std::max(isam::LunghezzaRecord(a.registro), LunghezzaRecord)), ' ');
     reg[TipoRecord] = Lettera;
@@ -878,7 +872,6 @@ int fnAdeguaQuadroRP(const char*) {
         Dichiarante d;
         d.cf.assign(r.data() + CodiceFiscale, LunghezzaCodice);
         d.simulazione = simulazione;
-        // 3
         if (CaricaLayout(layout_rp::Principale) < 1) {
             errdisp(99, "loadrecord RP");
             return -1;
@@ -905,14 +898,11 @@ int fnAdeguaQuadroRP(const char*) {
             ldint(d.precedente.data() + OffNumero) != 1)
             continue;
         if (ripresa != 0 && !simulazione) {
-            // 4
             fnCopiaQuadroRPSimulazione(a, d);
         } else {
-            // 5-6
             Riporta(a, d);
             if (d.conteggio == 0) continue;
         }
-        // 7
         if (fnEsisteQuadroCMAnnoPrec(d) == 0) n[OffQuadroCM] = 'X';
         if (isamwa(a.corrente, n) != 0) {
             errdisp(2, "Scrittura Quadro RP");

@@ -34,6 +34,9 @@ constexpr TestoCodice kCasi[] = {
     {'7', "Parco o giardino di pubblico interesse."},
 };
 
+constexpr RegoleVariazione kRegole = {'A', ter::MarcaVariazioneImu, ter::NumeroOrigine, fnEsisteVariazioneDaTerreno,
+                                      fnTerrenoConMesiVariazione, fnEsisteVariazioneSuccessivaTerreno};
+
 const char* TestoDi(const TestoCodice (&tabella)[7], char codice) {
     for (const auto& t : tabella)
         if (t.codice == codice) return t.testo;
@@ -77,10 +80,7 @@ int fnAdeguaTerreni(const char* opzioni) {
 
     const auto codice = CodiceAdedich();
     char s[LunghezzaQuadro];
-    std::memset(s, ' ', sizeof s);
-    s[TipoRecord] = 'A';
-    if (codice) std::memcpy(s + CodiceFiscale, codice->data(), LunghezzaCodice);
-    stint(0, s + Numero);
+    ChiaveInizialeImmobili(s, LunghezzaQuadro, codice);
     std::string dichiarante;
     for (int rc = isamrg(giro.Handle(), s, 0); rc == 0; rc = isamrn(giro.Handle(), s, 0)) {
         if (s[TipoRecord] != 'A') break;
@@ -98,17 +98,9 @@ int fnAdeguaTerreni(const char* opzioni) {
             dichiarante = cf;
         }
         const int periodo = passo.modo == 1 ? fnTerrenoConVariazioni(s, ricerche.Handle()) : 0;
-        const char marca = s[ter::MarcaVariazioneImu];
-        if (marca == ' ') {
-            // The last variation record made from it carries it instead.
-            if (periodo == 0 && fnEsisteVariazioneDaTerreno(s, ricerche.Handle()) == 1) continue;
-            sbCopiaNoteQuadro(notePrecedenti.Handle(), noteCorrenti.Handle(), 'A', s, true, ter::NumeroOrigine);
-        } else if (marca == 'X') {
-            if ((passo.modo == 1 && fnTerrenoConMesiVariazione(s, ricerche.Handle()) == 1) ||
-                fnEsisteVariazioneSuccessivaTerreno(s, ricerche.Handle()) != 0)
-                continue;
-            sbCopiaNoteQuadro(notePrecedenti.Handle(), noteCorrenti.Handle(), 'A', s, false, ter::NumeroOrigine);
-        }
+        if (!RiportaConNote(s, periodo, passo.modo, ricerche.Handle(), notePrecedenti.Handle(), noteCorrenti.Handle(),
+                            kRegole))
+            continue;
         char t[LunghezzaQuadro];
         // A layout that does not load stops the step; what was written stays.
         if (fnAdeguaTerreno(s, compagno, passo, t) != 0) return -1;

@@ -28,10 +28,8 @@ constexpr Campo Riportati[] = {{1, 16}, {18, 2}, {22, 2}, {27, 16}, {43, 40}, {8
 
 int fnAdeguaQuadroAC(const char*) {
     if (!passo::Layout(layout::AC, TestoLayout)) return -1;
-    passo::Archivio origine = passo::ApriOrigine(Archivio);
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomeOrigine(Archivio), Archivio, origine, destinazione)) return 0;
     Contesto& c = Ctx();
     char* s = c.origine;
     char* t = c.destinazione;

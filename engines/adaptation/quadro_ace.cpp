@@ -140,10 +140,8 @@ void Costruisci(char* t, const char* s, bool simulazione) {
 int fnAdeguaQuadroACE() {
     static char modelloACE[LunghezzaQuadro];
     if (!passo::Modello(modello::ACE, modello::ACERecord, modelloACE, LunghezzaQuadro, TestoModello)) return 1;
-    passo::Archivio origine = passo::ApriOrigine(ArchivioACE);
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(ArchivioACE);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomeOrigine(ArchivioACE), ArchivioACE, origine, destinazione)) return 0;
     const bool simulazione = passo::InSimulazione();
     const bool ripresa = passo::InRipresa();
     const bool soloMarcati = simulazione || ripresa;

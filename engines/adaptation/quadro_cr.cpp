@@ -69,10 +69,8 @@ void Costruisci(char* t, const char* s, int rate) {
 
 // The resume: the declarant's "B" records replaced by the simulation's.
 int Ripresa() {
-    passo::Archivio origine = passo::ApriOrigine(Archivio);
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomeOrigine(Archivio), Archivio, origine, destinazione)) return 0;
     Contesto& c = Ctx();
     char* s = c.origine;
     char* t = c.destinazione;
@@ -100,10 +98,8 @@ int Ripresa() {
 
 int fnAdeguaQuadroCR(const char*) {
     if (passo::InRipresa()) return Ripresa();
-    passo::Archivio origine(passo::NomePrecedente(Archivio), "r");
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomePrecedente(Archivio), Archivio, origine, destinazione)) return 0;
     Contesto& c = Ctx();
     char* s = c.origine;
     char* t = c.destinazione;

@@ -96,10 +96,8 @@ void Stampa(passo::Report& rep, const char* t) {
 int fnAdeguaQuadroFA(const char*) {
     passo::Report rep(modulo::FA);
     if (!rep.Apri()) return -1;
-    passo::Archivio origine = passo::ApriOrigine(Archivio);
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomeOrigine(Archivio), Archivio, origine, destinazione)) return 0;
     const bool simulazione = passo::InSimulazione();
     Contesto& c = Ctx();
     char* s = c.origine;

@@ -60,10 +60,8 @@ void Costruisci(char* t, const char* s) {
 
 int fnAdeguaQuadroFC(const char*) {
     if (!passo::Layout(layout::FC, TestoLayout)) return -1;
-    passo::Archivio origine(passo::NomePrecedente(Archivio), "r");
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomePrecedente(Archivio), Archivio, origine, destinazione)) return 0;
     Contesto& c = Ctx();
     char* s = c.origine;
     char* t = c.destinazione;

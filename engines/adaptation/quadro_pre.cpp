@@ -54,10 +54,8 @@ int fnAdeguaQuadroPRE(const char* opzioni) {
     // A missing third character reads as "0".
     const bool conScelte = opzioni && std::strlen(opzioni) > OpzioneScelte && opzioni[OpzioneScelte] == '1';
     if (!passo::Layout(layout::PRE, TestoLayout)) return -1;
-    passo::Archivio origine = passo::ApriOrigine(Archivio);
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomeOrigine(Archivio), Archivio, origine, destinazione)) return 0;
     Contesto& c = Ctx();
     char* s = c.origine;
     char* t = c.destinazione;

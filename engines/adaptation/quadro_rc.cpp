@@ -110,10 +110,8 @@ int fnAdeguaQuadroRC(const char*) {
     const int anno = WfnGetAnnoStudio("740");
     const bool ripresa = passo::InRipresa();
     if (ripresa) Ctx().flagRichiesta = 'N';
-    passo::Archivio origine = passo::ApriOrigine(Archivio);
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomeOrigine(Archivio), Archivio, origine, destinazione)) return 0;
     passo::Archivio conteggio(passo::NomePrecedente(Archivio), "r");
     if (ripresa) sbCancellaQuadroRC(destinazione.Handle());
 

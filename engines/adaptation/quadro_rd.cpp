@@ -111,10 +111,8 @@ int fnAdeguaQuadroRD(const char*) {
     if (!passo::Layout(layout::RD, TestoLayout)) return -1;
     passo::Archivio tabella(Attivita, "r");
     if (!tabella.Aperto()) return 0;
-    passo::Archivio origine = passo::ApriOrigine(Archivio);
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomeOrigine(Archivio), Archivio, origine, destinazione)) return 0;
     const bool simulazione = passo::InSimulazione();
     const bool ripresa = passo::InRipresa();
     const bool adeguamento = passo::InAdeguamento();

@@ -92,10 +92,8 @@ void CancellaModulo(int h, const char* codice, char sottotipo) {
 
 int fnAdeguaQuadroRE(const char*) {
     passo::Archivio tabella(Attivita, "r");
-    passo::Archivio origine = passo::ApriOrigine(Archivio);
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomeOrigine(Archivio), Archivio, origine, destinazione)) return 0;
     const bool ripresa = passo::InRipresa();
     const std::string codice = passo::CodiceOppureVuoto();
     if (ripresa) {

@@ -44,10 +44,8 @@ int fnAdeguaQuadroRH(const char*) {
         !passo::Modello(modello::RH3, 0, m.tre, LunghezzaQuadro) ||
         !passo::Modello(modello::RH2, 0, m.due, LunghezzaQuadro))
         return -1;
-    passo::Archivio origine = passo::ApriOrigine(Archivio);
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomeOrigine(Archivio), Archivio, origine, destinazione)) return 0;
     const bool simulazione = passo::InSimulazione();
     const bool adeguamento = passo::InAdeguamento();
     Contesto& c = Ctx();

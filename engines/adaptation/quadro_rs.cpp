@@ -98,10 +98,8 @@ int RiportaRecordRS(int origine, int destinazione) {
 }  // namespace
 
 int fnAdeguaQuadroRS(const char*) {
-    passo::Archivio origine = passo::ApriOrigine(rs::Archivio);
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(rs::Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomeOrigine(rs::Archivio), rs::Archivio, origine, destinazione)) return 0;
     const bool simulazione = passo::InSimulazione();
     int esito = 0;
     if (simulazione || passo::InRipresa()) {

@@ -92,10 +92,8 @@ void CostruisciRW2(char* t, const char* s) {
 
 int fnAdeguaQuadroRW(const char*) {
     if (!passo::Layout(layout::RW, TestoLayout)) return -1;
-    passo::Archivio origine(passo::NomePrecedente(Archivio), "r");
-    if (!origine.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, destinazione;
+    if (!passo::ApriPasso(passo::NomePrecedente(Archivio), Archivio, origine, destinazione)) return 0;
     passo::Archivio noteOrigine(passo::NomePrecedente(Note), "r");
     passo::Archivio noteDestinazione = passo::ApriCorrente(Note);
     Contesto& c = Ctx();

@@ -34,19 +34,12 @@ inline constexpr int Testo1886 = 1886;    // 162 blanked
 // The exemption elements: "F", tax code, "D", module.
 constexpr int PrefissoEsenzioni = NumeroModulo + 2;
 
-void Chiave(char* r, const char* codice, char tipo, char sottotipo, int modulo) {
-    std::memset(r, ' ', LunghezzaQuadro);
-    r[TipoRecord] = tipo;
-    std::memcpy(r + CodiceFiscale, codice, LunghezzaCodice);
-    r[Sottotipo] = sottotipo;
-    stint(modulo, r + NumeroModulo);
-    stint(0, r + NumeroModulo + 2);
-}
+constexpr impresa::CampiRipresa kRipresa = {rf::Numeri, rf::Codice633, rf::Importo854, rf::Azzerati};
 
 // The return's module whose main record carries the module code; 0 when none.
 int fnCercaModuloRF(int h, const char* codiceModulo, const char* record) {
     char r[LunghezzaQuadro];
-    Chiave(r, record + CodiceFiscale, 'A', '1', 0);
+    impresa::ChiaveModulo(r, record + CodiceFiscale, 'A', '1', 0);
     for (int rc = isamrg(h, r, 0); rc == 0; rc = isamrn(h, r, 0)) {
         if (std::memcmp(r, record, Sottotipo + 1) != 0) break;
         if (std::memcmp(r + rf::CodiceModulo, codiceModulo, 3) == 0) return ldint(r + NumeroModulo);
@@ -80,10 +73,7 @@ bool sbRiprendiModuloRF(int simulazione, bool nuovo, int nuovoModulo, const char
         t[23] = 'N';
         t[rf::Adeguato] = 'R';
         t[rf::Byte552] = ' ';
-        for (int off : rf::Numeri) stint(0, t + off);
-        if (impresa::CodiceDaAzzerare(t + rf::Codice633)) cfinit(t, rf::Codice633, 2, 0);
-        impresa::RiprendiImportoProspetto(simulazione, s, t, rf::Importo854);
-        for (int off : rf::Azzerati) cfinit(t, off, 7, 5);
+        impresa::RiprendiPrincipale(simulazione, s, t, kRipresa);
         t[rf::Byte546] = ' ';
         std::memset(t + rf::Testo1886, ' ', LunghezzaQuadro - rf::Testo1886);
     } else {
@@ -94,31 +84,17 @@ bool sbRiprendiModuloRF(int simulazione, bool nuovo, int nuovoModulo, const char
 
 // The main and prospect records of the old module under the new one: the failed writes.
 int fnRiprendiModuliRF(int simulazione, int corrente, const char* record, int modulo, int nuovoModulo) {
-    int falliti = 0;
-    for (char sottotipo : {'1', '2'}) {
-        char s[LunghezzaQuadro], t[LunghezzaQuadro];
-        Chiave(s, record + CodiceFiscale, 'A', sottotipo, modulo);
-        if (isamrk(simulazione, s, 0) != 0) continue;
-        Chiave(t, record + CodiceFiscale, 'A', sottotipo, nuovoModulo);
-        const bool nuovo = isamrk(corrente, t, 0) != 0;
-        if (!sbRiprendiModuloRF(simulazione, nuovo, nuovoModulo, s, t)) {
-            ++falliti;
-            continue;
-        }
-        const bool scritto = nuovo ? isamwa(corrente, t) == 0 : isamrw(corrente, t) == 0;
-        if (!scritto) {
-            sbSegnalaErroreModuloRF(t);
-            ++falliti;
-        }
-    }
-    return falliti;
+    return impresa::RiprendiModuli(
+        simulazione, corrente, record + CodiceFiscale, modulo, nuovoModulo, impresa::ChiaveModulo,
+        [&](bool nuovo, const char* s, char* t) { return sbRiprendiModuloRF(simulazione, nuovo, nuovoModulo, s, t); },
+        sbSegnalaErroreModuloRF);
 }
 
 // The simulation's exemption elements of the old module under the new one: the failed writes.
 int fnRiprendiProspettiRF(int simulazione, int corrente, const char* record, int modulo, int nuovoModulo) {
     int falliti = 0;
     char r[LunghezzaQuadro];
-    Chiave(r, record + CodiceFiscale, 'F', 'D', modulo);
+    impresa::ChiaveModulo(r, record + CodiceFiscale, 'F', 'D', modulo);
     stint(0, r + PrefissoEsenzioni + 2);  // the first number of the key, from its lowest value
     const std::string inizio(r, PrefissoEsenzioni);
     for (int rc = isamrg(simulazione, r, 0); rc == 0; rc = isamrn(simulazione, r, 0)) {
@@ -150,7 +126,7 @@ int fnRipresaSimulazioneRF(const char* codiceFiscale) {
     if (!simulazione.Aperto() || !ricerca.Aperto() || !prospetti.Aperto() || !corrente.Aperto()) return 0;
     int falliti = 0;
     char* s = Ctx().origine;
-    Chiave(s, codice.c_str(), 'A', '1', 0);
+    impresa::ChiaveModulo(s, codice.c_str(), 'A', '1', 0);
     const std::string inizio(s, Sottotipo + 1);
     for (int rc = isamrg(simulazione.Handle(), s, 0); rc == 0; rc = isamrn(simulazione.Handle(), s, 0)) {
         if (std::memcmp(s, inizio.data(), inizio.size()) != 0) break;

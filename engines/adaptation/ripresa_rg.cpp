@@ -45,13 +45,11 @@ struct Modelli {
     char prospetto[LunghezzaQuadro];
 };
 
+constexpr impresa::CampiRipresa kRipresa = {rg::Numeri, rg::Codice1035, rg::Importo420, rg::Azzerati};
+
+// The module key with the RG41 record's number zero as well.
 void Chiave(char* r, const char* codice, char tipo, char sottotipo, int modulo) {
-    std::memset(r, ' ', LunghezzaQuadro);
-    r[TipoRecord] = tipo;
-    std::memcpy(r + CodiceFiscale, codice, LunghezzaCodice);
-    r[Sottotipo] = sottotipo;
-    stint(modulo, r + NumeroModulo);
-    stint(0, r + NumeroModulo + 2);
+    impresa::ChiaveModulo(r, codice, tipo, sottotipo, modulo);
     stint(0, r + rg41::Numero);
 }
 
@@ -85,27 +83,20 @@ void sbRiprendiModuloRG(int simulazione, bool nuovo, int nuovoModulo, const char
         t[rg::Adeguato] = 'R';
         t[rg::Byte441] = ' ';
         t[rg::Byte1290] = ' ';
-        for (int off : rg::Numeri) stint(0, t + off);
-        if (impresa::CodiceDaAzzerare(t + rg::Codice1035)) cfinit(t, rg::Codice1035, 2, 0);
-        impresa::RiprendiImportoProspetto(simulazione, s, t, rg::Importo420);
-        for (int off : rg::Azzerati) cfinit(t, off, 7, 5);
+        impresa::RiprendiPrincipale(simulazione, s, t, kRipresa);
     } else {
         impresa::RiprendiProspetto(t, s, "RG");
     }
 }
 
 int fnRiprendiModuliRG(int simulazione, int corrente, const char* record, int modulo, int nuovoModulo, const Modelli& m) {
-    int falliti = 0;
-    for (char sottotipo : {'1', '2'}) {
-        char s[LunghezzaQuadro], t[LunghezzaQuadro];
-        Chiave(s, record + CodiceFiscale, 'A', sottotipo, modulo);
-        if (isamrk(simulazione, s, 0) != 0) continue;
-        Chiave(t, record + CodiceFiscale, 'A', sottotipo, nuovoModulo);
-        const bool nuovo = isamrk(corrente, t, 0) != 0;
-        sbRiprendiModuloRG(simulazione, nuovo, nuovoModulo, s, t, m);
-        if (nuovo ? isamwa(corrente, t) != 0 : isamrw(corrente, t) != 0) ++falliti;
-    }
-    return falliti;
+    return impresa::RiprendiModuli(
+        simulazione, corrente, record + CodiceFiscale, modulo, nuovoModulo, Chiave,
+        [&](bool nuovo, const char* s, char* t) {
+            sbRiprendiModuloRG(simulazione, nuovo, nuovoModulo, s, t, m);
+            return true;
+        },
+        [](const char*) {});
 }
 
 int fnRiprendiProspettoRG(int simulazione, int corrente, const char* record, int modulo, int nuovoModulo) {

@@ -37,6 +37,10 @@ constexpr Riporto kCopiatiImu[] = {
     {Flag678, Flag678, 1, 0},        {Flag1194, Flag1194, 1, 0},
 };
 
+// The land's possession period and IMU periods, for the routines land and buildings share.
+constexpr CampiPeriodo kPeriodo = {PeriodoInizio, PeriodoFine, FinePossesso, FinePossessoImu, ImuFine, Giorni,
+                                   ImuInizio, ImuMesi};
+
 // The possession ended before the year: no IMU conversion.
 void FinitoPrima(char* n) {
     n[FinePrimaDellAnno] = 'S';
@@ -209,21 +213,10 @@ int Conversione::PeriodiImu(const char* p) {
     Importo(n_, Importo715, p, Importo726);
     Importo(n_, ImuImporto870, p, ImuImporto930);
 
-    int k = Periodi - 1;
-    while (k >= 0 && !Chiude(Data(p, ImuFine + 4 * k))) --k;
+    const int k = PrimoPeriodoImu(n_, p, kPeriodo);
     const int r = k >= 0 ? Periodi - 1 - k : Periodi;
     const int periodo = k >= 0 ? k : 0;
     if (k >= 0) {
-        const std::string inizio = Inizio(AnnoCorrente);
-        std::string fine = Fine(AnnoCorrente);
-        int mesi = 12;
-        if (DataImpostata(p, FinePossessoImu) && Data(p, FinePossessoImu) < fine) {
-            fine = Data(p, FinePossessoImu);
-            mesi = MesiPeriodo(inizio, fine);
-        }
-        ImpostaData(n_, ImuInizio, inizio);
-        ImpostaData(n_, ImuFine, fine);
-        stint(mesi, n_ + ImuMesi);
         Importo(n_, ImuImporto, p, ImuImporto + 11 * k);
         std::memcpy(n_ + ImuTitolo, p + ImuTitolo + 2 * k, 2);
         n_[ImuFlag865] = p[ImuFlag925 + k];
@@ -279,31 +272,11 @@ void Conversione::PeriodoPossesso(const char* p, int r) {
 // The possession period of the tax year in every case: its start, its end at the end of
 // possession within the year, the days.
 void Conversione::RegolaFinale(const char* p) {
-    RegolaFinalePeriodo(n_, p, anno_, {PeriodoInizio, PeriodoFine, FinePossesso, FinePossessoImu, ImuFine, Giorni});
+    RegolaFinalePeriodo(n_, p, anno_, kPeriodo);
 }
 
 // The tax-year period of land whose IMU periods are not converted.
-void Conversione::PeriodoAnnoImposta(const char* p) {
-    if (!DataImpostata(n_, PeriodoInizio)) ImpostaData(n_, PeriodoInizio, Inizio(anno_));
-    const std::string s = Data(n_, PeriodoInizio);
-    const std::string e = DataImpostata(p, FinePossessoImu) ? Data(p, FinePossessoImu) : Data(p, FinePossesso);
-    const bool nellAnno = (DataImpostata(p, FinePossesso) && Anno(p, FinePossesso) == anno_) ||
-                          (DataImpostata(p, FinePossessoImu) && Anno(p, FinePossessoImu) == anno_);
-    if (!e.empty() && s < e && nellAnno) {
-        ImpostaData(n_, PeriodoInizio, Inizio(anno_));
-        ImpostaData(n_, PeriodoFine, e);
-    } else if (simulazione_) {
-        const bool primaDellAnno = Anno(p, FinePossesso) == AnnoPrecedente;
-        ImpostaData(n_, PeriodoInizio, primaDellAnno ? "" : Inizio(AnnoCorrente));
-        ImpostaData(n_, PeriodoFine, primaDellAnno ? "" : Fine(AnnoCorrente));
-    } else {
-        ImpostaData(n_, PeriodoInizio, Inizio(AnnoPrecedente));
-        ImpostaData(n_, PeriodoFine, Fine(AnnoPrecedente));
-    }
-    // No days when the possession ended in a year before the tax year.
-    const bool finitoPrima = DataImpostata(p, FinePossesso) && Anno(p, FinePossesso) < anno_;
-    stint(finitoPrima ? 0 : fnGiorniTraDate(n_, PeriodoInizio, PeriodoFine), n_ + Giorni);
-}
+void Conversione::PeriodoAnnoImposta(const char* p) { immobili::PeriodoAnnoImposta(n_, p, anno_, simulazione_, kPeriodo); }
 
 // The IMU exemption of land: its municipality exempts it, last year's record says so, or the
 // caller does.
@@ -330,23 +303,13 @@ int Conversione::CreaVariazioneImu(int g) {
     }
     const char* p = p_;
     char v[LunghezzaQuadro];
-    std::memset(v, ' ', sizeof v);
-    sbPulisciRecordQuadro(v, LunghezzaQuadro);
-    v[TipoRecord] = p[TipoRecord];
-    std::memcpy(v + CodiceFiscale, p + CodiceFiscale, LunghezzaCodice);
-    std::memcpy(v + Moduli, p + Moduli, 2);
     const int numero = passo_.prossimoNumero++;
-    stint(numero, v + Numero);
-    std::memcpy(v + NumeroOrigine, p + Numero, 2);
-    v[MarcaVariazioneImu] = 'X';
+    IntestaVariazioneImu(v, LunghezzaQuadro, p, numero, NumeroOrigine, MarcaVariazioneImu);
     Comuni(v, p, 1);
     Catasto(v, p, 1);
     Importo(v, Importo239, p, Importo239);
     Importo(v, Importo349, p, Importo349);
-    std::memcpy(v + PeriodoInizio, p + ImuInizio + 4 * g, 4);
-    const bool primaDellaFine = DataImpostata(p, FinePossessoImu) && Data(p, FinePossessoImu) < Data(p, ImuFine + 4 * g);
-    std::memcpy(v + PeriodoFine, p + (primaDellaFine ? FinePossessoImu : ImuFine + 4 * g), 4);
-    stint(fnGiorniTraDate(v, PeriodoInizio, PeriodoFine), v + Giorni);
+    PeriodoDaImu(v, p, g, kPeriodo);
     Importo(v, Importo217, p, ImuImporto + 11 * g);
     std::memcpy(v + Titolo, p + ImuTitolo + 2 * g, 2);
     v[Flag203] = p[ImuFlag1901 + g];
