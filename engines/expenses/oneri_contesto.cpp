@@ -51,6 +51,17 @@ const int kFlagBlank[] = {58, 74, 83, 268, 616, 668};
 
 #if !ONERI_730
 void Modello740Coda(char* record);
+
+// A routine of the total-income library called with its arguments; 0, with the message that the
+// library is missing, when it did not load.
+template <typename Routine, typename... Argomenti>
+int ChiamaRN(Routine routine, Argomenti... argomenti) {
+    if (!routine) {
+        errdisp(99, ponte_rn::MessaggioPonteRNAssente);
+        return 0;
+    }
+    return routine(argomenti...);
+}
 #endif
 
 }  // namespace
@@ -98,12 +109,7 @@ int RN_SettaAmbiente() {
     // The 730 build links no total-income library.
     return 0;
 #else
-    const auto& p = ponte_rn::PonteRNCorrente();
-    if (!p.WsbSettaAmbienteRd4qrn02) {
-        errdisp(99, ponte_rn::MessaggioPonteRNAssente);
-        return 0;
-    }
-    return p.WsbSettaAmbienteRd4qrn02();
+    return ChiamaRN(ponte_rn::PonteRNCorrente().WsbSettaAmbienteRd4qrn02);
 #endif
 }
 
@@ -114,12 +120,7 @@ int RN_CalcolaRedditoComplessivo(char* lavoroRN, char* record) {
     (void)record;
     return 0;
 #else
-    const auto& p = ponte_rn::PonteRNCorrente();
-    if (!p.WCalcolaRedditoComplessivoRN) {
-        errdisp(99, ponte_rn::MessaggioPonteRNAssente);
-        return 0;
-    }
-    return p.WCalcolaRedditoComplessivoRN(lavoroRN, record);
+    return ChiamaRN(ponte_rn::PonteRNCorrente().WCalcolaRedditoComplessivoRN, lavoroRN, record);
 #endif
 }
 
@@ -130,12 +131,7 @@ int RN_CalcolaPrevidenzaComplementare(char* record, char* lavoroRN) {
     (void)record;
     return 0;
 #else
-    const auto& p = ponte_rn::PonteRNCorrente();
-    if (!p.WCalcolaPrevidenzaComplementare) {
-        errdisp(99, ponte_rn::MessaggioPonteRNAssente);
-        return 0;
-    }
-    return p.WCalcolaPrevidenzaComplementare(record, lavoroRN);
+    return ChiamaRN(ponte_rn::PonteRNCorrente().WCalcolaPrevidenzaComplementare, record, lavoroRN);
 #endif
 }
 
@@ -193,7 +189,6 @@ void sbChiamateByLinkW32(char* record, int modo) {
 }
 
 void sbIngressoQuadro(char* record, int modo) {
-    // 1-3
     movebyte(g_RecordApertura, record, LunghezzaRecord);
     g_bQuadroCM = 0;
     for (int o : {2150, 2157, 2164, 2178}) cfinit(record, o, 7, 5);
@@ -202,12 +197,10 @@ void sbIngressoQuadro(char* record, int modo) {
     // 4: the handle kept from an earlier open is closed first, so that only one stays open.
     if (g_hArchivioRC >= 0) isamcl(g_hArchivioRC);
     g_hArchivioRC = isamoo(build::ArchivioRedditiLavoro, "r", "m");
-    // 5
     std::memset(RecTotaliCU, 0, sizeof RecTotaliCU);
     movebyte(RecTotaliCU, record, 17);
     stint(0, RecTotaliCU + 18);
     WsbTotaliOneriDeducibili(RecTotaliCU, g_hArchivioRC, 0);
-    // 6-8
     sbRiportoPrevidenzaComplementare(record, g_hArchivioRC);
     movebyte(record + 2114, RecTotaliCU + 1469, 7);
     movebyte(record + 2121, RecTotaliCU + 1476, 7);
@@ -219,7 +212,6 @@ void sbChiamateW32(char* record, int modo) {
     if (!record) return;
     sbIngressoQuadro(record, modo);
     g_bQuadroCM = fnVerificaQuadroCM(record);
-    // 9
     sbLeggiRedditoRN(record);
     sbLeggiRNAnnoPrecedente(record);
     sbLeggiQuadroRT(record);
@@ -237,7 +229,6 @@ void sbChiamateW32(char* record, int modo) {
         errdisp(-99, "WfnLoadRecordLite (ONERI - record veicoli)");
     if (WfnLoadRecordLite("rd4qup02", 2, g_RecordVuotoCaniGuida, LunghezzaRecord) != 0)
         errdisp(-99, "WfnLoadRecordLite (ONERI - record cani guida)");
-    // 11
     int riportoCU;
     if (modo == 0) {
         sbInizializzaFlagW32(record);
@@ -250,9 +241,7 @@ void sbChiamateW32(char* record, int modo) {
         if (ldint(record + 2048) == 0) record[870] = ' ';
         riportoCU = 0;
     }
-    // 12
     WRiportoAutomaticoCUD(record, 0, riportoCU);
-    // 13
     if (fnIsModello("740")) {
         sbRiportoQuadriA_RH(record);
         int h = isamoo("/usr/diz4/ql", "r", "m");
@@ -267,13 +256,11 @@ void sbChiamateW32(char* record, int modo) {
             isamcl(h);
         }
     }
-    // 14
     sbTotaliDettaglio(record);
     sbCalcolaOneriDetraz(record, HandleQuadro(), 0);
     sbCalcolaOneriDeducibili(record, HandleQuadro(), 0);
     sbCalcolaE21_E22(record, HandleQuadro());
     sbTotalizzaRigheProspetti(record, 'X');
-    // 15
     if (fnIsModello("740")) Modello740Coda(record);
 }
 

@@ -148,6 +148,19 @@ int fnDopoCampoIVS(char* r, int F, int C) {
         }
         R();
     };
+    // After a reduction flag: months spread, labels, the reduction period, totals.
+    auto P = [&] {
+        D();
+        L();
+        if (!M) sbPeriodoRiduzione(r);
+        R();
+    };
+    // A reduction column cleared takes its months of both bands with it.
+    auto AzzeraMesi = [&](int mesi, int mesiFascia2) {
+        if (M) return;
+        AzzeraN(r, mesi);
+        AzzeraN(r, mesiFascia2);
+    };
     auto Domanda = [](int tipo, const char* testo) { return KelMessaggio(0, 0, 0, tipo, testo) == 0; };
     auto MessaggioRiduzione = [] { KelMessaggio(0, 0, 0, 26, kRiduzioneApplicabile); };
 
@@ -250,10 +263,7 @@ int fnDopoCampoIVS(char* r, int F, int C) {
                 }
             } else if (F == Riduzione50Saldo) {
                 if (Vuoto(r, F)) {
-                    if (!M) {
-                        AzzeraN(r, Mesi50);
-                        AzzeraN(r, MesiF2_50);
-                    }
+                    AzzeraMesi(Mesi50, MesiF2_50);
                 } else if (Segnato(r, F)) {
                     if (!M) SbiancaCampi(r, {Minore21, Compie21, Riduzione35Saldo});
                     if (r[Tipo] == ivs::Calcolo && Domanda(154, kDomandaAcconto)) {
@@ -264,10 +274,7 @@ int fnDopoCampoIVS(char* r, int F, int C) {
                 }
             } else if (F == Riduzione50Acconti) {
                 if (Vuoto(r, F)) {
-                    if (!M) {
-                        AzzeraN(r, MesiAcc50);
-                        AzzeraN(r, MesiAccF2_50);
-                    }
+                    AzzeraMesi(MesiAcc50, MesiAccF2_50);
                 } else if (Segnato(r, F)) {
                     if (!M) SbiancaCampi(r, {Minore21Acconti, Compie21Acconti});
                     MessaggioRiduzione();
@@ -375,44 +382,29 @@ int fnDopoCampoIVS(char* r, int F, int C) {
         case 82:
             if (F == Riduzione50Saldo) {
                 if (Vuoto(r, F)) {
-                    if (!M) {
-                        AzzeraN(r, Mesi50);
-                        AzzeraN(r, MesiF2_50);
-                    }
+                    AzzeraMesi(Mesi50, MesiF2_50);
                 } else if (Segnato(r, F) && !M) {
                     SbiancaCampi(r, {Minore21, Compie21});
                 }
             } else if (F == Riduzione50Acconti) {
                 if (Vuoto(r, F)) {
-                    if (!M) {
-                        AzzeraN(r, MesiAcc50);
-                        AzzeraN(r, MesiAccF2_50);
-                    }
+                    AzzeraMesi(MesiAcc50, MesiAccF2_50);
                 } else if (Segnato(r, F)) {
                     if (!M) SbiancaCampi(r, {Minore21Acconti, Compie21Acconti, Riduzione35Acconti});
                     MessaggioRiduzione();
                 }
             }
-            D();
-            L();
-            if (!M) sbPeriodoRiduzione(r);
-            R();
+            P();
             return 0;
         case 84:
             if (F == Compie21Acconti && Segnato(r, F)) MessaggioRiduzione();
             [[fallthrough]];
         case 83:
             Z();
-            D();
-            L();
-            if (!M) sbPeriodoRiduzione(r);
-            R();
+            P();
             return 0;
         case 85:
-            D();
-            L();
-            if (!M) sbPeriodoRiduzione(r);
-            R();
+            P();
             return 0;
         case 89:
         case 160:
