@@ -7,8 +7,6 @@
 // carried.
 #include <stdlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +17,7 @@
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/immobili.h"
 #include "engines/adaptation/kelrd4adeg.h"
+#include "engines/common/misura_bench.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
@@ -36,13 +35,7 @@ constexpr int kPassoFabbricati = 6;
 constexpr int kPassoVE = 14;
 constexpr int kPassoIVS = 17;
 
-using Orologio = std::chrono::steady_clock;
-
-std::string CodiceFiscale(int i) {
-    char cf[17];
-    std::snprintf(cf, sizeof cf, "BNCLRA80A41H%04d", i);
-    return cf;
-}
+std::string CodiceFiscale(int i) { return misura::CodiceFiscale("BNCLRA80A41H", i); }
 
 // A record of the adaptation set's layout, cleared field by field.
 std::string Pulito(int layout, int lunghezza) {
@@ -130,25 +123,12 @@ const char* const kBersagli[] = {"/usr/diz4/qivs", "/usr/diz4/qve", "/usr/diz4/q
 
 // This year's archives emptied for the next round.
 bool Svuota() {
-    for (const char* nome : kBersagli) {
-        int h = isamoo(nome, "r", "m");
-        if (h < 0) return false;
-        DefinizioneArchivio def = *isam::Definizione(h);
-        isamcl(h);
-        if (isam::Elimina(nome) != 0 || ais_build(nome, def) != 0) return false;
-    }
+    for (const char* nome : kBersagli)
+        if (!misura::Svuota(nome)) return false;
     return true;
 }
 
-int Contati(const char* nome) {
-    int h = isamoo(nome, "r", "m");
-    if (h < 0) return -1;
-    int n = 0;
-    std::string r(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
-    for (int rc = isamrf(h, r.data(), 0); rc == 0; rc = isamrn(h, r.data(), 0)) ++n;
-    isamcl(h);
-    return n;
-}
+int Contati(const char* nome) { return misura::Contati(nome); }
 
 // What the steps write, per source record, under the new letters: IVS "A" -> "E", "B", "A";
 // VE "A" -> "L", "a" -> "l"; a building's halves "A", "S" and its summary "E".
@@ -182,14 +162,7 @@ void CopiaDiretta() {
 
 template <typename F>
 double Migliore(F&& f) {
-    double migliore = 1e9;
-    for (int i = 0; i < kRipetizioni; ++i) {
-        if (!Svuota()) return -1;
-        auto t0 = Orologio::now();
-        f();
-        migliore = std::min(migliore, std::chrono::duration<double>(Orologio::now() - t0).count());
-    }
-    return migliore;
+    return misura::Migliore(kRipetizioni, Svuota, f);
 }
 
 }  // namespace
@@ -219,11 +192,9 @@ int main() {
         const bool portati = tutti();
         const double rapporto = diretta > 0 ? passi / diretta : 0;
         std::printf("passi IVS, VE e fabbricati dell'adeguamento, %d dichiaranti\n", kDichiaranti);
-        std::printf("  copia diretta    %8.1f ms\n", diretta * 1000);
-        std::printf("  passi            %8.1f ms   (%.2f volte, obiettivo %.1f)\n", passi * 1000, rapporto,
-                    kRapportoMassimo);
-        std::printf("  esito: %s\n", copiati && portati ? "tutti i record portati" : "record mancanti");
-        std::printf("%s\n", rapporto <= kRapportoMassimo ? "tutti entro l'obiettivo" : "fuori obiettivo: passi IVS, VE e fabbricati");
+        misura::Riepilogo("copia diretta", diretta, "passi", passi, rapporto, kRapportoMassimo,
+                          copiati && portati ? "tutti i record portati" : "record mancanti",
+                          "fuori obiettivo: passi IVS, VE e fabbricati");
         // A benchmark is not a test: a slow run is printed, not failed; a wrong outcome is.
         esito = copiati && portati && diretta > 0 && passi >= 0 ? 0 : 1;
     }

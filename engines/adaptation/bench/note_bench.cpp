@@ -5,8 +5,6 @@
 // its target; the exit code is 1 only when a note was not carried.
 #include <stdlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +12,7 @@
 
 #include "base/resolver.h"
 #include "engines/adaptation/kelrd4adeg.h"
+#include "engines/common/misura_bench.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
@@ -29,13 +28,7 @@ constexpr int kRipetizioni = 5;
 constexpr double kRapportoMassimo = 2.0;
 constexpr int kPassoNote = 15;
 
-using Orologio = std::chrono::steady_clock;
-
-std::string CodiceFiscale(int i) {
-    char cf[17];
-    std::snprintf(cf, sizeof cf, "VRDLCU70A01H%04d", i);
-    return cf;
-}
+std::string CodiceFiscale(int i) { return misura::CodiceFiscale("VRDLCU70A01H", i); }
 
 bool Posa(std::string& errore) {
     Pds prec, corr;
@@ -73,23 +66,11 @@ bool Posa(std::string& errore) {
     return isam::ConfermaLotto(ha) == 0 && isam::ConfermaLotto(hn) == 0;
 }
 
-// This year's notes emptied for the next round.
-bool Svuota() {
-    int h = isamoo("/usr/diz4/annot", "r", "m");
-    if (h < 0) return false;
-    DefinizioneArchivio def = *isam::Definizione(h);
-    isamcl(h);
-    return isam::Elimina("/usr/diz4/annot") == 0 && ais_build("/usr/diz4/annot", def) == 0;
-}
+constexpr const char* kNoteCorrenti = "/usr/diz4/annot";
 
-int Contati() {
-    int h = isamoo("/usr/diz4/annot", "r", "m");
-    int n = 0;
-    std::string r(2048, ' ');
-    for (int rc = isamrf(h, r.data(), 0); rc == 0; rc = isamrn(h, r.data(), 0)) ++n;
-    isamcl(h);
-    return n;
-}
+// This year's notes emptied for the next round.
+bool Svuota() { return misura::Svuota(kNoteCorrenti); }
+int Contati() { return misura::Contati(kNoteCorrenti); }
 
 void CopiaDiretta() {
     int hs = RED_isamoo("/usr/red422/annot", "r", "m");
@@ -104,14 +85,7 @@ void CopiaDiretta() {
 
 template <typename F>
 double Migliore(F&& f) {
-    double migliore = 1e9;
-    for (int i = 0; i < kRipetizioni; ++i) {
-        if (!Svuota()) return -1;
-        auto t0 = Orologio::now();
-        f();
-        migliore = std::min(migliore, std::chrono::duration<double>(Orologio::now() - t0).count());
-    }
-    return migliore;
+    return misura::Migliore(kRipetizioni, Svuota, f);
 }
 
 }  // namespace
@@ -134,11 +108,8 @@ int main() {
         const bool portate = Contati() == attese;
         const double rapporto = diretta > 0 ? passo / diretta : 0;
         std::printf("passo delle note dell'adeguamento, %d dichiaranti, %d note\n", kDichiaranti, attese);
-        std::printf("  copia diretta    %8.1f ms\n", diretta * 1000);
-        std::printf("  passo note       %8.1f ms   (%.2f volte, obiettivo %.1f)\n", passo * 1000, rapporto,
-                    kRapportoMassimo);
-        std::printf("  esito: %s\n", copiate && portate ? "tutte le note portate" : "note mancanti");
-        std::printf("%s\n", rapporto <= kRapportoMassimo ? "tutti entro l'obiettivo" : "fuori obiettivo: passo note");
+        misura::Riepilogo("copia diretta", diretta, "passo note", passo, rapporto, kRapportoMassimo,
+                          copiate && portate ? "tutte le note portate" : "note mancanti", "fuori obiettivo: passo note");
         // A benchmark is not a test: a slow run is printed, not failed; a wrong outcome is.
         esito = copiate && portate && diretta > 0 && passo >= 0 ? 0 : 1;
     }

@@ -6,8 +6,6 @@
 // beside their target; the exit code is 1 only when a record was not carried.
 #include <stdlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "base/resolver.h"
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/kelrd4adeg.h"
+#include "engines/common/misura_bench.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
@@ -31,8 +30,6 @@ constexpr int kDichiaranti = 2000;
 constexpr int kRipetizioni = 3;
 constexpr double kRapportoMassimo = 3.0;
 
-using Orologio = std::chrono::steady_clock;
-
 struct Quadro {
     const char* nome;  // the archive's name below the year folders
     int archivio;      // its number in the adaptation's layout set
@@ -45,11 +42,7 @@ const Quadro kQuadri[] = {
     {"qc", 46, 7, 2},    // one employment and its totals record
 };
 
-std::string CodiceFiscale(int i) {
-    char cf[17];
-    std::snprintf(cf, sizeof cf, "BNCLRA70A01H%04d", i);
-    return cf;
-}
+std::string CodiceFiscale(int i) { return misura::CodiceFiscale("BNCLRA70A01H", i); }
 
 std::string Record(const std::string& cf, char tipo, char sottotipo, int modulo) {
     std::string r(2048, ' ');
@@ -144,24 +137,8 @@ bool Posa(std::string& errore) {
 }
 
 // This year's archive emptied for the next round.
-bool Svuota(const Quadro& q) {
-    const std::string nome = std::string("/usr/diz4/") + q.nome;
-    int h = isamoo(nome.c_str(), "r", "m");
-    if (h < 0) return false;
-    DefinizioneArchivio def = *isam::Definizione(h);
-    isamcl(h);
-    return isam::Elimina(nome.c_str()) == 0 && ais_build(nome.c_str(), def) == 0;
-}
-
-int Contati(const Quadro& q) {
-    int h = isamoo((std::string("/usr/diz4/") + q.nome).c_str(), "r", "m");
-    if (h < 0) return -1;
-    int n = 0;
-    std::string r(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
-    for (int rc = isamrf(h, r.data(), 0); rc == 0; rc = isamrn(h, r.data(), 0)) ++n;
-    isamcl(h);
-    return n;
-}
+bool Svuota(const Quadro& q) { return misura::Svuota((std::string("/usr/diz4/") + q.nome).c_str()); }
+int Contati(const Quadro& q) { return misura::Contati((std::string("/usr/diz4/") + q.nome).c_str()); }
 
 // Reads last year's records and adds as many to this year's archive, in one batch: the
 // employment income adds its totals record beside each record read.
@@ -184,14 +161,7 @@ void CopiaDiretta(const Quadro& q) {
 }
 
 double Migliore(const Quadro& q, const std::function<void()>& f) {
-    double migliore = 1e9;
-    for (int i = 0; i < kRipetizioni; ++i) {
-        if (!Svuota(q)) return -1;
-        auto t0 = Orologio::now();
-        f();
-        migliore = std::min(migliore, std::chrono::duration<double>(Orologio::now() - t0).count());
-    }
-    return migliore;
+    return misura::Migliore(kRipetizioni, [&] { return Svuota(q); }, f);
 }
 
 }  // namespace

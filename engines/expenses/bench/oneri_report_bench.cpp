@@ -5,8 +5,6 @@
 // Exit code 1 when it does not.
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "base/resolver.h"
+#include "engines/common/misura_bench.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -29,13 +28,7 @@ constexpr int kArrediPerDichiarante = 2;
 constexpr int kRipetizioni = 5;
 constexpr double kRapportoMassimo = 2.0;
 
-using Orologio = std::chrono::steady_clock;
-
-std::string CodiceFiscale(int i) {
-    char cf[17];
-    std::snprintf(cf, sizeof cf, "BNCMRA80A01H%04d", i);
-    return cf;
-}
+std::string CodiceFiscale(int i) { return misura::CodiceFiscale("BNCMRA80A01H", i); }
 
 std::string Prospetto(const std::string& cf, char tipo, int numero) {
     std::string r(2048, ' ');
@@ -120,13 +113,7 @@ int LetturaDiretta() {
 
 template <typename F>
 double Migliore(F&& f) {
-    double migliore = 1e300;
-    for (int i = 0; i < kRipetizioni; ++i) {
-        auto t0 = Orologio::now();
-        f();
-        migliore = std::min(migliore, std::chrono::duration<double>(Orologio::now() - t0).count());
-    }
-    return migliore;
+    return misura::Migliore(kRipetizioni, [] { return true; }, f);
 }
 
 }  // namespace
@@ -155,12 +142,9 @@ int main() {
     pulito = pulito && conclusi == kRipetizioni;
     const double rapporto = report / diretta;
     std::printf("rapporto di adeguamento oneri, %d dichiaranti, %d record letti\n", kDichiaranti, letti);
-    std::printf("  lettura diretta  %8.1f ms\n", diretta * 1000);
-    std::printf("  rapporto         %8.1f ms   (%.2f volte, obiettivo %.1f)\n", report * 1000, rapporto,
-                kRapportoMassimo);
-    std::printf("  esito: %s\n", pulito ? "\"Elaborazione conclusa senza anomalie\", nessun file mostrato"
-                                        : "anomalie o file mostrato");
-    std::printf("%s\n", rapporto <= kRapportoMassimo ? "tutti entro l'obiettivo" : "fuori obiettivo: rapporto");
+    misura::Riepilogo("lettura diretta", diretta, "rapporto", report, rapporto, kRapportoMassimo,
+                      pulito ? "\"Elaborazione conclusa senza anomalie\", nessun file mostrato" : "anomalie o file mostrato",
+                      "fuori obiettivo: rapporto");
     fs::remove_all(radice);
     // A benchmark is not a test: a slow run is printed, not failed; a wrong outcome is.
     return pulito ? 0 : 1;
