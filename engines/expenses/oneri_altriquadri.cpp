@@ -59,6 +59,90 @@ inline constexpr int OffTrentaPerCento = 2250;
 inline constexpr int OffRLQuota = 2236;
 inline constexpr int OffCodice6 = 2292;
 inline constexpr int LunghezzaCampione = 2421;
+// The RP90 codes whose amounts keep their value through the reductions (4, 5 and 6).
+inline constexpr int OffCodice4 = 2278, OffCodice5 = 2285;
+
+// The main record's work fields behind the stored record that the other quadri fill (7-byte
+// amounts unless stated). Campione d'Italia amounts of quadro RC: section 1 by kind ("1"; "2"
+// with "1" or "2" at 79; "7"), section 2 marked at 176 or not; then quadro RL section II-B and
+// the business records of "qi1". The first and the last bound the run the reductions go over.
+inline constexpr int OffRCTipo1 = 2348;
+inline constexpr int OffRCTipo2Uno = 2355;
+inline constexpr int OffRCTipo2Due = 2362;
+inline constexpr int OffRCTipo7 = 2369;
+inline constexpr int OffRCSezione2Segnato = 2376;
+inline constexpr int OffRCSezione2 = 2383;
+inline constexpr int OffRLQuotaResidua = 2390;  // RL II-B: A less the exempt share
+inline constexpr int OffRLCodice6Residuo = 2397;  // the code-6 amount less A and the business amounts
+inline constexpr int OffRLImpresa = 2404;        // "qi1" records "D"-"I" of Campione
+inline constexpr int OffRNPrecedente231 = 2150;  // last year's RN record "1"
+inline constexpr int OffRNPrecedente1865 = 2157;  // last year's RN record "N"
+inline constexpr int OffRNPrecedente63 = 2164;   // last year's RN record "1"
+inline constexpr int OffRedditoRN = 2206;        // this year's RN record "N"
+inline constexpr int OffImportiIRS = 2228;       // amounts partnerships attribute to the declarant
+inline constexpr int OffMarcaRT = 2235;          // 1: "X" when quadro RT has RT66 or RT87
+inline constexpr int OffMarcaVC = 2420;          // 1: "X" from the declarant's record of "qvc"
+// Amounts companies in transparency attribute: to an RP80 row, and to the main record by the
+// field of the investee's tax code that asks (1009, 985) or with no filter.
+inline constexpr int OffTrasparenzaRiga = 2064;
+inline constexpr int OffTrasparenza1009 = 2129;
+inline constexpr int OffTrasparenza985 = 2136;
+inline constexpr int OffTrasparenzaTutte = 2143;
+inline constexpr int OffCodiceInvestita1009 = 1009;  // 16
+inline constexpr int OffCodiceInvestita985 = 985;    // 16
+inline constexpr int OffCodiceInvestitaRiga = 23;    // 16: the RP80 row's own
+// The ten-percent rule: the limit, the limit plus the amount at 962, and the amount that caps the
+// limit.
+inline constexpr int OffLimiteDieciPerCento = 920;
+inline constexpr int OffLimitePiu962 = 927;
+inline constexpr int OffImporto962 = 962;
+inline constexpr int OffTettoDieciPerCento = 1358;
+
+// Row RP90: prospect rows of kind "!", the code (col. 1, 2-byte integer) and the amount (col. 2).
+inline constexpr int RP90Codice = 74;
+inline constexpr int RP90Importo = 53;
+
+// The records of the other quadri read here: key "A", tax code, section at 17, number at 18.
+inline constexpr int OffSezione = 17;
+inline constexpr int OffNumeroSezione = 18;  // 2-byte integer
+// Quadro RC: the Campione code "5" at 142, the kind at 50 and 79, the mark of section 2, the amount.
+inline constexpr int RCCampione = 142;
+inline constexpr int RCTipo = 50;
+inline constexpr int RCColonna = 79;
+inline constexpr int RCSegnoSezione2 = 176;
+inline constexpr int RCImporto = 58;
+// "qi1": the code "5" or "7" at 250 and the Campione amount of records "E"-"G", of "D", "H", "I".
+inline constexpr int Qi1Codice = 250;
+inline constexpr int Qi1ImportoEFG = 177;
+inline constexpr int Qi1ImportoDHI = 191;
+// Quadro RL section II-B: the amounts A and B.
+inline constexpr int RLImportoA = 326;
+inline constexpr int RLImportoB = 118;
+// Quadro RN: key "A", tax code, number 0 at 17 (2-byte integer), its record kind at 19 ("N",
+// "1"); the amounts read.
+inline constexpr int RNNumero = 17;
+inline constexpr int RNTipo = 19;
+inline constexpr int RNReddito666 = 666;
+inline constexpr int RNImporto1865 = 1865;
+inline constexpr int RNImporto231 = 231;
+inline constexpr int RNImporto63 = 63;
+// The RN amount whose 10 percent makes the limit (in the engine's copy of the RN record).
+inline constexpr int RNBaseDieciPerCento = 1044;
+// Quadro RT: RT66 of section 1, number 1; RT87 of the records of section 5.
+inline constexpr int RTRigo66 = 376;
+inline constexpr int RTRigo87 = 82;
+// The partnerships' "qm" (index 3): the partner's tax code and the amount attributed.
+inline constexpr int QMSocio = 24;
+inline constexpr int QMImporto = 1107;
+// "qvc": the two marks of the declarant's record "P".
+inline constexpr int VCMarca86 = 86;
+inline constexpr int VCMarca281 = 281;
+// The companies' "qtn" (index 2): the investee's tax code at 1, the partner's, the amounts.
+inline constexpr int TNInvestita = 1;
+inline constexpr int TNSocio = 26;
+inline constexpr int TNImporto755 = 755;
+inline constexpr int TNImporto667 = 667;
+inline constexpr int TNImporto777 = 777;
 
 const char* kImportoObbligatorio = "La col. 2 \"Importo\" è obbligatoria";
 const char* kQuadroNonCompilato =
@@ -72,31 +156,32 @@ const char* kCodice8 =
 
 // ---- Campione d'Italia ------------------------------------------------------------------------------
 void sbSommaRCCampione(char* record, const char* codiceFiscale, const char* quadro, char* recordQuadro) {
-    for (int o = 2348; o <= 2383; o += 7) cfinit(record, o, 7, 5);
+    for (int o = OffRCTipo1; o <= OffRCSezione2; o += 7) cfinit(record, o, 7, 5);
     bool sostituisce = recordQuadro && (NomeQuadro(quadro, "740_RC1") || NomeQuadro(quadro, "740_RC2"));
     auto conta = [&](const char* r) {
-        if (r[142] != '5') return;
-        const char* importo = r + 58;
-        if (r[17] == '1') {
-            if (r[50] == '1') Somma(record + 2348, importo);
-            else if (r[50] == '2' && r[79] == '1') Somma(record + 2355, importo);
-            else if (r[50] == '2' && r[79] == '2') Somma(record + 2362, importo);
-            else if (r[50] == '7') Somma(record + 2369, importo);
-        } else if (r[17] == '2') {
-            Somma(record + (r[176] == 'X' ? 2376 : 2383), importo);
+        if (r[RCCampione] != '5') return;
+        const char* importo = r + RCImporto;
+        if (r[OffSezione] == '1') {
+            if (r[RCTipo] == '1') Somma(record + OffRCTipo1, importo);
+            else if (r[RCTipo] == '2' && r[RCColonna] == '1') Somma(record + OffRCTipo2Uno, importo);
+            else if (r[RCTipo] == '2' && r[RCColonna] == '2') Somma(record + OffRCTipo2Due, importo);
+            else if (r[RCTipo] == '7') Somma(record + OffRCTipo7, importo);
+        } else if (r[OffSezione] == '2') {
+            Somma(record + (r[RCSegnoSezione2] == 'X' ? OffRCSezione2Segnato : OffRCSezione2), importo);
         }
     };
     int h = isamoo("/usr/diz4/qc", "r", "m");
     if (h >= 0) {
         std::string b = Buffer(h);
         Chiave(b, 'A', codiceFiscale);
-        b[17] = '1';
-        stint(0, b.data() + 18);
+        b[OffSezione] = '1';
+        stint(0, b.data() + OffNumeroSezione);
         if (isamrg(h, b.data(), 0) == 0) {
             do {
-                if (b[0] != 'A' || bytecmp(b.data() + 1, codiceFiscale, 16) != 0 || b[17] >= '3') break;
+                if (b[0] != 'A' || bytecmp(b.data() + 1, codiceFiscale, 16) != 0 || b[OffSezione] >= '3') break;
                 // The record being edited stands for its stored copy (same section and module).
-                if (sostituisce && b[17] == recordQuadro[17] && ldint(b.data() + 18) == ldint(recordQuadro + 18))
+                if (sostituisce && b[OffSezione] == recordQuadro[OffSezione] &&
+                    ldint(b.data() + OffNumeroSezione) == ldint(recordQuadro + OffNumeroSezione))
                     continue;
                 conta(b.data());
             } while (isamrn(h, b.data(), 0) == 0);
@@ -108,7 +193,7 @@ void sbSommaRCCampione(char* record, const char* codiceFiscale, const char* quad
 
 void sbSommaRLCampione(char* record, const char* codiceFiscale, const char* quadro, char* recordQuadro) {
     cfinit(record, OffRLQuota, 7, 5);
-    for (int o = 2390; o <= 2404; o += 7) cfinit(record, o, 7, 5);
+    for (int o = OffRLQuotaResidua; o <= OffRLImpresa; o += 7) cfinit(record, o, 7, 5);
     int h = isamoo("/usr/diz4/qi1", "r", "m");
     if (h >= 0) {
         std::string b = Buffer(h);
@@ -118,8 +203,9 @@ void sbSommaRLCampione(char* record, const char* codiceFiscale, const char* quad
             if (isamrg(h, b.data(), 0) != 0) continue;
             do {
                 if (b[0] != lettera || bytecmp(b.data() + 1, codiceFiscale, 16) != 0) break;
-                if (b[250] == '5' || b[250] == '7')
-                    Somma(record + 2404, b.data() + (lettera == 'E' || lettera == 'F' || lettera == 'G' ? 177 : 191));
+                if (b[Qi1Codice] == '5' || b[Qi1Codice] == '7')
+                    Somma(record + OffRLImpresa,
+                          b.data() + (lettera == 'E' || lettera == 'F' || lettera == 'G' ? Qi1ImportoEFG : Qi1ImportoDHI));
             } while (isamrn(h, b.data(), 0) == 0);
         }
         isamcl(h);
@@ -133,8 +219,8 @@ void sbSommaRLCampione(char* record, const char* codiceFiscale, const char* quad
         if (hl >= 0) {
             std::string b = Buffer(hl);
             Chiave(b, 'A', codiceFiscale);
-            b[17] = '2';
-            stint(0, b.data() + 18);
+            b[OffSezione] = '2';
+            stint(0, b.data() + OffNumeroSezione);
             if (isamrk(hl, b.data(), 0) == 0) {
                 movebyte(rl.data(), b.data(), LunghezzaRecord);
                 letto = true;
@@ -146,17 +232,17 @@ void sbSommaRLCampione(char* record, const char* codiceFiscale, const char* quad
             return;
         }
     }
-    const char* A = rl.data() + 326;
-    const char* B = rl.data() + 118;
+    const char* A = rl.data() + RLImportoA;
+    const char* B = rl.data() + RLImportoB;
     char AB[7];
     piu_dec(A, B, AB);
     if (TestCampo(AB, 0, 7, 5) != 0)
         Proporzione(A, DecConst(g_bSimulazione ? "15000" : "30658"), AB, record + OffRLQuota);
-    meno_dec(A, record + OffRLQuota, record + 2390);
-    if (TestCampo(record, 2390, 7, 5) < 0) cfinit(record, 2390, 7, 5);
-    meno_dec(record + OffCodice6, A, record + 2397);
-    meno_dec(record + 2397, record + 2404, record + 2397);
-    if (TestCampo(record, 2397, 7, 5) < 0) cfinit(record, 2397, 7, 5);
+    meno_dec(A, record + OffRLQuota, record + OffRLQuotaResidua);
+    if (TestCampo(record, OffRLQuotaResidua, 7, 5) < 0) cfinit(record, OffRLQuotaResidua, 7, 5);
+    meno_dec(record + OffCodice6, A, record + OffRLCodice6Residuo);
+    meno_dec(record + OffRLCodice6Residuo, record + OffRLImpresa, record + OffRLCodice6Residuo);
+    if (TestCampo(record, OffRLCodice6Residuo, 7, 5) < 0) cfinit(record, OffRLCodice6Residuo, 7, 5);
 }
 
 void sbCalcolaRedditoCampione(char* record, const char* codiceFiscale, int handle, const char* quadro,
@@ -174,10 +260,10 @@ void sbCalcolaRedditoCampione(char* record, const char* codiceFiscale, int handl
         if (isamrg(handle, b.data(), 0) == 0) {
             do {
                 if (b[0] != 'A' || bytecmp(b.data() + 1, codiceFiscale, 16) != 0 || b[OffLettera] != '!') break;
-                int n = ldint(b.data() + 74);
+                int n = ldint(b.data() + RP90Codice);
                 if (n < 1 || n > CodiciRP90) continue;
-                Somma(record + OffTrentaPerCento + 7 * n, b.data() + 53);
-                if (n != 6) Somma(record + OffTotaleCampione, b.data() + 53);
+                Somma(record + OffTrentaPerCento + 7 * n, b.data() + RP90Importo);
+                if (n != 6) Somma(record + OffTotaleCampione, b.data() + RP90Importo);
             } while (isamrn(handle, b.data(), 0) == 0);
         }
     }
@@ -186,7 +272,7 @@ void sbCalcolaRedditoCampione(char* record, const char* codiceFiscale, int handl
     sbSommaRCCampione(record, codiceFiscale, quadro, recordQuadro);
     sbSommaRLCampione(record, codiceFiscale, quadro, recordQuadro);
 #endif
-    for (int o = 2348; o <= 2404; o += 7) Somma(record + OffTotaleCampione, record + o);
+    for (int o = OffRCTipo1; o <= OffRLImpresa; o += 7) Somma(record + OffTotaleCampione, record + o);
     perc_dec(record + OffTotaleCampione, DecConst("30"), record + OffTrentaPerCento);
     RedArrotEuro(record + OffTrentaPerCento, 7, 1);
     if (recordQuadro && NomeQuadro(quadro, "740_RN")) movebyte(recordQuadro, record, LunghezzaCampione);
@@ -194,8 +280,8 @@ void sbCalcolaRedditoCampione(char* record, const char* codiceFiscale, int handl
     bool totaleZero = TestCampo(record, OffTotaleCampione, 7, 5) == 0;
     // Without Campione income there is nothing to share out: the 730 build leaves the amounts.
     if (build::Modello730 && totaleZero && !oltre) return;
-    for (int o = OffTrentaPerCento + 7; o <= 2404; o += 7) {
-        if (o == 2278 || o == 2285 || o == 2292) continue;
+    for (int o = OffTrentaPerCento + 7; o <= OffRLImpresa; o += 7) {
+        if (o == OffCodice4 || o == OffCodice5 || o == OffCodice6) continue;
         char* importo = record + o;
         if (oltre) {
             perc_dec(importo, DecConst("30"), importo);
@@ -224,14 +310,14 @@ void Reddito_CampioneItalia_W32(char* record, const char* codiceFiscale, const c
 
 int fnRigoRP90DopoCodice(char* riga, int campo) {
     (void)campo;
-    if (riga && ldint(riga + 74) == 0) cfinit(riga, 53, 7, 5);
+    if (riga && ldint(riga + RP90Codice) == 0) cfinit(riga, RP90Importo, 7, 5);
     return 0;
 }
 
 void sbControlliRigoRP90(char* riga, char* record) {
     if (!riga) return;
-    int codice = ldint(riga + 74);
-    if (codice > 0 && TestCampo(riga, 53, 7, 5) == 0) sbScriviLog(kImportoObbligatorio, "RED_IMPORTORATA", 0, 1);
+    int codice = ldint(riga + RP90Codice);
+    if (codice > 0 && TestCampo(riga, RP90Importo, 7, 5) == 0) sbScriviLog(kImportoObbligatorio, "RED_IMPORTORATA", 0, 1);
     const char* quadro = nullptr;
     switch (codice) {
         case 1: case 2: quadro = "740_RA"; break;
@@ -244,7 +330,7 @@ void sbControlliRigoRP90(char* riga, char* record) {
         case 12: quadro = "740_RD"; break;
         case 13: quadro = "740_RH"; break;
         case 8:
-            if (!record || record[2235] != 'X') sbScriviLog(kCodice8, "REDANNORATA1", 32, 1);
+            if (!record || record[OffMarcaRT] != 'X') sbScriviLog(kCodice8, "REDANNORATA1", 32, 1);
             return;
         default: return;
     }
@@ -254,16 +340,16 @@ void sbControlliRigoRP90(char* riga, char* record) {
 // ---- readers run by the open hook ---------------------------------------------------------------------
 int sbLeggiRedditoRN(char* record) {
     if (!record) return 0;
-    cfinit(record, 2206, 7, 5);
+    cfinit(record, OffRedditoRN, 7, 5);
     int h = isamoo("/usr/DIZ4/qn", "r", "m");
     if (h < 0) return 0;
     int esito = 0;
     std::string b = Buffer(h);
     Chiave(b, 'A', record + OffCodiceFiscale);
-    stint(0, b.data() + 17);
-    b[19] = 'N';
-    if (isamrk(h, b.data(), 0) == 0 && TestCampo(b.data(), 666, 7, 5) != 0) {
-        movebyte(record + 2206, b.data() + 666, 7);
+    stint(0, b.data() + RNNumero);
+    b[RNTipo] = 'N';
+    if (isamrk(h, b.data(), 0) == 0 && TestCampo(b.data(), RNReddito666, 7, 5) != 0) {
+        movebyte(record + OffRedditoRN, b.data() + RNReddito666, 7);
         esito = 1;
     }
     isamcl(h);
@@ -277,22 +363,22 @@ void sbLeggiRNAnnoPrecedente(char* record) {
     if (h < 0) return;
     std::string b = Buffer(h);
     Chiave(b, 'A', record + OffCodiceFiscale);
-    stint(0, b.data() + 17);
-    b[19] = 'N';
-    if (isamrk(h, b.data(), 0) == 0) movebyte(record + 2157, b.data() + 1865, 7);
+    stint(0, b.data() + RNNumero);
+    b[RNTipo] = 'N';
+    if (isamrk(h, b.data(), 0) == 0) movebyte(record + OffRNPrecedente1865, b.data() + RNImporto1865, 7);
     Chiave(b, 'A', record + OffCodiceFiscale);
-    stint(0, b.data() + 17);
-    b[19] = '1';
+    stint(0, b.data() + RNNumero);
+    b[RNTipo] = '1';
     if (isamrk(h, b.data(), 0) == 0) {
-        movebyte(record + 2150, b.data() + 231, 7);
-        movebyte(record + 2164, b.data() + 63, 7);
+        movebyte(record + OffRNPrecedente231, b.data() + RNImporto231, 7);
+        movebyte(record + OffRNPrecedente63, b.data() + RNImporto63, 7);
     }
     isamcl(h);
 }
 
 void sbLeggiQuadroRT(char* record) {
     if (!record) return;
-    record[2235] = ' ';
+    record[OffMarcaRT] = ' ';
     int h = isamoo("/usr/diz4/qt", "r", "m");
     if (h < 0) {
         errdisp(2, "QUADRO RT");
@@ -300,20 +386,20 @@ void sbLeggiQuadroRT(char* record) {
     }
     std::string b = Buffer(h);
     movebyte(b.data(), record, 17);
-    b[17] = '1';
-    stint(1, b.data() + 18);
-    if (isamrk(h, b.data(), 0) == 0 && TestCampo(b.data(), 376, 7, 5) != 0) {
-        record[2235] = 'X';
+    b[OffSezione] = '1';
+    stint(1, b.data() + OffNumeroSezione);
+    if (isamrk(h, b.data(), 0) == 0 && TestCampo(b.data(), RTRigo66, 7, 5) != 0) {
+        record[OffMarcaRT] = 'X';
     } else {
         b.assign(b.size(), ' ');
         movebyte(b.data(), record, 17);
-        b[17] = '5';
-        stint(0, b.data() + 18);
+        b[OffSezione] = '5';
+        stint(0, b.data() + OffNumeroSezione);
         if (isamrg(h, b.data(), 0) == 0) {
             do {
-                if (bytecmp(b.data(), record, 17) != 0 || b[17] != '5') break;
-                if (TestCampo(b.data(), 82, 7, 5) != 0) {
-                    record[2235] = 'X';
+                if (bytecmp(b.data(), record, 17) != 0 || b[OffSezione] != '5') break;
+                if (TestCampo(b.data(), RTRigo87, 7, 5) != 0) {
+                    record[OffMarcaRT] = 'X';
                     break;
                 }
             } while (isamrn(h, b.data(), 0) == 0);
@@ -339,7 +425,7 @@ int fnEsisteArchivioModello(int modello) {
 
 void sbLeggiQuadroIRS(char* record) {
     if (!record) return;
-    cfinit(record, 2228, 7, 5);
+    cfinit(record, OffImportiIRS, 7, 5);
     if (!fnEsisteArchivioModello(750)) return;
     int h = isamoo("/usr/red5/qm", "r", "m");
     if (h < 0) {
@@ -349,13 +435,14 @@ void sbLeggiQuadroIRS(char* record) {
     if (isamkey(h, 3) == 0) {
         std::string b = Buffer(h);
         b[0] = 'A';
-        b[17] = '1';
-        stint(0, b.data() + 18);
-        movebyte(b.data() + 24, record + OffCodiceFiscale, 16);
+        b[OffSezione] = '1';
+        stint(0, b.data() + OffNumeroSezione);
+        movebyte(b.data() + QMSocio, record + OffCodiceFiscale, 16);
         if (isamrg(h, b.data(), 0) == 0) {
             do {
-                if (b[0] != 'A' || b[17] != '1' || bytecmp(b.data() + 24, record + OffCodiceFiscale, 16) != 0) break;
-                Somma(record + 2228, b.data() + 1107);
+                if (b[0] != 'A' || b[OffSezione] != '1' || bytecmp(b.data() + QMSocio, record + OffCodiceFiscale, 16) != 0)
+                    break;
+                Somma(record + OffImportiIRS, b.data() + QMImporto);
             } while (isamrn(h, b.data(), 0) == 0);
         }
     }
@@ -364,13 +451,13 @@ void sbLeggiQuadroIRS(char* record) {
 
 void sbLeggiQuadroVC(char* record) {
     if (!record) return;
-    record[2420] = ' ';
+    record[OffMarcaVC] = ' ';
     if (g_bSimulazione) return;
     int h = isamoo("/usr/diz4/qvc", "r", "m");
     if (h < 0) return;
     std::string b = Buffer(h);
     Chiave(b, 'P', record + OffCodiceFiscale);
-    if (isamrk(h, b.data(), 0) == 0 && (b[86] == 'X' || b[281] == 'X')) record[2420] = 'X';
+    if (isamrk(h, b.data(), 0) == 0 && (b[VCMarca86] == 'X' || b[VCMarca281] == 'X')) record[OffMarcaVC] = 'X';
     isamcl(h);
 }
 
@@ -381,15 +468,15 @@ void sbImportiTrasparenzaTN(char* record, int campo) {
     bool riga = record[OffLettera] == '<' || record[OffLettera] == 'n';
     int origine, destinazione, filtro;
     if (riga) {
-        origine = record[OffLettera] == '<' ? 755 : 667;
-        destinazione = 2064;
-        filtro = 23;
-    } else if (campo == 1009) {
-        origine = 755, destinazione = 2129, filtro = 1009;
-    } else if (campo == 985) {
-        origine = 667, destinazione = 2136, filtro = 985;
+        origine = record[OffLettera] == '<' ? TNImporto755 : TNImporto667;
+        destinazione = OffTrasparenzaRiga;
+        filtro = OffCodiceInvestitaRiga;
+    } else if (campo == OffCodiceInvestita1009) {
+        origine = TNImporto755, destinazione = OffTrasparenza1009, filtro = OffCodiceInvestita1009;
+    } else if (campo == OffCodiceInvestita985) {
+        origine = TNImporto667, destinazione = OffTrasparenza985, filtro = OffCodiceInvestita985;
     } else if (campo == -1) {
-        origine = 777, destinazione = 2143, filtro = -1;
+        origine = TNImporto777, destinazione = OffTrasparenzaTutte, filtro = -1;
     } else {
         return;
     }
@@ -403,15 +490,16 @@ void sbImportiTrasparenzaTN(char* record, int campo) {
             if (isamkey(h, 2) == 0) {
                 std::string b = Buffer(h);
                 b[0] = 'A';
-                if (filtro >= 0) movebyte(b.data() + 1, record + filtro, 16);
-                b[17] = '2';
-                stint(0, b.data() + 18);
-                movebyte(b.data() + 26, record + OffCodiceFiscale, 16);
+                if (filtro >= 0) movebyte(b.data() + TNInvestita, record + filtro, 16);
+                b[OffSezione] = '2';
+                stint(0, b.data() + OffNumeroSezione);
+                movebyte(b.data() + TNSocio, record + OffCodiceFiscale, 16);
                 if (isamrg(h, b.data(), 0) == 0) {
                     do {
-                        if (b[0] != 'A' || b[17] != '2' || bytecmp(b.data() + 26, record + OffCodiceFiscale, 16) != 0)
+                        if (b[0] != 'A' || b[OffSezione] != '2' ||
+                            bytecmp(b.data() + TNSocio, record + OffCodiceFiscale, 16) != 0)
                             break;
-                        if (filtro < 0 || bytecmp(b.data() + 1, record + filtro, 16) == 0)
+                        if (filtro < 0 || bytecmp(b.data() + TNInvestita, record + filtro, 16) == 0)
                             NCalcola(0, somma, 11, b.data() + origine, 7, somma, 11);
                     } while (isamrn(h, b.data(), 0) == 0);
                 }
@@ -427,11 +515,12 @@ void sbImportiTrasparenzaTN(char* record, int campo) {
 void sbRegolaDieciPerCento(char* record) {
     if (!record) return;
     if (record[OffCalcolo] != 'S') {
-        perc_dec(RecRNOneri + 1044, DecConst("10"), record + 920);
-        RedArrotEuro(record + 920, 7, 1);
-        if (cfcmp(record + 1358, record + 920, 5, 7) < 0) movebyte(record + 920, record + 1358, 7);
+        perc_dec(RecRNOneri + RNBaseDieciPerCento, DecConst("10"), record + OffLimiteDieciPerCento);
+        RedArrotEuro(record + OffLimiteDieciPerCento, 7, 1);
+        if (cfcmp(record + OffTettoDieciPerCento, record + OffLimiteDieciPerCento, 5, 7) < 0)
+            movebyte(record + OffLimiteDieciPerCento, record + OffTettoDieciPerCento, 7);
     }
-    piu_dec(record + 962, record + 920, record + 927);
+    piu_dec(record + OffImporto962, record + OffLimiteDieciPerCento, record + OffLimitePiu962);
     sbCalcolaTotaleOneriDeducibili(record);
 }
 
