@@ -339,7 +339,6 @@ void sbControlliRigoCodiciEdilizia(char* p) {
     const int c6 = ldint(p + OffCodice6);
     const int y7 = ldint(p + OffAnno7);
     const bool spesa = Pieno(p, OffSpesa);
-    // 1
     if (m740 && !c1Pieno && c6 == 0)
         Log(Errore, "La compilazione delle col. \"1\" o \"6\" \"Codice\" è obbligatoria.", "REDCMBCODICEDIL");
     // 2. Column 1.
@@ -495,7 +494,6 @@ void sbControlliRigoArredo(char* p) {
                       rigo),
                 "RED_COPPIA_35");
     }
-    // 3
     if (anno == 0) Log(Errore, Testo("Rigo %s - Il campo \"Anno\" è obbligatorio.", rigo), "REDANNORATA1");
     // 4. The limit of the total expense.
     std::string campo;

@@ -51,7 +51,6 @@ void RateNonAmmesse(char* r, const char* righi) {
 
 void Pagina0(char* r) {
     const bool m730 = Modello730();
-    // 1
     if (m730) RateNonAmmesse(r, "E1, E2 ed E3");
     RateAnniPrecedenti(r);
     // 2. The family data of the items typed in the main record.
@@ -76,7 +75,6 @@ void Pagina0(char* r) {
     // 4. Donations of codes 20 and 61.
     sbLimitiErogazioni(r, 1, 0);
     sbLimitiErogazioni(r, 3, 0);
-    // 5-6
     if (!m730) RateNonAmmesse(r, "RP1, RP2 ed RP3");
     sbControlliRP32(r);
     // 7. RP33 against point 440 of the certificate.
@@ -167,7 +165,6 @@ void Pagina12(char* r) {
     int giorni = 0;
     for (char lettera : {'y', 'x', 'h', 'g'}) giorni += fnGiorniLocazione(r, 0, lettera);
     if (giorni > 365) sbMessaggioGiorniLocazione(Errore, "REDCHKLOCAZ3");
-    // 6-7
     if (ldint(r + 861) != 0 || Pieno(r, 863) || Pieno(r, 1438)) sbControlloEtaGiovani(Notizia, "REDCHKLOCAZ4");
     sbControlloEtaAffittoTerreni(r);
 }

@@ -125,13 +125,11 @@ constexpr Locazione kLocazioni[] = {{850, 'x'}, {492, 'g'}, {502, 'h'}, {860, 'y
 void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
     if (!r) return;
     Archivi a(handle);
-    // 1-2
     for (int p : {25, 49, 41, 123}) a.Voce(r, p, Arrotondato);
     for (int p : {1707, 1722, 1737})
         if (a.Voce(r, p, Arrotondato)) sbLimitiCodici36_38_39(r, 0, 0);
     // 3. funeral expenses and the number of persons
     if (a.Voce(r, 147, Arrotondato)) stint(fnContaProspettiTipo(r, '8', handle, 0), r + 148);
-    // 4-8
     for (int p : {139, 260}) a.Voce(r, p, Arrotondato);
     VoceConLimite(a, r, 33, Arrotondato, 34, "6197");
     VoceConLimite(a, r, 107, NonArrotondato, 108, "2582.28");
@@ -152,7 +150,6 @@ void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
         Trattieni(r, 245, g_LimiteCorrente);
         Euro(r, 245);
     }
-    // 11-17
     VoceConLimite(a, r, 173, NonArrotondato, 174, "1500");
     for (int p : {197, 205, 213, 221, 229, 252}) a.Voce(r, p, Arrotondato);
     if (a.Voce(r, 743, Arrotondato)) stint(fnContaProspettiTipo(r, 'e', handle, 0), r + 744);
@@ -168,7 +165,6 @@ void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
         Euro(r, 736);
     }
     a.Voce(r, 803, Arrotondato);
-    // 21-23
     ProspettoLeasing(r, handle);
     ProspettoStartUp(r, handle);
     VociTabellaLimiti(a, r);
@@ -188,7 +184,6 @@ void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
 void sbCalcolaOneriDeducibili(char* r, int handle, int flag) {
     if (!r) return;
     Archivi a(handle);
-    // 1-3
     if (a.Voce(r, 290, Arrotondato)) sbTotaleRP21(r);
     if (a.Voce(r, 306, Arrotondato)) {
         fnLimiteCorrente(1);
@@ -196,11 +191,9 @@ void sbCalcolaOneriDeducibili(char* r, int handle, int flag) {
         Euro(r, 307);
     }
     for (int p : {314, 448}) a.Voce(r, p, Arrotondato);
-    // 4-6
     ProspettoUnico(r, handle, 'L', 322, 323, 330);
     ProspettoUnico(r, handle, 'n', 977, 789, 985);
     ProspettoAbitazioniLocate(r, handle);
-    // 7
     VoceConLimite(a, r, 298, NonArrotondato, 299, "1549");
     // 8. RP26 codes 6 and 13
     if (r[425] == 'S' || r[835] == 'S') {
@@ -223,7 +216,6 @@ void sbCalcolaOneriDeducibili(char* r, int handle, int flag) {
         sbRicalcolaTotaleTipo(r, 970, handle, Arrotondato);
         Trattieni(r, 970, DecConst("6318"));
     }
-    // 14
     RicalcoloReddito(r, flag);
     if (Modello740()) sbCalcolaTotaleOneriDeducibili(r);
 }

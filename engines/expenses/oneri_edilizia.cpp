@@ -243,7 +243,6 @@ void sbAzzeraColonneEdilizia(char* record) {
 void sbCalcolaE21_E22(char* target, int handle) {
     if (!target) return;
     int basi[NumeroClassi], detrazioni[NumeroClassi];
-    // 1
     if (!sbColonneEdilizia(target, basi, detrazioni)) return;
     sbAzzeraTabellaStessoImmobile();
     const bool principale = target[OffLettera] == 'M';
@@ -266,12 +265,10 @@ void sbCalcolaE21_E22(char* target, int handle) {
         }
         return true;
     });
-    // 3
     if (!principale) {
         sbAggiungiTabellaStessoImmobile(target);
         AggiungiAllaClasse(target, basi, target);
     }
-    // 4
     CalcolaDetrazioni(target, basi, detrazioni);
 }
 

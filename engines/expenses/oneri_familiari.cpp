@@ -195,7 +195,6 @@ void sbControlloLimiteRP26(char* p, char* q, char* record, int tipo, int messagg
     char L[7];
     Poni(L, 0, LimiteRP26);
     if (principale) RedArrotEuro(L, 7, 1);
-    // 1
     Copia(record, Codice6Deducibile, Codice6Digitato);
     Copia(record, Codice13Deducibile, Codice13Digitato);
     const bool pPieno = TestCampo(p, 0, 7, 5) != 0;

@@ -148,7 +148,6 @@ int fnDescrizioneProvincia(char* p, int) {
 // ---- the "Condominio" rule ------------------------------------------------------------------------------
 int sbCondominioImmobile(char* p, int) {
     if (!p) return 0;
-    // 1
     if (p[OffCondominio] != 'X') {
         sbDatiComune(p);
         return 0;
@@ -172,7 +171,6 @@ int sbCondominioImmobile(char* p, int) {
 
 int fnCondominioConduttore(char* p, int campo, int) {
     if (!p) return 0;
-    // 1
     if (p[OffCondominio] == 'X') {
         if (!fnAltriDatiConduttore(p, OffCondominio)) return 0;
         if (!Conferma()) {

@@ -142,27 +142,22 @@ void sbPercentualeInteressiMutuo(char* p) {
 void sbCalcInteressiPassivi(char* p) {
     if (!p) return;
     const char tipo = p[OffLettera];
-    // 1
     if (TraLettere(tipo, "C76")) {
         Azzera(p, OnereAccessorio2);
         Azzera(p, OnereAccessorio4);
     }
-    // 2
     if (p[MutuoCointestato] == 'X') {
         sbPercentualeInteressiMutuo(p);
     } else {
         for (int o : {ParteDichiarante, MutuoPerQuota, QuotaDichiarante, QuotaInteressi}) Azzera(p, o);
         p[QuotaDigitata] = ' ';
     }
-    // 3
     totalizza(p, PrimoOnereAccessorio, 5, TotaleOneriAccessori, 0);
     piu_dec(p + ValoreImmobile, p + TotaleOneriAccessori, p + ValorePiuOneri);
-    // 4
     if (Pieno(p, ValoreImmobile) && Pieno(p, MutuoErogato))
         Percentuale(p + ValorePiuOneri, p + MutuoErogato, p + PercentualeFinanziata);
     else
         Azzera(p, PercentualeFinanziata);
-    // 5
     if (p[FlagCalcoloInteressi] == 'N') {
         const bool quota = Pieno(p, QuotaInteressi);
         if (quota || Pieno(p, InteressiPagati) || Pieno(p, PercentualeFinanziata)) {
@@ -173,7 +168,6 @@ void sbCalcInteressiPassivi(char* p) {
             Azzera(p, InteressiDetraibili);
         }
     }
-    // 6
     if (tipo != '4') fnLimiteInteressiPassivi(p, 0);
 }
 

@@ -116,14 +116,12 @@ bool Deducibile(char* r, Importo i) {
 
 void sbTotaliLeasingRP14(char* riga, int corrente, int handle) {
     if (!riga) return;
-    // 1
     g_Leasing = StatoLeasing{};
     riga[OffStato] = ' ';
     const bool primaCorrente = Prima35(riga);
     const int proprio = ldint(riga + OffNumero);
     int contrattiPrima = 0, contrattiDopo = 0;
     if (corrente == 1) ++(primaCorrente ? contrattiPrima : contrattiDopo);
-    // 2
     ScorriTipo(riga, '[', handle, [&](char* r) {
         const int numero = ldint(r + OffNumero);
         if (corrente != 0 && numero == proprio) return true;
@@ -139,7 +137,6 @@ void sbTotaliLeasingRP14(char* riga, int corrente, int handle) {
         }
         return true;
     });
-    // 3
     g_Leasing.misto = contrattiPrima > 0 && contrattiDopo > 0;
 }
 
@@ -155,15 +152,12 @@ void sbCalcolaLeasingRP14(char* riga) {
     char stato[2] = {'0', '0'};
     bool superato[2] = {false, false};
     for (Importo i : {Canone, Riscatto}) {
-        // 2-3
         if (g_Leasing.misto)
             stato[i] = StatoMisto(riga, i, prima);
         else
             superato[i] = SpazioSingolo(i, prima);
-        // 4-5
         if (stato[i] == '0' && Deducibile(riga, i) && !g_Leasing.misto) superato[i] = true;
     }
-    // 6
     if (stato[Canone] != '0' && stato[Riscatto] != '0')
         riga[OffStato] = '1';
     else if (stato[Canone] != '0')
@@ -181,7 +175,6 @@ void sbControlliLeasingRP14(char* riga) {
     const std::string rigo = Etichetta();
     const bool importi = Pieno(riga, OffCanone) || Pieno(riga, OffRiscatto);
     const bool data = TestCampo(riga, OffDataStipula, 4, 6) != 0;
-    // 1-3
     if (importi && !data)
         Log(Errore, Testo("Il campo %s col. 1 \"Data stipula leasing\" deve essere compilato", rigo.c_str()));
     if (data && ldint(riga + OffNumeroAnno) == 0)

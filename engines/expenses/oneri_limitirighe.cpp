@@ -117,14 +117,12 @@ void sbLimitiCodici36_38_39(char* r, int rapporto, int decimali) {
     LimiteCodice(kCodice39, decimali, l39);
     auto fmt = [&](const char* importo) { return Formato(importo, decimali); };
     std::string testo;
-    // 1
     Copia(r, kCodice36.deducibile, kCodice36.digitato);
     const char* d36 = r + kCodice36.deducibile;
     if (Pieno(r, kCodice36.deducibile) && Maggiore(d36, l36)) {
         movebyte(r + kCodice36.deducibile, l36, 7);
         testo += Testo(kRicondotto, kCodice36.nome, fmt(l36).c_str());
     }
-    // 2
     Copia(r, kCodice38.deducibile, kCodice38.digitato);
     const char* d38 = r + kCodice38.deducibile;
     if (Pieno(r, kCodice38.deducibile)) {
@@ -148,7 +146,6 @@ void sbLimitiCodici36_38_39(char* r, int rapporto, int decimali) {
             testo += Testo(kRicondotto, kCodice38.nome, fmt(l38).c_str());
         }
     }
-    // 3
     Copia(r, kCodice39.deducibile, kCodice39.digitato);
     const char* d39 = r + kCodice39.deducibile;
     if (Pieno(r, kCodice39.deducibile)) {
@@ -178,7 +175,6 @@ void sbLimitiCodici36_38_39(char* r, int rapporto, int decimali) {
             testo += Testo(kRicondotto, kCodice39.nome, fmt(l39).c_str());
         }
     }
-    // 4
     if (rapporto && !testo.empty()) Log(Richiamo, testo);
 }
 

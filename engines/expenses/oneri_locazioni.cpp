@@ -118,7 +118,6 @@ int fnMeseCodiceFiscale(const char* cf) {
 
 int fnDatiNascitaDichiarante(char* record) {
     (void)record;
-    // 1
     char cf[17];
     std::memset(cf, ' ', 16);
     cf[16] = '\0';
@@ -130,7 +129,6 @@ int fnDatiNascitaDichiarante(char* record) {
                                     TestCampo(alternativo, 0, 16, 0) != 0;
         movebyte(cf, usaAlternativo ? alternativo : g_StructDichiarazione + strdich::CodiceFiscale, 16);
     }
-    // 2
 #if ONERI_730
     // The spouse of a joint return: the register's record of the code "730_CON" holds; on the
     // spouse's quadro E the birth data are the spouse's.
@@ -141,7 +139,6 @@ int fnDatiNascitaDichiarante(char* record) {
 #else
     LeggiCodiceFiscaleUfficio();
 #endif
-    // 3
     g_bCodFisErrato = cod_fis(cf);
     cfinit(g_DataNascita, 0, 4, 6);
     cfinit(g_Data35Anni, 0, 4, 6);
@@ -154,7 +151,6 @@ int fnDatiNascitaDichiarante(char* record) {
     if (g_StructDichiarazione) std::memcpy(&anno, g_StructDichiarazione + strdich::AnnoImposta, 4);
     const int soglia = anno - 2000 + Simulazione();
     const int nascita = yy <= soglia ? 2000 + yy : 1900 + yy;
-    // 5-6
     const int giorno = dd > 40 ? dd - 40 : dd;
     const int mese = fnMeseCodiceFiscale(cf);
     stdata(Testo("%4.4d%2.2d%2.2d", nascita, mese, giorno).c_str(), g_DataNascita, 8);
@@ -240,13 +236,11 @@ void sbControlloEtaGiovani(int livello, const char* campo) {
 // ---- 6-7. agricultural rents ------------------------------------------------------------------------------
 void sbControlloAffittoTerreni(char* riga) {
     if (!riga) return;
-    // 1
     char totale[7];
     fnTotaleProspetto(totale, riga, 15, HandleQuadro());
     if (Oltre(totale, 0, "6318"))
         Log(Notizia, "L'importo su cui calcolare la detrazione del 19%, per le spese sostenute ,per il pagamento dei "
                      "canoni di affitto dei terreni agricoli è stato ricondotto al valore limite di 6.318 euro.");
-    // 2
     if (Pieno(riga, OffCanoneRigo)) {
         const int ettari = ldint(riga + OffEttari);
         char a[7], b[7], c[7];
@@ -269,7 +263,6 @@ void sbControlloAffittoTerreni(char* riga) {
                     ". Si ricorda che per ciascun ettaro preso in affitto è possibile detrarre un canone nel limite di "
                     "421,05 euro e fino ad un massimo di 6.318 euro. Controllare i dati immessi.");
     }
-    // 3
     sbControlloEtaAffittoTerreni(riga);
 }
 

@@ -105,22 +105,18 @@ void sbLimiteSpesaCodice(char* riga, char* limite, int senzaScala) {
 void sbCalcolaRigaProspetto(char* riga) {
     if (!riga) return;
     const char lettera = riga[OffLettera];
-    // 1
     if (riga[OffDigitata] != 'X') {
         Azzera(riga, OffSpesa);
         const int n = ldint(riga + OffNumeroRighe);
         for (int i = 0; i < n; ++i) piu_dec(riga + OffSpesa, riga + InizioRighe + LunghezzaRiga * i + 24, riga + OffSpesa);
     }
-    // 2
     if (TraLettere(lettera, "L<n")) {
         Euro(riga, OffSpesa);
         return;
     }
-    // 3-4
     char limite[7];
     sbLimiteSpesaCodice(riga, limite, PerPersona(lettera) ? 1 : 0);
     Minimo(riga + OffSpesa, limite, riga + OffAmmesso);
-    // 5
     if (PerPersona(lettera)) {
         perc_dec(riga + OffAmmesso, riga + OffPercentuale, riga + OffDetraibile);
         Euro(riga, OffDetraibile);
@@ -133,16 +129,13 @@ void sbCalcolaRigaProspetto(char* riga) {
 // ---- 3-4. furniture of young couples ------------------------------------------------------------------
 void sbCalcolaRigaMobili(char* riga, const char* giaAmmesso, int aggiorna) {
     if (!riga || !giaAmmesso) return;
-    // 1
     char limite[7];
     sbLimiteSpesaCodice(riga, limite, 0);
-    // 2
     if (aggiorna == 1) {
         if (riga[OffDigitata] != 'X') SpesaDaRighe(riga);
     } else {
         sbCalcolaRigaProspetto(riga);
     }
-    // 3-4
     Azzera(riga, OffAmmesso);
     if (Maggiore(limite, giaAmmesso) && Pieno(riga, OffPercentuale)) {
         char resto[7], quota[7];
@@ -187,14 +180,12 @@ void sbCalcolaRigheMobiliCumulativo(char* riga, int modo, int handle) {
 // ---- 5. furniture rows with their instalments --------------------------------------------------------------
 void sbCalcolaAcquistoMobili(char* riga, int modo, int handle) {
     if (!riga) return;
-    // 1-3
     for (int k = 0; k < NumeroRate; ++k) Azzera(riga, PrimaRata + 7 * k);
     if (riga[OffLettera] == '*')
         sbCalcolaRigheMobiliCumulativo(riga, modo, handle);
     else
         sbCalcolaRigaProspetto(riga);
     Euro(riga, OffAmmesso);
-    // 4-5
     const int anno = ldint(riga + OffAnno);
     if (anno == 0) {
         stint(0, riga + OffNumeroRata);
@@ -223,10 +214,8 @@ void sbCalcolaAcquistoMobiliW32(char* riga, int modo, int handle) {
 void sbSceltaRateEdilizia(char* p) {
     if (!p) return;
     constexpr int OffOpzione = 2047, OffSuperbonus = 2046, Caso = 11390;
-    // 1
     if (fnAbilitaDisabilitaCampoW32(p, OffOpzione, Caso, 1) == -1) p[OffOpzione] = ' ';
     if (fnAbilitaDisabilitaCampoW32(p, OffSuperbonus, Caso, 1) == -1) p[OffSuperbonus] = ' ';
-    // 2-3
     p[22] = p[23] = p[24] = ' ';
     if (fnClassePercentualeEdilizia(p) < 0) return;
     const int y = ldint(p + 153);

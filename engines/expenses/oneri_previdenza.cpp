@@ -48,13 +48,11 @@ void Meno(char* r, int destinazione, int b) {
 
 void sbRiportoQuadriA_RH(char* record) {
     if (!record) return;
-    // 1
     char terreni[11], societa[11];
     cfinit(terreni, 0, 11, 5);
     cfinit(societa, 0, 11, 5);
     Azzera(record, RiportoTerreni);
     Azzera(record, RiportoSocieta);
-    // 2
     {
         ArchivioTemporaneo qa("/usr/diz4/qa", "r");
         if (!qa.Aperto()) {
@@ -67,10 +65,8 @@ void sbRiportoQuadriA_RH(char* record) {
             if (isamrk(qa.Handle(), a.data(), 0) == 0) NCalcola(0, a.data() + 65, 7, a.data() + 76, 7, terreni, 11);
         }
     }
-    // 3
     DaLavoro(terreni, record, RiportoTerreni);
     DaLavoro(societa, record, RiportoSocieta);
-    // 4
     if (!Modello740()) return;
     ArchivioTemporaneo qh("/usr/diz4/qh", "r");
     if (!qh.Aperto()) {
@@ -100,10 +96,8 @@ void sbAzzeraPrevidenzaComplementare(char* record) {
 
 void sbRiportoPrevidenzaComplementare(char* record, int handle) {
     if (!record) return;
-    // 1
     stint(0, record + StatoSezione);
     sbAzzeraPrevidenzaComplementare(record);
-    // 2
     int stato = 0;
     if (isam::Aperto(handle)) {
         std::string c(static_cast<size_t>(std::max(isam::LunghezzaRecord(handle), LunghezzaRecord)), ' ');
@@ -129,7 +123,6 @@ void sbRiportoPrevidenzaComplementare(char* record, int handle) {
         }
     }
     stint(stato, record + StatoSezione);
-    // 3-4
     if (stato == 2) sbAzzeraPrevidenzaComplementare(record);
     sbDistribuisciPrevidenzaComplementare(record);
 }

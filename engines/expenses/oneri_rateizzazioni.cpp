@@ -336,23 +336,19 @@ int sbProspRateizzazioneW32(char* r, int modo) {
 // ---- detailed-to-simple switch ------------------------------------------------------------------------
 int fnPassaggioAnaliticoNormaleW32(char* r, int p, int chiedi) {
     if (!r) return 0;
-    // 1
     if (const AnnoPrecedente* a = AnnoPerOpzione(p)) return PassaggioAnnoPrecedente(r, *a);
-    // 2
     const OneriDescrittoreProspetto d = Descrittore(p);
     ArchiviPassaggio h;
     const int correlati = d.Lettera == 'N' ? fnContaTipiEdilizia(r) : 0;
     const bool trovato = d.Lettera != ' ' && DatiProspetto(r, d, h.quadro, h.righe.Handle());
     int esito = 0;
     if (trovato || correlati > 0) {
-        // 3
         const bool confermato =
             !chiedi || Box(BoxDomanda, TraLettere(d.Lettera, "ghxy") ? kDomandaVariazioni : kDomandaAnalitico) == 0;
         if (!confermato) {
             r[p] = 'S';
             esito = -1;
         } else {
-            // 4-5
             AzzeraCampiVoce(r, d, p);
             if (trovato && get_iserrno() != isam::ErroreIO) EliminaDatiProspetto(r, d, h.quadro, h.righe.Handle());
             // The related kinds of a building-works item go with it even when it had no row left.
@@ -365,11 +361,9 @@ int fnPassaggioAnaliticoNormaleW32(char* r, int p, int chiedi) {
         }
     }
     if (esito == 0) {
-        // 6
         if (d.CampoCU1 >= 0) Azzera(RecOneriDaCU, d.CampoCU1);
         if (d.CampoCU2 >= 0) Azzera(RecOneriDaCU, d.CampoCU2);
     }
-    // 7
     if (d.Lettera == 'A' && (d.TipoRigo == 1 || d.TipoRigo == 2 || d.TipoRigo == 3 || d.TipoRigo == 5))
         fnRateizzazioneSpeseSanitarie(r, 0);
     if (Modello740()) {
@@ -382,15 +376,12 @@ int fnPassaggioAnaliticoNormaleW32(char* r, int p, int chiedi) {
 // ---- vehicles ---------------------------------------------------------------------------------------
 void sbRigoVeicoli(char* r) {
     if (!r) return;
-    // 1
     for (int o : VeicoliRate) Azzera(r, o);
     const char codice = r[58];
     if (codice != ' ' && codice != '1') r[29] = ' ';
-    // 2
     Minimo(r + 59, DecConst(LimiteVeicoli), r + 73);
     if (Pieno(r, 66)) meno_dec(r + 73, r + 66, r + 73);
     NonNegativo(r + 73);
-    // 3
     if (codice == ' ') {
         Copia(r, 80, 73);
         Copia(r, 30, 73);
@@ -401,7 +392,6 @@ void sbRigoVeicoli(char* r) {
         const int rate = codice >= '1' && codice <= '4' ? 5 - (codice - '0') : 0;
         for (int i = 0; i < rate; ++i) movebyte(r + VeicoliRate[i], q, 7);
     }
-    // 4
     char resto[7];
     meno_dec(DecConst(LimiteVeicoli), r + 59, resto);
     meno_dec(resto, r + 87, resto);
@@ -486,41 +476,34 @@ void sbCalcoloSpeseCaniGuidaW32(char* r, int campo) { sbRigoCaniGuida(r, campo);
 // ---- building works ---------------------------------------------------------------------------------
 void fnRateizzazioneEdilizia(char* p) {
     if (!p) return;
-    // 1
     Azzera(p, EdiliziaDetraibile);
     Azzera(p, EdiliziaRata);
     for (int i = 0; i < 10; ++i) Azzera(p, EdiliziaRate + 7 * i);
     stint(0, p + EdiliziaNumeroRata);
-    // 2
     int n = p[22] == 'X' ? 4 : p[23] == 'X' ? 5 : p[24] == 'X' ? 10 : 0;
     if (n == 0) {
         Azzera(p, EdiliziaNumeroRate);
         return;
     }
     Poni(p, EdiliziaNumeroRate, std::to_string(n).c_str());
-    // 3
     const int anno = ldint(p + EdiliziaAnno);
     const int T = AnnoCorrente();
     if (anno <= 2012 + Simulazione() || anno > T) return;
-    // 4
     char limite[7];
     const int classe = fnClasseLimiteEdilizia(p, limite, 0);
     if (classe == 0)
         Copia(p, EdiliziaDetraibile, EdiliziaSpesa);
     else if (classe > 0 && TestCampo(limite, 0, 7, 5) != 0)
         Minimo(p + EdiliziaSpesa, limite, p + EdiliziaDetraibile);
-    // 5
     if (Pieno(p, EdiliziaDetraibile)) {
         div_buf(p + EdiliziaDetraibile, p + EdiliziaNumeroRate, p + EdiliziaRata);
         Centesimi(p, EdiliziaRata);
     }
-    // 6
     const int restanti = n + anno - T;
     if (restanti > 0) {
         stint(T - anno + 1, p + EdiliziaNumeroRata);
         for (int i = 0; i < restanti && i < 10; ++i) movebyte(p + EdiliziaRate + 7 * i, p + EdiliziaRata, 7);
     }
-    // 7
     Euro(p, EdiliziaRata);
 }
 

@@ -292,7 +292,6 @@ void sbRiportaImportiCU(char* principale, int righe, int quadro, bool opzioni) {
         } else {
             RiportaRecord(principale, d, quadro, opzioni, modifiche);
         }
-        // 6
         if (modifiche > 0) principale[d.Posizione] = 'S';
     }
 }
@@ -368,7 +367,6 @@ int WRiportoAutomaticoCUD(char* principale, int ricalcolo, int riporto) {
         Euro(principale, y.importo);
         fnRateizzazioneAnniPrecedenti(principale, y.importo);
     }
-    // 3
     if (ricalcolo) {
         sbCalcolaOneriDetraz(principale, a.Quadro(), 0);
         sbCalcolaOneriDeducibili(principale, a.Quadro(), 0);
@@ -387,9 +385,7 @@ void sbControlloRiportoCU(char* principale) {
     for (int i = 0; g_TabellaProspetti[i].Lettera != ' '; ++i) {
         const OneriDescrittoreProspetto& d = g_TabellaProspetti[i];
         if (d.CampoCU1 < 0 && d.CampoCU2 < 0) continue;
-        // 1
         const Nomi nomi = NomiVoce(d.Posizione);
-        // 2-3
         if (d.Lettera == 'M' && d.CampoCU1 >= 0) movebyte(RecOneriDaCU + d.CampoCU1, principale + d.CampoRiporto, 7);
         const int campi[2] = {d.CampoCU1, d.CampoCU2};
         const std::string* nome[2] = {&nomi.primo, &nomi.secondo};
@@ -411,7 +407,6 @@ void sbControlloRiportoCU(char* principale) {
     const bool m730 = Modello730();
     const char* rc = m730 ? "C" : "RC";
     const char* rp = m730 ? "E" : "RP";
-    // 4-5
     if (nRighi > 0)
         Log(Notizia, Intestazione(nRighi, "Per il seguente rigo: \n", "Per i seguenti righi: \n") + righi +
                          Testo(" I valori presenti nel prospetto \"Oneri detraibili e deducibili\", del quadro %s non "

@@ -107,7 +107,6 @@ void sbEliminaRiportiAnnoPrec(char* principale, char lettera, int handle, int mo
 
 int FnRipAnnoPrec_Edilizia_W32(char* principale, int modo) {
     if (!principale) return 0;
-    // 1
     ArchivioTemporaneo qp(ArchivioOneri, "u");
     ArchivioTemporaneo qprow(ArchivioRigheOneri, "u");
     const NomiPrecedenti nomi = Precedenti();

@@ -192,12 +192,10 @@ void sbCalcolaRigaRispEnerg(char* r) {
     } else if (x.superbonus || Codice30_33(x.codice)) {
         n = 5;
     }
-    // 2-3
     for (int k = 0; k < NumeroRate; ++k) Azzera(r, PrimaRata + 7 * k);
     Azzera(r, OffSpesaNelLimite);
     Azzera(r, OffQuota);
     if (fnIndiceAliquotaRispEnerg(r) == -1 || !Positivo(r, OffSpesaTotale)) return;
-    // 4
     Copia(r, OffSpesaNelLimite, OffSpesaTotale);
     char limite[7];
     sbLimiteSpesaRispEnerg(r, limite);
@@ -265,28 +263,22 @@ void sbInitDetrRispEnerg(char* r, int campo) {
 
 void sbRicalcolaRigaRispEnerg(char* r, int handle) {
     if (!r) return;
-    // 1
     if (ldint(r + OffCodice) == 0)
         sbInitDetrRispEnerg(r, OffCodice);
     else if (ldint(r + OffAnno) == 0)
         sbInitDetrRispEnerg(r, OffAnno);
     const Riga x = Leggi(r);
-    // 2
     if (!(x.anno >= 2018 && CodiceStessoImmobile(x.codice))) stint(0, r + OffImmobile);
-    // 3
     if (x.anno == 0) return;
-    // 4
     if (x.anno < 2020 || !CodiceSuperbonus(x.codice)) r[OffSuperbonus] = ' ';
     if (x.anno < 2020 || !(Codice30_33(x.codice) || Segnato(r[OffSuperbonus]))) r[OffSecondaOpzione] = ' ';
     if (x.anno != 2013) r[OffPeriodo2013] = ' ';
     if (!(x.anno == 2008 && (r[OffColonna4] == '2' || r[OffColonna4] == '3'))) stint(0, r + OffRate2008);
-    // 5
     const int T = AnnoCorrente();
     if (x.anno >= T - 9 && x.anno <= T)
         stint(T - x.anno + 1, r + OffNumeroRata);
     else if (x.anno == 2008 && ldint(r + OffRate2008) == 0)
         stint(0, r + OffNumeroRata);
-    // 6
     sbCalcolaRigaRispEnerg(r);
     sbTotalizzaRispEnerg(r, handle);
 }
@@ -328,13 +320,11 @@ void sbControlliRigaRispEnerg(char* r) {
     const Riga x = Leggi(r);
     const int y = x.anno, c = x.codice;
     const int T = AnnoCorrente();
-    // 1-5
     if (y < 2015 && (c == 5 || c == 6)) MessaggioPeriodo(c, "dal 01 gennaio 2015");
     if (c == 7 && (y < 2016 || y > T)) MessaggioPeriodo(c, "dal 01 gennaio 2016");
     if (y < 2017 && (c == 8 || c == 9)) MessaggioPeriodo(c, "dal 01 gennaio 2017");
     if (y < 2018 && c >= 10 && c <= 14) MessaggioPeriodo(c, "dal 01 gennaio 2018");
     if (y < 2020 && c >= 15) MessaggioPeriodo(c, "dal 01 luglio 2020");
-    // 6-10
     if (y == 2013 && r[OffPeriodo2013] == ' ')
         Log(Errore,
             "Per le spese sostenute nel 2013, è necessario indicare nella colonna 3, il periodo in cui sono state "

@@ -226,13 +226,11 @@ void sbSommaRigaRP56(char* record, const char* riga, const int ammessi[9], const
 void sbRateRigaRP56(char* r) {
     if (!r) return;
     const int T = AnnoCorrente();
-    // 1
     for (int k = 0; k < NumeroRate; ++k) Azzera(r, PrimaRata + 7 * k);
     Azzera(r, OffQuota13);
     Azzera(r, OffQuota68);
     stint(0, r + OffNumeroRate);
     stint(0, r + OffNumeroRata);
-    // 2-3
     const Gruppo g1 = Colonna1(r);
     const int n = NumeroRateCodice(g1.codice, g1.anno);
     stint(n, r + OffNumeroRate);
@@ -260,7 +258,6 @@ void sbRateRigaRP56(char* r) {
 void sbCalcolaRigheRP56(char* record, int modo, int handle) {
     if (!record) return;
     int ammessi[NumeroCoppie], quote[NumeroCoppie];
-    // 1
     if (!sbColonneRP56(record, ammessi, quote)) return;
     Anni a;
     g_nCoppieCodice4 = 0;
@@ -268,7 +265,6 @@ void sbCalcolaRigheRP56(char* record, int modo, int handle) {
     if (riga)
         for (int o : {OffAmmesso13, OffAmmesso68, OffTotaleAnno13, OffTotaleAnno68}) Azzera(record, o);
     sbLimiteSpesaCodice(record, a.limiti, 0);
-    // 2
     const int proprio = ldint(record + OffNumero);
     const bool limitata = riga && fnRigaRP56Limitata(record);
     bool collocata = false;
@@ -293,7 +289,6 @@ void sbCalcolaRigheRP56(char* record, int modo, int handle) {
         sbSommaRigaRP56(record, altra, ammessi, quote);
         return true;
     });
-    // 3
     if (modo == 1 && riga) {
         if (limitata) {
             if (!collocata) sbLimiteRigaRP56(record, a);
@@ -309,7 +304,6 @@ void sbCalcolaRigheRP56(char* record, int modo, int handle) {
         Euro(record, OffTotaleAnno13);
         Euro(record, OffTotaleAnno68);
     }
-    // 4
     ArrotondaCoppie(record, ammessi, quote);
 }
 

@@ -148,7 +148,6 @@ void sbLimitiRP80(char* r, int modo) {
 void sbControlliRP80(char* r, int modo) {
     if (!r) return;
     const CampiRP80& c = kRiga;
-    // 1
     if (modo != 0) {
         r[c.interruttore] = 'X';
         sbCalcolaRP80(r, HandleQuadro());
@@ -175,10 +174,8 @@ void sbControlliRP80(char* r, int modo) {
                 "titolo personale\" non deve essere compilata",
                 CampoSe(modo, "RED_DETRAZ36"));
     }
-    // 4
     if (classeCalcolata && ldint(r + c.codice) == 0)
         Log(Notizia, "Il rigo RP80 col. 4 \"Codice\" deve essere compilato", CampoSe(modo, "REDNUMELE2"));
-    // 5
     sbLimitiRP80(r, modo);
     // 6. Code 5 only once the code-4 detraction reached its cap.
     if (ldint(r + c.codice) == 5 && cfcmp(r + TotaleDetrazioneCodice4, DecConst(MinimoCodice4PerCodice5), 5, 7) < 0)

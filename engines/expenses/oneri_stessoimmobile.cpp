@@ -35,11 +35,9 @@ int fnSommeStessoImmobile(char* rigo, int handle, EsitoStessoImmobile& e) {
     cfinit(e.somma, 0, 7, 5);
     cfinit(e.limite, 0, 7, 5);
     if (!rigo) return 0;
-    // 1
     const int anno = ldint(rigo + OffAnno);
     const int immobile = ldint(rigo + OffNumeroImmobile);
     if (anno < PrimoAnnoTestato || immobile <= 0) return 0;
-    // 2
     const int t = ldint(rigo + OffTipologia);
     bool stessaTipologia = false, immobileIntero = true, sisma = false;
     if (t == 12) immobileIntero = false;
@@ -51,7 +49,6 @@ int fnSommeStessoImmobile(char* rigo, int handle, EsitoStessoImmobile& e) {
         immobileIntero = false;
         sisma = true;
     }
-    // 3
     char limiteRigo[7];
     const int classe = fnClasseLimiteEdilizia(rigo, limiteRigo, 1);
     if (classe <= 0) return 0;
@@ -65,7 +62,6 @@ int fnSommeStessoImmobile(char* rigo, int handle, EsitoStessoImmobile& e) {
         if (c >= 0 && c < NumeroClassi) piu_dec(e.classi[c], r + OffSpesaDetraibile, e.classi[c]);
         return true;
     });
-    // 5
     if (classe < NumeroClassi) piu_dec(e.classi[classe], rigo + OffSpesaDetraibile, e.classi[classe]);
     // 6. The row's own class.
     if (Positivo(limiteRigo, 0) && (classe != ClasseSismica || sisma) && Maggiore(e.classi[classe], limiteRigo)) {

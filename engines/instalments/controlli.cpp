@@ -94,7 +94,6 @@ int fnDomande(const char* r) {
         Mostra(Rifiuto, testo::NonErede);
         return 1;
     }
-    // 4.
     return b;
 }
 
@@ -153,7 +152,6 @@ int fnControlliPrimaF10Rate(const char* r, int modo) {
         if (const int esito = fnDomande(r); esito != 0) return esito;
     const char* v = S().riepilogoIniziale;
     KelLog_Init();
-    // 1.
     Nota(1, testo::NotaSecondiAcconti);
     // 2. the due dates of the plan's number of instalments
     fnControllaScadenzeRate(r, -1, 1);
@@ -171,11 +169,8 @@ int fnControlliPrimaF10Rate(const char* r, int modo) {
         if (visto("740", gv) != visto("740", gn) || visto("IRAP4", gv) != visto("IRAP4", gn))
             Nota(4, testo::NotaPrimaRata);
     }
-    // 5.
     if (WIsCompilato("740_RR1")) Nota(1, testo::NotaVRI);
-    // 6.
     if (r[riep::EsisteDel] == 'X' && PianoCambiato(r, v)) Nota(4, testo::NotaPianoDeleghe);
-    // 7.
     if (r[riep::ExImpIIAcc] == 'X' && Vuoto(r, riep::ProrIIAcc) && v[riep::ProrIIAcc] == 'X')
         Nota(0, testo::NotaSecondiAccontiDeleghe);
     return KelLog_Show(modo);
@@ -186,7 +181,6 @@ void sbAggiornaDelegheRate(const char* r) {
     const std::string cf = Codice(v);
     // 1. the tables paid at the end of the month
     const bool flag = Tra(N(v, riep::CodTabRat), {1, 2, 5, 6, 21, 22, 25});
-    // 2.
     if (DateDiverse(Slot(1) + rata::DataScad, SlotIniziale(1) + rata::DataScad))
         WDisattivaCCIAAPrincipale("740", cf.c_str());
     // 3. the second advances

@@ -127,21 +127,15 @@ int fnInizializzaW32(char* riepilogo, char* rata, int modo) {
     s.proroga = WfnProroga();
     const int debiti = WfnGetNumDebCred(ContestoDebiti1(), ContestoDebiti2(), "740", 0, "D");
     s.numeroDebiti = debiti < 0 ? 0 : debiti > MassimoLineeDebito ? MassimoLineeDebito : debiti;
-    // 5.
     sbAllocaCodTribDebiti();
     // 6. the summary; slots that no read prepared become the caller's blank instalment
     std::memcpy(s.riepilogo, riepilogo, LunghezzaRiepilogo);
     if (!s.ratePreparate) sbPreparaSlotRate(rata);
-    // 7.
     sbSalvaStatoIniziale();
-    // 8.
     sbInizializzaPiano();
-    // 9.
     MettiN(s.riepilogo, riep::NumRateMax, fnNumeroRateMax(s.riepilogo));
-    // 10.
     std::memcpy(riepilogo, s.riepilogo, LunghezzaRiepilogo);
     std::memcpy(rata, Slot(1), LunghezzaRata);
-    // 11.
     s.modificato = 0;
     return 0;
 }
@@ -180,7 +174,6 @@ int ControlliPrimaF10W32(char* riepilogo) { return riepilogo ? fnControlliPrimaF
 int fnRegistraW32(char* riepilogo) {
     if (!riepilogo) return -1;
     Stato& s = S();
-    // 1-2.
     sbScambiaBufferRecord(riepilogo, ModoCopiaDentro);
     if (fnControlliPrimaF10Rate(s.riepilogo, 0) != 0) return -1;
     const int h = HandleRate();
@@ -205,7 +198,6 @@ int fnRegistraW32(char* riepilogo) {
             esito = -2;
         }
     }
-    // 5-7.
     fnAggiornaRateIVS(riepilogo, 1);
     sbAggiornaDelegheRate(s.riepilogo);
     sbScambiaBufferRecord(riepilogo, ModoCopiaFuori);
@@ -216,7 +208,6 @@ int fnCancellaW32() {
     Stato& s = S();
     const int h = HandleRate();
     int esito = 0;
-    // 1-2.
     if (h < 0 || isamdr(h, s.riepilogo) != 0) {
         errdisp(LivelloArchivio, testo::CancellazioneRecordA);
         esito = 1;
@@ -239,7 +230,6 @@ int fnCancellaW32() {
     char cancellato[LunghezzaRiepilogo];
     std::memcpy(cancellato, s.riepilogo, LunghezzaRecord);
     std::memset(cancellato + LunghezzaRecord, ' ', LunghezzaRiepilogo - LunghezzaRecord);
-    // 4-6.
     sbAzzeraRecordDaTracciato();
     fnAggiornaRateIVS(cancellato, 0);
     sbAggiornaDelegheRate(cancellato);

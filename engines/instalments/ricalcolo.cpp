@@ -130,7 +130,6 @@ void sbRicalcolaPianoRate() {
         sbSaldoIva(r);
         sbPercentualeMora(r);
     }
-    // 4.
     if (!Automatico(r) && r[riep::FlagMaggTab] == 'N') {
         AzzeraData(r, riep::Data1Rata);
         Azzera(r, riep::PercMaggUnc);
@@ -145,7 +144,6 @@ void sbRicalcolaPianoRate() {
     sbScadenzeRate(r);
     // 9. shares
     sbRipartisciRate(r);
-    // 10.
     std::memcpy(r + riep::DataSc1, Slot(1) + rata::DataScad, 4);
 }
 
@@ -250,7 +248,6 @@ void sbRipartisciDebito(const char* r, char* s, int k, int n) {
     // 5. interest at the percentage of the schedule's entry
     const Imp base = I(s, Rata(n)) + I(s, Magg(n));
     Metti(s, Int(n), base.Perc(Imp::Da(S().scadenze.voci[k - 1].percentuale)).Arrotonda(0));
-    // 6.
     Metti(s, Vers(n), base + I(s, Int(n)));
 }
 

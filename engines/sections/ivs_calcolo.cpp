@@ -281,7 +281,6 @@ void sbCalcolaAccontiIVS(char* r) {
     } else {
         AzzeraImporti(r, {SecondoAcconto, SecondoAccontoVersato});
     }
-    // 6.8
     Azzera(r, Importo347);
     Metti(r, Importo333, I(r, Importo234));
     Metti(r, Importo340, I(r, Importo241));

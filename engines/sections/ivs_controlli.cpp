@@ -41,13 +41,10 @@ void sbControlliPrimaF10IVS(char* r) {
     const int Q = N(r, AccontiA) - N(r, AccontiDa) + 1;
     const int fascia1 = N(r, MesiOrd) + N(r, MesiU21) + N(r, Mesi50);
     const bool simulazione = C().bSimulazione != 0;
-    // 1.
     if (Vuoto(r, Categoria)) Log(suite::LivelloLogBloccante, "Compilare il campo Codice categoria (Dati generali).", Categoria);
-    // 2.
     if (Nullo(r, CodiceAzienda) && r[Posizione] == 'T')
         Log(0, "Il codice azienda INPS deve essere indicato per effettuare correttamente \nil riporto dei dati nel quadro RR.",
             CodiceAzienda);
-    // 3.
     if (!simulazione) {
         if (contalettere(r + SedeInps, 4) == 0)
             Log(0, ConAnni("Indicare la sede INPS (dati generali), per effettuare correttamente \n\til riporto dei versamenti (saldo %d e acconti %d nel Mod. F24."),
@@ -56,21 +53,16 @@ void sbControlliPrimaF10IVS(char* r) {
             Log(0, ConAnni("Indicare il Codice INPS (dati generali) per effettuare correttamente \n\til riporto del versamento a saldo %d nel Mod. F24."),
                 CodiceInpsSaldo);
     }
-    // 4.
     if (fascia1 != P)
         Log(0, "Il numero di mesi di attività assoggettati a contribuzione non corrisponde \nal numero di mesi indicati nel campo Periodo di riferimento.(Calcolo saldo IVS)");
-    // 5.
     if (N(r, MesiOrd) == P && Segnato(r, Compie21))
         Log(0, ConAnni("E' stato indicato che il collaboratore compie 21 anni nel corso \ndel %d. Il numero dei mesi come collaboratore a  contribuzione \npiena non puo' corrispondere al numero dei mesi del  periodo  di \nriferimento. (Calcolo saldo IVS)"));
-    // 6.
     if (fnPeriodoRiduzioneErrato(N(r, RiduzioneDa), N(r, RiduzioneA), N(r, MesiRiduzione)))
         Log(0, "Il periodo di spettanza della riduzione non coincide con i mesi indicati \nper il calcolo degli stessi in misura ridotta.(Calcolo saldo IVS - Decorrenza riduzione)");
-    // 7.
     if (!Nullo(r, VersatoMinimale) &&
         I(r, VersatoMinimale) != I(r, ContributoMinimale) + I(r, Maternita) + I(r, QuoteAssociative))
         Log(0, "Il valore inserito nel campo Contributi versati \nsul minimale non corrisponde alla somma\ndel contributo dovuto sul reddito minimale, dei contributi \nper maternita' e delle quote associative ed oneri accessori. (Calcolo saldo IVS, contributo sul minimale, sezione Anno in corso)",
             VersatoMinimale);
-    // 8.
     if (!simulazione && contalettere(r + CodiceInpsAcconti, 17) == 0) {
         char t[256];
         std::snprintf(t, sizeof t,
@@ -87,7 +79,6 @@ void sbControlliPrimaF10IVS(char* r) {
         Log(0, "Il periodo contributivo INPS indicato nella prima fascia di reddito non coincide\ncon i mesi di attività indicati per il calcolo degli stessi.(Calcolo saldo IVS)");
     if (N(r, MesiAccF2_50) + N(r, MesiAccF2Ord) + N(r, MesiAccF2U21) != Q)
         Log(0, "Il periodo contributivo INPS indicato nella seconda fascia di reddito non coincide\ncon i mesi di attività indicati per il calcolo degli stessi.(Calcolo saldo IVS)");
-    // 13.
     if (C().bRecordEsistente && r[Posizione] == 'C') {
         const char* prima = C().RecordIngresso;
         const int campo = Nullo(r, SaldoMinimale) ? CreditoMinimale : SaldoMinimale;

@@ -43,7 +43,6 @@ void sbVariazioneCategoriaIVS(char* a, char* p, int modo) {
     s.categoriaPrincipale = a[Categoria];
     s.mesiFascia1Principale = N(a, Mesi50) + N(a, MesiU21) + N(a, MesiOrd);
     s.mesiFascia2Principale = N(a, MesiF2_50) + N(a, MesiF2U21) + N(a, MesiF2Ord);
-    // 2.2-2.3
     AliquotaUnicaSaldoDa(p);
     p[VariazioneCategoria] = 'S';
     p[Flag870] = ' ';

@@ -392,7 +392,6 @@ void sbUtilizzoPerditeLavoroAutonomo(char* p) {
 }
 
 int sbUtilizzoPerditePregresse(char* p) {
-    // 1.
     AzzeraCategorie(p, &kSeparata, 1);
     AzzeraCategorie(p, kImpresa, NumeroCategorie);
     // 2. the losses of the year not used, split unless entered by hand

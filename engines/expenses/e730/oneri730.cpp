@@ -63,7 +63,6 @@ void WsbAggiornaFlag(char* record, char* riferimento, char* quadro, int modo) {
 // ---- open hook ---------------------------------------------------------------------------------------
 void sbChiamateW32(char* record, int modo) {
     if (!record) return;
-    // 1-8
     sbIngressoQuadro(record, modo);
     // 9: the CU record is empty at every open, whether or not its layout loads.
     std::memset(RecOneriDaCU, 0, sizeof RecOneriDaCU);
@@ -79,7 +78,6 @@ void sbChiamateW32(char* record, int modo) {
     };
     for (const auto& l : layout)
         if (WfnLoadRecordLite(l.layout, l.sottoRecord, l.tabella, l.dimensione) != 0) errdisp(-99, l.errore);
-    // 10
     int riportoCU;
     if (modo != 0) {
         if (TestCampo(record, 433, 7, 5) != 0 || TestCampo(record, 836, 7, 5) != 0)
@@ -94,7 +92,6 @@ void sbChiamateW32(char* record, int modo) {
     }
     // 11: the CU carry with the medical-expense instalment flags of a new record.
     WRiportoAutomaticoCUD(record, 0, riportoCU);
-    // 12-14
     sbTotaliDettaglio(record);
     sbCalcolaOneriDetraz(record, HandleQuadro(), 0);
     sbCalcolaOneriDeducibili(record, HandleQuadro(), 0);
