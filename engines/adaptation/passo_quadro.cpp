@@ -63,6 +63,15 @@ bool ApriPasso(const std::string& nomeOrigine, std::string_view nome, Archivio& 
     return destinazione.Aperto();
 }
 
+bool ApriPasso(const std::string& nomeOrigine, std::string_view nome, Archivio& origine, Archivio& ricerca,
+               Archivio& destinazione) {
+    origine = Archivio(nomeOrigine, "r");
+    ricerca = Archivio(nomeOrigine, "r");
+    if (!origine.Aperto() || !ricerca.Aperto()) return false;
+    destinazione = ApriCorrente(nome);
+    return destinazione.Aperto();
+}
+
 Archivio::~Archivio() { Chiudi(); }
 
 Archivio::Archivio(Archivio&& a) noexcept : h_(a.h_), lotto_(a.lotto_) {

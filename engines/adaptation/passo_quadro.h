@@ -71,6 +71,10 @@ inline Archivio ApriCorrente(std::string_view nome) { return Archivio(NomeCorren
 // when it opened, `destinazione` as this year's archive `nome` (ApriCorrente). True when both
 // are open; false tells the step to do nothing.
 bool ApriPasso(const std::string& nomeOrigine, std::string_view nome, Archivio& origine, Archivio& destinazione);
+// The same with `ricerca`, a second reading handle of `nomeOrigine` for the lookups beside the
+// walk: both are opened before either is checked.
+bool ApriPasso(const std::string& nomeOrigine, std::string_view nome, Archivio& origine, Archivio& ricerca,
+               Archivio& destinazione);
 
 // ---- keys and filters --------------------------------------------------------------------------
 // The tax code of the one-declarant mode, or 16 blanks.

@@ -143,11 +143,8 @@ int fnAdeguaQuadroRF(const char*) {
         !passo::Modello(modello::RF, modello::RFEsenzione, m.esenzione, LunghezzaQuadro, TestoModelli))
         return -1;
     passo::Archivio tabella(Attivita, "r");
-    passo::Archivio origine(passo::NomePrecedente(Archivio), "r");
-    passo::Archivio ricerca(passo::NomePrecedente(Archivio), "r");
-    if (!origine.Aperto() || !ricerca.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, ricerca, destinazione;
+    if (!passo::ApriPasso(passo::NomePrecedente(Archivio), Archivio, origine, ricerca, destinazione)) return 0;
     passo::Archivio prospettiOrigine(passo::NomePrecedente(Prospetti), "r");
     passo::Archivio prospettiDestinazione = passo::ApriCorrente(Prospetti);
     const bool simulazione = passo::InSimulazione();

@@ -134,11 +134,8 @@ int fnAdeguaQuadroRG(const char*) {
     passo::Archivio prospettiOrigine(passo::NomePrecedente(Prospetti), "r");
     passo::Archivio prospettiDestinazione = passo::ApriCorrente(Prospetti);
     passo::Archivio tabella(Attivita, "r");
-    passo::Archivio origine(passo::NomePrecedente(Archivio), "r");
-    passo::Archivio ricerca(passo::NomePrecedente(Archivio), "r");
-    if (!origine.Aperto() || !ricerca.Aperto()) return 0;
-    passo::Archivio destinazione = passo::ApriCorrente(Archivio);
-    if (!destinazione.Aperto()) return 0;
+    passo::Archivio origine, ricerca, destinazione;
+    if (!passo::ApriPasso(passo::NomePrecedente(Archivio), Archivio, origine, ricerca, destinazione)) return 0;
     const bool simulazione = passo::InSimulazione();
     Contesto& c = Ctx();
     char* s = c.origine;

@@ -3,14 +3,31 @@
 // (each after its preparation), the archives counted and emptied between runs, and the closing
 // lines that set a measured run beside the bare one and its target. A benchmark is not a test:
 // a slow run is printed, not failed; only a wrong outcome fails it.
+#include <stdlib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 
+#include "base/resolver.h"
 #include "isam/isam.h"
+#include "services/messaggi.h"
 
 namespace misura {
+
+// A fresh data root "/tmp/<nome>_XXXXXX" made the suite's root, with the scripted messages
+// installed; none when it cannot be made.
+inline std::optional<std::filesystem::path> RadiceTemporanea(const char* nome) {
+    std::string modello = std::string("/tmp/") + nome + "_XXXXXX";
+    if (!mkdtemp(modello.data())) return std::nullopt;
+    const std::filesystem::path radice = modello;
+    suite::ImpostaRadiceDati(radice);
+    suite::InstallaCopioneMessaggi();
+    return radice;
+}
 
 // Tax code i of a bench's declarants: the 12-character stem and four digits.
 inline std::string CodiceFiscale(const char* radice, int i) {

@@ -5,7 +5,6 @@
 // by field and checked against last year's register, hence the target of three times the bare
 // carry. The ratio is printed beside its target; the exit code is 1 only when a record was not
 // carried.
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "base/resolver.h"
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/immobili.h"
 #include "engines/adaptation/kelrd4adeg.h"
@@ -21,7 +19,6 @@
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
-#include "services/messaggi.h"
 
 namespace fs = std::filesystem;
 namespace im = adeg::immobili;
@@ -168,11 +165,9 @@ double Migliore(F&& f) {
 }  // namespace
 
 int main() {
-    char modello[] = "/tmp/immobili_bench_XXXXXX";
-    if (!mkdtemp(modello)) return 1;
-    const fs::path radice = modello;
-    suite::ImpostaRadiceDati(radice);
-    suite::InstallaCopioneMessaggi();
+    const auto temporanea = misura::RadiceTemporanea("immobili_bench");
+    if (!temporanea) return 1;
+    const fs::path radice = *temporanea;
     std::string errore;
     int esito = 1;
     if (!Posa(errore)) {

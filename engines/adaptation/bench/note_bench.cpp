@@ -3,20 +3,17 @@
 // straight through the ISAM layer in one batch. The step also checks every declarant in last
 // year's anagraphic archive; its target is twice the bare carry. The ratio is printed beside
 // its target; the exit code is 1 only when a note was not carried.
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "base/resolver.h"
 #include "engines/adaptation/kelrd4adeg.h"
 #include "engines/common/misura_bench.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
-#include "services/messaggi.h"
 
 namespace fs = std::filesystem;
 
@@ -91,11 +88,9 @@ double Migliore(F&& f) {
 }  // namespace
 
 int main() {
-    char modello[] = "/tmp/note_bench_XXXXXX";
-    if (!mkdtemp(modello)) return 1;
-    const fs::path radice = modello;
-    suite::ImpostaRadiceDati(radice);
-    suite::InstallaCopioneMessaggi();
+    const auto temporanea = misura::RadiceTemporanea("note_bench");
+    if (!temporanea) return 1;
+    const fs::path radice = *temporanea;
     std::string errore;
     int esito = 1;
     if (!Posa(errore)) {

@@ -4,7 +4,6 @@
 // adapted record is cleared by its layout, carried field by field and its declarant checked in
 // last year's register, hence a target of three times the bare carry. The ratios are printed
 // beside their target; the exit code is 1 only when a record was not carried.
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "base/resolver.h"
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/kelrd4adeg.h"
 #include "engines/common/misura_bench.h"
@@ -167,11 +165,9 @@ double Migliore(const Quadro& q, const std::function<void()>& f) {
 }  // namespace
 
 int main() {
-    char modello[] = "/tmp/quadri_bench_XXXXXX";
-    if (!mkdtemp(modello)) return 1;
-    const fs::path radice = modello;
-    suite::ImpostaRadiceDati(radice);
-    suite::InstallaCopioneMessaggi();
+    const auto temporanea = misura::RadiceTemporanea("quadri_bench");
+    if (!temporanea) return 1;
+    const fs::path radice = *temporanea;
     std::string errore;
     int esito = 1;
     if (!Posa(errore) || adeg::fnInitAmbienteAdeg(adeg::SetLayout) != 0 || WfnApriFileMessaggio() != 0) {
