@@ -27,7 +27,26 @@ constexpr int ManualeQuote = 517; // "S": 828 and 1196 entered by hand
 constexpr int AttivaLM1 = 2076;   // "X": LM section I active
 constexpr int AttivaLM2 = 2077;   // "X": LM section II active
 
-// Amounts of the business part.
+// The business part: rows A and B (the two business-income quadri), RD and RH, each 7 bytes after
+// the one before in every column; the further terms of quadro LM and the column totals.
+constexpr int RedditoA = 520, RedditoB = 527, RedditoRD = 534, RedditoRH = 541, RedditoAltro = 548;
+constexpr int RedditoLM1 = 1300, RedditoLM2 = 1335, TotaleRedditi = 688;
+constexpr int PerditeAnnoUsateA = 562, PerditeAnnoUsateB = 569, PerditeAnnoUsateRD = 576, PerditeAnnoUsateRH = 583;
+constexpr int TotalePerditeAnnoUsate = 695;
+constexpr int PerditeAnnoCompensate = 590;  // the copy of 695
+constexpr int PrimoGruppoA = 604, PrimoGruppoB = 611, PrimoGruppoRD = 618, PrimoGruppoRH = 625, PrimoGruppoAltro = 632;
+constexpr int PrimoGruppoLM1 = 1314, PrimoGruppoLM2 = 1370;
+constexpr int DopoPerditeA = 646, DopoPerditeB = 653, DopoPerditeRD = 660, DopoPerditeRH = 667;
+constexpr int DopoPerditeLM1 = 1321, DopoPerditeLM2 = 1391;
+constexpr int PerditeAnnoA = 800, PerditeAnnoB = 807, PerditeAnnoRH = 97, TotalePerditeAnno = 716;
+constexpr int SecondoGruppoA = 1835, SecondoGruppoB = 1842, SecondoGruppoRD = 1849, SecondoGruppoRH = 1856;
+constexpr int SecondoGruppoLM1 = 674, SecondoGruppoLM2 = 681;
+// Row A's sum of its records' 389; the other amounts of these two columns and quadro LM's 1307
+// and 1363 are only reset at entry.
+constexpr int SommaA723 = 723, Colonna723B = 730, Colonna723RD = 737, Colonna723RH = 744;
+constexpr int Colonna765A = 765, Colonna765B = 772, Colonna765RD = 779, Colonna765RH = 786;
+constexpr int LM1Azzerato1307 = 1307, LM2Azzerato1363 = 1363;
+constexpr int RHImporto2048 = 2048;  // work amount of the form, from quadro RH
 constexpr int PerditePartecipazioni = 1189;
 constexpr int PerditeDaRiportare = 1877;
 constexpr int PerditeAnnoNonUsate = 597;
@@ -39,13 +58,61 @@ constexpr int UsatePrimoGruppo = 702;     // total of the first group
 constexpr int UsateSecondoGruppo = 1870;  // total of the second group
 constexpr int RedditoDopoPerdite = 709;
 constexpr int RHImporto2055 = 2055;
-// Self-employment.
+// Self-employment: the totals and their terms from quadri RE, RH and LM (sections 1 and 2).
 constexpr int RedditoAutonomo = 172;
 constexpr int PerditeUsateAutonomo = 452;
 constexpr int RedditoDopoAutonomo = 228;
+constexpr int RedditoRE = 158, UsateRE = 438, DopoRE = 214;
+constexpr int RedditoRHAutonomo = 165, UsateRHAutonomo = 445, DopoRHAutonomo = 221;
+constexpr int RedditoLMAutonomo1 = 179, UsateLMAutonomo1 = 186, DopoLMAutonomo1 = 193;
+constexpr int RedditoLMAutonomo2 = 1573, UsateLMAutonomo2 = 1580, DopoLMAutonomo2 = 1587;
+// Section I of LM: its two losses, entered by hand with ManualeLM1.
+constexpr int PerditaLM1664 = 1664, PerditaLM1468 = 1468;
 // LM targets of the loss of section 1.
 constexpr int PerditaLM2062 = 2062;
 constexpr int PerditaLM2069 = 2069;
+
+// The source records: type "A", the tax code, the section at 17, the module at 18.
+constexpr int SezioneSorgente = 17;
+constexpr int ModuloSorgente = 18;  // 2-byte integer
+// Quadro RD, section 1, module 1.
+namespace campiRD {
+constexpr int Reddito = 863, PerditeAnnoUsate = 856, PrimoGruppo = 743, SecondoGruppo = 954, DopoPerdite = 722;
+}
+// Row A, each record of section 1: the loss of the year is taken at the percentage when its flag
+// is "X"; the mark "X" carries the income's loss.
+namespace campiA {
+constexpr int Reddito = 375, Importo389 = 389, PrimoGruppo = 686, SecondoGruppo = 693, PerditeAnnoUsate = 1015;
+constexpr int DopoPerdite = 396, Perdita = 598, Percentuale = 86, FlagPercentuale = 30, Riporto = 1450;
+}
+// Row B, each record of section 1.
+namespace campiB {
+constexpr int Reddito = 370, Perdita = 427, Percentuale = 94, FlagPercentuale = 86, PerditeAnnoUsate = 384;
+constexpr int PrimoGruppo = 586, SecondoGruppo = 377, DopoPerdite = 399, Riporto = 445;
+}
+// Quadro RH: the participations of sections 1 and 3 (a loss counts when marked, in section 1
+// only of kind "1"), and the totals record of section 2, module 9999.
+namespace campiRH {
+constexpr int ModuloTotali = 9999;
+constexpr int Partecipazione = 408, TipoSezione1 = 364, Perdita = 199;
+constexpr int Importo546 = 546, Reddito = 128, PerditeAnno = 93, PerditeAnnoUsate = 64, PrimoGruppo = 293;
+constexpr int SecondoGruppo = 78, DopoPerdite = 29, Importo221 = 221;
+constexpr int RedditoAutonomo = 36, UsateAutonomo = 85, DopoAutonomo = 206;
+}
+// Quadro LM: section 1, module 1 (its sections I and II marked at 32 and at 31 or 251, its own
+// kind at 590, the loss at 61 with its target mark at 68), and the records of section 2 (the
+// first one's marks decide for all).
+namespace campiLM {
+constexpr int AttivaI = 32, AttivaII = 31, AttivaIIBis = 251, Tipo = 590;
+constexpr int Reddito = 83, Usate = 90, DopoPerdite = 97, PrimoGruppo = 460, SecondoGruppo = 467;
+constexpr int Perdita = 61, PerditaSecondaColonna = 68;
+constexpr int Sezione2I = 259, Sezione2II = 258, Sezione2IIBis = 275;
+constexpr int Reddito2 = 181, PrimoGruppo2 = 195, SecondoGruppo2 = 202, DopoPerdite2 = 216, Usate2 = 209;
+}
+// Quadro RE, section 1, module 1.
+namespace campiRE {
+constexpr int Reddito = 343, Usate = 455, DopoPerdite = 418;
+}
 
 struct Categoria {
     int disponibile, usata, residuo;
@@ -89,8 +156,8 @@ void PerOgniRecordSezione(int h, const char* cf, char sezione, F f) {
     std::string b(static_cast<size_t>(std::max(n, LunghezzaRecord)), ' ');
     b[0] = 'A';
     std::memcpy(b.data() + 1, cf, 16);
-    b[17] = sezione;
-    stint(0, b.data() + 18);
+    b[SezioneSorgente] = sezione;
+    stint(0, b.data() + ModuloSorgente);
     char chiave[18];
     std::memcpy(chiave, b.data(), sizeof chiave);
     for (int rc = isamrg(h, b.data(), 0); rc == 0 && std::memcmp(b.data(), chiave, sizeof chiave) == 0;
@@ -110,8 +177,8 @@ void LeggiRiporto(char* p) {
     const int n = h >= 0 ? isam::LunghezzaRecord(h) : 0;
     std::string b(static_cast<size_t>(std::max(n, LunghezzaRecord)), ' ');
     std::memcpy(b.data(), p, 17);
-    b[17] = 'B';
-    stint(1, b.data() + 18);
+    b[SezioneSorgente] = 'B';
+    stint(1, b.data() + ModuloSorgente);
     if (n > 0 && isamrk(h, b.data(), 0) == 0) {
         for (const auto& c : kRiporto) Metti(p, c.prospetto, I(b.data(), c.riporto));
     } else {
@@ -120,17 +187,18 @@ void LeggiRiporto(char* p) {
 }
 
 void LeggiRD(char* p) {
-    AzzeraImporti(p, {534, 779, 737, 583, 618, 1849, 660});
+    AzzeraImporti(p, {RedditoRD, Colonna765RD, Colonna723RD, PerditeAnnoUsateRH, PrimoGruppoRD, SecondoGruppoRD,
+                      DopoPerditeRD});
     Archivio rd("/usr/diz4/qa1");
     if (!rd.Aperto()) return;
     rd.Chiave('A', p + 1, '1', 1);
     if (!rd.Leggi()) return;
     const char* d = rd.Buf();
-    if (I(d, 863).Positivo()) Metti(p, 534, I(d, 863));
-    Metti(p, 576, I(d, 856));
-    Metti(p, 618, I(d, 743));
-    Metti(p, 1849, I(d, 954));
-    if (I(d, 722).Positivo()) Metti(p, 660, I(d, 722));
+    if (I(d, campiRD::Reddito).Positivo()) Metti(p, RedditoRD, I(d, campiRD::Reddito));
+    Metti(p, PerditeAnnoUsateRD, I(d, campiRD::PerditeAnnoUsate));
+    Metti(p, PrimoGruppoRD, I(d, campiRD::PrimoGruppo));
+    Metti(p, SecondoGruppoRD, I(d, campiRD::SecondoGruppo));
+    if (I(d, campiRD::DopoPerdite).Positivo()) Metti(p, DopoPerditeRD, I(d, campiRD::DopoPerdite));
 }
 
 // A loss of the year taken at the percentage of the record when its flag is "X".
@@ -139,39 +207,42 @@ Imp PerditaAnno(const char* s, int importo, int percentuale, int flag) {
 }
 
 void LeggiRigaA(char* p) {
-    AzzeraImporti(p, {520, 765, 723, 562, 1835, 604, 646, 800, 1877});
+    AzzeraImporti(p, {RedditoA, Colonna765A, SommaA723, PerditeAnnoUsateA, SecondoGruppoA, PrimoGruppoA, DopoPerditeA,
+                      PerditeAnnoA, PerditeDaRiportare});
     PerOgniRecordSezione(HandleSlot(SlotRigaA), p + 1, '1', [&](const char* a) {
-        const Imp reddito = I(a, 375);
-        if (reddito.Positivo()) Metti(p, 520, reddito);
-        Aggiungi(p, 723, I(a, 389));
-        Aggiungi(p, 604, I(a, 686));
-        Aggiungi(p, 1835, I(a, 693));
-        Metti(p, 562, I(a, 1015));
-        if (I(a, 396).Positivo()) Aggiungi(p, 646, I(a, 396));
-        if (reddito.Negativo()) Aggiungi(p, 800, reddito.Assoluto());
-        Aggiungi(p, 800, PerditaAnno(a, 598, 86, 30));
-        if (Segnato(a, 1450)) Metti(p, PerditeDaRiportare, reddito.Assoluto());
+        const Imp reddito = I(a, campiA::Reddito);
+        if (reddito.Positivo()) Metti(p, RedditoA, reddito);
+        Aggiungi(p, SommaA723, I(a, campiA::Importo389));
+        Aggiungi(p, PrimoGruppoA, I(a, campiA::PrimoGruppo));
+        Aggiungi(p, SecondoGruppoA, I(a, campiA::SecondoGruppo));
+        Metti(p, PerditeAnnoUsateA, I(a, campiA::PerditeAnnoUsate));
+        if (I(a, campiA::DopoPerdite).Positivo()) Aggiungi(p, DopoPerditeA, I(a, campiA::DopoPerdite));
+        if (reddito.Negativo()) Aggiungi(p, PerditeAnnoA, reddito.Assoluto());
+        Aggiungi(p, PerditeAnnoA, PerditaAnno(a, campiA::Perdita, campiA::Percentuale, campiA::FlagPercentuale));
+        if (Segnato(a, campiA::Riporto)) Metti(p, PerditeDaRiportare, reddito.Assoluto());
     });
 }
 
 void LeggiRigaB(char* p) {
-    AzzeraImporti(p, {527, 772, 730, 569, 611, 1842, 653, 807});
+    AzzeraImporti(p, {RedditoB, Colonna765B, Colonna723B, PerditeAnnoUsateB, PrimoGruppoB, SecondoGruppoB, DopoPerditeB,
+                      PerditeAnnoB});
     PerOgniRecordSezione(HandleSlot(SlotRigaB), p + 1, '1', [&](const char* b) {
-        const Imp reddito = I(b, 370);
-        if (reddito.Positivo()) Aggiungi(p, 527, reddito);
-        if (reddito.Negativo()) Aggiungi(p, 807, reddito.Assoluto());
-        Aggiungi(p, 807, PerditaAnno(b, 427, 94, 86));
-        Aggiungi(p, 569, I(b, 384));
-        Aggiungi(p, 611, I(b, 586));
-        Aggiungi(p, 1842, I(b, 377));
-        if (I(b, 399).Positivo()) Aggiungi(p, 653, I(b, 399));
-        if (Segnato(b, 445)) Aggiungi(p, PerditeDaRiportare, reddito.Assoluto());
+        const Imp reddito = I(b, campiB::Reddito);
+        if (reddito.Positivo()) Aggiungi(p, RedditoB, reddito);
+        if (reddito.Negativo()) Aggiungi(p, PerditeAnnoB, reddito.Assoluto());
+        Aggiungi(p, PerditeAnnoB, PerditaAnno(b, campiB::Perdita, campiB::Percentuale, campiB::FlagPercentuale));
+        Aggiungi(p, PerditeAnnoUsateB, I(b, campiB::PerditeAnnoUsate));
+        Aggiungi(p, PrimoGruppoB, I(b, campiB::PrimoGruppo));
+        Aggiungi(p, SecondoGruppoB, I(b, campiB::SecondoGruppo));
+        if (I(b, campiB::DopoPerdite).Positivo()) Aggiungi(p, DopoPerditeB, I(b, campiB::DopoPerdite));
+        if (Segnato(b, campiB::Riporto)) Aggiungi(p, PerditeDaRiportare, reddito.Assoluto());
     });
     if (I(p, PerditeDaRiportare).Negativo()) Metti(p, PerditeDaRiportare, I(p, PerditeDaRiportare).Assoluto());
 }
 
 void LeggiRH(char* p) {
-    AzzeraImporti(p, {541, 786, 744, 583, 625, 1856, 667, 97});
+    AzzeraImporti(p, {RedditoRH, Colonna765RH, Colonna723RH, PerditeAnnoUsateRH, PrimoGruppoRH, SecondoGruppoRH,
+                      DopoPerditeRH, PerditeAnnoRH});
     Archivio rh("/usr/diz4/qh");
     if (!rh.Aperto()) {
         errdisp(99, "ATTENZIONE !!!  ARCHIVIO QUADRO RH INESISTENTE");
@@ -179,43 +250,45 @@ void LeggiRH(char* p) {
     }
     for (char sezione : {'1', '3'})
         PerOgniRecordSezione(rh, p + 1, sezione, [&](const char* h) {
-            if (Segnato(h, 408) && (sezione != '1' || h[364] == '1') && I(h, 199).Negativo())
-                Aggiungi(p, PerditePartecipazioni, I(h, 199).Assoluto());
+            if (Segnato(h, campiRH::Partecipazione) && (sezione != '1' || h[campiRH::TipoSezione1] == '1') &&
+                I(h, campiRH::Perdita).Negativo())
+                Aggiungi(p, PerditePartecipazioni, I(h, campiRH::Perdita).Assoluto());
         });
-    rh.Chiave('A', p + 1, '2', 9999);
+    rh.Chiave('A', p + 1, '2', campiRH::ModuloTotali);
     if (!rh.Leggi()) return;
     const char* h = rh.Buf();
-    Metti(p, 2048, I(h, 546));
-    if (!I(h, 128).Negativo()) Metti(p, 541, I(h, 128));
-    Metti(p, 97, I(h, 93));
-    Metti(p, 583, I(h, 64));
-    Metti(p, 625, I(h, 293));
-    Metti(p, 1856, I(h, 78));
-    Metti(p, 667, I(h, 29));
-    Metti(p, RHImporto2055, I(h, 221));
+    Metti(p, RHImporto2048, I(h, campiRH::Importo546));
+    if (!I(h, campiRH::Reddito).Negativo()) Metti(p, RedditoRH, I(h, campiRH::Reddito));
+    Metti(p, PerditeAnnoRH, I(h, campiRH::PerditeAnno));
+    Metti(p, PerditeAnnoUsateRH, I(h, campiRH::PerditeAnnoUsate));
+    Metti(p, PrimoGruppoRH, I(h, campiRH::PrimoGruppo));
+    Metti(p, SecondoGruppoRH, I(h, campiRH::SecondoGruppo));
+    Metti(p, DopoPerditeRH, I(h, campiRH::DopoPerdite));
+    Metti(p, RHImporto2055, I(h, campiRH::Importo221));
 }
 
 void LeggiLMImpresa(char* p) {
-    AzzeraImporti(p, {1300, 1307, 1321, 1314, 674, 1335, 1363, 1370, 681, 1391});
+    AzzeraImporti(p, {RedditoLM1, LM1Azzerato1307, DopoPerditeLM1, PrimoGruppoLM1, SecondoGruppoLM1, RedditoLM2,
+                      LM2Azzerato1363, PrimoGruppoLM2, SecondoGruppoLM2, DopoPerditeLM2});
     Archivio lm("/usr/diz4/qcm");
     if (!lm.Aperto()) return;
     lm.Chiave('A', p + 1, '1', 1);
-    if (lm.Leggi() && (Segnato(lm.Buf(), 31) || Segnato(lm.Buf(), 251))) {
+    if (lm.Leggi() && (Segnato(lm.Buf(), campiLM::AttivaII) || Segnato(lm.Buf(), campiLM::AttivaIIBis))) {
         const char* l = lm.Buf();
-        if (!I(l, 83).Negativo()) Metti(p, 1300, I(l, 83));
-        if (I(l, 97).Positivo()) Metti(p, 1321, I(l, 97));
-        Aggiungi(p, 1314, I(l, 460));
-        Aggiungi(p, 674, I(l, 467));
+        if (!I(l, campiLM::Reddito).Negativo()) Metti(p, RedditoLM1, I(l, campiLM::Reddito));
+        if (I(l, campiLM::DopoPerdite).Positivo()) Metti(p, DopoPerditeLM1, I(l, campiLM::DopoPerdite));
+        Aggiungi(p, PrimoGruppoLM1, I(l, campiLM::PrimoGruppo));
+        Aggiungi(p, SecondoGruppoLM1, I(l, campiLM::SecondoGruppo));
     }
     bool primo = true, somma = false;
     PerOgniRecordSezione(lm, p + 1, '2', [&](const char* l) {
-        if (primo) somma = Segnato(l, 258) || Segnato(l, 275);
+        if (primo) somma = Segnato(l, campiLM::Sezione2II) || Segnato(l, campiLM::Sezione2IIBis);
         primo = false;
         if (!somma) return;
-        if (!I(l, 181).Negativo()) Aggiungi(p, 1335, I(l, 181));
-        Aggiungi(p, 1370, I(l, 195));
-        Aggiungi(p, 681, I(l, 202));
-        if (I(l, 216).Positivo()) Aggiungi(p, 1391, I(l, 216));
+        if (!I(l, campiLM::Reddito2).Negativo()) Aggiungi(p, RedditoLM2, I(l, campiLM::Reddito2));
+        Aggiungi(p, PrimoGruppoLM2, I(l, campiLM::PrimoGruppo2));
+        Aggiungi(p, SecondoGruppoLM2, I(l, campiLM::SecondoGruppo2));
+        if (I(l, campiLM::DopoPerdite2).Positivo()) Aggiungi(p, DopoPerditeLM2, I(l, campiLM::DopoPerdite2));
     });
 }
 
@@ -226,14 +299,18 @@ int sbCaricaRedditiImpresa(char* p) {
     LeggiRigaB(p);
     LeggiRH(p);
     LeggiLMImpresa(p);
-    Metti(p, 688, Somma(p, {520, 527, 534, 541, 548, 1300, 1335}));
-    Metti(p, 695, Somma(p, {562, 569, 576, 583}));
-    Metti(p, 590, I(p, 695));
-    Metti(p, UsatePrimoGruppo, Somma(p, {604, 611, 618, 625, 632, 1314, 1370}));
-    Metti(p, RedditoDopoPerdite, Somma(p, {646, 653, 660, 667, 1321, 1391}));
-    Metti(p, 716, Somma(p, {807, 97, 800}));
-    Metti(p, PerditeAnnoNonUsate, I(p, 716) - I(p, 590));
-    Metti(p, UsateSecondoGruppo, Somma(p, {1835, 1842, 1849, 1856, 674, 681}));
+    Metti(p, TotaleRedditi, Somma(p, {RedditoA, RedditoB, RedditoRD, RedditoRH, RedditoAltro, RedditoLM1, RedditoLM2}));
+    Metti(p, TotalePerditeAnnoUsate,
+          Somma(p, {PerditeAnnoUsateA, PerditeAnnoUsateB, PerditeAnnoUsateRD, PerditeAnnoUsateRH}));
+    Metti(p, PerditeAnnoCompensate, I(p, TotalePerditeAnnoUsate));
+    Metti(p, UsatePrimoGruppo, Somma(p, {PrimoGruppoA, PrimoGruppoB, PrimoGruppoRD, PrimoGruppoRH, PrimoGruppoAltro,
+                                         PrimoGruppoLM1, PrimoGruppoLM2}));
+    Metti(p, RedditoDopoPerdite,
+          Somma(p, {DopoPerditeA, DopoPerditeB, DopoPerditeRD, DopoPerditeRH, DopoPerditeLM1, DopoPerditeLM2}));
+    Metti(p, TotalePerditeAnno, Somma(p, {PerditeAnnoB, PerditeAnnoRH, PerditeAnnoA}));
+    Metti(p, PerditeAnnoNonUsate, I(p, TotalePerditeAnno) - I(p, PerditeAnnoCompensate));
+    Metti(p, UsateSecondoGruppo, Somma(p, {SecondoGruppoA, SecondoGruppoB, SecondoGruppoRD, SecondoGruppoRH,
+                                           SecondoGruppoLM1, SecondoGruppoLM2}));
     return sbUtilizzoPerditePregresse(p);
 }
 
@@ -245,24 +322,25 @@ void LeggiRE(char* p) {
     re.Chiave('A', p + 1, '1', 1);
     if (!re.Leggi()) return;
     const char* e = re.Buf();
-    if (!I(e, 343).Negativo()) Metti(p, 158, I(e, 343));
-    Metti(p, 438, I(e, 455));
-    if (I(e, 418).Positivo()) Metti(p, 214, I(e, 418));
+    if (!I(e, campiRE::Reddito).Negativo()) Metti(p, RedditoRE, I(e, campiRE::Reddito));
+    Metti(p, UsateRE, I(e, campiRE::Usate));
+    if (I(e, campiRE::DopoPerdite).Positivo()) Metti(p, DopoRE, I(e, campiRE::DopoPerdite));
 }
 
 void LeggiRHAutonomo(char* p) {
     Archivio rh("/usr/diz4/qh");
     if (!rh.Aperto()) return;
-    rh.Chiave('A', p + 1, '2', 9999);
+    rh.Chiave('A', p + 1, '2', campiRH::ModuloTotali);
     if (!rh.Leggi()) return;
     const char* h = rh.Buf();
-    if (!I(h, 36).Negativo()) Metti(p, 165, I(h, 36));
-    Metti(p, 445, I(h, 85));
-    if (I(h, 206).Positivo()) Metti(p, 221, I(h, 206));
+    if (!I(h, campiRH::RedditoAutonomo).Negativo()) Metti(p, RedditoRHAutonomo, I(h, campiRH::RedditoAutonomo));
+    Metti(p, UsateRHAutonomo, I(h, campiRH::UsateAutonomo));
+    if (I(h, campiRH::DopoAutonomo).Positivo()) Metti(p, DopoRHAutonomo, I(h, campiRH::DopoAutonomo));
 }
 
 void LeggiLMAutonomo(char* p) {
-    AzzeraImporti(p, {179, 186, 193, PerditaLM2062, PerditaLM2069, 1664, 1468});
+    AzzeraImporti(p, {RedditoLMAutonomo1, UsateLMAutonomo1, DopoLMAutonomo1, PerditaLM2062, PerditaLM2069, PerditaLM1664,
+                      PerditaLM1468});
     Sbianca(p, AttivaLM1);
     Sbianca(p, AttivaLM2);
     Imp perdita;
@@ -273,39 +351,39 @@ void LeggiLMAutonomo(char* p) {
     lm.Chiave('A', p + 1, '1', 1);
     if (lm.Leggi()) {
         const char* l = lm.Buf();
-        if (l[590] == '1') {
-            p[AttivaLM1] = l[32];
-            if (Segnato(l, 31) || Segnato(l, 251)) p[AttivaLM2] = 'X';
+        if (l[campiLM::Tipo] == '1') {
+            p[AttivaLM1] = l[campiLM::AttivaI];
+            if (Segnato(l, campiLM::AttivaII) || Segnato(l, campiLM::AttivaIIBis)) p[AttivaLM2] = 'X';
         }
-        if (Segnato(l, 32)) {
-            if (!I(l, 83).Negativo()) Metti(p, 179, I(l, 83));
-            Metti(p, 186, I(l, 90));
-            if (I(l, 97).Positivo()) Metti(p, 193, I(l, 97));
+        if (Segnato(l, campiLM::AttivaI)) {
+            if (!I(l, campiLM::Reddito).Negativo()) Metti(p, RedditoLMAutonomo1, I(l, campiLM::Reddito));
+            Metti(p, UsateLMAutonomo1, I(l, campiLM::Usate));
+            if (I(l, campiLM::DopoPerdite).Positivo()) Metti(p, DopoLMAutonomo1, I(l, campiLM::DopoPerdite));
         }
-        if (I(l, 61).Negativo()) {
-            perdita = I(l, 61).Assoluto();
-            if (Segnato(l, 32) || Segnato(l, 31) || Segnato(p, AttivaLM2)) {
-                if (Segnato(l, 68)) destinazione = PerditaLM2069;
+        if (I(l, campiLM::Perdita).Negativo()) {
+            perdita = I(l, campiLM::Perdita).Assoluto();
+            if (Segnato(l, campiLM::AttivaI) || Segnato(l, campiLM::AttivaII) || Segnato(p, AttivaLM2)) {
+                if (Segnato(l, campiLM::PerditaSecondaColonna)) destinazione = PerditaLM2069;
                 Metti(p, destinazione, perdita);
             }
         }
     }
-    AzzeraImporti(p, {1573, 1580, 1587});
+    AzzeraImporti(p, {RedditoLMAutonomo2, UsateLMAutonomo2, DopoLMAutonomo2});
     bool primo = true, somma = false;
     PerOgniRecordSezione(lm, p + 1, '2', [&](const char* l) {
         if (primo) {
-            p[AttivaLM1] = l[259];
-            if (Segnato(l, 258) || Segnato(l, 275)) {
+            p[AttivaLM1] = l[campiLM::Sezione2I];
+            if (Segnato(l, campiLM::Sezione2II) || Segnato(l, campiLM::Sezione2IIBis)) {
                 p[AttivaLM2] = 'X';
                 daScrivere = true;
             }
-            somma = Segnato(l, 259);
+            somma = Segnato(l, campiLM::Sezione2I);
             primo = false;
         }
         if (!somma) return;
-        if (!I(l, 181).Negativo()) Aggiungi(p, 1573, I(l, 181));
-        Aggiungi(p, 1580, I(l, 209));
-        if (I(l, 216).Positivo()) Aggiungi(p, 1587, I(l, 216));
+        if (!I(l, campiLM::Reddito2).Negativo()) Aggiungi(p, RedditoLMAutonomo2, I(l, campiLM::Reddito2));
+        Aggiungi(p, UsateLMAutonomo2, I(l, campiLM::Usate2));
+        if (I(l, campiLM::DopoPerdite2).Positivo()) Aggiungi(p, DopoLMAutonomo2, I(l, campiLM::DopoPerdite2));
     });
     if (somma || daScrivere) Metti(p, destinazione, perdita);
 }
@@ -323,7 +401,7 @@ struct SezioneLM {
     int perdita2062, perdita2069, ultimo, ultimoResiduo, totale;
 };
 const SezioneLM kLM1{AttivaLM1, ManualeLM1, {{1405, 459}, {1545, 1210}, {1412, 1384}, {1559, 1678}, {1706, 1779}},
-                     1664, 1468, 1461, 1454, 1475};
+                     PerditaLM1664, PerditaLM1468, 1461, 1454, 1475};
 const SezioneLM kLM2{AttivaLM2, ManualeLM2, {{1643, 940}, {1552, 947}, {1734, 954}, {1566, 1615}, {1713, 1699}},
                      1671, 1510, 1503, 1538, 1517};
 
@@ -375,6 +453,18 @@ void AzzeraCategorie(char* p, const Categoria* c, int n) {
 }
 
 constexpr int NumeroCategorie = 8;
+
+// The sum of one amount of the categories [da, a) of a table.
+Imp SommaCategorie(const char* p, const Categoria* c, int da, int a, int Categoria::*campo) {
+    Imp s;
+    for (int i = da; i < a; ++i) s += I(p, c[i].*campo);
+    return s;
+}
+bool QualcunoPositivo(const char* p, const Categoria* c, int n, int Categoria::*campo) {
+    for (int i = 0; i < n; ++i)
+        if (I(p, c[i].*campo).Positivo()) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -432,9 +522,9 @@ int sbIngressoPerdite(char* p) {
     LeggiRE(p);
     LeggiRHAutonomo(p);
     LeggiLMAutonomo(p);
-    Metti(p, RedditoAutonomo, Somma(p, {158, 165, 179, 1573}));
-    Metti(p, PerditeUsateAutonomo, Somma(p, {438, 445, 186, 1580}));
-    Metti(p, RedditoDopoAutonomo, Somma(p, {214, 221, 193, 1587}));
+    Metti(p, RedditoAutonomo, Somma(p, {RedditoRE, RedditoRHAutonomo, RedditoLMAutonomo1, RedditoLMAutonomo2}));
+    Metti(p, PerditeUsateAutonomo, Somma(p, {UsateRE, UsateRHAutonomo, UsateLMAutonomo1, UsateLMAutonomo2}));
+    Metti(p, RedditoDopoAutonomo, Somma(p, {DopoRE, DopoRHAutonomo, DopoLMAutonomo1, DopoLMAutonomo2}));
     sbUtilizzoPerditeLavoroAutonomo(p);
     sbRiportaPerditeLM1(p);
     sbRiportaPerditeLM2(p);
@@ -472,25 +562,29 @@ int fnAbilitaCampoPerdite(char* p, int, int caso) {
 void sbControlliPerdite(char* p, int argomento) {
     auto Log = [](const char* testo) { KelLog(0, 0, 0, 4, testo, ""); };
     if (argomento == 0) {
-        const Imp oltre = I(p, PerditeUsateAutonomo) - Somma(p, {200, 267, 302, 1650, 1765});
-        if (oltre.Positivo() && (oltre - Somma(p, {274, 1328, 1440})).Positivo()) Log(kPerditeSuperiori);
-        bool residui = false;
-        for (int c : {459, 1210, 295, 1384, 1398, 1678, 1779, 1454}) residui = residui || I(p, c).Positivo();
+        // Orders 1 to 5, then 6 to 8.
+        const Imp oltre =
+            I(p, PerditeUsateAutonomo) - SommaCategorie(p, kAutonomo, 0, 5, &Categoria::disponibile);
+        if (oltre.Positivo() && (oltre - SommaCategorie(p, kAutonomo, 5, NumeroCategorie, &Categoria::disponibile)).Positivo())
+            Log(kPerditeSuperiori);
+        const bool residui = QualcunoPositivo(p, kAutonomo, NumeroCategorie, &Categoria::residuo);
         if (residui && I(p, RedditoDopoAutonomo).Positivo())
             Log("Sono presenti residue perdite di anni precedenti che possono essere utilizzate per compensare i redditi di lavoro autonomo prodotti nell'anno.");
     } else if (argomento == 2) {
         const Imp nonUsate = I(p, PerditeAnnoNonUsate);
         if (nonUsate.Negativo())
             Log("Il totale delle perdite dell'anno portate in compensazione dei redditi d'impresa dei singoli quadri risulta essere superiore al totale delle stesse.");
-        if (nonUsate.Positivo() && Somma(p, {898, 912, 919, 926, 1608, 1692, 1231, 1629, 1531}).Positivo())
+        const Imp usate = I(p, kSeparata.usata) + SommaCategorie(p, kImpresa, 0, NumeroCategorie, &Categoria::usata);
+        if (nonUsate.Positivo() && usate.Positivo())
             Log("I redditi d'impresa del dichiarante conseguiti nell'anno vanno preliminarmente compensati con le perdite d'impresa conseguite nel medesimo anno e, per la parte non compensata, con l'eventuale eccedenza di perdite di anni precedenti.");
         if (nonUsate.Positivo() && I(p, RedditoDopoPerdite).Positivo())
             Log("Residuano perdite d'impresa da compensare con i redditi d'impresa prodotti nell'anno.");
         if (sbUtilizzoPerditePregresse(p) == 1) Log(kPerditeSuperiori);
-        const std::initializer_list<int> residui = {1147, 940, 947, 954, 1615, 1699, 1224, 1636, 1538};
-        bool qualcuno = false;
-        for (int c : residui) qualcuno = qualcuno || I(p, c).Positivo();
-        if (qualcuno && (Somma(p, residui) - I(p, RHImporto2055)).Positivo() && I(p, RedditoDopoPerdite).Positivo())
+        const bool qualcuno = I(p, kSeparata.residuo).Positivo() ||
+                              QualcunoPositivo(p, kImpresa, NumeroCategorie, &Categoria::residuo);
+        const Imp residui =
+            I(p, kSeparata.residuo) + SommaCategorie(p, kImpresa, 0, NumeroCategorie, &Categoria::residuo);
+        if (qualcuno && (residui - I(p, RHImporto2055)).Positivo() && I(p, RedditoDopoPerdite).Positivo())
             Log("Sono presenti residue perdite di anni precedenti che possono essere utilizzate per compensare i redditi d'impresa prodotti nell'anno.");
     }
 }
