@@ -593,51 +593,28 @@ constexpr Tratto kNonCopiati[] = {{283, 0, 7},  {346, 0, 1},    {347, 0, 7},    
                                   {1374, 0, 7}, {1423, 0, 145}, {1612, 0, 109}, {1780, 0, 203}};
 constexpr Tratto kSpostati[] = {{1568, 1554, 44}, {1721, 1707, 59}};
 
-const char* MessaggioRipresa(char tipo) {
-    switch (tipo) {
-        case 'Q':
-            return "Scrittura Prospetto Spese sanitarie per portatori di Handicap ( Oneri )";
-        case 'T':
-            return "Scrittura Prospetto Spese per l'acquisto di cani guida ( Oneri )";
-        case '3':
-        case '4':
-        case '5':
-        case '6':
-        case '7':
-        case 'C':
-            return "Scrittura Prospetto Interssi Passivi ( Oneri )";
-        case 'N':
-        case '%':
-            return "Scrittura Record Edilizia ( Oneri )";
-        case 's':
-            return "Scrittura Dati catastali identificativi degli immobili ( Oneri )";
-        case 't':
-            return "Scrittura Altri dati catastali identificativi degli immobili ( Oneri )";
-        case 'k':
-            return "Scrittura Spese per intervento di risparmio energetico ( Oneri )";
-        default:
-            return "Scrittura Record Locazioni ( Oneri )";
-    }
-}
-int StatoRiga(char tipo) {
-    switch (tipo) {
-        case 'Q':
-            return 114;
-        case 'T':
-            return 117;
-        case '3':
-        case '4':
-        case '5':
-        case '6':
-        case '7':
-        case 'C':
-            return 212;
-        case 'N':
-        case '%':
-            return 173;
-        default:
-            return 2047;
-    }
+// The prospect kinds of a resumed quadro: the message of a failed write and the offset of the
+// record's state byte; any other kind is a lease record.
+struct TipoRipreso {
+    const char* tipi;
+    const char* messaggio;
+    int statoRiga;
+};
+constexpr TipoRipreso kTipiRipresi[] = {
+    {"Q", "Scrittura Prospetto Spese sanitarie per portatori di Handicap ( Oneri )", 114},
+    {"T", "Scrittura Prospetto Spese per l'acquisto di cani guida ( Oneri )", 117},
+    {"34567C", "Scrittura Prospetto Interssi Passivi ( Oneri )", 212},
+    {"N%", "Scrittura Record Edilizia ( Oneri )", 173},
+    {"s", "Scrittura Dati catastali identificativi degli immobili ( Oneri )", 2047},
+    {"t", "Scrittura Altri dati catastali identificativi degli immobili ( Oneri )", 2047},
+    {"k", "Scrittura Spese per intervento di risparmio energetico ( Oneri )", 2047},
+};
+constexpr TipoRipreso kLocazioniRiprese = {"", "Scrittura Record Locazioni ( Oneri )", 2047};
+
+const TipoRipreso& Ripreso(char tipo) {
+    for (const auto& t : kTipiRipresi)
+        if (tipo != '\0' && std::strchr(t.tipi, tipo)) return t;
+    return kLocazioniRiprese;
 }
 
 int fnCopiaQuadroRPSimulazione(Archivi& a, Dichiarante& d) {
@@ -666,9 +643,9 @@ int fnCopiaQuadroRPSimulazione(Archivi& a, Dichiarante& d) {
         const char tipo = r[OffTipo];
         if (MarcaMutuo(tipo) >= 0) sbCalcInteressiPassiviW32(r.data());
         stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
-        r[static_cast<size_t>(StatoRiga(tipo))] = 'S';
+        r[static_cast<size_t>(Ripreso(tipo).statoRiga)] = 'S';
         if (isamwa(a.corrente, r.data()) != 0) {
-            errdisp(2, MessaggioRipresa(tipo));
+            errdisp(2, Ripreso(tipo).messaggio);
             esito = 1;
         }
     }
