@@ -25,9 +25,11 @@ constexpr int Rate[] = {544, 551, 558};
 constexpr int Residuo = 565;
 constexpr const char* Soglia = "15494";
 constexpr const char* Franchigia = "129";  // the law's 129.11 in whole euro, on RP1-RP3 only
+// The medical amounts of rows RP1, RP2, RP3 and RP1 col. 2 (no franchise on it).
+constexpr int SanitarieRP1 = 26, SanitarieRP2 = 34, SanitarieRP3 = 42, SanitarieRP1Colonna2 = 50;
 
 void AzzeraRateSanitarie(char* r) {
-    for (int o : {TotaleRate, 544, 551, 558, Residuo, PrimaRata}) Azzera(r, o);
+    for (int o : {TotaleRate, Rate[0], Rate[1], Rate[2], Residuo, PrimaRata}) Azzera(r, o);
 }
 
 // RP1 + RP2 + RP3 (+ RP1 col. 2 at 50), and the net total: the franchise comes off the first three.
@@ -38,12 +40,12 @@ struct Sanitarie {
 };
 Sanitarie SommaSanitarie(const char* r) {
     Sanitarie s;
-    piu_dec(r + 26, r + 34, s.s3);
-    piu_dec(s.s3, r + 42, s.s3);
-    piu_dec(s.s3, r + 50, s.totale);
+    piu_dec(r + SanitarieRP1, r + SanitarieRP2, s.s3);
+    piu_dec(s.s3, r + SanitarieRP3, s.s3);
+    piu_dec(s.s3, r + SanitarieRP1Colonna2, s.totale);
     meno_dec(s.s3, DecConst(Franchigia), s.netto);
     NonNegativo(s.netto);
-    piu_dec(s.netto, r + 50, s.netto);
+    piu_dec(s.netto, r + SanitarieRP1Colonna2, s.netto);
     return s;
 }
 
@@ -85,7 +87,19 @@ const AnnoPrecedente* AnnoPerOpzione(int opzione) {
 
 // ---- vehicles -------------------------------------------------------------------------------------
 constexpr const char* LimiteVeicoli = "18075.99";
+// The vehicle row (kind "Q"): the yearly instalments, the instalment sign and code, the expense,
+// the refund, the detractable expense and its instalment, the further expenses counted against
+// the limit and the expense left within it.
 constexpr int VeicoliRate[] = {30, 37, 44, 51};
+constexpr int VeicoliSegnoRate = 29;     // 1
+constexpr int VeicoliCodiceRate = 58;    // 1: " " none, "1" to "4"
+constexpr int VeicoliSpesa = 59;
+constexpr int VeicoliRimborso = 66;
+constexpr int VeicoliDetraibile = 73;
+constexpr int VeicoliRata = 80;
+constexpr int VeicoliUlteriore87 = 87;
+constexpr int VeicoliUlteriore94 = 94;
+constexpr int VeicoliEntroLimite = 101;
 
 // The quarter of an amount to the cent.
 void QuartoCentesimi(const char* importo, char* q) {
@@ -265,9 +279,9 @@ int fnRateizzazioneSpeseMediche730(char* r, int messaggi) {
     char q[7];
     Quarto(s.netto, q);
     for (int o : Rate) movebyte(r + o, q, 7);
-    meno_dec(r + TotaleRate, r + 544, r + Residuo);
-    meno_dec(r + Residuo, r + 551, r + Residuo);
-    meno_dec(r + Residuo, r + 558, r + Residuo);
+    meno_dec(r + TotaleRate, r + Rate[0], r + Residuo);
+    meno_dec(r + Residuo, r + Rate[1], r + Residuo);
+    meno_dec(r + Residuo, r + Rate[2], r + Residuo);
     movebyte(r + PrimaRata, q, 7);
     return 0;
 }
@@ -280,10 +294,10 @@ int fnRateizzazioneSpeseMediche740(char* r, int messaggi) {
     int esito = 0;
     if (r[OpzioneRate] != 'X') {
         // Without instalments RP3 takes no part in the amount due this year.
-        piu_dec(r + 26, r + 34, dovuto);
+        piu_dec(r + SanitarieRP1, r + SanitarieRP2, dovuto);
         meno_dec(dovuto, DecConst(Franchigia), dovuto);
         NonNegativo(dovuto);
-        piu_dec(dovuto, r + 50, dovuto);
+        piu_dec(dovuto, r + SanitarieRP1Colonna2, dovuto);
     } else if (cfcmp(s.totale, DecConst(Soglia), 5, 7) <= 0) {
         if (messaggi)
             Box(BoxAvviso, " L'ammontare  complessivo delle spese  indicate nei \n righi RP1, RP2 ed RP3 non supera "
@@ -377,26 +391,26 @@ int fnPassaggioAnaliticoNormaleW32(char* r, int p, int chiedi) {
 void sbRigoVeicoli(char* r) {
     if (!r) return;
     for (int o : VeicoliRate) Azzera(r, o);
-    const char codice = r[58];
-    if (codice != ' ' && codice != '1') r[29] = ' ';
-    Minimo(r + 59, DecConst(LimiteVeicoli), r + 73);
-    if (Pieno(r, 66)) meno_dec(r + 73, r + 66, r + 73);
-    NonNegativo(r + 73);
+    const char codice = r[VeicoliCodiceRate];
+    if (codice != ' ' && codice != '1') r[VeicoliSegnoRate] = ' ';
+    Minimo(r + VeicoliSpesa, DecConst(LimiteVeicoli), r + VeicoliDetraibile);
+    if (Pieno(r, VeicoliRimborso)) meno_dec(r + VeicoliDetraibile, r + VeicoliRimborso, r + VeicoliDetraibile);
+    NonNegativo(r + VeicoliDetraibile);
     if (codice == ' ') {
-        Copia(r, 80, 73);
-        Copia(r, 30, 73);
+        Copia(r, VeicoliRata, VeicoliDetraibile);
+        Copia(r, VeicoliRate[0], VeicoliDetraibile);
     } else {
         char q[7];
-        QuartoCentesimi(r + 73, q);
-        movebyte(r + 80, q, 7);
+        QuartoCentesimi(r + VeicoliDetraibile, q);
+        movebyte(r + VeicoliRata, q, 7);
         const int rate = codice >= '1' && codice <= '4' ? 5 - (codice - '0') : 0;
         for (int i = 0; i < rate; ++i) movebyte(r + VeicoliRate[i], q, 7);
     }
     char resto[7];
-    meno_dec(DecConst(LimiteVeicoli), r + 59, resto);
-    meno_dec(resto, r + 87, resto);
-    Minimo(r + 94, resto, r + 101);
-    NonNegativo(r + 101);
+    meno_dec(DecConst(LimiteVeicoli), r + VeicoliSpesa, resto);
+    meno_dec(resto, r + VeicoliUlteriore87, resto);
+    Minimo(r + VeicoliUlteriore94, resto, r + VeicoliEntroLimite);
+    NonNegativo(r + VeicoliEntroLimite);
 }
 
 void sbCalcoloVeicoliAdattW32(char* r, int modo) {
