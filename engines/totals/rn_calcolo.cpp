@@ -1,7 +1,9 @@
 // The RN computation: total income, taxable income, gross tax by brackets, the detractions and
 // the net tax.
+#include <cstddef>
 #include <cstring>
 
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -9,6 +11,8 @@
 #include "services/servizisuite.h"
 
 namespace rn {
+
+using namespace campo;
 
 namespace {
 
@@ -18,7 +22,8 @@ void sbLogMessaggioRN(int livello, const char* testo) {
     if (g_log) KelLog(0, 0, 0, livello, testo, "");
 }
 
-Imp Somme(const char* rec, std::initializer_list<int> off) {
+template <std::size_t n>
+Imp Somme(const char* rec, const int (&off)[n]) {
     Imp t;
     for (int o : off) t = t + I(rec, o);
     return t;
@@ -52,22 +57,26 @@ int fnVerificaEsoneroRN(const char* rn) {
     const char* aq = AQ();
     int flag = 0;
     Imp a7 = I(aq, 7);
-    if (I(rn, 890) == a7 + I(rn, 295) + I(rn, 274) + I(rn, 281) && a7 == I(rn, 302) && !a7.Zero()) {
+    if (I(rn, RedditoComplessivo) == a7 + I(rn, 295) + I(rn, 274) + I(rn, 281) && a7 == I(rn, 302) &&
+        !a7.Zero()) {
         int giorni = ldint(aq + 1227);
         if (giorni > 0 && (a7 * 365 / giorni).Arrotonda(1) <= Imp::Da(7500)) flag = 1;
-        if (!Nullo(rn, 295) && !(I(rn, 295) == I(rn, 1698))) flag = 0;
+        if (!Nullo(rn, 295) && !(I(rn, 295) == I(rn, DeduzioneImponibile))) flag = 0;
         if ((!Nullo(rn, 274) || !Nullo(rn, 281)) && I(rn, 274) + I(rn, 281) > Imp::Da(186)) flag = 0;
         else if (flag == 1) return 1;
     }
     Imp fab = I(rn, 295) + I(rn, 274) + I(rn, 281);
-    if (I(rn, 890) == fab && fab + I(aq, 441) <= Imp::Da(500) && Nullo(rn, 209)) return 1;
+    if (I(rn, RedditoComplessivo) == fab && fab + I(aq, 441) <= Imp::Da(500) &&
+        Nullo(rn, RedditoAssorbePerdite))
+        return 1;
     return flag;
 }
 
 void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     static const int giorniRP[5] = {0, 851, 493, 503, 861};
     static const char sezione[5] = {' ', 'x', 'g', 'h', 'y'};
-    static const int campo[5] = {0, 1705, 1712, 1831, 1824};
+    static const int detrazione[5] = {0, DetrazioneInquilini, DetrazioneCanoneConvenzionale,
+                                      DetrazioneTrasferimentoLavoro, DetrazioneGiovaniInquilini};
     static const int primo[5] = {0, 1676, 1683, 1690, 0};
     static const int secondo[5] = {0, 1704, 1711, 1718, 0};
     const char* rp = RP();
@@ -106,18 +115,19 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
         }
     }
     if (tipo != 4) {
-        Metti(rn, campo[tipo], risultato.Arrotonda(1));
+        Metti(rn, detrazione[tipo], risultato.Arrotonda(1));
     } else {
         Imp v = Max(Min(s, alto), basso);
         if (p > Imp::Da(15494)) v = Imp();
-        Metti(rn, campo[tipo], v.Arrotonda(1));
+        Metti(rn, detrazione[tipo], v.Arrotonda(1));
     }
 }
 
 void sbLimitiErogazioniRP(const char* rn) {
     if (!QuadroAttivo("740_RP")) return;
     char* rp = RP();
-    Imp p = I(rn, 1044) + I(rn, 1628) - I(AQ(), 630), q = I(rn, 1044);
+    Imp p = I(rn, RedditoComplessivoEsteso) + I(rn, AgevolazioneTotale) - I(AQ(), 630),
+        q = I(rn, RedditoComplessivoEsteso);
     auto cap = [&](int dst, int src, const Imp& base, int perc) {
         Imp v = I(rp, src), lim = base.Perc(Imp::Da(perc)).Arrotonda(1);
         if (v.Positivo() && v > lim) v = lim;
@@ -149,17 +159,21 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
     g_log = log;
     const bool rnAttivo = QuadroAttivo("740_RN");
 
-    // 1. log, treatment indicator, second-pass carry, indicator flags
+    // The log, the treatment indicator, the second-pass carry and the indicator flags.
     if (log) KelLog_Init();
     st.nIndicatoreTrattamento = 0;
     sbRiportaDatiSecondoPassaggio(rn);
-    rn[1447] = rn[1341] = rn[1448] = ' ';
-    const bool c = rn[272] == 'N' || (rnAttivo && st.bSecondoPassaggio == 1);
-    // 2. manual mode
-    if (rn[272] == 'S' && rnAttivo && st.bSecondoPassaggio == 0)
-        for (int off : {1627, 2008, 2009, 2010, 2011, 273, 1091, 2068, 2769, 2004, 1548, 1556, 1321, 1449, 1322})
-            rn[off] = 'X';
-    // 3. re-determination adjustments
+    rn[RedditoImponibileNegativo] = rn[ImpostaLordaAzzerata] = rn[ImpostaNettaNegativa] = NonBarrato;
+    const bool c = rn[FlagCalcolo] == Automatico || (rnAttivo && st.bSecondoPassaggio == 1);
+    // Manual mode: every guard keeps what the user typed.
+    if (rn[FlagCalcolo] == Manuale && rnAttivo && st.bSecondoPassaggio == 0)
+        for (int off :
+             {ManualeAgevolazioneUsata, ManualeRedditoImponibile, ManualeImpostaLorda, ManualeCreditoRN24Col1,
+              ManualeCreditoRN24Col2, ManualeCreditoRN24Col3, ManualeCreditoRN24Col4, ManualeCreditoRN24Col5,
+              ManualeCreditoRN24Col6, ManualeCreditoRN29, ManualeAltreRitenute, ManualeRitenuteTotali,
+              Manuale132, Manuale1733, ManualeRipartoResiduo})
+            rn[off] = Barrato;
+    // The re-determination: its own incomes and the exempt share.
     Imp esente;
     if (z && c) {
         if (I(aq, 679) > I(rn, 323)) Metti(rn, 323, I(aq, 679));
@@ -176,78 +190,92 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
                          (base - I(aq, 651) - I(aq, 658) - I(aq, 665)).NonNegativo()),
                      (base - I(aq, 343) - I(aq, 350) - I(aq, 357)).NonNegativo());
     }
-    // 4. totals
-    Metti(rn, 883, Somme(rn, {274, 281, 295, 302, 309, 323, 344, 351, 358, 365, 379, 316, 330, 337, 463, 288, 386, 174}));
-    Metti(rn, 167, I(rn, 34) + I(rn, 55) + (z ? I(aq, 693) + I(aq, 700) : Imp()));
+    // The sums of the incomes and losses.
+    Metti(rn, SommaRedditi,
+          Somme(rn,
+                {274, 281, 295, 302, 309, 323, 344, 351, 358, 365, 379, 316, 330, 337, 463, 288, 386, 174}));
+    Metti(rn, SommaPerdite, I(rn, 34) + I(rn, 55) + (z ? I(aq, 693) + I(aq, 700) : Imp()));
     Metti(rn, 897, Somme(rn, {407, 435, 449, 470, 477, 974, 484, 764, 505, 442, 582, 491, 498, 414, 512, 526}));
-    // 5. second-pass income from the first pair
+    // The second pass carries the income of the first pair.
     if (rnAttivo && st.bSecondoPassaggio == 1 &&
-        ((rn[272] == 'N' && rn[1338] == 'X') || rn[272] == 'S')) {
+        ((rn[FlagCalcolo] == Automatico && rn[RiportoSecondoPassaggio] == Barrato) ||
+         rn[FlagCalcolo] == Manuale)) {
         Imp v = I(rn, 1349) + I(rn, 1872) + I(rn, 701);
-        if (v.Positivo()) Accumula(rn, 883, v);
-        else Accumula(rn, 167, Imp() - v);
+        if (v.Positivo())
+            Accumula(rn, SommaRedditi, v);
+        else
+            Accumula(rn, SommaPerdite, Imp() - v);
     }
-    // 6. income
+    // The income after losses, the entitlement against AQ 420-434, the income that absorbs losses.
     if (c) {
-        Metti(rn, 48, Min(I(rp, 2257), I(rn, 274)) + Min(I(rp, 2264), I(rn, 281)) +
-                      Min(I(rp, 2271), I(rn, 295)) + Min(I(rp, 2376) + I(rp, 2383), I(rn, 309)) +
-                      Min(I(rp, 2397) + I(rp, 2404), Somme(rn, {379, 316, 330, 337, 463})) +
-                      Min(I(rp, 2299), I(rn, 386)) + Min(I(rp, 2306), I(rn, 365)) + I(rp, 2313) +
-                      I(rp, 2341));
-        Metti(rn, 216, I(rn, 883) - I(rn, 167) - I(rn, 48) - (z ? esente : Imp()));
+        Metti(rn, DeduzioniRedditiSpecifici,
+              Min(I(rp, 2257), I(rn, 274)) + Min(I(rp, 2264), I(rn, 281)) + Min(I(rp, 2271), I(rn, 295)) +
+                  Min(I(rp, 2376) + I(rp, 2383), I(rn, 309)) +
+                  Min(I(rp, 2397) + I(rp, 2404), Somme(rn, {379, 316, 330, 337, 463})) +
+                  Min(I(rp, 2299), I(rn, 386)) + Min(I(rp, 2306), I(rn, 365)) + I(rp, 2313) + I(rp, 2341));
+        Metti(rn, RedditoDopoPerdite,
+              I(rn, SommaRedditi) - I(rn, SommaPerdite) - I(rn, DeduzioniRedditiSpecifici) -
+                  (z ? esente : Imp()));
         if (I(aq, 448).Negativo()) Azzera(aq, 448);
         if (I(aq, 812).Negativo()) Azzera(aq, 812);
-        Metti(rn, 237, Min(I(aq, 343), I(aq, 448)) + Min(I(aq, 350), I(aq, 812)) + I(aq, 357));
+        Metti(rn, QuotaRegimeSeparato,
+              Min(I(aq, 343), I(aq, 448)) + Min(I(aq, 350), I(aq, 812)) + I(aq, 357));
         if (z) {
             Imp s = Somme(aq, {651, 658, 679, 665, 686});
-            if (s > I(rn, 237)) Metti(rn, 237, s);
+            if (s > I(rn, QuotaRegimeSeparato)) Metti(rn, QuotaRegimeSeparato, s);
         }
-        Metti(rn, 1620, I(aq, 462));
-        if (rn[1627] == ' ') {
-            Imp t = I(rn, 216) - I(rn, 1945) - I(rn, 1698);
+        Metti(rn, AgevolazioneData, I(aq, 462));
+        if (rn[ManualeAgevolazioneUsata] == NonBarrato) {
+            Imp t = I(rn, RedditoDopoPerdite) - I(rn, 1945) - I(rn, DeduzioneImponibile);
             Imp u = t <= Imp::Da(9296) ? I(rn, 1945) : Imp();
-            Imp w = Max(I(rn, 237), I(rn, 216) - u).NonNegativo();
-            Metti(rn, 1606, Min(Min(w, I(aq, 420) - I(aq, 427)), I(aq, 434)));
+            Imp w = Max(I(rn, QuotaRegimeSeparato), I(rn, RedditoDopoPerdite) - u).NonNegativo();
+            Metti(rn, AgevolazioneUsata, Min(Min(w, I(aq, 420) - I(aq, 427)), I(aq, 434)));
         }
-        Metti(rn, 1628, I(rn, 1620) + I(rn, 1606));
-        Metti(rn, 1613, I(aq, 420) - I(aq, 427) - I(rn, 1606));
-        Imp r244 = (!Nullo(rn, 237) && I(rn, 237) > I(rn, 216)) ? I(rn, 237) : I(rn, 216);
-        Metti(rn, 244, r244 - I(rn, 1606) + I(aq, 630));
-        if (!Nullo(aq, 14) && I(rn, 216) - I(rn, 1698) - I(aq, 14) > Imp::Da(9296)) aq[1240] = 'X';
-        Metti(rn, 251, I(rn, 883) - I(rn, 237));
-        Metti(rn, 265, I(rn, 251) < I(rn, 167) ? I(rn, 167) - I(rn, 251) : Imp());
-        if (Nullo(aq, 819)) Metti(rn, 209, Somme(aq, {42, 56, 70, 77, 763, 735, 742, 749, 756}));
+        Metti(rn, AgevolazioneTotale, I(rn, AgevolazioneData) + I(rn, AgevolazioneUsata));
+        Metti(rn, AgevolazioneResidua, I(aq, 420) - I(aq, 427) - I(rn, AgevolazioneUsata));
+        Imp r244 = (!Nullo(rn, QuotaRegimeSeparato) && I(rn, QuotaRegimeSeparato) > I(rn, RedditoDopoPerdite))
+                       ? I(rn, QuotaRegimeSeparato)
+                       : I(rn, RedditoDopoPerdite);
+        Metti(rn, RedditoComplessivoProvvisorio, r244 - I(rn, AgevolazioneUsata) + I(aq, 630));
+        if (!Nullo(aq, 14) &&
+            I(rn, RedditoDopoPerdite) - I(rn, DeduzioneImponibile) - I(aq, 14) > Imp::Da(9296))
+            aq[1240] = Barrato;
+        Metti(rn, 251, I(rn, SommaRedditi) - I(rn, QuotaRegimeSeparato));
+        Metti(rn, 265, I(rn, 251) < I(rn, SommaPerdite) ? I(rn, SommaPerdite) - I(rn, 251) : Imp());
+        if (Nullo(aq, 819))
+            Metti(rn, RedditoAssorbePerdite, Somme(aq, {42, 56, 70, 77, 763, 735, 742, 749, 756}));
     }
-    // 7.
+    // The work incomes with AQ 819, kept apart.
     if (!Nullo(aq, 819)) Metti(rn, 4229, Somme(aq, {42, 56, 70, 77, 763, 819, 735, 742, 749, 756}));
-    // 8. total income
+    // The total income.
     if (c) {
-        Metti(rn, 1938, I(rn, 216));
+        Metti(rn, 1938, I(rn, RedditoDopoPerdite));
         Metti(rn, 1952, I(rn, 1938) - I(rn, 1945));
-        Metti(rn, 1959, I(rn, 1698));
+        Metti(rn, 1959, I(rn, DeduzioneImponibile));
         Metti(rn, 1966, I(rn, 1952) - I(rn, 1959));
         if (I(rn, 1966) > Imp::Da(9296) || I(rn, 1966).Negativo()) {
-            Metti(rn, 1973, I(rn, 244));
+            Metti(rn, RedditoComplessivoCalcolato, I(rn, RedditoComplessivoProvvisorio));
             Metti(rn, 1980, I(rn, 897));
         } else {
             if (!Nullo(rn, 1945)) {
                 Imp v = I(rn, 1952);
-                if (I(rn, 237) > v) v = I(rn, 237);
-                Metti(rn, 1973, v - I(rn, 1606) + I(aq, 630));
+                if (I(rn, QuotaRegimeSeparato) > v) v = I(rn, QuotaRegimeSeparato);
+                Metti(rn, RedditoComplessivoCalcolato, v - I(rn, AgevolazioneUsata) + I(aq, 630));
             } else {
-                Metti(rn, 1973, I(rn, 244));
+                Metti(rn, RedditoComplessivoCalcolato, I(rn, RedditoComplessivoProvvisorio));
             }
             Metti(rn, 1980, I(rn, 897) - I(aq, 574));
         }
-        Metti(rn, 540, Min(I(rn, 209), I(rn, 265)));
-        Metti(rn, 533, I(rn, 237));
-        Metti(rn, 890, I(rn, 1973));
-        Metti(rn, 1044, (I(rn, 890) + I(aq, 441) + I(rn, 680) + I(aq, 259)).NonNegativo());
-        Metti(rn, 1187, I(rp, 1201));
+        Metti(rn, PerditeAssorbite, Min(I(rn, RedditoAssorbePerdite), I(rn, 265)));
+        Metti(rn, 533, I(rn, QuotaRegimeSeparato));
+        Metti(rn, RedditoComplessivo, I(rn, RedditoComplessivoCalcolato));
+        Metti(rn, RedditoComplessivoEsteso,
+              (I(rn, RedditoComplessivo) + I(aq, 441) + I(rn, 680) + I(aq, 259)).NonNegativo());
+        Metti(rn, OneriDeducibili, I(rp, 1201));
     }
-    // 9. rent messages
+    // Messages for the rent detractions that the income rules out.
     {
-        Imp r = I(rn, 1044) + I(rn, 1628) - I(aq, 630);
+        Imp r = I(rn, RedditoComplessivoEsteso) + I(rn, AgevolazioneTotale) - I(aq, 630);
         Imp l1 = Imp::Da(30987), l2 = Imp::Da(15494);
         if (ldint(rp + 851) > 0 && r > l1)
             sbLogMessaggioRN(0, "E' stato compilato il rigo RP71 cod. 1 relativo alle detrazioni d'imposta per gli inquilini di immobili adibiti ad abitazione principale, ma il reddito di riferimento per agevolazioni fiscali è superiore a euro 30.987,41 e, quindi, non spetta alcuna detrazione.");
@@ -258,70 +286,84 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         if (ldint(rp + 503) > 0 && r > l1)
             sbLogMessaggioRN(0, "E' stato compilato il rigo RP72 relativo alle detrazioni d'imposta per i lavoratori dipendenti che trasferiscono la loro residenza per motivi di lavoro, ma il reddito di riferimento per agevolazioni fiscali è superiore a euro 30.987,41 e, quindi, non spetta alcuna detrazione.");
     }
-    // 10.
+    // The expense limits of quadro RP by income.
     if (QuadroAttivo("740_RP")) sbLimitiErogazioniRP(rn);
-    // 11. taxable income and gross tax
+    // The taxable income and the gross tax.
     if (c) {
-        if (z) Metti(rn, 1187, Min(I(ro, 1698) + I(ro, 1187), (I(rn, 890) - I(aq, 637)).NonNegativo()));
-        if (rn[2008] == ' ') {
-            Imp v = z ? I(rn, 890) + I(ro, 209) - I(rn, 1187) - I(ro, 540)
-                      : I(rn, 890) + I(rn, 209) - I(rn, 1187) - I(rn, 1698) - I(rn, 540);
+        if (z)
+            Metti(rn, OneriDeducibili,
+                  Min(I(ro, DeduzioneImponibile) + I(ro, OneriDeducibili),
+                      (I(rn, RedditoComplessivo) - I(aq, 637)).NonNegativo()));
+        if (rn[ManualeRedditoImponibile] == NonBarrato) {
+            Imp v = z ? I(rn, RedditoComplessivo) + I(ro, RedditoAssorbePerdite) - I(rn, OneriDeducibili) -
+                            I(ro, PerditeAssorbite)
+                      : I(rn, RedditoComplessivo) + I(rn, RedditoAssorbePerdite) - I(rn, OneriDeducibili) -
+                            I(rn, DeduzioneImponibile) - I(rn, PerditeAssorbite);
             if (v.Negativo()) {
-                rn[1447] = 'X';
+                rn[RedditoImponibileNegativo] = Barrato;
                 v = Imp();
             }
-            Metti(rn, 1201, v);
+            Metti(rn, RedditoImponibile, v);
         }
         Imp b;
-        if (!z) b = I(rn, 1628);
-        else if (!Nullo(aq, 420) || !Nullo(aq, 434) || !Nullo(rn, 1620))
-            b = Min(Min((I(aq, 434) - I(aq, 637)).NonNegativo() + I(rn, 1620),
-                        (I(ro, 890) + I(rn, 1606) - I(aq, 637)).NonNegativo() + I(rn, 1620)),
-                    I(rn, 1606) + I(rn, 1620));
-        Metti(rn, 1901, I(aq, 455) + b);
-        Metti(rn, 1987, Tassa(I(rn, 1901)));
-        Metti(rn, 223, I(rn, 1201) + I(rn, 1901));
-        Metti(rn, 230, Tassa(I(rn, 223)));
-        if (rn[2009] == ' ') {
-            Imp v = I(rn, 230) - I(rn, 1987) + I(rp, 1759);
-            Metti(rn, 1002, v);
+        if (!z)
+            b = I(rn, AgevolazioneTotale);
+        else if (!Nullo(aq, 420) || !Nullo(aq, 434) || !Nullo(rn, AgevolazioneData))
+            b = Min(Min((I(aq, 434) - I(aq, 637)).NonNegativo() + I(rn, AgevolazioneData),
+                        (I(ro, RedditoComplessivo) + I(rn, AgevolazioneUsata) - I(aq, 637)).NonNegativo() +
+                            I(rn, AgevolazioneData)),
+                    I(rn, AgevolazioneUsata) + I(rn, AgevolazioneData));
+        Metti(rn, RedditoFondoScaglioni, I(aq, 455) + b);
+        Metti(rn, ImpostaFondoScaglioni, Tassa(I(rn, RedditoFondoScaglioni)));
+        Metti(rn, BaseScaglioni, I(rn, RedditoImponibile) + I(rn, RedditoFondoScaglioni));
+        Metti(rn, ImpostaScaglioni, Tassa(I(rn, BaseScaglioni)));
+        if (rn[ManualeImpostaLorda] == NonBarrato) {
+            Imp v = I(rn, ImpostaScaglioni) - I(rn, ImpostaFondoScaglioni) + I(rp, 1759);
+            Metti(rn, ImpostaLorda, v);
             if (v.Negativo() || fnVerificaEsoneroRN(rn)) {
-                rn[1341] = 'X';
-                Azzera(rn, 1002);
+                rn[ImpostaLordaAzzerata] = Barrato;
+                Azzera(rn, ImpostaLorda);
             }
         }
         if (z) {
-            Imp e = (I(rn, 890) - I(aq, 637) - (I(ro, 1698) + I(ro, 1187))).NonNegativo() +
-                    (I(rn, 1201) - (I(rn, 890) - I(rn, 1187))) + b;
+            Imp e = (I(rn, RedditoComplessivo) - I(aq, 637) -
+                     (I(ro, DeduzioneImponibile) + I(ro, OneriDeducibili)))
+                        .NonNegativo() +
+                    (I(rn, RedditoImponibile) - (I(rn, RedditoComplessivo) - I(rn, OneriDeducibili))) + b;
             Imp t = Tassa(e) - Tassa(b);
             Metti(st.ImpostaRideterminata, 0, t);
-            Metti(rn, 27, I(rn, 1002) - t - I(rp, 1759));
+            Metti(rn, ImpostaLordaRideterminata, I(rn, ImpostaLorda) - t - I(rp, 1759));
         }
-        Azzera(rn, 1492);
-        if (I(rp, 521).Positivo() && I(rn, 1002).Positivo())
-            Metti(rn, 1492, Min(I(rp, 521), I(rn, 1002).Perc(Imp::Da(30)).Arrotonda(1)));
+        Azzera(rn, CreditoEntroTrentaPerCento);
+        if (I(rp, 521).Positivo() && I(rn, ImpostaLorda).Positivo())
+            Metti(rn, CreditoEntroTrentaPerCento,
+                  Min(I(rp, 521), I(rn, ImpostaLorda).Perc(Imp::Da(30)).Arrotonda(1)));
         Metti(rn, 2363, !Nullo(rp, 2004) ? I(rp, 2004) : Imp());
     }
-    // 12.
-    Metti(rp, 1180, I(rn, 1492));
-    // 13. family and work detractions
-    Imp d = I(rn, 1044) - I(rn, 1698) + I(rn, 1628) - I(aq, 630);
+    // The capped credit goes back to the expenses record.
+    Metti(rp, 1180, I(rn, CreditoEntroTrentaPerCento));
+    // The family and work detractions.
+    Imp d =
+        I(rn, RedditoComplessivoEsteso) - I(rn, DeduzioneImponibile) + I(rn, AgevolazioneTotale) - I(aq, 630);
     if (c) {
         if (z) {
-            for (int off : {1740, 1747, 1754, 1917, 1924, 1852, 2027}) Metti(rn, off, I(ro, off));
-            rn[2012] = ro[2012];
+            for (int off : DetrazioniFamigliaLavoro) Metti(rn, off, I(ro, off));
+            rn[FlagDetrazioniLavoro] = ro[FlagDetrazioniLavoro];
         } else {
-            fnDetrazionePerFasceReddito(rn + 1740, d, -1);
-            fnDetrazioneFigli(rn + 1747, rn + 1754, d);
-            fnDetrazioneAltriFamiliari(rn + 1917, d);
-            sbDetrazioniLavoro(rn + 1924, rn + 1852, rn + 2027, rn + 2012, d, rn, nullptr);
+            fnDetrazionePerFasceReddito(rn + DetrazioneConiuge, d, -1);
+            fnDetrazioneFigli(rn + DetrazioneFigli, rn + DetrazioneFamigliaNumerosa, d);
+            fnDetrazioneAltriFamiliari(rn + DetrazioneAltriFamiliari, d);
+            sbDetrazioniLavoro(rn + DetrazioneLavoroDipendente, rn + DetrazionePensione,
+                               rn + DetrazioneAltriRedditi, rn + FlagDetrazioniLavoro, d, rn, nullptr);
         }
-        Imp s = Somme(rn, {1740, 1747, 1754, 1917, 1924, 1852, 2027});
-        if (z) s = Min(I(ro, 547), (I(rn, 1002) - I(rn, 27)).NonNegativo());
-        Metti(rn, 547, s);
+        Imp s = Somme(rn, DetrazioniFamigliaLavoro);
+        if (z)
+            s = Min(I(ro, TotaleDetrazioniFamigliaLavoro),
+                    (I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata)).NonNegativo());
+        Metti(rn, TotaleDetrazioniFamigliaLavoro, s);
     }
-    // 14. credit-limit message
-    if (!InSimulazione() && aq[1241] == ' ') {
+    // The credits of quadro RU against their yearly limit.
+    if (!InSimulazione() && aq[1241] == NonBarrato) {
         st.b.Messaggio[0] = '\0';
         int y = st.nAnnoRN + 1;
         bool vecchio = y < 2021;
@@ -333,19 +375,20 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         }
         if (st.b.Messaggio[0]) sbLogMessaggioRN(1, st.b.Messaggio);
     }
-    // 15.
-    if (aq[1242] == 'X')
+    // The messages on quadro FA and on the advances of the minimum-taxpayers regime.
+    if (aq[1242] == Barrato)
         sbLogMessaggioRN(0, "Nel quadro FA è stata indicata una percentuale di spettanza non prevista dalle Istruzioni Ministeriali. Controllare i dati immessi.");
     if (!WIsCompilato("740_CM") && !Nullo(rn, 4201))
         sbLogMessaggioRN(0, "Dalla Delega Mod. F24 risultano versamenti effettuati a titolo di acconto per l'imposta sostitutiva dovuta dai contribuenti minimi con codici tributo \"1793\" e \"1794\"; da Istruzioni ministeriali, i suddetti versamenti non dovrebbero essere indicati nel rigo RN37 col.4 ma nel quadro LM.");
-    // 16.
+    // Any land, building or employment income (or quadro RH) marks AQ 1243.
     {
         bool r = false;
         for (int off : {274, 281, 295, 302, 309, 379, 337, 386}) r = r || !Nullo(rn, off);
-        if (r || !Nullo(rn, 209) || WIsCompilato("740_RH1") || WIsCompilato("740_RH2")) aq[1243] = 'X';
+        if (r || !Nullo(rn, RedditoAssorbePerdite) || WIsCompilato("740_RH1") || WIsCompilato("740_RH2"))
+            aq[1243] = Barrato;
     }
 
-    // 17. expense detractions, credits and net tax
+    // The expense detractions, the credits and the net tax.
     if (c) {
         Metti(rn, 125, I(rp, 1752));
         Metti(rn, 659, I(rp, 1759));
@@ -353,34 +396,40 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         for (int k = 1; k <= 4; ++k) fnDetrazioneCanoni(k, d, rn);
         Azzera(rn, 118);
         if (!Nullo(rp, 970)) Metti(rn, 118, Min(I(rp, 970).Perc(Imp::Da(19)).Arrotonda(1), Imp::Da(1200)));
-        Metti(rn, 1838, Somme(rn, {1705, 1712, 1824, 1831, 118}));
+        Metti(rn, DetrazioniCanoni,
+              Somme(rn, {DetrazioneInquilini, DetrazioneCanoneConvenzionale, DetrazioneGiovaniInquilini,
+                         DetrazioneTrasferimentoLavoro, 118}));
         Metti(rn, 568, (I(rn, 1908) - I(rn, 2069)).NonNegativo());
         Metti(rn, 617, (I(rn, 2090) - I(rn, 2076)).NonNegativo());
         Metti(rn, 2195, (I(rn, 2223) - I(rn, 2209)).NonNegativo());
-        if (!Nullo(rn, 890) || aq[1243] == 'X') {
-            Imp cc = z ? I(rn, 1002) - I(rn, 27) - I(rn, 547) - I(rn, 568) - I(rn, 617) - I(rp, 1036)
-                       : I(rn, 1002) - I(rn, 547) - I(rn, 568) - I(rn, 617) - I(rn, 2195) - I(rp, 1036);
+        if (!Nullo(rn, RedditoComplessivo) || aq[1243] == Barrato) {
+            Imp cc = z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) -
+                             I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, 568) - I(rn, 617) - I(rp, 1036)
+                       : I(rn, ImpostaLorda) - I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, 568) -
+                             I(rn, 617) - I(rn, 2195) - I(rp, 1036);
             if (!cc.Positivo()) {
-                Metti(rn, 393, I(rn, 1838));
-                Azzera(rn, 456);
-            } else if (cc < I(rn, 1838)) {
-                Metti(rn, 393, I(rn, 1838) - cc);
-                Metti(rn, 456, I(rn, 1838) - I(rn, 393));
+                Metti(rn, DetrazioniCanoniNonUsate, I(rn, DetrazioniCanoni));
+                Azzera(rn, DetrazioniCanoniUsate);
+            } else if (cc < I(rn, DetrazioniCanoni)) {
+                Metti(rn, DetrazioniCanoniNonUsate, I(rn, DetrazioniCanoni) - cc);
+                Metti(rn, DetrazioniCanoniUsate, I(rn, DetrazioniCanoni) - I(rn, DetrazioniCanoniNonUsate));
             } else {
-                Azzera(rn, 393);
-                Metti(rn, 456, I(rn, 1838));
+                Azzera(rn, DetrazioniCanoniNonUsate);
+                Metti(rn, DetrazioniCanoniUsate, I(rn, DetrazioniCanoni));
             }
         } else {
-            Azzera(rn, 393);
-            Metti(rn, 456, I(rn, 1838));
+            Azzera(rn, DetrazioniCanoniNonUsate);
+            Metti(rn, DetrazioniCanoniUsate, I(rn, DetrazioniCanoni));
         }
-        // 7. expenses at their percentages, reduced above 120000 of income
+        // The expenses at their percentages, reduced above 120000 of income.
         Imp s = I(rp, 1194).Perc(Imp::Da(19)) + I(rp, 2018).Perc(Imp::Da(26)) + I(rp, 2025).Perc(Imp::Da(90));
         Imp x;
         if (d <= Imp::Da(120000)) x = s;
         else if (d <= Imp::Da(240000)) x = s * (Imp::Da(240000) - d) / 120000;
-        Metti(rn, 146, (x + I(rp, 1187).Perc(Imp::Da(19)) + I(rp, 1124).Perc(Imp::Da(26)) + I(rp, 354).Perc(Imp::Da(30)) +
-                       I(rp, 361).Perc(Imp::Da(35))).Arrotonda(1));
+        Metti(rn, DetrazioneOneri,
+              (x + I(rp, 1187).Perc(Imp::Da(19)) + I(rp, 1124).Perc(Imp::Da(26)) +
+               I(rp, 354).Perc(Imp::Da(30)) + I(rp, 361).Perc(Imp::Da(35)))
+                  .Arrotonda(1));
         Metti(rn, 1817, Somme(rp, {1075, 1089, 1103, 1780, 1794, 1808, 1822, 1836, 1850, 1864}));
         Metti(rn, 400, (I(rp, 1316).Perc(Imp::Da(50)) + I(rp, 1997).Perc(Imp::Da(110))).Arrotonda(1));
         Metti(rn, 1670, Somme(rp, {1906, 471, 485, 1878, 1892, 1934, 1948, 1962, 1976, 1920}));
@@ -392,10 +441,11 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, 1439, I(rp, 514));
         for (int off : {861, 868, 875}) Metti(aq, off, I(aq, off).Arrotonda(1));
         Metti(rn, 62, Min(I(aq, 861) + I(aq, 868) + I(aq, 875), Imp::Da(491)) - I(aq, 875));
-        Metti(rn, 104, Somme(rn, {1439, 1492, 1520, 2363}));
-        // 14. capped detractions in order
-        Imp v = (z ? I(rn, 1002) - I(rn, 27) : I(rn, 1002)) - (I(rn, 547) - I(rn, 1754)).NonNegativo() -
-                Somme(rn, {456, 146, 1817, 400, 1670, 62, 104});
+        Metti(rn, 104, Somme(rn, {1439, CreditoEntroTrentaPerCento, 1520, 2363}));
+        // The detractions capped by what is left of the tax, in order.
+        Imp v = (z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) : I(rn, ImpostaLorda)) -
+                (I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, DetrazioneFamigliaNumerosa)).NonNegativo() -
+                Somme(rn, {DetrazioniCanoniUsate, DetrazioneOneri, 1817, 400, 1670, 62, 104});
         if (z) Metti(rn, 624, I(ro, 624));
         else Metti(rn, 624, v.Positivo() ? Min(I(rn, 568), v) : Imp());
         v = v - I(rn, 624);
@@ -423,58 +473,70 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
             Azzera(rn, 575);
             Metti(rn, 673, I(rn, 561));
         }
-        // 15. total detractions
-        Imp tot = Somme(rn, {547, 456, 146, 1817, 400, 1670, 62, 104, 624, 631, 2202, 575});
-        if (z) tot = Min(I(rn, 1002) - I(rn, 27), I(ro, 918));
-        Metti(rn, 918, tot);
-        // 16.
-        Azzera(rn, 1642);
+        // The total detractions.
+        Imp tot = Somme(rn, {TotaleDetrazioniFamigliaLavoro, DetrazioniCanoniUsate, DetrazioneOneri, 1817,
+                             400, 1670, 62, 104, 624, 631, 2202, 575});
+        if (z) tot = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata), I(ro, TotaleDetrazioni));
+        Metti(rn, TotaleDetrazioni, tot);
+        // The medical expenses above their franchise of 129.
+        Azzera(rn, DetrazioneSpeseMediche);
         if (!Nullo(rp, 42) && rp[268] == ' ') {
             Imp v42 = I(rp, 42), soglia = Imp::Da(129);
             if (!Nullo(rp, 26) || !Nullo(rp, 34)) {
                 Imp s2 = I(rp, 26) + I(rp, 34);
-                Metti(rn, 1642, (s2 < soglia ? (v42 - (soglia - s2)).Perc(Imp::Da(19)) : v42.Perc(Imp::Da(19))).Arrotonda(1));
+                Metti(rn, DetrazioneSpeseMediche,
+                      (s2 < soglia ? (v42 - (soglia - s2)).Perc(Imp::Da(19)) : v42.Perc(Imp::Da(19)))
+                          .Arrotonda(1));
             } else {
-                Metti(rn, 1642, (v42 - soglia).Perc(Imp::Da(19)).NonNegativo().Arrotonda(1));
+                Metti(rn, DetrazioneSpeseMediche,
+                      (v42 - soglia).Perc(Imp::Da(19)).NonNegativo().Arrotonda(1));
             }
         }
-        // 17. credits
-        if (rn[2010] == ' ') Metti(rn, 1649, (I(cr, 28) + I(cr, 35) - I(cr, 42) - I(aq, 385)).NonNegativo());
-        if (rn[2011] == ' ') Metti(rn, 1656, (I(cr, 63) - I(cr, 77)).NonNegativo());
-        if (rn[273] == ' ') Metti(rn, 1425, I(aq, 133).NonNegativo());
-        if (rn[1091] == ' ') Metti(rn, 1432, (I(aq, 889) - I(aq, 714)).NonNegativo());
-        if (rn[2068] == ' ') Metti(rn, 2118, I(aq, 770).NonNegativo());
-        if (rn[2769] == ' ') Metti(rn, 1138, (I(cr, 265) + I(cr, 230) - I(cr, 237) - I(cr, 437) - I(aq, 1099)).NonNegativo());
-        // 18.
-        Imp cred = Somme(rn, {1642, 1649, 1656, 1425, 1432, 2118, 1138});
-        if (z) cred = Min(I(rn, 1002) - I(rn, 27) - I(rn, 918), I(ro, 1663));
-        Metti(rn, 1663, cred);
-        // 19. net tax
-        Imp netta = I(rn, 1002) - I(rn, 918) - I(rn, 1663);
+        // The credits, each unless typed.
+        if (rn[ManualeCreditoRN24Col1] == NonBarrato)
+            Metti(rn, CreditoRN24Col1, (I(cr, 28) + I(cr, 35) - I(cr, 42) - I(aq, 385)).NonNegativo());
+        if (rn[ManualeCreditoRN24Col2] == NonBarrato)
+            Metti(rn, CreditoRN24Col2, (I(cr, 63) - I(cr, 77)).NonNegativo());
+        if (rn[ManualeCreditoRN24Col3] == NonBarrato) Metti(rn, CreditoRN24Col3, I(aq, 133).NonNegativo());
+        if (rn[ManualeCreditoRN24Col4] == NonBarrato)
+            Metti(rn, CreditoRN24Col4, (I(aq, 889) - I(aq, 714)).NonNegativo());
+        if (rn[ManualeCreditoRN24Col5] == NonBarrato) Metti(rn, CreditoRN24Col5, I(aq, 770).NonNegativo());
+        if (rn[ManualeCreditoRN24Col6] == NonBarrato)
+            Metti(rn, CreditoRN24Col6,
+                  (I(cr, 265) + I(cr, 230) - I(cr, 237) - I(cr, 437) - I(aq, 1099)).NonNegativo());
+        // The total credits.
+        Imp cred = Somme(rn, {DetrazioneSpeseMediche, CreditoRN24Col1, CreditoRN24Col2, CreditoRN24Col3,
+                              CreditoRN24Col4, CreditoRN24Col5, CreditoRN24Col6});
+        if (z)
+            cred = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) - I(rn, TotaleDetrazioni),
+                       I(ro, TotaleCrediti));
+        Metti(rn, TotaleCrediti, cred);
+        // The net tax.
+        Imp netta = I(rn, ImpostaLorda) - I(rn, TotaleDetrazioni) - I(rn, TotaleCrediti);
         if (netta.Negativo()) {
-            rn[1448] = 'X';
+            rn[ImpostaNettaNegativa] = Barrato;
             netta = Imp();
         }
-        Metti(rn, 1030, netta);
-        // 20. Campione d'Italia
+        Metti(rn, ImpostaNetta, netta);
+        // The reduction for the income of Campione d'Italia.
         Imp campione =
             Somme(rpc, {2257, 2264, 2271, 2299, 2306, 2348, 2355, 2362, 2369, 2376, 2383, 2390, 2397, 2404}) -
             Somme(rp, {2257, 2264, 2271, 2299, 2306, 2313, 2320, 2327, 2334, 2341, 2348, 2355, 2362, 2369,
                        2376, 2383, 2397, 2404}) +
             Somme(rp, {1983, 1990, 1554, 1561});
-        Metti(rn, 2013, campione.NonNegativo());
-        Imp divisore = I(rn, 890) + I(rn, 1606);
+        Metti(rn, RedditoCampione, campione.NonNegativo());
+        Imp divisore = I(rn, RedditoComplessivo) + I(rn, AgevolazioneUsata);
         Imp uno = Imp::Da(1);
         // A zero (or negative) total income leaves no share to reduce.
-        Imp q = divisore.Positivo() ? Min(I(rn, 2013) / divisore, uno) : Imp();
-        Metti(rn, 1131, (I(rn, 1030) * q * Imp::Da("0.5")).Arrotonda(1));
+        Imp q = divisore.Positivo() ? Min(I(rn, RedditoCampione) / divisore, uno) : Imp();
+        Metti(rn, RiduzioneCampione, (I(rn, ImpostaNetta) * q * Imp::Da("0.5")).Arrotonda(1));
         Imp q2 = divisore.Positivo() ? Min(I(aq, 1113) / divisore, uno) : Imp();
-        Metti(rn, 2419, (I(rn, 1030) * q2 * Imp::Da("0.5")).Arrotonda(1));
-        Metti(rn, 1030, I(rn, 1030) - I(rn, 1131) - I(rn, 2419));
+        Metti(rn, 2419, (I(rn, ImpostaNetta) * q2 * Imp::Da("0.5")).Arrotonda(1));
+        Metti(rn, ImpostaNetta, I(rn, ImpostaNetta) - I(rn, RiduzioneCampione) - I(rn, 2419));
     }
-    // 21. The rest (residual credits, balance, advances) belongs to quadro RN itself.
+    // The rest (residual credits, balance, advances) belongs to quadro RN itself.
     if (rnAttivo) sbCalcolaCreditiSaldoRN(rn, nuovo, z);
-    // 34. The second pass ends before the balance: its log is never on.
+    // The log of the open quadro is shown once its computation is done.
     if (rnAttivo && log) KelLog_Show(8);
     g_log = logChiamante;
 }
