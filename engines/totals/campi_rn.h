@@ -117,6 +117,24 @@ inline constexpr int RitenuteNonUtilizzate = 1271;     // row RN33 column 3
 inline constexpr int RitenuteTotali = 202;             // row RN33 column 4
 inline constexpr int AltreRitenuteSubite = 1803;
 inline constexpr int Differenza = 1037;                // row RN34
-inline constexpr int CreditiUtilizzati = 1527;         // row RN35
+inline constexpr int CreditiUtilizzati = 1527;         // row RN35, the credits of quadro RU
+
+// ---- balance, integrative treatment, advances ----------------------------------------------------
+inline constexpr int SaldoDebito = 1065;               // the tax due
+inline constexpr int SaldoCredito = 1072;
+inline constexpr int TrattamentoDovuto = 1513;
+inline constexpr int TrattamentoDaRicevere = 1534;
+inline constexpr int TrattamentoDaRestituire = 1541;
+inline constexpr int PrimoAcconto = 1051;
+inline constexpr int SecondoAcconto = 1058;
+inline constexpr int PrimoAccontoIndicato = 1110;      // as typed
+inline constexpr int SecondoAccontoIndicato = 1117;
+inline constexpr int PrimoAccontoUsato = 1009;
+inline constexpr int SecondoAccontoUsato = 1016;
+inline constexpr int CreditoSulPrimoAcconto = 1243;
+inline constexpr int CreditoSulSecondoAcconto = 1250;
+inline constexpr int PrimoAccontoResiduo = 1400;
+inline constexpr int SecondoAccontoResiduo = 1407;
+inline constexpr int TotaleAcconti = 1264;
 
 }  // namespace rn::campo

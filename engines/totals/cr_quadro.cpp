@@ -64,7 +64,7 @@ void sbTotaliCR1(char* r) {
     Metti(r, 163, (I(r, 142) + I(r, 149) - I(r, 156)).NonNegativo());
 }
 
-// 2. last year's credits of section 2.
+// Last year's credits of section 2.
 void CreditiAnnoPrecedente(char* r) {
     const char* cf = CodiceFiscale();
     if (!cf) return;
@@ -84,7 +84,7 @@ void CreditiAnnoPrecedente(char* r) {
     isamcl(h);
 }
 
-// 3. last year's RN residues.
+// Last year's RN residues.
 void ResiduiRNAnnoPrecedente(char* r) {
     std::vector<char> n, uno;
     if (!LeggiRN(Nome(rilascio::CartellaPrecedente740, "qn").c_str(), n, uno)) return;
@@ -110,7 +110,7 @@ int MarcaAnnoPrecedente() {
     return marca;
 }
 
-// 4. The previous year's RN amount into 296 (mode 0) and 223 (mode 1).
+// The previous year's RN amount into 296 (mode 0) and 223 (mode 1).
 void ImportiRNPrecedenti(char* r) {
     Azzera(r, 296);
     Azzera(r, 223);
@@ -136,7 +136,7 @@ void ImportiRNPrecedenti(char* r) {
     }
 }
 
-// 5. A new record starts its editable amounts from the reference ones.
+// A new record starts its editable amounts from the reference ones.
 void ValoriIniziali(char* r) {
     const std::pair<int, int> copie[] = {{92, 99},   {135, 142}, {374, 381}, {56, 63},   {360, 339}, {367, 346},
                                         {423, 430}, {402, 444}, {296, 28},  {223, 265}, {85, 192},  {185, 199},

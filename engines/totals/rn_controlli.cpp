@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "ret/contesto.h"
 #include "services/kelmessaggi.h"
 
 namespace rn {
+
+using namespace campo;
 
 namespace {
 
@@ -15,7 +18,7 @@ void Log(int livello, const char* testo, const char* campo = "") { KelLog(0, 0, 
 
 // "Variable" severity: an error while the quadro is computed by the engine, a warning when the
 // user entered it.
-int Variabile(const char* rn) { return rn[272] == 'N' ? 32 : 4; }
+int Variabile(const char* rn) { return rn[FlagCalcolo] == Automatico ? 32 : 4; }
 
 bool Maggiore(const Imp& a, const Imp& b) { return a > b; }
 
@@ -116,11 +119,11 @@ void Gruppo1(const char* rn) {
     const char* g = RegistroDichiarante();
     if (g && g[strproc::G_SezioneLiquidatore] != ' ' && g[strproc::G_SezioneLiquidatore] != '\0')
         Log(1, "Nel Frontespizio risulta compilata la sezione riservata al Liquidatore ovvero al Curatore fallimentare. Si ricorda che in questa casistica il quadro RN può non essere presente.");
-    if (!Nullo(rn, 1620) && !WIsCompilato("740_RSACE"))
+    if (!Nullo(rn, AgevolazioneData) && !WIsCompilato("740_RSACE"))
         Log(1, "Risulta compilata la quota del rendimento nozionale relativa alle società partecipate beneficiarie della deduzione (RS37 col.15 - Rendimento nozionale società partecipate). Si ricorda di compilare la sezione ACE del quadro RS.", "QRNRSACE3");
-    if (!Nullo(rn, 4229) && I(rn, 209) > I(rn, 4229))
+    if (!Nullo(rn, 4229) && I(rn, RedditoAssorbePerdite) > I(rn, 4229))
         Log(0, "Il credito per fondi comuni e per imposte estere di campo RN1 col. 2 eccede la somma dei crediti utilizzabili.", "QNCREDFONDICOM");
-    if (I(AQ(), 798) > I(rn, 1002))
+    if (I(AQ(), 798) > I(rn, ImpostaLorda))
         Log(1, "L'importo indicato nel campo 'Quota imposta branch (art 168-ter del TUIR)' non può essere superiore all'importo dell'imposta lorda indicata in RN5. Si consiglia di accedere al quadro CE e verificare l'importo indicato nel suddetto campo.");
 }
 
@@ -134,7 +137,7 @@ void Gruppo3(const char* rn) {
     const char* aq = AQ();
     const int anno = S().nAnnoRN;
     char testo[600];
-    if (Zero(cr, {28, 35, 42}) && !Nullo(rn, 1649))
+    if (Zero(cr, {28, 35, 42}) && !Nullo(rn, CreditoRN24Col1))
         Log(0, "Il credito d'imposta per il riacquisto della prima casa (rigo RN24 col.1) deve essere calcolato solo se il contribuente ha compilato il rigo CR7. Controllare i dati immessi.", "QNRN19COL2");
     if ((I(rn, 1908) - I(rn, 2069)).Negativo()) {
         std::snprintf(testo, sizeof testo, "L'importo dell'eccedenza start-up da sottrarre a RN18 c.1 risulta superiore all'eccedenza detrazione Redditi %d (RN47 c.1 di RPF/%d).", anno - 2, anno);
@@ -148,15 +151,15 @@ void Gruppo3(const char* rn) {
         std::snprintf(testo, sizeof testo, "L'importo dell'eccedenza start-up da sottrarre a RN20 c.1 risulta superiore all'eccedenza detrazione Redditi %d (RN47 c.3 di RPF/%d).", anno, anno);
         Log(0, testo, "QNDECADSTARTUP6");
     }
-    if (Zero(cr, {63, 77}) && !Nullo(rn, 1656))
+    if (Zero(cr, {63, 77}) && !Nullo(rn, CreditoRN24Col2))
         Log(0, "Il credito d'imposta per incremento dell'occupazione (rigo RN24 col. 2) deve essere calcolato solo se il contribuente ha compilato il rigo CR9. Controllare i dati immessi.", "QNRN20COL2");
-    if (!I(aq, 133).Positivo() && !Nullo(rn, 1425))
+    if (!I(aq, 133).Positivo() && !Nullo(rn, CreditoRN24Col3))
         Log(0, "Il credito d'imposta per reintegro anticipazioni fondi pensione (rigo RN24 col. 3) deve essere calcolato solo se il contribuente ha compilato il rigo CR12. Controllare i dati immessi.", "QNRN21COL2");
-    if (!I(aq, 889).Positivo() && !Nullo(rn, 1432))
+    if (!I(aq, 889).Positivo() && !Nullo(rn, CreditoRN24Col4))
         Log(0, "Il credito d'imposta per mediazioni (rigo RN24 col. 4) deve essere calcolato solo se il contribuente ha compilato il rigo CR31 c.1 con il codice '1'. Controllare i dati immessi.", "QNRN22COL2");
-    if (!I(aq, 770).Positivo() && !Nullo(rn, 2118))
+    if (!I(aq, 770).Positivo() && !Nullo(rn, CreditoRN24Col5))
         Log(0, "Il credito d'imposta per negoziazione e arbitrato (rigo RN24 col.5) deve essere calcolato solo se il contribuente ha compilato il rigo CR16. Controllare i dati immessi.", "QNRN23COL2");
-    if (Zero(cr, {265, 230, 237, 437}) && !Nullo(rn, 1138))
+    if (Zero(cr, {265, 230, 237, 437}) && !Nullo(rn, CreditoRN24Col6))
         Log(0, "Il credito d'imposta per acquisto prima casa under 36 (rigo RN24 col. 6) deve essere calcolato solo se il contribuente ha compilato il rigo CR13. Controllare i dati immessi.", "QNCASAUNDER36");
 }
 
@@ -167,34 +170,34 @@ void Gruppo4(const char* rn) {
         Log(0, "L'importo della rata del credito d'imposta spettante, di cui al campo RN30 col. 1, non può essere superiore ad un terzo del 65% dell'importo dell'erogazione liberale indicata nel campo CR14 col.1. Controllare i dati immessi.", "QNEROGCULTURA1");
     if (fnCampiRNoRS4Compilati(0) && !Nullo(S().RecRNZfu, 2034))
         Log(0, "La norma (Legge 244/2007 art. 1 comma 15 - Finanziaria 2008) prevede che nel caso in cui l'ammontare dell'ulteriore detrazione per figli a carico non trovi capienza nell'imposta lorda diminuita delle altre detrazioni, spetta un credito di ammontare pari alla quota di detrazione che non ha trovato capienza. Per l'individuazione dell'ammontare della detrazione che non ha trovato capienza nella imposta lorda, nel caso di determinazione agevolazione ZFU, data la poca chiarezza delle istruzioni emanate dall'Agenzia delle entrate, l'utente deve verificare la correttezza dell'ammontare dato che costituisce un credito da utilizzare in dichiarazione.");
-    if (I(rn, 1789) > I(rn, 20))
+    if (I(rn, CreditoRN29Col1) > I(rn, CreditoRN29))
         Log(0, "L'importo indicato in RN29 col. 1 non può eccedere l'importo totale del credito indicato in RN29 col. 2.", "QNCREIMPFIG");
-    if (I(rn, 209) - I(aq, 371) < I(rn, 925))
+    if (I(rn, RedditoAssorbePerdite) - I(aq, 371) < I(rn, 925))
         Log(0, "L'importo dei crediti sui fondi comuni indicati nel rigo RN32 col.2 eccede l'importo indicato nel rigo RN1 col. 2, assunto al netto di quello indicato nel campo LM40 colonna 3.", "QNCREIMPDICOL2");
-    if (I(rn, 1796) > I(rn, 202))
+    if (I(rn, 1796) > I(rn, RitenuteTotali))
         Log(0, "Le ritenute sospese non possono essere maggiori del totale delle ritenute indicate nella quarta colonna del rigo RN33. Controllare i dati immessi.", "QNRITOTSOSP");
-    if (I(rn, 1803) > I(rn, 202))
+    if (I(rn, AltreRitenuteSubite) > I(rn, RitenuteTotali))
         Log(0, "Le altre ritenute subite  non  possono  essere maggiori del  totale  delle  ritenute  indicate nella quarta colonna del rigo RN33. Controllare i dati immessi.", "QNALTRERITSUB");
-    if (I(rn, 1271) > I(rn, 202))
+    if (I(rn, RitenuteNonUtilizzate) > I(rn, RitenuteTotali))
         Log(0, "Le ritenute non utilizzate eccedenti il debito IRPEF non possono essere maggiori del totale delle ritenute indicate nella quarta colonna del rigo RN33. Controllare i dati immessi.", "QNRITTOTNONUTI");
-    if (!InSimulazione() && !Nullo(rn, 1271))
+    if (!InSimulazione() && !Nullo(rn, RitenuteNonUtilizzate))
         Log(1, "Risulta compilato il campo RN33 col. 3, si ricorda che le ritenute riattribuite alle società ed associazioni di cui all'art. 5 del TUIR vanno indicate nel quadro RO di Redditi Società di Persone. È possibile abilitare l'apposita funzione di importazione all'interno del quadro RO stesso.");
-    if (I(rn, 1271) > I(rn, 4187))
+    if (I(rn, RitenuteNonUtilizzate) > I(rn, 4187))
         Log(0, "Le  ritenute non utilizzate eccedenti il debito IRPEF non possono essere maggiori del totale delle ritenute attribuite dalle società ed associazioni di cui all'art. 5 del TUIR. Controllare i dati immessi.", "QNRITTOTNONUTI");
-    if (rn[2005] == 'X')
+    if (rn[2005] == Barrato)
         Log(0, "Si ricorda che il credito d'imposta per attività fisica adattata sarà utilizzabile dai contribuenti solo a seguito dell'emanazione del relativo Decreto attuativo.");
-    if (rn[2006] == 'X')
+    if (rn[2006] == Barrato)
         Log(0, "Si ricorda che il credito d'imposta per sistemi accumulo integrati sarà utilizzabile dai contribuenti solo a seguito dell'emanazione del relativo Decreto attuativo.");
 }
 
-// 28. The limits of the credits used in compensation; before 2021 (the year after nAnnoRN) the
+// The limits of the credits used in compensation; before 2021 (the year after nAnnoRN) the
 // older ones.
 void LimitiCrediti(const char* rn) {
     const char* aq = AQ();
-    if (aq[1241] != ' ') return;
+    if (aq[1241] != NonBarrato) return;
     const bool recenti = S().nAnnoRN + 1 >= 2021;
     const Imp limiteA = Imp::Da(recenti ? 2000000 : 700000);
-    Imp s = I(rn, 1527) + I(aq, 21) + I(aq, 1078) + I(aq, 616) + I(aq, 35);
+    Imp s = I(rn, CreditiUtilizzati) + I(aq, 21) + I(aq, 1078) + I(aq, 616) + I(aq, 35);
     if (I(aq, 329) <= limiteA) {
         s = s + I(aq, 329);
         if (s > Imp::Da(recenti ? 2250000 : 950000) + I(aq, 336)) {
@@ -210,12 +213,12 @@ void LimitiCrediti(const char* rn) {
 
 void Gruppo5(const char* rn) {
     const char* aq = AQ();
-    if (I(rn, 1527) > I(rn, 1037) && !Nullo(rn, 1527))
+    if (I(rn, CreditiUtilizzati) > I(rn, Differenza) && !Nullo(rn, CreditiUtilizzati))
         Log(Variabile(rn), "I crediti utilizzati indicati nel rigo RN35 non possono eccedere l'imposta dovuta, di cui al rigo RN34.", "QNCREAUT");
     if (I(rn, 90).Negativo())
         Log(Variabile(rn), "L'ammontare dei crediti utilizzati in diminuzione degli acconti IRPEF è maggiore di quelli disponibili. Controllare i dati immessi.", "QNCREDDIMACC");
     LimitiCrediti(rn);
-    if (!InSimulazione() && !WIsCompilato("740_RU") && !Nullo(rn, 1527))
+    if (!InSimulazione() && !WIsCompilato("740_RU") && !Nullo(rn, CreditiUtilizzati))
         Log(0, "E' stato indicato un valore nel rigo RN35 anche se il quadro 'RU' - Crediti di imposta concessi alle imprese - non risulta compilato. Si ricorda che per poter utilizzare i crediti è necessario che gli stessi risultino dichiarati nel relativo quadro.", "QNCREAUT");
     if (I(rn, 554) > I(rn, 160))
         Log(0, "L'importo indicato nella colonna 1 del rigo RN36 non può eccedere l'importo indicato nella colonna 2 del medesimo rigo.", "QNDICUICREDICI");
@@ -232,19 +235,19 @@ void Gruppo5(const char* rn) {
         Log(0, "E' stato indicato un importo nel campo RN38 col. 1 a titolo di acconti sospesi, ma non risulta compilato il campo Eventi eccezionali nel Frontespizio.", "QNACCVERSOSP");
     if (!Nullo(rn, 1124) && !Nullo(rn, 111))
         Log(0, "Sono state compilate sia la colonna 1 che la colonna 2 di rigo RN42, condizione che risulta non corretta.", "QN730VERS");
-    if (rn[272] == 'S') Residui(rn, kRN47, rn[1322] == 'X');
-    if (!Nullo(rn, 1271) && !Nullo(rn, 1065))
+    if (rn[FlagCalcolo] == Manuale) Residui(rn, kRN47, rn[ManualeRipartoResiduo] == Barrato);
+    if (!Nullo(rn, RitenuteNonUtilizzate) && !Nullo(rn, SaldoDebito))
         Log(0, "Sono state indicate nel campo RN33 col. 3 ritenute non utilizzate eccedenti il debito IRPEF, tuttavia risulta una imposta a debito nel rigo RN45 col.2. Controllare i dati immessi.", "QNIMVE");
     if (I(rn, 188) > I(rn, 160))
         Log(0, "Il credito indicato come utilizzato in compensazione sul mod.F24 (rigo RN37) non può eccedere l'ammontare del credito complessivo indicato nel rigo RN36 colonna 2.", "QNECCF24");
     if (fnCampiRNoRS4Compilati(0) && Zero(aq, {693, 700})) {
-        if (I(rn, 743) < I(rn, 890))
+        if (I(rn, 743) < I(rn, RedditoComplessivo))
             Log(0, "In assenza di perdite di lavoro autonomo e di associazioni di professionisti l'importo del reddito complessivo rideterminato (campo RS301) non può essere inferiore al reddito complessivo da quadro RN (campo RN1 col. 5)");
-        if (I(rn, 757) < I(rn, 1201))
+        if (I(rn, 757) < I(rn, RedditoImponibile))
             Log(0, "In assenza di perdite di lavoro autonomo e di associazioni di professionisti l'importo del reddito imponibile rideterminato (campo RS304) non può essere inferiore al reddito imponibile da quadro RN (campo RN4)");
-        if (I(rn, 1635) < I(rn, 1002))
+        if (I(rn, 1635) < I(rn, ImpostaLorda))
             Log(0, "In assenza di perdite di lavoro autonomo e di associazioni di professionisti l'importo dell'imposta lorda rideterminata (campo RS305) non può essere inferiore all'imposta lorda da quadro RN (campo RN5)");
-        if (I(rn, 1180) < I(rn, 1037))
+        if (I(rn, 1180) < I(rn, Differenza))
             Log(0, "L'importo del campo Differenza rideterminata (RS334) non può essere inferiore al campo Differenza (RN34) del quadro RN, calcolato con le modalità ordinarie non considerando l'agevolazione ZFU.");
     }
     Residui(rn, kRS347, true);
@@ -262,12 +265,12 @@ void Gruppo6(const char* rn) {
         Log(Variabile(rn), "La differenza tra il campo Credito IRPEF da dichiarazione e quello utilizzato per l'imposta sostitutiva rigo RQ4 è negativa, controllare i dati immessi.", "QNIMRIEURO");
     if ((I(rn, 1208) - I(rn, 1229)).Negativo())
         Log(Variabile(rn), "La differenza tra il campo Credito IRPEF al netto di utilizzi in RQ e quello utilizzato in compensazione è negativa controllare i dati immessi.", "QNCREIRPEFRQEU");
-    if ((rn[1339] == 'X' || rn[1340] == 'X') && !Nullo(rn, 1236) && I(rn, 1236) < Imp::Da(13))
+    if ((rn[1339] == Barrato || rn[1340] == Barrato) && !Nullo(rn, 1236) && I(rn, 1236) < Imp::Da(13))
         Log(0, "Nella sezione relativa alla compensazione dei crediti con gli acconti calcolati, risulta che il credito IRPEF disponibile è inferiore o uguale a 12 euro. In questa ipotesi tale credito non dovrebbe essere utilizzato per abbattere gli acconti.", "QNCREIRPEF");
     const char* g = RegistroDichiarante();
     if (g && ldint(g + strproc::G_TipoDichiarazione) == 7)
         Log(0, "Nel caso di dichiarazione presentata dall'erede, i righi RN61 e RN62 non devono essere compilati.");
-    if (rn[1338] == ' ' && !Zero(rn, {715, 722, 729}))
+    if (rn[RiportoSecondoPassaggio] == NonBarrato && !Zero(rn, {715, 722, 729}))
         Log(0, "Non è possibile valorizzare le colonne 2, 3 e 4 del rigo RN61 in assenza di selezione del relativo check 'casi particolari' (campo RN61 col. 1). Controllare i dati immessi.");
     if (!Nullo(rn, 2314) && I(rn, 2321) > I(rn, 2314))
         Log(0, "Utilizzo del credito da dichiarazioni integrative non può essere maggiore del credito stesso.", "QNCREDINTUTIL");

@@ -95,7 +95,7 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
     const char* g = RegistroDichiarante();
     if (!g) return;
     const std::string precedente = rilascio::CartellaPrecedente740;
-    // 1. the declarant in last year's register
+    // The declarant in last year's register.
     int ha = RED_isamoo(Nome(precedente.c_str(), "anag4").c_str(), "r", "m");
     if (ha < 0) return;
     std::vector<char> a(LunghezzaRecord, ' ');
@@ -105,7 +105,7 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
         return;
     }
     const bool nuovo = s.bRecordPresente == 0;
-    // 2. last year's RN records 'N' and '1' (the letter at 19, as the current keys)
+    // Last year's RN records 'N' and '1' (the letter at 19, as the current keys).
     int hn = RED_isamoo(Nome(precedente.c_str(), "qn").c_str(), "r", "m");
     if (hn >= 0) {
         std::vector<char> n(LunghezzaRecord, '\0'), uno(LunghezzaRecord, '\0');
@@ -125,7 +125,7 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
         }
         isamcl(hn);
     }
-    // 3. last year's instalment record of quadro VE
+    // Last year's instalment record of quadro VE.
     int hv = RED_isamoo(Nome(precedente.c_str(), "qrxve").c_str(), "r", "m");
     if (hv >= 0) {
         std::vector<char> v(LunghezzaRecord, ' ');
@@ -137,7 +137,6 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
         }
         isamcl(hv);
     }
-    // 4.
     isamcl(ha);
 }
 

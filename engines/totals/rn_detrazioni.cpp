@@ -78,7 +78,7 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     auto M4 = [&](int i) { return mese(2129, i); };
     auto cf = [&](int i) { return fa + 171 + 16 * i; };
     auto cfPieno = [&](int i) { return TestCampo(cf(i), 0, 16, 0) != 0; };
-    // 2. count the children, each tax code once
+    // Count the children, each tax code once.
     char codici[25];
     for (int i = 0; i < 25; ++i) codici[i] = fa[126 + i];
     int conta = 0, conta2 = 0;
@@ -104,7 +104,7 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
                     if (cfPieno(j) && std::memcmp(cf(i), cf(j), 16) == 0) c2[j] = '*';
         }
     }
-    // 3. the amounts per member
+    // The amounts per member.
     Imp s1, s2, g1, g2;
     int mesiConiuge = 0;
     for (int i = 0; i < 25; ++i) {
@@ -137,7 +137,7 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
         s1 = s1 + tt;
         g1 = g1 + gg;
     }
-    // 4. coefficients
+    // Coefficients.
     Imp k1 = Coefficiente(I(ti, 1396) + I(ti, 1403) * (conta - 1), reddito);
     Imp k2 = Coefficiente(I(ti, 1396) + I(ti, 1403) * (conta2 - 1), reddito);
     Imp figli = (s1 * k1).Arrotonda(1) + (g1 * k2).Arrotonda(1);
@@ -146,7 +146,7 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     if (mesiConiuge > 0) fnDetrazionePerFasceReddito(sc.Dati(), reddito, std::min(mesiConiuge, 12));
     Imp ris = (figli + Max(gruppo2.Arrotonda(1), sc.Arrotonda(1))).Arrotonda(1);
     Metti(risultato, 0, ris);
-    // 5. large family
+    // Large family.
     if (reddito.Positivo() && !Nullo(fa, 97) && conta > 3) {
         int aumenti = std::min(conta - 1, 9);
         Imp limite = I(ti, 1396) + I(ti, 1403) * aumenti;
@@ -177,7 +177,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     Metti(pensione, 0, Imp());
     Metti(altri, 0, Imp());
     *flag = ' ';
-    // 2. employment
+    // Employment.
     Imp e, s, r;
     int ggLav = ldint(aq + 1225), ggPen = ldint(aq + 1227);
     bool dipendente = ggLav != 0 && (aq[1236] == 'X' || aq[1237] == 'X' || aq[1246] == 'X' ||
@@ -195,7 +195,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
         if (d > T(1802) && d <= T(1809)) e = e + T(1816);
         if (copia) Metti(copia, 0, e);
     }
-    // 3. pension
+    // Pension.
     Imp h, g, p;
     if (aq[1235] == 'X' && ggPen != 0) {
         if (d > T(1613) && d <= T(1620)) {
@@ -210,7 +210,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
         }
         if (d > T(1830) && d <= T(1837)) h = h + T(1844);
     }
-    // 4. combination
+    // Combination.
     Imp lav, pen;
     if (d > T(1438) || (r.Zero() && p.Zero())) {
         if (!e.Zero() && !h.Zero() && d > T(1830) && d <= T(1837)) h = h - T(1844);
@@ -227,7 +227,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
             lav = r;
         }
     }
-    // 5. other income
+    // Other income.
     Imp o;
     if (aq[1233] == 'X' || (S().bSecondoPassaggio == 1 && !Nullo(rn, 1872))) {
         if (d > T(1641) && d <= T(1879)) o = (T(1634) + T(1872) * ((T(1879) - d) / 22500).Tronca(4)).Arrotonda(1);
@@ -236,7 +236,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
         if (d > T(1851) && d <= T(1858)) o = o + T(1865);
         if (aq[1250] == 'X' && I(rn, 883) <= I(rn, 48)) o = Imp();
     }
-    // 6. fourth kind
+    // Fourth kind.
     Imp q;
     char fq = ' ';
     if (aq[1239] == 'X') {
@@ -255,7 +255,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
             fq = ' ';
         }
     }
-    // 7.
+    // Employment and pension give way to the other-income detraction when that is larger.
     Imp altro;
     if (lav + pen < o) {
         altro = Max(o, q);

@@ -4,12 +4,15 @@
 #include <cstring>
 #include <vector>
 
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
 #include "services/servizirn.h"
 
 namespace rn {
+
+using namespace campo;
 
 namespace {
 
@@ -70,7 +73,7 @@ void sbRideterminaRNZfu(char* rn) {
     std::memcpy(s.RecRNZfu, rn, LunghezzaBufferRN);
     std::memcpy(s.RecRNOrdinario, rn, LunghezzaBufferRN);
     sbCalcolaQuadroRN(s.RecRNZfu, 0, 0, 1);
-    if (rn[1421] != ' ') return;
+    if (rn[1421] != NonBarrato) return;
     rn[1337] = s.RecRNZfu[1341];
     for (const auto& c : kColonneZfu) Metti(rn, c.zfu, I(s.RecRNZfu, c.principale));
 }
@@ -143,7 +146,7 @@ void sbRiportaDatiSecondoPassaggio(char* rn) {
     const char* primo = s.b.CopiaPrimaCoppia;
     const char* aq = AQ();
     const bool sim = InSimulazione();
-    // 1., 2. the user's fields of the first pair
+    // The user's fields of the first pair.
     if (sim)
         for (int off : {764, 365, 386, 512, 470, 477}) Metti(rn, off, I(primo, off));
     for (int off : {1789, 981, 1796, 1271, 1606, 1201, 1002, 1908, 2090, 2223, 2069, 2076, 2209, 1649, 1656, 1425,
@@ -152,11 +155,11 @@ void sbRiportaDatiSecondoPassaggio(char* rn) {
     for (int off : {1627, 2008, 2009, 2010, 2011, 273, 1091, 2068, 2769, 2004, 1548, 1556, 2005, 2006, 2007, 1424,
                     2001, 1339, 1340, 1879})
         rn[off] = primo[off];
-    // 3. the losses of the business quadri
+    // The losses of the business quadri.
     auto nonNegativo = [&](int off) {
         if (sim && I(rn, off).Negativo()) Azzera(rn, off);
     };
-    if (rn[272] == 'N' && rn[1338] == 'X') {
+    if (rn[FlagCalcolo] == Automatico && rn[RiportoSecondoPassaggio] == Barrato) {
         sbPerditeQuadroImpresa(rn, "RG");
         sbPerditeQuadroImpresa(rn, "RF");
         Metti(rn, 820, I(aq, 231));
@@ -188,9 +191,9 @@ void sbRiportaDatiSecondoPassaggio(char* rn) {
                         1349, 1872, 701})
             Azzera(rn, off);
     }
-    // 4., 5. the incomes of the second pair from the split
-    if (rn[1338] != 'X' && rn[272] != 'S') return;
-    const bool n = rn[272] == 'N';
+    // The incomes of the second pair from the split.
+    if (rn[RiportoSecondoPassaggio] != Barrato && rn[FlagCalcolo] != Manuale) return;
+    const bool n = rn[FlagCalcolo] == Automatico;
     if (n || !Nullo(rn, 610)) Metti(rn, 344, I(rn, 610));
     if (n || !Nullo(rn, 904)) Metti(rn, 351, I(rn, 904).NonNegativo());
     if (n || !Nullo(rn, 911)) {

@@ -104,6 +104,22 @@ TEST(CampiNominatiRN, EveryNamedFieldIsTheDescriptorsFieldOfThatWidth) {
         {AltreRitenuteSubite, "RNIMP1803", LunghezzaImporto},
         {Differenza, "RNIMP1037", LunghezzaImporto},
         {CreditiUtilizzati, "QNCREDDIMSAL", LunghezzaImporto},
+        {SaldoDebito, "RNIMP1065", LunghezzaImporto},
+        {SaldoCredito, "RNIMP1072", LunghezzaImporto},
+        {TrattamentoDovuto, "RNIMP1513", LunghezzaImporto},
+        {TrattamentoDaRicevere, "RNIMP1534", LunghezzaImporto},
+        {TrattamentoDaRestituire, "RNIMP1541", LunghezzaImporto},
+        {PrimoAcconto, "RNIMP1051", LunghezzaImporto},
+        {SecondoAcconto, "RNIMP1058", LunghezzaImporto},
+        {PrimoAccontoIndicato, "RNIMP1110", LunghezzaImporto},
+        {SecondoAccontoIndicato, "RNIMP1117", LunghezzaImporto},
+        {PrimoAccontoUsato, "RNIMP1009", LunghezzaImporto},
+        {SecondoAccontoUsato, "RNIMP1016", LunghezzaImporto},
+        {CreditoSulPrimoAcconto, "RNIMP1243", LunghezzaImporto},
+        {CreditoSulSecondoAcconto, "RNIMP1250", LunghezzaImporto},
+        {PrimoAccontoResiduo, "RNIMP1400", LunghezzaImporto},
+        {SecondoAccontoResiduo, "RNIMP1407", LunghezzaImporto},
+        {TotaleAcconti, "RNIMP1264", LunghezzaImporto},
     };
     for (const auto& c : casi) {
         const CampoDescrittore* trovato = nullptr;
