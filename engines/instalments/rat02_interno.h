@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "engines/instalments/piano.h"
-#include "engines/sections/importi.h"
+#include "engines/common/importi.h"
 #include "ret/contesto.h"
 
 namespace rat02 {
 
-using man03::Azzera;
-using man03::AzzeraN;
-using man03::I;
-using man03::Imp;
-using man03::Metti;
-using man03::MettiN;
-using man03::N;
-using man03::Nullo;
-using man03::Sbianca;
-using man03::Vuoto;
+using importi::Azzera;
+using importi::AzzeraN;
+using importi::I;
+using importi::Imp;
+using importi::Metti;
+using importi::MettiN;
+using importi::N;
+using importi::Nullo;
+using importi::Sbianca;
+using importi::Vuoto;
 
 // ---- the payment schedule -----------------------------------------------------------------------
 struct VoceScadenza {

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "engines/sections/importi.h"
+#include "engines/common/importi.h"
 #include "engines/sections/ivs.h"
 #include "ret/contesto.h"
 
 namespace man03 {
+
+using namespace importi;
 
 inline constexpr int LunghezzaRecord = 2048;
 inline constexpr int LunghezzaCoppia = 4096;

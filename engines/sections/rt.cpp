@@ -28,8 +28,6 @@ namespace {
 // Section-5 records: archive 1 of the quadro's descriptor context.
 constexpr int SlotSezioneCinque = pds::SlotArchivio(1);
 
-Imp Min(const Imp& a, const Imp& b) { return a < b ? a : b; }
-
 Imp SommaCampi(const char* r, std::initializer_list<int> campi) {
     Imp s;
     for (int c : campi) s += I(r, c);

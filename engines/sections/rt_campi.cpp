@@ -36,7 +36,6 @@ bool Fra(int campo, std::initializer_list<int> campi) {
     return false;
 }
 
-Imp Min(const Imp& a, const Imp& b) { return a < b ? a : b; }
 Imp A7692(const char* r, int off) { return (I(r, off) * Imp::Da("0.7692")).Arrotonda(1); }
 
 void Log(int livello, const char* testo, const char* campo = "") { KelLog(0, 0, 0, livello, testo, campo); }

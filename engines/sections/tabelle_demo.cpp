@@ -9,13 +9,14 @@
 #include "base/cp1252.h"
 #include "base/radice_temporanea.h"
 #include "base/resolver.h"
-#include "engines/sections/importi.h"
+#include "engines/common/importi.h"
 #include "engines/sections/ivs.h"
 #include "isam/isam.h"
 #include "records/records.h"
 #include "ret/comuni_demo.h"
 
 namespace man03 {
+using importi::Imp;
 namespace {
 
 // The INPS contribution table of artisans and traders.

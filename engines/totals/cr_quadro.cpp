@@ -58,13 +58,13 @@ bool LeggiRN(const char* nome, std::vector<char>& n, std::vector<char>& uno) {
 
 void sbTotaliCR1(char* r) {
     if (r[CalcoloTotali] != 'N') return;
-    M(r, 113, L(r, 192) + L(r, 199));
-    M(r, 156, L(r, 244) + L(r, 251));
-    M(r, 120, Max0(L(r, 99) + L(r, 106) - L(r, 113)));
-    M(r, 163, Max0(L(r, 142) + L(r, 149) - L(r, 156)));
+    Metti(r, 113, I(r, 192) + I(r, 199));
+    Metti(r, 156, I(r, 244) + I(r, 251));
+    Metti(r, 120, (I(r, 99) + I(r, 106) - I(r, 113)).NonNegativo());
+    Metti(r, 163, (I(r, 142) + I(r, 149) - I(r, 156)).NonNegativo());
 }
 
-// 2. last year's credits of section 2.
+// Last year's credits of section 2.
 void CreditiAnnoPrecedente(char* r) {
     const char* cf = CodiceFiscale();
     if (!cf) return;
@@ -77,23 +77,23 @@ void CreditiAnnoPrecedente(char* r) {
     stint(1, p.data() + 18);
     stint(1, p.data() + 20);
     if (LeggiPer(h, p)) {
-        M(r, 92, L(p.data(), 120));
-        M(r, 135, L(p.data(), 163));
-        M(r, 374, L(p.data(), 346));
+        Metti(r, 92, I(p.data(), 120));
+        Metti(r, 135, I(p.data(), 163));
+        Metti(r, 374, I(p.data(), 346));
     }
     isamcl(h);
 }
 
-// 3. last year's RN residues.
+// Last year's RN residues.
 void ResiduiRNAnnoPrecedente(char* r) {
     std::vector<char> n, uno;
     if (!LeggiRN(Nome(rilascio::CartellaPrecedente740, "qn").c_str(), n, uno)) return;
-    M(r, 56, L(n.data(), 1578));
-    M(r, 360, L(n.data(), 1761));
-    M(r, 367, L(n.data(), 638));
+    Metti(r, 56, I(n.data(), 1578));
+    Metti(r, 360, I(n.data(), 1761));
+    Metti(r, 367, I(n.data(), 638));
     if (uno.empty()) return;
-    M(r, 423, L(uno.data(), 217));
-    M(r, 402, L(uno.data(), 224));
+    Metti(r, 423, I(uno.data(), 217));
+    Metti(r, 402, I(uno.data(), 224));
 }
 
 // The mark of last year's return: 1 when its RN lives in the archive of the year.
@@ -110,7 +110,7 @@ int MarcaAnnoPrecedente() {
     return marca;
 }
 
-// 4. The previous year's RN amount into 296 (mode 0) and 223 (mode 1).
+// The previous year's RN amount into 296 (mode 0) and 223 (mode 1).
 void ImportiRNPrecedenti(char* r) {
     Azzera(r, 296);
     Azzera(r, 223);
@@ -132,16 +132,16 @@ void ImportiRNPrecedenti(char* r) {
         std::vector<char> n, uno;
         if (!LeggiRN(nome, n, uno) || uno.empty()) continue;
         const bool daUno = modo == 1 && !sim;
-        M(r, modo == 0 ? 296 : 223, daUno ? L(uno.data(), 301) : L(n.data(), 1571));
+        Metti(r, modo == 0 ? 296 : 223, daUno ? I(uno.data(), 301) : I(n.data(), 1571));
     }
 }
 
-// 5. A new record starts its editable amounts from the reference ones.
+// A new record starts its editable amounts from the reference ones.
 void ValoriIniziali(char* r) {
     const std::pair<int, int> copie[] = {{92, 99},   {135, 142}, {374, 381}, {56, 63},   {360, 339}, {367, 346},
                                         {423, 430}, {402, 444}, {296, 28},  {223, 265}, {85, 192},  {185, 199},
                                         {128, 251}, {211, 244}, {303, 42},  {416, 77},  {310, 317}, {451, 409}};
-    for (auto [da, a] : copie) M(r, a, L(r, da));
+    for (auto [da, a] : copie) Metti(r, a, I(r, da));
 }
 
 int fnDopoCaseCR1(char* r, int caso, int campo) {
@@ -194,8 +194,8 @@ int fnSaltaCampiCR(char* r, int caso, int campo, int flag) {
         case 13060: return r[17] == '8' && !TraCodici(codice, {1, 9, 10, 14, 15}) ? Salta : 0;
         case 20001: return !TraCodici(codice, {1, 9, 10, 14, 15}) ? Salta : 0;
         case 20002: return !TraCodici(codice, {3, 4, 9, 10, 11, 14, 15, 21}) ? Salta : 0;
-        case 20003: return TraCodici(codice, {0, 3, 9, 21}) || (codice == 5 && Set(r, 58)) ? Salta : 0;
-        case 20004: return !TraCodici(codice, {3, 5, 9, 10, 21}) || (codice == 5 && Set(r, 37)) ? Salta : 0;
+        case 20003: return TraCodici(codice, {0, 3, 9, 21}) || (codice == 5 && !Nullo(r, 58)) ? Salta : 0;
+        case 20004: return !TraCodici(codice, {3, 5, 9, 10, 21}) || (codice == 5 && !Nullo(r, 37)) ? Salta : 0;
         case 20005:
         case 20006: return codice != 3 ? Salta : 0;
         default: return 0;
@@ -207,7 +207,7 @@ void Log(int livello, const char* testo, const char* campo) { KelLog(0, 0, 0, li
 // The amount of this record plus that of the declarant's other records of the section, read
 // from the form's second archive in key order.
 Imp SommaSezione(const char* r, int importo) {
-    Imp totale = L(r, importo);
+    Imp totale = I(r, importo);
     int h = ArchivioForm(1);
     if (h < 0) return totale;
     std::vector<char> x(isam::LunghezzaRecord(h) > 0 ? isam::LunghezzaRecord(h) : LunghezzaRecord, ' ');
@@ -217,7 +217,7 @@ Imp SommaSezione(const char* r, int importo) {
     isamkey(h, 0);
     if (isamrg(h, x.data(), 0) != 0) return totale;
     while (x[0] == 'B' && std::memcmp(x.data() + 1, r + 1, 16) == 0 && x[17] == r[17]) {
-        if (std::memcmp(x.data() + 18, r + 18, 4) != 0) totale = totale + L(x.data(), importo);
+        if (std::memcmp(x.data() + 18, r + 18, 4) != 0) totale = totale + I(x.data(), importo);
         if (isamrn(h, x.data(), 0) != 0) break;
     }
     return totale;
@@ -225,17 +225,17 @@ Imp SommaSezione(const char* r, int importo) {
 
 void ControlliCR1(const char* r, int gruppo) {
     if (gruppo == 0) {
-        if ((L(r, 28) + L(r, 35) - L(r, 42)).Negativo())
+        if ((I(r, 28) + I(r, 35) - I(r, 42)).Negativo())
             Log(0, "Il 'Credito d'imposta per il riacquisto della prima casa' utilizzato è maggiore rispetto a quello disponibile. Controllare i dati immessi.", "QCRPRIMACF24");
-        if (L(r, 42) > L(r, 35))
+        if (I(r, 42) > I(r, 35))
             Log(0, "L'ammontare del Credito d'imposta già utilizzato non può essere maggiore del Credito d'imposta spettante.", "QCRPRIMACF24");
     } else if (gruppo == 3) {
-        if (L(r, 430) > Imp::Di(180000))
+        if (I(r, 430) > Imp::Da(180000))
             Log(0, "L'importo indicato in CR15 col.1 non può essere superiore ad Euro 180.000", "QCSCHBONRAT1I");
     } else if (gruppo == 5) {
-        if (L(r, 409) > L(r, 444))
+        if (I(r, 409) > I(r, 444))
             Log(0, "L'importo utilizzato in F24 indicato nel rigo CR17 colonna 2 non può eccedere il credito residuo della precedente dichiarazione indicato nel rigo CR17 colonna 1.", "QCVIDSORVDICUI");
-        if ((L(r, 99) + L(r, 106) - L(r, 113)).Negativo())
+        if ((I(r, 99) + I(r, 106) - I(r, 113)).Negativo())
             Log(0, "Il Credito rigo CR30 utilizzato in compensazione eccede il credito maturato.", "QCR10DICUI1");
     }
 }
@@ -249,17 +249,17 @@ void ControlliCR2(const char* r) {
         std::snprintf(testo, sizeof testo, "Per il tipo '2 - Altri immobili' non è possibile indicare un numero rate superiore a %d.", massimoRate);
         Log(32, testo, "QCR2NRATA");
     }
-    if (altri && L(r, 46) > Imp::Di(80000))
+    if (altri && I(r, 46) > Imp::Da(80000))
         Log(0, "L'importo del credito d'imposta riconosciuto indicato nel campo \"Totale credito\" non può essere maggiore di Euro 80.000.", "QCR2TOTCRED");
     if (altri && r[45] == ' ')
         Log(32, "Per una corretta valorizzazione della rata annuale definire il campo Rateazione.", "QCR2RATE");
-    if (rata < 2 && Set(r, 62))
+    if (rata < 2 && !Nullo(r, 62))
         Log(0, "Il campo CR10 col.5 deve essere compilato se il campo CR10 col.2 (numero rata) assume un valore compreso tra 2 e 10.", "QCR2RESPRECDIC");
     if (altri && rata > 5 && r[45] != '2')
         Log(0, "Il numero delle rate appare incongruente con la rateazione indicata.", "QCR2NRATA");
-    if (L(r, 62) > Arr(L(r, 46) / 20 * 5))
+    if (I(r, 62) > (I(r, 46) / 20 * 5).Arrotonda(1))
         Log(0, "L'importo di CR10 col.5 non può essere superiore a CR10 col.3 (totale credito) / 20 X 5.", "QCR2RESPRECDIC");
-    if (r[2062] == 'X' && Set(r, 62))
+    if (r[2062] == 'X' && !Nullo(r, 62))
         Log(0, "L'importo di CR10 col. 5 risulta già indicato in un altro elemento, pertanto non deve essere compilato.", "QCR2RESPRECDIC");
 }
 
@@ -274,39 +274,39 @@ void ControlliCR3(const char* r) {
         Log(0, testo, "QCR3ANNOANT");
     }
     if (r[29] == ' ') Log(0, "Non è stato compilato il campo CR12 col.2 (Reintegro).", "QCR3REINTEGRO");
-    if (!Set(r, 30)) Log(0, "Non è stato compilato il campo CR12 col.3 (Somma reintegrata).", "QCR3SOMREINT");
-    if (!Set(r, 37)) Log(0, "Non è stato compilato il campo CR12 col.5 (Credito).", "QCR3CREDITO");
-    if (L(r, 37) > L(r, 30))
+    if (Nullo(r, 30)) Log(0, "Non è stato compilato il campo CR12 col.3 (Somma reintegrata).", "QCR3SOMREINT");
+    if (Nullo(r, 37)) Log(0, "Non è stato compilato il campo CR12 col.5 (Credito).", "QCR3CREDITO");
+    if (I(r, 37) > I(r, 30))
         Log(0, "L'importo indicato nel rigo CR12 colonna 5 non può eccedere quello presente in CR12 colonna 3", "QCR3CREDITO");
-    if (r[2090] == 'X' && Set(r, 58))
+    if (r[2090] == 'X' && !Nullo(r, 58))
         Log(0, "L'importo di CR12 col. 4 risulta già indicato in un altro elemento, pertanto non deve essere compilato.", "QCRRESPRECDICIN");
-    if (L(r, 2083) < SommaSezione(r, 44))
+    if (I(r, 2083) < SommaSezione(r, 44))
         Log(0, "L'importo del campo \"Col.6 - di cui compensato in F24\" diverge dal campo \"Totale credito\". Controllare i dati immessi", "QCR3TOTALE");
 }
 
 void ControlliCR4(const char* r) {
-    if (L(r, 30) > Imp::Di(250))
+    if (I(r, 30) > Imp::Da(250))
         Log(0, "CR16 col.1 - L'importo del compenso non può eccedere Euro 250", "QCR6CREDITOANNO");
-    if (!InSimulazione() && L(r, 2053) < SommaSezione(r, 51))
+    if (!InSimulazione() && I(r, 2053) < SommaSezione(r, 51))
         Log(0, "L'importo del campo \"Col.2 - di cui compensato in F24\" diverge dall'importo compensato in F24. Controllare i dati immessi", "QCR6COMPF24");
 }
 
 void ControlliCR5(const char* r) {
     const int codice = ldint(r + 27);
-    if (codice == 0 && (Set(r, 37) || Set(r, 30) || Set(r, 58) || Set(r, 72)))
+    if (codice == 0 && (!Nullo(r, 37) || !Nullo(r, 30) || !Nullo(r, 58) || !Nullo(r, 72)))
         Log(0, "Indicare il codice relativo al credito d'imposta spettante.", "QCR8CODICE");
     if (codice == 1)
         Log(0, "Il credito d'imposta per mediazione è operativo solo dopo l'emanazione del relativo decreto attuativo. Controllare che, effettivamente, tale decreto sia stato emanato.", "QCR8CODICE");
-    if (codice == 10 && L(r, 37) > Imp::Di(1000))
+    if (codice == 10 && I(r, 37) > Imp::Da(1000))
         Log(0, "CR31 - L'importo del credito di imposta per depuratori d'acqua e riduzione consumo contenitori di plastica non può eccedere Euro 1.000.", "QCR8CREDITSPETT");
     if (codice == 5) {
         const char* testo = "CR31 - L'importo del credito di imposta per acquisto di monopattini e servizi di mobilità non può eccedere Euro 750.";
-        if (L(r, 37) > Imp::Di(750)) Log(0, testo, "QCR8CREDITSPETT");
-        if (L(r, 58) > Imp::Di(750)) Log(0, testo, "QCR8RESIDUOAP1");
+        if (I(r, 37) > Imp::Da(750)) Log(0, testo, "QCR8CREDITSPETT");
+        if (I(r, 58) > Imp::Da(750)) Log(0, testo, "QCR8RESIDUOAP1");
     }
-    if (codice == 9 && L(r, 58) > Imp::Di(200000))
+    if (codice == 9 && I(r, 58) > Imp::Da(200000))
         Log(0, "CR31 - L'importo del credito di imposta per sanificazione e DPI non può eccedere Euro 200.000.", "QCR8RESIDUOAP1");
-    if (L(r, 30) > L(r, 37) + L(r, 58))
+    if (I(r, 30) > I(r, 37) + I(r, 58))
         Log(0, "L'ammontare del Credito d'imposta già utilizzato nel mod. F24 (CR31 col.5) non può essere maggiore dell'importo del credito d'imposta indicato in CR31 col. 2 e CR31 col. 3", "QCR8DICUIF24");
 }
 

@@ -1,7 +1,9 @@
 // The RN computation: total income, taxable income, gross tax by brackets, the detractions and
 // the net tax.
+#include <cstddef>
 #include <cstring>
 
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -9,6 +11,8 @@
 #include "services/servizisuite.h"
 
 namespace rn {
+
+using namespace campo;
 
 namespace {
 
@@ -18,15 +22,16 @@ void sbLogMessaggioRN(int livello, const char* testo) {
     if (g_log) KelLog(0, 0, 0, livello, testo, "");
 }
 
-Imp Somme(const char* rec, std::initializer_list<int> off) {
+template <std::size_t n>
+Imp Somme(const char* rec, const int (&off)[n]) {
     Imp t;
-    for (int o : off) t = t + L(rec, o);
+    for (int o : off) t = t + I(rec, o);
     return t;
 }
 
 Imp Tassa(const Imp& reddito) {
     Imp r;
-    fnImpostaLordaPerScaglioni(reddito.b, r.b);
+    fnImpostaLordaPerScaglioni(reddito.Dati(), r.Dati());
     return r;
 }
 
@@ -34,61 +39,65 @@ Imp Tassa(const Imp& reddito) {
 
 void fnImpostaLordaPerScaglioni(const char* reddito, char* risultato) {
     const char* ti = TI();
-    Imp r(reddito), imposta;
+    Imp r = Imp::Di(reddito, 0), imposta;
     for (int i = 0; i < 10; ++i) {
-        Imp ampiezza = L(ti, 353 + 7 * i), aliquota = L(ti, 423 + 7 * i);
+        Imp ampiezza = I(ti, 353 + 7 * i), aliquota = I(ti, 423 + 7 * i);
         if (aliquota.Zero()) break;
-        if (cfcmp_Arrot(r.b, ampiezza.b, 5, 7) <= 0) {
-            imposta = imposta + Perc(r, aliquota);
+        if (cfcmp_Arrot(r.Dati(), ampiezza.Dati(), 5, 7) <= 0) {
+            imposta = imposta + r.Perc(aliquota);
             break;
         }
         r = r - ampiezza;
-        imposta = imposta + Perc(ampiezza, aliquota);
+        imposta = imposta + ampiezza.Perc(aliquota);
     }
-    M(risultato, 0, Arr(imposta));
+    Metti(risultato, 0, imposta.Arrotonda(1));
 }
 
 int fnVerificaEsoneroRN(const char* rn) {
     const char* aq = AQ();
     int flag = 0;
-    Imp a7 = L(aq, 7);
-    if (L(rn, 890) == a7 + L(rn, 295) + L(rn, 274) + L(rn, 281) && a7 == L(rn, 302) && !a7.Zero()) {
+    Imp a7 = I(aq, 7);
+    if (I(rn, RedditoComplessivo) == a7 + I(rn, 295) + I(rn, 274) + I(rn, 281) && a7 == I(rn, 302) &&
+        !a7.Zero()) {
         int giorni = ldint(aq + 1227);
-        if (giorni > 0 && Arr(a7 * 365 / giorni) <= Imp::Di(7500)) flag = 1;
-        if (Set(rn, 295) && !(L(rn, 295) == L(rn, 1698))) flag = 0;
-        if ((Set(rn, 274) || Set(rn, 281)) && L(rn, 274) + L(rn, 281) > Imp::Di(186)) flag = 0;
+        if (giorni > 0 && (a7 * 365 / giorni).Arrotonda(1) <= Imp::Da(7500)) flag = 1;
+        if (!Nullo(rn, 295) && !(I(rn, 295) == I(rn, DeduzioneImponibile))) flag = 0;
+        if ((!Nullo(rn, 274) || !Nullo(rn, 281)) && I(rn, 274) + I(rn, 281) > Imp::Da(186)) flag = 0;
         else if (flag == 1) return 1;
     }
-    Imp fab = L(rn, 295) + L(rn, 274) + L(rn, 281);
-    if (L(rn, 890) == fab && fab + L(aq, 441) <= Imp::Di(500) && !Set(rn, 209)) return 1;
+    Imp fab = I(rn, 295) + I(rn, 274) + I(rn, 281);
+    if (I(rn, RedditoComplessivo) == fab && fab + I(aq, 441) <= Imp::Da(500) &&
+        Nullo(rn, RedditoAssorbePerdite))
+        return 1;
     return flag;
 }
 
 void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     static const int giorniRP[5] = {0, 851, 493, 503, 861};
     static const char sezione[5] = {' ', 'x', 'g', 'h', 'y'};
-    static const int campo[5] = {0, 1705, 1712, 1831, 1824};
+    static const int detrazione[5] = {0, DetrazioneInquilini, DetrazioneCanoneConvenzionale,
+                                      DetrazioneTrasferimentoLavoro, DetrazioneGiovaniInquilini};
     static const int primo[5] = {0, 1676, 1683, 1690, 0};
     static const int secondo[5] = {0, 1704, 1711, 1718, 0};
     const char* rp = RP();
     const char* ti = TI();
     Imp s, alto, basso, risultato;
     auto calcola = [&](int giorni, int quota, const Imp& canone) {
-        Imp gq = Imp::Di(giorni), q = Imp::Di(quota);
+        Imp gq = Imp::Da(giorni), q = Imp::Da(quota);
         if (tipo == 4) {
-            s = s + Arr(Perc(Perc(canone * gq / 365, q), 20), 0);
-            alto = alto + Arr(Perc(Imp::Di(2000) * gq / 365, q), 0);
-            basso = basso + Arr(Perc(Imp::Di("991.60") * gq / 365, q), 0);
+            s = s + (canone * gq / 365).Perc(q).Perc(Imp::Da(20)).Arrotonda(0);
+            alto = alto + (Imp::Da(2000) * gq / 365).Perc(q).Arrotonda(0);
+            basso = basso + (Imp::Da("991.60") * gq / 365).Perc(q).Arrotonda(0);
         } else {
             Imp importo;
-            if (p <= L(ti, 1669)) importo = L(ti, primo[tipo]);
-            else if (p <= L(ti, 1697)) importo = L(ti, secondo[tipo]);
-            risultato = risultato + Arr(Perc(importo * gq / 365, q), 0);
+            if (p <= I(ti, 1669)) importo = I(ti, primo[tipo]);
+            else if (p <= I(ti, 1697)) importo = I(ti, secondo[tipo]);
+            risultato = risultato + (importo * gq / 365).Perc(q).Arrotonda(0);
         }
     };
     int giorni = ldint(rp + giorniRP[tipo]), quota = ldint(rp + giorniRP[tipo] + 2);
     if (giorni > 0 && quota > 0) {
-        calcola(giorni, quota, L(rp, 1438));
+        calcola(giorni, quota, I(rp, 1438));
     } else {
         int h = ArchivioForm(9);  // the tenth archive of the environment: the rows of quadro RP
         if (h >= 0) {
@@ -100,37 +109,38 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
             std::memset(r + 19, 0, 2);
             if (isamrg(h, r, 0) == 0)
                 while (std::memcmp(r, rp, 17) == 0 && r[21] == sezione[tipo]) {
-                    calcola(ldint(r + 22), ldint(r + 24), L(r, 167));
+                    calcola(ldint(r + 22), ldint(r + 24), I(r, 167));
                     if (isamrn(h, r, 0) != 0) break;
                 }
         }
     }
     if (tipo != 4) {
-        M(rn, campo[tipo], Arr(risultato));
+        Metti(rn, detrazione[tipo], risultato.Arrotonda(1));
     } else {
         Imp v = Max(Min(s, alto), basso);
-        if (p > Imp::Di(15494)) v = Imp();
-        M(rn, campo[tipo], Arr(v));
+        if (p > Imp::Da(15494)) v = Imp();
+        Metti(rn, detrazione[tipo], v.Arrotonda(1));
     }
 }
 
 void sbLimitiErogazioniRP(const char* rn) {
     if (!QuadroAttivo("740_RP")) return;
     char* rp = RP();
-    Imp p = L(rn, 1044) + L(rn, 1628) - L(AQ(), 630), q = L(rn, 1044);
+    Imp p = I(rn, RedditoComplessivoEsteso) + I(rn, AgevolazioneTotale) - I(AQ(), 630),
+        q = I(rn, RedditoComplessivoEsteso);
     auto cap = [&](int dst, int src, const Imp& base, int perc) {
-        Imp v = L(rp, src), lim = Arr(Perc(base, perc));
+        Imp v = I(rp, src), lim = base.Perc(Imp::Da(perc)).Arrotonda(1);
         if (v.Positivo() && v > lim) v = lim;
-        M(rp, dst, v);
+        Metti(rp, dst, v);
     };
-    M(rp, 1131, (Set(rp, 736) && p > Imp::Di(40000)) ? Imp() : L(rp, 736));
+    Metti(rp, 1131, (!Nullo(rp, 736) && p > Imp::Da(40000)) ? Imp() : I(rp, 736));
     cap(1138, 198, p, 30);
     cap(1145, 222, p, 2);
     cap(1152, 230, p, 2);
     cap(1159, 237, p, 30);
-    Imp s = L(rp, 1152) + L(rp, 1159);
-    if (s.Positivo() && s > Arr(Perc(p, 30))) Azzera(rp, 1152);
-    M(rp, 1250, (Set(rp, 1308) && p > Imp::Di(36000)) ? Imp() : L(rp, 1308));
+    Imp s = I(rp, 1152) + I(rp, 1159);
+    if (s.Positivo() && s > p.Perc(Imp::Da(30)).Arrotonda(1)) Azzera(rp, 1152);
+    Metti(rp, 1250, (!Nullo(rp, 1308) && p > Imp::Da(36000)) ? Imp() : I(rp, 1308));
     cap(1166, 441, q, 2);
     cap(1173, 720, q, 10);
     cap(1766, 820, q, 20);
@@ -149,106 +159,124 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
     g_log = log;
     const bool rnAttivo = QuadroAttivo("740_RN");
 
-    // 1. log, treatment indicator, second-pass carry, indicator flags
+    // The log, the treatment indicator, the second-pass carry and the indicator flags.
     if (log) KelLog_Init();
     st.nIndicatoreTrattamento = 0;
     sbRiportaDatiSecondoPassaggio(rn);
-    rn[1447] = rn[1341] = rn[1448] = ' ';
-    const bool c = rn[272] == 'N' || (rnAttivo && st.bSecondoPassaggio == 1);
-    // 2. manual mode
-    if (rn[272] == 'S' && rnAttivo && st.bSecondoPassaggio == 0)
-        for (int off : {1627, 2008, 2009, 2010, 2011, 273, 1091, 2068, 2769, 2004, 1548, 1556, 1321, 1449, 1322})
-            rn[off] = 'X';
-    // 3. re-determination adjustments
+    rn[RedditoImponibileNegativo] = rn[ImpostaLordaAzzerata] = rn[ImpostaNettaNegativa] = NonBarrato;
+    const bool c = rn[FlagCalcolo] == Automatico || (rnAttivo && st.bSecondoPassaggio == 1);
+    // Manual mode: every guard keeps what the user typed.
+    if (rn[FlagCalcolo] == Manuale && rnAttivo && st.bSecondoPassaggio == 0)
+        for (int off :
+             {ManualeAgevolazioneUsata, ManualeRedditoImponibile, ManualeImpostaLorda, ManualeCreditoRN24Col1,
+              ManualeCreditoRN24Col2, ManualeCreditoRN24Col3, ManualeCreditoRN24Col4, ManualeCreditoRN24Col5,
+              ManualeCreditoRN24Col6, ManualeCreditoRN29, ManualeAltreRitenute, ManualeRitenuteTotali,
+              Manuale132, Manuale1733, ManualeRipartoResiduo})
+            rn[off] = Barrato;
+    // The re-determination: its own incomes and the exempt share.
     Imp esente;
     if (z && c) {
-        if (L(aq, 679) > L(rn, 323)) M(rn, 323, L(aq, 679));
-        if (L(aq, 651) > L(rn, 344)) M(rn, 344, L(aq, 651));
-        if (L(aq, 658) > L(rn, 351)) M(rn, 351, L(aq, 658));
-        Imp a = Max0(L(aq, 553));
-        if (L(aq, 665) > a) Somma(rn, 358, L(aq, 665) - L(aq, 553));
-        a = Max0(L(aq, 854));
-        if (L(aq, 686) > a) Somma(rn, 358, L(aq, 686) - L(aq, 854));
-        if (Set(aq, 679)) Azzera(rn, 34);
-        if (Set(aq, 686) && L(aq, 854).Negativo()) M(rn, 55, L(rn, 55) - (Imp() - L(aq, 854)));
-        Imp base = L(rn, 344) + L(rn, 351) + L(rn, 358) + L(rn, 288);
-        esente = Min(Min(L(aq, 644) + L(aq, 623) + L(aq, 672),
-                         Max0(base - L(aq, 651) - L(aq, 658) - L(aq, 665))),
-                     Max0(base - L(aq, 343) - L(aq, 350) - L(aq, 357)));
+        if (I(aq, 679) > I(rn, 323)) Metti(rn, 323, I(aq, 679));
+        if (I(aq, 651) > I(rn, 344)) Metti(rn, 344, I(aq, 651));
+        if (I(aq, 658) > I(rn, 351)) Metti(rn, 351, I(aq, 658));
+        Imp a = I(aq, 553).NonNegativo();
+        if (I(aq, 665) > a) Accumula(rn, 358, I(aq, 665) - I(aq, 553));
+        a = I(aq, 854).NonNegativo();
+        if (I(aq, 686) > a) Accumula(rn, 358, I(aq, 686) - I(aq, 854));
+        if (!Nullo(aq, 679)) Azzera(rn, 34);
+        if (!Nullo(aq, 686) && I(aq, 854).Negativo()) Metti(rn, 55, I(rn, 55) - (Imp() - I(aq, 854)));
+        Imp base = I(rn, 344) + I(rn, 351) + I(rn, 358) + I(rn, 288);
+        esente = Min(Min(I(aq, 644) + I(aq, 623) + I(aq, 672),
+                         (base - I(aq, 651) - I(aq, 658) - I(aq, 665)).NonNegativo()),
+                     (base - I(aq, 343) - I(aq, 350) - I(aq, 357)).NonNegativo());
     }
-    // 4. totals
-    M(rn, 883, Somme(rn, {274, 281, 295, 302, 309, 323, 344, 351, 358, 365, 379, 316, 330, 337, 463, 288, 386, 174}));
-    M(rn, 167, L(rn, 34) + L(rn, 55) + (z ? L(aq, 693) + L(aq, 700) : Imp()));
-    M(rn, 897, Somme(rn, {407, 435, 449, 470, 477, 974, 484, 764, 505, 442, 582, 491, 498, 414, 512, 526}));
-    // 5. second-pass income from the first pair
+    // The sums of the incomes and losses.
+    Metti(rn, SommaRedditi,
+          Somme(rn,
+                {274, 281, 295, 302, 309, 323, 344, 351, 358, 365, 379, 316, 330, 337, 463, 288, 386, 174}));
+    Metti(rn, SommaPerdite, I(rn, 34) + I(rn, 55) + (z ? I(aq, 693) + I(aq, 700) : Imp()));
+    Metti(rn, 897, Somme(rn, {407, 435, 449, 470, 477, 974, 484, 764, 505, 442, 582, 491, 498, 414, 512, 526}));
+    // The second pass carries the income of the first pair.
     if (rnAttivo && st.bSecondoPassaggio == 1 &&
-        ((rn[272] == 'N' && rn[1338] == 'X') || rn[272] == 'S')) {
-        Imp v = L(rn, 1349) + L(rn, 1872) + L(rn, 701);
-        if (v.Positivo()) Somma(rn, 883, v);
-        else Somma(rn, 167, Imp() - v);
+        ((rn[FlagCalcolo] == Automatico && rn[RiportoSecondoPassaggio] == Barrato) ||
+         rn[FlagCalcolo] == Manuale)) {
+        Imp v = I(rn, 1349) + I(rn, 1872) + I(rn, 701);
+        if (v.Positivo())
+            Accumula(rn, SommaRedditi, v);
+        else
+            Accumula(rn, SommaPerdite, Imp() - v);
     }
-    // 6. income
+    // The income after losses, the entitlement against AQ 420-434, the income that absorbs losses.
     if (c) {
-        M(rn, 48, Min(L(rp, 2257), L(rn, 274)) + Min(L(rp, 2264), L(rn, 281)) +
-                      Min(L(rp, 2271), L(rn, 295)) + Min(L(rp, 2376) + L(rp, 2383), L(rn, 309)) +
-                      Min(L(rp, 2397) + L(rp, 2404), Somme(rn, {379, 316, 330, 337, 463})) +
-                      Min(L(rp, 2299), L(rn, 386)) + Min(L(rp, 2306), L(rn, 365)) + L(rp, 2313) +
-                      L(rp, 2341));
-        M(rn, 216, L(rn, 883) - L(rn, 167) - L(rn, 48) - (z ? esente : Imp()));
-        if (L(aq, 448).Negativo()) Azzera(aq, 448);
-        if (L(aq, 812).Negativo()) Azzera(aq, 812);
-        M(rn, 237, Min(L(aq, 343), L(aq, 448)) + Min(L(aq, 350), L(aq, 812)) + L(aq, 357));
+        Metti(rn, DeduzioniRedditiSpecifici,
+              Min(I(rp, 2257), I(rn, 274)) + Min(I(rp, 2264), I(rn, 281)) + Min(I(rp, 2271), I(rn, 295)) +
+                  Min(I(rp, 2376) + I(rp, 2383), I(rn, 309)) +
+                  Min(I(rp, 2397) + I(rp, 2404), Somme(rn, {379, 316, 330, 337, 463})) +
+                  Min(I(rp, 2299), I(rn, 386)) + Min(I(rp, 2306), I(rn, 365)) + I(rp, 2313) + I(rp, 2341));
+        Metti(rn, RedditoDopoPerdite,
+              I(rn, SommaRedditi) - I(rn, SommaPerdite) - I(rn, DeduzioniRedditiSpecifici) -
+                  (z ? esente : Imp()));
+        if (I(aq, 448).Negativo()) Azzera(aq, 448);
+        if (I(aq, 812).Negativo()) Azzera(aq, 812);
+        Metti(rn, QuotaRegimeSeparato,
+              Min(I(aq, 343), I(aq, 448)) + Min(I(aq, 350), I(aq, 812)) + I(aq, 357));
         if (z) {
             Imp s = Somme(aq, {651, 658, 679, 665, 686});
-            if (s > L(rn, 237)) M(rn, 237, s);
+            if (s > I(rn, QuotaRegimeSeparato)) Metti(rn, QuotaRegimeSeparato, s);
         }
-        M(rn, 1620, L(aq, 462));
-        if (rn[1627] == ' ') {
-            Imp t = L(rn, 216) - L(rn, 1945) - L(rn, 1698);
-            Imp u = t <= Imp::Di(9296) ? L(rn, 1945) : Imp();
-            Imp w = Max0(Max(L(rn, 237), L(rn, 216) - u));
-            M(rn, 1606, Min(Min(w, L(aq, 420) - L(aq, 427)), L(aq, 434)));
+        Metti(rn, AgevolazioneData, I(aq, 462));
+        if (rn[ManualeAgevolazioneUsata] == NonBarrato) {
+            Imp t = I(rn, RedditoDopoPerdite) - I(rn, 1945) - I(rn, DeduzioneImponibile);
+            Imp u = t <= Imp::Da(9296) ? I(rn, 1945) : Imp();
+            Imp w = Max(I(rn, QuotaRegimeSeparato), I(rn, RedditoDopoPerdite) - u).NonNegativo();
+            Metti(rn, AgevolazioneUsata, Min(Min(w, I(aq, 420) - I(aq, 427)), I(aq, 434)));
         }
-        M(rn, 1628, L(rn, 1620) + L(rn, 1606));
-        M(rn, 1613, L(aq, 420) - L(aq, 427) - L(rn, 1606));
-        Imp r244 = (Set(rn, 237) && L(rn, 237) > L(rn, 216)) ? L(rn, 237) : L(rn, 216);
-        M(rn, 244, r244 - L(rn, 1606) + L(aq, 630));
-        if (Set(aq, 14) && L(rn, 216) - L(rn, 1698) - L(aq, 14) > Imp::Di(9296)) aq[1240] = 'X';
-        M(rn, 251, L(rn, 883) - L(rn, 237));
-        M(rn, 265, L(rn, 251) < L(rn, 167) ? L(rn, 167) - L(rn, 251) : Imp());
-        if (!Set(aq, 819)) M(rn, 209, Somme(aq, {42, 56, 70, 77, 763, 735, 742, 749, 756}));
+        Metti(rn, AgevolazioneTotale, I(rn, AgevolazioneData) + I(rn, AgevolazioneUsata));
+        Metti(rn, AgevolazioneResidua, I(aq, 420) - I(aq, 427) - I(rn, AgevolazioneUsata));
+        Imp r244 = (!Nullo(rn, QuotaRegimeSeparato) && I(rn, QuotaRegimeSeparato) > I(rn, RedditoDopoPerdite))
+                       ? I(rn, QuotaRegimeSeparato)
+                       : I(rn, RedditoDopoPerdite);
+        Metti(rn, RedditoComplessivoProvvisorio, r244 - I(rn, AgevolazioneUsata) + I(aq, 630));
+        if (!Nullo(aq, 14) &&
+            I(rn, RedditoDopoPerdite) - I(rn, DeduzioneImponibile) - I(aq, 14) > Imp::Da(9296))
+            aq[1240] = Barrato;
+        Metti(rn, 251, I(rn, SommaRedditi) - I(rn, QuotaRegimeSeparato));
+        Metti(rn, 265, I(rn, 251) < I(rn, SommaPerdite) ? I(rn, SommaPerdite) - I(rn, 251) : Imp());
+        if (Nullo(aq, 819))
+            Metti(rn, RedditoAssorbePerdite, Somme(aq, {42, 56, 70, 77, 763, 735, 742, 749, 756}));
     }
-    // 7.
-    if (Set(aq, 819)) M(rn, 4229, Somme(aq, {42, 56, 70, 77, 763, 819, 735, 742, 749, 756}));
-    // 8. total income
+    // The work incomes with AQ 819, kept apart.
+    if (!Nullo(aq, 819)) Metti(rn, 4229, Somme(aq, {42, 56, 70, 77, 763, 819, 735, 742, 749, 756}));
+    // The total income.
     if (c) {
-        M(rn, 1938, L(rn, 216));
-        M(rn, 1952, L(rn, 1938) - L(rn, 1945));
-        M(rn, 1959, L(rn, 1698));
-        M(rn, 1966, L(rn, 1952) - L(rn, 1959));
-        if (L(rn, 1966) > Imp::Di(9296) || L(rn, 1966).Negativo()) {
-            M(rn, 1973, L(rn, 244));
-            M(rn, 1980, L(rn, 897));
+        Metti(rn, 1938, I(rn, RedditoDopoPerdite));
+        Metti(rn, 1952, I(rn, 1938) - I(rn, 1945));
+        Metti(rn, 1959, I(rn, DeduzioneImponibile));
+        Metti(rn, 1966, I(rn, 1952) - I(rn, 1959));
+        if (I(rn, 1966) > Imp::Da(9296) || I(rn, 1966).Negativo()) {
+            Metti(rn, RedditoComplessivoCalcolato, I(rn, RedditoComplessivoProvvisorio));
+            Metti(rn, 1980, I(rn, 897));
         } else {
-            if (Set(rn, 1945)) {
-                Imp v = L(rn, 1952);
-                if (L(rn, 237) > v) v = L(rn, 237);
-                M(rn, 1973, v - L(rn, 1606) + L(aq, 630));
+            if (!Nullo(rn, 1945)) {
+                Imp v = I(rn, 1952);
+                if (I(rn, QuotaRegimeSeparato) > v) v = I(rn, QuotaRegimeSeparato);
+                Metti(rn, RedditoComplessivoCalcolato, v - I(rn, AgevolazioneUsata) + I(aq, 630));
             } else {
-                M(rn, 1973, L(rn, 244));
+                Metti(rn, RedditoComplessivoCalcolato, I(rn, RedditoComplessivoProvvisorio));
             }
-            M(rn, 1980, L(rn, 897) - L(aq, 574));
+            Metti(rn, 1980, I(rn, 897) - I(aq, 574));
         }
-        M(rn, 540, Min(L(rn, 209), L(rn, 265)));
-        M(rn, 533, L(rn, 237));
-        M(rn, 890, L(rn, 1973));
-        M(rn, 1044, Max0(L(rn, 890) + L(aq, 441) + L(rn, 680) + L(aq, 259)));
-        M(rn, 1187, L(rp, 1201));
+        Metti(rn, PerditeAssorbite, Min(I(rn, RedditoAssorbePerdite), I(rn, 265)));
+        Metti(rn, 533, I(rn, QuotaRegimeSeparato));
+        Metti(rn, RedditoComplessivo, I(rn, RedditoComplessivoCalcolato));
+        Metti(rn, RedditoComplessivoEsteso,
+              (I(rn, RedditoComplessivo) + I(aq, 441) + I(rn, 680) + I(aq, 259)).NonNegativo());
+        Metti(rn, OneriDeducibili, I(rp, 1201));
     }
-    // 9. rent messages
+    // Messages for the rent detractions that the income rules out.
     {
-        Imp r = L(rn, 1044) + L(rn, 1628) - L(aq, 630);
-        Imp l1 = Imp::Di(30987), l2 = Imp::Di(15494);
+        Imp r = I(rn, RedditoComplessivoEsteso) + I(rn, AgevolazioneTotale) - I(aq, 630);
+        Imp l1 = Imp::Da(30987), l2 = Imp::Da(15494);
         if (ldint(rp + 851) > 0 && r > l1)
             sbLogMessaggioRN(0, "E' stato compilato il rigo RP71 cod. 1 relativo alle detrazioni d'imposta per gli inquilini di immobili adibiti ad abitazione principale, ma il reddito di riferimento per agevolazioni fiscali è superiore a euro 30.987,41 e, quindi, non spetta alcuna detrazione.");
         if (ldint(rp + 493) > 0 && r > l1)
@@ -258,223 +286,257 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         if (ldint(rp + 503) > 0 && r > l1)
             sbLogMessaggioRN(0, "E' stato compilato il rigo RP72 relativo alle detrazioni d'imposta per i lavoratori dipendenti che trasferiscono la loro residenza per motivi di lavoro, ma il reddito di riferimento per agevolazioni fiscali è superiore a euro 30.987,41 e, quindi, non spetta alcuna detrazione.");
     }
-    // 10.
+    // The expense limits of quadro RP by income.
     if (QuadroAttivo("740_RP")) sbLimitiErogazioniRP(rn);
-    // 11. taxable income and gross tax
+    // The taxable income and the gross tax.
     if (c) {
-        if (z) M(rn, 1187, Min(L(ro, 1698) + L(ro, 1187), Max0(L(rn, 890) - L(aq, 637))));
-        if (rn[2008] == ' ') {
-            Imp v = z ? L(rn, 890) + L(ro, 209) - L(rn, 1187) - L(ro, 540)
-                      : L(rn, 890) + L(rn, 209) - L(rn, 1187) - L(rn, 1698) - L(rn, 540);
+        if (z)
+            Metti(rn, OneriDeducibili,
+                  Min(I(ro, DeduzioneImponibile) + I(ro, OneriDeducibili),
+                      (I(rn, RedditoComplessivo) - I(aq, 637)).NonNegativo()));
+        if (rn[ManualeRedditoImponibile] == NonBarrato) {
+            Imp v = z ? I(rn, RedditoComplessivo) + I(ro, RedditoAssorbePerdite) - I(rn, OneriDeducibili) -
+                            I(ro, PerditeAssorbite)
+                      : I(rn, RedditoComplessivo) + I(rn, RedditoAssorbePerdite) - I(rn, OneriDeducibili) -
+                            I(rn, DeduzioneImponibile) - I(rn, PerditeAssorbite);
             if (v.Negativo()) {
-                rn[1447] = 'X';
+                rn[RedditoImponibileNegativo] = Barrato;
                 v = Imp();
             }
-            M(rn, 1201, v);
+            Metti(rn, RedditoImponibile, v);
         }
         Imp b;
-        if (!z) b = L(rn, 1628);
-        else if (Set(aq, 420) || Set(aq, 434) || Set(rn, 1620))
-            b = Min(Min(Max0(L(aq, 434) - L(aq, 637)) + L(rn, 1620),
-                        Max0(L(ro, 890) + L(rn, 1606) - L(aq, 637)) + L(rn, 1620)),
-                    L(rn, 1606) + L(rn, 1620));
-        M(rn, 1901, L(aq, 455) + b);
-        M(rn, 1987, Tassa(L(rn, 1901)));
-        M(rn, 223, L(rn, 1201) + L(rn, 1901));
-        M(rn, 230, Tassa(L(rn, 223)));
-        if (rn[2009] == ' ') {
-            Imp v = L(rn, 230) - L(rn, 1987) + L(rp, 1759);
-            M(rn, 1002, v);
+        if (!z)
+            b = I(rn, AgevolazioneTotale);
+        else if (!Nullo(aq, 420) || !Nullo(aq, 434) || !Nullo(rn, AgevolazioneData))
+            b = Min(Min((I(aq, 434) - I(aq, 637)).NonNegativo() + I(rn, AgevolazioneData),
+                        (I(ro, RedditoComplessivo) + I(rn, AgevolazioneUsata) - I(aq, 637)).NonNegativo() +
+                            I(rn, AgevolazioneData)),
+                    I(rn, AgevolazioneUsata) + I(rn, AgevolazioneData));
+        Metti(rn, RedditoFondoScaglioni, I(aq, 455) + b);
+        Metti(rn, ImpostaFondoScaglioni, Tassa(I(rn, RedditoFondoScaglioni)));
+        Metti(rn, BaseScaglioni, I(rn, RedditoImponibile) + I(rn, RedditoFondoScaglioni));
+        Metti(rn, ImpostaScaglioni, Tassa(I(rn, BaseScaglioni)));
+        if (rn[ManualeImpostaLorda] == NonBarrato) {
+            Imp v = I(rn, ImpostaScaglioni) - I(rn, ImpostaFondoScaglioni) + I(rp, 1759);
+            Metti(rn, ImpostaLorda, v);
             if (v.Negativo() || fnVerificaEsoneroRN(rn)) {
-                rn[1341] = 'X';
-                Azzera(rn, 1002);
+                rn[ImpostaLordaAzzerata] = Barrato;
+                Azzera(rn, ImpostaLorda);
             }
         }
         if (z) {
-            Imp e = Max0(L(rn, 890) - L(aq, 637) - (L(ro, 1698) + L(ro, 1187))) +
-                    (L(rn, 1201) - (L(rn, 890) - L(rn, 1187))) + b;
+            Imp e = (I(rn, RedditoComplessivo) - I(aq, 637) -
+                     (I(ro, DeduzioneImponibile) + I(ro, OneriDeducibili)))
+                        .NonNegativo() +
+                    (I(rn, RedditoImponibile) - (I(rn, RedditoComplessivo) - I(rn, OneriDeducibili))) + b;
             Imp t = Tassa(e) - Tassa(b);
-            M(st.ImpostaRideterminata, 0, t);
-            M(rn, 27, L(rn, 1002) - t - L(rp, 1759));
+            Metti(st.ImpostaRideterminata, 0, t);
+            Metti(rn, ImpostaLordaRideterminata, I(rn, ImpostaLorda) - t - I(rp, 1759));
         }
-        Azzera(rn, 1492);
-        if (L(rp, 521).Positivo() && L(rn, 1002).Positivo())
-            M(rn, 1492, Min(L(rp, 521), Arr(Perc(L(rn, 1002), 30))));
-        M(rn, 2363, Set(rp, 2004) ? L(rp, 2004) : Imp());
+        Azzera(rn, CreditoEntroTrentaPerCento);
+        if (I(rp, 521).Positivo() && I(rn, ImpostaLorda).Positivo())
+            Metti(rn, CreditoEntroTrentaPerCento,
+                  Min(I(rp, 521), I(rn, ImpostaLorda).Perc(Imp::Da(30)).Arrotonda(1)));
+        Metti(rn, 2363, !Nullo(rp, 2004) ? I(rp, 2004) : Imp());
     }
-    // 12.
-    M(rp, 1180, L(rn, 1492));
-    // 13. family and work detractions
-    Imp d = L(rn, 1044) - L(rn, 1698) + L(rn, 1628) - L(aq, 630);
+    // The capped credit goes back to the expenses record.
+    Metti(rp, 1180, I(rn, CreditoEntroTrentaPerCento));
+    // The family and work detractions.
+    Imp d =
+        I(rn, RedditoComplessivoEsteso) - I(rn, DeduzioneImponibile) + I(rn, AgevolazioneTotale) - I(aq, 630);
     if (c) {
         if (z) {
-            for (int off : {1740, 1747, 1754, 1917, 1924, 1852, 2027}) M(rn, off, L(ro, off));
-            rn[2012] = ro[2012];
+            for (int off : DetrazioniFamigliaLavoro) Metti(rn, off, I(ro, off));
+            rn[FlagDetrazioniLavoro] = ro[FlagDetrazioniLavoro];
         } else {
-            fnDetrazionePerFasceReddito(rn + 1740, d, -1);
-            fnDetrazioneFigli(rn + 1747, rn + 1754, d);
-            fnDetrazioneAltriFamiliari(rn + 1917, d);
-            sbDetrazioniLavoro(rn + 1924, rn + 1852, rn + 2027, rn + 2012, d, rn, nullptr);
+            fnDetrazionePerFasceReddito(rn + DetrazioneConiuge, d, -1);
+            fnDetrazioneFigli(rn + DetrazioneFigli, rn + DetrazioneFamigliaNumerosa, d);
+            fnDetrazioneAltriFamiliari(rn + DetrazioneAltriFamiliari, d);
+            sbDetrazioniLavoro(rn + DetrazioneLavoroDipendente, rn + DetrazionePensione,
+                               rn + DetrazioneAltriRedditi, rn + FlagDetrazioniLavoro, d, rn, nullptr);
         }
-        Imp s = Somme(rn, {1740, 1747, 1754, 1917, 1924, 1852, 2027});
-        if (z) s = Min(L(ro, 547), Max0(L(rn, 1002) - L(rn, 27)));
-        M(rn, 547, s);
+        Imp s = Somme(rn, DetrazioniFamigliaLavoro);
+        if (z)
+            s = Min(I(ro, TotaleDetrazioniFamigliaLavoro),
+                    (I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata)).NonNegativo());
+        Metti(rn, TotaleDetrazioniFamigliaLavoro, s);
     }
-    // 14. credit-limit message
-    if (!InSimulazione() && aq[1241] == ' ') {
+    // The credits of quadro RU against their yearly limit.
+    if (!InSimulazione() && aq[1241] == NonBarrato) {
         st.b.Messaggio[0] = '\0';
         int y = st.nAnnoRN + 1;
         bool vecchio = y < 2021;
-        if (L(aq, 329) > Imp::Di(vecchio ? 700000 : 2000000) && L(aq, 35) >= Imp::Di(250000) + L(aq, 336)) {
+        if (I(aq, 329) > Imp::Da(vecchio ? 700000 : 2000000) && I(aq, 35) >= Imp::Da(250000) + I(aq, 336)) {
             std::strcpy(st.b.Messaggio, "Il totale dei crediti d'imposta utilizzati nel quadro RU è superiore o uguale al limite di 250.000 euro. In queste condizioni non si dovrebbero utilizzare i suddetti crediti all'interno del presente quadro (Rigo RN35).");
-        } else if (L(aq, 35) + L(aq, 329) >= Imp::Di(vecchio ? 950000 : 2250000) + L(aq, 336)) {
+        } else if (I(aq, 35) + I(aq, 329) >= Imp::Da(vecchio ? 950000 : 2250000) + I(aq, 336)) {
             std::snprintf(st.b.Messaggio, AreaStato, "La somma dei crediti utilizzati nel quadro RU, nonché degli altri crediti compensati mediante Mod. F24, ha raggiunto il limite del credito da utilizzare in compensazione di euro %s. In questa condizione non si dovrebbero utilizzare i suddetti crediti  all'interno del presente quadro (Rigo RN35).",
                           vecchio ? "950.000" : "2.250.000");
         }
         if (st.b.Messaggio[0]) sbLogMessaggioRN(1, st.b.Messaggio);
     }
-    // 15.
-    if (aq[1242] == 'X')
+    // The messages on quadro FA and on the advances of the minimum-taxpayers regime.
+    if (aq[1242] == Barrato)
         sbLogMessaggioRN(0, "Nel quadro FA è stata indicata una percentuale di spettanza non prevista dalle Istruzioni Ministeriali. Controllare i dati immessi.");
-    if (!WIsCompilato("740_CM") && Set(rn, 4201))
+    if (!WIsCompilato("740_CM") && !Nullo(rn, 4201))
         sbLogMessaggioRN(0, "Dalla Delega Mod. F24 risultano versamenti effettuati a titolo di acconto per l'imposta sostitutiva dovuta dai contribuenti minimi con codici tributo \"1793\" e \"1794\"; da Istruzioni ministeriali, i suddetti versamenti non dovrebbero essere indicati nel rigo RN37 col.4 ma nel quadro LM.");
-    // 16.
+    // Any land, building or employment income (or quadro RH) marks AQ 1243.
     {
         bool r = false;
-        for (int off : {274, 281, 295, 302, 309, 379, 337, 386}) r = r || Set(rn, off);
-        if (r || Set(rn, 209) || WIsCompilato("740_RH1") || WIsCompilato("740_RH2")) aq[1243] = 'X';
+        for (int off : {274, 281, 295, 302, 309, 379, 337, 386}) r = r || !Nullo(rn, off);
+        if (r || !Nullo(rn, RedditoAssorbePerdite) || WIsCompilato("740_RH1") || WIsCompilato("740_RH2"))
+            aq[1243] = Barrato;
     }
 
-    // 17. expense detractions, credits and net tax
+    // The expense detractions, the credits and the net tax.
     if (c) {
-        M(rn, 125, L(rp, 1752));
-        M(rn, 659, L(rp, 1759));
-        M(rn, 666, L(rn, 2069) + L(rn, 2076) + L(rn, 2209));
+        Metti(rn, 125, I(rp, 1752));
+        Metti(rn, 659, I(rp, 1759));
+        Metti(rn, 666, I(rn, 2069) + I(rn, 2076) + I(rn, 2209));
         for (int k = 1; k <= 4; ++k) fnDetrazioneCanoni(k, d, rn);
         Azzera(rn, 118);
-        if (Set(rp, 970)) M(rn, 118, Min(Arr(Perc(L(rp, 970), 19)), Imp::Di(1200)));
-        M(rn, 1838, Somme(rn, {1705, 1712, 1824, 1831, 118}));
-        M(rn, 568, Max0(L(rn, 1908) - L(rn, 2069)));
-        M(rn, 617, Max0(L(rn, 2090) - L(rn, 2076)));
-        M(rn, 2195, Max0(L(rn, 2223) - L(rn, 2209)));
-        if (Set(rn, 890) || aq[1243] == 'X') {
-            Imp cc = z ? L(rn, 1002) - L(rn, 27) - L(rn, 547) - L(rn, 568) - L(rn, 617) - L(rp, 1036)
-                       : L(rn, 1002) - L(rn, 547) - L(rn, 568) - L(rn, 617) - L(rn, 2195) - L(rp, 1036);
+        if (!Nullo(rp, 970)) Metti(rn, 118, Min(I(rp, 970).Perc(Imp::Da(19)).Arrotonda(1), Imp::Da(1200)));
+        Metti(rn, DetrazioniCanoni,
+              Somme(rn, {DetrazioneInquilini, DetrazioneCanoneConvenzionale, DetrazioneGiovaniInquilini,
+                         DetrazioneTrasferimentoLavoro, 118}));
+        Metti(rn, 568, (I(rn, 1908) - I(rn, 2069)).NonNegativo());
+        Metti(rn, 617, (I(rn, 2090) - I(rn, 2076)).NonNegativo());
+        Metti(rn, 2195, (I(rn, 2223) - I(rn, 2209)).NonNegativo());
+        if (!Nullo(rn, RedditoComplessivo) || aq[1243] == Barrato) {
+            Imp cc = z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) -
+                             I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, 568) - I(rn, 617) - I(rp, 1036)
+                       : I(rn, ImpostaLorda) - I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, 568) -
+                             I(rn, 617) - I(rn, 2195) - I(rp, 1036);
             if (!cc.Positivo()) {
-                M(rn, 393, L(rn, 1838));
-                Azzera(rn, 456);
-            } else if (cc < L(rn, 1838)) {
-                M(rn, 393, L(rn, 1838) - cc);
-                M(rn, 456, L(rn, 1838) - L(rn, 393));
+                Metti(rn, DetrazioniCanoniNonUsate, I(rn, DetrazioniCanoni));
+                Azzera(rn, DetrazioniCanoniUsate);
+            } else if (cc < I(rn, DetrazioniCanoni)) {
+                Metti(rn, DetrazioniCanoniNonUsate, I(rn, DetrazioniCanoni) - cc);
+                Metti(rn, DetrazioniCanoniUsate, I(rn, DetrazioniCanoni) - I(rn, DetrazioniCanoniNonUsate));
             } else {
-                Azzera(rn, 393);
-                M(rn, 456, L(rn, 1838));
+                Azzera(rn, DetrazioniCanoniNonUsate);
+                Metti(rn, DetrazioniCanoniUsate, I(rn, DetrazioniCanoni));
             }
         } else {
-            Azzera(rn, 393);
-            M(rn, 456, L(rn, 1838));
+            Azzera(rn, DetrazioniCanoniNonUsate);
+            Metti(rn, DetrazioniCanoniUsate, I(rn, DetrazioniCanoni));
         }
-        // 7. expenses at their percentages, reduced above 120000 of income
-        Imp s = Perc(L(rp, 1194), 19) + Perc(L(rp, 2018), 26) + Perc(L(rp, 2025), 90);
+        // The expenses at their percentages, reduced above 120000 of income.
+        Imp s = I(rp, 1194).Perc(Imp::Da(19)) + I(rp, 2018).Perc(Imp::Da(26)) + I(rp, 2025).Perc(Imp::Da(90));
         Imp x;
-        if (d <= Imp::Di(120000)) x = s;
-        else if (d <= Imp::Di(240000)) x = s * (Imp::Di(240000) - d) / 120000;
-        M(rn, 146, Arr(x + Perc(L(rp, 1187), 19) + Perc(L(rp, 1124), 26) + Perc(L(rp, 354), 30) +
-                       Perc(L(rp, 361), 35)));
-        M(rn, 1817, Somme(rp, {1075, 1089, 1103, 1780, 1794, 1808, 1822, 1836, 1850, 1864}));
-        M(rn, 400, Arr(Perc(L(rp, 1316), 50) + Perc(L(rp, 1997), 110)));
-        M(rn, 1670, Somme(rp, {1906, 471, 485, 1878, 1892, 1934, 1948, 1962, 1976, 1920}));
+        if (d <= Imp::Da(120000)) x = s;
+        else if (d <= Imp::Da(240000)) x = s * (Imp::Da(240000) - d) / 120000;
+        Metti(rn, DetrazioneOneri,
+              (x + I(rp, 1187).Perc(Imp::Da(19)) + I(rp, 1124).Perc(Imp::Da(26)) +
+               I(rp, 354).Perc(Imp::Da(30)) + I(rp, 361).Perc(Imp::Da(35)))
+                  .Arrotonda(1));
+        Metti(rn, 1817, Somme(rp, {1075, 1089, 1103, 1780, 1794, 1808, 1822, 1836, 1850, 1864}));
+        Metti(rn, 400, (I(rp, 1316).Perc(Imp::Da(50)) + I(rp, 1997).Perc(Imp::Da(110))).Arrotonda(1));
+        Metti(rn, 1670, Somme(rp, {1906, 471, 485, 1878, 1892, 1934, 1948, 1962, 1976, 1920}));
         Azzera(rn, 1520);
         if (rp[512] == 'X') {
-            if (d <= Imp::Di(120000)) M(rn, 1520, Imp::Di(1000));
-            else if (d <= Imp::Di(240000)) M(rn, 1520, Arr(Imp::Di(1000) * (Imp::Di(240000) - d) / 120000));
+            if (d <= Imp::Da(120000)) Metti(rn, 1520, Imp::Da(1000));
+            else if (d <= Imp::Da(240000)) Metti(rn, 1520, (Imp::Da(1000) * (Imp::Da(240000) - d) / 120000).Arrotonda(1));
         }
-        M(rn, 1439, L(rp, 514));
-        for (int off : {861, 868, 875}) M(aq, off, Arr(L(aq, off)));
-        M(rn, 62, Min(L(aq, 861) + L(aq, 868) + L(aq, 875), Imp::Di(491)) - L(aq, 875));
-        M(rn, 104, Somme(rn, {1439, 1492, 1520, 2363}));
-        // 14. capped detractions in order
-        Imp v = (z ? L(rn, 1002) - L(rn, 27) : L(rn, 1002)) - Max0(L(rn, 547) - L(rn, 1754)) -
-                Somme(rn, {456, 146, 1817, 400, 1670, 62, 104});
-        if (z) M(rn, 624, L(ro, 624));
-        else M(rn, 624, v.Positivo() ? Min(L(rn, 568), v) : Imp());
-        v = v - L(rn, 624);
+        Metti(rn, 1439, I(rp, 514));
+        for (int off : {861, 868, 875}) Metti(aq, off, I(aq, off).Arrotonda(1));
+        Metti(rn, 62, Min(I(aq, 861) + I(aq, 868) + I(aq, 875), Imp::Da(491)) - I(aq, 875));
+        Metti(rn, 104, Somme(rn, {1439, CreditoEntroTrentaPerCento, 1520, 2363}));
+        // The detractions capped by what is left of the tax, in order.
+        Imp v = (z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) : I(rn, ImpostaLorda)) -
+                (I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, DetrazioneFamigliaNumerosa)).NonNegativo() -
+                Somme(rn, {DetrazioniCanoniUsate, DetrazioneOneri, 1817, 400, 1670, 62, 104});
+        if (z) Metti(rn, 624, I(ro, 624));
+        else Metti(rn, 624, v.Positivo() ? Min(I(rn, 568), v) : Imp());
+        v = v - I(rn, 624);
         if (v.Positivo()) {
-            M(rn, 631, Min(L(rn, 617), v));
-            M(rn, 1478, L(rn, 617) - L(rn, 631));
+            Metti(rn, 631, Min(I(rn, 617), v));
+            Metti(rn, 1478, I(rn, 617) - I(rn, 631));
         } else {
             Azzera(rn, 631);
-            M(rn, 1478, L(rn, 617));
+            Metti(rn, 1478, I(rn, 617));
         }
-        v = v - L(rn, 631);
+        v = v - I(rn, 631);
         if (v.Positivo()) {
-            M(rn, 2202, Min(L(rn, 2195), v));
-            M(rn, 2230, L(rn, 2195) - L(rn, 2202));
+            Metti(rn, 2202, Min(I(rn, 2195), v));
+            Metti(rn, 2230, I(rn, 2195) - I(rn, 2202));
         } else {
             Azzera(rn, 2202);
-            M(rn, 2230, L(rn, 2195));
+            Metti(rn, 2230, I(rn, 2195));
         }
-        M(rn, 561, L(rp, 1036));
-        v = v - L(rn, 2202);
+        Metti(rn, 561, I(rp, 1036));
+        v = v - I(rn, 2202);
         if (v.Positivo()) {
-            M(rn, 575, Min(L(rn, 561), v));
-            M(rn, 673, L(rn, 561) - L(rn, 575));
+            Metti(rn, 575, Min(I(rn, 561), v));
+            Metti(rn, 673, I(rn, 561) - I(rn, 575));
         } else {
             Azzera(rn, 575);
-            M(rn, 673, L(rn, 561));
+            Metti(rn, 673, I(rn, 561));
         }
-        // 15. total detractions
-        Imp tot = Somme(rn, {547, 456, 146, 1817, 400, 1670, 62, 104, 624, 631, 2202, 575});
-        if (z) tot = Min(L(rn, 1002) - L(rn, 27), L(ro, 918));
-        M(rn, 918, tot);
-        // 16.
-        Azzera(rn, 1642);
-        if (Set(rp, 42) && rp[268] == ' ') {
-            Imp v42 = L(rp, 42), soglia = Imp::Di(129);
-            if (Set(rp, 26) || Set(rp, 34)) {
-                Imp s2 = L(rp, 26) + L(rp, 34);
-                M(rn, 1642, Arr(s2 < soglia ? Perc(v42 - (soglia - s2), 19) : Perc(v42, 19)));
+        // The total detractions.
+        Imp tot = Somme(rn, {TotaleDetrazioniFamigliaLavoro, DetrazioniCanoniUsate, DetrazioneOneri, 1817,
+                             400, 1670, 62, 104, 624, 631, 2202, 575});
+        if (z) tot = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata), I(ro, TotaleDetrazioni));
+        Metti(rn, TotaleDetrazioni, tot);
+        // The medical expenses above their franchise of 129.
+        Azzera(rn, DetrazioneSpeseMediche);
+        if (!Nullo(rp, 42) && rp[268] == ' ') {
+            Imp v42 = I(rp, 42), soglia = Imp::Da(129);
+            if (!Nullo(rp, 26) || !Nullo(rp, 34)) {
+                Imp s2 = I(rp, 26) + I(rp, 34);
+                Metti(rn, DetrazioneSpeseMediche,
+                      (s2 < soglia ? (v42 - (soglia - s2)).Perc(Imp::Da(19)) : v42.Perc(Imp::Da(19)))
+                          .Arrotonda(1));
             } else {
-                M(rn, 1642, Arr(Max0(Perc(v42 - soglia, 19))));
+                Metti(rn, DetrazioneSpeseMediche,
+                      (v42 - soglia).Perc(Imp::Da(19)).NonNegativo().Arrotonda(1));
             }
         }
-        // 17. credits
-        if (rn[2010] == ' ') M(rn, 1649, Max0(L(cr, 28) + L(cr, 35) - L(cr, 42) - L(aq, 385)));
-        if (rn[2011] == ' ') M(rn, 1656, Max0(L(cr, 63) - L(cr, 77)));
-        if (rn[273] == ' ') M(rn, 1425, Max0(L(aq, 133)));
-        if (rn[1091] == ' ') M(rn, 1432, Max0(L(aq, 889) - L(aq, 714)));
-        if (rn[2068] == ' ') M(rn, 2118, Max0(L(aq, 770)));
-        if (rn[2769] == ' ') M(rn, 1138, Max0(L(cr, 265) + L(cr, 230) - L(cr, 237) - L(cr, 437) - L(aq, 1099)));
-        // 18.
-        Imp cred = Somme(rn, {1642, 1649, 1656, 1425, 1432, 2118, 1138});
-        if (z) cred = Min(L(rn, 1002) - L(rn, 27) - L(rn, 918), L(ro, 1663));
-        M(rn, 1663, cred);
-        // 19. net tax
-        Imp netta = L(rn, 1002) - L(rn, 918) - L(rn, 1663);
+        // The credits, each unless typed.
+        if (rn[ManualeCreditoRN24Col1] == NonBarrato)
+            Metti(rn, CreditoRN24Col1, (I(cr, 28) + I(cr, 35) - I(cr, 42) - I(aq, 385)).NonNegativo());
+        if (rn[ManualeCreditoRN24Col2] == NonBarrato)
+            Metti(rn, CreditoRN24Col2, (I(cr, 63) - I(cr, 77)).NonNegativo());
+        if (rn[ManualeCreditoRN24Col3] == NonBarrato) Metti(rn, CreditoRN24Col3, I(aq, 133).NonNegativo());
+        if (rn[ManualeCreditoRN24Col4] == NonBarrato)
+            Metti(rn, CreditoRN24Col4, (I(aq, 889) - I(aq, 714)).NonNegativo());
+        if (rn[ManualeCreditoRN24Col5] == NonBarrato) Metti(rn, CreditoRN24Col5, I(aq, 770).NonNegativo());
+        if (rn[ManualeCreditoRN24Col6] == NonBarrato)
+            Metti(rn, CreditoRN24Col6,
+                  (I(cr, 265) + I(cr, 230) - I(cr, 237) - I(cr, 437) - I(aq, 1099)).NonNegativo());
+        // The total credits.
+        Imp cred = Somme(rn, {DetrazioneSpeseMediche, CreditoRN24Col1, CreditoRN24Col2, CreditoRN24Col3,
+                              CreditoRN24Col4, CreditoRN24Col5, CreditoRN24Col6});
+        if (z)
+            cred = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) - I(rn, TotaleDetrazioni),
+                       I(ro, TotaleCrediti));
+        Metti(rn, TotaleCrediti, cred);
+        // The net tax.
+        Imp netta = I(rn, ImpostaLorda) - I(rn, TotaleDetrazioni) - I(rn, TotaleCrediti);
         if (netta.Negativo()) {
-            rn[1448] = 'X';
+            rn[ImpostaNettaNegativa] = Barrato;
             netta = Imp();
         }
-        M(rn, 1030, netta);
-        // 20. Campione d'Italia
+        Metti(rn, ImpostaNetta, netta);
+        // The reduction for the income of Campione d'Italia.
         Imp campione =
             Somme(rpc, {2257, 2264, 2271, 2299, 2306, 2348, 2355, 2362, 2369, 2376, 2383, 2390, 2397, 2404}) -
             Somme(rp, {2257, 2264, 2271, 2299, 2306, 2313, 2320, 2327, 2334, 2341, 2348, 2355, 2362, 2369,
                        2376, 2383, 2397, 2404}) +
             Somme(rp, {1983, 1990, 1554, 1561});
-        M(rn, 2013, Max0(campione));
-        Imp divisore = L(rn, 890) + L(rn, 1606);
-        Imp uno = Imp::Di(1);
+        Metti(rn, RedditoCampione, campione.NonNegativo());
+        Imp divisore = I(rn, RedditoComplessivo) + I(rn, AgevolazioneUsata);
+        Imp uno = Imp::Da(1);
         // A zero (or negative) total income leaves no share to reduce.
-        Imp q = divisore.Positivo() ? Min(L(rn, 2013) / divisore, uno) : Imp();
-        M(rn, 1131, Arr(L(rn, 1030) * q * Imp::Di("0.5")));
-        Imp q2 = divisore.Positivo() ? Min(L(aq, 1113) / divisore, uno) : Imp();
-        M(rn, 2419, Arr(L(rn, 1030) * q2 * Imp::Di("0.5")));
-        M(rn, 1030, L(rn, 1030) - L(rn, 1131) - L(rn, 2419));
+        Imp q = divisore.Positivo() ? Min(I(rn, RedditoCampione) / divisore, uno) : Imp();
+        Metti(rn, RiduzioneCampione, (I(rn, ImpostaNetta) * q * Imp::Da("0.5")).Arrotonda(1));
+        Imp q2 = divisore.Positivo() ? Min(I(aq, 1113) / divisore, uno) : Imp();
+        Metti(rn, 2419, (I(rn, ImpostaNetta) * q2 * Imp::Da("0.5")).Arrotonda(1));
+        Metti(rn, ImpostaNetta, I(rn, ImpostaNetta) - I(rn, RiduzioneCampione) - I(rn, 2419));
     }
-    // 21. The rest (residual credits, balance, advances) belongs to quadro RN itself.
+    // The rest (residual credits, balance, advances) belongs to quadro RN itself.
     if (rnAttivo) sbCalcolaCreditiSaldoRN(rn, nuovo, z);
-    // 34. The second pass ends before the balance: its log is never on.
+    // The log of the open quadro is shown once its computation is done.
     if (rnAttivo && log) KelLog_Show(8);
     g_log = logChiamante;
 }

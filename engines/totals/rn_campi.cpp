@@ -61,10 +61,10 @@ int RegolaCampo(const char* r, int campo) {
         case 1083:
         case 1719: return r[272] == 'N' && r[1320] == '2';
         case 1379: return r[272] == 'N' && r[1320] == '1';
-        case 1527: return r[272] == 'N' && (!L(r, 1037).Positivo() || fnCampiRNoRS4Compilati(0));
+        case 1527: return r[272] == 'N' && (!I(r, 1037).Positivo() || fnCampiRNoRS4Compilati(0));
         case 1915: return S().bRecordPresente == 0;
         case 1339:
-        case 1340: return !Set(r, 1236);
+        case 1340: return Nullo(r, 1236);
         default: return -1;
     }
 }
@@ -77,21 +77,21 @@ int Salta(const char* r, int caso, int campo) {
     switch (caso) {
         case SempreChiuso: return 1;
         case SoloPrimaCoppia: return secondo;
-        case 106: return (r[272] == 'N' && !Set(AQ(), 819)) || secondo;
+        case 106: return (r[272] == 'N' && Nullo(AQ(), 819)) || secondo;
         case 107:
             return r[272] == 'N' && g && Vuoto(g[strproc::G_Flag1440]) && Vuoto(g[strproc::G_Flag1436]) &&
                    Vuoto(g[strproc::G_Flag456]);
-        case 108: return r[1879] != 'X' || L(r, 1037) <= Imp::Di(206) || L(r, 1037) > Imp::Di(258);
+        case 108: return r[1879] != 'X' || I(r, 1037) <= Imp::Da(206) || I(r, 1037) > Imp::Da(258);
         case 109: return (r[272] == 'N' && !InSimulazione()) || secondo;
         case 1101: return r[272] == 'N' && g && ldint(g + strproc::G_TipoDichiarazione) == 7;
-        case ColonneZfu: return r[1421] == ' ' && (!fnCampiRNoRS4Compilati(0) || !L(r, 1180).Positivo());
+        case ColonneZfu: return r[1421] == ' ' && (!fnCampiRNoRS4Compilati(0) || !I(r, 1180).Positivo());
         case GuardiaZfu: return r[1421] == ' ';
         case GuardiaTrattamento: return r[2771] == ' ';
         case CasiParticolari: return r[272] == 'N' && r[1338] == ' ';
         case TestZfu: return !fnCampiRNoRS4Compilati(0);
         case FasciaTrattamento: {
-            Imp rif(S().RedditoRiferimento);
-            return rif > Imp::Di(15000) && rif <= Imp::Di(28000);
+            Imp rif = Imp::Di(S().RedditoRiferimento, 0);
+            return rif > Imp::Da(15000) && rif <= Imp::Da(28000);
         }
         default: break;
     }
@@ -126,7 +126,7 @@ int WfnDopoCase(char* primo, char* secondo, int caso, int campo, int flag) {
     char* r = flag ? secondo : primo;
     const int nuovo = campo == 1320 ? 1 : 0;
     if (campo == 1322 && r[1322] == 'X') AQ()[1245] = 'X';
-    if ((campo == 1339 || campo == 1340) && r[campo] == 'X' && Set(r, 1236) && L(r, 1236) < Imp::Di(13))
+    if ((campo == 1339 || campo == 1340) && r[campo] == 'X' && !Nullo(r, 1236) && I(r, 1236) < Imp::Da(13))
         KelMessaggio(0, 0, 0, 0, kCreditoPiccolo);
     if (campo == 272 && r[272] == 'N') {
         sbCaricaDatiQuadriRN(primo);

@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "ret/contesto.h"
 #include "services/kelmessaggi.h"
 
 namespace rn {
+
+using namespace campo;
 
 namespace {
 
@@ -15,7 +18,7 @@ void Log(int livello, const char* testo, const char* campo = "") { KelLog(0, 0, 
 
 // "Variable" severity: an error while the quadro is computed by the engine, a warning when the
 // user entered it.
-int Variabile(const char* rn) { return rn[272] == 'N' ? 32 : 4; }
+int Variabile(const char* rn) { return rn[FlagCalcolo] == Automatico ? 32 : 4; }
 
 bool Maggiore(const Imp& a, const Imp& b) { return a > b; }
 
@@ -101,14 +104,14 @@ template <size_t N>
 void Residui(const char* rn, const RigaResiduo (&righe)[N], bool conFlag1322) {
     for (const auto& r : righe) {
         if (r.conFlag && !conFlag1322) continue;
-        Imp confronto = L(r.daRP ? RP() : rn, r.confronto) - (r.meno ? L(rn, r.meno) : Imp());
-        if (Maggiore(L(rn, r.residuo), confronto)) Log(0, r.testo, r.campo);
+        Imp confronto = I(r.daRP ? RP() : rn, r.confronto) - (r.meno ? I(rn, r.meno) : Imp());
+        if (Maggiore(I(rn, r.residuo), confronto)) Log(0, r.testo, r.campo);
     }
 }
 
 bool Zero(const char* rec, std::initializer_list<int> off) {
     for (int o : off)
-        if (Set(rec, o)) return false;
+        if (!Nullo(rec, o)) return false;
     return true;
 }
 
@@ -116,16 +119,16 @@ void Gruppo1(const char* rn) {
     const char* g = RegistroDichiarante();
     if (g && g[strproc::G_SezioneLiquidatore] != ' ' && g[strproc::G_SezioneLiquidatore] != '\0')
         Log(1, "Nel Frontespizio risulta compilata la sezione riservata al Liquidatore ovvero al Curatore fallimentare. Si ricorda che in questa casistica il quadro RN può non essere presente.");
-    if (Set(rn, 1620) && !WIsCompilato("740_RSACE"))
+    if (!Nullo(rn, AgevolazioneData) && !WIsCompilato("740_RSACE"))
         Log(1, "Risulta compilata la quota del rendimento nozionale relativa alle società partecipate beneficiarie della deduzione (RS37 col.15 - Rendimento nozionale società partecipate). Si ricorda di compilare la sezione ACE del quadro RS.", "QRNRSACE3");
-    if (Set(rn, 4229) && L(rn, 209) > L(rn, 4229))
+    if (!Nullo(rn, 4229) && I(rn, RedditoAssorbePerdite) > I(rn, 4229))
         Log(0, "Il credito per fondi comuni e per imposte estere di campo RN1 col. 2 eccede la somma dei crediti utilizzabili.", "QNCREDFONDICOM");
-    if (L(AQ(), 798) > L(rn, 1002))
+    if (I(AQ(), 798) > I(rn, ImpostaLorda))
         Log(1, "L'importo indicato nel campo 'Quota imposta branch (art 168-ter del TUIR)' non può essere superiore all'importo dell'imposta lorda indicata in RN5. Si consiglia di accedere al quadro CE e verificare l'importo indicato nel suddetto campo.");
 }
 
 void Gruppo2(const char* rn) {
-    if ((WIsCompilato("740_RC1") && Zero(AQ(), {0, 7, 14})) || (WIsCompilato("740_RC2") && !Set(rn, 309)))
+    if ((WIsCompilato("740_RC1") && Zero(AQ(), {0, 7, 14})) || (WIsCompilato("740_RC2") && Nullo(rn, 309)))
         Log(0, "Risulta compilato il quadro \"RC - Redditi di lavoro dipendente a assimilati\" ma non risulta compilato il campo \"Redditi\", controllare i dati ai fini di una corretta determinazione delle detrazioni.", "QNREC2D");
 }
 
@@ -134,117 +137,117 @@ void Gruppo3(const char* rn) {
     const char* aq = AQ();
     const int anno = S().nAnnoRN;
     char testo[600];
-    if (Zero(cr, {28, 35, 42}) && Set(rn, 1649))
+    if (Zero(cr, {28, 35, 42}) && !Nullo(rn, CreditoRN24Col1))
         Log(0, "Il credito d'imposta per il riacquisto della prima casa (rigo RN24 col.1) deve essere calcolato solo se il contribuente ha compilato il rigo CR7. Controllare i dati immessi.", "QNRN19COL2");
-    if ((L(rn, 1908) - L(rn, 2069)).Negativo()) {
+    if ((I(rn, 1908) - I(rn, 2069)).Negativo()) {
         std::snprintf(testo, sizeof testo, "L'importo dell'eccedenza start-up da sottrarre a RN18 c.1 risulta superiore all'eccedenza detrazione Redditi %d (RN47 c.1 di RPF/%d).", anno - 2, anno);
         Log(0, testo, "QNDECADSTARTUP4");
     }
-    if ((L(rn, 2090) - L(rn, 2076)).Negativo()) {
+    if ((I(rn, 2090) - I(rn, 2076)).Negativo()) {
         std::snprintf(testo, sizeof testo, "L'importo dell'eccedenza start-up da sottrarre a RN19 c.1 risulta superiore all'eccedenza detrazione Redditi %d (RN47 c.2 di RPF/%d).", anno - 1, anno);
         Log(0, testo, "QNDECADSTARTUP5");
     }
-    if ((L(rn, 2223) - L(rn, 2209)).Negativo()) {
+    if ((I(rn, 2223) - I(rn, 2209)).Negativo()) {
         std::snprintf(testo, sizeof testo, "L'importo dell'eccedenza start-up da sottrarre a RN20 c.1 risulta superiore all'eccedenza detrazione Redditi %d (RN47 c.3 di RPF/%d).", anno, anno);
         Log(0, testo, "QNDECADSTARTUP6");
     }
-    if (Zero(cr, {63, 77}) && Set(rn, 1656))
+    if (Zero(cr, {63, 77}) && !Nullo(rn, CreditoRN24Col2))
         Log(0, "Il credito d'imposta per incremento dell'occupazione (rigo RN24 col. 2) deve essere calcolato solo se il contribuente ha compilato il rigo CR9. Controllare i dati immessi.", "QNRN20COL2");
-    if (!L(aq, 133).Positivo() && Set(rn, 1425))
+    if (!I(aq, 133).Positivo() && !Nullo(rn, CreditoRN24Col3))
         Log(0, "Il credito d'imposta per reintegro anticipazioni fondi pensione (rigo RN24 col. 3) deve essere calcolato solo se il contribuente ha compilato il rigo CR12. Controllare i dati immessi.", "QNRN21COL2");
-    if (!L(aq, 889).Positivo() && Set(rn, 1432))
+    if (!I(aq, 889).Positivo() && !Nullo(rn, CreditoRN24Col4))
         Log(0, "Il credito d'imposta per mediazioni (rigo RN24 col. 4) deve essere calcolato solo se il contribuente ha compilato il rigo CR31 c.1 con il codice '1'. Controllare i dati immessi.", "QNRN22COL2");
-    if (!L(aq, 770).Positivo() && Set(rn, 2118))
+    if (!I(aq, 770).Positivo() && !Nullo(rn, CreditoRN24Col5))
         Log(0, "Il credito d'imposta per negoziazione e arbitrato (rigo RN24 col.5) deve essere calcolato solo se il contribuente ha compilato il rigo CR16. Controllare i dati immessi.", "QNRN23COL2");
-    if (Zero(cr, {265, 230, 237, 437}) && Set(rn, 1138))
+    if (Zero(cr, {265, 230, 237, 437}) && !Nullo(rn, CreditoRN24Col6))
         Log(0, "Il credito d'imposta per acquisto prima casa under 36 (rigo RN24 col. 6) deve essere calcolato solo se il contribuente ha compilato il rigo CR13. Controllare i dati immessi.", "QNCASAUNDER36");
 }
 
 void Gruppo4(const char* rn) {
     const char* aq = AQ();
-    Imp x = Arr(Perc(L(CR(), 324), 65) / 3);
-    if (L(rn, 638) > x)
+    Imp x = (I(CR(), 324).Perc(Imp::Da(65)) / 3).Arrotonda(1);
+    if (I(rn, 638) > x)
         Log(0, "L'importo della rata del credito d'imposta spettante, di cui al campo RN30 col. 1, non può essere superiore ad un terzo del 65% dell'importo dell'erogazione liberale indicata nel campo CR14 col.1. Controllare i dati immessi.", "QNEROGCULTURA1");
-    if (fnCampiRNoRS4Compilati(0) && Set(S().RecRNZfu, 2034))
+    if (fnCampiRNoRS4Compilati(0) && !Nullo(S().RecRNZfu, 2034))
         Log(0, "La norma (Legge 244/2007 art. 1 comma 15 - Finanziaria 2008) prevede che nel caso in cui l'ammontare dell'ulteriore detrazione per figli a carico non trovi capienza nell'imposta lorda diminuita delle altre detrazioni, spetta un credito di ammontare pari alla quota di detrazione che non ha trovato capienza. Per l'individuazione dell'ammontare della detrazione che non ha trovato capienza nella imposta lorda, nel caso di determinazione agevolazione ZFU, data la poca chiarezza delle istruzioni emanate dall'Agenzia delle entrate, l'utente deve verificare la correttezza dell'ammontare dato che costituisce un credito da utilizzare in dichiarazione.");
-    if (L(rn, 1789) > L(rn, 20))
+    if (I(rn, CreditoRN29Col1) > I(rn, CreditoRN29))
         Log(0, "L'importo indicato in RN29 col. 1 non può eccedere l'importo totale del credito indicato in RN29 col. 2.", "QNCREIMPFIG");
-    if (L(rn, 209) - L(aq, 371) < L(rn, 925))
+    if (I(rn, RedditoAssorbePerdite) - I(aq, 371) < I(rn, 925))
         Log(0, "L'importo dei crediti sui fondi comuni indicati nel rigo RN32 col.2 eccede l'importo indicato nel rigo RN1 col. 2, assunto al netto di quello indicato nel campo LM40 colonna 3.", "QNCREIMPDICOL2");
-    if (L(rn, 1796) > L(rn, 202))
+    if (I(rn, 1796) > I(rn, RitenuteTotali))
         Log(0, "Le ritenute sospese non possono essere maggiori del totale delle ritenute indicate nella quarta colonna del rigo RN33. Controllare i dati immessi.", "QNRITOTSOSP");
-    if (L(rn, 1803) > L(rn, 202))
+    if (I(rn, AltreRitenuteSubite) > I(rn, RitenuteTotali))
         Log(0, "Le altre ritenute subite  non  possono  essere maggiori del  totale  delle  ritenute  indicate nella quarta colonna del rigo RN33. Controllare i dati immessi.", "QNALTRERITSUB");
-    if (L(rn, 1271) > L(rn, 202))
+    if (I(rn, RitenuteNonUtilizzate) > I(rn, RitenuteTotali))
         Log(0, "Le ritenute non utilizzate eccedenti il debito IRPEF non possono essere maggiori del totale delle ritenute indicate nella quarta colonna del rigo RN33. Controllare i dati immessi.", "QNRITTOTNONUTI");
-    if (!InSimulazione() && Set(rn, 1271))
+    if (!InSimulazione() && !Nullo(rn, RitenuteNonUtilizzate))
         Log(1, "Risulta compilato il campo RN33 col. 3, si ricorda che le ritenute riattribuite alle società ed associazioni di cui all'art. 5 del TUIR vanno indicate nel quadro RO di Redditi Società di Persone. È possibile abilitare l'apposita funzione di importazione all'interno del quadro RO stesso.");
-    if (L(rn, 1271) > L(rn, 4187))
+    if (I(rn, RitenuteNonUtilizzate) > I(rn, 4187))
         Log(0, "Le  ritenute non utilizzate eccedenti il debito IRPEF non possono essere maggiori del totale delle ritenute attribuite dalle società ed associazioni di cui all'art. 5 del TUIR. Controllare i dati immessi.", "QNRITTOTNONUTI");
-    if (rn[2005] == 'X')
+    if (rn[2005] == Barrato)
         Log(0, "Si ricorda che il credito d'imposta per attività fisica adattata sarà utilizzabile dai contribuenti solo a seguito dell'emanazione del relativo Decreto attuativo.");
-    if (rn[2006] == 'X')
+    if (rn[2006] == Barrato)
         Log(0, "Si ricorda che il credito d'imposta per sistemi accumulo integrati sarà utilizzabile dai contribuenti solo a seguito dell'emanazione del relativo Decreto attuativo.");
 }
 
-// 28. The limits of the credits used in compensation; before 2021 (the year after nAnnoRN) the
+// The limits of the credits used in compensation; before 2021 (the year after nAnnoRN) the
 // older ones.
 void LimitiCrediti(const char* rn) {
     const char* aq = AQ();
-    if (aq[1241] != ' ') return;
+    if (aq[1241] != NonBarrato) return;
     const bool recenti = S().nAnnoRN + 1 >= 2021;
-    const Imp limiteA = Imp::Di(recenti ? 2000000 : 700000);
-    Imp s = L(rn, 1527) + L(aq, 21) + L(aq, 1078) + L(aq, 616) + L(aq, 35);
-    if (L(aq, 329) <= limiteA) {
-        s = s + L(aq, 329);
-        if (s > Imp::Di(recenti ? 2250000 : 950000) + L(aq, 336)) {
+    const Imp limiteA = Imp::Da(recenti ? 2000000 : 700000);
+    Imp s = I(rn, CreditiUtilizzati) + I(aq, 21) + I(aq, 1078) + I(aq, 616) + I(aq, 35);
+    if (I(aq, 329) <= limiteA) {
+        s = s + I(aq, 329);
+        if (s > Imp::Da(recenti ? 2250000 : 950000) + I(aq, 336)) {
             char testo[600];
             std::snprintf(testo, sizeof testo, "La somma dei crediti utilizzati nei quadri RU, LM, RN e RQ, nonché degli altri crediti compensati mediante Mod. F24, ha superato il limite del credito da utilizzare in compensazione di euro %s. Controllare i dati immessi.",
                           recenti ? "2.250.000" : "950.000");
             Log(0, testo, "QNCREAUT");
         }
-    } else if (s > Imp::Di(250000) + L(aq, 336)) {
+    } else if (s > Imp::Da(250000) + I(aq, 336)) {
         Log(0, "Il totale dei crediti d'imposta utilizzati nei quadri RU, LM, RN ed RQ è superiore al limite di 250.000 euro. Controllare i dati immessi.");
     }
 }
 
 void Gruppo5(const char* rn) {
     const char* aq = AQ();
-    if (L(rn, 1527) > L(rn, 1037) && Set(rn, 1527))
+    if (I(rn, CreditiUtilizzati) > I(rn, Differenza) && !Nullo(rn, CreditiUtilizzati))
         Log(Variabile(rn), "I crediti utilizzati indicati nel rigo RN35 non possono eccedere l'imposta dovuta, di cui al rigo RN34.", "QNCREAUT");
-    if (L(rn, 90).Negativo())
+    if (I(rn, 90).Negativo())
         Log(Variabile(rn), "L'ammontare dei crediti utilizzati in diminuzione degli acconti IRPEF è maggiore di quelli disponibili. Controllare i dati immessi.", "QNCREDDIMACC");
     LimitiCrediti(rn);
-    if (!InSimulazione() && !WIsCompilato("740_RU") && Set(rn, 1527))
+    if (!InSimulazione() && !WIsCompilato("740_RU") && !Nullo(rn, CreditiUtilizzati))
         Log(0, "E' stato indicato un valore nel rigo RN35 anche se il quadro 'RU' - Crediti di imposta concessi alle imprese - non risulta compilato. Si ricorda che per poter utilizzare i crediti è necessario che gli stessi risultino dichiarati nel relativo quadro.", "QNCREAUT");
-    if (L(rn, 554) > L(rn, 160))
+    if (I(rn, 554) > I(rn, 160))
         Log(0, "L'importo indicato nella colonna 1 del rigo RN36 non può eccedere l'importo indicato nella colonna 2 del medesimo rigo.", "QNDICUICREDICI");
-    if (Set(rn, 181) && !(L(rn, 181) == L(rn, 1719)))
+    if (!Nullo(rn, 181) && !(I(rn, 181) == I(rn, 1719)))
         Log(0, "Il  valore  del  Credito Irpef utilizzato in F24 diverge  da quello riportato dal Mod. F24", "QNECCF24I");
-    if (Set(rn, 1278) && !(L(rn, 1278) == L(rn, 1292)))
+    if (!Nullo(rn, 1278) && !(I(rn, 1278) == I(rn, 1292)))
         Log(0, "Il  valore  del  Credito contributo di solidarietà utilizzato in F24 diverge  da quello riportato dal Mod. F24", "QNECCF24I2");
-    if (L(rn, 1782) > L(rn, 195))
+    if (I(rn, 1782) > I(rn, 195))
         Log(0, "L'importo degli acconti ceduti non può essere maggiore del totale degli acconti indicati nella colonna 6 del rigo RN38. Controllare i dati immessi.", "QNACCVERCED");
-    if (L(rn, 1810) > L(rn, 195))
+    if (I(rn, 1810) > I(rn, 195))
         Log(0, "L'importo degli acconti sospesi per eventi eccezionali non può essere maggiore del totale degli acconti indicati nella colonna 6 del rigo RN38. Controllare i dati immessi.", "QNACCVERSOSP");
     const char* g = RegistroDichiarante();
-    if (Set(rn, 1810) && (!g || ldint(g + strproc::G_EventiEccezionali) == 0))
+    if (!Nullo(rn, 1810) && (!g || ldint(g + strproc::G_EventiEccezionali) == 0))
         Log(0, "E' stato indicato un importo nel campo RN38 col. 1 a titolo di acconti sospesi, ma non risulta compilato il campo Eventi eccezionali nel Frontespizio.", "QNACCVERSOSP");
-    if (Set(rn, 1124) && Set(rn, 111))
+    if (!Nullo(rn, 1124) && !Nullo(rn, 111))
         Log(0, "Sono state compilate sia la colonna 1 che la colonna 2 di rigo RN42, condizione che risulta non corretta.", "QN730VERS");
-    if (rn[272] == 'S') Residui(rn, kRN47, rn[1322] == 'X');
-    if (Set(rn, 1271) && Set(rn, 1065))
+    if (rn[FlagCalcolo] == Manuale) Residui(rn, kRN47, rn[ManualeRipartoResiduo] == Barrato);
+    if (!Nullo(rn, RitenuteNonUtilizzate) && !Nullo(rn, SaldoDebito))
         Log(0, "Sono state indicate nel campo RN33 col. 3 ritenute non utilizzate eccedenti il debito IRPEF, tuttavia risulta una imposta a debito nel rigo RN45 col.2. Controllare i dati immessi.", "QNIMVE");
-    if (L(rn, 188) > L(rn, 160))
+    if (I(rn, 188) > I(rn, 160))
         Log(0, "Il credito indicato come utilizzato in compensazione sul mod.F24 (rigo RN37) non può eccedere l'ammontare del credito complessivo indicato nel rigo RN36 colonna 2.", "QNECCF24");
     if (fnCampiRNoRS4Compilati(0) && Zero(aq, {693, 700})) {
-        if (L(rn, 743) < L(rn, 890))
+        if (I(rn, 743) < I(rn, RedditoComplessivo))
             Log(0, "In assenza di perdite di lavoro autonomo e di associazioni di professionisti l'importo del reddito complessivo rideterminato (campo RS301) non può essere inferiore al reddito complessivo da quadro RN (campo RN1 col. 5)");
-        if (L(rn, 757) < L(rn, 1201))
+        if (I(rn, 757) < I(rn, RedditoImponibile))
             Log(0, "In assenza di perdite di lavoro autonomo e di associazioni di professionisti l'importo del reddito imponibile rideterminato (campo RS304) non può essere inferiore al reddito imponibile da quadro RN (campo RN4)");
-        if (L(rn, 1635) < L(rn, 1002))
+        if (I(rn, 1635) < I(rn, ImpostaLorda))
             Log(0, "In assenza di perdite di lavoro autonomo e di associazioni di professionisti l'importo dell'imposta lorda rideterminata (campo RS305) non può essere inferiore all'imposta lorda da quadro RN (campo RN5)");
-        if (L(rn, 1180) < L(rn, 1037))
+        if (I(rn, 1180) < I(rn, Differenza))
             Log(0, "L'importo del campo Differenza rideterminata (RS334) non può essere inferiore al campo Differenza (RN34) del quadro RN, calcolato con le modalità ordinarie non considerando l'agevolazione ZFU.");
     }
     Residui(rn, kRS347, true);
@@ -254,22 +257,22 @@ void Gruppo6(const char* rn) {
     const char* aq = AQ();
     if (!Zero(rn, {792, 799, 806, 813, 820, 827}))
         Log(1, "Al fine del corretto calcolo dell’acconto, da riportare nel rigo RN62, si deve, preventivamente procedere alla rideterminazione del reddito complessivo e dell’importo corrispondente al rigo RN34, introducendo, in presenza di redditi d’impresa, per ciascun caso, i correttivi previsti dalla norme vigenti. Data la poca chiarezza delle istruzioni emanate dall’Agenzia delle entrate, l’utente deve verificare la correttezza dei suddetti correttivi.");
-    if (Set(aq, 728) || Set(aq, 721))
+    if (!Nullo(aq, 728) || !Nullo(aq, 721))
         Log(0, "Nella rideterminazione dell'acconto non è chiaro se i redditi derivanti dall'attività di noleggio occasionale di imbarcazioni e navi da diporto assoggettati ad imposta sostitutiva, che rientrino nell'attività di impresa, vadano considerati. Data la poca chiarezza delle istruzioni emanate dall'Agenzia delle entrate, l'utente deve verificare la correttezza dei dati calcolati.");
     if (fnCampiRNoRS4Compilati(0))
         Log(0, "Al fine del corretto calcolo dell'acconto, nel caso di determinazione agevolazione ZFU, data la poca chiarezza delle istruzioni emanate dall'Agenzia delle entrate, l'utente deve verificare la correttezza dei dati calcolati.");
-    if ((L(rn, 1145) - L(rn, 1152)).Negativo())
+    if ((I(rn, 1145) - I(rn, 1152)).Negativo())
         Log(Variabile(rn), "La differenza tra il campo Credito IRPEF da dichiarazione e quello utilizzato per l'imposta sostitutiva rigo RQ4 è negativa, controllare i dati immessi.", "QNIMRIEURO");
-    if ((L(rn, 1208) - L(rn, 1229)).Negativo())
+    if ((I(rn, 1208) - I(rn, 1229)).Negativo())
         Log(Variabile(rn), "La differenza tra il campo Credito IRPEF al netto di utilizzi in RQ e quello utilizzato in compensazione è negativa controllare i dati immessi.", "QNCREIRPEFRQEU");
-    if ((rn[1339] == 'X' || rn[1340] == 'X') && Set(rn, 1236) && L(rn, 1236) < Imp::Di(13))
+    if ((rn[1339] == Barrato || rn[1340] == Barrato) && !Nullo(rn, 1236) && I(rn, 1236) < Imp::Da(13))
         Log(0, "Nella sezione relativa alla compensazione dei crediti con gli acconti calcolati, risulta che il credito IRPEF disponibile è inferiore o uguale a 12 euro. In questa ipotesi tale credito non dovrebbe essere utilizzato per abbattere gli acconti.", "QNCREIRPEF");
     const char* g = RegistroDichiarante();
     if (g && ldint(g + strproc::G_TipoDichiarazione) == 7)
         Log(0, "Nel caso di dichiarazione presentata dall'erede, i righi RN61 e RN62 non devono essere compilati.");
-    if (rn[1338] == ' ' && !Zero(rn, {715, 722, 729}))
+    if (rn[RiportoSecondoPassaggio] == NonBarrato && !Zero(rn, {715, 722, 729}))
         Log(0, "Non è possibile valorizzare le colonne 2, 3 e 4 del rigo RN61 in assenza di selezione del relativo check 'casi particolari' (campo RN61 col. 1). Controllare i dati immessi.");
-    if (Set(rn, 2314) && L(rn, 2321) > L(rn, 2314))
+    if (!Nullo(rn, 2314) && I(rn, 2321) > I(rn, 2314))
         Log(0, "Utilizzo del credito da dichiarazioni integrative non può essere maggiore del credito stesso.", "QNCREDINTUTIL");
 }
 

@@ -95,7 +95,7 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
     const char* g = RegistroDichiarante();
     if (!g) return;
     const std::string precedente = rilascio::CartellaPrecedente740;
-    // 1. the declarant in last year's register
+    // The declarant in last year's register.
     int ha = RED_isamoo(Nome(precedente.c_str(), "anag4").c_str(), "r", "m");
     if (ha < 0) return;
     std::vector<char> a(LunghezzaRecord, ' ');
@@ -105,7 +105,7 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
         return;
     }
     const bool nuovo = s.bRecordPresente == 0;
-    // 2. last year's RN records 'N' and '1' (the letter at 19, as the current keys)
+    // Last year's RN records 'N' and '1' (the letter at 19, as the current keys).
     int hn = RED_isamoo(Nome(precedente.c_str(), "qn").c_str(), "r", "m");
     if (hn >= 0) {
         std::vector<char> n(LunghezzaRecord, '\0'), uno(LunghezzaRecord, '\0');
@@ -114,30 +114,29 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
         std::memcpy(uno.data(), rn, 17);
         uno[19] = '1';
         if (isamrk(hn, n.data(), 0) == 0 && isamrk(hn, uno.data(), 0) == 0) {
-            M(rn, 1894, L(n.data(), 1478));
-            M(rn, 2083, L(uno.data(), 182));
-            M(rn, 2216, L(n.data(), 673));
+            Metti(rn, 1894, I(n.data(), 1478));
+            Metti(rn, 2083, I(uno.data(), 182));
+            Metti(rn, 2216, I(n.data(), 673));
             if (nuovo) {
-                M(rn, 1908, L(rn, 1894));
-                M(rn, 2090, L(rn, 2083));
-                M(rn, 2223, L(rn, 2216));
+                Metti(rn, 1908, I(rn, 1894));
+                Metti(rn, 2090, I(rn, 2083));
+                Metti(rn, 2223, I(rn, 2216));
             }
         }
         isamcl(hn);
     }
-    // 3. last year's instalment record of quadro VE
+    // Last year's instalment record of quadro VE.
     int hv = RED_isamoo(Nome(precedente.c_str(), "qrxve").c_str(), "r", "m");
     if (hv >= 0) {
         std::vector<char> v(LunghezzaRecord, ' ');
         std::memcpy(v.data(), rn, 17);
         stint(1, v.data() + 17);
         if (isamrk(hv, v.data(), 0) == 0) {
-            M(rn, 69, L(v.data(), 598) + L(v.data(), 626));
-            if (nuovo) M(rn, 1323, L(rn, 69));
+            Metti(rn, 69, I(v.data(), 598) + I(v.data(), 626));
+            if (nuovo) Metti(rn, 1323, I(rn, 69));
         }
         isamcl(hv);
     }
-    // 4.
     isamcl(ha);
 }
 

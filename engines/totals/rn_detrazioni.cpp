@@ -21,7 +21,7 @@ bool SenzaFamiliari() {
 Imp Coefficiente(const Imp& base, const Imp& d) {
     if (!base.Positivo()) return Imp();
     Imp c = (base - d) / base;
-    if (c.Positivo() && c < Imp::Di(1)) return Tronca4(c);
+    if (c.Positivo() && c < Imp::Da(1)) return c.Tronca(4);
     return Imp();
 }
 
@@ -32,43 +32,43 @@ Imp Mesi12(const Imp& v, int mesi) { return v * mesi / 12; }
 void fnDetrazionePerFasceReddito(char* risultato, const Imp& reddito, int mesi) {
     const char* fa = FA();
     const char* ti = TI();
-    M(risultato, 0, Imp());
+    Metti(risultato, 0, Imp());
     if (SenzaFamiliari()) return;
     if (fa[125] != 'C' && mesi < 1) return;
     if (mesi == -1) mesi = ldint(fa + 1385);
     if (mesi <= 0) return;
-    Imp base = L(ti, 1228), extra = L(ti, 1235), soglia = L(ti, 1242), fascia = L(ti, 1249),
-        tetto = L(ti, 1256);
+    Imp base = I(ti, 1228), extra = I(ti, 1235), soglia = I(ti, 1242), fascia = I(ti, 1249),
+        tetto = I(ti, 1256);
     Imp v;
     if (reddito > tetto) {
         v = Imp();
     } else if (reddito > fascia) {
-        v = Mesi12(base * Tronca4((tetto - reddito) / fascia), mesi);
+        v = Mesi12(base * ((tetto - reddito) / fascia).Tronca(4), mesi);
     } else if (reddito > soglia) {
         // The band increment is part of the detraction, which the months of dependence scale
         // as a whole: 690 + 20 for six months is 355.
         Imp t = base;
         for (int i = 0; i < 5; ++i)
-            if (reddito > L(ti, 1263 + 7 * i) && reddito <= L(ti, 1298 + 7 * i)) {
-                t = t + L(ti, 1333 + 7 * i);
+            if (reddito > I(ti, 1263 + 7 * i) && reddito <= I(ti, 1298 + 7 * i)) {
+                t = t + I(ti, 1333 + 7 * i);
                 break;
             }
         v = Mesi12(t, mesi);
     } else if (soglia.Positivo()) {
         // Up to the first threshold the amount falls from base + extra to base; at the threshold
         // itself it is the base amount, where the next band starts.
-        Imp q = Tronca4(reddito / soglia);
-        if (q.Positivo() && q <= Imp::Di(1)) v = Mesi12((base + extra) - extra * q, mesi);
+        Imp q = (reddito / soglia).Tronca(4);
+        if (q.Positivo() && q <= Imp::Da(1)) v = Mesi12((base + extra) - extra * q, mesi);
     }
-    M(risultato, 0, Arr(v));
+    Metti(risultato, 0, v.Arrotonda(1));
 }
 
 void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     char* fa = FA();
     const char* ti = TI();
     char* aq = AQ();
-    M(risultato, 0, Imp());
-    M(famNumerosa, 0, Imp());
+    Metti(risultato, 0, Imp());
+    Metti(famNumerosa, 0, Imp());
     if (SenzaFamiliari()) return;
     auto mese = [&](int base, int i) { return ldint(fa + base + 2 * i); };
     auto M2 = [&](int i) { return mese(1327, i); };
@@ -78,7 +78,7 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     auto M4 = [&](int i) { return mese(2129, i); };
     auto cf = [&](int i) { return fa + 171 + 16 * i; };
     auto cfPieno = [&](int i) { return TestCampo(cf(i), 0, 16, 0) != 0; };
-    // 2. count the children, each tax code once
+    // Count the children, each tax code once.
     char codici[25];
     for (int i = 0; i < 25; ++i) codici[i] = fa[126 + i];
     int conta = 0, conta2 = 0;
@@ -104,28 +104,28 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
                     if (cfPieno(j) && std::memcmp(cf(i), cf(j), 16) == 0) c2[j] = '*';
         }
     }
-    // 3. the amounts per member
+    // The amounts per member.
     Imp s1, s2, g1, g2;
     int mesiConiuge = 0;
     for (int i = 0; i < 25; ++i) {
         char c = fa[126 + i];
         if (c == ' ' || c == 'A') continue;
-        Imp t = L(ti, 1368);
-        if (conta > 3) t = t + L(ti, 1389);
-        if (c == 'D' || c == 'I') t = t + L(ti, 1382);
-        Imp w = t + L(ti, 1375);
-        Imp p = L(fa, 1482 + 7 * i);
-        if (!(p.Zero() || p == Imp::Di(50) || p == Imp::Di(100))) aq[1242] = 'X';
+        Imp t = I(ti, 1368);
+        if (conta > 3) t = t + I(ti, 1389);
+        if (c == 'D' || c == 'I') t = t + I(ti, 1382);
+        Imp w = t + I(ti, 1375);
+        Imp p = I(fa, 1482 + 7 * i);
+        if (!(p.Zero() || p == Imp::Da(50) || p == Imp::Da(100))) aq[1242] = 'X';
         Imp cc, e, tt, gg, ww;
         if (M1(i)) {
             cc = Mesi12(t, std::min(M1(i), M3(i)) - M0(i));
-            e = Mesi12(Imp::Di(950), M4(i));
+            e = Mesi12(Imp::Da(950), M4(i));
         }
         if (M2(i)) {
-            tt = Perc(Mesi12(t, std::min(M2(i), M3(i)) - M0(i)), p);
-            gg = Perc(Mesi12(Imp::Di(950), M4(i)), p);
+            tt = Mesi12(t, std::min(M2(i), M3(i)) - M0(i)).Perc(p);
+            gg = Mesi12(Imp::Da(950), M4(i)).Perc(p);
         }
-        ww = Perc(Mesi12(w, M0(i)), p);
+        ww = Mesi12(w, M0(i)).Perc(p);
         if ((c == 'P' || c == 'I') && M1(i)) {
             mesiConiuge += M3(i) + M4(i);
             s2 = s2 + ww + cc;
@@ -137,34 +137,34 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
         s1 = s1 + tt;
         g1 = g1 + gg;
     }
-    // 4. coefficients
-    Imp k1 = Coefficiente(L(ti, 1396) + L(ti, 1403) * (conta - 1), reddito);
-    Imp k2 = Coefficiente(L(ti, 1396) + L(ti, 1403) * (conta2 - 1), reddito);
-    Imp figli = Arr(s1 * k1) + Arr(g1 * k2);
-    Imp gruppo2 = Arr(s2 * k1) + Arr(g2 * k2);
+    // Coefficients.
+    Imp k1 = Coefficiente(I(ti, 1396) + I(ti, 1403) * (conta - 1), reddito);
+    Imp k2 = Coefficiente(I(ti, 1396) + I(ti, 1403) * (conta2 - 1), reddito);
+    Imp figli = (s1 * k1).Arrotonda(1) + (g1 * k2).Arrotonda(1);
+    Imp gruppo2 = (s2 * k1).Arrotonda(1) + (g2 * k2).Arrotonda(1);
     Imp sc;
-    if (mesiConiuge > 0) fnDetrazionePerFasceReddito(sc.b, reddito, std::min(mesiConiuge, 12));
-    Imp ris = Arr(figli + Max(Arr(gruppo2), Arr(sc)));
-    M(risultato, 0, ris);
-    // 5. large family
-    if (reddito.Positivo() && Set(fa, 97) && conta > 3) {
+    if (mesiConiuge > 0) fnDetrazionePerFasceReddito(sc.Dati(), reddito, std::min(mesiConiuge, 12));
+    Imp ris = (figli + Max(gruppo2.Arrotonda(1), sc.Arrotonda(1))).Arrotonda(1);
+    Metti(risultato, 0, ris);
+    // Large family.
+    if (reddito.Positivo() && !Nullo(fa, 97) && conta > 3) {
         int aumenti = std::min(conta - 1, 9);
-        Imp limite = L(ti, 1396) + L(ti, 1403) * aumenti;
+        Imp limite = I(ti, 1396) + I(ti, 1403) * aumenti;
         bool spetta = conta > 10 ? ris.Positivo() || ris.Negativo() : reddito < limite;
-        if (spetta) M(famNumerosa, 0, Arr(Perc(L(ti, 1655), Imp(fa + 97)) * 2 / 12));
+        if (spetta) Metti(famNumerosa, 0, (I(ti, 1655).Perc(Imp::Di(fa + 97, 0)) * 2 / 12).Arrotonda(1));
     }
 }
 
 void fnDetrazioneAltriFamiliari(char* risultato, const Imp& reddito) {
     const char* fa = FA();
     const char* ti = TI();
-    M(risultato, 0, Imp());
+    Metti(risultato, 0, Imp());
     if (SenzaFamiliari()) return;
     Imp t;
     for (int k = 0; k < 26; ++k)
         if (fa[125 + k] == 'A')
-            t = t + Perc(Mesi12(L(ti, 1410), ldint(fa + 1325 + 2 * k)), L(fa, 1475 + 7 * k));
-    M(risultato, 0, Arr(t * Coefficiente(L(ti, 1417), reddito)));
+            t = t + Mesi12(I(ti, 1410), ldint(fa + 1325 + 2 * k)).Perc(I(fa, 1475 + 7 * k));
+    Metti(risultato, 0, (t * Coefficiente(I(ti, 1417), reddito)).Arrotonda(1));
 }
 
 void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, const Imp& d,
@@ -172,45 +172,45 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     const char* aq = AQ();
     const char* ti = TI();
     const char* rp = RP();
-    auto T = [&](int off) { return L(ti, off); };
-    M(lavoro, 0, Imp());
-    M(pensione, 0, Imp());
-    M(altri, 0, Imp());
+    auto T = [&](int off) { return I(ti, off); };
+    Metti(lavoro, 0, Imp());
+    Metti(pensione, 0, Imp());
+    Metti(altri, 0, Imp());
     *flag = ' ';
-    // 2. employment
+    // Employment.
     Imp e, s, r;
     int ggLav = ldint(aq + 1225), ggPen = ldint(aq + 1227);
     bool dipendente = ggLav != 0 && (aq[1236] == 'X' || aq[1237] == 'X' || aq[1246] == 'X' ||
                                      aq[1247] == 'X' || (aq[1238] == 'X' && aq[1240] == 'X'));
     if (dipendente) {
         if (d > T(1438) && d <= T(1445)) {
-            e = Arr((T(1424) + T(1431) * Tronca4((T(1445) - d) / 13000)) * ggLav / 365);
+            e = ((T(1424) + T(1431) * ((T(1445) - d) / 13000).Tronca(4)) * ggLav / 365).Arrotonda(1);
         } else if (d > T(1445) && d <= T(1452)) {
-            e = Arr(T(1424) * Tronca4((T(1452) - d) / 22000) * ggLav / 365);
+            e = (T(1424) * ((T(1452) - d) / 22000).Tronca(4) * ggLav / 365).Arrotonda(1);
         } else if (d <= T(1438)) {
-            s = Arr(T(1795) * ggLav / 365);
-            r = Imp::Di(aq[1237] == 'X' ? 1380 : 690);
+            s = (T(1795) * ggLav / 365).Arrotonda(1);
+            r = Imp::Da(aq[1237] == 'X' ? 1380 : 690);
             e = Max(s, r);
         }
         if (d > T(1802) && d <= T(1809)) e = e + T(1816);
-        if (copia) M(copia, 0, e);
+        if (copia) Metti(copia, 0, e);
     }
-    // 3. pension
+    // Pension.
     Imp h, g, p;
     if (aq[1235] == 'X' && ggPen != 0) {
         if (d > T(1613) && d <= T(1620)) {
-            g = Arr((T(1599) + T(1606)) * ggPen / 365);
-            h = Arr((T(1599) + T(1606) * Tronca4((T(1620) - d) / 19500)) * ggPen / 365);
+            g = ((T(1599) + T(1606)) * ggPen / 365).Arrotonda(1);
+            h = ((T(1599) + T(1606) * ((T(1620) - d) / 19500).Tronca(4)) * ggPen / 365).Arrotonda(1);
         } else if (d > T(1620) && d <= T(1627)) {
-            h = Arr(T(1599) * Tronca4((T(1627) - d) / 22000) * ggPen / 365);
+            h = (T(1599) * ((T(1627) - d) / 22000).Tronca(4) * ggPen / 365).Arrotonda(1);
         } else if (d <= T(1613)) {
-            g = Arr((T(1599) + T(1606)) * ggPen / 365);
-            p = Imp::Di(713);
+            g = ((T(1599) + T(1606)) * ggPen / 365).Arrotonda(1);
+            p = Imp::Da(713);
             h = Max(g, p);
         }
         if (d > T(1830) && d <= T(1837)) h = h + T(1844);
     }
-    // 4. combination
+    // Combination.
     Imp lav, pen;
     if (d > T(1438) || (r.Zero() && p.Zero())) {
         if (!e.Zero() && !h.Zero() && d > T(1830) && d <= T(1837)) h = h - T(1844);
@@ -227,35 +227,35 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
             lav = r;
         }
     }
-    // 5. other income
+    // Other income.
     Imp o;
-    if (aq[1233] == 'X' || (S().bSecondoPassaggio == 1 && Set(rn, 1872))) {
-        if (d > T(1641) && d <= T(1879)) o = Arr(T(1634) + T(1872) * Tronca4((T(1879) - d) / 22500));
-        else if (d > T(1879) && d <= T(1648)) o = Arr(T(1634) * Tronca4((T(1648) - d) / 22000));
-        else if (d <= T(1641)) o = Arr(T(1634) + T(1872));
+    if (aq[1233] == 'X' || (S().bSecondoPassaggio == 1 && !Nullo(rn, 1872))) {
+        if (d > T(1641) && d <= T(1879)) o = (T(1634) + T(1872) * ((T(1879) - d) / 22500).Tronca(4)).Arrotonda(1);
+        else if (d > T(1879) && d <= T(1648)) o = (T(1634) * ((T(1648) - d) / 22000).Tronca(4)).Arrotonda(1);
+        else if (d <= T(1641)) o = (T(1634) + T(1872)).Arrotonda(1);
         if (d > T(1851) && d <= T(1858)) o = o + T(1865);
-        if (aq[1250] == 'X' && L(rn, 883) <= L(rn, 48)) o = Imp();
+        if (aq[1250] == 'X' && I(rn, 883) <= I(rn, 48)) o = Imp();
     }
-    // 6. fourth kind
+    // Fourth kind.
     Imp q;
     char fq = ' ';
     if (aq[1239] == 'X') {
         if (d > T(1613) && d <= T(1620)) {
-            q = Arr(T(1599) + T(1606) * Tronca4((T(1620) - d) / 19500));
+            q = (T(1599) + T(1606) * ((T(1620) - d) / 19500).Tronca(4)).Arrotonda(1);
             fq = 'X';
         } else if (d > T(1620) && d <= T(1627)) {
-            q = Arr(T(1599) * Tronca4((T(1627) - d) / 22000));
+            q = (T(1599) * ((T(1627) - d) / 22000).Tronca(4)).Arrotonda(1);
             fq = 'X';
         } else if (d <= T(1613)) {
-            q = Arr(T(1599) + T(1606));
+            q = (T(1599) + T(1606)).Arrotonda(1);
             fq = 'X';
         }
-        if (aq[1249] == 'X' && L(rp, 2243) <= L(rp, 2376)) {
+        if (aq[1249] == 'X' && I(rp, 2243) <= I(rp, 2376)) {
             q = Imp();
             fq = ' ';
         }
     }
-    // 7.
+    // Employment and pension give way to the other-income detraction when that is larger.
     Imp altro;
     if (lav + pen < o) {
         altro = Max(o, q);
@@ -266,9 +266,9 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     }
     *flag = fq;
     if (altro.Zero()) *flag = ' ';
-    M(lavoro, 0, lav);
-    M(pensione, 0, pen);
-    M(altri, 0, altro);
+    Metti(lavoro, 0, lav);
+    Metti(pensione, 0, pen);
+    Metti(altri, 0, altro);
 }
 
 }  // namespace rn

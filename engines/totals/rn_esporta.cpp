@@ -77,8 +77,8 @@ namespace {
 void CreditoF24(char* importo, int codice) {
     Imp v;
     int anno = S().nAnnoRN;
-    WfnRedUtilizzatoCreditiF24(v.b, anno, anno + 1, codice, "DR", 0, anno - 1, 0, 0);
-    M(importo, 0, Arr(v));
+    WfnRedUtilizzatoCreditiF24(v.Dati(), anno, anno + 1, codice, "DR", 0, anno - 1, 0, 0);
+    Metti(importo, 0, v.Arrotonda(1));
 }
 
 void Esclusione(int codice, int annoRif, int ultimo) {
@@ -128,11 +128,11 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
     WfnChiamate(rn, rn, rn, presente);
 
     std::memcpy(chiamante, s.b.RecOneri, LunghezzaRecordOneri);
-    M(chiamante, 1208, L(rn, 890));
-    M(chiamante, 1215, L(rn, 1044));
-    M(chiamante, 1222, L(rn, 1628));
-    M(chiamante, 1229, L(rn, 1698));
-    M(chiamante, 1236, L(rn, 1002));
+    Metti(chiamante, 1208, I(rn, 890));
+    Metti(chiamante, 1215, I(rn, 1044));
+    Metti(chiamante, 1222, I(rn, 1628));
+    Metti(chiamante, 1229, I(rn, 1698));
+    Metti(chiamante, 1236, I(rn, 1002));
     std::memcpy(lavoro, rn, LunghezzaLavoroChiamante);
     flag = s.RecAltriQuadri[1240] == 'X' ? 1 : 0;
 
@@ -198,8 +198,8 @@ void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
         primo[2001] = 'X';
         primo[1339] = flagUso;
         primo[1340] = flagUso;
-        M(primo, 1292, L(primo, 1278));
-        M(primo, 1229, L(primo, 1222));
+        Metti(primo, 1292, I(primo, 1278));
+        Metti(primo, 1229, I(primo, 1222));
     }
 
     sbCaricaDatiQuadriRN(primo);
@@ -281,14 +281,14 @@ int WCalcolaPrevidenzaComplementare(char* recordOneri, char* recordRN) {
 void WsbLeggiDelegaF24CR3(char* record, int presente) {
     S().bRecordPresente = presente;
     if (presente == 0) {
-        M(record, 2069, L(record, 2055));
-        M(record, 2076, L(record, 2062));
+        Metti(record, 2069, I(record, 2055));
+        Metti(record, 2076, I(record, 2062));
     }
 }
 
 void WsbLeggiDelegaF24CR4(char* record, int presente) {
     S().bRecordPresente = presente;
-    if (presente == 0) M(record, 2053, L(record, 2060));
+    if (presente == 0) Metti(record, 2053, I(record, 2060));
 }
 
 void WsbGetBuffersZFU(char* destinazione, int) {

@@ -5,10 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "engines/common/importi.h"
 #include "engines/totals/kelrd4qrn02.h"
 #include "kel32/kel32.h"
 
 namespace rn {
+
+using namespace importi;
 
 inline constexpr int AreaStato = 6144;
 
@@ -54,44 +57,6 @@ Stato& S();
 
 bool QuadroAttivo(const char* chiave);
 bool InSimulazione();
-
-// ---- amounts: 7-byte decimals through the kel32 routines ------------------------------------
-struct Imp {
-    char b[7];
-    Imp() { std::memset(b, 0, 7); }
-    explicit Imp(const char* campo) { std::memcpy(b, campo, 7); }
-    static Imp Di(const char* testo) { return Imp(DecConst(testo, 7)); }
-    static Imp Di(long n) { return Di(std::to_string(n).c_str()); }
-    bool Zero() const { return TestCampo(b, 0, 7, 5) == 0; }
-    bool Positivo() const { return TestCampo(b, 0, 7, 5) > 0; }
-    bool Negativo() const { return TestCampo(b, 0, 7, 5) < 0; }
-};
-inline Imp operator+(const Imp& a, const Imp& c) { Imp r; piu_dec(a.b, c.b, r.b); return r; }
-inline Imp operator-(const Imp& a, const Imp& c) { Imp r; meno_dec(a.b, c.b, r.b); return r; }
-inline Imp operator*(const Imp& a, const Imp& c) { Imp r; mul_buf(a.b, c.b, r.b); return r; }
-inline Imp operator/(const Imp& a, const Imp& c) { Imp r; div_buf(a.b, c.b, r.b); return r; }
-inline Imp operator*(const Imp& a, long n) { return a * Imp::Di(n); }
-inline Imp operator/(const Imp& a, long n) { return a / Imp::Di(n); }
-inline int Cmp(const Imp& a, const Imp& c) { return cfcmp(a.b, c.b, 5, 7); }
-inline bool operator<(const Imp& a, const Imp& c) { return Cmp(a, c) < 0; }
-inline bool operator>(const Imp& a, const Imp& c) { return Cmp(a, c) > 0; }
-inline bool operator<=(const Imp& a, const Imp& c) { return Cmp(a, c) <= 0; }
-inline bool operator>=(const Imp& a, const Imp& c) { return Cmp(a, c) >= 0; }
-inline bool operator==(const Imp& a, const Imp& c) { return Cmp(a, c) == 0; }
-inline Imp Min(const Imp& a, const Imp& c) { return c < a ? c : a; }
-inline Imp Max(const Imp& a, const Imp& c) { return c > a ? c : a; }
-inline Imp Max0(const Imp& a) { return a.Negativo() ? Imp() : a; }
-inline Imp Perc(const Imp& a, const Imp& p) { Imp r; perc_dec(a.b, p.b, r.b); return r; }
-inline Imp Perc(const Imp& a, long p) { return Perc(a, Imp::Di(p)); }
-// Rounded to the euro (mode 1) or to the cent (mode 0), halves away from zero.
-inline Imp Arr(Imp a, int modo = 1) { RedArrotEuro(a.b, 7, modo); return a; }
-inline Imp Tronca4(Imp a) { TroncaDecimali(a.b, 7, 4); return a; }
-
-inline Imp L(const char* rec, int off) { return Imp(rec + off); }
-inline void M(char* rec, int off, const Imp& v) { std::memcpy(rec + off, v.b, 7); }
-inline bool Set(const char* rec, int off) { return TestCampo(rec, off, 7, 5) != 0; }
-inline void Azzera(char* rec, int off) { cfinit(rec, off, 7, 5); }
-inline void Somma(char* rec, int off, const Imp& v) { M(rec, off, L(rec, off) + v); }
 
 // The engine's records by their notation.
 inline char* AQ() { return S().RecAltriQuadri; }

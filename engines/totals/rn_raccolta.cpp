@@ -31,7 +31,7 @@ constexpr int kPercentualeRG = 94;
 struct Rec {
     std::vector<char> d = std::vector<char>(kAreaLettura, ' ');
     char* p() { return d.data(); }
-    Imp A(int off) { return L(p(), off); }
+    Imp A(int off) { return I(p(), off); }
     char operator[](int off) { return d[off]; }
 };
 
@@ -82,10 +82,10 @@ int fnApriArchivioRed(const char* nome) { return ApriConMessaggio(nome, RED_isam
 
 
 void Assegna(char* dest, Rec& r, std::initializer_list<std::pair<int, int>> coppie) {
-    for (auto [a, m] : coppie) M(dest, a, r.A(m));
+    for (auto [a, m] : coppie) Metti(dest, a, r.A(m));
 }
 
-Imp ArrPerc(const Imp& v, const char* perc) { return Arr(Perc(v, Imp(perc))); }
+Imp ArrPerc(const Imp& v, const char* perc) { return v.Perc(Imp::Di(perc, 0)).Arrotonda(1); }
 
 // ---- the income quadri -------------------------------------------------------------------------
 
@@ -108,19 +108,19 @@ void PassoRU(char* rn) {
                     Imp t;
                     if (ha2)
                         for (int k = 0; k < 12; ++k) t = t + s2.A(550 + 11 * k);
-                    M(rn, off, t);
+                    Metti(rn, off, t);
                 };
                 std::string c = codice;
-                if (c == "17") M(rn, 4096, r.A(264));
-                else if (c == "20") M(rn, 4117, r.A(264));
-                else if (c == "H1") M(rn, 4110, r.A(264));
+                if (c == "17") Metti(rn, 4096, r.A(264));
+                else if (c == "20") Metti(rn, 4117, r.A(264));
+                else if (c == "H1") Metti(rn, 4110, r.A(264));
                 else if (c == "H8") dodici(4124);
-                else if (c == "H9") M(rn, 4131, r.A(264));
-                else if (c == "I2") M(rn, 4138, r.A(264));
-                else if (c == "M1") M(rn, 2440, r.A(264));
-                else if (c == "N9") M(rn, 2706, r.A(264));
+                else if (c == "H9") Metti(rn, 4131, r.A(264));
+                else if (c == "I2") Metti(rn, 4138, r.A(264));
+                else if (c == "M1") Metti(rn, 2440, r.A(264));
+                else if (c == "N9") Metti(rn, 2706, r.A(264));
                 else if (c == "85") dodici(4103);
-                else if (c == "62") M(rn, 4145, r.A(264));
+                else if (c == "62") Metti(rn, 4145, r.A(264));
                 if (isamrn(h4, r.p(), 0) != 0) break;
             }
         }
@@ -130,18 +130,18 @@ void PassoRU(char* rn) {
     if (Leggi(h4, s3, rn, '3', 1)) {
         Leggi(h4, s4, rn, '4', 1);
         bool ha5 = Leggi(h4, s5, rn, '5', 1);
-        Somma(rn, 4152, s3.A(1696));
+        Accumula(rn, 4152, s3.A(1696));
         if (ha5) {
-            M(AQ(), 35, s5.A(1166));
-            M(AQ(), 329, s5.A(1177));
+            Metti(AQ(), 35, s5.A(1166));
+            Metti(AQ(), 329, s5.A(1177));
         }
     }
     Imp t;
-    for (int off : {4096, 4117, 4103, 4145, 4110, 4124, 4131, 4138, 2440, 2706, 4152}) t = t + L(rn, off);
-    M(rn, 4159, t);
+    for (int off : {4096, 4117, 4103, 4145, 4110, 4124, 4131, 4138, 2440, 2706, 4152}) t = t + I(rn, off);
+    Metti(rn, 4159, t);
     Scorri(h4, rn, 'E', 0, [&](Rec& r) {
         int anno = ldint(r.p() + 199);
-        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Somma(AQ(), 336, r.A(63));
+        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), 336, r.A(63));
     });
 }
 
@@ -165,70 +165,70 @@ void PassoRC(char* rn, bool modo) {
             if (tipo == '1' || tipo == '7') {
                 aq[1235] = 'X';
                 pen += ldint(r.p() + 82);
-                Somma(aq, 7, r.A(58));
-                if (tipo == '7' && r[142] != '5') Somma(aq, 882, r.A(58));
+                Accumula(aq, 7, r.A(58));
+                if (tipo == '7' && r[142] != '5') Accumula(aq, 882, r.A(58));
             } else if (tipo == '2' && r[142] == '5') {
                 if (b79 == '2') aq[1237] = 'X';
                 aq[1247] = 'X';
                 lav += gg;
-                Somma(aq, 0, r.A(58));
+                Accumula(aq, 0, r.A(58));
                 a = a + r.A(58);
                 da += gg;
             } else if (tipo == '2') {
                 if (b79 == '1' || b79 == '2') {
                     aq[b79 == '1' ? 1236 : 1237] = 'X';
                     lav += gg;
-                    Somma(aq, 0, r.A(58));
+                    Accumula(aq, 0, r.A(58));
                 }
             } else if (tipo == '3') {
                 aq[1238] = 'X';
                 lav += gg;
-                Somma(aq, 14, r.A(58));
-                if (modo) Somma(rn, 1945, r.A(58));
+                Accumula(aq, 14, r.A(58));
+                if (modo) Accumula(rn, 1945, r.A(58));
             } else if (tipo == '4') {
                 ++n4;
                 if (b79 == '2') aq[1237] = 'X';
                 aq[1246] = 'X';
                 lav += gg;
-                Somma(aq, 0, r.A(58));
+                Accumula(aq, 0, r.A(58));
                 b = b + r.A(58);
                 db += gg;
             }
-            Somma(aq, 826, r.A(608) + r.A(636));
-            Somma(aq, 861, r.A(671));
-            Somma(aq, 868, r.A(678));
-            Somma(aq, 875, r.A(685));
+            Accumula(aq, 826, r.A(608) + r.A(636));
+            Accumula(aq, 861, r.A(671));
+            Accumula(aq, 868, r.A(678));
+            Accumula(aq, 875, r.A(685));
         } else if (sez == '2') {
-            if (modo) Somma(rn, 309, r.A(58));
+            if (modo) Accumula(rn, 309, r.A(58));
             if (!r.A(58).Zero()) {
                 aq[r[176] == 'X' ? 1239 : 1233] = 'X';
                 if (r[142] == '5') aq[r[176] == 'X' ? 1249 : 1250] = 'X';
             }
         } else if (sez == '3') {
             if (modo) {
-                if (r.A(31).Positivo()) M(rn, 435, r.A(31));
-                Somma(rn, 435, r.A(76));
-                M(aq, 574, r.A(76));
-                M(rn, 302, r.A(160));
+                if (r.A(31).Positivo()) Metti(rn, 435, r.A(31));
+                Accumula(rn, 435, r.A(76));
+                Metti(aq, 574, r.A(76));
+                Metti(rn, 302, r.A(160));
             }
-            M(aq, 0, L(aq, 0) - r.A(209));
-            if (b <= Imp::Di(7500) && n4 == n1) {
+            Metti(aq, 0, I(aq, 0) - r.A(209));
+            if (b <= Imp::Da(7500) && n4 == n1) {
                 aq[1246] = ' ';
                 lav -= db;
             }
-            M(aq, 0, Max0(L(aq, 0) - r.A(104)));
+            Metti(aq, 0, (I(aq, 0) - r.A(104)).NonNegativo());
             if (a <= r.A(104)) {
                 aq[1247] = ' ';
                 lav -= da;
             }
-            M(aq, 7, Max0(L(aq, 7) - r.A(195)));
-            if (L(aq, 7).Zero()) {
+            Metti(aq, 7, (I(aq, 7) - r.A(195)).NonNegativo());
+            if (I(aq, 7).Zero()) {
                 aq[1235] = ' ';
                 pen = 0;
             }
-            M(aq, 560, r.A(202));
-            M(aq, 1085, r.A(181));
-            M(aq, 1092, r.A(97));
+            Metti(aq, 560, r.A(202));
+            Metti(aq, 1085, r.A(181));
+            Metti(aq, 1092, r.A(97));
         }
     }
     // A year has 365 days whether or not the summary record was read: more days than that would
@@ -249,8 +249,8 @@ void PassiRedditi(char* rn, bool modo) {
     int h = fnApriArchivio("/usr/diz4/qrq");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 0)) {
-            M(aq, 21, r.A(108));
-            if (modo) M(rn, 1152, Arr(r.A(115)));
+            Metti(aq, 21, r.A(108));
+            if (modo) Metti(rn, 1152, r.A(115).Arrotonda(1));
         }
         isamcl(h);
     }
@@ -270,8 +270,8 @@ void PassiRedditi(char* rn, bool modo) {
                 cfstore(t, rn, dst, 7, 5, 12, 2);
             }
             Imp s;
-            NCalcola(0, r.p() + 175, 11, r.p() + 186, 11, s.b, 7);
-            M(rn, 407, Arr(s));
+            NCalcola(0, r.p() + 175, 11, r.p() + 186, 11, s.Dati(), 7);
+            Metti(rn, 407, s.Arrotonda(1));
         }
     }
     // 7. form archive 10
@@ -284,12 +284,12 @@ void PassiRedditi(char* rn, bool modo) {
         if (isamrk(h, r.p(), 0) == 0 && modo) {
             bool estero = g && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] == ' ';
             if (!estero) {
-                M(rn, 421, r.A(450));
-                M(rn, 1698, r.A(672));
+                Metti(rn, 421, r.A(450));
+                Metti(rn, 1698, r.A(672));
             }
-            M(rn, 295, r.A(21) + r.A(672));
-            Somma(rn, 428, r.A(461));
-            M(aq, 441, r.A(209) + r.A(220));
+            Metti(rn, 295, r.A(21) + r.A(672));
+            Accumula(rn, 428, r.A(461));
+            Metti(aq, 441, r.A(209) + r.A(220));
         }
     }
     // 8. quadro RC
@@ -297,9 +297,9 @@ void PassiRedditi(char* rn, bool modo) {
     // 9. form archive 12
     if (Leggi(ArchivioForm(12), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(418).Positivo()) Somma(rn, 323, r.A(418));
-            else Somma(rn, 34, Imp() - r.A(418));
-            if (r.A(350).Positivo()) Somma(rn, 449, r.A(350));
+            if (r.A(418).Positivo()) Accumula(rn, 323, r.A(418));
+            else Accumula(rn, 34, Imp() - r.A(418));
+            if (r.A(350).Positivo()) Accumula(rn, 449, r.A(350));
         }
         if (!r.A(252).Zero() || !r.A(329).Zero() || !r.A(1450).Zero()) aq[1233] = 'X';
         if (r.A(1450).Positivo() || r.A(252).Positivo() || r.A(329).Positivo()) aq[1243] = 'X';
@@ -308,18 +308,18 @@ void PassiRedditi(char* rn, bool modo) {
     if (!sim) {
         h = fnApriArchivio("/usr/diz4/qce");
         if (h >= 0) {
-            if (Leggi(h, r, rn, '6', 1) && !r.A(67).Zero()) M(aq, 105, r.A(67));
+            if (Leggi(h, r, rn, '6', 1) && !r.A(67).Zero()) Metti(aq, 105, r.A(67));
             Scorri(h, rn, '1', 0, [&](Rec& x) {
-                if (x[188] == '1') Somma(aq, 763, x.A(53));
-                else if (x[188] == '2') Somma(aq, 819, x.A(53));
+                if (x[188] == '1') Accumula(aq, 763, x.A(53));
+                else if (x[188] == '2') Accumula(aq, 819, x.A(53));
             });
-            Scorri(h, rn, '5', 0, [&](Rec& x) { Somma(aq, 798, x.A(165)); });
+            Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, 798, x.A(165)); });
             isamcl(h);
         }
         // 11. quadro TR
         h = fnApriArchivio("/usr/diz4/qtr");
         if (h >= 0) {
-            if (Leggi(h, r, rn, 'A', 1)) M(aq, 588, r.A(120));
+            if (Leggi(h, r, rn, 'A', 1)) Metti(aq, 588, r.A(120));
             isamcl(h);
         }
     }
@@ -331,43 +331,43 @@ void PassiRedditi(char* rn, bool modo) {
         bool letto = isamrg(h, r.p(), 0) == 0;
         for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
             bool c4001 = std::memcmp(r.p() + 32, "4001", 4) == 0;
-            if (c4001) Somma(aq, 833, r.A(49));
-            if (c4001 || std::memcmp(r.p() + 32, "1683", 4) == 0) Somma(aq, 791, r.A(38));
+            if (c4001) Accumula(aq, 833, r.A(49));
+            if (c4001 || std::memcmp(r.p() + 32, "1683", 4) == 0) Accumula(aq, 791, r.A(38));
         }
         isamcl(h);
     }
     // 13. quadro RF
     if (Leggi(ArchivioForm(13), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(396).Positivo()) Somma(rn, 344, r.A(396));
-            if (!sim && r.A(1626).Positivo()) Somma(rn, 470, r.A(1626));
+            if (r.A(396).Positivo()) Accumula(rn, 344, r.A(396));
+            if (!sim && r.A(1626).Positivo()) Accumula(rn, 470, r.A(1626));
             if (!r.A(1050).Zero() || !r.A(1692).Zero()) rn[1338] = 'X';
         }
         Assegna(aq, r, {{42, 1612}, {112, 1619}, {49, 1458}, {140, 1633}, {175, 1640}, {343, 305},
                         {448, 361}, {735, 1395}, {728, 1325}, {217, 489}, {273, 375}});
-        Somma(rn, 4187, r.A(1514));
-        M(aq, 476, r.A(389) - r.A(686) - r.A(693));
+        Accumula(rn, 4187, r.A(1514));
+        Metti(aq, 476, r.A(389) - r.A(686) - r.A(693));
         Assegna(aq, r, {{994, 686}, {1001, 693}, {1008, 389}});
-        M(aq, 504, ArrPerc(r.A(598), r.p() + 86));
-        M(aq, 518, ArrPerc(r.A(305), r.p() + 86));
+        Metti(aq, 504, ArrPerc(r.A(598), r.p() + 86));
+        Metti(aq, 518, ArrPerc(r.A(305), r.p() + 86));
         for (int off : {241, 319, 122, 58, 270, 234})
             if (!r.A(off).Zero()) aq[1243] = 'X';
     }
     // 14. quadro RG
     if (Leggi(ArchivioForm(14), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(399).Positivo()) M(rn, 351, r.A(399));
-            if (!sim && r.A(927).Positivo()) M(rn, 477, r.A(927));
+            if (r.A(399).Positivo()) Metti(rn, 351, r.A(399));
+            if (!sim && r.A(927).Positivo()) Metti(rn, 477, r.A(927));
             if (!r.A(518).Zero()) rn[1338] = 'X';
         }
         Assegna(aq, r, {{56, 899}, {119, 913}, {63, 969}, {154, 941}, {182, 955}, {350, 997},
                         {812, 335}, {742, 1051}, {721, 855}, {210, 798}, {322, 370}});
-        Somma(rn, 4187, r.A(885));
-        M(aq, 483, r.A(392) - r.A(586) - r.A(377));
+        Accumula(rn, 4187, r.A(885));
+        Metti(aq, 483, r.A(392) - r.A(586) - r.A(377));
         Assegna(aq, r, {{1022, 586}, {1029, 377}, {1036, 392}});
         // Both shares take the quadro's percentage at 94 (byte 86 of RG is a flag).
-        M(aq, 525, ArrPerc(r.A(427), r.p() + kPercentualeRG));
-        M(aq, 532, ArrPerc(r.A(997), r.p() + kPercentualeRG));
+        Metti(aq, 525, ArrPerc(r.A(427), r.p() + kPercentualeRG));
+        Metti(aq, 532, ArrPerc(r.A(997), r.p() + kPercentualeRG));
         for (int off : {215, 307, 983, 990, 1011, 1018})
             if (!r.A(off).Zero()) aq[1233] = 'X';
         for (int off : {215, 307, 983, 1011})
@@ -377,27 +377,27 @@ void PassiRedditi(char* rn, bool modo) {
     h = ArchivioForm(15);
     Scorri(h, rn, '1', 0, [&](Rec& x) {
         if (x[270] == 'X') aq[1233] = 'X';
-        Somma(rn, 4187, x.A(213));
-        Somma(aq, 462, x.A(257));
-        Somma(aq, 266, x.A(424));
+        Accumula(rn, 4187, x.A(213));
+        Accumula(aq, 462, x.A(257));
+        Accumula(aq, 266, x.A(424));
     });
-    Scorri(h, rn, '3', 0, [&](Rec& x) { Somma(aq, 462, x.A(257)); });
+    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, 462, x.A(257)); });
     if (Leggi(h, r, rn, '2', 9999)) {
         Assegna(aq, r, {{70, 151}, {126, 158}, {84, 171}, {161, 185}, {189, 192}, {749, 518},
                         {231, 286}, {238, 308}, {840, 329}, {847, 336}, {490, 64}, {539, 93},
                         {805, 29}, {854, 206}, {553, 29}, {1043, 71}, {1057, 293}});
         if (modo) {
-            if (r.A(29).Positivo()) Somma(rn, 358, r.A(29));
-            if (r.A(206).Positivo()) Somma(rn, 358, r.A(206));
-            else Somma(rn, 55, Imp() - r.A(206));
-            if (r.A(213).Positivo()) Somma(rn, 358, r.A(213));
-            if (r.A(237).Positivo()) Somma(rn, 428, r.A(237));
-            if (r.A(100).Positivo()) M(rn, 484, r.A(100));
+            if (r.A(29).Positivo()) Accumula(rn, 358, r.A(29));
+            if (r.A(206).Positivo()) Accumula(rn, 358, r.A(206));
+            else Accumula(rn, 55, Imp() - r.A(206));
+            if (r.A(213).Positivo()) Accumula(rn, 358, r.A(213));
+            if (r.A(237).Positivo()) Accumula(rn, 428, r.A(237));
+            if (r.A(100).Positivo()) Metti(rn, 484, r.A(100));
             for (int off : {286, 308, 329, 336, 357})
                 if (!r.A(off).Zero()) rn[1338] = 'X';
-            if (rn[272] == 'N') M(rn, 701, r.A(357));
+            if (rn[272] == 'N') Metti(rn, 701, r.A(357));
         }
-        M(aq, 357, r.A(121));
+        Metti(aq, 357, r.A(121));
     }
 }
 
@@ -499,44 +499,44 @@ void PassoRP(char* rn) {
     auto spetta = [&](char c) { return c == '3' || c == '4' || (c == '2' && !sim); };
     if (rp[57] == 'S') {
         RigheRP(h, rn, 'Q', [&](Rec& x) {
-            if (spetta(x[58])) Somma(rn, 4278, x.A(80));
+            if (spetta(x[58])) Accumula(rn, 4278, x.A(80));
         });
     } else if (spetta(rp[58])) {
-        M(rn, 4278, L(rp, 59));
+        Metti(rn, 4278, I(rp, 59));
     }
-    if (spetta(rp[74])) M(rn, 4285, L(rp, 75));
-    M(rn, 4250, L(rp, 1243));
-    M(rn, 4257, L(rp, 116) + L(rp, 92));
-    M(rn, 4264, L(rp, 617) + L(rp, 84) + (sim ? Imp() : L(rp, 669)));
+    if (spetta(rp[74])) Metti(rn, 4285, I(rp, 75));
+    Metti(rn, 4250, I(rp, 1243));
+    Metti(rn, 4257, I(rp, 116) + I(rp, 92));
+    Metti(rn, 4264, I(rp, 617) + I(rp, 84) + (sim ? Imp() : I(rp, 669)));
 
     static const int percLavori[10] = {36, 50, 65, 70, 75, 80, 85, 36, 90, 110};
     static const int percRisparmio[10] = {50, 55, 60, 65, 70, 75, 80, 85, 90, 110};
-    auto arrotonda = [&] { M(rn, 4271, Arr(L(rn, 4271))); };
+    auto arrotonda = [&] { Metti(rn, 4271, I(rn, 4271).Arrotonda(1)); };
     RigheRP(h, rn, 'N', [&](Rec& x) {
         if (ldint(x.p() + 153) > 2021) return;
         int k = fnClassePercentualeLavori(x.p());
-        Somma(rn, 4271, k < 0 ? x.A(62) : Perc(x.A(62), percLavori[k]));
+        Accumula(rn, 4271, k < 0 ? x.A(62) : x.A(62).Perc(Imp::Da(percLavori[k])));
     });
     arrotonda();
     RigheRP(h, rn, '%', [&](Rec& x) {
         if (ldint(x.p() + 153) > 2021) return;
         char c = x[161];
-        if (c == '1' || c == '2') Somma(rn, 4271, Perc(x.A(62), 50));
-        else if (c == '3' || c == '4' || c == '5') Somma(rn, 4271, Perc(x.A(62), 110));
-        else Somma(rn, 4271, x.A(62));
+        if (c == '1' || c == '2') Accumula(rn, 4271, x.A(62).Perc(Imp::Da(50)));
+        else if (c == '3' || c == '4' || c == '5') Accumula(rn, 4271, x.A(62).Perc(Imp::Da(110)));
+        else Accumula(rn, 4271, x.A(62));
     });
     arrotonda();
     RigheRP(h, rn, 'w', [&](Rec& x) {
-        if (ldint(x.p() + 67) > 1) Somma(rn, 4271, Arr(Perc(x.A(53), 50)));
+        if (ldint(x.p() + 67) > 1) Accumula(rn, 4271, x.A(53).Perc(Imp::Da(50)).Arrotonda(1));
     });
     arrotonda();
-    Somma(rn, 4271, Arr(Perc(L(rp, 1061), 50)));
-    Somma(rn, 4271, Arr(Perc(L(rp, 1700), 50)));
+    Accumula(rn, 4271, I(rp, 1061).Perc(Imp::Da(50)).Arrotonda(1));
+    Accumula(rn, 4271, I(rp, 1700).Perc(Imp::Da(50)).Arrotonda(1));
     arrotonda();
     RigheRP(h, rn, 'k', [&](Rec& x) {
         if (ldint(x.p() + 24) > 2021) return;
         int k = fnClassePercentualeRisparmio(x.p());
-        Somma(rn, 4271, k < 0 ? x.A(41) : Perc(x.A(41), percRisparmio[k]));
+        Accumula(rn, 4271, k < 0 ? x.A(41) : x.A(41).Perc(Imp::Da(percRisparmio[k])));
     });
     arrotonda();
 }
@@ -567,32 +567,32 @@ void PassiAltri(char* rn, bool modo) {
         chiaveCR('2', 1, 1);
         if (isamrk(h, r.p(), 0) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
         scorri('3', [&](Rec& x) {
-            if (x[27] == '2') Somma(aq, 399, x.A(53));
-            else if (x[27] == '1') Somma(aq, 392, x.A(53) + x.A(62));
+            if (x[27] == '2') Accumula(aq, 399, x.A(53));
+            else if (x[27] == '1') Accumula(aq, 392, x.A(53) + x.A(62));
         });
         Imp s58, s37, s44;
         scorri('4', [&](Rec& x) { s58 = s58 + x.A(58); s37 = s37 + x.A(37); s44 = s44 + x.A(44); });
-        M(aq, 133, s58 + s37 - s44);
+        Metti(aq, 133, s58 + s37 - s44);
         Imp s6;
         scorri('6', [&](Rec& x) { s6 = s6 + x.A(30) + x.A(65) - x.A(51); });
-        M(aq, 770, s6);
+        Metti(aq, 770, s6);
         scorri('8', [&](Rec& x) {
-            Imp v = Max0(x.A(37) - x.A(30));
+            Imp v = (x.A(37) - x.A(30)).NonNegativo();
             switch (ldint(x.p() + 27)) {
-                case 1: Somma(aq, 889, v); Somma(aq, 924, x.A(44)); break;
-                case 2: Somma(aq, 896, v); Somma(aq, 931, x.A(44)); break;
-                case 3: Somma(aq, 910, v); Somma(aq, 945, x.A(58) + x.A(72)); Somma(aq, 245, x.A(44)); break;
-                case 4: Somma(aq, 917, v); Somma(aq, 952, x.A(44)); break;
-                case 5: Somma(aq, 959, x.A(37) + x.A(58) + x.A(44)); break;
-                case 7: case 8: Somma(aq, 903, v); break;
-                case 9: M(aq, 1120, Max0(x.A(58) + x.A(44) - x.A(30))); break;
-                case 10: M(aq, 1127, Max0(x.A(37) + x.A(58) + x.A(44) - x.A(30))); break;
-                case 11: Somma(aq, 938, v); Somma(aq, 987, x.A(44)); break;
-                case 12: Somma(aq, 1050, v); break;
-                case 13: Somma(aq, 1148, v); break;
-                case 14: Somma(aq, 1162, x.A(37)); Somma(aq, 1197, x.A(44)); Somma(aq, 1190, x.A(30)); break;
-                case 15: Somma(aq, 1176, x.A(37)); Somma(aq, 1211, x.A(44)); Somma(aq, 1204, x.A(30)); break;
-                case 21: Somma(aq, 252, x.A(58)); Somma(aq, 966, x.A(44)); break;
+                case 1: Accumula(aq, 889, v); Accumula(aq, 924, x.A(44)); break;
+                case 2: Accumula(aq, 896, v); Accumula(aq, 931, x.A(44)); break;
+                case 3: Accumula(aq, 910, v); Accumula(aq, 945, x.A(58) + x.A(72)); Accumula(aq, 245, x.A(44)); break;
+                case 4: Accumula(aq, 917, v); Accumula(aq, 952, x.A(44)); break;
+                case 5: Accumula(aq, 959, x.A(37) + x.A(58) + x.A(44)); break;
+                case 7: case 8: Accumula(aq, 903, v); break;
+                case 9: Metti(aq, 1120, (x.A(58) + x.A(44) - x.A(30)).NonNegativo()); break;
+                case 10: Metti(aq, 1127, (x.A(37) + x.A(58) + x.A(44) - x.A(30)).NonNegativo()); break;
+                case 11: Accumula(aq, 938, v); Accumula(aq, 987, x.A(44)); break;
+                case 12: Accumula(aq, 1050, v); break;
+                case 13: Accumula(aq, 1148, v); break;
+                case 14: Accumula(aq, 1162, x.A(37)); Accumula(aq, 1197, x.A(44)); Accumula(aq, 1190, x.A(30)); break;
+                case 15: Accumula(aq, 1176, x.A(37)); Accumula(aq, 1211, x.A(44)); Accumula(aq, 1204, x.A(30)); break;
+                case 21: Accumula(aq, 252, x.A(58)); Accumula(aq, 966, x.A(44)); break;
                 default: break;
             }
         });
@@ -601,28 +601,28 @@ void PassiAltri(char* rn, bool modo) {
     h = fnApriArchivio("/usr/diz4/qcm");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
-            if (modo) M(rn, 974, L(rn, 974) - r.A(474));
+            if (modo) Metti(rn, 974, I(rn, 974) - r.A(474));
             Assegna(aq, r, {{364, 118}, {371, 125}, {378, 132}, {315, 139}, {385, 111}, {714, 981},
                             {406, 432}, {413, 425}, {280, 995}, {287, 523}, {294, 530}, {301, 1037},
                             {308, 1044}, {973, 537}, {1099, 602}, {1106, 623}, {1134, 609},
                             {1141, 616}, {1015, 638}, {1155, 645}, {1169, 652}, {1183, 659},
                             {1218, 688}, {602, 298}, {609, 988}, {1078, 710}, {616, 623}});
-            M(rn, 4159, L(rn, 4159) - L(aq, 1078) - L(aq, 616));
-            M(aq, 133, L(aq, 133) - r.A(298));
-            M(aq, 770, L(aq, 770) - r.A(988));
+            Metti(rn, 4159, I(rn, 4159) - I(aq, 1078) - I(aq, 616));
+            Metti(aq, 133, I(aq, 133) - r.A(298));
+            Metti(aq, 770, I(aq, 770) - r.A(988));
         }
-        Scorri(h, rn, '2', 1, [&](Rec& x) { Somma(aq, 259, x.A(216)); });
+        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, 259, x.A(216)); });
         isamcl(h);
     }
     // 18. form archive 18
     h = ArchivioForm(18);
     if (!sim && Leggi(h, r, rn, '1', 1)) {
         if (modo) {
-            Somma(rn, 365, r.A(376));
-            M(rn, 764, r.A(827));
-            Scorri(h, rn, '5', 1, [&](Rec& x) { Somma(rn, 365, x.A(82)); });
+            Accumula(rn, 365, r.A(376));
+            Metti(rn, 764, r.A(827));
+            Scorri(h, rn, '5', 1, [&](Rec& x) { Accumula(rn, 365, x.A(82)); });
         }
-        if (Set(rn, 365)) aq[1243] = 'X';
+        if (!Nullo(rn, 365)) aq[1243] = 'X';
     }
     // 19. form archive 3 by its secondary key 4
     h = ArchivioForm(3);
@@ -633,7 +633,7 @@ void PassiAltri(char* rn, bool modo) {
         stint(0, r.p() + 18);
         bool letto = isamrg(h, r.p(), 0) == 0;
         for (; letto && r[0] == 'A' && r[17] == '1'; letto = isamrn(h, r.p(), 0) == 0)
-            if (std::memcmp(r.p() + 23, rn + 1, 16) == 0 && r[347] == 'X') Somma(rn, 4208, Arr(r.A(312)));
+            if (std::memcmp(r.p() + 23, rn + 1, 16) == 0 && r[347] == 'X') Accumula(rn, 4208, r.A(312).Arrotonda(1));
         isamkey(h, 0);
     }
     // 20. form archive 8
@@ -647,26 +647,26 @@ void PassiAltri(char* rn, bool modo) {
     if (leggiSez('1')) {
         if (modo) {
             Assegna(rn, r, {{330, 195}, {582, 202}, {463, 244}, {498, 251}, {694, 258}});
-            Somma(rn, 428, r.A(258));
+            Accumula(rn, 428, r.A(258));
         }
-        M(rn, 680, r.A(286));
+        Metti(rn, 680, r.A(286));
         for (int off : {125, 139, 153, 216, 209, 223})
             if (r.A(off).Positivo()) aq[1233] = 'X';
         if (!r.A(181).Zero() || !r.A(230).Zero()) aq[1243] = 'X';
     }
     if (leggiSez('2')) {
         if (modo) {
-            M(rn, 337, r.A(139));
-            if (r.A(153).Positivo()) M(rn, 491, r.A(153));
-            Somma(rn, 463, r.A(392));
-            M(aq, 224, r.A(411));
+            Metti(rn, 337, r.A(139));
+            if (r.A(153).Positivo()) Metti(rn, 491, r.A(153));
+            Accumula(rn, 463, r.A(392));
+            Metti(aq, 224, r.A(411));
         }
-        M(aq, 455, r.A(132));
+        Metti(aq, 455, r.A(132));
         if (!r.A(392).Zero()) aq[1243] = 'X';
     }
     if (leggiSez('3') && modo) {
-        M(rn, 379, r.A(245));
-        if (r.A(252).Positivo()) M(rn, 505, r.A(252));
+        Metti(rn, 379, r.A(245));
+        if (r.A(252).Positivo()) Metti(rn, 505, r.A(252));
     }
     // 21. quadro I1
     h = fnApriArchivio("/usr/diz4/qi1");
@@ -683,15 +683,15 @@ void PassiAltri(char* rn, bool modo) {
         };
         scorriTipo('B', [&](Rec& x) {
             if (modo) {
-                Somma(rn, 316, x.A(68));
-                if (x.A(90).Positivo()) Somma(rn, 442, x.A(90));
+                Accumula(rn, 316, x.A(68));
+                if (x.A(90).Positivo()) Accumula(rn, 442, x.A(90));
             }
-            Somma(aq, 77, x.A(75));
-            Somma(aq, 91, x.A(82));
-            Somma(aq, 98, x.A(105));
-            Somma(aq, 196, x.A(112));
-            Somma(aq, 147, x.A(98));
-            Somma(aq, 756, x.A(129));
+            Accumula(aq, 77, x.A(75));
+            Accumula(aq, 91, x.A(82));
+            Accumula(aq, 98, x.A(105));
+            Accumula(aq, 196, x.A(112));
+            Accumula(aq, 147, x.A(98));
+            Accumula(aq, 756, x.A(129));
             return true;
         });
         if (aq[1233] == 'X')
@@ -713,26 +713,26 @@ void PassiAltri(char* rn, bool modo) {
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
             if (modo && r[854] != 'B') {
-                if (r.A(722).Positivo()) M(rn, 288, r.A(722));
-                if (r.A(757).Positivo()) M(rn, 414, r.A(757));
+                if (r.A(722).Positivo()) Metti(rn, 288, r.A(722));
+                if (r.A(757).Positivo()) Metti(rn, 414, r.A(757));
             }
             if (!r.A(863).Zero()) aq[1243] = 'X';
             if (r[854] != 'B' && !r.A(722).Zero()) aq[1233] = 'X';
-            M(aq, 497, r.A(715) - r.A(743) - r.A(954));
+            Metti(aq, 497, r.A(715) - r.A(743) - r.A(954));
         }
         isamcl(h);
     }
     // 23. form archive 17
     h = ArchivioForm(17);
     if (!sim && h >= 0) {
-        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Somma(rn, 512, x.A(1491)); });
+        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, 512, x.A(1491)); });
         if (Leggi(h, r, rn, '2', 1)) {
             if (modo) {
-                M(rn, 386, r.A(46));
-                if (r.A(60).Positivo()) Somma(rn, 512, r.A(60));
+                Metti(rn, 386, r.A(46));
+                if (r.A(60).Positivo()) Accumula(rn, 512, r.A(60));
                 if (!r.A(405).Zero()) rn[1338] = 'X';
             }
-            M(rn, 4180, Max0(r.A(405) - r.A(377)));
+            Metti(rn, 4180, (r.A(405) - r.A(377)).NonNegativo());
         }
     }
     // 24. quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
@@ -742,7 +742,7 @@ void PassiAltri(char* rn, bool modo) {
         Chiave(r, rn, ' ', 0);
         r.p()[18] = ' ';
         stint(0, r.p() + 19);
-        if (isamrk(h, r.p(), 0) == 0 && modo) M(rn, 526, Max0(r.A(57) - r.A(50)));
+        if (isamrk(h, r.p(), 0) == 0 && modo) Metti(rn, 526, (r.A(57) - r.A(50)).NonNegativo());
         isamcl(h);
     }
     // 25. quadro RP
@@ -766,15 +766,15 @@ void PassiAltri(char* rn, bool modo) {
         stint(0, r.p() + 21);
         if (isamrk(h, r.p(), 0) == 0) {
             Assegna(aq, r, {{469, 121}, {420, 93}, {427, 100}, {434, 107}, {630, 163}});
-            M(rn, 1464, r.A(163));
+            Metti(rn, 1464, r.A(163));
         }
         isamcl(h);
     }
     // 28. quadro RS
     h = ArchivioForm(16);
     if (h >= 0) {
-        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Somma(rn, 974, x.A(40)); });
-        Scorri(h, rn, 'C', 1, [&](Rec& x) { Somma(aq, 28, x.A(141) + x.A(148)); });
+        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, 974, x.A(40)); });
+        Scorri(h, rn, 'C', 1, [&](Rec& x) { Accumula(aq, 28, x.A(141) + x.A(148)); });
         auto leggiT = [&](char sez) {
             Chiave(r, rn, sez, 1);
             r.p()[0] = 'T';
@@ -783,22 +783,22 @@ void PassiAltri(char* rn, bool modo) {
         if (leggiT('H'))
             Assegna(aq, r, {{651, 23}, {658, 30}, {679, 37}, {665, 44}, {686, 51}, {637, 58},
                             {644, 93}, {623, 100}, {693, 107}, {672, 114}, {700, 107}, {707, 114}});
-        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Somma(rn, 974, x.A(40)); });
+        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Accumula(rn, 974, x.A(40)); });
         if (!sim && modo)
             Scorri(h, rn, 'F', 1, [&](Rec& x) {
-                if (x[42] == '1') Somma(rn, 1782, x.A(47));
+                if (x[42] == '1') Accumula(rn, 1782, x.A(47));
             });
         const char* rs = S().b.pRecordRSAlternativo;
         if (!rs && Leggi(h, r, rn, 'A', 1)) rs = r.p();
         if (rs) {
             Imp t;
-            for (int off : {220, 227, 234, 241, 248, 255}) t = t + L(rs, off);
-            Somma(aq, 511, t + L(rs, 297) - L(rs, 290));
+            for (int off : {220, 227, 234, 241, 248, 255}) t = t + I(rs, off);
+            Accumula(aq, 511, t + I(rs, 297) - I(rs, 290));
         }
-        if (leggiT('M')) M(aq, 1113, r.A(36));
+        if (leggiT('M')) Metti(aq, 1113, r.A(36));
         if (Leggi(h, r, rn, 'P', 1)) {
-            M(aq, 1064, r.A(1147));
-            M(aq, 1071, r.A(933));
+            Metti(aq, 1064, r.A(1147));
+            Metti(aq, 1071, r.A(933));
         }
     }
     // 29. F24 payments
@@ -818,14 +818,14 @@ void PassiAltri(char* rn, bool modo) {
             std::memcpy(r.p() + 1, rn + 1, 16);
             if (isamrk(h, r.p(), 0) != 0) continue;
             if (k == 1) {
-                Somma(aq, 203, r.A(1013));
-                Somma(aq, 595, r.A(1083) + r.A(1090));
+                Accumula(aq, 203, r.A(1013));
+                Accumula(aq, 595, r.A(1083) + r.A(1090));
             } else if (k == 8) {
-                Somma(aq, 203, r.A(19));
-                Somma(aq, 595, r.A(190));
+                Accumula(aq, 203, r.A(19));
+                Accumula(aq, 595, r.A(190));
             } else {
-                Somma(aq, 203, r.A(432));
-                Somma(aq, 595, r.A(502) + r.A(509));
+                Accumula(aq, 203, r.A(432));
+                Accumula(aq, 595, r.A(502) + r.A(509));
             }
         }
         if (sim) isamcl(h);

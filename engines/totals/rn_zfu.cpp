@@ -4,12 +4,15 @@
 #include <cstring>
 #include <vector>
 
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
 #include "services/servizirn.h"
 
 namespace rn {
+
+using namespace campo;
 
 namespace {
 
@@ -51,7 +54,7 @@ constexpr int LunghezzaFillerZfu = 4113;  // the 4106 bytes handed over and the 
 int fnCampiRNoRS4Compilati(int z) {
     if (z != 0) return 0;
     for (int off : kImportiZfu)
-        if (Set(AQ(), off)) return 1;
+        if (!Nullo(AQ(), off)) return 1;
     return WIsCompilato("740_RS4") ? 1 : 0;
 }
 
@@ -60,7 +63,7 @@ void sbAzzeraColonneZfu(char* rn) {
 }
 
 void sbCopiaColonneZfu(char* rn) {
-    for (const auto& c : kRisultatiZfu) M(rn, c.principale, L(rn, c.zfu));
+    for (const auto& c : kRisultatiZfu) Metti(rn, c.principale, I(rn, c.zfu));
 }
 
 void sbRideterminaRNZfu(char* rn) {
@@ -70,9 +73,9 @@ void sbRideterminaRNZfu(char* rn) {
     std::memcpy(s.RecRNZfu, rn, LunghezzaBufferRN);
     std::memcpy(s.RecRNOrdinario, rn, LunghezzaBufferRN);
     sbCalcolaQuadroRN(s.RecRNZfu, 0, 0, 1);
-    if (rn[1421] != ' ') return;
+    if (rn[1421] != NonBarrato) return;
     rn[1337] = s.RecRNZfu[1341];
-    for (const auto& c : kColonneZfu) M(rn, c.zfu, L(s.RecRNZfu, c.principale));
+    for (const auto& c : kColonneZfu) Metti(rn, c.zfu, I(s.RecRNZfu, c.principale));
 }
 
 Imp fnSommaPerditeAnniPrecedenti(const char* rn, const char* quadro) {
@@ -89,7 +92,7 @@ Imp fnSommaPerditeAnniPrecedenti(const char* rn, const char* quadro) {
     isamkey(h, 0);
     if (isamrg(h, r.data(), 0) != 0) return totale;
     while (std::memcmp(r.data(), rn, 17) == 0 && r[17] == '1') {
-        if (std::memcmp(r.data() + 141, quadro, 2) == 0) totale = totale + L(r.data(), ultima == 'F' ? 225 : 232);
+        if (std::memcmp(r.data() + 141, quadro, 2) == 0) totale = totale + I(r.data(), ultima == 'F' ? 225 : 232);
         if (isamrn(h, r.data(), 0) != 0) break;
     }
     return totale;
@@ -107,15 +110,15 @@ void sbPerditeQuadroImpresa(char* rn, const char* quadro) {
     }
     Azzera(rn, primo);
     Azzera(rn, secondo);
-    Imp risultato = L(aq, y), disponibile = L(aq, p) - fnSommaPerditeAnniPrecedenti(rn, quadro);
+    Imp risultato = I(aq, y), disponibile = I(aq, p) - fnSommaPerditeAnniPrecedenti(rn, quadro);
     if (!disponibile.Positivo()) return;
     if (risultato.Positivo()) {
-        M(rn, primo, disponibile);
+        Metti(rn, primo, disponibile);
     } else if (Imp() - risultato <= disponibile) {
-        M(rn, secondo, Imp() - risultato);
-        M(rn, primo, disponibile + risultato);
+        Metti(rn, secondo, Imp() - risultato);
+        Metti(rn, primo, disponibile + risultato);
     } else {
-        M(rn, secondo, disponibile);
+        Metti(rn, secondo, disponibile);
     }
 }
 
@@ -123,18 +126,18 @@ Imp fnPerditeCompensabili(const char* rn, const char* quadro) {
     const char* aq = AQ();
     Imp a, p, u;
     if (std::strcmp(quadro, "RF") == 0) {
-        a = L(aq, 273) + L(rn, 806) + L(rn, 1775);
-        p = L(aq, 1008) - L(aq, 994) - L(aq, 1001);
-        u = L(aq, 994);
+        a = I(aq, 273) + I(rn, 806) + I(rn, 1775);
+        p = I(aq, 1008) - I(aq, 994) - I(aq, 1001);
+        u = I(aq, 994);
     } else if (std::strcmp(quadro, "RG") == 0) {
-        a = L(aq, 322) + L(rn, 792) + L(rn, 834);
-        p = L(aq, 1036) - L(aq, 1022) - L(aq, 1029);
-        u = L(aq, 1022);
+        a = I(aq, 322) + I(rn, 792) + I(rn, 834);
+        p = I(aq, 1036) - I(aq, 1022) - I(aq, 1029);
+        u = I(aq, 1022);
     } else {
-        a = L(aq, 1043) + L(rn, 1880) + L(rn, 848);
-        u = L(aq, 1057);
+        a = I(aq, 1043) + I(rn, 1880) + I(rn, 848);
+        u = I(aq, 1057);
     }
-    return L(aq, 511) + Min(L(aq, 1071), Arr(Perc(Max0(a - p), 80)) - u);
+    return I(aq, 511) + Min(I(aq, 1071), (a - p).NonNegativo().Perc(Imp::Da(80)).Arrotonda(1) - u);
 }
 
 void sbRiportaDatiSecondoPassaggio(char* rn) {
@@ -143,64 +146,64 @@ void sbRiportaDatiSecondoPassaggio(char* rn) {
     const char* primo = s.b.CopiaPrimaCoppia;
     const char* aq = AQ();
     const bool sim = InSimulazione();
-    // 1., 2. the user's fields of the first pair
+    // The user's fields of the first pair.
     if (sim)
-        for (int off : {764, 365, 386, 512, 470, 477}) M(rn, off, L(primo, off));
+        for (int off : {764, 365, 386, 512, 470, 477}) Metti(rn, off, I(primo, off));
     for (int off : {1789, 981, 1796, 1271, 1606, 1201, 1002, 1908, 2090, 2223, 2069, 2076, 2209, 1649, 1656, 1425,
                     1432, 2118, 1138, 20, 1803, 202, 1110, 1117, 1229, 2321, 1096, 1103, 344, 351, 358, 55, 288, 323})
-        M(rn, off, L(primo, off));
+        Metti(rn, off, I(primo, off));
     for (int off : {1627, 2008, 2009, 2010, 2011, 273, 1091, 2068, 2769, 2004, 1548, 1556, 2005, 2006, 2007, 1424,
                     2001, 1339, 1340, 1879})
         rn[off] = primo[off];
-    // 3. the losses of the business quadri
+    // The losses of the business quadri.
     auto nonNegativo = [&](int off) {
-        if (sim && L(rn, off).Negativo()) Azzera(rn, off);
+        if (sim && I(rn, off).Negativo()) Azzera(rn, off);
     };
-    if (rn[272] == 'N' && rn[1338] == 'X') {
+    if (rn[FlagCalcolo] == Automatico && rn[RiportoSecondoPassaggio] == Barrato) {
         sbPerditeQuadroImpresa(rn, "RG");
         sbPerditeQuadroImpresa(rn, "RF");
-        M(rn, 820, L(aq, 231));
-        M(rn, 827, L(aq, 238));
-        Imp h = L(rn, 813) + L(rn, 799) + L(rn, 827);
-        M(rn, 841, h);
-        M(rn, 1775, Min(L(aq, 476), h));
-        M(rn, 834, Min(L(aq, 483), h - L(rn, 1775)));
-        M(rn, 848, Min(L(aq, 490), h - L(rn, 1775) - L(rn, 834)));
-        M(rn, 855, Min(L(aq, 497), h - L(rn, 1775) - L(rn, 834) - L(rn, 848)));
-        Imp a = L(rn, 806) + L(rn, 1775);
-        M(rn, 862, Min(Min(a, L(aq, 504) + fnPerditeCompensabili(rn, "RF")), L(rn, 344) + a - L(aq, 518)));
+        Metti(rn, 820, I(aq, 231));
+        Metti(rn, 827, I(aq, 238));
+        Imp h = I(rn, 813) + I(rn, 799) + I(rn, 827);
+        Metti(rn, 841, h);
+        Metti(rn, 1775, Min(I(aq, 476), h));
+        Metti(rn, 834, Min(I(aq, 483), h - I(rn, 1775)));
+        Metti(rn, 848, Min(I(aq, 490), h - I(rn, 1775) - I(rn, 834)));
+        Metti(rn, 855, Min(I(aq, 497), h - I(rn, 1775) - I(rn, 834) - I(rn, 848)));
+        Imp a = I(rn, 806) + I(rn, 1775);
+        Metti(rn, 862, Min(Min(a, I(aq, 504) + fnPerditeCompensabili(rn, "RF")), I(rn, 344) + a - I(aq, 518)));
         nonNegativo(862);
-        Imp oltreRF = Max0(L(rn, 862) - L(aq, 504));
-        a = L(rn, 792) + L(rn, 834);
-        M(rn, 869, Min(Min(a, L(aq, 525) + (fnPerditeCompensabili(rn, "RG") - oltreRF)), L(rn, 351) + a - L(aq, 532)));
+        Imp oltreRF = (I(rn, 862) - I(aq, 504)).NonNegativo();
+        a = I(rn, 792) + I(rn, 834);
+        Metti(rn, 869, Min(Min(a, I(aq, 525) + (fnPerditeCompensabili(rn, "RG") - oltreRF)), I(rn, 351) + a - I(aq, 532)));
         nonNegativo(869);
-        Imp oltreRG = Max0(L(rn, 869) - L(aq, 525));
-        a = L(rn, 820) + L(rn, 848);
-        M(rn, 1215, Min(Min(a, L(aq, 539) + (fnPerditeCompensabili(rn, "RH") - oltreRF - oltreRG)),
-                        L(aq, 805) + a - L(aq, 357)));
+        Imp oltreRG = (I(rn, 869) - I(aq, 525)).NonNegativo();
+        a = I(rn, 820) + I(rn, 848);
+        Metti(rn, 1215, Min(Min(a, I(aq, 539) + (fnPerditeCompensabili(rn, "RH") - oltreRF - oltreRG)),
+                        I(aq, 805) + a - I(aq, 357)));
         nonNegativo(1215);
-        M(rn, 610, L(rn, 344) + L(rn, 806) + L(rn, 1775) - L(rn, 862));
-        M(rn, 904, Max0(L(rn, 351)) + L(rn, 792) + L(rn, 799) + L(rn, 834) - L(rn, 869));
-        M(rn, 911, L(aq, 805) + L(rn, 820) + L(rn, 848) - L(rn, 1215));
-        M(rn, 932, L(rn, 288) + L(rn, 855));
+        Metti(rn, 610, I(rn, 344) + I(rn, 806) + I(rn, 1775) - I(rn, 862));
+        Metti(rn, 904, I(rn, 351).NonNegativo() + I(rn, 792) + I(rn, 799) + I(rn, 834) - I(rn, 869));
+        Metti(rn, 911, I(aq, 805) + I(rn, 820) + I(rn, 848) - I(rn, 1215));
+        Metti(rn, 932, I(rn, 288) + I(rn, 855));
     } else {
         for (int off : {792, 799, 806, 813, 820, 827, 841, 1775, 834, 848, 855, 862, 869, 1215, 610, 904, 911, 932,
                         1349, 1872, 701})
             Azzera(rn, off);
     }
-    // 4., 5. the incomes of the second pair from the split
-    if (rn[1338] != 'X' && rn[272] != 'S') return;
-    const bool n = rn[272] == 'N';
-    if (n || Set(rn, 610)) M(rn, 344, L(rn, 610));
-    if (n || Set(rn, 904)) M(rn, 351, Max0(L(rn, 904)));
-    if (n || Set(rn, 911)) {
-        Imp a805 = L(aq, 805);
-        if (a805.Positivo()) M(rn, 358, L(rn, 358) - a805);
-        else if (a805.Negativo()) M(rn, 55, L(rn, 55) - a805);
-        if (L(rn, 911).Positivo()) M(rn, 358, L(rn, 358) + L(rn, 911));
-        else M(rn, 55, L(rn, 55) - L(rn, 911));
+    // The incomes of the second pair from the split.
+    if (rn[RiportoSecondoPassaggio] != Barrato && rn[FlagCalcolo] != Manuale) return;
+    const bool n = rn[FlagCalcolo] == Automatico;
+    if (n || !Nullo(rn, 610)) Metti(rn, 344, I(rn, 610));
+    if (n || !Nullo(rn, 904)) Metti(rn, 351, I(rn, 904).NonNegativo());
+    if (n || !Nullo(rn, 911)) {
+        Imp a805 = I(aq, 805);
+        if (a805.Positivo()) Metti(rn, 358, I(rn, 358) - a805);
+        else if (a805.Negativo()) Metti(rn, 55, I(rn, 55) - a805);
+        if (I(rn, 911).Positivo()) Metti(rn, 358, I(rn, 358) + I(rn, 911));
+        else Metti(rn, 55, I(rn, 55) - I(rn, 911));
     }
-    if (n || Set(rn, 932)) M(rn, 288, L(rn, 932));
+    if (n || !Nullo(rn, 932)) Metti(rn, 288, I(rn, 932));
 }
 
 }  // namespace rn
@@ -232,7 +235,7 @@ extern "C" int WsbCalcToolTipZFU(char* record) {
         std::memcpy(lavoro.data() + LunghezzaRecord, t.data(), LunghezzaRecord);
         std::memcpy(lavoro.data() + 4099, record + 27, 7);
         sbCalcola_FillerZFU_W32(lavoro.data(), 0);
-        Somma(record, ImportoTooltip, L(lavoro.data(), 4106));
+        Accumula(record, ImportoTooltip, I(lavoro.data(), 4106));
         if (isamrn(h, r.data(), 0) != 0) return get_iserrno();
     }
 }

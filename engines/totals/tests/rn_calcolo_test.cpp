@@ -145,10 +145,10 @@ TEST_F(CalcoloRN, ScaglioniDellaTabella) {
     Calcola();  // loads the table
     for (ll r : {0LL, 1LL, 15000 * E, 15000 * E + 1, 28000 * E, 28000 * E + 1, 50000 * E, 50000 * E + 1,
                  123456 * E + 78}) {
-        rn::Imp v = rn::Imp::Di(Euro(r).c_str()), t;
-        rn::fnImpostaLordaPerScaglioni(v.b, t.b);
+        rn::Imp v = rn::Imp::Da(Euro(r).c_str()), t;
+        rn::fnImpostaLordaPerScaglioni(v.Dati(), t.Dati());
         char testo[40];
-        cfload(testo, t.b, 0, 7, 5, 13, 2);
+        cfload(testo, t.Dati(), 0, 7, 5, 13, 2);
         EXPECT_EQ(std::string(testo), Euro(Imposta(r) * E)) << Euro(r);
     }
 }

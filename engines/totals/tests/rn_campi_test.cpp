@@ -89,7 +89,7 @@ TEST_F(CampiRN, TheTreatmentBandOfTheReferenceIncome) {
     };
     const Caso casi[] = {{"15000", 0}, {"15000.01", 1}, {"28000", 1}, {"28000.01", 0}, {"0", 0}};
     for (const auto& c : casi) {
-        rn::M(rn::S().RedditoRiferimento, 0, rn::Imp::Di(c.g));
+        rn::Metti(rn::S().RedditoRiferimento, 0, rn::Imp::Da(c.g));
         EXPECT_EQ(Salta(668, 1513), c.atteso) << c.g;
     }
     // The band comes from the computation: an employee at 15000 is outside it.

@@ -86,9 +86,9 @@ TEST_F(DelegheRN, AGrossTaxUnlikeTheOneQuadroRPCarriesDeactivatesRP) {
     EXPECT_FALSE(RPConfermato());
     // The figures equal again: nothing to deactivate.
     dich_->TrovaQuadro("740_RP")->Stato().Confermato(true);
-    rn::M(rn::RP(), 1236, rn::L(m.Record(), 1002));
-    rn::M(rn::RP(), 1208, rn::L(m.Record(), 890));
-    rn::M(rn::RP(), 1215, rn::L(m.Record(), 1044));
+    rn::Metti(rn::RP(), 1236, rn::I(m.Record(), 1002));
+    rn::Metti(rn::RP(), 1208, rn::I(m.Record(), 890));
+    rn::Metti(rn::RP(), 1215, rn::I(m.Record(), 1044));
     ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
     EXPECT_TRUE(RPConfermato());
 }

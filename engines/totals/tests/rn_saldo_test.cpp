@@ -193,7 +193,7 @@ TEST_F(SaldoRN, TheTaxCodeOfTheBalanceFollowsTheMode) {
     EXPECT_EQ(std::string(r + 4292, 4), "4001");
     // Mode '2': the code goes, RN 1356 takes AQ 168 and, the field being left, a zero RN 1379
     // starts from it.
-    rn::M(rn::AQ(), 168, rn::Imp::Di("77.50"));
+    rn::Metti(rn::AQ(), 168, rn::Imp::Da("77.50"));
     r[1320] = '2';
     ASSERT_EQ(m_.DopoCampo(1320, 0), 0);
     EXPECT_EQ(std::string(r + 4292, 4), "    ");

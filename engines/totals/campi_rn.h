@@ -1,0 +1,140 @@
+#pragma once
+// The fields of the RN work buffer (layout 0 of the form environment "rd4qrn01": the two records
+// of a pair and the work fields behind them) that the computation reaches by meaning. Amounts
+// are 7 bytes (LunghezzaImporto), flags 1 byte; each constant is the field's byte offset, and
+// a test holds every one against the descriptor's field of the same offset and length.
+//
+// A guard flag beside a computed field is ' ' while the engine computes it and 'X' once the
+// user typed the value, which the engine then keeps.
+namespace rn::campo {
+
+// ---- the mode of the quadro and the indicators the computation sets ---------------------------
+inline constexpr int FlagCalcolo = 272;                // 'N' computed by the engine, 'S' typed
+inline constexpr int RedditoImponibileNegativo = 1447; // 'X': the taxable income came out < 0
+inline constexpr int ImpostaLordaAzzerata = 1341;      // 'X': the gross tax was cleared
+inline constexpr int ImpostaNettaNegativa = 1448;      // 'X': the net tax came out < 0
+// 'X' in the first pair: its second-pass income carries into the second pair.
+inline constexpr int RiportoSecondoPassaggio = 1338;
+
+// ---- guard flags (' ' computed, 'X' typed), by the field each guards ----------------------------
+inline constexpr int ManualeAgevolazioneUsata = 1627;
+inline constexpr int ManualeRedditoImponibile = 2008;
+inline constexpr int ManualeImpostaLorda = 2009;
+inline constexpr int ManualeCreditoRN24Col1 = 2010;
+inline constexpr int ManualeCreditoRN24Col2 = 2011;
+inline constexpr int ManualeCreditoRN24Col3 = 273;
+inline constexpr int ManualeCreditoRN24Col4 = 1091;
+inline constexpr int ManualeCreditoRN24Col5 = 2068;
+inline constexpr int ManualeCreditoRN24Col6 = 2769;
+inline constexpr int ManualeCreditoRN29 = 2004;
+inline constexpr int ManualeAltreRitenute = 1548;
+inline constexpr int ManualeRitenuteTotali = 1556;
+inline constexpr int Manuale132 = 1321;    // RN 132: the sum of AQ 175-203
+inline constexpr int Manuale1733 = 1449;   // RN 1733: AQ 595 outside quadro LM
+inline constexpr int ManualeRipartoResiduo = 1322;  // the split of the residual credits
+inline constexpr int ManualeTrattamentoIntegrativo = 2771;
+
+// The values of the flags.
+inline constexpr char Automatico = 'N';    // FlagCalcolo
+inline constexpr char Manuale = 'S';       // FlagCalcolo
+inline constexpr char Barrato = 'X';
+inline constexpr char NonBarrato = ' ';
+
+// ---- total income ---------------------------------------------------------------------------------
+inline constexpr int SommaRedditi = 883;
+inline constexpr int SommaPerdite = 167;
+inline constexpr int DeduzioniRedditiSpecifici = 48;   // capped by the incomes they belong to
+inline constexpr int RedditoDopoPerdite = 216;         // after the losses and those deductions
+inline constexpr int QuotaRegimeSeparato = 237;        // the share of AQ 343/350/357
+inline constexpr int AgevolazioneUsata = 1606;         // set against the entitlement of AQ 420-434
+inline constexpr int AgevolazioneResidua = 1613;
+inline constexpr int AgevolazioneData = 1620;
+inline constexpr int AgevolazioneTotale = 1628;        // given + used
+inline constexpr int RedditoComplessivoProvvisorio = 244;
+inline constexpr int RedditoComplessivoCalcolato = 1973;
+inline constexpr int RedditoComplessivo = 890;         // row RN1 column 5
+// The total income with AQ 441, RN 680 and AQ 259: the income the detraction tests take.
+inline constexpr int RedditoComplessivoEsteso = 1044;
+inline constexpr int DeduzioneImponibile = 1698;       // subtracted for the taxable income
+inline constexpr int RedditoAssorbePerdite = 209;
+inline constexpr int PerditeAssorbite = 540;
+inline constexpr int OneriDeducibili = 1187;
+inline constexpr int RedditoImponibile = 1201;         // row RN4
+
+// ---- gross tax ------------------------------------------------------------------------------------
+inline constexpr int RedditoFondoScaglioni = 1901;     // taxed at the bottom of the brackets
+inline constexpr int ImpostaFondoScaglioni = 1987;
+inline constexpr int BaseScaglioni = 223;
+inline constexpr int ImpostaScaglioni = 230;
+inline constexpr int ImpostaLorda = 1002;              // row RN5
+// In the re-determination: the gross tax less the tax of the re-determined income.
+inline constexpr int ImpostaLordaRideterminata = 27;
+inline constexpr int CreditoEntroTrentaPerCento = 1492; // capped at 30% of the gross tax
+
+// ---- family and work detractions ----------------------------------------------------------------
+inline constexpr int DetrazioneConiuge = 1740;
+inline constexpr int DetrazioneFigli = 1747;
+inline constexpr int DetrazioneFamigliaNumerosa = 1754;
+inline constexpr int DetrazioneAltriFamiliari = 1917;
+inline constexpr int DetrazioneLavoroDipendente = 1924;
+inline constexpr int DetrazionePensione = 1852;
+inline constexpr int DetrazioneAltriRedditi = 2027;
+inline constexpr int FlagDetrazioniLavoro = 2012;      // the flag the work detractions return
+inline constexpr int TotaleDetrazioniFamigliaLavoro = 547;
+// The detractions above in the order they are summed (and copied in the re-determination).
+inline constexpr int DetrazioniFamigliaLavoro[] = {
+    DetrazioneConiuge,          DetrazioneFigli,   DetrazioneFamigliaNumerosa, DetrazioneAltriFamiliari,
+    DetrazioneLavoroDipendente, DetrazionePensione, DetrazioneAltriRedditi};
+
+// ---- rent and expense detractions --------------------------------------------------------------
+inline constexpr int DetrazioneInquilini = 1705;
+inline constexpr int DetrazioneCanoneConvenzionale = 1712;
+inline constexpr int DetrazioneGiovaniInquilini = 1824;
+inline constexpr int DetrazioneTrasferimentoLavoro = 1831;
+inline constexpr int DetrazioniCanoni = 1838;          // the four above and RN 118
+inline constexpr int DetrazioniCanoniUsate = 456;
+inline constexpr int DetrazioniCanoniNonUsate = 393;
+inline constexpr int DetrazioneOneri = 146;            // the expenses of quadro RP at their rates
+inline constexpr int DetrazioneSpeseMediche = 1642;
+
+// ---- net tax --------------------------------------------------------------------------------------
+inline constexpr int TotaleDetrazioni = 918;
+inline constexpr int ImpostaNetta = 1030;
+inline constexpr int RedditoCampione = 2013;           // the income of Campione d'Italia
+inline constexpr int RiduzioneCampione = 1131;
+inline constexpr int CreditoRN24Col1 = 1649;
+inline constexpr int CreditoRN24Col2 = 1656;
+inline constexpr int CreditoRN24Col3 = 1425;
+inline constexpr int CreditoRN24Col4 = 1432;
+inline constexpr int CreditoRN24Col5 = 2118;
+inline constexpr int CreditoRN24Col6 = 1138;
+inline constexpr int TotaleCrediti = 1663;         // with RN 1642
+
+// ---- credits, withholdings, difference ------------------------------------------------------------
+inline constexpr int CreditoRN29Col1 = 1789;
+inline constexpr int CreditoRN29 = 20;                 // row RN29 column 2, the whole credit
+inline constexpr int RitenuteNonUtilizzate = 1271;     // row RN33 column 3
+inline constexpr int RitenuteTotali = 202;             // row RN33 column 4
+inline constexpr int AltreRitenuteSubite = 1803;
+inline constexpr int Differenza = 1037;                // row RN34
+inline constexpr int CreditiUtilizzati = 1527;         // row RN35, the credits of quadro RU
+
+// ---- balance, integrative treatment, advances ----------------------------------------------------
+inline constexpr int SaldoDebito = 1065;               // the tax due
+inline constexpr int SaldoCredito = 1072;
+inline constexpr int TrattamentoDovuto = 1513;
+inline constexpr int TrattamentoDaRicevere = 1534;
+inline constexpr int TrattamentoDaRestituire = 1541;
+inline constexpr int PrimoAcconto = 1051;
+inline constexpr int SecondoAcconto = 1058;
+inline constexpr int PrimoAccontoIndicato = 1110;      // as typed
+inline constexpr int SecondoAccontoIndicato = 1117;
+inline constexpr int PrimoAccontoUsato = 1009;
+inline constexpr int SecondoAccontoUsato = 1016;
+inline constexpr int CreditoSulPrimoAcconto = 1243;
+inline constexpr int CreditoSulSecondoAcconto = 1250;
+inline constexpr int PrimoAccontoResiduo = 1400;
+inline constexpr int SecondoAccontoResiduo = 1407;
+inline constexpr int TotaleAcconti = 1264;
+
+}  // namespace rn::campo

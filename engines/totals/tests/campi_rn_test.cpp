@@ -1,0 +1,134 @@
+// The named fields of the RN work buffer against the form environment's descriptor, read through
+// the record layer: a constant that drifts from the layout would read a neighbour's bytes.
+#include <gtest/gtest.h>
+
+#include "engines/common/importi.h"
+#include "engines/totals/campi_rn.h"
+#include "records/records.h"
+
+namespace {
+
+using namespace rn::campo;
+using importi::LunghezzaImporto;
+
+TEST(CampiNominatiRN, EveryNamedFieldIsTheDescriptorsFieldOfThatWidth) {
+    Pds pds;
+    ASSERT_TRUE(pds.Load("rd4qrn01")) << pds.UltimoErrore();
+    const LayoutDescrittore* buffer = pds.Layout(0);
+    ASSERT_NE(buffer, nullptr);
+    struct Caso {
+        int offset;
+        const char* nome;
+        int lunghezza;
+    };
+    const Caso casi[] = {
+        {FlagCalcolo, "RNFLAG0272", 1},
+        {RedditoImponibileNegativo, "RNFLAG1447", 1},
+        {ImpostaLordaAzzerata, "RNFLAG1341", 1},
+        {ImpostaNettaNegativa, "RNFLAG1448", 1},
+        {RiportoSecondoPassaggio, "RNFLAG1338", 1},
+        {ManualeAgevolazioneUsata, "RNFLAG1627", 1},
+        {ManualeRedditoImponibile, "RNFLAG2008", 1},
+        {ManualeImpostaLorda, "RNFLAG2009", 1},
+        {ManualeCreditoRN24Col1, "RNFLAG2010", 1},
+        {ManualeCreditoRN24Col2, "RNFLAG2011", 1},
+        {ManualeCreditoRN24Col3, "RNFLAG0273", 1},
+        {ManualeCreditoRN24Col4, "RNFLAG1091", 1},
+        {ManualeCreditoRN24Col5, "RNFLAG2068", 1},
+        {ManualeCreditoRN24Col6, "RNFLAG2769", 1},
+        {ManualeCreditoRN29, "RNFLAG2004", 1},
+        {ManualeAltreRitenute, "RNFLAG1548", 1},
+        {ManualeRitenuteTotali, "RNFLAG1556", 1},
+        {Manuale132, "RNFLAG1321", 1},
+        {Manuale1733, "RNFLAG1449", 1},
+        {ManualeRipartoResiduo, "RNFLAG1322", 1},
+        {ManualeTrattamentoIntegrativo, "RNFLAG2771", 1},
+        {SommaRedditi, "RNIMP0883", LunghezzaImporto},
+        {SommaPerdite, "RNIMP0167", LunghezzaImporto},
+        {DeduzioniRedditiSpecifici, "RNIMP0048", LunghezzaImporto},
+        {RedditoDopoPerdite, "RNIMP0216", LunghezzaImporto},
+        {QuotaRegimeSeparato, "RNIMP0237", LunghezzaImporto},
+        {AgevolazioneUsata, "RNIMP1606", LunghezzaImporto},
+        {AgevolazioneResidua, "RNIMP1613", LunghezzaImporto},
+        {AgevolazioneData, "RNIMP1620", LunghezzaImporto},
+        {AgevolazioneTotale, "RNIMP1628", LunghezzaImporto},
+        {RedditoComplessivoProvvisorio, "RNIMP0244", LunghezzaImporto},
+        {RedditoComplessivoCalcolato, "RNIMP1973", LunghezzaImporto},
+        {RedditoComplessivo, "RNIMP0890", LunghezzaImporto},
+        {RedditoComplessivoEsteso, "RNIMP1044", LunghezzaImporto},
+        {DeduzioneImponibile, "RNIMP1698", LunghezzaImporto},
+        {RedditoAssorbePerdite, "RNIMP0209", LunghezzaImporto},
+        {PerditeAssorbite, "RNIMP0540", LunghezzaImporto},
+        {OneriDeducibili, "RNIMP1187", LunghezzaImporto},
+        {RedditoImponibile, "RNIMP1201", LunghezzaImporto},
+        {RedditoFondoScaglioni, "RNIMP1901", LunghezzaImporto},
+        {ImpostaFondoScaglioni, "RNIMP1987", LunghezzaImporto},
+        {BaseScaglioni, "RNIMP0223", LunghezzaImporto},
+        {ImpostaScaglioni, "RNIMP0230", LunghezzaImporto},
+        {ImpostaLorda, "RNIMP1002", LunghezzaImporto},
+        {ImpostaLordaRideterminata, "RNIMP0027", LunghezzaImporto},
+        {CreditoEntroTrentaPerCento, "RNIMP1492", LunghezzaImporto},
+        {DetrazioneConiuge, "RNIMP1740", LunghezzaImporto},
+        {DetrazioneFigli, "RNIMP1747", LunghezzaImporto},
+        {DetrazioneFamigliaNumerosa, "RNIMP1754", LunghezzaImporto},
+        {DetrazioneAltriFamiliari, "RNIMP1917", LunghezzaImporto},
+        {DetrazioneLavoroDipendente, "RNIMP1924", LunghezzaImporto},
+        {DetrazionePensione, "RNIMP1852", LunghezzaImporto},
+        {DetrazioneAltriRedditi, "RNIMP2027", LunghezzaImporto},
+        {FlagDetrazioniLavoro, "RNFLAG2012", 1},
+        {TotaleDetrazioniFamigliaLavoro, "RNIMP0547", LunghezzaImporto},
+        {DetrazioneInquilini, "RNIMP1705", LunghezzaImporto},
+        {DetrazioneCanoneConvenzionale, "RNIMP1712", LunghezzaImporto},
+        {DetrazioneGiovaniInquilini, "RNIMP1824", LunghezzaImporto},
+        {DetrazioneTrasferimentoLavoro, "RNIMP1831", LunghezzaImporto},
+        {DetrazioniCanoni, "RNIMP1838", LunghezzaImporto},
+        {DetrazioniCanoniUsate, "RNIMP0456", LunghezzaImporto},
+        {DetrazioniCanoniNonUsate, "RNIMP0393", LunghezzaImporto},
+        {DetrazioneOneri, "RNIMP0146", LunghezzaImporto},
+        {DetrazioneSpeseMediche, "RNIMP1642", LunghezzaImporto},
+        {TotaleDetrazioni, "RNIMP0918", LunghezzaImporto},
+        {ImpostaNetta, "RNIMP1030", LunghezzaImporto},
+        {RedditoCampione, "RNIMP2013", LunghezzaImporto},
+        {RiduzioneCampione, "RNIMP1131", LunghezzaImporto},
+        {CreditoRN24Col1, "RNIMP1649", LunghezzaImporto},
+        {CreditoRN24Col2, "RNIMP1656", LunghezzaImporto},
+        {CreditoRN24Col3, "RNIMP1425", LunghezzaImporto},
+        {CreditoRN24Col4, "RNIMP1432", LunghezzaImporto},
+        {CreditoRN24Col5, "RNIMP2118", LunghezzaImporto},
+        {CreditoRN24Col6, "RNIMP1138", LunghezzaImporto},
+        {TotaleCrediti, "RNIMP1663", LunghezzaImporto},
+        {CreditoRN29Col1, "RNIMP1789", LunghezzaImporto},
+        {CreditoRN29, "RNIMP0020", LunghezzaImporto},
+        {RitenuteNonUtilizzate, "RNIMP1271", LunghezzaImporto},
+        {RitenuteTotali, "RNIMP0202", LunghezzaImporto},
+        {AltreRitenuteSubite, "RNIMP1803", LunghezzaImporto},
+        {Differenza, "RNIMP1037", LunghezzaImporto},
+        {CreditiUtilizzati, "QNCREDDIMSAL", LunghezzaImporto},
+        {SaldoDebito, "RNIMP1065", LunghezzaImporto},
+        {SaldoCredito, "RNIMP1072", LunghezzaImporto},
+        {TrattamentoDovuto, "RNIMP1513", LunghezzaImporto},
+        {TrattamentoDaRicevere, "RNIMP1534", LunghezzaImporto},
+        {TrattamentoDaRestituire, "RNIMP1541", LunghezzaImporto},
+        {PrimoAcconto, "RNIMP1051", LunghezzaImporto},
+        {SecondoAcconto, "RNIMP1058", LunghezzaImporto},
+        {PrimoAccontoIndicato, "RNIMP1110", LunghezzaImporto},
+        {SecondoAccontoIndicato, "RNIMP1117", LunghezzaImporto},
+        {PrimoAccontoUsato, "RNIMP1009", LunghezzaImporto},
+        {SecondoAccontoUsato, "RNIMP1016", LunghezzaImporto},
+        {CreditoSulPrimoAcconto, "RNIMP1243", LunghezzaImporto},
+        {CreditoSulSecondoAcconto, "RNIMP1250", LunghezzaImporto},
+        {PrimoAccontoResiduo, "RNIMP1400", LunghezzaImporto},
+        {SecondoAccontoResiduo, "RNIMP1407", LunghezzaImporto},
+        {TotaleAcconti, "RNIMP1264", LunghezzaImporto},
+    };
+    for (const auto& c : casi) {
+        const CampoDescrittore* trovato = nullptr;
+        for (const auto& f : buffer->campi)
+            if (f.nome == c.nome) trovato = &f;
+        ASSERT_NE(trovato, nullptr) << c.nome;
+        EXPECT_EQ(trovato->offset, c.offset) << c.nome;
+        EXPECT_EQ(trovato->dimensione, c.lunghezza) << c.nome;
+    }
+}
+
+}  // namespace
