@@ -66,11 +66,13 @@ TEST_F(CatalogoTabelle, OgniModelloDaLaStessaTabella) {
             for (const auto& u : oUtilizziF24->Righe()) ScriviUtilizzo(testo, *u);
         }
 
-    const auto atteso = std::filesystem::path(__FILE__).parent_path() / "catalogo_atteso.txt";
+    // The sources sit above the data folder.
+    const auto atteso = std::filesystem::path(REDDITI_DATA_DIR).parent_path() / "panels" / "credits" /
+                        "tests" / "catalogo_atteso.txt";
     std::ifstream f(atteso, std::ios::binary);
     const std::string letto{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     if (letto != testo.str()) {
-        const auto ottenuto = std::filesystem::current_path() / "catalogo_ottenuto.txt";
+        const auto ottenuto = std::filesystem::temp_directory_path() / "catalogo_ottenuto.txt";
         std::ofstream(ottenuto, std::ios::binary) << testo.str();
         FAIL() << "the catalogue differs from " << atteso << "; what was built is in " << ottenuto;
     }
