@@ -132,6 +132,20 @@ const BitFlag kFlagDiCui[] = {
     {credito::DiCuiB2, &cCodiceCredito::nfConcessoDiCuiB2},
 };
 
+// The reference years of slot `i`'s use row: the slot's own year for the codes with a column a
+// year, from 2020 to Y for the codes born in 2020, `da`-`a` for the others.
+void AnniRiferimento(cRigaUtilizzoF24& u, std::string_view k, int i, int Y, int da, int a) {
+    if (AnniPerColonna(k)) {
+        u.nAnnoRiferimentoDa = u.nAnnoRiferimentoA = 2019 + i;
+    } else if (AnniDal2020(k)) {
+        u.nAnnoRiferimentoDa = 2020;
+        u.nAnnoRiferimentoA = Y;
+    } else {
+        u.nAnnoRiferimentoDa = da;
+        u.nAnnoRiferimentoA = a;
+    }
+}
+
 long long ComeIntero(const std::string& s) {
     long long n = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
@@ -211,15 +225,7 @@ void sbAggiungiCodiceCredito(const RigaCredito& riga) {
             }
             u->nAnnoPagamentoDa = Y;
             u->nAnnoPagamentoA = Y;
-            if (AnniPerColonna(k)) {
-                u->nAnnoRiferimentoDa = u->nAnnoRiferimentoA = 2019 + i;
-            } else if (AnniDal2020(k)) {
-                u->nAnnoRiferimentoDa = 2020;
-                u->nAnnoRiferimentoA = Y;
-            } else {
-                u->nAnnoRiferimentoDa = Y - 1;
-                u->nAnnoRiferimentoA = Y;
-            }
+            AnniRiferimento(*u, k, i, Y, Y - 1, Y);
             u->sTipo = k == "06" ? "CR" : "SF";
             u->sDescrizione = "RU" + rigo + " Cod. " + k + " " + std::to_string(Y);
             oUtilizziF24->AggiungiRiga(u, true);
@@ -238,15 +244,7 @@ void sbAggiungiCodiceCredito(const RigaCredito& riga) {
             }
             u->nAnnoPagamentoDa = Y + 1;
             u->nAnnoPagamentoA = Y + 2;
-            if (AnniPerColonna(k)) {
-                u->nAnnoRiferimentoDa = u->nAnnoRiferimentoA = 2019 + i;
-            } else if (AnniDal2020(k)) {
-                u->nAnnoRiferimentoDa = 2020;
-                u->nAnnoRiferimentoA = Y;
-            } else {
-                u->nAnnoRiferimentoDa = Y - c;
-                u->nAnnoRiferimentoA = Y + 1;
-            }
+            AnniRiferimento(*u, k, i, Y, Y - c, Y + 1);
             u->nUlteriore = 4;
             u->sTipo = "SF";
             u->sDescrizione = "RU" + rigo + " Cod. " + k + " " + std::to_string(Y + 1);
