@@ -42,23 +42,16 @@ cCodiciCredito::Riga cCodiciCredito::Trova(const std::string& chiave) const {
     return nullptr;
 }
 
-cCodiciCredito::Riga cCodiciCredito::Add(std::string_view vntIndex) {
-    std::string k = Chiave(vntIndex);
-    if (auto r = Trova(k)) return r;
+cCodiciCredito::Riga cCodiciCredito::Aggiungi(std::string chiave) {
+    if (auto r = Trova(chiave)) return r;
     auto r = std::make_shared<cCodiceCredito>();
     righe_.push_back(r);
-    chiavi_.push_back(std::move(k));
+    chiavi_.push_back(std::move(chiave));
     return r;
 }
 
-cCodiciCredito::Riga cCodiciCredito::Add(long long vntIndex) {
-    std::string k = Chiave(vntIndex);
-    if (auto r = Trova(k)) return r;
-    auto r = std::make_shared<cCodiceCredito>();
-    righe_.push_back(r);
-    chiavi_.push_back(std::move(k));
-    return r;
-}
+cCodiciCredito::Riga cCodiciCredito::Add(std::string_view vntIndex) { return Aggiungi(Chiave(vntIndex)); }
+cCodiciCredito::Riga cCodiciCredito::Add(long long vntIndex) { return Aggiungi(Chiave(vntIndex)); }
 
 cCodiciCredito::Riga cCodiciCredito::Item(std::string_view vntIndex) const { return Trova(Chiave(vntIndex)); }
 cCodiciCredito::Riga cCodiciCredito::Item(long long vntIndex) const { return Trova(Chiave(vntIndex)); }
@@ -104,6 +97,55 @@ const char* TributoFisso(std::string_view k) {
 bool AnniPerColonna(std::string_view k) { return k == "C4" || k == "H3" || k == "H8"; }
 bool AnniDal2020(std::string_view k) { return k == "2H" || k == "H4" || k == "3H" || k == "L1"; }
 
+// A bit of a table row and the catalogue flag it sets.
+struct BitFlag {
+    unsigned bit;
+    int cCodiceCredito::*campo;
+};
+
+// The use bits.
+const BitFlag kFlagUsi[] = {
+    {credito::Precedente, &cCodiceCredito::nfPrecedenteDich},
+    {credito::Ricevuto, &cCodiceCredito::nfRicevuto},
+    {credito::Spettante, &cCodiceCredito::nfConcessoNelPeriodo},
+    {credito::DiCui1, &cCodiceCredito::nfConcessoDiCui1},
+    {credito::UsoDopo, &cCodiceCredito::nfCompAnnoCor},
+    {credito::UsoEntro, &cCodiceCredito::nfCompPImposta},
+    {credito::Ritenute, &cCodiceCredito::nfRitenute},
+    {credito::Iva, &cCodiceCredito::nfIVA},
+    {credito::Imposta, &cCodiceCredito::nfImposta},
+    {credito::Sostitutiva, &cCodiceCredito::nfSostitutiva},
+    {credito::Irap, &cCodiceCredito::nfIRAP},
+    {credito::Riversato, &cCodiceCredito::nfRiversato},
+    {credito::Ceduto1, &cCodiceCredito::nfCeduto1},
+    {credito::Ceduto2, &cCodiceCredito::nfCeduto2},
+    {credito::Trasferito, &cCodiceCredito::nfTrasferito},
+    {credito::Rimborso, &cCodiceCredito::nfRimborso},
+    {credito::Residuo, &cCodiceCredito::nfResiduo},
+};
+
+// The "of which" columns of RU5 column 2, from the highest packed value down.
+const BitFlag kFlagDiCui[] = {
+    {credito::DiCuiE2, &cCodiceCredito::nfConcessoDiCuiE2},
+    {credito::DiCuiD2, &cCodiceCredito::nfConcessoDiCuiD2},
+    {credito::DiCuiC2, &cCodiceCredito::nfConcessoDiCuiC2},
+    {credito::DiCuiB2, &cCodiceCredito::nfConcessoDiCuiB2},
+};
+
+// The reference years of slot `i`'s use row: the slot's own year for the codes with a column a
+// year, from 2020 to Y for the codes born in 2020, `da`-`a` for the others.
+void AnniRiferimento(cRigaUtilizzoF24& u, std::string_view k, int i, int Y, int da, int a) {
+    if (AnniPerColonna(k)) {
+        u.nAnnoRiferimentoDa = u.nAnnoRiferimentoA = 2019 + i;
+    } else if (AnniDal2020(k)) {
+        u.nAnnoRiferimentoDa = 2020;
+        u.nAnnoRiferimentoA = Y;
+    } else {
+        u.nAnnoRiferimentoDa = da;
+        u.nAnnoRiferimentoA = a;
+    }
+}
+
 long long ComeIntero(const std::string& s) {
     long long n = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
@@ -113,58 +155,34 @@ long long ComeIntero(const std::string& s) {
 
 }  // namespace
 
-void sbAggiungiCodiceCredito(std::string_view sCodiceCredito, int nSezione, int nAnnoInizio,
-                             int nAnnoFine, int nAnnoNonCoincidente, int nfPrecedenteDich,
-                             int nfRicevuto, int nfConcessoNelPeriodo, int nfConcessoDiCui1,
-                             int nfConcessoDiCui2Pack, int nfCompAnnoCor, int nfCompPImposta,
-                             int nfRitenute, int nfIVA, int nfImposta, int nfSostitutiva,
-                             int nfIRAP, int nfRiversato, int nfCeduto1, int nfCeduto2,
-                             int nfTrasferito, int nfRimborso, int nfResiduo, int nCodiceTributo,
-                             int nAnnoInizioRateizzazione, int nAnnoFineRateizzazione, int nRate,
-                             int nAnnoInizioEccedenza, int nAnnoFineEccedenza, long nModello) {
+void sbAggiungiCodiceCredito(const RigaCredito& riga) {
     if (!oCatalogoCrediti) return;
-    const std::string k(sCodiceCredito);
+    const std::string k(riga.codice);
     auto r = oCatalogoCrediti->Add(fnChiaveCodiceCredito(k));
     r->sCodiceCredito = k;
-    r->nSezione = nSezione;
-    r->nAnnoInizio = nAnnoInizio;
-    r->nAnnoFine = nAnnoFine;
-    r->nAnnoNonCoincidente = nAnnoNonCoincidente;
-    r->nfPrecedenteDich = nfPrecedenteDich;
-    r->nfRicevuto = nfRicevuto;
-    r->nfConcessoNelPeriodo = nfConcessoNelPeriodo;
-    r->nfConcessoDiCui1 = nfConcessoDiCui1;
-    int p = nfConcessoDiCui2Pack;
-    r->nfConcessoDiCuiE2 = p >= 16 ? 1 : 0;
-    if (p >= 16) p -= 16;
-    r->nfConcessoDiCuiD2 = p >= 8 ? 1 : 0;
-    if (p >= 8) p -= 8;
-    r->nfConcessoDiCuiC2 = p >= 4 ? 1 : 0;
-    if (p >= 4) p -= 4;
-    r->nfConcessoDiCuiB2 = p >= 2 ? 1 : 0;
-    if (p >= 2) p -= 2;
+    r->nSezione = riga.sezione;
+    r->nAnnoInizio = riga.annoDa;
+    r->nAnnoFine = riga.annoA;
+    r->nAnnoNonCoincidente = riga.nonCoincidente;
+    for (const auto& u : kFlagUsi) (*r).*u.campo = (riga.usi & u.bit) != 0 ? 1 : 0;
+    // The "of which" columns from the highest; column 2 keeps what is left.
+    int p = riga.colonna2;
+    for (const auto& d : kFlagDiCui) {
+        const int valore = static_cast<int>(d.bit);
+        (*r).*d.campo = p >= valore ? 1 : 0;
+        if (p >= valore) p -= valore;
+    }
     r->nfConcessoDiCui2 = p;
-    r->nfCompAnnoCor = nfCompAnnoCor;
-    r->nfCompPImposta = nfCompPImposta;
-    r->nfRitenute = nfRitenute;
-    r->nfIVA = nfIVA;
-    r->nfImposta = nfImposta;
-    r->nfSostitutiva = nfSostitutiva;
-    r->nfIRAP = nfIRAP;
-    r->nfRiversato = nfRiversato;
-    r->nfCeduto1 = nfCeduto1;
-    r->nfCeduto2 = nfCeduto2;
-    r->nfTrasferito = nfTrasferito;
-    r->nfRimborso = nfRimborso;
-    r->nfResiduo = nfResiduo;
-    r->nCodiceTributo = nCodiceTributo;
-    r->nAnnoInizioRateizzazione = nAnnoInizioRateizzazione;
-    r->nAnnoFineRateizzazione = nAnnoFineRateizzazione;
-    r->nRate = nRate;
-    r->nAnnoInizioEccedenza = nAnnoInizioEccedenza;
-    r->nAnnoFineEccedenza = nAnnoFineEccedenza;
+    r->nCodiceTributo = riga.tributo;
+    r->nAnnoInizioRateizzazione = riga.rateDa;
+    r->nAnnoFineRateizzazione = riga.rateA;
+    r->nRate = riga.rate;
+    r->nAnnoInizioEccedenza = riga.eccedenzaDa;
+    r->nAnnoFineEccedenza = riga.eccedenzaA;
     r->sDescrizioneCredito = fnDescrizioneCodiceCredito(k);
 
+    const int nSezione = riga.sezione;
+    const int nCodiceTributo = riga.tributo;
     if (nSezione == 6) return;  // no section of its own: no F24 use
     if (!oUtilizziF24) return;
 
@@ -186,11 +204,11 @@ void sbAggiungiCodiceCredito(std::string_view sCodiceCredito, int nSezione, int 
         else if (n == 1)
             t = std::to_string(nCodiceTributo);
         else
-            t = fnCodiceTributoCredito(k, i, nModello, 1);
+            t = fnCodiceTributoCredito(k, i, riga.modello, 1);
         const int c = fnVerificaTributoCotribu(static_cast<int>(ComeIntero(t)));
         const std::string x = n > 1 ? P + std::to_string(i) : std::string();
 
-        if (nfCompPImposta != 0) {
+        if (r->nfCompPImposta != 0) {
             auto u = std::make_shared<cRigaUtilizzoF24>();
             u->nOrdine = ordine;
             u->nIndice = 2 * i - 1;
@@ -207,20 +225,12 @@ void sbAggiungiCodiceCredito(std::string_view sCodiceCredito, int nSezione, int 
             }
             u->nAnnoPagamentoDa = Y;
             u->nAnnoPagamentoA = Y;
-            if (AnniPerColonna(k)) {
-                u->nAnnoRiferimentoDa = u->nAnnoRiferimentoA = 2019 + i;
-            } else if (AnniDal2020(k)) {
-                u->nAnnoRiferimentoDa = 2020;
-                u->nAnnoRiferimentoA = Y;
-            } else {
-                u->nAnnoRiferimentoDa = Y - 1;
-                u->nAnnoRiferimentoA = Y;
-            }
+            AnniRiferimento(*u, k, i, Y, Y - 1, Y);
             u->sTipo = k == "06" ? "CR" : "SF";
             u->sDescrizione = "RU" + rigo + " Cod. " + k + " " + std::to_string(Y);
             oUtilizziF24->AggiungiRiga(u, true);
         }
-        if (nfCompAnnoCor != 0) {
+        if (r->nfCompAnnoCor != 0) {
             auto u = std::make_shared<cRigaUtilizzoF24>();
             u->nOrdine = ordine;
             u->nIndice = 2 * i;
@@ -234,15 +244,7 @@ void sbAggiungiCodiceCredito(std::string_view sCodiceCredito, int nSezione, int 
             }
             u->nAnnoPagamentoDa = Y + 1;
             u->nAnnoPagamentoA = Y + 2;
-            if (AnniPerColonna(k)) {
-                u->nAnnoRiferimentoDa = u->nAnnoRiferimentoA = 2019 + i;
-            } else if (AnniDal2020(k)) {
-                u->nAnnoRiferimentoDa = 2020;
-                u->nAnnoRiferimentoA = Y;
-            } else {
-                u->nAnnoRiferimentoDa = Y - c;
-                u->nAnnoRiferimentoA = Y + 1;
-            }
+            AnniRiferimento(*u, k, i, Y, Y - c, Y + 1);
             u->nUlteriore = 4;
             u->sTipo = "SF";
             u->sDescrizione = "RU" + rigo + " Cod. " + k + " " + std::to_string(Y + 1);

@@ -85,6 +85,8 @@ private:
     static std::string Chiave(std::string_view indice);
     static std::string Chiave(long long indice);
     Riga Trova(const std::string& chiave) const;
+    // Get-or-create under a key already built by Chiave.
+    Riga Aggiungi(std::string chiave);
     std::vector<Riga> righe_;
     std::vector<std::string> chiavi_;  // upper-cased, parallel to righe_
 };
@@ -102,24 +104,69 @@ std::shared_ptr<cCodiceCredito> fnRigaCatalogoRU(std::string_view sCodiceCredito
 // and, through fnVerificaTributoCotribu, oFileCotribu. `Dichiarazione` may be null (kind 5).
 void sbInizializzaCatalogoCrediti(Dichiarazione* oDichiarazione, ChildApp* clsChild);
 
-// The four builders: each writes its model's rows through sbAggiungiCodiceCredito in table
-// order. `clsChild` is not used; the return only gives the model kind passed for code "99".
+// The four builders: each writes its model's rows of the credit table through
+// sbAggiungiCodiceCredito in table order. `clsChild` is not used; the return only gives the model
+// kind passed for code "99".
 void sbCatalogoCrediti740(Dichiarazione* oDichiarazione, ChildApp* clsChild);
 void sbCatalogoCrediti750(Dichiarazione* oDichiarazione, ChildApp* clsChild);
 void sbCatalogoCrediti760(Dichiarazione* oDichiarazione, ChildApp* clsChild);
 void sbCatalogoCrediti760B(Dichiarazione* oDichiarazione, ChildApp* clsChild);
 
+// The names a row of the credit table is written with.
+namespace credito {
+
+// The models whose catalogue holds a row.
+enum Modelli : unsigned { In740 = 1, In750 = 2, In760 = 4, In760B = 8, InTutti = 15 };
+
+// What a code can be entered in, one bit per line or column of quadro RU.
+enum Usi : unsigned {
+    Precedente = 1u << 0,    // RU2, the residue of the previous return
+    Ricevuto = 1u << 1,      // RU3
+    Spettante = 1u << 2,     // RU5 col. 3, granted in the period
+    DiCui1 = 1u << 3,        // RU5 col. 1
+    UsoDopo = 1u << 4,       // RU6, uses after the reference year
+    UsoEntro = 1u << 5,      // RU6, uses in the reference year
+    Ritenute = 1u << 6,      // RU7 col. 1
+    Iva = 1u << 7,           // RU7 col. 2, 3
+    Imposta = 1u << 8,       // RU7 col. 4, 5
+    Sostitutiva = 1u << 9,   // RU7 col. 6
+    Irap = 1u << 10,         // RU7 col. 7
+    Riversato = 1u << 11,    // RU8
+    Ceduto1 = 1u << 12,      // RU9 col. 1
+    Ceduto2 = 1u << 13,      // RU9 col. 2
+    Trasferito = 1u << 14,   // RU10
+    Rimborso = 1u << 15,     // RU11
+    Residuo = 1u << 16,      // RU12 on
+    // Most codes: carried over, received, used in and after the year, repaid, transferred.
+    Ordinario = Precedente | Ricevuto | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+};
+
+// RU5 column 2 and its "of which" columns, packed the way the row writer unpacks them.
+enum DiCui : int { DiCui2 = 1, DiCuiB2 = 2, DiCuiC2 = 4, DiCuiD2 = 8, DiCuiE2 = 16 };
+
+}  // namespace credito
+
+// One row of the credit table; what is left out is 0.
+struct RigaCredito {
+    const char* codice = "";
+    unsigned modelli = 0;    // credito::Modelli: the catalogues that hold the row
+    int sezione = 0;         // as cCodiceCredito::nSezione
+    int annoDa = 0;
+    int annoA = 0;
+    int nonCoincidente = 0;  // years added for a period that does not end in the reference year
+    unsigned usi = 0;        // credito::Usi
+    int colonna2 = 0;        // credito::DiCui
+    int tributo = 0;         // as cCodiceCredito::nCodiceTributo
+    int rateDa = 0;          // quotas: from, to, count
+    int rateA = 0;
+    int rate = 0;
+    int eccedenzaDa = 0;     // excess: from, to
+    int eccedenzaA = 0;
+    long modello = 0;        // model kind handed to fnCodiceTributoCredito; not stored
+};
+
 // The row writer: writes one row of oCatalogoCrediti (get-or-create under "CC " + code, every
-// field overwritten) and its F24-use rows into oUtilizziF24. Argument 10 packs the "of which"
-// flags of column 2: E2 16, D2 8, C2 4, B2 2, column 2 the remainder. Argument 30 is the model
-// kind handed to fnCodiceTributoCredito; it is not stored. Without a catalogue (oCatalogoCrediti
-// null) nothing is written; without a provider no F24-use row is registered.
-void sbAggiungiCodiceCredito(std::string_view sCodiceCredito, int nSezione, int nAnnoInizio,
-                             int nAnnoFine, int nAnnoNonCoincidente, int nfPrecedenteDich,
-                             int nfRicevuto, int nfConcessoNelPeriodo, int nfConcessoDiCui1,
-                             int nfConcessoDiCui2Pack, int nfCompAnnoCor, int nfCompPImposta,
-                             int nfRitenute, int nfIVA, int nfImposta, int nfSostitutiva,
-                             int nfIRAP, int nfRiversato, int nfCeduto1, int nfCeduto2,
-                             int nfTrasferito, int nfRimborso, int nfResiduo, int nCodiceTributo,
-                             int nAnnoInizioRateizzazione, int nAnnoFineRateizzazione, int nRate,
-                             int nAnnoInizioEccedenza, int nAnnoFineEccedenza, long nModello);
+// field overwritten) and its F24-use rows into oUtilizziF24. `colonna2` unpacks as E2 16, D2 8,
+// C2 4, B2 2, column 2 the remainder; `modelli` is not read. Without a catalogue
+// (oCatalogoCrediti null) nothing is written; without a provider no F24-use row is registered.
+void sbAggiungiCodiceCredito(const RigaCredito& riga);

@@ -1,822 +1,793 @@
-// The credit-code tables of the four models, one row writer call per code, in catalogue
-// order. Generated from the merged table of the four models and the differences of each
-// model; keep the columns aligned when a row changes.
+// The credit-code table of the four models: one row per code and model, in catalogue order.
+// A code the models share in full is one row; where a model differs (the 760 "B" moves many
+// of the 760's section-I codes to no section of their own, for one), each variant is a row of
+// its own that names the models it belongs to. A model's catalogue is the table's rows of that
+// model, in table order.
 //
-// Columns: code, section, years from-to, years added for a period that does not end in the
-// reference year, the 17 flags (RU2 RU3 RU5c3 RU5c1 | packed RU5c2 | RU6 after, RU6 within |
-// RU7 ritenute IVA imposta sostitutiva IRAP | RU8 RU9c1 RU9c2 RU10 RU11 residuo), F24 tax code or
-// slot count, quotas from-to/count, excess from-to, model kind (code "99" only).
 // Y is the reference year nAnnoRiferimentoRU at the moment the builder runs.
+#include <vector>
+
 #include "panels/common/redditi.h"
 #include "panels/credits/catalogo.h"
 
-void sbCatalogoCrediti740(Dichiarazione* oDichiarazione, ChildApp* /*clsChild*/) {
-    const int Y = nAnnoRiferimentoRU;
-    sbAggiungiCodiceCredito("01", 1, 1999, Y, 1,  1, 1, 1, 1, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  6737,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("02", 1, 2000, 2018, 0,  1, 1, 0, 0, 0,  1, 1,  0, 1, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6604,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("03", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  12,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("05", 1, 1994, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  6715,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("06", 6, 2008, Y, 0,  0, 1, 1, 0, 0,  0, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 0,  6767,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("07", 6, 2005, 2006, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  2,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("09", 1, 2002, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6743,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("VS", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6734,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("TS", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6742,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("S6", 6, 2001, 2006, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  2,  0, 0, 0,  0, 2008,  0);
-    sbAggiungiCodiceCredito("10", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("11", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("12", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("13", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("17", 1, 1999, Y, 1,  1, 1, 0, 0, 0,  1, 1,  0, 1, 1, 1, 0,  1, 0, 0, 1, 0, 1,  6701,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("20", 1, 1999, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  1, 1, 1, 1, 0,  1, 1, 0, 1, 0, 1,  6709,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("23", 2, 2008, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 1, 1,  6740,  0, 0, 0,  0, 2013,  0);
-    sbAggiungiCodiceCredito("24", 1, 2000, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6858,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("28", 1, 2003, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6769,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("30", 1, 2001, 2014, 0,  1, 0, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  4,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("34", 1, 2003, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6779,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("36", 6, 2005, 2007, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("38", 6, 2008, 2020, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 0,  6793,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("41", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6794,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("42", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6795,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("43", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6796,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("44", 1, 2007, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6797,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("45", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6798,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("48", 1, 2010, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6825,  0, 0, 0,  2010, Y,  0);
-    sbAggiungiCodiceCredito("49", 1, 2007, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6808,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("50", 1, 2007, 2013, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("51", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6810,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("53", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6804,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("54", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6805,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("55", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6807,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("57", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6800,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("58", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6801,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("59", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6802,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("60", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6803,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("62", 1, 2007, 2013, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6817,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("63", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6809,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("69", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6812,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("70", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6813,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("71", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6814,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("72", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6815,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("73", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6816,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("74", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6819,  0, 0, 0,  2009, Y,  0);
-    sbAggiungiCodiceCredito("75", 1, 2009, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6822,  0, 0, 0,  2009, Y,  0);
-    sbAggiungiCodiceCredito("76", 6, 2009, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  2,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("77", 1, 2010, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6829,  0, 0, 0,  2010, Y,  0);
-    sbAggiungiCodiceCredito("80", 6, 2010, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 1, 1,  6834,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("81", 1, 2012, 2012, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6835,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("83", 6, 2012, 2012, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  2012, 2013,  0);
-    sbAggiungiCodiceCredito("85", 1, 2013, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  1, 1, 1, 0, 0,  1, 1, 0, 1, 0, 1,  3,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("86", 1, 2014, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6847,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("87", 1, 2015, 2015, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("88", 6, 2013, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6840,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("89", 6, 2013, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6841,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("90", 6, 2014, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 0, 1, 0, 1,  0, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("93", 1, 2015, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6849,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("94", 6, 2014, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 1, 1, 0, 1,  0, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("96", 1, 2016, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2016, Y,  0);
+namespace {
+
+std::vector<RigaCredito> TabellaCrediti(int Y, long nModello) {
+    using namespace credito;
+    return {
+        {.codice = "01", .modelli = InTutti, .sezione = 1, .annoDa = 1999, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | DiCui1 | Rimborso, .tributo = 6737},
+        {.codice = "02", .modelli = InTutti, .sezione = 1, .annoDa = 2000, .annoA = 2018,
+         .usi = Ordinario | Iva, .tributo = 6604, .eccedenzaA = Y},
+        {.codice = "03", .modelli = InTutti, .sezione = 1, .annoDa = 2001, .annoA = 2006,
+         .usi = Ordinario, .tributo = 12, .eccedenzaA = Y},
+        {.codice = "04", .modelli = In750 | In760 | In760B, .sezione = 6, .annoDa = 2004, .annoA = 2008,
+         .usi = Ricevuto, .eccedenzaA = 2012},
+        {.codice = "05", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 1994, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Rimborso, .tributo = 6715,
+         .eccedenzaA = Y},
+        {.codice = "05", .modelli = In760B, .sezione = 6, .annoDa = 1994, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Rimborso, .tributo = 6715},
+        {.codice = "06", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2008, .annoA = Y,
+         .usi = Ricevuto | Spettante | UsoEntro | Riversato, .tributo = 6767},
+        {.codice = "06", .modelli = In760, .sezione = 1, .annoDa = 2008, .annoA = Y,
+         .usi = Ricevuto | UsoEntro | Riversato | Trasferito, .tributo = 6767, .eccedenzaA = Y},
+        {.codice = "07", .modelli = InTutti, .sezione = 6, .annoDa = 2005, .annoA = 2006,
+         .usi = Ricevuto, .tributo = 2, .eccedenzaA = 2010},
+        {.codice = "09", .modelli = InTutti, .sezione = 1, .annoDa = 2002, .annoA = 2006,
+         .usi = Ordinario, .tributo = 6743, .eccedenzaA = Y},
+        {.codice = "VS", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2001, .annoA = 2006,
+         .usi = Ordinario, .tributo = 6734, .eccedenzaA = Y},
+        {.codice = "VS", .modelli = In760B, .sezione = 6, .annoDa = 2001, .annoA = 2006,
+         .usi = Ordinario, .tributo = 6734},
+        {.codice = "TS", .modelli = InTutti, .sezione = 1, .annoDa = 2001, .annoA = 2006,
+         .usi = Ordinario, .tributo = 6742, .eccedenzaA = Y},
+        {.codice = "S6", .modelli = In740 | In750, .sezione = 6, .annoDa = 2001, .annoA = 2006,
+         .usi = Ricevuto, .tributo = 2, .eccedenzaA = 2008},
+        {.codice = "S6", .modelli = In760 | In760B, .sezione = 6, .annoDa = 2001, .annoA = 2006,
+         .usi = Ricevuto, .tributo = 2, .eccedenzaA = 2009},
+        {.codice = "10", .modelli = InTutti, .sezione = 6, .annoDa = 2004, .annoA = 2010,
+         .usi = Ricevuto, .eccedenzaA = 2010},
+        {.codice = "11", .modelli = InTutti, .sezione = 6, .annoDa = 2004, .annoA = 2010,
+         .usi = Ricevuto, .eccedenzaA = 2010},
+        {.codice = "12", .modelli = InTutti, .sezione = 6, .annoDa = 2004, .annoA = 2010,
+         .usi = Ricevuto, .eccedenzaA = 2010},
+        {.codice = "13", .modelli = InTutti, .sezione = 6, .annoDa = 2004, .annoA = 2010,
+         .usi = Ricevuto, .eccedenzaA = 2010},
+        {.codice = "17", .modelli = InTutti, .sezione = 1, .annoDa = 1999, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Iva | Imposta | Sostitutiva, .tributo = 6701,
+         .eccedenzaA = Y},
+        {.codice = "20", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 1999, .annoA = 2014,
+         .usi = Ordinario | Ritenute | Iva | Imposta | Sostitutiva | Ceduto1, .tributo = 6709},
+        {.codice = "20", .modelli = In760B, .sezione = 6, .annoDa = 1999, .annoA = 2014,
+         .usi = Ordinario | Ritenute | Iva | Imposta | Sostitutiva, .tributo = 6709},
+        {.codice = "23", .modelli = In740 | In750, .sezione = 2, .annoDa = 2008, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Rimborso | Residuo,
+         .tributo = 6740, .eccedenzaA = 2013},
+        {.codice = "23", .modelli = In760, .sezione = 2, .annoDa = 2008, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Rimborso, .tributo = 6740,
+         .eccedenzaA = 2013},
+        {.codice = "23", .modelli = In760B, .sezione = 2, .annoDa = 2008, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Rimborso, .tributo = 6740,
+         .eccedenzaDa = 2009, .eccedenzaA = 2013},
+        {.codice = "24", .modelli = InTutti, .sezione = 1, .annoDa = 2000, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6858, .eccedenzaA = Y},
+        {.codice = "28", .modelli = InTutti, .sezione = 1, .annoDa = 2003, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1, .tributo = 6769},
+        {.codice = "30", .modelli = In740, .sezione = 1, .annoDa = 2001, .annoA = 2014,
+         .usi = Precedente | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo, .tributo = 4,
+         .eccedenzaA = Y},
+        {.codice = "34", .modelli = InTutti, .sezione = 1, .annoDa = 2003, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6779, .eccedenzaA = Y},
+        {.codice = "36", .modelli = InTutti, .sezione = 6, .annoDa = 2005, .annoA = 2007,
+         .usi = Ricevuto, .eccedenzaA = 2010},
+        {.codice = "38", .modelli = InTutti, .sezione = 6, .annoDa = 2008, .annoA = 2020,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato, .tributo = 6793,
+         .eccedenzaA = Y},
+        {.codice = "41", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2007, .annoA = 2007,
+         .usi = Ordinario | Ceduto1, .tributo = 6794},
+        {.codice = "41", .modelli = In760B, .sezione = 6, .annoDa = 2007, .annoA = 2007,
+         .usi = Ordinario, .tributo = 6794},
+        {.codice = "42", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2007, .annoA = 2007,
+         .usi = Ordinario | Ceduto1, .tributo = 6795},
+        {.codice = "42", .modelli = In760B, .sezione = 6, .annoDa = 2007, .annoA = 2007,
+         .usi = Ordinario, .tributo = 6795},
+        {.codice = "43", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2007, .annoA = 2007,
+         .usi = Ordinario | Ceduto1, .tributo = 6796},
+        {.codice = "43", .modelli = In760B, .sezione = 6, .annoDa = 2007, .annoA = 2007,
+         .usi = Ordinario, .tributo = 6796},
+        {.codice = "44", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2007, .annoA = 2009,
+         .usi = Ordinario | Ceduto1, .tributo = 6797},
+        {.codice = "44", .modelli = In760B, .sezione = 6, .annoDa = 2007, .annoA = 2009,
+         .usi = Ordinario, .tributo = 6797},
+        {.codice = "45", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2007, .annoA = 2007,
+         .usi = Ordinario | Ceduto1, .tributo = 6798},
+        {.codice = "45", .modelli = In760B, .sezione = 6, .annoDa = 2007, .annoA = 2007,
+         .usi = Ordinario, .tributo = 6798},
+        {.codice = "46", .modelli = In760 | In760B, .sezione = 6, .annoDa = 2008, .annoA = 2008,
+         .eccedenzaA = 2008},
+        {.codice = "47", .modelli = In760 | In760B, .sezione = 6, .annoDa = 2008, .annoA = 2008,
+         .eccedenzaA = 2008},
+        {.codice = "48", .modelli = In740 | In750, .sezione = 1, .annoDa = 2010, .annoA = 2010,
+         .usi = Ordinario, .tributo = 6825, .eccedenzaDa = 2010, .eccedenzaA = Y},
+        {.codice = "48", .modelli = In760 | In760B, .sezione = 1, .annoDa = 2010, .annoA = 2010,
+         .usi = Ordinario, .tributo = 6825, .eccedenzaA = Y},
+        {.codice = "49", .modelli = InTutti, .sezione = 1, .annoDa = 2007, .annoA = 2009,
+         .usi = Ordinario, .tributo = 6808},
+        {.codice = "50", .modelli = InTutti, .sezione = 1, .annoDa = 2007, .annoA = 2013,
+         .usi = Ordinario, .eccedenzaA = Y},
+        {.codice = "51", .modelli = InTutti, .sezione = 1, .annoDa = 2008, .annoA = 2010,
+         .usi = Ordinario, .tributo = 6810, .eccedenzaA = Y},
+        {.codice = "52", .modelli = In760, .sezione = 6, .annoDa = 2008, .annoA = 2009,
+         .nonCoincidente = 1, .eccedenzaA = 2009},
+        {.codice = "53", .modelli = InTutti, .sezione = 1, .annoDa = 2008, .annoA = 2010,
+         .usi = Ordinario, .tributo = 6804, .eccedenzaA = Y},
+        {.codice = "54", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2008, .annoA = 2010,
+         .usi = Ordinario, .tributo = 6805, .eccedenzaA = Y},
+        {.codice = "54", .modelli = In760B, .sezione = 6, .annoDa = 2008, .annoA = 2010,
+         .usi = Ordinario, .tributo = 6805},
+        {.codice = "55", .modelli = InTutti, .sezione = 1, .annoDa = 2008, .annoA = 2010,
+         .usi = Ordinario, .tributo = 6807, .eccedenzaA = Y},
+        {.codice = "56", .modelli = In760 | In760B, .sezione = 6, .annoDa = 2008, .annoA = 2008,
+         .nonCoincidente = 1, .eccedenzaA = 2008},
+        {.codice = "57", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2008, .annoA = 2008,
+         .usi = Ordinario | Ceduto1, .tributo = 6800},
+        {.codice = "57", .modelli = In760B, .sezione = 6, .annoDa = 2008, .annoA = 2008,
+         .usi = Ordinario, .tributo = 6800},
+        {.codice = "58", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2008, .annoA = 2008,
+         .usi = Ordinario | Ceduto1, .tributo = 6801},
+        {.codice = "58", .modelli = In760B, .sezione = 6, .annoDa = 2008, .annoA = 2008,
+         .usi = Ordinario, .tributo = 6801},
+        {.codice = "59", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2008, .annoA = 2008,
+         .usi = Ordinario | Ceduto1, .tributo = 6802},
+        {.codice = "59", .modelli = In760B, .sezione = 6, .annoDa = 2008, .annoA = 2008,
+         .usi = Ordinario, .tributo = 6802},
+        {.codice = "60", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2008, .annoA = 2008,
+         .usi = Ordinario | Ceduto1, .tributo = 6803},
+        {.codice = "60", .modelli = In760B, .sezione = 6, .annoDa = 2008, .annoA = 2008,
+         .usi = Ordinario, .tributo = 6803},
+        {.codice = "61", .modelli = In760 | In760B, .sezione = 6, .annoDa = 2008, .annoA = 2008,
+         .nonCoincidente = 1, .eccedenzaA = 2008},
+        {.codice = "62", .modelli = InTutti, .sezione = 1, .annoDa = 2007, .annoA = 2013,
+         .usi = Ordinario | Imposta, .tributo = 6817},
+        {.codice = "63", .modelli = InTutti, .sezione = 1, .annoDa = 2008, .annoA = 2008,
+         .usi = Ordinario, .tributo = 6809, .eccedenzaA = Y},
+        {.codice = "69", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario | Ceduto1, .tributo = 6812},
+        {.codice = "69", .modelli = In760B, .sezione = 6, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario, .tributo = 6812},
+        {.codice = "70", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario | Ceduto1, .tributo = 6813},
+        {.codice = "70", .modelli = In760B, .sezione = 6, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario, .tributo = 6813},
+        {.codice = "71", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario | Ceduto1, .tributo = 6814},
+        {.codice = "71", .modelli = In760B, .sezione = 6, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario, .tributo = 6814},
+        {.codice = "72", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario | Ceduto1, .tributo = 6815},
+        {.codice = "72", .modelli = In760B, .sezione = 6, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario, .tributo = 6815},
+        {.codice = "73", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario | Ceduto1, .tributo = 6816},
+        {.codice = "73", .modelli = In760B, .sezione = 6, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario, .tributo = 6816},
+        {.codice = "74", .modelli = InTutti, .sezione = 1, .annoDa = 2009, .annoA = 2009,
+         .usi = Ordinario, .tributo = 6819, .eccedenzaDa = 2009, .eccedenzaA = Y},
+        {.codice = "75", .modelli = InTutti, .sezione = 1, .annoDa = 2009, .annoA = 2010,
+         .usi = Ordinario, .tributo = 6822, .eccedenzaDa = 2009, .eccedenzaA = Y},
+        {.codice = "76", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2009, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 2},
+        {.codice = "76", .modelli = In760, .sezione = 3, .annoDa = 2009, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 2},
+        {.codice = "77", .modelli = InTutti, .sezione = 1, .annoDa = 2010, .annoA = 2010,
+         .usi = Ordinario, .tributo = 6829, .eccedenzaDa = 2010, .eccedenzaA = Y},
+        {.codice = "78", .modelli = In760 | In760B, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "80", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2010, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | DiCui1 | UsoDopo | UsoEntro | Riversato | Rimborso | Residuo,
+         .colonna2 = DiCui2, .tributo = 6834},
+        {.codice = "80", .modelli = In760, .sezione = 1, .annoDa = 2010, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | DiCui1 | Ceduto2 | Rimborso,
+         .colonna2 = DiCui2 | DiCuiC2 | DiCuiD2, .tributo = 6834},
+        {.codice = "81", .modelli = InTutti, .sezione = 1, .annoDa = 2012, .annoA = 2012,
+         .usi = Ordinario, .tributo = 6835},
+        {.codice = "83", .modelli = InTutti, .sezione = 6, .annoDa = 2012, .annoA = 2012,
+         .usi = Ricevuto, .eccedenzaDa = 2012, .eccedenzaA = 2013},
+        {.codice = "85", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2013, .annoA = 2014,
+         .usi = Ordinario | Ritenute | Iva | Imposta | Ceduto1, .tributo = 3},
+        {.codice = "85", .modelli = In760B, .sezione = 6, .annoDa = 2013, .annoA = 2014,
+         .usi = Ordinario | Ritenute | Iva | Imposta, .tributo = 3},
+        {.codice = "86", .modelli = InTutti, .sezione = 1, .annoDa = 2014, .annoA = 2017,
+         .usi = Ordinario, .tributo = 6847},
+        {.codice = "87", .modelli = InTutti, .sezione = 1, .annoDa = 2015, .annoA = 2015,
+         .usi = Ordinario, .tributo = 2, .eccedenzaDa = 2015, .eccedenzaA = Y},
+        {.codice = "88", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2013, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6840},
+        {.codice = "88", .modelli = In760, .sezione = 1, .annoDa = 2013, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1 | Ceduto2, .tributo = 6840},
+        {.codice = "89", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2013, .annoA = 2017,
+         .usi = Precedente | Ricevuto | UsoDopo | UsoEntro | Riversato | Residuo, .tributo = 6841},
+        {.codice = "89", .modelli = In760, .sezione = 1, .annoDa = 2013, .annoA = 2017,
+         .usi = Ordinario | Ceduto1 | Ceduto2, .tributo = 6841},
+        {.codice = "90", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2014, .annoA = Y,
+         .nonCoincidente = 1, .usi = Precedente | Ricevuto | Spettante | Imposta | Irap | Residuo},
+        {.codice = "90", .modelli = In760, .sezione = 1, .annoDa = 2014, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | Imposta | Irap | Trasferito | Rimborso | Residuo},
+        {.codice = "93", .modelli = InTutti, .sezione = 1, .annoDa = 2015, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6849, .eccedenzaDa = 2015,
+         .eccedenzaA = Y},
+        {.codice = "94", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2014, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | Iva | Imposta | Irap | Residuo},
+        {.codice = "94", .modelli = In760, .sezione = 1, .annoDa = 2014, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | Iva | Imposta | Irap | Trasferito | Residuo},
+        {.codice = "96", .modelli = InTutti, .sezione = 1, .annoDa = 2016, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .eccedenzaDa = 2016, .eccedenzaA = Y},
+        {.codice = "99", .modelli = In740, .sezione = 5, .annoA = Y,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Ritenute | Iva | Imposta | Sostitutiva | Riversato | Residuo,
+         .tributo = 14, .eccedenzaA = Y, .modello = nModello},
+        {.codice = "99", .modelli = In750, .sezione = 5, .annoA = Y,
+         .usi = Ordinario | Spettante | Ritenute | Iva | Imposta | Sostitutiva, .tributo = 14,
+         .eccedenzaA = Y, .modello = nModello},
+        {.codice = "99", .modelli = In760, .sezione = 5, .annoA = Y,
+         .usi = Ordinario | Spettante | Ritenute | Iva | Imposta | Sostitutiva, .tributo = 16,
+         .eccedenzaA = Y, .modello = nModello},
+        {.codice = "99", .modelli = In760B, .sezione = 5, .annoA = Y,
+         .usi = Ordinario | Spettante | Ritenute | Iva | Imposta | Sostitutiva, .tributo = 10,
+         .eccedenzaA = Y, .modello = nModello},
+        {.codice = "IV", .modelli = InTutti, .sezione = 4},
+        {.codice = "XX", .modelli = InTutti, .sezione = 6},
+        {.codice = "A1", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2014, .annoA = 2017,
+         .usi = Precedente | Ricevuto | UsoDopo | UsoEntro | Riversato | Residuo},
+        {.codice = "A1", .modelli = In760, .sezione = 1, .annoDa = 2014, .annoA = 2017,
+         .usi = Ordinario | Ceduto1 | Ceduto2},
+        {.codice = "A2", .modelli = In740 | In750 | In760, .sezione = 6, .annoDa = 2014, .annoA = 2014,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6846},
+        {.codice = "A2", .modelli = In760B, .sezione = 1, .annoDa = 2014, .annoA = 2014,
+         .usi = Ordinario, .tributo = 6846},
+        {.codice = "A3", .modelli = InTutti, .sezione = 1, .annoDa = 2014, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6842, .rateDa = Y - 1,
+         .rateA = Y + 1, .rate = 3},
+        {.codice = "A4", .modelli = InTutti, .sezione = 1, .annoDa = 2015, .annoA = 2017,
+         .usi = Ordinario | Ceduto1, .tributo = 6871, .rateDa = Y - 1, .rateA = Y + 1, .rate = 3,
+         .eccedenzaDa = 2015, .eccedenzaA = Y},
+        {.codice = "A5", .modelli = InTutti, .sezione = 1, .annoDa = 2015, .annoA = 2016,
+         .usi = Ordinario, .tributo = 6855, .rateDa = Y - 1, .rateA = Y + 1, .rate = 3,
+         .eccedenzaDa = 2015, .eccedenzaA = Y},
+        {.codice = "A6", .modelli = InTutti, .sezione = 1, .annoDa = 2015, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6850, .eccedenzaDa = 2015,
+         .eccedenzaA = Y},
+        {.codice = "A7", .modelli = InTutti, .sezione = 1, .annoDa = 2015, .annoA = 2016,
+         .usi = Ordinario, .tributo = 6863, .eccedenzaDa = 2016, .eccedenzaA = Y},
+        {.codice = "A8", .modelli = InTutti, .sezione = 1, .annoDa = 2015, .annoA = 2016,
+         .usi = Ordinario, .tributo = 6864, .eccedenzaDa = 2016, .eccedenzaA = Y},
+        {.codice = "A9", .modelli = InTutti, .sezione = 1, .annoDa = 2014, .annoA = 2015,
+         .usi = Ordinario, .tributo = 6856, .rateDa = Y - 1, .rateA = Y + 1, .rate = 3},
+        {.codice = "B1", .modelli = In760, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ricevuto | Spettante | Imposta | Irap | Trasferito | Residuo},
+        {.codice = "B1", .modelli = In760B, .sezione = 6, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | Imposta | Sostitutiva | Irap | Trasferito | Residuo},
+        {.codice = "B2", .modelli = InTutti, .sezione = 1, .annoDa = 2015, .annoA = Y, .usi = Ordinario,
+         .tributo = 6848},
+        {.codice = "B3", .modelli = InTutti, .sezione = 1, .annoDa = 2015, .annoA = 2016,
+         .usi = Ordinario, .tributo = 6862},
+        {.codice = "B4", .modelli = In740 | In750 | In760, .sezione = 6, .annoDa = 2014, .annoA = 2014,
+         .usi = Precedente | Ricevuto | UsoDopo | UsoEntro | Riversato | Residuo, .tributo = 6861},
+        {.codice = "B4", .modelli = In760B, .sezione = 1, .annoDa = 2014, .annoA = 2014,
+         .usi = Ordinario, .tributo = 6861},
+        {.codice = "B9", .modelli = InTutti, .sezione = 1, .annoDa = 2015, .annoA = 2019,
+         .nonCoincidente = 1, .usi = Ordinario, .tributo = 6857},
+        {.codice = "C1", .modelli = In740 | In750, .sezione = 6, .annoDa = 2016, .annoA = 2017,
+         .usi = Precedente | Ricevuto | UsoDopo | UsoEntro | Riversato | Residuo, .tributo = 6867},
+        {.codice = "C1", .modelli = In760 | In760B, .sezione = 1, .annoDa = 2016, .annoA = 2017,
+         .usi = Ordinario, .tributo = 6867},
+        {.codice = "C2", .modelli = InTutti, .sezione = 1, .annoDa = 2016, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6866, .eccedenzaDa = 2017,
+         .eccedenzaA = Y},
+        {.codice = "C3", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2016, .annoA = 2016,
+         .usi = Ordinario, .tributo = 6875},
+        {.codice = "C3", .modelli = In760B, .sezione = 6, .annoDa = 2016, .annoA = 2016,
+         .usi = Ordinario, .tributo = 6875},
+        {.codice = "C4", .modelli = InTutti, .sezione = 1, .annoDa = 2016, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | DiCui1,
+         .colonna2 = DiCui2 | DiCuiB2 | DiCuiC2 | DiCuiD2 | DiCuiE2, .tributo = Y - 2019},
+        {.codice = "C5", .modelli = InTutti, .sezione = 1, .annoDa = 2016, .annoA = 2018,
+         .nonCoincidente = 1, .usi = Ordinario, .tributo = 6865},
+        {.codice = "C6", .modelli = In740 | In750 | In760, .sezione = 6, .annoDa = 2016, .annoA = Y,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6872},
+        {.codice = "C6", .modelli = In760B, .sezione = 1, .annoDa = 2016, .annoA = Y,
+         .usi = Ordinario | Spettante | Ceduto1, .tributo = 6872},
+        {.codice = "C7", .modelli = InTutti, .sezione = 1, .annoDa = 2016, .annoA = 2018,
+         .nonCoincidente = 1, .usi = Ordinario, .tributo = 6873, .rateDa = Y - 1, .rateA = Y + 1,
+         .rate = 3, .eccedenzaDa = 2017, .eccedenzaA = Y},
+        {.codice = "C8", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2017, .annoA = 2017,
+         .usi = Ordinario, .tributo = 6877, .rateDa = Y - 1, .rateA = Y + 1, .rate = 3},
+        {.codice = "C8", .modelli = In760B, .sezione = 1, .annoDa = 2017, .annoA = 2017,
+         .usi = Ordinario, .tributo = 6877, .rateDa = Y - 1, .rateA = Y + 1, .rate = 3,
+         .eccedenzaDa = 2018, .eccedenzaA = 2018},
+        {.codice = "C9", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6878},
+        {.codice = "C9", .modelli = In760, .sezione = 1, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1 | Ceduto2, .tributo = 6878},
+        {.codice = "D1", .modelli = InTutti, .sezione = 1, .annoDa = 2017, .annoA = 2021,
+         .usi = Ordinario, .tributo = 2, .eccedenzaDa = 2018, .eccedenzaA = Y},
+        {.codice = "D2", .modelli = InTutti, .sezione = 1, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1, .tributo = 6883},
+        {.codice = "D3", .modelli = InTutti, .sezione = 1, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1, .tributo = 6888},
+        {.codice = "D4", .modelli = InTutti, .sezione = 1, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1, .tributo = 6889},
+        {.codice = "D5", .modelli = InTutti, .sezione = 1, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1, .tributo = 6885},
+        {.codice = "D6", .modelli = InTutti, .sezione = 1, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1, .tributo = 6886},
+        {.codice = "D7", .modelli = InTutti, .sezione = 1, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1, .tributo = 6887},
+        {.codice = "D8", .modelli = InTutti, .sezione = 1, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1, .tributo = 6884},
+        {.codice = "E1", .modelli = In740 | In750 | In760, .sezione = 6, .annoDa = 2017, .annoA = 2017,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6880},
+        {.codice = "E1", .modelli = In760B, .sezione = 1, .annoDa = 2017, .annoA = 2017,
+         .usi = Ordinario | Ceduto1, .tributo = 6880},
+        {.codice = "E2", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6879},
+        {.codice = "E2", .modelli = In760, .sezione = 1, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1 | Ceduto2, .tributo = 6879},
+        {.codice = "E3", .modelli = InTutti, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .colonna2 = DiCuiB2 | DiCuiC2,
+         .tributo = 6905},
+        {.codice = "E4", .modelli = InTutti, .sezione = 1, .annoDa = 2017, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6900},
+        {.codice = "E5", .modelli = InTutti, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante,
+         .colonna2 = DiCuiB2 | DiCuiC2 | DiCuiD2 | DiCuiE2, .tributo = 6906},
+        {.codice = "E7", .modelli = In740 | In750 | In760B, .sezione = 6, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ricevuto | Spettante | Residuo, .tributo = 6901},
+        {.codice = "E7", .modelli = In760, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6901},
+        {.codice = "E8", .modelli = In740, .sezione = 1, .annoDa = 2019, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "E8", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = 2019, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "E9", .modelli = InTutti, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6894, .eccedenzaDa = 2018,
+         .eccedenzaA = Y},
+        {.codice = "F1", .modelli = In740, .sezione = 6, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6907},
+        {.codice = "F1", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6907, .eccedenzaDa = 2019,
+         .eccedenzaA = Y},
+        {.codice = "F2", .modelli = InTutti, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6892, .rateDa = Y - 1,
+         .rateA = Y + 1, .rate = 3},
+        {.codice = "F3", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6896},
+        {.codice = "F3", .modelli = In760B, .sezione = 6, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Precedente | Ricevuto | Spettante | Trasferito | Residuo,
+         .tributo = 6896},
+        {.codice = "F4", .modelli = In740 | In750, .sezione = 6, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6893},
+        {.codice = "F4", .modelli = In760B, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1, .tributo = 6893},
+        {.codice = "F5", .modelli = In740 | In750, .sezione = 6, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo},
+        {.codice = "F5", .modelli = In760, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "F5", .modelli = In760B, .sezione = 6, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "F6", .modelli = In750, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .rateDa = Y - 1, .rateA = Y + 1, .rate = 3},
+        {.codice = "F6", .modelli = In760 | In760B, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .rateDa = Y - 1, .rateA = Y + 1, .rate = 3},
+        {.codice = "F7", .modelli = InTutti, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6897},
+        {.codice = "F8", .modelli = In760, .sezione = 6, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Trasferito | Residuo,
+         .tributo = 6902},
+        {.codice = "F8", .modelli = In760B, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Trasferito | Residuo,
+         .tributo = 6902},
+        {.codice = "F9", .modelli = InTutti, .sezione = 1, .annoDa = 2019, .annoA = 2021,
+         .usi = Ordinario, .tributo = 6899},
+        {.codice = "G1", .modelli = InTutti, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6913, .eccedenzaDa = 2019,
+         .eccedenzaA = Y},
+        {.codice = "G2", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2019, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6903},
+        {.codice = "G2", .modelli = In760B, .sezione = 6, .annoDa = 2019, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6903},
+        {.codice = "G3", .modelli = In740 | In750, .sezione = 1, .annoDa = 2019, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6904},
+        {.codice = "G3", .modelli = In760, .sezione = 1, .annoDa = 2019, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Trasferito | Residuo,
+         .tributo = 6904},
+        {.codice = "G3", .modelli = In760B, .sezione = 6, .annoDa = 2019, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6904},
+        {.codice = "G4", .modelli = In750, .sezione = 6, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6895},
+        {.codice = "G4", .modelli = In760, .sezione = 1, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1 | Ceduto2, .tributo = 6895},
+        {.codice = "G4", .modelli = In760B, .sezione = 6, .annoDa = 2018, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6895},
+        {.codice = "G5", .modelli = InTutti, .sezione = 1, .annoDa = 2019, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .rateDa = Y - 1, .rateA = Y + 1, .rate = 3},
+        {.codice = "G6", .modelli = InTutti, .sezione = 1, .annoDa = 2019, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 2},
+        {.codice = "G8", .modelli = In740, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "G8", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "H1", .modelli = In740 | In760 | In760B, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ricevuto | Spettante | Imposta | Trasferito | Residuo},
+        {.codice = "H1", .modelli = In750, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ricevuto | Spettante | Imposta | Ceduto2 | Trasferito | Residuo},
+        {.codice = "H2", .modelli = In750, .sezione = 6, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ceduto2 | Trasferito | Residuo},
+        {.codice = "H3", .modelli = In740 | In760 | In760B, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = Y - 2019},
+        {.codice = "H3", .modelli = In750, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto2, .tributo = Y - 2019},
+        {.codice = "H4", .modelli = In740 | In750, .sezione = 1, .annoDa = 2020, .annoA = 2021,
+         .usi = Ordinario | Spettante, .tributo = 6932, .rateDa = Y - 1, .rateA = Y + 1, .rate = 5},
+        {.codice = "H4", .modelli = In760 | In760B, .sezione = 1, .annoDa = 2020, .annoA = 2021,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6932, .rateDa = Y - 1, .rateA = Y + 1, .rate = 5},
+        {.codice = "H5", .modelli = InTutti, .sezione = 1, .annoDa = 2023, .annoA = 2023,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "H8", .modelli = In740 | In750 | In760, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Imposta, .tributo = Y - 2019},
+        {.codice = "H8", .modelli = In760B, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | DiCui1 | Imposta, .tributo = Y - 2019},
+        {.codice = "H9", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = 2020,
+         .usi = Ordinario | Imposta, .tributo = 6917},
+        {.codice = "2H", .modelli = In740 | In750 | In760B, .sezione = 1, .annoDa = 2020, .annoA = 2021,
+         .usi = Ordinario | Spettante, .tributo = 6933, .rateDa = 2021, .rateA = Y + 1, .rate = 5},
+        {.codice = "2H", .modelli = In760, .sezione = 1, .annoDa = 2020, .annoA = 2021,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6933, .rateDa = 2021, .rateA = Y + 1, .rate = 5},
+        {.codice = "3H", .modelli = In740 | In750 | In760B, .sezione = 1, .annoDa = 2020, .annoA = 2021,
+         .usi = Ordinario | Spettante, .tributo = 6934, .rateDa = Y - 1, .rateA = Y + 1, .rate = 3},
+        {.codice = "3H", .modelli = In760, .sezione = 1, .annoDa = 2020, .annoA = 2021,
+         .usi = Precedente | Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Residuo,
+         .tributo = 6934, .rateDa = Y - 1, .rateA = Y + 1, .rate = 3},
+        {.codice = "I1", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = 2021,
+         .usi = Ordinario, .tributo = 6914},
+        {.codice = "I2", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = 2021,
+         .usi = Ordinario | Imposta, .tributo = 6942},
+        {.codice = "I4", .modelli = In760, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "I4", .modelli = In760B, .sezione = 6, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "I5", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6953},
+        {.codice = "I7", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6915},
+        {.codice = "I8", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6919, .eccedenzaDa = 2021,
+         .eccedenzaA = Y},
+        {.codice = "I9", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6954, .eccedenzaDa = 2021,
+         .eccedenzaA = Y},
+        {.codice = "L1", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | DiCui1, .tributo = 3, .rateDa = Y - 1,
+         .rateA = Y + 1, .rate = 3},
+        {.codice = "L2", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = 2021,
+         .usi = Ordinario, .eccedenzaDa = 2021, .eccedenzaA = Y},
+        {.codice = "L3", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | DiCui1, .colonna2 = DiCui2, .tributo = 6,
+         .rateDa = Y, .rateA = Y + 1, .rate = 3},
+        {.codice = "L4", .modelli = In750 | In760, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "L4", .modelli = In760B, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "L5", .modelli = In740, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6975},
+        {.codice = "L5", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6975},
+        {.codice = "L6", .modelli = In740, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6980},
+        {.codice = "L6", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6980, .eccedenzaDa = 2022,
+         .eccedenzaA = Y},
+        {.codice = "L7", .modelli = In740, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6974},
+        {.codice = "L7", .modelli = In750, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Precedente | Ricevuto | Spettante | Trasferito | Residuo,
+         .tributo = 6974},
+        {.codice = "L7", .modelli = In760 | In760B, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6974},
+        {.codice = "L8", .modelli = In740, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6959},
+        {.codice = "L8", .modelli = In750, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .usi = Ordinario | Spettante, .tributo = 6959},
+        {.codice = "L8", .modelli = In760 | In760B, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6959},
+        {.codice = "L9", .modelli = In740, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "L9", .modelli = In750, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .usi = Ordinario | Spettante, .eccedenzaDa = 2022, .eccedenzaA = Y},
+        {.codice = "L9", .modelli = In760 | In760B, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .eccedenzaDa = 2022, .eccedenzaA = Y},
+        {.codice = "2L", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | DiCui1, .colonna2 = DiCui2, .tributo = 6,
+         .rateDa = Y, .rateA = Y + 1, .rate = 3},
+        {.codice = "3L", .modelli = InTutti, .sezione = 1, .annoDa = 2020, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | DiCui1, .colonna2 = DiCui2, .tributo = 6,
+         .rateDa = Y, .rateA = Y + 1, .rate = 3},
+        {.codice = "M1", .modelli = InTutti, .sezione = 1, .annoDa = 2021, .annoA = 2021,
+         .usi = Ordinario | Imposta, .tributo = 6951},
+        {.codice = "M2", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ordinario | Spettante | Ceduto1, .tributo = 6944},
+        {.codice = "M3", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ordinario | Spettante | Ceduto1, .tributo = 6945},
+        {.codice = "M4", .modelli = InTutti, .sezione = 1, .annoDa = 2021, .annoA = 2021,
+         .usi = Ordinario, .tributo = 6952},
+        {.codice = "M5", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Precedente | Ricevuto | Spettante | Trasferito | Residuo, .tributo = 6981, .rateDa = Y,
+         .rateA = Y + 1, .rate = 3},
+        {.codice = "M5", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6981, .rateDa = Y,
+         .rateA = Y + 1, .rate = 3},
+        {.codice = "M6", .modelli = In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "M7", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "M8", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6998},
+        {.codice = "M8", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6998},
+        {.codice = "M9", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6973},
+        {.codice = "M9", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6973},
+        {.codice = "N1", .modelli = InTutti, .sezione = 1, .annoDa = 2021, .annoA = Y,
+         .usi = Ordinario | Spettante, .tributo = 6929},
+        {.codice = "N2", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "N2", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "N3", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "N3", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1},
+        {.codice = "N4", .modelli = In760B, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ordinario | Spettante | Ceduto1, .tributo = 6988},
+        {.codice = "N5", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ordinario | Spettante},
+        {.codice = "N6", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ordinario | Spettante},
+        {.codice = "N7", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6999},
+        {.codice = "N7", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6999, .eccedenzaDa = 2022,
+         .eccedenzaA = Y},
+        {.codice = "N8", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y + 1,
+         .annoA = Y + 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "N9", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Imposta | Riversato | Trasferito | Residuo,
+         .tributo = 6978},
+        {.codice = "N9", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Imposta, .tributo = 6978},
+        {.codice = "O1", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito, .tributo = 6960},
+        {.codice = "O2", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito, .tributo = 6961},
+        {.codice = "O3", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito, .tributo = 6962},
+        {.codice = "O4", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "O4", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "O5", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "O5", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "O6", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo},
+        {.codice = "O6", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante},
+        {.codice = "O7", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito, .tributo = 6963},
+        {.codice = "O8", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito, .tributo = 6964},
+        {.codice = "O9", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito, .tributo = 6965},
+        {.codice = "P1", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6982},
+        {.codice = "P1", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6982},
+        {.codice = "P2", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6989},
+        {.codice = "P2", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6989},
+        {.codice = "P3", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6968},
+        {.codice = "P3", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6968},
+        {.codice = "P4", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6969},
+        {.codice = "P4", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6969},
+        {.codice = "P5", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6970},
+        {.codice = "P5", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6970},
+        {.codice = "P6", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6971},
+        {.codice = "P6", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6971},
+        {.codice = "P7", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Ceduto1 | Trasferito | Residuo,
+         .tributo = 6977},
+        {.codice = "P7", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | Ceduto1, .tributo = 6977},
+        {.codice = "P8", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6992, .rateDa = 2023, .rateA = Y + 1, .rate = 3},
+        {.codice = "P8", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6992, .rateDa = 2023,
+         .rateA = Y + 1, .rate = 3},
+        {.codice = "P9", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito, .tributo = 6966},
+        {.codice = "Q1", .modelli = InTutti, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito, .tributo = 6967},
+        {.codice = "Q2", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6983},
+        {.codice = "Q2", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6983},
+        {.codice = "Q3", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6984},
+        {.codice = "Q3", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6984},
+        {.codice = "Q4", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6985},
+        {.codice = "Q4", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6985},
+        {.codice = "Q5", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6986},
+        {.codice = "Q5", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6986},
+        {.codice = "Q6", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6972},
+        {.codice = "Q6", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6972},
+        {.codice = "Q7", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6987},
+        {.codice = "Q7", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6987},
+        {.codice = "Q8", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6993},
+        {.codice = "Q8", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6993},
+        {.codice = "Q9", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6994},
+        {.codice = "Q9", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6994},
+        {.codice = "R1", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6995},
+        {.codice = "R1", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6995},
+        {.codice = "R2", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 6996},
+        {.codice = "R2", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante, .tributo = 6996},
+        {.codice = "R3", .modelli = In740, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | DiCui1 | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .colonna2 = DiCui2 | DiCuiB2, .tributo = 6990, .eccedenzaDa = 2022, .eccedenzaA = Y},
+        {.codice = "R3", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y, .annoA = Y,
+         .nonCoincidente = 1, .usi = Ordinario | Spettante | DiCui1, .colonna2 = DiCui2 | DiCuiB2,
+         .tributo = 6990, .eccedenzaDa = 2022, .eccedenzaA = Y},
+        {.codice = "R4", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y + 1,
+         .annoA = Y + 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 7010},
+        {.codice = "R5", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y + 1,
+         .annoA = Y + 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 7011},
+        {.codice = "R6", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y + 1,
+         .annoA = Y + 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 7012},
+        {.codice = "R7", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y + 1,
+         .annoA = Y + 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 7013},
+        {.codice = "R8", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y + 1,
+         .annoA = Y + 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Trasferito | Residuo,
+         .tributo = 7014},
+        {.codice = "R9", .modelli = In760B, .sezione = 1, .annoDa = Y, .annoA = Y, .nonCoincidente = 1,
+         .usi = Ricevuto | Spettante | UsoDopo | UsoEntro | Riversato | Ceduto1 | Trasferito | Residuo},
+        {.codice = "S1", .modelli = In750 | In760 | In760B, .sezione = 1, .annoDa = Y + 1,
+         .annoA = Y + 1, .usi = Ricevuto | Spettante | Trasferito | Residuo},
+    };
+}
+
+void ScriviCatalogo(unsigned modello, Dichiarazione* oDichiarazione) {
     const long nModello = fnIndiceModello(oDichiarazione);
-    sbAggiungiCodiceCredito("99", 5, 0, Y, 0,  1, 1, 1, 0, 0,  1, 1,  1, 1, 1, 1, 0,  1, 0, 0, 0, 0, 1,  14,  0, 0, 0,  0, Y,  nModello);
-    sbAggiungiCodiceCredito("IV", 4, 0, 0, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("XX", 6, 0, 0, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A1", 6, 2014, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A2", 6, 2014, 2014, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6846,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A3", 1, 2014, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6842,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("A4", 1, 2015, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6871,  Y - 1, Y + 1, 3,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A5", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6855,  Y - 1, Y + 1, 3,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A6", 1, 2015, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6850,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A7", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6863,  0, 0, 0,  2016, Y,  0);
-    sbAggiungiCodiceCredito("A8", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6864,  0, 0, 0,  2016, Y,  0);
-    sbAggiungiCodiceCredito("A9", 1, 2014, 2015, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6856,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("B2", 1, 2015, Y, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6848,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B3", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6862,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B4", 6, 2014, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6861,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B9", 1, 2015, 2019, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6857,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C1", 6, 2016, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6867,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C2", 1, 2016, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6866,  0, 0, 0,  2017, Y,  0);
-    sbAggiungiCodiceCredito("C3", 1, 2016, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6875,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C4", 1, 2016, Y, 1,  1, 1, 1, 1, 31,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C5", 1, 2016, 2018, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6865,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C6", 6, 2016, Y, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6872,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C7", 1, 2016, 2018, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6873,  Y - 1, Y + 1, 3,  2017, Y,  0);
-    sbAggiungiCodiceCredito("C8", 1, 2017, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6877,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("C9", 6, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6878,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D1", 1, 2017, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  2018, Y,  0);
-    sbAggiungiCodiceCredito("D2", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6883,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D3", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6888,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D4", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6889,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D5", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6885,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D6", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6886,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D7", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6887,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D8", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6884,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E1", 6, 2017, 2017, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6880,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E2", 6, 2017, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6879,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E3", 1, 2018, Y, 1,  1, 1, 1, 0, 6,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6905,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E4", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6900,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E5", 1, 2018, Y, 1,  1, 1, 1, 0, 30,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6906,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E7", 6, 2018, Y, 1,  0, 1, 1, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 1,  6901,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E8", 1, 2019, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E9", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6894,  0, 0, 0,  2018, Y,  0);
-    sbAggiungiCodiceCredito("F1", 6, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6907,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F2", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6892,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("F3", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6896,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F4", 6, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6893,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F5", 6, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F7", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6897,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F9", 1, 2019, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6899,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G1", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6913,  0, 0, 0,  2019, Y,  0);
-    sbAggiungiCodiceCredito("G2", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6903,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G3", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6904,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G5", 1, 2019, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("G6", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G8", 1, 2020, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H1", 1, 2020, Y, 1,  0, 1, 1, 0, 0,  0, 0,  0, 0, 1, 0, 0,  0, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H3", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H4", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6932,  Y - 1, Y + 1, 5,  0, 0,  0);
-    sbAggiungiCodiceCredito("H5", 1, 2023, 2023, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H8", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H9", 1, 2020, 2020, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6917,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("2H", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6933,  2021, Y + 1, 5,  0, 0,  0);
-    sbAggiungiCodiceCredito("3H", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6934,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("I1", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6914,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I2", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6942,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I5", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6953,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I7", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6915,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I8", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6919,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("I9", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6954,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("L1", 1, 2020, Y, 1,  1, 1, 1, 1, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  3,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("L2", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("L3", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("L5", 1, 2021, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6975,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L6", 1, 2021, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6980,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L7", 1, 2020, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6974,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L8", 1, 2021, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6959,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L9", 1, 2021, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("2L", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("3L", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("M1", 1, 2021, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6951,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6944,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6945,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M4", 1, 2021, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6952,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 1, 0, 1,  6981,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("M7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M8", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6998,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6973,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N1", 1, 2021, Y, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6929,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N2", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N3", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6999,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6978,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O1", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6960,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O2", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6961,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O3", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6962,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O4", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O5", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O6", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6963,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O8", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6964,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6965,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P1", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6982,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P2", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6989,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P3", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6968,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P4", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6969,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P5", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6970,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P6", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6971,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6977,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P8", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6992,  2023, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("P9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6966,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q1", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6967,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q2", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6983,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q3", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6984,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q4", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6985,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q5", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6986,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q6", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6972,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6987,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q8", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6993,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6994,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R1", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6995,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R2", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6996,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R3", 1, Y, Y, 1,  0, 1, 1, 1, 3,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6990,  0, 0, 0,  2022, Y,  0);
+    for (const RigaCredito& riga : TabellaCrediti(nAnnoRiferimentoRU, nModello))
+        if ((riga.modelli & modello) != 0) sbAggiungiCodiceCredito(riga);
+}
+
+}  // namespace
+
+void sbCatalogoCrediti740(Dichiarazione* oDichiarazione, ChildApp* /*clsChild*/) {
+    ScriviCatalogo(credito::In740, oDichiarazione);
 }
 
 void sbCatalogoCrediti750(Dichiarazione* oDichiarazione, ChildApp* /*clsChild*/) {
-    const int Y = nAnnoRiferimentoRU;
-    sbAggiungiCodiceCredito("01", 1, 1999, Y, 1,  1, 1, 1, 1, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  6737,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("02", 1, 2000, 2018, 0,  1, 1, 0, 0, 0,  1, 1,  0, 1, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6604,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("03", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  12,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("04", 6, 2004, 2008, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2012,  0);
-    sbAggiungiCodiceCredito("05", 1, 1994, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  6715,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("06", 6, 2008, Y, 0,  0, 1, 1, 0, 0,  0, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 0,  6767,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("07", 6, 2005, 2006, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  2,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("09", 1, 2002, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6743,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("VS", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6734,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("TS", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6742,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("S6", 6, 2001, 2006, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  2,  0, 0, 0,  0, 2008,  0);
-    sbAggiungiCodiceCredito("10", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("11", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("12", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("13", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("17", 1, 1999, Y, 1,  1, 1, 0, 0, 0,  1, 1,  0, 1, 1, 1, 0,  1, 0, 0, 1, 0, 1,  6701,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("20", 1, 1999, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  1, 1, 1, 1, 0,  1, 1, 0, 1, 0, 1,  6709,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("23", 2, 2008, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 1, 1,  6740,  0, 0, 0,  0, 2013,  0);
-    sbAggiungiCodiceCredito("24", 1, 2000, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6858,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("28", 1, 2003, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6769,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("34", 1, 2003, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6779,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("36", 6, 2005, 2007, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("38", 6, 2008, 2020, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 0,  6793,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("41", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6794,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("42", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6795,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("43", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6796,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("44", 1, 2007, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6797,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("45", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6798,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("48", 1, 2010, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6825,  0, 0, 0,  2010, Y,  0);
-    sbAggiungiCodiceCredito("49", 1, 2007, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6808,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("50", 1, 2007, 2013, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("51", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6810,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("53", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6804,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("54", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6805,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("55", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6807,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("57", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6800,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("58", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6801,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("59", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6802,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("60", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6803,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("62", 1, 2007, 2013, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6817,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("63", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6809,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("69", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6812,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("70", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6813,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("71", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6814,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("72", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6815,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("73", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6816,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("74", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6819,  0, 0, 0,  2009, Y,  0);
-    sbAggiungiCodiceCredito("75", 1, 2009, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6822,  0, 0, 0,  2009, Y,  0);
-    sbAggiungiCodiceCredito("76", 6, 2009, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  2,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("77", 1, 2010, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6829,  0, 0, 0,  2010, Y,  0);
-    sbAggiungiCodiceCredito("80", 6, 2010, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 1, 1,  6834,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("81", 1, 2012, 2012, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6835,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("83", 6, 2012, 2012, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  2012, 2013,  0);
-    sbAggiungiCodiceCredito("85", 1, 2013, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  1, 1, 1, 0, 0,  1, 1, 0, 1, 0, 1,  3,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("86", 1, 2014, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6847,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("87", 1, 2015, 2015, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("88", 6, 2013, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6840,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("89", 6, 2013, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6841,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("90", 6, 2014, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 0, 1, 0, 1,  0, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("93", 1, 2015, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6849,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("94", 6, 2014, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 1, 1, 0, 1,  0, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("96", 1, 2016, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2016, Y,  0);
-    const long nModello = fnIndiceModello(oDichiarazione);
-    sbAggiungiCodiceCredito("99", 5, 0, Y, 0,  1, 1, 1, 0, 0,  1, 1,  1, 1, 1, 1, 0,  1, 0, 0, 1, 0, 1,  14,  0, 0, 0,  0, Y,  nModello);
-    sbAggiungiCodiceCredito("IV", 4, 0, 0, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("XX", 6, 0, 0, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A1", 6, 2014, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A2", 6, 2014, 2014, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6846,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A3", 1, 2014, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6842,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("A4", 1, 2015, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6871,  Y - 1, Y + 1, 3,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A5", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6855,  Y - 1, Y + 1, 3,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A6", 1, 2015, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6850,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A7", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6863,  0, 0, 0,  2016, Y,  0);
-    sbAggiungiCodiceCredito("A8", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6864,  0, 0, 0,  2016, Y,  0);
-    sbAggiungiCodiceCredito("A9", 1, 2014, 2015, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6856,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("B2", 1, 2015, Y, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6848,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B3", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6862,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B4", 6, 2014, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6861,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B9", 1, 2015, 2019, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6857,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C1", 6, 2016, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6867,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C2", 1, 2016, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6866,  0, 0, 0,  2017, Y,  0);
-    sbAggiungiCodiceCredito("C3", 1, 2016, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6875,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C4", 1, 2016, Y, 1,  1, 1, 1, 1, 31,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C5", 1, 2016, 2018, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6865,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C6", 6, 2016, Y, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6872,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C7", 1, 2016, 2018, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6873,  Y - 1, Y + 1, 3,  2017, Y,  0);
-    sbAggiungiCodiceCredito("C8", 1, 2017, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6877,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("C9", 6, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6878,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D1", 1, 2017, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  2018, Y,  0);
-    sbAggiungiCodiceCredito("D2", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6883,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D3", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6888,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D4", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6889,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D5", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6885,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D6", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6886,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D7", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6887,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D8", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6884,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E1", 6, 2017, 2017, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6880,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E2", 6, 2017, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6879,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E3", 1, 2018, Y, 1,  1, 1, 1, 0, 6,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6905,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E4", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6900,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E5", 1, 2018, Y, 1,  1, 1, 1, 0, 30,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6906,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E7", 6, 2018, Y, 1,  0, 1, 1, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 1,  6901,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E8", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E9", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6894,  0, 0, 0,  2018, Y,  0);
-    sbAggiungiCodiceCredito("F1", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6907,  0, 0, 0,  2019, Y,  0);
-    sbAggiungiCodiceCredito("F2", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6892,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("F3", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6896,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F4", 6, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6893,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F5", 6, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F6", 1, 2020, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  0,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("F7", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6897,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F9", 1, 2019, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6899,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G1", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6913,  0, 0, 0,  2019, Y,  0);
-    sbAggiungiCodiceCredito("G2", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6903,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G3", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6904,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G4", 6, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6895,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G5", 1, 2019, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("G6", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G8", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H1", 1, 2020, Y, 1,  0, 1, 1, 0, 0,  0, 0,  0, 0, 1, 0, 0,  0, 0, 1, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H2", 6, 2020, Y, 1,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 1, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H3", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 1, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H4", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6932,  Y - 1, Y + 1, 5,  0, 0,  0);
-    sbAggiungiCodiceCredito("H5", 1, 2023, 2023, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H8", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H9", 1, 2020, 2020, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6917,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("2H", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6933,  2021, Y + 1, 5,  0, 0,  0);
-    sbAggiungiCodiceCredito("3H", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6934,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("I1", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6914,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I2", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6942,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I5", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6953,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I7", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6915,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I8", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6919,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("I9", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6954,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("L1", 1, 2020, Y, 1,  1, 1, 1, 1, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  3,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("L2", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("L3", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("L4", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L5", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6975,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L6", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6980,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("L7", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 1, 0, 1,  6974,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L8", 1, 2021, Y, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6959,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L9", 1, 2021, Y, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("2L", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("3L", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("M1", 1, 2021, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6951,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6944,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6945,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M4", 1, 2021, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6952,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6981,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("M7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M8", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6998,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M9", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6973,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N1", 1, 2021, Y, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6929,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N7", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6999,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("N8", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N9", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6978,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O1", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6960,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O2", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6961,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O3", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6962,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O4", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6963,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O8", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6964,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6965,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P1", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6982,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6989,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6968,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P4", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6969,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6970,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6971,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P7", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6977,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P8", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6992,  2023, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("P9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6966,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q1", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6967,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6983,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6984,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q4", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6985,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6986,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6972,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q7", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6987,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q8", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6993,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q9", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6994,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R1", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6995,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6996,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R3", 1, Y, Y, 1,  1, 1, 1, 1, 3,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6990,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("R4", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7010,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R5", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7011,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R6", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7012,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R7", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7013,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R8", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7014,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("S1", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
+    ScriviCatalogo(credito::In750, oDichiarazione);
 }
 
 void sbCatalogoCrediti760(Dichiarazione* oDichiarazione, ChildApp* /*clsChild*/) {
-    const int Y = nAnnoRiferimentoRU;
-    sbAggiungiCodiceCredito("01", 1, 1999, Y, 1,  1, 1, 1, 1, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  6737,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("02", 1, 2000, 2018, 0,  1, 1, 0, 0, 0,  1, 1,  0, 1, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6604,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("03", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  12,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("04", 6, 2004, 2008, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2012,  0);
-    sbAggiungiCodiceCredito("05", 1, 1994, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  6715,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("06", 1, 2008, Y, 0,  0, 1, 0, 0, 0,  0, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6767,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("07", 6, 2005, 2006, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  2,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("09", 1, 2002, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6743,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("VS", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6734,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("TS", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6742,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("S6", 6, 2001, 2006, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  2,  0, 0, 0,  0, 2009,  0);
-    sbAggiungiCodiceCredito("10", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("11", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("12", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("13", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("17", 1, 1999, Y, 1,  1, 1, 0, 0, 0,  1, 1,  0, 1, 1, 1, 0,  1, 0, 0, 1, 0, 1,  6701,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("20", 1, 1999, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  1, 1, 1, 1, 0,  1, 1, 0, 1, 0, 1,  6709,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("23", 2, 2008, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  6740,  0, 0, 0,  0, 2013,  0);
-    sbAggiungiCodiceCredito("24", 1, 2000, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6858,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("28", 1, 2003, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6769,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("34", 1, 2003, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6779,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("36", 6, 2005, 2007, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("38", 6, 2008, 2020, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 0,  6793,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("41", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6794,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("42", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6795,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("43", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6796,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("44", 1, 2007, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6797,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("45", 1, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6798,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("46", 6, 2008, 2008, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2008,  0);
-    sbAggiungiCodiceCredito("47", 6, 2008, 2008, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2008,  0);
-    sbAggiungiCodiceCredito("48", 1, 2010, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6825,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("49", 1, 2007, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6808,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("50", 1, 2007, 2013, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("51", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6810,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("52", 6, 2008, 2009, 1,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2009,  0);
-    sbAggiungiCodiceCredito("53", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6804,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("54", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6805,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("55", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6807,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("56", 6, 2008, 2008, 1,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2008,  0);
-    sbAggiungiCodiceCredito("57", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6800,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("58", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6801,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("59", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6802,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("60", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6803,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("61", 6, 2008, 2008, 1,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2008,  0);
-    sbAggiungiCodiceCredito("62", 1, 2007, 2013, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6817,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("63", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6809,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("69", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6812,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("70", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6813,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("71", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6814,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("72", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6815,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("73", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6816,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("74", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6819,  0, 0, 0,  2009, Y,  0);
-    sbAggiungiCodiceCredito("75", 1, 2009, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6822,  0, 0, 0,  2009, Y,  0);
-    sbAggiungiCodiceCredito("76", 3, 2009, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("77", 1, 2010, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6829,  0, 0, 0,  2010, Y,  0);
-    sbAggiungiCodiceCredito("78", 1, 2018, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("80", 1, 2010, Y, 1,  1, 1, 1, 1, 13,  1, 1,  0, 0, 0, 0, 0,  1, 0, 1, 1, 1, 1,  6834,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("81", 1, 2012, 2012, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6835,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("83", 6, 2012, 2012, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  2012, 2013,  0);
-    sbAggiungiCodiceCredito("85", 1, 2013, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  1, 1, 1, 0, 0,  1, 1, 0, 1, 0, 1,  3,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("86", 1, 2014, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6847,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("87", 1, 2015, 2015, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("88", 1, 2013, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 1, 1, 0, 1,  6840,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("89", 1, 2013, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 1, 1, 0, 1,  6841,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("90", 1, 2014, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 0, 1, 0, 1,  0, 0, 0, 1, 1, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("93", 1, 2015, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6849,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("94", 1, 2014, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 1, 1, 0, 1,  0, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("96", 1, 2016, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2016, Y,  0);
-    const long nModello = fnIndiceModello(oDichiarazione);
-    sbAggiungiCodiceCredito("99", 5, 0, Y, 0,  1, 1, 1, 0, 0,  1, 1,  1, 1, 1, 1, 0,  1, 0, 0, 1, 0, 1,  16,  0, 0, 0,  0, Y,  nModello);
-    sbAggiungiCodiceCredito("IV", 4, 0, 0, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("XX", 6, 0, 0, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A1", 1, 2014, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 1, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A2", 6, 2014, 2014, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6846,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A3", 1, 2014, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6842,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("A4", 1, 2015, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6871,  Y - 1, Y + 1, 3,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A5", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6855,  Y - 1, Y + 1, 3,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A6", 1, 2015, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6850,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A7", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6863,  0, 0, 0,  2016, Y,  0);
-    sbAggiungiCodiceCredito("A8", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6864,  0, 0, 0,  2016, Y,  0);
-    sbAggiungiCodiceCredito("A9", 1, 2014, 2015, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6856,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("B1", 1, 2018, Y, 1,  0, 1, 1, 0, 0,  0, 0,  0, 0, 1, 0, 1,  0, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B2", 1, 2015, Y, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6848,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B3", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6862,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B4", 6, 2014, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6861,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B9", 1, 2015, 2019, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6857,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C1", 1, 2016, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6867,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C2", 1, 2016, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6866,  0, 0, 0,  2017, Y,  0);
-    sbAggiungiCodiceCredito("C3", 1, 2016, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6875,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C4", 1, 2016, Y, 1,  1, 1, 1, 1, 31,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C5", 1, 2016, 2018, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6865,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C6", 6, 2016, Y, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6872,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C7", 1, 2016, 2018, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6873,  Y - 1, Y + 1, 3,  2017, Y,  0);
-    sbAggiungiCodiceCredito("C8", 1, 2017, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6877,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("C9", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 1, 1, 0, 1,  6878,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D1", 1, 2017, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  2018, Y,  0);
-    sbAggiungiCodiceCredito("D2", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6883,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D3", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6888,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D4", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6889,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D5", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6885,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D6", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6886,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D7", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6887,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D8", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6884,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E1", 6, 2017, 2017, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6880,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E2", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 1, 1, 0, 1,  6879,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E3", 1, 2018, Y, 1,  1, 1, 1, 0, 6,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6905,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E4", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6900,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E5", 1, 2018, Y, 1,  1, 1, 1, 0, 30,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6906,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E7", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6901,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E8", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E9", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6894,  0, 0, 0,  2018, Y,  0);
-    sbAggiungiCodiceCredito("F1", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6907,  0, 0, 0,  2019, Y,  0);
-    sbAggiungiCodiceCredito("F2", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6892,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("F3", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6896,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F5", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F6", 1, 2020, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("F7", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6897,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F8", 6, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  0, 0, 0, 1, 0, 1,  6902,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F9", 1, 2019, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6899,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G1", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6913,  0, 0, 0,  2019, Y,  0);
-    sbAggiungiCodiceCredito("G2", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6903,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G3", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  0, 0, 0, 1, 0, 1,  6904,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G4", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 1, 1, 0, 1,  6895,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G5", 1, 2019, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("G6", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G8", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H1", 1, 2020, Y, 1,  0, 1, 1, 0, 0,  0, 0,  0, 0, 1, 0, 0,  0, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H3", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H4", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6932,  Y - 1, Y + 1, 5,  0, 0,  0);
-    sbAggiungiCodiceCredito("H5", 1, 2023, 2023, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H8", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H9", 1, 2020, 2020, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6917,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("2H", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6933,  2021, Y + 1, 5,  0, 0,  0);
-    sbAggiungiCodiceCredito("3H", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6934,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("I1", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6914,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I2", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6942,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I4", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I5", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6953,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I7", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6915,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I8", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6919,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("I9", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6954,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("L1", 1, 2020, Y, 1,  1, 1, 1, 1, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  3,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("L2", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("L3", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("L4", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L5", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6975,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L6", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6980,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("L7", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6974,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L8", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6959,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L9", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("2L", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("3L", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("M1", 1, 2021, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6951,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6944,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6945,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M4", 1, 2021, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6952,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6981,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("M6", 1, Y, Y, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M8", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6998,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M9", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6973,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N1", 1, 2021, Y, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6929,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N7", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6999,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("N8", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N9", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6978,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O1", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6960,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O2", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6961,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O3", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6962,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O4", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6963,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O8", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6964,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6965,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P1", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6982,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6989,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6968,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P4", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6969,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6970,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6971,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P7", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6977,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P8", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6992,  2023, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("P9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6966,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q1", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6967,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6983,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6984,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q4", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6985,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6986,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6972,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q7", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6987,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q8", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6993,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q9", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6994,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R1", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6995,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6996,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R3", 1, Y, Y, 1,  1, 1, 1, 1, 3,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6990,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("R4", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7010,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R5", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7011,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R6", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7012,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R7", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7013,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R8", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7014,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("S1", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
+    ScriviCatalogo(credito::In760, oDichiarazione);
 }
 
 void sbCatalogoCrediti760B(Dichiarazione* oDichiarazione, ChildApp* /*clsChild*/) {
-    const int Y = nAnnoRiferimentoRU;
-    sbAggiungiCodiceCredito("01", 1, 1999, Y, 1,  1, 1, 1, 1, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  6737,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("02", 1, 2000, 2018, 0,  1, 1, 0, 0, 0,  1, 1,  0, 1, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6604,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("03", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  12,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("04", 6, 2004, 2008, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2012,  0);
-    sbAggiungiCodiceCredito("05", 6, 1994, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  6715,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("06", 6, 2008, Y, 0,  0, 1, 1, 0, 0,  0, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 0,  6767,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("07", 6, 2005, 2006, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  2,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("09", 1, 2002, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6743,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("VS", 6, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6734,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("TS", 1, 2001, 2006, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6742,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("S6", 6, 2001, 2006, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  2,  0, 0, 0,  0, 2009,  0);
-    sbAggiungiCodiceCredito("10", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("11", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("12", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("13", 6, 2004, 2010, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("17", 1, 1999, Y, 1,  1, 1, 0, 0, 0,  1, 1,  0, 1, 1, 1, 0,  1, 0, 0, 1, 0, 1,  6701,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("20", 6, 1999, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  1, 1, 1, 1, 0,  1, 0, 0, 1, 0, 1,  6709,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("23", 2, 2008, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  6740,  0, 0, 0,  2009, 2013,  0);
-    sbAggiungiCodiceCredito("24", 1, 2000, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6858,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("28", 1, 2003, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6769,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("34", 1, 2003, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6779,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("36", 6, 2005, 2007, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2010,  0);
-    sbAggiungiCodiceCredito("38", 6, 2008, 2020, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 0,  6793,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("41", 6, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6794,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("42", 6, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6795,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("43", 6, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6796,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("44", 6, 2007, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6797,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("45", 6, 2007, 2007, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6798,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("46", 6, 2008, 2008, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2008,  0);
-    sbAggiungiCodiceCredito("47", 6, 2008, 2008, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2008,  0);
-    sbAggiungiCodiceCredito("48", 1, 2010, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6825,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("49", 1, 2007, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6808,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("50", 1, 2007, 2013, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("51", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6810,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("53", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6804,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("54", 6, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6805,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("55", 1, 2008, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6807,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("56", 6, 2008, 2008, 1,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2008,  0);
-    sbAggiungiCodiceCredito("57", 6, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6800,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("58", 6, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6801,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("59", 6, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6802,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("60", 6, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6803,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("61", 6, 2008, 2008, 1,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 2008,  0);
-    sbAggiungiCodiceCredito("62", 1, 2007, 2013, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6817,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("63", 1, 2008, 2008, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6809,  0, 0, 0,  0, Y,  0);
-    sbAggiungiCodiceCredito("69", 6, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6812,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("70", 6, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6813,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("71", 6, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6814,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("72", 6, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6815,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("73", 6, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6816,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("74", 1, 2009, 2009, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6819,  0, 0, 0,  2009, Y,  0);
-    sbAggiungiCodiceCredito("75", 1, 2009, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6822,  0, 0, 0,  2009, Y,  0);
-    sbAggiungiCodiceCredito("76", 6, 2009, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  2,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("77", 1, 2010, 2010, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6829,  0, 0, 0,  2010, Y,  0);
-    sbAggiungiCodiceCredito("78", 1, 2018, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("80", 6, 2010, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 1, 1,  6834,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("81", 1, 2012, 2012, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6835,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("83", 6, 2012, 2012, 0,  0, 1, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  2012, 2013,  0);
-    sbAggiungiCodiceCredito("85", 6, 2013, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  1, 1, 1, 0, 0,  1, 0, 0, 1, 0, 1,  3,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("86", 1, 2014, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6847,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("87", 1, 2015, 2015, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("88", 6, 2013, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6840,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("89", 6, 2013, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6841,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("90", 6, 2014, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 0, 1, 0, 1,  0, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("93", 1, 2015, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6849,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("94", 6, 2014, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 1, 1, 0, 1,  0, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("96", 1, 2016, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2016, Y,  0);
-    const long nModello = fnIndiceModello(oDichiarazione);
-    sbAggiungiCodiceCredito("99", 5, 0, Y, 0,  1, 1, 1, 0, 0,  1, 1,  1, 1, 1, 1, 0,  1, 0, 0, 1, 0, 1,  10,  0, 0, 0,  0, Y,  nModello);
-    sbAggiungiCodiceCredito("IV", 4, 0, 0, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("XX", 6, 0, 0, 0,  0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A1", 6, 2014, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A2", 1, 2014, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6846,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("A3", 1, 2014, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6842,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("A4", 1, 2015, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6871,  Y - 1, Y + 1, 3,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A5", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6855,  Y - 1, Y + 1, 3,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A6", 1, 2015, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6850,  0, 0, 0,  2015, Y,  0);
-    sbAggiungiCodiceCredito("A7", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6863,  0, 0, 0,  2016, Y,  0);
-    sbAggiungiCodiceCredito("A8", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6864,  0, 0, 0,  2016, Y,  0);
-    sbAggiungiCodiceCredito("A9", 1, 2014, 2015, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6856,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("B1", 6, 2018, Y, 1,  0, 1, 1, 0, 0,  0, 0,  0, 0, 1, 1, 1,  0, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B2", 1, 2015, Y, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6848,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B3", 1, 2015, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6862,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B4", 1, 2014, 2014, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6861,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("B9", 1, 2015, 2019, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6857,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C1", 1, 2016, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6867,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C2", 1, 2016, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6866,  0, 0, 0,  2017, Y,  0);
-    sbAggiungiCodiceCredito("C3", 6, 2016, 2016, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6875,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C4", 1, 2016, Y, 1,  1, 1, 1, 1, 31,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C5", 1, 2016, 2018, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6865,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C6", 1, 2016, Y, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6872,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("C7", 1, 2016, 2018, 1,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6873,  Y - 1, Y + 1, 3,  2017, Y,  0);
-    sbAggiungiCodiceCredito("C8", 1, 2017, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6877,  Y - 1, Y + 1, 3,  2018, 2018,  0);
-    sbAggiungiCodiceCredito("C9", 6, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6878,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D1", 1, 2017, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  2018, Y,  0);
-    sbAggiungiCodiceCredito("D2", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6883,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D3", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6888,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D4", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6889,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D5", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6885,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D6", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6886,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D7", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6887,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("D8", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6884,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E1", 1, 2017, 2017, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6880,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E2", 6, 2017, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6879,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E3", 1, 2018, Y, 1,  1, 1, 1, 0, 6,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6905,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E4", 1, 2017, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6900,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E5", 1, 2018, Y, 1,  1, 1, 1, 0, 30,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6906,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E7", 6, 2018, Y, 1,  0, 1, 1, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 1,  6901,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E8", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("E9", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6894,  0, 0, 0,  2018, Y,  0);
-    sbAggiungiCodiceCredito("F1", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6907,  0, 0, 0,  2019, Y,  0);
-    sbAggiungiCodiceCredito("F2", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6892,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("F3", 6, 2018, Y, 1,  1, 1, 1, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 1, 0, 1,  6896,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F4", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6893,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F5", 6, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F6", 1, 2020, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("F7", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6897,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F8", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  0, 0, 0, 1, 0, 1,  6902,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("F9", 1, 2019, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6899,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G1", 1, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6913,  0, 0, 0,  2019, Y,  0);
-    sbAggiungiCodiceCredito("G2", 6, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6903,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G3", 6, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6904,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G4", 6, 2018, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6895,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G5", 1, 2019, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("G6", 1, 2019, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  2,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("G8", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H1", 1, 2020, Y, 1,  0, 1, 1, 0, 0,  0, 0,  0, 0, 1, 0, 0,  0, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H3", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H4", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 1,  6932,  Y - 1, Y + 1, 5,  0, 0,  0);
-    sbAggiungiCodiceCredito("H5", 1, 2023, 2023, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H8", 1, 2020, Y, 1,  1, 1, 1, 1, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  Y - 2019,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("H9", 1, 2020, 2020, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6917,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("2H", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6933,  2021, Y + 1, 5,  0, 0,  0);
-    sbAggiungiCodiceCredito("3H", 1, 2020, 2021, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6934,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("I1", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6914,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I2", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6942,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I4", 6, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I5", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6953,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I7", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6915,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("I8", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6919,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("I9", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6954,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("L1", 1, 2020, Y, 1,  1, 1, 1, 1, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  3,  Y - 1, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("L2", 1, 2020, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2021, Y,  0);
-    sbAggiungiCodiceCredito("L3", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("L4", 1, 2021, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L5", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6975,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L6", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6980,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("L7", 1, 2020, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6974,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L8", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6959,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("L9", 1, 2021, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("2L", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("3L", 1, 2020, Y, 1,  1, 1, 1, 1, 1,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("M1", 1, 2021, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6951,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6944,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6945,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M4", 1, 2021, 2021, 0,  1, 1, 0, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6952,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6981,  Y, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("M6", 1, Y, Y, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M8", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6998,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("M9", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6973,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N1", 1, 2021, Y, 0,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6929,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N4", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6988,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N7", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6999,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("N8", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("N9", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 1, 0, 0,  1, 0, 0, 1, 0, 1,  6978,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O1", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6960,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O2", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6961,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O3", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6962,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O4", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O7", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6963,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O8", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6964,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("O9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6965,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P1", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6982,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6989,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6968,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P4", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6969,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6970,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6971,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P7", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  6977,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("P8", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6992,  2023, Y + 1, 3,  0, 0,  0);
-    sbAggiungiCodiceCredito("P9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6966,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q1", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 0,  6967,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6983,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q3", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6984,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q4", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6985,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q5", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6986,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q6", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6972,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q7", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6987,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q8", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6993,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("Q9", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6994,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R1", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6995,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R2", 1, Y, Y, 1,  1, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6996,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R3", 1, Y, Y, 1,  1, 1, 1, 1, 3,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  6990,  0, 0, 0,  2022, Y,  0);
-    sbAggiungiCodiceCredito("R4", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7010,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R5", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7011,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R6", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7012,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R7", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7013,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R8", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 0, 0, 1, 0, 1,  7014,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("R9", 1, Y, Y, 1,  0, 1, 1, 0, 0,  1, 1,  0, 0, 0, 0, 0,  1, 1, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
-    sbAggiungiCodiceCredito("S1", 1, Y + 1, Y + 1, 0,  0, 1, 1, 0, 0,  0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 1, 0, 1,  0,  0, 0, 0,  0, 0,  0);
+    ScriviCatalogo(credito::In760B, oDichiarazione);
 }

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace credito;
+
 class CatalogoCollezione : public ::testing::Test {
 protected:
     void TearDown() override { sbRilasciaStatoRU(); }
@@ -37,8 +39,10 @@ TEST_F(CatalogoCollezione, RigaScrittaDueVolteEImpaccataColonnaDue) {
     } casi[] = {{31, 1, 1, 1, 1, 1}, {30, 0, 1, 1, 1, 1}, {1, 1, 0, 0, 0, 0},
                 {6, 0, 1, 1, 0, 0},  {3, 1, 1, 0, 0, 0},  {13, 1, 0, 1, 1, 0}};
     for (const auto& k : casi) {
-        sbAggiungiCodiceCredito("ZZ", 6, 2020, 2023, 1, 1, 1, 1, 1, k.pack, 1, 1, 0, 0, 0, 0, 0, 0, 0,
-                                0, 0, 0, 0, 6737, 0, 0, 0, 0, 0, 0);
+        sbAggiungiCodiceCredito({.codice = "ZZ", .sezione = 6, .annoDa = 2020, .annoA = 2023,
+                                 .nonCoincidente = 1,
+                                 .usi = Precedente | Ricevuto | Spettante | DiCui1 | UsoDopo | UsoEntro,
+                                 .colonna2 = k.pack, .tributo = 6737});
         auto r = oCatalogoCrediti->Item("CC ZZ");
         ASSERT_TRUE(r);
         EXPECT_EQ(r->nfConcessoDiCui2, k.c2) << k.pack;
@@ -55,25 +59,29 @@ TEST_F(CatalogoCollezione, RigheF24SecondoIFlag) {
     oUtilizziF24 = std::make_shared<cUtilizziF24>();
     nAnnoRiferimentoRU = 2023;
     // Tax code 0 with the within-period flag: nothing. After-period only: even indexes only.
-    sbAggiungiCodiceCredito("A1", 1, 2020, 2023, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                            0, 1, 0, 0, 0, 0, 0, 0, 0);
+    sbAggiungiCodiceCredito({.codice = "A1", .sezione = 1, .annoDa = 2020, .annoA = 2023,
+                             .nonCoincidente = 1,
+                             .usi = Precedente | Ricevuto | Spettante | UsoEntro | Residuo});
     EXPECT_EQ(oUtilizziF24->NumeroRighe(), 0);
-    sbAggiungiCodiceCredito("D1", 1, 2017, 2021, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                            0, 1, 2, 0, 0, 0, 0, 0, 0);
+    sbAggiungiCodiceCredito({.codice = "D1", .sezione = 1, .annoDa = 2017, .annoA = 2021,
+                             .usi = Precedente | Ricevuto | UsoDopo | Residuo, .tributo = 2});
     ASSERT_EQ(oUtilizziF24->NumeroRighe(), 2);
     EXPECT_EQ(oUtilizziF24->Righe()[0]->nIndice, 2);
     EXPECT_EQ(oUtilizziF24->Righe()[1]->nIndice, 4);
     EXPECT_EQ(oUtilizziF24->Righe()[1]->sCodiceTributo, "6882");
     EXPECT_EQ(oUtilizziF24->Righe()[1]->sCampiUtilizzo, "RU1UTINEWP2");
     // A section-6 row registers nothing, whatever its tax codes.
-    sbAggiungiCodiceCredito("07", 6, 2005, 2006, 0, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                            0, 1, 2, 0, 0, 0, 0, 0, 0);
+    sbAggiungiCodiceCredito({.codice = "07", .sezione = 6, .annoDa = 2005, .annoA = 2006,
+                             .usi = Precedente | Ricevuto | Spettante | DiCui1 | UsoDopo | UsoEntro | Residuo,
+                             .tributo = 2});
     EXPECT_EQ(oUtilizziF24->NumeroRighe(), 2);
 }
 
 TEST_F(CatalogoCollezione, SenzaCatalogoNienteDaScrivere) {
-    sbAggiungiCodiceCredito("01", 1, 1999, 2023, 1, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                            0, 1, 6737, 0, 0, 0, 0, 0, 0);
+    sbAggiungiCodiceCredito({.codice = "01", .sezione = 1, .annoDa = 1999, .annoA = 2023,
+                             .nonCoincidente = 1,
+                             .usi = Precedente | Ricevuto | Spettante | DiCui1 | UsoDopo | UsoEntro | Residuo,
+                             .tributo = 6737});
     EXPECT_EQ(oCatalogoCrediti, nullptr);
     EXPECT_EQ(fnRigaCatalogoRU("01"), nullptr);
 }

@@ -69,8 +69,8 @@ TEST_F(Controlli, F24UsesOfACodeWithoutElementListEachUsedSlot) {
     const cCodiceCredito tre = *fnRigaCatalogoRU("03");
     oCatalogoCrediti = std::make_shared<cCodiciCredito>();
     *oCatalogoCrediti->Add(fnChiaveCodiceCredito("03")) = tre;
-    sbAggiungiCodiceCredito("ZZ", 1, 2020, 2023, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                            0, 0, 6999, 0, 0, 0, 0, 0, 2);
+    sbAggiungiCodiceCredito({.codice = "ZZ", .sezione = 1, .annoDa = 2020, .annoA = 2023,
+                             .tributo = 6999, .modello = 2});
     cUtilizziF24::ImpostaRigheF24Dichiarante(CodiceFiscale, {{"6732", 2023, 2023, 100}, {"6744", 2023, 2022, 50}});
     oUtilizziF24->Completa(false, false);
     cElencoMessaggiRU log;
