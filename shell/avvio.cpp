@@ -154,6 +154,7 @@ std::string fnElencoSimulazioni(bool bRelativo) {
             r += (bRelativo ? std::string() : arc) + "/REDDITI/" + nome;
         }
     } catch (...) {
+        // a folder that cannot be listed adds no simulation year: the list keeps what was found
     }
     return r;
 }
@@ -297,6 +298,7 @@ EsitoAvvio Main(const std::string& rigaComando) {
                 }
             }
         } catch (...) {
+            // a recorded root that cannot be read is not set: the program goes on as without one
         }
         if (!rifiuto.empty()) {
             suite::MostraMessaggio(rifiuto, suite::Pulsanti::OK, suite::Icona::Critico, "Attenzione!");
@@ -323,6 +325,7 @@ EsitoAvvio Main(const std::string& rigaComando) {
                 std::to_string(lUserIniziali) + "> correnti <" + std::to_string(user) + ">"));
         }
     } catch (...) {
+        // the frame is shown; the debug counts in its caption are a developer's aid only
     }
     return EsitoAvvio::Continua;
 }

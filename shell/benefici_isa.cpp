@@ -292,6 +292,7 @@ void frmBeneficiISA::sbStampaBenefici() {
                         cognome = Rifila(r->Field("AUCOGNO").Value().Testo());
                         nome = Rifila(r->Field("AUNOME").Value().Testo());
                     } catch (const std::exception&) {
+                        // a register without the names leaves them blank on the report's heading line
                     }
                 }
             }

@@ -238,10 +238,12 @@ void frmMdiDravonWindows::sbMostraInformazioni() {
     try {
         if (m_oMenuBar) box.Versione(m_oMenuBar->Keywords().Item("release"));
     } catch (const std::exception&) {
+        // a menu without the release keyword leaves the box's version as it is
     }
     try {
         if (m_oMenuBar) box.anno(m_oMenuBar->Keywords().Item("Anno"));
     } catch (const std::exception&) {
+        // a menu without the year keyword leaves the box's year as it is
     }
     box.Mostra();
 }

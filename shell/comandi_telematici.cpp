@@ -66,6 +66,7 @@ void frmMdiDravonWindows::sbImpostaPulsanteOmbrix() {
             std::error_code ec;
             if (!p.empty()) fs::create_directories(p, ec);
         } catch (const std::exception&) {
+            // a class that gives no path creates no folder; the button is set up all the same
         }
     } catch (const std::exception&) {
         // the suite's class is not installed: the button stays as it is

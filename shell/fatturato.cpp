@@ -176,6 +176,7 @@ void frmMdiDravonWindows::sbAggiornaFatturatoContabilita(bool bUnaVolta) {
             CallByName(aziende, "CloseArchivio", Metodo);
             CallByName(aziende, "OttimizzaCicli", Scrivi, {Variante(false)});
         } catch (...) {
+            // the turnover is written already; an archive that fails to close or tidy loses none of it
         }
     }
     if (lotto) riuscito ? isam::ConfermaLotto(cntiva) : isam::AnnullaLotto(cntiva);

@@ -41,6 +41,7 @@
 #include "settings/utilita.h"
 #include "statusbar.h"
 #include "ui/formmotore.h"
+#include "ui/frontiera.h"
 #include "ui/host_ospite.h"
 #include "ui/pannello.h"
 #include "ui/scelta.h"
@@ -58,6 +59,12 @@ frmMdiDravonWindows* g_frame = nullptr;
 constexpr const char* kTitoloApplicazione = "Diduzud Aderere Rudazuv";
 constexpr const char* kTitoloDichiarazione = "Dichiarazione Diduzud Aderere Rudazuv";
 constexpr const char* kTitoloInformazioni = "Informazioni su Diduzud Aderere Rudazuv";
+
+// The frame's own events tell the system's errors as a warning with the program's title; any
+// other failure is passed over, so that the frame goes on with what it was doing.
+suite::ui::Avviso AvvisoApplicazione() {
+    return {sTitoloApplicazione, suite::Icona::Esclamazione, suite::ui::Cattura::Tutto};
+}
 
 // A whole number read as a number (blanks around allowed); Errore 13 for anything else.
 long NumeroRigido(const std::string& testo) {
@@ -87,6 +94,7 @@ frmMdiDravonWindows::~frmMdiDravonWindows() {
         try {
             MDIForm_Unload();
         } catch (...) {
+            // unloading goes on: a frame being destroyed must not throw
         }
     }
     ScollegaDichiarazione();
@@ -95,12 +103,7 @@ frmMdiDravonWindows::~frmMdiDravonWindows() {
 
 bool frmMdiDravonWindows::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && caricato_ && !scaricato_) {
-        try {
-            MDIForm_Activate();
-        } catch (const Errore& x) {
-            suite::MostraMessaggio(x.Testo(), suite::Pulsanti::OK, suite::Icona::Esclamazione, sTitoloApplicazione);
-        } catch (...) {
-        }
+        suite::ui::Frontiera(AvvisoApplicazione(), [&] { MDIForm_Activate(); });
         if (scaricato_) return true;
     }
     return QMainWindow::event(e);
@@ -172,19 +175,14 @@ void frmMdiDravonWindows::CreaControlli() {
         try {
             tmClassKiller_Timer();
         } catch (...) {
+            // the class killer runs again at its next tick; a failure here frees nothing and loses nothing
         }
     });
     TimerRun = new QTimer(this);
     TimerRun->setObjectName("TimerRun");
     TimerRun->setInterval(1);
     connect(TimerRun, &QTimer::timeout, this, [this] {
-        try {
-            TimerRun_Timer();
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                                   sTitoloApplicazione);
-        } catch (...) {
-        }
+        suite::ui::Frontiera(AvvisoApplicazione(), [&] { TimerRun_Timer(); });
     });
 }
 
@@ -204,19 +202,14 @@ void frmMdiDravonWindows::Mostra() {
     // The first activation follows the show at once, whether or not the platform reports the
     // window active (later activations only lay the frame out).
     if (bPrimaAttivazione) {
-        try {
-            MDIForm_Activate();
-        } catch (const Errore& x) {
-            suite::MostraMessaggio(x.Testo(), suite::Pulsanti::OK, suite::Icona::Esclamazione, sTitoloApplicazione);
-        } catch (...) {
-        }
+        suite::ui::Frontiera(AvvisoApplicazione(), [&] { MDIForm_Activate(); });
     }
 }
 
 void frmMdiDravonWindows::MDIForm_Load() {
     if (caricato_) return;
     caricato_ = true;
-    try {
+    suite::ui::Frontiera(suite::ui::Avviso{"Gestione Main Principale", suite::Icona::Esclamazione}, [&] {
         // 1. Copy mode.
         ultimoPasso_ = 1;
         bSiCopia = fnInCopia();
@@ -370,11 +363,5 @@ void frmMdiDravonWindows::MDIForm_Load() {
         }
         sbImpostaPulsanteOmbrix();
         sbImpostaPulsanteArchiviazione();
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                               "Gestione Main Principale");
-    } catch (const std::exception& e) {
-        suite::MostraMessaggio(std::string("Errore: 0 - ") + e.what(), suite::Pulsanti::OK,
-                               suite::Icona::Esclamazione, "Gestione Main Principale");
-    }
+    });
 }

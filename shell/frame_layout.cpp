@@ -49,6 +49,7 @@ void Ignora(F&& f) {
     try {
         f();
     } catch (...) {
+        // the layout steps are courtesies: one that fails leaves that part of the frame as it was
     }
 }
 
@@ -153,9 +154,11 @@ bool frmMdiDravonWindows::fnModuliInManutenzione(CollezioneModuli& moduli) {
                                            "Attenzione!!");
                 }
             } catch (...) {
+                // a module that cannot be asked is not holding the exit: the next one is asked
             }
         }
     } catch (...) {
+        // a modules list that cannot be walked holds no exit back
     }
     return false;
 }

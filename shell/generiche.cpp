@@ -90,6 +90,7 @@ bool fnFinestreModuliAperte() {
         for (const auto& h : f->m_Modules->Elenco())
             if (h && h->HwndModulo() > 0) return true;
     } catch (...) {
+        // a modules list that cannot be walked counts as no module window open
     }
     return false;
 }
@@ -386,6 +387,7 @@ bool fnAnagraficaUnicaAttiva(const CollezioneModuli* moduli) {
                                    suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione!!");
             return true;
         } catch (...) {
+            // a module that cannot be asked is not the management being looked for: the next one is asked
         }
     }
     return false;

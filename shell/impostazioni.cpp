@@ -79,6 +79,7 @@ std::int32_t fnHwndPrincipale() {
         if (app == "740" && h == 0)
             h = ComeLong(suite::LeggiImpostazione(radice, app + "_rid\\General", "hwnd", "0"));
     } catch (...) {
+        // an unreadable setting gives no window handle, as a missing one does
     }
     return h;
 }
@@ -98,6 +99,7 @@ void sbCancellaImpostazione(std::string_view sezione, std::string_view chiave,
     try {
         Utilita::Istanza().CancellaImpostazione(Sezione(sezione, suffisso), chiave);
     } catch (...) {
+        // a setting that cannot be removed is left as it is: removing one that is gone is no failure
     }
 }
 

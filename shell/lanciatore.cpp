@@ -140,6 +140,7 @@ bool frmMdiDravonWindows::fnContieneRedSim(const Variante& Param) {
             if (t == "RED_SIM") return true;
         }
     } catch (const std::exception&) {
+        // a parameter that is not a list of texts asks for no simulation
     }
     return false;
 }
@@ -209,6 +210,7 @@ bool frmMdiDravonWindows::RunModule(const std::string& sKeyProcedure, const std:
     try {
         modulo = CollezioneModuliCreata().Trova(sClassName);
     } catch (const std::exception&) {
+        // a class not found in the collection is created anew below
     }
 
     bool mostra = false;
@@ -380,6 +382,7 @@ bool frmMdiDravonWindows::ScaricaModulo(const std::shared_ptr<ModuloCaricato>& m
     try {
         CollezioneModuliCreata().Remove(modulo->classname);
     } catch (const std::exception&) {
+        // a holder that cannot be removed is gone already: the module itself has exited
     }
     return true;
 }
@@ -423,6 +426,7 @@ bool frmMdiDravonWindows::fnChiudiDichiaranteCorrente() {
                 elenco += m->TitoloModulo() + "\r\n";
         }
     } catch (const std::exception&) {
+        // a list that cannot be walked names no module to close
     }
     if (!elenco.empty()) {
         suite::MostraMessaggio("Risultano attive le seguenti finestre relative al dichiarante corrente: \r\n\r\n" +

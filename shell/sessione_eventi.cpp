@@ -16,6 +16,7 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ui/formmotore.h"
+#include "ui/frontiera.h"
 #include "ui/host_ospite.h"
 #include "ui/popup.h"
 #include "ui/scelta.h"
@@ -238,15 +239,9 @@ void frmMdiDravonWindows::sq_InfoLinkClick(const std::string& Key) {
         dialogo.nAnnoContabile = static_cast<std::int16_t>(anno);
         dialogo.pbProcedura = modello;
         dialogo.m_oContenitore = m_ClMdi.get();
-        try {
-            dialogo.Mostra();
-        } catch (const Errore& e) {
-            suite::MostraMessaggio("Errore: " + std::to_string(e.Numero()) + " - " + e.Descrizione(),
-                                   suite::Pulsanti::OK, suite::Icona::Esclamazione, sTitoloApplicazione);
-        } catch (const std::exception& e) {
-            suite::MostraMessaggio(std::string("Errore: ") + e.what(), suite::Pulsanti::OK,
-                                   suite::Icona::Esclamazione, sTitoloApplicazione);
-        }
+        suite::ui::Frontiera(suite::ui::Avviso{sTitoloApplicazione, suite::Icona::Esclamazione,
+                                               suite::ui::Cattura::Eccezioni, suite::ui::TestoErroreSenzaNumero},
+                             [&] { dialogo.Mostra(); });
     }
     // 6.
     if (Dichiarazione) Dichiarazione->RileggiStati();

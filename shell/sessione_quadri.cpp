@@ -232,6 +232,7 @@ void frmMdiDravonWindows::SQ_OnQuadroUnLoading(std::int32_t hwnd) {
         try {
             f();
         } catch (...) {
+            // each closing step on its own: a failing one must not keep the next from running
         }
     };
     passo([&] { RegistraQuadroAttivo(""); });

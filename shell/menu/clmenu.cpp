@@ -461,6 +461,7 @@ void ClMenu::OutlookHeaderClicked(suite::ui::GruppoOutLBar& gruppo, bool& Cancel
         Cancel = false;
         if (voce.rIsModal()) OnRequestAzienda(Cancel);
     } catch (...) {
+        // a header without a menu item behind it opens its group as a plain one
     }
 }
 
@@ -479,6 +480,7 @@ void ClMenu::RefreshToolbar(QToolBar* Barra) {
             s.bEnabled = pulsante->isEnabled();
             if (componente_) componente_->ChangeEnabled(s.lItem, s.bEnabled);
         } catch (...) {
+            // a button that cannot be read keeps its recorded state; the next one is synchronised
         }
     }
 }
@@ -522,6 +524,7 @@ void ClMenu::RisolviParametri(Variante& ArrayParametri) const {
         for (auto& e : ArrayParametri.Elementi())
             if (e.ETesto() && e.Testo() == "#HWND") e = Variante(" " + std::to_string(hwnd));
     } catch (...) {
+        // parameters that are not a list carry no window handle to resolve
     }
 }
 
@@ -543,6 +546,7 @@ void ClMenu::RipristinaViste() {
             if (valore.empty()) valore = suite::LeggiImpostazione(TitoloProgramma, "OTLB", nome, "0");
             valori[static_cast<std::size_t>(i - 1)] = valore;
         } catch (...) {
+            // an unreadable setting leaves that group's view at its default
         }
     }
     // Then the older section goes whole, values past today's groups included (the original deleted

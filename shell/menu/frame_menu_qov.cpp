@@ -103,6 +103,7 @@ public:
             try {
                 m.attivo = h->icGest && h->icGest->IsActive();
             } catch (...) {
+                // a module that cannot be asked counts as not active
             }
             m.finestra = h->HwndModulo();
             v.push_back(m);

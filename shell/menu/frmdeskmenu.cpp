@@ -399,6 +399,7 @@ void frmDeskMenu::Form_Load() {
         RefreshInfo(codiceAzienda_, userID_);
         caricato_ = true;
     } catch (...) {
+        // the desk stays as far as it was built; the cursor is given back below
     }
     QApplication::restoreOverrideCursor();
 }
@@ -481,6 +482,7 @@ void frmDeskMenu::Filtro(const std::string& classe, const std::string& argomenti
             if (gestore_) gestore_->m_oMenuBar_OnParseMenuItem(voce, risposta);
         }
     } catch (...) {
+        // an item that cannot be parsed is not filtered: the answer stays as the caller set it
     }
 }
 

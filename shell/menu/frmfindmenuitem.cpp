@@ -144,6 +144,7 @@ void frmFindMenuItem::SalvaPosizione() {
             suite::SalvaImpostazione(radice, Sezione(), "LastWidth", std::to_string(width() * T));
         }
     } catch (...) {
+        // the window's place is a courtesy: one not saved leaves the next opening at the last saved place
     }
 }
 

@@ -114,6 +114,7 @@ void MenuFrame::Scarica() {
         try {
             menu->Quit();
         } catch (...) {
+            // unloading goes on: a menu that cannot quit must not keep the frame open
         }
         menu->MenuItemComodo = nullptr;
         menu->ImageList[0] = nullptr;
@@ -251,6 +252,7 @@ void MenuFrame::sbLanciaVoceBarraLaterale(const std::string& chiave, const std::
             return;
         }
     } catch (...) {
+        // an entry that cannot be launched from the side bar leaves the menu as it is
     }
 }
 
@@ -333,6 +335,7 @@ bool MenuFrame::fnModuliAttiviPresenti() {
         for (const auto& m : frame_.Moduli())
             if (m.attivo) return true;
     } catch (...) {
+        // a modules list that cannot be walked counts as no active module
     }
     return false;
 }
@@ -357,6 +360,7 @@ void MenuFrame::sbMostraMenuLaterale(bool bMostra) {
         try {
             if (desk) desk->Mostra();
         } catch (...) {
+            // a desk that cannot be shown leaves the side column empty; the frame goes on
         }
     } else {
         if (contenitore) contenitore->setFixedWidth(LarghezzaBarraTwips / TwipsPerPixel);
@@ -385,6 +389,7 @@ void MenuFrame::sbCreaDeskMenu() {
         d->DllResourceName("KelRedResource.dll");
         d->UserID(frame_.UserID());
     } catch (...) {
+        // a desk not fully set up shows what it has; the frame goes on
     }
 }
 

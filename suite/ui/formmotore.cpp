@@ -872,12 +872,10 @@ bool FinestraMotore::Entra(Voce& v) {
     if (v.chiave) return false;
     int r = 0;
     dentro_ = true;
-    try {
+    FrontieraErrori(windowTitle().toStdString(), [&] {
         r = v.riga ? motore_.AbilitatoRiga(v.riga, v.campo->offset, v.def.caso)
                    : motore_.Abilitato(v.campo->offset, v.def.caso);
-    } catch (const ::Errore& e) {
-        MostraMessaggio(e.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
-    }
+    });
     dentro_ = false;
     v.editor->setReadOnly(r != 0);
     QPalette p = v.editor->palette();
@@ -951,11 +949,9 @@ EsitoCampo FinestraMotore::Lascia(Voce& v) {
     QPointer<QLineEdit> editor = v.editor;
     const QString mostrato = v.mostrato;
     dentro_ = true;
-    try {
+    FrontieraErrori(windowTitle().toStdString(), [&] {
         e = riga ? motore_.ImmettiCampoRiga(riga, def.nome, def.caso, valore) : motore_.ImmettiCampo(def.nome, def.caso, valore);
-    } catch (const ::Errore& x) {
-        MostraMessaggio(x.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
-    }
+    });
     dentro_ = false;
     if (rifiuto_ && rifiuto_->campo == def.nome && rifiuto_->riga == riga) rifiuto_.reset();
     switch (e) {
@@ -1014,12 +1010,9 @@ EsitoRegistrazione FinestraMotore::Registra() {
     const bool prospetto = motore_.InProspetto();
     EsitoRegistrazione r = EsitoRegistrazione::NonAperto;
     dentro_ = true;
-    try {
+    if (!FrontieraErrori(windowTitle().toStdString(), [&] {
         r = motore_.Registra();
-    } catch (const ::Errore& x) {
-        MostraMessaggio(x.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
-        r = EsitoRegistrazione::ErroreScrittura;
-    }
+    })) r = EsitoRegistrazione::ErroreScrittura;
     dentro_ = false;
     MostraValori();
     switch (r) {
@@ -1132,14 +1125,12 @@ bool FinestraMotore::Vai(int tipo, int numero, bool nuovo) {
     modificato_ = false;
     bool ok = false;
     dentro_ = true;
-    try {
+    FrontieraErrori(windowTitle().toStdString(), [&] {
         if (motore_.InProspetto() && !descr_.record[static_cast<size_t>(tipo)].tipo.Prospetto() && tipo == 0 && !nuovo)
             ok = motore_.TornaAlPrincipale();
         else
             ok = nuovo ? motore_.NuovoRecord(tipo) : motore_.ApriRecord(tipo, numero);
-    } catch (const ::Errore& x) {
-        MostraMessaggio(x.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
-    }
+    });
     dentro_ = false;
     DopoSpostamento(prima);
     return ok;
@@ -1193,11 +1184,9 @@ bool FinestraMotore::CancellaRecord() {
     const int numero = motore_.Numero();
     int esito = -1;
     dentro_ = true;
-    try {
+    FrontieraErrori(windowTitle().toStdString(), [&] {
         esito = motore_.Cancella();
-    } catch (const ::Errore& x) {
-        MostraMessaggio(x.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
-    }
+    });
     dentro_ = false;
     if (esito != 0) {
         MostraValori();
@@ -1242,11 +1231,9 @@ bool FinestraMotore::ChiudiQuadro() {
             if (r == vbCancel) return false;
             if (r == vbYes) return Salva() == EsitoRegistrazione::Salvato;
         }
-        try {
+        FrontieraErrori(windowTitle().toStdString(), [&] {
             motore_.Chiudi();
-        } catch (const ::Errore& x) {
-            MostraMessaggio(x.Testo(), Pulsanti::OK, Icona::Critico, windowTitle().toStdString());
-        }
+        });
     }
     Congeda();
     return true;

@@ -17,6 +17,7 @@
 
 #include "base/errore.h"
 #include "services/messaggi.h"
+#include "frontiera.h"
 
 namespace suite::ui {
 
@@ -24,11 +25,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Confine(const std::function<void()>& f) {
-    try {
+    FrontieraErrori("Menu", [&] {
         f();
-    } catch (const Errore& e) {
-        MostraMessaggio(e.Testo(), Pulsanti::OK, Icona::Critico, "Menu");
-    }
+    });
 }
 
 constexpr int kMargineVoce = 4;    // inside an entry, all round

@@ -22,6 +22,7 @@
 
 #include "base/cp1252.h"
 #include "base/errore.h"
+#include "frontiera.h"
 #include "kelinput.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
@@ -47,13 +48,9 @@ void SpazioFreccia(QToolButton* b) {
 
 // Every handler of a user action runs inside this boundary: an error is shown, not raised.
 void Confine(const std::function<void()>& f) {
-    try {
+    Frontiera(TitoloScelta, [&] {
         f();
-    } catch (const Errore& e) {
-        MostraMessaggio(e.Testo(), Pulsanti::OK, Icona::Critico, TitoloScelta);
-    } catch (const std::exception& e) {
-        MostraMessaggio(std::string("Errore: 0 - ") + e.what(), Pulsanti::OK, Icona::Critico, TitoloScelta);
-    }
+    });
 }
 
 // "&HBBGGRR" (or a decimal number) as a colour; invalid when it is not one.

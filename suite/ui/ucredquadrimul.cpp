@@ -8,6 +8,7 @@
 
 #include "base/errore.h"
 #include "com/errori_com.h"
+#include "frontiera.h"
 #include "com/registro.h"
 #include "records/records.h"
 #include "kelinput.h"
@@ -93,11 +94,9 @@ ucRedQuadriMul::ucRedQuadriMul(QWidget* parent)
     // Each button runs inside its own boundary: a failure is shown, never thrown into Qt.
     auto con = [this](QToolButton* b, auto azione) {
         connect(b, &QToolButton::clicked, this, [this, azione] {
-            try {
+            FrontieraErrori(Titolo(), [&] {
                 azione();
-            } catch (const Errore& e) {
-                MostraMessaggio(e.Testo(), Pulsanti::OK, Icona::Critico, Titolo());
-            }
+            });
         });
     };
     con(bPrimo_, [this] { Primo(); });
@@ -379,11 +378,9 @@ bool ucRedQuadriMul::Rimuovi(const std::string& rigo) {
     if (sotto_->HaMembro("DopoCancellazioneConChiave", Oggetto::TipoChiamata::Metodo)) {
         auto fresco = CreaSottoPannello();
         Oggetto::Argomenti a{Variante::Array({Variante(rigo), Variante(chiave_)})};
-        try {
+        FrontieraErrori(Titolo(), [&] {
             fresco->Chiama("DopoCancellazioneConChiave", Oggetto::TipoChiamata::Metodo, a);
-        } catch (const Errore& e) {
-            MostraMessaggio(e.Testo(), Pulsanti::OK, Icona::Critico, Titolo());
-        }
+        });
     } else if (sotto_->HaMembro("DopoCancellazione", Oggetto::TipoChiamata::Metodo)) {
         Oggetto::Argomenti a{Variante(rigo)};
         sotto_->Chiama("DopoCancellazione", Oggetto::TipoChiamata::Metodo, a);
