@@ -263,6 +263,10 @@ struct LineaLetta {
     bool tipo = false, lenElemento = false, lenProspetto = false;  // members the line set
 };
 
+// The current batch of the run, 0 outside a run.
+unsigned long g_lotto = 0;
+unsigned long g_lotti = 0;
+
 std::map<std::pair<int, std::string>, LineaLetta>& LineeLette() {
     static auto* m = new std::map<std::pair<int, std::string>, LineaLetta>;
     return *m;
@@ -314,6 +318,40 @@ bool StesseParti(const std::vector<SegmentoChiave>& a, const std::vector<Segment
     return true;
 }
 
+// The key parts `quante` of index `indice` of the archive, read from the archive opened for
+// reading; false when it does not open. Within a batch of a run, the lines of one archive (a map
+// names most archives on several lines) take the parts read for the first of them.
+std::map<std::string, std::vector<SegmentoChiave>>& PartiDelLotto() {
+    static auto* m = new std::map<std::string, std::vector<SegmentoChiave>>;
+    return *m;
+}
+unsigned long g_lottoParti = 0;
+
+bool PartiNelLotto(const std::string& nome, int indice, int quante, std::vector<SegmentoChiave>& parti) {
+    std::string chiave;
+    if (g_lotto != 0) {
+        if (g_lottoParti != g_lotto) {
+            PartiDelLotto().clear();
+            g_lottoParti = g_lotto;
+        }
+        chiave = nome;
+        chiave.push_back('\0');
+        chiave.append(std::to_string(indice));
+        chiave.push_back('\0');
+        chiave.append(std::to_string(quante));
+        if (auto it = PartiDelLotto().find(chiave); it != PartiDelLotto().end()) {
+            parti = it->second;
+            return true;
+        }
+    }
+    FileIsam f;
+    if (!f.Open(nome, 1, 1)) return false;
+    parti = PartiChiave(f, indice, quante);
+    f.Close();
+    if (g_lotto != 0) PartiDelLotto().emplace(std::move(chiave), parti);
+    return true;
+}
+
 // The kept reading of the line put into `d`, when it still holds: false leaves `d` to a load.
 bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
     auto& m = LineeLette();
@@ -322,22 +360,19 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
     const LineaLetta& l = it->second;
     if (l.radici != suite::GenerazioneRadici() || l.dati != ModContr::ContestoApp().PathDati() || l.d.NomiArchivio.size() < 2)
         return false;
-    auto f = std::make_shared<FileIsam>();
-    if (!f->Open(l.d.NomiArchivio[1], 1, 1)) return false;
-    if (!StesseParti(PartiChiave(*f, l.d.IndiceChiave, static_cast<int>(l.parti.size())), l.parti)) {
-        f->Close();
+    std::vector<SegmentoChiave> parti;
+    if (!PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()), parti) ||
+        !StesseParti(parti, l.parti))
         return false;
-    }
+    auto f = std::make_shared<FileIsam>();
     DescrittoreArchivio n = l.d;
     PartiPrima(d).Rimetti(n, l);
     n.FileArchivio = f;
     try {
         ImpostaTracciato(nLst, l.codice, n, true);
     } catch (const Errore&) {
-        f->Close();
         return false;  // the load says what is wrong
     }
-    f->Close();
     d = std::move(n);
     return true;
 }
@@ -439,6 +474,15 @@ RicordoArchivi::~RicordoArchivi() {
 }
 
 void DimenticaArchivi() { Ricordati().linee.clear(); }
+
+void InizioRunArchivi() { g_lotto = ++g_lotti; }
+void FineRunArchivi() {
+    g_lotto = 0;
+    PartiDelLotto().clear();
+}
+void NuovoLottoArchivi() {
+    if (g_lotto != 0) g_lotto = ++g_lotti;
+}
 
 bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d) { return CaricaConRecord(nLst, riga, d); }
 

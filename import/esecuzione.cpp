@@ -2,8 +2,10 @@
 // StartImportazione, which reads the chosen files and imports declaration after declaration.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <mutex>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 
 #include "base/cp1252.h"
@@ -20,7 +22,9 @@
 #include "import/routine_importazione.h"
 #include "import/testo.h"
 #include "isam/isam.h"
+#include "records/firma_file.h"
 #include "records/istantanea_cartelle.h"
+#include "telem/kelredgesttelem.h"
 
 namespace importazione {
 
@@ -92,6 +96,7 @@ struct MappeLette {
     bool nostudi = false;  // a "NOSTUDI" line turned the studies off
     // The first part of every field line and what the telematic-file object made of it.
     std::vector<std::pair<std::string, std::string>> codici;
+    bool codiciInvariati = false;  // every code was left as it is
 };
 
 // The last telematic load of this process that said nothing. Its collections are never changed
@@ -103,9 +108,72 @@ std::optional<MappeLette>& MappeInMemoria() {
     return *m;
 }
 
+// What one run (StartImportazione) has read of its maps: a run takes the files as it first found
+// them, instead of finding and reading them again at every declaration and record; and once the
+// kept load was found to hold for the run's telematic-file object, the object's conversion of
+// every field code is not asked again within the run.
+struct MappeDelRun {
+    bool attivo = false;
+    std::optional<MappeLette> lette;  // the files as read, without the load's state
+    // Each file read and its stat taken before the reading: a file whose stat is still that one,
+    // and was then old enough for any change to show in it, is the one read.
+    std::vector<std::pair<std::filesystem::path, records::FirmaFile>> firme;
+    const FileTelematico* oggetto = nullptr;  // the object the kept load was found to hold for
+    const MappeLette* confermata = nullptr;   // that kept load
+};
+MappeDelRun& DelRun() {
+    static auto* r = new MappeDelRun;
+    return *r;
+}
+
+// The run's reading of its maps and its archive lines' checks, from its start to its end,
+// whatever ends it.
+class RunMappe {
+public:
+    RunMappe() {
+        DelRun() = MappeDelRun{};
+        DelRun().attivo = true;
+        ModContr::InizioRunArchivi();
+    }
+    ~RunMappe() {
+        DelRun() = MappeDelRun{};
+        ModContr::FineRunArchivi();
+    }
+    RunMappe(const RunMappe&) = delete;
+    RunMappe& operator=(const RunMappe&) = delete;
+};
+
+using Firme = std::vector<std::pair<std::filesystem::path, records::FirmaFile>>;
+std::optional<MappeLette> LeggiMappe(Firme* firme = nullptr);
+
+bool FirmeInvariate(const Firme& firme) {
+    for (const auto& [file, firma] : firme) {
+        if (!records::Stabile(firma)) return false;
+        const auto ora = records::FirmaDi(file);
+        if (!ora || !(*ora == firma)) return false;
+    }
+    return true;
+}
+
 // The telematic maps FileMappe names now, with the bytes of each file; std::nullopt when a name
-// is refused or a file cannot be read (the load then says so).
+// is refused or a file cannot be read (the load then says so). Within a run, files of the same
+// names in the same folder that show no change since the run read them are not read again.
 std::optional<MappeLette> MappeSelezionate() {
+    auto& run = DelRun();
+    if (!run.attivo) return LeggiMappe();
+    if (run.lette && run.lette->programma == ModContr::ContestoApp().PathProgramma() &&
+        run.lette->nomi == Telematico().FileMappe() && FirmeInvariate(run.firme))
+        return run.lette;
+    Firme firme;
+    auto m = LeggiMappe(&firme);
+    run.lette = m;
+    run.firme = std::move(firme);
+    run.oggetto = nullptr;
+    run.confermata = nullptr;
+    return m;
+}
+
+std::optional<MappeLette> LeggiMappe(Firme* firme) {
     MappeLette m;
     m.programma = ModContr::ContestoApp().PathProgramma();
     m.nomi = Telematico().FileMappe();
@@ -115,6 +183,11 @@ std::optional<MappeLette> MappeSelezionate() {
         if (n >= m.nomi.size()) return std::nullopt;
         auto file = FileMappa(m.programma, m.nomi[n]);
         if (!file) return std::nullopt;
+        if (firme) {
+            const auto firma = records::FirmaDi(*file);
+            if (!firma) return std::nullopt;
+            firme->emplace_back(*file, *firma);
+        }
         auto contenuto = LeggiContenuto(*file);
         if (!contenuto) return std::nullopt;
         m.contenuti.push_back(std::move(*contenuto));
@@ -150,6 +223,7 @@ bool RicordaCodici(MappeLette& m) {
                 m.codici.emplace_back(std::move(codice), std::move(convertito));
             }
         }
+        m.codiciInvariati = std::all_of(m.codici.begin(), m.codici.end(), [](const auto& c) { return c.first == c.second; });
         return true;
     } catch (const std::exception&) {
         return false;
@@ -164,9 +238,14 @@ bool StesseMappe(const MappeLette& u, const MappeLette& m) {
     if (u.lettura != LettureMappeTelematiche() || u.quadri->Count() != u.conteggi[0] ||
         u.gruppi->Count() != u.conteggi[1] || u.campi->Count() != u.conteggi[2])
         return false;
+    FileTelematico& t = Telematico();
+    auto& run = DelRun();
+    if (run.attivo && run.confermata == &u && run.oggetto == &t) return true;
+    // The suite's own object leaves every code as it is: a load that found every code so holds
+    // for any object of it.
+    if (u.codiciInvariati && typeid(t) == typeid(gesttelem::FileTelematicoSuite)) return true;
     try {
         std::string c;
-        FileTelematico& t = Telematico();
         for (const auto& [codice, convertito] : u.codici) {
             c = codice;
             t.ConvertiCodice(c);
@@ -174,6 +253,10 @@ bool StesseMappe(const MappeLette& u, const MappeLette& m) {
         }
     } catch (const std::exception&) {
         return false;
+    }
+    if (run.attivo) {
+        run.confermata = &u;
+        run.oggetto = &t;
     }
     return true;
 }
@@ -398,6 +481,7 @@ bool NellUnita() {
 }  // namespace
 
 void InizioDichiarazione() {
+    ModContr::NuovoLottoArchivi();
     if (NellUnita()) return;
     if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
     if (isam::InizioLottoComune() != 0) throw Errore(get_iserrno(), isam::DescrizioneErrore(get_iserrno()));
@@ -426,6 +510,7 @@ void FineDichiarazione(bool conferma) {
 bool InizioDichiarazioneInPiuRun() {
     Unita& u = UnitaChiamante();
     u = Unita{};
+    ModContr::NuovoLottoArchivi();
     try {
         if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
         if (isam::InizioLottoComune() != 0) throw Errore(get_iserrno(), isam::DescrizioneErrore(get_iserrno()));
@@ -501,6 +586,7 @@ bool InizializzaStrutture() {
         gruppi.reset();
         campi.reset();
         u.reset();
+        DelRun().confermata = nullptr;
         const long segnalazioni = NumeroSegnalazioni();
         const auto prima = DescrittoriDellaMappa();
         ModContr::ApriFileLst(1, 0);
@@ -535,6 +621,7 @@ void StartImportazione(const std::vector<std::string>& fileScelti) {
         // Every post-import step opens return objects over the same descriptors and dictionaries:
         // they are read once for the run, as the run finds them.
         records::DescrittoriFissi fissi;
+        RunMappe mappe;
         Esegui(fileScelti);
     } catch (const std::exception& e) {
         const Errore* err = dynamic_cast<const Errore*>(&e);

@@ -61,6 +61,13 @@ public:
     RicordoArchivi& operator=(const RicordoArchivi&) = delete;
 };
 void DimenticaArchivi();
+// GetArchivio takes up a kept line only after opening its archive and finding the key parts the
+// line was read on. Within a run (from InizioRunArchivi to FineRunArchivi) that check is made once
+// per batch for each line: NuovoLottoArchivi, at the start of each declaration's batch, asks for it
+// again. Outside a run it is made at every load.
+void InizioRunArchivi();
+void FineRunArchivi();
+void NuovoLottoArchivi();
 // Records key entry i (from 1) from key part i - 1 of the open file's index IndiceChiave. False
 // for "-1" and after a reported failure.
 bool ImpostaCampiChiaveArchivio(const std::string& voce, DescrittoreArchivio& d, int i);

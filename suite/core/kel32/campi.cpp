@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "kel32/decimale.h"
 #include "kel32/kel32.h"
@@ -258,13 +259,32 @@ int cfstore(const char* text, char* rec, int off, int len, int type, int digits,
 char* DecConst(const char* text, int len) {
     thread_local char anello[16][16];
     thread_local int prossimo = 0;
+    // The computations pass the same few constant texts again and again: each text's stored
+    // form, per width, is worked out once. Texts of other kinds (values built at run time) would
+    // grow the table without bound: it starts again when full.
+    struct Costante {
+        char byte[16];
+    };
+    thread_local std::unordered_map<std::string, Costante> costanti;
+    constexpr std::size_t kMassimoCostanti = 512;
     char* buf = anello[prossimo];
     prossimo = (prossimo + 1) % 16;
     std::memset(buf, 0, sizeof anello[0]);
     if (!LunghezzaValida(len)) return buf;
+    std::string chiave(1, static_cast<char>(len));
+    if (text) chiave.append(text);
+    if (auto it = costanti.find(chiave); it != costanti.end()) {
+        std::memcpy(buf, it->second.byte, sizeof it->second.byte);
+        return buf;
+    }
     Frazione f;
     int dt;
     if (Analizza(text, f, dt)) Memorizza(f, buf, len);
+    if (!text) return buf;
+    if (costanti.size() >= kMassimoCostanti) costanti.clear();
+    Costante c;
+    std::memcpy(c.byte, buf, sizeof c.byte);
+    costanti.emplace(std::move(chiave), c);
     return buf;
 }
 

@@ -437,8 +437,15 @@ void Record::Estendi(size_t n) {
 
 void Record::setBuffer(std::string_view testo) {
     size_t minimo = layout_ ? static_cast<size_t>(layout_->lunghezza) : 0;
-    for (int i = 0; i < campi_.Count(); ++i) {
-        const auto& c = campi_.At(static_cast<size_t>(i));
+    size_t i = 0;
+    // The layout's empty image, made over the same fields, is as long as the layout or its
+    // furthest field: only the fields added in code are gone over.
+    if (layout_ && layout_->immagineVuota && layout_->campiPerNome == campi_.nLayout_) {
+        minimo = std::max(minimo, layout_->immagineVuota->size());
+        i = campi_.nLayout_;
+    }
+    for (; i < static_cast<size_t>(campi_.Count()); ++i) {
+        const auto& c = campi_.At(i);
         minimo = std::max(minimo, static_cast<size_t>(c.Start() + c.Length()));
     }
     buffer_.assign(testo.data(), testo.size());

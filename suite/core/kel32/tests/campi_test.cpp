@@ -291,3 +291,24 @@ TEST(Testi, FormatStrECheck) {
 }
 
 }  // namespace
+
+// A constant's stored form depends on its text and width alone, however many other texts were
+// asked for in between (the forms already worked out are kept, and let go when too many).
+TEST(Campi, DecConstStessoTestoStessaForma) {
+    auto Testo = [](const char* stored, int len) {
+        char t[40];
+        EXPECT_EQ(cfload(t, stored, 0, len, 5, 12, 2), 0);
+        return std::string(t);
+    };
+    for (int giro = 0; giro < 2; ++giro) {
+        EXPECT_EQ(Testo(DecConst("1234.5", 7), 7), "1234.50");
+        EXPECT_EQ(Testo(DecConst("1234.5", 9), 9), "1234.50");
+        EXPECT_EQ(Testo(DecConst("-0.25", 7), 7), "-0.25");
+        EXPECT_EQ(Testo(DecConst(nullptr, 7), 7), "0.00");
+        EXPECT_EQ(Testo(DecConst("", 7), 7), "0.00");
+        for (int i = 0; i < 1500; ++i) {
+            const std::string v = std::to_string(i) + ".01";
+            ASSERT_EQ(Testo(DecConst(v.c_str(), 7), 7), v) << i;
+        }
+    }
+}
