@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engines/totals/campi_rn.h"
+#include "engines/totals/campi_tabella.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -13,6 +14,7 @@
 namespace rn {
 
 using namespace campo;
+using namespace tabella;
 
 namespace {
 
@@ -40,8 +42,9 @@ Imp Tassa(const Imp& reddito) {
 void fnImpostaLordaPerScaglioni(const char* reddito, char* risultato) {
     const char* ti = TI();
     Imp r = Imp::Di(reddito, 0), imposta;
-    for (int i = 0; i < 10; ++i) {
-        Imp ampiezza = I(ti, 353 + 7 * i), aliquota = I(ti, 423 + 7 * i);
+    for (int i = 0; i < NumeroScaglioni; ++i) {
+        Imp ampiezza = I(ti, AmpiezzaScaglione + LunghezzaImporto * i),
+            aliquota = I(ti, AliquotaScaglione + LunghezzaImporto * i);
         if (aliquota.Zero()) break;
         if (cfcmp_Arrot(r.Dati(), ampiezza.Dati(), 5, 7) <= 0) {
             imposta = imposta + r.Perc(aliquota);
@@ -77,8 +80,10 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     static const char sezione[5] = {' ', 'x', 'g', 'h', 'y'};
     static const int detrazione[5] = {0, DetrazioneInquilini, DetrazioneCanoneConvenzionale,
                                       DetrazioneTrasferimentoLavoro, DetrazioneGiovaniInquilini};
-    static const int primo[5] = {0, 1676, 1683, 1690, 0};
-    static const int secondo[5] = {0, 1704, 1711, 1718, 0};
+    static const int primo[5] = {0, InquiliniFinoLimite1, ConvenzionaleFinoLimite1, TrasferimentoFinoLimite1,
+                                 0};
+    static const int secondo[5] = {0, InquiliniFinoLimite2, ConvenzionaleFinoLimite2,
+                                   TrasferimentoFinoLimite2, 0};
     const char* rp = RP();
     const char* ti = TI();
     Imp s, alto, basso, risultato;
@@ -90,8 +95,8 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
             basso = basso + (Imp::Da("991.60") * gq / 365).Perc(q).Arrotonda(0);
         } else {
             Imp importo;
-            if (p <= I(ti, 1669)) importo = I(ti, primo[tipo]);
-            else if (p <= I(ti, 1697)) importo = I(ti, secondo[tipo]);
+            if (p <= I(ti, CanoniLimite1)) importo = I(ti, primo[tipo]);
+            else if (p <= I(ti, CanoniLimite2)) importo = I(ti, secondo[tipo]);
             risultato = risultato + (importo * gq / 365).Perc(q).Arrotonda(0);
         }
     };
