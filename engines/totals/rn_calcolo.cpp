@@ -62,7 +62,7 @@ int fnVerificaEsoneroRN(const char* rn) {
     Imp a7 = I(aq, 7);
     if (I(rn, RedditoComplessivo) == a7 + I(rn, 295) + I(rn, 274) + I(rn, 281) && a7 == I(rn, 302) &&
         !a7.Zero()) {
-        int giorni = ldint(aq + 1227);
+        int giorni = ldint(aq + altri::GiorniPensione);
         if (giorni > 0 && (a7 * 365 / giorni).Arrotonda(1) <= Imp::Da(7500)) flag = 1;
         if (!Nullo(rn, 295) && !(I(rn, 295) == I(rn, DeduzioneImponibile))) flag = 0;
         if ((!Nullo(rn, 274) || !Nullo(rn, 281)) && I(rn, 274) + I(rn, 281) > Imp::Da(186)) flag = 0;
@@ -244,7 +244,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, RedditoComplessivoProvvisorio, r244 - I(rn, AgevolazioneUsata) + I(aq, 630));
         if (!Nullo(aq, 14) &&
             I(rn, RedditoDopoPerdite) - I(rn, DeduzioneImponibile) - I(aq, 14) > Imp::Da(9296))
-            aq[1240] = Barrato;
+            aq[altri::RedditoSopraSoglia] = Barrato;
         Metti(rn, 251, I(rn, SommaRedditi) - I(rn, QuotaRegimeSeparato));
         Metti(rn, 265, I(rn, 251) < I(rn, SommaPerdite) ? I(rn, SommaPerdite) - I(rn, 251) : Imp());
         if (Nullo(aq, 819))
@@ -381,7 +381,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         if (st.b.Messaggio[0]) sbLogMessaggioRN(1, st.b.Messaggio);
     }
     // The messages on quadro FA and on the advances of the minimum-taxpayers regime.
-    if (aq[1242] == Barrato)
+    if (aq[altri::PercentualeFANonPrevista] == Barrato)
         sbLogMessaggioRN(0, "Nel quadro FA è stata indicata una percentuale di spettanza non prevista dalle Istruzioni Ministeriali. Controllare i dati immessi.");
     if (!WIsCompilato("740_CM") && !Nullo(rn, 4201))
         sbLogMessaggioRN(0, "Dalla Delega Mod. F24 risultano versamenti effettuati a titolo di acconto per l'imposta sostitutiva dovuta dai contribuenti minimi con codici tributo \"1793\" e \"1794\"; da Istruzioni ministeriali, i suddetti versamenti non dovrebbero essere indicati nel rigo RN37 col.4 ma nel quadro LM.");
@@ -390,7 +390,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         bool r = false;
         for (int off : {274, 281, 295, 302, 309, 379, 337, 386}) r = r || !Nullo(rn, off);
         if (r || !Nullo(rn, RedditoAssorbePerdite) || WIsCompilato("740_RH1") || WIsCompilato("740_RH2"))
-            aq[1243] = Barrato;
+            aq[altri::RedditiPresenti] = Barrato;
     }
 
     // The expense detractions, the credits and the net tax.
@@ -407,7 +407,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, 568, (I(rn, 1908) - I(rn, 2069)).NonNegativo());
         Metti(rn, 617, (I(rn, 2090) - I(rn, 2076)).NonNegativo());
         Metti(rn, 2195, (I(rn, 2223) - I(rn, 2209)).NonNegativo());
-        if (!Nullo(rn, RedditoComplessivo) || aq[1243] == Barrato) {
+        if (!Nullo(rn, RedditoComplessivo) || aq[altri::RedditiPresenti] == Barrato) {
             Imp cc = z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) -
                              I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, 568) - I(rn, 617) - I(rp, 1036)
                        : I(rn, ImpostaLorda) - I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, 568) -
@@ -439,7 +439,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, 400, (I(rp, 1316).Perc(Imp::Da(50)) + I(rp, 1997).Perc(Imp::Da(110))).Arrotonda(1));
         Metti(rn, 1670, Somme(rp, {1906, 471, 485, 1878, 1892, 1934, 1948, 1962, 1976, 1920}));
         Azzera(rn, 1520);
-        if (rp[512] == 'X') {
+        if (rp[512] == Barrato) {
             if (d <= Imp::Da(120000)) Metti(rn, 1520, Imp::Da(1000));
             else if (d <= Imp::Da(240000)) Metti(rn, 1520, (Imp::Da(1000) * (Imp::Da(240000) - d) / 120000).Arrotonda(1));
         }
@@ -485,7 +485,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, TotaleDetrazioni, tot);
         // The medical expenses above their franchise of 129.
         Azzera(rn, DetrazioneSpeseMediche);
-        if (!Nullo(rp, 42) && rp[268] == ' ') {
+        if (!Nullo(rp, 42) && rp[268] == NonBarrato) {
             Imp v42 = I(rp, 42), soglia = Imp::Da(129);
             if (!Nullo(rp, 26) || !Nullo(rp, 34)) {
                 Imp s2 = I(rp, 26) + I(rp, 34);

@@ -2,12 +2,14 @@
 // pension and other income, from the yearly IRPEF table.
 #include <cstring>
 
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/campi_tabella.h"
 #include "engines/totals/rn_interno.h"
 #include "ret/contesto.h"
 
 namespace rn {
 
+using namespace campo;
 using namespace tabella;
 
 namespace {
@@ -119,7 +121,8 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
         if (c == 'D' || c == 'I') t = t + I(ti, FigliExtraDisabile);
         Imp w = t + I(ti, FigliExtra);
         Imp p = I(fa, 1482 + LunghezzaImporto * i);
-        if (!(p.Zero() || p == Imp::Da(50) || p == Imp::Da(100))) aq[1242] = 'X';
+        if (!(p.Zero() || p == Imp::Da(50) || p == Imp::Da(100)))
+            aq[altri::PercentualeFANonPrevista] = Barrato;
         Imp cc, e, tt, gg, ww;
         if (M1(i)) {
             cc = Mesi12(t, std::min(M1(i), M3(i)) - M0(i));
@@ -186,9 +189,10 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     *flag = ' ';
     // Employment.
     Imp e, s, r;
-    int ggLav = ldint(aq + 1225), ggPen = ldint(aq + 1227);
-    bool dipendente = ggLav != 0 && (aq[1236] == 'X' || aq[1237] == 'X' || aq[1246] == 'X' ||
-                                     aq[1247] == 'X' || (aq[1238] == 'X' && aq[1240] == 'X'));
+    int ggLav = ldint(aq + altri::GiorniLavoro), ggPen = ldint(aq + altri::GiorniPensione);
+    bool dipendente = ggLav != 0 && (aq[1236] == Barrato || aq[1237] == Barrato || aq[1246] == Barrato ||
+                                     aq[1247] == Barrato ||
+                                     (aq[1238] == Barrato && aq[altri::RedditoSopraSoglia] == Barrato));
     if (dipendente) {
         if (d > T(LavoroSoglia1) && d <= T(LavoroSoglia2)) {
             e = ((T(LavoroImportoAlto) + T(LavoroExtraMedia) * ((T(LavoroSoglia2) - d) / 13000).Tronca(4)) *
@@ -199,7 +203,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
                     .Arrotonda(1);
         } else if (d <= T(LavoroSoglia1)) {
             s = (T(LavoroImportoBasso) * ggLav / 365).Arrotonda(1);
-            r = Imp::Da(aq[1237] == 'X' ? 1380 : 690);
+            r = Imp::Da(aq[1237] == Barrato ? 1380 : 690);
             e = Max(s, r);
         }
         if (d > T(LavoroAumentoDa) && d <= T(LavoroAumentoA)) e = e + T(LavoroAumento);
@@ -207,7 +211,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     }
     // Pension.
     Imp h, g, p;
-    if (aq[1235] == 'X' && ggPen != 0) {
+    if (aq[1235] == Barrato && ggPen != 0) {
         if (d > T(PensioneSoglia1) && d <= T(PensioneSoglia2)) {
             g = ((T(PensioneImportoAlto) + T(PensioneExtraMedia)) * ggPen / 365).Arrotonda(1);
             h = ((T(PensioneImportoAlto) +
@@ -244,7 +248,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     }
     // Other income.
     Imp o;
-    if (aq[1233] == 'X' || (S().bSecondoPassaggio == 1 && !Nullo(rn, 1872))) {
+    if (aq[1233] == Barrato || (S().bSecondoPassaggio == 1 && !Nullo(rn, 1872))) {
         if (d > T(AltriRedditiSoglia1) && d <= T(AltriRedditiSoglia2))
             o = (T(AltriRedditiImportoAlto) +
                  T(AltriRedditiExtraMedia) * ((T(AltriRedditiSoglia2) - d) / 22500).Tronca(4))
@@ -254,12 +258,12 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
         else if (d <= T(AltriRedditiSoglia1))
             o = (T(AltriRedditiImportoAlto) + T(AltriRedditiExtraMedia)).Arrotonda(1);
         if (d > T(AltriRedditiAumentoDa) && d <= T(AltriRedditiAumentoA)) o = o + T(AltriRedditiAumento);
-        if (aq[1250] == 'X' && I(rn, 883) <= I(rn, 48)) o = Imp();
+        if (aq[1250] == Barrato && I(rn, 883) <= I(rn, 48)) o = Imp();
     }
     // Fourth kind.
     Imp q;
     char fq = ' ';
-    if (aq[1239] == 'X') {
+    if (aq[1239] == Barrato) {
         if (d > T(PensioneSoglia1) && d <= T(PensioneSoglia2)) {
             q = (T(PensioneImportoAlto) +
                  T(PensioneExtraMedia) * ((T(PensioneSoglia2) - d) / 19500).Tronca(4))
@@ -272,7 +276,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
             q = (T(PensioneImportoAlto) + T(PensioneExtraMedia)).Arrotonda(1);
             fq = 'X';
         }
-        if (aq[1249] == 'X' && I(rp, 2243) <= I(rp, 2376)) {
+        if (aq[1249] == Barrato && I(rp, 2243) <= I(rp, 2376)) {
             q = Imp();
             fq = ' ';
         }
