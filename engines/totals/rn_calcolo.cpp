@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engines/totals/campi_rn.h"
+#include "engines/totals/campi_tabella.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -13,6 +14,7 @@
 namespace rn {
 
 using namespace campo;
+using namespace tabella;
 
 namespace {
 
@@ -40,8 +42,9 @@ Imp Tassa(const Imp& reddito) {
 void fnImpostaLordaPerScaglioni(const char* reddito, char* risultato) {
     const char* ti = TI();
     Imp r = Imp::Di(reddito, 0), imposta;
-    for (int i = 0; i < 10; ++i) {
-        Imp ampiezza = I(ti, 353 + 7 * i), aliquota = I(ti, 423 + 7 * i);
+    for (int i = 0; i < NumeroScaglioni; ++i) {
+        Imp ampiezza = I(ti, AmpiezzaScaglione + LunghezzaImporto * i),
+            aliquota = I(ti, AliquotaScaglione + LunghezzaImporto * i);
         if (aliquota.Zero()) break;
         if (cfcmp_Arrot(r.Dati(), ampiezza.Dati(), 5, 7) <= 0) {
             imposta = imposta + r.Perc(aliquota);
@@ -59,7 +62,7 @@ int fnVerificaEsoneroRN(const char* rn) {
     Imp a7 = I(aq, 7);
     if (I(rn, RedditoComplessivo) == a7 + I(rn, 295) + I(rn, 274) + I(rn, 281) && a7 == I(rn, 302) &&
         !a7.Zero()) {
-        int giorni = ldint(aq + 1227);
+        int giorni = ldint(aq + altri::GiorniPensione);
         if (giorni > 0 && (a7 * 365 / giorni).Arrotonda(1) <= Imp::Da(7500)) flag = 1;
         if (!Nullo(rn, 295) && !(I(rn, 295) == I(rn, DeduzioneImponibile))) flag = 0;
         if ((!Nullo(rn, 274) || !Nullo(rn, 281)) && I(rn, 274) + I(rn, 281) > Imp::Da(186)) flag = 0;
@@ -77,8 +80,10 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     static const char sezione[5] = {' ', 'x', 'g', 'h', 'y'};
     static const int detrazione[5] = {0, DetrazioneInquilini, DetrazioneCanoneConvenzionale,
                                       DetrazioneTrasferimentoLavoro, DetrazioneGiovaniInquilini};
-    static const int primo[5] = {0, 1676, 1683, 1690, 0};
-    static const int secondo[5] = {0, 1704, 1711, 1718, 0};
+    static const int primo[5] = {0, InquiliniFinoLimite1, ConvenzionaleFinoLimite1, TrasferimentoFinoLimite1,
+                                 0};
+    static const int secondo[5] = {0, InquiliniFinoLimite2, ConvenzionaleFinoLimite2,
+                                   TrasferimentoFinoLimite2, 0};
     const char* rp = RP();
     const char* ti = TI();
     Imp s, alto, basso, risultato;
@@ -90,8 +95,8 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
             basso = basso + (Imp::Da("991.60") * gq / 365).Perc(q).Arrotonda(0);
         } else {
             Imp importo;
-            if (p <= I(ti, 1669)) importo = I(ti, primo[tipo]);
-            else if (p <= I(ti, 1697)) importo = I(ti, secondo[tipo]);
+            if (p <= I(ti, CanoniLimite1)) importo = I(ti, primo[tipo]);
+            else if (p <= I(ti, CanoniLimite2)) importo = I(ti, secondo[tipo]);
             risultato = risultato + (importo * gq / 365).Perc(q).Arrotonda(0);
         }
     };
@@ -239,7 +244,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, RedditoComplessivoProvvisorio, r244 - I(rn, AgevolazioneUsata) + I(aq, 630));
         if (!Nullo(aq, 14) &&
             I(rn, RedditoDopoPerdite) - I(rn, DeduzioneImponibile) - I(aq, 14) > Imp::Da(9296))
-            aq[1240] = Barrato;
+            aq[altri::RedditoSopraSoglia] = Barrato;
         Metti(rn, 251, I(rn, SommaRedditi) - I(rn, QuotaRegimeSeparato));
         Metti(rn, 265, I(rn, 251) < I(rn, SommaPerdite) ? I(rn, SommaPerdite) - I(rn, 251) : Imp());
         if (Nullo(aq, 819))
@@ -376,7 +381,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         if (st.b.Messaggio[0]) sbLogMessaggioRN(1, st.b.Messaggio);
     }
     // The messages on quadro FA and on the advances of the minimum-taxpayers regime.
-    if (aq[1242] == Barrato)
+    if (aq[altri::PercentualeFANonPrevista] == Barrato)
         sbLogMessaggioRN(0, "Nel quadro FA è stata indicata una percentuale di spettanza non prevista dalle Istruzioni Ministeriali. Controllare i dati immessi.");
     if (!WIsCompilato("740_CM") && !Nullo(rn, 4201))
         sbLogMessaggioRN(0, "Dalla Delega Mod. F24 risultano versamenti effettuati a titolo di acconto per l'imposta sostitutiva dovuta dai contribuenti minimi con codici tributo \"1793\" e \"1794\"; da Istruzioni ministeriali, i suddetti versamenti non dovrebbero essere indicati nel rigo RN37 col.4 ma nel quadro LM.");
@@ -385,7 +390,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         bool r = false;
         for (int off : {274, 281, 295, 302, 309, 379, 337, 386}) r = r || !Nullo(rn, off);
         if (r || !Nullo(rn, RedditoAssorbePerdite) || WIsCompilato("740_RH1") || WIsCompilato("740_RH2"))
-            aq[1243] = Barrato;
+            aq[altri::RedditiPresenti] = Barrato;
     }
 
     // The expense detractions, the credits and the net tax.
@@ -402,7 +407,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, 568, (I(rn, 1908) - I(rn, 2069)).NonNegativo());
         Metti(rn, 617, (I(rn, 2090) - I(rn, 2076)).NonNegativo());
         Metti(rn, 2195, (I(rn, 2223) - I(rn, 2209)).NonNegativo());
-        if (!Nullo(rn, RedditoComplessivo) || aq[1243] == Barrato) {
+        if (!Nullo(rn, RedditoComplessivo) || aq[altri::RedditiPresenti] == Barrato) {
             Imp cc = z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) -
                              I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, 568) - I(rn, 617) - I(rp, 1036)
                        : I(rn, ImpostaLorda) - I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, 568) -
@@ -434,7 +439,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, 400, (I(rp, 1316).Perc(Imp::Da(50)) + I(rp, 1997).Perc(Imp::Da(110))).Arrotonda(1));
         Metti(rn, 1670, Somme(rp, {1906, 471, 485, 1878, 1892, 1934, 1948, 1962, 1976, 1920}));
         Azzera(rn, 1520);
-        if (rp[512] == 'X') {
+        if (rp[512] == Barrato) {
             if (d <= Imp::Da(120000)) Metti(rn, 1520, Imp::Da(1000));
             else if (d <= Imp::Da(240000)) Metti(rn, 1520, (Imp::Da(1000) * (Imp::Da(240000) - d) / 120000).Arrotonda(1));
         }
@@ -480,7 +485,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, TotaleDetrazioni, tot);
         // The medical expenses above their franchise of 129.
         Azzera(rn, DetrazioneSpeseMediche);
-        if (!Nullo(rp, 42) && rp[268] == ' ') {
+        if (!Nullo(rp, 42) && rp[268] == NonBarrato) {
             Imp v42 = I(rp, 42), soglia = Imp::Da(129);
             if (!Nullo(rp, 26) || !Nullo(rp, 34)) {
                 Imp s2 = I(rp, 26) + I(rp, 34);

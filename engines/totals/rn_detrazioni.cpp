@@ -2,10 +2,15 @@
 // pension and other income, from the yearly IRPEF table.
 #include <cstring>
 
+#include "engines/totals/campi_rn.h"
+#include "engines/totals/campi_tabella.h"
 #include "engines/totals/rn_interno.h"
 #include "ret/contesto.h"
 
 namespace rn {
+
+using namespace campo;
+using namespace tabella;
 
 namespace {
 
@@ -37,8 +42,8 @@ void fnDetrazionePerFasceReddito(char* risultato, const Imp& reddito, int mesi) 
     if (fa[125] != 'C' && mesi < 1) return;
     if (mesi == -1) mesi = ldint(fa + 1385);
     if (mesi <= 0) return;
-    Imp base = I(ti, 1228), extra = I(ti, 1235), soglia = I(ti, 1242), fascia = I(ti, 1249),
-        tetto = I(ti, 1256);
+    Imp base = I(ti, ConiugeBase), extra = I(ti, ConiugeExtraFasciaBassa), soglia = I(ti, ConiugeSoglia),
+        fascia = I(ti, ConiugeAmpiezzaCalante), tetto = I(ti, ConiugeTetto);
     Imp v;
     if (reddito > tetto) {
         v = Imp();
@@ -48,9 +53,10 @@ void fnDetrazionePerFasceReddito(char* risultato, const Imp& reddito, int mesi) 
         // The band increment is part of the detraction, which the months of dependence scale
         // as a whole: 690 + 20 for six months is 355.
         Imp t = base;
-        for (int i = 0; i < 5; ++i)
-            if (reddito > I(ti, 1263 + 7 * i) && reddito <= I(ti, 1298 + 7 * i)) {
-                t = t + I(ti, 1333 + 7 * i);
+        for (int i = 0; i < NumeroFasceConiuge; ++i)
+            if (reddito > I(ti, ConiugeFasciaDa + LunghezzaImporto * i) &&
+                reddito <= I(ti, ConiugeFasciaA + LunghezzaImporto * i)) {
+                t = t + I(ti, ConiugeFasciaAumento + LunghezzaImporto * i);
                 break;
             }
         v = Mesi12(t, mesi);
@@ -110,12 +116,13 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     for (int i = 0; i < 25; ++i) {
         char c = fa[126 + i];
         if (c == ' ' || c == 'A') continue;
-        Imp t = I(ti, 1368);
-        if (conta > 3) t = t + I(ti, 1389);
-        if (c == 'D' || c == 'I') t = t + I(ti, 1382);
-        Imp w = t + I(ti, 1375);
-        Imp p = I(fa, 1482 + 7 * i);
-        if (!(p.Zero() || p == Imp::Da(50) || p == Imp::Da(100))) aq[1242] = 'X';
+        Imp t = I(ti, FigliBase);
+        if (conta > 3) t = t + I(ti, FigliExtraOltreTre);
+        if (c == 'D' || c == 'I') t = t + I(ti, FigliExtraDisabile);
+        Imp w = t + I(ti, FigliExtra);
+        Imp p = I(fa, 1482 + LunghezzaImporto * i);
+        if (!(p.Zero() || p == Imp::Da(50) || p == Imp::Da(100)))
+            aq[altri::PercentualeFANonPrevista] = Barrato;
         Imp cc, e, tt, gg, ww;
         if (M1(i)) {
             cc = Mesi12(t, std::min(M1(i), M3(i)) - M0(i));
@@ -138,8 +145,10 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
         g1 = g1 + gg;
     }
     // Coefficients.
-    Imp k1 = Coefficiente(I(ti, 1396) + I(ti, 1403) * (conta - 1), reddito);
-    Imp k2 = Coefficiente(I(ti, 1396) + I(ti, 1403) * (conta2 - 1), reddito);
+    Imp k1 =
+        Coefficiente(I(ti, FigliRedditoCoefficiente) + I(ti, FigliAumentoPerFiglio) * (conta - 1), reddito);
+    Imp k2 =
+        Coefficiente(I(ti, FigliRedditoCoefficiente) + I(ti, FigliAumentoPerFiglio) * (conta2 - 1), reddito);
     Imp figli = (s1 * k1).Arrotonda(1) + (g1 * k2).Arrotonda(1);
     Imp gruppo2 = (s2 * k1).Arrotonda(1) + (g2 * k2).Arrotonda(1);
     Imp sc;
@@ -149,9 +158,10 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     // Large family.
     if (reddito.Positivo() && !Nullo(fa, 97) && conta > 3) {
         int aumenti = std::min(conta - 1, 9);
-        Imp limite = I(ti, 1396) + I(ti, 1403) * aumenti;
+        Imp limite = I(ti, FigliRedditoCoefficiente) + I(ti, FigliAumentoPerFiglio) * aumenti;
         bool spetta = conta > 10 ? ris.Positivo() || ris.Negativo() : reddito < limite;
-        if (spetta) Metti(famNumerosa, 0, (I(ti, 1655).Perc(Imp::Di(fa + 97, 0)) * 2 / 12).Arrotonda(1));
+        if (spetta)
+            Metti(famNumerosa, 0, (I(ti, FamigliaNumerosa).Perc(Imp::Di(fa + 97, 0)) * 2 / 12).Arrotonda(1));
     }
 }
 
@@ -163,8 +173,8 @@ void fnDetrazioneAltriFamiliari(char* risultato, const Imp& reddito) {
     Imp t;
     for (int k = 0; k < 26; ++k)
         if (fa[125 + k] == 'A')
-            t = t + Mesi12(I(ti, 1410), ldint(fa + 1325 + 2 * k)).Perc(I(fa, 1475 + 7 * k));
-    Metti(risultato, 0, (t * Coefficiente(I(ti, 1417), reddito)).Arrotonda(1));
+            t = t + Mesi12(I(ti, AltriFamiliariBase), ldint(fa + 1325 + 2 * k)).Perc(I(fa, 1475 + 7 * k));
+    Metti(risultato, 0, (t * Coefficiente(I(ti, AltriFamiliariRedditoCoefficiente), reddito)).Arrotonda(1));
 }
 
 void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, const Imp& d,
@@ -179,48 +189,57 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     *flag = ' ';
     // Employment.
     Imp e, s, r;
-    int ggLav = ldint(aq + 1225), ggPen = ldint(aq + 1227);
-    bool dipendente = ggLav != 0 && (aq[1236] == 'X' || aq[1237] == 'X' || aq[1246] == 'X' ||
-                                     aq[1247] == 'X' || (aq[1238] == 'X' && aq[1240] == 'X'));
+    int ggLav = ldint(aq + altri::GiorniLavoro), ggPen = ldint(aq + altri::GiorniPensione);
+    bool dipendente = ggLav != 0 && (aq[1236] == Barrato || aq[1237] == Barrato || aq[1246] == Barrato ||
+                                     aq[1247] == Barrato ||
+                                     (aq[1238] == Barrato && aq[altri::RedditoSopraSoglia] == Barrato));
     if (dipendente) {
-        if (d > T(1438) && d <= T(1445)) {
-            e = ((T(1424) + T(1431) * ((T(1445) - d) / 13000).Tronca(4)) * ggLav / 365).Arrotonda(1);
-        } else if (d > T(1445) && d <= T(1452)) {
-            e = (T(1424) * ((T(1452) - d) / 22000).Tronca(4) * ggLav / 365).Arrotonda(1);
-        } else if (d <= T(1438)) {
-            s = (T(1795) * ggLav / 365).Arrotonda(1);
-            r = Imp::Da(aq[1237] == 'X' ? 1380 : 690);
+        if (d > T(LavoroSoglia1) && d <= T(LavoroSoglia2)) {
+            e = ((T(LavoroImportoAlto) + T(LavoroExtraMedia) * ((T(LavoroSoglia2) - d) / 13000).Tronca(4)) *
+                 ggLav / 365)
+                    .Arrotonda(1);
+        } else if (d > T(LavoroSoglia2) && d <= T(LavoroSoglia3)) {
+            e = (T(LavoroImportoAlto) * ((T(LavoroSoglia3) - d) / 22000).Tronca(4) * ggLav / 365)
+                    .Arrotonda(1);
+        } else if (d <= T(LavoroSoglia1)) {
+            s = (T(LavoroImportoBasso) * ggLav / 365).Arrotonda(1);
+            r = Imp::Da(aq[1237] == Barrato ? 1380 : 690);
             e = Max(s, r);
         }
-        if (d > T(1802) && d <= T(1809)) e = e + T(1816);
+        if (d > T(LavoroAumentoDa) && d <= T(LavoroAumentoA)) e = e + T(LavoroAumento);
         if (copia) Metti(copia, 0, e);
     }
     // Pension.
     Imp h, g, p;
-    if (aq[1235] == 'X' && ggPen != 0) {
-        if (d > T(1613) && d <= T(1620)) {
-            g = ((T(1599) + T(1606)) * ggPen / 365).Arrotonda(1);
-            h = ((T(1599) + T(1606) * ((T(1620) - d) / 19500).Tronca(4)) * ggPen / 365).Arrotonda(1);
-        } else if (d > T(1620) && d <= T(1627)) {
-            h = (T(1599) * ((T(1627) - d) / 22000).Tronca(4) * ggPen / 365).Arrotonda(1);
-        } else if (d <= T(1613)) {
-            g = ((T(1599) + T(1606)) * ggPen / 365).Arrotonda(1);
+    if (aq[1235] == Barrato && ggPen != 0) {
+        if (d > T(PensioneSoglia1) && d <= T(PensioneSoglia2)) {
+            g = ((T(PensioneImportoAlto) + T(PensioneExtraMedia)) * ggPen / 365).Arrotonda(1);
+            h = ((T(PensioneImportoAlto) +
+                  T(PensioneExtraMedia) * ((T(PensioneSoglia2) - d) / 19500).Tronca(4)) *
+                 ggPen / 365)
+                    .Arrotonda(1);
+        } else if (d > T(PensioneSoglia2) && d <= T(PensioneSoglia3)) {
+            h = (T(PensioneImportoAlto) * ((T(PensioneSoglia3) - d) / 22000).Tronca(4) * ggPen / 365)
+                    .Arrotonda(1);
+        } else if (d <= T(PensioneSoglia1)) {
+            g = ((T(PensioneImportoAlto) + T(PensioneExtraMedia)) * ggPen / 365).Arrotonda(1);
             p = Imp::Da(713);
             h = Max(g, p);
         }
-        if (d > T(1830) && d <= T(1837)) h = h + T(1844);
+        if (d > T(PensioneAumentoDa) && d <= T(PensioneAumentoA)) h = h + T(PensioneAumento);
     }
     // Combination.
     Imp lav, pen;
-    if (d > T(1438) || (r.Zero() && p.Zero())) {
-        if (!e.Zero() && !h.Zero() && d > T(1830) && d <= T(1837)) h = h - T(1844);
+    if (d > T(LavoroSoglia1) || (r.Zero() && p.Zero())) {
+        if (!e.Zero() && !h.Zero() && d > T(PensioneAumentoDa) && d <= T(PensioneAumentoA))
+            h = h - T(PensioneAumento);
         lav = e;
         pen = h;
     } else {
         Imp m = Max(r, p), x = s + g;
         if (m <= x) {
             lav = s;
-            pen = d > T(1613) ? h : g;
+            pen = d > T(PensioneSoglia1) ? h : g;
         } else if (r < p) {
             pen = p;
         } else {
@@ -229,28 +248,35 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     }
     // Other income.
     Imp o;
-    if (aq[1233] == 'X' || (S().bSecondoPassaggio == 1 && !Nullo(rn, 1872))) {
-        if (d > T(1641) && d <= T(1879)) o = (T(1634) + T(1872) * ((T(1879) - d) / 22500).Tronca(4)).Arrotonda(1);
-        else if (d > T(1879) && d <= T(1648)) o = (T(1634) * ((T(1648) - d) / 22000).Tronca(4)).Arrotonda(1);
-        else if (d <= T(1641)) o = (T(1634) + T(1872)).Arrotonda(1);
-        if (d > T(1851) && d <= T(1858)) o = o + T(1865);
-        if (aq[1250] == 'X' && I(rn, 883) <= I(rn, 48)) o = Imp();
+    if (aq[1233] == Barrato || (S().bSecondoPassaggio == 1 && !Nullo(rn, 1872))) {
+        if (d > T(AltriRedditiSoglia1) && d <= T(AltriRedditiSoglia2))
+            o = (T(AltriRedditiImportoAlto) +
+                 T(AltriRedditiExtraMedia) * ((T(AltriRedditiSoglia2) - d) / 22500).Tronca(4))
+                    .Arrotonda(1);
+        else if (d > T(AltriRedditiSoglia2) && d <= T(AltriRedditiSoglia3))
+            o = (T(AltriRedditiImportoAlto) * ((T(AltriRedditiSoglia3) - d) / 22000).Tronca(4)).Arrotonda(1);
+        else if (d <= T(AltriRedditiSoglia1))
+            o = (T(AltriRedditiImportoAlto) + T(AltriRedditiExtraMedia)).Arrotonda(1);
+        if (d > T(AltriRedditiAumentoDa) && d <= T(AltriRedditiAumentoA)) o = o + T(AltriRedditiAumento);
+        if (aq[1250] == Barrato && I(rn, 883) <= I(rn, 48)) o = Imp();
     }
     // Fourth kind.
     Imp q;
     char fq = ' ';
-    if (aq[1239] == 'X') {
-        if (d > T(1613) && d <= T(1620)) {
-            q = (T(1599) + T(1606) * ((T(1620) - d) / 19500).Tronca(4)).Arrotonda(1);
+    if (aq[1239] == Barrato) {
+        if (d > T(PensioneSoglia1) && d <= T(PensioneSoglia2)) {
+            q = (T(PensioneImportoAlto) +
+                 T(PensioneExtraMedia) * ((T(PensioneSoglia2) - d) / 19500).Tronca(4))
+                    .Arrotonda(1);
             fq = 'X';
-        } else if (d > T(1620) && d <= T(1627)) {
-            q = (T(1599) * ((T(1627) - d) / 22000).Tronca(4)).Arrotonda(1);
+        } else if (d > T(PensioneSoglia2) && d <= T(PensioneSoglia3)) {
+            q = (T(PensioneImportoAlto) * ((T(PensioneSoglia3) - d) / 22000).Tronca(4)).Arrotonda(1);
             fq = 'X';
-        } else if (d <= T(1613)) {
-            q = (T(1599) + T(1606)).Arrotonda(1);
+        } else if (d <= T(PensioneSoglia1)) {
+            q = (T(PensioneImportoAlto) + T(PensioneExtraMedia)).Arrotonda(1);
             fq = 'X';
         }
-        if (aq[1249] == 'X' && I(rp, 2243) <= I(rp, 2376)) {
+        if (aq[1249] == Barrato && I(rp, 2243) <= I(rp, 2376)) {
             q = Imp();
             fq = ' ';
         }

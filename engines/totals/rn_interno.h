@@ -37,6 +37,7 @@ struct Stato {
     int nAnnoRN = 0;
     int bRecordPresente = 0;
     int bSecondoPassaggio = 0;
+    // The totals work record of the other quadri (AQ, the engine's own area; see altri below).
     char RecAltriQuadri[4096] = {};
     BloccoStato b{};
     char RecRNOrdinario[LunghezzaBufferRN] = {};
@@ -57,6 +58,18 @@ Stato& S();
 
 bool QuadroAttivo(const char* chiave);
 bool InSimulazione();
+
+// Fields of RecAltriQuadri: 7-byte amounts at every multiple of 7 from 0 to 1218, then two
+// 2-byte day counters and flag bytes 1233-1250 (' ' or 'X').
+namespace altri {
+inline constexpr int GiorniLavoro = 1225;    // 2-byte: days of employment
+inline constexpr int GiorniPensione = 1227;  // 2-byte: days of pension
+// 'X' when the taxable income less AQ 14 goes above the threshold of the exemption (9296).
+inline constexpr int RedditoSopraSoglia = 1240;
+inline constexpr int PercentualeFANonPrevista = 1242;  // 'X': a share of quadro FA outside 0/50/100
+// 'X' when land, building or employment income is there (or quadro RH is compiled).
+inline constexpr int RedditiPresenti = 1243;
+}  // namespace altri
 
 // The engine's records by their notation.
 inline char* AQ() { return S().RecAltriQuadri; }

@@ -166,7 +166,7 @@ void TrattamentoIntegrativo(char* rn) {
     Stato& st = S();
     char* aq = AQ();
     for (int off : {1513, 1534, 1541}) Azzera(rn, off);
-    Imp w = I(aq, 0) + (aq[1240] == Barrato ? I(aq, 14) : Imp());
+    Imp w = I(aq, 0) + (aq[altri::RedditoSopraSoglia] == Barrato ? I(aq, 14) : Imp());
     Imp g = I(rn, RedditoComplessivoEsteso) - I(rn, DeduzioneImponibile) + I(aq, 560) + I(aq, 1092);
     Metti(st.RedditoRiferimento, 0, g);
     Imp u = w + I(aq, 826);
@@ -178,7 +178,7 @@ void TrattamentoIntegrativo(char* rn) {
         sbDetrazioniLavoro(lavoro, pensione, altri, &flag, u, rn, e);
         if ((t - Imp::Di(e, 0)).Positivo()) st.nIndicatoreTrattamento = -1;
     }
-    int giorni = ldint(aq + 1225);
+    int giorni = ldint(aq + altri::GiorniLavoro);
     const bool spetta = w.Positivo() && st.nIndicatoreTrattamento == -1;
     const Imp intero = Imp::Da(1200);
     bool conX = false;
@@ -278,7 +278,7 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         // The large-family detraction the tax could not absorb, with the rent detractions not used.
         Azzera(rn, 2034);
         if (!Nullo(rn, DetrazioneFamigliaNumerosa) &&
-            (!Nullo(rn, RedditoComplessivo) || aq[1243] == Barrato)) {
+            (!Nullo(rn, RedditoComplessivo) || aq[altri::RedditiPresenti] == Barrato)) {
             Imp x = I(rn, TotaleDetrazioni) + I(rn, DetrazioneSpeseMediche) -
                     (z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) : I(rn, ImpostaLorda));
             if (x.Positivo()) Metti(rn, 2034, Min(x, I(rn, DetrazioneFamigliaNumerosa)));
@@ -325,7 +325,7 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         k.Imputa(I(rn, 2664), 2671, 2545);
         // The medical expenses of RP{268} above their franchise of 129.
         Azzera(rn, 2552);
-        if (rp[268] == 'X') {
+        if (rp[268] == Barrato) {
             Imp extra = Somme(rp, {42, 26, 34}) - Imp::Da(129);
             Metti(rn, 2552, I(rp, 50) + (extra.Positivo() ? extra : Imp()));
         }
