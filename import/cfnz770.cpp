@@ -176,6 +176,7 @@ void cFnz770::QuadroSX770(Record& imp, bool isORD) {
                     riga->Save(importazione::ScritturaAggiornata);
                 }
             } catch (...) {
+                // putting the old rows back is a best effort: as above, nothing is reported
             }
         }
     }

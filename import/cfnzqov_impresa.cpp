@@ -119,6 +119,7 @@ void cFnzQOV::QuadroRF(Record& r) {
         }
         if (q) RecordSecondoArchivio(*q, &r);
     } catch (const Errore&) {
+        // the routine traps its own errors: what is set stays in the record, nothing is reported
     }
 }
 
@@ -137,6 +138,7 @@ void cFnzQOV::QuadroRG(Record& r) {
         }
         if (q) RecordSecondoArchivio(*q, nullptr);
     } catch (const Errore&) {
+        // the routine traps its own errors: what is set stays in the record, nothing is reported
     }
 }
 
@@ -201,6 +203,7 @@ void cFnzQOV::sbQuadroRF_QOV_parte2(Record& r) {
                       "QFCISONOSTUDI", true},
                      Ctx().Modulo());
     } catch (const Errore&) {
+        // a module that cannot be numbered keeps the record as it is; nothing is reported
     }
 }
 
@@ -211,6 +214,7 @@ void cFnzQOV::sbQuadroRG_QOV_parte2(Record& r) {
                       "QGCISONOSTUDI", false},
                      Ctx().Modulo());
     } catch (const Errore&) {
+        // a module that cannot be numbered keeps the record as it is; nothing is reported
     }
 }
 
@@ -240,6 +244,7 @@ void cFnzQOV::QuadroCMQOV(Record& r) {
         a1->Scrivi();
         a1->Chiudi();
     } catch (const Errore&) {
+        // the second archive keeps its old record; the imported quadro is stored all the same
     }
 }
 
@@ -271,6 +276,7 @@ void cFnzQOV::QuadroPERDQOV(Record& r) {
             Svuota(r, s.origine);
         }
     } catch (const Errore&) {
+        // the losses stay where the import put them when the company record cannot be read
     }
 }
 
@@ -288,6 +294,7 @@ void cFnzQOV::QuadroLM(Record& r) {
             Imposta(r, "QCMREGIME", "1");
         // The archive is left as the open left it: the return object closes it when it goes.
     } catch (const Errore&) {
+        // the regime stays as imported when the company record cannot be read
     }
 }
 

@@ -77,6 +77,7 @@ void cFnzQOV::MultiCodice_QOV(Record& r) {
         MultiCodice_Oneri(r, a.Handle(), LayoutPrincipale, ModelloPF);
         sbAggiornaFlagManOneri_QOV(r);
     } catch (const Errore&) {
+        // the routine traps its own errors: the codes written so far stay, nothing is reported
     }
 }
 
@@ -185,5 +186,6 @@ void cFnzQOV::QuadroRPQOV_ManMultiRiga(Record& r) {
         a.Chiudi();
         sbAggiornaFlagManOneri_QOV(r);
     } catch (const Errore&) {
+        // the routine traps its own errors: what was written so far stays, nothing is reported
     }
 }

@@ -13,6 +13,7 @@
 #include "import/routine.h"
 #include "import/ucredimpte.h"
 #include "services/messaggi.h"
+#include "ui/frontiera.h"
 #include "ui/kelinput.h"
 
 using namespace importazione;
@@ -64,13 +65,7 @@ int Passi(float valore, float massimo) {
 // The boundary of a click: an error is shown, never thrown into Qt.
 template <typename F>
 void Frontiera(F&& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, kTitoloDialogo);
-    } catch (const std::exception& e) {
-        suite::MostraMessaggio(Errore(0, e.what()).Testo(), suite::Pulsanti::OK, suite::Icona::Critico, kTitoloDialogo);
-    }
+    suite::ui::Frontiera(kTitoloDialogo, std::forward<F>(f));
 }
 
 }  // namespace

@@ -49,11 +49,13 @@ void AggiungiRecordStudio(cStudi& studi, std::string_view record, std::string_vi
     try {
         if (tipo == 'P') studi.Add(chiave, studi.weak_from_this().lock());
     } catch (const Errore&) {
+        // a study met again keeps its first record set
     }
     auto studio = studi.Item(chiave);
     if (!studio) return;
     try {
         studio->RecStudi()->Add(record, studio->RecStudi());
     } catch (const Errore&) {
+        // a record held twice is one record
     }
 }

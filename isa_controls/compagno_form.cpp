@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/cp1252.h"
-#include "isa_controls/frontiera.h"
+#include "ui/frontiera.h"
 #include "isa_controls/ospite.h"
 #include "isa_controls/quadri.h"
 #include "isa_controls/ucstatoisa.h"
@@ -19,6 +19,8 @@
 #include "ui/logmessaggi.h"
 
 namespace kelelecont23ctl {
+
+using suite::ui::Frontiera;
 
 namespace {
 

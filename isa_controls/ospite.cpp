@@ -14,7 +14,7 @@
 #include "isa/testo.h"
 #include "isa_controls/frmattivitaivada.h"
 #include "isa_controls/frmriporti.h"
-#include "isa_controls/frontiera.h"
+#include "ui/frontiera.h"
 #include "isa_controls/quadri.h"
 #include "isa_controls/ucisaec.h"
 #include "isa_controls/ucstatoisa.h"
@@ -24,6 +24,8 @@
 #include "ui/logmessaggi.h"
 
 namespace kelelecont23ctl {
+
+using suite::ui::Frontiera;
 
 namespace {
 

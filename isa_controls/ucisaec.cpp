@@ -14,7 +14,7 @@
 #include "isa_controls/formati.h"
 #include "isa_controls/frmattivitaivada.h"
 #include "isa_controls/frmriporti.h"
-#include "isa_controls/frontiera.h"
+#include "ui/frontiera.h"
 #include "isa_controls/ucstatoisa.h"
 #include "ucisapanel.h"
 #include "panels/common/supporto/colori.h"
@@ -24,6 +24,8 @@
 #include "ui/pannello.h"
 
 namespace kelelecont23ctl {
+
+using suite::ui::Frontiera;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "isa/window/modstudi.h"
-#include "isa_controls/frontiera.h"
+#include "ui/frontiera.h"
 #include "isa_controls/tabelle.h"
 #include <QDialog>
 
@@ -21,6 +21,8 @@
 #include "ui/kelinput.h"
 
 namespace kelelecont23ctl {
+
+using suite::ui::Frontiera;
 
 namespace {
 

@@ -9,11 +9,13 @@
 #include "services/messaggi.h"
 #include "settings/utilita.h"
 #include "isa_controls/cvistamultirecqi.h"
-#include "isa_controls/frontiera.h"
+#include "ui/frontiera.h"
 #include "ui/kelinput.h"
 #include "ui/vistalib.h"
 
 namespace kelelecont23ctl {
+
+using suite::ui::Frontiera;
 
 namespace {
 

@@ -7,10 +7,12 @@
 #include <QEvent>
 
 #include "isa_controls/frmriepcalcolo.h"
-#include "isa_controls/frontiera.h"
+#include "ui/frontiera.h"
 #include "isa_controls/ucstatoisa.h"
 
 namespace kelelecont23ctl {
+
+using suite::ui::Frontiera;
 
 void ucStatoISA::CompilaClick() {
     if (!mSchedaIsa) return;

@@ -14,6 +14,7 @@
 #include "ret/dichiarazione.h"
 #include "ridacc.h"
 #include "services/messaggi.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/pannello.h"
@@ -42,14 +43,7 @@ bool Vuoto(Record& r, const std::string& campo) {
 // An error of a control's event: shown once with the window's caption, the window goes on.
 template <typename F>
 void Frontiera(F&& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, sCaptionRidAcc);
-    } catch (const std::exception& e) {
-        suite::MostraMessaggio(Errore(0, e.what()).Testo(), suite::Pulsanti::OK, suite::Icona::Critico,
-                               sCaptionRidAcc);
-    }
+    suite::ui::Frontiera(sCaptionRidAcc, std::forward<F>(f));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ret/dichiarazione.h"
 #include "ridacc.h"
 #include "services/messaggi.h"
+#include "ui/frontiera.h"
 
 namespace ridacc {
 
@@ -122,14 +123,9 @@ bool fnLeggiRecordRid(Record& r, Dichiarazione* d, int& statoFinestra) {
 
 void sbElaboraDopoLettura(Record& r, Dichiarazione* d, const std::string& titolo) {
     m_sBufferLetto = r.buffer();
-    try {
-        sbRicalcolaImposte(r, d);
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Esclamazione, titolo);
-    } catch (const std::exception& e) {
-        suite::MostraMessaggio(std::string("Errore: ") + e.what(), suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                               titolo);
-    }
+    suite::ui::Frontiera(suite::ui::Avviso{titolo, suite::Icona::Esclamazione, suite::ui::Cattura::Eccezioni,
+                                           suite::ui::TestoErroreSenzaNumero},
+                         [&] { sbRicalcolaImposte(r, d); });
     r.setChanged(false);
 }
 

@@ -10,6 +10,7 @@
 #include "base/cp1252.h"
 #include "base/errore.h"
 #include "base/release.h"
+#include "ui/frontiera.h"
 #include "ui/invioemail.h"
 #include "isa/offline/geststorage.h"
 #include "isa/offline/zip32.h"
@@ -406,14 +407,7 @@ namespace {
 // shown (error icon, title "Attenzione!!!") and the command answers false.
 template <typename F>
 bool Frontiera(F&& f) {
-    try {
-        return f();
-    } catch (const ::Errore& e) {
-        MostraErrore(e.Testo());
-    } catch (const std::exception& e) {
-        MostraErrore(::Errore(0, e.what()).Testo());
-    }
-    return false;
+    return suite::ui::Frontiera(Titolo, std::forward<F>(f));
 }
 }  // namespace
 

@@ -295,6 +295,7 @@ void frmPrecompilati::ScegliCartella() {
     try {
         Utilita::Istanza().SalvaImpostazione(Sezione(), Chiave, cartella_);
     } catch (const Errore&) {
+        // the folder is listed already; an unsaved choice leaves the next opening on the old one
     }
 }
 

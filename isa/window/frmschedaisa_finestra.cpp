@@ -27,6 +27,7 @@
 #include "isa/window/modstudi.h"
 #include "services/messaggi.h"
 #include "ucisapanel.h"
+#include "ui/frontiera.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
 #include "ui/pannello.h"
@@ -296,14 +297,9 @@ void FinestraSchedaISA::CreaToolbar() {
         pulsanti.insert(k, a);
         connect(a, &QAction::triggered, this, [this, k] {
             // A button's error (the print's, the verification's) is shown like a menu command's.
-            try {
+            suite::ui::Frontiera(ModStudi::g_sTitoloISA, [&] {
                 if (form_) form_->Toolbar_ButtonClick(k.toStdString());
-            } catch (const Errore& e) {
-                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, ModStudi::g_sTitoloISA);
-            } catch (const std::exception& e) {
-                suite::MostraMessaggio(Errore(0, e.what()).Testo(), suite::Pulsanti::OK, suite::Icona::Critico,
-                                       ModStudi::g_sTitoloISA);
-            }
+            });
         });
     }
     h->addWidget(Toolbar1);
@@ -326,14 +322,9 @@ void FinestraSchedaISA::CreaMenu() {
     auto lega = [this](QAction* a, void (frmSchedaISA::*f)()) {
         connect(a, &QAction::triggered, this, [this, f] {
             // An error of a command (a print, an offline exchange) is shown, never thrown into Qt.
-            try {
+            suite::ui::Frontiera(ModStudi::g_sTitoloISA, [&] {
                 if (form_) (form_->*f)();
-            } catch (const Errore& e) {
-                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, ModStudi::g_sTitoloISA);
-            } catch (const std::exception& e) {
-                suite::MostraMessaggio(Errore(0, e.what()).Testo(), suite::Pulsanti::OK, suite::Icona::Critico,
-                                       ModStudi::g_sTitoloISA);
-            }
+            });
         });
     };
     QMenu* r = nuovo("mnuriporti", "Riporti");

@@ -597,6 +597,7 @@ void frmRd4stu01::Scarica() {
         try {
             c.controllo->Detach();
         } catch (...) {
+            // closing goes on with the other controls: one that cannot be detached holds nothing of the job's
         }
     }
     if (childApp_) {

@@ -67,18 +67,22 @@ void CPrintWizard::Show() {
     try {
         finestra_->PrintWizard(this);
     } catch (...) {
+        // each step of the show on its own: the window is shown whatever the hand-over gave
     }
     try {
         finestra_->MostraModale();
     } catch (...) {
+        // a window that cannot be shown leaves the choices as they were; the hand-back still runs
     }
     try {
         finestra_->PrintWizard(nullptr);
     } catch (...) {
+        // the wizard is left without its owner whatever the window gave
     }
     try {
         cancel_ = finestra_->Cancel();
     } catch (...) {
+        // a window that cannot answer keeps the cancel flag as it was
     }
 }
 

@@ -103,6 +103,7 @@ cRedWizard::cRedWizard()
                 oStepCtl->HtmlHelp(help_);
             }
         } catch (...) {
+            // a step control that cannot take the record or the help is shown as it is
         }
         if (iNumStep == 2 && oStepCtl && Maiuscolo(oStepCtl->TypeName()) == "USRSELVARIE") {
             if (auto v = std::dynamic_pointer_cast<PassoSelVarie>(oStepCtl); v && v->Oggetto()) {
@@ -202,6 +203,7 @@ void cRedWizard::Parametri(const Variante& p) {
             m_oPrintWizard->Procedura(proceduraPerViste_);
         }
     } catch (...) {
+        // parameters without a procedure leave the views' procedure as it was
     }
 }
 

@@ -61,6 +61,7 @@ frmPrnWizard::~frmPrnWizard() {
     try {
         sbRipristinaArchiviSelettiva();
     } catch (...) {
+        // the restore tells its own errors; a window being destroyed must not throw anything else
     }
     motore_ = nullptr;
     m_oRecord.reset();
@@ -139,6 +140,7 @@ void frmPrnWizard::RefreshStepStates() {
         ultimo_ = corrente_ == CalcolaUltimoPasso();
         sbAggiornaPulsanti();
     } catch (...) {
+        // the buttons keep their last state; the next step refreshes them again
     }
 }
 
@@ -176,6 +178,7 @@ void frmPrnWizard::CreaControllo(int passo, const std::string& classe, const std
             if (!filtro && passo <= 8) fuoco_[static_cast<size_t>(passo)] = "CtlUDStep" + std::to_string(passo);
         }
     } catch (...) {
+        // a step control that cannot be set up is shown as far as it got
     }
 }
 
@@ -212,6 +215,7 @@ void frmPrnWizard::sbMostraPasso(int passo, int direzione) {
         try {
             if (controlli_[static_cast<size_t>(passo)]) controlli_[static_cast<size_t>(passo)]->OnStep();
         } catch (...) {
+            // a custom step's own handler failing leaves the step shown as it is
         }
     } else if (passo == 2) {
         std::int32_t azione = 0;
@@ -343,6 +347,7 @@ void frmPrnWizard::Attivazione() {
         Aggiorna();
         if (motore_) motore_->sbGeneraOnActivate(Hwnd());
     } catch (...) {
+        // the activation is a courtesy: the window stays as it was
     }
 }
 
@@ -412,6 +417,7 @@ void frmPrnWizard::Scarica() {
             c.reset();
         }
     } catch (...) {
+        // the controls are dropped with the window anyway; the end event below still runs
     }
     if (motore_) motore_->sbGeneraOnTermina();
     if (vista_) vista_->Chiudi();
@@ -483,6 +489,7 @@ void frmPrnWizard::sbSalvaSceltaWizard(const std::string& valore, const std::str
         if (sezione.empty()) return;
         Utilita::Istanza().SalvaImpostazione(app + "\\" + sezione + "\\PrnWizard", valore, testo);
     } catch (...) {
+        // the choice is a courtesy: one that cannot be remembered leaves the next run on the stored one
     }
 }
 

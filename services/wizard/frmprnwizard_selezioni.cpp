@@ -432,6 +432,7 @@ void frmPrnWizard::TastoLimite(int i, const std::string& tasto) {
         }
         DescrizioneLimite(i);
     } catch (...) {
+        // a limit that cannot be read keeps the record's previous value
     }
 }
 
@@ -567,6 +568,7 @@ void frmPrnWizard::TastoGruppo(const std::string& tasto) {
             LasciaGruppo(cancel);
         }
     } catch (...) {
+        // a group that cannot be read keeps the record's previous value
     }
 }
 
