@@ -432,7 +432,7 @@ void ucRedqrt01::sbAbilitaCelle() {
     try {
         if (auto* c0 = check_[0]) c0->setEnabled(statoRecord_ != 0);
     } catch (...) {
-        // a missing check box has no state to set
+        // a check box that cannot be set keeps its state; the grid below is set all the same
     }
     const bool manuali = m_oRecord->Field("QT1_X03_Y01_MAN").Testo() == "X";
     for (int r = 1; r <= griglia_->KelGrid().Rows(); ++r) {
