@@ -157,11 +157,6 @@ void CopiaDiretta() {
     }
 }
 
-template <typename F>
-double Migliore(F&& f) {
-    return misura::Migliore(kRipetizioni, Svuota, f);
-}
-
 }  // namespace
 
 int main() {
@@ -173,7 +168,7 @@ int main() {
     if (!Posa(errore)) {
         std::fprintf(stderr, "immobili_bench: %s\n", errore.c_str());
     } else {
-        const double diretta = Migliore(CopiaDiretta);
+        const double diretta = misura::Migliore(kRipetizioni, Svuota, CopiaDiretta);
         const int attese[] = {3 * kDichiaranti, 2 * kDichiaranti, 3 * kDichiaranti};
         auto tutti = [&] {
             bool ok = true;
@@ -181,7 +176,7 @@ int main() {
             return ok;
         };
         const bool copiati = tutti();
-        const double passi = Migliore([] {
+        const double passi = misura::Migliore(kRipetizioni, Svuota, [] {
             for (int p : {kPassoIVS, kPassoVE, kPassoFabbricati}) WfnAdeguaQuadriRd4(p, nullptr);
         });
         const bool portati = tutti();

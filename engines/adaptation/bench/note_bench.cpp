@@ -80,11 +80,6 @@ void CopiaDiretta() {
     isamcl(hs);
 }
 
-template <typename F>
-double Migliore(F&& f) {
-    return misura::Migliore(kRipetizioni, Svuota, f);
-}
-
 }  // namespace
 
 int main() {
@@ -96,10 +91,10 @@ int main() {
     if (!Posa(errore)) {
         std::fprintf(stderr, "note_bench: %s\n", errore.c_str());
     } else {
-        const double diretta = Migliore(CopiaDiretta);
+        const double diretta = misura::Migliore(kRipetizioni, Svuota, CopiaDiretta);
         const int attese = kDichiaranti * kNotePerDichiarante;
         const bool copiate = Contati() == attese;
-        const double passo = Migliore([] { WfnAdeguaQuadriRd4(kPassoNote, nullptr); });
+        const double passo = misura::Migliore(kRipetizioni, Svuota, [] { WfnAdeguaQuadriRd4(kPassoNote, nullptr); });
         const bool portate = Contati() == attese;
         const double rapporto = diretta > 0 ? passo / diretta : 0;
         std::printf("passo delle note dell'adeguamento, %d dichiaranti, %d note\n", kDichiaranti, attese);

@@ -124,6 +124,7 @@ void ucRd6op::AttachDetach(bool attacca) {
             DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro());
             ImpostaTag(fratab(i), QString::fromStdString(s->DescrizioneBreve() + "|" + s->Descrizione() + "|MUL"));
         } catch (...) {
+            // a section that cannot be set up fully keeps its tab caption as it was; it is attached all the same
         }
         m->Attach();
     }

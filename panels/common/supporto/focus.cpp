@@ -35,6 +35,7 @@ void FocusGriglia(InfoPanel* info, KelSpread* g, const QString& h) {
     try {
         cella = g->FieldFromCoords(g->KelGrid().SelectedRow(), g->KelGrid().SelectedCol());
     } catch (...) {
+        // no cell under the selection: nothing to focus
     }
     if (!cella) return;
     try {

@@ -18,6 +18,7 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "tipi.h"
+#include "ui/frontiera.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 #include "ui/vistalib.h"
@@ -80,18 +81,14 @@ void ucSottoPannelloBase::CollegaControllo(KelControlloBase* c) {
         sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
     });
     connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             Cancel = fnControllaCampo(c->KelMacro());
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
     connect(c, &KelControlloBase::KelAzione, this, [this, c](int, const QString& azione) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             AzioneControllo(*c, azione);
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
 }
 
@@ -573,11 +570,13 @@ void ucSottoPannelloBase::sbCollegaControlli(bool collega) {
             if (collega) c->Attach(m_oRecord);
             else c->Detach();
         } catch (...) {
+            // each control on its own: one that cannot be bound stays empty, the others are bound
         }
     }
     try {
         CollegaAltri(collega);
     } catch (...) {
+        // the panel's other bindings are its own courtesy: the main controls are bound already
     }
 }
 

@@ -155,6 +155,7 @@ void ucPePeImNoCo::Termina() {
     try {
         griglia_->Detach();
     } catch (...) {
+        // ending goes on: a grid that cannot be detached holds nothing the record lacks
     }
     m_oRecord.reset();
     setProperty(ProprietaSfondo, QVariant());
@@ -175,11 +176,13 @@ void ucPePeImNoCo::AttachDetach(bool attacca) {
         if (attacca) check_->Attach(m_oRecord);
         else check_->Detach();
     } catch (...) {
+        // a check box that cannot be bound stays empty; the grid is bound all the same
     }
     if (!attacca) return;
     try {
         griglia_->Attach(m_oRecord);
     } catch (...) {
+        // a grid that cannot be bound stays empty; the record is untouched
     }
 }
 

@@ -333,6 +333,7 @@ bool ucRd6qh03b::Carica() {
     try {
         griglia_->Attach(m_oRecord);
     } catch (...) {
+        // a grid that cannot be bound stays empty; the record is read all the same
     }
     // The state of the prospect button after the first read.
     sbAbilitaProspetto();
@@ -456,6 +457,7 @@ void ucRd6qh03b::sbAbilitaCampi() {
             std::string b = m_oRecord->buffer();
             c->setEnabled(LibAbilitato(b, inizio, c->KelCase()));
         } catch (...) {
+            // each control on its own: one the library cannot judge keeps its state
         }
     }
     // The losses page only shows what the library computed.

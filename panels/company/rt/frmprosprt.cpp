@@ -251,6 +251,7 @@ void frmProspRTBase::sbCollegaControlli(bool collega) {
         try {
             if (RecordMan) g->Attach(RecordMan);
         } catch (...) {
+            // each grid on its own: one that cannot be bound stays empty
         }
     }
 }
@@ -349,6 +350,7 @@ void frmProspRTBase::Chiusura() {
         try {
             g->Detach();
         } catch (...) {
+            // each grid on its own: the window is closing and the record is kept already
         }
     }
     setProperty(ProprietaSfondo, QVariant());
@@ -650,6 +652,7 @@ void frmProspRT_III::sbAbilitaCampi() {
                     k->setEnabled(c760::CampoAbilitato(c760::Chiamante::RTProspettoIII, esito));
                     if (k->KelControlName() == QLatin1String("KelInput") && k->Enabled()) apribile = true;
                 } catch (...) {
+                    // each control on its own: one the library cannot judge keeps its state
                 }
             }
         g->setEnabled(apribile);
@@ -687,6 +690,7 @@ void frmProspRT_III::Chiusura() {
         try {
             g->Detach();
         } catch (...) {
+            // each grid on its own: the window is closing and the records are kept already
         }
     }
     sbCollegaControlli(false);

@@ -25,6 +25,7 @@
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/kelspread.h"
@@ -463,7 +464,7 @@ void ucRedqrt02::CollegaControllo(KelControlloBase* c) {
     CollegaFocusECampo760(this, this, c, m_oHelp, [this, c] { return fnDopoCampo(c->KelMacro(), c->KelCase()); });
     if (auto* in = qobject_cast<suite::ui::KelInput*>(c)) {
         connect(in, &KelControlloBase::InfoToolTip, this, [this, in](int Index, int& Width, int& Top, QString& Text) {
-            try {
+            suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
                 if ((Index == 49 || Index == 79) && m_oRecord && !in->property("KelDisplay").toBool()) {
                     if (m_oPds) m_oPds->Attiva();
                     std::string testo(rt::LunghezzaToolTip, '\0');
@@ -476,9 +477,7 @@ void ucRedqrt02::CollegaControllo(KelControlloBase* c) {
                 }
                 if (ucScroller()) ucScroller()->ShowInfoToolTip(in, Text);
                 Text.clear();
-            } catch (const Errore& e) {
-                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-            }
+            });
         });
     }
 }
@@ -852,7 +851,9 @@ bool ucRedqrt02::Execute(const std::string& sAzione, bool bManaged) {
 }
 
 bool ucRedqrt02::Salva(bool chiudi) {
-    try {
+    // A failure is no save: the system's errors are told, anything else answers false in silence.
+    const suite::ui::Avviso avviso{gTitoloQuadro, suite::Icona::Critico, suite::ui::Cattura::Tutto};
+    return suite::ui::Frontiera(avviso, [&] {
         if (!m_oRecord) return false;
         // 1.
         if (sbInviaKillFocus() == -1) return false;
@@ -893,12 +894,7 @@ bool ucRedqrt02::Salva(bool chiudi) {
             statoRecord_ = 1;
         }
         return true;
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        return false;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool ucRedqrt02::Controlla() {
@@ -1042,7 +1038,7 @@ void ucRedqrt02::DopoCancellazioneConChiave(const std::string& bufferCancellato,
 }
 
 void ucRedqrt02::ApriProspetto(int i, bool intermediari) {
-    try {
+    suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
         std::unique_ptr<ProspettoRT> nuovo;
         ProspettoRT* d = nullptr;
         if (intermediari) {
@@ -1074,9 +1070,7 @@ void ucRedqrt02::ApriProspetto(int i, bool intermediari) {
             m_oRecord->setChanged(cambiato);
         }
         Execute("CHECKFIELDS", false);
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-    }
+    });
 }
 
 // F1 shows the help of the focused control; Ctrl+M the help manager's page of it.

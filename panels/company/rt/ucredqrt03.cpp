@@ -35,6 +35,7 @@
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include "settings/utilita.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/kelspread.h"
@@ -172,22 +173,18 @@ void ucRedqrt03::CostruisciForm() {
         sbGestioneFocusHelp(ucScroller(), griglia_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
     });
     connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             KelCellaGriglia* c = griglia_->Field(macro.toStdString());
             Cancel = fnDopoCampo(macro.toStdString(), c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0);
             fnCalcolaTotaliRate(true);
             sbAbilitaCampi();
             if (!In740()) f24_->KelRefresh();
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
     connect(griglia_, &KelSpread::CellAzione, this, [this](int, const QString&, const QString&) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             ApriProspettoRate(griglia_->KelGrid().SelectedRow());
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
 
     auto* box = new QGroupBox(QString::fromUtf8("Importi da versare in F24"), this);
@@ -357,7 +354,9 @@ void ucRedqrt03::sbCalcoliIngresso() {
 }
 
 bool ucRedqrt03::fnSalvaElemento(bool aggiornaBuffer) {
-    try {
+    // A failure is no save: the system's errors are told, anything else answers false in silence.
+    const suite::ui::Avviso avviso{gTitoloQuadro, suite::Icona::Critico, suite::ui::Cattura::Tutto};
+    return suite::ui::Frontiera(avviso, [&] {
         if (!ScriviElemento()) return false;
         const bool cambiato = m_oRecord->Changed();
         fnCalcolaTotaliRate(true);
@@ -369,12 +368,7 @@ bool ucRedqrt03::fnSalvaElemento(bool aggiornaBuffer) {
         if (aggiornaBuffer) buffer(m_oRecord->buffer());
         statoRecord_ = 1;
         return esito;
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        return false;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 void ucRedqrt03::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
@@ -449,6 +443,7 @@ void ucRedqrt03::sbAbilitaCampi() {
     try {
         if (auto* c0 = KelCheck(0)) c0->setEnabled(statoRecord_ != 0);
     } catch (...) {
+        // a check box that cannot be set keeps its state; the grid below is set all the same
     }
     const bool manuali = m_oRecord->Field("QT1_X03_Y01_MAN").Testo() == "X";
     for (int r = 1; r <= griglia_->KelGrid().Rows(); ++r) {

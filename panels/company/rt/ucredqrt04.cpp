@@ -27,6 +27,7 @@
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include "settings/utilita.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
@@ -368,18 +369,15 @@ QString ucRedqrt04::TestoToolTip(int indice, const QString& testo) const {
 }
 
 bool ucRedqrt04::fnSalvaElemento(bool aggiornaBuffer) {
-    try {
+    // A failure is no save: the system's errors are told, anything else answers false in silence.
+    const suite::ui::Avviso avviso{gTitoloQuadro, suite::Icona::Critico, suite::ui::Cattura::Tutto};
+    return suite::ui::Frontiera(avviso, [&] {
         if (!ScriviElemento()) return false;
         m_oRecord->setChanged(false);
         if (aggiornaBuffer) buffer(m_oRecord->buffer());
         statoRecord_ = 1;
         return true;
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        return false;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 void ucRedqrt04::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
@@ -425,14 +423,17 @@ void ucRedqrt04::ApriProspetto() {
     try {
         fnDopoCampo("QT4CALCMAN", 12000);
     } catch (...) {
+        // each follow-on step on its own: a failing one must not keep the next from running
     }
     try {
         if (Padre()) Padre()->AggiornaDati();
     } catch (...) {
+        // each follow-on step on its own: a failing one must not keep the next from running
     }
     try {
         Execute("CHECKFIELDS", 0);
     } catch (...) {
+        // each follow-on step on its own: the controls are refreshed from the record below
     }
     for (auto* c : controlli_) c->AggiornaDaRecord();
     if (qobject_cast<QPushButton*>(QApplication::focusWidget())) {

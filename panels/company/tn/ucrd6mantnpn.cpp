@@ -20,6 +20,7 @@
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
@@ -204,18 +205,14 @@ void ucRd6ManTnPn::CollegaEventi(KelControlloBase* c) {
     });
     if (dynamic_cast<suite::ui::KelDisplay*>(c)) return;  // displays raise no after-change event
     connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             Cancel = EventoDopoModifica(*c) != 0;
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
     connect(c, &KelControlloBase::KelAzione, this, [this, c](int, const QString& azione) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             EventoAzione(*c, azione);
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
     connect(c, &KelControlloBase::InfoToolTip, this, [this, c](int, int&, int&, QString& testo) { EventoInfo(*c, testo); });
 }

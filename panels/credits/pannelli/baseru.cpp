@@ -24,6 +24,7 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ucrucrediti.h"
+#include "ui/frontiera.h"
 #include "ui/listascelta.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
@@ -52,14 +53,9 @@ QWidget* Collegato(const QWidget* w, const char* nome) {
 
 // One boundary for the event handlers of the three panels: an error is shown, never thrown into Qt.
 void Confine(const std::function<void()>& corpo) {
-    try {
-        corpo();
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, sTitoloQuadro);
-    } catch (const std::exception& e) {
-        suite::MostraMessaggio(std::string("Errore: ") + e.what(), suite::Pulsanti::OK, suite::Icona::Critico,
-                               sTitoloQuadro);
-    }
+    suite::ui::Frontiera(suite::ui::Avviso{sTitoloQuadro, suite::Icona::Critico, suite::ui::Cattura::Eccezioni,
+                                           suite::ui::TestoErroreSenzaNumero},
+                         corpo);
 }
 
 }  // namespace

@@ -190,6 +190,7 @@ void DialogoRU::keyReleaseEvent(QKeyEvent* e) {
             h.FileHelp(help_->HelpFile());
             h.MostraArgomento(argomento);
         } catch (...) {
+            // help is a courtesy: the window goes on without it
         }
         return;
     }
@@ -209,6 +210,7 @@ void DialogoRU::AbilitaCelle(suite::ui::KelSpread* g, int primaColonna) {
                 const short caso = static_cast<short>(cella->KelControlProperty(QStringLiteral("KelCase")).toInt());
                 cella->setEnabled(fnAbilitaCampoRU(*rec_, caso, cella->KelMacro(), dich_));
             } catch (...) {
+                // each cell on its own: one the rule cannot judge keeps its state
             }
         }
     g->KelRefresh();

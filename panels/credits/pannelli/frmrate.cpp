@@ -215,6 +215,7 @@ void frmRate::sbCollegaControlli(bool collega) {
         if (collega && rec_) griglia_->Attach(rec_);
         else griglia_->Detach();
     } catch (...) {
+        // a control that cannot be bound stays empty; the record is untouched
     }
 }
 
@@ -372,6 +373,7 @@ void frmRate::sbAbilitaCelleRate() {
                 else if (l23 && v % 3 == 0 && totale7) cella->setEnabled(false);
                 else cella->setEnabled(fnAbilitaCampoRU(*rec_, static_cast<short>(Caso(cella)), cella->KelMacro(), dich_));
             } catch (...) {
+                // each cell on its own: one the rule cannot judge keeps its state
             }
         }
     griglia_->KelRefresh();

@@ -6,6 +6,7 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ucrucrediti.h"
+#include "ui/frontiera.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 
@@ -40,7 +41,7 @@ bool ucRURigaRU3::Controlli(std::int16_t TipoAzione) {
 }
 
 bool ucRURigaRU3::fnRegistraElemento(bool bChiudi) {
-    try {
+    return suite::ui::FrontieraErrori(sTitoloQuadro, [&] {
         if (LetturaFallita()) return false;
         if (sbInviaKillFocus() != 0) return false;
         if (!ScriviElemento()) return false;
@@ -49,10 +50,7 @@ bool ucRURigaRU3::fnRegistraElemento(bool bChiudi) {
         RiportaDopoModifica(*m_oPds, *m_oRecord);
         DopoScrittura(bChiudi);
         return true;
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, sTitoloQuadro);
-        return false;
-    }
+    });
 }
 
 void ucRURigaRU3::DopoCancellazioneConChiave(const std::string& sImmagine, const std::string& sChiave) {

@@ -20,6 +20,7 @@
 #include "ret/dichiarazione.h"
 #include "services/kelrd6qrx02.h"
 #include "services/messaggi.h"
+#include "ui/frontiera.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 
@@ -339,7 +340,8 @@ bool UC_RU_Sezione1::fnSalvaCollegati() {
 }
 
 bool UC_RU_Sezione1::fnRegistraElemento(bool bChiudi) {
-    try {
+    // What was written stays; a failure is told, not taken as a save.
+    return suite::ui::FrontieraErrori(sTitoloQuadro, [&] {
         if (LetturaFallita()) return false;
         // The F24 alignment and the totals need the element's code: refused before any write.
         if (!oCodiceCorrente) {
@@ -378,11 +380,7 @@ bool UC_RU_Sezione1::fnRegistraElemento(bool bChiudi) {
         // 8.-10.
         DopoScrittura(bChiudi);
         return true;
-    } catch (const Errore& e) {
-        // What was written stays; the failure is told, not taken as a save.
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, sTitoloQuadro);
-        return false;
-    }
+    });
 }
 
 }  // namespace PANNELLI_NS

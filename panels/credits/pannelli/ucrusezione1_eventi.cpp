@@ -181,6 +181,7 @@ void UC_RU_Sezione1::CollegaPulsanti() {
                 PulsantePremuto([this, riga] { sbApriProspettoAltriCrediti(riga); },
                                 static_cast<short>(KelInput(riga)->KelCase()), KelInput(riga)->KelMacro());
             } catch (...) {
+                // passed over, as said above: the panel stays as it was
             }
         });
     }

@@ -169,6 +169,7 @@ void UC_RU_SezioniMan::sbAgganciaSezioni(bool bAttacca) {
             try {
                 m->Detach();
             } catch (...) {
+                // releasing goes on with the other sections
             }
             continue;
         }
@@ -363,6 +364,7 @@ void UC_RU_SezioniMan::sbAbilitaControlliRU() {
             }
             c->setEnabled(fnAbilitaCampoRU(*m_oRecord, static_cast<short>(c->KelCase()), c->KelMacro(), d));
         } catch (...) {
+            // each control on its own: one the rule cannot judge keeps its state
         }
     }
 }
@@ -543,6 +545,7 @@ void UC_RU_SezioniMan::DopoCancellazioneConChiave(const std::string& sImmagine, 
                                         std::to_string(d->Dichiarante().CodiceAzienda()) + "|3";
             modimpcon::fnImportaContabilita(oColBusRU.get(), ChildApp().get(), d, modimpcon::ModoAvvio, comando);
         } catch (...) {
+            // the copier is started, not waited for: the flag is cleared below whether or not it started
         }
         r->Field("RU2RIPCONT").SetValue("");
     } else if (r->Field("RU2RIPCONT").Testo() == "B") {
@@ -558,6 +561,7 @@ void UC_RU_SezioniMan::DopoCancellazioneConChiave(const std::string& sImmagine, 
                 ImpostatoStatoCollegamento(oColBusRU->Quadri(oColBusRU->KeyQuadro).Righi, false);
             }
         } catch (...) {
+            // the accounting link is dropped below all the same; the return's record is untouched
         }
         oColBusRU.reset();
         r->Field("RU2RIPCONT").SetValue("");
@@ -589,6 +593,7 @@ void UC_RU_SezioniMan::Rilascia() {
             try {
                 sbAggiornaRS13(Dichiarazione(), Contenitore());
             } catch (...) {
+                // releasing must not stop on the follow-on summary: the RU records themselves are saved already
             }
         }
         sbRilasciaStatoRU();

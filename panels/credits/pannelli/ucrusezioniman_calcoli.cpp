@@ -350,6 +350,7 @@ void UC_RU_SezioniMan::cmdProsp_Click(int indice) {
         ApriDialogoMan(FormAltriCreditiRU, p);
         if (auto* in = KelInput(indice)) fnDopoModificaCampo(static_cast<short>(in->KelCase()), in->KelMacro(), 5);
     } catch (...) {
+        // a dialog that fails leaves the row as it was; the current code is reset below
     }
     oCodiceCorrenteRU.reset();
     TabDopoPulsante();

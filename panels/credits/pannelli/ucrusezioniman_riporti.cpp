@@ -301,6 +301,7 @@ void UC_RU_SezioniMan::ImpostatoStatoCollegamento(const std::vector<RigoContabil
                 g->KelRefresh();
             }
         } catch (...) {
+            // a grid that cannot be marked shows its cells unmarked; the amounts are untouched
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ui/codicitributo.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
@@ -125,11 +126,9 @@ void ucPannelloDI::CollegaControllo(KelControlloBase* c) {
         sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
     });
     connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             Cancel = fnDopoModificaDI(c->KelMacro());
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
     connect(c, &KelControlloBase::KelAzione, this, [this, c](int indice, const QString& azione) {
         if (c == cf_ && m_oRecord && (azione == QLatin1String("F5") || azione == QLatin1String("ListAnagCom"))) {
@@ -137,11 +136,9 @@ void ucPannelloDI::CollegaControllo(KelControlloBase* c) {
             return;
         }
         if (indice != 0 || c != input_[0] || !m_oRecord) return;
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             AzioneTributo(azione);
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
 }
 

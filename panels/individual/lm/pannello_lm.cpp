@@ -21,6 +21,7 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
+#include "ui/frontiera.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 #include "ui/vistalib.h"
@@ -165,13 +166,11 @@ int Inizio(Record& r, const std::string& campo) {
     return f ? f->Start() : -1;
 }
 
+// The panel's handlers show the system's errors with the quadro's title; anything else goes on
+// to the host's boundary.
 template <class F>
 void Frontiera(F&& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-    }
+    suite::ui::FrontieraErrori(gTitoloQuadro, std::forward<F>(f));
 }
 
 }  // namespace
@@ -416,6 +415,7 @@ void ucRd4qlm01::sbCollegaControlliLM(bool bCollega) {
         try {
             mul_->Detach();
         } catch (...) {
+            // releasing goes on with the controls
         }
     }
     const QStringList nascosti = m_bSimulazione ? QStringList{QStringLiteral("NO_VISIBLE"), QStringLiteral("NOSIM")}
@@ -425,6 +425,7 @@ void ucRd4qlm01::sbCollegaControlliLM(bool bCollega) {
             if (bCollega) c->Attach(m_oRecord);
             else c->Detach();
         } catch (...) {
+            // each control on its own: one that cannot be bound stays empty
         }
     }
     if (bCollega) {
@@ -437,6 +438,7 @@ void ucRd4qlm01::sbCollegaControlliLM(bool bCollega) {
         try {
             griglia_->Attach(m_oRecord);
         } catch (...) {
+            // a grid that cannot be bound stays empty; the record is untouched
         }
     } else {
         griglia_->Detach();
@@ -601,6 +603,7 @@ void ucRd4qlm01::sbAbilitaDisabilitaCampi() {
                 kelrd4qcm02::fnAbilitaDisabilitaCampoCMW32(b.data(), BufferLM, Inizio(*m_oRecord, c->KelMacro()), c->KelCase());
             c->setEnabled(esito == 0);
         } catch (...) {
+            // each control on its own: one the library cannot judge keeps its state
         }
     }
     bool celleAttive = false;
@@ -898,6 +901,7 @@ void ucRd4qlm01::DopoCancellazioneConChiave(const std::string& sBuffer, const st
         f24.Inizializza(d, c, sChiave, 0);
         f24.RimuoviRighe(WfnIsSimulazione() != 0 ? "10|20" : "10|20|30|40");
     } catch (...) {
+        // the deletion goes on: a failure of the F24 rows must not leave the quadro half-deleted
     }
     m_oRecord->setBuffer(sBuffer);
     sbCancellaRiportoLM();

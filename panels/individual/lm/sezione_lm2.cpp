@@ -19,6 +19,7 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
+#include "ui/frontiera.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 #include "ui/vistalib.h"
@@ -79,13 +80,11 @@ int Px(int twip) { return twip / TwipPerPixel; }
 
 void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
 
+// The panel's handlers show the system's errors with the quadro's title; anything else goes on
+// to the host's boundary.
 template <class F>
 void Frontiera(F&& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-    }
+    suite::ui::FrontieraErrori(gTitoloQuadro, std::forward<F>(f));
 }
 
 int Inizio(Record& r, const std::string& campo) {
@@ -236,6 +235,7 @@ bool ucRd4qlm02::fnCaricaRecordLM2() {
             try {
                 c->Attach(m_oRecord);
             } catch (...) {
+                // each control on its own: one that cannot be bound stays empty
             }
         }
         griglia_->Attach(m_oRecord);
@@ -598,6 +598,7 @@ bool ucRd4qlm02::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
             m_oRecord->setChanged(false);
             fnLeggiRecordLM2();
         } catch (...) {
+            // a record that cannot be read leaves the section on its new empty record
         }
         return true;
     }
@@ -670,6 +671,7 @@ void ucRd4qlm02::TerminaUSC() {
         try {
             c->Detach();
         } catch (...) {
+            // each control on its own: the panel is ending and the record is kept already
         }
     }
     griglia_->Detach();

@@ -9,6 +9,7 @@
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
@@ -323,11 +324,9 @@ UCRd4qnr03::UCRd4qnr03() {
     NuovaEtichetta(nr28, QStringLiteral("Comune di nascita / CAP / Codice Comune"), comune_, 360, 1140, 4200, 255);
     NumeroColonna(nr28, QStringLiteral("4"), 120, 1470);
     connect(comune_, &KelControlloBase::Change, this, [this](int, bool& Cancel) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             Cancel = fnControllaCampo("NR2COMUNE");
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
     data_ = NuovoInput(nr28, 3, "NR2DATANASC", 4920, 1410, 1500, 330);
     data_->setKelHelp(QStringLiteral("59"));
@@ -361,6 +360,7 @@ void UCRd4qnr03::CollegaAltri(bool collega) {
         if (collega) comune_->Attach(m_oRecord);
         else comune_->Detach();
     } catch (...) {
+        // a control that cannot be bound stays empty; the tax code's links are set all the same
     }
     cf_->setLinkCognome(collega ? cognome_ : nullptr);
     cf_->setLinkNome(collega ? nome_ : nullptr);

@@ -17,6 +17,7 @@
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
@@ -291,22 +292,18 @@ void UCRd4qnr01::CollegaControllo(KelControlloBase* c) {
         sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
     });
     connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             // A refused code stays in the field, as the user typed it: the focus stays on it.
             Cancel = false;
             if (fnDopoModificaNR(c->KelMacro())) TrattieniFuoco(c);
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
     if (auto* in = dynamic_cast<suite::ui::KelInput*>(c); in && !dynamic_cast<suite::ui::KelCF*>(c)) {
         connect(c, &KelControlloBase::KelAzione, this, [this, in](int indice, const QString&) {
-            try {
+            suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
                 (void)in;
                 AzioneInput(indice);
-            } catch (const Errore& e) {
-                suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-            }
+            });
         });
     }
 }
@@ -352,6 +349,7 @@ void UCRd4qnr01::sbCollegaControlliNR(bool bCollega) {
             try {
                 m->Detach();
             } catch (...) {
+                // releasing goes on with the other sections
             }
             continue;
         }
@@ -366,12 +364,14 @@ void UCRd4qnr01::sbCollegaControlliNR(bool bCollega) {
             if (bCollega) c->Attach(m_oRecord);
             else c->Detach();
         } catch (...) {
+            // each control on its own: one that cannot be bound stays empty
         }
     }
     try {
         if (bCollega) cf_->Collega(m_oRecord);
         else cf_->Scollega();
     } catch (...) {
+        // a tax-code control that cannot be bound stays empty; the record is untouched
     }
 }
 
@@ -430,6 +430,7 @@ void UCRd4qnr01::Concludi() {
             const std::string primo = fnPrimoElemento(tag.section(QLatin1Char('|'), 0, 0).toStdString(), "@");
             sbColoraTitolo(*titler_[k], QString::fromStdString(primo) + QStringLiteral(" - ") + tag.section(QLatin1Char('|'), 1, 1));
         } catch (...) {
+            // a section whose caption cannot be read keeps its title as it was
         }
     }
 }

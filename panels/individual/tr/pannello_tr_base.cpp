@@ -14,6 +14,7 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "sezione_tr.h"
+#include "ui/frontiera.h"
 #include "ui/host.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
@@ -48,11 +49,9 @@ void ucPannelloTRBase::CollegaControllo(KelControlloBase* c) {
         sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
     });
     connect(c, &KelControlloBase::Change, this, [this](int, bool& Cancel) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             Cancel = DopoModificaHost() != 0;
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
 }
 
@@ -129,6 +128,7 @@ void ucPannelloTRBase::sbCollegaControlli(bool bCollega) {
             if (bCollega) c->Attach(m_oRecord);
             else c->Detach();
         } catch (...) {
+            // each control on its own: one that cannot be bound stays empty
         }
     }
 }

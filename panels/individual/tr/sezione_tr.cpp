@@ -9,6 +9,7 @@
 #include "panels/common/supporto/sottopannello.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "ui/frontiera.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 #include "ui/vistalib.h"
@@ -23,14 +24,11 @@ int Px(int twip) { return twip / TwipPerPixel; }
 
 void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
 
-// Shows an error of an event handler and goes on.
+// Shows an error of an event handler and goes on; anything but the system's errors goes on to
+// the host's boundary.
 template <class F>
 void Frontiera(F&& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-    }
+    suite::ui::FrontieraErrori(gTitoloQuadro, std::forward<F>(f));
 }
 
 }  // namespace

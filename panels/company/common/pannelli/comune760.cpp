@@ -9,6 +9,7 @@
 #include "ret/childapp.h"
 #include "services/messaggi.h"
 #include "settings/utilita.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/pannello.h"
 
@@ -50,11 +51,9 @@ void CollegaFocusECampo760(QWidget* pannello, const suite::ui::ContestoPannello*
         sbGestioneFocusHelp(contesto->ucScroller(), c, *aiuto ? (*aiuto)->TestoHelp() : QString(), 0);
     });
     QObject::connect(c, &KelControlloBase::Change, pannello, [dopoCampo = std::move(dopoCampo)](int, bool& Cancel) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             Cancel = dopoCampo();
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
 }
 

@@ -12,6 +12,7 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "settings/utilita.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
@@ -38,11 +39,9 @@ void ucSottoPannello760::CollegaControllo(KelControlloBase* c) {
     collegati_.push_back(c);
     CollegaFocusECampo760(this, this, c, m_oHelp, [this, c] { return fnDopoCampo(*c) != 0; });
     connect(c, &KelControlloBase::KelAzione, this, [this, c](int, const QString& azione) {
-        try {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
             AzioneControllo(*c, azione);
-        } catch (const Errore& e) {
-            suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-        }
+        });
     });
 }
 
