@@ -11,7 +11,7 @@
 #include "import/routine_interno.h"
 #include "import/fnzsc_ritorno.h"
 #include "import/testo.h"
-#include "panels/individual/lm/attivita/attivita.h"
+#include "tables/attivita/attivita.h"
 #include "records/records.h"
 #include "ret/archivi_quadro.h"
 

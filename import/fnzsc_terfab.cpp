@@ -10,7 +10,7 @@
 #include "import/modterfab.h"
 #include "import/routine_interno.h"
 #include "import/terreni_fabbricati_import.h"
-#include "panels/individual/lm/attivita/attivita.h"
+#include "tables/attivita/attivita.h"
 #include "records/records.h"
 #include "ret/archivi_quadro.h"
 

@@ -160,7 +160,6 @@ private:
     void ValidaEsclusione(bool& Cancel);
     void ValidaAttivita();
     void EliminaSchedaCollegata();
-    void sbCampi(const char* campo, const std::string& v);
     std::string Campo(const char* nome) const;
     bool fnDichiarazioneChiusa() const;
     void RipristinaConfermati();

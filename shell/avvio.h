@@ -13,7 +13,7 @@ class QLockFile;
 // debug switch or the launcher's handshake, the registry root, the frame.
 //
 // Launcher handshake: the command line holds the launcher's handle; the start is accepted only
-// when the per-user record of that handle (suite/programs/patto_lanciatore.h) carries the agreed
+// when the per-user record of that handle (programs/patto_lanciatore.h) carries the agreed
 // "DNX" value, this account, and the token the launcher put into our environment. The record is
 // consumed. The user id ("KelUserID") is this process's operating-system account.
 //

@@ -53,7 +53,7 @@
 #include "panels/common/dati760.h"
 #endif
 #ifdef REDDITI_CON_LM740
-#include "panels/individual/lm/attivita/dati_lm.h"
+#include "tables/attivita/dati_lm.h"
 #endif
 #ifdef REDDITI_CON_TR740
 #include "panels/individual/tr/dati/dati_tr.h"

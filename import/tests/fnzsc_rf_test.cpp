@@ -11,7 +11,7 @@
 #include "import/fnzsc.h"
 #include "import/importazione.h"
 #include "import_fixture.h"
-#include "panels/individual/lm/attivita/dati_lm.h"
+#include "tables/attivita/dati_lm.h"
 #include "services/servizisuite.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "import/fnzsc.h"
 #include "motore_fixture.h"
-#include "panels/individual/lm/attivita/dati_lm.h"
+#include "tables/attivita/dati_lm.h"
 #include "services/servizisuite.h"
 #include "terfab/terfab.h"
 

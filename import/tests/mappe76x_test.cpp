@@ -7,7 +7,7 @@
 #include "import/fnzsc.h"
 #include "import/fornitura.h"
 #include "motore_fixture.h"
-#include "panels/individual/lm/attivita/dati_lm.h"
+#include "tables/attivita/dati_lm.h"
 #include "services/servizisuite.h"
 #include "terfab/terfab.h"
 

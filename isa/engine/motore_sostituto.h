@@ -3,8 +3,8 @@
 #include <string>
 
 // The stand-in runtime that a data root carries (lay_data_root lays it): a Java home whose
-// "bin/java" is the stand-in ISA engine of suite/programs, and the engine's folder with its
-// subfolder "db" and its control file (suite/programs/motore_isa.h). Both are registered in the
+// "bin/java" is the stand-in ISA engine of programs/, and the engine's folder with its
+// subfolder "db" and its control file (programs/motore_isa.h). Both are registered in the
 // settings store as cISAServices reads them (runtime version "17"), with paths relative to the
 // data root, so that every root laid has its own runtime and the registration is the same for
 // all of them.

@@ -6,7 +6,7 @@
 #include "base/release.h"
 
 // The exchange with the ISA engine, in one place for both sides: the ISA library that starts the
-// engine and reads what it leaves behind, and the stand-in engine of suite/programs that answers
+// engine and reads what it leaves behind, and the stand-in engine of programs/ that answers
 // it. Header only, without dependencies beyond the release years.
 //
 // Command line, item by item (the runner passes each as one argument):

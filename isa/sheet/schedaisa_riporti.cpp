@@ -25,10 +25,6 @@ Variante DaValore(const Valore& v) {
     return Variante(v.Numero());
 }
 
-bool FiniscePer(const std::string& s, std::string_view fine) {
-    return s.size() >= fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0;
-}
-
 // The previous year's declarant sheets, when that library registered its class.
 std::shared_ptr<cIsaDichiarante> DichiaranteAnnoPrecedente(const ChildApp* contesto) {
     const std::string lib = ModIsa::fnNomeLibreriaISA(contesto, static_cast<std::int16_t>(rilascio::AnnoImposta));
@@ -74,7 +70,7 @@ void cSchedaISA::sbApplicaPrecompilato() {
     for (int i = 0; i < e.Fields().Count(); ++i) {
         ::Field& f = e.Fields().Item(i);
         const std::string& n = f.Name();
-        if (n.rfind("IDF", 0) == 0 && !FiniscePer(n, "02") && !FiniscePer(n, "03")) f.SetValue("");
+        if (n.rfind("IDF", 0) == 0 && !n.ends_with("02") && !n.ends_with("03")) f.SetValue("");
     }
     if (TipoPrecompilato() != tpNonPresente) {
         TipoPrecompilato(tpNonPresente);
@@ -86,7 +82,7 @@ bool cSchedaISA::PrecompilatoEmpty() const {
     Record& e = m_RecordS->Item("E");
     for (int i = 0; i < e.Fields().Count(); ++i) {
         ::Field& f = e.Fields().Item(i);
-        if (f.Name().rfind("IDF", 0) == 0 && FiniscePer(f.Name(), "01") && !f.IsEmpty()) return false;
+        if (f.Name().rfind("IDF", 0) == 0 && f.Name().ends_with("01") && !f.IsEmpty()) return false;
     }
     return true;
 }

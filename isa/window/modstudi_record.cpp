@@ -31,10 +31,6 @@ bool IniziaConUna(std::string_view s, std::string_view lettere) {
     return !s.empty() && lettere.find(static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])))) != std::string_view::npos;
 }
 
-bool FiniscePer(std::string_view s, std::string_view fine) {
-    return s.size() >= fine.size() && s.substr(s.size() - fine.size()) == fine;
-}
-
 // A text with the comma as decimal point ("1.234,5": the points group thousands).
 double DaVirgola(std::string v) {
     std::string n;
@@ -122,12 +118,12 @@ void sbCaricaCampoSchedaISA(Record& record, CampoIsa& campo) {
         if (!trovato) campo.Value.clear();
     }
     if (campo.Value != f.Testo()) campo.Cambiato = true;
-    if (FiniscePer(M, "CO")) {
+    if (M.ends_with("CO")) {
         std::string v = campo.Value;
         for (auto& c : v) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         f.SetValue(v);
         fnValidaComune(M.substr(0, M.size() - 2), record, "CO", false);
-    } else if (FiniscePer(M, "PR") || FiniscePer(M, "CC")) {
+    } else if (M.ends_with("PR") || M.ends_with("CC")) {
         // completed by the municipality look-up
     } else {
         f.SetValue(campo.Value);

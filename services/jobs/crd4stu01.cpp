@@ -33,6 +33,9 @@ constexpr int Twip = 15;
 constexpr int LunghezzaLavoro = 2048;
 constexpr int LarghezzaMinima = 7095, AltezzaMinima = 9705;
 constexpr int TestoSalvare = 4100;
+// The toolbar bits a new record may not offer: New, Delete and the moves (483).
+constexpr std::int32_t kBitsNuovoCancellaScorri = StdToolBar::New | StdToolBar::Delete | StdToolBar::Next |
+                                                  StdToolBar::Previous | StdToolBar::Last | StdToolBar::First;
 
 int P(int twip) { return twip / Twip; }
 
@@ -212,7 +215,6 @@ void frmRd4stu01::Costruisci() {
     txtFittizio_->setObjectName("txtFittizio");
     txtFittizio_->setGeometry(P(5880), P(930), P(270), P(300));
     txtFittizio_->installEventFilter(this);
-    connect(txtFittizio_, &QLineEdit::selectionChanged, this, [] {});
 
     sbChild_ = new QStatusBar(this);
     sbChild_->setObjectName("sbChild");
@@ -405,7 +407,7 @@ void frmRd4stu01::sbImpostaStato(int stato) {
         m_oStdToolBar->Enable(StdToolBar::New);
     } else if (stato == 0) {
         m_oStdToolBar->Enable(StdToolBar::Save);
-        m_oStdToolBar->Disable(483);
+        m_oStdToolBar->Disable(kBitsNuovoCancellaScorri);
     } else if (!byLink_) {
         m_oStdToolBar->Enable(StdToolBar::Delete | StdToolBar::Save);
         m_oStdToolBar->Disable(StdToolBar::New);

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "attivita/attivita.h"
+#include "tables/attivita/attivita.h"
 #include "base/errore.h"
 #include "com/colbus.h"
 #include "com/registro.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "attivita/attivita.h"
+#include "tables/attivita/attivita.h"
 #include "com/colbus.h"
 #include "com/registro.h"
 #include "outside/KelRd4Qcm02W32/kelrd4qcm02.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "attivita/attivita.h"
+#include "tables/attivita/attivita.h"
 #include "base/errore.h"
 #include "com/registro.h"
 #include "outside/KelRd4Qcm02W32/kelrd4qcm02.h"

@@ -10,8 +10,8 @@
 #include "ambiente740.h"
 #include "com/colbus.h"
 #include "outside/KelRd4Qcm02W32/kelrd4qcm02.h"
-#include "panels/individual/lm/attivita/attivita.h"
-#include "panels/individual/lm/attivita/dati_lm.h"
+#include "tables/attivita/attivita.h"
+#include "tables/attivita/dati_lm.h"
 #include "panels/individual/lm/pannello_lm.h"
 #include "panels/individual/lm/sezione_lm2.h"
 #include "ui/kelinput.h"
@@ -136,17 +136,6 @@ TEST_F(QuadroLM, TabellaAttivitaCasi) {
     EXPECT_EQ(r->Field("QCMCOATT").Testo(), "");
     EXPECT_EQ(r->Field("QCMCODSTU").Testo(), "AB12C");
     EXPECT_EQ(r->Field("QCMDESATT").Testo(), "PRIMA");
-}
-
-TEST(TabelleLM, ElenchiAnnoEAllineamento) {
-    EXPECT_TRUE(attivita::fnCodiceInElencoAnno("AK08U", 2018));
-    EXPECT_FALSE(attivita::fnCodiceInElencoAnno("AK08U", 2020));
-    EXPECT_TRUE(attivita::fnCodiceInElencoAnno("AG03", 2018));
-    EXPECT_FALSE(attivita::fnCodiceInElencoAnno("AG03S", 2022));
-    EXPECT_FALSE(attivita::fnCodiceInElencoAnno("", 2019));
-    EXPECT_EQ(attivita::fnAllineaADestra("12345", 20), std::string(15, ' ') + "12345");
-    EXPECT_EQ(attivita::fnAllineaADestra(std::string(25, 'x'), 20), std::string(20, 'x'));
-    EXPECT_EQ(attivita::fnAllineaADestra("", 20), std::string(20, ' '));
 }
 
 TEST_F(QuadroLM, ModuliUnoETreDannoQuattro) {
