@@ -137,4 +137,15 @@ inline constexpr int PrimoAccontoResiduo = 1400;
 inline constexpr int SecondoAccontoResiduo = 1407;
 inline constexpr int TotaleAcconti = 1264;
 
+// ---- the ZFU columns: each main field as the re-determination of the urban free zone computes it --
+inline constexpr int ZfuRedditoComplessivo = 743;      // row RS301
+inline constexpr int ZfuOneriDeducibili = 1194;
+inline constexpr int ZfuRedditoImponibile = 757;       // row RS304
+inline constexpr int ZfuImpostaLorda = 1635;
+inline constexpr int ZfuTotaleDetrazioniFamigliaLavoro = 1557;
+inline constexpr int ZfuTotaleDetrazioni = 1585;
+inline constexpr int ZfuTotaleCrediti = 1677;
+inline constexpr int ZfuImpostaNetta = 1599;
+inline constexpr int ZfuDifferenza = 1180;
+
 }  // namespace rn::campo

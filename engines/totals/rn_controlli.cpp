@@ -241,13 +241,13 @@ void Gruppo5(const char* rn) {
     if (I(rn, 188) > I(rn, 160))
         Log(0, "Il credito indicato come utilizzato in compensazione sul mod.F24 (rigo RN37) non può eccedere l'ammontare del credito complessivo indicato nel rigo RN36 colonna 2.", "QNECCF24");
     if (fnCampiRNoRS4Compilati(0) && Zero(aq, {693, 700})) {
-        if (I(rn, 743) < I(rn, RedditoComplessivo))
+        if (I(rn, ZfuRedditoComplessivo) < I(rn, RedditoComplessivo))
             Log(0, "In assenza di perdite di lavoro autonomo e di associazioni di professionisti l'importo del reddito complessivo rideterminato (campo RS301) non può essere inferiore al reddito complessivo da quadro RN (campo RN1 col. 5)");
-        if (I(rn, 757) < I(rn, RedditoImponibile))
+        if (I(rn, ZfuRedditoImponibile) < I(rn, RedditoImponibile))
             Log(0, "In assenza di perdite di lavoro autonomo e di associazioni di professionisti l'importo del reddito imponibile rideterminato (campo RS304) non può essere inferiore al reddito imponibile da quadro RN (campo RN4)");
-        if (I(rn, 1635) < I(rn, ImpostaLorda))
+        if (I(rn, ZfuImpostaLorda) < I(rn, ImpostaLorda))
             Log(0, "In assenza di perdite di lavoro autonomo e di associazioni di professionisti l'importo dell'imposta lorda rideterminata (campo RS305) non può essere inferiore all'imposta lorda da quadro RN (campo RN5)");
-        if (I(rn, 1180) < I(rn, Differenza))
+        if (I(rn, ZfuDifferenza) < I(rn, Differenza))
             Log(0, "L'importo del campo Differenza rideterminata (RS334) non può essere inferiore al campo Differenza (RN34) del quadro RN, calcolato con le modalità ordinarie non considerando l'agevolazione ZFU.");
     }
     Residui(rn, kRS347, true);

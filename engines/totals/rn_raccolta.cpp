@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "services/servizisuite.h"
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -17,6 +18,8 @@ extern "C" void Reddito_CampioneItalia_W32(char* record, const char* codiceFisca
                                            const char* quadro, char* recordLavoro, int modo);
 
 namespace rn {
+
+using namespace campo;
 
 namespace {
 
@@ -36,7 +39,7 @@ struct Rec {
 };
 
 bool InModo(const char* rn) {
-    return rn[272] == 'N' || (QuadroAttivo("740_RN") && S().bSecondoPassaggio);
+    return rn[FlagCalcolo] == Automatico || (QuadroAttivo("740_RN") && S().bSecondoPassaggio);
 }
 
 const char* Registro() {
@@ -150,7 +153,7 @@ void PassoRC(char* rn, bool modo) {
     char* aq = AQ();
     Imp a, b;
     int da = 0, db = 0, n1 = 0, n4 = 0;
-    int lav = ldint(aq + 1225), pen = ldint(aq + 1227);
+    int lav = ldint(aq + altri::GiorniLavoro), pen = ldint(aq + altri::GiorniPensione);
     int h = ArchivioForm(11);
     if (h < 0) return;
     Rec r;
@@ -163,13 +166,13 @@ void PassoRC(char* rn, bool modo) {
             char tipo = r[50], b79 = r[79];
             int gg = ldint(r.p() + 80);
             if (tipo == '1' || tipo == '7') {
-                aq[1235] = 'X';
+                aq[1235] = Barrato;
                 pen += ldint(r.p() + 82);
                 Accumula(aq, 7, r.A(58));
                 if (tipo == '7' && r[142] != '5') Accumula(aq, 882, r.A(58));
             } else if (tipo == '2' && r[142] == '5') {
-                if (b79 == '2') aq[1237] = 'X';
-                aq[1247] = 'X';
+                if (b79 == '2') aq[1237] = Barrato;
+                aq[1247] = Barrato;
                 lav += gg;
                 Accumula(aq, 0, r.A(58));
                 a = a + r.A(58);
@@ -181,14 +184,14 @@ void PassoRC(char* rn, bool modo) {
                     Accumula(aq, 0, r.A(58));
                 }
             } else if (tipo == '3') {
-                aq[1238] = 'X';
+                aq[1238] = Barrato;
                 lav += gg;
                 Accumula(aq, 14, r.A(58));
                 if (modo) Accumula(rn, 1945, r.A(58));
             } else if (tipo == '4') {
                 ++n4;
-                if (b79 == '2') aq[1237] = 'X';
-                aq[1246] = 'X';
+                if (b79 == '2') aq[1237] = Barrato;
+                aq[1246] = Barrato;
                 lav += gg;
                 Accumula(aq, 0, r.A(58));
                 b = b + r.A(58);
@@ -213,17 +216,17 @@ void PassoRC(char* rn, bool modo) {
             }
             Metti(aq, 0, I(aq, 0) - r.A(209));
             if (b <= Imp::Da(7500) && n4 == n1) {
-                aq[1246] = ' ';
+                aq[1246] = NonBarrato;
                 lav -= db;
             }
             Metti(aq, 0, (I(aq, 0) - r.A(104)).NonNegativo());
             if (a <= r.A(104)) {
-                aq[1247] = ' ';
+                aq[1247] = NonBarrato;
                 lav -= da;
             }
             Metti(aq, 7, (I(aq, 7) - r.A(195)).NonNegativo());
             if (I(aq, 7).Zero()) {
-                aq[1235] = ' ';
+                aq[1235] = NonBarrato;
                 pen = 0;
             }
             Metti(aq, 560, r.A(202));
@@ -235,8 +238,8 @@ void PassoRC(char* rn, bool modo) {
     // give more than the yearly detraction.
     if (lav > 365) lav = 365;
     if (pen > 365) pen = 365;
-    stint(lav, aq + 1225);
-    stint(pen, aq + 1227);
+    stint(lav, aq + altri::GiorniLavoro);
+    stint(pen, aq + altri::GiorniPensione);
 }
 
 void PassiRedditi(char* rn, bool modo) {
@@ -245,7 +248,7 @@ void PassiRedditi(char* rn, bool modo) {
     const char* g = Registro();
     Rec r;
 
-    // 4. quadro RQ
+    // Quadro RQ
     int h = fnApriArchivio("/usr/diz4/qrq");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 0)) {
@@ -254,9 +257,9 @@ void PassiRedditi(char* rn, bool modo) {
         }
         isamcl(h);
     }
-    // 5. quadro RU
+    // Quadro RU
     if (!sim) PassoRU(rn);
-    // 6. form archive 19
+    // Form archive 19
     h = ArchivioForm(19);
     if (h >= 0) {
         std::memset(r.p(), ' ', kAreaLettura);
@@ -274,7 +277,7 @@ void PassiRedditi(char* rn, bool modo) {
             Metti(rn, 407, s.Arrotonda(1));
         }
     }
-    // 7. form archive 10
+    // Form archive 10
     h = ArchivioForm(10);
     if (h >= 0) {
         std::memset(r.p(), ' ', kAreaLettura);
@@ -285,26 +288,27 @@ void PassiRedditi(char* rn, bool modo) {
             bool estero = g && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] == ' ';
             if (!estero) {
                 Metti(rn, 421, r.A(450));
-                Metti(rn, 1698, r.A(672));
+                Metti(rn, DeduzioneImponibile, r.A(672));
             }
             Metti(rn, 295, r.A(21) + r.A(672));
             Accumula(rn, 428, r.A(461));
             Metti(aq, 441, r.A(209) + r.A(220));
         }
     }
-    // 8. quadro RC
+    // Quadro RC
     PassoRC(rn, modo);
-    // 9. form archive 12
+    // Form archive 12
     if (Leggi(ArchivioForm(12), r, rn, '1', 1)) {
         if (modo) {
             if (r.A(418).Positivo()) Accumula(rn, 323, r.A(418));
             else Accumula(rn, 34, Imp() - r.A(418));
             if (r.A(350).Positivo()) Accumula(rn, 449, r.A(350));
         }
-        if (!r.A(252).Zero() || !r.A(329).Zero() || !r.A(1450).Zero()) aq[1233] = 'X';
-        if (r.A(1450).Positivo() || r.A(252).Positivo() || r.A(329).Positivo()) aq[1243] = 'X';
+        if (!r.A(252).Zero() || !r.A(329).Zero() || !r.A(1450).Zero()) aq[1233] = Barrato;
+        if (r.A(1450).Positivo() || r.A(252).Positivo() || r.A(329).Positivo())
+            aq[altri::RedditiPresenti] = Barrato;
     }
-    // 10. quadro CE
+    // Quadro CE
     if (!sim) {
         h = fnApriArchivio("/usr/diz4/qce");
         if (h >= 0) {
@@ -316,14 +320,14 @@ void PassiRedditi(char* rn, bool modo) {
             Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, 798, x.A(165)); });
             isamcl(h);
         }
-        // 11. quadro TR
+        // Quadro TR
         h = fnApriArchivio("/usr/diz4/qtr");
         if (h >= 0) {
             if (Leggi(h, r, rn, 'A', 1)) Metti(aq, 588, r.A(120));
             isamcl(h);
         }
     }
-    // 12. quadro DI
+    // Quadro DI
     h = fnApriArchivio("/usr/diz4/qdi");
     if (h >= 0) {
         Chiave(r, rn, '\0', 0);
@@ -336,12 +340,12 @@ void PassiRedditi(char* rn, bool modo) {
         }
         isamcl(h);
     }
-    // 13. quadro RF
+    // Quadro RF
     if (Leggi(ArchivioForm(13), r, rn, '1', 1)) {
         if (modo) {
             if (r.A(396).Positivo()) Accumula(rn, 344, r.A(396));
             if (!sim && r.A(1626).Positivo()) Accumula(rn, 470, r.A(1626));
-            if (!r.A(1050).Zero() || !r.A(1692).Zero()) rn[1338] = 'X';
+            if (!r.A(1050).Zero() || !r.A(1692).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
         }
         Assegna(aq, r, {{42, 1612}, {112, 1619}, {49, 1458}, {140, 1633}, {175, 1640}, {343, 305},
                         {448, 361}, {735, 1395}, {728, 1325}, {217, 489}, {273, 375}});
@@ -351,14 +355,14 @@ void PassiRedditi(char* rn, bool modo) {
         Metti(aq, 504, ArrPerc(r.A(598), r.p() + 86));
         Metti(aq, 518, ArrPerc(r.A(305), r.p() + 86));
         for (int off : {241, 319, 122, 58, 270, 234})
-            if (!r.A(off).Zero()) aq[1243] = 'X';
+            if (!r.A(off).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
-    // 14. quadro RG
+    // Quadro RG
     if (Leggi(ArchivioForm(14), r, rn, '1', 1)) {
         if (modo) {
             if (r.A(399).Positivo()) Metti(rn, 351, r.A(399));
             if (!sim && r.A(927).Positivo()) Metti(rn, 477, r.A(927));
-            if (!r.A(518).Zero()) rn[1338] = 'X';
+            if (!r.A(518).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
         }
         Assegna(aq, r, {{56, 899}, {119, 913}, {63, 969}, {154, 941}, {182, 955}, {350, 997},
                         {812, 335}, {742, 1051}, {721, 855}, {210, 798}, {322, 370}});
@@ -369,14 +373,14 @@ void PassiRedditi(char* rn, bool modo) {
         Metti(aq, 525, ArrPerc(r.A(427), r.p() + kPercentualeRG));
         Metti(aq, 532, ArrPerc(r.A(997), r.p() + kPercentualeRG));
         for (int off : {215, 307, 983, 990, 1011, 1018})
-            if (!r.A(off).Zero()) aq[1233] = 'X';
+            if (!r.A(off).Zero()) aq[1233] = Barrato;
         for (int off : {215, 307, 983, 1011})
-            if (r.A(off).Positivo()) aq[1243] = 'X';
+            if (r.A(off).Positivo()) aq[altri::RedditiPresenti] = Barrato;
     }
-    // 15. form archive 15
+    // Form archive 15
     h = ArchivioForm(15);
     Scorri(h, rn, '1', 0, [&](Rec& x) {
-        if (x[270] == 'X') aq[1233] = 'X';
+        if (x[270] == 'X') aq[1233] = Barrato;
         Accumula(rn, 4187, x.A(213));
         Accumula(aq, 462, x.A(257));
         Accumula(aq, 266, x.A(424));
@@ -394,8 +398,8 @@ void PassiRedditi(char* rn, bool modo) {
             if (r.A(237).Positivo()) Accumula(rn, 428, r.A(237));
             if (r.A(100).Positivo()) Metti(rn, 484, r.A(100));
             for (int off : {286, 308, 329, 336, 357})
-                if (!r.A(off).Zero()) rn[1338] = 'X';
-            if (rn[272] == 'N') Metti(rn, 701, r.A(357));
+                if (!r.A(off).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
+            if (rn[FlagCalcolo] == Automatico) Metti(rn, 701, r.A(357));
         }
         Metti(aq, 357, r.A(121));
     }
@@ -545,7 +549,7 @@ void PassiAltri(char* rn, bool modo) {
     char* aq = AQ();
     bool sim = InSimulazione();
     Rec r;
-    // 16. quadro CR
+    // Quadro CR
     int h = ArchivioForm(1);
     if (h >= 0) {
         auto chiaveCR = [&](char sez, int n1, int n2) {
@@ -597,7 +601,7 @@ void PassiAltri(char* rn, bool modo) {
             }
         });
     }
-    // 17. quadro LM
+    // Quadro LM
     h = fnApriArchivio("/usr/diz4/qcm");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
@@ -614,7 +618,7 @@ void PassiAltri(char* rn, bool modo) {
         Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, 259, x.A(216)); });
         isamcl(h);
     }
-    // 18. form archive 18
+    // Form archive 18
     h = ArchivioForm(18);
     if (!sim && Leggi(h, r, rn, '1', 1)) {
         if (modo) {
@@ -622,9 +626,9 @@ void PassiAltri(char* rn, bool modo) {
             Metti(rn, 764, r.A(827));
             Scorri(h, rn, '5', 1, [&](Rec& x) { Accumula(rn, 365, x.A(82)); });
         }
-        if (!Nullo(rn, 365)) aq[1243] = 'X';
+        if (!Nullo(rn, 365)) aq[altri::RedditiPresenti] = Barrato;
     }
-    // 19. form archive 3 by its secondary key 4
+    // Form archive 3 by its secondary key 4
     h = ArchivioForm(3);
     if (h >= 0 && isamkey(h, 4) == 0) {
         std::memset(r.p(), ' ', kAreaLettura);
@@ -636,7 +640,7 @@ void PassiAltri(char* rn, bool modo) {
             if (std::memcmp(r.p() + 23, rn + 1, 16) == 0 && r[347] == 'X') Accumula(rn, 4208, r.A(312).Arrotonda(1));
         isamkey(h, 0);
     }
-    // 20. form archive 8
+    // Form archive 8
     Azzera(rn, 680);
     h = ArchivioForm(8);
     auto leggiSez = [&](char sez) {
@@ -651,8 +655,8 @@ void PassiAltri(char* rn, bool modo) {
         }
         Metti(rn, 680, r.A(286));
         for (int off : {125, 139, 153, 216, 209, 223})
-            if (r.A(off).Positivo()) aq[1233] = 'X';
-        if (!r.A(181).Zero() || !r.A(230).Zero()) aq[1243] = 'X';
+            if (r.A(off).Positivo()) aq[1233] = Barrato;
+        if (!r.A(181).Zero() || !r.A(230).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
     if (leggiSez('2')) {
         if (modo) {
@@ -662,13 +666,13 @@ void PassiAltri(char* rn, bool modo) {
             Metti(aq, 224, r.A(411));
         }
         Metti(aq, 455, r.A(132));
-        if (!r.A(392).Zero()) aq[1243] = 'X';
+        if (!r.A(392).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
     if (leggiSez('3') && modo) {
         Metti(rn, 379, r.A(245));
         if (r.A(252).Positivo()) Metti(rn, 505, r.A(252));
     }
-    // 21. quadro I1
+    // Quadro I1
     h = fnApriArchivio("/usr/diz4/qi1");
     if (h >= 0) {
         auto scorriTipo = [&](char tipo, const std::function<bool(Rec&)>& f) {
@@ -694,18 +698,18 @@ void PassiAltri(char* rn, bool modo) {
             Accumula(aq, 756, x.A(129));
             return true;
         });
-        if (aq[1233] == 'X')
+        if (aq[1233] == Barrato)
             for (char tipo : {'D', 'E', 'F', 'G', 'H', 'I'}) {
-                if (aq[1250] != ' ') break;
+                if (aq[1250] != NonBarrato) break;
                 scorriTipo(tipo, [&](Rec& x) {
                     if (x[250] != '5') return true;
-                    aq[1250] = 'X';
+                    aq[1250] = Barrato;
                     return false;
                 });
             }
         isamcl(h);
     }
-    // 22. quadro A1 (quadro RD): its record is the first module of section "1", the one its form
+    // Quadro A1 (quadro RD): its record is the first module of section "1", the one its form
     // writes and every other reader (the losses prospect, the State-aid gathering, the IVS
     // incomes, the ISA checks) reads; it holds the income and withholdings at 722 and 757, the
     // ISA exclusion mark at 854 and the amounts at 715, 743, 863 and 954 alike.
@@ -716,13 +720,13 @@ void PassiAltri(char* rn, bool modo) {
                 if (r.A(722).Positivo()) Metti(rn, 288, r.A(722));
                 if (r.A(757).Positivo()) Metti(rn, 414, r.A(757));
             }
-            if (!r.A(863).Zero()) aq[1243] = 'X';
-            if (r[854] != 'B' && !r.A(722).Zero()) aq[1233] = 'X';
+            if (!r.A(863).Zero()) aq[altri::RedditiPresenti] = Barrato;
+            if (r[854] != 'B' && !r.A(722).Zero()) aq[1233] = Barrato;
             Metti(aq, 497, r.A(715) - r.A(743) - r.A(954));
         }
         isamcl(h);
     }
-    // 23. form archive 17
+    // Form archive 17
     h = ArchivioForm(17);
     if (!sim && h >= 0) {
         if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, 512, x.A(1491)); });
@@ -730,12 +734,12 @@ void PassiAltri(char* rn, bool modo) {
             if (modo) {
                 Metti(rn, 386, r.A(46));
                 if (r.A(60).Positivo()) Accumula(rn, 512, r.A(60));
-                if (!r.A(405).Zero()) rn[1338] = 'X';
+                if (!r.A(405).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
             }
             Metti(rn, 4180, (r.A(405) - r.A(377)).NonNegativo());
         }
     }
-    // 24. quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
+    // Quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
     // row number at 19; the bytes before it are not part of the key)
     h = fnApriArchivio("/usr/diz4/qlc");
     if (h >= 0) {
@@ -745,9 +749,9 @@ void PassiAltri(char* rn, bool modo) {
         if (isamrk(h, r.p(), 0) == 0 && modo) Metti(rn, 526, (r.A(57) - r.A(50)).NonNegativo());
         isamcl(h);
     }
-    // 25. quadro RP
+    // Quadro RP
     if (!QuadroAttivo("740_RP")) PassoRP(rn);
-    // 26. family members
+    // Family members
     h = ArchivioForm(7);
     if (h >= 0)
         for (int k = 0; k < 2; ++k) {
@@ -756,7 +760,7 @@ void PassiAltri(char* rn, bool modo) {
             std::memcpy(r.p() + 1, rn + 1, 16);
             if (isamrk(h, r.p(), 0) == 0) std::memcpy(FA() + k * LunghezzaRecord, r.p(), LunghezzaRecord);
         }
-    // 27. quadro S1
+    // Quadro S1
     h = fnApriArchivio("/usr/diz4/qs1");
     if (h >= 0) {
         std::memset(r.p(), ' ', kAreaLettura);
@@ -770,7 +774,7 @@ void PassiAltri(char* rn, bool modo) {
         }
         isamcl(h);
     }
-    // 28. quadro RS
+    // Quadro RS
     h = ArchivioForm(16);
     if (h >= 0) {
         if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, 974, x.A(40)); });
@@ -801,13 +805,13 @@ void PassiAltri(char* rn, bool modo) {
             Metti(aq, 1071, r.A(933));
         }
     }
-    // 29. F24 payments
+    // F24 payments
     {
         int anno = S().nAnnoRN;
         for (auto [codice, off] : {std::pair{"1798", 4194}, {"1799", 4194}, {"1793", 4201}, {"1794", 4201}})
             WfnRedLeggiVersatoInF24(rn + 1, rn + off, codice, anno, 1, anno + 1, 1, anno, 2, 0, 0);
     }
-    // 30. quadro VE
+    // Quadro VE
     h = sim ? fnApriArchivioRed("/usr/diz4/qve") : ArchivioForm(6);
     if (h >= 0) {
         static const char fuori[] = {'L', 'l', 'M', 'N', 'O', 'P', 'Q', 'R', 'S'};
@@ -850,7 +854,7 @@ int fnInizializzaRecordRN(char* buffer, int record) {
 void sbCaricaDatiQuadriRN(char* rn) {
     Stato& s = S();
     char* aq = AQ();
-    // 1. clear the state
+    // Clear the state
     std::memset(aq, ' ', sizeof s.RecAltriQuadri);
     fnInizializzaRecordRN(aq, 1);
     std::memset(s.b.RecCreditiRN, ' ', AreaStato);
@@ -872,7 +876,7 @@ void sbCaricaDatiQuadriRN(char* rn) {
         s.b.pRecordRSAlternativo = nullptr;
         s.b.interi[0] = s.b.interi[1] = s.b.interi[2] = 0;
     }
-    // 2. clear the RN fields refilled below
+    // Clear the RN fields refilled below
     bool modo = InModo(rn);
     if (modo) {
         for (int off : {4145, 4096, 4103, 4110, 4117, 4124, 4131, 4138, 2440, 2706, 2713, 4152, 274,
@@ -882,10 +886,10 @@ void sbCaricaDatiQuadriRN(char* rn) {
             Azzera(rn, off);
         if (!InSimulazione())
             for (int off : {764, 365, 386, 512, 1782, 470, 477}) Azzera(rn, off);
-        rn[1338] = ' ';
+        rn[RiportoSecondoPassaggio] = NonBarrato;
     }
-    if (rn[272] == 'N') Azzera(rn, 701);
-    // 3. the yearly tables
+    if (rn[FlagCalcolo] == Automatico) Azzera(rn, 701);
+    // The yearly tables
     std::memset(s.b.RecTabellaIrpef, 0, AreaStato);
     s.b.RecTabellaIrpef[0] = 'F';
     stint(s.nAnnoRN, s.b.RecTabellaIrpef + 1);

@@ -338,7 +338,7 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         zfu = fnCampiRNoRS4Compilati(z) != 0;
         if (zfu) {
             sbRideterminaRNZfu(rn);
-            Metti(rn, Differenza, I(rn, 1180));
+            Metti(rn, Differenza, I(rn, ZfuDifferenza));
         } else {
             Metti(rn, Differenza,
                   I(rn, ImpostaNetta) -
@@ -360,8 +360,8 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
             Imp v = I(rn, 736);
             if (I(rn, Differenza).Negativo()) v = Imp();
             else if (I(rn, Differenza) < v) v = I(rn, Differenza);
-            Imp limite = Imp::Di(st.ImpostaRideterminata, 0) - I(rn, 1585) - I(rn, 1677) + I(rp, 1759) -
-                         I(rn, RitenuteTotali);
+            Imp limite = Imp::Di(st.ImpostaRideterminata, 0) - I(rn, ZfuTotaleDetrazioni) -
+                         I(rn, ZfuTotaleCrediti) + I(rp, 1759) - I(rn, RitenuteTotali);
             Metti(rn, 736, Min(v, limite));
         } else if (zfu) {
             Metti(rn, CreditiUtilizzati, I(rn, 736));

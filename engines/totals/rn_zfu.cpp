@@ -22,13 +22,21 @@ struct ColonnaZfu {
     int principale;
 };
 const ColonnaZfu kColonneZfu[] = {
-    {743, 890},   {1194, 1187}, {757, 1201},  {1635, 1002}, {27, 27},     {1557, 547},  {1585, 918},
-    {1677, 1663}, {1599, 1030}, {1180, 1037}, {1931, 1478}, {2286, 2230}, {596, 673},   {750, 1564},
-    {771, 1571},  {778, 1578},  {1471, 1450}, {1684, 1457}, {2139, 2125}, {1084, 953},  {1994, 1761},
-    {2293, 2265}, {2300, 2272}, {1023, 1865}, {2307, 2279}, {2146, 2111}, {1363, 687},  {1342, 41},
-    {1386, 708},  {1393, 946},  {1414, 1372}, {1768, 1592}, {2356, 2237}, {2391, 2349}, {2398, 2370},
-    {2405, 2377}, {2412, 2384}, {2559, 2517}, {2566, 2524}, {2573, 2531}, {2580, 2538}, {2587, 2545},
-    {2594, 2552},
+    {ZfuRedditoComplessivo, RedditoComplessivo},
+    {ZfuOneriDeducibili, OneriDeducibili},
+    {ZfuRedditoImponibile, RedditoImponibile},
+    {ZfuImpostaLorda, ImpostaLorda},
+    {ImpostaLordaRideterminata, ImpostaLordaRideterminata},
+    {ZfuTotaleDetrazioniFamigliaLavoro, TotaleDetrazioniFamigliaLavoro},
+    {ZfuTotaleDetrazioni, TotaleDetrazioni},
+    {ZfuTotaleCrediti, TotaleCrediti},
+    {ZfuImpostaNetta, ImpostaNetta},
+    {ZfuDifferenza, Differenza},
+    {1931, 1478}, {2286, 2230}, {596, 673}, {750, 1564}, {771, 1571}, {778, 1578}, {1471, 1450},
+    {1684, 1457}, {2139, 2125}, {1084, 953}, {1994, 1761}, {2293, 2265}, {2300, 2272}, {1023, 1865},
+    {2307, 2279}, {2146, 2111}, {1363, 687}, {1342, 41}, {1386, 708}, {1393, 946}, {1414, 1372},
+    {1768, 1592}, {2356, 2237}, {2391, 2349}, {2398, 2370}, {2405, 2377}, {2412, 2384}, {2559, 2517},
+    {2566, 2524}, {2573, 2531}, {2580, 2538}, {2587, 2545}, {2594, 2552},
 };
 static_assert(sizeof kColonneZfu / sizeof kColonneZfu[0] == 43, "the 43 ZFU columns");
 

@@ -120,6 +120,15 @@ TEST(CampiNominatiRN, EveryNamedFieldIsTheDescriptorsFieldOfThatWidth) {
         {PrimoAccontoResiduo, "RNIMP1400", LunghezzaImporto},
         {SecondoAccontoResiduo, "RNIMP1407", LunghezzaImporto},
         {TotaleAcconti, "RNIMP1264", LunghezzaImporto},
+        {ZfuRedditoComplessivo, "RNIMP0743", LunghezzaImporto},
+        {ZfuOneriDeducibili, "RNIMP1194", LunghezzaImporto},
+        {ZfuRedditoImponibile, "RNIMP0757", LunghezzaImporto},
+        {ZfuImpostaLorda, "RNIMP1635", LunghezzaImporto},
+        {ZfuTotaleDetrazioniFamigliaLavoro, "RNIMP1557", LunghezzaImporto},
+        {ZfuTotaleDetrazioni, "RNIMP1585", LunghezzaImporto},
+        {ZfuTotaleCrediti, "RNIMP1677", LunghezzaImporto},
+        {ZfuImpostaNetta, "RNIMP1599", LunghezzaImporto},
+        {ZfuDifferenza, "RNIMP1180", LunghezzaImporto},
     };
     for (const auto& c : casi) {
         const CampoDescrittore* trovato = nullptr;
