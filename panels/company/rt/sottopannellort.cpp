@@ -2,6 +2,7 @@
 // verbs, the environment, the flags, the help keys and the end of the panel.
 #include <QKeyEvent>
 
+#include "base/errore.h"
 #include "comune_rt.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/libreria.h"
@@ -12,6 +13,7 @@
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/tipi.h"
+#include "panels/common/supporto/sottopannello.h"
 #include "panels/company/common/pannelli/comune760.h"
 #include "records/records.h"
 #include "ret/childapp.h"
@@ -25,6 +27,11 @@ namespace PANNELLI_NS {
 
 namespace rt = ModQuadroRT;
 using rt_comune::Maiuscolo;
+
+void AiutoDellaCella(suite::ui::KelSpread& griglia, const QString& macro) {
+    suite::ui::KelCellaGriglia* c = macro.isEmpty() ? nullptr : griglia.Field(macro.toStdString());
+    if (c) griglia.setHelpContextID(static_cast<int>(ValoreNumerico(c->KelControlProperty(QStringLiteral("KelHelp")).toString())));
+}
 
 SottoPannelloRT::SottoPannelloRT() {
     RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
@@ -60,16 +67,7 @@ bool SottoPannelloRT::Execute(const std::string& sAzione, std::int16_t TipoAzion
         }
         std::string b = ImmagineControlli(std::move(immagine));
         rt::elementi::Controlli(b);
-        if (TipoAzione == 0) {
-            if (ucScroller() && ucScroller()->InfoPanel()) ucScroller()->InfoPanel()->Refresh();
-            return true;
-        }
-        if (TipoAzione == 1) {
-            if (!log) return true;
-            log->SynchMessages();
-            return log->Show();
-        }
-        return true;
+        return EsitoControlli760(ucScroller(), log, TipoAzione);
     }
     return true;
 }
@@ -147,6 +145,96 @@ bool SottoPannelloRT::ScriviElemento() {
     WsbAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo(), 1);
     if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
     return true;
+}
+
+bool SottoPannelloRT::fnSalvaElemento(bool aggiornaBuffer) {
+    try {
+        if (!ScriviElemento()) return false;
+        const bool esito = DopoScrittura();
+        m_oRecord->setChanged(false);
+        if (aggiornaBuffer) buffer(m_oRecord->buffer());
+        statoRecord_ = 1;
+        return esito;
+    } catch (const Errore& e) {
+        suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SottoPannelloRT::ApriQuadroAttivo(suite::ui::SectionTitler& titolo) {
+    applicazione_ = Maiuscolo(fnApplicazioneAttiva());
+    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
+    if (!fnCaricaArchivio()) {
+        MostraErroreDescrittore(m_oQuadro ? m_oQuadro->NomeDescrittore() : std::string());
+        return false;
+    }
+    if (!m_oPds->HelpFile().empty())
+        m_oHelp = fnNuovoAiuto(*this, applicazione_ == "760" ? "\\HRD6.chm" : (applicazione_ == "750" ? "\\HRD5.chm" : "\\HRD4.chm"));
+    sbColoraTitolo(titolo, QString::fromStdString(m_oQuadro->Descrizione()));
+    return true;
+}
+
+void SottoPannelloRT::ImpostaChiaveDalBuffer(bool sezioneDigitata) {
+    m_oRecord->Clear();
+    const std::string& sorgente = buffer();
+    for (const char* nome : {"QT1TR", "QT1CODFIS", "QT1TRSEZ", "QT1NUMELE"}) {
+        ::Field& f = m_oRecord->Field(nome);
+        const std::size_t inizio = static_cast<std::size_t>(f.Start());
+        const std::size_t n = static_cast<std::size_t>(f.Length());
+        std::string parte = sorgente.size() >= inizio + n ? sorgente.substr(inizio, n) : std::string(n, ' ');
+        if (sezioneDigitata && std::string(nome) == "QT1TRSEZ") f.SetValue(parte);
+        else f.SetRawValue(parte);
+    }
+    m_oRecord->Field("QT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+}
+
+bool SottoPannelloRT::ApriPerCancellazione(const std::string& chiave) {
+    auto pds = std::make_unique<Pds>();
+    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->TrovaQuadro(chiave) : nullptr;
+    if (!q || !pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return false;
+    m_oPds = std::move(pds);
+    m_oQuadro = q;
+    m_oRecord = m_oPds->Record(0);
+    return true;
+}
+
+void SottoPannelloRT::DisattivaCancellato(const std::string& chiave) {
+    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, chiave);
+    if (m_oDisattivazione) {
+        m_oDisattivazione->SetVario();
+        m_oDisattivazione->Disattiva(true);
+    }
+}
+
+void SottoPannelloRT::ChiudiDopoCancellazione() {
+    m_oQuadro = nullptr;
+    m_oRecord.reset();
+    m_oPds.reset();
+}
+
+bool SottoPannelloRT::PercorriElementi(const char* sezione, const std::function<void(::Record&)>& altro) {
+    bool esito = false;
+    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
+    const long long mio = m_oRecord->Field("QT1NUMELE").Intero();
+    auto scan = m_oPds->Record(0);
+    scan->fdArchivio(m_oPds->Handle(1));
+    if (!m_oQuadro || m_oQuadro->DefinizioneChiave().empty() || !scan->SetKey(m_oQuadro->DefinizioneChiave())) scan->SetKey(0);
+    scan->Clear();
+    scan->Field("QT1TR").SetValue("A");
+    scan->Field("QT1CODFIS").SetValue(cf);
+    scan->Field("QT1TRSEZ").SetValue(sezione);
+    scan->Field("QT1NUMELE").SetValue(0);
+    int s = scan->Requery();
+    while (s == 0 && !scan->Eof() && scan->Field("QT1TR").Testo() == "A" && scan->Field("QT1CODFIS").Testo() == cf &&
+           scan->Field("QT1TRSEZ").Testo() == sezione) {
+        esito = true;
+        if (mio == 0 || scan->Field("QT1NUMELE").Intero() != mio) altro(*scan);
+        s = scan->MoveNext();
+    }
+    return esito;
 }
 
 std::shared_ptr<::Record> SottoPannelloRT::RecordProspetto(const char* sezione) {

@@ -41,14 +41,7 @@ bool ucRURigaRU3::Controlli(std::int16_t TipoAzione) {
 
 bool ucRURigaRU3::fnRegistraElemento(bool bChiudi) {
     try {
-        if (LetturaFallita()) return false;
-        if (sbInviaKillFocus() != 0) return false;
-        if (!ScriviElemento()) return false;
-        Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
-        if (!fnRiportoTelematicoRU() && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        RiportaDopoModifica(*m_oPds, *m_oRecord);
-        DopoScrittura(bChiudi);
-        return true;
+        return RegistraElementoSemplice(bChiudi, [this] { RiportaDopoModifica(*m_oPds, *m_oRecord); });
     } catch (const Errore& e) {
         suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, sTitoloQuadro);
         return false;

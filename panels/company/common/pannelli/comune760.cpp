@@ -10,7 +10,9 @@
 #include "services/messaggi.h"
 #include "settings/utilita.h"
 #include "ui/kelcontrolli.h"
+#include "ui/logmessaggi.h"
 #include "ui/pannello.h"
+#include "ui/scroller.h"
 
 namespace PANNELLI_NS {
 
@@ -56,6 +58,19 @@ void CollegaFocusECampo760(QWidget* pannello, const suite::ui::ContestoPannello*
             suite::MostraMessaggio(e.Testo(), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
         }
     });
+}
+
+bool EsitoControlli760(suite::ui::ucScroller* scroller, suite::ui::Log* log, int TipoAzione) {
+    if (TipoAzione == 0) {
+        if (scroller && scroller->InfoPanel()) scroller->InfoPanel()->Refresh();
+        return true;
+    }
+    if (TipoAzione == 1) {
+        if (!log) return true;
+        log->SynchMessages();
+        return log->Show();
+    }
+    return true;
 }
 
 }  // namespace PANNELLI_NS
