@@ -246,6 +246,21 @@ protected:
     // `sezioneDigitata`, as raw bytes otherwise) and the company code.
     void ImpostaChiaveDalBuffer(bool sezioneDigitata);
 
+    // The row of checks an element panel opens with ("Quadro stampato", "Definitivo", "Calcoli
+    // manuali"), kept in `check` by index, each leaving its field through `dopoCampo`.
+    QHBoxLayout* RigaCheckElemento(std::map<int, suite::ui::KelCheck*>& check,
+                                   const std::function<bool(suite::ui::KelCheck&)>& dopoCampo);
+    // One check of an element panel in `padre`, kept in `check` by its index, its field left
+    // through `dopoCampo`.
+    suite::ui::KelCheck* NuovoCheckElemento(QWidget* padre, std::map<int, suite::ui::KelCheck*>& check, int indice,
+                                            const char* caption, const char* macro, const char* attivo,
+                                            const char* spento, int caso,
+                                            const std::function<bool(suite::ui::KelCheck&)>& dopoCampo);
+    // A heading of the element grid in `testata`, bold, wrapping, at `sinistra` and `larghezza`
+    // (in twips), shrunk until its widest word fits.
+    static QLabel* IntestazioneGriglia(QWidget* testata, const char* testo, const QFont& grassetto, int sinistra,
+                                       int larghezza);
+
     // After a deletion: the quadro of `chiave` opened with archive 0's record bound to it
     // (false when the quadro, its descriptor or its archive is missing) ...
     bool ApriPerCancellazione(const std::string& chiave);

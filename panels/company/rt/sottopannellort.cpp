@@ -1,6 +1,8 @@
 // What the three element sub-panels of quadro RT share: the deletion method the host calls, the
 // verbs, the environment, the flags, the help keys and the end of the panel.
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "base/errore.h"
 #include "comune_rt.h"
@@ -19,6 +21,7 @@
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "settings/utilita.h"
+#include "ui/kelcontrolli.h"
 #include "ui/kelspread.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
@@ -189,6 +192,53 @@ void SottoPannelloRT::ImpostaChiaveDalBuffer(bool sezioneDigitata) {
         else f.SetRawValue(parte);
     }
     m_oRecord->Field("QT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+}
+
+QHBoxLayout* SottoPannelloRT::RigaCheckElemento(std::map<int, suite::ui::KelCheck*>& check,
+                                               const std::function<bool(suite::ui::KelCheck&)>& dopoCampo) {
+    const struct {
+        int indice;
+        const char* caption;
+        const char* macro;
+        const char* attivo;
+        const char* spento;
+        int caso;
+    } voci[] = {{0, "Quadro stampato", "QT1STAMP", "S", "N", 9999},
+                {1, "Definitivo", "QT1DEFIN", "S", "N", 9998},
+                {11, "Calcoli manuali", "QT1_X03_Y01_MAN", "X", "", 12150}};
+    auto* riga = new QHBoxLayout;
+    for (const auto& c : voci)
+        riga->addWidget(NuovoCheckElemento(this, check, c.indice, c.caption, c.macro, c.attivo, c.spento, c.caso, dopoCampo));
+    riga->addStretch(1);
+    return riga;
+}
+
+suite::ui::KelCheck* SottoPannelloRT::NuovoCheckElemento(QWidget* padre, std::map<int, suite::ui::KelCheck*>& check,
+                                                         int indice, const char* caption, const char* macro,
+                                                         const char* attivo, const char* spento, int caso,
+                                                         const std::function<bool(suite::ui::KelCheck&)>& dopoCampo) {
+    auto* k = new suite::ui::KelCheck(padre);
+    k->setIndex(indice);
+    k->setCaption(QString::fromUtf8(caption));
+    k->setKelMacro(macro);
+    k->setValoreAttivo(QString::fromUtf8(attivo));
+    k->setValoreNonAttivo(QString::fromUtf8(spento));
+    k->setKelCase(caso);
+    check[indice] = k;
+    CollegaFocusECampo760(this, this, k, m_oHelp, [dopoCampo, k] { return dopoCampo(*k); });
+    return k;
+}
+
+QLabel* SottoPannelloRT::IntestazioneGriglia(QWidget* testata, const char* testo, const QFont& grassetto, int sinistra,
+                                             int larghezza) {
+    auto* h = new QLabel(QString::fromUtf8(testo), testata);
+    h->setFont(grassetto);
+    h->setWordWrap(true);
+    h->setProperty("Tag", QStringLiteral("@HEADER"));
+    using suite::ui::TwipPerPixel;
+    h->setGeometry(sinistra / TwipPerPixel, 0, larghezza / TwipPerPixel, 510 / TwipPerPixel);
+    rt_comune::AdattaIntestazione(h);
+    return h;
 }
 
 bool SottoPannelloRT::ApriPerCancellazione(const std::string& chiave) {

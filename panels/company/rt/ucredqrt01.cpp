@@ -87,31 +87,7 @@ void ucRedqrt01::CostruisciForm() {
     titolo_ = new suite::ui::SectionTitler(this);
     titolo_->setMinimumHeight(765 / TwipPerPixel);
     l->addWidget(titolo_);
-    auto* riga = new QHBoxLayout;
-    const struct {
-        int indice;
-        const char* caption;
-        const char* macro;
-        const char* attivo;
-        const char* spento;
-        int caso;
-    } check[] = {{0, "Quadro stampato", "QT1STAMP", "S", "N", 9999},
-                 {1, "Definitivo", "QT1DEFIN", "S", "N", 9998},
-                 {11, "Calcoli manuali", "QT1_X03_Y01_MAN", "X", "", 12150}};
-    for (const auto& c : check) {
-        auto* k = new suite::ui::KelCheck(this);
-        k->setIndex(c.indice);
-        k->setCaption(QString::fromUtf8(c.caption));
-        k->setKelMacro(c.macro);
-        k->setValoreAttivo(QString::fromUtf8(c.attivo));
-        k->setValoreNonAttivo(QString::fromUtf8(c.spento));
-        k->setKelCase(c.caso);
-        check_[c.indice] = k;
-        CollegaFocusECampo760(this, this, k, m_oHelp, [this, k] { return fnDopoCampo(k->KelMacro(), k->KelCase()); });
-        riga->addWidget(k);
-    }
-    riga->addStretch(1);
-    l->addLayout(riga);
+    l->addLayout(RigaCheckElemento(check_, [this](suite::ui::KelCheck& k) { return fnDopoCampo(k.KelMacro(), k.KelCase()); }));
     titoloRighe_ = new QLabel(this);
     QFont grassetto = titoloRighe_->font();
     grassetto.setBold(true);
@@ -120,15 +96,9 @@ void ucRedqrt01::CostruisciForm() {
 
     auto* testata = new QWidget(this);
     testata->setFixedHeight(510 / TwipPerPixel);
-    for (int i = 0; i < 11; ++i) {
-        auto* h = new QLabel(QString::fromUtf8(kIntestazioni[i]), testata);
-        h->setFont(grassetto);
-        h->setWordWrap(true);
-        h->setProperty("Tag", QStringLiteral("@HEADER"));
-        h->setGeometry(kIntestazioniLeft[i] / TwipPerPixel, 0, kIntestazioniWidth[i] / TwipPerPixel, 510 / TwipPerPixel);
-        rt_comune::AdattaIntestazione(h);
-        intestazioni_.push_back(h);
-    }
+    for (int i = 0; i < 11; ++i)
+        intestazioni_.push_back(
+            IntestazioneGriglia(testata, kIntestazioni[i], grassetto, kIntestazioniLeft[i], kIntestazioniWidth[i]));
     l->addWidget(testata);
 
     griglia_ = new suite::ui::KelSpread(this);

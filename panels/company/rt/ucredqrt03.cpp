@@ -93,25 +93,7 @@ void ucRedqrt03::CostruisciForm() {
     titolo_ = new suite::ui::SectionTitler(this);
     titolo_->setMinimumHeight(765 / TwipPerPixel);
     l->addWidget(titolo_);
-    auto nuovoCheck = [this](QWidget* padre, int indice, const char* caption, const char* macro, const char* si,
-                             const char* no, int caso) {
-        auto* k = new suite::ui::KelCheck(padre);
-        k->setIndex(indice);
-        k->setCaption(QString::fromUtf8(caption));
-        k->setKelMacro(macro);
-        k->setValoreAttivo(QString::fromUtf8(si));
-        k->setValoreNonAttivo(QString::fromUtf8(no));
-        k->setKelCase(caso);
-        check_[indice] = k;
-        CollegaFocusECampo760(this, this, k, m_oHelp, [this, k] { return fnDopoCampo(k->KelMacro(), k->KelCase()); });
-        return k;
-    };
-    auto* riga = new QHBoxLayout;
-    riga->addWidget(nuovoCheck(this, 0, "Quadro stampato", "QT1STAMP", "S", "N", 9999));
-    riga->addWidget(nuovoCheck(this, 1, "Definitivo", "QT1DEFIN", "S", "N", 9998));
-    riga->addWidget(nuovoCheck(this, 11, "Calcoli manuali", "QT1_X03_Y01_MAN", "X", "", 12150));
-    riga->addStretch(1);
-    l->addLayout(riga);
+    l->addLayout(RigaCheckElemento(check_, [this](suite::ui::KelCheck& k) { return fnDopoCampo(k.KelMacro(), k.KelCase()); }));
     label1_ = new QLabel(this);
     QFont grassetto = label1_->font();
     grassetto.setBold(true);
@@ -122,14 +104,8 @@ void ucRedqrt03::CostruisciForm() {
     testata->setFixedHeight(510 / TwipPerPixel);
     int x = kIntestazioniLeft0;
     for (int i = 0; i < 10; ++i) {
-        auto* h = new QLabel(QString::fromUtf8(kIntestazioni[i]), testata);
-        h->setFont(grassetto);
-        h->setWordWrap(true);
-        h->setProperty("Tag", QStringLiteral("@HEADER"));
-        h->setGeometry(x / TwipPerPixel, 0, kIntestazioniWidth[i] / TwipPerPixel, 510 / TwipPerPixel);
-        rt_comune::AdattaIntestazione(h);
+        intestazioni_.push_back(IntestazioneGriglia(testata, kIntestazioni[i], grassetto, x, kIntestazioniWidth[i]));
         x += kIntestazioniWidth[i];
-        intestazioni_.push_back(h);
     }
     // The headings wrap on the screen's font: the band is as tall as the tallest of them.
     int alta = 510 / TwipPerPixel;
@@ -240,9 +216,9 @@ void ucRedqrt03::CostruisciForm() {
     centro->addWidget(f24_);
     centro->addWidget(f24Enc_);
     g->addLayout(centro, 1, 1);
-    auto* proroga = nuovoCheck(box, 2,
-                               "Versamento al 15/11/2023 sul reddito derivante dalle cripto-attività (DL Proroghe 2023)",
-                               CampoProroga, "X", "", 0);
+    auto* proroga = NuovoCheckElemento(
+        box, check_, 2, "Versamento al 15/11/2023 sul reddito derivante dalle cripto-attività (DL Proroghe 2023)",
+        CampoProroga, "X", "", 0, [this](suite::ui::KelCheck& k) { return fnDopoCampo(k.KelMacro(), k.KelCase()); });
     g->addWidget(proroga, 1, 2, Qt::AlignTop);
     l->addWidget(box);
     l->addStretch(1);
