@@ -104,7 +104,7 @@ void sbAvvisoBeniStrumentaliContabiliRU(cRaccoltaMessaggiRU& oLog, Pds& oPds, Di
         for (const auto& c : kCampiCntcre) r.Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, c.cifre, 0);
         trovato = CreditoContabile(r, "A") || CreditoContabile(r, "B");
     }
-    // 6.
+    // 6. the archive closed, then the reminder
     file.Close();
     if (trovato)
         oLog.AddMessaggio(
@@ -118,7 +118,7 @@ void sbAvvisoBeniStrumentaliContabiliRU(cRaccoltaMessaggiRU& oLog, Pds& oPds, Di
 
 void sbAvvisoCodiciF24MancantiRU(cRaccoltaMessaggiRU& oLog, Pds& oPds, Dichiarazione* d,
                                  const DescrittoreQuadro& oQuadro) {
-    // 1.
+    // 1. the capital-goods reminder
     sbAvvisoBeniStrumentaliContabiliRU(oLog, oPds, d, oQuadro);
     if (!oCatalogoCrediti) return;
     // 2. one work record for the walk, never stored
@@ -160,7 +160,7 @@ void sbAvvisoCodiciF24MancantiRU(cRaccoltaMessaggiRU& oLog, Pds& oPds, Dichiaraz
             trovato = true;
         }
     }
-    // 4.
+    // 4. one message listing them
     if (trovato)
         oLog.AddMessaggio(3, std::string("Nella procedura F24 è presente un utilizzo relativo ai seguenti codici credito: ") +
                                  AcapoRU + AcapoRU + elenco + ". " + AcapoRU + AcapoRU +

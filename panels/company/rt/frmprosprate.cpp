@@ -18,20 +18,6 @@ namespace PANNELLI_NS {
 
 using namespace suite::ui;
 
-namespace {
-
-// The window property that the suite's controls read for the dialog's background.
-inline constexpr const char* ProprietaSfondo = "BKCOLOR";
-
-void RegistraFinestra(const std::shared_ptr<::ChildApp>& c, QWidget* w) {
-    if (!c) return;
-    bool esito = false;
-    c->Prepara(esito);
-    c->ImpostaFinestra(HandleDi(w), esito);
-}
-
-}  // namespace
-
 frmProspRateRT::frmProspRateRT(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Prospetto rate"));
     setFixedSize(6885 / TwipPerPixel, 1755 / TwipPerPixel + 40);
@@ -75,12 +61,12 @@ frmProspRateRT::~frmProspRateRT() = default;
 // window is registered with it and the bold setting goes under its name.
 void frmProspRateRT::Carica() {
     caricato_ = true;
-    RegistraFinestra(childApp_, this);
+    RegistraFinestraRT(childApp_, this);
     Utilita::Istanza().SalvaImpostazione(fnApplicazioneAttiva() + "\\" + (childApp_ ? childApp_->Nome() : "") + "\\Run",
                                          "Grassetto", "1");
     sbImpostaColoriModello(gFamigliaModelloRT);
     const std::int32_t sfondo = fnPaletteValida() ? gColoreDialogo[gIndiceColore] : ColoreSfondo(this);
-    setProperty(ProprietaSfondo, sfondo);
+    setProperty(ProprietaSfondoRT, sfondo);
     sbColoraControlli(this, ColoreSfondo(this), true);
     ImpostaColoreSfondo(this, sfondo);
     griglia_->KelRefresh();
@@ -105,7 +91,7 @@ void frmProspRateRT::showEvent(QShowEvent* e) {
 // Activate: the window handed to the context again, the application's icon.
 void frmProspRateRT::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        RegistraFinestra(childApp_, this);
+        RegistraFinestraRT(childApp_, this);
         setProperty("IconaApplicazione", fnIconaApplicazione());
         setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     }
@@ -127,7 +113,7 @@ void frmProspRateRT::done(int r) {
     } catch (...) {
         // errors ignored
     }
-    setProperty(ProprietaSfondo, QVariant());
+    setProperty(ProprietaSfondoRT, QVariant());
     childApp_.reset();
     record_.reset();
     caricato_ = false;

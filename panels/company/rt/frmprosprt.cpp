@@ -37,18 +37,17 @@ using namespace rt_comune;
 
 namespace {
 
-// The window properties the suite's controls read: the dialog's background and its cancel button.
-inline constexpr const char* ProprietaSfondo = "BKCOLOR";
+// The window property the suite's controls read for the dialog's cancel button.
 inline constexpr const char* ProprietaAnnulla = "KelCancel";
 
-void RegistraFinestra(const std::shared_ptr<::ChildApp>& c, QWidget* w) {
+}  // namespace
+
+void RegistraFinestraRT(const std::shared_ptr<::ChildApp>& c, QWidget* w) {
     if (!c) return;
     bool esito = false;
     c->Prepara(esito);
     c->ImpostaFinestra(HandleDi(w), esito);
 }
-
-}  // namespace
 
 // ---- the frame ---------------------------------------------------------------------------------------
 
@@ -206,10 +205,10 @@ void frmProspRTBase::ScriviMan(const std::string& b) {
 // Frame step 1, opening.
 void frmProspRTBase::Apertura() {
     aperto_ = true;
-    RegistraFinestra(ChildApp, this);
+    RegistraFinestraRT(ChildApp, this);
     sbImpostaColoriModello(gFamigliaModelloRT);
     const std::int32_t sfondo = fnPaletteValida() ? gColoreDialogo[gIndiceColore] : ColoreSfondo(this);
-    setProperty(ProprietaSfondo, sfondo);
+    setProperty(ProprietaSfondoRT, sfondo);
     if (imp_.contesto) rt::sbSettaAmbienteRT();
     m_sBufferIniziale = RecordMan ? RecordMan->buffer() : std::string();
     m_bChangedIniziale = RecordMan && RecordMan->Changed();
@@ -231,7 +230,7 @@ void frmProspRTBase::Apertura() {
 bool frmProspRTBase::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && aperto_) {
         if (PDS) PDS->Attiva();
-        RegistraFinestra(ChildApp, this);
+        RegistraFinestraRT(ChildApp, this);
     }
     return QDialog::event(e);
 }
@@ -353,7 +352,7 @@ void frmProspRTBase::Chiusura() {
             // each grid on its own: the window is closing and the record is kept already
         }
     }
-    setProperty(ProprietaSfondo, QVariant());
+    setProperty(ProprietaSfondoRT, QVariant());
     if (annulla_) annulla_->setProperty(ProprietaAnnulla, QVariant());
     PDS = nullptr;
     ChildApp.reset();
@@ -615,10 +614,10 @@ void frmProspRT_III::sbCollegaControlli(bool collega) { frmProspRTBase::sbColleg
 
 void frmProspRT_III::Apertura() {
     aperto_ = true;
-    RegistraFinestra(ChildApp, this);
+    RegistraFinestraRT(ChildApp, this);
     sbImpostaColoriModello(gFamigliaModelloRT);
     const std::int32_t sfondo = fnPaletteValida() ? gColoreDialogo[gIndiceColore] : ColoreSfondo(this);
-    setProperty(ProprietaSfondo, sfondo);
+    setProperty(ProprietaSfondoRT, sfondo);
     m_sBufferIniziale = RecordMan ? RecordMan->buffer() : std::string();
     m_bChangedIniziale = RecordMan && RecordMan->Changed();
     m_sBufferInizialeMul = RecordMul ? RecordMul->buffer() : std::string();
@@ -694,7 +693,7 @@ void frmProspRT_III::Chiusura() {
         }
     }
     sbCollegaControlli(false);
-    setProperty(ProprietaSfondo, QVariant());
+    setProperty(ProprietaSfondoRT, QVariant());
     PDS = nullptr;
     ChildApp.reset();
     RecordMul.reset();

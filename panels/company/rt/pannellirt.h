@@ -208,7 +208,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
-    virtual bool fnSalvaElemento(bool aggiornaBuffer) = 0;
+    // The element saved: written (ScriviElemento), then the panel's own steps (DopoScrittura),
+    // the record marked unchanged, the host's buffer refreshed when asked and the element on
+    // file. An error is shown under the quadro's title and answered false; otherwise the
+    // answer is DopoScrittura's, false when the writing failed.
+    bool fnSalvaElemento(bool aggiornaBuffer);
+    // The panel's steps after the element is written (totals, prospects, F24 grids): whether
+    // they all went through.
+    virtual bool DopoScrittura() { return true; }
     virtual void sbCollegaControlli(bool collega) = 0;
     // The record laid for a new element: its key from the host's buffer and its defaults.
     virtual void InizializzaRecord() = 0;
@@ -229,6 +236,43 @@ protected:
     // The element written ("SCRITTURA:" + the error on a failure, answered False), then the
     // quadro's flags and the after-save deactivation.
     bool ScriviElemento();
+
+    // The opening of every sub-panel: the active application, the quadro's title and the active
+    // quadro with its archive (false, the descriptor error shown, when it cannot be loaded),
+    // then the help and the coloured title.
+    bool ApriQuadroAttivo(suite::ui::SectionTitler& titolo);
+    // A new element's record: cleared, the key fields (QT1TR, QT1CODFIS, QT1TRSEZ, QT1NUMELE)
+    // from the host's buffer (blanks where it is short; the section typed in when
+    // `sezioneDigitata`, as raw bytes otherwise) and the company code.
+    void ImpostaChiaveDalBuffer(bool sezioneDigitata);
+
+    // The row of checks an element panel opens with ("Quadro stampato", "Definitivo", "Calcoli
+    // manuali"), kept in `check` by index, each leaving its field through `dopoCampo`.
+    QHBoxLayout* RigaCheckElemento(std::map<int, suite::ui::KelCheck*>& check,
+                                   const std::function<bool(suite::ui::KelCheck&)>& dopoCampo);
+    // One check of an element panel in `padre`, kept in `check` by its index, its field left
+    // through `dopoCampo`.
+    suite::ui::KelCheck* NuovoCheckElemento(QWidget* padre, std::map<int, suite::ui::KelCheck*>& check, int indice,
+                                            const char* caption, const char* macro, const char* attivo,
+                                            const char* spento, int caso,
+                                            const std::function<bool(suite::ui::KelCheck&)>& dopoCampo);
+    // A heading of the element grid in `testata`, bold, wrapping, at `sinistra` and `larghezza`
+    // (in twips), shrunk until its widest word fits.
+    static QLabel* IntestazioneGriglia(QWidget* testata, const char* testo, const QFont& grassetto, int sinistra,
+                                       int larghezza);
+
+    // After a deletion: the quadro of `chiave` opened with archive 0's record bound to it
+    // (false when the quadro, its descriptor or its archive is missing) ...
+    bool ApriPerCancellazione(const std::string& chiave);
+    // ... the deleted element's deactivation run with the quadro's flags ...
+    void DisattivaCancellato(const std::string& chiave);
+    // ... and the quadro let go.
+    void ChiudiDopoCancellazione();
+
+    // The declarant's elements of section `sezione` in archive 1, in key order, each but the
+    // panel's own (by its number; a new element has none) passed to `altro`: whether the
+    // declarant has any element of the section on file.
+    bool PercorriElementi(const char* sezione, const std::function<void(::Record&)>& altro);
 
     // The declarant's prospect record (layout 3) of section `sezione`, number 1, its key laid.
     std::shared_ptr<::Record> RecordProspetto(const char* sezione);
@@ -264,6 +308,10 @@ protected:
     std::string applicazione_;
     EventiRecordPannello eventi_;
 };
+
+// The cell's own help topic is the grid's while the cell (of `macro`; none when empty) has the
+// focus.
+void AiutoDellaCella(suite::ui::KelSpread& griglia, const QString& macro);
 
 // ---- the revalued-shareholdings sub-panel ------------------------------------------------------------
 class ucRedqrt01 : public SottoPannelloRT {
@@ -304,10 +352,9 @@ private:
     void sbCollegaControlli(bool collega) override;
     void sbImpostaChiave();
     void InizializzaRecord() override { sbImpostaChiave(); }
-    bool fnApriDescrittore() { return fnCaricaArchivio(); }
     void ArchivioAperto(int handle) override;
     void sbDopoLettura();
-    bool fnSalvaElemento(bool aggiornaBuffer) override;
+    bool DopoScrittura() override;
     void sbAllineaIntestazioni();
     void RinfrescaF24();
     bool In740() const;
@@ -327,6 +374,11 @@ private:
     suite::ui::SectionTitler* titolo_ = nullptr;
     QLabel* titoloRighe_ = nullptr;
 };
+
+// The window property the suite's controls read for a dialog's background.
+inline constexpr const char* ProprietaSfondoRT = "BKCOLOR";
+// The dialog made the child application's window (nothing without a child application).
+void RegistraFinestraRT(const std::shared_ptr<::ChildApp>& c, QWidget* w);
 
 // ---- "Prospetto rate" ------------------------------------------------------------------------------
 class frmProspRateRT : public QDialog {
@@ -498,7 +550,6 @@ private:
     void InizializzaRecord() override { sbInizializzaRecord(); }
     void sbDescrizioneAliquota();
     void sbCalcoliIngresso();
-    bool fnSalvaElemento(bool aggiornaBuffer) override;
     std::string Congiunto() const;
     void Dividi(const std::string& b);
 
@@ -547,7 +598,7 @@ private:
     void sbInizializzaRecord();
     void InizializzaRecord() override { sbInizializzaRecord(); }
     void sbCalcoliIngresso();
-    bool fnSalvaElemento(bool aggiornaBuffer) override;
+    bool DopoScrittura() override;
     void sbAllineaIntestazioni();
     bool In740() const;
 

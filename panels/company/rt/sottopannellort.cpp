@@ -1,7 +1,10 @@
 // What the three element sub-panels of quadro RT share: the deletion method the host calls, the
 // verbs, the environment, the flags, the help keys and the end of the panel.
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 
+#include "base/errore.h"
 #include "comune_rt.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/libreria.h"
@@ -12,11 +15,14 @@
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/tipi.h"
+#include "panels/common/supporto/sottopannello.h"
 #include "panels/company/common/pannelli/comune760.h"
 #include "records/records.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "settings/utilita.h"
+#include "ui/frontiera.h"
+#include "ui/kelcontrolli.h"
 #include "ui/kelspread.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
@@ -25,6 +31,11 @@ namespace PANNELLI_NS {
 
 namespace rt = ModQuadroRT;
 using rt_comune::Maiuscolo;
+
+void AiutoDellaCella(suite::ui::KelSpread& griglia, const QString& macro) {
+    suite::ui::KelCellaGriglia* c = macro.isEmpty() ? nullptr : griglia.Field(macro.toStdString());
+    if (c) griglia.setHelpContextID(static_cast<int>(ValoreNumerico(c->KelControlProperty(QStringLiteral("KelHelp")).toString())));
+}
 
 SottoPannelloRT::SottoPannelloRT() {
     RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
@@ -60,16 +71,7 @@ bool SottoPannelloRT::Execute(const std::string& sAzione, std::int16_t TipoAzion
         }
         std::string b = ImmagineControlli(std::move(immagine));
         rt::elementi::Controlli(b);
-        if (TipoAzione == 0) {
-            if (ucScroller() && ucScroller()->InfoPanel()) ucScroller()->InfoPanel()->Refresh();
-            return true;
-        }
-        if (TipoAzione == 1) {
-            if (!log) return true;
-            log->SynchMessages();
-            return log->Show();
-        }
-        return true;
+        return EsitoControlli760(ucScroller(), log, TipoAzione);
     }
     return true;
 }
@@ -147,6 +149,140 @@ bool SottoPannelloRT::ScriviElemento() {
     WsbAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo(), 1);
     if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
     return true;
+}
+
+bool SottoPannelloRT::fnSalvaElemento(bool aggiornaBuffer) {
+    // A failure is no save: the system's errors are told, anything else answers false in silence.
+    const suite::ui::Avviso avviso{gTitoloQuadro, suite::Icona::Critico, suite::ui::Cattura::Tutto};
+    return suite::ui::Frontiera(avviso, [&] {
+        if (!ScriviElemento()) return false;
+        const bool esito = DopoScrittura();
+        m_oRecord->setChanged(false);
+        if (aggiornaBuffer) buffer(m_oRecord->buffer());
+        statoRecord_ = 1;
+        return esito;
+    });
+}
+
+bool SottoPannelloRT::ApriQuadroAttivo(suite::ui::SectionTitler& titolo) {
+    applicazione_ = Maiuscolo(fnApplicazioneAttiva());
+    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
+    if (!fnCaricaArchivio()) {
+        MostraErroreDescrittore(m_oQuadro ? m_oQuadro->NomeDescrittore() : std::string());
+        return false;
+    }
+    if (!m_oPds->HelpFile().empty())
+        m_oHelp = fnNuovoAiuto(*this, applicazione_ == "760" ? "\\HRD6.chm" : (applicazione_ == "750" ? "\\HRD5.chm" : "\\HRD4.chm"));
+    sbColoraTitolo(titolo, QString::fromStdString(m_oQuadro->Descrizione()));
+    return true;
+}
+
+void SottoPannelloRT::ImpostaChiaveDalBuffer(bool sezioneDigitata) {
+    m_oRecord->Clear();
+    const std::string& sorgente = buffer();
+    for (const char* nome : {"QT1TR", "QT1CODFIS", "QT1TRSEZ", "QT1NUMELE"}) {
+        ::Field& f = m_oRecord->Field(nome);
+        const std::size_t inizio = static_cast<std::size_t>(f.Start());
+        const std::size_t n = static_cast<std::size_t>(f.Length());
+        std::string parte = sorgente.size() >= inizio + n ? sorgente.substr(inizio, n) : std::string(n, ' ');
+        if (sezioneDigitata && std::string(nome) == "QT1TRSEZ") f.SetValue(parte);
+        else f.SetRawValue(parte);
+    }
+    m_oRecord->Field("QT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+}
+
+QHBoxLayout* SottoPannelloRT::RigaCheckElemento(std::map<int, suite::ui::KelCheck*>& check,
+                                               const std::function<bool(suite::ui::KelCheck&)>& dopoCampo) {
+    const struct {
+        int indice;
+        const char* caption;
+        const char* macro;
+        const char* attivo;
+        const char* spento;
+        int caso;
+    } voci[] = {{0, "Quadro stampato", "QT1STAMP", "S", "N", 9999},
+                {1, "Definitivo", "QT1DEFIN", "S", "N", 9998},
+                {11, "Calcoli manuali", "QT1_X03_Y01_MAN", "X", "", 12150}};
+    auto* riga = new QHBoxLayout;
+    for (const auto& c : voci)
+        riga->addWidget(NuovoCheckElemento(this, check, c.indice, c.caption, c.macro, c.attivo, c.spento, c.caso, dopoCampo));
+    riga->addStretch(1);
+    return riga;
+}
+
+suite::ui::KelCheck* SottoPannelloRT::NuovoCheckElemento(QWidget* padre, std::map<int, suite::ui::KelCheck*>& check,
+                                                         int indice, const char* caption, const char* macro,
+                                                         const char* attivo, const char* spento, int caso,
+                                                         const std::function<bool(suite::ui::KelCheck&)>& dopoCampo) {
+    auto* k = new suite::ui::KelCheck(padre);
+    k->setIndex(indice);
+    k->setCaption(QString::fromUtf8(caption));
+    k->setKelMacro(macro);
+    k->setValoreAttivo(QString::fromUtf8(attivo));
+    k->setValoreNonAttivo(QString::fromUtf8(spento));
+    k->setKelCase(caso);
+    check[indice] = k;
+    CollegaFocusECampo760(this, this, k, m_oHelp, [dopoCampo, k] { return dopoCampo(*k); });
+    return k;
+}
+
+QLabel* SottoPannelloRT::IntestazioneGriglia(QWidget* testata, const char* testo, const QFont& grassetto, int sinistra,
+                                             int larghezza) {
+    auto* h = new QLabel(QString::fromUtf8(testo), testata);
+    h->setFont(grassetto);
+    h->setWordWrap(true);
+    h->setProperty("Tag", QStringLiteral("@HEADER"));
+    using suite::ui::TwipPerPixel;
+    h->setGeometry(sinistra / TwipPerPixel, 0, larghezza / TwipPerPixel, 510 / TwipPerPixel);
+    rt_comune::AdattaIntestazione(h);
+    return h;
+}
+
+bool SottoPannelloRT::ApriPerCancellazione(const std::string& chiave) {
+    auto pds = std::make_unique<Pds>();
+    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->TrovaQuadro(chiave) : nullptr;
+    if (!q || !pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return false;
+    m_oPds = std::move(pds);
+    m_oQuadro = q;
+    m_oRecord = m_oPds->Record(0);
+    return true;
+}
+
+void SottoPannelloRT::DisattivaCancellato(const std::string& chiave) {
+    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, chiave);
+    if (m_oDisattivazione) {
+        m_oDisattivazione->SetVario();
+        m_oDisattivazione->Disattiva(true);
+    }
+}
+
+void SottoPannelloRT::ChiudiDopoCancellazione() {
+    m_oQuadro = nullptr;
+    m_oRecord.reset();
+    m_oPds.reset();
+}
+
+bool SottoPannelloRT::PercorriElementi(const char* sezione, const std::function<void(::Record&)>& altro) {
+    bool esito = false;
+    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
+    const long long mio = m_oRecord->Field("QT1NUMELE").Intero();
+    auto scan = m_oPds->Record(0);
+    scan->fdArchivio(m_oPds->Handle(1));
+    if (!m_oQuadro || m_oQuadro->DefinizioneChiave().empty() || !scan->SetKey(m_oQuadro->DefinizioneChiave())) scan->SetKey(0);
+    scan->Clear();
+    scan->Field("QT1TR").SetValue("A");
+    scan->Field("QT1CODFIS").SetValue(cf);
+    scan->Field("QT1TRSEZ").SetValue(sezione);
+    scan->Field("QT1NUMELE").SetValue(0);
+    int s = scan->Requery();
+    while (s == 0 && !scan->Eof() && scan->Field("QT1TR").Testo() == "A" && scan->Field("QT1CODFIS").Testo() == cf &&
+           scan->Field("QT1TRSEZ").Testo() == sezione) {
+        esito = true;
+        if (mio == 0 || scan->Field("QT1NUMELE").Intero() != mio) altro(*scan);
+        s = scan->MoveNext();
+    }
+    return esito;
 }
 
 std::shared_ptr<::Record> SottoPannelloRT::RecordProspetto(const char* sezione) {

@@ -88,31 +88,7 @@ void ucRedqrt01::CostruisciForm() {
     titolo_ = new suite::ui::SectionTitler(this);
     titolo_->setMinimumHeight(765 / TwipPerPixel);
     l->addWidget(titolo_);
-    auto* riga = new QHBoxLayout;
-    const struct {
-        int indice;
-        const char* caption;
-        const char* macro;
-        const char* attivo;
-        const char* spento;
-        int caso;
-    } check[] = {{0, "Quadro stampato", "QT1STAMP", "S", "N", 9999},
-                 {1, "Definitivo", "QT1DEFIN", "S", "N", 9998},
-                 {11, "Calcoli manuali", "QT1_X03_Y01_MAN", "X", "", 12150}};
-    for (const auto& c : check) {
-        auto* k = new suite::ui::KelCheck(this);
-        k->setIndex(c.indice);
-        k->setCaption(QString::fromUtf8(c.caption));
-        k->setKelMacro(c.macro);
-        k->setValoreAttivo(QString::fromUtf8(c.attivo));
-        k->setValoreNonAttivo(QString::fromUtf8(c.spento));
-        k->setKelCase(c.caso);
-        check_[c.indice] = k;
-        CollegaFocusECampo760(this, this, k, m_oHelp, [this, k] { return fnDopoCampo(k->KelMacro(), k->KelCase()); });
-        riga->addWidget(k);
-    }
-    riga->addStretch(1);
-    l->addLayout(riga);
+    l->addLayout(RigaCheckElemento(check_, [this](suite::ui::KelCheck& k) { return fnDopoCampo(k.KelMacro(), k.KelCase()); }));
     titoloRighe_ = new QLabel(this);
     QFont grassetto = titoloRighe_->font();
     grassetto.setBold(true);
@@ -121,15 +97,9 @@ void ucRedqrt01::CostruisciForm() {
 
     auto* testata = new QWidget(this);
     testata->setFixedHeight(510 / TwipPerPixel);
-    for (int i = 0; i < 11; ++i) {
-        auto* h = new QLabel(QString::fromUtf8(kIntestazioni[i]), testata);
-        h->setFont(grassetto);
-        h->setWordWrap(true);
-        h->setProperty("Tag", QStringLiteral("@HEADER"));
-        h->setGeometry(kIntestazioniLeft[i] / TwipPerPixel, 0, kIntestazioniWidth[i] / TwipPerPixel, 510 / TwipPerPixel);
-        rt_comune::AdattaIntestazione(h);
-        intestazioni_.push_back(h);
-    }
+    for (int i = 0; i < 11; ++i)
+        intestazioni_.push_back(
+            IntestazioneGriglia(testata, kIntestazioni[i], grassetto, kIntestazioniLeft[i], kIntestazioniWidth[i]));
     l->addWidget(testata);
 
     griglia_ = new suite::ui::KelSpread(this);
@@ -150,9 +120,7 @@ void ucRedqrt01::CostruisciForm() {
     griglia_->setMinimumHeight(1590 / TwipPerPixel);
     l->addWidget(griglia_);
     connect(griglia_, &KelSpread::CellGotFocus, this, [this](int, const QString& macro) {
-        // The cell's own help topic is the grid's while the cell has the focus.
-        KelCellaGriglia* c = macro.isEmpty() ? nullptr : griglia_->Field(macro.toStdString());
-        if (c) griglia_->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelControlProperty(QStringLiteral("KelHelp")).toString())));
+        AiutoDellaCella(*griglia_, macro);
         sbGestioneFocusHelp(ucScroller(), griglia_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
     });
     connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
@@ -258,23 +226,12 @@ std::string ucRedqrt01::Cella(::Record& R, const char* codice, int r) const {
 void ucRedqrt01::InitUSC() {
     CursoreAttesa attesa;
     attesa.Imposta();
-    applicazione_ = Maiuscolo(fnApplicazioneAttiva());
-    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
-    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
-    if (!fnApriDescrittore()) {
-        MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
-        return;
-    }
-    const std::string help = m_oPds->HelpFile();
-    if (!help.empty())
-        m_oHelp = fnNuovoAiuto(*this, applicazione_ == "760" ? "\\HRD6.chm" : (applicazione_ == "750" ? "\\HRD5.chm" : "\\HRD4.chm"));
-    // 6. Titler and title line.
-    sbColoraTitolo(*titolo_, QString::fromStdString(m_oQuadro->Descrizione()));
+    if (!ApriQuadroAttivo(*titolo_)) return;
     titoloRighe_->setText(QString::fromUtf8(TitoloRighe));
-    // 7.
+    // Two element rows in use.
     for (int r = 3; r <= 5; ++r) sbNascondiRiga(*griglia_, r);
     nRigheGrigliaRT = 2;
-    // 8.
+    // The lists of the rate (column 2), of the row kind (10) and, 760 and 750, of the ownership date (8).
     for (int r = 1; r <= 5; ++r) {
         griglia_->FieldFromCoords(r, 2)->setKelControlProperty(
             QStringLiteral("KelValoriDesc"), In740() ? QStringLiteral("14%;2|") : QStringLiteral("14%;2|16%;3|"));
@@ -286,7 +243,7 @@ void ucRedqrt01::InitUSC() {
                                                                     QStringLiteral("1 - 01/01/2022;1|2 - 01/01/2023;2|"));
     }
     if (In740()) {
-        // 9.
+        // 740: columns 2, 8 and 9 out of use, only the first F24 grid and its amount.
         for (int c : {2, 8, 9}) sbNascondiColonna(*griglia_, c);
         sbAllineaIntestazioni();
         rival_->setVisible(false);
@@ -295,12 +252,12 @@ void ucRedqrt01::InitUSC() {
         display1_->setVisible(false);
         lbl1_->setVisible(false);
     } else {
-        // 10.
+        // 760, 750: both ownership dates and the revaluation grid.
         lbl0_->setText(lbl0_->text() + QStringLiteral(" e 01/01/2023"));
         f24_0_->setVisible(false);
         rival_->setVisible(true);
     }
-    // 11.
+    // The F24 totals as on file.
     fnCalcolaTotaliF24(false);
     griglia_->KelRefresh();
 }
@@ -331,18 +288,7 @@ void ucRedqrt01::sbCollegaControlli(bool collega) {
 }
 
 void ucRedqrt01::sbImpostaChiave() {
-    m_oRecord->Clear();
-    std::string b = m_oRecord->buffer();
-    const std::string& sorgente = buffer();
-    for (const char* nome : {"QT1TR", "QT1CODFIS", "QT1TRSEZ", "QT1NUMELE"}) {
-        ::Field& f = m_oRecord->Field(nome);
-        const std::size_t inizio = static_cast<std::size_t>(f.Start());
-        const std::size_t n = static_cast<std::size_t>(f.Length());
-        std::string parte = sorgente.size() >= inizio + n ? sorgente.substr(inizio, n) : std::string(n, ' ');
-        if (std::string(nome) == "QT1TRSEZ") f.SetValue(parte);
-        else f.SetRawValue(parte);
-    }
-    m_oRecord->Field("QT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    ImpostaChiaveDalBuffer(true);
     m_oRecord->Field("QT1STAMP").SetValue("N");
     m_oRecord->Field("QT1DEFIN").SetValue("S");
     m_oRecord->Field("QT1TRIBUTO").SetValue(TributoRivalutazione);
@@ -366,32 +312,19 @@ void ucRedqrt01::sbDopoLettura() {
     sbAbilitaCelle();
 }
 
-bool ucRedqrt01::fnSalvaElemento(bool aggiornaBuffer) {
-    // A failure is no save: the system's errors are told, anything else answers false in silence.
-    const suite::ui::Avviso avviso{gTitoloQuadro, suite::Icona::Critico, suite::ui::Cattura::Tutto};
-    return suite::ui::Frontiera(avviso, [&] {
-        if (!ScriviElemento()) return false;
-        fnCalcolaTotaliF24(true);
-        const bool esito = fnScriviProspettoRate();
-        RinfrescaF24();
-        sbDisattivaDelegaRT();
-        m_oRecord->setChanged(false);
-        if (aggiornaBuffer) buffer(m_oRecord->buffer());
-        statoRecord_ = 1;
-        return esito;
-    });
+bool ucRedqrt01::DopoScrittura() {
+    fnCalcolaTotaliF24(true);
+    const bool esito = fnScriviProspettoRate();
+    RinfrescaF24();
+    sbDisattivaDelegaRT();
+    return esito;
 }
 
 // ---- verbs ---------------------------------------------------------------------------------------------
 
 void ucRedqrt01::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
     applicazione_ = Maiuscolo(fnApplicazioneAttiva());
-    auto pds = std::make_unique<Pds>();
-    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->TrovaQuadro(chiave) : nullptr;
-    if (q && pds->Load(q->NomeDescrittore()) && pds->Handle(0) >= 0) {
-        m_oPds = std::move(pds);
-        m_oQuadro = q;
-        m_oRecord = m_oPds->Record(0);
+    if (ApriPerCancellazione(chiave)) {
         m_oRecord->fdArchivio(m_oPds->Handle(0));
         m_oRecord->Clear();
         if (In740()) f24_0_->Attach(m_oRecord);
@@ -404,17 +337,11 @@ void ucRedqrt01::DopoCancellazioneConChiave(const std::string& bufferCancellato,
         else fnCancellaProspettoRate();
         sbDisattivaDelegaRT();
         m_oRecord->setBuffer(bufferCancellato);
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, chiave);
-        if (m_oDisattivazione) {
-            m_oDisattivazione->SetVario();
-            m_oDisattivazione->Disattiva(true);
-        }
+        DisattivaCancellato(chiave);
         WsbAggiornaFlag(m_oRecord->buffer(), bufferCancellato, chiave, 1);
     }
     for (auto* g : {f24_0_, rival_, f24_1_}) g->Detach();
-    m_oQuadro = nullptr;
-    m_oRecord.reset();
-    m_oPds.reset();
+    ChiudiDopoCancellazione();
 }
 
 // ---- cells ---------------------------------------------------------------------------------------------
@@ -526,28 +453,12 @@ bool ucRedqrt01::fnCalcolaTotaliF24(bool includiPannello) {
         if (base < 0) return;
         for (int k = 0; k < 3; ++k) tot[base + k] += Q.Field(kRate[5 + k]).Numero();
     };
-    bool esito = false;
-    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
-    const long long mio = m_oRecord->Field("QT1NUMELE").Intero();
-    auto scan = m_oPds->Record(0);
-    scan->fdArchivio(m_oPds->Handle(1));
-    if (!m_oQuadro || m_oQuadro->DefinizioneChiave().empty() || !scan->SetKey(m_oQuadro->DefinizioneChiave())) scan->SetKey(0);
-    scan->Clear();
-    scan->Field("QT1TR").SetValue("A");
-    scan->Field("QT1CODFIS").SetValue(cf);
-    scan->Field("QT1TRSEZ").SetValue(SezioneElementi);
-    scan->Field("QT1NUMELE").SetValue(0);
-    int s = scan->Requery();
-    while (s == 0 && !scan->Eof() && scan->Field("QT1TR").Testo() == "A" && scan->Field("QT1CODFIS").Testo() == cf &&
-           scan->Field("QT1TRSEZ").Testo() == SezioneElementi) {
-        esito = true;
-        if (mio == 0 || scan->Field("QT1NUMELE").Intero() != mio)
-            for (int r = 1; r <= nRigheGrigliaRT; ++r) {
-                sbCalcolaRateRiga(r, *scan);
-                accumula(r, *scan);
-            }
-        s = scan->MoveNext();
-    }
+    const bool esito = PercorriElementi(SezioneElementi, [&](::Record& e) {
+        for (int r = 1; r <= nRigheGrigliaRT; ++r) {
+            sbCalcolaRateRiga(r, e);
+            accumula(r, e);
+        }
+    });
     if (includiPannello)
         for (int r = 1; r <= nRigheGrigliaRT; ++r) {
             sbCalcolaRateRiga(r, *m_oRecord);
@@ -585,10 +496,10 @@ void ucRedqrt01::sbDisattivaDelegaRT() {
 }
 
 void ucRedqrt01::sbRiportoAnnoPrecedente() {
-    // 1.
+    // The environment of the library and of the element archive.
     SincronizzaAmbiente();
     rt::elementi::SettaAmbiente();
-    // 2.
+    // The previous year's model name and archive of the application.
     std::string modello = "ENC", archivio = "\\usr\\red622\\QROB";
     if (applicazione_ == "750") {
         modello = "SP";
@@ -597,7 +508,7 @@ void ucRedqrt01::sbRiportoAnnoPrecedente() {
         modello = "PF";
         archivio = "\\usr\\red422\\QT";
     }
-    // 3.
+    // The confirmation.
     const std::string domanda =
         "Confermando l'operazione verranno riportate le partecipazioni relative alla rideterminazione del valore delle "
         "partecipazioni, quote o diritti non negoziate nei mercati regolamentati, posseduti alla data del 1° luglio "
@@ -606,7 +517,7 @@ void ucRedqrt01::sbRiportoAnnoPrecedente() {
         modello + " 2012" + "\r\n\r\n" + "Si vuole confermare l'operazione?";
     if (suite::MostraMessaggio(domanda, suite::Pulsanti::SiNo, suite::Icona::Domanda, "Attenzione!!") != suite::vbYes)
         return;
-    // 4.-5.
+    // The previous year's archive, adapted; the declarant's elements read from it.
     FileIsam prec;
     sbApriArchivioAdeguato(&prec, archivio, 1, 1, 0);
     const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
@@ -665,10 +576,9 @@ void ucRedqrt01::sbRiportoAnnoPrecedente() {
                 break;
             }
         }
-        // 8.
         prec.Close();
     }
-    // 9.-10.
+    // The totals again and the quadro's state.
     fnCalcolaTotaliF24(true);
     RinfrescaF24();
     std::string k = Dichiarazione()->QuadroAttivo();

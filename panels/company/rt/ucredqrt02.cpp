@@ -397,9 +397,7 @@ void ucRedqrt02::CostruisciForm() {
         griglia_->setMinimumHeight(180);
         l->addWidget(griglia_);
         connect(griglia_, &KelSpread::CellGotFocus, this, [this](int, const QString& macro) {
-            // The cell's own help topic is the grid's while the cell has the focus.
-            KelCellaGriglia* c = macro.isEmpty() ? nullptr : griglia_->Field(macro.toStdString());
-            if (c) griglia_->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelControlProperty(QStringLiteral("KelHelp")).toString())));
+            AiutoDellaCella(*griglia_, macro);
             sbGestioneFocusHelp(ucScroller(), griglia_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
         });
         connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
@@ -646,7 +644,7 @@ void ucRedqrt02::sbNuovaChiave() {
 
 void ucRedqrt02::fnLeggiQuadro() {
     try {
-        // 1.
+        // Section "1" read under the key laid; not on file, a new key.
         const int s = m_oRecord->Leggi(true);
         if (s < 0) {
             const int e = m_oRecord->Iserrno();
@@ -657,7 +655,7 @@ void ucRedqrt02::fnLeggiQuadro() {
         } else if (s == 0) {
             statoRecord_ = 1;
         }
-        // 2. Section "4": read under its own key; when it is not there the section "1" data stay
+        // Section "4": read under its own key; when it is not there the section "1" data stay
         // and the second half starts empty under the section "4" key.
         if (Sotto760()) {
             auto r4 = m_oPds->Record(3);
@@ -674,7 +672,7 @@ void ucRedqrt02::fnLeggiQuadro() {
             b.replace(rt::LunghezzaElemento, rt::LunghezzaElemento, Pad(r4->buffer(), rt::LunghezzaElemento));
             m_oRecord->setBuffer(b);
         }
-        // 3.
+        // The defaults of a record on file, the F24 links and the library's entry call.
         if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("QTDEFINI").SetValue("S");
         RegistraLinkF24();
         std::string b = Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
@@ -855,9 +853,9 @@ bool ucRedqrt02::Salva(bool chiudi) {
     const suite::ui::Avviso avviso{gTitoloQuadro, suite::Icona::Critico, suite::ui::Cattura::Tutto};
     return suite::ui::Frontiera(avviso, [&] {
         if (!m_oRecord) return false;
-        // 1.
+        // A pending edit the control refuses fails the save.
         if (sbInviaKillFocus() == -1) return false;
-        // 2. The modified flag is cleared only once both records are written, so a failed write
+        // The modified flag is cleared only once both records are written, so a failed write
         // leaves the quadro asking to be saved.
         const std::string copia = Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
         if (m_oRecord->Save(1) != 0) {
@@ -865,7 +863,7 @@ bool ucRedqrt02::Salva(bool chiudi) {
                                    suite::Icona::Nessuna, gTitoloQuadro);
             return false;
         }
-        // 3.
+        // Section "4", the second half of the buffer, as a record of its own.
         if (Sotto760()) {
             auto r4 = m_oPds->Record(3);
             r4->fdArchivio(m_oPds->Handle(0));
@@ -877,7 +875,7 @@ bool ucRedqrt02::Salva(bool chiudi) {
                 return false;
             }
         }
-        // 4.-6.
+        // The F24 provider, the quadro's flags and the deactivation after a save.
         try {
             if (m_oF24) m_oF24->AllineaRecord(0, 0, *m_oRecord, 0);
         } catch (...) {
@@ -887,7 +885,7 @@ bool ucRedqrt02::Salva(bool chiudi) {
                              Dichiarazione()->QuadroAttivo(), 1);
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         m_oRecord->setChanged(false);
-        // 7.
+        // Closing hands the focus back to the host; staying, the record is on file.
         if (chiudi) {
             if (Padre()) Padre()->SetFocus();
         } else {
@@ -994,9 +992,9 @@ void ucRedqrt02::DopoCancellazioneConChiave(const std::string& bufferCancellato,
     applicazione_ = Maiuscolo(fnApplicazioneAttiva());
     auto pds = std::make_unique<Pds>();
     DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->TrovaQuadro(chiave) : nullptr;
-    // 1.
+    // Nothing to do without the quadro, its descriptor or its archive.
     if (!q || !pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
-    // 2.
+    // The section "4" record goes with the deleted one.
     if (Sotto760()) {
         auto r4 = pds->Record(3);
         r4->fdArchivio(pds->Handle(0));
@@ -1005,14 +1003,14 @@ void ucRedqrt02::DopoCancellazioneConChiave(const std::string& bufferCancellato,
             suite::MostraMessaggio("CANCELLAZIONE 2:" + std::to_string(r4->Iserrno()), suite::Pulsanti::OK,
                                    suite::Icona::Nessuna, gTitoloQuadro);
     }
-    // 3.
+    // The quadro made active with the library's environment.
     auto rec = pds->Record(0);
     rec->Clear();
     m_oQuadro = q;
     Dichiarazione()->QuadroAttivo(q->Chiave());
     rt::sbSettaAmbienteRT();
     pds->Attiva();
-    // 4. The F24 links of RT103.
+    // The F24 links of RT103.
     try {
         auto f24 = std::make_shared<cUtilizziF24>();
         ::Dichiarazione* d = Dichiarazione();
@@ -1023,9 +1021,9 @@ void ucRedqrt02::DopoCancellazioneConChiave(const std::string& bufferCancellato,
     } catch (...) {
         // the step ends silently
     }
-    // 5.
+    // The quadro's flags.
     rt::sbAggiornaFlagRT(Pad(rec->buffer(), rt::LunghezzaPrincipale), Pad(bufferCancellato, rt::LunghezzaPrincipale), chiave, 1);
-    // 6.
+    // The deleted record's deactivation.
     rec->setBuffer(bufferCancellato);
     std::shared_ptr<Cdisattivazione> dis;
     SetClasseDisattivazione(dis, Dichiarazione(), {rec}, chiave);
@@ -1033,7 +1031,6 @@ void ucRedqrt02::DopoCancellazioneConChiave(const std::string& bufferCancellato,
         dis->SetVario();
         dis->Disattiva(true);
     }
-    // 7.
     m_oQuadro = nullptr;
 }
 

@@ -94,25 +94,7 @@ void ucRedqrt03::CostruisciForm() {
     titolo_ = new suite::ui::SectionTitler(this);
     titolo_->setMinimumHeight(765 / TwipPerPixel);
     l->addWidget(titolo_);
-    auto nuovoCheck = [this](QWidget* padre, int indice, const char* caption, const char* macro, const char* si,
-                             const char* no, int caso) {
-        auto* k = new suite::ui::KelCheck(padre);
-        k->setIndex(indice);
-        k->setCaption(QString::fromUtf8(caption));
-        k->setKelMacro(macro);
-        k->setValoreAttivo(QString::fromUtf8(si));
-        k->setValoreNonAttivo(QString::fromUtf8(no));
-        k->setKelCase(caso);
-        check_[indice] = k;
-        CollegaFocusECampo760(this, this, k, m_oHelp, [this, k] { return fnDopoCampo(k->KelMacro(), k->KelCase()); });
-        return k;
-    };
-    auto* riga = new QHBoxLayout;
-    riga->addWidget(nuovoCheck(this, 0, "Quadro stampato", "QT1STAMP", "S", "N", 9999));
-    riga->addWidget(nuovoCheck(this, 1, "Definitivo", "QT1DEFIN", "S", "N", 9998));
-    riga->addWidget(nuovoCheck(this, 11, "Calcoli manuali", "QT1_X03_Y01_MAN", "X", "", 12150));
-    riga->addStretch(1);
-    l->addLayout(riga);
+    l->addLayout(RigaCheckElemento(check_, [this](suite::ui::KelCheck& k) { return fnDopoCampo(k.KelMacro(), k.KelCase()); }));
     label1_ = new QLabel(this);
     QFont grassetto = label1_->font();
     grassetto.setBold(true);
@@ -123,14 +105,8 @@ void ucRedqrt03::CostruisciForm() {
     testata->setFixedHeight(510 / TwipPerPixel);
     int x = kIntestazioniLeft0;
     for (int i = 0; i < 10; ++i) {
-        auto* h = new QLabel(QString::fromUtf8(kIntestazioni[i]), testata);
-        h->setFont(grassetto);
-        h->setWordWrap(true);
-        h->setProperty("Tag", QStringLiteral("@HEADER"));
-        h->setGeometry(x / TwipPerPixel, 0, kIntestazioniWidth[i] / TwipPerPixel, 510 / TwipPerPixel);
-        rt_comune::AdattaIntestazione(h);
+        intestazioni_.push_back(IntestazioneGriglia(testata, kIntestazioni[i], grassetto, x, kIntestazioniWidth[i]));
         x += kIntestazioniWidth[i];
-        intestazioni_.push_back(h);
     }
     // The headings wrap on the screen's font: the band is as tall as the tallest of them.
     int alta = 510 / TwipPerPixel;
@@ -168,8 +144,7 @@ void ucRedqrt03::CostruisciForm() {
     griglia_->setMinimumHeight(1590 / TwipPerPixel);
     l->addWidget(griglia_);
     connect(griglia_, &KelSpread::CellGotFocus, this, [this](int, const QString& macro) {
-        KelCellaGriglia* c = macro.isEmpty() ? nullptr : griglia_->Field(macro.toStdString());
-        if (c) griglia_->setHelpContextID(static_cast<int>(ValoreNumerico(c->KelControlProperty(QStringLiteral("KelHelp")).toString())));
+        AiutoDellaCella(*griglia_, macro);
         sbGestioneFocusHelp(ucScroller(), griglia_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
     });
     connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
@@ -238,9 +213,9 @@ void ucRedqrt03::CostruisciForm() {
     centro->addWidget(f24_);
     centro->addWidget(f24Enc_);
     g->addLayout(centro, 1, 1);
-    auto* proroga = nuovoCheck(box, 2,
-                               "Versamento al 15/11/2023 sul reddito derivante dalle cripto-attività (DL Proroghe 2023)",
-                               CampoProroga, "X", "", 0);
+    auto* proroga = NuovoCheckElemento(
+        box, check_, 2, "Versamento al 15/11/2023 sul reddito derivante dalle cripto-attività (DL Proroghe 2023)",
+        CampoProroga, "X", "", 0, [this](suite::ui::KelCheck& k) { return fnDopoCampo(k.KelMacro(), k.KelCase()); });
     g->addWidget(proroga, 1, 2, Qt::AlignTop);
     l->addWidget(box);
     l->addStretch(1);
@@ -260,16 +235,7 @@ bool ucRedqrt03::In740() const { return applicazione_ == "740"; }
 void ucRedqrt03::InitUSC() {
     CursoreAttesa attesa;
     attesa.Imposta();
-    applicazione_ = Maiuscolo(fnApplicazioneAttiva());
-    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
-    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
-    if (!fnCaricaArchivio()) {
-        MostraErroreDescrittore(m_oQuadro ? m_oQuadro->NomeDescrittore() : std::string());
-        return;
-    }
-    if (!m_oPds->HelpFile().empty())
-        m_oHelp = fnNuovoAiuto(*this, applicazione_ == "760" ? "\\HRD6.chm" : (applicazione_ == "750" ? "\\HRD5.chm" : "\\HRD4.chm"));
-    sbColoraTitolo(*titolo_, QString::fromStdString(m_oQuadro->Descrizione()));
+    if (!ApriQuadroAttivo(*titolo_)) return;
     label1_->setText(QString::fromUtf8(TitoloRighe));
     for (int r = 3; r <= 5; ++r) sbNascondiRiga(*griglia_, r);
     nRigheGrigliaRT = 2;
@@ -313,17 +279,7 @@ void ucRedqrt03::sbCollegaControlli(bool collega) {
 }
 
 void ucRedqrt03::sbInizializzaRecord() {
-    m_oRecord->Clear();
-    const std::string& sorgente = buffer();
-    for (const char* nome : {"QT1TR", "QT1CODFIS", "QT1TRSEZ", "QT1NUMELE"}) {
-        ::Field& f = m_oRecord->Field(nome);
-        const std::size_t inizio = static_cast<std::size_t>(f.Start());
-        const std::size_t n = static_cast<std::size_t>(f.Length());
-        std::string parte = sorgente.size() >= inizio + n ? sorgente.substr(inizio, n) : std::string(n, ' ');
-        if (std::string(nome) == "QT1TRSEZ") f.SetValue(parte);
-        else f.SetRawValue(parte);
-    }
-    m_oRecord->Field("QT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    ImpostaChiaveDalBuffer(true);
     m_oRecord->Field("QT1STAMP").SetValue("N");
     m_oRecord->Field("QT1DEFIN").SetValue("S");
     m_oRecord->setChanged(false);
@@ -353,32 +309,19 @@ void ucRedqrt03::sbCalcoliIngresso() {
     sbAbilitaCampi();
 }
 
-bool ucRedqrt03::fnSalvaElemento(bool aggiornaBuffer) {
-    // A failure is no save: the system's errors are told, anything else answers false in silence.
-    const suite::ui::Avviso avviso{gTitoloQuadro, suite::Icona::Critico, suite::ui::Cattura::Tutto};
-    return suite::ui::Frontiera(avviso, [&] {
-        if (!ScriviElemento()) return false;
-        const bool cambiato = m_oRecord->Changed();
-        fnCalcolaTotaliRate(true);
-        m_oRecord->setChanged(cambiato);
-        const bool esito = fnScriviProspetto();
-        if (!In740()) f24_->KelRefresh();
-        sbDisattivaDelegheRate();
-        m_oRecord->setChanged(false);
-        if (aggiornaBuffer) buffer(m_oRecord->buffer());
-        statoRecord_ = 1;
-        return esito;
-    });
+bool ucRedqrt03::DopoScrittura() {
+    const bool cambiato = m_oRecord->Changed();
+    fnCalcolaTotaliRate(true);
+    m_oRecord->setChanged(cambiato);
+    const bool esito = fnScriviProspetto();
+    if (!In740()) f24_->KelRefresh();
+    sbDisattivaDelegheRate();
+    return esito;
 }
 
 void ucRedqrt03::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
     applicazione_ = Maiuscolo(fnApplicazioneAttiva());
-    auto pds = std::make_unique<Pds>();
-    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->TrovaQuadro(chiave) : nullptr;
-    if (q && pds->Load(q->NomeDescrittore()) && pds->Handle(0) >= 0) {
-        m_oPds = std::move(pds);
-        m_oQuadro = q;
-        m_oRecord = m_oPds->Record(0);
+    if (ApriPerCancellazione(chiave)) {
         m_oRecord->fdArchivio(m_oPds->Handle(0));
         // The first-instalment total as it stood for the deleted element (its stored total).
         {
@@ -393,18 +336,12 @@ void ucRedqrt03::DopoCancellazioneConChiave(const std::string& bufferCancellato,
         else fnCancellaProspetto();
         sbDisattivaDelegheRate();
         m_oRecord->setBuffer(bufferCancellato);
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, chiave);
-        if (m_oDisattivazione) {
-            m_oDisattivazione->SetVario();
-            m_oDisattivazione->Disattiva(true);
-        }
+        DisattivaCancellato(chiave);
         // Both texts are the deleted element's buffer here.
         WsbAggiornaFlag(m_oRecord->buffer(), bufferCancellato, chiave, 1);
     }
     f24_->Detach();
-    m_oQuadro = nullptr;
-    m_oRecord.reset();
-    m_oPds.reset();
+    ChiudiDopoCancellazione();
 }
 
 // ---- enabling and the after-field step -----------------------------------------------------------------
@@ -516,28 +453,12 @@ bool ucRedqrt03::fnCalcolaTotaliRate(bool bConRigheProprie) {
     if (!m_oRecord || !m_oPds) return false;
     const bool cambiato = m_oRecord->Changed();
     double tot[3] = {};
-    bool esito = false;
-    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
-    const long long mio = m_oRecord->Field("QT1NUMELE").Intero();
-    auto scan = m_oPds->Record(0);
-    scan->fdArchivio(m_oPds->Handle(1));
-    if (!m_oQuadro || m_oQuadro->DefinizioneChiave().empty() || !scan->SetKey(m_oQuadro->DefinizioneChiave())) scan->SetKey(0);
-    scan->Clear();
-    scan->Field("QT1TR").SetValue("A");
-    scan->Field("QT1CODFIS").SetValue(cf);
-    scan->Field("QT1TRSEZ").SetValue(SezioneElementi);
-    scan->Field("QT1NUMELE").SetValue(0);
-    int s = scan->Requery();
-    while (s == 0 && !scan->Eof() && scan->Field("QT1TR").Testo() == "A" && scan->Field("QT1CODFIS").Testo() == cf &&
-           scan->Field("QT1TRSEZ").Testo() == SezioneElementi) {
-        esito = true;
-        if (mio == 0 || scan->Field("QT1NUMELE").Intero() != mio)
-            for (int r = 1; r <= nRigheGrigliaRT; ++r) {
-                sbCalcolaRate(r, *scan);
-                for (int k = 0; k < 3; ++k) tot[k] += scan->Field(kRate[5 + k]).Numero();
-            }
-        s = scan->MoveNext();
-    }
+    const bool esito = PercorriElementi(SezioneElementi, [&](::Record& e) {
+        for (int r = 1; r <= nRigheGrigliaRT; ++r) {
+            sbCalcolaRate(r, e);
+            for (int k = 0; k < 3; ++k) tot[k] += e.Field(kRate[5 + k]).Numero();
+        }
+    });
     if (bConRigheProprie)
         for (int r = 1; r <= nRigheGrigliaRT; ++r) {
             sbCalcolaRate(r, *m_oRecord);

@@ -220,16 +220,7 @@ suite::ui::KelControlloBase* ucRedqrt04::ControlloDi(const std::string& macro) c
 void ucRedqrt04::InitUSC() {
     CursoreAttesa attesa;
     attesa.Imposta();
-    applicazione_ = Maiuscolo(fnApplicazioneAttiva());
-    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
-    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
-    if (!fnCaricaArchivio()) {
-        MostraErroreDescrittore(m_oQuadro ? m_oQuadro->NomeDescrittore() : std::string());
-        return;
-    }
-    if (!m_oPds->HelpFile().empty())
-        m_oHelp = fnNuovoAiuto(*this, applicazione_ == "760" ? "\\HRD6.chm" : (applicazione_ == "750" ? "\\HRD5.chm" : "\\HRD4.chm"));
-    sbColoraTitolo(*titolo_, QString::fromStdString(m_oQuadro->Descrizione()));
+    if (!ApriQuadroAttivo(*titolo_)) return;
     // sbImpostaPulsanteProspetto.
     sbAbilitaPulsante(prosp_, true);
     prosp_->setToolTip(QString::fromUtf8(TooltipRT64));
@@ -252,15 +243,7 @@ void ucRedqrt04::sbCollegaControlli(bool collega) {
 }
 
 void ucRedqrt04::sbInizializzaRecord() {
-    m_oRecord->Clear();
-    const std::string& sorgente = buffer();
-    for (const char* nome : {"QT1TR", "QT1CODFIS", "QT1TRSEZ", "QT1NUMELE"}) {
-        ::Field& f = m_oRecord->Field(nome);
-        const std::size_t inizio = static_cast<std::size_t>(f.Start());
-        const std::size_t n = static_cast<std::size_t>(f.Length());
-        f.SetRawValue(sorgente.size() >= inizio + n ? sorgente.substr(inizio, n) : std::string(n, ' '));
-    }
-    m_oRecord->Field("QT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
+    ImpostaChiaveDalBuffer(false);
     m_oRecord->Field("QT4STAMP").SetValue("N");
     m_oRecord->Field("QT4DEFIN").SetValue("S");
     m_oRecord->Field("QT4CALCMAN").SetValue("N");
@@ -368,38 +351,15 @@ QString ucRedqrt04::TestoToolTip(int indice, const QString& testo) const {
            QStringLiteral(" ammonta ad euro: ") + cifra;
 }
 
-bool ucRedqrt04::fnSalvaElemento(bool aggiornaBuffer) {
-    // A failure is no save: the system's errors are told, anything else answers false in silence.
-    const suite::ui::Avviso avviso{gTitoloQuadro, suite::Icona::Critico, suite::ui::Cattura::Tutto};
-    return suite::ui::Frontiera(avviso, [&] {
-        if (!ScriviElemento()) return false;
-        m_oRecord->setChanged(false);
-        if (aggiornaBuffer) buffer(m_oRecord->buffer());
-        statoRecord_ = 1;
-        return true;
-    });
-}
-
 void ucRedqrt04::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
-    auto pds = std::make_unique<Pds>();
-    DescrittoreQuadro* q = Dichiarazione() ? Dichiarazione()->TrovaQuadro(chiave) : nullptr;
-    if (q && pds->Load(q->NomeDescrittore()) && pds->Handle(0) >= 0) {
-        m_oPds = std::move(pds);
-        m_oQuadro = q;
-        m_oRecord = m_oPds->Record(0);
+    if (ApriPerCancellazione(chiave)) {
         m_oRecord->setBuffer(bufferCancellato);
         SincronizzaAmbiente();
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, chiave);
-        if (m_oDisattivazione) {
-            m_oDisattivazione->SetVario();
-            m_oDisattivazione->Disattiva(true);
-        }
+        DisattivaCancellato(chiave);
         m_oRecord->Clear();
         WsbAggiornaFlag(m_oRecord->buffer(), bufferCancellato, chiave, 1);
     }
-    m_oQuadro = nullptr;
-    m_oRecord.reset();
-    m_oPds.reset();
+    ChiudiDopoCancellazione();
 }
 
 // ---- the RT64 prospect ----------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/sottopannello.h"
+#include "panels/common/supporto/tipi.h"
 #include "panels/credits/catalogo.h"
 #include "panels/credits/lookup_ru.h"
 #include "panels/credits/statoru.h"
@@ -338,6 +339,16 @@ KelControlloBase* ucRUBase::Controllo(const std::string& macro) const {
     return nullptr;
 }
 
+std::vector<KelControlloBase*> ucRUBase::ControlliAbilitabili() const {
+    std::vector<KelControlloBase*> v;
+    for (const auto& c : controlli_) {
+        if (!c) continue;
+        const std::string tipo = NomeTipo(c);
+        if (tipo == "KelInput" || tipo == "KelCheck" || tipo == "KelCombo" || tipo == "KelCF") v.push_back(c);
+    }
+    return v;
+}
+
 int ucRUBase::CasoPredefinito(const KelControlloBase& c) {
     return static_cast<int>(ValoreNumerico(c.property("CasoPredefinito").toString()));
 }
@@ -535,6 +546,17 @@ bool ucRUBase::ScriviElemento() {
     suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
                            suite::Icona::Nessuna, sTitoloQuadro);
     return false;
+}
+
+bool ucRUBase::RegistraElementoSemplice(bool bChiudi, const std::function<void()>& dopoScrittura) {
+    if (LetturaFallita()) return false;
+    if (sbInviaKillFocus() != 0) return false;
+    if (!ScriviElemento()) return false;
+    Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
+    if (!fnRiportoTelematicoRU() && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
+    if (dopoScrittura) dopoScrittura();
+    DopoScrittura(bChiudi);
+    return true;
 }
 
 void ucRUBase::DopoScrittura(bool bChiudi) {

@@ -41,6 +41,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -205,6 +206,10 @@ protected:
     // The save's common end: the record no longer changed, `buffer` the record with bChiudi, the
     // record state 1.
     void DopoScrittura(bool bChiudi);
+    // The save of a one-record element: refused after a failed read or a refused pending edit,
+    // the record written, the quadro marked filled in, the deactivation after a save unless the
+    // telematic carry-over ran, then `dopoScrittura` and the common end. True once written.
+    bool RegistraElementoSemplice(bool bChiudi, const std::function<void()>& dopoScrittura = {});
     // A choice list of codes ("code|description" rows under the header "Codice|Descrizione"),
     // opened on the input's text; the chosen code is typed into the input, and leaving the input
     // commits it as typing would.
@@ -229,6 +234,9 @@ protected:
     void Svuota(const std::string& campo);
     // The bound controls, in the form's order.
     const std::vector<QPointer<suite::ui::KelControlloBase>>& ControlliLegati() const { return controlli_; }
+    // The bound controls an enabling step sets, in the form's order: inputs, checks, combos and
+    // tax-code fields.
+    std::vector<suite::ui::KelControlloBase*> ControlliAbilitabili() const;
     const std::vector<QPointer<QPushButton>>& Pulsanti() const { return pulsanti_; }
     // The default case number of a control, kept as text (empty counts as 0).
     static int CasoPredefinito(const suite::ui::KelControlloBase& c);

@@ -319,12 +319,12 @@ void frmRate::sbImpostaRipartizione(const QString& sv) {
             auto* giu = griglia_->FieldFromCoords(2 * w + 3, 3);
             if (su && giu) su->setKelControlProperty(QStringLiteral("KelCase"), Caso(giu));
         }
-    // 9.
+    // 9. the cells an "L3" code leaves out
     if (l3) {
         griglia_->FieldFromCoords(7, 2)->setKelControlName(kCampoNullo);
         if (v > N - 2) griglia_->FieldFromCoords(9, 2)->setKelControlName(kCampoNullo);
     }
-    // 10.
+    // 10. the grid bound and sized to its cells
     griglia_->Attach(rec_);
     griglia_->KelRefresh();
     int larghezza = 8, altezza = griglia_->Tabella()->horizontalHeader()->sizeHint().height() + 4;

@@ -42,14 +42,7 @@ bool ucRURigaRU3::Controlli(std::int16_t TipoAzione) {
 
 bool ucRURigaRU3::fnRegistraElemento(bool bChiudi) {
     return suite::ui::FrontieraErrori(sTitoloQuadro, [&] {
-        if (LetturaFallita()) return false;
-        if (sbInviaKillFocus() != 0) return false;
-        if (!ScriviElemento()) return false;
-        Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
-        if (!fnRiportoTelematicoRU() && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        RiportaDopoModifica(*m_oPds, *m_oRecord);
-        DopoScrittura(bChiudi);
-        return true;
+        return RegistraElementoSemplice(bChiudi, [this] { RiportaDopoModifica(*m_oPds, *m_oRecord); });
     });
 }
 

@@ -154,10 +154,7 @@ void UC_RU_CreditiRic_Tras::sbAbilitaCampiCreditiRicTras() {
     if (!m_oRecord) return;
     const DescrittoreQuadro* cifp = Dichiarazione() ? Dichiarazione()->TrovaQuadro("740_CIFP") : nullptr;
     const bool impresaFamiliare = cifp && cifp->Stato().Compilato();
-    for (const auto& c : ControlliLegati()) {
-        if (!c) continue;
-        const std::string tipo = NomeTipo(c);
-        if (tipo != "KelInput" && tipo != "KelCheck" && tipo != "KelCombo" && tipo != "KelCF") continue;
+    for (auto* c : ControlliAbilitabili()) {
         try {
             const std::string m = c->KelMacro();
             if (!m_oCodiceCredito) {
@@ -234,7 +231,7 @@ void UC_RU_CreditiRic_Tras::ControlloCambiato(KelControlloBase& c, bool& Cancel)
             }
         }
     }
-    // 2.
+    // 2. the section's after-field step
     if (!Cancel) Cancel = fnDopoCaseCreditiRicTras(static_cast<short>(c.KelCase()), c.KelMacro()) != 0;
 }
 

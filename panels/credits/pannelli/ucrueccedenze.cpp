@@ -142,10 +142,7 @@ void UC_RU_Eccedenze::sbAbilitaCampiEccedenze() {
     if (!m_oRecord) return;
     const bool annoVuoto = Vuoto("RU3ANNOECC");
     const long anno = m_oRecord->Field("RU3ANNOECC").Intero();
-    for (const auto& c : ControlliLegati()) {
-        if (!c) continue;
-        const std::string tipo = NomeTipo(c);
-        if (tipo != "KelInput" && tipo != "KelCheck" && tipo != "KelCombo" && tipo != "KelCF") continue;
+    for (auto* c : ControlliAbilitabili()) {
         try {
             const std::string m = c->KelMacro();
             if (m == "RU3ANNOECC") c->setEnabled(annoVuoto);  // the year, once chosen, is locked
@@ -184,7 +181,7 @@ void UC_RU_Eccedenze::TotaleSezione() {
 void UC_RU_Eccedenze::sbAggiornaTotaliEccedenze() {
     const int Y = nAnnoImpostaRU;
     const std::string residuo = "Residuo al 31/12/" + std::to_string(Y - 1);
-    // 1.
+    // 1. no year yet: the plain captions
     if (Vuoto("RU3ANNOECC")) {
         label2_->setText(QStringLiteral("Totale eccedenze"));
         ImpostaDidascalia(input_[3], QString::fromStdString(residuo));
@@ -192,10 +189,10 @@ void UC_RU_Eccedenze::sbAggiornaTotaliEccedenze() {
     }
     const int A = static_cast<int>(m_oRecord->Field("RU3ANNOECC").Intero());
     const bool vecchio = Vecchio(A);
-    // 2.
+    // 2. the total's caption by the year
     label2_->setText(vecchio ? QStringLiteral("Totale eccedenze da 2008 a %1").arg(Y - 2)
                              : QStringLiteral("Totale eccedenze %1").arg(A));
-    // 3.
+    // 3. the captions and help topics of the amounts by the year
     if (vecchio) {
         ImpostaDidascalia(input_[3], QString::fromStdString(residuo));
         input_[3]->setKelHelp(QStringLiteral("0"));
@@ -208,7 +205,7 @@ void UC_RU_Eccedenze::sbAggiornaTotaliEccedenze() {
         ImpostaDidascalia(input_[3], QStringLiteral("Ammontare eccedente"));
         input_[3]->setKelHelp(QStringLiteral("13"));
     }
-    // 4.
+    // 4. the section's total
     TotaleSezione();
     // 5. the excess total of the manager's section VI
     const char* campo = vecchio ? "RU6ANNOPRECUI1" : (A == Y - 1 ? "RU6ANNOPRECUI2" : "RU6ANNOPRECECC");
@@ -218,15 +215,15 @@ void UC_RU_Eccedenze::sbAggiornaTotaliEccedenze() {
 // ---- changes -------------------------------------------------------------------------------------
 
 short UC_RU_Eccedenze::fnDopoCaseEccedenze(short nCase, const std::string& sMacro) {
-    // 1.
+    // 1. the tax code's own after-field step
     const short r = sMacro == "RU3CODTRIBUTO" ? fnDopoCaseSezione1RU(*m_oRecord, nCase, sMacro, nullptr, Dichiarazione()) : 0;
     // 2. the residual (the tax year's own is not worked out here)
     if (m_oRecord->Field("RU3ANNOECC").Intero() != nAnnoImpostaRU)
         m_oRecord->Field("RU3CREDRES").SetValue(
             std::max(0.0, m_oRecord->Field("RU3IMPRICEVUTO").Numero() - m_oRecord->Field("RU3CREDUTIL").Numero()));
-    // 3.
+    // 3. the section's total after a received amount
     if (sMacro == "RU3IMPRICEVUTO") TotaleSezione();
-    // 4.-5.
+    // 4.-5. the parent told, the fields enabled again
     AggiornaPadre(true);
     sbAbilitaCampiEccedenze();
     return r;
@@ -297,15 +294,15 @@ void UC_RU_Eccedenze::sbControlliEccedenze(Record& r) {
     auto Msg = [&](const char* campo, const std::string& testo, int livello) {
         log->AddMessaggio(livello, QString::fromStdString(testo), QString::fromLatin1(campo));
     };
-    // 1.
+    // 1. the credit code is required
     if (r.Field("RU3CODCRED").IsEmpty()) {
         Msg("RU3CODCRED", "Il campo Codice credito è obbligatorio", 2);
         return;
     }
-    // 2.
+    // 2. the code's catalogue row and the year
     const std::shared_ptr<cCodiceCredito> riga = fnRigaCatalogoRU(r.Field("RU3CODCRED").Testo());
     const int A = static_cast<int>(r.Field("RU3ANNOECC").Intero());
-    // 3.-5.
+    // 3.-5. the tax code, the amount and the reference year are required
     if (r.Field("RU3CODTRIBUTO").IsEmpty()) Msg("RU3CODTRIBUTO", "Il campo Codice tributo è obbligatorio", 2);
     if (r.Field("RU3IMPRICEVUTO").IsEmpty())
         Msg("RU3IMPRICEVUTO",
@@ -320,7 +317,7 @@ void UC_RU_Eccedenze::sbControlliEccedenze(Record& r) {
     // 6. the years a non-calendar tax period adds, worked out here: the catalogue row stays as it is
     const bool F = fnPeriodoNonCoincidenteRU(Dichiarazione(), fnIndiceModello(Dichiarazione()));
     const int D = F ? fnAnniNonCoincidenti(k, A) : 0;
-    // 7.
+    // 7. a code of next year only for a non-calendar tax period
     if (k.nAnnoInizio == Y + 1 && !F) {
         Msg("RU3ANNORIF",
             "Il codice credito inserito può essere compilato solo dai contribuenti con periodo d'imposta non "
@@ -328,7 +325,7 @@ void UC_RU_Eccedenze::sbControlliEccedenze(Record& r) {
             1);
         return;
     }
-    // 8.
+    // 8. the reference year within the code's years
     const long rif = r.Field("RU3ANNORIF").Intero();
     if (rif > A + D || rif < k.nAnnoInizio || rif > k.nAnnoFine + D || (c == "51" && rif == 2009) ||
         (c == "A6" && A == 2021 && rif <= 2019) || (c == "A6" && rif == 2019) ||

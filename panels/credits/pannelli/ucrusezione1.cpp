@@ -249,7 +249,7 @@ void UC_RU_Sezione1::sbDopoLettura() {
     } else {
         input_[5]->setKelAzioni(QStringLiteral("*RiportoContabilità*0"));
     }
-    // 2.
+    // 2. the parent told
     AggiornaPadre(false);
     // 3. the goods not interconnected of a 2L or 3L element
     if (oCodiceCorrente && oCodiceCorrente->sCodiceCredito == "L3")
@@ -264,7 +264,7 @@ void UC_RU_Sezione1::sbDopoLettura() {
             if (Field* f = g->Fields().Trova("D6DATM1"); f && !f->IsEmpty()) inizio = f->Testo();
         m_oRecord->Field("RU1ISCAVALLO").SetValue(inizio == primoGennaio ? "" : "X");
     }
-    // 5.
+    // 5. the fields enabled, the element as read
     sbAbilitaCampiSezioneI();
     m_oRecord->setChanged(false);
     m_sBufferLetto = m_oRecord->buffer();
@@ -348,15 +348,15 @@ bool UC_RU_Sezione1::fnRegistraElemento(bool bChiudi) {
             suite::MostraMessaggio(MessaggioSenzaCodice, suite::Pulsanti::OK, suite::Icona::Esclamazione, sTitoloQuadro);
             return false;
         }
-        // 1.
+        // 1. a pending edit the control refuses fails the save
         if (sbInviaKillFocus() != 0) return false;
-        // 2.-4.
+        // 2.-4. the element and its linked quadri written, the quadro marked filled in
         if (!ScriviElemento()) return false;
         Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
         if (!fnSalvaCollegati()) return false;
         const bool telematico = fnRiportoTelematicoRU();
         const std::string codice = oCodiceCorrente->sCodiceCredito;
-        // 5.
+        // 5. the code's F24 uses aligned with the element
         if (!telematico)
             if (const int righe = fnRigheF24CodiceRU(*oCodiceCorrente); righe > 0)
                 sbAllineaF24CodiceRU(codice, righe, *m_oRecord);
@@ -365,7 +365,7 @@ bool UC_RU_Sezione1::fnRegistraElemento(bool bChiudi) {
         if (const auto p = chiave6.find("RU1"); p != std::string::npos) chiave6.replace(p, 3, "RU6");
         const DescrittoreQuadro* q6 = Dichiarazione()->TrovaQuadro(chiave6);
         sbTotaliCodiciRU150(*m_oRecord, *m_oPds, m_oQuadro->Vista(), q6 ? q6->Vista() : std::string(), NoModifica());
-        // 7.
+        // 7. the deactivation after a save and the capital-goods credit
         if (!telematico) {
             if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
             if (const std::int32_t tributo = TributoBeniStrumentali(codice); tributo && !Vuoto("RU1RIPCONT")) {
@@ -377,7 +377,7 @@ bool UC_RU_Sezione1::fnRegistraElemento(bool bChiudi) {
                 m_sBufferLetto = vecchio;
             }
         }
-        // 8.-10.
+        // 8.-10. the save's common end
         DopoScrittura(bChiudi);
         return true;
     });

@@ -97,22 +97,22 @@ private:
     // The record of a deletion's or a program change's own deactivation, while it runs.
     std::shared_ptr<::Record> m_oRecordDisattivazione;
 
-    // 8.101
+    // Enabling, the after-field step and the linked quadri.
     void sbAbilitaCampiSezioneI();
     short fnDopoCaseSezioneI(short nCase, const std::string& sMacro);
     bool fnSalvaCollegati();
-    // 8.102
+    // The layout of the section's rows.
     void sbImpostaLayoutSezioneI();
     void sbAbilitaControlliSezioneI();
     void sbAbilitaRigaSezioneI(short i, long f, long n);
     void sbNascondiRigaSezioneI(short i);
     void sbSpostaRigaSezioneI(short i, short j, short modo, short offsetV, short offsetH);
     void MarcatoreContabile();
-    // 8.103
+    // The checks.
     void sbControlliSezioneI(const std::string& sBuffer, bool bRicalcola);
-    // 8.104
+    // The deletion message.
     std::string fnMessaggioCancellazione(Record& r) const;
-    // 8.107
+    // A new code and the warnings of an amount emptied.
     void CodiceCambiato(bool& Cancel);
     std::string AvvisoImportoSvuotato(int indice, const std::string& codice) const;
     void sbListaCodiciCredito();

@@ -133,21 +133,21 @@ void UC_RU_Sezione1::ClassDisattivazione_ControllaDisattivazione(const std::stri
     if (!r) return;
     const std::string prima = vImmagini.empty() ? std::string() : vImmagini[0];
     auto testo = [r](const char* campo) { return r->Field(campo).Testo(); };
-    // 1.
+    // 1. the element's code, from the image before the change when the record has none
     std::string codice = testo("RU1CODCRED");
     if (codice.empty()) codice = TestoInImmagine(*r, prima, "RU1CODCRED");
-    // 2.
+    // 2. quadro IR takes only its own codes
     if (sQuadro == "IR_IR") {
         if (!InElenco(codice, "94|90|B1")) bEscludi = true;
         return;
     }
-    // 3.
+    // 3. the linked quadro of the model
     const short modello = fnIndiceModello(Dichiarazione());
     const QuadroCollegato* q = nullptr;
     for (const auto& k : kQuadriCollegati)
         if (k.modello == modello && sQuadro == k.quadro) q = &k;
     if (!q) return;
-    // 4.
+    // 4. a quadro with a list of codes takes only those
     if (q->codici) {
         if (!InElenco(codice, q->codici)) bEscludi = true;
         return;
@@ -220,7 +220,7 @@ Variante UC_RU_Sezione1::ControllaCancellazione(const std::string& BufferRigo) {
 // C. After a deletion.
 void UC_RU_Sezione1::DopoCancellazioneConChiave(const std::string& sImmagine, const std::string& sChiave) {
     ::Dichiarazione* d = Dichiarazione();
-    // 1.-2.
+    // 1.-2. the section-I quadro of the key, its record holding the deleted element
     ImpiantoSezione1 s;
     if (!s.Apri(d, sChiave)) return;
     s.record->setBuffer(sImmagine);
@@ -239,12 +239,12 @@ void UC_RU_Sezione1::DopoCancellazioneConChiave(const std::string& sImmagine, co
         if (righe > 0) fnChiaviF24CodiceRU(chiavi, codice, righe);
         if (!chiavi.empty()) oUtilizziF24->RimuoviRighe(chiavi);
     }
-    // 5.
+    // 5. the RU150 totals of the codes, with the section-VI quadro of the same key
     std::string chiave6 = sChiave;
     if (const auto p = chiave6.find("RU1"); p != std::string::npos) chiave6.replace(p, 3, "RU6");
     const DescrittoreQuadro* q6 = d->TrovaQuadro(chiave6);
     sbTotaliCodiciRU150(*s.record, s.pds, s.quadro->Vista(), q6 ? q6->Vista() : std::string(), NoModifica());
-    // 6.
+    // 6. the deactivation of the deleted element and its capital-goods credit
     if (!telematico) {
         const RecordRegistrato registrato(m_oRecordDisattivazione, s.record);
         auto dis = NuovaDisattivazione({s.record}, sChiave);
@@ -259,9 +259,9 @@ void UC_RU_Sezione1::DopoCancellazioneConChiave(const std::string& sImmagine, co
             WsbAggiornaCedutoRUinBNS(vecchio.data(), nuovo.data(), tributo, 1);
         }
     }
-    // 7.
+    // 7. the quadro's state
     d->AggiornaStatoQuadro(sChiave, true, false);
-    // 8.
+    // 8. the current code and the catalogue as they were before the call
     oCodiceCorrente = messoDaParte;
     if (catalogoCreato) {
         oCatalogoCrediti.reset();

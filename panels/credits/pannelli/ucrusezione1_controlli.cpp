@@ -65,21 +65,21 @@ int AnnoDi(const std::string& data) { return data.size() >= 4 ? std::atoi(data.s
 }  // namespace
 
 void UC_RU_Sezione1::sbControlliSezioneI(const std::string& sBuffer, bool bRicalcola) {
-    // 1.-2.
+    // 1.-2. a work record of the image; nothing to check without a code
     auto r = RecordDiLavoro(sBuffer);
     if (r->Field("RU1CODCRED").IsEmpty()) return;
-    // 3.
+    // 3. the message log
     suite::ui::Log* log = LogMessaggi();
     if (!log) return;
     ::Dichiarazione* d = Dichiarazione();
     const std::string C = r->Field("RU1CODCRED").Testo();
-    // 4.
+    // 4. the code's catalogue row
     const std::shared_ptr<cCodiceCredito> riga = fnRigaCatalogoRU(C);
     if (!riga) return;
     const cCodiceCredito& R = *riga;
-    // 5.
+    // 5. the after-field step run again when asked
     if (bRicalcola) fnDopoCaseRU(*r, m_oPds.get(), 0, "", &R, d, nullptr);
-    // 6.
+    // 6. the checks of the code
     const short K = fnIndiceModello(d);
     const int Y = nAnnoImpostaRU;
     const int Nslot = R.nCodiceTributo >= 1 && R.nCodiceTributo <= 999 ? R.nCodiceTributo : 1;

@@ -102,10 +102,10 @@ void UC_RU_Sezione1::ControlloCambiato(KelControlloBase& c, bool& Cancel) {
         return;
     }
     const int indice = c.Index();
-    // 1.
+    // 1. a new code
     if (indice == 0) CodiceCambiato(Cancel);
     const std::string codice = Testo("RU1CODCRED");
-    // 2.
+    // 2. the warning for an amount emptied
     std::string avviso = AvvisoImportoSvuotato(indice, codice);
     // 3. rows RU150 and RU151 that only this element feeds
     if (fnTraCodiciRU(codice, {"F7", "L1", "L3", "2L", "3L"})) {
@@ -125,11 +125,11 @@ void UC_RU_Sezione1::ControlloCambiato(KelControlloBase& c, bool& Cancel) {
                 avviso = "Confermando l'operazione verrà cancellata la Sezione IV-B - Titolare Effettivo (Righi RU150 e RU151).";
         }
     }
-    // 4.
+    // 4. a warning not confirmed refuses the change
     if (!avviso.empty() &&
         suite::MostraMessaggio(avviso, suite::Pulsanti::SiNo, suite::Icona::Domanda, "Attenzione!", 1) != suite::vbYes)
         Cancel = true;
-    // 5.
+    // 5. the section's after-field step
     if (!Cancel) Cancel = fnDopoCaseSezioneI(static_cast<short>(c.KelCase()), c.KelMacro()) != 0;
 }
 

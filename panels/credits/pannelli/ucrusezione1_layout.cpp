@@ -58,7 +58,7 @@ void UC_RU_Sezione1::sbNascondiRigaSezioneI(short i) {
 
 // B. Layout by model kind.
 void UC_RU_Sezione1::sbImpostaLayoutSezioneI() {
-    // 1.
+    // 1. the row spacing and the model
     const short gap = static_cast<short>(Geometria(KelInput(12)).top - Geometria(KelCheck(0)).top);
     const short modello = fnIndiceModello(Dichiarazione());
     // The rows 10 to 13 move up where the second cession row leaves room.
@@ -142,7 +142,7 @@ void UC_RU_Sezione1::sbAbilitaControlliSezioneI() {
         if (auto* in = KelInput(i)) in->setKelCase(v);
     };
 
-    // 1.
+    // 1. the rows a flag of the code opens
     const struct {
         short riga;
         int flag;
@@ -195,7 +195,7 @@ void UC_RU_Sezione1::sbAbilitaControlliSezioneI() {
     if (fnTraCodiciRU(c, {"M1", "H9"})) caso(133, 7000);
     // 12. once a code is set it cannot be changed on this element
     caso(0, 7000);
-    // 13.
+    // 13. the marker of a code carried over from the accounts
     MarcatoreContabile();
 }
 

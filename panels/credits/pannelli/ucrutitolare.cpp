@@ -305,13 +305,7 @@ bool UC_RU_Titolare::Controlli(std::int16_t TipoAzione) {
 
 bool UC_RU_Titolare::fnRegistraElemento(bool bChiudi) {
     try {
-        if (LetturaFallita()) return false;
-        if (sbInviaKillFocus() != 0) return false;
-        if (!ScriviElemento()) return false;
-        Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
-        if (!fnRiportoTelematicoRU() && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        DopoScrittura(bChiudi);
-        return true;
+        return RegistraElementoSemplice(bChiudi);
     } catch (const Errore&) {
         return false;
     }

@@ -11,7 +11,9 @@
 #include "settings/utilita.h"
 #include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
+#include "ui/logmessaggi.h"
 #include "ui/pannello.h"
+#include "ui/scroller.h"
 
 namespace PANNELLI_NS {
 
@@ -55,6 +57,19 @@ void CollegaFocusECampo760(QWidget* pannello, const suite::ui::ContestoPannello*
             Cancel = dopoCampo();
         });
     });
+}
+
+bool EsitoControlli760(suite::ui::ucScroller* scroller, suite::ui::Log* log, int TipoAzione) {
+    if (TipoAzione == 0) {
+        if (scroller && scroller->InfoPanel()) scroller->InfoPanel()->Refresh();
+        return true;
+    }
+    if (TipoAzione == 1) {
+        if (!log) return true;
+        log->SynchMessages();
+        return log->Show();
+    }
+    return true;
 }
 
 }  // namespace PANNELLI_NS

@@ -15,7 +15,9 @@ class QWidget;
 namespace suite::ui {
 class ContestoPannello;
 class KelControlloBase;
+class Log;
 class PadrePannello;
+class ucScroller;
 }
 
 namespace PANNELLI_NS {
@@ -47,5 +49,10 @@ bool TastoCtrlMAiuto760(QKeyEvent* e, AiutoPannello* help);
 void CollegaFocusECampo760(QWidget* pannello, const suite::ui::ContestoPannello* contesto,
                            suite::ui::KelControlloBase* c, const std::unique_ptr<AiutoPannello>& help,
                            std::function<bool()> dopoCampo);
+
+// The end of a "CHECKFIELDS" once the checks have run: kind 0 refreshes the scroller's
+// information panel (when there is one) and answers True; kind 1 shows the log and gives its
+// answer (True without a log); any other kind answers True.
+bool EsitoControlli760(suite::ui::ucScroller* scroller, suite::ui::Log* log, int TipoAzione);
 
 }  // namespace PANNELLI_NS

@@ -197,16 +197,7 @@ bool ucSottoPannello760::Execute(const std::string& sAzione, std::int16_t TipoAz
             if (log) log->ClearMessages();
         }
         LibControlli(b);
-        if (TipoAzione == 0) {
-            if (ucScroller()) ucScroller()->InfoPanel()->Refresh();
-            return true;
-        }
-        if (TipoAzione == 1) {
-            if (!log) return true;
-            log->SynchMessages();
-            return log->Show();
-        }
-        return true;
+        return EsitoControlli760(ucScroller(), log, TipoAzione);
     }
     return true;
 }
