@@ -182,7 +182,6 @@ void frmMdiDravonWindows::closeEvent(QCloseEvent* e) {
 void frmMdiDravonWindows::MDIForm_Unload() {
     if (scaricato_) return;
     scaricato_ = true;
-    // 1.
     Ignora([&] {
         if (m_frmDeskMenu) m_frmDeskMenu->deleteLater();
         m_frmDeskMenu = nullptr;
@@ -195,7 +194,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         }
         sq = nullptr;
     });
-    // 2.
     Ignora([&] {
         if (!fnDebugAttivo() && Hook) Hook->Stacca();
         Hook.reset();
@@ -208,7 +206,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
                       "ChiudiDichiaranteIncondizionato", 0, nessuno);
         }
     });
-    // 4.
     Ignora([&] {
         if (m_ClMdi) {
             m_ClMdi->GestAccessi(nullptr);
@@ -216,7 +213,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
             m_ClMdi->ClToolbar(nullptr);
         }
     });
-    // 5.
     for (auto& m : aMenuProcedura) {
         Ignora([&] {
             if (!m) return;
@@ -225,7 +221,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
             m.reset();
         });
     }
-    // 6.
     Ignora([&] {
         if (!m_oMenuBar) return;
         // Quits the engine, drops its links and stores the find dialog's placement.
@@ -240,7 +235,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
     });
     // 9. The shell's semaphore hold on the declarant.
     Ignora([&] { fnApriLock("", false); });
-    // 11.
     Ignora([&] { sbChiudiAssistente(*this); });
     // 12. The placement, unless minimised.
     Ignora([&] {
@@ -251,13 +245,11 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         sbSalvaImpostazione("Settings", "MainWidth", std::to_string(g.width() * TwipsPerPixel));
         sbSalvaImpostazione("Settings", "MainHeight", std::to_string(g.height() * TwipsPerPixel));
     });
-    // 13.
     Ignora([&] {
         std::string suffisso = m_ClMdi && m_ClMdi->Procedura == 8 ? "_rid" : "";
         sbCancellaImpostazione("General", "hwnd", suffisso);
         sbCancellaImpostazione("General", "MenuName", suffisso);
     });
-    // 14.
     ScollegaDichiarazione();
     Dichiarazione = nullptr;
     // 15. The modules still active are told to exit.
@@ -269,7 +261,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
     // 16-17.
     Ignora([&] { m_ClMdi.reset(); });
     Ignora([&] { m_Modules.reset(); });
-    // 18.
     Ignora([&] {
         if (oGestAccessi) oGestAccessi->FineSessione();
         oGestAccessi.reset();
