@@ -7,11 +7,7 @@
 // Each repetition goes over every declarant on both sides, the order of the sides alternating;
 // the figures are the medians over the repetitions, in microseconds per declarant, beside the
 // target.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,8 +29,7 @@
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
-
-extern char** environ;
+#include "tools/prove/posa_demo.h"
 
 namespace fs = std::filesystem;
 
@@ -63,25 +58,7 @@ std::string CodiceFiscale(int n) {
     return cf;
 }
 
-bool PosaRadice(const fs::path& radice) {
-    char exe[4096];
-    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return false;
-    exe[n] = '\0';
-    std::string tool = (fs::path(exe).parent_path() / "lay_data_root").string();
-    std::string demo = "--demo", dest = radice.string();
-    char* argv[] = {tool.data(), demo.data(), dest.data(), nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    int r = posix_spawn(&pid, tool.c_str(), &fa, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (r != 0) return false;
-    int st = 0;
-    if (::waitpid(pid, &st, 0) != pid) return false;
-    return WIFEXITED(st) && WEXITSTATUS(st) == 0;
-}
+using posa_demo::PosaRadice;
 
 // ---- the declarants
 

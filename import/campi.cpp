@@ -192,7 +192,6 @@ bool CampiGruppo::Campo(const cCampo& campo) {
         if (r.MacroCorrente == 1) ScriviCampo(codice, "");
         return true;
     }
-    // 4.
     if (trovato_ == kSenzaGruppo) return false;
     CercaValori();
     if (!scritto_) Completa();

@@ -134,7 +134,6 @@ void cFnz770::QuadroSX770(Record& imp, bool isORD) {
         auto chiave = [&] {
             for (const char* c : kChiave) importazione::ScriviValore(riga->Field(c), imp.Field(c).Value());
         };
-        // 4.
         chiave();
         Imposta(*riga, "QSYTIRE2", " ");
         ImpostaIntero(*riga, "QSY1NUMELE", 0);

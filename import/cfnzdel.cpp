@@ -263,7 +263,6 @@ void cFnzDEL::QuadroFD(Record& r) {
 
 void cFnzDEL::Banche(Record& r) {
     const Contesto ctx(Telematico());
-    // 1.
     for (const char* c : {"UNITCCTIPOREC", "UNITCCPROGRESS", "UNITCCCODUNICA"}) Svuota(r, c);
     if (Vuoto(r, "UNITCCCODABI") && Vuoto(r, "UNITCCCODCAB")) return;
     const Valore abi = r.Field("UNITCCCODABI").Value(), cab = r.Field("UNITCCCODCAB").Value();
@@ -337,7 +336,6 @@ void cFnzDEL::Banche(Record& r) {
     if (fd->Stato() != ArchivioQuadro::StatoCorrente) return;
     Record& f = *fd->Record();
 
-    // 4.
     const bool alternativo = importazione::Trim(Testo(r, "UNITCCTPTRRIBA")) == kContoAlternativo;
     bool senzaConto = true;
     for (const char* c : {"DUANBPAESE", "DUANBDIGIT", "DUANCIN", "DUANAABI2", "DUANACAB2", "DUCCNUMERO"})
@@ -388,7 +386,6 @@ void cFnzDEL::Banche(Record& r) {
         }
         Membro(conto, "CloseArchivio", T::Metodo);
     }
-    // 8.
     fd->Scrivi();
 }
 

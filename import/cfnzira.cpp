@@ -88,7 +88,6 @@ void cFnzIRA::QuadroFD_FDIRA(Record& r) {
     // 4. These legal natures rewrite the declarant's existing element.
     const double natura = ValoreNumerico(r, "IRFDNATGIU");
     if (natura == 15 || natura == 55) c.Dichiarazione().AccodaElementi(false);
-    // 5.
     r.setBuffer(std::string_view(testo).substr(0, r.buffer().size()));
 }
 
@@ -133,7 +132,6 @@ void cFnzIRA::QuadroFD_PREIRA(Record& r) {
     if (modello == "740") procedura = "IRA4";
     else if (modello == "750") procedura = "IRA5";
     else if (modello == "760") procedura = "IRA6";
-    // 4.
     ModImpTe::sbScriviImpegnoTrasmissione(static_cast<long>(r.Field("IPRECODINTERM").Intero()), c.AnnoFile(),
                                           procedura, Testo(r, "PRECODFI"), Testo(r, "IPREDATIMP"),
                                           Testo(r, "IPREIMPTRA"), Testo(r, "IPREINVAVV"), "");

@@ -233,7 +233,6 @@ void cFnzQOV::QuadroFD_PREQOV(Record& r) {
     if (Vuoto(r, "PRECODPARQOVST") && Testo(r, "NDPRE2PMFIRU") != "X" && Testo(r, "NDPRE2PMSCNEU") != "X" &&
         Vuoto(r, "NDPRE2PMANOMU"))
         Imposta(r, "NDPRE2PMSCNEU", "X");
-    // 5.
     ModImpTe::sbScriviImpegnoTrasmissione(static_cast<long>(r.Field("PRECODICEINTERM").Intero()), c.AnnoFile(), "QOV",
                                           c.CodiceFiscale(), Testo(r, "PREDATARICPRE"), Testo(r, "PREAPPCMB"),
                                           Testo(r, "PREFLAGINVAVV"), Testo(r, "PREFLAGRICEZ"));

@@ -142,7 +142,6 @@ void cFnzQOV::QuadroRP_SpeseRistrutturazArredo(Record& r) {
                 if (w->Save(1) != 0) throw Errore(w->Iserrno(), "Scrittura non riuscita");
             }
         }
-        // 6.
         sbAggiornaFlagManOneri_QOV(r);
     } catch (const Errore&) {
         // an error before the flag update skips it
@@ -180,7 +179,6 @@ void cFnzQOV::QuadroRPQOV_ManMultiRiga(Record& r) {
             posto = true;
         }
         if (!posto) return;
-        // 6.
         if (m->Save(1) != 0) throw Errore(m->Iserrno(), "Scrittura non riuscita");
         ImpostaIntero(r, "RED_MT1R1", 0);
         a.Chiudi();

@@ -68,7 +68,6 @@ cFnzTSS::cFnzTSS() {
 }
 
 void cFnzTSS::Frontespizio(Record& imp) {
-    // 1.
     if (!Vuoto(imp, "TSSFDRAGSOC")) return;
     // 2. - 8. Every file opened here is closed on leaving, an error included.
     Pds pds;

@@ -90,9 +90,7 @@ void InizializzaChiave(DescrittoreArchivio& archivio) {
             std::string v = d.ValNumElemProsp == -1 ? "0" : std::to_string(d.ValNumElemProsp);
             if (!LeggiScriviNumeroElemento(ModoScrivi, d.LenNumElemProsp, d.PosNumElemProsp, v, b)) return;
         }
-        // 11.
         for (int i = 1; i <= d.NumeroAltreChiavi; ++i) ScriviAltraChiave(b, d, static_cast<size_t>(i));
-        // 12.
         d.Record->setBuffer(b);
     } catch (const Errore& e) {
         fnSegnalaErrore(e, StileCritico, kTitoloChiave, "Archivio: " + PrimoArchivio(d));
@@ -114,7 +112,6 @@ void ImpostaProgressivo(const std::string& sQuadro, const std::string& sSezione)
     auto& r = Importazione();
     auto& d = ModContr::Stato().ArchivioCorrente;
     try {
-        // 1.
         if (!d.Record) throw Errore(ErrOggetto, "Record dell'archivio non impostato");
         std::string b = d.Record->buffer();
         ++r.Progressivo;
@@ -124,7 +121,6 @@ void ImpostaProgressivo(const std::string& sQuadro, const std::string& sSezione)
             case Progressivo::Prospetto:
                 if (Intera(d.LenNumElemProsp)) ScriviNumeroChiave(b, d.PosNumElemProsp, d.LenNumElemProsp, numero);
                 break;
-            // 3.
             case Progressivo::Elemento: ScriviNumeroChiave(b, d.PosNumeroElemento, d.LenNumeroElemento, numero); break;
             // 4. The elements share the key InizializzaChiave gave them.
             case Progressivo::Nessuno:
@@ -135,7 +131,6 @@ void ImpostaProgressivo(const std::string& sQuadro, const std::string& sSezione)
                                            suite::Pulsanti::OK, suite::Icona::Critico, "ATTENZIONE!!");
                 break;
         }
-        // 5.
         d.Record->setBuffer(b);
     } catch (const Errore& e) {
         // More elements than the field numbers: the declaration cannot be stored whole. Refused

@@ -82,7 +82,6 @@ bool AggiungiDichiarante(const std::string& sCodiceFiscale, const std::string& /
 
 void ControllaIva(const std::string& sCodiceFiscale, const std::string& sPercorso) {
     try {
-        // 1.
         DichiarazioneTelematica& d = DichiarazioneCorrente();
         d.Regime("N");
         d.Liquidazione("T");
@@ -125,11 +124,9 @@ void ControllaRegime(const std::string& sRecord, long nModulo) {
             if (mensile) d.Liquidazione("M");
             else if (UnoDi(sRecord, kTrimestrali)) d.Liquidazione("T");
         } else {
-            // 3.
             d.Regime(kRegimeMultiattivita);
             d.Liquidazione("K");
         }
-        // 4.
         d.RegimeModulo(nModulo, trimestrale ? "T" : "N");
         d.LiquidazioneModulo(nModulo, mensile ? "M" : "T");
     } catch (const Errore& e) {
@@ -185,7 +182,6 @@ bool EsisteElementoIVA_770(bool& bEsiste, const std::string& /*sQuadro*/, const 
             throw Errore(ErrIndice, "Numero di attività fuori dall'intervallo 1-62: " + Trim(sGruppoRif));
         const auto lettere = r.Lettere.size() > static_cast<size_t>(NumeroLettere) ? r.Lettere : LettereElementi();
         a.ValTipoRecordSezione = lettere[static_cast<size_t>(n)];
-        // 3.
         std::string regime = d.Regime();
         if (ModContr::LeggiPrimoElemento(d.RecordAnagrafico().Field("AUCODFI").RawValue(), a, regime) &&
             ModContr::ControllaChiave(a.Record->buffer(), a, "", 0, regime) == 0)

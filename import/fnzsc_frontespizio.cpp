@@ -39,7 +39,6 @@ void cFnzUSC::QuadroFD_BBUSC(Record& r) {
     if (UgualeNumero(r, "D6TIPOCONS", 1)) Imposta(r, "D6TIPOCONS2", "2");
     // 2. A group that ceased with its option for quadro NI has the quadro.
     if (!Vuoto(r, "D6DTCESSGRUP") && !Vuoto(r, "D6FL760NI")) Imposta(r, "D6QUADRONI", "X");
-    // 3.
     InizializzaFrontespizio(r, false);
 }
 
@@ -78,7 +77,6 @@ void cFnzSC::FrontespizioIntermediario(Record& r, const Intermediario& m) {
         r.Field("PRETELFLAG1").SetRawValue(" ");
         r.Field("PRETELFLAG2").SetRawValue("X");
     }
-    // 4.
     ModImpTe::sbScriviImpegnoTrasmissione(static_cast<long>(r.Field("PRECODICEINTERM").Intero()), c.AnnoFile(),
                                           m.procedura, c.CodiceFiscale(), Testo(r, "PREDATARICPRE"),
                                           Testo(r, "PREAPPCMB"), Testo(r, m.avviso),

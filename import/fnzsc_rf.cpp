@@ -163,7 +163,6 @@ void cFnzSC::CompletaQuadroRFRG(Record& r, QuadroRFRG quale) {
     const QuadroPrincipale& q = Principale(quale);
     const Contesto c = Ctx();
     if (q.completaPrima) CompletaRecord(r, q, static_cast<int16_t>(c.AnnoFile()), q.chiaveRicerca);
-    // 2.
     const std::string cf = q.cfAnagrafico ? c.CodiceFiscaleAnagrafico() : c.CodiceFiscale();
     RitornoProprio rit(q.dizionario, cf);
     if (q.occupato) rit.Ritorno().InElaborazione(true);
@@ -174,7 +173,6 @@ void cFnzSC::CompletaQuadroRFRG(Record& r, QuadroRFRG quale) {
         const int16_t anno = q.annoDelRitorno ? fnAnnoStudio(&rit.Ritorno()) : static_cast<int16_t>(c.AnnoFile());
         CompletaRecord(r, q, anno, q.chiaveRicerca ? q.chiaveRicerca : rit.Ritorno().QuadroAttivo());
     }
-    // 5.
     DescrittoreQuadro* d = rit.Quadro(q.quadro);
     ArchivioQuadro* a0 = d ? d->Archivi().Item(0) : nullptr;
     if (!a0 || !a0->Apri(3, 1, 1, 1)) return;
@@ -286,9 +284,7 @@ const RigaMultipla& Multipla(cFnzSC::RigheRFRG q) {
 
 void cFnzSC::RigaMultiplaRFRG(Record& imp, RigheRFRG quale) {
     const RigaMultipla& m = Multipla(quale);
-    // 1.
     ImpostaIntero(imp, m.numero, Ctx().Modulo());
-    // 2.
     FileIsam file;
     file.Open(FileSottoRadice(m.archivio), 3, 1, 0);
     if (file.Handle() <= 0) return;

@@ -174,7 +174,6 @@ void cFnzUSC::sbRiportaPerdite(Record& oRecord, std::string_view tipo) {
         for (const char* campo : kCampiPerdite) CopiaCampoPieno(*copia, oRecord, campo);
     }
     a0->Chiudi();
-    // 8.
     ScriviRecord2(*a0, oRecord.buffer());
 }
 

@@ -30,7 +30,6 @@ void cFnzUSC::sbAggiornaRecordRQ(Record& oRecord, int handle, bool aggiorna, std
         if (proprio.Handle() <= 0) return;
         handle = proprio.Handle();
     }
-    // 2.
     Pds pds;
     if (!pds.Load(kDescrittoreRQ)) return;
     std::shared_ptr<Record> r = pds.Record(0);

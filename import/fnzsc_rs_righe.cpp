@@ -65,7 +65,6 @@ void cFnzUSC::QuadroRS_AiutiStato(Record& r) {
 }
 
 void cFnzUSC::QuadroRS_GrandFathering(std::shared_ptr<Record>& r) {
-    // 1.
     if (Ctx().Modulo() == 1) return;
     // 2. - 5. One row per foreign code, numbered by the code's place after the imported number.
     bool qualcuno = false;

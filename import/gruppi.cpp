@@ -108,7 +108,6 @@ void ImportazioneGruppo::Esegui(int j) {
         Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
     if (!consolidato) r.Progressivo = 0;
     if (r.GruppoPadre && r.GruppoPadre->QuadroAppartenenza() != gruppo_.QuadroAppartenenza()) r.GruppoPadre.reset();
-    // 6.
     if (!ModContr::ApriArchivio(1, d, true)) return;
     // 7. The declarant's stored elements. When the declarant has no instance of the group, the
     // group has no extension and elements are not appended, what is stored would not be used:
@@ -142,7 +141,6 @@ void ImportazioneGruppo::Esegui(int j) {
         if (!trovato) break;
         if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) Istanza(*trovato);
     }
-    // 10.
     if (d.FileArchivio) d.FileArchivio->Close();
     if (!RigheNumerate(d)) {
         r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
@@ -175,7 +173,6 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
     auto codiceDelGruppo = [&]() -> std::string {
         return m >= 0 && m < static_cast<long>(r.CodiciEstinto.size()) ? r.CodiciEstinto[static_cast<size_t>(m)] : "";
     };
-    // 3.
     Routine().EsisteElementoIVA_770(esiste_, gruppo_.QuadroAppartenenza(), trovato.GruppoRif);
     // 4. Rows numbered under their parent element.
     const bool numerate = RigheNumerate(d);
@@ -195,7 +192,6 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
                 esiste_ = true;
         }
     }
-    // 5.
     if (d.PosCodiceEstinto != -1 && Trim(codiceGruppo_) != Trim(codiceDelGruppo())) r.Progressivo = 0;
     // 6. A stored element keeps its number; a new one is numbered.
     if (esiste_) {

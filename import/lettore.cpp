@@ -328,7 +328,6 @@ void Scansione::Isa(const std::string& record) {
 }
 
 void Scansione::Quadro(const std::string& record) {
-    // 1.
     if (!DelDichiarante(record)) return Passo(PassoQuadroAltrui);
     // 2. - 3.
     Ignora([&] { InizializzaStrutture(); });
@@ -398,7 +397,6 @@ void Scansione::SezioneF24(const std::string& record) {
         if (!DelDichiarante(record)) return;
         const int k = Routine().ClassificaRecordV(record);
         if (k == 0) return;
-        // 3.
         ++numeroRecord_;
         Telematico().NumeroGruppo(numeroRecord_);
         const std::string gruppoMappa = kGruppoF24 + std::to_string(k);
@@ -443,7 +441,6 @@ void Scansione::SezioneF24(const std::string& record) {
             });
         }
     });
-    // 6.
     Passo(PassoFineF24);
 }
 

@@ -79,7 +79,6 @@ std::string QuadroDiRiferimentoRS(const std::string& codiceFiscale, long numero)
         importazione::ScriviNumeroChiave(b, d.PosNumeroElemento, importazione::LarghezzaIntero, std::to_string(numero));
         d.Record->setBuffer(b);
         if (d.Record->Reposition(false) != 0) return "";
-        // 5.
         DescrittoreCampo c;
         ModContr::GetCampo(campo->RigaLst, c);
         if (c.Macro().size() < 2) throw Errore(importazione::ErrIndice, "La riga della mappa non ha destinazioni");
@@ -125,7 +124,6 @@ void sbScriviImpegnoTrasmissione(long intermediario, long anno, const std::strin
     importazione::ScriviTesto(CampoRecord(*r, "IMPTRCOFIDITTA"), codiceFiscale);
     importazione::ScriviNumero(CampoRecord(*r, "IMPCODINTER"), std::to_string(intermediario));
     r->Reposition(false);
-    // 5.
     importazione::ScriviData(CampoRecord(*r, "IMPTRDATA"), data);
     CampoRecord(*r, "IMPTRPRECONTRIB").SetRawValue(Segnato(preparato) ? "X" : " ");
     CampoRecord(*r, "IMPTRPREINTERME").SetRawValue(Segnato(preparato) ? " " : "X");

@@ -378,7 +378,6 @@ void sbImportaContrattiRB(int indice, Record& record) {
         c.CreaCache(cf, tipo);
         Buffers b;
         if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 1) {
-            // 9.
             if (TestoCampo(record, "REDBINF30GG") == "1") ScriviCampo(record, "REDBINF30GG", "X");
             std::string op = "ADD";
             std::string riga = record.buffer();
@@ -391,7 +390,6 @@ void sbImportaContrattiRB(int indice, Record& record) {
                                 " del dichiarante " + Spogliato(cf) + " non è presente",
                             48, "ModTerFab::sbImportaContrattiRB");
         }
-        // 10.
         c.Chiudi();
         for (const char* f : {"REDBMULTR", "REDBMULSEZ", "REDBMULCOFI", "REDBMULIDFAB", "REDBMULNELEM"})
             ScriviCampo(record, f, "");

@@ -308,7 +308,6 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         // A discarded record (cleared by a routine before) touches neither the main record nor
         // the rows.
         if (tipo.empty()) return;
-        // 4.
         principale->fdArchivio(handleScrittura);
         principale->SetKey(0);
         ChiavePrincipale(*principale, r);
@@ -324,13 +323,10 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             return m && importazione::PrimaSostituzione(std::string("totale|") + m->archivioQuadro + "|" +
                                                         Dichiarante(r) + "|" + campo);
         };
-        // 5.
         std::string lettera = tipo;
         long riga = r.Field("REDNUQUA").Intero(), secondo = 0, casella = 0, importo = 0, importo2 = 0;
         sbInfoRigaMan_Oneri(modello, "", 2, lettera, riga, secondo, casella, importo, importo2);
-        // 6.
         if (casella > 0) CampoA(*principale, casella).SetValue("S");
-        // 7.
         const char k = tipo[0];
         auto nonVuoto = [&](const char* c) { return !r.Field(c).IsEmpty(); };
         switch (k) {
@@ -433,7 +429,6 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             }
             break;
         }
-        // 8.
         if (principale->Save(1) != 0) throw Errore(principale->Iserrno(), "Scrittura del record principale non riuscita");
     } catch (const Errore& e) {
         MostraErroreInterno("sbAggiornaFlagMan ", e.Descrizione());

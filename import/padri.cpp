@@ -74,7 +74,6 @@ long ProssimoNumeroElemento(const std::string& dove, DescrittoreArchivio& archiv
         if (ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, nessuno) != 0) break;
         n = (posizione ? ElementoDi(d, ValIntero(dove)) : CampoRecord(*d.Record, dove).Intero()) + 1;
     }
-    // 4.
     d.Record->SetKey(indice);
     return n;
 }
@@ -105,11 +104,9 @@ long TrovaNumeroElementoPadre(const cGruppo& padre, const std::string& gruppoRif
         std::string regime = dich.Regime();
         if (ModContr::LeggiPrimoElemento(codiceFiscale, d, regime) &&
             ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, regime) == 0 && StessoEstinto(d)) {
-            // 4.
             for (long j = 2; j <= i && LeggiSuccessivoElemento(codiceFiscale, d); ++j)
                 risultato = ElementoDi(d, d.PosNumeroElemento);
         }
-        // 5.
         d.FileArchivio->Close();
         return risultato;
     } catch (const Errore& e) {
@@ -134,7 +131,6 @@ bool LeggiSuccessivoElemento(const std::string& /*codiceFiscale*/, DescrittoreAr
 
 void CaricaExtender(const cGruppo& gruppo, int numero) {
     auto& corrente = ModContr::Stato().ArchivioCorrente;
-    // 1.
     auto estensione = Estensione(gruppo, numero);
     if (!estensione || !corrente.Record) return;
     // 2. The extension's part follows the main record, from character max(2048, RigaIniziale) + 1.
@@ -149,10 +145,8 @@ void CaricaExtender(const cGruppo& gruppo, int numero) {
 
 void ScriviExtender(const std::string& buffer, const cGruppo& gruppo) {
     const auto& principale = ModContr::Stato().ArchivioCorrente;
-    // 1.
     auto estensione = Estensione(gruppo, NumeroDi(gruppo.NomeGruppo));
     if (!estensione) return;
-    // 2.
     DescrittoreArchivio e;
     if (!ModContr::GetArchivio(MappaDelQuadro(*estensione), estensione->RigaLst, e) || !ModContr::ApriArchivio(1, e, true))
         return;

@@ -121,7 +121,6 @@ bool CampoValido(const std::string& codice, const std::string& riga, int p, std:
             return true;
         }
     }
-    // 4.
     chiave.clear();
     return false;
 }

@@ -92,7 +92,6 @@ void Scrittura::Esegui() {
     if (!a_.Record) throw Errore(ErrOggetto, "Record dell'archivio non impostato");
     Record& rec = *a_.Record;
     const int n = c_.NumeroMacro();
-    // 1.
     if (n < r.MacroCorrente) r.MacroCorrente = n;
     const bool costante = !Mid(codice_, c_.InizioRiga, c_.LunghezzaColonna + 3).empty() &&
                           Mid(codice_, c_.InizioRiga, c_.LunghezzaColonna + 3).find_first_not_of('O') == std::string::npos;

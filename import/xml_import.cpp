@@ -98,7 +98,6 @@ std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* pa
     auto& s = ModContr::Stato();
     std::shared_ptr<cGestCollectionsXml> elenco = ambito ? ambito->Campi() : s.AlberoMappaXml;
     if (!elenco) return nullptr;
-    // 2.
     if (auto e = elenco->Campo(n.nome)) {
         if (!padreDati || PercorsoCorrisponde(n, ambito.get())) return e;
     }
@@ -378,12 +377,10 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
     auto& r = Importazione();
     FileTelematico& f = Telematico();
     const bool tessera = f.Modello() == kModelloTessera;
-    // 1.
     const std::string cf = tessera ? CodiceFiscaleTessera(e) : CodiceFiscaleProprietario(PrimoFiglio(e));
     inDichiarazione_ = true;
     scartata_ = false;
     ApriRiepilogo(cf.empty() ? NomeDichiarazione(e, cf) : cf);
-    // 2.
     if (r.Dichiarazione) r.Dichiarazione->InElaborazione(true);
     if (tessera && cf.empty()) {
         // Imported under an empty tax code, its values would reach no declarant.
@@ -460,14 +457,12 @@ void Scrittura::Elabora(cGestCollectionsXml& collezione) {
 
 void Scrittura::ElaboraNodo(cCampoXml& d) {
     Inizio(d);
-    // 4.
     if (d.HaCampi()) Elabora(*d.Campi());
     Termine(d);
 }
 
 void Scrittura::Inizio(cCampoXml& d) {
     const NodoXml* e = ElementoDi(d);
-    // 1.
     const std::string arch = d.Archivio();
     if (!corrente_ && !arch.empty()) {
         Avvia(arch);
@@ -475,9 +470,7 @@ void Scrittura::Inizio(cCampoXml& d) {
         Scrivi();
         if (!arch.empty()) Avvia(arch);
     }
-    // 2.
     if (ElementoDichiarazione(e)) InizioDichiarazione(*e);
-    // 3.
     if (corrente_ && !scartata_) {
         std::string k = PercorsoNodo(d) + "-" + d.MacroCampo(0);
         auto campi = corrente_->Campi();
@@ -499,9 +492,7 @@ void Scrittura::Inizio(cCampoXml& d) {
 }
 
 void Scrittura::Termine(cCampoXml& d) {
-    // 5.
     if (ElementoDichiarazione(ElementoDi(d))) FineDichiarazione();
-    // 6.
     Importazione().Progresso->AggiungiElemento();
 }
 
@@ -538,7 +529,6 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     }
     dato->NodeXml = NodoCondiviso(documento_, nodo);
     if (padre) dato->Parent(padre->dato);
-    // 3.
     if (auto m = ricerche_.Trova(*nodo, padre ? padre->dato.get() : nullptr)) {
         dato->CopiaDati(*m);
     } else if (debug_) {
@@ -593,9 +583,7 @@ void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXm
     ChiaviFigli radici;
     RicercheMappa ricerche;
     for (size_t i = 1; i < fileScelti.size(); ++i) {
-        // 1.
         p.Didascalia("Scansione file: " + fileScelti[i]);
-        // 2.
         const auto conteggio = ContaXml(fileScelti[i]);
         if (!conteggio) {
             suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
@@ -609,12 +597,10 @@ void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXm
         p.NumCampi(static_cast<double>(conteggio->nodi));
         p.AzzeraCampi();
         p.NumElem(p.NumElem() + static_cast<double>(conteggio->elementi));
-        // 4.
         CaricamentoXml caricamento(radice, radici, ricerche, scrittura);
         if (!LeggiXml(fileScelti[i], caricamento))
             suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
                                    suite::Icona::Esclamazione, "Attenzione!!");
-        // 5.
         p.FineCampi();
         p.AzzeraCedimenti();
     }

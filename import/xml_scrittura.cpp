@@ -377,7 +377,6 @@ private:
 };
 
 bool ScritturaArchivio::Esegui() {
-    // 1.
     auto campi = w_.Campi();
     if (campi->Count() == w_.NumCampiFissi()) return true;
     const std::string nome = w_.Archivio(0);
@@ -404,7 +403,6 @@ bool ScritturaArchivio::Esegui() {
         } else {
             letto_ = r_->Reposition(false) == 0;
         }
-        // 5.
         for (long p = 1; p <= campi->Count(); ++p) {
             auto f = std::dynamic_pointer_cast<cCampoXml>(campi->Item(p));
             if (!f || IniziaCon(f->Key, "E_") || IniziaCon(f->Key, "I_") || f->MacroCampo(0).empty()) continue;
@@ -422,7 +420,6 @@ bool ScritturaArchivio::Esegui() {
                 fnSegnalaErrore(e, StileCritico, kTitolo, "Campo: " + campo_);
             }
         }
-        // 6.
         if (!Contiene(nome, "sostitu") && !Contiene(nome, "intermed")) {
             if (!w_.FunzionePostImpor().empty()) EseguiFunzionePostImport(r_, w_.FunzionePostImpor());
             bool chiave = false;
@@ -440,7 +437,6 @@ bool ScritturaArchivio::Esegui() {
         file_.Close();
         throw;
     }
-    // 7.
     file_.Close();
     return true;
 }

@@ -88,13 +88,11 @@ bool cRd4rat02::IsActive() {
 bool cRd4rat02::Execute(const std::string& sAction) { return gestore_->Execute(sAction); }
 
 void cRd4rat02::Show(std::int16_t& Mode, Variante& Param) {
-    // 1.
     DescrittoreQuadro* quadro = dichiarazione_ && !sQuadro_.empty() ? dichiarazione_->TrovaQuadro(sQuadro_) : nullptr;
     if (!quadro) {
         suite::MostraMessaggio(TestoDichiarazioneNonValida, suite::Pulsanti::OK, suite::Icona::Esclamazione, TitoloShow);
         return;
     }
-    // 2.
     DescrittoreQuadro* cc = dichiarazione_->TrovaQuadro("740_CC");
     DescrittoreQuadro* ai = dichiarazione_->TrovaQuadro("740_AI");
     const bool compilati = cc && ai && cc->Stato().Compilato() && ai->Stato().Compilato();
@@ -120,16 +118,13 @@ void cRd4rat02::Show(std::int16_t& Mode, Variante& Param) {
         dichiarazione_->QuadroAttivo(sQuadro_);
         finestra_->RipristinaQuadroAllaChiusura(true);
     }
-    // 3.
     childApp_ = std::make_shared<::ChildApp>();
     bool esito = false;
     childApp_->Imposta(quadro->KeyProcedura(), fnHwndPrincipale(), esito);
     childApp_->Prepara(esito);
     childApp_->ImpostaFinestra(fnHwndPrincipale(), esito);
-    // 4.
     finestra_->ChildApp(childApp_);
     finestra_->Dichiarazione(dichiarazione_);
-    // 5.
     gestore_->Show(Mode, Param);
 }
 

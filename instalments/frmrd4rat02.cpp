@@ -115,34 +115,27 @@ void frmRd4rat02::Show(std::int16_t& Mode, Variante& /*Param*/) {
 void frmRd4rat02::Form_Load() {
     FinestraRd4rat02& w = *finestra_;
     usata_ = true;
-    // 1.
     if (childApp_) {
         bool esito = false;
         childApp_->ImpostaFinestra(suite::ui::HandleDi(&w), esito);
         sbSalvaImpostazione("Run", "Grassetto", "1", "\\" + childApp_->Nome());
     }
-    // 2.
     if (dichiarazione_) {
         sQuadro_ = dichiarazione_->QuadroAttivo();
         m_oQuadro = dichiarazione_->TrovaQuadro(sQuadro_);
     }
-    // 3.
     caption_ = gTitoloQuadro;
     w.setWindowTitle(QString::fromStdString(caption_));
-    // 4.
     cancel_ = true;
     retAsTab_ = true;
     salvato_ = false;
     caricamentoFallito_ = false;
-    // 5.
     w.KelCheck[4]->setVisible(true);
     w.KelCheck[5]->setVisible(false);
     w.KelCheck[7]->setVisible(false);
     w.lblSoggettiInteressati->setVisible(true);
     w.lbStudi->setVisible(true);
-    // 6.
     cMousePointer clessidra;
-    // 7.
     sbImpostaColoriModello(m_oQuadro && !m_oQuadro->Famiglia().empty() ? m_oQuadro->Famiglia() : "740");
     const QColor palette = fnPaletteValida() ? ColoreQt(gColoreSezione[gIndiceColore]) : QColor();
     if (fnPaletteValida()) w.setProperty("BKCOLOR", gColoreSezione[gIndiceColore]);
@@ -151,9 +144,7 @@ void frmRd4rat02::Form_Load() {
     w.ucTestata1->Dichiarazione(dichiarazione_);
     // 9. In linked mode the window carries its own toolbar.
     w.Toolbar->setVisible(byLink_);
-    // 10.
     m_oStdToolBar = std::make_shared<StdToolBar>();
-    // 11.
     bool aperto = false;
     try {
         aperto = fnApriQuadro();
@@ -177,17 +168,13 @@ void frmRd4rat02::Form_Load() {
             // the help opens on its own year without one
         }
     }
-    // 13.
     sbColoraControlli(&w, ColoreVB(w.palette().color(QPalette::Window)), false);
-    // 14.
     w.ucKelRedChgSSTabColor1->Collega(w.SSTab, palette.isValid() ? palette : w.palette().color(QPalette::Window));
-    // 15.
     sbInizializzaSchede();
     if (byLink_) Form_Resize();
 }
 
 bool frmRd4rat02::fnApriQuadro() {
-    // 1.
     rat02::WsbSettaAmbienteRd4Rat02();
     // 2. The descriptor set of the quadro, published to the back end.
     if (!m_oQuadro) return false;
@@ -200,13 +187,10 @@ bool frmRd4rat02::fnApriQuadro() {
     if (!set) return false;
     set->Attiva();
     lpPds = contestoPds_;
-    // 3.
     gTitoloQuadro = fnCaptionQuadro(dichiarazione_);
     caption_ = gTitoloQuadro;
     if (finestra_) finestra_->setWindowTitle(QString::fromStdString(caption_));
-    // 4.
     if (set->Handle(0) < 0) return false;
-    // 5.
     m_oRecord = set->Record(0);
     m_oRecordRat = set->Record(2);
     // The record events: a move of the summary record sets the state again.
@@ -220,16 +204,11 @@ bool frmRd4rat02::fnApriQuadro() {
         if (statoRecord_ == -1) m_oRecord->setChanged(false);
     }));
     eventiRecord_.push_back(m_oRecord->WillChangeRecord.Collega([this](bool&, long) { m_oRecord->setChanged(false); }));
-    // 6.
     sbNuovoRecord();
-    // 7.
     m_oRecord->Attach(set->Handle(0));
     m_oRecordRat->Attach(set->Handle(0));
-    // 8.
     if (!fnCaricaDati()) return false;
-    // 9.
     sbCollegaControlli(true);
-    // 10.
     m_oRecord->setChanged(false);
     m_oRecordRat->setChanged(false);
     rat02::SetChangedW32(0);
@@ -273,7 +252,6 @@ std::string Immagine(const Record& r, int lunghezza) {
 
 bool frmRd4rat02::fnCaricaDati() {
     FinestraRd4rat02& w = *finestra_;
-    // 1.
     std::string riep = Immagine(*m_oRecord, rat02::LunghezzaRiepilogo);
     std::string rata = Immagine(*m_oRecordRat, rat02::LunghezzaRata);
     const int letto = gLeggiQuadro(riep.data());
@@ -297,7 +275,6 @@ bool frmRd4rat02::fnCaricaDati() {
         }
         if (fnDefinitivoPredefinito(dichiarazione_)) m_oRecord->Field("QRTDEFINI").SetValue("S");
     }
-    // 2.
     if (fnVerificaQuadriIsa(dichiarazione_, true, "", true, "") == 1) {
         m_oRecord->Field("QRTSOGISA").SetValue("X");
         w.lbStudi->setText(QString::fromUtf8(TestoSoggettoIsa));
@@ -305,7 +282,6 @@ bool frmRd4rat02::fnCaricaDati() {
         m_oRecord->Field("QRTSOGISA").SetValue("");
         w.lbStudi->setText(QString::fromUtf8(TestoNonSoggettoIsa));
     }
-    // 3.
     std::string generale(rat02::LunghezzaRecord, ' ');
     if (dichiarazione_) {
         if (auto g = dichiarazione_->RecordGenerale()) {
@@ -313,39 +289,29 @@ bool frmRd4rat02::fnCaricaDati() {
             generale.resize(rat02::LunghezzaRecord, ' ');
         }
     }
-    // 4.
     m_oRecord->Field("QRTABILPRIIACC").SetValue("");
     riep = Immagine(*m_oRecord, rat02::LunghezzaRiepilogo);
     titolarePiva_ = rat02::WIsTitolarePIva(riep.data()) == 1;
     w.Label8->setText(QString::fromUtf8(titolarePiva_ ? TestoTitolarePiva : TestoNonTitolarePiva));
-    // 5.
     if (WfnLeggiQuadriRPF(generale.data()) == 1) {
         if (titolarePiva_) m_oRecord->Field("QRTABILPRIIACC").SetValue("X");
         w.lblProroga->setText(QString::fromUtf8(TestoRicaviEntro));
     } else {
         w.lblProroga->setText(QString::fromUtf8(TestoRicaviOltre));
     }
-    // 6.
     riep = Immagine(*m_oRecord, rat02::LunghezzaRiepilogo);
     rat02::fnInizializzaW32(riep.data(), rata.data(), static_cast<int>(statoRecord_));
     m_oRecord->setBuffer(riep);
     m_oRecordRat->setBuffer(rata);
-    // 7.
     sbValoriPredefiniti();
-    // 8.
     const std::string cf = dichiarazione_ ? dichiarazione_->Dichiarante().CodiceFiscale() : std::string();
     statoF24_ = WfnRedLeggiStatusF24(-1, cf.c_str(), fnAnnoStudio(dichiarazione_) + 1, 0) != 0;
     w.lblDeleghe->setVisible(statoF24_);
     m_oRecord->Field("QRTESISTEDEL").SetValue(statoF24_ ? "X" : "");
-    // 9.
     m_oRecord->Field("QRTEXIMPIIACC").SetValue(fnEsisteIIAccontoInF24(dichiarazione_) ? "X" : "");
-    // 10.
     sbAttivaDisattivaCampi();
-    // 11.
     sbAggiornaGriglie(true, "", GrigliaTutte);
-    // 12.
     sbAbilitaSchedeGriglie();
-    // 13.
     if (statoRecord_ == 1) sbCaricaComboRate();
     return true;
 }

@@ -71,23 +71,19 @@ std::int16_t frmRd4rat02::fnDopoCase(suite::ui::KelCellaGriglia& cella, bool bSk
 
 std::int16_t frmRd4rat02::fnDopoCaseElemento(const std::string& sTag, int nCase, const std::string& sMacro,
                                              bool bSkipEnabling) {
-    // 2.
     const bool rata = sTag == "2";
     Record& proprio = rata ? *m_oRecordRat : *m_oRecord;
     Record& altro = rata ? *m_oRecord : *m_oRecordRat;
-    // 3.
     std::string bProprio = Immagine(proprio, Lunghezza(proprio));
     std::string bAltro = Immagine(altro, Lunghezza(altro));
     const std::string primaProprio = bProprio, primaAltro = bAltro;
     const int posizione = PosizioneCampo(proprio, sMacro);
-    // 4.
     const int esito = rat02::WfnDopoCase(bProprio.data(), nCase, posizione, bAltro.data());
     // 5. Refused: the record keeps what the back end made of the value.
     if (esito == -1) {
         proprio.setBuffer(bProprio);
         return 1;
     }
-    // 6.
     if (bProprio != primaProprio || bAltro != primaAltro) {
         proprio.setBuffer(bProprio);
         altro.setBuffer(bAltro);
@@ -148,19 +144,15 @@ void frmRd4rat02::KelInput_Command(int Index, const QString& sComando) {
 void frmRd4rat02::sbCercaTabella() {
     if (!finestra_ || !m_oRecord) return;
     std::string riep = Immagine(*m_oRecord, rat02::LunghezzaRiepilogo);
-    // 1.
     std::string chiave(kLunghezzaChiaveVista, ' ');
     chiave[0] = 'A';
     std::memcpy(chiave.data() + 1, riep.data() + rat02::riep::CodTabRat, kLunghezzaCodice);
-    // 2.
     const int esito = ListaTabelle().Mostra(kVistaTabelle, chiave, "", 1);
     auto* campo = finestra_->KelInput[0];
     if (esito != 0 || chiave.size() < 1 + kLunghezzaCodice) {
-        // 4.
         if (campo) campo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // 3.
     std::memcpy(riep.data() + rat02::riep::CodTabRat, chiave.data() + 1, kLunghezzaCodice);
     m_oRecord->setBuffer(riep);
     // The chosen code stands in the field as if typed: leaving the field validates it, and the
@@ -191,7 +183,6 @@ void frmRd4rat02::SSTab_Click(int PreviousTab) {
     if (!finestra_) return;
     FinestraRd4rat02& w = *finestra_;
     const int nuova = w.SSTab->currentIndex();
-    // 1.
     if (sbInviaKillFocus() == -1) {
         if (rientroScheda_) return;
         rientroScheda_ = true;
@@ -201,26 +192,22 @@ void frmRd4rat02::SSTab_Click(int PreviousTab) {
         return;
     }
     if (rientroScheda_) return;
-    // 2.
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         w.pannelloInfo->setText(QString::fromUtf8(TestoElaborazione));
         w.setUpdatesEnabled(false);
-        // 3.
         if (nuova == SchedaRiepilogo && w.grdRiepDelayInit) {
             w.grdRiepDelayInit = false;
             sbCaricaGrigliaRiepilogo();
             w.grdRiep->Attach(m_oRecord);
             sbAggiornaGriglie(true, "", GrigliaRiepilogo);
         }
-        // 4.
         if (nuova == SchedaRate && w.grdRataDelayInit) {
             w.grdRataDelayInit = false;
             sbCaricaGrigliaRate();
             w.grdRata->Attach(m_oRecordRat);
             sbAggiornaGriglie(true, "", GrigliaRate);
         }
-        // 5.
         w.setUpdatesEnabled(true);
         QApplication::restoreOverrideCursor();
         w.pannelloInfo->setText(QString::fromUtf8(TestoPronto));
@@ -233,21 +220,17 @@ void frmRd4rat02::SSTab_Click(int PreviousTab) {
 void frmRd4rat02::KelComboExt_Validate(bool& Cancel) {
     if (!finestra_ || !m_oRecordRat) return;
     FinestraRd4rat02& w = *finestra_;
-    // 1.
     if (w.KelComboExt->currentIndex() < 0) {
         Cancel = true;
         return;
     }
-    // 2.
     const int n = w.KelComboExt->currentData().toInt();
     std::string rata = Immagine(*m_oRecordRat, rat02::LunghezzaRata);
     const int esito = rat02::fnCambioMeseW32(rata.data(), n);
-    // 3.
     if (esito != 0) {
         suite::MostraMessaggio(TestoErroreBufferRate);
         return;
     }
-    // 4.
     w.grdRata->Tabella()->setUpdatesEnabled(false);
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);

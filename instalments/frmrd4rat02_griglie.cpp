@@ -148,7 +148,6 @@ void frmRd4rat02::sbAggiornaGriglie(bool bTutti, const std::string& sCampo, int 
 void frmRd4rat02::sbCaricaComboRate() {
     if (!finestra_ || !m_oRecord) return;
     QComboBox& combo = *finestra_->KelComboExt;
-    // 1.
     const int prima = combo.currentIndex() >= 0 ? combo.currentData().toInt() : 0;
     // 2.-4.
     {
@@ -156,11 +155,9 @@ void frmRd4rat02::sbCaricaComboRate() {
         combo.clear();
         const int n = static_cast<int>(m_oRecord->Field("QRTNUMRATEMAX").Intero());
         for (int i = 1; i <= n; ++i) combo.addItem(QString::number(i) + QString::fromUtf8("° rata"), i);
-        // 5.
         if (prima > 0 && n > 0) combo.setCurrentIndex((prima <= n ? prima : n) - 1);
         else combo.setCurrentIndex(-1);
     }
-    // 6.
     if (combo.currentIndex() >= 0) {
         bool Cancel = false;
         KelComboExt_Validate(Cancel);

@@ -97,20 +97,15 @@ bool frmRd4rat02::fnMuovi(const std::string& sAzione) {
 
 bool frmRd4rat02::fnSalva(bool bChiudi) {
     try {
-        // 1.
         if (sbInviaKillFocus() == -1) return false;
-        // 2.
         if (!fnCampiObbligatori()) return false;
-        // 3.
         std::string riep = m_oRecord->buffer();
         riep.resize(rat02::LunghezzaRiepilogo, ' ');
         if (rat02::fnRegistraW32(riep.data()) < 0) return false;
-        // 4.
         m_oRecord->setBuffer(riep);
         if (dichiarazione_) dichiarazione_->AggiornaStatoQuadro(std::string(), true, false);
         m_oRecord->setChanged(false);
         salvato_ = true;
-        // 5.
         if (!bChiudi) {
             sbImpostaStato(1);
         } else if (byLink_) {

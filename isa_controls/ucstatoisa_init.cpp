@@ -207,9 +207,7 @@ void ucStatoISA::Init(const std::string& CodiceFiscale, std::int16_t QuadroImpre
         if (mSchedaIsa) mSchedaIsa->CauseEsclusione(causa);
         m_Enabled = mSchedaIsa != nullptr;
     }
-    // 9.
     m_bCaricamento = false;
-    // 10.
     if (m_IsModuloPrincipale) {
         if (mSchedaIsa) {
             auto reg = RecordAnagrafico();

@@ -240,7 +240,6 @@ bool frmAzienda::ProceduraSenzaBlocco() const { return SenzaBlocco(Procedura());
 
 void frmAzienda::MyShow() {
     ::Dichiarazione* d = contenitore_.Dichiarazione();
-    // 1.
     if (d) d->PreparaAvvio();
     // 2. The office set-up of the procedure.
     for (const auto& p : kPrerequisiti) {
@@ -253,9 +252,7 @@ void frmAzienda::MyShow() {
         }
         break;
     }
-    // 3.
     if (!contestoPronto_) return;
-    // 4.
     bool esito = false;
     contesto_.Prepara(esito);
     contesto_.ImpostaFinestra(suite::ui::HandleDi(this), esito);
@@ -269,7 +266,6 @@ void frmAzienda::MyShow() {
     ricerca_->show();
     StatoRicerca(0);
     AdattaDimensioni();
-    // 6.
     exec();
 }
 
@@ -338,7 +334,6 @@ void frmAzienda::CmdCerca_Click() {
 
 void frmAzienda::cmdOK_Click() {
     if (!ricerca_) return;
-    // 1.
     annullato_ = false;
     // 2. The chosen record, read as the procedure lays it.
     const std::string r = ricerca_->RecordCorrente();
@@ -361,13 +356,11 @@ void frmAzienda::cmdOK_Click() {
         }
     }
     if (l.meseDiOggi) nuovo.Mese(suite::Adesso().mese);
-    // 3.
     pbAnagrafica = r;
     nuovo.Tipo(1);
     NewDichiarante = nuovo;
     // 4. A declarant that is not locked is not chosen.
     if (fnControllaLock(NewDichiarante) != 0) annullato_ = true;
-    // 5.
     MyHide();
 }
 
@@ -408,11 +401,9 @@ void frmAzienda::closeEvent(QCloseEvent* e) {
 }
 
 std::int16_t frmAzienda::fnControllaLock(const ::Dichiarante& d) {
-    // 1.
     recBlocco_.reset();
     blocco_.reset();
     std::string chiave(2048, ' ');
-    // 2.
     const Blocco* b = BloccoPer(Procedura());
     if (!b) return 0;
     const std::string cf = d.CodiceFiscale().substr(0, 16);
@@ -439,7 +430,6 @@ std::int16_t frmAzienda::fnControllaLock(const ::Dichiarante& d) {
         blocco_.reset();
         return -1;
     }
-    // 3.
     recBlocco_ = std::make_shared<Record>();
     recBlocco_->Attach(*blocco_);
     if (static_cast<int>(chiave.size()) < blocco_->LunghezzaRecord())

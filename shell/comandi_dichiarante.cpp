@@ -116,7 +116,6 @@ void frmMdiDravonWindows::sbVariazioneUnica() {
     // 1. A missing module is the dispatcher's error; nothing has changed yet.
     auto modulo = suite::CreaOggettoCome<IMainGest>("KelUniimaziLib.cUniuni01");
     if (!d) return;
-    // 2.
     long codice = d->Dichiarante().CodiceAzienda();
     const std::string cf = d->Dichiarante().CodiceFiscale();
     // 3. The register record handed over: the declarant's, or the spouse's in the spouse's group
@@ -141,11 +140,9 @@ void frmMdiDravonWindows::sbVariazioneUnica() {
             }
         }
     }
-    // 4.
     modulo->Buffer(record);
     modulo->Flags(48);
     modulo->Contenitore(m_ClMdi);
-    // 5.
     d->Chiudi();
     // 6. The lock is released while the module runs.
     bool bloccato = true;
@@ -163,7 +160,6 @@ void frmMdiDravonWindows::sbVariazioneUnica() {
         mostra();
         bloccato = m_oSelettore->BloccaDichiarante(m_oSelettore->NuovoDichiarante()) == 0;
     }
-    // 7.
     modulo.reset();
     bSaltaAggiornamentoFlag = true;
     if (!bloccato) {
@@ -171,12 +167,10 @@ void frmMdiDravonWindows::sbVariazioneUnica() {
         ChiudiDichiarante(*this);
         return;
     }
-    // 8.
     if (!d->ApriDichiarante(cf, codice)) {
         ChiudiDichiarante(*this);
         return;
     }
-    // 9.
     sbAggiornaSceltaQuadri();
     sbAggiornaCaption();
 }

@@ -121,19 +121,16 @@ frmEstinto::~frmEstinto() { sbChiudiArchivioSostituti(); }
 std::string frmEstinto::CodiceDichiarante() const { return contenitore_.DichiaranteCorrente().CodiceFiscale(); }
 
 void frmEstinto::MyShow() {
-    // 1.
     Annullato = true;
     ::Dichiarante& dichiarante = contenitore_.DichiaranteCorrente();
     ::Dichiarazione* d = contenitore_.Dichiarazione();
     if (!d) return;
-    // 2.
     if (dichiarante.Anno() == 0) {
         if (auto studio = d->RecordStudio(2)) {
             dichiarante.Anno(static_cast<int>(studio->Field("STCOO2LP").Intero()));
             d->Anno(dichiarante.Anno());
         }
     }
-    // 3.
     bool richiesto = false;
     d->RichiestaSoggetto(richiesto);
     if (!richiesto) {
@@ -229,9 +226,7 @@ void frmEstinto::Conferma() {
     // 1. The declarant itself hands an empty code.
     std::string codice;
     if (!bSenzaSoggetto && rec_) codice = rec_->Field("SOSCODFISSOS").Testo();
-    // 2.
     if (::Dichiarazione* d = contenitore_.Dichiarazione()) d->CodiceSoggetto(codice);
-    // 3.
     Annullato = false;
     MyHide();
 }
@@ -258,7 +253,6 @@ void frmEstinto::KelInput_Validate(int /*Index*/, bool& Cancel) {
     inValidazione_ = true;
     const std::string testo = Rifila(KelInput[0]->Editor()->text().toStdString());
     const ::Dichiarante& dichiarante = contenitore_.DichiaranteCorrente();
-    // 1.
     if (testo == Rifila(dichiarante.CodiceFiscale())) {
         inValidazione_ = false;
         Conferma();
@@ -273,7 +267,6 @@ void frmEstinto::KelInput_Validate(int /*Index*/, bool& Cancel) {
                        rec_->Field("SOSANNOCONT").Intero() != dichiarante.Anno()))
         stato = 1;
     const std::string trovato = rec_->Field("SOSCODFISSOS").Testo();
-    // 3.
     if (stato == 0 && !testo.empty() && trovato.rfind(testo, 0) == 0) {
         sbModoInserimento(false);
         bSenzaSoggetto = false;

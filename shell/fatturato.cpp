@@ -123,7 +123,6 @@ std::int32_t fnVolumeAffariAttivita(std::shared_ptr<Oggetto>& oggetto, std::int3
 
 void frmMdiDravonWindows::sbAggiornaFatturatoContabilita(bool bUnaVolta) {
     RegistroChiamate.push_back(std::string("sbAggiornaFatturatoContabilita ") + (bUnaVolta ? "True" : "False"));
-    // 1.
     if (bUnaVolta && fnMarcatorePresente("\\DIZ4\\rd4uv223")) return;
     const long aperto = Dichiarazione ? Dichiarazione->Dichiarante().CodiceAzienda() : 0;
     int cntiva = -1, anag = -1;
@@ -139,10 +138,8 @@ void frmMdiDravonWindows::sbAggiornaFatturatoContabilita(bool bUnaVolta) {
         while (isamrf(cntiva, r.data(), 0) == 0)
             if (isamdr(cntiva, r.data()) != 0) throw 0;
         aziende = suite::CreaOggetto("KelCntBusArc01Lib.cCntBusAZIE");
-        // 4.
         WfnCheckIVA(nullptr, 0);
         ivaAperta = true;
-        // 5.
         anag = isamoo("/usr/diz4/anag4", "r", "m");
         if (anag < 0) throw 0;
         CallByName(aziende, "OttimizzaCicli", Scrivi, {Variante(true)});
@@ -169,7 +166,6 @@ void frmMdiDravonWindows::sbAggiornaFatturatoContabilita(bool bUnaVolta) {
     } catch (...) {
         // whatever failed, the old content stays (the batch is dropped below)
     }
-    // 8.
     if (ivaAperta) WfnCheckIVA(nullptr, 2);
     if (aziende) {
         try {

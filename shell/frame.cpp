@@ -234,7 +234,6 @@ void frmMdiDravonWindows::MDIForm_Load() {
             }
         }
 
-        // 2.
         ultimoPasso_ = 2;
         bPrimaAttivazione = true;
         WfnSetLivelloSimulazione(0);
@@ -314,7 +313,6 @@ void frmMdiDravonWindows::MDIForm_Load() {
             sbSalvaImpostazione("General", "MenuName", fnFileMenu(m_ClMdi->Procedura), suffisso);
         }
 
-        // 16.
         ultimoPasso_ = 16;
         m_ClMdi->GestAccessi(oGestAccessi);
 
@@ -328,7 +326,6 @@ void frmMdiDravonWindows::MDIForm_Load() {
         ultimoPasso_ = 18;
         sbInizializzaSceltaQuadri();
 
-        // 19.
         ultimoPasso_ = 19;
         sbAllineaAnnoStudioCopia(Dichiarazione);
 

@@ -185,7 +185,6 @@ void frmMdiDravonWindows::closeEvent(QCloseEvent* e) {
 void frmMdiDravonWindows::MDIForm_Unload() {
     if (scaricato_) return;
     scaricato_ = true;
-    // 1.
     Ignora([&] {
         if (m_frmDeskMenu) m_frmDeskMenu->deleteLater();
         m_frmDeskMenu = nullptr;
@@ -198,7 +197,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         }
         sq = nullptr;
     });
-    // 2.
     Ignora([&] {
         if (!fnDebugAttivo() && Hook) Hook->Stacca();
         Hook.reset();
@@ -211,7 +209,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
                       "ChiudiDichiaranteIncondizionato", 0, nessuno);
         }
     });
-    // 4.
     Ignora([&] {
         if (m_ClMdi) {
             m_ClMdi->GestAccessi(nullptr);
@@ -219,7 +216,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
             m_ClMdi->ClToolbar(nullptr);
         }
     });
-    // 5.
     for (auto& m : aMenuProcedura) {
         Ignora([&] {
             if (!m) return;
@@ -228,7 +224,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
             m.reset();
         });
     }
-    // 6.
     Ignora([&] {
         if (!m_oMenuBar) return;
         // Quits the engine, drops its links and stores the find dialog's placement.
@@ -243,7 +238,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
     });
     // 9. The shell's semaphore hold on the declarant.
     Ignora([&] { fnApriLock("", false); });
-    // 11.
     Ignora([&] { sbChiudiAssistente(*this); });
     // 12. The placement, unless minimised.
     Ignora([&] {
@@ -254,13 +248,11 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         sbSalvaImpostazione("Settings", "MainWidth", std::to_string(g.width() * TwipsPerPixel));
         sbSalvaImpostazione("Settings", "MainHeight", std::to_string(g.height() * TwipsPerPixel));
     });
-    // 13.
     Ignora([&] {
         std::string suffisso = m_ClMdi && m_ClMdi->Procedura == 8 ? "_rid" : "";
         sbCancellaImpostazione("General", "hwnd", suffisso);
         sbCancellaImpostazione("General", "MenuName", suffisso);
     });
-    // 14.
     ScollegaDichiarazione();
     Dichiarazione = nullptr;
     // 15. The modules still active are told to exit.
@@ -272,7 +264,6 @@ void frmMdiDravonWindows::MDIForm_Unload() {
     // 16-17.
     Ignora([&] { m_ClMdi.reset(); });
     Ignora([&] { m_Modules.reset(); });
-    // 18.
     Ignora([&] {
         if (oGestAccessi) oGestAccessi->FineSessione();
         oGestAccessi.reset();

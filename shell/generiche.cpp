@@ -151,12 +151,10 @@ std::string fnLeggiNotaDichiarante(std::int32_t procedura) {
         };
         // 4. The F24 delegation first looks for the note of the declarant's month and year.
         bool trovata = procedura == 11 && leggi("2", true);
-        // 5.
         if (!trovata) leggi("1", false);
     } catch (...) {
         // what was read so far is the note
     }
-    // 6.
     if (nota.size() > 70) nota.resize(70);
     return suite::Cp1252ToUtf8(nota);
 }
@@ -314,20 +312,17 @@ bool fnControlliAccessoQuadri(std::int32_t procedura, const std::string& /*class
 void sbAbilitaVociMenu(ClMenu& menu) {
     ClMdi* c = Contenitore();
     const std::int32_t procedura = c ? c->Procedura : 0;
-    // 1.
     if (procedura != 6 && procedura != 9) return;
     const bool aperto = !c->DichiaranteCorrente().CodiceFiscale().empty();
     const std::string anag = c->AnagProcedura();
     const char tipo = TipoSoggettoDaAnagrafica(anag, procedura);
     for (const auto& voce : menu.MenuItems()) {
         try {
-            // 2.
             if (!voce || voce->GroupKey().empty()) continue;
             const auto parti = Dividi(voce->GroupKey(), '|');
             const std::string parte4 = parti.size() > 4 ? parti[4] : std::string();
             bool abilitata = true;
             if (procedura == 9) {
-                // 3.
                 if (aperto)
                     abilitata = !(FinisceCon(parte4, "_C") && (anag.size() <= OffConiuge730 || anag[OffConiuge730] == ' '));
                 else
@@ -342,7 +337,6 @@ void sbAbilitaVociMenu(ClMenu& menu) {
             } else {
                 abilitata = parte4 == "FD";
             }
-            // 5.
             if (KelMenuCtl* m = menu.MenuComponent()) {
                 std::vector<Variante> argomenti(9, Variante::Mancante());
                 argomenti[5] = Variante(abilitata);

@@ -113,10 +113,8 @@ void frmRipresaSIM::showEvent(QShowEvent* e) {
 void frmRipresaSIM::sbCaricaElencoQuadri() {
     ::Dichiarazione* ufficiale = frame_ ? frame_->Dichiarazione : nullptr;
     if (!ufficiale) return;
-    // 1.
     const int anno = fnAnnoStudio(ufficiale);
     if (anno < 2021) return;
-    // 2.
     WfnSetLivelloSimulazioneAP(1, anno);
     const std::string modello = ufficiale->Chiave();
     const std::string cf = ufficiale->Dichiarante().CodiceFiscale();
@@ -129,7 +127,6 @@ void frmRipresaSIM::sbCaricaElencoQuadri() {
         simulazione.InElaborazione(true);
         long codice = 0;
         if (simulazione.Apri() && simulazione.ApriDichiarante(cf, codice)) {
-            // 4.
             const bool enc = fnSoggettoTipoE(&simulazione);
             std::vector<std::string> famiglie;
             if (modello == "740") famiglie = {"740QOV"};
@@ -148,7 +145,6 @@ void frmRipresaSIM::sbCaricaElencoQuadri() {
                 for (DescrittoreQuadro* q : p->Quadri()) {
                     if (elenco_.size() >= kMassimoVoci) break;
                     if (!q->RiportoSimulazione() || !q->Keypadre().empty() || Escluso(q->Chiave())) continue;
-                    // 6.
                     Voce v;
                     v.chiave = q->Chiave();
                     v.breve = q->DescrizioneBreve();
@@ -157,7 +153,6 @@ void frmRipresaSIM::sbCaricaElencoQuadri() {
                     elenco_.push_back(v);
                 }
             }
-            // 7.
             simulazione.Chiudi();
         }
         simulazione.InElaborazione(false);
@@ -232,16 +227,13 @@ std::string frmRipresaSIM::ListaQuadri() const {
 }
 
 void frmRipresaSIM::Elabora() {
-    // 1.
     elabora_->setEnabled(false);
     chiudi_->setEnabled(false);
     setEnabled(false);
-    // 2.
     const std::string lista = ListaQuadri();
     ::Dichiarazione* d = frame_ ? frame_->Dichiarazione : nullptr;
     const std::string modello = d ? d->Chiave() : std::string();
     const std::string cf = d ? d->Dichiarante().CodiceFiscale() : std::string();
-    // 3.
     if (d) d->InElaborazione(true);
     inCorso_->show();
     int esito = 1;
@@ -250,14 +242,12 @@ void frmRipresaSIM::Elabora() {
     } catch (...) {
         esito = 1;
     }
-    // 4.
     if (esito != 0)
         suite::MostraMessaggio("Elaborazione interrotta per errore.", suite::Pulsanti::OK, suite::Icona::Esclamazione,
                                "Attenzione!!");
     else
         suite::MostraMessaggio("Elaborazione eseguita con successo.", suite::Pulsanti::OK, suite::Icona::Informazione,
                                windowTitle().toStdString());
-    // 5.
     if (d) {
         d->InElaborazione(false);
         d->RileggiStati();

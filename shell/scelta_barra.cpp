@@ -272,14 +272,12 @@ bool BarraDellaProcedura(const std::shared_ptr<ClMdi>& c) { return c && (c->Proc
 }  // namespace
 
 void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s) {
-    // 1.
     sbCreaPannelloStato(s);
     if (!BarraDellaProcedura(m_ClMdi)) {
         // Another return's chooser shows its status panel (its refresh: AggiornaPannelloAltro).
         s.Opzioni(s.Opzioni() | 0x200);
         return;
     }
-    // 2.
     if (auto* g = s.Gruppi().Item("RED")) {
         g->KeyProcedura("740QOV");
         g->Caption("PF (F6)");
@@ -287,13 +285,11 @@ void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s) {
     }
     if (auto* g = s.Gruppi().Item("CONIUGE")) g->KeyProcedura("CONIUGE");
     if (auto* g = s.Gruppi().Item("CC")) g->KeyProcedura("740CC");
-    // 3.
     s.Opzioni(s.Opzioni() | 0x380);
     // 4. The partnership-return marker is looked at once, now.
     auto& rip = s.Pulsanti().Add("RIP", "Partecipazione   ", "Partecipazione (Ctrl+F9)", 433);
     for (const auto& v : VociRIP())
         Aggiungi(rip, v, std::string(v.key) != "RIP_IMPSOC" || fnMarcatorePresente("\\RED5\\RD5OK23"));
-    // 5.
     auto& imu = s.Pulsanti().Add("IMU", "IMU/Altre imposte", "Gestione IMU/ILIA/IMIS/ISCOP (Ctrl+F12)", 45);
     for (const auto& v : VociIMU()) {
         if (std::string(v.key) == "IMU_SEP1")
@@ -301,10 +297,8 @@ void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s) {
         else
             Aggiungi(imu, v);
     }
-    // 6.
     s.Pulsanti().Add("STA", "Stampe e Scanner", "Stampe e Scanner (Ctrl+F11)", 409);
     s.Pulsanti().Add("F24", "Gestione F24     ", "Gestione F24 (F11)", 433);
-    // 7.
     auto& tel = s.Pulsanti().Add("ListTel", "Telematico          ", "Telematico (Ctrl+F8)", 45);
     tel.Voci().Add("Telematico", "Telematico",
                    fnDebugAttivo() ? Variante(std::string()) : Variante::Array({Variante("#SQSHOW")}),
@@ -314,7 +308,6 @@ void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s) {
                    "Verifica la dichiarazione Redditi PF con i controlli telematici", "", true);
     tel.Voci().Add("Gestore", "KelRedTelemLib.cRedPanel", Variante::Array({Variante("#SQSHOW")}),
                    "Gestore File Telematici", "", true);
-    // 8.
     WsbSettaAmbienteSrvRd4();
 }
 
@@ -372,12 +365,9 @@ void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s) {
     }
     ::Dichiarazione* d = m_ClMdi ? m_ClMdi->Dichiarazione() : Dichiarazione;
     const std::string cf = d ? d->Dichiarante().CodiceFiscale() : std::string();
-    // 1.
     const bool sim = WfnIsSimulazione() != 0;
-    // 2.
     if (auto* p = s.Pulsanti().Item("IMU")) p->Enabled(!sim);
     if (auto* p = s.Pulsanti().Item("ListTel")) p->Enabled(!sim);
-    // 3.
     auto* f24 = s.Pulsanti().Item("F24");
     auto* sta = s.Pulsanti().Item("STA");
     if (sim) {
@@ -424,24 +414,20 @@ void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s) {
         ColoreEtichetta(s, "DichVisto", kBlu);
         s.Opzioni(s.Opzioni() | 0x380);
     }
-    // 4.
     s.ImpostaPulsante(0, true, !sim, "Dichiarazione Chiusa", "Chiudi Dichiarazione");
     s.ImpostaPulsante(1, true, !sim, "Presentazione DDRR||&HFFFFFF|", "Presentazione DDRR||&HFFFFFF|");
     s.ImpostaPulsante(2, true, !sim, "Banca Dati Catasto||&H5080F0|", "Banca Dati Catasto||&H5080F0|");
     s.ImpostaPulsante(3, true, WIsCompilatoISA("740", cf.c_str(), -1) > 0, "Benefici ISA||&HFFFFFF|",
                       "Benefici ISA||&HFFFFFF|");
-    // 5.
     ImpostaEtichetta(s, "U_DELEGA_DA_ELAB", "");
     if (f24 && f24->Enabled() && d)
         if (auto* qov = d->Procedure("740QOV"); qov && qov->Flag("FLAG_DELEGA") == "X")
             ImpostaEtichetta(s, "U_DELEGA_DA_ELAB", "DELEGHE DA RIELABORARE");
-    // 6.
     auto generale = d ? d->RecordGenerale() : nullptr;
     if (generale) {
         d->DichiarazioneChiusa(generale->Field("D4DICHCOMPL").RawValue().substr(0, 1) == "X");
         ImpostaEtichetta(s, "DichSoloICI", generale->Field("D4ICID").RawValue().substr(0, 1) == "X" ? "SI" : "NO");
     }
-    // 7.
     bool rn = false, rv = false;
     if (sim) {
         ImpostaEtichetta(s, "AGG_ADDCOM_NON_ESEGUITO", "");
@@ -454,7 +440,6 @@ void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s) {
             rv = DaRiconfermare(*d, "740_RV");
         }
     }
-    // 8.
     ImpostaEtichetta(s, "QUADRI_DA_CONF",
                      rn || rv ? std::string("Quadri da riconfermare: ") + (rn ? "RN " : "") + (rv ? "RV " : "") : "");
     // 9. and 10.
@@ -467,10 +452,8 @@ void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s) {
     }
     ImpostaEtichetta(s, "DichDataChiusura", chiusura);
     const bool chiusa = d && d->DichiarazioneChiusa();
-    // 11.
     if (auto* rip = s.Pulsanti().Item("RIP"))
         if (auto* v = rip->Voci().Item("RIP_IMPMCC")) v->Enabled(!chiusa);
-    // 12.
     auto* rip = s.Pulsanti().Item("RIP");
     if (sim) {
         ImpostaEtichetta(s, "DichInviata", "");
@@ -481,17 +464,12 @@ void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s) {
         s.StatoChiusa(chiusa ? "X" : " ");
         if (rip) rip->Enabled(true);
     }
-    // 13.
     MostraEtichetta(s, "DichStampataLabel", !sim);
     MostraEtichetta(s, "DichStampata", !sim);
     if (!sim) ImpostaEtichetta(s, "DichStampata", d && d->DichiarazioneStampata() ? "SI" : "NO");
-    // 14.
     ImpostaEtichetta(s, "DichDefinitiva", d && d->DichiarazioneDefinitiva() ? "SI" : "NO");
-    // 15.
     ImpostaEtichetta(s, "NOTE_LABEL", fnLeggiNotaDichiarante(m_ClMdi ? m_ClMdi->Procedura : 0));
-    // 16.
     MostraEtichetta(s, "DichVistoLabel", !sim);
-    // 17.
     if (!sim) {
         std::string visto;
         const int v740 = WfnVistoConfPresente(cf.c_str(), "740", 0);

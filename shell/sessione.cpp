@@ -56,7 +56,6 @@ bool frmMdiDravonWindows::fnRichiediDichiarante(bool bRichiesta) {
 bool frmMdiDravonWindows::fnSelezionaDichiarante(bool bSaltaControlli) {
     if (!m_ClMdi) throw Errore(91, "Variabile oggetto non impostata");
     ::Dichiarazione* dich = m_ClMdi->Dichiarazione();
-    // 1.
     bSelezioneInterna = false;
     // 2. With the office record the steps go on past their errors; without it they reach the
     // caller.
@@ -78,11 +77,9 @@ bool frmMdiDravonWindows::fnSelezionaDichiarante(bool bSaltaControlli) {
             bSelezioneInterna = true;  // a field that cannot be read chooses the frame's dialog
         }
     }
-    // 3.
     bool controlli = false;
     passo([&] { controlli = fnControlliPrimaSelezione(bSaltaControlli); });
     if (!controlli) return false;
-    // 4.
     passo([&] {
         if (m_ClToolbar)
             if (QAction* a = m_ClToolbar->Pulsante("AttivaNuovoMenu")) a->setEnabled(false);
@@ -90,7 +87,6 @@ bool frmMdiDravonWindows::fnSelezionaDichiarante(bool bSaltaControlli) {
     passo([&] { sbMostraMenuLaterale(false); });
     bool esito = false;
     if (bSelezioneInterna) {
-        // 5.
         passo([&] {
             if (!m_frmAzienda) m_frmAzienda = std::make_unique<frmAzienda>(*m_ClMdi);
             do {
@@ -102,7 +98,6 @@ bool frmMdiDravonWindows::fnSelezionaDichiarante(bool bSaltaControlli) {
             }
         });
     } else {
-        // 6.
         passo([&] {
             if (!m_oSelettore) {
                 m_oSelettore = std::make_unique<suite::ui::SelettoreDichiarante>();
@@ -136,7 +131,6 @@ bool frmMdiDravonWindows::fnSelezionaDichiarante(bool bSaltaControlli) {
 }
 
 bool frmMdiDravonWindows::fnApriLock(const std::string& sAnagrafica, bool bApri) {
-    // 1.
     if (!bApri) {
         m_oSemaforo.reset();
         return true;
@@ -166,7 +160,6 @@ bool frmMdiDravonWindows::ImpostaAzienda(const ::Dichiarante* oDichiarante) {
         corrente.Tipo(1);
         dich->DichiarazioneChiusa(false);
     } else {
-        // 2.
         corrente.CodiceAzienda(oDichiarante->CodiceAzienda());
         corrente.CodiceFiscale(oDichiarante->CodiceFiscale());
         corrente.Tipo(1);
@@ -176,7 +169,6 @@ bool frmMdiDravonWindows::ImpostaAzienda(const ::Dichiarante* oDichiarante) {
         }
     }
     if (!corrente.CodiceFiscale().empty()) {
-        // 3.
         bSaltaAggiornamentoFlag = true;
         long codice = oDichiarante ? oDichiarante->CodiceAzienda() : 0;
         const std::string cf = oDichiarante ? oDichiarante->CodiceFiscale() : corrente.CodiceFiscale();
@@ -203,14 +195,12 @@ bool frmMdiDravonWindows::ImpostaAzienda(const ::Dichiarante* oDichiarante) {
             // a menu without those items has nothing to update
         }
     } else {
-        // 4.
         if (KelMenuCtl* menu = m_oMenuBar ? m_oMenuBar->MenuComponent() : nullptr) {
             std::vector<Variante> variazione(9, Variante::Mancante());
             variazione[5] = Variante(true);
             if (auto id = menu->FindItem("Variazione Duvaruvova Vivar"); id >= 0) menu->UpdateItem(id, variazione);
         }
     }
-    // 5.
     sbAggiornaCaption();
     if (m_oMenuBar) ::sbAbilitaVociMenu(*m_oMenuBar);
     if (oDichiarante) sbSincronizzaAnagraficaUnica(static_cast<std::int32_t>(oDichiarante->CodiceAzienda()));
@@ -227,9 +217,7 @@ void frmMdiDravonWindows::sbChiudiLock() {
 }
 
 void frmMdiDravonWindows::sbAggiornaCaption() {
-    // 1.
     std::string caption = sTitoloApplicazione;
-    // 2.
     ::Dichiarazione* dich = m_ClMdi ? m_ClMdi->Dichiarazione() : nullptr;
     if (dich && !dich->Dichiarante().CodiceFiscale().empty()) {
         if (m_ClMdi->Procedura == 9) {
@@ -242,7 +230,6 @@ void frmMdiDravonWindows::sbAggiornaCaption() {
                       suite::Cp1252ToUtf8(CampoRifilato(anag, OffNomeCaption, LunNome));
         }
     }
-    // 3.
     if (fnDebugAttivo())
         caption += " GDI objects: iniziali <" + std::to_string(lGdiIniziali) + "> correnti <" +
                    std::to_string(ContaOggettiGdi()) + "> " + "USER objects: iniziali <" +
@@ -252,10 +239,8 @@ void frmMdiDravonWindows::sbAggiornaCaption() {
 
 bool frmMdiDravonWindows::fnControllaAltroQuadroAttivo(const std::string& sProgId) {
     try {
-        // 1.
         auto nuovo = std::make_shared<ModuloCaricato>();
         nuovo->icGest = suite::CreaOggettoCome<IMainGest>(sProgId);
-        // 2.
         for (const auto& h : CollezioneModuliCreata().Elenco()) {
             if (!h || !h->icGest) continue;
             if (h->HwndModulo() > 0 && h->icGest->RequireSelection() && nuovo->icGest->RequireSelection()) {
@@ -267,6 +252,5 @@ bool frmMdiDravonWindows::fnControllaAltroQuadroAttivo(const std::string& sProgI
     } catch (...) {
         // a module that cannot be created or asked does not keep another from opening
     }
-    // 3.
     return true;
 }

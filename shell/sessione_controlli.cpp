@@ -105,7 +105,6 @@ private:
 
 void frmMdiDravonWindows::MDIForm_Activate() {
     if (bPrimaAttivazione && !scaricato_) {
-        // 2.
         bPrimaAttivazione = false;
         const bool disallineati = fnVerificaAdeguamentiArchivi();
         // 3. Copy mode on misaligned archives ends the program.
@@ -113,7 +112,6 @@ void frmMdiDravonWindows::MDIForm_Activate() {
             close();
             return;
         }
-        // 4.
         if (!disallineati && !bSiCopia && m_ClMdi && CopiaDaSegnalare(m_ClMdi->Procedura)) {
             if (suite::MostraMessaggio(TestoCopia(), suite::Pulsanti::SiNo, suite::Icona::Esclamazione,
                                        "Attenzione!!", 1) != suite::vbYes) {
@@ -122,7 +120,6 @@ void frmMdiDravonWindows::MDIForm_Activate() {
             }
         }
     }
-    // 5.
     try {
         MDIForm_Resize();
     } catch (...) {
@@ -131,7 +128,6 @@ void frmMdiDravonWindows::MDIForm_Activate() {
 }
 
 bool frmMdiDravonWindows::fnVerificaAdeguamentiArchivi() {
-    // 1.
     if (oGestAccessi) oGestAccessi->Registrazione(false);
     FineControlli fine(*this);
     // 2. The base module.
@@ -165,19 +161,15 @@ bool frmMdiDravonWindows::fnVerificaAdeguamentiArchivi() {
             fnTabellaDebCreNonAggiornata("");
         }
     }
-    // 5.
     if (bMenuDesk && m_frmDeskMenu) m_frmDeskMenu->ShowAlert();
     return false;
 }
 
 bool frmMdiDravonWindows::fnControlliPrimaSelezione(bool bSaltaControlli) {
-    // 1.
     if (bSaltaControlli) return true;
-    // 2.
     if (oGestAccessi) oGestAccessi->Registrazione(false);
     bool esito = false;
     if (ControllaAdeguamentoBaseW32(0) == 1) {
-        // 3.
         suite::MostraMessaggio("Eseguire l'adeguamento di Modulo Base dai lavori di servizio.", suite::Pulsanti::OK,
                                suite::Icona::Esclamazione, "Attenzione");
     } else if (ControllaAdeguamentoU740() != 0) {
@@ -188,22 +180,18 @@ bool frmMdiDravonWindows::fnControlliPrimaSelezione(bool bSaltaControlli) {
         if (RedLeggiStudioW32(applicazione.c_str(), buffer.data(), 0, buffer.size()) != 0) {
             // 5. The office record cannot be read: refused without a message of the frame.
         } else if (bSiCopia) {
-            // 6.
             esito = true;
         } else if (fnEseguiPatchIngresso()) {
-            // 7.
             fnTabellaDebCreNonAggiornata("");
             esito = true;
         }
     }
-    // 8.
     if (oGestAccessi) oGestAccessi->Registrazione(true);
     return esito;
 }
 
 bool frmMdiDravonWindows::fnEseguiPatchIngresso() {
     ::Dichiarazione* dich = m_ClMdi ? m_ClMdi->Dichiarazione() : nullptr;
-    // 1.
     if (dich) dich->InElaborazione(true);
     // 2. The declarant's hold goes before the patches, which take their own.
     m_oSemaforo = std::make_unique<suite::Semaforo>();
@@ -224,16 +212,12 @@ bool frmMdiDravonWindows::fnEseguiPatchIngresso() {
         }
         fallite = 1;
     }
-    // 4.
     m_oSemaforo.reset();
-    // 5.
     if (fallite > 0)
         suite::MostraMessaggio("Si sono verificati degli errori nella fase di aggiornamento o l'aggiornamento è in "
                                "esecuzione su un'altro terminale.\r\nE'necessario riavviare la procedura.",
                                suite::Pulsanti::OK, suite::Icona::Critico, "Attenzione!!");
-    // 6.
     if (dich) dich->InElaborazione(false);
-    // 7.
     return fallite == 0;
 }
 
@@ -241,13 +225,11 @@ void frmMdiDravonWindows::sbRicostruisciModuloBase() {
     // 1. Taking the exclusive hold replaces whatever the frame held.
     m_oSemaforo = std::make_unique<suite::Semaforo>();
     if (m_oSemaforo->Acquisisci(1, suite::SemaforoEsclusivo, 0, 0, 512, 0, 0) > 0) {
-        // 2.
         const bool ricostruito = WfnRicostruzioneModuloBase() == 0;
         suite::MostraMessaggio(ricostruito ? "Adeguamento effettuato con successo."
                                            : "Non è stata effettuata nessuna ricostruzione.",
                                suite::Pulsanti::OK, suite::Icona::Informazione, "Adeguamento Modulo Base");
     }
-    // 3.
     m_oSemaforo.reset();
 }
 

@@ -180,9 +180,7 @@ void frmMdiDravonWindows::sbInizializzaSceltaQuadri() {
             [this](int i, const std::string& c, const std::string& t) { m_MenuSQ_PopUpClick(i, c, t); });
     });
     if (!sq) return;
-    // 2.
     passo([&] { sbConfiguraBarraFunzioni(*sq); });
-    // 3.
     passo([&] {
         CollezioneModuliCreata();
         sq->Init(this, m_ClMdi, m_Modules, fnNomeProcedura(m_ClMdi->Procedura));
@@ -197,33 +195,26 @@ void frmMdiDravonWindows::sbInizializzaSceltaQuadri() {
         if (ultima == std::string::npos || ultima < 2) return;
         sq->Anno(static_cast<int>(ValoreIniziale(percorso.substr(ultima - 2, 2))) + 2000);
     });
-    // 5.
     passo([&] { sq->ImpostaPulsante(0, true, true, "Dichiarazione Chiusa", "Chiudi Dichiarazione"); });
-    // 6.
     passo([&] {
         sq->FiltroQuadri("ALL");
         if (m_ClMdi->Procedura == 9) sq->FiltroQuadriSecondo("ALL");
     });
-    // 7.
     passo([&] { sq->Pronto(true); });
 }
 
 // ---- the chooser's actions on the open declarant -------------------------------------------------
 
 void frmMdiDravonWindows::sq_InfoLinkClick(const std::string& Key) {
-    // 1.
     const std::string modello = fnCodiceModello();
     std::string cfConiuge;
     if (modello == "730") {
-        // 2.
         if (Key != "U_DELEGA_DA_ELAB_C" && Key != "U_DELEGA_DA_ELAB") return;
         if (auto* con = Dichiarazione ? Dichiarazione->Procedure("730_CON") : nullptr)
             if (auto r = con->RecordProcedura()) cfConiuge = r->Field("C3COFI").RawValue();
     } else if (modello == "USP" || modello == "QOV" || modello == "USC" || modello == "ENC") {
-        // 3.
         if (Key != "U_DELEGA_DA_ELAB") return;
     } else {
-        // 4.
         return;
     }
     // 5. The dialog of the F24 periods to re-import; the call is also recorded with what the
@@ -243,16 +234,13 @@ void frmMdiDravonWindows::sq_InfoLinkClick(const std::string& Key) {
                                                suite::ui::Cattura::Eccezioni, suite::ui::TestoErroreSenzaNumero},
                              [&] { dialogo.Mostra(); });
     }
-    // 6.
     if (Dichiarazione) Dichiarazione->RileggiStati();
 }
 
 void frmMdiDravonWindows::sbApriDelegaIva() {
-    // 1.
     long anno = 0;
     if (auto r = Dichiarazione ? Dichiarazione->RecordStudio(4) : nullptr)
         anno = static_cast<long>(r->Field("DELSTUANNO").Intero());
-    // 2.
     if (anno == 0) {
         suite::MostraMessaggio("Personalizzazione procedura Delega non compilato.", suite::Pulsanti::OK,
                                suite::Icona::Esclamazione, "Attenzione!!");
@@ -261,10 +249,8 @@ void frmMdiDravonWindows::sbApriDelegaIva() {
     // 3. A creation error reaches the chooser.
     auto modulo = suite::CreaOggettoCome<IMainGest>("KelDelMul02Lib.cDelIva01");
     if (!modulo) return;
-    // 4.
     modulo->Flags(59);
     modulo->Contenitore(m_ClMdi);
-    // 5.
     if (sq) sq->Nascondi();
     std::int16_t modo = 1;
     const ::Dichiarante& d = Dichiarazione->Dichiarante();
@@ -272,7 +258,6 @@ void frmMdiDravonWindows::sbApriDelegaIva() {
                                       Variante(static_cast<long>(d.CodiceAzienda()))});
     modulo->Show(modo, param);
     if (sq) sq->Mostra();
-    // 6.
     modulo.reset();
     Dichiarazione->RileggiStati();
 }

@@ -39,7 +39,6 @@ std::string CodiceFiscaleDi(const std::string& r) {
 }  // namespace
 
 void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
-    // 1.
     setEnabled(false);
     int nErrore = 0;
     ::Dichiarazione* dich = m_ClMdi ? m_ClMdi->Dichiarazione() : nullptr;
@@ -52,7 +51,6 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
             vecchio = m_frmAzienda->NewDichiarante;
         else if (!bSelezioneInterna && m_oSelettore)
             vecchio = m_oSelettore->NuovoDichiarante();
-        // 3.
         const OrdineAnagrafico* o = nullptr;
         for (const auto& x : kOrdini)
             if (x.procedura == procedura) o = &x;
@@ -65,7 +63,6 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
             }
         }
         if (partenza) {
-            // 4.
             Pds set;
             std::shared_ptr<::Record> rec;
             if (file.Open(o->archivio, 1, 1, 3) && set.Load(o->descrittore)) {
@@ -109,7 +106,6 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
                             nErrore = 1;
                     }
                 }
-                // 7.
                 if (bloccato) {
                     dich->Chiudi();
                     sbImpostaLivelloSimulazione(0);
@@ -128,9 +124,7 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
     } catch (...) {
         nErrore = nErrore > 0 ? nErrore : 1;
     }
-    // 8.
     file.Close();
-    // 9.
     const bool nessuno = !dich || dich->Dichiarante().CodiceAzienda() == 0;
     if (nErrore > 0 || nessuno) {
         if (nessuno)
@@ -150,6 +144,5 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
         Variante nessunParametro = Variante::Mancante();
         RunModule(fnNomeProcedura(procedura), "ChiudiDichiarante", 0, nessunParametro);
     }
-    // 10.
     setEnabled(true);
 }

@@ -100,7 +100,6 @@ void frmMdiDravonWindows::SQ_BeforeQuadroLanciato(const std::string& classe, std
     // 1. The IRAP frontispiece first.
     if (Tra(G, {"740IR", "750IR", "760IR"}) && K != "IR_FD" && !Dichiarazione->Quadro("IR_FD")->Stato().Compilato())
         return rifiuta("Per poter compilare il presente quadro è necessario aver compilato il Frontespizio Irap – IFD.");
-    // 2.
     if (G == "740IR" && fnAderenteRegimeForfetario())
         Attenzione("Si ricorda che il contribuente che ha aderito al regime forfetario agevolato di cui ai commi da "
                    "54 a 89 dell'art. 1 L. 23 dicembre 2014, n.190, non è tenuto a presentare la dichiarazione Irap.");
@@ -112,7 +111,6 @@ void frmMdiDravonWindows::SQ_BeforeQuadroLanciato(const std::string& classe, std
         const bool ammesso = K == "760B_DRP" || K.rfind("760B_RA", 0) == 0 || K.rfind("760B_RB", 0) == 0;
         if (!rilasciata && !ammesso) return rifiuta("In questo rilascio è possibile solo compilare i quadri RA, RB e DRP.");
     }
-    // 4.
     if (Tra(K, {"740_VR", "740_CC", "750_VR", "750_CC", "760_VR", "760_CC", "760B_VR", "760B_CC"}) &&
         fnTabellaDebCreNonAggiornata(K))
         return rifiuta(nullptr);
@@ -139,7 +137,6 @@ void frmMdiDravonWindows::SQ_BeforeQuadroLanciato(const std::string& classe, std
             }
         }
     }
-    // 10.
     if (Cancel) return;
     bLancioQuadroInCorso = true;
     // 11. Inside a simulation: the quadro's data carried over from the return proper.
@@ -196,7 +193,6 @@ void frmMdiDravonWindows::SQ_OnQuadroLoading(std::int32_t, const std::string&) {
     // 2. A later save of the RN quadro arms its follow-on again.
     if (WfnIsSimulazione() == 0 && Tra(K, {"740_RN", "760_RN1", "760B_RN1"}))
         sbSalvaImpostazione("Settings", kUscitaQuadro, "NONE");
-    // 3.
     try {
         RegistraQuadroAttivo(K);
     } catch (...) {
@@ -206,10 +202,8 @@ void frmMdiDravonWindows::SQ_OnQuadroLoading(std::int32_t, const std::string&) {
 
 void frmMdiDravonWindows::SQ_OnQuadroUnLoading(std::int32_t hwnd) {
     if (!Dichiarazione) return;
-    // 1.
     if (!Dichiarazione->QuadroAttivo().empty() || hwnd == -1) fnClassKiller(false);
     if (hwnd == -1) return;
-    // 2.
     std::string K = Dichiarazione->QuadroAttivo();
     if (Tra(K, {"IR_FD", "760_PRE", "760B_PRE", "750_PRE", "740_PRE", "IR_PRE"})) {
         Dichiarazione_AggiornamentoFlagDichiarazione();
@@ -224,7 +218,6 @@ void frmMdiDravonWindows::SQ_OnQuadroUnLoading(std::int32_t hwnd) {
         int esito = 0;
         Dichiarazione->AggiornaDichiarante(esito);
     }
-    // 3.
     if (m_ClStatusBar) m_ClStatusBar->Pannello(5)->setVisible(false);
     sbAggiornaCaption();
     // 4-9. From here every error is ignored and the next step runs.
@@ -251,7 +244,6 @@ void frmMdiDravonWindows::SQ_OnQuadroUnLoading(std::int32_t hwnd) {
     bool compilato = false;
     passo([&] { compilato = Dichiarazione->Quadro(K)->Stato().Compilato(); });
     if (!compilato) return;
-    // 9.
     const std::string seguente = QuadroSeguente(K);
     if (seguente.empty()) return;
     passo([&] {

@@ -43,15 +43,12 @@ bool Superata(const std::string& archivio, Record& r) {
 
 bool frmMdiDravonWindows::fnTabellaDebCreNonAggiornata(const std::string& sQuadro) {
     const std::int32_t procedura = m_ClMdi ? m_ClMdi->Procedura : 0;
-    // 1.
     if (procedura == 9 || fnDebugAttivo()) return false;
     bool superata = false;
     try {
-        // 2.
         Pds set;
         if (!set.Load("redtabdc")) return false;
         auto r = set.Record(0);
-        // 3.
         const char* archivio = ArchivioTabella(procedura);
         if (!archivio) return false;
         // The procedure of the quadro the key names ("760USC", "760ENC"); "" for the empty key.
@@ -69,10 +66,8 @@ bool frmMdiDravonWindows::fnTabellaDebCreNonAggiornata(const std::string& sQuadr
     } catch (...) {
         // what was found so far is the answer
     }
-    // 6.
     if (superata)
         suite::MostraMessaggio("La tabella \"Priorità Debiti/Crediti\" non è aggiornata, contattare l'assistenza.",
                                suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione!!");
-    // 7.
     return superata;
 }

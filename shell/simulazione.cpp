@@ -69,7 +69,6 @@ void frmMdiDravonWindows::sbImpostaLivelloSimulazione(int nLivello) {
             Dichiarazione->Apri();
         }
     }
-    // 2.
     suite::AmbienteImposta("SIM_PATH", suite::TestoSimPath(WfnGetLivelloSimulazione()));
 }
 
@@ -129,28 +128,21 @@ void frmMdiDravonWindows::sq_AzioniSimulazione(int Tipo, int newSimulazione, boo
             riapri();
             break;
         case 1: {
-            // 1.
             suite::AmbienteImposta("ADETEFA", fnRipresaSezioneIMU("") ? "IMU" : "");
-            // 2.
             bSaltaAggiornamentoFlag = true;
-            // 3.
             int r = WfnCreaStrutturaSimulazione(Dichiarazione->Chiave().c_str(), newSimulazione);
             if (r == 0) {
-                // 4.
                 sbImpostaLivelloSimulazione(newSimulazione);
-                // 5.
                 if (Dichiarazione) {
                     Dichiarazione->InElaborazione(true);
                     r = Adeguamento().creaSimulazione(procedura, cf.c_str(), nullptr);
                     Dichiarazione->InElaborazione(false);
                 }
-                // 6.
                 if (r == 0) {
                     riapri();
                     break;
                 }
             }
-            // 7.
             Attenzione("Si è verificato un errore durante la creazione di simulazione.");
             sbImpostaLivelloSimulazione(0);
             riapri();
@@ -174,7 +166,6 @@ void frmMdiDravonWindows::sq_AzioniSimulazione(int Tipo, int newSimulazione, boo
         case 4: bCancel = true; break;
         case 5: bCancel = bSimulazioneDisponibile; break;
         case 6: {
-            // 1.
             if (Dichiarazione->Chiave() == "760") {
                 auto* enc = Dichiarazione->Procedure("760ENC");
                 if (enc && enc->Attiva() && !fnMarcatorePresente("\\RED6\\RD6BIS23")) {
@@ -182,7 +173,6 @@ void frmMdiDravonWindows::sq_AzioniSimulazione(int Tipo, int newSimulazione, boo
                     break;
                 }
             }
-            // 2.
             frmRipresaSIM dialogo(this);
             dialogo.exec();
             break;
@@ -195,7 +185,6 @@ void frmMdiDravonWindows::sq_AzioniSimulazione(int Tipo, int newSimulazione, boo
 
 void frmMdiDravonWindows::sq_BTNClick(int Index, const std::string& flag, bool& Cancel) {
     const std::int32_t procedura = m_ClMdi ? m_ClMdi->Procedura : 0;
-    // 1.
     if (Index == 0) {
         int r = 0;
         switch (procedura) {
@@ -208,7 +197,6 @@ void frmMdiDravonWindows::sq_BTNClick(int Index, const std::string& flag, bool& 
         }
         if (r == 1) Cancel = true;
     }
-    // 2.
     if (Index == 1) {
         if (procedura == 9) {
             sbAvviaWizardWeb();
@@ -218,11 +206,8 @@ void frmMdiDravonWindows::sq_BTNClick(int Index, const std::string& flag, bool& 
         sbApriDelegaIva();
     }
     const bool aperto = Dichiarazione && Dichiarazione->Dichiarante().CodiceAzienda() > 0;
-    // 3.
     if (Index == 2 && sbInviaKillFocus() != -1 && aperto) sbImportaCatasto(0);
-    // 4.
     if (Index == 3 && sbInviaKillFocus() != -1 && aperto) sbBeneficiISA(Variante(-1), 0);
-    // 5.
     if (!Cancel && Dichiarazione) Dichiarazione->RileggiStati();
 }
 

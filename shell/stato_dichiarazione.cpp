@@ -40,17 +40,14 @@ void frmMdiDravonWindows::sbAggiornaFlagManualeCR(const std::string& chiave) {
     auto* q = Dichiarazione ? Dichiarazione->TrovaQuadro(chiave) : nullptr;
     if (!q) return;
     StatoQuadro& st = q->Stato();
-    // 1.
     auto* reg = q->Reg(0);
     const bool aperto = reg && reg->Apri(1, 1, 2, 1);
-    // 2.
     st.Escluso(false);
     st.FlagAusiliario(false);
     st.Stampato(false);
     st.DataStampa("");
     st.Compilato(false);
     st.Confermato(false);
-    // 3.
     if (aperto && !reg->Fine() && reg->Field("QCRCOMP").Testo() == "S") {
         st.Stampato(true);
         const suite::DataOra oggi = suite::Adesso();
@@ -58,6 +55,5 @@ void frmMdiDravonWindows::sbAggiornaFlagManualeCR(const std::string& chiave) {
         std::snprintf(data, sizeof data, "%04d%02d%02d", oggi.anno, oggi.mese, oggi.giorno);
         st.DataStampa(data);
     }
-    // 4.
     if (reg) reg->Chiudi();
 }

@@ -140,7 +140,6 @@ void frmStatusDisattivazioneF24::Form_Load() {
                 if (::Dichiarazione* d = fnDichiarazioneDaContenitore(*f->m_oContenitore)) d->Attiva();
         }
     } ripristino{this};
-    // 1.
     setWindowIcon(fnIconaApplicazione());
     sbImpostaGriglia();
     dichiarazione_ = std::make_unique<::Dichiarazione>();
@@ -149,14 +148,12 @@ void frmStatusDisattivazioneF24::Form_Load() {
     dichiarazione_->Attiva();
     griglia_->setUpdatesEnabled(false);
     bRigaInserita = false;
-    // 2.
     if (pbProcedura == "730") {
         sbStrada730(pbCodicefiscale, " Dichiarante");
         sbStrada730(pbCodicefiscaleCon, " Coniuge");
     } else {
         sbStradaGenerale();
     }
-    // 3.
     if (!bRigaInserita) fnMessaggioSoggetto(pbCodicefiscale, false, true);
 }
 
@@ -216,12 +213,10 @@ bool frmStatusDisattivazioneF24::fnMessaggioSoggetto(const std::string& cf, bool
 
 void frmStatusDisattivazioneF24::sbStradaGenerale() {
     const std::string& cf = pbCodicefiscale;
-    // 1.
     if (!fnPresenteInAnagraficaDeleghe(cf)) {
         fnMessaggioSoggetto(cf, false, false);
         return;
     }
-    // 2.
     int primoMese = 6, ultimoAnno = nAnnoContabile;
     bool nonSolare = false;
     if ((pbProcedura == "USC" || pbProcedura == "ENC") && fnEsercizioNonSolare(cf)) {
@@ -229,7 +224,6 @@ void frmStatusDisattivazioneF24::sbStradaGenerale() {
         ultimoAnno = nAnnoContabile + 1;
         primoMese = 1;
     }
-    // 3.
     for (int anno = nAnnoContabile; anno <= ultimoAnno; ++anno) {
         bool testataAnno = false;
         for (int mese = 1; mese <= 12; ++mese) {
@@ -258,7 +252,6 @@ void frmStatusDisattivazioneF24::sbStradaGenerale() {
             fnAggiungiRiga(fnNomeMese(mese), t);
         }
     }
-    // 4.
     if (!nonSolare && nAnnoContabile == 2020) {
         bool febbraio = false;
         if (Bit(fnLeggiFlagDelega("VARIE_DIS", cf, 2021, 2), 0x02)) {
@@ -274,7 +267,6 @@ void frmStatusDisattivazioneF24::sbStradaGenerale() {
 }
 
 void frmStatusDisattivazioneF24::sbStrada730(const std::string& cf, const char* etichetta) {
-    // 1.
     if (!fnPresenteInAnagraficaDeleghe(cf)) {
         fnMessaggioSoggetto(cf, std::string(etichetta) == " Coniuge", false);
         return;
@@ -297,7 +289,6 @@ void frmStatusDisattivazioneF24::sbStrada730(const std::string& cf, const char* 
         }
         return v;
     };
-    // 2.
     const int anno = nAnnoContabile;
     for (int mese = 1; mese <= 12; ++mese) {
         std::string t;
@@ -316,7 +307,6 @@ void frmStatusDisattivazioneF24::sbStrada730(const std::string& cf, const char* 
         if (mese == 12 && Bit(v2, 0x04)) Accoda(t, "Saldo ISCOP");
         if (!t.empty()) fnAggiungiRiga(fnNomeMese(mese), t);
     }
-    // 3.
     if (nAnnoContabile == 2020 && Bit(leggi("VARIE_DIS", 2021, 2), 0x02)) {
         sbAggiungiTestataAnno(" 2021");
         fnAggiungiRiga("Febbraio", "Conguaglio IMU");

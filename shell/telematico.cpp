@@ -144,7 +144,6 @@ void frmTelematico::Mostra() {
 }
 
 bool frmTelematico::Form_Load() {
-    // 1.
     setWindowIcon(fnIconaApplicazione());
     ::Dichiarazione* d = frame_ ? frame_->Dichiarazione : nullptr;
     cf_ = d ? Rifila(d->Dichiarante().CodiceFiscale()) : std::string();
@@ -181,10 +180,8 @@ bool frmTelematico::Form_Load() {
         case 23: primoAnno_ = 2018; ultimoAnno_ = 2022; imposta(0, "Delega Fatturazione Elettronica", "FE", "DFE"); break;
         default: return false;
     }
-    // 3.
     sbImpostaGrigliaTelematico(0);
     sbCaricaFileTelematici(0);
-    // 4.
     if (procedura == 1 || procedura == 5 || procedura == 6) {
         tab_->setTabVisible(1, true);
         if (procedura == 1)
@@ -194,7 +191,6 @@ bool frmTelematico::Form_Load() {
         sbImpostaGrigliaTelematico(1);
         sbCaricaFileTelematici(1);
     }
-    // 5.
     bool rettificativo = false;
     if (procedura == 9 && d)
         if (auto* p = d->Procedure("730_DICH"))
@@ -244,7 +240,6 @@ void frmTelematico::sbCaricaFileTelematici(int tab) {
         QTableWidget* g;
         ~Riaccendi() { g->setUpdatesEnabled(true); }
     } riaccendi{g};
-    // 1.
     Pds set;
     if (!set.Load("unisttel") || set.ApriArchivio(0) < 0) return;
     auto r = set.Record(0);
@@ -253,12 +248,10 @@ void frmTelematico::sbCaricaFileTelematici(int tab) {
     const bool enteE = d && fnSoggettoTipoE(d);
     ChildApp app;
     const std::string radice = app.PathDati();
-    // 2.
     if (ultimoAnno_ == 0) ultimoAnno_ = primoAnno_;
     fs::path cartella;  // the current group's folder; empty: the records add no row
     std::string visibile;
     long ultimoIntermediario = 0;
-    // 3.
     for (int anno = primoAnno_; anno <= ultimoAnno_; ++anno) {
         std::string ultimaCartella;
         r->Clear();

@@ -22,21 +22,6 @@
 
 namespace {
 
-struct CampoProva {
-    const char* nome;
-    int tipo;
-    int offset;
-    int dimensione;
-};
-
-std::shared_ptr<Record> Rec(const std::vector<CampoProva>& campi) {
-    auto r = std::make_shared<Record>();
-    for (const auto& c : campi)
-        r->Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, c.tipo == TipoImporto ? 13 : c.dimensione,
-                        c.tipo == TipoImporto ? 2 : 0);
-    return r;
-}
-
 class FnzAltri : public ::testing::Test, protected CartelleImportazione {
 protected:
     static constexpr const char* kCF = "RSSMRA80A01H501U";
@@ -86,7 +71,7 @@ protected:
 TEST_F(FnzAltri, VatFrontispieceSetsThePersonTypeThenHandsTheBufferToTheVatLibrary) {
     suite::StatoLibrerieAltriModelli_().riscriviFrontespizioIva = [](std::string& b) { b[10] = 'Z'; };
     for (auto [nome, tipo] : {std::pair{"MARIO", "F"}, std::pair{"", "G"}}) {
-        auto r = Rec({{"FRDNOMEC", TipoTesto, 0, 5}, {"FRDTPERS", TipoTesto, 5, 1}, {"ALTRO", TipoTesto, 6, 10}});
+        auto r = RecordProva({{"FRDNOMEC", TipoTesto, 0, 5}, {"FRDTPERS", TipoTesto, 5, 1}, {"ALTRO", TipoTesto, 6, 10}});
         r->Field("FRDNOMEC").SetValue(nome);
         r->Field("FRDTPERS").SetValue("Q");
         r = Chiama("cFnzIVA", "QuadroFDIVA", r);
@@ -107,7 +92,7 @@ TEST_F(FnzAltri, VatCommitmentCodeBecomesTheTwoFlags) {
         const char* sogg;
     };
     for (const Caso& k : {Caso{"1", "X", " "}, Caso{"2", " ", "X"}, Caso{"0", "0", "Q"}, Caso{" ", " ", "Q"}}) {
-        auto r = Rec({{"QAFLAGCONTR", TipoTesto, 0, 1}, {"QAFLAGSOGGTRAS", TipoTesto, 1, 1}});
+        auto r = RecordProva({{"QAFLAGCONTR", TipoTesto, 0, 1}, {"QAFLAGSOGGTRAS", TipoTesto, 1, 1}});
         r->Field("QAFLAGCONTR").SetRawValue(k.codice);
         r->Field("QAFLAGSOGGTRAS").SetRawValue("Q");
         Chiama("cFnzIVA", "QuadroPREIVA", r);
@@ -118,7 +103,7 @@ TEST_F(FnzAltri, VatCommitmentCodeBecomesTheTwoFlags) {
 
 TEST_F(FnzAltri, VatQuadroVaUpdatesOnlyAStoredQuadroDaOfRegimeQ) {
     auto va = [&](const char* tipo, const char* codice) {
-        auto r = Rec({{"CODATT2004", TipoTesto, 0, 6}, {"QCODFIS", TipoTesto, 6, 16}, {"QTIPOREC", TipoTesto, 22, 1}});
+        auto r = RecordProva({{"CODATT2004", TipoTesto, 0, 6}, {"QCODFIS", TipoTesto, 6, 16}, {"QTIPOREC", TipoTesto, 22, 1}});
         r->Field("CODATT2004").SetValue(codice);
         r->Field("QCODFIS").SetValue(kCF);
         r->Field("QTIPOREC").SetValue(tipo);
@@ -162,7 +147,7 @@ TEST_F(FnzAltri, VatQuadroVaUpdatesOnlyAStoredQuadroDaOfRegimeQ) {
 }
 
 TEST_F(FnzAltri, VatQuadriVeAndVhAndTheDispatcherTag) {
-    auto r = Rec({{"X", TipoTesto, 0, 4}});
+    auto r = RecordProva({{"X", TipoTesto, 0, 4}});
     r->Field("X").SetValue("abcd");
     ModContr::Stato().ArchivioCorrente.Record = r;
     CGestFunzioni d;
@@ -177,7 +162,7 @@ TEST_F(FnzAltri, VatQuadriVeAndVhAndTheDispatcherTag) {
 // ---- IRAP ----------------------------------------------------------------------------------------
 
 std::shared_ptr<Record> FrontespizioIrap() {
-    return Rec({{"IRFDUNICODISP", TipoTesto, 0, 1}, {"IRFDUNICO", TipoTesto, 1, 1}, {"IRFDNATGIU", TipoIntero, 2, 2},
+    return RecordProva({{"IRFDUNICODISP", TipoTesto, 0, 1}, {"IRFDUNICO", TipoTesto, 1, 1}, {"IRFDNATGIU", TipoIntero, 2, 2},
                 {"ALTRO", TipoTesto, 4, 6}});
 }
 
@@ -254,7 +239,7 @@ TEST_F(FnzAltri, IrapPresentationTakesTheIntermediaryWritesTheCommitmentAndRenam
         ASSERT_EQ(i->Save(1), 0);
     }
     auto pre = [&](int codice, int impegno) {
-        auto r = Rec({{"IPRECODINTERM", TipoLungo, 0, 4}, {"IPREFFCFINT", TipoTesto, 4, 16},
+        auto r = RecordProva({{"IPRECODINTERM", TipoLungo, 0, 4}, {"IPREFFCFINT", TipoTesto, 4, 16},
                       {"IPREFFNISCAL", TipoTesto, 20, 5}, {"IPREIMPTRA", TipoIntero, 25, 2},
                       {"IPREDATIMP", TipoTesto, 27, 8}, {"IPREINVAVV", TipoTesto, 35, 1},
                       {"PRECODFI", TipoTesto, 36, 16}, {"PRETELFLAG1", TipoTesto, 52, 1},
@@ -310,7 +295,7 @@ TEST_F(FnzAltri, IrapPresentationTakesTheIntermediaryWritesTheCommitmentAndRenam
 }
 
 TEST_F(FnzAltri, IrapPresentationWithoutTheTableStillSetsTheFlags) {
-    auto r = Rec({{"IPRECODINTERM", TipoLungo, 0, 4}, {"IPREFFCFINT", TipoTesto, 4, 16},
+    auto r = RecordProva({{"IPRECODINTERM", TipoLungo, 0, 4}, {"IPREFFCFINT", TipoTesto, 4, 16},
                   {"IPREFFNISCAL", TipoTesto, 20, 5}, {"IPREIMPTRA", TipoIntero, 25, 2},
                   {"IPREDATIMP", TipoTesto, 27, 8}, {"IPREINVAVV", TipoTesto, 35, 1},
                   {"PRECODFI", TipoTesto, 36, 16}, {"PRETELFLAG1", TipoTesto, 52, 1},
@@ -333,7 +318,7 @@ TEST_F(FnzAltri, IrapRegionDataOfQuadriIrAndIs) {
     for (const Caso& k : {Caso{"3", "03", "Bolzano", "7", "007"}, Caso{"21", "21", "Veneto", "45", "045"},
                           Caso{"22", "22", "                     ", "100", "100"},
                           Caso{"5", "05", "Campania", "A1", "A1"}}) {
-        auto r = Rec({{"QIRAPCODREG_P", TipoTesto, 0, 2}, {"QIRAPDESCREG_P", TipoTesto, 2, 21},
+        auto r = RecordProva({{"QIRAPCODREG_P", TipoTesto, 0, 2}, {"QIRAPDESCREG_P", TipoTesto, 2, 21},
                       {"QIRAPNORREG_P", TipoTesto, 23, 3}});
         r->Field("QIRAPCODREG_P").SetValue(k.codice);
         r->Field("QIRAPNORREG_P").SetValue(k.numero);
@@ -342,7 +327,7 @@ TEST_F(FnzAltri, IrapRegionDataOfQuadriIrAndIs) {
         EXPECT_EQ(r->Field("QIRAPDESCREG_P").RawValue(), (std::string(k.nome) + std::string(21, ' ')).substr(0, 21)) << k.codice;
         EXPECT_EQ(importazione::Trim(r->Field("QIRAPNORREG_P").RawValue()), k.numeroDopo);
     }
-    auto is = Rec({{"QIS3REGIONI", TipoTesto, 0, 2}});
+    auto is = RecordProva({{"QIS3REGIONI", TipoTesto, 0, 2}});
     is->Field("QIS3REGIONI").SetValue("8");
     Chiama("cFnzIRA", "QuadroIS2_B", is);
     EXPECT_EQ(is->Field("QIS3REGIONI").RawValue(), "08");
@@ -352,14 +337,14 @@ TEST_F(FnzAltri, IrapActivitySectionsInactiveOnesLoseTheirIdAndCode) {
     auto& st = suite::StatoLibrerieAltriModelli_();
     // Quadro IC: sections 1, 2, 3, 5; section 2 inactive; the walk stops at the first empty ID.
     st.sezioniAttive["KelRd6IRAPW32|2"] = 0;
-    std::vector<CampoProva> campi;
+    std::vector<CampoRecordProva> campi;
     int o = 0;
     for (const char* s : {"1", "2", "3", "4", "5"}) {
         campi.push_back({strdup((std::string("QRQIDSEZIONE") + s).c_str()), TipoTesto, o, 2});
         campi.push_back({strdup((std::string("QRQCODATTSEZ") + s).c_str()), TipoTesto, o + 2, 6});
         o += 8;
     }
-    auto r = Rec(campi);
+    auto r = RecordProva(campi);
     r->Field("QRQIDSEZIONE1").SetValue(1);
     r->Field("QRQCODATTSEZ1").SetValue("111111");
     r->Field("QRQIDSEZIONE2").SetValue(2);
@@ -381,7 +366,7 @@ TEST_F(FnzAltri, IrapActivitySectionsInactiveOnesLoseTheirIdAndCode) {
     EXPECT_EQ(std::get<1>(st.chiamateSezioneAttiva[2]).substr(10, 6), "      ");
 
     st.chiamateSezioneAttiva.clear();
-    auto vuoto = Rec({{"QIQIDSEZIONE1", TipoTesto, 0, 2}, {"QIQCODATTSEZ1", TipoTesto, 2, 6}});
+    auto vuoto = RecordProva({{"QIQIDSEZIONE1", TipoTesto, 0, 2}, {"QIQCODATTSEZ1", TipoTesto, 2, 6}});
     Chiama("cFnzIRA", "QuadroIQ", vuoto);
     EXPECT_TRUE(st.chiamateSezioneAttiva.empty());
     for (auto& c : campi) free(const_cast<char*>(c.nome));
@@ -399,7 +384,7 @@ TEST_F(FnzAltri, IrapTaskHasNoOwnCommitmentWrite) {
 // The imported quadro SX record: key, then the 30 rows of six amounts, manual field and flag.
 std::shared_ptr<Record> QuadroSX(bool totale2Testo = false) {
     static std::vector<std::string> nomi;
-    std::vector<CampoProva> c{{"QSY1TIRE1", TipoTesto, 0, 1},
+    std::vector<CampoRecordProva> c{{"QSY1TIRE1", TipoTesto, 0, 1},
                               {"QSY1COFIS", TipoTesto, 1, 16},
                               {"QSY1CODAZI", TipoLungo, 17, 4},
                               {"QSY1ANNOC", TipoIntero, 21, 2},
@@ -423,7 +408,7 @@ std::shared_ptr<Record> QuadroSX(bool totale2Testo = false) {
         c.push_back({nomi[i].c_str(), importo ? TipoImporto : TipoTesto, o, importo ? 7 : 1});
         o += importo ? 7 : 1;
     }
-    auto r = Rec(c);
+    auto r = RecordProva(c);
     r->Field("QSY1TIRE1").SetValue("A");
     r->Field("QSY1COFIS").SetValue("RSSMRA80A01H501U");
     r->Field("QSY1CODAZI").SetValue(7);
@@ -545,7 +530,7 @@ protected:
 };
 
 TEST_F(Fnz770Ordinario, StGoesToTheOrdinaryArchiveUnlessTheCompanyKeepsItInTheSimplifiedOne) {
-    auto st = Rec({{"QLCODAZI", TipoLungo, 0, 4}});
+    auto st = RecordProva({{"QLCODAZI", TipoLungo, 0, 4}});
     st->Field("QLCODAZI").SetValue(7);
     Chiama("cFnz770", "QuadroST770O", st);
     EXPECT_EQ(suite::StatoLibrerieAltriModelli_().chiamateSTSXOrdinario, (std::vector<int32_t>{7}));
@@ -585,7 +570,7 @@ TEST_F(Fnz770Ordinario, OrdinarySxRowsFollowTheArchiveChoiceWithTheOrdinaryLayou
 }
 
 TEST_F(Fnz770Ordinario, ACompanyCodeThatIsNoNumberChangesNothing) {
-    auto st = Rec({{"QLCODAZI", TipoTesto, 0, 4}});
+    auto st = RecordProva({{"QLCODAZI", TipoTesto, 0, 4}});
     st->Field("QLCODAZI").SetValue("AB");
     Chiama("cFnz770", "QuadroST770O", st);
     EXPECT_TRUE(suite::StatoLibrerieAltriModelli_().chiamateSTSXOrdinario.empty());
@@ -692,7 +677,7 @@ TEST_F(FnzIRI, SectionTwoTotalCountsTheImportedElementWithTheFilesValues) {
 
 TEST_F(FnzIRI, FrontispieceGoesThroughTheIriLibrary) {
     suite::StatoLibrerieAltriModelli_().riscriviFrontespizioIri = [](std::string& b) { b[0] = 'F'; };
-    auto r = Rec({{"FDX", TipoTesto, 0, 4}});
+    auto r = RecordProva({{"FDX", TipoTesto, 0, 4}});
     r->Field("FDX").SetValue("abcd");
     Chiama("cFunzIRI", "QuadroFD", r);
     EXPECT_EQ(r->buffer(), "Fbcd");
@@ -712,7 +697,7 @@ TEST_F(FnzIRI, AreaCodeSplit) {
                           Caso{"", "0421123456", "0421", "123456"}, Caso{"", "3331234567", "", "3331234567"},
                           Caso{"99", "1234567890", "", "9912345678"}, Caso{"0041", "123456789", "0041", "123456789"},
                           Caso{"", "", "", ""}}) {
-        auto u = Rec({{"AUPRATEL", TipoTesto, 0, 4}, {"AUTELSE", TipoTesto, 4, 12}, {"AUPREFAX1", TipoTesto, 16, 4},
+        auto u = RecordProva({{"AUPRATEL", TipoTesto, 0, 4}, {"AUTELSE", TipoTesto, 4, 12}, {"AUPREFAX1", TipoTesto, 16, 4},
                       {"AUNUMFAX1", TipoTesto, 20, 12}});
         u->Field("AUPRATEL").SetValue(k.prefisso);
         u->Field("AUTELSE").SetValue(k.numero);
@@ -723,7 +708,7 @@ TEST_F(FnzIRI, AreaCodeSplit) {
         EXPECT_EQ(u->Field("AUTELSE").Testo(), k.numeroDopo) << k.prefisso << k.numero;
         EXPECT_EQ(u->Field("AUPREFAX1").Testo(), k.prefissoDopo);
         EXPECT_EQ(u->Field("AUNUMFAX1").Testo(), k.numeroDopo);
-        auto a = Rec({{"ANPREFTE", TipoTesto, 0, 4}, {"ANNUMTE", TipoTesto, 4, 12}});
+        auto a = RecordProva({{"ANPREFTE", TipoTesto, 0, 4}, {"ANNUMTE", TipoTesto, 4, 12}});
         a->Field("ANPREFTE").SetValue(k.prefisso);
         a->Field("ANNUMTE").SetValue(k.numero);
         Chiama("cFunzIRI", "QuadroAnagra", a);
@@ -765,7 +750,7 @@ protected:
         return g->Reposition(false) == 0 ? g : nullptr;
     }
     std::shared_ptr<Record> Frontespizio(const char* ragsoc = "") {
-        auto r = Rec({{"TSSFDCODFIS", TipoTesto, 0, 16},    {"TSSFDRAGSOC", TipoTesto, 16, 40},
+        auto r = RecordProva({{"TSSFDCODFIS", TipoTesto, 0, 16},    {"TSSFDRAGSOC", TipoTesto, 16, 40},
                       {"TSSFDNOME", TipoTesto, 56, 25},      {"TSSFDCOMUNENAS", TipoTesto, 81, 40},
                       {"TSSFDPRONAS", TipoTesto, 121, 2},    {"TSSFDDATANAS", TipoData, 123, 4},
                       {"TSSFDSESSO", TipoTesto, 127, 1},     {"TSSFDCOMUNERES", TipoTesto, 128, 40},
@@ -898,7 +883,7 @@ protected:
     }
     static constexpr const char* kConsolidante = "01234567890";
     std::shared_ptr<Record> RigaNX(const char* azienda, const char* flag, const char* sezione = "A") {
-        auto r = Rec({{"CNMCODFIS", TipoTesto, 0, 16}, {"NXCFAZIENDA", TipoTesto, 16, 16},
+        auto r = RecordProva({{"CNMCODFIS", TipoTesto, 0, 16}, {"NXCFAZIENDA", TipoTesto, 16, 16},
                       {"NXCONSOLIDANTE", TipoTesto, 32, 1}, {"CNMTRSEZ", TipoTesto, 33, 1}});
         r->Field("CNMCODFIS").SetValue(kConsolidante);
         r->Field("NXCFAZIENDA").SetValue(azienda);
@@ -937,14 +922,14 @@ TEST_F(FnzCNM, RowsEnterTheirCompaniesInTheConsolidatingCompanysList) {
     Chiama("cFnzCNM", "QuadroNXCNM", RigaNX("", ""));             // no company
     EXPECT_EQ(Elenco(), (std::vector<std::string>{"1:01234567890:X:7", "2:11111111111::7", "3:22222222222::7"}));
 
-    auto nf = Rec({{"CNMCODFIS", TipoTesto, 0, 16}, {"NFCFCONSOLIDATA", TipoTesto, 16, 16},
+    auto nf = RecordProva({{"CNMCODFIS", TipoTesto, 0, 16}, {"NFCFCONSOLIDATA", TipoTesto, 16, 16},
                    {"NFCONSOLIDANTE", TipoTesto, 32, 1}, {"NFPERDILL", TipoTesto, 33, 1}});
     nf->Field("CNMCODFIS").SetValue(kConsolidante);
     nf->Field("NFCFCONSOLIDATA").SetValue("33333333333");
     nf->Field("NFPERDILL").SetValue("1");
     Chiama("cFnzCNM", "QuadroNF1QOV", nf);
     EXPECT_EQ(nf->Field("NFPERDILL").Testo(), "X");
-    auto mf = Rec({{"CNMCODFIS", TipoTesto, 0, 16}, {"CNMMFCOFIDI", TipoTesto, 16, 16}, {"CNMMFCHKCON", TipoTesto, 32, 1}});
+    auto mf = RecordProva({{"CNMCODFIS", TipoTesto, 0, 16}, {"CNMMFCOFIDI", TipoTesto, 16, 16}, {"CNMMFCHKCON", TipoTesto, 32, 1}});
     mf->Field("CNMCODFIS").SetValue(kConsolidante);
     mf->Field("CNMMFCHKCON").SetValue("X");
     Chiama("cFnzCNM", "QuadroMF1CNM", mf);
@@ -977,7 +962,7 @@ TEST_F(FnzCNM, ADeclarantWithoutACompanyReturnChangesNoOtherArchive) {
 
 TEST_F(FnzCNM, TheTelematicTagIsTheSixLetterCfnzcn) {
     auto mf = [] {
-        auto r = Rec({{"CNMCODFIS", TipoTesto, 0, 16}, {"CNMMFCOFIDI", TipoTesto, 16, 16}, {"CNMMFCHKCON", TipoTesto, 32, 1}});
+        auto r = RecordProva({{"CNMCODFIS", TipoTesto, 0, 16}, {"CNMMFCOFIDI", TipoTesto, 16, 16}, {"CNMMFCHKCON", TipoTesto, 32, 1}});
         r->Field("CNMCODFIS").SetValue(kConsolidante);
         r->Field("CNMMFCHKCON").SetValue("X");
         return r;
@@ -999,7 +984,7 @@ TEST_F(FnzAltri, DelegationFrontispieceKeepsTheEarliestImportPeriod) {
     };
     for (const Caso& k : {Caso{2023, 5, 2023, 3, 2023, 3}, Caso{2023, 5, 2022, 12, 2022, 12}, Caso{2023, 5, 2024, 1, 2023, 5},
                           Caso{0, 5, 2024, 1, 2024, 1}}) {
-        auto r = Rec({{"DUANACODIDENTIF", TipoTesto, 0, 4}, {"DUANAFLAGVER", TipoTesto, 4, 1}, {"DUANANNOIMP", TipoIntero, 5, 2},
+        auto r = RecordProva({{"DUANACODIDENTIF", TipoTesto, 0, 4}, {"DUANAFLAGVER", TipoTesto, 4, 1}, {"DUANANNOIMP", TipoIntero, 5, 2},
                       {"DUANMESEIMP", TipoIntero, 7, 2}, {"DUANAEREAA", TipoTesto, 9, 4}, {"DUANAEREMM", TipoTesto, 13, 2}});
         r->Field("DUANACODIDENTIF").SetValue("ID");
         r->Field("DUANANNOIMP").SetValue(k.annoImp);
@@ -1011,7 +996,7 @@ TEST_F(FnzAltri, DelegationFrontispieceKeepsTheEarliestImportPeriod) {
         EXPECT_EQ(r->Field("DUANAEREAA").Intero(), k.aaDopo) << k.annoImp << "/" << k.meseImp;
         EXPECT_EQ(r->Field("DUANAEREMM").Intero(), k.mmDopo) << k.annoImp << "/" << k.meseImp;
     }
-    auto vuoto = Rec({{"DUANACODIDENTIF", TipoTesto, 0, 4}, {"DUANAFLAGVER", TipoTesto, 4, 1}});
+    auto vuoto = RecordProva({{"DUANACODIDENTIF", TipoTesto, 0, 4}, {"DUANAFLAGVER", TipoTesto, 4, 1}});
     Chiama("cFnzDEL", "QuadroFD", vuoto);
     EXPECT_TRUE(vuoto->Field("DUANAFLAGVER").IsEmpty());
 }
@@ -1077,7 +1062,7 @@ protected:
         return v;
     }
     std::shared_ptr<Record> Conto(const char* abi, const char* cab, const char* tipo = "") {
-        auto r = Rec({{"UNITCCTIPOREC", TipoTesto, 0, 1},    {"UNITCCPROGRESS", TipoTesto, 1, 4},
+        auto r = RecordProva({{"UNITCCTIPOREC", TipoTesto, 0, 1},    {"UNITCCPROGRESS", TipoTesto, 1, 4},
                       {"UNITCCCODUNICA", TipoTesto, 5, 4},   {"UNITCCCODABI", TipoTesto, 9, 5},
                       {"UNITCCCODCAB", TipoTesto, 14, 5},    {"UNITCCCODPAESE", TipoTesto, 19, 2},
                       {"UNITCCCHECKDIGI", TipoTesto, 21, 2}, {"UNITCCCODCIN", TipoTesto, 23, 1},
@@ -1193,12 +1178,12 @@ protected:
         ASSERT_EQ(r->Save(1), 0);
     }
     // An imported record of a kind, on the payment archive, with further fields laid in code.
-    std::shared_ptr<Record> Importato(const char* tipo, const char* trec, std::vector<CampoProva> altri = {}) {
-        std::vector<CampoProva> c{{"DURIETREC", TipoTesto, 0, 1}, {"DURIECOFIS", TipoTesto, 1, 16},
+    std::shared_ptr<Record> Importato(const char* tipo, const char* trec, std::vector<CampoRecordProva> altri = {}) {
+        std::vector<CampoRecordProva> c{{"DURIETREC", TipoTesto, 0, 1}, {"DURIECOFIS", TipoTesto, 1, 16},
                                   {"DURIEANNO", TipoIntero, 17, 2}, {"DURIEMESE", TipoIntero, 19, 2},
                                   {"DURIENE", TipoIntero, 21, 2}, {"DURIETIPO", TipoTesto, 23, 1}};
         c.insert(c.end(), altri.begin(), altri.end());
-        auto r = Rec(c);
+        auto r = RecordProva(c);
         r->Attach(set->Handle(2));
         r->Field("DURIETREC").SetValue(trec);
         r->Field("DURIECOFIS").SetValue(kCF);
@@ -1224,7 +1209,7 @@ TEST_F(FnzDELRighe, RowNumberFollowsTheGroupsLastRow) {
 }
 
 TEST_F(FnzDELRighe, InstalmentCodesGiveTheReferenceMonthAndTheBalanceSumsEveryRow) {
-    std::vector<CampoProva> campi{{"DURIESALFIN", TipoImporto, 24, 7}};
+    std::vector<CampoRecordProva> campi{{"DURIESALFIN", TipoImporto, 24, 7}};
     static std::vector<std::string> nomi;
     if (nomi.empty())
         for (int i = 1; i <= 28; ++i)
@@ -1261,7 +1246,7 @@ TEST_F(FnzDELRighe, InstalmentCodesGiveTheReferenceMonthAndTheBalanceSumsEveryRo
 
 TEST_F(FnzDELRighe, EpRowsAreTypedAndTotalledAndTheFrontispieceMarked) {
     Frontespizio();
-    std::vector<CampoProva> campi{{"DURIESALFIN", TipoImporto, 24, 7}, {"DUREP3TOTX", TipoImporto, 31, 7},
+    std::vector<CampoRecordProva> campi{{"DURIESALFIN", TipoImporto, 24, 7}, {"DUREP3TOTX", TipoImporto, 31, 7},
                                   {"DUREP3TOTY", TipoImporto, 38, 7}, {"DUREPANNOSOLAR", TipoTesto, 45, 4}};
     static std::vector<std::string> nomi;
     if (nomi.empty())
@@ -1290,10 +1275,10 @@ TEST_F(FnzDELRighe, EpRowsAreTypedAndTotalledAndTheFrontispieceMarked) {
 
 TEST_F(FnzDELRighe, TheMonthsZRecordIsCarriedAndTheSummaryLibraryRecomputes) {
     Riga("Z", 1, kCF, 5, "IT");
-    const std::vector<CampoProva> riporto{{"DURIECODDUB", TipoTesto, 28, 16}, {"DURIECFSUB", TipoTesto, 44, 16},
+    const std::vector<CampoRecordProva> riporto{{"DURIECODDUB", TipoTesto, 28, 16}, {"DURIECFSUB", TipoTesto, 44, 16},
                                           {"DURICCIN", TipoTesto, 60, 1},     {"DURIEABI3", TipoTesto, 61, 5},
                                           {"DURIECAB3", TipoTesto, 66, 5},    {"DURIECONTOC", TipoTesto, 71, 12}};
-    std::vector<CampoProva> campi4{{"DURIE2PAESE", TipoTesto, 24, 2}, {"DURIE2DIGIT", TipoTesto, 26, 2}};
+    std::vector<CampoRecordProva> campi4{{"DURIE2PAESE", TipoTesto, 24, 2}, {"DURIE2DIGIT", TipoTesto, 26, 2}};
     campi4.insert(campi4.end(), riporto.begin(), riporto.end());
     auto r = Importato("4", "F", campi4);
     r->Field("DURIENE").SetValue(3);  // no "Z" record of number 3: the month's first stands in
@@ -1306,7 +1291,7 @@ TEST_F(FnzDELRighe, TheMonthsZRecordIsCarriedAndTheSummaryLibraryRecomputes) {
     EXPECT_EQ(r->Field("DURIE2DIGIT").Testo(), "60");
 
     suite::StatoLibrerieAltriModelli_().riscriviRiepilogo = [](std::string& b) { b[23] = '3'; };
-    std::vector<CampoProva> campiSF{{"DURIEBPAESE", TipoTesto, 83, 2}, {"DURIEBDIGIT", TipoTesto, 85, 2}};
+    std::vector<CampoRecordProva> campiSF{{"DURIEBPAESE", TipoTesto, 83, 2}, {"DURIEBDIGIT", TipoTesto, 85, 2}};
     campiSF.insert(campiSF.end(), riporto.begin(), riporto.end());
     auto sf = Importato("2", "F", campiSF);
     Chiama("cFnzDEL", "QuadroSF", sf);

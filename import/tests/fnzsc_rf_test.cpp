@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "classi_sc_prova.h"
 #include "com/registro.h"
 #include "import/dispatcher.h"
 #include "import/fnzsc.h"
@@ -23,21 +24,13 @@ class QuadriRF : public ::testing::Test, protected CartelleImportazione {
 protected:
     void SetUp() override {
         Prepara("fnzscrf");
-        auto f = std::make_shared<FileTelematicoProva>();
-        f->dichiarazione = std::make_unique<DichiarazioneProva>(kCF, kDitta);
-        f->numeroGruppo = 1;
-        telematico = f.get();
-        ModContr::Stato().FileTelematico = f;
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        importazione::AzzeraImportazione();
+        telematico = classi_sc::Prepara(kCF, kDitta).get();
         suite::AzzeraStatoServizi();
-        RegistraClassi_FnzSC();
         std::string errore;
         ASSERT_TRUE(datilm::PosaQuadroLMDemo({}, &errore)) << errore;
     }
     void TearDown() override {
-        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
-            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        classi_sc::Rimuovi();
         suite::AzzeraStatoServizi();
         Ripristina();
     }

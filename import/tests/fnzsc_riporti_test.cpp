@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "classi_sc_prova.h"
 #include "com/registro.h"
 #include "import/dispatcher.h"
 #include "import/fnzsc.h"
@@ -31,20 +32,12 @@ class Riporti : public ::testing::Test, protected CartelleImportazione {
 protected:
     void SetUp() override {
         Prepara("fnzscrip");
-        auto f = std::make_shared<FileTelematicoProva>();
-        f->dichiarazione = std::make_unique<DichiarazioneProva>(kCF, kDitta);
-        f->numeroGruppo = 1;
-        telematico = f.get();
-        ModContr::Stato().FileTelematico = f;
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        importazione::AzzeraImportazione();
-        RegistraClassi_FnzSC();
+        telematico = classi_sc::Prepara(kCF, kDitta).get();
         for (const char* d : {"RD6ANAG6", "RD6QUARN", "RD6TN202", "RD6PN202", "RD6QGN"}) Crea(d);
         ASSERT_TRUE(rn.Load("RD6QUARN"));
     }
     void TearDown() override {
-        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
-            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        classi_sc::Rimuovi();
         Ripristina();
     }
     void Crea(const char* descrittore) {

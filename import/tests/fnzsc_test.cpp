@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "classi_sc_prova.h"
 #include "com/registro.h"
 #include "import/dispatcher.h"
 #include "import/fnzsc.h"
@@ -17,41 +18,17 @@
 
 namespace {
 
-struct CampoProva {
-    const char* nome;
-    int tipo;
-    int offset;
-    int dimensione;
-};
-
-// A record laid out in code, as the imported record of a map's archive.
-std::shared_ptr<Record> Rec(std::initializer_list<CampoProva> campi) {
-    auto r = std::make_shared<Record>();
-    for (const auto& c : campi)
-        r->Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, c.tipo == TipoImporto ? 13 : c.dimensione,
-                        c.tipo == TipoImporto ? 2 : 0);
-    return r;
-}
-
 class FnzSC : public ::testing::Test, protected CartelleImportazione {
 protected:
     static constexpr const char* kCF = "RSSMRA80A01H501U";
 
     void SetUp() override {
         Prepara("fnzsc");
-        auto f = std::make_shared<FileTelematicoProva>();
-        f->dichiarazione = std::make_unique<DichiarazioneProva>(kCF, 7);
-        f->numeroGruppo = 1;
-        telematico = f.get();
-        ModContr::Stato().FileTelematico = f;
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        importazione::AzzeraImportazione();
+        telematico = classi_sc::Prepara(kCF, 7).get();
         suite::AzzeraStatoServizi();
-        RegistraClassi_FnzSC();
     }
     void TearDown() override {
-        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
-            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        classi_sc::Rimuovi();
         suite::AzzeraStatoServizi();
         Ripristina();
     }
@@ -102,7 +79,7 @@ TEST_F(FnzSC, DispatchMakesAFreshInstanceWhenTheClassChangesAndNumArchivioStarts
         ++usp;
         return std::make_shared<cFnzUSP>();
     });
-    auto r = Rec({{"QRQPCODREG", TipoTesto, 0, 2}});
+    auto r = RecordProva({{"QRQPCODREG", TipoTesto, 0, 2}});
     ModContr::Stato().ArchivioCorrente.Record = r;
     CGestFunzioni d;
     for (const char* testo : {"cfnzusc.QuadroIQRegUSC", "cfnzusc.QuadroIQRegUSC", "cfnzusp.QuadroIQRegUSP",
@@ -138,7 +115,7 @@ TEST_F(FnzSC, ParametriUSPNumbersTheIncomeKindAndDescribesIt) {
                          {"6", 3, "Unico Societ\xE0 di persone quadro RG"},
                          {"7", 4, "com'era"}};
     for (const auto& c : casi) {
-        auto r = Rec({{"PARREDDPROV", TipoIntero, 0, 2}, {"PARDESCRPROV", TipoTesto, 2, 60}});
+        auto r = RecordProva({{"PARREDDPROV", TipoIntero, 0, 2}, {"PARDESCRPROV", TipoTesto, 2, 60}});
         r->Field("PARREDDPROV").SetValue(c.valore);
         r->Field("PARDESCRPROV").SetValue("com'era");
         Chiama("cFnzUSP", "ParametriUSP", r);
@@ -153,7 +130,7 @@ TEST_F(FnzSC, RegionalCodesGetTheirLeadingZero) {
         for (const auto& [classe, metodo, campo] :
              {std::tuple{"cFnzUSC", "QuadroIQRegUSC", "QRQPCODREG"}, std::tuple{"cFnzUSP", "QuadroIQRegUSP", "QRQPCODREG"},
               std::tuple{"cFnzENC", "QuadroIQRegENC", "QRQBPCODREG"}}) {
-            auto r = Rec({{campo, TipoTesto, 0, 2}});
+            auto r = RecordProva({{campo, TipoTesto, 0, 2}});
             r->Field(campo).SetValue(valore);
             Chiama(classe, metodo, r);
             EXPECT_EQ(r->Field(campo).Testo(), atteso) << metodo << " " << valore;
@@ -161,7 +138,7 @@ TEST_F(FnzSC, RegionalCodesGetTheirLeadingZero) {
 }
 
 TEST_F(FnzSC, AMethodTheClassLacksLeavesTheRecordAsImported) {
-    auto r = Rec({{"QRQPCODREG", TipoTesto, 0, 2}});
+    auto r = RecordProva({{"QRQPCODREG", TipoTesto, 0, 2}});
     r->Field("QRQPCODREG").SetValue("3");
     Chiama("cFnzENC", "QuadroIQRegUSC", r);
     Chiama("cFnzUSC", "sbQuadroRU_USC", r);
@@ -171,7 +148,7 @@ TEST_F(FnzSC, AMethodTheClassLacksLeavesTheRecordAsImported) {
 // ---- quadro RT ---------------------------------------------------------------------------------
 
 std::shared_ptr<Record> RecordRT() {
-    return Rec({{"QT1_X02_Y01", TipoTesto, 0, 3},  {"QT1_X02_Y02", TipoTesto, 3, 3},  {"QTFLAGRT2", TipoTesto, 6, 1},
+    return RecordProva({{"QT1_X02_Y01", TipoTesto, 0, 3},  {"QT1_X02_Y02", TipoTesto, 3, 3},  {"QTFLAGRT2", TipoTesto, 6, 1},
                 {"QTCOSRID2B", TipoTesto, 7, 1},   {"QTCOSAFF2B", TipoTesto, 8, 1},   {"QTFLAGRT22", TipoTesto, 9, 1},
                 {"QTRT2", TipoImporto, 10, 7},     {"QTRT2B", TipoImporto, 17, 7},    {"QT22C32B", TipoImporto, 24, 7},
                 {"QTPALTVAL2B", TipoImporto, 31, 7}, {"QTRT22C", TipoImporto, 38, 7}, {"QTRT22B", TipoImporto, 45, 7},
@@ -295,7 +272,7 @@ TEST_F(FnzSC, CercaLastRUGivesTheNumberAfterTheLastRowOfTheKey) {
 // ---- frontispiece and intermediary -------------------------------------------------------------
 
 std::shared_ptr<Record> RecordPRE() {
-    return Rec({{"PRECODICEINTERM", TipoLungo, 0, 4}, {"PREAPPCMB", TipoTesto, 4, 1},     {"PRETELFLAG1", TipoTesto, 5, 1},
+    return RecordProva({{"PRECODICEINTERM", TipoLungo, 0, 4}, {"PREAPPCMB", TipoTesto, 4, 1},     {"PRETELFLAG1", TipoTesto, 5, 1},
                 {"PRETELFLAG2", TipoTesto, 6, 1},     {"PRECODFISINT", TipoTesto, 7, 16}, {"PRENISCRALBOCAF", TipoTesto, 23, 5},
                 {"PREDATARICPRE", TipoData, 28, 4},   {"PREINVAVTEL", TipoTesto, 32, 1},  {"PRERICEZTEL", TipoTesto, 33, 1},
                 {"PREINAVTEL", TipoTesto, 34, 1},     {"PRERIAVTEL", TipoTesto, 35, 1}});
@@ -388,7 +365,7 @@ TEST_F(FnzSC, TheCompanyFrontispieceIsPreparedThenHandedToTheInitialisation) {
     suite::StatoServizi().riscriviFrontespizio = [](const std::string& modello, std::string& b) {
         b[40] = modello == "760" ? 'I' : 'P';
     };
-    auto r = Rec({{"D6TIPOCONS", TipoTesto, 0, 1}, {"D6TIPOCONS2", TipoTesto, 1, 1}, {"D6DTCESSGRUP", TipoData, 2, 4},
+    auto r = RecordProva({{"D6TIPOCONS", TipoTesto, 0, 1}, {"D6TIPOCONS2", TipoTesto, 1, 1}, {"D6DTCESSGRUP", TipoData, 2, 4},
                   {"D6FL760NI", TipoTesto, 6, 1},  {"D6QUADRONI", TipoTesto, 7, 1},  {"SEGNO", TipoTesto, 40, 1}});
     r->Field("D6TIPOCONS").SetValue("1");
     r->Field("D6DTCESSGRUP").SetValue("20221231");
@@ -407,7 +384,7 @@ TEST_F(FnzSC, TheCompanyFrontispieceIsPreparedThenHandedToTheInitialisation) {
 
 TEST_F(FnzSC, TheColumn2AChecksFollowTheValuesOnlyInSectionY) {
     auto fai = [](const char* sezione) {
-        auto r = Rec({{"QQTR", TipoTesto, 0, 1}, {"QQCOFI", TipoTesto, 1, 16}, {"QATRSEZ", TipoTesto, 17, 1}});
+        auto r = RecordProva({{"QQTR", TipoTesto, 0, 1}, {"QQCOFI", TipoTesto, 1, 16}, {"QATRSEZ", TipoTesto, 17, 1}});
         for (int n = 9; n <= 12; ++n) {
             r->Fields().Add("D6RS2COL2A_" + std::to_string(n), TipoTesto, 20 + 3 * n, 3, 3, 0);
             r->Fields().Add("D6RS2CHECK" + std::to_string(n + 1), TipoTesto, 60 + n, 1, 1, 0);
@@ -432,7 +409,7 @@ TEST_F(FnzSC, TheColumn2AChecksFollowTheValuesOnlyInSectionY) {
 TEST_F(FnzSC, CodesBeginningWith0AreCutToTheirSecondCharacter) {
     const std::pair<const char*, const char*> casi[] = {{"05", "5"}, {"012", "1"}, {"0", ""}, {"10", "10"}, {"", ""}};
     for (const auto& [valore, atteso] : casi) {
-        auto r = Rec({{"D8RSTIPORAPPORT", TipoTesto, 0, 3}});
+        auto r = RecordProva({{"D8RSTIPORAPPORT", TipoTesto, 0, 3}});
         r->Field("D8RSTIPORAPPORT").SetValue(valore);
         Chiama("cFnzUSC", "QuadroRS_RappFin", r);
         EXPECT_EQ(r->Field("D8RSTIPORAPPORT").Testo(), atteso) << valore;
@@ -727,7 +704,7 @@ TEST_F(FnzSC, TheLossesCarryMakesTheTwoSection3RecordsOfQuadroRQOnce) {
 TEST_F(FnzSC, TheRQRecordsNeedTheirFileAndTheOtherCarryMembersDoNothing) {
     Chiama("cFnzUSC", "sbQuadroRS_PerditeAdd", std::make_shared<Record>());  // no "\red6\qrh"
     EXPECT_FALSE(std::filesystem::exists(radice / "red6"));
-    auto r = Rec({{"X", TipoTesto, 0, 2}});
+    auto r = RecordProva({{"X", TipoTesto, 0, 2}});
     r->Field("X").SetValue("AB");
     for (const char* m : {"sbQuadroRS_PerditeAdd_2", "sbQuadroRS_PerditeAdd_3", "sbQuadroRS_PerditeAdd_4"})
         EXPECT_EQ(Chiama("cFnzUSC", m, r)->Field("X").Testo(), "AB") << m;

@@ -194,3 +194,21 @@ inline std::string Immagine(int n, std::initializer_list<std::pair<int, std::str
     for (const auto& [off, t] : testi) r.replace(static_cast<size_t>(off), t.size(), t);
     return r;
 }
+
+// A field of a record laid out in code: its name, type, offset and width.
+struct CampoRecordProva {
+    const char* nome;
+    int tipo;
+    int offset;
+    int dimensione;
+};
+
+// A record laid out in code, as the imported record of a map's archive: amounts with 13 digits,
+// 2 of them decimals.
+inline std::shared_ptr<Record> RecordProva(const std::vector<CampoRecordProva>& campi) {
+    auto r = std::make_shared<Record>();
+    for (const auto& c : campi)
+        r->Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, c.tipo == TipoImporto ? 13 : c.dimensione,
+                        c.tipo == TipoImporto ? 2 : 0);
+    return r;
+}

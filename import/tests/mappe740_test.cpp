@@ -118,11 +118,8 @@ protected:
     // The open return's declarant, in the declarants' archive with its code.
     static void RegistraDichiarante() {
         Pds anagrafe;
-        ASSERT_TRUE(anagrafe.Load("rd4anag4"));
-        ASSERT_GT(anagrafe.ApriArchivio(0), 0);
-        auto a = anagrafe.Record(0);
-        a->fdArchivio(anagrafe.Handle(0));
-        a->Clear();
+        auto a = RecordVuoto(anagrafe, "rd4anag4");
+        ASSERT_TRUE(a);
         a->Field("D4TR").SetValue("A");
         a->Field("D4COFI").SetValue(kCf);
         a->Field("D4CODICE").SetValue(7);
@@ -165,11 +162,8 @@ protected:
     // The declarant's company code in the register "/usr/base/unica".
     static void RegistraCodiceDitta(long codice) {
         Pds unica;
-        ASSERT_TRUE(unica.Load("redunica"));
-        ASSERT_GT(unica.ApriArchivio(0), 0);
-        auto u = unica.Record(0);
-        u->fdArchivio(unica.Handle(0));
-        u->Clear();
+        auto u = RecordVuoto(unica, "redunica");
+        ASSERT_TRUE(u);
         u->Field("AUTR").SetValue("A");
         u->Field("AUCODFI").SetValue(kCf);
         u->Field("AUCODNO").SetValue(codice);
@@ -186,6 +180,19 @@ protected:
         r->Field("QQCOFI").SetValue(kCf);
         r->Field("RPTIPO").SetValue(tipo);
         r->Field("RPNUMERO").SetValue(numero);
+        return r;
+    }
+
+    // The record of layout `layout` of the descriptor set `descrittore`, loaded into `pds`: the
+    // archive of its layout open, the record bound to it and cleared. nullptr when the set does
+    // not load or the archive does not open.
+    static std::shared_ptr<Record> RecordVuoto(Pds& pds, const char* descrittore, int layout = 0) {
+        if (!pds.Load(descrittore)) return nullptr;
+        auto r = pds.Record(layout);
+        const int archivio = r->Layout()->archivio;
+        if (pds.ApriArchivio(archivio) <= 0) return nullptr;
+        r->fdArchivio(pds.Handle(archivio));
+        r->Clear();
         return r;
     }
 
@@ -256,11 +263,8 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     EXPECT_EQ(pre->Field("NDPRE2PMSCNEU").Testo(), "X");
     {
         Pds impegni;
-        ASSERT_TRUE(impegni.Load("unimpegn"));
-        ASSERT_GT(impegni.ApriArchivio(0), 0);
-        auto imp = impegni.Record(0);
-        imp->fdArchivio(impegni.Handle(0));
-        imp->Clear();
+        auto imp = RecordVuoto(impegni, "unimpegn");
+        ASSERT_TRUE(imp);
         imp->Field("IMPTRANNO").SetValue(2022);
         imp->Field("IMPTRPROC").SetValue("QOV");
         imp->Field("IMPTRCOFIDITTA").SetValue(kCf);
@@ -339,11 +343,8 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     // archive of section LM2 there.
     {
         Pds lm;
-        ASSERT_TRUE(lm.Load("rd4qcm02"));
-        ASSERT_GT(lm.ApriArchivio(0), 0);
-        auto r = lm.Record(0);
-        r->fdArchivio(lm.Handle(0));
-        r->Clear();
+        auto r = RecordVuoto(lm, "rd4qcm02");
+        ASSERT_TRUE(r);
         PosaChiave(*r, kQuadro, "1", 1);
         ASSERT_EQ(r->Reposition(false), 0);
         EXPECT_EQ(r->Field("QCMCOATT").Testo(), "471100");
@@ -382,11 +383,8 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
     // Quadro LM flagged for the move of the losses to self-employment.
     {
         Pds lm;
-        ASSERT_TRUE(lm.Load("rd4qcm02"));
-        ASSERT_GT(lm.ApriArchivio(0), 0);
-        auto r = lm.Record(0);
-        r->fdArchivio(lm.Handle(0));
-        r->Clear();
+        auto r = RecordVuoto(lm, "rd4qcm02");
+        ASSERT_TRUE(r);
         PosaChiave(*r, kQuadro, "1", 1);
         r->Field("QCMFLAGAUT").SetValue("X");
         ASSERT_EQ(r->Save(1), 0);
@@ -409,10 +407,8 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
     }
     {
         Pds attivita;
-        ASSERT_TRUE(attivita.Load("redcoef"));
-        ASSERT_GT(attivita.ApriArchivio(0), 0);
-        auto a = attivita.Record(0);
-        a->fdArchivio(attivita.Handle(0));
+        auto a = RecordVuoto(attivita, "redcoef");
+        ASSERT_TRUE(a);
         for (const auto& [codice, descrizione] : {std::pair{"471100", "COMMERCIO AL DETTAGLIO"},
                                                   std::pair{"014100", "ALLEVAMENTO DI BOVINI"}}) {
             a->Clear();
@@ -547,11 +543,8 @@ TEST_F(Mappa740, TheCapitalGainsOptionsStandWhereTheQuadrosFormShowsThem) {
     Importa(file, "RT");
     ASSERT_EQ(Mostrato(), "");
     Pds quadro;
-    ASSERT_TRUE(quadro.Load("rd4quart"));
-    ASSERT_GT(quadro.ApriArchivio(0), 0);
-    auto r = quadro.Record(0);
-    r->fdArchivio(quadro.Handle(0));
-    r->Clear();
+    auto r = RecordVuoto(quadro, "rd4quart");
+    ASSERT_TRUE(r);
     PosaChiave(*r, kQuadro, "1", 0);
     ASSERT_EQ(r->Reposition(false), 0);
     struct Opzione {
@@ -960,11 +953,8 @@ TEST_F(Mappa740, TheBusinessModuleRowsAndTheFlatRateSectionsReachTheirMembers) {
     // The quadro's own record of a descriptor (its layout `layout`), by section and module.
     auto quadro = [](const char* descrittore, int layout, const char* sezione, int modulo) -> std::shared_ptr<Record> {
         auto pds = std::make_shared<Pds>();
-        if (!pds->Load(descrittore)) return nullptr;
-        auto r = pds->Record(layout);
-        if (pds->ApriArchivio(r->Layout()->archivio) <= 0) return nullptr;
-        r->fdArchivio(pds->Handle(r->Layout()->archivio));
-        r->Clear();
+        auto r = RecordVuoto(*pds, descrittore, layout);
+        if (!r) return nullptr;
         r->Field("QQTR").SetValue("A");
         r->Field("QQCOFI").SetValue(kCf);
         if (*sezione) {
@@ -986,21 +976,15 @@ TEST_F(Mappa740, TheBusinessModuleRowsAndTheFlatRateSectionsReachTheirMembers) {
     // code's bytes, and a record of the second archive of quadro LM with another code.
     {
         Pds rf;
-        ASSERT_TRUE(rf.Load("rd4quarf"));
-        ASSERT_GT(rf.ApriArchivio(0), 0);
-        auto r = rf.Record(0);
-        r->fdArchivio(rf.Handle(0));
-        r->Clear();
+        auto r = RecordVuoto(rf, "rd4quarf");
+        ASSERT_TRUE(r);
         PosaChiave(*r, kQuadro, "1", 1);
         r->Field("RFIMP1755").SetValue(55.0);
         r->Field("RFIMP1809").SetValue(1234.56);
         ASSERT_EQ(r->Save(1), 0);
         Pds lm;
-        ASSERT_TRUE(lm.Load("rd4qcm02"));
-        auto c = lm.Record(4);
-        ASSERT_GT(lm.ApriArchivio(c->Layout()->archivio), 0);
-        c->fdArchivio(lm.Handle(c->Layout()->archivio));
-        c->Clear();
+        auto c = RecordVuoto(lm, "rd4qcm02", 4);
+        ASSERT_TRUE(c);
         c->Field("QQTR").SetValue("A");
         c->Field("QQCOFI").SetValue(kCf);
         c->Field("QCMCODIC").SetValue(99);
@@ -1152,11 +1136,8 @@ TEST_F(Mappa740, TheBusinessQuadroRowsGiveTheDeclarantARecordInTheSecondArchive)
     // Its company code when the layout carries one, 0 when it does not, nothing without a record.
     auto secondo = [](const char* descrittore, int layout, bool codice = false) -> std::optional<long long> {
         Pds pds;
-        if (!pds.Load(descrittore)) return std::nullopt;
-        auto r = pds.Record(layout);
-        if (pds.ApriArchivio(r->Layout()->archivio) <= 0) return std::nullopt;
-        r->fdArchivio(pds.Handle(r->Layout()->archivio));
-        r->Clear();
+        auto r = RecordVuoto(pds, descrittore, layout);
+        if (!r) return std::nullopt;
         r->Field("QQTR").SetValue("A");
         r->Field("QQCOFI").SetValue(kCf);
         if (r->Reposition(false) != 0) return std::nullopt;
@@ -1188,11 +1169,8 @@ TEST_F(Mappa740, TheBusinessQuadroRowsGiveTheDeclarantARecordInTheSecondArchive)
     // A second run finds the record of quadro RF there and leaves it, with the code it holds.
     {
         Pds rf;
-        ASSERT_TRUE(rf.Load("rd4quarf"));
-        auto c = rf.Record(2);
-        ASSERT_GT(rf.ApriArchivio(c->Layout()->archivio), 0);
-        c->fdArchivio(rf.Handle(c->Layout()->archivio));
-        c->Clear();
+        auto c = RecordVuoto(rf, "rd4quarf", 2);
+        ASSERT_TRUE(c);
         c->Field("QQTR").SetValue("A");
         c->Field("QQCOFI").SetValue(kCf);
         ASSERT_EQ(c->Reposition(false), 0);

@@ -3,6 +3,7 @@
 // only that member makes of them in the quadro's archive.
 #include <functional>
 
+#include "classi_sc_prova.h"
 #include "import/fnzsc.h"
 #include "motore_fixture.h"
 #include "tables/attivita/dati_lm.h"
@@ -42,8 +43,7 @@ protected:
         ASSERT_EQ(a->Save(1), 0);
     }
     void TearDown() override {
-        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
-            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        classi_sc::Rimuovi();
         suite::AzzeraStatoServizi();
         MotoreProva::TearDown();
     }

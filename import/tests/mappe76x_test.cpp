@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "classi_sc_prova.h"
 #include "import/fnzsc.h"
 #include "import/fornitura.h"
 #include "motore_fixture.h"
@@ -61,8 +62,7 @@ protected:
         ASSERT_TRUE(datilm::PosaQuadroLMDemo({}, &errore)) << errore;
     }
     void TearDown() override {
-        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
-            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        classi_sc::Rimuovi();
         suite::AzzeraStatoServizi();
         MotoreProva::TearDown();
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/errore.h"
+#include "classi_sc_prova.h"
 #include "com/registro.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
@@ -166,13 +167,7 @@ class TerreniFabbricati : public ::testing::Test, protected CartelleImportazione
 protected:
     void SetUp() override {
         Prepara("terfab");
-        auto f = std::make_shared<FileTelematicoProva>();
-        f->dichiarazione = std::make_unique<DichiarazioneProva>(kCF, kDitta);
-        f->numeroGruppo = 1;
-        ModContr::Stato().FileTelematico = f;
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        importazione::AzzeraImportazione();
-        RegistraClassi_FnzSC();
+        classi_sc::Prepara(kCF, kDitta);
         auto pds = std::make_shared<PdsLoader>();
         ASSERT_TRUE(pds->Load("TERFAB")) << pds->UltimoErrore();
         ModContr::Stato().DescrittoriCaricati = {nullptr, pds, pds};
@@ -192,8 +187,7 @@ protected:
         ASSERT_EQ(r->Save(1), 0);
     }
     void TearDown() override {
-        for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
-            suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+        classi_sc::Rimuovi();
         importazione::Importazione().Dichiarazione = nullptr;
         for (int i = 0; i < 10; ++i) ModTerFab::SostituisciLibreria(i, nullptr);
         Ripristina();

@@ -337,7 +337,6 @@ bool frmRedRidAcc::Carica() {
     // 1. The quadro: the one the plug-in was given, else the return's current one.
     if (m_sChiaveQuadro.empty() && d) m_sChiaveQuadro = d->QuadroAttivo();
     m_oQuadro = d ? d->TrovaQuadro(m_sChiaveQuadro) : nullptr;
-    // 2.
     if (m_oChildApp) {
         bool esito = false;
         m_oChildApp->Prepara(esito);
@@ -363,20 +362,15 @@ bool frmRedRidAcc::Carica() {
     // 8. The header shows the return.
     ucTestata1->Dichiarazione(d);
     m_bPrimaAttivazione = true;
-    // 12.
     ImpostaColori();
-    // 13.
     sCaptionRidAcc = CaptionQuadro(d, m_oQuadro);
     setWindowTitle(QString::fromStdString(sCaptionRidAcc));
     // 14-15.
     m_bCancel = true;
     m_bRetAsTab = true;
     Toolbar->setVisible(m_bByLink);
-    // 16.
     m_oStdToolBar = std::make_shared<StdToolBar>();
-    // 17.
     ridacc::sbLeggiCodiceSoggetto(d);
-    // 18.
     if (!fnApriRecord()) {
         if (!m_oPds || !m_oPds->Caricato() || !m_oRecord) {
             const std::string nome = m_oQuadro ? m_oQuadro->NomeDescrittore() : std::string();
@@ -396,7 +390,6 @@ bool frmRedRidAcc::Carica() {
     m_bCaricata = true;
     qApp->installEventFilter(this);
     sbImpostaStato(m_nStato);
-    // 20.
     Execute("CHECKFIELDS");
     return true;
 }
@@ -418,7 +411,6 @@ bool frmRedRidAcc::fnApriRecord() {
         m_oRecord->FieldChange.Collega([this](::Field&) { OnFieldChange(); }),
     };
     m_oRecord->WillChangeRecord.Collega([this](bool& Cancel, long) { OnWillChangeRecord(Cancel); });
-    // 7.
     ridacc::sbInizializzaRecordRid(*m_oRecord, m_oDichiarazione);
     if (!ridacc::fnLeggiRecordRid(*m_oRecord, m_oDichiarazione, m_nStato)) return false;
     sbAbilitaCampi();
@@ -451,7 +443,6 @@ void frmRedRidAcc::ImpostaColori() {
 }
 
 void frmRedRidAcc::Attivazione() {
-    // 1.
     if (!m_oPds) return;
     // 2-4.
     m_oPds->Attiva();
@@ -460,9 +451,7 @@ void frmRedRidAcc::Attivazione() {
         m_oChildApp->ImpostaFinestra(suite::ui::HandleDi(this), esito);
     }
     setWindowTitle(QString::fromStdString(sCaptionRidAcc));
-    // 5.
     m_bPrimaAttivazione = false;
-    // 6.
     if (!m_bByLink) StdTbChange(m_oStdToolBar);
 }
 
@@ -590,14 +579,12 @@ void frmRedRidAcc::Scarica() {
         m_oStdToolBar->Disable(StdToolBar::Tutti);
         if (!m_bScaricando) StdTbChange(m_oStdToolBar);
     }
-    // 4.
     sbCollegaControlli(false);
     if (m_oRecord) {
         m_oRecord->ChangeRecord.ScollegaTutti();
         m_oRecord->FieldChange.ScollegaTutti();
         m_oRecord->WillChangeRecord.ScollegaTutti();
     }
-    // 6.
     m_oDichiarazione = nullptr;
     m_oQuadro = nullptr;
     m_oChildApp.reset();

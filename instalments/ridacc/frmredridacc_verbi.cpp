@@ -90,7 +90,6 @@ bool frmRedRidAcc::fnSalva(bool chiudi) {
         suite::ui::Log* log = ucScroller1->Log();
         log->setKelPadOutput(false);
         if (!log->Show()) return false;
-        // 4.
         if (!ridacc::sbRegistraRecordRid(*m_oPds, *m_oRecord, m_oDichiarazione, m_sChiaveQuadro)) return false;
         // 5-7.
         if (!chiudi) {
@@ -123,10 +122,8 @@ bool frmRedRidAcc::fnCancella(bool chiudi) {
     try {
         // 1. Nothing to delete.
         if (m_nStato != 1 || !m_oRecord || !m_oPds) return true;
-        // 2.
         std::string copia = m_oRecord->buffer();
         copia.resize(std::max<size_t>(copia.size(), LunghezzaCopiaCancellazione), ' ');
-        // 3.
         if (suite::MostraMessaggio("Conferma cancellazione?", suite::Pulsanti::SiNo, suite::Icona::Domanda,
                                    sCaptionRidAcc, 1) != suite::vbYes) {
             setFocus();
@@ -139,7 +136,6 @@ bool frmRedRidAcc::fnCancella(bool chiudi) {
             m_oDichiarazione->AggiornaStatoQuadro(chiave, true, false);
         }
         ridacc::sbDisattivaDelegheF24(ridacc::m_sBufferLetto, *m_oPds, *m_oRecord, m_oDichiarazione);
-        // 8.
         if (chiudi) {
             m_oRecord->setBuffer(copia);
             m_oRecord->setChanged(false);

@@ -46,7 +46,6 @@ void Ridetermina(const Campi& c, int n, Dichiarazione* d) {
     c.Metti("RID2RATAACC", c.V("RIDTOTACCRID") - c.V("RID1RATAACC"));
     // 3. Usable credit: the smaller of the second instalment and the credit set against it.
     c.Metti("RIDCREUTICOM2R", c.V("RID2RATAACC") < c.V("RID2RATAACCL") ? c.V("RID2RATAACC") : c.V("RID2RATAACCL"));
-    // 4.
     if (c.Vuoto("RIDVERSATA")) c.Svuota("RID2RATAVER");
     // 5-6. Amount to pay; nothing to pay drops the user's amount too.
     c.Metti("RID2RATARIDD", c.V("RID2RATAACC") - c.V("RID2RATAACCL") - c.V("RID2RATAVER"));
@@ -59,7 +58,6 @@ void Ridetermina(const Campi& c, int n, Dichiarazione* d) {
         c.Metti("RIDIIACC", c.V("RID2RATARIDI") + c.V("RID2RATAVER"));
     else
         c.Metti("RIDIIACC", c.V("RID2RATARIDD") + c.V("RID2RATAVER"));
-    // 8.
     c.Metti("RIDCOM2RATA", c.V("RIDCREUTICOM2R"));
     // 9-10. Credit surplus.
     c.Metti("RIDECCCRED",
@@ -128,7 +126,6 @@ bool sbRegistraRecordRid(Pds& pds, Record& r, Dichiarazione* d, const std::strin
                                suite::Icona::Critico);
         return false;
     }
-    // 2.
     if (d) {
         std::string chiave = chiaveQuadro;
         d->AggiornaStatoQuadro(chiave, true, false);
@@ -147,7 +144,6 @@ void sbDisattivaDelegheF24(const std::string& bufferLetto, Pds& pds, Record& r, 
     const std::string chiave = ChiaveDelega(k);
     for (int n = 1; n <= NumeroImposte; ++n) {
         if (m_sImposte[static_cast<size_t>(n)].empty()) continue;
-        // 2.
         bool uguali = true;
         for (const char* campo : {"RIDABILITA", "RIDIIACC", "RIDECCCRED", "RIDRIPORTO"}) {
             const std::string nome = NomeCampo(campo, n);
@@ -161,7 +157,6 @@ void sbDisattivaDelegheF24(const std::string& bufferLetto, Pds& pds, Record& r, 
         DisattivaDelegaUnica(d->Dichiarante().CodiceFiscale().c_str(), anno + 1, MeseDelegaSecondiAcconti,
                              chiave.c_str());
     }
-    // 5.
     if (d) {
         int esito = 0;
         d->AggiornaDichiarante(esito);

@@ -76,7 +76,6 @@ void cImpTelem::AcquisisciStudi(const std::string& CodFisc, std::int16_t, const 
     file->Chiudi();
     // The codes name the layout files and the engine's files: they are checked first.
     if (!Accettabile(attivita, codiceIsa)) return;
-    // 4.
     ModStudi::m_nAnnoStudi = rilascio::AnnoImposta;
     ModStudi::sbImpostaArchivioDichiaranti(Procedura);
     const long tipoArchivio = static_cast<long>(ModStudi::ValTesto(ModStudi::m_sTipoArchivio));
@@ -85,7 +84,6 @@ void cImpTelem::AcquisisciStudi(const std::string& CodFisc, std::int16_t, const 
     scheda.Init(tipoArchivio, rilascio::AnnoImposta, 0, CodFisc, rilascio::AnnoImposta);
     if (scheda.CaricaScheda(attivita, codiceIsa, modello, true) &&
         scheda.ImportaDaTracciato(NomeFileStudi, true, false, true)) {
-        // 8.
         Record& g = scheda.RecordS()->Item("G");
         g.Field("STUTIPORECORD").SetValue("G1");
         g.Field("STUCODFISC").SetValue(CodFisc);
@@ -100,10 +98,8 @@ void cImpTelem::AcquisisciStudi(const std::string& CodFisc, std::int16_t, const 
         g.Field("STUANNOAPPROVAZ")
             .SetValue(ModStudi::fnAnnoApprovazioneISA(attivita, codiceIsa));
         g.Field("STUDEFINITIVO").SetValue(isDefinitivo ? "S" : "N");
-        // 9.
         scheda.Save(ModStudi::m_sTipoArchivio, CodFisc, 0, rilascio::AnnoImposta, -1);
     }
-    // 10.
     scheda.Termina();
 }
 

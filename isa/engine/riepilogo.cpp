@@ -300,7 +300,6 @@ void ucRiepilogoCalcolo::Refresh(cSchedaISA& S) {
         }
     }
     Trova("lblVerCalc")->setVisible(calcolata);
-    // 14.
     Gauge_->Disegna(m_Punteggio);
     Gauge1_->Disegna(10 * m_Media);
 }

@@ -160,7 +160,6 @@ void Tracciato::sbScriviTestata() {
     } else if (tipo == "Q" && telematico_ && !isa::Pulito(g.Field("STUCALCOLATO").Testo()).empty()) {
         Scrivi(riga, m::ColonnaVersione, g.Field("VERSIONEMOTORE").Testo(), m::LarghezzaVersione);
     }
-    // 13.
     Scrivi(riga, m::LunghezzaRiga, "A");
     r.Riga = riga;
 }

@@ -149,7 +149,6 @@ void Tracciato::Esporta(CampoIsa& campo, Record& record) {
     }
     if (!valore) return Rifiuta(campo, f.Testo());
     elemento(codice, *valore);
-    // 7.
     ProssimaSeServe();
 }
 

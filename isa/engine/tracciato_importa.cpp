@@ -69,7 +69,6 @@ void DecimaliImpliciti(::Field& f) {
 }  // namespace
 
 void Tracciato::Importa(const CampoIsa& campo, Record& record) {
-    // 1.
     const std::string codice = isa::Pulito(campo.Codice);
     if (codice.empty() || !ModStudi::fnEsisteCampo(&record, campo.Macro)) return;
     ::Field& f = record.Field(campo.Macro);

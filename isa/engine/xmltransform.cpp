@@ -206,7 +206,6 @@ bool cXMLTransform::Fallisci(enXMLTransformError codice, std::string testo, bool
 }
 
 bool cXMLTransform::Transform(cSchedaISA& schedaisa) {
-    // 1.
     ChildApp contesto;
     risorse_ = isa::Barre(Cartella(contesto.PathProgramma()) + "wstu/" + std::to_string(rilascio::AnnoImposta) +
                           "/Calcolo/");
@@ -235,7 +234,6 @@ bool cXMLTransform::Transform(cSchedaISA& schedaisa) {
         std::error_code ec;
         if (!p || !fs::is_directory(*p, ec)) return Fallisci(xte_PATH_HTML_NON_VALIDO, TestoNonValido, true);
     }
-    // 3.
     return fnGeneraHTML(XMLFile, XSLTFile, HTMLFile, schedaisa);
 }
 
@@ -359,7 +357,6 @@ bool cXMLTransform::fnGeneraHTML(const std::string& nomeXml, const std::string& 
     Sostituisci(T, "<link href='IsaPrn.css'", "<link href='" + risorse_ + "IsaPrn.css'");
     Sostituisci(T, "<link href='baloons.css'", "<link href='" + risorse_ + "baloons.css'");
     Sostituisci(T, "src=\"res/", "src=\"" + risorse_ + "res/");
-    // 13.
     pagina << T;
     pagina.close();
     if (!pagina) return ignoto("Impossibile scrivere " + nomeHtml);

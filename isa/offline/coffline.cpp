@@ -172,7 +172,6 @@ bool cOffline::InsertFileInToSelfExtractor(const std::string& SelfExtractorPath,
             }
         }
     }
-    // 6.
     Elimina(zip);
     return esito;
 }
@@ -203,7 +202,6 @@ void cOffline::CopiaValoriNelLayout() {
 }
 
 bool cOffline::PreparaOffline(Dichiarazione* Dichiarazione, const std::string& OfflineFileName) {
-    // 1.
     if (!OfflineFileName.empty()) FileName = OfflineFileName;
     if (FileName.empty() || !schedaisa) return false;
     const std::string temp = ModStudi::fnCartellaTemp();
@@ -269,7 +267,6 @@ bool cOffline::PreparaOffline(Dichiarazione* Dichiarazione, const std::string& O
 
 void cOffline::PreparaEmailOffLine(Dichiarazione* Dichiarazione, bool bZip) {
     if (!schedaisa) return;
-    // 1.
     if (!bZip &&
         suite::MostraMessaggio("Attenzione, alcuni antivirus o client di posta elettronica potrebbero impedire l'invio "
                                "della Email formata. Continuare?",
@@ -308,14 +305,11 @@ void cOffline::PreparaEmailOffLine(Dichiarazione* Dichiarazione, bool bZip) {
         allegato = temp + "ISA [Codice " + codice + "][Anno " + std::to_string(schedaisa->anno()) + "][Scheda " + scheda +
                    "]" + estensione;
     }
-    // 5.
     const std::string exe = temp + "Studiset.exe", zip = temp + "Studiset.zip";
     Elimina(allegato);
     Elimina(exe);
     Elimina(zip);
-    // 6.
     if (!PreparaOffline(Dichiarazione, exe)) return;
-    // 7.
     if (bZip) {
         if (Comprimi(exe, zip) != 0) {
             MostraErrore("Compressione della scheda non riuscita: la Email non è stata preparata.");
@@ -340,7 +334,6 @@ void cOffline::PreparaEmailOffLine(Dichiarazione* Dichiarazione, bool bZip) {
 
 bool cOffline::Importa(const std::string& sFile, Dichiarazione* Dichiarazione) {
     if (!schedaisa || !schedaisa->LST()) return false;
-    // 1.
     GestStorage g;
     const bool letto = g.GetFileInfo(sFile);
     // 2-3. every check, each with its own box
@@ -371,7 +364,6 @@ bool cOffline::Importa(const std::string& sFile, Dichiarazione* Dichiarazione) {
         verifica(GestStorage::NumeroIniziale(g.AnnoRif) == schedaisa->anno(),
                  "Impossibile importare il file: Anno di riferimento non congruente.");
     }
-    // 4.
     if (!ok) return false;
     // 5. the values into the layout, checked, then into the records
     PannelliIsa& pannelli = schedaisa->LST()->Pannelli(true);

@@ -367,18 +367,15 @@ void cIsaPrinter::StampaDatiAnagrafici() {
     m_P->ForeColor(Blu);
     StampaTestoACapo(m_DescrizioneAttivita, riga, static_cast<float>(w + 350));
     m_P->ForeColor(Nero);
-    // 7.
     m_RigaCorrente = riga + 800;
 }
 
 void cIsaPrinter::StampaAsseverazione() {
-    // 1.
     if (m_RigaCorrente >= LimiteAsseverazione) {
         NuovaPagina();
     } else {
         m_RigaCorrente += 1000;
     }
-    // 2.
     m_P->ForeColor(Nero);
     Carattere(13, true);
     Testo(1, m_RigaCorrente, "ASSEVERAZIONE DEI DATI CONTABILI ED EXTRACONTABILI");
@@ -386,13 +383,11 @@ void cIsaPrinter::StampaAsseverazione() {
     m_P->FontSize(9);
     m_P->Line(0, m_RigaCorrente, 11000, m_RigaCorrente, Nero);
     m_RigaCorrente += 800;
-    // 3.
     m_P->FontBold(true);
     Testo(1, m_RigaCorrente,
           "Riservato al C.A.F. o al professionista (art. 35 del D.Lgs. 9 luglio 1997, n. 241 e successive "
           "modificazioni)");
     m_RigaCorrente += 600;
-    // 4.
     m_P->FontBold(false);
     Testo(1, m_RigaCorrente, "Codice fiscale del responsabile del C.A.F. o del professionista");
     Testo(6000, m_RigaCorrente, "Firma");
@@ -401,12 +396,10 @@ void cIsaPrinter::StampaAsseverazione() {
     ModStudi::m_sTipoArchivio = std::to_string(m_Scheda->Procedura());
     cQuadro_UPRE_VC frontespizio;
     frontespizio.Leggi(m_Scheda->CodiceFiscale());
-    // 6.
     m_P->FontBold(true);
     Testo(1, m_RigaCorrente - 100, Taglia(frontespizio.CodiceFiscaleCAF()));
     Testo(1, m_RigaCorrente, std::string(50, '_'));
     Testo(6000, m_RigaCorrente, std::string(50, '_'));
-    // 7.
     m_RigaCorrente += 400;
 }
 
@@ -419,7 +412,6 @@ void cIsaPrinter::StampaPannello(PannelloIsa& pannello) {
         n = m_Scheda->UnitaCompilate(pannello.Codice);
         if (n == 0) return;
     }
-    // 2.
     if (m_RigaCorrente > LimitePagina) NuovaPagina();
     // 3. the fields, a page break before a block that would not fit
     int k = 0;
@@ -484,7 +476,6 @@ void cIsaPrinter::StampaCampo(CampoIsa& f, Record* record) {
     // 5. the right edge
     float r = (f.Left + f.Width) * tx * 0.9f;
     if (IniziaCon(f.Tipo, "PCD")) r -= 250;
-    // 6.
     m_RigaCorrente = y;
     m_CampoPrecedente = &f;
     // 7. by kind

@@ -157,7 +157,6 @@ bool cSchedaISA::Calcola(enTipoElaborazione TipoElab) {
         Avviso(std::string("Errore: ") + e.what());
         esito = false;
     }
-    // 17.
     isa::LasciaScorrereEventi();
     if (calcolo) {
         SchedaCalcolata(esito);
@@ -171,7 +170,6 @@ bool cSchedaISA::fnEseguiMotore(enTipoElaborazione TipoElab, const cISAServices&
     const bool calcolo = TipoElab == teCalcolo;
     GuardiaCaricamento guardia(*this);
     Record& g = G();
-    // 3.
     ANNOMODELLO(rilascio::AnnoDichiarazione);
     if (NumeroElemento() == -1 && (calcolo || TipoElab == teSave)) AssegnaNumeroElemento();
     // 4. the run name, from codes that can name a file
@@ -189,7 +187,6 @@ bool cSchedaISA::fnEseguiMotore(enTipoElaborazione TipoElab, const cISAServices&
                           attivita + "_" + codiceIsa + "_" + isa::Pulito(g.Field("STDANNOMODELLO").Testo());
     const std::string T = servizi.TempFolder() + f;
     for (const char* e : {".rep", ".trc", ".calc"}) Elimina(T + e);
-    // 5.
     if (TipoPrecompilato() == 0) TipoPrecompilato(tpNonPresente);
     // 8. (before the names of 6) the result folder, in its one spelling
     {
@@ -226,7 +223,6 @@ bool cSchedaISA::fnEseguiMotore(enTipoElaborazione TipoElab, const cISAServices&
         finale = {m::ModoElabora, T + ".rep", T + ".trc", T + ".calc"};
     }
     Elimina(T + ".rep");
-    // 12.
     if (!Esegui(prefisso, finale, servizi.PathISA(), attesa)) return false;
     // 13. the report
     bool esito = Esiste(T + ".rep") ? fnLeggiEsitoVerifica(T + ".rep") : false;

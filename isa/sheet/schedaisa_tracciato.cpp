@@ -111,7 +111,6 @@ std::int16_t cSchedaISA::EsportaTracciato(const std::string& FileName, bool IsTe
 
 long cSchedaISA::fnCompilaTracciato(Tracciato& t, bool IsTelematico, long fdtelem, long lProgressivoDich) {
     Record& g = G();
-    // 1.
     t.IsTelematico(IsTelematico);
     t.RecordG(&g);
     // 2. the declarant's names from the master record read last
@@ -127,7 +126,6 @@ long cSchedaISA::fnCompilaTracciato(Tracciato& t, bool IsTelematico, long fdtele
             g.Field("STDNOME").SetValue("");
         }
     });
-    // 3.
     Passo([&] {
         t.newRecord("P");
         t.newRecord("Q");
@@ -199,13 +197,11 @@ long cSchedaISA::fnCompilaTracciato(Tracciato& t, bool IsTelematico, long fdtele
             Passo([&] { scheda::ScriviRecordTelematico(b, riga->Riga, fdtelem, lProgressivoDich); });
         }
     }
-    // 7.
     return t.Count();
 }
 
 bool cSchedaISA::ImportaDaTracciato(const std::string& FileName, bool ImportaAltriTracciati, bool IsCalcolo,
                                     bool IsImportazione) {
-    // 1.
     {
         auto p = isa::PercorsoIsa(FileName);
         std::error_code ec;
@@ -215,7 +211,6 @@ bool cSchedaISA::ImportaDaTracciato(const std::string& FileName, bool ImportaAlt
             return false;
         }
     }
-    // 2.
     Tracciato t;
     t.LeggiTracciato(FileName);
     // 3. the engine version
@@ -232,7 +227,6 @@ bool cSchedaISA::ImportaDaTracciato(const std::string& FileName, bool ImportaAlt
         if (resto) area.append(m::LarghezzaElemento - resto, ' ');
         elementi += area;
     }
-    // 5.
     if (IsCalcolo) sbAzzeraRisultati();
     // 6. a calculation takes what follows the precompiled-data type: the engine's results (a
     // file without that element is walked whole: the take rule below keeps only results)
@@ -256,7 +250,6 @@ bool cSchedaISA::ImportaDaTracciato(const std::string& FileName, bool ImportaAlt
         if (!ImportaAltriTracciati && lettera != "G" && lettera != "E" && lettera != "C") continue;
         if (Record* r = m_RecordS->Trova(campo->Tiporecord)) t.Importa(*campo, *r);
     }
-    // 8.
     if (IsCalcolo) G().Field("STUCALCOLATO").SetValue("X");
     return true;
 }

@@ -28,7 +28,6 @@ void PreparaCartellaInterna() {
     auto modello = suite::RisolviArchivio("/usr/STUDI/IDX/isa", suite::ModoNome::Semplice);
     if (!archivio || !idx || !modello) return;
     const fs::path P = archivio->parent_path();
-    // 1.
     fs::create_directories(P);
     // 2. The year's copy of the empty archives.
     if (!fs::exists(idx->parent_path()) && fs::exists(modello->parent_path()))

@@ -228,14 +228,11 @@ void frmSchedaISA::CreaFinestra() { finestra_ = new isa::FinestraSchedaISA(this)
 
 void frmSchedaISA::Form_Load() {
     isa::FinestraSchedaISA& w = *finestra_;
-    // 1.
     m_AbilitaIsa = suite::AmbienteLeggi("ABILITAISA").value_or("").rfind('1', 0) == 0;
-    // 2.
     w.Frame1->setVisible(true);
     Clessidra clessidra;
     // 4.-9. Colours.
     sbApplicaColori();
-    // 8.
     if (ModStudi::fnInSimulazione() && dichiarazione_ && dichiarazione_->RecordGenerale()) {
         const std::string t = ModStudi::m_sTipoArchivio;
         std::string p = t == "4" ? "D4" : t == "5" ? "D5" : (t == "6" || t == "7") ? "D6" : "";
@@ -254,17 +251,13 @@ void frmSchedaISA::Form_Load() {
     ModStudi::m_oChildApp->Imposta(ProgId(), suite::ui::HandleDi(&w), esito);
     ModStudi::m_oChildApp->ImpostaFinestra(suite::ui::HandleDi(&w), esito);
     isa::RegistraFinestra(ProgId());
-    // 12.
     Utilita::Istanza().SalvaImpostazione(suite::ApplicazioneAttiva() + "\\" + ModStudi::m_oChildApp->Nome() + "\\Run",
                                          "Grassetto", "1");
-    // 13.
     if (dichiarazione_) {
         iva_ = std::make_unique<cIVA>();
         iva_->Init(dichiarazione_->Dichiarante());
     }
-    // 14.
     m_sCartellaIsa = ModStudi::m_oChildApp->PathProgramma() + "wstu/" + std::to_string(rilascio::AnnoImposta) + "/";
-    // 17.
     m_Cancel = true;
     retAsTab_ = true;
     // 18. The size of the settings (twips).
@@ -276,14 +269,11 @@ void frmSchedaISA::Form_Load() {
             Utilita::Istanza().LeggiImpostazione(SezioneImpostazioni, "Height", std::to_string(AltezzaMinima)).c_str());
         w.resize(Px(std::max(larghezza, LarghezzaMinima)), Px(std::max(altezza, AltezzaMinima)));
     }
-    // 19.
     sbAggiornaStatoBarra();
-    // 21.
     sbImpostaControlliSimulazione();
     // The key frame: the sheets the declarant can open.
     w.cmbChiave->clear();
     for (const auto& s : ScelteScheda()) w.cmbChiave->addItem(Q(s.descrizione));
-    // 22.
     if (scheda_ && scheda_->SchedaCaricata()) {
         w.IsaPanel1->Records(scheda_->RecordS()->Voci());
         sbAttivaCorpoScheda();
@@ -299,7 +289,6 @@ void frmSchedaISA::Form_Load() {
         w.lblCodStudio->setText(QString());
         w.piccheck->setVisible(false);
     }
-    // 24.
     const bool interna = ModStudi::fnModalitaInterna();
     for (const char* v : {"mnuOfflineAltro", "mnuCalcoloService", "mnuCalcoloServiceEsportaTelematico",
                           "mnuCalcoloServiceVisualizza"})
@@ -350,7 +339,6 @@ void frmSchedaISA::sbApplicaColori() {
     w.lblSimulazione->setVisible(ModStudi::fnInSimulazione());
     for (QFrame* s : w.Shape1) s->setStyleSheet("background:" + Css(scuro) + ";");
     w.lblCodStudio->setStyleSheet("color:" + Css(chiaro == 0 ? scuro : chiaro) + ";");
-    // 15.
     w.setAutoFillBackground(true);
     QPalette pal = w.palette();
     pal.setColor(QPalette::Window, Colore(chiaro));
@@ -380,24 +368,20 @@ void frmSchedaISA::Form_Activate() {
     // 1. Each activation widens the section bar by 15 twips.
     larghezzaSezioni_ += 15;
     w.SectionBar1->setFixedWidth(Px(larghezzaSezioni_));
-    // 2.
     if (ModStudi::m_oChildApp) {
         bool esito = false;
         ModStudi::m_oChildApp->ImpostaFinestra(suite::ui::HandleDi(&w), esito);
     }
-    // 3.
     ModStudi::g_sTitoloISA = "ISA " + std::to_string(ModStudi::m_nAnnoStudi + 1);
     caption_ = "Indicatori Sintetici di Affidabilità (ISA) " + std::to_string(ModStudi::m_nAnnoStudi + 1);
     w.setWindowTitle(Q(caption_));
     if (auto* p = w.parentWidget(); p && p->inherits("QMdiSubWindow")) p->setWindowTitle(Q(caption_));
-    // 4.
     if (dichiarazione_) w.lblCodDic->setText(QString::number(dichiarazione_->Dichiarante().CodiceAzienda()));
     if (scheda_) {
         w.LblCodFis->setText(Q(scheda_->CodiceFiscale()));
         w.lblCognomeNome->setText(Q(suite::Cp1252ToUtf8("  " + scheda_->CognomeDichiarante() + " " +
                                                         scheda_->NomeDichiarante() + "  ")));
     }
-    // 5.
     Form_Resize();
 }
 
@@ -451,22 +435,17 @@ bool frmSchedaISA::Form_QueryUnload() {
 bool frmSchedaISA::Form_Unload() {
     if (!finestra_ || scaricando_) return false;
     isa::FinestraSchedaISA& w = *finestra_;
-    // 1.
     if (dichiarazione_) dichiarazione_->RileggiStati();
-    // 2.
     if (w.fraCorpo->isEnabled() && !w.fraCorpo->isVisibleTo(&w)) {
         m_Cancel = true;
         return false;
     }
     scaricando_ = true;
-    // 3.
     Utilita::Istanza().SalvaImpostazione(SezioneImpostazioni, "Width", std::to_string(LarghezzaTwip()));
     Utilita::Istanza().SalvaImpostazione(SezioneImpostazioni, "Height", std::to_string(AltezzaTwip()));
     Utilita::Istanza().SalvaImpostazione(SezioneImpostazioni, "WindowState", std::to_string(StatoFinestra()));
-    // 4.
     iva_.reset();
     w.setProperty("BKCOLOR", QVariant());
-    // 5.
     w.IsaPanel1->Detach();
     w.IsaPanel1->Rilascia();
     // 6.-8.

@@ -83,7 +83,6 @@ void frmPrnWizard::sbInizializzaSelezioni() {
     ImmaginePasso = immagini.passo;
     ImmagineTestata = immagini.testata;
     ImmagineTestataVisibile = true;
-    // 2.
     gestioneGruppo_ = m.GestioneGruppo;
     CaptionCodDesc = {m.CodSettings().Caption, m.DesSettings().Caption};
     const auto& cod = m.CodSettings();

@@ -64,12 +64,6 @@ protected:
         Attendi(10);
     }
 
-    suite::ui::HostQuadro* HostAperto() const {
-        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
-            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
-        return nullptr;
-    }
-
     static suite::ui::KelInput* Ingresso(QWidget* w, const char* macro) {
         for (auto* c : w->findChildren<suite::ui::KelInput*>())
             if (c->KelMacro() == macro) return c;

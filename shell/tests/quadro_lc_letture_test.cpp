@@ -37,14 +37,8 @@ void AttendiFinche(F&& fatto) {
     }
 }
 
-class QuadroLCLetture : public Sessione {
+class QuadroLCLetture : public SessioneRossi {
 protected:
-    void SetUp() override {
-        Sessione::SetUp();
-        Avvia();
-        ASSERT_TRUE(ApriDirettamente(kRossi));
-        messaggi_->Pulisci();
-    }
     void TearDown() override {
         if (f_ && f_->m_Modules) f_->m_Modules->Clear();
         Sessione::TearDown();

@@ -63,14 +63,8 @@ std::string Importo(const std::string& r, int off) {
     return t;
 }
 
-class SceltaQuadri740 : public Sessione {
+class SceltaQuadri740 : public SessioneRossi {
 protected:
-    void SetUp() override {
-        Sessione::SetUp();
-        Avvia();
-        ASSERT_TRUE(ApriDirettamente(kRossi));
-        messaggi_->Pulisci();
-    }
     void TearDown() override {
         if (f_ && f_->m_Modules) f_->m_Modules->Clear();
         Sessione::TearDown();

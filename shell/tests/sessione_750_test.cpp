@@ -14,18 +14,7 @@ namespace {
 constexpr const char* kSocietaPersone = "03456789019";  // EPSILON NAVI SNC, code 31
 }  // namespace
 
-class Sessione750 : public Sessione {
-protected:
-    void SetUp() override {
-        ImpostaProgramma(5);
-        Sessione::SetUp();
-    }
-    suite::ui::HostQuadro* HostAperto() const {
-        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
-            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
-        return nullptr;
-    }
-};
+class Sessione750 : public SessioneModello<5> {};
 
 TEST_F(Sessione750, LaSocietaDiPersoneDelDemoApreDalSceltaQuadriOPDIeTR) {
     Avvia();

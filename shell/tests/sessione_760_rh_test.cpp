@@ -11,18 +11,7 @@ using namespace prova_sessione;
 
 namespace {
 
-class Sessione760RH : public Sessione {
-protected:
-    void SetUp() override {
-        ImpostaProgramma(6);
-        Sessione::SetUp();
-    }
-    suite::ui::HostQuadro* HostAperto() const {
-        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
-            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
-        return nullptr;
-    }
-};
+class Sessione760RH : public SessioneModello<6> {};
 
 TEST_F(Sessione760RH, IlQuadroRHSiApreDalloSceglitoreDellaSocietaDemo) {
     Avvia();

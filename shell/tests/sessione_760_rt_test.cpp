@@ -22,17 +22,11 @@ using namespace prova_sessione;
 
 namespace {
 
-class SessioneRT : public Sessione {
+class SessioneRT : public SessioneModello<6> {
 protected:
     void SetUp() override {
-        ImpostaProgramma(6);
-        Sessione::SetUp();
+        SessioneModello<6>::SetUp();
         kelrd6man02::Registro().Azzera();
-    }
-    suite::ui::HostQuadro* HostAperto() const {
-        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
-            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
-        return nullptr;
     }
     kelrd6man4ctl::ucRedqrt02* Pannello() const {
         auto* h = HostAperto();

@@ -20,18 +20,7 @@ constexpr const char* kSocieta = "01234567897";  // ALFA NAVIGAZIONE SPA, code 2
 constexpr const char* kEnte = "09876543217";     // ASSOCIAZIONE BETA, code 22, "E"
 }  // namespace
 
-class Sessione760 : public Sessione {
-protected:
-    void SetUp() override {
-        ImpostaProgramma(6);
-        Sessione::SetUp();
-    }
-    suite::ui::HostQuadro* HostAperto() const {
-        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
-            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
-        return nullptr;
-    }
-};
+class Sessione760 : public SessioneModello<6> {};
 
 TEST_F(Sessione760, UnaSocietaDelDemoSiSceglieESiApreIlSuoQuadroOP) {
     Avvia();

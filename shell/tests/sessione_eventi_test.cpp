@@ -14,15 +14,7 @@ namespace {
 constexpr const char* kRossi = "RSSMRA80A01H501U";
 }
 
-class EventiSessione : public Sessione {
-protected:
-    void SetUp() override {
-        Sessione::SetUp();
-        Avvia();
-        ASSERT_TRUE(ApriDirettamente(kRossi));
-        messaggi_->Pulisci();
-    }
-};
+class EventiSessione : public SessioneRossi {};
 
 TEST_F(EventiSessione, LaSceltaHaLAnnoDelPercorsoELaSuaPreparazione) {
     ASSERT_NE(f_->sq, nullptr);

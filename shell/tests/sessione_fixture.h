@@ -31,6 +31,7 @@
 #include "ret/dichiarazione.h"
 #include "services/semaforo.h"
 #include "ui/formmotore.h"
+#include "ui/host.h"
 #include "ui/scelta.h"
 
 namespace prova_sessione {
@@ -85,6 +86,13 @@ protected:
     frmMdiDravonWindows* Avvia() {
         f_ = ApriFrame();
         return f_;
+    }
+
+    // The quadro host open in the frame's MDI area; nullptr when none is.
+    suite::ui::HostQuadro* HostAperto() const {
+        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
+            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
+        return nullptr;
     }
 
     // The action on the declarant dialog: search `nome` by surname or company name, take the
@@ -170,6 +178,28 @@ protected:
     }
 
     frmMdiDravonWindows* f_ = nullptr;
+};
+
+// A session of the program of another model: 5 the partnership return, 6 the company return.
+template <int programma>
+class SessioneModello : public Sessione {
+protected:
+    void SetUp() override {
+        ImpostaProgramma(programma);
+        Sessione::SetUp();
+    }
+};
+
+// A session with the program's frame open on the demo declarant ROSSI MARIO, opened as the
+// declarant dialog opens him, and no message left from the opening.
+class SessioneRossi : public Sessione {
+protected:
+    void SetUp() override {
+        Sessione::SetUp();
+        Avvia();
+        ASSERT_TRUE(ApriDirettamente("RSSMRA80A01H501U"));
+        messaggi_->Pulisci();
+    }
 };
 
 }  // namespace prova_sessione

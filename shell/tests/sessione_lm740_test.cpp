@@ -14,14 +14,7 @@ namespace {
 constexpr const char* kVerdi = "VRDGPP75M10L219I";  // the demo declarant with a quadro LM
 }  // namespace
 
-class SessioneLM740 : public Sessione {
-protected:
-    suite::ui::HostQuadro* HostAperto() const {
-        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
-            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
-        return nullptr;
-    }
-};
+class SessioneLM740 : public Sessione {};
 
 TEST_F(SessioneLM740, IlQuadroLMSiApreDallaSceltaQuadriConLaSezioneII) {
     Avvia();

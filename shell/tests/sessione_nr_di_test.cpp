@@ -15,11 +15,6 @@ constexpr const char* kBianchi = "BNCLRA82C45F205Z";
 
 class SessioneNRDI : public Sessione {
 protected:
-    suite::ui::HostQuadro* HostAperto() const {
-        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
-            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
-        return nullptr;
-    }
     // The control of the open panel bound to a field.
     template <class T>
     static T* Controllo(suite::ui::HostQuadro* h, const char* macro) {

@@ -14,14 +14,7 @@ namespace {
 constexpr const char* kBianchi = "BNCLRA82C45F205Z";  // the demo declarant with a quadro TR
 }  // namespace
 
-class SessioneTR740 : public Sessione {
-protected:
-    suite::ui::HostQuadro* HostAperto() const {
-        for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
-            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
-        return nullptr;
-    }
-};
+class SessioneTR740 : public Sessione {};
 
 TEST_F(SessioneTR740, IlQuadroTRSiApreDallaSceltaQuadriConLeSueSezioni) {
     Avvia();

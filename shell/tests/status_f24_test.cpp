@@ -64,14 +64,8 @@ using Tipo = frmStatusDisattivazioneF24::TipoRiga;
 
 }  // namespace
 
-class StatusF24 : public Sessione {
+class StatusF24 : public SessioneRossi {
 protected:
-    void SetUp() override {
-        Sessione::SetUp();
-        Avvia();
-        ASSERT_TRUE(ApriDirettamente(kRossi));
-        messaggi_->Pulisci();
-    }
     // The dialog as the chooser's link fills it for the open individual return.
     std::unique_ptr<frmStatusDisattivazioneF24> Dialogo() {
         auto d = std::make_unique<frmStatusDisattivazioneF24>(f_);

@@ -48,13 +48,11 @@ void Tocca(const fs::path& p) { std::ofstream(p) << "x"; }
 
 }  // namespace
 
-class Telematico : public Sessione {
+class Telematico : public SessioneRossi {
 protected:
     void SetUp() override {
-        Sessione::SetUp();
-        Avvia();
-        ASSERT_TRUE(ApriDirettamente(kRossi));
-        messaggi_->Pulisci();
+        SessioneRossi::SetUp();
+        if (HasFatalFailure()) return;
         const fs::path invio = Cartella("TELE/INVII/2023/RPF/INVIO");
         Tocca(invio / "RPF00001");
         Invio("Invii", 12, "ALFA", "BETA", "RPF00001", "P", "I");

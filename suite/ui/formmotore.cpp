@@ -29,6 +29,7 @@
 #include "base/cp1252.h"
 #include "base/errore.h"
 #include "base/resolver.h"
+#include "base/testo.h"
 #include "kel32/kel32.h"
 #include "frontiera.h"
 #include "kelinput.h"
@@ -52,10 +53,7 @@ std::map<std::string, TabellaHook>& Registro() {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using testo::Maiuscolo;
 
 bool Intero(const std::string& t, int& v) {
     if (t.empty()) return false;

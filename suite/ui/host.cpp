@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "base/errore.h"
+#include "base/testo.h"
 #include "com/errori_com.h"
 #include "com/stdtoolbar.h"
 #include "com/registro.h"
@@ -33,11 +34,7 @@ namespace {
 constexpr const char* kDomandaSalvataggio =
     "I dati risultano essere variati. Si desidera effettuare il salvataggio?";
 
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
+using testo::Maiuscolo;
 
 bool EGuardato(const std::string& v) { return v == "SAVE" || v == "SAVECONTINUE"; }
 

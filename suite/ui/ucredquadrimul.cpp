@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/errore.h"
+#include "base/testo.h"
 #include "com/errori_com.h"
 #include "frontiera.h"
 #include "com/registro.h"
@@ -26,11 +27,7 @@ constexpr const char* kDomandaSalvataggio =
 constexpr const char* kDomandaCancellazione = "Si desidera cancellare l'elemento visualizzato?";
 constexpr const char* kDomandaCancellaSezione = "Si desidera cancellare tutti gli elementi della sezione?";
 
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
+using testo::Maiuscolo;
 
 // The answer of ControllaCancellazione: nothing to confirm (Empty, 0 or False), confirmed by the
 // user in the panel's own question (2), or refused (anything else; the panel gave its message).

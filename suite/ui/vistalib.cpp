@@ -12,6 +12,7 @@
 #include <cctype>
 
 #include "base/cp1252.h"
+#include "base/testo.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
@@ -21,10 +22,7 @@ namespace suite::ui {
 
 namespace {
 
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using testo::Maiuscolo;
 
 std::vector<ColonnaVista> ColonneDichiaranti() {
     return {{17, 2, QStringLiteral("Codice"), 1}, {1, 16, QStringLiteral("Codice fiscale")},

@@ -125,7 +125,6 @@ std::int16_t fnControllaCodiceAttivita(std::string_view sCodice, Record& oRecord
     if (descrizione) descrizione->SetValue(rec.substr(PosDescrizione, LunghezzaDescrizione));
     if (!studio) return 0;
     const std::vector<std::string> candidati = StudiQualificati(chiave, nAnno, sChiaveQuadro);
-    // 5.
     if (candidati.size() == 1) {
         studio->SetValue(candidati[0].substr(PosStudio, LunghezzaStudio));
         if (annoApplicazione) annoApplicazione->SetRawValue(candidati[0].substr(PosAnnoApplicazione, 2));

@@ -4,10 +4,6 @@
 // declarant) is set up once, as the form engine has it while the declarant is open; every
 // iteration is one whole computation.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +21,7 @@
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
-
-extern char** environ;
+#include "tools/prove/posa_demo.h"
 
 namespace fs = std::filesystem;
 
@@ -40,26 +35,7 @@ std::unique_ptr<Pds> g_set;
 std::unique_ptr<Dichiarazione> g_dich;
 std::shared_ptr<suite::ServizioMessaggiCopione> g_messaggi;
 
-// Runs the tool that lays data roots, beside this program.
-bool PosaRadice(const fs::path& radice) {
-    char exe[4096];
-    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return false;
-    exe[n] = '\0';
-    std::string tool = (fs::path(exe).parent_path() / "lay_data_root").string();
-    std::string demo = "--demo", dest = radice.string();
-    char* argv[] = {tool.data(), demo.data(), dest.data(), nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    int r = posix_spawn(&pid, tool.c_str(), &fa, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (r != 0) return false;
-    int st = 0;
-    if (::waitpid(pid, &st, 0) != pid) return false;
-    return WIFEXITED(st) && WEXITSTATUS(st) == 0;
-}
+using posa_demo::PosaRadice;
 
 std::string Record(char tipo, char sezione, int modulo) {
     std::string r(2048, ' ');

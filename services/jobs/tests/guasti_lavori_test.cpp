@@ -38,20 +38,7 @@ protected:
         kelrd4ser02w32::Registro().Azzera();
         kelrd4ser02w32::InstallaAvanzamento(nullptr);
         suite::StatoServizi().adeguamentoW32 = 0;
-        Pds anag;
-        ASSERT_TRUE(anag.Load("rd4anag4"));
-        ASSERT_GE(anag.ApriArchivio(0), 0);
-        auto a = anag.Record(0);
-        for (int c = 1; c <= kDichiaranti; ++c) {
-            char cf[17];
-            std::snprintf(cf, sizeof cf, "PRVDCH80A01H%04d", c);
-            a->Clear();
-            a->Field("D4TR").SetValue("A");
-            a->Field("D4COFI").SetValue(cf);
-            a->Field("D4CODICE").SetValue(c);
-            a->Field("D4COGNOME").SetValue("COGNOME" + std::to_string(c));
-            a->Save(1);  // refused for a code the demo root already has: that declarant stays
-        }
+        ASSERT_NO_FATAL_FAILURE(AggiungiDichiaranti(kDichiaranti));
         kelrd4ser02w32::RegistraLavoro("rd4autoh", [](const std::string& anagrafica) { return Scrivi(anagrafica); });
         isam::RilasciaFile(radice_);
         modello_ = radice_.string() + "-modello";

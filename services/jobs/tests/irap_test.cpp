@@ -62,17 +62,7 @@ protected:
     // A declarant with its section-1 credit and section-6 compensation (nullopt: no record).
     void Dichiarante(int codice, const char* cf, const char* cognome, std::optional<double> credito,
                      std::optional<double> compensazione, bool creditoVuoto = false) {
-        Pds anag;
-        ASSERT_TRUE(anag.Load("rd4anag4"));
-        ASSERT_GE(anag.ApriArchivio(0), 0);
-        auto a = anag.Record(0);
-        a->Clear();
-        a->Field("D4TR").SetValue("A");
-        a->Field("D4COFI").SetValue(cf);
-        a->Field("D4CODICE").SetValue(codice);
-        a->Field("D4COGNOME").SetValue(cognome);
-        a->Field("D4NOME").SetValue("ANNA");
-        ASSERT_EQ(a->Save(1), 0);
+        ASSERT_NO_FATAL_FAILURE(AggiungiDichiarante(codice, cf, cognome, "ANNA"));
         Pds qrx;
         ASSERT_TRUE(qrx.Load("RD4QRX02"));
         ASSERT_GE(qrx.ApriArchivio(0), 0);

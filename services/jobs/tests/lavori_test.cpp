@@ -94,23 +94,7 @@ protected:
     }
 
     // Declarants with every code 1..n: the demo root's, and new ones for the codes it lacks.
-    void Dichiaranti(int n) {
-        Pds anag;
-        ASSERT_TRUE(anag.Load("rd4anag4"));
-        ASSERT_GE(anag.ApriArchivio(0), 0);
-        auto a = anag.Record(0);
-        for (int c = 1; c <= n; ++c) {
-            char cf[17];
-            std::snprintf(cf, sizeof cf, "PRVDCH80A01H%04d", c);
-            a->Clear();
-            a->Field("D4TR").SetValue("A");
-            a->Field("D4COFI").SetValue(cf);
-            a->Field("D4CODICE").SetValue(c);
-            a->Field("D4COGNOME").SetValue("COGNOME" + std::to_string(c));
-            a->Field("D4NOME").SetValue("NOME");
-            a->Save(1);  // refused for a code the demo root already has: that declarant stays
-        }
-    }
+    void Dichiaranti(int n) { AggiungiDichiaranti(n, "NOME"); }
 
     // The MULTI run, limits by code 1..50 given on the wizard's limits page.
     void EseguiMulti(int da = 1, int a = 50, bool annulla = false) {

@@ -161,25 +161,26 @@ TEST_F(TerreniFabbricati, RenumberingFailureCancelAndUnreachableUserPath) {
 }
 
 TEST_F(TerreniFabbricati, BothJobsEndSilentlyWhenTheSemaphoreIsHeldElsewhereOrTheArchivesAreNotAdapted) {
+    // Both jobs run: nothing shown, no library called.
+    const auto eseguiAmbedue = [this](lavori::cRinumTerrFabbr& r, lavori::cRd4Fabb& f) {
+        Esegui(r, "TERRENI");
+        Esegui(f, "");
+        EXPECT_TRUE(messaggi_->Mostrati().empty());
+        EXPECT_TRUE(kelrd4ser02w32::Registro().Chiamate().empty());
+    };
     {
         AltraPostazione altra;
         ASSERT_TRUE(altra.Tiene());
         lavori::cRinumTerrFabbr r;
-        Esegui(r, "TERRENI");
         lavori::cRd4Fabb f;
-        Esegui(f, "");
-        EXPECT_TRUE(messaggi_->Mostrati().empty());
-        EXPECT_TRUE(kelrd4ser02w32::Registro().Chiamate().empty());
+        eseguiAmbedue(r, f);
         EXPECT_FALSE(r.IsActive());
         EXPECT_FALSE(f.IsActive());
     }
     suite::StatoServizi().adeguamentoW32 = lavori::NonAdeguato;
     lavori::cRinumTerrFabbr r;
-    Esegui(r, "TERRENI");
     lavori::cRd4Fabb f;
-    Esegui(f, "");
-    EXPECT_TRUE(messaggi_->Mostrati().empty());
-    EXPECT_TRUE(kelrd4ser02w32::Registro().Chiamate().empty());
+    eseguiAmbedue(r, f);
     EXPECT_EQ(suite::HoldsSemaforoProcesso(), 0);
 }
 

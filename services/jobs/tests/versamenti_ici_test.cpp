@@ -34,7 +34,9 @@ protected:
         Riga(kBianchi, "A", "F205", "B");
         Riga(kVerdi, "S", "L219", "X");  // a stored method that is neither B nor F
     }
-    void Riga(const char* cf, const char* salacc, const char* comune, const char* metodo) {
+    // The record of a payment row by its key (the declarant, the instalment, the municipality, not
+    // rural), the rest cleared.
+    std::shared_ptr<Record> Chiave(const char* cf, const char* salacc, const char* comune) {
         auto r = pds_->Record(0);
         r->Attach(pds_->Handle(0));
         r->Clear();
@@ -43,19 +45,16 @@ protected:
         r->Field("ICISALACC").SetValue(salacc);
         r->Field("ICICODCOM").SetValue(comune);
         r->Field("ICIEXRURA").SetValue("N");
+        return r;
+    }
+    void Riga(const char* cf, const char* salacc, const char* comune, const char* metodo) {
+        auto r = Chiave(cf, salacc, comune);
         r->Field("ICIDESCOM").SetValue(comune);
         r->Field("ICIMETSTAMPA").SetValue(metodo);
         ASSERT_EQ(r->Save(1), 0);
     }
     std::string Metodo(const char* cf, const char* salacc, const char* comune) {
-        auto r = pds_->Record(0);
-        r->Attach(pds_->Handle(0));
-        r->Clear();
-        r->Field("ICITIPO").SetValue("A");
-        r->Field("ICICOFI").SetValue(cf);
-        r->Field("ICISALACC").SetValue(salacc);
-        r->Field("ICICODCOM").SetValue(comune);
-        r->Field("ICIEXRURA").SetValue("N");
+        auto r = Chiave(cf, salacc, comune);
         return r->Reposition(false) == 0 ? r->Field("ICIMETSTAMPA").RawValue() : "?";
     }
     // A window over the declarants chosen by `limiti`; the rows as "tax code|type|ticks".

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -117,6 +118,27 @@ protected:
         a->Field("D4COGNOME").SetValue(cognome);
         a->Field("D4NOME").SetValue(nome);
         ASSERT_EQ(a->Save(1), 0);
+    }
+
+    // Declarants with every code 1..n: the demo register's, and new ones for the codes it lacks
+    // (tax code "PRVDCH80A01H" and the code, surname "COGNOME" and the code, name `nome` when
+    // given). A code the register already has keeps its declarant.
+    static void AggiungiDichiaranti(int n, const char* nome = nullptr) {
+        Pds anag;
+        ASSERT_TRUE(anag.Load("rd4anag4"));
+        ASSERT_GE(anag.ApriArchivio(0), 0);
+        auto a = anag.Record(0);
+        for (int c = 1; c <= n; ++c) {
+            char cf[17];
+            std::snprintf(cf, sizeof cf, "PRVDCH80A01H%04d", c % 10000);
+            a->Clear();
+            a->Field("D4TR").SetValue("A");
+            a->Field("D4COFI").SetValue(cf);
+            a->Field("D4CODICE").SetValue(c);
+            a->Field("D4COGNOME").SetValue("COGNOME" + std::to_string(c));
+            if (nome) a->Field("D4NOME").SetValue(nome);
+            a->Save(1);  // refused for a code the register already has: that declarant stays
+        }
     }
 
     std::filesystem::path radice_;

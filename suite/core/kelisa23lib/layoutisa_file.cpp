@@ -47,17 +47,14 @@
 
 #include "base/cp1252.h"
 #include "base/errore.h"
+#include "base/testo.h"
 #include "kelisa23lib/layoutisa.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Maiuscolo(std::string_view s) {
-    std::string r(s);
-    for (auto& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
+using testo::Maiuscolo;
 
 std::string Pulito(std::string_view s) {
     size_t a = 0, b = s.size();

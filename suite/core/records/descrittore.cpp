@@ -1,5 +1,6 @@
 #include "records/descrittore.h"
 
+#include "base/testo.h"
 #include "kel32/kel32.h"
 
 #include <algorithm>
@@ -14,12 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Maiuscolo(std::string_view s) {
-    std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return r;
-}
+using testo::Maiuscolo;
 
 bool Uguali(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

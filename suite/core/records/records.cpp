@@ -15,6 +15,7 @@
 
 #include "base/errore.h"
 #include "base/resolver.h"
+#include "base/testo.h"
 #include "kel32/kel32.h"
 #include "records/firma_file.h"
 #include "records/istantanea_cartelle.h"
@@ -23,12 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Maiuscolo(std::string_view s) {
-    std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return r;
-}
+using testo::Maiuscolo;
 
 bool Uguali(std::string_view a, std::string_view b) { return Maiuscolo(a) == Maiuscolo(b); }
 

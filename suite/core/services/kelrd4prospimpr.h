@@ -20,6 +20,6 @@ void AzzeraProspetti();
 
 }  // namespace suite
 
-// 0.
+// The library's entry: the prospect recomputed in `record` (the stand-in leaves it as it was).
 int fnCalcoliProspImprW32(char* record, int prospetto, int anno, int riservato, const char* procedura,
                           const char* quadro);

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "base/testo.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "ret/childapp.h"
@@ -31,10 +32,7 @@ std::string SenzaBlanchiFinali(std::string s) {
     return s;
 }
 
-std::string Maiuscolo(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
+using testo::Maiuscolo;
 
 std::map<std::string, LavoroDichiarante>& Lavori() {
     static std::map<std::string, LavoroDichiarante> m;

@@ -1,72 +1,27 @@
 #pragma once
-// Quadro RP as a user meets it: a demo data root laid by the data-root tool, the individual
-// return open on ROSSI MARIO, the form engine's window with the quadro's shipped description and
-// the expenses library's hooks, the total-income library loaded beside it (its bridge filled as
-// in the program). The root is laid once for every test process of this build of the tool and of
-// the shipped data, and each test copies it (tools/prove/radice_modello.h).
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <QApplication>
-#include <QDir>
-
-#include <algorithm>
-#include <filesystem>
+// Quadro RP as a user meets it: a demo data root with the individual return open on ROSSI MARIO
+// (engines/tests/radice_demo740.h), the form engine's window with the quadro's shipped description
+// and the expenses library's hooks, the total-income library loaded beside it (its bridge filled as
+// in the program).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/env.h"
-#include "base/resolver.h"
 #include "engines/expenses/aggancio_rp.h"
-#include "ret/dichiarazione.h"
-#include "services/messaggi.h"
-#include "tools/prove/radice_modello.h"
+#include "engines/tests/radice_demo740.h"
 #include "ui/formmotore.h"
 
 namespace rpprova {
 
 namespace fs = std::filesystem;
 
-inline constexpr const char* kRossi = "RSSMRA80A01H501U";
-
-// One application for the whole test program; never destroyed (Qt's statics may be gone at exit).
-inline QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "KelRd4OneriW32_form_tests";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-class RadicePosataRP : public ::testing::Test {
+class RadicePosataRP : public posata::RadiceDemo740 {
 protected:
-    void SetUp() override {
-        Applicazione();
-        char cartella[] = "/tmp/quadro_rp_XXXXXX";
-        ASSERT_NE(mkdtemp(cartella), nullptr);
-        base_ = cartella;
-        radice_ = base_ / "radice";
-        std::string errore;
-        ASSERT_TRUE(radice_modello::CopiaDemo(radice_, errore)) << errore;
-        suite::ImpostaLivelloSimulazione(0);
-        suite::ImpostaRadiceDati(radice_);
+    const char* Programma() const override { return "KelRd4OneriW32_form_tests"; }
+    void Prepara() override {
         suite::ImpostaRadiceAnnoPrecedente({});
         suite::AmbienteImposta("PATHARC", radice_.string());
-        messaggi_ = suite::InstallaCopioneMessaggi();
-        dich_ = std::make_unique<Dichiarazione>();
-        dich_->NomeFile("740.dic");
-        ASSERT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
-        long codice = 0;
-        ASSERT_TRUE(dich_->ApriDichiarante(kRossi, codice));
-    }
-    void TearDown() override {
-        dich_.reset();
-        suite::InstallaServizioMessaggi(nullptr);
-        suite::ImpostaRadiceDati({});
-        std::error_code ec;
-        fs::remove_all(base_, ec);
     }
 
     // The quadro opened in the form engine's window as the program opens it.
@@ -94,20 +49,8 @@ protected:
         return false;
     }
 
-    static void Fotografa(QWidget& w, const char* nome) {
-        const QString cartella = QStringLiteral(REDDITI_BIN_DIR "/../artefatti");
-        QDir().mkpath(cartella);
-        w.resize(900, 700);
-        w.show();
-        QApplication::processEvents();
-        ASSERT_TRUE(w.grab().save(cartella + "/" + QString::fromUtf8(nome)));
-        w.hide();
-    }
-
-    fs::path base_;
-    fs::path radice_;
-    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;
-    std::unique_ptr<Dichiarazione> dich_;
+    // A screenshot into build/artefatti, as large as the quadro's form.
+    static void Fotografa(QWidget& w, const char* nome) { RadiceDemo740::Fotografa(w, nome, 900, 700); }
 };
 
 }  // namespace rpprova
