@@ -149,3 +149,13 @@ inline constexpr int ZfuImpostaNetta = 1599;
 inline constexpr int ZfuDifferenza = 1180;
 
 }  // namespace rn::campo
+
+// The RN figures the computation hands back in its caller's record (the expenses record of
+// quadro RP, layout 4 of the environment), each the RN field of the same name.
+namespace rn::oneri {
+inline constexpr int RedditoComplessivo = 1208;
+inline constexpr int RedditoComplessivoEsteso = 1215;
+inline constexpr int AgevolazioneTotale = 1222;
+inline constexpr int DeduzioneImponibile = 1229;  // not a field of the expenses layout
+inline constexpr int ImpostaLorda = 1236;
+}  // namespace rn::oneri

@@ -140,4 +140,30 @@ TEST(CampiNominatiRN, EveryNamedFieldIsTheDescriptorsFieldOfThatWidth) {
     }
 }
 
+// The RN figures handed back in the caller's expenses record stand where its layout lays them.
+TEST(CampiNominatiRN, TheFiguresHandedBackAreTheExpensesRecordsFields) {
+    Pds pds;
+    ASSERT_TRUE(pds.Load("rd4qrn01")) << pds.UltimoErrore();
+    const LayoutDescrittore* oneri = pds.Layout(4);
+    ASSERT_NE(oneri, nullptr);
+    struct Caso {
+        int offset;
+        const char* nome;
+    };
+    const Caso casi[] = {
+        {rn::oneri::RedditoComplessivo, "RPIMP1208"},
+        {rn::oneri::RedditoComplessivoEsteso, "RPIMP1215"},
+        {rn::oneri::AgevolazioneTotale, "RPIMP1222"},
+        {rn::oneri::ImpostaLorda, "RPIMP1236"},
+    };
+    for (const auto& c : casi) {
+        const CampoDescrittore* trovato = nullptr;
+        for (const auto& f : oneri->campi)
+            if (f.nome == c.nome) trovato = &f;
+        ASSERT_NE(trovato, nullptr) << c.nome;
+        EXPECT_EQ(trovato->offset, c.offset) << c.nome;
+        EXPECT_EQ(trovato->dimensione, LunghezzaImporto) << c.nome;
+    }
+}
+
 }  // namespace
