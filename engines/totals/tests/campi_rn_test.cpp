@@ -140,8 +140,9 @@ TEST(CampiNominatiRN, EveryNamedFieldIsTheDescriptorsFieldOfThatWidth) {
     }
 }
 
-// The RN figures handed back in the caller's expenses record stand where its layout lays them.
-TEST(CampiNominatiRN, TheFiguresHandedBackAreTheExpensesRecordsFields) {
+// The fields of the expenses record the computation names (the RN figures it hands back, the rent
+// rows it reads) stand where the record's layout lays them.
+TEST(CampiNominatiRN, TheNamedFieldsOfTheExpensesRecordAreItsLayouts) {
     Pds pds;
     ASSERT_TRUE(pds.Load("rd4qrn01")) << pds.UltimoErrore();
     const LayoutDescrittore* oneri = pds.Layout(4);
@@ -149,12 +150,22 @@ TEST(CampiNominatiRN, TheFiguresHandedBackAreTheExpensesRecordsFields) {
     struct Caso {
         int offset;
         const char* nome;
+        int lunghezza;
     };
     const Caso casi[] = {
-        {rn::oneri::RedditoComplessivo, "RPIMP1208"},
-        {rn::oneri::RedditoComplessivoEsteso, "RPIMP1215"},
-        {rn::oneri::AgevolazioneTotale, "RPIMP1222"},
-        {rn::oneri::ImpostaLorda, "RPIMP1236"},
+        {rn::oneri::RedditoComplessivo, "RPIMP1208", LunghezzaImporto},
+        {rn::oneri::RedditoComplessivoEsteso, "RPIMP1215", LunghezzaImporto},
+        {rn::oneri::AgevolazioneTotale, "RPIMP1222", LunghezzaImporto},
+        {rn::oneri::ImpostaLorda, "RPIMP1236", LunghezzaImporto},
+        {rn::oneri::GiorniInquilini, "RPGG0851", 2},
+        {rn::oneri::GiorniInquilini + 2, "RPPERC0853", 2},
+        {rn::oneri::GiorniCanoneConvenzionale, "RPGG0493", 2},
+        {rn::oneri::GiorniCanoneConvenzionale + 2, "RPPERC0495", 2},
+        {rn::oneri::GiorniTrasferimentoLavoro, "RPGG0503", 2},
+        {rn::oneri::GiorniTrasferimentoLavoro + 2, "RPPERC0505", 2},
+        {rn::oneri::GiorniGiovaniInquilini, "RPGG0861", 2},
+        {rn::oneri::GiorniGiovaniInquilini + 2, "RPPERC0863", 2},
+        {rn::oneri::CanoneGiovaniInquilini, "RPIMP1438", LunghezzaImporto},
     };
     for (const auto& c : casi) {
         const CampoDescrittore* trovato = nullptr;
@@ -162,7 +173,7 @@ TEST(CampiNominatiRN, TheFiguresHandedBackAreTheExpensesRecordsFields) {
             if (f.nome == c.nome) trovato = &f;
         ASSERT_NE(trovato, nullptr) << c.nome;
         EXPECT_EQ(trovato->offset, c.offset) << c.nome;
-        EXPECT_EQ(trovato->dimensione, LunghezzaImporto) << c.nome;
+        EXPECT_EQ(trovato->dimensione, c.lunghezza) << c.nome;
     }
 }
 
