@@ -149,3 +149,21 @@ inline constexpr int ZfuImpostaNetta = 1599;
 inline constexpr int ZfuDifferenza = 1180;
 
 }  // namespace rn::campo
+
+// The RN figures the computation hands back in its caller's record (the expenses record of
+// quadro RP, layout 4 of the environment), each the RN field of the same name.
+namespace rn::oneri {
+inline constexpr int RedditoComplessivo = 1208;
+inline constexpr int RedditoComplessivoEsteso = 1215;
+inline constexpr int AgevolazioneTotale = 1222;
+inline constexpr int DeduzioneImponibile = 1229;  // not a field of the expenses layout
+inline constexpr int ImpostaLorda = 1236;
+
+// The rent rows of quadro RP in the record itself (one entry of each kind): the 2-byte days and,
+// right after them, the 2-byte share in per cent.
+inline constexpr int GiorniInquilini = 851;            // row RP71 code 1
+inline constexpr int GiorniCanoneConvenzionale = 493;  // row RP71 code 2
+inline constexpr int GiorniTrasferimentoLavoro = 503;  // row RP72
+inline constexpr int GiorniGiovaniInquilini = 861;     // row RP71 code 4
+inline constexpr int CanoneGiovaniInquilini = 1438;    // the rent of the young tenant
+}  // namespace rn::oneri

@@ -76,7 +76,8 @@ int fnVerificaEsoneroRN(const char* rn) {
 }
 
 void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
-    static const int giorniRP[5] = {0, 851, 493, 503, 861};
+    static const int giorniRP[5] = {0, oneri::GiorniInquilini, oneri::GiorniCanoneConvenzionale,
+                                    oneri::GiorniTrasferimentoLavoro, oneri::GiorniGiovaniInquilini};
     static const char sezione[5] = {' ', 'x', 'g', 'h', 'y'};
     static const int detrazione[5] = {0, DetrazioneInquilini, DetrazioneCanoneConvenzionale,
                                       DetrazioneTrasferimentoLavoro, DetrazioneGiovaniInquilini};
@@ -102,7 +103,7 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     };
     int giorni = ldint(rp + giorniRP[tipo]), quota = ldint(rp + giorniRP[tipo] + 2);
     if (giorni > 0 && quota > 0) {
-        calcola(giorni, quota, I(rp, 1438));
+        calcola(giorni, quota, I(rp, oneri::CanoneGiovaniInquilini));
     } else {
         int h = ArchivioForm(9);  // the tenth archive of the environment: the rows of quadro RP
         if (h >= 0) {
@@ -282,13 +283,13 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
     {
         Imp r = I(rn, RedditoComplessivoEsteso) + I(rn, AgevolazioneTotale) - I(aq, 630);
         Imp l1 = Imp::Da(30987), l2 = Imp::Da(15494);
-        if (ldint(rp + 851) > 0 && r > l1)
+        if (ldint(rp + oneri::GiorniInquilini) > 0 && r > l1)
             sbLogMessaggioRN(0, "E' stato compilato il rigo RP71 cod. 1 relativo alle detrazioni d'imposta per gli inquilini di immobili adibiti ad abitazione principale, ma il reddito di riferimento per agevolazioni fiscali è superiore a euro 30.987,41 e, quindi, non spetta alcuna detrazione.");
-        if (ldint(rp + 493) > 0 && r > l1)
+        if (ldint(rp + oneri::GiorniCanoneConvenzionale) > 0 && r > l1)
             sbLogMessaggioRN(0, "E' stato compilato il rigo RP71 cod. 2 relativo alle detrazioni d'imposta per gli inquilini di immobili adibiti ad abitazione principale locati con contratti in regime convenzionale, ma il reddito di riferimento per agevolazioni fiscali è superiore a euro 30.987,41 e, quindi, non spetta alcuna detrazione.");
-        if (ldint(rp + 861) > 0 && r > l2)
+        if (ldint(rp + oneri::GiorniGiovaniInquilini) > 0 && r > l2)
             sbLogMessaggioRN(0, "E' stato compilato il rigo RP71 cod. 4 relativo alle detrazioni d'imposta per canone di locazione spettante ai giovani di età compresa tra i 20 e i 31 anni relativamente a contratti di locazione per intera unità immobiliare o porzione di essa da destinare a propria residenza ma il reddito di riferimento per agevolazioni fiscali è superiore a euro 15.493,71 e, quindi, non spetta alcuna detrazione.");
-        if (ldint(rp + 503) > 0 && r > l1)
+        if (ldint(rp + oneri::GiorniTrasferimentoLavoro) > 0 && r > l1)
             sbLogMessaggioRN(0, "E' stato compilato il rigo RP72 relativo alle detrazioni d'imposta per i lavoratori dipendenti che trasferiscono la loro residenza per motivi di lavoro, ma il reddito di riferimento per agevolazioni fiscali è superiore a euro 30.987,41 e, quindi, non spetta alcuna detrazione.");
     }
     // The expense limits of quadro RP by income.

@@ -3,11 +3,14 @@
 // a buffer flag tells the hooks which one the field belongs to.
 #include <cstring>
 
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "ret/contesto.h"
 #include "services/kelmessaggi.h"
 
 namespace rn {
+
+using namespace campo;
 
 namespace {
 
@@ -59,9 +62,13 @@ bool Vuoto(char c) { return c == ' ' || c == '\0'; }
 int RegolaCampo(const char* r, int campo) {
     switch (campo) {
         case 1083:
-        case 1719: return r[272] == 'N' && r[1320] == '2';
-        case 1379: return r[272] == 'N' && r[1320] == '1';
-        case 1527: return r[272] == 'N' && (!I(r, 1037).Positivo() || fnCampiRNoRS4Compilati(0));
+        case 1719:
+            return r[FlagCalcolo] == Automatico && r[1320] == '2';
+        case 1379:
+            return r[FlagCalcolo] == Automatico && r[1320] == '1';
+        case CreditiUtilizzati:
+            return r[FlagCalcolo] == Automatico &&
+                   (!I(r, Differenza).Positivo() || fnCampiRNoRS4Compilati(0));
         case 1915: return S().bRecordPresente == 0;
         case 1339:
         case 1340: return Nullo(r, 1236);
@@ -77,17 +84,25 @@ int Salta(const char* r, int caso, int campo) {
     switch (caso) {
         case SempreChiuso: return 1;
         case SoloPrimaCoppia: return secondo;
-        case 106: return (r[272] == 'N' && Nullo(AQ(), 819)) || secondo;
+        case 106:
+            return (r[FlagCalcolo] == Automatico && Nullo(AQ(), 819)) || secondo;
         case 107:
-            return r[272] == 'N' && g && Vuoto(g[strproc::G_Flag1440]) && Vuoto(g[strproc::G_Flag1436]) &&
-                   Vuoto(g[strproc::G_Flag456]);
-        case 108: return r[1879] != 'X' || I(r, 1037) <= Imp::Da(206) || I(r, 1037) > Imp::Da(258);
-        case 109: return (r[272] == 'N' && !InSimulazione()) || secondo;
-        case 1101: return r[272] == 'N' && g && ldint(g + strproc::G_TipoDichiarazione) == 7;
-        case ColonneZfu: return r[1421] == ' ' && (!fnCampiRNoRS4Compilati(0) || !I(r, 1180).Positivo());
-        case GuardiaZfu: return r[1421] == ' ';
-        case GuardiaTrattamento: return r[2771] == ' ';
-        case CasiParticolari: return r[272] == 'N' && r[1338] == ' ';
+            return r[FlagCalcolo] == Automatico && g && Vuoto(g[strproc::G_Flag1440]) &&
+                   Vuoto(g[strproc::G_Flag1436]) && Vuoto(g[strproc::G_Flag456]);
+        case 108:
+            return r[1879] != Barrato || I(r, Differenza) <= Imp::Da(206) || I(r, Differenza) > Imp::Da(258);
+        case 109:
+            return (r[FlagCalcolo] == Automatico && !InSimulazione()) || secondo;
+        case 1101:
+            return r[FlagCalcolo] == Automatico && g && ldint(g + strproc::G_TipoDichiarazione) == 7;
+        case ColonneZfu:
+            return r[1421] == NonBarrato && (!fnCampiRNoRS4Compilati(0) || !I(r, ZfuDifferenza).Positivo());
+        case GuardiaZfu:
+            return r[1421] == NonBarrato;
+        case GuardiaTrattamento:
+            return r[ManualeTrattamentoIntegrativo] == NonBarrato;
+        case CasiParticolari:
+            return r[FlagCalcolo] == Automatico && r[RiportoSecondoPassaggio] == NonBarrato;
         case TestZfu: return !fnCampiRNoRS4Compilati(0);
         case FasciaTrattamento: {
             Imp rif = Imp::Di(S().RedditoRiferimento, 0);
@@ -96,11 +111,13 @@ int Salta(const char* r, int caso, int campo) {
         default: break;
     }
     switch (base) {
-        case Calcolato: return r[272] == 'N' || (conSecondo && secondo);
-        case Immesso: return r[272] == 'S' || (conSecondo && secondo);
+        case Calcolato:
+            return r[FlagCalcolo] == Automatico || (conSecondo && secondo);
+        case Immesso:
+            return r[FlagCalcolo] == Manuale || (conSecondo && secondo);
         case ConFlag: {
             int flag = FlagDelCampo(campo);
-            if (flag >= 0 && r[flag] == ' ') return 1;
+            if (flag >= 0 && r[flag] == NonBarrato) return 1;
             return conSecondo && secondo;
         }
         case Regola: {
@@ -125,10 +142,11 @@ int WfnDopoCase(char* primo, char* secondo, int caso, int campo, int flag) {
     Stato& s = S();
     char* r = flag ? secondo : primo;
     const int nuovo = campo == 1320 ? 1 : 0;
-    if (campo == 1322 && r[1322] == 'X') AQ()[1245] = 'X';
-    if ((campo == 1339 || campo == 1340) && r[campo] == 'X' && !Nullo(r, 1236) && I(r, 1236) < Imp::Da(13))
+    if (campo == ManualeRipartoResiduo && r[ManualeRipartoResiduo] == Barrato) AQ()[1245] = Barrato;
+    if ((campo == 1339 || campo == 1340) && r[campo] == Barrato && !Nullo(r, 1236) &&
+        I(r, 1236) < Imp::Da(13))
         KelMessaggio(0, 0, 0, 0, kCreditoPiccolo);
-    if (campo == 272 && r[272] == 'N') {
+    if (campo == FlagCalcolo && r[FlagCalcolo] == Automatico) {
         sbCaricaDatiQuadriRN(primo);
         s.bSecondoPassaggio = 1;
         SalvaStatoPrimoPassaggio();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/release.h"
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -22,7 +23,10 @@ constexpr const char* kTipoDelegaRate = "740-RATE";
 constexpr int DataInizioRate = 2027;  // 4-byte date: the start of the instalment plan
 
 // RN figures the expenses record carries (RP offset, RN offset).
-const std::pair<int, int> kFigureRP[] = {{1208, 890}, {1215, 1044}, {1222, 1628}, {1236, 1002}};
+const std::pair<int, int> kFigureRP[] = {{oneri::RedditoComplessivo, campo::RedditoComplessivo},
+                                         {oneri::RedditoComplessivoEsteso, campo::RedditoComplessivoEsteso},
+                                         {oneri::AgevolazioneTotale, campo::AgevolazioneTotale},
+                                         {oneri::ImpostaLorda, campo::ImpostaLorda}};
 // RN amounts whose change withdraws the instalment delegation: the residues of the credits and,
 // apart, their ZFU counterparts.
 const int kResiduiDelega[] = {1571, 1578, 1450, 1457, 2125, 2370, 2377, 2538, 2545, 2272};

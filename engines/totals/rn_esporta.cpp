@@ -2,6 +2,7 @@
 // the RN computation on behalf of other quadri.
 #include <cstring>
 
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "records/istantanea_cartelle.h"
@@ -128,13 +129,13 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
     WfnChiamate(rn, rn, rn, presente);
 
     std::memcpy(chiamante, s.b.RecOneri, LunghezzaRecordOneri);
-    Metti(chiamante, 1208, I(rn, 890));
-    Metti(chiamante, 1215, I(rn, 1044));
-    Metti(chiamante, 1222, I(rn, 1628));
-    Metti(chiamante, 1229, I(rn, 1698));
-    Metti(chiamante, 1236, I(rn, 1002));
+    Metti(chiamante, oneri::RedditoComplessivo, I(rn, campo::RedditoComplessivo));
+    Metti(chiamante, oneri::RedditoComplessivoEsteso, I(rn, campo::RedditoComplessivoEsteso));
+    Metti(chiamante, oneri::AgevolazioneTotale, I(rn, campo::AgevolazioneTotale));
+    Metti(chiamante, oneri::DeduzioneImponibile, I(rn, campo::DeduzioneImponibile));
+    Metti(chiamante, oneri::ImpostaLorda, I(rn, campo::ImpostaLorda));
     std::memcpy(lavoro, rn, LunghezzaLavoroChiamante);
-    flag = s.RecAltriQuadri[1240] == 'X' ? 1 : 0;
+    flag = s.RecAltriQuadri[altri::RedditoSopraSoglia] == campo::Barrato ? 1 : 0;
 
     for (int n = 0; n < pds::MassimoArchivi; ++n) {
         int h = contesto[pds::SlotArchivio(n)];
