@@ -7,6 +7,7 @@
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
+#include "panels/common/supporto/testo.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ui/logmessaggi.h"
@@ -20,8 +21,6 @@ using namespace suite::ui;
 namespace {
 
 int Px(int twip) { return twip / TwipPerPixel; }
-
-void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
 
 // Shows an error of an event handler and goes on.
 template <class F>
@@ -77,7 +76,7 @@ void ucSezioneTR::CollegaControllo(KelControlloBase* c) {
 
 KelControlloBase* ucSezioneTR::Controllo(const std::string& macro) const {
     for (const auto& c : controlli_)
-        if (c && MaiuscoloTR(c->KelMacro()) == MaiuscoloTR(macro)) return c;
+        if (c && Maiuscolo(c->KelMacro()) == Maiuscolo(macro)) return c;
     return nullptr;
 }
 
@@ -115,9 +114,7 @@ void ucSezioneTR::InitUSC() {
 
 bool ucSezioneTR::fnCaricaDescrittore() {
     try {
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        const int h = m_oPds->Handle(0);
+        const int h = ApriDescrittoreQuadro(m_oPds, *m_oQuadro);
         if (h < 0) return false;
         eventi_.Scollega();
         m_oRecord = m_oPds->Record(0);
@@ -197,7 +194,7 @@ void ucSezioneTR::DopoCarica() {
 // ---- verbs ---------------------------------------------------------------------------------------
 
 bool ucSezioneTR::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
-    const std::string v = MaiuscoloTR(sAzione);
+    const std::string v = Maiuscolo(sAzione);
     bool gestito = false;
     const bool esito = Verbo(v, gestito);
     if (gestito) return esito;
@@ -236,15 +233,7 @@ bool ucSezioneTR::Controlli(std::int16_t TipoAzione) {
         log->ClearMessages();
     }
     sbControlli(*r, *log);
-    if (TipoAzione == 0) {
-        ucScroller()->InfoPanel()->Refresh();
-        return true;
-    }
-    if (TipoAzione == 1) {
-        log->SynchMessages();
-        return log->Show();
-    }
-    return true;
+    return RispostaControlli(*this, *log, TipoAzione);
 }
 
 bool ucSezioneTR::fnRegistra(bool chiudi) {
@@ -273,11 +262,7 @@ void ucSezioneTR::DopoCancellazioneConChiave(const std::string& sBuffer, const s
     auto r = pds->Record(q->LayoutPrimoRecord());
     r->fdArchivio(pds->Handle(0));
     r->setBuffer(sBuffer);
-    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
-    if (m_oDisattivazione) {
-        m_oDisattivazione->SetVario();
-        m_oDisattivazione->Disattiva(true);
-    }
+    sbDisattivaCancellato(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
     DopoCancellazioneSezione(*pds, *r);
     std::string chiave = sChiave;
     Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
