@@ -98,6 +98,23 @@ int ApriDescrittoreQuadro(std::unique_ptr<Pds>& pds, DescrittoreQuadro& q) {
     return h < 0 ? -1 : h;
 }
 
+namespace {
+
+// The members' rule for a required argument, reached from outside a member.
+struct ArgomentiMembro : Oggetto {
+    using Oggetto::Argomento;
+};
+
+}  // namespace
+
+Oggetto::Corpo CorpoCancellazioneConChiave(std::function<void(const std::string&, const std::string&)> f) {
+    return [f = std::move(f)](Oggetto::Argomenti& a) {
+        Variante& m = ArgomentiMembro::Argomento(a, 0);
+        f(m[0].Testo(), m[1].Testo());
+        return Variante();
+    };
+}
+
 std::pair<std::string, std::string> ElementoCancellato(const std::vector<Variante>& argomenti) {
     const Variante v = argomenti.empty() ? Variante() : argomenti[0];
     if (!v.EArray() || v.Elementi().size() < 2) return {};

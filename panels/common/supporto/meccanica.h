@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "com/oggetto.h"
 #include "focus.h"
 #include "libreria.h"
 
@@ -56,6 +57,10 @@ int ApriDescrittoreQuadro(std::unique_ptr<Pds>& pds, DescrittoreQuadro& q);
 // The argument of the host's "DopoCancellazioneConChiave": an array of the deleted element's
 // buffer and the quadro key. Both empty when the first argument is not an array of at least two.
 std::pair<std::string, std::string> ElementoCancellato(const std::vector<Variante>& argomenti);
+// The body of the host's "DopoCancellazioneConChiave" for a panel that requires its argument:
+// the first one (Errore 449 when it is absent, as for any required argument of a member) an
+// array of the deleted element's buffer and the quadro key, handed to `f`. Answers Empty.
+Oggetto::Corpo CorpoCancellazioneConChiave(std::function<void(const std::string&, const std::string&)> f);
 
 // The record moves of the panels' verbs "NEXT", "PREVIOUS", "FIRST" and "LAST" (in upper case).
 bool VerboSpostamento(const std::string& verbo);

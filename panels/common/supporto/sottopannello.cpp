@@ -51,11 +51,10 @@ void MostraErroreDescrittore(const std::string& sDescrittore) {
 
 ucSottoPannelloBase::ucSottoPannelloBase() : FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
     FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
     // The control's key preview: Ctrl+M (Ctrl+Shift+M) and F1 for the control that has the focus.
     sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }

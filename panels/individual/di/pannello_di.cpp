@@ -103,11 +103,10 @@ ucPannelloDI::ucPannelloDI(const ParametriDI& parametri) : p_(parametri) {
         CaricaElemento();
         return Variante();
     });
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
 }
 
 ucPannelloDI::~ucPannelloDI() = default;

@@ -184,11 +184,10 @@ ucRd4qlm01::ucRd4qlm01() {
         CaricaElemento();
         return Variante();
     });
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
     sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
 

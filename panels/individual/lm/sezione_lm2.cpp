@@ -85,11 +85,10 @@ ucRd4qlm02::ucRd4qlm02() : FraCorpo(new QWidget(this)), SectionTitler1(new Secti
     FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
     ImpostaTag(FraCorpo, QStringLiteral("Sezione II@(LM21-LM39)|Regime forfetario Determinazione del reddito|MAN"));
     CostruisciForma();
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
     sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
 

@@ -27,11 +27,10 @@ ucPannelloTRBase::ucPannelloTRBase(char sezioneHost) : sezioneHost_(sezioneHost)
         PanelChanged();
         return Variante();
     });
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
 }
 
 ucPannelloTRBase::~ucPannelloTRBase() {

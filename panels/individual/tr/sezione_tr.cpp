@@ -49,11 +49,10 @@ bool fnScriviRecordTR(Record& r, bool letturaFallita) {
 ucSezioneTR::ucSezioneTR(const ParametriTR& parametri)
     : p_(parametri), FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
     FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
     sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
 
