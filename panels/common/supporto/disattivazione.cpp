@@ -60,6 +60,15 @@ void SetClasseDisattivazione(std::shared_ptr<Cdisattivazione>& oDisattivazione, 
     }
 }
 
+void sbDisattivaCancellato(std::shared_ptr<Cdisattivazione>& oDisattivazione, Dichiarazione* oDichiarazione,
+                           const std::vector<std::shared_ptr<Record>>& vRecord, const std::string& sQuadro) {
+    SetClasseDisattivazione(oDisattivazione, oDichiarazione, vRecord, sQuadro);
+    if (oDisattivazione) {
+        oDisattivazione->SetVario();
+        oDisattivazione->Disattiva(true);
+    }
+}
+
 void sbLanciaVistaQuadriMul(const std::shared_ptr<IAppContainer>& oContenitore, Variante& vParametri) {
     if (WfnIsSimulazione() > 0) return;
     try {

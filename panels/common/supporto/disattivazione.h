@@ -26,6 +26,11 @@ inline constexpr const char* ProgIdVistaQuadriMul = "KelRedViewQuadriMul.cGestVi
 void SetClasseDisattivazione(std::shared_ptr<Cdisattivazione>& oDisattivazione, Dichiarazione* oDichiarazione,
                              const std::vector<std::shared_ptr<Record>>& vRecord, const std::string& sQuadro);
 
+// After an element's deletion: the invalidation object registered on the deleted element's
+// records `vRecord` of quadro `sQuadro` and told of the deletion (SetVario, then Disattiva(True)).
+void sbDisattivaCancellato(std::shared_ptr<Cdisattivazione>& oDisattivazione, Dichiarazione* oDichiarazione,
+                           const std::vector<std::shared_ptr<Record>>& vRecord, const std::string& sQuadro);
+
 // Runs the multi-record view module (Flags 19, Show with mode 1 and the parameters); nothing in a
 // simulation or when the module is not there. Never reports.
 void sbLanciaVistaQuadriMul(const std::shared_ptr<IAppContainer>& oContenitore, Variante& vParametri);

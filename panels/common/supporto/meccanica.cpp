@@ -7,9 +7,11 @@
 #include <string>
 
 #include "colori.h"
+#include "com/variante.h"
 #include "panels/common/redditi.h"
 #include "records/records.h"
 #include "ret/childapp.h"
+#include "ret/dichiarazione.h"
 #include "settings/utilita.h"
 #include "ui/kelcontrolli.h"
 #include "ui/pannello.h"
@@ -87,6 +89,36 @@ bool fnLetturaFallita(Record& r) {
     if (e == records::ErrNonTrovato || e == records::ErrFineDati) return false;
     suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
     return true;
+}
+
+int ApriDescrittoreQuadro(std::unique_ptr<Pds>& pds, DescrittoreQuadro& q) {
+    pds = std::make_unique<Pds>();
+    if (!pds->Load(q.NomeDescrittore())) return -1;
+    const int h = pds->Handle(0);
+    return h < 0 ? -1 : h;
+}
+
+namespace {
+
+// The members' rule for a required argument, reached from outside a member.
+struct ArgomentiMembro : Oggetto {
+    using Oggetto::Argomento;
+};
+
+}  // namespace
+
+Oggetto::Corpo CorpoCancellazioneConChiave(std::function<void(const std::string&, const std::string&)> f) {
+    return [f = std::move(f)](Oggetto::Argomenti& a) {
+        Variante& m = ArgomentiMembro::Argomento(a, 0);
+        f(m[0].Testo(), m[1].Testo());
+        return Variante();
+    };
+}
+
+std::pair<std::string, std::string> ElementoCancellato(const std::vector<Variante>& argomenti) {
+    const Variante v = argomenti.empty() ? Variante() : argomenti[0];
+    if (!v.EArray() || v.Elementi().size() < 2) return {};
+    return {v.Elementi()[0].Testo(), v.Elementi()[1].Testo()};
 }
 
 void sbTastiAiuto(QWidget* oPannello, std::function<AiutoPannello*()> help) {

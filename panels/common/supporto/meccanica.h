@@ -8,12 +8,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "com/oggetto.h"
 #include "focus.h"
 #include "libreria.h"
 
+class DescrittoreQuadro;
+class Pds;
 class Record;
 class QWidget;
+class Variante;
 namespace suite::ui {
 class ContestoPannello;
 class SectionTitler;
@@ -43,6 +49,18 @@ private:
 // error only says that there is no such record (141, 142). True when the read failed for another
 // reason, so that the panel does not save over the stored record it could not read.
 bool fnLetturaFallita(Record& r);
+
+// Puts a new descriptor set of quadro `q` in `pds` and loads it: the handle of its first archive,
+// or -1 when the set does not load or that archive is not open.
+int ApriDescrittoreQuadro(std::unique_ptr<Pds>& pds, DescrittoreQuadro& q);
+
+// The argument of the host's "DopoCancellazioneConChiave": an array of the deleted element's
+// buffer and the quadro key. Both empty when the first argument is not an array of at least two.
+std::pair<std::string, std::string> ElementoCancellato(const std::vector<Variante>& argomenti);
+// The body of the host's "DopoCancellazioneConChiave" for a panel that requires its argument:
+// the first one (Errore 449 when it is absent, as for any required argument of a member) an
+// array of the deleted element's buffer and the quadro key, handed to `f`. Answers Empty.
+Oggetto::Corpo CorpoCancellazioneConChiave(std::function<void(const std::string&, const std::string&)> f);
 
 // The record moves of the panels' verbs "NEXT", "PREVIOUS", "FIRST" and "LAST" (in upper case).
 bool VerboSpostamento(const std::string& verbo);

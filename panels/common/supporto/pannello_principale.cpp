@@ -17,6 +17,7 @@
 #include "services/messaggi.h"
 #include "settings/utilita.h"
 #include "sottopannello.h"
+#include "testo.h"
 #include "tipi.h"
 #include "ui/kelcontrolli.h"
 #include "ui/logmessaggi.h"
@@ -26,18 +27,6 @@
 namespace PANNELLI_NS {
 
 using namespace suite::ui;
-
-namespace {
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
-
-}  // namespace
 
 ucPannelloPrincipaleBase::ucPannelloPrincipaleBase() : didascalia_(new QLabel(picBar())) {
     didascalia_->setStyleSheet(QStringLiteral("font-weight: bold; padding-left: 6px;"));
@@ -61,15 +50,15 @@ void ucPannelloPrincipaleBase::RipristinaCursore() { cursore_.Ripristina(); }
 
 void ucPannelloPrincipaleBase::InitUSC() {
     if (!Dichiarazione()) Oggetto91();
-    // 1.
+    // 1. Panels with PanelChanged ask the host to call it.
     if (ConPanelChanged() && Padre()) Padre()->ChiamaPanelChanged(true);
-    // 2.-3.
+    // 2.-3. The hourglass and the current quadro's descriptor.
     ImpostaCursore();
     m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
     // 4. The bold setting of the component.
     Utilita::Istanza().SalvaImpostazione(fnApplicazioneAttiva() + "\\" + (ChildApp() ? ChildApp()->Nome() : "") + "\\Run",
                                          "Grassetto", "1");
-    // 5.-6.
+    // 5.-6. The caption text and Enter as Tab.
     gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
     RetAsTab(true);
     // 7. The palette of the quadro's family; picBar in its section colour.
@@ -80,7 +69,7 @@ void ucPannelloPrincipaleBase::InitUSC() {
                                        .arg(ColoreQt(gColoreIntestazione[gIndiceColore]).name()));
     }
     didascalia_->setText(QString::fromStdString(gTitoloQuadro));
-    // 8.
+    // 8. Record state -1 until the load has read one.
     statoRecord_ = -1;
     // 9. The load.
     bool caricato = false;
@@ -93,11 +82,11 @@ void ucPannelloPrincipaleBase::InitUSC() {
         MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
         return;
     }
-    // 10.-12.
+    // 10.-12. The completion, the pointer back and the fixed bar.
     Completa();
     RipristinaCursore();
     if (Padre()) Padre()->SetFixedPanel(picBar());
-    // 13.-14.
+    // 13.-14. The end of each kind and the tab-order table.
     Concludi();
     CostruisciOrdineTab();
     if (!fuoco_)
@@ -154,6 +143,15 @@ bool ucPannelloPrincipaleBase::Salva(bool chiudi) {
     } catch (...) {
         return false;
     }
+}
+
+bool ucPannelloPrincipaleBase::Salvato(bool chiudi) {
+    if (chiudi) {
+        if (Padre()) Padre()->SetFocus();
+    } else {
+        statoRecord_ = 1;
+    }
+    return true;
 }
 
 bool ucPannelloPrincipaleBase::Execute(const std::string& sAzione, bool) {
@@ -271,9 +269,7 @@ void ucPannelloConRecord::ChiaveNuova() {
 
 bool ucPannelloConRecord::Carica() {
     try {
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        const int h = m_oPds->Handle(0);
+        const int h = ApriDescrittoreQuadro(m_oPds, *m_oQuadro);
         if (h < 0) return false;
         m_oRecord = m_oPds->Record(m_oQuadro->LayoutPrimoRecord());
         SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());

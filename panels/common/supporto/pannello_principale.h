@@ -91,6 +91,10 @@ protected:
 
     void ImpostaCursore();
     void RipristinaCursore();
+    // The end of a "SAVE" that wrote the record: closing hands the focus back to the host, which
+    // closes the quadro on the True answer; "SAVECONTINUE" keeps it open with the record state 1.
+    // Always true, the verb's answer.
+    bool Salvato(bool chiudi);
 
     DescrittoreQuadro* m_oQuadro = nullptr;
     long statoRecord_ = -1;

@@ -17,6 +17,7 @@
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
+#include "testo.h"
 #include "tipi.h"
 #include "ui/frontiera.h"
 #include "ui/logmessaggi.h"
@@ -29,15 +30,7 @@ using namespace suite::ui;
 
 namespace {
 
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 int Px(int twip) { return twip / TwipPerPixel; }
-
-void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
 
 }  // namespace
 
@@ -59,11 +52,10 @@ void MostraErroreDescrittore(const std::string& sDescrittore) {
 
 ucSottoPannelloBase::ucSottoPannelloBase() : FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
     FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
     // The control's key preview: Ctrl+M (Ctrl+Shift+M) and F1 for the control that has the focus.
     sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
@@ -384,13 +376,17 @@ bool ucSottoPannelloBase::Controlli(std::int16_t TipoAzione) {
     }
     log->setKelPadOutput(true);
     sbControlli(*r, *log);
+    return RispostaControlli(*this, *log, TipoAzione);
+}
+
+bool RispostaControlli(const suite::ui::ContestoPannello& p, Log& log, std::int16_t TipoAzione) {
     if (TipoAzione == 0) {
-        ucScroller()->InfoPanel()->Refresh();
+        p.ucScroller()->InfoPanel()->Refresh();
         return true;
     }
     if (TipoAzione == 1) {
-        log->SynchMessages();
-        return log->Show();
+        log.SynchMessages();
+        return log.Show();
     }
     return true;
 }
@@ -487,11 +483,7 @@ void ucSottoPannelloBase::DopoCancellazioneConChiave(const std::string& sBuffer,
             sbImpostaChiavi(true);
             sbLeggiRecordQuadro(true);
         }
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, sChiave);
-        if (m_oDisattivazione) {
-            m_oDisattivazione->SetVario();
-            m_oDisattivazione->Disattiva(true);
-        }
+        sbDisattivaCancellato(m_oDisattivazione, Dichiarazione(), {m_oRecord}, sChiave);
         std::string chiave = sChiave;
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
     }

@@ -74,6 +74,11 @@ std::int32_t sbInviaKillFocus();
 // "Errore nel caricamento del descrittore <name.x>", critical icon, caption text as title.
 void MostraErroreDescrittore(const std::string& sDescrittore);
 
+// The answer of a sub-panel's "CHECKFIELDS" once its checks are in `log`: TipoAzione 0 refreshes
+// the scroller's information panel and answers True, 1 shows the log and answers what it
+// answers, 2 (the element the multi-record control hands over) leaves them collected (True).
+bool RispostaControlli(const suite::ui::ContestoPannello& p, suite::ui::Log& log, std::int16_t TipoAzione);
+
 class ucSottoPannelloBase : public suite::ui::SottoPannello {
 public:
     ucSottoPannelloBase();

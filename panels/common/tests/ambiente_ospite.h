@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -22,6 +25,18 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
+#include "ui/host.h"
+
+// Record 0 of the descriptor set `p` on its first archive, cleared and keyed QQTR "A" and QQCOFI
+// `cf`: a stored record of that declarant once the test has set the rest of its key.
+inline std::shared_ptr<Record> RecordDichiarante(Pds& p, const std::string& cf) {
+    auto r = p.Record(0);
+    r->fdArchivio(p.Handle(0));
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(cf);
+    return r;
+}
 
 class AmbienteOspite : public ::testing::Test {
 protected:
@@ -76,6 +91,40 @@ protected:
         dich_->Dichiarante().CodiceFiscale(cf);
         EXPECT_TRUE(dich_->ApriDichiarante(cf)) << dich_->UltimoErrore();
         return dich_.get();
+    }
+
+    // Shows the tab of a frame of the host.
+    static void MostraFrame(suite::ui::HostQuadro* h, int frame) {
+        const auto& m = h->SchedeMostrate();
+        for (int t = 0; t < m.size(); ++t)
+            if (m[t] == frame) h->MostraScheda(t);
+        QApplication::processEvents();
+    }
+    // Picks line `riga` of the next list dialog that opens (-1 cancels it).
+    static void ScegliDallaLista(int riga) {
+        QTimer::singleShot(0, [riga] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<QDialog*>(w);
+                if (!d || d->objectName() != QLatin1String("ListaVista") || !d->isVisible()) continue;
+                if (riga < 0) {
+                    d->reject();
+                    return;
+                }
+                if (auto* t = d->findChild<QTableWidget*>(QStringLiteral("RigheVista"))) t->selectRow(riga);
+                d->accept();
+                return;
+            }
+        });
+    }
+    // Answers the next list window as it opens, on the line it shows first: chosen or closed.
+    static void RispondiLista(bool accetta) {
+        QTimer::singleShot(0, [accetta] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == "ListaVista" && d->isVisible()) {
+                    if (accetta) d->accept();
+                    else d->reject();
+                }
+        });
     }
 
     // Saves a picture of the frame into build/artefatti.

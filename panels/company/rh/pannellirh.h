@@ -23,17 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "panels/common/supporto/controlli_ui.h"
 #include "panels/company/common/pannelli/pannello760.h"
 #include "panels/company/common/pannelli/sottopannello760.h"
-
-namespace suite::ui {
-class KelInput;
-class KelCheck;
-class KelCombo;
-class KelCF;
-class KelDisplay;
-class KelSpread;
-}
 
 namespace PANNELLI_NS {
 
@@ -107,6 +99,10 @@ protected:
 
 private:
     void sbChiaveEstensione(::Record& r);
+    // A second record of the quadro's descriptor set on its first archive, keyed as the panel's and
+    // holding its buffer, for a read or write beside the bound record; nullptr when the set does
+    // not load.
+    std::shared_ptr<::Record> CopiaSuArchivio(Pds& pds) const;
     void sbLeggiEstensione();
     // Writes the extension (characters 513-1024) through the panel's record; False with the
     // record layer's error when it could not be written.

@@ -48,12 +48,7 @@ void Riga(QGridLayout* g, QWidget* padre, const char* colonna, const char* testo
 
 ucSottoPannelloRH::ucSottoPannelloRH(std::string p, std::string chiave) : p_(std::move(p)), chiave_(std::move(chiave)) {
     RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante v = a.empty() ? Variante() : a[0];
-        std::string buffer, chiave;
-        if (v.EArray() && v.Elementi().size() >= 2) {
-            buffer = v.Elementi()[0].Testo();
-            chiave = v.Elementi()[1].Testo();
-        }
+        const auto [buffer, chiave] = ElementoCancellato(a);
         DopoCancellazioneConChiave(buffer, chiave);
         return Variante();
     });
@@ -282,11 +277,7 @@ void ucSottoPannelloRH::DopoCancellazioneConChiave(const std::string& deleted, c
         m_oRecord = m_oPds->Record(q->LayoutPrimoRecord());
         m_oRecord->setBuffer(deleted);
         std::shared_ptr<Cdisattivazione> dis;
-        SetClasseDisattivazione(dis, Dichiarazione(), {m_oRecord}, chiave);
-        if (dis) {
-            dis->SetVario();
-            dis->Disattiva(true);
-        }
+        sbDisattivaCancellato(dis, Dichiarazione(), {m_oRecord}, chiave);
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
     }
     m_oRecord.reset();

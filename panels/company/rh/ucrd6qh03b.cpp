@@ -1,6 +1,5 @@
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -10,6 +9,7 @@
 #include "com/registro.h"
 #include "isam/isam.h"
 #include "pannellirh.h"
+#include "panels/common/supporto/controlli.h"
 #include "panels/common/supporto/anni.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/meccanica.h"
@@ -50,14 +50,7 @@ std::string AllineaDestra(const std::string& testo, std::size_t n) {
 
 namespace {
 
-struct Voce {
-    int indice;
-    const char* macro;
-    const char* testo;
-    int caso;
-    const char* help;
-    const char* colonna;
-};
+using Voce = VoceForma;
 
 constexpr const char* ListaUtilizzo =
     "1 - Perdite scomputabili in misura piena;1|"
@@ -73,20 +66,11 @@ long long Importo(::Record& r, const char* campo) {
 }  // namespace
 
 ucRd6qh03b::ucRd6qh03b() {
-    auto* barra = qobject_cast<QHBoxLayout*>(picBar()->layout());
     const Voce flag[] = {{2, "Q1HSTAMP", "Quadro stampato", 9999, "0", ""},
                          {0, "Q1HDEFINI", "Definitivo", 9998, "2", ""},
                          {1, "Q1CALMAN", "Calcoli manuali", 10501, "0", ""}};
     for (const auto& f : flag) {
-        auto* c = new suite::ui::KelCheck(picBar());
-        c->setIndex(f.indice);
-        c->setKelMacro(f.macro);
-        c->setKelCase(f.caso);
-        c->setKelHelp(QString::fromUtf8(f.help));
-        c->setCaption(QString::fromUtf8(f.testo));
-        c->setValoreAttivo(QStringLiteral("S"));
-        c->setValoreNonAttivo(QStringLiteral("N"));
-        if (barra) barra->addWidget(c);
+        auto* c = FlagBarra(picBar(), f);
         check_[f.indice] = c;
         CollegaControllo(c);
     }
@@ -104,11 +88,7 @@ ucRd6qh03b::ucRd6qh03b() {
     }
 
     auto nuovoInput = [this](QWidget* padre, const Voce& v) {
-        auto* in = new suite::ui::KelInput(padre);
-        in->setIndex(v.indice);
-        in->setKelMacro(v.macro);
-        in->setKelCase(v.caso);
-        in->setKelHelp(QString::fromUtf8(v.help));
+        auto* in = NuovoControlloLegato<suite::ui::KelInput>(padre, v.indice, v.macro, v.caso, v.help);
         input_[v.indice] = in;
         CollegaControllo(in);
         connect(in, &KelControlloBase::InfoToolTip, this, [this, in](int Index, int& x, int& y, QString& Text) {
@@ -137,14 +117,32 @@ ucRd6qh03b::ucRd6qh03b() {
         }
     };
 
+    // A tab with its Tag whose body scrolls; `sistema` puts the finished body in its tab.
+    struct Scorrevole {
+        QWidget* f;
+        QScrollArea* area;
+        QWidget* corpo;
+        QGridLayout* g;
+    };
+    auto scorrevole = [this](const char* tag) {
+        Scorrevole s{AggiungiScheda(), nullptr, nullptr, nullptr};
+        ImpostaTag(s.f, QString::fromUtf8(tag));
+        s.area = new QScrollArea(s.f);
+        s.area->setWidgetResizable(true);
+        s.corpo = new QWidget(s.area);
+        s.g = new QGridLayout(s.corpo);
+        return s;
+    };
+    auto sistema = [](const Scorrevole& s) {
+        s.area->setWidget(s.corpo);
+        auto* lf = new QVBoxLayout(s.f);
+        lf->setContentsMargins(0, 0, 0, 0);
+        lf->addWidget(s.area);
+    };
+
     // Section III: rows RH7 to RH16.
     {
-        QWidget* f = AggiungiScheda();
-        ImpostaTag(f, QString::fromUtf8("Sezione III@(RH7 - RH16)|Determinazione del reddito|MAN"));
-        auto* area = new QScrollArea(f);
-        area->setWidgetResizable(true);
-        auto* corpo = new QWidget(area);
-        auto* g = new QGridLayout(corpo);
+        auto [f, area, corpo, g] = scorrevole("Sezione III@(RH7 - RH16)|Determinazione del reddito|MAN");
         riga(g, 0, corpo, "RH7", "Redditi di partecipazione in società esercenti attività d'impresa",
              {{19, "Q1HRHTOTSOCNOPE", "Reddito minimo", 15600, "0", "1"}, {0, "Q1HAMPER", "", 15600, "0", "2"}});
         riga(g, 1, corpo, "RH8", "Perdite di partecipazione in società esercenti attività d'impresa",
@@ -205,19 +203,11 @@ ucRd6qh03b::ucRd6qh03b() {
         riga(g, 9, corpo, "RH16", "Totale reddito (o perdita) di partecipazione", {{8, "Q1HRH16TOT", "", 15600, "0", ""}});
         g->setRowStretch(10, 1);
         g->setColumnStretch(1, 1);
-        area->setWidget(corpo);
-        auto* lf = new QVBoxLayout(f);
-        lf->setContentsMargins(0, 0, 0, 0);
-        lf->addWidget(area);
+        sistema({f, area, corpo, g});
     }
     // Section IV: rows RH17 to RH23 and the values for the advance payments.
     {
-        QWidget* f = AggiungiScheda();
-        ImpostaTag(f, QString::fromUtf8("Sezione IV@(RH17 - RH23)|Riepilogo|MAN"));
-        auto* area = new QScrollArea(f);
-        area->setWidgetResizable(true);
-        auto* corpo = new QWidget(area);
-        auto* g = new QGridLayout(corpo);
+        auto [f, area, corpo, g] = scorrevole("Sezione IV@(RH17 - RH23)|Riepilogo|MAN");
         riga(g, 0, corpo, "RH17", "Totale ritenute d'acconto", {{9, "Q1HRH17TOT", "", 15600, "0", ""}});
         riga(g, 1, corpo, "RH18", "Totale crediti d'imposta - Crediti d'imposta sui fondi comuni di investimento",
              {{17, "Q1HRH18C2", "", 15600, "0", "1"}, {32, "Q1HRH18C3", "", 15600, "0", "2"}});
@@ -242,10 +232,7 @@ ucRd6qh03b::ucRd6qh03b() {
         g->addWidget(frame3, 7, 0, 1, 6);
         g->setRowStretch(8, 1);
         g->setColumnStretch(1, 1);
-        area->setWidget(corpo);
-        auto* lf = new QVBoxLayout(f);
-        lf->setContentsMargins(0, 0, 0, 0);
-        lf->addWidget(area);
+        sistema({f, area, corpo, g});
     }
     // The losses not offset, as the library computed them (shown only).
     {
@@ -283,12 +270,7 @@ ucRd6qh03b::ucRd6qh03b() {
 
     RegistraMetodo("FunzioniIngresso", [this](Argomenti&) { return Variante(FunzioniIngresso()); });
     RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante v = a.empty() ? Variante() : a[0];
-        std::string buffer, chiave;
-        if (v.EArray() && v.Elementi().size() >= 2) {
-            buffer = v.Elementi()[0].Testo();
-            chiave = v.Elementi()[1].Testo();
-        }
+        const auto [buffer, chiave] = ElementoCancellato(a);
         DopoCancellazioneConChiave(buffer, chiave);
         return Variante();
     });
@@ -381,13 +363,19 @@ void ucRd6qh03b::sbChiaveEstensione(::Record& r) {
     r.Field("Q1UNUQUARH6EXT").SetValue(0);
 }
 
-void ucRd6qh03b::sbLeggiEstensione() {
-    Pds pds;
-    if (!pds.Load(m_oQuadro->NomeDescrittore()) || pds.Handle(0) < 0) return;
+std::shared_ptr<::Record> ucRd6qh03b::CopiaSuArchivio(Pds& pds) const {
+    if (!pds.Load(m_oQuadro->NomeDescrittore()) || pds.Handle(0) < 0) return nullptr;
     auto r = pds.Record(0);
     r->fdArchivio(pds.Handle(0));
     if (!m_oQuadro->DefinizioneChiave().empty()) r->SetKey(m_oQuadro->DefinizioneChiave());
     r->setBuffer(m_oRecord->buffer());
+    return r;
+}
+
+void ucRd6qh03b::sbLeggiEstensione() {
+    Pds pds;
+    auto r = CopiaSuArchivio(pds);
+    if (!r) return;
     r->Field("QQTR").SetValue("B");
     const bool cambiato = m_oRecord->Changed();
     if (r->Leggi(false) != 0) {
@@ -565,12 +553,7 @@ bool ucRd6qh03b::Salva(bool chiudi) {
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         LibAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo());
         m_oRecord->setChanged(false);
-        if (chiudi) {
-            if (Padre()) Padre()->SetFocus();
-        } else {
-            statoRecord_ = 1;
-        }
-        return true;
+        return Salvato(chiudi);
     } catch (...) {
         return false;
     }
@@ -606,11 +589,8 @@ void ucRd6qh03b::AggiornaDati() {
 
 void ucRd6qh03b::sbAggiornaRecordQhb() {
     Pds pds;
-    if (!pds.Load(m_oQuadro->NomeDescrittore()) || pds.Handle(0) < 0) return;
-    auto r = pds.Record(0);
-    r->fdArchivio(pds.Handle(0));
-    if (!m_oQuadro->DefinizioneChiave().empty()) r->SetKey(m_oQuadro->DefinizioneChiave());
-    r->setBuffer(m_oRecord->buffer());
+    auto r = CopiaSuArchivio(pds);
+    if (!r) return;
     if (r->Leggi(false) != 0 || r->Field("Q1CALMAN").Testo() != "N") return;
     std::string b = r->buffer();
     c760::man03::DopoCampoSulRecord(b, r->Field("Q1CALMAN").Start(), KelCheck(1) ? KelCheck(1)->KelCase() : 10501);
@@ -661,11 +641,7 @@ void ucRd6qh03b::DopoCancellazioneConChiave(const std::string& buffer, const std
         auto rec = pds->Record(q->LayoutPrimoRecord());
         rec->setBuffer(buffer);
         std::shared_ptr<Cdisattivazione> dis;
-        SetClasseDisattivazione(dis, Dichiarazione(), {rec}, chiave);
-        if (dis) {
-            dis->SetVario();
-            dis->Disattiva(true);
-        }
+        sbDisattivaCancellato(dis, Dichiarazione(), {rec}, chiave);
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
     }
 }

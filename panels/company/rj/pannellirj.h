@@ -5,14 +5,9 @@
 #include <map>
 #include <string>
 
+#include "panels/common/supporto/controlli_ui.h"
 #include "panels/company/common/pannelli/pannello760.h"
 #include "panels/company/common/pannelli/sottopannello760.h"
-
-namespace suite::ui {
-class KelInput;
-class KelCheck;
-class KelCombo;
-}
 
 namespace PANNELLI_NS {
 

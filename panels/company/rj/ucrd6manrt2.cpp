@@ -1,13 +1,13 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "com/registro.h"
 #include "pannellirj.h"
+#include "panels/common/supporto/controlli.h"
 #include "panels/company/common/chiamate760.h"
 #include "ret/dichiarazione.h"
 #include "ui/kelcontrolli.h"
@@ -31,19 +31,11 @@ struct Riga {
 
 ucRd6ManRT2::ucRd6ManRT2() {
     // The fixed bar: the quadro's three flags.
-    auto* barra = qobject_cast<QHBoxLayout*>(picBar()->layout());
-    const Riga flag[] = {{1, "QRT2STAMSN", "Quadro &stampato", 9999},
-                         {2, "QRT2DEFINI", "&Definitivo", 9998},
-                         {3, "QRT2CALMAN", "&Calcoli manuali", 1001}};
+    const VoceForma flag[] = {{1, "QRT2STAMSN", "Quadro &stampato", 9999},
+                              {2, "QRT2DEFINI", "&Definitivo", 9998},
+                              {3, "QRT2CALMAN", "&Calcoli manuali", 1001}};
     for (const auto& f : flag) {
-        auto* c = new suite::ui::KelCheck(picBar());
-        c->setIndex(f.indice);
-        c->setKelMacro(f.macro);
-        c->setKelCase(f.caso);
-        c->setCaption(QString::fromUtf8(f.testo));
-        c->setValoreAttivo(QStringLiteral("S"));
-        c->setValoreNonAttivo(QStringLiteral("N"));
-        if (barra) barra->addWidget(c);
+        auto* c = FlagBarra(picBar(), f);
         check_[f.indice] = c;
         CollegaControllo(c);
     }

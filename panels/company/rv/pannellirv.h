@@ -7,13 +7,8 @@
 #include <vector>
 #include <string>
 
+#include "panels/common/supporto/controlli_ui.h"
 #include "panels/company/common/pannelli/pannello760.h"
-
-namespace suite::ui {
-class KelInput;
-class KelCheck;
-class KelCombo;
-}
 
 namespace PANNELLI_NS {
 

@@ -46,7 +46,7 @@ KelCombo* ucSottoPannelloRV::KelCombo(int i) const { return ControlloDi(combo_, 
 
 suite::ui::KelInput* ucSottoPannelloRV::NuovoInput(QWidget* padre, int indice, const char* macro, int caso,
                                                    const char* help) {
-    auto* in = NuovoControlloRV<suite::ui::KelInput>(padre, indice, macro, caso, help);
+    auto* in = NuovoControlloLegato<suite::ui::KelInput>(padre, indice, macro, caso, help);
     input_[indice] = in;
     CollegaControllo(in);
     return in;
@@ -55,7 +55,7 @@ suite::ui::KelInput* ucSottoPannelloRV::NuovoInput(QWidget* padre, int indice, c
 suite::ui::KelCheck* ucSottoPannelloRV::NuovoCheck(QWidget* padre, int indice, const char* macro, const char* testo,
                                                    int caso, const char* attivo, const char* spento,
                                                    const char* help) {
-    auto* c = NuovoCheckRV<suite::ui::KelCheck>(padre, indice, macro, testo, caso, attivo, spento, help);
+    auto* c = NuovoCheckLegato<suite::ui::KelCheck>(padre, indice, macro, testo, caso, attivo, spento, help);
     check_[indice] = c;
     CollegaControllo(c);
     return c;
@@ -63,7 +63,7 @@ suite::ui::KelCheck* ucSottoPannelloRV::NuovoCheck(QWidget* padre, int indice, c
 
 suite::ui::KelCombo* ucSottoPannelloRV::NuovoCombo(QWidget* padre, int indice, const char* macro, int caso,
                                                    const char* lista, bool inGriglia) {
-    auto* c = NuovoControlloRV<suite::ui::KelCombo>(padre, indice, macro, caso, "");
+    auto* c = NuovoControlloLegato<suite::ui::KelCombo>(padre, indice, macro, caso, "");
     c->setLista(QString::fromUtf8(lista));
     combo_[indice] = c;
     CollegaControllo(c);

@@ -13,40 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "panels/common/supporto/controlli.h"
+#include "panels/common/supporto/controlli_ui.h"
 #include "panels/company/common/pannelli/sottopannello760.h"
-
-namespace suite::ui {
-class KelInput;
-class KelCheck;
-class KelCombo;
-class KelCF;
-}
 
 namespace PANNELLI_NS {
 
 inline constexpr const char* ProgIdRV3 = "KelRd6Man4Ctl.ucrd6ro202";
 inline constexpr const char* ProgIdRV4 = "KelRd6Man4Ctl.ucrd6ro302";
-
-// A bound control of the RV panels: its index in its array, field, case number and help topic.
-template <class T>
-T* NuovoControlloRV(QWidget* padre, int indice, const char* macro, int caso, const char* help) {
-    auto* c = new T(padre);
-    c->setIndex(indice);
-    c->setKelMacro(macro);
-    c->setKelCase(caso);
-    c->setKelHelp(QString::fromUtf8(help));
-    return c;
-}
-// A check of the RV panels with its caption and its ticked and clear values.
-template <class T>
-T* NuovoCheckRV(QWidget* padre, int indice, const char* macro, const char* testo, int caso, const char* attivo,
-                const char* spento, const char* help) {
-    auto* c = NuovoControlloRV<T>(padre, indice, macro, caso, help);
-    c->setCaption(QString::fromUtf8(testo));
-    c->setValoreAttivo(QString::fromUtf8(attivo));
-    c->setValoreNonAttivo(QString::fromUtf8(spento));
-    return c;
-}
 
 // Opens the list of activity codes ("UniCo7V1") on the first 6 characters of `campo`, in an
 // exchange text of `lunghezza` characters. On a choice the field takes the first 6 characters of

@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -10,6 +9,7 @@
 #include "pannellirv.h"
 #include "sottopannellirv.h"
 #include "panels/company/common/chiamate760.h"
+#include "panels/common/supporto/controlli.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "ret/dichiarazione.h"
 #include "services/servizisuite.h"
@@ -23,44 +23,21 @@ namespace c760 = chiamate760;
 
 namespace {
 
-struct Voce {
-    int indice;
-    const char* macro;
-    const char* testo;
-    int caso;
-    const char* help;
-    const char* colonna;
-};
+using Voce = VoceForma;
 
 }  // namespace
 
 ucRd6qRv01::ucRd6qRv01() {
-    auto* barra = qobject_cast<QHBoxLayout*>(picBar()->layout());
     const Voce flag[] = {{1, "QRLSTAMSN", "Quadro stampato", 9999, "0", ""},
                          {2, "QRLDEFINI", "Definitivo", 9998, "1", ""},
                          {3, "QRLCALCMA", "Calcoli manuali", 3010, "0", ""}};
-    for (const auto& f : flag) {
-        auto* c = new suite::ui::KelCheck(picBar());
-        c->setIndex(f.indice);
-        c->setKelMacro(f.macro);
-        c->setKelCase(f.caso);
-        c->setKelHelp(QString::fromUtf8(f.help));
-        c->setCaption(QString::fromUtf8(f.testo));
-        c->setValoreAttivo(QStringLiteral("S"));
-        c->setValoreNonAttivo(QStringLiteral("N"));
-        if (barra) barra->addWidget(c);
-        CollegaControllo(c);
-    }
+    for (const auto& f : flag) CollegaControllo(FlagBarra(picBar(), f));
 
     QWidget* f0 = AggiungiScheda();
     ImpostaTag(f0, QString::fromUtf8("Sezione 1|Riconciliazione dati di bilancio e fiscali"));
     auto* l0 = new QVBoxLayout(f0);
     auto nuovoInput = [this](QWidget* padre, const Voce& v) {
-        auto* in = new suite::ui::KelInput(padre);
-        in->setIndex(v.indice);
-        in->setKelMacro(v.macro);
-        in->setKelCase(v.caso);
-        in->setKelHelp(QString::fromUtf8(v.help));
+        auto* in = NuovoControlloLegato<suite::ui::KelInput>(padre, v.indice, v.macro, v.caso, v.help);
         input_[v.indice] = in;
         CollegaControllo(in);
         return in;
@@ -215,11 +192,7 @@ void DopoCancellazioneRV(::Dichiarazione* d, std::shared_ptr<Cdisattivazione> di
     rec->Clear();
     c760::mul03::SettaAmbiente();
     rec->setBuffer(BufferVario);
-    SetClasseDisattivazione(dis, d, {rec}, chiave);
-    if (dis) {
-        dis->SetVario();
-        dis->Disattiva(true);
-    }
+    sbDisattivaCancellato(dis, d, {rec}, chiave);
     std::string vecchio = BufferVario;
     c760::mul03::AggiornaFlag(rec->buffer(), vecchio, chiave);
 }

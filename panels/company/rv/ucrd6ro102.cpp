@@ -1,6 +1,5 @@
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -8,6 +7,7 @@
 #include "kel32/kel32.h"
 #include "pannellirv.h"
 #include "sottopannellirv.h"
+#include "panels/common/supporto/controlli.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "panels/company/common/chiamate760.h"
@@ -36,13 +36,7 @@ bool ScriviInPosizioni(std::string& b, const std::vector<std::pair<int, std::str
 
 namespace {
 
-struct Voce {
-    int indice;
-    const char* macro;
-    const char* testo;
-    int caso;
-    const char* help;
-};
+using Voce = VoceForma;
 
 constexpr const char* ListaUtilizzo = " - Vuoto; |1 - Scissione;1|2 - Fusione;2|";
 constexpr const char* ListaTipo =
@@ -52,11 +46,9 @@ constexpr const char* ListaSiNo = " - Vuoto; |1 - Si;1|2 - No;2|";
 }  // namespace
 
 ucrd6ro102::ucrd6ro102() {
-    auto* barra = qobject_cast<QHBoxLayout*>(picBar()->layout());
     const Voce flag[] = {{0, "RO1QUASTA", "Quadro &stampato", 9999, "0"}, {1, "RO1DEFIN", "&Definitivo", 9998, "1"}};
     for (const auto& f : flag) {
-        auto* c = NuovoCheckRV<suite::ui::KelCheck>(picBar(), f.indice, f.macro, f.testo, f.caso, "S", "N", f.help);
-        if (barra) barra->addWidget(c);
+        auto* c = FlagBarra(picBar(), f);
         check_[f.indice] = c;
         CollegaControllo(c);
     }
@@ -64,13 +56,13 @@ ucrd6ro102::ucrd6ro102() {
     check_[0]->setVisible(false);
 
     auto nuovoInput = [this](QWidget* padre, const Voce& v) {
-        auto* in = NuovoControlloRV<suite::ui::KelInput>(padre, v.indice, v.macro, v.caso, v.help);
+        auto* in = NuovoControlloLegato<suite::ui::KelInput>(padre, v.indice, v.macro, v.caso, v.help);
         input_[v.indice] = in;
         CollegaControllo(in);
         return in;
     };
     auto nuovoCombo = [this](QWidget* padre, int indice, const char* macro, int caso, const char* lista) {
-        auto* c = NuovoControlloRV<suite::ui::KelCombo>(padre, indice, macro, caso, "");
+        auto* c = NuovoControlloLegato<suite::ui::KelCombo>(padre, indice, macro, caso, "");
         c->setLista(QString::fromUtf8(lista));
         combo_[indice] = c;
         CollegaControllo(c);
@@ -78,7 +70,7 @@ ucrd6ro102::ucrd6ro102() {
     };
     auto nuovoCheck = [this](QWidget* padre, int indice, const char* macro, const char* testo, int caso,
                              const char* attivo, const char* spento) {
-        auto* c = NuovoCheckRV<suite::ui::KelCheck>(padre, indice, macro, testo, caso, attivo, spento, "");
+        auto* c = NuovoCheckLegato<suite::ui::KelCheck>(padre, indice, macro, testo, caso, attivo, spento, "");
         check_[indice] = c;
         CollegaControllo(c);
         return c;
@@ -426,12 +418,7 @@ bool ucrd6ro102::Salva(bool chiudi) {
         Dichiarazione()->AggiornaStatoQuadro(Dichiarazione()->QuadroAttivo(), true, false);
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         LibAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo());
-        if (chiudi) {
-            if (Padre()) Padre()->SetFocus();
-        } else {
-            statoRecord_ = 1;
-        }
-        return true;
+        return Salvato(chiudi);
     } catch (...) {
         return false;
     }

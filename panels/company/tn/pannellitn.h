@@ -28,18 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "panels/common/supporto/controlli_ui.h"
 #include "panels/common/supporto/pannello_principale.h"
 #include "servizitn.h"
-
-namespace suite::ui {
-class KelControlloBase;
-class KelInput;
-class KelDisplay;
-class KelCheck;
-class KelCombo;
-class KelCF;
-class KelComune;
-}  // namespace suite::ui
 
 namespace PANNELLI_NS {
 

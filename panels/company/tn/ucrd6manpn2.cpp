@@ -303,11 +303,7 @@ void ucRd6ManPn2::DopoCancellazioneConChiave(const std::string& sBuffer, const s
     auto r = pds->Record(0);
     r->Clear();
     r->setBuffer(sBuffer);
-    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
-    if (m_oDisattivazione) {
-        m_oDisattivazione->SetVario();
-        m_oDisattivazione->Disattiva(true);
-    }
+    sbDisattivaCancellato(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
     std::string k = sChiave;
     Dichiarazione()->AggiornaStatoQuadro(k, true, false);
 }

@@ -285,7 +285,7 @@ void ucRd6ManTn2::sbAggiornaProspetti() {
             dopo = g->Field("D6DATM1").Intero() > 20060704;
         m_oRecord1->Field("TN2REDPRODOTTO").SetValue(dopo ? "X" : "");
     }
-    // 7.
+    // 7. The records left unchanged, the enable pass.
     sbImpostaModificato(false);
     sbAbilitaCampi();
 }
@@ -323,7 +323,7 @@ short ucRd6ManTn2::EventoDopoModifica(KelControlloBase& c) {
         // result is only taken for that flag's box.
         if (k->Index() == IndiceCalcoloManuale) risultato = fnDopoCampo(campo, caso);
         else if (suite::ui::KelCheck* cm = KelCheck(IndiceCalcoloManuale)) EventoDopoModifica(*cm);
-        // 4.
+        // 4. The urban free zone description.
         fnControllaCodiceZFU(0);
         AggiornaControlli();
         return risultato;
@@ -349,14 +349,14 @@ short ucRd6ManTn2::EventoDopoModifica(KelControlloBase& c) {
 }
 
 short ucRd6ManTn2::fnDopoCampo(const std::string& campo, short caso) {
-    // 1.-4.
+    // 1.-4. The library's after-field routine on the double buffer.
     std::string s4 = m_oRecord_SEZ_IV_VI->buffer(), s7 = m_oRecord_SEZ_V->buffer(), cfc = m_oRecordProspettoCFC->buffer();
     std::string doppio = BufferDoppio();
     const int inizio = InizioCampo(campo);
     chiamatetn::DopoCase(doppio, static_cast<int16_t>(inizio), caso);
-    // 5.
+    // 5. The linked records computed.
     m_nElementiRM = chiamatetn::CalcolaProspetti(true, s4, s7, cfc, doppio);
-    // 6.-8.
+    // 6.-8. The element and the linked records back from the buffers.
     const bool cambiato = m_oRecord->Changed();
     m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
     if (m_oRecord->Field("TN2CALCMAN").Testo() == "N" && !prospetti_.empty())
@@ -367,7 +367,7 @@ short ucRd6ManTn2::fnDopoCampo(const std::string& campo, short caso) {
     m_oRecord_SEZ_IV_VI->setBuffer(s4);
     m_oRecord_SEZ_V->setBuffer(s7);
     m_oRecordProspettoCFC->setBuffer(cfc);
-    // 9.
+    // 9. The enable pass and the checks.
     sbAbilitaCampi();
     CheckFields();
     return 0;
@@ -503,11 +503,7 @@ void ucRd6ManTn2::DopoCancellazione(const std::string&) {
                                                     pds->Record(attivo->ListaArchivi(4)), pds->Record(attivo->ListaArchivi(2)),
                                                     spese};
         chiamatetn::SettaAmbiente();
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), r, chiave);
-        if (m_oDisattivazione) {
-            m_oDisattivazione->SetVario();
-            m_oDisattivazione->Disattiva(true);
-        }
+        sbDisattivaCancellato(m_oDisattivazione, Dichiarazione(), r, chiave);
         std::string k = chiave;
         Dichiarazione()->AggiornaStatoQuadro(k, true, false);
     }

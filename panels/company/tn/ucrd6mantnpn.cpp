@@ -13,6 +13,7 @@
 #include "pannellitn.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/testo.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "chiamatetn.h"
@@ -39,12 +40,6 @@ constexpr const char* ProprietaKelTag = "KelTag";
 std::string SenzaSpazi(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
     while (!s.empty() && s.front() == ' ') s.erase(s.begin());
-    return s;
-}
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 
@@ -242,7 +237,7 @@ QPushButton* ucRd6ManTnPn::Command(int i) const {
 
 bool ucRd6ManTnPn::Carica() {
     try {
-        // 1.-2.
+        // 1.-2. The descriptor set.
         m_oPds = std::make_unique<Pds>();
         if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
         if (m_oPds->Handle(0) < 0) return false;
@@ -255,9 +250,9 @@ bool ucRd6ManTnPn::Carica() {
         m_oRecord_SEZ_V = m_oPds->Record(m_oQuadro->ListaArchivi(4));
         m_oRecordProspettoCFC = m_oPds->Record(m_oQuadro->ListaArchivi(2));
         CreaRecordAggiuntivi();
-        // 4.
+        // 4. The invalidation object.
         SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), RecordDisattivazione(), Dichiarazione()->QuadroAttivo());
-        // 5.-7.
+        // 5.-7. The controls bound, the environment, the element record on its archive.
         sbCollegaControlli(true);
         SincronizzaAmbiente();
         m_oRecord->fdArchivio(m_oPds->Handle(0));
@@ -265,7 +260,7 @@ bool ucRd6ManTnPn::Carica() {
         // The element record moves among the company's section-2 records only.
         const std::string vista = m_oQuadro->Vista();
         if (!vista.empty()) m_oRecord->SetVista(vista);
-        // 8.
+        // 8. The element read on its key.
         sbImpostaChiaveElemento();
         fnLeggiElemento();
         return true;
@@ -393,7 +388,7 @@ void ucRd6ManTnPn::ScollegaRecord() {
 // ---- element key, read, new element -------------------------------------------------------------------
 
 void ucRd6ManTnPn::sbImpostaChiaveElemento() {
-    // 1.-2.
+    // 1.-2. The element's key.
     m_oRecord->Clear();
     m_oRecord->Field("QQTR").SetValue("A");
     sbImpostaChiaviCollegate();
@@ -401,12 +396,12 @@ void ucRd6ManTnPn::sbImpostaChiaveElemento() {
     if (auto rk = Padre() ? Padre()->reckey() : nullptr; rk && rk->Fields().Trova("QUNUQUA"))
         numero = static_cast<long>(rk->Field("QUNUQUA").Intero());
     m_oRecord->Field("QUNUQUA").SetValue(static_cast<long long>(numero));
-    // 3.
+    // 3. The flags of a new element.
     const std::string p = Prefisso();
     m_oRecord->Field(p + "STAMP").SetValue("N");
     m_oRecord->Field(p + "DEFIN").SetValue("S");
     m_oRecord->Field(p + "CALCMAN").SetValue("N");
-    // 4.
+    // 4. The other records' keys.
     sbImpostaChiaveAltri();
     m_oRecord->setChanged(false);
 }
@@ -437,7 +432,7 @@ void ucRd6ManTnPn::sbImpostaChiaviCollegate() {
 
 bool ucRd6ManTnPn::fnLeggiElemento() {
     try {
-        // 1.-2.
+        // 1.-2. The exact read of the element.
         const int s = m_oRecord->Leggi(true);
         if (s < 0) {
             const int e = m_oRecord->Iserrno();
@@ -590,7 +585,7 @@ bool ucRd6ManTnPn::Salva(bool chiudi) {
         if (!m_oRecord) return false;
         // A pending edit is committed first.
         sbInviaKillFocus();
-        // 1.-2.
+        // 1.-2. The element written.
         const int s = m_oRecord->Save(1);
         m_oRecord->setChanged(false);
         if (s != 0 || m_oRecord->State() != 0) {
@@ -598,21 +593,16 @@ bool ucRd6ManTnPn::Salva(bool chiudi) {
                                    suite::Icona::Nessuna, gTitoloQuadro);
             return false;
         }
-        // 3.
+        // 3. The linked records written.
         if (fnScriviRecordCollegati()) {
             suite::MostraMessaggio("SCRITTURA ALTRI TRACCIATI", suite::Pulsanti::OK, suite::Icona::Nessuna, gTitoloQuadro);
             return false;
         }
-        // 4.-5.
+        // 4.-5. The after-save notices, the element unchanged.
         AvvisiDopoSalvataggio();
         m_oRecord->setChanged(false);
         // 6. "SAVE": the host closes the quadro once the verb answers True.
-        if (chiudi) {
-            if (Padre()) Padre()->SetFocus();
-        } else {
-            statoRecord_ = 1;
-        }
-        return true;
+        return Salvato(chiudi);
     } catch (...) {
         return false;
     }
@@ -626,13 +616,13 @@ bool ucRd6ManTnPn::fnScriviRecordCollegati() {
         m_oRecord1->fdArchivio(h);
         if (m_oRecord1->Save(1) != 0) fallito = true;
     }
-    // 2.-3.
+    // 2.-3. The linked records keyed on the element's number.
     sbImpostaChiaviCollegate();
     const long long numero = m_oRecord->Field("QUNUQUA").Intero();
     m_oRecord_SEZ_IV_VI->Field("R6NUQUA").SetValue(numero);
     m_oRecord_SEZ_V->Field("R6NUQUA").SetValue(numero);
     m_oRecordProspettoCFC->Field("QUNUQUA").SetValue(numero);
-    // 4.-5.
+    // 4.-5. The linked records written on the element's archive.
     for (const auto& r : {m_oRecord_SEZ_IV_VI, m_oRecord_SEZ_V, m_oRecordProspettoCFC}) {
         r->fdArchivio(h);
         if (r->Save(1) != 0) fallito = true;

@@ -1,6 +1,5 @@
-#include "com/registro.h"
 #include "pannellitr760.h"
-#include "ui/pannello.h"
+#include "panels/common/supporto/registrazione.h"
 
 namespace PANNELLI_NS {
 
@@ -32,25 +31,14 @@ const ParametriTR& Parametri760TR() {
     return p;
 }
 
-namespace {
-
-template <class T>
-void Registra(const char* classe, const char* chiave) {
-    const std::string progid = std::string(NomeLibreria) + "." + classe;
-    suite::RegistraClasse(progid, [] { return std::make_shared<T>(); });
-    suite::ui::RegistraPannelloQuadro(chiave, progid);
-}
-
-}  // namespace
-
 void RegistraPannelliTR760() {
-    Registra<ucrd6qtr02>("ucrd6qtr02", "760_TR");
-    Registra<ucrd6qtr03>("ucrd6qtr03", "760_TR2");
-    Registra<ucrd6qtr04>("ucrd6qtr04", "760_TR3");
-    Registra<ucrd6qtr05>("ucrd6qtr05", "760_TR4");
-    Registra<ucrd6qtr06>("ucrd6qtr06", "760_TR5");
-    Registra<ucrd6qtr07>("ucrd6qtr07", "760_TR6");
-    Registra<ucrd6qtr08>("ucrd6qtr08", "760_TR7");
+    RegistraPannello<ucrd6qtr02>("ucrd6qtr02", "760_TR");
+    RegistraPannello<ucrd6qtr03>("ucrd6qtr03", "760_TR2");
+    RegistraPannello<ucrd6qtr04>("ucrd6qtr04", "760_TR3");
+    RegistraPannello<ucrd6qtr05>("ucrd6qtr05", "760_TR4");
+    RegistraPannello<ucrd6qtr06>("ucrd6qtr06", "760_TR5");
+    RegistraPannello<ucrd6qtr07>("ucrd6qtr07", "760_TR6");
+    RegistraPannello<ucrd6qtr08>("ucrd6qtr08", "760_TR7");
 }
 
 }  // namespace PANNELLI_NS

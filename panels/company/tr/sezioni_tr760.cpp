@@ -274,7 +274,7 @@ void ucrd6qtr06::PrimaDiCollegare() {
 void ucrd6qtr06::PrimaDelFuoco(KelControlloBase& c) {
     int base = 0;
     if (&c == cf_) base = 16;
-    else if (MaiuscoloTR(c.KelMacro()) == "QTRPLUSUNI") base = 19;
+    else if (Maiuscolo(c.KelMacro()) == "QTRPLUSUNI") base = 19;
     if (base == 0) return;
     // The type of operation the combo holds (bound to QTRTIPO1).
     const QString v = m_oRecord ? QString::fromStdString(m_oRecord->Field("QTRTIPO1").Testo()).trimmed() : QString();

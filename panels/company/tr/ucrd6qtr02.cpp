@@ -1,4 +1,4 @@
-#include <QHBoxLayout>
+#include <tuple>
 
 #include "panels/common/supporto/sottopannello.h"
 #include "panels/individual/tr/forma_tr.h"
@@ -23,18 +23,10 @@ ucrd6qtr02::ucrd6qtr02() : ucPannelloTRBase('A') { CostruisciForma(); }
 
 void ucrd6qtr02::CostruisciForma() {
     // The fixed bar: the three S/N boxes of the quadro.
-    if (auto* barra = qobject_cast<QHBoxLayout*>(picBar()->layout())) {
-        auto aggiungi = [&](int indice, const char* macro, const char* caption, const char* aiuto) {
-            auto* c = NuovoCheckTR(picBar(), indice, macro, QString::fromUtf8(caption), QStringLiteral("S"),
-                                   QStringLiteral("N"), 0, 0, 1500);
-            c->setKelHelp(QString::fromLatin1(aiuto));
-            barra->addWidget(c);
-            CollegaControllo(c);
-        };
-        aggiungi(1, "QTRSTAMSN", "Quadro stampato", "0");
-        aggiungi(2, "QTRDEFINI", "Definitivo", "1");
-        aggiungi(3, "QTRCALCMA", "Calcoli manuali", "0");
-    }
+    for (auto [indice, macro, caption, aiuto] : {std::tuple{1, "QTRSTAMSN", "Quadro stampato", "0"},
+                                                 std::tuple{2, "QTRDEFINI", "Definitivo", "1"},
+                                                 std::tuple{3, "QTRCALCMA", "Calcoli manuali", "0"}})
+        if (auto* c = CheckBarraTR(picBar(), indice, macro, caption, 1500, aiuto)) CollegaControllo(c);
     for (int i = 0; i < 7; ++i) AggiungiScheda();
 
     // Frame 0: section I, row TR1 column 1.
@@ -124,7 +116,7 @@ void ucrd6qtr02::sbPropagaTotali(bool bElementoCorrente) {
         // 3. Manual calculation: an element that never had the flag takes the stored total.
         w->Field("QTRPLUSUNITOT").SetValue(m.Field("QTRPLUSUNI2").Value());
     }
-    // 4.-6.
+    // 4.-6. The element's flags and total written back.
     w->Field("QTRCALCMATOT").SetValue(m.Field("QTRCALCMA").Testo());
     w->Field("QTROPSTRATOT").SetValue(m.Field("QTROPSTRA").Testo());
     if (daSezione) tr1->BufferCorrente(w->buffer());

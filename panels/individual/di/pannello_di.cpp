@@ -14,6 +14,7 @@
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
+#include "panels/common/supporto/testo.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
@@ -29,12 +30,6 @@ namespace PANNELLI_NS {
 using namespace suite::ui;
 
 namespace {
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 bool Numerico(const std::string& s) {
     if (s.empty()) return false;
@@ -109,11 +104,10 @@ ucPannelloDI::ucPannelloDI(const ParametriDI& parametri) : p_(parametri) {
         CaricaElemento();
         return Variante();
     });
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
 }
 
 ucPannelloDI::~ucPannelloDI() = default;
@@ -319,11 +313,7 @@ void ucPannelloDI::DopoCancellazioneConChiave(const std::string& sBuffer, const 
     if (!r && pds->Load(q->NomeDescrittore())) r = pds->Record(q->LayoutPrimoRecord());
     if (r) {
         r->setBuffer(sBuffer);
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
-        if (m_oDisattivazione) {
-            m_oDisattivazione->SetVario();
-            m_oDisattivazione->Disattiva(true);
-        }
+        sbDisattivaCancellato(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
     }
     if (pds->Caricato() || pds->Load(q->NomeDescrittore())) {
         if (pds->Handle(0) >= 0) {

@@ -97,16 +97,6 @@ const CampoLM kInput[] = {
     {4, 31, "QCMRIPF24I_2_1", 1040, "Compensato nel Mod. F24 (1792)", 3200, 1800},
     {4, 32, "QCMRIPF24I_2_2", 1040, "Compensato nel Mod. F24 (1795)", 6100, 1800},
 };
-struct SpuntaLM {
-    int frame;
-    int indice;
-    const char* macro;
-    int caso;
-    const char* caption;
-    const char* si;
-    const char* no;
-    int left, top;
-};
 const SpuntaLM kSpunte[] = {
     {0, 3, "QCMFLAGIMP", 1020, "Impresa", "X", " ", 300, 400},
     {0, 8, "QCMFLAGIMPFAM", 1020, "Impresa familiare", "X", " ", 2200, 400},
@@ -142,14 +132,6 @@ const CellaLM kCelle[] = {
     {7, 3, nullptr, "QCMIMPVERS2", true},        {7, 4, "", nullptr, false},
 };
 
-std::string Maiuscolo(std::string s) { return MaiuscoloTR(std::move(s)); }
-
-// The controls the library's enable rule decides: inputs (tax codes included), combos, checks.
-bool fnControlloInputLM(KelControlloBase* c) {
-    return (dynamic_cast<suite::ui::KelInput*>(c) && !dynamic_cast<KelDisplay*>(c)) || dynamic_cast<KelCombo*>(c) ||
-           dynamic_cast<suite::ui::KelCheck*>(c);
-}
-
 // The record in a buffer of the library's size, and back.
 std::string InBuffer(const Record& r) {
     std::string b = r.buffer();
@@ -161,11 +143,6 @@ void DaBuffer(Record& r, const std::string& b) {
     r.setBuffer(b.substr(0, n));
 }
 
-int Inizio(Record& r, const std::string& campo) {
-    ::Field* f = r.Fields().Trova(campo);
-    return f ? f->Start() : -1;
-}
-
 // The panel's handlers show the system's errors with the quadro's title; anything else goes on
 // to the host's boundary.
 template <class F>
@@ -175,17 +152,41 @@ void Frontiera(F&& f) {
 
 }  // namespace
 
+bool fnControlloInputLM(KelControlloBase* c) {
+    return (dynamic_cast<suite::ui::KelInput*>(c) && !dynamic_cast<KelDisplay*>(c)) || dynamic_cast<KelCombo*>(c) ||
+           dynamic_cast<suite::ui::KelCheck*>(c);
+}
+
+int InizioCampoLM(Record& r, const std::string& campo) {
+    ::Field* f = r.Fields().Trova(campo);
+    return f ? f->Start() : -1;
+}
+
+bool AbilitaCelleLM(KelSpread& griglia, std::string& b, Record& r, bool bloccato) {
+    bool celleAttive = false;
+    for (int riga = 1; riga <= griglia.KelGrid().Rows(); ++riga)
+        for (int col = 1; col <= griglia.KelGrid().Columns(); ++col) {
+            KelCellaGriglia* cella = griglia.FieldFromCoords(riga, col);
+            if (!cella || cella->KelMacro().empty()) continue;
+            const int caso = cella->KelControlProperty(QStringLiteral("KelCase")).toInt();
+            const bool attiva = !bloccato && kelrd4qcm02::fnAbilitaDisabilitaCampoCMW32(
+                                                 b.data(), BufferLM, InizioCampoLM(r, cella->KelMacro()), caso) == 0;
+            cella->setEnabled(attiva);
+            celleAttive = celleAttive || attiva;
+        }
+    return celleAttive;
+}
+
 ucRd4qlm01::ucRd4qlm01() {
     CostruisciForma();
     RegistraMetodo("CaricaElemento", [this](Argomenti&) {
         CaricaElemento();
         return Variante();
     });
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
     sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
 
@@ -357,9 +358,7 @@ bool ucRd4qlm01::Carica() {
     sbAbilitaContab();
     if (m_bSimulazione) ImpostaTag(fratab(FrameCompensazione), QStringLiteral("NOLOAD"));
     try {
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        const int h = m_oPds->Handle(0);
+        const int h = ApriDescrittoreQuadro(m_oPds, *m_oQuadro);
         if (h < 0) return false;
         m_oRecord = m_oPds->Record(0);
         SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
@@ -537,27 +536,27 @@ void ucRd4qlm01::sbAggiornaDopoLetturaLM() {
     const int anno = fnAnnoStudio(Dichiarazione());
     const std::string quadro = Dichiarazione()->QuadroAttivo();
     std::int16_t no = 0;
-    // 1.
+    // 1. The default definitive flag of a stored record, the ISA advance box of any other.
     if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) r.Field("QCMDEFINI").SetValue("S");
     if (statoRecord_ != 1 && fnVerificaQuadriIsa(Dichiarazione(), true, "", true, "") == 1) r.Field("QCMACCISA").SetValue("X");
-    // 2.
+    // 2. Section II shown again for a flat-rate declarant's new record.
     if (r.Field("QCMREGIME").Testo() == "2" && statoRecord_ == 0) mul_->Refresh();
-    // 3.-5.
+    // 3.-5. The section II totals, the F24 rows and the library's after-read calls.
     sbTotaliSezione2LM(false);
     sbCaricaRigheF24LM();
     sbChiamataBuffer("sbChiamateW32", static_cast<int>(statoRecord_));
-    // 6.
+    // 6. A new record with a study code for its activity ticks the ISA advance box.
     if (statoRecord_ == 0 && r.Field("QCMACCISA").IsEmpty()) {
         attivita::fnLeggiAttivita(r.Field("QCMCOATTADEG").Testo(), r, "", "QCMCOATTADEG", "", static_cast<std::int16_t>(anno),
                                   quadro, "QCMCODSTU", "", "", no);
         if (!r.Field("QCMCODSTU").IsEmpty()) r.Field("QCMACCISA").SetValue("X");
     }
-    // 7.-8.
+    // 7.-8. The activity from the register, and its description and study code from the year's table.
     attivita::sbImpostaAttivitaDaAnagrafica(r, Dichiarazione(), static_cast<std::int16_t>(statoRecord_), "QCMCOATTADEG", "",
                                             "", "", "", "");
     attivita::fnLeggiAttivita(r.Field("QCMCOATT").Testo(), r, "", "QCMCOATT", "", static_cast<std::int16_t>(anno), quadro,
                               "QCMCODSTU", "QCMDESATT", "", no);
-    // 9.-10.
+    // 9.-10. The grid and the enable pass.
     griglia_->KelRefresh();
     sbAbilitaDisabilitaCampi();
     // The section was attached before the record was read, so its sub-panel found no regime and
@@ -568,7 +567,7 @@ void ucRd4qlm01::sbAggiornaDopoLetturaLM() {
         mul_->NoModifica(nm);
     }
     mul_->Execute("CAMBIOREGIME", true);
-    // 11.-13.
+    // 11.-13. The record left unchanged, the invalidation object told, the accounting link.
     r.setChanged(false);
     if (m_oDisattivazione) m_oDisattivazione->SetVario();
     sbAggiornaCollegamentoLM();
@@ -585,7 +584,7 @@ void ucRd4qlm01::sbChiamataBuffer(const char* funzione, int stato) {
 int ucRd4qlm01::fnDopoModificaCampo(const std::string& sCampo, int nCaso) {
     if (!m_oRecord) return 0;
     std::string b = InBuffer(*m_oRecord);
-    const int esito = kelrd4qcm02::fnDopoCaseCMW32(b.data(), BufferLM, Inizio(*m_oRecord, sCampo), nCaso);
+    const int esito = kelrd4qcm02::fnDopoCaseCMW32(b.data(), BufferLM, InizioCampoLM(*m_oRecord, sCampo), nCaso);
     DaBuffer(*m_oRecord, b);
     if (esito == 1) return -1;
     sbAbilitaDisabilitaCampi();
@@ -600,23 +599,13 @@ void ucRd4qlm01::sbAbilitaDisabilitaCampi() {
         try {
             if (!fnControlloInputLM(c)) continue;
             const int esito =
-                kelrd4qcm02::fnAbilitaDisabilitaCampoCMW32(b.data(), BufferLM, Inizio(*m_oRecord, c->KelMacro()), c->KelCase());
+                kelrd4qcm02::fnAbilitaDisabilitaCampoCMW32(b.data(), BufferLM, InizioCampoLM(*m_oRecord, c->KelMacro()), c->KelCase());
             c->setEnabled(esito == 0);
         } catch (...) {
             // each control on its own: one the library cannot judge keeps its state
         }
     }
-    bool celleAttive = false;
-    for (int riga = 1; riga <= griglia_->KelGrid().Rows(); ++riga)
-        for (int col = 1; col <= griglia_->KelGrid().Columns(); ++col) {
-            KelCellaGriglia* cella = griglia_->FieldFromCoords(riga, col);
-            if (!cella || cella->KelMacro().empty()) continue;
-            const int caso = cella->KelControlProperty(QStringLiteral("KelCase")).toInt();
-            const int esito =
-                kelrd4qcm02::fnAbilitaDisabilitaCampoCMW32(b.data(), BufferLM, Inizio(*m_oRecord, cella->KelMacro()), caso);
-            cella->setEnabled(esito == 0);
-            celleAttive = celleAttive || esito == 0;
-        }
+    const bool celleAttive = AbilitaCelleLM(*griglia_, b, *m_oRecord, false);
     // The grid can take the focus while one of its cells can be edited.
     griglia_->setEnabled(celleAttive);
     griglia_->KelRefresh();
@@ -667,7 +656,7 @@ void ucRd4qlm01::sbValidaRegime(bool& Cancel) {
     std::string prima = m_sRegimePrecedente;
     while (!prima.empty() && prima.back() == ' ') prima.pop_back();
     while (!prima.empty() && prima.front() == ' ') prima.erase(prima.begin());
-    // 1.
+    // 1. A regime other than "3" over section II modules asks before it goes on.
     if (regime != "3" && !prima.empty()) {
         if (suite::MostraMessaggio(DomandaRegimeLM, suite::Pulsanti::SiNo, suite::Icona::Domanda, gTitoloQuadro, 1) != suite::vbYes) {
             r.Field("QCMREGIME").SetValue(m_sRegimePrecedente);
@@ -676,7 +665,7 @@ void ucRd4qlm01::sbValidaRegime(bool& Cancel) {
             return;
         }
     }
-    // 2.
+    // 2. Regime "1" deletes the section II modules.
     if (regime == "1") {
         if (DescrittoreQuadro* q = Dichiarazione()->Quadro(SezioneLM2)) {
             RegistroQuadro* elenco = q->Reg(0);
@@ -710,23 +699,23 @@ void ucRd4qlm01::sbValidaRegime(bool& Cancel) {
             for (const auto& c : copie) r.Field(c[0]).SetRawValue(r.Field(c[1]).RawValue());
         }
     } else {
-        // 3.
+        // 3. Another regime leaves section II as its editing state says.
         bool nm = NoModifica();
         mul_->NoModifica(nm);
     }
-    // 4.
+    // 4. Section II told of the new regime.
     mul_->Execute("SELECT", false);
     mul_->Refresh();
     mul_->Execute("CAMBIOREGIME", true);
-    // 5.
+    // 5. The accounting link shown again.
     if (r.Field("QCMAGGCONTFLAG").Testo() == "B" && cmdContab_->isEnabled())
         if (cColBus* bus = m_bBusCM && m_oBusContabileCM ? m_oBusContabileCM.get() : m_oBusContabile.get())
             ImpostatoStatoCollegamento(bus->Quadri(m_oBusContabile ? m_oBusContabile->KeyQuadro : QuadroLM).Righi, true);
-    // 6.
+    // 6. The change itself, through the library.
     Cancel = fnDopoModificaCampo("QCMREGIME", CasoRegime) != 0;
 }
 
-void ucRd4qlm01::sbTotaliSezione2LM(bool bDopo) {
+std::shared_ptr<Record> ucRd4qlm01::ModuliSezione2() const {
     Record& r = *m_oRecord;
     std::shared_ptr<Record> m = m_oPds->Record(3);
     m->fdArchivio(m_oPds->Handle(1));
@@ -735,6 +724,12 @@ void ucRd4qlm01::sbTotaliSezione2LM(bool bDopo) {
     m->Field("QQCOFI").SetRawValue(r.Field("QQCOFI").RawValue());
     m->Field("QQTRSEZ").SetValue("2");
     m->Field("QUNUQUA").SetValue(0);
+    return m;
+}
+
+void ucRd4qlm01::sbTotaliSezione2LM(bool bDopo) {
+    Record& r = *m_oRecord;
+    std::shared_ptr<Record> m = ModuliSezione2();
     double imposta = 0, pagati = 0, deducibili = 0;
     for (int s = m->Requery(); s == 0; s = m->MoveNext()) {
         if (m->Field("QQTR").RawValue() != r.Field("QQTR").RawValue() ||
@@ -811,13 +806,7 @@ bool ucRd4qlm01::Salva(bool chiudi) {
         Record& r = *m_oRecord;
         // 1.-2. The study code from the first module that has one.
         if (r.Field("QCMCODSTU").IsEmpty()) {
-            std::shared_ptr<Record> m = m_oPds->Record(3);
-            m->fdArchivio(m_oPds->Handle(1));
-            m->Clear();
-            m->Field("QQTR").SetRawValue(r.Field("QQTR").RawValue());
-            m->Field("QQCOFI").SetRawValue(r.Field("QQCOFI").RawValue());
-            m->Field("QQTRSEZ").SetValue("2");
-            m->Field("QUNUQUA").SetValue(0);
+            std::shared_ptr<Record> m = ModuliSezione2();
             bool trovato = false;
             for (int s = m->Requery(); s == 0 && !trovato; s = m->MoveNext()) {
                 if (m->Field("QQCOFI").RawValue() != r.Field("QQCOFI").RawValue() || m->Field("QQTRSEZ").Testo() != "2") break;
@@ -834,22 +823,17 @@ bool ucRd4qlm01::Salva(bool chiudi) {
         // that leaving after a failed write still asks to save.
         if (!fnScriviRecordTR(r, letturaFallita_)) return false;
         r.setChanged(false);
-        // 5.
+        // 5. The invalidation object, the quadro's state and the F24 provider.
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
         if (m_oF24) m_oF24->CaricaRecord(r, 0, true, true);
-        // 6.
+        // 6. The accounting elaboration saved with the record.
         if (cmdContab_->isEnabled() && m_oBusContabile) {
             m_oBusContabile->ElabUnico().Save();
             if (m_bSimulazione) sbVerificaPeriodoSimulazioneLM("QCMANNO_SIM", "QCMMESE_SIM", r);
         }
         // 7. "SAVE": the host closes the quadro itself after the True answer.
-        if (chiudi) {
-            if (Padre()) Padre()->SetFocus();
-        } else {
-            statoRecord_ = 1;
-        }
-        return true;
+        return Salvato(chiudi);
     } catch (...) {
         return false;
     }
@@ -906,11 +890,7 @@ void ucRd4qlm01::DopoCancellazioneConChiave(const std::string& sBuffer, const st
     m_oRecord->setBuffer(sBuffer);
     sbCancellaRiportoLM();
     m_oDisattivazione.reset();
-    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, sChiave);
-    if (m_oDisattivazione) {
-        m_oDisattivazione->SetVario();
-        m_oDisattivazione->Disattiva(true);
-    }
+    sbDisattivaCancellato(m_oDisattivazione, Dichiarazione(), {m_oRecord}, sChiave);
     Dichiarazione()->AggiornaStatoQuadro(sChiave, true, false);
 }
 

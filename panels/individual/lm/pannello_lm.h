@@ -133,6 +133,9 @@ protected:
     bool Controlla() override;
 
 private:
+    // The declarant's section II modules, keyed for a scan from the first: record 3 of the
+    // descriptor set on its second archive, with the host record's QQTR and QQCOFI.
+    std::shared_ptr<Record> ModuliSezione2() const;
     void CostruisciForma();
     void CollegaControllo(suite::ui::KelControlloBase* c);
     void sbCollegaControlliLM(bool bCollega);
@@ -178,7 +181,29 @@ private:
 // The section II sub-panel ("740_LM2"): one module of up to six flat-rate activities.
 class ucRd4qlm02;
 
+// A check box of the LM forms: the frame it stands on, its index, field and case, its caption, the
+// values it stores ticked and clear, its place (twips).
+struct SpuntaLM {
+    int frame;
+    int indice;
+    const char* macro;
+    int caso;
+    const char* caption;
+    const char* si;
+    const char* no;
+    int left, top;
+};
+
 // Registers both panels under their ProgIDs and the quadro keys "740_CM" and "740_LM2".
 void RegistraPannelliLM();
+
+// What the LM panel and its section II sub-panel share over the quadro's computation library:
+// the controls its enable rule decides (inputs, tax codes included, combos and checks), the start
+// of a field in the record's buffer (-1 for a field the record lacks), and the rule over the
+// cells of a grid on the library's buffer `b` of `r`: with `bloccato` every cell is disabled
+// without asking the library. True when a cell can be edited.
+bool fnControlloInputLM(suite::ui::KelControlloBase* c);
+int InizioCampoLM(Record& r, const std::string& campo);
+bool AbilitaCelleLM(suite::ui::KelSpread& griglia, std::string& b, Record& r, bool bloccato);
 
 }  // namespace PANNELLI_NS

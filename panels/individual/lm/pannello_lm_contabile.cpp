@@ -70,7 +70,7 @@ void ucRd4qlm01::ImpostatoStatoCollegamento(const std::vector<RigoContabile>& ri
     if (!m_oRecord) return;
     const std::string regime = m_oRecord->Field("QCMREGIME").Testo();
     auto escluso = [&](const std::string& macro) {
-        const std::string m = MaiuscoloTR(macro);
+        const std::string m = Maiuscolo(macro);
         if (regime == "2")
             for (const char* c : kSezione1Regime2)
                 if (m == c) return true;
@@ -82,7 +82,7 @@ void ucRd4qlm01::ImpostatoStatoCollegamento(const std::vector<RigoContabile>& ri
         if (!in || dynamic_cast<KelDisplay*>(c)) continue;
         for (const RigoContabile& r : righi) {
             in->setKelAzioni(QStringLiteral("*") + kRiporto + QStringLiteral("*0"));
-            if (MaiuscoloTR(r.MacroF) != MaiuscoloTR(in->KelMacro())) continue;
+            if (Maiuscolo(r.MacroF) != Maiuscolo(in->KelMacro())) continue;
             QString stato = QStringLiteral("0");
             if (!trovato) stato = QStringLiteral("2");
             else if (r.TipoCampo == 1) stato = r.importo != 0 ? QStringLiteral("1") : QStringLiteral("2");
@@ -391,7 +391,7 @@ void ucRd4qlm01::sbCancellaElaborazioneLM(int nAnno, int nMese, const std::strin
 
 void ucRd4qlm01::sbRiportoContabileLM() {
     const int anno = fnAnnoRiferimento(Dichiarazione());
-    // 1.
+    // 1. No carry-over without the accounting link.
     if (!cmdContab_->isEnabled() || !m_oBusContabile) {
         const std::string testo =
             anno > 2008 ? "Per l'anno " + std::to_string(anno) +
@@ -400,7 +400,7 @@ void ucRd4qlm01::sbRiportoContabileLM() {
         suite::MostraMessaggio(testo, suite::Pulsanti::OK, suite::Icona::Informazione, "Attenzione!");
         return;
     }
-    // 2.
+    // 2. The accounting rows, imported in copy mode or chosen in the bus window.
     bool ottenuto = false;
     if (WIsInCopia() != 0) {
         const std::string testo = std::to_string(fnAnnoStudio(Dichiarazione())) + "|740_CM|" +
@@ -412,7 +412,7 @@ void ucRd4qlm01::sbRiportoContabileLM() {
         ottenuto = m_oBusContabile->Show();
     }
     if (!ottenuto) return;
-    // 3.-5.
+    // 3.-5. The link flag, the simulated period, the elaboration saved.
     m_bBusCM = false;
     m_oRecord->Field("QCMAGGCONTFLAG").SetValue("B");
     if (m_bSimulazione) {
@@ -420,7 +420,7 @@ void ucRd4qlm01::sbRiportoContabileLM() {
         m_oRecord->Field("QCMANNO_SIM").SetValue(InteroGenerale(Dichiarazione(), "D4SIM_ANNO"));
     }
     m_oBusContabile->ElabUnico().Save();
-    // 6.
+    // 6. The regime the rows give.
     const std::vector<RigoContabile> righi = m_oBusContabile->Quadri(m_oBusContabile->KeyQuadro).Righi;
     const int regime = fnRegimeDaContabilitaLM(righi);
     if (regime == 3)
@@ -428,7 +428,7 @@ void ucRd4qlm01::sbRiportoContabileLM() {
                                "l’imprenditoria giovanile, sia al Regime Forfetario. Verificare i dati riportati.",
                                suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione!!!");
     m_oRecord->Field("QCMREGIME").SetValue(std::to_string(regime));
-    // 7.-8.
+    // 7.-8. The activity carried into the record and into the section II modules.
     if (!m_oRecord->Field("QCMREGIME").IsEmpty() && !m_oRecord->Field("QCMCOATTADEG").IsEmpty()) {
         m_oRecord->Field("QCMCOATT").SetValue(m_oRecord->Field("QCMCOATTADEG").Testo());
         std::int16_t no = 0;
@@ -437,7 +437,7 @@ void ucRd4qlm01::sbRiportoContabileLM() {
                                   "QCMCODSTU", "QCMDESATT", "", no);
     }
     sbRiportaAttivitaLM(*m_oBusContabile);
-    // 9.-12.
+    // 9.-12. The type flags, the link state, section II told, the record computed and shown.
     sbFlagTipoContabilitaLM(*m_oBusContabile, *m_oRecord);
     ImpostatoStatoCollegamento(righi, true);
     mul_->Execute("Contabilita-SettaBusCol", true);

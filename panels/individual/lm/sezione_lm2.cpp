@@ -13,6 +13,7 @@
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
+#include "panels/common/supporto/testo.h"
 #include "panels/individual/tr/forma_tr.h"
 #include "panels/individual/tr/sezione_tr.h"
 #include "pannello_lm.h"
@@ -32,25 +33,17 @@ namespace {
 
 constexpr int CasoLM2 = 1140;
 
-struct SpuntaLM2 {
-    int indice;
-    const char* macro;
-    int caso;
-    const char* caption;
-    const char* si;
-    const char* no;
-    int left, top;
-};
-const SpuntaLM2 kSpunte[] = {
-    {1, "QCMDEFINI", 0, "Definitivo", "S", "N", 200, 900},
-    {2, "QCMCALCMAN", 1140, "Calcoli manuali", "S", "N", 2200, 900},
-    {20, "QCMFLAGIMP2", 1220, "Impresa", "X", " ", 200, 1300},
-    {21, "QCMFLAGAUT2", 1220, "Autonomo", "X", " ", 2200, 1300},
-    {22, "QCMFLAGIMPFAM2", 1220, "Impresa familiare", "X", " ", 4200, 1300},
-    {23, "QCMAZICON2", 1240, "A&zienda coniugale non gestita in forma societaria", "X", " ", 200, 1700},
-    {11, "QCMSUSSIST", 1140, "Sussistenza requisiti accesso regime (art. 1, c. 54)", "X", " ", 200, 2200},
-    {17, "QCMASSENZA", 1140, "Assenza cause ostative applicazione regime (art. 1, c. 57)", "X", " ", 200, 2550},
-    {18, "QCMNUOVAATT", 1140, "Nuova attività (art. 1, c. 65)", "X", " ", 200, 2900},
+// All on the sub-panel's one frame.
+const SpuntaLM kSpunte[] = {
+    {0, 1, "QCMDEFINI", 0, "Definitivo", "S", "N", 200, 900},
+    {0, 2, "QCMCALCMAN", 1140, "Calcoli manuali", "S", "N", 2200, 900},
+    {0, 20, "QCMFLAGIMP2", 1220, "Impresa", "X", " ", 200, 1300},
+    {0, 21, "QCMFLAGAUT2", 1220, "Autonomo", "X", " ", 2200, 1300},
+    {0, 22, "QCMFLAGIMPFAM2", 1220, "Impresa familiare", "X", " ", 4200, 1300},
+    {0, 23, "QCMAZICON2", 1240, "A&zienda coniugale non gestita in forma societaria", "X", " ", 200, 1700},
+    {0, 11, "QCMSUSSIST", 1140, "Sussistenza requisiti accesso regime (art. 1, c. 54)", "X", " ", 200, 2200},
+    {0, 17, "QCMASSENZA", 1140, "Assenza cause ostative applicazione regime (art. 1, c. 57)", "X", " ", 200, 2550},
+    {0, 18, "QCMNUOVAATT", 1140, "Nuova attività (art. 1, c. 65)", "X", " ", 200, 2900},
 };
 struct InputLM2 {
     int indice;
@@ -78,23 +71,11 @@ const InputLM2 kInput[] = {
 
 int Px(int twip) { return twip / TwipPerPixel; }
 
-void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
-
 // The panel's handlers show the system's errors with the quadro's title; anything else goes on
 // to the host's boundary.
 template <class F>
 void Frontiera(F&& f) {
     suite::ui::FrontieraErrori(gTitoloQuadro, std::forward<F>(f));
-}
-
-int Inizio(Record& r, const std::string& campo) {
-    ::Field* f = r.Fields().Trova(campo);
-    return f ? f->Start() : -1;
-}
-
-bool Ingresso(KelControlloBase* c) {
-    return (dynamic_cast<suite::ui::KelInput*>(c) && !dynamic_cast<KelDisplay*>(c)) || dynamic_cast<KelCombo*>(c) ||
-           dynamic_cast<KelCheck*>(c);
 }
 
 }  // namespace
@@ -103,18 +84,17 @@ ucRd4qlm02::ucRd4qlm02() : FraCorpo(new QWidget(this)), SectionTitler1(new Secti
     FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
     ImpostaTag(FraCorpo, QStringLiteral("Sezione II@(LM21-LM39)|Regime forfetario Determinazione del reddito|MAN"));
     CostruisciForma();
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
     sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
 
 ucRd4qlm02::~ucRd4qlm02() { eventi_.Scollega(); }
 
 void ucRd4qlm02::CostruisciForma() {
-    for (const SpuntaLM2& s : kSpunte) {
+    for (const SpuntaLM& s : kSpunte) {
         auto* c = NuovoCheckTR(FraCorpo, s.indice, s.macro, QString::fromUtf8(s.caption), QString::fromLatin1(s.si),
                                QString::fromLatin1(s.no), s.left, s.top,
                                s.indice == 23 || (s.indice >= 11 && s.indice <= 18) ? 6000 : 1900);
@@ -187,7 +167,7 @@ void ucRd4qlm02::CollegaControllo(KelControlloBase* c) {
 
 KelControlloBase* ucRd4qlm02::Controllo(const std::string& macro) const {
     for (KelControlloBase* c : controlli_)
-        if (MaiuscoloTR(c->KelMacro()) == MaiuscoloTR(macro)) return c;
+        if (Maiuscolo(c->KelMacro()) == Maiuscolo(macro)) return c;
     return nullptr;
 }
 
@@ -285,7 +265,7 @@ void ucRd4qlm02::fnLeggiRecordLM2() {
 void ucRd4qlm02::sbDopoLetturaLM2() {
     Record& r = *m_oRecord;
     std::shared_ptr<Record> padre = RecordPadre();
-    // 1.
+    // 1. The default definitive flag of a stored record.
     if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) r.Field("QCMDEFINI").SetValue("S");
     // 2. The first module of a flat-rate declarant takes the host's activity data.
     if (padre && statoRecord_ == 0 && r.Field("QUNUQUA").Intero() == 1 && padre->Field("QCMREGIME").Testo() == "2") {
@@ -296,23 +276,23 @@ void ucRd4qlm02::sbDopoLetturaLM2() {
                                   {"QCMTOTPERCOL2", "QCMTOTPERCOLAD"}, {"QCMTOTPERTIT2", "QCMTOTPERTITAD"}};
         for (const auto& c : copie) r.Field(c[0]).SetRawValue(padre->Field(c[1]).RawValue());
     }
-    // 3.-4.
+    // 3.-4. The regime's rules and the host's contributions flag.
     sbRegolaRegime();
     if (padre) r.Field("QCMCONTRPF").SetRawValue(padre->Field("QCMCONTRP").RawValue());
-    // 5.
+    // 5. The six activity codes checked against the year's table.
     const std::int16_t anno = static_cast<std::int16_t>(fnAnnoStudio(Dichiarazione()));
     for (int n = 1; n <= 6; ++n) {
         const std::string d = std::to_string(n);
         attivita::fnControllaCodiceAttivita(r.Field("QCMCOATT" + d).Testo(), r, "QCMCOATT" + d, anno,
                                             Dichiarazione()->QuadroAttivo(), "QCMCODSTU" + d, "", "", false);
     }
-    // 6.-7.
+    // 6.-7. The library's computation and the enable pass.
     std::string b = r.buffer();
     b.resize(BufferLM, ' ');
     kelrd4qcm02::WsbCalcolaQuadroCM_MUL(b.data(), BufferLM);
     r.setBuffer(b.substr(0, r.buffer().size()));
     sbAbilitaCampiLM2();
-    // 8.
+    // 8. The record left unchanged and shown.
     r.setChanged(false);
     if (m_oDisattivazione) m_oDisattivazione->SetVario();
     for (KelControlloBase* c : controlli_) c->AggiornaDaRecord();
@@ -337,22 +317,12 @@ void ucRd4qlm02::sbAbilitaCampiLM2() {
     std::string b = m_oRecord->buffer();
     b.resize(BufferLM, ' ');
     for (KelControlloBase* c : controlli_) {
-        if (!Ingresso(c)) continue;
+        if (!fnControlloInputLM(c)) continue;
         const bool ok = !noModifica_ &&
-                        kelrd4qcm02::fnAbilitaDisabilitaCampoCMW32(b.data(), BufferLM, Inizio(*m_oRecord, c->KelMacro()), c->KelCase()) == 0;
+                        kelrd4qcm02::fnAbilitaDisabilitaCampoCMW32(b.data(), BufferLM, InizioCampoLM(*m_oRecord, c->KelMacro()), c->KelCase()) == 0;
         c->setEnabled(ok);
     }
-    bool celleAttive = false;
-    for (int riga = 1; riga <= griglia_->KelGrid().Rows(); ++riga)
-        for (int col = 1; col <= griglia_->KelGrid().Columns(); ++col) {
-            KelCellaGriglia* cella = griglia_->FieldFromCoords(riga, col);
-            if (!cella || cella->KelMacro().empty()) continue;
-            const int caso = cella->KelControlProperty(QStringLiteral("KelCase")).toInt();
-            const bool attiva = !noModifica_ && kelrd4qcm02::fnAbilitaDisabilitaCampoCMW32(
-                                                    b.data(), BufferLM, Inizio(*m_oRecord, cella->KelMacro()), caso) == 0;
-            cella->setEnabled(attiva);
-            celleAttive = celleAttive || attiva;
-        }
+    const bool celleAttive = AbilitaCelleLM(*griglia_, b, *m_oRecord, noModifica_);
     m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
     if (m_oPds) m_oPds->Attiva();
     // The grid can take the focus while one of its cells can be edited.
@@ -366,7 +336,7 @@ int ucRd4qlm02::fnDopoModificaLM2(const std::string& macro, int caso) {
     if (!m_oRecord) return 0;
     std::string b = m_oRecord->buffer();
     b.resize(BufferLM, ' ');
-    const int esito = kelrd4qcm02::fnDopoCaseCMW32(b.data(), BufferLM, Inizio(*m_oRecord, macro), caso);
+    const int esito = kelrd4qcm02::fnDopoCaseCMW32(b.data(), BufferLM, InizioCampoLM(*m_oRecord, macro), caso);
     m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
     if (esito == 1) return 1;
     sbAbilitaCampiLM2();
@@ -378,7 +348,7 @@ int ucRd4qlm02::fnDopoModificaLM2(const std::string& macro, int caso) {
 }
 
 bool ucRd4qlm02::fnCambioCella(const std::string& macro) {
-    const std::string m = MaiuscoloTR(macro);
+    const std::string m = Maiuscolo(macro);
     if (m.rfind("QCMCOATT", 0) == 0) {
         const std::string n = m.substr(8);
         const std::int16_t esito = attivita::fnControllaCodiceAttivita(
@@ -495,7 +465,7 @@ std::string ucRd4qlm02::fnCampoDaChiaveContabileLM2(const std::string& chiave) {
 }
 
 std::string ucRd4qlm02::fnChiaveContabileDaCampoLM2(const std::string& campo) const {
-    const std::string m = MaiuscoloTR(campo);
+    const std::string m = Maiuscolo(campo);
     const std::string cifra = std::to_string(fnCifraNuovaAttivitaLM2());
     if (m == "QCMCONPREV1F") return "LM003500100" + cifra;
     const struct {
@@ -563,7 +533,7 @@ void ucRd4qlm02::ImpostatoStatoCollegamento(const std::vector<RigoContabile>& ri
         for (const RigoContabile& r : righi) {
             if (!passa(r.Key)) continue;
             in->setKelAzioni(tag + QStringLiteral("0"));
-            if (MaiuscoloTR(fnCampoDaChiaveContabileLM2(r.Key)) != MaiuscoloTR(in->KelMacro())) continue;
+            if (Maiuscolo(fnCampoDaChiaveContabileLM2(r.Key)) != Maiuscolo(in->KelMacro())) continue;
             if (!bTrovato) in->setKelAzioni(tag + QStringLiteral("2"));
             else if (r.TipoCampo == 1) in->setKelAzioni(tag + (r.importo != 0 ? QStringLiteral("1") : QStringLiteral("2")));
             break;
@@ -583,7 +553,7 @@ void ucRd4qlm02::ImpostatoStatoCollegamento(const std::vector<RigoContabile>& ri
 // ---- verbs ---------------------------------------------------------------------------------------
 
 bool ucRd4qlm02::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
-    const std::string v = MaiuscoloTR(sAzione);
+    const std::string v = Maiuscolo(sAzione);
     if (v == "SAVE" || v == "SAVECONTINUE") {
         if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
         const bool ok = fnRegistraLM2(v == "SAVE");
@@ -622,15 +592,7 @@ bool ucRd4qlm02::Controlli(std::int16_t TipoAzione) {
     if (TipoAzione != 2) log->ClearMessages();
     b.resize(BufferLM, ' ');
     kelrd4qcm02::WfnControlliPrimaF10(b.data(), BufferLM, -1, 1);
-    if (TipoAzione == 0) {
-        ucScroller()->InfoPanel()->Refresh();
-        return true;
-    }
-    if (TipoAzione == 1) {
-        log->SynchMessages();
-        return log->Show();
-    }
-    return true;
+    return RispostaControlli(*this, *log, TipoAzione);
 }
 
 bool ucRd4qlm02::fnRegistraLM2(bool bAggiorna) {
@@ -654,11 +616,7 @@ void ucRd4qlm02::DopoCancellazioneConChiave(const std::string& sBuffer, const st
     if (!q || !pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
     auto r = pds->Record(q->LayoutPrimoRecord());
     r->setBuffer(sBuffer);
-    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
-    if (m_oDisattivazione) {
-        m_oDisattivazione->SetVario();
-        m_oDisattivazione->Disattiva(true);
-    }
+    sbDisattivaCancellato(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
     Dichiarazione()->AggiornaStatoQuadro(sChiave, true, false);
     m_oRecord = r;
     m_oPds = std::move(pds);

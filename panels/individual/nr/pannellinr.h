@@ -22,24 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "panels/common/supporto/controlli_ui.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/pannello_principale.h"
 #include "panels/common/supporto/sottopannello.h"
 
 class Pds;
 class Record;
-namespace suite::ui {
-class KelCheck;
-class KelCombo;
-class KelControlloBase;
-class KelCF;
-class KelComune;
-class KelDisplay;
-class KelInput;
-class Log;
-class SectionTitler;
-class ucRedQuadriMul;
-}  // namespace suite::ui
 
 namespace PANNELLI_NS {
 

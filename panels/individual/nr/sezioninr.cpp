@@ -4,6 +4,7 @@
 
 #include "base/errore.h"
 #include "com/registro.h"
+#include "panels/common/supporto/testo.h"
 #include "pannellinr.h"
 #include "panels/common/redditi.h"
 #include "records/records.h"
@@ -20,14 +21,6 @@ namespace PANNELLI_NS {
 using namespace suite::ui;
 
 namespace {
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-[[noreturn]] void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
 
 const char* const kCodici[4] = {"NR2CODSTAEST1", "NR2CODSTAEST2", "NR2CODSTAEST3", "NR2CODSTAEST4"};
 const char* const kDescrizioni[4] = {"NR2DESCREST1", "NR2DESCREST2", "NR2DESCREST3", "NR2DESCREST4"};
@@ -211,15 +204,7 @@ bool ucSezioneNR::ControlliNR(std::int16_t TipoAzione) {
     if (TipoAzione != 2) log->ClearMessages();
     auto r = RecordControllo(TipoAzione);
     sbControlli(*r, *log);
-    if (TipoAzione == 0) {
-        ucScroller()->InfoPanel()->Refresh();
-        return true;
-    }
-    if (TipoAzione == 1) {
-        log->SynchMessages();
-        return log->Show();
-    }
-    return true;
+    return RispostaControlli(*this, *log, TipoAzione);
 }
 
 bool ucSezioneNR::fnReazioneCampo(const std::string& macro) {

@@ -319,9 +319,7 @@ std::vector<KelControlloBase*> UCRd4qnr01::ControlliLegati() const {
 
 bool UCRd4qnr01::Carica() {
     try {
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        const int h = m_oPds->Handle(0);
+        const int h = ApriDescrittoreQuadro(m_oPds, *m_oQuadro);
         if (h < 0) return false;
         m_oRecord = m_oPds->Record(0);
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
@@ -466,12 +464,7 @@ bool UCRd4qnr01::Salva(bool chiudi) {
         std::string chiave = m_oQuadro->Chiave();
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
         m_oRecord->setChanged(false);
-        if (chiudi) {
-            if (Padre()) Padre()->SetFocus();
-        } else {
-            statoRecord_ = 1;
-        }
-        return true;
+        return Salvato(chiudi);
     } catch (...) {
         return false;
     }

@@ -2,6 +2,7 @@
 // of the five foreign-state codes, the F5 list of foreign states and the checks of sections IA and
 // II.
 #include "pannellinr.h"
+#include "panels/common/supporto/testo.h"
 #include "records/records.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
@@ -23,12 +24,6 @@ const Stato kStati[] = {{"NRALTCITCEST3", 1, "NRDESCREST1"},
                         {"NRALTCITCEST5", 5, "NRDESCREST3"},
                         {"NRISCCODEST", 7, "NRDESCREST4"},
                         {"NRCANCODEST", 10, "NRDESCREST5"}};
-
-std::string Maiuscolo(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 void Abilita(QWidget* w, bool b) {
     if (w) w->setEnabled(b);
@@ -55,7 +50,7 @@ void UCRd4qnr01::sbAbilitaCampiNR() {
         Abilita(primo, b1);
         if (!b1) Svuota(campoPrimo);
     };
-    // 1.-2.
+    // 1.-2. The yes/no pairs of residence and citizenship exclude each other.
     coppia(KelCheck(3), "NRASSRESITS", KelCheck(5), "NRASSRESITN");
     coppia(KelCheck(4), "NRCITITALIAS", KelCheck(7), "NRCITITALIAN");
     // 3.-4. Rows NR3 and NR4 exclude each other: data in one disables and empties the other.

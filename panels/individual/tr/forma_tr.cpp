@@ -1,5 +1,7 @@
 #include "forma_tr.h"
 
+#include <QHBoxLayout>
+
 #include <algorithm>
 #include <limits>
 
@@ -15,12 +17,6 @@ int Px(int twip) { return twip / TwipPerPixel; }
 
 }  // namespace
 
-std::string MaiuscoloTR(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 KelCheck* NuovoCheckTR(QWidget* padre, int indice, const std::string& macro, const QString& caption, const QString& si,
                        const QString& no, int left, int top, int width) {
     auto* c = NuovoControlloTR<KelCheck>(padre, indice, macro, left, top, width, 300);
@@ -29,6 +25,17 @@ KelCheck* NuovoCheckTR(QWidget* padre, int indice, const std::string& macro, con
     c->setValoreNonAttivo(no);
     // The screen's font may be wider than the form's: the caption is never cut.
     c->resize(std::max(c->width(), c->Box()->sizeHint().width() + 4), std::max(c->height(), c->Box()->sizeHint().height()));
+    return c;
+}
+
+KelCheck* CheckBarraTR(QWidget* barra, int indice, const std::string& macro, const char* caption, int width,
+                       const char* aiuto) {
+    auto* riga = qobject_cast<QHBoxLayout*>(barra->layout());
+    if (!riga) return nullptr;
+    auto* c = NuovoCheckTR(barra, indice, macro, QString::fromUtf8(caption), QStringLiteral("S"), QStringLiteral("N"), 0, 0,
+                           width);
+    if (aiuto) c->setKelHelp(QString::fromLatin1(aiuto));
+    riga->addWidget(c);
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "panels/common/supporto/libreria.h"
+#include "panels/common/supporto/testo.h"
 #include "ui/kelcontrolli.h"
 
 namespace PANNELLI_NS {
@@ -26,6 +27,10 @@ T* NuovoControlloTR(QWidget* padre, int indice, const std::string& macro, int le
 // A check box storing `si` when ticked and `no` when not.
 suite::ui::KelCheck* NuovoCheckTR(QWidget* padre, int indice, const std::string& macro, const QString& caption,
                                   const QString& si, const QString& no, int left, int top, int width);
+// An "S"/"N" box of the fixed bar above the sections, `aiuto` its help when given, appended to
+// the row of `barra`; nullptr, and no box made, when the bar has no row.
+suite::ui::KelCheck* CheckBarraTR(QWidget* barra, int indice, const std::string& macro, const char* caption, int width,
+                                  const char* aiuto = nullptr);
 // A list of "text;value|" items.
 suite::ui::KelCombo* NuovoComboTR(QWidget* padre, int indice, const std::string& macro, const QString& lista, int left,
                                   int top, int width);
@@ -38,8 +43,6 @@ void SistemaDidascalieTR(QWidget* corpo);
 QLabel* ColonnaTR(QWidget* padre, const QString& numero, QWidget* controllo);
 // A row frame with its caption in bold ("TR2 -  ").
 QGroupBox* RiquadroTR(QWidget* padre, const QString& caption, int left, int top, int width, int height);
-// The text in upper case (ASCII letters), as the panels compare verbs and field names.
-std::string MaiuscoloTR(std::string s);
 // A row label in bold.
 QLabel* RigoTR(QWidget* padre, const QString& testo, int left, int top);
 

@@ -1,12 +1,12 @@
 #include "pannello_tr.h"
 
-#include <QHBoxLayout>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "base/errore.h"
 #include "forma_tr.h"
@@ -50,17 +50,10 @@ ucPannelloTR::ucPannelloTR(const ParametriTR& parametri) : ucPannelloTRBase(para
 
 void ucPannelloTR::CostruisciForma() {
     // The top bar: the three S/N boxes, fixed above the sections.
-    if (auto* barra = qobject_cast<QHBoxLayout*>(picBar()->layout())) {
-        auto aggiungi = [&](int indice, const char* macro, const char* caption) {
-            auto* c = NuovoCheckTR(picBar(), indice, macro, QString::fromUtf8(caption), QStringLiteral("S"),
-                                   QStringLiteral("N"), 0, 0, 1800);
-            barra->addWidget(c);
-            Collega(c);
-        };
-        aggiungi(2, "QTRDEFINI", "Definitivo");
-        aggiungi(3, "QTRCALCMA", "Calcoli manuali");
-        aggiungi(1, "QTRSTAMSN", "Quadro stampato");
-    }
+    for (auto [indice, macro, caption] : {std::tuple{2, "QTRDEFINI", "Definitivo"},
+                                          std::tuple{3, "QTRCALCMA", "Calcoli manuali"},
+                                          std::tuple{1, "QTRSTAMSN", "Quadro stampato"}})
+        if (auto* c = CheckBarraTR(picBar(), indice, macro, caption, 1800)) Collega(c);
     for (int i = 0; i < 6; ++i) AggiungiScheda();
     ImpostaTag(fratab(0), QString::fromUtf8(kTagSezione0));
     ImpostaTag(fratab(2), QString::fromUtf8(kTagSezione2));
@@ -180,25 +173,13 @@ void ucPannelloTR::sbRiportaAltriQuadriTR() {
     // 2.-3. The gains of RF and RG, carried at every read; a source record that is gone
     // clears its gain.
     for (const RiportoTR& rip : p_.riporti) {
-        bool trovato = false;
-        FileIsam f;
-        if (f.Open(rip.archivio, 1, 1) && f.Handle() >= 0) {
-            auto r = m_oPds->Record(rip.layout);
-            r->fdArchivio(f.Handle());
-            r->Clear();
-            r->Field("QQTR").SetValue("A");
-            r->Field("QQCOFI").SetValue(cf);
-            r->Field(rip.campoSezione).SetValue(rip.sezione);
-            r->Field("QUNUQUA").SetValue(rip.modulo);
-            if (r->Leggi(false) == 0) {
-                tr.Field(rip.campoDestinazione).SetValue(r->Field(rip.campoFonte).Value());
-                trovato = true;
-            }
-            f.Close();
-        }
+        const bool trovato =
+            LeggiFonteRiporto(rip.archivio, rip.layout, rip.campoSezione, rip.sezione, rip.modulo, [&](Record& r) {
+                tr.Field(rip.campoDestinazione).SetValue(r.Field(rip.campoFonte).Value());
+            });
         if (!trovato) tr.Field(rip.campoDestinazione).SetValue("");
     }
-    // 4.
+    // 4. The quadro's computed fields.
     sbCalcolaQuadroTR();
 }
 
@@ -273,7 +254,7 @@ void ucPannelloTR::sbControlliSezioneTR(int frame, Log& log) {
 void ucPannelloTR::InformazioneTR1(KelControlloBase& c, QString& testo) {
     if (!m_oRecord) return;
     Record& r = *m_oRecord;
-    if (MaiuscoloTR(c.KelMacro()) == "QTRPLUSUNI1" && (!r.Field("QTRRIPRF").IsEmpty() || !r.Field("QTRRIPRG").IsEmpty()))
+    if (Maiuscolo(c.KelMacro()) == "QTRPLUSUNI1" && (!r.Field("QTRRIPRF").IsEmpty() || !r.Field("QTRRIPRG").IsEmpty()))
         testo = QString::fromUtf8(p_.infoRiportoRF) + QString::fromStdString(r.Field("QTRRIPRF").Testo()) +
                 QStringLiteral("\r\n") + QString::fromUtf8(p_.infoRiportoRG) +
                 QString::fromStdString(r.Field("QTRRIPRG").Testo());

@@ -28,11 +28,10 @@ ucPannelloTRBase::ucPannelloTRBase(char sezioneHost) : sezioneHost_(sezioneHost)
         PanelChanged();
         return Variante();
     });
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
 }
 
 ucPannelloTRBase::~ucPannelloTRBase() {
@@ -72,9 +71,26 @@ ucRedQuadriMul* ucPannelloTRBase::AggiungiSezione(int frame, const std::string& 
 
 void ucPannelloTRBase::TitoloFrame(int frame) { titoli_[frame] = new SectionTitler(fratab(frame)); }
 
+bool ucPannelloTRBase::LeggiFonteRiporto(const char* archivio, int layout, const char* campoSezione, const char* sezione,
+                                         int modulo, const std::function<void(Record&)>& copia) {
+    FileIsam f;
+    if (!f.Open(archivio, 1, 1) || f.Handle() < 0) return false;
+    auto r = m_oPds->Record(layout);
+    r->fdArchivio(f.Handle());
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(Dichiarazione()->Dichiarante().CodiceFiscale());
+    r->Field(campoSezione).SetValue(sezione);
+    r->Field("QUNUQUA").SetValue(modulo);
+    const bool trovato = r->Leggi(false) == 0;
+    if (trovato) copia(*r);
+    f.Close();
+    return trovato;
+}
+
 KelControlloBase* ucPannelloTRBase::Controllo(const std::string& macro) const {
     for (KelControlloBase* c : controlli_)
-        if (MaiuscoloTR(c->KelMacro()) == MaiuscoloTR(macro)) return c;
+        if (Maiuscolo(c->KelMacro()) == Maiuscolo(macro)) return c;
     return nullptr;
 }
 
@@ -82,9 +98,7 @@ KelControlloBase* ucPannelloTRBase::Controllo(const std::string& macro) const {
 
 bool ucPannelloTRBase::Carica() {
     try {
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        const int h = m_oPds->Handle(0);
+        const int h = ApriDescrittoreQuadro(m_oPds, *m_oQuadro);
         if (h < 0) return false;
         m_oRecord = m_oPds->Record(0);
         SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
@@ -232,12 +246,7 @@ bool ucPannelloTRBase::Salva(bool chiudi) {
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
         m_oRecord->setChanged(false);
         // "SAVE": the host closes the quadro itself after the True answer.
-        if (chiudi) {
-            if (Padre()) Padre()->SetFocus();
-        } else {
-            statoRecord_ = 1;
-        }
-        return true;
+        return Salvato(chiudi);
     } catch (...) {
         return false;
     }
@@ -263,11 +272,7 @@ void ucPannelloTRBase::DopoCancellazioneConChiave(const std::string& sBuffer, co
     if (!pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
     auto r = pds->Record(q->LayoutPrimoRecord());
     r->setBuffer(sBuffer);
-    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
-    if (m_oDisattivazione) {
-        m_oDisattivazione->SetVario();
-        m_oDisattivazione->Disattiva(true);
-    }
+    sbDisattivaCancellato(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
     std::string chiave = sChiave;
     Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
 }

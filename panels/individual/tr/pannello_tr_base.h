@@ -25,19 +25,17 @@
 //             linked section (TR12-TR20) its sub-panel gets "sbAttivaDisattivaCampi".
 #include <QMetaObject>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "panels/common/supporto/controlli_ui.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/pannello_principale.h"
 #include "ui/kelcontrolli.h"
 #include "ui/ucredquadrimul.h"
-
-namespace suite::ui {
-class SectionTitler;
-}
 
 namespace PANNELLI_NS {
 
@@ -93,6 +91,12 @@ protected:
     suite::ui::ucRedQuadriMul* AggiungiSezione(int frame, const std::string& chiave, const std::string& modello);
     // The title bar of a frame of the host's own (its Tag "title|description|MAN").
     void TitoloFrame(int frame);
+    // The source record of a carry from another quadro: layout `layout` of the host's descriptor
+    // set on the archive opened by path `archivio`, read by its exact key (QQTR "A", QQCOFI the
+    // declarant's, `campoSezione` = `sezione`, QUNUQUA `modulo`). `copia` takes the record found;
+    // false when the archive does not open or holds no such record. The archive is closed again.
+    bool LeggiFonteRiporto(const char* archivio, int layout, const char* campoSezione, const char* sezione, int modulo,
+                           const std::function<void(Record&)>& copia);
 
     bool ConPanelChanged() const override { return true; }
     bool Carica() override;

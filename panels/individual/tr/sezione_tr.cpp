@@ -7,6 +7,7 @@
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/sottopannello.h"
+#include "panels/common/supporto/testo.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ui/frontiera.h"
@@ -21,8 +22,6 @@ using namespace suite::ui;
 namespace {
 
 int Px(int twip) { return twip / TwipPerPixel; }
-
-void Oggetto91() { throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata"); }
 
 // Shows an error of an event handler and goes on; anything but the system's errors goes on to
 // the host's boundary.
@@ -48,11 +47,10 @@ bool fnScriviRecordTR(Record& r, bool letturaFallita) {
 ucSezioneTR::ucSezioneTR(const ParametriTR& parametri)
     : p_(parametri), FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
     FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
+    RegistraMetodo("DopoCancellazioneConChiave",
+                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
+                       DopoCancellazioneConChiave(buffer, chiave);
+                   }));
     sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
 
@@ -75,7 +73,7 @@ void ucSezioneTR::CollegaControllo(KelControlloBase* c) {
 
 KelControlloBase* ucSezioneTR::Controllo(const std::string& macro) const {
     for (const auto& c : controlli_)
-        if (c && MaiuscoloTR(c->KelMacro()) == MaiuscoloTR(macro)) return c;
+        if (c && Maiuscolo(c->KelMacro()) == Maiuscolo(macro)) return c;
     return nullptr;
 }
 
@@ -113,9 +111,7 @@ void ucSezioneTR::InitUSC() {
 
 bool ucSezioneTR::fnCaricaDescrittore() {
     try {
-        m_oPds = std::make_unique<Pds>();
-        if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
-        const int h = m_oPds->Handle(0);
+        const int h = ApriDescrittoreQuadro(m_oPds, *m_oQuadro);
         if (h < 0) return false;
         eventi_.Scollega();
         m_oRecord = m_oPds->Record(0);
@@ -195,7 +191,7 @@ void ucSezioneTR::DopoCarica() {
 // ---- verbs ---------------------------------------------------------------------------------------
 
 bool ucSezioneTR::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
-    const std::string v = MaiuscoloTR(sAzione);
+    const std::string v = Maiuscolo(sAzione);
     bool gestito = false;
     const bool esito = Verbo(v, gestito);
     if (gestito) return esito;
@@ -234,15 +230,7 @@ bool ucSezioneTR::Controlli(std::int16_t TipoAzione) {
         log->ClearMessages();
     }
     sbControlli(*r, *log);
-    if (TipoAzione == 0) {
-        ucScroller()->InfoPanel()->Refresh();
-        return true;
-    }
-    if (TipoAzione == 1) {
-        log->SynchMessages();
-        return log->Show();
-    }
-    return true;
+    return RispostaControlli(*this, *log, TipoAzione);
 }
 
 bool ucSezioneTR::fnRegistra(bool chiudi) {
@@ -271,11 +259,7 @@ void ucSezioneTR::DopoCancellazioneConChiave(const std::string& sBuffer, const s
     auto r = pds->Record(q->LayoutPrimoRecord());
     r->fdArchivio(pds->Handle(0));
     r->setBuffer(sBuffer);
-    SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
-    if (m_oDisattivazione) {
-        m_oDisattivazione->SetVario();
-        m_oDisattivazione->Disattiva(true);
-    }
+    sbDisattivaCancellato(m_oDisattivazione, Dichiarazione(), {r}, sChiave);
     DopoCancellazioneSezione(*pds, *r);
     std::string chiave = sChiave;
     Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);

@@ -161,16 +161,19 @@ Variante ucSezioneTR11::ControllaCancellazione(const std::string& BufferRigo) {
     return Variante(1);
 }
 
+bool fnRifiutaCancellazioneTR11(Dichiarazione* d, const ParametriTR& p, bool avvisa) {
+    Pds pds;
+    if (!pds.Load(d->Quadro(p.chiaviSezioni[3])->NomeDescrittore())) return false;
+    if (!fnElementiTR11InUso(pds, d, p)) return false;
+    if (avvisa) suite::MostraMessaggio(p.testoElementiCollegati, suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+    return true;
+}
+
 bool ucSezioneTR11::ControllaCancellaSezione(const std::vector<Variante>& Param) {
     if (!Dichiarazione() || Param.size() < 3) return false;
     const bool marcata = fnSezioneMarcata(Param[1].Testo(), p_.chiaviSezioni[3]);
     if (!Param[2].Booleano() || marcata) return false;
-    Pds pds;
-    if (!pds.Load(Dichiarazione()->Quadro(p_.chiaviSezioni[3])->NomeDescrittore())) return false;
-    if (!fnElementiTR11InUso(pds, Dichiarazione(), p_)) return false;
-    if (Param[0].Booleano())
-        suite::MostraMessaggio(p_.testoElementiCollegati, suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-    return true;
+    return fnRifiutaCancellazioneTR11(Dichiarazione(), p_, Param[0].Booleano());
 }
 
 void ucSezioneTR11::DopoCancellazioneSezione(Pds& pds, Record& r) {

@@ -42,6 +42,10 @@ bool InSezioneTR(Record& r, Dichiarazione* d, char sezione);
 // True when a TR12-TR20 row still refers to one of the declarant's TR11 elements (read through
 // the TR12-TR20 quadro's descriptor set `pds`).
 bool fnElementiTR11InUso(Pds& pds, Dichiarazione* d, const ParametriTR& p);
+// The refusal of a section deletion that would leave TR12-TR20 rows without their TR11 element:
+// true while such rows are there (their quadro's descriptor set read anew), with the model's
+// message when `avvisa`; false when none is, or the set does not load.
+bool fnRifiutaCancellazioneTR11(Dichiarazione* d, const ParametriTR& p, bool avvisa);
 // The mark of quadro key `chiave` among the "@"-separated "key|mark" items of a section
 // deletion: true when it is "X".
 bool fnSezioneMarcata(const std::string& voci, const std::string& chiave);

@@ -133,12 +133,7 @@ bool ucSezioneTR12::ControllaCancellaSezione(const std::vector<Variante>& Param)
     if (!Dichiarazione() || Param.size() < 3) return false;
     const bool marcata = fnSezioneMarcata(Param[1].Testo(), p_.chiaviSezioni[2]);
     if (!marcata || Param[2].Booleano()) return false;
-    Pds pds;
-    if (!pds.Load(Dichiarazione()->Quadro(p_.chiaviSezioni[3])->NomeDescrittore())) return false;
-    if (!fnElementiTR11InUso(pds, Dichiarazione(), p_)) return false;
-    if (Param[0].Booleano())
-        suite::MostraMessaggio(p_.testoElementiCollegati, suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
-    return true;
+    return fnRifiutaCancellazioneTR11(Dichiarazione(), p_, Param[0].Booleano());
 }
 
 }  // namespace PANNELLI_NS

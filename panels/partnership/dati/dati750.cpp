@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "base/radice_temporanea.h"
+#include "panels/common/posa_demo.h"
 #include "panels/partnership/di/codici_di750.h"
 #include "records/records.h"
 
 namespace dati750 {
 
 namespace {
+
+using posademo::Campo;
+using posademo::Apri;
+using posademo::Posa;
 
 // Layouts of the OP descriptor that the demo writes: the element and the option record.
 constexpr int LayoutElementoOP = 0;
@@ -19,39 +24,8 @@ constexpr int LayoutOpzioneOP = 2;
 constexpr int LayoutRF = 1;
 constexpr int ArchivioRF = 2;
 
-struct Campo {
-    const char* nome;
-    const char* valore;
-};
-
-bool Apri(Pds& p, const char* descrittore, std::string* errore) {
-    if (p.Load(descrittore) && p.ApriArchivio(0) >= 0) return true;
-    if (errore) *errore = std::string("Impossibile aprire ") + descrittore + ": " + p.UltimoErrore();
-    return false;
-}
-
-// Writes a record of layout `layout` with the fields given, unless one with its key is there.
-bool Posa(Pds& p, int layout, const std::vector<Campo>& campi, const std::function<void(Record&)>& chiave,
-          std::string* errore) {
-    auto r = p.Record(layout);
-    r->Clear();
-    chiave(*r);
-    if (r->Leggi(false) == 0) return true;
-    r->Clear();
-    chiave(*r);
-    for (const Campo& c : campi) r->Field(c.nome).SetValue(c.valore);
-    if (r->Save(1) == 0) return true;
-    if (errore) *errore = "SCRITTURA: " + std::to_string(r->Iserrno()) + " - " + r->PathArchivio();
-    return false;
-}
-
 std::function<void(Record&)> Chiave(const char* tipo, const char* sezione, int modulo) {
-    return [=](Record& r) {
-        r.Field("QQTR").SetValue(tipo);
-        r.Field("QQCOFI").SetValue(CfSocietaPersone);
-        r.Field("QQTRSEZ").SetValue(sezione);
-        r.Field("QUNUQUA").SetValue(modulo);
-    };
+    return posademo::ChiaveQuadro(tipo, CfSocietaPersone, sezione, modulo);
 }
 
 bool PosaAnagrafica(std::string* errore) {

@@ -1,6 +1,5 @@
-#include "com/registro.h"
 #include "pannellitr750.h"
-#include "ui/pannello.h"
+#include "panels/common/supporto/registrazione.h"
 
 namespace PANNELLI_NS {
 
@@ -29,22 +28,11 @@ const ParametriTR& Parametri750TR() {
     return p;
 }
 
-namespace {
-
-template <class T>
-void Registra(const char* classe, const char* chiave) {
-    const std::string progid = std::string(NomeLibreria) + "." + classe;
-    suite::RegistraClasse(progid, [] { return std::make_shared<T>(); });
-    suite::ui::RegistraPannelloQuadro(chiave, progid);
-}
-
-}  // namespace
-
 void RegistraPannelliTR750() {
-    Registra<ucRd5qtr02>("ucRd5qtr02", "750_TR");
-    Registra<ucRd5qtr03>("ucRd5qtr03", "750_TR2");
-    Registra<ucRd5qtr04>("ucRd5qtr04", "750_TR3");
-    Registra<ucRd5qtr05>("ucRd5qtr05", "750_TR4");
+    RegistraPannello<ucRd5qtr02>("ucRd5qtr02", "750_TR");
+    RegistraPannello<ucRd5qtr03>("ucRd5qtr03", "750_TR2");
+    RegistraPannello<ucRd5qtr04>("ucRd5qtr04", "750_TR3");
+    RegistraPannello<ucRd5qtr05>("ucRd5qtr05", "750_TR4");
 }
 
 }  // namespace PANNELLI_NS

@@ -1,9 +1,9 @@
-#include <QHBoxLayout>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/errore.h"
 #include "panels/common/redditi.h"
@@ -67,17 +67,10 @@ ucRd5qtr02::ucRd5qtr02() : ucPannelloTRBase('A') { CostruisciForma(); }
 
 void ucRd5qtr02::CostruisciForma() {
     // The fixed bar: the three S/N boxes.
-    if (auto* barra = qobject_cast<QHBoxLayout*>(picBar()->layout())) {
-        auto aggiungi = [&](int indice, const char* macro, const char* caption) {
-            auto* c = NuovoCheckTR(picBar(), indice, macro, QString::fromUtf8(caption), QStringLiteral("S"),
-                                   QStringLiteral("N"), 0, 0, 1800);
-            barra->addWidget(c);
-            CollegaControllo(c);
-        };
-        aggiungi(1, "QTRSTAMSN", "Quadro stampato");
-        aggiungi(2, "QTRDEFINI", "Definitivo");
-        aggiungi(3, "QTRCALCMA", "Calcoli manuali");
-    }
+    for (auto [indice, macro, caption] : {std::tuple{1, "QTRSTAMSN", "Quadro stampato"},
+                                          std::tuple{2, "QTRDEFINI", "Definitivo"},
+                                          std::tuple{3, "QTRCALCMA", "Calcoli manuali"}})
+        if (auto* c = CheckBarraTR(picBar(), indice, macro, caption, 1800)) CollegaControllo(c);
     for (int i = 0; i < 5; ++i) AggiungiScheda();
     ImpostaTag(fratab(0), QString::fromUtf8(kTagSezione0));
     ImpostaTag(fratab(2), QString::fromUtf8(kTagSezione2));
@@ -148,22 +141,11 @@ bool ucRd5qtr02::RFCompilato() const {
 
 void ucRd5qtr02::sbRiportaQuadri() {
     Record& tr = *m_oRecord;
-    const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
-    for (const Riporto& rip : kRiporti) {
-        FileIsam f;
-        if (!f.Open(rip.archivio, 1, 1) || f.Handle() < 0) continue;
-        auto r = m_oPds->Record(rip.layout);
-        r->fdArchivio(f.Handle());
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf);
-        r->Field(rip.campoSezione).SetValue(rip.sezione);
-        r->Field("QUNUQUA").SetValue(rip.modulo);
-        // A source record that is gone leaves the carried value as it was.
-        if (r->Leggi(false) == 0)
-            for (const auto& [destinazione, fonte] : rip.campi) tr.Field(destinazione).SetValue(r->Field(fonte).Value());
-        f.Close();
-    }
+    // A source record that is gone leaves the carried value as it was.
+    for (const Riporto& rip : kRiporti)
+        LeggiFonteRiporto(rip.archivio, rip.layout, rip.campoSezione, rip.sezione, rip.modulo, [&](Record& r) {
+            for (const auto& [destinazione, fonte] : rip.campi) tr.Field(destinazione).SetValue(r.Field(fonte).Value());
+        });
     sbCalcolaQuadro();
 }
 

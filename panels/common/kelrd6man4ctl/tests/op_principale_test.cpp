@@ -96,11 +96,7 @@ TEST_F(PannelloOP, TheGoodsScanLooksOnlyAtTheDeclarantsOwnRsRows) {
         Pds p;
         ASSERT_TRUE(p.Load("rd6quars"));
         for (const char* chi : {prova760::CfSocieta, "02468135799"}) {
-            auto r = p.Record(0);
-            r->fdArchivio(p.Handle(0));
-            r->Clear();
-            r->Field("QQTR").SetValue("A");
-            r->Field("QQCOFI").SetValue(chi);
+            auto r = RecordDichiarante(p, chi);
             r->Field("QQTRSEZ").SetValue("P");
             r->Field("QUNUQUA").SetValue(1);
             r->Delete();

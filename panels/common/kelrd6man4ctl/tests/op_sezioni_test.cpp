@@ -378,11 +378,7 @@ TEST_F(SezioniOP, NewElementsTakeTheNumberAfterTheHighest) {
     for (int m : {1, 2, 5}) {
         Pds pds;
         ASSERT_TRUE(pds.Load("rd6quaop"));
-        auto r = pds.Record(0);
-        r->fdArchivio(pds.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(prova760::CfSocieta);
+        auto r = RecordDichiarante(pds, prova760::CfSocieta);
         r->Field("QQTRSEZ").SetValue("1");
         r->Field("QUNUQUA").SetValue(m);
         ASSERT_EQ(r->Save(1), 0);

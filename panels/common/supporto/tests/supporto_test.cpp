@@ -10,11 +10,13 @@
 #include "base/release.h"
 #include "com/interfacce.h"
 #include "com/registro.h"
+#include "com/variante.h"
 #include "panels/common/dati760.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/isa.h"
+#include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/moduli.h"
 #include "panels/common/tests/ritorno_fixture.h"
 #include "settings/impostazioni.h"
@@ -391,6 +393,27 @@ TEST_F(Supporto, ViewLinesGetTheirComputedColumns) {
     v.NomeVista("RD6XX1V1");
     v.OnFillLine(altra);
     EXPECT_EQ(altra, intatta);
+}
+
+// The host's deletion notice names the deleted element only as an array of at least its buffer
+// and the quadro key; anything else leaves both empty rather than failing.
+TEST(NotificaCancellazione, OnlyAnArrayOfBufferAndKeyNamesTheDeletedElement) {
+    struct Caso {
+        std::vector<Variante> argomenti;
+        std::string buffer, chiave;
+    };
+    const Caso casi[] = {
+        {{Variante(std::vector<Variante>{"BUF", "760_RH1"})}, "BUF", "760_RH1"},
+        {{Variante(std::vector<Variante>{"BUF", "760_RH1", "ALTRO"})}, "BUF", "760_RH1"},
+        {{Variante(std::vector<Variante>{"BUF"})}, "", ""},
+        {{Variante("BUF"), Variante("760_RH1")}, "", ""},
+        {{}, "", ""},
+    };
+    for (const auto& c : casi) {
+        const auto [buffer, chiave] = ElementoCancellato(c.argomenti);
+        EXPECT_EQ(buffer, c.buffer) << c.argomenti.size();
+        EXPECT_EQ(chiave, c.chiave) << c.argomenti.size();
+    }
 }
 
 }  // namespace

@@ -38,6 +38,17 @@ protected:
     static T* Sezione(kelrd6man4ctl::ucRd6qh03b* p, int i) {
         return p && p->ucRedQuadriMul1(i) ? dynamic_cast<T*>(p->ucRedQuadriMul1(i)->Pannello()) : nullptr;
     }
+    // The sub-panel of section `i` of the quadro opened on "760_RH", its tab shown; `h` the host.
+    // nullptr when the panel or the section is not there.
+    template <class T>
+    T* ApriSezioneRH(int i, suite::ui::HostQuadro*& h) {
+        h = ApriRH();
+        auto* p = PannelloDi(h);
+        if (!p) return nullptr;
+        h->Schede()->setCurrentIndex(i);
+        QApplication::processEvents();
+        return Sezione<T>(p, i);
+    }
     // A record of "/usr/red6/qhb" of the open company (kind, section, number) as stored; empty
     // when there is none.
     std::string LeggiRH(const char* tipo, const char* sezione, int numero) {
@@ -80,16 +91,6 @@ protected:
         r->Field("D6ENTENONRES").SetValue(valore);
         ASSERT_EQ(r->Save(1), 0);
         Apri(prova760::CfSocieta);
-    }
-    // Answers the next list window: the first line chosen, or the window closed.
-    static void RispondiLista(bool accetta) {
-        QTimer::singleShot(0, [accetta] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == "ListaVista" && d->isVisible()) {
-                    if (accetta) d->accept();
-                    else d->reject();
-                }
-        });
     }
     // The functions the library was called with, in order.
     static std::vector<std::string> Funzioni(const outside::Libreria& l) {

@@ -234,11 +234,7 @@ TEST_F(QuadroRH, SuggerimentoDellePerditeDaQuadroRN) {
     {
         Pds rn;
         ASSERT_TRUE(rn.Load("rd6quarn"));
-        auto r = rn.Record(0);
-        r->fdArchivio(rn.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf_);
+        auto r = RecordDichiarante(rn, cf_);
         r->Field("QQTRSEZ").SetValue("1");
         r->Field("QUNUQUA").SetValue(1);
         r->Field("R6PERD2").SetValue(500);

@@ -61,12 +61,8 @@ TEST_F(SottoPannelliRH, SezioneIIDopoOgniCaricamentoLaRegolaDelCodiceAttivita) {
 }
 
 TEST_F(SottoPannelliRH, ListaAttivitaEPartecipateAnnullateNonCambianoNulla) {
-    HostQuadro* h = ApriRH();
-    ucRd6qh03b* p = PannelloDi(h);
-    ASSERT_NE(p, nullptr);
-    h->Schede()->setCurrentIndex(0);
-    QApplication::processEvents();
-    auto* s = Sezione<ucRd6qh01b>(p, 0);
+    HostQuadro* h = nullptr;
+    auto* s = ApriSezioneRH<ucRd6qh01b>(0, h);
     ASSERT_NE(s, nullptr);
     const std::string prima = s->RecordElemento()->buffer();
     RispondiLista(false);
@@ -95,12 +91,8 @@ TEST_F(SottoPannelliRH, ListaAttivitaEPartecipateAnnullateNonCambianoNulla) {
 }
 
 TEST_F(SottoPannelliRH, NuovoElementoNumeratoESalvato) {
-    HostQuadro* h = ApriRH();
-    ucRd6qh03b* p = PannelloDi(h);
-    ASSERT_NE(p, nullptr);
-    h->Schede()->setCurrentIndex(1);
-    QApplication::processEvents();
-    auto* s = Sezione<ucRd6qh02b>(p, 1);
+    HostQuadro* h = nullptr;
+    auto* s = ApriSezioneRH<ucRd6qh02b>(1, h);
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(h->EseguiVerbo("NEW"));
     auto r = s->RecordElemento();
@@ -115,12 +107,8 @@ TEST_F(SottoPannelliRH, NuovoElementoNumeratoESalvato) {
 }
 
 TEST_F(SottoPannelliRH, NuovoElementoChiudeIlPopUpCondiviso) {
-    HostQuadro* h = ApriRH();
-    ucRd6qh03b* p = PannelloDi(h);
-    ASSERT_NE(p, nullptr);
-    h->Schede()->setCurrentIndex(0);
-    QApplication::processEvents();
-    auto* s = Sezione<ucRd6qh01b>(p, 0);
+    HostQuadro* h = nullptr;
+    auto* s = ApriSezioneRH<ucRd6qh01b>(0, h);
     ASSERT_NE(s, nullptr);
     // The info pop-up of the element on screen.
     QString info = QStringLiteral("Ragione sociale della partecipata");
@@ -141,12 +129,8 @@ TEST_F(SottoPannelliRH, NuovoElementoChiudeIlPopUpCondiviso) {
 // A read that fails (the archive closed under the panel) shows its error and gives the element
 // back its key from `buffer`: no number, no state 0 and no open hook.
 TEST_F(SottoPannelliRH, LetturaFallitaReinizializzaSoloIlRecord) {
-    HostQuadro* h = ApriRH();
-    ucRd6qh03b* p = PannelloDi(h);
-    ASSERT_NE(p, nullptr);
-    h->Schede()->setCurrentIndex(0);
-    QApplication::processEvents();
-    auto* s = Sezione<ucRd6qh01b>(p, 0);
+    HostQuadro* h = nullptr;
+    auto* s = ApriSezioneRH<ucRd6qh01b>(0, h);
     ASSERT_NE(s, nullptr);
     auto r = s->RecordElemento();
     ASSERT_EQ(s->StatoRecord(), 1);
@@ -170,12 +154,8 @@ TEST_F(SottoPannelliRH, LetturaFallitaReinizializzaSoloIlRecord) {
 // CHECKFIELDS in mode 2: the host's buffer while the log stands on another element, the record
 // with its unsaved edits while it stands on the one shown; the log keeps its messages.
 TEST_F(SottoPannelliRH, ControlliModo2SecondoLElementoDelLog) {
-    HostQuadro* h = ApriRH();
-    ucRd6qh03b* p = PannelloDi(h);
-    ASSERT_NE(p, nullptr);
-    h->Schede()->setCurrentIndex(0);
-    QApplication::processEvents();
-    auto* s = Sezione<ucRd6qh01b>(p, 0);
+    HostQuadro* h = nullptr;
+    auto* s = ApriSezioneRH<ucRd6qh01b>(0, h);
     ASSERT_NE(s, nullptr);
     Log* log = s->ucScroller()->Log();
     Digita(s->KelInput(2), QStringLiteral("NON SALVATA"));

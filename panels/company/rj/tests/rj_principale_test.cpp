@@ -19,11 +19,7 @@ protected:
     std::string LeggiRJ2() {
         Pds p;
         if (!p.Load("rd6quarj")) return {};
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf_);
+        auto r = RecordDichiarante(p, cf_);
         r->Field("QRT2TRSEZ").SetValue("1");
         r->Field("QUNUQUA").SetValue(1);
         if (r->Leggi(false) != 0) return {};

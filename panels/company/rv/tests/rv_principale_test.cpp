@@ -33,11 +33,7 @@ protected:
     void ScriviModulo(int n, const char* beni) {
         Pds p;
         ASSERT_TRUE(p.Load("rd6quaro"));
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf_);
+        auto r = RecordDichiarante(p, cf_);
         r->Field("QQTRSEZ").SetValue("1");
         r->Field("QUNUQUA").SetValue(n);
         r->Field("QRLFISSO").SetValue(1);
@@ -47,11 +43,7 @@ protected:
     std::string LeggiModulo(int n) {
         Pds p;
         if (!p.Load("rd6quaro")) return {};
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf_);
+        auto r = RecordDichiarante(p, cf_);
         r->Field("QQTRSEZ").SetValue("1");
         r->Field("QUNUQUA").SetValue(n);
         r->Field("QRLFISSO").SetValue(1);

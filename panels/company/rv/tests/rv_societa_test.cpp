@@ -53,6 +53,23 @@ protected:
         r->setBuffer(buffer);
         return r->Field(campo).Testo();
     }
+    // A stored element of the operations page: an operation ("RO1", numbered by `operazione`) or a
+    // company of one (`pre` "RO2" or "RO3", numbered by `numero` within its operation).
+    void ScriviElemento(const char* descrittore, const std::string& pre, const char* sezione, int operazione,
+                        int numero, const char* denominazione) {
+        Pds d;
+        ASSERT_TRUE(d.Load(descrittore));
+        auto r = d.Record(0);
+        r->fdArchivio(d.Handle(0));
+        r->Clear();
+        r->Field(pre + "TR").SetValue("A");
+        r->Field(pre + "COFI").SetValue(cf_);
+        r->Field(pre == "RO1" ? "QQTRSEZ" : pre + "TRSEZ").SetValue(sezione);
+        r->Field("RONUMOPER").SetValue(pre == "RO1" ? 1 : operazione);
+        r->Field(pre + "NUMELE").SetValue(pre == "RO1" ? operazione : numero);
+        r->Field(pre + "DENOM").SetValue(denominazione);
+        ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
+    }
     // One activity code in the suite's table, so that the list has a row to choose.
     void ScriviAttivita(const char* codice, const char* descrizione) {
         Pds d;
@@ -63,16 +80,6 @@ protected:
         r->Field("ATT07CODATT").SetValue(codice);
         r->Field("ATT07DESCRATT").SetValue(descrizione);
         ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
-    }
-    // Answers the next list window: chosen or closed.
-    static void RispondiLista(bool accetta) {
-        QTimer::singleShot(0, [accetta] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == "ListaVista" && d->isVisible()) {
-                    if (accetta) d->accept();
-                    else d->reject();
-                }
-        });
     }
 };
 
@@ -348,27 +355,12 @@ TEST_F(SocietaOperazione, LOperazioneDimostrativaHaDueSocieta) {
 // Each operation lists its own companies: the sections follow the operation on show (a move, a
 // load of another element, a new operation), and a new company takes its operation's number.
 TEST_F(SocietaOperazione, OgniOperazioneElencaLeSueSocieta) {
-    const auto scrivi = [this](const char* descrittore, const std::string& pre, const char* sezione, int operazione,
-                               int numero, const char* denominazione) {
-        Pds d;
-        ASSERT_TRUE(d.Load(descrittore));
-        auto r = d.Record(0);
-        r->fdArchivio(d.Handle(0));
-        r->Clear();
-        r->Field(pre + "TR").SetValue("A");
-        r->Field(pre + "COFI").SetValue(cf_);
-        r->Field(pre == "RO1" ? "QQTRSEZ" : pre + "TRSEZ").SetValue(sezione);
-        r->Field("RONUMOPER").SetValue(pre == "RO1" ? 1 : operazione);
-        r->Field(pre + "NUMELE").SetValue(pre == "RO1" ? operazione : numero);
-        r->Field(pre + "DENOM").SetValue(denominazione);
-        ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
-    };
-    scrivi("rd6quarv2", "RO1", "2", 1, 0, "PRIMA FUSIONE");
-    scrivi("rd6quarv2", "RO1", "2", 2, 0, "SECONDA SCISSIONE");
-    scrivi("rd6quarv3", "RO2", "3", 1, 1, "BETA SRL");
-    scrivi("rd6quarv3", "RO2", "3", 1, 2, "GAMMA SRL");
-    scrivi("rd6quarv3", "RO2", "3", 2, 1, "ZETA SRL");
-    scrivi("rd6quarv4", "RO3", "4", 2, 1, "ZETA SRL");
+    ScriviElemento("rd6quarv2", "RO1", "2", 1, 0, "PRIMA FUSIONE");
+    ScriviElemento("rd6quarv2", "RO1", "2", 2, 0, "SECONDA SCISSIONE");
+    ScriviElemento("rd6quarv3", "RO2", "3", 1, 1, "BETA SRL");
+    ScriviElemento("rd6quarv3", "RO2", "3", 1, 2, "GAMMA SRL");
+    ScriviElemento("rd6quarv3", "RO2", "3", 2, 1, "ZETA SRL");
+    ScriviElemento("rd6quarv4", "RO3", "4", 2, 1, "ZETA SRL");
     HostQuadro* h = ApriRV2();
     ucrd6ro102* p = PaginaDi(h);
     ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());
@@ -430,21 +422,6 @@ TEST_F(SocietaOperazione, OgniOperazioneElencaLeSueSocieta) {
 // Deleting an operation from its page takes its companies of both sections with it and leaves the
 // other operation's; the page moves to the operation left, and one never stored is refused.
 TEST_F(SocietaOperazione, CancellareUnOperazioneCancellaAncheLeSueSocieta) {
-    const auto scrivi = [this](const char* descrittore, const std::string& pre, const char* sezione, int operazione,
-                               int numero, const char* denominazione) {
-        Pds d;
-        ASSERT_TRUE(d.Load(descrittore));
-        auto r = d.Record(0);
-        r->fdArchivio(d.Handle(0));
-        r->Clear();
-        r->Field(pre + "TR").SetValue("A");
-        r->Field(pre + "COFI").SetValue(cf_);
-        r->Field(pre == "RO1" ? "QQTRSEZ" : pre + "TRSEZ").SetValue(sezione);
-        r->Field("RONUMOPER").SetValue(pre == "RO1" ? 1 : operazione);
-        r->Field(pre + "NUMELE").SetValue(pre == "RO1" ? operazione : numero);
-        r->Field(pre + "DENOM").SetValue(denominazione);
-        ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
-    };
     // The names stored for the company in a descriptor's archive (its section is the descriptor's last
     // digit), in key order.
     const auto archivio = [this](const char* descrittore, const std::string& campo) {
@@ -463,13 +440,13 @@ TEST_F(SocietaOperazione, CancellareUnOperazioneCancellaAncheLeSueSocieta) {
         return v;
     };
     using Nomi = std::vector<std::string>;
-    scrivi("rd6quarv2", "RO1", "2", 1, 0, "PRIMA FUSIONE");
-    scrivi("rd6quarv2", "RO1", "2", 2, 0, "SECONDA SCISSIONE");
-    scrivi("rd6quarv3", "RO2", "3", 1, 1, "BETA SRL");
-    scrivi("rd6quarv3", "RO2", "3", 1, 2, "GAMMA SRL");
-    scrivi("rd6quarv4", "RO3", "4", 1, 1, "BETA SRL");
-    scrivi("rd6quarv3", "RO2", "3", 2, 1, "ZETA SRL");
-    scrivi("rd6quarv4", "RO3", "4", 2, 1, "ZETA SRL");
+    ScriviElemento("rd6quarv2", "RO1", "2", 1, 0, "PRIMA FUSIONE");
+    ScriviElemento("rd6quarv2", "RO1", "2", 2, 0, "SECONDA SCISSIONE");
+    ScriviElemento("rd6quarv3", "RO2", "3", 1, 1, "BETA SRL");
+    ScriviElemento("rd6quarv3", "RO2", "3", 1, 2, "GAMMA SRL");
+    ScriviElemento("rd6quarv4", "RO3", "4", 1, 1, "BETA SRL");
+    ScriviElemento("rd6quarv3", "RO2", "3", 2, 1, "ZETA SRL");
+    ScriviElemento("rd6quarv4", "RO3", "4", 2, 1, "ZETA SRL");
     HostQuadro* h = ApriRV2();
     ucrd6ro102* p = PaginaDi(h);
     ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());

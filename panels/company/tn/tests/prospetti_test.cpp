@@ -46,11 +46,7 @@ protected:
     void PosaAbruzzo(const std::string& cf, int numero, long long quotaAnnua) {
         Pds p;
         ASSERT_TRUE(p.Load("rd6qrs06"));
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf);
+        auto r = RecordDichiarante(p, cf);
         r->Field("QQTRSEZ").SetValue("D");
         r->Field("QUNUQUA").SetValue(numero);
         r->Field("D6RSABIMP_PROF").SetValue("P");

@@ -45,12 +45,7 @@ protected:
         h_ = ApriQuadro("760_TR");
         return PannelloDi<ucrd6qtr02>(h_);
     }
-    void MostraFrame(int frame) {
-        const auto& m = h_->SchedeMostrate();
-        for (int t = 0; t < m.size(); ++t)
-            if (m[t] == frame) h_->MostraScheda(t);
-        QApplication::processEvents();
-    }
+    void MostraFrame(int frame) { AmbienteOspite::MostraFrame(h_, frame); }
     template <class T>
     static T* Sezione(ucrd6qtr02* p, int i) {
         return p->Sezione(i) ? dynamic_cast<T*>(p->Sezione(i)->Pannello()) : nullptr;
@@ -63,11 +58,7 @@ protected:
     static std::string LeggiTR(char sezione, int n, const char* campo) {
         Pds p;
         if (!p.Load(kTR)) return "<descrittore>";
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(kCfDelta);
+        auto r = RecordDichiarante(p, kCfDelta);
         r->Field("QQTRSEZ").SetValue(std::string(1, sezione));
         r->Field("QUNUQUA").SetValue(n);
         if (r->Leggi(false) != 0) return "<assente>";
@@ -76,11 +67,7 @@ protected:
     static void ScriviTR(char sezione, int n, const std::vector<std::pair<const char*, std::string>>& campi) {
         Pds p;
         ASSERT_TRUE(p.Load(kTR));
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(kCfDelta);
+        auto r = RecordDichiarante(p, kCfDelta);
         r->Field("QQTRSEZ").SetValue(std::string(1, sezione));
         r->Field("QUNUQUA").SetValue(n);
         r->Field("QTRDEFINI").SetValue("S");
@@ -93,22 +80,6 @@ protected:
         for (const auto& m : LogDi(h_)->Messaggi())
             v.push_back(std::to_string(m.livello) + "|" + m.testo.toStdString() + "|" + m.campo.toStdString());
         return v;
-    }
-    // Picks line `riga` of the next list dialog that opens (-1 cancels it).
-    static void ScegliDallaLista(int riga) {
-        QTimer::singleShot(0, [riga] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* d = qobject_cast<QDialog*>(w);
-                if (!d || d->objectName() != QLatin1String("ListaVista") || !d->isVisible()) continue;
-                if (riga < 0) {
-                    d->reject();
-                    return;
-                }
-                if (auto* t = d->findChild<QTableWidget*>(QStringLiteral("RigheVista"))) t->selectRow(riga);
-                d->accept();
-                return;
-            }
-        });
     }
     HostQuadro* h_ = nullptr;
 };
@@ -188,11 +159,7 @@ TEST_F(QuadroTR760, CalcoliManualiESenzaElementiTR1) {
     for (int n : {1, 2, 3}) {
         Pds d;
         ASSERT_TRUE(d.Load(kTR));
-        auto r = d.Record(0);
-        r->fdArchivio(d.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(kCfDelta);
+        auto r = RecordDichiarante(d, kCfDelta);
         r->Field("QQTRSEZ").SetValue("B");
         r->Field("QUNUQUA").SetValue(n);
         ASSERT_EQ(r->Delete(), 0);

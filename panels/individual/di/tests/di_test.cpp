@@ -25,11 +25,7 @@ protected:
     void ScriviModulo(int n, const char* codice) {
         Pds p;
         ASSERT_TRUE(p.Load("rd4quadi"));
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf_);
+        auto r = RecordDichiarante(p, cf_);
         r->Field("QDINUQUA").SetValue(n);
         r->Field("QRDICOTRIB").SetValue(codice);
         ASSERT_EQ(r->Save(1), 0);

@@ -4,11 +4,15 @@
 #include <optional>
 
 #include "base/radice_temporanea.h"
+#include "panels/common/posa_demo.h"
 #include "records/records.h"
 
 namespace datitr {
 
 namespace {
+
+using posademo::Campo;
+using posademo::Posa;
 
 // Archives of the TR descriptor that the demo writes.
 constexpr int ArchivioTR = 0;
@@ -17,41 +21,13 @@ constexpr int ArchivioTN = 5;
 constexpr int LayoutTN2 = 3;
 constexpr int LayoutRN = 4;
 
-struct Campo {
-    const char* nome;
-    const char* valore;
-};
-
-// Writes a record of layout `layout` with the fields given, unless one with its key is there.
-bool Posa(Pds& p, int layout, const std::vector<Campo>& campi, const std::function<void(Record&)>& chiave,
-          std::string* errore) {
-    auto r = p.Record(layout);
-    r->Clear();
-    chiave(*r);
-    if (r->Leggi(false) == 0) return true;
-    r->Clear();
-    chiave(*r);
-    for (const Campo& c : campi) r->Field(c.nome).SetValue(c.valore);
-    if (r->Save(1) == 0) return true;
-    if (errore) *errore = "SCRITTURA: " + std::to_string(r->Iserrno()) + " - " + r->PathArchivio();
-    return false;
-}
-
 std::function<void(Record&)> ChiaveTR(char sezione, int numero) {
-    return [sezione, numero](Record& r) {
-        r.Field("QQTR").SetValue("A");
-        r.Field("QQCOFI").SetValue(CfDichiaranteTR);
-        r.Field("QQTRSEZ").SetValue(std::string(1, sezione));
-        r.Field("QUNUQUA").SetValue(numero);
-    };
+    return posademo::ChiaveQuadro("A", CfDichiaranteTR, std::string(1, sezione), numero);
 }
 
 bool PosaSoggettoUnica(std::string* errore) {
     Pds unica;
-    if (!unica.Load("redunica") || unica.ApriArchivio(0) < 0) {
-        if (errore) *errore = "Impossibile aprire redunica: " + unica.UltimoErrore();
-        return false;
-    }
+    if (!posademo::Apri(unica, "redunica", errore)) return false;
     return Posa(unica, 0, {{"AUCOGNO", NomeSocietaTrasparente}},
                 [](Record& r) {
                     r.Field("AUTR").SetValue("A");

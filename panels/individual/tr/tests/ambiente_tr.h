@@ -66,13 +66,6 @@ protected:
     static double Importo(ucPannelloTR* p, const char* campo) { return p->RecordPannello()->Field(campo).Numero(); }
     static std::string Testo(ucPannelloTR* p, const char* campo) { return p->RecordPannello()->Field(campo).Testo(); }
 
-    // Shows the tab of a frame of the host.
-    static void MostraFrame(suite::ui::HostQuadro* h, int frame) {
-        const auto& m = h->SchedeMostrate();
-        for (int t = 0; t < m.size(); ++t)
-            if (m[t] == frame) h->MostraScheda(t);
-        QApplication::processEvents();
-    }
     // The sub-panel of section i (0 TR2, 1 TR5-TR6, 2 TR11, 3 TR12-TR20).
     template <class T>
     static T* Sezione(ucPannelloTR* p, int i) {
@@ -83,11 +76,7 @@ protected:
     std::string LeggiTR(const std::string& cf, char sezione, int numero) {
         Pds p;
         if (!p.Load("rd4quatr")) return {};
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf);
+        auto r = RecordDichiarante(p, cf);
         r->Field("QQTRSEZ").SetValue(std::string(1, sezione));
         r->Field("QUNUQUA").SetValue(numero);
         return r->Leggi(false) == 0 ? r->buffer() : std::string();
@@ -116,22 +105,6 @@ protected:
         std::vector<suite::ui::MessaggioLog> v;
         for (const auto& m : h->Scroller()->Log()->Messaggi()) v.push_back(m);
         return v;
-    }
-    // Picks line `riga` of the next list dialog that opens (-1 cancels it).
-    static void ScegliDallaLista(int riga) {
-        QTimer::singleShot(0, [riga] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* d = qobject_cast<QDialog*>(w);
-                if (!d || d->objectName() != QLatin1String("ListaVista") || !d->isVisible()) continue;
-                if (riga < 0) {
-                    d->reject();
-                    return;
-                }
-                if (auto* t = d->findChild<QTableWidget*>(QStringLiteral("RigheVista"))) t->selectRow(riga);
-                d->accept();
-                return;
-            }
-        });
     }
 };
 

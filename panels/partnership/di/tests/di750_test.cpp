@@ -30,11 +30,7 @@ protected:
     void ScriviModulo(int n, const char* codice) {
         Pds p;
         ASSERT_TRUE(p.Load(kDI));
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(dati750::CfSocietaPersone);
+        auto r = RecordDichiarante(p, dati750::CfSocietaPersone);
         r->Field("QDINUQUA").SetValue(n);
         r->Field("QRDICOTRIB").SetValue(codice);
         ASSERT_EQ(r->Save(1), 0);
@@ -42,40 +38,16 @@ protected:
     void CancellaModulo(int n) {
         Pds p;
         ASSERT_TRUE(p.Load(kDI));
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(dati750::CfSocietaPersone);
+        auto r = RecordDichiarante(p, dati750::CfSocietaPersone);
         r->Field("QDINUQUA").SetValue(n);
         r->Delete();
     }
     std::string Modulo(int n, const char* campo) {
         Pds p;
         if (!p.Load(kDI)) return {};
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(dati750::CfSocietaPersone);
+        auto r = RecordDichiarante(p, dati750::CfSocietaPersone);
         r->Field("QDINUQUA").SetValue(n);
         return r->Leggi(false) == 0 ? r->Field(campo).Testo() : std::string("<assente>");
-    }
-    // Picks line `riga` of the next list dialog that opens (-1 cancels it).
-    static void ScegliDallaLista(int riga) {
-        QTimer::singleShot(0, [riga] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* d = qobject_cast<QDialog*>(w);
-                if (!d || d->objectName() != QLatin1String("ListaVista") || !d->isVisible()) continue;
-                if (riga < 0) {
-                    d->reject();
-                    return;
-                }
-                if (auto* t = d->findChild<QTableWidget*>(QStringLiteral("RigheVista"))) t->selectRow(riga);
-                d->accept();
-                return;
-            }
-        });
     }
     static void Premi(KelInput* c, Qt::Key k) {  // KelCF is a KelInput too
         c->Editor()->setFocus();

@@ -172,11 +172,7 @@ TEST_F(QuadroOP750, PatentBoxChecksAgainstTheAssetsOfQuadroRS) {
         if (!c.conBeni) {
             Pds rs;
             ASSERT_TRUE(rs.Load("rd5qrs11"));
-            auto r = rs.Record(0);
-            r->fdArchivio(rs.Handle(0));
-            r->Clear();
-            r->Field("QQTR").SetValue("A");
-            r->Field("QQCOFI").SetValue(dati750::CfSocietaPersone);
+            auto r = RecordDichiarante(rs, dati750::CfSocietaPersone);
             r->Field("QQTRSEZ").SetValue("F");
             r->Field("QUNUQUA").SetValue(1);
             r->Delete();
@@ -219,11 +215,7 @@ TEST_F(QuadroOP750, TheAssetCountSumsEveryColumnOfEverySectionFRowOfTheDeclarant
                  {dati750::CfSocietaPersone, "G", 1, {100, 0, 0}},
                  {"03456789027", "F", 1, {1000, 0, 0}}};
     for (const auto& x : righe) {
-        auto r = rs.Record(0);
-        r->fdArchivio(rs.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(x.cf);
+        auto r = RecordDichiarante(rs, x.cf);
         r->Field("QQTRSEZ").SetValue(x.sezione);
         r->Field("QUNUQUA").SetValue(x.modulo);
         for (int i = 0; i < 3; ++i) r->Field("RD5QS_NUMBENI" + std::to_string(i + 1)).SetValue(x.beni[i]);

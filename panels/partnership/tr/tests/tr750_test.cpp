@@ -27,12 +27,7 @@ protected:
         h_ = ApriQuadro("750_TR");
         return h_ ? dynamic_cast<ucRd5qtr02*>(h_->Pannello()) : nullptr;
     }
-    void MostraFrame(int frame) {
-        const auto& m = h_->SchedeMostrate();
-        for (int t = 0; t < m.size(); ++t)
-            if (m[t] == frame) h_->MostraScheda(t);
-        QApplication::processEvents();
-    }
+    void MostraFrame(int frame) { AmbienteOspite::MostraFrame(h_, frame); }
     template <class T>
     static T* Sezione(ucRd5qtr02* p, int i) {
         return p->Sezione(i) ? dynamic_cast<T*>(p->Sezione(i)->Pannello()) : nullptr;

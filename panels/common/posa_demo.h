@@ -1,0 +1,52 @@
+#pragma once
+// Laying demo records into a data root: a record is written only when none with its key is
+// there, so laying twice changes nothing. What the demo data of the return models share.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "records/records.h"
+
+namespace posademo {
+
+// A field and the text it is given.
+struct Campo {
+    const char* nome;
+    const char* valore;
+};
+
+// Loads descriptor `descrittore` and opens its first archive; false with "Impossibile aprire
+// <descrittore>: <reason>" in `errore` when either fails.
+inline bool Apri(Pds& p, const char* descrittore, std::string* errore) {
+    if (p.Load(descrittore) && p.ApriArchivio(0) >= 0) return true;
+    if (errore) *errore = std::string("Impossibile aprire ") + descrittore + ": " + p.UltimoErrore();
+    return false;
+}
+
+// Writes a record of layout `layout` with the fields given, unless one with its key (set by
+// `chiave`) is there. A refused write gives false with "SCRITTURA: <iserrno> - <archive>".
+inline bool Posa(Pds& p, int layout, const std::vector<Campo>& campi, const std::function<void(Record&)>& chiave,
+                 std::string* errore) {
+    auto r = p.Record(layout);
+    r->Clear();
+    chiave(*r);
+    if (r->Leggi(false) == 0) return true;
+    r->Clear();
+    chiave(*r);
+    for (const Campo& c : campi) r->Field(c.nome).SetValue(c.valore);
+    if (r->Save(1) == 0) return true;
+    if (errore) *errore = "SCRITTURA: " + std::to_string(r->Iserrno()) + " - " + r->PathArchivio();
+    return false;
+}
+
+// The key of a quadro record of the declarant `cf`: QQTR `tipo`, QQCOFI, QQTRSEZ, QUNUQUA.
+inline std::function<void(Record&)> ChiaveQuadro(std::string tipo, std::string cf, std::string sezione, int modulo) {
+    return [=](Record& r) {
+        r.Field("QQTR").SetValue(tipo);
+        r.Field("QQCOFI").SetValue(cf);
+        r.Field("QQTRSEZ").SetValue(sezione);
+        r.Field("QUNUQUA").SetValue(modulo);
+    };
+}
+
+}  // namespace posademo
