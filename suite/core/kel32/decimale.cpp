@@ -154,8 +154,65 @@ void Normalizza(Valore& v) {
     }
 }
 
+namespace {
+
+// 10^k in 128 bits, k from 0 to 38.
+U128 Dieci(int k) {
+    static const auto potenze = [] {
+        std::array<U128, 39> t{};
+        t[0] = 1;
+        for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+        return t;
+    }();
+    return potenze[static_cast<size_t>(k)];
+}
+
+// Adatta for the fraction of a decimal text or field, n / 10^k with n below 10^19, in 128-bit
+// arithmetic: the same quotients and the same rounding as the general way. False when the
+// fraction is not of that kind (the general way then answers).
+bool AdattaDecimale(const Frazione& f, int maxCifre, int scalaMin, int scalaMax, Valore& out, bool& fatto) {
+    fatto = false;
+    U128 num = 0, den = 0;
+    if (maxCifre < 0 || maxCifre > 38 || scalaMin < 0 || scalaMax > 38 || !f.num.InU128(num) ||
+        !f.den.InU128(den) || num >= Dieci(19))
+        return false;
+    int k = 0;
+    while (k <= 38 && Dieci(k) < den) ++k;
+    if (k > 38 || Dieci(k) != den) return false;
+    fatto = true;
+    const U128 limite = Dieci(maxCifre);
+    for (int s = scalaMax; s >= scalaMin; --s) {
+        U128 q;
+        if (k <= s) {
+            if (s - k > 18) {
+                fatto = false;
+                return false;
+            }
+            q = num * Dieci(s - k);
+        } else {
+            const U128 p = Dieci(k - s);
+            q = num / p;
+            // Halves away from zero, as the general way.
+            if (2 * (num % p) >= p) ++q;
+        }
+        if (q < limite) {
+            out.neg = f.neg;
+            out.mag = q;
+            out.scala = s;
+            Normalizza(out);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Adatta(const Frazione& f, int maxCifre, int scalaMin, int scalaMax, Valore& out) {
     if (f.den.Zero()) return false;
+    bool fatto = false;
+    const bool r = AdattaDecimale(f, maxCifre, scalaMin, scalaMax, out, fatto);
+    if (fatto) return r;
     const Grande limite = Grande::Pot10(maxCifre);
     for (int s = scalaMax; s >= scalaMin; --s) {
         Grande q, r;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kel32/decimale.h"
 #include "kel32/kel32.h"
 
 namespace {
@@ -401,3 +402,27 @@ TEST(Aritmetica, DecimaliInMemoria) {
 }
 
 }  // namespace
+
+// The fraction of a decimal text, n / 10^k, rounds as the same value written another way (3n /
+// 3·10^k) does: the same digits, decimals and sign, and the same refusals, at every mask.
+TEST(Importi, AdattaDiUnDecimaleComeLaFrazioneEquivalente) {
+    using kel32::Frazione;
+    using kel32::Grande;
+    const kel32::U128 numeri[] = {0, 1, 5, 15, 25, 49, 50, 51, 99, 995, 1005, 123456789, 999999999999999999ULL,
+                                  9999999999999999999ULL};
+    for (kel32::U128 n : numeri)
+        for (int k : {0, 1, 2, 3, 7, 12})
+            for (bool neg : {false, true})
+                for (int cifre : {1, 3, 9, 15, 38})
+                    for (int scala : {0, 1, 2, 5, 7}) {
+                        Frazione a{neg, Grande::Da(n), Grande::Pot10(k)};
+                        Frazione b{neg, kel32::Prodotto(Grande::Da(n), Grande::Da(3)), kel32::Prodotto(Grande::Pot10(k), Grande::Da(3))};
+                        kel32::Valore va, vb;
+                        const bool ra = kel32::Adatta(a, cifre, 0, scala, va);
+                        const bool rb = kel32::Adatta(b, cifre, 0, scala, vb);
+                        ASSERT_EQ(ra, rb) << static_cast<unsigned long long>(n) << " " << k << " " << cifre << " " << scala;
+                        if (!ra) continue;
+                        EXPECT_TRUE(va.neg == vb.neg && va.mag == vb.mag && va.scala == vb.scala)
+                            << static_cast<unsigned long long>(n) << " " << k << " " << cifre << " " << scala;
+                    }
+}
