@@ -2,7 +2,9 @@
 // over 5,000 declarants of the demo shape (every tenth with many modules of RC), beside the same
 // reads done straight on SQLite: each archive connected once, the reads of one declarant inside
 // one read transaction per archive. The reads are the ones the engine made for that declarant in
-// the same run (recorded by the archives' observer), so both sides read the same records.
+// the same run (recorded by the archives' observer), so both sides read the same records: a read
+// the engine leaves out (the computation does not look again where the opening found nothing)
+// is left out on both sides.
 //
 // Each repetition goes over every declarant on both sides, the order of the sides alternating;
 // the figures are the medians over the repetitions, in microseconds per declarant, beside the
@@ -379,8 +381,8 @@ int main() {
             const bool entro = m < kObiettivoUs && aperti == kDichiaranti;
             std::printf("  motore               %7.0f us per dichiarante   obiettivo sotto %.0f us%s\n", m,
                         kObiettivoUs, entro ? "" : "   <-- fuori obiettivo");
-            std::printf("  SQLite diretto       %7.0f us per dichiarante   (le stesse letture, una transazione per "
-                        "dichiarante)\n",
+            std::printf("  SQLite diretto       %7.0f us per dichiarante   (le letture che il motore fa, una transazione "
+                        "per archivio e dichiarante)\n",
                         b);
             std::printf("  rapporto             %7.2f\n", b > 0 ? m / b : 0.0);
             std::printf("%s\n", entro ? "tutti entro l'obiettivo" : "fuori obiettivo: apertura e calcolo RN");

@@ -12,6 +12,7 @@
 #include "isam/isam.h"
 #include "ret/contesto.h"
 #include "ret/contesto_pds.h"
+#include "ret/dichiarazione.h"
 #include "services/kelmessaggi.h"
 
 extern "C" void Reddito_CampioneItalia_W32(char* record, const char* codiceFiscale,
@@ -38,6 +39,17 @@ struct Rec {
     char operator[](int off) { return d[off]; }
 };
 
+// The declarant's opening, in the same group of reads, may already know that the archive holds
+// none of the records whose first 17 bytes the key starts with: the read is not made, it would
+// find none (the buffer stays as a failed read leaves it).
+bool NotoVuoto(int h, const char* chiave) {
+    const Dichiarazione* d = Dichiarazione::Corrente();
+    return d && d->SenzaRecord(h, chiave);
+}
+// isamrk, and isamrg for a caller that takes only records with the key's first 17 bytes.
+int Rk(int h, char* buf) { return NotoVuoto(h, buf) ? -1 : isamrk(h, buf, 0); }
+int Rg(int h, char* buf) { return NotoVuoto(h, buf) ? -1 : isamrg(h, buf, 0); }
+
 bool InModo(const char* rn) {
     return rn[FlagCalcolo] == Automatico || (QuadroAttivo("740_RN") && S().bSecondoPassaggio);
 }
@@ -56,7 +68,7 @@ void Chiave(Rec& r, const char* rn, char sez, int modulo) {
 bool Leggi(int h, Rec& r, const char* rn, char sez, int modulo) {
     if (h < 0) return false;
     Chiave(r, rn, sez, modulo);
-    return isamrk(h, r.p(), 0) == 0;
+    return Rk(h, r.p()) == 0;
 }
 
 // Records of the declarant's section from the module given on, in key order.
@@ -64,7 +76,7 @@ void Scorri(int h, const char* rn, char sez, int modulo, const std::function<voi
     if (h < 0) return;
     Rec r;
     Chiave(r, rn, sez, modulo);
-    if (isamrg(h, r.p(), 0) != 0) return;
+    if (Rg(h, r.p()) != 0) return;
     while (std::memcmp(r.p(), rn, 17) == 0 && r[17] == sez) {
         f(r);
         if (isamrn(h, r.p(), 0) != 0) break;
@@ -105,7 +117,7 @@ void PassoRU(char* rn) {
                 Rec s2;
                 std::memcpy(s2.p(), r.p(), 20);
                 s2.p()[17] = '2';
-                bool ha2 = isamrk(qu, s2.p(), 0) == 0;
+                bool ha2 = Rk(qu, s2.p()) == 0;
                 char codice[3] = {r[25], r[26], '\0'};
                 auto dodici = [&](int off) {
                     Imp t;
@@ -158,7 +170,7 @@ void PassoRC(char* rn, bool modo) {
     if (h < 0) return;
     Rec r;
     Chiave(r, rn, '1', 0);
-    bool letto = isamrg(h, r.p(), 0) == 0;
+    bool letto = Rg(h, r.p()) == 0;
     for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
         char sez = r[17];
         if (sez == '1') {
@@ -266,7 +278,7 @@ void PassiRedditi(char* rn, bool modo) {
         r.p()[0] = 'X';
         std::memcpy(r.p() + 1, rn + 1, 16);
         stint(0, r.p() + 17);
-        if (isamrk(h, r.p(), 0) == 0 && modo) {
+        if (Rk(h, r.p()) == 0 && modo) {
             char t[40];
             for (auto [dst, src] : {std::pair{274, 65}, {281, 76}, {428, 230}}) {
                 cfload(t, r.p(), src, 11, 5, 18, 2);
@@ -284,7 +296,7 @@ void PassiRedditi(char* rn, bool modo) {
         r.p()[0] = 'X';
         std::memcpy(r.p() + 1, rn + 1, 16);
         stint(0, r.p() + 17);
-        if (isamrk(h, r.p(), 0) == 0 && modo) {
+        if (Rk(h, r.p()) == 0 && modo) {
             bool estero = g && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] == ' ';
             if (!estero) {
                 Metti(rn, 421, r.A(450));
@@ -332,7 +344,7 @@ void PassiRedditi(char* rn, bool modo) {
     if (h >= 0) {
         Chiave(r, rn, '\0', 0);
         std::memset(r.p() + 17, 0, 3);
-        bool letto = isamrg(h, r.p(), 0) == 0;
+        bool letto = Rg(h, r.p()) == 0;
         for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
             bool c4001 = std::memcmp(r.p() + 32, "4001", 4) == 0;
             if (c4001) Accumula(aq, 833, r.A(49));
@@ -479,7 +491,7 @@ void RigheRP(int h, const char* rn, char tipo, const std::function<void(Rec&)>& 
     stint(0, r.p() + 17);
     stint(0, r.p() + 19);
     r.p()[21] = tipo;
-    if (isamrg(h, r.p(), 0) != 0) return;
+    if (Rg(h, r.p()) != 0) return;
     while (std::memcmp(r.p(), rn, 17) == 0 && r[21] == tipo) {
         f(r);
         if (isamrn(h, r.p(), 0) != 0) break;
@@ -496,7 +508,7 @@ void PassoRP(char* rn) {
     stint(1, r.p() + 17);
     stint(0, r.p() + 19);
     r.p()[21] = 'M';
-    if (isamrk(h, r.p(), 0) != 0) return;
+    if (Rk(h, r.p()) != 0) return;
     char* rp = RP();
     std::memcpy(rp, r.p(), LunghezzaRecord);
     Reddito_CampioneItalia_W32(rp, rn + 1, "740_RN", RPC(), -1);
@@ -562,14 +574,14 @@ void PassiAltri(char* rn, bool modo) {
         };
         auto scorri = [&](char sez, const std::function<void(Rec&)>& f) {
             chiaveCR(sez, 0, 1);
-            if (isamrg(h, r.p(), 0) != 0) return;
+            if (Rg(h, r.p()) != 0) return;
             while (r[0] == 'B' && std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[17] == sez) {
                 f(r);
                 if (isamrn(h, r.p(), 0) != 0) break;
             }
         };
         chiaveCR('2', 1, 1);
-        if (isamrk(h, r.p(), 0) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
+        if (Rk(h, r.p()) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
         scorri('3', [&](Rec& x) {
             if (x[27] == '2') Accumula(aq, 399, x.A(53));
             else if (x[27] == '1') Accumula(aq, 392, x.A(53) + x.A(62));
@@ -646,7 +658,7 @@ void PassiAltri(char* rn, bool modo) {
     auto leggiSez = [&](char sez) {
         if (h < 0) return false;
         Chiave(r, rn, sez, 0);
-        return isamrk(h, r.p(), 0) == 0;
+        return Rk(h, r.p()) == 0;
     };
     if (leggiSez('1')) {
         if (modo) {
@@ -680,7 +692,7 @@ void PassiAltri(char* rn, bool modo) {
             r.p()[0] = tipo;
             std::memcpy(r.p() + 1, rn + 1, 16);
             std::memset(r.p() + 17, 0, 3);
-            bool letto = isamrg(h, r.p(), 0) == 0;
+            bool letto = Rg(h, r.p()) == 0;
             for (; letto && r[0] == tipo && std::memcmp(r.p() + 1, rn + 1, 16) == 0;
                  letto = isamrn(h, r.p(), 0) == 0)
                 if (!f(r)) break;
@@ -746,7 +758,7 @@ void PassiAltri(char* rn, bool modo) {
         Chiave(r, rn, ' ', 0);
         r.p()[18] = ' ';
         stint(0, r.p() + 19);
-        if (isamrk(h, r.p(), 0) == 0 && modo) Metti(rn, 526, (r.A(57) - r.A(50)).NonNegativo());
+        if (Rk(h, r.p()) == 0 && modo) Metti(rn, 526, (r.A(57) - r.A(50)).NonNegativo());
         isamcl(h);
     }
     // Quadro RP
@@ -758,7 +770,7 @@ void PassiAltri(char* rn, bool modo) {
             std::memset(r.p(), ' ', kAreaLettura);
             r.p()[0] = k == 0 ? 'F' : 'G';
             std::memcpy(r.p() + 1, rn + 1, 16);
-            if (isamrk(h, r.p(), 0) == 0) std::memcpy(FA() + k * LunghezzaRecord, r.p(), LunghezzaRecord);
+            if (Rk(h, r.p()) == 0) std::memcpy(FA() + k * LunghezzaRecord, r.p(), LunghezzaRecord);
         }
     // Quadro S1
     h = fnApriArchivio("/usr/diz4/qs1");
@@ -768,7 +780,7 @@ void PassiAltri(char* rn, bool modo) {
         stint(1, r.p() + 17);
         stint(1, r.p() + 19);
         stint(0, r.p() + 21);
-        if (isamrk(h, r.p(), 0) == 0) {
+        if (Rk(h, r.p()) == 0) {
             Assegna(aq, r, {{469, 121}, {420, 93}, {427, 100}, {434, 107}, {630, 163}});
             Metti(rn, 1464, r.A(163));
         }
@@ -782,7 +794,7 @@ void PassiAltri(char* rn, bool modo) {
         auto leggiT = [&](char sez) {
             Chiave(r, rn, sez, 1);
             r.p()[0] = 'T';
-            return isamrk(h, r.p(), 0) == 0;
+            return Rk(h, r.p()) == 0;
         };
         if (leggiT('H'))
             Assegna(aq, r, {{651, 23}, {658, 30}, {679, 37}, {665, 44}, {686, 51}, {637, 58},
@@ -820,7 +832,7 @@ void PassiAltri(char* rn, bool modo) {
             std::memset(r.p(), ' ', kAreaLettura);
             r.p()[0] = sim ? dentro[k] : fuori[k];
             std::memcpy(r.p() + 1, rn + 1, 16);
-            if (isamrk(h, r.p(), 0) != 0) continue;
+            if (Rk(h, r.p()) != 0) continue;
             if (k == 1) {
                 Accumula(aq, 203, r.A(1013));
                 Accumula(aq, 595, r.A(1083) + r.A(1090));

@@ -159,4 +159,44 @@ TEST_F(ContestoRN, UnFileDiTabellaErratoNonScriveNulla) {
     }
 }
 
+// Computed in the group of reads of the declarant's opening, the gathering leaves out the reads
+// of archives where the opening found none of his records, and finds what it finds outside the
+// group; a record this process writes meanwhile in such an archive is read.
+int g_letture = 0;
+void ContaLettura(const isam::LetturaOsservata&) { ++g_letture; }
+
+TEST_F(ContestoRN, NelGruppoDellAperturaIlCalcoloTrovaLoStessoConMenoLetture) {
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    auto calcola = [&](int& letture) {
+        WsbSettaAmbienteRd4qrn02();
+        std::string lavoro(rn::LunghezzaLavoroChiamante, '\0');
+        std::string rec(rn::LunghezzaRecordOneri, ' ');
+        g_letture = 0;
+        isam::OsservaLetture(ContaLettura);
+        WCalcolaRedditoComplessivoRN(lavoro.data(), rec.data());
+        isam::OsservaLetture(nullptr);
+        letture = g_letture;
+        return lavoro + rec + std::string(rn::AQ(), 4096);
+    };
+    long codice = 0;
+    ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+    int fuori = 0, dentro = 0, dopo = 0;
+    const std::string atteso = calcola(fuori);
+    EXPECT_EQ(Testo(atteso, 890), "30000.00");
+    isam::Letture gruppo;
+    ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+    EXPECT_EQ(calcola(dentro), atteso);
+    EXPECT_LT(dentro, fuori);
+    EXPECT_EQ(Testo(rn::AQ(), 21), "0.00");
+    const int h = isamoo("/usr/diz4/qrq", "u", "m");
+    ASSERT_GT(h, 0);
+    std::string rq = Record('A', '1', 0);
+    Importo(rq, 108, "250");
+    ASSERT_EQ(isamwa(h, rq.data()), 0);
+    isamcl(h);
+    calcola(dopo);
+    EXPECT_EQ(Testo(rn::AQ(), 21), "250.00");
+}
+
 }  // namespace

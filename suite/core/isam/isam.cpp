@@ -175,6 +175,7 @@ struct Connessione {
     // which the path was last seen naming the file.
     uint64_t lettura = 0;
     uint64_t vistaNelleLetture = 0;
+    uint64_t transazione = 0;  // which read transaction of a group the connection holds
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
     sqlite3_stmt* altre[kAltre] = {};
@@ -246,6 +247,7 @@ struct Stato {
     // whose connections began a read transaction in it.
     int letture = 0;
     uint64_t numeroLetture = 0;
+    uint64_t numeroTransazioni = 0;  // read transactions begun for groups, never reused
     std::vector<std::string> inLettura;
     // The journal files this process holds, by folder; the folders looked through for batches left
     // in doubt; set while a batch is being settled (its own reads and writes look for no other).
@@ -1173,6 +1175,7 @@ void IniziaLettura(Stato& s, Connessione& c) {
     if (s.letture == 0 || c.lettura == s.numeroLetture || c.lotto || !sqlite3_get_autocommit(c.conn)) return;
     if (EseguiAltra(c, AInizioLettura) != SQLITE_OK) return;
     c.lettura = c.vistaNelleLetture = s.numeroLetture;
+    c.transazione = ++s.numeroTransazioni;
     s.inLettura.push_back(c.db);
 }
 
@@ -2171,6 +2174,17 @@ void FineLetture() {
         if (auto it = s.connessioni.find(db); it != s.connessioni.end() && it->second->lettura == s.numeroLetture)
             FineLettura(*it->second);
     s.inLettura.clear();
+}
+
+uint64_t VistaLetture(int h) {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (!mh || s.letture == 0) return 0;
+    const Connessione& c = *mh->c;
+    if (c.lettura != s.numeroLetture || c.lotto || sqlite3_get_autocommit(c.conn)) return 0;
+    return c.transazione;
 }
 
 void OsservaLetture(OsservatoreLetture f) {

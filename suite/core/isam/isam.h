@@ -269,6 +269,13 @@ public:
     Letture& operator=(const Letture&) = delete;
 };
 
+// Inside a group of reads: a number for the read transaction in which the archive of the handle
+// is read now, never given to another; 0 when it is read in none (no group, no read of it yet in
+// the group, a batch on it). Two equal numbers other than 0 mean that every read of the archive
+// in between saw the same records: a write of this process, or a read with a lock, ends the
+// transaction and the next read begins another.
+uint64_t VistaLetture(int h);
+
 // Drops every record lock of the handle.
 int Sblocca(int h);
 

@@ -224,6 +224,22 @@ private:
     int indice_ = -1;
 };
 
+// Whether every index of an archive leads with bytes 0-16 compared as bytes: a record found by a
+// key on any of them then has the key's bytes 0-16.
+bool GuidanoIPrimiByte(const DefinizioneArchivio* def) {
+    if (!def || def->indici.empty()) return false;
+    for (const auto& i : def->indici) {
+        int copre = 0;
+        for (const auto& seg : i.segmenti) {
+            if (seg.inizio != copre || seg.tipo != 0) break;
+            copre += seg.lunghezza;
+            if (copre >= LunghezzaChiaveDich) break;
+        }
+        if (copre < LunghezzaChiaveDich) return false;
+    }
+    return true;
+}
+
 // Whether a record read whole has every fixed byte of a quadro.
 bool Combaciano(const std::string& r, const std::vector<std::pair<int, std::string>>& fissi) {
     for (const auto& [off, t] : fissi)
@@ -601,7 +617,14 @@ bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& Codice
     return ok;
 }
 
+bool Dichiarazione::SenzaRecord(int h, const char* chiave) const {
+    if (!aperto_ || senzaRecord_.empty() || !chiave) return false;
+    const uint64_t v = isam::VistaLetture(h);
+    return v && senzaRecord_.count({v, std::string(chiave, LunghezzaChiaveDich)}) > 0;
+}
+
 void Dichiarazione::ChiudiInterno() {
+    senzaRecord_.clear();
     if (!aperto_) return;
     for (auto& q : quadri_) {
         if (q->reg_) q->reg_->Chiudi();
@@ -701,6 +724,9 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
                 const int e = get_iserrno();
                 if (e == isam::Nessuno || e == isam::FineArchivio || e == isam::ChiaveNonTrovata) {
                     letti.tutti = true;
+                    if (letti.record.empty() && GuidanoIPrimiByte(isam::Definizione(h)))
+                        if (const uint64_t v = isam::VistaLetture(h))
+                            senzaRecord_.emplace(v, fissi.front().second);
                 } else {
                     // A scan stopped by a failure tells nothing of the records after it: the next
                     // quadro reads them again.

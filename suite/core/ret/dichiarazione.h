@@ -278,6 +278,11 @@ public:
     }
     void Chiudi();
     bool DichiaranteAperto() const { return aperto_; }
+    // Whether the opening of the declarant found no record whose bytes 0-16 are `chiave` (17
+    // bytes) in the archive of handle `h`, in the read transaction of the group of reads that the
+    // archive is still read in: a read of those records through any index would find none. False
+    // when that is not known.
+    bool SenzaRecord(int h, const char* chiave) const;
 
     ::Dichiarante& Dichiarante() { return dichiarante_; }
     // The model code ("740"): the dictionary's key.
@@ -434,6 +439,8 @@ private:
         uint64_t spostamenti = 0;         // of the handle after the last read
     };
     std::map<std::string, RecordLetti>* recordDerivazione_ = nullptr;
+    // What the opening found absent: the read transaction of the archive and the 17 bytes.
+    std::set<std::pair<uint64_t, std::string>> senzaRecord_;
 
     ::Dichiarante dichiarante_;
     bool aperto_ = false;

@@ -131,9 +131,13 @@ TEST_F(DueProcessi, AGroupOfReadsReadsOneMomentButLocksAndOwnWritesReadTheRecord
         return isamrk(handle, b.data(), 0) == 0 ? b.substr(38, 10) : "<" + std::to_string(get_iserrno()) + ">";
     };
     const std::string prima = descrizione(h, "AAA");
+    EXPECT_EQ(isam::VistaLetture(h), 0u);
     {
         isam::Letture gruppo;
+        EXPECT_EQ(isam::VistaLetture(h), 0u);  // nothing read in the group yet
         EXPECT_EQ(descrizione(h, "AAA"), prima);
+        const uint64_t vista = isam::VistaLetture(h);
+        EXPECT_NE(vista, 0u);
         {
             Figlio f("prova", radice_);
             EXPECT_EQ(f.Riga(), "0 0 0 0");
@@ -144,12 +148,20 @@ TEST_F(DueProcessi, AGroupOfReadsReadsOneMomentButLocksAndOwnWritesReadTheRecord
         h = isamoo("/usr/diz4/qp", "u", "m");
         ASSERT_GT(h, 0);
         EXPECT_EQ(descrizione(h, "AAA"), prima);
+        EXPECT_EQ(isam::VistaLetture(h), vista);  // the same moment, through the new handle
         std::string b = Rec("AAA", 1);
         ASSERT_EQ(isamrk(h, b.data(), 1), 0);
         EXPECT_EQ(b.substr(38, 10), "dal figlio");
+        EXPECT_EQ(isam::VistaLetture(h), 0u);  // the locked read ended it
         ASSERT_EQ(isam::Sblocca(h), 0);
+        EXPECT_EQ(descrizione(h, "AAA"), "dal figlio");
+        const uint64_t dopoBlocco = isam::VistaLetture(h);
+        EXPECT_NE(dopoBlocco, 0u);
+        EXPECT_NE(dopoBlocco, vista);
         ASSERT_EQ(isamrw(h, Rec("BBB", 1, 'P', 0, "", "da questo").c_str()), 0);
+        EXPECT_EQ(isam::VistaLetture(h), 0u);  // so did the write
         EXPECT_EQ(descrizione(h, "BBB"), "da questo ");
+        EXPECT_NE(isam::VistaLetture(h), dopoBlocco);
         EXPECT_EQ(descrizione(h, "AAA"), "dal figlio");
         isamcl(h);
         EXPECT_EQ(isam::RilasciaFile(radice_), 0);
@@ -158,6 +170,7 @@ TEST_F(DueProcessi, AGroupOfReadsReadsOneMomentButLocksAndOwnWritesReadTheRecord
         EXPECT_EQ(descrizione(h, "BBB"), "da questo ");
     }
     EXPECT_EQ(descrizione(h, "AAA"), "dal figlio");
+    EXPECT_EQ(isam::VistaLetture(h), 0u);
     isamcl(h);
 }
 

@@ -8,6 +8,7 @@
 #include "base/clock.h"
 #include "base/errore.h"
 #include "dichiarazione_fixture.h"
+#include "isam/isam.h"
 
 namespace {
 
@@ -155,6 +156,34 @@ Filtro = 17:2
     });
     ASSERT_TRUE(d.ApriDichiarante(Verdi));
     EXPECT_EQ(Compilati(d), "001");
+}
+
+// What the opening found absent holds for later reads only inside the group of reads that the
+// opening ran in, and only until this process writes to the archive: a computation in that group
+// may then leave those reads out.
+TEST_F(Quadri, LAssenzaTrovataDallAperturaValeSoloNelSuoGruppoDiLetture) {
+    Dichiarazione d;
+    Apri(d);
+    Pds p;
+    ASSERT_TRUE(p.Load("tq"));
+    const int h = p.ApriArchivio(0);
+    ASSERT_GE(h, 0);
+    const std::string verdi = std::string("A") + Verdi, rossi = std::string("A") + Rossi;
+    ASSERT_TRUE(d.ApriDichiarante(Verdi));
+    EXPECT_FALSE(d.SenzaRecord(h, verdi.c_str()));  // its group is over
+    {
+        isam::Letture gruppo;
+        ASSERT_TRUE(d.ApriDichiarante(Verdi));
+        EXPECT_TRUE(d.SenzaRecord(h, verdi.c_str()));
+        std::string b = verdi;
+        b.resize(256, ' ');
+        EXPECT_NE(isamrg(h, b.data(), 0), 0);  // the read left out would indeed find none of his
+        Aggiungi(Verdi, '2', 1, "scritto");
+        EXPECT_FALSE(d.SenzaRecord(h, verdi.c_str()));
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        EXPECT_FALSE(d.SenzaRecord(h, rossi.c_str()));
+        EXPECT_FALSE(d.SenzaRecord(h, verdi.c_str()));  // another declarant's opening knows nothing of him
+    }
 }
 
 TEST_F(Quadri, IlRegistroPercorreIRecordDelQuadroInOrdine) {
