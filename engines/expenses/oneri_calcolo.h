@@ -9,7 +9,7 @@
 
 #include "base/release.h"
 #include "engines/expenses/oneri.h"
-#include "engines/sections/importi.h"
+#include "engines/common/importi.h"
 #include "kel32/kel32.h"
 #include "services/kelmessaggi.h"
 
@@ -28,14 +28,14 @@ inline constexpr int LarghezzaImporto = 12;
 
 // ---- amounts ---------------------------------------------------------------------------------
 // An amount field that is not zero.
-inline bool Pieno(const char* r, int off) { return !man03::Nullo(r, off); }
+inline bool Pieno(const char* r, int off) { return !importi::Nullo(r, off); }
 inline bool Positivo(const char* r, int off) { return TestCampo(r, off, 7, 5) > 0; }
 inline bool Maggiore(const char* a, const char* b) { return cfcmp(a, b, 5, 7) > 0; }
 inline bool Oltre(const char* r, int off, const char* limite) { return cfcmp(r + off, DecConst(limite), 5, 7) > 0; }
 inline bool Uguale(const char* a, const char* b) { return cfcmp(a, b, 5, 7) == 0; }
 inline void Poni(char* r, int off, const char* valore) { movebyte(r + off, DecConst(valore), 7); }
 inline void Copia(char* r, int a, int da) { movebyte(r + a, r + da, 7); }
-using man03::Azzera;
+using importi::Azzera;
 inline void Euro(char* r, int off) { RedArrotEuro(r + off, 7, 1); }
 inline void Centesimi(char* r, int off) { RedArrotEuro(r + off, 7, 0); }
 // The amount brought down to the limit when above it; true when it was lowered.
