@@ -198,6 +198,12 @@ int PerOgniRiga(const Archivi& a, const Dichiarante& d, char tipo, int numero, i
 
 // ---- vehicles (RP4) -----------------------------------------------------------------------------
 constexpr int VModo = 57, VContatore = 58, VImporto = 59;
+// A vehicle row ("Q"): the instalment code, the expense, the refund, the detractable amount, the
+// instalment, the two further amounts (the second added to the first on the carry) and the
+// row's own byte the carry blanks.
+constexpr int VRigaSpesa = 59, VRigaRimborso = 66, VRigaDetraibile = 73, VRigaRata = 80;
+constexpr int VRigaUlteriore87 = 87, VRigaUlteriore94 = 94;
+constexpr int VRigaStato = 114;
 constexpr const char* LimiteVeicoli = "18076";
 
 int fnRiportaVeicoli(Archivi& a, Dichiarante& d) {
@@ -221,13 +227,14 @@ int fnRiportaVeicoli(Archivi& a, Dichiarante& d) {
             const char c = s[VContatore];
             if (c != '1' && c != '2' && c != '3') return;
             r[VContatore] = Successivo(c);
-            for (int o : {59, 66, 73}) Copia(r.data(), s.data(), o, 7);
-            piu_dec(s.data() + 87, s.data() + 94, r.data() + 87);
+            for (int o : {VRigaSpesa, VRigaRimborso, VRigaDetraibile}) Copia(r.data(), s.data(), o, 7);
+            piu_dec(s.data() + VRigaUlteriore87, s.data() + VRigaUlteriore94, r.data() + VRigaUlteriore87);
             sbCalcoloVeicoliAdattW32(r.data(), 0);
             bool qualcosa = false;
-            for (int o : {59, 66, 73, 80, 87}) qualcosa = qualcosa || Pieno(r.data(), o);
+            for (int o : {VRigaSpesa, VRigaRimborso, VRigaDetraibile, VRigaRata, VRigaUlteriore87})
+                qualcosa = qualcosa || Pieno(r.data(), o);
             if (!qualcosa) return;
-            r[114] = ' ';
+            r[VRigaStato] = ' ';
             if (Aggiungi(a.corrente, r, "Scrittura Prospetto Acquisto veicoli portatori handicap ( Oneri )")) esito = 1;
         });
     if (riportate == 1) {
@@ -239,6 +246,10 @@ int fnRiportaVeicoli(Archivi& a, Dichiarante& d) {
 
 // ---- guide dogs (RP5) ---------------------------------------------------------------------------
 constexpr int CModo = 73, CContatore = 74, CRata = 75;
+// The guide-dog record ("T", number 1): last year's first pair (the instalment the main record
+// takes) and the record's own byte the carry blanks.
+constexpr int CRigaPrimaCoppia1 = 101, CRigaPrimaCoppia2 = 108;
+constexpr int CRigaStato = 117;
 
 int fnRiportaCaniGuida(Archivi& a, Dichiarante& d) {
     char* n = d.nuovo.data();
@@ -267,19 +278,21 @@ int fnRiportaCaniGuida(Archivi& a, Dichiarante& d) {
         int primo, secondo;  // where the pair lands
         int origine1, origine2;
     };
-    constexpr Passo kPassi[] = {{'1', '2', 50, 57, 101, 108}, {'2', '3', 36, 43, 50, 57}, {'3', '4', 22, 29, 36, 43}};
+    constexpr Passo kPassi[] = {{'1', '2', 50, 57, CRigaPrimaCoppia1, CRigaPrimaCoppia2},
+                                {'2', '3', 36, 43, 50, 57},
+                                {'3', '4', 22, 29, 36, 43}};
     const Passo* passo = nullptr;
     for (const auto& k : kPassi)
         if (k.da == p[CContatore]) passo = &k;
     if (!passo) return 0;
     n[CContatore] = passo->a;
-    Sposta(n, CRata, s.data(), 101);
+    Sposta(n, CRata, s.data(), CRigaPrimaCoppia1);
     RedArrotEuro(n + CRata, 7, 1);
     std::memcpy(r.data() + passo->primo, s.data() + passo->origine1, 7);
     std::memcpy(r.data() + passo->secondo, s.data() + passo->origine2, 7);
     sbCalcoloSpeseCaniGuidaW32(r.data(), passo->primo);
     if (!Pieno(r.data(), passo->primo)) return 0;
-    r[117] = ' ';
+    r[CRigaStato] = ' ';
     if (isamrw(a.corrente, r.data()) != 0 && isamwa(a.corrente, r.data()) != 0) {
         errdisp(2, "Scrittura Prospetto Acquisto cani guida ( Oneri )");
         return 0;
@@ -289,19 +302,14 @@ int fnRiportaCaniGuida(Archivi& a, Dichiarante& d) {
 }
 
 // ---- medical expenses in instalments (RP6) ------------------------------------------------------
+// Last year's RP1-RP3 in instalments: the option, the total put in instalments and one instalment.
+constexpr int RateizzaRP1RP3 = 268, TotaleRateizzato = 530, RataRateizzata = 537;
 int fnRiportaSpeseSanitarieRateizzate(Dichiarante& d) {
     char* n = d.nuovo.data();
     const char* p = d.precedente.data();
     int esito = 0;
-    if (p[268] == 'X' && Pieno(p, 530)) {
-        n[667] = 'S';
-        n[668] = '2';
-        Sposta(n, 677, p, 530);
-        sbProspRateizzazioneW32(n, 1);
-        Sposta(n, 669, p, 537);
-        esito += 1;
-    }
-    // An older block moves one year on: the second year becomes the third, the third the fourth.
+    // The RP6 blocks of the medical expenses of earlier years in instalments, last year's first
+    // (its second instalment), then two and three years back.
     struct Blocco {
         int dettaglio, contatore, rata, totale, seconda;
         char numero;
@@ -310,6 +318,16 @@ int fnRiportaSpeseSanitarieRateizzate(Dichiarante& d) {
     constexpr Blocco kSecondo{667, 668, 669, 677, 684, '2', 1};
     constexpr Blocco kTerzo{82, 83, 84, 572, 579, '3', 2};
     constexpr Blocco kQuarto{615, 616, 617, 625, -1, '4', 3};
+    // Last year's RP1-RP3 put in instalments ("X") become the block of its second instalment.
+    if (p[RateizzaRP1RP3] == 'X' && Pieno(p, TotaleRateizzato)) {
+        n[kSecondo.dettaglio] = 'S';
+        n[kSecondo.contatore] = kSecondo.numero;
+        Sposta(n, kSecondo.totale, p, TotaleRateizzato);
+        sbProspRateizzazioneW32(n, kSecondo.modo);
+        Sposta(n, kSecondo.rata, p, RataRateizzata);
+        esito += 1;
+    }
+    // An older block moves one year on: the second year becomes the third, the third the fourth.
     auto sposta = [&](const Blocco& da, const Blocco& a) {
         if (p[da.contatore] != da.numero) return false;
         n[a.dettaglio] = p[da.dettaglio];
