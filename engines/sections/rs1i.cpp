@@ -56,13 +56,13 @@ void sbCalcolaSvalutazioni(char* b) {
 }
 
 void sbCalcolaTotaliRS1I(char* b) {
-    auto Somma = [&](std::initializer_list<int> campi) {
+    auto Somma = [&](const auto& campi) {
         Imp s;
         for (int c : campi) s += I(b, c);
         return s;
     };
-    if (!Segnato(b, Manuale354)) Metti(b, Totale354, Somma({99, 113, 120, 127, 134, 141, 148, 155, 162}));
-    if (!Segnato(b, Manuale445)) Metti(b, Totale445, Somma({368, 375, 382, 410, 417, 424, 431, 438}));
+    if (!Segnato(b, Manuale354)) Metti(b, Totale354, Somma(Termini354));
+    if (!Segnato(b, Manuale445)) Metti(b, Totale445, Somma(Termini445));
 }
 
 void PulisciForfetario(char* b) {
@@ -221,18 +221,24 @@ int fnRiportoAnnoPrecRS1I(char* b) {
         b[RS140] = p[RS140];
     }
     if (!simulazione && riporto == 1) {
-        for (int off : {134, 127, 113, 120, 141, 148, 155, 99, 106, 162, 354, 348, 438, 417, 410, 368, 375, 382, 424, 431,
-                        470, 463, 361, 445, 349, 452}) {
+        // Each field on its own: the amounts above zero, the boxes not blank.
+        auto Riporta = [&](int off) {
             const bool casella = off == Manuale354 || off == Manuale445;
-            if (casella ? Vuoto(p, off) : !I(p, off).Positivo()) continue;
+            if (casella ? Vuoto(p, off) : !I(p, off).Positivo()) return;
             if (casella) b[off] = p[off];
             else Metti(b, off, I(p, off));
             ++contati;
-        }
+        };
+        for (int off : Termini354) Riporta(off);
+        for (int off : {Importo106, Totale354, Manuale354}) Riporta(off);
+        for (int off : Termini445) Riporta(off);
+        for (int off : {RS117Oneri, RS117Dipendente, AnnoPrecedente361, Totale445, Manuale445, AnnoPrecedente452})
+            Riporta(off);
     }
     if ((!simulazione && riporto == 0) || simulazione) {
-        if (I(p, 368).Positivo()) {
-            Metti(b, AnnoPrecedente361, I(p, 368));
+        // Last year's first term of 445 is this year's amount carried at 361.
+        if (I(p, Termini445[0]).Positivo()) {
+            Metti(b, AnnoPrecedente361, I(p, Termini445[0]));
             ++contati;
         }
     }

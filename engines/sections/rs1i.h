@@ -25,6 +25,10 @@ inline constexpr int QuadroRiferimento = 346;  // 2, QS1QUADRIFRS1
 inline constexpr int Manuale354 = 348, Manuale445 = 349;
 inline constexpr int IntForfetario1 = 350, IntForfetario2 = 352;
 inline constexpr int Totale354 = 354;
+// The terms of the two totals, and the amount at 106 carried beside the first ones.
+inline constexpr int Termini354[] = {99, 113, 120, 127, 134, 141, 148, 155, 162};
+inline constexpr int Termini445[] = {368, 375, 382, 410, 417, 424, 431, 438};
+inline constexpr int Importo106 = 106;
 inline constexpr int AnnoPrecedente361 = 361;
 inline constexpr int Totale445 = 445;
 inline constexpr int AnnoPrecedente452 = 452;

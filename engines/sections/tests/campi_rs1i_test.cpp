@@ -40,6 +40,7 @@ TEST(CampiNominatiRS1I, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
         {IntForfetario1, "QS10350", 2},
         {IntForfetario2, "QS10352", 2},
         {Totale354, "QS10354", Importo},
+        {Importo106, "QS10106", Importo},
         {AnnoPrecedente361, "QS10361", Importo},
         {Totale445, "QS10445", Importo},
         {AnnoPrecedente452, "QS10452", Importo},
@@ -136,6 +137,8 @@ TEST(CampiNominatiRS1I, GliImportiAzzeratiInBloccoSonoImporti) {
     for (int o : ImportiForfetario) ControllaImporti("rd4qs102", 0, {o});
     for (int o : ImportiSezioni) ControllaImporti("rd4qs102", 0, {o});
     for (int o : ValoreTerreni) ControllaImporti("rd4qs102", 0, {o});
+    for (int o : Termini354) ControllaImporti("rd4qs102", 0, {o});
+    for (int o : Termini445) ControllaImporti("rd4qs102", 0, {o});
 }
 
 }  // namespace
