@@ -358,30 +358,40 @@ int MarcaMutuo(char tipo) {
     return -1;
 }
 
+// A mortgage row: its 80-character text, the share percentage, the value of the dwelling (or the
+// building costs), the loan granted, the further amounts carried as they stand, the mark "X" that
+// caps the interest at the whole limit, the mark the carry sets to "N" and the byte it blanks.
+constexpr int MTesto = 30;
+constexpr int MPercentuale = 110, MValore = 131, MErogato = 124;
+constexpr int MImporto138 = 138, MImporto145 = 145, MImporto152 = 152, MImporto159 = 159, MImporto166 = 166,
+              MImporto173 = 173;
+constexpr int MLimiteIntero = 211, MMarca194 = 194, MStato = 212;
+
 int fnRiportaInteressiPassivi(Archivi& a, Dichiarante& d, char tipo) {
     constexpr const char* kErrore = "loadrecord Prospetto Interssi Passivi ( Oneri )";
     return PerOgniRiga(a, d, tipo, 1, layout_rp::Interessi, kErrore, [&](const std::string& s, int& esito) {
         std::string r = NuovoDa(s, tipo, 22);
         bool qualcosa = false;
-        if (TestCampo(s.data(), 30, 80, 0)) {
-            Copia(r.data(), s.data(), 30, 80);
+        if (TestCampo(s.data(), MTesto, 80, 0)) {
+            Copia(r.data(), s.data(), MTesto, 80);
             qualcosa = true;
         }
-        for (int o : {110, 131, 138, 145, 152, 159, 166, 173, 124})
+        for (int o : {MPercentuale, MValore, MImporto138, MImporto145, MImporto152, MImporto159, MImporto166,
+                      MImporto173, MErogato})
             if (Pieno(s.data(), o)) {
                 Copia(r.data(), s.data(), o, 7);
                 qualcosa = true;
             }
-        if (s[211] != ' ' && s[211] != '\0') {
-            r[211] = s[211];
+        if (s[MLimiteIntero] != ' ' && s[MLimiteIntero] != '\0') {
+            r[MLimiteIntero] = s[MLimiteIntero];
             qualcosa = true;
         }
         if (!qualcosa && esito == 0) return;
-        r[194] = 'N';
+        r[MMarca194] = 'N';
         d.nuovo[static_cast<size_t>(MarcaMutuo(tipo))] = 'S';
         sbCalcInteressiPassiviW32(r.data());
         stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
-        r[212] = ' ';
+        r[MStato] = ' ';
         if (Aggiungi(a.corrente, r, "Scrittura Prospetto Interssi Passivi ( Oneri )")) esito = 1;
     });
 }
