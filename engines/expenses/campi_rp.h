@@ -5,13 +5,17 @@
 
 namespace campi_rp {
 
-// RP14, the home leasing (prospect "["): the item, three marks, the contract date, the row
-// amounts and their totals (the totals the item's descriptor names), the count of rows.
+// RP14, the home leasing (prospect "["): the item, three marks, the contract date and the
+// years of the last row, the totals of the rows' four columns.
 inline constexpr int Leasing = 1381;
 inline constexpr int LeasingMarca1051 = 1051, LeasingMarca2046 = 2046, LeasingMarca2047 = 2047;
 inline constexpr int LeasingData = 1410;
-inline constexpr int LeasingImporto1382 = 1382, LeasingTotale = 1396, LeasingImporto1389 = 1389, LeasingTotale2 = 1403;
+inline constexpr int LeasingTotale1 = 1382, LeasingTotale2 = 1389, LeasingTotale3 = 1396, LeasingTotale4 = 1403;
 inline constexpr int LeasingNumero = 1414;
+// A leasing row: its four columns, its date (4 bytes) and its years (2-byte integer).
+inline constexpr int LeasingRigaColonna1 = 167, LeasingRigaColonna2 = 174, LeasingRigaColonna3 = 181,
+                     LeasingRigaColonna4 = 288;
+inline constexpr int LeasingRigaData = 195, LeasingRigaAnni = 22;
 
 // RP80, the start-ups (prospect "<"): the item, the company's tax code and foreign identifier
 // (16 characters each), the row amount, the amount and total, the two integers of the row.

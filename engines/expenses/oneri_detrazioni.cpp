@@ -42,7 +42,7 @@ void ProspettoLeasing(char* r, int handle) {
     if (r[Leasing] != 'S') {
         for (int o : {LeasingMarca1051, LeasingMarca2046, LeasingMarca2047}) r[o] = ' ';
         cfinit(r, LeasingData, 4, 6);
-        for (int o : {LeasingImporto1382, LeasingTotale, LeasingImporto1389, LeasingTotale2}) Azzera(r, o);
+        for (int o : {LeasingTotale1, LeasingTotale3, LeasingTotale2, LeasingTotale4}) Azzera(r, o);
         stint(0, r + LeasingNumero);
         return;
     }
@@ -303,7 +303,11 @@ void sbTotaleProspettoQuadrato(char* r, char* chiave, int modo, int handle) {
     struct Colonna {
         int origine, totale;
     };
-    const Colonna colonne[] = {{167, 1382}, {174, 1389}, {181, 1396}, {288, 1403}};
+    using namespace campi_rp;
+    const Colonna colonne[] = {{LeasingRigaColonna1, LeasingTotale1},
+                               {LeasingRigaColonna2, LeasingTotale2},
+                               {LeasingRigaColonna3, LeasingTotale3},
+                               {LeasingRigaColonna4, LeasingTotale4}};
     if (modo == 1)
         for (const auto& c : colonne) Azzera(r, c.totale);
     ScorriTipo(chiave, '[', handle, [&](char* q) {
@@ -317,8 +321,8 @@ void sbTotaleProspettoQuadrato(char* r, char* chiave, int modo, int handle) {
             RedArrotEuro(importo, 7, 1);
             piu_dec(r + c.totale, importo, r + c.totale);
         }
-        movebyte(r + 1410, q + 195, 4);
-        movebyte(r + 1414, q + 22, 2);
+        movebyte(r + LeasingData, q + LeasingRigaData, 4);
+        movebyte(r + LeasingNumero, q + LeasingRigaAnni, 2);
         return true;
     });
     if (modo == 1)
