@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/kelrd4oneri.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/oneri_calcolo.h"
@@ -397,6 +398,9 @@ int fnRiportaInteressiPassivi(Archivi& a, Dichiarante& d, char tipo) {
 }
 
 // ---- dwellings let (RP32) and leasing (RP14) ----------------------------------------------------
+// A row of either kind carries its date and first column (the leasing row's names), the amount at
+// 281 and, for leasing, its years and second column.
+constexpr int RigaLocazioneImporto281 = 281;
 int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
     bool riportata = false;
     return PerOgniRiga(
@@ -406,19 +410,19 @@ int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
             std::string r = NuovoDa(s, tipo, 22);
             Copia(r.data(), s.data(), 24, 7);
             bool qualcosa = false;
-            if (TestCampo(s.data(), 195, 4, 6)) {
-                Copia(r.data(), s.data(), 195, 6);
+            if (TestCampo(s.data(), campi_rp::LeasingRigaData, 4, 6)) {
+                Copia(r.data(), s.data(), campi_rp::LeasingRigaData, 6);
                 qualcosa = true;
             }
-            for (int o : {167, 281})
+            for (int o : {campi_rp::LeasingRigaColonna1, RigaLocazioneImporto281})
                 if (Pieno(s.data(), o)) {
                     Copia(r.data(), s.data(), o, 7);
                     qualcosa = true;
                 }
             if (tipo == '[') {
-                const int anni = ldint(s.data() + 22);
-                if (anni > 0) stint(anni + 1, r.data() + 22);
-                Copia(r.data(), s.data(), 174, 7);
+                const int anni = ldint(s.data() + campi_rp::LeasingRigaAnni);
+                if (anni > 0) stint(anni + 1, r.data() + campi_rp::LeasingRigaAnni);
+                Copia(r.data(), s.data(), campi_rp::LeasingRigaColonna2, 7);
             }
             if (!qualcosa && !riportata) return;
             riportata = true;
