@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/kelrd4oneri.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/oneri_calcolo.h"
@@ -198,6 +199,12 @@ int PerOgniRiga(const Archivi& a, const Dichiarante& d, char tipo, int numero, i
 
 // ---- vehicles (RP4) -----------------------------------------------------------------------------
 constexpr int VModo = 57, VContatore = 58, VImporto = 59;
+// A vehicle row ("Q"): the instalment code, the expense, the refund, the detractable amount, the
+// instalment, the two further amounts (the second added to the first on the carry) and the
+// row's own byte the carry blanks.
+constexpr int VRigaSpesa = 59, VRigaRimborso = 66, VRigaDetraibile = 73, VRigaRata = 80;
+constexpr int VRigaUlteriore87 = 87, VRigaUlteriore94 = 94;
+constexpr int VRigaStato = 114;
 constexpr const char* LimiteVeicoli = "18076";
 
 int fnRiportaVeicoli(Archivi& a, Dichiarante& d) {
@@ -221,13 +228,14 @@ int fnRiportaVeicoli(Archivi& a, Dichiarante& d) {
             const char c = s[VContatore];
             if (c != '1' && c != '2' && c != '3') return;
             r[VContatore] = Successivo(c);
-            for (int o : {59, 66, 73}) Copia(r.data(), s.data(), o, 7);
-            piu_dec(s.data() + 87, s.data() + 94, r.data() + 87);
+            for (int o : {VRigaSpesa, VRigaRimborso, VRigaDetraibile}) Copia(r.data(), s.data(), o, 7);
+            piu_dec(s.data() + VRigaUlteriore87, s.data() + VRigaUlteriore94, r.data() + VRigaUlteriore87);
             sbCalcoloVeicoliAdattW32(r.data(), 0);
             bool qualcosa = false;
-            for (int o : {59, 66, 73, 80, 87}) qualcosa = qualcosa || Pieno(r.data(), o);
+            for (int o : {VRigaSpesa, VRigaRimborso, VRigaDetraibile, VRigaRata, VRigaUlteriore87})
+                qualcosa = qualcosa || Pieno(r.data(), o);
             if (!qualcosa) return;
-            r[114] = ' ';
+            r[VRigaStato] = ' ';
             if (Aggiungi(a.corrente, r, "Scrittura Prospetto Acquisto veicoli portatori handicap ( Oneri )")) esito = 1;
         });
     if (riportate == 1) {
@@ -239,6 +247,10 @@ int fnRiportaVeicoli(Archivi& a, Dichiarante& d) {
 
 // ---- guide dogs (RP5) ---------------------------------------------------------------------------
 constexpr int CModo = 73, CContatore = 74, CRata = 75;
+// The guide-dog record ("T", number 1): last year's first pair (the instalment the main record
+// takes) and the record's own byte the carry blanks.
+constexpr int CRigaPrimaCoppia1 = 101, CRigaPrimaCoppia2 = 108;
+constexpr int CRigaStato = 117;
 
 int fnRiportaCaniGuida(Archivi& a, Dichiarante& d) {
     char* n = d.nuovo.data();
@@ -267,19 +279,21 @@ int fnRiportaCaniGuida(Archivi& a, Dichiarante& d) {
         int primo, secondo;  // where the pair lands
         int origine1, origine2;
     };
-    constexpr Passo kPassi[] = {{'1', '2', 50, 57, 101, 108}, {'2', '3', 36, 43, 50, 57}, {'3', '4', 22, 29, 36, 43}};
+    constexpr Passo kPassi[] = {{'1', '2', 50, 57, CRigaPrimaCoppia1, CRigaPrimaCoppia2},
+                                {'2', '3', 36, 43, 50, 57},
+                                {'3', '4', 22, 29, 36, 43}};
     const Passo* passo = nullptr;
     for (const auto& k : kPassi)
         if (k.da == p[CContatore]) passo = &k;
     if (!passo) return 0;
     n[CContatore] = passo->a;
-    Sposta(n, CRata, s.data(), 101);
+    Sposta(n, CRata, s.data(), CRigaPrimaCoppia1);
     RedArrotEuro(n + CRata, 7, 1);
     std::memcpy(r.data() + passo->primo, s.data() + passo->origine1, 7);
     std::memcpy(r.data() + passo->secondo, s.data() + passo->origine2, 7);
     sbCalcoloSpeseCaniGuidaW32(r.data(), passo->primo);
     if (!Pieno(r.data(), passo->primo)) return 0;
-    r[117] = ' ';
+    r[CRigaStato] = ' ';
     if (isamrw(a.corrente, r.data()) != 0 && isamwa(a.corrente, r.data()) != 0) {
         errdisp(2, "Scrittura Prospetto Acquisto cani guida ( Oneri )");
         return 0;
@@ -289,19 +303,14 @@ int fnRiportaCaniGuida(Archivi& a, Dichiarante& d) {
 }
 
 // ---- medical expenses in instalments (RP6) ------------------------------------------------------
+// Last year's RP1-RP3 in instalments: the option, the total put in instalments and one instalment.
+constexpr int RateizzaRP1RP3 = 268, TotaleRateizzato = 530, RataRateizzata = 537;
 int fnRiportaSpeseSanitarieRateizzate(Dichiarante& d) {
     char* n = d.nuovo.data();
     const char* p = d.precedente.data();
     int esito = 0;
-    if (p[268] == 'X' && Pieno(p, 530)) {
-        n[667] = 'S';
-        n[668] = '2';
-        Sposta(n, 677, p, 530);
-        sbProspRateizzazioneW32(n, 1);
-        Sposta(n, 669, p, 537);
-        esito += 1;
-    }
-    // An older block moves one year on: the second year becomes the third, the third the fourth.
+    // The RP6 blocks of the medical expenses of earlier years in instalments, last year's first
+    // (its second instalment), then two and three years back.
     struct Blocco {
         int dettaglio, contatore, rata, totale, seconda;
         char numero;
@@ -310,6 +319,16 @@ int fnRiportaSpeseSanitarieRateizzate(Dichiarante& d) {
     constexpr Blocco kSecondo{667, 668, 669, 677, 684, '2', 1};
     constexpr Blocco kTerzo{82, 83, 84, 572, 579, '3', 2};
     constexpr Blocco kQuarto{615, 616, 617, 625, -1, '4', 3};
+    // Last year's RP1-RP3 put in instalments ("X") become the block of its second instalment.
+    if (p[RateizzaRP1RP3] == 'X' && Pieno(p, TotaleRateizzato)) {
+        n[kSecondo.dettaglio] = 'S';
+        n[kSecondo.contatore] = kSecondo.numero;
+        Sposta(n, kSecondo.totale, p, TotaleRateizzato);
+        sbProspRateizzazioneW32(n, kSecondo.modo);
+        Sposta(n, kSecondo.rata, p, RataRateizzata);
+        esito += 1;
+    }
+    // An older block moves one year on: the second year becomes the third, the third the fourth.
     auto sposta = [&](const Blocco& da, const Blocco& a) {
         if (p[da.contatore] != da.numero) return false;
         n[a.dettaglio] = p[da.dettaglio];
@@ -340,35 +359,48 @@ int MarcaMutuo(char tipo) {
     return -1;
 }
 
+// A mortgage row: its 80-character text, the share percentage, the value of the dwelling (or the
+// building costs), the loan granted, the further amounts carried as they stand, the mark "X" that
+// caps the interest at the whole limit, the mark the carry sets to "N" and the byte it blanks.
+constexpr int MTesto = 30;
+constexpr int MPercentuale = 110, MValore = 131, MErogato = 124;
+constexpr int MImporto138 = 138, MImporto145 = 145, MImporto152 = 152, MImporto159 = 159, MImporto166 = 166,
+              MImporto173 = 173;
+constexpr int MLimiteIntero = 211, MMarca194 = 194, MStato = 212;
+
 int fnRiportaInteressiPassivi(Archivi& a, Dichiarante& d, char tipo) {
     constexpr const char* kErrore = "loadrecord Prospetto Interssi Passivi ( Oneri )";
     return PerOgniRiga(a, d, tipo, 1, layout_rp::Interessi, kErrore, [&](const std::string& s, int& esito) {
         std::string r = NuovoDa(s, tipo, 22);
         bool qualcosa = false;
-        if (TestCampo(s.data(), 30, 80, 0)) {
-            Copia(r.data(), s.data(), 30, 80);
+        if (TestCampo(s.data(), MTesto, 80, 0)) {
+            Copia(r.data(), s.data(), MTesto, 80);
             qualcosa = true;
         }
-        for (int o : {110, 131, 138, 145, 152, 159, 166, 173, 124})
+        for (int o : {MPercentuale, MValore, MImporto138, MImporto145, MImporto152, MImporto159, MImporto166,
+                      MImporto173, MErogato})
             if (Pieno(s.data(), o)) {
                 Copia(r.data(), s.data(), o, 7);
                 qualcosa = true;
             }
-        if (s[211] != ' ' && s[211] != '\0') {
-            r[211] = s[211];
+        if (s[MLimiteIntero] != ' ' && s[MLimiteIntero] != '\0') {
+            r[MLimiteIntero] = s[MLimiteIntero];
             qualcosa = true;
         }
         if (!qualcosa && esito == 0) return;
-        r[194] = 'N';
+        r[MMarca194] = 'N';
         d.nuovo[static_cast<size_t>(MarcaMutuo(tipo))] = 'S';
         sbCalcInteressiPassiviW32(r.data());
         stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
-        r[212] = ' ';
+        r[MStato] = ' ';
         if (Aggiungi(a.corrente, r, "Scrittura Prospetto Interssi Passivi ( Oneri )")) esito = 1;
     });
 }
 
 // ---- dwellings let (RP32) and leasing (RP14) ----------------------------------------------------
+// A row of either kind carries its date and first column (the leasing row's names), the amount at
+// 281 and, for leasing, its years and second column.
+constexpr int RigaLocazioneImporto281 = 281;
 int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
     bool riportata = false;
     return PerOgniRiga(
@@ -378,19 +410,19 @@ int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
             std::string r = NuovoDa(s, tipo, 22);
             Copia(r.data(), s.data(), 24, 7);
             bool qualcosa = false;
-            if (TestCampo(s.data(), 195, 4, 6)) {
-                Copia(r.data(), s.data(), 195, 6);
+            if (TestCampo(s.data(), campi_rp::LeasingRigaData, 4, 6)) {
+                Copia(r.data(), s.data(), campi_rp::LeasingRigaData, 6);
                 qualcosa = true;
             }
-            for (int o : {167, 281})
+            for (int o : {campi_rp::LeasingRigaColonna1, RigaLocazioneImporto281})
                 if (Pieno(s.data(), o)) {
                     Copia(r.data(), s.data(), o, 7);
                     qualcosa = true;
                 }
             if (tipo == '[') {
-                const int anni = ldint(s.data() + 22);
-                if (anni > 0) stint(anni + 1, r.data() + 22);
-                Copia(r.data(), s.data(), 174, 7);
+                const int anni = ldint(s.data() + campi_rp::LeasingRigaAnni);
+                if (anni > 0) stint(anni + 1, r.data() + campi_rp::LeasingRigaAnni);
+                Copia(r.data(), s.data(), campi_rp::LeasingRigaColonna2, 7);
             }
             if (!qualcosa && !riportata) return;
             riportata = true;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
@@ -37,11 +38,12 @@ void VoceConLimite(Archivi& a, char* r, int posizione, int arrotonda, int import
 // ---- sbCalcolaOneriDetraz steps -------------------------------------------------------------------
 // 21. RP14, the home leasing (prospect '[').
 void ProspettoLeasing(char* r, int handle) {
-    if (r[1381] != 'S') {
-        for (int o : {1051, 2046, 2047}) r[o] = ' ';
-        cfinit(r, 1410, 4, 6);
-        for (int o : {1382, 1396, 1389, 1403}) Azzera(r, o);
-        stint(0, r + 1414);
+    using namespace campi_rp;
+    if (r[Leasing] != 'S') {
+        for (int o : {LeasingMarca1051, LeasingMarca2046, LeasingMarca2047}) r[o] = ' ';
+        cfinit(r, LeasingData, 4, 6);
+        for (int o : {LeasingTotale1, LeasingTotale3, LeasingTotale2, LeasingTotale4}) Azzera(r, o);
+        stint(0, r + LeasingNumero);
         return;
     }
     std::string chiave = ChiaveTipo(r, '[');
@@ -50,24 +52,25 @@ void ProspettoLeasing(char* r, int handle) {
     sbRicalcolaLeasing(r);
     sbTotaleProspettoQuadrato(r, chiave.data(), 1, handle);
     if (fnContaProspettiTipo(r, '[', handle, 1) != 1) {
-        cfinit(r, 1410, 4, 6);
-        stint(0, r + 1414);
+        cfinit(r, LeasingData, 4, 6);
+        stint(0, r + LeasingNumero);
     }
 }
 
 // 22. RP80, the start-ups (prospect '<').
 void ProspettoStartUp(char* r, int handle) {
-    if (r[1001] != 'S') return;
-    cfinit(r, 1009, 16, 0);
-    cfinit(r, 1582, 16, 0);
-    for (int o : {1002, 1029, 1036}) Azzera(r, o);
-    stint(0, r + 1025);
-    stint(0, r + 1027);
-    sbRicalcolaTotaleTipo(r, 1036, handle, Arrotondato);
+    using namespace campi_rp;
+    if (r[StartUp] != 'S') return;
+    cfinit(r, StartUpCodiceFiscale, 16, 0);
+    cfinit(r, StartUpIdEstero, 16, 0);
+    for (int o : {StartUpImportoRiga, StartUpImporto, StartUpTotale}) Azzera(r, o);
+    stint(0, r + StartUpIntero);
+    stint(0, r + StartUpCodice);
+    sbRicalcolaTotaleTipo(r, StartUpTotale, handle, Arrotondato);
     std::string chiave = ChiaveTipo(r, '<');
     if (fnContaAltriRecordTipo(chiave.data()) <= 1) {
-        sbCopiaDatiProspetto(r, '<', 1009);
-        Copia(r, 1029, 1036);
+        sbCopiaDatiProspetto(r, '<', StartUpCodiceFiscale);
+        Copia(r, StartUpImporto, StartUpTotale);
     }
 }
 
@@ -94,21 +97,22 @@ void ProspettoUnico(char* r, int handle, char lettera, int posizione, int import
     const std::string chiave = ChiaveTipo(r, lettera);
     if (lettera != 'n' || r[OffCalcolo] != 'S') sbRicalcolaTotaleTipo(r, importo, handle, NonArrotondato);
     cfinit(r, codiceFiscale, 16, 0);
-    if (lettera == 'n') Azzera(r, 978);
+    if (lettera == 'n') Azzera(r, campi_rp::SocietaPartecipataImporto);
     if (fnContaAltriRecordTipo(chiave.data()) <= 1) sbCopiaDatiProspetto(r, lettera, codiceFiscale);
 }
 
 // 6. RP32, the rented homes (prospect 'j').
 void ProspettoAbitazioniLocate(char* r, int handle) {
-    if (r[1279] != 'S' || fnContaProspettiTipo(r, 'j', handle, 1) < 1) {
-        cfinit(r, 1280, 4, 6);
-        for (int o : {1284, 1291, 1298}) Azzera(r, o);
+    using namespace campi_rp;
+    if (r[AbitazioniLocate] != 'S' || fnContaProspettiTipo(r, 'j', handle, 1) < 1) {
+        cfinit(r, AbitazioniData, 4, 6);
+        for (int o : {AbitazioniColonna1, AbitazioniColonna2, AbitazioniTotale}) Azzera(r, o);
         return;
     }
     std::string chiave = ChiaveTipo(r, 'j');
-    sbTotaliColonneProspetto(r + 1284, r + 1291, chiave.data(), 4, "M", handle);
-    sbRicalcolaTotaleTipo(r, 1298, handle, NonArrotondato);
-    cfinit(r, 1280, 4, 6);
+    sbTotaliColonneProspetto(r + AbitazioniColonna1, r + AbitazioniColonna2, chiave.data(), 4, "M", handle);
+    sbRicalcolaTotaleTipo(r, AbitazioniTotale, handle, NonArrotondato);
+    cfinit(r, AbitazioniData, 4, 6);
     if (fnContaAltriRecordTipo(chiave.data()) <= 1) sbCopiaDatiProspetto(r, 'j', -1);
     sbRicalcolaRigheRP32(chiave.data(), 100, handle);
 }
@@ -299,7 +303,11 @@ void sbTotaleProspettoQuadrato(char* r, char* chiave, int modo, int handle) {
     struct Colonna {
         int origine, totale;
     };
-    const Colonna colonne[] = {{167, 1382}, {174, 1389}, {181, 1396}, {288, 1403}};
+    using namespace campi_rp;
+    const Colonna colonne[] = {{LeasingRigaColonna1, LeasingTotale1},
+                               {LeasingRigaColonna2, LeasingTotale2},
+                               {LeasingRigaColonna3, LeasingTotale3},
+                               {LeasingRigaColonna4, LeasingTotale4}};
     if (modo == 1)
         for (const auto& c : colonne) Azzera(r, c.totale);
     ScorriTipo(chiave, '[', handle, [&](char* q) {
@@ -313,8 +321,8 @@ void sbTotaleProspettoQuadrato(char* r, char* chiave, int modo, int handle) {
             RedArrotEuro(importo, 7, 1);
             piu_dec(r + c.totale, importo, r + c.totale);
         }
-        movebyte(r + 1410, q + 195, 4);
-        movebyte(r + 1414, q + 22, 2);
+        movebyte(r + LeasingData, q + LeasingRigaData, 4);
+        movebyte(r + LeasingNumero, q + LeasingRigaAnni, 2);
         return true;
     });
     if (modo == 1)

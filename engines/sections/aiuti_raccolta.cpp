@@ -9,6 +9,7 @@
 
 #include "engines/expenses/kelrd4oneri.h"
 #include "engines/sections/aiuti.h"
+#include "engines/sections/campi_quadri.h"
 #include "engines/sections/man03_interno.h"
 #include "engines/sections/scansioni.h"
 #include "engines/sections/vicini.h"
@@ -37,6 +38,15 @@ void RipristinaVicini() { Vicini() = kVicini; }
 
 namespace aiuti {
 namespace {
+
+namespace rf = quadri::rf;
+namespace rg = quadri::rg;
+namespace re = quadri::re;
+namespace rd = quadri::rd;
+namespace rh = quadri::rh;
+namespace ru = quadri::ru;
+namespace rp = quadri::rp;
+namespace oneri = quadri::oneri;
 
 constexpr int LunghezzaRecordRS = 2145;
 
@@ -112,17 +122,32 @@ void LeggiImpresa(const QuadroImpresa& q, const char* cf) {
 
 void LeggiRF(const char* cf) {
     LeggiImpresa({"/usr/diz4/qf", "740_RF",
-                  {{1755, area::RF55Cod67}, {1001, area::RF50Col4}, {1022, area::RF55Cod29},
-                   {672, area::RF55Cod71}, {679, area::RF55Cod77}, {410, area::RF55Cod43}},
-                  749, area::ImpatriatiRF, {361, 642, 368, 33}, area::MetaRF},
+                  {{rf::RF55Cod67, area::RF55Cod67},
+                   {rf::RF50Col4, area::RF50Col4},
+                   {rf::RF55Cod29, area::RF55Cod29},
+                   {rf::RF55Cod71, area::RF55Cod71},
+                   {rf::RF55Cod77, area::RF55Cod77},
+                   {rf::RF55Cod43, area::RF55Cod43}},
+                  rf::CodiceRiduzione,
+                  area::ImpatriatiRF,
+                  {rf::RedditoLordo, rf::AltreDeduzioni, rf::Deduzioni, rf::Esclusi},
+                  area::MetaRF},
                  cf);
 }
 
 void LeggiRG(const char* cf) {
     LeggiImpresa({"/usr/diz4/qg", "740_RG",
-                  {{1328, area::RG22Cod35}, {770, area::RG23Col4}, {742, area::RG10Cod3}, {1384, area::RG10Cod26},
-                   {1431, area::RG22Cod41}, {1501, area::RG2907}, {864, area::RG22Cod16}},
-                  80, area::ImpatriatiRG, {335, 363, 236}, area::MetaRG},
+                  {{rg::RG22Cod35, area::RG22Cod35},
+                   {rg::RG23Col4, area::RG23Col4},
+                   {rg::RG10Cod3, area::RG10Cod3},
+                   {rg::RG10Cod26, area::RG10Cod26},
+                   {rg::RG22Cod41, area::RG22Cod41},
+                   {rg::RG2907, area::RG2907},
+                   {rg::RG22Cod16, area::RG22Cod16}},
+                  rg::CodiceRiduzione,
+                  area::ImpatriatiRG,
+                  {rg::RedditoLordo, rg::Deduzioni, rg::Esclusi},
+                  area::MetaRG},
                  cf);
 }
 
@@ -142,10 +167,11 @@ template <typename F>
 void RigheRP(int h, const char* cf, char tipo, F f) {
     std::string b = BufferArchivio(h);
     ChiaveRecord(b, 'A', cf);
-    stint(0, b.data() + 17);
-    stint(0, b.data() + 19);
-    b[21] = tipo;
-    for (int rc = isamrg(h, b.data(), 0); rc == 0 && b[0] == 'A' && std::memcmp(b.data() + 1, cf, 16) == 0 && b[21] == tipo;
+    stint(0, b.data() + rp::Numero);
+    stint(0, b.data() + rp::Modulo);
+    b[rp::Tipo] = tipo;
+    for (int rc = isamrg(h, b.data(), 0);
+         rc == 0 && b[0] == 'A' && std::memcmp(b.data() + 1, cf, 16) == 0 && b[rp::Tipo] == tipo;
          rc = isamrn(h, b.data(), 0))
         if (!f(b.data())) return;
 }
@@ -157,29 +183,29 @@ void LeggiRP(char* b, const char* prospettoVuoto, const char* rn) {
     const char* cf = b + 1;
     // 1. RP80 rows
     int righe = 0;
-    RigheRP(h, cf, '<', [&](const char* r) {
+    RigheRP(h, cf, rp::RigaRP80, [&](const char* r) {
         ++righe;
-        if (r[22] != 'X') CodiceRP80(a, ldint(r + 72), I(r, 46));
+        if (r[rp::RigaEsclusa] != 'X') CodiceRP80(a, ldint(r + rp::CodiceRigaRP80), I(r, rp::ImportoRigaRP80));
         return true;
     });
     // 2. the main record
     Imp x;
     std::string m = BufferArchivio(h);
     ChiaveRecord(m, 'A', cf);
-    stint(1, m.data() + 17);
-    stint(0, m.data() + 19);
-    m[21] = 'M';
+    stint(1, m.data() + rp::Numero);
+    stint(0, m.data() + rp::Modulo);
+    m[rp::Tipo] = rp::Principale;
     const bool principale = isamrk(h, m.data(), 0) == 0;
     if (principale) {
         const char* p = m.data();
-        if (righe == 0) CodiceRP80(a, ldint(p + 1027), I(p, 1029));
-        if (!Nullo(p, 970)) Metti(a, area::RP73, I(p, 970));
-        if (!Nullo(p, 1983) || !Nullo(p, 1554)) Spunta(a, area::RP91);
-        x = I(p, 1983) + I(p, 1554);
+        if (righe == 0) CodiceRP80(a, ldint(p + rp::CodiceRP80), I(p, rp::ImportoRP80));
+        if (!Nullo(p, rp::RP73)) Metti(a, area::RP73, I(p, rp::RP73));
+        if (!Nullo(p, rp::RP91Col1) || !Nullo(p, rp::RP91Col2)) Spunta(a, area::RP91);
+        x = I(p, rp::RP91Col1) + I(p, rp::RP91Col2);
     }
     // 3. RP90 rows
-    RigheRP(h, cf, '!', [&](const char* r) {
-        const int codice = ldint(r + 74);
+    RigheRP(h, cf, rp::RigaRP90, [&](const char* r) {
+        const int codice = ldint(r + rp::CodiceRigaRP90);
         if (codice < 9 || codice > 12) return true;
         Spunta(a, area::RP90);
         return false;
@@ -192,12 +218,15 @@ void LeggiRP(char* b, const char* prospettoVuoto, const char* rn) {
     std::memcpy(quadro, C().Quadro + strquadro::Chiave, strquadro::LunghezzaChiave);
     Vicini().Reddito_CampioneItalia_W32(prospetto.data(), cf, quadro, b, -1);
     // 5. the RP91 share
-    for (int off : {2313, 2341, 2320, 2327, 2334}) x -= I(prospetto.data(), off);
+    // Less the Campione amounts of RP90 codes 9 to 13.
+    for (int off : {oneri::CampioneRP90(9), oneri::CampioneRP90(13), oneri::CampioneRP90(10), oneri::CampioneRP90(11),
+                    oneri::CampioneRP90(12)})
+        x -= I(prospetto.data(), off);
     x = x.NonNegativo();
     if (!x.Zero()) {
         // A zero RN divisor gives no share (nothing is divided by zero).
-        const Imp divisore = I(rn, 2013);
-        Metti(a, area::QuotaRP91, divisore.Zero() ? Imp() : I(rn, 1131) * x / divisore);
+        const Imp divisore = I(rn, quadri::rn::RedditoCampione);
+        Metti(a, area::QuotaRP91, divisore.Zero() ? Imp() : I(rn, quadri::rn::RiduzioneCampione) * x / divisore);
         ArrotondaCampo(a, area::QuotaRP91, 1);
     }
 }
@@ -207,33 +236,35 @@ void LeggiRE(const char* cf) {
     if (!RecordQuadro("/usr/diz4/qe", "740_RE", cf, r)) return;
     char* a = Area();
     const char* e = r.data();
-    if (!Nullo(e, 584)) {
-        Metti(a, area::RE21Col1, I(e, 584));
-        Aggiungi(a, area::MetaRE21, I(e, 584));
+    if (!Nullo(e, re::RE21Col1)) {
+        Metti(a, area::RE21Col1, I(e, re::RE21Col1));
+        Aggiungi(a, area::MetaRE21, I(e, re::RE21Col1));
     }
-    if (!Vuoto(e, 610)) Spunta(a, area::ImpatriatiRE);
-    const char c = e[610];
+    if (!Vuoto(e, re::CodiceRientro)) Spunta(a, area::ImpatriatiRE);
+    const char c = e[re::CodiceRientro];
     const char* fattore = (c == '1' || c == '5' || c == '6') ? "0.5" : c == '2' ? "0.7" : (c == '4' || c == '7') ? "0.9" : nullptr;
-    Quota(a, area::MetaRE, I(e, 591) - I(e, 1464), fattore);
+    Quota(a, area::MetaRE, I(e, re::RedditoLordo) - I(e, re::Deduzioni), fattore);
 }
 
 void LeggiRD(const char* cf) {
     std::string r;
-    if (RecordQuadro("/usr/diz4/qa1", "740_RD", cf, r) && !Vuoto(r.data(), 794)) Spunta(Area(), area::ImpatriatiRD);
+    if (RecordQuadro("/usr/diz4/qa1", "740_RD", cf, r) && !Vuoto(r.data(), rd::CodiceRientro))
+        Spunta(Area(), area::ImpatriatiRD);
 }
 
 void LeggiRH(const char* cf) {
     const int h = fnApriQuadroScelto("/usr/diz4/qh", "r", "740_RH");
     if (h < 0) return;
     std::string k = BufferArchivio(h);
-    ChiaveRecord(k, 'A', cf, '2', 9999);
+    ChiaveRecord(k, 'A', cf, '2', rh::ModuloTotali);
     if (isamrk(h, k.data(), 0) == 0) {
         char* a = Area();
         Imp t1, t4, t5, t36;
         ScorriSezione(h, 'A', cf, '1', [&](const char* r) {
             // The code of "Rientro dall'estero", one digit.
-            const int v = r[191] >= '0' && r[191] <= '9' ? r[191] - '0' : 0;
-            const Imp importo = I(r, 199);
+            const char codice = r[rh::CodiceRientro];
+            const int v = codice >= '0' && codice <= '9' ? codice - '0' : 0;
+            const Imp importo = I(r, rh::Reddito);
             if (v == 1) {
                 Spunta(a, area::RientroRH1);
                 t1 += importo;
@@ -258,15 +289,15 @@ void LeggiRU(const char* cf) {
     char* a = Area();
     ScorriSezione(h, 'A', cf, '1', [&](const char* r) {
         for (const auto& c : kCreditiRU) {
-            if (std::memcmp(r + 25, c.codice, 2) != 0) continue;
+            if (std::memcmp(r + ru::Codice, c.codice, 2) != 0) continue;
             const bool colonna1 = std::strcmp(c.codice, "L1") == 0 || std::strcmp(c.codice, "R3") == 0;
             Spunta(a, c.casella);
-            Aggiungi(a, c.casella + 1, I(r, colonna1 ? 62 : 51));
+            Aggiungi(a, c.casella + 1, I(r, colonna1 ? ru::ImportoColonna1 : ru::Importo));
             if (std::strcmp(c.codice, "R3") == 0) {
                 Spunta(a, R3Col2);
-                Aggiungi(a, R3Col2 + 1, I(r, 73));
+                Aggiungi(a, R3Col2 + 1, I(r, ru::R3Col2));
                 Spunta(a, R3ColB2);
-                Aggiungi(a, R3ColB2 + 1, I(r, 1938));
+                Aggiungi(a, R3ColB2 + 1, I(r, ru::R3ColB2));
             }
         }
         return true;
@@ -303,8 +334,8 @@ void sbLeggiDatiAltriQuadriRS(char* b, int raccolta) {
             qs.Chiave(TipoTotale, b + 1, 'M', 1);
             if (qs.Leggi())
                 for (char* d : {b, a}) {
-                    Metti(d, area::RS493Col1, I(qs.Buf(), 22));
-                    Metti(d, area::RS493Col2, I(qs.Buf(), 29));
+                    Metti(d, area::RS493Col1, I(qs.Buf(), quadri::rs::RS493Col1));
+                    Metti(d, area::RS493Col2, I(qs.Buf(), quadri::rs::RS493Col2));
                 }
         }
     }
@@ -341,7 +372,7 @@ void sbLeggiDatiAltriQuadriRS(char* b, int raccolta) {
     // 13. the ZES share of aid code 25
     Azzera(a, area::QuotaZes);
     const Imp s = I(a, area::RS493Col1) + I(a, area::RS493Col2);
-    if (!s.Zero()) Metti(a, area::QuotaZes, (I(a, area::RS493Col1) / s * I(rn.data(), 2419)).Arrotonda(1));
+    if (!s.Zero()) Metti(a, area::QuotaZes, (I(a, area::RS493Col1) / s * I(rn.data(), quadri::rn::RiduzioneZes)).Arrotonda(1));
 }
 
 // ---- 2. automatic compilation --------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // IVS: the contribution table and the income readers of the calculation record.
 #include <cstring>
 
+#include "engines/sections/campi_quadri.h"
 #include "engines/sections/man03_interno.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -9,6 +10,7 @@ namespace man03 {
 namespace {
 
 using namespace ivs;
+namespace qr = quadri;
 
 constexpr const char* ArchivioTabella = "/usr/diz4/tsal";
 
@@ -27,7 +29,7 @@ Imp Ridotto(const Imp& q, char codice) {
 
 // The RH record of section "2", number 9999; true when read.
 bool LeggiRH9999(Archivio& rh, const char* cf) {
-    rh.Chiave('A', cf, '2', 9999);
+    rh.Chiave('A', cf, '2', qr::rh::ModuloTotali);
     return rh.Leggi();
 }
 
@@ -41,16 +43,16 @@ void LeggiRF(char* r) {
         rf.Chiave('A', cf, '1', 1);
         if (rf.Leggi()) {
             const char* f = rf.Buf();
-            Imp q = I(f, 361) - I(f, 368) - I(f, 33);
-            q = Ridotto(q, f[749]);
-            q = q - I(f, 686) - I(f, 693) + I(f, 33);
-            Metti(r, ImportoRF, I(f, 86));
-            const Imp rf375 = I(f, 375);
+            Imp q = I(f, qr::rf::RedditoLordo) - I(f, qr::rf::Deduzioni) - I(f, qr::rf::Esclusi);
+            q = Ridotto(q, f[qr::rf::CodiceRiduzione]);
+            q = q - I(f, qr::rf::PerditePrimoGruppo) - I(f, qr::rf::PerditeSecondoGruppo) + I(f, qr::rf::Esclusi);
+            Metti(r, ImportoRF, I(f, qr::rf::Importo));
+            const Imp reddito = I(f, qr::rf::Reddito);
             Archivio rh("/usr/diz4/qh");
             if (rh.Aperto() && LeggiRH9999(rh, cf))
-                Metti(r, RedditoRF, (rf375.Negativo() ? rf375 : q) + I(rh.Buf(), 64));
+                Metti(r, RedditoRF, (reddito.Negativo() ? reddito : q) + I(rh.Buf(), qr::rh::PerditeAnnoUsate));
             else
-                Metti(r, RedditoRF, rf375.Negativo() ? rf375 : q);
+                Metti(r, RedditoRF, reddito.Negativo() ? reddito : q);
         }
     }
     Metti(r, CopiaRedditoRF, I(r, RedditoRF));
@@ -70,17 +72,17 @@ void LeggiRG(char* r) {
         trovato = rg.Leggi();
         if (trovato) {
             const char* g = rg.Buf();
-            Metti(r, RedditoRG, I(g, 335) - I(g, 363) - I(g, 236));
-            q = Ridotto(I(r, RedditoRG), g[80]);
-            q = q - I(g, 586) - I(g, 377) + I(g, 236);
+            Metti(r, RedditoRG, I(g, qr::rg::RedditoLordo) - I(g, qr::rg::Deduzioni) - I(g, qr::rg::Esclusi));
+            q = Ridotto(I(r, RedditoRG), g[qr::rg::CodiceRiduzione]);
+            q = q - I(g, qr::rg::PerditePrimoGruppo) - I(g, qr::rg::PerditeSecondoGruppo) + I(g, qr::rg::Esclusi);
             Metti(r, CopiaRedditoRG, q);
-            Metti(r, ImportoRG, I(g, 94));
+            Metti(r, ImportoRG, I(g, qr::rg::Importo));
         }
     }
     Archivio rh("/usr/diz4/qh");
     if (rh.Aperto()) {
         const bool conRH = LeggiRH9999(rh, cf);
-        if (trovato && conRH && q.Negativo()) Metti(r, RedditoRG, q + I(rh.Buf(), 64));
+        if (trovato && conRH && q.Negativo()) Metti(r, RedditoRG, q + I(rh.Buf(), qr::rh::PerditeAnnoUsate));
         else Metti(r, RedditoRG, q);
         Metti(r, CopiaRedditoRG, I(r, RedditoRG));
     }
@@ -99,8 +101,8 @@ void LeggiRD(char* r) {
     Azzera(r, CopiaRedditoRD);
     rd.Chiave(TipoLetto(r[Tipo]), r + CodiceFiscale, '1', 1);
     if (rd.Leggi()) {
-        Metti(r, RedditoRD, I(rd.Buf(), 863));
-        Metti(r, ImportoRD, I(rd.Buf(), 787));
+        Metti(r, RedditoRD, I(rd.Buf(), qr::rd::Reddito));
+        Metti(r, ImportoRD, I(rd.Buf(), qr::rd::Importo));
         Metti(r, CopiaRedditoRD, I(r, RedditoRD));
     }
     if (Nullo(r, RedditoRD)) Azzera(r, ImportoRD);
@@ -117,13 +119,15 @@ void LeggiRH(char* r) {
         char chiave[18];
         std::memcpy(chiave, rh.Buf(), sizeof chiave);
         for (bool ok = rh.DaChiave(); ok && StessoDichiarante(rh.Buf(), chiave, true); ok = rh.Prossimo()) {
-            if (rh.Buf()[278] != 'S') continue;
-            a += I(rh.Buf(), 199);
-            b += I(rh.Buf(), 372);
+            if (rh.Buf()[qr::rh::Segnata] != 'S') continue;
+            a += I(rh.Buf(), qr::rh::Reddito);
+            b += I(rh.Buf(), qr::rh::RedditoAlternativo);
         }
     }
     if (a.Positivo() && b.Positivo() && b > a) a = b;
-    if (LeggiRH9999(rh, cf)) a = a - I(rh.Buf(), 64) - I(rh.Buf(), 78) - I(rh.Buf(), 293);
+    if (LeggiRH9999(rh, cf))
+        a = a - I(rh.Buf(), qr::rh::PerditeAnnoUsate) - I(rh.Buf(), qr::rh::PerditeSecondoGruppo) -
+            I(rh.Buf(), qr::rh::PerditePrimoGruppo);
     Metti(r, RedditoRH, a);
     Metti(r, CopiaRedditoRH, a);
 }
@@ -135,11 +139,12 @@ void LeggiLM(char* r) {
     if (!lm.Aperto()) return;
     for (int off : {Importo1961, RedditoLMSaldo, PercLMSaldo, RedditoLMAcconti, PercLMAcconti}) Azzera(r, off);
     lm.Chiave('A', cf, '1', 1);
-    if (lm.Leggi() && (Segnato(lm.Buf(), 31) || Segnato(lm.Buf(), 251))) {
+    if (lm.Leggi() && (Segnato(lm.Buf(), qr::lm::AttivaII) || Segnato(lm.Buf(), qr::lm::AttivaIIBis))) {
         const char* l = lm.Buf();
-        Metti(r, RedditoLMSaldo, I(l, 61) - I(l, 460) - I(l, 467));
-        Metti(r, PercLMSaldo, I(l, 216));
-        Metti(r, PercLMAcconti, I(l, 216));
+        Metti(r, RedditoLMSaldo,
+              I(l, qr::lm::Reddito) - I(l, qr::lm::PerditePrimoGruppo) - I(l, qr::lm::PerditeSecondoGruppo));
+        Metti(r, PercLMSaldo, I(l, qr::lm::Percentuale));
+        Metti(r, PercLMAcconti, I(l, qr::lm::Percentuale));
         Metti(r, RedditoLMSaldo, I(r, RedditoLMSaldo).Perc(I(r, PercLMSaldo)).Arrotonda(0));
         Metti(r, RedditoLMAcconti, I(r, RedditoLMSaldo));
     }
@@ -148,10 +153,10 @@ void LeggiLM(char* r) {
     lm.Chiave('A', cf, '2', 0);
     for (bool ok = lm.DaChiave(); ok && std::memcmp(lm.Buf() + CodiceFiscale, cf, 16) == 0; ok = lm.Prossimo()) {
         const char* l = lm.Buf();
-        if (!Segnato(l, 258) && !Segnato(l, 275)) continue;
-        const Imp x = I(l, 230) - I(l, 244);
-        Metti(r, PercRigheLMSaldo, I(l, 268));
-        Metti(r, PercRigheLMAcconti, I(l, 268));
+        if (!Segnato(l, qr::lm::RigaII) && !Segnato(l, qr::lm::RigaIIBis)) continue;
+        const Imp x = I(l, qr::lm::RigaReddito) - I(l, qr::lm::RigaPerdite);
+        Metti(r, PercRigheLMSaldo, I(l, qr::lm::RigaPercentuale));
+        Metti(r, PercRigheLMAcconti, I(l, qr::lm::RigaPercentuale));
         somma += x.Perc(I(r, PercRigheLMSaldo));
         ++righe;
     }
@@ -169,9 +174,9 @@ void LeggiRN(char* r) {
     if (!rn.Aperto()) return;
     Azzera(r, RedditoRN);
     rn.Chiave('A', r + CodiceFiscale);
-    stint(0, rn.Buf() + 17);  // the RN library's number of the return: 0
-    rn.Buf()[19] = 'N';
-    if (rn.Leggi()) Metti(r, RedditoRN, I(rn.Buf(), 1620));
+    stint(0, rn.Buf() + qr::rn::NumeroDichiarazione);  // the RN library's number of the return: 0
+    rn.Buf()[qr::rn::Tipo] = 'N';
+    if (rn.Leggi()) Metti(r, RedditoRN, I(rn.Buf(), qr::rn::Reddito));
 }
 
 // Archive "/usr/diz4/qc": the records of section "1" with kind "3" at 142.
@@ -182,7 +187,7 @@ void LeggiQC(char* r) {
     qc.Chiave(r[Tipo], r + CodiceFiscale, '1', 0);
     Imp somma;
     for (bool ok = qc.DaChiave(); ok && StessoDichiarante(qc.Buf(), r, false); ok = qc.Prossimo())
-        if (qc.Buf()[17] == '1' && qc.Buf()[142] == '3') somma += I(qc.Buf(), 58);
+        if (qc.Buf()[qr::qc::Sezione] == '1' && qc.Buf()[qr::qc::Tipo] == '3') somma += I(qc.Buf(), qr::qc::Importo);
     Metti(r, RedditoQC, somma);
 }
 
@@ -228,9 +233,10 @@ int fnRiduzioneLM(const char* r) {
     lm.Chiave('A', r + CodiceFiscale, '1', 1);
     if (!lm.Leggi()) return 0;
     const char* l = lm.Buf();
-    const bool attiva = Segnato(l, 31) || Segnato(l, 251);
-    const bool ridotta = Segnato(l, 25) || Segnato(l, 26) || Segnato(l, 27);
-    return attiva && l[590] == '2' && ridotta ? 2 : 0;
+    const bool attiva = Segnato(l, qr::lm::AttivaII) || Segnato(l, qr::lm::AttivaIIBis);
+    const bool ridotta =
+        Segnato(l, qr::lm::Riduzione1) || Segnato(l, qr::lm::Riduzione2) || Segnato(l, qr::lm::Riduzione3);
+    return attiva && l[qr::lm::Tipo] == '2' && ridotta ? 2 : 0;
 }
 
 }  // namespace man03

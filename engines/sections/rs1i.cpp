@@ -27,6 +27,12 @@ namespace {
 constexpr int SlotRF = pds::SlotArchivio(1);
 constexpr int SlotRG = pds::SlotArchivio(2);
 
+// The partners' records of the company returns (partner tax code at 26) and quadro RH's section-1
+// records.
+constexpr int SocioPartecipazione = 26;
+constexpr int QuotaQTN = 865, QuotaQPN = 799, LunghezzaQuota = 11;
+constexpr int RedditoRH = 220;
+
 void Aggiungi(char* b, int off, const Imp& v) { Metti(b, off, I(b, off) + v); }
 void Log(int livello, const char* testo, const char* campo = "") { KelLog(0, 0, 0, livello, testo, campo); }
 
@@ -50,13 +56,13 @@ void sbCalcolaSvalutazioni(char* b) {
 }
 
 void sbCalcolaTotaliRS1I(char* b) {
-    auto Somma = [&](std::initializer_list<int> campi) {
+    auto Somma = [&](const auto& campi) {
         Imp s;
         for (int c : campi) s += I(b, c);
         return s;
     };
-    if (!Segnato(b, Manuale354)) Metti(b, Totale354, Somma({99, 113, 120, 127, 134, 141, 148, 155, 162}));
-    if (!Segnato(b, Manuale445)) Metti(b, Totale445, Somma({368, 375, 382, 410, 417, 424, 431, 438}));
+    if (!Segnato(b, Manuale354)) Metti(b, Totale354, Somma(Termini354));
+    if (!Segnato(b, Manuale445)) Metti(b, Totale445, Somma(Termini445));
 }
 
 void PulisciForfetario(char* b) {
@@ -75,36 +81,36 @@ void sbRateizzoDaRFRG(char* b) {
     bool plus = false, sopravvenienze = false;
     if (LeggiSezione(HandleSlot(SlotRF), cf, '1', r)) {
         const char* f = r.data();
-        Aggiungi(b, RS2Col1, I(f, 728));
-        Metti(b, RS2Col2, (I(f, 249) - I(f, 728)).NonNegativo());
-        plus = Segnato(f, 538);
-        sopravvenienze = Segnato(f, 539);
-        Aggiungi(b, RS4, I(f, 256));
+        Aggiungi(b, RS2Col1, I(f, campiRF::VersoRS2Col1));
+        Metti(b, RS2Col2, (I(f, campiRF::TotaleRS2) - I(f, campiRF::VersoRS2Col1)).NonNegativo());
+        plus = Segnato(f, campiRF::Plusvalenze);
+        sopravvenienze = Segnato(f, campiRF::Sopravvenienze);
+        Aggiungi(b, RS4, I(f, campiRF::VersoRS4));
     }
     if (LeggiSezione(HandleSlot(SlotRF), cf, '2', r)) {
         const char* f = r.data();
         if (plus) {
-            Aggiungi(b, RS3Col1, I(f, 1467));
-            Aggiungi(b, RS3Col2, I(f, 1572));
+            Aggiungi(b, RS3Col1, I(f, campiRF::VersoRS3Col1));
+            Aggiungi(b, RS3Col2, I(f, campiRF::VersoRS3Col2));
         }
-        if (sopravvenienze) Aggiungi(b, RS5, I(f, 302));
+        if (sopravvenienze) Aggiungi(b, RS5, I(f, campiRF::VersoRS5));
     }
     plus = sopravvenienze = false;
     if (LeggiSezione(HandleSlot(SlotRG), cf, '1', r)) {
-        plus = Segnato(r.data(), 1277);
-        sopravvenienze = Segnato(r.data(), 1278);
+        plus = Segnato(r.data(), campiRG::Plusvalenze);
+        sopravvenienze = Segnato(r.data(), campiRG::Sopravvenienze);
     }
     if (LeggiSezione(HandleSlot(SlotRG), cf, '2', r)) {
         const char* g = r.data();
         if (plus) {
-            Aggiungi(b, RS2Col1, I(g, 1432));
-            Aggiungi(b, RS2Col2, I(g, 1537));
-            Aggiungi(b, RS3Col1, I(g, 1467));
-            Aggiungi(b, RS3Col2, I(g, 1572));
+            Aggiungi(b, RS2Col1, I(g, campiRG::VersoRS2Col1));
+            Aggiungi(b, RS2Col2, I(g, campiRG::VersoRS2Col2));
+            Aggiungi(b, RS3Col1, I(g, campiRG::VersoRS3Col1));
+            Aggiungi(b, RS3Col2, I(g, campiRG::VersoRS3Col2));
         }
         if (sopravvenienze) {
-            Aggiungi(b, RS4, I(g, 232));
-            Aggiungi(b, RS5, I(g, 302));
+            Aggiungi(b, RS4, I(g, campiRG::VersoRS4));
+            Aggiungi(b, RS5, I(g, campiRG::VersoRS5));
         }
     }
 }
@@ -117,27 +123,33 @@ int fnDatiProspettiRS1I(char* b, int h) {
     int trovati = 0;
     std::string r = BufferArchivio(h);
     std::memcpy(r.data(), b, 20);
-    r[17] = 'P';
+    r[SezioneRecord] = campiPERD::SezionePerdite;
     if (isamrk(h, r.data(), 0) == 0) {
         ++trovati;
         const char* p = r.data();
-        const int copie[][2] = {{199, 1398}, {255, 1636}, {185, 295}, {262, 828}, {290, 1196}, {297, 1238}};
+        using namespace campiPERD;
+        const int copie[][2] = {{PerditeAutonomo7, ResiduoAutonomo7}, {PerditeImpresa7, ResiduoImpresa7},
+                                {PerditeAutonomo6, ResiduoAutonomo6}, {PerditeQuota828, Quota828},
+                                {PerditeQuota1196, Quota1196},        {PerditeResiduoFinale, ResiduoFinale}};
         for (const auto& c : copie) Metti(b, c[0], I(p, c[1]));
-        Metti(b, 269, I(p, 828) + I(p, 1147));
+        Metti(b, PerditeQuotaSeparata, I(p, Quota828) + I(p, ResiduoSeparata));
         if (!WIsCompilato("740_CM")) {
-            const int altre[][2] = {{171, 459}, {178, 1210}, {192, 1384}, {206, 1678}, {213, 1779}, {220, 940},
-                                    {227, 947}, {234, 954},  {241, 1615}, {248, 1699}};
+            const int altre[][2] = {{PerditeAutonomo1, ResiduoAutonomo1}, {PerditeAutonomo2, ResiduoAutonomo2},
+                                    {PerditeAutonomo3, ResiduoAutonomo3}, {PerditeAutonomo4, ResiduoAutonomo4},
+                                    {PerditeAutonomo5, ResiduoAutonomo5}, {PerditeImpresa1, ResiduoImpresa1},
+                                    {PerditeImpresa2, ResiduoImpresa2},   {PerditeImpresa3, ResiduoImpresa3},
+                                    {PerditeImpresa4, ResiduoImpresa4},   {PerditeImpresa5, ResiduoImpresa5}};
             for (const auto& c : altre) Metti(b, c[0], I(p, c[1]));
-            Aggiungi(b, 199, I(p, 1454));
-            Aggiungi(b, 255, I(p, 1538));
+            Aggiungi(b, PerditeAutonomo7, I(p, ResiduoAutonomo8));
+            Aggiungi(b, PerditeImpresa7, I(p, ResiduoImpresa8));
         }
     }
     std::memcpy(r.data(), b, 20);
-    r[17] = 'B';
+    r[SezioneRecord] = campiPERD::SezioneB;
     if (isamrk(h, r.data(), 0) == 0) {
         ++trovati;
-        Metti(b, 276, I(r.data(), 775));
-        Metti(b, 283, I(r.data(), 789));
+        Metti(b, PerditeB276, I(r.data(), campiPERD::ImportoB775));
+        Metti(b, PerditeB283, I(r.data(), campiPERD::ImportoB789));
     }
     return trovati ? 1 : 0;
 }
@@ -162,12 +174,14 @@ Imp Partecipazioni760(const char* nome, const char* cf, int confronto, int impor
     if (!a.Aperto()) return totale;
     isamkey(a.Handle(), 1);
     a.Chiave('A', "                ", '2', 0);
-    std::memcpy(a.Buf() + 26, cf, 16);
+    std::memcpy(a.Buf() + SocioPartecipazione, cf, 16);
     for (bool ok = a.DaChiave(); ok; ok = a.Prossimo()) {
         const char* r = a.Buf();
-        if (r[0] != 'A' || r[17] != '2' || std::memcmp(r + 26, cf, static_cast<size_t>(confronto)) != 0) break;
+        if (r[0] != 'A' || r[SezioneRecord] != '2' ||
+            std::memcmp(r + SocioPartecipazione, cf, static_cast<size_t>(confronto)) != 0)
+            break;
         char somma[LunghezzaImporto];
-        if (NCalcola(0, totale.Dati(), LunghezzaImporto, r + importo, 11, somma, LunghezzaImporto) == 0)
+        if (NCalcola(0, totale.Dati(), LunghezzaImporto, r + importo, LunghezzaQuota, somma, LunghezzaImporto) == 0)
             totale = Imp::Di(somma, 0);
     }
     return totale;
@@ -177,12 +191,12 @@ void sbCollegamenti760(char* b) {
     for (int off : {TotaleRH, Totale760, TotaleCollegamenti}) Azzera(b, off);
     const char* cf = b + 1;
     if (fnArchivioAdeguato() && !C().bSimulazione) {
-        Aggiungi(b, Totale760, Partecipazioni760("/usr/red6/qtn", cf, 11, 865));
-        Aggiungi(b, Totale760, Partecipazioni760("/usr/red6/qpn", cf, 16, 799));
+        Aggiungi(b, Totale760, Partecipazioni760("/usr/red6/qtn", cf, 11, QuotaQTN));
+        Aggiungi(b, Totale760, Partecipazioni760("/usr/red6/qpn", cf, 16, QuotaQPN));
     }
     Archivio qh("/usr/diz4/qh");
     ScorriSezione(qh.Handle(), 'A', cf, '1', [&](const char* r) {
-        Aggiungi(b, TotaleRH, I(r, 220));
+        Aggiungi(b, TotaleRH, I(r, RedditoRH));
         return true;
     });
     Metti(b, TotaleCollegamenti, I(b, TotaleRH) + I(b, Totale760));
@@ -207,18 +221,24 @@ int fnRiportoAnnoPrecRS1I(char* b) {
         b[RS140] = p[RS140];
     }
     if (!simulazione && riporto == 1) {
-        for (int off : {134, 127, 113, 120, 141, 148, 155, 99, 106, 162, 354, 348, 438, 417, 410, 368, 375, 382, 424, 431,
-                        470, 463, 361, 445, 349, 452}) {
+        // Each field on its own: the amounts above zero, the boxes not blank.
+        auto Riporta = [&](int off) {
             const bool casella = off == Manuale354 || off == Manuale445;
-            if (casella ? Vuoto(p, off) : !I(p, off).Positivo()) continue;
+            if (casella ? Vuoto(p, off) : !I(p, off).Positivo()) return;
             if (casella) b[off] = p[off];
             else Metti(b, off, I(p, off));
             ++contati;
-        }
+        };
+        for (int off : Termini354) Riporta(off);
+        for (int off : {Importo106, Totale354, Manuale354}) Riporta(off);
+        for (int off : Termini445) Riporta(off);
+        for (int off : {RS117Oneri, RS117Dipendente, AnnoPrecedente361, Totale445, Manuale445, AnnoPrecedente452})
+            Riporta(off);
     }
     if ((!simulazione && riporto == 0) || simulazione) {
-        if (I(p, 368).Positivo()) {
-            Metti(b, AnnoPrecedente361, I(p, 368));
+        // Last year's first term of 445 is this year's amount carried at 361.
+        if (I(p, Termini445[0]).Positivo()) {
+            Metti(b, AnnoPrecedente361, I(p, Termini445[0]));
             ++contati;
         }
     }
@@ -292,12 +312,14 @@ int fnPlusvalenzeRFRG(char* b, int handleRF, int handleRG) {
     Azzera(b, ImportoRFRG);
     const char* cf = b + 1;
     std::string uno, due;
-    if (LeggiSezione(handleRF, cf, '1', uno) && Segnato(uno.data(), 540) && LeggiSezione(handleRF, cf, '2', due)) {
-        Metti(b, ImportoRFRG, I(due.data(), 1910));
+    if (LeggiSezione(handleRF, cf, '1', uno) && Segnato(uno.data(), campiRF::ConImportoRFRG) &&
+        LeggiSezione(handleRF, cf, '2', due)) {
+        Metti(b, ImportoRFRG, I(due.data(), campiRF::ImportoRFRG));
         return 1;
     }
-    if (LeggiSezione(handleRG, cf, '1', uno) && Segnato(uno.data(), 1282) && LeggiSezione(handleRG, cf, '2', due)) {
-        Metti(b, ImportoRFRG, I(due.data(), 1910));
+    if (LeggiSezione(handleRG, cf, '1', uno) && Segnato(uno.data(), campiRG::ConImportoRFRG) &&
+        LeggiSezione(handleRG, cf, '2', due)) {
+        Metti(b, ImportoRFRG, I(due.data(), campiRG::ImportoRFRG));
         return 1;
     }
     return 0;

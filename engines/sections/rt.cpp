@@ -25,6 +25,10 @@ StatoRT& SRT() {
 
 namespace {
 
+// Last year's record of quadro RX (section 1 at 17): the excess tax that this year's RT starts from.
+constexpr int ModuloRX = 17;
+constexpr int EccedenzaRX = 717;
+
 // Section-5 records: archive 1 of the quadro's descriptor context.
 constexpr int SlotSezioneCinque = pds::SlotArchivio(1);
 
@@ -159,17 +163,20 @@ void Eccedenza(char* r) {
     if (!Segnato(r, Manuale369))
         Metti(r, Residua369,
               (I(r, EccedenzaPrecedente) - I(r, UsataF24) - I(r, EccedenzaUsataI) - I(r, EccedenzaUsataII)).NonNegativo());
-    if (!Segnato(r, Manuale827)) Metti(r, Importo827, (SommaSezioneCinque(r, {89}) + I(r, Importo405)).NonNegativo());
+    if (!Segnato(r, Manuale827))
+        Metti(r, Importo827, (SommaSezioneCinque(r, {CinqueImporto827}) + I(r, Importo405)).NonNegativo());
 }
 
 void Copie(char* r) {
-    const int copie[][2] = {{1451, 1087}, {1458, 104}, {1465, 111}, {1472, 118}, {856, 125}};
+    const int copie[][2] = {{CopiaCertificate2018, CertificateDisponibili2018},
+                            {CopiaCertificate2019, kCertificate[0].disponibili},
+                            {CopiaCertificate2020, kCertificate[1].disponibili},
+                            {CopiaCertificate2021, kCertificate[2].disponibili},
+                            {CopiaCertificate2022, kCertificate[3].disponibili}};
     for (const auto& c : copie) Metti(r, c[0], I(r, c[1]));
-    Metti(r, 1479, I(r, CertificateI) - I(r, CertificateI1) + I(r, CertificateII) - I(r, CertificateII1));
-    if (r[CopiaResidui] == 'N') {
-        const int residui[][2] = {{835, 884}, {842, 891}, {849, 898}, {870, 905}};
-        for (const auto& c : residui) Metti(r, c[0], I(r, c[1]));
-    }
+    Metti(r, CopiaCertificateUsate2022, I(r, CertificateI) - I(r, CertificateI1) + I(r, CertificateII) - I(r, CertificateII1));
+    if (r[CopiaResidui] == 'N')
+        for (const auto& c : kCertificate) Metti(r, c.residuoCopiato, I(r, c.residuo));
 }
 
 // ---- 3. last year's carry ---------------------------------------------------------------------------------
@@ -181,27 +188,39 @@ void sbRiportaRTAnnoPrec(char* r) {
             std::memcpy(prec.Buf(), r, 20);
             if (prec.Leggi()) {
                 const char* p = prec.Buf();
-                const int riporti[][2] = {{1500, 728}, {1577, 798}, {1584, 805}, {1570, 812}, {1507, 1976},
-                                          {989, 784},  {996, 1787}, {1794, 819}, {1262, 1122}, {1157, 1150},
-                                          {1136, 1164}, {1115, 1241}, {1087, 835}, {104, 842}, {111, 849},
-                                          {118, 870}};
+                // The loss orders, the RT95 columns and the certified columns start from last
+                // year's residues.
+                const int riporti[][2] = {{kOrdiniI1[0].disponibile, kColonne7692[1].resto},
+                                          {kOrdiniI1[1].disponibile, kColonne7692[2].resto},
+                                          {kOrdiniI1[2].disponibile, kColonne7692[3].resto},
+                                          {kOrdiniI1[3].disponibile, RiportoOrdine4},
+                                          {kOrdiniI2[0].disponibile, kOrdiniII[1].residuo},
+                                          {kOrdiniI2[1].disponibile, kOrdiniII[2].residuo},
+                                          {kOrdiniI2[2].disponibile, kOrdiniII[3].residuo},
+                                          {kOrdiniI2[3].disponibile, RiportoOrdine8},
+                                          {kRT95[0].disponibile, kRT95[1].residuo},
+                                          {kRT95[1].disponibile, kRT95[2].residuo},
+                                          {kRT95[2].disponibile, kRT95[3].residuo},
+                                          {kRT95[3].disponibile, RT95Col2022},
+                                          {CertificateDisponibili2018, kCertificate[0].residuoCopiato},
+                                          {kCertificate[0].disponibili, kCertificate[1].residuoCopiato},
+                                          {kCertificate[1].disponibili, kCertificate[2].residuoCopiato},
+                                          {kCertificate[2].disponibili, kCertificate[3].residuoCopiato}};
                 for (const auto& c : riporti) Metti(r, c[0], I(p, c[1]));
-                for (int i = 0; i < 3; ++i) {
-                    Metti(r, 69 + 7 * i, I(p, 602 + 35 * i));
-                    Metti(r, 567 + 35 * i, I(p, 602 + 35 * i));
+                for (const auto& c : kRiportiDoppi) {
+                    Metti(r, c.destinazione, I(p, c.origine));
+                    Metti(r, c.copia, I(p, c.origine));
                 }
-                Metti(r, 90, I(p, 686));
-                Metti(r, 672, I(p, 686));
             }
         }
     }
     Archivio ve("/usr/red422/qrxve", "r", true);
     if (!ve.Aperto()) return;
     ve.Chiave('A', r + 1);
-    stint(1, ve.Buf() + 17);
+    stint(1, ve.Buf() + ModuloRX);
     if (!ve.Leggi()) return;
-    Metti(r, CopiaEccedenza, I(ve.Buf(), 717));
-    Metti(r, EccedenzaPrecedente, I(ve.Buf(), 717));
+    Metti(r, CopiaEccedenza, I(ve.Buf(), EccedenzaRX));
+    Metti(r, EccedenzaPrecedente, I(ve.Buf(), EccedenzaRX));
 }
 
 // The RT archive of the procedure: the individual return's own; another procedure has none here.
@@ -237,15 +256,16 @@ void sbCascataSezioneI(char* r) {
     Metti(r, Residuo1647, (I(r, CopiaMinusI) - Per13(r, DaCompensareRT24)).NonNegativo());
     const Imp secondi = Cascata(r, kOrdiniI2, 4, g - primi);
     Metti(r, TotaleOrdiniI2, secondi);
-    Metti(r, 812, I(r, Residuo1647) + I(r, 1955));
-    Metti(r, 1654, g - primi - secondi);
-    Metti(r, 1661, I(r, 1752));
-    const Imp differenza = I(r, 1654) - I(r, 1661);
-    Metti(r, 1675, differenza.Positivo() ? differenza : I(r, 1654));
+    Metti(r, RiportoOrdine4, I(r, Residuo1647) + I(r, QuotaAggiuntaRiportoI));
+    Metti(r, PlusvalenzaResiduaI, g - primi - secondi);
+    Metti(r, CompensatoAnnoI, I(r, TotaleCompensatoAnno));
+    const Imp differenza = I(r, PlusvalenzaResiduaI) - I(r, CompensatoAnnoI);
+    Metti(r, PlusvalenzaNettaI, differenza.Positivo() ? differenza : I(r, PlusvalenzaResiduaI));
     Metti(r, EccedenzeI1, secondi + primi);
-    Metti(r, EccedenzeI2, I(r, 1661));
-    Metti(r, CertificateI1, SommaCampi(r, {912, 919, 926, 933}));
-    Metti(r, CertificateI, I(r, CertificateI1) + I(r, 940));
+    Metti(r, EccedenzeI2, I(r, CompensatoAnnoI));
+    Metti(r, CertificateI1, SommaCampi(r, {CertificateUsateRT5_2018, kCertificate[0].usateRT5, kCertificate[1].usateRT5,
+                                           kCertificate[2].usateRT5}));
+    Metti(r, CertificateI, I(r, CertificateI1) + I(r, kCertificate[3].usateRT5));
 }
 
 void sbCascataSezioneII(char* r) {
@@ -258,19 +278,22 @@ void sbCascataSezioneII(char* r) {
     Metti(r, Totale7692, colonne);
     for (const auto& c : kColonne7692) Metti(r, c.resto, (I(r, c.residuoI) - Per13(r, c.usato)).NonNegativo());
     const Imp ordini = Cascata(r, kOrdiniII, 4, g - colonne);
-    Metti(r, 1745, I(r, MinusvalenzeII));
-    Metti(r, 819, (I(r, 1745) - I(r, 1752)).NonNegativo());
-    Metti(r, 1738, ordini);
-    Metti(r, 1759, g - colonne - ordini);
-    Metti(r, 1766, I(r, DaCompensareRT24));
-    Metti(r, 1990, SommaSezioneCinque(r, {117, 124, 131, 138}));
-    Metti(r, 1983, I(r, 525));
-    Metti(r, 1780, I(r, 1759) - I(r, 1766) - I(r, 1990) - I(r, 1983));
-    Metti(r, EccedenzeII1, colonne + ordini + I(r, 1990));
-    Metti(r, EccedenzeII2, I(r, 1766));
-    Metti(r, EccedenzeII3, I(r, 1983));
-    Metti(r, CertificateII1, SommaCampi(r, {947, 954, 961, 968}));
-    Metti(r, CertificateII, I(r, CertificateII1) + I(r, 975));
+    Metti(r, CopiaMinusII, I(r, MinusvalenzeII));
+    Metti(r, RiportoOrdine8, (I(r, CopiaMinusII) - I(r, TotaleCompensatoAnno)).NonNegativo());
+    Metti(r, TotaleOrdiniII, ordini);
+    Metti(r, PlusvalenzaResiduaII, g - colonne - ordini);
+    Metti(r, DaCompensareII, I(r, DaCompensareRT24));
+    Metti(r, EccedenzeSezioneCinque,
+          SommaSezioneCinque(r, {CinqueEccedenze1, CinqueEccedenze2, CinqueEccedenze3, CinqueEccedenze4}));
+    Metti(r, CopiaImporto525, I(r, Importo525));
+    Metti(r, PlusvalenzaNettaII, I(r, PlusvalenzaResiduaII) - I(r, DaCompensareII) - I(r, EccedenzeSezioneCinque) -
+                                     I(r, CopiaImporto525));
+    Metti(r, EccedenzeII1, colonne + ordini + I(r, EccedenzeSezioneCinque));
+    Metti(r, EccedenzeII2, I(r, DaCompensareII));
+    Metti(r, EccedenzeII3, I(r, CopiaImporto525));
+    Metti(r, CertificateII1, SommaCampi(r, {CertificateUsateRT25_2018, kCertificate[0].usateRT25,
+                                            kCertificate[1].usateRT25, kCertificate[2].usateRT25}));
+    Metti(r, CertificateII, I(r, CertificateII1) + I(r, kCertificate[3].usateRT25));
 }
 
 void sbResiduiRT85(char* r) {
@@ -279,8 +302,7 @@ void sbResiduiRT85(char* r) {
 }
 
 void sbResiduiCertificate(char* r) {
-    for (int i = 0; i < 4; ++i)
-        Metti(r, 884 + 7 * i, I(r, 104 + 7 * i) - I(r, 919 + 7 * i) - I(r, 954 + 7 * i));
+    for (const auto& c : kCertificate) Metti(r, c.residuo, I(r, c.disponibili) - I(r, c.usateRT5) - I(r, c.usateRT25));
 }
 
 // ---- 2. computation -------------------------------------------------------------------------------------

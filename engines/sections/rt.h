@@ -148,6 +148,55 @@ inline constexpr int ProspettoImporto2 = 31;
 inline constexpr int ProspettoTipo1 = 348;
 inline constexpr int ProspettoTipo2 = 349;
 
+// ---- the two cascades' further terms --------------------------------------------------------------------
+inline constexpr int TotaleCompensatoAnno = 1752;   // the losses offset in the year
+inline constexpr int QuotaAggiuntaRiportoI = 1955;  // added to the residue 1647 in the carry of order 4
+inline constexpr int RiportoOrdine4 = 812;          // 1647 + 1955: next year's order 4
+inline constexpr int PlusvalenzaResiduaI = 1654;    // G less the orders of section I
+inline constexpr int CompensatoAnnoI = 1661;        // = 1752
+inline constexpr int PlusvalenzaNettaI = 1675;      // 1654 - 1661 when above 0, else 1654
+inline constexpr int CopiaMinusII = 1745;           // = 1388
+inline constexpr int RiportoOrdine8 = 819;          // 1745 - 1752: next year's order 8
+inline constexpr int TotaleOrdiniII = 1738;
+inline constexpr int PlusvalenzaResiduaII = 1759;   // G less the 76.92 columns and the orders
+inline constexpr int DaCompensareII = 1766;         // = 1633
+inline constexpr int EccedenzeSezioneCinque = 1990; // the section-5 records' amounts
+inline constexpr int Importo525 = 525;
+inline constexpr int CopiaImporto525 = 1983;
+inline constexpr int PlusvalenzaNettaII = 1780;     // 1759 - 1766 - 1990 - 1983
+
+// ---- losses certified by intermediaries, by year of origin -------------------------------------------
+// The 2018 column has no residue; the four later ones have one, and a copy of it (835-870) that
+// the record keeps when 834 is "N".
+inline constexpr int CertificateDisponibili2018 = 1087;
+inline constexpr int CertificateUsateRT5_2018 = 912;
+inline constexpr int CertificateUsateRT25_2018 = 947;
+struct CertificateAnno {
+    int disponibili, usateRT5, usateRT25, residuo, residuoCopiato, anno;
+};
+inline constexpr CertificateAnno kCertificate[] = {{104, 919, 954, 884, 835, 2019},
+                                                   {111, 926, 961, 891, 842, 2020},
+                                                   {118, 933, 968, 898, 849, 2021},
+                                                   {125, 940, 975, 905, 870, 2022}};
+// The copies of the available columns and of the 2022 amounts used in RT5 and RT25.
+inline constexpr int CopiaCertificate2018 = 1451;
+inline constexpr int CopiaCertificate2019 = 1458;
+inline constexpr int CopiaCertificate2020 = 1465;
+inline constexpr int CopiaCertificate2021 = 1472;
+inline constexpr int CopiaCertificate2022 = 856;
+inline constexpr int CopiaCertificateUsate2022 = 1479;
+
+// ---- last year's carry --------------------------------------------------------------------------------
+// Four amounts of last year's record that come back twice, each in a pair of fields of this one.
+struct RiportoDoppio {
+    int destinazione, copia, origine;
+};
+inline constexpr RiportoDoppio kRiportiDoppi[] = {{69, 567, 602}, {76, 602, 637}, {83, 637, 672}, {90, 672, 686}};
+
+// The section-5 record's amounts: the one that goes into 827, the four that go into 1990.
+inline constexpr int CinqueImporto827 = 89;
+inline constexpr int CinqueEccedenze1 = 117, CinqueEccedenze2 = 124, CinqueEccedenze3 = 131, CinqueEccedenze4 = 138;
+
 // Codes of the revalued-cost sums: the flag and the target of each.
 inline constexpr int CodiceI = 1;
 inline constexpr int CodiceII = 2;
