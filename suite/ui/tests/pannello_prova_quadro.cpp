@@ -123,6 +123,13 @@ struct RecordDiProva {
         lay->addStretch(1);
     }
 
+    // The controls let go of the record, then the record and its archives.
+    void Rilascia() {
+        for (KelInput* c : {descr_, importo_}) c->Detach();
+        rec_.reset();
+        pds_.Chiudi();
+    }
+
     // The record written; a refused write shows "SCRITTURA:" and its code under `titolo`.
     bool Scrivi(const std::string& titolo) {
         if (rec_->Save(1) != 0) {
@@ -228,9 +235,7 @@ public:
     }
     void TerminaUSC() override {
         Diario().push_back("ucProvaMan.TerminaUSC");
-        for (KelInput* c : {descr_, importo_}) c->Detach();
-        rec_.reset();
-        pds_.Chiudi();
+        Rilascia();
     }
     void PreExit(std::int16_t& Cancel, QWidget*) override {
         Diario().push_back("ucProvaMan.PreExit");
@@ -430,9 +435,7 @@ public:
     }
     void TerminaUSC() override {
         Diario().push_back("ucProvaSez.TerminaUSC");
-        for (KelInput* c : {descr_, importo_}) c->Detach();
-        rec_.reset();
-        pds_.Chiudi();
+        Rilascia();
     }
     void CaricaElemento() override {
         ImpostaChiavi();
