@@ -562,16 +562,27 @@ void AmbienteQuadro::TearDown() {
     std::filesystem::remove_all(radice_, ec);
 }
 
-void AmbienteQuadro::ScriviRecord(char sezione, int modulo, const std::string& testo, const std::string& importo) {
-    Pds p;
-    ASSERT_TRUE(p.Load("uiprq")) << p.UltimoErrore();
+namespace {
+
+// The test quadro's record of the declarant `cf`, section `sezione`, form `modulo`, on the archive
+// of `p`: the key set, everything else blank.
+std::shared_ptr<Record> RecordConChiave(Pds& p, const std::string& cf, char sezione, int modulo) {
     auto r = p.Record(0);
     r->fdArchivio(p.Handle(0));
     r->Clear();
     r->Field("QQTR").SetValue("A");
-    r->Field("QQCOFI").SetValue(cf_);
+    r->Field("QQCOFI").SetValue(cf);
     r->Field("QQTRSEZ").SetValue(std::string(1, sezione));
     r->Field("QUNUQUA").SetValue(modulo);
+    return r;
+}
+
+}  // namespace
+
+void AmbienteQuadro::ScriviRecord(char sezione, int modulo, const std::string& testo, const std::string& importo) {
+    Pds p;
+    ASSERT_TRUE(p.Load("uiprq")) << p.UltimoErrore();
+    auto r = RecordConChiave(p, cf_, sezione, modulo);
     r->Field("PRDESCR").SetValue(testo);
     if (!importo.empty()) r->Field("PRIMPORTO").SetValue(importo);
     ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
@@ -580,13 +591,7 @@ void AmbienteQuadro::ScriviRecord(char sezione, int modulo, const std::string& t
 std::string AmbienteQuadro::LeggiRecord(char sezione, int modulo, std::string* testo) {
     Pds p;
     if (!p.Load("uiprq")) return {};
-    auto r = p.Record(0);
-    r->fdArchivio(p.Handle(0));
-    r->Clear();
-    r->Field("QQTR").SetValue("A");
-    r->Field("QQCOFI").SetValue(cf_);
-    r->Field("QQTRSEZ").SetValue(std::string(1, sezione));
-    r->Field("QUNUQUA").SetValue(modulo);
+    auto r = RecordConChiave(p, cf_, sezione, modulo);
     if (r->Leggi(false) != 0) return {};
     if (testo) *testo = r->Field("PRDESCR").Testo();
     return r->buffer();
