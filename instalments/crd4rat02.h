@@ -21,7 +21,7 @@ class frmRd4rat02;
 
 inline constexpr const char* QuadroPiano = "740_RAT";
 
-class cRd4rat02 : public IMainGest {
+class cRd4rat02 : public ModuloSuGestore {
 public:
     cRd4rat02();
     ~cRd4rat02() override;
@@ -30,13 +30,8 @@ public:
     void Show(std::int16_t& Mode, Variante& Param) override;
     bool Execute(const std::string& sAction) override;
     std::shared_ptr<IMainForm> frmGestione() override { return gestore_->frmGestione(); }
-    void frmGestione(std::shared_ptr<IMainForm> form) override { gestore_->frmGestione(std::move(form)); }
+    using ModuloSuGestore::frmGestione;
     void Contenitore(std::shared_ptr<IAppContainer> contenitore) override;
-    std::string Buffer() override { return gestore_->Buffer(); }
-    void Buffer(const std::string& valore) override { gestore_->Buffer(valore); }
-    bool Cancel() override { return gestore_->Cancel(); }
-    std::int32_t Flags() override { return gestore_->Flags(); }
-    void Flags(std::int32_t valore) override { gestore_->Flags(valore); }
     bool IsActive() override;
     bool RequireSelection() override { return true; }
 
@@ -50,7 +45,6 @@ private:
     void CollegaEventi();
 
     std::shared_ptr<frmRd4rat02> finestra_;
-    std::shared_ptr<GestoreFinestra> gestore_;
     std::shared_ptr<IAppContainer> contenitore_;
     ::Dichiarazione* dichiarazione_ = nullptr;
     std::string sQuadro_;

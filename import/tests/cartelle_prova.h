@@ -50,6 +50,18 @@ struct CartelleImportazione {
         return v;
     }
 
+    // The province `sigla` written into the province table (already open or laid) in `regione`.
+    static void ScriviProvincia(const char* sigla, int regione) {
+        Pds province;
+        ASSERT_TRUE(province.Load("redprovince"));
+        auto p = province.Record(0);
+        p->fdArchivio(province.Handle(0));
+        p->Clear();
+        p->Field("PRSIGLA").SetValue(sigla);
+        p->Field("PRREGIONE").SetValue(regione);
+        ASSERT_EQ(p->Save(1), 0);
+    }
+
     void Ripristina() {
         ModContr::AzzeraStato();
         AzzeraErroriImportazione();

@@ -23,14 +23,7 @@ protected:
         ModContr::Stato().DescrittoriCaricati = {nullptr, pds};
         for (int n = 0; n <= 14; ++n) CreaArchivio("rd3imp01", n);
         CreaArchivio("redprovince", 0);
-        Pds province;
-        ASSERT_TRUE(province.Load("redprovince"));
-        auto p = province.Record(0);
-        p->fdArchivio(province.Handle(0));
-        p->Clear();
-        p->Field("PRSIGLA").SetValue("RM");
-        p->Field("PRREGIONE").SetValue(5);
-        ASSERT_EQ(p->Save(1), 0);
+        ASSERT_NO_FATAL_FAILURE(ScriviProvincia("RM", 5));
         classe = std::make_shared<cFnz730>();
         Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
         fnChiamaPerNome(classe, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);

@@ -34,15 +34,52 @@ constexpr const char* kCf = "RSSMRA80A01H501U";
 class Importazione730 : public prova_mappe::ImportazioneMappaProva {
 protected:
     void SetUp() override {
-        PreparaImportazione({.cartella = "imp730",
-                             .codiceFiscale = kCf,
-                             .procedura = "730",
-                             .mappe = {"imp730.lst"},
-                             .archivi = {"rd3imp01"},
-                             .insiemi = {"rd3imp01"},
-                             .sigla = "RM",
-                             .regione = 12});
+        PreparaImportazione(prova_mappe::Ambiente730("imp730", kCf));
         RegistraClassi_cFnz730();
+    }
+
+    // The imported records by the keys of their kinds: the title page, the declarant `cf` in the
+    // register, the family page, the prospect `n` of kind `tipo` of quadro E, the main record of
+    // quadro E and quadro F.
+    std::shared_ptr<Record> Frontespizio() {
+        return Leggi(1, [](Record& r) {
+            r.Field("D3TIPOREC").SetValue("A");
+            r.Field("D3COFI").SetValue(kCf);
+        });
+    }
+    std::shared_ptr<Record> Anagrafica(const std::string& cf = kCf) {
+        return Leggi(0, [&](Record& r) {
+            r.SetKey(1);
+            r.Field("AUCODFI").SetValue(cf);
+        });
+    }
+    std::shared_ptr<Record> Familiari() {
+        return Leggi(13, [](Record& r) {
+            r.Field("FAMTR").SetValue("F");
+            r.Field("FAMCOFI").SetValue(kCf);
+        });
+    }
+    std::shared_ptr<Record> ProspettoE(const char* tipo, int n) {
+        return Leggi(36, [&](Record& r) {
+            r.Field("REDTR").SetValue("E");
+            r.Field("REDCOFI").SetValue(kCf);
+            r.Field("REDTRSEZ").SetValue(tipo);
+            r.Field("REDNUQUA").SetValue(n);
+        });
+    }
+    std::shared_ptr<Record> PrincipaleE() {
+        return Leggi(10, [](Record& r) {
+            r.Field("REDTR").SetValue("E");
+            r.Field("REDCOFI").SetValue(kCf);
+            r.Field("REDTRSEZ").SetValue("M");
+            r.Field("REDNUQUA").SetValue(1);
+        });
+    }
+    std::shared_ptr<Record> QuadroF() {
+        return Leggi(24, [](Record& r) {
+            r.Field("QFTR").SetValue("F");
+            r.Field("QFCOFI").SetValue(kCf);
+        });
     }
 };
 
@@ -62,54 +99,32 @@ TEST_F(Importazione730, IlFileRiempieGliArchiviDel730) {
     for (const char* q : {"FD", "FA", "E1", "F1"}) Importa(file, q);
     ASSERT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati()[0].titolo << ": " << messaggi->Mostrati()[0].testo;
 
-    auto fd = Leggi(1, [](Record& r) {
-        r.Field("D3TIPOREC").SetValue("A");
-        r.Field("D3COFI").SetValue(kCf);
-    });
+    auto fd = Frontespizio();
     ASSERT_TRUE(fd);
     EXPECT_EQ(fd->Field("D3COGNO").Testo(), "ROSSI");
     EXPECT_EQ(fd->Field("D3CODREG").Testo(), "12");
     EXPECT_EQ(fd->Field("D3SECE").Testo(), "S");
     EXPECT_EQ(fd->Field("D3TUTELATO").Testo(), "X");
-    auto u = Leggi(0, [](Record& r) {
-        r.SetKey(1);
-        r.Field("AUCODFI").SetValue(kCf);
-    });
+    auto u = Anagrafica();
     ASSERT_TRUE(u);
     EXPECT_EQ(u->Field("AUCOGNO").Testo(), "ROSSI");
 
-    auto fa = Leggi(13, [](Record& r) {
-        r.Field("FAMTR").SetValue("F");
-        r.Field("FAMCOFI").SetValue(kCf);
-    });
+    auto fa = Familiari();
     ASSERT_TRUE(fa);
     EXPECT_EQ(fa->Field("FAMTDET2").Testo(), "D");
     EXPECT_EQ(fa->Field("FAMTPER2").Numero(), 100);
 
     // The expense rows of code 12 are numbered prospects of kind "v", each with its row.
     for (int n = 1; n <= 3; ++n) {
-        auto e = Leggi(36, [n](Record& r) {
-            r.Field("REDTR").SetValue("E");
-            r.Field("REDCOFI").SetValue(kCf);
-            r.Field("REDTRSEZ").SetValue("v");
-            r.Field("REDNUQUA").SetValue(n);
-        });
+        auto e = ProspettoE("v", n);
         ASSERT_TRUE(e) << n;
         EXPECT_EQ(e->Field("REDIMPORTOCUD1").Numero(), 100 * n);
         EXPECT_EQ(e->Field("RED_FAMPERDETR").Numero(), 100);
     }
-    auto m = Leggi(10, [](Record& r) {
-        r.Field("REDTR").SetValue("E");
-        r.Field("REDCOFI").SetValue(kCf);
-        r.Field("REDTRSEZ").SetValue("M");
-        r.Field("REDNUQUA").SetValue(1);
-    });
+    auto m = PrincipaleE();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Field("REDCALMAN").Testo(), "S");
-    auto qf = Leggi(24, [](Record& r) {
-        r.Field("QFTR").SetValue("F");
-        r.Field("QFCOFI").SetValue(kCf);
-    });
+    auto qf = QuadroF();
     ASSERT_TRUE(qf);
     EXPECT_EQ(qf->Field("QF1CODREGF4").Testo(), "05");
 }
@@ -125,10 +140,7 @@ TEST_F(Importazione730, UnaDataDiNascitaInesistenteNonEntraNelFrontespizioEIlRes
         EXPECT_EQ(importazione::RigheRapporto()[0].Testo(), std::string("Dichiarazione: ") + kCf +
                                                                 "; Campo: FD001004 (D3DATNA); Valore: \"" + data +
                                                                 "\"; Data non valida");
-        auto fd = Leggi(1, [](Record& r) {
-            r.Field("D3TIPOREC").SetValue("A");
-            r.Field("D3COFI").SetValue(kCf);
-        });
+        auto fd = Frontespizio();
         ASSERT_TRUE(fd) << data;
         EXPECT_EQ(fd->Field("D3COGNO").Testo(), "ROSSI") << data;
         EXPECT_TRUE(fd->Field("D3DATNA").IsEmpty()) << data;
@@ -140,10 +152,7 @@ TEST_F(Importazione730, IlFileDimostrativoDel730) {
     for (const char* q : {"FD", "FC", "FA", "FS", "D1", "E1", "E8", "F1", "F4"}) Importa(file, q);
     ASSERT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati()[0].titolo << ": " << messaggi->Mostrati()[0].testo;
 
-    auto fd = Leggi(1, [](Record& r) {
-        r.Field("D3TIPOREC").SetValue("A");
-        r.Field("D3COFI").SetValue(kCf);
-    });
+    auto fd = Frontespizio();
     ASSERT_TRUE(fd);
     EXPECT_EQ(fd->Field("D3COFICO").Testo(), "BNCNNA82B42H501Z");  // the spouse's record marked it
     EXPECT_EQ(fd->Field("D3DICONG").Testo(), "X");
@@ -152,10 +161,7 @@ TEST_F(Importazione730, IlFileDimostrativoDel730) {
     EXPECT_EQ(fd->Field("D3SOSTCOFI").Testo(), "01234567890");
     // Declarant and spouse in the register, numbered 1 and 2.
     for (const auto& [cf, numero] : {std::pair{kCf, 1}, std::pair{"BNCNNA82B42H501Z", 2}}) {
-        auto u = Leggi(0, [cf = std::string(cf)](Record& r) {
-            r.SetKey(1);
-            r.Field("AUCODFI").SetValue(cf);
-        });
+        auto u = Anagrafica(cf);
         ASSERT_TRUE(u) << cf;
         EXPECT_EQ(u->Field("AUCODNO").Intero(), numero);
     }
@@ -169,38 +175,22 @@ TEST_F(Importazione730, IlFileDimostrativoDel730) {
     EXPECT_EQ(qd->Field("D2UTEPRPREC2").Numero(), 1000);
     EXPECT_EQ(qd->Field("D2UTEPRPREC4").Numero(), 200);
 
-    auto prospetto = [&](const char* tipo, int n) {
-        return Leggi(36, [&](Record& r) {
-            r.Field("REDTR").SetValue("E");
-            r.Field("REDCOFI").SetValue(kCf);
-            r.Field("REDTRSEZ").SetValue(tipo);
-            r.Field("REDNUQUA").SetValue(n);
-        });
-    };
-    ASSERT_TRUE(prospetto("v", 1));
-    ASSERT_TRUE(prospetto("v", 2));
-    EXPECT_EQ(prospetto("v", 2)->Field("REDIMPORTOCUD1").Numero(), 120.5);
-    ASSERT_TRUE(prospetto("A", 17));
-    EXPECT_FALSE(prospetto("A", 16));  // code 24 is never stored
-    auto interessi = prospetto("C", 1);
+    ASSERT_TRUE(ProspettoE("v", 1));
+    ASSERT_TRUE(ProspettoE("v", 2));
+    EXPECT_EQ(ProspettoE("v", 2)->Field("REDIMPORTOCUD1").Numero(), 120.5);
+    ASSERT_TRUE(ProspettoE("A", 17));
+    EXPECT_FALSE(ProspettoE("A", 16));  // code 24 is never stored
+    auto interessi = ProspettoE("C", 1);
     ASSERT_TRUE(interessi);
     EXPECT_EQ(interessi->Field("REDINTPASDETINT").Numero(), 900);
-    auto cani = prospetto("T", 1);
+    auto cani = ProspettoE("T", 1);
     ASSERT_TRUE(cani);
     EXPECT_EQ(cani->Field("REDIMPORTOCANI3").Numero(), 250);
-    auto m = Leggi(10, [](Record& r) {
-        r.Field("REDTR").SetValue("E");
-        r.Field("REDCOFI").SetValue(kCf);
-        r.Field("REDTRSEZ").SetValue("M");
-        r.Field("REDNUQUA").SetValue(1);
-    });
+    auto m = PrincipaleE();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Field("REDCMBCANIGUIDA").Testo(), "2");
     EXPECT_EQ(m->Field("REDQUADEF").Testo(), "N");
-    auto qf = Leggi(24, [](Record& r) {
-        r.Field("QFTR").SetValue("F");
-        r.Field("QFCOFI").SetValue(kCf);
-    });
+    auto qf = QuadroF();
     ASSERT_TRUE(qf);
     EXPECT_EQ(qf->Field("QF1CODREGF4").Testo(), "05");
     EXPECT_EQ(qf->Field("QF4CODREG").Testo(), "12");
@@ -256,18 +246,9 @@ TEST_F(Importazione730, UnaDichiarazioneInPiuRunRegistrataInteraOAssente) {
         }
         EXPECT_EQ(importazione::FineDichiarazioneInPiuRun(true), c.registrata) << c.fermata;
         EXPECT_FALSE(isam::LottoComuneAperto());
-        auto fd = Leggi(1, [](Record& r) {
-            r.Field("D3TIPOREC").SetValue("A");
-            r.Field("D3COFI").SetValue(kCf);
-        });
-        auto u = Leggi(0, [](Record& r) {
-            r.SetKey(1);
-            r.Field("AUCODFI").SetValue(kCf);
-        });
-        auto fa = Leggi(13, [](Record& r) {
-            r.Field("FAMTR").SetValue("F");
-            r.Field("FAMCOFI").SetValue(kCf);
-        });
+        auto fd = Frontespizio();
+        auto u = Anagrafica();
+        auto fa = Familiari();
         EXPECT_EQ(static_cast<bool>(fd), c.registrata) << c.fermata;
         EXPECT_EQ(static_cast<bool>(u), c.registrata) << c.fermata;
         EXPECT_EQ(static_cast<bool>(fa), c.registrata) << c.fermata;

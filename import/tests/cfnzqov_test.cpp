@@ -58,14 +58,7 @@ protected:
         for (int n = 0; n <= 4; ++n) CreaArchivio("rd4imp01", n);
         for (int n = 1; n <= 2; ++n) CreaArchivio("rd4imp02", n);
         CreaArchivio("redprovince", 0);
-        Pds province;
-        ASSERT_TRUE(province.Load("redprovince"));
-        auto p = province.Record(0);
-        p->fdArchivio(province.Handle(0));
-        p->Clear();
-        p->Field("PRSIGLA").SetValue("MI");
-        p->Field("PRREGIONE").SetValue(5);
-        ASSERT_EQ(p->Save(1), 0);
+        ASSERT_NO_FATAL_FAILURE(ScriviProvincia("MI", 5));
         RegistraClassi_cFnzQOV();
         classe = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + "cFnzQOV");
         ASSERT_TRUE(classe);

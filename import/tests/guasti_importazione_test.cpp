@@ -120,13 +120,8 @@ class GuastiXml : public MotoreProva {
 protected:
     void SetUp() override {
         MotoreProva::SetUp();
-        CreaArchivio("IMPXML", 0);
-        CreaArchivio("IMPXML", 1);
-        CreaArchivio("IMPXML", 2);
-        ModoXml("xmlguasti");
         const std::string p = "\xA7";  // the map's path separator, CP1252
-        std::ofstream m(programma / "xmlguasti.lst", std::ios::binary);
-        for (const std::string& r : {
+        PreparaMappaXml("xmlguasti", {
                  std::string("DESCRITTORE: IMPXML"),
                  std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
                  std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
@@ -139,9 +134,7 @@ protected:
                  "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
                  "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
                  "Fornitura$Dichiarazione$Righi$Rigo$Descrizione" + p + "XRDESCR|@",
-             })
-            m << r << "\r\n";
-        m.close();
+        });
         modello.radice = radice;
         modello.Salva();
     }

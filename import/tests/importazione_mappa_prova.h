@@ -40,6 +40,18 @@ struct AmbienteMappe {
     int regione;                           // and its region
 };
 
+// The program's 730 map over the 730 import set, for the declarant `codiceFiscale` of Rome.
+inline AmbienteMappe Ambiente730(const char* cartella, const char* codiceFiscale) {
+    return {.cartella = cartella,
+            .codiceFiscale = codiceFiscale,
+            .procedura = "730",
+            .mappe = {"imp730.lst"},
+            .archivi = {"rd3imp01"},
+            .insiemi = {"rd3imp01"},
+            .sigla = "RM",
+            .regione = 12};
+}
+
 class ImportazioneMappaProva : public ::testing::Test, protected CartelleImportazione {
 protected:
     void PreparaImportazione(AmbienteMappe a) {
@@ -61,14 +73,7 @@ protected:
             ASSERT_TRUE(pds.Load(n)) << n << ": " << pds.UltimoErrore();
             for (int i = 0; i < pds.NumeroArchivi(); ++i) ASSERT_GE(pds.ApriArchivio(i), 1) << n << " " << i;
         }
-        Pds province;
-        ASSERT_TRUE(province.Load("redprovince"));
-        auto p = province.Record(0);
-        p->fdArchivio(province.Handle(0));
-        p->Clear();
-        p->Field("PRSIGLA").SetValue(ambiente_.sigla);
-        p->Field("PRREGIONE").SetValue(ambiente_.regione);
-        ASSERT_EQ(p->Save(1), 0);
+        ASSERT_NO_FATAL_FAILURE(ScriviProvincia(ambiente_.sigla, ambiente_.regione));
     }
     void TearDown() override {
         importazione::AzzeraImportazione();

@@ -23,14 +23,7 @@ constexpr const char* kCf = "RSSMRA80A01H501U";
 class QuadroE730 : public prova_mappe::ImportazioneMappaProva {
 protected:
     void SetUp() override {
-        PreparaImportazione({.cartella = "imp730e",
-                             .codiceFiscale = kCf,
-                             .procedura = "730",
-                             .mappe = {"imp730.lst"},
-                             .archivi = {"rd3imp01"},
-                             .insiemi = {"rd3imp01"},
-                             .sigla = "RM",
-                             .regione = 12});
+        PreparaImportazione(prova_mappe::Ambiente730("imp730e", kCf));
         RegistraClassi_cFnz730();
     }
     void ImportaQuadroE(const fs::path& file) {

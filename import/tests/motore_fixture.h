@@ -135,6 +135,17 @@ protected:
         telematico->mappe = {"", mappa};
     }
 
+    // The map `mappa` of the fixture's XML dialect (lines `righe`) written into the program folder,
+    // the three archives of its descriptor laid, the run switched to XML on that map.
+    void PreparaMappaXml(const std::string& mappa, const std::vector<std::string>& righe) {
+        CreaArchivio("IMPXML", 0);
+        CreaArchivio("IMPXML", 1);
+        CreaArchivio("IMPXML", 2);
+        ModoXml(mappa);
+        std::ofstream m(programma / (mappa + ".lst"), std::ios::binary);
+        for (const std::string& r : righe) m << r << "\r\n";
+    }
+
     void CreaArchivio(const std::string& descrittore, int numero) {
         Pds pds;
         ASSERT_TRUE(pds.Load(descrittore)) << pds.UltimoErrore();

@@ -21,13 +21,8 @@ class ImportXml : public MotoreProva {
 protected:
     void SetUp() override {
         MotoreProva::SetUp();
-        CreaArchivio("IMPXML", 0);
-        CreaArchivio("IMPXML", 1);
-        CreaArchivio("IMPXML", 2);
-        ModoXml("xmlprova");
         const std::string p = "\xA7";  // the map's path separator, CP1252
-        std::ofstream m(programma / "xmlprova.lst", std::ios::binary);
-        for (const std::string& r : {
+        PreparaMappaXml("xmlprova", {
                  std::string("DESCRITTORE: IMPXML"),
                  std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
                  std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
@@ -52,8 +47,7 @@ protected:
                  "Fornitura$precompilata" + p + "@",
                  "Fornitura$precompilata$Frontespizio" + p + "@A1",
                  "Fornitura$precompilata$Frontespizio$Cognome" + p + "XFCOGN|@",
-             })
-            m << r << "\r\n";
+        });
     }
 
     // A declaration element of the fixture dialect.

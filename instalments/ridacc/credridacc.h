@@ -19,7 +19,7 @@ class ChildApp;
 class Dichiarazione;
 class frmRedRidAcc;
 
-class cRedRidAcc : public IMainGest {
+class cRedRidAcc : public ModuloSuGestore {
 public:
     cRedRidAcc();
     ~cRedRidAcc() override;
@@ -28,13 +28,8 @@ public:
     void Show(std::int16_t& Mode, Variante& Param) override;
     bool Execute(const std::string& sAction) override;
     std::shared_ptr<IMainForm> frmGestione() override;
-    void frmGestione(std::shared_ptr<IMainForm> form) override { gestore_->frmGestione(std::move(form)); }
+    using ModuloSuGestore::frmGestione;
     void Contenitore(std::shared_ptr<IAppContainer> contenitore) override;
-    std::string Buffer() override { return gestore_->Buffer(); }
-    void Buffer(const std::string& valore) override { gestore_->Buffer(valore); }
-    bool Cancel() override { return gestore_->Cancel(); }
-    std::int32_t Flags() override { return gestore_->Flags(); }
-    void Flags(std::int32_t valore) override { gestore_->Flags(valore); }
     bool IsActive() override;
     bool RequireSelection() override { return true; }
 
@@ -45,7 +40,6 @@ private:
     std::shared_ptr<frmRedRidAcc> finestra_;
     // The window as long as it lives: the frame that holds it may delete it with itself.
     QPointer<frmRedRidAcc> viva_;
-    std::shared_ptr<GestoreFinestra> gestore_;
     std::shared_ptr<IAppContainer> contenitore_;
     ::Dichiarazione* dichiarazione_ = nullptr;
     std::string chiaveQuadro_;

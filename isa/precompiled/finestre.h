@@ -172,7 +172,7 @@ private:
 
 // The plug-in of the bulk import (KelRedISA23Lib.cGestPrecompilati): always modal, no declarant
 // needed; active while its window is loaded.
-class cGestPrecompilati : public IMainGest {
+class cGestPrecompilati : public ModuloSuGestore {
 public:
     cGestPrecompilati();
     std::string NomeClasse() const override { return "cGestPrecompilati"; }
@@ -180,13 +180,8 @@ public:
     void Show(std::int16_t& Mode, Variante& Param) override;
     bool Execute(const std::string& sAction) override { return gestore_->Execute(sAction); }
     std::shared_ptr<IMainForm> frmGestione() override { return gestore_->frmGestione(); }
-    void frmGestione(std::shared_ptr<IMainForm> f) override { gestore_->frmGestione(std::move(f)); }
+    using ModuloSuGestore::frmGestione;
     void Contenitore(std::shared_ptr<IAppContainer> c) override { contenitore_ = std::move(c); }
-    std::string Buffer() override { return gestore_->Buffer(); }
-    void Buffer(const std::string& v) override { gestore_->Buffer(v); }
-    bool Cancel() override { return gestore_->Cancel(); }
-    std::int32_t Flags() override { return gestore_->Flags(); }
-    void Flags(std::int32_t v) override { gestore_->Flags(v); }
     bool IsActive() override;
     bool RequireSelection() override { return false; }
 
@@ -194,7 +189,6 @@ public:
 
 private:
     std::shared_ptr<frmPrecompMassivi> finestra_;
-    std::shared_ptr<GestoreFinestra> gestore_;
     std::shared_ptr<IAppContainer> contenitore_;
 };
 

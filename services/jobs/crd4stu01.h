@@ -138,7 +138,7 @@ private:
     QPointer<QMdiSubWindow> sottofinestra_;
 };
 
-class cRd4stu01 : public IMainGest {
+class cRd4stu01 : public ModuloSuGestore {
 public:
     cRd4stu01();
     ~cRd4stu01() override;
@@ -146,13 +146,8 @@ public:
     void Show(std::int16_t& Mode, Variante& Param) override;
     bool Execute(const std::string& sAction) override { return gestore_->Execute(sAction); }
     std::shared_ptr<IMainForm> frmGestione() override { return viva_ ? gestore_->frmGestione() : nullptr; }
-    void frmGestione(std::shared_ptr<IMainForm> f) override { gestore_->frmGestione(std::move(f)); }
+    using ModuloSuGestore::frmGestione;
     void Contenitore(std::shared_ptr<IAppContainer> c) override;
-    std::string Buffer() override { return gestore_->Buffer(); }
-    void Buffer(const std::string& v) override { gestore_->Buffer(v); }
-    bool Cancel() override { return gestore_->Cancel(); }
-    std::int32_t Flags() override { return gestore_->Flags(); }
-    void Flags(std::int32_t v) override { gestore_->Flags(v); }
     bool IsActive() override { return contesto_ && ContestoLavoro::FinestraFiglia("KelRd4Ser02lib.cRd4stu01"); }
     bool RequireSelection() override { return false; }
 
@@ -161,7 +156,6 @@ public:
 private:
     std::shared_ptr<frmRd4stu01> finestra_;
     QPointer<frmRd4stu01> viva_;
-    std::shared_ptr<GestoreFinestra> gestore_;
     std::shared_ptr<IAppContainer> contenitore_;
     ::Dichiarazione* dichiarazione_ = nullptr;
     std::unique_ptr<ContestoLavoro> contesto_;

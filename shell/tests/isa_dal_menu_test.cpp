@@ -29,6 +29,7 @@
 #include "services/apertura.h"
 #include "services/processi.h"
 #include "sessione_fixture.h"
+#include "scheda_isa_prova.h"
 #include "ucisapanel.h"
 #include "ui/logmessaggi.h"
 
@@ -53,13 +54,6 @@ QAction* VoceMenu(QMenuBar* barra, const QString& menu, const QString& voce) {
         if (a->text() == menu && a->menu())
             for (QAction* v : a->menu()->actions())
                 if (v->text() == voce) return v;
-    return nullptr;
-}
-
-// The sheet window open on its own, over the window that opened it.
-isa::FinestraSchedaISA* FinestraSchedaAperta() {
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (auto* w = dynamic_cast<isa::FinestraSchedaISA*>(t); w && w->isVisible()) return w;
     return nullptr;
 }
 
@@ -88,12 +82,6 @@ private:
     std::unique_ptr<suite::EsecutoreProcesso> vero_;
     bool apritore_ = false;
 };
-
-int IndiceSezione(isa::FinestraSchedaISA& w, const QString& chiave) {
-    for (int i = 0; i < w.SectionBar1->count(); ++i)
-        if (w.SectionBar1->tabData(i).toString() == chiave) return i;
-    return -1;
-}
 
 TEST_F(IsaDalMenu, TheMenuLineOpensTheSheetWindowOnTheOpenDeclarant) {
     Avvia();
@@ -172,15 +160,7 @@ TEST_F(IsaDalMenu, UnaSchedaCompilataDalQuadroDImpresaSiConfermaSiRiapreESiStamp
             EXPECT_TRUE(w->isModal());
             frmSchedaISA& f = *w->Form();
             w->menuNonModali = true;
-            const int a0 = IndiceSezione(*w, QStringLiteral("QUADROA0"));
-            ASSERT_GE(a0, 0);
-            w->SectionBar1->setCurrentIndex(a0);
-            Attendi();
-            auto* giornate = qobject_cast<QLineEdit*>(w->IsaPanel1->Controllo("A0100101"));
-            ASSERT_NE(giornate, nullptr);
-            giornate->setFocus();
-            giornate->setText(QStringLiteral("250"));
-            w->IsaPanel1->ChiudiInput();
+            ASSERT_NO_FATAL_FAILURE(DigitaInA0(*w, "A0100101", QStringLiteral("250")));
             EXPECT_EQ(f.SchedaISA()->RecordS()->Item("E").Field("A0100101").Intero(), 250);
             // "Calcolo" > "Calcola Scheda": the engine runs, the result page opens, the outcome
             // stays in the message panel; "Visualizza Calcolo" opens the page again.

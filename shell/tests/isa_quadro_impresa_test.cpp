@@ -17,6 +17,7 @@
 #include "isa_controls/ucstatoisa.h"
 #include "percorso_fixture.h"
 #include "ui/kelinput.h"
+#include "scheda_isa_prova.h"
 #include "ucisapanel.h"
 
 using namespace prova_percorso;
@@ -25,29 +26,19 @@ namespace {
 
 constexpr const char* kFerrari = "ABCDEF80A01Z404X";
 
-isa::FinestraSchedaISA* FinestraSchedaAperta() {
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (auto* w = dynamic_cast<isa::FinestraSchedaISA*>(t); w && w->isVisible()) return w;
-    return nullptr;
-}
-
-int IndiceSezione(isa::FinestraSchedaISA& w, const QString& chiave) {
-    for (int i = 0; i < w.SectionBar1->count(); ++i)
-        if (w.SectionBar1->tabData(i).toString() == chiave) return i;
-    return -1;
-}
-
 using Testi = std::vector<std::string>;
 
-class IsaQuadroImpresa : public Percorso {};
+class IsaQuadroImpresa : public Percorso {
+protected:
+    // A frame large enough for the sheet over the form, with FERRARI chosen from the chooser.
+    void ApriFerrari() {
+        AvviaInPrimoPiano(1400, 960);
+        ScegliDichiarante(QStringLiteral("FERRARI"), kFerrari);
+    }
+};
 
 TEST_F(IsaQuadroImpresa, LaSchedaCompilataNelQuadroRFSiSalvaRegistrandoIlQuadro) {
-    Avvia();
-    f_->resize(1400, 960);
-    QApplication::setActiveWindow(f_);
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
-                         CercaDichiarante(QStringLiteral("FERRARI"))));
-    ASSERT_EQ(CodiceFiscaleAperto(), kFerrari) << ::testing::PrintToString(dialoghi_);
+    ASSERT_NO_FATAL_FAILURE(ApriFerrari());
     ASSERT_NE(ListaQuadri(), nullptr);
     ASSERT_TRUE(DoppioClicQuadro("740_RF")) << ::testing::PrintToString(messaggi_->Testi());
     suite::ui::FinestraMotore* f = FinestraForm();
@@ -78,15 +69,7 @@ TEST_F(IsaQuadroImpresa, LaSchedaCompilataNelQuadroRFSiSalvaRegistrandoIlQuadro)
             if (rimasta && rimasta->isVisible()) rimasta->cmdClose->click();
         });
         w->menuNonModali = true;
-        const int a0 = IndiceSezione(*w, QStringLiteral("QUADROA0"));
-        ASSERT_GE(a0, 0);
-        w->SectionBar1->setCurrentIndex(a0);
-        Attendi();
-        auto* giornate = qobject_cast<QLineEdit*>(w->IsaPanel1->Controllo("A0100101"));
-        ASSERT_NE(giornate, nullptr);
-        giornate->setFocus();
-        giornate->setText(QStringLiteral("250"));
-        w->IsaPanel1->ChiudiInput();
+        ASSERT_NO_FATAL_FAILURE(DigitaInA0(*w, "A0100101", QStringLiteral("250")));
         Fotografa(*w, "isa_quadro_rf_scheda.png");
         messaggi_->Pulisci();
         QTest::keyClick(w, Qt::Key_Escape);
@@ -169,12 +152,7 @@ TEST_F(IsaQuadroImpresa, LaSchedaCompilataNelQuadroRFSiSalvaRegistrandoIlQuadro)
 // typed in the box goes into the form; a sheet nobody typed into leaves the closing question as it
 // is for any quadro.
 TEST_F(IsaQuadroImpresa, IQuadriREeRGMostranoIlRiquadroSullaSchedaDellAttivita) {
-    Avvia();
-    f_->resize(1400, 960);
-    QApplication::setActiveWindow(f_);
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
-                         CercaDichiarante(QStringLiteral("FERRARI"))));
-    ASSERT_EQ(CodiceFiscaleAperto(), kFerrari) << ::testing::PrintToString(dialoghi_);
+    ASSERT_NO_FATAL_FAILURE(ApriFerrari());
     struct Caso {
         const char* quadro;
         const char* campoAttivita;

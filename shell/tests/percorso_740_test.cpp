@@ -28,12 +28,8 @@ protected:
     // "Dichiarante" > "Scelta Quadri", ROSSI chosen in the declarant dialog: the chooser shows
     // his return.
     void ApriRossi() {
-        Avvia();
-        f_->resize(1280, 900);
-        QApplication::setActiveWindow(f_);
-        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
-                             CercaDichiarante(QStringLiteral("ROSSI"))));
-        ASSERT_EQ(CodiceFiscaleAperto(), "RSSMRA80A01H501U") << ::testing::PrintToString(dialoghi_);
+        AvviaInPrimoPiano();
+        ASSERT_NO_FATAL_FAILURE(ScegliDichiarante(QStringLiteral("ROSSI"), "RSSMRA80A01H501U"));
         ASSERT_NE(ListaQuadri(), nullptr);
     }
 

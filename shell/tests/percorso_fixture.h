@@ -29,6 +29,20 @@ inline QString SenzaAcceleratore(QString t) { return t.remove(QLatin1Char('&'));
 
 class Percorso : public Sessione {
 protected:
+    // The frame started at a size that shows the walk's windows whole, and made the active window.
+    void AvviaInPrimoPiano(int larghezza = 1280, int altezza = 900) {
+        Avvia();
+        f_->resize(larghezza, altezza);
+        QApplication::setActiveWindow(f_);
+    }
+
+    // "Dichiarante" > "Scelta Quadri" with the declarant that `ricerca` finds chosen in the
+    // declarant dialog: the chooser opens on the return of `cf`.
+    void ScegliDichiarante(const QString& ricerca, const std::string& cf) {
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"), CercaDichiarante(ricerca)));
+        ASSERT_EQ(CodiceFiscaleAperto(), cf) << ::testing::PrintToString(dialoghi_);
+    }
+
     // Clicks the menu bar's `menu`, then its entry `voce`, as a user does with the mouse. While
     // the entry runs, every modal dialog it opens is handed to `dialogo` (by default closed).
     // False when the menu or the entry is not there or is disabled.

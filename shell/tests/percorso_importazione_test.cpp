@@ -109,15 +109,18 @@ protected:
         return std::find(v.begin(), v.end(), s) != v.end();
     }
 
+    // "Telematico" > "Importazione da file telematico" walked through its dialogs by `Importa`.
+    bool ImportaDaTelematico(const char* procedura, bool xml, const QString& file, Passi& passi, const char* foto) {
+        return ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                        Importa(procedura, xml, file, passi, foto));
+    }
+
     // The demo return file imported from the menu, then the quadro `quadro` of the declarant
     // `nome` opened from the chooser.
     void ImportaEApri(const char* nome, const char* quadro, const char* foto) {
-        Avvia();
-        f_->resize(1280, 900);
-        QApplication::setActiveWindow(f_);
+        AvviaInPrimoPiano();
         Passi passi;
-        ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
-                             Importa("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, foto)));
+        ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, foto));
         ASSERT_NE(passi.esito.find("Dichiarazioni importate: 3 su 3"), std::string::npos) << passi.esito;
         ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
                              CercaDichiarante(QString::fromLatin1(nome))));
@@ -133,12 +136,9 @@ protected:
     // The demo return file `file` of the kind `modello` imported from the menu of a frame just
     // started: the report names the declaration `cf` as imported.
     void ImportaDalMenu(const char* modello, const char* file, const char* foto, const std::string& cf) {
-        Avvia();
-        f_->resize(1280, 900);
-        QApplication::setActiveWindow(f_);
+        AvviaInPrimoPiano();
         Passi passi;
-        ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
-                             Importa(modello, false, QString::fromLatin1(file), passi, foto)));
+        ASSERT_TRUE(ImportaDaTelematico(modello, false, QString::fromLatin1(file), passi, foto));
         ASSERT_NE(passi.esito.find(cf + ": importata"), std::string::npos) << passi.esito;
     }
 
@@ -147,9 +147,7 @@ protected:
     void RiavviaEScegli(int programma, const char* ricerca, const std::string& cf) {
         ChiudiFrame();
         ImpostaProgramma(programma);
-        Avvia();
-        f_->resize(1280, 900);
-        QApplication::setActiveWindow(f_);
+        AvviaInPrimoPiano();
         ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
                              CercaDichiarante(QString::fromLatin1(ricerca))));
         ASSERT_EQ(CodiceFiscaleAperto(), cf) << ::testing::PrintToString(messaggi_->Testi());
@@ -176,12 +174,9 @@ protected:
 };
 
 TEST_F(PercorsoImportazione, IlFileTelematicoDiRedditiPFSiImportaDalMenuConIlSuoEsito) {
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
+    AvviaInPrimoPiano();
     Passi passi;
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
-                         Importa("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "importazione_740")));
+    ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "importazione_740"));
     EXPECT_EQ(passi.titoli, (std::vector<std::string>{"Importazione da file", "Importazione da telematico",
                                                       "Esito dell'importazione"}))
         << ::testing::PrintToString(messaggi_->Testi());
@@ -197,12 +192,9 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiRedditiPFSiImportaDalMenuConIlSuo
 // file's values where their rows are: the returned sums, the agricultural rent and the credit of
 // code 3 of RP83 in the main record of RP, the revalued costs of RT85 in the record of RT.
 TEST_F(PercorsoImportazione, IQuadriRPeRTImportatiMostranoIValoriDelFileAiLoroRighi) {
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
+    AvviaInPrimoPiano();
     Passi passi;
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
-                         Importa("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "importazione_rp_rt")));
+    ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "importazione_rp_rt"));
     ASSERT_NE(passi.esito.find("RSSMRA80A01H501U: importata"), std::string::npos) << passi.esito;
     ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
                          CercaDichiarante(QStringLiteral("ROSSI"))));
@@ -258,9 +250,7 @@ TEST_F(PercorsoImportazione, IQuadriImportatiMostranoCioCheNeHannoFattoLeFunzion
 // The demo return file of every other shipped map, one after the other from the same menu entry
 // with its kind chosen: the report names each declaration of the file as imported.
 TEST_F(PercorsoImportazione, IlFileTelematicoDiOgniModelloSiImportaDalMenuConIlSuoEsito) {
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
+    AvviaInPrimoPiano();
     struct Caso {
         const char* procedura;
         const char* file;
@@ -277,8 +267,7 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiOgniModelloSiImportaDalMenuConIlS
         SCOPED_TRACE(c.file);
         messaggi_->Pulisci();
         Passi passi;
-        ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
-                             Importa(c.procedura, false, QString::fromLatin1(c.file), passi, c.foto)));
+        ASSERT_TRUE(ImportaDaTelematico(c.procedura, false, QString::fromLatin1(c.file), passi, c.foto));
         EXPECT_EQ(passi.titoli, (std::vector<std::string>{"Importazione da file", "Importazione da telematico",
                                                           "Esito dell'importazione"}))
             << ::testing::PrintToString(messaggi_->Testi());
@@ -313,12 +302,9 @@ TEST_F(PercorsoImportazione, IQuadriDelFileDelleSocietaDiPersoneSiApronoNelFormC
 // its ".xml" files are offered, and the report lists its three declarations, each with its
 // frontispiece and credit rows.
 TEST_F(PercorsoImportazione, IlFileXMLDiRedditiPFSiImportaDalloStessoMenu) {
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
+    AvviaInPrimoPiano();
     Passi passi;
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
-                         Importa("740", true, QStringLiteral("RPF23_DIMOSTRATIVO.xml"), passi, "importazione_xml")));
+    ASSERT_TRUE(ImportaDaTelematico("740", true, QStringLiteral("RPF23_DIMOSTRATIVO.xml"), passi, "importazione_xml"));
     EXPECT_EQ(passi.titoli.size(), 3u) << ::testing::PrintToString(passi.titoli);
     EXPECT_EQ(passi.elencati, std::vector<std::string>{"RPF23_DIMOSTRATIVO.xml"});
     for (const char* cf : {"RSSMRA80A01H501U", "BNCLRA82C45F205Z", "VRDGPP75M10L219I"})
@@ -332,16 +318,13 @@ TEST_F(PercorsoImportazione, IlFileXMLDiRedditiPFSiImportaDalloStessoMenu) {
 // With a declarant open the import of whole files, which writes every declarant of the files,
 // is refused with its warning and no dialog opens.
 TEST_F(PercorsoImportazione, ConUnDichiaranteApertoLImportazioneDaFileChiedeDiChiuderlo) {
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
+    AvviaInPrimoPiano();
     ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
                          CercaDichiarante(QStringLiteral("ROSSI"))));
     ASSERT_EQ(CodiceFiscaleAperto(), "RSSMRA80A01H501U");
     messaggi_->Pulisci();
     Passi passi;
-    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
-                         Importa("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "importazione_aperto")));
+    ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_DIMOSTRATIVO"), passi, "importazione_aperto"));
     EXPECT_EQ(passi.titoli, std::vector<std::string>{});
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{importazione::TestoDichiaranteAperto});
 }
@@ -350,9 +333,7 @@ TEST_F(PercorsoImportazione, ConUnDichiaranteApertoLImportazioneDaFileChiedeDiCh
 // folder with its files listed, the demo file's RU rows are carried, the panel says what it
 // carried and the imported modules are reached with the section's record arrows.
 TEST_F(PercorsoImportazione, IlRiportoDaTelematicoDelQuadroRUDiceCosaHaRiportatoEMostraIModuli) {
-    Avvia();
-    f_->resize(1280, 900);
-    QApplication::setActiveWindow(f_);
+    AvviaInPrimoPiano();
     ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
                          CercaDichiarante(QStringLiteral("ROSSI"))));
     ASSERT_EQ(CodiceFiscaleAperto(), "RSSMRA80A01H501U");

@@ -20,12 +20,8 @@ namespace {
 class PercorsoRU : public Percorso {
 protected:
     void ApriRossi() {
-        Avvia();
-        f_->resize(1280, 900);
-        QApplication::setActiveWindow(f_);
-        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
-                             CercaDichiarante(QStringLiteral("ROSSI"))));
-        ASSERT_EQ(CodiceFiscaleAperto(), "RSSMRA80A01H501U") << ::testing::PrintToString(dialoghi_);
+        AvviaInPrimoPiano();
+        ASSERT_NO_FATAL_FAILURE(ScegliDichiarante(QStringLiteral("ROSSI"), "RSSMRA80A01H501U"));
     }
 
     suite::ui::HostQuadro* Host() const {

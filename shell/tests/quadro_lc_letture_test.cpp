@@ -27,16 +27,6 @@ namespace {
 
 constexpr const char* kRossi = "RSSMRA80A01H501U";
 
-template <typename F>
-void AttendiFinche(F&& fatto) {
-    QElapsedTimer t;
-    t.start();
-    while (!fatto() && t.elapsed() < 2000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
 class QuadroLCLetture : public SessioneRossi {
 protected:
     void TearDown() override {

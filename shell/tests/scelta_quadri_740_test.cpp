@@ -39,18 +39,6 @@ std::string Record(const char* archivio, char tipo, const std::string& dopo) {
     return trovato ? r : std::string();
 }
 
-// The events of the frame processed until `fatto` holds, for at most two seconds (the launch of a
-// module from the chooser waits for the frame's one-shot timer).
-template <typename F>
-void AttendiFinche(F&& fatto) {
-    QElapsedTimer t;
-    t.start();
-    while (!fatto() && t.elapsed() < 2000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
 std::string Intero(int n) {
     std::string t(2, '\0');
     stint(n, t.data());

@@ -24,6 +24,7 @@
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include "services/jobs/crd4autoh.h"
 #include "services/jobs/creportiiacc.h"
@@ -73,6 +74,34 @@ protected:
         Variante param = Variante::Array({Variante("0")});
         job->Show(modo, param);
         EXPECT_EQ(job->DichiarazioneTenuta(), nullptr);
+    }
+    // Runs a menu line that opens a wizard: `osserva` reads the wizard as it appears, then the
+    // wizard is cancelled (confirming the question) or taken one page on.
+    // The office window as the shell opens the module: container, Show, then the event loop.
+    std::shared_ptr<lavori::cRd4stu01> ApriStudio() {
+        auto modulo = std::make_shared<lavori::cRd4stu01>();
+        modulo->Contenitore(f_->m_ClMdi);
+        std::int16_t modo = 0;
+        Variante p;
+        modulo->Show(modo, p);
+        Attendi();
+        return modulo;
+    }
+    void LanciaConWizard(const cMenuItem* voce, bool annulla,
+                         const std::function<void(wizard::FinestraWizard&)>& osserva) {
+        wizard::FinestraWizard::AllaComparsa([&](wizard::FinestraWizard& w) {
+            wizard::FinestraWizard::AllaComparsa({});
+            osserva(w);
+            if (annulla) {
+                messaggi_->Accoda(suite::vbYes);
+                w.Logica().Annulla();
+            } else {
+                w.Logica().Avanti();
+            }
+        });
+        f_->m_oMenuBar->LanciaApplicazione(voce);
+        wizard::FinestraWizard::AllaComparsa({});
+        Attendi();
     }
 };
 
@@ -202,21 +231,11 @@ TEST_F(ServiziLavori, TheSecondAdvanceListRunsFromItsMenuLine) {
         messaggi_->Pulisci();
         bool mostrato = false;
         std::string titolo, descrizione;
-        wizard::FinestraWizard::AllaComparsa([&](wizard::FinestraWizard& w) {
-            wizard::FinestraWizard::AllaComparsa({});
+        LanciaConWizard(voce.get(), c.annulla, [&](wizard::FinestraWizard& w) {
             mostrato = true;
             titolo = w.windowTitle().toStdString();
             if (i == 2) Fotografa(w, "lavori_reportiiacc_introduzione.png");
-            if (c.annulla) {
-                messaggi_->Accoda(suite::vbYes);
-                w.Logica().Annulla();
-            } else {
-                w.Logica().Avanti();
-            }
         });
-        f_->m_oMenuBar->LanciaApplicazione(voce.get());
-        wizard::FinestraWizard::AllaComparsa({});
-        Attendi();
         suite::AmbienteImposta("PATHARC", patharc);
         EXPECT_EQ(mostrato, c.wizard) << i;
         if (c.wizard) {
@@ -236,14 +255,8 @@ TEST_F(ServiziLavori, TheSecondAdvanceListRunsFromItsMenuLine) {
     suite::StatoServizi().anniStudio["740"] = 2023;
     std::error_code ec;
     std::filesystem::remove(ChildApp().PathUtente() + "ReportIIACC.TXT", ec);
-    wizard::FinestraWizard::AllaComparsa([&](wizard::FinestraWizard& w) {
-        wizard::FinestraWizard::AllaComparsa({});
-        w.Logica().Avanti();
-    });
     messaggi_->Pulisci();
-    f_->m_oMenuBar->LanciaApplicazione(voce.get());
-    wizard::FinestraWizard::AllaComparsa({});
-    Attendi();
+    LanciaConWizard(voce.get(), false, [](wizard::FinestraWizard&) {});
     EXPECT_TRUE(std::filesystem::exists(ChildApp().PathUtente() + "ReportIIACC.TXT"));
     EXPECT_FALSE(std::filesystem::exists(radice_ / "manca"));  // the HOME of the process untouched
     EXPECT_EQ(suite::AmbienteLeggi("HOME"), (radice_ / "manca").string());
@@ -525,23 +538,13 @@ TEST_F(ServiziLavori, TheRv11CheckConfirmsOnTheWizardRunsWithoutTheSemaphoreAndS
         bool mostrato = false;
         int holdsAperto = -1;
         std::string titolo, descrizione;
-        wizard::FinestraWizard::AllaComparsa([&](wizard::FinestraWizard& w) {
-            wizard::FinestraWizard::AllaComparsa({});
+        LanciaConWizard(voce.get(), c.annulla, [&](wizard::FinestraWizard& w) {
             mostrato = true;
             holdsAperto = suite::HoldsSemaforoProcesso();
             titolo = w.windowTitle().toStdString();
             descrizione = w.Logica().Descrizione(w.Logica().PassoCorrente());
             if (i == 3) Fotografa(w, "lavori_rv11_introduzione.png");
-            if (c.annulla) {
-                messaggi_->Accoda(suite::vbYes);
-                w.Logica().Annulla();
-            } else {
-                w.Logica().Avanti();
-            }
         });
-        f_->m_oMenuBar->LanciaApplicazione(voce.get());
-        wizard::FinestraWizard::AllaComparsa({});
-        Attendi();
         EXPECT_EQ(mostrato, c.wizard) << i;
         if (c.wizard) {
             EXPECT_EQ(holdsAperto, 0) << i;  // released when the wizard window activated
@@ -668,8 +671,7 @@ TEST_F(ServiziLavori, TheRr15ListConfirmsOnTheIntroductionPageAndHandsTheStartin
         int passo = -1, holds = -1;
         bool passo4 = true, passo2 = true;
         std::string titolo;
-        wizard::FinestraWizard::AllaComparsa([&](wizard::FinestraWizard& w) {
-            wizard::FinestraWizard::AllaComparsa({});
+        LanciaConWizard(voce.get(), annulla, [&](wizard::FinestraWizard& w) {
             auto& l = w.Logica();
             passo = l.PassoCorrente();
             titolo = l.Titolo(7);
@@ -677,16 +679,7 @@ TEST_F(ServiziLavori, TheRr15ListConfirmsOnTheIntroductionPageAndHandsTheStartin
             passo4 = l.PrintWizard()->StepEnabled(4);
             passo2 = l.PrintWizard()->StepEnabled(2);
             if (!annulla) Fotografa(w, "lavori_rr15_introduzione.png");
-            if (annulla) {
-                messaggi_->Accoda(suite::vbYes);
-                l.Annulla();
-            } else {
-                l.Avanti();
-            }
         });
-        f_->m_oMenuBar->LanciaApplicazione(voce.get());
-        wizard::FinestraWizard::AllaComparsa({});
-        Attendi();
         EXPECT_EQ(passo, 7);
         EXPECT_EQ(titolo, "Controllo rigo RR15");
         EXPECT_FALSE(passo4);
@@ -730,12 +723,7 @@ TEST_F(ServiziLavori, TheOfficeWindowOpensOnTheOfficeRecordAndSavesOnlyWithTheRe
     kelrd4ser02w32::Registro().Azzera();
     messaggi_->Pulisci();
     suite::AmbienteCancella("KEL");
-    auto modulo = std::make_shared<lavori::cRd4stu01>();
-    modulo->Contenitore(f_->m_ClMdi);
-    std::int16_t modo = 0;
-    Variante p;
-    modulo->Show(modo, p);
-    Attendi();
+    auto modulo = ApriStudio();
     auto& w = *modulo->Finestra();
     ASSERT_TRUE(w.Caricata());
     EXPECT_TRUE(modulo->IsActive());
@@ -786,12 +774,7 @@ TEST_F(ServiziLavori, TheOfficeWindowAsksBeforeLosingChangesAndDeletesOnlyAfterT
     ASSERT_TRUE(ApriDirettamente(kRossi));
     kelrd4ser02w32::Registro().Azzera();
     suite::AmbienteImposta("KEL", "KELSVILUPPO");
-    auto modulo = std::make_shared<lavori::cRd4stu01>();
-    modulo->Contenitore(f_->m_ClMdi);
-    std::int16_t modo = 0;
-    Variante p;
-    modulo->Show(modo, p);
-    Attendi();
+    auto modulo = ApriStudio();
     suite::AmbienteCancella("KEL");
     auto& w = *modulo->Finestra();
     ASSERT_TRUE(w.Caricata());
@@ -825,12 +808,7 @@ TEST_F(ServiziLavori, TheOfficeListFillsCodeTaxCodeAndNameFromTheChosenRow) {
     Avvia();
     ASSERT_TRUE(ApriDirettamente(kRossi));
     kelrd4ser02w32::Registro().Azzera();
-    auto modulo = std::make_shared<lavori::cRd4stu01>();
-    modulo->Contenitore(f_->m_ClMdi);
-    std::int16_t modo = 0;
-    Variante p;
-    modulo->Show(modo, p);
-    Attendi();
+    auto modulo = ApriStudio();
     auto& w = *modulo->Finestra();
     ASSERT_TRUE(w.Caricata());
     // leaving the list without a choice changes nothing

@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QThread>
 
 #include <cstring>
 #include <filesystem>
@@ -40,6 +42,18 @@ inline constexpr const char* kTitolo = "Diduzud Aderere Rudazuv";
 
 inline void Attendi(int giri = 5) {
     for (int i = 0; i < giri; ++i) QApplication::processEvents();
+}
+
+// The events of the frame processed until `fatto` holds, for at most two seconds (the launch of a
+// module from the chooser waits for the frame's one-shot timer).
+template <typename F>
+void AttendiFinche(F&& fatto) {
+    QElapsedTimer t;
+    t.start();
+    while (!fatto() && t.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
 }
 
 // A screenshot into build/artefatti.

@@ -38,3 +38,20 @@ private:
     std::string buffer_;
     std::int32_t flags_ = 0;
 };
+
+// The module class that lets its `GestoreFinestra` answer the window's data: Buffer, Cancel and
+// Flags go to the manager, and the window handed in becomes the manager's. The module creates
+// the manager itself and answers the rest of IMainGest.
+class ModuloSuGestore : public IMainGest {
+public:
+    void frmGestione(std::shared_ptr<IMainForm> form) override { gestore_->frmGestione(std::move(form)); }
+    std::string Buffer() override { return gestore_->Buffer(); }
+    void Buffer(const std::string& valore) override { gestore_->Buffer(valore); }
+    bool Cancel() override { return gestore_->Cancel(); }
+    std::int32_t Flags() override { return gestore_->Flags(); }
+    void Flags(std::int32_t valore) override { gestore_->Flags(valore); }
+    using IMainGest::frmGestione;
+
+protected:
+    std::shared_ptr<GestoreFinestra> gestore_;
+};

@@ -101,19 +101,53 @@ KelInput* NuovoCampo(QFormLayout* f, const QString& etichetta, const std::string
     return c;
 }
 
-// ---- main panel with a record ------------------------------------------------------------------
-class ucProvaMan : public PannelloPrincipale {
-public:
-    ucProvaMan() {
-        QWidget* f = AggiungiScheda();
-        auto* lay = new QVBoxLayout(f);
-        titolo_ = new SectionTitler(f);
+// What both record panels edit: the quadro, its descriptor set and record, the record's state
+// (-1 none yet, 1 stored) and the controls over it.
+struct RecordDiProva {
+    DescrittoreQuadro* quadro_ = nullptr;
+    Pds pds_;
+    std::shared_ptr<Record> rec_;
+    int statoRecord_ = -1;
+    SectionTitler* titolo_ = nullptr;
+    KelInput* descr_ = nullptr;
+    KelInput* importo_ = nullptr;
+
+    // The title and the two fields laid in `lay`, over the widget `padre`.
+    void Disponi(QVBoxLayout* lay, QWidget* padre) {
+        titolo_ = new SectionTitler(padre);
         lay->addWidget(titolo_);
         auto* form = new QFormLayout;
         descr_ = NuovoCampo(form, QStringLiteral("Descrizione"), "PRDESCR");
         importo_ = NuovoCampo(form, QStringLiteral("Importo"), "PRIMPORTO");
         lay->addLayout(form);
         lay->addStretch(1);
+    }
+
+    // The controls let go of the record, then the record and its archives.
+    void Rilascia() {
+        for (KelInput* c : {descr_, importo_}) c->Detach();
+        rec_.reset();
+        pds_.Chiudi();
+    }
+
+    // The record written; a refused write shows "SCRITTURA:" and its code under `titolo`.
+    bool Scrivi(const std::string& titolo) {
+        if (rec_->Save(1) != 0) {
+            suite::MostraMessaggio("SCRITTURA:" + std::to_string(rec_->Iserrno()), suite::Pulsanti::OK,
+                                   suite::Icona::Nessuna, titolo);
+            return false;
+        }
+        rec_->setChanged(false);
+        return true;
+    }
+};
+
+// ---- main panel with a record ------------------------------------------------------------------
+class ucProvaMan : public PannelloPrincipale, private RecordDiProva {
+public:
+    ucProvaMan() {
+        QWidget* f = AggiungiScheda();
+        Disponi(new QVBoxLayout(f), f);
         auto* etichetta = new QLabel(QStringLiteral("Quadro di prova"), picBar());
         etichetta->setStyleSheet(QStringLiteral("color: white; font-weight: bold; padding-left: 6px;"));
         etichetta->move(4, 3);
@@ -201,9 +235,7 @@ public:
     }
     void TerminaUSC() override {
         Diario().push_back("ucProvaMan.TerminaUSC");
-        for (KelInput* c : {descr_, importo_}) c->Detach();
-        rec_.reset();
-        pds_.Chiudi();
+        Rilascia();
     }
     void PreExit(std::int16_t& Cancel, QWidget*) override {
         Diario().push_back("ucProvaMan.PreExit");
@@ -222,24 +254,11 @@ public:
 
 private:
     bool Registra(bool chiudi) {
-        if (rec_->Save(1) != 0) {
-            suite::MostraMessaggio("SCRITTURA:" + std::to_string(rec_->Iserrno()), suite::Pulsanti::OK,
-                                   suite::Icona::Nessuna, TitoloDi(Dichiarazione()));
-            return false;
-        }
-        rec_->setChanged(false);
+        if (!Scrivi(TitoloDi(Dichiarazione()))) return false;
         statoRecord_ = 1;
         if (chiudi) Padre()->SetFocus();
         return true;
     }
-
-    DescrittoreQuadro* quadro_ = nullptr;
-    Pds pds_;
-    std::shared_ptr<Record> rec_;
-    int statoRecord_ = -1;
-    SectionTitler* titolo_;
-    KelInput* descr_;
-    KelInput* importo_;
 };
 
 // ---- hosting main panel ------------------------------------------------------------------------
@@ -324,18 +343,12 @@ private:
 };
 
 // ---- sub-panel -----------------------------------------------------------------------------------
-class ucProvaSez : public SottoPannello {
+class ucProvaSez : public SottoPannello, private RecordDiProva {
 public:
     ucProvaSez() {
         auto* lay = new QVBoxLayout(this);
         lay->setContentsMargins(0, 0, 0, 0);
-        titolo_ = new SectionTitler(this);
-        lay->addWidget(titolo_);
-        auto* form = new QFormLayout;
-        descr_ = NuovoCampo(form, QStringLiteral("Descrizione"), "PRDESCR");
-        importo_ = NuovoCampo(form, QStringLiteral("Importo"), "PRIMPORTO");
-        lay->addLayout(form);
-        lay->addStretch(1);
+        Disponi(lay, this);
         for (KelInput* c : {descr_, importo_})
             connect(c, &KelControlloBase::Change, this, [this](int, bool&) {
                 Padre()->AggiornaDati();
@@ -422,9 +435,7 @@ public:
     }
     void TerminaUSC() override {
         Diario().push_back("ucProvaSez.TerminaUSC");
-        for (KelInput* c : {descr_, importo_}) c->Detach();
-        rec_.reset();
-        pds_.Chiudi();
+        Rilascia();
     }
     void CaricaElemento() override {
         ImpostaChiavi();
@@ -476,24 +487,11 @@ private:
         return massimo + 1;
     }
     bool Registra(bool chiudi) {
-        if (rec_->Save(1) != 0) {
-            suite::MostraMessaggio("SCRITTURA:" + std::to_string(rec_->Iserrno()), suite::Pulsanti::OK,
-                                   suite::Icona::Nessuna, TitoloDi(Dichiarazione()));
-            return false;
-        }
-        rec_->setChanged(false);
+        if (!Scrivi(TitoloDi(Dichiarazione()))) return false;
         if (chiudi) buffer(rec_->buffer());
         statoRecord_ = 1;
         return true;
     }
-
-    DescrittoreQuadro* quadro_ = nullptr;
-    Pds pds_;
-    std::shared_ptr<Record> rec_;
-    int statoRecord_ = -1;
-    SectionTitler* titolo_;
-    KelInput* descr_;
-    KelInput* importo_;
 };
 
 }  // namespace
@@ -564,16 +562,27 @@ void AmbienteQuadro::TearDown() {
     std::filesystem::remove_all(radice_, ec);
 }
 
-void AmbienteQuadro::ScriviRecord(char sezione, int modulo, const std::string& testo, const std::string& importo) {
-    Pds p;
-    ASSERT_TRUE(p.Load("uiprq")) << p.UltimoErrore();
+namespace {
+
+// The test quadro's record of the declarant `cf`, section `sezione`, form `modulo`, on the archive
+// of `p`: the key set, everything else blank.
+std::shared_ptr<Record> RecordConChiave(Pds& p, const std::string& cf, char sezione, int modulo) {
     auto r = p.Record(0);
     r->fdArchivio(p.Handle(0));
     r->Clear();
     r->Field("QQTR").SetValue("A");
-    r->Field("QQCOFI").SetValue(cf_);
+    r->Field("QQCOFI").SetValue(cf);
     r->Field("QQTRSEZ").SetValue(std::string(1, sezione));
     r->Field("QUNUQUA").SetValue(modulo);
+    return r;
+}
+
+}  // namespace
+
+void AmbienteQuadro::ScriviRecord(char sezione, int modulo, const std::string& testo, const std::string& importo) {
+    Pds p;
+    ASSERT_TRUE(p.Load("uiprq")) << p.UltimoErrore();
+    auto r = RecordConChiave(p, cf_, sezione, modulo);
     r->Field("PRDESCR").SetValue(testo);
     if (!importo.empty()) r->Field("PRIMPORTO").SetValue(importo);
     ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
@@ -582,13 +591,7 @@ void AmbienteQuadro::ScriviRecord(char sezione, int modulo, const std::string& t
 std::string AmbienteQuadro::LeggiRecord(char sezione, int modulo, std::string* testo) {
     Pds p;
     if (!p.Load("uiprq")) return {};
-    auto r = p.Record(0);
-    r->fdArchivio(p.Handle(0));
-    r->Clear();
-    r->Field("QQTR").SetValue("A");
-    r->Field("QQCOFI").SetValue(cf_);
-    r->Field("QQTRSEZ").SetValue(std::string(1, sezione));
-    r->Field("QUNUQUA").SetValue(modulo);
+    auto r = RecordConChiave(p, cf_, sezione, modulo);
     if (r->Leggi(false) != 0) return {};
     if (testo) *testo = r->Field("PRDESCR").Testo();
     return r->buffer();
