@@ -32,10 +32,6 @@ protected:
         return r;
     }
     static bool Aperto(KelSpread* g, const char* macro) { return g->Field(macro)->Enabled(); }
-    // The dialog on `r`, loaded and on screen.
-    static void Mostra(frmPePeImNoCo& d, const std::shared_ptr<::Record>& r) {
-        Mostra(d, r);
-    }
     std::unique_ptr<Pds> pds_;
 };
 
@@ -46,7 +42,10 @@ TEST_F(ProspettoPerdite, CalcoliManualiApronoLeSeiPerditeEAnnullaRipristinaIlRec
     auto r = RecordRH();
     const std::string iniziale = r->buffer();
     frmPePeImNoCo d;
-    Mostra(d, r);
+    d.Record(r);
+    d.Carica();
+    d.show();
+    QApplication::processEvents();
     ucPePeImNoCo* c = d.myCtl();
     ASSERT_NE(c, nullptr);
     KelSpread* g = c->KelSpread();
@@ -100,7 +99,10 @@ TEST_F(ProspettoPerdite, EscComeAnnullaOkTieneLeModifiche) {
     const std::string iniziale = r->buffer();
     {
         frmPePeImNoCo d;
-        Mostra(d, r);
+        d.Record(r);
+        d.Carica();
+        d.show();
+        QApplication::processEvents();
         Spunta(d.myCtl()->KelCheck(), true);
         EXPECT_EQ(r->Field("QH1INSMANPRO").Testo(), "S");
         Tasto(d.myCtl()->KelCheck()->Box(), Qt::Key_Escape);
@@ -109,7 +111,10 @@ TEST_F(ProspettoPerdite, EscComeAnnullaOkTieneLeModifiche) {
         EXPECT_EQ(r->buffer(), iniziale);
     }
     frmPePeImNoCo d;
-    Mostra(d, r);
+    d.Record(r);
+    d.Carica();
+    d.show();
+    QApplication::processEvents();
     Spunta(d.myCtl()->KelCheck(), true);
     d.cmdOk()->click();
     EXPECT_EQ(r->Field("QH1INSMANPRO").Testo(), "S");
