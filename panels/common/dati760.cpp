@@ -1,6 +1,7 @@
 #include "panels/common/dati760.h"
 
 #include "base/cp1252.h"
+#include "base/radice_temporanea.h"
 #include "base/release.h"
 #include "base/resolver.h"
 #include "records/records.h"
@@ -51,24 +52,6 @@ bool Scrivi(Record& r, const char* archivio, std::string* errore) {
     if (errore) *errore = std::string("SCRITTURA: ") + std::to_string(r.Iserrno()) + " - " + archivio;
     return false;
 }
-
-// Puts the data root (and level 0) in place for the laying and restores them afterwards.
-class RadiceTemporanea {
-public:
-    explicit RadiceTemporanea(const std::filesystem::path& r)
-        : radice_(suite::RadiceDati()), livello_(suite::LivelloSimulazione()) {
-        suite::ImpostaRadiceDati(r);
-        suite::ImpostaLivelloSimulazione(0);
-    }
-    ~RadiceTemporanea() {
-        suite::ImpostaRadiceDati(radice_);
-        suite::ImpostaLivelloSimulazione(livello_);
-    }
-
-private:
-    std::filesystem::path radice_;
-    int livello_;
-};
 
 bool PosaStudi(std::string* errore) {
     Pds p;
@@ -508,7 +491,7 @@ bool PosaQuadriDemo(const std::filesystem::path& radice, std::string* errore) {
         if (errore) *errore = "Cartella dei dati non indicata";
         return false;
     }
-    RadiceTemporanea rt(radice);
+    suite::RadiceTemporanea rt(radice);
     return PosaQuadri(errore) && PosaQuadriRH(errore) && PosaQuadroRT(errore) && PosaQuadriTNPN(errore) &&
            PosaQuadroTR(errore);
 }
@@ -612,7 +595,7 @@ bool PosaDati760(const std::filesystem::path& radice, bool demo, std::string* er
         if (errore) *errore = "Cartella dei dati non indicata";
         return false;
     }
-    RadiceTemporanea rt(radice);
+    suite::RadiceTemporanea rt(radice);
     if (!PosaStudi(errore)) return false;
     if (!PosaZoneFranche(errore)) return false;
     // The foreign states of the flag list of the quadro RJ ship rows: the suite's one table.

@@ -4,30 +4,10 @@
 
 #include "base/resolver.h"
 #include "base/cp1252.h"
+#include "base/radice_temporanea.h"
 #include "base/release.h"
 #include "panels/credits/catalogo.h"
 #include "records/records.h"
-
-namespace {
-
-class RadiceTemporanea {
-public:
-    explicit RadiceTemporanea(const std::filesystem::path& r)
-        : radice_(suite::RadiceDati()), livello_(suite::LivelloSimulazione()) {
-        suite::ImpostaRadiceDati(r);
-        suite::ImpostaLivelloSimulazione(0);
-    }
-    ~RadiceTemporanea() {
-        suite::ImpostaRadiceDati(radice_);
-        suite::ImpostaLivelloSimulazione(livello_);
-    }
-
-private:
-    std::filesystem::path radice_;
-    int livello_;
-};
-
-}  // namespace
 
 const std::vector<VoceCotribu>& VociCotribuDemo() {
     static const std::vector<VoceCotribu> v = [] {
@@ -75,7 +55,7 @@ int PosaTabellaCotribu(const std::filesystem::path& radice, const std::vector<Vo
     }
     std::error_code ec;
     std::filesystem::create_directories(radice, ec);
-    RadiceTemporanea rt(radice);
+    suite::RadiceTemporanea rt(radice);
     Pds p;
     if (!p.Load("COTRIBU") || p.ApriArchivio(0) < 0) {
         if (errore) *errore = "Impossibile aprire la tabella dei tributi: " + p.UltimoErrore();

@@ -14,6 +14,7 @@
 #include "disattivazione.h"
 #include "meccanica.h"
 #include "panels/common/redditi.h"
+#include "panels/common/supporto/immagine.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
@@ -278,12 +279,7 @@ void ucSottoPannelloBase::sbImpostaChiavi(bool soloTestata) {
         m_oRecord->Field("QQTR").SetValue("A");
         m_oRecord->Field(CampoCodiceDitta()).SetValue(Dichiarazione()->Dichiarante().CodiceAzienda());
         m_oRecord->Field("QQCOFI").SetValue(cf);
-        for (const char* k : {"QQTRSEZ", "QUNUQUA"}) {
-            ::Field& f = m_oRecord->Field(k);
-            const auto inizio = static_cast<std::size_t>(f.Start());
-            const auto lunghezza = static_cast<std::size_t>(f.Length());
-            if (buffer().size() >= inizio + lunghezza) f.SetRawValue(buffer().substr(inizio, lunghezza));
-        }
+        CopiaCampiDaImmagine(*m_oRecord, buffer(), {"QQTRSEZ", "QUNUQUA"});
         m_oRecord->Field(CampoDefinitivo()).SetValue("S");
         m_oRecord->Field(CampoStampato()).SetValue("N");
         m_oRecord->setChanged(false);

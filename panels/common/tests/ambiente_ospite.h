@@ -27,14 +27,22 @@
 #include "services/servizisuite.h"
 #include "ui/host.h"
 
-// Record 0 of the descriptor set `p` on its first archive, cleared and keyed QQTR "A" and QQCOFI
-// `cf`: a stored record of that declarant once the test has set the rest of its key.
-inline std::shared_ptr<Record> RecordDichiarante(Pds& p, const std::string& cf) {
-    auto r = p.Record(0);
+// Record `layout` of the descriptor set `p` on its first archive, cleared and keyed QQTR "A" and
+// QQCOFI `cf`: a stored record of that declarant once the test has set the rest of its key.
+inline std::shared_ptr<Record> RecordDichiarante(Pds& p, const std::string& cf, int layout = 0) {
+    auto r = p.Record(layout);
     r->fdArchivio(p.Handle(0));
     r->Clear();
     r->Field("QQTR").SetValue("A");
     r->Field("QQCOFI").SetValue(cf);
+    return r;
+}
+
+// The same, keyed on the element of section `sezione` in module `modulo` of a sectioned quadro.
+inline std::shared_ptr<Record> RecordSezione(Pds& p, const std::string& cf, int layout, char sezione, int modulo) {
+    auto r = RecordDichiarante(p, cf, layout);
+    r->Field("QRTRSEZ").SetValue(std::string(1, sezione));
+    r->Field("QUNUQUA").SetValue(modulo);
     return r;
 }
 

@@ -156,7 +156,6 @@ protected:
     void LibControlli(const std::string& buffer) override;
     void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) override;
     int32_t LibNumeroNuovo(const std::string& buffer) override;
-    bool ScriviElemento() override;
     bool fnSalva(bool aggiornaBuffer) override;
     bool PartecipaAbilitazione(const suite::ui::KelControlloBase& c) const override;
     std::string HelpPredefinito() const override { return "\\HRD6.chm"; }

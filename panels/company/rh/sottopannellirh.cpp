@@ -157,13 +157,6 @@ int32_t ucSottoPannelloRH::LibNumeroNuovo(const std::string& b) {
     return static_cast<int32_t>(cerca_last(b.c_str(), m_oPds->ApriArchivio(1)));
 }
 
-bool ucSottoPannelloRH::ScriviElemento() {
-    if (m_oRecord->Save(1) == 0) return true;
-    suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                           suite::Icona::Nessuna, gTitoloQuadro);
-    return false;
-}
-
 bool ucSottoPannelloRH::fnSalva(bool aggiornaBuffer) {
     try {
         if (!m_oRecord) return false;

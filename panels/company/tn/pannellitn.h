@@ -168,6 +168,12 @@ protected:
     void sbCollegaControlli(bool bCollega);
     void sbImpostaChiaveElemento();
     void sbImpostaChiaviCollegate();
+    // The three linked records cleared and keyed for a new or unread element, so that it does not
+    // carry the previous element's lists into its first save.
+    void sbAzzeraCollegati();
+    // The end of an element's recalculation: the enable pass, the element unmodified, the
+    // deactivation told that something changed.
+    void sbChiudiRicalcolo();
     bool fnScriviRecordCollegati();
     bool fnLeggiElemento();
     bool fnNuovoElemento();

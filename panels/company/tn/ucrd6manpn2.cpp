@@ -142,12 +142,8 @@ void ucRd6ManPn2::keyPressEvent(QKeyEvent* e) {
 // ---- key routine: the four other records cleared and keyed ---------------------------------------
 
 void ucRd6ManPn2::sbImpostaChiaveAltri() {
-    for (const auto& r : {m_oRecord1, m_oRecord_SEZ_IV_VI, m_oRecord_SEZ_V, m_oRecordProspettoCFC})
-        if (r) r->Clear();
-    for (const auto& r : {m_oRecord_SEZ_IV_VI, m_oRecord_SEZ_V})
-        if (r) r->Field("R6TR").SetValue("A");
-    if (m_oRecordProspettoCFC) m_oRecordProspettoCFC->Field("QQTR").SetValue("A");
-    sbImpostaChiaviCollegate();
+    if (m_oRecord1) m_oRecord1->Clear();
+    sbAzzeraCollegati();
     m_oRecord->Field("PN2STAMP").SetValue("N");
     m_oRecord->Field("PN2CALCMAN").SetValue("N");
     sbImpostaModificato(false);
@@ -196,9 +192,7 @@ void ucRd6ManPn2::sbRicalcolaElemento() {
     sbAggiornaProspetti();
     m_oRecord->setBuffer(copia);
     fnDopoCampo("PN2CALCMAN", CasoCalcoloManuale);
-    sbAbilitaCampi();
-    m_oRecord->setChanged(false);
-    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+    sbChiudiRicalcolo();
 }
 
 // ---- field events ---------------------------------------------------------------------------------

@@ -226,15 +226,8 @@ void ucRd6ManTn2::CreaRecordAggiuntivi() {
 }
 
 void ucRd6ManTn2::sbImpostaChiaveAltri() {
-    // A new or unread element must not carry the previous partner's lists into its first save:
-    // the three linked records are cleared and keyed as the PN2 twin does. The TN1 record is the
-    // company's one record, the same for every partner, and stays as it is.
-    for (const auto& r : {m_oRecord_SEZ_IV_VI, m_oRecord_SEZ_V, m_oRecordProspettoCFC})
-        if (r) r->Clear();
-    for (const auto& r : {m_oRecord_SEZ_IV_VI, m_oRecord_SEZ_V})
-        if (r) r->Field("R6TR").SetValue("A");
-    if (m_oRecordProspettoCFC) m_oRecordProspettoCFC->Field("QQTR").SetValue("A");
-    sbImpostaChiaviCollegate();
+    // The TN1 record is the company's one record, the same for every partner, and stays as it is.
+    sbAzzeraCollegati();
     const long long n = m_oRecord->Field("QUNUQUA").Intero();
     if (m_oRecord_SEZ_IV_VI) m_oRecord_SEZ_IV_VI->Field("R6NUQUA").SetValue(n);
     if (m_oRecord_SEZ_V) m_oRecord_SEZ_V->Field("R6NUQUA").SetValue(n);
@@ -303,9 +296,7 @@ void ucRd6ManTn2::sbRicalcolaElemento() {
     }
     if (isa > 0) m_oRecord->Field("TN2ACCCONISA").SetValue("X");
     if (suite::ui::KelCheck* c = KelCheck(IndiceCalcoloManuale)) EventoDopoModifica(*c);
-    sbAbilitaCampi();
-    m_oRecord->setChanged(false);
-    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+    sbChiudiRicalcolo();
 }
 
 // ---- field events ---------------------------------------------------------------------------------

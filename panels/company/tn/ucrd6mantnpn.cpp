@@ -406,6 +406,21 @@ void ucRd6ManTnPn::sbImpostaChiaveElemento() {
     m_oRecord->setChanged(false);
 }
 
+void ucRd6ManTnPn::sbChiudiRicalcolo() {
+    sbAbilitaCampi();
+    m_oRecord->setChanged(false);
+    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+}
+
+void ucRd6ManTnPn::sbAzzeraCollegati() {
+    for (const auto& r : {m_oRecord_SEZ_IV_VI, m_oRecord_SEZ_V, m_oRecordProspettoCFC})
+        if (r) r->Clear();
+    for (const auto& r : {m_oRecord_SEZ_IV_VI, m_oRecord_SEZ_V})
+        if (r) r->Field("R6TR").SetValue("A");
+    if (m_oRecordProspettoCFC) m_oRecordProspettoCFC->Field("QQTR").SetValue("A");
+    sbImpostaChiaviCollegate();
+}
+
 void ucRd6ManTnPn::sbImpostaChiaviCollegate() {
     const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
     const long long codice = Dichiarazione()->Dichiarante().CodiceAzienda();

@@ -15,6 +15,7 @@
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/colori.h"
 #include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/immagine.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "panels/common/supporto/tipi.h"
@@ -467,12 +468,7 @@ void ucRUBase::sbCollegaControlli(bool bCollega) {
 void ucRUBase::sbImpostaChiaveElemento() {
     if (!m_oRecord || !Dichiarazione()) return;
     m_oRecord->Clear();
-    for (const char* k : {"QQTR", "QQCOFI", "QRTRSEZ", "QUNUQUA"}) {
-        ::Field& f = m_oRecord->Field(k);
-        const auto inizio = static_cast<std::size_t>(f.Start());
-        const auto lunghezza = static_cast<std::size_t>(f.Length());
-        if (buffer().size() >= inizio + lunghezza) f.SetRawValue(buffer().substr(inizio, lunghezza));
-    }
+    CopiaCampiDaImmagine(*m_oRecord, buffer(), {"QQTR", "QQCOFI", "QRTRSEZ", "QUNUQUA"});
     m_oRecord->Field("QRCODIC").SetValue(Dichiarazione()->Dichiarante().CodiceAzienda());
     DopoChiave();
     m_oRecord->setChanged(false);

@@ -63,14 +63,7 @@ protected:
         }
     }
     void Eccedenza(int modulo, int anno, double ricevuto, double residuo, double utilizzato) {
-        auto r = pds_->Record(LayoutRighe3RU);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(CodiceFiscale);
-        r->Field("QRTRSEZ").SetValue("E");
-        r->Field("QUNUQUA").SetValue(modulo);
-        r->Field("RU3CODCRED").SetValue("24");
-        r->Field("RU3ANNOECC").SetValue(anno);
+        auto r = RigaEccedenza(modulo, "24", anno);
         Metti(*r, {{"RU3IMPRICEVUTO", ricevuto}, {"RU3CREDRES", residuo}, {"RU3CREDUTIL", utilizzato}});
         ScriviPrecedente(*r, false);
     }

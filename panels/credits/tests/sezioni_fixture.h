@@ -65,6 +65,18 @@ protected:
         r->Field("RUCALMAN").SetValue("N");
         return r;
     }
+    // A new excess row in memory: `codice`'s excess of the year `anno`, in form `modulo`.
+    std::shared_ptr<Record> RigaEccedenza(int modulo, const std::string& codice, int anno) {
+        auto r = pds_->Record(LayoutRighe3RU);
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(CodiceFiscale);
+        r->Field("QRTRSEZ").SetValue("E");
+        r->Field("QUNUQUA").SetValue(modulo);
+        r->Field("RU3CODCRED").SetValue(codice);
+        r->Field("RU3ANNOECC").SetValue(anno);
+        return r;
+    }
     // The RU quadro record of the section manager in memory (layout 1), automatic calculation.
     std::shared_ptr<Record> Quadro(const std::string& cf = CodiceFiscale) {
         auto r = pds_->Record(1);

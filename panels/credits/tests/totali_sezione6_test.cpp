@@ -16,14 +16,7 @@ protected:
     }
     // A stored excess row of the year of formation.
     void Eccedenza(int modulo, int anno, double residuo) {
-        auto r = pds_->Record(LayoutRighe3RU);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(CodiceFiscale);
-        r->Field("QRTRSEZ").SetValue("E");
-        r->Field("QUNUQUA").SetValue(modulo);
-        r->Field("RU3CODCRED").SetValue("01");
-        r->Field("RU3ANNOECC").SetValue(anno);
+        auto r = RigaEccedenza(modulo, "01", anno);
         r->Field("RU3CREDRES").SetValue(residuo);
         Salva(*r);
     }

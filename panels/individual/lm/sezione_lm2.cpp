@@ -12,6 +12,7 @@
 #include "outside/KelRd4Qcm02W32/kelrd4qcm02.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/immagine.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "panels/common/supporto/testo.h"
 #include "panels/individual/tr/forma_tr.h"
@@ -230,11 +231,7 @@ bool ucRd4qlm02::fnCaricaRecordLM2() {
 void ucRd4qlm02::sbNuovoRecordLM2() {
     if (!m_oRecord || !Dichiarazione()) Oggetto91();
     m_oRecord->Clear();
-    for (const char* k : {"QQTR", "QQCOFI", "QQTRSEZ", "QUNUQUA"}) {
-        ::Field& f = m_oRecord->Field(k);
-        const auto inizio = static_cast<std::size_t>(f.Start()), lunghezza = static_cast<std::size_t>(f.Length());
-        if (buffer().size() >= inizio + lunghezza) f.SetRawValue(buffer().substr(inizio, lunghezza));
-    }
+    CopiaCampiDaImmagine(*m_oRecord, buffer(), {"QQTR", "QQCOFI", "QQTRSEZ", "QUNUQUA"});
     m_oRecord->Field("QCMCODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
     m_oRecord->Field("QCMSTAMSN").SetValue("N");
     m_oRecord->Field("QCMDEFINI").SetValue("S");

@@ -4,6 +4,7 @@
 
 #include "base/errore.h"
 #include "com/registro.h"
+#include "panels/common/supporto/immagine.h"
 #include "panels/common/supporto/testo.h"
 #include "pannellinr.h"
 #include "panels/common/redditi.h"
@@ -111,12 +112,7 @@ void ucSezioneNR::InitUSC() {
 void ucSezioneNR::sbImpostaChiaveNR() {
     if (!m_oRecord || !Dichiarazione()) Oggetto91();
     m_oRecord->Clear();
-    for (const char* k : {"QQTR", "QQCOFI", "QRTRSEZ", "QUNUQUA"}) {
-        ::Field& f = m_oRecord->Field(k);
-        const auto inizio = static_cast<std::size_t>(f.Start());
-        const auto lunghezza = static_cast<std::size_t>(f.Length());
-        if (buffer().size() >= inizio + lunghezza) f.SetRawValue(buffer().substr(inizio, lunghezza));
-    }
+    CopiaCampiDaImmagine(*m_oRecord, buffer(), {"QQTR", "QQCOFI", "QRTRSEZ", "QUNUQUA"});
     m_oRecord->Field("QRCODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
     m_oRecord->Field("NRQSTAMP").SetValue("N");
     m_oRecord->Field("NRQDEFIN").SetValue("S");

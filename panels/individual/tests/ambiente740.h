@@ -62,13 +62,7 @@ protected:
     std::shared_ptr<Record> LeggiNR(int layout, char sezione, int modulo) {
         auto p = std::make_shared<Pds>();
         if (!p->Load("rd4quanr")) return nullptr;
-        auto r = p->Record(layout);
-        r->fdArchivio(p->Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf_);
-        r->Field("QRTRSEZ").SetValue(std::string(1, sezione));
-        r->Field("QUNUQUA").SetValue(modulo);
+        auto r = RecordSezione(*p, cf_, layout, sezione, modulo);
         if (r->Leggi(false) != 0) return nullptr;
         pds_.push_back(p);
         return r;

@@ -6,6 +6,7 @@
 #include "forma_tr.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/disattivazione.h"
+#include "panels/common/supporto/immagine.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "panels/common/supporto/testo.h"
 #include "ret/dichiarazione.h"
@@ -146,12 +147,7 @@ void ucSezioneTR::sbCollegaControlli(bool collega) {
 void ucSezioneTR::PreparaChiave() {
     if (!m_oRecord || !Dichiarazione()) Oggetto91();
     m_oRecord->Clear();
-    for (const char* k : {"QQTR", "QQCOFI", "QQTRSEZ", "QUNUQUA"}) {
-        ::Field& f = m_oRecord->Field(k);
-        const auto inizio = static_cast<std::size_t>(f.Start());
-        const auto lunghezza = static_cast<std::size_t>(f.Length());
-        if (buffer().size() >= inizio + lunghezza) f.SetRawValue(buffer().substr(inizio, lunghezza));
-    }
+    CopiaCampiDaImmagine(*m_oRecord, buffer(), {"QQTR", "QQCOFI", "QQTRSEZ", "QUNUQUA"});
     m_oRecord->Field("QTRCODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
     m_oRecord->Field("QTRDEFINI").SetValue("S");
     if (p_.calcoliManualiElemento) m_oRecord->Field("QTRCALCMA").SetValue("N");

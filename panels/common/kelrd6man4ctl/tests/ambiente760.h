@@ -51,6 +51,22 @@ protected:
     // Opens the 760 return on the company with that tax code.
     Dichiarazione* Apri(const std::string& cf) { return ApriDichiarazione("760.dic", cf); }
 
+    // Writes the non-resident flag into the demo company's general record (the return open, if
+    // any, is left as it is).
+    static void ScriviEnteNonResidente(const char* valore) {
+        Pds p;
+        ASSERT_TRUE(p.Load("rd6anag6"));
+        auto r = p.Record(0);
+        r->fdArchivio(p.Handle(0));
+        r->SetKey(0);
+        r->Clear();
+        r->Field("D6TR").SetValue("A");
+        r->Field("D6COFI").SetValue(CfSocieta);
+        ASSERT_EQ(r->Leggi(false), 0);
+        r->Field("D6ENTENONRES").SetValue(valore);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+
     // Opens quadro OP in the host ("760_OP", or "760B_OP" for a non-commercial body).
     suite::ui::HostQuadro* ApriOP(const std::string& chiave = "760_OP") {
         auto* h = suite::ui::HostQuadro::Apri(area_, dich_.get(), chiave);

@@ -79,17 +79,7 @@ protected:
     // The company's non-resident flag in its general record; the return is opened again.
     void ImpostaNonResidente(const char* valore) {
         dich_.reset();
-        Pds p;
-        ASSERT_TRUE(p.Load("rd6anag6"));
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->SetKey(0);
-        r->Clear();
-        r->Field("D6TR").SetValue("A");
-        r->Field("D6COFI").SetValue(prova760::CfSocieta);
-        ASSERT_EQ(r->Leggi(false), 0);
-        r->Field("D6ENTENONRES").SetValue(valore);
-        ASSERT_EQ(r->Save(1), 0);
+        ASSERT_NO_FATAL_FAILURE(ScriviEnteNonResidente(valore));
         Apri(prova760::CfSocieta);
     }
     // The functions the library was called with, in order.

@@ -120,20 +120,8 @@ TEST_F(QuadroRT, SezioneIDigitataPassaAllaLibreriaESalvaIDueRecord) {
 }
 
 TEST_F(QuadroRT, SenzaEnteNonResidenteIlQuadroNonSiApre) {
-    {
-        // The demo company carries the flag for its quadro RH: take it away.
-        Pds p;
-        ASSERT_TRUE(p.Load("rd6anag6"));
-        auto r = p.Record(0);
-        r->fdArchivio(p.Handle(0));
-        r->SetKey(0);
-        r->Clear();
-        r->Field("D6TR").SetValue("A");
-        r->Field("D6COFI").SetValue(prova760::CfSocieta);
-        ASSERT_EQ(r->Leggi(false), 0);
-        r->Field("D6ENTENONRES").SetValue("");
-        ASSERT_EQ(r->Save(1), 0);
-    }
+    // The demo company carries the flag for its quadro RH: take it away.
+    ASSERT_NO_FATAL_FAILURE(ScriviEnteNonResidente(""));
     Apri(prova760::CfSocieta);
     EXPECT_EQ(ApriRT(), nullptr);
     ASSERT_EQ(messaggi_->Mostrati().size(), 1u);

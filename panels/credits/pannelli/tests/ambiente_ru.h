@@ -119,13 +119,7 @@ protected:
     std::shared_ptr<Record> LeggiRU(char sezione, int modulo, int layout) {
         pds_ = std::make_unique<Pds>();
         if (!pds_->Load("RD4QUARU")) return nullptr;
-        auto r = pds_->Record(layout);
-        r->fdArchivio(pds_->Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf_);
-        r->Field("QRTRSEZ").SetValue(std::string(1, sezione));
-        r->Field("QUNUQUA").SetValue(modulo);
+        auto r = RecordSezione(*pds_, cf_, layout, sezione, modulo);
         if (r->Leggi(false) != 0) return nullptr;
         return r;
     }
@@ -134,13 +128,7 @@ protected:
                   std::initializer_list<std::pair<const char*, std::string>> campi) {
         Pds p;
         ASSERT_TRUE(p.Load("RD4QUARU"));
-        auto r = p.Record(layout);
-        r->fdArchivio(p.Handle(0));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf_);
-        r->Field("QRTRSEZ").SetValue(std::string(1, sezione));
-        r->Field("QUNUQUA").SetValue(modulo);
+        auto r = RecordSezione(p, cf_, layout, sezione, modulo);
         for (const auto& [n, v] : campi) ASSERT_TRUE(r->Field(n).SetValue(v)) << n;
         ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
     }
