@@ -38,10 +38,6 @@
 namespace kelrd4rat02lib {
 namespace {
 
-// Which toolbar bits each record state enables and disables.
-constexpr std::int32_t kBitsNuovoCancellaScorri = StdToolBar::New | StdToolBar::Delete | StdToolBar::Next |
-                                                  StdToolBar::Previous | StdToolBar::Last | StdToolBar::First;  // 483
-
 // The hourglass for as long as the object lives (the window's cMousePointer).
 class cMousePointer {
 public:
@@ -379,7 +375,7 @@ void frmRd4rat02::sbImpostaToolbar(long n) {
         m_oStdToolBar->Enable(StdToolBar::New);
     } else if (n == 0) {
         m_oStdToolBar->Enable(StdToolBar::Save);
-        m_oStdToolBar->Disable(kBitsNuovoCancellaScorri);
+        m_oStdToolBar->Disable(StdToolBar::NuovoCancellaScorri);
     } else if (n == 1) {
         m_oStdToolBar->Enable(StdToolBar::Delete | StdToolBar::Save);
         m_oStdToolBar->Disable(byLink_ ? StdToolBar::New | StdToolBar::Delete : StdToolBar::New);

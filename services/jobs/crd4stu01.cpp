@@ -33,9 +33,6 @@ constexpr int Twip = 15;
 constexpr int LunghezzaLavoro = 2048;
 constexpr int LarghezzaMinima = 7095, AltezzaMinima = 9705;
 constexpr int TestoSalvare = 4100;
-// The toolbar bits a new record may not offer: New, Delete and the moves (483).
-constexpr std::int32_t kBitsNuovoCancellaScorri = StdToolBar::New | StdToolBar::Delete | StdToolBar::Next |
-                                                  StdToolBar::Previous | StdToolBar::Last | StdToolBar::First;
 
 int P(int twip) { return twip / Twip; }
 
@@ -407,7 +404,7 @@ void frmRd4stu01::sbImpostaStato(int stato) {
         m_oStdToolBar->Enable(StdToolBar::New);
     } else if (stato == 0) {
         m_oStdToolBar->Enable(StdToolBar::Save);
-        m_oStdToolBar->Disable(kBitsNuovoCancellaScorri);
+        m_oStdToolBar->Disable(StdToolBar::NuovoCancellaScorri);
     } else if (!byLink_) {
         m_oStdToolBar->Enable(StdToolBar::Delete | StdToolBar::Save);
         m_oStdToolBar->Disable(StdToolBar::New);

@@ -28,6 +28,8 @@ public:
     static constexpr std::int32_t Help = 512;
     static constexpr std::int32_t CheckFields = 16384;
     static constexpr std::int32_t Tutti = 32767;
+    // What a record not yet written may not offer: New, Delete and the moves (483).
+    static constexpr std::int32_t NuovoCancellaScorri = New | Delete | Next | Previous | Last | First;
 
     StdToolBar();
     std::string NomeClasse() const override { return "StdToolBar"; }
