@@ -2,8 +2,11 @@
 // losses of quadri RF, RG and RH) and the urban free zone (ZFU): the computation run again on a
 // scratch copy in re-determination mode, whose results fill the ZFU columns.
 #include <cstring>
+#include <span>
 #include <vector>
 
+#include "engines/totals/campi_aq.h"
+#include "engines/totals/campi_chiave.h"
 #include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
@@ -13,6 +16,7 @@
 namespace rn {
 
 using namespace campo;
+using namespace altri;
 
 namespace {
 
@@ -32,30 +36,65 @@ const ColonnaZfu kColonneZfu[] = {
     {ZfuTotaleCrediti, TotaleCrediti},
     {ZfuImpostaNetta, ImpostaNetta},
     {ZfuDifferenza, Differenza},
-    {1931, 1478}, {2286, 2230}, {596, 673}, {750, 1564}, {771, 1571}, {778, 1578}, {1471, 1450},
-    {1684, 1457}, {2139, 2125}, {1084, 953}, {1994, 1761}, {2293, 2265}, {2300, 2272}, {1023, 1865},
-    {2307, 2279}, {2146, 2111}, {1363, 687}, {1342, 41}, {1386, 708}, {1393, 946}, {1414, 1372},
-    {1768, 1592}, {2356, 2237}, {2391, 2349}, {2398, 2370}, {2405, 2377}, {2412, 2384}, {2559, 2517},
-    {2566, 2524}, {2573, 2531}, {2580, 2538}, {2587, 2545}, {2594, 2552},
+    {RNIMP1931, RNIMP1478},
+    {RNIMP2286, RNIMP2230},
+    {RNIMP0596, RNIMP0673},
+    {RNIMP0750, RNIMP1564},
+    {RNIMP0771, RNIMP1571},
+    {RNIMP0778, RNIMP1578},
+    {RNIMP1471, RNIMP1450},
+    {RNIMP1684, RNIMP1457},
+    {RNIMP2139, RNIMP2125},
+    {RNIMP1084, RNIMP0953},
+    {RNIMP1994, RNIMP1761},
+    {RNIMP2293, RNIMP2265},
+    {RNIMP2300, RNIMP2272},
+    {RNIMP1023, RNIMP1865},
+    {RNIMP2307, RNIMP2279},
+    {RNIMP2146, RNIMP2111},
+    {RNIMP1363, RNIMP0687},
+    {RNIMP1342, RNIMP0041},
+    {RNIMP1386, RNIMP0708},
+    {RNIMP1393, RNIMP0946},
+    {RNIMP1414, RNIMP1372},
+    {RNIMP1768, RNIMP1592},
+    {RNIMP2356, RNIMP2237},
+    {RNIMP2391, RNIMP2349},
+    {RNIMP2398, RNIMP2370},
+    {RNIMP2405, RNIMP2377},
+    {RNIMP2412, RNIMP2384},
+    {RNIMP2559, RNIMP2517},
+    {RNIMP2566, RNIMP2524},
+    {RNIMP2573, RNIMP2531},
+    {RNIMP2580, RNIMP2538},
+    {RNIMP2587, RNIMP2545},
+    {RNIMP2594, RNIMP2552},
 };
 static_assert(sizeof kColonneZfu / sizeof kColonneZfu[0] == 43, "the 43 ZFU columns");
-
-// Main field <- ZFU result, after the difference: the left-over and residual fields.
-const ColonnaZfu kRisultatiZfu[] = {
-    {1931, 1478}, {2286, 2230}, {596, 673},   {750, 1564},  {771, 1571},  {778, 1578},  {1471, 1450},
-    {1684, 1457}, {2139, 2125}, {1084, 953},  {1994, 1761}, {2293, 2265}, {2300, 2272}, {1023, 1865},
-    {2307, 2279}, {2146, 2111}, {1363, 687},  {1386, 708},  {1342, 41},   {1393, 946},  {1414, 1372},
-    {1768, 1592}, {2356, 2237}, {2391, 2349}, {2398, 2370}, {2405, 2377}, {2412, 2384}, {2559, 2517},
-    {2566, 2524}, {2573, 2531}, {2580, 2538}, {2587, 2545}, {2594, 2552},
-};
+// After the difference the ZFU results replace the main fields from here on: the left-over and
+// residual fields (the ten above stay as the ordinary computation left them).
+constexpr size_t PrimoRisultatoZfu = 10;
 
 // The ZFU amounts of the other quadri that make the re-determination apply.
-const int kImportiZfu[] = {651, 658, 679, 665, 686, 637, 644, 623, 693, 672, 700};
+const int kImportiZfu[] = {AQIMP0651, AQIMP0658, AQIMP0679, AQIMP0665, AQIMP0686, AQIMP0637,
+                           AQIMP0644, AQIMP0623, AQIMP0693, AQIMP0672, AQIMP0700};
+
+// The records of section '1' of the transparency archive (the environment's fourth), which has no
+// layout in the descriptor: the quadro a loss comes from and the loss of quadro RF or RG.
+constexpr int QuadroPerdita = 141;  // 2 characters
+constexpr int PerditaRF = 225;
+constexpr int PerditaRG = 232;
 
 // Records of the RS archive (the environment's seventeenth) read for the ZFU tooltip.
 constexpr int ArchivioRS = 16;
 constexpr int ImportoTooltip = 4215;
-constexpr int LunghezzaFillerZfu = 4113;  // the 4106 bytes handed over and the amount at 4106
+// The work buffer handed to the ZFU library: the 'H' record in 0-2047, the 'T' record in
+// 2048-4095, the caller's amount (at ImportoRecordZfu of its record) at 4099 and the library's
+// answer at 4106.
+constexpr int LunghezzaFillerZfu = 4113;
+constexpr int ImportoPassatoZfu = 4099;
+constexpr int ImportoFillerZfu = 4106;
+constexpr int ImportoRecordZfu = 27;
 
 }  // namespace
 
@@ -71,7 +110,7 @@ void sbAzzeraColonneZfu(char* rn) {
 }
 
 void sbCopiaColonneZfu(char* rn) {
-    for (const auto& c : kRisultatiZfu) Metti(rn, c.principale, I(rn, c.zfu));
+    for (const auto& c : std::span(kColonneZfu).subspan(PrimoRisultatoZfu)) Metti(rn, c.principale, I(rn, c.zfu));
 }
 
 void sbRideterminaRNZfu(char* rn) {
@@ -81,8 +120,8 @@ void sbRideterminaRNZfu(char* rn) {
     std::memcpy(s.RecRNZfu, rn, LunghezzaBufferRN);
     std::memcpy(s.RecRNOrdinario, rn, LunghezzaBufferRN);
     sbCalcolaQuadroRN(s.RecRNZfu, 0, 0, 1);
-    if (rn[1421] != NonBarrato) return;
-    rn[1337] = s.RecRNZfu[1341];
+    if (rn[RNFLAG1421] != NonBarrato) return;
+    rn[RNFLAG1337] = s.RecRNZfu[ImpostaLordaAzzerata];
     for (const auto& c : kColonneZfu) Metti(rn, c.zfu, I(s.RecRNZfu, c.principale));
 }
 
@@ -94,13 +133,14 @@ Imp fnSommaPerditeAnniPrecedenti(const char* rn, const char* quadro) {
     const char ultima = n ? quadro[n - 1] : ' ';
     if (ultima != 'F' && ultima != 'G') return totale;
     std::vector<char> r(4096, ' ');
-    std::memcpy(r.data(), rn, 17);
-    r[17] = '1';
-    stint(0, r.data() + 18);
+    std::memcpy(r.data(), rn, chiave::LunghezzaDichiarante);
+    r[chiave::Sezione] = '1';
+    stint(0, r.data() + chiave::Modulo);
     isamkey(h, 0);
     if (isamrg(h, r.data(), 0) != 0) return totale;
-    while (std::memcmp(r.data(), rn, 17) == 0 && r[17] == '1') {
-        if (std::memcmp(r.data() + 141, quadro, 2) == 0) totale = totale + I(r.data(), ultima == 'F' ? 225 : 232);
+    while (std::memcmp(r.data(), rn, chiave::LunghezzaDichiarante) == 0 && r[chiave::Sezione] == '1') {
+        if (std::memcmp(r.data() + QuadroPerdita, quadro, 2) == 0)
+            totale = totale + I(r.data(), ultima == 'F' ? PerditaRF : PerditaRG);
         if (isamrn(h, r.data(), 0) != 0) break;
     }
     return totale;
@@ -110,11 +150,11 @@ void sbPerditeQuadroImpresa(char* rn, const char* quadro) {
     const char* aq = AQ();
     int y, p, primo, secondo;
     if (std::strcmp(quadro, "RG") == 0) {
-        y = 322, p = 210, primo = 792, secondo = 799;
+        y = AQIMP0322, p = AQIMP0210, primo = RNIMP0792, secondo = RNIMP0799;
     } else if (std::strcmp(quadro, "RF") == 0) {
-        y = 273, p = 217, primo = 806, secondo = 813;
+        y = AQIMP0273, p = AQIMP0217, primo = RNIMP0806, secondo = RNIMP0813;
     } else {
-        y = 784, p = 777, primo = 2153, secondo = 2160;
+        y = AQIMP0784, p = AQIMP0777, primo = RNIMP2153, secondo = RNIMP2160;
     }
     Azzera(rn, primo);
     Azzera(rn, secondo);
@@ -134,18 +174,18 @@ Imp fnPerditeCompensabili(const char* rn, const char* quadro) {
     const char* aq = AQ();
     Imp a, p, u;
     if (std::strcmp(quadro, "RF") == 0) {
-        a = I(aq, 273) + I(rn, 806) + I(rn, 1775);
-        p = I(aq, 1008) - I(aq, 994) - I(aq, 1001);
-        u = I(aq, 994);
+        a = I(aq, AQIMP0273) + I(rn, RNIMP0806) + I(rn, RNIMP1775);
+        p = I(aq, AQIMP1008) - I(aq, AQIMP0994) - I(aq, AQIMP1001);
+        u = I(aq, AQIMP0994);
     } else if (std::strcmp(quadro, "RG") == 0) {
-        a = I(aq, 322) + I(rn, 792) + I(rn, 834);
-        p = I(aq, 1036) - I(aq, 1022) - I(aq, 1029);
-        u = I(aq, 1022);
+        a = I(aq, AQIMP0322) + I(rn, RNIMP0792) + I(rn, RNIMP0834);
+        p = I(aq, AQIMP1036) - I(aq, AQIMP1022) - I(aq, AQIMP1029);
+        u = I(aq, AQIMP1022);
     } else {
-        a = I(aq, 1043) + I(rn, 1880) + I(rn, 848);
-        u = I(aq, 1057);
+        a = I(aq, AQIMP1043) + I(rn, RNIMP1880) + I(rn, RNIMP0848);
+        u = I(aq, AQIMP1057);
     }
-    return I(aq, 511) + Min(I(aq, 1071), (a - p).NonNegativo().Perc(Imp::Da(80)).Arrotonda(1) - u);
+    return I(aq, AQIMP0511) + Min(I(aq, AQIMP1071), (a - p).NonNegativo().Perc(Imp::Da(80)).Arrotonda(1) - u);
 }
 
 void sbRiportaDatiSecondoPassaggio(char* rn) {
@@ -156,12 +196,63 @@ void sbRiportaDatiSecondoPassaggio(char* rn) {
     const bool sim = InSimulazione();
     // The user's fields of the first pair.
     if (sim)
-        for (int off : {764, 365, 386, 512, 470, 477}) Metti(rn, off, I(primo, off));
-    for (int off : {1789, 981, 1796, 1271, 1606, 1201, 1002, 1908, 2090, 2223, 2069, 2076, 2209, 1649, 1656, 1425,
-                    1432, 2118, 1138, 20, 1803, 202, 1110, 1117, 1229, 2321, 1096, 1103, 344, 351, 358, 55, 288, 323})
+        for (int off : {RNIMP0764, RNIMP0365, RNIMP0386, RNIMP0512, RNIMP0470, RNIMP0477})
+            Metti(rn, off, I(primo, off));
+    for (int off : {CreditoRN29Col1,
+                    RNIMP0981,
+                    RNIMP1796,
+                    RitenuteNonUtilizzate,
+                    AgevolazioneUsata,
+                    RedditoImponibile,
+                    ImpostaLorda,
+                    RNIMP1908,
+                    RNIMP2090,
+                    RNIMP2223,
+                    RNIMP2069,
+                    RNIMP2076,
+                    RNIMP2209,
+                    CreditoRN24Col1,
+                    CreditoRN24Col2,
+                    CreditoRN24Col3,
+                    CreditoRN24Col4,
+                    CreditoRN24Col5,
+                    CreditoRN24Col6,
+                    CreditoRN29,
+                    AltreRitenuteSubite,
+                    RitenuteTotali,
+                    PrimoAccontoIndicato,
+                    SecondoAccontoIndicato,
+                    RNIMP1229,
+                    RNIMP2321,
+                    RNIMP1096,
+                    RNIMP1103,
+                    RNIMP0344,
+                    RNIMP0351,
+                    RNIMP0358,
+                    RNIMP0055,
+                    RNIMP0288,
+                    RNIMP0323})
         Metti(rn, off, I(primo, off));
-    for (int off : {1627, 2008, 2009, 2010, 2011, 273, 1091, 2068, 2769, 2004, 1548, 1556, 2005, 2006, 2007, 1424,
-                    2001, 1339, 1340, 1879})
+    for (int off : {ManualeAgevolazioneUsata,
+                    ManualeRedditoImponibile,
+                    ManualeImpostaLorda,
+                    ManualeCreditoRN24Col1,
+                    ManualeCreditoRN24Col2,
+                    ManualeCreditoRN24Col3,
+                    ManualeCreditoRN24Col4,
+                    ManualeCreditoRN24Col5,
+                    ManualeCreditoRN24Col6,
+                    ManualeCreditoRN29,
+                    ManualeAltreRitenute,
+                    ManualeRitenuteTotali,
+                    RNFLAG2005,
+                    RNFLAG2006,
+                    RNFLAG2007,
+                    RNFLAG1424,
+                    RNFLAG2001,
+                    RNFLAG1339,
+                    RNFLAG1340,
+                    RNFLAG1879})
         rn[off] = primo[off];
     // The losses of the business quadri.
     auto nonNegativo = [&](int off) {
@@ -170,48 +261,59 @@ void sbRiportaDatiSecondoPassaggio(char* rn) {
     if (rn[FlagCalcolo] == Automatico && rn[RiportoSecondoPassaggio] == Barrato) {
         sbPerditeQuadroImpresa(rn, "RG");
         sbPerditeQuadroImpresa(rn, "RF");
-        Metti(rn, 820, I(aq, 231));
-        Metti(rn, 827, I(aq, 238));
-        Imp h = I(rn, 813) + I(rn, 799) + I(rn, 827);
-        Metti(rn, 841, h);
-        Metti(rn, 1775, Min(I(aq, 476), h));
-        Metti(rn, 834, Min(I(aq, 483), h - I(rn, 1775)));
-        Metti(rn, 848, Min(I(aq, 490), h - I(rn, 1775) - I(rn, 834)));
-        Metti(rn, 855, Min(I(aq, 497), h - I(rn, 1775) - I(rn, 834) - I(rn, 848)));
-        Imp a = I(rn, 806) + I(rn, 1775);
-        Metti(rn, 862, Min(Min(a, I(aq, 504) + fnPerditeCompensabili(rn, "RF")), I(rn, 344) + a - I(aq, 518)));
-        nonNegativo(862);
-        Imp oltreRF = (I(rn, 862) - I(aq, 504)).NonNegativo();
-        a = I(rn, 792) + I(rn, 834);
-        Metti(rn, 869, Min(Min(a, I(aq, 525) + (fnPerditeCompensabili(rn, "RG") - oltreRF)), I(rn, 351) + a - I(aq, 532)));
-        nonNegativo(869);
-        Imp oltreRG = (I(rn, 869) - I(aq, 525)).NonNegativo();
-        a = I(rn, 820) + I(rn, 848);
-        Metti(rn, 1215, Min(Min(a, I(aq, 539) + (fnPerditeCompensabili(rn, "RH") - oltreRF - oltreRG)),
-                        I(aq, 805) + a - I(aq, 357)));
-        nonNegativo(1215);
-        Metti(rn, 610, I(rn, 344) + I(rn, 806) + I(rn, 1775) - I(rn, 862));
-        Metti(rn, 904, I(rn, 351).NonNegativo() + I(rn, 792) + I(rn, 799) + I(rn, 834) - I(rn, 869));
-        Metti(rn, 911, I(aq, 805) + I(rn, 820) + I(rn, 848) - I(rn, 1215));
-        Metti(rn, 932, I(rn, 288) + I(rn, 855));
+        Metti(rn, RNIMP0820, I(aq, AQIMP0231));
+        Metti(rn, RNIMP0827, I(aq, AQIMP0238));
+        Imp h = I(rn, RNIMP0813) + I(rn, RNIMP0799) + I(rn, RNIMP0827);
+        Metti(rn, RNIMP0841, h);
+        Metti(rn, RNIMP1775, Min(I(aq, AQIMP0476), h));
+        Metti(rn, RNIMP0834, Min(I(aq, AQIMP0483), h - I(rn, RNIMP1775)));
+        Metti(rn, RNIMP0848, Min(I(aq, AQIMP0490), h - I(rn, RNIMP1775) - I(rn, RNIMP0834)));
+        Metti(rn, RNIMP0855, Min(I(aq, AQIMP0497), h - I(rn, RNIMP1775) - I(rn, RNIMP0834) - I(rn, RNIMP0848)));
+        Imp a = I(rn, RNIMP0806) + I(rn, RNIMP1775);
+        Metti(rn, RNIMP0862,
+              Min(Min(a, I(aq, AQIMP0504) + fnPerditeCompensabili(rn, "RF")), I(rn, RNIMP0344) + a - I(aq, AQIMP0518)));
+        nonNegativo(RNIMP0862);
+        Imp oltreRF = (I(rn, RNIMP0862) - I(aq, AQIMP0504)).NonNegativo();
+        a = I(rn, RNIMP0792) + I(rn, RNIMP0834);
+        Metti(rn, RNIMP0869,
+              Min(Min(a, I(aq, AQIMP0525) + (fnPerditeCompensabili(rn, "RG") - oltreRF)),
+                  I(rn, RNIMP0351) + a - I(aq, AQIMP0532)));
+        nonNegativo(RNIMP0869);
+        Imp oltreRG = (I(rn, RNIMP0869) - I(aq, AQIMP0525)).NonNegativo();
+        a = I(rn, RNIMP0820) + I(rn, RNIMP0848);
+        Metti(rn, RNIMP1215,
+              Min(Min(a, I(aq, AQIMP0539) + (fnPerditeCompensabili(rn, "RH") - oltreRF - oltreRG)),
+                  I(aq, AQIMP0805) + a - I(aq, AQIMP0357)));
+        nonNegativo(RNIMP1215);
+        Metti(rn, RNIMP0610, I(rn, RNIMP0344) + I(rn, RNIMP0806) + I(rn, RNIMP1775) - I(rn, RNIMP0862));
+        Metti(
+            rn, RNIMP0904,
+            I(rn, RNIMP0351).NonNegativo() + I(rn, RNIMP0792) + I(rn, RNIMP0799) + I(rn, RNIMP0834) - I(rn, RNIMP0869));
+        Metti(rn, RNIMP0911, I(aq, AQIMP0805) + I(rn, RNIMP0820) + I(rn, RNIMP0848) - I(rn, RNIMP1215));
+        Metti(rn, RNIMP0932, I(rn, RNIMP0288) + I(rn, RNIMP0855));
     } else {
-        for (int off : {792, 799, 806, 813, 820, 827, 841, 1775, 834, 848, 855, 862, 869, 1215, 610, 904, 911, 932,
-                        1349, 1872, 701})
+        for (int off : {RNIMP0792, RNIMP0799, RNIMP0806, RNIMP0813, RNIMP0820, RNIMP0827, RNIMP0841,
+                        RNIMP1775, RNIMP0834, RNIMP0848, RNIMP0855, RNIMP0862, RNIMP0869, RNIMP1215,
+                        RNIMP0610, RNIMP0904, RNIMP0911, RNIMP0932, RNIMP1349, RNIMP1872, RNIMP0701})
             Azzera(rn, off);
     }
     // The incomes of the second pair from the split.
     if (rn[RiportoSecondoPassaggio] != Barrato && rn[FlagCalcolo] != Manuale) return;
     const bool n = rn[FlagCalcolo] == Automatico;
-    if (n || !Nullo(rn, 610)) Metti(rn, 344, I(rn, 610));
-    if (n || !Nullo(rn, 904)) Metti(rn, 351, I(rn, 904).NonNegativo());
-    if (n || !Nullo(rn, 911)) {
-        Imp a805 = I(aq, 805);
-        if (a805.Positivo()) Metti(rn, 358, I(rn, 358) - a805);
-        else if (a805.Negativo()) Metti(rn, 55, I(rn, 55) - a805);
-        if (I(rn, 911).Positivo()) Metti(rn, 358, I(rn, 358) + I(rn, 911));
-        else Metti(rn, 55, I(rn, 55) - I(rn, 911));
+    if (n || !Nullo(rn, RNIMP0610)) Metti(rn, RNIMP0344, I(rn, RNIMP0610));
+    if (n || !Nullo(rn, RNIMP0904)) Metti(rn, RNIMP0351, I(rn, RNIMP0904).NonNegativo());
+    if (n || !Nullo(rn, RNIMP0911)) {
+        Imp a805 = I(aq, AQIMP0805);
+        if (a805.Positivo())
+            Metti(rn, RNIMP0358, I(rn, RNIMP0358) - a805);
+        else if (a805.Negativo())
+            Metti(rn, RNIMP0055, I(rn, RNIMP0055) - a805);
+        if (I(rn, RNIMP0911).Positivo())
+            Metti(rn, RNIMP0358, I(rn, RNIMP0358) + I(rn, RNIMP0911));
+        else
+            Metti(rn, RNIMP0055, I(rn, RNIMP0055) - I(rn, RNIMP0911));
     }
-    if (n || !Nullo(rn, 932)) Metti(rn, 288, I(rn, 932));
+    if (n || !Nullo(rn, RNIMP0932)) Metti(rn, RNIMP0288, I(rn, RNIMP0932));
 }
 
 }  // namespace rn
@@ -223,27 +325,27 @@ extern "C" int WsbCalcToolTipZFU(char* record) {
     int h = ArchivioForm(ArchivioRS);
     if (h < 0) return isam::NonAperto;
     std::vector<char> t(4096, ' ');
-    std::memcpy(t.data(), record, 17);
-    t[0] = 'T';
-    t[17] = 'H';
-    stint(1, t.data() + 18);
+    std::memcpy(t.data(), record, chiave::LunghezzaDichiarante);
+    t[chiave::Tipo] = 'T';
+    t[chiave::Sezione] = 'H';
+    stint(1, t.data() + chiave::Modulo);
     isamkey(h, 0);
     if (isamrk(h, t.data(), 0) != 0) return get_iserrno();
     std::vector<char> r(4096, ' ');
-    std::memcpy(r.data(), record, 17);
-    r[17] = 'H';
-    stint(0, r.data() + 18);
+    std::memcpy(r.data(), record, chiave::LunghezzaDichiarante);
+    r[chiave::Sezione] = 'H';
+    stint(0, r.data() + chiave::Modulo);
     if (isamrg(h, r.data(), 0) != 0) return get_iserrno();
     std::vector<char> lavoro(LunghezzaFillerZfu, ' ');
     for (;;) {
         // Another declarant ends the loop with the comparison's answer, another section with 0.
-        if (int d = std::memcmp(r.data(), record, 17); d != 0) return d < 0 ? -1 : 1;
-        if (r[17] != 'H') return 0;
+        if (int d = std::memcmp(r.data(), record, chiave::LunghezzaDichiarante); d != 0) return d < 0 ? -1 : 1;
+        if (r[chiave::Sezione] != 'H') return 0;
         std::memcpy(lavoro.data(), r.data(), LunghezzaRecord);
         std::memcpy(lavoro.data() + LunghezzaRecord, t.data(), LunghezzaRecord);
-        std::memcpy(lavoro.data() + 4099, record + 27, 7);
+        std::memcpy(lavoro.data() + ImportoPassatoZfu, record + ImportoRecordZfu, LunghezzaImporto);
         sbCalcola_FillerZFU_W32(lavoro.data(), 0);
-        Accumula(record, ImportoTooltip, I(lavoro.data(), 4106));
+        Accumula(record, ImportoTooltip, I(lavoro.data(), ImportoFillerZfu));
         if (isamrn(h, r.data(), 0) != 0) return get_iserrno();
     }
 }
