@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "base/release.h"
+#include "engines/totals/campi_chiave.h"
+#include "engines/totals/campi_cr.h"
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -19,12 +22,17 @@ namespace rn {
 
 namespace {
 
+using namespace campo;
+using namespace cr1;
+using namespace cr2;
+using namespace cr3;
+using namespace cr4;
+using namespace cr5;
+
 constexpr int Salta = -1;
 constexpr int TributoNonTrovato = -1;
 constexpr const char* kTabellaTributi = "/usr/base/cotribu";
 
-// CR1: byte 26 'N' computes the row totals.
-constexpr int CalcoloTotali = 26;
 // CR1: the marks archive of last year's return and where its mark lies.
 constexpr int MarcaQVC = 393;
 
@@ -44,11 +52,11 @@ bool LeggiRN(const char* nome, std::vector<char>& n, std::vector<char>& uno) {
     int h = RED_isamoo(nome, "r", "m");
     if (h < 0) return false;
     n.assign(LunghezzaRecord, '\0');
-    n[0] = 'A';
-    std::memcpy(n.data() + 1, cf, 16);
+    n[chiave::Tipo] = 'A';
+    std::memcpy(n.data() + chiave::CodiceFiscale, cf, 16);
     uno = n;
-    n[19] = 'N';
-    uno[19] = '1';
+    n[chiave::CodiceRecordRN] = 'N';
+    uno[chiave::CodiceRecordRN] = '1';
     bool esiteN = LeggiPer(h, n), esiteUno = LeggiPer(h, uno);
     isamcl(h);
     if (!esiteN) n.clear();
@@ -58,10 +66,10 @@ bool LeggiRN(const char* nome, std::vector<char>& n, std::vector<char>& uno) {
 
 void sbTotaliCR1(char* r) {
     if (r[CalcoloTotali] != 'N') return;
-    Metti(r, 113, I(r, 192) + I(r, 199));
-    Metti(r, 156, I(r, 244) + I(r, 251));
-    Metti(r, 120, (I(r, 99) + I(r, 106) - I(r, 113)).NonNegativo());
-    Metti(r, 163, (I(r, 142) + I(r, 149) - I(r, 156)).NonNegativo());
+    Metti(r, CR1IMP0113, I(r, QCR10DICUI1) + I(r, CR1IMP0199));
+    Metti(r, CR1IMP0156, I(r, CR1IMP0244) + I(r, CR1IMP0251));
+    Metti(r, CR1IMP0120, (I(r, CR1IMP0099) + I(r, CR1IMP0106) - I(r, CR1IMP0113)).NonNegativo());
+    Metti(r, CR1IMP0163, (I(r, CR1IMP0142) + I(r, CR1IMP0149) - I(r, CR1IMP0156)).NonNegativo());
 }
 
 // Last year's credits of section 2.
@@ -71,15 +79,15 @@ void CreditiAnnoPrecedente(char* r) {
     int h = RED_isamoo(Nome(rilascio::CartellaPrecedente740, "qfc").c_str(), "r", "m");
     if (h < 0) return;
     std::vector<char> p(LunghezzaRecord, ' ');
-    p[0] = 'B';
-    std::memcpy(p.data() + 1, cf, 16);
-    p[17] = '2';
-    stint(1, p.data() + 18);
-    stint(1, p.data() + 20);
+    p[chiave::Tipo] = 'B';
+    std::memcpy(p.data() + chiave::CodiceFiscale, cf, 16);
+    p[chiave::Sezione] = '2';
+    stint(1, p.data() + chiave::Modulo);
+    stint(1, p.data() + chiave::SecondoNumero);
     if (LeggiPer(h, p)) {
-        Metti(r, 92, I(p.data(), 120));
-        Metti(r, 135, I(p.data(), 163));
-        Metti(r, 374, I(p.data(), 346));
+        Metti(r, CR1IMP0092, I(p.data(), CR1IMP0120));
+        Metti(r, CR1IMP0135, I(p.data(), CR1IMP0163));
+        Metti(r, CR1IMP0374, I(p.data(), CR1IMP0346));
     }
     isamcl(h);
 }
@@ -88,12 +96,12 @@ void CreditiAnnoPrecedente(char* r) {
 void ResiduiRNAnnoPrecedente(char* r) {
     std::vector<char> n, uno;
     if (!LeggiRN(Nome(rilascio::CartellaPrecedente740, "qn").c_str(), n, uno)) return;
-    Metti(r, 56, I(n.data(), 1578));
-    Metti(r, 360, I(n.data(), 1761));
-    Metti(r, 367, I(n.data(), 638));
+    Metti(r, CR1IMP0056, I(n.data(), RNIMP1578));
+    Metti(r, CR1IMP0360, I(n.data(), RNIMP1761));
+    Metti(r, CR1IMP0367, I(n.data(), RNIMP0638));
     if (uno.empty()) return;
-    Metti(r, 423, I(uno.data(), 217));
-    Metti(r, 402, I(uno.data(), 224));
+    Metti(r, CR1IMP0423, I(uno.data(), RNIMP2265 - LunghezzaRecord));
+    Metti(r, CR1IMP0402, I(uno.data(), RNIMP2272 - LunghezzaRecord));
 }
 
 // The mark of last year's return: 1 when its RN lives in the archive of the year.
@@ -103,8 +111,8 @@ int MarcaAnnoPrecedente() {
     int h = RED_isamoo(Nome(rilascio::CartellaPrecedente740, "QVC").c_str(), "r", "m");
     if (h < 0) return 0;
     std::vector<char> m(LunghezzaRecord, ' ');
-    m[0] = 'P';
-    std::memcpy(m.data() + 1, cf, 16);
+    m[chiave::Tipo] = 'P';
+    std::memcpy(m.data() + chiave::CodiceFiscale, cf, 16);
     int marca = LeggiPer(h, m) ? ldint(m.data() + MarcaQVC) : 0;
     isamcl(h);
     return marca;
@@ -112,8 +120,8 @@ int MarcaAnnoPrecedente() {
 
 // The previous year's RN amount into 296 (mode 0) and 223 (mode 1).
 void ImportiRNPrecedenti(char* r) {
-    Azzera(r, 296);
-    Azzera(r, 223);
+    Azzera(r, CR1IMP0296);
+    Azzera(r, CR1IMP0223);
     const int marca = MarcaAnnoPrecedente();
     const bool sim = InSimulazione();
     const int anno = S().nAnnoRN;
@@ -132,15 +140,19 @@ void ImportiRNPrecedenti(char* r) {
         std::vector<char> n, uno;
         if (!LeggiRN(nome, n, uno) || uno.empty()) continue;
         const bool daUno = modo == 1 && !sim;
-        Metti(r, modo == 0 ? 296 : 223, daUno ? I(uno.data(), 301) : I(n.data(), 1571));
+        Metti(r, modo == 0 ? CR1IMP0296 : CR1IMP0223,
+              daUno ? I(uno.data(), RNIMP2349 - LunghezzaRecord) : I(n.data(), RNIMP1571));
     }
 }
 
 // A new record starts its editable amounts from the reference ones.
 void ValoriIniziali(char* r) {
-    const std::pair<int, int> copie[] = {{92, 99},   {135, 142}, {374, 381}, {56, 63},   {360, 339}, {367, 346},
-                                        {423, 430}, {402, 444}, {296, 28},  {223, 265}, {85, 192},  {185, 199},
-                                        {128, 251}, {211, 244}, {303, 42},  {416, 77},  {310, 317}, {451, 409}};
+    const std::pair<int, int> copie[] = {
+        {CR1IMP0092, CR1IMP0099}, {CR1IMP0135, CR1IMP0142},    {CR1IMP0374, CR1IMP0381},    {CR1IMP0056, CR1IMP0063},
+        {CR1IMP0360, CR1IMP0339}, {CR1IMP0367, CR1IMP0346},    {CR1IMP0423, QCSCHBONRAT1I}, {CR1IMP0402, CR1IMP0444},
+        {CR1IMP0296, CR1IMP0028}, {CR1IMP0223, CR1IMP0265},    {CR1IMP0085, QCR10DICUI1},   {CR1IMP0185, CR1IMP0199},
+        {CR1IMP0128, CR1IMP0251}, {CR1IMP0211, CR1IMP0244},    {CR1IMP0303, QCRPRIMACF24},  {CR1IMP0416, CR1IMP0077},
+        {CR1IMP0310, CR1IMP0317}, {CR1IMP0451, QCVIDSORVDICUI}};
     for (auto [da, a] : copie) Metti(r, a, I(r, da));
 }
 
@@ -175,13 +187,16 @@ bool TraCodici(int codice, std::initializer_list<int> codici) {
 }
 
 int fnSaltaCampiCR(char* r, int caso, int campo, int flag) {
-    const int codice = ldint(r + 27);
-    const char tipo = r[27];
+    const int codice = ldint(r + QCR8CODICE);
+    const char tipo = r[CR2TIPO];
     switch (caso) {
         case 1: return flag == 0 ? Salta : 0;
-        case 13041: return campo != 49 && r[26] == 'S' ? Salta : 0;
-        case 13042: return TraCodici(campo, {113, 120, 156, 163}) && r[26] == 'N' ? Salta : 0;
-        case 14020: return r[26] == 'N' ? Salta : 0;
+        case 13041: return campo != CR1IMP0049 && r[CalcoloTotali] == 'S' ? Salta : 0;
+        case 13042: {
+            const bool totale = TraCodici(campo, {CR1IMP0113, CR1IMP0120, CR1IMP0156, CR1IMP0163});
+            return totale && r[CalcoloTotali] == 'N' ? Salta : 0;
+        }
+        case 14020: return r[CalcoloTotali] == 'N' ? Salta : 0;
         case 14010:
             if (tipo != '1') return 0;
             r[campo] = ' ';
@@ -190,12 +205,13 @@ int fnSaltaCampiCR(char* r, int caso, int campo, int flag) {
             if (tipo != '2') return 0;
             Azzera(r, campo);
             return Salta;
-        case 15030: return r[2048] == 'N' ? Salta : 0;
-        case 13060: return r[17] == '8' && !TraCodici(codice, {1, 9, 10, 14, 15}) ? Salta : 0;
+        case 15030: return r[CR3F24MODIF] == 'N' ? Salta : 0;
+        case 13060: return r[chiave::Sezione] == '8' && !TraCodici(codice, {1, 9, 10, 14, 15}) ? Salta : 0;
         case 20001: return !TraCodici(codice, {1, 9, 10, 14, 15}) ? Salta : 0;
         case 20002: return !TraCodici(codice, {3, 4, 9, 10, 11, 14, 15, 21}) ? Salta : 0;
-        case 20003: return TraCodici(codice, {0, 3, 9, 21}) || (codice == 5 && !Nullo(r, 58)) ? Salta : 0;
-        case 20004: return !TraCodici(codice, {3, 5, 9, 10, 21}) || (codice == 5 && !Nullo(r, 37)) ? Salta : 0;
+        case 20003: return TraCodici(codice, {0, 3, 9, 21}) || (codice == 5 && !Nullo(r, QCR8RESIDUOAP1)) ? Salta : 0;
+        case 20004:
+            return !TraCodici(codice, {3, 5, 9, 10, 21}) || (codice == 5 && !Nullo(r, QCR8CREDITSPETT)) ? Salta : 0;
         case 20005:
         case 20006: return codice != 3 ? Salta : 0;
         default: return 0;
@@ -211,13 +227,16 @@ Imp SommaSezione(const char* r, int importo) {
     int h = ArchivioForm(1);
     if (h < 0) return totale;
     std::vector<char> x(isam::LunghezzaRecord(h) > 0 ? isam::LunghezzaRecord(h) : LunghezzaRecord, ' ');
-    std::memcpy(x.data(), r, 18);
-    stint(0, x.data() + 18);
-    stint(0, x.data() + 20);
+    std::memcpy(x.data(), r, chiave::LunghezzaDichiarante + 1);  // with the section
+    stint(0, x.data() + chiave::Modulo);
+    stint(0, x.data() + chiave::SecondoNumero);
     isamkey(h, 0);
     if (isamrg(h, x.data(), 0) != 0) return totale;
-    while (x[0] == 'B' && std::memcmp(x.data() + 1, r + 1, 16) == 0 && x[17] == r[17]) {
-        if (std::memcmp(x.data() + 18, r + 18, 4) != 0) totale = totale + I(x.data(), importo);
+    while (x[chiave::Tipo] == 'B' &&
+           std::memcmp(x.data() + chiave::CodiceFiscale, r + chiave::CodiceFiscale, 16) == 0 &&
+           x[chiave::Sezione] == r[chiave::Sezione]) {
+        if (std::memcmp(x.data() + chiave::Modulo, r + chiave::Modulo, chiave::LunghezzaSezioneModuli) != 0)
+            totale = totale + I(x.data(), importo);
         if (isamrn(h, x.data(), 0) != 0) break;
     }
     return totale;
@@ -225,46 +244,46 @@ Imp SommaSezione(const char* r, int importo) {
 
 void ControlliCR1(const char* r, int gruppo) {
     if (gruppo == 0) {
-        if ((I(r, 28) + I(r, 35) - I(r, 42)).Negativo())
+        if ((I(r, CR1IMP0028) + I(r, CR1IMP0035) - I(r, QCRPRIMACF24)).Negativo())
             Log(0, "Il 'Credito d'imposta per il riacquisto della prima casa' utilizzato è maggiore rispetto a quello disponibile. Controllare i dati immessi.", "QCRPRIMACF24");
-        if (I(r, 42) > I(r, 35))
+        if (I(r, QCRPRIMACF24) > I(r, CR1IMP0035))
             Log(0, "L'ammontare del Credito d'imposta già utilizzato non può essere maggiore del Credito d'imposta spettante.", "QCRPRIMACF24");
     } else if (gruppo == 3) {
-        if (I(r, 430) > Imp::Da(180000))
+        if (I(r, QCSCHBONRAT1I) > Imp::Da(180000))
             Log(0, "L'importo indicato in CR15 col.1 non può essere superiore ad Euro 180.000", "QCSCHBONRAT1I");
     } else if (gruppo == 5) {
-        if (I(r, 409) > I(r, 444))
+        if (I(r, QCVIDSORVDICUI) > I(r, CR1IMP0444))
             Log(0, "L'importo utilizzato in F24 indicato nel rigo CR17 colonna 2 non può eccedere il credito residuo della precedente dichiarazione indicato nel rigo CR17 colonna 1.", "QCVIDSORVDICUI");
-        if ((I(r, 99) + I(r, 106) - I(r, 113)).Negativo())
+        if ((I(r, CR1IMP0099) + I(r, CR1IMP0106) - I(r, CR1IMP0113)).Negativo())
             Log(0, "Il Credito rigo CR30 utilizzato in compensazione eccede il credito maturato.", "QCR10DICUI1");
     }
 }
 
 void ControlliCR2(const char* r) {
-    const bool altri = r[27] == '2';
-    const int rata = ldint(r + 60);
+    const bool altri = r[CR2TIPO] == '2';
+    const int rata = ldint(r + QCR2NRATA);
     const int massimoRate = 10;
     if (altri && rata > massimoRate) {
         char testo[200];
         std::snprintf(testo, sizeof testo, "Per il tipo '2 - Altri immobili' non è possibile indicare un numero rate superiore a %d.", massimoRate);
         Log(32, testo, "QCR2NRATA");
     }
-    if (altri && I(r, 46) > Imp::Da(80000))
+    if (altri && I(r, QCR2TOTCRED) > Imp::Da(80000))
         Log(0, "L'importo del credito d'imposta riconosciuto indicato nel campo \"Totale credito\" non può essere maggiore di Euro 80.000.", "QCR2TOTCRED");
-    if (altri && r[45] == ' ')
+    if (altri && r[QCR2RATE] == ' ')
         Log(32, "Per una corretta valorizzazione della rata annuale definire il campo Rateazione.", "QCR2RATE");
-    if (rata < 2 && !Nullo(r, 62))
+    if (rata < 2 && !Nullo(r, QCR2RESPRECDIC))
         Log(0, "Il campo CR10 col.5 deve essere compilato se il campo CR10 col.2 (numero rata) assume un valore compreso tra 2 e 10.", "QCR2RESPRECDIC");
-    if (altri && rata > 5 && r[45] != '2')
+    if (altri && rata > 5 && r[QCR2RATE] != '2')
         Log(0, "Il numero delle rate appare incongruente con la rateazione indicata.", "QCR2NRATA");
-    if (I(r, 62) > (I(r, 46) / 20 * 5).Arrotonda(1))
+    if (I(r, QCR2RESPRECDIC) > (I(r, QCR2TOTCRED) / 20 * 5).Arrotonda(1))
         Log(0, "L'importo di CR10 col.5 non può essere superiore a CR10 col.3 (totale credito) / 20 X 5.", "QCR2RESPRECDIC");
-    if (r[2062] == 'X' && !Nullo(r, 62))
+    if (r[CR2GIAINDICATO] == 'X' && !Nullo(r, QCR2RESPRECDIC))
         Log(0, "L'importo di CR10 col. 5 risulta già indicato in un altro elemento, pertanto non deve essere compilato.", "QCR2RESPRECDIC");
 }
 
 void ControlliCR3(const char* r) {
-    const int anno = ldint(r + 27);
+    const int anno = ldint(r + QCR3ANNOANT);
     const int annoRN = S().nAnnoRN;
     if (anno == 0) {
         Log(0, "Non è stato compilato il campo CR12 col.1 (Anno anticipazione).", "QCR3ANNOANT");
@@ -273,40 +292,42 @@ void ControlliCR3(const char* r) {
         std::snprintf(testo, sizeof testo, "L'anno di anticipazione deve essere compreso tra 2007 e %d.", annoRN);
         Log(0, testo, "QCR3ANNOANT");
     }
-    if (r[29] == ' ') Log(0, "Non è stato compilato il campo CR12 col.2 (Reintegro).", "QCR3REINTEGRO");
-    if (Nullo(r, 30)) Log(0, "Non è stato compilato il campo CR12 col.3 (Somma reintegrata).", "QCR3SOMREINT");
-    if (Nullo(r, 37)) Log(0, "Non è stato compilato il campo CR12 col.5 (Credito).", "QCR3CREDITO");
-    if (I(r, 37) > I(r, 30))
+    if (r[QCR3REINTEGRO] == ' ') Log(0, "Non è stato compilato il campo CR12 col.2 (Reintegro).", "QCR3REINTEGRO");
+    if (Nullo(r, QCR3SOMREINT))
+        Log(0, "Non è stato compilato il campo CR12 col.3 (Somma reintegrata).", "QCR3SOMREINT");
+    if (Nullo(r, QCR3CREDITO)) Log(0, "Non è stato compilato il campo CR12 col.5 (Credito).", "QCR3CREDITO");
+    if (I(r, QCR3CREDITO) > I(r, QCR3SOMREINT))
         Log(0, "L'importo indicato nel rigo CR12 colonna 5 non può eccedere quello presente in CR12 colonna 3", "QCR3CREDITO");
-    if (r[2090] == 'X' && !Nullo(r, 58))
+    if (r[CR3GIAINDICATO] == 'X' && !Nullo(r, QCRRESPRECDICIN))
         Log(0, "L'importo di CR12 col. 4 risulta già indicato in un altro elemento, pertanto non deve essere compilato.", "QCRRESPRECDICIN");
-    if (I(r, 2083) < SommaSezione(r, 44))
+    if (I(r, CR3COMPF24) < SommaSezione(r, QCR3TOTALE))
         Log(0, "L'importo del campo \"Col.6 - di cui compensato in F24\" diverge dal campo \"Totale credito\". Controllare i dati immessi", "QCR3TOTALE");
 }
 
 void ControlliCR4(const char* r) {
-    if (I(r, 30) > Imp::Da(250))
+    if (I(r, QCR6CREDITOANNO) > Imp::Da(250))
         Log(0, "CR16 col.1 - L'importo del compenso non può eccedere Euro 250", "QCR6CREDITOANNO");
-    if (!InSimulazione() && I(r, 2053) < SommaSezione(r, 51))
+    if (!InSimulazione() && I(r, CR4COMPF24) < SommaSezione(r, QCR6COMPF24))
         Log(0, "L'importo del campo \"Col.2 - di cui compensato in F24\" diverge dall'importo compensato in F24. Controllare i dati immessi", "QCR6COMPF24");
 }
 
 void ControlliCR5(const char* r) {
-    const int codice = ldint(r + 27);
-    if (codice == 0 && (!Nullo(r, 37) || !Nullo(r, 30) || !Nullo(r, 58) || !Nullo(r, 72)))
+    const int codice = ldint(r + QCR8CODICE);
+    if (codice == 0 &&
+        (!Nullo(r, QCR8CREDITSPETT) || !Nullo(r, QCR8DICUIF24) || !Nullo(r, QCR8RESIDUOAP1) || !Nullo(r, CR5IMP0072)))
         Log(0, "Indicare il codice relativo al credito d'imposta spettante.", "QCR8CODICE");
     if (codice == 1)
         Log(0, "Il credito d'imposta per mediazione è operativo solo dopo l'emanazione del relativo decreto attuativo. Controllare che, effettivamente, tale decreto sia stato emanato.", "QCR8CODICE");
-    if (codice == 10 && I(r, 37) > Imp::Da(1000))
+    if (codice == 10 && I(r, QCR8CREDITSPETT) > Imp::Da(1000))
         Log(0, "CR31 - L'importo del credito di imposta per depuratori d'acqua e riduzione consumo contenitori di plastica non può eccedere Euro 1.000.", "QCR8CREDITSPETT");
     if (codice == 5) {
         const char* testo = "CR31 - L'importo del credito di imposta per acquisto di monopattini e servizi di mobilità non può eccedere Euro 750.";
-        if (I(r, 37) > Imp::Da(750)) Log(0, testo, "QCR8CREDITSPETT");
-        if (I(r, 58) > Imp::Da(750)) Log(0, testo, "QCR8RESIDUOAP1");
+        if (I(r, QCR8CREDITSPETT) > Imp::Da(750)) Log(0, testo, "QCR8CREDITSPETT");
+        if (I(r, QCR8RESIDUOAP1) > Imp::Da(750)) Log(0, testo, "QCR8RESIDUOAP1");
     }
-    if (codice == 9 && I(r, 58) > Imp::Da(200000))
+    if (codice == 9 && I(r, QCR8RESIDUOAP1) > Imp::Da(200000))
         Log(0, "CR31 - L'importo del credito di imposta per sanificazione e DPI non può eccedere Euro 200.000.", "QCR8RESIDUOAP1");
-    if (I(r, 30) > I(r, 37) + I(r, 58))
+    if (I(r, QCR8DICUIF24) > I(r, QCR8CREDITSPETT) + I(r, QCR8RESIDUOAP1))
         Log(0, "L'ammontare del Credito d'imposta già utilizzato nel mod. F24 (CR31 col.5) non può essere maggiore dell'importo del credito d'imposta indicato in CR31 col. 2 e CR31 col. 3", "QCR8DICUIF24");
 }
 
