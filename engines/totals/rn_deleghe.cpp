@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/release.h"
+#include "engines/totals/campi_chiave.h"
+#include "engines/totals/campi_cr.h"
 #include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
@@ -16,11 +18,21 @@
 
 namespace rn {
 
+using namespace campo;
+
 namespace {
 
 constexpr const char* kArchivioRate = "/usr/diz4/qrx";
 constexpr const char* kTipoDelegaRate = "740-RATE";
 constexpr int DataInizioRate = 2027;  // 4-byte date: the start of the instalment plan
+// The 4-character field of a CR4 record that feeds the instalment delegation (no field of the
+// form's layout starts there).
+constexpr int CodiceCR4 = 147;
+// Last year's instalment record of quadro VE (archive "qrxve", no layout in the descriptor): the
+// module number right after the tax code, and the two amounts whose sum gives RN 69.
+constexpr int ModuloVE = 17;  // 2-byte integer
+constexpr int ImportoVEPrimo = 598;
+constexpr int ImportoVESecondo = 626;
 
 // RN figures the expenses record carries (RP offset, RN offset).
 const std::pair<int, int> kFigureRP[] = {{oneri::RedditoComplessivo, campo::RedditoComplessivo},
@@ -29,8 +41,10 @@ const std::pair<int, int> kFigureRP[] = {{oneri::RedditoComplessivo, campo::Redd
                                          {oneri::ImpostaLorda, campo::ImpostaLorda}};
 // RN amounts whose change withdraws the instalment delegation: the residues of the credits and,
 // apart, their ZFU counterparts.
-const int kResiduiDelega[] = {1571, 1578, 1450, 1457, 2125, 2370, 2377, 2538, 2545, 2272};
-const int kResiduiDelegaZfu[] = {771, 778, 1471, 1684, 2139, 2398, 2405, 2580, 2587, 2300};
+const int kResiduiDelega[] = {RNIMP1571, RNIMP1578, RNIMP1450, RNIMP1457, RNIMP2125,
+                              RNIMP2370, RNIMP2377, RNIMP2538, RNIMP2545, RNIMP2272};
+const int kResiduiDelegaZfu[] = {RNIMP0771, RNIMP0778, RNIMP1471, RNIMP1684, RNIMP2139,
+                                 RNIMP2398, RNIMP2405, RNIMP2580, RNIMP2587, RNIMP2300};
 
 bool Diverso(const char* a, const char* b, int off) { return cfcmp(a + off, b + off, 5, 7) != 0; }
 
@@ -65,12 +79,13 @@ void sbAggiornaFlagDelegheRN(char* record, const char* confronto, int flag) {
     if (q == "740_RN") {
         if (s.bSecondoPassaggio == 0) SeguitoRN(record, confronto);
     } else if (q == "740_CR1") {
-        if (std::memcmp(record + 479, confronto + 479, 4) != 0 || Diverso(record, confronto, 120))
+        if (std::memcmp(record + cr1::CR1CODTRIB, confronto + cr1::CR1CODTRIB, 4) != 0 ||
+            Diverso(record, confronto, cr1::CR1IMP0120))
             sbDisattivaDelegaRate(record);
     } else if (q == "740_CR3") {
-        if (Diverso(record, confronto, 2083)) sbDisattivaDelegaRate(record);
+        if (Diverso(record, confronto, cr3::CR3COMPF24)) sbDisattivaDelegaRate(record);
     } else if (q == "740_CR4") {
-        if (std::memcmp(record + 147, confronto + 147, 4) != 0) sbDisattivaDelegaRate(record);
+        if (std::memcmp(record + CodiceCR4, confronto + CodiceCR4, 4) != 0) sbDisattivaDelegaRate(record);
     }
 }
 
@@ -78,15 +93,15 @@ void sbDisattivaDelegaRate(const char* record) {
     int h = fnApriArchivio(kArchivioRate);
     if (h < 0) return;
     std::vector<char> r(LunghezzaRecord, ' ');
-    r[0] = 'A';
-    std::memcpy(r.data() + 1, record + 1, 16);
-    r[17] = 'B';
-    stint(1, r.data() + 18);
+    r[chiave::Tipo] = 'A';
+    std::memcpy(r.data() + chiave::CodiceFiscale, record + chiave::CodiceFiscale, 16);
+    r[chiave::Sezione] = 'B';
+    stint(1, r.data() + chiave::Modulo);
     if (isamrk(h, r.data(), 0) == 0 && TestCampo(r.data(), DataInizioRate, 4, 6) != 0) {
         const char* data = r.data() + DataInizioRate;
         int mese = WFnNewMeseDaRateizzazione(getanno(data), getmmgg(data, 0), getmmgg(data, 1), 0, data);
         char cf[17];
-        std::memcpy(cf, record + 1, 16);
+        std::memcpy(cf, record + chiave::CodiceFiscale, 16);
         cf[16] = '\0';
         DisattivaDelegaUnica(cf, S().nAnnoRN + 1, mese, kTipoDelegaRate);
         WAggiornaDichiarante();
@@ -113,18 +128,18 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
     int hn = RED_isamoo(Nome(precedente.c_str(), "qn").c_str(), "r", "m");
     if (hn >= 0) {
         std::vector<char> n(LunghezzaRecord, '\0'), uno(LunghezzaRecord, '\0');
-        std::memcpy(n.data(), rn, 17);
-        n[19] = 'N';
-        std::memcpy(uno.data(), rn, 17);
-        uno[19] = '1';
+        std::memcpy(n.data(), rn, chiave::LunghezzaDichiarante);
+        n[chiave::CodiceRecordRN] = 'N';
+        std::memcpy(uno.data(), rn, chiave::LunghezzaDichiarante);
+        uno[chiave::CodiceRecordRN] = '1';
         if (isamrk(hn, n.data(), 0) == 0 && isamrk(hn, uno.data(), 0) == 0) {
-            Metti(rn, 1894, I(n.data(), 1478));
-            Metti(rn, 2083, I(uno.data(), 182));
-            Metti(rn, 2216, I(n.data(), 673));
+            Metti(rn, RNIMP1894, I(n.data(), RNIMP1478));
+            Metti(rn, RNIMP2083, I(uno.data(), RNIMP2230 - LunghezzaRecord));
+            Metti(rn, RNIMP2216, I(n.data(), RNIMP0673));
             if (nuovo) {
-                Metti(rn, 1908, I(rn, 1894));
-                Metti(rn, 2090, I(rn, 2083));
-                Metti(rn, 2223, I(rn, 2216));
+                Metti(rn, RNIMP1908, I(rn, RNIMP1894));
+                Metti(rn, RNIMP2090, I(rn, RNIMP2083));
+                Metti(rn, RNIMP2223, I(rn, RNIMP2216));
             }
         }
         isamcl(hn);
@@ -133,11 +148,11 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
     int hv = RED_isamoo(Nome(precedente.c_str(), "qrxve").c_str(), "r", "m");
     if (hv >= 0) {
         std::vector<char> v(LunghezzaRecord, ' ');
-        std::memcpy(v.data(), rn, 17);
-        stint(1, v.data() + 17);
+        std::memcpy(v.data(), rn, chiave::LunghezzaDichiarante);
+        stint(1, v.data() + ModuloVE);
         if (isamrk(hv, v.data(), 0) == 0) {
-            Metti(rn, 69, I(v.data(), 598) + I(v.data(), 626));
-            if (nuovo) Metti(rn, 1323, I(rn, 69));
+            Metti(rn, RNIMP0069, I(v.data(), ImportoVEPrimo) + I(v.data(), ImportoVESecondo));
+            if (nuovo) Metti(rn, RNIMP1323, I(rn, RNIMP0069));
         }
         isamcl(hv);
     }
