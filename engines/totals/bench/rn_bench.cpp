@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/resolver.h"
+#include "engines/totals/campi_chiave.h"
 #include "engines/totals/kelrd4qrn02.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -37,12 +38,28 @@ std::shared_ptr<suite::ServizioMessaggiCopione> g_messaggi;
 
 using posa_demo::PosaRadice;
 
+// The fields of the records the bench writes: a row of Section I of quadro RC and its Section III
+// totals (descriptor "rd4quarc", layouts 0 and 2), and the family record (layout 5 of "rd4qrn01").
+namespace rc {
+constexpr int TipoReddito = 50;         // RCFLAG0050: '2' employment income
+constexpr int Reddito = 58;             // RCIMP0058
+constexpr int TempoIndeterminato = 79;  // RCFLAG0079: '1' open-ended
+constexpr int GiorniLavoro = 80;        // RCNUM0080, 2-byte integer
+constexpr int GiorniPensione = 82;      // RCNUM0082, 2-byte integer
+constexpr int Casella = 142;            // RCFLAG0142: ' ' none of the special boxes
+constexpr int TotaleRedditi = 160;      // RCIMP0160 of the Section III record
+}  // namespace rc
+namespace fa {
+constexpr int Coniuge = 125;       // FACONIUGE: 'C' a dependent spouse
+constexpr int MesiConiuge = 1385;  // FAMESICONIUGE, 2-byte integer
+}  // namespace fa
+
 std::string Record(char tipo, char sezione, int modulo) {
     std::string r(2048, ' ');
-    r[0] = tipo;
-    r.replace(1, 16, kCF);
-    r[17] = sezione;
-    stint(modulo, r.data() + 18);
+    r[rn::chiave::Tipo] = tipo;
+    r.replace(rn::chiave::CodiceFiscale, 16, kCF);
+    r[rn::chiave::Sezione] = sezione;
+    stint(modulo, r.data() + rn::chiave::Modulo);
     return r;
 }
 
@@ -56,21 +73,21 @@ bool Aggiungi(int archivio, const std::string& r) {
 // The declarant's quadri: an employment income of 24,000 for the whole year with the total of
 // quadro RC, and a dependent spouse.
 bool Quadri() {
-    std::string rc = Record('A', '1', 1);
-    rc[50] = '2';
-    rc[79] = '1';
-    rc[142] = ' ';
-    stint(365, rc.data() + 80);
-    stint(0, rc.data() + 82);
+    std::string riga = Record('A', '1', 1);
+    riga[rc::TipoReddito] = '2';
+    riga[rc::TempoIndeterminato] = '1';
+    riga[rc::Casella] = ' ';
+    stint(365, riga.data() + rc::GiorniLavoro);
+    stint(0, riga.data() + rc::GiorniPensione);
     std::string tot = Record('A', '3', 1);
     std::string fam(2048, ' ');
-    if (!Importo(rc, 58, "24000") || !Importo(tot, 160, "24000")) return false;
+    if (!Importo(riga, rc::Reddito, "24000") || !Importo(tot, rc::TotaleRedditi, "24000")) return false;
     if (WfnLoadRecordLite("rd4qrn01", 5, fam.data(), 2048) != 0) return false;
-    fam[0] = 'F';
-    fam.replace(1, 16, kCF);
-    fam[125] = 'C';
-    stint(12, fam.data() + 1385);
-    return Aggiungi(11, rc) && Aggiungi(11, tot) && Aggiungi(7, fam);
+    fam[rn::chiave::Tipo] = 'F';
+    fam.replace(rn::chiave::CodiceFiscale, 16, kCF);
+    fam[fa::Coniuge] = 'C';
+    stint(12, fam.data() + fa::MesiConiuge);
+    return Aggiungi(11, riga) && Aggiungi(11, tot) && Aggiungi(7, fam);
 }
 
 std::string g_errore;
