@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engines/totals/campi_chiave.h"
 #include "kelrd4qrn02.h"
 #include "ret/dichiarazione.h"
 #include "services/kelmessaggi.h"
@@ -47,8 +48,8 @@ void ChiusuraSezione(MotoreForm& m) {
 
 TabellaHook TabellaHookRN() {
     TabellaHook t;
-    // Record "N", the first of the first pair (the integer at 17 is the return's key integer, 0).
-    t.chiaveRecord = {{17, std::string(2, '\0')}, {19, "N"}};
+    // Record "N", the first of the first pair (the return's key integer is 0).
+    t.chiaveRecord = {{rn::chiave::InteroRN, std::string(2, '\0')}, {rn::chiave::CodiceRecordRN, "N"}};
     t.SettaAmbiente = WsbSettaAmbienteRd4qrn02;
     t.Ingresso = Ingresso;
     t.AbilitaCampo = AbilitaCampo;

@@ -12,6 +12,7 @@ inline constexpr int Sezione = 17;                    // 1 byte
 inline constexpr int Modulo = 18;                     // 2-byte integer
 inline constexpr int SecondoNumero = 20;              // 2-byte integer (quadro CR)
 inline constexpr int LunghezzaSezioneModuli = 4;      // the two numbers after the section
+inline constexpr int InteroRN = 17;                   // 2-byte integer: the return's key integer
 inline constexpr int CodiceRecordRN = 19;             // 1 byte: 'N', '1', '2'
 
 }  // namespace rn::chiave

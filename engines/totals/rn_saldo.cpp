@@ -193,7 +193,7 @@ void TrattamentoIntegrativo(char* rn) {
         Imp t;
         fnImpostaLordaPerScaglioni(u.Dati(), t.Dati());
         char lavoro[7], pensione[7], altri[7], flag, e[7];
-        cfinit(e, 0, 7, 5);
+        cfinit(e, 0, LunghezzaImporto, 5);
         sbDetrazioniLavoro(lavoro, pensione, altri, &flag, u, rn, e);
         if ((t - Imp::Di(e, 0)).Positivo()) st.nIndicatoreTrattamento = -1;
     }
@@ -246,12 +246,12 @@ void SaldoFinale(char* rn) {
 
 void sbPercentualeImporto(const char* importo, const char* percentuale, char* risultato) {
     dec_t a, p, cento, prodotto, r;
-    lddecimal(importo, 7, &a);
+    lddecimal(importo, LunghezzaImporto, &a);
     deccvint(static_cast<int>(ldlong(percentuale)), &p);
     deccvint(100, &cento);
     decmul(&a, &p, &prodotto);
     decdiv(&prodotto, &cento, &r);
-    stdecimal(&r, risultato, 7);
+    stdecimal(&r, risultato, LunghezzaImporto);
 }
 
 void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engines/sections/tests/campi_descrittore.h"
-#include "engines/totals/campi_aq.h"
 #include "engines/totals/campi_chiave.h"
+#include "engines/totals/campi_aq.h"
 #include "engines/totals/campi_cr.h"
 #include "engines/totals/campi_oneri.h"
 #include "engines/totals/campi_rn.h"
@@ -531,7 +531,7 @@ TEST(CampiNominatiTotali, TheKeyFieldsAreTheDescriptorsKeys) {
                                       {Sezione, "QQTRSEZ", 1},
                                       {Modulo, "CRNUM1", 2},
                                       {SecondoNumero, "CRNUM2", 2}});
-    ControllaNominati("rd4qrn01", 0, {{CodiceRecordRN, "QNQUADRO", 1}});
+    ControllaNominati("rd4qrn01", 0, {{InteroRN, "RNINTERO", 2}, {CodiceRecordRN, "QNQUADRO", 1}});
 }
 
 }  // namespace
