@@ -117,7 +117,7 @@ void DeduzioniNonAssorbite(char* rn, int z) {
 // The tax code of the balance and the F24 amounts that follow it.
 void CodiceTributoSaldo(char* rn, int nuovo) {
     if (rn[RNFLAG1320] != '2') {
-        std::memcpy(rn + RNTRIB4292, "4001", 4);
+        std::memcpy(rn + TributoSaldo, "4001", 4);
         Metti(rn, RNIMP0181, I(rn, RNIMP0258));
         if (nuovo) {
             rn[RNFLAG1083] = Barrato;
@@ -128,7 +128,7 @@ void CodiceTributoSaldo(char* rn, int nuovo) {
     } else {
         Metti(rn, RNIMP1356, I(AQ(), AQIMP0168));
         if (nuovo && Nullo(rn, RNIMP1379)) Metti(rn, RNIMP1379, I(rn, RNIMP1356));
-        std::memset(rn + RNTRIB4292, ' ', 4);
+        std::memset(rn + TributoSaldo, ' ', 4);
         Azzera(rn, RNIMP0181);
         if (rn[FlagCalcolo] == Automatico) {
             Azzera(rn, RNIMP1719);
@@ -423,11 +423,11 @@ void sbCalcolaAccontiRN(char* rn) {
     const bool erede = g && ldint(g + strproc::G_TipoDichiarazione) == TipoDichiarazioneErede;
     // The particular cases of RN61.
     if (erede) rn[RiportoSecondoPassaggio] = NonBarrato;
-    for (int off : {RNIMP0715, RNIMP0722, RNIMP0729}) Azzera(rn, off);
+    for (int off : {RedditoComplessivoRiportato, ImpostaNettaRiportata, DifferenzaRiportata}) Azzera(rn, off);
     if (rn[RiportoSecondoPassaggio] == Barrato) {
-        Metti(rn, RNIMP0715, I(rn, RedditoComplessivo));
-        Metti(rn, RNIMP0722, I(rn, ImpostaNetta));
-        Metti(rn, RNIMP0729, I(rn, Differenza));
+        Metti(rn, RedditoComplessivoRiportato, I(rn, RedditoComplessivo));
+        Metti(rn, ImpostaNettaRiportata, I(rn, ImpostaNetta));
+        Metti(rn, DifferenzaRiportata, I(rn, Differenza));
     }
     // The advances: none below 52 (the law's 51.65); two instalments from 258 (the law's
     // 257.52), 207 when RN{1879} asks for the halves
@@ -453,11 +453,11 @@ void sbCalcolaAccontiRN(char* rn) {
     }
     // The IRPEF credit of the first pair.
     if (!InSimulazione()) {
-        Metti(rn, RNIMP1145, I(primo, SaldoCredito));
-        Metti(rn, RNIMP1208, (I(rn, RNIMP1145) - I(rn, RNIMP1152)).NonNegativo());
+        Metti(rn, CreditoPrimaCoppia, I(primo, SaldoCredito));
+        Metti(rn, RNIMP1208, (I(rn, CreditoPrimaCoppia) - I(rn, RNIMP1152)).NonNegativo());
         Metti(rn, RNIMP2314, (I(primo, RNIMP0785) + I(AQ(), AQIMP0833) - I(primo, SaldoDebito)).NonNegativo());
         Metti(rn, RNIMP2328, (I(rn, RNIMP2314) - I(rn, RNIMP2321)).NonNegativo());
-        Metti(rn, RNIMP1236,
+        Metti(rn, CreditoControAcconti,
               (I(rn, RNIMP1208) - I(rn, RNIMP1229) + (rn[RNFLAG2007] == NonBarrato ? I(rn, RNIMP2328) : Imp()))
                   .NonNegativo());
     }
@@ -467,7 +467,7 @@ void sbCalcolaAccontiRN(char* rn) {
     Metti(rn, SecondoAccontoUsato,
           !Nullo(rn, SecondoAccontoIndicato) ? I(rn, SecondoAccontoIndicato) : I(rn, SecondoAcconto));
     // The credit against the advances.
-    Imp k = I(rn, RNIMP1236), primoUsato, secondoUsato;
+    Imp k = I(rn, CreditoControAcconti), primoUsato, secondoUsato;
     if (rn[RNFLAG1424] == Barrato && rn[RNFLAG1339] == Barrato) {
         primoUsato = Min(k, I(rn, PrimoAccontoUsato));
         k = k - primoUsato;
@@ -480,21 +480,22 @@ void sbCalcolaAccontiRN(char* rn) {
     Metti(rn, SecondoAccontoResiduo,
           rn[RNFLAG2001] == Barrato ? I(rn, SecondoAccontoUsato) - I(rn, CreditoSulSecondoAcconto) : Imp());
     Metti(rn, TotaleAcconti, I(rn, PrimoAccontoResiduo) + I(rn, SecondoAccontoResiduo));
-    Metti(rn, RNIMP1257, I(rn, RNIMP1236) - I(rn, CreditoSulPrimoAcconto) - I(rn, CreditoSulSecondoAcconto));
+    Metti(rn, CreditoResiduoAcconti,
+          I(rn, CreditoControAcconti) - I(rn, CreditoSulPrimoAcconto) - I(rn, CreditoSulSecondoAcconto));
     if (rn[RNFLAG1424] == NonBarrato) Azzera(rn, RNIMP1096);
     if (rn[RNFLAG2001] == NonBarrato) Azzera(rn, RNIMP1103);
-    Metti(rn, RNIMP2335, I(rn, RNIMP1257) + (rn[RNFLAG2007] == Barrato ? I(rn, RNIMP2328) : Imp()));
+    Metti(rn, CreditoResiduo, I(rn, CreditoResiduoAcconti) + (rn[RNFLAG2007] == Barrato ? I(rn, RNIMP2328) : Imp()));
 }
 
 void sbCopiaValoriRN(char* primo, const char* secondo) {
     if (primo[FlagCalcolo] == Automatico) {
         primo[RiportoSecondoPassaggio] = secondo[RiportoSecondoPassaggio];
-        for (int off :
-             {RNIMP0715, RNIMP0722, RNIMP0729, RNIMP1145, RNIMP1152, RNIMP1208, RNIMP2314, RNIMP2328, RNIMP2335})
+        for (int off : {RedditoComplessivoRiportato, ImpostaNettaRiportata, DifferenzaRiportata, CreditoPrimaCoppia,
+                        RNIMP1152, RNIMP1208, RNIMP2314, RNIMP2328, CreditoResiduo})
             Metti(primo, off, I(secondo, off));
     }
-    for (int off : {PrimoAcconto, SecondoAcconto, PrimoAccontoUsato, SecondoAccontoUsato, RNIMP1236,
-                    CreditoSulPrimoAcconto, CreditoSulSecondoAcconto, RNIMP1257, PrimoAccontoResiduo,
+    for (int off : {PrimoAcconto, SecondoAcconto, PrimoAccontoUsato, SecondoAccontoUsato, CreditoControAcconti,
+                    CreditoSulPrimoAcconto, CreditoSulSecondoAcconto, CreditoResiduoAcconti, PrimoAccontoResiduo,
                     SecondoAccontoResiduo, TotaleAcconti, RNIMP1096, RNIMP1103})
         Metti(primo, off, I(secondo, off));
     primo[RNFLAG1339] = secondo[RNFLAG1339];
