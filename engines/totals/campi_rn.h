@@ -102,6 +102,7 @@ inline constexpr int TotaleDetrazioni = 918;
 inline constexpr int ImpostaNetta = 1030;
 inline constexpr int RedditoCampione = 2013;           // the income of Campione d'Italia
 inline constexpr int RiduzioneCampione = 1131;
+inline constexpr int RiduzioneZes = 2419;          // the same reduction for the ZES income
 inline constexpr int CreditoRN24Col1 = 1649;
 inline constexpr int CreditoRN24Col2 = 1656;
 inline constexpr int CreditoRN24Col3 = 1425;
@@ -148,6 +149,30 @@ inline constexpr int ZfuTotaleCrediti = 1677;
 inline constexpr int ZfuImpostaNetta = 1599;
 inline constexpr int ZfuDifferenza = 1180;
 
+// ---- the fields whose only name is the descriptor's (RNIMPnnnn the 7-byte amount at nnnn, RNFLAGnnnn
+// the flag byte at nnnn): a reader finds each in the layout by that name ------------------------
+inline constexpr int RNIMP0034 = 34, RNIMP0055 = 55, RNIMP0062 = 62, RNIMP0104 = 104;
+inline constexpr int RNIMP0118 = 118, RNIMP0125 = 125, RNIMP0174 = 174, RNIMP0251 = 251;
+inline constexpr int RNIMP0265 = 265, RNIMP0274 = 274, RNIMP0281 = 281, RNIMP0288 = 288;
+inline constexpr int RNIMP0295 = 295, RNIMP0302 = 302, RNIMP0309 = 309, RNIMP0316 = 316;
+inline constexpr int RNIMP0323 = 323, RNIMP0330 = 330, RNIMP0337 = 337, RNIMP0344 = 344;
+inline constexpr int RNIMP0351 = 351, RNIMP0358 = 358, RNIMP0365 = 365, RNIMP0379 = 379;
+inline constexpr int RNIMP0386 = 386, RNIMP0400 = 400, RNIMP0407 = 407, RNIMP0414 = 414;
+inline constexpr int RNIMP0435 = 435, RNIMP0442 = 442, RNIMP0449 = 449, RNIMP0463 = 463;
+inline constexpr int RNIMP0470 = 470, RNIMP0477 = 477, RNIMP0484 = 484, RNIMP0491 = 491;
+inline constexpr int RNIMP0498 = 498, RNIMP0505 = 505, RNIMP0512 = 512, RNIMP0526 = 526;
+inline constexpr int RNIMP0533 = 533, RNIMP0561 = 561, RNIMP0568 = 568, RNIMP0575 = 575;
+inline constexpr int RNIMP0582 = 582, RNIMP0617 = 617, RNIMP0624 = 624, RNIMP0631 = 631;
+inline constexpr int RNIMP0659 = 659, RNIMP0666 = 666, RNIMP0673 = 673, RNIMP0680 = 680;
+inline constexpr int RNIMP0701 = 701, RNIMP0764 = 764, RNIMP0897 = 897, RNIMP0974 = 974;
+inline constexpr int RNIMP1349 = 1349, RNIMP1439 = 1439, RNIMP1478 = 1478, RNIMP1520 = 1520;
+inline constexpr int RNIMP1670 = 1670, RNIMP1817 = 1817, RNIMP1872 = 1872, RNIMP1908 = 1908;
+inline constexpr int RNIMP1938 = 1938, RNIMP1945 = 1945, RNIMP1952 = 1952, RNIMP1959 = 1959;
+inline constexpr int RNIMP1966 = 1966, RNIMP1980 = 1980, RNIMP2069 = 2069, RNIMP2076 = 2076;
+inline constexpr int RNIMP2090 = 2090, RNIMP2195 = 2195, RNIMP2202 = 2202, RNIMP2209 = 2209;
+inline constexpr int RNIMP2223 = 2223, RNIMP2230 = 2230, RNIMP2363 = 2363, RNIMP4201 = 4201;
+inline constexpr int RNIMP4229 = 4229;
+
 }  // namespace rn::campo
 
 // The RN figures the computation hands back in its caller's record (the expenses record of
@@ -166,4 +191,37 @@ inline constexpr int GiorniCanoneConvenzionale = 493;  // row RP71 code 2
 inline constexpr int GiorniTrasferimentoLavoro = 503;  // row RP72
 inline constexpr int GiorniGiovaniInquilini = 861;     // row RP71 code 4
 inline constexpr int CanoneGiovaniInquilini = 1438;    // the rent of the young tenant
+// The fields whose only name is the descriptor's (RPIMPnnnn the 7-byte amount at nnnn, RPFLAGnnnn
+// the flag byte at nnnn).
+inline constexpr int RPIMP0026 = 26, RPIMP0034 = 34, RPIMP0042 = 42, RPIMP0198 = 198;
+inline constexpr int RPIMP0222 = 222, RPIMP0230 = 230, RPIMP0237 = 237, RPFLAG0268 = 268;
+inline constexpr int RPIMP0354 = 354, RPIMP0361 = 361, RPIMP0441 = 441, RPIMP0471 = 471;
+inline constexpr int RPIMP0485 = 485, RPFLAG0512 = 512, RPIMP0514 = 514, RPIMP0521 = 521;
+inline constexpr int RPIMP0720 = 720, RPIMP0736 = 736, RPIMP0820 = 820, RPIMP0970 = 970;
+inline constexpr int RPIMP1036 = 1036, RPIMP1075 = 1075, RPIMP1089 = 1089, RPIMP1103 = 1103;
+inline constexpr int RPIMP1124 = 1124, RPIMP1131 = 1131, RPIMP1138 = 1138, RPIMP1145 = 1145;
+inline constexpr int RPIMP1152 = 1152, RPIMP1159 = 1159, RPIMP1166 = 1166, RPIMP1173 = 1173;
+inline constexpr int RPIMP1180 = 1180, RPIMP1187 = 1187, RPIMP1194 = 1194, RPIMP1201 = 1201;
+inline constexpr int RPIMP1250 = 1250, RPIMP1308 = 1308, RPIMP1316 = 1316, RPIMP1554 = 1554;
+inline constexpr int RPIMP1561 = 1561, RPIMP1752 = 1752, RPIMP1759 = 1759, RPIMP1766 = 1766;
+inline constexpr int RPIMP1780 = 1780, RPIMP1794 = 1794, RPIMP1808 = 1808, RPIMP1822 = 1822;
+inline constexpr int RPIMP1836 = 1836, RPIMP1850 = 1850, RPIMP1864 = 1864, RPIMP1878 = 1878;
+inline constexpr int RPIMP1892 = 1892, RPIMP1906 = 1906, RPIMP1920 = 1920, RPIMP1934 = 1934;
+inline constexpr int RPIMP1948 = 1948, RPIMP1962 = 1962, RPIMP1976 = 1976, RPIMP1983 = 1983;
+inline constexpr int RPIMP1990 = 1990, RPIMP1997 = 1997, RPIMP2004 = 2004, RPIMP2018 = 2018;
+inline constexpr int RPIMP2025 = 2025, RPIMP2257 = 2257, RPIMP2264 = 2264, RPIMP2271 = 2271;
+inline constexpr int RPIMP2299 = 2299, RPIMP2306 = 2306, RPIMP2313 = 2313, RPIMP2320 = 2320;
+inline constexpr int RPIMP2327 = 2327, RPIMP2334 = 2334, RPIMP2341 = 2341, RPIMP2348 = 2348;
+inline constexpr int RPIMP2355 = 2355, RPIMP2362 = 2362, RPIMP2369 = 2369, RPIMP2376 = 2376;
+inline constexpr int RPIMP2383 = 2383, RPIMP2390 = 2390, RPIMP2397 = 2397, RPIMP2404 = 2404;
+
 }  // namespace rn::oneri
+
+// The CR section-2 record (layout 6 of the environment) as the credits of row RN24 read it.
+namespace rn::crediti {
+// The fields by the descriptor's names (CRIMPnnnn the 7-byte amount at nnnn).
+inline constexpr int CRIMP0028 = 28, CRIMP0035 = 35, CRIMP0042 = 42, CRIMP0063 = 63;
+inline constexpr int CRIMP0077 = 77, CRIMP0230 = 230, CRIMP0237 = 237, CRIMP0265 = 265;
+inline constexpr int CRIMP0437 = 437;
+
+}  // namespace rn::crediti

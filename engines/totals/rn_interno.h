@@ -69,6 +69,23 @@ inline constexpr int RedditoSopraSoglia = 1240;
 inline constexpr int PercentualeFANonPrevista = 1242;  // 'X': a share of quadro FA outside 0/50/100
 // 'X' when land, building or employment income is there (or quadro RH is compiled).
 inline constexpr int RedditiPresenti = 1243;
+// The slots whose only name is the descriptor's (AQIMPnnnn the 7-byte amount at nnnn, AQFLAGnnnn the
+// flag byte): the gathering fills each from the quadro it reads.
+inline constexpr int AQIMP0007 = 7, AQIMP0014 = 14, AQIMP0035 = 35, AQIMP0042 = 42;
+inline constexpr int AQIMP0056 = 56, AQIMP0070 = 70, AQIMP0077 = 77, AQIMP0133 = 133;
+inline constexpr int AQIMP0259 = 259, AQIMP0329 = 329, AQIMP0336 = 336, AQIMP0343 = 343;
+inline constexpr int AQIMP0350 = 350, AQIMP0357 = 357, AQIMP0385 = 385, AQIMP0420 = 420;
+inline constexpr int AQIMP0427 = 427, AQIMP0434 = 434, AQIMP0441 = 441, AQIMP0448 = 448;
+inline constexpr int AQIMP0455 = 455, AQIMP0462 = 462, AQIMP0553 = 553, AQIMP0574 = 574;
+inline constexpr int AQIMP0623 = 623, AQIMP0630 = 630, AQIMP0637 = 637, AQIMP0644 = 644;
+inline constexpr int AQIMP0651 = 651, AQIMP0658 = 658, AQIMP0665 = 665, AQIMP0672 = 672;
+inline constexpr int AQIMP0679 = 679, AQIMP0686 = 686, AQIMP0693 = 693, AQIMP0700 = 700;
+inline constexpr int AQIMP0714 = 714, AQIMP0735 = 735, AQIMP0742 = 742, AQIMP0749 = 749;
+inline constexpr int AQIMP0756 = 756, AQIMP0763 = 763, AQIMP0770 = 770, AQIMP0812 = 812;
+inline constexpr int AQIMP0819 = 819, AQIMP0854 = 854, AQIMP0861 = 861, AQIMP0868 = 868;
+inline constexpr int AQIMP0875 = 875, AQIMP0889 = 889, AQIMP1099 = 1099, AQIMP1113 = 1113;
+inline constexpr int AQFLAG1241 = 1241;
+
 }  // namespace altri
 
 // The engine's records by their notation.

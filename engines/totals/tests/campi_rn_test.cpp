@@ -90,6 +90,7 @@ TEST(CampiNominatiRN, EveryNamedFieldIsTheDescriptorsFieldOfThatWidth) {
         {ImpostaNetta, "RNIMP1030", LunghezzaImporto},
         {RedditoCampione, "RNIMP2013", LunghezzaImporto},
         {RiduzioneCampione, "RNIMP1131", LunghezzaImporto},
+        {RiduzioneZes, "RNIMP2419", LunghezzaImporto},
         {CreditoRN24Col1, "RNIMP1649", LunghezzaImporto},
         {CreditoRN24Col2, "RNIMP1656", LunghezzaImporto},
         {CreditoRN24Col3, "RNIMP1425", LunghezzaImporto},
