@@ -6,14 +6,33 @@
 #include <string>
 #include <vector>
 
-#include "services/servizisuite.h"
+#include "engines/sections/campi_quadri.h"
+#include "engines/totals/campi_ce.h"
+#include "engines/totals/campi_lc.h"
+#include "engines/totals/campi_qs1.h"
+#include "engines/totals/campi_rb.h"
+#include "engines/totals/campi_rc.h"
+#include "engines/totals/campi_rd.h"
+#include "engines/totals/campi_re.h"
+#include "engines/totals/campi_rf.h"
+#include "engines/totals/campi_rg.h"
+#include "engines/totals/campi_rh.h"
+#include "engines/totals/campi_righe_rp.h"
+#include "engines/totals/campi_rl.h"
+#include "engines/totals/campi_rm.h"
 #include "engines/totals/campi_rn.h"
+#include "engines/totals/campi_rq.h"
+#include "engines/totals/campi_rs.h"
+#include "engines/totals/campi_rt.h"
+#include "engines/totals/campi_sezioni_cr.h"
+#include "engines/totals/campi_ve.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
 #include "services/kelmessaggi.h"
+#include "services/servizisuite.h"
 
 extern "C" void Reddito_CampioneItalia_W32(char* record, const char* codiceFiscale,
                                            const char* quadro, char* recordLavoro, int modo);
@@ -30,7 +49,7 @@ constexpr int kAreaLettura = 8192;
 constexpr const char* kArchivioRU = "/usr/diz4/qu";
 // The percentage of quadro RG's main record (7-byte amount), which both of its shares of the
 // losses take; RF keeps its own at 86.
-constexpr int kPercentualeRG = 94;
+constexpr int kPercentualeRG = rg::RGIMP0094;
 
 // A record read from an archive, with room behind it for the offsets the steps read.
 struct Rec {
@@ -177,75 +196,75 @@ void PassoRC(char* rn, bool modo) {
         char sez = r[17];
         if (sez == '1') {
             ++n1;
-            char tipo = r[50], b79 = r[79];
-            int gg = ldint(r.p() + 80);
+            char tipo = r[rc::RCFLAG0050], b79 = r[rc::RCFLAG0079];
+            int gg = ldint(r.p() + rc::RCNUM0080);
             if (tipo == '1' || tipo == '7') {
                 aq[AQFLAG1235] = Barrato;
-                pen += ldint(r.p() + 82);
-                Accumula(aq, AQIMP0007, r.A(58));
-                if (tipo == '7' && r[142] != '5') Accumula(aq, AQIMP0882, r.A(58));
-            } else if (tipo == '2' && r[142] == '5') {
+                pen += ldint(r.p() + rc::RCNUM0082);
+                Accumula(aq, AQIMP0007, r.A(rc::RCIMP0058));
+                if (tipo == '7' && r[rc::RCFLAG0142] != '5') Accumula(aq, AQIMP0882, r.A(rc::RCIMP0058));
+            } else if (tipo == '2' && r[rc::RCFLAG0142] == '5') {
                 if (b79 == '2') aq[AQFLAG1237] = Barrato;
                 aq[AQFLAG1247] = Barrato;
                 lav += gg;
-                Accumula(aq, AQIMP0000, r.A(58));
-                a = a + r.A(58);
+                Accumula(aq, AQIMP0000, r.A(rc::RCIMP0058));
+                a = a + r.A(rc::RCIMP0058);
                 da += gg;
             } else if (tipo == '2') {
                 if (b79 == '1' || b79 == '2') {
                     aq[b79 == '1' ? AQFLAG1236 : AQFLAG1237] = 'X';
                     lav += gg;
-                    Accumula(aq, AQIMP0000, r.A(58));
+                    Accumula(aq, AQIMP0000, r.A(rc::RCIMP0058));
                 }
             } else if (tipo == '3') {
                 aq[AQFLAG1238] = Barrato;
                 lav += gg;
-                Accumula(aq, AQIMP0014, r.A(58));
-                if (modo) Accumula(rn, RNIMP1945, r.A(58));
+                Accumula(aq, AQIMP0014, r.A(rc::RCIMP0058));
+                if (modo) Accumula(rn, RNIMP1945, r.A(rc::RCIMP0058));
             } else if (tipo == '4') {
                 ++n4;
                 if (b79 == '2') aq[AQFLAG1237] = Barrato;
                 aq[AQFLAG1246] = Barrato;
                 lav += gg;
-                Accumula(aq, AQIMP0000, r.A(58));
-                b = b + r.A(58);
+                Accumula(aq, AQIMP0000, r.A(rc::RCIMP0058));
+                b = b + r.A(rc::RCIMP0058);
                 db += gg;
             }
-            Accumula(aq, AQIMP0826, r.A(608) + r.A(636));
-            Accumula(aq, AQIMP0861, r.A(671));
-            Accumula(aq, AQIMP0868, r.A(678));
-            Accumula(aq, AQIMP0875, r.A(685));
+            Accumula(aq, AQIMP0826, r.A(rc::RCIMP0608) + r.A(rc::RCIMP0636));
+            Accumula(aq, AQIMP0861, r.A(rc::RCIMP0671));
+            Accumula(aq, AQIMP0868, r.A(rc::RCIMP0678));
+            Accumula(aq, AQIMP0875, r.A(rc::RCIMP0685));
         } else if (sez == '2') {
-            if (modo) Accumula(rn, RNIMP0309, r.A(58));
-            if (!r.A(58).Zero()) {
-                aq[r[176] == 'X' ? AQFLAG1239 : AQFLAG1233] = 'X';
-                if (r[142] == '5') aq[r[176] == 'X' ? AQFLAG1249 : AQFLAG1250] = 'X';
+            if (modo) Accumula(rn, RNIMP0309, r.A(rc2::RCIMP0058));
+            if (!r.A(rc2::RCIMP0058).Zero()) {
+                aq[r[rc2::RCFLAG0176] == 'X' ? AQFLAG1239 : AQFLAG1233] = 'X';
+                if (r[rc2::RCFLAG0142] == '5') aq[r[rc2::RCFLAG0176] == 'X' ? AQFLAG1249 : AQFLAG1250] = 'X';
             }
         } else if (sez == '3') {
             if (modo) {
-                if (r.A(31).Positivo()) Metti(rn, RNIMP0435, r.A(31));
-                Accumula(rn, RNIMP0435, r.A(76));
-                Metti(aq, AQIMP0574, r.A(76));
-                Metti(rn, RNIMP0302, r.A(160));
+                if (r.A(rc3::RCIMP0031).Positivo()) Metti(rn, RNIMP0435, r.A(rc3::RCIMP0031));
+                Accumula(rn, RNIMP0435, r.A(rc3::RCIMP0076));
+                Metti(aq, AQIMP0574, r.A(rc3::RCIMP0076));
+                Metti(rn, RNIMP0302, r.A(rc3::RCIMP0160));
             }
-            Metti(aq, AQIMP0000, I(aq, AQIMP0000) - r.A(209));
+            Metti(aq, AQIMP0000, I(aq, AQIMP0000) - r.A(rc3::RCIMP0209));
             if (b <= Imp::Da(7500) && n4 == n1) {
                 aq[AQFLAG1246] = NonBarrato;
                 lav -= db;
             }
-            Metti(aq, AQIMP0000, (I(aq, AQIMP0000) - r.A(104)).NonNegativo());
-            if (a <= r.A(104)) {
+            Metti(aq, AQIMP0000, (I(aq, AQIMP0000) - r.A(rc3::RCIMP0104)).NonNegativo());
+            if (a <= r.A(rc3::RCIMP0104)) {
                 aq[AQFLAG1247] = NonBarrato;
                 lav -= da;
             }
-            Metti(aq, AQIMP0007, (I(aq, AQIMP0007) - r.A(195)).NonNegativo());
+            Metti(aq, AQIMP0007, (I(aq, AQIMP0007) - r.A(rc3::RCIMP0195)).NonNegativo());
             if (I(aq, AQIMP0007).Zero()) {
                 aq[AQFLAG1235] = NonBarrato;
                 pen = 0;
             }
-            Metti(aq, AQIMP0560, r.A(202));
-            Metti(aq, AQIMP1085, r.A(181));
-            Metti(aq, AQIMP1092, r.A(97));
+            Metti(aq, AQIMP0560, r.A(rc3::RCIMP0202));
+            Metti(aq, AQIMP1085, r.A(rc3::RCIMP0181));
+            Metti(aq, AQIMP1092, r.A(rc3::RCIMP0097));
         }
     }
     // A year has 365 days whether or not the summary record was read: more days than that would
@@ -266,8 +285,8 @@ void PassiRedditi(char* rn, bool modo) {
     int h = fnApriArchivio("/usr/diz4/qrq");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 0)) {
-            Metti(aq, AQIMP0021, r.A(108));
-            if (modo) Metti(rn, RNIMP1152, r.A(115).Arrotonda(1));
+            Metti(aq, AQIMP0021, r.A(rq::QRQ03));
+            if (modo) Metti(rn, RNIMP1152, r.A(rq::QRQ04).Arrotonda(1));
         }
         isamcl(h);
     }
@@ -301,12 +320,12 @@ void PassiRedditi(char* rn, bool modo) {
         if (Rk(h, r.p()) == 0 && modo) {
             bool estero = g && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] == ' ';
             if (!estero) {
-                Metti(rn, RNIMP0421, r.A(450));
-                Metti(rn, DeduzioneImponibile, r.A(672));
+                Metti(rn, RNIMP0421, r.A(rb::RBIMP0450));
+                Metti(rn, DeduzioneImponibile, r.A(rb::RBIMP0672));
             }
-            Metti(rn, RNIMP0295, r.A(21) + r.A(672));
-            Accumula(rn, RNIMP0428, r.A(461));
-            Metti(aq, AQIMP0441, r.A(209) + r.A(220));
+            Metti(rn, RNIMP0295, r.A(rb::RBIMP0021) + r.A(rb::RBIMP0672));
+            Accumula(rn, RNIMP0428, r.A(rb::RBIMP0461));
+            Metti(aq, AQIMP0441, r.A(rb::RBIMP0209) + r.A(rb::RBIMP0220));
         }
     }
     // Quadro RC
@@ -314,24 +333,25 @@ void PassiRedditi(char* rn, bool modo) {
     // Form archive 12
     if (Leggi(ArchivioForm(12), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(418).Positivo()) Accumula(rn, RNIMP0323, r.A(418));
-            else Accumula(rn, RNIMP0034, Imp() - r.A(418));
-            if (r.A(350).Positivo()) Accumula(rn, RNIMP0449, r.A(350));
+            if (r.A(re::REIMP0418).Positivo()) Accumula(rn, RNIMP0323, r.A(re::REIMP0418));
+            else Accumula(rn, RNIMP0034, Imp() - r.A(re::REIMP0418));
+            if (r.A(re::REIMP0350).Positivo()) Accumula(rn, RNIMP0449, r.A(re::REIMP0350));
         }
-        if (!r.A(252).Zero() || !r.A(329).Zero() || !r.A(1450).Zero()) aq[AQFLAG1233] = Barrato;
-        if (r.A(1450).Positivo() || r.A(252).Positivo() || r.A(329).Positivo())
+        if (!r.A(re::REIMP0252).Zero() || !r.A(re::REIMP0329).Zero() || !r.A(re::REIMP1450).Zero())
+            aq[AQFLAG1233] = Barrato;
+        if (r.A(re::REIMP1450).Positivo() || r.A(re::REIMP0252).Positivo() || r.A(re::REIMP0329).Positivo())
             aq[altri::RedditiPresenti] = Barrato;
     }
     // Quadro CE
     if (!sim) {
         h = fnApriArchivio("/usr/diz4/qce");
         if (h >= 0) {
-            if (Leggi(h, r, rn, '6', 1) && !r.A(67).Zero()) Metti(aq, AQIMP0105, r.A(67));
+            if (Leggi(h, r, rn, '6', 1) && !r.A(ce6::CE0067).Zero()) Metti(aq, AQIMP0105, r.A(ce6::CE0067));
             Scorri(h, rn, '1', 0, [&](Rec& x) {
-                if (x[188] == '1') Accumula(aq, AQIMP0763, x.A(53));
-                else if (x[188] == '2') Accumula(aq, AQIMP0819, x.A(53));
+                if (x[ce::CE0188] == '1') Accumula(aq, AQIMP0763, x.A(ce::CE0053));
+                else if (x[ce::CE0188] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE0053));
             });
-            Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, AQIMP0798, x.A(165)); });
+            Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, AQIMP0798, x.A(ce5::CE0165)); });
             isamcl(h);
         }
         // Quadro TR
@@ -357,76 +377,91 @@ void PassiRedditi(char* rn, bool modo) {
     // Quadro RF
     if (Leggi(ArchivioForm(13), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(396).Positivo()) Accumula(rn, RNIMP0344, r.A(396));
-            if (!sim && r.A(1626).Positivo()) Accumula(rn, RNIMP0470, r.A(1626));
-            if (!r.A(1050).Zero() || !r.A(1692).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
+            if (r.A(rf::RFIMP0396).Positivo()) Accumula(rn, RNIMP0344, r.A(rf::RFIMP0396));
+            if (!sim && r.A(rf::RFIMP1626).Positivo()) Accumula(rn, RNIMP0470, r.A(rf::RFIMP1626));
+            if (!r.A(rf::RFIMP1050).Zero() || !r.A(rf::RFIMP1692).Zero())
+                rn[RiportoSecondoPassaggio] = Barrato;
         }
-        Assegna(aq, r, {{AQIMP0042, 1612}, {AQIMP0112, 1619}, {AQIMP0049, 1458}, {AQIMP0140, 1633},
-                        {AQIMP0175, 1640}, {AQIMP0343, 305}, {AQIMP0448, 361}, {AQIMP0735, 1395},
-                        {AQIMP0728, 1325}, {AQIMP0217, 489}, {AQIMP0273, 375}});
-        Accumula(rn, RNIMP4187, r.A(1514));
-        Metti(aq, AQIMP0476, r.A(389) - r.A(686) - r.A(693));
-        Assegna(aq, r, {{AQIMP0994, 686}, {AQIMP1001, 693}, {AQIMP1008, 389}});
-        Metti(aq, AQIMP0504, ArrPerc(r.A(598), r.p() + 86));
-        Metti(aq, AQIMP0518, ArrPerc(r.A(305), r.p() + 86));
-        for (int off : {241, 319, 122, 58, 270, 234})
+        Assegna(aq, r, {{AQIMP0042, rf::RFIMP1612}, {AQIMP0112, rf::RFIMP1619}, {AQIMP0049, rf::RFIMP1458},
+                        {AQIMP0140, rf::RFIMP1633}, {AQIMP0175, rf::RFIMP1640}, {AQIMP0343, rf::RFIMP0305},
+                        {AQIMP0448, quadri::rf::RedditoLordo}, {AQIMP0735, rf::RFIMP1395},
+                        {AQIMP0728, rf::RFIMP1325}, {AQIMP0217, rf::RFIMP0489},
+                        {AQIMP0273, quadri::rf::Reddito}});
+        Accumula(rn, RNIMP4187, r.A(rf::RFIMP1514));
+        Metti(
+            aq, AQIMP0476,
+            r.A(rf::RFIMP0389) - r.A(quadri::rf::PerditePrimoGruppo) - r.A(quadri::rf::PerditeSecondoGruppo));
+        Assegna(aq, r, {{AQIMP0994, quadri::rf::PerditePrimoGruppo},
+                        {AQIMP1001, quadri::rf::PerditeSecondoGruppo}, {AQIMP1008, rf::RFIMP0389}});
+        Metti(aq, AQIMP0504, ArrPerc(r.A(rf::RFIMP0598), r.p() + rf::RFIMP0086));
+        Metti(aq, AQIMP0518, ArrPerc(r.A(rf::RFIMP0305), r.p() + rf::RFIMP0086));
+        for (int off : {rf::RFIMP0241, rf::RFIMP0319, rf::RFIMP0122, rf::RFIMP0058, rf::RFIMP0270,
+                        rf::RFIMP0234})
             if (!r.A(off).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
     // Quadro RG
     if (Leggi(ArchivioForm(14), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(399).Positivo()) Metti(rn, RNIMP0351, r.A(399));
-            if (!sim && r.A(927).Positivo()) Metti(rn, RNIMP0477, r.A(927));
-            if (!r.A(518).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
+            if (r.A(rg::RGIMP0399).Positivo()) Metti(rn, RNIMP0351, r.A(rg::RGIMP0399));
+            if (!sim && r.A(rg::RGIMP0927).Positivo()) Metti(rn, RNIMP0477, r.A(rg::RGIMP0927));
+            if (!r.A(rg::RGIMP0518).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
         }
-        Assegna(aq, r, {{AQIMP0056, 899}, {AQIMP0119, 913}, {AQIMP0063, 969}, {AQIMP0154, 941},
-                        {AQIMP0182, 955}, {AQIMP0350, 997}, {AQIMP0812, 335}, {AQIMP0742, 1051},
-                        {AQIMP0721, 855}, {AQIMP0210, 798}, {AQIMP0322, 370}});
-        Accumula(rn, RNIMP4187, r.A(885));
-        Metti(aq, AQIMP0483, r.A(392) - r.A(586) - r.A(377));
-        Assegna(aq, r, {{AQIMP1022, 586}, {AQIMP1029, 377}, {AQIMP1036, 392}});
+        Assegna(aq, r, {{AQIMP0056, rg::RGIMP0899}, {AQIMP0119, rg::RGIMP0913}, {AQIMP0063, rg::RGIMP0969},
+                        {AQIMP0154, rg::RGIMP0941}, {AQIMP0182, rg::RGIMP0955}, {AQIMP0350, rg::RGIMP0997},
+                        {AQIMP0812, quadri::rg::RedditoLordo}, {AQIMP0742, rg::RGIMP1051},
+                        {AQIMP0721, rg::RGIMP0855}, {AQIMP0210, rg::RGIMP0798}, {AQIMP0322, rg::RGIMP0370}});
+        Accumula(rn, RNIMP4187, r.A(rg::RGIMP0885));
+        Metti(
+            aq, AQIMP0483,
+            r.A(rg::RGIMP0392) - r.A(quadri::rg::PerditePrimoGruppo) - r.A(quadri::rg::PerditeSecondoGruppo));
+        Assegna(aq, r, {{AQIMP1022, quadri::rg::PerditePrimoGruppo},
+                        {AQIMP1029, quadri::rg::PerditeSecondoGruppo}, {AQIMP1036, rg::RGIMP0392}});
         // Both shares take the quadro's percentage at 94 (byte 86 of RG is a flag).
-        Metti(aq, AQIMP0525, ArrPerc(r.A(427), r.p() + kPercentualeRG));
-        Metti(aq, AQIMP0532, ArrPerc(r.A(997), r.p() + kPercentualeRG));
-        for (int off : {215, 307, 983, 990, 1011, 1018})
+        Metti(aq, AQIMP0525, ArrPerc(r.A(rg::RGIMP0427), r.p() + kPercentualeRG));
+        Metti(aq, AQIMP0532, ArrPerc(r.A(rg::RGIMP0997), r.p() + kPercentualeRG));
+        for (int off : {rg::RGIMP0215, rg::RGIMP0307, rg::RGIMP0983, rg::RGIMP0990, rg::RGIMP1011,
+                        rg::RGIMP1018})
             if (!r.A(off).Zero()) aq[AQFLAG1233] = Barrato;
-        for (int off : {215, 307, 983, 1011})
+        for (int off : {rg::RGIMP0215, rg::RGIMP0307, rg::RGIMP0983, rg::RGIMP1011})
             if (r.A(off).Positivo()) aq[altri::RedditiPresenti] = Barrato;
     }
     // Form archive 15
     h = ArchivioForm(15);
     Scorri(h, rn, '1', 0, [&](Rec& x) {
-        if (x[270] == 'X') aq[AQFLAG1233] = Barrato;
-        Accumula(rn, RNIMP4187, x.A(213));
-        Accumula(aq, AQIMP0462, x.A(257));
-        Accumula(aq, AQIMP0266, x.A(424));
+        if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
+        Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
+        Accumula(aq, AQIMP0462, x.A(rh::RHIMP0257));
+        Accumula(aq, AQIMP0266, x.A(rh::RHIMP0424));
     });
-    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, AQIMP0462, x.A(257)); });
+    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, AQIMP0462, x.A(rh::RHIMP0257)); });
     if (Leggi(h, r, rn, '2', 9999)) {
-        Assegna(aq, r, {{AQIMP0070, 151}, {AQIMP0126, 158}, {AQIMP0084, 171}, {AQIMP0161, 185},
-                        {AQIMP0189, 192}, {AQIMP0749, 518}, {AQIMP0231, 286}, {AQIMP0238, 308},
-                        {AQIMP0840, 329}, {AQIMP0847, 336}, {AQIMP0490, 64}, {AQIMP0539, 93}, {AQIMP0805, 29},
-                        {AQIMP0854, 206}, {AQIMP0553, 29}, {AQIMP1043, 71}, {AQIMP1057, 293}});
+        Assegna(aq, r, {{AQIMP0070, rh2::RHIMP0151}, {AQIMP0126, rh2::RHIMP0158}, {AQIMP0084, rh2::RHIMP0171},
+                        {AQIMP0161, rh2::RHIMP0185}, {AQIMP0189, rh2::RHIMP0192}, {AQIMP0749, rh2::RHIMP0518},
+                        {AQIMP0231, rh2::RHIMP0286}, {AQIMP0238, rh2::RHIMP0308}, {AQIMP0840, rh2::RHIMP0329},
+                        {AQIMP0847, rh2::RHIMP0336}, {AQIMP0490, quadri::rh::PerditeAnnoUsate},
+                        {AQIMP0539, rh2::RHIMP0093}, {AQIMP0805, rh2::RHIMP0029}, {AQIMP0854, rh2::RHIMP0206},
+                        {AQIMP0553, rh2::RHIMP0029}, {AQIMP1043, rh2::RHIMP0071},
+                        {AQIMP1057, quadri::rh::PerditePrimoGruppo}});
         if (modo) {
-            if (r.A(29).Positivo()) Accumula(rn, RNIMP0358, r.A(29));
-            if (r.A(206).Positivo()) Accumula(rn, RNIMP0358, r.A(206));
-            else Accumula(rn, RNIMP0055, Imp() - r.A(206));
-            if (r.A(213).Positivo()) Accumula(rn, RNIMP0358, r.A(213));
-            if (r.A(237).Positivo()) Accumula(rn, RNIMP0428, r.A(237));
-            if (r.A(100).Positivo()) Metti(rn, RNIMP0484, r.A(100));
-            for (int off : {286, 308, 329, 336, 357})
+            if (r.A(rh2::RHIMP0029).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0029));
+            if (r.A(rh2::RHIMP0206).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0206));
+            else Accumula(rn, RNIMP0055, Imp() - r.A(rh2::RHIMP0206));
+            if (r.A(rh2::RHIMP0213).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0213));
+            if (r.A(rh2::RHIMP0237).Positivo()) Accumula(rn, RNIMP0428, r.A(rh2::RHIMP0237));
+            if (r.A(rh2::RHIMP0100).Positivo()) Metti(rn, RNIMP0484, r.A(rh2::RHIMP0100));
+            for (int off : {rh2::RHIMP0286, rh2::RHIMP0308, rh2::RHIMP0329, rh2::RHIMP0336, rh2::RHIMP0357})
                 if (!r.A(off).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
-            if (rn[FlagCalcolo] == Automatico) Metti(rn, RNIMP0701, r.A(357));
+            if (rn[FlagCalcolo] == Automatico) Metti(rn, RNIMP0701, r.A(rh2::RHIMP0357));
         }
-        Metti(aq, AQIMP0357, r.A(121));
+        Metti(aq, AQIMP0357, r.A(rh2::RHIMP0121));
     }
 }
 
 // ---- credits, LM, the other quadri, expenses, RS, F24, VE -------------------------------------
 
 int fnClassePercentualeLavori(const char* riga) {
-    int anno = ldint(riga + 153), c = ldint(riga + 157);
-    bool f = riga[2047] != ' ' && riga[2047] != '\0';
+    int anno = ldint(riga + rp_edilizia::REDANNOEDIL), c = ldint(riga + rp_edilizia::REDCMBCODICEDIL);
+    bool f = riga[rp_edilizia::RPEF2047] != ' ' && riga[rp_edilizia::RPEF2047] != '\0';
     if (anno >= 2013 && anno <= 2016) return c == 4 ? 2 : c == 0 ? 1 : -1;
     if (anno == 2017) return c == 0 ? 1 : -1;
     if (anno == 2018 || anno == 2019) {
@@ -467,12 +502,13 @@ int fnClassePercentualeLavori(const char* riga) {
 }
 
 int fnClassePercentualeRisparmio(const char* riga) {
-    int anno = ldint(riga + 24), c = ldint(riga + 22);
-    bool f = riga[2046] != ' ' && riga[2046] != '\0';
+    int anno = ldint(riga + rp_energia::RPKN0024), c = ldint(riga + rp_energia::RPKN0022);
+    bool f = riga[rp_energia::RPKF2046] != ' ' && riga[rp_energia::RPKF2046] != '\0';
     if (anno <= 0) return -1;
     if ((anno < 2015 && c == 5) || ((anno < 2016 || anno > 2020) && c == 7)) return -1;
-    if (anno == 2013 && riga[261] == '1') return 1;
-    if ((anno == 2013 && riga[261] == '2') || (anno >= 2014 && anno <= 2016 && c <= 7)) return 3;
+    if (anno == 2013 && riga[rp_energia::RPKF0261] == '1') return 1;
+    if ((anno == 2013 && riga[rp_energia::RPKF0261] == '2') || (anno >= 2014 && anno <= 2016 && c <= 7))
+        return 3;
     if (c == 8) return anno <= 2016 ? -1 : 4;
     if (c == 9) return anno <= 2016 ? -1 : 5;
     if (c == 10) return anno < 2018 ? -1 : 6;
@@ -520,7 +556,7 @@ void PassoRP(char* rn) {
     auto spetta = [&](char c) { return c == '3' || c == '4' || (c == '2' && !sim); };
     if (rp[oneri::RPFLAG0057] == 'S') {
         RigheRP(h, rn, 'Q', [&](Rec& x) {
-            if (spetta(x[58])) Accumula(rn, RNIMP4278, x.A(80));
+            if (spetta(x[rp_veicoli::RPVF0058])) Accumula(rn, RNIMP4278, x.A(rp_veicoli::RPVI0080));
         });
     } else if (spetta(rp[oneri::RPFLAG0058])) {
         Metti(rn, RNIMP4278, I(rp, oneri::RPIMP0059));
@@ -534,30 +570,36 @@ void PassoRP(char* rn) {
     static const int percRisparmio[10] = {50, 55, 60, 65, 70, 75, 80, 85, 90, 110};
     auto arrotonda = [&] { Metti(rn, RNIMP4271, I(rn, RNIMP4271).Arrotonda(1)); };
     RigheRP(h, rn, 'N', [&](Rec& x) {
-        if (ldint(x.p() + 153) > 2021) return;
+        if (ldint(x.p() + rp_edilizia::REDANNOEDIL) > 2021) return;
         int k = fnClassePercentualeLavori(x.p());
-        Accumula(rn, RNIMP4271, k < 0 ? x.A(62) : x.A(62).Perc(Imp::Da(percLavori[k])));
+        Accumula(
+            rn, RNIMP4271,
+            k < 0 ? x.A(rp_edilizia::RPEI0062) : x.A(rp_edilizia::RPEI0062).Perc(Imp::Da(percLavori[k])));
     });
     arrotonda();
     RigheRP(h, rn, '%', [&](Rec& x) {
-        if (ldint(x.p() + 153) > 2021) return;
-        char c = x[161];
-        if (c == '1' || c == '2') Accumula(rn, RNIMP4271, x.A(62).Perc(Imp::Da(50)));
-        else if (c == '3' || c == '4' || c == '5') Accumula(rn, RNIMP4271, x.A(62).Perc(Imp::Da(110)));
-        else Accumula(rn, RNIMP4271, x.A(62));
+        if (ldint(x.p() + rp_edilizia::REDANNOEDIL) > 2021) return;
+        char c = x[rp_edilizia::RPEF0161];
+        if (c == '1' || c == '2') Accumula(rn, RNIMP4271, x.A(rp_edilizia::RPEI0062).Perc(Imp::Da(50)));
+        else if (c == '3' || c == '4' || c == '5')
+            Accumula(rn, RNIMP4271, x.A(rp_edilizia::RPEI0062).Perc(Imp::Da(110)));
+        else Accumula(rn, RNIMP4271, x.A(rp_edilizia::RPEI0062));
     });
     arrotonda();
     RigheRP(h, rn, 'w', [&](Rec& x) {
-        if (ldint(x.p() + 67) > 1) Accumula(rn, RNIMP4271, x.A(53).Perc(Imp::Da(50)).Arrotonda(1));
+        if (ldint(x.p() + rp_prospetti::RPAN0067) > 1)
+            Accumula(rn, RNIMP4271, x.A(rp_prospetti::RPAI0053).Perc(Imp::Da(50)).Arrotonda(1));
     });
     arrotonda();
     Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1061).Perc(Imp::Da(50)).Arrotonda(1));
     Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1700).Perc(Imp::Da(50)).Arrotonda(1));
     arrotonda();
     RigheRP(h, rn, 'k', [&](Rec& x) {
-        if (ldint(x.p() + 24) > 2021) return;
+        if (ldint(x.p() + rp_energia::RPKN0024) > 2021) return;
         int k = fnClassePercentualeRisparmio(x.p());
-        Accumula(rn, RNIMP4271, k < 0 ? x.A(41) : x.A(41).Perc(Imp::Da(percRisparmio[k])));
+        Accumula(
+            rn, RNIMP4271,
+            k < 0 ? x.A(rp_energia::RPKI0041) : x.A(rp_energia::RPKI0041).Perc(Imp::Da(percRisparmio[k])));
     });
     arrotonda();
 }
@@ -588,44 +630,66 @@ void PassiAltri(char* rn, bool modo) {
         chiaveCR('2', 1, 1);
         if (Rk(h, r.p()) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
         scorri('3', [&](Rec& x) {
-            if (x[27] == '2') Accumula(aq, AQIMP0399, x.A(53));
-            else if (x[27] == '1') Accumula(aq, AQIMP0392, x.A(53) + x.A(62));
+            if (x[cr3::CR2TIPO] == '2') Accumula(aq, AQIMP0399, x.A(cr3::CR2RATA));
+            else if (x[cr3::CR2TIPO] == '1')
+                Accumula(aq, AQIMP0392, x.A(cr3::CR2RATA) + x.A(cr3::QCR2RESPRECDIC));
         });
         Imp s58, s37, s44;
-        scorri('4', [&](Rec& x) { s58 = s58 + x.A(58); s37 = s37 + x.A(37); s44 = s44 + x.A(44); });
+        scorri('4', [&](Rec& x) {
+            s58 = s58 + x.A(cr4::QCRRESPRECDICIN);
+            s37 = s37 + x.A(cr4::QCR3CREDITO);
+            s44 = s44 + x.A(cr4::QCR3TOTALE);
+        });
         Metti(aq, AQIMP0133, s58 + s37 - s44);
         Imp s6;
-        scorri('6', [&](Rec& x) { s6 = s6 + x.A(30) + x.A(65) - x.A(51); });
+        scorri('6', [&](Rec& x) {
+            s6 = s6 + x.A(cr6::QCR6CREDITOANNO) + x.A(cr6::CR4RESIDUO) - x.A(cr6::QCR6COMPF24);
+        });
         Metti(aq, AQIMP0770, s6);
         scorri('8', [&](Rec& x) {
-            Imp v = (x.A(37) - x.A(30)).NonNegativo();
-            switch (ldint(x.p() + 27)) {
-                case 1: Accumula(aq, AQIMP0889, v); Accumula(aq, AQIMP0924, x.A(44)); break;
-                case 2: Accumula(aq, AQIMP0896, v); Accumula(aq, AQIMP0931, x.A(44)); break;
+            Imp v = (x.A(cr8::QCR8CREDITSPETT) - x.A(cr8::QCR8DICUIF24)).NonNegativo();
+            switch (ldint(x.p() + cr8::QCR8CODICE)) {
+                case 1: Accumula(aq, AQIMP0889, v); Accumula(aq, AQIMP0924, x.A(cr8::CR5IMP0044)); break;
+                case 2: Accumula(aq, AQIMP0896, v); Accumula(aq, AQIMP0931, x.A(cr8::CR5IMP0044)); break;
                 case 3:
                     Accumula(aq, AQIMP0910, v);
-                    Accumula(aq, AQIMP0945, x.A(58) + x.A(72));
-                    Accumula(aq, AQIMP0245, x.A(44));
+                    Accumula(aq, AQIMP0945, x.A(cr8::QCR8RESIDUOAP1) + x.A(cr8::CR5IMP0072));
+                    Accumula(aq, AQIMP0245, x.A(cr8::CR5IMP0044));
                     break;
-                case 4: Accumula(aq, AQIMP0917, v); Accumula(aq, AQIMP0952, x.A(44)); break;
-                case 5: Accumula(aq, AQIMP0959, x.A(37) + x.A(58) + x.A(44)); break;
+                case 4: Accumula(aq, AQIMP0917, v); Accumula(aq, AQIMP0952, x.A(cr8::CR5IMP0044)); break;
+                case 5:
+                    Accumula(aq, AQIMP0959,
+                             x.A(cr8::QCR8CREDITSPETT) + x.A(cr8::QCR8RESIDUOAP1) + x.A(cr8::CR5IMP0044));
+                    break;
                 case 7: case 8: Accumula(aq, AQIMP0903, v); break;
-                case 9: Metti(aq, AQIMP1120, (x.A(58) + x.A(44) - x.A(30)).NonNegativo()); break;
-                case 10: Metti(aq, AQIMP1127, (x.A(37) + x.A(58) + x.A(44) - x.A(30)).NonNegativo()); break;
-                case 11: Accumula(aq, AQIMP0938, v); Accumula(aq, AQIMP0987, x.A(44)); break;
+                case 9:
+                    Metti(aq, AQIMP1120,
+                          (x.A(cr8::QCR8RESIDUOAP1) + x.A(cr8::CR5IMP0044) - x.A(cr8::QCR8DICUIF24))
+                              .NonNegativo());
+                    break;
+                case 10:
+                    Metti(aq, AQIMP1127,
+                          (x.A(cr8::QCR8CREDITSPETT) + x.A(cr8::QCR8RESIDUOAP1) + x.A(cr8::CR5IMP0044) -
+                           x.A(cr8::QCR8DICUIF24))
+                              .NonNegativo());
+                    break;
+                case 11: Accumula(aq, AQIMP0938, v); Accumula(aq, AQIMP0987, x.A(cr8::CR5IMP0044)); break;
                 case 12: Accumula(aq, AQIMP1050, v); break;
                 case 13: Accumula(aq, AQIMP1148, v); break;
                 case 14:
-                    Accumula(aq, AQIMP1162, x.A(37));
-                    Accumula(aq, AQIMP1197, x.A(44));
-                    Accumula(aq, AQIMP1190, x.A(30));
+                    Accumula(aq, AQIMP1162, x.A(cr8::QCR8CREDITSPETT));
+                    Accumula(aq, AQIMP1197, x.A(cr8::CR5IMP0044));
+                    Accumula(aq, AQIMP1190, x.A(cr8::QCR8DICUIF24));
                     break;
                 case 15:
-                    Accumula(aq, AQIMP1176, x.A(37));
-                    Accumula(aq, AQIMP1211, x.A(44));
-                    Accumula(aq, AQIMP1204, x.A(30));
+                    Accumula(aq, AQIMP1176, x.A(cr8::QCR8CREDITSPETT));
+                    Accumula(aq, AQIMP1211, x.A(cr8::CR5IMP0044));
+                    Accumula(aq, AQIMP1204, x.A(cr8::QCR8DICUIF24));
                     break;
-                case 21: Accumula(aq, AQIMP0252, x.A(58)); Accumula(aq, AQIMP0966, x.A(44)); break;
+                case 21:
+                    Accumula(aq, AQIMP0252, x.A(cr8::QCR8RESIDUOAP1));
+                    Accumula(aq, AQIMP0966, x.A(cr8::CR5IMP0044));
+                    break;
                 default: break;
             }
         });
@@ -653,8 +717,8 @@ void PassiAltri(char* rn, bool modo) {
     h = ArchivioForm(18);
     if (!sim && Leggi(h, r, rn, '1', 1)) {
         if (modo) {
-            Accumula(rn, RNIMP0365, r.A(376));
-            Metti(rn, RNIMP0764, r.A(827));
+            Accumula(rn, RNIMP0365, r.A(rt::QT0376));
+            Metti(rn, RNIMP0764, r.A(rt::QT0827));
             Scorri(h, rn, '5', 1, [&](Rec& x) { Accumula(rn, RNIMP0365, x.A(82)); });
         }
         if (!Nullo(rn, RNIMP0365)) aq[altri::RedditiPresenti] = Barrato;
@@ -681,28 +745,30 @@ void PassiAltri(char* rn, bool modo) {
     };
     if (leggiSez('1')) {
         if (modo) {
-            Assegna(rn, r, {{RNIMP0330, 195}, {RNIMP0582, 202}, {RNIMP0463, 244}, {RNIMP0498, 251},
-                            {RNIMP0694, 258}});
-            Accumula(rn, RNIMP0428, r.A(258));
+            Assegna(rn, r, {{RNIMP0330, rl1::RLIMP0195}, {RNIMP0582, rl1::RLIMP0202},
+                            {RNIMP0463, rl1::RLIMP0244}, {RNIMP0498, rl1::RLIMP0251},
+                            {RNIMP0694, rl1::RLIMP0258}});
+            Accumula(rn, RNIMP0428, r.A(rl1::RLIMP0258));
         }
-        Metti(rn, RNIMP0680, r.A(286));
-        for (int off : {125, 139, 153, 216, 209, 223})
+        Metti(rn, RNIMP0680, r.A(rl1::RLIMP0286));
+        for (int off : {rl1::RLIMP0125, rl1::RLIMP0139, rl1::RLIMP0153, rl1::RLIMP0216, rl1::RLIMP0209,
+                        rl1::RLIMP0223})
             if (r.A(off).Positivo()) aq[AQFLAG1233] = Barrato;
-        if (!r.A(181).Zero() || !r.A(230).Zero()) aq[altri::RedditiPresenti] = Barrato;
+        if (!r.A(rl1::RLIMP0181).Zero() || !r.A(rl1::RLIMP0230).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
     if (leggiSez('2')) {
         if (modo) {
-            Metti(rn, RNIMP0337, r.A(139));
-            if (r.A(153).Positivo()) Metti(rn, RNIMP0491, r.A(153));
-            Accumula(rn, RNIMP0463, r.A(392));
-            Metti(aq, AQIMP0224, r.A(411));
+            Metti(rn, RNIMP0337, r.A(rl2::RLIMP0139));
+            if (r.A(rl2::RLIMP0153).Positivo()) Metti(rn, RNIMP0491, r.A(rl2::RLIMP0153));
+            Accumula(rn, RNIMP0463, r.A(rl2::RLIMP0392));
+            Metti(aq, AQIMP0224, r.A(rl2::RLIMP0411));
         }
-        Metti(aq, AQIMP0455, r.A(132));
-        if (!r.A(392).Zero()) aq[altri::RedditiPresenti] = Barrato;
+        Metti(aq, AQIMP0455, r.A(rl2::RLIMP0132));
+        if (!r.A(rl2::RLIMP0392).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
     if (leggiSez('3') && modo) {
-        Metti(rn, RNIMP0379, r.A(245));
-        if (r.A(252).Positivo()) Metti(rn, RNIMP0505, r.A(252));
+        Metti(rn, RNIMP0379, r.A(rl3::RLIMP0245));
+        if (r.A(rl3::RLIMP0252).Positivo()) Metti(rn, RNIMP0505, r.A(rl3::RLIMP0252));
     }
     // Quadro I1
     h = fnApriArchivio("/usr/diz4/qi1");
@@ -719,22 +785,22 @@ void PassiAltri(char* rn, bool modo) {
         };
         scorriTipo('B', [&](Rec& x) {
             if (modo) {
-                Accumula(rn, RNIMP0316, x.A(68));
-                if (x.A(90).Positivo()) Accumula(rn, RNIMP0442, x.A(90));
+                Accumula(rn, RNIMP0316, x.A(rl_b::RLIMP0068));
+                if (x.A(rl_b::RLIMP0090).Positivo()) Accumula(rn, RNIMP0442, x.A(rl_b::RLIMP0090));
             }
-            Accumula(aq, AQIMP0077, x.A(75));
-            Accumula(aq, AQIMP0091, x.A(82));
-            Accumula(aq, AQIMP0098, x.A(105));
-            Accumula(aq, AQIMP0196, x.A(112));
-            Accumula(aq, AQIMP0147, x.A(98));
-            Accumula(aq, AQIMP0756, x.A(129));
+            Accumula(aq, AQIMP0077, x.A(rl_b::RLIMP0075));
+            Accumula(aq, AQIMP0091, x.A(rl_b::RLIMP0082));
+            Accumula(aq, AQIMP0098, x.A(rl_b::RLIMP0105));
+            Accumula(aq, AQIMP0196, x.A(rl_b::RLIMP0112));
+            Accumula(aq, AQIMP0147, x.A(rl_b::RLIMP0098));
+            Accumula(aq, AQIMP0756, x.A(rl_b::RLIMP0129));
             return true;
         });
         if (aq[AQFLAG1233] == Barrato)
             for (char tipo : {'D', 'E', 'F', 'G', 'H', 'I'}) {
                 if (aq[AQFLAG1250] != NonBarrato) break;
                 scorriTipo(tipo, [&](Rec& x) {
-                    if (x[250] != '5') return true;
+                    if (x[rl::RLFLAG0250] != '5') return true;
                     aq[AQFLAG1250] = Barrato;
                     return false;
                 });
@@ -748,27 +814,27 @@ void PassiAltri(char* rn, bool modo) {
     h = fnApriArchivio("/usr/diz4/qa1");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
-            if (modo && r[854] != 'B') {
-                if (r.A(722).Positivo()) Metti(rn, RNIMP0288, r.A(722));
-                if (r.A(757).Positivo()) Metti(rn, RNIMP0414, r.A(757));
+            if (modo && r[rd::A1RIPRED] != 'B') {
+                if (r.A(rd::RDIMP0722).Positivo()) Metti(rn, RNIMP0288, r.A(rd::RDIMP0722));
+                if (r.A(rd::RDIMP0757).Positivo()) Metti(rn, RNIMP0414, r.A(rd::RDIMP0757));
             }
-            if (!r.A(863).Zero()) aq[altri::RedditiPresenti] = Barrato;
-            if (r[854] != 'B' && !r.A(722).Zero()) aq[AQFLAG1233] = Barrato;
-            Metti(aq, AQIMP0497, r.A(715) - r.A(743) - r.A(954));
+            if (!r.A(quadri::rd::Reddito).Zero()) aq[altri::RedditiPresenti] = Barrato;
+            if (r[rd::A1RIPRED] != 'B' && !r.A(rd::RDIMP0722).Zero()) aq[AQFLAG1233] = Barrato;
+            Metti(aq, AQIMP0497, r.A(rd::RD0715) - r.A(rd::RD0743) - r.A(rd::RD0954));
         }
         isamcl(h);
     }
     // Form archive 17
     h = ArchivioForm(17);
     if (!sim && h >= 0) {
-        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, RNIMP0512, x.A(1491)); });
+        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, RNIMP0512, x.A(rm7::RMIMP1491)); });
         if (Leggi(h, r, rn, '2', 1)) {
             if (modo) {
-                Metti(rn, RNIMP0386, r.A(46));
-                if (r.A(60).Positivo()) Accumula(rn, RNIMP0512, r.A(60));
-                if (!r.A(405).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
+                Metti(rn, RNIMP0386, r.A(rm::RMIMP0046));
+                if (r.A(rm::RMIMP0060).Positivo()) Accumula(rn, RNIMP0512, r.A(rm::RMIMP0060));
+                if (!r.A(rm::RMIMP0405).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
             }
-            Metti(rn, RNIMP4180, (r.A(405) - r.A(377)).NonNegativo());
+            Metti(rn, RNIMP4180, (r.A(rm::RMIMP0405) - r.A(rm::RMIMP0377)).NonNegativo());
         }
     }
     // Quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
@@ -778,7 +844,8 @@ void PassiAltri(char* rn, bool modo) {
         Chiave(r, rn, ' ', 0);
         r.p()[18] = ' ';
         stint(0, r.p() + 19);
-        if (Rk(h, r.p()) == 0 && modo) Metti(rn, RNIMP0526, (r.A(57) - r.A(50)).NonNegativo());
+        if (Rk(h, r.p()) == 0 && modo)
+            Metti(rn, RNIMP0526, (r.A(lc::LC0057) - r.A(lc::LC0050)).NonNegativo());
         isamcl(h);
     }
     // Quadro RP
@@ -801,27 +868,31 @@ void PassiAltri(char* rn, bool modo) {
         stint(1, r.p() + 19);
         stint(0, r.p() + 21);
         if (Rk(h, r.p()) == 0) {
-            Assegna(aq, r, {{AQIMP0469, 121}, {AQIMP0420, 93}, {AQIMP0427, 100}, {AQIMP0434, 107},
-                            {AQIMP0630, 163}});
-            Metti(rn, RNIMP1464, r.A(163));
+            Assegna(aq, r, {{AQIMP0469, qs1::ACE0121}, {AQIMP0420, qs1::ACE0093}, {AQIMP0427, qs1::ACE0100},
+                            {AQIMP0434, qs1::ACE0107}, {AQIMP0630, qs1::ACE0163}});
+            Metti(rn, RNIMP1464, r.A(qs1::ACE0163));
         }
         isamcl(h);
     }
     // Quadro RS
     h = ArchivioForm(16);
     if (h >= 0) {
-        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(40)); });
-        Scorri(h, rn, 'C', 1, [&](Rec& x) { Accumula(aq, AQIMP0028, x.A(141) + x.A(148)); });
+        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(quadro_rs::QS10040)); });
+        Scorri(h, rn, 'C', 1,
+               [&](Rec& x) { Accumula(aq, AQIMP0028, x.A(quadro_rs::QS10141) + x.A(quadro_rs::QS10148)); });
         auto leggiT = [&](char sez) {
             Chiave(r, rn, sez, 1);
             r.p()[0] = 'T';
             return Rk(h, r.p()) == 0;
         };
         if (leggiT('H'))
-            Assegna(aq, r, {{AQIMP0651, 23}, {AQIMP0658, 30}, {AQIMP0679, 37}, {AQIMP0665, 44},
-                            {AQIMP0686, 51}, {AQIMP0637, 58}, {AQIMP0644, 93}, {AQIMP0623, 100},
-                            {AQIMP0693, 107}, {AQIMP0672, 114}, {AQIMP0700, 107}, {AQIMP0707, 114}});
-        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(40)); });
+            Assegna(aq, r, {{AQIMP0651, quadro_rs_t::ZFT0023}, {AQIMP0658, quadro_rs_t::ZFT0030},
+                            {AQIMP0679, quadro_rs_t::ZFT0037}, {AQIMP0665, quadro_rs_t::ZFT0044},
+                            {AQIMP0686, quadro_rs_t::ZFT0051}, {AQIMP0637, quadro_rs_t::ZFT0058},
+                            {AQIMP0644, quadro_rs_t::ZFT0093}, {AQIMP0623, quadro_rs_t::ZFT0100},
+                            {AQIMP0693, quadro_rs_t::ZFT0107}, {AQIMP0672, quadro_rs_t::ZFT0114},
+                            {AQIMP0700, quadro_rs_t::ZFT0107}, {AQIMP0707, quadro_rs_t::ZFT0114}});
+        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(quadro_rs::QS10040)); });
         if (!sim && modo)
             Scorri(h, rn, 'F', 1, [&](Rec& x) {
                 if (x[42] == '1') Accumula(rn, RNIMP1782, x.A(47));
@@ -857,14 +928,14 @@ void PassiAltri(char* rn, bool modo) {
             std::memcpy(r.p() + 1, rn + 1, 16);
             if (Rk(h, r.p()) != 0) continue;
             if (k == 1) {
-                Accumula(aq, AQIMP0203, r.A(1013));
-                Accumula(aq, AQIMP0595, r.A(1083) + r.A(1090));
+                Accumula(aq, AQIMP0203, r.A(ve::VE1013));
+                Accumula(aq, AQIMP0595, r.A(ve::VE1083) + r.A(ve::VE1090));
             } else if (k == 8) {
-                Accumula(aq, AQIMP0203, r.A(19));
+                Accumula(aq, AQIMP0203, r.A(ve::VE0019));
                 Accumula(aq, AQIMP0595, r.A(190));
             } else {
-                Accumula(aq, AQIMP0203, r.A(432));
-                Accumula(aq, AQIMP0595, r.A(502) + r.A(509));
+                Accumula(aq, AQIMP0203, r.A(ve::VE0432));
+                Accumula(aq, AQIMP0595, r.A(ve::VE0502) + r.A(ve::VE0509));
             }
         }
         if (sim) isamcl(h);

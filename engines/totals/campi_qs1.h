@@ -1,0 +1,10 @@
+#pragma once
+// The fields of archive qs1 that the RN gathering reads, each named after its descriptor field
+// (such as IMP for a 7-byte amount and FLAG for a byte, then the offset), so a reader finds it
+// in the layout. The key bytes (type, tax code, section, numbers) are those of every quadro record.
+
+// The record of archive qs1 of section 1, module 1, number 0 (layout RD4QS102ACE of "rd4qs102").
+namespace rn::qs1 {
+inline constexpr int ACE0093 = 93, ACE0100 = 100, ACE0107 = 107, ACE0121 = 121;
+inline constexpr int ACE0163 = 163;
+}  // namespace rn::qs1
