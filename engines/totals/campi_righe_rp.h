@@ -1,5 +1,5 @@
 #pragma once
-// The fields of the rows of quadro RP that the RN gathering reads, each named after its descriptor field
+// The fields of the rows of quadro RP that the RN engine reads, each named after its descriptor field
 // (such as IMP for a 7-byte amount and FLAG for a byte, then the offset), so a reader finds it
 // in the layout. The key bytes (type, tax code, section, numbers) are those of every quadro record.
 

@@ -16,6 +16,7 @@
 namespace rn {
 
 using namespace campo;
+using namespace altri;
 using namespace tabella;
 
 namespace {
@@ -61,17 +62,19 @@ void fnImpostaLordaPerScaglioni(const char* reddito, char* risultato) {
 int fnVerificaEsoneroRN(const char* rn) {
     const char* aq = AQ();
     int flag = 0;
-    Imp a7 = I(aq, altri::AQIMP0007);
-    if (I(rn, RedditoComplessivo) == a7 + I(rn, RNIMP0295) + I(rn, RNIMP0274) + I(rn, RNIMP0281) && a7 == I(rn, RNIMP0302) &&
-        !a7.Zero()) {
+    Imp a7 = I(aq, AQIMP0007);
+    if (I(rn, RedditoComplessivo) == a7 + I(rn, RNIMP0295) + I(rn, RNIMP0274) + I(rn, RNIMP0281) &&
+        a7 == I(rn, RNIMP0302) && !a7.Zero()) {
         int giorni = ldint(aq + altri::GiorniPensione);
         if (giorni > 0 && (a7 * 365 / giorni).Arrotonda(1) <= Imp::Da(7500)) flag = 1;
         if (!Nullo(rn, RNIMP0295) && !(I(rn, RNIMP0295) == I(rn, DeduzioneImponibile))) flag = 0;
-        if ((!Nullo(rn, RNIMP0274) || !Nullo(rn, RNIMP0281)) && I(rn, RNIMP0274) + I(rn, RNIMP0281) > Imp::Da(186)) flag = 0;
+        if ((!Nullo(rn, RNIMP0274) || !Nullo(rn, RNIMP0281)) &&
+            I(rn, RNIMP0274) + I(rn, RNIMP0281) > Imp::Da(186))
+            flag = 0;
         else if (flag == 1) return 1;
     }
     Imp fab = I(rn, RNIMP0295) + I(rn, RNIMP0274) + I(rn, RNIMP0281);
-    if (I(rn, RedditoComplessivo) == fab && fab + I(aq, altri::AQIMP0441) <= Imp::Da(500) &&
+    if (I(rn, RedditoComplessivo) == fab && fab + I(aq, AQIMP0441) <= Imp::Da(500) &&
         Nullo(rn, RedditoAssorbePerdite))
         return 1;
     return flag;
@@ -117,7 +120,8 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
             std::memset(r + quadri::rp::Modulo, 0, 2);
             if (isamrg(h, r, 0) == 0)
                 while (std::memcmp(r, rp, 17) == 0 && r[quadri::rp::Tipo] == sezione[tipo]) {
-                    calcola(ldint(r + locazioni::Giorni), ldint(r + locazioni::Quota), I(r, locazioni::Canone));
+                    calcola(ldint(r + locazioni::Giorni), ldint(r + locazioni::Quota),
+                            I(r, locazioni::Canone));
                     if (isamrn(h, r, 0) != 0) break;
                 }
         }
@@ -134,21 +138,23 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
 void sbLimitiErogazioniRP(const char* rn) {
     if (!QuadroAttivo("740_RP")) return;
     char* rp = RP();
-    Imp p = I(rn, RedditoComplessivoEsteso) + I(rn, AgevolazioneTotale) - I(AQ(), altri::AQIMP0630),
+    Imp p = I(rn, RedditoComplessivoEsteso) + I(rn, AgevolazioneTotale) - I(AQ(), AQIMP0630),
         q = I(rn, RedditoComplessivoEsteso);
     auto cap = [&](int dst, int src, const Imp& base, int perc) {
         Imp v = I(rp, src), lim = base.Perc(Imp::Da(perc)).Arrotonda(1);
         if (v.Positivo() && v > lim) v = lim;
         Metti(rp, dst, v);
     };
-    Metti(rp, oneri::RPIMP1131, (!Nullo(rp, oneri::RPIMP0736) && p > Imp::Da(40000)) ? Imp() : I(rp, oneri::RPIMP0736));
+    Metti(rp, oneri::RPIMP1131,
+          (!Nullo(rp, oneri::RPIMP0736) && p > Imp::Da(40000)) ? Imp() : I(rp, oneri::RPIMP0736));
     cap(oneri::RPIMP1138, oneri::RPIMP0198, p, 30);
     cap(oneri::RPIMP1145, oneri::RPIMP0222, p, 2);
     cap(oneri::RPIMP1152, oneri::RPIMP0230, p, 2);
     cap(oneri::RPIMP1159, oneri::RPIMP0237, p, 30);
     Imp s = I(rp, oneri::RPIMP1152) + I(rp, oneri::RPIMP1159);
     if (s.Positivo() && s > p.Perc(Imp::Da(30)).Arrotonda(1)) Azzera(rp, oneri::RPIMP1152);
-    Metti(rp, oneri::RPIMP1250, (!Nullo(rp, oneri::RPIMP1308) && p > Imp::Da(36000)) ? Imp() : I(rp, oneri::RPIMP1308));
+    Metti(rp, oneri::RPIMP1250,
+          (!Nullo(rp, oneri::RPIMP1308) && p > Imp::Da(36000)) ? Imp() : I(rp, oneri::RPIMP1308));
     cap(oneri::RPIMP1166, oneri::RPIMP0441, q, 2);
     cap(oneri::RPIMP1173, oneri::RPIMP0720, q, 10);
     cap(oneri::RPIMP1766, oneri::RPIMP0820, q, 20);
@@ -184,26 +190,32 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
     // The re-determination: its own incomes and the exempt share.
     Imp esente;
     if (z && c) {
-        if (I(aq, altri::AQIMP0679) > I(rn, RNIMP0323)) Metti(rn, RNIMP0323, I(aq, altri::AQIMP0679));
-        if (I(aq, altri::AQIMP0651) > I(rn, RNIMP0344)) Metti(rn, RNIMP0344, I(aq, altri::AQIMP0651));
-        if (I(aq, altri::AQIMP0658) > I(rn, RNIMP0351)) Metti(rn, RNIMP0351, I(aq, altri::AQIMP0658));
-        Imp a = I(aq, altri::AQIMP0553).NonNegativo();
-        if (I(aq, altri::AQIMP0665) > a) Accumula(rn, RNIMP0358, I(aq, altri::AQIMP0665) - I(aq, altri::AQIMP0553));
-        a = I(aq, altri::AQIMP0854).NonNegativo();
-        if (I(aq, altri::AQIMP0686) > a) Accumula(rn, RNIMP0358, I(aq, altri::AQIMP0686) - I(aq, altri::AQIMP0854));
-        if (!Nullo(aq, altri::AQIMP0679)) Azzera(rn, RNIMP0034);
-        if (!Nullo(aq, altri::AQIMP0686) && I(aq, altri::AQIMP0854).Negativo()) Metti(rn, RNIMP0055, I(rn, RNIMP0055) - (Imp() - I(aq, altri::AQIMP0854)));
+        if (I(aq, AQIMP0679) > I(rn, RNIMP0323)) Metti(rn, RNIMP0323, I(aq, AQIMP0679));
+        if (I(aq, AQIMP0651) > I(rn, RNIMP0344)) Metti(rn, RNIMP0344, I(aq, AQIMP0651));
+        if (I(aq, AQIMP0658) > I(rn, RNIMP0351)) Metti(rn, RNIMP0351, I(aq, AQIMP0658));
+        Imp a = I(aq, AQIMP0553).NonNegativo();
+        if (I(aq, AQIMP0665) > a) Accumula(rn, RNIMP0358, I(aq, AQIMP0665) - I(aq, AQIMP0553));
+        a = I(aq, AQIMP0854).NonNegativo();
+        if (I(aq, AQIMP0686) > a) Accumula(rn, RNIMP0358, I(aq, AQIMP0686) - I(aq, AQIMP0854));
+        if (!Nullo(aq, AQIMP0679)) Azzera(rn, RNIMP0034);
+        if (!Nullo(aq, AQIMP0686) && I(aq, AQIMP0854).Negativo())
+            Metti(rn, RNIMP0055, I(rn, RNIMP0055) - (Imp() - I(aq, AQIMP0854)));
         Imp base = I(rn, RNIMP0344) + I(rn, RNIMP0351) + I(rn, RNIMP0358) + I(rn, RNIMP0288);
-        esente = Min(Min(I(aq, altri::AQIMP0644) + I(aq, altri::AQIMP0623) + I(aq, altri::AQIMP0672),
-                         (base - I(aq, altri::AQIMP0651) - I(aq, altri::AQIMP0658) - I(aq, altri::AQIMP0665)).NonNegativo()),
-                     (base - I(aq, altri::AQIMP0343) - I(aq, altri::AQIMP0350) - I(aq, altri::AQIMP0357)).NonNegativo());
+        esente = Min(Min(I(aq, AQIMP0644) + I(aq, AQIMP0623) + I(aq, AQIMP0672),
+                         (base - I(aq, AQIMP0651) - I(aq, AQIMP0658) - I(aq, AQIMP0665)).NonNegativo()),
+                     (base - I(aq, AQIMP0343) - I(aq, AQIMP0350) - I(aq, AQIMP0357)).NonNegativo());
     }
     // The sums of the incomes and losses.
     Metti(rn, SommaRedditi,
-          Somme(rn,
-                {RNIMP0274, RNIMP0281, RNIMP0295, RNIMP0302, RNIMP0309, RNIMP0323, RNIMP0344, RNIMP0351, RNIMP0358, RNIMP0365, RNIMP0379, RNIMP0316, RNIMP0330, RNIMP0337, RNIMP0463, RNIMP0288, RNIMP0386, RNIMP0174}));
-    Metti(rn, SommaPerdite, I(rn, RNIMP0034) + I(rn, RNIMP0055) + (z ? I(aq, altri::AQIMP0693) + I(aq, altri::AQIMP0700) : Imp()));
-    Metti(rn, RNIMP0897, Somme(rn, {RNIMP0407, RNIMP0435, RNIMP0449, RNIMP0470, RNIMP0477, RNIMP0974, RNIMP0484, RNIMP0764, RNIMP0505, RNIMP0442, RNIMP0582, RNIMP0491, RNIMP0498, RNIMP0414, RNIMP0512, RNIMP0526}));
+          Somme(rn, {RNIMP0274, RNIMP0281, RNIMP0295, RNIMP0302, RNIMP0309, RNIMP0323, RNIMP0344, RNIMP0351,
+                     RNIMP0358, RNIMP0365, RNIMP0379, RNIMP0316, RNIMP0330, RNIMP0337, RNIMP0463, RNIMP0288,
+                     RNIMP0386, RNIMP0174}));
+    Metti(rn, SommaPerdite,
+          I(rn, RNIMP0034) + I(rn, RNIMP0055) + (z ? I(aq, AQIMP0693) + I(aq, AQIMP0700) : Imp()));
+    Metti(
+        rn, RNIMP0897,
+        Somme(rn, {RNIMP0407, RNIMP0435, RNIMP0449, RNIMP0470, RNIMP0477, RNIMP0974, RNIMP0484, RNIMP0764,
+                   RNIMP0505, RNIMP0442, RNIMP0582, RNIMP0491, RNIMP0498, RNIMP0414, RNIMP0512, RNIMP0526}));
     // The second pass carries the income of the first pair.
     if (rnAttivo && st.bSecondoPassaggio == 1 &&
         ((rn[FlagCalcolo] == Automatico && rn[RiportoSecondoPassaggio] == Barrato) ||
@@ -217,44 +229,56 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
     // The income after losses, the entitlement against AQ 420-434, the income that absorbs losses.
     if (c) {
         Metti(rn, DeduzioniRedditiSpecifici,
-              Min(I(rp, oneri::RPIMP2257), I(rn, RNIMP0274)) + Min(I(rp, oneri::RPIMP2264), I(rn, RNIMP0281)) + Min(I(rp, oneri::RPIMP2271), I(rn, RNIMP0295)) +
+              Min(I(rp, oneri::RPIMP2257), I(rn, RNIMP0274)) +
+                  Min(I(rp, oneri::RPIMP2264), I(rn, RNIMP0281)) +
+                  Min(I(rp, oneri::RPIMP2271), I(rn, RNIMP0295)) +
                   Min(I(rp, oneri::RPIMP2376) + I(rp, oneri::RPIMP2383), I(rn, RNIMP0309)) +
-                  Min(I(rp, oneri::RPIMP2397) + I(rp, oneri::RPIMP2404), Somme(rn, {RNIMP0379, RNIMP0316, RNIMP0330, RNIMP0337, RNIMP0463})) +
-                  Min(I(rp, oneri::RPIMP2299), I(rn, RNIMP0386)) + Min(I(rp, oneri::RPIMP2306), I(rn, RNIMP0365)) + I(rp, oneri::RPIMP2313) + I(rp, oneri::RPIMP2341));
+                  Min(I(rp, oneri::RPIMP2397) + I(rp, oneri::RPIMP2404),
+                      Somme(rn, {RNIMP0379, RNIMP0316, RNIMP0330, RNIMP0337, RNIMP0463})) +
+                  Min(I(rp, oneri::RPIMP2299), I(rn, RNIMP0386)) +
+                  Min(I(rp, oneri::RPIMP2306), I(rn, RNIMP0365)) + I(rp, oneri::RPIMP2313) +
+                  I(rp, oneri::RPIMP2341));
         Metti(rn, RedditoDopoPerdite,
               I(rn, SommaRedditi) - I(rn, SommaPerdite) - I(rn, DeduzioniRedditiSpecifici) -
                   (z ? esente : Imp()));
-        if (I(aq, altri::AQIMP0448).Negativo()) Azzera(aq, altri::AQIMP0448);
-        if (I(aq, altri::AQIMP0812).Negativo()) Azzera(aq, altri::AQIMP0812);
+        if (I(aq, AQIMP0448).Negativo()) Azzera(aq, AQIMP0448);
+        if (I(aq, AQIMP0812).Negativo()) Azzera(aq, AQIMP0812);
         Metti(rn, QuotaRegimeSeparato,
-              Min(I(aq, altri::AQIMP0343), I(aq, altri::AQIMP0448)) + Min(I(aq, altri::AQIMP0350), I(aq, altri::AQIMP0812)) + I(aq, altri::AQIMP0357));
+              Min(I(aq, AQIMP0343), I(aq, AQIMP0448)) + Min(I(aq, AQIMP0350), I(aq, AQIMP0812)) +
+                  I(aq, AQIMP0357));
         if (z) {
-            Imp s = Somme(aq, {altri::AQIMP0651, altri::AQIMP0658, altri::AQIMP0679, altri::AQIMP0665, altri::AQIMP0686});
+            Imp s = Somme(aq, {AQIMP0651, AQIMP0658, AQIMP0679, AQIMP0665, AQIMP0686});
             if (s > I(rn, QuotaRegimeSeparato)) Metti(rn, QuotaRegimeSeparato, s);
         }
-        Metti(rn, AgevolazioneData, I(aq, altri::AQIMP0462));
+        Metti(rn, AgevolazioneData, I(aq, AQIMP0462));
         if (rn[ManualeAgevolazioneUsata] == NonBarrato) {
             Imp t = I(rn, RedditoDopoPerdite) - I(rn, RNIMP1945) - I(rn, DeduzioneImponibile);
             Imp u = t <= Imp::Da(9296) ? I(rn, RNIMP1945) : Imp();
             Imp w = Max(I(rn, QuotaRegimeSeparato), I(rn, RedditoDopoPerdite) - u).NonNegativo();
-            Metti(rn, AgevolazioneUsata, Min(Min(w, I(aq, altri::AQIMP0420) - I(aq, altri::AQIMP0427)), I(aq, altri::AQIMP0434)));
+            Metti(rn, AgevolazioneUsata, Min(Min(w, I(aq, AQIMP0420) - I(aq, AQIMP0427)), I(aq, AQIMP0434)));
         }
         Metti(rn, AgevolazioneTotale, I(rn, AgevolazioneData) + I(rn, AgevolazioneUsata));
-        Metti(rn, AgevolazioneResidua, I(aq, altri::AQIMP0420) - I(aq, altri::AQIMP0427) - I(rn, AgevolazioneUsata));
+        Metti(rn, AgevolazioneResidua, I(aq, AQIMP0420) - I(aq, AQIMP0427) - I(rn, AgevolazioneUsata));
         Imp r244 = (!Nullo(rn, QuotaRegimeSeparato) && I(rn, QuotaRegimeSeparato) > I(rn, RedditoDopoPerdite))
                        ? I(rn, QuotaRegimeSeparato)
                        : I(rn, RedditoDopoPerdite);
-        Metti(rn, RedditoComplessivoProvvisorio, r244 - I(rn, AgevolazioneUsata) + I(aq, altri::AQIMP0630));
-        if (!Nullo(aq, altri::AQIMP0014) &&
-            I(rn, RedditoDopoPerdite) - I(rn, DeduzioneImponibile) - I(aq, altri::AQIMP0014) > Imp::Da(9296))
+        Metti(rn, RedditoComplessivoProvvisorio, r244 - I(rn, AgevolazioneUsata) + I(aq, AQIMP0630));
+        if (!Nullo(aq, AQIMP0014) &&
+            I(rn, RedditoDopoPerdite) - I(rn, DeduzioneImponibile) - I(aq, AQIMP0014) > Imp::Da(9296))
             aq[altri::RedditoSopraSoglia] = Barrato;
         Metti(rn, RNIMP0251, I(rn, SommaRedditi) - I(rn, QuotaRegimeSeparato));
-        Metti(rn, RNIMP0265, I(rn, RNIMP0251) < I(rn, SommaPerdite) ? I(rn, SommaPerdite) - I(rn, RNIMP0251) : Imp());
-        if (Nullo(aq, altri::AQIMP0819))
-            Metti(rn, RedditoAssorbePerdite, Somme(aq, {altri::AQIMP0042, altri::AQIMP0056, altri::AQIMP0070, altri::AQIMP0077, altri::AQIMP0763, altri::AQIMP0735, altri::AQIMP0742, altri::AQIMP0749, altri::AQIMP0756}));
+        Metti(rn, RNIMP0265,
+              I(rn, RNIMP0251) < I(rn, SommaPerdite) ? I(rn, SommaPerdite) - I(rn, RNIMP0251) : Imp());
+        if (Nullo(aq, AQIMP0819))
+            Metti(rn, RedditoAssorbePerdite,
+                  Somme(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077, AQIMP0763, AQIMP0735, AQIMP0742,
+                             AQIMP0749, AQIMP0756}));
     }
     // The work incomes with AQ 819, kept apart.
-    if (!Nullo(aq, altri::AQIMP0819)) Metti(rn, RNIMP4229, Somme(aq, {altri::AQIMP0042, altri::AQIMP0056, altri::AQIMP0070, altri::AQIMP0077, altri::AQIMP0763, altri::AQIMP0819, altri::AQIMP0735, altri::AQIMP0742, altri::AQIMP0749, altri::AQIMP0756}));
+    if (!Nullo(aq, AQIMP0819))
+        Metti(rn, RNIMP4229,
+              Somme(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077, AQIMP0763, AQIMP0819, AQIMP0735,
+                         AQIMP0742, AQIMP0749, AQIMP0756}));
     // The total income.
     if (c) {
         Metti(rn, RNIMP1938, I(rn, RedditoDopoPerdite));
@@ -268,22 +292,23 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
             if (!Nullo(rn, RNIMP1945)) {
                 Imp v = I(rn, RNIMP1952);
                 if (I(rn, QuotaRegimeSeparato) > v) v = I(rn, QuotaRegimeSeparato);
-                Metti(rn, RedditoComplessivoCalcolato, v - I(rn, AgevolazioneUsata) + I(aq, altri::AQIMP0630));
+                Metti(rn, RedditoComplessivoCalcolato, v - I(rn, AgevolazioneUsata) + I(aq, AQIMP0630));
             } else {
                 Metti(rn, RedditoComplessivoCalcolato, I(rn, RedditoComplessivoProvvisorio));
             }
-            Metti(rn, RNIMP1980, I(rn, RNIMP0897) - I(aq, altri::AQIMP0574));
+            Metti(rn, RNIMP1980, I(rn, RNIMP0897) - I(aq, AQIMP0574));
         }
         Metti(rn, PerditeAssorbite, Min(I(rn, RedditoAssorbePerdite), I(rn, RNIMP0265)));
         Metti(rn, RNIMP0533, I(rn, QuotaRegimeSeparato));
         Metti(rn, RedditoComplessivo, I(rn, RedditoComplessivoCalcolato));
         Metti(rn, RedditoComplessivoEsteso,
-              (I(rn, RedditoComplessivo) + I(aq, altri::AQIMP0441) + I(rn, RNIMP0680) + I(aq, altri::AQIMP0259)).NonNegativo());
+              (I(rn, RedditoComplessivo) + I(aq, AQIMP0441) + I(rn, RNIMP0680) + I(aq, AQIMP0259))
+                  .NonNegativo());
         Metti(rn, OneriDeducibili, I(rp, oneri::RPIMP1201));
     }
     // Messages for the rent detractions that the income rules out.
     {
-        Imp r = I(rn, RedditoComplessivoEsteso) + I(rn, AgevolazioneTotale) - I(aq, altri::AQIMP0630);
+        Imp r = I(rn, RedditoComplessivoEsteso) + I(rn, AgevolazioneTotale) - I(aq, AQIMP0630);
         Imp l1 = Imp::Da(30987), l2 = Imp::Da(15494);
         if (ldint(rp + oneri::GiorniInquilini) > 0 && r > l1)
             sbLogMessaggioRN(0, "E' stato compilato il rigo RP71 cod. 1 relativo alle detrazioni d'imposta per gli inquilini di immobili adibiti ad abitazione principale, ma il reddito di riferimento per agevolazioni fiscali è superiore a euro 30.987,41 e, quindi, non spetta alcuna detrazione.");
@@ -301,7 +326,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         if (z)
             Metti(rn, OneriDeducibili,
                   Min(I(ro, DeduzioneImponibile) + I(ro, OneriDeducibili),
-                      (I(rn, RedditoComplessivo) - I(aq, altri::AQIMP0637)).NonNegativo()));
+                      (I(rn, RedditoComplessivo) - I(aq, AQIMP0637)).NonNegativo()));
         if (rn[ManualeRedditoImponibile] == NonBarrato) {
             Imp v = z ? I(rn, RedditoComplessivo) + I(ro, RedditoAssorbePerdite) - I(rn, OneriDeducibili) -
                             I(ro, PerditeAssorbite)
@@ -316,12 +341,13 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Imp b;
         if (!z)
             b = I(rn, AgevolazioneTotale);
-        else if (!Nullo(aq, altri::AQIMP0420) || !Nullo(aq, altri::AQIMP0434) || !Nullo(rn, AgevolazioneData))
-            b = Min(Min((I(aq, altri::AQIMP0434) - I(aq, altri::AQIMP0637)).NonNegativo() + I(rn, AgevolazioneData),
-                        (I(ro, RedditoComplessivo) + I(rn, AgevolazioneUsata) - I(aq, altri::AQIMP0637)).NonNegativo() +
-                            I(rn, AgevolazioneData)),
-                    I(rn, AgevolazioneUsata) + I(rn, AgevolazioneData));
-        Metti(rn, RedditoFondoScaglioni, I(aq, altri::AQIMP0455) + b);
+        else if (!Nullo(aq, AQIMP0420) || !Nullo(aq, AQIMP0434) || !Nullo(rn, AgevolazioneData))
+            b = Min(
+                Min((I(aq, AQIMP0434) - I(aq, AQIMP0637)).NonNegativo() + I(rn, AgevolazioneData),
+                    (I(ro, RedditoComplessivo) + I(rn, AgevolazioneUsata) - I(aq, AQIMP0637)).NonNegativo() +
+                        I(rn, AgevolazioneData)),
+                I(rn, AgevolazioneUsata) + I(rn, AgevolazioneData));
+        Metti(rn, RedditoFondoScaglioni, I(aq, AQIMP0455) + b);
         Metti(rn, ImpostaFondoScaglioni, Tassa(I(rn, RedditoFondoScaglioni)));
         Metti(rn, BaseScaglioni, I(rn, RedditoImponibile) + I(rn, RedditoFondoScaglioni));
         Metti(rn, ImpostaScaglioni, Tassa(I(rn, BaseScaglioni)));
@@ -334,7 +360,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
             }
         }
         if (z) {
-            Imp e = (I(rn, RedditoComplessivo) - I(aq, altri::AQIMP0637) -
+            Imp e = (I(rn, RedditoComplessivo) - I(aq, AQIMP0637) -
                      (I(ro, DeduzioneImponibile) + I(ro, OneriDeducibili)))
                         .NonNegativo() +
                     (I(rn, RedditoImponibile) - (I(rn, RedditoComplessivo) - I(rn, OneriDeducibili))) + b;
@@ -351,8 +377,8 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
     // The capped credit goes back to the expenses record.
     Metti(rp, oneri::RPIMP1180, I(rn, CreditoEntroTrentaPerCento));
     // The family and work detractions.
-    Imp d =
-        I(rn, RedditoComplessivoEsteso) - I(rn, DeduzioneImponibile) + I(rn, AgevolazioneTotale) - I(aq, altri::AQIMP0630);
+    Imp d = I(rn, RedditoComplessivoEsteso) - I(rn, DeduzioneImponibile) + I(rn, AgevolazioneTotale) -
+            I(aq, AQIMP0630);
     if (c) {
         if (z) {
             for (int off : DetrazioniFamigliaLavoro) Metti(rn, off, I(ro, off));
@@ -371,13 +397,15 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, TotaleDetrazioniFamigliaLavoro, s);
     }
     // The credits of quadro RU against their yearly limit.
-    if (!InSimulazione() && aq[altri::AQFLAG1241] == NonBarrato) {
+    if (!InSimulazione() && aq[AQFLAG1241] == NonBarrato) {
         st.b.Messaggio[0] = '\0';
         int y = st.nAnnoRN + 1;
         bool vecchio = y < 2021;
-        if (I(aq, altri::AQIMP0329) > Imp::Da(vecchio ? 700000 : 2000000) && I(aq, altri::AQIMP0035) >= Imp::Da(250000) + I(aq, altri::AQIMP0336)) {
+        if (I(aq, AQIMP0329) > Imp::Da(vecchio ? 700000 : 2000000) &&
+            I(aq, AQIMP0035) >= Imp::Da(250000) + I(aq, AQIMP0336)) {
             std::strcpy(st.b.Messaggio, "Il totale dei crediti d'imposta utilizzati nel quadro RU è superiore o uguale al limite di 250.000 euro. In queste condizioni non si dovrebbero utilizzare i suddetti crediti all'interno del presente quadro (Rigo RN35).");
-        } else if (I(aq, altri::AQIMP0035) + I(aq, altri::AQIMP0329) >= Imp::Da(vecchio ? 950000 : 2250000) + I(aq, altri::AQIMP0336)) {
+        } else if (I(aq, AQIMP0035) + I(aq, AQIMP0329) >=
+                   Imp::Da(vecchio ? 950000 : 2250000) + I(aq, AQIMP0336)) {
             std::snprintf(st.b.Messaggio, AreaStato, "La somma dei crediti utilizzati nel quadro RU, nonché degli altri crediti compensati mediante Mod. F24, ha raggiunto il limite del credito da utilizzare in compensazione di euro %s. In questa condizione non si dovrebbero utilizzare i suddetti crediti  all'interno del presente quadro (Rigo RN35).",
                           vecchio ? "950.000" : "2.250.000");
         }
@@ -391,7 +419,9 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
     // Any land, building or employment income (or quadro RH) marks the incomes present.
     {
         bool r = false;
-        for (int off : {RNIMP0274, RNIMP0281, RNIMP0295, RNIMP0302, RNIMP0309, RNIMP0379, RNIMP0337, RNIMP0386}) r = r || !Nullo(rn, off);
+        for (int off :
+             {RNIMP0274, RNIMP0281, RNIMP0295, RNIMP0302, RNIMP0309, RNIMP0379, RNIMP0337, RNIMP0386})
+            r = r || !Nullo(rn, off);
         if (r || !Nullo(rn, RedditoAssorbePerdite) || WIsCompilato("740_RH1") || WIsCompilato("740_RH2"))
             aq[altri::RedditiPresenti] = Barrato;
     }
@@ -403,7 +433,8 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, RNIMP0666, I(rn, RNIMP2069) + I(rn, RNIMP2076) + I(rn, RNIMP2209));
         for (int k = 1; k <= 4; ++k) fnDetrazioneCanoni(k, d, rn);
         Azzera(rn, RNIMP0118);
-        if (!Nullo(rp, oneri::RPIMP0970)) Metti(rn, RNIMP0118, Min(I(rp, oneri::RPIMP0970).Perc(Imp::Da(19)).Arrotonda(1), Imp::Da(1200)));
+        if (!Nullo(rp, oneri::RPIMP0970))
+            Metti(rn, RNIMP0118, Min(I(rp, oneri::RPIMP0970).Perc(Imp::Da(19)).Arrotonda(1), Imp::Da(1200)));
         Metti(rn, DetrazioniCanoni,
               Somme(rn, {DetrazioneInquilini, DetrazioneCanoneConvenzionale, DetrazioneGiovaniInquilini,
                          DetrazioneTrasferimentoLavoro, RNIMP0118}));
@@ -412,7 +443,8 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, RNIMP2195, (I(rn, RNIMP2223) - I(rn, RNIMP2209)).NonNegativo());
         if (!Nullo(rn, RedditoComplessivo) || aq[altri::RedditiPresenti] == Barrato) {
             Imp cc = z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) -
-                             I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, RNIMP0568) - I(rn, RNIMP0617) - I(rp, oneri::RPIMP1036)
+                             I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, RNIMP0568) - I(rn, RNIMP0617) -
+                             I(rp, oneri::RPIMP1036)
                        : I(rn, ImpostaLorda) - I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, RNIMP0568) -
                              I(rn, RNIMP0617) - I(rn, RNIMP2195) - I(rp, oneri::RPIMP1036);
             if (!cc.Positivo()) {
@@ -430,7 +462,8 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
             Metti(rn, DetrazioniCanoniUsate, I(rn, DetrazioniCanoni));
         }
         // The expenses at their percentages, reduced above 120000 of income.
-        Imp s = I(rp, oneri::RPIMP1194).Perc(Imp::Da(19)) + I(rp, oneri::RPIMP2018).Perc(Imp::Da(26)) + I(rp, oneri::RPIMP2025).Perc(Imp::Da(90));
+        Imp s = I(rp, oneri::RPIMP1194).Perc(Imp::Da(19)) + I(rp, oneri::RPIMP2018).Perc(Imp::Da(26)) +
+                I(rp, oneri::RPIMP2025).Perc(Imp::Da(90));
         Imp x;
         if (d <= Imp::Da(120000)) x = s;
         else if (d <= Imp::Da(240000)) x = s * (Imp::Da(240000) - d) / 120000;
@@ -438,22 +471,33 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
               (x + I(rp, oneri::RPIMP1187).Perc(Imp::Da(19)) + I(rp, oneri::RPIMP1124).Perc(Imp::Da(26)) +
                I(rp, oneri::RPIMP0354).Perc(Imp::Da(30)) + I(rp, oneri::RPIMP0361).Perc(Imp::Da(35)))
                   .Arrotonda(1));
-        Metti(rn, RNIMP1817, Somme(rp, {oneri::RPIMP1075, oneri::RPIMP1089, oneri::RPIMP1103, oneri::RPIMP1780, oneri::RPIMP1794, oneri::RPIMP1808, oneri::RPIMP1822, oneri::RPIMP1836, oneri::RPIMP1850, oneri::RPIMP1864}));
-        Metti(rn, RNIMP0400, (I(rp, oneri::RPIMP1316).Perc(Imp::Da(50)) + I(rp, oneri::RPIMP1997).Perc(Imp::Da(110))).Arrotonda(1));
-        Metti(rn, RNIMP1670, Somme(rp, {oneri::RPIMP1906, oneri::RPIMP0471, oneri::RPIMP0485, oneri::RPIMP1878, oneri::RPIMP1892, oneri::RPIMP1934, oneri::RPIMP1948, oneri::RPIMP1962, oneri::RPIMP1976, oneri::RPIMP1920}));
+        Metti(rn, RNIMP1817,
+              Somme(rp, {oneri::RPIMP1075, oneri::RPIMP1089, oneri::RPIMP1103, oneri::RPIMP1780,
+                         oneri::RPIMP1794, oneri::RPIMP1808, oneri::RPIMP1822, oneri::RPIMP1836,
+                         oneri::RPIMP1850, oneri::RPIMP1864}));
+        Metti(rn, RNIMP0400,
+              (I(rp, oneri::RPIMP1316).Perc(Imp::Da(50)) + I(rp, oneri::RPIMP1997).Perc(Imp::Da(110)))
+                  .Arrotonda(1));
+        Metti(rn, RNIMP1670,
+              Somme(rp, {oneri::RPIMP1906, oneri::RPIMP0471, oneri::RPIMP0485, oneri::RPIMP1878,
+                         oneri::RPIMP1892, oneri::RPIMP1934, oneri::RPIMP1948, oneri::RPIMP1962,
+                         oneri::RPIMP1976, oneri::RPIMP1920}));
         Azzera(rn, RNIMP1520);
         if (rp[oneri::RPFLAG0512] == Barrato) {
             if (d <= Imp::Da(120000)) Metti(rn, RNIMP1520, Imp::Da(1000));
-            else if (d <= Imp::Da(240000)) Metti(rn, RNIMP1520, (Imp::Da(1000) * (Imp::Da(240000) - d) / 120000).Arrotonda(1));
+            else if (d <= Imp::Da(240000))
+                Metti(rn, RNIMP1520, (Imp::Da(1000) * (Imp::Da(240000) - d) / 120000).Arrotonda(1));
         }
         Metti(rn, RNIMP1439, I(rp, oneri::RPIMP0514));
-        for (int off : {altri::AQIMP0861, altri::AQIMP0868, altri::AQIMP0875}) Metti(aq, off, I(aq, off).Arrotonda(1));
-        Metti(rn, RNIMP0062, Min(I(aq, altri::AQIMP0861) + I(aq, altri::AQIMP0868) + I(aq, altri::AQIMP0875), Imp::Da(491)) - I(aq, altri::AQIMP0875));
+        for (int off : {AQIMP0861, AQIMP0868, AQIMP0875}) Metti(aq, off, I(aq, off).Arrotonda(1));
+        Metti(rn, RNIMP0062,
+              Min(I(aq, AQIMP0861) + I(aq, AQIMP0868) + I(aq, AQIMP0875), Imp::Da(491)) - I(aq, AQIMP0875));
         Metti(rn, RNIMP0104, Somme(rn, {RNIMP1439, CreditoEntroTrentaPerCento, RNIMP1520, RNIMP2363}));
         // The detractions capped by what is left of the tax, in order.
         Imp v = (z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) : I(rn, ImpostaLorda)) -
                 (I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, DetrazioneFamigliaNumerosa)).NonNegativo() -
-                Somme(rn, {DetrazioniCanoniUsate, DetrazioneOneri, RNIMP1817, RNIMP0400, RNIMP1670, RNIMP0062, RNIMP0104});
+                Somme(rn, {DetrazioniCanoniUsate, DetrazioneOneri, RNIMP1817, RNIMP0400, RNIMP1670, RNIMP0062,
+                           RNIMP0104});
         if (z) Metti(rn, RNIMP0624, I(ro, RNIMP0624));
         else Metti(rn, RNIMP0624, v.Positivo() ? Min(I(rn, RNIMP0568), v) : Imp());
         v = v - I(rn, RNIMP0624);
@@ -482,8 +526,9 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
             Metti(rn, RNIMP0673, I(rn, RNIMP0561));
         }
         // The total detractions.
-        Imp tot = Somme(rn, {TotaleDetrazioniFamigliaLavoro, DetrazioniCanoniUsate, DetrazioneOneri, RNIMP1817,
-                             RNIMP0400, RNIMP1670, RNIMP0062, RNIMP0104, RNIMP0624, RNIMP0631, RNIMP2202, RNIMP0575});
+        Imp tot = Somme(
+            rn, {TotaleDetrazioniFamigliaLavoro, DetrazioniCanoniUsate, DetrazioneOneri, RNIMP1817, RNIMP0400,
+                 RNIMP1670, RNIMP0062, RNIMP0104, RNIMP0624, RNIMP0631, RNIMP2202, RNIMP0575});
         if (z) tot = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata), I(ro, TotaleDetrazioni));
         Metti(rn, TotaleDetrazioni, tot);
         // The medical expenses above their franchise of 129.
@@ -502,16 +547,23 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         }
         // The credits, each unless typed.
         if (rn[ManualeCreditoRN24Col1] == NonBarrato)
-            Metti(rn, CreditoRN24Col1, (I(cr, crediti::CRIMP0028) + I(cr, crediti::CRIMP0035) - I(cr, crediti::CRIMP0042) - I(aq, altri::AQIMP0385)).NonNegativo());
+            Metti(rn, CreditoRN24Col1,
+                  (I(cr, crediti::CRIMP0028) + I(cr, crediti::CRIMP0035) - I(cr, crediti::CRIMP0042) -
+                   I(aq, AQIMP0385))
+                      .NonNegativo());
         if (rn[ManualeCreditoRN24Col2] == NonBarrato)
             Metti(rn, CreditoRN24Col2, (I(cr, crediti::CRIMP0063) - I(cr, crediti::CRIMP0077)).NonNegativo());
-        if (rn[ManualeCreditoRN24Col3] == NonBarrato) Metti(rn, CreditoRN24Col3, I(aq, altri::AQIMP0133).NonNegativo());
+        if (rn[ManualeCreditoRN24Col3] == NonBarrato)
+            Metti(rn, CreditoRN24Col3, I(aq, AQIMP0133).NonNegativo());
         if (rn[ManualeCreditoRN24Col4] == NonBarrato)
-            Metti(rn, CreditoRN24Col4, (I(aq, altri::AQIMP0889) - I(aq, altri::AQIMP0714)).NonNegativo());
-        if (rn[ManualeCreditoRN24Col5] == NonBarrato) Metti(rn, CreditoRN24Col5, I(aq, altri::AQIMP0770).NonNegativo());
+            Metti(rn, CreditoRN24Col4, (I(aq, AQIMP0889) - I(aq, AQIMP0714)).NonNegativo());
+        if (rn[ManualeCreditoRN24Col5] == NonBarrato)
+            Metti(rn, CreditoRN24Col5, I(aq, AQIMP0770).NonNegativo());
         if (rn[ManualeCreditoRN24Col6] == NonBarrato)
             Metti(rn, CreditoRN24Col6,
-                  (I(cr, crediti::CRIMP0265) + I(cr, crediti::CRIMP0230) - I(cr, crediti::CRIMP0237) - I(cr, crediti::CRIMP0437) - I(aq, altri::AQIMP1099)).NonNegativo());
+                  (I(cr, crediti::CRIMP0265) + I(cr, crediti::CRIMP0230) - I(cr, crediti::CRIMP0237) -
+                   I(cr, crediti::CRIMP0437) - I(aq, AQIMP1099))
+                      .NonNegativo());
         // The total credits.
         Imp cred = Somme(rn, {DetrazioneSpeseMediche, CreditoRN24Col1, CreditoRN24Col2, CreditoRN24Col3,
                               CreditoRN24Col4, CreditoRN24Col5, CreditoRN24Col6});
@@ -527,18 +579,23 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         }
         Metti(rn, ImpostaNetta, netta);
         // The reduction for the income of Campione d'Italia.
-        Imp campione =
-            Somme(rpc, {oneri::RPIMP2257, oneri::RPIMP2264, oneri::RPIMP2271, oneri::RPIMP2299, oneri::RPIMP2306, oneri::RPIMP2348, oneri::RPIMP2355, oneri::RPIMP2362, oneri::RPIMP2369, oneri::RPIMP2376, oneri::RPIMP2383, oneri::RPIMP2390, oneri::RPIMP2397, oneri::RPIMP2404}) -
-            Somme(rp, {oneri::RPIMP2257, oneri::RPIMP2264, oneri::RPIMP2271, oneri::RPIMP2299, oneri::RPIMP2306, oneri::RPIMP2313, oneri::RPIMP2320, oneri::RPIMP2327, oneri::RPIMP2334, oneri::RPIMP2341, oneri::RPIMP2348, oneri::RPIMP2355, oneri::RPIMP2362, oneri::RPIMP2369,
-                       oneri::RPIMP2376, oneri::RPIMP2383, oneri::RPIMP2397, oneri::RPIMP2404}) +
-            Somme(rp, {oneri::RPIMP1983, oneri::RPIMP1990, oneri::RPIMP1554, oneri::RPIMP1561});
+        Imp campione = Somme(rpc, {oneri::RPIMP2257, oneri::RPIMP2264, oneri::RPIMP2271, oneri::RPIMP2299,
+                                   oneri::RPIMP2306, oneri::RPIMP2348, oneri::RPIMP2355, oneri::RPIMP2362,
+                                   oneri::RPIMP2369, oneri::RPIMP2376, oneri::RPIMP2383, oneri::RPIMP2390,
+                                   oneri::RPIMP2397, oneri::RPIMP2404}) -
+                       Somme(rp, {oneri::RPIMP2257, oneri::RPIMP2264, oneri::RPIMP2271, oneri::RPIMP2299,
+                                  oneri::RPIMP2306, oneri::RPIMP2313, oneri::RPIMP2320, oneri::RPIMP2327,
+                                  oneri::RPIMP2334, oneri::RPIMP2341, oneri::RPIMP2348, oneri::RPIMP2355,
+                                  oneri::RPIMP2362, oneri::RPIMP2369, oneri::RPIMP2376, oneri::RPIMP2383,
+                                  oneri::RPIMP2397, oneri::RPIMP2404}) +
+                       Somme(rp, {oneri::RPIMP1983, oneri::RPIMP1990, oneri::RPIMP1554, oneri::RPIMP1561});
         Metti(rn, RedditoCampione, campione.NonNegativo());
         Imp divisore = I(rn, RedditoComplessivo) + I(rn, AgevolazioneUsata);
         Imp uno = Imp::Da(1);
         // A zero (or negative) total income leaves no share to reduce.
         Imp q = divisore.Positivo() ? Min(I(rn, RedditoCampione) / divisore, uno) : Imp();
         Metti(rn, RiduzioneCampione, (I(rn, ImpostaNetta) * q * Imp::Da("0.5")).Arrotonda(1));
-        Imp q2 = divisore.Positivo() ? Min(I(aq, altri::AQIMP1113) / divisore, uno) : Imp();
+        Imp q2 = divisore.Positivo() ? Min(I(aq, AQIMP1113) / divisore, uno) : Imp();
         Metti(rn, RiduzioneZes, (I(rn, ImpostaNetta) * q2 * Imp::Da("0.5")).Arrotonda(1));
         Metti(rn, ImpostaNetta, I(rn, ImpostaNetta) - I(rn, RiduzioneCampione) - I(rn, RiduzioneZes));
     }

@@ -564,7 +564,8 @@ void PassoRP(char* rn) {
     if (spetta(rp[oneri::RPFLAG0074])) Metti(rn, RNIMP4285, I(rp, oneri::RPIMP0075));
     Metti(rn, RNIMP4250, I(rp, oneri::RPIMP1243));
     Metti(rn, RNIMP4257, I(rp, oneri::RPIMP0116) + I(rp, oneri::RPIMP0092));
-    Metti(rn, RNIMP4264, I(rp, oneri::RPIMP0617) + I(rp, oneri::RPIMP0084) + (sim ? Imp() : I(rp, oneri::RPIMP0669)));
+    Metti(rn, RNIMP4264,
+          I(rp, oneri::RPIMP0617) + I(rp, oneri::RPIMP0084) + (sim ? Imp() : I(rp, oneri::RPIMP0669)));
 
     static const int percLavori[10] = {36, 50, 65, 70, 75, 80, 85, 36, 90, 110};
     static const int percRisparmio[10] = {50, 55, 60, 65, 70, 75, 80, 85, 90, 110};
@@ -630,65 +631,65 @@ void PassiAltri(char* rn, bool modo) {
         chiaveCR('2', 1, 1);
         if (Rk(h, r.p()) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
         scorri('3', [&](Rec& x) {
-            if (x[cr3::CR2TIPO] == '2') Accumula(aq, AQIMP0399, x.A(cr3::CR2RATA));
-            else if (x[cr3::CR2TIPO] == '1')
-                Accumula(aq, AQIMP0392, x.A(cr3::CR2RATA) + x.A(cr3::QCR2RESPRECDIC));
+            if (x[cr2::CR2TIPO] == '2') Accumula(aq, AQIMP0399, x.A(cr2::CR2RATA));
+            else if (x[cr2::CR2TIPO] == '1')
+                Accumula(aq, AQIMP0392, x.A(cr2::CR2RATA) + x.A(cr2::QCR2RESPRECDIC));
         });
         Imp s58, s37, s44;
         scorri('4', [&](Rec& x) {
-            s58 = s58 + x.A(cr4::QCRRESPRECDICIN);
-            s37 = s37 + x.A(cr4::QCR3CREDITO);
-            s44 = s44 + x.A(cr4::QCR3TOTALE);
+            s58 = s58 + x.A(cr3::QCRRESPRECDICIN);
+            s37 = s37 + x.A(cr3::QCR3CREDITO);
+            s44 = s44 + x.A(cr3::QCR3TOTALE);
         });
         Metti(aq, AQIMP0133, s58 + s37 - s44);
         Imp s6;
         scorri('6', [&](Rec& x) {
-            s6 = s6 + x.A(cr6::QCR6CREDITOANNO) + x.A(cr6::CR4RESIDUO) - x.A(cr6::QCR6COMPF24);
+            s6 = s6 + x.A(cr4::QCR6CREDITOANNO) + x.A(cr4::CR4RESIDUO) - x.A(cr4::QCR6COMPF24);
         });
         Metti(aq, AQIMP0770, s6);
         scorri('8', [&](Rec& x) {
-            Imp v = (x.A(cr8::QCR8CREDITSPETT) - x.A(cr8::QCR8DICUIF24)).NonNegativo();
-            switch (ldint(x.p() + cr8::QCR8CODICE)) {
-                case 1: Accumula(aq, AQIMP0889, v); Accumula(aq, AQIMP0924, x.A(cr8::CR5IMP0044)); break;
-                case 2: Accumula(aq, AQIMP0896, v); Accumula(aq, AQIMP0931, x.A(cr8::CR5IMP0044)); break;
+            Imp v = (x.A(cr5::QCR8CREDITSPETT) - x.A(cr5::QCR8DICUIF24)).NonNegativo();
+            switch (ldint(x.p() + cr5::QCR8CODICE)) {
+                case 1: Accumula(aq, AQIMP0889, v); Accumula(aq, AQIMP0924, x.A(cr5::CR5IMP0044)); break;
+                case 2: Accumula(aq, AQIMP0896, v); Accumula(aq, AQIMP0931, x.A(cr5::CR5IMP0044)); break;
                 case 3:
                     Accumula(aq, AQIMP0910, v);
-                    Accumula(aq, AQIMP0945, x.A(cr8::QCR8RESIDUOAP1) + x.A(cr8::CR5IMP0072));
-                    Accumula(aq, AQIMP0245, x.A(cr8::CR5IMP0044));
+                    Accumula(aq, AQIMP0945, x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0072));
+                    Accumula(aq, AQIMP0245, x.A(cr5::CR5IMP0044));
                     break;
-                case 4: Accumula(aq, AQIMP0917, v); Accumula(aq, AQIMP0952, x.A(cr8::CR5IMP0044)); break;
+                case 4: Accumula(aq, AQIMP0917, v); Accumula(aq, AQIMP0952, x.A(cr5::CR5IMP0044)); break;
                 case 5:
                     Accumula(aq, AQIMP0959,
-                             x.A(cr8::QCR8CREDITSPETT) + x.A(cr8::QCR8RESIDUOAP1) + x.A(cr8::CR5IMP0044));
+                             x.A(cr5::QCR8CREDITSPETT) + x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0044));
                     break;
                 case 7: case 8: Accumula(aq, AQIMP0903, v); break;
                 case 9:
                     Metti(aq, AQIMP1120,
-                          (x.A(cr8::QCR8RESIDUOAP1) + x.A(cr8::CR5IMP0044) - x.A(cr8::QCR8DICUIF24))
+                          (x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0044) - x.A(cr5::QCR8DICUIF24))
                               .NonNegativo());
                     break;
                 case 10:
                     Metti(aq, AQIMP1127,
-                          (x.A(cr8::QCR8CREDITSPETT) + x.A(cr8::QCR8RESIDUOAP1) + x.A(cr8::CR5IMP0044) -
-                           x.A(cr8::QCR8DICUIF24))
+                          (x.A(cr5::QCR8CREDITSPETT) + x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0044) -
+                           x.A(cr5::QCR8DICUIF24))
                               .NonNegativo());
                     break;
-                case 11: Accumula(aq, AQIMP0938, v); Accumula(aq, AQIMP0987, x.A(cr8::CR5IMP0044)); break;
+                case 11: Accumula(aq, AQIMP0938, v); Accumula(aq, AQIMP0987, x.A(cr5::CR5IMP0044)); break;
                 case 12: Accumula(aq, AQIMP1050, v); break;
                 case 13: Accumula(aq, AQIMP1148, v); break;
                 case 14:
-                    Accumula(aq, AQIMP1162, x.A(cr8::QCR8CREDITSPETT));
-                    Accumula(aq, AQIMP1197, x.A(cr8::CR5IMP0044));
-                    Accumula(aq, AQIMP1190, x.A(cr8::QCR8DICUIF24));
+                    Accumula(aq, AQIMP1162, x.A(cr5::QCR8CREDITSPETT));
+                    Accumula(aq, AQIMP1197, x.A(cr5::CR5IMP0044));
+                    Accumula(aq, AQIMP1190, x.A(cr5::QCR8DICUIF24));
                     break;
                 case 15:
-                    Accumula(aq, AQIMP1176, x.A(cr8::QCR8CREDITSPETT));
-                    Accumula(aq, AQIMP1211, x.A(cr8::CR5IMP0044));
-                    Accumula(aq, AQIMP1204, x.A(cr8::QCR8DICUIF24));
+                    Accumula(aq, AQIMP1176, x.A(cr5::QCR8CREDITSPETT));
+                    Accumula(aq, AQIMP1211, x.A(cr5::CR5IMP0044));
+                    Accumula(aq, AQIMP1204, x.A(cr5::QCR8DICUIF24));
                     break;
                 case 21:
-                    Accumula(aq, AQIMP0252, x.A(cr8::QCR8RESIDUOAP1));
-                    Accumula(aq, AQIMP0966, x.A(cr8::CR5IMP0044));
+                    Accumula(aq, AQIMP0252, x.A(cr5::QCR8RESIDUOAP1));
+                    Accumula(aq, AQIMP0966, x.A(cr5::CR5IMP0044));
                     break;
                 default: break;
             }
@@ -732,7 +733,8 @@ void PassiAltri(char* rn, bool modo) {
         stint(0, r.p() + 18);
         bool letto = isamrg(h, r.p(), 0) == 0;
         for (; letto && r[0] == 'A' && r[17] == '1'; letto = isamrn(h, r.p(), 0) == 0)
-            if (std::memcmp(r.p() + 23, rn + 1, 16) == 0 && r[347] == 'X') Accumula(rn, RNIMP4208, r.A(312).Arrotonda(1));
+            if (std::memcmp(r.p() + 23, rn + 1, 16) == 0 && r[347] == 'X')
+                Accumula(rn, RNIMP4208, r.A(312).Arrotonda(1));
         isamkey(h, 0);
     }
     // Form archive 8

@@ -390,8 +390,8 @@ TEST(CampiQuadriRN, Rt) {
     });
 }
 
-TEST(CampiQuadriRN, Cr3) {
-    using namespace rn::cr3;
+TEST(CampiQuadriRN, Cr2) {
+    using namespace rn::cr2;
     campi_descrittore::ControllaNominati("rd4quacr", 2, {
         {CR2TIPO, "CR2TIPO", 1},
         {CR2RATA, "CR2RATA", 7},
@@ -399,26 +399,32 @@ TEST(CampiQuadriRN, Cr3) {
     });
 }
 
-TEST(CampiQuadriRN, Cr4) {
-    using namespace rn::cr4;
+TEST(CampiQuadriRN, Cr3) {
+    using namespace rn::cr3;
     campi_descrittore::ControllaNominati("rd4quacr", 3, {
         {QCR3CREDITO, "QCR3CREDITO", 7},
         {QCR3TOTALE, "QCR3TOTALE", 7},
         {QCRRESPRECDICIN, "QCRRESPRECDICIN", 7},
+        {CR3F24IMP2055, "CR3F24IMP2055", 7},
+        {CR3F24IMP2062, "CR3F24IMP2062", 7},
+        {CR3IMP2069, "CR3IMP2069", 7},
+        {CR3IMP2076, "CR3IMP2076", 7},
     });
 }
 
-TEST(CampiQuadriRN, Cr6) {
-    using namespace rn::cr6;
+TEST(CampiQuadriRN, Cr4) {
+    using namespace rn::cr4;
     campi_descrittore::ControllaNominati("rd4quacr", 4, {
         {QCR6CREDITOANNO, "QCR6CREDITOANNO", 7},
         {QCR6COMPF24, "QCR6COMPF24", 7},
         {CR4RESIDUO, "CR4RESIDUO", 7},
+        {CR4COMPF24, "CR4COMPF24", 7},
+        {CR4F24IMP2060, "CR4F24IMP2060", 7},
     });
 }
 
-TEST(CampiQuadriRN, Cr8) {
-    using namespace rn::cr8;
+TEST(CampiQuadriRN, Cr5) {
+    using namespace rn::cr5;
     campi_descrittore::ControllaNominati("rd4quacr", 5, {
         {QCR8CODICE, "QCR8CODICE", 2},
         {QCR8DICUIF24, "QCR8DICUIF24", 7},
