@@ -274,9 +274,15 @@ inline constexpr int CRIMP0324 = 324, CRIMP0437 = 437;
 // The family record (layout 5 of the environment: the records 'F' and 'G' of the declarant's
 // dependants, one behind the other) as the family detractions read it.
 namespace rn::familiari {
+// The 'G' record right behind the 'F' one holds two more 2-byte month counts per member, at its
+// own offsets 21 and 81 (the layout covers the 'F' record only): M3 and M4 after the descriptor's
+// FAMESIM0_00-FAMESIM2_00.
+inline constexpr int FAMESIM3_00 = 2048 + 21;
+inline constexpr int FAMESIM4_00 = 2048 + 81;
 // The fields by the descriptor's names.
 inline constexpr int QQTR = 0, FANUMFIGLI = 91, FAPERCFN = 97, FACONIUGE = 125;
-inline constexpr int FACOD00 = 126, FACOFI00 = 171, FAMESIALTRI00 = 1325, FAMESICONIUGE = 1385;
-inline constexpr int FAPERC00 = 1475, FAPERC01 = 1482;
+inline constexpr int FACOD00 = 126, FACOFI00 = 171, FAMESIALTRI00 = 1325, FAMESIM2_00 = 1327;
+inline constexpr int FAMESICONIUGE = 1385, FAMESIM1_00 = 1387, FAPERC00 = 1475, FAPERC01 = 1482;
+inline constexpr int FAMESIM0_00 = 1714;
 
 }  // namespace rn::familiari

@@ -78,16 +78,16 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     Metti(famNumerosa, 0, Imp());
     if (SenzaFamiliari()) return;
     auto mese = [&](int base, int i) { return ldint(fa + base + 2 * i); };
-    auto M2 = [&](int i) { return mese(1327, i); };
-    auto M1 = [&](int i) { return mese(1387, i); };
-    auto M0 = [&](int i) { return mese(1714, i); };
-    auto M3 = [&](int i) { return mese(2069, i); };
-    auto M4 = [&](int i) { return mese(2129, i); };
+    auto M2 = [&](int i) { return mese(familiari::FAMESIM2_00, i); };
+    auto M1 = [&](int i) { return mese(familiari::FAMESIM1_00, i); };
+    auto M0 = [&](int i) { return mese(familiari::FAMESIM0_00, i); };
+    auto M3 = [&](int i) { return mese(familiari::FAMESIM3_00, i); };
+    auto M4 = [&](int i) { return mese(familiari::FAMESIM4_00, i); };
     auto cf = [&](int i) { return fa + familiari::FACOFI00 + 16 * i; };
     auto cfPieno = [&](int i) { return TestCampo(cf(i), 0, 16, 0) != 0; };
     // Count the children, each tax code once.
     char codici[25];
-    for (int i = 0; i < 25; ++i) codici[i] = fa[126 + i];
+    for (int i = 0; i < 25; ++i) codici[i] = fa[familiari::FACOD00 + i];
     int conta = 0, conta2 = 0;
     for (int i = 0; i < 25; ++i) {
         char c = codici[i];
@@ -115,7 +115,7 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     Imp s1, s2, g1, g2;
     int mesiConiuge = 0;
     for (int i = 0; i < 25; ++i) {
-        char c = fa[126 + i];
+        char c = fa[familiari::FACOD00 + i];
         if (c == ' ' || c == 'A') continue;
         Imp t = I(ti, FigliBase);
         if (conta > 3) t = t + I(ti, FigliExtraOltreTre);

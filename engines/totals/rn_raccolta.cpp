@@ -971,8 +971,8 @@ void sbCaricaDatiQuadriRN(char* rn) {
     fnInizializzaRecordRN(s.b.RecFamiliari, 5);
     // The month counts that live in the 'G' record: zero, not blanks, when it is not stored.
     for (int i = 0; i < 25; ++i) {
-        cfinit(s.b.RecFamiliari, 2069 + 2 * i, 2, 1);
-        cfinit(s.b.RecFamiliari, 2129 + 2 * i, 2, 1);
+        cfinit(s.b.RecFamiliari, familiari::FAMESIM3_00 + 2 * i, 2, 1);
+        cfinit(s.b.RecFamiliari, familiari::FAMESIM4_00 + 2 * i, 2, 1);
     }
     if (!QuadroAttivo("740_RP")) {
         std::memset(s.b.RecOneri, ' ', AreaStato);

@@ -591,9 +591,12 @@ TEST(CampiDescrittoreRN, TheFamilyFieldsAreItsLayouts) {
         {FACOD00, "FACOD00", 1},
         {FACOFI00, "FACOFI00", 16},
         {FAMESIALTRI00, "FAMESIALTRI00", 2},
+        {FAMESIM2_00, "FAMESIM2_00", 2},
         {FAMESICONIUGE, "FAMESICONIUGE", 2},
+        {FAMESIM1_00, "FAMESIM1_00", 2},
         {FAPERC00, "FAPERC00", 7},
         {FAPERC01, "FAPERC01", 7},
+        {FAMESIM0_00, "FAMESIM0_00", 2},
     });
 }
 
