@@ -8,8 +8,11 @@
 
 #include "engines/sections/campi_quadri.h"
 #include "engines/totals/campi_ce.h"
+#include "engines/totals/campi_di.h"
 #include "engines/totals/campi_lc.h"
+#include "engines/totals/campi_lm.h"
 #include "engines/totals/campi_qs1.h"
+#include "engines/totals/campi_ra.h"
 #include "engines/totals/campi_rb.h"
 #include "engines/totals/campi_rc.h"
 #include "engines/totals/campi_rd.h"
@@ -24,7 +27,10 @@
 #include "engines/totals/campi_rq.h"
 #include "engines/totals/campi_rs.h"
 #include "engines/totals/campi_rt.h"
+#include "engines/totals/campi_ru.h"
 #include "engines/totals/campi_sezioni_cr.h"
+#include "engines/totals/campi_tr.h"
+#include "engines/totals/campi_trasparenza.h"
 #include "engines/totals/campi_ve.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
@@ -138,24 +144,24 @@ void PassoRU(char* rn) {
                 std::memcpy(s2.p(), r.p(), 20);
                 s2.p()[17] = '2';
                 bool ha2 = Rk(qu, s2.p()) == 0;
-                char codice[3] = {r[25], r[26], '\0'};
+                char codice[3] = {r[quadri::ru::Codice], r[quadri::ru::Codice + 1], '\0'};
                 auto dodici = [&](int off) {
                     Imp t;
                     if (ha2)
-                        for (int k = 0; k < 12; ++k) t = t + s2.A(550 + 11 * k);
+                        for (int k = 0; k < 12; ++k) t = t + s2.A(ru2::RUIMP0550 + 11 * k);
                     Metti(rn, off, t);
                 };
                 std::string c = codice;
-                if (c == "17") Metti(rn, RNIMP4096, r.A(264));
-                else if (c == "20") Metti(rn, RNIMP4117, r.A(264));
-                else if (c == "H1") Metti(rn, RNIMP4110, r.A(264));
+                if (c == "17") Metti(rn, RNIMP4096, r.A(ru::RUIMP0264));
+                else if (c == "20") Metti(rn, RNIMP4117, r.A(ru::RUIMP0264));
+                else if (c == "H1") Metti(rn, RNIMP4110, r.A(ru::RUIMP0264));
                 else if (c == "H8") dodici(4124);
-                else if (c == "H9") Metti(rn, RNIMP4131, r.A(264));
-                else if (c == "I2") Metti(rn, RNIMP4138, r.A(264));
-                else if (c == "M1") Metti(rn, RNIMP2440, r.A(264));
-                else if (c == "N9") Metti(rn, RNIMP2706, r.A(264));
+                else if (c == "H9") Metti(rn, RNIMP4131, r.A(ru::RUIMP0264));
+                else if (c == "I2") Metti(rn, RNIMP4138, r.A(ru::RUIMP0264));
+                else if (c == "M1") Metti(rn, RNIMP2440, r.A(ru::RUIMP0264));
+                else if (c == "N9") Metti(rn, RNIMP2706, r.A(ru::RUIMP0264));
                 else if (c == "85") dodici(4103);
-                else if (c == "62") Metti(rn, RNIMP4145, r.A(264));
+                else if (c == "62") Metti(rn, RNIMP4145, r.A(ru::RUIMP0264));
                 if (isamrn(h4, r.p(), 0) != 0) break;
             }
         }
@@ -165,10 +171,10 @@ void PassoRU(char* rn) {
     if (Leggi(h4, s3, rn, '3', 1)) {
         Leggi(h4, s4, rn, '4', 1);
         bool ha5 = Leggi(h4, s5, rn, '5', 1);
-        Accumula(rn, RNIMP4152, s3.A(1696));
+        Accumula(rn, RNIMP4152, s3.A(ru3::RUIMP1696));
         if (ha5) {
-            Metti(AQ(), AQIMP0035, s5.A(1166));
-            Metti(AQ(), AQIMP0329, s5.A(1177));
+            Metti(AQ(), AQIMP0035, s5.A(ru5::RUIMP1166));
+            Metti(AQ(), AQIMP0329, s5.A(ru5::RUIMP1177));
         }
     }
     Imp t;
@@ -176,8 +182,8 @@ void PassoRU(char* rn) {
                     RNIMP2440, RNIMP2706, RNIMP4152}) t = t + I(rn, off);
     Metti(rn, RNIMP4159, t);
     Scorri(h4, rn, 'E', 0, [&](Rec& r) {
-        int anno = ldint(r.p() + 199);
-        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(63));
+        int anno = ldint(r.p() + ru_e::RUNUM0199);
+        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(ru_e::RUIMP0063));
     });
 }
 
@@ -301,12 +307,13 @@ void PassiRedditi(char* rn, bool modo) {
         stint(0, r.p() + 17);
         if (Rk(h, r.p()) == 0 && modo) {
             char t[40];
-            for (auto [dst, src] : {std::pair{RNIMP0274, 65}, {RNIMP0281, 76}, {RNIMP0428, 230}}) {
+            for (auto [dst, src] : {std::pair{RNIMP0274, ra::RAIMP0065}, {RNIMP0281, ra::RAIMP0076},
+                                    {RNIMP0428, ra::RAIMP0230}}) {
                 cfload(t, r.p(), src, 11, 5, 18, 2);
                 cfstore(t, rn, dst, 7, 5, 12, 2);
             }
             Imp s;
-            NCalcola(0, r.p() + 175, 11, r.p() + 186, 11, s.Dati(), 7);
+            NCalcola(0, r.p() + ra::RAIMP0175, 11, r.p() + ra::RAIMP0186, 11, s.Dati(), 7);
             Metti(rn, RNIMP0407, s.Arrotonda(1));
         }
     }
@@ -357,7 +364,7 @@ void PassiRedditi(char* rn, bool modo) {
         // Quadro TR
         h = fnApriArchivio("/usr/diz4/qtr");
         if (h >= 0) {
-            if (Leggi(h, r, rn, 'A', 1)) Metti(aq, AQIMP0588, r.A(120));
+            if (Leggi(h, r, rn, 'A', 1)) Metti(aq, AQIMP0588, r.A(tr::TRIMP0120));
             isamcl(h);
         }
     }
@@ -368,9 +375,9 @@ void PassiRedditi(char* rn, bool modo) {
         std::memset(r.p() + 17, 0, 3);
         bool letto = Rg(h, r.p()) == 0;
         for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
-            bool c4001 = std::memcmp(r.p() + 32, "4001", 4) == 0;
-            if (c4001) Accumula(aq, AQIMP0833, r.A(49));
-            if (c4001 || std::memcmp(r.p() + 32, "1683", 4) == 0) Accumula(aq, AQIMP0791, r.A(38));
+            bool c4001 = std::memcmp(r.p() + di::DICOD0032, "4001", 4) == 0;
+            if (c4001) Accumula(aq, AQIMP0833, r.A(di::DIIMP0049));
+            if (c4001 || std::memcmp(r.p() + di::DICOD0032, "1683", 4) == 0) Accumula(aq, AQIMP0791, r.A(di::QRDIMACRE));
         }
         isamcl(h);
     }
@@ -699,19 +706,26 @@ void PassiAltri(char* rn, bool modo) {
     h = fnApriArchivio("/usr/diz4/qcm");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
-            if (modo) Metti(rn, RNIMP0974, I(rn, RNIMP0974) - r.A(474));
-            Assegna(aq, r, {{AQIMP0364, 118}, {AQIMP0371, 125}, {AQIMP0378, 132}, {AQIMP0315, 139},
-                            {AQIMP0385, 111}, {AQIMP0714, 981}, {AQIMP0406, 432}, {AQIMP0413, 425},
-                            {AQIMP0280, 995}, {AQIMP0287, 523}, {AQIMP0294, 530}, {AQIMP0301, 1037},
-                            {AQIMP0308, 1044}, {AQIMP0973, 537}, {AQIMP1099, 602}, {AQIMP1106, 623},
-                            {AQIMP1134, 609}, {AQIMP1141, 616}, {AQIMP1015, 638}, {AQIMP1155, 645},
-                            {AQIMP1169, 652}, {AQIMP1183, 659}, {AQIMP1218, 688}, {AQIMP0602, 298},
-                            {AQIMP0609, 988}, {AQIMP1078, 710}, {AQIMP0616, 623}});
+            if (modo) Metti(rn, RNIMP0974, I(rn, RNIMP0974) - r.A(lm::QCMCREDICINT));
+            Assegna(aq, r, {{AQIMP0364, lm::LMIMP0118}, {AQIMP0371, lm::LMIMP0125},
+                            {AQIMP0378, lm::LMIMP0132}, {AQIMP0315, lm::LMIMP0139},
+                            {AQIMP0385, lm::LMIMP0111}, {AQIMP0714, lm::LMIMP0981},
+                            {AQIMP0406, lm::QCMECCPREDICTOT}, {AQIMP0413, lm::QCMECCPREDICDI},
+                            {AQIMP0280, lm::LMIMP0995}, {AQIMP0287, lm::QCMABRUZZOPRINC},
+                            {AQIMP0294, lm::QCMCREIMPPRCASA}, {AQIMP0301, lm::LMIMP1037},
+                            {AQIMP0308, lm::LMIMP1044}, {AQIMP0973, lm::QCMCREIMPEST},
+                            {AQIMP1099, lm::LMIMP0602}, {AQIMP1106, lm::LMIMP0623},
+                            {AQIMP1134, lm::LMIMP0609}, {AQIMP1141, lm::LMIMP0616},
+                            {AQIMP1015, lm::LMIMP0638}, {AQIMP1155, lm::LMIMP0645},
+                            {AQIMP1169, lm::LMIMP0652}, {AQIMP1183, lm::LMIMP0659},
+                            {AQIMP1218, lm::LMIMP0688}, {AQIMP0602, lm::LMIMP0298},
+                            {AQIMP0609, lm::LMIMP0988}, {AQIMP1078, lm::LMIMP0710},
+                            {AQIMP0616, lm::LMIMP0623}});
             Metti(rn, RNIMP4159, I(rn, RNIMP4159) - I(aq, AQIMP1078) - I(aq, AQIMP0616));
-            Metti(aq, AQIMP0133, I(aq, AQIMP0133) - r.A(298));
-            Metti(aq, AQIMP0770, I(aq, AQIMP0770) - r.A(988));
+            Metti(aq, AQIMP0133, I(aq, AQIMP0133) - r.A(lm::LMIMP0298));
+            Metti(aq, AQIMP0770, I(aq, AQIMP0770) - r.A(lm::LMIMP0988));
         }
-        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(216)); });
+        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(lm2::LMIMP0216)); });
         isamcl(h);
     }
     // Form archive 18
@@ -720,7 +734,7 @@ void PassiAltri(char* rn, bool modo) {
         if (modo) {
             Accumula(rn, RNIMP0365, r.A(rt::QT0376));
             Metti(rn, RNIMP0764, r.A(rt::QT0827));
-            Scorri(h, rn, '5', 1, [&](Rec& x) { Accumula(rn, RNIMP0365, x.A(82)); });
+            Scorri(h, rn, '5', 1, [&](Rec& x) { Accumula(rn, RNIMP0365, x.A(rt5::RTIMP0082)); });
         }
         if (!Nullo(rn, RNIMP0365)) aq[altri::RedditiPresenti] = Barrato;
     }
@@ -733,8 +747,9 @@ void PassiAltri(char* rn, bool modo) {
         stint(0, r.p() + 18);
         bool letto = isamrg(h, r.p(), 0) == 0;
         for (; letto && r[0] == 'A' && r[17] == '1'; letto = isamrn(h, r.p(), 0) == 0)
-            if (std::memcmp(r.p() + 23, rn + 1, 16) == 0 && r[347] == 'X')
-                Accumula(rn, RNIMP4208, r.A(312).Arrotonda(1));
+            if (std::memcmp(r.p() + trasparenza::TRASPCOFI0023, rn + 1, 16) == 0 &&
+                r[trasparenza::TRASPFLAG0347] == 'X')
+                Accumula(rn, RNIMP4208, r.A(trasparenza::TRASPIMP0312).Arrotonda(1));
         isamkey(h, 0);
     }
     // Form archive 8
@@ -897,19 +912,21 @@ void PassiAltri(char* rn, bool modo) {
         if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(quadro_rs::QS10040)); });
         if (!sim && modo)
             Scorri(h, rn, 'F', 1, [&](Rec& x) {
-                if (x[42] == '1') Accumula(rn, RNIMP1782, x.A(47));
+                if (x[quadro_rs_f::RSFLAG0042] == '1') Accumula(rn, RNIMP1782, x.A(quadro_rs_f::RSIMP0047));
             });
         const char* rs = S().b.pRecordRSAlternativo;
         if (!rs && Leggi(h, r, rn, 'A', 1)) rs = r.p();
         if (rs) {
             Imp t;
-            for (int off : {220, 227, 234, 241, 248, 255}) t = t + I(rs, off);
-            Accumula(aq, AQIMP0511, t + I(rs, 297) - I(rs, 290));
+            for (int off : {quadro_rs::QS10220, quadro_rs::QS10227, quadro_rs::QS10234, quadro_rs::QS10241,
+                            quadro_rs::QS10248, quadro_rs::QS10255})
+                t = t + I(rs, off);
+            Accumula(aq, AQIMP0511, t + I(rs, quadro_rs::QS10297) - I(rs, quadro_rs::QS10290));
         }
-        if (leggiT('M')) Metti(aq, AQIMP1113, r.A(36));
+        if (leggiT('M')) Metti(aq, AQIMP1113, r.A(quadro_rs_tm::RSIMP0036));
         if (Leggi(h, r, rn, 'P', 1)) {
-            Metti(aq, AQIMP1064, r.A(1147));
-            Metti(aq, AQIMP1071, r.A(933));
+            Metti(aq, AQIMP1064, r.A(quadro_rs_p::PE1147));
+            Metti(aq, AQIMP1071, r.A(quadro_rs_p::RSIMP0933));
         }
     }
     // F24 payments
@@ -934,7 +951,7 @@ void PassiAltri(char* rn, bool modo) {
                 Accumula(aq, AQIMP0595, r.A(ve::VE1083) + r.A(ve::VE1090));
             } else if (k == 8) {
                 Accumula(aq, AQIMP0203, r.A(ve::VE0019));
-                Accumula(aq, AQIMP0595, r.A(190));
+                Accumula(aq, AQIMP0595, r.A(ve::VEIMP0190));
             } else {
                 Accumula(aq, AQIMP0203, r.A(ve::VE0432));
                 Accumula(aq, AQIMP0595, r.A(ve::VE0502) + r.A(ve::VE0509));

@@ -4,8 +4,11 @@
 
 #include "engines/sections/tests/campi_descrittore.h"
 #include "engines/totals/campi_ce.h"
+#include "engines/totals/campi_di.h"
 #include "engines/totals/campi_lc.h"
+#include "engines/totals/campi_lm.h"
 #include "engines/totals/campi_qs1.h"
+#include "engines/totals/campi_ra.h"
 #include "engines/totals/campi_rb.h"
 #include "engines/totals/campi_rc.h"
 #include "engines/totals/campi_rd.h"
@@ -19,7 +22,10 @@
 #include "engines/totals/campi_rq.h"
 #include "engines/totals/campi_rs.h"
 #include "engines/totals/campi_rt.h"
+#include "engines/totals/campi_ru.h"
 #include "engines/totals/campi_sezioni_cr.h"
+#include "engines/totals/campi_tr.h"
+#include "engines/totals/campi_trasparenza.h"
 #include "engines/totals/campi_ve.h"
 
 namespace {
@@ -46,11 +52,30 @@ TEST(CampiQuadriRN, Ce5) {
     });
 }
 
+TEST(CampiQuadriRN, Di) {
+    using namespace rn::di;
+    campi_descrittore::ControllaNominati("rd4quadi", 0, {
+        {QRDIMACRE, "QRDIMACRE", 7},
+    });
+}
+
 TEST(CampiQuadriRN, Lc) {
     using namespace rn::lc;
     campi_descrittore::ControllaNominati("rd4qualc", 0, {
         {LC0050, "LC0050", 7},
         {LC0057, "LC0057", 7},
+    });
+}
+
+TEST(CampiQuadriRN, Lm) {
+    using namespace rn::lm;
+    campi_descrittore::ControllaNominati("rd4qcm02", 0, {
+        {QCMECCPREDICDI, "QCMECCPREDICDI", 7},
+        {QCMECCPREDICTOT, "QCMECCPREDICTOT", 7},
+        {QCMCREDICINT, "QCMCREDICINT", 7},
+        {QCMABRUZZOPRINC, "QCMABRUZZOPRINC", 7},
+        {QCMCREIMPPRCASA, "QCMCREIMPPRCASA", 7},
+        {QCMCREIMPEST, "QCMCREIMPEST", 7},
     });
 }
 
@@ -62,6 +87,17 @@ TEST(CampiQuadriRN, Qs1) {
         {ACE0107, "ACE0107", 7},
         {ACE0121, "ACE0121", 7},
         {ACE0163, "ACE0163", 7},
+    });
+}
+
+TEST(CampiQuadriRN, Ra) {
+    using namespace rn::ra;
+    campi_descrittore::ControllaNominati("rd4quara", 1, {
+        {RAIMP0065, "RAIMP0065", 11},
+        {RAIMP0076, "RAIMP0076", 11},
+        {RAIMP0175, "RAIMP0175", 11},
+        {RAIMP0186, "RAIMP0186", 11},
+        {RAIMP0230, "RAIMP0230", 11},
     });
 }
 
@@ -363,6 +399,14 @@ TEST(CampiQuadriRN, QuadroRs) {
         {QS10040, "QS10040", 7},
         {QS10141, "QS10141", 7},
         {QS10148, "QS10148", 7},
+        {QS10220, "QS10220", 7},
+        {QS10227, "QS10227", 7},
+        {QS10234, "QS10234", 7},
+        {QS10241, "QS10241", 7},
+        {QS10248, "QS10248", 7},
+        {QS10255, "QS10255", 7},
+        {QS10290, "QS10290", 7},
+        {QS10297, "QS10297", 7},
     });
 }
 
@@ -379,6 +423,13 @@ TEST(CampiQuadriRN, QuadroRsT) {
         {ZFT0100, "ZFT0100", 7},
         {ZFT0107, "ZFT0107", 7},
         {ZFT0114, "ZFT0114", 7},
+    });
+}
+
+TEST(CampiQuadriRN, QuadroRsP) {
+    using namespace rn::quadro_rs_p;
+    campi_descrittore::ControllaNominati("rd4quape", 0, {
+        {PE1147, "PE1147", 7},
     });
 }
 
