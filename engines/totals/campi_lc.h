@@ -5,5 +5,5 @@
 
 // Quadro LC, its record (row 0) (layout RD4QUALC of "rd4qualc").
 namespace rn::lc {
-inline constexpr int LC0050 = 50, LC0057 = 57;
+inline constexpr int LCRIGA = 19, LC0050 = 50, LC0057 = 57;
 }  // namespace rn::lc

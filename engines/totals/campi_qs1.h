@@ -5,6 +5,6 @@
 
 // The record of archive qs1 of section 1, module 1, number 0 (layout RD4QS102ACE of "rd4qs102").
 namespace rn::qs1 {
-inline constexpr int ACE0093 = 93, ACE0100 = 100, ACE0107 = 107, ACE0121 = 121;
-inline constexpr int ACE0163 = 163;
+inline constexpr int ACE0017 = 17, ACE0019 = 19, ACE0021 = 21, ACE0093 = 93;
+inline constexpr int ACE0100 = 100, ACE0107 = 107, ACE0121 = 121, ACE0163 = 163;
 }  // namespace rn::qs1

@@ -265,9 +265,9 @@ inline constexpr int RPIMP2397 = 2397, RPIMP2404 = 2404;
 // The CR section-2 record (layout 6 of the environment) as the credits of row RN24 read it.
 namespace rn::crediti {
 // The fields by the descriptor's names (CRIMPnnnn the 7-byte amount at nnnn).
-inline constexpr int CRIMP0028 = 28, CRIMP0035 = 35, CRIMP0042 = 42, CRIMP0063 = 63;
-inline constexpr int CRIMP0077 = 77, CRIMP0230 = 230, CRIMP0237 = 237, CRIMP0265 = 265;
-inline constexpr int CRIMP0324 = 324, CRIMP0437 = 437;
+inline constexpr int CRNUM1 = 18, CRNUM2 = 20, CRIMP0028 = 28, CRIMP0035 = 35;
+inline constexpr int CRIMP0042 = 42, CRIMP0063 = 63, CRIMP0077 = 77, CRIMP0230 = 230;
+inline constexpr int CRIMP0237 = 237, CRIMP0265 = 265, CRIMP0324 = 324, CRIMP0437 = 437;
 
 }  // namespace rn::crediti
 

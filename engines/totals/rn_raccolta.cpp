@@ -8,6 +8,7 @@
 
 #include "engines/sections/campi_quadri.h"
 #include "engines/totals/campi_ce.h"
+#include "engines/totals/campi_chiave.h"
 #include "engines/totals/campi_di.h"
 #include "engines/totals/campi_lc.h"
 #include "engines/totals/campi_lm.h"
@@ -87,8 +88,8 @@ const char* Registro() {
 void Chiave(Rec& r, const char* rn, char sez, int modulo) {
     std::memset(r.p(), ' ', kAreaLettura);
     std::memcpy(r.p(), rn, 17);
-    r.p()[17] = sez;
-    stint(modulo, r.p() + 18);
+    r.p()[chiave::Sezione] = sez;
+    stint(modulo, r.p() + chiave::Modulo);
 }
 
 bool Leggi(int h, Rec& r, const char* rn, char sez, int modulo) {
@@ -103,7 +104,7 @@ void Scorri(int h, const char* rn, char sez, int modulo, const std::function<voi
     Rec r;
     Chiave(r, rn, sez, modulo);
     if (Rg(h, r.p()) != 0) return;
-    while (std::memcmp(r.p(), rn, 17) == 0 && r[17] == sez) {
+    while (std::memcmp(r.p(), rn, 17) == 0 && r[chiave::Sezione] == sez) {
         f(r);
         if (isamrn(h, r.p(), 0) != 0) break;
     }
@@ -139,10 +140,10 @@ void PassoRU(char* rn) {
         Chiave(r, rn, '1', 0);
         if (h4 >= 0 && isamrg(h4, r.p(), 0) == 0) {
             while ((!g || std::memcmp(r.p() + 1, g + strproc::G_CodiceFiscale, 16) == 0) &&
-                   std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[17] == '1') {
+                   std::memcmp(r.p() + chiave::CodiceFiscale, rn + 1, 16) == 0 && r[chiave::Sezione] == '1') {
                 Rec s2;
                 std::memcpy(s2.p(), r.p(), 20);
-                s2.p()[17] = '2';
+                s2.p()[chiave::Sezione] = '2';
                 bool ha2 = Rk(qu, s2.p()) == 0;
                 char codice[3] = {r[quadri::ru::Codice], r[quadri::ru::Codice + 1], '\0'};
                 auto dodici = [&](int off) {
@@ -199,7 +200,7 @@ void PassoRC(char* rn, bool modo) {
     Chiave(r, rn, '1', 0);
     bool letto = Rg(h, r.p()) == 0;
     for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
-        char sez = r[17];
+        char sez = r[chiave::Sezione];
         if (sez == '1') {
             ++n1;
             char tipo = r[rc::RCFLAG0050], b79 = r[rc::RCFLAG0079];
@@ -304,7 +305,7 @@ void PassiRedditi(char* rn, bool modo) {
         std::memset(r.p(), ' ', kAreaLettura);
         r.p()[0] = 'X';
         std::memcpy(r.p() + 1, rn + 1, 16);
-        stint(0, r.p() + 17);
+        stint(0, r.p() + chiave::ModuloSenzaSezione);
         if (Rk(h, r.p()) == 0 && modo) {
             char t[40];
             for (auto [dst, src] : {std::pair{RNIMP0274, ra::RAIMP0065}, {RNIMP0281, ra::RAIMP0076},
@@ -323,7 +324,7 @@ void PassiRedditi(char* rn, bool modo) {
         std::memset(r.p(), ' ', kAreaLettura);
         r.p()[0] = 'X';
         std::memcpy(r.p() + 1, rn + 1, 16);
-        stint(0, r.p() + 17);
+        stint(0, r.p() + chiave::ModuloSenzaSezione);
         if (Rk(h, r.p()) == 0 && modo) {
             bool estero = g && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] == ' ';
             if (!estero) {
@@ -372,7 +373,7 @@ void PassiRedditi(char* rn, bool modo) {
     h = fnApriArchivio("/usr/diz4/qdi");
     if (h >= 0) {
         Chiave(r, rn, '\0', 0);
-        std::memset(r.p() + 17, 0, 3);
+        std::memset(r.p() + chiave::Sezione, 0, 3);
         bool letto = Rg(h, r.p()) == 0;
         for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
             bool c4001 = std::memcmp(r.p() + di::DICOD0032, "4001", 4) == 0;
@@ -536,11 +537,11 @@ void RigheRP(int h, const char* rn, char tipo, const std::function<void(Rec&)>& 
     Rec r;
     std::memset(r.p(), ' ', kAreaLettura);
     std::memcpy(r.p(), rn, 17);
-    stint(0, r.p() + 17);
-    stint(0, r.p() + 19);
-    r.p()[21] = tipo;
+    stint(0, r.p() + quadri::rp::Numero);
+    stint(0, r.p() + quadri::rp::Modulo);
+    r.p()[quadri::rp::Tipo] = tipo;
     if (Rg(h, r.p()) != 0) return;
-    while (std::memcmp(r.p(), rn, 17) == 0 && r[21] == tipo) {
+    while (std::memcmp(r.p(), rn, 17) == 0 && r[quadri::rp::Tipo] == tipo) {
         f(r);
         if (isamrn(h, r.p(), 0) != 0) break;
     }
@@ -553,9 +554,9 @@ void PassoRP(char* rn) {
     Rec r;
     std::memset(r.p(), ' ', kAreaLettura);
     std::memcpy(r.p(), rn, 17);
-    stint(1, r.p() + 17);
-    stint(0, r.p() + 19);
-    r.p()[21] = 'M';
+    stint(1, r.p() + quadri::rp::Numero);
+    stint(0, r.p() + quadri::rp::Modulo);
+    r.p()[quadri::rp::Tipo] = quadri::rp::Principale;
     if (Rk(h, r.p()) != 0) return;
     char* rp = RP();
     std::memcpy(rp, r.p(), LunghezzaRecord);
@@ -623,14 +624,14 @@ void PassiAltri(char* rn, bool modo) {
             std::memset(r.p(), ' ', kAreaLettura);
             r.p()[0] = 'B';
             std::memcpy(r.p() + 1, rn + 1, 16);
-            r.p()[17] = sez;
-            stint(n1, r.p() + 18);
-            stint(n2, r.p() + 20);
+            r.p()[chiave::Sezione] = sez;
+            stint(n1, r.p() + crediti::CRNUM1);
+            stint(n2, r.p() + crediti::CRNUM2);
         };
         auto scorri = [&](char sez, const std::function<void(Rec&)>& f) {
             chiaveCR(sez, 0, 1);
             if (Rg(h, r.p()) != 0) return;
-            while (r[0] == 'B' && std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[17] == sez) {
+            while (r[0] == 'B' && std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[chiave::Sezione] == sez) {
                 f(r);
                 if (isamrn(h, r.p(), 0) != 0) break;
             }
@@ -743,10 +744,10 @@ void PassiAltri(char* rn, bool modo) {
     if (h >= 0 && isamkey(h, 4) == 0) {
         std::memset(r.p(), ' ', kAreaLettura);
         r.p()[0] = 'A';
-        r.p()[17] = '1';
-        stint(0, r.p() + 18);
+        r.p()[chiave::Sezione] = '1';
+        stint(0, r.p() + chiave::Modulo);
         bool letto = isamrg(h, r.p(), 0) == 0;
-        for (; letto && r[0] == 'A' && r[17] == '1'; letto = isamrn(h, r.p(), 0) == 0)
+        for (; letto && r[0] == 'A' && r[chiave::Sezione] == '1'; letto = isamrn(h, r.p(), 0) == 0)
             if (std::memcmp(r.p() + trasparenza::TRASPCOFI0023, rn + 1, 16) == 0 &&
                 r[trasparenza::TRASPFLAG0347] == 'X')
                 Accumula(rn, RNIMP4208, r.A(trasparenza::TRASPIMP0312).Arrotonda(1));
@@ -794,7 +795,7 @@ void PassiAltri(char* rn, bool modo) {
             std::memset(r.p(), ' ', kAreaLettura);
             r.p()[0] = tipo;
             std::memcpy(r.p() + 1, rn + 1, 16);
-            std::memset(r.p() + 17, 0, 3);
+            std::memset(r.p() + chiave::Sezione, 0, 3);
             bool letto = Rg(h, r.p()) == 0;
             for (; letto && r[0] == tipo && std::memcmp(r.p() + 1, rn + 1, 16) == 0;
                  letto = isamrn(h, r.p(), 0) == 0)
@@ -860,7 +861,7 @@ void PassiAltri(char* rn, bool modo) {
     if (h >= 0) {
         Chiave(r, rn, ' ', 0);
         r.p()[18] = ' ';
-        stint(0, r.p() + 19);
+        stint(0, r.p() + lc::LCRIGA);
         if (Rk(h, r.p()) == 0 && modo)
             Metti(rn, RNIMP0526, (r.A(lc::LC0057) - r.A(lc::LC0050)).NonNegativo());
         isamcl(h);
@@ -881,9 +882,9 @@ void PassiAltri(char* rn, bool modo) {
     if (h >= 0) {
         std::memset(r.p(), ' ', kAreaLettura);
         std::memcpy(r.p(), rn, 17);
-        stint(1, r.p() + 17);
-        stint(1, r.p() + 19);
-        stint(0, r.p() + 21);
+        stint(1, r.p() + qs1::ACE0017);
+        stint(1, r.p() + qs1::ACE0019);
+        stint(0, r.p() + qs1::ACE0021);
         if (Rk(h, r.p()) == 0) {
             Assegna(aq, r, {{AQIMP0469, qs1::ACE0121}, {AQIMP0420, qs1::ACE0093}, {AQIMP0427, qs1::ACE0100},
                             {AQIMP0434, qs1::ACE0107}, {AQIMP0630, qs1::ACE0163}});

@@ -567,6 +567,8 @@ TEST(CampiDescrittoreRN, TheExpensesFieldsAreItsLayouts) {
 TEST(CampiDescrittoreRN, TheCreditFieldsAreItsLayouts) {
     using namespace rn::crediti;
     ControllaNominati("rd4qrn01", 6, {
+        {CRNUM1, "CRNUM1", 2},
+        {CRNUM2, "CRNUM2", 2},
         {CRIMP0028, "CRIMP0028", 7},
         {CRIMP0035, "CRIMP0035", 7},
         {CRIMP0042, "CRIMP0042", 7},

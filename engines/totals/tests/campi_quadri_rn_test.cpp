@@ -4,6 +4,7 @@
 
 #include "engines/sections/tests/campi_descrittore.h"
 #include "engines/totals/campi_ce.h"
+#include "engines/totals/campi_chiave.h"
 #include "engines/totals/campi_di.h"
 #include "engines/totals/campi_lc.h"
 #include "engines/totals/campi_lm.h"
@@ -29,6 +30,18 @@
 #include "engines/totals/campi_ve.h"
 
 namespace {
+
+// The key of the quadro records, against a sectioned record and one without sections.
+TEST(CampiQuadriRN, Chiave) {
+    using namespace rn::chiave;
+    campi_descrittore::ControllaNominati("rd4quarc", 0, {
+        {Tipo, "QQTR", 1},
+        {CodiceFiscale, "QQCOFI", 16},
+        {Sezione, "QQTRSEZ", 1},
+        {Modulo, "QUNUQUA", 2},
+    });
+    campi_descrittore::ControllaNominati("rd4quara", 0, {{ModuloSenzaSezione, "QUNUQUA", 2}});
+}
 
 TEST(CampiQuadriRN, Ce6) {
     using namespace rn::ce6;
@@ -62,6 +75,7 @@ TEST(CampiQuadriRN, Di) {
 TEST(CampiQuadriRN, Lc) {
     using namespace rn::lc;
     campi_descrittore::ControllaNominati("rd4qualc", 0, {
+        {LCRIGA, "LCRIGA", 2},
         {LC0050, "LC0050", 7},
         {LC0057, "LC0057", 7},
     });
@@ -82,6 +96,9 @@ TEST(CampiQuadriRN, Lm) {
 TEST(CampiQuadriRN, Qs1) {
     using namespace rn::qs1;
     campi_descrittore::ControllaNominati("rd4qs102", 1, {
+        {ACE0017, "ACE0017", 2},
+        {ACE0019, "ACE0019", 2},
+        {ACE0021, "ACE0021", 2},
         {ACE0093, "ACE0093", 7},
         {ACE0100, "ACE0100", 7},
         {ACE0107, "ACE0107", 7},
