@@ -547,6 +547,17 @@ void RigheRP(int h, const char* rn, char tipo, const std::function<void(Rec&)>& 
     }
 }
 
+// The works rows of one kind up to the year 2021 (a 2-byte year at `anno`) added to RNIMP4271: each amount
+// at the percentage of its class, whole when the row has no class.
+void RigheAPercentuale(int h, char* rn, char tipo, int anno, int importo, int (*classe)(const char*),
+                       const int (&percentuali)[10]) {
+    RigheRP(h, rn, tipo, [&](Rec& x) {
+        if (ldint(x.p() + anno) > 2021) return;
+        int k = classe(x.p());
+        Accumula(rn, RNIMP4271, k < 0 ? x.A(importo) : x.A(importo).Perc(Imp::Da(percentuali[k])));
+    });
+}
+
 void PassoRP(char* rn) {
     bool sim = InSimulazione();
     int h = ArchivioForm(9);
@@ -578,13 +589,8 @@ void PassoRP(char* rn) {
     static const int percLavori[10] = {36, 50, 65, 70, 75, 80, 85, 36, 90, 110};
     static const int percRisparmio[10] = {50, 55, 60, 65, 70, 75, 80, 85, 90, 110};
     auto arrotonda = [&] { Metti(rn, RNIMP4271, I(rn, RNIMP4271).Arrotonda(1)); };
-    RigheRP(h, rn, 'N', [&](Rec& x) {
-        if (ldint(x.p() + rp_edilizia::REDANNOEDIL) > 2021) return;
-        int k = fnClassePercentualeLavori(x.p());
-        Accumula(
-            rn, RNIMP4271,
-            k < 0 ? x.A(rp_edilizia::RPEI0062) : x.A(rp_edilizia::RPEI0062).Perc(Imp::Da(percLavori[k])));
-    });
+    RigheAPercentuale(h, rn, 'N', rp_edilizia::REDANNOEDIL, rp_edilizia::RPEI0062, fnClassePercentualeLavori,
+                      percLavori);
     arrotonda();
     RigheRP(h, rn, '%', [&](Rec& x) {
         if (ldint(x.p() + rp_edilizia::REDANNOEDIL) > 2021) return;
@@ -603,13 +609,8 @@ void PassoRP(char* rn) {
     Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1061).Perc(Imp::Da(50)).Arrotonda(1));
     Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1700).Perc(Imp::Da(50)).Arrotonda(1));
     arrotonda();
-    RigheRP(h, rn, 'k', [&](Rec& x) {
-        if (ldint(x.p() + rp_energia::RPKN0024) > 2021) return;
-        int k = fnClassePercentualeRisparmio(x.p());
-        Accumula(
-            rn, RNIMP4271,
-            k < 0 ? x.A(rp_energia::RPKI0041) : x.A(rp_energia::RPKI0041).Perc(Imp::Da(percRisparmio[k])));
-    });
+    RigheAPercentuale(h, rn, 'k', rp_energia::RPKN0024, rp_energia::RPKI0041, fnClassePercentualeRisparmio,
+                      percRisparmio);
     arrotonda();
 }
 
