@@ -5,6 +5,6 @@
 
 // Quadro RA, its record of kind "X" (form archive 19) (layout RD4QUARAX of "rd4quara").
 namespace rn::ra {
-inline constexpr int RAIMP0065 = 65, RAIMP0076 = 76, RAIMP0175 = 175, RAIMP0186 = 186;
-inline constexpr int RAIMP0230 = 230;
+inline constexpr int QUNUQUA = 17, RAIMP0065 = 65, RAIMP0076 = 76, RAIMP0175 = 175;
+inline constexpr int RAIMP0186 = 186, RAIMP0230 = 230;
 }  // namespace rn::ra

@@ -5,6 +5,6 @@
 
 // Quadro RB, its record of kind "X" (form archive 10) (layout RD4QUARBX of "rd4quarb").
 namespace rn::rb {
-inline constexpr int RBIMP0021 = 21, RBIMP0209 = 209, RBIMP0220 = 220, RBIMP0450 = 450;
-inline constexpr int RBIMP0461 = 461, RBIMP0672 = 672;
+inline constexpr int QUNUQUA = 17, RBIMP0021 = 21, RBIMP0209 = 209, RBIMP0220 = 220;
+inline constexpr int RBIMP0450 = 450, RBIMP0461 = 461, RBIMP0672 = 672;
 }  // namespace rn::rb

@@ -305,7 +305,7 @@ void PassiRedditi(char* rn, bool modo) {
         std::memset(r.p(), ' ', kAreaLettura);
         r.p()[0] = 'X';
         std::memcpy(r.p() + 1, rn + 1, 16);
-        stint(0, r.p() + chiave::ModuloSenzaSezione);
+        stint(0, r.p() + ra::QUNUQUA);
         if (Rk(h, r.p()) == 0 && modo) {
             char t[40];
             for (auto [dst, src] : {std::pair{RNIMP0274, ra::RAIMP0065}, {RNIMP0281, ra::RAIMP0076},
@@ -324,7 +324,7 @@ void PassiRedditi(char* rn, bool modo) {
         std::memset(r.p(), ' ', kAreaLettura);
         r.p()[0] = 'X';
         std::memcpy(r.p() + 1, rn + 1, 16);
-        stint(0, r.p() + chiave::ModuloSenzaSezione);
+        stint(0, r.p() + rb::QUNUQUA);
         if (Rk(h, r.p()) == 0 && modo) {
             bool estero = g && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] == ' ';
             if (!estero) {

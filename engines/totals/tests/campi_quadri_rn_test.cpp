@@ -31,7 +31,7 @@
 
 namespace {
 
-// The key of the quadro records, against a sectioned record and one without sections.
+// The key of the quadro records, against a sectioned record.
 TEST(CampiQuadriRN, Chiave) {
     using namespace rn::chiave;
     campi_descrittore::ControllaNominati("rd4quarc", 0, {
@@ -40,7 +40,6 @@ TEST(CampiQuadriRN, Chiave) {
         {Sezione, "QQTRSEZ", 1},
         {Modulo, "QUNUQUA", 2},
     });
-    campi_descrittore::ControllaNominati("rd4quara", 0, {{ModuloSenzaSezione, "QUNUQUA", 2}});
 }
 
 TEST(CampiQuadriRN, Ce6) {
@@ -110,6 +109,7 @@ TEST(CampiQuadriRN, Qs1) {
 TEST(CampiQuadriRN, Ra) {
     using namespace rn::ra;
     campi_descrittore::ControllaNominati("rd4quara", 1, {
+        {QUNUQUA, "QUNUQUA", 2},
         {RAIMP0065, "RAIMP0065", 11},
         {RAIMP0076, "RAIMP0076", 11},
         {RAIMP0175, "RAIMP0175", 11},
@@ -121,6 +121,7 @@ TEST(CampiQuadriRN, Ra) {
 TEST(CampiQuadriRN, Rb) {
     using namespace rn::rb;
     campi_descrittore::ControllaNominati("rd4quarb", 1, {
+        {QUNUQUA, "QUNUQUA", 2},
         {RBIMP0021, "RBIMP0021", 7},
         {RBIMP0209, "RBIMP0209", 7},
         {RBIMP0220, "RBIMP0220", 7},
