@@ -120,7 +120,7 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
     // whole expenses record (not only its first 2048 bytes) is what RN reads.
     char rn[LunghezzaBufferRN];
     std::memset(rn, ' ', sizeof rn);
-    fnInizializzaRecordRN(rn, 0);
+    fnInizializzaRecordRN(rn, layout::BufferRN);
     ChiaveRN(rn, 'N');
     int presente = isamrk(ArchivioForm(0), rn, 0) == 0 ? 1 : 0;
     std::memcpy(s.b.RecOneri, chiamante, LunghezzaRecordOneri);

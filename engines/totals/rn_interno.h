@@ -59,6 +59,15 @@ Stato& S();
 bool QuadroAttivo(const char* chiave);
 bool InSimulazione();
 
+// The layouts of the form environment the engine's records take (fnInizializzaRecordRN).
+namespace layout {
+inline constexpr int BufferRN = 0;     // the RN work buffer
+inline constexpr int AltriQuadri = 1;  // RecAltriQuadri
+inline constexpr int Oneri = 4;        // the expenses record
+inline constexpr int Familiari = 5;    // the family record
+inline constexpr int CreditiCR = 6;    // the CR section-2 record
+}  // namespace layout
+
 // Fields of RecAltriQuadri: 7-byte amounts at every multiple of 7 from 0 to 1218, then two
 // 2-byte day counters and flag bytes 1233-1250 (' ' or 'X').
 namespace altri {

@@ -983,11 +983,11 @@ void sbCaricaDatiQuadriRN(char* rn) {
     char* aq = AQ();
     // Clear the state
     std::memset(aq, ' ', sizeof s.RecAltriQuadri);
-    fnInizializzaRecordRN(aq, 1);
+    fnInizializzaRecordRN(aq, layout::AltriQuadri);
     std::memset(s.b.RecCreditiRN, ' ', AreaStato);
-    fnInizializzaRecordRN(s.b.RecCreditiRN, 6);
+    fnInizializzaRecordRN(s.b.RecCreditiRN, layout::CreditiCR);
     std::memset(s.b.RecFamiliari, ' ', AreaStato);
-    fnInizializzaRecordRN(s.b.RecFamiliari, 5);
+    fnInizializzaRecordRN(s.b.RecFamiliari, layout::Familiari);
     // The month counts that live in the 'G' record: zero, not blanks, when it is not stored.
     for (int i = 0; i < 25; ++i) {
         cfinit(s.b.RecFamiliari, familiari::FAMESIM3_00 + 2 * i, 2, 1);
@@ -995,10 +995,10 @@ void sbCaricaDatiQuadriRN(char* rn) {
     }
     if (!QuadroAttivo("740_RP")) {
         std::memset(s.b.RecOneri, ' ', AreaStato);
-        fnInizializzaRecordRN(s.b.RecOneri, 4);
+        fnInizializzaRecordRN(s.b.RecOneri, layout::Oneri);
     }
     std::memset(s.b.RecOneriCampione, ' ', AreaStato);
-    fnInizializzaRecordRN(s.b.RecOneriCampione, 4);
+    fnInizializzaRecordRN(s.b.RecOneriCampione, layout::Oneri);
     if (QuadroAttivo("740_RN")) {
         s.b.pRecordRSAlternativo = nullptr;
         s.b.interi[0] = s.b.interi[1] = s.b.interi[2] = 0;

@@ -612,4 +612,21 @@ TEST(CampiDescrittoreRN, TheRentRowFieldsAreItsLayouts) {
     });
 }
 
+// The layouts the engine initialises its records with.
+TEST(CampiDescrittoreRN, TheEnginesRecordsTakeTheirLayouts) {
+    Pds pds;
+    ASSERT_TRUE(pds.Load("rd4qrn01")) << pds.UltimoErrore();
+    const struct {
+        int numero;
+        const char* nome;
+    } casi[] = {{rn::layout::BufferRN, "RD4QRN01"}, {rn::layout::AltriQuadri, "RD4QRNAQ"},
+                {rn::layout::Oneri, "RD4QRNRP"},     {rn::layout::Familiari, "RD4QRNFA"},
+                {rn::layout::CreditiCR, "RD4QRNCR"}};
+    for (const auto& c : casi) {
+        const LayoutDescrittore* l = pds.Layout(c.numero);
+        ASSERT_NE(l, nullptr) << c.nome;
+        EXPECT_EQ(l->nome, c.nome);
+    }
+}
+
 }  // namespace
