@@ -439,14 +439,14 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
               Somme(rn, {DetrazioneInquilini, DetrazioneCanoneConvenzionale, DetrazioneGiovaniInquilini,
                          DetrazioneTrasferimentoLavoro, RNIMP0118}));
         Metti(rn, RNIMP0568, (I(rn, RNIMP1908) - I(rn, RNIMP2069)).NonNegativo());
-        Metti(rn, RNIMP0617, (I(rn, RNIMP2090) - I(rn, RNIMP2076)).NonNegativo());
-        Metti(rn, RNIMP2195, (I(rn, RNIMP2223) - I(rn, RNIMP2209)).NonNegativo());
+        Metti(rn, RigoRN19Col1, (I(rn, RNIMP2090) - I(rn, RNIMP2076)).NonNegativo());
+        Metti(rn, RigoRN20Col1, (I(rn, RNIMP2223) - I(rn, RNIMP2209)).NonNegativo());
         if (!Nullo(rn, RedditoComplessivo) || aq[altri::RedditiPresenti] == Barrato) {
             Imp cc = z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) -
-                             I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, RNIMP0568) - I(rn, RNIMP0617) -
+                             I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, RNIMP0568) - I(rn, RigoRN19Col1) -
                              I(rp, oneri::RPIMP1036)
                        : I(rn, ImpostaLorda) - I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, RNIMP0568) -
-                             I(rn, RNIMP0617) - I(rn, RNIMP2195) - I(rp, oneri::RPIMP1036);
+                             I(rn, RigoRN19Col1) - I(rn, RigoRN20Col1) - I(rp, oneri::RPIMP1036);
             if (!cc.Positivo()) {
                 Metti(rn, DetrazioniCanoniNonUsate, I(rn, DetrazioniCanoni));
                 Azzera(rn, DetrazioniCanoniUsate);
@@ -502,28 +502,28 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         else Metti(rn, RNIMP0624, v.Positivo() ? Min(I(rn, RNIMP0568), v) : Imp());
         v = v - I(rn, RNIMP0624);
         if (v.Positivo()) {
-            Metti(rn, RNIMP0631, Min(I(rn, RNIMP0617), v));
-            Metti(rn, RNIMP1478, I(rn, RNIMP0617) - I(rn, RNIMP0631));
+            Metti(rn, RNIMP0631, Min(I(rn, RigoRN19Col1), v));
+            Metti(rn, ResiduoRN47Col1, I(rn, RigoRN19Col1) - I(rn, RNIMP0631));
         } else {
             Azzera(rn, RNIMP0631);
-            Metti(rn, RNIMP1478, I(rn, RNIMP0617));
+            Metti(rn, ResiduoRN47Col1, I(rn, RigoRN19Col1));
         }
         v = v - I(rn, RNIMP0631);
         if (v.Positivo()) {
-            Metti(rn, RNIMP2202, Min(I(rn, RNIMP2195), v));
-            Metti(rn, RNIMP2230, I(rn, RNIMP2195) - I(rn, RNIMP2202));
+            Metti(rn, RNIMP2202, Min(I(rn, RigoRN20Col1), v));
+            Metti(rn, ResiduoRN47Col2, I(rn, RigoRN20Col1) - I(rn, RNIMP2202));
         } else {
             Azzera(rn, RNIMP2202);
-            Metti(rn, RNIMP2230, I(rn, RNIMP2195));
+            Metti(rn, ResiduoRN47Col2, I(rn, RigoRN20Col1));
         }
-        Metti(rn, RNIMP0561, I(rp, oneri::RPIMP1036));
+        Metti(rn, RigoRN21Col1, I(rp, oneri::RPIMP1036));
         v = v - I(rn, RNIMP2202);
         if (v.Positivo()) {
-            Metti(rn, RNIMP0575, Min(I(rn, RNIMP0561), v));
-            Metti(rn, RNIMP0673, I(rn, RNIMP0561) - I(rn, RNIMP0575));
+            Metti(rn, RNIMP0575, Min(I(rn, RigoRN21Col1), v));
+            Metti(rn, ResiduoRN47Col3, I(rn, RigoRN21Col1) - I(rn, RNIMP0575));
         } else {
             Azzera(rn, RNIMP0575);
-            Metti(rn, RNIMP0673, I(rn, RNIMP0561));
+            Metti(rn, ResiduoRN47Col3, I(rn, RigoRN21Col1));
         }
         // The total detractions.
         Imp tot = Somme(
