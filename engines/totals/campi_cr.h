@@ -59,12 +59,12 @@ inline constexpr int CR1CODTRIB = 479;  // 4 bytes
 
 // Form CR2 (section 3, row CR10).
 namespace rn::cr2 {
-inline constexpr int CR2TIPO = 27;  // 1 byte
 inline constexpr int QCR2RATE = 45;  // 1 byte
 inline constexpr int QCR2TOTCRED = 46;
 inline constexpr int QCR2NRATA = 60;  // 2 bytes
-inline constexpr int QCR2RESPRECDIC = 62;
 inline constexpr int CR2GIAINDICATO = 2062;  // 1 byte
+// Read by the RN computation.
+inline constexpr int CR2TIPO = 27, CR2RATA = 53, QCR2RESPRECDIC = 62;
 }  // namespace rn::cr2
 
 // Form CR3 (section 4, row CR12).
@@ -72,26 +72,24 @@ namespace rn::cr3 {
 inline constexpr int QCR3ANNOANT = 27;  // 2 bytes
 inline constexpr int QCR3REINTEGRO = 29;  // 1 byte
 inline constexpr int QCR3SOMREINT = 30;
-inline constexpr int QCR3CREDITO = 37;
-inline constexpr int QCR3TOTALE = 44;
-inline constexpr int QCRRESPRECDICIN = 58;
 inline constexpr int CR3F24MODIF = 2048;  // 1 byte
 inline constexpr int CR3COMPF24 = 2083;
 inline constexpr int CR3GIAINDICATO = 2090;  // 1 byte
+// Read by the RN computation.
+inline constexpr int QCR3CREDITO = 37, QCR3TOTALE = 44, QCRRESPRECDICIN = 58, CR3F24IMP2055 = 2055;
+inline constexpr int CR3F24IMP2062 = 2062, CR3IMP2069 = 2069, CR3IMP2076 = 2076;
 }  // namespace rn::cr3
 
 // Form CR4 (section 6, row CR16).
 namespace rn::cr4 {
-inline constexpr int QCR6CREDITOANNO = 30;
-inline constexpr int QCR6COMPF24 = 51;
-inline constexpr int CR4COMPF24 = 2053;
+// Read by the RN computation.
+inline constexpr int QCR6CREDITOANNO = 30, QCR6COMPF24 = 51, CR4RESIDUO = 65, CR4COMPF24 = 2053;
+inline constexpr int CR4F24IMP2060 = 2060;
 }  // namespace rn::cr4
 
 // Form CR5 (section 8, row CR31).
 namespace rn::cr5 {
-inline constexpr int QCR8CODICE = 27;  // 2 bytes
-inline constexpr int QCR8DICUIF24 = 30;
-inline constexpr int QCR8CREDITSPETT = 37;
-inline constexpr int QCR8RESIDUOAP1 = 58;
-inline constexpr int CR5IMP0072 = 72;
+// Read by the RN computation.
+inline constexpr int QCR8CODICE = 27, QCR8DICUIF24 = 30, QCR8CREDITSPETT = 37, CR5IMP0044 = 44;
+inline constexpr int QCR8RESIDUOAP1 = 58, CR5IMP0072 = 72;
 }  // namespace rn::cr5

@@ -102,6 +102,7 @@ inline constexpr int TotaleDetrazioni = 918;
 inline constexpr int ImpostaNetta = 1030;
 inline constexpr int RedditoCampione = 2013;           // the income of Campione d'Italia
 inline constexpr int RiduzioneCampione = 1131;
+inline constexpr int RiduzioneZes = 2419;          // the same reduction for the ZES income
 inline constexpr int CreditoRN24Col1 = 1649;
 inline constexpr int CreditoRN24Col2 = 1656;
 inline constexpr int CreditoRN24Col3 = 1425;
@@ -148,6 +149,129 @@ inline constexpr int ZfuTotaleCrediti = 1677;
 inline constexpr int ZfuImpostaNetta = 1599;
 inline constexpr int ZfuDifferenza = 1180;
 
+// ---- residual credits: the columns of row RN47 (and of RS347 for the ZFU) and the rows the exit checks
+// hold them against ----------------------------------------------------------------------------------
+inline constexpr int RigoRN19Col1 = 617;
+inline constexpr int RigoRN20Col1 = 2195;
+inline constexpr int RigoRN21Col1 = 561;
+inline constexpr int RigoRN28Col1 = 1159;
+inline constexpr int RigoRN30Col2 = 645;
+inline constexpr int RigoRN30Col5 = 2244;
+inline constexpr int RigoRN30Col7 = 2188;
+inline constexpr int RigoRN32Col4 = 139;
+inline constexpr int RigoRN32Col7 = 519;
+inline constexpr int RigoRN32Col11 = 2426;
+inline constexpr int RigoRN32Col12 = 2433;
+inline constexpr int RigoRN32Col16 = 2629;
+inline constexpr int RigoRN32Col17 = 2643;
+inline constexpr int RigoRN32Col18 = 2657;
+inline constexpr int RigoRN32Col19 = 2671;
+inline constexpr int ResiduoRN47Col1 = 1478;
+inline constexpr int ResiduoRN47Col2 = 2230;
+inline constexpr int ResiduoRN47Col3 = 673;
+inline constexpr int ResiduoRN47Col6 = 1564;
+inline constexpr int ResiduoRN47Col11 = 1571;
+inline constexpr int ResiduoRN47Col12 = 1578;
+inline constexpr int ResiduoRN47Col13 = 1450;
+inline constexpr int ResiduoRN47Col14 = 1457;
+inline constexpr int ResiduoRN47Col15 = 2125;
+inline constexpr int ResiduoRN47Col21 = 953;
+inline constexpr int ResiduoRN47Col26 = 1761;
+inline constexpr int ResiduoRN47Col27 = 2265;
+inline constexpr int ResiduoRN47Col28 = 2272;
+inline constexpr int ResiduoRN47Col31 = 1865;
+inline constexpr int ResiduoRN47Col32 = 2279;
+inline constexpr int ResiduoRN47Col33 = 2111;
+inline constexpr int ResiduoRN47Col36 = 687;
+inline constexpr int ResiduoRN47Col37 = 708;
+inline constexpr int ResiduoRN47Col38 = 41;
+inline constexpr int ResiduoRN47Col39 = 946;
+inline constexpr int ResiduoRN47Col40 = 1372;
+inline constexpr int ResiduoRN47Col42 = 1592;
+inline constexpr int ResiduoRN47Col43 = 2237;
+inline constexpr int ResiduoRN47Col44 = 2349;
+inline constexpr int ResiduoRN47Col45 = 2370;
+inline constexpr int ResiduoRN47Col46 = 2377;
+inline constexpr int ResiduoRN47Col47 = 2384;
+inline constexpr int ResiduoRN47Col48 = 2517;
+inline constexpr int ResiduoRN47Col51 = 2524;
+inline constexpr int ResiduoRN47Col52 = 2531;
+inline constexpr int ResiduoRN47Col53 = 2538;
+inline constexpr int ResiduoRN47Col54 = 2545;
+inline constexpr int ResiduoRS347Col1 = 1931;
+inline constexpr int ResiduoRS347Col2 = 2286;
+inline constexpr int ResiduoRS347Col3 = 596;
+inline constexpr int ResiduoRS347Col6 = 750;
+inline constexpr int ResiduoRS347Col11 = 771;
+inline constexpr int ResiduoRS347Col12 = 778;
+inline constexpr int ResiduoRS347Col13 = 1471;
+inline constexpr int ResiduoRS347Col14 = 1684;
+inline constexpr int ResiduoRS347Col15 = 2139;
+inline constexpr int ResiduoRS347Col21 = 1084;
+inline constexpr int ResiduoRS347Col26 = 1994;
+inline constexpr int ResiduoRS347Col27 = 2293;
+inline constexpr int ResiduoRS347Col28 = 2300;
+inline constexpr int ResiduoRS347Col31 = 1023;
+inline constexpr int ResiduoRS347Col32 = 2307;
+inline constexpr int ResiduoRS347Col33 = 2146;
+inline constexpr int ResiduoRS347Col36 = 1363;
+inline constexpr int ResiduoRS347Col37 = 1386;
+inline constexpr int ResiduoRS347Col38 = 1342;
+inline constexpr int ResiduoRS347Col39 = 1393;
+inline constexpr int ResiduoRS347Col40 = 1414;
+inline constexpr int ResiduoRS347Col42 = 1768;
+inline constexpr int ResiduoRS347Col43 = 2356;
+inline constexpr int ResiduoRS347Col44 = 2391;
+inline constexpr int ResiduoRS347Col45 = 2398;
+inline constexpr int ResiduoRS347Col46 = 2405;
+inline constexpr int ResiduoRS347Col47 = 2412;
+inline constexpr int ResiduoRS347Col48 = 2559;
+
+// ---- the fields whose only name is the descriptor's (RNIMPnnnn the 7-byte amount at nnnn, RNFLAGnnnn
+// the flag byte at nnnn): a reader finds each in the layout by that name ------------------------
+inline constexpr int QQTR = 0, RNINTERO = 17, QNQUADRO = 19, RNIMP0034 = 34;
+inline constexpr int RNIMP0055 = 55, RNIMP0062 = 62, QNCREDDIMACC = 90, RNIMP0104 = 104;
+inline constexpr int RNIMP0111 = 111, RNIMP0118 = 118, RNIMP0125 = 125, RNIMP0132 = 132;
+inline constexpr int RNIMP0160 = 160, RNIMP0174 = 174, RNIMP0181 = 181, RNIMP0188 = 188;
+inline constexpr int RNIMP0195 = 195, RNIMP0251 = 251, RNIMP0258 = 258, RNIMP0265 = 265;
+inline constexpr int RNIMP0274 = 274, RNIMP0281 = 281, RNIMP0288 = 288, RNIMP0295 = 295;
+inline constexpr int RNIMP0302 = 302, RNIMP0309 = 309, RNIMP0316 = 316, RNIMP0323 = 323;
+inline constexpr int RNIMP0330 = 330, RNIMP0337 = 337, RNIMP0344 = 344, RNIMP0351 = 351;
+inline constexpr int RNIMP0358 = 358, RNIMP0365 = 365, RNIMP0379 = 379, RNIMP0386 = 386;
+inline constexpr int RNIMP0400 = 400, RNIMP0407 = 407, RNIMP0414 = 414, RNIMP0421 = 421;
+inline constexpr int RNIMP0428 = 428, RNIMP0435 = 435, RNIMP0442 = 442, RNIMP0449 = 449;
+inline constexpr int RNIMP0463 = 463, RNIMP0470 = 470, RNIMP0477 = 477, RNIMP0484 = 484;
+inline constexpr int RNIMP0491 = 491, RNIMP0498 = 498, RNIMP0505 = 505, RNIMP0512 = 512;
+inline constexpr int RNIMP0526 = 526, RNIMP0533 = 533, RNIMP0554 = 554, RNIMP0568 = 568;
+inline constexpr int RNIMP0575 = 575, RNIMP0582 = 582, RNIMP0624 = 624, RNIMP0631 = 631;
+inline constexpr int RNIMP0638 = 638, RNIMP0652 = 652, RNIMP0659 = 659, RNIMP0666 = 666;
+inline constexpr int RNIMP0680 = 680, RNIMP0694 = 694, RNIMP0701 = 701;
+inline constexpr int RNIMP0764 = 764, RNIMP0792 = 792;
+inline constexpr int RNIMP0799 = 799, RNIMP0806 = 806, RNIMP0813 = 813, RNIMP0820 = 820;
+inline constexpr int RNIMP0827 = 827, RNIMP0897 = 897, RNIMP0925 = 925, RNIMP0974 = 974;
+inline constexpr int RNFLAG1083 = 1083, RNIMP1096 = 1096, RNIMP1103 = 1103, RNIMP1124 = 1124;
+inline constexpr int RNIMP1152 = 1152, RNIMP1208 = 1208, RNIMP1222 = 1222;
+inline constexpr int RNIMP1229 = 1229, RNIMP1278 = 1278, RNIMP1292 = 1292;
+inline constexpr int RNFLAG1320 = 1320, RNFLAG1339 = 1339, RNFLAG1340 = 1340, RNIMP1349 = 1349;
+inline constexpr int RNIMP1379 = 1379, RNFLAG1421 = 1421, RNFLAG1424 = 1424, RNIMP1439 = 1439;
+inline constexpr int RNIMP1464 = 1464, RNIMP1506 = 1506, RNIMP1520 = 1520, RNIMP1670 = 1670;
+inline constexpr int RNIMP1719 = 1719, RNIMP1733 = 1733, RNIMP1782 = 1782, RNIMP1796 = 1796;
+inline constexpr int RNIMP1810 = 1810, RNIMP1817 = 1817, RNIMP1872 = 1872, RNFLAG1879 = 1879;
+inline constexpr int RNIMP1908 = 1908, RNFLAG1915 = 1915, RNIMP1938 = 1938, RNIMP1945 = 1945;
+inline constexpr int RNIMP1952 = 1952, RNIMP1959 = 1959, RNIMP1966 = 1966, RNIMP1980 = 1980;
+inline constexpr int RNFLAG2001 = 2001, RNFLAG2005 = 2005, RNFLAG2006 = 2006, RNIMP2034 = 2034;
+inline constexpr int RNIMP2069 = 2069, RNIMP2076 = 2076, RNIMP2090 = 2090, RNIMP2104 = 2104;
+inline constexpr int RNIMP2202 = 2202, RNIMP2209 = 2209, RNIMP2223 = 2223, RNIMP2251 = 2251;
+inline constexpr int RNIMP2258 = 2258, RNIMP2314 = 2314, RNIMP2321 = 2321, RNIMP2363 = 2363;
+inline constexpr int RNIMP2440 = 2440, RNIMP2608 = 2608, RNIMP2615 = 2615, RNIMP2706 = 2706;
+inline constexpr int RNIMP2713 = 2713, RNIMP4096 = 4096, RNIMP4103 = 4103, RNIMP4110 = 4110;
+inline constexpr int RNIMP4117 = 4117, RNIMP4124 = 4124, RNIMP4131 = 4131, RNIMP4138 = 4138;
+inline constexpr int RNIMP4145 = 4145, RNIMP4152 = 4152, RNIMP4159 = 4159, RNIMP4180 = 4180;
+inline constexpr int RNIMP4187 = 4187, RNIMP4194 = 4194, RNIMP4201 = 4201, RNIMP4208 = 4208;
+inline constexpr int RNIMP4229 = 4229, RNIMP4250 = 4250, RNIMP4257 = 4257, RNIMP4264 = 4264;
+inline constexpr int RNIMP4271 = 4271, RNIMP4278 = 4278, RNIMP4285 = 4285, RNTRIB1816 = 4296;
+inline constexpr int RNTRIB4001 = 4304;
+
 }  // namespace rn::campo
 
 // The RN figures the computation hands back in its caller's record (the expenses record of
@@ -166,66 +290,97 @@ inline constexpr int GiorniCanoneConvenzionale = 493;  // row RP71 code 2
 inline constexpr int GiorniTrasferimentoLavoro = 503;  // row RP72
 inline constexpr int GiorniGiovaniInquilini = 861;     // row RP71 code 4
 inline constexpr int CanoneGiovaniInquilini = 1438;    // the rent of the young tenant
+// The fields whose only name is the descriptor's (RPIMPnnnn the 7-byte amount at nnnn, RPFLAGnnnn
+// the flag byte at nnnn).
+inline constexpr int RPIMP0026 = 26, RPIMP0034 = 34, RPIMP0042 = 42, RPFLAG0057 = 57;
+inline constexpr int RPFLAG0058 = 58, RPIMP0059 = 59, RPFLAG0074 = 74, RPIMP0075 = 75;
+inline constexpr int RPIMP0084 = 84, RPIMP0092 = 92, RPIMP0116 = 116, RPIMP0132 = 132;
+inline constexpr int RPIMP0198 = 198, RPIMP0222 = 222, RPIMP0230 = 230, RPIMP0237 = 237;
+inline constexpr int RPFLAG0268 = 268, RPIMP0354 = 354, RPIMP0361 = 361, RPIMP0441 = 441;
+inline constexpr int RPIMP0471 = 471, RPIMP0485 = 485, RPFLAG0512 = 512, RPIMP0514 = 514;
+inline constexpr int RPIMP0521 = 521, RPIMP0617 = 617, RPIMP0669 = 669, RPIMP0720 = 720;
+inline constexpr int RPIMP0736 = 736, RPIMP0789 = 789, RPIMP0796 = 796, RPIMP0820 = 820;
+inline constexpr int RPIMP0913 = 913, RPIMP0927 = 927, RPIMP0970 = 970, RPIMP1036 = 1036;
+inline constexpr int RPIMP1061 = 1061, RPIMP1075 = 1075, RPIMP1089 = 1089, RPIMP1103 = 1103;
+inline constexpr int RPIMP1124 = 1124, RPIMP1131 = 1131, RPIMP1138 = 1138, RPIMP1145 = 1145;
+inline constexpr int RPIMP1152 = 1152, RPIMP1159 = 1159, RPIMP1166 = 1166, RPIMP1173 = 1173;
+inline constexpr int RPIMP1180 = 1180, RPIMP1187 = 1187, RPIMP1194 = 1194, RPIMP1201 = 1201;
+inline constexpr int RPIMP1243 = 1243, RPIMP1250 = 1250, RPIMP1308 = 1308, RPIMP1316 = 1316;
+inline constexpr int RPIMP1554 = 1554, RPIMP1561 = 1561, RPIMP1568 = 1568, RPIMP1575 = 1575;
+inline constexpr int RPIMP1686 = 1686, RPIMP1700 = 1700, RPIMP1752 = 1752, RPIMP1759 = 1759;
+inline constexpr int RPIMP1766 = 1766, RPIMP1780 = 1780, RPIMP1794 = 1794, RPIMP1808 = 1808;
+inline constexpr int RPIMP1822 = 1822, RPIMP1836 = 1836, RPIMP1850 = 1850, RPIMP1864 = 1864;
+inline constexpr int RPIMP1878 = 1878, RPIMP1892 = 1892, RPIMP1906 = 1906, RPIMP1920 = 1920;
+inline constexpr int RPIMP1934 = 1934, RPIMP1948 = 1948, RPIMP1962 = 1962, RPIMP1976 = 1976;
+inline constexpr int RPIMP1983 = 1983, RPIMP1990 = 1990, RPIMP1997 = 1997, RPIMP2004 = 2004;
+inline constexpr int RPIMP2018 = 2018, RPIMP2025 = 2025, RPIMP2243 = 2243, RPIMP2257 = 2257;
+inline constexpr int RPIMP2264 = 2264, RPIMP2271 = 2271, RPIMP2299 = 2299, RPIMP2306 = 2306;
+inline constexpr int RPIMP2313 = 2313, RPIMP2320 = 2320, RPIMP2327 = 2327, RPIMP2334 = 2334;
+inline constexpr int RPIMP2341 = 2341, RPIMP2348 = 2348, RPIMP2355 = 2355, RPIMP2362 = 2362;
+inline constexpr int RPIMP2369 = 2369, RPIMP2376 = 2376, RPIMP2383 = 2383, RPIMP2390 = 2390;
+inline constexpr int RPIMP2397 = 2397, RPIMP2404 = 2404;
+
+// Read by the balance and the supplementary-pension step.
+inline constexpr int RPIMP0050 = 50;
+inline constexpr int RPFLAG0131 = 131;  // 1 byte
+inline constexpr int RPIMP0276 = 276;
+inline constexpr int RPIMP0368 = 368;
+inline constexpr int RPIMP0375 = 375;
+inline constexpr int RPIMP0382 = 382;
+inline constexpr int RPIMP0389 = 389;
+inline constexpr int RPIMP0396 = 396;
+inline constexpr int RPIMP0403 = 403;
+inline constexpr int RPIMP0410 = 410;
+inline constexpr int RPIMP0417 = 417;
+inline constexpr int RPIMP0934 = 934;
+inline constexpr int RPIMP0941 = 941;
+inline constexpr int RPIMP0948 = 948;
+inline constexpr int RPIMP0955 = 955;
+inline constexpr int RPIMP2011 = 2011;
+
 }  // namespace rn::oneri
+
+// The CR section-2 record (layout 6 of the environment) as the credits of row RN24 read it.
+namespace rn::crediti {
+// The fields by the descriptor's names (CRIMPnnnn the 7-byte amount at nnnn).
+inline constexpr int CRNUM1 = 18, CRNUM2 = 20, CRIMP0028 = 28, CRIMP0035 = 35;
+inline constexpr int CRIMP0042 = 42, CRIMP0063 = 63, CRIMP0077 = 77, CRIMP0230 = 230;
+inline constexpr int CRIMP0237 = 237, CRIMP0265 = 265, CRIMP0324 = 324, CRIMP0437 = 437;
+
+}  // namespace rn::crediti
+
+// The family record (layout 5 of the environment: the records 'F' and 'G' of the declarant's
+// dependants, one behind the other) as the family detractions read it.
+namespace rn::familiari {
+// The 'G' record right behind the 'F' one holds two more 2-byte month counts per member, at its
+// own offsets 21 and 81 (the layout covers the 'F' record only): M3 and M4 after the descriptor's
+// FAMESIM0_00-FAMESIM2_00.
+inline constexpr int FAMESIM3_00 = 2048 + 21;
+inline constexpr int FAMESIM4_00 = 2048 + 81;
+// The fields by the descriptor's names.
+inline constexpr int QQTR = 0, FANUMFIGLI = 91, FAPERCFN = 97, FACONIUGE = 125;
+inline constexpr int FACOD00 = 126, FACOFI00 = 171, FAMESIALTRI00 = 1325, FAMESIM2_00 = 1327;
+inline constexpr int FAMESICONIUGE = 1385, FAMESIM1_00 = 1387, FAPERC00 = 1475, FAPERC01 = 1482;
+inline constexpr int FAMESIM0_00 = 1714;
+
+}  // namespace rn::familiari
 
 // Fields the balance, ZFU, CR, delegation and pension steps use
 // (each the descriptor field of that name: amounts 7 bytes unless marked).
 namespace rn::campo {
-inline constexpr int RNIMP0041 = 41;
-inline constexpr int RNIMP0055 = 55;
 inline constexpr int RNIMP0069 = 69;
 inline constexpr int RNIMP0076 = 76;
 inline constexpr int RNIMP0083 = 83;
-inline constexpr int QNCREDDIMACC = 90;
-inline constexpr int RNIMP0111 = 111;
-inline constexpr int RNIMP0132 = 132;
-inline constexpr int RNIMP0139 = 139;
 inline constexpr int RNIMP0153 = 153;
-inline constexpr int RNIMP0160 = 160;
-inline constexpr int RNIMP0181 = 181;
-inline constexpr int RNIMP0188 = 188;
-inline constexpr int RNIMP0195 = 195;
-inline constexpr int RNIMP0258 = 258;
-inline constexpr int RNIMP0288 = 288;
-inline constexpr int RNIMP0323 = 323;
-inline constexpr int RNIMP0344 = 344;
-inline constexpr int RNIMP0351 = 351;
-inline constexpr int RNIMP0358 = 358;
-inline constexpr int RNIMP0365 = 365;
 inline constexpr int RNIMP0372 = 372;
-inline constexpr int RNIMP0386 = 386;
-inline constexpr int RNIMP0407 = 407;
-inline constexpr int RNIMP0470 = 470;
-inline constexpr int RNIMP0477 = 477;
-inline constexpr int RNIMP0512 = 512;
-inline constexpr int RNIMP0519 = 519;
-inline constexpr int RNIMP0554 = 554;
 inline constexpr int RNIMP0589 = 589;
-inline constexpr int RNIMP0596 = 596;
 inline constexpr int RNIMP0603 = 603;
 inline constexpr int RNIMP0610 = 610;
-inline constexpr int RNIMP0638 = 638;
-inline constexpr int RNIMP0645 = 645;
-inline constexpr int RNIMP0652 = 652;
-inline constexpr int RNIMP0673 = 673;
-inline constexpr int RNIMP0687 = 687;
-inline constexpr int RNIMP0701 = 701;
-inline constexpr int RNIMP0708 = 708;
-inline constexpr int RedditoComplessivoRiportato = 715;  // RNIMP0715: the first pair's total income, carried
-inline constexpr int ImpostaNettaRiportata = 722;  // RNIMP0722: the first pair's net tax, carried
-inline constexpr int DifferenzaRiportata = 729;  // RNIMP0729: the first pair's difference, carried
+inline constexpr int RedditoComplessivoRiportato = 715;  // RedditoComplessivoRiportato: the first pair's total income, carried
+inline constexpr int ImpostaNettaRiportata = 722;  // ImpostaNettaRiportata: the first pair's net tax, carried
+inline constexpr int DifferenzaRiportata = 729;  // DifferenzaRiportata: the first pair's difference, carried
 inline constexpr int RNIMP0736 = 736;
-inline constexpr int RNIMP0750 = 750;
-inline constexpr int RNIMP0764 = 764;
-inline constexpr int RNIMP0771 = 771;
-inline constexpr int RNIMP0778 = 778;
 inline constexpr int RNIMP0785 = 785;
-inline constexpr int RNIMP0792 = 792;
-inline constexpr int RNIMP0799 = 799;
-inline constexpr int RNIMP0806 = 806;
-inline constexpr int RNIMP0813 = 813;
-inline constexpr int RNIMP0820 = 820;
-inline constexpr int RNIMP0827 = 827;
 inline constexpr int RNIMP0834 = 834;
 inline constexpr int RNIMP0841 = 841;
 inline constexpr int RNIMP0848 = 848;
@@ -235,132 +390,41 @@ inline constexpr int RNIMP0869 = 869;
 inline constexpr int RNIMP0876 = 876;
 inline constexpr int RNIMP0904 = 904;
 inline constexpr int RNIMP0911 = 911;
-inline constexpr int RNIMP0925 = 925;
 inline constexpr int RNIMP0932 = 932;
 inline constexpr int RNIMP0939 = 939;
-inline constexpr int RNIMP0946 = 946;
-inline constexpr int RNIMP0953 = 953;
 inline constexpr int RNIMP0960 = 960;
 inline constexpr int RNIMP0967 = 967;
 inline constexpr int RNIMP0981 = 981;
 inline constexpr int RNIMP0988 = 988;
 inline constexpr int RNIMP0995 = 995;
-inline constexpr int RNIMP1023 = 1023;
-inline constexpr int RNFLAG1083 = 1083;  // 1 byte
-inline constexpr int RNIMP1084 = 1084;
-inline constexpr int RNIMP1096 = 1096;
-inline constexpr int RNIMP1103 = 1103;
-inline constexpr int RNIMP1124 = 1124;
-inline constexpr int CreditoPrimaCoppia = 1145;  // RNIMP1145: the first pair's credit (RN 1072) in the second pair
-inline constexpr int RNIMP1152 = 1152;
-inline constexpr int RNIMP1159 = 1159;
+inline constexpr int CreditoPrimaCoppia = 1145;  // CreditoPrimaCoppia: the first pair's credit (RN 1072) in the second pair
 inline constexpr int RNIMP1166 = 1166;
-inline constexpr int RNIMP1208 = 1208;
 inline constexpr int RNIMP1215 = 1215;
-inline constexpr int RNIMP1229 = 1229;
-inline constexpr int CreditoControAcconti = 1236;  // RNIMP1236: the credit that can be set against the advances
+inline constexpr int CreditoControAcconti = 1236;  // CreditoControAcconti: the credit that can be set against the advances
 inline constexpr int CreditoResiduoAcconti = 1257;  // RNIMP1257: the credit left once set against the advances
 inline constexpr int RNIMP1285 = 1285;
-inline constexpr int RNIMP1292 = 1292;
 inline constexpr int RNIMP1299 = 1299;
-inline constexpr int RNFLAG1320 = 1320;  // 1 byte
 inline constexpr int RNIMP1323 = 1323;
 inline constexpr int RNIMP1330 = 1330;
 inline constexpr int RNFLAG1337 = 1337;  // 1 byte
-inline constexpr int RNFLAG1339 = 1339;  // 1 byte
-inline constexpr int RNFLAG1340 = 1340;  // 1 byte
-inline constexpr int RNIMP1342 = 1342;
-inline constexpr int RNIMP1349 = 1349;
 inline constexpr int RNIMP1356 = 1356;
-inline constexpr int RNIMP1363 = 1363;
-inline constexpr int RNIMP1372 = 1372;
-inline constexpr int RNIMP1379 = 1379;
-inline constexpr int RNIMP1386 = 1386;
-inline constexpr int RNIMP1393 = 1393;
-inline constexpr int RNIMP1414 = 1414;
-inline constexpr int RNFLAG1421 = 1421;  // 1 byte
-inline constexpr int RNFLAG1424 = 1424;  // 1 byte
-inline constexpr int RNIMP1450 = 1450;
-inline constexpr int RNIMP1457 = 1457;
-inline constexpr int RNIMP1471 = 1471;
-inline constexpr int RNIMP1478 = 1478;
 inline constexpr int RNIMP1499 = 1499;
-inline constexpr int RNIMP1506 = 1506;
-inline constexpr int RNIMP1564 = 1564;
-inline constexpr int RNIMP1571 = 1571;
-inline constexpr int RNIMP1578 = 1578;
-inline constexpr int RNIMP1592 = 1592;
-inline constexpr int RNIMP1684 = 1684;
-inline constexpr int RNIMP1719 = 1719;
 inline constexpr int RNIMP1726 = 1726;
-inline constexpr int RNIMP1733 = 1733;
-inline constexpr int RNIMP1761 = 1761;
-inline constexpr int RNIMP1768 = 1768;
 inline constexpr int RNIMP1775 = 1775;
-inline constexpr int RNIMP1782 = 1782;
-inline constexpr int RNIMP1796 = 1796;
-inline constexpr int RNIMP1810 = 1810;
 inline constexpr int RNIMP1845 = 1845;
-inline constexpr int RNIMP1865 = 1865;
-inline constexpr int RNIMP1872 = 1872;
-inline constexpr int RNFLAG1879 = 1879;  // 1 byte
 inline constexpr int RNIMP1880 = 1880;
 inline constexpr int RNIMP1894 = 1894;
-inline constexpr int RNIMP1908 = 1908;
-inline constexpr int RNIMP1931 = 1931;
-inline constexpr int RNIMP1980 = 1980;
-inline constexpr int RNIMP1994 = 1994;
-inline constexpr int RNFLAG2001 = 2001;  // 1 byte
-inline constexpr int RNFLAG2005 = 2005;  // 1 byte
-inline constexpr int RNFLAG2006 = 2006;  // 1 byte
 inline constexpr int RNFLAG2007 = 2007;  // 1 byte
 inline constexpr int RNIMP2020 = 2020;
-inline constexpr int RNIMP2034 = 2034;
 inline constexpr int RNIMP2041 = 2041;
-inline constexpr int RNIMP2069 = 2069;
-inline constexpr int RNIMP2076 = 2076;
 inline constexpr int RNIMP2083 = 2083;
-inline constexpr int RNIMP2090 = 2090;
 inline constexpr int RNIMP2097 = 2097;
-inline constexpr int RNIMP2104 = 2104;
-inline constexpr int RNIMP2111 = 2111;
-inline constexpr int RNIMP2125 = 2125;
-inline constexpr int RNIMP2139 = 2139;
-inline constexpr int RNIMP2146 = 2146;
 inline constexpr int RNIMP2153 = 2153;
 inline constexpr int RNIMP2160 = 2160;
-inline constexpr int RNIMP2188 = 2188;
-inline constexpr int RNIMP2209 = 2209;
 inline constexpr int RNIMP2216 = 2216;
-inline constexpr int RNIMP2223 = 2223;
-inline constexpr int RNIMP2230 = 2230;
-inline constexpr int RNIMP2237 = 2237;
-inline constexpr int RNIMP2244 = 2244;
-inline constexpr int RNIMP2251 = 2251;
-inline constexpr int RNIMP2258 = 2258;
-inline constexpr int RNIMP2265 = 2265;
-inline constexpr int RNIMP2272 = 2272;
-inline constexpr int RNIMP2279 = 2279;
-inline constexpr int RNIMP2286 = 2286;
-inline constexpr int RNIMP2293 = 2293;
-inline constexpr int RNIMP2300 = 2300;
-inline constexpr int RNIMP2307 = 2307;
-inline constexpr int RNIMP2314 = 2314;
-inline constexpr int RNIMP2321 = 2321;
 inline constexpr int RNIMP2328 = 2328;
 inline constexpr int CreditoResiduo = 2335;  // RNIMP2335: the credit left in all
 inline constexpr int RNIMP2342 = 2342;
-inline constexpr int RNIMP2349 = 2349;
-inline constexpr int RNIMP2356 = 2356;
-inline constexpr int RNIMP2370 = 2370;
-inline constexpr int RNIMP2377 = 2377;
-inline constexpr int RNIMP2384 = 2384;
-inline constexpr int RNIMP2391 = 2391;
-inline constexpr int RNIMP2398 = 2398;
-inline constexpr int RNIMP2405 = 2405;
-inline constexpr int RNIMP2412 = 2412;
-inline constexpr int RNIMP2426 = 2426;
-inline constexpr int RNIMP2433 = 2433;
 inline constexpr int RNIMP2447 = 2447;
 inline constexpr int RNIMP2454 = 2454;
 inline constexpr int RNIMP2461 = 2461;
@@ -371,40 +435,22 @@ inline constexpr int RNIMP2489 = 2489;
 inline constexpr int RNIMP2496 = 2496;
 inline constexpr int RNIMP2503 = 2503;
 inline constexpr int RNIMP2510 = 2510;
-inline constexpr int RNIMP2517 = 2517;
-inline constexpr int RNIMP2524 = 2524;
-inline constexpr int RNIMP2531 = 2531;
-inline constexpr int RNIMP2538 = 2538;
-inline constexpr int RNIMP2545 = 2545;
 inline constexpr int RNIMP2552 = 2552;
-inline constexpr int RNIMP2559 = 2559;
 inline constexpr int RNIMP2566 = 2566;
 inline constexpr int RNIMP2573 = 2573;
 inline constexpr int RNIMP2580 = 2580;
 inline constexpr int RNIMP2587 = 2587;
 inline constexpr int RNIMP2594 = 2594;
 inline constexpr int RNIMP2601 = 2601;
-inline constexpr int RNIMP2608 = 2608;
-inline constexpr int RNIMP2615 = 2615;
 inline constexpr int RNIMP2622 = 2622;
-inline constexpr int RNIMP2629 = 2629;
 inline constexpr int RNIMP2636 = 2636;
-inline constexpr int RNIMP2643 = 2643;
 inline constexpr int RNIMP2650 = 2650;
-inline constexpr int RNIMP2657 = 2657;
 inline constexpr int RNIMP2664 = 2664;
-inline constexpr int RNIMP2671 = 2671;
 inline constexpr int RNIMP2678 = 2678;
 inline constexpr int RNIMP2685 = 2685;
 inline constexpr int RNIMP2692 = 2692;
 inline constexpr int RNIMP2699 = 2699;
 inline constexpr int RNIMP4236 = 4236;
 inline constexpr int RNIMP4243 = 4243;
-inline constexpr int RNIMP4250 = 4250;
-inline constexpr int RNIMP4257 = 4257;
-inline constexpr int RNIMP4264 = 4264;
-inline constexpr int RNIMP4271 = 4271;
-inline constexpr int RNIMP4278 = 4278;
-inline constexpr int RNIMP4285 = 4285;
 inline constexpr int TributoSaldo = 4292;  // RNTRIB4292: 4 characters, the tax code of the balance
 }  // namespace rn::campo

@@ -96,12 +96,12 @@ void CreditiAnnoPrecedente(char* r) {
 void ResiduiRNAnnoPrecedente(char* r) {
     std::vector<char> n, uno;
     if (!LeggiRN(Nome(rilascio::CartellaPrecedente740, "qn").c_str(), n, uno)) return;
-    Metti(r, CR1IMP0056, I(n.data(), RNIMP1578));
-    Metti(r, CR1IMP0360, I(n.data(), RNIMP1761));
+    Metti(r, CR1IMP0056, I(n.data(), ResiduoRN47Col12));
+    Metti(r, CR1IMP0360, I(n.data(), ResiduoRN47Col26));
     Metti(r, CR1IMP0367, I(n.data(), RNIMP0638));
     if (uno.empty()) return;
-    Metti(r, CR1IMP0423, I(uno.data(), RNIMP2265 - LunghezzaRecord));
-    Metti(r, CR1IMP0402, I(uno.data(), RNIMP2272 - LunghezzaRecord));
+    Metti(r, CR1IMP0423, I(uno.data(), ResiduoRN47Col27 - LunghezzaRecord));
+    Metti(r, CR1IMP0402, I(uno.data(), ResiduoRN47Col28 - LunghezzaRecord));
 }
 
 // The mark of last year's return: 1 when its RN lives in the archive of the year.
@@ -141,7 +141,7 @@ void ImportiRNPrecedenti(char* r) {
         if (!LeggiRN(nome, n, uno) || uno.empty()) continue;
         const bool daUno = modo == 1 && !sim;
         Metti(r, modo == 0 ? CR1IMP0296 : CR1IMP0223,
-              daUno ? I(uno.data(), RNIMP2349 - LunghezzaRecord) : I(n.data(), RNIMP1571));
+              daUno ? I(uno.data(), ResiduoRN47Col44 - LunghezzaRecord) : I(n.data(), ResiduoRN47Col11));
     }
 }
 

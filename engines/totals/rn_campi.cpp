@@ -11,6 +11,7 @@
 namespace rn {
 
 using namespace campo;
+using namespace altri;
 
 namespace {
 
@@ -42,10 +43,29 @@ struct FlagCampo {
     int flag;
 };
 const FlagCampo kFlagCampi[] = {
-    {20, 2004},   {132, 1321},  {202, 1556},  {1002, 2009}, {1096, 1424}, {1103, 2001}, {1138, 2769},
-    {1201, 2008}, {1425, 273},  {1432, 1091}, {1450, 1322}, {1457, 1322}, {1564, 1322}, {1571, 1322},
-    {1578, 1322}, {2125, 1322}, {2349, 1322}, {1606, 1627}, {1649, 2010}, {1656, 2011}, {1733, 1449},
-    {1803, 1548}, {2118, 2068},
+    {CreditoRN29, ManualeCreditoRN29},
+    {RNIMP0132, Manuale132},
+    {RitenuteTotali, ManualeRitenuteTotali},
+    {ImpostaLorda, ManualeImpostaLorda},
+    {RNIMP1096, RNFLAG1424},
+    {RNIMP1103, RNFLAG2001},
+    {CreditoRN24Col6, ManualeCreditoRN24Col6},
+    {RedditoImponibile, ManualeRedditoImponibile},
+    {CreditoRN24Col3, ManualeCreditoRN24Col3},
+    {CreditoRN24Col4, ManualeCreditoRN24Col4},
+    {ResiduoRN47Col13, ManualeRipartoResiduo},
+    {ResiduoRN47Col14, ManualeRipartoResiduo},
+    {ResiduoRN47Col6, ManualeRipartoResiduo},
+    {ResiduoRN47Col11, ManualeRipartoResiduo},
+    {ResiduoRN47Col12, ManualeRipartoResiduo},
+    {ResiduoRN47Col15, ManualeRipartoResiduo},
+    {ResiduoRN47Col44, ManualeRipartoResiduo},
+    {AgevolazioneUsata, ManualeAgevolazioneUsata},
+    {CreditoRN24Col1, ManualeCreditoRN24Col1},
+    {CreditoRN24Col2, ManualeCreditoRN24Col2},
+    {RNIMP1733, Manuale1733},
+    {AltreRitenuteSubite, ManualeAltreRitenute},
+    {CreditoRN24Col5, ManualeCreditoRN24Col5},
 };
 
 int FlagDelCampo(int campo) {
@@ -61,17 +81,17 @@ bool Vuoto(char c) { return c == ' ' || c == '\0'; }
 // Case 400: the field rules; -1 when the field has none.
 int RegolaCampo(const char* r, int campo) {
     switch (campo) {
-        case 1083:
-        case 1719:
-            return r[FlagCalcolo] == Automatico && r[1320] == '2';
-        case 1379:
-            return r[FlagCalcolo] == Automatico && r[1320] == '1';
+        case RNFLAG1083:
+        case RNIMP1719:
+            return r[FlagCalcolo] == Automatico && r[RNFLAG1320] == '2';
+        case RNIMP1379:
+            return r[FlagCalcolo] == Automatico && r[RNFLAG1320] == '1';
         case CreditiUtilizzati:
             return r[FlagCalcolo] == Automatico &&
                    (!I(r, Differenza).Positivo() || fnCampiRNoRS4Compilati(0));
-        case 1915: return S().bRecordPresente == 0;
-        case 1339:
-        case 1340: return Nullo(r, 1236);
+        case RNFLAG1915: return S().bRecordPresente == 0;
+        case RNFLAG1339:
+        case RNFLAG1340: return Nullo(r, CreditoControAcconti);
         default: return -1;
     }
 }
@@ -85,20 +105,22 @@ int Salta(const char* r, int caso, int campo) {
         case SempreChiuso: return 1;
         case SoloPrimaCoppia: return secondo;
         case 106:
-            return (r[FlagCalcolo] == Automatico && Nullo(AQ(), 819)) || secondo;
+            return (r[FlagCalcolo] == Automatico && Nullo(AQ(), AQIMP0819)) || secondo;
         case 107:
             return r[FlagCalcolo] == Automatico && g && Vuoto(g[strproc::G_Flag1440]) &&
                    Vuoto(g[strproc::G_Flag1436]) && Vuoto(g[strproc::G_Flag456]);
         case 108:
-            return r[1879] != Barrato || I(r, Differenza) <= Imp::Da(206) || I(r, Differenza) > Imp::Da(258);
+            return r[RNFLAG1879] != Barrato || I(r, Differenza) <= Imp::Da(206) ||
+                   I(r, Differenza) > Imp::Da(258);
         case 109:
             return (r[FlagCalcolo] == Automatico && !InSimulazione()) || secondo;
         case 1101:
             return r[FlagCalcolo] == Automatico && g && ldint(g + strproc::G_TipoDichiarazione) == 7;
         case ColonneZfu:
-            return r[1421] == NonBarrato && (!fnCampiRNoRS4Compilati(0) || !I(r, ZfuDifferenza).Positivo());
+            return r[RNFLAG1421] == NonBarrato &&
+                   (!fnCampiRNoRS4Compilati(0) || !I(r, ZfuDifferenza).Positivo());
         case GuardiaZfu:
-            return r[1421] == NonBarrato;
+            return r[RNFLAG1421] == NonBarrato;
         case GuardiaTrattamento:
             return r[ManualeTrattamentoIntegrativo] == NonBarrato;
         case CasiParticolari:
@@ -141,10 +163,11 @@ int WfnDopoCase(char* primo, char* secondo, int caso, int campo, int flag) {
     (void)caso;
     Stato& s = S();
     char* r = flag ? secondo : primo;
-    const int nuovo = campo == 1320 ? 1 : 0;
-    if (campo == ManualeRipartoResiduo && r[ManualeRipartoResiduo] == Barrato) AQ()[1245] = Barrato;
-    if ((campo == 1339 || campo == 1340) && r[campo] == Barrato && !Nullo(r, 1236) &&
-        I(r, 1236) < Imp::Da(13))
+    const int nuovo = campo == RNFLAG1320 ? 1 : 0;
+    if (campo == ManualeRipartoResiduo && r[ManualeRipartoResiduo] == Barrato)
+        AQ()[AQFLAG1245] = Barrato;
+    if ((campo == RNFLAG1339 || campo == RNFLAG1340) && r[campo] == Barrato && !Nullo(r, CreditoControAcconti) &&
+        I(r, CreditoControAcconti) < Imp::Da(13))
         KelMessaggio(0, 0, 0, 0, kCreditoPiccolo);
     if (campo == FlagCalcolo && r[FlagCalcolo] == Automatico) {
         sbCaricaDatiQuadriRN(primo);

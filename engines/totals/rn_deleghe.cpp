@@ -41,10 +41,10 @@ const std::pair<int, int> kFigureRP[] = {{oneri::RedditoComplessivo, campo::Redd
                                          {oneri::ImpostaLorda, campo::ImpostaLorda}};
 // RN amounts whose change withdraws the instalment delegation: the residues of the credits and,
 // apart, their ZFU counterparts.
-const int kResiduiDelega[] = {RNIMP1571, RNIMP1578, RNIMP1450, RNIMP1457, RNIMP2125,
-                              RNIMP2370, RNIMP2377, RNIMP2538, RNIMP2545, RNIMP2272};
-const int kResiduiDelegaZfu[] = {RNIMP0771, RNIMP0778, RNIMP1471, RNIMP1684, RNIMP2139,
-                                 RNIMP2398, RNIMP2405, RNIMP2580, RNIMP2587, RNIMP2300};
+const int kResiduiDelega[] = {ResiduoRN47Col11, ResiduoRN47Col12, ResiduoRN47Col13, ResiduoRN47Col14, ResiduoRN47Col15,
+                              ResiduoRN47Col45, ResiduoRN47Col46, ResiduoRN47Col53, ResiduoRN47Col54, ResiduoRN47Col28};
+const int kResiduiDelegaZfu[] = {ResiduoRS347Col11, ResiduoRS347Col12, ResiduoRS347Col13, ResiduoRS347Col14, ResiduoRS347Col15,
+                                 ResiduoRS347Col45, ResiduoRS347Col46, RNIMP2580, RNIMP2587, ResiduoRS347Col28};
 
 bool Diverso(const char* a, const char* b, int off) { return cfcmp(a + off, b + off, 5, 7) != 0; }
 
@@ -133,9 +133,9 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
         std::memcpy(uno.data(), rn, chiave::LunghezzaDichiarante);
         uno[chiave::CodiceRecordRN] = '1';
         if (isamrk(hn, n.data(), 0) == 0 && isamrk(hn, uno.data(), 0) == 0) {
-            Metti(rn, RNIMP1894, I(n.data(), RNIMP1478));
-            Metti(rn, RNIMP2083, I(uno.data(), RNIMP2230 - LunghezzaRecord));
-            Metti(rn, RNIMP2216, I(n.data(), RNIMP0673));
+            Metti(rn, RNIMP1894, I(n.data(), ResiduoRN47Col1));
+            Metti(rn, RNIMP2083, I(uno.data(), ResiduoRN47Col2 - LunghezzaRecord));
+            Metti(rn, RNIMP2216, I(n.data(), ResiduoRN47Col3));
             if (nuovo) {
                 Metti(rn, RNIMP1908, I(rn, RNIMP1894));
                 Metti(rn, RNIMP2090, I(rn, RNIMP2083));

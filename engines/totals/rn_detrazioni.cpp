@@ -10,6 +10,7 @@
 namespace rn {
 
 using namespace campo;
+using namespace altri;
 using namespace tabella;
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // Resident abroad with the procedure's flag blank: no family detractions.
 bool SenzaFamiliari() {
     const char* fa = FA();
-    if (fa[0] == ' ') return true;
+    if (fa[familiari::QQTR] == ' ') return true;
     const char* p = S().pProcedura;
     if (p && TestCampo(p, 17327, 4, 0) != 0 && p[18035] == ' ') return true;
     return false;
@@ -39,8 +40,8 @@ void fnDetrazionePerFasceReddito(char* risultato, const Imp& reddito, int mesi) 
     const char* ti = TI();
     Metti(risultato, 0, Imp());
     if (SenzaFamiliari()) return;
-    if (fa[125] != 'C' && mesi < 1) return;
-    if (mesi == -1) mesi = ldint(fa + 1385);
+    if (fa[familiari::FACONIUGE] != 'C' && mesi < 1) return;
+    if (mesi == -1) mesi = ldint(fa + familiari::FAMESICONIUGE);
     if (mesi <= 0) return;
     Imp base = I(ti, ConiugeBase), extra = I(ti, ConiugeExtraFasciaBassa), soglia = I(ti, ConiugeSoglia),
         fascia = I(ti, ConiugeAmpiezzaCalante), tetto = I(ti, ConiugeTetto);
@@ -77,16 +78,16 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     Metti(famNumerosa, 0, Imp());
     if (SenzaFamiliari()) return;
     auto mese = [&](int base, int i) { return ldint(fa + base + 2 * i); };
-    auto M2 = [&](int i) { return mese(1327, i); };
-    auto M1 = [&](int i) { return mese(1387, i); };
-    auto M0 = [&](int i) { return mese(1714, i); };
-    auto M3 = [&](int i) { return mese(2069, i); };
-    auto M4 = [&](int i) { return mese(2129, i); };
-    auto cf = [&](int i) { return fa + 171 + 16 * i; };
+    auto M2 = [&](int i) { return mese(familiari::FAMESIM2_00, i); };
+    auto M1 = [&](int i) { return mese(familiari::FAMESIM1_00, i); };
+    auto M0 = [&](int i) { return mese(familiari::FAMESIM0_00, i); };
+    auto M3 = [&](int i) { return mese(familiari::FAMESIM3_00, i); };
+    auto M4 = [&](int i) { return mese(familiari::FAMESIM4_00, i); };
+    auto cf = [&](int i) { return fa + familiari::FACOFI00 + 16 * i; };
     auto cfPieno = [&](int i) { return TestCampo(cf(i), 0, 16, 0) != 0; };
     // Count the children, each tax code once.
     char codici[25];
-    for (int i = 0; i < 25; ++i) codici[i] = fa[126 + i];
+    for (int i = 0; i < 25; ++i) codici[i] = fa[familiari::FACOD00 + i];
     int conta = 0, conta2 = 0;
     for (int i = 0; i < 25; ++i) {
         char c = codici[i];
@@ -96,10 +97,10 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
         for (int j = i + 1; j < 25; ++j)
             if (std::memcmp(cf(i), cf(j), 16) == 0) codici[j] = '*';
     }
-    conta += ldint(fa + 91);
+    conta += ldint(fa + familiari::FANUMFIGLI);
     {
         char c2[25];
-        std::memcpy(c2, fa + 126, 25);
+        std::memcpy(c2, fa + familiari::FACOD00, 25);
         for (int i = 0; i < 25; ++i) {
             char c = c2[i];
             if (c == ' ' || c == '*' || c == 'A') continue;
@@ -114,13 +115,13 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     Imp s1, s2, g1, g2;
     int mesiConiuge = 0;
     for (int i = 0; i < 25; ++i) {
-        char c = fa[126 + i];
+        char c = fa[familiari::FACOD00 + i];
         if (c == ' ' || c == 'A') continue;
         Imp t = I(ti, FigliBase);
         if (conta > 3) t = t + I(ti, FigliExtraOltreTre);
         if (c == 'D' || c == 'I') t = t + I(ti, FigliExtraDisabile);
         Imp w = t + I(ti, FigliExtra);
-        Imp p = I(fa, 1482 + LunghezzaImporto * i);
+        Imp p = I(fa, familiari::FAPERC01 + LunghezzaImporto * i);
         if (!(p.Zero() || p == Imp::Da(50) || p == Imp::Da(100)))
             aq[altri::PercentualeFANonPrevista] = Barrato;
         Imp cc, e, tt, gg, ww;
@@ -156,12 +157,13 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     Imp ris = (figli + Max(gruppo2.Arrotonda(1), sc.Arrotonda(1))).Arrotonda(1);
     Metti(risultato, 0, ris);
     // Large family.
-    if (reddito.Positivo() && !Nullo(fa, 97) && conta > 3) {
+    if (reddito.Positivo() && !Nullo(fa, familiari::FAPERCFN) && conta > 3) {
         int aumenti = std::min(conta - 1, 9);
         Imp limite = I(ti, FigliRedditoCoefficiente) + I(ti, FigliAumentoPerFiglio) * aumenti;
         bool spetta = conta > 10 ? ris.Positivo() || ris.Negativo() : reddito < limite;
         if (spetta)
-            Metti(famNumerosa, 0, (I(ti, FamigliaNumerosa).Perc(Imp::Di(fa + 97, 0)) * 2 / 12).Arrotonda(1));
+            Metti(famNumerosa, 0,
+                  (I(ti, FamigliaNumerosa).Perc(Imp::Di(fa + familiari::FAPERCFN, 0)) * 2 / 12).Arrotonda(1));
     }
 }
 
@@ -173,7 +175,8 @@ void fnDetrazioneAltriFamiliari(char* risultato, const Imp& reddito) {
     Imp t;
     for (int k = 0; k < 26; ++k)
         if (fa[125 + k] == 'A')
-            t = t + Mesi12(I(ti, AltriFamiliariBase), ldint(fa + 1325 + 2 * k)).Perc(I(fa, 1475 + 7 * k));
+            t = t + Mesi12(I(ti, AltriFamiliariBase), ldint(fa + familiari::FAMESIALTRI00 + 2 * k))
+                        .Perc(I(fa, familiari::FAPERC00 + 7 * k));
     Metti(risultato, 0, (t * Coefficiente(I(ti, AltriFamiliariRedditoCoefficiente), reddito)).Arrotonda(1));
 }
 
@@ -190,9 +193,10 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     // Employment.
     Imp e, s, r;
     int ggLav = ldint(aq + altri::GiorniLavoro), ggPen = ldint(aq + altri::GiorniPensione);
-    bool dipendente = ggLav != 0 && (aq[1236] == Barrato || aq[1237] == Barrato || aq[1246] == Barrato ||
-                                     aq[1247] == Barrato ||
-                                     (aq[1238] == Barrato && aq[altri::RedditoSopraSoglia] == Barrato));
+    bool dipendente =
+        ggLav != 0 && (aq[AQFLAG1236] == Barrato || aq[AQFLAG1237] == Barrato ||
+                       aq[AQFLAG1246] == Barrato || aq[AQFLAG1247] == Barrato ||
+                       (aq[AQFLAG1238] == Barrato && aq[altri::RedditoSopraSoglia] == Barrato));
     if (dipendente) {
         if (d > T(LavoroSoglia1) && d <= T(LavoroSoglia2)) {
             e = ((T(LavoroImportoAlto) + T(LavoroExtraMedia) * ((T(LavoroSoglia2) - d) / 13000).Tronca(4)) *
@@ -203,7 +207,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
                     .Arrotonda(1);
         } else if (d <= T(LavoroSoglia1)) {
             s = (T(LavoroImportoBasso) * ggLav / 365).Arrotonda(1);
-            r = Imp::Da(aq[1237] == Barrato ? 1380 : 690);
+            r = Imp::Da(aq[AQFLAG1237] == Barrato ? 1380 : 690);
             e = Max(s, r);
         }
         if (d > T(LavoroAumentoDa) && d <= T(LavoroAumentoA)) e = e + T(LavoroAumento);
@@ -211,7 +215,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     }
     // Pension.
     Imp h, g, p;
-    if (aq[1235] == Barrato && ggPen != 0) {
+    if (aq[AQFLAG1235] == Barrato && ggPen != 0) {
         if (d > T(PensioneSoglia1) && d <= T(PensioneSoglia2)) {
             g = ((T(PensioneImportoAlto) + T(PensioneExtraMedia)) * ggPen / 365).Arrotonda(1);
             h = ((T(PensioneImportoAlto) +
@@ -248,7 +252,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
     }
     // Other income.
     Imp o;
-    if (aq[1233] == Barrato || (S().bSecondoPassaggio == 1 && !Nullo(rn, 1872))) {
+    if (aq[AQFLAG1233] == Barrato || (S().bSecondoPassaggio == 1 && !Nullo(rn, RNIMP1872))) {
         if (d > T(AltriRedditiSoglia1) && d <= T(AltriRedditiSoglia2))
             o = (T(AltriRedditiImportoAlto) +
                  T(AltriRedditiExtraMedia) * ((T(AltriRedditiSoglia2) - d) / 22500).Tronca(4))
@@ -258,12 +262,13 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
         else if (d <= T(AltriRedditiSoglia1))
             o = (T(AltriRedditiImportoAlto) + T(AltriRedditiExtraMedia)).Arrotonda(1);
         if (d > T(AltriRedditiAumentoDa) && d <= T(AltriRedditiAumentoA)) o = o + T(AltriRedditiAumento);
-        if (aq[1250] == Barrato && I(rn, 883) <= I(rn, 48)) o = Imp();
+        if (aq[AQFLAG1250] == Barrato && I(rn, SommaRedditi) <= I(rn, DeduzioniRedditiSpecifici))
+            o = Imp();
     }
     // Fourth kind.
     Imp q;
     char fq = ' ';
-    if (aq[1239] == Barrato) {
+    if (aq[AQFLAG1239] == Barrato) {
         if (d > T(PensioneSoglia1) && d <= T(PensioneSoglia2)) {
             q = (T(PensioneImportoAlto) +
                  T(PensioneExtraMedia) * ((T(PensioneSoglia2) - d) / 19500).Tronca(4))
@@ -276,7 +281,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
             q = (T(PensioneImportoAlto) + T(PensioneExtraMedia)).Arrotonda(1);
             fq = 'X';
         }
-        if (aq[1249] == Barrato && I(rp, 2243) <= I(rp, 2376)) {
+        if (aq[AQFLAG1249] == Barrato && I(rp, oneri::RPIMP2243) <= I(rp, oneri::RPIMP2376)) {
             q = Imp();
             fq = ' ';
         }

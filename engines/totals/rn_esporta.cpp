@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engines/totals/campi_rn.h"
+#include "engines/totals/campi_cr.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "records/istantanea_cartelle.h"
@@ -12,6 +13,8 @@
 #include "services/servizisuite.h"
 
 namespace rn {
+
+using namespace campo;
 
 Stato& S() {
     static Stato* s = new Stato();
@@ -59,17 +62,17 @@ int ArchivioForm(int n) { return lpPds ? lpPds[pds::SlotArchivio(n)] : -1; }
 
 void ChiaveRN(char* record, char codice) {
     const char* d = S().pDichiarazione;
-    record[0] = 'A';
+    record[QQTR] = 'A';
     if (d) {
         std::memcpy(record + 1, d + strdich::CodiceFiscale, 16);
         int32_t intero;
         std::memcpy(&intero, d + strdich::InteroChiave, 4);
-        stint(intero, record + 17);
+        stint(intero, record + RNINTERO);
     } else {
         std::memset(record + 1, ' ', 16);
-        stint(0, record + 17);
+        stint(0, record + RNINTERO);
     }
-    record[19] = codice;
+    record[QNQUADRO] = codice;
 }
 
 namespace {
@@ -117,7 +120,7 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
     // whole expenses record (not only its first 2048 bytes) is what RN reads.
     char rn[LunghezzaBufferRN];
     std::memset(rn, ' ', sizeof rn);
-    fnInizializzaRecordRN(rn, 0);
+    fnInizializzaRecordRN(rn, layout::BufferRN);
     ChiaveRN(rn, 'N');
     int presente = isamrk(ArchivioForm(0), rn, 0) == 0 ? 1 : 0;
     std::memcpy(s.b.RecOneri, chiamante, LunghezzaRecordOneri);
@@ -185,22 +188,22 @@ void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
     s.bRecordPresente = presente;
     std::memcpy(s.b.RecRNApertura, primo, LunghezzaCoppia);
 
-    CreditoF24(primo + 258, 4001);
-    CreditoF24(primo + 1278, 1816);
-    std::memcpy(primo + 4296, "1816", 4);
-    std::memcpy(primo + 4304, "4001", 4);
+    CreditoF24(primo + RNIMP0258, 4001);
+    CreditoF24(primo + RNIMP1278, 1816);
+    std::memcpy(primo + RNTRIB1816, "1816", 4);
+    std::memcpy(primo + RNTRIB4001, "4001", 4);
 
     if (!presente) {
         char flagUso = s.pDichiarazione ? s.pDichiarazione[strdich::FlagUsoCrediti] : ' ';
-        primo[1915] = 'N';
-        primo[272] = 'N';
-        primo[1320] = '1';
-        primo[1424] = 'X';
-        primo[2001] = 'X';
-        primo[1339] = flagUso;
-        primo[1340] = flagUso;
-        Metti(primo, 1292, I(primo, 1278));
-        Metti(primo, 1229, I(primo, 1222));
+        primo[RNFLAG1915] = 'N';
+        primo[FlagCalcolo] = 'N';
+        primo[RNFLAG1320] = '1';
+        primo[RNFLAG1424] = 'X';
+        primo[RNFLAG2001] = 'X';
+        primo[RNFLAG1339] = flagUso;
+        primo[RNFLAG1340] = flagUso;
+        Metti(primo, RNIMP1292, I(primo, RNIMP1278));
+        Metti(primo, RNIMP1229, I(primo, RNIMP1222));
     }
 
     sbCaricaDatiQuadriRN(primo);
@@ -218,7 +221,7 @@ void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
     isamrk(ArchivioForm(0), secondo, 0);
     ChiaveRN(secondo + LunghezzaRecord, '2');
     int presente2 = isamrk(ArchivioForm(0), secondo + LunghezzaRecord, 0) == 0;
-    if (!presente2) secondo[272] = 'N';
+    if (!presente2) secondo[FlagCalcolo] = 'N';
     SalvaStatoPrimoPassaggio();
     s.bSecondoPassaggio = 1;
     std::memcpy(s.b.CopiaPrimaCoppia, primo, LunghezzaCoppia);
@@ -282,14 +285,14 @@ int WCalcolaPrevidenzaComplementare(char* recordOneri, char* recordRN) {
 void WsbLeggiDelegaF24CR3(char* record, int presente) {
     S().bRecordPresente = presente;
     if (presente == 0) {
-        Metti(record, 2069, I(record, 2055));
-        Metti(record, 2076, I(record, 2062));
+        Metti(record, cr3::CR3IMP2069, I(record, cr3::CR3F24IMP2055));
+        Metti(record, cr3::CR3IMP2076, I(record, cr3::CR3F24IMP2062));
     }
 }
 
 void WsbLeggiDelegaF24CR4(char* record, int presente) {
     S().bRecordPresente = presente;
-    if (presente == 0) Metti(record, 2053, I(record, 2060));
+    if (presente == 0) Metti(record, cr4::CR4COMPF24, I(record, cr4::CR4F24IMP2060));
 }
 
 void WsbGetBuffersZFU(char* destinazione, int) {

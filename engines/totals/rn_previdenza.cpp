@@ -1,6 +1,6 @@
 // Deductible supplementary-pension amounts of the expenses record, recomputed once the total
 // income is known.
-#include "engines/totals/campi_oneri.h"
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 

@@ -6,14 +6,40 @@
 #include <string>
 #include <vector>
 
-#include "services/servizisuite.h"
+#include "engines/sections/campi_quadri.h"
+#include "engines/totals/campi_ce.h"
+#include "engines/totals/campi_chiave.h"
+#include "engines/totals/campi_di.h"
+#include "engines/totals/campi_lc.h"
+#include "engines/totals/campi_lm.h"
+#include "engines/totals/campi_qs1.h"
+#include "engines/totals/campi_ra.h"
+#include "engines/totals/campi_rb.h"
+#include "engines/totals/campi_rc.h"
+#include "engines/totals/campi_rd.h"
+#include "engines/totals/campi_re.h"
+#include "engines/totals/campi_rf.h"
+#include "engines/totals/campi_rg.h"
+#include "engines/totals/campi_rh.h"
+#include "engines/totals/campi_righe_rp.h"
+#include "engines/totals/campi_rl.h"
+#include "engines/totals/campi_rm.h"
 #include "engines/totals/campi_rn.h"
+#include "engines/totals/campi_rq.h"
+#include "engines/totals/campi_rs.h"
+#include "engines/totals/campi_rt.h"
+#include "engines/totals/campi_ru.h"
+#include "engines/totals/campi_cr.h"
+#include "engines/totals/campi_tr.h"
+#include "engines/totals/campi_trasparenza.h"
+#include "engines/totals/campi_ve.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
 #include "services/kelmessaggi.h"
+#include "services/servizisuite.h"
 
 extern "C" void Reddito_CampioneItalia_W32(char* record, const char* codiceFiscale,
                                            const char* quadro, char* recordLavoro, int modo);
@@ -21,6 +47,7 @@ extern "C" void Reddito_CampioneItalia_W32(char* record, const char* codiceFisca
 namespace rn {
 
 using namespace campo;
+using namespace altri;
 
 namespace {
 
@@ -29,7 +56,7 @@ constexpr int kAreaLettura = 8192;
 constexpr const char* kArchivioRU = "/usr/diz4/qu";
 // The percentage of quadro RG's main record (7-byte amount), which both of its shares of the
 // losses take; RF keeps its own at 86.
-constexpr int kPercentualeRG = 94;
+constexpr int kPercentualeRG = rg::RGIMP0094;
 
 // A record read from an archive, with room behind it for the offsets the steps read.
 struct Rec {
@@ -61,8 +88,8 @@ const char* Registro() {
 void Chiave(Rec& r, const char* rn, char sez, int modulo) {
     std::memset(r.p(), ' ', kAreaLettura);
     std::memcpy(r.p(), rn, 17);
-    r.p()[17] = sez;
-    stint(modulo, r.p() + 18);
+    r.p()[chiave::Sezione] = sez;
+    stint(modulo, r.p() + chiave::Modulo);
 }
 
 bool Leggi(int h, Rec& r, const char* rn, char sez, int modulo) {
@@ -77,7 +104,7 @@ void Scorri(int h, const char* rn, char sez, int modulo, const std::function<voi
     Rec r;
     Chiave(r, rn, sez, modulo);
     if (Rg(h, r.p()) != 0) return;
-    while (std::memcmp(r.p(), rn, 17) == 0 && r[17] == sez) {
+    while (std::memcmp(r.p(), rn, 17) == 0 && r[chiave::Sezione] == sez) {
         f(r);
         if (isamrn(h, r.p(), 0) != 0) break;
     }
@@ -113,29 +140,29 @@ void PassoRU(char* rn) {
         Chiave(r, rn, '1', 0);
         if (h4 >= 0 && isamrg(h4, r.p(), 0) == 0) {
             while ((!g || std::memcmp(r.p() + 1, g + strproc::G_CodiceFiscale, 16) == 0) &&
-                   std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[17] == '1') {
+                   std::memcmp(r.p() + chiave::CodiceFiscale, rn + 1, 16) == 0 && r[chiave::Sezione] == '1') {
                 Rec s2;
                 std::memcpy(s2.p(), r.p(), 20);
-                s2.p()[17] = '2';
+                s2.p()[chiave::Sezione] = '2';
                 bool ha2 = Rk(qu, s2.p()) == 0;
-                char codice[3] = {r[25], r[26], '\0'};
+                char codice[3] = {r[quadri::ru::Codice], r[quadri::ru::Codice + 1], '\0'};
                 auto dodici = [&](int off) {
                     Imp t;
                     if (ha2)
-                        for (int k = 0; k < 12; ++k) t = t + s2.A(550 + 11 * k);
+                        for (int k = 0; k < 12; ++k) t = t + s2.A(ru2::RUIMP0550 + 11 * k);
                     Metti(rn, off, t);
                 };
                 std::string c = codice;
-                if (c == "17") Metti(rn, 4096, r.A(264));
-                else if (c == "20") Metti(rn, 4117, r.A(264));
-                else if (c == "H1") Metti(rn, 4110, r.A(264));
+                if (c == "17") Metti(rn, RNIMP4096, r.A(ru::RUIMP0264));
+                else if (c == "20") Metti(rn, RNIMP4117, r.A(ru::RUIMP0264));
+                else if (c == "H1") Metti(rn, RNIMP4110, r.A(ru::RUIMP0264));
                 else if (c == "H8") dodici(4124);
-                else if (c == "H9") Metti(rn, 4131, r.A(264));
-                else if (c == "I2") Metti(rn, 4138, r.A(264));
-                else if (c == "M1") Metti(rn, 2440, r.A(264));
-                else if (c == "N9") Metti(rn, 2706, r.A(264));
+                else if (c == "H9") Metti(rn, RNIMP4131, r.A(ru::RUIMP0264));
+                else if (c == "I2") Metti(rn, RNIMP4138, r.A(ru::RUIMP0264));
+                else if (c == "M1") Metti(rn, RNIMP2440, r.A(ru::RUIMP0264));
+                else if (c == "N9") Metti(rn, RNIMP2706, r.A(ru::RUIMP0264));
                 else if (c == "85") dodici(4103);
-                else if (c == "62") Metti(rn, 4145, r.A(264));
+                else if (c == "62") Metti(rn, RNIMP4145, r.A(ru::RUIMP0264));
                 if (isamrn(h4, r.p(), 0) != 0) break;
             }
         }
@@ -145,18 +172,19 @@ void PassoRU(char* rn) {
     if (Leggi(h4, s3, rn, '3', 1)) {
         Leggi(h4, s4, rn, '4', 1);
         bool ha5 = Leggi(h4, s5, rn, '5', 1);
-        Accumula(rn, 4152, s3.A(1696));
+        Accumula(rn, RNIMP4152, s3.A(ru3::RUIMP1696));
         if (ha5) {
-            Metti(AQ(), 35, s5.A(1166));
-            Metti(AQ(), 329, s5.A(1177));
+            Metti(AQ(), AQIMP0035, s5.A(ru5::RUIMP1166));
+            Metti(AQ(), AQIMP0329, s5.A(ru5::RUIMP1177));
         }
     }
     Imp t;
-    for (int off : {4096, 4117, 4103, 4145, 4110, 4124, 4131, 4138, 2440, 2706, 4152}) t = t + I(rn, off);
-    Metti(rn, 4159, t);
+    for (int off : {RNIMP4096, RNIMP4117, RNIMP4103, RNIMP4145, RNIMP4110, RNIMP4124, RNIMP4131, RNIMP4138,
+                    RNIMP2440, RNIMP2706, RNIMP4152}) t = t + I(rn, off);
+    Metti(rn, RNIMP4159, t);
     Scorri(h4, rn, 'E', 0, [&](Rec& r) {
-        int anno = ldint(r.p() + 199);
-        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), 336, r.A(63));
+        int anno = ldint(r.p() + ru_e::RUNUM0199);
+        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(ru_e::RUIMP0063));
     });
 }
 
@@ -172,78 +200,78 @@ void PassoRC(char* rn, bool modo) {
     Chiave(r, rn, '1', 0);
     bool letto = Rg(h, r.p()) == 0;
     for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
-        char sez = r[17];
+        char sez = r[chiave::Sezione];
         if (sez == '1') {
             ++n1;
-            char tipo = r[50], b79 = r[79];
-            int gg = ldint(r.p() + 80);
+            char tipo = r[rc::RCFLAG0050], b79 = r[rc::RCFLAG0079];
+            int gg = ldint(r.p() + rc::RCNUM0080);
             if (tipo == '1' || tipo == '7') {
-                aq[1235] = Barrato;
-                pen += ldint(r.p() + 82);
-                Accumula(aq, 7, r.A(58));
-                if (tipo == '7' && r[142] != '5') Accumula(aq, 882, r.A(58));
-            } else if (tipo == '2' && r[142] == '5') {
-                if (b79 == '2') aq[1237] = Barrato;
-                aq[1247] = Barrato;
+                aq[AQFLAG1235] = Barrato;
+                pen += ldint(r.p() + rc::RCNUM0082);
+                Accumula(aq, AQIMP0007, r.A(rc::RCIMP0058));
+                if (tipo == '7' && r[rc::RCFLAG0142] != '5') Accumula(aq, AQIMP0882, r.A(rc::RCIMP0058));
+            } else if (tipo == '2' && r[rc::RCFLAG0142] == '5') {
+                if (b79 == '2') aq[AQFLAG1237] = Barrato;
+                aq[AQFLAG1247] = Barrato;
                 lav += gg;
-                Accumula(aq, 0, r.A(58));
-                a = a + r.A(58);
+                Accumula(aq, AQIMP0000, r.A(rc::RCIMP0058));
+                a = a + r.A(rc::RCIMP0058);
                 da += gg;
             } else if (tipo == '2') {
                 if (b79 == '1' || b79 == '2') {
-                    aq[b79 == '1' ? 1236 : 1237] = 'X';
+                    aq[b79 == '1' ? AQFLAG1236 : AQFLAG1237] = 'X';
                     lav += gg;
-                    Accumula(aq, 0, r.A(58));
+                    Accumula(aq, AQIMP0000, r.A(rc::RCIMP0058));
                 }
             } else if (tipo == '3') {
-                aq[1238] = Barrato;
+                aq[AQFLAG1238] = Barrato;
                 lav += gg;
-                Accumula(aq, 14, r.A(58));
-                if (modo) Accumula(rn, 1945, r.A(58));
+                Accumula(aq, AQIMP0014, r.A(rc::RCIMP0058));
+                if (modo) Accumula(rn, RNIMP1945, r.A(rc::RCIMP0058));
             } else if (tipo == '4') {
                 ++n4;
-                if (b79 == '2') aq[1237] = Barrato;
-                aq[1246] = Barrato;
+                if (b79 == '2') aq[AQFLAG1237] = Barrato;
+                aq[AQFLAG1246] = Barrato;
                 lav += gg;
-                Accumula(aq, 0, r.A(58));
-                b = b + r.A(58);
+                Accumula(aq, AQIMP0000, r.A(rc::RCIMP0058));
+                b = b + r.A(rc::RCIMP0058);
                 db += gg;
             }
-            Accumula(aq, 826, r.A(608) + r.A(636));
-            Accumula(aq, 861, r.A(671));
-            Accumula(aq, 868, r.A(678));
-            Accumula(aq, 875, r.A(685));
+            Accumula(aq, AQIMP0826, r.A(rc::RCIMP0608) + r.A(rc::RCIMP0636));
+            Accumula(aq, AQIMP0861, r.A(rc::RCIMP0671));
+            Accumula(aq, AQIMP0868, r.A(rc::RCIMP0678));
+            Accumula(aq, AQIMP0875, r.A(rc::RCIMP0685));
         } else if (sez == '2') {
-            if (modo) Accumula(rn, 309, r.A(58));
-            if (!r.A(58).Zero()) {
-                aq[r[176] == 'X' ? 1239 : 1233] = 'X';
-                if (r[142] == '5') aq[r[176] == 'X' ? 1249 : 1250] = 'X';
+            if (modo) Accumula(rn, RNIMP0309, r.A(rc2::RCIMP0058));
+            if (!r.A(rc2::RCIMP0058).Zero()) {
+                aq[r[rc2::RCFLAG0176] == 'X' ? AQFLAG1239 : AQFLAG1233] = 'X';
+                if (r[rc2::RCFLAG0142] == '5') aq[r[rc2::RCFLAG0176] == 'X' ? AQFLAG1249 : AQFLAG1250] = 'X';
             }
         } else if (sez == '3') {
             if (modo) {
-                if (r.A(31).Positivo()) Metti(rn, 435, r.A(31));
-                Accumula(rn, 435, r.A(76));
-                Metti(aq, 574, r.A(76));
-                Metti(rn, 302, r.A(160));
+                if (r.A(rc3::RCIMP0031).Positivo()) Metti(rn, RNIMP0435, r.A(rc3::RCIMP0031));
+                Accumula(rn, RNIMP0435, r.A(rc3::RCIMP0076));
+                Metti(aq, AQIMP0574, r.A(rc3::RCIMP0076));
+                Metti(rn, RNIMP0302, r.A(rc3::RCIMP0160));
             }
-            Metti(aq, 0, I(aq, 0) - r.A(209));
+            Metti(aq, AQIMP0000, I(aq, AQIMP0000) - r.A(rc3::RCIMP0209));
             if (b <= Imp::Da(7500) && n4 == n1) {
-                aq[1246] = NonBarrato;
+                aq[AQFLAG1246] = NonBarrato;
                 lav -= db;
             }
-            Metti(aq, 0, (I(aq, 0) - r.A(104)).NonNegativo());
-            if (a <= r.A(104)) {
-                aq[1247] = NonBarrato;
+            Metti(aq, AQIMP0000, (I(aq, AQIMP0000) - r.A(rc3::RCIMP0104)).NonNegativo());
+            if (a <= r.A(rc3::RCIMP0104)) {
+                aq[AQFLAG1247] = NonBarrato;
                 lav -= da;
             }
-            Metti(aq, 7, (I(aq, 7) - r.A(195)).NonNegativo());
-            if (I(aq, 7).Zero()) {
-                aq[1235] = NonBarrato;
+            Metti(aq, AQIMP0007, (I(aq, AQIMP0007) - r.A(rc3::RCIMP0195)).NonNegativo());
+            if (I(aq, AQIMP0007).Zero()) {
+                aq[AQFLAG1235] = NonBarrato;
                 pen = 0;
             }
-            Metti(aq, 560, r.A(202));
-            Metti(aq, 1085, r.A(181));
-            Metti(aq, 1092, r.A(97));
+            Metti(aq, AQIMP0560, r.A(rc3::RCIMP0202));
+            Metti(aq, AQIMP1085, r.A(rc3::RCIMP0181));
+            Metti(aq, AQIMP1092, r.A(rc3::RCIMP0097));
         }
     }
     // A year has 365 days whether or not the summary record was read: more days than that would
@@ -264,8 +292,8 @@ void PassiRedditi(char* rn, bool modo) {
     int h = fnApriArchivio("/usr/diz4/qrq");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 0)) {
-            Metti(aq, 21, r.A(108));
-            if (modo) Metti(rn, 1152, r.A(115).Arrotonda(1));
+            Metti(aq, AQIMP0021, r.A(rq::QRQ03));
+            if (modo) Metti(rn, RNIMP1152, r.A(rq::QRQ04).Arrotonda(1));
         }
         isamcl(h);
     }
@@ -277,16 +305,17 @@ void PassiRedditi(char* rn, bool modo) {
         std::memset(r.p(), ' ', kAreaLettura);
         r.p()[0] = 'X';
         std::memcpy(r.p() + 1, rn + 1, 16);
-        stint(0, r.p() + 17);
+        stint(0, r.p() + ra::QUNUQUA);
         if (Rk(h, r.p()) == 0 && modo) {
             char t[40];
-            for (auto [dst, src] : {std::pair{274, 65}, {281, 76}, {428, 230}}) {
+            for (auto [dst, src] : {std::pair{RNIMP0274, ra::RAIMP0065}, {RNIMP0281, ra::RAIMP0076},
+                                    {RNIMP0428, ra::RAIMP0230}}) {
                 cfload(t, r.p(), src, 11, 5, 18, 2);
                 cfstore(t, rn, dst, 7, 5, 12, 2);
             }
             Imp s;
-            NCalcola(0, r.p() + 175, 11, r.p() + 186, 11, s.Dati(), 7);
-            Metti(rn, 407, s.Arrotonda(1));
+            NCalcola(0, r.p() + ra::RAIMP0175, 11, r.p() + ra::RAIMP0186, 11, s.Dati(), 7);
+            Metti(rn, RNIMP0407, s.Arrotonda(1));
         }
     }
     // Form archive 10
@@ -295,16 +324,16 @@ void PassiRedditi(char* rn, bool modo) {
         std::memset(r.p(), ' ', kAreaLettura);
         r.p()[0] = 'X';
         std::memcpy(r.p() + 1, rn + 1, 16);
-        stint(0, r.p() + 17);
+        stint(0, r.p() + rb::QUNUQUA);
         if (Rk(h, r.p()) == 0 && modo) {
             bool estero = g && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] == ' ';
             if (!estero) {
-                Metti(rn, 421, r.A(450));
-                Metti(rn, DeduzioneImponibile, r.A(672));
+                Metti(rn, RNIMP0421, r.A(rb::RBIMP0450));
+                Metti(rn, DeduzioneImponibile, r.A(rb::RBIMP0672));
             }
-            Metti(rn, 295, r.A(21) + r.A(672));
-            Accumula(rn, 428, r.A(461));
-            Metti(aq, 441, r.A(209) + r.A(220));
+            Metti(rn, RNIMP0295, r.A(rb::RBIMP0021) + r.A(rb::RBIMP0672));
+            Accumula(rn, RNIMP0428, r.A(rb::RBIMP0461));
+            Metti(aq, AQIMP0441, r.A(rb::RBIMP0209) + r.A(rb::RBIMP0220));
         }
     }
     // Quadro RC
@@ -312,30 +341,31 @@ void PassiRedditi(char* rn, bool modo) {
     // Form archive 12
     if (Leggi(ArchivioForm(12), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(418).Positivo()) Accumula(rn, 323, r.A(418));
-            else Accumula(rn, 34, Imp() - r.A(418));
-            if (r.A(350).Positivo()) Accumula(rn, 449, r.A(350));
+            if (r.A(re::REIMP0418).Positivo()) Accumula(rn, RNIMP0323, r.A(re::REIMP0418));
+            else Accumula(rn, RNIMP0034, Imp() - r.A(re::REIMP0418));
+            if (r.A(re::REIMP0350).Positivo()) Accumula(rn, RNIMP0449, r.A(re::REIMP0350));
         }
-        if (!r.A(252).Zero() || !r.A(329).Zero() || !r.A(1450).Zero()) aq[1233] = Barrato;
-        if (r.A(1450).Positivo() || r.A(252).Positivo() || r.A(329).Positivo())
+        if (!r.A(re::REIMP0252).Zero() || !r.A(re::REIMP0329).Zero() || !r.A(re::REIMP1450).Zero())
+            aq[AQFLAG1233] = Barrato;
+        if (r.A(re::REIMP1450).Positivo() || r.A(re::REIMP0252).Positivo() || r.A(re::REIMP0329).Positivo())
             aq[altri::RedditiPresenti] = Barrato;
     }
     // Quadro CE
     if (!sim) {
         h = fnApriArchivio("/usr/diz4/qce");
         if (h >= 0) {
-            if (Leggi(h, r, rn, '6', 1) && !r.A(67).Zero()) Metti(aq, 105, r.A(67));
+            if (Leggi(h, r, rn, '6', 1) && !r.A(ce6::CE0067).Zero()) Metti(aq, AQIMP0105, r.A(ce6::CE0067));
             Scorri(h, rn, '1', 0, [&](Rec& x) {
-                if (x[188] == '1') Accumula(aq, 763, x.A(53));
-                else if (x[188] == '2') Accumula(aq, 819, x.A(53));
+                if (x[ce::CE0188] == '1') Accumula(aq, AQIMP0763, x.A(ce::CE0053));
+                else if (x[ce::CE0188] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE0053));
             });
-            Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, 798, x.A(165)); });
+            Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, AQIMP0798, x.A(ce5::CE0165)); });
             isamcl(h);
         }
         // Quadro TR
         h = fnApriArchivio("/usr/diz4/qtr");
         if (h >= 0) {
-            if (Leggi(h, r, rn, 'A', 1)) Metti(aq, 588, r.A(120));
+            if (Leggi(h, r, rn, 'A', 1)) Metti(aq, AQIMP0588, r.A(tr::TRIMP0120));
             isamcl(h);
         }
     }
@@ -343,85 +373,103 @@ void PassiRedditi(char* rn, bool modo) {
     h = fnApriArchivio("/usr/diz4/qdi");
     if (h >= 0) {
         Chiave(r, rn, '\0', 0);
-        std::memset(r.p() + 17, 0, 3);
+        std::memset(r.p() + chiave::Sezione, 0, 3);
         bool letto = Rg(h, r.p()) == 0;
         for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
-            bool c4001 = std::memcmp(r.p() + 32, "4001", 4) == 0;
-            if (c4001) Accumula(aq, 833, r.A(49));
-            if (c4001 || std::memcmp(r.p() + 32, "1683", 4) == 0) Accumula(aq, 791, r.A(38));
+            bool c4001 = std::memcmp(r.p() + di::DICOD0032, "4001", 4) == 0;
+            if (c4001) Accumula(aq, AQIMP0833, r.A(di::DIIMP0049));
+            if (c4001 || std::memcmp(r.p() + di::DICOD0032, "1683", 4) == 0) Accumula(aq, AQIMP0791, r.A(di::QRDIMACRE));
         }
         isamcl(h);
     }
     // Quadro RF
     if (Leggi(ArchivioForm(13), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(396).Positivo()) Accumula(rn, 344, r.A(396));
-            if (!sim && r.A(1626).Positivo()) Accumula(rn, 470, r.A(1626));
-            if (!r.A(1050).Zero() || !r.A(1692).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
+            if (r.A(rf::RFIMP0396).Positivo()) Accumula(rn, RNIMP0344, r.A(rf::RFIMP0396));
+            if (!sim && r.A(rf::RFIMP1626).Positivo()) Accumula(rn, RNIMP0470, r.A(rf::RFIMP1626));
+            if (!r.A(rf::RFIMP1050).Zero() || !r.A(rf::RFIMP1692).Zero())
+                rn[RiportoSecondoPassaggio] = Barrato;
         }
-        Assegna(aq, r, {{42, 1612}, {112, 1619}, {49, 1458}, {140, 1633}, {175, 1640}, {343, 305},
-                        {448, 361}, {735, 1395}, {728, 1325}, {217, 489}, {273, 375}});
-        Accumula(rn, 4187, r.A(1514));
-        Metti(aq, 476, r.A(389) - r.A(686) - r.A(693));
-        Assegna(aq, r, {{994, 686}, {1001, 693}, {1008, 389}});
-        Metti(aq, 504, ArrPerc(r.A(598), r.p() + 86));
-        Metti(aq, 518, ArrPerc(r.A(305), r.p() + 86));
-        for (int off : {241, 319, 122, 58, 270, 234})
+        Assegna(aq, r, {{AQIMP0042, rf::RFIMP1612}, {AQIMP0112, rf::RFIMP1619}, {AQIMP0049, rf::RFIMP1458},
+                        {AQIMP0140, rf::RFIMP1633}, {AQIMP0175, rf::RFIMP1640}, {AQIMP0343, rf::RFIMP0305},
+                        {AQIMP0448, quadri::rf::RedditoLordo}, {AQIMP0735, rf::RFIMP1395},
+                        {AQIMP0728, rf::RFIMP1325}, {AQIMP0217, rf::RFIMP0489},
+                        {AQIMP0273, quadri::rf::Reddito}});
+        Accumula(rn, RNIMP4187, r.A(rf::RFIMP1514));
+        Metti(
+            aq, AQIMP0476,
+            r.A(rf::RFIMP0389) - r.A(quadri::rf::PerditePrimoGruppo) - r.A(quadri::rf::PerditeSecondoGruppo));
+        Assegna(aq, r, {{AQIMP0994, quadri::rf::PerditePrimoGruppo},
+                        {AQIMP1001, quadri::rf::PerditeSecondoGruppo}, {AQIMP1008, rf::RFIMP0389}});
+        Metti(aq, AQIMP0504, ArrPerc(r.A(rf::RFIMP0598), r.p() + rf::RFIMP0086));
+        Metti(aq, AQIMP0518, ArrPerc(r.A(rf::RFIMP0305), r.p() + rf::RFIMP0086));
+        for (int off : {rf::RFIMP0241, rf::RFIMP0319, rf::RFIMP0122, rf::RFIMP0058, rf::RFIMP0270,
+                        rf::RFIMP0234})
             if (!r.A(off).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
     // Quadro RG
     if (Leggi(ArchivioForm(14), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(399).Positivo()) Metti(rn, 351, r.A(399));
-            if (!sim && r.A(927).Positivo()) Metti(rn, 477, r.A(927));
-            if (!r.A(518).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
+            if (r.A(rg::RGIMP0399).Positivo()) Metti(rn, RNIMP0351, r.A(rg::RGIMP0399));
+            if (!sim && r.A(rg::RGIMP0927).Positivo()) Metti(rn, RNIMP0477, r.A(rg::RGIMP0927));
+            if (!r.A(rg::RGIMP0518).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
         }
-        Assegna(aq, r, {{56, 899}, {119, 913}, {63, 969}, {154, 941}, {182, 955}, {350, 997},
-                        {812, 335}, {742, 1051}, {721, 855}, {210, 798}, {322, 370}});
-        Accumula(rn, 4187, r.A(885));
-        Metti(aq, 483, r.A(392) - r.A(586) - r.A(377));
-        Assegna(aq, r, {{1022, 586}, {1029, 377}, {1036, 392}});
+        Assegna(aq, r, {{AQIMP0056, rg::RGIMP0899}, {AQIMP0119, rg::RGIMP0913}, {AQIMP0063, rg::RGIMP0969},
+                        {AQIMP0154, rg::RGIMP0941}, {AQIMP0182, rg::RGIMP0955}, {AQIMP0350, rg::RGIMP0997},
+                        {AQIMP0812, quadri::rg::RedditoLordo}, {AQIMP0742, rg::RGIMP1051},
+                        {AQIMP0721, rg::RGIMP0855}, {AQIMP0210, rg::RGIMP0798}, {AQIMP0322, rg::RGIMP0370}});
+        Accumula(rn, RNIMP4187, r.A(rg::RGIMP0885));
+        Metti(
+            aq, AQIMP0483,
+            r.A(rg::RGIMP0392) - r.A(quadri::rg::PerditePrimoGruppo) - r.A(quadri::rg::PerditeSecondoGruppo));
+        Assegna(aq, r, {{AQIMP1022, quadri::rg::PerditePrimoGruppo},
+                        {AQIMP1029, quadri::rg::PerditeSecondoGruppo}, {AQIMP1036, rg::RGIMP0392}});
         // Both shares take the quadro's percentage at 94 (byte 86 of RG is a flag).
-        Metti(aq, 525, ArrPerc(r.A(427), r.p() + kPercentualeRG));
-        Metti(aq, 532, ArrPerc(r.A(997), r.p() + kPercentualeRG));
-        for (int off : {215, 307, 983, 990, 1011, 1018})
-            if (!r.A(off).Zero()) aq[1233] = Barrato;
-        for (int off : {215, 307, 983, 1011})
+        Metti(aq, AQIMP0525, ArrPerc(r.A(rg::RGIMP0427), r.p() + kPercentualeRG));
+        Metti(aq, AQIMP0532, ArrPerc(r.A(rg::RGIMP0997), r.p() + kPercentualeRG));
+        for (int off : {rg::RGIMP0215, rg::RGIMP0307, rg::RGIMP0983, rg::RGIMP0990, rg::RGIMP1011,
+                        rg::RGIMP1018})
+            if (!r.A(off).Zero()) aq[AQFLAG1233] = Barrato;
+        for (int off : {rg::RGIMP0215, rg::RGIMP0307, rg::RGIMP0983, rg::RGIMP1011})
             if (r.A(off).Positivo()) aq[altri::RedditiPresenti] = Barrato;
     }
     // Form archive 15
     h = ArchivioForm(15);
     Scorri(h, rn, '1', 0, [&](Rec& x) {
-        if (x[270] == 'X') aq[1233] = Barrato;
-        Accumula(rn, 4187, x.A(213));
-        Accumula(aq, 462, x.A(257));
-        Accumula(aq, 266, x.A(424));
+        if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
+        Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
+        Accumula(aq, AQIMP0462, x.A(rh::RHIMP0257));
+        Accumula(aq, AQIMP0266, x.A(rh::RHIMP0424));
     });
-    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, 462, x.A(257)); });
+    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, AQIMP0462, x.A(rh::RHIMP0257)); });
     if (Leggi(h, r, rn, '2', 9999)) {
-        Assegna(aq, r, {{70, 151}, {126, 158}, {84, 171}, {161, 185}, {189, 192}, {749, 518},
-                        {231, 286}, {238, 308}, {840, 329}, {847, 336}, {490, 64}, {539, 93},
-                        {805, 29}, {854, 206}, {553, 29}, {1043, 71}, {1057, 293}});
+        Assegna(aq, r, {{AQIMP0070, rh2::RHIMP0151}, {AQIMP0126, rh2::RHIMP0158}, {AQIMP0084, rh2::RHIMP0171},
+                        {AQIMP0161, rh2::RHIMP0185}, {AQIMP0189, rh2::RHIMP0192}, {AQIMP0749, rh2::RHIMP0518},
+                        {AQIMP0231, rh2::RHIMP0286}, {AQIMP0238, rh2::RHIMP0308}, {AQIMP0840, rh2::RHIMP0329},
+                        {AQIMP0847, rh2::RHIMP0336}, {AQIMP0490, quadri::rh::PerditeAnnoUsate},
+                        {AQIMP0539, rh2::RHIMP0093}, {AQIMP0805, rh2::RHIMP0029}, {AQIMP0854, rh2::RHIMP0206},
+                        {AQIMP0553, rh2::RHIMP0029}, {AQIMP1043, rh2::RHIMP0071},
+                        {AQIMP1057, quadri::rh::PerditePrimoGruppo}});
         if (modo) {
-            if (r.A(29).Positivo()) Accumula(rn, 358, r.A(29));
-            if (r.A(206).Positivo()) Accumula(rn, 358, r.A(206));
-            else Accumula(rn, 55, Imp() - r.A(206));
-            if (r.A(213).Positivo()) Accumula(rn, 358, r.A(213));
-            if (r.A(237).Positivo()) Accumula(rn, 428, r.A(237));
-            if (r.A(100).Positivo()) Metti(rn, 484, r.A(100));
-            for (int off : {286, 308, 329, 336, 357})
+            if (r.A(rh2::RHIMP0029).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0029));
+            if (r.A(rh2::RHIMP0206).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0206));
+            else Accumula(rn, RNIMP0055, Imp() - r.A(rh2::RHIMP0206));
+            if (r.A(rh2::RHIMP0213).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0213));
+            if (r.A(rh2::RHIMP0237).Positivo()) Accumula(rn, RNIMP0428, r.A(rh2::RHIMP0237));
+            if (r.A(rh2::RHIMP0100).Positivo()) Metti(rn, RNIMP0484, r.A(rh2::RHIMP0100));
+            for (int off : {rh2::RHIMP0286, rh2::RHIMP0308, rh2::RHIMP0329, rh2::RHIMP0336, rh2::RHIMP0357})
                 if (!r.A(off).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
-            if (rn[FlagCalcolo] == Automatico) Metti(rn, 701, r.A(357));
+            if (rn[FlagCalcolo] == Automatico) Metti(rn, RNIMP0701, r.A(rh2::RHIMP0357));
         }
-        Metti(aq, 357, r.A(121));
+        Metti(aq, AQIMP0357, r.A(rh2::RHIMP0121));
     }
 }
 
 // ---- credits, LM, the other quadri, expenses, RS, F24, VE -------------------------------------
 
 int fnClassePercentualeLavori(const char* riga) {
-    int anno = ldint(riga + 153), c = ldint(riga + 157);
-    bool f = riga[2047] != ' ' && riga[2047] != '\0';
+    int anno = ldint(riga + rp_edilizia::REDANNOEDIL), c = ldint(riga + rp_edilizia::REDCMBCODICEDIL);
+    bool f = riga[rp_edilizia::RPEF2047] != ' ' && riga[rp_edilizia::RPEF2047] != '\0';
     if (anno >= 2013 && anno <= 2016) return c == 4 ? 2 : c == 0 ? 1 : -1;
     if (anno == 2017) return c == 0 ? 1 : -1;
     if (anno == 2018 || anno == 2019) {
@@ -462,12 +510,13 @@ int fnClassePercentualeLavori(const char* riga) {
 }
 
 int fnClassePercentualeRisparmio(const char* riga) {
-    int anno = ldint(riga + 24), c = ldint(riga + 22);
-    bool f = riga[2046] != ' ' && riga[2046] != '\0';
+    int anno = ldint(riga + rp_energia::RPKN0024), c = ldint(riga + rp_energia::RPKN0022);
+    bool f = riga[rp_energia::RPKF2046] != ' ' && riga[rp_energia::RPKF2046] != '\0';
     if (anno <= 0) return -1;
     if ((anno < 2015 && c == 5) || ((anno < 2016 || anno > 2020) && c == 7)) return -1;
-    if (anno == 2013 && riga[261] == '1') return 1;
-    if ((anno == 2013 && riga[261] == '2') || (anno >= 2014 && anno <= 2016 && c <= 7)) return 3;
+    if (anno == 2013 && riga[rp_energia::RPKF0261] == '1') return 1;
+    if ((anno == 2013 && riga[rp_energia::RPKF0261] == '2') || (anno >= 2014 && anno <= 2016 && c <= 7))
+        return 3;
     if (c == 8) return anno <= 2016 ? -1 : 4;
     if (c == 9) return anno <= 2016 ? -1 : 5;
     if (c == 10) return anno < 2018 ? -1 : 6;
@@ -488,14 +537,25 @@ void RigheRP(int h, const char* rn, char tipo, const std::function<void(Rec&)>& 
     Rec r;
     std::memset(r.p(), ' ', kAreaLettura);
     std::memcpy(r.p(), rn, 17);
-    stint(0, r.p() + 17);
-    stint(0, r.p() + 19);
-    r.p()[21] = tipo;
+    stint(0, r.p() + quadri::rp::Numero);
+    stint(0, r.p() + quadri::rp::Modulo);
+    r.p()[quadri::rp::Tipo] = tipo;
     if (Rg(h, r.p()) != 0) return;
-    while (std::memcmp(r.p(), rn, 17) == 0 && r[21] == tipo) {
+    while (std::memcmp(r.p(), rn, 17) == 0 && r[quadri::rp::Tipo] == tipo) {
         f(r);
         if (isamrn(h, r.p(), 0) != 0) break;
     }
+}
+
+// The works rows of one kind up to the year 2021 (a 2-byte year at `anno`) added to RNIMP4271: each amount
+// at the percentage of its class, whole when the row has no class.
+void RigheAPercentuale(int h, char* rn, char tipo, int anno, int importo, int (*classe)(const char*),
+                       const int (&percentuali)[10]) {
+    RigheRP(h, rn, tipo, [&](Rec& x) {
+        if (ldint(x.p() + anno) > 2021) return;
+        int k = classe(x.p());
+        Accumula(rn, RNIMP4271, k < 0 ? x.A(importo) : x.A(importo).Perc(Imp::Da(percentuali[k])));
+    });
 }
 
 void PassoRP(char* rn) {
@@ -505,55 +565,52 @@ void PassoRP(char* rn) {
     Rec r;
     std::memset(r.p(), ' ', kAreaLettura);
     std::memcpy(r.p(), rn, 17);
-    stint(1, r.p() + 17);
-    stint(0, r.p() + 19);
-    r.p()[21] = 'M';
+    stint(1, r.p() + quadri::rp::Numero);
+    stint(0, r.p() + quadri::rp::Modulo);
+    r.p()[quadri::rp::Tipo] = quadri::rp::Principale;
     if (Rk(h, r.p()) != 0) return;
     char* rp = RP();
     std::memcpy(rp, r.p(), LunghezzaRecord);
     Reddito_CampioneItalia_W32(rp, rn + 1, "740_RN", RPC(), -1);
     auto spetta = [&](char c) { return c == '3' || c == '4' || (c == '2' && !sim); };
-    if (rp[57] == 'S') {
+    if (rp[oneri::RPFLAG0057] == 'S') {
         RigheRP(h, rn, 'Q', [&](Rec& x) {
-            if (spetta(x[58])) Accumula(rn, 4278, x.A(80));
+            if (spetta(x[rp_veicoli::RPVF0058])) Accumula(rn, RNIMP4278, x.A(rp_veicoli::RPVI0080));
         });
-    } else if (spetta(rp[58])) {
-        Metti(rn, 4278, I(rp, 59));
+    } else if (spetta(rp[oneri::RPFLAG0058])) {
+        Metti(rn, RNIMP4278, I(rp, oneri::RPIMP0059));
     }
-    if (spetta(rp[74])) Metti(rn, 4285, I(rp, 75));
-    Metti(rn, 4250, I(rp, 1243));
-    Metti(rn, 4257, I(rp, 116) + I(rp, 92));
-    Metti(rn, 4264, I(rp, 617) + I(rp, 84) + (sim ? Imp() : I(rp, 669)));
+    if (spetta(rp[oneri::RPFLAG0074])) Metti(rn, RNIMP4285, I(rp, oneri::RPIMP0075));
+    Metti(rn, RNIMP4250, I(rp, oneri::RPIMP1243));
+    Metti(rn, RNIMP4257, I(rp, oneri::RPIMP0116) + I(rp, oneri::RPIMP0092));
+    Metti(rn, RNIMP4264,
+          I(rp, oneri::RPIMP0617) + I(rp, oneri::RPIMP0084) + (sim ? Imp() : I(rp, oneri::RPIMP0669)));
 
     static const int percLavori[10] = {36, 50, 65, 70, 75, 80, 85, 36, 90, 110};
     static const int percRisparmio[10] = {50, 55, 60, 65, 70, 75, 80, 85, 90, 110};
-    auto arrotonda = [&] { Metti(rn, 4271, I(rn, 4271).Arrotonda(1)); };
-    RigheRP(h, rn, 'N', [&](Rec& x) {
-        if (ldint(x.p() + 153) > 2021) return;
-        int k = fnClassePercentualeLavori(x.p());
-        Accumula(rn, 4271, k < 0 ? x.A(62) : x.A(62).Perc(Imp::Da(percLavori[k])));
-    });
+    auto arrotonda = [&] { Metti(rn, RNIMP4271, I(rn, RNIMP4271).Arrotonda(1)); };
+    RigheAPercentuale(h, rn, 'N', rp_edilizia::REDANNOEDIL, rp_edilizia::RPEI0062, fnClassePercentualeLavori,
+                      percLavori);
     arrotonda();
     RigheRP(h, rn, '%', [&](Rec& x) {
-        if (ldint(x.p() + 153) > 2021) return;
-        char c = x[161];
-        if (c == '1' || c == '2') Accumula(rn, 4271, x.A(62).Perc(Imp::Da(50)));
-        else if (c == '3' || c == '4' || c == '5') Accumula(rn, 4271, x.A(62).Perc(Imp::Da(110)));
-        else Accumula(rn, 4271, x.A(62));
+        if (ldint(x.p() + rp_edilizia::REDANNOEDIL) > 2021) return;
+        char c = x[rp_edilizia::RPEF0161];
+        if (c == '1' || c == '2') Accumula(rn, RNIMP4271, x.A(rp_edilizia::RPEI0062).Perc(Imp::Da(50)));
+        else if (c == '3' || c == '4' || c == '5')
+            Accumula(rn, RNIMP4271, x.A(rp_edilizia::RPEI0062).Perc(Imp::Da(110)));
+        else Accumula(rn, RNIMP4271, x.A(rp_edilizia::RPEI0062));
     });
     arrotonda();
     RigheRP(h, rn, 'w', [&](Rec& x) {
-        if (ldint(x.p() + 67) > 1) Accumula(rn, 4271, x.A(53).Perc(Imp::Da(50)).Arrotonda(1));
+        if (ldint(x.p() + rp_prospetti::RPAN0067) > 1)
+            Accumula(rn, RNIMP4271, x.A(rp_prospetti::RPAI0053).Perc(Imp::Da(50)).Arrotonda(1));
     });
     arrotonda();
-    Accumula(rn, 4271, I(rp, 1061).Perc(Imp::Da(50)).Arrotonda(1));
-    Accumula(rn, 4271, I(rp, 1700).Perc(Imp::Da(50)).Arrotonda(1));
+    Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1061).Perc(Imp::Da(50)).Arrotonda(1));
+    Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1700).Perc(Imp::Da(50)).Arrotonda(1));
     arrotonda();
-    RigheRP(h, rn, 'k', [&](Rec& x) {
-        if (ldint(x.p() + 24) > 2021) return;
-        int k = fnClassePercentualeRisparmio(x.p());
-        Accumula(rn, 4271, k < 0 ? x.A(41) : x.A(41).Perc(Imp::Da(percRisparmio[k])));
-    });
+    RigheAPercentuale(h, rn, 'k', rp_energia::RPKN0024, rp_energia::RPKI0041, fnClassePercentualeRisparmio,
+                      percRisparmio);
     arrotonda();
 }
 
@@ -568,14 +625,14 @@ void PassiAltri(char* rn, bool modo) {
             std::memset(r.p(), ' ', kAreaLettura);
             r.p()[0] = 'B';
             std::memcpy(r.p() + 1, rn + 1, 16);
-            r.p()[17] = sez;
-            stint(n1, r.p() + 18);
-            stint(n2, r.p() + 20);
+            r.p()[chiave::Sezione] = sez;
+            stint(n1, r.p() + crediti::CRNUM1);
+            stint(n2, r.p() + crediti::CRNUM2);
         };
         auto scorri = [&](char sez, const std::function<void(Rec&)>& f) {
             chiaveCR(sez, 0, 1);
             if (Rg(h, r.p()) != 0) return;
-            while (r[0] == 'B' && std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[17] == sez) {
+            while (r[0] == 'B' && std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[chiave::Sezione] == sez) {
                 f(r);
                 if (isamrn(h, r.p(), 0) != 0) break;
             }
@@ -583,32 +640,66 @@ void PassiAltri(char* rn, bool modo) {
         chiaveCR('2', 1, 1);
         if (Rk(h, r.p()) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
         scorri('3', [&](Rec& x) {
-            if (x[27] == '2') Accumula(aq, 399, x.A(53));
-            else if (x[27] == '1') Accumula(aq, 392, x.A(53) + x.A(62));
+            if (x[cr2::CR2TIPO] == '2') Accumula(aq, AQIMP0399, x.A(cr2::CR2RATA));
+            else if (x[cr2::CR2TIPO] == '1')
+                Accumula(aq, AQIMP0392, x.A(cr2::CR2RATA) + x.A(cr2::QCR2RESPRECDIC));
         });
         Imp s58, s37, s44;
-        scorri('4', [&](Rec& x) { s58 = s58 + x.A(58); s37 = s37 + x.A(37); s44 = s44 + x.A(44); });
-        Metti(aq, 133, s58 + s37 - s44);
+        scorri('4', [&](Rec& x) {
+            s58 = s58 + x.A(cr3::QCRRESPRECDICIN);
+            s37 = s37 + x.A(cr3::QCR3CREDITO);
+            s44 = s44 + x.A(cr3::QCR3TOTALE);
+        });
+        Metti(aq, AQIMP0133, s58 + s37 - s44);
         Imp s6;
-        scorri('6', [&](Rec& x) { s6 = s6 + x.A(30) + x.A(65) - x.A(51); });
-        Metti(aq, 770, s6);
+        scorri('6', [&](Rec& x) {
+            s6 = s6 + x.A(cr4::QCR6CREDITOANNO) + x.A(cr4::CR4RESIDUO) - x.A(cr4::QCR6COMPF24);
+        });
+        Metti(aq, AQIMP0770, s6);
         scorri('8', [&](Rec& x) {
-            Imp v = (x.A(37) - x.A(30)).NonNegativo();
-            switch (ldint(x.p() + 27)) {
-                case 1: Accumula(aq, 889, v); Accumula(aq, 924, x.A(44)); break;
-                case 2: Accumula(aq, 896, v); Accumula(aq, 931, x.A(44)); break;
-                case 3: Accumula(aq, 910, v); Accumula(aq, 945, x.A(58) + x.A(72)); Accumula(aq, 245, x.A(44)); break;
-                case 4: Accumula(aq, 917, v); Accumula(aq, 952, x.A(44)); break;
-                case 5: Accumula(aq, 959, x.A(37) + x.A(58) + x.A(44)); break;
-                case 7: case 8: Accumula(aq, 903, v); break;
-                case 9: Metti(aq, 1120, (x.A(58) + x.A(44) - x.A(30)).NonNegativo()); break;
-                case 10: Metti(aq, 1127, (x.A(37) + x.A(58) + x.A(44) - x.A(30)).NonNegativo()); break;
-                case 11: Accumula(aq, 938, v); Accumula(aq, 987, x.A(44)); break;
-                case 12: Accumula(aq, 1050, v); break;
-                case 13: Accumula(aq, 1148, v); break;
-                case 14: Accumula(aq, 1162, x.A(37)); Accumula(aq, 1197, x.A(44)); Accumula(aq, 1190, x.A(30)); break;
-                case 15: Accumula(aq, 1176, x.A(37)); Accumula(aq, 1211, x.A(44)); Accumula(aq, 1204, x.A(30)); break;
-                case 21: Accumula(aq, 252, x.A(58)); Accumula(aq, 966, x.A(44)); break;
+            Imp v = (x.A(cr5::QCR8CREDITSPETT) - x.A(cr5::QCR8DICUIF24)).NonNegativo();
+            switch (ldint(x.p() + cr5::QCR8CODICE)) {
+                case 1: Accumula(aq, AQIMP0889, v); Accumula(aq, AQIMP0924, x.A(cr5::CR5IMP0044)); break;
+                case 2: Accumula(aq, AQIMP0896, v); Accumula(aq, AQIMP0931, x.A(cr5::CR5IMP0044)); break;
+                case 3:
+                    Accumula(aq, AQIMP0910, v);
+                    Accumula(aq, AQIMP0945, x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0072));
+                    Accumula(aq, AQIMP0245, x.A(cr5::CR5IMP0044));
+                    break;
+                case 4: Accumula(aq, AQIMP0917, v); Accumula(aq, AQIMP0952, x.A(cr5::CR5IMP0044)); break;
+                case 5:
+                    Accumula(aq, AQIMP0959,
+                             x.A(cr5::QCR8CREDITSPETT) + x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0044));
+                    break;
+                case 7: case 8: Accumula(aq, AQIMP0903, v); break;
+                case 9:
+                    Metti(aq, AQIMP1120,
+                          (x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0044) - x.A(cr5::QCR8DICUIF24))
+                              .NonNegativo());
+                    break;
+                case 10:
+                    Metti(aq, AQIMP1127,
+                          (x.A(cr5::QCR8CREDITSPETT) + x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0044) -
+                           x.A(cr5::QCR8DICUIF24))
+                              .NonNegativo());
+                    break;
+                case 11: Accumula(aq, AQIMP0938, v); Accumula(aq, AQIMP0987, x.A(cr5::CR5IMP0044)); break;
+                case 12: Accumula(aq, AQIMP1050, v); break;
+                case 13: Accumula(aq, AQIMP1148, v); break;
+                case 14:
+                    Accumula(aq, AQIMP1162, x.A(cr5::QCR8CREDITSPETT));
+                    Accumula(aq, AQIMP1197, x.A(cr5::CR5IMP0044));
+                    Accumula(aq, AQIMP1190, x.A(cr5::QCR8DICUIF24));
+                    break;
+                case 15:
+                    Accumula(aq, AQIMP1176, x.A(cr5::QCR8CREDITSPETT));
+                    Accumula(aq, AQIMP1211, x.A(cr5::CR5IMP0044));
+                    Accumula(aq, AQIMP1204, x.A(cr5::QCR8DICUIF24));
+                    break;
+                case 21:
+                    Accumula(aq, AQIMP0252, x.A(cr5::QCR8RESIDUOAP1));
+                    Accumula(aq, AQIMP0966, x.A(cr5::CR5IMP0044));
+                    break;
                 default: break;
             }
         });
@@ -617,43 +708,54 @@ void PassiAltri(char* rn, bool modo) {
     h = fnApriArchivio("/usr/diz4/qcm");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
-            if (modo) Metti(rn, 974, I(rn, 974) - r.A(474));
-            Assegna(aq, r, {{364, 118}, {371, 125}, {378, 132}, {315, 139}, {385, 111}, {714, 981},
-                            {406, 432}, {413, 425}, {280, 995}, {287, 523}, {294, 530}, {301, 1037},
-                            {308, 1044}, {973, 537}, {1099, 602}, {1106, 623}, {1134, 609},
-                            {1141, 616}, {1015, 638}, {1155, 645}, {1169, 652}, {1183, 659},
-                            {1218, 688}, {602, 298}, {609, 988}, {1078, 710}, {616, 623}});
-            Metti(rn, 4159, I(rn, 4159) - I(aq, 1078) - I(aq, 616));
-            Metti(aq, 133, I(aq, 133) - r.A(298));
-            Metti(aq, 770, I(aq, 770) - r.A(988));
+            if (modo) Metti(rn, RNIMP0974, I(rn, RNIMP0974) - r.A(lm::QCMCREDICINT));
+            Assegna(aq, r, {{AQIMP0364, lm::LMIMP0118}, {AQIMP0371, lm::LMIMP0125},
+                            {AQIMP0378, lm::LMIMP0132}, {AQIMP0315, lm::LMIMP0139},
+                            {AQIMP0385, lm::LMIMP0111}, {AQIMP0714, lm::LMIMP0981},
+                            {AQIMP0406, lm::QCMECCPREDICTOT}, {AQIMP0413, lm::QCMECCPREDICDI},
+                            {AQIMP0280, lm::LMIMP0995}, {AQIMP0287, lm::QCMABRUZZOPRINC},
+                            {AQIMP0294, lm::QCMCREIMPPRCASA}, {AQIMP0301, lm::LMIMP1037},
+                            {AQIMP0308, lm::LMIMP1044}, {AQIMP0973, lm::QCMCREIMPEST},
+                            {AQIMP1099, lm::LMIMP0602}, {AQIMP1106, lm::LMIMP0623},
+                            {AQIMP1134, lm::LMIMP0609}, {AQIMP1141, lm::LMIMP0616},
+                            {AQIMP1015, lm::LMIMP0638}, {AQIMP1155, lm::LMIMP0645},
+                            {AQIMP1169, lm::LMIMP0652}, {AQIMP1183, lm::LMIMP0659},
+                            {AQIMP1218, lm::LMIMP0688}, {AQIMP0602, lm::LMIMP0298},
+                            {AQIMP0609, lm::LMIMP0988}, {AQIMP1078, lm::LMIMP0710},
+                            {AQIMP0616, lm::LMIMP0623}});
+            Metti(rn, RNIMP4159, I(rn, RNIMP4159) - I(aq, AQIMP1078) - I(aq, AQIMP0616));
+            Metti(aq, AQIMP0133, I(aq, AQIMP0133) - r.A(lm::LMIMP0298));
+            Metti(aq, AQIMP0770, I(aq, AQIMP0770) - r.A(lm::LMIMP0988));
         }
-        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, 259, x.A(216)); });
+        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(lm2::LMIMP0216)); });
         isamcl(h);
     }
     // Form archive 18
     h = ArchivioForm(18);
     if (!sim && Leggi(h, r, rn, '1', 1)) {
         if (modo) {
-            Accumula(rn, 365, r.A(376));
-            Metti(rn, 764, r.A(827));
-            Scorri(h, rn, '5', 1, [&](Rec& x) { Accumula(rn, 365, x.A(82)); });
+            Accumula(rn, RNIMP0365, r.A(rt::QT0376));
+            Metti(rn, RNIMP0764, r.A(rt::QT0827));
+            Scorri(h, rn, '5', 1, [&](Rec& x) { Accumula(rn, RNIMP0365, x.A(rt5::RTIMP0082)); });
         }
-        if (!Nullo(rn, 365)) aq[altri::RedditiPresenti] = Barrato;
+        if (!Nullo(rn, RNIMP0365)) aq[altri::RedditiPresenti] = Barrato;
     }
     // Form archive 3 by its secondary key 4
     h = ArchivioForm(3);
     if (h >= 0 && isamkey(h, 4) == 0) {
         std::memset(r.p(), ' ', kAreaLettura);
         r.p()[0] = 'A';
-        r.p()[17] = '1';
-        stint(0, r.p() + 18);
+        r.p()[chiave::Sezione] = '1';
+        stint(0, r.p() + chiave::Modulo);
         bool letto = isamrg(h, r.p(), 0) == 0;
-        for (; letto && r[0] == 'A' && r[17] == '1'; letto = isamrn(h, r.p(), 0) == 0)
-            if (std::memcmp(r.p() + 23, rn + 1, 16) == 0 && r[347] == 'X') Accumula(rn, 4208, r.A(312).Arrotonda(1));
+        for (; letto && r[0] == 'A' && r[chiave::Sezione] == '1'; letto = isamrn(h, r.p(), 0) == 0)
+            if (std::memcmp(r.p() + trasparenza::TRASPCOFI0023, rn + 1, 16) == 0 &&
+                r[trasparenza::TRASPFLAG0347] == 'X')
+                Accumula(rn, RNIMP4208, r.A(trasparenza::TRASPIMP0312).Arrotonda(1));
         isamkey(h, 0);
     }
     // Form archive 8
-    Azzera(rn, 680);
+    Azzera(rn, RNIMP0680);
     h = ArchivioForm(8);
     auto leggiSez = [&](char sez) {
         if (h < 0) return false;
@@ -662,27 +764,30 @@ void PassiAltri(char* rn, bool modo) {
     };
     if (leggiSez('1')) {
         if (modo) {
-            Assegna(rn, r, {{330, 195}, {582, 202}, {463, 244}, {498, 251}, {694, 258}});
-            Accumula(rn, 428, r.A(258));
+            Assegna(rn, r, {{RNIMP0330, rl1::RLIMP0195}, {RNIMP0582, rl1::RLIMP0202},
+                            {RNIMP0463, rl1::RLIMP0244}, {RNIMP0498, rl1::RLIMP0251},
+                            {RNIMP0694, rl1::RLIMP0258}});
+            Accumula(rn, RNIMP0428, r.A(rl1::RLIMP0258));
         }
-        Metti(rn, 680, r.A(286));
-        for (int off : {125, 139, 153, 216, 209, 223})
-            if (r.A(off).Positivo()) aq[1233] = Barrato;
-        if (!r.A(181).Zero() || !r.A(230).Zero()) aq[altri::RedditiPresenti] = Barrato;
+        Metti(rn, RNIMP0680, r.A(rl1::RLIMP0286));
+        for (int off : {rl1::RLIMP0125, rl1::RLIMP0139, rl1::RLIMP0153, rl1::RLIMP0216, rl1::RLIMP0209,
+                        rl1::RLIMP0223})
+            if (r.A(off).Positivo()) aq[AQFLAG1233] = Barrato;
+        if (!r.A(rl1::RLIMP0181).Zero() || !r.A(rl1::RLIMP0230).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
     if (leggiSez('2')) {
         if (modo) {
-            Metti(rn, 337, r.A(139));
-            if (r.A(153).Positivo()) Metti(rn, 491, r.A(153));
-            Accumula(rn, 463, r.A(392));
-            Metti(aq, 224, r.A(411));
+            Metti(rn, RNIMP0337, r.A(rl2::RLIMP0139));
+            if (r.A(rl2::RLIMP0153).Positivo()) Metti(rn, RNIMP0491, r.A(rl2::RLIMP0153));
+            Accumula(rn, RNIMP0463, r.A(rl2::RLIMP0392));
+            Metti(aq, AQIMP0224, r.A(rl2::RLIMP0411));
         }
-        Metti(aq, 455, r.A(132));
-        if (!r.A(392).Zero()) aq[altri::RedditiPresenti] = Barrato;
+        Metti(aq, AQIMP0455, r.A(rl2::RLIMP0132));
+        if (!r.A(rl2::RLIMP0392).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
     if (leggiSez('3') && modo) {
-        Metti(rn, 379, r.A(245));
-        if (r.A(252).Positivo()) Metti(rn, 505, r.A(252));
+        Metti(rn, RNIMP0379, r.A(rl3::RLIMP0245));
+        if (r.A(rl3::RLIMP0252).Positivo()) Metti(rn, RNIMP0505, r.A(rl3::RLIMP0252));
     }
     // Quadro I1
     h = fnApriArchivio("/usr/diz4/qi1");
@@ -691,7 +796,7 @@ void PassiAltri(char* rn, bool modo) {
             std::memset(r.p(), ' ', kAreaLettura);
             r.p()[0] = tipo;
             std::memcpy(r.p() + 1, rn + 1, 16);
-            std::memset(r.p() + 17, 0, 3);
+            std::memset(r.p() + chiave::Sezione, 0, 3);
             bool letto = Rg(h, r.p()) == 0;
             for (; letto && r[0] == tipo && std::memcmp(r.p() + 1, rn + 1, 16) == 0;
                  letto = isamrn(h, r.p(), 0) == 0)
@@ -699,23 +804,23 @@ void PassiAltri(char* rn, bool modo) {
         };
         scorriTipo('B', [&](Rec& x) {
             if (modo) {
-                Accumula(rn, 316, x.A(68));
-                if (x.A(90).Positivo()) Accumula(rn, 442, x.A(90));
+                Accumula(rn, RNIMP0316, x.A(rl_b::RLIMP0068));
+                if (x.A(rl_b::RLIMP0090).Positivo()) Accumula(rn, RNIMP0442, x.A(rl_b::RLIMP0090));
             }
-            Accumula(aq, 77, x.A(75));
-            Accumula(aq, 91, x.A(82));
-            Accumula(aq, 98, x.A(105));
-            Accumula(aq, 196, x.A(112));
-            Accumula(aq, 147, x.A(98));
-            Accumula(aq, 756, x.A(129));
+            Accumula(aq, AQIMP0077, x.A(rl_b::RLIMP0075));
+            Accumula(aq, AQIMP0091, x.A(rl_b::RLIMP0082));
+            Accumula(aq, AQIMP0098, x.A(rl_b::RLIMP0105));
+            Accumula(aq, AQIMP0196, x.A(rl_b::RLIMP0112));
+            Accumula(aq, AQIMP0147, x.A(rl_b::RLIMP0098));
+            Accumula(aq, AQIMP0756, x.A(rl_b::RLIMP0129));
             return true;
         });
-        if (aq[1233] == Barrato)
+        if (aq[AQFLAG1233] == Barrato)
             for (char tipo : {'D', 'E', 'F', 'G', 'H', 'I'}) {
-                if (aq[1250] != NonBarrato) break;
+                if (aq[AQFLAG1250] != NonBarrato) break;
                 scorriTipo(tipo, [&](Rec& x) {
-                    if (x[250] != '5') return true;
-                    aq[1250] = Barrato;
+                    if (x[rl::RLFLAG0250] != '5') return true;
+                    aq[AQFLAG1250] = Barrato;
                     return false;
                 });
             }
@@ -728,27 +833,27 @@ void PassiAltri(char* rn, bool modo) {
     h = fnApriArchivio("/usr/diz4/qa1");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
-            if (modo && r[854] != 'B') {
-                if (r.A(722).Positivo()) Metti(rn, 288, r.A(722));
-                if (r.A(757).Positivo()) Metti(rn, 414, r.A(757));
+            if (modo && r[rd::A1RIPRED] != 'B') {
+                if (r.A(rd::RDIMP0722).Positivo()) Metti(rn, RNIMP0288, r.A(rd::RDIMP0722));
+                if (r.A(rd::RDIMP0757).Positivo()) Metti(rn, RNIMP0414, r.A(rd::RDIMP0757));
             }
-            if (!r.A(863).Zero()) aq[altri::RedditiPresenti] = Barrato;
-            if (r[854] != 'B' && !r.A(722).Zero()) aq[1233] = Barrato;
-            Metti(aq, 497, r.A(715) - r.A(743) - r.A(954));
+            if (!r.A(quadri::rd::Reddito).Zero()) aq[altri::RedditiPresenti] = Barrato;
+            if (r[rd::A1RIPRED] != 'B' && !r.A(rd::RDIMP0722).Zero()) aq[AQFLAG1233] = Barrato;
+            Metti(aq, AQIMP0497, r.A(rd::RD0715) - r.A(rd::RD0743) - r.A(rd::RD0954));
         }
         isamcl(h);
     }
     // Form archive 17
     h = ArchivioForm(17);
     if (!sim && h >= 0) {
-        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, 512, x.A(1491)); });
+        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, RNIMP0512, x.A(rm7::RMIMP1491)); });
         if (Leggi(h, r, rn, '2', 1)) {
             if (modo) {
-                Metti(rn, 386, r.A(46));
-                if (r.A(60).Positivo()) Accumula(rn, 512, r.A(60));
-                if (!r.A(405).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
+                Metti(rn, RNIMP0386, r.A(rm::RMIMP0046));
+                if (r.A(rm::RMIMP0060).Positivo()) Accumula(rn, RNIMP0512, r.A(rm::RMIMP0060));
+                if (!r.A(rm::RMIMP0405).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
             }
-            Metti(rn, 4180, (r.A(405) - r.A(377)).NonNegativo());
+            Metti(rn, RNIMP4180, (r.A(rm::RMIMP0405) - r.A(rm::RMIMP0377)).NonNegativo());
         }
     }
     // Quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
@@ -757,8 +862,9 @@ void PassiAltri(char* rn, bool modo) {
     if (h >= 0) {
         Chiave(r, rn, ' ', 0);
         r.p()[18] = ' ';
-        stint(0, r.p() + 19);
-        if (Rk(h, r.p()) == 0 && modo) Metti(rn, 526, (r.A(57) - r.A(50)).NonNegativo());
+        stint(0, r.p() + lc::LCRIGA);
+        if (Rk(h, r.p()) == 0 && modo)
+            Metti(rn, RNIMP0526, (r.A(lc::LC0057) - r.A(lc::LC0050)).NonNegativo());
         isamcl(h);
     }
     // Quadro RP
@@ -777,50 +883,59 @@ void PassiAltri(char* rn, bool modo) {
     if (h >= 0) {
         std::memset(r.p(), ' ', kAreaLettura);
         std::memcpy(r.p(), rn, 17);
-        stint(1, r.p() + 17);
-        stint(1, r.p() + 19);
-        stint(0, r.p() + 21);
+        stint(1, r.p() + qs1::ACE0017);
+        stint(1, r.p() + qs1::ACE0019);
+        stint(0, r.p() + qs1::ACE0021);
         if (Rk(h, r.p()) == 0) {
-            Assegna(aq, r, {{469, 121}, {420, 93}, {427, 100}, {434, 107}, {630, 163}});
-            Metti(rn, 1464, r.A(163));
+            Assegna(aq, r, {{AQIMP0469, qs1::ACE0121}, {AQIMP0420, qs1::ACE0093}, {AQIMP0427, qs1::ACE0100},
+                            {AQIMP0434, qs1::ACE0107}, {AQIMP0630, qs1::ACE0163}});
+            Metti(rn, RNIMP1464, r.A(qs1::ACE0163));
         }
         isamcl(h);
     }
     // Quadro RS
     h = ArchivioForm(16);
     if (h >= 0) {
-        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, 974, x.A(40)); });
-        Scorri(h, rn, 'C', 1, [&](Rec& x) { Accumula(aq, 28, x.A(141) + x.A(148)); });
+        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(quadro_rs::QS10040)); });
+        Scorri(h, rn, 'C', 1,
+               [&](Rec& x) { Accumula(aq, AQIMP0028, x.A(quadro_rs::QS10141) + x.A(quadro_rs::QS10148)); });
         auto leggiT = [&](char sez) {
             Chiave(r, rn, sez, 1);
             r.p()[0] = 'T';
             return Rk(h, r.p()) == 0;
         };
         if (leggiT('H'))
-            Assegna(aq, r, {{651, 23}, {658, 30}, {679, 37}, {665, 44}, {686, 51}, {637, 58},
-                            {644, 93}, {623, 100}, {693, 107}, {672, 114}, {700, 107}, {707, 114}});
-        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Accumula(rn, 974, x.A(40)); });
+            Assegna(aq, r, {{AQIMP0651, quadro_rs_t::ZFT0023}, {AQIMP0658, quadro_rs_t::ZFT0030},
+                            {AQIMP0679, quadro_rs_t::ZFT0037}, {AQIMP0665, quadro_rs_t::ZFT0044},
+                            {AQIMP0686, quadro_rs_t::ZFT0051}, {AQIMP0637, quadro_rs_t::ZFT0058},
+                            {AQIMP0644, quadro_rs_t::ZFT0093}, {AQIMP0623, quadro_rs_t::ZFT0100},
+                            {AQIMP0693, quadro_rs_t::ZFT0107}, {AQIMP0672, quadro_rs_t::ZFT0114},
+                            {AQIMP0700, quadro_rs_t::ZFT0107}, {AQIMP0707, quadro_rs_t::ZFT0114}});
+        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(quadro_rs::QS10040)); });
         if (!sim && modo)
             Scorri(h, rn, 'F', 1, [&](Rec& x) {
-                if (x[42] == '1') Accumula(rn, 1782, x.A(47));
+                if (x[quadro_rs_f::RSFLAG0042] == '1') Accumula(rn, RNIMP1782, x.A(quadro_rs_f::RSIMP0047));
             });
         const char* rs = S().b.pRecordRSAlternativo;
         if (!rs && Leggi(h, r, rn, 'A', 1)) rs = r.p();
         if (rs) {
             Imp t;
-            for (int off : {220, 227, 234, 241, 248, 255}) t = t + I(rs, off);
-            Accumula(aq, 511, t + I(rs, 297) - I(rs, 290));
+            for (int off : {quadro_rs::QS10220, quadro_rs::QS10227, quadro_rs::QS10234, quadro_rs::QS10241,
+                            quadro_rs::QS10248, quadro_rs::QS10255})
+                t = t + I(rs, off);
+            Accumula(aq, AQIMP0511, t + I(rs, quadro_rs::QS10297) - I(rs, quadro_rs::QS10290));
         }
-        if (leggiT('M')) Metti(aq, 1113, r.A(36));
+        if (leggiT('M')) Metti(aq, AQIMP1113, r.A(quadro_rs_tm::RSIMP0036));
         if (Leggi(h, r, rn, 'P', 1)) {
-            Metti(aq, 1064, r.A(1147));
-            Metti(aq, 1071, r.A(933));
+            Metti(aq, AQIMP1064, r.A(quadro_rs_p::PE1147));
+            Metti(aq, AQIMP1071, r.A(quadro_rs_p::RSIMP0933));
         }
     }
     // F24 payments
     {
         int anno = S().nAnnoRN;
-        for (auto [codice, off] : {std::pair{"1798", 4194}, {"1799", 4194}, {"1793", 4201}, {"1794", 4201}})
+        for (auto [codice, off] : {std::pair{"1798", RNIMP4194}, {"1799", RNIMP4194}, {"1793", RNIMP4201},
+                                   {"1794", RNIMP4201}})
             WfnRedLeggiVersatoInF24(rn + 1, rn + off, codice, anno, 1, anno + 1, 1, anno, 2, 0, 0);
     }
     // Quadro VE
@@ -834,14 +949,14 @@ void PassiAltri(char* rn, bool modo) {
             std::memcpy(r.p() + 1, rn + 1, 16);
             if (Rk(h, r.p()) != 0) continue;
             if (k == 1) {
-                Accumula(aq, 203, r.A(1013));
-                Accumula(aq, 595, r.A(1083) + r.A(1090));
+                Accumula(aq, AQIMP0203, r.A(ve::VE1013));
+                Accumula(aq, AQIMP0595, r.A(ve::VE1083) + r.A(ve::VE1090));
             } else if (k == 8) {
-                Accumula(aq, 203, r.A(19));
-                Accumula(aq, 595, r.A(190));
+                Accumula(aq, AQIMP0203, r.A(ve::VE0019));
+                Accumula(aq, AQIMP0595, r.A(ve::VEIMP0190));
             } else {
-                Accumula(aq, 203, r.A(432));
-                Accumula(aq, 595, r.A(502) + r.A(509));
+                Accumula(aq, AQIMP0203, r.A(ve::VE0432));
+                Accumula(aq, AQIMP0595, r.A(ve::VE0502) + r.A(ve::VE0509));
             }
         }
         if (sim) isamcl(h);
@@ -868,22 +983,22 @@ void sbCaricaDatiQuadriRN(char* rn) {
     char* aq = AQ();
     // Clear the state
     std::memset(aq, ' ', sizeof s.RecAltriQuadri);
-    fnInizializzaRecordRN(aq, 1);
+    fnInizializzaRecordRN(aq, layout::AltriQuadri);
     std::memset(s.b.RecCreditiRN, ' ', AreaStato);
-    fnInizializzaRecordRN(s.b.RecCreditiRN, 6);
+    fnInizializzaRecordRN(s.b.RecCreditiRN, layout::CreditiCR);
     std::memset(s.b.RecFamiliari, ' ', AreaStato);
-    fnInizializzaRecordRN(s.b.RecFamiliari, 5);
+    fnInizializzaRecordRN(s.b.RecFamiliari, layout::Familiari);
     // The month counts that live in the 'G' record: zero, not blanks, when it is not stored.
     for (int i = 0; i < 25; ++i) {
-        cfinit(s.b.RecFamiliari, 2069 + 2 * i, 2, 1);
-        cfinit(s.b.RecFamiliari, 2129 + 2 * i, 2, 1);
+        cfinit(s.b.RecFamiliari, familiari::FAMESIM3_00 + 2 * i, 2, 1);
+        cfinit(s.b.RecFamiliari, familiari::FAMESIM4_00 + 2 * i, 2, 1);
     }
     if (!QuadroAttivo("740_RP")) {
         std::memset(s.b.RecOneri, ' ', AreaStato);
-        fnInizializzaRecordRN(s.b.RecOneri, 4);
+        fnInizializzaRecordRN(s.b.RecOneri, layout::Oneri);
     }
     std::memset(s.b.RecOneriCampione, ' ', AreaStato);
-    fnInizializzaRecordRN(s.b.RecOneriCampione, 4);
+    fnInizializzaRecordRN(s.b.RecOneriCampione, layout::Oneri);
     if (QuadroAttivo("740_RN")) {
         s.b.pRecordRSAlternativo = nullptr;
         s.b.interi[0] = s.b.interi[1] = s.b.interi[2] = 0;
@@ -891,16 +1006,20 @@ void sbCaricaDatiQuadriRN(char* rn) {
     // Clear the RN fields refilled below
     bool modo = InModo(rn);
     if (modo) {
-        for (int off : {4145, 4096, 4103, 4110, 4117, 4124, 4131, 4138, 2440, 2706, 2713, 4152, 274,
-                        281, 407, 295, 302, 309, 435, 323, 34, 449, 344, 351, 358, 55, 484, 974, 379,
-                        505, 330, 582, 337, 491, 463, 498, 316, 442, 414, 288, 174, 526, 1945, 1698,
-                        421, 428, 1152, 694})
+        for (int off : {RNIMP4145, RNIMP4096, RNIMP4103, RNIMP4110, RNIMP4117, RNIMP4124, RNIMP4131,
+                        RNIMP4138, RNIMP2440, RNIMP2706, RNIMP2713, RNIMP4152, RNIMP0274, RNIMP0281,
+                        RNIMP0407, RNIMP0295, RNIMP0302, RNIMP0309, RNIMP0435, RNIMP0323, RNIMP0034,
+                        RNIMP0449, RNIMP0344, RNIMP0351, RNIMP0358, RNIMP0055, RNIMP0484, RNIMP0974,
+                        RNIMP0379, RNIMP0505, RNIMP0330, RNIMP0582, RNIMP0337, RNIMP0491, RNIMP0463,
+                        RNIMP0498, RNIMP0316, RNIMP0442, RNIMP0414, RNIMP0288, RNIMP0174, RNIMP0526,
+                        RNIMP1945, DeduzioneImponibile, RNIMP0421, RNIMP0428, RNIMP1152, RNIMP0694})
             Azzera(rn, off);
         if (!InSimulazione())
-            for (int off : {764, 365, 386, 512, 1782, 470, 477}) Azzera(rn, off);
+            for (int off : {RNIMP0764, RNIMP0365, RNIMP0386, RNIMP0512, RNIMP1782, RNIMP0470,
+                            RNIMP0477}) Azzera(rn, off);
         rn[RiportoSecondoPassaggio] = NonBarrato;
     }
-    if (rn[FlagCalcolo] == Automatico) Azzera(rn, 701);
+    if (rn[FlagCalcolo] == Automatico) Azzera(rn, RNIMP0701);
     // The yearly tables
     std::memset(s.b.RecTabellaIrpef, 0, AreaStato);
     s.b.RecTabellaIrpef[0] = 'F';

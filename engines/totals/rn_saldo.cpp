@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "engines/totals/campi_acconti.h"
-#include "engines/totals/campi_aq.h"
+#include "engines/totals/rn_interno.h"
 #include "engines/totals/campi_cr.h"
-#include "engines/totals/campi_oneri.h"
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
 #include "ret/contesto.h"
@@ -34,9 +34,9 @@ Imp Perc19(const Imp& v) { return v.Perc(Imp::Da(19)).Arrotonda(1); }
 
 // The credits set against the tax, in the order they are used: what each leaves of the base is
 // the base less the used fields before it.
-const int kUsati[] = {RNIMP1166, RNIMP1159, CreditoRN29, RNIMP0652, RNIMP2251, RNIMP2258,
+const int kUsati[] = {RNIMP1166, RigoRN28Col1, CreditoRN29, RNIMP0652, RNIMP2251, RNIMP2258,
                       RNIMP0153, RNIMP0603, RNIMP1499,   RNIMP1506, RNIMP1299, RNIMP2342,
-                      RNIMP2615, RNIMP2629, RNIMP2643,   RNIMP2657, RNIMP2671};
+                      RNIMP2615, RigoRN32Col16, RigoRN32Col17,   RigoRN32Col18, RigoRN32Col19};
 
 struct Contro {
     char* rn;
@@ -61,18 +61,18 @@ struct Contro {
 // What is left of each credit of RN 1663 once the tax net of the detractions is used up.
 void ResiduiCreditiRN(char* rn, int z) {
     if (rn[ManualeRipartoResiduo] != NonBarrato) return;
-    for (int off : {RNIMP1564, RNIMP1571, RNIMP2349, RNIMP1578, RNIMP1450, RNIMP1457, RNIMP2125}) Azzera(rn, off);
+    for (int off : {ResiduoRN47Col6, ResiduoRN47Col11, ResiduoRN47Col44, ResiduoRN47Col12, ResiduoRN47Col13, ResiduoRN47Col14, ResiduoRN47Col15}) Azzera(rn, off);
     if (!I(rn, TotaleCrediti).Positivo()) return;
     Imp t = z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) : I(rn, ImpostaLorda);
     if (!Nullo(rn, DetrazioneSpeseMediche)) {
         Imp x = I(rn, TotaleDetrazioni) + I(rn, DetrazioneSpeseMediche) - t;
         if (x.Positivo())
-            Metti(rn, RNIMP1564,
+            Metti(rn, ResiduoRN47Col6,
                   Min((x - I(rn, DetrazioneFamigliaNumerosa)).NonNegativo(), I(rn, DetrazioneSpeseMediche)));
     }
-    const std::pair<int, int> crediti[] = {{CreditoRN24Col1, RNIMP1571}, {CreditoRN24Col6, RNIMP2349},
-                                           {CreditoRN24Col2, RNIMP1578}, {CreditoRN24Col3, RNIMP1450},
-                                           {CreditoRN24Col4, RNIMP1457}, {CreditoRN24Col5, RNIMP2125}};
+    const std::pair<int, int> crediti[] = {{CreditoRN24Col1, ResiduoRN47Col11}, {CreditoRN24Col6, ResiduoRN47Col44},
+                                           {CreditoRN24Col2, ResiduoRN47Col12}, {CreditoRN24Col3, ResiduoRN47Col13},
+                                           {CreditoRN24Col4, ResiduoRN47Col14}, {CreditoRN24Col5, ResiduoRN47Col15}};
     Imp usati;
     for (auto [credito, residuo] : crediti) {
         Imp y = t - I(rn, TotaleDetrazioni) - usati;
@@ -88,7 +88,7 @@ void ResiduiCreditiRN(char* rn, int z) {
 void DeduzioniNonAssorbite(char* rn, int z) {
     const char* rp = RP();
     const char* ro = RO();
-    for (int off : {RNIMP1865, RNIMP2279, RNIMP2111, RNIMP0687, RNIMP0708, RNIMP0041, RNIMP2237, RNIMP2384})
+    for (int off : {ResiduoRN47Col31, ResiduoRN47Col32, ResiduoRN47Col33, ResiduoRN47Col36, ResiduoRN47Col37, ResiduoRN47Col38, ResiduoRN47Col43, ResiduoRN47Col47})
         Azzera(rn, off);
     Imp a = I(rn, RedditoImponibile);
     if (z) {
@@ -103,10 +103,10 @@ void DeduzioniNonAssorbite(char* rn, int z) {
                           I(rn, OneriDeducibili);
     Imp b = (reddito + s).NonNegativo();
     Imp r = (s - b).NonNegativo();
-    const std::pair<int, int> quote[] = {{oneri::RPIMP1686, RNIMP0687}, {oneri::RPIMP0927, RNIMP0041},
-                                         {oneri::RPIMP0789, RNIMP2111}, {oneri::RPIMP0913, RNIMP0708},
-                                         {oneri::RPIMP0132, RNIMP2279}, {oneri::RPIMP1568, RNIMP2237},
-                                         {oneri::RPIMP0796, RNIMP1865}, {oneri::RPIMP1575, RNIMP2384}};
+    const std::pair<int, int> quote[] = {{oneri::RPIMP1686, ResiduoRN47Col36}, {oneri::RPIMP0927, ResiduoRN47Col38},
+                                         {oneri::RPIMP0789, ResiduoRN47Col33}, {oneri::RPIMP0913, ResiduoRN47Col37},
+                                         {oneri::RPIMP0132, ResiduoRN47Col32}, {oneri::RPIMP1568, ResiduoRN47Col43},
+                                         {oneri::RPIMP0796, ResiduoRN47Col31}, {oneri::RPIMP1575, ResiduoRN47Col47}};
     for (auto [da, a2] : quote) {
         Imp q = Min(I(rp, da), r).NonNegativo();
         Metti(rn, a2, q);
@@ -267,19 +267,19 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
                        : I(rn, ImpostaNetta)};
         // The credits set against the tax one after another: each takes what the ones before left
         // of the base (Contro), its used and left-over parts in their fields.
-        Azzera(rn, RNIMP0953);
+        Azzera(rn, ResiduoRN47Col21);
         Metti(rn, RNIMP1166, Min(Min(k.base, I(aq, AQIMP0399) - I(aq, AQIMP0413)), Imp::Da(16000) - I(aq, AQIMP0413)));
         {
             Imp cc = (I(aq, AQIMP0392) - I(aq, AQIMP0406)).NonNegativo();
             Imp v = k.base - I(rn, RNIMP1166);
             if (z) v = v.NonNegativo();
             if (cc <= v) {
-                Metti(rn, RNIMP1159, cc);
+                Metti(rn, RigoRN28Col1, cc);
             } else {
-                Metti(rn, RNIMP1159, v);
-                Metti(rn, RNIMP0953, cc - v);
+                Metti(rn, RigoRN28Col1, v);
+                Metti(rn, ResiduoRN47Col21, cc - v);
             }
-            if (I(rn, RNIMP1159).Negativo()) Azzera(rn, RNIMP1159);
+            if (I(rn, RigoRN28Col1).Negativo()) Azzera(rn, RigoRN28Col1);
         }
         // The credit of row RN29, unless typed.
         if (rn[ManualeCreditoRN29] == NonBarrato)
@@ -289,15 +289,15 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         if (!z) {
             Metti(rn, RNIMP0638,
                   Terzo(Min(I(cr, CR1IMP0324).Perc(Imp::Da(65)), I(rn, RedditoImponibile).Perc(Imp::Da(15)))));
-            Metti(rn, RNIMP0645,
+            Metti(rn, RigoRN30Col2,
                   I(rn, RNIMP0638) + Somme(cr, {CR1IMP0339, CR1IMP0346, CR1IMP0381}) + Terzo(I(cr, CR1IMP0353)) -
                       I(aq, AQIMP0280));
         }
-        k.Imputa(I(rn, RNIMP0645), RNIMP0652, RNIMP1761);
-        if (!z) Metti(rn, RNIMP2244, I(cr, QCSCHBONRAT1I) - I(aq, AQIMP0301));
-        k.Imputa(I(rn, RNIMP2244), RNIMP2251, RNIMP2265);
-        Metti(rn, RNIMP2188, I(cr, CR1IMP0444) - I(cr, QCVIDSORVDICUI) - I(aq, AQIMP0308));
-        k.Imputa(I(rn, RNIMP2188), RNIMP2258, RNIMP2272);
+        k.Imputa(I(rn, RigoRN30Col2), RNIMP0652, ResiduoRN47Col26);
+        if (!z) Metti(rn, RigoRN30Col5, I(cr, QCSCHBONRAT1I) - I(aq, AQIMP0301));
+        k.Imputa(I(rn, RigoRN30Col5), RNIMP2251, ResiduoRN47Col27);
+        Metti(rn, RigoRN30Col7, I(cr, CR1IMP0444) - I(cr, QCVIDSORVDICUI) - I(aq, AQIMP0308));
+        k.Imputa(I(rn, RigoRN30Col7), RNIMP2258, ResiduoRN47Col28);
         // The large-family detraction the tax could not absorb, with the rent detractions not used.
         Azzera(rn, RNIMP2034);
         if (!Nullo(rn, DetrazioneFamigliaNumerosa) &&
@@ -314,44 +314,44 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
               (I(cr, CR1IMP0049) + Somme(aq, {AQIMP0112, AQIMP0126, AQIMP0119, AQIMP0028, AQIMP0098, AQIMP0896}))
                   .NonNegativo());
         Metti(rn, RNIMP0939, (I(rn, RNIMP0967) + I(rn, RNIMP0981) - I(aq, AQIMP0378)).NonNegativo());
-        if (!z) Metti(rn, RNIMP0139, I(aq, AQIMP0945) + Terzo(I(aq, AQIMP0245)) - I(aq, AQIMP0287));
-        k.Imputa(I(rn, RNIMP0139), RNIMP0153, RNIMP0946);
+        if (!z) Metti(rn, RigoRN32Col4, I(aq, AQIMP0945) + Terzo(I(aq, AQIMP0245)) - I(aq, AQIMP0287));
+        k.Imputa(I(rn, RigoRN32Col4), RNIMP0153, ResiduoRN47Col39);
         if (!z) {
             Metti(rn, RNIMP0372,
                   Terzo(Min(I(aq, AQIMP0917).Perc(Imp::Da(65)), I(rn, RedditoImponibile).Perc(Imp::Da(20)))));
-            Metti(rn, RNIMP0519, I(rn, RNIMP0372) + Terzo(I(aq, AQIMP0952)) - I(aq, AQIMP0294));
+            Metti(rn, RigoRN32Col7, I(rn, RNIMP0372) + Terzo(I(aq, AQIMP0952)) - I(aq, AQIMP0294));
         }
-        k.Imputa(I(rn, RNIMP0519), RNIMP0603, RNIMP1372);
+        k.Imputa(I(rn, RigoRN32Col7), RNIMP0603, ResiduoRN47Col40);
         Metti(rn, RNIMP2097, I(aq, AQIMP0959) - I(aq, AQIMP0973));
         Metti(rn, RNIMP1499, k.Resto(RNIMP1499) >= I(rn, RNIMP2097) ? I(rn, RNIMP2097) : Imp());
         Metti(rn, RNIMP2104, I(aq, AQIMP0252) + I(aq, AQIMP0966));
-        k.Imputa(I(rn, RNIMP2104), RNIMP1506, RNIMP1592);
-        Metti(rn, RNIMP2426, (I(aq, AQIMP1120) - I(aq, AQIMP1134)).NonNegativo());
-        k.Imputa(I(rn, RNIMP2426), RNIMP1299, RNIMP2370);
-        Metti(rn, RNIMP2433, (I(aq, AQIMP1127) - I(aq, AQIMP1141)).NonNegativo());
-        k.Imputa(I(rn, RNIMP2433), RNIMP2342, RNIMP2377);
+        k.Imputa(I(rn, RNIMP2104), RNIMP1506, ResiduoRN47Col42);
+        Metti(rn, RigoRN32Col11, (I(aq, AQIMP1120) - I(aq, AQIMP1134)).NonNegativo());
+        k.Imputa(I(rn, RigoRN32Col11), RNIMP1299, ResiduoRN47Col45);
+        Metti(rn, RigoRN32Col12, (I(aq, AQIMP1127) - I(aq, AQIMP1141)).NonNegativo());
+        k.Imputa(I(rn, RigoRN32Col12), RNIMP2342, ResiduoRN47Col46);
         if (!z) {
             Metti(rn, RNIMP2601,
                   Terzo(Min(I(aq, AQIMP0938).Perc(Imp::Da(65)), I(rn, RedditoImponibile).Perc(Imp::Da(15)))));
             Metti(rn, RNIMP2608, (I(rn, RNIMP2601) + Terzo(I(aq, AQIMP0987)) - I(aq, AQIMP1015)).NonNegativo());
         }
-        k.Imputa(I(rn, RNIMP2608), RNIMP2615, RNIMP2517);
+        k.Imputa(I(rn, RNIMP2608), RNIMP2615, ResiduoRN47Col48);
         if (rn[RNFLAG2005] == Barrato) {
             Metti(rn, RNIMP2622, (I(aq, AQIMP1050) - I(aq, AQIMP1218)).NonNegativo());
-            k.Imputa(I(rn, RNIMP2622), RNIMP2629, RNIMP2524);
+            k.Imputa(I(rn, RNIMP2622), RigoRN32Col16, ResiduoRN47Col51);
         }
         if (rn[RNFLAG2006] == Barrato) {
             Metti(rn, RNIMP2636, (I(aq, AQIMP1148) - I(aq, AQIMP1155)).NonNegativo());
-            k.Imputa(I(rn, RNIMP2636), RNIMP2643, RNIMP2531);
+            k.Imputa(I(rn, RNIMP2636), RigoRN32Col17, ResiduoRN47Col52);
         }
         Metti(rn, RNIMP2650,
               (I(aq, AQIMP1162).Perc(Imp::Da(30)) / 3 + I(aq, AQIMP1197) - I(aq, AQIMP1190) - I(aq, AQIMP1169))
                   .NonNegativo());
-        k.Imputa(I(rn, RNIMP2650), RNIMP2657, RNIMP2538);
+        k.Imputa(I(rn, RNIMP2650), RigoRN32Col18, ResiduoRN47Col53);
         Metti(rn, RNIMP2664,
               (I(aq, AQIMP1176).Perc(Imp::Da(60)) / 3 + I(aq, AQIMP1211) - I(aq, AQIMP1204) - I(aq, AQIMP1183))
                   .NonNegativo());
-        k.Imputa(I(rn, RNIMP2664), RNIMP2671, RNIMP2545);
+        k.Imputa(I(rn, RNIMP2664), RigoRN32Col19, ResiduoRN47Col54);
         // The medical expenses of RP{268} above their franchise of 129.
         Azzera(rn, RNIMP2552);
         if (rp[oneri::RPFLAG0268] == Barrato) {
@@ -371,9 +371,9 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         } else {
             Metti(rn, Differenza,
                   I(rn, ImpostaNetta) -
-                      Somme(rn, {RNIMP1166, RNIMP1159, CreditoRN29, RNIMP0652, RNIMP2251, RNIMP2258, RNIMP2041,
+                      Somme(rn, {RNIMP1166, RigoRN28Col1, CreditoRN29, RNIMP0652, RNIMP2251, RNIMP2258, RNIMP2041,
                                  RNIMP0925, RNIMP0939, RNIMP0153,   RNIMP0603, RNIMP1499, RNIMP1506, RNIMP1299,
-                                 RNIMP2342, RNIMP2615, RNIMP2629,   RNIMP2643, RNIMP2657, RNIMP2671}) +
+                                 RNIMP2342, RNIMP2615, RigoRN32Col16,   RigoRN32Col17, RigoRN32Col18, RigoRN32Col19}) +
                       I(rn, RitenuteNonUtilizzate) - I(rn, RitenuteTotali));
             if (!z) Azzera(rn, ImpostaLordaRideterminata);
             if (rn[RNFLAG1421] == NonBarrato) {

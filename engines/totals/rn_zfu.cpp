@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engines/totals/campi_aq.h"
+#include "engines/totals/rn_interno.h"
 #include "engines/totals/campi_chiave.h"
 #include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
@@ -36,14 +36,14 @@ const ColonnaZfu kColonneZfu[] = {
     {ZfuTotaleCrediti, TotaleCrediti},
     {ZfuImpostaNetta, ImpostaNetta},
     {ZfuDifferenza, Differenza},
-    {RNIMP1931, RNIMP1478}, {RNIMP2286, RNIMP2230}, {RNIMP0596, RNIMP0673}, {RNIMP0750, RNIMP1564},
-    {RNIMP0771, RNIMP1571}, {RNIMP0778, RNIMP1578}, {RNIMP1471, RNIMP1450}, {RNIMP1684, RNIMP1457},
-    {RNIMP2139, RNIMP2125}, {RNIMP1084, RNIMP0953}, {RNIMP1994, RNIMP1761}, {RNIMP2293, RNIMP2265},
-    {RNIMP2300, RNIMP2272}, {RNIMP1023, RNIMP1865}, {RNIMP2307, RNIMP2279}, {RNIMP2146, RNIMP2111},
-    {RNIMP1363, RNIMP0687}, {RNIMP1342, RNIMP0041}, {RNIMP1386, RNIMP0708}, {RNIMP1393, RNIMP0946},
-    {RNIMP1414, RNIMP1372}, {RNIMP1768, RNIMP1592}, {RNIMP2356, RNIMP2237}, {RNIMP2391, RNIMP2349},
-    {RNIMP2398, RNIMP2370}, {RNIMP2405, RNIMP2377}, {RNIMP2412, RNIMP2384}, {RNIMP2559, RNIMP2517},
-    {RNIMP2566, RNIMP2524}, {RNIMP2573, RNIMP2531}, {RNIMP2580, RNIMP2538}, {RNIMP2587, RNIMP2545},
+    {ResiduoRS347Col1, ResiduoRN47Col1}, {ResiduoRS347Col2, ResiduoRN47Col2}, {ResiduoRS347Col3, ResiduoRN47Col3}, {ResiduoRS347Col6, ResiduoRN47Col6},
+    {ResiduoRS347Col11, ResiduoRN47Col11}, {ResiduoRS347Col12, ResiduoRN47Col12}, {ResiduoRS347Col13, ResiduoRN47Col13}, {ResiduoRS347Col14, ResiduoRN47Col14},
+    {ResiduoRS347Col15, ResiduoRN47Col15}, {ResiduoRS347Col21, ResiduoRN47Col21}, {ResiduoRS347Col26, ResiduoRN47Col26}, {ResiduoRS347Col27, ResiduoRN47Col27},
+    {ResiduoRS347Col28, ResiduoRN47Col28}, {ResiduoRS347Col31, ResiduoRN47Col31}, {ResiduoRS347Col32, ResiduoRN47Col32}, {ResiduoRS347Col33, ResiduoRN47Col33},
+    {ResiduoRS347Col36, ResiduoRN47Col36}, {ResiduoRS347Col38, ResiduoRN47Col38}, {ResiduoRS347Col37, ResiduoRN47Col37}, {ResiduoRS347Col39, ResiduoRN47Col39},
+    {ResiduoRS347Col40, ResiduoRN47Col40}, {ResiduoRS347Col42, ResiduoRN47Col42}, {ResiduoRS347Col43, ResiduoRN47Col43}, {ResiduoRS347Col44, ResiduoRN47Col44},
+    {ResiduoRS347Col45, ResiduoRN47Col45}, {ResiduoRS347Col46, ResiduoRN47Col46}, {ResiduoRS347Col47, ResiduoRN47Col47}, {ResiduoRS347Col48, ResiduoRN47Col48},
+    {RNIMP2566, ResiduoRN47Col51}, {RNIMP2573, ResiduoRN47Col52}, {RNIMP2580, ResiduoRN47Col53}, {RNIMP2587, ResiduoRN47Col54},
     {RNIMP2594, RNIMP2552},
 };
 static_assert(sizeof kColonneZfu / sizeof kColonneZfu[0] == 43, "the 43 ZFU columns");

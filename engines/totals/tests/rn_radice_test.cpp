@@ -111,6 +111,23 @@ TEST_F(RNSuRadicePosata, LeSpeseDelQuadroRPEntranoNelleDetrazioni) {
     Fotografa(*f, "quadro_rn.png");
 }
 
+// The building and energy works rows of quadro RP reach RN at the percentage of their class: a
+// 2018 building row with code 6 at 70 per cent (700 of 1,000), a 2015 energy row with code 1 at
+// 65 per cent (130 of 200); a row of a year after 2021 is not taken.
+TEST_F(RNSuRadicePosata, LeRigheDeiLavoriDiRPPrendonoLaPercentualeDellaLoroClasse) {
+    Lavoro(30000 * E, 365);
+    Salva("rd4quarp", 0, {{"RPNUMERO", "1"}, {"RPMODULO", "0"}, {"RPTIPO", "M"}});
+    Salva("rd4quarp", 4, {{"RPNUMERO", "1"}, {"RPMODULO", "0"}, {"RPTIPO", "N"}, {"REDANNOEDIL", "2018"},
+                          {"REDCMBCODICEDIL", "6"}, {"RPEI0062", "1000.00"}});
+    Salva("rd4quarp", 4, {{"RPNUMERO", "2"}, {"RPMODULO", "0"}, {"RPTIPO", "N"}, {"REDANNOEDIL", "2022"},
+                          {"REDCMBCODICEDIL", "6"}, {"RPEI0062", "5000.00"}});
+    Salva("rd4quarp", 5, {{"RPNUMERO", "1"}, {"RPMODULO", "0"}, {"RPTIPO", "k"}, {"RPKN0024", "2015"},
+                          {"RPKN0022", "1"}, {"RPKI0041", "200.00"}});
+    auto f = Apri("740_RN");
+    ASSERT_TRUE(f && f->Aperta());
+    EXPECT_EQ(f->Motore().Testo("RNIMP4271"), "830.00");
+}
+
 // Saved, the four records of quadro RN hold an amount wherever the layout holds one (no blank
 // bytes read as an amount), and the engine wrote nothing where the layout holds no field.
 TEST_F(RNSuRadicePosata, RNRegistratoNonScriveByteBianchiComeImporti) {
