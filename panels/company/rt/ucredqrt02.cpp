@@ -34,11 +34,6 @@
 
 namespace PANNELLI_NS {
 
-using namespace suite::ui;
-namespace rt = ModQuadroRT;
-
-using namespace rt_comune;
-
 namespace {
 
 // One control of a row: its kind ('I' amount input, 'S' check "S"/"N", 'X' check "X"/blank,
