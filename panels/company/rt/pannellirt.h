@@ -181,9 +181,11 @@ private:
 // ---- what the three element sub-panels have alike ---------------------------------------------------
 // The element's record on its descriptor set and quadro (opened, read, new, written), the verbs
 // (the record moves, "NEW", "SAVE"/"SAVECONTINUE" after the checks, "CHECKFIELDS"), the
-// environment, the flags, the help keys, the grids' hidden rows and columns, the instalments of
-// a grid row and the end of the panel. Each sub-panel adds its form, its key and defaults, what
-// follows a read and a save, and its own steps.
+// environment, the flags, the help keys, the after-field step, the end of the panel and, for the
+// two panels with an element grid (01 and 03), the grid laid from a table of its columns, its
+// events, its cells' enabling, the instalments of a row and their sums over the declarant's
+// elements. Each sub-panel adds its form, its key and defaults, what follows a read and a save,
+// and its own steps; where the two grid panels differ is data (their columns) or an override.
 class SottoPannelloRT : public suite::ui::SottoPannello {
 public:
     // A column of an element grid: the field code of its cells (with the row), the control, and

@@ -1,17 +1,12 @@
-#include <QApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "base/errore.h"
 #include "comune_rt.h"
 #include "pannellirt.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/colori.h"
 #include "panels/common/supporto/disattivazione.h"
-#include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/company/common/chiamate760.h"
 #include "panels/company/common/modquadrort.h"
@@ -20,12 +15,9 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
-#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/kelspread.h"
-#include "ui/logmessaggi.h"
-#include "ui/scroller.h"
 
 namespace PANNELLI_NS {
 

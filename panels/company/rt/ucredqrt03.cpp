@@ -10,16 +10,12 @@
 //     the deletion step takes it from the deleted element's stored total.
 #include <algorithm>
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "base/errore.h"
 #include "kel32/kel32.h"
 #include "comune_rt.h"
 #include "pannellirt.h"
@@ -35,12 +31,9 @@
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include "settings/utilita.h"
-#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/kelspread.h"
-#include "ui/logmessaggi.h"
-#include "ui/scroller.h"
 #include "ui/vistalib.h"
 
 namespace PANNELLI_NS {

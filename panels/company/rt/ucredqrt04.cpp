@@ -6,12 +6,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "base/errore.h"
 #include "comune_rt.h"
 #include "pannellirt.h"
 #include "panels/common/redditi.h"
@@ -27,7 +25,6 @@
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include "settings/utilita.h"
-#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
