@@ -14,6 +14,9 @@
 #include "com/oggetto.h"
 
 #include "panels/common/redditi.h"
+#include "panels/common/supporto/libreria.h"
+#include "panels/company/common/chiamate760.h"
+#include "panels/company/common/modquadrort.h"
 
 namespace rt_comune {
 
@@ -66,3 +69,17 @@ inline std::string ParteNotifica(const Oggetto::Argomenti& a, std::size_t i) {
 }
 
 }  // namespace rt_comune
+
+// Named here ahead of the controls' own headers, which a source may include after this one.
+namespace suite::ui {}
+
+namespace PANNELLI_NS {
+
+// The names the RT sources read the suite's controls, the RT library, the company return's
+// library calls and the helpers above by.
+using namespace suite::ui;
+namespace rt = ModQuadroRT;
+namespace c760 = chiamate760;
+using namespace rt_comune;
+
+}  // namespace PANNELLI_NS

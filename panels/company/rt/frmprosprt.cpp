@@ -29,12 +29,6 @@
 
 namespace PANNELLI_NS {
 
-using namespace suite::ui;
-namespace rt = ModQuadroRT;
-namespace c760 = chiamate760;
-
-using namespace rt_comune;
-
 namespace {
 
 // The window property the suite's controls read for the dialog's cancel button.
@@ -202,13 +196,26 @@ void frmProspRTBase::ScriviMan(const std::string& b) {
     RecordMan->setChanged(cambiato);
 }
 
-// Frame step 1, opening.
-void frmProspRTBase::Apertura() {
+std::int32_t frmProspRTBase::ApriFinestra() {
     aperto_ = true;
     RegistraFinestraRT(ChildApp, this);
     sbImpostaColoriModello(gFamigliaModelloRT);
     const std::int32_t sfondo = fnPaletteValida() ? gColoreDialogo[gIndiceColore] : ColoreSfondo(this);
     setProperty(ProprietaSfondoRT, sfondo);
+    return sfondo;
+}
+
+void frmProspRTBase::MostraFinestra(std::int32_t sfondo) {
+    if (annulla_) annulla_->setProperty(ProprietaAnnulla, 1);
+    sbColoraControlli(this, ColoreSfondo(this), true);
+    ImpostaColoreSfondo(this, sfondo);
+    for (auto* g : griglie_) g->KelRefresh();
+    m_bRipristina = true;
+}
+
+// Frame step 1, opening.
+void frmProspRTBase::Apertura() {
+    const std::int32_t sfondo = ApriFinestra();
     if (imp_.contesto) rt::sbSettaAmbienteRT();
     m_sBufferIniziale = RecordMan ? RecordMan->buffer() : std::string();
     m_bChangedIniziale = RecordMan && RecordMan->Changed();
@@ -219,11 +226,7 @@ void frmProspRTBase::Apertura() {
         rt::CalcoliQuadroRT(b);
         ScriviMan(b);
     }
-    if (annulla_) annulla_->setProperty(ProprietaAnnulla, 1);
-    sbColoraControlli(this, ColoreSfondo(this), true);
-    ImpostaColoreSfondo(this, sfondo);
-    for (auto* g : griglie_) g->KelRefresh();
-    m_bRipristina = true;
+    MostraFinestra(sfondo);
 }
 
 // Frame step 2, activation: the descriptor set made current, the window handed to the context.
@@ -260,9 +263,7 @@ int32_t frmProspRTBase::Abilitazione(int32_t campo, int32_t caso) {
     return rt::fnAbilitaDisabilitaCampoRT(b, campo, caso);
 }
 
-// Frame step 4, the enable pass: nothing written into the record.
-void frmProspRTBase::sbAbilitaCampi() {
-    if (!RecordMan) return;
+void frmProspRTBase::AbilitaGriglie(const std::function<bool(KelCellaGriglia&)>& abilita) {
     for (auto* g : griglie_) {
         bool apribile = false;
         for (int r = 1; r <= g->KelGrid().Rows(); ++r)
@@ -270,12 +271,7 @@ void frmProspRTBase::sbAbilitaCampi() {
                 try {
                     KelCellaGriglia* k = g->FieldFromCoords(r, c);
                     if (!k || k->KelMacro().empty()) continue;
-                    const QString tipo = k->KelControlName();
-                    const bool input = tipo == QLatin1String("KelInput") || tipo == QLatin1String("KelCheck");
-                    if (imp_.soloInput && !input) continue;
-                    const int32_t esito = Abilitazione(InizioCampo(k->KelMacro()), k->KelControlProperty(QStringLiteral("KelCase")).toInt());
-                    k->setEnabled(c760::CampoAbilitato(c760::Chiamante::RTProspetti, esito));
-                    if (input && k->Enabled()) apribile = true;
+                    if (abilita(*k)) apribile = true;
                 } catch (...) {
                     // a failing cell is skipped
                 }
@@ -284,6 +280,19 @@ void frmProspRTBase::sbAbilitaCampi() {
         g->setEnabled(apribile);
         g->KelRefresh();
     }
+}
+
+// Frame step 4, the enable pass: nothing written into the record.
+void frmProspRTBase::sbAbilitaCampi() {
+    if (!RecordMan) return;
+    AbilitaGriglie([this](KelCellaGriglia& k) {
+        const QString tipo = k.KelControlName();
+        const bool input = tipo == QLatin1String("KelInput") || tipo == QLatin1String("KelCheck");
+        if (imp_.soloInput && !input) return false;
+        const int32_t esito = Abilitazione(InizioCampo(k.KelMacro()), k.KelControlProperty(QStringLiteral("KelCase")).toInt());
+        k.setEnabled(c760::CampoAbilitato(c760::Chiamante::RTProspetti, esito));
+        return input && k.Enabled();
+    });
 }
 
 // Frame step 5: the change is refused for any answer but 0; the library's buffer stays.
@@ -339,12 +348,13 @@ void frmProspRTBase::done(int r) {
     QDialog::done(r);
 }
 
-void frmProspRTBase::Chiusura() {
-    if (m_bRipristina && RecordMan) {
-        RecordMan->setBuffer(m_sBufferIniziale);
-        RecordMan->setChanged(m_bChangedIniziale);
-    }
-    sbCollegaControlli(false);
+void frmProspRTBase::RipristinaMan() {
+    if (!RecordMan) return;
+    RecordMan->setBuffer(m_sBufferIniziale);
+    RecordMan->setChanged(m_bChangedIniziale);
+}
+
+void frmProspRTBase::StaccaGriglie() {
     for (auto* g : griglie_) {
         try {
             g->Detach();
@@ -352,6 +362,12 @@ void frmProspRTBase::Chiusura() {
             // each grid on its own: the window is closing and the record is kept already
         }
     }
+}
+
+void frmProspRTBase::Chiusura() {
+    if (m_bRipristina) RipristinaMan();
+    sbCollegaControlli(false);
+    StaccaGriglie();
     setProperty(ProprietaSfondoRT, QVariant());
     if (annulla_) annulla_->setProperty(ProprietaAnnulla, QVariant());
     PDS = nullptr;
@@ -613,11 +629,7 @@ void frmProspRT_III::sbCopiaProspettoInRecordMul() {
 void frmProspRT_III::sbCollegaControlli(bool collega) { frmProspRTBase::sbCollegaControlli(collega); }
 
 void frmProspRT_III::Apertura() {
-    aperto_ = true;
-    RegistraFinestraRT(ChildApp, this);
-    sbImpostaColoriModello(gFamigliaModelloRT);
-    const std::int32_t sfondo = fnPaletteValida() ? gColoreDialogo[gIndiceColore] : ColoreSfondo(this);
-    setProperty(ProprietaSfondoRT, sfondo);
+    const std::int32_t sfondo = ApriFinestra();
     m_sBufferIniziale = RecordMan ? RecordMan->buffer() : std::string();
     m_bChangedIniziale = RecordMan && RecordMan->Changed();
     m_sBufferInizialeMul = RecordMul ? RecordMul->buffer() : std::string();
@@ -629,34 +641,18 @@ void frmProspRT_III::Apertura() {
     rt::elementi::DopoCase(b, 0, rt::CasoProspetto3);
     Dividi(b);
     sbAbilitaCampi();
-    if (annulla_) annulla_->setProperty(ProprietaAnnulla, 1);
-    sbColoraControlli(this, ColoreSfondo(this), true);
-    ImpostaColoreSfondo(this, sfondo);
-    for (auto* g : griglie_) g->KelRefresh();
-    m_bRipristina = true;
+    MostraFinestra(sfondo);
 }
 
 void frmProspRT_III::sbAbilitaCampi() {
     if (!RecordMan) return;
-    for (auto* g : griglie_) {
-        bool apribile = false;
-        for (int r = 1; r <= g->KelGrid().Rows(); ++r)
-            for (int c = 2; c <= g->CelleRiga(r); ++c) {
-                try {
-                    KelCellaGriglia* k = g->FieldFromCoords(r, c);
-                    if (!k || k->KelMacro().empty()) continue;
-                    std::string b = Congiunto();
-                    const int32_t esito = rt::elementi::AbilitaDisabilita(
-                        b, InizioCampo(k->KelMacro()), k->KelControlProperty(QStringLiteral("KelCase")).toInt());
-                    k->setEnabled(c760::CampoAbilitato(c760::Chiamante::RTProspettoIII, esito));
-                    if (k->KelControlName() == QLatin1String("KelInput") && k->Enabled()) apribile = true;
-                } catch (...) {
-                    // each control on its own: one the library cannot judge keeps its state
-                }
-            }
-        g->setEnabled(apribile);
-        g->KelRefresh();
-    }
+    AbilitaGriglie([this](KelCellaGriglia& k) {
+        std::string b = Congiunto();
+        const int32_t esito =
+            rt::elementi::AbilitaDisabilita(b, InizioCampo(k.KelMacro()), k.KelControlProperty(QStringLiteral("KelCase")).toInt());
+        k.setEnabled(c760::CampoAbilitato(c760::Chiamante::RTProspettoIII, esito));
+        return k.KelControlName() == QLatin1String("KelInput") && k.Enabled();
+    });
 }
 
 bool frmProspRT_III::DopoCambio(const std::string& macro, int caso) {
@@ -676,22 +672,13 @@ bool frmProspRT_III::ControlloOk() {
 
 void frmProspRT_III::Chiusura() {
     if (m_bRipristina) {
-        if (RecordMan) {
-            RecordMan->setBuffer(m_sBufferIniziale);
-            RecordMan->setChanged(m_bChangedIniziale);
-        }
+        RipristinaMan();
         if (RecordMul) {
             RecordMul->setBuffer(m_sBufferInizialeMul);
             RecordMul->setChanged(m_bChangedInizialeMul);
         }
     }
-    for (auto* g : griglie_) {
-        try {
-            g->Detach();
-        } catch (...) {
-            // each grid on its own: the window is closing and the records are kept already
-        }
-    }
+    StaccaGriglie();
     sbCollegaControlli(false);
     setProperty(ProprietaSfondoRT, QVariant());
     PDS = nullptr;

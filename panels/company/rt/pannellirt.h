@@ -40,11 +40,13 @@
 class cUtilizziF24;
 class QLabel;
 class QHBoxLayout;
+class QVBoxLayout;
 namespace suite::ui {
 class KelInput;
 class KelCheck;
 class KelCombo;
 class KelSpread;
+class KelCellaGriglia;
 class KelControlloBase;
 class SectionTitler;
 }
@@ -179,11 +181,31 @@ private:
 // ---- what the three element sub-panels have alike ---------------------------------------------------
 // The element's record on its descriptor set and quadro (opened, read, new, written), the verbs
 // (the record moves, "NEW", "SAVE"/"SAVECONTINUE" after the checks, "CHECKFIELDS"), the
-// environment, the flags, the help keys, the grids' hidden rows and columns, the instalments of
-// a grid row and the end of the panel. Each sub-panel adds its form, its key and defaults, what
-// follows a read and a save, and its own steps.
+// environment, the flags, the help keys, the after-field step, the end of the panel and, for the
+// two panels with an element grid (01 and 03), the grid laid from a table of its columns, its
+// events, its cells' enabling, the instalments of a row and their sums over the declarant's
+// elements. Each sub-panel adds its form, its key and defaults, what follows a read and a save,
+// and its own steps; where the two grid panels differ is data (their columns) or an override.
 class SottoPannelloRT : public suite::ui::SottoPannello {
 public:
+    // A column of an element grid: the field code of its cells (with the row), the control, and
+    // the properties each cell takes where set.
+    struct ColonnaElemento {
+        const char* codice;  // "" for the button
+        const char* tipo;
+        int caso = 0;              // KelCase
+        const char* help = "";     // KelHelp
+        int contestoHelp = 0;      // HelpContextID
+        int lunghezza = 0;         // KelLenL
+        const char* valori = "";   // KelValoriDesc
+    };
+    // The columns of an element grid's instalments: the amount that may be paid in instalments,
+    // the number of instalments and the button of the prospect.
+    struct ColonneRate {
+        int importo;
+        int numero;
+        int pulsante;
+    };
     SottoPannelloRT();
     ~SottoPannelloRT() override;
 
@@ -203,6 +225,16 @@ public:
 
     long StatoRecord() const { return statoRecord_; }
     std::shared_ptr<::Record> RecordElemento() const { return m_oRecord; }
+    // A check of the panel by its index; nullptr when none.
+    suite::ui::KelCheck* KelCheck(int i) const;
+
+    // The after-field step of a field: the library's answer on the element padded to
+    // LunghezzaChiamate() (True when it refused the value), then the panel's own step, the
+    // enabling and the host's refresh and checks.
+    bool fnDopoCampo(const std::string& macro, int caso);
+    virtual void sbAbilitaCampi() = 0;
+    // The grid button of row r: the row's instalments, then "Prospetto rate".
+    virtual void ApriProspettoRate(int r);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -246,16 +278,22 @@ protected:
     // `sezioneDigitata`, as raw bytes otherwise) and the company code.
     void ImpostaChiaveDalBuffer(bool sezioneDigitata);
 
+    // The length the library's field calls read the element padded to.
+    virtual std::size_t LunghezzaChiamate() const { return ModQuadroRT::LunghezzaPrincipale; }
+    // The panel's own step after a field the library accepted, before the enabling.
+    virtual void DopoCampoAccettato(const std::string& /*macro*/) {}
+
+    // The panel's layout with the quadro's title on top (titolo_).
+    QVBoxLayout* NuovoCorpo();
+    // The bold caption of the element rows, added to `l`.
+    QLabel* EtichettaRighe(QVBoxLayout* l);
     // The row of checks an element panel opens with ("Quadro stampato", "Definitivo", "Calcoli
-    // manuali"), kept in `check` by index, each leaving its field through `dopoCampo`.
-    QHBoxLayout* RigaCheckElemento(std::map<int, suite::ui::KelCheck*>& check,
-                                   const std::function<bool(suite::ui::KelCheck&)>& dopoCampo);
-    // One check of an element panel in `padre`, kept in `check` by its index, its field left
-    // through `dopoCampo`.
-    suite::ui::KelCheck* NuovoCheckElemento(QWidget* padre, std::map<int, suite::ui::KelCheck*>& check, int indice,
-                                            const char* caption, const char* macro, const char* attivo,
-                                            const char* spento, int caso,
-                                            const std::function<bool(suite::ui::KelCheck&)>& dopoCampo);
+    // manuali"), kept by index, each leaving its field through fnDopoCampo.
+    QHBoxLayout* RigaCheckElemento();
+    // One check of an element panel in `padre`, kept by its index, its field left through
+    // fnDopoCampo.
+    suite::ui::KelCheck* NuovoCheckElemento(QWidget* padre, int indice, const char* caption, const char* macro,
+                                            const char* attivo, const char* spento, int caso);
     // A heading of the element grid in `testata`, bold, wrapping, at `sinistra` and `larghezza`
     // (in twips), shrunk until its widest word fits.
     static QLabel* IntestazioneGriglia(QWidget* testata, const char* testo, const QFont& grassetto, int sinistra,
@@ -282,6 +320,53 @@ protected:
     // error on a failure: False).
     bool CancellaProspetto(const char* sezione);
 
+    // The five rows of an element grid laid by its columns, with the columns' widths (pixels).
+    static void DefinisciGrigliaElementi(suite::ui::KelSpread& griglia, const std::vector<ColonnaElemento>& colonne,
+                                         const std::vector<int>& larghezze);
+    // The element grid under the checks in `l`: its columns laid, 1590 twips tall, its events bound.
+    suite::ui::KelSpread* NuovaGrigliaElementi(QVBoxLayout* l, const std::vector<ColonnaElemento>& colonne,
+                                               const std::vector<int>& larghezze);
+    // A grid shown without its header row and column.
+    static void NascondiTestate(suite::ui::KelSpread& griglia);
+    // The opening of a panel with an element grid: the active quadro (false when it cannot be
+    // loaded), the rows' caption, two element rows in use.
+    bool ApriElementi(QLabel& righe, const char* testo, suite::ui::KelSpread& griglia);
+    // The element grid's events: a focused cell shows its help, a changed cell goes through
+    // fnDopoCampo and DopoCambioCella, the button opens ApriProspettoRate of the selected row.
+    void CollegaGrigliaElementi(suite::ui::KelSpread& griglia);
+    // After a changed cell of the element grid: the totals, the enabling and the F24 grids.
+    virtual void DopoCambioCella() {}
+
+    // The cells of the element grid: "Quadro stampato" open for an element on file, the
+    // amounts of columns 3 and 5 with the manual calculations; a row with no amount or no
+    // instalment mark has its number closed and cleared (1 when open and empty), and the
+    // button opens for more than one instalment. `riga` runs the panel's own step of a row
+    // before its button. Each row on its own.
+    void AbilitaRigheElemento(suite::ui::KelSpread& griglia, const ColonneRate& colonne,
+                              const std::function<void(int)>& riga = {});
+    // The field of the element bound to the grid cell (column c, row r); nullptr when none.
+    ::Field* CampoCella(suite::ui::KelSpread& griglia, int c, int r) const;
+    static void AbilitaCella(suite::ui::KelSpread& griglia, int c, int r, bool aperta);
+    // The headings that stay shown moved side by side from the first one's end (`inizio`).
+    static void AllineaIntestazioni(const std::vector<QLabel*>& intestazioni, int inizio, const int* larghezze);
+    // The F24 grid of the instalments by year of the two revaluations, display cells only.
+    static suite::ui::KelSpread* NuovaGrigliaRivalutazione(QWidget* padre);
+    // Each control bound to the record or let go, each on its own.
+    void CollegaOgniControllo(const std::vector<suite::ui::KelControlloBase*>& controlli, bool collega);
+
+    // A new element's key from the host's buffer, printed "N" and final "S".
+    void ImpostaChiaveElemento();
+    // The library's entry calls on the element padded to the quadro's length, "Definitivo" on a
+    // new element where the office wants it, the buffer read kept and the deactivation told.
+    void ChiamateIngresso();
+    // The instalments of each grid row of the declarant's other elements of `sezione` and, with
+    // `conPannello`, of the panel's own, each row passed to `accumula`: whether the declarant
+    // has any element of the section on file.
+    bool SommaRate(const char* sezione, bool conPannello, const std::function<void(int, ::Record&)>& accumula);
+    // The element's totals `totali[da..a)` into the prospect record's fields of the same name
+    // ("QT1..." as "QT3...").
+    void CopiaTotaliInProspetto(::Record& p, const char* const* totali, int da, int a) const;
+
     // The element grids' rows and columns out of use, and the two amount columns' lengths.
     static void sbNascondiRiga(suite::ui::KelSpread& griglia, int r);
     static void sbNascondiColonna(suite::ui::KelSpread& griglia, int c);
@@ -299,6 +384,8 @@ protected:
     virtual std::vector<suite::ui::KelSpread*> Griglie() const { return {}; }
 
     DescrittoreQuadro* m_oQuadro = nullptr;
+    suite::ui::SectionTitler* titolo_ = nullptr;
+    std::map<int, suite::ui::KelCheck*> check_;
     std::unique_ptr<Pds> m_oPds;
     std::shared_ptr<::Record> m_oRecord;
     std::shared_ptr<Cdisattivazione> m_oDisattivazione;
@@ -325,7 +412,6 @@ public:
     suite::ui::KelSpread* Griglia() const { return griglia_; }
     suite::ui::KelSpread* GrigliaF24(int i) const { return i == 0 ? f24_0_ : f24_1_; }
     suite::ui::KelSpread* GrigliaRivalutazione() const { return rival_; }
-    suite::ui::KelCheck* KelCheck(int i) const;
     QLabel* Etichetta(int i) const { return i == 0 ? lbl0_ : lbl1_; }
 
     // ---- instalments and totals ----
@@ -336,10 +422,7 @@ public:
     bool fnCancellaProspettoRate();
     void sbDisattivaDelegaRT();
     void sbRiportoAnnoPrecedente();
-    void sbAbilitaCelle();
-    bool fnDopoCampo(const std::string& macro, int caso);
-    // The grid button of row r: the row's instalments, then "Prospetto rate".
-    void ApriProspettoRate(int r);
+    void sbAbilitaCampi() override;
 
 private:
     bool VerboProprio(const std::string& verbo) override;
@@ -355,13 +438,13 @@ private:
     void ArchivioAperto(int handle) override;
     void sbDopoLettura();
     bool DopoScrittura() override;
+    void DopoCambioCella() override;
     void sbAllineaIntestazioni();
     void RinfrescaF24();
     bool In740() const;
     std::string Cella(::Record& R, const char* codice, int r) const;
 
     double totaleLetto2_ = 0, totaleLetto21_ = 0, totaleLetto1R_ = 0;
-    std::map<int, suite::ui::KelCheck*> check_;
     std::vector<QLabel*> intestazioni_;
     suite::ui::KelSpread* griglia_ = nullptr;
     suite::ui::KelSpread* f24_0_ = nullptr;
@@ -371,7 +454,6 @@ private:
     QWidget* display1_ = nullptr;
     QLabel* lbl0_ = nullptr;
     QLabel* lbl1_ = nullptr;
-    suite::ui::SectionTitler* titolo_ = nullptr;
     QLabel* titoloRighe_ = nullptr;
 };
 
@@ -463,6 +545,19 @@ protected:
     int InizioCampo(const std::string& macro) const;
     std::string CopiaMan() const;
     void ScriviMan(const std::string& b);
+    // The opening's first steps: the window handed to the context and the model's colours; the
+    // background colour chosen.
+    std::int32_t ApriFinestra();
+    // The opening's last steps: the cancel button marked, the colours laid, the grids refreshed
+    // and every close but OK set to put the opening's buffer back.
+    void MostraFinestra(std::int32_t sfondo);
+    // The enable pass over the cells with a field of every grid's columns 2..: `abilita` sets a
+    // cell and tells whether it leaves the grid open; a grid with none open is disabled.
+    void AbilitaGriglie(const std::function<bool(suite::ui::KelCellaGriglia&)>& abilita);
+    // The main record as it was at the opening.
+    void RipristinaMan();
+    // The grids let go, each on its own.
+    void StaccaGriglie();
 
     Impostazioni imp_;
     std::vector<suite::ui::KelSpread*> griglie_;
@@ -536,14 +631,15 @@ public:
     suite::ui::KelInput* KelInput(int rigo) const;
     suite::ui::KelControlloBase* ControlloDi(const std::string& macro) const;
     QPushButton* cmdProspetti() const { return prosp_; }
-    bool fnDopoCampo(const std::string& macro, int caso);
-    void sbAbilitaCampi();
+    void sbAbilitaCampi() override;
     // The tool tip of a control: the text the event brought, or RT62's own.
     QString TestoToolTip(int indice, const QString& testo) const;
     void ApriProspetto();
 
 private:
     void DopoLettura() override { sbCalcoliIngresso(); }
+    // The field calls of this panel carry the element padded to 4196 characters.
+    std::size_t LunghezzaChiamate() const override { return 4196; }
     void CostruisciForm();
     void sbCollegaControlli(bool collega) override;
     void sbInizializzaRecord();
@@ -558,7 +654,6 @@ private:
     suite::ui::KelCheck* stampato_ = nullptr;
     suite::ui::KelCombo* aliquota_ = nullptr;
     QPushButton* prosp_ = nullptr;
-    suite::ui::SectionTitler* titolo_ = nullptr;
 };
 
 // ---- crypto-assets valued at their normal value (rows RT107-RT108) -------------------------------------
@@ -572,7 +667,6 @@ public:
 
     suite::ui::KelSpread* Griglia() const { return griglia_; }
     suite::ui::KelSpread* GrigliaF24(int i) const { return i == 0 ? f24_ : f24Enc_; }
-    suite::ui::KelCheck* KelCheck(int i) const;
     suite::ui::KelInput* KelInput(int i) const { return i == 0 ? tributo_ : nullptr; }
     double TotaleLetto() const { return totaleLetto1_; }
 
@@ -584,10 +678,10 @@ public:
     bool fnCancellaProspetto();
     void sbDisattivaDelegheRate();
     bool fnTributoVersatoInF24();
-    void sbAbilitaCampi();
-    bool fnDopoCampo(const std::string& macro, int caso);
+    void sbAbilitaCampi() override;
     void ListaTributi();
-    void ApriProspettoRate(int r);
+    // The row's "Prospetto rate", then the focus to the next control.
+    void ApriProspettoRate(int r) override;
 
 private:
     std::string ImmagineControlli(std::string immagine) const override;
@@ -599,17 +693,17 @@ private:
     void InizializzaRecord() override { sbInizializzaRecord(); }
     void sbCalcoliIngresso();
     bool DopoScrittura() override;
+    void DopoCampoAccettato(const std::string& macro) override;
+    void DopoCambioCella() override;
     void sbAllineaIntestazioni();
     bool In740() const;
 
     double totaleLetto1_ = 0;
-    std::map<int, suite::ui::KelCheck*> check_;
     std::vector<QLabel*> intestazioni_;
     suite::ui::KelInput* tributo_ = nullptr;
     suite::ui::KelSpread* griglia_ = nullptr;
     suite::ui::KelSpread* f24_ = nullptr;
     suite::ui::KelSpread* f24Enc_ = nullptr;
-    suite::ui::SectionTitler* titolo_ = nullptr;
     QLabel* label1_ = nullptr;
 };
 

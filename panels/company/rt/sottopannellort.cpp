@@ -1,8 +1,11 @@
 // What the three element sub-panels of quadro RT share: the deletion method the host calls, the
-// verbs, the environment, the flags, the help keys and the end of the panel.
+// verbs, the environment, the flags, the help keys, the after-field step, the element grids and
+// their instalments, and the end of the panel.
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "base/errore.h"
 #include "comune_rt.h"
@@ -16,6 +19,7 @@
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/tipi.h"
 #include "panels/common/supporto/sottopannello.h"
+#include "panels/company/common/chiamate760.h"
 #include "panels/company/common/pannelli/comune760.h"
 #include "records/records.h"
 #include "ret/childapp.h"
@@ -28,9 +32,6 @@
 #include "ui/scroller.h"
 
 namespace PANNELLI_NS {
-
-namespace rt = ModQuadroRT;
-using rt_comune::Maiuscolo;
 
 void AiutoDellaCella(suite::ui::KelSpread& griglia, const QString& macro) {
     suite::ui::KelCellaGriglia* c = macro.isEmpty() ? nullptr : griglia.Field(macro.toStdString());
@@ -192,8 +193,24 @@ void SottoPannelloRT::ImpostaChiaveDalBuffer(bool sezioneDigitata) {
     m_oRecord->Field("QT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
 }
 
-QHBoxLayout* SottoPannelloRT::RigaCheckElemento(std::map<int, suite::ui::KelCheck*>& check,
-                                               const std::function<bool(suite::ui::KelCheck&)>& dopoCampo) {
+QVBoxLayout* SottoPannelloRT::NuovoCorpo() {
+    auto* l = new QVBoxLayout(this);
+    titolo_ = new suite::ui::SectionTitler(this);
+    titolo_->setMinimumHeight(765 / suite::ui::TwipPerPixel);
+    l->addWidget(titolo_);
+    return l;
+}
+
+QLabel* SottoPannelloRT::EtichettaRighe(QVBoxLayout* l) {
+    auto* etichetta = new QLabel(this);
+    QFont grassetto = etichetta->font();
+    grassetto.setBold(true);
+    etichetta->setFont(grassetto);
+    l->addWidget(etichetta);
+    return etichetta;
+}
+
+QHBoxLayout* SottoPannelloRT::RigaCheckElemento() {
     const struct {
         int indice;
         const char* caption;
@@ -206,15 +223,14 @@ QHBoxLayout* SottoPannelloRT::RigaCheckElemento(std::map<int, suite::ui::KelChec
                 {11, "Calcoli manuali", "QT1_X03_Y01_MAN", "X", "", 12150}};
     auto* riga = new QHBoxLayout;
     for (const auto& c : voci)
-        riga->addWidget(NuovoCheckElemento(this, check, c.indice, c.caption, c.macro, c.attivo, c.spento, c.caso, dopoCampo));
+        riga->addWidget(NuovoCheckElemento(this, c.indice, c.caption, c.macro, c.attivo, c.spento, c.caso));
     riga->addStretch(1);
     return riga;
 }
 
-suite::ui::KelCheck* SottoPannelloRT::NuovoCheckElemento(QWidget* padre, std::map<int, suite::ui::KelCheck*>& check,
-                                                         int indice, const char* caption, const char* macro,
-                                                         const char* attivo, const char* spento, int caso,
-                                                         const std::function<bool(suite::ui::KelCheck&)>& dopoCampo) {
+suite::ui::KelCheck* SottoPannelloRT::NuovoCheckElemento(QWidget* padre, int indice, const char* caption,
+                                                         const char* macro, const char* attivo, const char* spento,
+                                                         int caso) {
     auto* k = new suite::ui::KelCheck(padre);
     k->setIndex(indice);
     k->setCaption(QString::fromUtf8(caption));
@@ -222,9 +238,224 @@ suite::ui::KelCheck* SottoPannelloRT::NuovoCheckElemento(QWidget* padre, std::ma
     k->setValoreAttivo(QString::fromUtf8(attivo));
     k->setValoreNonAttivo(QString::fromUtf8(spento));
     k->setKelCase(caso);
-    check[indice] = k;
-    CollegaFocusECampo760(this, this, k, m_oHelp, [dopoCampo, k] { return dopoCampo(*k); });
+    check_[indice] = k;
+    CollegaFocusECampo760(this, this, k, m_oHelp, [this, k] { return fnDopoCampo(k->KelMacro(), k->KelCase()); });
     return k;
+}
+
+suite::ui::KelCheck* SottoPannelloRT::KelCheck(int i) const {
+    auto it = check_.find(i);
+    return it == check_.end() ? nullptr : it->second;
+}
+
+void SottoPannelloRT::DefinisciGrigliaElementi(suite::ui::KelSpread& griglia, const std::vector<ColonnaElemento>& colonne,
+                                               const std::vector<int>& larghezze) {
+    const int n = static_cast<int>(colonne.size());
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= n; ++c) {
+            const ColonnaElemento& k = colonne[static_cast<std::size_t>(c - 1)];
+            auto& cella = griglia.DefinisciCella(r, c, *k.codice ? rt_comune::Campo(k.codice, r) : std::string(),
+                                                 QString::fromUtf8(k.tipo));
+            if (k.caso) cella.setKelControlProperty(QStringLiteral("KelCase"), k.caso);
+            if (*k.help) cella.setKelControlProperty(QStringLiteral("KelHelp"), QString::fromUtf8(k.help));
+            if (k.contestoHelp) cella.setKelControlProperty(QStringLiteral("HelpContextID"), k.contestoHelp);
+            if (k.lunghezza) cella.setKelControlProperty(QStringLiteral("KelLenL"), k.lunghezza);
+            if (*k.valori) cella.setKelControlProperty(QStringLiteral("KelValoriDesc"), QString::fromUtf8(k.valori));
+            if (!*k.codice) {
+                cella.setKelControlProperty(QStringLiteral("Caption"), QStringLiteral("..."));
+                cella.setKelControlProperty(QStringLiteral("KelAzioni"), QStringLiteral("click;Pronto;;False|"));
+            }
+        }
+    for (int c = 1; c <= n; ++c) griglia.KelGrid().setColWidth(c, larghezze[static_cast<std::size_t>(c - 1)]);
+}
+
+suite::ui::KelSpread* SottoPannelloRT::NuovaGrigliaElementi(QVBoxLayout* l, const std::vector<ColonnaElemento>& colonne,
+                                                             const std::vector<int>& larghezze) {
+    auto* griglia = new suite::ui::KelSpread(this);
+    DefinisciGrigliaElementi(*griglia, colonne, larghezze);
+    griglia->setMinimumHeight(1590 / suite::ui::TwipPerPixel);
+    l->addWidget(griglia);
+    CollegaGrigliaElementi(*griglia);
+    return griglia;
+}
+
+void SottoPannelloRT::NascondiTestate(suite::ui::KelSpread& griglia) {
+    griglia.Tabella()->horizontalHeader()->setVisible(false);
+    griglia.Tabella()->verticalHeader()->setVisible(false);
+    griglia.Tabella()->horizontalHeader()->setStretchLastSection(false);
+}
+
+bool SottoPannelloRT::ApriElementi(QLabel& righe, const char* testo, suite::ui::KelSpread& griglia) {
+    if (!ApriQuadroAttivo(*titolo_)) return false;
+    righe.setText(QString::fromUtf8(testo));
+    // Two element rows in use.
+    for (int r = 3; r <= 5; ++r) sbNascondiRiga(griglia, r);
+    nRigheGrigliaRT = 2;
+    return true;
+}
+
+void SottoPannelloRT::CollegaGrigliaElementi(suite::ui::KelSpread& griglia) {
+    using suite::ui::KelSpread;
+    suite::ui::KelSpread* g = &griglia;
+    connect(g, &KelSpread::CellGotFocus, this, [this, g](int, const QString& macro) {
+        AiutoDellaCella(*g, macro);
+        sbGestioneFocusHelp(ucScroller(), g, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
+    });
+    connect(g, &KelSpread::CellChange, this, [this, g](int, const QString& macro, bool& Cancel) {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
+            suite::ui::KelCellaGriglia* c = g->Field(macro.toStdString());
+            Cancel = fnDopoCampo(macro.toStdString(), c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0);
+            DopoCambioCella();
+        });
+    });
+    connect(g, &KelSpread::CellAzione, this, [this, g](int, const QString&, const QString&) {
+        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
+            ApriProspettoRate(g->KelGrid().SelectedRow());
+        });
+    });
+}
+
+::Field* SottoPannelloRT::CampoCella(suite::ui::KelSpread& griglia, int c, int r) const {
+    suite::ui::KelCellaGriglia* k = griglia.FieldFromCoords(r, c);
+    return k && !k->KelMacro().empty() ? m_oRecord->Fields().Trova(k->KelMacro()) : nullptr;
+}
+
+void SottoPannelloRT::AbilitaCella(suite::ui::KelSpread& griglia, int c, int r, bool aperta) {
+    if (suite::ui::KelCellaGriglia* k = griglia.FieldFromCoords(r, c)) k->setEnabled(aperta);
+}
+
+void SottoPannelloRT::AbilitaRigheElemento(suite::ui::KelSpread& griglia, const ColonneRate& colonne,
+                                           const std::function<void(int)>& riga) {
+    try {
+        if (auto* c0 = KelCheck(0)) c0->setEnabled(statoRecord_ != 0);
+    } catch (...) {
+        // a check box that cannot be set keeps its state; the grid below is set all the same
+    }
+    const bool manuali = m_oRecord->Field("QT1_X03_Y01_MAN").Testo() == "X";
+    for (int r = 1; r <= griglia.KelGrid().Rows(); ++r) {
+        try {
+            AbilitaCella(griglia, 3, r, manuali);
+            AbilitaCella(griglia, 5, r, manuali);
+            ::Field* importo = CampoCella(griglia, colonne.importo, r);
+            ::Field* rate = CampoCella(griglia, 6, r);
+            ::Field* numero = CampoCella(griglia, colonne.numero, r);
+            if (!importo || !rate || !numero) continue;
+            if (importo->Numero() <= 0 || rate->Testo().empty()) {
+                AbilitaCella(griglia, colonne.numero, r, false);
+                rate->SetValue("");
+                numero->SetValue("");
+            } else {
+                AbilitaCella(griglia, colonne.numero, r, true);
+                if (numero->Testo().empty()) numero->SetValue("1");
+            }
+            if (riga) riga(r);
+            AbilitaCella(griglia, colonne.pulsante, r, !(numero->Testo().empty() || numero->Testo() == "1"));
+        } catch (...) {
+            // each row on its own
+        }
+    }
+}
+
+void SottoPannelloRT::AllineaIntestazioni(const std::vector<QLabel*>& intestazioni, int inizio, const int* larghezze) {
+    int p = inizio;
+    for (std::size_t i = 1; i < intestazioni.size(); ++i) {
+        QLabel* l = intestazioni[i];
+        if (l->isHidden()) continue;
+        l->move((p - 50) / suite::ui::TwipPerPixel, l->y());
+        p += larghezze[i];
+    }
+}
+
+suite::ui::KelSpread* SottoPannelloRT::NuovaGrigliaRivalutazione(QWidget* padre) {
+    auto* g = new suite::ui::KelSpread(padre);
+    g->setIntestazioni({QString(), QStringLiteral("Rivalutazione 2022"), QStringLiteral("Rivalutazione 2023")});
+    const char* anni[4] = {"2022", "2023", "2024", "2025"};
+    const char* col2[4] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3", ""};
+    const char* col3[4] = {"", "QT1TOTRATA21", "QT1TOTRATA31", "QT1TOTRATA41"};
+    for (int r = 1; r <= 4; ++r) {
+        auto& c1 = g->DefinisciCella(r, 1, "", QStringLiteral("Static Text"));
+        c1.setKelControlProperty(QStringLiteral("Text"), QString::fromUtf8(anni[r - 1]));
+        g->DefinisciCella(r, 2, col2[r - 1], *col2[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
+        g->DefinisciCella(r, 3, col3[r - 1], *col3[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
+    }
+    g->setMinimumHeight(1545 / suite::ui::TwipPerPixel);
+    return g;
+}
+
+void SottoPannelloRT::CollegaOgniControllo(const std::vector<suite::ui::KelControlloBase*>& controlli, bool collega) {
+    for (auto* c : controlli) {
+        try {
+            if (collega) c->Attach(m_oRecord);
+            else c->Detach();
+        } catch (...) {
+            // each control on its own
+        }
+    }
+}
+
+void SottoPannelloRT::ImpostaChiaveElemento() {
+    ImpostaChiaveDalBuffer(true);
+    m_oRecord->Field("QT1STAMP").SetValue("N");
+    m_oRecord->Field("QT1DEFIN").SetValue("S");
+}
+
+void SottoPannelloRT::ChiamateIngresso() {
+    std::string b = rt_comune::Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
+    rt::elementi::Chiamate(b, static_cast<int32_t>(statoRecord_));
+    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
+    if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("QT1DEFIN").SetValue("S");
+    m_sBufferLetto = m_oRecord->buffer();
+    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+}
+
+bool SottoPannelloRT::SommaRate(const char* sezione, bool conPannello,
+                                const std::function<void(int, ::Record&)>& accumula) {
+    const bool esito = PercorriElementi(sezione, [&](::Record& e) {
+        for (int r = 1; r <= nRigheGrigliaRT; ++r) {
+            CalcolaRate(r, e);
+            accumula(r, e);
+        }
+    });
+    if (conPannello)
+        for (int r = 1; r <= nRigheGrigliaRT; ++r) {
+            CalcolaRate(r, *m_oRecord);
+            accumula(r, *m_oRecord);
+        }
+    return esito;
+}
+
+void SottoPannelloRT::CopiaTotaliInProspetto(::Record& p, const char* const* totali, int da, int a) const {
+    for (int k = da; k < a; ++k) p.Field(std::string("QT3") + (totali[k] + 3)).SetValue(m_oRecord->Field(totali[k]).Numero());
+}
+
+bool SottoPannelloRT::fnDopoCampo(const std::string& macro, int caso) {
+    if (!m_oRecord) return false;
+    ::Field* f = m_oRecord->Fields().Trova(macro);
+    if (!f) return false;
+    std::string b = rt_comune::Pad(m_oRecord->buffer(), LunghezzaChiamate());
+    const int32_t r = rt::elementi::DopoCase(b, f->Start(), caso);
+    const bool cambiato = m_oRecord->Changed();
+    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
+    m_oRecord->setChanged(cambiato);
+    if (chiamate760::DopoCampoRifiutato(chiamate760::Chiamante::RTElementi, r)) return true;
+    DopoCampoAccettato(macro);
+    sbAbilitaCampi();
+    if (Padre()) {
+        Padre()->AggiornaDati();
+        Padre()->CheckFields();
+    }
+    return false;
+}
+
+void SottoPannelloRT::ApriProspettoRate(int r) {
+    if (!m_oRecord || r < 1) return;
+    const bool cambiato = m_oRecord->Changed();
+    CalcolaRate(r, *m_oRecord);
+    m_oRecord->setChanged(cambiato);
+    frmProspRateRT d(this);
+    d.ChildApp(ChildApp());
+    d.Record(m_oRecord);
+    d.exec();
 }
 
 QLabel* SottoPannelloRT::IntestazioneGriglia(QWidget* testata, const char* testo, const QFont& grassetto, int sinistra,

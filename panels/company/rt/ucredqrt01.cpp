@@ -1,17 +1,12 @@
-#include <QApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "base/errore.h"
 #include "comune_rt.h"
 #include "pannellirt.h"
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/colori.h"
 #include "panels/common/supporto/disattivazione.h"
-#include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
 #include "panels/company/common/chiamate760.h"
 #include "panels/company/common/modquadrort.h"
@@ -20,19 +15,11 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
-#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/kelspread.h"
-#include "ui/logmessaggi.h"
-#include "ui/scroller.h"
 
 namespace PANNELLI_NS {
-
-using namespace suite::ui;
-namespace rt = ModQuadroRT;
-
-using namespace rt_comune;
 
 namespace {
 
@@ -44,19 +31,24 @@ inline constexpr int MeseDelegaRate = 11;
 inline constexpr const char* SezioneElementi = "2";
 inline constexpr const char* SezioneProspetto = "3";
 
-// The columns of the main grid: field code, kind, case and help number.
-struct Colonna {
-    const char* codice;  // "" for the button
-    const char* tipo;
-    int caso;
-    const char* help;
+// The columns of the main grid.
+const std::vector<SottoPannelloRT::ColonnaElemento> kColonne = {
+    {.codice = "01", .tipo = "KelInput", .caso = 12150, .help = "2"},
+    {.codice = "02", .tipo = "KelCombo", .caso = 12150},
+    {.codice = "03", .tipo = "KelInput"},
+    {.codice = "07", .tipo = "KelInput", .caso = 12150, .help = "9"},
+    {.codice = "08", .tipo = "KelInput"},
+    {.codice = "04", .tipo = "KelCheck", .help = "4"},
+    {.codice = "05", .tipo = "KelCheck", .help = "5"},
+    {.codice = "10", .tipo = "KelCombo"},
+    {.codice = "11", .tipo = "KelCheck", .help = "14"},
+    {.codice = "06", .tipo = "KelCombo", .help = "8"},
+    {.codice = "09", .tipo = "KelCombo", .help = "10", .valori = "; |1;1|2;2|3;3|"},
+    {.codice = "", .tipo = "Button"},
 };
-const Colonna kColonne[12] = {
-    {"01", "KelInput", 12150, "2"}, {"02", "KelCombo", 12150, ""}, {"03", "KelInput", 0, ""},
-    {"07", "KelInput", 12150, "9"}, {"08", "KelInput", 0, ""},     {"04", "KelCheck", 0, "4"},
-    {"05", "KelCheck", 0, "5"},     {"10", "KelCombo", 0, ""},     {"11", "KelCheck", 0, "14"},
-    {"06", "KelCombo", 0, "8"},     {"09", "KelCombo", 0, "10"},   {"", "Button", 0, ""},
-};
+const std::vector<int> kLarghezze = {87, 45, 87, 70, 80, 29, 29, 110, 29, 120, 32, 19};
+// The element grid's instalment columns: the amount to pay, the number of instalments, the button.
+const SottoPannelloRT::ColonneRate kColonneRate = {.importo = 5, .numero = 11, .pulsante = 12};
 const char* const kIntestazioni[11] = {"Valori partecipazione", "Aliquot.", "  Imposta  dovuta", "  Imposta  versata",
                                        "Imposta da versare", "Rat.", "Vers. cum.",
                                        "   Partecipazione        possedute al", "Sist. Mul.", " Partecipazione  ceduta",
@@ -84,16 +76,10 @@ bool ucRedqrt01::VerboProprio(const std::string& verbo) {
 }
 
 void ucRedqrt01::CostruisciForm() {
-    auto* l = new QVBoxLayout(this);
-    titolo_ = new suite::ui::SectionTitler(this);
-    titolo_->setMinimumHeight(765 / TwipPerPixel);
-    l->addWidget(titolo_);
-    l->addLayout(RigaCheckElemento(check_, [this](suite::ui::KelCheck& k) { return fnDopoCampo(k.KelMacro(), k.KelCase()); }));
-    titoloRighe_ = new QLabel(this);
-    QFont grassetto = titoloRighe_->font();
-    grassetto.setBold(true);
-    titoloRighe_->setFont(grassetto);
-    l->addWidget(titoloRighe_);
+    QVBoxLayout* l = NuovoCorpo();
+    l->addLayout(RigaCheckElemento());
+    titoloRighe_ = EtichettaRighe(l);
+    const QFont grassetto = titoloRighe_->font();
 
     auto* testata = new QWidget(this);
     testata->setFixedHeight(510 / TwipPerPixel);
@@ -102,41 +88,7 @@ void ucRedqrt01::CostruisciForm() {
             IntestazioneGriglia(testata, kIntestazioni[i], grassetto, kIntestazioniLeft[i], kIntestazioniWidth[i]));
     l->addWidget(testata);
 
-    griglia_ = new suite::ui::KelSpread(this);
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 12; ++c) {
-            const Colonna& k = kColonne[c - 1];
-            auto& cella = griglia_->DefinisciCella(r, c, *k.codice ? Campo(k.codice, r) : std::string(), QString::fromUtf8(k.tipo));
-            if (k.caso) cella.setKelControlProperty(QStringLiteral("KelCase"), k.caso);
-            if (*k.help) cella.setKelControlProperty(QStringLiteral("KelHelp"), QString::fromUtf8(k.help));
-            if (c == 11) cella.setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("; |1;1|2;2|3;3|"));
-            if (c == 12) {
-                cella.setKelControlProperty(QStringLiteral("Caption"), QStringLiteral("..."));
-                cella.setKelControlProperty(QStringLiteral("KelAzioni"), QStringLiteral("click;Pronto;;False|"));
-            }
-        }
-    const int larghezze[12] = {87, 45, 87, 70, 80, 29, 29, 110, 29, 120, 32, 19};
-    for (int c = 1; c <= 12; ++c) griglia_->KelGrid().setColWidth(c, larghezze[c - 1]);
-    griglia_->setMinimumHeight(1590 / TwipPerPixel);
-    l->addWidget(griglia_);
-    connect(griglia_, &KelSpread::CellGotFocus, this, [this](int, const QString& macro) {
-        AiutoDellaCella(*griglia_, macro);
-        sbGestioneFocusHelp(ucScroller(), griglia_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-    });
-    connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
-        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
-            KelCellaGriglia* c = griglia_->Field(macro.toStdString());
-            Cancel = fnDopoCampo(macro.toStdString(), c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0);
-            fnCalcolaTotaliF24(true);
-            sbAbilitaCelle();
-            RinfrescaF24();
-        });
-    });
-    connect(griglia_, &KelSpread::CellAzione, this, [this](int, const QString&, const QString&) {
-        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
-            ApriProspettoRate(griglia_->KelGrid().SelectedRow());
-        });
-    });
+    griglia_ = NuovaGrigliaElementi(l, kColonne, kLarghezze);
 
     auto* box = new QGroupBox(QString::fromUtf8("Importi da versare in F24"), this);
     box->setFont(grassetto);
@@ -183,21 +135,10 @@ void ucRedqrt01::CostruisciForm() {
                      {"Totale 3ª Rata (2024)", "QT1TOTRATA3"}});
     f24_1_ = totali({{"Totale 1ª Rata (2023)", "QT1TOTRATA1R"}, {"Totale 2ª Rata (2024)", "QT1TOTRATA2R"},
                      {"Totale 3ª Rata (2025)", "QT1TOTRATA3R"}});
-    rival_ = new suite::ui::KelSpread(box);
-    rival_->setIntestazioni({QString(), QStringLiteral("Rivalutazione 2022"), QStringLiteral("Rivalutazione 2023")});
-    const char* anni[4] = {"2022", "2023", "2024", "2025"};
-    const char* col2[4] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3", ""};
-    const char* col3[4] = {"", "QT1TOTRATA21", "QT1TOTRATA31", "QT1TOTRATA41"};
-    for (int r = 1; r <= 4; ++r) {
-        auto& c1 = rival_->DefinisciCella(r, 1, "", QStringLiteral("Static Text"));
-        c1.setKelControlProperty(QStringLiteral("Text"), QString::fromUtf8(anni[r - 1]));
-        rival_->DefinisciCella(r, 2, col2[r - 1], *col2[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
-        rival_->DefinisciCella(r, 3, col3[r - 1], *col3[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
-    }
+    rival_ = NuovaGrigliaRivalutazione(box);
     rival_->KelGrid().setColWidth(1, 60);
     rival_->KelGrid().setColWidth(2, 120);
     rival_->KelGrid().setColWidth(3, 120);
-    rival_->setMinimumHeight(1545 / TwipPerPixel);
     g->addLayout(v0, 1, 0);
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(f24_0_);
@@ -207,11 +148,6 @@ void ucRedqrt01::CostruisciForm() {
     g->addWidget(f24_1_, 1, 3, Qt::AlignTop);
     l->addWidget(box);
     l->addStretch(1);
-}
-
-suite::ui::KelCheck* ucRedqrt01::KelCheck(int i) const {
-    auto it = check_.find(i);
-    return it == check_.end() ? nullptr : it->second;
 }
 
 bool ucRedqrt01::In740() const { return applicazione_ != "760" && applicazione_ != "750"; }
@@ -226,11 +162,7 @@ std::string ucRedqrt01::Cella(::Record& R, const char* codice, int r) const {
 void ucRedqrt01::InitUSC() {
     CursoreAttesa attesa;
     attesa.Imposta();
-    if (!ApriQuadroAttivo(*titolo_)) return;
-    titoloRighe_->setText(QString::fromUtf8(TitoloRighe));
-    // Two element rows in use.
-    for (int r = 3; r <= 5; ++r) sbNascondiRiga(*griglia_, r);
-    nRigheGrigliaRT = 2;
+    if (!ApriElementi(*titoloRighe_, TitoloRighe, *griglia_)) return;
     // The lists of the rate (column 2), of the row kind (10) and, 760 and 750, of the ownership date (8).
     for (int r = 1; r <= 5; ++r) {
         griglia_->FieldFromCoords(r, 2)->setKelControlProperty(
@@ -263,14 +195,9 @@ void ucRedqrt01::InitUSC() {
 }
 
 void ucRedqrt01::sbCollegaControlli(bool collega) {
-    for (auto& [i, c] : check_) {
-        try {
-            if (collega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-            // each control on its own
-        }
-    }
+    std::vector<KelControlloBase*> check;
+    for (auto& [i, c] : check_) check.push_back(c);
+    CollegaOgniControllo(check, collega);
     for (QWidget* d : {display0_, display1_}) {
         auto* k = static_cast<KelControlloBase*>(d);
         if (collega) k->Attach(m_oRecord);
@@ -288,28 +215,21 @@ void ucRedqrt01::sbCollegaControlli(bool collega) {
 }
 
 void ucRedqrt01::sbImpostaChiave() {
-    ImpostaChiaveDalBuffer(true);
-    m_oRecord->Field("QT1STAMP").SetValue("N");
-    m_oRecord->Field("QT1DEFIN").SetValue("S");
+    ImpostaChiaveElemento();
     m_oRecord->Field("QT1TRIBUTO").SetValue(TributoRivalutazione);
     m_oRecord->Field("QT1TRIBUTO2").SetValue(TributoSistemiMultilaterali);
     m_oRecord->setChanged(false);
 }
 
 void ucRedqrt01::sbDopoLettura() {
-    std::string b = Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
-    rt::elementi::Chiamate(b, static_cast<int32_t>(statoRecord_));
-    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
-    if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("QT1DEFIN").SetValue("S");
-    m_sBufferLetto = m_oRecord->buffer();
-    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+    ChiamateIngresso();
     fnCalcolaTotaliF24(true);
     m_oRecord->setChanged(false);
     // The instalment totals as loaded: this panel's own (the delegation check compares with them).
     totaleLetto2_ = m_oRecord->Field("QT1TOTRATA2").Numero();
     totaleLetto21_ = m_oRecord->Field("QT1TOTRATA21").Numero();
     totaleLetto1R_ = m_oRecord->Field("QT1TOTRATA1R").Numero();
-    sbAbilitaCelle();
+    sbAbilitaCampi();
 }
 
 bool ucRedqrt01::DopoScrittura() {
@@ -318,6 +238,12 @@ bool ucRedqrt01::DopoScrittura() {
     RinfrescaF24();
     sbDisattivaDelegaRT();
     return esito;
+}
+
+void ucRedqrt01::DopoCambioCella() {
+    fnCalcolaTotaliF24(true);
+    sbAbilitaCampi();
+    RinfrescaF24();
 }
 
 // ---- verbs ---------------------------------------------------------------------------------------------
@@ -346,86 +272,29 @@ void ucRedqrt01::DopoCancellazioneConChiave(const std::string& bufferCancellato,
 
 // ---- cells ---------------------------------------------------------------------------------------------
 
-void ucRedqrt01::sbAbilitaCelle() {
+void ucRedqrt01::sbAbilitaCampi() {
     if (!m_oRecord) return;
-    auto campo = [&](int c, int r) -> ::Field* {
-        KelCellaGriglia* k = griglia_->FieldFromCoords(r, c);
-        return k && !k->KelMacro().empty() ? m_oRecord->Fields().Trova(k->KelMacro()) : nullptr;
-    };
-    auto abilita = [&](int c, int r, bool e) {
-        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) k->setEnabled(e);
-    };
     const bool cambiato = m_oRecord->Changed();
-    try {
-        if (auto* c0 = check_[0]) c0->setEnabled(statoRecord_ != 0);
-    } catch (...) {
-        // a check box that cannot be set keeps its state; the grid below is set all the same
-    }
-    const bool manuali = m_oRecord->Field("QT1_X03_Y01_MAN").Testo() == "X";
-    for (int r = 1; r <= griglia_->KelGrid().Rows(); ++r) {
-        try {
-            abilita(3, r, manuali);
-            abilita(5, r, manuali);
-            ::Field* rate = campo(6, r);
-            ::Field* daVersare = campo(5, r);
-            ::Field* numero = campo(11, r);
-            if (!rate || !daVersare || !numero) continue;
-            if (rate->Testo().empty() || daVersare->Numero() <= 0) {
-                abilita(11, r, false);
-                rate->SetValue("");
-                numero->SetValue("");
-            } else {
-                abilita(11, r, true);
-                if (numero->Testo().empty()) numero->SetValue("1");
-            }
-            if (!In740()) {
-                ::Field* data = campo(8, r);
-                ::Field* mul = campo(9, r);
-                if (data && mul) {
-                    if (data->Testo() != "2") {
-                        mul->SetValue("");
-                        abilita(9, r, false);
-                    } else {
-                        abilita(9, r, true);
-                    }
-                }
-            }
-            abilita(12, r, !(numero->Testo().empty() || numero->Testo() == "1"));
-        } catch (...) {
-            // each row on its own
+    AbilitaRigheElemento(*griglia_, kColonneRate, [&](int r) {
+        if (In740()) return;
+        // 760 and 750: the multilateral systems only for a holding at 01/01/2023.
+        ::Field* data = CampoCella(*griglia_, 8, r);
+        ::Field* mul = CampoCella(*griglia_, 9, r);
+        if (!data || !mul) return;
+        if (data->Testo() != "2") {
+            mul->SetValue("");
+            AbilitaCella(*griglia_, 9, r, false);
+        } else {
+            AbilitaCella(*griglia_, 9, r, true);
         }
-    }
+    });
     m_oRecord->setChanged(cambiato);
     griglia_->KelRefresh();
 }
 
-bool ucRedqrt01::fnDopoCampo(const std::string& macro, int caso) {
-    if (!m_oRecord) return false;
-    ::Field* f = m_oRecord->Fields().Trova(macro);
-    if (!f) return false;
-    std::string b = Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
-    const int32_t r = rt::elementi::DopoCase(b, f->Start(), caso);
-    const bool cambiato = m_oRecord->Changed();
-    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
-    m_oRecord->setChanged(cambiato);
-    if (chiamate760::DopoCampoRifiutato(chiamate760::Chiamante::RTElementi, r)) return true;
-    sbAbilitaCelle();
-    if (Padre()) {
-        Padre()->AggiornaDati();
-        Padre()->CheckFields();
-    }
-    return false;
-}
-
 void ucRedqrt01::sbAllineaIntestazioni() {
-    int p = kIntestazioniLeft[0] + kIntestazioniWidth[0];
     for (int i : {1, 7, 8}) intestazioni_[static_cast<std::size_t>(i)]->setVisible(false);
-    for (int i = 1; i <= 10; ++i) {
-        QLabel* l = intestazioni_[static_cast<std::size_t>(i)];
-        if (l->isHidden()) continue;
-        l->move((p - 50) / TwipPerPixel, l->y());
-        p += kIntestazioniWidth[i];
-    }
+    AllineaIntestazioni(intestazioni_, kIntestazioniLeft[0] + kIntestazioniWidth[0], kIntestazioniWidth);
 }
 
 void ucRedqrt01::RinfrescaF24() {
@@ -453,17 +322,7 @@ bool ucRedqrt01::fnCalcolaTotaliF24(bool includiPannello) {
         if (base < 0) return;
         for (int k = 0; k < 3; ++k) tot[base + k] += Q.Field(kRate[5 + k]).Numero();
     };
-    const bool esito = PercorriElementi(SezioneElementi, [&](::Record& e) {
-        for (int r = 1; r <= nRigheGrigliaRT; ++r) {
-            sbCalcolaRateRiga(r, e);
-            accumula(r, e);
-        }
-    });
-    if (includiPannello)
-        for (int r = 1; r <= nRigheGrigliaRT; ++r) {
-            sbCalcolaRateRiga(r, *m_oRecord);
-            accumula(r, *m_oRecord);
-        }
+    const bool esito = SommaRate(SezioneElementi, includiPannello, accumula);
     for (int k = 0; k < 9; ++k) m_oRecord->Field(kTotali[k]).SetValue(tot[k]);
     m_oRecord->setChanged(cambiato);
     return esito;
@@ -472,9 +331,9 @@ bool ucRedqrt01::fnCalcolaTotaliF24(bool includiPannello) {
 bool ucRedqrt01::fnScriviProspettoRate() {
     auto p = RecordProspetto(SezioneProspetto);
     p->Field("QT3TRIBUTO").SetValue(TributoRivalutazione);
-    for (int k = 0; k < 6; ++k) p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
+    CopiaTotaliInProspetto(*p, kTotali, 0, 6);
     p->Field("QT3TRIBUTO2").SetValue(TributoSistemiMultilaterali);
-    for (int k = 6; k < 9; ++k) p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
+    CopiaTotaliInProspetto(*p, kTotali, 6, 9);
     return SalvaProspetto(*p);
 }
 
@@ -586,18 +445,6 @@ void ucRedqrt01::sbRiportoAnnoPrecedente() {
     Dichiarazione()->AggiornaStatoQuadro(k, true, false, esito);
     // The host lists the elements again.
     if (Padre()) Padre()->Refresh();
-}
-
-// F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
-void ucRedqrt01::ApriProspettoRate(int r) {
-    if (!m_oRecord || r < 1) return;
-    const bool cambiato = m_oRecord->Changed();
-    sbCalcolaRateRiga(r, *m_oRecord);
-    m_oRecord->setChanged(cambiato);
-    frmProspRateRT d(this);
-    d.ChildApp(ChildApp());
-    d.Record(m_oRecord);
-    d.exec();
 }
 
 }  // namespace PANNELLI_NS

@@ -13,6 +13,7 @@
 #include "panels/common/redditi.h"
 #include "panels/common/supporto/anni.h"
 #include "panels/common/supporto/colori.h"
+#include "panels/common/supporto/passi_mul.h"
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/meccanica.h"
@@ -33,11 +34,6 @@
 #include "ui/scroller.h"
 
 namespace PANNELLI_NS {
-
-using namespace suite::ui;
-namespace rt = ModQuadroRT;
-
-using namespace rt_comune;
 
 namespace {
 
@@ -569,34 +565,16 @@ void ucRedqrt02::AttachDetach(bool attacca) {
             m->chiavequadro("");
             continue;
         }
-        auto passo = [](auto&& f) {
-            try {
-                f();
-            } catch (...) {
-                // a failing step is skipped
-            }
-        };
-        passo([&] { m->Contenitore(Contenitore()); });
-        passo([&] { m->Dichiarazione(Dichiarazione()); });
-        passo([&] { m->ChildApp(ChildApp()); });
-        passo([&] { m->ucScroller(ucScroller()); });
-        passo([&] { m->RecordPadre(m_oRecord); });
-        passo([&] {
+        AmbienteMul(*m, *this);
+        PassoMul([&] { m->RecordPadre(m_oRecord); });
+        PassoMul([&] {
             const std::string k = m->chiavequadro();
             m->chiavequadro(m_oQuadro->Gruppo() + k.substr(k.size() - 1));
         });
-        passo([&] { m->dicfilename(applicazione_); });
-        passo([&] {
-            bool nm = NoModifica();
-            m->NoModifica(nm);
-        });
-        passo([&] {
-            DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro());
-            ImpostaTag(frame, QString::fromStdString(s->TitoloSezione() + "|" + s->Descrizione() + "|MUL"));
-        });
-        passo([&] { m->Attach(); });
+        PassoMul([&] { m->dicfilename(applicazione_); });
+        AttaccaMul(*m, frame, *this);
         // The quadro key goes back to the panel's after the section's sub-panel opened.
-        passo([&] { Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave()); });
+        PassoMul([&] { Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave()); });
     }
     // 3.-5. Every control and the grid bound to the working record.
     for (KelControlloBase* c : collegati_) {

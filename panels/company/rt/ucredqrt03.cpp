@@ -10,16 +10,12 @@
 //     the deletion step takes it from the deleted element's stored total.
 #include <algorithm>
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "base/errore.h"
 #include "kel32/kel32.h"
 #include "comune_rt.h"
 #include "pannellirt.h"
@@ -35,21 +31,12 @@
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include "settings/utilita.h"
-#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/kelspread.h"
-#include "ui/logmessaggi.h"
-#include "ui/scroller.h"
 #include "ui/vistalib.h"
 
 namespace PANNELLI_NS {
-
-using namespace suite::ui;
-namespace rt = ModQuadroRT;
-namespace c760 = chiamate760;
-
-using namespace rt_comune;
 
 namespace {
 
@@ -59,17 +46,19 @@ inline constexpr const char* SezioneElementi = "6";
 inline constexpr const char* SezioneProspetto = "7";
 inline constexpr const char* CampoProroga = "QT1_X03_Y01_VER";
 
-struct Colonna {
-    const char* codice;  // "" for the button
-    const char* tipo;
-    int caso;
-    const char* help;
-};
-const Colonna kColonne[11] = {
-    {"01", "KelInput", 12150, "13"}, {"02", "KelCombo", 12150, ""}, {"03", "KelInput", 0, ""},
-    {"07", "KelInput", 12150, "9"},  {"08", "KelInput", 0, ""},     {"04", "KelCheck", 0, "4"},
-    {"05", "KelCheck", 0, "5"},      {"10", "KelCombo", 0, ""},     {"06", "KelCombo", 0, ""},
-    {"09", "KelCombo", 0, "10"},     {"", "Button", 0, ""},
+// The columns of the main grid.
+const std::vector<SottoPannelloRT::ColonnaElemento> kColonne = {
+    {.codice = "01", .tipo = "KelInput", .caso = 12150, .help = "13", .contestoHelp = 2, .lunghezza = 8},
+    {.codice = "02", .tipo = "KelCombo", .caso = 12150},
+    {.codice = "03", .tipo = "KelInput", .lunghezza = 8},
+    {.codice = "07", .tipo = "KelInput", .caso = 12150, .help = "9", .lunghezza = 8},
+    {.codice = "08", .tipo = "KelInput", .lunghezza = 9},
+    {.codice = "04", .tipo = "KelCheck", .help = "4"},
+    {.codice = "05", .tipo = "KelCheck", .help = "5"},
+    {.codice = "10", .tipo = "KelCombo"},
+    {.codice = "06", .tipo = "KelCombo", .valori = "; |1 - RT2;1|2 - RT22;2|3 - RT62;3|4 - RT83;4|"},
+    {.codice = "09", .tipo = "KelCombo", .help = "10", .valori = "; |1;1|2;2|3;3|"},
+    {.codice = "", .tipo = "Button"},
 };
 const char* const kIntestazioni[10] = {"Valori cripto-attività", "Aliquota", "  Imposta  dovuta", "  Imposta  versata",
                                        "Imposta da versare", "Rat.", "Vers. cum.",
@@ -77,7 +66,9 @@ const char* const kIntestazioni[10] = {"Valori cripto-attività", "Aliquota", " 
 // Widths of the headings in 1/1440 inch, with the first heading's left.
 const int kIntestazioniLeft0 = 15;
 const int kIntestazioniWidth[10] = {1305, 975, 1305, 1050, 1200, 480, 480, 1650, 1725, 555};
-const int kLarghezze[11] = {87, 65, 87, 70, 80, 32, 32, 110, 115, 37, 19};
+const std::vector<int> kLarghezze = {87, 65, 87, 70, 80, 32, 32, 110, 115, 37, 19};
+// The element grid's instalment columns: the tax due, the number of instalments, the button.
+const SottoPannelloRT::ColonneRate kColonneRate = {.importo = 3, .numero = 10, .pulsante = 11};
 
 const char* const kTotali[3] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3"};
 }  // namespace
@@ -90,16 +81,10 @@ ucRedqrt03::ucRedqrt03() {
 std::string ucRedqrt03::ImmagineControlli(std::string immagine) const { return Pad(std::move(immagine), rt::LunghezzaPrincipale); }
 
 void ucRedqrt03::CostruisciForm() {
-    auto* l = new QVBoxLayout(this);
-    titolo_ = new suite::ui::SectionTitler(this);
-    titolo_->setMinimumHeight(765 / TwipPerPixel);
-    l->addWidget(titolo_);
-    l->addLayout(RigaCheckElemento(check_, [this](suite::ui::KelCheck& k) { return fnDopoCampo(k.KelMacro(), k.KelCase()); }));
-    label1_ = new QLabel(this);
-    QFont grassetto = label1_->font();
-    grassetto.setBold(true);
-    label1_->setFont(grassetto);
-    l->addWidget(label1_);
+    QVBoxLayout* l = NuovoCorpo();
+    l->addLayout(RigaCheckElemento());
+    label1_ = EtichettaRighe(l);
+    const QFont grassetto = label1_->font();
 
     auto* testata = new QWidget(this);
     testata->setFixedHeight(510 / TwipPerPixel);
@@ -115,52 +100,9 @@ void ucRedqrt03::CostruisciForm() {
     testata->setFixedHeight(alta);
     l->addWidget(testata);
 
-    griglia_ = new suite::ui::KelSpread(this);
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 11; ++c) {
-            const Colonna& k = kColonne[c - 1];
-            auto& cella = griglia_->DefinisciCella(r, c, *k.codice ? Campo(k.codice, r) : std::string(), QString::fromUtf8(k.tipo));
-            if (k.caso) cella.setKelControlProperty(QStringLiteral("KelCase"), k.caso);
-            if (*k.help) cella.setKelControlProperty(QStringLiteral("KelHelp"), QString::fromUtf8(k.help));
-            if (c == 1) cella.setKelControlProperty(QStringLiteral("HelpContextID"), 2);
-            if (c == 1 || c == 3) cella.setKelControlProperty(QStringLiteral("KelLenL"), 8);
-            if (c == 4) cella.setKelControlProperty(QStringLiteral("KelLenL"), 8);
-            if (c == 5) cella.setKelControlProperty(QStringLiteral("KelLenL"), 9);
-            if (c == 9) cella.setKelControlProperty(QStringLiteral("KelValoriDesc"),
-                                                    QStringLiteral("; |1 - RT2;1|2 - RT22;2|3 - RT62;3|4 - RT83;4|"));
-            if (c == 10) cella.setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("; |1;1|2;2|3;3|"));
-            if (c == 11) {
-                cella.setKelControlProperty(QStringLiteral("Caption"), QStringLiteral("..."));
-                cella.setKelControlProperty(QStringLiteral("KelAzioni"), QStringLiteral("click;Pronto;;False|"));
-            }
-        }
-    for (int c = 1; c <= 11; ++c) griglia_->KelGrid().setColWidth(c, kLarghezze[c - 1]);
+    griglia_ = NuovaGrigliaElementi(l, kColonne, kLarghezze);
     // The titles over the grid are its heading: no header row of its own.
-    for (KelSpread* k : {griglia_}) {
-        k->Tabella()->horizontalHeader()->setVisible(false);
-        k->Tabella()->verticalHeader()->setVisible(false);
-        k->Tabella()->horizontalHeader()->setStretchLastSection(false);
-    }
-    griglia_->setMinimumHeight(1590 / TwipPerPixel);
-    l->addWidget(griglia_);
-    connect(griglia_, &KelSpread::CellGotFocus, this, [this](int, const QString& macro) {
-        AiutoDellaCella(*griglia_, macro);
-        sbGestioneFocusHelp(ucScroller(), griglia_, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
-    });
-    connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
-        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
-            KelCellaGriglia* c = griglia_->Field(macro.toStdString());
-            Cancel = fnDopoCampo(macro.toStdString(), c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0);
-            fnCalcolaTotaliRate(true);
-            sbAbilitaCampi();
-            if (!In740()) f24_->KelRefresh();
-        });
-    });
-    connect(griglia_, &KelSpread::CellAzione, this, [this](int, const QString&, const QString&) {
-        suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
-            ApriProspettoRate(griglia_->KelGrid().SelectedRow());
-        });
-    });
+    NascondiTestate(*griglia_);
 
     auto* box = new QGroupBox(QString::fromUtf8("Importi da versare in F24"), this);
     box->setFont(grassetto);
@@ -190,40 +132,22 @@ void ucRedqrt03::CostruisciForm() {
         c2.setKelControlProperty(QStringLiteral("KelDec"), 2);
         c2.setKelControlProperty(QStringLiteral("KelLenL"), 9);
     }
-    f24_->Tabella()->horizontalHeader()->setVisible(false);
-    f24_->Tabella()->verticalHeader()->setVisible(false);
-    f24_->Tabella()->horizontalHeader()->setStretchLastSection(false);
+    NascondiTestate(*f24_);
     f24_->KelGrid().setColWidth(1, 140);
     f24_->KelGrid().setColWidth(2, 120);
     f24_->setMinimumHeight(930 / TwipPerPixel);
-    f24Enc_ = new suite::ui::KelSpread(box);
-    f24Enc_->setIntestazioni({QString(), QStringLiteral("Rivalutazione 2022"), QStringLiteral("Rivalutazione 2023")});
-    const char* anni[4] = {"2022", "2023", "2024", "2025"};
-    const char* col2[4] = {"QT1TOTRATA1", "QT1TOTRATA2", "QT1TOTRATA3", ""};
-    const char* col3[4] = {"", "QT1TOTRATA21", "QT1TOTRATA31", "QT1TOTRATA41"};
-    for (int r = 1; r <= 4; ++r) {
-        auto& c1 = f24Enc_->DefinisciCella(r, 1, "", QStringLiteral("Static Text"));
-        c1.setKelControlProperty(QStringLiteral("Text"), QString::fromUtf8(anni[r - 1]));
-        f24Enc_->DefinisciCella(r, 2, col2[r - 1], *col2[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
-        f24Enc_->DefinisciCella(r, 3, col3[r - 1], *col3[r - 1] ? QStringLiteral("KelDisplay") : QStringLiteral("Campo nullo"));
-    }
+    f24Enc_ = NuovaGrigliaRivalutazione(box);
     f24Enc_->Tabella()->verticalHeader()->setVisible(false);
-    f24Enc_->setMinimumHeight(1545 / TwipPerPixel);
     auto* centro = new QVBoxLayout;
     centro->addWidget(f24_);
     centro->addWidget(f24Enc_);
     g->addLayout(centro, 1, 1);
     auto* proroga = NuovoCheckElemento(
-        box, check_, 2, "Versamento al 15/11/2023 sul reddito derivante dalle cripto-attività (DL Proroghe 2023)",
-        CampoProroga, "X", "", 0, [this](suite::ui::KelCheck& k) { return fnDopoCampo(k.KelMacro(), k.KelCase()); });
+        box, 2, "Versamento al 15/11/2023 sul reddito derivante dalle cripto-attività (DL Proroghe 2023)", CampoProroga,
+        "X", "", 0);
     g->addWidget(proroga, 1, 2, Qt::AlignTop);
     l->addWidget(box);
     l->addStretch(1);
-}
-
-suite::ui::KelCheck* ucRedqrt03::KelCheck(int i) const {
-    auto it = check_.find(i);
-    return it == check_.end() ? nullptr : it->second;
 }
 
 // Only the individual return's own application switches the grid lists, the columns and the F24
@@ -235,10 +159,7 @@ bool ucRedqrt03::In740() const { return applicazione_ == "740"; }
 void ucRedqrt03::InitUSC() {
     CursoreAttesa attesa;
     attesa.Imposta();
-    if (!ApriQuadroAttivo(*titolo_)) return;
-    label1_->setText(QString::fromUtf8(TitoloRighe));
-    for (int r = 3; r <= 5; ++r) sbNascondiRiga(*griglia_, r);
-    nRigheGrigliaRT = 2;
+    if (!ApriElementi(*label1_, TitoloRighe, *griglia_)) return;
     for (int r = 1; r <= 5; ++r) {
         if (!In740()) griglia_->FieldFromCoords(r, 2)->setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("14%;2|"));
         griglia_->FieldFromCoords(r, 9)->setKelControlProperty(QStringLiteral("KelValoriDesc"), QStringLiteral("; |1 - RT32;1|"));
@@ -264,14 +185,7 @@ void ucRedqrt03::sbCollegaControlli(bool collega) {
     std::vector<KelControlloBase*> c;
     for (auto& [i, k] : check_) c.push_back(k);
     c.push_back(tributo_);
-    for (auto* k : c) {
-        try {
-            if (collega) k->Attach(m_oRecord);
-            else k->Detach();
-        } catch (...) {
-            // each control on its own
-        }
-    }
+    CollegaOgniControllo(c, collega);
     if (!collega) return;
     sbImpostaLunghezzeGriglia(*griglia_);
     griglia_->Attach(m_oRecord);
@@ -279,9 +193,7 @@ void ucRedqrt03::sbCollegaControlli(bool collega) {
 }
 
 void ucRedqrt03::sbInizializzaRecord() {
-    ImpostaChiaveDalBuffer(true);
-    m_oRecord->Field("QT1STAMP").SetValue("N");
-    m_oRecord->Field("QT1DEFIN").SetValue("S");
+    ImpostaChiaveElemento();
     m_oRecord->setChanged(false);
 }
 
@@ -291,12 +203,7 @@ void ucRedqrt03::DopoLettura() {
 }
 
 void ucRedqrt03::sbCalcoliIngresso() {
-    std::string b = Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
-    rt::elementi::Chiamate(b, static_cast<int32_t>(statoRecord_));
-    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
-    if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("QT1DEFIN").SetValue("S");
-    m_sBufferLetto = m_oRecord->buffer();
-    if (m_oDisattivazione) m_oDisattivazione->SetVario();
+    ChiamateIngresso();
     fnCalcolaTotaliRate(true);
     totaleLetto1_ = m_oRecord->Field("QT1TOTRATA1").Numero();
     // The prospect record's tax code and extension stand for every element of the declarant.
@@ -317,6 +224,12 @@ bool ucRedqrt03::DopoScrittura() {
     if (!In740()) f24_->KelRefresh();
     sbDisattivaDelegheRate();
     return esito;
+}
+
+void ucRedqrt03::DopoCambioCella() {
+    fnCalcolaTotaliRate(true);
+    sbAbilitaCampi();
+    if (!In740()) f24_->KelRefresh();
 }
 
 void ucRedqrt03::DopoCancellazioneConChiave(const std::string& bufferCancellato, const std::string& chiave) {
@@ -370,40 +283,7 @@ bool QualcheCellaPrendeFuoco(KelSpread& g) {
 void ucRedqrt03::sbAbilitaCampi() {
     if (!m_oRecord) return;
     const bool cambiato = m_oRecord->Changed();
-    auto campo = [&](int c, int r) -> ::Field* {
-        KelCellaGriglia* k = griglia_->FieldFromCoords(r, c);
-        return k && !k->KelMacro().empty() ? m_oRecord->Fields().Trova(k->KelMacro()) : nullptr;
-    };
-    auto abilita = [&](int c, int r, bool e) {
-        if (KelCellaGriglia* k = griglia_->FieldFromCoords(r, c)) k->setEnabled(e);
-    };
-    try {
-        if (auto* c0 = KelCheck(0)) c0->setEnabled(statoRecord_ != 0);
-    } catch (...) {
-        // a check box that cannot be set keeps its state; the grid below is set all the same
-    }
-    const bool manuali = m_oRecord->Field("QT1_X03_Y01_MAN").Testo() == "X";
-    for (int r = 1; r <= griglia_->KelGrid().Rows(); ++r) {
-        try {
-            abilita(3, r, manuali);
-            abilita(5, r, manuali);
-            ::Field* dovuta = campo(3, r);
-            ::Field* rate = campo(6, r);
-            ::Field* numero = campo(10, r);
-            if (!dovuta || !rate || !numero) continue;
-            if (dovuta->Numero() <= 0 || rate->Testo().empty()) {
-                abilita(10, r, false);
-                rate->SetValue("");
-                numero->SetValue("");
-            } else {
-                abilita(10, r, true);
-                if (numero->Testo().empty()) numero->SetValue("1");
-            }
-            abilita(11, r, !(numero->Testo().empty() || numero->Testo() == "1"));
-        } catch (...) {
-            // each row on its own
-        }
-    }
+    AbilitaRigheElemento(*griglia_, kColonneRate);
     // A grid none of whose cells can take the focus is disabled as a whole: the main grid, and
     // outside the 740 the F24 totals (display cells only, so Tab passes them by).
     griglia_->setEnabled(QualcheCellaPrendeFuoco(*griglia_));
@@ -412,39 +292,19 @@ void ucRedqrt03::sbAbilitaCampi() {
     griglia_->KelRefresh();
 }
 
-bool ucRedqrt03::fnDopoCampo(const std::string& macro, int caso) {
-    if (!m_oRecord) return false;
-    ::Field* f = m_oRecord->Fields().Trova(macro);
-    if (!f) return false;
-    std::string b = Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale);
-    const int32_t r = rt::elementi::DopoCase(b, f->Start(), caso);
-    const bool cambiato = m_oRecord->Changed();
-    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
-    m_oRecord->setChanged(cambiato);
-    if (c760::DopoCampoRifiutato(c760::Chiamante::RTElementi, r)) return true;
+// The extension asked for is taken back when the first instalment is already in an F24.
+void ucRedqrt03::DopoCampoAccettato(const std::string& macro) {
     if (macro == CampoProroga && m_oRecord->Field(CampoProroga).Testo() == "X" && fnTributoVersatoInF24())
         m_oRecord->Field(CampoProroga).SetValue("");
-    sbAbilitaCampi();
-    if (Padre()) {
-        Padre()->AggiornaDati();
-        Padre()->CheckFields();
-    }
-    return false;
 }
 
 // ---- rows, columns, headings ---------------------------------------------------------------------------
 
 void ucRedqrt03::sbAllineaIntestazioni() {
-    int p = kIntestazioniLeft0 + kIntestazioniWidth[0];
     if (!In740())
         for (int i : {1, 3, 4}) intestazioni_[static_cast<std::size_t>(i)]->setVisible(false);
     intestazioni_[7]->setVisible(false);
-    for (int i = 1; i <= 9; ++i) {
-        QLabel* l = intestazioni_[static_cast<std::size_t>(i)];
-        if (l->isHidden()) continue;
-        l->move((p - 50) / TwipPerPixel, l->y());
-        p += kIntestazioniWidth[i];
-    }
+    AllineaIntestazioni(intestazioni_, kIntestazioniLeft0 + kIntestazioniWidth[0], kIntestazioniWidth);
 }
 
 // ---- instalments and totals --------------------------------------------------------------------------
@@ -453,17 +313,9 @@ bool ucRedqrt03::fnCalcolaTotaliRate(bool bConRigheProprie) {
     if (!m_oRecord || !m_oPds) return false;
     const bool cambiato = m_oRecord->Changed();
     double tot[3] = {};
-    const bool esito = PercorriElementi(SezioneElementi, [&](::Record& e) {
-        for (int r = 1; r <= nRigheGrigliaRT; ++r) {
-            sbCalcolaRate(r, e);
-            for (int k = 0; k < 3; ++k) tot[k] += e.Field(kRate[5 + k]).Numero();
-        }
+    const bool esito = SommaRate(SezioneElementi, bConRigheProprie, [&](int, ::Record& e) {
+        for (int k = 0; k < 3; ++k) tot[k] += e.Field(kRate[5 + k]).Numero();
     });
-    if (bConRigheProprie)
-        for (int r = 1; r <= nRigheGrigliaRT; ++r) {
-            sbCalcolaRate(r, *m_oRecord);
-            for (int k = 0; k < 3; ++k) tot[k] += m_oRecord->Field(kRate[5 + k]).Numero();
-        }
     for (int k = 0; k < 3; ++k) m_oRecord->Field(kTotali[k]).SetValue(tot[k]);
     if (!In740()) {
         if (m_oRecord->Field("QT1TOTRATA1").Numero() == 0) {
@@ -483,14 +335,13 @@ bool ucRedqrt03::fnScriviProspetto(bool soloTotali) {
         // the stored prospect keeps its own, and only its totals change.
         auto stored = RecordProspetto(SezioneProspetto);
         if (stored->Leggi(false) == 0) {
-            for (int k = 0; k < 3; ++k)
-                stored->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
+            CopiaTotaliInProspetto(*stored, kTotali, 0, 3);
             return SalvaProspetto(*stored);
         }
     }
     auto p = RecordProspetto(SezioneProspetto);
     p->Field("QT3TRIBUTO").SetValue(m_oRecord->Field("QT1TRIBUTO").Testo());
-    for (int k = 0; k < 3; ++k) p->Field(std::string("QT3") + (kTotali[k] + 3)).SetValue(m_oRecord->Field(kTotali[k]).Numero());
+    CopiaTotaliInProspetto(*p, kTotali, 0, 3);
     p->Field("QT3_X03_Y01_VER").SetValue(m_oRecord->Field(CampoProroga).Testo());
     return SalvaProspetto(*p);
 }
@@ -554,16 +405,9 @@ void ucRedqrt03::ListaTributi() {
     m_oRecord->setBuffer(b);
 }
 
-// F1 shows the help of the focused control; Ctrl+M the help manager's page of it.
 void ucRedqrt03::ApriProspettoRate(int r) {
     if (!m_oRecord || r < 1) return;
-    const bool cambiato = m_oRecord->Changed();
-    sbCalcolaRate(r, *m_oRecord);
-    m_oRecord->setChanged(cambiato);
-    frmProspRateRT d(this);
-    d.ChildApp(ChildApp());
-    d.Record(m_oRecord);
-    d.exec();
+    SottoPannelloRT::ApriProspettoRate(r);
     Utilita::Istanza().SendKeys("{TAB}");
 }
 

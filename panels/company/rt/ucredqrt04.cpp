@@ -6,12 +6,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "base/errore.h"
 #include "comune_rt.h"
 #include "pannellirt.h"
 #include "panels/common/redditi.h"
@@ -27,7 +25,6 @@
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include "settings/utilita.h"
-#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
@@ -35,16 +32,8 @@
 
 namespace PANNELLI_NS {
 
-using namespace suite::ui;
-namespace rt = ModQuadroRT;
-namespace c760 = chiamate760;
-
-using namespace rt_comune;
-
 namespace {
 
-// The field calls of this panel carry the element padded to 4196 characters.
-inline constexpr std::size_t LunghezzaCampi = 4196;
 inline constexpr const char* TooltipRT64 = "RT64 - Eccedenza minusvalenze anni precedenti";
 inline constexpr const char* ListaAliquote = "1 - 40%;1|2 - 49,72%;2|3 - 58,14%;3|";
 
@@ -77,10 +66,7 @@ ucRedqrt04::ucRedqrt04() {
 }
 
 void ucRedqrt04::CostruisciForm() {
-    auto* l = new QVBoxLayout(this);
-    titolo_ = new suite::ui::SectionTitler(this);
-    titolo_->setMinimumHeight(765 / TwipPerPixel);
-    l->addWidget(titolo_);
+    QVBoxLayout* l = NuovoCorpo();
 
     auto collega = [this](KelControlloBase* c) {
         controlli_.push_back(c);
@@ -231,16 +217,7 @@ void ucRedqrt04::InitUSC() {
     aliquota_->setLista(QString::fromUtf8(ListaAliquote));
 }
 
-void ucRedqrt04::sbCollegaControlli(bool collega) {
-    for (auto* c : controlli_) {
-        try {
-            if (collega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-            // each control on its own
-        }
-    }
-}
+void ucRedqrt04::sbCollegaControlli(bool collega) { CollegaOgniControllo(controlli_, collega); }
 
 void ucRedqrt04::sbInizializzaRecord() {
     ImpostaChiaveDalBuffer(false);
@@ -302,7 +279,7 @@ void ucRedqrt04::sbCalcoliIngresso() {
 void ucRedqrt04::sbAbilitaCampi() {
     if (!m_oRecord) return;
     const bool cambiato = m_oRecord->Changed();
-    std::string b = Pad(m_oRecord->buffer(), LunghezzaCampi);
+    std::string b = Pad(m_oRecord->buffer(), LunghezzaChiamate());
     for (auto* c : controlli_) {
         try {
             if (c->KelMacro() == "QTPART40") continue;
@@ -319,24 +296,6 @@ void ucRedqrt04::sbAbilitaCampi() {
     }
     m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
     m_oRecord->setChanged(cambiato);
-}
-
-bool ucRedqrt04::fnDopoCampo(const std::string& macro, int caso) {
-    if (!m_oRecord) return false;
-    ::Field* f = m_oRecord->Fields().Trova(macro);
-    if (!f) return false;
-    std::string b = Pad(m_oRecord->buffer(), LunghezzaCampi);
-    const int32_t r = rt::elementi::DopoCase(b, f->Start(), caso);
-    const bool cambiato = m_oRecord->Changed();
-    m_oRecord->setBuffer(b.substr(0, m_oRecord->buffer().size()));
-    m_oRecord->setChanged(cambiato);
-    if (c760::DopoCampoRifiutato(c760::Chiamante::RTElementi, r)) return true;
-    sbAbilitaCampi();
-    if (Padre()) {
-        Padre()->AggiornaDati();
-        Padre()->CheckFields();
-    }
-    return false;
 }
 
 QString ucRedqrt04::TestoToolTip(int indice, const QString& testo) const {

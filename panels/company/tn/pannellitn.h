@@ -23,6 +23,8 @@
 // ucRd6ManPn2 (their field rules in ucrd6mantn2.cpp and ucrd6manpn2.cpp).
 #include <QPushButton>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +50,10 @@ inline constexpr char SezioneRiepilogo7 = '7';
 
 // The after-field routines' case of the manual-calculation flag and of the participation quota.
 inline constexpr short CasoCalcoloManuale = 5000;
+
+// The actions of the tax-code input of both twins' forms.
+inline constexpr const char* AzioniCodiceFiscaleTnPn =
+    "Ricostruzione;Ricostruzione codice fiscale;Ctrl + R;False|ListAnagCom;Lista Anagrafica Comune;F5;True|";
 
 // The KelTag of a control of the form.
 inline QString KelTagDi(const QWidget* w) { return w ? w->property("KelTag").toString() : QString(); }
@@ -180,6 +186,17 @@ protected:
     void sbImpostaModificato(bool b);
     // The element record left-aligned in 4096 blanks.
     std::string BufferDoppio() const;
+    // How the twins' after-field routine differs.
+    struct PassiDopoCampo {
+        bool soci;                                // the library's computation of TN2 (else of PN2)
+        std::function<bool(int32_t)> rifiutato{}; // whether the library's answer stops the change
+        std::function<void()> sulElemento{};      // on the element back from the buffer
+    };
+    // The after-field routine on the double buffer: the library's after-field step; a change it
+    // stops (`rifiutato`) brings the element back from the buffer and answers -1. Otherwise the
+    // linked records are computed, the element comes back (then `sulElemento`) keeping itself
+    // modified if it was, the linked records come back, the enable pass and the checks: 0.
+    short DopoCampoDoppio(const std::string& campo, short caso, const PassiDopoCampo& passi);
     int InizioCampo(const std::string& macro) const;
     void AggiornaControlli();
     // Messages of the host's info panel.

@@ -25,8 +25,6 @@ namespace c760 = chiamate760;
 using T = TipoControllo;
 
 namespace {
-
-constexpr const char* AzioniCF = "Ricostruzione;Ricostruzione codice fiscale;Ctrl + R;False|ListAnagCom;Lista Anagrafica Comune;F5;True|";
 constexpr int IndiceStato = 19;
 constexpr int LunghezzaCodiceStato = 4;
 constexpr int LunghezzaDescrizioneStato = 20;
@@ -37,7 +35,7 @@ const std::vector<VoceControllo> kFormPN2 = {
     {-1, T::Check, 2, "PN2DEFIN", 9998, "&Definitivo", "", "", "S"},
     {-1, T::Check, 3, "PN2CALCMAN", 5000, "&Calcoli manuali", "", "", "S"},
     {-1, T::Check, 0, "PN2PERDITEPN1", 5009, "Perdite in misura piena"},
-    {0, T::CF, 0, "PN2CODFIS", 5002, "Codice fiscale", AzioniCF},
+    {0, T::CF, 0, "PN2CODFIS", 5002, "Codice fiscale", AzioniCodiceFiscaleTnPn},
     {0, T::Input, 19, "PN2STATO", 5008, "Codice", "F5;Lista per codice;F5;True|F4;Lista per descrizione;F4;False|"},
     {0, T::Display, 0, "PN2DESCRSTATO", 0, "Stato estero"},
     {0, T::Input, 1, "PN2COGN", 0, "Cognome/Denominazione"},
@@ -205,25 +203,11 @@ short ucRd6ManPn2::EventoDopoModifica(KelControlloBase& c) {
 }
 
 short ucRd6ManPn2::fnDopoCampo(const std::string& campo, short caso) {
-    std::string s4 = m_oRecord_SEZ_IV_VI->buffer(), s7 = m_oRecord_SEZ_V->buffer(), cfc = m_oRecordProspettoCFC->buffer();
-    std::string doppio = BufferDoppio();
-    const int inizio = InizioCampo(campo);
-    const int32_t esito = chiamatetn::DopoCase(doppio, static_cast<int16_t>(inizio), caso);
-    const bool cambiato = m_oRecord->Changed();
-    if (c760::DopoCampoRifiutato(c760::Chiamante::PN2, esito)) {
-        m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
-        m_oRecord->setChanged(cambiato || m_oRecord->Changed());
-        return -1;
-    }
-    m_nElementiRM = chiamatetn::CalcolaProspetti(false, s4, s7, cfc, doppio);
-    m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
-    m_oRecord->setChanged(cambiato || m_oRecord->Changed());
-    m_oRecord_SEZ_IV_VI->setBuffer(s4);
-    m_oRecord_SEZ_V->setBuffer(s7);
-    m_oRecordProspettoCFC->setBuffer(cfc);
-    sbAbilitaCampi();
-    CheckFields();
-    return 0;
+    // A change the library stops ends at its first step.
+    return DopoCampoDoppio(campo, caso,
+                          {.soci = false, .rifiutato = [](int32_t esito) {
+                               return c760::DopoCampoRifiutato(c760::Chiamante::PN2, esito);
+                           }});
 }
 
 void ucRd6ManPn2::EventoAzione(KelControlloBase& c, const QString& azione) {

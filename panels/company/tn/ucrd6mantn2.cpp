@@ -33,8 +33,6 @@ namespace c760 = chiamate760;
 using T = TipoControllo;
 
 namespace {
-
-constexpr const char* AzioniCF = "Ricostruzione;Ricostruzione codice fiscale;Ctrl + R;False|ListAnagCom;Lista Anagrafica Comune;F5;True|";
 constexpr const char* ListaSesso = "M - Maschile;M|F - Femminile;F|";
 constexpr const char* kClassiProspetti[] = {"cAbruzzo", "cRisparmioEnergetico", "cZoneSismiche", "cRicaricaVeicoli", "cBarriere"};
 constexpr int CasoZFU = 5010;
@@ -63,7 +61,7 @@ const std::vector<VoceControllo> kFormTN2 = {
     {-1, T::Check, 3, "TN2CALCMAN", 5000, "&Calcoli manuali", "", "", "S"},
     {-1, T::Check, 4, "TN2PERDITETN1", 0, "Perdite in misura piena", "", "TN1"},
     {-1, T::Check, 5, "TN2REDPRODOTTO", 0, "Reddito prodotto in esercizio che inizia successivamente al 4 luglio 2006", "", "TN1"},
-    {0, T::CF, 0, "TN2CODFIS", 5002, "Codice fiscale", AzioniCF},
+    {0, T::CF, 0, "TN2CODFIS", 5002, "Codice fiscale", AzioniCodiceFiscaleTnPn},
     {0, T::Combo, 1, "TN2TPPART", 5003, "Tipo partecipazione",
      "1 - Posseduta a titolo personale;1|2 - Nell'impresa in regime di contabilità ordinaria;2|3 - Nell'impresa in regime di "
      "contabilità semplificata;3|"},
@@ -340,28 +338,14 @@ short ucRd6ManTn2::EventoDopoModifica(KelControlloBase& c) {
 }
 
 short ucRd6ManTn2::fnDopoCampo(const std::string& campo, short caso) {
-    // 1.-4. The library's after-field routine on the double buffer.
-    std::string s4 = m_oRecord_SEZ_IV_VI->buffer(), s7 = m_oRecord_SEZ_V->buffer(), cfc = m_oRecordProspettoCFC->buffer();
-    std::string doppio = BufferDoppio();
-    const int inizio = InizioCampo(campo);
-    chiamatetn::DopoCase(doppio, static_cast<int16_t>(inizio), caso);
-    // 5. The linked records computed.
-    m_nElementiRM = chiamatetn::CalcolaProspetti(true, s4, s7, cfc, doppio);
-    // 6.-8. The element and the linked records back from the buffers.
-    const bool cambiato = m_oRecord->Changed();
-    m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
-    if (m_oRecord->Field("TN2CALCMAN").Testo() == "N" && !prospetti_.empty())
-        // The double sum is stored to the field's decimals (the amount field refuses more).
-        m_oRecord->Field("TN2QUOTABR")
-            .SetValue(QString::number(fnTotaleQuoteAbruzzo(), 'f', m_oRecord->Field("TN2QUOTABR").Decimali()).toStdString());
-    m_oRecord->setChanged(cambiato || m_oRecord->Changed());
-    m_oRecord_SEZ_IV_VI->setBuffer(s4);
-    m_oRecord_SEZ_V->setBuffer(s7);
-    m_oRecordProspettoCFC->setBuffer(cfc);
-    // 9. The enable pass and the checks.
-    sbAbilitaCampi();
-    CheckFields();
-    return 0;
+    // The library's answer is not read: every change goes on. With automatic calculations the
+    // Abruzzo quota is the prospect's total.
+    return DopoCampoDoppio(campo, caso, {.soci = true, .sulElemento = [this] {
+        if (m_oRecord->Field("TN2CALCMAN").Testo() == "N" && !prospetti_.empty())
+            // The double sum is stored to the field's decimals (the amount field refuses more).
+            m_oRecord->Field("TN2QUOTABR")
+                .SetValue(QString::number(fnTotaleQuoteAbruzzo(), 'f', m_oRecord->Field("TN2QUOTABR").Decimali()).toStdString());
+    }});
 }
 
 double ucRd6ManTn2::fnTotaleQuoteAbruzzo() const {

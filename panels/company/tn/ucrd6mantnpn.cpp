@@ -506,6 +506,28 @@ void ucRd6ManTnPn::sbImpostaModificato(bool b) {
 
 std::string ucRd6ManTnPn::BufferDoppio() const { return chiamatetn::BufferElemento(m_oRecord->buffer()); }
 
+short ucRd6ManTnPn::DopoCampoDoppio(const std::string& campo, short caso, const PassiDopoCampo& passi) {
+    std::string s4 = m_oRecord_SEZ_IV_VI->buffer(), s7 = m_oRecord_SEZ_V->buffer(), cfc = m_oRecordProspettoCFC->buffer();
+    std::string doppio = BufferDoppio();
+    const int32_t esito = chiamatetn::DopoCase(doppio, static_cast<int16_t>(InizioCampo(campo)), caso);
+    const bool cambiato = m_oRecord->Changed();
+    if (passi.rifiutato && passi.rifiutato(esito)) {
+        m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
+        m_oRecord->setChanged(cambiato || m_oRecord->Changed());
+        return -1;
+    }
+    m_nElementiRM = chiamatetn::CalcolaProspetti(passi.soci, s4, s7, cfc, doppio);
+    m_oRecord->setBuffer(std::string_view(doppio).substr(0, m_oRecord->buffer().size()));
+    if (passi.sulElemento) passi.sulElemento();
+    m_oRecord->setChanged(cambiato || m_oRecord->Changed());
+    m_oRecord_SEZ_IV_VI->setBuffer(s4);
+    m_oRecord_SEZ_V->setBuffer(s7);
+    m_oRecordProspettoCFC->setBuffer(cfc);
+    sbAbilitaCampi();
+    CheckFields();
+    return 0;
+}
+
 int ucRd6ManTnPn::InizioCampo(const std::string& macro) const {
     ::Field* f = m_oRecord && !macro.empty() ? m_oRecord->Fields().Trova(macro) : nullptr;
     return f ? f->Start() : -1;

@@ -4,6 +4,7 @@
 #include "base/errore.h"
 #include "com/registro.h"
 #include "ret/dichiarazione.h"
+#include "panels/common/supporto/passi_mul.h"
 #include "sezioniop750.h"
 
 namespace PANNELLI_NS {
@@ -35,27 +36,9 @@ bool ucRd5op::Carica() {
     for (int i = 0; i < 2; ++i) {
         ucRedQuadriMul* m = mul_[i];
         QWidget* frame = fratab(i);
-        const auto passo = [](auto&& f) {
-            try {
-                f();
-            } catch (...) {
-                // the control simply lacks this setting
-            }
-        };
-        passo([&] { m->Contenitore(Contenitore()); });
-        passo([&] { m->Dichiarazione(Dichiarazione()); });
-        passo([&] { m->ChildApp(ChildApp()); });
-        passo([&] { m->ucScroller(ucScroller()); });
-        passo([&] {
-            bool nm = NoModifica();
-            m->NoModifica(nm);
-        });
-        passo([&] {
-            DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro());
-            ImpostaTag(frame, QString::fromStdString(s->TitoloSezione() + "|" + s->Descrizione() + "|MUL"));
-        });
-        passo([&] { m->Attach(); });
-        passo([&] { Posiziona(i); });
+        AmbienteMul(*m, *this);
+        AttaccaMul(*m, frame, *this);
+        PassoMul([&] { Posiziona(i); });
     }
     return true;
 }

@@ -34,6 +34,19 @@ using prova_rt::CfNonResidente;
 class QuadroRT : public prova_rt::AmbienteRT {
 protected:
     static ucRedqrt01* SottoDi(ucRedqrt02* p) { return SottoPannelloDi<ucRedqrt01>(p, 0); }
+    // The quadro opened on the non-resident's return: its host, main panel and revalued-shareholdings
+    // sub-panel (nullptr where one is missing).
+    struct AperturaRT {
+        HostQuadro* host;
+        ucRedqrt02* pannello;
+        ucRedqrt01* sotto;
+    };
+    AperturaRT ApriSottoRT() {
+        Apri(CfNonResidente);
+        HostQuadro* h = ApriRT();
+        ucRedqrt02* p = PannelloDi(h);
+        return {h, p, SottoDi(p)};
+    }
     int ContaElementi(const char* adeg = nullptr) {
         Pds p;
         if (!p.Load("rd6qrt1")) return -1;
@@ -263,9 +276,7 @@ TEST_F(QuadroRT, SecondaScritturaFallitaRestaDaSalvare) {
 }
 
 TEST_F(QuadroRT, NuovoElementoNumeratoEQuadroStampatoSpento) {
-    Apri(CfNonResidente);
-    ucRedqrt02* p = PannelloDi(ApriRT());
-    ucRedqrt01* s = SottoDi(p);
+    auto [h, p, s] = ApriSottoRT();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->KelCheck(0)->isEnabled());
     ASSERT_TRUE(p->ucRedQuadriMul1(0)->Nuovo());
@@ -339,10 +350,7 @@ TEST_F(QuadroRT, RateDiUnaRiga) {
 }
 
 TEST_F(QuadroRT, ElementoConRateTotaliEProspetto) {
-    Apri(CfNonResidente);
-    HostQuadro* h = ApriRT();
-    ucRedqrt02* p = PannelloDi(h);
-    ucRedqrt01* s = SottoDi(p);
+    auto [h, p, s] = ApriSottoRT();
     ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
     auto r = s->RecordElemento();
     EXPECT_EQ(s->StatoRecord(), 1);
@@ -363,11 +371,11 @@ TEST_F(QuadroRT, ElementoConRateTotaliEProspetto) {
     Fotografa("rt_partecipazioni_rivalutate");
 
     r->Field("QT1_X09_Y01").SetValue("1");
-    s->sbAbilitaCelle();
+    s->sbAbilitaCampi();
     EXPECT_FALSE(g->FieldFromCoords(1, 12)->Enabled());
     // Tax to pay 0: the flag and "N.Rate" go.
     r->Field("QT1_X08_Y01").SetValue(0.0);
-    s->sbAbilitaCelle();
+    s->sbAbilitaCampi();
     EXPECT_EQ(r->Field("QT1_X04_Y01").Testo(), "");
     EXPECT_EQ(r->Field("QT1_X09_Y01").Testo(), "");
     EXPECT_FALSE(g->FieldFromCoords(1, 11)->Enabled());
@@ -407,9 +415,7 @@ TEST_F(QuadroRT, ElementoConRateTotaliEProspetto) {
 }
 
 TEST_F(QuadroRT, RiportoDellAnnoPrecedenteDueVolte) {
-    Apri(CfNonResidente);
-    HostQuadro* h = ApriRT();
-    ucRedqrt01* s = SottoDi(PannelloDi(h));
+    auto [h, p, s] = ApriSottoRT();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(ContaElementi(), 1);
     for (int volta = 0; volta < 2; ++volta) {
@@ -445,9 +451,7 @@ TEST_F(QuadroRT, RiportoDellAnnoPrecedenteDueVolte) {
 }
 
 TEST_F(QuadroRT, ProspettoRateMostraLaRigaENonScrive) {
-    Apri(CfNonResidente);
-    HostQuadro* h = ApriRT();
-    ucRedqrt01* s = SottoDi(PannelloDi(h));
+    auto [h, p, s] = ApriSottoRT();
     ASSERT_NE(s, nullptr);
     auto r = s->RecordElemento();
     r->Field("QT1_X08_Y01").SetValue(100.0);
@@ -479,9 +483,7 @@ TEST_F(QuadroRT, ProspettoRateMostraLaRigaENonScrive) {
 // bold setting goes under its name; every activation registers the window again and sets the
 // application's icon.
 TEST_F(QuadroRT, ProspettoRateCaricaDopoChildAppERegistraAdOgniAttivazione) {
-    Apri(CfNonResidente);
-    HostQuadro* h = ApriRT();
-    ucRedqrt01* s = SottoDi(PannelloDi(h));
+    auto [h, p, s] = ApriSottoRT();
     ASSERT_NE(s, nullptr);
     auto contesto = std::make_shared<::ChildApp>();
     contesto->Nome("ContestoRate");
@@ -575,9 +577,7 @@ TEST_F(QuadroRT, RicalcoloDaiSottoPannelliEProspettiDeiPulsanti) {
 
 TEST_F(QuadroRT, NellaDichiarazione740LeRigheSenzaDataContanoEINOLOADNonSiControllano) {
     SetKelActiveApplication("740");
-    Apri(CfNonResidente);
-    ucRedqrt02* p = PannelloDi(ApriRT());
-    ucRedqrt01* s = SottoDi(p);
+    auto [h, p, s] = ApriSottoRT();
     ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
     auto r = s->RecordElemento();
     r->Field("QT1_X10_Y01").SetValue("");
@@ -621,10 +621,7 @@ TEST_F(QuadroRT, ToolTipSoloPerRT8ERT28) {
 // the element and is consumed; at the element's last control the panel's own Enter as Tab takes
 // the focus on past the host, never back into the element.
 TEST_F(QuadroRT, InvioNellElementoPassaPrimaAlContenitore) {
-    Apri(CfNonResidente);
-    HostQuadro* h = ApriRT();
-    ucRedqrt02* p = PannelloDi(h);
-    ucRedqrt01* s = SottoDi(p);
+    auto [h, p, s] = ApriSottoRT();
     ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
     MostraFrame(h, 7);
     // The sub-panel's controls that take the focus, in focus-chain order.
@@ -677,10 +674,7 @@ TEST_F(QuadroRT, InvioNellElementoPassaPrimaAlContenitore) {
 // A grid cell that gets the focus gives the grid its help topic and shows it in the info panel,
 // in the sub-panel's element grid and in the main panel's minus-values grid.
 TEST_F(QuadroRT, CellaDellaGrigliaMostraIlSuoHelp) {
-    Apri(CfNonResidente);
-    HostQuadro* h = ApriRT();
-    ucRedqrt02* p = PannelloDi(h);
-    ucRedqrt01* s = SottoDi(p);
+    auto [h, p, s] = ApriSottoRT();
     ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
     MostraFrame(h, 7);
     InfoPanel* info = h->Scroller()->InfoPanel();
