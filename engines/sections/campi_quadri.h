@@ -9,6 +9,7 @@ namespace quadri {
 // (QQTRSEZ) and the module number (QUNUQUA, a 2-byte integer).
 namespace chiave {
 inline constexpr int Tipo = 0, CodiceFiscale = 1, Sezione = 17, Modulo = 18;
+inline constexpr int LunghezzaDichiarante = 17;  // the kind and the tax code
 inline constexpr int Lunghezza = 20;
 }  // namespace chiave
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/release.h"
+#include "engines/sections/campi_quadri.h"
 #include "engines/sections/man03_interno.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -255,7 +256,7 @@ int sbRiportoDaF24IVS(char* r, int modo, int) {
         Archivio pros(nomePros.c_str(), "r", true);
         if (qr.Aperto() && pros.Aperto()) {
             const char* k = r[Posizione] == 'C' ? r + CodiceFiscaleTitolare : r + CodiceFiscale;
-            auto DelDichiarante = [&](const char* b) { return b[0] == 'A' && std::memcmp(b + 1, k, 16) == 0 && b[17] == '1'; };
+            auto DelDichiarante = [&](const char* b) { return b[0] == 'A' && std::memcmp(b + 1, k, 16) == 0 && b[quadri::chiave::Sezione] == '1'; };
             bool sezione = false;
             qr.Chiave('A', k, '1', 0);
             for (bool ok = qr.DaChiave(); ok && DelDichiarante(qr.Buf()); ok = qr.Prossimo())

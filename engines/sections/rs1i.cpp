@@ -285,7 +285,7 @@ void NuovoRecord(char* b) {
 // ---- 1. entry --------------------------------------------------------------------------------------------------------
 
 int fnIngressoRS1I(char* b, int h) {
-    if (b[17] == SezioneIntatta) return 0;
+    if (b[SezioneRecord] == SezioneIntatta) return 0;
     const bool nuovo = Nuovo(b);
     if (nuovo) NuovoRecord(b);
     if (b[DaRFRG] == 'S') sbRateizzoDaRFRG(b);
@@ -460,8 +460,8 @@ int fnRiportoRS1I(const char* codice, char byteCodice) {
     }
     b[0] = 'A';
     std::memcpy(b.data() + 1, codice + 1, 16);
-    b[17] = Sezione;
-    stint(Elemento, b.data() + 18);
+    b[SezioneRecord] = Sezione;
+    stint(Elemento, b.data() + quadri::chiave::Modulo);
     {
         char anagrafica[2048];
         const std::string cf(codice + 1, 16);
