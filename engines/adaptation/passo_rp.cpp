@@ -664,7 +664,7 @@ int fnCopiaQuadroRPSimulazione(Archivi& a, Dichiarante& d) {
     for (const auto& t : kNonCopiati) std::memcpy(copia.data() + t.da, n + t.da, static_cast<size_t>(t.lunghezza));
     for (const auto& t : kSpostati) std::memcpy(copia.data() + t.da, n + t.da, static_cast<size_t>(t.lunghezza));
     for (const auto& t : kSpostati) std::memcpy(copia.data() + t.a, p + t.da, static_cast<size_t>(t.lunghezza));
-    std::memcpy(n + 24, copia.data() + 24, LunghezzaRecord - 24);
+    std::memcpy(n + OffStato3, copia.data() + OffStato3, LunghezzaRecord - OffStato3);
     int esito = 0;
     // 26. The other records, whole, with new numbers and the resume's status.
     std::vector<std::string> records;

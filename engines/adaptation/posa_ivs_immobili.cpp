@@ -148,7 +148,8 @@ bool PosaVe(Posa& p, const std::string& rossi, const std::string& bianchi) {
         std::string s = Pulito("rd4quave", 0, 2048);
         s[TipoRecord] = static_cast<char>(tipo - 'A' + 'a');
         Testo(s, CodiceFiscale, cf, LunghezzaCodice);
-        for (int riga : {0, 1, 42, 62}) Importo(s, campi_ve::Riga(campi_ve::Colonna1, riga), std::to_string(100 * n + riga + 50).c_str(), 7);
+        for (int riga : {0, 1, 42, 62})
+            Importo(s, campi_ve::Riga(campi_ve::Colonna1, riga), std::to_string(100 * n + riga + 50).c_str(), 7);
         return p.Scrivi("/usr/red422/qve", s);
     };
     return rata('A', rossi, 1) && rata('B', rossi, 2) && rata('C', rossi, 3) && rata('D', rossi, 4) &&

@@ -31,7 +31,8 @@ struct Tratto {
 // unica -> anagra, the address groups and the fields every record takes.
 constexpr Tratto PrimoGruppo[] = {{131, 86, 5}, {96, 91, 30}, {161, 121, 2}, {136, 123, 25}, {981, 153, 4}, {789, 157, 9}};
 constexpr Tratto SecondoGruppo[] = {{229, 86, 5}, {194, 91, 30}, {259, 121, 2}, {234, 123, 25}, {985, 153, 4}, {261, 157, 9}};
-constexpr Tratto CampiNuovo[] = {{85, 166, 11}, {167, anagra::Campo189, 25}, {192, 219, 2}, {163, 221, 4}, {84, 225, 1}};
+constexpr Tratto CampiNuovo[] = {{85, 166, 11}, {167, anagra::Campo189, 25}, {192, 219, 2}, {163, 221, 4},
+                                 {84, 225, 1}};
 constexpr Tratto CampiAggiornati[] = {{167, anagra::Campo189, 25}, {192, 219, 2}, {163, 221, 4}, {84, 225, 1}};
 // Cleared in the first pass, unless the record is marked "*" (the first three).
 constexpr Tratto Azzerati[] = {{0, 184, 5}, {0, anagra::Campo189, 30}, {0, 219, 2}};

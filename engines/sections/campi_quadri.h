@@ -100,7 +100,8 @@ inline constexpr int PerditeLimitate = 289, PerditePiene = 296;           // QCM
 inline constexpr int PerditeUsate = 303;                                  // QCMTOTPERDPREG
 inline constexpr int RedditoDopoPerdite = 275;                            // QCMREDPERDIMSOS: LM10
 inline constexpr int Percentuale = 205;                                   // QCMTOTPERTIT
-inline constexpr int Tipo = 590;  // QCMREGIME: "1" advantage, "2" flat-rate ("2" with a reduction mark: the reduced contribution)
+// QCMREGIME: "1" advantage, "2" flat-rate ("2" with a reduction mark: the reduced contribution).
+inline constexpr int Tipo = 590;
 // The reduction marks of the flat-rate contribution: no field of the LM records holds them; these
 // bytes are read where they always were.
 inline constexpr int Riduzione1 = 25, Riduzione2 = 26, Riduzione3 = 27;
@@ -111,7 +112,8 @@ inline constexpr int PerditaSecondaColonna = 68;
 // read where they always were).
 inline constexpr int ImportoRQ1 = 710, ImportoRQ2 = 623;
 // The module records of section "2".
-inline constexpr int RigaImpresa = 27, RigaAutonomo = 28, RigaImpresaFamiliare = 29;  // QCMFLAGIMP2, QCMFLAGAUT2, QCMFLAGIMPFAM2
+// QCMFLAGIMP2, QCMFLAGAUT2, QCMFLAGIMPFAM2.
+inline constexpr int RigaImpresa = 27, RigaAutonomo = 28, RigaImpresaFamiliare = 29;
 inline constexpr int RigaPercentuale = 41;                                           // QCMTOTPERTIT2
 // LM34 and LM37: column 1 (artisans and traders, the IVS base), column 3 or 5 (the totals), the
 // limited and the full prior-year losses, LM38.

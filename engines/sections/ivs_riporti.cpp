@@ -256,7 +256,9 @@ int sbRiportoDaF24IVS(char* r, int modo, int) {
         Archivio pros(nomePros.c_str(), "r", true);
         if (qr.Aperto() && pros.Aperto()) {
             const char* k = r[Posizione] == 'C' ? r + CodiceFiscaleTitolare : r + CodiceFiscale;
-            auto DelDichiarante = [&](const char* b) { return b[0] == 'A' && std::memcmp(b + 1, k, 16) == 0 && b[quadri::chiave::Sezione] == '1'; };
+            auto DelDichiarante = [&](const char* b) {
+                return b[0] == 'A' && std::memcmp(b + 1, k, 16) == 0 && b[quadri::chiave::Sezione] == '1';
+            };
             bool sezione = false;
             qr.Chiave('A', k, '1', 0);
             for (bool ok = qr.DaChiave(); ok && DelDichiarante(qr.Buf()); ok = qr.Prossimo())

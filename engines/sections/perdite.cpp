@@ -284,7 +284,8 @@ void LeggiLMImpresa(char* p) {
         if (!I(l, campiLM::RigaRedditoTotale).Negativo()) Aggiungi(p, RedditoLM2, I(l, campiLM::RigaRedditoTotale));
         Aggiungi(p, PrimoGruppoLM2, I(l, campiLM::RigaPerditePiene));
         Aggiungi(p, SecondoGruppoLM2, I(l, campiLM::RigaPerditeLimitate));
-        if (I(l, campiLM::RigaRedditoDopoPerdite).Positivo()) Aggiungi(p, DopoPerditeLM2, I(l, campiLM::RigaRedditoDopoPerdite));
+        if (I(l, campiLM::RigaRedditoDopoPerdite).Positivo())
+            Aggiungi(p, DopoPerditeLM2, I(l, campiLM::RigaRedditoDopoPerdite));
     });
 }
 
@@ -354,7 +355,8 @@ void LeggiLMAutonomo(char* p) {
         if (Segnato(l, campiLM::Autonomo)) {
             if (!I(l, campiLM::Reddito).Negativo()) Metti(p, RedditoLMAutonomo1, I(l, campiLM::Reddito));
             Metti(p, UsateLMAutonomo1, I(l, campiLM::PerditeUsate));
-            if (I(l, campiLM::RedditoDopoPerdite).Positivo()) Metti(p, DopoLMAutonomo1, I(l, campiLM::RedditoDopoPerdite));
+            if (I(l, campiLM::RedditoDopoPerdite).Positivo())
+                Metti(p, DopoLMAutonomo1, I(l, campiLM::RedditoDopoPerdite));
         }
         if (I(l, campiLM::Reddito).Negativo()) {
             perdita = I(l, campiLM::Reddito).Assoluto();
@@ -377,9 +379,11 @@ void LeggiLMAutonomo(char* p) {
             primo = false;
         }
         if (!somma) return;
-        if (!I(l, campiLM::RigaRedditoTotale).Negativo()) Aggiungi(p, RedditoLMAutonomo2, I(l, campiLM::RigaRedditoTotale));
+        if (!I(l, campiLM::RigaRedditoTotale).Negativo())
+            Aggiungi(p, RedditoLMAutonomo2, I(l, campiLM::RigaRedditoTotale));
         Aggiungi(p, UsateLMAutonomo2, I(l, campiLM::RigaPerditeUsate));
-        if (I(l, campiLM::RigaRedditoDopoPerdite).Positivo()) Aggiungi(p, DopoLMAutonomo2, I(l, campiLM::RigaRedditoDopoPerdite));
+        if (I(l, campiLM::RigaRedditoDopoPerdite).Positivo())
+            Aggiungi(p, DopoLMAutonomo2, I(l, campiLM::RigaRedditoDopoPerdite));
     });
     if (somma || daScrivere) Metti(p, destinazione, perdita);
 }

@@ -58,7 +58,8 @@ void sbLeggiCreditiRU(char* r) {
     const char* cf = CodiceFiscaleDichiarazione();
     const int annoMassimo = AnnoImposta() - 2;
     ScorriSezione(qu.Handle(), 'A', cf, '1', [&](const char* u) {
-        if (std::memcmp(u + qr::ru::Codice, qr::ru::CodiceRQ1, 2) == 0 || std::memcmp(u + qr::ru::Codice, qr::ru::CodiceRQ2, 2) == 0)
+        if (std::memcmp(u + qr::ru::Codice, qr::ru::CodiceRQ1, 2) == 0 ||
+            std::memcmp(u + qr::ru::Codice, qr::ru::CodiceRQ2, 2) == 0)
             Aggiungi(r, CreditiRU, I(u, qr::ru::CreditoRQ1) + I(u, qr::ru::CreditoRQ2) + I(u, qr::ru::Importo));
         return true;
     });
@@ -68,7 +69,9 @@ void sbLeggiCreditiRU(char* r) {
         return true;
     });
     qu.Chiave('A', cf, '3', 1);
-    if (qu.Leggi()) Aggiungi(r, CreditiRU, I(qu.Buf(), qr::ru::Sezione3RQ1) + I(qu.Buf(), qr::ru::Sezione3RQ2) + I(qu.Buf(), qr::ru::Sezione3RQ3));
+    if (qu.Leggi())
+        Aggiungi(r, CreditiRU,
+                 I(qu.Buf(), qr::ru::Sezione3RQ1) + I(qu.Buf(), qr::ru::Sezione3RQ2) + I(qu.Buf(), qr::ru::Sezione3RQ3));
     qu.Chiave('A', cf, '5', 1);
     if (qu.Leggi()) {
         Metti(r, RU5Importo1, I(qu.Buf(), qr::ru::Sezione5RQ1));

@@ -158,7 +158,9 @@ int fnAbilitaCampoRT(char* r, int campo, int caso) {
         case 12398:
             if (r[RivalutateCripto] == 'S') return Se(Fra(campo, {CostiCripto, CostoRivalutatoCripto1}));
             return Fra(campo, {CostoRivalutatoCripto1, CostoRivalutatoCripto2}) ? Azzeralo(r, campo) : Abilitato;
-        case 13100: return Se(s85 == 'N' && Fra(campo, {kRT95[0].residuo, kRT95[1].residuo, kRT95[2].residuo, kRT95[3].residuo, RT95Col2022}));
+        case 13100:
+            return Se(s85 == 'N' && Fra(campo, {kRT95[0].residuo, kRT95[1].residuo, kRT95[2].residuo,
+                                                kRT95[3].residuo, RT95Col2022}));
         case 13400: return Se(s1 == 'N' && Fra(campo, {1017, 1045, 1528, 1591, 1598, 1605, 1640, 1710, 1801}));
         case 13500:
             if (Fra(campo, {1052, 1724, 1843, 1969})) return Se(s2 == 'N');

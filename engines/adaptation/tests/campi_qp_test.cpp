@@ -24,7 +24,8 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDelSuoRecord) {
         {qp::riga::Importo, "RRIMPORTO", Importo},
         {qp::riga::Descrizione, "RRDESCRIZIONE", qp::riga::LunghezzaDescrizione},
     });
-    ControllaNominati("rd4adegu", 14, {{qp::StatoProspetto, "RPPF2047", 1}, {qp::coniuge::CodiceFiscale, "RPPT0023", 16}});
+    ControllaNominati("rd4adegu", 14,
+                      {{qp::StatoProspetto, "RPPF2047", 1}, {qp::coniuge::CodiceFiscale, "RPPT0023", 16}});
     ControllaNominati("rd4adegu", 8, {{qp::StatoProspetto, "RPLF2047", 1}});
     namespace e = qp::pace;
     ControllaNominati("rd4adegu", 31, {
