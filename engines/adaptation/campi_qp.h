@@ -14,6 +14,8 @@ inline constexpr int TotaleRP21 = 291;        // RPI0291: their total, rounded t
 inline constexpr int RPI2032 = 2032, RPI2039 = 2039;  // 2039 = 2032 + the RP21 total
 inline constexpr int RPI0456 = 456, RPI1201 = 1201;  // the two totals the RP21 amount joins
 inline constexpr int RiportoRisparmioEnergetico = 463;  // RPF0463: "N" the energy-saving prospects stay behind
+// When last year's RN gives back a refund (RP33): 1686 = 1257 + 1264.
+inline constexpr int REDSOMMERESANNO = 1257, RPI1264 = 1264, RPI1686 = 1686;
 }  // namespace principale
 
 // The rows of the prospects (256 bytes): the RP21 rows the contributions become.

@@ -771,7 +771,8 @@ void Riporta(Archivi& a, Dichiarante& d) {
     if (rn != 0) ++d.conteggio;
     if (rn != 0 && rn != 2) {
         d.Marca(15);
-        piu_dec(d.nuovo.data() + 1257, d.nuovo.data() + 1264, d.nuovo.data() + 1686);
+        namespace m = qp::principale;
+        piu_dec(d.nuovo.data() + m::REDSOMMERESANNO, d.nuovo.data() + m::RPI1264, d.nuovo.data() + m::RPI1686);
     }
     if (rn != 0 && rn != 1) d.Marca(16);
 }

@@ -17,6 +17,9 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDelSuoRecord) {
         {m::RPI0456, "RPI0456", Importo},
         {m::RPI1201, "RPI1201", Importo},
         {m::RiportoRisparmioEnergetico, "RPF0463", 1},
+        {m::REDSOMMERESANNO, "REDSOMMERESANNO", Importo},
+        {m::RPI1264, "RPI1264", Importo},
+        {m::RPI1686, "RPI1686", Importo},
     });
     ControllaNominati("rd4adegu", 18, {{m::TotaleRP21, "RPI0291", Importo}});
     ControllaNominati("rd4qup02", 15, {
