@@ -34,9 +34,11 @@ inline constexpr int Marca = 255;        // "@" handled in this run, "*" keeps i
 
 // The register of subjects.
 namespace unica {
+inline constexpr int Numero = 1;           // 2-byte integer: the registry number
 inline constexpr int CodiceFiscale = 3;    // 16
 inline constexpr int Cognome = 19;         // 40
 inline constexpr int Nome = 59;            // 25
+inline constexpr int PartitaIva = 85;      // 11
 inline constexpr int PrimoIndirizzo = 96;  // 35: blank = the second address group is used
 }  // namespace unica
 

@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "engines/adaptation/campi_fd.h"
+#include "engines/adaptation/campi_registri.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "engines/adaptation/report.h"
@@ -26,12 +27,6 @@ constexpr const char* TestoLayout = "loadrecord FD";
 constexpr const char* TestoScrittura = "Scrittura Quadro FD - Record.A";
 constexpr const char* TestoScritturaSimulazione = "Scrittura Quadro FD";
 
-// The register of subjects: "A", the registry number, the tax code and the VAT number.
-namespace registro {
-inline constexpr int Numero = 1;        // 2-byte integer
-inline constexpr int CodiceFiscale = 3; // 16
-inline constexpr int PartitaIva = 85;   // 11
-}  // namespace registro
 
 // Fields carried as they stand.
 constexpr Campo Riportati[] = {
@@ -186,10 +181,10 @@ void sbSpostaPeriodoAnno(const char* s, char* t, int da, int a, bool predefinito
 int fnControllaUnica(int hRegistro, const char* /*modello*/, char* s) {
     const int lunghezza = isam::LunghezzaRecord(hRegistro);
     std::string r(static_cast<size_t>(lunghezza > 0 ? lunghezza : 0), ' ');
-    const bool leggibile = lunghezza >= registro::PartitaIva + 11;
+    const bool leggibile = lunghezza >= unica::PartitaIva + 11;
     if (leggibile) {
         r[TipoRecord] = 'A';
-        std::memcpy(r.data() + registro::CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
+        std::memcpy(r.data() + unica::CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
     }
     const int vecchio = ldint(s + fd::CodiceAzienda);
     char riga[200];
@@ -199,14 +194,14 @@ int fnControllaUnica(int hRegistro, const char* /*modello*/, char* s) {
         Lista(riga);
         return 0;
     }
-    const int numero = ldint(r.data() + registro::Numero);
+    const int numero = ldint(r.data() + unica::Numero);
     if (numero != vecchio) {
         stint(numero, s + fd::CodiceAzienda);
         std::snprintf(riga, sizeof riga, "%c %-4.0d         %-4.0d         %16.16s  %65.65s", 'D', vecchio, numero,
                       s + CodiceFiscale, Denominazione(s).c_str());
         Lista(riga);
     }
-    if (contalettere(s + fd::PartitaIva, 11) == 0) std::memcpy(s + fd::PartitaIva, r.data() + registro::PartitaIva, 11);
+    if (contalettere(s + fd::PartitaIva, 11) == 0) std::memcpy(s + fd::PartitaIva, r.data() + unica::PartitaIva, 11);
     return numero;
 }
 

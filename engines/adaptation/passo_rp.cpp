@@ -612,7 +612,7 @@ void sbCancellaQuadroRPCorrente(const Dichiarante& d, const Archivi& a) {
         std::memcpy(b.data() + CodiceFiscale, d.cf.data(), LunghezzaCodice);
         // The kind byte NUL sorts before every kind: the scan starts at the
         // declarant's first record.
-        std::memset(b.data() + 17, 0, 7);
+        std::memset(b.data() + OffNumero, 0, 7);
         for (int rc = isamrg(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) {
             if (b[0] != Lettera || std::memcmp(b.data() + CodiceFiscale, d.cf.data(), LunghezzaCodice) != 0) break;
             via.push_back(b);
@@ -692,7 +692,7 @@ int fnCopiaQuadroRPSimulazione(Archivi& a, Dichiarante& d) {
         std::vector<std::string> righe;
         b[0] = Lettera;
         std::memcpy(b.data() + CodiceFiscale, d.cf.data(), LunghezzaCodice);
-        std::memset(b.data() + 17, 0, 7);
+        std::memset(b.data() + OffNumero, 0, 7);
         b[RigaTipo] = '\0';
         for (int rc = isamrg(a.righePrecedenti, b.data(), 0); rc == 0; rc = isamrn(a.righePrecedenti, b.data(), 0)) {
             if (b[0] != Lettera || std::memcmp(b.data() + CodiceFiscale, d.cf.data(), LunghezzaCodice) != 0) break;

@@ -47,6 +47,7 @@ constexpr int Categoria = 24;      // section record of "qr"
 constexpr int CodiceFiscale = 24;  // 16: prospect row of "qrpros"
 constexpr int CodiceInps1 = 239;   // 17
 constexpr int CodiceInps2 = 315;   // 17
+constexpr int NumeroRiga = 20;     // 2-byte integer after the key of a prospect row
 }  // namespace rate
 
 const char* CodiceTributoDi(char categoria) { return categoria == '2' ? "AP  " : categoria == '3' ? "CP  " : nullptr; }
@@ -268,7 +269,7 @@ int sbRiportoDaF24IVS(char* r, int modo, int) {
                 }
             if (sezione) {
                 pros.Chiave('A', k, '1', 0);
-                stint(0, pros.Buf() + 20);
+                stint(0, pros.Buf() + rate::NumeroRiga);
                 for (bool ok = pros.DaChiave(); ok && DelDichiarante(pros.Buf()); ok = pros.Prossimo()) {
                     const char* riga = pros.Buf();
                     if (std::memcmp(riga + rate::CodiceFiscale, r + CodiceFiscale, 16) != 0) continue;

@@ -466,7 +466,7 @@ int fnRiportoRS1I(const char* codice, char byteCodice) {
         char anagrafica[2048];
         const std::string cf(codice + 1, 16);
         if (fnLeggiUnicaxKeyW32(-1, cf.c_str(), "1", "1", anagrafica, 1, sizeof anagrafica) == 1)
-            std::memcpy(b.data() + 20, anagrafica + 1, 2);
+            std::memcpy(b.data() + NumeroRegistro, anagrafica + NumeroNelRegistro, 2);
     }
     Contesto& c = C();
     c.bRecordEsistente = nullptr;
