@@ -4,6 +4,8 @@
 #include <string>
 
 #include "base/clock.h"
+#include "engines/adaptation/campi_fd.h"
+#include "engines/adaptation/campi_registri.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "engines/adaptation/report.h"
@@ -25,45 +27,6 @@ constexpr const char* TestoLayout = "loadrecord FD";
 constexpr const char* TestoScrittura = "Scrittura Quadro FD - Record.A";
 constexpr const char* TestoScritturaSimulazione = "Scrittura Quadro FD";
 
-// The register of subjects: "A", the registry number, the tax code and the VAT number.
-namespace registro {
-inline constexpr int Numero = 1;        // 2-byte integer
-inline constexpr int CodiceFiscale = 3; // 16
-inline constexpr int PartitaIva = 85;   // 11
-}  // namespace registro
-
-// The frontispiece record (T built from last year's S).
-namespace fd {
-inline constexpr int CodiceAzienda = 17;       // 2-byte integer
-inline constexpr int Cognome = 19;             // 40
-inline constexpr int Nome = 59;                // 25
-inline constexpr int PartitaIva = 89;          // 11
-inline constexpr int Provincia = 100;          // 4: its letters lead the code at 404
-inline constexpr int CodiceSuProvincia = 404;  // the letters of 100 followed by 10 of S 404
-inline constexpr int CodiceDopoProvincia = 10;
-inline constexpr int Simulato = 282;           // "X": the return has a simulation
-inline constexpr int FlagBlocco = 309;         // "X": the flag block is set afresh
-inline constexpr int AltroIndirizzo = 1116;    // 40: when set, the address moves to 315
-inline constexpr int Indirizzo = 315;          // 40
-inline constexpr int IndirizzoProvincia = 313; // 2
-inline constexpr int IndirizzoComune = 355;    // 4
-inline constexpr int AltroProvincia = 1156;    // 2
-inline constexpr int AltroComune = 1158;       // 4
-inline constexpr int AltroCodice = 1162;       // 4, moves to 1525
-inline constexpr int Codice1525 = 1525;
-inline constexpr int MeseResidenza = 372;      // 2-byte integer
-inline constexpr int AnnoResidenza = 374;      // 2-byte integer
-inline constexpr int PeriodoDa = 396;          // date
-inline constexpr int PeriodoA = 400;           // date
-inline constexpr int PrimoStato = 457;
-inline constexpr int SecondoStato = 458;
-inline constexpr int Adeguato = 1265;          // "S"
-inline constexpr int Flag1292 = 1292;          // blanked in a simulation
-inline constexpr int MeseSimulazione = 1320;   // 2-byte integer
-inline constexpr int AnnoSimulazione = 1322;   // 2-byte integer
-inline constexpr int InizioBlocco = 776;
-inline constexpr int FineBlocco = 816;
-}  // namespace fd
 
 // Fields carried as they stand.
 constexpr Campo Riportati[] = {
@@ -82,7 +45,7 @@ struct DaG {
     int lunghezza;
 };
 constexpr DaG CampiG[] = {
-    {105, 1836, 40}, {145, 1876, 25}, {271, 1800, 16}, {337, 1901, 1},  {338, 1902, 4},
+    {fd_g::Nominativo, 1836, 40}, {145, 1876, 25}, {fd_g::CodiceFiscale, 1800, 16}, {337, 1901, 1},  {338, 1902, 4},
     {342, 1906, 35}, {377, 1941, 2},  {379, 1943, 35}, {414, 1978, 2},  {416, 1980, 5},
     {421, 1985, 35}, {536, 2020, 4},  {668, 2024, 4},  {672, 2028, 4},  {676, 2032, 1},
     {667, 2033, 1},  {683, 736, 2},   {685, 1816, 16},
@@ -218,10 +181,10 @@ void sbSpostaPeriodoAnno(const char* s, char* t, int da, int a, bool predefinito
 int fnControllaUnica(int hRegistro, const char* /*modello*/, char* s) {
     const int lunghezza = isam::LunghezzaRecord(hRegistro);
     std::string r(static_cast<size_t>(lunghezza > 0 ? lunghezza : 0), ' ');
-    const bool leggibile = lunghezza >= registro::PartitaIva + 11;
+    const bool leggibile = lunghezza >= unica::PartitaIva + 11;
     if (leggibile) {
         r[TipoRecord] = 'A';
-        std::memcpy(r.data() + registro::CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
+        std::memcpy(r.data() + unica::CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
     }
     const int vecchio = ldint(s + fd::CodiceAzienda);
     char riga[200];
@@ -231,14 +194,14 @@ int fnControllaUnica(int hRegistro, const char* /*modello*/, char* s) {
         Lista(riga);
         return 0;
     }
-    const int numero = ldint(r.data() + registro::Numero);
+    const int numero = ldint(r.data() + unica::Numero);
     if (numero != vecchio) {
         stint(numero, s + fd::CodiceAzienda);
         std::snprintf(riga, sizeof riga, "%c %-4.0d         %-4.0d         %16.16s  %65.65s", 'D', vecchio, numero,
                       s + CodiceFiscale, Denominazione(s).c_str());
         Lista(riga);
     }
-    if (contalettere(s + fd::PartitaIva, 11) == 0) std::memcpy(s + fd::PartitaIva, r.data() + registro::PartitaIva, 11);
+    if (contalettere(s + fd::PartitaIva, 11) == 0) std::memcpy(s + fd::PartitaIva, r.data() + unica::PartitaIva, 11);
     return numero;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/adaptation/campi_registri.h"
 #include "engines/adaptation/immobili.h"
 #include "engines/adaptation/passo_comune.h"
 #include "isam/isam.h"
@@ -35,10 +36,6 @@ bool GiornoDi(const char* record, int offset, long& giorno) {
     return true;
 }
 
-// The note record: "A", tax code, kind at 19, number at 2036, quadro letter at 2038.
-constexpr int NotaTipo = 19;
-constexpr int NotaNumero = 2036;
-constexpr int NotaQuadro = 2038;
 
 }  // namespace
 
@@ -80,12 +77,12 @@ void sbCopiaNoteQuadro(int notePrecedenti, int noteCorrenti, char quadro, const 
         std::memset(n, ' ', sizeof n);
         n[TipoRecord] = 'A';
         std::memcpy(n + CodiceFiscale, record + CodiceFiscale, LunghezzaCodice);
-        n[NotaTipo] = tipo;
-        stint(numero, n + NotaNumero);
-        n[NotaQuadro] = quadro;
+        n[nota::Tipo] = tipo;
+        stint(numero, n + nota::Numero);
+        n[nota::Quadro] = quadro;
         // Last year's notes of the kind end the copy when they are missing.
         if (isamrk(notePrecedenti, n, 0) != 0) return;
-        if (!numeroProprio) stint(ldint(record + Numero), n + NotaNumero);
+        if (!numeroProprio) stint(ldint(record + Numero), n + nota::Numero);
         if (!AggiungiORiscrivi(noteCorrenti, n)) errdisp(2, testo);
     }
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/campi_registri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "services/kelmessaggi.h"
@@ -9,14 +10,7 @@
 namespace adeg {
 namespace {
 
-// The note record: "A", tax code, the kind of note at 19, its number at 2036, and the quadro
-// letter at 2038 of the notes that the land ("A"), buildings ("B") and RW ("W") steps carry with
-// their own records.
-namespace nota {
-inline constexpr int Tipo = 19;
-inline constexpr int Numero = 2036;   // 2-byte integer
-inline constexpr int Quadro = 2038;
-}  // namespace nota
+// The notes that the land ("A"), buildings ("B") and RW ("W") steps carry with their own records.
 
 bool PortataDaAltroPasso(char quadro) { return quadro == 'A' || quadro == 'B' || quadro == 'W'; }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/campi_qp.h"
 #include "engines/expenses/campi_rp.h"
 #include "engines/expenses/kelrd4oneri.h"
 #include "engines/expenses/oneri.h"
@@ -428,7 +429,7 @@ int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
             riportata = true;
             sbLeggiFillerW32(r.data());
             stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
-            r[2047] = ' ';
+            r[qp::StatoProspetto] = ' ';
             if (Aggiungi(a.corrente, r,
                          "Scrittura Prospetto Acquisto o costruzioni di abitazioni date in locazione ( Oneri )"))
                 esito = 1;
@@ -440,11 +441,11 @@ int fnRiportaAssegnoConiuge(Archivi& a, Dichiarante& d) {
     return PerOgniRiga(a, d, 'L', 1, layout_rp::Prospetto, "loadrecord Prospetto Assegno al Coniuge( Oneri )",
                        [&](const std::string& s, int& esito) {
                            std::string r = NuovoDa(s, 'L', 22);
-                           const bool codice = TestCampo(s.data(), 23, 16, 0) != 0;
-                           if (codice) Copia(r.data(), s.data(), 23, 16);
+                           const bool codice = TestCampo(s.data(), qp::coniuge::CodiceFiscale, 16, 0) != 0;
+                           if (codice) Copia(r.data(), s.data(), qp::coniuge::CodiceFiscale, 16);
                            if (!codice && esito == 0) return;
                            stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
-                           r[2047] = 'A';
+                           r[qp::StatoProspetto] = 'A';
                            d.nuovo[OffConiuge] = 'S';
                            if (Aggiungi(a.corrente, r, "Scrittura Prospetto Assegno al Coniuge ( Oneri )")) esito = 1;
                        });
@@ -486,7 +487,7 @@ int ProssimaRiga(int h, const std::string& chiave) {
     std::memcpy(b.data(), chiave.data(), 17);
     stint(ldint(chiave.data() + RigaNumero), b.data() + RigaNumero);
     stint(0, b.data() + RigaDettaglio);
-    stint(0, b.data() + 21);
+    stint(0, b.data() + qp::riga::Modulo);
     b[RigaTipo] = chiave[RigaTipo];
     int ultimo = 0;
     for (int rc = isamrg(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) {
@@ -517,28 +518,29 @@ int fnRiportaContributiRP21(Archivi& a, Dichiarante& d) {
     std::memcpy(modello.data() + CodiceFiscale, d.cf.data(), LunghezzaCodice);
     stint(ContributiTipoRiga, modello.data() + RigaNumero);
     modello[RigaTipo] = 'A';
-    std::memcpy(modello.data() + 21, d.nuovo.data() + OffModulo, 2);
+    std::memcpy(modello.data() + qp::riga::Modulo, d.nuovo.data() + OffModulo, 2);
     int numero = a.righe >= 0 ? ProssimaRiga(a.righe, modello) : 1;
     char totale[7];
     cfinit(totale, 0, 7, 5);
     constexpr int kOrigine[] = {0, 0, -1, 21, 28, 35, 42};  // by row; row 2 has no amount
     for (int i = 1; i <= 6; ++i) {
         std::string r = modello;
-        if (kOrigine[i] >= 0) std::memcpy(r.data() + 24, dati + kOrigine[i], 7);
-        ststring(DescrizioneRP21(anno, i).c_str(), r.data() + 38, 80);
-        stint(i, r.data() + 173);
+        if (kOrigine[i] >= 0) std::memcpy(r.data() + qp::riga::Importo, dati + kOrigine[i], 7);
+        ststring(DescrizioneRP21(anno, i).c_str(), r.data() + qp::riga::Descrizione, qp::riga::LunghezzaDescrizione);
+        stint(i, r.data() + qp::riga::Ordine);
         r[RigaStato] = 'A';
         stint(numero++, r.data() + RigaDettaglio);
         if (a.righe < 0 || isamwa(a.righe, r.data()) != 0) errdisp(2, "Scrittura Quadro RP - RP21 riga");
-        piu_dec(totale, r.data() + 24, totale);
+        piu_dec(totale, r.data() + qp::riga::Importo, totale);
     }
     char* n = d.nuovo.data();
-    n[290] = 'S';
+    namespace m = qp::principale;
+    n[m::RP21DaContributi] = 'S';
     RedArrotEuro(totale, 7, 1);
-    std::memcpy(n + 291, totale, 7);
-    piu_dec(n + 2032, n + 291, n + 2039);
-    piu_dec(n + 456, n + 2039, n + 456);
-    piu_dec(n + 1201, n + 2039, n + 1201);
+    std::memcpy(n + m::TotaleRP21, totale, 7);
+    piu_dec(n + m::RPI2032, n + m::TotaleRP21, n + m::RPI2039);
+    piu_dec(n + m::RPI0456, n + m::RPI2039, n + m::RPI0456);
+    piu_dec(n + m::RPI1201, n + m::RPI2039, n + m::RPI1201);
     return 1;
 }
 
@@ -547,37 +549,40 @@ int fnRiportaPaceContributiva(Archivi& a, Dichiarante& d) {
     return PerOgniRiga(a, d, '%', 0, layout_rp::Edilizia, "loadrecord Prospetto pace contributiva ( Oneri )",
                        [&](const std::string& s, int& esito) {
                            std::string r = NuovoDa(s, '%', 21);
-                           r[161] = s[161];
-                           Copia(r.data(), s.data(), 153, 2);
-                           Copia(r.data(), s.data(), 55, 7);
-                           if (TestCampo(s.data(), 39, 16, 0)) {
-                               Copia(r.data(), s.data(), 39, 16);
-                               Copia(r.data(), s.data(), 157, 2);
-                               Copia(r.data(), s.data(), 175, 2);
-                               Copia(r.data(), s.data(), 25, 7);
+                           namespace e = qp::pace;
+                           r[e::RPEF0161] = s[e::RPEF0161];
+                           Copia(r.data(), s.data(), e::RPEN0153, 2);
+                           Copia(r.data(), s.data(), e::RPEI0055, 7);
+                           if (TestCampo(s.data(), e::RPET0039, 16, 0)) {
+                               Copia(r.data(), s.data(), e::RPET0039, 16);
+                               Copia(r.data(), s.data(), e::RPEN0157, 2);
+                               Copia(r.data(), s.data(), e::RPEN0175, 2);
+                               Copia(r.data(), s.data(), e::RPEI0025, 7);
                            }
                            WFnSez_Calcola_Oneri(d.nuovo.data(), r.data(), 2, a.corrente);
-                           if (ldint(r.data() + 159) < ldint(r.data() + 155)) return;
+                           if (ldint(r.data() + e::RPEN0159) < ldint(r.data() + e::RPEN0155)) return;
                            stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
-                           r[173] = ' ';
+                           r[e::RPEF0173] = ' ';
                            if (Aggiungi(a.corrente, r, "Scrittura Prospetto pace contributiva ( Oneri )")) esito = 1;
                        });
 }
 
 // ---- energy saving (RP61-RP63) ------------------------------------------------------------------
 int fnRiportaRisparmioEnergetico(Archivi& a, Dichiarante& d) {
-    if (d.precedente[463] == 'N') return 0;
+    if (d.precedente[qp::principale::RiportoRisparmioEnergetico] == 'N') return 0;
     return PerOgniRiga(
         a, d, 'k', 1, layout_rp::RisparmioEnergetico, "loadrecord Prospetto Detrazione 55 ( Oneri )",
         [&](const std::string& s, int& esito) {
             std::string r = Nuovo(d.cf.c_str(), 'k', 0, d.precedente.data() + OffModulo);
-            for (auto [o, n] : {std::pair{22, 2}, {24, 2}, {261, 1}, {122, 2}, {118, 2}, {27, 7}, {2046, 2}})
+            namespace k = qp::risparmio;
+            for (auto [o, n] : {std::pair{k::RPKN0022, 2}, {k::RPKN0024, 2}, {k::RPKF0261, 1}, {k::RPKN0122, 2},
+                                {k::RPKN0118, 2}, {k::RPKI0027, 7}, {k::RPKT2046, 2}})
                 Copia(r.data(), s.data(), o, n);
-            stint(ldint(s.data() + 120) + 1, r.data() + 120);
+            stint(ldint(s.data() + k::RPKN0120) + 1, r.data() + k::RPKN0120);
             sbCalcoliDetrRispEnergW32(r.data(), 1, a.corrente);
-            if (!Pieno(r.data(), 48)) return;
+            if (!Pieno(r.data(), k::RPKI0048)) return;
             stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
-            r[126] = ' ';
+            r[k::RPKF0126] = ' ';
             if (Aggiungi(a.corrente, r, "Scrittura Prospetto Detrazione 55 ( Oneri )")) esito = 1;
         });
 }
@@ -607,7 +612,7 @@ void sbCancellaQuadroRPCorrente(const Dichiarante& d, const Archivi& a) {
         std::memcpy(b.data() + CodiceFiscale, d.cf.data(), LunghezzaCodice);
         // The kind byte NUL sorts before every kind: the scan starts at the
         // declarant's first record.
-        std::memset(b.data() + 17, 0, 7);
+        std::memset(b.data() + OffNumero, 0, 7);
         for (int rc = isamrg(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) {
             if (b[0] != Lettera || std::memcmp(b.data() + CodiceFiscale, d.cf.data(), LunghezzaCodice) != 0) break;
             via.push_back(b);
@@ -659,7 +664,7 @@ int fnCopiaQuadroRPSimulazione(Archivi& a, Dichiarante& d) {
     for (const auto& t : kNonCopiati) std::memcpy(copia.data() + t.da, n + t.da, static_cast<size_t>(t.lunghezza));
     for (const auto& t : kSpostati) std::memcpy(copia.data() + t.da, n + t.da, static_cast<size_t>(t.lunghezza));
     for (const auto& t : kSpostati) std::memcpy(copia.data() + t.a, p + t.da, static_cast<size_t>(t.lunghezza));
-    std::memcpy(n + 24, copia.data() + 24, LunghezzaRecord - 24);
+    std::memcpy(n + OffStato3, copia.data() + OffStato3, LunghezzaRecord - OffStato3);
     int esito = 0;
     // 26. The other records, whole, with new numbers and the resume's status.
     std::vector<std::string> records;
@@ -687,7 +692,7 @@ int fnCopiaQuadroRPSimulazione(Archivi& a, Dichiarante& d) {
         std::vector<std::string> righe;
         b[0] = Lettera;
         std::memcpy(b.data() + CodiceFiscale, d.cf.data(), LunghezzaCodice);
-        std::memset(b.data() + 17, 0, 7);
+        std::memset(b.data() + OffNumero, 0, 7);
         b[RigaTipo] = '\0';
         for (int rc = isamrg(a.righePrecedenti, b.data(), 0); rc == 0; rc = isamrn(a.righePrecedenti, b.data(), 0)) {
             if (b[0] != Lettera || std::memcmp(b.data() + CodiceFiscale, d.cf.data(), LunghezzaCodice) != 0) break;
@@ -766,7 +771,8 @@ void Riporta(Archivi& a, Dichiarante& d) {
     if (rn != 0) ++d.conteggio;
     if (rn != 0 && rn != 2) {
         d.Marca(15);
-        piu_dec(d.nuovo.data() + 1257, d.nuovo.data() + 1264, d.nuovo.data() + 1686);
+        namespace m = qp::principale;
+        piu_dec(d.nuovo.data() + m::REDSOMMERESANNO, d.nuovo.data() + m::RPI1264, d.nuovo.data() + m::RPI1686);
     }
     if (rn != 0 && rn != 1) d.Marca(16);
 }

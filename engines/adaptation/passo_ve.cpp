@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "engines/adaptation/campi_ve.h"
 #include "engines/adaptation/passi_immobili.h"
 #include "engines/adaptation/passo_comune.h"
 #include "isam/isam.h"
@@ -13,27 +14,12 @@
 namespace adeg {
 namespace {
 
-// The VE pair: the record ("/usr/diz4/qve", 2048 bytes, key kind and tax code) and its second
-// part (the same kind in lower case) at 2048.
-constexpr int SecondaParte = LunghezzaQuadro;
+using namespace campi_ve;
+
 // Last year's letters "A" to "H" and the new year's; "A" to "G" are the instalments 1 to 7.
 constexpr char kDa[] = "ABCDEFGH";
 constexpr char kA[] = "LMNOPQRS";
 constexpr int Rate = 7;
-// Each instalment holds 71 rows of four amounts: three in the record, one in its second part.
-constexpr int Righe = 71;
-constexpr int kColonne[] = {19, 600, 1181, SecondaParte + 19};
-
-// The instalment plan: last year's record "A", tax code, "A" at 17, 1 at 18 of "/usr/red422/qrx"
-// holds each row's number of instalments (2-byte integers from 1818); rows 42 and 62 can also
-// come from last year's IVS record "A" (1299 and 1139).
-constexpr int PianoSezione = 17;
-constexpr int PianoNumero = 18;
-constexpr int PianoRate = 1818;
-constexpr int RigaIvs1 = 42;
-constexpr int RigaIvs2 = 62;
-constexpr int IvsRate1 = 1299;
-constexpr int IvsRate2 = 1139;
 constexpr int LunghezzaIvs = 4096;
 
 constexpr const char* LibreriaVE = "KelRd4Qve02W32.dll";
@@ -41,7 +27,7 @@ constexpr const char* FunzioneTotali = "sbCalcolaTotaliAnnoPrec";
 using TotaliAnnoPrec = void (*)(char*);
 
 void sbAzzeraRigaVE(char* coppia, int riga) {
-    for (int c : kColonne) cfinit(coppia, c + 7 * riga, 7, 5);
+    for (int c : kColonne) cfinit(coppia, Riga(c, riga), 7, 5);
 }
 
 // Clears the rows of instalment `rata` (1 to 7) that the plan does not cover.
@@ -59,15 +45,15 @@ void sbAzzeraRateNonDovute(char* coppia, int rata, int piano, int ivs) {
     std::memcpy(v + CodiceFiscale, coppia + CodiceFiscale, LunghezzaCodice);
     const bool conIvs = ivs >= 0 && isam::LunghezzaRecord(ivs) == LunghezzaIvs && isamrk(ivs, v, 0) == 0;
     if (conIvs) {
-        std::memcpy(p + PianoRate + 2 * RigaIvs1, v + IvsRate1, 2);
-        std::memcpy(p + PianoRate + 2 * RigaIvs2, v + IvsRate2, 2);
+        std::memcpy(p + RateRiga(RigaIvs1), v + IvsRate1, 2);
+        std::memcpy(p + RateRiga(RigaIvs2), v + IvsRate2, 2);
     }
     if (conPiano) {
         for (int i = 0; i < Righe; ++i)
-            if (ldint(p + PianoRate + 2 * i) < rata) sbAzzeraRigaVE(coppia, i);
+            if (ldint(p + RateRiga(i)) < rata) sbAzzeraRigaVE(coppia, i);
     } else if (conIvs) {
         for (int i : {RigaIvs1, RigaIvs2})
-            if (ldint(p + PianoRate + 2 * i) < rata) sbAzzeraRigaVE(coppia, i);
+            if (ldint(p + RateRiga(i)) < rata) sbAzzeraRigaVE(coppia, i);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/archivi_fasi.h"
+#include "engines/adaptation/campi_registri.h"
 #include "engines/adaptation/report.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -337,14 +338,15 @@ int ReportDeduzioni() {
             if (std::memchr(flag, 'X', 4) == nullptr) return;
             std::string u(static_cast<size_t>(isam::LunghezzaRecord(unica)), ' ');
             u[0] = 'A';
-            std::memcpy(u.data() + 3, a + CodiceFiscale, LunghezzaCodice);
+            std::memcpy(u.data() + unica::CodiceFiscale, a + CodiceFiscale, LunghezzaCodice);
             if (isamrk(unica, u.data(), 0) != 0) return;
             if (!intestato) IntestazioneDeduzioni(f);
             intestato = true;
             char riga[256];
-            std::snprintf(riga, sizeof riga, "%4.4d   %16.16s %-32.32s[%c]  [%c]     [%c]  [%c]", ldint(u.data() + 1),
-                          std::string(a + CodiceFiscale, LunghezzaCodice).c_str(),
-                          Denominazione(u.data() + 19, u.data() + 59).c_str(), flag[0], flag[1], flag[2], flag[3]);
+            std::snprintf(riga, sizeof riga, "%4.4d   %16.16s %-32.32s[%c]  [%c]     [%c]  [%c]",
+                          ldint(u.data() + unica::Numero), std::string(a + CodiceFiscale, LunghezzaCodice).c_str(),
+                          Denominazione(u.data() + unica::Cognome, u.data() + unica::Nome).c_str(), flag[0], flag[1],
+                          flag[2], flag[3]);
             RigaDati(f, riga);
         });
     }

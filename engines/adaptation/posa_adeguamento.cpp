@@ -11,6 +11,7 @@
 #include "base/radice_temporanea.h"
 #include "base/release.h"
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/campi_registri.h"
 #include "engines/adaptation/posa_quadri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -68,10 +69,10 @@ std::string RecordDichiarante(int lunghezza, const suite::DichiaranteDemo& d) {
 // A note of last year: kind, number, quadro letter (blank for a free note) and its text.
 std::string Nota(const suite::DichiaranteDemo& d, char tipo, int numero, char quadro, const std::string& testo) {
     std::string r = RecordDichiarante(LunghezzaQuadro, d);
-    r[19] = tipo;
-    Testo(r, 20, testo, 2000);
-    stint(numero, r.data() + 2036);
-    r[2038] = quadro;
+    r[nota::Tipo] = tipo;
+    Testo(r, nota::Testo, testo, 2000);
+    stint(numero, r.data() + nota::Numero);
+    r[nota::Quadro] = quadro;
     return r;
 }
 
@@ -159,22 +160,22 @@ int PosaAnnoPrecedenteDemo(const fs::path& radice, std::string* errore) {
 
         // The declarant register: procedure "4", last year's year.
         std::string g = RecordDichiarante(LunghezzaQuadro, d);
-        g[19] = '4';
-        stint(rilascio::AnnoImpostaPrecedente, g.data() + 20);
+        g[reddit::Procedura] = reddit::Procedura740;
+        stint(rilascio::AnnoImpostaPrecedente, g.data() + reddit::Anno);
         if (!scrivi("/usr/red/reddit", g)) return -1;
     }
     if (!demo.empty()) {
         // A record of another procedure, which the conversion leaves as it is.
         std::string g = RecordDichiarante(LunghezzaQuadro, demo.front());
-        g[19] = '3';
-        stint(rilascio::AnnoImpostaPrecedente, g.data() + 20);
+        g[reddit::Procedura] = '3';
+        stint(rilascio::AnnoImpostaPrecedente, g.data() + reddit::Anno);
         if (!scrivi("/usr/red/reddit", g)) return -1;
         // The base register knows the first declarant already, with last year's data.
         std::string b(256, ' ');
-        Testo(b, 0, demo.front().codiceFiscale, LunghezzaCodice);
-        Testo(b, 16, demo.front().cognome, 40);
-        Testo(b, 56, demo.front().nome, 25);
-        Testo(b, 189, "DATI DELL'ANNO PRECEDENTE", 25);
+        Testo(b, anagra::CodiceFiscale, demo.front().codiceFiscale, LunghezzaCodice);
+        Testo(b, anagra::Cognome, demo.front().cognome, 40);
+        Testo(b, anagra::Nome, demo.front().nome, 25);
+        Testo(b, anagra::Campo189, "DATI DELL'ANNO PRECEDENTE", 25);
         if (!scrivi("/usr/base/anagra", b)) return -1;
     }
     if (const int n = PosaQuadriAnnoPrecedenteDemo(errore); n < 0) return -1; else scritti += n;

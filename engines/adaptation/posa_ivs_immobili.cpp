@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/radice_temporanea.h"
+#include "engines/sections/ivs.h"
+#include "engines/adaptation/campi_ve.h"
 #include "engines/adaptation/immobili.h"
 #include "engines/adaptation/posa_adeguamento.h"
 #include "isam/isam.h"
@@ -92,17 +94,17 @@ bool PosaIvs(Posa& p, const std::string& titolare, const std::string& collaborat
     const char* archivio = "/usr/red422/qivs";
     std::string a = Pulito("rd4quaiv", 2, 4096);
     Chiave(a, 'A', titolare, 0);
-    Testo(a, 17, "", 2);
-    a[21] = 'T';
-    a[354] = '1';
-    a[946] = '1';
-    a[1148] = 'X';
-    Testo(a, 1178, "ARTIGIANO", 17);
-    Importo(a, 1926, "3850.45", 7);
-    Importo(a, 1933, "999", 7);
-    Importo(a, 1947, "1200.30", 7);
-    Intero(a, 1299, 3);  // instalments of the VE rows 42 and 62
-    Intero(a, 1139, 2);
+    Testo(a, ivs::SottoChiave, "", 2);
+    a[ivs::Posizione] = 'T';
+    a[ivs::TipoIscritto] = '1';
+    a[ivs::MinimaleNonDovuto] = '1';
+    a[ivs::Riduzione50Acconti] = 'X';
+    Testo(a, ivs::CodiceInpsAcconti, "ARTIGIANO", 17);
+    Importo(a, ivs::PrimoAcconto, "3850.45", 7);
+    Importo(a, ivs::SecondoAcconto, "999", 7);
+    Importo(a, ivs::SecondoAccontoVersato, "1200.30", 7);
+    Intero(a, campi_ve::IvsRate1, 3);  // instalments of the VE rows 42 and 62
+    Intero(a, campi_ve::IvsRate2, 2);
     if (!p.Scrivi(archivio, a)) return false;
     for (char tipo : {'B', '1', '2'}) {
         std::string b = a;
@@ -111,12 +113,12 @@ bool PosaIvs(Posa& p, const std::string& titolare, const std::string& collaborat
     }
     std::string c = Pulito("rd4quaiv", 2, 4096);
     Chiave(c, 'A', collaboratore, 0);
-    Testo(c, 17, "", 2);
-    c[21] = 'C';
-    c[946] = '3';
-    Testo(c, 878, titolare, 16);
-    Importo(c, 1940, "800", 7);
-    Importo(c, 1933, "150.50", 7);
+    Testo(c, ivs::SottoChiave, "", 2);
+    c[ivs::Posizione] = 'C';
+    c[ivs::MinimaleNonDovuto] = '3';
+    Testo(c, ivs::CodiceFiscaleTitolare, titolare, 16);
+    Importo(c, ivs::PrimoAccontoVersato, "800", 7);
+    Importo(c, ivs::SecondoAcconto, "150.50", 7);
     return p.Scrivi(archivio, c);
 }
 
@@ -127,10 +129,10 @@ bool PosaVe(Posa& p, const std::string& rossi, const std::string& bianchi) {
     std::string piano = Pulito("rd4qrx01", 0, 2048);
     piano[TipoRecord] = 'A';
     Testo(piano, CodiceFiscale, rossi, LunghezzaCodice);
-    piano[17] = 'A';
-    Intero(piano, 18, 1);
-    Intero(piano, 1818, 3);
-    Intero(piano, 1818 + 2, 7);
+    piano[campi_ve::PianoSezione] = 'A';
+    Intero(piano, campi_ve::PianoNumero, 1);
+    Intero(piano, campi_ve::RateRiga(0), 3);
+    Intero(piano, campi_ve::RateRiga(1), 7);
     if (!p.Scrivi("/usr/red422/qrx", piano)) return false;
     auto rata = [&](char tipo, const std::string& cf, int n) {
         std::string r = Pulito("rd4quave", 0, 2048);
@@ -138,14 +140,16 @@ bool PosaVe(Posa& p, const std::string& rossi, const std::string& bianchi) {
         Testo(r, CodiceFiscale, cf, LunghezzaCodice);
         for (int riga : {0, 1, 42, 62}) {
             const std::string v = std::to_string(100 * n + riga);
-            for (int c : {19, 600, 1181}) Importo(r, c + 7 * riga, v.c_str(), 7);
+            for (int c : {campi_ve::Colonna1, campi_ve::Colonna2, campi_ve::Colonna3})
+                Importo(r, campi_ve::Riga(c, riga), v.c_str(), 7);
         }
         if (!p.Scrivi("/usr/red422/qve", r)) return false;
         if (tipo == 'H') return true;
         std::string s = Pulito("rd4quave", 0, 2048);
         s[TipoRecord] = static_cast<char>(tipo - 'A' + 'a');
         Testo(s, CodiceFiscale, cf, LunghezzaCodice);
-        for (int riga : {0, 1, 42, 62}) Importo(s, 19 + 7 * riga, std::to_string(100 * n + riga + 50).c_str(), 7);
+        for (int riga : {0, 1, 42, 62})
+            Importo(s, campi_ve::Riga(campi_ve::Colonna1, riga), std::to_string(100 * n + riga + 50).c_str(), 7);
         return p.Scrivi("/usr/red422/qve", s);
     };
     return rata('A', rossi, 1) && rata('B', rossi, 2) && rata('C', rossi, 3) && rata('D', rossi, 4) &&

@@ -3,6 +3,10 @@
 #include <cstring>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/campi_fa.h"
+#include "engines/adaptation/campi_fd.h"
+#include "engines/adaptation/campi_qfc.h"
+#include "engines/adaptation/campi_rc.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "ret/dichiarazione.h"
@@ -65,32 +69,32 @@ bool Frontespizi(Posa& p) {
     for (const auto& d : suite::DichiarantiDemo()) {
         std::string r = Record('A', d.codiceFiscale);
         if (!p.Leggi(ArchivioAnagrafico, r)) return false;
-        Intero(r, 372, 0);
-        Intero(r, 374, 0);
+        Intero(r, fd::MeseResidenza, 0);
+        Intero(r, fd::AnnoResidenza, 0);
         if (!p.Scrivi(ArchivioAnagrafico, r)) return false;
     }
     std::string a = Record('A', Codice(0));
     if (!p.Leggi(ArchivioAnagrafico, a)) return false;
-    Data(a, 396, "20210101");
-    Data(a, 400, "20211231");
-    a[309] = 'X';
-    Intero(a, 372, 5);
-    Intero(a, 374, 2021);
-    Testo(a, 100, "RM");
-    Testo(a, 404, "0012345678");
+    Data(a, fd::PeriodoDa, "20210101");
+    Data(a, fd::PeriodoA, "20211231");
+    a[fd::FlagBlocco] = 'X';
+    Intero(a, fd::MeseResidenza, 5);
+    Intero(a, fd::AnnoResidenza, 2021);
+    Testo(a, fd::Provincia, "RM");
+    Testo(a, fd::CodiceSuProvincia, "0012345678");
     if (!p.Scrivi(ArchivioAnagrafico, a)) return false;
 
     std::string b = Record('A', Codice(1));
     if (!p.Leggi(ArchivioAnagrafico, b)) return false;
-    Data(b, 396, "20210301");
-    Data(b, 400, "20220228");
-    b[777] = 'S';
-    b[796] = 'S';  // not among the flags carried
+    Data(b, fd::PeriodoDa, "20210301");
+    Data(b, fd::PeriodoA, "20220228");
+    b[fd::FlagBlocco777] = 'S';
+    b[fd::FlagBlocco796] = 'S';  // not among the flags carried
     if (!p.Scrivi(ArchivioAnagrafico, b)) return false;
 
     std::string g = Record('G', Codice(0));
-    Testo(g, 105, "ROSSI GIOVANNI");
-    Testo(g, 271, "RSSGNN50A01H501X");
+    Testo(g, fd_g::Nominativo, "ROSSI GIOVANNI");
+    Testo(g, fd_g::CodiceFiscale, "RSSGNN50A01H501X");
     return p.Scrivi(ArchivioAnagrafico, g);
 }
 
@@ -98,42 +102,42 @@ bool Frontespizi(Posa& p) {
 // year, an older child at 100%; Verdi: a row without relation letter (not carried).
 bool Familiari(Posa& p) {
     std::string f = Record('F', Codice(0));
-    Intero(f, 17, 7);
-    Testo(f, 19, "ROSSI");
-    Testo(f, 59, "MARIO");
-    f[125] = 'C';
-    Testo(f, 155, Codice(1).c_str());
-    Intero(f, 1385, 12);
-    f[126] = 'F';
-    Testo(f, 155 + 16, "RSSLCU19H10H501K");
-    Intero(f, 1325 + 2, 12);
-    Intero(f, 1712 + 2, 12);
-    Importo(f, 1475 + 7, "50");
-    f[127] = 'F';
-    Testo(f, 155 + 32, "RSSGLI06M52H501Q");
-    Intero(f, 1325 + 4, 12);
-    Importo(f, 1475 + 14, "100");
+    Intero(f, fa::CodiceAzienda, 7);
+    Testo(f, fa::Cognome, "ROSSI");
+    Testo(f, fa::Nome, "MARIO");
+    f[fa::Relazione] = 'C';
+    Testo(f, fa::CodiceFiscale, Codice(1).c_str());
+    Intero(f, fa::Mesi2, 12);
+    f[fa::Relazione + 1] = 'F';
+    Testo(f, fa::CodiceFiscale + 16, "RSSLCU19H10H501K");
+    Intero(f, fa::Mesi1 + 2, 12);
+    Intero(f, fa::MesiMinore3 + 2, 12);
+    Importo(f, fa::Percentuale + 7, "50");
+    f[fa::Relazione + 2] = 'F';
+    Testo(f, fa::CodiceFiscale + 2 * 16, "RSSGLI06M52H501Q");
+    Intero(f, fa::Mesi1 + 2 * 2, 12);
+    Importo(f, fa::Percentuale + 2 * 7, "100");
     if (!p.Scrivi(ArchivioFamiglia, f)) return false;
     std::string v = Record('F', Codice(2));
-    Testo(v, 19, "VERDI");
-    Testo(v, 155, "VRDNNA10A41L219X");  // a tax code without its relation letter
-    Intero(v, 1325, 12);
+    Testo(v, fa::Cognome, "VERDI");
+    Testo(v, fa::CodiceFiscale, "VRDNNA10A41L219X");  // a tax code without its relation letter
+    Intero(v, fa::Mesi1, 12);
     return p.Scrivi(ArchivioFamiglia, v);
 }
 
 // FC: Rossi's counter 3, Bianchi's 4; CR instalments: Rossi kind "1" at 19 and at 20 (the last),
 // Bianchi kind "2" over five (at 4) and over ten (at 9) instalments.
 bool Crediti(Posa& p) {
-    std::string fc = Record('A', Codice(0), '1', 1);
-    Intero(fc, 20, 0);
-    Intero(fc, 950, 3);
-    Importo(fc, 1905, "1200");
-    Importo(fc, 1336, "300");
-    if (!p.Scrivi(ArchivioCrediti, fc)) return false;
-    std::string fb = Record('A', Codice(1), '1', 1);
-    Intero(fb, 20, 0);
-    Intero(fb, 950, 4);
-    if (!p.Scrivi(ArchivioCrediti, fb)) return false;
+    std::string rossi = Record('A', Codice(0), '1', 1);
+    Intero(rossi, fc::SecondoNumero, 0);
+    Intero(rossi, fc::Contatore, 3);
+    Importo(rossi, fc::Importo1905, "1200");
+    Importo(rossi, fc::Importo1336, "300");
+    if (!p.Scrivi(ArchivioCrediti, rossi)) return false;
+    std::string bianchi = Record('A', Codice(1), '1', 1);
+    Intero(bianchi, fc::SecondoNumero, 0);
+    Intero(bianchi, fc::Contatore, 4);
+    if (!p.Scrivi(ArchivioCrediti, bianchi)) return false;
     struct Rata {
         size_t dichiarante;
         int modulo;
@@ -148,12 +152,12 @@ bool Crediti(Posa& p) {
     };
     for (const Rata& x : rate) {
         std::string r = Record('B', Codice(x.dichiarante), '3', x.modulo);
-        Intero(r, 20, 1);
-        Intero(r, 22, 0);
-        r[27] = x.tipo;
-        r[45] = x.piano;
-        Intero(r, 60, x.contatore);
-        Importo(r, 46, x.importo);
+        Intero(r, cr::SecondoNumero, 1);
+        Intero(r, cr::TerzoNumero, 0);
+        r[cr::Tipo] = x.tipo;
+        r[cr::Piano] = x.piano;
+        Intero(r, cr::Contatore, x.contatore);
+        Importo(r, cr::Importo, x.importo);
         if (!p.Scrivi(ArchivioCrediti, r)) return false;
     }
     return true;
@@ -169,10 +173,10 @@ bool Lavori(Posa& p) {
     const Lavoro lavori[] = {{0, 1, '1'}, {1, 1, '2'}, {2, 1, '1'}, {2, 2, '2'}};
     for (const Lavoro& x : lavori) {
         std::string r = Record('A', Codice(x.dichiarante), '1', x.modulo);
-        Intero(r, 20, 0);
-        Testo(r, 22, "DATORE DI LAVORO SPA");
-        r[50] = x.tipo;
-        Intero(r, 80, 300);
+        Intero(r, rc::SecondoNumero, 0);
+        Testo(r, rc::Dati, "DATORE DI LAVORO SPA");
+        r[rc::Tipo] = x.tipo;
+        Intero(r, rc::Giorni1, 300);
         if (!p.Scrivi(ArchivioLavoro, r)) return false;
     }
     return true;

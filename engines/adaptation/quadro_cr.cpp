@@ -3,6 +3,7 @@
 // are taken back from the simulation.
 #include <cstring>
 
+#include "engines/adaptation/campi_qfc.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "isam/isam.h"
@@ -17,25 +18,6 @@ constexpr const char* TestoScrittura = "Scrittura Quadro CR";
 constexpr char TipoCR = 'B';
 constexpr char SottotipoRate = '3';
 
-namespace cr {
-inline constexpr int SecondoNumero = 20;  // 2-byte integer, 1 in the instalment records
-inline constexpr int TerzoNumero = 22;    // 2-byte integer
-inline constexpr int PrimoStato = 24;
-inline constexpr int SecondoStato = 25;
-inline constexpr int TerzoStato = 26;
-inline constexpr int Tipo = 27;           // "1", or another kind
-inline constexpr int Byte28 = 28;
-inline constexpr int Testo29 = 29;        // 16
-inline constexpr int Piano = 45;          // "1" five instalments, "2" ten
-inline constexpr int Importo = 46;        // the whole credit
-inline constexpr int Rata = 53;           // the yearly instalment
-inline constexpr int Contatore = 60;      // 2-byte integer
-// Resume.
-inline constexpr char SottotipoEsclusi = '8';
-inline constexpr int CodiceCredito = 27;  // 2-byte integer in subtype "8"
-inline constexpr char SottotipoAzzerati = '2';
-inline constexpr int Azzerati[] = {388, 395};
-}  // namespace cr
 
 // How many instalments the credit has, 0 when the record is past its last one.
 int Rate(const char* s) {

@@ -1,6 +1,7 @@
 // Step 20: quadro FC (archive "qfc", the pair of subtypes "1" and "3") carried from last year.
 #include <cstring>
 
+#include "engines/adaptation/campi_qfc.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "isam/isam.h"
@@ -15,16 +16,6 @@ constexpr const char* TestoScrittura = "Scrittura Quadro FC";
 constexpr char SottotipoFC = '1';
 constexpr char SottotipoSecondo = '3';
 
-namespace fc {
-inline constexpr int Chiave = 24;           // the first 24 bytes of S in both records
-inline constexpr int Contatore = 950;       // 2-byte integer: one more, but 4 stays 4
-inline constexpr int ContatoreMassimo = 4;
-inline constexpr int PrimoStato = 24;
-inline constexpr int SecondoStato = 25;
-inline constexpr int SecondoRecord = LunghezzaQuadro;
-inline constexpr int Importo339 = 339;      // second record
-inline constexpr int Importo353 = 353;
-}  // namespace fc
 constexpr const char* Valore339 = "59.65";
 constexpr const char* Valore353 = "95.8";
 
@@ -35,8 +26,8 @@ struct Spostamento {
     int a2;
 };
 constexpr Spostamento Spostati[] = {
-    {1905, 1842, 0}, {1912, 1849, 0}, {2024, 1961, 0}, {2031, 1968, 0},
-    {1336, 1386, 1393}, {1413, 1490, 1504}, {1497, 1511, 1525}, {1518, 1532, 1546},
+    {fc::Importo1905, 1842, 0}, {1912, 1849, 0}, {2024, 1961, 0}, {2031, 1968, 0},
+    {fc::Importo1336, 1386, 1393}, {1413, 1490, 1504}, {1497, 1511, 1525}, {1518, 1532, 1546},
 };
 
 void Costruisci(char* t, const char* s) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/adaptation/campi_rc.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "isam/isam.h"
@@ -23,24 +24,6 @@ constexpr char SottotipoSezione1 = '1';
 constexpr char SottotipoTotali = '3';
 constexpr int GiorniAnno = 365;
 
-namespace rc {
-inline constexpr int SecondoNumero = 20;  // 2-byte integer
-inline constexpr int Dati = 22;           // 25 carried
-inline constexpr int LunghezzaDati = 25;
-inline constexpr int Tipo = 50;           // "1" or "7": the days and dates of the second pair
-inline constexpr int Byte79 = 79;
-inline constexpr int Giorni1 = 80;        // 2-byte integer, with the dates 115 and 119
-inline constexpr int Giorni2 = 82;        // 2-byte integer, with the dates 123 and 127
-inline constexpr int PrimoStato = 91;
-inline constexpr int SecondoStato = 92;
-inline constexpr int Da1 = 115, A1 = 119, Da2 = 123, A2 = 127;
-// The totals record.
-inline constexpr int TotPrimoStato = 22;
-inline constexpr int TotSecondoStato = 23;
-inline constexpr int Tot73 = 73;
-inline constexpr int TotGiorni1 = 135;    // 2-byte integer (days of the first pair)
-inline constexpr int TotGiorni2 = 137;    // 2-byte integer (days of the second pair)
-}  // namespace rc
 
 // Which pair of days and dates the declarant's one employment record took: 0 none.
 enum Periodo { Nessuno = 0, SecondaCoppia = 1, PrimaCoppia = 2 };

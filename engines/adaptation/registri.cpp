@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/campi_registri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "ret/contesto_pds.h"
@@ -15,12 +16,6 @@ namespace adeg {
 namespace {
 
 // ---- the declarant register "/usr/red/reddit" --------------------------------------------------
-namespace reddit {
-inline constexpr int Procedura = 19;     // 1: "4" = the individual return
-inline constexpr char Procedura740 = '4';
-inline constexpr int Anno = 20;          // 2-byte integer
-inline constexpr int Marca = 2047;       // 1
-}  // namespace reddit
 
 constexpr const char* Registro = "/usr/red/reddit";
 constexpr const char* RegistroVuoto = "/usr/red/idx/reddit";
@@ -29,18 +24,6 @@ constexpr const char* RegistroTemporaneo = "/usr/red/temp";
 // ---- "/usr/base/anagra" and "/usr/base/unica" ----------------------------------------------------
 constexpr int LunghezzaAnagra = 256;
 constexpr int LunghezzaMinimaUnica = 989;  // the last field read is 4 bytes at 985
-namespace anagra {
-inline constexpr int CodiceFiscale = 0;   // 16
-inline constexpr int Cognome = 16;        // 40
-inline constexpr int Nome = 56;           // 25
-inline constexpr int Marca = 255;         // "@" handled in this run, "*" keeps its address fields
-}  // namespace anagra
-namespace unica {
-inline constexpr int CodiceFiscale = 3;   // 16
-inline constexpr int Cognome = 19;        // 40
-inline constexpr int Nome = 59;           // 25
-inline constexpr int PrimoIndirizzo = 96; // 35: blank = the second address group is used
-}  // namespace unica
 
 struct Tratto {
     int da, a, lunghezza;
@@ -48,10 +31,11 @@ struct Tratto {
 // unica -> anagra, the address groups and the fields every record takes.
 constexpr Tratto PrimoGruppo[] = {{131, 86, 5}, {96, 91, 30}, {161, 121, 2}, {136, 123, 25}, {981, 153, 4}, {789, 157, 9}};
 constexpr Tratto SecondoGruppo[] = {{229, 86, 5}, {194, 91, 30}, {259, 121, 2}, {234, 123, 25}, {985, 153, 4}, {261, 157, 9}};
-constexpr Tratto CampiNuovo[] = {{85, 166, 11}, {167, 189, 25}, {192, 219, 2}, {163, 221, 4}, {84, 225, 1}};
-constexpr Tratto CampiAggiornati[] = {{167, 189, 25}, {192, 219, 2}, {163, 221, 4}, {84, 225, 1}};
+constexpr Tratto CampiNuovo[] = {{85, 166, 11}, {167, anagra::Campo189, 25}, {192, 219, 2}, {163, 221, 4},
+                                 {84, 225, 1}};
+constexpr Tratto CampiAggiornati[] = {{167, anagra::Campo189, 25}, {192, 219, 2}, {163, 221, 4}, {84, 225, 1}};
 // Cleared in the first pass, unless the record is marked "*" (the first three).
-constexpr Tratto Azzerati[] = {{0, 184, 5}, {0, 189, 30}, {0, 219, 2}};
+constexpr Tratto Azzerati[] = {{0, 184, 5}, {0, anagra::Campo189, 30}, {0, 219, 2}};
 
 void Copia(const char* da, char* a, const Tratto& c) { std::memcpy(a + c.a, da + c.da, static_cast<size_t>(c.lunghezza)); }
 

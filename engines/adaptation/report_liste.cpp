@@ -136,6 +136,7 @@ constexpr ColonnaIsa ColonneIsa[] = {
 // Column RN: the check byte of the record "N" and the amount of the record "A" of "/usr/diz4/qn".
 inline constexpr int ControlloRN = 1879;
 inline constexpr int ImportoRN = 1037;
+inline constexpr int NumeroRN = 17;  // 2-byte integer: 0 for the one return of the year
 inline constexpr int LetteraRN = 19;
 
 bool Qualifica(char controllo, const char* importo, bool soggetto) {
@@ -148,7 +149,7 @@ bool LeggiRN(int h, std::string& r, const char* cf, char lettera) {
     if (r.size() < LunghezzaQuadro) return false;
     r[TipoRecord] = 'A';
     std::memcpy(r.data() + CodiceFiscale, cf, LunghezzaCodice);
-    stint(0, r.data() + 17);
+    stint(0, r.data() + NumeroRN);
     r[LetteraRN] = lettera;
     return isamrk(h, r.data(), 0) == 0;
 }

@@ -23,6 +23,7 @@ inline constexpr int CodiceModulo = 24;   // 3: the module across years
 inline constexpr int Semplificato = 48;
 inline constexpr int PrimoCopiato = 24;   // main record: bytes 24-2047 from the simulation
 inline constexpr int Adeguato = 50;       // "R"
+inline constexpr int PrimoStato = 22, SecondoStato = 23;  // "N" on the main record taken back
 inline constexpr int Byte552 = 552;
 inline constexpr int Numeri[] = {1186, 1409};  // 2-byte integers cleared
 inline constexpr int Codice633 = 633;     // 2: "15", "16", "17" cleared
@@ -69,8 +70,8 @@ bool sbRiprendiModuloRF(int simulazione, bool nuovo, int nuovoModulo, const char
     }
     if (sottotipo == '1') {
         std::memcpy(t + rf::PrimoCopiato, s + rf::PrimoCopiato, LunghezzaQuadro - rf::PrimoCopiato);
-        t[22] = 'N';
-        t[23] = 'N';
+        t[rf::PrimoStato] = 'N';
+        t[rf::SecondoStato] = 'N';
         t[rf::Adeguato] = 'R';
         t[rf::Byte552] = ' ';
         impresa::RiprendiPrincipale(simulazione, s, t, kRipresa);

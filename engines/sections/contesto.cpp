@@ -4,6 +4,7 @@
 
 #include "engines/sections/kelrd4man03.h"
 #include "engines/sections/man03_interno.h"
+#include "engines/sections/scansioni.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "ret/contesto.h"
@@ -62,11 +63,7 @@ Archivio::~Archivio() {
 }
 
 void Archivio::Chiave(char tipo, const char* codiceFiscale, char sezione, int numero) {
-    std::fill(buf_.begin(), buf_.end(), ' ');
-    buf_[0] = tipo;
-    std::memcpy(buf_.data() + 1, codiceFiscale, 16);
-    if (sezione) buf_[17] = sezione;
-    if (numero >= 0) stint(numero, buf_.data() + 18);
+    ChiaveRecord(buf_, tipo, codiceFiscale, sezione, numero);
 }
 
 bool Archivio::Leggi() { return h_ >= 0 && isamrk(h_, buf_.data(), 0) == 0; }

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "engines/sections/campi_quadri.h"
 #include "engines/sections/kelrd4man03.h"
+#include "engines/sections/rs1i.h"
 #include "engines/sections/man03_interno.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -44,7 +46,7 @@ int FnEseguiCalcoli_W32Man03(char* record, int codice) {
             c.bRiportoRS1I = c.bSimulazione ? 0 : 1;
             char codiceFiscale[20] = {};
             std::memcpy(codiceFiscale + 1, record + 1, 16);
-            return fnRiportoRS1I(codiceFiscale, record[23]);
+            return fnRiportoRS1I(codiceFiscale, record[rs1i::Flag23]);
         }
         case 1006:
             sbDescrizioneAiutoStato(record, -1);
@@ -92,7 +94,7 @@ void sbValoriVisteW32(char* record, char* vista, int campo, int caso, int direzi
         case 1830:
         case 1870:
             if (costruisci) std::memcpy(vista, record, LunghezzaRecord);
-            else std::memcpy(record + 18, vista + 18, 2);
+            else std::memcpy(record + quadri::chiave::Modulo, vista + quadri::chiave::Modulo, 2);
             break;
         default:
             break;
@@ -126,10 +128,10 @@ int WFnLeggiSFU_RN(char* buffer) {
     Archivio qn("/usr/diz4/qn");
     if (!qn.Aperto()) return 0;
     // The 2-byte number at 17 is the RN library's: 0 for the one return of the year.
-    constexpr int CodiceRN = 19;
+    constexpr int CodiceRN = quadri::rn::Tipo;
     auto Leggi = [&](char codice, char* dove) {
         qn.Chiave('A', buffer + 1);
-        stint(0, qn.Buf() + 17);
+        stint(0, qn.Buf() + quadri::rn::NumeroDichiarazione);
         qn.Buf()[CodiceRN] = codice;
         if (!qn.Leggi()) return false;
         std::memcpy(dove, qn.Buf(), LunghezzaRecord);
@@ -219,9 +221,6 @@ int fnAnnoPrecedenteIVSW32(char* codice, char* area1, char* area2, int) {
 
 int fnCreaCodiceINPSW32(char* record, char* dialogo, int direzione) {
     if (!record || !dialogo) return 0;
-    // The byte is kept as the export always kept it; nothing reads it further.
-    const char tenuto[2] = {record[500], '\0'};
-    (void)tenuto;
     sbCodiceINPSIVS(record, dialogo, direzione, QuadroE(QuadroIVS2));
     return 0;
 }

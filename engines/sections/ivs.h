@@ -27,6 +27,7 @@ inline constexpr int LunghezzaBuffer = 4120;
 // ---- the calculation record ---------------------------------------------------------------------
 inline constexpr int Tipo = 0;
 inline constexpr int CodiceFiscale = 1;          // 16
+inline constexpr int SottoChiave = 17;           // 2: bytes 17-18 of the key, blank on this record
 inline constexpr int Creazione = 19;             // "S" on creation
 inline constexpr int Posizione = 21;             // "T" holder, "C" collaborator
 inline constexpr int Manuale = 22;               // "S": contributions entered by hand

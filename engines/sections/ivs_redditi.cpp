@@ -132,19 +132,30 @@ void LeggiRH(char* r) {
     Metti(r, CopiaRedditoRH, a);
 }
 
-// Quadro LM: section 1 and the rows of section 2.
+// A business of quadro LM's main record or of one of its module records.
+bool ImpresaLM(const char* l, int impresa, int familiare) { return Segnato(l, impresa) || Segnato(l, familiare); }
+
+// The holder's share of an LM business: the family business's percentage, the whole income
+// when the business is not a family one (the share is then blank).
+Imp QuotaLM(const char* l, int percentuale) {
+    const Imp p = I(l, percentuale);
+    return p.Zero() ? Imp::Da(100) : p;
+}
+
+// Quadro LM: the advantage regime's business on the main record and the flat-rate businesses of
+// the module records of section 2, each less the prior-year losses it used, at the holder's share.
 void LeggiLM(char* r) {
     const char* cf = r + CodiceFiscale;
     Archivio lm("/usr/diz4/qcm");
     if (!lm.Aperto()) return;
     for (int off : {Importo1961, RedditoLMSaldo, PercLMSaldo, RedditoLMAcconti, PercLMAcconti}) Azzera(r, off);
     lm.Chiave('A', cf, '1', 1);
-    if (lm.Leggi() && (Segnato(lm.Buf(), qr::lm::AttivaII) || Segnato(lm.Buf(), qr::lm::AttivaIIBis))) {
+    if (lm.Leggi() && ImpresaLM(lm.Buf(), qr::lm::Impresa, qr::lm::ImpresaFamiliare)) {
         const char* l = lm.Buf();
         Metti(r, RedditoLMSaldo,
-              I(l, qr::lm::Reddito) - I(l, qr::lm::PerditePrimoGruppo) - I(l, qr::lm::PerditeSecondoGruppo));
-        Metti(r, PercLMSaldo, I(l, qr::lm::Percentuale));
-        Metti(r, PercLMAcconti, I(l, qr::lm::Percentuale));
+              I(l, qr::lm::Reddito) - I(l, qr::lm::PerditePiene) - I(l, qr::lm::PerditeLimitate));
+        Metti(r, PercLMSaldo, QuotaLM(l, qr::lm::Percentuale));
+        Metti(r, PercLMAcconti, QuotaLM(l, qr::lm::Percentuale));
         Metti(r, RedditoLMSaldo, I(r, RedditoLMSaldo).Perc(I(r, PercLMSaldo)).Arrotonda(0));
         Metti(r, RedditoLMAcconti, I(r, RedditoLMSaldo));
     }
@@ -153,10 +164,10 @@ void LeggiLM(char* r) {
     lm.Chiave('A', cf, '2', 0);
     for (bool ok = lm.DaChiave(); ok && std::memcmp(lm.Buf() + CodiceFiscale, cf, 16) == 0; ok = lm.Prossimo()) {
         const char* l = lm.Buf();
-        if (!Segnato(l, qr::lm::RigaII) && !Segnato(l, qr::lm::RigaIIBis)) continue;
+        if (!ImpresaLM(l, qr::lm::RigaImpresa, qr::lm::RigaImpresaFamiliare)) continue;
         const Imp x = I(l, qr::lm::RigaReddito) - I(l, qr::lm::RigaPerdite);
-        Metti(r, PercRigheLMSaldo, I(l, qr::lm::RigaPercentuale));
-        Metti(r, PercRigheLMAcconti, I(l, qr::lm::RigaPercentuale));
+        Metti(r, PercRigheLMSaldo, QuotaLM(l, qr::lm::RigaPercentuale));
+        Metti(r, PercRigheLMAcconti, QuotaLM(l, qr::lm::RigaPercentuale));
         somma += x.Perc(I(r, PercRigheLMSaldo));
         ++righe;
     }
@@ -233,7 +244,7 @@ int fnRiduzioneLM(const char* r) {
     lm.Chiave('A', r + CodiceFiscale, '1', 1);
     if (!lm.Leggi()) return 0;
     const char* l = lm.Buf();
-    const bool attiva = Segnato(l, qr::lm::AttivaII) || Segnato(l, qr::lm::AttivaIIBis);
+    const bool attiva = ImpresaLM(l, qr::lm::Impresa, qr::lm::ImpresaFamiliare);
     const bool ridotta =
         Segnato(l, qr::lm::Riduzione1) || Segnato(l, qr::lm::Riduzione2) || Segnato(l, qr::lm::Riduzione3);
     return attiva && l[qr::lm::Tipo] == '2' && ridotta ? 2 : 0;

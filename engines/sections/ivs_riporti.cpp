@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/release.h"
+#include "engines/sections/campi_quadri.h"
 #include "engines/sections/man03_interno.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -46,6 +47,7 @@ constexpr int Categoria = 24;      // section record of "qr"
 constexpr int CodiceFiscale = 24;  // 16: prospect row of "qrpros"
 constexpr int CodiceInps1 = 239;   // 17
 constexpr int CodiceInps2 = 315;   // 17
+constexpr int NumeroRiga = 20;     // 2-byte integer after the key of a prospect row
 }  // namespace rate
 
 const char* CodiceTributoDi(char categoria) { return categoria == '2' ? "AP  " : categoria == '3' ? "CP  " : nullptr; }
@@ -255,7 +257,9 @@ int sbRiportoDaF24IVS(char* r, int modo, int) {
         Archivio pros(nomePros.c_str(), "r", true);
         if (qr.Aperto() && pros.Aperto()) {
             const char* k = r[Posizione] == 'C' ? r + CodiceFiscaleTitolare : r + CodiceFiscale;
-            auto DelDichiarante = [&](const char* b) { return b[0] == 'A' && std::memcmp(b + 1, k, 16) == 0 && b[17] == '1'; };
+            auto DelDichiarante = [&](const char* b) {
+                return b[0] == 'A' && std::memcmp(b + 1, k, 16) == 0 && b[quadri::chiave::Sezione] == '1';
+            };
             bool sezione = false;
             qr.Chiave('A', k, '1', 0);
             for (bool ok = qr.DaChiave(); ok && DelDichiarante(qr.Buf()); ok = qr.Prossimo())
@@ -265,7 +269,7 @@ int sbRiportoDaF24IVS(char* r, int modo, int) {
                 }
             if (sezione) {
                 pros.Chiave('A', k, '1', 0);
-                stint(0, pros.Buf() + 20);
+                stint(0, pros.Buf() + rate::NumeroRiga);
                 for (bool ok = pros.DaChiave(); ok && DelDichiarante(pros.Buf()); ok = pros.Prossimo()) {
                     const char* riga = pros.Buf();
                     if (std::memcmp(riga + rate::CodiceFiscale, r + CodiceFiscale, 16) != 0) continue;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engines/sections/campi_quadri.h"
 #include "engines/sections/man03_interno.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -99,16 +100,11 @@ constexpr int Importo546 = 546, Reddito = 128, PerditeAnno = 93, PerditeAnnoUsat
 constexpr int SecondoGruppo = 78, DopoPerdite = 29, Importo221 = 221;
 constexpr int RedditoAutonomo = 36, UsateAutonomo = 85, DopoAutonomo = 206;
 }
-// Quadro LM: section 1, module 1 (its sections I and II marked at 32 and at 31 or 251, its own
-// kind at 590, the loss at 61 with its target mark at 68), and the records of section 2 (the
-// first one's marks decide for all).
-namespace campiLM {
-constexpr int AttivaI = 32, AttivaII = 31, AttivaIIBis = 251, Tipo = 590;
-constexpr int Reddito = 83, Usate = 90, DopoPerdite = 97, PrimoGruppo = 460, SecondoGruppo = 467;
-constexpr int Perdita = 61, PerditaSecondaColonna = 68;
-constexpr int Sezione2I = 259, Sezione2II = 258, Sezione2IIBis = 275;
-constexpr int Reddito2 = 181, PrimoGruppo2 = 195, SecondoGruppo2 = 202, DopoPerdite2 = 216, Usate2 = 209;
-}
+// Quadro LM (its fields in campi_quadri.h): a business ("Impresa", "Impresa familiare") counts
+// for the business part, a self-employed activity ("Autonomo") for the other; on the module
+// records of section 2 the first one's marks decide for all. The loss of the year is the main
+// record's negative income.
+namespace campiLM = quadri::lm;
 // Quadro RE, section 1, module 1.
 namespace campiRE {
 constexpr int Reddito = 343, Usate = 455, DopoPerdite = 418;
@@ -273,22 +269,23 @@ void LeggiLMImpresa(char* p) {
     Archivio lm("/usr/diz4/qcm");
     if (!lm.Aperto()) return;
     lm.Chiave('A', p + 1, '1', 1);
-    if (lm.Leggi() && (Segnato(lm.Buf(), campiLM::AttivaII) || Segnato(lm.Buf(), campiLM::AttivaIIBis))) {
+    if (lm.Leggi() && (Segnato(lm.Buf(), campiLM::Impresa) || Segnato(lm.Buf(), campiLM::ImpresaFamiliare))) {
         const char* l = lm.Buf();
         if (!I(l, campiLM::Reddito).Negativo()) Metti(p, RedditoLM1, I(l, campiLM::Reddito));
-        if (I(l, campiLM::DopoPerdite).Positivo()) Metti(p, DopoPerditeLM1, I(l, campiLM::DopoPerdite));
-        Aggiungi(p, PrimoGruppoLM1, I(l, campiLM::PrimoGruppo));
-        Aggiungi(p, SecondoGruppoLM1, I(l, campiLM::SecondoGruppo));
+        if (I(l, campiLM::RedditoDopoPerdite).Positivo()) Metti(p, DopoPerditeLM1, I(l, campiLM::RedditoDopoPerdite));
+        Aggiungi(p, PrimoGruppoLM1, I(l, campiLM::PerditePiene));
+        Aggiungi(p, SecondoGruppoLM1, I(l, campiLM::PerditeLimitate));
     }
     bool primo = true, somma = false;
     PerOgniRecordSezione(lm, p + 1, '2', [&](const char* l) {
-        if (primo) somma = Segnato(l, campiLM::Sezione2II) || Segnato(l, campiLM::Sezione2IIBis);
+        if (primo) somma = Segnato(l, campiLM::RigaImpresa) || Segnato(l, campiLM::RigaImpresaFamiliare);
         primo = false;
         if (!somma) return;
-        if (!I(l, campiLM::Reddito2).Negativo()) Aggiungi(p, RedditoLM2, I(l, campiLM::Reddito2));
-        Aggiungi(p, PrimoGruppoLM2, I(l, campiLM::PrimoGruppo2));
-        Aggiungi(p, SecondoGruppoLM2, I(l, campiLM::SecondoGruppo2));
-        if (I(l, campiLM::DopoPerdite2).Positivo()) Aggiungi(p, DopoPerditeLM2, I(l, campiLM::DopoPerdite2));
+        if (!I(l, campiLM::RigaRedditoTotale).Negativo()) Aggiungi(p, RedditoLM2, I(l, campiLM::RigaRedditoTotale));
+        Aggiungi(p, PrimoGruppoLM2, I(l, campiLM::RigaPerditePiene));
+        Aggiungi(p, SecondoGruppoLM2, I(l, campiLM::RigaPerditeLimitate));
+        if (I(l, campiLM::RigaRedditoDopoPerdite).Positivo())
+            Aggiungi(p, DopoPerditeLM2, I(l, campiLM::RigaRedditoDopoPerdite));
     });
 }
 
@@ -352,17 +349,18 @@ void LeggiLMAutonomo(char* p) {
     if (lm.Leggi()) {
         const char* l = lm.Buf();
         if (l[campiLM::Tipo] == '1') {
-            p[AttivaLM1] = l[campiLM::AttivaI];
-            if (Segnato(l, campiLM::AttivaII) || Segnato(l, campiLM::AttivaIIBis)) p[AttivaLM2] = 'X';
+            p[AttivaLM1] = l[campiLM::Autonomo];
+            if (Segnato(l, campiLM::Impresa) || Segnato(l, campiLM::ImpresaFamiliare)) p[AttivaLM2] = 'X';
         }
-        if (Segnato(l, campiLM::AttivaI)) {
+        if (Segnato(l, campiLM::Autonomo)) {
             if (!I(l, campiLM::Reddito).Negativo()) Metti(p, RedditoLMAutonomo1, I(l, campiLM::Reddito));
-            Metti(p, UsateLMAutonomo1, I(l, campiLM::Usate));
-            if (I(l, campiLM::DopoPerdite).Positivo()) Metti(p, DopoLMAutonomo1, I(l, campiLM::DopoPerdite));
+            Metti(p, UsateLMAutonomo1, I(l, campiLM::PerditeUsate));
+            if (I(l, campiLM::RedditoDopoPerdite).Positivo())
+                Metti(p, DopoLMAutonomo1, I(l, campiLM::RedditoDopoPerdite));
         }
-        if (I(l, campiLM::Perdita).Negativo()) {
-            perdita = I(l, campiLM::Perdita).Assoluto();
-            if (Segnato(l, campiLM::AttivaI) || Segnato(l, campiLM::AttivaII) || Segnato(p, AttivaLM2)) {
+        if (I(l, campiLM::Reddito).Negativo()) {
+            perdita = I(l, campiLM::Reddito).Assoluto();
+            if (Segnato(l, campiLM::Autonomo) || Segnato(l, campiLM::Impresa) || Segnato(p, AttivaLM2)) {
                 if (Segnato(l, campiLM::PerditaSecondaColonna)) destinazione = PerditaLM2069;
                 Metti(p, destinazione, perdita);
             }
@@ -372,18 +370,20 @@ void LeggiLMAutonomo(char* p) {
     bool primo = true, somma = false;
     PerOgniRecordSezione(lm, p + 1, '2', [&](const char* l) {
         if (primo) {
-            p[AttivaLM1] = l[campiLM::Sezione2I];
-            if (Segnato(l, campiLM::Sezione2II) || Segnato(l, campiLM::Sezione2IIBis)) {
+            p[AttivaLM1] = l[campiLM::RigaAutonomo];
+            if (Segnato(l, campiLM::RigaImpresa) || Segnato(l, campiLM::RigaImpresaFamiliare)) {
                 p[AttivaLM2] = 'X';
                 daScrivere = true;
             }
-            somma = Segnato(l, campiLM::Sezione2I);
+            somma = Segnato(l, campiLM::RigaAutonomo);
             primo = false;
         }
         if (!somma) return;
-        if (!I(l, campiLM::Reddito2).Negativo()) Aggiungi(p, RedditoLMAutonomo2, I(l, campiLM::Reddito2));
-        Aggiungi(p, UsateLMAutonomo2, I(l, campiLM::Usate2));
-        if (I(l, campiLM::DopoPerdite2).Positivo()) Aggiungi(p, DopoLMAutonomo2, I(l, campiLM::DopoPerdite2));
+        if (!I(l, campiLM::RigaRedditoTotale).Negativo())
+            Aggiungi(p, RedditoLMAutonomo2, I(l, campiLM::RigaRedditoTotale));
+        Aggiungi(p, UsateLMAutonomo2, I(l, campiLM::RigaPerditeUsate));
+        if (I(l, campiLM::RigaRedditoDopoPerdite).Positivo())
+            Aggiungi(p, DopoLMAutonomo2, I(l, campiLM::RigaRedditoDopoPerdite));
     });
     if (somma || daScrivere) Metti(p, destinazione, perdita);
 }

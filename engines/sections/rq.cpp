@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/sections/campi_quadri.h"
 #include "engines/sections/man03_interno.h"
 #include "engines/sections/rq.h"
 #include "engines/sections/scansioni.h"
@@ -20,6 +21,7 @@ namespace man03 {
 namespace {
 
 using namespace rq;
+namespace qr = quadri;
 
 // Engine state of the quadro between the entry and the following hooks.
 struct StatoRQ {
@@ -56,21 +58,24 @@ void sbLeggiCreditiRU(char* r) {
     const char* cf = CodiceFiscaleDichiarazione();
     const int annoMassimo = AnnoImposta() - 2;
     ScorriSezione(qu.Handle(), 'A', cf, '1', [&](const char* u) {
-        if (std::memcmp(u + 25, "17", 2) == 0 || std::memcmp(u + 25, "20", 2) == 0)
-            Aggiungi(r, CreditiRU, I(u, 29) + I(u, 40) + I(u, 51));
+        if (std::memcmp(u + qr::ru::Codice, qr::ru::CodiceRQ1, 2) == 0 ||
+            std::memcmp(u + qr::ru::Codice, qr::ru::CodiceRQ2, 2) == 0)
+            Aggiungi(r, CreditiRU, I(u, qr::ru::CreditoRQ1) + I(u, qr::ru::CreditoRQ2) + I(u, qr::ru::Importo));
         return true;
     });
     ScorriSezione(qu.Handle(), 'A', cf, 'E', [&](const char* u) {
-        const int anno = ldint(u + 199);
-        if (anno >= 2008 && anno <= annoMassimo) Aggiungi(r, CreditiRUTipoE, I(u, 63));
+        const int anno = ldint(u + qr::ru::AnnoSezioneE);
+        if (anno >= 2008 && anno <= annoMassimo) Aggiungi(r, CreditiRUTipoE, I(u, qr::ru::ImportoSezioneE));
         return true;
     });
     qu.Chiave('A', cf, '3', 1);
-    if (qu.Leggi()) Aggiungi(r, CreditiRU, I(qu.Buf(), 1531) + I(qu.Buf(), 1542) + I(qu.Buf(), 1553));
+    if (qu.Leggi())
+        Aggiungi(r, CreditiRU,
+                 I(qu.Buf(), qr::ru::Sezione3RQ1) + I(qu.Buf(), qr::ru::Sezione3RQ2) + I(qu.Buf(), qr::ru::Sezione3RQ3));
     qu.Chiave('A', cf, '5', 1);
     if (qu.Leggi()) {
-        Metti(r, RU5Importo1, I(qu.Buf(), 1166));
-        Metti(r, RU5Importo2, I(qu.Buf(), 1177));
+        Metti(r, RU5Importo1, I(qu.Buf(), qr::ru::Sezione5RQ1));
+        Metti(r, RU5Importo2, I(qu.Buf(), qr::ru::Sezione5RQ2));
     }
 }
 
@@ -81,11 +86,11 @@ void sbLeggiRN(char* r) {
     if (!qn.Aperto()) return;
     isamkey(qn.Handle(), 0);
     qn.Chiave('A', r + 1);
-    stint(0, qn.Buf() + 17);
-    qn.Buf()[19] = 'N';
+    stint(0, qn.Buf() + qr::rn::NumeroDichiarazione);
+    qn.Buf()[qr::rn::Tipo] = 'N';
     if (!qn.Leggi()) return;
-    Metti(r, EccedenzaRN, I(qn.Buf(), 1072));
-    Metti(r, ImportoRN, I(qn.Buf(), 90));
+    Metti(r, EccedenzaRN, I(qn.Buf(), qr::rn::Eccedenza));
+    Metti(r, ImportoRN, I(qn.Buf(), qr::rn::CreditoAcconti));
 }
 
 void sbRiportaRQAnnoPrec(char* r) {
@@ -108,9 +113,9 @@ void sbCreditiDI4005(char* r) {
     Azzera(r, CreditoDI4005Col2);
     Archivio qdi("/usr/diz4/qdi");
     ScorriDichiarante(qdi.Handle(), 'A', r + 1, [&](const char* d) {
-        if (std::memcmp(d + 32, "4005", 4) == 0) {
-            Aggiungi(r, CreditoDI4005Col3, I(d, 49));
-            Aggiungi(r, CreditoDI4005Col2, I(d, 38));
+        if (std::memcmp(d + qr::di::CodiceTributo, qr::di::Tributo4005, 4) == 0) {
+            Aggiungi(r, CreditoDI4005Col3, I(d, qr::di::Colonna3));
+            Aggiungi(r, CreditoDI4005Col2, I(d, qr::di::Colonna2));
         }
         return true;
     });
@@ -120,9 +125,9 @@ void sbRiportaVEAnnoPrec(char* r) {
     Archivio prec("/usr/red422/qrxve", "r", true);
     if (!prec.Aperto()) return;
     prec.Chiave('A', r + 1);
-    stint(1, prec.Buf() + 17);
+    stint(1, prec.Buf() + qr::ve::NumeroPrecedente);
     if (!prec.Leggi()) return;
-    Metti(r, VEAnnoPrecedente, I(prec.Buf(), 773));
+    Metti(r, VEAnnoPrecedente, I(prec.Buf(), qr::ve::ImportoPrecedente));
     if (!C().bRecordEsistente) Metti(r, Colonna3RQ49, I(r, VEAnnoPrecedente) + I(r, CreditoDI4005Col2));
 }
 
@@ -132,8 +137,9 @@ void sbTotaleVE(char* r) {
     const struct {
         char tipo;
         int importo;
-    } tipi[] = {{'L', 467}, {'M', 467}, {'N', 467}, {'O', 467}, {'P', 467},
-                {'Q', 467}, {'R', 467}, {'l', 1048}, {'S', 150}};
+    } tipi[] = {{'L', qr::ve::Importo}, {'M', qr::ve::Importo}, {'N', qr::ve::Importo},
+                {'O', qr::ve::Importo}, {'P', qr::ve::Importo}, {'Q', qr::ve::Importo},
+                {'R', qr::ve::Importo}, {'l', qr::ve::ImportoTipoMinuscolo}, {'S', qr::ve::ImportoTipoS}};
     for (const auto& t : tipi)
         ScorriDichiarante(qve.Handle(), t.tipo, r + 1, [&](const char* v) {
             Aggiungi(r, TotaleVE, I(v, t.importo));
@@ -146,7 +152,7 @@ void sbImportiLM(char* r) {
     Azzera(r, ImportiLM);
     Archivio qcm("/usr/diz4/qcm");
     qcm.Chiave('A', r + 1, '1', 1);
-    if (qcm.Leggi()) Aggiungi(r, ImportiLM, I(qcm.Buf(), 710) + I(qcm.Buf(), 623));
+    if (qcm.Leggi()) Aggiungi(r, ImportiLM, I(qcm.Buf(), qr::lm::ImportoRQ1) + I(qcm.Buf(), qr::lm::ImportoRQ2));
 }
 
 // ---- 3. progressive tax ---------------------------------------------------------------------------
@@ -372,11 +378,11 @@ int fnLeggiRecordRSB(const char* r) {
         if (offset[i] + lunghezza[i] <= LunghezzaRecord) cfinit(rs, offset[i], lunghezza[i], tipo[i]);
     rs[0] = 'A';
     std::memcpy(rs + 1, r + 1, 16);
-    rs[17] = SezioneRSB;
-    stint(1, rs + 18);
+    rs[qr::chiave::Sezione] = SezioneRSB;
+    stint(1, rs + qr::chiave::Modulo);
     Archivio qs("/usr/diz4/qs");
     if (!qs.Aperto()) return 0;
-    std::memcpy(qs.Buf(), rs, 20);
+    std::memcpy(qs.Buf(), rs, qr::chiave::Lunghezza);
     if (!qs.Leggi()) return 0;
     std::memcpy(rs, qs.Buf(), LunghezzaRecord);
     return 1;

@@ -285,7 +285,7 @@ void NuovoRecord(char* b) {
 // ---- 1. entry --------------------------------------------------------------------------------------------------------
 
 int fnIngressoRS1I(char* b, int h) {
-    if (b[17] == SezioneIntatta) return 0;
+    if (b[SezioneRecord] == SezioneIntatta) return 0;
     const bool nuovo = Nuovo(b);
     if (nuovo) NuovoRecord(b);
     if (b[DaRFRG] == 'S') sbRateizzoDaRFRG(b);
@@ -294,7 +294,7 @@ int fnIngressoRS1I(char* b, int h) {
     {
         Archivio qcm("/usr/diz4/qcm");
         qcm.Chiave('A', b + 1, '1', 1);
-        if (qcm.Leggi()) b[RegimeLM] = qcm.Buf()[590];
+        if (qcm.Leggi()) b[RegimeLM] = qcm.Buf()[quadri::lm::Tipo];
     }
     sbCollegamenti760(b);
     fnPlusvalenzeRFRG(b, HandleSlot(SlotRF), HandleSlot(SlotRG));
@@ -460,13 +460,13 @@ int fnRiportoRS1I(const char* codice, char byteCodice) {
     }
     b[0] = 'A';
     std::memcpy(b.data() + 1, codice + 1, 16);
-    b[17] = Sezione;
-    stint(Elemento, b.data() + 18);
+    b[SezioneRecord] = Sezione;
+    stint(Elemento, b.data() + quadri::chiave::Modulo);
     {
         char anagrafica[2048];
         const std::string cf(codice + 1, 16);
         if (fnLeggiUnicaxKeyW32(-1, cf.c_str(), "1", "1", anagrafica, 1, sizeof anagrafica) == 1)
-            std::memcpy(b.data() + 20, anagrafica + 1, 2);
+            std::memcpy(b.data() + NumeroRegistro, anagrafica + NumeroNelRegistro, 2);
     }
     Contesto& c = C();
     c.bRecordEsistente = nullptr;

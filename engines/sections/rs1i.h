@@ -52,6 +52,9 @@ inline constexpr int TotaleRH = 2123, Totale760 = 2130, TotaleCollegamenti = 213
 // self-employment and business loss categories by order, its shares, and the two amounts of
 // section "B".
 inline constexpr int SezioneRecord = 17;
+// The registry number of the register of subjects (2 bytes from its byte 1), after the key.
+inline constexpr int NumeroRegistro = 20;
+inline constexpr int NumeroNelRegistro = 1;
 inline constexpr int PerditeAutonomo1 = 171, PerditeAutonomo2 = 178, PerditeAutonomo3 = 192, PerditeAutonomo4 = 206,
                      PerditeAutonomo5 = 213, PerditeAutonomo6 = 185, PerditeAutonomo7 = 199;
 inline constexpr int PerditeImpresa1 = 220, PerditeImpresa2 = 227, PerditeImpresa3 = 234, PerditeImpresa4 = 241,

@@ -158,7 +158,9 @@ int fnAbilitaCampoRT(char* r, int campo, int caso) {
         case 12398:
             if (r[RivalutateCripto] == 'S') return Se(Fra(campo, {CostiCripto, CostoRivalutatoCripto1}));
             return Fra(campo, {CostoRivalutatoCripto1, CostoRivalutatoCripto2}) ? Azzeralo(r, campo) : Abilitato;
-        case 13100: return Se(s85 == 'N' && Fra(campo, {62, 1122, 1150, 1164, RT95Col2022}));
+        case 13100:
+            return Se(s85 == 'N' && Fra(campo, {kRT95[0].residuo, kRT95[1].residuo, kRT95[2].residuo,
+                                                kRT95[3].residuo, RT95Col2022}));
         case 13400: return Se(s1 == 'N' && Fra(campo, {1017, 1045, 1528, 1591, 1598, 1605, 1640, 1710, 1801}));
         case 13500:
             if (Fra(campo, {1052, 1724, 1843, 1969})) return Se(s2 == 'N');
@@ -256,7 +258,7 @@ int fnTooltipRT(char* testo, char* r, int caso) {
 void sbMessaggiProspettoI(const char* r) {
     if (I(r, DaCompensareRT24) > A7692(r, MinusvalenzeI))
         Log(32, "Il valore indicato nella colonna \"da compensare in RT24\" non può eccedere il 76,92% del valore indicato nel rigo RT3 col.1");
-    if (I(r, 1675).Negativo())
+    if (I(r, PlusvalenzaNettaI).Negativo())
         Log(32, "Il totale delle minusvalenze di Redditi 2022 e quelle provenienti dalle sezioni II non possono eccedere il valore indicato in RT3");
 }
 
@@ -269,22 +271,21 @@ void sbMessaggiProspettoIIA(const char* r) {
                     c.anno);
             Log(32, testo);
         }
-    if (I(r, 1780).Negativo())
+    if (I(r, PlusvalenzaNettaII).Negativo())
         Log(32, "Il totale delle minusvalenze di Redditi 2022 e quelle provenienti dalla sezione I e/o III, non possono eccedere il valore indicato in RT23");
-    if (I(r, 1752) > I(r, MinusvalenzeII))
+    if (I(r, TotaleCompensatoAnno) > I(r, MinusvalenzeII))
         Log(32, "Il \"Totale compensato\" per l'anno contabile corrente, indicato nella colonna \"da compensare in RT4\", non può eccedere il valore indicato nel rigo RT23 col.1");
 }
 
 void sbMessaggiProspettoIV(const char* r) {
     char testo[120];
-    struct {
-        int colonna, anno;
-    } const colonne[] = {{62, 2018}, {1122, 2019}, {1150, 2020}, {1164, 2021}, {RT95Col2022, 2022}};
-    for (const auto& c : colonne)
-        if (I(r, c.colonna).Negativo()) {
-            Formato(testo, sizeof testo, "RT95 col. (%d) non puo' assumere valori negativi", c.anno);
-            Log(32, testo);
-        }
+    auto negativa = [&](int colonna, int anno) {
+        if (!I(r, colonna).Negativo()) return;
+        Formato(testo, sizeof testo, "RT95 col. (%d) non puo' assumere valori negativi", anno);
+        Log(32, testo);
+    };
+    for (const auto& c : kRT95) negativa(c.residuo, c.anno);
+    negativa(RT95Col2022, 2022);
     Imp usate;
     for (const auto& c : kRT95) usate += I(r, c.usato);
     if (usate > I(r, Plusvalenze85))
@@ -293,13 +294,13 @@ void sbMessaggiProspettoIV(const char* r) {
 
 void sbMessaggiProspettoIntermediari(const char* r) {
     char testo[120];
-    for (int i = 0; i < 4; ++i)
-        if (I(r, 884 + 7 * i).Negativo()) {
-            Formato(testo, sizeof testo, "La colonna residuo (%d) non puo' assumere valori negativi", 2019 + i);
+    for (const auto& c : kCertificate)
+        if (I(r, c.residuo).Negativo()) {
+            Formato(testo, sizeof testo, "La colonna residuo (%d) non puo' assumere valori negativi", c.anno);
             Log(32, testo);
         }
-    Imp certificate;
-    for (int off : {912, 919, 926, 933, 940}) certificate += I(r, off);
+    Imp certificate = I(r, CertificateUsateRT5_2018);
+    for (const auto& c : kCertificate) certificate += I(r, c.usateRT5);
     if (certificate > I(r, PlusvalenzeI) - I(r, EccedenzeI))
         Log(32, "L'eccedenza di minusvalenze certificate dagli intermediari non può essere superiore alle plusvalenze imponibili (rigo RT3 col.2 - RT4)");
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/sections/campi_quadri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 
@@ -22,11 +23,12 @@ inline std::string BufferArchivio(int h, int minimo = 2048) {
 // The key of most quadro archives: kind, tax code (16), then, when given, the character at 17
 // and the 2-byte number at 18.
 inline void ChiaveRecord(std::string& b, char tipo, const char* codiceFiscale, char sezione = 0, int numero = -1) {
+    namespace k = quadri::chiave;
     std::fill(b.begin(), b.end(), ' ');
-    b[0] = tipo;
-    std::memcpy(b.data() + 1, codiceFiscale, 16);
-    if (sezione) b[17] = sezione;
-    if (numero >= 0) stint(numero, b.data() + 18);
+    b[k::Tipo] = tipo;
+    std::memcpy(b.data() + k::CodiceFiscale, codiceFiscale, 16);
+    if (sezione) b[k::Sezione] = sezione;
+    if (numero >= 0) stint(numero, b.data() + k::Modulo);
 }
 
 template <typename F>
@@ -43,9 +45,9 @@ template <typename F>
 void ScorriDichiarante(int h, char tipo, const char* codiceFiscale, F f) {
     std::string b = BufferArchivio(h);
     ChiaveRecord(b, tipo, codiceFiscale);
-    b[17] = '\0';
-    stint(-32768, b.data() + 18);
-    Scorri(h, b, 17, f);
+    b[quadri::chiave::Sezione] = '\0';
+    stint(-32768, b.data() + quadri::chiave::Modulo);
+    Scorri(h, b, quadri::chiave::LunghezzaDichiarante, f);
 }
 
 // Every record of one section of a declarant, from number 0.

@@ -18,6 +18,7 @@ namespace zes {
 inline constexpr char SezioneZes = 'M';
 inline constexpr char TipoTotale = 'T';
 inline constexpr int Elemento = 18;
+inline constexpr int DopoChiave = 20;         // 2 bytes after the key, carried to the total
 inline constexpr int Reddito = 40;            // D7_RSCNRITENUTE
 inline constexpr int QuadroRiferimento = 111; // D7_RSCNQUARIF, 2
 inline constexpr int Periodo = 113;           // RD4_D7RSANNO, 1 to 7
@@ -54,8 +55,8 @@ int fnTotaleElementiZes(char* b, bool proprio, int h) {
     int numero = 0;
     Imp totale;
     std::string k = BufferArchivio(h);
-    std::memcpy(k.data(), b, 17);
-    k[17] = SezioneZes;
+    std::memcpy(k.data(), b, quadri::chiave::LunghezzaDichiarante);
+    k[quadri::chiave::Sezione] = SezioneZes;
     stint(0, k.data() + Elemento);
     Scorri(h, k, 18, [&](const char* r) {
         if (proprio && ldint(r + Elemento) == elemento) return true;
@@ -107,7 +108,7 @@ bool QuadroImpresaCompilato() { return WIsCompilato("740_RF") || WIsCompilato("7
 void sbIngressoZes(char* b, const void* indicatore, int h) {
     g_bElementoZesEsistente = indicatore;
     std::string t = BufferArchivio(h);
-    ChiaveRecord(t, TipoTotale, b + 1, b[17], 1);
+    ChiaveRecord(t, TipoTotale, b + 1, b[quadri::chiave::Sezione], 1);
     if (h >= 0 && isam::Aperto(h) && isamrk(h, t.data(), 0) == 0)
         std::memcpy(b + RS493Col2, t.data() + TotaleCol2, LunghezzaColonne);
     fnRicalcolaZes(b, false, h);
@@ -163,7 +164,7 @@ void sbRegistraTotaleZes(char* b, int h) {
     t[0] = TipoTotale;
     std::memcpy(t.data() + 1, b + 1, 17);
     stint(1, t.data() + Elemento);
-    std::memcpy(t.data() + 20, b + 20, 2);
+    std::memcpy(t.data() + DopoChiave, b + DopoChiave, 2);
     if (elementi == 0) {
         isamdr(h, t.data());
         return;

@@ -15,6 +15,7 @@
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/immobili.h"
 #include "engines/adaptation/kelrd4adeg.h"
+#include "engines/sections/ivs.h"
 #include "engines/common/misura_bench.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -81,8 +82,9 @@ bool Posa(std::string& errore) {
         // IVS: a holder with last year's contributions.
         std::memset(v.data(), ' ', v.size());
         Chiave(v, 'A', cf);
-        v[21] = 'T';
-        for (int o : {1926, 1933, 1940, 1947}) cfstore("1250.40", v.data(), o, 7, 5, 0, 2);
+        v[ivs::Posizione] = 'T';
+        for (int o : {ivs::PrimoAcconto, ivs::SecondoAcconto, ivs::PrimoAccontoVersato, ivs::SecondoAccontoVersato})
+            cfstore("1250.40", v.data(), o, 7, 5, 0, 2);
         ok = ok && isamwa(s.ivs, v.data()) == 0;
         // VE: instalment 1 and its second part.
         std::string r(2048, ' '), p(2048, ' ');

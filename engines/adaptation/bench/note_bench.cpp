@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engines/adaptation/kelrd4adeg.h"
+#include "engines/adaptation/campi_registri.h"
 #include "engines/common/misura_bench.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -49,10 +50,10 @@ bool Posa(std::string& errore) {
         bool ok = isamwa(ha, a.data()) == 0;
         for (int n = 1; ok && n <= kNotePerDichiarante; ++n) {
             std::string r = a;
-            r[19] = '1';
-            std::memcpy(r.data() + 20, "Nota dell'anno precedente", 25);
-            stint(n, r.data() + 2036);
-            r[2038] = ' ';
+            r[adeg::nota::Tipo] = '1';
+            std::memcpy(r.data() + adeg::nota::Testo, "Nota dell'anno precedente", 25);
+            stint(n, r.data() + adeg::nota::Numero);
+            r[adeg::nota::Quadro] = ' ';
             ok = isamwa(hn, r.data()) == 0;
         }
         if (!ok) {

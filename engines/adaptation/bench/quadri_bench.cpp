@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/campi_fa.h"
+#include "engines/adaptation/campi_qfc.h"
+#include "engines/adaptation/campi_rc.h"
 #include "engines/adaptation/kelrd4adeg.h"
 #include "engines/common/misura_bench.h"
 #include "isam/isam.h"
@@ -23,6 +26,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using adeg::NumeroModulo;
+using adeg::Sottotipo;
+namespace fa = adeg::fa;
+namespace cr = adeg::cr;
+namespace rc = adeg::rc;
 
 constexpr int kDichiaranti = 2000;
 constexpr int kRipetizioni = 3;
@@ -46,9 +55,9 @@ std::string Record(const std::string& cf, char tipo, char sottotipo, int modulo)
     std::string r(2048, ' ');
     r[0] = tipo;
     std::memcpy(r.data() + 1, cf.data(), 16);
-    r[17] = sottotipo;
-    stint(modulo, r.data() + 18);
-    stint(0, r.data() + 20);
+    r[Sottotipo] = sottotipo;
+    stint(modulo, r.data() + NumeroModulo);
+    stint(0, r.data() + cr::SecondoNumero);
     return r;
 }
 
@@ -56,25 +65,25 @@ std::string Record(const std::string& cf, char tipo, char sottotipo, int modulo)
 std::vector<std::string> RecordsDi(const std::string& nome, const std::string& cf) {
     if (nome == "qfam") {
         std::string f = Record(cf, 'F', ' ', 0);
-        std::memcpy(f.data() + 19, "BIANCHI", 7);
-        f[125] = 'C';
-        f[126] = 'F';
-        std::memcpy(f.data() + 155 + 16, "BNCFGL10A01H501X", 16);
-        stint(12, f.data() + 1385);
-        stint(12, f.data() + 1385 + 2);
+        std::memcpy(f.data() + fa::Cognome, "BIANCHI", 7);
+        f[fa::Relazione] = 'C';
+        f[fa::Relazione + 1] = 'F';
+        std::memcpy(f.data() + fa::CodiceFiscale + 16, "BNCFGL10A01H501X", 16);
+        stint(12, f.data() + fa::Mesi2);
+        stint(12, f.data() + fa::Mesi2 + 2);
         return {f, Record(cf, 'G', ' ', 0)};
     }
     if (nome == "qfc") {
         std::string b = Record(cf, 'B', '3', 1);
-        stint(1, b.data() + 20);
-        stint(0, b.data() + 22);
-        b[27] = '1';
-        cfstore("20000.00", b.data(), 46, 7, 5, 13, 2);
-        stint(7, b.data() + 60);
+        stint(1, b.data() + cr::SecondoNumero);
+        stint(0, b.data() + cr::TerzoNumero);
+        b[cr::Tipo] = '1';
+        cfstore("20000.00", b.data(), cr::Importo, 7, 5, 13, 2);
+        stint(7, b.data() + cr::Contatore);
         return {b};
     }
     std::string c = Record(cf, 'A', '1', 1);
-    c[50] = '1';
+    c[rc::Tipo] = '1';
     return {c};
 }
 
@@ -149,7 +158,7 @@ void CopiaDiretta(const Quadro& q) {
         isamwa(ht, r.data());
         if (std::string_view(q.nome) == "qc") {
             std::string t = r;
-            t[17] = '3';
+            t[Sottotipo] = '3';
             isamwa(ht, t.data());
         }
     }
