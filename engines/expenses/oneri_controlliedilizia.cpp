@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -187,7 +188,7 @@ int fnAltriDatiConduttore(const char* p, int campo) {
     if (!p) return 0;
     if (campo != OffCondominio && Segnato(p[OffCondominio])) return 1;
     if (fnEstremiRegistrazioneCompilati(p, campo) || fnDomandaAccatastamentoCompilata(p, campo)) return 1;
-    return TestCampo(p, 93, 17, 0) != 0 ? 1 : 0;
+    return TestCampo(p, campi_rp::conduttore::REDCODIDE_CONTR, 17, 0) != 0 ? 1 : 0;
 }
 
 // ---- kind 'N' ---------------------------------------------------------------------------------------------
@@ -306,7 +307,7 @@ void sbControlliRigoLocazione(char* p) {
             "registrazione del contratto ( Data, Serie, Numero, Codice Ufficio Agenzia Entrate ) devono essere tutte "
             "compilate.",
             vuoto);
-    const bool codiceContratto = TestCampo(p, 93, 17, 0) != 0;
+    const bool codiceContratto = TestCampo(p, campi_rp::conduttore::REDCODIDE_CONTR, 17, 0) != 0;
     if (estremi >= 1 && codiceContratto)
         Log(Errore,
             Testo("Rigo %s - L'indicazione degli estremi di registrazione del contratto (col. da 3 a 6) è alternativa "
@@ -334,7 +335,7 @@ void sbControlliRigoCodiciEdilizia(char* p) {
     if (!p) return;
     const bool m740 = Modello740();
     const int c1 = fnCodiceTipoRigo(p);
-    const bool c1Pieno = Segnato(p[161]);
+    const bool c1Pieno = Segnato(p[campi_rp::edilizia::RPEF0161]);
     const int y2 = ldint(p + OffAnno);
     const int c6 = ldint(p + OffCodice6);
     const int y7 = ldint(p + OffAnno7);
@@ -360,7 +361,7 @@ void sbControlliRigoCodiciEdilizia(char* p) {
                 Log(Errore,
                     Testo("Il codice \"%1.1s\" nella col. 1, può essere indicato solo se nella col. 2 \"Anno\" è stato "
                           "indicato un anno superiore al 2020.",
-                          p + 161),
+                          p + campi_rp::edilizia::RPEF0161),
                     "REDCMBCODICEDIL");
         }
         if (!spesa && (!m740 || y2 != 0))
@@ -502,7 +503,7 @@ void sbControlliRigoArredo(char* p) {
     } else {
         const int righe = ldint(p + OffNumeroRighe);
         for (int i = 0; i < righe && campo.empty(); ++i)
-            if (Pieno(p, InizioRighe + LunghezzaRiga * i + 24)) campo = Testo("REDRIGA_IMPORTO#%d", i + 1);
+            if (Pieno(p, InizioRighe + LunghezzaRiga * i + campi_rp::multiriga::RRIMPORTO)) campo = Testo("REDRIGA_IMPORTO#%d", i + 1);
     }
     bool scritto = false;
     if (tipo == 'w' && Maggiore(p + OffSpesaTotale, limite)) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
@@ -305,18 +306,19 @@ void sbCopiaDatiProspetto(char* principale, char lettera, int offset) {
         return;
     }
     ScorriTipo(principale, lettera, qp.Handle(), [&](char* r) {
+        using namespace campi_rp;
         if (lettera == 'j') {
-            movebyte(principale + 1280, r + 195, 4);
+            movebyte(principale + AbitazioniData, r + abitazioni::REDDATCON_LOCAZ, 4);
             return true;
         }
-        if (offset >= 0) movebyte(principale + offset, r + 23, 16);
+        if (offset >= 0) movebyte(principale + offset, r + multiprospetto::REDCODFISCALPRO, 16);
         if (lettera == '<') {
-            movebyte(principale + 1582, r + 2031, 16);
-            movebyte(principale + 1002, r + 39, 7);
-            movebyte(principale + 1025, r + 70, 2);
-            movebyte(principale + 1027, r + 72, 2);
+            movebyte(principale + StartUpIdEstero, r + multiprospetto::RPAC2031, 16);
+            movebyte(principale + StartUpImportoRiga, r + multiprospetto::RED_SPESETOTALE, 7);
+            movebyte(principale + StartUpIntero, r + StartUpRigaIntero, 2);
+            movebyte(principale + StartUpCodice, r + multiprospetto::REDNUMELE2, 2);
         } else if (lettera == 'n') {
-            movebyte(principale + 978, r + 39, 7);
+            movebyte(principale + SocietaPartecipataImporto, r + multiprospetto::RED_SPESETOTALE, 7);
         }
         return true;
     });

@@ -7,12 +7,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 
 namespace {
 
@@ -70,9 +72,9 @@ struct AnnoPrecedente {
     int anniPrima;   // Y - anniPrima is the year of the expenses
 };
 constexpr AnnoPrecedente kAnni[] = {
-    {667, 677, {691, 698, 705}, 712, 684, 669, 668, 676, '2', 1},
-    {82, 572, {579, 586, 593}, 600, 607, 84, 83, 529, '3', 2},
-    {615, 625, {639, 646, 653}, 660, 632, 617, 616, 624, '4', 3},
+    {RPF0667, RPI0677, {RPI0691, RPI0698, RPI0705}, RPI0712, RPI0684, REDIMPRATDIC03, RPF0668, RPF0676, '2', 1},
+    {RPF0082, RPI0572, {RPI0579, RPI0586, RPI0593}, RPI0600, RPI0607, REDRATPREDICTOT, RPF0083, RPF0529, '3', 2},
+    {RPF0615, RPI0625, {RPI0639, RPI0646, RPI0653}, RPI0660, RPI0632, REDIMPRATDIC01, RPF0616, RPF0624, '4', 3},
 };
 const AnnoPrecedente* AnnoPerTotale(int totale) {
     for (const auto& a : kAnni)
@@ -158,45 +160,46 @@ int PassaggioAnnoPrecedente(char* r, const AnnoPrecedente& a) {
 // Step 4: the item's fields of the main record.
 void AzzeraCampiVoce(char* r, const OneriDescrittoreProspetto& d, int p) {
     switch (d.Lettera) {
-        case '3': Azzera(r, p + 1); r[761] = 'S'; break;
-        case '5': Azzera(r, p + 1); r[788] = 'S'; break;
+        case '3': Azzera(r, p + 1); r[RPF0761] = 'S'; break;
+        case '5': Azzera(r, p + 1); r[RPF0788] = 'S'; break;
         case '8': case 'B': case 'e': case 'g': case 'h': case 'p': case 'r': case 'v': case 'x': case 'y':
             stint(0, r + p + 1);
             Azzera(r, p + 3);
-            if (d.Lettera == 'y') Azzera(r, 1438);
+            if (d.Lettera == 'y') Azzera(r, RPI1438);
             break;
         case '<':
-            cfinit(r, 1009, 16, 0);
-            cfinit(r, 1582, 16, 0);
-            for (int o : {1002, 1029, 1036}) Azzera(r, o);
-            stint(0, r + 1025);
-            stint(0, r + 1027);
+            cfinit(r, StartUpCodiceFiscale, 16, 0);
+            cfinit(r, StartUpIdEstero, 16, 0);
+            for (int o : {StartUpImportoRiga, StartUpImporto, StartUpTotale}) Azzera(r, o);
+            stint(0, r + StartUpIntero);
+            stint(0, r + StartUpCodice);
             break;
         case 'L': Azzera(r, p + 1); cfinit(r, p + 8, 16, 0); break;
         case 'Q': r[p + 1] = ' '; Azzera(r, p + 2); Azzera(r, p + 9); break;
         case 'T': r[p + 1] = ' '; Azzera(r, p + 2); break;
         case '[':
-            cfinit(r, 1410, 4, 6);
-            for (int o : {1382, 1396, 1389, 1403}) Azzera(r, o);
-            stint(0, r + 1414);
+            cfinit(r, LeasingData, 4, 6);
+            for (int o : {LeasingTotale1, LeasingTotale3, LeasingTotale2, LeasingTotale4}) Azzera(r, o);
+            stint(0, r + LeasingNumero);
             break;
         case 'j':
-            cfinit(r, 1280, 4, 6);
-            for (int o : {1284, 1291, 1298}) Azzera(r, o);
+            cfinit(r, AbitazioniData, 4, 6);
+            for (int o : {AbitazioniColonna1, AbitazioniColonna2, AbitazioniTotale}) Azzera(r, o);
             break;
         case 'k':
-            for (int o : {1899, 1906, 464, 471, 478, 485, 1871, 1878, 1885, 1892}) Azzera(r, o);
-            for (int i = 0; i < 7; ++i) Azzera(r, 1927 + 7 * i);
-            Azzera(r, 1976);
+            for (int o : {RPI1899, RPI1906, RPI0464, RPI0471, RPI0478, RPI0485, RPI1871, RPI1878, RPI1885, RPI1892})
+                Azzera(r, o);
+            for (int i = 0; i < 7; ++i) Azzera(r, RPI1927 + 7 * i);
+            Azzera(r, RPI1976);
             break;
-        case 'n': cfinit(r, 985, 16, 0); Azzera(r, 978); break;
+        case 'n': cfinit(r, RPC0985, 16, 0); Azzera(r, SocietaPartecipataImporto); break;
         default:
             if (d.Lettera == 'A' && d.TipoRigo == 3) {
-                r[49] = ' ';
-                Azzera(r, 50);
+                r[RPF0049] = ' ';
+                Azzera(r, RPI0050);
             } else if (d.Lettera == 'A' && d.TipoRigo == 4) {
-                Azzera(r, 291);
-                Azzera(r, 2039);
+                Azzera(r, REDIMP_PREVASS);
+                Azzera(r, RPI2039);
             } else {
                 if (d.CampoImporto >= 0) Azzera(r, d.CampoImporto);
                 if (d.CampoImporto2 >= 0) Azzera(r, d.CampoImporto2);
@@ -211,12 +214,13 @@ bool DatiProspetto(const char* r, const OneriDescrittoreProspetto& d, int quadro
         if (!isam::Aperto(righe)) return false;
         std::string riga(static_cast<size_t>(std::max(isam::LunghezzaRecord(righe), LunghezzaRiga)), ' ');
         movebyte(riga.data(), r, 17);
-        stint(d.TipoRigo, riga.data() + 17);
-        stint(0, riga.data() + 19);
-        stint(0, riga.data() + 21);
-        riga[23] = d.Lettera;
-        return isamrg(righe, riga.data(), 0) == 0 && bytecmp(riga.data(), r, 17) == 0 && riga[23] == d.Lettera &&
-               ldint(riga.data() + 17) == d.TipoRigo;
+        stint(d.TipoRigo, riga.data() + multiriga::RRSOTTO);
+        stint(0, riga.data() + multiriga::RRNUMERO);
+        stint(0, riga.data() + multiriga::RRMODULO);
+        riga[multiriga::RRTIPO] = d.Lettera;
+        return isamrg(righe, riga.data(), 0) == 0 && bytecmp(riga.data(), r, 17) == 0 &&
+               riga[multiriga::RRTIPO] == d.Lettera &&
+               ldint(riga.data() + multiriga::RRSOTTO) == d.TipoRigo;
     }
     if (!isam::Aperto(quadro)) return false;
     std::string rec = ChiaveTipo(r, d.Lettera);
@@ -238,14 +242,14 @@ void EliminaDatiProspetto(const char* r, const OneriDescrittoreProspetto& d, int
     if (d.MultiRiga != 1 || !isam::Aperto(righe)) return;
     std::string riga(static_cast<size_t>(std::max(isam::LunghezzaRecord(righe), LunghezzaRiga)), ' ');
     movebyte(riga.data(), r, 17);
-    stint(d.TipoRigo > 0 ? d.TipoRigo : 0, riga.data() + 17);
-    stint(0, riga.data() + 19);
-    stint(0, riga.data() + 21);
-    riga[23] = d.Lettera;
+    stint(d.TipoRigo > 0 ? d.TipoRigo : 0, riga.data() + multiriga::RRSOTTO);
+    stint(0, riga.data() + multiriga::RRNUMERO);
+    stint(0, riga.data() + multiriga::RRMODULO);
+    riga[multiriga::RRTIPO] = d.Lettera;
     if (isamrg(righe, riga.data(), 0) != 0) return;
     do {
-        if (bytecmp(riga.data(), r, 17) != 0 || riga[23] != d.Lettera) break;
-        if (d.TipoRigo > 0 && ldint(riga.data() + 17) != d.TipoRigo) break;
+        if (bytecmp(riga.data(), r, 17) != 0 || riga[multiriga::RRTIPO] != d.Lettera) break;
+        if (d.TipoRigo > 0 && ldint(riga.data() + multiriga::RRSOTTO) != d.TipoRigo) break;
         if (isamdr(righe, riga.data()) != 0) errdisp(2, ArchivioRigheOneri);
     } while (isamrn(righe, riga.data(), 0) == 0);
 }
@@ -340,9 +344,9 @@ int fnRateizzazioneAnniPrecedenti(char* r, int totale) {
 int sbProspRateizzazioneW32(char* r, int modo) {
     switch (modo) {
         case 0: case 4: return Modello730() || Modello740() ? 1 : 0;
-        case 1: return fnRateizzazioneAnniPrecedenti(r, 677);
-        case 2: return fnRateizzazioneAnniPrecedenti(r, 572);
-        case 3: return fnRateizzazioneAnniPrecedenti(r, 625);
+        case 1: return fnRateizzazioneAnniPrecedenti(r, RPI0677);
+        case 2: return fnRateizzazioneAnniPrecedenti(r, RPI0572);
+        case 3: return fnRateizzazioneAnniPrecedenti(r, RPI0625);
         default: return modo;
     }
 }
@@ -368,8 +372,8 @@ int fnPassaggioAnaliticoNormaleW32(char* r, int p, int chiedi) {
             // The related kinds of a building-works item go with it even when it had no row left.
             if (d.Lettera == 'N') {
                 sbAzzeraColonneEdilizia(r);
-                for (int o : {1054, 1061, 1693, 1700}) Azzera(r, o);
-                r[1043] = ' ';
+                for (int o : {RPI1054, RPI1061, RPI1693, RPI1700}) Azzera(r, o);
+                r[RPF1043] = ' ';
                 for (int k = 2411; k <= 2416; ++k) fnPassaggioAnaliticoNormaleW32(r, k, 0);
             }
         }
@@ -429,6 +433,7 @@ void sbCalcoloVeicoliAdattW32(char* r, int modo) {
 
 // ---- guide dogs -------------------------------------------------------------------------------------
 void sbRigoCaniGuida(char* r, int campo) {
+    using namespace cani;
     if (!r) return;
     const bool m730 = Modello730();
     auto quarto = [&](int da, int a) {
@@ -436,49 +441,49 @@ void sbRigoCaniGuida(char* r, int campo) {
         return r + a;
     };
     auto azzera730 = [&] {
-        if (m730) stint(0, r + 115);
+        if (m730) stint(0, r + RPCN0115);
     };
     auto copie = [&](const char* q, std::initializer_list<int> campi) {
         for (int o : campi) movebyte(r + o, q, 7);
     };
     switch (campo) {
-        case 22:
-            if (Pieno(r, 22)) {
-                copie(quarto(22, 29), {72});
+        case RPCI0022:
+            if (Pieno(r, RPCI0022)) {
+                copie(quarto(RPCI0022, RPCI0029), {RPCI0072});
             } else {
-                for (int o : {29, 72, 79, 86}) Azzera(r, o);
+                for (int o : {RPCI0029, RPCI0072, RPCI0079, RPCI0086}) Azzera(r, o);
                 azzera730();
             }
             break;
-        case 36: case 50: {
-            const int quota = campo == 36 ? 43 : 57;
+        case RPCI0036: case RPCI0050: {
+            const int quota = campo == RPCI0036 ? RPCI0043 : RPCI0057;
             if (Pieno(r, campo)) {
                 const char* q = quarto(campo, quota);
-                if (campo == 36)
-                    copie(q, {72, 79});
+                if (campo == RPCI0036)
+                    copie(q, {RPCI0072, RPCI0079});
                 else
-                    copie(q, {72, 79, 86});
+                    copie(q, {RPCI0072, RPCI0079, RPCI0086});
             } else {
                 Azzera(r, quota);
-                Azzera(r, 72);
+                Azzera(r, RPCI0072);
                 azzera730();
-                for (int o : {79, 86, 93}) Azzera(r, o);
+                for (int o : {RPCI0079, RPCI0086, RPCI0093}) Azzera(r, o);
             }
             break;
         }
-        case 71: case 100: case 101:
-            if (Pieno(r, 101)) {
-                if (r[100] != ' ') {
-                    copie(quarto(101, 108), {72, 79, 86, 93});
+        case RPCF0071: case RPCF0100: case RPCI0101:
+            if (Pieno(r, RPCI0101)) {
+                if (r[RPCF0100] != ' ') {
+                    copie(quarto(RPCI0101, RPCI0108), {RPCI0072, RPCI0079, RPCI0086, RPCI0093});
                 } else {
-                    Copia(r, 108, 101);
-                    Copia(r, 72, 101);
-                    for (int o : {79, 86, 93}) Azzera(r, o);
+                    Copia(r, RPCI0108, RPCI0101);
+                    Copia(r, RPCI0072, RPCI0101);
+                    for (int o : {RPCI0079, RPCI0086, RPCI0093}) Azzera(r, o);
                 }
             } else {
                 azzera730();
-                r[100] = ' ';
-                for (int o : {108, 72, 79, 86, 93}) Azzera(r, o);
+                r[RPCF0100] = ' ';
+                for (int o : {RPCI0108, RPCI0072, RPCI0079, RPCI0086, RPCI0093}) Azzera(r, o);
             }
             break;
         default: break;
@@ -494,7 +499,8 @@ void fnRateizzazioneEdilizia(char* p) {
     Azzera(p, EdiliziaRata);
     for (int i = 0; i < 10; ++i) Azzera(p, EdiliziaRate + 7 * i);
     stint(0, p + EdiliziaNumeroRata);
-    int n = p[22] == 'X' ? 4 : p[23] == 'X' ? 5 : p[24] == 'X' ? 10 : 0;
+    using namespace edilizia;
+    int n = p[RPEF0022] == 'X' ? 4 : p[RPEF0023] == 'X' ? 5 : p[RPEF0024] == 'X' ? 10 : 0;
     if (n == 0) {
         Azzera(p, EdiliziaNumeroRate);
         return;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
@@ -250,9 +251,9 @@ void sbInitDetrRispEnerg(char* r, int campo) {
     r[OffPeriodo2013] = ' ';
     stint(0, r + OffImmobile);
     r[OffColonna4] = ' ';
-    cfinit(r, 127, 50, 0);
-    cfinit(r, 181, 80, 0);
-    cfinit(r, 177, 4, 6);
+    cfinit(r, campi_rp::energia::RPKC0127, 50, 0);
+    cfinit(r, campi_rp::energia::RPKC0181, 80, 0);
+    cfinit(r, campi_rp::energia::RPKD0177, 4, 6);
     r[OffSuperbonus] = ' ';
     r[OffSecondaOpzione] = ' ';
     for (int o = OffSpesaTotale; o <= 111; o += 7) Azzera(r, o);
