@@ -44,6 +44,46 @@ inline constexpr int AbitazioniLocate = 1279;
 inline constexpr int AbitazioniData = 1280;
 inline constexpr int AbitazioniColonna1 = 1284, AbitazioniColonna2 = 1291, AbitazioniTotale = 1298;
 
+// The mortgage-interest prospect record (kinds '3' to '7' and 'C'): 7-byte amounts unless stated.
+namespace mutui {
+inline constexpr int QuotaDichiarante = 23;  // per cent, computed
+inline constexpr int Spettanza = 110;  // "% di spettanza"
+inline constexpr int InteressiPagati = 117;
+inline constexpr int MutuoErogato = 124;
+inline constexpr int ValoreImmobile = 131;
+inline constexpr int PrimoOnereAccessorio = 138;  // five amounts
+inline constexpr int OnereAccessorio2 = 145;
+inline constexpr int OnereAccessorio4 = 159;
+inline constexpr int TotaleOneriAccessori = 180;
+inline constexpr int PercentualeFinanziata = 187;
+inline constexpr int FlagCalcoloInteressi = 194;  // 'N': computed
+inline constexpr int InteressiDetraibili = 195;
+inline constexpr int InteressiNelLimite = 202;
+inline constexpr int LimiteFisso = 211;  // 'X': kinds '3' and '5' use 4000 as it stands
+inline constexpr int ValorePiuOneri = 213;
+inline constexpr int MutuoCointestato = 274;
+inline constexpr int QuotaDigitata = 275;
+inline constexpr int ParteDichiarante = 276;
+inline constexpr int MutuoPerQuota = 283;
+inline constexpr int QuotaInteressi = 290;
+}  // namespace mutui
+
+// The vehicle record (kind 'Q'): the yearly instalments, the instalment sign and code, the expense,
+// the refund, the detractable expense and its instalment, the further expenses counted against
+// the limit and the expense left within it.
+namespace veicoli {
+inline constexpr int Rate[] = {30, 37, 44, 51};
+inline constexpr int SegnoRate = 29;  // 1
+inline constexpr int CodiceRate = 58;  // 1: " " none, "1" to "4"
+inline constexpr int Spesa = 59;
+inline constexpr int Rimborso = 66;
+inline constexpr int Detraibile = 73;
+inline constexpr int Rata = 80;
+inline constexpr int Ulteriore87 = 87;
+inline constexpr int Ulteriore94 = 94;
+inline constexpr int EntroLimite = 101;
+}  // namespace veicoli
+
 // Further fields of the main record, named as the descriptor names them (width in the comment).
 inline constexpr int RPF0025 = 25;  // 1
 inline constexpr int RPI0026 = 26;  // 7
@@ -302,14 +342,6 @@ inline constexpr int RPCC0172 = 172;  // 80
 
 // Fields of the vehicles record, named as the descriptor names them.
 namespace veicoli {
-inline constexpr int RPVF0029 = 29;  // 1
-inline constexpr int RPVF0058 = 58;  // 1
-inline constexpr int RPVI0059 = 59;  // 7
-inline constexpr int RPVI0073 = 73;  // 7
-inline constexpr int RPVI0080 = 80;  // 7
-inline constexpr int RPVI0087 = 87;  // 7
-inline constexpr int RPVI0094 = 94;  // 7
-inline constexpr int RPVI0101 = 101;  // 7
 inline constexpr int RPVC0115 = 115;  // 50
 inline constexpr int RPVC0165 = 165;  // 50
 inline constexpr int RPVD0265 = 265;  // 4
@@ -360,20 +392,8 @@ inline constexpr int RPKF2047 = 2047;  // 1
 namespace mutui {
 inline constexpr int RPMF0022 = 22;  // 1
 inline constexpr int RPMC0030 = 30;  // 80
-inline constexpr int RPMI0110 = 110;  // 7
-inline constexpr int RPMI0117 = 117;  // 7
-inline constexpr int RPMI0124 = 124;  // 7
-inline constexpr int RPMI0131 = 131;  // 7
-inline constexpr int RPMF0194 = 194;  // 1
-inline constexpr int RPMI0195 = 195;  // 7
-inline constexpr int RPMI0202 = 202;  // 7
 inline constexpr int RPMC0220 = 220;  // 50
 inline constexpr int RPMD0270 = 270;  // 4
-inline constexpr int RPMF0274 = 274;  // 1
-inline constexpr int RPMF0275 = 275;  // 1
-inline constexpr int RPMI0276 = 276;  // 7
-inline constexpr int RPMI0283 = 283;  // 7
-inline constexpr int RPMI0290 = 290;  // 7
 }  // namespace mutui
 
 // Fields of the rentals record, named as the descriptor names them.

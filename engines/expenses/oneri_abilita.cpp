@@ -145,10 +145,10 @@ int Regola280(const char* r, int campo) {
 int Regola10000(const char* r, int campo) {
     using namespace mutui;
     switch (campo) {
-        case RPMI0117: return ChiusoSe(r[RPMF0022] == 'X');
-        case RPMI0195: return ChiusoSe(r[RPMF0194] == 'N');
-        case RPMF0275: case RPMI0276: case RPMI0283: return ChiusoSe(r[RPMF0274] != 'X');
-        case RPMI0290: return ChiusoSe(r[RPMF0275] != 'X');
+        case InteressiPagati: return ChiusoSe(r[RPMF0022] == 'X');
+        case InteressiDetraibili: return ChiusoSe(r[FlagCalcoloInteressi] == 'N');
+        case QuotaDigitata: case ParteDichiarante: case MutuoPerQuota: return ChiusoSe(r[MutuoCointestato] != 'X');
+        case QuotaInteressi: return ChiusoSe(r[QuotaDigitata] != 'X');
         default: return Aperto;
     }
 }
@@ -251,10 +251,10 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
         case 11165: case 11795: return fnCampoPrevidenzaDisabilitato(r, campo);
         case 11205:
             return ChiusoSe(
-                (r[OffLettera] == 'Q' && r[veicoli::RPVF0058] != ' ' && r[veicoli::RPVF0058] != '1') ||
+                (r[OffLettera] == 'Q' && r[veicoli::CodiceRate] != ' ' && r[veicoli::CodiceRate] != '1') ||
                 fnEsisteAltroRecordConFlag(r, 0) != 0);
         case 11390: return RegolaAnnoEdilizia(r, campo);
-        case 11420: return campo == veicoli::RPVI0059 && r[veicoli::RPVF0029] == 'X' ? Chiuso : SAt(r, 147);
+        case 11420: return campo == veicoli::Spesa && r[veicoli::SegnoRate] == 'X' ? Chiuso : SAt(r, 147);
         case 11610: return Regola11610(r, campo);
         case 11800: return campo == multiriga::RRDESCRIZIONE ? ChiusoSe(ldint(r + 173) > 0) : Aperto;
         default: return Aperto;

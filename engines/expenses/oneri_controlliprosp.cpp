@@ -180,10 +180,10 @@ void ControlliMutuo(char* p, char* copia) {
         "detraibili:";
     const size_t inizio = testo.size();
     using namespace mutui;
-    if (tipo != '4' && !Pieno(p, RPMI0110)) testo += "\n - % di spettanza";
-    if (!Pieno(p, RPMI0117)) testo += "\n - Totale interessi passivi e oneri accessori pagati";
-    if (!Pieno(p, RPMI0124)) testo += "\n - Importo complessivo mutuo erogato";
-    if (!Pieno(p, RPMI0131)) {
+    if (tipo != '4' && !Pieno(p, Spettanza)) testo += "\n - % di spettanza";
+    if (!Pieno(p, InteressiPagati)) testo += "\n - Totale interessi passivi e oneri accessori pagati";
+    if (!Pieno(p, MutuoErogato)) testo += "\n - Importo complessivo mutuo erogato";
+    if (!Pieno(p, ValoreImmobile)) {
         if (tipo == 'C')
             testo += "\n - Spese sostenute per la manutenzione, il restauro e la ristrutturazione degli edifici.";
         else if (tipo == '6' || tipo == '7')
@@ -392,8 +392,8 @@ void ControlliPerTipo(char* p, char* principale, char* copia, int extra) {
         case 'A': ControlliTipoA(p, copia); break;
         case 'Q': {
             char somma[7];
-            piu_dec(p + veicoli::RPVI0059, p + veicoli::RPVI0087, somma);
-            piu_dec(somma, p + veicoli::RPVI0094, somma);
+            piu_dec(p + veicoli::Spesa, p + veicoli::Ulteriore87, somma);
+            piu_dec(somma, p + veicoli::Ulteriore94, somma);
             if (Oltre(somma, "18075.99")) Log(Notizia, " La detrazione spetta nel limite di spesa di euro 18.075,99.");
             break;
         }

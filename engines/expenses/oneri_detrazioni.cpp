@@ -243,17 +243,17 @@ void sbTotaleVeicoli(char* r, int handle) {
     Azzera(r, RPI0059);
     Azzera(r, RPI0066);
     r[RPF0058] = ' ';
-    const int detraibile = Modello730() ? veicoli::RPVI0073 : veicoli::RPVI0080;
+    const int detraibile = Modello730() ? veicoli::Detraibile : veicoli::Rata;
     char codice = ' ';
     int letti = 0;
     ScorriTipo(r, 'Q', handle, [&](char* v) {
         // Rows with different instalment codes give code "5".
         if (letti++ == 0)
-            codice = v[veicoli::RPVF0058];
-        else if (v[veicoli::RPVF0058] != codice)
+            codice = v[veicoli::CodiceRate];
+        else if (v[veicoli::CodiceRate] != codice)
             codice = '5';
         piu_dec(r + RPI0059, v + detraibile, r + RPI0059);
-        piu_dec(r + RPI0066, v + veicoli::RPVI0101, r + RPI0066);
+        piu_dec(r + RPI0066, v + veicoli::EntroLimite, r + RPI0066);
         if (d.CampoRiporto > 0 && d.CampoCU1 >= 0 && d.CampoSpuntaCU >= 0 && v[d.CampoSpuntaCU] == 'X')
             piu_dec(RecOneriDaCU + d.CampoCU1, v + d.CampoRiporto, RecOneriDaCU + d.CampoCU1);
         return true;

@@ -577,7 +577,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             break;
         case 9000: sbCalcolaRigaProspetto(r); break;
         case 10000:
-            if (campo == mutui::RPMI0110 && Oltre(r, mutui::RPMI0110, "100")) return Rifiutato;
+            if (campo == mutui::Spettanza && Oltre(r, mutui::Spettanza, "100")) return Rifiutato;
             sbCalcInteressiPassivi(r);
             break;
         case 10020:

@@ -13,6 +13,7 @@
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp::mutui;
 
 namespace {
 
@@ -20,27 +21,6 @@ namespace {
 constexpr int FlagFunebri = 147, ImportoFunebri = 150;
 constexpr int FlagAsili = 743, FigliAsili = 744, ImportoAsili = 746;
 constexpr int FlagSport = 762, ImportoSport = 765;
-
-// ---- mortgage-interest prospect record ----------------------------------------------------------
-constexpr int QuotaDichiarante = 23;      // per cent, computed
-constexpr int Spettanza = 110;            // "% di spettanza"
-constexpr int InteressiPagati = 117;
-constexpr int MutuoErogato = 124;
-constexpr int ValoreImmobile = 131;
-constexpr int PrimoOnereAccessorio = 138;  // five amounts
-constexpr int OnereAccessorio2 = 145, OnereAccessorio4 = 159;
-constexpr int TotaleOneriAccessori = 180;
-constexpr int PercentualeFinanziata = 187;
-constexpr int FlagCalcoloInteressi = 194;  // 'N': computed
-constexpr int InteressiDetraibili = 195;
-constexpr int InteressiNelLimite = 202;
-constexpr int LimiteFisso = 211;           // 'X': kinds '3' and '5' use 4000 as it stands
-constexpr int ValorePiuOneri = 213;
-constexpr int MutuoCointestato = 274;
-constexpr int QuotaDigitata = 275;
-constexpr int ParteDichiarante = 276;
-constexpr int MutuoPerQuota = 283;
-constexpr int QuotaInteressi = 290;
 
 // The amount as a fraction of another, in per cent, to three decimals and at most 100.
 void Percentuale(const char* parte, const char* intero, char* r) {

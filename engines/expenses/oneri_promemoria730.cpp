@@ -45,12 +45,12 @@ bool Mancante(const char* r, const Gruppo& g, bool sempre) {
 bool AnnoCorrenteIn(const char* p, int off) { return ldint(p + off) == AnnoCorrente(); }
 
 // The groups of each record kind.
-constexpr Gruppo kMutuo{mutui::RPMI0117, Nessuno, mutui::RPMC0030, mutui::RPMC0220, mutui::RPMD0270};
+constexpr Gruppo kMutuo{mutui::InteressiPagati, Nessuno, mutui::RPMC0030, mutui::RPMC0220, mutui::RPMD0270};
 constexpr Gruppo kEdilizia{edilizia::RPEI0062, Nessuno, edilizia::RPEC0232, edilizia::RPEC0178,
                            edilizia::RPED0228};
 constexpr Gruppo kEnergia{energia::RPKI0027, Nessuno, energia::RPKC0181, energia::RPKC0127, energia::RPKD0177};
-constexpr Gruppo kVeicolo{veicoli::RPVI0059, Nessuno, veicoli::RPVC0277, veicoli::RPVC0115, veicoli::RPVD0265};
-constexpr Gruppo kVeicoloUlteriore{veicoli::RPVI0094, Nessuno, veicoli::RPVC0357, veicoli::RPVC0165,
+constexpr Gruppo kVeicolo{veicoli::Spesa, Nessuno, veicoli::RPVC0277, veicoli::RPVC0115, veicoli::RPVD0265};
+constexpr Gruppo kVeicoloUlteriore{veicoli::Ulteriore94, Nessuno, veicoli::RPVC0357, veicoli::RPVC0165,
                                    veicoli::RPVD0269};
 constexpr Gruppo kCane{cani::RPCI0101, Nessuno, cani::RPCC0172, cani::RPCC0118, cani::RPCD0168};
 constexpr Gruppo kAbitazione{abitazioni::REDSPESAB_LOCAZ, abitazioni::RPJI0174, abitazioni::RPJC0085,
@@ -67,7 +67,7 @@ bool GruppoMancante(const char* p) {
         case '%': case 'N': return AnnoCorrenteIn(p, edilizia::REDANNOEDIL) && Mancante(p, kEdilizia, false);
         case 'k': return AnnoCorrenteIn(p, energia::RPKN0024) && Mancante(p, kEnergia, false);
         case 'Q': {
-            const char codice = p[veicoli::RPVF0058];
+            const char codice = p[veicoli::CodiceRate];
             return ((codice == ' ' || codice == '1') && Mancante(p, kVeicolo, false)) ||
                    Mancante(p, kVeicoloUlteriore, false);
         }

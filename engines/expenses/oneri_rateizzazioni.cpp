@@ -89,19 +89,6 @@ const AnnoPrecedente* AnnoPerOpzione(int opzione) {
 
 // ---- vehicles -------------------------------------------------------------------------------------
 constexpr const char* LimiteVeicoli = "18075.99";
-// The vehicle row (kind "Q"): the yearly instalments, the instalment sign and code, the expense,
-// the refund, the detractable expense and its instalment, the further expenses counted against
-// the limit and the expense left within it.
-constexpr int VeicoliRate[] = {30, 37, 44, 51};
-constexpr int VeicoliSegnoRate = 29;     // 1
-constexpr int VeicoliCodiceRate = 58;    // 1: " " none, "1" to "4"
-constexpr int VeicoliSpesa = 59;
-constexpr int VeicoliRimborso = 66;
-constexpr int VeicoliDetraibile = 73;
-constexpr int VeicoliRata = 80;
-constexpr int VeicoliUlteriore87 = 87;
-constexpr int VeicoliUlteriore94 = 94;
-constexpr int VeicoliEntroLimite = 101;
 
 // The quarter of an amount to the cent.
 void QuartoCentesimi(const char* importo, char* q) {
@@ -394,27 +381,27 @@ int fnPassaggioAnaliticoNormaleW32(char* r, int p, int chiedi) {
 // ---- vehicles ---------------------------------------------------------------------------------------
 void sbRigoVeicoli(char* r) {
     if (!r) return;
-    for (int o : VeicoliRate) Azzera(r, o);
-    const char codice = r[VeicoliCodiceRate];
-    if (codice != ' ' && codice != '1') r[VeicoliSegnoRate] = ' ';
-    Minimo(r + VeicoliSpesa, DecConst(LimiteVeicoli), r + VeicoliDetraibile);
-    if (Pieno(r, VeicoliRimborso)) meno_dec(r + VeicoliDetraibile, r + VeicoliRimborso, r + VeicoliDetraibile);
-    NonNegativo(r + VeicoliDetraibile);
+    for (int o : veicoli::Rate) Azzera(r, o);
+    const char codice = r[veicoli::CodiceRate];
+    if (codice != ' ' && codice != '1') r[veicoli::SegnoRate] = ' ';
+    Minimo(r + veicoli::Spesa, DecConst(LimiteVeicoli), r + veicoli::Detraibile);
+    if (Pieno(r, veicoli::Rimborso)) meno_dec(r + veicoli::Detraibile, r + veicoli::Rimborso, r + veicoli::Detraibile);
+    NonNegativo(r + veicoli::Detraibile);
     if (codice == ' ') {
-        Copia(r, VeicoliRata, VeicoliDetraibile);
-        Copia(r, VeicoliRate[0], VeicoliDetraibile);
+        Copia(r, veicoli::Rata, veicoli::Detraibile);
+        Copia(r, veicoli::Rate[0], veicoli::Detraibile);
     } else {
         char q[7];
-        QuartoCentesimi(r + VeicoliDetraibile, q);
-        movebyte(r + VeicoliRata, q, 7);
+        QuartoCentesimi(r + veicoli::Detraibile, q);
+        movebyte(r + veicoli::Rata, q, 7);
         const int rate = codice >= '1' && codice <= '4' ? 5 - (codice - '0') : 0;
-        for (int i = 0; i < rate; ++i) movebyte(r + VeicoliRate[i], q, 7);
+        for (int i = 0; i < rate; ++i) movebyte(r + veicoli::Rate[i], q, 7);
     }
     char resto[7];
-    meno_dec(DecConst(LimiteVeicoli), r + VeicoliSpesa, resto);
-    meno_dec(resto, r + VeicoliUlteriore87, resto);
-    Minimo(r + VeicoliUlteriore94, resto, r + VeicoliEntroLimite);
-    NonNegativo(r + VeicoliEntroLimite);
+    meno_dec(DecConst(LimiteVeicoli), r + veicoli::Spesa, resto);
+    meno_dec(resto, r + veicoli::Ulteriore87, resto);
+    Minimo(r + veicoli::Ulteriore94, resto, r + veicoli::EntroLimite);
+    NonNegativo(r + veicoli::EntroLimite);
 }
 
 void sbCalcoloVeicoliAdattW32(char* r, int modo) {

@@ -264,7 +264,7 @@ void RiportaRecord(char* principale, const OneriDescrittoreProspetto& d, int qua
     std::string nuovo(static_cast<size_t>(LunghezzaLavoro), ' ');
     if (Interessi(d.Lettera)) {
         movebyte(nuovo.data(), g_RecordVuotoInteressi, LunghezzaRecord);
-        nuovo[campi_rp::mutui::RPMF0194] = 'N';
+        nuovo[campi_rp::mutui::FlagCalcoloInteressi] = 'N';
     } else if (d.Lettera == 'Q') {
         movebyte(nuovo.data(), g_RecordVuotoVeicoli, LunghezzaRecord);
     } else if (d.Lettera == 'T') {

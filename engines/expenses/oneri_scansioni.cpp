@@ -66,10 +66,10 @@ int fnTotaleProspetto(char* totale, char* record, int tipo, int handle) {
     bool altriNumeri = true;
     switch (tipo) {
         case 7: colonna = 62; altriNumeri = false; break;
-        case 9: colonna = mutui::RPMI0202; break;
-        case 10: colonna = mutui::RPMI0195; break;
-        case 11: colonna = mutui::RPMI0202; altriNumeri = false; break;
-        case 12: colonna = mutui::RPMI0195; altriNumeri = false; break;
+        case 9: colonna = mutui::InteressiNelLimite; break;
+        case 10: colonna = mutui::InteressiDetraibili; break;
+        case 11: colonna = mutui::InteressiNelLimite; altriNumeri = false; break;
+        case 12: colonna = mutui::InteressiDetraibili; altriNumeri = false; break;
         case 13: colonna = energia::RPKI0027; break;
         case 14: colonna = multiprospetto::RED_SPESETOTALE; break;
         case 15: colonna = locazioni::RPLI0167; break;

@@ -37,6 +37,40 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
         {AbitazioniColonna2, "RPI1291", Importo},
         {AbitazioniTotale, "RPI1298", Importo},
     });
+    ControllaNominati("rd4quarp", 6, {
+        {mutui::QuotaDichiarante, "RPMI0023", 7},
+        {mutui::Spettanza, "RPMI0110", 7},
+        {mutui::InteressiPagati, "RPMI0117", 7},
+        {mutui::MutuoErogato, "RPMI0124", 7},
+        {mutui::ValoreImmobile, "RPMI0131", 7},
+        {mutui::PrimoOnereAccessorio, "RPMI0138", 7},
+        {mutui::OnereAccessorio2, "RPMI0145", 7},
+        {mutui::OnereAccessorio4, "RPMI0159", 7},
+        {mutui::TotaleOneriAccessori, "RPMI0180", 7},
+        {mutui::PercentualeFinanziata, "RPMI0187", 7},
+        {mutui::FlagCalcoloInteressi, "RPMF0194", 1},
+        {mutui::InteressiDetraibili, "RPMI0195", 7},
+        {mutui::InteressiNelLimite, "RPMI0202", 7},
+        {mutui::LimiteFisso, "RPMF0211", 1},
+        {mutui::ValorePiuOneri, "RPMI0213", 7},
+        {mutui::MutuoCointestato, "RPMF0274", 1},
+        {mutui::QuotaDigitata, "RPMF0275", 1},
+        {mutui::ParteDichiarante, "RPMI0276", 7},
+        {mutui::MutuoPerQuota, "RPMI0283", 7},
+        {mutui::QuotaInteressi, "RPMI0290", 7},
+    });
+    ControllaNominati("rd4quarp", 3, {
+        {veicoli::SegnoRate, "RPVF0029", 1},
+        {veicoli::CodiceRate, "RPVF0058", 1},
+        {veicoli::Spesa, "RPVI0059", 7},
+        {veicoli::Rimborso, "RPVI0066", 7},
+        {veicoli::Detraibile, "RPVI0073", 7},
+        {veicoli::Rata, "RPVI0080", 7},
+        {veicoli::Ulteriore87, "RPVI0087", 7},
+        {veicoli::Ulteriore94, "RPVI0094", 7},
+        {veicoli::EntroLimite, "RPVI0101", 7},
+    });
+    for (int o : veicoli::Rate) ControllaImporti("rd4quarp", 3, {o});
     auto importi = [](const auto& tabella) {
         for (int o : tabella) ControllaImporti("rd4qup02", 0, {o});
     };
@@ -300,14 +334,6 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {cani::RPCC0172, "RPCC0172", 80},
     });
     ControllaNominati("rd4quarp", 3, {
-        {veicoli::RPVF0029, "RPVF0029", 1},
-        {veicoli::RPVF0058, "RPVF0058", 1},
-        {veicoli::RPVI0059, "RPVI0059", 7},
-        {veicoli::RPVI0073, "RPVI0073", 7},
-        {veicoli::RPVI0080, "RPVI0080", 7},
-        {veicoli::RPVI0087, "RPVI0087", 7},
-        {veicoli::RPVI0094, "RPVI0094", 7},
-        {veicoli::RPVI0101, "RPVI0101", 7},
         {veicoli::RPVC0115, "RPVC0115", 50},
         {veicoli::RPVC0165, "RPVC0165", 50},
         {veicoli::RPVD0265, "RPVD0265", 4},
@@ -352,20 +378,8 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
     ControllaNominati("rd4quarp", 6, {
         {mutui::RPMF0022, "RPMF0022", 1},
         {mutui::RPMC0030, "RPMC0030", 80},
-        {mutui::RPMI0110, "RPMI0110", 7},
-        {mutui::RPMI0117, "RPMI0117", 7},
-        {mutui::RPMI0124, "RPMI0124", 7},
-        {mutui::RPMI0131, "RPMI0131", 7},
-        {mutui::RPMF0194, "RPMF0194", 1},
-        {mutui::RPMI0195, "RPMI0195", 7},
-        {mutui::RPMI0202, "RPMI0202", 7},
         {mutui::RPMC0220, "RPMC0220", 50},
         {mutui::RPMD0270, "RPMD0270", 4},
-        {mutui::RPMF0274, "RPMF0274", 1},
-        {mutui::RPMF0275, "RPMF0275", 1},
-        {mutui::RPMI0276, "RPMI0276", 7},
-        {mutui::RPMI0283, "RPMI0283", 7},
-        {mutui::RPMI0290, "RPMI0290", 7},
     });
     ControllaNominati("rd4quarp", 7, {
         {locazioni::RPLC0031, "RPLC0031", 50},
