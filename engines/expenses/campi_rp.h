@@ -84,6 +84,19 @@ inline constexpr int Ulteriore94 = 94;
 inline constexpr int EntroLimite = 101;
 }  // namespace veicoli
 
+// The building-works record (kinds 'N' and '%').
+namespace edilizia {
+// The instalment choice: 'X' on four, five or ten instalments.
+inline constexpr int QuattroRate = 22, CinqueRate = 23, DieciRate = 24;  // 1
+inline constexpr int Spesa = 55;  // 7: column 3
+inline constexpr int Rata = 62;  // 7
+inline constexpr int Anno = 153;  // 2-byte integer: the year of the works
+inline constexpr int Tipologia = 157;  // 2-byte integer
+inline constexpr int NumeroImmobile = 312;  // 2-byte integer
+inline constexpr int MaggiorazioneSisma = 2046;  // 1: "Maggiorazione sisma"
+inline constexpr int Superbonus = 2047;  // 1
+}  // namespace edilizia
+
 // Further fields of the main record, named as the descriptor names them (width in the comment).
 inline constexpr int RPF0025 = 25;  // 1
 inline constexpr int RPI0026 = 26;  // 7
@@ -352,23 +365,14 @@ inline constexpr int RPVC0357 = 357;  // 80
 
 // Fields of the building-works record, named as the descriptor names them.
 namespace edilizia {
-inline constexpr int RPEF0022 = 22;  // 1
-inline constexpr int RPEF0023 = 23;  // 1
-inline constexpr int RPEF0024 = 24;  // 1
 inline constexpr int REDSPESEATTR = 25;  // 7
 inline constexpr int REDCODFIS = 39;  // 16
-inline constexpr int RPEI0062 = 62;  // 7
-inline constexpr int REDANNOEDIL = 153;  // 2
-inline constexpr int REDCMBCODICEDIL = 157;  // 2
 inline constexpr int RPEF0161 = 161;  // 1
 inline constexpr int RPEF0174 = 174;  // 1
 inline constexpr int REDANNO_COL = 175;  // 2
 inline constexpr int RPEC0178 = 178;  // 50
 inline constexpr int RPED0228 = 228;  // 4
 inline constexpr int RPEC0232 = 232;  // 80
-inline constexpr int REDNUMORDINE_IM = 312;  // 2
-inline constexpr int RPEF2046 = 2046;  // 1
-inline constexpr int RPEF2047 = 2047;  // 1
 }  // namespace edilizia
 
 // Fields of the energy-saving record, named as the descriptor names them.

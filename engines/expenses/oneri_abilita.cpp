@@ -76,19 +76,19 @@ bool Apre2047Edilizia(int anno, int n) {
 }
 int RegolaAnnoEdilizia(const char* r, int campo) {
     using namespace edilizia;
-    const int anno = ldint(r + REDANNOEDIL);
-    const int n = ldint(r + REDCMBCODICEDIL);
+    const int anno = ldint(r + Anno);
+    const int n = ldint(r + Tipologia);
     const int annoCorrente = rilascio::AnnoImposta + fnSimulazioneAttiva();
     switch (campo) {
-        case RPEF0022: case RPEF0023: case RPEF0024: return Chiuso;
-        case REDCMBCODICEDIL:
+        case QuattroRate: case CinqueRate: case DieciRate: return Chiuso;
+        case Tipologia:
             return ChiusoSe(!(anno >= 2013 + (g_bSimulazione == 1 ? 1 : 0) && anno <= annoCorrente));
         case RPEF0174: return ChiusoSe(anno == annoCorrente);
-        case REDNUMORDINE_IM: return ChiusoSe(anno < 2011);
-        case RPEF2047: return ChiusoSe(!Apre2047Edilizia(anno, n));
-        case RPEF2046:
+        case NumeroImmobile: return ChiusoSe(anno < 2011);
+        case Superbonus: return ChiusoSe(!Apre2047Edilizia(anno, n));
+        case MaggiorazioneSisma:
             if (anno == 2021 && n == 20) return Chiuso;
-            return ChiusoSe(!(Apre2047Edilizia(anno, n) && r[RPEF2047] != ' '));
+            return ChiusoSe(!(Apre2047Edilizia(anno, n) && r[Superbonus] != ' '));
         default: return Aperto;
     }
 }
@@ -135,8 +135,8 @@ int Regola195(char* r, int campo) {
 int Regola280(const char* r, int campo) {
     using namespace edilizia;
     switch (campo) {
-        case REDSPESEATTR: case REDCODFIS: case REDANNO_COL: return ChiusoSe(ldint(r + REDCMBCODICEDIL) == 0);
-        case REDCMBCODICEDIL: return ChiusoSe(Modello730());
+        case REDSPESEATTR: case REDCODFIS: case REDANNO_COL: return ChiusoSe(ldint(r + Tipologia) == 0);
+        case Tipologia: return ChiusoSe(Modello730());
         case RPEF0161: return Aperto;
         default: return ChiusoSe(r[RPEF0161] == ' ');
     }

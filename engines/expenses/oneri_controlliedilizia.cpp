@@ -13,15 +13,12 @@
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 
 namespace {
 
 // ---- kind 'N' -------------------------------------------------------------------------------------
 constexpr int OffCodiceFiscaleAltro = 39;  // column 3
-constexpr int OffSpesa = 55;
-constexpr int OffAnno = 153;
-constexpr int OffTipologia = 157;
-constexpr int OffNumeroImmobile = 312;
 
 struct Campo {
     int offset;
@@ -47,7 +44,7 @@ std::string Periodo(int anno) {
 void LimitiRigoEdilizia(const char* p, int anno, int t) {
     char limite[7];
     const int classe = fnClasseLimiteEdilizia(p, limite, 0);
-    if (classe != -1 && TestCampo(limite, 0, 7, 5) != 0 && Maggiore(p + OffSpesa, limite))
+    if (classe != -1 && TestCampo(limite, 0, 7, 5) != 0 && Maggiore(p + edilizia::Spesa, limite))
         Log(Notizia,
             "L'ammontare delle spese relative all'anno indicato in colonna 1 è stato ricondotto al valore limite di " +
                 Formato(limite, 2) +
@@ -196,8 +193,8 @@ void sbControlliRigoEdilizia(char* p) {
     if (!p) return;
     const int s = Simulazione();
     const int T = AnnoCorrente();
-    const int anno = ldint(p + OffAnno);
-    const int t = ldint(p + OffTipologia);
+    const int anno = ldint(p + edilizia::Anno);
+    const int t = ldint(p + edilizia::Tipologia);
     // 1-5. Years and type codes.
     if (anno < 2013 + s || anno > T)
         Log(Errore, Testo("Le spese ammesse alla detrazione sono quelle sostenute negli anni dal %4.4d al %4.4d.",
@@ -248,7 +245,7 @@ void sbControlliRigoEdilizia(char* p) {
     // 9. Ceilings.
     if (anno >= 2013 + (g_bSimulazione == 1 ? 1 : 0) && anno <= T) LimitiRigoEdilizia(p, anno, t);
     // 10. The property order number.
-    if (!Intero(p, OffNumeroImmobile) && fnRigoEdiliziaCompilato(p)) {
+    if (!Intero(p, edilizia::NumeroImmobile) && fnRigoEdiliziaCompilato(p)) {
         if (anno == T)
             Log(Errore,
                 Testo("La compilazione del campo \"N° ordine d'immobile\" è obbligatoria, per le spese sostenute nel "
@@ -336,10 +333,10 @@ void sbControlliRigoCodiciEdilizia(char* p) {
     const bool m740 = Modello740();
     const int c1 = fnCodiceTipoRigo(p);
     const bool c1Pieno = Segnato(p[campi_rp::edilizia::RPEF0161]);
-    const int y2 = ldint(p + OffAnno);
+    const int y2 = ldint(p + edilizia::Anno);
     const int c6 = ldint(p + OffCodice6);
     const int y7 = ldint(p + OffAnno7);
-    const bool spesa = Pieno(p, OffSpesa);
+    const bool spesa = Pieno(p, edilizia::Spesa);
     if (m740 && !c1Pieno && c6 == 0)
         Log(Errore, "La compilazione delle col. \"1\" o \"6\" \"Codice\" è obbligatoria.", "REDCMBCODICEDIL");
     // 2. Column 1.
@@ -415,7 +412,7 @@ void sbControlliRigoCodiciEdilizia(char* p) {
         if ((c1 == 2 || c1 == 3) && Maggiore(p + OffTotaleAnno13, primo) && y2 > 0)
             Log(Notizia, messaggioTotale("56, per i codici di tipo \"2\" e \"3\"", y2, primo), "REDSPESESOST");
         if (c1 == 4) {
-            if (Maggiore(p + OffSpesa, secondo) && y2 > 0)
+            if (Maggiore(p + edilizia::Spesa, secondo) && y2 > 0)
                 Log(Notizia,
                     m740 ? "L'ammontare della \"Spesa sostenuta\", indicata nella col. 3 del rigo RP56, per il codice "
                            "\"4\", non può essere maggiore del limite massimo detraibile, pertanto è stata ricondotta "

@@ -444,8 +444,8 @@ void LimiteCorrenteConAvviso(char* r, int off, int scelta, const char* formato) 
 
 // Code 11390: the building-works row; the fields the year closes are reset.
 void Caso11390(char* r, int campo) {
-    if (campo == edilizia::REDANNOEDIL) {
-        for (int f : {edilizia::REDCMBCODICEDIL, edilizia::REDNUMORDINE_IM})
+    if (campo == edilizia::Anno) {
+        for (int f : {edilizia::Tipologia, edilizia::NumeroImmobile})
             if (fnAbilitaDisabilitaCampoW32(r, f, 11390, 1) == -1) stint(0, r + f);
         if (fnAbilitaDisabilitaCampoW32(r, edilizia::RPEF0174, 11390, 1) == -1) r[edilizia::RPEF0174] = ' ';
     }

@@ -217,30 +217,30 @@ void sbCalcolaAcquistoMobiliW32(char* riga, int modo, int handle) {
 void sbSceltaRateEdilizia(char* p) {
     if (!p) return;
     using namespace edilizia;
-    constexpr int OffOpzione = 2047, OffSuperbonus = 2046, Caso = 11390;
-    if (fnAbilitaDisabilitaCampoW32(p, OffOpzione, Caso, 1) == -1) p[OffOpzione] = ' ';
-    if (fnAbilitaDisabilitaCampoW32(p, OffSuperbonus, Caso, 1) == -1) p[OffSuperbonus] = ' ';
-    p[RPEF0022] = p[RPEF0023] = p[RPEF0024] = ' ';
+    constexpr int Caso = 11390;
+    if (fnAbilitaDisabilitaCampoW32(p, Superbonus, Caso, 1) == -1) p[Superbonus] = ' ';
+    if (fnAbilitaDisabilitaCampoW32(p, MaggiorazioneSisma, Caso, 1) == -1) p[MaggiorazioneSisma] = ' ';
+    p[QuattroRate] = p[CinqueRate] = p[DieciRate] = ' ';
     if (fnClassePercentualeEdilizia(p) < 0) return;
-    const int y = ldint(p + REDANNOEDIL);
-    const int c = ldint(p + REDCMBCODICEDIL);
-    const bool f = Segnato(p[OffOpzione]);
+    const int y = ldint(p + Anno);
+    const int c = ldint(p + Tipologia);
+    const bool f = Segnato(p[Superbonus]);
     const int s = Simulazione();
     auto da = [](int v, int a, int b) { return v >= a && v <= b; };
     // 4. Ten instalments.
     if (da(y, 2013 + s, 2016) || (y >= 2017 && c == 0) || (y >= 2018 && (c == 12 || c == 13)) ||
         (y >= 2020 && c == 15) || (y >= 2021 && c == 20 && !f)) {
-        p[RPEF0024] = 'X';
+        p[DieciRate] = 'X';
         return;
     }
     // 5. Five.
     if ((da(y, 2018, 2021) && da(c, 5, 11)) || (da(y, 2020, 2021) && da(c, 16, 19)) || (y == 2021 && c == 20 && f) ||
         (y >= 2022 && da(c, 5, 11) && !f) || c == 19 || c == 21 || c == 22) {
-        p[RPEF0023] = 'X';
+        p[CinqueRate] = 'X';
         return;
     }
     // 6. Four.
-    if ((y >= 2022 && da(c, 5, 11) && f) || da(c, 16, 18) || (c == 20 && f)) p[RPEF0022] = 'X';
+    if ((y >= 2022 && da(c, 5, 11) && f) || da(c, 16, 18) || (c == 20 && f)) p[QuattroRate] = 'X';
 }
 
 }  // namespace ONERI_NS

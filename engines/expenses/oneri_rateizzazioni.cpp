@@ -98,9 +98,6 @@ void QuartoCentesimi(const char* importo, char* q) {
 
 // ---- building works -------------------------------------------------------------------------------
 constexpr int EdiliziaRate = 83;     // ten instalments from the current year on
-constexpr int EdiliziaSpesa = 55;
-constexpr int EdiliziaRata = 62;
-constexpr int EdiliziaAnno = 153;
 constexpr int EdiliziaNumeroRata = 155;
 constexpr int EdiliziaNumeroRate = 166;
 constexpr int EdiliziaDetraibile = 356;
@@ -483,35 +480,35 @@ void sbCalcoloSpeseCaniGuidaW32(char* r, int campo) { sbRigoCaniGuida(r, campo);
 void fnRateizzazioneEdilizia(char* p) {
     if (!p) return;
     Azzera(p, EdiliziaDetraibile);
-    Azzera(p, EdiliziaRata);
+    Azzera(p, edilizia::Rata);
     for (int i = 0; i < 10; ++i) Azzera(p, EdiliziaRate + 7 * i);
     stint(0, p + EdiliziaNumeroRata);
     using namespace edilizia;
-    int n = p[RPEF0022] == 'X' ? 4 : p[RPEF0023] == 'X' ? 5 : p[RPEF0024] == 'X' ? 10 : 0;
+    int n = p[QuattroRate] == 'X' ? 4 : p[CinqueRate] == 'X' ? 5 : p[DieciRate] == 'X' ? 10 : 0;
     if (n == 0) {
         Azzera(p, EdiliziaNumeroRate);
         return;
     }
     Poni(p, EdiliziaNumeroRate, std::to_string(n).c_str());
-    const int anno = ldint(p + EdiliziaAnno);
+    const int anno = ldint(p + edilizia::Anno);
     const int T = AnnoCorrente();
     if (anno <= 2012 + Simulazione() || anno > T) return;
     char limite[7];
     const int classe = fnClasseLimiteEdilizia(p, limite, 0);
     if (classe == 0)
-        Copia(p, EdiliziaDetraibile, EdiliziaSpesa);
+        Copia(p, EdiliziaDetraibile, edilizia::Spesa);
     else if (classe > 0 && TestCampo(limite, 0, 7, 5) != 0)
-        Minimo(p + EdiliziaSpesa, limite, p + EdiliziaDetraibile);
+        Minimo(p + edilizia::Spesa, limite, p + EdiliziaDetraibile);
     if (Pieno(p, EdiliziaDetraibile)) {
-        div_buf(p + EdiliziaDetraibile, p + EdiliziaNumeroRate, p + EdiliziaRata);
-        Centesimi(p, EdiliziaRata);
+        div_buf(p + EdiliziaDetraibile, p + EdiliziaNumeroRate, p + edilizia::Rata);
+        Centesimi(p, edilizia::Rata);
     }
     const int restanti = n + anno - T;
     if (restanti > 0) {
         stint(T - anno + 1, p + EdiliziaNumeroRata);
-        for (int i = 0; i < restanti && i < 10; ++i) movebyte(p + EdiliziaRate + 7 * i, p + EdiliziaRata, 7);
+        for (int i = 0; i < restanti && i < 10; ++i) movebyte(p + EdiliziaRate + 7 * i, p + edilizia::Rata, 7);
     }
-    Euro(p, EdiliziaRata);
+    Euro(p, edilizia::Rata);
 }
 
 void sbCalcProspettoRateizzazioneEdiliziaW32(char* p) { fnRateizzazioneEdilizia(p); }

@@ -71,6 +71,18 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
         {veicoli::EntroLimite, "RPVI0101", 7},
     });
     for (int o : veicoli::Rate) ControllaImporti("rd4quarp", 3, {o});
+    ControllaNominati("rd4quarp", 4, {
+        {edilizia::QuattroRate, "RPEF0022", 1},
+        {edilizia::CinqueRate, "RPEF0023", 1},
+        {edilizia::DieciRate, "RPEF0024", 1},
+        {edilizia::Spesa, "REDSPESESOST", 7},
+        {edilizia::Rata, "RPEI0062", 7},
+        {edilizia::Anno, "REDANNOEDIL", 2},
+        {edilizia::Tipologia, "REDCMBCODICEDIL", 2},
+        {edilizia::NumeroImmobile, "REDNUMORDINE_IM", 2},
+        {edilizia::MaggiorazioneSisma, "RPEF2046", 1},
+        {edilizia::Superbonus, "RPEF2047", 1},
+    });
     auto importi = [](const auto& tabella) {
         for (int o : tabella) ControllaImporti("rd4qup02", 0, {o});
     };
@@ -342,23 +354,14 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {veicoli::RPVC0357, "RPVC0357", 80},
     });
     ControllaNominati("rd4quarp", 4, {
-        {edilizia::RPEF0022, "RPEF0022", 1},
-        {edilizia::RPEF0023, "RPEF0023", 1},
-        {edilizia::RPEF0024, "RPEF0024", 1},
         {edilizia::REDSPESEATTR, "REDSPESEATTR", 7},
         {edilizia::REDCODFIS, "REDCODFIS", 16},
-        {edilizia::RPEI0062, "RPEI0062", 7},
-        {edilizia::REDANNOEDIL, "REDANNOEDIL", 2},
-        {edilizia::REDCMBCODICEDIL, "REDCMBCODICEDIL", 2},
         {edilizia::RPEF0161, "RPEF0161", 1},
         {edilizia::RPEF0174, "RPEF0174", 1},
         {edilizia::REDANNO_COL, "REDANNO_COL", 2},
         {edilizia::RPEC0178, "RPEC0178", 50},
         {edilizia::RPED0228, "RPED0228", 4},
         {edilizia::RPEC0232, "RPEC0232", 80},
-        {edilizia::REDNUMORDINE_IM, "REDNUMORDINE_IM", 2},
-        {edilizia::RPEF2046, "RPEF2046", 1},
-        {edilizia::RPEF2047, "RPEF2047", 1},
     });
     ControllaNominati("rd4quarp", 5, {
         {energia::RPKN0022, "RPKN0022", 2},
