@@ -1,7 +1,11 @@
 #pragma once
-// Fields of the main record of quadro RP that the detraction and deduction steps clear and fill
-// from their prospects. Offsets are 0-based bytes of the record; amounts 7 bytes, items and
-// marks one character, dates 4 bytes, counts and codes 2-byte integers.
+// The fields of quadro RP's records that the expenses engine reads and writes: the main record,
+// the prospect records of each kind (a namespace per kind, as the layouts of the quadro's form
+// "rd4quarp" lay them) and a row of a multi-row prospect (multiriga). Offsets are 0-based bytes
+// of the record; amounts 7 bytes, items and marks one character, dates 4 bytes, counts and codes
+// 2-byte integers. A field is named by its meaning where the engine gives it one, otherwise as
+// the descriptor names it, so that it can be found there; the tests hold every constant against
+// the descriptor's field at its offset.
 
 namespace campi_rp {
 
@@ -96,6 +100,24 @@ inline constexpr int NumeroImmobile = 312;  // 2-byte integer
 inline constexpr int MaggiorazioneSisma = 2046;  // 1: "Maggiorazione sisma"
 inline constexpr int Superbonus = 2047;  // 1
 }  // namespace edilizia
+
+// The energy-saving record (kind 'k'): 7-byte amounts unless stated.
+namespace energia {
+inline constexpr int Codice = 22;  // 2-byte integer: the intervention code
+inline constexpr int Anno = 24;  // 2-byte integer
+inline constexpr int Colonna4 = 26;  // 1
+inline constexpr int SpesaTotale = 27;
+inline constexpr int SpesaNelLimite = 34;
+inline constexpr int Quota = 41;
+inline constexpr int PrimaRata = 48;  // ten slots, slot k the quota of year T + k
+inline constexpr int Immobile = 118;  // 2-byte integer: "Rif. Immobile"
+inline constexpr int NumeroRata = 120;  // 2-byte integer
+inline constexpr int Rate2008 = 122;  // 2-byte integer
+inline constexpr int Intero124 = 124;  // 2-byte integer
+inline constexpr int Periodo2013 = 261;  // 1
+inline constexpr int Superbonus = 2046;  // 1
+inline constexpr int SecondaOpzione = 2047;  // 1
+}  // namespace energia
 
 // Further fields of the main record, named as the descriptor names them (width in the comment).
 inline constexpr int RPF0025 = 25;  // 1
@@ -377,19 +399,9 @@ inline constexpr int RPEC0232 = 232;  // 80
 
 // Fields of the energy-saving record, named as the descriptor names them.
 namespace energia {
-inline constexpr int RPKN0022 = 22;  // 2
-inline constexpr int RPKN0024 = 24;  // 2
-inline constexpr int RPKF0026 = 26;  // 1
-inline constexpr int RPKI0027 = 27;  // 7
-inline constexpr int RPKN0118 = 118;  // 2
-inline constexpr int RPKN0120 = 120;  // 2
-inline constexpr int RPKN0122 = 122;  // 2
 inline constexpr int RPKC0127 = 127;  // 50
 inline constexpr int RPKD0177 = 177;  // 4
 inline constexpr int RPKC0181 = 181;  // 80
-inline constexpr int RPKF0261 = 261;  // 1
-inline constexpr int RPKF2046 = 2046;  // 1
-inline constexpr int RPKF2047 = 2047;  // 1
 }  // namespace energia
 
 // Fields of the mortgage-interest record, named as the descriptor names them.

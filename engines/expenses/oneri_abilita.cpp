@@ -48,24 +48,24 @@ const RegolaFlag kRegoleFlag[] = {
 // Code 140: energy-saving rows, by the code at 22 and the year at 24.
 int RegolaAnnoCodice(const char* r, int campo) {
     using namespace energia;
-    const int codice = ldint(r + RPKN0022);
-    const int anno = ldint(r + RPKN0024);
+    const int codice = ldint(r + Codice);
+    const int anno = ldint(r + Anno);
     switch (campo) {
-        case RPKN0022: return Aperto;
-        case RPKN0024: return ChiusoSe(codice == 0);
-        case RPKN0118: {
+        case Codice: return Aperto;
+        case Anno: return ChiusoSe(codice == 0);
+        case Immobile: {
             const int codici[] = {2, 4, 12, 13};
             return ChiusoSe(!(anno >= 2018 && Tra(codice, codici)));
         }
-        case RPKN0120: return ChiusoSe(!(anno == 2008 && ldint(r + RPKN0122) != 0));
-        case RPKN0122: return ChiusoSe(!(anno == 2008 && (r[RPKF0026] == '2' || r[RPKF0026] == '3')));
-        case RPKF0261: return ChiusoSe(anno != 2013);
-        case RPKF2046: {
+        case NumeroRata: return ChiusoSe(!(anno == 2008 && ldint(r + Rate2008) != 0));
+        case Rate2008: return ChiusoSe(!(anno == 2008 && (r[Colonna4] == '2' || r[Colonna4] == '3')));
+        case Periodo2013: return ChiusoSe(anno != 2013);
+        case Superbonus: {
             const int codici[] = {2, 3, 4, 5, 6, 7, 12, 13, 14, 16};
             return ChiusoSe(!(anno >= 2020 && Tra(codice, codici)));
         }
-        case RPKF2047:
-            return ChiusoSe(!(anno >= 2020 && ((codice >= 30 && codice <= 33) || r[RPKF2046] != ' ')));
+        case SecondaOpzione:
+            return ChiusoSe(!(anno >= 2020 && ((codice >= 30 && codice <= 33) || r[Superbonus] != ' ')));
         default: return ChiusoSe(anno == 0);
     }
 }

@@ -48,7 +48,8 @@ bool AnnoCorrenteIn(const char* p, int off) { return ldint(p + off) == AnnoCorre
 constexpr Gruppo kMutuo{mutui::InteressiPagati, Nessuno, mutui::RPMC0030, mutui::RPMC0220, mutui::RPMD0270};
 constexpr Gruppo kEdilizia{edilizia::Rata, Nessuno, edilizia::RPEC0232, edilizia::RPEC0178,
                            edilizia::RPED0228};
-constexpr Gruppo kEnergia{energia::RPKI0027, Nessuno, energia::RPKC0181, energia::RPKC0127, energia::RPKD0177};
+constexpr Gruppo kEnergia{energia::SpesaTotale, Nessuno, energia::RPKC0181, energia::RPKC0127,
+                          energia::RPKD0177};
 constexpr Gruppo kVeicolo{veicoli::Spesa, Nessuno, veicoli::RPVC0277, veicoli::RPVC0115, veicoli::RPVD0265};
 constexpr Gruppo kVeicoloUlteriore{veicoli::Ulteriore94, Nessuno, veicoli::RPVC0357, veicoli::RPVC0165,
                                    veicoli::RPVD0269};
@@ -65,7 +66,7 @@ bool GruppoMancante(const char* p) {
     switch (p[OffLettera]) {
         case '3': case '4': case '5': case '6': case '7': case 'C': return Mancante(p, kMutuo, false);
         case '%': case 'N': return AnnoCorrenteIn(p, edilizia::Anno) && Mancante(p, kEdilizia, false);
-        case 'k': return AnnoCorrenteIn(p, energia::RPKN0024) && Mancante(p, kEnergia, false);
+        case 'k': return AnnoCorrenteIn(p, energia::Anno) && Mancante(p, kEnergia, false);
         case 'Q': {
             const char codice = p[veicoli::CodiceRate];
             return ((codice == ' ' || codice == '1') && Mancante(p, kVeicolo, false)) ||

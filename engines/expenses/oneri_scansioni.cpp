@@ -70,7 +70,7 @@ int fnTotaleProspetto(char* totale, char* record, int tipo, int handle) {
         case 10: colonna = mutui::InteressiDetraibili; break;
         case 11: colonna = mutui::InteressiNelLimite; altriNumeri = false; break;
         case 12: colonna = mutui::InteressiDetraibili; altriNumeri = false; break;
-        case 13: colonna = energia::RPKI0027; break;
+        case 13: colonna = energia::SpesaTotale; break;
         case 14: colonna = multiprospetto::RED_SPESETOTALE; break;
         case 15: colonna = locazioni::RPLI0167; break;
         case 16: colonna = multiprospetto::RPAI0053; break;
@@ -90,7 +90,7 @@ int fnTotaleProspetto(char* totale, char* record, int tipo, int handle) {
         if (altriNumeri && !altro) return true;
         // The energy-saving rows count with the same code and year only.
         using namespace energia;
-        if (tipo == 13 && (r[RPKN0022] != record[RPKN0022] || ldint(r + RPKN0024) != ldint(record + RPKN0024)))
+        if (tipo == 13 && (r[Codice] != record[Codice] || ldint(r + Anno) != ldint(record + Anno)))
             return true;
         if (tipo == 7) {
             char arrotondato[7];

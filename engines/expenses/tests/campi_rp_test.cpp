@@ -83,6 +83,22 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
         {edilizia::MaggiorazioneSisma, "RPEF2046", 1},
         {edilizia::Superbonus, "RPEF2047", 1},
     });
+    ControllaNominati("rd4quarp", 5, {
+        {energia::Codice, "RPKN0022", 2},
+        {energia::Anno, "RPKN0024", 2},
+        {energia::Colonna4, "RPKF0026", 1},
+        {energia::SpesaTotale, "RPKI0027", 7},
+        {energia::SpesaNelLimite, "RPKI0034", 7},
+        {energia::Quota, "RPKI0041", 7},
+        {energia::PrimaRata, "RPKI0048", 7},
+        {energia::Immobile, "RPKN0118", 2},
+        {energia::NumeroRata, "RPKN0120", 2},
+        {energia::Rate2008, "RPKN0122", 2},
+        {energia::Intero124, "RPKN0124", 2},
+        {energia::Periodo2013, "RPKF0261", 1},
+        {energia::Superbonus, "RPKF2046", 1},
+        {energia::SecondaOpzione, "RPKF2047", 1},
+    });
     auto importi = [](const auto& tabella) {
         for (int o : tabella) ControllaImporti("rd4qup02", 0, {o});
     };
@@ -364,19 +380,9 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {edilizia::RPEC0232, "RPEC0232", 80},
     });
     ControllaNominati("rd4quarp", 5, {
-        {energia::RPKN0022, "RPKN0022", 2},
-        {energia::RPKN0024, "RPKN0024", 2},
-        {energia::RPKF0026, "RPKF0026", 1},
-        {energia::RPKI0027, "RPKI0027", 7},
-        {energia::RPKN0118, "RPKN0118", 2},
-        {energia::RPKN0120, "RPKN0120", 2},
-        {energia::RPKN0122, "RPKN0122", 2},
         {energia::RPKC0127, "RPKC0127", 50},
         {energia::RPKD0177, "RPKD0177", 4},
         {energia::RPKC0181, "RPKC0181", 80},
-        {energia::RPKF0261, "RPKF0261", 1},
-        {energia::RPKF2046, "RPKF2046", 1},
-        {energia::RPKF2047, "RPKF2047", 1},
     });
     ControllaNominati("rd4quarp", 6, {
         {mutui::RPMF0022, "RPMF0022", 1},
