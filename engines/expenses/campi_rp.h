@@ -42,11 +42,56 @@ inline constexpr int AddendiDeducibili[] = {2039, 299,  307, 315, 323,  728, 449
 
 // The participated company (prospect "n"): its amount.
 inline constexpr int SocietaPartecipataImporto = 978;
+inline constexpr int SocietaPartecipataCodiceFiscale = 985;  // 16
 
 // RP32, the rented homes (prospect "j"): the item, the date, the two column totals and the total.
 inline constexpr int AbitazioniLocate = 1279;
 inline constexpr int AbitazioniData = 1280;
 inline constexpr int AbitazioniColonna1 = 1284, AbitazioniColonna2 = 1291, AbitazioniTotale = 1298;
+
+// The work fields behind the stored record that the other quadri fill, and the ten-percent rule.
+// Campione d'Italia (row RP90): the total, the RL quota, and the amounts of codes 1-13, each at
+// TrentaPerCento + 7 x code.
+inline constexpr int TotaleCampione = 2243;
+inline constexpr int TrentaPerCento = 2250;
+inline constexpr int RLQuota = 2236;
+inline constexpr int CampioneCodice6 = 2292;
+// The RP90 codes whose amounts keep their value through the reductions (4, 5 and 6).
+inline constexpr int CampioneCodice4 = 2278, CampioneCodice5 = 2285;
+
+// The main record's work fields behind the stored record that the other quadri fill (7-byte
+// amounts unless stated). Campione d'Italia amounts of quadro RC: section 1 by kind ("1"; "2"
+// with "1" or "2" at 79; "7"), section 2 marked at 176 or not; then quadro RL section II-B and
+// the business records of "qi1". The first and the last bound the run the reductions go over.
+inline constexpr int RCTipo1 = 2348;
+inline constexpr int RCTipo2Uno = 2355;
+inline constexpr int RCTipo2Due = 2362;
+inline constexpr int RCTipo7 = 2369;
+inline constexpr int RCSezione2Segnato = 2376;
+inline constexpr int RCSezione2 = 2383;
+inline constexpr int RLQuotaResidua = 2390;  // RL II-B: A less the exempt share
+inline constexpr int RLCodice6Residuo = 2397;  // the code-6 amount less A and the business amounts
+inline constexpr int RLImpresa = 2404;  // "qi1" records "D"-"I" of Campione
+inline constexpr int RNPrecedente231 = 2150;  // last year's RN record "1"
+inline constexpr int RNPrecedente1865 = 2157;  // last year's RN record "N"
+inline constexpr int RNPrecedente63 = 2164;  // last year's RN record "1"
+inline constexpr int RedditoRN = 2206;  // this year's RN record "N"
+inline constexpr int ImportiIRS = 2228;  // amounts partnerships attribute to the declarant
+inline constexpr int MarcaRT = 2235;  // 1: "X" when quadro RT has RT66 or RT87
+inline constexpr int MarcaVC = 2420;  // 1: "X" from the declarant's record of "qvc"
+// Amounts companies in transparency attribute to the main record by the field of the investee's
+// tax code that asks (StartUpCodiceFiscale, SocietaPartecipataCodiceFiscale) or with no filter;
+// an RP80 row receives its own at multiprospetto::RPAI2064.
+inline constexpr int Trasparenza1009 = 2129;
+inline constexpr int Trasparenza985 = 2136;
+inline constexpr int TrasparenzaTutte = 2143;
+// The ten-percent rule: the limit, the limit plus the amount at 962, and the amount that caps the
+// limit.
+inline constexpr int LimiteDieciPerCento = 920;
+inline constexpr int LimitePiu962 = 927;
+inline constexpr int Importo962 = 962;
+inline constexpr int TettoDieciPerCento = 1358;
+
 
 // The mortgage-interest prospect record (kinds '3' to '7' and 'C'): 7-byte amounts unless stated.
 namespace mutui {
@@ -262,7 +307,6 @@ inline constexpr int REDCHKLOCAZ4 = 860;  // 1
 inline constexpr int RPN0861 = 861;  // 2
 inline constexpr int RPI0863 = 863;  // 7
 inline constexpr int RPF0870 = 870;  // 1
-inline constexpr int RPI0920 = 920;  // 7
 inline constexpr int RPI0934 = 934;  // 7
 inline constexpr int RPI0941 = 941;  // 7
 inline constexpr int RPI0948 = 948;  // 7
@@ -270,7 +314,6 @@ inline constexpr int RPI0955 = 955;  // 7
 inline constexpr int RPF0969 = 969;  // 1
 inline constexpr int REDAFFITTOTEIMP = 970;  // 7
 inline constexpr int RPF0977 = 977;  // 1
-inline constexpr int RPC0985 = 985;  // 16
 inline constexpr int RPF1043 = 1043;  // 1
 inline constexpr int RPI1054 = 1054;  // 7
 inline constexpr int RPI1061 = 1061;  // 7
@@ -287,7 +330,6 @@ inline constexpr int REDIMPCONS_AFAM = 1308;  // 7
 inline constexpr int RPI1332 = 1332;  // 7
 inline constexpr int RPI1340 = 1340;  // 7
 inline constexpr int RPF1357 = 1357;  // 1
-inline constexpr int RPI1358 = 1358;  // 7
 inline constexpr int RPI1366 = 1366;  // 7
 inline constexpr int RPI1438 = 1438;  // 7
 inline constexpr int RED_CAMPITA3 = 1554;  // 7
@@ -328,14 +370,10 @@ inline constexpr int RPI2093 = 2093;  // 7
 inline constexpr int RPI2114 = 2114;  // 7
 inline constexpr int RPI2121 = 2121;  // 7
 inline constexpr int RPF2128 = 2128;  // 1
-inline constexpr int RPI2150 = 2150;  // 7
-inline constexpr int RPI2157 = 2157;  // 7
-inline constexpr int RPI2164 = 2164;  // 7
 inline constexpr int RPI2178 = 2178;  // 7
 inline constexpr int RPI2213 = 2213;  // 7
 inline constexpr int RPF2418 = 2418;  // 1
 inline constexpr int RPF2419 = 2419;  // 1
-inline constexpr int RPF2420 = 2420;  // 1
 inline constexpr int RPF2421 = 2421;  // 1
 
 // Fields of the multi-row prospect record, named as the descriptor names them.

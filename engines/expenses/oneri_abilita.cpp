@@ -212,7 +212,7 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
             return Aperto;
         case 170:
             if (campo == RPI0789) return ChiusoSe(r[OffCalcolo] != 'S');
-            if (campo == SocietaPartecipataImporto || campo == RPC0985) return Chiuso;
+            if (campo == SocietaPartecipataImporto || campo == SocietaPartecipataCodiceFiscale) return Chiuso;
             return Aperto;
         case 180: case 220: case 1000: return Chiuso;
         case 195: return Regola195(r, campo);
@@ -224,7 +224,7 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
             if (campo == multiprospetto::RPAC2031)
                 return ChiusoSe(TestCampo(r, multiprospetto::REDCODFISCALPRO, 16, 0) != 0);
             return Aperto;
-        case 260: return campo == RPI0920 && Modello740() ? ChiusoSe(r[OffCalcolo] != 'S') : Aperto;
+        case 260: return campo == LimiteDieciPerCento && Modello740() ? ChiusoSe(r[OffCalcolo] != 'S') : Aperto;
         case 270:
             if (campo != campione::RED_IMPORTORATA) return Aperto;
             return ChiusoSe(ldint(r + campione::REDANNORATA1) == 0);

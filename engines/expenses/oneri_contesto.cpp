@@ -199,7 +199,7 @@ void sbChiamateByLinkW32(char* record, int modo) {
 void sbIngressoQuadro(char* record, int modo) {
     movebyte(g_RecordApertura, record, LunghezzaRecord);
     g_bQuadroCM = 0;
-    for (int o : {RPI2150, RPI2157, RPI2164, RPI2178}) cfinit(record, o, 7, 5);
+    for (int o : {RNPrecedente231, RNPrecedente1865, RNPrecedente63, RPI2178}) cfinit(record, o, 7, 5);
     sbInitDescrittoreProspetto(&g_DescrittoreCorrente);
     sbChiamateByLinkW32(record, modo);
     // 4: the handle kept from an earlier open is closed first, so that only one stays open.
@@ -280,7 +280,7 @@ void Modello740Coda(char* record) {
     sbRegolaDieciPerCento(record);
     if (record[RPF2128] == 'X') {
         sbImportiTrasparenzaTN(record, StartUpCodiceFiscale);
-        sbImportiTrasparenzaTN(record, RPC0985);
+        sbImportiTrasparenzaTN(record, SocietaPartecipataCodiceFiscale);
         sbImportiTrasparenzaTN(record, -1);
     }
     sbTotalizzaRP18(record);

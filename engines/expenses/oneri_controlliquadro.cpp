@@ -110,7 +110,8 @@ void Pagina5(char* r) {
                   "obbligatoria.",
                   p),
             "REDCODFISCONIUG");
-    if ((Pieno(r, RPI0166) || Pieno(r, RPI1332) || Pieno(r, RPI1340) || Pieno(r, RPI1358)) && Pieno(r, RPI0441))
+    if ((Pieno(r, RPI0166) || Pieno(r, RPI1332) || Pieno(r, RPI1340) || Pieno(r, TettoDieciPerCento)) &&
+        Pieno(r, RPI0441))
         Log(Notizia,
             Testo("Per le erogazione liberali ( indicate con i codici 61, 71 o 76 o nel rigo %s36), ed erogate nel "
                   "periodo d'imposta, è prevista, in alternativa alla detrazione, la possibilità di dedurre le stesse "
@@ -128,7 +129,7 @@ void Pagina5(char* r) {
 
 // ---- page 9: the "Superbonus" reminder --------------------------------------------------------------------
 void Pagina9(const char* r) {
-    if (Simulazione() || r[RPF2420] == 'X') return;
+    if (Simulazione() || r[MarcaVC] == 'X') return;
     if (r[RPF2418] != 'X' && r[RPF2419] != 'X' && r[RPF2421] != 'X') return;
     Log(Notizia,
         "Risultano compilate le spese che danno diritto alla fruizione in dichiarazione della detrazione delle spese "

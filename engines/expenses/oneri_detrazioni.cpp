@@ -198,7 +198,7 @@ void sbCalcolaOneriDeducibili(char* r, int handle, int flag) {
     }
     for (int p : {RPF0314, RPF0448}) a.Voce(r, p, Arrotondato);
     ProspettoUnico(r, handle, 'L', RPF0322, RPI0323, REDCODFISCONIUG);
-    ProspettoUnico(r, handle, 'n', RPF0977, RPI0789, RPC0985);
+    ProspettoUnico(r, handle, 'n', RPF0977, RPI0789, SocietaPartecipataCodiceFiscale);
     ProspettoAbitazioniLocate(r, handle);
     VoceConLimite(a, r, RPF0298, NonArrotondato, RPI0299, "1549");
     // 8. RP26 codes 6 and 13

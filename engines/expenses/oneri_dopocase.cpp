@@ -522,7 +522,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 160: case 165: return Caso160(r, campo);
         case 170:
             if (Modello740()) {
-                if (campo == RPC0985) sbImportiTrasparenzaTN(r, RPC0985);
+                if (campo == SocietaPartecipataCodiceFiscale) sbImportiTrasparenzaTN(r, campo);
                 sbCopiaImporto978(r);
                 sbCalcolaTotaleOneriDeducibili(r);
             }

@@ -176,7 +176,7 @@ void AzzeraCampiVoce(char* r, const OneriDescrittoreProspetto& d, int p) {
             for (int i = 0; i < 7; ++i) Azzera(r, RPI1927 + 7 * i);
             Azzera(r, RPI1976);
             break;
-        case 'n': cfinit(r, RPC0985, 16, 0); Azzera(r, SocietaPartecipataImporto); break;
+        case 'n': cfinit(r, SocietaPartecipataCodiceFiscale, 16, 0); Azzera(r, SocietaPartecipataImporto); break;
         default:
             if (d.Lettera == 'A' && d.TipoRigo == 3) {
                 r[RPF0049] = ' ';
