@@ -49,6 +49,22 @@ inline constexpr int AbitazioniLocate = 1279;
 inline constexpr int AbitazioniData = 1280;
 inline constexpr int AbitazioniColonna1 = 1284, AbitazioniColonna2 = 1291, AbitazioniTotale = 1298;
 
+// RP1-RP3, the medical expenses: the instalment option ("X" in the 740, "1" in the 730), the
+// amount due this year, the instalments' total, this year's, the three further ones and what is
+// left; the amounts of rows RP1, RP2, RP3 and RP1 col. 2 (no franchise on it).
+inline constexpr int OpzioneRateSanitarie = 268;
+inline constexpr int SanitarieDovutoAnno = 269;
+inline constexpr int TotaleRateSanitarie = 530;
+inline constexpr int PrimaRataSanitarie = 537;
+inline constexpr int RateSanitarie[] = {544, 551, 558};
+inline constexpr int ResiduoRateSanitarie = 565;
+inline constexpr int SanitarieRP1 = 26, SanitarieRP2 = 34, SanitarieRP3 = 42, SanitarieRP1Colonna2 = 50;
+// The funeral expenses, the nursery (with the children counted) and the sports of the children:
+// each row's flag and amount.
+inline constexpr int FlagFunebri = 147, ImportoFunebri = 150;
+inline constexpr int FlagAsili = 743, FigliAsili = 744, ImportoAsili = 746;
+inline constexpr int FlagSport = 762, ImportoSport = 765;
+
 // The work fields behind the stored record that the other quadri fill, and the ten-percent rule.
 // Campione d'Italia (row RP90): the total, the RL quota, and the amounts of codes 1-13, each at
 // TrentaPerCento + 7 x code.
@@ -166,13 +182,9 @@ inline constexpr int SecondaOpzione = 2047;  // 1
 
 // Further fields of the main record, named as the descriptor names them (width in the comment).
 inline constexpr int RPF0025 = 25;  // 1
-inline constexpr int RPI0026 = 26;  // 7
 inline constexpr int RPF0033 = 33;  // 1
-inline constexpr int RPI0034 = 34;  // 7
 inline constexpr int RPF0041 = 41;  // 1
-inline constexpr int RPI0042 = 42;  // 7
 inline constexpr int RPF0049 = 49;  // 1
-inline constexpr int RPI0050 = 50;  // 7
 inline constexpr int RPF0057 = 57;  // 1
 inline constexpr int RPF0058 = 58;  // 1
 inline constexpr int RPI0059 = 59;  // 7
@@ -188,7 +200,6 @@ inline constexpr int RPF0107 = 107;  // 1
 inline constexpr int RPI0108 = 108;  // 7
 inline constexpr int RPF0123 = 123;  // 1
 inline constexpr int RPF0139 = 139;  // 1
-inline constexpr int RPF0147 = 147;  // 1
 inline constexpr int RPN0148 = 148;  // 2
 inline constexpr int RPF0157 = 157;  // 1
 inline constexpr int RPI0158 = 158;  // 7
@@ -205,7 +216,6 @@ inline constexpr int RPF0244 = 244;  // 1
 inline constexpr int RPI0245 = 245;  // 7
 inline constexpr int RPF0252 = 252;  // 1
 inline constexpr int RPF0260 = 260;  // 1
-inline constexpr int REDRAT1_3FLAG = 268;  // 1
 inline constexpr int RPF0290 = 290;  // 1
 inline constexpr int REDIMP_PREVASS = 291;  // 7
 inline constexpr int RPF0298 = 298;  // 1
@@ -280,13 +290,8 @@ inline constexpr int RPI0720 = 720;  // 7
 inline constexpr int RPF0727 = 727;  // 1
 inline constexpr int RPF0735 = 735;  // 1
 inline constexpr int RPI0736 = 736;  // 7
-inline constexpr int RPF0743 = 743;  // 1
-inline constexpr int RPN0744 = 744;  // 2
-inline constexpr int REDASILI_IMP = 746;  // 7
 inline constexpr int RPF0753 = 753;  // 1
 inline constexpr int RPF0761 = 761;  // 1
-inline constexpr int RPF0762 = 762;  // 1
-inline constexpr int REDATTSPORTRAG = 765;  // 7
 inline constexpr int RPF0772 = 772;  // 1
 inline constexpr int RPI0773 = 773;  // 7
 inline constexpr int RPF0780 = 780;  // 1

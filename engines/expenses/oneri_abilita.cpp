@@ -34,13 +34,13 @@ struct RegolaFlag {
     int flag;
 };
 const RegolaFlag kRegoleFlag[] = {
-    {20, RPF0762}, {30, RPF0772}, {40, RPF0780}, {50, RPF0753}, {90, RPF0803}, {110, RPF0811},
-    {130, RPF0827}, {10020, RPF0719}, {10030, RPF0727}, {10040, RPF0735}, {10050, RPF0743},
+    {20, FlagSport}, {30, RPF0772}, {40, RPF0780}, {50, RPF0753}, {90, RPF0803}, {110, RPF0811},
+    {130, RPF0827}, {10020, RPF0719}, {10030, RPF0727}, {10040, RPF0735}, {10050, FlagAsili},
     {11015, RPF0033}, {11035, RPF0165}, {11050, RPF0123}, {11055, RPF0107}, {11080, RPF0314},
     {11085, RPF0252}, {11095, RPF0157}, {11100, RPF0260}, {11105, RPF0322}, {11110, RPF0513},
     {11120, RPF0425}, {11125, RPF0057}, {11400, RPF0057}, {11410, RPF0057}, {11130, RPF0306},
     {11135, RPF0025}, {11140, RPF0049}, {11160, RPF0229}, {11170, RPF0448}, {11207, RPF0139},
-    {11255, RPF0440}, {11450, RPF0147}, {11460, RPF0197}, {11470, RPF0205}, {11480, RPF0213},
+    {11255, RPF0440}, {11450, FlagFunebri}, {11460, RPF0197}, {11470, RPF0205}, {11480, RPF0213},
     {11490, RPF0221}, {11505, RPF0290}, {11590, RPF0073}, {11620, RPF0073}, {11630, RPF0244},
     {11640, RPF0173}, {11650, RPF0298},
 };
@@ -246,7 +246,7 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
         case 11180: return RegolaRataAnnoPrecedente(r, campo, RPF0615, RPF0616, REDIMPRATDIC01, '4');
         case 11070: return Regola11070(r, campo);
         case 11145:
-            if (campo == RPI0042) return SAt(r, RPF0041);
+            if (campo == SanitarieRP3) return SAt(r, RPF0041);
             return Modello730() ? SAt(r, RPF0049) : Aperto;
         case 11165: case 11795: return fnCampoPrevidenzaDisabilitato(r, campo);
         case 11205:

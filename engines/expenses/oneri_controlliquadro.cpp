@@ -61,8 +61,8 @@ void Pagina0(char* r) {
     RateAnniPrecedenti(r);
     // 2. The family data of the items typed in the main record.
     const char* campoConservatori = "";
-    if (Pieno(r, REDATTSPORTRAG) && r[RPF0762] != 'S') sbControlloFamiliari(r, 'r');
-    if (Pieno(r, REDASILI_IMP) && r[RPF0743] != 'S') sbControlloFamiliari(r, 'e');
+    if (Pieno(r, ImportoSport) && r[FlagSport] != 'S') sbControlloFamiliari(r, 'r');
+    if (Pieno(r, ImportoAsili) && r[FlagAsili] != 'S') sbControlloFamiliari(r, 'e');
     if (Pieno(r, REDIMPCONS_AFAM) && r[RPF1305] != 'S') {
         sbControlloFamiliari(r, 'B');
         campoConservatori = "REDIMPCONS_AFAM";
@@ -239,11 +239,11 @@ void QuadroIntero(char* r) {
 
 int fnRateizzazioneNonAmmessa(const char* r) {
     if (!r) return 0;
-    if (r[REDRAT1_3FLAG] != (Modello730() ? '1' : 'X')) return 0;
+    if (r[OpzioneRateSanitarie] != (Modello730() ? '1' : 'X')) return 0;
     char somma[7];
-    piu_dec(r + RPI0026, r + RPI0034, somma);
-    piu_dec(somma, r + RPI0050, somma);
-    piu_dec(somma, r + RPI0042, somma);
+    piu_dec(r + SanitarieRP1, r + SanitarieRP2, somma);
+    piu_dec(somma, r + SanitarieRP1Colonna2, somma);
+    piu_dec(somma, r + SanitarieRP3, somma);
     return cfcmp(somma, DecConst("15494"), 5, 7) <= 0 ? 1 : 0;
 }
 

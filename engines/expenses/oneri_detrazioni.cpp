@@ -135,9 +135,9 @@ void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
     for (int p : {RPF1707, RPF1722, RPF1737})
         if (a.Voce(r, p, Arrotondato)) sbLimitiCodici36_38_39(r, 0, 0);
     // 3. funeral expenses and the number of persons
-    if (a.Voce(r, RPF0147, Arrotondato)) stint(fnContaProspettiTipo(r, '8', handle, 0), r + RPN0148);
+    if (a.Voce(r, FlagFunebri, Arrotondato)) stint(fnContaProspettiTipo(r, '8', handle, 0), r + RPN0148);
     for (int p : {RPF0139, RPF0260}) a.Voce(r, p, Arrotondato);
-    VoceConLimite(a, r, RPF0033, Arrotondato, RPI0034, "6197");
+    VoceConLimite(a, r, RPF0033, Arrotondato, SanitarieRP2, "6197");
     VoceConLimite(a, r, RPF0107, NonArrotondato, RPI0108, "2582.28");
     if (a.Voce(r, RPF0157, NonArrotondato)) {
         if (cfcmp(r + RPI0158, DecConst("30"), 5, 7) < 0)
@@ -158,7 +158,7 @@ void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
     }
     VoceConLimite(a, r, RPF0173, NonArrotondato, RPI0174, "1500");
     for (int p : {RPF0197, RPF0205, RPF0213, RPF0221, RPF0229, RPF0252}) a.Voce(r, p, Arrotondato);
-    if (a.Voce(r, RPF0743, Arrotondato)) stint(fnContaProspettiTipo(r, 'e', handle, 0), r + RPN0744);
+    if (a.Voce(r, FlagAsili, Arrotondato)) stint(fnContaProspettiTipo(r, 'e', handle, 0), r + FigliAsili);
     VoceConLimite(a, r, RPF0772, Arrotondato, RPI0773, "1000");
     if (a.Voce(r, RPF0780, Arrotondato)) Trattieni(r, RPI0781, DecConst("2633"));
     if (a.Voce(r, RPF0811, Arrotondato)) sbLimitiErogazioni(r, 0, 0);

@@ -400,11 +400,11 @@ void Caso11005(char* r, int campo) {
 
 // Code 11015: the medical expenses of RP2 (E2).
 void Caso11015(char* r) {
-    if (Oltre(r, RPI0034, "6197")) {
+    if (Oltre(r, SanitarieRP2, "6197")) {
         Avviso(Modello730() ? " La detrazione spetta nel limite massimo di spesa di Euro 6.197. "
                             : " L' ammontare massimo delle spese sanitarie da indicare \n al  rigo  RP2 non può eccedere  "
                               "l'importo di Euro 6197 \n (all'unità di euro).");
-        Poni(r, RPI0034, "6197");
+        Poni(r, SanitarieRP2, "6197");
     }
     fnRateizzazioneSpeseSanitarie(r, 0);
 }
@@ -609,8 +609,8 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             sbCalcolaTotaleOneriDeducibili(r);
             break;
         case 11025:
-            if (campo == REDRAT1_3FLAG && fnRateizzazioneSpeseSanitarie(r, 1) == -1) {
-                r[REDRAT1_3FLAG] = ' ';
+            if (campo == OpzioneRateSanitarie && fnRateizzazioneSpeseSanitarie(r, 1) == -1) {
+                r[OpzioneRateSanitarie] = ' ';
                 return Rifiutato;
             }
             break;

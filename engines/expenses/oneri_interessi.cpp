@@ -13,14 +13,11 @@
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 using namespace campi_rp::mutui;
 
 namespace {
 
-// ---- main-record rows ---------------------------------------------------------------------------
-constexpr int FlagFunebri = 147, ImportoFunebri = 150;
-constexpr int FlagAsili = 743, FigliAsili = 744, ImportoAsili = 746;
-constexpr int FlagSport = 762, ImportoSport = 765;
 
 // The amount as a fraction of another, in per cent, to three decimals and at most 100.
 void Percentuale(const char* parte, const char* intero, char* r) {

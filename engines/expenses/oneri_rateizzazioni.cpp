@@ -19,19 +19,13 @@ using namespace campi_rp;
 namespace {
 
 // ---- RP1-RP3 ------------------------------------------------------------------------------------
-constexpr int OpzioneRate = 268;   // "X" in the 740, "1" in the 730
-constexpr int DovutoAnno = 269;
-constexpr int TotaleRate = 530;
-constexpr int PrimaRata = 537;     // this year's
-constexpr int Rate[] = {544, 551, 558};
-constexpr int Residuo = 565;
 constexpr const char* Soglia = "15494";
 constexpr const char* Franchigia = "129";  // the law's 129.11 in whole euro, on RP1-RP3 only
-// The medical amounts of rows RP1, RP2, RP3 and RP1 col. 2 (no franchise on it).
-constexpr int SanitarieRP1 = 26, SanitarieRP2 = 34, SanitarieRP3 = 42, SanitarieRP1Colonna2 = 50;
 
 void AzzeraRateSanitarie(char* r) {
-    for (int o : {TotaleRate, Rate[0], Rate[1], Rate[2], Residuo, PrimaRata}) Azzera(r, o);
+    for (int o : {TotaleRateSanitarie, RateSanitarie[0], RateSanitarie[1], RateSanitarie[2], ResiduoRateSanitarie,
+                  PrimaRataSanitarie})
+        Azzera(r, o);
 }
 
 // RP1 + RP2 + RP3 (+ RP1 col. 2 at 50), and the net total: the franchise comes off the first three.
@@ -180,7 +174,7 @@ void AzzeraCampiVoce(char* r, const OneriDescrittoreProspetto& d, int p) {
         default:
             if (d.Lettera == 'A' && d.TipoRigo == 3) {
                 r[RPF0049] = ' ';
-                Azzera(r, RPI0050);
+                Azzera(r, SanitarieRP1Colonna2);
             } else if (d.Lettera == 'A' && d.TipoRigo == 4) {
                 Azzera(r, REDIMP_PREVASS);
                 Azzera(r, RPI2039);
@@ -255,7 +249,7 @@ struct ArchiviPassaggio {
 int fnRateizzazioneSpeseMediche730(char* r, int messaggi) {
     if (!r) return 0;
     AzzeraRateSanitarie(r);
-    if (r[OpzioneRate] != '1') return 0;
+    if (r[OpzioneRateSanitarie] != '1') return 0;
     const Sanitarie s = SommaSanitarie(r);
     if (cfcmp(s.totale, DecConst(Soglia), 5, 7) <= 0) {
         if (messaggi)
@@ -263,14 +257,14 @@ int fnRateizzazioneSpeseMediche730(char* r, int messaggi) {
                            "15.494, quindi non\nè possibile fruire della rateizzazione.");
         return -1;
     }
-    movebyte(r + TotaleRate, s.netto, 7);
+    movebyte(r + TotaleRateSanitarie, s.netto, 7);
     char q[7];
     Quarto(s.netto, q);
-    for (int o : Rate) movebyte(r + o, q, 7);
-    meno_dec(r + TotaleRate, r + Rate[0], r + Residuo);
-    meno_dec(r + Residuo, r + Rate[1], r + Residuo);
-    meno_dec(r + Residuo, r + Rate[2], r + Residuo);
-    movebyte(r + PrimaRata, q, 7);
+    for (int o : RateSanitarie) movebyte(r + o, q, 7);
+    meno_dec(r + TotaleRateSanitarie, r + RateSanitarie[0], r + ResiduoRateSanitarie);
+    meno_dec(r + ResiduoRateSanitarie, r + RateSanitarie[1], r + ResiduoRateSanitarie);
+    meno_dec(r + ResiduoRateSanitarie, r + RateSanitarie[2], r + ResiduoRateSanitarie);
+    movebyte(r + PrimaRataSanitarie, q, 7);
     return 0;
 }
 
@@ -280,7 +274,7 @@ int fnRateizzazioneSpeseMediche740(char* r, int messaggi) {
     const Sanitarie s = SommaSanitarie(r);
     char dovuto[7];
     int esito = 0;
-    if (r[OpzioneRate] != 'X') {
+    if (r[OpzioneRateSanitarie] != 'X') {
         // Without instalments RP3 takes no part in the amount due this year.
         piu_dec(r + SanitarieRP1, r + SanitarieRP2, dovuto);
         meno_dec(dovuto, DecConst(Franchigia), dovuto);
@@ -292,15 +286,15 @@ int fnRateizzazioneSpeseMediche740(char* r, int messaggi) {
                            "Euro 15.494, quindi \n non è possibile fruire della rateizzazione.");
         esito = -1;
     } else {
-        movebyte(r + TotaleRate, s.netto, 7);
+        movebyte(r + TotaleRateSanitarie, s.netto, 7);
         Quarto(s.netto, dovuto);
-        for (int o : Rate) movebyte(r + o, dovuto, 7);
-        movebyte(r + PrimaRata, dovuto, 7);
+        for (int o : RateSanitarie) movebyte(r + o, dovuto, 7);
+        movebyte(r + PrimaRataSanitarie, dovuto, 7);
         char tre[7];
         mul_intdec(3, dovuto, tre);
-        meno_dec(s.netto, tre, r + Residuo);
+        meno_dec(s.netto, tre, r + ResiduoRateSanitarie);
     }
-    if (r[OffCalcolo] == 'N' && esito != -1) movebyte(r + DovutoAnno, dovuto, 7);
+    if (r[OffCalcolo] == 'N' && esito != -1) movebyte(r + SanitarieDovutoAnno, dovuto, 7);
     return esito;
 }
 

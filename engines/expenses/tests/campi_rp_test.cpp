@@ -36,6 +36,22 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
         {AbitazioniColonna1, "RPI1284", Importo},
         {AbitazioniColonna2, "RPI1291", Importo},
         {AbitazioniTotale, "RPI1298", Importo},
+        {OpzioneRateSanitarie, "REDRAT1_3FLAG", 1},
+        {SanitarieDovutoAnno, "RPI0269", 7},
+        {TotaleRateSanitarie, "RPI0530", 7},
+        {PrimaRataSanitarie, "RPI0537", 7},
+        {ResiduoRateSanitarie, "RPI0565", 7},
+        {SanitarieRP1, "RPI0026", 7},
+        {SanitarieRP2, "RPI0034", 7},
+        {SanitarieRP3, "RPI0042", 7},
+        {SanitarieRP1Colonna2, "RPI0050", 7},
+        {FlagFunebri, "RPF0147", 1},
+        {ImportoFunebri, "RPI0150", 7},
+        {FlagAsili, "RPF0743", 1},
+        {FigliAsili, "RPN0744", 2},
+        {ImportoAsili, "REDASILI_IMP", 7},
+        {FlagSport, "RPF0762", 1},
+        {ImportoSport, "REDATTSPORTRAG", 7},
         {TotaleCampione, "RPI2243", 7},
         {TrentaPerCento, "RPI2250", 7},
         {RLQuota, "RPI2236", 7},
@@ -131,6 +147,7 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
     auto importi = [](const auto& tabella) {
         for (int o : tabella) ControllaImporti("rd4qup02", 0, {o});
     };
+    importi(RateSanitarie);
     importi(AddendiRP18Primo);
     importi(AddendiRP18Secondo);
     importi(AddendiDeducibili);
@@ -140,13 +157,9 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
 TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
     ControllaNominati("rd4quarp", 0, {
         {RPF0025, "RPF0025", 1},
-        {RPI0026, "RPI0026", 7},
         {RPF0033, "RPF0033", 1},
-        {RPI0034, "RPI0034", 7},
         {RPF0041, "RPF0041", 1},
-        {RPI0042, "RPI0042", 7},
         {RPF0049, "RPF0049", 1},
-        {RPI0050, "RPI0050", 7},
         {RPF0057, "RPF0057", 1},
         {RPF0058, "RPF0058", 1},
         {RPI0059, "RPI0059", 7},
@@ -162,7 +175,6 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPI0108, "RPI0108", 7},
         {RPF0123, "RPF0123", 1},
         {RPF0139, "RPF0139", 1},
-        {RPF0147, "RPF0147", 1},
         {RPN0148, "RPN0148", 2},
         {RPF0157, "RPF0157", 1},
         {RPI0158, "RPI0158", 7},
@@ -179,7 +191,6 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPI0245, "RPI0245", 7},
         {RPF0252, "RPF0252", 1},
         {RPF0260, "RPF0260", 1},
-        {REDRAT1_3FLAG, "REDRAT1_3FLAG", 1},
         {RPF0290, "RPF0290", 1},
         {REDIMP_PREVASS, "REDIMP_PREVASS", 7},
         {RPF0298, "RPF0298", 1},
@@ -254,13 +265,8 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPF0727, "RPF0727", 1},
         {RPF0735, "RPF0735", 1},
         {RPI0736, "RPI0736", 7},
-        {RPF0743, "RPF0743", 1},
-        {RPN0744, "RPN0744", 2},
-        {REDASILI_IMP, "REDASILI_IMP", 7},
         {RPF0753, "RPF0753", 1},
         {RPF0761, "RPF0761", 1},
-        {RPF0762, "RPF0762", 1},
-        {REDATTSPORTRAG, "REDATTSPORTRAG", 7},
         {RPF0772, "RPF0772", 1},
         {RPI0773, "RPI0773", 7},
         {RPF0780, "RPF0780", 1},
