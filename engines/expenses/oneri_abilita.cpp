@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/release.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "kel32/kel32.h"
@@ -12,6 +13,8 @@
 namespace ONERI_NS {
 
 namespace {
+
+using namespace campi_rp;
 
 using calcolo::Modello730;
 using calcolo::Modello740;
@@ -31,35 +34,38 @@ struct RegolaFlag {
     int flag;
 };
 const RegolaFlag kRegoleFlag[] = {
-    {20, 762},    {30, 772},    {40, 780},    {50, 753},    {90, 803},    {110, 811},   {130, 827},
-    {10020, 719}, {10030, 727}, {10040, 735}, {10050, 743}, {11015, 33},  {11035, 165}, {11050, 123},
-    {11055, 107}, {11080, 314}, {11085, 252}, {11095, 157}, {11100, 260}, {11105, 322}, {11110, 513},
-    {11120, 425}, {11125, 57},  {11400, 57},  {11410, 57},  {11130, 306}, {11135, 25},  {11140, 49},
-    {11160, 229}, {11170, 448}, {11207, 139}, {11255, 440}, {11450, 147}, {11460, 197}, {11470, 205},
-    {11480, 213}, {11490, 221}, {11505, 290}, {11590, 73},  {11620, 73},  {11630, 244}, {11640, 173},
-    {11650, 298},
+    {20, FlagSport}, {30, RPF0772}, {40, RPF0780}, {50, RPF0753}, {90, RPF0803}, {110, RPF0811},
+    {130, RPF0827}, {10020, RPF0719}, {10030, RPF0727}, {10040, RPF0735}, {10050, FlagAsili},
+    {11015, RPF0033}, {11035, RPF0165}, {11050, RPF0123}, {11055, RPF0107}, {11080, RPF0314},
+    {11085, RPF0252}, {11095, RPF0157}, {11100, RPF0260}, {11105, RPF0322}, {11110, RPF0513},
+    {11120, RPF0425}, {11125, RPF0057}, {11400, RPF0057}, {11410, RPF0057}, {11130, RPF0306},
+    {11135, RPF0025}, {11140, RPF0049}, {11160, RPF0229}, {11170, RPF0448}, {11207, RPF0139},
+    {11255, RPF0440}, {11450, FlagFunebri}, {11460, RPF0197}, {11470, RPF0205}, {11480, RPF0213},
+    {11490, RPF0221}, {11505, RPF0290}, {11590, RPF0073}, {11620, RPF0073}, {11630, RPF0244},
+    {11640, RPF0173}, {11650, RPF0298},
 };
 
 // Code 140: energy-saving rows, by the code at 22 and the year at 24.
 int RegolaAnnoCodice(const char* r, int campo) {
-    const int codice = ldint(r + 22);
-    const int anno = ldint(r + 24);
+    using namespace energia;
+    const int codice = ldint(r + Codice);
+    const int anno = ldint(r + Anno);
     switch (campo) {
-        case 22: return Aperto;
-        case 24: return ChiusoSe(codice == 0);
-        case 118: {
+        case Codice: return Aperto;
+        case Anno: return ChiusoSe(codice == 0);
+        case Immobile: {
             const int codici[] = {2, 4, 12, 13};
             return ChiusoSe(!(anno >= 2018 && Tra(codice, codici)));
         }
-        case 120: return ChiusoSe(!(anno == 2008 && ldint(r + 122) != 0));
-        case 122: return ChiusoSe(!(anno == 2008 && (r[26] == '2' || r[26] == '3')));
-        case 261: return ChiusoSe(anno != 2013);
-        case 2046: {
+        case NumeroRata: return ChiusoSe(!(anno == 2008 && ldint(r + Rate2008) != 0));
+        case Rate2008: return ChiusoSe(!(anno == 2008 && (r[Colonna4] == '2' || r[Colonna4] == '3')));
+        case Periodo2013: return ChiusoSe(anno != 2013);
+        case Superbonus: {
             const int codici[] = {2, 3, 4, 5, 6, 7, 12, 13, 14, 16};
             return ChiusoSe(!(anno >= 2020 && Tra(codice, codici)));
         }
-        case 2047:
-            return ChiusoSe(!(anno >= 2020 && ((codice >= 30 && codice <= 33) || r[2046] != ' ')));
+        case SecondaOpzione:
+            return ChiusoSe(!(anno >= 2020 && ((codice >= 30 && codice <= 33) || r[Superbonus] != ' ')));
         default: return ChiusoSe(anno == 0);
     }
 }
@@ -69,82 +75,90 @@ bool Apre2047Edilizia(int anno, int n) {
     return anno >= 2020 && ((anno != 2020 && n == 20) || (n >= 5 && n <= 11));
 }
 int RegolaAnnoEdilizia(const char* r, int campo) {
-    const int anno = ldint(r + 153);
-    const int n = ldint(r + 157);
+    using namespace edilizia;
+    const int anno = ldint(r + Anno);
+    const int n = ldint(r + Tipologia);
     const int annoCorrente = rilascio::AnnoImposta + fnSimulazioneAttiva();
     switch (campo) {
-        case 22: case 23: case 24: return Chiuso;
-        case 157: return ChiusoSe(!(anno >= 2013 + (g_bSimulazione == 1 ? 1 : 0) && anno <= annoCorrente));
-        case 174: return ChiusoSe(anno == annoCorrente);
-        case 312: return ChiusoSe(anno < 2011);
-        case 2047: return ChiusoSe(!Apre2047Edilizia(anno, n));
-        case 2046:
+        case QuattroRate: case CinqueRate: case DieciRate: return Chiuso;
+        case Tipologia:
+            return ChiusoSe(!(anno >= 2013 + (g_bSimulazione == 1 ? 1 : 0) && anno <= annoCorrente));
+        case RPEF0174: return ChiusoSe(anno == annoCorrente);
+        case NumeroImmobile: return ChiusoSe(anno < 2011);
+        case Superbonus: return ChiusoSe(!Apre2047Edilizia(anno, n));
+        case MaggiorazioneSisma:
             if (anno == 2021 && n == 20) return Chiuso;
-            return ChiusoSe(!(Apre2047Edilizia(anno, n) && r[2047] != ' '));
+            return ChiusoSe(!(Apre2047Edilizia(anno, n) && r[Superbonus] != ' '));
         default: return Aperto;
     }
 }
 
 // Codes 11045 and 11610: the amounts at 22, 36, 50 and 101 of a guide-dog row exclude one another.
 int RegolaAlternative(const char* r, int campo) {
+    using namespace cani;
     switch (campo) {
-        case 22: return ChiusoSe(Pieno(r, 36) || Pieno(r, 50) || Pieno(r, 101));
-        case 36: return ChiusoSe(Pieno(r, 22) || Pieno(r, 50) || Pieno(r, 101));
-        case 50: return ChiusoSe(Pieno(r, 22) || Pieno(r, 36) || Pieno(r, 101));
-        case 71: case 100: case 101: return ChiusoSe(Pieno(r, 22) || Pieno(r, 36) || Pieno(r, 50));
+        case RPCI0022: return ChiusoSe(Pieno(r, RPCI0036) || Pieno(r, RPCI0050) || Pieno(r, RPCI0101));
+        case RPCI0036: return ChiusoSe(Pieno(r, RPCI0022) || Pieno(r, RPCI0050) || Pieno(r, RPCI0101));
+        case RPCI0050: return ChiusoSe(Pieno(r, RPCI0022) || Pieno(r, RPCI0036) || Pieno(r, RPCI0101));
+        case RPCF0071: case RPCF0100: case RPCI0101:
+            return ChiusoSe(Pieno(r, RPCI0022) || Pieno(r, RPCI0036) || Pieno(r, RPCI0050));
         default: return Aperto;
     }
 }
 
 int Regola11610(const char* r, int campo) {
-    if (campo == 101 && r[71] == 'X') return Chiuso;
-    if (campo == 100 && !Pieno(r, 101)) return Chiuso;
+    using namespace cani;
+    if (campo == RPCI0101 && r[RPCF0071] == 'X') return Chiuso;
+    if (campo == RPCF0100 && !Pieno(r, RPCI0101)) return Chiuso;
     return RegolaAlternative(r, campo);
 }
 
 // Code 195: the start-up rows (letter '<') and the participated companies (letter 'n').
 int Regola195(char* r, int campo) {
+    using namespace multiprospetto;
     if (r[OffLettera] == '<') {
         switch (campo) {
-            case 46: return ChiusoSe(fnTipologiaRP80(r, 0) == -1);
-            case 72: return ChiusoSe(fnTipologiaRP80(r, 0) == 2);
-            case 39: return ChiusoSe(r[69] != 'X');
+            case RPAI0046: return ChiusoSe(fnTipologiaRP80(r, 0) == -1);
+            case REDNUMELE2: return ChiusoSe(fnTipologiaRP80(r, 0) == 2);
+            case RED_SPESETOTALE: return ChiusoSe(r[RPAF0069] != 'X');
             case 22: {
-                const int t = ldint(r + 72);
+                const int t = ldint(r + REDNUMELE2);
                 return ChiusoSe(t != 1 && t != 2);
             }
             default: return Aperto;
         }
     }
-    if (r[OffLettera] == 'n') return ChiusoSe(r[69] != 'X');
+    if (r[OffLettera] == 'n') return ChiusoSe(r[RPAF0069] != 'X');
     return Aperto;
 }
 
 int Regola280(const char* r, int campo) {
+    using namespace edilizia;
     switch (campo) {
-        case 25: case 39: case 175: return ChiusoSe(ldint(r + 157) == 0);
-        case 157: return ChiusoSe(Modello730());
-        case 161: return Aperto;
-        default: return ChiusoSe(r[161] == ' ');
+        case REDSPESEATTR: case REDCODFIS: case REDANNO_COL: return ChiusoSe(ldint(r + Tipologia) == 0);
+        case Tipologia: return ChiusoSe(Modello730());
+        case RPEF0161: return Aperto;
+        default: return ChiusoSe(r[RPEF0161] == ' ');
     }
 }
 
 int Regola10000(const char* r, int campo) {
+    using namespace mutui;
     switch (campo) {
-        case 117: return ChiusoSe(r[22] == 'X');
-        case 195: return ChiusoSe(r[194] == 'N');
-        case 275: case 276: case 283: return ChiusoSe(r[274] != 'X');
-        case 290: return ChiusoSe(r[275] != 'X');
+        case InteressiPagati: return ChiusoSe(r[RPMF0022] == 'X');
+        case InteressiDetraibili: return ChiusoSe(r[FlagCalcoloInteressi] == 'N');
+        case QuotaDigitata: case ParteDichiarante: case MutuoPerQuota: return ChiusoSe(r[MutuoCointestato] != 'X');
+        case QuotaInteressi: return ChiusoSe(r[QuotaDigitata] != 'X');
         default: return Aperto;
     }
 }
 
 int Regola11010(const char* r, int campo) {
     switch (campo) {
-        case 493: case 495: return SAt(r, 492);
-        case 503: case 505: return SAt(r, 502);
-        case 851: case 853: return SAt(r, 850);
-        case 861: case 863: case 1438: return SAt(r, 860);
+        case RPN0493: case RPI0495: return SAt(r, REDCHKLOCAZ1);
+        case RPN0503: case RPI0505: return SAt(r, REDCHKLOCAZ2);
+        case RPN0851: case RPI0853: return SAt(r, REDCHKLOCAZ3);
+        case RPN0861: case RPI0863: case RPI1438: return SAt(r, REDCHKLOCAZ4);
         default: return Aperto;
     }
 }
@@ -157,9 +171,9 @@ int RegolaRataAnnoPrecedente(const char* r, int campo, int flag, int opzione, in
 
 int Regola11070(const char* r, int campo) {
     switch (campo) {
-        case 677: return ChiusoSe(r[676] == 'X');
-        case 572: return ChiusoSe(r[529] == 'X');
-        case 625: return ChiusoSe(r[624] == 'X');
+        case RPI0677: return ChiusoSe(r[RPF0676] == 'X');
+        case RPI0572: return ChiusoSe(r[RPF0529] == 'X');
+        case RPI0625: return ChiusoSe(r[RPF0624] == 'X');
         default: return Aperto;
     }
 }
@@ -170,8 +184,8 @@ int fnAbilitaLimite(const char* record, int campo) {
     if (record[OffLettera] != 'M') return Aperto;
     const int i = fnIndiceLimitePerImporto(campo);
     if (i < 0 || record[g_TabellaLimiti[i].Posizione] != 'S') return Aperto;
-    if (campo == 92) return ChiusoSe(record[761] == 'S');
-    if (campo == 347) return ChiusoSe(record[788] == 'S');
+    if (campo == RPI0092) return ChiusoSe(record[RPF0761] == 'S');
+    if (campo == RPI0347) return ChiusoSe(record[RPF0788] == 'S');
     return Chiuso;
 }
 
@@ -182,56 +196,67 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
     for (const auto& f : kRegoleFlag)
         if (f.caso == caso) return SAt(r, f.flag);
     switch (caso) {
-        case 70: case 100: return campo == 22 || campo == 24 ? Aperto : ChiusoSe(r[24] == 'X');
+        case 70: case 100: {
+            // The property's order number and the condominium mark sit at the same bytes of the
+            // property record and of the tenant record.
+            using namespace immobili;
+            static_assert(REDNUORDINE_IMM == conduttore::REDNUMORD_IM_DC && RPSF0024 == conduttore::RPTF0024);
+            return campo == REDNUORDINE_IMM || campo == RPSF0024 ? Aperto : ChiusoSe(r[RPSF0024] == 'X');
+        }
         case 140: return RegolaAnnoCodice(r, campo);
-        case 150: return Modello730() ? Chiuso : SAt(r, 969);
+        case 150: return Modello730() ? Chiuso : SAt(r, RPF0969);
         case 160:
-            if (campo == 39) return ChiusoSe(r[69] != 'X');
-            if (campo == 67) return Chiuso;
-            if (campo == 74) return ChiusoSe(r[OffLettera] == '*');
+            if (campo == multiprospetto::RED_SPESETOTALE) return ChiusoSe(r[multiprospetto::RPAF0069] != 'X');
+            if (campo == multiprospetto::RPAN0067) return Chiuso;
+            if (campo == multiprospetto::RPAN0074) return ChiusoSe(r[OffLettera] == '*');
             return Aperto;
         case 170:
-            if (campo == 789) return ChiusoSe(r[OffCalcolo] != 'S');
-            if (campo == 978 || campo == 985) return Chiuso;
+            if (campo == RPI0789) return ChiusoSe(r[OffCalcolo] != 'S');
+            if (campo == SocietaPartecipataImporto || campo == SocietaPartecipataCodiceFiscale) return Chiuso;
             return Aperto;
         case 180: case 220: case 1000: return Chiuso;
         case 195: return Regola195(r, campo);
         case 200: return ChiusoSe(!(Modello740() && r[OffCalcolo] == 'S'));
         case 210:
             if (!Modello740() || r[OffLettera] != '<') return Aperto;
-            if (campo == 23) return ChiusoSe(TestCampo(r, 2031, 16, 0) != 0);
-            if (campo == 2031) return ChiusoSe(TestCampo(r, 23, 16, 0) != 0);
+            if (campo == multiprospetto::REDCODFISCALPRO)
+                return ChiusoSe(TestCampo(r, multiprospetto::RPAC2031, 16, 0) != 0);
+            if (campo == multiprospetto::RPAC2031)
+                return ChiusoSe(TestCampo(r, multiprospetto::REDCODFISCALPRO, 16, 0) != 0);
             return Aperto;
-        case 260: return campo == 920 && Modello740() ? ChiusoSe(r[OffCalcolo] != 'S') : Aperto;
-        case 270: return campo == 53 ? ChiusoSe(ldint(r + 74) == 0) : Aperto;
+        case 260: return campo == LimiteDieciPerCento && Modello740() ? ChiusoSe(r[OffCalcolo] != 'S') : Aperto;
+        case 270:
+            if (campo != campione::RED_IMPORTORATA) return Aperto;
+            return ChiusoSe(ldint(r + campione::REDANNORATA1) == 0);
         case 280: return Regola280(r, campo);
         case 290: case 11175: return ChiusoSe(r[175] == 'X');
         case 2000: return fnAbilitaLimite(r, campo);
         case 10000: return Regola10000(r, campo);
-        case 10055: return ChiusoSe(r[69] != 'X');
-        case 11000: return ChiusoSe(campo == 969 && Modello730());
+        case 10055: return ChiusoSe(r[multiprospetto::RPAF0069] != 'X');
+        case 11000: return ChiusoSe(campo == RPF0969 && Modello730());
         case 11005:
             if (r[campo] == ' ') r[campo] = 'N';
             return Aperto;
         case 11010: return Regola11010(r, campo);
-        case 11020: return ldint(r + 2048) != 1 ? Chiuso : SAt(r, OffCalcolo);
+        case 11020: return ldint(r + RPN2048) != 1 ? Chiuso : SAt(r, OffCalcolo);
         case 11026: return ChiusoSe(r[OffCalcolo] == 'N');
         case 11045: return RegolaAlternative(r, campo);
-        case 11065: return RegolaRataAnnoPrecedente(r, campo, 82, 83, 84, '3');
-        case 11066: return RegolaRataAnnoPrecedente(r, campo, 667, 668, 669, '2');
-        case 11180: return RegolaRataAnnoPrecedente(r, campo, 615, 616, 617, '4');
+        case 11065: return RegolaRataAnnoPrecedente(r, campo, RPF0082, RPF0083, REDRATPREDICTOT, '3');
+        case 11066: return RegolaRataAnnoPrecedente(r, campo, RPF0667, RPF0668, REDIMPRATDIC03, '2');
+        case 11180: return RegolaRataAnnoPrecedente(r, campo, RPF0615, RPF0616, REDIMPRATDIC01, '4');
         case 11070: return Regola11070(r, campo);
         case 11145:
-            if (campo == 42) return SAt(r, 41);
-            return Modello730() ? SAt(r, 49) : Aperto;
+            if (campo == SanitarieRP3) return SAt(r, RPF0041);
+            return Modello730() ? SAt(r, RPF0049) : Aperto;
         case 11165: case 11795: return fnCampoPrevidenzaDisabilitato(r, campo);
         case 11205:
-            return ChiusoSe((r[OffLettera] == 'Q' && r[58] != ' ' && r[58] != '1') ||
-                            fnEsisteAltroRecordConFlag(r, 0) != 0);
+            return ChiusoSe(
+                (r[OffLettera] == 'Q' && r[veicoli::CodiceRate] != ' ' && r[veicoli::CodiceRate] != '1') ||
+                fnEsisteAltroRecordConFlag(r, 0) != 0);
         case 11390: return RegolaAnnoEdilizia(r, campo);
-        case 11420: return campo == 59 && r[29] == 'X' ? Chiuso : SAt(r, 147);
+        case 11420: return campo == veicoli::Spesa && r[veicoli::SegnoRate] == 'X' ? Chiuso : SAt(r, 147);
         case 11610: return Regola11610(r, campo);
-        case 11800: return campo == 38 ? ChiusoSe(ldint(r + 173) > 0) : Aperto;
+        case 11800: return campo == multiriga::RRDESCRIZIONE ? ChiusoSe(ldint(r + 173) > 0) : Aperto;
         default: return Aperto;
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/release.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -18,6 +19,8 @@
 #include "services/servizisuite.h"
 
 namespace ONERI_NS {
+
+using namespace campi_rp;
 
 namespace {
 
@@ -52,51 +55,9 @@ void Proporzione(const char* importo, const char* moltiplicatore, const char* di
 
 bool NomeQuadro(const char* quadro, const char* nome) { return quadro && std::strcmp(quadro, nome) == 0; }
 
-// RP90 codes 1-13 have an amount each at 2250 + 7 x code.
+// RP90 codes 1-13.
 inline constexpr int CodiciRP90 = 13;
-inline constexpr int OffTotaleCampione = 2243;
-inline constexpr int OffTrentaPerCento = 2250;
-inline constexpr int OffRLQuota = 2236;
-inline constexpr int OffCodice6 = 2292;
 inline constexpr int LunghezzaCampione = 2421;
-// The RP90 codes whose amounts keep their value through the reductions (4, 5 and 6).
-inline constexpr int OffCodice4 = 2278, OffCodice5 = 2285;
-
-// The main record's work fields behind the stored record that the other quadri fill (7-byte
-// amounts unless stated). Campione d'Italia amounts of quadro RC: section 1 by kind ("1"; "2"
-// with "1" or "2" at 79; "7"), section 2 marked at 176 or not; then quadro RL section II-B and
-// the business records of "qi1". The first and the last bound the run the reductions go over.
-inline constexpr int OffRCTipo1 = 2348;
-inline constexpr int OffRCTipo2Uno = 2355;
-inline constexpr int OffRCTipo2Due = 2362;
-inline constexpr int OffRCTipo7 = 2369;
-inline constexpr int OffRCSezione2Segnato = 2376;
-inline constexpr int OffRCSezione2 = 2383;
-inline constexpr int OffRLQuotaResidua = 2390;  // RL II-B: A less the exempt share
-inline constexpr int OffRLCodice6Residuo = 2397;  // the code-6 amount less A and the business amounts
-inline constexpr int OffRLImpresa = 2404;        // "qi1" records "D"-"I" of Campione
-inline constexpr int OffRNPrecedente231 = 2150;  // last year's RN record "1"
-inline constexpr int OffRNPrecedente1865 = 2157;  // last year's RN record "N"
-inline constexpr int OffRNPrecedente63 = 2164;   // last year's RN record "1"
-inline constexpr int OffRedditoRN = 2206;        // this year's RN record "N"
-inline constexpr int OffImportiIRS = 2228;       // amounts partnerships attribute to the declarant
-inline constexpr int OffMarcaRT = 2235;          // 1: "X" when quadro RT has RT66 or RT87
-inline constexpr int OffMarcaVC = 2420;          // 1: "X" from the declarant's record of "qvc"
-// Amounts companies in transparency attribute: to an RP80 row, and to the main record by the
-// field of the investee's tax code that asks (1009, 985) or with no filter.
-inline constexpr int OffTrasparenzaRiga = 2064;
-inline constexpr int OffTrasparenza1009 = 2129;
-inline constexpr int OffTrasparenza985 = 2136;
-inline constexpr int OffTrasparenzaTutte = 2143;
-inline constexpr int OffCodiceInvestita1009 = 1009;  // 16
-inline constexpr int OffCodiceInvestita985 = 985;    // 16
-inline constexpr int OffCodiceInvestitaRiga = 23;    // 16: the RP80 row's own
-// The ten-percent rule: the limit, the limit plus the amount at 962, and the amount that caps the
-// limit.
-inline constexpr int OffLimiteDieciPerCento = 920;
-inline constexpr int OffLimitePiu962 = 927;
-inline constexpr int OffImporto962 = 962;
-inline constexpr int OffTettoDieciPerCento = 1358;
 
 // Row RP90: prospect rows of kind "!", the code (col. 1, 2-byte integer) and the amount (col. 2).
 inline constexpr int RP90Codice = 74;
@@ -156,18 +117,18 @@ const char* kCodice8 =
 
 // ---- Campione d'Italia ------------------------------------------------------------------------------
 void sbSommaRCCampione(char* record, const char* codiceFiscale, const char* quadro, char* recordQuadro) {
-    for (int o = OffRCTipo1; o <= OffRCSezione2; o += 7) cfinit(record, o, 7, 5);
+    for (int o = RCTipo1; o <= RCSezione2; o += 7) cfinit(record, o, 7, 5);
     bool sostituisce = recordQuadro && (NomeQuadro(quadro, "740_RC1") || NomeQuadro(quadro, "740_RC2"));
     auto conta = [&](const char* r) {
         if (r[RCCampione] != '5') return;
         const char* importo = r + RCImporto;
         if (r[OffSezione] == '1') {
-            if (r[RCTipo] == '1') Somma(record + OffRCTipo1, importo);
-            else if (r[RCTipo] == '2' && r[RCColonna] == '1') Somma(record + OffRCTipo2Uno, importo);
-            else if (r[RCTipo] == '2' && r[RCColonna] == '2') Somma(record + OffRCTipo2Due, importo);
-            else if (r[RCTipo] == '7') Somma(record + OffRCTipo7, importo);
+            if (r[RCTipo] == '1') Somma(record + RCTipo1, importo);
+            else if (r[RCTipo] == '2' && r[RCColonna] == '1') Somma(record + RCTipo2Uno, importo);
+            else if (r[RCTipo] == '2' && r[RCColonna] == '2') Somma(record + RCTipo2Due, importo);
+            else if (r[RCTipo] == '7') Somma(record + RCTipo7, importo);
         } else if (r[OffSezione] == '2') {
-            Somma(record + (r[RCSegnoSezione2] == 'X' ? OffRCSezione2Segnato : OffRCSezione2), importo);
+            Somma(record + (r[RCSegnoSezione2] == 'X' ? RCSezione2Segnato : RCSezione2), importo);
         }
     };
     int h = isamoo("/usr/diz4/qc", "r", "m");
@@ -192,8 +153,8 @@ void sbSommaRCCampione(char* record, const char* codiceFiscale, const char* quad
 }
 
 void sbSommaRLCampione(char* record, const char* codiceFiscale, const char* quadro, char* recordQuadro) {
-    cfinit(record, OffRLQuota, 7, 5);
-    for (int o = OffRLQuotaResidua; o <= OffRLImpresa; o += 7) cfinit(record, o, 7, 5);
+    cfinit(record, RLQuota, 7, 5);
+    for (int o = RLQuotaResidua; o <= RLImpresa; o += 7) cfinit(record, o, 7, 5);
     int h = isamoo("/usr/diz4/qi1", "r", "m");
     if (h >= 0) {
         std::string b = Buffer(h);
@@ -204,7 +165,7 @@ void sbSommaRLCampione(char* record, const char* codiceFiscale, const char* quad
             do {
                 if (b[0] != lettera || bytecmp(b.data() + 1, codiceFiscale, 16) != 0) break;
                 if (b[Qi1Codice] == '5' || b[Qi1Codice] == '7')
-                    Somma(record + OffRLImpresa,
+                    Somma(record + RLImpresa,
                           b.data() + (lettera == 'E' || lettera == 'F' || lettera == 'G' ? Qi1ImportoEFG : Qi1ImportoDHI));
             } while (isamrn(h, b.data(), 0) == 0);
         }
@@ -237,18 +198,18 @@ void sbSommaRLCampione(char* record, const char* codiceFiscale, const char* quad
     char AB[7];
     piu_dec(A, B, AB);
     if (TestCampo(AB, 0, 7, 5) != 0)
-        Proporzione(A, DecConst(g_bSimulazione ? "15000" : "30658"), AB, record + OffRLQuota);
-    meno_dec(A, record + OffRLQuota, record + OffRLQuotaResidua);
-    if (TestCampo(record, OffRLQuotaResidua, 7, 5) < 0) cfinit(record, OffRLQuotaResidua, 7, 5);
-    meno_dec(record + OffCodice6, A, record + OffRLCodice6Residuo);
-    meno_dec(record + OffRLCodice6Residuo, record + OffRLImpresa, record + OffRLCodice6Residuo);
-    if (TestCampo(record, OffRLCodice6Residuo, 7, 5) < 0) cfinit(record, OffRLCodice6Residuo, 7, 5);
+        Proporzione(A, DecConst(g_bSimulazione ? "15000" : "30658"), AB, record + RLQuota);
+    meno_dec(A, record + RLQuota, record + RLQuotaResidua);
+    if (TestCampo(record, RLQuotaResidua, 7, 5) < 0) cfinit(record, RLQuotaResidua, 7, 5);
+    meno_dec(record + CampioneCodice6, A, record + RLCodice6Residuo);
+    meno_dec(record + RLCodice6Residuo, record + RLImpresa, record + RLCodice6Residuo);
+    if (TestCampo(record, RLCodice6Residuo, 7, 5) < 0) cfinit(record, RLCodice6Residuo, 7, 5);
 }
 
 void sbCalcolaRedditoCampione(char* record, const char* codiceFiscale, int handle, const char* quadro,
                               char* recordQuadro) {
     if (!record || !codiceFiscale) return;
-    for (int o = OffTotaleCampione; o <= OffTrentaPerCento + 7 * CodiciRP90; o += 7) cfinit(record, o, 7, 5);
+    for (int o = TotaleCampione; o <= TrentaPerCento + 7 * CodiciRP90; o += 7) cfinit(record, o, 7, 5);
     // RP90 rows: kind "!" of the quadro archive. A code outside 1-13 has no amount of its own
     // and does not count.
     if (isam::Aperto(handle)) {
@@ -262,8 +223,8 @@ void sbCalcolaRedditoCampione(char* record, const char* codiceFiscale, int handl
                 if (b[0] != 'A' || bytecmp(b.data() + 1, codiceFiscale, 16) != 0 || b[OffLettera] != '!') break;
                 int n = ldint(b.data() + RP90Codice);
                 if (n < 1 || n > CodiciRP90) continue;
-                Somma(record + OffTrentaPerCento + 7 * n, b.data() + RP90Importo);
-                if (n != 6) Somma(record + OffTotaleCampione, b.data() + RP90Importo);
+                Somma(record + TrentaPerCento + 7 * n, b.data() + RP90Importo);
+                if (n != 6) Somma(record + TotaleCampione, b.data() + RP90Importo);
             } while (isamrn(handle, b.data(), 0) == 0);
         }
     }
@@ -272,16 +233,16 @@ void sbCalcolaRedditoCampione(char* record, const char* codiceFiscale, int handl
     sbSommaRCCampione(record, codiceFiscale, quadro, recordQuadro);
     sbSommaRLCampione(record, codiceFiscale, quadro, recordQuadro);
 #endif
-    for (int o = OffRCTipo1; o <= OffRLImpresa; o += 7) Somma(record + OffTotaleCampione, record + o);
-    perc_dec(record + OffTotaleCampione, DecConst("30"), record + OffTrentaPerCento);
-    RedArrotEuro(record + OffTrentaPerCento, 7, 1);
+    for (int o = RCTipo1; o <= RLImpresa; o += 7) Somma(record + TotaleCampione, record + o);
+    perc_dec(record + TotaleCampione, DecConst("30"), record + TrentaPerCento);
+    RedArrotEuro(record + TrentaPerCento, 7, 1);
     if (recordQuadro && NomeQuadro(quadro, "740_RN")) movebyte(recordQuadro, record, LunghezzaCampione);
-    bool oltre = cfcmp(record + OffTrentaPerCento, DecConst("26000"), 5, 7) > 0;
-    bool totaleZero = TestCampo(record, OffTotaleCampione, 7, 5) == 0;
+    bool oltre = cfcmp(record + TrentaPerCento, DecConst("26000"), 5, 7) > 0;
+    bool totaleZero = TestCampo(record, TotaleCampione, 7, 5) == 0;
     // Without Campione income there is nothing to share out: the 730 build leaves the amounts.
     if (build::Modello730 && totaleZero && !oltre) return;
-    for (int o = OffTrentaPerCento + 7; o <= OffRLImpresa; o += 7) {
-        if (o == OffCodice4 || o == OffCodice5 || o == OffCodice6) continue;
+    for (int o = TrentaPerCento + 7; o <= RLImpresa; o += 7) {
+        if (o == CampioneCodice4 || o == CampioneCodice5 || o == CampioneCodice6) continue;
         char* importo = record + o;
         if (oltre) {
             perc_dec(importo, DecConst("30"), importo);
@@ -290,7 +251,7 @@ void sbCalcolaRedditoCampione(char* record, const char* codiceFiscale, int handl
             cfinit(importo, 0, 7, 5);
         } else {
             char quota[7];
-            Proporzione(importo, DecConst("26000"), record + OffTotaleCampione, quota);
+            Proporzione(importo, DecConst("26000"), record + TotaleCampione, quota);
             if (cfcmp(quota, importo, 5, 7) <= 0) movebyte(importo, quota, 7);
         }
     }
@@ -330,7 +291,7 @@ void sbControlliRigoRP90(char* riga, char* record) {
         case 12: quadro = "740_RD"; break;
         case 13: quadro = "740_RH"; break;
         case 8:
-            if (!record || record[OffMarcaRT] != 'X') sbScriviLog(kCodice8, "REDANNORATA1", 32, 1);
+            if (!record || record[MarcaRT] != 'X') sbScriviLog(kCodice8, "REDANNORATA1", 32, 1);
             return;
         default: return;
     }
@@ -340,7 +301,7 @@ void sbControlliRigoRP90(char* riga, char* record) {
 // ---- readers run by the open hook ---------------------------------------------------------------------
 int sbLeggiRedditoRN(char* record) {
     if (!record) return 0;
-    cfinit(record, OffRedditoRN, 7, 5);
+    cfinit(record, RedditoRN, 7, 5);
     int h = isamoo("/usr/DIZ4/qn", "r", "m");
     if (h < 0) return 0;
     int esito = 0;
@@ -349,7 +310,7 @@ int sbLeggiRedditoRN(char* record) {
     stint(0, b.data() + RNNumero);
     b[RNTipo] = 'N';
     if (isamrk(h, b.data(), 0) == 0 && TestCampo(b.data(), RNReddito666, 7, 5) != 0) {
-        movebyte(record + OffRedditoRN, b.data() + RNReddito666, 7);
+        movebyte(record + RedditoRN, b.data() + RNReddito666, 7);
         esito = 1;
     }
     isamcl(h);
@@ -365,20 +326,20 @@ void sbLeggiRNAnnoPrecedente(char* record) {
     Chiave(b, 'A', record + OffCodiceFiscale);
     stint(0, b.data() + RNNumero);
     b[RNTipo] = 'N';
-    if (isamrk(h, b.data(), 0) == 0) movebyte(record + OffRNPrecedente1865, b.data() + RNImporto1865, 7);
+    if (isamrk(h, b.data(), 0) == 0) movebyte(record + RNPrecedente1865, b.data() + RNImporto1865, 7);
     Chiave(b, 'A', record + OffCodiceFiscale);
     stint(0, b.data() + RNNumero);
     b[RNTipo] = '1';
     if (isamrk(h, b.data(), 0) == 0) {
-        movebyte(record + OffRNPrecedente231, b.data() + RNImporto231, 7);
-        movebyte(record + OffRNPrecedente63, b.data() + RNImporto63, 7);
+        movebyte(record + RNPrecedente231, b.data() + RNImporto231, 7);
+        movebyte(record + RNPrecedente63, b.data() + RNImporto63, 7);
     }
     isamcl(h);
 }
 
 void sbLeggiQuadroRT(char* record) {
     if (!record) return;
-    record[OffMarcaRT] = ' ';
+    record[MarcaRT] = ' ';
     int h = isamoo("/usr/diz4/qt", "r", "m");
     if (h < 0) {
         errdisp(2, "QUADRO RT");
@@ -389,7 +350,7 @@ void sbLeggiQuadroRT(char* record) {
     b[OffSezione] = '1';
     stint(1, b.data() + OffNumeroSezione);
     if (isamrk(h, b.data(), 0) == 0 && TestCampo(b.data(), RTRigo66, 7, 5) != 0) {
-        record[OffMarcaRT] = 'X';
+        record[MarcaRT] = 'X';
     } else {
         b.assign(b.size(), ' ');
         movebyte(b.data(), record, 17);
@@ -399,7 +360,7 @@ void sbLeggiQuadroRT(char* record) {
             do {
                 if (bytecmp(b.data(), record, 17) != 0 || b[OffSezione] != '5') break;
                 if (TestCampo(b.data(), RTRigo87, 7, 5) != 0) {
-                    record[OffMarcaRT] = 'X';
+                    record[MarcaRT] = 'X';
                     break;
                 }
             } while (isamrn(h, b.data(), 0) == 0);
@@ -425,7 +386,7 @@ int fnEsisteArchivioModello(int modello) {
 
 void sbLeggiQuadroIRS(char* record) {
     if (!record) return;
-    cfinit(record, OffImportiIRS, 7, 5);
+    cfinit(record, ImportiIRS, 7, 5);
     if (!fnEsisteArchivioModello(750)) return;
     int h = isamoo("/usr/red5/qm", "r", "m");
     if (h < 0) {
@@ -442,7 +403,7 @@ void sbLeggiQuadroIRS(char* record) {
             do {
                 if (b[0] != 'A' || b[OffSezione] != '1' || bytecmp(b.data() + QMSocio, record + OffCodiceFiscale, 16) != 0)
                     break;
-                Somma(record + OffImportiIRS, b.data() + QMImporto);
+                Somma(record + ImportiIRS, b.data() + QMImporto);
             } while (isamrn(h, b.data(), 0) == 0);
         }
     }
@@ -451,13 +412,13 @@ void sbLeggiQuadroIRS(char* record) {
 
 void sbLeggiQuadroVC(char* record) {
     if (!record) return;
-    record[OffMarcaVC] = ' ';
+    record[MarcaVC] = ' ';
     if (g_bSimulazione) return;
     int h = isamoo("/usr/diz4/qvc", "r", "m");
     if (h < 0) return;
     std::string b = Buffer(h);
     Chiave(b, 'P', record + OffCodiceFiscale);
-    if (isamrk(h, b.data(), 0) == 0 && (b[VCMarca86] == 'X' || b[VCMarca281] == 'X')) record[OffMarcaVC] = 'X';
+    if (isamrk(h, b.data(), 0) == 0 && (b[VCMarca86] == 'X' || b[VCMarca281] == 'X')) record[MarcaVC] = 'X';
     isamcl(h);
 }
 
@@ -469,14 +430,14 @@ void sbImportiTrasparenzaTN(char* record, int campo) {
     int origine, destinazione, filtro;
     if (riga) {
         origine = record[OffLettera] == '<' ? TNImporto755 : TNImporto667;
-        destinazione = OffTrasparenzaRiga;
-        filtro = OffCodiceInvestitaRiga;
-    } else if (campo == OffCodiceInvestita1009) {
-        origine = TNImporto755, destinazione = OffTrasparenza1009, filtro = OffCodiceInvestita1009;
-    } else if (campo == OffCodiceInvestita985) {
-        origine = TNImporto667, destinazione = OffTrasparenza985, filtro = OffCodiceInvestita985;
+        destinazione = multiprospetto::RPAI2064;
+        filtro = multiprospetto::REDCODFISCALPRO;
+    } else if (campo == StartUpCodiceFiscale) {
+        origine = TNImporto755, destinazione = Trasparenza1009, filtro = StartUpCodiceFiscale;
+    } else if (campo == SocietaPartecipataCodiceFiscale) {
+        origine = TNImporto667, destinazione = Trasparenza985, filtro = SocietaPartecipataCodiceFiscale;
     } else if (campo == -1) {
-        origine = TNImporto777, destinazione = OffTrasparenzaTutte, filtro = -1;
+        origine = TNImporto777, destinazione = TrasparenzaTutte, filtro = -1;
     } else {
         return;
     }
@@ -515,12 +476,12 @@ void sbImportiTrasparenzaTN(char* record, int campo) {
 void sbRegolaDieciPerCento(char* record) {
     if (!record) return;
     if (record[OffCalcolo] != 'S') {
-        perc_dec(RecRNOneri + RNBaseDieciPerCento, DecConst("10"), record + OffLimiteDieciPerCento);
-        RedArrotEuro(record + OffLimiteDieciPerCento, 7, 1);
-        if (cfcmp(record + OffTettoDieciPerCento, record + OffLimiteDieciPerCento, 5, 7) < 0)
-            movebyte(record + OffLimiteDieciPerCento, record + OffTettoDieciPerCento, 7);
+        perc_dec(RecRNOneri + RNBaseDieciPerCento, DecConst("10"), record + LimiteDieciPerCento);
+        RedArrotEuro(record + LimiteDieciPerCento, 7, 1);
+        if (cfcmp(record + TettoDieciPerCento, record + LimiteDieciPerCento, 5, 7) < 0)
+            movebyte(record + LimiteDieciPerCento, record + TettoDieciPerCento, 7);
     }
-    piu_dec(record + OffImporto962, record + OffLimiteDieciPerCento, record + OffLimitePiu962);
+    piu_dec(record + Importo962, record + LimiteDieciPerCento, record + LimitePiu962);
     sbCalcolaTotaleOneriDeducibili(record);
 }
 

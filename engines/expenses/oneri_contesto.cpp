@@ -5,6 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_chiave.h"
+#include "engines/expenses/campi_cu.h"
+#include "engines/expenses/campi_lm.h"
+#include "engines/expenses/campi_rl.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -14,6 +19,8 @@
 #include "services/servizisuite.h"
 
 namespace ONERI_NS {
+
+using namespace campi_rp;
 
 // ---- state --------------------------------------------------------------------------------------
 char* g_StructDichiarazione = nullptr;
@@ -144,6 +151,7 @@ void sbScriviLog(const char* testo, const char* campo, int livello, int flag) {
 }
 
 int fnVerificaQuadroCM(char* record) {
+    using namespace campi_chiave;
     int h = isamoo("/usr/diz4/qcm", "r", "m");
     if (h < 0) return 0;
     int esito = 0;
@@ -151,24 +159,24 @@ int fnVerificaQuadroCM(char* record) {
     std::string buf(static_cast<size_t>(lung > 2048 ? lung : 2048), ' ');
     buf[0] = 'A';
     movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
-    buf[17] = '1';
-    stint(1, buf.data() + 18);
+    buf[QQTRSEZ] = '1';
+    stint(1, buf.data() + QUNUQUA);
     if (isamrk(h, buf.data(), 0) == 0) {
-        if (g_nModoChiamata == 0) record[424] = 'X';
-        movebyte(record + 2213, buf.data() + 181, 7);
-        if (TestCampo(buf.data(), 69, 7, 5) != 0) esito = 1;
+        if (g_nModoChiamata == 0) record[RPF0424] = 'X';
+        movebyte(record + RPI2213, buf.data() + campi_lm::ContributiRP21, 7);
+        if (TestCampo(buf.data(), campi_lm::ContributiSezione1, 7, 5) != 0) esito = 1;
     }
     if (!esito) {
         buf.assign(buf.size(), ' ');
         buf[0] = 'A';
         movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
-        buf[17] = '2';
-        stint(-32768, buf.data() + 18);
+        buf[QQTRSEZ] = '2';
+        stint(-32768, buf.data() + QUNUQUA);
         if (isamrg(h, buf.data(), 0) == 0) {
             do {
-                if (buf[0] != 'A' || bytecmp(buf.data() + 1, record + OffCodiceFiscale, 16) != 0 || buf[17] != '2')
+                if (buf[0] != 'A' || bytecmp(buf.data() + 1, record + OffCodiceFiscale, 16) != 0 || buf[QQTRSEZ] != '2')
                     break;
-                if (TestCampo(buf.data(), 167, 7, 5) != 0) {
+                if (TestCampo(buf.data(), campi_lm::ContributiSezione2, 7, 5) != 0) {
                     esito = 1;
                     break;
                 }
@@ -191,7 +199,7 @@ void sbChiamateByLinkW32(char* record, int modo) {
 void sbIngressoQuadro(char* record, int modo) {
     movebyte(g_RecordApertura, record, LunghezzaRecord);
     g_bQuadroCM = 0;
-    for (int o : {2150, 2157, 2164, 2178}) cfinit(record, o, 7, 5);
+    for (int o : {RNPrecedente231, RNPrecedente1865, RNPrecedente63, RPI2178}) cfinit(record, o, 7, 5);
     sbInitDescrittoreProspetto(&g_DescrittoreCorrente);
     sbChiamateByLinkW32(record, modo);
     // 4: the handle kept from an earlier open is closed first, so that only one stays open.
@@ -202,9 +210,9 @@ void sbIngressoQuadro(char* record, int modo) {
     stint(0, RecTotaliCU + 18);
     WsbTotaliOneriDeducibili(RecTotaliCU, g_hArchivioRC, 0);
     sbRiportoPrevidenzaComplementare(record, g_hArchivioRC);
-    movebyte(record + 2114, RecTotaliCU + 1469, 7);
-    movebyte(record + 2121, RecTotaliCU + 1476, 7);
-    if (modo == 0) movebyte(record + 1257, record + 2121, 7);
+    movebyte(record + RPI2114, RecTotaliCU + campi_cu::Punto441, 7);
+    movebyte(record + RPI2121, RecTotaliCU + campi_cu::Punto440, 7);
+    if (modo == 0) movebyte(record + REDSOMMERESANNO, record + RPI2121, 7);
 }
 
 #if !ONERI_730
@@ -233,12 +241,12 @@ void sbChiamateW32(char* record, int modo) {
     if (modo == 0) {
         sbInizializzaFlagW32(record);
         sbRiportoAnnoPrecedente(record, g_bSimulazione, 1);
-        if (TestCampo(RecTotaliCU, 1301, 7, 5) != 0) record[512] = 'X';
+        if (TestCampo(RecTotaliCU, campi_cu::TotaleMarca512, 7, 5) != 0) record[RPF0512] = 'X';
         riportoCU = 1;
     } else {
-        if (TestCampo(record, 433, 7, 5) != 0 || TestCampo(record, 836, 7, 5) != 0)
-            sbControlloLimiteRP26(record + 433, record + 836, record, 1, 0);
-        if (ldint(record + 2048) == 0) record[870] = ' ';
+        if (TestCampo(record, REDSSNIMP_COMPL, 7, 5) != 0 || TestCampo(record, REDIMPCONTRLAV1, 7, 5) != 0)
+            sbControlloLimiteRP26(record + REDSSNIMP_COMPL, record + REDIMPCONTRLAV1, record, 1, 0);
+        if (ldint(record + RPN2048) == 0) record[RPF0870] = ' ';
         riportoCU = 0;
     }
     WRiportoAutomaticoCUD(record, 0, riportoCU);
@@ -250,9 +258,9 @@ void sbChiamateW32(char* record, int modo) {
             std::string buf(static_cast<size_t>(lung > 2048 ? lung : 2048), ' ');
             buf[0] = 'A';
             movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
-            buf[17] = '2';
-            stint(0, buf.data() + 18);
-            if (isamrk(h, buf.data(), 0) == 0) movebyte(record + 2178, buf.data() + 418, 7);
+            buf[campi_chiave::QQTRSEZ] = '2';
+            stint(0, buf.data() + campi_chiave::QUNUQUA);
+            if (isamrk(h, buf.data(), 0) == 0) movebyte(record + RPI2178, buf.data() + campi_rl::RLIMP0418, 7);
             isamcl(h);
         }
     }
@@ -270,9 +278,9 @@ void Modello740Coda(char* record) {
     sbRicalcolaRN(record);
     sbRicalcolaPrevidenzaComplementare(record);
     sbRegolaDieciPerCento(record);
-    if (record[2128] == 'X') {
-        sbImportiTrasparenzaTN(record, 1009);
-        sbImportiTrasparenzaTN(record, 985);
+    if (record[RPF2128] == 'X') {
+        sbImportiTrasparenzaTN(record, StartUpCodiceFiscale);
+        sbImportiTrasparenzaTN(record, SocietaPartecipataCodiceFiscale);
         sbImportiTrasparenzaTN(record, -1);
     }
     sbTotalizzaRP18(record);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -12,15 +13,12 @@
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 
 namespace {
 
 // ---- kind 'N' -------------------------------------------------------------------------------------
 constexpr int OffCodiceFiscaleAltro = 39;  // column 3
-constexpr int OffSpesa = 55;
-constexpr int OffAnno = 153;
-constexpr int OffTipologia = 157;
-constexpr int OffNumeroImmobile = 312;
 
 struct Campo {
     int offset;
@@ -46,7 +44,7 @@ std::string Periodo(int anno) {
 void LimitiRigoEdilizia(const char* p, int anno, int t) {
     char limite[7];
     const int classe = fnClasseLimiteEdilizia(p, limite, 0);
-    if (classe != -1 && TestCampo(limite, 0, 7, 5) != 0 && Maggiore(p + OffSpesa, limite))
+    if (classe != -1 && TestCampo(limite, 0, 7, 5) != 0 && Maggiore(p + edilizia::Spesa, limite))
         Log(Notizia,
             "L'ammontare delle spese relative all'anno indicato in colonna 1 è stato ricondotto al valore limite di " +
                 Formato(limite, 2) +
@@ -187,7 +185,7 @@ int fnAltriDatiConduttore(const char* p, int campo) {
     if (!p) return 0;
     if (campo != OffCondominio && Segnato(p[OffCondominio])) return 1;
     if (fnEstremiRegistrazioneCompilati(p, campo) || fnDomandaAccatastamentoCompilata(p, campo)) return 1;
-    return TestCampo(p, 93, 17, 0) != 0 ? 1 : 0;
+    return TestCampo(p, campi_rp::conduttore::REDCODIDE_CONTR, 17, 0) != 0 ? 1 : 0;
 }
 
 // ---- kind 'N' ---------------------------------------------------------------------------------------------
@@ -195,8 +193,8 @@ void sbControlliRigoEdilizia(char* p) {
     if (!p) return;
     const int s = Simulazione();
     const int T = AnnoCorrente();
-    const int anno = ldint(p + OffAnno);
-    const int t = ldint(p + OffTipologia);
+    const int anno = ldint(p + edilizia::Anno);
+    const int t = ldint(p + edilizia::Tipologia);
     // 1-5. Years and type codes.
     if (anno < 2013 + s || anno > T)
         Log(Errore, Testo("Le spese ammesse alla detrazione sono quelle sostenute negli anni dal %4.4d al %4.4d.",
@@ -247,7 +245,7 @@ void sbControlliRigoEdilizia(char* p) {
     // 9. Ceilings.
     if (anno >= 2013 + (g_bSimulazione == 1 ? 1 : 0) && anno <= T) LimitiRigoEdilizia(p, anno, t);
     // 10. The property order number.
-    if (!Intero(p, OffNumeroImmobile) && fnRigoEdiliziaCompilato(p)) {
+    if (!Intero(p, edilizia::NumeroImmobile) && fnRigoEdiliziaCompilato(p)) {
         if (anno == T)
             Log(Errore,
                 Testo("La compilazione del campo \"N° ordine d'immobile\" è obbligatoria, per le spese sostenute nel "
@@ -306,7 +304,7 @@ void sbControlliRigoLocazione(char* p) {
             "registrazione del contratto ( Data, Serie, Numero, Codice Ufficio Agenzia Entrate ) devono essere tutte "
             "compilate.",
             vuoto);
-    const bool codiceContratto = TestCampo(p, 93, 17, 0) != 0;
+    const bool codiceContratto = TestCampo(p, campi_rp::conduttore::REDCODIDE_CONTR, 17, 0) != 0;
     if (estremi >= 1 && codiceContratto)
         Log(Errore,
             Testo("Rigo %s - L'indicazione degli estremi di registrazione del contratto (col. da 3 a 6) è alternativa "
@@ -334,11 +332,11 @@ void sbControlliRigoCodiciEdilizia(char* p) {
     if (!p) return;
     const bool m740 = Modello740();
     const int c1 = fnCodiceTipoRigo(p);
-    const bool c1Pieno = Segnato(p[161]);
-    const int y2 = ldint(p + OffAnno);
+    const bool c1Pieno = Segnato(p[campi_rp::edilizia::RPEF0161]);
+    const int y2 = ldint(p + edilizia::Anno);
     const int c6 = ldint(p + OffCodice6);
     const int y7 = ldint(p + OffAnno7);
-    const bool spesa = Pieno(p, OffSpesa);
+    const bool spesa = Pieno(p, edilizia::Spesa);
     if (m740 && !c1Pieno && c6 == 0)
         Log(Errore, "La compilazione delle col. \"1\" o \"6\" \"Codice\" è obbligatoria.", "REDCMBCODICEDIL");
     // 2. Column 1.
@@ -360,7 +358,7 @@ void sbControlliRigoCodiciEdilizia(char* p) {
                 Log(Errore,
                     Testo("Il codice \"%1.1s\" nella col. 1, può essere indicato solo se nella col. 2 \"Anno\" è stato "
                           "indicato un anno superiore al 2020.",
-                          p + 161),
+                          p + campi_rp::edilizia::RPEF0161),
                     "REDCMBCODICEDIL");
         }
         if (!spesa && (!m740 || y2 != 0))
@@ -414,7 +412,7 @@ void sbControlliRigoCodiciEdilizia(char* p) {
         if ((c1 == 2 || c1 == 3) && Maggiore(p + OffTotaleAnno13, primo) && y2 > 0)
             Log(Notizia, messaggioTotale("56, per i codici di tipo \"2\" e \"3\"", y2, primo), "REDSPESESOST");
         if (c1 == 4) {
-            if (Maggiore(p + OffSpesa, secondo) && y2 > 0)
+            if (Maggiore(p + edilizia::Spesa, secondo) && y2 > 0)
                 Log(Notizia,
                     m740 ? "L'ammontare della \"Spesa sostenuta\", indicata nella col. 3 del rigo RP56, per il codice "
                            "\"4\", non può essere maggiore del limite massimo detraibile, pertanto è stata ricondotta "
@@ -502,7 +500,7 @@ void sbControlliRigoArredo(char* p) {
     } else {
         const int righe = ldint(p + OffNumeroRighe);
         for (int i = 0; i < righe && campo.empty(); ++i)
-            if (Pieno(p, InizioRighe + LunghezzaRiga * i + 24)) campo = Testo("REDRIGA_IMPORTO#%d", i + 1);
+            if (Pieno(p, InizioRighe + LunghezzaRiga * i + campi_rp::multiriga::RRIMPORTO)) campo = Testo("REDRIGA_IMPORTO#%d", i + 1);
     }
     bool scritto = false;
     if (tipo == 'w' && Maggiore(p + OffSpesaTotale, limite)) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/release.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "kel32/kel32.h"
@@ -16,6 +17,8 @@
 namespace ONERI_NS {
 
 namespace {
+
+using namespace campi_rp;
 
 using calcolo::Modello730;
 using calcolo::Modello740;
@@ -133,7 +136,7 @@ void ControlliTipoA(char* p, char* copia) {
                 Log(Notizia, " L'importo da portare in detrazione deve essere compreso tra Euro 30 e Euro 30.000 ");
             break;
         case 37:
-            sbControlloLimiteRP26(copia + d.CampoImporto, copia + 836, copia, 0, 1);
+            sbControlloLimiteRP26(copia + d.CampoImporto, copia + REDIMPCONTRLAV1, copia, 0, 1);
             break;
         case 39:
             // A total of 70001 passes: one euro over the limit is tolerated (the row is capped at
@@ -151,7 +154,7 @@ void ControlliTipoA(char* p, char* copia) {
                 Log(Notizia, Sostituisci("Il limite massimo da portare in deduzione è di Euro: %s", Formato(limite, 2)));
             break;
         }
-        case 42: sbControlloLimiteRP26(copia + 433, copia + d.CampoImporto, copia, 2, 1); break;
+        case 42: sbControlloLimiteRP26(copia + REDSSNIMP_COMPL, copia + d.CampoImporto, copia, 2, 1); break;
         case 45: {
             const int righe = ldint(p + OffNumeroRighe);
             for (int i = 0; i < righe; ++i) {
@@ -176,10 +179,11 @@ void ControlliMutuo(char* p, char* copia) {
         "Non risultano compilati i seguenti campi necessari per la determinazione automatica degli interessi passivi "
         "detraibili:";
     const size_t inizio = testo.size();
-    if (tipo != '4' && !Pieno(p, 110)) testo += "\n - % di spettanza";
-    if (!Pieno(p, 117)) testo += "\n - Totale interessi passivi e oneri accessori pagati";
-    if (!Pieno(p, 124)) testo += "\n - Importo complessivo mutuo erogato";
-    if (!Pieno(p, 131)) {
+    using namespace mutui;
+    if (tipo != '4' && !Pieno(p, Spettanza)) testo += "\n - % di spettanza";
+    if (!Pieno(p, InteressiPagati)) testo += "\n - Totale interessi passivi e oneri accessori pagati";
+    if (!Pieno(p, MutuoErogato)) testo += "\n - Importo complessivo mutuo erogato";
+    if (!Pieno(p, ValoreImmobile)) {
         if (tipo == 'C')
             testo += "\n - Spese sostenute per la manutenzione, il restauro e la ristrutturazione degli edifici.";
         else if (tipo == '6' || tipo == '7')
@@ -388,8 +392,8 @@ void ControlliPerTipo(char* p, char* principale, char* copia, int extra) {
         case 'A': ControlliTipoA(p, copia); break;
         case 'Q': {
             char somma[7];
-            piu_dec(p + 59, p + 87, somma);
-            piu_dec(somma, p + 94, somma);
+            piu_dec(p + veicoli::Spesa, p + veicoli::Ulteriore87, somma);
+            piu_dec(somma, p + veicoli::Ulteriore94, somma);
             if (Oltre(somma, "18075.99")) Log(Notizia, " La detrazione spetta nel limite di spesa di euro 18.075,99.");
             break;
         }

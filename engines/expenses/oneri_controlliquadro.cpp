@@ -4,12 +4,16 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rn_oneri.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
+#include "engines/totals/campi_rn.h"
 #include "ret/contesto.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 
 namespace {
 
@@ -20,7 +24,9 @@ struct TotalePrecedente {
     const char* campo;
 };
 constexpr TotalePrecedente kTotaliPrecedenti[] = {
-    {669, 1, "REDIMPRATDIC03"}, {84, 2, "REDRATPREDICTOT"}, {617, 3, "REDIMPRATDIC01"}};
+    {REDIMPRATDIC03, 1, "REDIMPRATDIC03"},
+    {REDRATPREDICTOT, 2, "REDRATPREDICTOT"},
+    {REDIMPRATDIC01, 3, "REDIMPRATDIC01"}};
 
 void RateAnniPrecedenti(const char* r) {
     const bool m730 = Modello730();
@@ -55,17 +61,18 @@ void Pagina0(char* r) {
     RateAnniPrecedenti(r);
     // 2. The family data of the items typed in the main record.
     const char* campoConservatori = "";
-    if (Pieno(r, 765) && r[762] != 'S') sbControlloFamiliari(r, 'r');
-    if (Pieno(r, 746) && r[743] != 'S') sbControlloFamiliari(r, 'e');
-    if (Pieno(r, 1308) && r[1305] != 'S') {
+    if (Pieno(r, ImportoSport) && r[FlagSport] != 'S') sbControlloFamiliari(r, 'r');
+    if (Pieno(r, ImportoAsili) && r[FlagAsili] != 'S') sbControlloFamiliari(r, 'e');
+    if (Pieno(r, REDIMPCONS_AFAM) && r[RPF1305] != 'S') {
         sbControlloFamiliari(r, 'B');
         campoConservatori = "REDIMPCONS_AFAM";
     }
     // 3. The reference income for the conservatories.
     char riferimento[7];
-    piu_dec(RecRNOneri + 1044, RecRNOneri + 1628, riferimento);
-    meno_dec(riferimento, RecRNOneri + 1464, riferimento);
-    if (Maggiore(riferimento, DecConst("36000")) && Pieno(r, 1308))
+    using namespace rn::campo;
+    piu_dec(RecRNOneri + RedditoComplessivoEsteso, RecRNOneri + AgevolazioneTotale, riferimento);
+    meno_dec(riferimento, RecRNOneri + campi_rn_oneri::RNIMP1464, riferimento);
+    if (Maggiore(riferimento, DecConst("36000")) && Pieno(r, REDIMPCONS_AFAM))
         Log(Notizia,
             "Il reddito di riferimento per le agevolazioni fiscali presente nel quadro RN, maggiorato del \"Totale "
             "rendimento nozionale società partecipate/imprenditore\", presente in RS37 col. 14 e decurtato "
@@ -78,12 +85,12 @@ void Pagina0(char* r) {
     if (!m730) RateNonAmmesse(r, "RP1, RP2 ed RP3");
     sbControlliRP32(r);
     // 7. RP33 against point 440 of the certificate.
-    if (cfcmp(r + 1257, r + 2121, 5, 7) != 0)
+    if (cfcmp(r + REDSOMMERESANNO, r + RPI2121, 5, 7) != 0)
         Log(Notizia,
             Testo("Il valore indicato nel rigo %s33 col. 1 diverge dall'importo delle \"Somme restituite non escluse dai "
                   "redditi indicate nei punti 1, 2, 3, 4 e 5\" (Punto 440 della Certificazione Unica), pari a Euro ",
                   Prefisso()) +
-                Formato(r + 2121, 0),
+                Formato(r + RPI2121, 0),
             "REDSOMMERESANNO");
 }
 
@@ -91,19 +98,20 @@ void Pagina0(char* r) {
 void Pagina5(char* r) {
     const bool m740 = Modello740();
     const char* p = Prefisso();
-    if (m740 && Pieno(r, 291) && g_bQuadroCM)
+    if (m740 && Pieno(r, REDIMP_PREVASS) && g_bQuadroCM)
         Log(Notizia,
             "Nel quadro LM risultano compilati i contributi previdenziali e assistenziali pagati, (righi LM7 col. 1 "
             "e/o rigo LM35 col.1), pertanto gli stessi non devono essere indicati nel rigo RP21. Controllare i dati "
             "immessi.",
             "REDIMP_PREVASS");
-    if (r[322] != 'S' && Pieno(r, 323) && TestCampo(r, 330, 16, 0) == 0)
+    if (r[RPF0322] != 'S' && Pieno(r, RPI0323) && TestCampo(r, REDCODFISCONIUG, 16, 0) == 0)
         Log(Errore,
             Testo("In presenza del rigo %s22 col.2 compilato l'indicazione del codice fiscale del coniuge è "
                   "obbligatoria.",
                   p),
             "REDCODFISCONIUG");
-    if ((Pieno(r, 166) || Pieno(r, 1332) || Pieno(r, 1340) || Pieno(r, 1358)) && Pieno(r, 441))
+    if ((Pieno(r, RPI0166) || Pieno(r, RPI1332) || Pieno(r, RPI1340) || Pieno(r, TettoDieciPerCento)) &&
+        Pieno(r, RPI0441))
         Log(Notizia,
             Testo("Per le erogazione liberali ( indicate con i codici 61, 71 o 76 o nel rigo %s36), ed erogate nel "
                   "periodo d'imposta, è prevista, in alternativa alla detrazione, la possibilità di dedurre le stesse "
@@ -111,7 +119,7 @@ void Pagina5(char* r) {
                   "scegliere se fruire della detrazione d’imposta o della deduzione del reddito non potendo cumulare "
                   "entrambe le agevolazioni.",
                   p, p));
-    sbControlloLimiteRP26(r + 433, r + 836, r, 1, 1);
+    sbControlloLimiteRP26(r + REDSSNIMP_COMPL, r + REDIMPCONTRLAV1, r, 1, 1);
     sbControlloPrevidenzaComplementare(r, 1);
     if (m740 && r[OffCalcolo] == 'N') {
         sbRicalcolaPrevidenzaComplementare(r);
@@ -121,8 +129,8 @@ void Pagina5(char* r) {
 
 // ---- page 9: the "Superbonus" reminder --------------------------------------------------------------------
 void Pagina9(const char* r) {
-    if (Simulazione() || r[2420] == 'X') return;
-    if (r[2418] != 'X' && r[2419] != 'X' && r[2421] != 'X') return;
+    if (Simulazione() || r[MarcaVC] == 'X') return;
+    if (r[RPF2418] != 'X' && r[RPF2419] != 'X' && r[RPF2421] != 'X') return;
     Log(Notizia,
         "Risultano compilate le spese che danno diritto alla fruizione in dichiarazione della detrazione delle spese "
         "per interventi rientranti nel \"Superbonus\", sostenute a decorrere dal 12 novembre 2021, a fronte di "
@@ -150,28 +158,29 @@ void Pagina12(char* r) {
     const std::string lavoratori = "Per calcolare la detrazione d'imposta spettante ai lavoratori, prevista dalla "
                                    "sezione V del presente quadro, occorre compilare entrambi i campi ";
     const Locazione locazioni[] = {
-        {850, 851, 853, "E71 codice 1.", "di RP71 codice 1.", "REDCHKLOCAZ3"},
-        {492, 493, 495, "E71 codice 2.", "di RP71 codice 2.", "REDCHKLOCAZ1"},
-        {502, 503, 505, "E72.", "di RP72.", "REDCHKLOCAZ2"},
+        {REDCHKLOCAZ3, RPN0851, RPI0853, "E71 codice 1.", "di RP71 codice 1.", "REDCHKLOCAZ3"},
+        {REDCHKLOCAZ1, RPN0493, RPI0495, "E71 codice 2.", "di RP71 codice 2.", "REDCHKLOCAZ1"},
+        {REDCHKLOCAZ2, RPN0503, RPI0505, "E72.", "di RP72.", "REDCHKLOCAZ2"},
     };
     const bool m730 = Modello730();
     for (size_t i = 0; i < 3; ++i) {
         const auto& l = locazioni[i];
         if (UnoSolo(r, l)) Log(Notizia, (i < 2 ? inquilini : lavoratori) + (m730 ? l.testo730 : l.testo740), l.campo);
     }
-    const Locazione codice4 = {860, 861, 863, "", "", "REDCHKLOCAZ4"};
+    const Locazione codice4 = {REDCHKLOCAZ4, RPN0861, RPI0863, "", "", "REDCHKLOCAZ4"};
     if (UnoSolo(r, codice4)) Log(Notizia, lavoratori + p + "71 codice 4.", codice4.campo);
     // 5. The days of the four rentals together.
     int giorni = 0;
     for (char lettera : {'y', 'x', 'h', 'g'}) giorni += fnGiorniLocazione(r, 0, lettera);
     if (giorni > 365) sbMessaggioGiorniLocazione(Errore, "REDCHKLOCAZ3");
-    if (ldint(r + 861) != 0 || Pieno(r, 863) || Pieno(r, 1438)) sbControlloEtaGiovani(Notizia, "REDCHKLOCAZ4");
+    if (ldint(r + RPN0861) != 0 || Pieno(r, RPI0863) || Pieno(r, RPI1438))
+        sbControlloEtaGiovani(Notizia, "REDCHKLOCAZ4");
     sbControlloEtaAffittoTerreni(r);
 }
 
 // ---- page 13: RP80 --------------------------------------------------------------------------------------
 void Pagina13(const char* r) {
-    if (cfcmp(r + 1752, r + 1759, 5, 7) > 0)
+    if (cfcmp(r + REDTOTINVESTIM3, r + RPI1759, 5, 7) > 0)
         Log(Notizia,
             "L'ammontare degli \"Interessi sulla detrazione fruita\", indicati in RP80 col. 7, non può essere maggiore "
             "della \"Detrazione fruita\", indicata in RP80 col. 8. Controllare i dati immessi.",
@@ -187,25 +196,25 @@ bool Compilato(std::initializer_list<const char*> quadri) {
 
 void Pagina14(const char* r) {
     const bool impresa = Compilato({"740_RD", "740_RE", "740_RF", "740_RG", "740_RH"});
-    if (Pieno(r, 1983) && !impresa)
+    if (Pieno(r, RED_CAMPITA1) && !impresa)
         Log(Errore,
             "Il rigo RP91 col. 1 può essere presente solo se risulta compilato almeno un quadro tra RD, RE, RF, RG e "
             "RH.",
             "RED_CAMPITA1");
     const bool s = Simulazione() != 0;
-    if (Pieno(r, 1990) && !Compilato({"740_RA", "740_RB", "740_RC", "740_RL"}) &&
+    if (Pieno(r, RED_CAMPITA2) && !Compilato({"740_RA", "740_RB", "740_RC", "740_RL"}) &&
         (s || !Compilato({"740_RM", "740_RT"})))
         Log(Errore,
             std::string("Il rigo RP91 col. 2 può essere presente solo se risulta compilato almeno un quadro tra RA, RB, "
                         "RC") +
                 (s ? " e RL." : ", RL, RM e RT."),
             "RED_CAMPITA2");
-    if (Pieno(r, 1554) && !impresa)
+    if (Pieno(r, RED_CAMPITA3) && !impresa)
         Log(Errore,
             "Il rigo RP91 col. 3 può essere presente solo se risulta compilato almeno un quadro tra RD, RE, RF, RG e "
             "RH.",
             "RED_CAMPITA3");
-    if (Pieno(r, 1561) && !Compilato({"740_RH", "740_RF", "740_RG"}))
+    if (Pieno(r, RED_CAMPITA4) && !Compilato({"740_RH", "740_RF", "740_RG"}))
         Log(Errore, "Il rigo RP91 col. 4 può essere presente solo se risulta compilato almeno un quadro tra RH, RF, e RG.",
             "RED_CAMPITA4");
 }
@@ -230,11 +239,11 @@ void QuadroIntero(char* r) {
 
 int fnRateizzazioneNonAmmessa(const char* r) {
     if (!r) return 0;
-    if (r[268] != (Modello730() ? '1' : 'X')) return 0;
+    if (r[OpzioneRateSanitarie] != (Modello730() ? '1' : 'X')) return 0;
     char somma[7];
-    piu_dec(r + 26, r + 34, somma);
-    piu_dec(somma, r + 50, somma);
-    piu_dec(somma, r + 42, somma);
+    piu_dec(r + SanitarieRP1, r + SanitarieRP2, somma);
+    piu_dec(somma, r + SanitarieRP1Colonna2, somma);
+    piu_dec(somma, r + SanitarieRP3, somma);
     return cfcmp(somma, DecConst("15494"), 5, 7) <= 0 ? 1 : 0;
 }
 

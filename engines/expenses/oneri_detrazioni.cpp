@@ -12,6 +12,7 @@
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 
 namespace {
 
@@ -122,53 +123,54 @@ struct Locazione {
     int flag;
     char lettera;
 };
-constexpr Locazione kLocazioni[] = {{850, 'x'}, {492, 'g'}, {502, 'h'}, {860, 'y'}};
+constexpr Locazione kLocazioni[] = {
+    {REDCHKLOCAZ3, 'x'}, {REDCHKLOCAZ1, 'g'}, {REDCHKLOCAZ2, 'h'}, {REDCHKLOCAZ4, 'y'}};
 
 }  // namespace
 
 void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
     if (!r) return;
     Archivi a(handle);
-    for (int p : {25, 49, 41, 123}) a.Voce(r, p, Arrotondato);
-    for (int p : {1707, 1722, 1737})
+    for (int p : {RPF0025, RPF0049, RPF0041, RPF0123}) a.Voce(r, p, Arrotondato);
+    for (int p : {RPF1707, RPF1722, RPF1737})
         if (a.Voce(r, p, Arrotondato)) sbLimitiCodici36_38_39(r, 0, 0);
     // 3. funeral expenses and the number of persons
-    if (a.Voce(r, 147, Arrotondato)) stint(fnContaProspettiTipo(r, '8', handle, 0), r + 148);
-    for (int p : {139, 260}) a.Voce(r, p, Arrotondato);
-    VoceConLimite(a, r, 33, Arrotondato, 34, "6197");
-    VoceConLimite(a, r, 107, NonArrotondato, 108, "2582.28");
-    if (a.Voce(r, 157, NonArrotondato)) {
-        if (cfcmp(r + 158, DecConst("30"), 5, 7) < 0)
-            Azzera(r, 158);
+    if (a.Voce(r, FlagFunebri, Arrotondato)) stint(fnContaProspettiTipo(r, '8', handle, 0), r + RPN0148);
+    for (int p : {RPF0139, RPF0260}) a.Voce(r, p, Arrotondato);
+    VoceConLimite(a, r, RPF0033, Arrotondato, SanitarieRP2, "6197");
+    VoceConLimite(a, r, RPF0107, NonArrotondato, RPI0108, "2582.28");
+    if (a.Voce(r, RPF0157, NonArrotondato)) {
+        if (cfcmp(r + RPI0158, DecConst("30"), 5, 7) < 0)
+            Azzera(r, RPI0158);
         else
-            Trattieni(r, 158, DecConst("30000"));
-        Euro(r, 158);
+            Trattieni(r, RPI0158, DecConst("30000"));
+        Euro(r, RPI0158);
     }
-    if (a.Voce(r, 165, Arrotondato)) sbLimitiErogazioni(r, 0, 1);
+    if (a.Voce(r, RPF0165, Arrotondato)) sbLimitiErogazioni(r, 0, 1);
     // 9. vehicles and guide dogs
-    if (r[57] == 'S') sbTotaleVeicoli(r, handle);
-    if (r[73] == 'S') sbTotaleCaniGuida(r, handle);
+    if (r[RPF0057] == 'S') sbTotaleVeicoli(r, handle);
+    if (r[RPF0073] == 'S') sbTotaleCaniGuida(r, handle);
     // 10. veterinary expenses within the yearly limit of code 29
-    if (a.Voce(r, 244, NonArrotondato)) {
+    if (a.Voce(r, RPF0244, NonArrotondato)) {
         fnLimiteCorrente(3);
-        Trattieni(r, 245, g_LimiteCorrente);
-        Euro(r, 245);
+        Trattieni(r, RPI0245, g_LimiteCorrente);
+        Euro(r, RPI0245);
     }
-    VoceConLimite(a, r, 173, NonArrotondato, 174, "1500");
-    for (int p : {197, 205, 213, 221, 229, 252}) a.Voce(r, p, Arrotondato);
-    if (a.Voce(r, 743, Arrotondato)) stint(fnContaProspettiTipo(r, 'e', handle, 0), r + 744);
-    VoceConLimite(a, r, 772, Arrotondato, 773, "1000");
-    if (a.Voce(r, 780, Arrotondato)) Trattieni(r, 781, DecConst("2633"));
-    if (a.Voce(r, 811, Arrotondato)) sbLimitiErogazioni(r, 0, 0);
-    for (int p : {753, 827}) a.Voce(r, p, Arrotondato);
+    VoceConLimite(a, r, RPF0173, NonArrotondato, RPI0174, "1500");
+    for (int p : {RPF0197, RPF0205, RPF0213, RPF0221, RPF0229, RPF0252}) a.Voce(r, p, Arrotondato);
+    if (a.Voce(r, FlagAsili, Arrotondato)) stint(fnContaProspettiTipo(r, 'e', handle, 0), r + FigliAsili);
+    VoceConLimite(a, r, RPF0772, Arrotondato, RPI0773, "1000");
+    if (a.Voce(r, RPF0780, Arrotondato)) Trattieni(r, RPI0781, DecConst("2633"));
+    if (a.Voce(r, RPF0811, Arrotondato)) sbLimitiErogazioni(r, 0, 0);
+    for (int p : {RPF0753, RPF0827}) a.Voce(r, p, Arrotondato);
     // 18. energy saving
-    if (r[463] == 'S') sbTotalizzaRispEnerg(r, handle);
+    if (r[RPF0463] == 'S') sbTotalizzaRispEnerg(r, handle);
     // 19-20. code 15 is held at 2100 in the 740 only
-    if (a.Voce(r, 735, Arrotondato) && Modello740()) {
-        Trattieni(r, 736, DecConst("2100"));
-        Euro(r, 736);
+    if (a.Voce(r, RPF0735, Arrotondato) && Modello740()) {
+        Trattieni(r, RPI0736, DecConst("2100"));
+        Euro(r, RPI0736);
     }
-    a.Voce(r, 803, Arrotondato);
+    a.Voce(r, RPF0803, Arrotondato);
     ProspettoLeasing(r, handle);
     ProspettoStartUp(r, handle);
     VociTabellaLimiti(a, r);
@@ -188,37 +190,37 @@ void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
 void sbCalcolaOneriDeducibili(char* r, int handle, int flag) {
     if (!r) return;
     Archivi a(handle);
-    if (a.Voce(r, 290, Arrotondato)) sbTotaleRP21(r);
-    if (a.Voce(r, 306, Arrotondato)) {
+    if (a.Voce(r, RPF0290, Arrotondato)) sbTotaleRP21(r);
+    if (a.Voce(r, RPF0306, Arrotondato)) {
         fnLimiteCorrente(1);
-        Trattieni(r, 307, g_LimiteCorrente);
-        Euro(r, 307);
+        Trattieni(r, RPI0307, g_LimiteCorrente);
+        Euro(r, RPI0307);
     }
-    for (int p : {314, 448}) a.Voce(r, p, Arrotondato);
-    ProspettoUnico(r, handle, 'L', 322, 323, 330);
-    ProspettoUnico(r, handle, 'n', 977, 789, 985);
+    for (int p : {RPF0314, RPF0448}) a.Voce(r, p, Arrotondato);
+    ProspettoUnico(r, handle, 'L', RPF0322, RPI0323, REDCODFISCONIUG);
+    ProspettoUnico(r, handle, 'n', RPF0977, RPI0789, SocietaPartecipataCodiceFiscale);
     ProspettoAbitazioniLocate(r, handle);
-    VoceConLimite(a, r, 298, NonArrotondato, 299, "1549");
+    VoceConLimite(a, r, RPF0298, NonArrotondato, RPI0299, "1549");
     // 8. RP26 codes 6 and 13
-    if (r[425] == 'S' || r[835] == 'S') {
-        if (a.Voce(r, 425, Arrotondato)) Copia(r, 426, 433);
-        if (a.Voce(r, 835, Arrotondato)) Copia(r, 843, 836);
-        sbControlloLimiteRP26(r + 433, r + 836, r, 1, 0);
+    if (r[RPF0425] == 'S' || r[RPF0835] == 'S') {
+        if (a.Voce(r, RPF0425, Arrotondato)) Copia(r, RPI0426, REDSSNIMP_COMPL);
+        if (a.Voce(r, RPF0835, Arrotondato)) Copia(r, RPI0843, REDIMPCONTRLAV1);
+        sbControlloLimiteRP26(r + REDSSNIMP_COMPL, r + REDIMPCONTRLAV1, r, 1, 0);
     }
     // 9-11. code 8 of RP26 is held at 70000 in the 740 only
-    a.Voce(r, 440, Arrotondato);
-    if (a.Voce(r, 719, NonArrotondato)) {
-        if (Modello740()) Trattieni(r, 720, DecConst("70000"));
-        Euro(r, 720);
+    a.Voce(r, RPF0440, Arrotondato);
+    if (a.Voce(r, RPF0719, NonArrotondato)) {
+        if (Modello740()) Trattieni(r, RPI0720, DecConst("70000"));
+        Euro(r, RPI0720);
     }
-    for (int p : {727, 513}) a.Voce(r, p, Arrotondato);
+    for (int p : {RPF0727, RPF0513}) a.Voce(r, p, Arrotondato);
     // 12. rentals
     for (const auto& l : kLocazioni)
         if (r[l.flag] == 'S') sbTotalizzaLocazioni(r, l.lettera);
     // 13. agricultural rents
-    if (r[969] == 'S') {
-        sbRicalcolaTotaleTipo(r, 970, handle, Arrotondato);
-        Trattieni(r, 970, DecConst("6318"));
+    if (r[RPF0969] == 'S') {
+        sbRicalcolaTotaleTipo(r, REDAFFITTOTEIMP, handle, Arrotondato);
+        Trattieni(r, REDAFFITTOTEIMP, DecConst("6318"));
     }
     RicalcoloReddito(r, flag);
     if (Modello740()) sbCalcolaTotaleOneriDeducibili(r);
@@ -226,39 +228,39 @@ void sbCalcolaOneriDeducibili(char* r, int handle, int flag) {
 
 void sbTotaleRP21(char* r) {
     if (!r) return;
-    if (r[424] == 'X')
-        Copia(r, 2032, 2213);
+    if (r[RPF0424] == 'X')
+        Copia(r, RPI2032, RPI2213);
     else
-        Azzera(r, 2032);
-    piu_dec(r + 291, r + 2032, r + 2039);
+        Azzera(r, RPI2032);
+    piu_dec(r + REDIMP_PREVASS, r + RPI2032, r + RPI2039);
 }
 
 void sbTotaleVeicoli(char* r, int handle) {
     if (!r) return;
-    const OneriDescrittoreProspetto d = Descrittore(57);
+    const OneriDescrittoreProspetto d = Descrittore(RPF0057);
     if (d.CampoCU1 >= 0) Azzera(RecOneriDaCU, d.CampoCU1);
     if (d.CampoCU2 >= 0) Azzera(RecOneriDaCU, d.CampoCU2);
-    Azzera(r, 59);
-    Azzera(r, 66);
-    r[58] = ' ';
-    const int detraibile = Modello730() ? 73 : 80;
+    Azzera(r, RPI0059);
+    Azzera(r, RPI0066);
+    r[RPF0058] = ' ';
+    const int detraibile = Modello730() ? veicoli::Detraibile : veicoli::Rata;
     char codice = ' ';
     int letti = 0;
     ScorriTipo(r, 'Q', handle, [&](char* v) {
         // Rows with different instalment codes give code "5".
         if (letti++ == 0)
-            codice = v[58];
-        else if (v[58] != codice)
+            codice = v[veicoli::CodiceRate];
+        else if (v[veicoli::CodiceRate] != codice)
             codice = '5';
-        piu_dec(r + 59, v + detraibile, r + 59);
-        piu_dec(r + 66, v + 101, r + 66);
+        piu_dec(r + RPI0059, v + detraibile, r + RPI0059);
+        piu_dec(r + RPI0066, v + veicoli::EntroLimite, r + RPI0066);
         if (d.CampoRiporto > 0 && d.CampoCU1 >= 0 && d.CampoSpuntaCU >= 0 && v[d.CampoSpuntaCU] == 'X')
             piu_dec(RecOneriDaCU + d.CampoCU1, v + d.CampoRiporto, RecOneriDaCU + d.CampoCU1);
         return true;
     });
-    Euro(r, 59);
-    Euro(r, 66);
-    if (letti > 0) r[58] = codice;
+    Euro(r, RPI0059);
+    Euro(r, RPI0066);
+    if (letti > 0) r[RPF0058] = codice;
 }
 
 void sbTotaleCaniGuida(char* r, int handle) {
@@ -266,8 +268,8 @@ void sbTotaleCaniGuida(char* r, int handle) {
     const OneriDescrittoreProspetto d = Descrittore(73);
     if (d.CampoCU1 >= 0) Azzera(RecOneriDaCU, d.CampoCU1);
     if (d.CampoCU2 >= 0) Azzera(RecOneriDaCU, d.CampoCU2);
-    Azzera(r, 75);
-    r[74] = ' ';
+    Azzera(r, RPI0075);
+    r[RPF0074] = ' ';
     if (!isam::Aperto(handle)) return;
     std::string cane = ChiaveTipo(r, 'T');
     const int lung = isam::LunghezzaRecord(handle);
@@ -282,18 +284,21 @@ void sbTotaleCaniGuida(char* r, int handle) {
         int importo730, importo740;
         char codice;
     };
-    const Anno anni[] = {{22, 22, 29, '4'}, {36, 36, 43, '3'}, {50, 50, 57, '2'}};
-    int importo = m730 ? 101 : 108;
-    char codice = c[100] == ' ' ? ' ' : '1';
+    using namespace cani;
+    const Anno anni[] = {{RPCI0022, RPCI0022, RPCI0029, '4'},
+                         {RPCI0036, RPCI0036, RPCI0043, '3'},
+                         {RPCI0050, RPCI0050, RPCI0057, '2'}};
+    int importo = m730 ? RPCI0101 : RPCI0108;
+    char codice = c[RPCF0100] == ' ' ? ' ' : '1';
     for (const auto& x : anni)
         if (Pieno(c, x.spesa)) {
             importo = m730 ? x.importo730 : x.importo740;
             codice = x.codice;
             break;
         }
-    movebyte(r + 75, c + importo, 7);
-    r[74] = codice;
-    Euro(r, 75);
+    movebyte(r + RPI0075, c + importo, 7);
+    r[RPF0074] = codice;
+    Euro(r, RPI0075);
     if (d.CampoRiporto > 0 && d.CampoCU1 >= 0 && d.CampoSpuntaCU >= 0 && c[d.CampoSpuntaCU] == 'X')
         piu_dec(RecOneriDaCU + d.CampoCU1, c + d.CampoRiporto, RecOneriDaCU + d.CampoCU1);
 }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "base/release.h"
+#include "engines/expenses/campi_cu.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "kel32/kel32.h"
@@ -16,6 +18,8 @@
 namespace ONERI_NS {
 
 namespace {
+
+using namespace campi_rp;
 
 using calcolo::Azzera;
 using calcolo::Modello730;
@@ -259,9 +263,9 @@ struct RateAnnoPrecedente {
     int cu;      // the CU amount
 };
 const RateAnnoPrecedente kRateAnniPrecedenti[] = {
-    {82, 529, 572, 1315},
-    {615, 624, 625, 1336},
-    {667, 676, 677, 1350},
+    {RPF0082, RPF0529, RPI0572, campi_cu::SpeseSanitarieRateAnno1},
+    {RPF0615, RPF0624, RPI0625, campi_cu::SpeseSanitarieRateAnno2},
+    {RPF0667, RPF0676, RPI0677, campi_cu::SpeseSanitarieRateAnno3},
 };
 
 // Code 11070: below the CU threshold the previous year's total may not be paid in instalments.
@@ -357,14 +361,14 @@ void ErogazioniReligiose(char* r, int occorrenza, int campo) {
 // ---- other reactions -------------------------------------------------------------------------
 // Code 11000: the flags of the previous-year medical instalments and the S/N flags of the rows.
 void Caso11000(char* r, int campo) {
-    if (campo == 82 || campo == 615 || campo == 667) {
+    if (campo == RPF0082 || campo == RPF0615 || campo == RPF0667) {
         if (!Pieno(r, fnTotaleRateizzazione(campo))) {
             r[campo + 1] = ' ';
             Azzera(r, campo + 2);
         }
         return;
     }
-    if (campo == 1357 && Modello740()) {
+    if (campo == RPF1357 && Modello740()) {
         sbRegolaDieciPerCento(r);
         sbCalcolaTotaleOneriDeducibili(r);
         return;
@@ -396,35 +400,36 @@ void Caso11005(char* r, int campo) {
 
 // Code 11015: the medical expenses of RP2 (E2).
 void Caso11015(char* r) {
-    if (Oltre(r, 34, "6197")) {
+    if (Oltre(r, SanitarieRP2, "6197")) {
         Avviso(Modello730() ? " La detrazione spetta nel limite massimo di spesa di Euro 6.197. "
                             : " L' ammontare massimo delle spese sanitarie da indicare \n al  rigo  RP2 non può eccedere  "
                               "l'importo di Euro 6197 \n (all'unità di euro).");
-        Poni(r, 34, "6197");
+        Poni(r, SanitarieRP2, "6197");
     }
     fnRateizzazioneSpeseSanitarie(r, 0);
 }
 
 // Code 11045: guide dogs, the amounts exclude one another.
 void CaniGuida(char* r, int campo) {
-    for (int o : {101, 108, 72, 79, 86, 93}) Azzera(r, o);
-    r[100] = ' ';
+    using namespace cani;
+    for (int o : {RPCI0101, RPCI0108, RPCI0072, RPCI0079, RPCI0086, RPCI0093}) Azzera(r, o);
+    r[cani::RPCF0100] = ' ';
     if (r[campo] == 'X') {
-        sbCopiaValoriCU(101, -1, r, 1154, -1);
-        if (Modello730()) stint(0, r + 115);
+        sbCopiaValoriCU(cani::RPCI0101, -1, r, campi_cu::CaniGuida, -1);
+        if (Modello730()) stint(0, r + cani::RPCN0115);
         sbRigoCaniGuida(r, campo);
     }
 }
 
 // Code 11095: the donations of code 62, from 30 to 30000.
 void Caso11095(char* r) {
-    if (!Pieno(r, 158)) return;
-    const bool basso = Sotto(r, 158, "30");
-    const bool alto = Oltre(r, 158, "30000");
+    if (!Pieno(r, RPI0158)) return;
+    const bool basso = Sotto(r, RPI0158, "30");
+    const bool alto = Oltre(r, RPI0158, "30000");
     if (basso || alto)
         Avviso(" L'importo del rigo  non  può essere \n inferiore a Euro 30, nè superiore a \n Euro 30.000.");
-    if (basso) Azzera(r, 158);
-    if (alto) Poni(r, 158, "30000");
+    if (basso) Azzera(r, RPI0158);
+    if (alto) Poni(r, RPI0158, "30000");
 }
 
 // Codes 11130 and 11630: the amount held within the current limit.
@@ -439,10 +444,10 @@ void LimiteCorrenteConAvviso(char* r, int off, int scelta, const char* formato) 
 
 // Code 11390: the building-works row; the fields the year closes are reset.
 void Caso11390(char* r, int campo) {
-    if (campo == 153) {
-        for (int f : {157, 312})
+    if (campo == edilizia::Anno) {
+        for (int f : {edilizia::Tipologia, edilizia::NumeroImmobile})
             if (fnAbilitaDisabilitaCampoW32(r, f, 11390, 1) == -1) stint(0, r + f);
-        if (fnAbilitaDisabilitaCampoW32(r, 174, 11390, 1) == -1) r[174] = ' ';
+        if (fnAbilitaDisabilitaCampoW32(r, edilizia::RPEF0174, 11390, 1) == -1) r[edilizia::RPEF0174] = ' ';
     }
     sbSceltaRateEdilizia(r);
     fnRateizzazioneEdilizia(r);
@@ -453,14 +458,14 @@ void Caso11390(char* r, int campo) {
 void Caso350(char* r, int campo) {
     if (!Pieno(r, campo)) return;
     char testo[120];
-    if (campo == 2004) {
+    if (campo == RPI2004) {
         std::snprintf(testo, sizeof testo, "L'importo del rigo %s83 cod. 3 non può essere superiore a 100 euro",
                       build::PrefissoRigo);
-        LimiteConAvviso(r, 2004, "100", testo);
-    } else if (campo == 2011) {
+        LimiteConAvviso(r, RPI2004, "100", testo);
+    } else if (campo == RPI2011) {
         std::snprintf(testo, sizeof testo, "L'importo del rigo %s83 cod. 4 non può essere superiore a 400 euro",
                       build::PrefissoRigo);
-        LimiteConAvviso(r, 2011, "400", testo);
+        LimiteConAvviso(r, RPI2011, "400", testo);
     }
 }
 
@@ -517,14 +522,14 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 160: case 165: return Caso160(r, campo);
         case 170:
             if (Modello740()) {
-                if (campo == 985) sbImportiTrasparenzaTN(r, 985);
+                if (campo == SocietaPartecipataCodiceFiscale) sbImportiTrasparenzaTN(r, campo);
                 sbCopiaImporto978(r);
                 sbCalcolaTotaleOneriDeducibili(r);
             }
             break;
         case 180:
             if (Modello740()) {
-                if (campo == 1009) sbImportiTrasparenzaTN(r, 1009);
+                if (campo == StartUpCodiceFiscale) sbImportiTrasparenzaTN(r, StartUpCodiceFiscale);
                 sbCalcolaRP80(r, h);
             }
             break;
@@ -539,7 +544,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             break;
         case 210:
             if (Modello740()) {
-                if (campo == 23) sbImportiTrasparenzaTN(r, 23);
+                if (campo == multiprospetto::REDCODFISCALPRO) sbImportiTrasparenzaTN(r, campo);
                 if (Lettera(r) == '<' || Lettera(r) == 'n') sbCalcolaRP80(r, h);
             }
             break;
@@ -572,12 +577,13 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             break;
         case 9000: sbCalcolaRigaProspetto(r); break;
         case 10000:
-            if (campo == 110 && Oltre(r, 110, "100")) return Rifiutato;
+            if (campo == mutui::Spettanza && Oltre(r, mutui::Spettanza, "100")) return Rifiutato;
             sbCalcInteressiPassivi(r);
             break;
         case 10020:
             if (Modello740()) {
-                if (Pieno(r, 720)) LimiteConAvviso(r, 720, "70000", "L'importo del rigo non può superare Euro 70.000");
+                if (Pieno(r, RPI0720))
+                    LimiteConAvviso(r, RPI0720, "70000", "L'importo del rigo non può superare Euro 70.000");
                 sbRicalcoloRNDaCampo(r, campo);
                 sbCalcolaTotaleOneriDeducibili(r);
             }
@@ -585,7 +591,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 10030: CodaB(r); break;
         case 10040:
             if (Modello740()) {
-                LimiteConAvviso(r, 736, "2100", " L'importo del rigo Cod.15 non può superare Euro 2.100 ");
+                LimiteConAvviso(r, RPI0736, "2100", " L'importo del rigo Cod.15 non può superare Euro 2.100 ");
                 CodaC(r, campo);
             }
             break;
@@ -603,8 +609,8 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             sbCalcolaTotaleOneriDeducibili(r);
             break;
         case 11025:
-            if (campo == 268 && fnRateizzazioneSpeseSanitarie(r, 1) == -1) {
-                r[268] = ' ';
+            if (campo == OpzioneRateSanitarie && fnRateizzazioneSpeseSanitarie(r, 1) == -1) {
+                r[OpzioneRateSanitarie] = ' ';
                 return Rifiutato;
             }
             break;
@@ -619,17 +625,17 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 11055:
             if (Oltre(r, campo, "2582")) {
                 Avviso(" L'importo del rigo Cod.9 non può superare Euro 2.582 ");
-                Poni(r, 108, "2582");
+                Poni(r, RPI0108, "2582");
             }
-            RedArrotEuro(r + 108, 7, 1);
+            RedArrotEuro(r + RPI0108, 7, 1);
             CodaA(r);
             break;
         case 11065:
-            if (r[OffCalcolo] != 'S' && r[83] == ' ') Azzera(r, 84);
+            if (r[OffCalcolo] != 'S' && r[RPF0083] == ' ') Azzera(r, REDRATPREDICTOT);
             CodaA(r);
             break;
         case 11066:
-            if (r[OffCalcolo] != 'S' && r[668] == ' ') Azzera(r, 669);
+            if (r[OffCalcolo] != 'S' && r[RPF0668] == ' ') Azzera(r, REDIMPRATDIC03);
             CodaA(r);
             break;
         case 11070: return Caso11070(r, campo);
@@ -637,22 +643,22 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 11085: case 11100: CodaA(r); break;
         case 11095: Caso11095(r); CodaA(r); break;
         case 11105:
-            if (Modello740() && campo != 330) sbCalcolaTotaleOneriDeducibili(r);
+            if (Modello740() && campo != REDCODFISCONIUG) sbCalcolaTotaleOneriDeducibili(r);
             break;
         case 11110:
             if (Modello740()) sbRicalcoloRNDaCampo(r, campo);
             break;
-        case 11120: sbControlloLimiteRP26(r + 433, r + 836, r, 1, 0); CodaB(r); break;
+        case 11120: sbControlloLimiteRP26(r + REDSSNIMP_COMPL, r + REDIMPCONTRLAV1, r, 1, 0); CodaB(r); break;
         case 11125: LimitiRP4(r, caso, campo); CodaA(r); break;
         case 11130:
-            LimiteCorrenteConAvviso(r, 307, 1, "L'ammontare massimo deducibile è di Euro %s");
+            LimiteCorrenteConAvviso(r, RPI0307, 1, "L'ammontare massimo deducibile è di Euro %s");
             CodaB(r);
             break;
         case 11135: case 11140: case 11145: fnRateizzazioneSpeseSanitarie(r, 0); break;
         case 11160: case 11490: CodaC(r, campo); break;
         case 11170: CodaB(r); break;
         case 11180:
-            if (r[OffCalcolo] != 'S' && r[616] == ' ') Azzera(r, 617);
+            if (r[OffCalcolo] != 'S' && r[RPF0616] == ' ') Azzera(r, REDIMPRATDIC01);
             CodaA(r);
             break;
         case 11205: return RiportoCU(r, campo);
@@ -666,24 +672,24 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 11460: CodaC(r, campo); break;
         case 11590: CodaA(r); break;
         case 11610:
-            if (campo == 100 && r[100] != ' ' && r[100] != 'X') r[100] = ' ';
+            if (campo == cani::RPCF0100 && r[campo] != ' ' && r[campo] != 'X') r[campo] = ' ';
             sbRigoCaniGuida(r, campo);
             break;
         case 11620:
-            if (campo == 74 && !TraLettere(r[74], " 1234")) r[74] = ' ';
+            if (campo == RPF0074 && !TraLettere(r[RPF0074], " 1234")) r[RPF0074] = ' ';
             break;
         case 11630:
             if (Pieno(r, campo))
-                LimiteCorrenteConAvviso(r, 245, 3,
+                LimiteCorrenteConAvviso(r, RPI0245, 3,
                                         "L'importo del rigo non può superare Euro %s \ncomprensivo della franchigia di Euro 129.");
             CodaA(r);
             break;
         case 11640:
-            LimiteConAvviso(r, 174, "1500", " L'importo del rigo non può essere \n superiore a Euro 1.500. ");
+            LimiteConAvviso(r, RPI0174, "1500", " L'importo del rigo non può essere \n superiore a Euro 1.500. ");
             CodaA(r);
             break;
         case 11650:
-            LimiteConAvviso(r, 299, "1549",
+            LimiteConAvviso(r, RPI0299, "1549",
                             " L'importo dei contributi deducibili non può essere \n superiore a euro 1.549 (all'unità di "
                             "euro).\n");
             CodaB(r);

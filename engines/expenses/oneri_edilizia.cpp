@@ -5,10 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
+
+using namespace campi_rp;
 
 using namespace calcolo;
 
@@ -17,11 +20,6 @@ TabellaStessoImmobile g_TabellaStessoImmobile[VociStessoImmobile + 1] = {};
 namespace {
 
 constexpr int OffNumeroRigo = 17;
-constexpr int OffRata = 62;
-constexpr int OffAnno = 153;
-constexpr int OffTipologia = 157;
-constexpr int OffSisma = 2046;       // "Maggiorazione sisma"
-constexpr int OffSuperbonus = 2047;
 constexpr int NumeroClassi = 10;
 
 // Percentages of the ten classes.
@@ -75,9 +73,9 @@ int ClasseDal2022(int t, bool superbonus) {
 // computation's same-property table counts; the row's own entry is judged by the row itself.
 bool Sismica(int anno, int t, bool sisma) { return anno >= 2020 && Ordinario(t) && sisma; }
 int ClasseSismica(const char* r, int modo) {
-    const bool sisma = Segnato(r[OffSisma]);
+    const bool sisma = Segnato(r[edilizia::MaggiorazioneSisma]);
     if (modo == 0) return sisma ? 5 : 4;
-    if (Sismica(ldint(r + OffAnno), ldint(r + OffTipologia), sisma)) return 5;
+    if (Sismica(ldint(r + edilizia::Anno), ldint(r + edilizia::Tipologia), sisma)) return 5;
     const int proprio = ldint(r + OffNumeroRigo);
     for (int n = 1; n <= VociStessoImmobile; ++n) {
         const auto& e = g_TabellaStessoImmobile[n];
@@ -89,7 +87,7 @@ int ClasseSismica(const char* r, int modo) {
 
 // The ceiling class of 2020 onwards.
 int ClasseLimiteDal2020(const char* r, int anno, int t, int modo) {
-    const bool sisma = Segnato(r[OffSisma]);
+    const bool sisma = Segnato(r[edilizia::MaggiorazioneSisma]);
     const bool da2022 = anno >= 2022;
     if (Tra(t, {8, 9, 13, 15}) || (da2022 && t == 22)) return 0;
     if (Ordinario(t)) return ClasseSismica(r, modo);
@@ -127,7 +125,7 @@ bool ColonneEdilizia(const char* record, int basi[NumeroClassi], int detrazioni[
 
 void AggiungiAllaClasse(char* target, const int basi[NumeroClassi], const char* rigo) {
     const int c = fnClassePercentualeEdilizia(rigo);
-    if (c >= 0) piu_dec(target + basi[c], rigo + OffRata, target + basi[c]);
+    if (c >= 0) piu_dec(target + basi[c], rigo + edilizia::Rata, target + basi[c]);
 }
 
 // 4. The detraction of every class; the bases of the main record to whole euro.
@@ -145,9 +143,9 @@ void CalcolaDetrazioni(char* target, const int basi[NumeroClassi], const int det
 // ---- percentage classes -------------------------------------------------------------------------------
 int fnClassePercentualeEdilizia(const char* r) {
     if (!r) return -1;
-    const int anno = ldint(r + OffAnno);
-    const int t = ldint(r + OffTipologia);
-    const bool superbonus = Segnato(r[OffSuperbonus]);
+    const int anno = ldint(r + edilizia::Anno);
+    const int t = ldint(r + edilizia::Tipologia);
+    const bool superbonus = Segnato(r[edilizia::Superbonus]);
     const int s = Simulazione();
     if (anno < 2013 || anno > 2023) return -1;
     if (anno <= 2016) return t == 4 ? 2 : t == 0 ? 1 : -1;
@@ -175,8 +173,8 @@ const char* fnPercentualeClasse(int classe) {
 int fnClasseLimiteEdilizia(const char* r, char* limite, int modo) {
     if (limite) cfinit(limite, 0, 7, 5);
     if (!r) return -1;
-    const int anno = ldint(r + OffAnno);
-    const int t = ldint(r + OffTipologia);
+    const int anno = ldint(r + edilizia::Anno);
+    const int t = ldint(r + edilizia::Tipologia);
     const int s = Simulazione();
     int classe = -1;
     if (anno < 2013 || anno > 2023) {
@@ -212,7 +210,7 @@ void sbAggiungiTabellaStessoImmobile(const char* r) {
     if (!r) return;
     const int n = ldint(r + OffNumeroRigo);
     if (n < 1 || n > VociStessoImmobile) return;
-    g_TabellaStessoImmobile[n] = TabellaStessoImmobile{n, ldint(r + OffAnno), ldint(r + OffTipologia), r[OffSisma]};
+    g_TabellaStessoImmobile[n] = TabellaStessoImmobile{n, ldint(r + edilizia::Anno), ldint(r + edilizia::Tipologia), r[edilizia::MaggiorazioneSisma]};
 }
 
 int fnContaTipiEdilizia(char* record) {
@@ -258,10 +256,10 @@ void sbCalcolaE21_E22(char* target, int handle) {
         sbAggiungiTabellaStessoImmobile(rigo);
         AggiungiAllaClasse(target, basi, rigo);
         if (principale) {
-            const int anno = ldint(rigo + OffAnno);
-            const int t = ldint(rigo + OffTipologia);
+            const int anno = ldint(rigo + edilizia::Anno);
+            const int t = ldint(rigo + edilizia::Tipologia);
             if (t == 13) target[FlagCodice13] = 'X';
-            if (Da(anno, 2021, T) && (Tra(t, {16, 17, 18}) || Segnato(rigo[OffSuperbonus]))) target[FlagSuperbonus] = 'X';
+            if (Da(anno, 2021, T) && (Tra(t, {16, 17, 18}) || Segnato(rigo[edilizia::Superbonus]))) target[FlagSuperbonus] = 'X';
         }
         return true;
     });
@@ -277,7 +275,7 @@ void sbAggiungiRigoEdilizia(char* principale, char* rigo) {
     int basi[NumeroClassi], detrazioni[NumeroClassi];
     if (!ColonneEdilizia(principale, basi, detrazioni)) return;
     AggiungiAllaClasse(principale, basi, rigo);
-    if (ldint(rigo + OffTipologia) == 13) principale[FlagCodice13] = 'X';
+    if (ldint(rigo + edilizia::Tipologia) == 13) principale[FlagCodice13] = 'X';
     CalcolaDetrazioni(principale, basi, detrazioni);
 }
 

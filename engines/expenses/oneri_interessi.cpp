@@ -6,40 +6,18 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
+using namespace campi_rp::mutui;
 
 namespace {
 
-// ---- main-record rows ---------------------------------------------------------------------------
-constexpr int FlagFunebri = 147, ImportoFunebri = 150;
-constexpr int FlagAsili = 743, FigliAsili = 744, ImportoAsili = 746;
-constexpr int FlagSport = 762, ImportoSport = 765;
-
-// ---- mortgage-interest prospect record ----------------------------------------------------------
-constexpr int QuotaDichiarante = 23;      // per cent, computed
-constexpr int Spettanza = 110;            // "% di spettanza"
-constexpr int InteressiPagati = 117;
-constexpr int MutuoErogato = 124;
-constexpr int ValoreImmobile = 131;
-constexpr int PrimoOnereAccessorio = 138;  // five amounts
-constexpr int OnereAccessorio2 = 145, OnereAccessorio4 = 159;
-constexpr int TotaleOneriAccessori = 180;
-constexpr int PercentualeFinanziata = 187;
-constexpr int FlagCalcoloInteressi = 194;  // 'N': computed
-constexpr int InteressiDetraibili = 195;
-constexpr int InteressiNelLimite = 202;
-constexpr int LimiteFisso = 211;           // 'X': kinds '3' and '5' use 4000 as it stands
-constexpr int ValorePiuOneri = 213;
-constexpr int MutuoCointestato = 274;
-constexpr int QuotaDigitata = 275;
-constexpr int ParteDichiarante = 276;
-constexpr int MutuoPerQuota = 283;
-constexpr int QuotaInteressi = 290;
 
 // The amount as a fraction of another, in per cent, to three decimals and at most 100.
 void Percentuale(const char* parte, const char* intero, char* r) {
@@ -305,18 +283,19 @@ void sbCopiaDatiProspetto(char* principale, char lettera, int offset) {
         return;
     }
     ScorriTipo(principale, lettera, qp.Handle(), [&](char* r) {
+        using namespace campi_rp;
         if (lettera == 'j') {
-            movebyte(principale + 1280, r + 195, 4);
+            movebyte(principale + AbitazioniData, r + abitazioni::REDDATCON_LOCAZ, 4);
             return true;
         }
-        if (offset >= 0) movebyte(principale + offset, r + 23, 16);
+        if (offset >= 0) movebyte(principale + offset, r + multiprospetto::REDCODFISCALPRO, 16);
         if (lettera == '<') {
-            movebyte(principale + 1582, r + 2031, 16);
-            movebyte(principale + 1002, r + 39, 7);
-            movebyte(principale + 1025, r + 70, 2);
-            movebyte(principale + 1027, r + 72, 2);
+            movebyte(principale + StartUpIdEstero, r + multiprospetto::RPAC2031, 16);
+            movebyte(principale + StartUpImportoRiga, r + multiprospetto::RED_SPESETOTALE, 7);
+            movebyte(principale + StartUpIntero, r + StartUpRigaIntero, 2);
+            movebyte(principale + StartUpCodice, r + multiprospetto::REDNUMELE2, 2);
         } else if (lettera == 'n') {
-            movebyte(principale + 978, r + 39, 7);
+            movebyte(principale + SocietaPartecipataImporto, r + multiprospetto::RED_SPESETOTALE, 7);
         }
         return true;
     });

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "kel32/kel32.h"
 #include "services/kelmessaggi.h"
@@ -189,7 +190,7 @@ int sbDopoCaseLimite(char* record, int campo, int avvisa) {
             if (i == VoceCodice39) sbRicalcoloRNDaCampo(record, campo);
             break;
         case 2:
-            sbControlloLimiteRP26(record + 433, record + 836, record, 1, 0);
+            sbControlloLimiteRP26(record + campi_rp::REDSSNIMP_COMPL, record + campi_rp::REDIMPCONTRLAV1, record, 1, 0);
             break;
         case 3:
             sbRegolaDieciPerCento(record);

@@ -5,6 +5,7 @@
 // 1686, and the CU amount copied again into a carried mortgage-interest record.
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 
 namespace ONERI_NS {
@@ -191,12 +192,13 @@ void sbLimitiRecordPrincipale(char* r) {
 
 void sbCopiaImporto978(char* r) {
     if (!r || r[OffCalcolo] == 'S') return;
-    Copia(r, 789, 978);
+    Copia(r, campi_rp::RPI0789, campi_rp::SocietaPartecipataImporto);
     sbCalcolaOneriDeducibili(r, HandleQuadro(), 0);
 }
 
 void sbTotaliDettaglio(char* r) {
-    if (r) piu_dec(r + 1257, r + 1264, r + 1686);
+    using namespace campi_rp;
+    if (r) piu_dec(r + REDSOMMERESANNO, r + RPI1264, r + RPI1686);
 }
 
 void sbRicopiaCUInteressi(char* p) {

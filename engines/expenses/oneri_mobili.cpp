@@ -6,12 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 
 namespace {
 
@@ -60,7 +62,7 @@ void SpesaDaRighe(char* riga) {
     ArchivioTemporaneo righe(ArchivioRigheOneri, "r");
     std::string chiave(static_cast<size_t>(LunghezzaLavoro), ' ');
     movebyte(chiave.data(), riga, 19);
-    chiave[23] = riga[OffLettera];
+    chiave[multiriga::RRTIPO] = riga[OffLettera];
     const OneriDescrittoreProspetto d = Descrittore(PosizioneGiovaniCoppie);
     sbTotaleRigheDescrittore(chiave.data(), PosizioneGiovaniCoppie, 0, righe.Handle(), ldint(riga + OffNumero));
     if (d.CampoImporto >= 0) movebyte(riga + OffSpesa, chiave.data() + d.CampoImporto, 7);
@@ -108,7 +110,8 @@ void sbCalcolaRigaProspetto(char* riga) {
     if (riga[OffDigitata] != 'X') {
         Azzera(riga, OffSpesa);
         const int n = ldint(riga + OffNumeroRighe);
-        for (int i = 0; i < n; ++i) piu_dec(riga + OffSpesa, riga + InizioRighe + LunghezzaRiga * i + 24, riga + OffSpesa);
+        for (int i = 0; i < n; ++i)
+            piu_dec(riga + OffSpesa, riga + InizioRighe + LunghezzaRiga * i + multiriga::RRIMPORTO, riga + OffSpesa);
     }
     if (TraLettere(lettera, "L<n")) {
         Euro(riga, OffSpesa);
@@ -213,30 +216,31 @@ void sbCalcolaAcquistoMobiliW32(char* riga, int modo, int handle) {
 // ---- 6. instalments of a building-works row ------------------------------------------------------------------
 void sbSceltaRateEdilizia(char* p) {
     if (!p) return;
-    constexpr int OffOpzione = 2047, OffSuperbonus = 2046, Caso = 11390;
-    if (fnAbilitaDisabilitaCampoW32(p, OffOpzione, Caso, 1) == -1) p[OffOpzione] = ' ';
-    if (fnAbilitaDisabilitaCampoW32(p, OffSuperbonus, Caso, 1) == -1) p[OffSuperbonus] = ' ';
-    p[22] = p[23] = p[24] = ' ';
+    using namespace edilizia;
+    constexpr int Caso = 11390;
+    if (fnAbilitaDisabilitaCampoW32(p, Superbonus, Caso, 1) == -1) p[Superbonus] = ' ';
+    if (fnAbilitaDisabilitaCampoW32(p, MaggiorazioneSisma, Caso, 1) == -1) p[MaggiorazioneSisma] = ' ';
+    p[QuattroRate] = p[CinqueRate] = p[DieciRate] = ' ';
     if (fnClassePercentualeEdilizia(p) < 0) return;
-    const int y = ldint(p + 153);
-    const int c = ldint(p + 157);
-    const bool f = Segnato(p[OffOpzione]);
+    const int y = ldint(p + Anno);
+    const int c = ldint(p + Tipologia);
+    const bool f = Segnato(p[Superbonus]);
     const int s = Simulazione();
     auto da = [](int v, int a, int b) { return v >= a && v <= b; };
     // 4. Ten instalments.
     if (da(y, 2013 + s, 2016) || (y >= 2017 && c == 0) || (y >= 2018 && (c == 12 || c == 13)) ||
         (y >= 2020 && c == 15) || (y >= 2021 && c == 20 && !f)) {
-        p[24] = 'X';
+        p[DieciRate] = 'X';
         return;
     }
     // 5. Five.
     if ((da(y, 2018, 2021) && da(c, 5, 11)) || (da(y, 2020, 2021) && da(c, 16, 19)) || (y == 2021 && c == 20 && f) ||
         (y >= 2022 && da(c, 5, 11) && !f) || c == 19 || c == 21 || c == 22) {
-        p[23] = 'X';
+        p[CinqueRate] = 'X';
         return;
     }
     // 6. Four.
-    if ((y >= 2022 && da(c, 5, 11) && f) || da(c, 16, 18) || (c == 20 && f)) p[22] = 'X';
+    if ((y >= 2022 && da(c, 5, 11) && f) || da(c, 16, 18) || (c == 20 && f)) p[QuattroRate] = 'X';
 }
 
 }  // namespace ONERI_NS

@@ -7,12 +7,18 @@
 #include <initializer_list>
 #include <string>
 
+#include "engines/expenses/campi_chiave.h"
+#include "engines/expenses/campi_ra.h"
+#include "engines/expenses/campi_rc.h"
+#include "engines/expenses/campi_rh.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 
 namespace {
 
@@ -27,9 +33,11 @@ struct CopiaFondo {
     int origine;  // amount of the employment-income record
     int destinazione;
 };
-constexpr CopiaFondo kFondo[] = {{482, 2051}, {489, 2058}, {517, 2086}, {496, 2065},
-                                 {503, 2072}, {545, 2079}, {510, 2093}};
-constexpr int OffTipoFondoRC = 180;
+using namespace campi_rc;
+constexpr CopiaFondo kFondo[] = {{RCIMP0482, RPI2051}, {RCIMP0489, RPI2058}, {RCIMP0517, RPI2086},
+                                 {RCIMP0496, RPI2065}, {RCIMP0503, RPI2072}, {RCIMP0545, RPI2079},
+                                 {RCIMP0510, RPI2093}};
+constexpr int OffTipoFondoRC = RCFLAG0180;
 
 // Work amount (11 bytes, 18 digits) into a 7-byte field of 12 digits.
 void DaLavoro(const char* lavoro, char* record, int off) {
@@ -61,8 +69,10 @@ void sbRiportoQuadriA_RH(char* record) {
             std::string a(static_cast<size_t>(std::max(isam::LunghezzaRecord(qa.Handle()), LunghezzaRecord)), ' ');
             a[0] = 'X';
             movebyte(a.data() + 1, record + OffCodiceFiscale, 16);
-            stint(0, a.data() + 17);
-            if (isamrk(qa.Handle(), a.data(), 0) == 0) NCalcola(0, a.data() + 65, 7, a.data() + 76, 7, terreni, 11);
+            stint(0, a.data() + campi_chiave::QQTRSEZ);
+            using namespace campi_ra;
+            if (isamrk(qa.Handle(), a.data(), 0) == 0)
+                NCalcola(0, a.data() + RAIMP0065, 7, a.data() + RAIMP0076, 7, terreni, 11);
         }
     }
     DaLavoro(terreni, record, RiportoTerreni);
@@ -76,14 +86,15 @@ void sbRiportoQuadriA_RH(char* record) {
     std::string h(static_cast<size_t>(std::max(isam::LunghezzaRecord(qh.Handle()), LunghezzaRecord)), ' ');
     h[0] = 'A';
     movebyte(h.data() + 1, record + OffCodiceFiscale, 16);
-    h[17] = '1';
-    stint(0, h.data() + 18);
+    h[campi_chiave::QQTRSEZ] = '1';
+    stint(0, h.data() + campi_chiave::QUNUQUA);
     if (isamrg(qh.Handle(), h.data(), 0) != 0) return;
     do {
-        if (h[0] != 'A' || bytecmp(h.data() + 1, record + OffCodiceFiscale, 16) != 0 || h[17] != '1') break;
-        if (h[103] == 'X' && Positivo(h.data(), 199)) {
-            piu_dec(record + RiportoTerreni, h.data() + 199, record + RiportoTerreni);
-            piu_dec(record + RiportoSocieta, h.data() + 199, record + RiportoSocieta);
+        if (h[0] != 'A' || bytecmp(h.data() + 1, record + OffCodiceFiscale, 16) != 0 || h[campi_chiave::QQTRSEZ] != '1') break;
+        using namespace campi_rh;
+        if (h[RHFLAG0103] == 'X' && Positivo(h.data(), RHIMP0199)) {
+            piu_dec(record + RiportoTerreni, h.data() + RHIMP0199, record + RiportoTerreni);
+            piu_dec(record + RiportoSocieta, h.data() + RHIMP0199, record + RiportoSocieta);
         }
     } while (isamrn(qh.Handle(), h.data(), 0) == 0);
 }
@@ -102,11 +113,11 @@ void sbRiportoPrevidenzaComplementare(char* record, int handle) {
     if (isam::Aperto(handle)) {
         std::string c(static_cast<size_t>(std::max(isam::LunghezzaRecord(handle), LunghezzaRecord)), ' ');
         movebyte(c.data(), record, 17);
-        c[17] = '1';
-        stint(0, c.data() + 18);
+        c[campi_chiave::QQTRSEZ] = '1';
+        stint(0, c.data() + campi_chiave::QUNUQUA);
         if (isamrg(handle, c.data(), 0) == 0) {
             do {
-                if (bytecmp(c.data(), record, 17) != 0 || c[17] != '1') break;
+                if (bytecmp(c.data(), record, 17) != 0 || c[campi_chiave::QQTRSEZ] != '1') break;
                 const char tipo = c[OffTipoFondoRC];
                 if (tipo == ' ' || tipo == '\0') continue;
                 if (tipo != record[TipoFondo]) {
@@ -129,37 +140,37 @@ void sbRiportoPrevidenzaComplementare(char* record, int handle) {
 
 void sbDistribuisciPrevidenzaComplementare(char* r) {
     if (!r || r[Escluso] == 'X') return;
-    const bool ulteriori = Pieno(r, 2093);
+    const bool ulteriori = Pieno(r, RPI2093);
     switch (r[TipoFondo]) {
         case '1':
-            Copia(r, 368, 2051);
-            if (ulteriori) Meno(r, 368, 2065);
-            Euro(r, 368);
+            Copia(r, RPI0368, RPI2051);
+            if (ulteriori) Meno(r, RPI0368, RPI2065);
+            Euro(r, RPI0368);
             if (Modello730()) {
-                Copia(r, 375, 2058);
-                if (ulteriori) Meno(r, 375, 2072);
-                Euro(r, 375);
+                Copia(r, RPI0375, RPI2058);
+                if (ulteriori) Meno(r, RPI0375, RPI2072);
+                Euro(r, RPI0375);
             }
             break;
         case '2':
-            Copia(r, 396, 2051);
-            Euro(r, 396);
-            Copia(r, 403, 2058);
-            Euro(r, 403);
+            Copia(r, RPI0396, RPI2051);
+            Euro(r, RPI0396);
+            Copia(r, RPI0403, RPI2058);
+            Euro(r, RPI0403);
             break;
         case '3':
-            piu_dec(r + 2086, r + 2051, r + 382);
-            Euro(r, 382);
-            Copia(r, 389, 2058);
-            Euro(r, 389);
+            piu_dec(r + RPI2086, r + RPI2051, r + RPI0382);
+            Euro(r, RPI0382);
+            Copia(r, RPI0389, RPI2058);
+            Euro(r, RPI0389);
             break;
         default: break;
     }
     if (ulteriori) {
-        Copia(r, 410, 2065);
-        Euro(r, 410);
-        Copia(r, 417, 2072);
-        Euro(r, 417);
+        Copia(r, RPI0410, RPI2065);
+        Euro(r, RPI0410);
+        Copia(r, RPI0417, RPI2072);
+        Euro(r, RPI0417);
     }
 }
 
@@ -173,19 +184,19 @@ int fnCampoPrevidenzaDisabilitato(char* r, int campo) {
     if (r[Escluso] != 'X') {
         switch (r[TipoFondo]) {
             case '1':
-                if (chiuso({368}) || (Modello730() && chiuso({375}))) return -1;
+                if (chiuso({RPI0368}) || (Modello730() && chiuso({RPI0375}))) return -1;
                 break;
             case '2':
-                if (chiuso({396, 403})) return -1;
+                if (chiuso({RPI0396, RPI0403})) return -1;
                 break;
             case '3':
-                if (chiuso({382, 389})) return -1;
+                if (chiuso({RPI0382, RPI0389})) return -1;
                 break;
             default: break;
         }
-        if (Pieno(r, 2093) && chiuso({410, 417})) return -1;
+        if (Pieno(r, RPI2093) && chiuso({RPI0410, RPI0417})) return -1;
     }
-    if (r[OffCalcolo] != 'S' && chiuso({934, 941, 948, 955})) return -1;
+    if (r[OffCalcolo] != 'S' && chiuso({RPI0934, RPI0941, RPI0948, RPI0955})) return -1;
     return 0;
 }
 

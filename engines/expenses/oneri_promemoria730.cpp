@@ -2,11 +2,13 @@
 // group of a prospect record that has an amount or any document field, the document date and at
 // least one of the description and the denomination. The first group that lacks them logs the
 // reminder once. The 740 has no such form and logs nothing.
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 
 namespace {
 
@@ -25,8 +27,9 @@ struct Gruppo {
     int data;
 };
 
-// Offsets of a row of a multi-row buffer, added to the row's start.
-constexpr Gruppo kRiga{24, Nessuno, 38, 118, 168};
+// Offsets of a row of a multi-row buffer, added to the row's start. The row's denomination (118)
+// and document date (168) are not described by the row's layout.
+constexpr Gruppo kRiga{multiriga::RRIMPORTO, Nessuno, multiriga::RRDESCRIZIONE, 118, 168};
 
 bool Mancante(const char* r, const Gruppo& g, bool sempre) {
     const bool documento = TestCampo(r, g.descrizione, LunghezzaDescrizione, 0) != 0 ||
@@ -41,26 +44,41 @@ bool Mancante(const char* r, const Gruppo& g, bool sempre) {
 
 bool AnnoCorrenteIn(const char* p, int off) { return ldint(p + off) == AnnoCorrente(); }
 
+// The groups of each record kind.
+constexpr Gruppo kMutuo{mutui::InteressiPagati, Nessuno, mutui::RPMC0030, mutui::RPMC0220, mutui::RPMD0270};
+constexpr Gruppo kEdilizia{edilizia::Rata, Nessuno, edilizia::RPEC0232, edilizia::RPEC0178,
+                           edilizia::RPED0228};
+constexpr Gruppo kEnergia{energia::SpesaTotale, Nessuno, energia::RPKC0181, energia::RPKC0127,
+                          energia::RPKD0177};
+constexpr Gruppo kVeicolo{veicoli::Spesa, Nessuno, veicoli::RPVC0277, veicoli::RPVC0115, veicoli::RPVD0265};
+constexpr Gruppo kVeicoloUlteriore{veicoli::Ulteriore94, Nessuno, veicoli::RPVC0357, veicoli::RPVC0165,
+                                   veicoli::RPVD0269};
+constexpr Gruppo kCane{cani::RPCI0101, Nessuno, cani::RPCC0172, cani::RPCC0118, cani::RPCD0168};
+constexpr Gruppo kAbitazione{abitazioni::REDSPESAB_LOCAZ, abitazioni::RPJI0174, abitazioni::RPJC0085,
+                             abitazioni::RPJC0031, abitazioni::RPJD0081};
+constexpr Gruppo kLocazione{Nessuno, Nessuno, locazioni::RPLC0085, locazioni::RPLC0031, locazioni::RPLD0081};
+constexpr Gruppo kLeasing{leasing::RPXI0167, Nessuno, leasing::RPXC0085, leasing::RPXC0031, leasing::RPXD0081};
+constexpr Gruppo kLeasingUlteriore{leasing::RPXI0174, Nessuno, leasing::RPXC1965, leasing::RPXC1911,
+                                   leasing::RPXD1961};
+
 // The groups of the record by kind; true when one lacks its document data.
 bool GruppoMancante(const char* p) {
     switch (p[OffLettera]) {
-        case '3': case '4': case '5': case '6': case '7': case 'C':
-            return Mancante(p, {117, Nessuno, 30, 220, 270}, false);
-        case '%': case 'N':
-            return AnnoCorrenteIn(p, 153) && Mancante(p, {62, Nessuno, 232, 178, 228}, false);
-        case 'k':
-            return AnnoCorrenteIn(p, 24) && Mancante(p, {27, Nessuno, 181, 127, 177}, false);
-        case 'Q':
-            return ((p[58] == ' ' || p[58] == '1') && Mancante(p, {59, Nessuno, 277, 115, 265}, false)) ||
-                   Mancante(p, {94, Nessuno, 357, 165, 269}, false);
-        case 'T': return Mancante(p, {101, Nessuno, 172, 118, 168}, false);
-        case 'W': case 'j': return Mancante(p, {167, 174, 85, 31, 81}, false);
-        case 'g': case 'h': case 'x': case 'y': return Mancante(p, {Nessuno, Nessuno, 85, 31, 81}, true);
-        case '[':
-            return Mancante(p, {167, Nessuno, 85, 31, 81}, false) || Mancante(p, {174, Nessuno, 1965, 1911, 1961}, false);
+        case '3': case '4': case '5': case '6': case '7': case 'C': return Mancante(p, kMutuo, false);
+        case '%': case 'N': return AnnoCorrenteIn(p, edilizia::Anno) && Mancante(p, kEdilizia, false);
+        case 'k': return AnnoCorrenteIn(p, energia::Anno) && Mancante(p, kEnergia, false);
+        case 'Q': {
+            const char codice = p[veicoli::CodiceRate];
+            return ((codice == ' ' || codice == '1') && Mancante(p, kVeicolo, false)) ||
+                   Mancante(p, kVeicoloUlteriore, false);
+        }
+        case 'T': return Mancante(p, kCane, false);
+        case 'W': case 'j': return Mancante(p, kAbitazione, false);
+        case 'g': case 'h': case 'x': case 'y': return Mancante(p, kLocazione, true);
+        case '[': return Mancante(p, kLeasing, false) || Mancante(p, kLeasingUlteriore, false);
         case '*': case 's': case 't': return false;
         case '?': case 'w':
-            if (!AnnoCorrenteIn(p, 74)) return false;
+            if (!AnnoCorrenteIn(p, multiprospetto::RPAN0074)) return false;
             break;
         default: break;
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -107,7 +108,9 @@ const OneriDescrittoreProspetto& Fine() { return g_TabellaProspetti[NumeroDescri
 
 // Same multi-row key: kind, tax code, the integer at 17 and the letter at 23.
 bool StessaChiaveRiga(const char* a, const char* b) {
-    return a[0] == b[0] && bytecmp(a + 1, b + 1, 16) == 0 && ldint(a + 17) == ldint(b + 17) && a[23] == b[23];
+    using namespace campi_rp::multiriga;
+    return a[0] == b[0] && bytecmp(a + 1, b + 1, 16) == 0 && ldint(a + RRSOTTO) == ldint(b + RRSOTTO) &&
+           a[RRTIPO] == b[RRTIPO];
 }
 
 }  // namespace

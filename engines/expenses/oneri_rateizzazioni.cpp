@@ -7,29 +7,25 @@
 #include <initializer_list>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 
 namespace {
 
 // ---- RP1-RP3 ------------------------------------------------------------------------------------
-constexpr int OpzioneRate = 268;   // "X" in the 740, "1" in the 730
-constexpr int DovutoAnno = 269;
-constexpr int TotaleRate = 530;
-constexpr int PrimaRata = 537;     // this year's
-constexpr int Rate[] = {544, 551, 558};
-constexpr int Residuo = 565;
 constexpr const char* Soglia = "15494";
 constexpr const char* Franchigia = "129";  // the law's 129.11 in whole euro, on RP1-RP3 only
-// The medical amounts of rows RP1, RP2, RP3 and RP1 col. 2 (no franchise on it).
-constexpr int SanitarieRP1 = 26, SanitarieRP2 = 34, SanitarieRP3 = 42, SanitarieRP1Colonna2 = 50;
 
 void AzzeraRateSanitarie(char* r) {
-    for (int o : {TotaleRate, Rate[0], Rate[1], Rate[2], Residuo, PrimaRata}) Azzera(r, o);
+    for (int o : {TotaleRateSanitarie, RateSanitarie[0], RateSanitarie[1], RateSanitarie[2], ResiduoRateSanitarie,
+                  PrimaRataSanitarie})
+        Azzera(r, o);
 }
 
 // RP1 + RP2 + RP3 (+ RP1 col. 2 at 50), and the net total: the franchise comes off the first three.
@@ -70,9 +66,9 @@ struct AnnoPrecedente {
     int anniPrima;   // Y - anniPrima is the year of the expenses
 };
 constexpr AnnoPrecedente kAnni[] = {
-    {667, 677, {691, 698, 705}, 712, 684, 669, 668, 676, '2', 1},
-    {82, 572, {579, 586, 593}, 600, 607, 84, 83, 529, '3', 2},
-    {615, 625, {639, 646, 653}, 660, 632, 617, 616, 624, '4', 3},
+    {RPF0667, RPI0677, {RPI0691, RPI0698, RPI0705}, RPI0712, RPI0684, REDIMPRATDIC03, RPF0668, RPF0676, '2', 1},
+    {RPF0082, RPI0572, {RPI0579, RPI0586, RPI0593}, RPI0600, RPI0607, REDRATPREDICTOT, RPF0083, RPF0529, '3', 2},
+    {RPF0615, RPI0625, {RPI0639, RPI0646, RPI0653}, RPI0660, RPI0632, REDIMPRATDIC01, RPF0616, RPF0624, '4', 3},
 };
 const AnnoPrecedente* AnnoPerTotale(int totale) {
     for (const auto& a : kAnni)
@@ -87,19 +83,6 @@ const AnnoPrecedente* AnnoPerOpzione(int opzione) {
 
 // ---- vehicles -------------------------------------------------------------------------------------
 constexpr const char* LimiteVeicoli = "18075.99";
-// The vehicle row (kind "Q"): the yearly instalments, the instalment sign and code, the expense,
-// the refund, the detractable expense and its instalment, the further expenses counted against
-// the limit and the expense left within it.
-constexpr int VeicoliRate[] = {30, 37, 44, 51};
-constexpr int VeicoliSegnoRate = 29;     // 1
-constexpr int VeicoliCodiceRate = 58;    // 1: " " none, "1" to "4"
-constexpr int VeicoliSpesa = 59;
-constexpr int VeicoliRimborso = 66;
-constexpr int VeicoliDetraibile = 73;
-constexpr int VeicoliRata = 80;
-constexpr int VeicoliUlteriore87 = 87;
-constexpr int VeicoliUlteriore94 = 94;
-constexpr int VeicoliEntroLimite = 101;
 
 // The quarter of an amount to the cent.
 void QuartoCentesimi(const char* importo, char* q) {
@@ -109,9 +92,6 @@ void QuartoCentesimi(const char* importo, char* q) {
 
 // ---- building works -------------------------------------------------------------------------------
 constexpr int EdiliziaRate = 83;     // ten instalments from the current year on
-constexpr int EdiliziaSpesa = 55;
-constexpr int EdiliziaRata = 62;
-constexpr int EdiliziaAnno = 153;
 constexpr int EdiliziaNumeroRata = 155;
 constexpr int EdiliziaNumeroRate = 166;
 constexpr int EdiliziaDetraibile = 356;
@@ -158,45 +138,46 @@ int PassaggioAnnoPrecedente(char* r, const AnnoPrecedente& a) {
 // Step 4: the item's fields of the main record.
 void AzzeraCampiVoce(char* r, const OneriDescrittoreProspetto& d, int p) {
     switch (d.Lettera) {
-        case '3': Azzera(r, p + 1); r[761] = 'S'; break;
-        case '5': Azzera(r, p + 1); r[788] = 'S'; break;
+        case '3': Azzera(r, p + 1); r[RPF0761] = 'S'; break;
+        case '5': Azzera(r, p + 1); r[RPF0788] = 'S'; break;
         case '8': case 'B': case 'e': case 'g': case 'h': case 'p': case 'r': case 'v': case 'x': case 'y':
             stint(0, r + p + 1);
             Azzera(r, p + 3);
-            if (d.Lettera == 'y') Azzera(r, 1438);
+            if (d.Lettera == 'y') Azzera(r, RPI1438);
             break;
         case '<':
-            cfinit(r, 1009, 16, 0);
-            cfinit(r, 1582, 16, 0);
-            for (int o : {1002, 1029, 1036}) Azzera(r, o);
-            stint(0, r + 1025);
-            stint(0, r + 1027);
+            cfinit(r, StartUpCodiceFiscale, 16, 0);
+            cfinit(r, StartUpIdEstero, 16, 0);
+            for (int o : {StartUpImportoRiga, StartUpImporto, StartUpTotale}) Azzera(r, o);
+            stint(0, r + StartUpIntero);
+            stint(0, r + StartUpCodice);
             break;
         case 'L': Azzera(r, p + 1); cfinit(r, p + 8, 16, 0); break;
         case 'Q': r[p + 1] = ' '; Azzera(r, p + 2); Azzera(r, p + 9); break;
         case 'T': r[p + 1] = ' '; Azzera(r, p + 2); break;
         case '[':
-            cfinit(r, 1410, 4, 6);
-            for (int o : {1382, 1396, 1389, 1403}) Azzera(r, o);
-            stint(0, r + 1414);
+            cfinit(r, LeasingData, 4, 6);
+            for (int o : {LeasingTotale1, LeasingTotale3, LeasingTotale2, LeasingTotale4}) Azzera(r, o);
+            stint(0, r + LeasingNumero);
             break;
         case 'j':
-            cfinit(r, 1280, 4, 6);
-            for (int o : {1284, 1291, 1298}) Azzera(r, o);
+            cfinit(r, AbitazioniData, 4, 6);
+            for (int o : {AbitazioniColonna1, AbitazioniColonna2, AbitazioniTotale}) Azzera(r, o);
             break;
         case 'k':
-            for (int o : {1899, 1906, 464, 471, 478, 485, 1871, 1878, 1885, 1892}) Azzera(r, o);
-            for (int i = 0; i < 7; ++i) Azzera(r, 1927 + 7 * i);
-            Azzera(r, 1976);
+            for (int o : {RPI1899, RPI1906, RPI0464, RPI0471, RPI0478, RPI0485, RPI1871, RPI1878, RPI1885, RPI1892})
+                Azzera(r, o);
+            for (int i = 0; i < 7; ++i) Azzera(r, RPI1927 + 7 * i);
+            Azzera(r, RPI1976);
             break;
-        case 'n': cfinit(r, 985, 16, 0); Azzera(r, 978); break;
+        case 'n': cfinit(r, SocietaPartecipataCodiceFiscale, 16, 0); Azzera(r, SocietaPartecipataImporto); break;
         default:
             if (d.Lettera == 'A' && d.TipoRigo == 3) {
-                r[49] = ' ';
-                Azzera(r, 50);
+                r[RPF0049] = ' ';
+                Azzera(r, SanitarieRP1Colonna2);
             } else if (d.Lettera == 'A' && d.TipoRigo == 4) {
-                Azzera(r, 291);
-                Azzera(r, 2039);
+                Azzera(r, REDIMP_PREVASS);
+                Azzera(r, RPI2039);
             } else {
                 if (d.CampoImporto >= 0) Azzera(r, d.CampoImporto);
                 if (d.CampoImporto2 >= 0) Azzera(r, d.CampoImporto2);
@@ -211,12 +192,13 @@ bool DatiProspetto(const char* r, const OneriDescrittoreProspetto& d, int quadro
         if (!isam::Aperto(righe)) return false;
         std::string riga(static_cast<size_t>(std::max(isam::LunghezzaRecord(righe), LunghezzaRiga)), ' ');
         movebyte(riga.data(), r, 17);
-        stint(d.TipoRigo, riga.data() + 17);
-        stint(0, riga.data() + 19);
-        stint(0, riga.data() + 21);
-        riga[23] = d.Lettera;
-        return isamrg(righe, riga.data(), 0) == 0 && bytecmp(riga.data(), r, 17) == 0 && riga[23] == d.Lettera &&
-               ldint(riga.data() + 17) == d.TipoRigo;
+        stint(d.TipoRigo, riga.data() + multiriga::RRSOTTO);
+        stint(0, riga.data() + multiriga::RRNUMERO);
+        stint(0, riga.data() + multiriga::RRMODULO);
+        riga[multiriga::RRTIPO] = d.Lettera;
+        return isamrg(righe, riga.data(), 0) == 0 && bytecmp(riga.data(), r, 17) == 0 &&
+               riga[multiriga::RRTIPO] == d.Lettera &&
+               ldint(riga.data() + multiriga::RRSOTTO) == d.TipoRigo;
     }
     if (!isam::Aperto(quadro)) return false;
     std::string rec = ChiaveTipo(r, d.Lettera);
@@ -238,14 +220,14 @@ void EliminaDatiProspetto(const char* r, const OneriDescrittoreProspetto& d, int
     if (d.MultiRiga != 1 || !isam::Aperto(righe)) return;
     std::string riga(static_cast<size_t>(std::max(isam::LunghezzaRecord(righe), LunghezzaRiga)), ' ');
     movebyte(riga.data(), r, 17);
-    stint(d.TipoRigo > 0 ? d.TipoRigo : 0, riga.data() + 17);
-    stint(0, riga.data() + 19);
-    stint(0, riga.data() + 21);
-    riga[23] = d.Lettera;
+    stint(d.TipoRigo > 0 ? d.TipoRigo : 0, riga.data() + multiriga::RRSOTTO);
+    stint(0, riga.data() + multiriga::RRNUMERO);
+    stint(0, riga.data() + multiriga::RRMODULO);
+    riga[multiriga::RRTIPO] = d.Lettera;
     if (isamrg(righe, riga.data(), 0) != 0) return;
     do {
-        if (bytecmp(riga.data(), r, 17) != 0 || riga[23] != d.Lettera) break;
-        if (d.TipoRigo > 0 && ldint(riga.data() + 17) != d.TipoRigo) break;
+        if (bytecmp(riga.data(), r, 17) != 0 || riga[multiriga::RRTIPO] != d.Lettera) break;
+        if (d.TipoRigo > 0 && ldint(riga.data() + multiriga::RRSOTTO) != d.TipoRigo) break;
         if (isamdr(righe, riga.data()) != 0) errdisp(2, ArchivioRigheOneri);
     } while (isamrn(righe, riga.data(), 0) == 0);
 }
@@ -267,7 +249,7 @@ struct ArchiviPassaggio {
 int fnRateizzazioneSpeseMediche730(char* r, int messaggi) {
     if (!r) return 0;
     AzzeraRateSanitarie(r);
-    if (r[OpzioneRate] != '1') return 0;
+    if (r[OpzioneRateSanitarie] != '1') return 0;
     const Sanitarie s = SommaSanitarie(r);
     if (cfcmp(s.totale, DecConst(Soglia), 5, 7) <= 0) {
         if (messaggi)
@@ -275,14 +257,14 @@ int fnRateizzazioneSpeseMediche730(char* r, int messaggi) {
                            "15.494, quindi non\nè possibile fruire della rateizzazione.");
         return -1;
     }
-    movebyte(r + TotaleRate, s.netto, 7);
+    movebyte(r + TotaleRateSanitarie, s.netto, 7);
     char q[7];
     Quarto(s.netto, q);
-    for (int o : Rate) movebyte(r + o, q, 7);
-    meno_dec(r + TotaleRate, r + Rate[0], r + Residuo);
-    meno_dec(r + Residuo, r + Rate[1], r + Residuo);
-    meno_dec(r + Residuo, r + Rate[2], r + Residuo);
-    movebyte(r + PrimaRata, q, 7);
+    for (int o : RateSanitarie) movebyte(r + o, q, 7);
+    meno_dec(r + TotaleRateSanitarie, r + RateSanitarie[0], r + ResiduoRateSanitarie);
+    meno_dec(r + ResiduoRateSanitarie, r + RateSanitarie[1], r + ResiduoRateSanitarie);
+    meno_dec(r + ResiduoRateSanitarie, r + RateSanitarie[2], r + ResiduoRateSanitarie);
+    movebyte(r + PrimaRataSanitarie, q, 7);
     return 0;
 }
 
@@ -292,7 +274,7 @@ int fnRateizzazioneSpeseMediche740(char* r, int messaggi) {
     const Sanitarie s = SommaSanitarie(r);
     char dovuto[7];
     int esito = 0;
-    if (r[OpzioneRate] != 'X') {
+    if (r[OpzioneRateSanitarie] != 'X') {
         // Without instalments RP3 takes no part in the amount due this year.
         piu_dec(r + SanitarieRP1, r + SanitarieRP2, dovuto);
         meno_dec(dovuto, DecConst(Franchigia), dovuto);
@@ -304,15 +286,15 @@ int fnRateizzazioneSpeseMediche740(char* r, int messaggi) {
                            "Euro 15.494, quindi \n non è possibile fruire della rateizzazione.");
         esito = -1;
     } else {
-        movebyte(r + TotaleRate, s.netto, 7);
+        movebyte(r + TotaleRateSanitarie, s.netto, 7);
         Quarto(s.netto, dovuto);
-        for (int o : Rate) movebyte(r + o, dovuto, 7);
-        movebyte(r + PrimaRata, dovuto, 7);
+        for (int o : RateSanitarie) movebyte(r + o, dovuto, 7);
+        movebyte(r + PrimaRataSanitarie, dovuto, 7);
         char tre[7];
         mul_intdec(3, dovuto, tre);
-        meno_dec(s.netto, tre, r + Residuo);
+        meno_dec(s.netto, tre, r + ResiduoRateSanitarie);
     }
-    if (r[OffCalcolo] == 'N' && esito != -1) movebyte(r + DovutoAnno, dovuto, 7);
+    if (r[OffCalcolo] == 'N' && esito != -1) movebyte(r + SanitarieDovutoAnno, dovuto, 7);
     return esito;
 }
 
@@ -340,9 +322,9 @@ int fnRateizzazioneAnniPrecedenti(char* r, int totale) {
 int sbProspRateizzazioneW32(char* r, int modo) {
     switch (modo) {
         case 0: case 4: return Modello730() || Modello740() ? 1 : 0;
-        case 1: return fnRateizzazioneAnniPrecedenti(r, 677);
-        case 2: return fnRateizzazioneAnniPrecedenti(r, 572);
-        case 3: return fnRateizzazioneAnniPrecedenti(r, 625);
+        case 1: return fnRateizzazioneAnniPrecedenti(r, RPI0677);
+        case 2: return fnRateizzazioneAnniPrecedenti(r, RPI0572);
+        case 3: return fnRateizzazioneAnniPrecedenti(r, RPI0625);
         default: return modo;
     }
 }
@@ -368,8 +350,8 @@ int fnPassaggioAnaliticoNormaleW32(char* r, int p, int chiedi) {
             // The related kinds of a building-works item go with it even when it had no row left.
             if (d.Lettera == 'N') {
                 sbAzzeraColonneEdilizia(r);
-                for (int o : {1054, 1061, 1693, 1700}) Azzera(r, o);
-                r[1043] = ' ';
+                for (int o : {RPI1054, RPI1061, RPI1693, RPI1700}) Azzera(r, o);
+                r[RPF1043] = ' ';
                 for (int k = 2411; k <= 2416; ++k) fnPassaggioAnaliticoNormaleW32(r, k, 0);
             }
         }
@@ -390,27 +372,27 @@ int fnPassaggioAnaliticoNormaleW32(char* r, int p, int chiedi) {
 // ---- vehicles ---------------------------------------------------------------------------------------
 void sbRigoVeicoli(char* r) {
     if (!r) return;
-    for (int o : VeicoliRate) Azzera(r, o);
-    const char codice = r[VeicoliCodiceRate];
-    if (codice != ' ' && codice != '1') r[VeicoliSegnoRate] = ' ';
-    Minimo(r + VeicoliSpesa, DecConst(LimiteVeicoli), r + VeicoliDetraibile);
-    if (Pieno(r, VeicoliRimborso)) meno_dec(r + VeicoliDetraibile, r + VeicoliRimborso, r + VeicoliDetraibile);
-    NonNegativo(r + VeicoliDetraibile);
+    for (int o : veicoli::Rate) Azzera(r, o);
+    const char codice = r[veicoli::CodiceRate];
+    if (codice != ' ' && codice != '1') r[veicoli::SegnoRate] = ' ';
+    Minimo(r + veicoli::Spesa, DecConst(LimiteVeicoli), r + veicoli::Detraibile);
+    if (Pieno(r, veicoli::Rimborso)) meno_dec(r + veicoli::Detraibile, r + veicoli::Rimborso, r + veicoli::Detraibile);
+    NonNegativo(r + veicoli::Detraibile);
     if (codice == ' ') {
-        Copia(r, VeicoliRata, VeicoliDetraibile);
-        Copia(r, VeicoliRate[0], VeicoliDetraibile);
+        Copia(r, veicoli::Rata, veicoli::Detraibile);
+        Copia(r, veicoli::Rate[0], veicoli::Detraibile);
     } else {
         char q[7];
-        QuartoCentesimi(r + VeicoliDetraibile, q);
-        movebyte(r + VeicoliRata, q, 7);
+        QuartoCentesimi(r + veicoli::Detraibile, q);
+        movebyte(r + veicoli::Rata, q, 7);
         const int rate = codice >= '1' && codice <= '4' ? 5 - (codice - '0') : 0;
-        for (int i = 0; i < rate; ++i) movebyte(r + VeicoliRate[i], q, 7);
+        for (int i = 0; i < rate; ++i) movebyte(r + veicoli::Rate[i], q, 7);
     }
     char resto[7];
-    meno_dec(DecConst(LimiteVeicoli), r + VeicoliSpesa, resto);
-    meno_dec(resto, r + VeicoliUlteriore87, resto);
-    Minimo(r + VeicoliUlteriore94, resto, r + VeicoliEntroLimite);
-    NonNegativo(r + VeicoliEntroLimite);
+    meno_dec(DecConst(LimiteVeicoli), r + veicoli::Spesa, resto);
+    meno_dec(resto, r + veicoli::Ulteriore87, resto);
+    Minimo(r + veicoli::Ulteriore94, resto, r + veicoli::EntroLimite);
+    NonNegativo(r + veicoli::EntroLimite);
 }
 
 void sbCalcoloVeicoliAdattW32(char* r, int modo) {
@@ -429,6 +411,7 @@ void sbCalcoloVeicoliAdattW32(char* r, int modo) {
 
 // ---- guide dogs -------------------------------------------------------------------------------------
 void sbRigoCaniGuida(char* r, int campo) {
+    using namespace cani;
     if (!r) return;
     const bool m730 = Modello730();
     auto quarto = [&](int da, int a) {
@@ -436,49 +419,49 @@ void sbRigoCaniGuida(char* r, int campo) {
         return r + a;
     };
     auto azzera730 = [&] {
-        if (m730) stint(0, r + 115);
+        if (m730) stint(0, r + RPCN0115);
     };
     auto copie = [&](const char* q, std::initializer_list<int> campi) {
         for (int o : campi) movebyte(r + o, q, 7);
     };
     switch (campo) {
-        case 22:
-            if (Pieno(r, 22)) {
-                copie(quarto(22, 29), {72});
+        case RPCI0022:
+            if (Pieno(r, RPCI0022)) {
+                copie(quarto(RPCI0022, RPCI0029), {RPCI0072});
             } else {
-                for (int o : {29, 72, 79, 86}) Azzera(r, o);
+                for (int o : {RPCI0029, RPCI0072, RPCI0079, RPCI0086}) Azzera(r, o);
                 azzera730();
             }
             break;
-        case 36: case 50: {
-            const int quota = campo == 36 ? 43 : 57;
+        case RPCI0036: case RPCI0050: {
+            const int quota = campo == RPCI0036 ? RPCI0043 : RPCI0057;
             if (Pieno(r, campo)) {
                 const char* q = quarto(campo, quota);
-                if (campo == 36)
-                    copie(q, {72, 79});
+                if (campo == RPCI0036)
+                    copie(q, {RPCI0072, RPCI0079});
                 else
-                    copie(q, {72, 79, 86});
+                    copie(q, {RPCI0072, RPCI0079, RPCI0086});
             } else {
                 Azzera(r, quota);
-                Azzera(r, 72);
+                Azzera(r, RPCI0072);
                 azzera730();
-                for (int o : {79, 86, 93}) Azzera(r, o);
+                for (int o : {RPCI0079, RPCI0086, RPCI0093}) Azzera(r, o);
             }
             break;
         }
-        case 71: case 100: case 101:
-            if (Pieno(r, 101)) {
-                if (r[100] != ' ') {
-                    copie(quarto(101, 108), {72, 79, 86, 93});
+        case RPCF0071: case RPCF0100: case RPCI0101:
+            if (Pieno(r, RPCI0101)) {
+                if (r[RPCF0100] != ' ') {
+                    copie(quarto(RPCI0101, RPCI0108), {RPCI0072, RPCI0079, RPCI0086, RPCI0093});
                 } else {
-                    Copia(r, 108, 101);
-                    Copia(r, 72, 101);
-                    for (int o : {79, 86, 93}) Azzera(r, o);
+                    Copia(r, RPCI0108, RPCI0101);
+                    Copia(r, RPCI0072, RPCI0101);
+                    for (int o : {RPCI0079, RPCI0086, RPCI0093}) Azzera(r, o);
                 }
             } else {
                 azzera730();
-                r[100] = ' ';
-                for (int o : {108, 72, 79, 86, 93}) Azzera(r, o);
+                r[RPCF0100] = ' ';
+                for (int o : {RPCI0108, RPCI0072, RPCI0079, RPCI0086, RPCI0093}) Azzera(r, o);
             }
             break;
         default: break;
@@ -491,34 +474,35 @@ void sbCalcoloSpeseCaniGuidaW32(char* r, int campo) { sbRigoCaniGuida(r, campo);
 void fnRateizzazioneEdilizia(char* p) {
     if (!p) return;
     Azzera(p, EdiliziaDetraibile);
-    Azzera(p, EdiliziaRata);
+    Azzera(p, edilizia::Rata);
     for (int i = 0; i < 10; ++i) Azzera(p, EdiliziaRate + 7 * i);
     stint(0, p + EdiliziaNumeroRata);
-    int n = p[22] == 'X' ? 4 : p[23] == 'X' ? 5 : p[24] == 'X' ? 10 : 0;
+    using namespace edilizia;
+    int n = p[QuattroRate] == 'X' ? 4 : p[CinqueRate] == 'X' ? 5 : p[DieciRate] == 'X' ? 10 : 0;
     if (n == 0) {
         Azzera(p, EdiliziaNumeroRate);
         return;
     }
     Poni(p, EdiliziaNumeroRate, std::to_string(n).c_str());
-    const int anno = ldint(p + EdiliziaAnno);
+    const int anno = ldint(p + edilizia::Anno);
     const int T = AnnoCorrente();
     if (anno <= 2012 + Simulazione() || anno > T) return;
     char limite[7];
     const int classe = fnClasseLimiteEdilizia(p, limite, 0);
     if (classe == 0)
-        Copia(p, EdiliziaDetraibile, EdiliziaSpesa);
+        Copia(p, EdiliziaDetraibile, edilizia::Spesa);
     else if (classe > 0 && TestCampo(limite, 0, 7, 5) != 0)
-        Minimo(p + EdiliziaSpesa, limite, p + EdiliziaDetraibile);
+        Minimo(p + edilizia::Spesa, limite, p + EdiliziaDetraibile);
     if (Pieno(p, EdiliziaDetraibile)) {
-        div_buf(p + EdiliziaDetraibile, p + EdiliziaNumeroRate, p + EdiliziaRata);
-        Centesimi(p, EdiliziaRata);
+        div_buf(p + EdiliziaDetraibile, p + EdiliziaNumeroRate, p + edilizia::Rata);
+        Centesimi(p, edilizia::Rata);
     }
     const int restanti = n + anno - T;
     if (restanti > 0) {
         stint(T - anno + 1, p + EdiliziaNumeroRata);
-        for (int i = 0; i < restanti && i < 10; ++i) movebyte(p + EdiliziaRate + 7 * i, p + EdiliziaRata, 7);
+        for (int i = 0; i < restanti && i < 10; ++i) movebyte(p + EdiliziaRate + 7 * i, p + edilizia::Rata, 7);
     }
-    Euro(p, EdiliziaRata);
+    Euro(p, edilizia::Rata);
 }
 
 void sbCalcProspettoRateizzazioneEdiliziaW32(char* p) { fnRateizzazioneEdilizia(p); }

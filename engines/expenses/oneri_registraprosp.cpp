@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -187,7 +188,10 @@ int fnCodFisGiaPresente(const char* prospetto) {
     const int numero = ldint(prospetto + OffNumero);
     int trovato = 0;
     ScorriTipo(prospetto, prospetto[OffLettera], [&](const std::string& r) {
-        if (ldint(r.data() + OffNumero) != numero && bytecmp(r.data() + 23, prospetto + 23, 16) == 0) trovato = 1;
+        using campi_rp::multiprospetto::REDCODFISCALPRO;
+        if (ldint(r.data() + OffNumero) != numero &&
+            bytecmp(r.data() + REDCODFISCALPRO, prospetto + REDCODFISCALPRO, 16) == 0)
+            trovato = 1;
         return !trovato;
     });
     return trovato;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
@@ -151,7 +152,7 @@ void RicalcolaRecord(char* r) {
         sbRigoVeicoli(r);
     } else if (l == 'T') {
         Copia(r, 105, 101);
-        sbRigoCaniGuida(r, 101);
+        sbRigoCaniGuida(r, campi_rp::cani::RPCI0101);
     }
 }
 
@@ -263,7 +264,7 @@ void RiportaRecord(char* principale, const OneriDescrittoreProspetto& d, int qua
     std::string nuovo(static_cast<size_t>(LunghezzaLavoro), ' ');
     if (Interessi(d.Lettera)) {
         movebyte(nuovo.data(), g_RecordVuotoInteressi, LunghezzaRecord);
-        nuovo[194] = 'N';
+        nuovo[campi_rp::mutui::FlagCalcoloInteressi] = 'N';
     } else if (d.Lettera == 'Q') {
         movebyte(nuovo.data(), g_RecordVuotoVeicoli, LunghezzaRecord);
     } else if (d.Lettera == 'T') {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -69,13 +70,13 @@ void EliminaRighe(const char* record, int righe) {
     if (!isam::Aperto(righe)) return;
     std::string b(static_cast<size_t>(std::max(isam::LunghezzaRecord(righe), LunghezzaRiga)), ' ');
     movebyte(b.data(), record, 19);
-    stint(0, b.data() + 19);
-    stint(0, b.data() + 21);
-    b[23] = record[OffLettera];
+    stint(0, b.data() + campi_rp::multiriga::RRNUMERO);
+    stint(0, b.data() + campi_rp::multiriga::RRMODULO);
+    b[campi_rp::multiriga::RRTIPO] = record[OffLettera];
     std::vector<std::string> trovate;
     if (isamrg(righe, b.data(), 0) == 0) {
         do {
-            if (bytecmp(b.data(), record, 19) != 0 || b[23] != record[OffLettera]) break;
+            if (bytecmp(b.data(), record, 19) != 0 || b[campi_rp::multiriga::RRTIPO] != record[OffLettera]) break;
             trovate.push_back(b);
         } while (isamrn(righe, b.data(), 0) == 0);
     }

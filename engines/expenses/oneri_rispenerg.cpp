@@ -6,30 +6,18 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
+using namespace campi_rp;
 
 namespace {
 
-constexpr int OffCodice = 22;
-constexpr int OffAnno = 24;
-constexpr int OffColonna4 = 26;
-constexpr int OffSpesaTotale = 27;
-constexpr int OffSpesaNelLimite = 34;
-constexpr int OffQuota = 41;
-constexpr int PrimaRata = 48;       // ten slots, slot k the quota of year T + k
-constexpr int NumeroRate = 10;
-constexpr int OffImmobile = 118;    // "Rif. Immobile"
-constexpr int OffNumeroRata = 120;
-constexpr int OffRate2008 = 122;
-constexpr int OffIntero124 = 124;
-constexpr int OffPeriodo2013 = 261;
-constexpr int OffSuperbonus = 2046;
-constexpr int OffSecondaOpzione = 2047;
+constexpr int NumeroRate = 10;  // the slots of energia::PrimaRata
 constexpr int FlagSuperbonusPrincipale = 2419;
 
 constexpr int NumeroAliquote = 10;
@@ -47,8 +35,8 @@ struct Riga {
     bool secondaOpzione;
 };
 Riga Leggi(const char* r) {
-    return {ldint(r + OffCodice), ldint(r + OffAnno), r[OffPeriodo2013], Segnato(r[OffSuperbonus]),
-            Segnato(r[OffSecondaOpzione])};
+    using namespace energia;
+    return {ldint(r + Codice), ldint(r + Anno), r[Periodo2013], Segnato(r[Superbonus]), Segnato(r[SecondaOpzione])};
 }
 
 // The codes whose Superbonus box is enterable, and those on which a property reference is asked.
@@ -121,7 +109,7 @@ bool Coppie(const char* record, int quote[NumeroAliquote], int detrazioni[Numero
 
 void AggiungiQuota(char* record, const int quote[NumeroAliquote], const char* riga) {
     const int i = fnIndiceAliquotaRispEnerg(riga);
-    if (i >= 0) piu_dec(record + quote[i], riga + OffQuota, record + quote[i]);
+    if (i >= 0) piu_dec(record + quote[i], riga + energia::Quota, record + quote[i]);
 }
 
 void Detrazioni(char* record, const int quote[NumeroAliquote], const int detrazioni[NumeroAliquote]) {
@@ -192,18 +180,18 @@ void sbCalcolaRigaRispEnerg(char* r) {
     } else if (x.superbonus || Codice30_33(x.codice)) {
         n = 5;
     }
-    for (int k = 0; k < NumeroRate; ++k) Azzera(r, PrimaRata + 7 * k);
-    Azzera(r, OffSpesaNelLimite);
-    Azzera(r, OffQuota);
-    if (fnIndiceAliquotaRispEnerg(r) == -1 || !Positivo(r, OffSpesaTotale)) return;
-    Copia(r, OffSpesaNelLimite, OffSpesaTotale);
+    for (int k = 0; k < NumeroRate; ++k) Azzera(r, energia::PrimaRata + 7 * k);
+    Azzera(r, energia::SpesaNelLimite);
+    Azzera(r, energia::Quota);
+    if (fnIndiceAliquotaRispEnerg(r) == -1 || !Positivo(r, energia::SpesaTotale)) return;
+    Copia(r, energia::SpesaNelLimite, energia::SpesaTotale);
     char limite[7];
     sbLimiteSpesaRispEnerg(r, limite);
-    if (TestCampo(limite, 0, 7, 5) > 0) Trattieni(r, OffSpesaNelLimite, limite);
-    Euro(r, OffSpesaNelLimite);
+    if (TestCampo(limite, 0, 7, 5) > 0) Trattieni(r, energia::SpesaNelLimite, limite);
+    Euro(r, energia::SpesaNelLimite);
     // 5-6. The 2008 rows that chose their number of instalments keep a tenth of what is left.
-    const bool rate2008 = x.anno == 2008 && ldint(r + OffRate2008) != 0;
-    const int numeroRata = ldint(r + OffNumeroRata);
+    const bool rate2008 = x.anno == 2008 && ldint(r + energia::Rate2008) != 0;
+    const int numeroRata = ldint(r + energia::NumeroRata);
     int conteggio;
     if (rate2008)
         conteggio = numeroRata > 0 ? n - numeroRata + 1 : 0;
@@ -211,27 +199,28 @@ void sbCalcolaRigaRispEnerg(char* r) {
         conteggio = n + x.anno - T;
     if (rate2008 && numeroRata != 0) {
         char annua[7], pagato[7], resto[7];
-        movebyte(annua, r + OffSpesaNelLimite, 7);
-        div_dec2int(annua, ldint(r + OffRate2008));
+        movebyte(annua, r + energia::SpesaNelLimite, 7);
+        div_dec2int(annua, ldint(r + energia::Rate2008));
         RedArrotEuro(annua, 7, 1);
         mul_intdec(T + 1 - 2008 - numeroRata, annua, pagato);
-        meno_dec(r + OffSpesaNelLimite, pagato, resto);
+        meno_dec(r + energia::SpesaNelLimite, pagato, resto);
         if (TestCampo(resto, 0, 7, 5) <= 0) {
-            Azzera(r, OffQuota);
+            Azzera(r, energia::Quota);
             return;
         }
         div_dec2int(resto, 10);
-        movebyte(r + OffQuota, resto, 7);
+        movebyte(r + energia::Quota, resto, 7);
     } else {
-        movebyte(r + OffQuota, r + OffSpesaNelLimite, 7);
-        div_dec2int(r + OffQuota, n);
+        movebyte(r + energia::Quota, r + energia::SpesaNelLimite, 7);
+        div_dec2int(r + energia::Quota, n);
     }
-    Euro(r, OffQuota);
+    Euro(r, energia::Quota);
     // 7. A row of a year after T has more quotas than slots: the ten slots hold the first ten.
     if (conteggio == 0) {
-        Azzera(r, OffQuota);
+        Azzera(r, energia::Quota);
     } else if (conteggio > 0) {
-        for (int k = 0; k < conteggio && k < NumeroRate; ++k) Copia(r, PrimaRata + 7 * k, OffQuota);
+        for (int k = 0; k < conteggio && k < NumeroRate; ++k)
+            Copia(r, energia::PrimaRata + 7 * k, energia::Quota);
     }
 }
 
@@ -246,39 +235,41 @@ void sbColonneRispEnerg(char* record, int quote[10], int detrazioni[10]) {
 
 void sbInitDetrRispEnerg(char* r, int campo) {
     if (!r) return;
-    if (campo == OffCodice) stint(0, r + OffAnno);
-    r[OffPeriodo2013] = ' ';
-    stint(0, r + OffImmobile);
-    r[OffColonna4] = ' ';
-    cfinit(r, 127, 50, 0);
-    cfinit(r, 181, 80, 0);
-    cfinit(r, 177, 4, 6);
-    r[OffSuperbonus] = ' ';
-    r[OffSecondaOpzione] = ' ';
-    for (int o = OffSpesaTotale; o <= 111; o += 7) Azzera(r, o);
-    for (int o : {OffRate2008, OffNumeroRata, OffIntero124}) stint(0, r + o);
+    if (campo == energia::Codice) stint(0, r + energia::Anno);
+    r[energia::Periodo2013] = ' ';
+    stint(0, r + energia::Immobile);
+    r[energia::Colonna4] = ' ';
+    cfinit(r, campi_rp::energia::RPKC0127, 50, 0);
+    cfinit(r, campi_rp::energia::RPKC0181, 80, 0);
+    cfinit(r, campi_rp::energia::RPKD0177, 4, 6);
+    r[energia::Superbonus] = ' ';
+    r[energia::SecondaOpzione] = ' ';
+    for (int o = energia::SpesaTotale; o <= 111; o += 7) Azzera(r, o);
+    for (int o : {energia::Rate2008, energia::NumeroRata, energia::Intero124}) stint(0, r + o);
     int quote[NumeroAliquote], detrazioni[NumeroAliquote];
     sbColonneRispEnerg(r, quote, detrazioni);
 }
 
 void sbRicalcolaRigaRispEnerg(char* r, int handle) {
     if (!r) return;
-    if (ldint(r + OffCodice) == 0)
-        sbInitDetrRispEnerg(r, OffCodice);
-    else if (ldint(r + OffAnno) == 0)
-        sbInitDetrRispEnerg(r, OffAnno);
+    if (ldint(r + energia::Codice) == 0)
+        sbInitDetrRispEnerg(r, energia::Codice);
+    else if (ldint(r + energia::Anno) == 0)
+        sbInitDetrRispEnerg(r, energia::Anno);
     const Riga x = Leggi(r);
-    if (!(x.anno >= 2018 && CodiceStessoImmobile(x.codice))) stint(0, r + OffImmobile);
+    if (!(x.anno >= 2018 && CodiceStessoImmobile(x.codice))) stint(0, r + energia::Immobile);
     if (x.anno == 0) return;
-    if (x.anno < 2020 || !CodiceSuperbonus(x.codice)) r[OffSuperbonus] = ' ';
-    if (x.anno < 2020 || !(Codice30_33(x.codice) || Segnato(r[OffSuperbonus]))) r[OffSecondaOpzione] = ' ';
-    if (x.anno != 2013) r[OffPeriodo2013] = ' ';
-    if (!(x.anno == 2008 && (r[OffColonna4] == '2' || r[OffColonna4] == '3'))) stint(0, r + OffRate2008);
+    if (x.anno < 2020 || !CodiceSuperbonus(x.codice)) r[energia::Superbonus] = ' ';
+    if (x.anno < 2020 || !(Codice30_33(x.codice) || Segnato(r[energia::Superbonus])))
+        r[energia::SecondaOpzione] = ' ';
+    if (x.anno != 2013) r[energia::Periodo2013] = ' ';
+    if (!(x.anno == 2008 && (r[energia::Colonna4] == '2' || r[energia::Colonna4] == '3')))
+        stint(0, r + energia::Rate2008);
     const int T = AnnoCorrente();
     if (x.anno >= T - 9 && x.anno <= T)
-        stint(T - x.anno + 1, r + OffNumeroRata);
-    else if (x.anno == 2008 && ldint(r + OffRate2008) == 0)
-        stint(0, r + OffNumeroRata);
+        stint(T - x.anno + 1, r + energia::NumeroRata);
+    else if (x.anno == 2008 && ldint(r + energia::Rate2008) == 0)
+        stint(0, r + energia::NumeroRata);
     sbCalcolaRigaRispEnerg(r);
     sbTotalizzaRispEnerg(r, handle);
 }
@@ -296,9 +287,9 @@ void sbTotalizzaRispEnerg(char* record, int handle) {
     ScorriTipo(record, 'k', handle, [&](char* riga) {
         if (ldint(riga + OffNumero) == proprio) return true;
         AggiungiQuota(record, quote, riga);
-        const int anno = ldint(riga + OffAnno);
+        const int anno = ldint(riga + energia::Anno);
         if (principale && anno > 2020 && anno <= T &&
-            (Codice30_33(ldint(riga + OffCodice)) || riga[OffSuperbonus] == 'X'))
+            (Codice30_33(ldint(riga + energia::Codice)) || riga[energia::Superbonus] == 'X'))
             record[FlagSuperbonusPrincipale] = 'X';
         return true;
     });
@@ -325,25 +316,25 @@ void sbControlliRigaRispEnerg(char* r) {
     if (y < 2017 && (c == 8 || c == 9)) MessaggioPeriodo(c, "dal 01 gennaio 2017");
     if (y < 2018 && c >= 10 && c <= 14) MessaggioPeriodo(c, "dal 01 gennaio 2018");
     if (y < 2020 && c >= 15) MessaggioPeriodo(c, "dal 01 luglio 2020");
-    if (y == 2013 && r[OffPeriodo2013] == ' ')
+    if (y == 2013 && r[energia::Periodo2013] == ' ')
         Log(Errore,
             "Per le spese sostenute nel 2013, è necessario indicare nella colonna 3, il periodo in cui sono state "
             "sostenute (tramite l'utilizzo degli appositi codici), per individuare se spetta la detrazione del 55% o "
             "del 65%.");
-    if (y >= 2018 && CodiceStessoImmobile(c) && ldint(r + OffImmobile) == 0)
+    if (y >= 2018 && CodiceStessoImmobile(c) && ldint(r + energia::Immobile) == 0)
         Log(Notizia,
             Testo("Se nell'anno %4.4d sono stati effettuati interventi contraddistinti dai cod. 2, 4, 12 o 13, su un "
                   "medesimo immobile, è necessario compilare il campo \"Rif. Immobile\" per poter eseguire il calcolo "
                   "della spesa totale che dovrà essere indicata, affinchè il totale della detrazione spettante non "
                   "superi il limite previsto dalle istruzione.",
                   y));
-    if (y == T && (r[OffColonna4] == '2' || r[OffColonna4] == '3'))
+    if (y == T && (r[energia::Colonna4] == '2' || r[energia::Colonna4] == '3'))
         Log(Notizia, Testo("Nella colonna 4 può essere indicato il codice \"%c\" solo se l'anno di colonna 2 è diverso "
                            "dal %4.4d.\nControllare i dati immessi.",
-                           r[OffColonna4], T));
-    if (ldint(r + OffRate2008) != 0 && y == 2008 && ldint(r + OffNumeroRata) == 0)
+                           r[energia::Colonna4], T));
+    if (ldint(r + energia::Rate2008) != 0 && y == 2008 && ldint(r + energia::NumeroRata) == 0)
         Log(Errore, "La compilazione della col. 7 \"N° rate\" è obbligatoria.");
-    if (!Pieno(r, OffSpesaTotale)) Log(Errore, "La compilazione della col. 8 \"Spesa totale\" è obbligatoria.");
+    if (!Pieno(r, energia::SpesaTotale)) Log(Errore, "La compilazione della col. 8 \"Spesa totale\" è obbligatoria.");
     // 11. The spending limit, and on one property the joint limit of two codes.
     char limite[7];
     sbLimiteSpesaRispEnerg(r, limite);
@@ -352,7 +343,7 @@ void sbControlliRigaRispEnerg(char* r) {
     cfinit(congiunto, 0, 7, 5);
     const int esito = fnLimiteStessoImmobile(r, HandleQuadro(), congiunto, 1);
     if (esito == 0 || esito == -1) return;
-    if (!Maggiore(r + OffSpesaTotale, limite)) return;
+    if (!Maggiore(r + energia::SpesaTotale, limite)) return;
     const int aliquota = fnIndiceAliquotaRispEnerg(r);
     if (aliquota < 0) return;
     std::string testo = Testo("L'ammontare delle spese relative agli interventi per la tipologia \"%d\" ", c);
@@ -380,7 +371,7 @@ int fnLimiteStessoImmobile(char* r, int handle, char* limite, int messaggio) {
     if (proprioLimite) sbLimiteSpesaRispEnerg(r, limite);
     int esito = 100;
     bool congiunto = false, limiteDato = proprioLimite;
-    const int immobile = ldint(r + OffImmobile);
+    const int immobile = ldint(r + energia::Immobile);
     const int numero = ldint(r + OffNumero);
     char somma[7];
     cfinit(somma, 0, 7, 5);
@@ -389,7 +380,7 @@ int fnLimiteStessoImmobile(char* r, int handle, char* limite, int messaggio) {
         if (a.anno < 2018 || (a.anno >= 2020 && a.superbonus)) return true;
         if (a.codice != x.codice && a.codice != partner) return true;
         // Only the rows of the same property share its limit, those of the row's own code included.
-        if (ldint(altra + OffImmobile) != immobile) {
+        if (ldint(altra + energia::Immobile) != immobile) {
             if (a.codice == partner) esito = 1;
             return true;
         }
@@ -399,13 +390,13 @@ int fnLimiteStessoImmobile(char* r, int handle, char* limite, int messaggio) {
                 sbLimiteSpesaRispEnerg(altra, limite);
                 limiteDato = true;
             }
-            piu_dec(somma, altra + OffSpesaNelLimite, somma);
+            piu_dec(somma, altra + energia::SpesaNelLimite, somma);
         } else if (ldint(altra + OffNumero) != numero) {
-            piu_dec(somma, altra + OffSpesaNelLimite, somma);
+            piu_dec(somma, altra + energia::SpesaNelLimite, somma);
         }
         return true;
     });
-    piu_dec(somma, r + OffSpesaNelLimite, somma);
+    piu_dec(somma, r + energia::SpesaNelLimite, somma);
     if (!congiunto) return esito;
     if (!Maggiore(somma, limite)) return 0;
     if (messaggio)

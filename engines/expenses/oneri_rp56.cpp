@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
@@ -172,7 +173,7 @@ void ArrotondaCoppie(char* record, const int ammessi[NumeroCoppie], const int qu
 // ---- small routines ------------------------------------------------------------------------------------
 int fnCodiceTipoRigo(const char* r) {
     if (!r) return 0;
-    const char c = r[161];
+    const char c = r[campi_rp::edilizia::RPEF0161];
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 

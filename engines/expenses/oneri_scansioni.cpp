@@ -6,12 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "services/kelmessaggi.h"
 
 namespace ONERI_NS {
+
+using namespace campi_rp;
 
 namespace {
 
@@ -43,13 +46,13 @@ int fnTotaleProspetto(char* totale, char* record, int tipo, int handle) {
     cfinit(totale, 0, 7, 5);
     if (tipo == 1) {
         int n = ldint(record + OffNumeroRighe);
-        for (int i = 0; i < n; ++i) Somma(totale, record + InizioRighe + LunghezzaRiga * i + 24);
+        for (int i = 0; i < n; ++i) Somma(totale, record + InizioRighe + LunghezzaRiga * i + multiriga::RRIMPORTO);
         return 0;
     }
     const OneriDescrittoreProspetto* voce = nullptr;
     if (tipo == 20) {
-        cfinit(record, 2141, 7, 5);
-        cfinit(record, 2064, 7, 5);
+        cfinit(record, multiprospetto::RPAI2141, 7, 5);
+        cfinit(record, multiprospetto::RPAI2064, 7, 5);
     } else if (tipo == 11 || tipo == 12) {
         const auto& d = DescrittorePerLettera(record[OffLettera]);
         if (d.Lettera == record[OffLettera]) {
@@ -63,16 +66,16 @@ int fnTotaleProspetto(char* totale, char* record, int tipo, int handle) {
     bool altriNumeri = true;
     switch (tipo) {
         case 7: colonna = 62; altriNumeri = false; break;
-        case 9: colonna = 202; break;
-        case 10: colonna = 195; break;
-        case 11: colonna = 202; altriNumeri = false; break;
-        case 12: colonna = 195; altriNumeri = false; break;
-        case 13: colonna = 27; break;
-        case 14: colonna = 39; break;
-        case 15: colonna = 167; break;
-        case 16: colonna = 53; break;
-        case 18: colonna = 188; break;
-        case 19: case 20: colonna = 46; break;
+        case 9: colonna = mutui::InteressiNelLimite; break;
+        case 10: colonna = mutui::InteressiDetraibili; break;
+        case 11: colonna = mutui::InteressiNelLimite; altriNumeri = false; break;
+        case 12: colonna = mutui::InteressiDetraibili; altriNumeri = false; break;
+        case 13: colonna = energia::SpesaTotale; break;
+        case 14: colonna = multiprospetto::RED_SPESETOTALE; break;
+        case 15: colonna = locazioni::RPLI0167; break;
+        case 16: colonna = multiprospetto::RPAI0053; break;
+        case 18: colonna = abitazioni::RPJI0188; break;
+        case 19: case 20: colonna = multiprospetto::RPAI0046; break;
         default: break;
     }
     int numero = ldint(record + OffNumero);
@@ -85,16 +88,20 @@ int fnTotaleProspetto(char* totale, char* record, int tipo, int handle) {
         }
         bool altro = ldint(r + OffNumero) != numero;
         if (altriNumeri && !altro) return true;
-        if (tipo == 13 && (r[22] != record[22] || ldint(r + 24) != ldint(record + 24))) return true;
+        // The energy-saving rows count with the same code and year only.
+        using namespace energia;
+        if (tipo == 13 && (r[Codice] != record[Codice] || ldint(r + Anno) != ldint(record + Anno)))
+            return true;
         if (tipo == 7) {
             char arrotondato[7];
             movebyte(arrotondato, r + 62, 7);
             RedArrotEuro(arrotondato, 7, 1);
             Somma(totale, arrotondato);
         } else if (tipo == 20) {
-            Somma(record + 2141, r + 39);
-            if (ldint(r + 72) == 4 && ldint(record + 72) == 5) Somma(record + 2064, r + 46);
-            if (fnTestRedditoStartUp(record, r)) Somma(totale, r + 46);
+            using namespace multiprospetto;
+            Somma(record + RPAI2141, r + RED_SPESETOTALE);
+            if (ldint(r + REDNUMELE2) == 4 && ldint(record + REDNUMELE2) == 5) Somma(record + RPAI2064, r + RPAI0046);
+            if (fnTestRedditoStartUp(record, r)) Somma(totale, r + RPAI0046);
         } else {
             Somma(totale, r + colonna);
         }
@@ -110,8 +117,8 @@ int fnTotaleProspetto(char* totale, char* record, int tipo, int handle) {
             Somma(totale, record + colonna);
             break;
         case 20:
-            Somma(record + 2141, record + 39);
-            if (fnTestRedditoStartUp(record, record)) Somma(totale, record + 46);
+            Somma(record + multiprospetto::RPAI2141, record + multiprospetto::RED_SPESETOTALE);
+            if (fnTestRedditoStartUp(record, record)) Somma(totale, record + multiprospetto::RPAI0046);
             break;
         default: break;
     }
@@ -124,30 +131,31 @@ void sbTotaliColonneProspetto(char* t1, char* t2, char* record, int tipo, const 
     cfinit(t2, 0, 7, 5);
     char l = lettera ? lettera[0] : ' ';
     int numero = ldint(record + OffNumero);
+    using namespace multiprospetto;
     Scorri(record, handle, true, [&](char* r) {
         bool stesso = ldint(r + OffNumero) == numero;
         if (tipo == 2 && (!stesso || l == 'X')) {
-            Somma(t1, r + 46);
-            Somma(t2, r + 53);
+            Somma(t1, r + RPAI0046);
+            Somma(t2, r + RPAI0053);
         } else if (tipo == 3) {
-            Somma(t1, r + 39);
-            Somma(t2, r + 46);
+            Somma(t1, r + RED_SPESETOTALE);
+            Somma(t2, r + RPAI0046);
         } else if (tipo == 4 && (!stesso || l == 'M')) {
-            Somma(t1, r + 167);
-            Somma(t2, r + 174);
+            Somma(t1, r + abitazioni::REDSPESAB_LOCAZ);
+            Somma(t2, r + abitazioni::RPJI0174);
         }
         return true;
     });
     if (tipo == 2) {
         if (l != 'X') {
-            Somma(t1, record + 46);
-            Somma(t2, record + 53);
+            Somma(t1, record + RPAI0046);
+            Somma(t2, record + RPAI0053);
         }
         return;
     }
     if (tipo == 4 && l != 'M') {
-        Somma(t1, record + 167);
-        Somma(t2, record + 174);
+        Somma(t1, record + abitazioni::REDSPESAB_LOCAZ);
+        Somma(t2, record + abitazioni::RPJI0174);
     }
     if (tipo == 3 || tipo == 4) {
         RedArrotEuro(t1, 7, 1);
@@ -232,10 +240,10 @@ void sbEliminaProspetti(char* record) {
     }
     std::string riga = BufferArchivio(hr);
     movebyte(riga.data(), record, 17);
-    stint(0, riga.data() + 17);
-    stint(0, riga.data() + 19);
-    stint(0, riga.data() + 21);
-    riga[23] = ' ';
+    stint(0, riga.data() + multiriga::RRSOTTO);
+    stint(0, riga.data() + multiriga::RRNUMERO);
+    stint(0, riga.data() + multiriga::RRMODULO);
+    riga[multiriga::RRTIPO] = ' ';
     if (isamrg(hr, riga.data(), 0) == 0) {
         do {
             if (bytecmp(riga.data(), record, 17) != 0) break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/release.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -141,7 +142,7 @@ void sbDopoSelezioneProspW32(char* prospetto, int flag, char* principale, int po
     if (TraLettere(lettera, "repvB"))
         g_nEsitoFA = fnLeggiDatiFA(p, 0);
     else if (lettera == 'T')
-        sbRigoCaniGuida(p, 101);
+        sbRigoCaniGuida(p, campi_rp::cani::RPCI0101);
     // 5. The prospect's own amounts by kind.
     SceltaPerLettera(p, flag, principale, lettera);
     // 6. The rental prospects are kept as they were chosen.
@@ -153,7 +154,8 @@ void sbDopoSelezioneProspW32(char* prospetto, int flag, char* principale, int po
     }
     // 8. RP80 and the participated companies.
     if (fnIsModello("740") && (lettera == '<' || lettera == 'n')) {
-        if (principale && principale[OffTrasparenzaTN] == 'X') sbImportiTrasparenzaTN(p, 23);
+        if (principale && principale[OffTrasparenzaTN] == 'X')
+            sbImportiTrasparenzaTN(p, campi_rp::multiprospetto::REDCODFISCALPRO);
         sbCalcolaRigaProspetto(p);
         if (lettera == '<') sbCalcolaRP80(p, HandleQuadro());
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -15,6 +16,8 @@ namespace ONERI_NS {
 
 namespace {
 
+using namespace campi_rp;
+
 void Somma(char* record, int destinazione, int origine) {
     piu_dec(record + destinazione, record + origine, record + destinazione);
 }
@@ -22,13 +25,6 @@ void Somma(char* record, int destinazione, int origine) {
 // A record read from the archive is laid in a buffer as long as a multi-row buffer, zero past
 // the stored record: the totals read and write the work fields after 2048 (and find no rows).
 constexpr int LunghezzaLavoro = InizioRighe + LunghezzaRiga;
-
-const int kRP18Primo[] = {269, 59,  66,  75,   669,  84,   617, 92,  347,  100,  108, 116,
-                          1374, 1243, 1431, 812, 182, 1138, 1152, 1159, 828, 746, 261};
-const int kRP18Secondo[] = {1350, 140, 150, 1131, 765, 773,  781,  174,  206,  214, 1145, 253,
-                            754,  804, 1715, 1730, 1745, 190, 1272, 1324, 1250, 1396, 1403};
-const int kDeducibili[] = {2039, 299, 307, 315, 323,  728, 449, 934, 941, 948,  955,  1298,
-                           1257, 1264, 789, 796, 1044, 132, 426, 927, 913, 1568, 1575, 276};
 
 const char* kAvvisoPrevidenza =
     "I dati relativi alla previdenza complementare, indicati nelle col. 2 dei righi da RP27 a RP30 e/o nella "
@@ -51,33 +47,33 @@ int fnTipoTotaleProspetto(char lettera) {
 
 void sbTotalizzaRP18(char* r) {
     if (!r || r[OffCalcolo] != 'N') return;
-    for (int o : {1187, 1194, 1124, 2018, 354, 361, 2025}) cfinit(r, o, 7, 5);
-    for (int o : kRP18Primo) Somma(r, 1187, o);
-    for (int o : kRP18Secondo) Somma(r, 1194, o);
+    for (int o : {RPI1187, RPI1194, RPI1124, RPI2018, RPI0354, RPI0361, RPI2025}) cfinit(r, o, 7, 5);
+    for (int o : AddendiRP18Primo) Somma(r, RPI1187, o);
+    for (int o : AddendiRP18Secondo) Somma(r, RPI1194, o);
     // Code 29: its first 129 euros are not detractable.
-    if (cfcmp(r + 245, DecConst("129"), 5, 7) > 0) {
+    if (cfcmp(r + RPI0245, DecConst("129"), 5, 7) > 0) {
         char eccedenza[7];
-        meno_dec(r + 245, DecConst("129"), eccedenza);
-        piu_dec(r + 1194, eccedenza, r + 1194);
+        meno_dec(r + RPI0245, DecConst("129"), eccedenza);
+        piu_dec(r + RPI1194, eccedenza, r + RPI1194);
     }
-    movebyte(r + 1124, r + 158, 7);
-    movebyte(r + 2018, r + 166, 7);
-    movebyte(r + 354, r + 1332, 7);
-    movebyte(r + 361, r + 1340, 7);
-    movebyte(r + 2025, r + 1366, 7);
+    movebyte(r + RPI1124, r + RPI0158, 7);
+    movebyte(r + RPI2018, r + RPI0166, 7);
+    movebyte(r + RPI0354, r + RPI1332, 7);
+    movebyte(r + RPI0361, r + RPI1340, 7);
+    movebyte(r + RPI2025, r + RPI1366, 7);
 }
 
 void sbCalcolaTotaleOneriDeducibili(char* r) {
     if (!r) return;
-    cfinit(r, 456, 7, 5);
-    cfinit(r, 1201, 7, 5);
+    cfinit(r, RPI0456, 7, 5);
+    cfinit(r, RPI1201, 7, 5);
     char s[7];
     cfinit(s, 0, 7, 5);
-    for (int o : kDeducibili) piu_dec(s, r + o, s);
-    movebyte(r + 456, s, 7);
-    for (int o : {820, 441, 720, 836}) Somma(r, 456, o);
-    movebyte(r + 1201, s, 7);
-    for (int o : {1766, 1166, 1173, 843}) Somma(r, 1201, o);
+    for (int o : AddendiDeducibili) piu_dec(s, r + o, s);
+    movebyte(r + RPI0456, s, 7);
+    for (int o : {RPI0820, RPI0441, RPI0720, REDIMPCONTRLAV1}) Somma(r, RPI0456, o);
+    movebyte(r + RPI1201, s, 7);
+    for (int o : {RPI1766, RPI1166, RPI1173, RPI0843}) Somma(r, RPI1201, o);
 }
 
 void sbRicalcolaTotaleTipo(char* record, int offsetImporto, int handle, int arrotonda) {
@@ -124,29 +120,31 @@ void sbTotaleRigheDescrittore(char* record, int posizione, int arrotonda, int ha
     if (sottoTipo > 0 || d.CampoCU1 != -1 || d.CampoCU2 != -1) {
         if (d.CampoCU1 >= 0) cfinit(RecOneriDaCU, d.CampoCU1, 7, 5);
         if (d.CampoCU2 >= 0) cfinit(RecOneriDaCU, d.CampoCU2, 7, 5);
-        int colonna = fnIsModello("740") && d.Lettera == 'A' && sottoTipo == 17 ? 31 : 24;
+        const bool detraibile = fnIsModello("740") && d.Lettera == 'A' && sottoTipo == 17;
+        int colonna = detraibile ? multiriga::RRDETRAIBILE : multiriga::RRIMPORTO;
         int lung = isam::LunghezzaRecord(handle);
         std::string riga(static_cast<size_t>(lung > LunghezzaRiga ? lung : LunghezzaRiga), ' ');
         movebyte(riga.data(), record, 17);
-        stint(sottoTipo > 0 ? sottoTipo : 0, riga.data() + 17);
-        stint(0, riga.data() + 19);
-        stint(0, riga.data() + 21);
-        riga[23] = d.Lettera;
+        stint(sottoTipo > 0 ? sottoTipo : 0, riga.data() + multiriga::RRSOTTO);
+        stint(0, riga.data() + multiriga::RRNUMERO);
+        stint(0, riga.data() + multiriga::RRMODULO);
+        riga[multiriga::RRTIPO] = d.Lettera;
         bool letta = isamrg(handle, riga.data(), 0) == 0;
         auto spunta = [&](const char* r, int off) { return off >= 0 && off < LunghezzaRiga && r[off] == 'X'; };
-        while (letta && bytecmp(riga.data(), record, 17) == 0 && riga[23] == d.Lettera &&
-               !(sottoTipo > 0 && ldint(riga.data() + 17) != sottoTipo)) {
+        while (letta && bytecmp(riga.data(), record, 17) == 0 && riga[multiriga::RRTIPO] == d.Lettera &&
+               !(sottoTipo > 0 && ldint(riga.data() + multiriga::RRSOTTO) != sottoTipo)) {
             const char* r = riga.data();
             bool conta = d.TipoRigo > 0 || sottoTipo > 0;
-            if (d.CampoImporto > 0 && r[172] == d.SottoCodice1) {
+            if (d.CampoImporto > 0 && r[multiriga::RRSOTTOCODICE] == d.SottoCodice1) {
                 if (conta) piu_dec(record + d.CampoImporto, r + colonna, record + d.CampoImporto);
                 if (d.CampoCU1 != -1 && ((d.CampoRiporto != -1 && spunta(r, d.CampoSpuntaCU)) || d.CampoSpuntaCU == -1))
-                    piu_dec(RecOneriDaCU + d.CampoCU1, r + 24, RecOneriDaCU + d.CampoCU1);
+                    piu_dec(RecOneriDaCU + d.CampoCU1, r + multiriga::RRIMPORTO, RecOneriDaCU + d.CampoCU1);
             }
-            if (d.CampoImporto2 > 0 && r[172] == d.SottoCodice2) {
+            if (d.CampoImporto2 > 0 && r[multiriga::RRSOTTOCODICE] == d.SottoCodice2) {
                 if (conta) piu_dec(record + d.CampoImporto2, r + colonna, record + d.CampoImporto2);
-                if (d.CampoCU2 != -1 && ((d.CampoRiporto != -1 && spunta(r, 175)) || d.CampoSpuntaCU == -1))
-                    piu_dec(RecOneriDaCU + d.CampoCU2, r + 24, RecOneriDaCU + d.CampoCU2);
+                if (d.CampoCU2 != -1 &&
+                    ((d.CampoRiporto != -1 && spunta(r, multiriga::RRDACU)) || d.CampoSpuntaCU == -1))
+                    piu_dec(RecOneriDaCU + d.CampoCU2, r + multiriga::RRIMPORTO, RecOneriDaCU + d.CampoCU2);
             }
             letta = isamrn(handle, riga.data(), 0) == 0;
         }
@@ -160,16 +158,16 @@ void sbTotaleRigheDescrittore(char* record, int posizione, int arrotonda, int ha
 void sbRicalcolaPrevidenzaComplementare(char* record) {
     if (!record) return;
     if (record[OffCalcolo] == 'S') {
-        record[870] = 'X';
+        record[RPF0870] = 'X';
         return;
     }
-    if (ldint(record + 2048) == 0) record[870] = ' ';
+    if (ldint(record + RPN2048) == 0) record[RPF0870] = ' ';
     RN_CalcolaPrevidenzaComplementare(record, RecRNOneri);
 }
 
 void sbAvvisoPrevidenzaComplementare(char* record) {
     if (!record) return;
-    const int coppie[4][2] = {{375, 934}, {389, 941}, {403, 948}, {417, 955}};
+    const int coppie[4][2] = {{RPI0375, RPI0934}, {RPI0389, RPI0941}, {RPI0403, RPI0948}, {RPI0417, RPI0955}};
     for (const auto& c : coppie)
         if (cfcmp(record + c[0], record + c[1], 5, 7) != 0) {
             sbScriviLog(kAvvisoPrevidenza, "", 1, 0);
@@ -180,12 +178,12 @@ void sbAvvisoPrevidenzaComplementare(char* record) {
 // R is the running total of the marked code-25 expenses already halved (7-byte amount).
 void sbCalcolaRigaSoggRegVincol(char* buffer, char* R, int n) {
     if (!buffer || !R) return;
-    char* detraibile = buffer + n + 31;
-    const char* A = buffer + n + 24;
+    char* detraibile = buffer + n + multiriga::RRDETRAIBILE;
+    const char* A = buffer + n + multiriga::RRIMPORTO;
     cfinit(detraibile, 0, 7, 5);
     if (TestCampo(A, 0, 7, 5) == 0) return;
     const char* soglia = DecConst("48000");
-    if (buffer[n + 176] != 'X' || cfcmp(R, soglia, 5, 7) >= 0) {
+    if (buffer[n + multiriga::RRMARCA] != 'X' || cfcmp(R, soglia, 5, 7) >= 0) {
         movebyte(detraibile, A, 7);
         return;
     }
@@ -221,21 +219,22 @@ void sbRicalcolaElemSoggRegVincol(char* riga, int handle) {
     char R[7];
     cfinit(R, 0, 7, 5);
     sbCalcolaRigaSoggRegVincol(riga, R, 0);
-    int numero = ldint(riga + 19);
+    int numero = ldint(riga + multiriga::RRNUMERO);
     int lung = isam::LunghezzaRecord(handle);
     std::string r(static_cast<size_t>(lung > LunghezzaRiga ? lung : LunghezzaRiga), ' ');
     movebyte(r.data(), riga, 17);
-    stint(17, r.data() + 17);
-    stint(0, r.data() + 19);
-    movebyte(r.data() + 21, riga + 19, 2);
-    r[23] = 'A';
+    stint(17, r.data() + multiriga::RRSOTTO);
+    stint(0, r.data() + multiriga::RRNUMERO);
+    movebyte(r.data() + multiriga::RRMODULO, riga + multiriga::RRNUMERO, 2);
+    r[multiriga::RRTIPO] = 'A';
     bool letta = isamrg(handle, r.data(), 0) == 0;
-    while (letta && bytecmp(r.data(), riga, 17) == 0 && r[23] == 'A' && ldint(r.data() + 17) == 17) {
-        if (ldint(r.data() + 19) != numero) {
+    while (letta && bytecmp(r.data(), riga, 17) == 0 && r[multiriga::RRTIPO] == 'A' &&
+           ldint(r.data() + multiriga::RRSOTTO) == 17) {
+        if (ldint(r.data() + multiriga::RRNUMERO) != numero) {
             char prima[7];
-            movebyte(prima, r.data() + 31, 7);
+            movebyte(prima, r.data() + multiriga::RRDETRAIBILE, 7);
             sbCalcolaRigaSoggRegVincol(r.data(), R, 0);
-            if (bytecmp(prima, r.data() + 31, 7) != 0 && isamrw(handle, r.data()) != 0)
+            if (bytecmp(prima, r.data() + multiriga::RRDETRAIBILE, 7) != 0 && isamrw(handle, r.data()) != 0)
                 errdisp(2, "riscrittura elem SoggRegVincol");
         }
         letta = isamrn(handle, r.data(), 0) == 0;

@@ -13,6 +13,7 @@
 
 #include "base/resolver.h"
 #include "engines/common/misura_bench.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -28,15 +29,19 @@ constexpr int kArrediPerDichiarante = 2;
 constexpr int kRipetizioni = 5;
 constexpr double kRapportoMassimo = 2.0;
 
+using oneri740::OffLettera;
+using oneri740::OffNumero;
+using oneri740::OffRiga;
+
 std::string CodiceFiscale(int i) { return misura::CodiceFiscale("BNCMRA80A01H", i); }
 
 std::string Prospetto(const std::string& cf, char tipo, int numero) {
     std::string r(2048, ' ');
     r[0] = 'A';
     std::memcpy(r.data() + 1, cf.data(), 16);
-    stint(numero, r.data() + 17);
-    stint(0, r.data() + 19);
-    r[21] = tipo;
+    stint(numero, r.data() + OffNumero);
+    stint(0, r.data() + OffRiga);
+    r[OffLettera] = tipo;
     return r;
 }
 
@@ -88,20 +93,21 @@ int LetturaDiretta() {
             if (a[0] != 'A') break;
             std::memset(b.data(), ' ', b.size());
             std::memcpy(b.data(), a.data(), 17);
-            stint(1, b.data() + 17);
-            stint(0, b.data() + 19);
-            b[21] = 'M';
+            stint(1, b.data() + OffNumero);
+            stint(0, b.data() + OffRiga);
+            b[OffLettera] = 'M';
             if (isamrk(hp, b.data(), 0) != 0) continue;
             ++letti;
             for (char tipo : {'w', '*', '?'}) {
                 std::memcpy(b.data(), a.data(), 17);
-                stint(1, b.data() + 17);
-                stint(0, b.data() + 19);
-                b[21] = tipo;
+                stint(1, b.data() + OffNumero);
+                stint(0, b.data() + OffRiga);
+                b[OffLettera] = tipo;
                 if (isamrg(hp, b.data(), 0) != 0) continue;
                 do {
-                    if (std::memcmp(b.data(), a.data(), 17) != 0 || b[21] != tipo) break;
-                    if (ldint(b.data() + 67) < 10 && TestCampo(b.data(), 39, 7, 5) != 0) ++letti;
+                    if (std::memcmp(b.data(), a.data(), 17) != 0 || b[OffLettera] != tipo) break;
+                    using namespace campi_rp::multiprospetto;
+                    if (ldint(b.data() + RPAN0067) < 10 && TestCampo(b.data(), RED_SPESETOTALE, 7, 5) != 0) ++letti;
                 } while (isamrn(hp, b.data(), 0) == 0);
             }
         } while (isamrn(ha, a.data(), 0) == 0);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engines/expenses/campi_cu.h"
+#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -19,6 +21,8 @@
 #endif
 
 namespace ONERI_NS {
+
+using namespace campi_rp;
 
 char* g_StructProceduraConiuge = nullptr;
 
@@ -80,14 +84,14 @@ void sbChiamateW32(char* record, int modo) {
         if (WfnLoadRecordLite(l.layout, l.sottoRecord, l.tabella, l.dimensione) != 0) errdisp(-99, l.errore);
     int riportoCU;
     if (modo != 0) {
-        if (TestCampo(record, 433, 7, 5) != 0 || TestCampo(record, 836, 7, 5) != 0)
-            sbControlloLimiteRP26(record + 433, record + 836, record, 1, 0);
-        if (ldint(record + 2048) == 0) record[870] = ' ';
+        if (TestCampo(record, REDSSNIMP_COMPL, 7, 5) != 0 || TestCampo(record, REDIMPCONTRLAV1, 7, 5) != 0)
+            sbControlloLimiteRP26(record + REDSSNIMP_COMPL, record + REDIMPCONTRLAV1, record, 1, 0);
+        if (ldint(record + RPN2048) == 0) record[RPF0870] = ' ';
         riportoCU = 0;
     } else {
         sbInizializzaFlagW32(record);
         fnRiportoRN730(record, record + OffCodiceFiscale, record[OffTipoRecord], 0, 0);
-        if (TestCampo(RecTotaliCU, 1301, 7, 5) != 0) record[512] = 'X';
+        if (TestCampo(RecTotaliCU, campi_cu::TotaleMarca512, 7, 5) != 0) record[RPF0512] = 'X';
         riportoCU = 1;
     }
     // 11: the CU carry with the medical-expense instalment flags of a new record.
@@ -124,9 +128,9 @@ void sbCalcolaOneriDeducibiliW32(char* record) {
 
 int sbProspRateizzazioneAnnoPrecW32(char* record, int tipo) {
     switch (tipo) {
-        case 1: return fnRateizzazioneAnniPrecedenti(record, 677);
-        case 2: return fnRateizzazioneAnniPrecedenti(record, 572);
-        case 3: return fnRateizzazioneAnniPrecedenti(record, 625);
+        case 1: return fnRateizzazioneAnniPrecedenti(record, RPI0677);
+        case 2: return fnRateizzazioneAnniPrecedenti(record, RPI0572);
+        case 3: return fnRateizzazioneAnniPrecedenti(record, RPI0625);
         default: return 0;
     }
 }
@@ -153,7 +157,7 @@ int WFnControlli_Oneri(char* record, int handle, char* limite, int flag) {
     // The record letter chooses the check: a building-works row is held against the limits of its
     // property (the applicable limit written into `limite`), an energy-saving row against the joint
     // limit of the paired intervention types on the same property.
-    switch (record[21]) {
+    switch (record[OffLettera]) {
         case 'N': return fnControlloSpeseStessoImmobile(record, handle, limite);
         case 'k': return fnLimiteStessoImmobile(record, handle, limite, flag);
         default: return static_cast<int>(reinterpret_cast<intptr_t>(limite));

@@ -126,6 +126,17 @@ protected:
         RilasciaPds(set_);
         Riporti::TearDown();
     }
+    // Last year's furniture record (one row-less record of 10 euro) carried into a new main record:
+    // what the carry answers.
+    int RiportaUnArredo() {
+        std::string r = Record('w', 1, 2048);
+        stint(1, r.data() + 67);
+        Importo(r.data(), 39, "10");
+        Scrivi(hOrigine_, r);
+        std::string principale = Record('M', 1, kLung);
+        return oneri740::fnRiportoArredo(hOrigine_, hDestinazione_, hRigheDestinazione_, hRigheOrigine_,
+                                         principale.data(), nullptr, kCF, 'A', 'A', 'w');
+    }
     int32_t* set_ = nullptr;
     int hOrigine_ = -1, hRigheOrigine_ = -1, hDestinazione_ = -1, hRigheDestinazione_ = -1;
 };
@@ -218,14 +229,7 @@ TEST_F(RiportiProspetti, LayoutMancante) {
     std::string err;
     ASSERT_TRUE(pds::CaricaNelContesto(senzaArredo, "taboneri", true, 0, err)) << err;
     lpPds = senzaArredo;
-    std::string r = Record('w', 1, 2048);
-    stint(1, r.data() + 67);
-    Importo(r.data(), 39, "10");
-    Scrivi(hOrigine_, r);
-    std::string principale = Record('M', 1, kLung);
-    EXPECT_EQ(oneri740::fnRiportoArredo(hOrigine_, hDestinazione_, hRigheDestinazione_, hRigheOrigine_,
-                                        principale.data(), nullptr, kCF, 'A', 'A', 'w'),
-              0);
+    EXPECT_EQ(RiportaUnArredo(), 0);
     lpPds = contesto_;
     RilasciaPds(senzaArredo);
     ASSERT_EQ(messaggi_->Testi().size(), 1u);
@@ -235,14 +239,7 @@ TEST_F(RiportiProspetti, LayoutMancante) {
 // The quadro's own form set carries the prospect layouts the carries reset records by.
 TEST_F(RiportiProspetti, IlFormDelQuadroHaILayoutDeiProspetti) {
     lpPds = contesto_;  // rd4quarp
-    std::string r = Record('w', 1, 2048);
-    stint(1, r.data() + 67);
-    Importo(r.data(), 39, "10");
-    Scrivi(hOrigine_, r);
-    std::string principale = Record('M', 1, kLung);
-    EXPECT_EQ(oneri740::fnRiportoArredo(hOrigine_, hDestinazione_, hRigheDestinazione_, hRigheOrigine_,
-                                        principale.data(), nullptr, kCF, 'A', 'A', 'w'),
-              1);
+    EXPECT_EQ(RiportaUnArredo(), 1);
     EXPECT_TRUE(messaggi_->Testi().empty());
 }
 
