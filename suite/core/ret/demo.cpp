@@ -2,6 +2,7 @@
 
 #include "base/release.h"
 #include "base/resolver.h"
+#include "ret/demo_soggetti.h"
 #include "ret/dichiarazione.h"
 
 namespace suite {
@@ -87,23 +88,13 @@ int PosaDichiarantiDemo(const std::filesystem::path& radice, std::string* errore
 
     for (const auto& d : DichiarantiDemo()) {
         auto a = anag.Record(0);
-        a->Clear();
-        a->Field("D4TR").SetValue("A");
-        a->Field("D4COFI").SetValue(d.codiceFiscale);
-        a->Field("D4CODICE").SetValue(d.codice);
-        a->Field("D4COGNOME").SetValue(d.cognome);
-        a->Field("D4NOME").SetValue(d.nome);
+        RiempiAnagrafica740Demo(*a, d.codice, d.codiceFiscale, d.cognome, d.nome);
         a->Field("D4CODNUMCON").SetValue(d.codiceConiuge);
         a->Field("D4ANNO").SetValue(rilascio::AnnoImposta);
         if (!Scrivi(*a, "/usr/diz4/anag4", errore)) return -1;
 
         auto u = unica.Record(0);
-        u->Clear();
-        u->Field("AUTR").SetValue("A");
-        u->Field("AUCODNO").SetValue(d.codice);
-        u->Field("AUCODFI").SetValue(d.codiceFiscale);
-        u->Field("AUCOGNO").SetValue(d.cognome);
-        u->Field("AUNOME").SetValue(d.nome);
+        RiempiUnicaDemo(*u, d.codice, d.codiceFiscale, d.cognome, d.nome);
         if (!Scrivi(*u, "/usr/base/unica", errore)) return -1;
     }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/errore.h"
+#include "base/tests/errore_prova.h"
 #include "com/errori_com.h"
 #include "com/gestore_finestra.h"
 #include "com/interfacce.h"
@@ -17,15 +18,6 @@
 using TC = Oggetto::TipoChiamata;
 
 namespace {
-
-int NumeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.Numero();
-    }
-    return 0;
-}
 
 std::string TestoErrore(const std::function<void()>& f) {
     try {

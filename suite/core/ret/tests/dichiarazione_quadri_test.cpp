@@ -8,6 +8,7 @@
 #include "base/clock.h"
 #include "base/errore.h"
 #include "dichiarazione_fixture.h"
+#include "dizionario_prova.h"
 #include "isam/isam.h"
 
 namespace {
@@ -29,14 +30,8 @@ CAMPO QCRCOMP  0 20  1  1 0
 CAMPO TQTESTO  0 21 20 20 0
 )";
 
-const char* const DizionarioProva = R"([DIZIONARIO]
-Chiave = TST
-DescrittoreGenerale = rd4anag4
-LayoutGenerale = 0
-IndiceGenerale = rd4000v0
-CampoCodice = D4CODICE
-[PROCEDURA P]
-[QUADRO Q_1]
+// The sections '1' and '2' of the archive tq, as quadri of their own.
+const char* const QuadriSezioni = R"([QUADRO Q_1]
 Procedura = P
 Descrittore = tq
 Filtro = 17:1
@@ -44,7 +39,9 @@ Filtro = 17:1
 Procedura = P
 Descrittore = tq
 Filtro = 17:2
-[QUADRO Q_CR]
+)";
+
+const std::string DizionarioProva = TestaDizionario("TST", "P") + QuadriSezioni + R"([QUADRO Q_CR]
 Procedura = P
 Descrittore = tq
 Filtro = 17:C
@@ -121,25 +118,10 @@ TEST_F(Quadri, CompilatoSegueIRecordDelDichiarante) {
 // a declarant without rows has none of them, and rows a host handler writes while the states are
 // read are found by the quadri derived after it.
 TEST_F(Quadri, LeSezioniDiUnArchivioSeguonoIRecordAncheScrittiDallOspite) {
-    Scrivi("dizionari/tp.dic", R"([DIZIONARIO]
-Chiave = TSP
-DescrittoreGenerale = rd4anag4
-LayoutGenerale = 0
-IndiceGenerale = rd4000v0
-CampoCodice = D4CODICE
-[PROCEDURA P]
-[QUADRO Q]
+    Scrivi("dizionari/tp.dic", TestaDizionario("TSP", "P") + R"([QUADRO Q]
 Procedura = P
 Descrittore = tq
-[QUADRO Q_1]
-Procedura = P
-Descrittore = tq
-Filtro = 17:1
-[QUADRO Q_2]
-Procedura = P
-Descrittore = tq
-Filtro = 17:2
-)");
+)" + QuadriSezioni);
     Dichiarazione d;
     d.NomeFile("tp.dic");
     ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
