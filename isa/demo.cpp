@@ -9,6 +9,7 @@
 #include "isam/isam.h"
 #include "records/records.h"
 #include "ret/comuni_demo.h"
+#include "ret/demo_soggetti.h"
 
 namespace fs = std::filesystem;
 
@@ -92,23 +93,13 @@ bool PosaDichiarante(const DichiaranteIsaDemo& d, std::string* errore) {
     if (!Apri(unica, "redunica", 0, errore) || !Apri(anag, "rd4anag4", 0, errore) || !Apri(pre, "rd4pre02", 0, errore))
         return false;
     auto u = unica.Record(0);
-    u->Clear();
-    u->Field("AUTR").SetValue("A");
-    u->Field("AUCODNO").SetValue(d.codice);
-    u->Field("AUCODFI").SetValue(d.codiceFiscale);
-    u->Field("AUCOGNO").SetValue(d.cognome);
-    u->Field("AUNOME").SetValue(d.nome);
+    suite::RiempiUnicaDemo(*u, d.codice, d.codiceFiscale, d.cognome, d.nome);
     u->Field("AUEMAIL").SetValue(d.email);
     u->Field("AUCODFIATT").SetValue(d.codiceFiscale);
     if (!Scrivi(*u, "/usr/base/unica", errore)) return false;
 
     auto a = anag.Record(0);
-    a->Clear();
-    a->Field("D4TR").SetValue("A");
-    a->Field("D4COFI").SetValue(d.codiceFiscale);
-    a->Field("D4CODICE").SetValue(d.codice);
-    a->Field("D4COGNOME").SetValue(d.cognome);
-    a->Field("D4NOME").SetValue(d.nome);
+    suite::RiempiAnagrafica740Demo(*a, d.codice, d.codiceFiscale, d.cognome, d.nome);
     a->Field("D4ANNO").SetValue(rilascio::AnnoImposta);
     if (!Scrivi(*a, "/usr/diz4/anag4", errore)) return false;
 

@@ -37,6 +37,7 @@
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "ret/oggetto_dichiarazione.h"
+#include "ret/tests/contenitore_dichiarazione_prova.h"
 #include "services/kelmessaggi.h"
 #include "services/listadeleghe.h"
 #include "services/messaggi.h"
@@ -54,20 +55,9 @@ inline void Attendi(int giri = 5) {
 }
 
 // The container of the shell as far as a module asks it: the return, and what it is told.
-class ContenitoreProva : public IAppContainer {
+class ContenitoreProva : public ContenitoreDichiarazione {
 public:
     void RefreshToolBar(const std::shared_ptr<StdToolBar>& t) override { ultimaToolbar = t ? t->Bits() : -1; }
-    void KeyDownForm(std::int16_t&, std::int16_t&) override {}
-    void KeyUpForm(std::int16_t&, std::int16_t&) override {}
-    std::int32_t CodiceAzienda() override { return 0; }
-    std::shared_ptr<Oggetto> Dichiarante() override { return nullptr; }
-    bool ChiudiAzienda() override { return true; }
-    bool RunModule(const std::string& sClassName, std::int16_t, Variante& Param) override {
-        if (sClassName != "GET_DICHIARAZIONE") return false;
-        Param = Variante(std::static_pointer_cast<Oggetto>(std::make_shared<OggettoDichiarazione>(dichiarazione)));
-        return true;
-    }
-    ::Dichiarazione* dichiarazione = nullptr;
     std::int32_t ultimaToolbar = -1;
 };
 
