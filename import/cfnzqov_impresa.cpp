@@ -242,13 +242,25 @@ void cFnzQOV::QuadroRD(Record& r) {
 
 // ---- CM, LM and the losses --------------------------------------------------------------------
 
+namespace {
+
+// Quadro CM of the declarant's own return with its first archive open for update; nullptr when
+// the declarant has no return, the dictionary no such quadro or the archive does not open.
+DescrittoreQuadro* QuadroCMAperto(RitornoProprio& rit) {
+    DescrittoreQuadro* q = rit.Trovato() ? rit.Quadro("740_CM") : nullptr;
+    if (!q) return nullptr;
+    ArchivioQuadro* a0 = q->Archivi().Item(0);
+    if (!a0 || !a0->Apri(3, 1, 1, 1)) return nullptr;
+    return q;
+}
+
+}  // namespace
+
 void cFnzQOV::QuadroCMQOV(Record& r) {
     try {
         RitornoProprio rit(kDizionario, Ctx().CodiceFiscale());
-        DescrittoreQuadro* q = rit.Trovato() ? rit.Quadro("740_CM") : nullptr;
+        DescrittoreQuadro* q = QuadroCMAperto(rit);
         if (!q) return;
-        ArchivioQuadro* a0 = q->Archivi().Item(0);
-        if (!a0 || !a0->Apri(3, 1, 1, 1)) return;
         ArchivioQuadro* a1 = q->Archivi().Item(1);
         if (!a1) return;
         a1->Impostazione = 1;
@@ -277,10 +289,9 @@ void cFnzQOV::QuadroPERDQOV(Record& r) {
     };
     try {
         RitornoProprio rit(kDizionario, Ctx().CodiceFiscale());
-        DescrittoreQuadro* q = rit.Trovato() ? rit.Quadro("740_CM") : nullptr;
+        DescrittoreQuadro* q = QuadroCMAperto(rit);
         if (!q) return;
         ArchivioQuadro* a0 = q->Archivi().Item(0);
-        if (!a0 || !a0->Apri(3, 1, 1, 1)) return;
         a0->Impostazione = 1;
         if (!a0->Apri(3, 1, 1, 1)) return;
         const bool autonomo = a0->Campo("QCMFLAGAUT").Value().Testo() == "X" ||

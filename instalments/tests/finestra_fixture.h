@@ -33,6 +33,7 @@
 #include "instalments/frmrd4rat02.h"
 #include "instalments/frmrd4rat02_finestra.h"
 #include "instalments/kelrd4rat02lib.h"
+#include "instalments/tests/piano_prova.h"
 #include "isam/isam.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
@@ -176,21 +177,7 @@ protected:
         return false;
     }
     // The letters of the declarant's stored plan records ("A"-"O").
-    std::string LettereSalvate(const std::string& cf) {
-        Pds set;
-        EXPECT_TRUE(set.Load("rd4qrx01"));
-        EXPECT_GE(set.ApriArchivio(0), 0);
-        std::string lettere;
-        for (char l = 'A'; l <= 'O'; ++l) {
-            auto r = set.Record(0);
-            r->Field("QQTR").SetValue("A");
-            r->Field("QQCOFI").SetValue(cf);
-            r->Field("QQRTTIPOREC").SetValue(std::string(1, l));
-            r->Field("QUNUQUA").SetValue(1);
-            if (r->Leggi(false) == 0) lettere += l;
-        }
-        return lettere;
-    }
+    std::string LettereSalvate(const std::string& cf) { return LetterePianoSalvate(cf); }
 
     std::filesystem::path radice_;
     std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;

@@ -1,30 +1,13 @@
 #include <stdexcept>
 
+#include "base/radice_temporanea.h"
 #include "base/release.h"
 #include "base/resolver.h"
-#include "ret/demo_soggetti.h"
+#include "ret/demo_posa.h"
 #include "ret/dichiarazione.h"
 
 namespace suite {
 namespace {
-
-// Puts the data root (and level 0) in place for the laying and restores them afterwards.
-class RadiceTemporanea {
-public:
-    explicit RadiceTemporanea(const std::filesystem::path& r)
-        : radice_(RadiceDati()), livello_(LivelloSimulazione()) {
-        ImpostaRadiceDati(r);
-        ImpostaLivelloSimulazione(0);
-    }
-    ~RadiceTemporanea() {
-        ImpostaRadiceDati(radice_);
-        ImpostaLivelloSimulazione(livello_);
-    }
-
-private:
-    std::filesystem::path radice_;
-    int livello_;
-};
 
 bool Scrivi(Record& r, const char* cosa, std::string* errore) {
     if (r.Save(1) == 0) return true;
@@ -33,11 +16,7 @@ bool Scrivi(Record& r, const char* cosa, std::string* errore) {
     return false;
 }
 
-bool Carica(Pds& p, const char* nome, std::string* errore) {
-    if (p.Load(nome) && p.ApriArchivio(0) >= 0) return true;
-    if (errore) *errore = std::string("Impossibile aprire ") + nome + ": " + p.UltimoErrore();
-    return false;
-}
+bool Carica(Pds& p, const char* nome, std::string* errore) { return ApriDemo(p, nome, 0, errore); }
 
 // The note of one demo declarant ("/usr/diz4/annot"), and the general record of the debt and
 // credit priority table ("/usr/diz4/tabdc") with the year of this release.

@@ -2,6 +2,7 @@
 // and a return kept by period.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,30 +65,29 @@ protected:
         Aggiungi(Rossi, 'C', 1, "cr", "S");
         Aggiungi(Bianchi, '2', 1, "bianchi");
     }
-    void Aggiungi(const char* cf, char sez, int num, const char* testo, const char* comp = "") {
-        Pds p;
+    // The record of the archive tq with that key, on the archive (kept open by `p`).
+    void Chiave(Pds& p, std::shared_ptr<Record>& r, const char* cf, char sez, int num) {
         ASSERT_TRUE(p.Load("tq")) << p.UltimoErrore();
         ASSERT_GE(p.ApriArchivio(0), 0);
-        auto r = p.Record(0);
+        r = p.Record(0);
         r->Clear();
         r->Field("QQTR").SetValue("A");
         r->Field("QQCOFI").SetValue(cf);
         r->Field("QQTRSEZ").SetValue(sez);
         r->Field("QUNUQUA").SetValue(num);
+    }
+    void Aggiungi(const char* cf, char sez, int num, const char* testo, const char* comp = "") {
+        Pds p;
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(Chiave(p, r, cf, sez, num));
         r->Field("TQTESTO").SetValue(testo);
         r->Field("QCRCOMP").SetValue(comp);
         ASSERT_EQ(r->Save(1), 0);
     }
     void Togli(const char* cf, char sez, int num) {
         Pds p;
-        ASSERT_TRUE(p.Load("tq"));
-        ASSERT_GE(p.ApriArchivio(0), 0);
-        auto r = p.Record(0);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf);
-        r->Field("QQTRSEZ").SetValue(sez);
-        r->Field("QUNUQUA").SetValue(num);
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(Chiave(p, r, cf, sez, num));
         ASSERT_EQ(r->Delete(), 0);
     }
     void Apri(Dichiarazione& d) {

@@ -3,11 +3,27 @@
 
 #include "records/records.h"
 
+// What the routines that lay demonstration data share: their failure answer, the opening of an
+// archive through its descriptor and the demonstration subjects' records.
+namespace suite {
+
+// A failed laying: the reason in `errore` (when given); false.
+inline bool FallitoDemo(std::string* errore, const std::string& testo) {
+    if (errore) *errore = testo;
+    return false;
+}
+
+// The descriptor loaded and its archive open; false with "Impossibile aprire <descrittore>: " and
+// the reason.
+inline bool ApriDemo(Pds& p, const char* descrittore, int archivio, std::string* errore) {
+    if (p.Load(descrittore) && p.ApriArchivio(archivio) >= 0) return true;
+    return FallitoDemo(errore, std::string("Impossibile aprire ") + descrittore + ": " + p.UltimoErrore());
+}
+
 // A demonstration subject's records as every demonstration root lays them: in the shared register
 // "/usr/base/unica" (layout 0 of "redunica") and among the 740 declarants "/usr/diz4/anag4"
 // (layout 0 of "rd4anag4"), each cleared and given the subject's code, tax code, surname and
 // name. The caller adds the fields of its own and writes the record.
-namespace suite {
 
 inline void RiempiUnicaDemo(Record& u, int codice, const std::string& cf, const std::string& cognome,
                             const std::string& nome) {
