@@ -26,6 +26,7 @@
 #include "programma.h"
 #include "registrazione.h"
 #include "settings/impostazioni.h"
+#include "settings/tests/utente_temporaneo.h"
 #include "ui/messaggi_qt.h"
 
 using namespace prova_percorso;
@@ -169,15 +170,9 @@ TEST_F(Risposta, TempiDelPercorsoPrincipale) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && std::string(argv[1]) == "--avvio") return Avvio(argc, argv, argv[2]);
-    char modello[] = "/tmp/risposta_bench_XXXXXX";
-    if (!mkdtemp(modello)) return 1;
-    const std::filesystem::path base = modello;
-    std::filesystem::create_directories(base / "config");
-    std::filesystem::create_directories(base / "run");
-    chmod((base / "run").c_str(), 0700);
-    setenv("XDG_CONFIG_HOME", (base / "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (base / "run").c_str(), 1);
-    suite::ImpostaCartellaImpostazioni(base / "config");
+    const auto cartella = CartellaUtenteTemporanea("risposta_bench");
+    if (!cartella) return 1;
+    const std::filesystem::path base = *cartella;
     int r = 0;
     {
         QApplication app(argc, argv);

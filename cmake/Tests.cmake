@@ -31,3 +31,15 @@ function(redditi_library target kind folder)
   target_compile_definitions(${target} PRIVATE REDDITI_DATA_DIR="${REDDITI_DATA_DIR}")
   redditi_add_tests(${target}_tests ${folder} LIBS ${target} ${L_TESTLIBS})
 endfunction()
+
+# redditi_registra_test(<target> [definitions...])
+# A test executable of windows or artefacts: the definitions given, the data, binary and artefacts
+# folders as compile definitions, and every test case registered with CTest.
+function(redditi_registra_test target)
+  target_compile_definitions(${target} PRIVATE ${ARGN}
+    REDDITI_DATA_DIR="${REDDITI_DATA_DIR}"
+    REDDITI_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
+    REDDITI_ARTEFATTI="${CMAKE_BINARY_DIR}/artefatti")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ${REDDITI_PROPRIETA_TEST})
+endfunction()

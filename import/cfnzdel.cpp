@@ -35,20 +35,6 @@ Variante Membro(const std::shared_ptr<Oggetto>& o, std::string_view m, T tipo, O
     return o->Chiama(m, tipo, a);
 }
 
-std::shared_ptr<Record> Layout(int n) {
-    auto& s = ModContr::Stato();
-    if (s.DescrittoriCaricati.size() < 2 || !s.DescrittoriCaricati[1])
-        throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
-    std::shared_ptr<Record> r = s.DescrittoriCaricati[1]->Record(n);
-    if (!r->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
-    return r;
-}
-
-struct Chiusura {
-    ArchivioQuadro* a;
-    ~Chiusura() { a->Chiudi(); }
-};
-
 constexpr const char* kRiepilogo = "\\del\\riep";
 
 // The kinds of payment record: the layout and index of the row-number search, the layout of the
@@ -130,7 +116,7 @@ cFnzDEL::cFnzDEL() {
 
 int16_t cFnzDEL::fnCercaLastSF(Record& oRec) {
     const Genere& g = GenereDi(oRec);
-    std::shared_ptr<Record> l = Layout(g.layoutNumero);
+    std::shared_ptr<Record> l = RecordPrimoSet(g.layoutNumero);
     if (importazione::Trim(Testo(oRec, "DURIETREC")) != "Z" && !l->SetKey(g.indice))
         throw Errore(9, std::string("Indice ") + g.indice + " assente");
     l->fdArchivio(oRec.fdArchivio());
@@ -150,7 +136,7 @@ void cFnzDEL::RiportaDatiDaRecM(Record& oRec) {
     if (file.Handle() < 0) return;
     const bool genere5 = importazione::Trim(Testo(oRec, "DURIETIPO")) == "5";
     const bool genere4 = importazione::Trim(Testo(oRec, "DURIETIPO")) == "4";
-    std::shared_ptr<Record> z = Layout(genere5 ? 7 : 3);
+    std::shared_ptr<Record> z = RecordPrimoSet(genere5 ? 7 : 3);
     z->Attach(file);
     z->Clear();
     Imposta(*z, "DURIETREC", "Z");
@@ -172,13 +158,8 @@ void cFnzDEL::RiportaDatiDaRecM(Record& oRec) {
 void cFnzDEL::DatiFrontespizio(Record& r, const std::vector<std::pair<const char*, const char*>>* copie, bool sfe) {
     RitornoProprio rit(kDizionario, Contesto(Telematico()).CodiceFiscale());
     if (!rit.Trovato()) return;
-    DescrittoreQuadro* q = rit.Quadro(kQuadroFrontespizio);
-    ArchivioQuadro* fd = q ? q->Archivi().Item(0) : nullptr;
-    if (!fd) return;
-    fd->Impostazione = 1;
-    if (!fd->Apri(3, 1, 1, 1)) return;
-    Chiusura chiudi{fd};
-    if (fd->Stato() != ArchivioQuadro::StatoCorrente) return;
+    PrimoArchivioAperto fd(rit.Quadro(kQuadroFrontespizio));
+    if (!fd.Aperto() || fd->Stato() != ArchivioQuadro::StatoCorrente) return;
     Record& f = *fd->Record();
     if (sfe) {
         Imposta(f, "DUANEPFLAG", "X");
@@ -274,7 +255,7 @@ void cFnzDEL::Banche(Record& r) {
         FileIsam banche;
         banche.Open(FileSottoRadice(kTabellaBanche), 3, 1, 1);
         if (banche.Handle() > 0) {
-            std::shared_ptr<Record> b = Layout(kLayoutBanche);
+            std::shared_ptr<Record> b = RecordPrimoSet(kLayoutBanche);
             banche.SetKey(1);
             b->Attach(banche);
             b->Clear();
@@ -301,7 +282,7 @@ void cFnzDEL::Banche(Record& r) {
                 FileIsam nomi;
                 nomi.Open(FileSottoRadice(kTabellaAbiCab), 1, 1);
                 if (nomi.Handle() > 0) {
-                    std::shared_ptr<Record> n1 = Layout(kLayoutAbi);
+                    std::shared_ptr<Record> n1 = RecordPrimoSet(kLayoutAbi);
                     n1->Attach(nomi);
                     n1->Clear();
                     Imposta(*n1, "UNIIM1TR", "1");
@@ -309,7 +290,7 @@ void cFnzDEL::Banche(Record& r) {
                     Svuota(*n1, "UNIIM1CAB");
                     if (n1->Reposition(false) == 0) {
                         Imposta(*b, "TBNOME", Testo(*n1, "UNIIM1DEN1") + " " + Testo(*n1, "UNIIM1DEN2"));
-                        std::shared_ptr<Record> n2 = Layout(kLayoutCab);
+                        std::shared_ptr<Record> n2 = RecordPrimoSet(kLayoutCab);
                         n2->Attach(nomi);
                         n2->Clear();
                         Imposta(*n2, "UNIIM2TR", "2");
@@ -327,13 +308,8 @@ void cFnzDEL::Banche(Record& r) {
     // 3. The declarant's stored frontispiece.
     RitornoProprio rit(kDizionario, ctx.CodiceFiscale());
     if (!rit.Trovato()) return;
-    DescrittoreQuadro* q = rit.Quadro(kQuadroFrontespizio);
-    ArchivioQuadro* fd = q ? q->Archivi().Item(0) : nullptr;
-    if (!fd) return;
-    fd->Impostazione = 1;
-    if (!fd->Apri(3, 1, 1, 1)) return;
-    Chiusura chiudi{fd};
-    if (fd->Stato() != ArchivioQuadro::StatoCorrente) return;
+    PrimoArchivioAperto fd(rit.Quadro(kQuadroFrontespizio));
+    if (!fd.Aperto() || fd->Stato() != ArchivioQuadro::StatoCorrente) return;
     Record& f = *fd->Record();
 
     const bool alternativo = importazione::Trim(Testo(r, "UNITCCTPTRRIBA")) == kContoAlternativo;

@@ -20,7 +20,6 @@ using namespace fnzsc;
 
 namespace {
 
-constexpr const char* kArchivioIntermediari = "\\base\\intermed";
 // The intermediaries' layout in the first descriptor set of the IRAP maps.
 constexpr int kLayoutIntermediario = 4;
 // The IRAP libraries hand the record around in a text of this length.
@@ -94,30 +93,8 @@ void cFnzIRA::QuadroFD_FDIRA(Record& r) {
 void cFnzIRA::QuadroFD_PREIRA(Record& r) {
     const Contesto c(Telematico());
     // 1. The intermediary of the shared table, read with the first loaded set's layout.
-    FileIsam file;
-    file.Open(FileSottoRadice(kArchivioIntermediari), 1, 1, 0);
-    if (file.Handle() > 0) {
-        auto& s = ModContr::Stato();
-        if (s.DescrittoriCaricati.size() < 2 || !s.DescrittoriCaricati[1])
-            throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
-        std::shared_ptr<Record> i = s.DescrittoriCaricati[1]->Record(kLayoutIntermediario);
-        if (!i->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
-        i->Attach(file);
-        i->Clear();
-        Imposta(*i, "INTERTIPOREC", "A");
-        ImpostaIntero(*i, "INTERNELEM", r.Field("IPRECODINTERM").Intero());
-        if (i->Reposition(false) == 0) {
-            Imposta(r, "IPREFFCFINT", Testo(*i, "INTERCODFIS"));
-            const std::string tipo = Testo(*i, "INTERTIPINTER");
-            if (tipo == "1" || tipo == "2") {
-                ImpostaIntero(r, "IPREIMPTRA", 1);
-                ImpostaIntero(r, "IPRECODINTERM", 0);
-                Svuota(r, "IPREFFNISCAL");
-                Svuota(r, "IPREFFCFINT");
-            }
-        }
-        file.Close();
-    }
+    RiportaIntermediario(r, {"IPRECODINTERM", "IPREFFCFINT", "IPREIMPTRA", "IPREFFNISCAL"},
+                         [] { return RecordPrimoSet(kLayoutIntermediario); });
     // 2. Who prepared the return, and the matching transmission flag.
     if (UgualeNumero(r, "IPREIMPTRA", 1)) {
         r.Field("PRETELFLAG1").SetRawValue("X");

@@ -28,7 +28,6 @@ namespace {
 constexpr int LayoutIntermediari = 72;
 constexpr int LayoutDichiaranti = 73;
 constexpr const char* ArchivioProvince = "\\base\\province";
-constexpr const char* ArchivioIntermediari = "\\base\\intermed";
 constexpr const char* ArchivioDichiaranti = "\\diz4\\anag4";
 
 std::string Adatta(std::string s, size_t n) {
@@ -190,30 +189,8 @@ void cFnzQOV::QuadroFD_ANQOV(Record& r) {
 void cFnzQOV::QuadroFD_PREQOV(Record& r) {
     const Contesto c = Ctx();
     // 1. The intermediary of the shared archive.
-    {
-        FileIsam file;
-        file.Open(FileSottoRadice(ArchivioIntermediari), 1, 1, 0);
-        if (file.Handle() > 0) {
-            auto i = RecordDelSet(LayoutIntermediari);
-            i->Attach(file);
-            i->Clear();
-            Imposta(*i, "INTERTIPOREC", "A");
-            ImpostaIntero(*i, "INTERNELEM", r.Field("PRECODICEINTERM").Intero());
-            if (i->Reposition(false) == 0) {
-                Imposta(r, "PRECODFISINT", Testo(*i, "INTERCODFIS"));
-                const std::string tipo = Testo(*i, "INTERTIPINTER");
-                // The declarant's own office (CAF of employees or of enterprises): the return
-                // counts as prepared by the declarant.
-                if (tipo == "1" || tipo == "2") {
-                    ImpostaIntero(r, "PREAPPCMB", 1);
-                    ImpostaIntero(r, "PRECODICEINTERM", 0);
-                    Svuota(r, "PRENUMISCRCAF");
-                    Svuota(r, "PRECODFISINT");
-                }
-            }
-            file.Close();
-        }
-    }
+    RiportaIntermediario(r, {"PRECODICEINTERM", "PRECODFISINT", "PREAPPCMB", "PRENUMISCRCAF"},
+                         [] { return RecordDelSet(LayoutIntermediari); });
     // 2. Who prepared the return and the matching transmission flag, as stored characters.
     if (r.Field("PREAPPCMB").RawValue() != "1") {
         r.Field("PREAPPCMB").SetRawValue("2");

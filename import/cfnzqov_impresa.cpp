@@ -2,6 +2,7 @@
 // exclusion codes cleaned, the main module marked and described from the activity tables, the
 // second archive of the quadro given a record of the declarant, the quadro records of the RF and
 // RG modules, the losses moved to self-employment, the regime and the coefficient codes.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -89,6 +90,61 @@ void Attivita(Record& r, const char* codice, const char* flag, const char* studi
                                        studio, descrizione, annoStudio, ripristina);
 }
 
+// Quadri RF and RG: the quadro, its exclusion codes to clean and its main-module fields.
+struct Modulo {
+    const char* quadro;
+    std::array<const char*, 2> esclusioni;  // nullptr: none
+    const char* principale;  // "X" on the main module, blank on the others
+    const char* codice;
+    const char* flag;
+    const char* studio;
+    const char* descrizione;
+    const char* annoStudio;
+    const char* chiave;      // the activity table's quadro
+    bool codicePerRF;        // the second archive's record takes the module's PROCODIC
+};
+constexpr Modulo kModuloRF = {.quadro = "740_RF1",
+                              .esclusioni = {"QFCAUESC", "QFESCLUDISTUD"},
+                              .principale = "QFMODPRINC",
+                              .codice = "QFCOATTN07",
+                              .flag = "QFCISONOSTUDI",
+                              .studio = "QFSCSTSET07",
+                              .descrizione = "QFDESATT07",
+                              .annoStudio = "QFANNOSTUD07",
+                              .chiave = "740_RF",
+                              .codicePerRF = true};
+constexpr Modulo kModuloRG = {.quadro = "740_RG1",
+                              .esclusioni = {"QGESCLUSTUDI", nullptr},
+                              .principale = "QGMODPRINC",
+                              .codice = "QGCODATT07",
+                              .flag = "QGCISONOSTUDI",
+                              .studio = "QGCODICESTU07",
+                              .descrizione = "QGDESCRATT07",
+                              .annoStudio = "QGANNOSTUDIO07",
+                              .chiave = "740_RG",
+                              .codicePerRF = false};
+
+// The exclusion codes cleaned; the first module is the main one, described from the activity
+// tables; then the quadro's second archive gets its record of the declarant.
+void QuadroImpresa(Record& r, const Modulo& m, const Contesto& c) {
+    try {
+        RitornoProprio rit(kDizionario, c.CodiceFiscale());
+        if (!rit.Trovato()) return;
+        DescrittoreQuadro* q = rit.Quadro(m.quadro);
+        for (const char* e : m.esclusioni)
+            if (e) PulisciCodice(r, e);
+        if (UgualeNumero(r, "QUNUQUA", 1)) {
+            Imposta(r, m.principale, "X");
+            Attivita(r, m.codice, m.flag, m.studio, m.descrizione, m.annoStudio, m.chiave, c.AnnoFile());
+        } else {
+            r.Field(m.principale).SetRawValue(" ");
+        }
+        if (q) RecordSecondoArchivio(*q, m.codicePerRF ? &r : nullptr);
+    } catch (const Errore&) {
+        // the routine traps its own errors: what is set stays in the record, nothing is reported
+    }
+}
+
 }  // namespace
 
 void cFnzQOV::QuadroREQOV(Record& r) {
@@ -103,44 +159,9 @@ void cFnzQOV::QuadroREQOV(Record& r) {
     }
 }
 
-void cFnzQOV::QuadroRF(Record& r) {
-    try {
-        RitornoProprio rit(kDizionario, Ctx().CodiceFiscale());
-        if (!rit.Trovato()) return;
-        DescrittoreQuadro* q = rit.Quadro("740_RF1");
-        PulisciCodice(r, "QFCAUESC");
-        PulisciCodice(r, "QFESCLUDISTUD");
-        if (UgualeNumero(r, "QUNUQUA", 1)) {
-            Imposta(r, "QFMODPRINC", "X");
-            Attivita(r, "QFCOATTN07", "QFCISONOSTUDI", "QFSCSTSET07", "QFDESATT07", "QFANNOSTUD07", "740_RF",
-                     Ctx().AnnoFile());
-        } else {
-            r.Field("QFMODPRINC").SetRawValue(" ");
-        }
-        if (q) RecordSecondoArchivio(*q, &r);
-    } catch (const Errore&) {
-        // the routine traps its own errors: what is set stays in the record, nothing is reported
-    }
-}
+void cFnzQOV::QuadroRF(Record& r) { QuadroImpresa(r, kModuloRF, Ctx()); }
 
-void cFnzQOV::QuadroRG(Record& r) {
-    try {
-        RitornoProprio rit(kDizionario, Ctx().CodiceFiscale());
-        if (!rit.Trovato()) return;
-        DescrittoreQuadro* q = rit.Quadro("740_RG1");
-        PulisciCodice(r, "QGESCLUSTUDI");
-        if (UgualeNumero(r, "QUNUQUA", 1)) {
-            Imposta(r, "QGMODPRINC", "X");
-            Attivita(r, "QGCODATT07", "QGCISONOSTUDI", "QGCODICESTU07", "QGDESCRATT07", "QGANNOSTUDIO07", "740_RG",
-                     Ctx().AnnoFile());
-        } else {
-            r.Field("QGMODPRINC").SetRawValue(" ");
-        }
-        if (q) RecordSecondoArchivio(*q, nullptr);
-    } catch (const Errore&) {
-        // the routine traps its own errors: what is set stays in the record, nothing is reported
-    }
-}
+void cFnzQOV::QuadroRG(Record& r) { QuadroImpresa(r, kModuloRG, Ctx()); }
 
 namespace {
 
@@ -194,29 +215,24 @@ void RecordModulo(Record& r, const ModuloImpresa& m, long modulo) {
     file.Close();
 }
 
+constexpr ModuloImpresa kModuloRFQuadro = {"\\diz4\\Qf", 19, "QFMUNUQUA", "QFMCOFI", "QFMCODIC", "QFSTAMSN",
+                                           "QFDEFINI", "QFCALMAN", "QFCISONOSTUDI", true};
+constexpr ModuloImpresa kModuloRGQuadro = {"\\diz4\\Qg", 20, "QGMUNUQUA", "QGMCOFI", "QGMCODIC", "QGSTAMSN",
+                                           "QGDEFINI", "QGCALCMAN", "QGCISONOSTUDI", false};
+
+void NumeraModulo(Record& r, const ModuloImpresa& m, const Contesto& c) {
+    try {
+        RecordModulo(r, m, c.Modulo());
+    } catch (const Errore&) {
+        // a module that cannot be numbered keeps the record as it is; nothing is reported
+    }
+}
+
 }  // namespace
 
-void cFnzQOV::sbQuadroRF_QOV_parte2(Record& r) {
-    try {
-        RecordModulo(r,
-                     {"\\diz4\\Qf", 19, "QFMUNUQUA", "QFMCOFI", "QFMCODIC", "QFSTAMSN", "QFDEFINI", "QFCALMAN",
-                      "QFCISONOSTUDI", true},
-                     Ctx().Modulo());
-    } catch (const Errore&) {
-        // a module that cannot be numbered keeps the record as it is; nothing is reported
-    }
-}
+void cFnzQOV::sbQuadroRF_QOV_parte2(Record& r) { NumeraModulo(r, kModuloRFQuadro, Ctx()); }
 
-void cFnzQOV::sbQuadroRG_QOV_parte2(Record& r) {
-    try {
-        RecordModulo(r,
-                     {"\\diz4\\Qg", 20, "QGMUNUQUA", "QGMCOFI", "QGMCODIC", "QGSTAMSN", "QGDEFINI", "QGCALCMAN",
-                      "QGCISONOSTUDI", false},
-                     Ctx().Modulo());
-    } catch (const Errore&) {
-        // a module that cannot be numbered keeps the record as it is; nothing is reported
-    }
-}
+void cFnzQOV::sbQuadroRG_QOV_parte2(Record& r) { NumeraModulo(r, kModuloRGQuadro, Ctx()); }
 
 void cFnzQOV::QuadroRD(Record& r) {
     std::int16_t ripristina = 0;
@@ -226,13 +242,25 @@ void cFnzQOV::QuadroRD(Record& r) {
 
 // ---- CM, LM and the losses --------------------------------------------------------------------
 
+namespace {
+
+// Quadro CM of the declarant's own return with its first archive open for update; nullptr when
+// the declarant has no return, the dictionary no such quadro or the archive does not open.
+DescrittoreQuadro* QuadroCMAperto(RitornoProprio& rit) {
+    DescrittoreQuadro* q = rit.Trovato() ? rit.Quadro("740_CM") : nullptr;
+    if (!q) return nullptr;
+    ArchivioQuadro* a0 = q->Archivi().Item(0);
+    if (!a0 || !a0->Apri(3, 1, 1, 1)) return nullptr;
+    return q;
+}
+
+}  // namespace
+
 void cFnzQOV::QuadroCMQOV(Record& r) {
     try {
         RitornoProprio rit(kDizionario, Ctx().CodiceFiscale());
-        DescrittoreQuadro* q = rit.Trovato() ? rit.Quadro("740_CM") : nullptr;
+        DescrittoreQuadro* q = QuadroCMAperto(rit);
         if (!q) return;
-        ArchivioQuadro* a0 = q->Archivi().Item(0);
-        if (!a0 || !a0->Apri(3, 1, 1, 1)) return;
         ArchivioQuadro* a1 = q->Archivi().Item(1);
         if (!a1) return;
         a1->Impostazione = 1;
@@ -261,10 +289,9 @@ void cFnzQOV::QuadroPERDQOV(Record& r) {
     };
     try {
         RitornoProprio rit(kDizionario, Ctx().CodiceFiscale());
-        DescrittoreQuadro* q = rit.Trovato() ? rit.Quadro("740_CM") : nullptr;
+        DescrittoreQuadro* q = QuadroCMAperto(rit);
         if (!q) return;
         ArchivioQuadro* a0 = q->Archivi().Item(0);
-        if (!a0 || !a0->Apri(3, 1, 1, 1)) return;
         a0->Impostazione = 1;
         if (!a0->Apri(3, 1, 1, 1)) return;
         const bool autonomo = a0->Campo("QCMFLAGAUT").Value().Testo() == "X" ||

@@ -132,15 +132,8 @@ void cFunzIRI::QuadroRISezI(Record& imp) {
         const Contesto c(Telematico());
         RitornoProprio rit(kDizionario, c.CodiceFiscale());
         if (!rit.Trovato()) return;
-        DescrittoreQuadro* q = rit.Quadro(kQuadroSezioneI);
-        ArchivioQuadro* a = q ? q->Archivi().Item(0) : nullptr;
-        if (!a) return;
-        a->Impostazione = 1;
-        if (!a->Apri(3, 1, 1, 1)) return;
-        struct Chiudi {
-            ArchivioQuadro* a;
-            ~Chiudi() { a->Chiudi(); }
-        } chiudi{a};
+        PrimoArchivioAperto a(rit.Quadro(kQuadroSezioneI));
+        if (!a.Aperto()) return;
         PerOgniRecord(*a, [&](Record& r) {
             if (dati) {
                 ImpostaIntero(imp, "RINUMELEM", r.Field("RINUMELEM").Intero() + 1);
@@ -163,15 +156,8 @@ void cFunzIRI::QuadroRISezII(Record& imp) {
         if (!c.Dichiarazione().AccodaElementi()) return;
         RitornoProprio rit(kDizionario, c.CodiceFiscale());
         if (!rit.Trovato()) return;
-        DescrittoreQuadro* q = rit.Quadro(kQuadroRI);
-        ArchivioQuadro* a = q ? q->Archivi().Item(0) : nullptr;
-        if (!a) return;
-        a->Impostazione = 1;
-        if (!a->Apri(3, 1, 1, 1)) return;
-        struct Chiudi {
-            ArchivioQuadro* a;
-            ~Chiudi() { a->Chiudi(); }
-        } chiudi{a};
+        PrimoArchivioAperto a(rit.Quadro(kQuadroRI));
+        if (!a.Aperto()) return;
         const double totale = fnTotaleRimborsiRI(*a, imp);
         importazione::ScriviValore(imp.Field("RITOTALERIMBTOT"), Valore(totale));
     } catch (...) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "com/gestione_modale.h"
 #include "com/interfacce.h"
 
 class QButtonGroup;
@@ -75,27 +76,10 @@ private:
     QPushButton* ok_;
 };
 
-class cGestImportazione : public IMainGest {
+class cGestImportazione : public GestioneModale {
 public:
     std::string NomeClasse() const override { return "cGestImportazione"; }
-    // The whole import, modally: choice, dialog and run, report.
+    // The whole import, modally: choice, dialog and run, report. Cancel stays True until a run
+    // has been made by the last Show.
     void Show(std::int16_t& Mode, Variante& Param) override;
-    bool Execute(const std::string&) override { return false; }
-    std::shared_ptr<IMainForm> frmGestione() override { return nullptr; }
-    void frmGestione(std::shared_ptr<IMainForm>) override {}
-    void Contenitore(std::shared_ptr<IAppContainer> c) override { contenitore_ = std::move(c); }
-    std::string Buffer() override { return buffer_; }
-    void Buffer(const std::string& v) override { buffer_ = v; }
-    // True until a run has been made by the last Show.
-    bool Cancel() override { return cancel_; }
-    std::int32_t Flags() override { return flags_; }
-    void Flags(std::int32_t v) override { flags_ = v; }
-    bool IsActive() override { return false; }
-    bool RequireSelection() override { return false; }
-
-private:
-    std::shared_ptr<IAppContainer> contenitore_;
-    std::string buffer_;
-    bool cancel_ = true;
-    std::int32_t flags_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,27 @@ std::string FlagDefinitivo();
 
 // A file under the data root of the import's application context ("\red6\qa1").
 std::string FileSottoRadice(std::string_view nome);
+
+// The record of layout `layout` in the first loaded descriptor set. Errore 91 when that set is not
+// loaded, Errore 9 when it has no such layout.
+std::shared_ptr<Record> RecordPrimoSet(int layout);
+
+// The fields of a frontispiece that name its intermediary (the numbers, the tax code, who prepared
+// the return and the register entry).
+struct CampiIntermediario {
+    const char* numero;          // the intermediary's number in the shared archive
+    const char* codiceFiscale;
+    const char* preparazione;    // 1 when the declarant prepared the return
+    const char* iscrizione;      // the intermediary's register number
+};
+
+// Looks the frontispiece's intermediary up in the shared archive "\base\intermed" and copies its
+// tax code; an intermediary that is the declarant's own office (CAF of employees or of
+// enterprises) makes the return prepared by the declarant, without intermediary. `tracciato` gives
+// the record to read the archive with, taken once the archive is open; its errors pass through.
+// An archive that does not open, or no such intermediary, leaves the frontispiece as it was.
+void RiportaIntermediario(Record& r, const CampiIntermediario& campi,
+                          const std::function<std::shared_ptr<Record>()>& tracciato);
 
 }  // namespace fnzsc
 

@@ -22,6 +22,41 @@ bool IntermediarioInterno(const std::string& tipo) { return tipo == "1" || tipo 
 
 }  // namespace
 
+namespace fnzsc {
+
+std::shared_ptr<Record> RecordPrimoSet(int layout) {
+    auto& s = ModContr::Stato();
+    if (s.DescrittoriCaricati.size() < 2 || !s.DescrittoriCaricati[1])
+        throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
+    std::shared_ptr<Record> i = s.DescrittoriCaricati[1]->Record(layout);
+    if (!i->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
+    return i;
+}
+
+void RiportaIntermediario(Record& r, const CampiIntermediario& campi,
+                          const std::function<std::shared_ptr<Record>()>& tracciato) {
+    FileIsam file;
+    file.Open(FileSottoRadice(kArchivioIntermediari), 1, 1, 0);
+    if (file.Handle() <= 0) return;
+    std::shared_ptr<Record> i = tracciato();
+    i->Attach(file);
+    i->Clear();
+    Imposta(*i, "INTERTIPOREC", "A");
+    ImpostaIntero(*i, "INTERNELEM", r.Field(campi.numero).Intero());
+    if (i->Reposition(false) == 0) {
+        Imposta(r, campi.codiceFiscale, Testo(*i, "INTERCODFIS"));
+        if (IntermediarioInterno(Testo(*i, "INTERTIPINTER"))) {
+            ImpostaIntero(r, campi.preparazione, 1);
+            ImpostaIntero(r, campi.numero, 0);
+            Svuota(r, campi.iscrizione);
+            Svuota(r, campi.codiceFiscale);
+        }
+    }
+    file.Close();
+}
+
+}  // namespace fnzsc
+
 void cFnzSC::InizializzaFrontespizio(Record& r, bool modello750) {
     std::vector<char> b(r.buffer().begin(), r.buffer().end());
     b.push_back('\0');
@@ -45,29 +80,8 @@ void cFnzUSC::QuadroFD_BBUSC(Record& r) {
 void cFnzSC::FrontespizioIntermediario(Record& r, const Intermediario& m) {
     const Contesto c = Ctx();
     // 1. - 2. The intermediary of the shared archive, read with the first loaded set's layout.
-    FileIsam file;
-    file.Open(FileSottoRadice(kArchivioIntermediari), 1, 1, 0);
-    if (file.Handle() > 0) {
-        auto& s = ModContr::Stato();
-        if (s.DescrittoriCaricati.size() < 2 || !s.DescrittoriCaricati[1])
-            throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
-        std::shared_ptr<Record> i = s.DescrittoriCaricati[1]->Record(m.layout);
-        if (!i->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
-        i->Attach(file);
-        i->Clear();
-        Imposta(*i, "INTERTIPOREC", "A");
-        ImpostaIntero(*i, "INTERNELEM", r.Field("PRECODICEINTERM").Intero());
-        if (i->Reposition(false) == 0) {
-            Imposta(r, "PRECODFISINT", Testo(*i, "INTERCODFIS"));
-            if (IntermediarioInterno(Testo(*i, "INTERTIPINTER"))) {
-                ImpostaIntero(r, "PREAPPCMB", 1);
-                ImpostaIntero(r, "PRECODICEINTERM", 0);
-                Svuota(r, "PRENISCRALBOCAF");
-                Svuota(r, "PRECODFISINT");
-            }
-        }
-        file.Close();
-    }
+    RiportaIntermediario(r, {"PRECODICEINTERM", "PRECODFISINT", "PREAPPCMB", "PRENISCRALBOCAF"},
+                         [&] { return RecordPrimoSet(m.layout); });
     // 3. Who prepared the return, and the matching transmission flag.
     if (importazione::Trim(r.Field("PREAPPCMB").RawValue()) == "1") {
         r.Field("PRETELFLAG1").SetRawValue("X");

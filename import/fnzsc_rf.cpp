@@ -204,11 +204,7 @@ void cFnzSC::sbSettaTipoContabilita(const char* lettera) {
     FileIsam file;
     file.Open(FileSottoRadice("\\red5\\anag5"), 3, 1, 0);
     if (file.Handle() < 0) return;
-    auto& s = ModContr::Stato();
-    if (s.DescrittoriCaricati.size() < 2 || !s.DescrittoriCaricati[1])
-        throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
-    std::shared_ptr<Record> r = s.DescrittoriCaricati[1]->Record(LayoutAnagrafica);
-    if (!r->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
+    std::shared_ptr<Record> r = RecordPrimoSet(LayoutAnagrafica);
     r->Attach(file);
     r->Clear();
     Imposta(*r, "D5TIRE", "A");
@@ -251,15 +247,6 @@ const RigaMultipla kMulRG750 = {"QGMUNUQUA", "QGMCOFI", "QGMCODIC", "QGMCODSTATE
 const RigaMultipla kMulRFENC = {"RFBUNUQUA", "RFBCOFI", "RFBCODIC", "RFBCODSTATEST", "\\red6\\QABIS", 15, "QATRSEZ",
                                 "QACODIC", "QABSTAMSN", "QABDEFINI", "QABCALCMAN", nullptr, true, "QABCODSTATEST"};
 
-std::shared_ptr<Record> RecordPrimoInsieme(int layout) {
-    auto& s = ModContr::Stato();
-    if (s.DescrittoriCaricati.size() < 2 || !s.DescrittoriCaricati[1])
-        throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
-    std::shared_ptr<Record> r = s.DescrittoriCaricati[1]->Record(layout);
-    if (!r->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
-    return r;
-}
-
 void ChiaveModulo(Record& r, const char* sezioneCampo, const char* sezione, const std::string& cf, long long modulo) {
     Imposta(r, "QQTR", "A");
     Imposta(r, "QQCOFI", cf);
@@ -291,7 +278,7 @@ void cFnzSC::RigaMultiplaRFRG(Record& imp, RigheRFRG quale) {
     const std::string cf = Testo(imp, m.cf);
     const long long modulo = imp.Field(m.numero).Intero();
     // 3.1 - 3.2 The main record of the module.
-    std::shared_ptr<Record> r = RecordPrimoInsieme(m.layout);
+    std::shared_ptr<Record> r = RecordPrimoSet(m.layout);
     r->Attach(file);
     r->Clear();
     ChiaveModulo(*r, m.sezione, "1", cf, modulo);
@@ -314,14 +301,14 @@ void cFnzSC::RigaMultiplaRFRG(Record& imp, RigheRFRG quale) {
     if (r->Save(importazione::ScritturaAggiornata) != 0) return;
     // The rows of the further sections go into the same file as the main record.
     if (&m == &kMulRF760) {
-        std::shared_ptr<Record> s3 = RecordPrimoInsieme(10);
+        std::shared_ptr<Record> s3 = RecordPrimoSet(10);
         s3->Attach(file);
         s3->Clear();
         ChiaveModulo(*s3, "QQTRSEZ", "3", cf, modulo);
         importazione::ScriviValore(s3->Field("PROPCODIC"), imp.Field(m.codice).Value());
         Imposta(*s3, "QAINTERCM", "S");
         if (s3->Save(importazione::ScritturaAggiornata) != 0) return;
-        std::shared_ptr<Record> s9 = RecordPrimoInsieme(34);
+        std::shared_ptr<Record> s9 = RecordPrimoSet(34);
         s9->Attach(file);
         s9->Clear();
         ChiaveModulo(*s9, "QQTRSEZ", "9", cf, modulo);
@@ -329,7 +316,7 @@ void cFnzSC::RigaMultiplaRFRG(Record& imp, RigheRFRG quale) {
         for (const char* f : {"QAAMMNEGRISFL", "QAFLGALVARDI27", "QAFLGALVARDIMC6"}) Imposta(*s9, f, "X");
         s9->Save(importazione::ScritturaAggiornata);
     } else if (&m == &kMulRFENC) {
-        std::shared_ptr<Record> s4 = RecordPrimoInsieme(16);
+        std::shared_ptr<Record> s4 = RecordPrimoSet(16);
         s4->Attach(file);
         s4->Clear();
         ChiaveModulo(*s4, "QATRSEZ", "4", cf, modulo);

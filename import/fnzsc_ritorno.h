@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ret/archivi_quadro.h"
 #include "ret/dichiarazione.h"
 
 // What the carries of the company return share: a return object of their own on the declarant,
@@ -28,6 +29,31 @@ private:
     Dichiarazione* precedente_;
     std::unique_ptr<Dichiarazione> dich_;
     bool trovato_ = false;
+};
+
+// The first archive of a quadro, opened for update with set-up 1 for one step and closed when the
+// object goes. Aperto() is false, and nothing is closed, when there is no quadro, the quadro has no
+// archive or the archive does not open.
+class PrimoArchivioAperto {
+public:
+    explicit PrimoArchivioAperto(DescrittoreQuadro* q) : a_(q ? q->Archivi().Item(0) : nullptr) {
+        if (!a_) return;
+        a_->Impostazione = 1;
+        aperto_ = a_->Apri(3, 1, 1, 1);
+    }
+    ~PrimoArchivioAperto() {
+        if (aperto_) a_->Chiudi();
+    }
+    PrimoArchivioAperto(const PrimoArchivioAperto&) = delete;
+    PrimoArchivioAperto& operator=(const PrimoArchivioAperto&) = delete;
+
+    bool Aperto() const { return aperto_; }
+    ArchivioQuadro& operator*() const { return *a_; }
+    ArchivioQuadro* operator->() const { return a_; }
+
+private:
+    ArchivioQuadro* a_;
+    bool aperto_ = false;
 };
 
 // The frontispiece fields of the declarant (empty when the frontispiece cannot be read).

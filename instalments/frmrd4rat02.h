@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "base/evento.h"
+#include "com/finestra_modulo.h"
 #include "com/interfacce.h"
 #include "com/stdtoolbar.h"
 #include "engines/instalments/kelrd4rat02.h"
@@ -87,24 +88,18 @@ struct ControlloFinestra {
     QString descrizione;
 };
 
-class frmRd4rat02 : public IMainForm {
+class frmRd4rat02 : public FinestraModulo {
 public:
     frmRd4rat02();
     ~frmRd4rat02() override;
     std::string NomeClasse() const override { return "frmRd4rat02"; }
 
-    // ---- IMainForm, in slot order ----
-    bool ByLink() override { return byLink_; }
-    void ByLink(bool valore) override { byLink_ = valore; }
-    std::string Buffer() override { return buffer_; }
-    void Buffer(const std::string& valore) override { buffer_ = valore; }
+    // ---- IMainForm, in slot order (ByLink, Buffer and Flags: FinestraModulo) ----
     bool Execute(const std::string& sAction) override;
     // Loads the window (its widget made, the plan read) and shows it; Param is not used.
     void Show(std::int16_t& Mode, Variante& Param) override;
     std::string Caption() override;
     bool Cancel() override { return cancel_; }
-    std::int32_t Flags() override { return flags_; }
-    void Flags(std::int32_t valore) override { flags_ = valore; }
 
     // ---- set by the module class before showing ----
     void ChildApp(std::shared_ptr<::ChildApp> c) { childApp_ = std::move(c); }
@@ -232,10 +227,7 @@ private:
     std::vector<std::size_t> eventiRecord_;
 
     long statoRecord_ = 0;
-    bool byLink_ = false;
     bool cancel_ = false;
-    std::string buffer_;
-    std::int32_t flags_ = 0;
     bool retAsTab_ = false;
     bool salvato_ = false;
     bool caricamentoFallito_ = false;

@@ -9,6 +9,7 @@
 #include "isam/isam.h"
 #include "records/records.h"
 #include "ret/comuni_demo.h"
+#include "ret/demo_posa.h"
 
 namespace fs = std::filesystem;
 
@@ -16,43 +17,36 @@ namespace isa {
 
 namespace {
 
-bool Fallito(std::string* errore, const std::string& testo) {
-    if (errore) *errore = testo;
-    return false;
-}
-
-bool Apri(Pds& p, const char* descrittore, int archivio, std::string* errore) {
-    if (p.Load(descrittore) && p.ApriArchivio(archivio) >= 0) return true;
-    return Fallito(errore, std::string("Impossibile aprire ") + descrittore + ": " + p.UltimoErrore());
-}
+using suite::ApriDemo;
+using suite::FallitoDemo;
 
 // Adds the record unless its key is there already.
 bool Aggiungi(Record& r, const char* archivio, std::string* errore) {
     if (r.Save(0) == 0 || r.Iserrno() == isam::ChiaveDuplicata) return true;
-    return Fallito(errore, std::string("SCRITTURA: ") + std::to_string(r.Iserrno()) + " - " + archivio);
+    return FallitoDemo(errore, std::string("SCRITTURA: ") + std::to_string(r.Iserrno()) + " - " + archivio);
 }
 
 // Writes the record (added or replaced): the demo's own records.
 bool Scrivi(Record& r, const char* archivio, std::string* errore) {
     if (r.Save(1) == 0) return true;
-    return Fallito(errore, std::string("SCRITTURA: ") + std::to_string(r.Iserrno()) + " - " + archivio);
+    return FallitoDemo(errore, std::string("SCRITTURA: ") + std::to_string(r.Iserrno()) + " - " + archivio);
 }
 
 bool PosaArchivioSchede(const fs::path& cartellaIsa, std::string* errore) {
     std::string e;
     auto d = CaricaDescrittore(cartellaIsa / "StuIsa.x", e);
-    if (!d) return Fallito(errore, e);
+    if (!d) return FallitoDemo(errore, e);
     const std::string nome = d->Archivio(0) ? d->Archivio(0)->nome : "";
     // The year's archive and the empty one of "STUDI/IDX" that the in-house mode copies into a
     // year's folder that has none.
     for (const std::string& n : {nome, std::string("/usr/STUDI/IDX/isa")}) {
         auto p = suite::RisolviArchivio(n, suite::ModoNome::Semplice);
-        if (!p) return Fallito(errore, "Nome dell'archivio delle schede ISA non valido: " + n);
+        if (!p) return FallitoDemo(errore, "Nome dell'archivio delle schede ISA non valido: " + n);
         if (fs::exists(p->string() + ".db")) continue;
         std::error_code ec;
         fs::create_directories(p->parent_path(), ec);
         if (isam::Crea(*p, Pds::DefinizioneDa(*d, 0)) != 0)
-            return Fallito(errore, std::string("Impossibile creare l'archivio delle schede ISA: ") +
+            return FallitoDemo(errore, std::string("Impossibile creare l'archivio delle schede ISA: ") +
                                        isam::DescrizioneErrore(get_iserrno()));
     }
     return true;
@@ -60,8 +54,8 @@ bool PosaArchivioSchede(const fs::path& cartellaIsa, std::string* errore) {
 
 bool PosaTabelle(std::string* errore) {
     Pds stuatt, coef, studio;
-    if (!Apri(stuatt, "redstuat", 0, errore) || !Apri(coef, "redcoef", 0, errore) ||
-        !Apri(studio, "stumain", 0, errore))
+    if (!ApriDemo(stuatt, "redstuat", 0, errore) || !ApriDemo(coef, "redcoef", 0, errore) ||
+        !ApriDemo(studio, "stumain", 0, errore))
         return false;
     for (const auto& a : AttivitaIsa()) {
         auto r = stuatt.Record(0);
@@ -89,26 +83,16 @@ bool PosaTabelle(std::string* errore) {
 
 bool PosaDichiarante(const DichiaranteIsaDemo& d, std::string* errore) {
     Pds unica, anag, pre;
-    if (!Apri(unica, "redunica", 0, errore) || !Apri(anag, "rd4anag4", 0, errore) || !Apri(pre, "rd4pre02", 0, errore))
+    if (!ApriDemo(unica, "redunica", 0, errore) || !ApriDemo(anag, "rd4anag4", 0, errore) || !ApriDemo(pre, "rd4pre02", 0, errore))
         return false;
     auto u = unica.Record(0);
-    u->Clear();
-    u->Field("AUTR").SetValue("A");
-    u->Field("AUCODNO").SetValue(d.codice);
-    u->Field("AUCODFI").SetValue(d.codiceFiscale);
-    u->Field("AUCOGNO").SetValue(d.cognome);
-    u->Field("AUNOME").SetValue(d.nome);
+    suite::RiempiUnicaDemo(*u, d.codice, d.codiceFiscale, d.cognome, d.nome);
     u->Field("AUEMAIL").SetValue(d.email);
     u->Field("AUCODFIATT").SetValue(d.codiceFiscale);
     if (!Scrivi(*u, "/usr/base/unica", errore)) return false;
 
     auto a = anag.Record(0);
-    a->Clear();
-    a->Field("D4TR").SetValue("A");
-    a->Field("D4COFI").SetValue(d.codiceFiscale);
-    a->Field("D4CODICE").SetValue(d.codice);
-    a->Field("D4COGNOME").SetValue(d.cognome);
-    a->Field("D4NOME").SetValue(d.nome);
+    suite::RiempiAnagrafica740Demo(*a, d.codice, d.codiceFiscale, d.cognome, d.nome);
     a->Field("D4ANNO").SetValue(rilascio::AnnoImposta);
     if (!Scrivi(*a, "/usr/diz4/anag4", errore)) return false;
 
@@ -123,8 +107,8 @@ bool PosaDichiarante(const DichiaranteIsaDemo& d, std::string* errore) {
 
 bool PosaIva(const DichiaranteIsaDemo& d, std::string* errore) {
     Pds anag, quadri;
-    if (!Apri(anag, "ivaanag", 0, errore)) return false;
-    if (!quadri.Load("ivaquadri")) return Fallito(errore, "Impossibile aprire ivaquadri: " + quadri.UltimoErrore());
+    if (!ApriDemo(anag, "ivaanag", 0, errore)) return false;
+    if (!quadri.Load("ivaquadri")) return FallitoDemo(errore, "Impossibile aprire ivaquadri: " + quadri.UltimoErrore());
     auto a = anag.Record(0);
     a->Clear();
     a->Field("IVTR").SetValue("A");
@@ -139,7 +123,7 @@ bool PosaIva(const DichiaranteIsaDemo& d, std::string* errore) {
     };
     const Valore valori[] = {{0, "FRDRGIVA", "1"}, {1, "QO26OP1", "X"}, {2, "QVTOPIMPSOGIVA", "15000"}};
     for (const auto& v : valori) {
-        if (quadri.ApriArchivio(v.layout) < 0) return Fallito(errore, "Impossibile aprire ivaquadri: " + quadri.UltimoErrore());
+        if (quadri.ApriArchivio(v.layout) < 0) return FallitoDemo(errore, "Impossibile aprire ivaquadri: " + quadri.UltimoErrore());
         auto r = quadri.Record(v.layout);
         r->Clear();
         r->Field("QTR").SetValue("A");
@@ -149,11 +133,11 @@ bool PosaIva(const DichiaranteIsaDemo& d, std::string* errore) {
     }
     // The VAT procedure of the year is present: its marker file.
     auto marcatore = suite::RisolviPercorso(std::string("iva/ivaok") + rilascio::SiglaAnnoDich);
-    if (!marcatore) return Fallito(errore, "Nome del marcatore IVA non valido");
+    if (!marcatore) return FallitoDemo(errore, "Nome del marcatore IVA non valido");
     std::error_code ec;
     fs::create_directories(marcatore->parent_path(), ec);
     std::ofstream(*marcatore) << "IVA " << rilascio::AnnoDichiarazione << "\n";
-    if (!fs::exists(*marcatore)) return Fallito(errore, "Impossibile scrivere " + marcatore->string());
+    if (!fs::exists(*marcatore)) return FallitoDemo(errore, "Impossibile scrivere " + marcatore->string());
     return true;
 }
 
@@ -178,7 +162,7 @@ const std::vector<AttivitaIsaDemo>& AttivitaIsa() {
 }
 
 bool PosaDatiIsa(const fs::path& radice, const fs::path& cartellaIsa, bool demo, std::string* errore) {
-    if (radice.empty()) return Fallito(errore, "Cartella dei dati non indicata");
+    if (radice.empty()) return FallitoDemo(errore, "Cartella dei dati non indicata");
     suite::RadiceTemporanea rt(radice);
     if (!PosaArchivioSchede(cartellaIsa, errore) || !PosaTabelle(errore)) return false;
     if (!demo) return true;

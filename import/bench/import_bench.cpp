@@ -105,6 +105,16 @@ struct Misura {
     double parete = 0, cpu = 0;
 };
 
+// Wall and processor time from the object's start; Fine() gives both up to now.
+class Cronometro {
+public:
+    Misura Fine() const { return {Secondi(parete_), Cpu() - cpu_}; }
+
+private:
+    Orologio::time_point parete_ = Orologio::now();
+    double cpu_ = Cpu();
+};
+
 class AvanzamentoMuto : public importazione::Avanzamento {};
 
 // The suite's telematic-file object with the bench's XML map.
@@ -199,14 +209,13 @@ bool Vuota(Pds& pds, std::initializer_list<int> archivi) {
 // The same records written by the record layer, one batch per declarant.
 template <typename Scrivi>
 Misura Diretto(Scrivi scrivi, int dichiaranti = kDichiaranti) {
-    const auto t = Orologio::now();
-    const double c = Cpu();
+    const Cronometro cronometro;
     for (int i = 0; i < dichiaranti; ++i) {
         isam::InizioLottoComune();
         scrivi(i);
         isam::ConfermaLottoComune();
     }
-    return {Secondi(t), Cpu() - c};
+    return cronometro.Fine();
 }
 
 Ambiente g_ambiente;
@@ -273,14 +282,13 @@ void Telematico(benchmark::State& st) {
         if (!Vuota(pds, {0})) return Mancante(st, "telematico", "archivio dei quadri non svuotato");
         a.messaggi->Pulisci();
         st.ResumeTiming();
-        const auto t = Orologio::now();
-        const double c = Cpu();
+        const Cronometro cronometro;
         for (int i = 0; i < kDichiaranti; ++i) {
             a.Motore(false);
             a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
             importazione::StartImportazione({file[static_cast<size_t>(i)]});
         }
-        const Misura motore{Secondi(t), Cpu() - c};
+        const Misura motore = cronometro.Fine();
         st.PauseTiming();
         if (!Segnalazione(a).empty()) return Mancante(st, "telematico", Segnalazione(a));
         if (Conta("/usr/diz4/qu") != kDichiaranti * kRighe) return Mancante(st, "telematico", "record del motore mancanti");
@@ -357,10 +365,9 @@ void Xml(benchmark::State& st) {
         a.Motore(true);
         a.messaggi->Pulisci();
         st.ResumeTiming();
-        const auto t = Orologio::now();
-        const double c = Cpu();
+        const Cronometro cronometro;
         importazione::StartImportazione({file.string()});
-        const Misura motore{Secondi(t), Cpu() - c};
+        const Misura motore = cronometro.Fine();
         st.PauseTiming();
         if (!Segnalazione(a).empty()) return Mancante(st, "xml", Segnalazione(a));
         if (Conta("/usr/prova/xfront") != kDichiaranti || Conta("/usr/prova/xrighi") != kDichiaranti * kRighe)
@@ -467,8 +474,7 @@ void Importazione730(benchmark::State& st) {
         a.messaggi->Pulisci();
         suite::AzzeraServizi730();
         st.ResumeTiming();
-        const auto t = Orologio::now();
-        const double c = Cpu();
+        const Cronometro cronometro;
         long registrate = 0;
         for (int i = 0; i < dichiaranti; ++i) {
             a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale730(i));
@@ -479,7 +485,7 @@ void Importazione730(benchmark::State& st) {
             }
             registrate += importazione::FineDichiarazioneInPiuRun(true) ? 1 : 0;
         }
-        const Misura motore{Secondi(t), Cpu() - c};
+        const Misura motore = cronometro.Fine();
         st.PauseTiming();
         if (!Segnalazione(a).empty()) return Mancante(st, parte.c_str(), Segnalazione(a));
         if (registrate != n) return Mancante(st, parte.c_str(), std::to_string(n - registrate) + " dichiarazioni non registrate");
@@ -636,8 +642,7 @@ void Societa(benchmark::State& st) {
         auto aiuto = qa1.Record(17);
         auto perdite = rn.Record(10);
         st.ResumeTiming();
-        const auto t = Orologio::now();
-        const double c = Cpu();
+        const Cronometro cronometro;
         a.Motore(false);
         records::DescrittoriFissi fissi;  // as a run holds it
         auto& s = ModContr::Stato();
@@ -695,7 +700,7 @@ void Societa(benchmark::State& st) {
             Elemento(perdite, "cfnzusc.sbQuadroRS_Perdite", fileImposta);
             isam::ConfermaLottoComune();
         }
-        const Misura motore{Secondi(t), Cpu() - c};
+        const Misura motore = cronometro.Fine();
         st.PauseTiming();
         if (!Segnalazione(a).empty()) return Mancante(st, "760", Segnalazione(a));
         if (Conta760() != kDichiaranti760 * kRecord760)
@@ -871,8 +876,7 @@ void Individuale(benchmark::State& st) {
         if (!vuota()) return Mancante(st, "individuale", "archivi non svuotati");
         a.messaggi->Pulisci();
         st.ResumeTiming();
-        const auto t = Orologio::now();
-        const double c = Cpu();
+        const Cronometro cronometro;
         for (int i = 0; i < kDichiarantiQov; ++i)
             for (const char* quadro : {"FD", "RP", "FA"}) {
                 a.Motore(false);
@@ -881,7 +885,7 @@ void Individuale(benchmark::State& st) {
                 a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
                 importazione::StartImportazione({file[static_cast<size_t>(i)]});
             }
-        const Misura motore{Secondi(t), Cpu() - c};
+        const Misura motore = cronometro.Fine();
         st.PauseTiming();
         if (!Segnalazione(a).empty()) return Mancante(st, "individuale", Segnalazione(a));
         if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP ||
@@ -921,8 +925,7 @@ void Individuale(benchmark::State& st) {
         auto fa = fd.Record(31);
         fa->fdArchivio(fd.Handle(6));
         st.ResumeTiming();
-        const auto tq = Orologio::now();
-        const double cq = Cpu();
+        const Cronometro cronometroDiretto;
         for (int i = 0; i < kDichiarantiQov; ++i) {
             isam::InizioLottoComune();
             const std::string cf = CodiceFiscale(i);
@@ -963,7 +966,7 @@ void Individuale(benchmark::State& st) {
             fa->Save(1);
             isam::ConfermaLottoComune();
         }
-        const Misura diretto{Secondi(tq), Cpu() - cq};
+        const Misura diretto = cronometroDiretto.Fine();
         st.PauseTiming();
         if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP ||
             Conta("/usr/diz4/qfam") != kDichiarantiQov)
@@ -1077,8 +1080,7 @@ void TerreniFabbricati(benchmark::State& st) {
         auto fab = tf.Record(46);
         auto ter = tf.Record(45);
         st.ResumeTiming();
-        const auto t = Orologio::now();
-        const double c = Cpu();
+        const Cronometro cronometro;
         a.Motore(false);
         records::DescrittoriFissi fissi;  // as a run holds it
         auto& s = ModContr::Stato();
@@ -1106,7 +1108,7 @@ void TerreniFabbricati(benchmark::State& st) {
                 st.ResumeTiming();
             }
         }
-        const Misura motore{Secondi(t), Cpu() - c};
+        const Misura motore = cronometro.Fine();
         st.PauseTiming();
         st.counters["kb_librerie_fine"] = KbLibrerie();
         if (!Segnalazione(a).empty()) return Mancante(st, "terreni_fabbricati", Segnalazione(a));

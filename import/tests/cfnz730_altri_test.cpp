@@ -188,12 +188,7 @@ TEST_F(Cfnz730Altri, UnFabbricatoGiaInCachePerdeIContrattiENonERicreato) {
 
 TEST_F(Cfnz730Altri, QuadroCConLaSolaPensioneSiFermaAlPrimoRecord) {
     for (int n = 1; n <= 2; ++n) {
-        auto c = Nuovo(5);
-        c->Field("QQTR").SetValue("C");
-        c->Field("QQCOFI").SetValue(kCf);
-        c->Field("REDCTRSEZ").SetValue("1");
-        c->Field("QUNUQUA").SetValue(n);
-        c->Field("REDCTIPE").SetValue(n == 1 ? "2" : "1");
+        auto c = NuovoModuloC(kCf, n, n == 1 ? "2" : "1");
         c->Field("REDCMELAV").SetValue(9.0);
         Salva(*c);
     }
@@ -202,14 +197,7 @@ TEST_F(Cfnz730Altri, QuadroCConLaSolaPensioneSiFermaAlPrimoRecord) {
     pre->Field("QQCOFI").SetValue(kCf);
     pre->Field("REDCTOTPENSMAN").SetValue(700.0);
     classe->QuadroCPrecompilatoMAN(*pre);
-    auto leggi = [&](int n) {
-        return Letto(5, 0, [&](Record& x) {
-            x.Field("QQTR").SetValue("C");
-            x.Field("QQCOFI").SetValue(kCf);
-            x.Field("REDCTRSEZ").SetValue("1");
-            x.Field("QUNUQUA").SetValue(n);
-        });
-    };
+    auto leggi = [&](int n) { return ModuloC(kCf, n); };
     // The empty employment total lands on the first record and the walk stops there.
     EXPECT_TRUE(leggi(1)->Field("REDCMELAV").IsEmpty());
     EXPECT_TRUE(leggi(2)->Field("REDCPENSIONE").IsEmpty());

@@ -55,6 +55,28 @@ protected:
         return r;
     }
 
+    // The declarant's stored section 1 record of module n of quadro C (layout 5), or nullptr.
+    std::shared_ptr<Record> ModuloC(const char* cf, int modulo) {
+        return Letto(5, 0, [&](Record& x) {
+            x.Field("QQTR").SetValue("C");
+            x.Field("QQCOFI").SetValue(cf);
+            x.Field("REDCTRSEZ").SetValue("1");
+            x.Field("QUNUQUA").SetValue(modulo);
+        });
+    }
+
+    // A new section 1 record of the declarant's module n of quadro C, of the kind given, not yet
+    // stored.
+    std::shared_ptr<Record> NuovoModuloC(const char* cf, int modulo, const char* tipo) {
+        auto c = Nuovo(5);
+        c->Field("QQTR").SetValue("C");
+        c->Field("QQCOFI").SetValue(cf);
+        c->Field("REDCTRSEZ").SetValue("1");
+        c->Field("QUNUQUA").SetValue(modulo);
+        c->Field("REDCTIPE").SetValue(tipo);
+        return c;
+    }
+
     void Salva(Record& r) {
         auto& pds = *ModContr::Stato().DescrittoriCaricati[1];
         r.fdArchivio(pds.Handle(r.Layout()->archivio));

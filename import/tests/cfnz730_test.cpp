@@ -315,12 +315,7 @@ TEST_F(Cfnz730Prova, QuadroBFabbricatoNuovoCanoneEContratto) {
 TEST_F(Cfnz730Prova, QuadroCPrecompilatoAiPrimiRecordDelTipo) {
     const char* tipi[] = {"1", "6", "2"};
     for (int i = 0; i < 3; ++i) {
-        auto c = Nuovo(5);
-        c->Field("QQTR").SetValue("C");
-        c->Field("QQCOFI").SetValue(kCf);
-        c->Field("REDCTRSEZ").SetValue("1");
-        c->Field("QUNUQUA").SetValue(i + 1);
-        c->Field("REDCTIPE").SetValue(tipi[i]);
+        auto c = NuovoModuloC(kCf, i + 1, tipi[i]);
         Salva(*c);
     }
     auto pre = Nuovo(7);
@@ -329,14 +324,7 @@ TEST_F(Cfnz730Prova, QuadroCPrecompilatoAiPrimiRecordDelTipo) {
     pre->Field("REDCTOTLAVMAN").SetValue(500.0);
     pre->Field("REDCTOTPENSMAN").SetValue(700.0);
     classe->QuadroCPrecompilatoMAN(*pre);
-    auto leggi = [&](int n) {
-        return Letto(5, 0, [&](Record& x) {
-            x.Field("QQTR").SetValue("C");
-            x.Field("QQCOFI").SetValue(kCf);
-            x.Field("REDCTRSEZ").SetValue("1");
-            x.Field("QUNUQUA").SetValue(n);
-        });
-    };
+    auto leggi = [&](int n) { return ModuloC(kCf, n); };
     auto primo = leggi(1), secondo = leggi(2), terzo = leggi(3);
     EXPECT_EQ(primo->Field("REDCRITENUTE").Numero(), 11);
     EXPECT_EQ(primo->Field("REDCPENSIONE").Numero(), 700);

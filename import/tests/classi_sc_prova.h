@@ -2,6 +2,8 @@
 // The post-import classes of the company, partnership and non-commercial returns (cFnzUSC,
 // cFnzUSP, cFnzENC) made ready for a test to call them by name, as the import calls them, and
 // taken away again.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -32,6 +34,16 @@ inline std::shared_ptr<FileTelematicoProva> Prepara(const char* cf, int ditta) {
 inline void Rimuovi() {
     for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
         suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
+}
+
+// The company's anagraphic archive (RD6ANAG6) opened in `a`, and in `r` its record of the tax
+// code, not yet saved.
+inline void AnagraficaSocieta(Pds& a, const char* cf, std::shared_ptr<Record>& r) {
+    ASSERT_TRUE(a.Load("RD6ANAG6"));
+    ASSERT_GT(a.ApriArchivio(0), 0);
+    r = a.Record(0);
+    r->Field("D6TR").SetValue("A");
+    r->Field("D6COFI").SetValue(cf);
 }
 
 }  // namespace classi_sc

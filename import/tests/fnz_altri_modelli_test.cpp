@@ -48,12 +48,18 @@ protected:
     }
 
     std::shared_ptr<Record> Chiama(const std::string& classe, const std::string& metodo, std::shared_ptr<Record> r) {
-        auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + classe);
-        Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
-        fnChiamaPerNome(o, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
-        Variante v(std::make_shared<OggettoRecord>(r));
-        fnChiamaPerNome(o, metodo, Oggetto::TipoChiamata::Metodo, v);
-        return v.RiferimentoCome<OggettoRecord>()->record;
+        return ChiamaPostImportazione(classe, metodo, std::move(r));
+    }
+    // The declarant (company code 7) in the shared anagraphic archive.
+    void AnagraficaUnica() {
+        Pds u;
+        ASSERT_TRUE(u.Load("REDUNICA"));
+        ASSERT_GT(u.ApriArchivio(0), 0);
+        auto r = u.Record(0);
+        r->Field("AUTR").SetValue("A");
+        r->Field("AUCODNO").SetValue(7);
+        r->Field("AUCODFI").SetValue(kCF);
+        ASSERT_EQ(r->Save(1), 0);
     }
     // An archive of a descriptor, created empty (also one of an outside procedure).
     void CreaArchivio(const char* descrittore) {
@@ -587,14 +593,7 @@ class FnzIRI : public FnzAltri {
 protected:
     void SetUp() override {
         FnzAltri::SetUp();
-        Pds u;
-        ASSERT_TRUE(u.Load("REDUNICA"));
-        ASSERT_GT(u.ApriArchivio(0), 0);
-        auto r = u.Record(0);
-        r->Field("AUTR").SetValue("A");
-        r->Field("AUCODNO").SetValue(7);
-        r->Field("AUCODFI").SetValue(kCF);
-        ASSERT_EQ(r->Save(1), 0);
+        ASSERT_NO_FATAL_FAILURE(AnagraficaUnica());
         ASSERT_TRUE(ri.Load("IRIQRI01"));
         ASSERT_GT(ri.ApriArchivio(0), 0);
         ASSERT_GT(ri.ApriArchivio(1), 0);
@@ -1009,14 +1008,7 @@ protected:
         FnzAltri::SetUp();
         suite::AzzeraContiCorrenti();
         RegistraClassi_KelUniBusArc01Lib();
-        Pds u;
-        ASSERT_TRUE(u.Load("REDUNICA"));
-        ASSERT_GT(u.ApriArchivio(0), 0);
-        auto r = u.Record(0);
-        r->Field("AUTR").SetValue("A");
-        r->Field("AUCODNO").SetValue(7);
-        r->Field("AUCODFI").SetValue(kCF);
-        ASSERT_EQ(r->Save(1), 0);
+        ASSERT_NO_FATAL_FAILURE(AnagraficaUnica());
         set = std::make_shared<PdsLoader>();
         ASSERT_TRUE(set->Load("DELIMP01")) << set->UltimoErrore();
         ASSERT_GT(set->ApriArchivio(0), 0);
@@ -1282,11 +1274,7 @@ TEST_F(FnzDELRighe, TheMonthsZRecordIsCarriedAndTheSummaryLibraryRecomputes) {
     campi4.insert(campi4.end(), riporto.begin(), riporto.end());
     auto r = Importato("4", "F", campi4);
     r->Field("DURIENE").SetValue(3);  // no "Z" record of number 3: the month's first stands in
-    auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + "cFnzDEL");
-    Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
-    fnChiamaPerNome(o, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
-    Variante v(std::make_shared<OggettoRecord>(r));
-    fnChiamaPerNome(o, "RiportaDatiDaRecM", Oggetto::TipoChiamata::Metodo, v);
+    Chiama("cFnzDEL", "RiportaDatiDaRecM", r);
     EXPECT_EQ(r->Field("DURIE2PAESE").Testo(), "IT");
     EXPECT_EQ(r->Field("DURIE2DIGIT").Testo(), "60");
 

@@ -56,12 +56,7 @@ protected:
         ASSERT_EQ(r->Save(1), 0);
     }
     void Chiama(const std::string& classe, const std::string& metodo, std::shared_ptr<Record>& r) {
-        auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + classe);
-        Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
-        fnChiamaPerNome(o, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
-        Variante v(std::make_shared<OggettoRecord>(r));
-        fnChiamaPerNome(o, metodo, Oggetto::TipoChiamata::Metodo, v);
-        r = v.RiferimentoCome<OggettoRecord>()->record;
+        r = ChiamaPostImportazione(classe, metodo, r);
     }
     // The imported main record of a module in the layout 0 of a quadro's set.
     std::shared_ptr<Record> Principale(Pds& p, const char* sezione, const char* codice, int modulo, const char* attivita) {

@@ -48,11 +48,8 @@ protected:
     }
     void Dichiarante(const Frontespizio& f) {
         Pds a;
-        ASSERT_TRUE(a.Load("RD6ANAG6"));
-        ASSERT_GT(a.ApriArchivio(0), 0);
-        auto r = a.Record(0);
-        r->Field("D6TR").SetValue("A");
-        r->Field("D6COFI").SetValue(kCF);
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, kCF, r));
         r->Field("D6CODICE").SetValue(kDitta);
         r->Field("D6TIPOCONS").SetValue(f.cons);
         r->Field("D6TIPOTRASP").SetValue(f.trasp);
@@ -72,12 +69,8 @@ protected:
     }
     // The method by name through a fresh instance, as the dispatcher calls it; its NumArchivio.
     int Chiama(const std::string& metodo, std::shared_ptr<Record>& r) {
-        auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + "cFnzUSC");
-        Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
-        fnChiamaPerNome(o, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
-        Variante v(std::make_shared<OggettoRecord>(r));
-        fnChiamaPerNome(o, metodo, Oggetto::TipoChiamata::Metodo, v);
-        r = v.RiferimentoCome<OggettoRecord>()->record;
+        auto o = IstanzaPostImportazione("cFnzUSC");
+        r = ChiamaSulRecord(o, metodo, r);
         Variante vuoto;
         return static_cast<int>(fnChiamaPerNome(o, "NumArchivio", Oggetto::TipoChiamata::Leggi, vuoto).Intero());
     }

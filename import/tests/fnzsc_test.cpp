@@ -33,18 +33,9 @@ protected:
         Ripristina();
     }
 
-    std::shared_ptr<Oggetto> Crea(const std::string& classe) {
-        auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + classe);
-        Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
-        fnChiamaPerNome(o, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
-        return o;
-    }
-    // The method by name on the record, as the dispatcher calls it; the record it leaves.
+    std::shared_ptr<Oggetto> Crea(const std::string& classe) { return IstanzaPostImportazione(classe); }
     std::shared_ptr<Record> Chiama(const std::string& classe, const std::string& metodo, std::shared_ptr<Record> r) {
-        auto o = Crea(classe);
-        Variante v(std::make_shared<OggettoRecord>(r));
-        fnChiamaPerNome(o, metodo, Oggetto::TipoChiamata::Metodo, v);
-        return v.RiferimentoCome<OggettoRecord>()->record;
+        return ChiamaPostImportazione(classe, metodo, std::move(r));
     }
     // The descriptor sets of the import map, from 1.
     void Insiemi(std::initializer_list<const char*> nomi) {
@@ -633,11 +624,8 @@ TEST_F(FnzSC, QuadroRIWritesTheArt9RowThenTheArt13RowInModuleOne) {
 TEST_F(FnzSC, QuadroNIMarksTheCompanysAnagraphicRecordInModuleOne) {
     CreaArchivi("RD6ANAG6");
     Pds a;
-    ASSERT_TRUE(a.Load("RD6ANAG6"));
-    ASSERT_GT(a.ApriArchivio(0), 0);
-    auto r = a.Record(0);
-    r->Field("D6TR").SetValue("A");
-    r->Field("D6COFI").SetValue(kCF);
+    std::shared_ptr<Record> r;
+    ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, kCF, r));
     ASSERT_EQ(r->Save(1), 0);
     auto segno = [&] {
         auto l = a.Record(0);

@@ -13,6 +13,8 @@
 
 #include "base/resolver.h"
 #include "cartelle_prova.h"
+#include "com/registro.h"
+#include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/file_telematico.h"
 #include "import/modcontr.h"
@@ -211,4 +213,27 @@ inline std::shared_ptr<Record> RecordProva(const std::vector<CampoRecordProva>& 
         r->Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, c.tipo == TipoImporto ? 13 : c.dimensione,
                         c.tipo == TipoImporto ? 2 : 0);
     return r;
+}
+
+// A fresh instance of a post-import class (its name without the import's ProgID prefix), given
+// the map state's telematic file, as the dispatcher makes it.
+inline std::shared_ptr<Oggetto> IstanzaPostImportazione(const std::string& classe) {
+    auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + classe);
+    Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
+    fnChiamaPerNome(o, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
+    return o;
+}
+
+// The method by name on the record, as the dispatcher calls it; the record the method leaves.
+inline std::shared_ptr<Record> ChiamaSulRecord(const std::shared_ptr<Oggetto>& o, const std::string& metodo,
+                                               std::shared_ptr<Record> r) {
+    Variante v(std::make_shared<OggettoRecord>(std::move(r)));
+    fnChiamaPerNome(o, metodo, Oggetto::TipoChiamata::Metodo, v);
+    return v.RiferimentoCome<OggettoRecord>()->record;
+}
+
+// The same through a fresh instance of the class.
+inline std::shared_ptr<Record> ChiamaPostImportazione(const std::string& classe, const std::string& metodo,
+                                                      std::shared_ptr<Record> r) {
+    return ChiamaSulRecord(IstanzaPostImportazione(classe), metodo, std::move(r));
 }

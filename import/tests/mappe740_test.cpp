@@ -132,12 +132,18 @@ protected:
                                             : messaggi->Mostrati()[0].titolo + ": " + messaggi->Mostrati()[0].testo;
     }
 
+    // The return file of the declarant: its header row and the rows given.
+    fs::path FileDichiarazione(std::vector<std::string> righe) const {
+        const fs::path file = radice / "tele" / "rpf740";
+        righe.insert(righe.begin(), Riga('B', kCf, 1));
+        telematico_prova::ScriviFile(file, "RPF23", righe);
+        return file;
+    }
+
     // A return file with one row of each expense kind of quadro RP the map takes, and the rows
     // `altre` in further records.
     fs::path FileQuadroRP(std::vector<std::string> altre = {}) const {
-        const fs::path file = radice / "tele" / "rpf740";
         std::vector<std::string> righe = {
-            Riga('B', kCf, 1),
             Riga('D', kCf, 1,
                  {{"RP004001", "2"},       {"RP004002", "2000,00"},    // vehicles
                   {"RP005001", "2"},       {"RP005002", "1000,00"},    // guide dogs
@@ -155,8 +161,7 @@ protected:
                   {"RP059001", "2"},       {"RP059002", "3000,00"},    // VAT class A/B
                   {"RP071001", "1"},       {"RP071002", "365"}})};     // tenants
         righe.insert(righe.end(), altre.begin(), altre.end());
-        telematico_prova::ScriviFile(file, "RPF23", righe);
-        return file;
+        return FileDichiarazione(std::move(righe));
     }
 
     // The declarant's company code in the register "/usr/base/unica".
@@ -203,11 +208,8 @@ protected:
 
 TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     RegistraDichiarante();
-    const fs::path file = radice / "tele" / "rpf740";
-    telematico_prova::ScriviFile(
-        file, "RPF23",
-        {Riga('B', kCf, 1),
-         // Frontispiece: no domicile, province of residence MI only.
+    const fs::path file = FileDichiarazione(
+        {// Frontispiece: no domicile, province of residence MI only.
          Riga('D', kCf, 1, {{"FD001001", "ROSSI"}, {"FD001002", "MARIO"}, {"FD003002", "MI"}}),
          // Intermediary not in the table, appointment blank, no destination chosen.
          Riga('D', kCf, 1, {{"FI001001", "77"}, {"FI001005", "X"}}),
@@ -417,28 +419,27 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
             ASSERT_EQ(a->Save(1), 0);
         }
     }
-    const fs::path file = radice / "tele" / "rpf740";
-    telematico_prova::ScriviFile(file, "RPF23",
-                                 {Riga('B', kCf, 1), Riga('D', kCf, 1, {{"RE001001", "07"}, {"RE001002", "3A"}}),
-                                  Riga('D', kCf, 1, {{"RF001001", "471100"}, {"RF001002", "07"}}),
-                                  Riga('D', kCf, 1, {{"RG001001", "471100"}, {"RG001002", "05"}}),
-                                  Riga('D', kCf, 1, {{"RD001001", "014100"}}),
-                                  Riga('D', kCf, 1, {{"PE001001", "1000,00"}, {"PE001007", "300,00"}}),
-                                  // Quadro RS, two modules referring to RF and RG.
-                                  Riga('D', kCf, 1, {{"RS001001", "RF"}, {"RS002001", "10,00"}, {"RS003001", "7"}}),
-                                  Riga('D', kCf, 2, {{"RS001001", "RG"}, {"RS002001", "20,00"}}),
-                                  // Quadro RU: section II and an excess-credit row.
-                                  Riga('D', kCf, 1,
-                                       {{"RU201001", "100,00"}, {"RU301001", "6A"}, {"RU301002", "2021"},
-                                        {"RU301003", "50,00"}}),
-                                  // A lease contract of quadro RB (module 1, row 2).
-                                  Riga('D', kCf, 1,
-                                       {{"RB021001", "2"}, {"RB021002", "1"}, {"RB021003", "3"},
-                                        {"RB021004", "2301123456789012"}, {"RB021005", "X"}}),
-                                  // Capital gains: the three groups of the quadro's record.
-                                  Riga('D', kCf, 1,
-                                       {{"RT001001", "14"}, {"RT001002", "13"}, {"RT002001", "S"}, {"RT002002", "150,00"},
-                                        {"RT002005", "3"}, {"RT003001", "2"}, {"RT003002", "X"}})});
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1, {{"RE001001", "07"}, {"RE001002", "3A"}}),
+         Riga('D', kCf, 1, {{"RF001001", "471100"}, {"RF001002", "07"}}),
+         Riga('D', kCf, 1, {{"RG001001", "471100"}, {"RG001002", "05"}}),
+         Riga('D', kCf, 1, {{"RD001001", "014100"}}),
+         Riga('D', kCf, 1, {{"PE001001", "1000,00"}, {"PE001007", "300,00"}}),
+         // Quadro RS, two modules referring to RF and RG.
+         Riga('D', kCf, 1, {{"RS001001", "RF"}, {"RS002001", "10,00"}, {"RS003001", "7"}}),
+         Riga('D', kCf, 2, {{"RS001001", "RG"}, {"RS002001", "20,00"}}),
+         // Quadro RU: section II and an excess-credit row.
+         Riga('D', kCf, 1,
+              {{"RU201001", "100,00"}, {"RU301001", "6A"}, {"RU301002", "2021"},
+               {"RU301003", "50,00"}}),
+         // A lease contract of quadro RB (module 1, row 2).
+         Riga('D', kCf, 1,
+              {{"RB021001", "2"}, {"RB021002", "1"}, {"RB021003", "3"},
+               {"RB021004", "2301123456789012"}, {"RB021005", "X"}}),
+         // Capital gains: the three groups of the quadro's record.
+         Riga('D', kCf, 1,
+              {{"RT001001", "14"}, {"RT001002", "13"}, {"RT002001", "S"}, {"RT002002", "150,00"},
+               {"RT002005", "3"}, {"RT003001", "2"}, {"RT003002", "X"}})});
     for (const char* q : {"RE", "RF", "RG", "RD", "PE", "RT", "RS", "RU", "RB"}) {
         Importa(file, q);
         ASSERT_EQ(Mostrato(), "") << q;
@@ -534,12 +535,10 @@ TEST_F(Mappa740, TheFurtherQuadriAreCompletedByTheMembersTheirLinesName) {
 // completed by QuadroRT2QOV, stand in the quadro's record where its form reads them.
 TEST_F(Mappa740, TheCapitalGainsOptionsStandWhereTheQuadrosFormShowsThem) {
     RegistraDichiarante();
-    const fs::path file = radice / "tele" / "rpf740";
-    telematico_prova::ScriviFile(file, "RPF23",
-                                 {Riga('B', kCf, 1),
-                                  Riga('D', kCf, 1,
-                                       {{"RT002001", "S"}, {"RT002002", "150,00"}, {"RT002003", "S"},
-                                        {"RT002004", "200,00"}, {"RT002006", "S"}, {"RT002007", "300,00"}})});
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1,
+              {{"RT002001", "S"}, {"RT002002", "150,00"}, {"RT002003", "S"},
+               {"RT002004", "200,00"}, {"RT002006", "S"}, {"RT002007", "300,00"}})});
     Importa(file, "RT");
     ASSERT_EQ(Mostrato(), "");
     Pds quadro;
@@ -712,11 +711,8 @@ TEST_F(Mappa740, EachExpenseRowOfQuadroRPReachesItsPostImportMember) {
 TEST_F(Mappa740, TheMainRecordRowsOfQuadroRPStandWhereTheFormShowsThem) {
     RegistraDichiarante();
     PonteRedditoNullo ponte;
-    const fs::path file = radice / "tele" / "rpf740";
-    telematico_prova::ScriviFile(
-        file, "RPF23",
-        {Riga('B', kCf, 1),
-         Riga('D', kCf, 1,
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1,
               {{"RP014002", "5000,00"}, {"RP014003", "700,00"},  // leasing
                {"RP033001", "120,00"}, {"RP033002", "30,00"},                             // returned sums
                {"RP073001", "900,00"}, {"RP073002", "12"},                               // agricultural rent
@@ -780,11 +776,8 @@ TEST_F(Mappa740, TheMainRecordRowsOfQuadroRPStandWhereTheFormShowsThem) {
 TEST_F(Mappa740, TheTenantsDaysAndPercentagesStandWhereTheFormShowsThem) {
     RegistraDichiarante();
     PonteRedditoNullo ponte;
-    const fs::path file = radice / "tele" / "rpf740";
-    telematico_prova::ScriviFile(
-        file, "RPF23",
-        {Riga('B', kCf, 1),
-         Riga('D', kCf, 1, {{"RP071001", "1"}, {"RP071002", "365"}, {"RP071003", "50"}}),
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1, {{"RP071001", "1"}, {"RP071002", "365"}, {"RP071003", "50"}}),
          Riga('D', kCf, 2, {{"RP071001", "2"}, {"RP071002", "180"}, {"RP071003", "100"}}),
          Riga('D', kCf, 3, {{"RP071001", "4"}, {"RP071002", "200"}, {"RP071003", "25"}})});
     Importa(file, "RP");
@@ -836,15 +829,13 @@ TEST_F(Mappa740, AnImportKeepsTheStoredSectionIIIAAmountsOfQuadroRP) {
         for (size_t i = 0; i < importi.size(); ++i) m->Field(importi[i]).SetValue(100.0 * static_cast<double>(i + 1));
         ASSERT_EQ(m->Save(1), 0);
     }
-    const fs::path file = radice / "tele" / "rpf740";
-    telematico_prova::ScriviFile(file, "RPF23",
-                                 {Riga('B', kCf, 1),
-                                  Riga('D', kCf, 1,
-                                       {{"RP005001", "2"}, {"RP005002", "1000,00"},  // guide dogs
-                                        {"RP032002", "100000,00"},                   // home let
-                                        {"RP032003", "2000,00"},
-                                        {"RP033001", "120,00"},                      // returned sums
-                                        {"RP034001", "4000,00"}})});                 // start-up
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1,
+              {{"RP005001", "2"}, {"RP005002", "1000,00"},  // guide dogs
+               {"RP032002", "100000,00"},                   // home let
+               {"RP032003", "2000,00"},
+               {"RP033001", "120,00"},                      // returned sums
+               {"RP034001", "4000,00"}})});                 // start-up
     Importa(file, "RP");
     ASSERT_EQ(Mostrato(), "");
 
@@ -990,11 +981,8 @@ TEST_F(Mappa740, TheBusinessModuleRowsAndTheFlatRateSectionsReachTheirMembers) {
         c->Field("QCMCODIC").SetValue(99);
         ASSERT_EQ(c->Save(1), 0);
     }
-    const fs::path file = radice / "tele" / "rpf740";
-    telematico_prova::ScriviFile(
-        file, "RPF23",
-        {Riga('B', kCf, 1),
-         Riga('D', kCf, 1,
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1,
               {{"RF001001", "471100"}, {"RF001004", "040"}, {"RG001001", "471100"}, {"RG001003", "051"},
                {"LM001001", "471100"}, {"LM002001", "30000,00"}, {"LM022001", "471100"}, {"LM022002", "40"},
                {"LM022003", "20000,00"}, {"LM023001", "620100"}, {"LM023002", "78"}, {"LM024002", "63"}}),
@@ -1065,11 +1053,8 @@ TEST_F(Mappa740, TheBusinessModuleRowsAndTheFlatRateSectionsReachTheirMembers) {
 // composes, looks up or recodes, never the one the file carried).
 TEST_F(Mappa740, TheAddressReferencesRegionAndParametersReachTheirMembers) {
     RegistraDichiarante();
-    const fs::path file = radice / "tele" / "rpf740";
-    telematico_prova::ScriviFile(
-        file, "RPF23",
-        {Riga('B', kCf, 1),
-         Riga('D', kCf, 1,
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1,
               {{"FD001001", "ROSSI"}, {"FD002001", "VIA"}, {"FD002002", "DEI MILLE"}, {"FD002003", "12"},
                {"FD002004", "ROMA"}, {"FD002005", "RM"}}),
          Riga('D', kCf, 1, {{"RR001001", kCf}, {"RR001003", "20000,00"}, {"RR015001", "3"}}),
@@ -1143,11 +1128,10 @@ TEST_F(Mappa740, TheBusinessQuadroRowsGiveTheDeclarantARecordInTheSecondArchive)
         if (r->Reposition(false) != 0) return std::nullopt;
         return codice ? r->Field("PROCODIC").Intero() : 0;
     };
-    const fs::path file = radice / "tele" / "rpf740";
-    telematico_prova::ScriviFile(file, "RPF23",
-                                 {Riga('B', kCf, 1), Riga('D', kCf, 1, {{"RE001001", "07"}}),
-                                  Riga('D', kCf, 1, {{"RF001001", "471100"}}),
-                                  Riga('D', kCf, 1, {{"RG001001", "471100"}})});
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1, {{"RE001001", "07"}}),
+         Riga('D', kCf, 1, {{"RF001001", "471100"}}),
+         Riga('D', kCf, 1, {{"RG001001", "471100"}})});
     struct Caso {
         const char* quadro;
         const char* descrittore;

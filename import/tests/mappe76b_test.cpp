@@ -3,9 +3,8 @@
 // only that member makes of them in the quadro's archive.
 #include <functional>
 
-#include "classi_sc_prova.h"
 #include "import/fnzsc.h"
-#include "motore_fixture.h"
+#include "mappe_sc_prova.h"
 #include "tables/attivita/dati_lm.h"
 #include "services/servizisuite.h"
 #include "terfab/terfab.h"
@@ -17,14 +16,10 @@ using telematico_prova::Riga;
 
 constexpr const char* kEnte = "34567890013";
 
-class Mappa76b : public MotoreProva {
+class Mappa76b : public MappeScProva {
 protected:
     void SetUp() override {
-        MotoreProva::SetUp();
-        CopiaMappeDistribuite();
-        ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
-        RegistraClassi_FnzSC();
-        suite::AzzeraStatoServizi();
+        MappeScProva::SetUp();
         importazione::InstallaRoutineCampi(nullptr);
         PosaArchiviDelleMappe({"unimpegn"});
         KelRd6bTerW32_StandIn().Azzera();
@@ -41,11 +36,6 @@ protected:
         a->Field("D6COFI").SetValue(kEnte);
         a->Field("D6CODICE").SetValue(2);
         ASSERT_EQ(a->Save(1), 0);
-    }
-    void TearDown() override {
-        classi_sc::Rimuovi();
-        suite::AzzeraStatoServizi();
-        MotoreProva::TearDown();
     }
 
     // The body's record of an archive with that section byte (0: none) and that number in the

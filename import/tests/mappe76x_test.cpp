@@ -4,10 +4,9 @@
 #include <fstream>
 #include <functional>
 
-#include "classi_sc_prova.h"
 #include "import/fnzsc.h"
 #include "import/fornitura.h"
-#include "motore_fixture.h"
+#include "mappe_sc_prova.h"
 #include "tables/attivita/dati_lm.h"
 #include "services/servizisuite.h"
 #include "terfab/terfab.h"
@@ -23,14 +22,10 @@ constexpr const char* kEnte = "34567890013";
 constexpr const char* kConsorziato = "11111110015";
 constexpr const char* kCondominio = "80000000000";
 
-class Mappe76x : public MotoreProva {
+class Mappe76x : public MappeScProva {
 protected:
     void SetUp() override {
-        MotoreProva::SetUp();
-        CopiaMappeDistribuite();
-        ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
-        RegistraClassi_FnzSC();
-        suite::AzzeraStatoServizi();
+        MappeScProva::SetUp();
         KelRd6TerW32_StandIn().Azzera();
         KelRd6FabW32_StandIn().Azzera();
         KelRd5TerW32_StandIn().Azzera();
@@ -60,11 +55,6 @@ protected:
         // The activity tables the RF main record is completed from.
         std::string errore;
         ASSERT_TRUE(datilm::PosaQuadroLMDemo({}, &errore)) << errore;
-    }
-    void TearDown() override {
-        classi_sc::Rimuovi();
-        suite::AzzeraStatoServizi();
-        MotoreProva::TearDown();
     }
 
     // The declarant's records of an archive, each laid on a layout of a descriptor.

@@ -20,6 +20,13 @@ protected:
         // The further files of the carries' archive line.
         PosaArchiviDelleMappe({"RD6PN202", "RD6TN202", "RD6QGN"});
     }
+    // The library's own field routines write the amounts, into the individual return's RU archive.
+    void RoutineDellaLibreria() {
+        importazione::InstallaRoutineCampi(nullptr);
+        Pds pds;
+        ASSERT_TRUE(pds.Load("RD4QUARU")) << pds.UltimoErrore();
+        ASSERT_GE(pds.ApriArchivio(0), 1);
+    }
     void TearDown() override {
         for (const char* c : {"cFnzUSC", "cFnzUSP", "cFnzENC"})
             suite::RimuoviClasse(std::string(importazione::PrefissoProgId) + c);
@@ -82,12 +89,7 @@ TEST_F(MappeRU, EachModelsFixtureFileBecomesTwoSectionOneElementsOfItsRuArchive)
 }
 
 TEST_F(MappeRU, TheLibrarysOwnRoutinesWriteTheAmountsOfBothModules) {
-    importazione::InstallaRoutineCampi(nullptr);
-    {
-        Pds pds;
-        ASSERT_TRUE(pds.Load("RD4QUARU")) << pds.UltimoErrore();
-        ASSERT_GE(pds.ApriArchivio(0), 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(RoutineDellaLibreria());
     Esegui({(std::filesystem::path(REDDITI_DATA_DIR) / "maps" / "telematici" / "rpf23_ru").string()});
     EXPECT_TRUE(Testi().empty()) << Testi().front();
     Pds pds;
@@ -123,12 +125,7 @@ TEST_F(MappeRU, TheLibrarysOwnRoutinesWriteTheAmountsOfBothModules) {
 // before the engine writes it; the imported values stay as they came, the three columns of RU5 in
 // the fields of their columns.
 TEST_F(MappeRU, TheIndividualReturnMapHandsEachSectionOneRowToItsPostImportClass) {
-    importazione::InstallaRoutineCampi(nullptr);
-    {
-        Pds pds;
-        ASSERT_TRUE(pds.Load("RD4QUARU")) << pds.UltimoErrore();
-        ASSERT_GE(pds.ApriArchivio(0), 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(RoutineDellaLibreria());
     const std::string file =
         File("rpf_qov", "RPF23",
              {telematico_prova::Riga('B', kDichiarante, 1),
@@ -164,12 +161,7 @@ TEST_F(MappeRU, TheIndividualReturnMapHandsEachSectionOneRowToItsPostImportClass
 // which their member numbers after the last one stored, are the same rows under the same numbers,
 // and the run leaves the archive as the first one did.
 TEST_F(MappeRU, ASecondRunOverTheSameFileLeavesTheRuArchiveAsTheFirst) {
-    importazione::InstallaRoutineCampi(nullptr);
-    {
-        Pds pds;
-        ASSERT_TRUE(pds.Load("RD4QUARU")) << pds.UltimoErrore();
-        ASSERT_GE(pds.ApriArchivio(0), 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(RoutineDellaLibreria());
     const std::string file =
         File("rpf_qov", "RPF23",
              {telematico_prova::Riga('B', kDichiarante, 1),

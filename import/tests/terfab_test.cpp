@@ -178,11 +178,8 @@ protected:
         KelRd6FabW32_StandIn().Azzera();
         KelRd5FabW32_StandIn().Azzera();
         Pds a;
-        ASSERT_TRUE(a.Load("RD6ANAG6"));
-        ASSERT_GT(a.ApriArchivio(0), 0);
-        auto r = a.Record(0);
-        r->Field("D6TR").SetValue("A");
-        r->Field("D6COFI").SetValue(kCF);
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, kCF, r));
         r->Field("D6CODICE").SetValue(kDitta);
         ASSERT_EQ(r->Save(1), 0);
     }
@@ -222,12 +219,7 @@ protected:
     }
     // The method by name through a fresh instance, as the dispatcher calls it.
     void Chiama(const char* classe, const std::string& metodo, std::shared_ptr<Record>& r) {
-        auto o = suite::CreaOggetto(std::string(importazione::PrefissoProgId) + classe);
-        Variante t(std::shared_ptr<Oggetto>(ModContr::Stato().FileTelematico));
-        fnChiamaPerNome(o, "InitializeClass", Oggetto::TipoChiamata::Metodo, t);
-        Variante v(std::make_shared<OggettoRecord>(r));
-        fnChiamaPerNome(o, metodo, Oggetto::TipoChiamata::Metodo, v);
-        r = v.RiferimentoCome<OggettoRecord>()->record;
+        r = ChiamaPostImportazione(classe, metodo, r);
     }
     static std::vector<std::string> Nomi(const std::vector<std::string>& chiamate) {
         std::vector<std::string> n;

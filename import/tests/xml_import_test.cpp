@@ -50,6 +50,16 @@ protected:
         });
     }
 
+    // The map's two archives laid again empty and the reports cleared, so that each case of a table
+    // starts from nothing the one before left.
+    void ArchiviDaCapo() {
+        SetUpPds();
+        for (int n : {0, 1}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0);
+        CreaArchivio("IMPXML", 0);
+        CreaArchivio("IMPXML", 1);
+        messaggi->Pulisci();
+    }
+
     // A declaration element of the fixture dialect.
     static std::string Dichiarazione(const std::string& cf, const std::string& cognome,
                                      const std::vector<std::string>& righi = {}, const std::string& altro = "") {
@@ -379,11 +389,7 @@ TEST_F(ImportXml, ARefusedValueIsAReportLineAndTheRestOfTheFileIsImported) {
          rossi + "XFCODA; Valore: \"A\\x09C\"; Caratteri di controllo non ammessi in un testo"},
     };
     for (const auto& c : casi) {
-        SetUpPds();
-        for (int n : {0, 1}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0) << c.nome;
-        CreaArchivio("IMPXML", 0);
-        CreaArchivio("IMPXML", 1);
-        messaggi->Pulisci();
+        ASSERT_NO_FATAL_FAILURE(ArchiviDaCapo()) << c.nome;
         Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1"}) +
                                         Dichiarazione(kB, "VERDI", {"2"}, "<Importo>5</Importo>" + c.altro) +
                                         Dichiarazione(kC, "BIANCHI", {"3"}))});
@@ -423,11 +429,7 @@ TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine
                                           "dichiarazione non è stata importata"},
     };
     for (const auto& c : casi) {
-        SetUpPds();
-        for (int n : {0, 1}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0) << c.nome;
-        CreaArchivio("IMPXML", 0);
-        CreaArchivio("IMPXML", 1);
-        messaggi->Pulisci();
+        ASSERT_NO_FATAL_FAILURE(ArchiviDaCapo()) << c.nome;
         Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1"}) + Dichiarazione(c.cf, "INTRUSO", {"7", "8"}) +
                                         Dichiarazione(kB, "VERDI", {"2"}))});
         const auto& righe = importazione::RigheRapporto();

@@ -33,10 +33,12 @@
 #include "instalments/frmrd4rat02.h"
 #include "instalments/frmrd4rat02_finestra.h"
 #include "instalments/kelrd4rat02lib.h"
+#include "instalments/tests/piano_prova.h"
 #include "isam/isam.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "ret/oggetto_dichiarazione.h"
+#include "ret/tests/contenitore_dichiarazione_prova.h"
 #include "services/kelmessaggi.h"
 #include "services/listadeleghe.h"
 #include "services/messaggi.h"
@@ -54,20 +56,9 @@ inline void Attendi(int giri = 5) {
 }
 
 // The container of the shell as far as a module asks it: the return, and what it is told.
-class ContenitoreProva : public IAppContainer {
+class ContenitoreProva : public ContenitoreDichiarazione {
 public:
     void RefreshToolBar(const std::shared_ptr<StdToolBar>& t) override { ultimaToolbar = t ? t->Bits() : -1; }
-    void KeyDownForm(std::int16_t&, std::int16_t&) override {}
-    void KeyUpForm(std::int16_t&, std::int16_t&) override {}
-    std::int32_t CodiceAzienda() override { return 0; }
-    std::shared_ptr<Oggetto> Dichiarante() override { return nullptr; }
-    bool ChiudiAzienda() override { return true; }
-    bool RunModule(const std::string& sClassName, std::int16_t, Variante& Param) override {
-        if (sClassName != "GET_DICHIARAZIONE") return false;
-        Param = Variante(std::static_pointer_cast<Oggetto>(std::make_shared<OggettoDichiarazione>(dichiarazione)));
-        return true;
-    }
-    ::Dichiarazione* dichiarazione = nullptr;
     std::int32_t ultimaToolbar = -1;
 };
 
@@ -186,21 +177,7 @@ protected:
         return false;
     }
     // The letters of the declarant's stored plan records ("A"-"O").
-    std::string LettereSalvate(const std::string& cf) {
-        Pds set;
-        EXPECT_TRUE(set.Load("rd4qrx01"));
-        EXPECT_GE(set.ApriArchivio(0), 0);
-        std::string lettere;
-        for (char l = 'A'; l <= 'O'; ++l) {
-            auto r = set.Record(0);
-            r->Field("QQTR").SetValue("A");
-            r->Field("QQCOFI").SetValue(cf);
-            r->Field("QQRTTIPOREC").SetValue(std::string(1, l));
-            r->Field("QUNUQUA").SetValue(1);
-            if (r->Leggi(false) == 0) lettere += l;
-        }
-        return lettere;
-    }
+    std::string LettereSalvate(const std::string& cf) { return LetterePianoSalvate(cf); }
 
     std::filesystem::path radice_;
     std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "com/finestra_modulo.h"
 #include "com/gestore_finestra.h"
 #include "com/interfacce.h"
 #include "isa/precompiled/precompilati.h"
@@ -82,24 +83,18 @@ public:
 class FinestraPrecompMassivi;
 
 // The bulk window's IMainForm face; the window itself is made on first use.
-class frmPrecompMassivi : public IMainForm {
+class frmPrecompMassivi : public FinestraModulo {
 public:
     frmPrecompMassivi();
     ~frmPrecompMassivi() override;
     std::string NomeClasse() const override { return "frmPrecompMassivi"; }
 
-    bool ByLink() override { return byLink_; }
-    void ByLink(bool v) override { byLink_ = v; }
-    std::string Buffer() override { return buffer_; }
-    void Buffer(const std::string& v) override { buffer_ = v; }
     bool Execute(const std::string&) override { return true; }
     // Loads the window (a code list that cannot be read ends here with Errore) and shows it;
     // Mode 1 returns when it has closed.
     void Show(std::int16_t& Mode, Variante& Param) override;
     std::string Caption() override;
     bool Cancel() override { return false; }
-    std::int32_t Flags() override { return flags_; }
-    void Flags(std::int32_t v) override { flags_ = v; }
 
     // The window, loaded on first use.
     FinestraPrecompMassivi& Finestra();
@@ -107,9 +102,6 @@ public:
 
 private:
     std::unique_ptr<FinestraPrecompMassivi> finestra_;
-    bool byLink_ = false;
-    std::string buffer_;
-    std::int32_t flags_ = 0;
 };
 
 class FinestraPrecompMassivi : public QDialog {

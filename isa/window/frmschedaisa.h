@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "base/evento.h"
+#include "com/finestra_modulo.h"
 #include "com/interfacce.h"
 #include "isa/window/frmschedaisa_finestra.h"
 
@@ -64,25 +65,19 @@ void RimuoviFinestra(const std::string& progid);
 
 }  // namespace isa
 
-class frmSchedaISA : public IMainForm {
+class frmSchedaISA : public FinestraModulo {
 public:
     frmSchedaISA();
     ~frmSchedaISA() override;
     std::string NomeClasse() const override { return "frmSchedaISA"; }
 
-    // ---- IMainForm, in slot order ----
-    bool ByLink() override { return byLink_; }
-    void ByLink(bool v) override { byLink_ = v; }
-    std::string Buffer() override { return buffer_; }
-    void Buffer(const std::string& v) override { buffer_ = v; }
+    // ---- IMainForm, in slot order (ByLink, Buffer and Flags: FinestraModulo) ----
     bool Execute(const std::string& sAzione) override;
     // Takes the sheet from element 0 of Param (a SchedaParam), loads the window at its first
     // show and shows it (Mode 1: modally, Show returns when the window is closed).
     void Show(std::int16_t& Mode, Variante& Param) override;
     std::string Caption() override { return caption_; }
     bool Cancel() override { return m_Cancel; }
-    std::int32_t Flags() override { return flags_; }
-    void Flags(std::int32_t v) override { flags_ = v; }
 
     // ---- public members ----
     const std::shared_ptr<IAppContainer>& contenitore() const { return contenitore_; }
@@ -212,12 +207,9 @@ private:
     bool m_AbilitaIsa = false;
     bool m_Cancel = true;
     bool retAsTab_ = false;
-    bool byLink_ = false;
     bool m_DichiarazioneChiusa = false;
     bool modale_ = false;
     bool scaricando_ = false;
-    std::string buffer_;
-    std::int32_t flags_ = 0;
     std::string caption_;
     std::string m_SezioneCorrente, m_SezionePrecedente;
     std::string m_sCartellaIsa;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/evento.h"
+#include "com/finestra_modulo.h"
 #include "com/gestore_finestra.h"
 #include "com/interfacce.h"
 #include "com/stdtoolbar.h"
@@ -49,24 +50,18 @@ struct ImpostazioniControllo {
     int help = 0;
 };
 
-class frmRd4stu01 : public QWidget, public IMainForm {
+class frmRd4stu01 : public QWidget, public FinestraModulo {
     Q_OBJECT
 public:
     frmRd4stu01();
     ~frmRd4stu01() override;
     std::string NomeClasse() const override { return "frmRd4stu01"; }
 
-    // ---- IMainForm ----
-    bool ByLink() override { return byLink_; }
-    void ByLink(bool v) override { byLink_ = v; }
-    std::string Buffer() override { return buffer_; }
-    void Buffer(const std::string& v) override { buffer_ = v; }
+    // ---- IMainForm (ByLink, Buffer and Flags: FinestraModulo) ----
     bool Execute(const std::string& sAzione) override;
     void Show(std::int16_t& Mode, Variante& Param) override;
     std::string Caption() override { return windowTitle().toStdString(); }
     bool Cancel() override { return true; }
-    std::int32_t Flags() override { return flags_; }
-    void Flags(std::int32_t v) override { flags_ = v; }
 
     bool RetAsTab() const { return retAsTab_; }
     void RetAsTab(bool v) { retAsTab_ = v; }
@@ -130,10 +125,8 @@ private:
     std::shared_ptr<StdToolBar> m_oStdToolBar;
     std::shared_ptr<::ChildApp> childApp_;
     ::Dichiarazione* dichiarazione_ = nullptr;
-    std::string buffer_;
-    std::int32_t flags_ = 0;
     int stato_ = 0;
-    bool byLink_ = false, retAsTab_ = true, caricata_ = false, primaAttivazione_ = true, chiusura_ = false;
+    bool retAsTab_ = true, caricata_ = false, primaAttivazione_ = true, chiusura_ = false;
     std::string titolo_;
     QPointer<QMdiSubWindow> sottofinestra_;
 };

@@ -18,7 +18,19 @@ namespace wizard {
 class frmPrnWizard;
 class ControlloPasso;
 
-class CPrintWizard {
+// The events of the wizard's steps that the step engine raises and the wizard object of the jobs
+// passes on: a step shown, its control made, a step to validate, the window activated, the end.
+struct EventiPasso {
+    Evento<std::int32_t, std::shared_ptr<ControlloPasso>&, std::int32_t&, std::string&, std::shared_ptr<::Record>&,
+           std::int32_t&, std::string&, std::string&>
+        OnStep;
+    Evento<std::int32_t, std::shared_ptr<ControlloPasso>&> OnInitCtl;
+    Evento<std::int32_t, bool&> OnValidateStep;
+    Evento<std::int32_t> OnActivate;
+    Evento<> OnTermina;
+};
+
+class CPrintWizard : public EventiPasso {
 public:
     CPrintWizard();
     ~CPrintWizard();
@@ -92,15 +104,8 @@ public:
     // The default currency of an accounting firm: 1 euro, 0 lire.
     std::int32_t fnMonetaDaAzienda();
 
-    // The events, raised by the window through the raisers below.
+    // The events (besides EventiPasso's), raised by the window through the raisers below.
     Evento<std::int32_t, std::shared_ptr<ControlloPasso>&, std::string&, std::string&> OnBack;
-    Evento<std::int32_t, std::shared_ptr<ControlloPasso>&, std::int32_t&, std::string&, std::shared_ptr<::Record>&,
-           std::int32_t&, std::string&, std::string&>
-        OnStep;
-    Evento<std::int32_t, std::shared_ptr<ControlloPasso>&> OnInitCtl;
-    Evento<std::int32_t, bool&> OnValidateStep;
-    Evento<std::int32_t> OnActivate;
-    Evento<> OnTermina;
     Evento<std::int32_t, std::int32_t, const Variante&, Variante&> OnChangeLimite;
 
     void sbGeneraOnBack(std::int32_t iNumStep, std::shared_ptr<ControlloPasso>& oStepCtl, std::string& lblStepTitle,

@@ -25,7 +25,7 @@ namespace wizard {
 
 class ControlloPasso;
 
-class cRedWizard : public suite::ui::IQuadriNotify {
+class cRedWizard : public suite::ui::IQuadriNotify, public EventiPasso {
 public:
     cRedWizard();
     ~cRedWizard() override;
@@ -111,14 +111,7 @@ public:
     // The lookup archive of the style (for the tests).
     int HandleRicerca() const { return m_oFileRicerca ? m_oFileRicerca->Handle() : -1; }
 
-    // Events to the job.
-    Evento<std::int32_t, std::shared_ptr<ControlloPasso>&, std::int32_t&, std::string&, std::shared_ptr<::Record>&,
-           std::int32_t&, std::string&, std::string&>
-        OnStep;
-    Evento<std::int32_t, std::shared_ptr<ControlloPasso>&> OnInitCtl;
-    Evento<std::int32_t, bool&> OnValidateStep;
-    Evento<std::int32_t> OnActivate;
-    Evento<> OnTermina;
+    // Events to the job (besides EventiPasso's).
     Evento<const suite::ui::ListaQuadri&, const suite::ui::ListaQuadri&, const std::string&, bool&> SelQuadriChanging;
 
     // The quadri step asks the job before each move.

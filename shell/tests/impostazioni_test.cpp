@@ -9,6 +9,7 @@
 
 #include "base/env.h"
 #include "com/interfacce.h"
+#include "com/tests/contenitore_prova.h"
 #include "frame_fixture.h"
 #include "impostazioni.h"
 #include "ret/dichiarazione.h"
@@ -119,14 +120,8 @@ TEST_F(Impostazioni, AnnoStudioTipoECopia) {
 
 namespace {
 
-class ContenitoreSemplice : public IAppContainer {
+class ContenitoreSemplice : public ContenitoreNullo {
 public:
-    void RefreshToolBar(const std::shared_ptr<StdToolBar>&) override {}
-    void KeyDownForm(std::int16_t&, std::int16_t&) override {}
-    void KeyUpForm(std::int16_t&, std::int16_t&) override {}
-    std::int32_t CodiceAzienda() override { return 0; }
-    std::shared_ptr<Oggetto> Dichiarante() override { return nullptr; }
-    bool ChiudiAzienda() override { return true; }
     bool RunModule(const std::string& sClassName, std::int16_t, Variante& Param) override {
         chiesto = sClassName;
         if (risposta) Param = Variante(risposta);

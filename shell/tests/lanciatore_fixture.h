@@ -21,6 +21,7 @@
 #include "clmdi.h"
 #include "com/interfacce.h"
 #include "com/registro.h"
+#include "com/tests/modulo_prova.h"
 #include "frame.h"
 #include "ret/dichiarazione.h"
 #include "services/accessi.h"
@@ -60,12 +61,10 @@ public:
 };
 
 // A plug-in module that records what the shell does to it. With `area` set, Show opens a window.
-class ModuloProva : public IMainGest {
+class ModuloProva : public ModuloMostrato {
 public:
     void Show(std::int16_t& Mode, Variante& Param) override {
-        ++mostrato;
-        modo = Mode;
-        param = Param;
+        ModuloMostrato::Show(Mode, Param);
         if (duranteShow) duranteShow(*this);
         if (area && !form) form = std::make_shared<FinestraProva>(area, titolo);
     }
@@ -98,10 +97,7 @@ public:
     bool attivo = true;
     bool esceAllExit = true;
     bool richiedeSelezione = false;
-    int mostrato = 0;
     int contenitoriRicevuti = 0;
-    std::int16_t modo = -1;
-    Variante param;
     std::vector<std::string> eseguiti;
     std::function<void(ModuloProva&)> duranteShow;
 };

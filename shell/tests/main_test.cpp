@@ -11,18 +11,13 @@
 #include <string>
 
 #include "settings/impostazioni.h"
+#include "settings/tests/utente_temporaneo.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    char modello[] = "/tmp/qov_tests_XXXXXX";
-    if (!mkdtemp(modello)) return 1;
-    const std::filesystem::path base = modello;
-    std::filesystem::create_directories(base / "config");
-    std::filesystem::create_directories(base / "run");
-    chmod((base / "run").c_str(), 0700);
-    setenv("XDG_CONFIG_HOME", (base / "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (base / "run").c_str(), 1);
-    suite::ImpostaCartellaImpostazioni(base / "config");
+    const auto cartella = CartellaUtenteTemporanea("qov_tests");
+    if (!cartella) return 1;
+    const std::filesystem::path base = *cartella;
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Redditi"));

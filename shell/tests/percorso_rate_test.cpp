@@ -12,6 +12,7 @@
 #include "instalments/frmrd4rat02_finestra.h"
 #include "instalments/ridacc/frmredridacc.h"
 #include "instalments/testata.h"
+#include "instalments/tests/piano_prova.h"
 #include "menu/cltoolbar.h"
 #include "percorso_fixture.h"
 #include "services/servizisuite.h"
@@ -111,22 +112,7 @@ protected:
     }
 
     // The letters of the declarant's stored plan records, "A" to "O".
-    static std::string LetterePiano(const char* cf) {
-        Pds set;
-        EXPECT_TRUE(set.Load("rd4qrx01"));
-        EXPECT_GE(set.ApriArchivio(0), 0);
-        std::string lettere;
-        for (char l = 'A'; l <= 'O'; ++l) {
-            auto r = set.Record(0);
-            r->Clear();
-            r->Field("QQTR").SetValue("A");
-            r->Field("QQCOFI").SetValue(cf);
-            r->Field("QQRTTIPOREC").SetValue(std::string(1, l));
-            r->Field("QUNUQUA").SetValue(1);
-            if (r->Leggi(false) == 0) lettere += l;
-        }
-        return lettere;
-    }
+    static std::string LetterePiano(const char* cf) { return LetterePianoSalvate(cf); }
 };
 
 TEST_F(PercorsoRate, CCEAIDigitatiNelFormAprononoIlPianoCheSiCompilaESiSalva) {

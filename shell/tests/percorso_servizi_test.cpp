@@ -10,6 +10,7 @@
 #include "kel32/kel32.h"
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
 #include "percorso_fixture.h"
+#include "ret/tests/anagrafica_prova.h"
 #include "services/jobs/crd4contrrv.h"
 #include "services/jobs/creportiiacc.h"
 #include "services/jobs/finestra_avanzamento.h"
@@ -101,12 +102,8 @@ protected:
     // record ("A", module 1) of the instalment plan's archive.
     static void SecondoAccontoDiRossi() {
         Pds anag;
-        ASSERT_TRUE(anag.Load("rd4anag4"));
-        ASSERT_GE(anag.ApriArchivio(0), 0);
-        auto a = anag.Record(0);
-        a->Clear();
-        a->Field("D4TR").SetValue("A");
-        a->Field("D4COFI").SetValue(kRossi);
+        std::shared_ptr<Record> a;
+        ASSERT_NO_FATAL_FAILURE(RecordAnagrafica740(anag, kRossi, a));
         ASSERT_EQ(a->Reposition(false), 0);
         a->Field("D4PARTIVA").SetValue("01234567890");
         ASSERT_EQ(a->Save(1), 0);

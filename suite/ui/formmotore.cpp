@@ -31,6 +31,7 @@
 #include "base/resolver.h"
 #include "base/testo.h"
 #include "kel32/kel32.h"
+#include "etichetta_titolo.h"
 #include "frontiera.h"
 #include "kelinput.h"
 #include "records/records.h"
@@ -389,11 +390,7 @@ FinestraMotore::FinestraMotore(const TabellaHook& hook, QWidget* parent) : QWidg
     setObjectName(QStringLiteral("FinestraMotore"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(8, 8, 8, 8);
-    titolo_ = new QLabel(this);
-    QFont ft = titolo_->font();
-    ft.setBold(true);
-    ft.setPointSizeF(ft.pointSizeF() + 1);
-    titolo_->setFont(ft);
+    titolo_ = NuovaEtichettaTitolo(this);
     v->addWidget(titolo_);
 
     // The record bar: the kind of record, the records of a kind, a new one.

@@ -27,6 +27,44 @@ bool StessoElemento(const std::string& r, const std::string& e, const IndiceIsam
     return true;
 }
 
+// The archive of a quadro to delete from, opened through the quadro's descriptor: its handle, its
+// definition (with a primary key) and a record of the quadro's layout on it, by the primary key.
+struct ArchivioDaCancellare {
+    Pds pds;
+    int handle = -1;
+    const DefinizioneArchivio* definizione = nullptr;
+    std::shared_ptr<Record> record;
+};
+
+// False when the descriptor does not load or the archive is not open or has no key.
+bool ApriDaCancellare(DescrittoreQuadro& q, ArchivioDaCancellare& a) {
+    const auto& def = q.Definizione();
+    if (!a.pds.Load(q.NomeDescrittore()) || a.pds.Handle(def.archivio) < 0) return false;
+    a.handle = a.pds.Handle(def.archivio);
+    a.definizione = isam::Definizione(a.handle);
+    if (!a.definizione || a.definizione->indici.empty()) return false;
+    a.record = a.pds.Record(def.layout);
+    a.record->fdArchivio(a.handle);
+    a.record->SetKey(0);
+    return true;
+}
+
+// Every record of the quadro's archive in key order, read through the archive's second handle so
+// that the first keeps its place; the walk stops when `f` returns false.
+template <typename F>
+void PerOgniRecord(ArchivioDaCancellare& a, int archivio, F f) {
+    std::string r(static_cast<std::size_t>(a.definizione->lunghezzaRecord), ' ');
+    const int scansione = a.pds.SecondoHandle(archivio);
+    if (scansione >= 0 && isamkey(scansione, 0) == 0)
+        for (int s = isamrf(scansione, r.data(), 0); s == 0; s = isamrn(scansione, r.data(), 0))
+            if (!f(r)) return;
+}
+
+void ErroreCancellazione(const std::string& titolo) {
+    MostraMessaggio(std::string("Errore nella cancellazione dell'elemento: ") + isam::DescrizioneErrore(get_iserrno()),
+                    Pulsanti::OK, Icona::Critico, titolo);
+}
+
 }  // namespace
 
 bool HostQuadro::ElementiConArchivi() const {
@@ -42,15 +80,12 @@ bool HostQuadro::CancellaElementoPrincipale() {
     if (!q || !rk || q->Definizione().filtro.empty()) return false;
     const auto& def = q->Definizione();
     if (MostraMessaggio(kDomandaCancellaElemento, Pulsanti::SiNo, Icona::Domanda, Titolo(), 1) != vbYes) return false;
-    Pds pds;
-    if (!pds.Load(q->NomeDescrittore()) || pds.Handle(def.archivio) < 0) return false;
-    const int h = pds.Handle(def.archivio);
-    const DefinizioneArchivio* da = isam::Definizione(h);
-    if (!da || da->indici.empty()) return false;
+    ArchivioDaCancellare archivio;
+    if (!ApriDaCancellare(*q, archivio)) return false;
+    const int h = archivio.handle;
+    const DefinizioneArchivio* da = archivio.definizione;
     // The element: the key record with the quadro's fixed bytes.
-    auto el = pds.Record(def.layout);
-    el->fdArchivio(h);
-    el->SetKey(0);
+    auto el = archivio.record;
     std::string img = rk->buffer();
     img.resize(std::max(img.size(), el->buffer().size()), ' ');
     for (const auto& f : def.filtro)
@@ -70,12 +105,11 @@ bool HostQuadro::CancellaElementoPrincipale() {
                 if (f.offset == sezione && !f.testo.empty()) altrui.insert(f.testo[0]);
     // The element's own records of other sections: its linked records.
     std::vector<std::string> collegati;
-    std::string r(static_cast<std::size_t>(da->lunghezzaRecord), ' ');
-    const int scansione = pds.SecondoHandle(def.archivio);
-    if (scansione >= 0 && isamkey(scansione, 0) == 0)
-        for (int s = isamrf(scansione, r.data(), 0); s == 0; s = isamrn(scansione, r.data(), 0))
-            if (!altrui.count(r[static_cast<std::size_t>(sezione)]) && StessoElemento(r, cancellato, da->indici.front(), sezione))
-                collegati.push_back(r);
+    PerOgniRecord(archivio, def.archivio, [&](const std::string& r) {
+        if (!altrui.count(r[static_cast<std::size_t>(sezione)]) && StessoElemento(r, cancellato, da->indici.front(), sezione))
+            collegati.push_back(r);
+        return true;
+    });
     // One batch: the element and its linked records go together or not at all.
     bool ok = isam::InizioLotto(h) == 0;
     ok = ok && el->Delete() == 0;
@@ -83,8 +117,7 @@ bool HostQuadro::CancellaElementoPrincipale() {
     if (ok) ok = isam::ConfermaLotto(h) == 0;
     else isam::AnnullaLotto(h);
     if (!ok) {
-        MostraMessaggio(std::string("Errore nella cancellazione dell'elemento: ") + isam::DescrizioneErrore(get_iserrno()),
-                        Pulsanti::OK, Icona::Critico, Titolo());
+        ErroreCancellazione(Titolo());
         return false;
     }
     // The panel's after-deletion routine, then the element that takes the deleted one's place:
@@ -131,14 +164,9 @@ bool HostQuadro::CancellaQuadroPrincipale() {
     if (!q) return false;
     const auto& def = q->Definizione();
     if (MostraMessaggio(kDomandaCancellaElemento, Pulsanti::SiNo, Icona::Domanda, Titolo(), 1) != vbYes) return false;
-    Pds pds;
-    if (!pds.Load(q->NomeDescrittore()) || pds.Handle(def.archivio) < 0) return false;
-    const int h = pds.Handle(def.archivio);
-    const DefinizioneArchivio* da = isam::Definizione(h);
-    if (!da || da->indici.empty()) return false;
-    auto rec = pds.Record(def.layout);
-    rec->fdArchivio(h);
-    rec->SetKey(0);
+    ArchivioDaCancellare archivio;
+    if (!ApriDaCancellare(*q, archivio)) return false;
+    auto rec = archivio.record;
     // The quadro's own record: record type "A", the declarant's tax code and the quadro's fixed
     // bytes. The records of its sections (other fixed bytes) and those of other types (an
     // extension record) are not it.
@@ -156,22 +184,18 @@ bool HostQuadro::CancellaQuadroPrincipale() {
         return c == cf;
     };
     std::string trovato;
-    std::string r(static_cast<std::size_t>(da->lunghezzaRecord), ' ');
-    const int scansione = pds.SecondoHandle(def.archivio);
-    if (scansione >= 0 && isamkey(scansione, 0) == 0)
-        for (int s = isamrf(scansione, r.data(), 0); s == 0; s = isamrn(scansione, r.data(), 0))
-            if (eQuadro(r)) {
-                trovato = r;
-                break;
-            }
+    PerOgniRecord(archivio, def.archivio, [&](const std::string& r) {
+        if (!eQuadro(r)) return true;
+        trovato = r;
+        return false;
+    });
     // A quadro never stored has nothing to delete.
     if (trovato.empty()) return false;
     rec->setBuffer(trovato);
     if (rec->Leggi(false) != 0) return false;
     const std::string cancellato = rec->buffer();
     if (rec->Delete() != 0) {
-        MostraMessaggio(std::string("Errore nella cancellazione dell'elemento: ") + isam::DescrizioneErrore(get_iserrno()),
-                        Pulsanti::OK, Icona::Critico, Titolo());
+        ErroreCancellazione(Titolo());
         return false;
     }
     // The panel's after-deletion routine; then the panel starts a new record of the quadro.

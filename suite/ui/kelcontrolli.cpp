@@ -10,22 +10,9 @@
 
 #include "base/cp1252.h"
 #include "kel32/kel32.h"
+#include "testo_qt.h"
 
 namespace suite::ui {
-
-namespace {
-
-QString Ut(const std::string& s) {
-    std::string u = Cp1252ToUtf8(s);
-    return QString::fromUtf8(u.data(), static_cast<qsizetype>(u.size()));
-}
-
-std::string Cp(const QString& s) {
-    QByteArray u = s.toUtf8();
-    return Utf8ToCp1252(std::string_view(u.constData(), static_cast<size_t>(u.size())));
-}
-
-}  // namespace
 
 // ---- KelCheck ----------------------------------------------------------------------------------
 
@@ -47,20 +34,20 @@ bool KelCheck::setKelValue(const QString& v) {
         mostrando_ = false;
         return true;
     }
-    return Regge(Applica(Cp(v), false));
+    return Regge(Applica(ACp1252(v), false));
 }
 
 void KelCheck::MostraValore() {
     ::Field* f = Campo();
     if (!f) return;
     mostrando_ = true;
-    box_->setChecked(!on_.isEmpty() && Ut(f->Testo()) == on_);
+    box_->setChecked(!on_.isEmpty() && DaCp1252(f->Testo()) == on_);
     mostrando_ = false;
 }
 
 void KelCheck::Cambiato(bool spuntato) {
     if (mostrando_) return;
-    Applica(Cp(spuntato ? on_ : off_));
+    Applica(ACp1252(spuntato ? on_ : off_));
 }
 
 bool KelCheck::eventFilter(QObject* o, QEvent* e) {
@@ -111,14 +98,14 @@ bool KelCombo::setKelValue(const QString& v) {
         combo_->setCurrentIndex(i < 0 ? 0 : i);
         return true;
     }
-    return Regge(Applica(Cp(v), false));
+    return Regge(Applica(ACp1252(v), false));
 }
 
 void KelCombo::MostraValore() {
     ::Field* f = Campo();
     if (!f) return;
     mostrando_ = true;
-    QString v = f->Tipo() == TipoTesto ? Ut(f->Testo()) : TestoPerVideo(*f);
+    QString v = f->Tipo() == TipoTesto ? DaCp1252(f->Testo()) : TestoPerVideo(*f);
     int i = v.isEmpty() ? 0 : combo_->findData(v);
     combo_->setCurrentIndex(i < 0 ? 0 : i);
     mostrando_ = false;
@@ -130,7 +117,7 @@ void KelCombo::Scelto(int i) {
     if (!f) return;
     QString v = combo_->itemData(i).toString();
     if (f->Tipo() == TipoTesto) {
-        Applica(Cp(v));
+        Applica(ACp1252(v));
         return;
     }
     QString errore;

@@ -16,20 +16,11 @@
 #include "kel32/kel32.h"
 #include "kelcontrolli.h"
 #include "services/messaggi.h"
+#include "testo_qt.h"
 
 namespace suite::ui {
 
 namespace {
-
-std::string Cp(const QString& s) {
-    QByteArray u = s.toUtf8();
-    return Utf8ToCp1252(std::string_view(u.constData(), static_cast<size_t>(u.size())));
-}
-
-QString Ut(const std::string& s) {
-    std::string u = Cp1252ToUtf8(s);
-    return QString::fromUtf8(u.data(), static_cast<qsizetype>(u.size()));
-}
 
 bool SoloCifre(const QString& s) {
     if (s.isEmpty()) return false;
@@ -44,7 +35,7 @@ bool SoloCifre(const QString& s) {
 
 QString TestoPerVideo(const ::Field& f) {
     switch (f.Tipo()) {
-        case TipoTesto: return Ut(f.Testo());
+        case TipoTesto: return DaCp1252(f.Testo());
         case TipoIntero:
         case TipoLungo:
             if (f.IsEmpty()) return {};
@@ -63,7 +54,7 @@ QString TestoPerVideo(const ::Field& f) {
             return QString::fromLatin1(t.substr(6, 2) + "/" + t.substr(4, 2) + "/" + t.substr(0, 4));
         }
     }
-    return Ut(f.Testo());
+    return DaCp1252(f.Testo());
 }
 
 std::optional<std::string> ImportoDaDigitato(const QString& digitato, int decimali, QString& errore) {
@@ -167,7 +158,7 @@ std::optional<std::string> DataDaDigitato(const QString& digitato, QString& erro
 std::optional<std::string> TestoPerCampo(const ::Field& f, const QString& digitato, QString& errore) {
     switch (f.Tipo()) {
         case TipoTesto: {
-            std::string t = Cp(digitato);
+            std::string t = ACp1252(digitato);
             if (static_cast<int>(t.size()) > f.Length()) {
                 errore = QStringLiteral("Il campo ammette al massimo %1 caratteri.").arg(f.Length());
                 return std::nullopt;
@@ -188,7 +179,7 @@ std::optional<std::string> TestoPerCampo(const ::Field& f, const QString& digita
         case TipoImporto: return ImportoDaDigitato(digitato, f.Decimali(), errore);
         case TipoData: return DataDaDigitato(digitato, errore);
     }
-    return Cp(digitato);
+    return ACp1252(digitato);
 }
 
 EsitoScrittura ScriviCampo(Record& r, ::Field& f, const std::string& testo,

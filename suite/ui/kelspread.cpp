@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "base/cp1252.h"
+#include "testo_qt.h"
 
 namespace suite::ui {
 
@@ -39,16 +40,6 @@ std::vector<std::pair<QString, QString>> VociLista(const QString& lista) {
 QString ListaDi(const KelCellaGriglia& c) {
     if (c.KelControlName().compare(QLatin1String("KelCombo"), Qt::CaseInsensitive) != 0) return {};
     return c.KelControlProperty(QStringLiteral("KelValoriDesc")).toString();
-}
-
-QString Ut(const std::string& s) {
-    std::string u = Cp1252ToUtf8(s);
-    return QString::fromUtf8(u.data(), static_cast<qsizetype>(u.size()));
-}
-
-std::string Cp(const QString& s) {
-    QByteArray u = s.toUtf8();
-    return Utf8ToCp1252(std::string_view(u.constData(), static_cast<size_t>(u.size())));
 }
 
 // Enter commits the cell and opens the next one, as Tab does. A combo cell edits with a list of
@@ -346,7 +337,7 @@ void KelSpread::MostraCella(const KelCellaGriglia& c) {
         it->setBackground(palette().button());
     } else if (!lista.isEmpty()) {
         // The shown text of the field's code; a code the list lacks is shown as it is.
-        const QString codice = f ? Ut(f->Testo()) : QString();
+        const QString codice = f ? DaCp1252(f->Testo()) : QString();
         QString mostrato = codice;
         QStringList voci;
         for (const auto& [testo, valore] : VociLista(lista)) {
@@ -364,7 +355,7 @@ void KelSpread::MostraCella(const KelCellaGriglia& c) {
         if (on.isEmpty()) on = QStringLiteral("X");
         flags |= Qt::ItemIsUserCheckable;
         it->setText(QString());
-        it->setCheckState(f && Ut(f->Testo()) == on ? Qt::Checked : Qt::Unchecked);
+        it->setCheckState(f && DaCp1252(f->Testo()) == on ? Qt::Checked : Qt::Unchecked);
     } else if (c.tipo_ == QLatin1String("KelCombo") && !c.KelControlProperty(QStringLiteral("Lista")).toString().isEmpty()) {
         // The description of the stored value among the cell's "Lista" ("text;value|..."); a
         // value the list lacks shows as it is stored. Shown only: the cell takes no typing.
@@ -426,7 +417,7 @@ void KelSpread::Cambiata(QTableWidgetItem* it) {
     if (!lista.isEmpty()) {
         // The code chosen in the list; else the text typed, a code or a shown text of the list.
         QString scelto = it->data(RuoloCodice).toString();
-        if (scelto.trimmed() == Ut(f->Testo()).trimmed()) {
+        if (scelto.trimmed() == DaCp1252(f->Testo()).trimmed()) {
             const QString digitato = it->text().trimmed();
             std::optional<QString> trovato;
             for (const auto& [testo, valore] : VociLista(lista))
@@ -441,11 +432,11 @@ void KelSpread::Cambiata(QTableWidgetItem* it) {
             }
             scelto = *trovato;
         }
-        testo = Cp(scelto.trimmed().isEmpty() ? QString() : scelto);
+        testo = ACp1252(scelto.trimmed().isEmpty() ? QString() : scelto);
     } else if (c->tipo_ == QLatin1String("KelCheck")) {
         QString on = c->KelControlProperty(QStringLiteral("ValoreAttivo")).toString();
         if (on.isEmpty()) on = QStringLiteral("X");
-        testo = Cp(it->checkState() == Qt::Checked ? on : c->KelControlProperty(QStringLiteral("ValoreNonAttivo")).toString());
+        testo = ACp1252(it->checkState() == Qt::Checked ? on : c->KelControlProperty(QStringLiteral("ValoreNonAttivo")).toString());
     } else {
         QString errore;
         auto t = TestoPerCampo(*f, it->text(), errore);

@@ -25,16 +25,6 @@ bool Codice(const QString& riga, short& codice) {
 
 void ListaCodici::ImpostaCopione(Copione copione) { CopioneCorrente() = std::move(copione); }
 
-void ListaCodici::Clear() {
-    intestazione_.clear();
-    righe_.clear();
-}
-
-void ListaCodici::AddRow(const QString& riga, int tipo) {
-    if (tipo == 0) intestazione_ = riga;
-    else righe_.push_back(riga);
-}
-
 bool ListaCodici::Mostra(short& codice, QString& testo, QWidget* padre) {
     if (const auto& c = CopioneCorrente()) return c(*this, codice, testo);
 

@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 
 #include <functional>
+
+#include "righescelta.h"
 
 class QWidget;
 
@@ -17,26 +18,14 @@ class QWidget;
 // with ImpostaCopione receives the list and the code by reference and answers as the user would.
 namespace suite::ui {
 
-class ListaCodici {
+class ListaCodici : public RigheScelta {
 public:
-    void Clear();
-    void AddRow(const QString& riga, int tipo);
-    void Titolo(const QString& t) { titolo_ = t; }
-    const QString& Titolo() const { return titolo_; }
-    const QString& Intestazione() const { return intestazione_; }
-    const QStringList& Righe() const { return righe_; }
-
     // Shows the list on `codice`; True when a row was chosen (`codice` and `testo` then hold it).
     bool Mostra(short& codice, QString& testo, QWidget* padre = nullptr);
 
     using Copione = std::function<bool(const ListaCodici& lista, short& codice, QString& testo)>;
     // Installs the script that answers in place of the window; an empty function removes it.
     static void ImpostaCopione(Copione copione);
-
-private:
-    QString titolo_;
-    QString intestazione_;
-    QStringList righe_;
 };
 
 }  // namespace suite::ui

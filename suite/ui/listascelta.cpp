@@ -20,16 +20,6 @@ QString Primo(const QString& riga) { return riga.section(QLatin1Char('|'), 0, 0)
 
 void ListaScelta::ImpostaCopione(Copione copione) { CopioneCorrente() = std::move(copione); }
 
-void ListaScelta::AddRow(const QString& riga, int tipo) {
-    if (tipo == 0) intestazione_ = riga;
-    else righe_.push_back(riga);
-}
-
-void ListaScelta::Clear() {
-    intestazione_.clear();
-    righe_.clear();
-}
-
 bool ListaScelta::Show(QString& valore, QWidget* padre) {
     if (const auto& c = CopioneCorrente()) return c(*this, valore);
 

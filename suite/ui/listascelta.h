@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 
 #include <functional>
+
+#include "righescelta.h"
 
 class QWidget;
 
@@ -18,25 +19,13 @@ class QWidget;
 // with ImpostaCopione receives the list and the value by reference and answers as the user would.
 namespace suite::ui {
 
-class ListaScelta {
+class ListaScelta : public RigheScelta {
 public:
-    void Titolo(const QString& t) { titolo_ = t; }
-    const QString& Titolo() const { return titolo_; }
-    void AddRow(const QString& riga, int tipo);
-    void Clear();
-    const QString& Intestazione() const { return intestazione_; }
-    const QStringList& Righe() const { return righe_; }
-
     bool Show(QString& valore, QWidget* padre = nullptr);
 
     using Copione = std::function<bool(const ListaScelta& lista, QString& valore)>;
     // Installs the script that answers in place of the window; an empty function removes it.
     static void ImpostaCopione(Copione copione);
-
-private:
-    QString titolo_;
-    QString intestazione_;
-    QStringList righe_;
 };
 
 }  // namespace suite::ui

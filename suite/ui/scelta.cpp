@@ -22,6 +22,7 @@
 
 #include "base/cp1252.h"
 #include "base/errore.h"
+#include "etichetta_titolo.h"
 #include "frontiera.h"
 #include "kelinput.h"
 #include "ret/dichiarazione.h"
@@ -300,11 +301,7 @@ SceltaQuadri::SceltaQuadri(QWidget* parent) : QWidget(parent) {
     v->setContentsMargins(6, 6, 6, 6);
     v->setSpacing(4);
 
-    titolo_ = new QLabel(this);
-    QFont ft = titolo_->font();
-    ft.setBold(true);
-    ft.setPointSizeF(ft.pointSizeF() + 1);
-    titolo_->setFont(ft);
+    titolo_ = NuovaEtichettaTitolo(this);
     v->addWidget(titolo_);
 
     barra_ = new QHBoxLayout;

@@ -234,13 +234,7 @@ bool ucRedQuadriMul::SeguiElementoOspite() {
     if (!elementi_.empty()) return Carica(0);
     // A new element of the section, as Attach prepares one, without the question Nuovo asks.
     if (noModifica_) return false;
-    sotto_->SincronizzaAmbiente();
-    sotto_->buffer(BufferNuovo());
-    const bool ok = sotto_->Execute("NEW", 0);
-    nuovo_ = true;
-    corrente_ = -1;
-    AggiornaBarra();
-    return ok;
+    return NuovoElemento();
 }
 
 std::string ucRedQuadriMul::ChiaveDi(const std::string& record) const {
@@ -326,13 +320,7 @@ bool ucRedQuadriMul::Nuovo() {
     if (!sotto_) return false;
     if (noModifica_) return false;
     if (!PuoLasciare()) return false;
-    sotto_->SincronizzaAmbiente();
-    sotto_->buffer(BufferNuovo());
-    bool ok = sotto_->Execute("NEW", 0);
-    nuovo_ = true;
-    corrente_ = -1;
-    AggiornaBarra();
-    return ok;
+    return NuovoElemento();
 }
 
 bool ucRedQuadriMul::Salva(bool continua) {
@@ -415,12 +403,7 @@ bool ucRedQuadriMul::Cancella() {
     int dove = corrente_;
     LeggiElementi();
     if (elementi_.empty()) {
-        sotto_->SincronizzaAmbiente();
-        sotto_->buffer(BufferNuovo());
-        sotto_->Execute("NEW", 0);
-        nuovo_ = true;
-        corrente_ = -1;
-        AggiornaBarra();
+        NuovoElemento();
     } else {
         Carica(std::min(dove, static_cast<int>(elementi_.size()) - 1));
     }
@@ -457,14 +440,19 @@ bool ucRedQuadriMul::CancellaSezione(bool mostraMessaggi) {
     }
     std::string k = chiave_;
     dichiarazione_->AggiornaStatoQuadro(k, true, true);
+    NuovoElemento();
+    if (PannelloPrincipale* o = Ospite()) o->CheckFields();
+    return elementi_.empty();
+}
+
+bool ucRedQuadriMul::NuovoElemento() {
     sotto_->SincronizzaAmbiente();
     sotto_->buffer(BufferNuovo());
-    sotto_->Execute("NEW", 0);
+    const bool ok = sotto_->Execute("NEW", 0);
     nuovo_ = true;
     corrente_ = -1;
     AggiornaBarra();
-    if (PannelloPrincipale* o = Ospite()) o->CheckFields();
-    return elementi_.empty();
+    return ok;
 }
 
 bool ucRedQuadriMul::EseguiVerbo(const std::string& verbo) {

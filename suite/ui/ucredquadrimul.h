@@ -97,7 +97,9 @@ struct TabellaEsterna {
     VociTabella<CampoTabellaEsterna> IndiceCampi;
 };
 
-class ucRedQuadriMul : public QWidget, public PadrePannello {
+// The control takes from its host the same context a panel takes (ContestoPannello) and hands it
+// on to the panels it hosts.
+class ucRedQuadriMul : public QWidget, public PadrePannello, public ContestoPannello {
     Q_OBJECT
 public:
     explicit ucRedQuadriMul(QWidget* parent = nullptr);
@@ -110,16 +112,6 @@ public:
     void dicfilename(std::string d) { dicfilename_ = std::move(d); }
 
     // ---- context ----
-    const std::shared_ptr<IAppContainer>& Contenitore() const { return contenitore_; }
-    void Contenitore(std::shared_ptr<IAppContainer> c) { contenitore_ = std::move(c); }
-    ::Dichiarazione* Dichiarazione() const { return dichiarazione_; }
-    void Dichiarazione(::Dichiarazione* d) { dichiarazione_ = d; }
-    const std::shared_ptr<::ChildApp>& ChildApp() const { return childApp_; }
-    void ChildApp(std::shared_ptr<::ChildApp> c) { childApp_ = std::move(c); }
-    ::suite::ui::ucScroller* ucScroller() const { return scroller_; }
-    void ucScroller(::suite::ui::ucScroller* s) { scroller_ = s; }
-    bool NoModifica() const { return noModifica_; }
-    void NoModifica(bool& b) { noModifica_ = b; }
     void RecordPadre(std::shared_ptr<Record> r) { recordPadre_ = std::move(r); }
     // The bytes that the section's elements share with the element the hosting panel shows (taken
     // from its key record): offset in the element and bytes, as a quadro's fixed bytes. The list
@@ -212,16 +204,13 @@ private:
     bool Rimuovi(const std::string& rigo);
     // The save question before leaving a changed element; false: stay.
     bool PuoLasciare();
+    // The sub-panel on a new element of the section (its NEW verb's answer), the bar updated.
+    bool NuovoElemento();
     PannelloPrincipale* Ospite() const;
     void AggiornaBarra();
 
     std::string chiave_;
     std::string dicfilename_;
-    std::shared_ptr<IAppContainer> contenitore_;
-    ::Dichiarazione* dichiarazione_ = nullptr;
-    std::shared_ptr<::ChildApp> childApp_;
-    ::suite::ui::ucScroller* scroller_ = nullptr;
-    bool noModifica_ = false;
     std::shared_ptr<Record> recordPadre_;
     std::vector<std::pair<int, std::string>> chiaveElementi_;
 

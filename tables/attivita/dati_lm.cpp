@@ -7,6 +7,7 @@
 #include "base/radice_temporanea.h"
 #include "base/release.h"
 #include "records/records.h"
+#include "ret/demo_posa.h"
 
 namespace datilm {
 
@@ -23,15 +24,8 @@ const Attivita kAttivita[] = {
     {AttivitaSenzaStudio, nullptr, "Servizi degli istituti di bellezza"},
 };
 
-bool Fallito(std::string* errore, const std::string& testo) {
-    if (errore) *errore = testo;
-    return false;
-}
-
-bool Apri(Pds& p, const char* descrittore, int archivio, std::string* errore) {
-    if (p.Load(descrittore) && p.ApriArchivio(archivio) >= 0) return true;
-    return Fallito(errore, std::string("Impossibile aprire ") + descrittore + ": " + p.UltimoErrore());
-}
+using suite::ApriDemo;
+using suite::FallitoDemo;
 
 // Writes the record that `prepara` fills unless one with its key (set by `chiave`) is there.
 bool Posa(Pds& p, int layout, const std::function<void(Record&)>& chiave, const std::function<void(Record&)>& prepara,
@@ -44,12 +38,12 @@ bool Posa(Pds& p, int layout, const std::function<void(Record&)>& chiave, const 
     chiave(*r);
     prepara(*r);
     if (r->Save(1) == 0) return true;
-    return Fallito(errore, "SCRITTURA: " + std::to_string(r->Iserrno()) + " - " + r->PathArchivio());
+    return FallitoDemo(errore, "SCRITTURA: " + std::to_string(r->Iserrno()) + " - " + r->PathArchivio());
 }
 
 bool PosaTabelle(std::string* errore) {
     Pds coef, stuatt;
-    if (!Apri(coef, "redcoef", 0, errore) || !Apri(stuatt, "redstuat", 0, errore)) return false;
+    if (!ApriDemo(coef, "redcoef", 0, errore) || !ApriDemo(stuatt, "redstuat", 0, errore)) return false;
     for (const Attivita& a : kAttivita) {
         if (!Posa(coef, 0, [&](Record& r) { r.Field("ATT07CODATT").SetValue(a.codice); },
                   [&](Record& r) { r.Field("ATT07DESCRATT").SetValue(a.descrizione); }, errore))
@@ -75,7 +69,7 @@ bool PosaTabelle(std::string* errore) {
 // the declarant and no code yet.
 bool PosaAnagrafica(std::string* errore) {
     Pds unica;
-    if (!Apri(unica, "redunica", 0, errore)) return false;
+    if (!ApriDemo(unica, "redunica", 0, errore)) return false;
     auto r = unica.Record(0);
     r->Clear();
     r->Field("AUTR").SetValue("A");
@@ -83,7 +77,7 @@ bool PosaAnagrafica(std::string* errore) {
     if (r->Leggi(false) != 0 || !r->Field("AUCODAT07").IsEmpty()) return true;
     r->Field("AUCODAT07").SetValue(AttivitaAnagrafica);
     if (r->Save(1) == 0) return true;
-    return Fallito(errore, "SCRITTURA: " + std::to_string(r->Iserrno()) + " - " + r->PathArchivio());
+    return FallitoDemo(errore, "SCRITTURA: " + std::to_string(r->Iserrno()) + " - " + r->PathArchivio());
 }
 
 std::function<void(Record&)> ChiaveLM(const char* sezione, int modulo) {
@@ -102,8 +96,8 @@ bool PosaQuadroLMDemo(const std::filesystem::path& radice, std::string* errore) 
     if (!radice.empty()) rt.emplace(radice);
     if (!PosaTabelle(errore) || !PosaAnagrafica(errore)) return false;
     Pds lm;
-    if (!Apri(lm, "RD4QCM02", 0, errore) || lm.ApriArchivio(1) < 0)
-        return Fallito(errore, "Impossibile aprire RD4QCM02: " + lm.UltimoErrore());
+    if (!ApriDemo(lm, "RD4QCM02", 0, errore) || lm.ApriArchivio(1) < 0)
+        return FallitoDemo(errore, "Impossibile aprire RD4QCM02: " + lm.UltimoErrore());
     if (!Posa(lm, 0, ChiaveLM("1", 1),
               [](Record& r) {
                   r.Field("QCMSTAMSN").SetValue("N");

@@ -23,6 +23,7 @@
 #include "panels/common/redditi.h"
 #include "settings/utilita.h"
 #include "ret/oggetto_dichiarazione.h"
+#include "ret/tests/contenitore_dichiarazione_prova.h"
 #include "ridacc_fixture.h"
 #include "ui/help.h"
 #include "ui/kelcontrolli.h"
@@ -34,21 +35,11 @@ namespace prova_rid {
 namespace {
 
 // The shell's container as the module sees it: the return object, the toolbar bits, the keys.
-class ContenitoreProva : public IAppContainer {
+class ContenitoreProva : public ContenitoreDichiarazione {
 public:
-    explicit ContenitoreProva(Dichiarazione* d) : dich(d) {}
+    explicit ContenitoreProva(Dichiarazione* d) { dichiarazione = d; }
     void RefreshToolBar(const std::shared_ptr<StdToolBar>& b) override { bits = b ? b->Bits() : -1; }
     void KeyDownForm(std::int16_t& KeyCode, std::int16_t&) override { tasti.push_back(KeyCode); }
-    void KeyUpForm(std::int16_t&, std::int16_t&) override {}
-    std::int32_t CodiceAzienda() override { return 0; }
-    std::shared_ptr<Oggetto> Dichiarante() override { return nullptr; }
-    bool ChiudiAzienda() override { return true; }
-    bool RunModule(const std::string& sClassName, std::int16_t, Variante& Param) override {
-        if (sClassName != "GET_DICHIARAZIONE") return false;
-        Param = Variante(std::make_shared<OggettoDichiarazione>(dich));
-        return true;
-    }
-    Dichiarazione* dich;
     std::int32_t bits = -1;
     std::vector<std::int16_t> tasti;
 };

@@ -53,12 +53,8 @@ protected:
     void Anagrafica(const std::string& cf, const std::string& cognome, const std::string& nome,
                     const std::string& email = "", const std::string& codiceCorrente = "") {
         Pds p;
-        ASSERT_TRUE(p.Load("redunica"));
-        ASSERT_GE(p.ApriArchivio(0), 0);
-        auto r = p.Record(0);
-        r->Clear();
-        r->Field("AUTR").SetValue("A");
-        r->Field("AUCODFI").SetValue(cf);
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(RecordUnica(p, cf, r));
         r->Field("AUCOGNO").SetValue(cognome);
         r->Field("AUNOME").SetValue(nome);
         r->Field("AUEMAIL").SetValue(email);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -112,6 +113,16 @@ protected:
         for (int r = isamrf(h, b.data(), 0); r == 0; r = isamrn(h, b.data(), 0)) tutto += b;
         isamcl(h);
         return tutto;
+    }
+    // A new record of the shared register "/usr/base/unica" for the tax code, on its archive (kept
+    // open by `p`), not yet saved.
+    void RecordUnica(Pds& p, const std::string& cf, std::shared_ptr<Record>& r) {
+        ASSERT_TRUE(p.Load("redunica"));
+        ASSERT_GE(p.ApriArchivio(0), 0);
+        r = p.Record(0);
+        r->Clear();
+        r->Field("AUTR").SetValue("A");
+        r->Field("AUCODFI").SetValue(cf);
     }
     void Testo(const std::filesystem::path& f, const std::string& da, const std::string& a) {
         std::ifstream in(f);

@@ -261,12 +261,8 @@ TEST_F(ModStudiTest, TheTaxCodeToUse) {
     std::string cf = Cf;
     EXPECT_EQ(ModStudi::fnCodiceFiscaleCorrente(cf), Cf);
     Pds p;
-    ASSERT_TRUE(p.Load("redunica"));
-    ASSERT_GE(p.ApriArchivio(0), 0);
-    auto r = p.Record(0);
-    r->Clear();
-    r->Field("AUTR").SetValue("A");
-    r->Field("AUCODFI").SetValue("01234567890");
+    std::shared_ptr<Record> r;
+    ASSERT_NO_FATAL_FAILURE(RecordUnica(p, "01234567890", r));
     r->Field("AUCODFIATT").SetValue("09876543210");
     r->Field("AUFLAGCF").SetValue("X");
     ASSERT_EQ(r->Save(1), 0);

@@ -31,6 +31,7 @@
 #include "kel32/kel32.h"
 #include "ret/dichiarazione.h"
 #include "ret/oggetto_dichiarazione.h"
+#include "ret/tests/contenitore_dichiarazione_prova.h"
 #include "settings/kelutility.h"
 #include "ucisapanel.h"
 #include "ui/listacodici.h"
@@ -46,23 +47,14 @@ void Attendi(int giri = 5) {
 }
 
 // The shell's container as far as the window asks it: a declarant and the return.
-class ContenitoreIsa : public IAppContainer {
+class ContenitoreIsa : public ContenitoreDichiarazione {
 public:
-    void RefreshToolBar(const std::shared_ptr<StdToolBar>&) override {}
     void KeyDownForm(std::int16_t& k, std::int16_t&) override { tasti.push_back(k); }
-    void KeyUpForm(std::int16_t&, std::int16_t&) override {}
     std::int32_t CodiceAzienda() override { return dichiarazione ? dichiarazione->Dichiarante().CodiceAzienda() : 0; }
     std::shared_ptr<Oggetto> Dichiarante() override {
         if (!dichiarazione) return nullptr;
         return std::make_shared<OggettoDichiarazione>(dichiarazione);
     }
-    bool ChiudiAzienda() override { return true; }
-    bool RunModule(const std::string& sClassName, std::int16_t, Variante& Param) override {
-        if (sClassName != "GET_DICHIARAZIONE") return false;
-        Param = Variante(std::static_pointer_cast<Oggetto>(std::make_shared<OggettoDichiarazione>(dichiarazione)));
-        return true;
-    }
-    ::Dichiarazione* dichiarazione = nullptr;
     std::vector<int> tasti;
 };
 

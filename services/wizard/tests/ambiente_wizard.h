@@ -20,6 +20,7 @@
 #include "isam/isam.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
+#include "ret/tests/anagrafica_prova.h"
 #include "services/messaggi.h"
 #include "services/wizard/credwizard.h"
 #include "services/wizard/finestra_wizard.h"
@@ -108,12 +109,8 @@ protected:
     // A declarant of the demo register with that code.
     static void AggiungiDichiarante(int codice, const char* cf, const char* cognome, const char* nome) {
         Pds anag;
-        ASSERT_TRUE(anag.Load("rd4anag4"));
-        ASSERT_GE(anag.ApriArchivio(0), 0);
-        auto a = anag.Record(0);
-        a->Clear();
-        a->Field("D4TR").SetValue("A");
-        a->Field("D4COFI").SetValue(cf);
+        std::shared_ptr<Record> a;
+        ASSERT_NO_FATAL_FAILURE(RecordAnagrafica740(anag, cf, a));
         a->Field("D4CODICE").SetValue(codice);
         a->Field("D4COGNOME").SetValue(cognome);
         a->Field("D4NOME").SetValue(nome);

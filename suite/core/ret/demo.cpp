@@ -1,29 +1,13 @@
 #include <stdexcept>
 
+#include "base/radice_temporanea.h"
 #include "base/release.h"
 #include "base/resolver.h"
+#include "ret/demo_posa.h"
 #include "ret/dichiarazione.h"
 
 namespace suite {
 namespace {
-
-// Puts the data root (and level 0) in place for the laying and restores them afterwards.
-class RadiceTemporanea {
-public:
-    explicit RadiceTemporanea(const std::filesystem::path& r)
-        : radice_(RadiceDati()), livello_(LivelloSimulazione()) {
-        ImpostaRadiceDati(r);
-        ImpostaLivelloSimulazione(0);
-    }
-    ~RadiceTemporanea() {
-        ImpostaRadiceDati(radice_);
-        ImpostaLivelloSimulazione(livello_);
-    }
-
-private:
-    std::filesystem::path radice_;
-    int livello_;
-};
 
 bool Scrivi(Record& r, const char* cosa, std::string* errore) {
     if (r.Save(1) == 0) return true;
@@ -32,11 +16,7 @@ bool Scrivi(Record& r, const char* cosa, std::string* errore) {
     return false;
 }
 
-bool Carica(Pds& p, const char* nome, std::string* errore) {
-    if (p.Load(nome) && p.ApriArchivio(0) >= 0) return true;
-    if (errore) *errore = std::string("Impossibile aprire ") + nome + ": " + p.UltimoErrore();
-    return false;
-}
+bool Carica(Pds& p, const char* nome, std::string* errore) { return ApriDemo(p, nome, 0, errore); }
 
 // The note of one demo declarant ("/usr/diz4/annot"), and the general record of the debt and
 // credit priority table ("/usr/diz4/tabdc") with the year of this release.
@@ -87,23 +67,13 @@ int PosaDichiarantiDemo(const std::filesystem::path& radice, std::string* errore
 
     for (const auto& d : DichiarantiDemo()) {
         auto a = anag.Record(0);
-        a->Clear();
-        a->Field("D4TR").SetValue("A");
-        a->Field("D4COFI").SetValue(d.codiceFiscale);
-        a->Field("D4CODICE").SetValue(d.codice);
-        a->Field("D4COGNOME").SetValue(d.cognome);
-        a->Field("D4NOME").SetValue(d.nome);
+        RiempiAnagrafica740Demo(*a, d.codice, d.codiceFiscale, d.cognome, d.nome);
         a->Field("D4CODNUMCON").SetValue(d.codiceConiuge);
         a->Field("D4ANNO").SetValue(rilascio::AnnoImposta);
         if (!Scrivi(*a, "/usr/diz4/anag4", errore)) return -1;
 
         auto u = unica.Record(0);
-        u->Clear();
-        u->Field("AUTR").SetValue("A");
-        u->Field("AUCODNO").SetValue(d.codice);
-        u->Field("AUCODFI").SetValue(d.codiceFiscale);
-        u->Field("AUCOGNO").SetValue(d.cognome);
-        u->Field("AUNOME").SetValue(d.nome);
+        RiempiUnicaDemo(*u, d.codice, d.codiceFiscale, d.cognome, d.nome);
         if (!Scrivi(*u, "/usr/base/unica", errore)) return -1;
     }
 

@@ -861,7 +861,7 @@ void Dichiarazione::LeggiStati() {
     }
 }
 
-void Dichiarazione::SalvaStato(const StatoQuadro& s) {
+void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi) {
     if (!aperto_) return;
     if (recordDerivazione_) recordDerivazione_->clear();
     std::string err;
@@ -869,7 +869,7 @@ void Dichiarazione::SalvaStato(const StatoQuadro& s) {
     if (!d) return;
     Maniglia h(ApriArchivio(*d, 0, true, true, false));
     if (h.h() < 0) {
-        MostraErroreScrittura(get_iserrno(), s.chiave_);
+        MostraErroreScrittura(get_iserrno(), quadro);
         return;
     }
     ::Record r(d, 0);
@@ -877,45 +877,34 @@ void Dichiarazione::SalvaStato(const StatoQuadro& s) {
     r.Field("STTR").SetRawValue("A");
     r.Field("STCOFI").SetRawValue(dichiarante_.CodiceFiscale());
     r.Field("STDIZ").SetRawValue(Chiave());
-    r.Field("STQUADRO").SetRawValue(s.chiave_);
-    auto f = [&](const char* campo, bool v) { r.Field(campo).SetRawValue(std::string(1, FlagA(v))); };
-    f("STCOMPILATO", s.compilato_);
-    f("STCOMPORIG", s.compilatoOriginale_);
-    f("STSTAMPATO", s.stampato_);
-    r.Field("STDATASTAMPA").SetValue(s.dataStampa_);
-    f("STABILITATO", s.abilitato_);
-    f("STCONFERMATO", s.confermato_);
-    f("STESCLUSO", s.escluso_);
-    f("STFLAGAUX", s.flagAusiliario_);
-    f("STDEFINITIVO", s.definitivo_);
+    r.Field("STQUADRO").SetRawValue(quadro);
+    campi(r);
     r.fdArchivio(h.h());
-    if (r.Save(1) != 0) MostraErroreScrittura(r.Iserrno(), s.chiave_);
+    if (r.Save(1) != 0) MostraErroreScrittura(r.Iserrno(), quadro);
     r.fdArchivio(-1);
 }
 
+void Dichiarazione::SalvaStato(const StatoQuadro& s) {
+    ScriviRecordStato(s.chiave_, [&](::Record& r) {
+        auto f = [&](const char* campo, bool v) { r.Field(campo).SetRawValue(std::string(1, FlagA(v))); };
+        f("STCOMPILATO", s.compilato_);
+        f("STCOMPORIG", s.compilatoOriginale_);
+        f("STSTAMPATO", s.stampato_);
+        r.Field("STDATASTAMPA").SetValue(s.dataStampa_);
+        f("STABILITATO", s.abilitato_);
+        f("STCONFERMATO", s.confermato_);
+        f("STESCLUSO", s.escluso_);
+        f("STFLAGAUX", s.flagAusiliario_);
+        f("STDEFINITIVO", s.definitivo_);
+    });
+}
+
 void Dichiarazione::SalvaStatoDichiarazione() {
-    if (!aperto_) return;
-    if (recordDerivazione_) recordDerivazione_->clear();
-    std::string err;
-    auto d = CaricaSet(DescrittoreStati, err);
-    if (!d) return;
-    Maniglia h(ApriArchivio(*d, 0, true, true, false));
-    if (h.h() < 0) {
-        MostraErroreScrittura(get_iserrno(), QuadroDichiarazione);
-        return;
-    }
-    ::Record r(d, 0);
-    r.Clear();
-    r.Field("STTR").SetRawValue("A");
-    r.Field("STCOFI").SetRawValue(dichiarante_.CodiceFiscale());
-    r.Field("STDIZ").SetRawValue(Chiave());
-    r.Field("STQUADRO").SetRawValue(QuadroDichiarazione);
-    r.Field("STCHIUSA").SetRawValue(std::string(1, FlagA(chiusa_)));
-    r.Field("STSTAMPATA").SetRawValue(std::string(1, FlagA(stampata_)));
-    r.Field("STDEFINITIVA").SetRawValue(std::string(1, FlagA(definitiva_)));
-    r.fdArchivio(h.h());
-    if (r.Save(1) != 0) MostraErroreScrittura(r.Iserrno(), QuadroDichiarazione);
-    r.fdArchivio(-1);
+    ScriviRecordStato(QuadroDichiarazione, [&](::Record& r) {
+        r.Field("STCHIUSA").SetRawValue(std::string(1, FlagA(chiusa_)));
+        r.Field("STSTAMPATA").SetRawValue(std::string(1, FlagA(stampata_)));
+        r.Field("STDEFINITIVA").SetRawValue(std::string(1, FlagA(definitiva_)));
+    });
 }
 
 void Dichiarazione::DichiarazioneChiusa(bool v) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -407,6 +408,9 @@ private:
     std::optional<bool> HaRecord(const suite::DefinizioneQuadro& q, bool originale);
     void SalvaStato(const StatoQuadro& s);
     void SalvaStatoDichiarazione();
+    // The states archive's record of `quadro` for the open declarant, written with the fields
+    // `campi` sets; a failed open or write is shown naming the quadro.
+    void ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi);
     std::shared_ptr<::Record> LeggiGenerale(bool originale);
     // The fixed bytes of a quadro's records of the open declarant.
     std::vector<std::pair<int, std::string>> Fissi(const suite::DefinizioneQuadro& q) const;

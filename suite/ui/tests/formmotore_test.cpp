@@ -26,6 +26,7 @@
 #include "ret/contesto.h"
 #include "ret/dichiarazione.h"
 #include "ret/dizionario.h"
+#include "ret/tests/dizionario_prova.h"
 #include "services/kelmessaggi.h"
 #include "services/messaggi.h"
 #include "ui/formmotore.h"
@@ -49,24 +50,16 @@ const char* kDescrittore =
     "CAMPO UFNOTE    0 48 30 30 0\n"
     "CAMPO UFCALC    5 80 7 13 2\n";
 
-const char* kDizionario =
-    "[DIZIONARIO]\n"
-    "Chiave = 740\n"
-    "DescrittoreGenerale = rd4anag4\n"
-    "LayoutGenerale = 0\n"
-    "IndiceGenerale = rd4000v0\n"
-    "CampoCodice = D4CODICE\n"
-    "[PROCEDURA 740QOV]\n"
-    "Record = GENERALE\n"
-    "[QUADRO 740_UF]\n"
-    "Procedura = 740QOV\n"
-    "DescrizioneBreve = Quadro UF\n"
-    "Descrizione = Prova del motore\n"
-    "Descrittore = uiform\n"
-    "Archivio = 0\n"
-    "Layout = 0\n"
-    "Indice = ufk0\n"
-    "Filtro = 17:U\n";
+const std::string kDizionario = TestaDizionario740() +
+                                "[QUADRO 740_UF]\n"
+                                "Procedura = 740QOV\n"
+                                "DescrizioneBreve = Quadro UF\n"
+                                "Descrizione = Prova del motore\n"
+                                "Descrittore = uiform\n"
+                                "Archivio = 0\n"
+                                "Layout = 0\n"
+                                "Indice = ufk0\n"
+                                "Filtro = 17:U\n";
 
 const char* kForm =
     "# the test quadro\n"

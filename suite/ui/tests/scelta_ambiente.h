@@ -14,6 +14,7 @@
 
 #include "base/resolver.h"
 #include "com/interfacce.h"
+#include "com/tests/contenitore_prova.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "ret/dizionario.h"
@@ -41,14 +42,8 @@ public:
     bool rifiuta = false;
 };
 
-class ContenitoreProva : public IAppContainer {
+class ContenitoreProva : public ContenitoreNullo {
 public:
-    void RefreshToolBar(const std::shared_ptr<StdToolBar>&) override {}
-    void KeyDownForm(std::int16_t&, std::int16_t&) override {}
-    void KeyUpForm(std::int16_t&, std::int16_t&) override {}
-    std::int32_t CodiceAzienda() override { return 0; }
-    std::shared_ptr<Oggetto> Dichiarante() override { return nullptr; }
-    bool ChiudiAzienda() override { return true; }
     bool RunModule(const std::string& sClassName, std::int16_t Mode, Variante& Param) override {
         std::string p = Param.EArray() ? "array" : Param.Testo();
         if (Param.EArray())

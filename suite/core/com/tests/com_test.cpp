@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/errore.h"
+#include "base/tests/errore_prova.h"
 #include "com/errori_com.h"
 #include "com/gestore_finestra.h"
 #include "com/interfacce.h"
@@ -13,19 +14,11 @@
 #include "com/registro.h"
 #include "com/stdtoolbar.h"
 #include "com/variante.h"
+#include "com/tests/modulo_prova.h"
 
 using TC = Oggetto::TipoChiamata;
 
 namespace {
-
-int NumeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.Numero();
-    }
-    return 0;
-}
 
 std::string TestoErrore(const std::function<void()>& f) {
     try {
@@ -91,13 +84,8 @@ private:
     long hwnd_;
 };
 
-class ModuloProva : public IMainGest {
+class ModuloProva : public ModuloMostrato {
 public:
-    void Show(std::int16_t& Mode, Variante& Param) override {
-        ++mostrato;
-        modo = Mode;
-        param = Param;
-    }
     bool Execute(const std::string& a) override { return a == "Exit"; }
     std::shared_ptr<IMainForm> frmGestione() override {
         if (formRotta) throw Errore(91, "rotta");
@@ -118,9 +106,6 @@ public:
     std::string buffer;
     std::int32_t flags = 0;
     bool attivo = true, formRotta = false;
-    int mostrato = 0;
-    std::int16_t modo = -1;
-    Variante param;
 };
 
 class Ritorno : public Oggetto {};

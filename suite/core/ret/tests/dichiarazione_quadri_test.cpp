@@ -2,12 +2,14 @@
 // and a return kept by period.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/clock.h"
 #include "base/errore.h"
 #include "dichiarazione_fixture.h"
+#include "dizionario_prova.h"
 #include "isam/isam.h"
 
 namespace {
@@ -29,14 +31,8 @@ CAMPO QCRCOMP  0 20  1  1 0
 CAMPO TQTESTO  0 21 20 20 0
 )";
 
-const char* const DizionarioProva = R"([DIZIONARIO]
-Chiave = TST
-DescrittoreGenerale = rd4anag4
-LayoutGenerale = 0
-IndiceGenerale = rd4000v0
-CampoCodice = D4CODICE
-[PROCEDURA P]
-[QUADRO Q_1]
+// The sections '1' and '2' of the archive tq, as quadri of their own.
+const char* const QuadriSezioni = R"([QUADRO Q_1]
 Procedura = P
 Descrittore = tq
 Filtro = 17:1
@@ -44,7 +40,9 @@ Filtro = 17:1
 Procedura = P
 Descrittore = tq
 Filtro = 17:2
-[QUADRO Q_CR]
+)";
+
+const std::string DizionarioProva = TestaDizionario("TST", "P") + QuadriSezioni + R"([QUADRO Q_CR]
 Procedura = P
 Descrittore = tq
 Filtro = 17:C
@@ -67,30 +65,29 @@ protected:
         Aggiungi(Rossi, 'C', 1, "cr", "S");
         Aggiungi(Bianchi, '2', 1, "bianchi");
     }
-    void Aggiungi(const char* cf, char sez, int num, const char* testo, const char* comp = "") {
-        Pds p;
+    // The record of the archive tq with that key, on the archive (kept open by `p`).
+    void Chiave(Pds& p, std::shared_ptr<Record>& r, const char* cf, char sez, int num) {
         ASSERT_TRUE(p.Load("tq")) << p.UltimoErrore();
         ASSERT_GE(p.ApriArchivio(0), 0);
-        auto r = p.Record(0);
+        r = p.Record(0);
         r->Clear();
         r->Field("QQTR").SetValue("A");
         r->Field("QQCOFI").SetValue(cf);
         r->Field("QQTRSEZ").SetValue(sez);
         r->Field("QUNUQUA").SetValue(num);
+    }
+    void Aggiungi(const char* cf, char sez, int num, const char* testo, const char* comp = "") {
+        Pds p;
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(Chiave(p, r, cf, sez, num));
         r->Field("TQTESTO").SetValue(testo);
         r->Field("QCRCOMP").SetValue(comp);
         ASSERT_EQ(r->Save(1), 0);
     }
     void Togli(const char* cf, char sez, int num) {
         Pds p;
-        ASSERT_TRUE(p.Load("tq"));
-        ASSERT_GE(p.ApriArchivio(0), 0);
-        auto r = p.Record(0);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf);
-        r->Field("QQTRSEZ").SetValue(sez);
-        r->Field("QUNUQUA").SetValue(num);
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(Chiave(p, r, cf, sez, num));
         ASSERT_EQ(r->Delete(), 0);
     }
     void Apri(Dichiarazione& d) {
@@ -121,25 +118,10 @@ TEST_F(Quadri, CompilatoSegueIRecordDelDichiarante) {
 // a declarant without rows has none of them, and rows a host handler writes while the states are
 // read are found by the quadri derived after it.
 TEST_F(Quadri, LeSezioniDiUnArchivioSeguonoIRecordAncheScrittiDallOspite) {
-    Scrivi("dizionari/tp.dic", R"([DIZIONARIO]
-Chiave = TSP
-DescrittoreGenerale = rd4anag4
-LayoutGenerale = 0
-IndiceGenerale = rd4000v0
-CampoCodice = D4CODICE
-[PROCEDURA P]
-[QUADRO Q]
+    Scrivi("dizionari/tp.dic", TestaDizionario("TSP", "P") + R"([QUADRO Q]
 Procedura = P
 Descrittore = tq
-[QUADRO Q_1]
-Procedura = P
-Descrittore = tq
-Filtro = 17:1
-[QUADRO Q_2]
-Procedura = P
-Descrittore = tq
-Filtro = 17:2
-)");
+)" + QuadriSezioni);
     Dichiarazione d;
     d.NomeFile("tp.dic");
     ASSERT_TRUE(d.Apri()) << d.UltimoErrore();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dichiarazione_fixture.h"
+#include "dizionario_prova.h"
 #include "ret/dizionario.h"
 
 namespace {
@@ -21,14 +22,7 @@ CAMPO QQCOFI   0  1 16 16 0
 CAMPO TKTESTO  0 20 10 10 0
 )";
 
-const char* const DizionarioTipi = R"([DIZIONARIO]
-Chiave = TST
-DescrittoreGenerale = rd4anag4
-LayoutGenerale = 0
-IndiceGenerale = rd4000v0
-CampoCodice = D4CODICE
-[PROCEDURA P]
-[QUADRO Q_A]
+const std::string DizionarioTipi = TestaDizionario("TST", "P") + R"([QUADRO Q_A]
 Procedura = P
 Descrittore = tk
 [QUADRO Q_C]

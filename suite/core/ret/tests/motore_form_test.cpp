@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "contesto_fixture.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "motore_prova.h"
 #include "ret/contesto.h"
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
@@ -19,24 +19,16 @@
 
 namespace {
 
-const char* kDizionario =
-    "[DIZIONARIO]\n"
-    "Chiave = 740\n"
-    "DescrittoreGenerale = rd4anag4\n"
-    "LayoutGenerale = 0\n"
-    "IndiceGenerale = rd4000v0\n"
-    "CampoCodice = D4CODICE\n"
-    "[PROCEDURA 740QOV]\n"
-    "Record = GENERALE\n"
-    "[QUADRO 740_TS]\n"
-    "Procedura = 740QOV\n"
-    "Descrittore = testform\n"
-    "Archivio = 0\n"
-    "Layout = 0\n"
-    "Indice = tsk0\n"
-    "Filtro = 17:T\n"
-    "[QUADRO 740_NR]\n"
-    "Procedura = 740QOV\n";
+const std::string kDizionario = TestaDizionario740() +
+                                "[QUADRO 740_TS]\n"
+                                "Procedura = 740QOV\n"
+                                "Descrittore = testform\n"
+                                "Archivio = 0\n"
+                                "Layout = 0\n"
+                                "Indice = tsk0\n"
+                                "Filtro = 17:T\n"
+                                "[QUADRO 740_NR]\n"
+                                "Procedura = 740QOV\n";
 
 constexpr int kFlag = 24;     // 'S'/'N' byte with the generic case codes
 constexpr int kImporto = 30;  // the amount the checks judge
@@ -138,26 +130,12 @@ TabellaHook Tabella() {
 }
 
 // ---- the tests ---------------------------------------------------------------------------
-class Motore : public RadiceProva {
+class Motore : public DichiarazioneMotoreProva {
 protected:
     void SetUp() override {
         RadiceProva::SetUp();
         g = Visto{};
-        std::filesystem::create_directories(radice_ / "diz");
-        Scrivi("diz/prova.dic", kDizionario);
-        suite::ImpostaCartellaDizionari(radice_ / "diz");
-        std::string err;
-        ASSERT_EQ(suite::PosaDichiarantiDemo(radice_ / "dati", &err), 5) << err;
-        dich_ = std::make_unique<Dichiarazione>();
-        dich_->NomeFile("prova.dic");
-        ASSERT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
-        long codice = 0;
-        ASSERT_TRUE(dich_->ApriDichiarante("RSSMRA80A01H501U", codice));
-    }
-    void TearDown() override {
-        dich_.reset();
-        suite::ImpostaCartellaDizionari({});
-        RadiceProva::TearDown();
+        ASSERT_NO_FATAL_FAILURE(ApriDichiarazione("prova.dic", kDizionario, "RSSMRA80A01H501U"));
     }
     // The stored record of the declarant's quadro, read through a handle of our own.
     bool Letto(std::string& rec) {
@@ -170,7 +148,6 @@ protected:
         isamcl(h);
         return r == 0;
     }
-    std::unique_ptr<Dichiarazione> dich_;
 };
 
 TEST_F(Motore, ChiamaGliHookNellOrdineDelMotore) {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "contesto_fixture.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "motore_prova.h"
 #include "ret/contesto.h"
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
@@ -52,30 +52,22 @@ const char* kDescrittore =
     "CAMPO RRTIPO    0 23 1 1 0\n"
     "CAMPO RRIMPORTO 5 24 7 13 2\n";
 
-const char* kDizionario =
-    "[DIZIONARIO]\n"
-    "Chiave = 740\n"
-    "DescrittoreGenerale = rd4anag4\n"
-    "LayoutGenerale = 0\n"
-    "IndiceGenerale = rd4000v0\n"
-    "CampoCodice = D4CODICE\n"
-    "[PROCEDURA 740QOV]\n"
-    "Record = GENERALE\n"
-    "[QUADRO 740_PF]\n"
-    "Procedura = 740QOV\n"
-    "Descrittore = pianoform\n"
-    "Archivio = 0\n"
-    "Layout = 0\n"
-    "Indice = pfk0\n"
-    "[QUADRO 740_PF1]\n"
-    "Procedura = 740QOV\n"
-    "Padre = 740_PF\n"
-    "Descrittore = pianoform\n"
-    "Archivio = 0\n"
-    "Layout = 0\n"
-    "Indice = pfk0\n"
-    "Filtro = 17:1\n"
-    "UsaStatoPadre = S\n";
+const std::string kDizionario = TestaDizionario740() +
+                                "[QUADRO 740_PF]\n"
+                                "Procedura = 740QOV\n"
+                                "Descrittore = pianoform\n"
+                                "Archivio = 0\n"
+                                "Layout = 0\n"
+                                "Indice = pfk0\n"
+                                "[QUADRO 740_PF1]\n"
+                                "Procedura = 740QOV\n"
+                                "Padre = 740_PF\n"
+                                "Descrittore = pianoform\n"
+                                "Archivio = 0\n"
+                                "Layout = 0\n"
+                                "Indice = pfk0\n"
+                                "Filtro = 17:1\n"
+                                "UsaStatoPadre = S\n";
 
 constexpr const char* kRossi = "RSSMRA80A01H501U";
 constexpr const char* kBianchi = "BNCLRA82C45F205Z";
@@ -227,37 +219,22 @@ std::vector<TipoRecordForm> TipoNumerato() {
 }
 
 // ---- the tests ----------------------------------------------------------------------------------
-class MotoreRecord : public RadiceProva {
+class MotoreRecord : public DichiarazioneMotoreProva {
 protected:
     void SetUp() override {
         RadiceProva::SetUp();
         g = Visto{};
         g_registrazioneFallita = 0;
         g_cancellazioneMuta = false;
-        std::filesystem::create_directories(radice_ / "diz");
-        Scrivi("diz/piano.dic", kDizionario);
         Scrivi("desc/pianoform.x", kDescrittore);
-        suite::ImpostaCartellaDizionari(radice_ / "diz");
-        std::string err;
-        ASSERT_EQ(suite::PosaDichiarantiDemo(radice_ / "dati", &err), 5) << err;
-        dich_ = std::make_unique<Dichiarazione>();
-        dich_->NomeFile("piano.dic");
-        ASSERT_TRUE(dich_->Apri()) << dich_->UltimoErrore();
-        long codice = 0;
-        ASSERT_TRUE(dich_->ApriDichiarante(kRossi, codice));
+        ASSERT_NO_FATAL_FAILURE(ApriDichiarazione("piano.dic", kDizionario, kRossi));
         // The archives as a laid root holds them: there, empty.
         Pds set;
         ASSERT_TRUE(set.Load("pianoform")) << set.UltimoErrore();
         ASSERT_GE(set.ApriArchivio(0), 0);
         ASSERT_GE(set.ApriArchivio(1), 0);
     }
-    void TearDown() override {
-        dich_.reset();
-        suite::ImpostaCartellaDizionari({});
-        RadiceProva::TearDown();
-    }
     bool Compilato(const char* q) { return dich_->Quadro(q)->Stato().Compilato(); }
-    std::unique_ptr<Dichiarazione> dich_;
 };
 
 TEST_F(MotoreRecord, UnQuadroSempliceSiScriveRiscriveECancellaDaSe) {

@@ -130,6 +130,12 @@ const CampoDescritto* Etichettato(const DescrizioneLetta& d, const std::string& 
     return trovato;
 }
 
+// The engine opened on the quadro with the record kinds its form describes.
+void ApriQuadro(MotoreForm& m, const DescrizioneLetta& d, const std::string& quadro) {
+    m.ImpostaTipi(d.tipi);
+    ASSERT_TRUE(m.Apri(quadro)) << m.Errore();
+}
+
 std::optional<Descrittore> Descrittore_(const std::string& nome) {
     std::string errore;
     auto d = CaricaDescrittore(Dati() / "descriptors" / (nome + ".x"), errore);
@@ -417,8 +423,7 @@ TEST_F(QuadriRedditoSuRadice, SiApronoEIlValoreImmessoArrivaDoveIMotoriLoLeggono
         SCOPED_TRACE(quadro);
         MotoreForm m{TabellaHook{}};
         const auto descr = LeggiDescrizione(quadro);
-        m.ImpostaTipi(descr.tipi);
-        ASSERT_TRUE(m.Apri(quadro)) << m.Errore();
+        ASSERT_NO_FATAL_FAILURE(ApriQuadro(m, descr, quadro));
         EXPECT_FALSE(m.Esistente());
         EXPECT_EQ(std::string(m.Record() + 1, 16), cf);
         for (int k = 1; k < static_cast<int>(descr.tipi.size()); ++k) {
@@ -445,8 +450,7 @@ TEST_F(QuadriRedditoSuRadice, SiApronoEIlValoreImmessoArrivaDoveIMotoriLoLeggono
             const CampoDescritto* campo = Etichettato(descr, c.etichetta);
             ASSERT_NE(campo, nullptr);
             MotoreForm m{TabellaHook{}};
-            m.ImpostaTipi(descr.tipi);
-            ASSERT_TRUE(m.Apri(c.quadro)) << m.Errore();
+            ASSERT_NO_FATAL_FAILURE(ApriQuadro(m, descr, c.quadro));
             ASSERT_EQ(m.ImmettiCampo(campo->nome, 0, "1"), EsitoCampo::Accettato);
             ASSERT_EQ(m.Registra(), EsitoRegistrazione::Salvato);
             m.Chiudi();
@@ -484,8 +488,7 @@ TEST_F(QuadriRedditoSuRadice, SiApronoEIlValoreImmessoArrivaDoveIMotoriLoLeggono
         ASSERT_NE(campo, nullptr);
         {
             MotoreForm m{TabellaHook{}};
-            m.ImpostaTipi(descr.tipi);
-            ASSERT_TRUE(m.Apri(c.quadro)) << m.Errore();
+            ASSERT_NO_FATAL_FAILURE(ApriQuadro(m, descr, c.quadro));
             // A further kind: its first record (number 1 when numbered).
             if (campo->tipo != 0) {
                 const bool numerato = !descr.tipi[static_cast<size_t>(campo->tipo)].campoNumero.empty();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/errore.h"
+#include "base/tests/errore_prova.h"
 #include "settings/impostazioni.h"
 #include "settings/kelutility.h"
 #include "settings/utilita.h"
@@ -38,15 +39,6 @@ protected:
     }
     fs::path cartella_;
 };
-
-int NumeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.Numero();
-    }
-    return 0;
-}
 
 }  // namespace
 
