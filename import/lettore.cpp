@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/cp1252.h"
@@ -166,6 +167,29 @@ void Ignora(F&& f) {
     }
 }
 
+// The file the scan reads from memory, for the declarants' checks (FileInLettura).
+struct InLettura {
+    std::string percorso;
+    std::shared_ptr<const std::string> contenuto;
+};
+InLettura& LetturaCorrente() {
+    static auto* l = new InLettura;
+    return *l;
+}
+
+// The scan's file offered to FileInLettura while the scan lasts, whatever ends it.
+class OffertaFile {
+public:
+    OffertaFile(const std::string& percorso, std::shared_ptr<const std::string> contenuto)
+        : prima_(std::exchange(LetturaCorrente(), InLettura{percorso, std::move(contenuto)})) {}
+    ~OffertaFile() { LetturaCorrente() = std::move(prima_); }
+    OffertaFile(const OffertaFile&) = delete;
+    OffertaFile& operator=(const OffertaFile&) = delete;
+
+private:
+    InLettura prima_;
+};
+
 // One scan of one file.
 class Scansione {
 public:
@@ -288,6 +312,7 @@ void Scansione::Esegui() {
     r.Studi = std::make_shared<cStudi>();
     // The bytes the telematic-file object read when it checked the file, if it kept them.
     const std::shared_ptr<const std::string> tenuto = Telematico().PrendiContenuto(percorso_);
+    const OffertaFile offerta(percorso_, tenuto);
     // 4. The progress maximum: one step per slot of the records between header and trailer.
     std::error_code ec;
     const auto dimensione = tenuto ? tenuto->size() : std::filesystem::file_size(percorso_, ec);
@@ -532,6 +557,11 @@ void Scansione::FineFile() {
 }
 
 }  // namespace
+
+std::shared_ptr<const std::string> FileInLettura(const std::string& percorso) {
+    const InLettura& l = LetturaCorrente();
+    return l.contenuto && l.percorso == percorso ? l.contenuto : nullptr;
+}
 
 void ApriFileTelematico(const std::string& percorso) {
     try {
