@@ -253,6 +253,8 @@ DichiarazioneTelematica& FileTelematicoSuite::AggiungiDichiarazione(std::string_
 }
 
 bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) {
+    // The bytes kept are those of the file this call accepts, or none.
+    aperto_.reset();
     // The XML files are read by the XML import; here they only have to be there.
     if (xml_) {
         if (!LeggibileComeFile(percorso)) {
@@ -267,7 +269,6 @@ bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) 
         return true;
     }
     // Checked and, when it is small enough, read once: the scan of the run takes the bytes.
-    aperto_.reset();
     std::string contenuto;
     std::optional<std::string> fornitura;
     if (Controlla(percorso, &contenuto))
