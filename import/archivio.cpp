@@ -255,8 +255,8 @@ bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, b
 // and its key parts compared with those the entries were placed on; the layout's record is taken
 // from the descriptor sets of the run. A line whose load failed or said anything is not kept.
 struct LineaLetta {
-    std::string dati;             // the data folder the names were made under
-    unsigned long radici = 0;     // the roots' generation then
+    unsigned long radici = 0;     // the roots' generation when the names were made: the data
+                                  // folder they were made under changes only with it
     DescrittoreArchivio d;        // without record and archive
     std::vector<SegmentoChiave> parti;  // the key's parts, from the archive's definition
     long codice = 0;              // the layout code
@@ -358,7 +358,7 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
     auto it = m.find(std::make_pair(nLst, riga));
     if (it == m.end()) return false;
     const LineaLetta& l = it->second;
-    if (l.radici != suite::GenerazioneRadici() || l.dati != ModContr::ContestoApp().PathDati() || l.d.NomiArchivio.size() < 2)
+    if (l.radici != suite::GenerazioneRadici() || l.d.NomiArchivio.size() < 2)
         return false;
     std::vector<SegmentoChiave> parti;
     if (!PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()), parti) ||
@@ -392,7 +392,6 @@ bool CaricaConRecord(int nLst, const std::string& riga, DescrittoreArchivio& d) 
     if (!f.Open(d.NomiArchivio[1], 1, 1)) return caricato;
     l.parti = PartiChiave(f, d.IndiceChiave, d.NumeroChiavi);
     f.Close();
-    l.dati = ModContr::ContestoApp().PathDati();
     l.radici = suite::GenerazioneRadici();
     const std::vector<std::string> parti = Dividi(riga, ';');
     l.codice = Intero16(Parte(parti, d.NumeroChiavi + 5));

@@ -2,7 +2,9 @@
 // telematic reader meets, its VAT regime and settlement periodicity read from its "D" records
 // (or the kind of an F24 supply), the group of an F24 "V" record, and the section letters of a
 // return with several VAT activities.
+#include <algorithm>
 #include <fstream>
+#include <memory>
 
 #include "import/errori.h"
 #include "import/importazione.h"
@@ -50,18 +52,29 @@ bool UnoDi(const std::string& s, const char* const (&codici)[N]) {
     return false;
 }
 
-// The 1900-character records of a file, one at a time; Errore 53 when it cannot be opened.
+// The 1900-character records of a file, one at a time; Errore 53 when it cannot be opened. The
+// file the scan is reading from memory is read there: every declarant met reads it whole.
 class LetturaRecord {
 public:
-    explicit LetturaRecord(const std::string& percorso) : in_(percorso, std::ios::binary) {
+    explicit LetturaRecord(const std::string& percorso) : tenuto_(FileInLettura(percorso)) {
+        if (tenuto_) return;
+        in_.open(percorso, std::ios::binary);
         if (!in_) throw Errore(ErrFileAssente, "Impossibile aprire il file " + percorso);
     }
     bool Prossimo(std::string& record) {
         record.assign(gesttelem::LunghezzaRecord, ' ');
-        return static_cast<bool>(in_.read(record.data(), gesttelem::LunghezzaRecord));
+        if (!tenuto_) return static_cast<bool>(in_.read(record.data(), gesttelem::LunghezzaRecord));
+        // As a read of the file: what is left of a short last record, and false.
+        const size_t resto = tenuto_->size() - letti_;
+        const size_t n = std::min(resto, record.size());
+        record.replace(0, n, *tenuto_, letti_, n);
+        letti_ += n;
+        return n == record.size();
     }
 
 private:
+    std::shared_ptr<const std::string> tenuto_;
+    size_t letti_ = 0;
     std::ifstream in_;
 };
 

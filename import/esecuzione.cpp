@@ -155,22 +155,26 @@ bool FirmeInvariate(const Firme& firme) {
     return true;
 }
 
-// The telematic maps FileMappe names now, with the bytes of each file; std::nullopt when a name
-// is refused or a file cannot be read (the load then says so). Within a run, files of the same
-// names in the same folder that show no change since the run read them are not read again.
-std::optional<MappeLette> MappeSelezionate() {
+// The telematic maps FileMappe names now, with the bytes of each file; nullptr when a name is
+// refused or a file cannot be read (the load then says so). Within a run, files of the same names
+// in the same folder that show no change since the run read them are not read again, and what
+// the run read is lent, not copied (a run asks at every declaration); outside a run the reading
+// is left in `fuoriRun`. The answer holds until the next call.
+const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     auto& run = DelRun();
-    if (!run.attivo) return LeggiMappe();
+    if (!run.attivo) {
+        fuoriRun = LeggiMappe();
+        return fuoriRun ? &*fuoriRun : nullptr;
+    }
     if (run.lette && run.lette->programma == ModContr::ContestoApp().PathProgramma() &&
         run.lette->nomi == Telematico().FileMappe() && FirmeInvariate(run.firme))
-        return run.lette;
+        return &*run.lette;
     Firme firme;
-    auto m = LeggiMappe(&firme);
-    run.lette = m;
+    run.lette = LeggiMappe(&firme);
     run.firme = std::move(firme);
     run.oggetto = nullptr;
     run.confermata = nullptr;
-    return m;
+    return run.lette ? &*run.lette : nullptr;
 }
 
 std::optional<MappeLette> LeggiMappe(Firme* firme) {
@@ -567,7 +571,8 @@ bool InizializzaStrutture() {
         // The maps the regime names may be the very ones loaded: reading them again would give
         // the same state, so that state stays. Outside it, the kept load of the same files is
         // taken when the descriptor list is the one that load started from.
-        auto lette = MappeSelezionate();
+        std::optional<MappeLette> fuoriRun;
+        const MappeLette* lette = MappeSelezionate(fuoriRun);
         auto& u = MappeInMemoria();
         if (lette && u && StesseMappe(*u, *lette)) {
             const bool tenute = quadri == u->quadri && gruppi == u->gruppi && campi == u->campi &&
@@ -587,22 +592,25 @@ bool InizializzaStrutture() {
         campi.reset();
         u.reset();
         DelRun().confermata = nullptr;
+        // The load to keep starts from the files as read before it.
+        std::optional<MappeLette> letta;
+        if (lette) letta = *lette;
         const long segnalazioni = NumeroSegnalazioni();
         const auto prima = DescrittoriDellaMappa();
         ModContr::ApriFileLst(1, 0);
         if (Telematico().FileMappe().size() == 3) ModContr::ApriFileLst(2, 0);
         // A load that said anything is done again next time, so that it says it again.
-        if (lette && NumeroSegnalazioni() == segnalazioni && RicordaCodici(*lette)) {
-            lette->quadri = s.colQuadri;
-            lette->gruppi = s.colGruppi;
-            lette->campi = s.colCampi;
-            lette->conteggi[0] = s.colQuadri->Count();
-            lette->conteggi[1] = s.colGruppi->Count();
-            lette->conteggi[2] = s.colCampi->Count();
-            lette->lettura = LettureMappeTelematiche();
-            lette->descrittoriPrima = prima;
-            lette->descrittori = DescrittoriDellaMappa();
-            u = std::move(lette);
+        if (letta && NumeroSegnalazioni() == segnalazioni && RicordaCodici(*letta)) {
+            letta->quadri = s.colQuadri;
+            letta->gruppi = s.colGruppi;
+            letta->campi = s.colCampi;
+            letta->conteggi[0] = s.colQuadri->Count();
+            letta->conteggi[1] = s.colGruppi->Count();
+            letta->conteggi[2] = s.colCampi->Count();
+            letta->lettura = LettureMappeTelematiche();
+            letta->descrittoriPrima = prima;
+            letta->descrittori = DescrittoriDellaMappa();
+            u = std::move(letta);
         }
         return true;
     } catch (const Errore& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,11 @@ bool ArchivioAccettato(const std::string& nome);
 // The data folder of the run followed by the name, as the map lines' names are kept. Errore 154
 // when the archive resolver refuses the name (malformed, with "..", outside the data root).
 std::string PercorsoArchivio(std::string_view nome);
+
+// The bytes of the telematic file `percorso` while the scan reads it from memory; nullptr for
+// another file or outside the scan. The declarants' checks read its records from them instead of
+// opening the file again for every declarant.
+std::shared_ptr<const std::string> FileInLettura(const std::string& percorso);
 
 // The telematic-file object and its current declaration; Errore 91 when there is none.
 FileTelematico& Telematico();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/cp1252.h"
@@ -70,43 +71,60 @@ std::string ChiaveValore(const std::string& codice, long ripetizioni) {
 // and there is at least one. Files of the Agency are single-byte; one written by a program that
 // speaks UTF-8 would otherwise reach the archives byte for byte, each accented letter as two.
 // Read in blocks, a sequence may cross from one block to the next.
-bool TestoUtf8(const std::string& percorso) {
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return false;
-    // Not zero-filled: only the bytes read are looked at.
-    constexpr size_t kBlocco = 16 * 1024;
-    std::unique_ptr<char[]> blocco(new char[kBlocco]);
-    int seguito = 0;  // continuation bytes still due
-    bool multibyte = false;
-    while (in) {
-        in.read(blocco.get(), static_cast<std::streamsize>(kBlocco));
-        const auto letti = static_cast<size_t>(in.gcount());
+class ControlloUtf8 {
+public:
+    // False at the first byte that belongs to no well-formed sequence.
+    bool Blocco(const char* blocco, size_t letti) {
         for (size_t i = 0; i < letti; ++i) {
             // Plain ASCII, the whole of most files, is passed over eight bytes at a time.
-            if (seguito == 0) {
+            if (seguito_ == 0) {
                 while (i + 8 <= letti) {
                     uint64_t otto;
-                    std::memcpy(&otto, blocco.get() + i, 8);
+                    std::memcpy(&otto, blocco + i, 8);
                     if (otto & 0x8080808080808080ULL) break;
                     i += 8;
                 }
                 if (i >= letti) break;
             }
             const auto b = static_cast<unsigned char>(blocco[i]);
-            if (seguito > 0) {
+            if (seguito_ > 0) {
                 if ((b & 0xC0) != 0x80) return false;
-                --seguito;
+                --seguito_;
                 continue;
             }
             if (b < 0x80) continue;
-            if (b >= 0xC2 && b <= 0xDF) seguito = 1;
-            else if (b >= 0xE0 && b <= 0xEF) seguito = 2;
-            else if (b >= 0xF0 && b <= 0xF4) seguito = 3;
+            if (b >= 0xC2 && b <= 0xDF) seguito_ = 1;
+            else if (b >= 0xE0 && b <= 0xEF) seguito_ = 2;
+            else if (b >= 0xF0 && b <= 0xF4) seguito_ = 3;
             else return false;
-            multibyte = true;
+            multibyte_ = true;
         }
+        return true;
     }
-    return multibyte && seguito == 0;
+    bool Esito() const { return multibyte_ && seguito_ == 0; }
+
+private:
+    int seguito_ = 0;  // continuation bytes still due
+    bool multibyte_ = false;
+};
+
+bool TestoUtf8(const std::string& percorso) {
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) return false;
+    // Not zero-filled: only the bytes read are looked at.
+    constexpr size_t kBlocco = 16 * 1024;
+    std::unique_ptr<char[]> blocco(new char[kBlocco]);
+    ControlloUtf8 controllo;
+    while (in) {
+        in.read(blocco.get(), static_cast<std::streamsize>(kBlocco));
+        if (!controllo.Blocco(blocco.get(), static_cast<size_t>(in.gcount()))) return false;
+    }
+    return controllo.Esito();
+}
+
+bool TestoUtf8(std::string_view testo) {
+    ControlloUtf8 controllo;
+    return controllo.Blocco(testo.data(), testo.size()) && controllo.Esito();
 }
 
 // A text of the file in the archives' CP1252, as wide as it was (blank-padded).
@@ -148,6 +166,29 @@ void Ignora(F&& f) {
         // the scan goes on with the next step of the same record
     }
 }
+
+// The file the scan reads from memory, for the declarants' checks (FileInLettura).
+struct InLettura {
+    std::string percorso;
+    std::shared_ptr<const std::string> contenuto;
+};
+InLettura& LetturaCorrente() {
+    static auto* l = new InLettura;
+    return *l;
+}
+
+// The scan's file offered to FileInLettura while the scan lasts, whatever ends it.
+class OffertaFile {
+public:
+    OffertaFile(const std::string& percorso, std::shared_ptr<const std::string> contenuto)
+        : prima_(std::exchange(LetturaCorrente(), InLettura{percorso, std::move(contenuto)})) {}
+    ~OffertaFile() { LetturaCorrente() = std::move(prima_); }
+    OffertaFile(const OffertaFile&) = delete;
+    OffertaFile& operator=(const OffertaFile&) = delete;
+
+private:
+    InLettura prima_;
+};
 
 // One scan of one file.
 class Scansione {
@@ -269,9 +310,12 @@ void Scansione::Esegui() {
     fileStudi_ = ModContr::ContestoApp().PathUtente() + "studi";
     if (r.Progresso) r.Progresso->Didascalia("Scansione file: " + percorso_);
     r.Studi = std::make_shared<cStudi>();
+    // The bytes the telematic-file object read when it checked the file, if it kept them.
+    const std::shared_ptr<const std::string> tenuto = Telematico().PrendiContenuto(percorso_);
+    const OffertaFile offerta(percorso_, tenuto);
     // 4. The progress maximum: one step per slot of the records between header and trailer.
     std::error_code ec;
-    const auto dimensione = std::filesystem::file_size(percorso_, ec);
+    const auto dimensione = tenuto ? tenuto->size() : std::filesystem::file_size(percorso_, ec);
     if (r.Progresso) {
         if (!ec && dimensione > 0)
             r.Progresso->NumCampi(static_cast<double>(
@@ -280,17 +324,29 @@ void Scansione::Esegui() {
             r.Progresso->NumCampi(1);
     }
     // 5. The records, 1900 characters at a time.
-    std::ifstream in(percorso_, std::ios::binary);
-    if (!in) {
-        fnSegnalaErrore(ErrFileAssente, "Impossibile aprire il file " + percorso_, StileCritico, kTitolo, "Riga: ");
-        return;
+    std::ifstream in;
+    if (!tenuto) {
+        in.open(percorso_, std::ios::binary);
+        if (!in) {
+            fnSegnalaErrore(ErrFileAssente, "Impossibile aprire il file " + percorso_, StileCritico, kTitolo, "Riga: ");
+            return;
+        }
     }
-    utf8_ = TestoUtf8(percorso_);
+    utf8_ = tenuto ? TestoUtf8(std::string_view(*tenuto)) : TestoUtf8(percorso_);
     std::string record(gesttelem::LunghezzaRecord, ' ');
+    constexpr auto kLunghezza = static_cast<size_t>(gesttelem::LunghezzaRecord);
+    size_t letti = 0;
+    const auto prossimo = [&] {
+        if (!tenuto) return static_cast<bool>(in.read(record.data(), gesttelem::LunghezzaRecord));
+        if (tenuto->size() - letti < kLunghezza) return false;
+        record.assign(*tenuto, letti, kLunghezza);
+        letti += kLunghezza;
+        return true;
+    };
     {
         // The group decisions of the slots look the same archive lines up again and again.
         ModContr::RicordoArchivi ricordo;
-        while (!r.Interrompi && in.read(record.data(), gesttelem::LunghezzaRecord)) Record(record);
+        while (!r.Interrompi && prossimo()) Record(record);
     }
     FineFile();
     // A file of a header and a trailer alone would import nothing without a word.
@@ -501,6 +557,11 @@ void Scansione::FineFile() {
 }
 
 }  // namespace
+
+std::shared_ptr<const std::string> FileInLettura(const std::string& percorso) {
+    const InLettura& l = LetturaCorrente();
+    return l.contenuto && l.percorso == percorso ? l.contenuto : nullptr;
+}
 
 void ApriFileTelematico(const std::string& percorso) {
     try {

@@ -8,6 +8,8 @@
 // closed before the run ends (an error then goes on to the dispatcher, which ignores it).
 #include <cmath>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "base/errore.h"
 #include "import/cfnz730_interno.h"
@@ -58,8 +60,36 @@ const Modello& DelModello(int indice) {
 
 std::string TestoCampo(Record& r, const char* campo) { return r.Field(campo).Value().Testo(); }
 void ScriviCampo(Record& r, const char* campo, std::string_view testo) { importazione::ScriviTesto(r.Field(campo), testo); }
+// The field's value written into the other field through the record layer's conversions. Which
+// bytes that stores depends only on the source's stored bytes and on the two fields' kind and
+// mask: a text is copied without its trailing blanks, an integer of the same width as it is
+// stored, and an amount into an amount, whose way through the decimal conversion (read as text,
+// as a number, rounded to the mask, stored) is most of a land or building row, is converted once
+// per stored value and masks and its result reused. The target gets the bytes through the same
+// field write, with the same events; a value the target refuses still raises the same error.
 void CopiaValore(Record& da, const char* campoDa, Record& a, const char* campoA) {
-    importazione::ScriviValore(a.Field(campoA), da.Field(campoDa).Value());
+    const ::Field& sorgente = da.Field(campoDa);
+    ::Field& bersaglio = a.Field(campoA);
+    const int tipo = sorgente.Tipo();
+    if (tipo == TipoTesto && bersaglio.Tipo() == TipoTesto) return bersaglio.SetRawValue(sorgente.Testo());
+    if (tipo == bersaglio.Tipo() && ((tipo == TipoIntero && sorgente.Length() == 2 && bersaglio.Length() == 2) ||
+                                     (tipo == TipoLungo && sorgente.Length() == 4 && bersaglio.Length() == 4)))
+        return bersaglio.SetRawValue(sorgente.RawValue());
+    if (tipo != TipoImporto || bersaglio.Tipo() != TipoImporto)
+        return importazione::ScriviValore(bersaglio, sorgente.Value());
+    thread_local std::unordered_map<std::string, std::string> convertiti;
+    constexpr std::size_t kMassimoConvertiti = 1024;
+    std::string chiave;
+    for (const int n : {sorgente.Length(), sorgente.Cifre(), sorgente.Decimali(), bersaglio.Length(), bersaglio.Cifre(),
+                        bersaglio.Decimali()}) {
+        if (n < 0 || n > 255) return importazione::ScriviValore(bersaglio, sorgente.Value());
+        chiave.push_back(static_cast<char>(n));
+    }
+    chiave += sorgente.RawValue();
+    if (const auto it = convertiti.find(chiave); it != convertiti.end()) return bersaglio.SetRawValue(it->second);
+    importazione::ScriviValore(bersaglio, sorgente.Value());
+    if (convertiti.size() >= kMassimoConvertiti) convertiti.clear();
+    convertiti.emplace(std::move(chiave), bersaglio.RawValue());
 }
 
 // A field's value as a 32-bit integer (a text that is no number: Errore 13; outside: Errore 6).

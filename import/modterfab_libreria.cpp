@@ -35,27 +35,23 @@ F Entrata(int indice, F terfab::Esportazioni::*membro, const char* nome) {
     return f;
 }
 
-// A caller's text as an 8-bit buffer of its length plus the NUL; back into the text, whole.
+// A caller's text as an 8-bit buffer of its length plus the NUL; back into the text, whole. The
+// text's own bytes are lent, the NUL appended for the call and taken off after it: the buffers
+// are several kilobytes and every call of a row takes five (each a text of its own).
 class Buffer {
 public:
     explicit Buffer(std::string* testo) : testo_(testo) {
-        if (testo_) {
-            // sized once: the buffers are several kilobytes and every call of a row takes five
-            dati_.reserve(testo_->size() + 1);
-            dati_.assign(testo_->begin(), testo_->end());
-            dati_.push_back('\0');
-        }
+        if (testo_) testo_->push_back('\0');
     }
     ~Buffer() {
-        if (testo_) testo_->assign(dati_.data(), dati_.size() - 1);
+        if (testo_) testo_->pop_back();
     }
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
-    char* p() { return testo_ ? dati_.data() : nullptr; }
+    char* p() { return testo_ ? testo_->data() : nullptr; }
 
 private:
     std::string* testo_;
-    std::vector<char> dati_;
 };
 
 }  // namespace

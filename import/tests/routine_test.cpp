@@ -167,6 +167,25 @@ TEST_F(Iva, RecordsOfTheSameModuleAreJudgedTogether) {
     EXPECT_EQ(D().Liquidazione(), "T");
 }
 
+TEST_F(Iva, TheScanGivesEveryDeclarantTheRegimeOfItsOwnRecordsFromTheBytesTheFileWasCheckedWith) {
+    // Read by the scan with the library's own routines: each declarant met reads the file's "D"
+    // records from the bytes the telematic-file object checked, not from the disk.
+    importazione::InstallaRoutineCampi(nullptr);
+    importazione::Importazione().Dichiarazione = nullptr;
+    const std::string f = File("iva", "RPF23",
+                               {Riga('B', kAltro, 1), Riga('D', kAltro, 1, {{"VH004001", "1"}}), Riga('B', kDichiarante, 1),
+                                Riga('D', kDichiarante, 1, {{"VF030008", "1"}})});
+    ASSERT_TRUE(telematico->ApriFile(f, true));
+    std::filesystem::remove(f);
+    importazione::ApriFileTelematico(f);
+    ASSERT_EQ(telematico->NumeroDichiarazioni(), 2);
+    EXPECT_EQ(telematico->DatiDichiarazione(kAltro)->Regime(), "N");
+    EXPECT_EQ(telematico->DatiDichiarazione(kAltro)->Liquidazione(), "M");
+    EXPECT_EQ(telematico->DatiDichiarazione(kDichiarante)->Regime(), "T");
+    EXPECT_EQ(telematico->DatiDichiarazione(kDichiarante)->Liquidazione(), "T");
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
 TEST_F(Iva, MonthlyCodesWinOverQuarterlyOnesAndFurtherActivitiesMakeTheRegimeQ) {
     Dichiara({Riga('D', kDichiarante, 1, {{"VH003001", "1"}, {"VH004001", "1"}})});
     EXPECT_EQ(D().Liquidazione(), "M");

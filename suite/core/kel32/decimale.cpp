@@ -332,14 +332,25 @@ bool Analizza(const char* text, Frazione& f, int& decimaliTesto) {
     }
     bool punto = false, cifre = false;
     const Grande dieci = Grande::Da(10);
+    // The digits are gathered in 128 bits while they fit (every amount a field holds), and only
+    // past that in the wide form; the denominator is the power of ten of the decimals read.
+    constexpr U128 kMassimoCorto = (~U128(0) - 9) / 10;
+    U128 corto = 0;
+    bool inCorto = true;
     for (; s < e; ++s) {
         if (*s >= '0' && *s <= '9') {
             cifre = true;
-            if (punto) {
-                if (++decimaliTesto > 60) return false;
-                f.den = Prodotto(f.den, dieci);
+            if (punto && ++decimaliTesto > 60) return false;
+            const auto cifra = static_cast<unsigned>(*s - '0');
+            if (inCorto && corto <= kMassimoCorto) {
+                corto = corto * 10 + cifra;
+                continue;
             }
-            f.num = Somma(Prodotto(f.num, dieci), Grande::Da(static_cast<unsigned>(*s - '0')));
+            if (inCorto) {
+                f.num = Grande::Da(corto);
+                inCorto = false;
+            }
+            f.num = Somma(Prodotto(f.num, dieci), Grande::Da(cifra));
             if (f.num.Bit() > 400) return false;
         } else if ((*s == '.' || *s == ',') && !punto) {
             punto = true;
@@ -348,6 +359,8 @@ bool Analizza(const char* text, Frazione& f, int& decimaliTesto) {
         }
     }
     if (!cifre) return false;
+    if (inCorto) f.num = Grande::Da(corto);
+    f.den = Grande::Pot10(decimaliTesto);
     if (f.num.Zero()) f.neg = false;
     return true;
 }

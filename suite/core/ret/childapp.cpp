@@ -52,8 +52,14 @@ std::string ChildApp::PathProgramma() const {
 
 std::string ChildApp::NomeUtente() const {
     if (auto u = suite::AmbienteLeggi("USER"); u && !u->empty()) return *u;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
-    return "utente";
+    // The account of the process does not change while it runs, and its lookup goes through the
+    // system's user database (files opened and read) at every import run that asks for the
+    // user's folder: it is made once per process.
+    static const std::string account = [] {
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return std::string(pw->pw_name);
+        return std::string("utente");
+    }();
+    return account;
 }
 
 std::string ChildApp::PathUtente() const {

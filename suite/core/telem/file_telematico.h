@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,4 +89,8 @@ public:
     }
     // Selects the import maps of a VAT regime; FileMappe then names them.
     virtual void ImpostaRegime(std::string_view regime) = 0;
+    // The bytes of the file the last ApriFile accepted, if it is `percorso` and the object kept
+    // them, handed over once so that the run's scan does not read the file again; nullptr when
+    // there are none (the scan then reads the file).
+    virtual std::shared_ptr<const std::string> PrendiContenuto(const std::string& /*percorso*/) { return nullptr; }
 };

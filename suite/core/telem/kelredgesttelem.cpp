@@ -58,18 +58,34 @@ void Rifiuta(const std::string& percorso) {
 
 }  // namespace
 
-bool FileBenFormato(const fs::path& file) {
+namespace {
+
+// A file of more than this is checked record by record and not kept: the scan reads it again.
+constexpr uintmax_t kMassimoTenuto = 64u << 20;
+
+// The check of FileBenFormato; a file it accepts that is small enough is left in `tenuto` (when
+// given), read in one go, so that a run does not open and read it again.
+bool Controlla(const fs::path& file, std::string* tenuto) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return false;
     const auto dimensione = fs::file_size(file, ec);
     if (ec || dimensione == 0 || dimensione % LunghezzaRecord != 0) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    std::string r(LunghezzaRecord, '\0');
+    std::string intero;
+    const bool tieni = tenuto && dimensione <= kMassimoTenuto;
+    if (tieni) {
+        intero.resize(static_cast<size_t>(dimensione));
+        if (!in.read(intero.data(), static_cast<std::streamsize>(dimensione))) return false;
+    }
+    std::string letto(tieni ? 0 : LunghezzaRecord, '\0');
     const uintmax_t n = dimensione / LunghezzaRecord;
     bool f24 = false;
     for (uintmax_t i = 0; i < n; ++i) {
-        if (!in.read(r.data(), LunghezzaRecord)) return false;
+        if (!tieni && !in.read(letto.data(), LunghezzaRecord)) return false;
+        const std::string_view r = tieni ? std::string_view(intero).substr(static_cast<size_t>(i) * LunghezzaRecord,
+                                                                           LunghezzaRecord)
+                                         : std::string_view(letto);
         if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
         if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
         if (i == 0) {
@@ -77,18 +93,26 @@ bool FileBenFormato(const fs::path& file) {
             f24 = r.compare(InizioFornitura, 3, "F24") == 0;
         }
         if (i + 1 == n && r[0] != 'Z') return false;
-        if (RecordDiQuadro(r[0], f24) && !Cifre(std::string_view(r).substr(InizioModulo, LarghezzaModulo)))
-            return false;
+        if (RecordDiQuadro(r[0], f24) && !Cifre(r.substr(InizioModulo, LarghezzaModulo))) return false;
     }
+    if (tieni) *tenuto = std::move(intero);
     return true;
 }
 
-std::optional<std::string> CodiceFornitura(const fs::path& file) {
-    if (!FileBenFormato(file)) return std::nullopt;
+std::optional<std::string> FornituraDiTestata(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string r(LunghezzaRecord, '\0');
     if (!in.read(r.data(), LunghezzaRecord)) return std::nullopt;
     return Trim(std::string_view(r).substr(InizioFornitura, LarghezzaFornitura));
+}
+
+}  // namespace
+
+bool FileBenFormato(const fs::path& file) { return Controlla(file, nullptr); }
+
+std::optional<std::string> CodiceFornitura(const fs::path& file) {
+    if (!FileBenFormato(file)) return std::nullopt;
+    return FornituraDiTestata(file);
 }
 
 int AnnoDaFornitura(std::string_view fornitura) {
@@ -211,6 +235,14 @@ void FileTelematicoSuite::NuovaImportazione(bool& nuova) {
     anno_ = rilascio::AnnoImposta;
     modello_.clear();
     mappe_.assign(1, "");
+    aperto_.reset();
+}
+
+std::shared_ptr<const std::string> FileTelematicoSuite::PrendiContenuto(const std::string& percorso) {
+    if (!aperto_ || aperto_->percorso != percorso) return nullptr;
+    std::shared_ptr<const std::string> c = std::move(aperto_->contenuto);
+    aperto_.reset();
+    return c;
 }
 
 DichiarazioneTelematica& FileTelematicoSuite::AggiungiDichiarazione(std::string_view codiceFiscale) {
@@ -221,6 +253,8 @@ DichiarazioneTelematica& FileTelematicoSuite::AggiungiDichiarazione(std::string_
 }
 
 bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) {
+    // The bytes kept are those of the file this call accepts, or none.
+    aperto_.reset();
     // The XML files are read by the XML import; here they only have to be there.
     if (xml_) {
         if (!LeggibileComeFile(percorso)) {
@@ -234,11 +268,17 @@ bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) 
         }
         return true;
     }
-    const auto fornitura = CodiceFornitura(percorso);
+    // Checked and, when it is small enough, read once: the scan of the run takes the bytes.
+    std::string contenuto;
+    std::optional<std::string> fornitura;
+    if (Controlla(percorso, &contenuto))
+        fornitura = contenuto.empty() ? FornituraDiTestata(percorso)
+                                      : Trim(std::string_view(contenuto).substr(InizioFornitura, LarghezzaFornitura));
     if (!fornitura) {
         Rifiuta(percorso);
         return false;
     }
+    if (!contenuto.empty()) aperto_ = {percorso, std::make_shared<const std::string>(std::move(contenuto))};
     if (primoFile) {
         modello_ = *fornitura;
         anno_ = AnnoDaFornitura(modello_);

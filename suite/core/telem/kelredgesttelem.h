@@ -144,8 +144,13 @@ public:
     using FileTelematico::ApriFile;
     bool ApriFile(const std::string& percorso, bool primoFile) override;
     void ImpostaRegime(std::string_view regime) override;
+    std::shared_ptr<const std::string> PrendiContenuto(const std::string& percorso) override;
 
 private:
+    struct FileAperto {
+        std::string percorso;
+        std::shared_ptr<const std::string> contenuto;
+    };
     std::vector<std::unique_ptr<DichiarazioneSuite>> dichiarazioni_;
     // The first declaration of each tax code, blanks trimmed (a file may hold thousands).
     std::unordered_map<std::string, size_t> perCodice_;
@@ -155,6 +160,8 @@ private:
     int anno_;
     std::string modello_;
     std::vector<std::string> mappe_{""};
+    // The bytes of the last file ApriFile accepted, until the scan takes them.
+    std::optional<FileAperto> aperto_;
 };
 
 }  // namespace gesttelem

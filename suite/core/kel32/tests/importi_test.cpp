@@ -426,3 +426,55 @@ TEST(Importi, AdattaDiUnDecimaleComeLaFrazioneEquivalente) {
                             << static_cast<unsigned long long>(n) << " " << k << " " << cifre << " " << scala;
                     }
 }
+
+// A decimal text is read as the digit-by-digit product in the wide form would read it: the same
+// numerator, denominator and sign, on both sides of the 128 bits the digits are gathered in,
+// and the same refusals (too many decimals, too many digits, a stray character).
+TEST(Importi, AnalizzaComeLaLetturaCifraPerCifra) {
+    using kel32::Grande;
+    const auto atteso = [](const std::string& t, kel32::Frazione& f, int& decimali) {
+        f = {};
+        f.den = Grande::Da(1);
+        decimali = 0;
+        size_t i = 0;
+        if (t[0] == '-') {
+            f.neg = true;
+            ++i;
+        }
+        bool punto = false;
+        for (; i < t.size(); ++i) {
+            if (t[i] == '.') {
+                punto = true;
+                continue;
+            }
+            if (punto) {
+                if (++decimali > 60) return false;
+                f.den = kel32::Prodotto(f.den, Grande::Da(10));
+            }
+            f.num = kel32::Somma(kel32::Prodotto(f.num, Grande::Da(10)), Grande::Da(static_cast<unsigned>(t[i] - '0')));
+            if (f.num.Bit() > 400) return false;
+        }
+        if (f.num.Zero()) f.neg = false;
+        return true;
+    };
+    const std::string trentotto(38, '9'), trentanove(39, '9');
+    const std::string testi[] = {"0", "-0.00", "12.50", "-1234567.8912345", "340282366920938463463374607431768211455",
+                                 "3402823669209384634633746074317682114.56", trentotto, trentanove,
+                                 "-" + trentanove + "." + trentotto, std::string(121, '7'), std::string(125, '9'),
+                                 "0." + std::string(60, '1'), "0." + std::string(61, '1'), "1" + std::string(70, '0') + ".5"};
+    for (const std::string& t : testi) {
+        kel32::Frazione f, g;
+        int df = -1, dg = -1;
+        const bool ok = kel32::Analizza(t.c_str(), f, df);
+        ASSERT_EQ(ok, atteso(t, g, dg)) << t;
+        if (!ok) continue;
+        EXPECT_EQ(df, dg) << t;
+        EXPECT_EQ(f.neg, g.neg) << t;
+        EXPECT_EQ(kel32::Confronta(f.num, g.num), 0) << t;
+        EXPECT_EQ(kel32::Confronta(f.den, g.den), 0) << t;
+    }
+    kel32::Frazione f;
+    int d;
+    EXPECT_FALSE(kel32::Analizza("12x4", f, d));
+    EXPECT_FALSE(kel32::Analizza("1.2.3", f, d));
+}

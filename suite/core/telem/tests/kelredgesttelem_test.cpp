@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,13 @@ TEST_F(GestTelem, TheFirstFileGivesModelYearAndMapsAndAMalformedOneIsRefusedWith
     telematico_prova::Scrivi(File("rotto"), {Testata("RPF23")});
     EXPECT_TRUE(f->ApriFile(File("primo").string(), true));
     EXPECT_TRUE(f->ApriFile(File("secondo").string(), false));
+    // The bytes of the file last accepted go to the run's scan, once; none for another path.
+    EXPECT_EQ(f->PrendiContenuto(File("primo").string()), nullptr);
+    const auto letto = f->PrendiContenuto(File("secondo").string());
+    ASSERT_NE(letto, nullptr);
+    std::ifstream in(File("secondo"), std::ios::binary);
+    EXPECT_EQ(*letto, std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_EQ(f->PrendiContenuto(File("secondo").string()), nullptr);
     EXPECT_EQ(f->Modello(), "RPF23");
     EXPECT_EQ(f->Anno(), 2022);
     EXPECT_EQ(f->FileMappe(), (std::vector<std::string>{"", "imp740"}));
