@@ -18,6 +18,7 @@
 
 #include "base/cp1252.h"
 #include "base/errore.h"
+#include "isa/campi_unica.h"
 #include "isa/precompiled/finestre.h"
 #include "isa/precompiled/finestre_interno.h"
 #include "isa/precompiled/stampa_precompilati.h"
@@ -151,10 +152,12 @@ void frmPrecompilati::schedaisa(cSchedaISA* s) {
     const std::string codice = cf ? cf->Testo() : std::string();
     setWindowTitle(QString::fromStdString("Importazione Dati precompilati ISA - " + NomeDichiarante() + " [" +
                                           suite::Cp1252ToUtf8(codice) + "]"));
-    std::string buf(2048, ' ');
+    std::string buf(unica::LunghezzaRecord, ' ');
     const std::string grezzo = cf ? cf->RawValue() : std::string();
     if (fnLeggiUnicaxKeyW32(-1, grezzo.c_str(), nullptr, nullptr, buf.data(), 1, buf.size()) == 0) return;
-    const std::string usato = buf[1279] == 'X' ? buf.substr(1263, 16) : codice;
+    const std::string usato = buf[unica::AUFLAGCF] == unica::UsaCodiceSostitutivo
+                                  ? buf.substr(unica::AUCODFIATT, unica::LarCodiceFiscale)
+                                  : codice;
     cercato_ = QString::fromStdString(usato).trimmed().toStdString();
 }
 

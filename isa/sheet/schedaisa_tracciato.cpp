@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/errore.h"
+#include "isa/campi_unica.h"
 #include "isa/engine/protocollo_motore.h"
 #include "isa/engine/testi_motore.h"
 #include "isa/engine/tracciato.h"
@@ -117,11 +118,11 @@ long cSchedaISA::fnCompilaTracciato(Tracciato& t, bool IsTelematico, long fdtele
     Passo([&] {
         const std::string& b = ModStudi::m_sBufferDichiarante;
         if (g.Field("STUMODDICH").Intero() <= 3) {
-            g.Field("STDCOGNOME").SetValue(scheda::Maiuscolo(b.substr(19, 30)));
-            g.Field("STDNOME").SetValue(scheda::Maiuscolo(b.substr(59, 25)));
+            g.Field("STDCOGNOME").SetValue(scheda::Maiuscolo(b.substr(unica::AUCOGNO, unica::LarCognomeTracciato)));
+            g.Field("STDNOME").SetValue(scheda::Maiuscolo(b.substr(unica::AUNOME, unica::LarNome)));
             g.Field("STDRAGSOC").SetValue("");
         } else {
-            g.Field("STDRAGSOC").SetValue(scheda::Maiuscolo(b.substr(17, 40)));
+            g.Field("STDRAGSOC").SetValue(scheda::Maiuscolo(b.substr(unica::InizioRagioneTracciato, unica::LarCognome)));
             g.Field("STDCOGNOME").SetValue("");
             g.Field("STDNOME").SetValue("");
         }
