@@ -6,7 +6,6 @@
 #include "base/env.h"
 #include "base/release.h"
 #include "com/registro.h"
-#include "isa/campi_unica.h"
 #include "isa/engine/modisa.h"
 #include "isa/window/modstudi.h"
 #include "isa_controls/quadri.h"
@@ -15,6 +14,7 @@
 #include "panels/common/supporto/colori.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
+#include "services/campi_unica.h"
 #include "settings/utilita.h"
 #include <QDialog>
 

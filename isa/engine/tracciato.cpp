@@ -4,11 +4,11 @@
 #include "base/errore.h"
 #include "base/release.h"
 #include "com/errori_com.h"
-#include "isa/campi_unica.h"
 #include "isa/engine/modisa.h"
 #include "isa/testo.h"
 #include "isa/window/modstudi.h"
 #include "records/records.h"
+#include "services/campi_unica.h"
 #include "services/servizisuite.h"
 
 namespace m = isa::motore;

@@ -18,7 +18,6 @@
 
 #include "base/cp1252.h"
 #include "base/errore.h"
-#include "isa/campi_unica.h"
 #include "isa/precompiled/finestre.h"
 #include "isa/precompiled/finestre_interno.h"
 #include "isa/precompiled/stampa_precompilati.h"
@@ -26,6 +25,7 @@
 #include "isa/sheet/schedaisa.h"
 #include "isa/window/servizi_scheda.h"
 #include "kelisa23lib/layoutisa.h"
+#include "services/campi_unica.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include "settings/kelutility.h"

@@ -14,13 +14,13 @@
 #include "base/cp1252.h"
 #include "base/release.h"
 #include "base/resolver.h"
-#include "isa/campi_unica.h"
 #include "isa/sheet/collezione.h"
 #include "isa/sheet/schedaisa.h"
 #include "isa/window/modstudi.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
+#include "services/campi_unica.h"
 #include "services/servizisuite.h"
 
 namespace fs = std::filesystem;

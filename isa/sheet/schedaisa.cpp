@@ -6,12 +6,12 @@
 
 #include "base/env.h"
 #include "base/release.h"
-#include "isa/campi_unica.h"
 #include "isa/offline/coffline.h"
 #include "isa/percorsi.h"
 #include "isa/testo.h"
 #include "isa/sheet/schedaisa_interno.h"
 #include "isa/window/modstudi.h"
+#include "services/campi_unica.h"
 #include "services/servizisuite.h"
 
 namespace scheda {

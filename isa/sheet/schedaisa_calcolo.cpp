@@ -5,7 +5,6 @@
 
 #include "base/clock.h"
 #include "base/errore.h"
-#include "isa/campi_unica.h"
 #include "isa/engine/asynchthread.h"
 #include "isa/engine/codifica.h"
 #include "isa/engine/isaservices.h"
@@ -20,6 +19,7 @@
 #include "isa/sheet/stampante.h"
 #include "isa/window/modstudi.h"
 #include "isa/visualizzatore.h"
+#include "services/campi_unica.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 

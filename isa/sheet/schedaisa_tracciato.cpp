@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "base/errore.h"
-#include "isa/campi_unica.h"
 #include "isa/engine/protocollo_motore.h"
 #include "isa/engine/testi_motore.h"
 #include "isa/engine/tracciato.h"
@@ -12,6 +11,7 @@
 #include "isa/sheet/schedaisa_interno.h"
 #include "isa/window/modstudi.h"
 #include "kel32/kel32.h"
+#include "services/campi_unica.h"
 #include "services/messaggi.h"
 
 namespace fs = std::filesystem;
