@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/errore.h"
+#include "com/stato_record.h"
 #include "panels/common/redditi.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
@@ -115,7 +116,7 @@ bool fnLeggiRecordRid(Record& r, Dichiarazione* d, int& statoFinestra) {
             suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(codice), suite::Pulsanti::OK);
         return false;
     }
-    if (stato == 1) statoFinestra = 0;
+    if (stato == 1) statoFinestra = stato_record::Inserimento;  // not found: a new record
     sbElaboraDopoLettura(r, d);
     r.setChanged(false);
     return true;

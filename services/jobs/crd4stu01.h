@@ -14,6 +14,7 @@
 #include "base/evento.h"
 #include "com/gestore_finestra.h"
 #include "com/interfacce.h"
+#include "com/stato_record.h"
 #include "com/stdtoolbar.h"
 #include "records/records.h"
 #include "services/jobs/cornice.h"
@@ -132,7 +133,7 @@ private:
     ::Dichiarazione* dichiarazione_ = nullptr;
     std::string buffer_;
     std::int32_t flags_ = 0;
-    int stato_ = 0;
+    int stato_ = stato_record::Inserimento;
     bool byLink_ = false, retAsTab_ = true, caricata_ = false, primaAttivazione_ = true, chiusura_ = false;
     std::string titolo_;
     QPointer<QMdiSubWindow> sottofinestra_;
