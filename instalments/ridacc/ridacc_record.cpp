@@ -112,7 +112,7 @@ bool fnLeggiRecordRid(Record& r, Dichiarazione* d, int& statoFinestra) {
     const int stato = r.Leggi(true);
     if (stato < 0) {
         const int codice = r.Iserrno();
-        if (codice != 141 && codice != 142)
+        if (codice != records::ErrNonTrovato && codice != records::ErrFineDati)
             suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(codice), suite::Pulsanti::OK);
         return false;
     }
