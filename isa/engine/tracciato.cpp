@@ -16,9 +16,10 @@ namespace m = isa::motore;
 namespace {
 
 // Header columns of the lines the library builds.
-constexpr int ColTipo = 1;
-constexpr int ColCodiceFiscale = 2, LarCodiceFiscale = 16;
-constexpr int ColModulo = 18;
+constexpr int ColTipo = isa::tracciato::ColonnaTipo;
+constexpr int ColCodiceFiscale = isa::tracciato::ColonnaCodiceFiscale;
+constexpr int LarCodiceFiscale = isa::tracciato::LarghezzaCodiceFiscale;
+constexpr int ColModulo = isa::tracciato::ColonnaModulo;
 constexpr const char* NumeroModulo = "00000001";
 constexpr int ColBianchi = 26, LarBianchi = 48;
 constexpr int ColCodiceFiscaleCaf = 74, LarCodiceFiscaleCaf = 16;
