@@ -7,6 +7,7 @@
 namespace veicp {
 
 inline constexpr int LayoutDichiarante = 1;
+inline constexpr std::size_t D4CODIC = 17, LarCodice = 2;    // the declarant code, ISAM integer
 inline constexpr std::size_t D4COGNO = 19, LarCognome = 40;  // surname or company name
 inline constexpr std::size_t D4NOME = 59, LarNome = 25;      // first name, right after the surname
 // A limit by name is the surname and the first name as the key holds them, one after the other.

@@ -220,11 +220,11 @@ std::int32_t frmRd4VEICIpatcher::fnCaricaGriglia() {
         d.Clear();
         d.Field("D4TR").SetValue("A");
         std::string b = limB_;
-        b.resize(2, '\0');
+        b.resize(veicp::LarCodice, '\0');
         // the upper limit by the code's value (the stored form is little-endian)
         const int superiore = ldint(b.data());
         std::string a = limA_;
-        a.resize(2, '\0');
+        a.resize(veicp::LarCodice, '\0');
         d.Field("D4CODIC").SetRawValue(a);
         for (d.Requery(); !finito(); d.MoveNext()) {
             if (superiore != 0 && d.Field("D4CODIC").Value().Intero() > superiore) break;

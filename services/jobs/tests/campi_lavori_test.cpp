@@ -11,6 +11,7 @@ constexpr int Di(std::size_t n) { return static_cast<int>(n); }
 
 TEST(CampiNominatiLavori, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
     ControllaNominati("rd4veicp", veicp::LayoutDichiarante, {
+        {Di(veicp::D4CODIC), "D4CODIC", Di(veicp::LarCodice)},
         {Di(veicp::D4COGNO), "D4COGNO", Di(veicp::LarCognome)},
         {Di(veicp::D4NOME), "D4NOME", Di(veicp::LarNome)},
     });
