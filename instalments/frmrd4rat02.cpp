@@ -191,13 +191,14 @@ bool frmRd4rat02::fnApriQuadro() {
     m_oRecordRat = set->Record(2);
     // The record events: a move of the summary record sets the state again.
     eventiRecord_.push_back(m_oRecord->ChangeRecord.Collega([this] {
-        if (m_oRecord->State() != 0) sbImpostaStato(-1);
-        else sbImpostaStato(m_oRecord->Bof() || m_oRecord->Eof() ? 0 : 1);
+        if (m_oRecord->State() != 0) sbImpostaStato(stato_record::Selezione);
+        else
+            sbImpostaStato(m_oRecord->Bof() || m_oRecord->Eof() ? stato_record::Inserimento : stato_record::Variazione);
         m_oRecord->setChanged(false);
         sbPubblicaToolbar();
     }));
     eventiRecord_.push_back(m_oRecord->FieldChange.Collega([this](::Field&) {
-        if (statoRecord_ == -1) m_oRecord->setChanged(false);
+        if (statoRecord_ == stato_record::Selezione) m_oRecord->setChanged(false);
     }));
     eventiRecord_.push_back(m_oRecord->WillChangeRecord.Collega([this](bool&, long) { m_oRecord->setChanged(false); }));
     sbNuovoRecord();
@@ -260,10 +261,10 @@ bool frmRd4rat02::fnCaricaDati() {
         }
     } else if (letto == 1) {
         rat02::sbInizializzaRateW32(rata.data());
-        sbImpostaStato(0);
+        sbImpostaStato(stato_record::Inserimento);
     } else {
         m_oRecord->setBuffer(riep);
-        sbImpostaStato(1);
+        sbImpostaStato(stato_record::Variazione);
         rat02::fnCaricaRateW32(rata.data());
         if (byLink_ && !(flags_ & 2)) {
             suite::MostraMessaggio(TestoDatiGiaImmessi, suite::Pulsanti::OK, suite::Icona::Critico, caption_);
@@ -308,12 +309,12 @@ bool frmRd4rat02::fnCaricaDati() {
     sbAttivaDisattivaCampi();
     sbAggiornaGriglie(true, "", GrigliaTutte);
     sbAbilitaSchedeGriglie();
-    if (statoRecord_ == 1) sbCaricaComboRate();
+    if (statoRecord_ == stato_record::Variazione) sbCaricaComboRate();
     return true;
 }
 
 void frmRd4rat02::sbValoriPredefiniti() {
-    if (statoRecord_ != 0) return;
+    if (statoRecord_ != stato_record::Inserimento) return;
     m_oRecord->Field("QRTNRATEUNICO").SetValue(1);
     m_oRecord->Field("QRTDEFINI").SetValue("S");
 }
@@ -362,7 +363,10 @@ void frmRd4rat02::sbInizializzaSchede() {
 void frmRd4rat02::sbImpostaStato(long n) {
     statoRecord_ = n;
     if (finestra_) {
-        const char* testo = n == -1 ? TestoSelezione : n == 0 ? TestoInserimento : n == 1 ? TestoVariazione : nullptr;
+        const char* testo = n == stato_record::Selezione     ? TestoSelezione
+                             : n == stato_record::Inserimento ? TestoInserimento
+                             : n == stato_record::Variazione  ? TestoVariazione
+                                                              : nullptr;
         if (testo) finestra_->pannelloStato->setText(QString::fromUtf8(testo));
     }
     sbImpostaToolbar(n);

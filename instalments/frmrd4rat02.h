@@ -27,6 +27,7 @@
 #include "base/evento.h"
 #include "com/finestra_modulo.h"
 #include "com/interfacce.h"
+#include "com/stato_record.h"
 #include "com/stdtoolbar.h"
 #include "engines/instalments/kelrd4rat02.h"
 #include "panels/common/supporto/focus.h"

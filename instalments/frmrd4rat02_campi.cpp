@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kVistaTabelle = "rd4tabvx";
 constexpr int kLunghezzaChiaveVista = 2048;
 constexpr int kLunghezzaCodice = 2;  // QRTCODTABRAT, a 2-byte integer
+constexpr int kChiaveTipo = 0, kChiaveCodice = 1;  // the key's kind byte and table code
 
 suite::ui::ListaVista& ListaTabelle() {
     static suite::ui::ListaVista lista;
@@ -145,15 +146,15 @@ void frmRd4rat02::sbCercaTabella() {
     if (!finestra_ || !m_oRecord) return;
     std::string riep = Immagine(*m_oRecord, rat02::LunghezzaRiepilogo);
     std::string chiave(kLunghezzaChiaveVista, ' ');
-    chiave[0] = 'A';
-    std::memcpy(chiave.data() + 1, riep.data() + rat02::riep::CodTabRat, kLunghezzaCodice);
+    chiave[kChiaveTipo] = 'A';
+    std::memcpy(chiave.data() + kChiaveCodice, riep.data() + rat02::riep::CodTabRat, kLunghezzaCodice);
     const int esito = ListaTabelle().Mostra(kVistaTabelle, chiave, "", 1);
     auto* campo = finestra_->KelInput[0];
-    if (esito != 0 || chiave.size() < 1 + kLunghezzaCodice) {
+    if (esito != 0 || chiave.size() < kChiaveCodice + kLunghezzaCodice) {
         if (campo) campo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    std::memcpy(riep.data() + rat02::riep::CodTabRat, chiave.data() + 1, kLunghezzaCodice);
+    std::memcpy(riep.data() + rat02::riep::CodTabRat, chiave.data() + kChiaveCodice, kLunghezzaCodice);
     m_oRecord->setBuffer(riep);
     // The chosen code stands in the field as if typed: leaving the field validates it, and the
     // controls commit only what they are given by typing, so the validation follows here.

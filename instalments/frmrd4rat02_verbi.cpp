@@ -107,7 +107,7 @@ bool frmRd4rat02::fnSalva(bool bChiudi) {
         m_oRecord->setChanged(false);
         salvato_ = true;
         if (!bChiudi) {
-            sbImpostaStato(1);
+            sbImpostaStato(stato_record::Variazione);
         } else if (byLink_) {
             buffer_ = m_oRecord->buffer();
             cancel_ = false;
@@ -152,7 +152,7 @@ bool frmRd4rat02::fnCampiObbligatori() {
 
 bool frmRd4rat02::fnCancella() {
     try {
-        if (statoRecord_ != 1) return false;
+        if (statoRecord_ != stato_record::Variazione) return false;
         const int risposta = suite::MostraMessaggio(TestoConfermaCancellazione, suite::Pulsanti::SiNo,
                                                     suite::Icona::Domanda, caption_, 1);
         if (risposta == suite::vbYes) {
@@ -172,7 +172,7 @@ bool frmRd4rat02::fnCancella() {
 bool frmRd4rat02::fnNuovo() {
     try {
         sbNuovoRecord();
-        sbImpostaStato(-1);
+        sbImpostaStato(stato_record::Selezione);
         return true;
     } catch (...) {
         return false;

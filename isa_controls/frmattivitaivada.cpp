@@ -9,6 +9,7 @@
 #include "base/release.h"
 #include "base/resolver.h"
 #include "isa/sheet/schedaisa.h"
+#include "isa_controls/tabelle.h"
 #include "records/records.h"
 #include "services/messaggi.h"
 #include "ui/kelinput.h"
@@ -16,6 +17,9 @@
 namespace kelelecont23ctl {
 
 namespace {
+
+// The list shows the first 80 characters of the activity's coef07 description.
+constexpr std::size_t LarDescrizioneLista = 80;
 
 constexpr int Px(int twip) { return twip / suite::ui::TwipPerPixel; }
 constexpr int ColonnaPrimoImporto = 5;  // columns 6-10 hold the five amounts
@@ -193,7 +197,7 @@ void frmAttivitaIvaDA::sbCaricaAttivitaIva(const std::string& cf, const std::str
                 if (descrizione && chiaveVE(tipo, reg))
                     aggiungi(QString::fromStdString("K" + tipo), QString::fromStdString(tipo),
                              QString::fromStdString(rda->Field("QDAECATT08").Testo()),
-                             QString::fromLatin1(b.substr(6, 80).c_str()).trimmed(),
+                             QString::fromLatin1(b.substr(OffDescrizioneCoef, LarDescrizioneLista).c_str()).trimmed(),
                              QString::fromStdString(rda->Field("QDAETIRE").Testo()));
             }
             if (sequenza == 0) {

@@ -50,7 +50,9 @@ QString Sigla(long codice) {
 
 }  // namespace
 
-bool DaSalvare(const cSchedaISA* s) { return s && s->SchedaCaricata() && (s->ImVar() != 1 || s->SomeThingChanged()); }
+bool DaSalvare(const cSchedaISA* s) {
+    return s && s->SchedaCaricata() && (s->ImVar() != cSchedaISA::StatoVariazione || s->SomeThingChanged());
+}
 
 std::shared_ptr<Record> RecordQuadroDemo(long codice, const std::string& attivita, int causa) {
     const DatiQuadroImpresa* q = fnDatiQuadroImpresa(codice);

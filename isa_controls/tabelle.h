@@ -29,6 +29,7 @@ inline constexpr int LenIsa = 5;
 inline constexpr int OffAttivitaStuatt = 7;
 inline constexpr int LenAttivita = 6;
 // Bytes of a coef07 record: activity 0-5, description 6-105.
+inline constexpr int OffAttivitaCoef = 0;
 inline constexpr int OffDescrizioneCoef = 6;
 inline constexpr int LenDescrizioneCoef = 100;
 

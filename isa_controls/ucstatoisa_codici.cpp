@@ -78,7 +78,7 @@ void ucStatoISA::TastoFunzione(int Index, const QString& Tasto) {
             chiave.replace(0, att.size(), att);
             suite::ui::ListaVista vista;
             if (vista.Mostra("unico7v1", chiave, "", 1) == 0)
-                LocalRec->Field("STUCODATT").SetValue(chiave.substr(0, 6));
+                LocalRec->Field("STUCODATT").SetValue(chiave.substr(OffAttivitaCoef, LenAttivita));
         } else if (Tasto == QLatin1String("F6")) {
             std::shared_ptr<Record> stuatt, coef;
             sbTracciatoStuatt07(stuatt);

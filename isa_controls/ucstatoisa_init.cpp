@@ -14,6 +14,7 @@
 #include "panels/common/supporto/colori.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
+#include "services/campi_unica.h"
 #include "settings/utilita.h"
 #include <QDialog>
 
@@ -213,15 +214,15 @@ void ucStatoISA::Init(const std::string& CodiceFiscale, std::int16_t QuadroImpre
             auto reg = RecordAnagrafico();
             if (auto* recs = mSchedaIsa->RecordS(); reg && recs && recs->Trova("G")) {
                 const std::string b = reg->buffer();
-                auto pezzo = [&](std::size_t da, std::size_t a) {
-                    return b.size() >= da ? Maiuscolo(b.substr(da - 1, a - da + 1)) : std::string();
+                auto pezzo = [&](std::size_t offset, std::size_t lunghezza) {
+                    return b.size() > offset ? Maiuscolo(b.substr(offset, lunghezza)) : std::string();
                 };
                 Record& g = recs->Item("G");
                 if (m_Procedura == 4) {
-                    g.Field("STDCOGNOME").SetValue(pezzo(20, 59));
-                    g.Field("STDNOME").SetValue(pezzo(60, 84));
+                    g.Field("STDCOGNOME").SetValue(pezzo(unica::AUCOGNO, unica::LarCognome));
+                    g.Field("STDNOME").SetValue(pezzo(unica::AUNOME, unica::LarNome));
                 } else {
-                    g.Field("STDRAGSOC").SetValue(pezzo(20, 59));
+                    g.Field("STDRAGSOC").SetValue(pezzo(unica::AUCOGNO, unica::LarCognome));
                 }
             }
             mSchedaIsa->RecordsQuadroImpresa(RecordsQuadroImpresa());

@@ -24,6 +24,7 @@
 
 #include "base/evento.h"
 #include "com/interfacce.h"
+#include "com/stato_record.h"
 #include "com/stdtoolbar.h"
 #include "com/variante.h"
 
@@ -163,7 +164,7 @@ private:
     std::unique_ptr<Pds> m_oPds;
     DescrittoreQuadro* m_oQuadro = nullptr;
     std::string m_sChiaveQuadro;
-    int m_nStato = -1;
+    int m_nStato = stato_record::Selezione;
     bool m_bPrimaAttivazione = false;
     bool m_bCaricata = false;
     bool m_bCostruita = false;

@@ -93,13 +93,13 @@ bool frmRedRidAcc::fnSalva(bool chiudi) {
         if (!ridacc::sbRegistraRecordRid(*m_oPds, *m_oRecord, m_oDichiarazione, m_sChiaveQuadro)) return false;
         // 5-7.
         if (!chiudi) {
-            sbImpostaStato(1);
+            sbImpostaStato(stato_record::Variazione);
         } else if (m_bByLink) {
             m_sBuffer = m_oRecord->buffer();
             m_bCancel = false;
             ScaricaPiuTardi();
         } else {
-            m_nStato = 1;
+            m_nStato = stato_record::Variazione;
             ScaricaPiuTardi();
         }
         return true;
@@ -121,7 +121,7 @@ bool frmRedRidAcc::fnNuovo() {
 bool frmRedRidAcc::fnCancella(bool chiudi) {
     try {
         // 1. Nothing to delete.
-        if (m_nStato != 1 || !m_oRecord || !m_oPds) return true;
+        if (m_nStato != stato_record::Variazione || !m_oRecord || !m_oPds) return true;
         std::string copia = m_oRecord->buffer();
         copia.resize(std::max<size_t>(copia.size(), LunghezzaCopiaCancellazione), ' ');
         if (suite::MostraMessaggio("Conferma cancellazione?", suite::Pulsanti::SiNo, suite::Icona::Domanda,
@@ -177,15 +177,15 @@ bool frmRedRidAcc::fnDatiVariati() const {
 void frmRedRidAcc::sbImpostaStato(int stato, bool aggiorna) {
     m_nStato = stato;
     if (!aggiorna) return;
-    if (pannelloStato) pannelloStato->setText(QString::fromUtf8(TestiStato[std::clamp(stato, -1, 1) + 1]));
+    if (pannelloStato) pannelloStato->setText(QString::fromUtf8(TestiStato[std::clamp(stato, stato_record::Selezione, stato_record::Variazione) - stato_record::Selezione]));
     sbImpostaPulsanti();
 }
 
 void frmRedRidAcc::sbImpostaPulsanti() {
     if (!m_oStdToolBar) return;
     m_oStdToolBar->Disable(StdToolBar::Tutti);
-    if (m_nStato == 0) m_oStdToolBar->Enable(StdToolBar::Save);
-    if (m_nStato == 1) m_oStdToolBar->Enable(m_bByLink ? StdToolBar::Save : StdToolBar::Save | StdToolBar::Delete);
+    if (m_nStato == stato_record::Inserimento) m_oStdToolBar->Enable(StdToolBar::Save);
+    if (m_nStato == stato_record::Variazione) m_oStdToolBar->Enable(m_bByLink ? StdToolBar::Save : StdToolBar::Save | StdToolBar::Delete);
     RiferisciPulsanti();
 }
 
@@ -289,8 +289,9 @@ void frmRedRidAcc::CambioInput(KelControlloBase* c, bool& Cancel) {
 
 void frmRedRidAcc::OnChangeRecord() {
     if (!m_oRecord) return;
-    int stato = -1;
-    if (m_oRecord->State() == 0) stato = m_oRecord->Bof() || m_oRecord->Eof() ? 0 : 1;
+    int stato = stato_record::Selezione;
+    if (m_oRecord->State() == 0)
+        stato = m_oRecord->Bof() || m_oRecord->Eof() ? stato_record::Inserimento : stato_record::Variazione;
     sbImpostaStato(stato);
     m_oRecord->setChanged(false);
     RiferisciPulsanti();
@@ -298,7 +299,7 @@ void frmRedRidAcc::OnChangeRecord() {
 
 void frmRedRidAcc::OnFieldChange() {
     if (!m_oRecord) return;
-    if (m_nStato == -1) {
+    if (m_nStato == stato_record::Selezione) {
         m_oRecord->setChanged(false);
         return;
     }
@@ -308,7 +309,7 @@ void frmRedRidAcc::OnFieldChange() {
 }
 
 void frmRedRidAcc::OnWillChangeRecord(bool& Cancel) {
-    if (m_nStato == -1 || !m_oRecord || !m_oRecord->Changed()) return;
+    if (m_nStato == stato_record::Selezione || !m_oRecord || !m_oRecord->Changed()) return;
     const int r = suite::MostraMessaggio(DomandaDatiVariati, suite::Pulsanti::SiNoAnnulla, suite::Icona::Domanda,
                                          sCaptionRidAcc);
     if (r == suite::vbCancel) {

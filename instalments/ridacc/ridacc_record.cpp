@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/errore.h"
+#include "com/stato_record.h"
 #include "panels/common/redditi.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
@@ -111,11 +112,11 @@ bool fnLeggiRecordRid(Record& r, Dichiarazione* d, int& statoFinestra) {
     const int stato = r.Leggi(true);
     if (stato < 0) {
         const int codice = r.Iserrno();
-        if (codice != 141 && codice != 142)
+        if (codice != records::ErrNonTrovato && codice != records::ErrFineDati)
             suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(codice), suite::Pulsanti::OK);
         return false;
     }
-    if (stato == 1) statoFinestra = 0;
+    if (stato == 1) statoFinestra = stato_record::Inserimento;  // not found: a new record
     sbElaboraDopoLettura(r, d);
     r.setChanged(false);
     return true;

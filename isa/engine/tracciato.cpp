@@ -8,6 +8,7 @@
 #include "isa/testo.h"
 #include "isa/window/modstudi.h"
 #include "records/records.h"
+#include "services/campi_unica.h"
 #include "services/servizisuite.h"
 
 namespace m = isa::motore;
@@ -15,9 +16,10 @@ namespace m = isa::motore;
 namespace {
 
 // Header columns of the lines the library builds.
-constexpr int ColTipo = 1;
-constexpr int ColCodiceFiscale = 2, LarCodiceFiscale = 16;
-constexpr int ColModulo = 18;
+constexpr int ColTipo = isa::tracciato::ColonnaTipo;
+constexpr int ColCodiceFiscale = isa::tracciato::ColonnaCodiceFiscale;
+constexpr int LarCodiceFiscale = isa::tracciato::LarghezzaCodiceFiscale;
+constexpr int ColModulo = isa::tracciato::ColonnaModulo;
 constexpr const char* NumeroModulo = "00000001";
 constexpr int ColBianchi = 26, LarBianchi = 48;
 constexpr int ColCodiceFiscaleCaf = 74, LarCodiceFiscaleCaf = 16;
@@ -31,10 +33,6 @@ constexpr int ColCognome = 109, LarCognome = 30;
 constexpr int ColNome = 139, LarNome = 30;
 constexpr int ColRagione = 169, LarRagione = 60;
 constexpr int ColFineNomi = 229;
-// The taxpayer's master record: the code to use instead of the tax code when it holds "X" at 1280.
-constexpr size_t LunghezzaAnagrafica = 2048;
-constexpr size_t PosCodiceSostitutivo = 1263;  // characters 1264-1279
-constexpr size_t PosMarcaSostitutivo = 1279;   // character 1280
 
 std::string Maiuscolo(std::string_view s) { return isa::Maiuscolo(s); }
 
@@ -132,10 +130,10 @@ void Tracciato::sbScriviTestata() {
     else ModStudi::fnLeggiDichiarante(cf, ModStudi::fnProceduraDichiarante(cf));
     // 3-4. the tax code, or the one the taxpayer's master record gives in its place
     Scrivi(riga, ColCodiceFiscale, cf);
-    std::string anagrafica(LunghezzaAnagrafica, ' ');
+    std::string anagrafica(unica::LunghezzaRecord, ' ');
     if (fnLeggiUnicaxKeyW32(-1, cf.c_str(), nullptr, nullptr, anagrafica.data(), 1, anagrafica.size()) != 0 &&
-        anagrafica[PosMarcaSostitutivo] == 'X')
-        Scrivi(riga, ColCodiceFiscale, anagrafica.substr(PosCodiceSostitutivo, LarCodiceFiscale), LarCodiceFiscale);
+        anagrafica[unica::AUFLAGCF] == unica::UsaCodiceSostitutivo)
+        Scrivi(riga, ColCodiceFiscale, anagrafica.substr(unica::AUCODFIATT, LarCodiceFiscale), LarCodiceFiscale);
     // 5-7.
     Scrivi(riga, ColModulo, NumeroModulo);
     Scrivi(riga, ColBianchi, "", LarBianchi);

@@ -90,6 +90,12 @@ private:
 };
 
 namespace isa::tracciato {
+// The head columns of a line (1-based) that the telematic archive keeps in fields of their own:
+// the record kind, the tax code, the form and the line number.
+inline constexpr int ColonnaTipo = 1;
+inline constexpr int ColonnaCodiceFiscale = 2, LarghezzaCodiceFiscale = 16;
+inline constexpr int ColonnaModulo = 18, LarghezzaModulo = 8;
+inline constexpr int ColonnaNumero = 26, LarghezzaNumero = 3;
 // Writes `testo` into a line from column `colonna` (1-based) over `larghezza` characters (cut or
 // blank-padded; the text's own length when larghezza is negative), never past the line's end.
 void Scrivi(std::string& riga, int colonna, std::string_view testo, int larghezza = -1);

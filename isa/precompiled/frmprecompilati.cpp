@@ -25,6 +25,7 @@
 #include "isa/sheet/schedaisa.h"
 #include "isa/window/servizi_scheda.h"
 #include "kelisa23lib/layoutisa.h"
+#include "services/campi_unica.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include "settings/kelutility.h"
@@ -151,10 +152,12 @@ void frmPrecompilati::schedaisa(cSchedaISA* s) {
     const std::string codice = cf ? cf->Testo() : std::string();
     setWindowTitle(QString::fromStdString("Importazione Dati precompilati ISA - " + NomeDichiarante() + " [" +
                                           suite::Cp1252ToUtf8(codice) + "]"));
-    std::string buf(2048, ' ');
+    std::string buf(unica::LunghezzaRecord, ' ');
     const std::string grezzo = cf ? cf->RawValue() : std::string();
     if (fnLeggiUnicaxKeyW32(-1, grezzo.c_str(), nullptr, nullptr, buf.data(), 1, buf.size()) == 0) return;
-    const std::string usato = buf[1279] == 'X' ? buf.substr(1263, 16) : codice;
+    const std::string usato = buf[unica::AUFLAGCF] == unica::UsaCodiceSostitutivo
+                                  ? buf.substr(unica::AUCODFIATT, unica::LarCodiceFiscale)
+                                  : codice;
     cercato_ = QString::fromStdString(usato).trimmed().toStdString();
 }
 

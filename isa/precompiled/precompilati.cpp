@@ -20,6 +20,7 @@
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
+#include "services/campi_unica.h"
 #include "services/servizisuite.h"
 
 namespace fs = std::filesystem;
@@ -576,10 +577,10 @@ std::int16_t fnLeggiAnagraficaPrecompilato(const std::string& codiceFiscale, Dic
         const int h = isamoo("/usr/base/unica", "r", "m");
         if (h >= 0) {
             const int lun = isam::LunghezzaRecord(h);
-            if (lun >= 1279 && isamkey(h, 3) == 0) {
+            if (lun >= static_cast<int>(unica::AUCODFIATT + unica::LarCodiceFiscale) && isamkey(h, 3) == 0) {
                 std::string rec(static_cast<std::size_t>(lun), ' ');
                 rec[0] = 'A';
-                std::memcpy(rec.data() + 1263, cf.data(), LunghezzaCodice);
+                std::memcpy(rec.data() + unica::AUCODFIATT, cf.data(), LunghezzaCodice);
                 if (isamrk(h, rec.data(), 0) == 0) {
                     buf = Allineato(rec.substr(0, LunghezzaRecord), LunghezzaRecord);
                     trovato = true;
@@ -592,9 +593,9 @@ std::int16_t fnLeggiAnagraficaPrecompilato(const std::string& codiceFiscale, Dic
     auto maiuscolo = [](std::string_view s) {
         return QString::fromStdString(Cp1252ToUtf8(s)).trimmed().toUpper().toStdString();
     };
-    dic.Cognome = dic.Denominazione = maiuscolo(std::string_view(buf).substr(19, 40));
-    dic.Nome = maiuscolo(std::string_view(buf).substr(59, 25));
-    return static_cast<std::int16_t>(ldint(buf.data() + 1));
+    dic.Cognome = dic.Denominazione = maiuscolo(std::string_view(buf).substr(unica::AUCOGNO, unica::LarCognome));
+    dic.Nome = maiuscolo(std::string_view(buf).substr(unica::AUNOME, unica::LarNome));
+    return static_cast<std::int16_t>(ldint(buf.data() + unica::AUCODNO));
 }
 
 }  // namespace isa

@@ -11,6 +11,7 @@
 #include "isa/testo.h"
 #include "isa/sheet/schedaisa_interno.h"
 #include "isa/window/modstudi.h"
+#include "services/campi_unica.h"
 #include "services/servizisuite.h"
 
 namespace scheda {
@@ -318,12 +319,11 @@ bool cSchedaISA::CaricaScheda(std::string_view codiceAttivita, std::string_view 
 }
 
 void cSchedaISA::sbCaricaAnagraficaDichiarante() {
-    std::string b(2048, ' ');
+    std::string b(unica::LunghezzaRecord, ' ');
     const std::string cf = m_RecordS->Item("KEY").Field("STUCODFISC").Testo();
     fnLeggiUnicaxKeyW32(-1, cf.c_str(), nullptr, nullptr, b.data(), 1, b.size());
-    // The master record: surname or company name at 20-59, first name at 60-84.
-    const std::string primo = scheda::Maiuscolo(b.substr(19, 40));
-    const std::string secondo = scheda::Maiuscolo(b.substr(59, 25));
+    const std::string primo = scheda::Maiuscolo(b.substr(unica::AUCOGNO, unica::LarCognome));
+    const std::string secondo = scheda::Maiuscolo(b.substr(unica::AUNOME, unica::LarNome));
     Record& g = G();
     if (g.Field("STUMODDICH").Intero() <= 3) {
         g.Field("STDCOGNOME").SetValue(primo);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/evento.h"
+#include "com/stato_record.h"
 #include "com/variante.h"
 #include "isa/sheet/collezione.h"
 #include "isa/sheet/prospetto.h"
@@ -99,6 +100,11 @@ public:
     std::string NomeDichiarante() const;
     const std::string& DesAtt() const { return m_DesAtt; }
     bool Deleted() const { return m_bCancellata; }
+    // The sheet's edit state: a new sheet being entered or a stored one being changed; a window
+    // that holds no sheet reports StatoNessunaScheda, a module window's search state.
+    static constexpr int StatoInserimento = stato_record::Inserimento;
+    static constexpr int StatoVariazione = stato_record::Variazione;
+    static constexpr int StatoNessunaScheda = stato_record::Selezione;
     std::int16_t ImVar() const { return static_cast<std::int16_t>(m_ImVar); }
     bool SchedaCaricata() const { return m_bSchedaCaricata; }
     // "F" for income type 1, "H" for 2, else empty.
@@ -360,7 +366,7 @@ private:
     std::string m_CartellaLavoro, m_CartellaDati;
     bool m_bSchedaCaricata = false;
     bool m_bCaricamento = false;
-    long m_ImVar = 0;
+    long m_ImVar = StatoInserimento;
     bool m_bCancellata = false;
     bool m_bDichiarazioneChiusa = false;
     std::string m_BufferG, m_BufferE, m_BufferC, m_BufferN, m_BufferEC;

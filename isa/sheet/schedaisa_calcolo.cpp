@@ -19,6 +19,7 @@
 #include "isa/sheet/stampante.h"
 #include "isa/window/modstudi.h"
 #include "isa/visualizzatore.h"
+#include "services/campi_unica.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 
@@ -28,9 +29,6 @@ namespace t = testi_motore;
 
 namespace {
 
-constexpr size_t LunghezzaAnagrafica = 2048;
-constexpr size_t PosCodiceSostitutivo = 1263;  // characters 1264-1279 of the taxpayer's record
-constexpr size_t PosMarcaSostitutivo = 1279;   // character 1280: "X" when that code is to be used
 constexpr size_t LunghezzaCodiceIsa = 5;
 constexpr const char* NomeAnteprima = "AutoAnteprimaIsa";
 
@@ -82,11 +80,13 @@ bool NomeCalcoloUsabile(const std::string& nome, bool mostra) {
 // The subject of the run name: the taxpayer's substitute code or the tax code, with the
 // characters that cannot stand in a file name turned into "~".
 std::string Soggetto(const std::string& codiceFiscaleGrezzo) {
-    std::string anagrafica(LunghezzaAnagrafica, ' ');
+    std::string anagrafica(unica::LunghezzaRecord, ' ');
     const std::string cf = isa::Pulito(codiceFiscaleGrezzo);
     std::string s;
     if (fnLeggiUnicaxKeyW32(-1, codiceFiscaleGrezzo.c_str(), nullptr, nullptr, anagrafica.data(), 1, anagrafica.size()) != 0)
-        s = anagrafica[PosMarcaSostitutivo] == 'X' ? anagrafica.substr(PosCodiceSostitutivo, 16) : cf;
+        s = anagrafica[unica::AUFLAGCF] == unica::UsaCodiceSostitutivo
+                ? anagrafica.substr(unica::AUCODFIATT, unica::LarCodiceFiscale)
+                : cf;
     s = isa::Pulito(s);
     for (auto& c : s)
         if (std::string_view("><*?:|/\\\"").find(c) != std::string_view::npos) c = '~';

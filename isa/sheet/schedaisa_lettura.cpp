@@ -155,7 +155,7 @@ bool cSchedaISA::Read(std::int16_t NumeroElemento, enReadFrom ReadFrom) {
     int v = 0, c = 0;
     m_bGeneraleLetto = stato == 0;
     if (stato != 0) {
-        if (stato == 1) m_ImVar = 0;
+        if (stato == 1) m_ImVar = StatoInserimento;
         else if (g.Iserrno() != records::ErrNonTrovato && g.Iserrno() != records::ErrFineDati)
             suite::MostraMessaggio(std::string(testi::LetturaNewRec) + std::to_string(g.Iserrno()));
     } else {
@@ -252,7 +252,7 @@ bool cSchedaISA::Read(std::int16_t NumeroElemento, enReadFrom ReadFrom) {
             m_RecordS->Item("N").Field("STUXNOTE").SetValue("");
             gg.Field("STDRIPORTODASIM").SetValue("");
         }
-        m_ImVar = 1;
+        m_ImVar = StatoVariazione;
         m_codiceAttivita = gg.Field("STUCODATT").Testo();
         m_CodiceIsa = gg.Field("STUCODSTUDIO").Testo();
         m_CodiceFiscale = gg.Field("STUCODFISC").Testo();

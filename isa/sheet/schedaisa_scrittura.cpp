@@ -122,7 +122,7 @@ bool cSchedaISA::Save(std::optional<std::string> sProcedura, std::optional<std::
     bool numeroProprio = m_bNumeroAssegnato;
     const long nuele = g.Field("STUNUELE").Intero();
     if (nuele == -1 || g.Field("STUNUELE").IsEmpty()) {
-        if (nNumeroElemento == -1 && m_ImVar == 0) {
+        if (nNumeroElemento == -1 && m_ImVar == StatoInserimento) {
             m_NumeroElemento = fnProssimoNumeroElemento(scheda::Intero(Procedura()), CodiceFiscale(), Mese(), anno());
             g.Field("STUNUELE").SetValue(m_NumeroElemento);
             numeroProprio = true;
@@ -148,7 +148,7 @@ bool cSchedaISA::Save(std::optional<std::string> sProcedura, std::optional<std::
     // sheet; when another workstation took its number meanwhile it takes the next one.
     std::string errori;
     bool esito = true;
-    const bool nuova = m_ImVar == 0 && !m_bGeneraleLetto;
+    const bool nuova = m_ImVar == StatoInserimento && !m_bGeneraleLetto;
     int statoG = g.Save(nuova ? 0 : 1);
     for (int t = 0; nuova && numeroProprio && statoG != 0 && g.Iserrno() == isam::ChiaveDuplicata && t < TentativiNumero; ++t) {
         m_NumeroElemento = fnProssimoNumeroElemento(scheda::Intero(Procedura()), CodiceFiscale(), Mese(), anno());
@@ -178,7 +178,7 @@ bool cSchedaISA::Save(std::optional<std::string> sProcedura, std::optional<std::
 
     if (esito) {
         SomeThingChanged(false);
-        m_ImVar = 1;
+        m_ImVar = StatoVariazione;
         m_bGeneraleLetto = true;
     } else {
         suite::MostraMessaggio(errori, suite::Pulsanti::OK, suite::Icona::Nessuna, ModStudi::g_sTitoloISA);
@@ -189,7 +189,7 @@ bool cSchedaISA::Save(std::optional<std::string> sProcedura, std::optional<std::
 }
 
 bool cSchedaISA::Delete() {
-    if (m_ImVar == 0) {
+    if (m_ImVar == StatoInserimento) {
         m_bCancellata = true;
         return true;
     }
@@ -283,7 +283,7 @@ bool cSchedaISA::Delete() {
 }
 
 void cSchedaISA::AssegnaNumeroElemento() {
-    if (m_NumeroElemento != -1 || m_ImVar != 0) return;
+    if (m_NumeroElemento != -1 || m_ImVar != StatoInserimento) return;
     m_NumeroElemento = fnProssimoNumeroElemento(scheda::Intero(Procedura()), CodiceFiscale(), Mese(), anno());
     m_bNumeroAssegnato = true;
     if (m_RecordS && m_RecordS->Esiste("G")) G().Field("STUNUELE").SetValue(m_NumeroElemento);

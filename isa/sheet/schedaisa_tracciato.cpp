@@ -11,6 +11,7 @@
 #include "isa/sheet/schedaisa_interno.h"
 #include "isa/window/modstudi.h"
 #include "kel32/kel32.h"
+#include "services/campi_unica.h"
 #include "services/messaggi.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +27,7 @@ constexpr const char* CodiceFinePrecompilato = "IFU00101";
 // The telematic archive record of one engine line.
 constexpr size_t LunghezzaTelematico = 2048;
 constexpr size_t TelCodiceFiscale = 0;    // 1-16: columns 2-17 of the line
+constexpr size_t LarCodiceFiscale = 16;
 constexpr size_t TelTipo = 16;            // 17: column 1
 constexpr size_t TelModulo = 17;          // 18-21: long, columns 18-25
 constexpr size_t TelNumero = 21;          // 22-23: integer, columns 26-28
@@ -66,7 +68,7 @@ void ProssimoProgressivo(std::string& buffer, int handle) {
     long massimo = 0;
     for (int s = r.Requery(); s == 0; s = r.MoveNext()) {
         const std::string& b = r.buffer();
-        if (b.compare(TelCodiceFiscale, 16, buffer, TelCodiceFiscale, 16) != 0) break;
+        if (b.compare(TelCodiceFiscale, LarCodiceFiscale, buffer, TelCodiceFiscale, LarCodiceFiscale) != 0) break;
         massimo = std::max(massimo, ldlong(b.data() + TelProgressivo));
     }
     stlong(massimo + 1, buffer.data() + TelProgressivo);
@@ -75,12 +77,13 @@ void ProssimoProgressivo(std::string& buffer, int handle) {
 }  // namespace
 
 void scheda::ScriviRecordTelematico(std::string& b, const std::string& l, long fdtelem, long lProgressivoDich) {
+    using namespace isa::tracciato;
     b.resize(LunghezzaTelematico, ' ');
-    b.replace(TelCodiceFiscale, 16, isa::tracciato::Colonne(l, 2, 16));
+    b.replace(TelCodiceFiscale, LarCodiceFiscale, Colonne(l, ColonnaCodiceFiscale, LarghezzaCodiceFiscale));
     ProssimoProgressivo(b, static_cast<int>(fdtelem));
     b[TelTipo] = l.empty() ? ' ' : l[0];
-    stlong(std::atol(isa::tracciato::Colonne(l, 18, 8).c_str()), b.data() + TelModulo);
-    stint(std::atoi(isa::tracciato::Colonne(l, 26, 3).c_str()), b.data() + TelNumero);
+    stlong(std::atol(Colonne(l, ColonnaModulo, LarghezzaModulo).c_str()), b.data() + TelModulo);
+    stint(std::atoi(Colonne(l, ColonnaNumero, LarghezzaNumero).c_str()), b.data() + TelNumero);
     stlong(lProgressivoDich, b.data() + TelDichiarazione);
     b.replace(TelRiga, m::LunghezzaRiga, (l + std::string(m::LunghezzaRiga, ' ')).substr(0, m::LunghezzaRiga));
     Record r;
@@ -117,11 +120,11 @@ long cSchedaISA::fnCompilaTracciato(Tracciato& t, bool IsTelematico, long fdtele
     Passo([&] {
         const std::string& b = ModStudi::m_sBufferDichiarante;
         if (g.Field("STUMODDICH").Intero() <= 3) {
-            g.Field("STDCOGNOME").SetValue(scheda::Maiuscolo(b.substr(19, 30)));
-            g.Field("STDNOME").SetValue(scheda::Maiuscolo(b.substr(59, 25)));
+            g.Field("STDCOGNOME").SetValue(scheda::Maiuscolo(b.substr(unica::AUCOGNO, unica::LarCognomeTracciato)));
+            g.Field("STDNOME").SetValue(scheda::Maiuscolo(b.substr(unica::AUNOME, unica::LarNome)));
             g.Field("STDRAGSOC").SetValue("");
         } else {
-            g.Field("STDRAGSOC").SetValue(scheda::Maiuscolo(b.substr(17, 40)));
+            g.Field("STDRAGSOC").SetValue(scheda::Maiuscolo(b.substr(unica::InizioRagioneTracciato, unica::LarCognome)));
             g.Field("STDCOGNOME").SetValue("");
             g.Field("STDNOME").SetValue("");
         }

@@ -354,11 +354,11 @@ void frmSchedaISA::sbImpostaControlliSimulazione() {
 
 void frmSchedaISA::sbAggiornaStatoBarra() {
     const int s = fnStatoRecord();
-    if (s == 1) finestra_->pannelloStato->setText(QStringLiteral("Variazione"));
-    else if (s == 0) finestra_->pannelloStato->setText(QStringLiteral("Inserimento"));
+    if (s == cSchedaISA::StatoVariazione) finestra_->pannelloStato->setText(QStringLiteral("Variazione"));
+    else if (s == cSchedaISA::StatoInserimento) finestra_->pannelloStato->setText(QStringLiteral("Inserimento"));
 }
 
-int frmSchedaISA::fnStatoRecord() const { return scheda_ ? scheda_->ImVar() : -1; }
+int frmSchedaISA::fnStatoRecord() const { return scheda_ ? scheda_->ImVar() : cSchedaISA::StatoNessunaScheda; }
 
 // ---- activation and layout -------------------------------------------------------------------
 

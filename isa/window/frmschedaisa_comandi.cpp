@@ -76,7 +76,7 @@ void frmSchedaISA::sbAbilitaToolbar() {
     if (!finestra_) return;
     isa::FinestraSchedaISA& w = *finestra_;
     m_DichiarazioneChiusa = ModStudi::fnDichiarazioneChiusa(dichiarazione_, scheda_ ? static_cast<int>(scheda_->Procedura()) : 0);
-    if (fnStatoRecord() != -1) {
+    if (fnStatoRecord() != cSchedaISA::StatoNessunaScheda) {
         w.Voce(QStringLiteral("mnuRiportoElecont"))->setVisible(false);
         w.Voce(QStringLiteral("mnuRiportoModcont"))->setVisible(false);
     }

@@ -35,6 +35,12 @@
 
 using namespace isa::finestra;
 
+namespace {
+
+constexpr std::size_t LarCodiceAttivita = 6;  // the activity code of a coef07 record
+
+}  // namespace
+
 // ---- the log ---------------------------------------------------------------------------------
 
 void frmSchedaISA::AttaccaLog() {
@@ -128,7 +134,7 @@ void frmSchedaISA::IsaPanel_Comando(Record* record, const QString& macro, const 
         buffer.replace(0, std::min<std::size_t>(t.size(), static_cast<std::size_t>(f->Length())), t.substr(0, f->Length()));
         suite::ui::ListaVista vista;
         if (vista.Mostra("unico7v1", buffer, "", 1) == 0) {
-            f->SetValue(buffer.substr(0, 6));
+            f->SetValue(buffer.substr(0, LarCodiceAttivita));
             RefreshCampo(macro.toStdString());
         }
     }
@@ -140,7 +146,7 @@ void frmSchedaISA::Scheda_CaricataScheda(const std::string& CodiceStudio) {
     sbControlliCaricamento();
     sbCaricaSezioni();
     if (CodiceStudio.empty() || !scheda_) return;
-    if (fnStatoRecord() == 0) {
+    if (fnStatoRecord() == cSchedaISA::StatoInserimento) {
         if (scheda_->NumeroElemento() == -1) scheda_->AssegnaNumeroElemento();
         if (dichiarazione_ && dichiarazione_->DichiarazioneDefinitiva()) ImpostaCampo(scheda_, "G", "STUDEFINITIVO", "S");
     }

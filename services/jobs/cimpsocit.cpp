@@ -13,6 +13,7 @@
 #include "kel32/kel32.h"
 #include "outside/KelRd4Mul03W32/kelrd4mul03.h"
 #include "records/records.h"
+#include "services/campi_unica.h"
 
 namespace lavori {
 
@@ -81,19 +82,19 @@ std::string fnCodiceFiscaleDitta(std::int32_t ditta) {
         FileIsam f;
         if (!f.Open(ChildApp().PathDati() + "\\base\\unica", 1, 1) || f.Handle() < 0) return {};
         const int lunghezza = f.LunghezzaRecord();
-        if (lunghezza < 19) return {};
+        if (lunghezza < static_cast<int>(unica::AUCODFI + unica::LarCodiceFiscale)) return {};
         std::string r(lunghezza, ' ');
-        r[0] = 'A';
-        stint(ditta, r.data() + 1);
+        r[unica::AUTR] = unica::TipoContribuente;
+        stint(ditta, r.data() + unica::AUCODNO);
         std::string cf;
         if (isamrk(f.Handle(), r.data(), 0) == 0) {
-            cf = r.substr(3, 16);
+            cf = r.substr(unica::AUCODFI, unica::LarCodiceFiscale);
         } else {
             // the register is keyed by "A" and the tax code: the company is found by its code
             std::string b(lunghezza, ' ');
             for (int e = isamrf(f.Handle(), b.data(), 0); e == 0; e = isamrn(f.Handle(), b.data(), 0)) {
-                if (b[0] == 'A' && ldint(b.data() + 1) == ditta) {
-                    cf = b.substr(3, 16);
+                if (b[unica::AUTR] == unica::TipoContribuente && ldint(b.data() + unica::AUCODNO) == ditta) {
+                    cf = b.substr(unica::AUCODFI, unica::LarCodiceFiscale);
                     break;
                 }
             }

@@ -292,15 +292,15 @@ bool frmRd4stu01::Carica() {
     // the record events
     m_oRecord->ChangeRecord.Collega([this] {
         if (m_oRecord->State() == 0)
-            sbImpostaStato(m_oRecord->Bof() || m_oRecord->Eof() ? 0 : 1);
+            sbImpostaStato(m_oRecord->Bof() || m_oRecord->Eof() ? stato_record::Inserimento : stato_record::Variazione);
         else
-            sbImpostaStato(-1);
+            sbImpostaStato(stato_record::Selezione);
         m_oRecord->setChanged(false);
         m_oStdToolBar->Disable(StdToolBar::Save);
         Aggiorna();
     });
     m_oRecord->FieldChange.Collega([this](::Field&) {
-        if (stato_ == -1) {
+        if (stato_ == stato_record::Selezione) {
             m_oRecord->setChanged(false);
             return;
         }
@@ -310,9 +310,9 @@ bool frmRd4stu01::Carica() {
     const int esito = m_oRecord->Reposition(false);
     if (esito == -2 && m_oRecord->Iserrno() == records::ErrNonTrovato) return false;
     if (esito == 0)
-        sbImpostaStato(1);
+        sbImpostaStato(stato_record::Variazione);
     else if (esito == 1)
-        sbImpostaStato(0);
+        sbImpostaStato(stato_record::Inserimento);
     PassaBuffer([](std::string& b) {
         auto buf = Buffer2048(b);
         auto nome = Testo(DescrittoreStudio);
@@ -362,7 +362,7 @@ void frmRd4stu01::sbPrimaLettura() {
             kelrd4ser02w32::WFnChiamate(buf.data(), LunghezzaLavoro, nome.data(), static_cast<int32_t>(nome.size() - 1));
             b.assign(buf.data(), LunghezzaLavoro);
         });
-        sbImpostaStato(0);
+        sbImpostaStato(stato_record::Inserimento);
     } else if (m_oRecord->State() == 0 && byLink_ && !(flags_ & 2)) {
         suite::MostraMessaggio("Dati già immessi.", suite::Pulsanti::OK, suite::Icona::Critico, titolo_);
         close();
@@ -382,9 +382,9 @@ void frmRd4stu01::Attivazione() {
         primaAttivazione_ = false;
         for (const auto& c : controlli_) c.controllo->AggiornaDaRecord();
         m_oStdToolBar->Disable(StdToolBar::Tutti);
-        if (stato_ == 1)
+        if (stato_ == stato_record::Variazione)
             m_oStdToolBar->Enable(StdToolBar::Delete | StdToolBar::Save);
-        else if (stato_ == 0)
+        else if (stato_ == stato_record::Inserimento)
             m_oStdToolBar->Enable(StdToolBar::Save);
         StdTbChange(m_oStdToolBar);
     }
@@ -397,12 +397,14 @@ void frmRd4stu01::Aggiorna() {
 
 void frmRd4stu01::sbImpostaStato(int stato) {
     stato_ = stato;
-    pannelloStato_->setText(stato == -1 ? "Selezione" : stato == 0 ? "Inserimento" : "Variazione");
+    pannelloStato_->setText(stato == stato_record::Selezione     ? "Selezione"
+                            : stato == stato_record::Inserimento ? "Inserimento"
+                                                                 : "Variazione");
     if (!m_oStdToolBar) return;
-    if (stato == -1) {
+    if (stato == stato_record::Selezione) {
         m_oStdToolBar->Disable(StdToolBar::Tutti);
         m_oStdToolBar->Enable(StdToolBar::New);
-    } else if (stato == 0) {
+    } else if (stato == stato_record::Inserimento) {
         m_oStdToolBar->Enable(StdToolBar::Save);
         m_oStdToolBar->Disable(StdToolBar::NuovoCancellaScorri);
     } else if (!byLink_) {
@@ -529,7 +531,7 @@ bool frmRd4stu01::fnSalva() {
 
 bool frmRd4stu01::fnCancella() {
     try {
-        if (stato_ != 1) return false;
+        if (stato_ != stato_record::Variazione) return false;
         if (suite::MostraMessaggio("Conferma cancellazione?", suite::Pulsanti::SiNo, suite::Icona::Domanda, titolo_, 1) !=
             suite::vbYes) {
             setFocus(Qt::OtherFocusReason);

@@ -15,6 +15,7 @@
 #include "com/finestra_modulo.h"
 #include "com/gestore_finestra.h"
 #include "com/interfacce.h"
+#include "com/stato_record.h"
 #include "com/stdtoolbar.h"
 #include "records/records.h"
 #include "services/jobs/cornice.h"
@@ -125,7 +126,7 @@ private:
     std::shared_ptr<StdToolBar> m_oStdToolBar;
     std::shared_ptr<::ChildApp> childApp_;
     ::Dichiarazione* dichiarazione_ = nullptr;
-    int stato_ = 0;
+    int stato_ = stato_record::Inserimento;
     bool retAsTab_ = true, caricata_ = false, primaAttivazione_ = true, chiusura_ = false;
     std::string titolo_;
     QPointer<QMdiSubWindow> sottofinestra_;

@@ -22,6 +22,8 @@
 #include "ret/dichiarazione.h"
 #include "services/jobs/crd4veicipatcher.h"
 #include "services/messaggi.h"
+#include "services/jobs/campi_veicp.h"
+#include "services/wizard/mselect.h"
 #include "services/wizard/procedure_servizio.h"
 #include "settings/utilita.h"
 
@@ -218,11 +220,11 @@ std::int32_t frmRd4VEICIpatcher::fnCaricaGriglia() {
         d.Clear();
         d.Field("D4TR").SetValue("A");
         std::string b = limB_;
-        b.resize(2, '\0');
+        b.resize(veicp::LarCodice, '\0');
         // the upper limit by the code's value (the stored form is little-endian)
         const int superiore = ldint(b.data());
         std::string a = limA_;
-        a.resize(2, '\0');
+        a.resize(veicp::LarCodice, '\0');
         d.Field("D4CODIC").SetRawValue(a);
         for (d.Requery(); !finito(); d.MoveNext()) {
             if (superiore != 0 && d.Field("D4CODIC").Value().Intero() > superiore) break;
@@ -234,14 +236,14 @@ std::int32_t frmRd4VEICIpatcher::fnCaricaGriglia() {
         d.Clear();
         d.Field("D4TR").SetValue("A");
         std::string b = limB_;
-        b.resize(65, ' ');
-        const bool superiore = !Pulito(b.substr(0, 40)).empty();
+        b.resize(veicp::LarLimiteNome, ' ');
+        const bool superiore = !Pulito(b.substr(0, veicp::LarCognome)).empty();
         std::string a = limA_;
-        a.resize(65, ' ');
-        d.Field("D4COGNO").SetRawValue(a.substr(0, 40));
-        d.Field("D4NOME").SetRawValue(a.substr(40, 25));
+        a.resize(veicp::LarLimiteNome, ' ');
+        d.Field("D4COGNO").SetRawValue(a.substr(0, veicp::LarCognome));
+        d.Field("D4NOME").SetRawValue(a.substr(veicp::LarCognome, veicp::LarNome));
         for (d.Requery(); !finito(); d.MoveNext()) {
-            if (superiore && d.buffer().substr(19, 65) > b) break;
+            if (superiore && d.buffer().substr(veicp::D4COGNO, veicp::LarLimiteNome) > b) break;
             sbCaricaVersamenti(d.Field("D4COFI").Testo(), nome());
         }
     } else if (limiti_ == "02") {
@@ -253,11 +255,11 @@ std::int32_t frmRd4VEICIpatcher::fnCaricaGriglia() {
             if (scelta.Open(*home + "/VEICIP", 1, 1) && scelta.Handle() >= 0) {
                 d.Attach(pds_->Handle(2));
                 d.SetKey(3);
-                std::string r(std::max(scelta.LunghezzaRecord(), 2), ' ');
+                std::string r(std::max(scelta.LunghezzaRecord(), wizard::LarSelCodice), ' ');
                 for (int e = isamrf(scelta.Handle(), r.data(), 0); e == 0; e = isamrn(scelta.Handle(), r.data(), 0)) {
                     d.Clear();
                     d.Field("D4TR").SetValue("A");
-                    d.Field("D4CODIC").SetRawValue(r.substr(0, 2));
+                    d.Field("D4CODIC").SetRawValue(r.substr(wizard::SelCodice, wizard::LarSelCodice));
                     if (d.Reposition(false) == 0) sbCaricaVersamenti(d.Field("D4COFI").Testo(), nome());
                 }
                 scelta.Close();

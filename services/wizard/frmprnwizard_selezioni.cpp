@@ -552,16 +552,16 @@ void frmPrnWizard::TastoGruppo(const std::string& tasto) {
     if (tasto != "F5") return;
     try {
         const bool cod = codDesc_ == 0;
-        const int pos = cod ? 1 : 5, len = cod ? 2 : 30;
+        const int pos = cod ? GRDCODI : GRDNOME, len = cod ? LarCodice : LarNomeGruppo;
         std::string buf(2048, ' ');
         std::string v = Grezzo(siGruppo.campo);
         v.resize(static_cast<size_t>(len), ' ');
         buf.replace(static_cast<size_t>(pos), static_cast<size_t>(len), v);
-        stint(0, buf.data() + 3);
+        stint(0, buf.data() + GRDCODAZI);
         if (MostraVista(cod ? "unigrdv1" : "unigrdv2", "", -1, buf) == 0) {
             m_oRecord->Field(siGruppo.campo).SetRawValue(buf.substr(static_cast<size_t>(pos), static_cast<size_t>(len)));
-            m_oRecord->Field("GR_DISPLAY").SetRawValue(buf.substr(5, 30));
-            m_oRecord->Field("GR_DES").SetRawValue(buf.substr(5, 30));
+            m_oRecord->Field("GR_DISPLAY").SetRawValue(buf.substr(GRDNOME, LarNomeGruppo));
+            m_oRecord->Field("GR_DES").SetRawValue(buf.substr(GRDNOME, LarNomeGruppo));
             // Tab: the focus leaves the input, whose validation runs at once.
             bool cancel = false;
             LasciaGruppo(cancel);

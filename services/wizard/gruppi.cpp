@@ -1,5 +1,6 @@
 #include "gruppi.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "base/errore.h"
@@ -15,17 +16,24 @@ namespace wizard {
 
 namespace {
 
+// The firm's subject kind in a request archive's record (character 142): 'C' for the firms of the
+// USC procedure, 'E' for those of ENC.
+constexpr std::size_t PosTipoSoggetto = 141;
+// A module's firm archive (staff, para-subordinate workers): the firm code, an ISAM integer at 1
+// on index 0.
+constexpr int IndiceDittaModulo = 0, PosCodiceDittaModulo = 1, LarCodiceDittaModulo = 2;
+
 DefinizioneArchivio DefinizioneGruppi() {
     return DefinizioneArchivio{LunghezzaGruppi,
-                               {IndiceIsam{{{0, 1, 0}, {1, 2, 1}, {3, 2, 1}}, false},
-                                IndiceIsam{{{0, 1, 0}, {5, 30, 0}}, true}}};
+                               {IndiceIsam{{{GRDTR, 1, 0}, {GRDCODI, LarCodice, 1}, {GRDCODAZI, LarCodice, 1}}, false},
+                                IndiceIsam{{{GRDTR, 1, 0}, {GRDNOME, LarNomeGruppo, 0}}, true}}};
 }
 
 void LayoutGruppi(Record& r) {
-    r.Fields().Add("GRDTR", 0, 0, 1, 1, 0);
-    r.Fields().Add("GRDCODI", 1, 1, 2, 4, 0);
-    r.Fields().Add("GRDCODAZI", 1, 3, 2, 4, 0);
-    r.Fields().Add("GRDNOME", 0, 5, 30, 30, 0);
+    r.Fields().Add("GRDTR", 0, GRDTR, 1, 1, 0);
+    r.Fields().Add("GRDCODI", 1, GRDCODI, LarCodice, 4, 0);
+    r.Fields().Add("GRDCODAZI", 1, GRDCODAZI, LarCodice, 4, 0);
+    r.Fields().Add("GRDNOME", 0, GRDNOME, LarNomeGruppo, LarNomeGruppo, 0);
     r.setBuffer(std::string(LunghezzaGruppi, ' '));
 }
 
@@ -120,7 +128,7 @@ std::string fnDescrizioneModulo(const std::string& p) {
 bool fnDittaValidaModulo(const ContestoGruppo& c, int codice) {
     const std::string archivio = ChildApp().PathDati() + (c.procedura == "PAG" ? "\\pag\\base\\ditte" : "\\sub\\base\\ditte");
     try {
-        return TrovaCodice(archivio, 0, 1, 2, 1, codice);
+        return TrovaCodice(archivio, IndiceDittaModulo, PosCodiceDittaModulo, LarCodiceDittaModulo, 1, codice);
     } catch (const Errore&) {
         return false;
     }
@@ -132,7 +140,7 @@ bool fnDittaValida(const ContestoGruppo& c, int codice) {
         if (!TrovaCodice(c.archivioRichiesta, c.indiceCodice, c.codice.KelSpz, c.codice.KelLenB,
                          c.codice.KelTipo == 2 ? 2 : 1, codice, &r))
             return false;
-        const char tiso = r.size() > 141 ? r[141] : ' ';
+        const char tiso = r.size() > PosTipoSoggetto ? r[PosTipoSoggetto] : ' ';
         if (c.procedura == "USC") return tiso == 'C';
         if (c.procedura == "ENC") return tiso == 'E';
         return true;
@@ -164,8 +172,8 @@ int fnCreaSelezioneGruppo(const ContestoGruppo& c, const std::string& archivioGr
             const bool valida = ProceduraModulo(c.procedura) ? fnDittaValidaModulo(c, ditta) : fnDittaValida(c, ditta);
             if (!valida) continue;
             std::string n(LunghezzaSelezione, ' ');
-            stint(ditta, n.data());
-            stlong(s + scritti + 1, n.data() + 2);
+            stint(ditta, n.data() + SelCodice);
+            stlong(s + scritti + 1, n.data() + SelProgressivo);
             if (isamwa(hSel, n.data()) != 0) throw Errore(get_iserrno(), isam::DescrizioneErrore(get_iserrno()));
             ++scritti;
         }

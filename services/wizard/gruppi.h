@@ -11,6 +11,10 @@ namespace wizard {
 
 inline constexpr const char* ArchivioGruppi = "\\base\\grditte";
 inline constexpr int LunghezzaGruppi = 128;
+// The group record's fields (the layout the wizard gives it): kind, group code and firm as ISAM
+// integers, and the name.
+inline constexpr int GRDTR = 0, GRDCODI = 1, GRDCODAZI = 3, GRDNOME = 5;
+inline constexpr int LarCodice = 2, LarNomeGruppo = 30;
 
 // The group archive's name under the data root of the application context.
 std::string NomeArchivioGruppi();

@@ -15,7 +15,8 @@ namespace wizard {
 namespace {
 
 DefinizioneArchivio DefinizioneSelezione() {
-    return DefinizioneArchivio{LunghezzaSelezione, {IndiceIsam{{{0, 2, 1}}, false}, IndiceIsam{{{2, 4, 2}}, true}}};
+    return DefinizioneArchivio{LunghezzaSelezione, {IndiceIsam{{{SelCodice, LarSelCodice, 1}}, false},
+                                                   IndiceIsam{{{SelProgressivo, LarSelProgressivo, 2}}, true}}};
 }
 
 int IntDa(const std::string& r, int off, int len, int tipo) {
@@ -81,7 +82,8 @@ std::vector<int> LeggiSelezione(const std::string& nomeArchivio) {
     if (h < 0) return codici;
     std::string r(LunghezzaSelezione, ' ');
     if (isamkey(h, 1) == 0)
-        for (int e = isamrf(h, r.data(), 0); e == 0; e = isamrn(h, r.data(), 0)) codici.push_back(IntDa(r, 0, 2, 1));
+        for (int e = isamrf(h, r.data(), 0); e == 0; e = isamrn(h, r.data(), 0))
+            codici.push_back(IntDa(r, SelCodice, LarSelCodice, 1));
     isamcl(h);
     return codici;
 }
@@ -164,8 +166,8 @@ bool MSelect::SalvaSelezione(std::string* errore) {
         if (!ok) break;
         if (!spuntati_.count(riga.codice)) continue;
         std::string n(LunghezzaSelezione, ' ');
-        stint(riga.codice, n.data());
-        stlong(++progressivo, n.data() + 2);
+        stint(riga.codice, n.data() + SelCodice);
+        stlong(++progressivo, n.data() + SelProgressivo);
         ok = isamwa(h, n.data()) == 0;
     }
     const int err = get_iserrno();

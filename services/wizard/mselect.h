@@ -18,6 +18,8 @@
 namespace wizard {
 
 inline constexpr int LunghezzaSelezione = 512;
+inline constexpr int SelCodice = 0, LarSelCodice = 2;              // ISAM integer
+inline constexpr int SelProgressivo = 2, LarSelProgressivo = 4;    // ISAM long
 
 // The archive name of a selection archive of the user's folder; "" when the name is not a plain
 // name (empty, with a separator, "..", a control character).

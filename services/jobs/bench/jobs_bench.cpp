@@ -20,6 +20,7 @@
 #include "kel32/kel32.h"
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
 #include "records/records.h"
+#include "services/jobs/campi_irap.h"
 #include "services/jobs/cornice.h"
 #include "services/jobs/crd4sci.h"
 #include "services/wizard/valori.h"
@@ -32,7 +33,6 @@ constexpr int kDichiaranti = 2000;
 constexpr int kRipetizioni = 3;
 constexpr double kRapportoMassimo = 2.0;
 constexpr int kLunghezzaLavoro = 32;
-constexpr int kCodice = 17;  // the declarant code in the register, 2-byte integer
 
 using Orologio = std::chrono::steady_clock;
 
@@ -89,19 +89,21 @@ int IrapDiretto() {
     std::string rec(2048, ' '), s1(2048, ' '), s6(2048, ' ');
     std::ostringstream out;
     int n = 0;
-    for (int e = isamrf(h, rec.data(), 0); e == 0 && rec[0] == 'A'; e = isamrn(h, rec.data(), 0)) {
+    for (int e = isamrf(h, rec.data(), 0); e == 0 && rec[anag4::D4TR] == 'A'; e = isamrn(h, rec.data(), 0)) {
         for (auto* s : {&s1, &s6}) {
             std::fill(s->begin(), s->end(), ' ');
-            (*s)[0] = 'A';
-            s->replace(1, 16, rec, 1, 16);
-            (*s)[17] = s == &s1 ? '1' : '6';
-            stint(1, s->data() + 18);
+            (*s)[qrx::QRXTIPOREC] = 'A';
+            s->replace(qrx::QRXCODFIS, qrx::LarCodiceFiscale, rec, anag4::D4COFI, anag4::LarCodiceFiscale);
+            (*s)[qrx::QRXTIPORECSEZ] = s == &s1 ? '1' : '6';
+            stint(1, s->data() + qrx::QRXNUMMOD);
         }
         if (isamrk(q, s1.data(), 0) != 0 || isamrk(q, s6.data(), 0) != 0) continue;
-        const double credito = Importo(s1, 537), compensazione = Importo(s6, 481);
+        const double credito = Importo(s1, qrx::QRXIMPCRE05), compensazione = Importo(s6, qrx::QRX6CRE06);
         if (credito != compensazione) {
-            out << lavori::RigaIrap(ldint(rec.data() + kCodice), rec.substr(1, 16), rec.substr(19, 40),
-                                    rec.substr(59, 25), credito, compensazione)
+            out << lavori::RigaIrap(ldint(rec.data() + anag4::D4CODICE),
+                                    rec.substr(anag4::D4COFI, anag4::LarCodiceFiscale),
+                                    rec.substr(anag4::D4COGNOME, anag4::LarCognome),
+                                    rec.substr(anag4::D4NOME, anag4::LarNome), credito, compensazione)
                 << "\r\n";
             ++n;
         }
@@ -144,7 +146,7 @@ int Diretto() {
     for (int e = isamrf(h, rec.data(), 0); e == 0; e = isamrn(h, rec.data(), 0)) {
         if (rec[0] != 'A') continue;
         isam::InizioLottoComune();
-        if (ScriviLavoro(ldint(rec.data() + kCodice)) && isam::ConfermaLottoComune() == 0)
+        if (ScriviLavoro(ldint(rec.data() + anag4::D4CODICE)) && isam::ConfermaLottoComune() == 0)
             ++n;
         else if (isam::LottoComuneAperto())
             isam::AnnullaLottoComune();
@@ -186,7 +188,7 @@ int main() {
     if (!Posa(radice)) {
         std::fprintf(stderr, "jobs_bench: archivi non creati\n");
     } else {
-        kelrd4ser02w32::RegistraLavoro("rd4autoh", [](const std::string& a) { return ScriviLavoro(ldint(a.data() + kCodice)); });
+        kelrd4ser02w32::RegistraLavoro("rd4autoh", [](const std::string& a) { return ScriviLavoro(ldint(a.data() + anag4::D4CODICE)); });
         int nDiretto = 0, nLavoro = 0;
         const double tDiretto = Misura(Diretto, nDiretto);
         const double tLavoro = Misura(ConIlLavoro, nLavoro);
