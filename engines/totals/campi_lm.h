@@ -1,27 +1,29 @@
 #pragma once
-// The fields of quadro LM that the RN engine reads, each named after its descriptor field
-// (such as IMP for a 7-byte amount and FLAG for a byte, then the offset), so a reader finds it
-// in the layout. The key bytes (type, tax code, section, numbers) are those of every quadro record.
-// Where no field of the descriptor starts at an offset read, the constant is named after what it
-// holds and the offset (IMP a 7-byte amount, FLAG a byte, NUM a 2-byte integer, COD a 4-character
-// code, COFI a tax code) and is left out of the descriptor test.
+// The fields of quadro LM that the RN engine reads, each named after its descriptor field, so a
+// reader finds it in the layout. The key bytes (type, tax code, section, numbers) are those of
+// every quadro record.
 
-// Quadro LM, section "1", module 1 (layout RD4QCM02 of "rd4qcm02").
+// Quadro LM, section "1", module 1 (layout RD4QCM02 of "rd4qcm02"): the tax credits set against
+// the substitute tax, which RN takes off the same credits it sets against IRPEF, and the RU
+// credits used for the balance and the advances.
 namespace rn::lm {
-// Not descriptor fields (see above).
-inline constexpr int LMIMP0111 = 111, LMIMP0118 = 118, LMIMP0125 = 125, LMIMP0132 = 132;
-inline constexpr int LMIMP0139 = 139, LMIMP0298 = 298, LMIMP0602 = 602, LMIMP0609 = 609;
-inline constexpr int LMIMP0616 = 616, LMIMP0623 = 623, LMIMP0638 = 638, LMIMP0645 = 645;
-inline constexpr int LMIMP0652 = 652, LMIMP0659 = 659, LMIMP0688 = 688, LMIMP0710 = 710;
-inline constexpr int LMIMP0981 = 981, LMIMP0988 = 988, LMIMP0995 = 995, LMIMP1037 = 1037;
-inline constexpr int LMIMP1044 = 1044;
-// The descriptor's fields.
-inline constexpr int QCMECCPREDICDI = 425, QCMECCPREDICTOT = 432, QCMCREDICINT = 474, QCMABRUZZOPRINC = 523;
-inline constexpr int QCMCREIMPPRCASA = 530, QCMCREIMPEST = 537;
+inline constexpr int QCMCREDICINT = 474;
+inline constexpr int QCMABRUZZOALTRI = 516, QCMABRUZZOPRINC = 523;      // Abruzzo earthquake: other buildings, main home
+inline constexpr int QCMCREIMPPRCASA = 530, QCMCREIMPEST = 537;         // repurchase of the first home, income abroad
+inline constexpr int QCMCREIMPFONCOM = 544, QCMCREIMPSCU = 551;         // mutual funds, school bonus
+inline constexpr int QCMCREIMPFONPEN = 558, QCMCREMEDIA = 565;          // pension fund advances restored, mediation
+inline constexpr int QCMCREIMPNEGARB = 572, QCMCREIMPCULT = 592;        // negotiation and arbitration, culture
+inline constexpr int QCMCREIMPALT = 599, QCMCREIMPVIDSOR = 606;         // other credits, video surveillance
+inline constexpr int QCMCRESPORT = 613, QCMCREIMPBONIF = 620;           // sports facilities, environmental clean-up
+inline constexpr int QCMMONOP = 627, QCMCREIMPCASA36 = 634;             // scooters and mobility, first home under 36
+inline constexpr int QCMCREIMPSANI = 641, QCMCREIMPDEPACQ = 648;        // sanitisation, water purifiers
+inline constexpr int QCMCREIMPSOCBON = 655, QCMCREIMPSISACC = 662;      // social bonus, storage systems
+inline constexpr int QCMCREIMPITSA60 = 669, QCMCREIMPITSA30 = 676;      // ITS Academy gifts at 60% and 30%
+inline constexpr int QCMCREIMPATTFIS = 683;                             // adapted physical activity
+// The RU credits used in the quadro: those of the frame of articles 28 and 125 and those of the
+// tourist rents, each for the balance (SAL) and for the advances (ACC).
+inline constexpr int QCM40C15SALIRP = 20, QCM40C15ACCIRP = 27, QCM40C19SALIRP = 34, QCM40C19ACCIRP = 41;
+// Not a field of the descriptor: no LM panel writes this amount (it falls inside the activity's
+// description); the gathering copies these bytes, which no computation reads, where it always did.
+inline constexpr int LMIMP0139 = 139;
 }  // namespace rn::lm
-
-// Quadro LM, the rows of section "2" (layout RD4QCM2S of "rd4qcm02").
-namespace rn::lm2 {
-// Not descriptor fields (see above).
-inline constexpr int LMIMP0216 = 216;
-}  // namespace rn::lm2

@@ -704,30 +704,35 @@ void PassiAltri(char* rn, bool modo) {
             }
         });
     }
-    // Quadro LM
+    // Quadro LM: what the quadro already set against its substitute tax, each tax credit taken off
+    // the same credit of RN, and the RU credits it used.
     h = fnApriArchivio("/usr/diz4/qcm");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
             if (modo) Metti(rn, RNIMP0974, I(rn, RNIMP0974) - r.A(lm::QCMCREDICINT));
-            Assegna(aq, r, {{AQIMP0364, lm::LMIMP0118}, {AQIMP0371, lm::LMIMP0125},
-                            {AQIMP0378, lm::LMIMP0132}, {AQIMP0315, lm::LMIMP0139},
-                            {AQIMP0385, lm::LMIMP0111}, {AQIMP0714, lm::LMIMP0981},
-                            {AQIMP0406, lm::QCMECCPREDICTOT}, {AQIMP0413, lm::QCMECCPREDICDI},
-                            {AQIMP0280, lm::LMIMP0995}, {AQIMP0287, lm::QCMABRUZZOPRINC},
-                            {AQIMP0294, lm::QCMCREIMPPRCASA}, {AQIMP0301, lm::LMIMP1037},
-                            {AQIMP0308, lm::LMIMP1044}, {AQIMP0973, lm::QCMCREIMPEST},
-                            {AQIMP1099, lm::LMIMP0602}, {AQIMP1106, lm::LMIMP0623},
-                            {AQIMP1134, lm::LMIMP0609}, {AQIMP1141, lm::LMIMP0616},
-                            {AQIMP1015, lm::LMIMP0638}, {AQIMP1155, lm::LMIMP0645},
-                            {AQIMP1169, lm::LMIMP0652}, {AQIMP1183, lm::LMIMP0659},
-                            {AQIMP1218, lm::LMIMP0688}, {AQIMP0602, lm::LMIMP0298},
-                            {AQIMP0609, lm::LMIMP0988}, {AQIMP1078, lm::LMIMP0710},
-                            {AQIMP0616, lm::LMIMP0623}});
+            Assegna(aq, r, {{AQIMP0364, lm::QCMCREIMPEST}, {AQIMP0371, lm::QCMCREIMPFONCOM},
+                            {AQIMP0378, lm::QCMCREIMPALT}, {AQIMP0315, lm::LMIMP0139},
+                            {AQIMP0385, lm::QCMCREIMPPRCASA}, {AQIMP0714, lm::QCMCREMEDIA},
+                            {AQIMP0406, lm::QCMABRUZZOPRINC}, {AQIMP0413, lm::QCMABRUZZOALTRI},
+                            {AQIMP0280, lm::QCMCREIMPCULT}, {AQIMP0287, lm::QCMCRESPORT},
+                            {AQIMP0294, lm::QCMCREIMPBONIF}, {AQIMP0301, lm::QCMCREIMPSCU},
+                            {AQIMP0308, lm::QCMCREIMPVIDSOR}, {AQIMP0973, lm::QCMMONOP},
+                            {AQIMP1099, lm::QCMCREIMPCASA36}, {AQIMP1134, lm::QCMCREIMPSANI},
+                            {AQIMP1141, lm::QCMCREIMPDEPACQ}, {AQIMP1015, lm::QCMCREIMPSOCBON},
+                            {AQIMP1155, lm::QCMCREIMPSISACC}, {AQIMP1169, lm::QCMCREIMPITSA30},
+                            {AQIMP1183, lm::QCMCREIMPITSA60}, {AQIMP1218, lm::QCMCREIMPATTFIS},
+                            {AQIMP0602, lm::QCMCREIMPFONPEN}, {AQIMP0609, lm::QCMCREIMPNEGARB}});
+            const Imp ruSaldo = r.A(lm::QCM40C15SALIRP) + r.A(lm::QCM40C19SALIRP);
+            const Imp ruAcconti = r.A(lm::QCM40C15ACCIRP) + r.A(lm::QCM40C19ACCIRP);
+            Metti(aq, AQIMP1078, ruSaldo);
+            Metti(aq, AQIMP0616, ruAcconti);
+            Metti(aq, AQIMP1106, ruAcconti);
             Metti(rn, RNIMP4159, I(rn, RNIMP4159) - I(aq, AQIMP1078) - I(aq, AQIMP0616));
-            Metti(aq, AQIMP0133, I(aq, AQIMP0133) - r.A(lm::LMIMP0298));
-            Metti(aq, AQIMP0770, I(aq, AQIMP0770) - r.A(lm::LMIMP0988));
+            Metti(aq, AQIMP0133, I(aq, AQIMP0133) - r.A(lm::QCMCREIMPFONPEN));
+            Metti(aq, AQIMP0770, I(aq, AQIMP0770) - r.A(lm::QCMCREIMPNEGARB));
         }
-        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(lm2::LMIMP0216)); });
+        // The flat-rate income of each module, net of the prior-year losses (LM38).
+        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(quadri::lm::RigaRedditoDopoPerdite)); });
         isamcl(h);
     }
     // Form archive 18
