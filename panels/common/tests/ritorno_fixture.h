@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/resolver.h"
+#include "panels/common/tests/radice_prova.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "ret/dizionario.h"
@@ -24,18 +25,10 @@ protected:
     static constexpr const char* CodiceFiscale = "RSSMRA80A01H501U";
 
     void SetUp() override {
-        static std::atomic<int> n{0};
-        radice_ = std::filesystem::temp_directory_path() /
-                  ("panelsru_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        std::filesystem::remove_all(radice_);
+        radice_ = NuovaRadiceProva("panelsru");
         std::filesystem::create_directories(radice_ / "descrittori");
         std::filesystem::create_directories(radice_ / "dizionari");
-        suite::ImpostaLivelloSimulazione(0);
-        suite::ImpostaRadiceDati(radice_);
-        Pds::ImpostaCartellaDescrittori({});
-        suite::ImpostaCartellaDizionari({});
-        suite::AzzeraStatoServizi();
-        messaggi_ = suite::InstallaCopioneMessaggi();
+        messaggi_ = ImpostaAmbienteProva(radice_);
         Scrivi("descrittori/ruanagt.x", DescrittoreAnagrafica());
     }
     // The descriptor of the declarants' general records, with further CAMPO lines when a test
