@@ -45,6 +45,23 @@ private:
     std::size_t change_ = 0, will_ = 0;
 };
 
+// Binds each control to `r` (True) or unbinds it, one by one; with `soloConCampo` the controls
+// that name no field are left alone.
+template <class Controlli>
+void sbCollegaControlliRecord(const Controlli& controlli, const std::shared_ptr<Record>& r, bool collega,
+                              bool soloConCampo) {
+    for (const auto& c : controlli) {
+        if (!c || (soloConCampo && c->KelMacro().empty())) continue;
+        try {
+            if (collega) c->Attach(r);
+            else c->Detach();
+        } catch (...) {
+            // each control on its own: one that cannot be bound stays a plain editor, the others
+            // are bound all the same
+        }
+    }
+}
+
 // After a keyed read with a negative status: "LETTURA NEWREC:" + the error number, unless the
 // error only says that there is no such record (141, 142). True when the read failed for another
 // reason, so that the panel does not save over the stored record it could not read.

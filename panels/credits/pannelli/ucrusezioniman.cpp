@@ -73,10 +73,8 @@ short fnTipoModelloCollegamento(::Dichiarazione* d) {
 
 UC_RU_SezioniMan::UC_RU_SezioniMan() {
     CostruisciForm();
-    RegistraMetodo("PanelChanged", [this](Argomenti&) {
-        PanelChanged();
-        return Variante();
-    });
+    RegistraSenzaArgomenti("PanelChanged", [this] { PanelChanged(); });
+    // Its two arguments arrive one by one, not as the array the sections receive.
     RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
         DopoCancellazioneConChiave(Argomento(a, 0).Testo(), Argomento(a, 1).Testo());
         return Variante();
@@ -176,15 +174,9 @@ void UC_RU_SezioniMan::sbAgganciaSezioni(bool bAttacca) {
         try {
             const std::string& k = m->chiavequadro();
             m->chiavequadro(stem + (k.empty() ? std::string() : k.substr(k.size() - 1)));
-            m->Contenitore(Contenitore());
-            m->Dichiarazione(Dichiarazione());
-            m->ChildApp(ChildApp());
-            m->ucScroller(ucScroller());
+            PassaContesto(*m);
             m->RecordPadre(m_oRecord);
-            bool nm = NoModifica();
-            m->NoModifica(nm);
-            DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro());
-            ImpostaTag(fratab(frame[i]), QString::fromStdString(s->DescrizioneBreve() + "|" + s->Descrizione() + "|MUL"));
+            EtichettaSezione(fratab(frame[i]), *Dichiarazione()->Quadro(m->chiavequadro()));
             m->Attach();
         } catch (...) {
             // a section that cannot be attached stays empty; the others go on

@@ -265,10 +265,7 @@ UCRd4qnr01::UCRd4qnr01() {
     mul_[1]->dicfilename("740");
     l3->addWidget(mul_[1]);
 
-    RegistraMetodo("CaricaElemento", [this](Argomenti&) {
-        CaricaElemento();
-        return Variante();
-    });
+    RegistraSenzaArgomenti("CaricaElemento", [this] { CaricaElemento(); });
     RegistraMetodo("DopoCancellazione", [this](Argomenti& a) {
         DopoCancellazione(a.empty() ? std::string() : a[0].Testo());
         return Variante();
@@ -357,14 +354,7 @@ void UCRd4qnr01::sbCollegaControlliNR(bool bCollega) {
             // a section that cannot be attached leaves its tab empty; the others go on
         }
     }
-    for (KelControlloBase* c : ControlliLegati()) {
-        try {
-            if (bCollega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-            // each control on its own: one that cannot be bound stays empty
-        }
-    }
+    sbCollegaControlliRecord(ControlliLegati(), m_oRecord, bCollega, false);
     try {
         if (bCollega) cf_->Collega(m_oRecord);
         else cf_->Scollega();
@@ -457,10 +447,8 @@ void UCRd4qnr01::AggiornaDati() {
 bool UCRd4qnr01::Salva(bool chiudi) {
     try {
         if (!m_oRecord) return false;
-        if (!fnPuoScrivereNR(letturaFallita_)) return false;
-        sbInviaKillFocus();
         // A failed write leaves the record changed: leaving the quadro still asks to save it.
-        if (!fnScriviRecordNR(*m_oRecord)) return false;
+        if (!fnScriviElemento(*m_oRecord, letturaFallita_)) return false;
         std::string chiave = m_oQuadro->Chiave();
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
         m_oRecord->setChanged(false);
@@ -473,14 +461,7 @@ bool UCRd4qnr01::Salva(bool chiudi) {
 bool UCRd4qnr01::Controlla() {
     Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
     if (!log || !m_oRecord) return true;
-    for (int i = 0; i < fratab().size(); ++i) {
-        const QString tag = Tag(fratab(i));
-        if (tag.isEmpty() || tag.section(QLatin1Char('|'), 2, 2) != QLatin1String("MAN")) continue;
-        log->setActiveSection(tag.section(QLatin1Char('|'), 0, 0));
-        sbControlliSezioneNR(i, *log);
-        log->SynchMessages();
-    }
-    return true;
+    return ControllaTabManuali(*log, [&](int i) { sbControlliSezioneNR(i, *log); });
 }
 
 void UCRd4qnr01::DopoCancellazione(const std::string&) {
