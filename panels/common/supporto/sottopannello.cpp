@@ -129,6 +129,21 @@ int ucSezioneElemento::fnLeggiElementoSezione(const std::function<void()>& prepa
     return s;
 }
 
+void ucSezioneElemento::sbNuovoElemento(const std::function<void()>& preparaChiave,
+                                        const std::function<void()>& leggi) {
+    preparaChiave();
+    m_oRecord->Field("QUNUQUA").SetValue(0);
+    m_oRecord->setChanged(false);
+    leggi();
+}
+
+Log& ucSezioneElemento::LogControlli(std::int16_t TipoAzione) {
+    Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
+    if (!log || !m_oRecord) Oggetto91();
+    if (TipoAzione != 2) log->ClearMessages();
+    return *log;
+}
+
 bool ucSezioneElemento::fnSalvato(bool chiudi) {
     m_oRecord->setChanged(false);
     if (chiudi) buffer(m_oRecord->buffer());
@@ -446,19 +461,16 @@ bool ucSottoPannelloBase::Execute(const std::string& sAzione, std::int16_t TipoA
 }
 
 bool ucSottoPannelloBase::Controlli(std::int16_t TipoAzione) {
-    Log* log = LogMessaggi();
-    if (!log || !m_oRecord) Oggetto91();
+    Log& log = LogControlli(TipoAzione);
     std::shared_ptr<Record> r = m_oRecord;
     if (TipoAzione == 2) {
         // The element the multi-record control hands over, not the one shown.
         r = m_oPds->Record(0);
         r->setBuffer(buffer());
-    } else {
-        log->ClearMessages();
     }
-    log->setKelPadOutput(true);
-    sbControlli(*r, *log);
-    return RispostaControlli(*this, *log, TipoAzione);
+    log.setKelPadOutput(true);
+    sbControlli(*r, log);
+    return RispostaControlli(*this, log, TipoAzione);
 }
 
 bool RispostaControlli(const suite::ui::ContestoPannello& p, Log& log, std::int16_t TipoAzione) {
@@ -475,10 +487,7 @@ bool RispostaControlli(const suite::ui::ContestoPannello& p, Log& log, std::int1
 
 bool ucSottoPannelloBase::fnNuovo() {
     try {
-        sbImpostaChiavi(false);
-        m_oRecord->Field("QUNUQUA").SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiElemento();
+        sbNuovoElemento([this] { sbImpostaChiavi(false); }, [this] { fnLeggiElemento(); });
         return true;
     } catch (...) {
         return false;

@@ -143,6 +143,12 @@ protected:
     // refused on save, the key prepared again (`preparaChiave`). Answers the read's status.
     int fnLeggiElementoSezione(const std::function<void()>& preparaChiave,
                                const std::function<long long()>& prossimoModulo);
+    // "NEW": the key prepared (`preparaChiave`) without a module number, unchanged, then the
+    // keyed read (`leggi`) that numbers the new element.
+    void sbNuovoElemento(const std::function<void()>& preparaChiave, const std::function<void()>& leggi);
+    // The log the checks of "CHECKFIELDS" go into, emptied unless TipoAzione is 2 (the element the
+    // multi-record control hands over adds to it). Error 91 without a log or a record.
+    suite::ui::Log& LogControlli(std::int16_t TipoAzione);
     // The end of a save: unchanged, `buffer` = the element when closing, record state 1. True.
     bool fnSalvato(bool chiudi);
     // The release after the section's own unbinding: the labels unhooked, the record events off,

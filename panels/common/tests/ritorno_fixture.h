@@ -20,6 +20,19 @@
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 
+// Record `layout` of `p` cleared and keyed on module `modulo` of section `sezione` of the
+// declarant `cf` (QQTR "A").
+inline std::shared_ptr<Record> ChiaveRU(Pds& p, int layout, const std::string& cf, const std::string& sezione,
+                                        int modulo) {
+    auto r = p.Record(layout);
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(cf);
+    r->Field("QRTRSEZ").SetValue(sezione);
+    r->Field("QUNUQUA").SetValue(modulo);
+    return r;
+}
+
 class RitornoProva : public ::testing::Test {
 protected:
     static constexpr const char* CodiceFiscale = "RSSMRA80A01H501U";

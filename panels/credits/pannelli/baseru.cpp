@@ -477,11 +477,12 @@ void ucRUBase::fnLeggiElemento() {
 
 bool ucRUBase::fnNuovoElemento() {
     try {
-        sbImpostaChiaveElemento();
-        PrimaDelNuovo();
-        m_oRecord->Field("QUNUQUA").SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiElemento();
+        sbNuovoElemento(
+            [this] {
+                sbImpostaChiaveElemento();
+                PrimaDelNuovo();
+            },
+            [this] { fnLeggiElemento(); });
         return true;
     } catch (...) {
         return false;

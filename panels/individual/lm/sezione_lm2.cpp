@@ -523,10 +523,7 @@ bool ucRd4qlm02::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
     if (v == "NEW") {
         // As the contract has it, "NEW" answers True whatever the preset and the read gave.
         try {
-            sbNuovoRecordLM2();
-            m_oRecord->Field("QUNUQUA").SetValue(0);
-            m_oRecord->setChanged(false);
-            fnLeggiRecordLM2();
+            sbNuovoElemento([this] { sbNuovoRecordLM2(); }, [this] { fnLeggiRecordLM2(); });
         } catch (...) {
             // a record that cannot be read leaves the section on its new empty record
         }

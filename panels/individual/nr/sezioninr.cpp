@@ -153,10 +153,7 @@ bool ucSezioneNR::fnRegistraNR(bool chiudi) {
 bool ucSezioneNR::fnNuovoElementoNR() {
     try {
         if (!m_oRecord) return false;
-        sbImpostaChiaveNR();
-        m_oRecord->Field("QUNUQUA").SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiRecordNR();
+        sbNuovoElemento([this] { sbImpostaChiaveNR(); }, [this] { fnLeggiRecordNR(); });
         return !letturaFallita_;
     } catch (...) {
         return false;
@@ -170,12 +167,11 @@ std::shared_ptr<::Record> ucSezioneNR::RecordControllo(std::int16_t TipoAzione) 
 }
 
 bool ucSezioneNR::ControlliNR(std::int16_t TipoAzione) {
-    Log* log = LogMessaggi();
-    if (!log || !m_oRecord || !m_oPds) Oggetto91();
-    if (TipoAzione != 2) log->ClearMessages();
+    if (!m_oPds) Oggetto91();
+    Log& log = LogControlli(TipoAzione);
     auto r = RecordControllo(TipoAzione);
-    sbControlli(*r, *log);
-    return RispostaControlli(*this, *log, TipoAzione);
+    sbControlli(*r, log);
+    return RispostaControlli(*this, log, TipoAzione);
 }
 
 bool ucSezioneNR::fnReazioneCampo(const std::string& macro) {

@@ -150,10 +150,7 @@ bool ucSezioneTR::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
 
 bool ucSezioneTR::fnNuovo() {
     try {
-        PreparaChiave();
-        m_oRecord->Field("QUNUQUA").SetValue(0);
-        m_oRecord->setChanged(false);
-        LeggiElemento();
+        sbNuovoElemento([this] { PreparaChiave(); }, [this] { LeggiElemento(); });
         return p_.nuovoSempreVero || (statoRecord_ == 0 && !letturaFallita_);
     } catch (...) {
         return p_.nuovoSempreVero;
@@ -161,18 +158,12 @@ bool ucSezioneTR::fnNuovo() {
 }
 
 bool ucSezioneTR::Controlli(std::int16_t TipoAzione) {
-    Log* log = LogMessaggi();
-    if (!log || !m_oRecord) Oggetto91();
+    Log& log = LogControlli(TipoAzione);
     std::shared_ptr<Record> r = m_oPds->Record(0);
-    if (TipoAzione == 2) {
-        // The element the multi-record control hands over, not the one shown.
-        r->setBuffer(buffer());
-    } else {
-        r->setBuffer(m_oRecord->buffer());
-        log->ClearMessages();
-    }
-    sbControlli(*r, *log);
-    return RispostaControlli(*this, *log, TipoAzione);
+    // TipoAzione 2: the element the multi-record control hands over, not the one shown.
+    r->setBuffer(TipoAzione == 2 ? buffer() : m_oRecord->buffer());
+    sbControlli(*r, log);
+    return RispostaControlli(*this, log, TipoAzione);
 }
 
 bool ucSezioneTR::fnRegistra(bool chiudi) {
