@@ -38,11 +38,15 @@ class EventiRecordPannello {
 public:
     ~EventiRecordPannello() { Scollega(); }
     void Collega(const std::shared_ptr<Record>& r, long& statoRecord, std::function<bool()> salvaContinua);
+    // After Collega: values set on the record while its state is -1 (never read) do not count as
+    // changes, the changed flag is cleared after each of them.
+    void IgnoraModificheNonLetto();
     void Scollega();
 
 private:
     std::shared_ptr<Record> r_;
-    std::size_t change_ = 0, will_ = 0;
+    long* stato_ = nullptr;
+    std::size_t change_ = 0, will_ = 0, field_ = 0;
 };
 
 // Binds each control to `r` (True) or unbinds it, one by one; with `soloConCampo` the controls

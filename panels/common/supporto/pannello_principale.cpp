@@ -75,6 +75,13 @@ void ucPannelloPrincipaleBase::EtichettaSezione(QWidget* scheda, const Descritto
     ImpostaTag(scheda, QString::fromStdString(s.DescrizioneBreve() + "|" + s.Descrizione() + "|MUL"));
 }
 
+bool ucPannelloPrincipaleBase::ConcludiSalvataggio(Record& r, bool chiudi) {
+    std::string chiave = m_oQuadro->Chiave();
+    Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
+    r.setChanged(false);
+    return Salvato(chiudi);
+}
+
 ucPannelloPrincipaleBase::~ucPannelloPrincipaleBase() {
     if (fuoco_) disconnect(fuoco_);
     RipristinaCursore();

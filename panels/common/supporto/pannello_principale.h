@@ -96,6 +96,9 @@ protected:
     // closes the quadro on the True answer; "SAVECONTINUE" keeps it open with the record state 1.
     // Always true, the verb's answer.
     bool Salvato(bool chiudi);
+    // After the panel's record `r` was written: the quadro marked filled in, `r` unchanged, then
+    // Salvato.
+    bool ConcludiSalvataggio(Record& r, bool chiudi);
     // A member the host calls by name without arguments ("CaricaElemento", "PanelChanged").
     void RegistraSenzaArgomenti(std::string_view nome, std::function<void()> f);
     // "DopoCancellazioneConChiave": the deleted element's image and the quadro key.

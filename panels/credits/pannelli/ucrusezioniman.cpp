@@ -84,7 +84,6 @@ UC_RU_SezioniMan::UC_RU_SezioniMan() {
 UC_RU_SezioniMan::~UC_RU_SezioniMan() {
     if (oRipTelematico_) oRipTelematico_->ElaboraQuadro.Scollega(evTelematico_);
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
 
 void UC_RU_SezioniMan::NuovoBusContabile() {
@@ -140,9 +139,8 @@ bool UC_RU_SezioniMan::Carica() {
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
         // A failed save through the question of a move keeps the record where it is, still changed.
         eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() ? Padre()->Execute("SaveContinue") : false; });
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
+        // Values set on a record that was never read do not count as changes.
+        eventi_.IgnoraModificheNonLetto();
         sbNuovoRecordRU();
         // The totals of the beneficial-owner rules before the sections are attached: the element
         // a section loads at its attach is enabled against the declarant's section I, not against
@@ -592,7 +590,6 @@ void UC_RU_SezioniMan::Rilascia() {
     }
     oColBusRU.reset();
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
     m_oRecord.reset();
     m_oPds.reset();
     m_oHelp.reset();

@@ -181,7 +181,6 @@ ucRd4qlm01::ucRd4qlm01() {
 
 ucRd4qlm01::~ucRd4qlm01() {
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
 
 // ---- form ----------------------------------------------------------------------------------------
@@ -356,9 +355,8 @@ bool ucRd4qlm01::Carica() {
         m_oRecord->fdArchivio(h);
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
         eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() && Padre()->Execute("SaveContinue"); });
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
+        // Values set on a record that was never read do not count as changes.
+        eventi_.IgnoraModificheNonLetto();
         if (cmdContab_->isEnabled() && m_oBusContabile) {
             sbCreaRecordImportiLM();
             m_oBusContabile->ElabUnico().AggiungiRecord(m_oRecord);
@@ -446,7 +444,6 @@ void ucRd4qlm01::Rilascia() {
     m_oDisattivazione.reset();
     sbCollegaControlliLM(false);
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
     m_oRecord.reset();
     m_oRecordImporti.reset();
     m_oPds.reset();

@@ -122,7 +122,6 @@ private:
     std::shared_ptr<::Record> m_oRecord;
     std::unique_ptr<AiutoPannello> m_oHelp;
     EventiRecordPannello eventi_;
-    std::size_t evField_ = 0;
     bool letturaFallita_ = false;
 
     std::map<int, suite::ui::KelCheck*> check_;

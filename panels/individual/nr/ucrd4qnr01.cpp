@@ -272,9 +272,7 @@ UCRd4qnr01::UCRd4qnr01() {
     });
 }
 
-UCRd4qnr01::~UCRd4qnr01() {
-    if (m_oRecord && evField_) m_oRecord->FieldChange.Scollega(evField_);
-}
+UCRd4qnr01::~UCRd4qnr01() = default;
 
 KelCheck* UCRd4qnr01::KelCheck(int i) const { return Di(check_, i); }
 KelCheck* UCRd4qnr01::KelCheck1(int i) const { return Di(check1_, i); }
@@ -321,9 +319,8 @@ bool UCRd4qnr01::Carica() {
         m_oRecord = m_oPds->Record(0);
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
         eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() ? Padre()->Execute("SaveContinue") : false; });
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
+        // Values set on a record that was never read do not count as changes.
+        eventi_.IgnoraModificheNonLetto();
         sbCollegaControlliNR(true);
         SincronizzaAmbiente();
         m_oRecord->fdArchivio(h);
@@ -426,8 +423,6 @@ void UCRd4qnr01::Concludi() {
 void UCRd4qnr01::Rilascia() {
     sbCollegaControlliNR(false);
     eventi_.Scollega();
-    if (m_oRecord && evField_) m_oRecord->FieldChange.Scollega(evField_);
-    evField_ = 0;
     m_oRecord.reset();
     m_oPds.reset();
     m_oHelp.reset();
@@ -449,10 +444,7 @@ bool UCRd4qnr01::Salva(bool chiudi) {
         if (!m_oRecord) return false;
         // A failed write leaves the record changed: leaving the quadro still asks to save it.
         if (!fnScriviElemento(*m_oRecord, letturaFallita_)) return false;
-        std::string chiave = m_oQuadro->Chiave();
-        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
-        m_oRecord->setChanged(false);
-        return Salvato(chiudi);
+        return ConcludiSalvataggio(*m_oRecord, chiudi);
     } catch (...) {
         return false;
     }

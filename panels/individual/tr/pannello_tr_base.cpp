@@ -32,7 +32,6 @@ ucPannelloTRBase::ucPannelloTRBase(char sezioneHost) : sezioneHost_(sezioneHost)
 ucPannelloTRBase::~ucPannelloTRBase() {
     if (schede_) disconnect(schede_);
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
 
 // ---- form ----------------------------------------------------------------------------------------
@@ -105,9 +104,7 @@ bool ucPannelloTRBase::Carica() {
         // where it is, still changed.
         eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() && Padre()->Execute("SaveContinue"); });
         // Values set on a record that was never read do not count as changes.
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
+        eventi_.IgnoraModificheNonLetto();
         sbNuovoRecord();
         fnLeggiRecord();
         return true;
@@ -194,7 +191,6 @@ void ucPannelloTRBase::Rilascia() {
     m_oDisattivazione.reset();
     sbCollegaControlli(false);
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
     m_oRecord.reset();
     m_oPds.reset();
     m_oHelp.reset();
@@ -230,11 +226,8 @@ bool ucPannelloTRBase::Salva(bool chiudi) {
         // still asks to save when the quadro is left.
         if (!m_oRecord || !fnScriviElemento(*m_oRecord, letturaFallita_)) return false;
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        std::string chiave = m_oQuadro->Chiave();
-        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
-        m_oRecord->setChanged(false);
         // "SAVE": the host closes the quadro itself after the True answer.
-        return Salvato(chiudi);
+        return ConcludiSalvataggio(*m_oRecord, chiudi);
     } catch (...) {
         return false;
     }
