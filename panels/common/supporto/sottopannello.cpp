@@ -144,6 +144,11 @@ Log& ucSezioneElemento::LogControlli(std::int16_t TipoAzione) {
     return *log;
 }
 
+DescrittoreQuadro* ucSezioneElemento::QuadroCancellato(const std::string& sChiave) {
+    if (!Dichiarazione()) Oggetto91();
+    return Dichiarazione()->Quadro(sChiave);
+}
+
 bool ucSezioneElemento::fnSalvato(bool chiudi) {
     m_oRecord->setChanged(false);
     if (chiudi) buffer(m_oRecord->buffer());
@@ -534,8 +539,7 @@ bool ucSottoPannelloBase::fnRegistra(bool chiudi) {
 // ---- deletion, release ---------------------------------------------------------------------------
 
 void ucSottoPannelloBase::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
-    if (!Dichiarazione()) Oggetto91();
-    DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
+    DescrittoreQuadro* q = QuadroCancellato(sChiave);
     m_oPds = std::make_unique<Pds>();
     if (m_oPds->Load(q->NomeDescrittore())) {
         const int n = q->LayoutPrimoRecord();

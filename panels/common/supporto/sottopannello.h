@@ -151,6 +151,9 @@ protected:
     suite::ui::Log& LogControlli(std::int16_t TipoAzione);
     // The end of a save: unchanged, `buffer` = the element when closing, record state 1. True.
     bool fnSalvato(bool chiudi);
+    // The quadro `sChiave` of an element the multi-record control deleted; error 91 without a
+    // return.
+    DescrittoreQuadro* QuadroCancellato(const std::string& sChiave);
     // The release after the section's own unbinding: the labels unhooked, the record events off,
     // the host's child link and the element's objects dropped.
     void sbRilasciaElemento();

@@ -564,8 +564,7 @@ bool ucRd4qlm02::fnRegistraLM2(bool bAggiorna) {
 }
 
 void ucRd4qlm02::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
-    if (!Dichiarazione()) Oggetto91();
-    DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
+    DescrittoreQuadro* q = QuadroCancellato(sChiave);
     auto pds = std::make_unique<Pds>();
     if (!q || !pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
     auto r = pds->Record(q->LayoutPrimoRecord());

@@ -182,8 +182,7 @@ bool ucSezioneTR::fnRegistra(bool chiudi) {
 // ---- deletion, release ---------------------------------------------------------------------------
 
 void ucSezioneTR::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
-    if (!Dichiarazione()) Oggetto91();
-    DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
+    DescrittoreQuadro* q = QuadroCancellato(sChiave);
     auto pds = std::make_unique<Pds>();
     if (!pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
     auto r = pds->Record(q->LayoutPrimoRecord());
