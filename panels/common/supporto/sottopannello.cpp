@@ -105,6 +105,16 @@ void ucSezioneElemento::SincronizzaAmbiente() {
     if (m_oPds) m_oPds->Attiva();
 }
 
+bool ucSezioneElemento::fnApriSezione(const std::function<bool()>& carica) {
+    cursore_.Imposta();
+    if (!Dichiarazione()) Oggetto91();
+    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
+    if (carica()) return true;
+    MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
+    return false;
+}
+
 std::string ucSezioneElemento::fnTitoloDescrizione() const {
     return fnPrimoElemento(m_oQuadro->TitoloSezione(), "@") + " - " + m_oQuadro->Descrizione();
 }
@@ -330,15 +340,7 @@ void ucSottoPannelloBase::RipristinaCursore() { cursore_.Ripristina(); }
 // ---- opening -------------------------------------------------------------------------------------
 
 void ucSottoPannelloBase::InitUSC() {
-    ImpostaCursore();
-    if (!Dichiarazione()) Oggetto91();
-    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
-    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
-    if (!fnCaricaDescrittore()) {
-        // The hourglass stays until TerminaUSC, as the panel has nothing to show.
-        MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
-        return;
-    }
+    if (!fnApriSezione([this] { return fnCaricaDescrittore(); })) return;
     m_oHelp = fnNuovoAiuto(*this, m_oQuadro->NomeDescrittore() + ".h");
     RipristinaCursore();
     sbMostraTitolo(TitoloSezione());

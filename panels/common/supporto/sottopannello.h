@@ -134,6 +134,11 @@ public:
 protected:
     ucSezioneElemento();
 
+    // The start of InitUSC: the hourglass, the caption text as the quadro's title, the active
+    // quadro, then `carica` (its descriptor set and records). When that fails, "Errore nel
+    // caricamento del descrittore <name.x>" and False; the hourglass stays until TerminaUSC, as
+    // the panel has nothing to show.
+    bool fnApriSezione(const std::function<bool()>& carica);
     // "<section title before @> - <description>" of the current quadro.
     std::string fnTitoloDescrizione() const;
     // The titler coloured with `titolo`, across the top of the body.

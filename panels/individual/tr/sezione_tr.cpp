@@ -65,15 +65,7 @@ Log* ucSezioneTR::LogMessaggi() const { return ucScroller() ? ucScroller()->Log(
 
 void ucSezioneTR::InitUSC() {
     SistemaDidascalieTR(FraCorpo);
-    cursore_.Imposta();
-    if (!Dichiarazione()) Oggetto91();
-    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
-    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
-    if (!fnCaricaDescrittore()) {
-        // The hourglass stays until TerminaUSC: the panel has nothing to show.
-        MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
-        return;
-    }
+    if (!fnApriSezione([this] { return fnCaricaDescrittore(); })) return;
     if (m_oPds && !m_oPds->BasePath().empty()) m_oHelp = fnNuovoAiuto(*this, p_.fileAiutoSezioni);
     cursore_.Ripristina();
     sbMostraTitolo(fnTitoloDescrizione());
