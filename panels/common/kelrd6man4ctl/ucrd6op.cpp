@@ -115,14 +115,8 @@ void ucRd6op::AttachDetach(bool attacca) {
         try {
             const std::string& k = m->chiavequadro();
             m->chiavequadro(m_oQuadro->Gruppo() + (k.empty() ? std::string() : k.substr(k.size() - 1)));
-            m->Contenitore(Contenitore());
-            m->Dichiarazione(Dichiarazione());
-            m->ChildApp(ChildApp());
-            m->ucScroller(ucScroller());
-            bool nm = NoModifica();
-            m->NoModifica(nm);
-            DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro());
-            ImpostaTag(fratab(i), QString::fromStdString(s->DescrizioneBreve() + "|" + s->Descrizione() + "|MUL"));
+            PassaContesto(*m);
+            EtichettaSezione(fratab(i), *Dichiarazione()->Quadro(m->chiavequadro()));
         } catch (...) {
             // a section that cannot be set up fully keeps its tab caption as it was; it is attached all the same
         }

@@ -40,6 +40,7 @@ void EventiRecordPannello::Collega(const std::shared_ptr<Record>& r, long& stato
     Scollega();
     if (!r) return;
     r_ = r;
+    stato_ = &statoRecord;
     Record* rec = r.get();
     change_ = r->ChangeRecord.Collega([rec, &statoRecord] {
         statoRecord = rec->State() != 0 ? -1 : ((rec->Eof() || rec->Bof()) ? 0 : 1);
@@ -66,11 +67,19 @@ void EventiRecordPannello::Collega(const std::shared_ptr<Record>& r, long& stato
     });
 }
 
+void EventiRecordPannello::IgnoraModificheNonLetto() {
+    if (!r_) return;
+    field_ = r_->FieldChange.Collega([rec = r_.get(), stato = stato_](::Field&) {
+        if (*stato == -1) rec->setChanged(false);
+    });
+}
+
 void EventiRecordPannello::Scollega() {
     if (!r_) return;
     if (change_) r_->ChangeRecord.Scollega(change_);
     if (will_) r_->WillChangeRecord.Scollega(will_);
-    change_ = will_ = 0;
+    if (field_) r_->FieldChange.Scollega(field_);
+    change_ = will_ = field_ = 0;
     r_.reset();
 }
 

@@ -38,12 +38,33 @@ class EventiRecordPannello {
 public:
     ~EventiRecordPannello() { Scollega(); }
     void Collega(const std::shared_ptr<Record>& r, long& statoRecord, std::function<bool()> salvaContinua);
+    // After Collega: values set on the record while its state is -1 (never read) do not count as
+    // changes, the changed flag is cleared after each of them.
+    void IgnoraModificheNonLetto();
     void Scollega();
 
 private:
     std::shared_ptr<Record> r_;
-    std::size_t change_ = 0, will_ = 0;
+    long* stato_ = nullptr;
+    std::size_t change_ = 0, will_ = 0, field_ = 0;
 };
+
+// Binds each control to `r` (True) or unbinds it, one by one; with `soloConCampo` the controls
+// that name no field are left alone.
+template <class Controlli>
+void sbCollegaControlliRecord(const Controlli& controlli, const std::shared_ptr<Record>& r, bool collega,
+                              bool soloConCampo) {
+    for (const auto& c : controlli) {
+        if (!c || (soloConCampo && c->KelMacro().empty())) continue;
+        try {
+            if (collega) c->Attach(r);
+            else c->Detach();
+        } catch (...) {
+            // each control on its own: one that cannot be bound stays a plain editor, the others
+            // are bound all the same
+        }
+    }
+}
 
 // After a keyed read with a negative status: "LETTURA NEWREC:" + the error number, unless the
 // error only says that there is no such record (141, 142). True when the read failed for another

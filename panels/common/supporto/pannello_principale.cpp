@@ -39,6 +39,49 @@ ucPannelloPrincipaleBase::ucPannelloPrincipaleBase() : didascalia_(new QLabel(pi
     ordineTab_.resize(1);  // one empty slot from creation
 }
 
+void ucPannelloPrincipaleBase::RegistraSenzaArgomenti(std::string_view nome, std::function<void()> f) {
+    RegistraMetodo(nome, [f = std::move(f)](Argomenti&) {
+        f();
+        return Variante();
+    });
+}
+
+void ucPannelloPrincipaleBase::RegistraCancellazioneConChiave(
+    std::function<void(const std::string&, const std::string&)> f) {
+    RegistraMetodo("DopoCancellazioneConChiave", CorpoCancellazioneConChiave(std::move(f)));
+}
+
+bool ucPannelloPrincipaleBase::ControllaTabManuali(Log& log, const std::function<void(int)>& controlli) {
+    for (int i = 0; i < fratab().size(); ++i) {
+        const QStringList parti = Tag(fratab(i)).split(QLatin1Char('|'));
+        if (parti.size() < 3 || parti[2] != QLatin1String("MAN")) continue;
+        log.setActiveSection(parti[0]);
+        controlli(i);
+        log.SynchMessages();
+    }
+    return true;
+}
+
+void ucPannelloPrincipaleBase::PassaContesto(ucRedQuadriMul& m) {
+    m.Contenitore(Contenitore());
+    m.Dichiarazione(Dichiarazione());
+    m.ChildApp(ChildApp());
+    m.ucScroller(ucScroller());
+    bool nm = NoModifica();
+    m.NoModifica(nm);
+}
+
+void ucPannelloPrincipaleBase::EtichettaSezione(QWidget* scheda, const DescrittoreQuadro& s) {
+    ImpostaTag(scheda, QString::fromStdString(s.DescrizioneBreve() + "|" + s.Descrizione() + "|MUL"));
+}
+
+bool ucPannelloPrincipaleBase::ConcludiSalvataggio(Record& r, bool chiudi) {
+    std::string chiave = m_oQuadro->Chiave();
+    Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
+    r.setChanged(false);
+    return Salvato(chiudi);
+}
+
 ucPannelloPrincipaleBase::~ucPannelloPrincipaleBase() {
     if (fuoco_) disconnect(fuoco_);
     RipristinaCursore();

@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,21 @@ protected:
     // closes the quadro on the True answer; "SAVECONTINUE" keeps it open with the record state 1.
     // Always true, the verb's answer.
     bool Salvato(bool chiudi);
+    // After the panel's record `r` was written: the quadro marked filled in, `r` unchanged, then
+    // Salvato.
+    bool ConcludiSalvataggio(Record& r, bool chiudi);
+    // A member the host calls by name without arguments ("CaricaElemento", "PanelChanged").
+    void RegistraSenzaArgomenti(std::string_view nome, std::function<void()> f);
+    // "DopoCancellazioneConChiave": the deleted element's image and the quadro key.
+    void RegistraCancellazioneConChiave(std::function<void(const std::string&, const std::string&)> f);
+    // The checks of every tab tagged "<section>|...|MAN": `controlli` with the tab's index, under
+    // the tab's section name in the log, then the log synchronised. True, the verb's answer.
+    bool ControllaTabManuali(suite::ui::Log& log, const std::function<void(int)>& controlli);
+    // A section's multi-record control handed the host's context: the container, the return, the
+    // child link, the scroller and the panel's read-only state.
+    void PassaContesto(suite::ui::ucRedQuadriMul& m);
+    // The Tag of a section's tab from its quadro: "<short description>|<description>|MUL".
+    static void EtichettaSezione(QWidget* scheda, const DescrittoreQuadro& s);
 
     DescrittoreQuadro* m_oQuadro = nullptr;
     long statoRecord_ = -1;

@@ -51,7 +51,38 @@ void MostraErroreDescrittore(const std::string& sDescrittore) {
                            suite::Icona::Critico, gTitoloQuadro);
 }
 
-ucSottoPannelloBase::ucSottoPannelloBase() : FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
+bool fnScriviRecord(Record& r, const std::string& titolo) {
+    if (r.Save(1) == 0) return true;
+    suite::MostraMessaggio("SCRITTURA:" + std::to_string(r.Iserrno()), suite::Pulsanti::OK, suite::Icona::Nessuna,
+                           titolo);
+    return false;
+}
+
+bool fnRifiutaLetturaFallita(bool letturaFallita) {
+    if (!letturaFallita) return false;
+    suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione, gTitoloQuadro);
+    return true;
+}
+
+bool fnScriviElemento(Record& r, bool letturaFallita) {
+    if (fnRifiutaLetturaFallita(letturaFallita)) return false;
+    sbInviaKillFocus();
+    return fnScriviRecord(r);
+}
+
+bool VerboSalvataggio(const std::string& verbo) { return verbo == "SAVE" || verbo == "SAVECONTINUE"; }
+
+bool EseguiSalvataggio(SottoPannello& p, const std::string& verbo, std::int16_t TipoAzione,
+                       const std::function<bool(bool)>& registra) {
+    if (TipoAzione == 0 && !p.Execute("CHECKFIELDS", 1)) return false;
+    const bool ok = registra(verbo == "SAVE");
+    if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
+    return ok;
+}
+
+// ---- the section with one element record ---------------------------------------------------------
+
+ucSezioneElemento::ucSezioneElemento() : FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
     FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
     RegistraMetodo("DopoCancellazioneConChiave",
                    CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
@@ -60,6 +91,93 @@ ucSottoPannelloBase::ucSottoPannelloBase() : FraCorpo(new QWidget(this)), Sectio
     // The control's key preview: Ctrl+M (Ctrl+Shift+M) and F1 for the control that has the focus.
     sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
+
+ucSezioneElemento::~ucSezioneElemento() { eventi_.Scollega(); }
+
+void ucSezioneElemento::BufferCorrente(const std::string& testo) {
+    if (!m_oRecord) Oggetto91();
+    m_oRecord->setBuffer(testo);
+}
+
+void ucSezioneElemento::SincronizzaAmbiente() {
+    if (!Dichiarazione() || !m_oQuadro) return;
+    Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
+    if (m_oPds) m_oPds->Attiva();
+}
+
+bool ucSezioneElemento::fnApriSezione(const std::function<bool()>& carica) {
+    cursore_.Imposta();
+    if (!Dichiarazione()) Oggetto91();
+    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
+    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
+    if (carica()) return true;
+    MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
+    return false;
+}
+
+std::string ucSezioneElemento::fnTitoloDescrizione() const {
+    return fnPrimoElemento(m_oQuadro->TitoloSezione(), "@") + " - " + m_oQuadro->Descrizione();
+}
+
+void ucSezioneElemento::sbMostraTitolo(const std::string& titolo) {
+    sbColoraTitolo(*SectionTitler1, QString::fromStdString(titolo));
+    SectionTitler1->Move(0, 0, FraCorpo->width() * TwipPerPixel, 765);
+}
+
+int ucSezioneElemento::fnLeggiElementoSezione(const std::function<void()>& preparaChiave,
+                                             const std::function<long long()>& prossimoModulo) {
+    const int s = m_oRecord->Leggi(true);
+    letturaFallita_ = false;
+    if (s < 0) {
+        letturaFallita_ = fnLetturaFallita(*m_oRecord);
+        preparaChiave();
+    } else if (s == 1) {
+        m_oPds->Attiva();
+        if (m_oRecord->Field("QUNUQUA").Intero() == 0) m_oRecord->Field("QUNUQUA").SetValue(prossimoModulo());
+        statoRecord_ = 0;
+    }
+    return s;
+}
+
+void ucSezioneElemento::sbNuovoElemento(const std::function<void()>& preparaChiave,
+                                        const std::function<void()>& leggi) {
+    preparaChiave();
+    m_oRecord->Field("QUNUQUA").SetValue(0);
+    m_oRecord->setChanged(false);
+    leggi();
+}
+
+Log& ucSezioneElemento::LogControlli(std::int16_t TipoAzione) {
+    Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
+    if (!log || !m_oRecord) Oggetto91();
+    if (TipoAzione != 2) log->ClearMessages();
+    return *log;
+}
+
+DescrittoreQuadro* ucSezioneElemento::QuadroCancellato(const std::string& sChiave) {
+    if (!Dichiarazione()) Oggetto91();
+    return Dichiarazione()->Quadro(sChiave);
+}
+
+bool ucSezioneElemento::fnSalvato(bool chiudi) {
+    m_oRecord->setChanged(false);
+    if (chiudi) buffer(m_oRecord->buffer());
+    statoRecord_ = 1;
+    return true;
+}
+
+void ucSezioneElemento::sbRilasciaElemento() {
+    sbSganciaEtichette(this);
+    eventi_.Scollega();
+    ChildApp(nullptr);
+    m_oRecord.reset();
+    m_oPds.reset();
+    m_oHelp.reset();
+}
+
+// ---- the section with a header record ------------------------------------------------------------
+
+ucSottoPannelloBase::ucSottoPannelloBase() = default;
 
 ucSottoPannelloBase::~ucSottoPannelloBase() {
     ScollegaEventiRecord();
@@ -169,14 +287,18 @@ KelLabel* ucSottoPannelloBase::NuovaEtichetta(QWidget* padre, const QString& cap
     return l;
 }
 
-QGroupBox* ucSottoPannelloBase::NuovoRiquadro(QWidget* padre, const QString& caption, int left, int top, int width,
-                                              int height) {
+QGroupBox* RiquadroGrassetto(QWidget* padre, const QString& caption, int left, int top, int width, int height) {
     auto* g = new QGroupBox(caption, padre);
     QFont f = g->font();
     f.setBold(true);
     g->setFont(f);
     g->setGeometry(Px(left), Px(top), Px(width), Px(height));
     return g;
+}
+
+QGroupBox* ucSottoPannelloBase::NuovoRiquadro(QWidget* padre, const QString& caption, int left, int top, int width,
+                                              int height) {
+    return RiquadroGrassetto(padre, caption, left, top, width, height);
 }
 
 QLabel* ucSottoPannelloBase::NumeroColonna(QWidget* padre, const QString& numero, int left, int top) {
@@ -218,19 +340,10 @@ void ucSottoPannelloBase::RipristinaCursore() { cursore_.Ripristina(); }
 // ---- opening -------------------------------------------------------------------------------------
 
 void ucSottoPannelloBase::InitUSC() {
-    ImpostaCursore();
-    if (!Dichiarazione()) Oggetto91();
-    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
-    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
-    if (!fnCaricaDescrittore()) {
-        // The hourglass stays until TerminaUSC, as the panel has nothing to show.
-        MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
-        return;
-    }
+    if (!fnApriSezione([this] { return fnCaricaDescrittore(); })) return;
     m_oHelp = fnNuovoAiuto(*this, m_oQuadro->NomeDescrittore() + ".h");
     RipristinaCursore();
-    sbColoraTitolo(*SectionTitler1, QString::fromStdString(TitoloSezione()));
-    SectionTitler1->Move(0, 0, FraCorpo->width() * TwipPerPixel, 765);
+    sbMostraTitolo(TitoloSezione());
 }
 
 bool ucSottoPannelloBase::fnCaricaDescrittore() {
@@ -349,30 +462,22 @@ bool ucSottoPannelloBase::Execute(const std::string& sAzione, std::int16_t TipoA
         fnNuovo();
         return true;  // whatever happened inside, as the multi-record control expects
     }
-    if (v == "SAVE" || v == "SAVECONTINUE") {
-        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
-        const bool ok = fnRegistra(v == "SAVE");
-        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
-        return ok;
-    }
+    if (VerboSalvataggio(v)) return EseguiSalvataggio(*this, v, TipoAzione, [this](bool chiudi) { return fnRegistra(chiudi); });
     if (v == "CHECKFIELDS") return Controlli(TipoAzione);
     return true;
 }
 
 bool ucSottoPannelloBase::Controlli(std::int16_t TipoAzione) {
-    Log* log = LogMessaggi();
-    if (!log || !m_oRecord) Oggetto91();
+    Log& log = LogControlli(TipoAzione);
     std::shared_ptr<Record> r = m_oRecord;
     if (TipoAzione == 2) {
         // The element the multi-record control hands over, not the one shown.
         r = m_oPds->Record(0);
         r->setBuffer(buffer());
-    } else {
-        log->ClearMessages();
     }
-    log->setKelPadOutput(true);
-    sbControlli(*r, *log);
-    return RispostaControlli(*this, *log, TipoAzione);
+    log.setKelPadOutput(true);
+    sbControlli(*r, log);
+    return RispostaControlli(*this, log, TipoAzione);
 }
 
 bool RispostaControlli(const suite::ui::ContestoPannello& p, Log& log, std::int16_t TipoAzione) {
@@ -389,37 +494,23 @@ bool RispostaControlli(const suite::ui::ContestoPannello& p, Log& log, std::int1
 
 bool ucSottoPannelloBase::fnNuovo() {
     try {
-        sbImpostaChiavi(false);
-        m_oRecord->Field("QUNUQUA").SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiElemento();
+        sbNuovoElemento([this] { sbImpostaChiavi(false); }, [this] { fnLeggiElemento(); });
         return true;
     } catch (...) {
         return false;
     }
 }
 
-bool ucSottoPannelloBase::Scrivi(Record& r) {
-    if (r.Save(1) == 0) return true;
-    suite::MostraMessaggio("SCRITTURA:" + std::to_string(r.Iserrno()), suite::Pulsanti::OK, suite::Icona::Nessuna,
-                           gTitoloQuadro);
-    return false;
-}
-
 bool ucSottoPannelloBase::fnRegistra(bool chiudi) {
     try {
         if (!m_oRecord || !m_oRecordQuadro) return false;
-        if (letturaFallita_) {
-            suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                                   gTitoloQuadro);
-            return false;
-        }
+        if (fnRifiutaLetturaFallita(letturaFallita_)) return false;
         sbInviaKillFocus();
         for (const auto& c : CampiCondivisi()) m_oRecordQuadro->Field(c.testata).SetValue(m_oRecord->Field(c.elemento).Value());
         if (TestataPrima()) {
-            if (!Scrivi(*m_oRecordQuadro)) return false;
+            if (!fnScriviRecord(*m_oRecordQuadro)) return false;
             if (Padre()) Padre()->Refresh();
-            if (!Scrivi(*m_oRecord)) return false;
+            if (!fnScriviRecord(*m_oRecord)) return false;
         } else {
             // The stored element as it was, so that a header that cannot be written leaves the
             // archive as it found it: the save is all or nothing.
@@ -427,8 +518,8 @@ bool ucSottoPannelloBase::fnRegistra(bool chiudi) {
             prima->fdArchivio(m_oPds->SecondoHandle(0));
             prima->setBuffer(m_oRecord->buffer());
             const bool esisteva = prima->Leggi(false) == 0;
-            if (!Scrivi(*m_oRecord)) return false;
-            if (!Scrivi(*m_oRecordQuadro)) {
+            if (!fnScriviRecord(*m_oRecord)) return false;
+            if (!fnScriviRecord(*m_oRecordQuadro)) {
                 if (esisteva) {
                     prima->Save(1);
                 } else {
@@ -441,10 +532,7 @@ bool ucSottoPannelloBase::fnRegistra(bool chiudi) {
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         std::string chiave = Dichiarazione()->QuadroAttivo();
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
-        m_oRecord->setChanged(false);
-        if (chiudi) buffer(m_oRecord->buffer());
-        statoRecord_ = 1;
-        return true;
+        return fnSalvato(chiudi);
     } catch (...) {
         return false;
     }
@@ -453,8 +541,7 @@ bool ucSottoPannelloBase::fnRegistra(bool chiudi) {
 // ---- deletion, release ---------------------------------------------------------------------------
 
 void ucSottoPannelloBase::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
-    if (!Dichiarazione()) Oggetto91();
-    DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
+    DescrittoreQuadro* q = QuadroCancellato(sChiave);
     m_oPds = std::make_unique<Pds>();
     if (m_oPds->Load(q->NomeDescrittore())) {
         const int n = q->LayoutPrimoRecord();
@@ -504,21 +591,6 @@ void ucSottoPannelloBase::TerminaUSC() {
 
 // ---- the other members of the contract -----------------------------------------------------------
 
-std::string ucSottoPannelloBase::BufferCorrente() { return m_oRecord ? m_oRecord->buffer() : std::string(); }
-
-void ucSottoPannelloBase::BufferCorrente(const std::string& testo) {
-    if (!m_oRecord) Oggetto91();
-    m_oRecord->setBuffer(testo);
-}
-
-bool ucSottoPannelloBase::Changed() { return m_oRecord && m_oRecord->Changed(); }
-
-void ucSottoPannelloBase::SincronizzaAmbiente() {
-    if (!Dichiarazione() || !m_oQuadro) return;
-    Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
-    if (m_oPds) m_oPds->Attiva();
-}
-
 void ucSottoPannelloBase::AzzeraDati() {
     if (!m_oRecord) return;
     m_oRecord->Clear();
@@ -552,15 +624,7 @@ void ucSottoPannelloBase::sbAbilitaControlli() {
 }
 
 void ucSottoPannelloBase::sbCollegaControlli(bool collega) {
-    for (const auto& c : controlli_) {
-        if (!c || c->KelMacro().empty()) continue;
-        try {
-            if (collega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-            // each control on its own: one that cannot be bound stays empty, the others are bound
-        }
-    }
+    sbCollegaControlliRecord(controlli_, m_oRecord, collega, true);
     try {
         CollegaAltri(collega);
     } catch (...) {

@@ -41,6 +41,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@
 #include "tipi.h"
 #include "records/records.h"
 #include "ret/disattivazione.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/pannello.h"
 
@@ -79,33 +81,121 @@ void MostraErroreDescrittore(const std::string& sDescrittore);
 // answers, 2 (the element the multi-record control hands over) leaves them collected (True).
 bool RispostaControlli(const suite::ui::ContestoPannello& p, suite::ui::Log& log, std::int16_t TipoAzione);
 
-class ucSottoPannelloBase : public suite::ui::SottoPannello {
+// Shows an error of an event handler with the quadro's title and goes on; anything but the
+// system's errors goes on to the host's boundary.
+template <class F>
+void FrontieraQuadro(F&& f) {
+    suite::ui::FrontieraErrori(gTitoloQuadro, std::forward<F>(f));
+}
+
+// The write of a record: True once saved; a failure shows "SCRITTURA:" + code with `titolo` and
+// answers False, the record as it was (still changed).
+bool fnScriviRecord(Record& r, const std::string& titolo = gTitoloQuadro);
+
+// An element whose keyed read failed for a reason other than "not found" is refused with its
+// own message (True): the write would replace the stored element unseen.
+bool fnRifiutaLetturaFallita(bool letturaFallita);
+
+// The write of an element: refused after a failed read, else the pending edit committed and the
+// record written (fnScriviRecord).
+bool fnScriviElemento(Record& r, bool letturaFallita);
+
+// A frame with its caption in bold, placed in twips.
+QGroupBox* RiquadroGrassetto(QWidget* padre, const QString& caption, int left, int top, int width, int height);
+
+// "SAVE" or "SAVECONTINUE".
+bool VerboSalvataggio(const std::string& verbo);
+// Those verbs on a sub-panel: the checks first with TipoAzione 0 (a refusing Show stops), then
+// `registra` (True after "SAVE": the buffer takes the element), the exit state remembered once
+// saved.
+bool EseguiSalvataggio(suite::ui::SottoPannello& p, const std::string& verbo, std::int16_t TipoAzione,
+                       const std::function<bool(bool)>& registra);
+
+// What the section sub-panels with one element record share: the body and its titler, the
+// deletion hook and the help keys, the element's objects, the contract members that only touch
+// the record, the keyed read, the end of a save and the release.
+class ucSezioneElemento : public suite::ui::SottoPannello {
+public:
+    ~ucSezioneElemento() override;
+
+    std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
+    void BufferCorrente(const std::string& testo) override;
+    bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
+    // The section's quadro made the active one, its descriptor set the current one.
+    void SincronizzaAmbiente() override;
+    // After the multi-record control deleted an element: `buffer` the deleted element, `chiave`
+    // the section's quadro key; the host calls it on an instance of its own ("DopoCancellazioneConChiave").
+    virtual void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) = 0;
+
+    long StatoRecord() const { return statoRecord_; }
+    std::shared_ptr<Record> RecordElemento() const { return m_oRecord; }
+    QWidget* Corpo() const { return FraCorpo; }
+
+protected:
+    ucSezioneElemento();
+
+    // The start of InitUSC: the hourglass, the caption text as the quadro's title, the active
+    // quadro, then `carica` (its descriptor set and records). When that fails, "Errore nel
+    // caricamento del descrittore <name.x>" and False; the hourglass stays until TerminaUSC, as
+    // the panel has nothing to show.
+    bool fnApriSezione(const std::function<bool()>& carica);
+    // "<section title before @> - <description>" of the current quadro.
+    std::string fnTitoloDescrizione() const;
+    // The titler coloured with `titolo`, across the top of the body.
+    void sbMostraTitolo(const std::string& titolo);
+    // The keyed read of the element. Not found: the next module number (`prossimoModulo`) when
+    // QUNUQUA is 0, record state 0. Another failure: "LETTURA NEWREC:" + code, the element
+    // refused on save, the key prepared again (`preparaChiave`). Answers the read's status.
+    int fnLeggiElementoSezione(const std::function<void()>& preparaChiave,
+                               const std::function<long long()>& prossimoModulo);
+    // "NEW": the key prepared (`preparaChiave`) without a module number, unchanged, then the
+    // keyed read (`leggi`) that numbers the new element.
+    void sbNuovoElemento(const std::function<void()>& preparaChiave, const std::function<void()>& leggi);
+    // The log the checks of "CHECKFIELDS" go into, emptied unless TipoAzione is 2 (the element the
+    // multi-record control hands over adds to it). Error 91 without a log or a record.
+    suite::ui::Log& LogControlli(std::int16_t TipoAzione);
+    // The end of a save: unchanged, `buffer` = the element when closing, record state 1. True.
+    bool fnSalvato(bool chiudi);
+    // The quadro `sChiave` of an element the multi-record control deleted; error 91 without a
+    // return.
+    DescrittoreQuadro* QuadroCancellato(const std::string& sChiave);
+    // The release after the section's own unbinding: the labels unhooked, the record events off,
+    // the host's child link and the element's objects dropped.
+    void sbRilasciaElemento();
+
+    QWidget* FraCorpo;
+    suite::ui::SectionTitler* SectionTitler1;
+    std::unique_ptr<Pds> m_oPds;
+    std::shared_ptr<Record> m_oRecord;
+    DescrittoreQuadro* m_oQuadro = nullptr;
+    std::unique_ptr<AiutoPannello> m_oHelp;
+    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
+    EventiRecordPannello eventi_;
+    CursoreAttesa cursore_;
+    long statoRecord_ = -1;
+    bool letturaFallita_ = false;
+};
+
+class ucSottoPannelloBase : public ucSezioneElemento {
 public:
     ucSottoPannelloBase();
     ~ucSottoPannelloBase() override;
 
     // ---- the contract ----
-    std::string BufferCorrente() override;
-    void BufferCorrente(const std::string& testo) override;
     void InitUSC() override;
     bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
     void TerminaUSC() override;
     void CaricaElemento() override;
-    bool Changed() override;
-    void SincronizzaAmbiente() override;
     void AzzeraDati() override;
-    // After the multi-record control deleted an element: `buffer` the deleted element, `chiave`
-    // the section's quadro key. Works on objects of its own and leaves the panel without records.
-    void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave);
+    // Works on objects of its own and leaves the panel without records.
+    void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) override;
 
     // The record-state accessor.
-    long StatoRecord() const { return statoRecord_; }
+    using ucSezioneElemento::StatoRecord;
     void StatoRecord(long v) { statoRecord_ = v; }
 
-    std::shared_ptr<Record> RecordElemento() const { return m_oRecord; }
     std::shared_ptr<Record> RecordQuadro() const { return m_oRecordQuadro; }
     const std::shared_ptr<Cdisattivazione>& Disattivazione() const { return m_oDisattivazione; }
-    QWidget* Corpo() const { return FraCorpo; }
     suite::ui::SectionTitler* Titolatore() const { return SectionTitler1; }
     // The bound control of a field; nullptr when there is none.
     suite::ui::KelControlloBase* Controllo(const std::string& macro) const;
@@ -177,8 +267,6 @@ protected:
     suite::ui::Log* LogMessaggi() const;
 
     // ---- form parts and helpers (twips) ----
-    QWidget* FraCorpo;
-    suite::ui::SectionTitler* SectionTitler1;
     suite::ui::KelCheck* NuovoCheck(QWidget* padre, int indice, const std::string& macro, const QString& caption,
                                     const QString& si, const QString& no, int left, int top, int width, int height);
     suite::ui::KelInput* NuovoInput(QWidget* padre, int indice, const std::string& macro, int left, int top, int width,
@@ -199,12 +287,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
     // ---- state ----
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<Record> m_oRecord;
     std::shared_ptr<Record> m_oRecordQuadro;
-    DescrittoreQuadro* m_oQuadro = nullptr;
-    std::unique_ptr<AiutoPannello> m_oHelp;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
 
 private:
     bool fnCaricaDescrittore();
@@ -213,7 +296,6 @@ private:
     void sbDopoLettura();
     void sbLeggiRecordQuadro(bool cancella);
     bool fnRegistra(bool chiudi);
-    bool Scrivi(Record& r);
     bool fnNuovo();
     bool Controlli(std::int16_t TipoAzione);
     void CollegaEventiRecord();
@@ -222,12 +304,8 @@ private:
     void ImpostaCursore();
     void RipristinaCursore();
 
-    long statoRecord_ = -1;
-    bool letturaFallita_ = false;
-    CursoreAttesa cursore_;
     int corpoAltezza_ = 0;
     std::vector<QPointer<suite::ui::KelControlloBase>> controlli_;
-    EventiRecordPannello eventi_;
 };
 
 }  // namespace PANNELLI_NS

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "base/resolver.h"
+#include "panels/common/tests/radice_prova.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
@@ -50,17 +51,8 @@ class AmbienteOspite : public ::testing::Test {
 protected:
     // The root named after `prefisso`, the demo declarants in it.
     void PreparaRadice(const std::string& prefisso) {
-        static std::atomic<int> n{0};
-        radice_ = std::filesystem::temp_directory_path() /
-                  (prefisso + "_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        std::filesystem::remove_all(radice_);
-        std::filesystem::create_directories(radice_);
-        suite::ImpostaLivelloSimulazione(0);
-        suite::ImpostaRadiceDati(radice_);
-        Pds::ImpostaCartellaDescrittori({});
-        suite::ImpostaCartellaDizionari({});
-        suite::AzzeraStatoServizi();
-        messaggi_ = suite::InstallaCopioneMessaggi();
+        radice_ = NuovaRadiceProva(prefisso);
+        messaggi_ = ImpostaAmbienteProva(radice_);
         std::string err;
         ASSERT_GT(suite::PosaDichiarantiDemo(radice_, &err), 0) << err;
     }

@@ -13,29 +13,35 @@
 #include <string>
 
 #include "base/resolver.h"
+#include "panels/common/tests/radice_prova.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "ret/dizionario.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 
+// Record `layout` of `p` cleared and keyed on module `modulo` of section `sezione` of the
+// declarant `cf` (QQTR "A").
+inline std::shared_ptr<Record> ChiaveRU(Pds& p, int layout, const std::string& cf, const std::string& sezione,
+                                        int modulo) {
+    auto r = p.Record(layout);
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(cf);
+    r->Field("QRTRSEZ").SetValue(sezione);
+    r->Field("QUNUQUA").SetValue(modulo);
+    return r;
+}
+
 class RitornoProva : public ::testing::Test {
 protected:
     static constexpr const char* CodiceFiscale = "RSSMRA80A01H501U";
 
     void SetUp() override {
-        static std::atomic<int> n{0};
-        radice_ = std::filesystem::temp_directory_path() /
-                  ("panelsru_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        std::filesystem::remove_all(radice_);
+        radice_ = NuovaRadiceProva("panelsru");
         std::filesystem::create_directories(radice_ / "descrittori");
         std::filesystem::create_directories(radice_ / "dizionari");
-        suite::ImpostaLivelloSimulazione(0);
-        suite::ImpostaRadiceDati(radice_);
-        Pds::ImpostaCartellaDescrittori({});
-        suite::ImpostaCartellaDizionari({});
-        suite::AzzeraStatoServizi();
-        messaggi_ = suite::InstallaCopioneMessaggi();
+        messaggi_ = ImpostaAmbienteProva(radice_);
         Scrivi("descrittori/ruanagt.x", DescrittoreAnagrafica());
     }
     // The descriptor of the declarants' general records, with further CAMPO lines when a test

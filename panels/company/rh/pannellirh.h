@@ -160,7 +160,7 @@ protected:
     bool PartecipaAbilitazione(const suite::ui::KelControlloBase& c) const override;
     std::string HelpPredefinito() const override { return "\\HRD6.chm"; }
     void fnLeggiRecord() override;
-    bool fnNuovo() override;
+    void sbChiaveNuova() override;
     std::string BufferAltroElemento() override;
     void sbDopoLettura() override;
     void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) override;

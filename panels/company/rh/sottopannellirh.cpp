@@ -167,10 +167,7 @@ bool ucSottoPannelloRH::fnSalva(bool aggiornaBuffer) {
         std::string b = m_oRecord->buffer();
         c760::mul03::DopoRegistra(b);
         LibAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo());
-        m_oRecord->setChanged(false);
-        if (aggiornaBuffer) buffer(m_oRecord->buffer());
-        statoRecord_ = 1;
-        return true;
+        return fnSalvato(aggiornaBuffer);
     } catch (...) {
         return false;
     }
@@ -181,36 +178,19 @@ bool ucSottoPannelloRH::fnSalva(bool aggiornaBuffer) {
 void ucSottoPannelloRH::fnLeggiRecord() {
     const int s = m_oRecord->Leggi(true);
     if (s < 0) {
-        const int e = m_oRecord->Iserrno();
-        if (e != records::ErrNonTrovato && e != records::ErrFineDati)
-            suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
-        sbNuovoRecord();
+        sbLetturaFallita();
         return;
     }
-    if (s == 1) {
-        // No such element: numbered by the record search when it has no number yet.
-        m_oPds->Attiva();
-        ::Field& numero = m_oRecord->Field(CampoNumero());
-        if (numero.Intero() == 0) numero.SetValue(static_cast<long long>(LibNumeroNuovo(m_oRecord->buffer())));
-        statoRecord_ = 0;
-    }
+    // No such element: numbered by the record search when it has no number yet.
+    if (s == 1) sbNumeraNuovo();
     sbDopoLettura();
 }
 
-// NEW: the shared pop-up of the element before goes first.
-bool ucSottoPannelloRH::fnNuovo() {
-    try {
-        if (!m_oRecord) return false;
-        if (fnPopUpCondivisoAttivo()) sbAzzeraPopUpCondiviso();
-        sbNuovoRecord();
-        statoRecord_ = -1;
-        m_oRecord->Field(CampoNumero()).SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiRecord();
-        return true;
-    } catch (...) {
-        return false;
-    }
+// NEW: the shared pop-up of the element before goes first; the new key has no state until read.
+void ucSottoPannelloRH::sbChiaveNuova() {
+    if (fnPopUpCondivisoAttivo()) sbAzzeraPopUpCondiviso();
+    sbNuovoRecord();
+    statoRecord_ = -1;
 }
 
 // CHECKFIELDS in mode 2: the element on screen is checked with its unsaved edits, any other one

@@ -66,16 +66,11 @@ void LogRU::AddMessaggio(int nLivello, const std::string& sTesto, const std::str
     log_.AddMessaggio(nLivello, QString::fromStdString(sTesto), QString::fromStdString(sCampo));
 }
 
-ucRUBase::ucRUBase() : FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
+ucRUBase::ucRUBase() {
     FraCorpo->setObjectName(QStringLiteral("fraCorpo"));
     SectionTitler1->setCaption(QStringLiteral(" - "));
-    RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
-        Variante& m = Argomento(a, 0);
-        DopoCancellazioneConChiave(m[0].Testo(), m[1].Testo());
-        return Variante();
-    });
-    // The control's key preview: Ctrl+M (Ctrl+Shift+M) and F1 for the control that has the focus.
-    sbTastiAiuto(this, [this] { return m_oHelp.get(); });
+    // A credit section reads as state 0 until its first load.
+    statoRecord_ = 0;
 }
 
 ucRUBase::~ucRUBase() { cursore_.Ripristina(); }
@@ -452,15 +447,7 @@ std::shared_ptr<Cdisattivazione> ucRUBase::NuovaDisattivazione(const std::vector
 }
 
 void ucRUBase::sbCollegaControlli(bool bCollega) {
-    for (const auto& c : controlli_) {
-        if (!c || c->KelMacro().empty()) continue;
-        try {
-            if (bCollega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-            // a control without a field of the record stays unbound
-        }
-    }
+    sbCollegaControlliRecord(controlli_, m_oRecord, bCollega, true);
 }
 
 // ---- loading -------------------------------------------------------------------------------------
@@ -481,30 +468,21 @@ void ucRUBase::CaricaElemento() {
 }
 
 void ucRUBase::fnLeggiElemento() {
-    const int s = m_oRecord->Leggi(true);
-    letturaFallita_ = false;
-    if (s < 0) {
-        letturaFallita_ = fnLetturaFallita(*m_oRecord);
-        sbImpostaChiaveElemento();
-    } else if (s == 1) {
-        m_oPds->Attiva();
-        if (m_oRecord->Field("QUNUQUA").Intero() == 0)
-            m_oRecord->Field("QUNUQUA").SetValue(fnProssimoModuloRU(*m_oRecord, *m_oPds, *m_oQuadro));
-        ElementoNuovo();
-        statoRecord_ = 0;
-    } else {
-        ElementoLetto();
-    }
+    const int s = fnLeggiElementoSezione([this] { sbImpostaChiaveElemento(); },
+                                         [this] { return fnProssimoModuloRU(*m_oRecord, *m_oPds, *m_oQuadro); });
+    if (s == 1) ElementoNuovo();
+    else if (s >= 0) ElementoLetto();
     sbDopoLettura();
 }
 
 bool ucRUBase::fnNuovoElemento() {
     try {
-        sbImpostaChiaveElemento();
-        PrimaDelNuovo();
-        m_oRecord->Field("QUNUQUA").SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiElemento();
+        sbNuovoElemento(
+            [this] {
+                sbImpostaChiaveElemento();
+                PrimaDelNuovo();
+            },
+            [this] { fnLeggiElemento(); });
         return true;
     } catch (...) {
         return false;
@@ -517,12 +495,7 @@ bool ucRUBase::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
     const std::string v = Maiuscolo(sAzione);
     const bool salva = v == "SAVE" || v == "SAVECONTINUE";
     if (!inizializzato_) return !salva;
-    if (salva) {
-        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
-        const bool ok = fnRegistraElemento(v == "SAVE");
-        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
-        return ok;
-    }
+    if (salva) return EseguiSalvataggio(*this, v, TipoAzione, [this](bool chiudi) { return fnRegistraElemento(chiudi); });
     if (v == "NEW") {
         fnNuovoElemento();
         return true;  // whatever happened inside, as the multi-record control expects
@@ -537,12 +510,7 @@ bool ucRUBase::LetturaFallita() {
     return true;
 }
 
-bool ucRUBase::ScriviElemento() {
-    if (m_oRecord->Save(1) == 0) return true;
-    suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                           suite::Icona::Nessuna, sTitoloQuadro);
-    return false;
-}
+bool ucRUBase::ScriviElemento() { return fnScriviRecord(*m_oRecord, sTitoloQuadro); }
 
 bool ucRUBase::RegistraElementoSemplice(bool bChiudi, const std::function<void()>& dopoScrittura) {
     if (LetturaFallita()) return false;
@@ -551,14 +519,7 @@ bool ucRUBase::RegistraElementoSemplice(bool bChiudi, const std::function<void()
     Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
     if (!fnRiportoTelematicoRU() && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
     if (dopoScrittura) dopoScrittura();
-    DopoScrittura(bChiudi);
-    return true;
-}
-
-void ucRUBase::DopoScrittura(bool bChiudi) {
-    m_oRecord->setChanged(false);
-    if (bChiudi) buffer(m_oRecord->buffer());
-    statoRecord_ = 1;
+    return fnSalvato(bChiudi);
 }
 
 void ucRUBase::ListaInInput(const QString& titolo, const std::vector<std::string>& righe, KelInput* input) {
@@ -642,22 +603,11 @@ void ucRUBase::BufferCorrente(const std::string& testo) {
 
 bool ucRUBase::Changed() { return inizializzato_ && m_oRecord && m_oRecord->Changed(); }
 
-void ucRUBase::SincronizzaAmbiente() {
-    if (!Dichiarazione() || !m_oQuadro) return;
-    Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
-    if (m_oPds) m_oPds->Attiva();
-}
-
 void ucRUBase::TerminaUSC() {
     m_oDisattivazione.reset();
     cursore_.Ripristina();
     sbCollegaControlli(false);
-    sbSganciaEtichette(this);
-    eventi_.Scollega();
-    ChildApp(nullptr);
-    m_oRecord.reset();
-    m_oPds.reset();
-    m_oHelp.reset();
+    sbRilasciaElemento();
     Dichiarazione(nullptr);
     m_oQuadro = nullptr;
     Contenitore(nullptr);

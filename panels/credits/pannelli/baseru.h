@@ -50,6 +50,7 @@
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/libreria.h"
 #include "panels/common/supporto/meccanica.h"
+#include "panels/common/supporto/sottopannello.h"
 #include "panels/common/supporto/tipi.h"
 #include "panels/credits/messaggi_ru.h"
 #include "records/records.h"
@@ -97,12 +98,12 @@ private:
     suite::ui::Log& log_;
 };
 
-class ucRUBase : public suite::ui::SottoPannello {
+class ucRUBase : public ucSezioneElemento {
 public:
     ucRUBase();
     ~ucRUBase() override;
 
-    // ---- the contract ----
+    // ---- the contract (nothing of the record before InitUSC) ----
     std::string BufferCorrente() override;
     void BufferCorrente(const std::string& testo) override;
     void InitUSC() override;
@@ -110,10 +111,6 @@ public:
     void TerminaUSC() override;
     void CaricaElemento() override;
     bool Changed() override;
-    void SincronizzaAmbiente() override;
-    // After the multi-record control deleted an element: the deleted element's image and the key
-    // of its quadro. Called by name on an instance of its own, which needs no InitUSC.
-    virtual void DopoCancellazioneConChiave(const std::string& sImmagine, const std::string& sChiave) = 0;
     // The answer to the deactivation object for one linked quadro (ClassDisattivazione):
     // `bEscludi` True keeps it out of the deactivation. The panels that answer register it by name
     // (RegistraControllaDisattivazione).
@@ -127,9 +124,7 @@ public:
     }
 
     // ---- what the tests and the layout read ----
-    long StatoRecord() const { return statoRecord_; }
     bool Inizializzato() const { return inizializzato_; }
-    std::shared_ptr<Record> RecordElemento() const { return m_oRecord; }
     DescrittoreQuadro* QuadroPannello() const { return m_oQuadro; }
     const std::shared_ptr<Cdisattivazione>& Disattivazione() const { return m_oDisattivazione; }
     suite::ui::SectionTitler* Titolatore() const { return SectionTitler1; }
@@ -203,9 +198,6 @@ protected:
     bool ScriviElemento();
     // Refuses a save of an element whose read failed (message shown).
     bool LetturaFallita();
-    // The save's common end: the record no longer changed, `buffer` the record with bChiudi, the
-    // record state 1.
-    void DopoScrittura(bool bChiudi);
     // The save of a one-record element: refused after a failed read or a refused pending edit,
     // the record written, the quadro marked filled in, the deactivation after a save unless the
     // telematic carry-over ran, then `dopoScrittura` and the common end. True once written.
@@ -269,25 +261,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
     // ---- state ----
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<Record> m_oRecord;
-    DescrittoreQuadro* m_oQuadro = nullptr;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
-    long statoRecord_ = 0;
     bool inizializzato_ = false;
-
-    QWidget* FraCorpo;
-    suite::ui::SectionTitler* SectionTitler1;
 
 private:
     void Registra(suite::ui::KelControlloBase* c, bool conEventi);
     void Didascalie(QWidget* c, suite::ui::KelLabel* testo);
     QString TestoHelp() const;
 
-    CursoreAttesa cursore_;
-    bool letturaFallita_ = false;
-    EventiRecordPannello eventi_;
     std::vector<QPointer<suite::ui::KelControlloBase>> controlli_;
     std::vector<QPointer<QPushButton>> pulsanti_;
 };

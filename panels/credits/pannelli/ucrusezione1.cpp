@@ -378,8 +378,7 @@ bool UC_RU_Sezione1::fnRegistraElemento(bool bChiudi) {
             }
         }
         // 8.-10. the save's common end
-        DopoScrittura(bChiudi);
-        return true;
+        return fnSalvato(bChiudi);
     });
 }
 

@@ -73,10 +73,8 @@ short fnTipoModelloCollegamento(::Dichiarazione* d) {
 
 UC_RU_SezioniMan::UC_RU_SezioniMan() {
     CostruisciForm();
-    RegistraMetodo("PanelChanged", [this](Argomenti&) {
-        PanelChanged();
-        return Variante();
-    });
+    RegistraSenzaArgomenti("PanelChanged", [this] { PanelChanged(); });
+    // Its two arguments arrive one by one, not as the array the sections receive.
     RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
         DopoCancellazioneConChiave(Argomento(a, 0).Testo(), Argomento(a, 1).Testo());
         return Variante();
@@ -86,7 +84,6 @@ UC_RU_SezioniMan::UC_RU_SezioniMan() {
 UC_RU_SezioniMan::~UC_RU_SezioniMan() {
     if (oRipTelematico_) oRipTelematico_->ElaboraQuadro.Scollega(evTelematico_);
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
 
 void UC_RU_SezioniMan::NuovoBusContabile() {
@@ -142,9 +139,8 @@ bool UC_RU_SezioniMan::Carica() {
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
         // A failed save through the question of a move keeps the record where it is, still changed.
         eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() ? Padre()->Execute("SaveContinue") : false; });
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
+        // Values set on a record that was never read do not count as changes.
+        eventi_.IgnoraModificheNonLetto();
         sbNuovoRecordRU();
         // The totals of the beneficial-owner rules before the sections are attached: the element
         // a section loads at its attach is enabled against the declarant's section I, not against
@@ -176,15 +172,9 @@ void UC_RU_SezioniMan::sbAgganciaSezioni(bool bAttacca) {
         try {
             const std::string& k = m->chiavequadro();
             m->chiavequadro(stem + (k.empty() ? std::string() : k.substr(k.size() - 1)));
-            m->Contenitore(Contenitore());
-            m->Dichiarazione(Dichiarazione());
-            m->ChildApp(ChildApp());
-            m->ucScroller(ucScroller());
+            PassaContesto(*m);
             m->RecordPadre(m_oRecord);
-            bool nm = NoModifica();
-            m->NoModifica(nm);
-            DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro());
-            ImpostaTag(fratab(frame[i]), QString::fromStdString(s->DescrizioneBreve() + "|" + s->Descrizione() + "|MUL"));
+            EtichettaSezione(fratab(frame[i]), *Dichiarazione()->Quadro(m->chiavequadro()));
             m->Attach();
         } catch (...) {
             // a section that cannot be attached stays empty; the others go on
@@ -600,7 +590,6 @@ void UC_RU_SezioniMan::Rilascia() {
     }
     oColBusRU.reset();
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
     m_oRecord.reset();
     m_oPds.reset();
     m_oHelp.reset();

@@ -201,7 +201,6 @@ private:
     std::string sBufferLetto_;
     int anno_ = 0;
     EventiRecordPannello eventi_;
-    std::size_t evField_ = 0;
 
     std::array<suite::ui::ucRedQuadriMul*, 5> mul_{};
     std::array<suite::ui::KelSpread*, 2> griglia_{};

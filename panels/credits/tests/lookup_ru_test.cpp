@@ -28,24 +28,14 @@ protected:
     }
     // Writes a section-I element (archive 0).
     void Elemento(const char* cf, int modulo, const char* codice) {
-        auto r = pds_.Record(LayoutSezione1RU);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf);
-        r->Field("QRTRSEZ").SetValue("1");
-        r->Field("QUNUQUA").SetValue(modulo);
+        auto r = ChiaveRU(pds_, LayoutSezione1RU, cf, "1", modulo);
         r->Field("RU1CODCRED").SetValue(codice);
         ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
     }
     // Writes an RU3 row.
     void Riga3(const char* cf, const char* sez, int modulo, const char* codice, double importo,
                int anno = 0) {
-        auto r = pds_.Record(LayoutRighe3RU);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf);
-        r->Field("QRTRSEZ").SetValue(sez);
-        r->Field("QUNUQUA").SetValue(modulo);
+        auto r = ChiaveRU(pds_, LayoutRighe3RU, cf, sez, modulo);
         r->Field("RU3CODCRED").SetValue(codice);
         r->Field("RU3CREDRES").SetValue(importo);
         r->Field("RU3CREDUTIL").SetValue(importo / 2);
@@ -54,12 +44,7 @@ protected:
         ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
     }
     std::shared_ptr<Record> Chiave(const char* cf, int modulo) {
-        auto r = pds_.Record(LayoutSezione1RU);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf);
-        r->Field("QRTRSEZ").SetValue("1");
-        r->Field("QUNUQUA").SetValue(modulo);
+        auto r = ChiaveRU(pds_, LayoutSezione1RU, cf, "1", modulo);
         return r;
     }
     double Somma(int modo, int modulo, double start, int sel, int col, const char* elenco) {

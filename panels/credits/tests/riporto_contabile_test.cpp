@@ -93,13 +93,8 @@ TEST_F(RiportoContabile, ACodeTheCatalogueLacksOrAKeyWithoutFieldWritesNothing) 
     EXPECT_FALSE(sbRiportaRigoContabileRU("RU0005003061", "Z9", 5, true, *q_, *pds_, d_, "740_RU"));
     due_->nCodiceTributo = 3;
     EXPECT_FALSE(sbRiportaRigoContabileRU("RU0012029001", "03", 5, true, *q_, *pds_, d_, "740_RU"));
-    auto r = pds_->Record(LayoutSezione1RU);
+    auto r = ChiaveRU(*pds_, LayoutSezione1RU, CodiceFiscale, "1", 1);
     r->fdArchivio(pds_->Handle(ArchivioRicercaRU));
-    r->Clear();
-    r->Field("QQTR").SetValue("A");
-    r->Field("QQCOFI").SetValue(CodiceFiscale);
-    r->Field("QRTRSEZ").SetValue("1");
-    r->Field("QUNUQUA").SetValue(1);
     EXPECT_NE(r->Leggi(false), 0);
 }
 

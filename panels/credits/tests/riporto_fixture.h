@@ -67,13 +67,8 @@ protected:
     }
     // The stored element of the module, with its linked records.
     std::shared_ptr<Record> Letto(int modulo) {
-        auto r = pds_->Record(LayoutSezione1RU);
+        auto r = ChiaveRU(*pds_, LayoutSezione1RU, CodiceFiscale, "1", modulo);
         r->fdArchivio(pds_->Handle(ArchivioRicercaRU));
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(CodiceFiscale);
-        r->Field("QRTRSEZ").SetValue("1");
-        r->Field("QUNUQUA").SetValue(modulo);
         EXPECT_EQ(r->Leggi(false), 0) << "elemento " << modulo;
         sbRecordCollegatiRU(*r, *pds_, 0);
         return r;
@@ -90,12 +85,7 @@ protected:
         const char* spunta = nullptr;  // a flag field set to "X" (RU3FLANNO1 ...)
     };
     void Riga3(const Riga& g) {
-        auto r = pds_->Record(LayoutRighe3RU);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(CodiceFiscale);
-        r->Field("QRTRSEZ").SetValue(g.sezione);
-        r->Field("QUNUQUA").SetValue(g.modulo);
+        auto r = ChiaveRU(*pds_, LayoutRighe3RU, CodiceFiscale, g.sezione, g.modulo);
         r->Field("RU3CODCRED").SetValue(g.codice);
         r->Field("RU3CODTRIBUTO").SetValue(g.tributo);
         r->Field("RU3ANNORIF").SetValue(g.anno);

@@ -55,36 +55,21 @@ protected:
     // A new section-I element in memory (layout 0), automatic calculation.
     std::shared_ptr<Record> Elemento(const std::string& codice, int modulo = 1,
                                      const std::string& cf = CodiceFiscale) {
-        auto r = pds_->Record(LayoutSezione1RU);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf);
-        r->Field("QRTRSEZ").SetValue("1");
-        r->Field("QUNUQUA").SetValue(modulo);
+        auto r = ChiaveRU(*pds_, LayoutSezione1RU, cf, "1", modulo);
         r->Field("RU1CODCRED").SetValue(codice);
         r->Field("RUCALMAN").SetValue("N");
         return r;
     }
     // A new excess row in memory: `codice`'s excess of the year `anno`, in form `modulo`.
     std::shared_ptr<Record> RigaEccedenza(int modulo, const std::string& codice, int anno) {
-        auto r = pds_->Record(LayoutRighe3RU);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(CodiceFiscale);
-        r->Field("QRTRSEZ").SetValue("E");
-        r->Field("QUNUQUA").SetValue(modulo);
+        auto r = ChiaveRU(*pds_, LayoutRighe3RU, CodiceFiscale, "E", modulo);
         r->Field("RU3CODCRED").SetValue(codice);
         r->Field("RU3ANNOECC").SetValue(anno);
         return r;
     }
     // The RU quadro record of the section manager in memory (layout 1), automatic calculation.
     std::shared_ptr<Record> Quadro(const std::string& cf = CodiceFiscale) {
-        auto r = pds_->Record(1);
-        r->Clear();
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(cf);
-        r->Field("QRTRSEZ").SetValue("3");
-        r->Field("QUNUQUA").SetValue(1);
+        auto r = ChiaveRU(*pds_, 1, cf, "3", 1);
         r->Field("RUCALMAN").SetValue("N");
         return r;
     }

@@ -100,14 +100,9 @@ ucPannelloDI::ucPannelloDI(const ParametriDI& parametri) : p_(parametri) {
     }
     l0->addLayout(g);
     l0->addStretch(1);
-    RegistraMetodo("CaricaElemento", [this](Argomenti&) {
-        CaricaElemento();
-        return Variante();
-    });
-    RegistraMetodo("DopoCancellazioneConChiave",
-                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
-                       DopoCancellazioneConChiave(buffer, chiave);
-                   }));
+    RegistraSenzaArgomenti("CaricaElemento", [this] { CaricaElemento(); });
+    RegistraCancellazioneConChiave(
+        [this](const std::string& buffer, const std::string& chiave) { DopoCancellazioneConChiave(buffer, chiave); });
 }
 
 ucPannelloDI::~ucPannelloDI() = default;

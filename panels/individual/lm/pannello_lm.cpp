@@ -138,16 +138,10 @@ std::string InBuffer(const Record& r) {
     b.resize(BufferLM, ' ');
     return b;
 }
+
 void DaBuffer(Record& r, const std::string& b) {
     const std::size_t n = r.buffer().size();
     r.setBuffer(b.substr(0, n));
-}
-
-// The panel's handlers show the system's errors with the quadro's title; anything else goes on
-// to the host's boundary.
-template <class F>
-void Frontiera(F&& f) {
-    suite::ui::FrontieraErrori(gTitoloQuadro, std::forward<F>(f));
 }
 
 }  // namespace
@@ -179,20 +173,14 @@ bool AbilitaCelleLM(KelSpread& griglia, std::string& b, Record& r, bool bloccato
 
 ucRd4qlm01::ucRd4qlm01() {
     CostruisciForma();
-    RegistraMetodo("CaricaElemento", [this](Argomenti&) {
-        CaricaElemento();
-        return Variante();
-    });
-    RegistraMetodo("DopoCancellazioneConChiave",
-                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
-                       DopoCancellazioneConChiave(buffer, chiave);
-                   }));
+    RegistraSenzaArgomenti("CaricaElemento", [this] { CaricaElemento(); });
+    RegistraCancellazioneConChiave(
+        [this](const std::string& buffer, const std::string& chiave) { DopoCancellazioneConChiave(buffer, chiave); });
     sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
 
 ucRd4qlm01::~ucRd4qlm01() {
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
 
 // ---- form ----------------------------------------------------------------------------------------
@@ -205,7 +193,7 @@ void ucRd4qlm01::CostruisciForma() {
         f.setBold(true);
         cmdContab_->setFont(f);
         barra->addWidget(cmdContab_);
-        connect(cmdContab_, &QPushButton::clicked, this, [this] { Frontiera([&] { sbRiportoContabileLM(); }); });
+        connect(cmdContab_, &QPushButton::clicked, this, [this] { FrontieraQuadro([&] { sbRiportoContabileLM(); }); });
         combo_ = NuovoComboTR(picBar(), 0, "QCMREGIME",
                               QString::fromUtf8("1 - Regime di vantaggio per l'imprenditoria giovanile;1|2 - Regime "
                                                 "forfetario;2|3 - Regime vantaggio prima frazione periodo d'imposta e "
@@ -287,14 +275,14 @@ void ucRd4qlm01::CostruisciForma() {
     for (int col = 1; col <= 4; ++col) griglia_->KelGrid().setColWidth(col, 170);
     griglia_->Move(120, 300, 11000, 3300);
     connect(griglia_, &KelSpread::CellChange, this, [this](int, const QString& macro, bool& Cancel) {
-        Frontiera([&] {
+        FrontieraQuadro([&] {
             KelCellaGriglia* c = griglia_->Field(macro.toStdString());
             const int caso = c ? c->KelControlProperty(QStringLiteral("KelCase")).toInt() : 0;
             Cancel = fnDopoModificaCampo(macro.toStdString(), caso) != 0;
         });
     });
     connect(griglia_, &KelSpread::CellAzione, this, [this](int, const QString& macro, const QString& azione) {
-        if (azione == QString::fromUtf8("RiportoContabilità")) Frontiera([&] { sbDettaglioContabile(macro.toStdString()); });
+        if (azione == QString::fromUtf8("RiportoContabilità")) FrontieraQuadro([&] { sbDettaglioContabile(macro.toStdString()); });
     });
     connect(griglia_, &KelControlloBase::GotFocus, this, [this](int) { sbGestioneFocusHelp(ucScroller(), griglia_, QString(), 0); });
 }
@@ -306,7 +294,7 @@ void ucRd4qlm01::CollegaControllo(KelControlloBase* c) {
         if (c == combo_) m_sRegimePrecedente = combo_->KelValue().toStdString();
     });
     connect(c, &KelControlloBase::Change, this, [this, c](int Index, bool& Cancel) {
-        Frontiera([&] {
+        FrontieraQuadro([&] {
             if (c == combo_) {
                 sbValidaRegime(Cancel);
                 return;
@@ -319,7 +307,7 @@ void ucRd4qlm01::CollegaControllo(KelControlloBase* c) {
         });
     });
     connect(c, &KelControlloBase::KelAzione, this, [this, c](int Index, const QString& azione) {
-        Frontiera([&] {
+        FrontieraQuadro([&] {
             if (qobject_cast<suite::ui::KelInput*>(c) && Index == IndiceAttivita) {
                 if (azione == QLatin1String("F5")) sbListaAttivita();
                 bool nessuno = false;
@@ -367,9 +355,8 @@ bool ucRd4qlm01::Carica() {
         m_oRecord->fdArchivio(h);
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
         eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() && Padre()->Execute("SaveContinue"); });
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
+        // Values set on a record that was never read do not count as changes.
+        eventi_.IgnoraModificheNonLetto();
         if (cmdContab_->isEnabled() && m_oBusContabile) {
             sbCreaRecordImportiLM();
             m_oBusContabile->ElabUnico().AggiungiRecord(m_oRecord);
@@ -419,14 +406,7 @@ void ucRd4qlm01::sbCollegaControlliLM(bool bCollega) {
     }
     const QStringList nascosti = m_bSimulazione ? QStringList{QStringLiteral("NO_VISIBLE"), QStringLiteral("NOSIM")}
                                                 : QStringList{QStringLiteral("NO_VISIBLE"), QStringLiteral("SISIM")};
-    for (KelControlloBase* c : controlli_) {
-        try {
-            if (bCollega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-            // each control on its own: one that cannot be bound stays empty
-        }
-    }
+    sbCollegaControlliRecord(controlli_, m_oRecord, bCollega, false);
     if (bCollega) {
         // Visibility in simulation: what the Tag marks is hidden, nothing is made visible.
         for (QWidget* w : findChildren<QWidget*>()) {
@@ -464,7 +444,6 @@ void ucRd4qlm01::Rilascia() {
     m_oDisattivazione.reset();
     sbCollegaControlliLM(false);
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
     m_oRecord.reset();
     m_oRecordImporti.reset();
     m_oPds.reset();
@@ -821,7 +800,7 @@ bool ucRd4qlm01::Salva(bool chiudi) {
         r.Field("QCMSOGSTUDI").SetValue(r.Field("QCMCODSTU").IsEmpty() ? " " : "X");
         // 3.-4. The changed flag is cleared only once the write is known to have succeeded, so
         // that leaving after a failed write still asks to save.
-        if (!fnScriviRecordTR(r, letturaFallita_)) return false;
+        if (!fnScriviElemento(r, letturaFallita_)) return false;
         r.setChanged(false);
         // 5. The invalidation object, the quadro's state and the F24 provider.
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);

@@ -175,7 +175,6 @@ private:
     std::map<int, suite::ui::KelCheck*> check_;
     std::vector<suite::ui::KelControlloBase*> controlli_;
     EventiRecordPannello eventi_;
-    std::size_t evField_ = 0;
 };
 
 // The section II sub-panel ("740_LM2"): one module of up to six flat-rate activities.

@@ -72,27 +72,12 @@ const InputLM2 kInput[] = {
 
 int Px(int twip) { return twip / TwipPerPixel; }
 
-// The panel's handlers show the system's errors with the quadro's title; anything else goes on
-// to the host's boundary.
-template <class F>
-void Frontiera(F&& f) {
-    suite::ui::FrontieraErrori(gTitoloQuadro, std::forward<F>(f));
-}
-
 }  // namespace
 
-ucRd4qlm02::ucRd4qlm02() : FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
-    FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
+ucRd4qlm02::ucRd4qlm02() {
     ImpostaTag(FraCorpo, QStringLiteral("Sezione II@(LM21-LM39)|Regime forfetario Determinazione del reddito|MAN"));
     CostruisciForma();
-    RegistraMetodo("DopoCancellazioneConChiave",
-                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
-                       DopoCancellazioneConChiave(buffer, chiave);
-                   }));
-    sbTastiAiuto(this, [this] { return m_oHelp.get(); });
 }
-
-ucRd4qlm02::~ucRd4qlm02() { eventi_.Scollega(); }
 
 void ucRd4qlm02::CostruisciForma() {
     for (const SpuntaLM& s : kSpunte) {
@@ -134,9 +119,9 @@ void ucRd4qlm02::CostruisciForma() {
     for (int col = 1; col <= 6; ++col) griglia_->KelGrid().setColWidth(col, larghezze[col - 1]);
     griglia_->Move(200, 3400, 11000, 2500);
     connect(griglia_, &KelSpread::CellChange, this,
-            [this](int, const QString& macro, bool& Cancel) { Frontiera([&] { Cancel = fnCambioCella(macro.toStdString()); }); });
+            [this](int, const QString& macro, bool& Cancel) { FrontieraQuadro([&] { Cancel = fnCambioCella(macro.toStdString()); }); });
     connect(griglia_, &KelSpread::CellAzione, this, [this](int, const QString& macro, const QString& azione) {
-        Frontiera([&] {
+        FrontieraQuadro([&] {
             if (azione == QLatin1String("F5")) sbListaAttivita(macro.toStdString());
             else if (azione == QString::fromUtf8("RiportoContabilità") && bus_)
                 bus_->ShowDettaglioElaborazione(fnChiaveContabileDaCampoLM2(macro.toStdString()));
@@ -152,11 +137,11 @@ void ucRd4qlm02::CollegaControllo(KelControlloBase* c) {
         sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
     });
     connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
-        Frontiera([&] { Cancel = fnDopoModificaLM2(c->KelMacro(), c->KelCase()) == 1; });
+        FrontieraQuadro([&] { Cancel = fnDopoModificaLM2(c->KelMacro(), c->KelCase()) == 1; });
     });
     connect(c, &KelControlloBase::KelAzione, this, [this, c](int, const QString& azione) {
         if (azione == QString::fromUtf8("RiportoContabilità") && bus_)
-            Frontiera([&] { bus_->ShowDettaglioElaborazione(fnChiaveContabileDaCampoLM2(c->KelMacro())); });
+            FrontieraQuadro([&] { bus_->ShowDettaglioElaborazione(fnChiaveContabileDaCampoLM2(c->KelMacro())); });
     });
     connect(c, &KelControlloBase::InfoToolTip, this, [this, c](int Index, int&, int&, QString& testo) {
         if (!dynamic_cast<suite::ui::KelInput*>(c)) return;
@@ -188,9 +173,7 @@ void ucRd4qlm02::InitUSC() {
     }
     if (m_oPds && !m_oPds->BasePath().empty()) m_oHelp = fnNuovoAiuto(*this, "\\HRD4.chm");
     cursore_.Ripristina();
-    const std::string titolo = fnPrimoElemento(m_oQuadro->TitoloSezione(), "@") + " - " + m_oQuadro->Descrizione();
-    sbColoraTitolo(*SectionTitler1, QString::fromStdString(titolo));
-    SectionTitler1->Move(0, 0, FraCorpo->width() * TwipPerPixel, 765);
+    sbMostraTitolo(fnTitoloDescrizione());
 }
 
 bool ucRd4qlm02::fnCaricaRecordLM2() {
@@ -212,13 +195,7 @@ bool ucRd4qlm02::fnCaricaRecordLM2() {
             sbImpostaCollegamentoContabileLM2();
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
         sbNuovoRecordLM2();
-        for (KelControlloBase* c : controlli_) {
-            try {
-                c->Attach(m_oRecord);
-            } catch (...) {
-                // each control on its own: one that cannot be bound stays empty
-            }
-        }
+        sbCollegaControlliRecord(controlli_, m_oRecord, true, false);
         griglia_->Attach(m_oRecord);
         eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
         m_oPds->Attiva();
@@ -245,17 +222,8 @@ void ucRd4qlm02::CaricaElemento() {
 }
 
 void ucRd4qlm02::fnLeggiRecordLM2() {
-    const int s = m_oRecord->Leggi(true);
-    letturaFallita_ = false;
-    if (s < 0) {
-        letturaFallita_ = fnLetturaFallita(*m_oRecord);
-        sbNuovoRecordLM2();
-    } else if (s == 1) {
-        m_oPds->Attiva();
-        if (m_oRecord->Field("QUNUQUA").Intero() == 0)
-            m_oRecord->Field("QUNUQUA").SetValue(attivita::fnProssimoModuloLM(*m_oRecord, *m_oPds));
-        statoRecord_ = 0;
-    }
+    fnLeggiElementoSezione([this] { sbNuovoRecordLM2(); },
+                           [this] { return attivita::fnProssimoModuloLM(*m_oRecord, *m_oPds); });
     sbDopoLetturaLM2();
 }
 
@@ -551,19 +519,11 @@ void ucRd4qlm02::ImpostatoStatoCollegamento(const std::vector<RigoContabile>& ri
 
 bool ucRd4qlm02::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
     const std::string v = Maiuscolo(sAzione);
-    if (v == "SAVE" || v == "SAVECONTINUE") {
-        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
-        const bool ok = fnRegistraLM2(v == "SAVE");
-        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
-        return ok;
-    }
+    if (VerboSalvataggio(v)) return EseguiSalvataggio(*this, v, TipoAzione, [this](bool chiudi) { return fnRegistraLM2(chiudi); });
     if (v == "NEW") {
         // As the contract has it, "NEW" answers True whatever the preset and the read gave.
         try {
-            sbNuovoRecordLM2();
-            m_oRecord->Field("QUNUQUA").SetValue(0);
-            m_oRecord->setChanged(false);
-            fnLeggiRecordLM2();
+            sbNuovoElemento([this] { sbNuovoRecordLM2(); }, [this] { fnLeggiRecordLM2(); });
         } catch (...) {
             // a record that cannot be read leaves the section on its new empty record
         }
@@ -594,21 +554,17 @@ bool ucRd4qlm02::Controlli(std::int16_t TipoAzione) {
 
 bool ucRd4qlm02::fnRegistraLM2(bool bAggiorna) {
     try {
-        if (!m_oRecord || !fnScriviRecordTR(*m_oRecord, letturaFallita_)) return false;
+        if (!m_oRecord || !fnScriviElemento(*m_oRecord, letturaFallita_)) return false;
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
-        m_oRecord->setChanged(false);
-        if (bAggiorna) buffer(m_oRecord->buffer());
-        statoRecord_ = 1;
-        return true;
+        return fnSalvato(bAggiorna);
     } catch (...) {
         return false;
     }
 }
 
 void ucRd4qlm02::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
-    if (!Dichiarazione()) Oggetto91();
-    DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
+    DescrittoreQuadro* q = QuadroCancellato(sChiave);
     auto pds = std::make_unique<Pds>();
     if (!q || !pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
     auto r = pds->Record(q->LayoutPrimoRecord());
@@ -622,26 +578,10 @@ void ucRd4qlm02::DopoCancellazioneConChiave(const std::string& sBuffer, const st
 void ucRd4qlm02::TerminaUSC() {
     cursore_.Ripristina();
     m_oDisattivazione.reset();
-    for (KelControlloBase* c : controlli_) {
-        try {
-            c->Detach();
-        } catch (...) {
-            // each control on its own: the panel is ending and the record is kept already
-        }
-    }
+    sbCollegaControlliRecord(controlli_, m_oRecord, false, false);
     griglia_->Detach();
-    sbSganciaEtichette(this);
-    eventi_.Scollega();
-    ChildApp(nullptr);
-    m_oRecord.reset();
-    m_oPds.reset();
-    m_oHelp.reset();
+    sbRilasciaElemento();
     Contenitore(nullptr);
-}
-
-void ucRd4qlm02::BufferCorrente(const std::string& testo) {
-    if (!m_oRecord) Oggetto91();
-    m_oRecord->setBuffer(testo);
 }
 
 void ucRd4qlm02::SincronizzaAmbiente() {

@@ -15,6 +15,7 @@
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/libreria.h"
 #include "panels/common/supporto/meccanica.h"
+#include "panels/common/supporto/sottopannello.h"
 #include "panels/common/supporto/tipi.h"
 #include "com/colbus.h"
 #include "records/records.h"
@@ -28,24 +29,19 @@ class DescrittoreQuadro;
 
 namespace PANNELLI_NS {
 
-class ucRd4qlm02 : public suite::ui::SottoPannello {
+class ucRd4qlm02 : public ucSezioneElemento {
 public:
     ucRd4qlm02();
-    ~ucRd4qlm02() override;
     std::string NomeClasse() const override { return "ucRd4qlm02"; }
 
-    std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
-    void BufferCorrente(const std::string& testo) override;
     void InitUSC() override;
     bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
     void TerminaUSC() override;
     void CaricaElemento() override;
-    bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
+    // The library's environment set again with the quadro's.
     void SincronizzaAmbiente() override;
-    void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave);
+    void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) override;
 
-    std::shared_ptr<Record> RecordElemento() const { return m_oRecord; }
-    long StatoRecord() const { return statoRecord_; }
     bool NoModificaPannello() const { return noModifica_; }
     suite::ui::KelSpread* Griglia() const { return griglia_; }
     suite::ui::KelControlloBase* Controllo(const std::string& macro) const;
@@ -78,23 +74,12 @@ private:
     bool Controlli(std::int16_t TipoAzione);
     std::shared_ptr<Record> RecordPadre() const;
 
-    QWidget* FraCorpo;
-    suite::ui::SectionTitler* SectionTitler1;
     suite::ui::KelSpread* griglia_ = nullptr;
     std::map<int, suite::ui::KelInput*> input_;
     std::vector<suite::ui::KelControlloBase*> controlli_;
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<Record> m_oRecord;
-    DescrittoreQuadro* m_oQuadro = nullptr;
-    std::unique_ptr<AiutoPannello> m_oHelp;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
     // Kept until the next link set-up; TerminaUSC does not release it.
     std::shared_ptr<cColBus> bus_;
-    EventiRecordPannello eventi_;
-    CursoreAttesa cursore_;
-    long statoRecord_ = -1;
     bool noModifica_ = false;
-    bool letturaFallita_ = false;
     int nAnno_ = 0;
 };
 

@@ -75,19 +75,6 @@ bool fnListaStatiEsteri(Record& r, const std::string& campoCodice, const std::st
     return true;
 }
 
-bool fnPuoScrivereNR(bool bLetturaFallita) {
-    if (!bLetturaFallita) return true;
-    suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione, gTitoloQuadro);
-    return false;
-}
-
-bool fnScriviRecordNR(Record& r) {
-    if (r.Save(1) == 0) return true;
-    suite::MostraMessaggio("SCRITTURA:" + std::to_string(r.Iserrno()), suite::Pulsanti::OK, suite::Icona::Nessuna,
-                           gTitoloQuadro);
-    return false;
-}
-
 void TrattieniFuoco(suite::ui::KelControlloBase* c) {
     if (!c) return;
     QPointer<suite::ui::KelControlloBase> p(c);

@@ -57,12 +57,6 @@ std::string fnDescrizioneStatoEstero(Pds& oPds, const std::string& sCodice, bool
 // changes when no line is chosen. True when a line was chosen.
 bool fnListaStatiEsteri(Record& r, const std::string& campoCodice, const std::string& campoDescrizione);
 
-// The write of an NR record: False after "SCRITTURA:" + the error number (OK, caption title), the
-// record left as it was. fnPuoScrivereNR refuses (with its message) to write an element whose
-// keyed read failed, which would overwrite the stored record unseen.
-bool fnScriviRecordNR(Record& r);
-bool fnPuoScrivereNR(bool bLetturaFallita);
-
 // A state code that the table lacks stays in its field as typed (the description emptied, the
 // warning shown): the focus goes back to the control once the event is done, instead of the value
 // being refused.
@@ -128,7 +122,6 @@ private:
     std::shared_ptr<::Record> m_oRecord;
     std::unique_ptr<AiutoPannello> m_oHelp;
     EventiRecordPannello eventi_;
-    std::size_t evField_ = 0;
     bool letturaFallita_ = false;
 
     std::map<int, suite::ui::KelCheck*> check_;
@@ -153,7 +146,6 @@ private:
 class ucSezioneNR : public ucSottoPannelloBase {
 public:
     ucSezioneNR();
-    ~ucSezioneNR() override;
 
     void InitUSC() override;
     bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
@@ -164,8 +156,6 @@ public:
 
     suite::ui::KelInput* KelInput(int i) const;
     suite::ui::KelDisplay* KelDisplay(int i) const;
-    // The record state of the element shown: -1 no record, 0 new, 1 read or saved.
-    long StatoRecord() const { return statoNR_; }
 
 protected:
     std::string TitoloSezione() override;
@@ -196,10 +186,6 @@ private:
     bool fnNuovoElementoNR();
     bool ControlliNR(std::int16_t TipoAzione);
 
-    EventiRecordPannello eventiNR_;
-    CursoreAttesa cursoreNR_;
-    long statoNR_ = -1;
-    bool letturaFallitaNR_ = false;
     std::map<int, suite::ui::KelInput*> input_;
     std::map<int, suite::ui::KelDisplay*> display_;
 };

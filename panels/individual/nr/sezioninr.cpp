@@ -49,8 +49,6 @@ ucSezioneNR::ucSezioneNR() {
     });
 }
 
-ucSezioneNR::~ucSezioneNR() { eventiNR_.Scollega(); }
-
 KelInput* ucSezioneNR::KelInput(int i) const { return Di(input_, i); }
 KelDisplay* ucSezioneNR::KelDisplay(int i) const { return Di(display_, i); }
 
@@ -69,13 +67,10 @@ void ucSezioneNR::NuoveGiurisdizioni(QWidget* riquadro1, QWidget* riquadro2, int
     }
 }
 
-std::string ucSezioneNR::TitoloSezione() {
-    if (!m_oQuadro) return {};
-    return fnPrimoElemento(m_oQuadro->TitoloSezione(), "@") + " - " + m_oQuadro->Descrizione();
-}
+std::string ucSezioneNR::TitoloSezione() { return m_oQuadro ? fnTitoloDescrizione() : std::string(); }
 
 void ucSezioneNR::InitUSC() {
-    cursoreNR_.Imposta();
+    cursore_.Imposta();
     if (!Dichiarazione()) Oggetto91();
     gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
     m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
@@ -91,7 +86,7 @@ void ucSezioneNR::InitUSC() {
                 sbCollegaControlli(true);
                 m_oRecord->fdArchivio(h);
                 if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
-                eventiNR_.Collega(m_oRecord, statoNR_, [this] { return Execute("SaveContinue", 0); });
+                eventi_.Collega(m_oRecord, statoRecord_, [this] { return Execute("SaveContinue", 0); });
                 caricato = true;
             }
             m_oPds->Attiva();
@@ -104,9 +99,8 @@ void ucSezioneNR::InitUSC() {
         return;
     }
     if (!m_oPds->HelpFile().empty()) m_oHelp = fnNuovoAiuto(*this, "HRD4.chm");
-    cursoreNR_.Ripristina();
-    sbColoraTitolo(*SectionTitler1, QString::fromStdString(TitoloSezione()));
-    SectionTitler1->Move(0, 0, FraCorpo->width() * TwipPerPixel, 765);
+    cursore_.Ripristina();
+    sbMostraTitolo(TitoloSezione());
 }
 
 void ucSezioneNR::sbImpostaChiaveNR() {
@@ -127,18 +121,9 @@ void ucSezioneNR::CaricaElemento() {
 }
 
 void ucSezioneNR::fnLeggiRecordNR() {
-    const int s = m_oRecord->Leggi(true);
-    letturaFallitaNR_ = false;
-    if (s < 0) {
-        letturaFallitaNR_ = fnLetturaFallita(*m_oRecord);
-        sbImpostaChiaveNR();
-    } else if (s == 1) {
-        m_oPds->Attiva();
-        if (m_oRecord->Field("QUNUQUA").Intero() == 0)
-            m_oRecord->Field("QUNUQUA").SetValue(fnProssimoNumeroModuloNR(*m_oRecord, *m_oPds));
-        statoNR_ = 0;
-    }
-    if (statoNR_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("NRQDEFIN").SetValue("S");
+    fnLeggiElementoSezione([this] { sbImpostaChiaveNR(); },
+                           [this] { return fnProssimoNumeroModuloNR(*m_oRecord, *m_oPds); });
+    if (statoRecord_ == 1 && fnDefinitivoPredefinito(Dichiarazione())) m_oRecord->Field("NRQDEFIN").SetValue("S");
     for (int i = 0; i < 4; ++i)
         m_oRecord->Field(kDescrizioni[i]).SetValue(fnDescrizioneStatoEstero(*m_oPds, m_oRecord->Field(kCodici[i]).Testo(), false));
     m_oRecord->setChanged(false);
@@ -149,12 +134,7 @@ void ucSezioneNR::fnLeggiRecordNR() {
 
 bool ucSezioneNR::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
     const std::string v = Maiuscolo(sAzione);
-    if (v == "SAVE" || v == "SAVECONTINUE") {
-        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
-        const bool ok = fnRegistraNR(v == "SAVE");
-        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
-        return ok;
-    }
+    if (VerboSalvataggio(v)) return EseguiSalvataggio(*this, v, TipoAzione, [this](bool chiudi) { return fnRegistraNR(chiudi); });
     if (v == "NEW") return fnNuovoElementoNR();
     if (v == "CHECKFIELDS") return ControlliNR(TipoAzione);
     return true;
@@ -163,13 +143,8 @@ bool ucSezioneNR::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
 bool ucSezioneNR::fnRegistraNR(bool chiudi) {
     try {
         if (!m_oRecord) return false;
-        if (!fnPuoScrivereNR(letturaFallitaNR_)) return false;
-        sbInviaKillFocus();
-        if (!fnScriviRecordNR(*m_oRecord)) return false;
-        m_oRecord->setChanged(false);
-        statoNR_ = 1;
-        if (chiudi) buffer(m_oRecord->buffer());
-        return true;
+        if (!fnScriviElemento(*m_oRecord, letturaFallita_)) return false;
+        return fnSalvato(chiudi);
     } catch (...) {
         return false;
     }
@@ -178,11 +153,8 @@ bool ucSezioneNR::fnRegistraNR(bool chiudi) {
 bool ucSezioneNR::fnNuovoElementoNR() {
     try {
         if (!m_oRecord) return false;
-        sbImpostaChiaveNR();
-        m_oRecord->Field("QUNUQUA").SetValue(0);
-        m_oRecord->setChanged(false);
-        fnLeggiRecordNR();
-        return !letturaFallitaNR_;
+        sbNuovoElemento([this] { sbImpostaChiaveNR(); }, [this] { fnLeggiRecordNR(); });
+        return !letturaFallita_;
     } catch (...) {
         return false;
     }
@@ -195,12 +167,11 @@ std::shared_ptr<::Record> ucSezioneNR::RecordControllo(std::int16_t TipoAzione) 
 }
 
 bool ucSezioneNR::ControlliNR(std::int16_t TipoAzione) {
-    Log* log = LogMessaggi();
-    if (!log || !m_oRecord || !m_oPds) Oggetto91();
-    if (TipoAzione != 2) log->ClearMessages();
+    if (!m_oPds) Oggetto91();
+    Log& log = LogControlli(TipoAzione);
     auto r = RecordControllo(TipoAzione);
-    sbControlli(*r, *log);
-    return RispostaControlli(*this, *log, TipoAzione);
+    sbControlli(*r, log);
+    return RispostaControlli(*this, log, TipoAzione);
 }
 
 bool ucSezioneNR::fnReazioneCampo(const std::string& macro) {
@@ -237,8 +208,8 @@ void ucSezioneNR::DopoCancellazione(const std::string&) {
 }
 
 void ucSezioneNR::TerminaUSC() {
-    eventiNR_.Scollega();
-    cursoreNR_.Ripristina();
+    eventi_.Scollega();
+    cursore_.Ripristina();
     ucSottoPannelloBase::TerminaUSC();
 }
 

@@ -265,19 +265,14 @@ UCRd4qnr01::UCRd4qnr01() {
     mul_[1]->dicfilename("740");
     l3->addWidget(mul_[1]);
 
-    RegistraMetodo("CaricaElemento", [this](Argomenti&) {
-        CaricaElemento();
-        return Variante();
-    });
+    RegistraSenzaArgomenti("CaricaElemento", [this] { CaricaElemento(); });
     RegistraMetodo("DopoCancellazione", [this](Argomenti& a) {
         DopoCancellazione(a.empty() ? std::string() : a[0].Testo());
         return Variante();
     });
 }
 
-UCRd4qnr01::~UCRd4qnr01() {
-    if (m_oRecord && evField_) m_oRecord->FieldChange.Scollega(evField_);
-}
+UCRd4qnr01::~UCRd4qnr01() = default;
 
 KelCheck* UCRd4qnr01::KelCheck(int i) const { return Di(check_, i); }
 KelCheck* UCRd4qnr01::KelCheck1(int i) const { return Di(check1_, i); }
@@ -324,9 +319,8 @@ bool UCRd4qnr01::Carica() {
         m_oRecord = m_oPds->Record(0);
         if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
         eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() ? Padre()->Execute("SaveContinue") : false; });
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
+        // Values set on a record that was never read do not count as changes.
+        eventi_.IgnoraModificheNonLetto();
         sbCollegaControlliNR(true);
         SincronizzaAmbiente();
         m_oRecord->fdArchivio(h);
@@ -357,14 +351,7 @@ void UCRd4qnr01::sbCollegaControlliNR(bool bCollega) {
             // a section that cannot be attached leaves its tab empty; the others go on
         }
     }
-    for (KelControlloBase* c : ControlliLegati()) {
-        try {
-            if (bCollega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-            // each control on its own: one that cannot be bound stays empty
-        }
-    }
+    sbCollegaControlliRecord(ControlliLegati(), m_oRecord, bCollega, false);
     try {
         if (bCollega) cf_->Collega(m_oRecord);
         else cf_->Scollega();
@@ -436,8 +423,6 @@ void UCRd4qnr01::Concludi() {
 void UCRd4qnr01::Rilascia() {
     sbCollegaControlliNR(false);
     eventi_.Scollega();
-    if (m_oRecord && evField_) m_oRecord->FieldChange.Scollega(evField_);
-    evField_ = 0;
     m_oRecord.reset();
     m_oPds.reset();
     m_oHelp.reset();
@@ -457,14 +442,9 @@ void UCRd4qnr01::AggiornaDati() {
 bool UCRd4qnr01::Salva(bool chiudi) {
     try {
         if (!m_oRecord) return false;
-        if (!fnPuoScrivereNR(letturaFallita_)) return false;
-        sbInviaKillFocus();
         // A failed write leaves the record changed: leaving the quadro still asks to save it.
-        if (!fnScriviRecordNR(*m_oRecord)) return false;
-        std::string chiave = m_oQuadro->Chiave();
-        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
-        m_oRecord->setChanged(false);
-        return Salvato(chiudi);
+        if (!fnScriviElemento(*m_oRecord, letturaFallita_)) return false;
+        return ConcludiSalvataggio(*m_oRecord, chiudi);
     } catch (...) {
         return false;
     }
@@ -473,14 +453,7 @@ bool UCRd4qnr01::Salva(bool chiudi) {
 bool UCRd4qnr01::Controlla() {
     Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
     if (!log || !m_oRecord) return true;
-    for (int i = 0; i < fratab().size(); ++i) {
-        const QString tag = Tag(fratab(i));
-        if (tag.isEmpty() || tag.section(QLatin1Char('|'), 2, 2) != QLatin1String("MAN")) continue;
-        log->setActiveSection(tag.section(QLatin1Char('|'), 0, 0));
-        sbControlliSezioneNR(i, *log);
-        log->SynchMessages();
-    }
-    return true;
+    return ControllaTabManuali(*log, [&](int i) { sbControlliSezioneNR(i, *log); });
 }
 
 void UCRd4qnr01::DopoCancellazione(const std::string&) {

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "panels/common/supporto/colori.h"
+#include "panels/common/supporto/sottopannello.h"
+#include "ui/kelinput.h"
 
 namespace PANNELLI_NS {
 
@@ -121,12 +123,15 @@ QLabel* ColonnaTR(QWidget* padre, const QString& numero, QWidget* controllo) {
 }
 
 QGroupBox* RiquadroTR(QWidget* padre, const QString& caption, int left, int top, int width, int height) {
-    auto* g = new QGroupBox(caption, padre);
-    QFont f = g->font();
-    f.setBold(true);
-    g->setFont(f);
-    g->setGeometry(Px(left), Px(top), Px(width), Px(height));
-    return g;
+    return RiquadroGrassetto(padre, caption, left, top, width, height);
+}
+
+KelInput* InputTR(QWidget* f, int indice, const char* macro, const char* caption, const char* colonna, int left,
+                  int top) {
+    auto* c = NuovoControlloTR<KelInput>(f, indice, macro, left, top, 1900, 315);
+    DidascaliaTR(f, QString::fromUtf8(caption), c);
+    if (colonna) ColonnaTR(f, QString::fromUtf8(colonna), c);
+    return c;
 }
 
 QLabel* RigoTR(QWidget* padre, const QString& testo, int left, int top) {

@@ -12,6 +12,10 @@
 #include "panels/common/supporto/testo.h"
 #include "ui/kelcontrolli.h"
 
+namespace suite::ui {
+class KelInput;
+}
+
 namespace PANNELLI_NS {
 
 // A control of type T at index `indice` bound (later) to `macro`.
@@ -43,6 +47,10 @@ void SistemaDidascalieTR(QWidget* corpo);
 QLabel* ColonnaTR(QWidget* padre, const QString& numero, QWidget* controllo);
 // A row frame with its caption in bold ("TR2 -  ").
 QGroupBox* RiquadroTR(QWidget* padre, const QString& caption, int left, int top, int width, int height);
+// An input of the rows' width with its caption above and, when `colonna` names one, its column
+// number.
+suite::ui::KelInput* InputTR(QWidget* f, int indice, const char* macro, const char* caption, const char* colonna,
+                             int left, int top);
 // A row label in bold.
 QLabel* RigoTR(QWidget* padre, const QString& testo, int left, int top);
 

@@ -59,13 +59,7 @@ void ucPannelloTR::CostruisciForma() {
     ImpostaTag(fratab(2), QString::fromUtf8(kTagSezione2));
 
     auto input = [&](QWidget* f, int indice, const char* macro, const char* caption, const char* colonna, int left,
-                     int top) {
-        auto* c = NuovoControlloTR<KelInput>(f, indice, macro, left, top, 1900, 315);
-        DidascaliaTR(f, QString::fromUtf8(caption), c);
-        if (colonna) ColonnaTR(f, QString::fromUtf8(colonna), c);
-        Collega(c);
-        return c;
-    };
+                     int top) { Collega(InputTR(f, indice, macro, caption, colonna, left, top)); };
     // Frame 0: row TR1.
     QWidget* f0 = fratab(0);
     TitoloFrame(0);

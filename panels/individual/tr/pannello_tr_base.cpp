@@ -24,20 +24,14 @@ namespace PANNELLI_NS {
 using namespace suite::ui;
 
 ucPannelloTRBase::ucPannelloTRBase(char sezioneHost) : sezioneHost_(sezioneHost) {
-    RegistraMetodo("PanelChanged", [this](Argomenti&) {
-        PanelChanged();
-        return Variante();
-    });
-    RegistraMetodo("DopoCancellazioneConChiave",
-                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
-                       DopoCancellazioneConChiave(buffer, chiave);
-                   }));
+    RegistraSenzaArgomenti("PanelChanged", [this] { PanelChanged(); });
+    RegistraCancellazioneConChiave(
+        [this](const std::string& buffer, const std::string& chiave) { DopoCancellazioneConChiave(buffer, chiave); });
 }
 
 ucPannelloTRBase::~ucPannelloTRBase() {
     if (schede_) disconnect(schede_);
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
 }
 
 // ---- form ----------------------------------------------------------------------------------------
@@ -110,9 +104,7 @@ bool ucPannelloTRBase::Carica() {
         // where it is, still changed.
         eventi_.Collega(m_oRecord, statoRecord_, [this] { return Padre() && Padre()->Execute("SaveContinue"); });
         // Values set on a record that was never read do not count as changes.
-        evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
-            if (statoRecord_ == -1) m_oRecord->setChanged(false);
-        });
+        eventi_.IgnoraModificheNonLetto();
         sbNuovoRecord();
         fnLeggiRecord();
         return true;
@@ -137,14 +129,7 @@ void ucPannelloTRBase::sbCollegaControlli(bool bCollega) {
             // a section that cannot be attached stays empty; the others go on
         }
     }
-    for (KelControlloBase* c : controlli_) {
-        try {
-            if (bCollega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-            // each control on its own: one that cannot be bound stays empty
-        }
-    }
+    sbCollegaControlliRecord(controlli_, m_oRecord, bCollega, false);
 }
 
 void ucPannelloTRBase::sbNuovoRecord() {
@@ -206,7 +191,6 @@ void ucPannelloTRBase::Rilascia() {
     m_oDisattivazione.reset();
     sbCollegaControlli(false);
     eventi_.Scollega();
-    if (m_oRecord) m_oRecord->FieldChange.Scollega(evField_);
     m_oRecord.reset();
     m_oPds.reset();
     m_oHelp.reset();
@@ -240,13 +224,10 @@ bool ucPannelloTRBase::Salva(bool chiudi) {
     try {
         // The changed flag stays until the write is known to have succeeded: a failed write
         // still asks to save when the quadro is left.
-        if (!m_oRecord || !fnScriviRecordTR(*m_oRecord, letturaFallita_)) return false;
+        if (!m_oRecord || !fnScriviElemento(*m_oRecord, letturaFallita_)) return false;
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        std::string chiave = m_oQuadro->Chiave();
-        Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
-        m_oRecord->setChanged(false);
         // "SAVE": the host closes the quadro itself after the True answer.
-        return Salvato(chiudi);
+        return ConcludiSalvataggio(*m_oRecord, chiudi);
     } catch (...) {
         return false;
     }
@@ -255,14 +236,7 @@ bool ucPannelloTRBase::Salva(bool chiudi) {
 bool ucPannelloTRBase::Controlla() {
     Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
     if (!log || !m_oRecord) return true;
-    for (int i = 0; i < fratab().size(); ++i) {
-        const QStringList parti = Tag(fratab(i)).split(QLatin1Char('|'));
-        if (parti.size() < 3 || parti[2] != QLatin1String("MAN")) continue;
-        log->setActiveSection(parti[0]);
-        sbControlliFrame(i, *log);
-        log->SynchMessages();
-    }
-    return true;
+    return ControllaTabManuali(*log, [&](int i) { sbControlliFrame(i, *log); });
 }
 
 void ucPannelloTRBase::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {

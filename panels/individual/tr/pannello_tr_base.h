@@ -127,7 +127,6 @@ private:
     std::vector<SezioneMul> mul_;
     std::map<int, suite::ui::SectionTitler*> titoli_;
     EventiRecordPannello eventi_;
-    std::size_t evField_ = 0;
     QMetaObject::Connection schede_;
 };
 

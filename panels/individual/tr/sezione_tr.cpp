@@ -24,38 +24,9 @@ namespace {
 
 int Px(int twip) { return twip / TwipPerPixel; }
 
-// Shows an error of an event handler and goes on; anything but the system's errors goes on to
-// the host's boundary.
-template <class F>
-void Frontiera(F&& f) {
-    suite::ui::FrontieraErrori(gTitoloQuadro, std::forward<F>(f));
-}
-
 }  // namespace
 
-bool fnScriviRecordTR(Record& r, bool letturaFallita) {
-    if (letturaFallita) {
-        suite::MostraMessaggio(MessaggioLetturaFallita, suite::Pulsanti::OK, suite::Icona::Esclamazione, gTitoloQuadro);
-        return false;
-    }
-    sbInviaKillFocus();
-    if (r.Save(1) == 0) return true;
-    suite::MostraMessaggio("SCRITTURA:" + std::to_string(r.Iserrno()), suite::Pulsanti::OK, suite::Icona::Nessuna,
-                           gTitoloQuadro);
-    return false;
-}
-
-ucSezioneTR::ucSezioneTR(const ParametriTR& parametri)
-    : p_(parametri), FraCorpo(new QWidget(this)), SectionTitler1(new SectionTitler(FraCorpo)) {
-    FraCorpo->setObjectName(QStringLiteral("FraCorpo"));
-    RegistraMetodo("DopoCancellazioneConChiave",
-                   CorpoCancellazioneConChiave([this](const std::string& buffer, const std::string& chiave) {
-                       DopoCancellazioneConChiave(buffer, chiave);
-                   }));
-    sbTastiAiuto(this, [this] { return m_oHelp.get(); });
-}
-
-ucSezioneTR::~ucSezioneTR() { eventi_.Scollega(); }
+ucSezioneTR::ucSezioneTR(const ParametriTR& parametri) : p_(parametri) {}
 
 // ---- form ----------------------------------------------------------------------------------------
 
@@ -66,10 +37,10 @@ void ucSezioneTR::CollegaControllo(KelControlloBase* c) {
         sbGestioneFocusHelp(ucScroller(), c, m_oHelp ? m_oHelp->TestoHelp() : QString(), 0);
     });
     connect(c, &KelControlloBase::Change, this, [this, c](int, bool& Cancel) {
-        Frontiera([&] { Cancel = DopoModifica(*c); });
+        FrontieraQuadro([&] { Cancel = DopoModifica(*c); });
     });
     connect(c, &KelControlloBase::KelAzione, this,
-            [this, c](int, const QString& azione) { Frontiera([&] { AzioneControllo(*c, azione); }); });
+            [this, c](int, const QString& azione) { FrontieraQuadro([&] { AzioneControllo(*c, azione); }); });
 }
 
 KelControlloBase* ucSezioneTR::Controllo(const std::string& macro) const {
@@ -94,20 +65,10 @@ Log* ucSezioneTR::LogMessaggi() const { return ucScroller() ? ucScroller()->Log(
 
 void ucSezioneTR::InitUSC() {
     SistemaDidascalieTR(FraCorpo);
-    cursore_.Imposta();
-    if (!Dichiarazione()) Oggetto91();
-    gTitoloQuadro = fnCaptionQuadro(Dichiarazione());
-    m_oQuadro = Dichiarazione()->Quadro(Dichiarazione()->QuadroAttivo());
-    if (!fnCaricaDescrittore()) {
-        // The hourglass stays until TerminaUSC: the panel has nothing to show.
-        MostraErroreDescrittore(m_oQuadro->NomeDescrittore());
-        return;
-    }
+    if (!fnApriSezione([this] { return fnCaricaDescrittore(); })) return;
     if (m_oPds && !m_oPds->BasePath().empty()) m_oHelp = fnNuovoAiuto(*this, p_.fileAiutoSezioni);
     cursore_.Ripristina();
-    const std::string titolo = fnPrimoElemento(m_oQuadro->TitoloSezione(), "@") + " - " + m_oQuadro->Descrizione();
-    sbColoraTitolo(*SectionTitler1, QString::fromStdString(titolo));
-    SectionTitler1->Move(0, 0, FraCorpo->width() * TwipPerPixel, 765);
+    sbMostraTitolo(fnTitoloDescrizione());
 }
 
 bool ucSezioneTR::fnCaricaDescrittore() {
@@ -131,15 +92,7 @@ bool ucSezioneTR::fnCaricaDescrittore() {
 }
 
 void ucSezioneTR::sbCollegaControlli(bool collega) {
-    for (const auto& c : controlli_) {
-        if (!c || c->KelMacro().empty()) continue;
-        try {
-            if (collega) c->Attach(m_oRecord);
-            else c->Detach();
-        } catch (...) {
-            // a control that cannot be bound stays a plain editor
-        }
-    }
+    sbCollegaControlliRecord(controlli_, m_oRecord, collega, true);
 }
 
 // ---- key and load ------------------------------------------------------------------------------
@@ -160,17 +113,7 @@ void ucSezioneTR::CaricaElemento() {
 }
 
 void ucSezioneTR::LeggiElemento() {
-    const int s = m_oRecord->Leggi(true);
-    letturaFallita_ = false;
-    if (s < 0) {
-        letturaFallita_ = fnLetturaFallita(*m_oRecord);
-        PreparaChiave();
-    } else if (s == 1) {
-        m_oPds->Attiva();
-        if (m_oRecord->Field("QUNUQUA").Intero() == 0)
-            m_oRecord->Field("QUNUQUA").SetValue(fnProssimoNumeroModulo(*m_oRecord, *m_oPds));
-        statoRecord_ = 0;
-    }
+    fnLeggiElementoSezione([this] { PreparaChiave(); }, [this] { return fnProssimoNumeroModulo(*m_oRecord, *m_oPds); });
     DopoCarica();
 }
 
@@ -191,12 +134,7 @@ bool ucSezioneTR::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
     bool gestito = false;
     const bool esito = Verbo(v, gestito);
     if (gestito) return esito;
-    if (v == "SAVE" || v == "SAVECONTINUE") {
-        if (TipoAzione == 0 && !Execute("CHECKFIELDS", 1)) return false;
-        const bool ok = fnRegistra(v == "SAVE");
-        if (ok) sbSalvaImpostazione("Settings", "LastQuadroExitState", "DOSCROLL", "");
-        return ok;
-    }
+    if (VerboSalvataggio(v)) return EseguiSalvataggio(*this, v, TipoAzione, [this](bool chiudi) { return fnRegistra(chiudi); });
     if (v == "NEW") return fnNuovo();
     if (v == "CHECKFIELDS") return Controlli(TipoAzione);
     return true;
@@ -204,10 +142,7 @@ bool ucSezioneTR::Execute(const std::string& sAzione, std::int16_t TipoAzione) {
 
 bool ucSezioneTR::fnNuovo() {
     try {
-        PreparaChiave();
-        m_oRecord->Field("QUNUQUA").SetValue(0);
-        m_oRecord->setChanged(false);
-        LeggiElemento();
+        sbNuovoElemento([this] { PreparaChiave(); }, [this] { LeggiElemento(); });
         return p_.nuovoSempreVero || (statoRecord_ == 0 && !letturaFallita_);
     } catch (...) {
         return p_.nuovoSempreVero;
@@ -215,31 +150,22 @@ bool ucSezioneTR::fnNuovo() {
 }
 
 bool ucSezioneTR::Controlli(std::int16_t TipoAzione) {
-    Log* log = LogMessaggi();
-    if (!log || !m_oRecord) Oggetto91();
+    Log& log = LogControlli(TipoAzione);
     std::shared_ptr<Record> r = m_oPds->Record(0);
-    if (TipoAzione == 2) {
-        // The element the multi-record control hands over, not the one shown.
-        r->setBuffer(buffer());
-    } else {
-        r->setBuffer(m_oRecord->buffer());
-        log->ClearMessages();
-    }
-    sbControlli(*r, *log);
-    return RispostaControlli(*this, *log, TipoAzione);
+    // TipoAzione 2: the element the multi-record control hands over, not the one shown.
+    r->setBuffer(TipoAzione == 2 ? buffer() : m_oRecord->buffer());
+    sbControlli(*r, log);
+    return RispostaControlli(*this, log, TipoAzione);
 }
 
 bool ucSezioneTR::fnRegistra(bool chiudi) {
     try {
-        if (!m_oRecord || !fnScriviRecordTR(*m_oRecord, letturaFallita_)) return false;
+        if (!m_oRecord || !fnScriviElemento(*m_oRecord, letturaFallita_)) return false;
         std::string chiave = m_oQuadro->Chiave();
         if (!marchioPrimaDiDisattiva_ && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
         if (marchioPrimaDiDisattiva_ && m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        m_oRecord->setChanged(false);
-        if (chiudi) buffer(m_oRecord->buffer());
-        statoRecord_ = 1;
-        return true;
+        return fnSalvato(chiudi);
     } catch (...) {
         return false;
     }
@@ -248,8 +174,7 @@ bool ucSezioneTR::fnRegistra(bool chiudi) {
 // ---- deletion, release ---------------------------------------------------------------------------
 
 void ucSezioneTR::DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) {
-    if (!Dichiarazione()) Oggetto91();
-    DescrittoreQuadro* q = Dichiarazione()->Quadro(sChiave);
+    DescrittoreQuadro* q = QuadroCancellato(sChiave);
     auto pds = std::make_unique<Pds>();
     if (!pds->Load(q->NomeDescrittore()) || pds->Handle(0) < 0) return;
     auto r = pds->Record(q->LayoutPrimoRecord());
@@ -268,27 +193,11 @@ void ucSezioneTR::TerminaUSC() {
     cursore_.Ripristina();
     m_oDisattivazione.reset();
     sbCollegaControlli(false);
-    sbSganciaEtichette(this);
-    eventi_.Scollega();
-    ChildApp(nullptr);
-    m_oRecord.reset();
-    m_oPds.reset();
-    m_oHelp.reset();
+    sbRilasciaElemento();
     Contenitore(nullptr);
 }
 
 // ---- the other members ---------------------------------------------------------------------------
-
-void ucSezioneTR::BufferCorrente(const std::string& testo) {
-    if (!m_oRecord) Oggetto91();
-    m_oRecord->setBuffer(testo);
-}
-
-void ucSezioneTR::SincronizzaAmbiente() {
-    if (!Dichiarazione() || !m_oQuadro) return;
-    Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
-    if (m_oPds) m_oPds->Attiva();
-}
 
 bool ucSezioneTR::DopoModifica(KelControlloBase& c) {
     (void)c;

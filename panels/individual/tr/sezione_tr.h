@@ -39,6 +39,7 @@
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/libreria.h"
 #include "panels/common/supporto/meccanica.h"
+#include "panels/common/supporto/sottopannello.h"
 #include "panels/common/supporto/tipi.h"
 #include "parametri_tr.h"
 #include "records/records.h"
@@ -54,29 +55,16 @@ class Log;
 
 namespace PANNELLI_NS {
 
-// The write of a panel's record: the pending edit committed, then the record written. A failure
-// shows "SCRITTURA:" + code and answers False with the record as it was (still changed); a record
-// whose read failed is refused with its own message.
-bool fnScriviRecordTR(Record& r, bool letturaFallita);
-
-class ucSezioneTR : public suite::ui::SottoPannello {
+class ucSezioneTR : public ucSezioneElemento {
 public:
     explicit ucSezioneTR(const ParametriTR& parametri);
-    ~ucSezioneTR() override;
 
-    std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
-    void BufferCorrente(const std::string& testo) override;
     void InitUSC() override;
     bool Execute(const std::string& sAzione, std::int16_t TipoAzione) override;
     void TerminaUSC() override;
     void CaricaElemento() override;
-    bool Changed() override { return m_oRecord && m_oRecord->Changed(); }
-    void SincronizzaAmbiente() override;
-    void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave);
+    void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave) override;
 
-    long StatoRecord() const { return statoRecord_; }
-    std::shared_ptr<Record> RecordElemento() const { return m_oRecord; }
-    QWidget* Corpo() const { return FraCorpo; }
     // The control bound to a field; nullptr when none.
     suite::ui::KelControlloBase* Controllo(const std::string& macro) const;
     const ParametriTR& Parametri() const { return p_; }
@@ -135,14 +123,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
     const ParametriTR& p_;
-    QWidget* FraCorpo;
-    suite::ui::SectionTitler* SectionTitler1;
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<Record> m_oRecord;
-    DescrittoreQuadro* m_oQuadro = nullptr;
-    std::unique_ptr<AiutoPannello> m_oHelp;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    long statoRecord_ = -1;
     // After a save the quadro is marked in the return before the deactivation object is told
     // (false: told first).
     bool marchioPrimaDiDisattiva_ = false;
@@ -157,10 +137,7 @@ private:
     bool Controlli(std::int16_t TipoAzione);
     void sbCollegaControlli(bool collega);
 
-    bool letturaFallita_ = false;
-    CursoreAttesa cursore_;
     std::vector<QPointer<suite::ui::KelControlloBase>> controlli_;
-    EventiRecordPannello eventi_;
 };
 
 }  // namespace PANNELLI_NS

@@ -76,13 +76,7 @@ void ucRd5qtr02::CostruisciForma() {
     ImpostaTag(fratab(2), QString::fromUtf8(kTagSezione2));
 
     auto input = [&](QWidget* f, int indice, const char* macro, const char* caption, const char* colonna, int left,
-                     int top) {
-        auto* c = NuovoControlloTR<KelInput>(f, indice, macro, left, top, 1900, 315);
-        DidascaliaTR(f, QString::fromUtf8(caption), c);
-        ColonnaTR(f, QString::fromUtf8(colonna), c);
-        CollegaControllo(c);
-        return c;
-    };
+                     int top) { CollegaControllo(InputTR(f, indice, macro, caption, colonna, left, top)); };
     // Frame 0: row TR1.
     QWidget* f0 = fratab(0);
     TitoloFrame(0);

@@ -120,15 +120,9 @@ void ucPannello760::AttachDetach(bool attacca) {
                 m->Detach();
                 continue;
             }
-            m->Contenitore(Contenitore());
-            m->Dichiarazione(Dichiarazione());
-            m->ChildApp(ChildApp());
-            m->ucScroller(ucScroller());
+            PassaContesto(*m);
             m->RecordPadre(m_oRecord);
-            bool nm = NoModifica();
-            m->NoModifica(nm);
-            if (DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro()))
-                ImpostaTag(fratab(frame), QString::fromStdString(s->DescrizioneBreve() + "|" + s->Descrizione() + "|MUL"));
+            if (DescrittoreQuadro* s = Dichiarazione()->Quadro(m->chiavequadro())) EtichettaSezione(fratab(frame), *s);
             m->Attach();
         } catch (...) {
             // each multi-record control on its own

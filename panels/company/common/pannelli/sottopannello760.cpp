@@ -112,20 +112,24 @@ void ucSottoPannello760::CaricaElemento() {
 
 void ucSottoPannello760::fnLeggiRecord() {
     const int s = m_oRecord->Leggi(true);
-    if (s < 0) {
-        const int e = m_oRecord->Iserrno();
-        if (e != records::ErrNonTrovato && e != records::ErrFineDati)
-            suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
-        sbNuovoRecord();
-    }
-    if (s < 0 || s == 1) {
-        // No such element: a new one, numbered by the library when it has no number yet.
-        m_oPds->Attiva();
-        ::Field& numero = m_oRecord->Field(CampoNumero());
-        if (numero.Intero() == 0) numero.SetValue(static_cast<long long>(LibNumeroNuovo(m_oRecord->buffer())));
-        statoRecord_ = 0;
-    }
+    if (s < 0) sbLetturaFallita();
+    // No such element: a new one, numbered by the library when it has no number yet.
+    if (s < 0 || s == 1) sbNumeraNuovo();
     sbDopoLettura();
+}
+
+void ucSottoPannello760::sbLetturaFallita() {
+    const int e = m_oRecord->Iserrno();
+    if (e != records::ErrNonTrovato && e != records::ErrFineDati)
+        suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(e));
+    sbNuovoRecord();
+}
+
+void ucSottoPannello760::sbNumeraNuovo() {
+    m_oPds->Attiva();
+    ::Field& numero = m_oRecord->Field(CampoNumero());
+    if (numero.Intero() == 0) numero.SetValue(static_cast<long long>(LibNumeroNuovo(m_oRecord->buffer())));
+    statoRecord_ = 0;
 }
 
 void ucSottoPannello760::sbDopoLettura() {
@@ -205,7 +209,7 @@ bool ucSottoPannello760::Execute(const std::string& sAzione, std::int16_t TipoAz
 bool ucSottoPannello760::fnNuovo() {
     try {
         if (!m_oRecord) return false;
-        sbNuovoRecord();
+        sbChiaveNuova();
         m_oRecord->Field(CampoNumero()).SetValue(0);
         m_oRecord->setChanged(false);
         fnLeggiRecord();
@@ -225,21 +229,20 @@ bool ucSottoPannello760::fnSalva(bool aggiornaBuffer) {
         Dichiarazione()->AggiornaStatoQuadro(chiave, true, false);
         LibAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo());
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);
-        m_oRecord->setChanged(false);
-        if (aggiornaBuffer) buffer(m_oRecord->buffer());
-        statoRecord_ = 1;
-        return true;
+        return fnSalvato(aggiornaBuffer);
     } catch (...) {
         return false;
     }
 }
 
-bool ucSottoPannello760::ScriviElemento() {
-    if (m_oRecord->Save(1) == 0) return true;
-    suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                           suite::Icona::Nessuna, gTitoloQuadro);
-    return false;
+bool ucSottoPannello760::fnSalvato(bool aggiornaBuffer) {
+    m_oRecord->setChanged(false);
+    if (aggiornaBuffer) buffer(m_oRecord->buffer());
+    statoRecord_ = 1;
+    return true;
 }
+
+bool ucSottoPannello760::ScriviElemento() { return fnScriviRecord(*m_oRecord); }
 
 void ucSottoPannello760::TerminaUSC() {
     cursore_.Ripristina();

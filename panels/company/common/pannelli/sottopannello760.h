@@ -103,13 +103,23 @@ protected:
     void CollegaControllo(suite::ui::KelControlloBase* c);
     bool fnApriArchivio();
     void sbNuovoRecord();
+    // The key of the element "NEW" prepares; by default the one from `buffer` (sbNuovoRecord).
+    virtual void sbChiaveNuova() { sbNuovoRecord(); }
     virtual void fnLeggiRecord();
+    // A keyed read that failed: "LETTURA NEWREC:" + code unless the element is only missing,
+    // then the key from `buffer` again.
+    void sbLetturaFallita();
+    // An element not on file: numbered by the library when it has no number yet, record state 0.
+    void sbNumeraNuovo();
     // The verb "NEW": a new element from `buffer`, numbered by the read. Its answer is not the
     // verb's (that is always True); False when it failed.
     virtual bool fnNuovo();
     virtual void sbDopoLettura();
     void keyReleaseEvent(QKeyEvent* e) override;
     virtual bool fnSalva(bool aggiornaBuffer);
+    // The end of a save: unchanged, `buffer` = the element with `aggiornaBuffer`, record state 1.
+    // True.
+    bool fnSalvato(bool aggiornaBuffer);
 
     DescrittoreQuadro* m_oQuadro = nullptr;
     std::unique_ptr<Pds> m_oPds;

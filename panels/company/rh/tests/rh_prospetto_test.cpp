@@ -16,6 +16,13 @@ namespace {
 
 class ProspettoPerdite : public provarh::AmbienteRH {
 protected:
+    // The prospect on `r`, loaded and shown.
+    static void Mostra(frmPePeImNoCo& d, const std::shared_ptr<::Record>& r) {
+        d.Record(r);
+        d.Carica();
+        d.show();
+        QApplication::processEvents();
+    }
     // An RH record with the prospect's flag empty and one input of the previous return filled.
     std::shared_ptr<::Record> RecordRH() {
         pds_ = std::make_unique<Pds>();
@@ -42,10 +49,7 @@ TEST_F(ProspettoPerdite, CalcoliManualiApronoLeSeiPerditeEAnnullaRipristinaIlRec
     auto r = RecordRH();
     const std::string iniziale = r->buffer();
     frmPePeImNoCo d;
-    d.Record(r);
-    d.Carica();
-    d.show();
-    QApplication::processEvents();
+    Mostra(d, r);
     ucPePeImNoCo* c = d.myCtl();
     ASSERT_NE(c, nullptr);
     KelSpread* g = c->KelSpread();
@@ -99,10 +103,7 @@ TEST_F(ProspettoPerdite, EscComeAnnullaOkTieneLeModifiche) {
     const std::string iniziale = r->buffer();
     {
         frmPePeImNoCo d;
-        d.Record(r);
-        d.Carica();
-        d.show();
-        QApplication::processEvents();
+        Mostra(d, r);
         Spunta(d.myCtl()->KelCheck(), true);
         EXPECT_EQ(r->Field("QH1INSMANPRO").Testo(), "S");
         Tasto(d.myCtl()->KelCheck()->Box(), Qt::Key_Escape);
@@ -111,10 +112,7 @@ TEST_F(ProspettoPerdite, EscComeAnnullaOkTieneLeModifiche) {
         EXPECT_EQ(r->buffer(), iniziale);
     }
     frmPePeImNoCo d;
-    d.Record(r);
-    d.Carica();
-    d.show();
-    QApplication::processEvents();
+    Mostra(d, r);
     Spunta(d.myCtl()->KelCheck(), true);
     d.cmdOk()->click();
     EXPECT_EQ(r->Field("QH1INSMANPRO").Testo(), "S");

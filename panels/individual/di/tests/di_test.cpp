@@ -2,6 +2,7 @@
 // column 1, the numbering of a new module through the host's key record, the paging verbs, a
 // failed write, and the deletion follow-up on the key handed over.
 #include "ambiente740.h"
+#include "panels/common/tests/modulo_di.h"
 #include "panels/individual/di/pannellidi.h"
 #include "records/records.h"
 #include "ui/kelcontrolli.h"
@@ -70,12 +71,7 @@ TEST(ControlliDI, TabellaDeiCasiConAnno2022) {
           "tributo 2728, non potrà più essere utilizzato per esporre importi a credito."}},
     };
     for (const auto& c : casi) {
-        auto r = p.Record(0);
-        r->Clear();
-        r->Field("QRDICOTRIB").SetValue(c.codice);
-        r->Field("QRDIPERIMP").SetValue(c.periodo);
-        r->Field("QRDIDICERRCO").SetValue(c.errori);
-        r->Field("QRDIMACRE").SetValue(c.credito);
+        auto r = ModuloDI(p, c.codice, c.periodo, c.errori, c.credito);
         Log log;
         ucRd4qdi01::sbControlliDI(*r, 2022, log);
         std::vector<std::string> testi;

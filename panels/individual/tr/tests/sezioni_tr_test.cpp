@@ -25,14 +25,22 @@ protected:
             campi(r);
         });
     }
+    // The TR quadro of `cf` opened on tab `frame` (`h` the host, `p` its panel) and its section
+    // `indice` of kind S; nullptr when the panel or the section is missing.
+    template <class S>
+    S* ApriSezione(const std::string& cf, int frame, int indice, HostQuadro*& h, ucPannelloTR*& p) {
+        h = ApriTR(cf);
+        p = Host(h);
+        if (!p) return nullptr;
+        MostraFrame(h, frame);
+        return Sezione<S>(p, indice);
+    }
 };
 
 TEST_F(SezioniTR, TR2SoloIlCodiceFiscaleEPoiSalvataEntraInTR3) {
-    HostQuadro* h = ApriTR(datitr::CfDichiaranteRN);
-    ucPannelloTR* p = Host(h);
-    ASSERT_NE(p, nullptr);
-    MostraFrame(h, 1);
-    auto* s = Sezione<ucSezioneTR2>(p, 0);
+    HostQuadro* h = nullptr;
+    ucPannelloTR* p = nullptr;
+    auto* s = ApriSezione<ucSezioneTR2>(datitr::CfDichiaranteRN, 1, 0, h, p);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->StatoRecord(), 0);
     EXPECT_EQ(s->RecordElemento()->Field("QUNUQUA").Intero(), 1);
@@ -158,11 +166,9 @@ TEST_F(SezioniTR, TR2F4RiportaLaSocietaTrasparente) {
 }
 
 TEST_F(SezioniTR, TR5LaPlusvalenzaRealizzataETR6) {
-    HostQuadro* h = ApriTR(datitr::CfDichiaranteRN);
-    ucPannelloTR* p = Host(h);
-    ASSERT_NE(p, nullptr);
-    MostraFrame(h, 3);
-    auto* s = Sezione<ucSezioneTR5>(p, 1);
+    HostQuadro* h = nullptr;
+    ucPannelloTR* p = nullptr;
+    auto* s = ApriSezione<ucSezioneTR5>(datitr::CfDichiaranteRN, 3, 1, h, p);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->RecordElemento()->Field("QQTRSEZ").Testo(), "C");
     EXPECT_TRUE(s->Controllo("QTRPLUSSOS2")->isEnabled());
@@ -192,11 +198,9 @@ TEST_F(SezioniTR, TR11ETR12CollegamentoCancellazioniERinumerazione) {
             r.Field("QTRCODIDENT").SetValue("ID" + std::to_string(n));
             r.Field("QTRDENOMIN").SetValue("SOGGETTO " + std::to_string(n));
         });
-    HostQuadro* h = ApriTR(cf);
-    ucPannelloTR* p = Host(h);
-    ASSERT_NE(p, nullptr);
-    MostraFrame(h, 5);
-    auto* righe = Sezione<ucSezioneTR12>(p, 3);
+    HostQuadro* h = nullptr;
+    ucPannelloTR* p = nullptr;
+    auto* righe = ApriSezione<ucSezioneTR12>(cf, 5, 3, h, p);
     ASSERT_NE(righe, nullptr);
     EXPECT_TRUE(righe->Controllo("QTRELEM")->isEnabled());
     EXPECT_FALSE(righe->Controllo("QTRDESCRIZIONE")->isEnabled());
@@ -249,11 +253,9 @@ TEST_F(SezioniTR, TR11ETR12CollegamentoCancellazioniERinumerazione) {
 TEST_F(SezioniTR, TR12NumeroElementoInesistenteRifiutatoEModuloPerPosizione) {
     const std::string cf = datitr::CfDichiaranteRN;
     for (int n : {1, 2, 5}) Elemento(cf, 'D', n, [n](Record& r) { r.Field("QTRCODIDENT").SetValue("E" + std::to_string(n)); });
-    HostQuadro* h = ApriTR(cf);
-    ucPannelloTR* p = Host(h);
-    ASSERT_NE(p, nullptr);
-    MostraFrame(h, 5);
-    auto* righe = Sezione<ucSezioneTR12>(p, 3);
+    HostQuadro* h = nullptr;
+    ucPannelloTR* p = nullptr;
+    auto* righe = ApriSezione<ucSezioneTR12>(cf, 5, 3, h, p);
     ASSERT_NE(righe, nullptr);
     Digita(Controllo<KelInput>(righe, "QTRELEM"), QStringLiteral("7"));
     EXPECT_TRUE(righe->RecordElemento()->Field("QTRELEM").IsEmpty());
@@ -269,11 +271,9 @@ TEST_F(SezioniTR, TR12NumeroElementoInesistenteRifiutatoEModuloPerPosizione) {
 }
 
 TEST_F(SezioniTR, TR12SenzaElementiTR11IlNumeroNonSiInserisce) {
-    HostQuadro* h = ApriTR(datitr::CfDichiaranteRN);
-    ucPannelloTR* p = Host(h);
-    ASSERT_NE(p, nullptr);
-    MostraFrame(h, 5);
-    auto* righe = Sezione<ucSezioneTR12>(p, 3);
+    HostQuadro* h = nullptr;
+    ucPannelloTR* p = nullptr;
+    auto* righe = ApriSezione<ucSezioneTR12>(datitr::CfDichiaranteRN, 5, 3, h, p);
     ASSERT_NE(righe, nullptr);
     EXPECT_FALSE(righe->Controllo("QTRELEM")->isEnabled());
     EXPECT_FALSE(righe->Controllo("QTRDESCRIZIONE")->isEnabled());
@@ -303,11 +303,9 @@ TEST_F(SezioniTR, TR12SiApreQuandoDiventaLaSezioneMostrataDopoUnElementoTR11) {
 }
 
 TEST_F(SezioniTR, TR11StatoInesistenteSvuotaCodiceEDescrizione) {
-    HostQuadro* h = ApriTR(datitr::CfDichiaranteRN);
-    ucPannelloTR* p = Host(h);
-    ASSERT_NE(p, nullptr);
-    MostraFrame(h, 4);
-    auto* s = Sezione<ucSezioneTR11>(p, 2);
+    HostQuadro* h = nullptr;
+    ucPannelloTR* p = nullptr;
+    auto* s = ApriSezione<ucSezioneTR11>(datitr::CfDichiaranteRN, 4, 2, h, p);
     ASSERT_NE(s, nullptr);
     Digita(Controllo<KelInput>(s, "QTRSTATO"), QStringLiteral("029"));
     EXPECT_EQ(s->RecordElemento()->Field("QTRDESCSTATO").Testo(), "FRANCIA");

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "ambiente750.h"
+#include "panels/common/tests/modulo_di.h"
 #include "panels/partnership/di/pannellidi750.h"
 #include "records/records.h"
 #include "ui/codicitributo.h"
@@ -84,12 +85,7 @@ TEST(ControlliDI750, TheFourChecksForTheReferenceYear) {
     Pds p;
     ASSERT_TRUE(p.Load(kDI));
     for (const auto& c : casi) {
-        auto r = p.Record(0);
-        r->Clear();
-        r->Field("QRDICOTRIB").SetValue(c.codice);
-        r->Field("QRDIPERIMP").SetValue(c.periodo);
-        r->Field("QRDIDICERRCO").SetValue(c.errori);
-        r->Field("QRDIMACRE").SetValue(c.credito);
+        auto r = ModuloDI(p, c.codice, c.periodo, c.errori, c.credito);
         Log log;
         ucRd5qdi01::sbControlliDI750(*r, Y, log);
         std::vector<std::string> visti;
