@@ -108,9 +108,10 @@ inline constexpr int Riduzione1 = 25, Riduzione2 = 26, Riduzione3 = 27;
 // The mark that sends the loss of the year to the prospect's second target: no field of the LM
 // records holds it either (68 is QCMAZICONAD); read where it always was.
 inline constexpr int PerditaSecondaColonna = 68;
-// The two amounts of the main record quadro RQ adds (inside QCMRIPF24D_1_1 and QCMCREIMPBONIF;
-// read where they always were).
-inline constexpr int ImportoRQ1 = 710, ImportoRQ2 = 623;
+// The RU credits the quadro used, which quadro RQ counts with those of RU and RN: the credits of
+// articles 28 and 125 and those of the tourist rents, each for the balance and for the advances.
+inline constexpr int CreditiRUSaldo = 20, CreditiRUAcconti = 27;              // QCM40C15SALIRP, QCM40C15ACCIRP
+inline constexpr int CreditiRUAffittiSaldo = 34, CreditiRUAffittiAcconti = 41;  // QCM40C19SALIRP, QCM40C19ACCIRP
 // The module records of section "2".
 // QCMFLAGIMP2, QCMFLAGAUT2, QCMFLAGIMPFAM2.
 inline constexpr int RigaImpresa = 27, RigaAutonomo = 28, RigaImpresaFamiliare = 29;

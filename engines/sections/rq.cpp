@@ -152,7 +152,12 @@ void sbImportiLM(char* r) {
     Azzera(r, ImportiLM);
     Archivio qcm("/usr/diz4/qcm");
     qcm.Chiave('A', r + 1, '1', 1);
-    if (qcm.Leggi()) Aggiungi(r, ImportiLM, I(qcm.Buf(), qr::lm::ImportoRQ1) + I(qcm.Buf(), qr::lm::ImportoRQ2));
+    if (!qcm.Leggi()) return;
+    // The RU credits LM used against the balance and against the advances.
+    using namespace qr::lm;
+    const char* b = qcm.Buf();
+    Aggiungi(r, ImportiLM, I(b, CreditiRUSaldo) + I(b, CreditiRUAffittiSaldo) + I(b, CreditiRUAcconti) +
+                               I(b, CreditiRUAffittiAcconti));
 }
 
 // ---- 3. progressive tax ---------------------------------------------------------------------------

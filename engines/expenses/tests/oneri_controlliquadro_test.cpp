@@ -1,5 +1,7 @@
-// The main record's pre-save checks by page, read back from the message log, and the
-// supplementary-pension section carried from quadro RC.
+// The main record's pre-save checks by page, read back from the message log, the
+// supplementary-pension section carried from quadro RC, and the contributions of quadro LM.
+#include <utility>
+
 #include "oneri_calcoli_fixture.h"
 
 namespace {
@@ -192,6 +194,70 @@ TEST_F(ControlliQuadro, Pagine13e14) {
     EXPECT_EQ(voci[1].testo,
               "Il rigo RP91 col. 2 può essere presente solo se risulta compilato almeno un quadro tra RA, RB, RC, RL, "
               "RM e RT.");
+}
+
+// Quadro LM laid through the record layer by the descriptor's field names, as its panels write it:
+// the contributions paid in LM7 or in the LM35 of any module tell that they are there, and the
+// contributions LM carries into RP21 come with them.
+TEST_F(ControlliQuadro, IContributiDelQuadroLM) {
+    using Valori = std::vector<std::pair<const char*, const char*>>;
+    const struct {
+        const char* nome;
+        Valori principale;
+        std::vector<Valori> moduli;
+        int esito;
+        const char* riporto;
+    } casi[] = {
+        {"LM7", {{"QCMCONPREV1", "500"}, {"QCMCONPREV2", "400"}, {"QCMCONTRP", "120"}}, {}, 1, "120.00"},
+        // The regime and the activity fill the record around LM7 and do not count as contributions.
+        {"LM35 del secondo modulo",
+         {{"QCMREGIME", "2"}, {"QCMACCSOSP", "X"}, {"QCMDESATT", "COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI"}},
+         {{{"QCMREDDATT4", "9000"}}, {{"QCMCONPREV1F", "300"}}},
+         1,
+         "0.00"},
+        {"senza contributi",
+         {{"QCMACCSOSP", "X"}, {"QCMDESATT", "COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI"}},
+         {{{"QCMREDDATT4", "9000"}, {"QCMCONPREV2F", "100"}}},
+         0,
+         "0.00"},
+    };
+    Pds lm;
+    ASSERT_TRUE(lm.Load("rd4qcm02")) << lm.UltimoErrore();
+    const int h = lm.ApriArchivio(0);
+    ASSERT_GE(h, 0);
+    auto posa = [&](int layout, char sezione, int modulo, const Valori& valori) {
+        std::shared_ptr<::Record> r = lm.Record(layout);
+        r->Clear();
+        for (const auto& [campo, valore] : valori) EXPECT_TRUE(r->Field(campo).SetValue(valore)) << campo;
+        std::string b = r->buffer();
+        b.resize(2048, ' ');
+        b[0] = 'A';
+        std::memcpy(b.data() + 1, kCF, 16);
+        b[17] = sezione;
+        stint(modulo, b.data() + 18);
+        if (isamwa(h, b.data()) != 0) {
+            EXPECT_EQ(isamrw(h, b.data()), 0);
+        }
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (char sezione : {'1', '2'})
+            for (int modulo = 1; modulo <= 2; ++modulo) {
+                std::string b(2048, ' ');
+                b[0] = 'A';
+                std::memcpy(b.data() + 1, kCF, 16);
+                b[17] = sezione;
+                stint(modulo, b.data() + 18);
+                isamdr(h, b.data());  // the case before's records, when there
+            }
+        posa(0, '1', 1, c.principale);
+        for (size_t i = 0; i < c.moduli.size(); ++i) posa(3, '2', static_cast<int>(i) + 1, c.moduli[i]);
+        std::string m = Principale();
+        oneri740::g_nModoChiamata = 0;
+        EXPECT_EQ(oneri740::fnVerificaQuadroCM(m.data()), c.esito);
+        EXPECT_EQ(m[424], 'X');
+        EXPECT_EQ(Testo(m.data(), 2213), c.riporto);
+    }
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ TEST(CampiNominatiAltriQuadri, OgniCostanteEIlCampoDelDescrittoreDelSuoQuadro) {
         {lm::RedditoDopoPerdite, "QCMREDPERDIMSOS", Importo},
         {lm::Percentuale, "QCMTOTPERTIT", Importo},
         {lm::Tipo, "QCMREGIME", 1},
+        {lm::CreditiRUSaldo, "QCM40C15SALIRP", Importo},
+        {lm::CreditiRUAcconti, "QCM40C15ACCIRP", Importo},
+        {lm::CreditiRUAffittiSaldo, "QCM40C19SALIRP", Importo},
+        {lm::CreditiRUAffittiAcconti, "QCM40C19ACCIRP", Importo},
     });
     ControllaNominati("rd4qcm02", 3, {
         {lm::RigaImpresa, "QCMFLAGIMP2", 1},

@@ -1,7 +1,12 @@
 // Quadro RQ through the form engine: the progressive substitute tax and its instalments, the
 // surtax advances, rows RQ92 and RQ93 in up to six instalments, the rows from quadro RS, the
 // entry reads, and the checks of RQ3.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engines/sections/rq.h"
+#include "records/records.h"
 #include "sezioni_fixture.h"
 
 namespace {
@@ -198,6 +203,27 @@ TEST_F(QuadroRQ, LIngressoLeggeICreditiRUELAnnoPrecedente) {
     EXPECT_EQ(Importo(r, ImportiPrecedenti), "5000.00");
     // A new record takes them as the previous years' amounts it uses.
     EXPECT_EQ(Importo(r, ImportiPrecedentiUsati), "5000.00");
+}
+
+// Quadro LM laid through the record layer by the descriptor's field names, as its panels write it:
+// the entry counts the RU credits LM used for the balance and for the advances, and no other amount.
+TEST_F(QuadroRQ, LIngressoContaICreditiRUUsatiNelQuadroLM) {
+    Pds pds;
+    ASSERT_TRUE(pds.Load("rd4qcm02")) << pds.UltimoErrore();
+    std::shared_ptr<Record> lm = pds.Record(0);
+    lm->Clear();
+    const std::vector<std::pair<const char*, const char*>> valori = {
+        {"QCM40C15SALIRP", "1000"}, {"QCM40C19SALIRP", "200"}, {"QCM40C15ACCIRP", "30"},
+        {"QCM40C19ACCIRP", "4"},    {"QCMRIPF24D_1_1", "50000"}, {"QCMCREIMPBONIF", "60000"},
+    };
+    for (const auto& [campo, valore] : valori) ASSERT_TRUE(lm->Field(campo).SetValue(valore)) << campo;
+    std::string b = lm->buffer();
+    b.resize(2048, ' ');
+    const std::string chiave = RecordQuadro('A', '1', 1, 20);
+    std::memcpy(b.data(), chiave.data(), chiave.size());
+    Metti("/usr/diz4/qcm", b);
+    MotoreForm& m = ApriRQ();
+    EXPECT_EQ(Importo(m.Record(), ImportiLM), "1234.00");
 }
 
 TEST(QuadroRQSenzaLayout, SenzaIlTracciatoDelRecordRSIlProcessoTermina) {
