@@ -161,12 +161,17 @@ void ucPannelloPrincipaleBase::GestioneTasti(std::int16_t& KeyCode, std::int16_t
     (void)Shift;
     if (KeyCode != vbKeyReturn || !ActiveControl() || !RetAsTab()) return;
     // Enter moves on like Tab, through the focus chain of the panel itself.
-    QWidget* attivo = ActiveControl();
+    const QWidget* attivo = ActiveControl();
+    // The active control, its editor and its container are one stop of the chain.
+    sbFuocoDopo([attivo](const QWidget* w) { return w == attivo || w->isAncestorOf(attivo) || attivo->isAncestorOf(w); });
+    KeyCode = 0;
+}
+
+void ucPannelloPrincipaleBase::sbFuocoDopo(const std::function<bool(const QWidget*)>& fermata) {
     bool dopo = false;
     for (const auto& w : ordineTab_) {
         if (!w) continue;
-        // The active control, its editor and its container are one stop of the chain.
-        if (w == attivo || w->isAncestorOf(attivo) || attivo->isAncestorOf(w)) {
+        if (fermata(w)) {
             dopo = true;
             continue;
         }
@@ -175,7 +180,16 @@ void ucPannelloPrincipaleBase::GestioneTasti(std::int16_t& KeyCode, std::int16_t
             break;
         }
     }
-    KeyCode = 0;
+}
+
+void ucPannelloPrincipaleBase::sbAgganciaRecord(std::shared_ptr<Cdisattivazione>& disattivazione,
+                                                const std::shared_ptr<Record>& r, int h,
+                                                const std::function<void()>& aggancia) {
+    SetClasseDisattivazione(disattivazione, Dichiarazione(), {r}, Dichiarazione()->QuadroAttivo());
+    aggancia();
+    SincronizzaAmbiente();
+    r->fdArchivio(h);
+    if (!m_oQuadro->DefinizioneChiave().empty()) r->SetKey(m_oQuadro->DefinizioneChiave());
 }
 
 bool ucPannelloPrincipaleBase::Salva(bool chiudi) {
@@ -315,14 +329,12 @@ bool ucPannelloConRecord::Carica() {
         const int h = ApriDescrittoreQuadro(m_oPds, *m_oQuadro);
         if (h < 0) return false;
         m_oRecord = m_oPds->Record(m_oQuadro->LayoutPrimoRecord());
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
-        for (KelControlloBase* c : ControlliLegati()) {
-            c->Attach(m_oRecord);
-            (c->focusProxy() ? c->focusProxy() : c)->installEventFilter(this);
-        }
-        SincronizzaAmbiente();
-        m_oRecord->fdArchivio(h);
-        if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+        sbAgganciaRecord(m_oDisattivazione, m_oRecord, h, [this] {
+            for (KelControlloBase* c : ControlliLegati()) {
+                c->Attach(m_oRecord);
+                (c->focusProxy() ? c->focusProxy() : c)->installEventFilter(this);
+            }
+        });
         evChange_ = m_oRecord->ChangeRecord.Collega([this] {
             statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
             m_oRecord->setChanged(false);

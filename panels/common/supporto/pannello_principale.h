@@ -111,6 +111,14 @@ protected:
     void PassaContesto(suite::ui::ucRedQuadriMul& m);
     // The Tag of a section's tab from its quadro: "<short description>|<description>|MUL".
     static void EtichettaSezione(QWidget* scheda, const DescrittoreQuadro& s);
+    // The panel's record `r` joined to the quadro: the deactivation registered on it, the
+    // controls attached (`aggancia`), the environment synchronised, then the record on archive
+    // `h` with the quadro's key definition.
+    void sbAgganciaRecord(std::shared_ptr<Cdisattivazione>& disattivazione, const std::shared_ptr<Record>& r, int h,
+                          const std::function<void()>& aggancia);
+    // Enter as Tab: the focus to the first enabled control of the focus chain after the stop
+    // `fermata` recognises (one stop may span several entries of the chain).
+    void sbFuocoDopo(const std::function<bool(const QWidget*)>& fermata);
 
     DescrittoreQuadro* m_oQuadro = nullptr;
     long statoRecord_ = -1;

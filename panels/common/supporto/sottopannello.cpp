@@ -166,6 +166,24 @@ bool ucSezioneElemento::fnSalvato(bool chiudi) {
     return true;
 }
 
+void sbRilasciaOggettiPannello(suite::ui::SottoPannello& p, std::shared_ptr<Cdisattivazione>& disattivazione,
+                               std::shared_ptr<Record>& record, std::unique_ptr<Pds>& pds,
+                               std::unique_ptr<AiutoPannello>& aiuto, DescrittoreQuadro*& quadro) {
+    disattivazione.reset();
+    p.ChildApp(nullptr);
+    record.reset();
+    pds.reset();
+    aiuto.reset();
+    quadro = nullptr;
+    p.Contenitore(nullptr);
+}
+
+void sbAzzeraRecord(Record* r) {
+    if (!r) return;
+    r->Clear();
+    r->setChanged(false);
+}
+
 void ucSezioneElemento::sbRilasciaElemento() {
     sbSganciaEtichette(this);
     eventi_.Scollega();
@@ -591,11 +609,7 @@ void ucSottoPannelloBase::TerminaUSC() {
 
 // ---- the other members of the contract -----------------------------------------------------------
 
-void ucSottoPannelloBase::AzzeraDati() {
-    if (!m_oRecord) return;
-    m_oRecord->Clear();
-    m_oRecord->setChanged(false);
-}
+void ucSottoPannelloBase::AzzeraDati() { sbAzzeraRecord(m_oRecord.get()); }
 
 // ---- field changes, enabling, binding ------------------------------------------------------------
 

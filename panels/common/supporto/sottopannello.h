@@ -100,6 +100,15 @@ bool fnRifiutaLetturaFallita(bool letturaFallita);
 // record written (fnScriviRecord).
 bool fnScriviElemento(Record& r, bool letturaFallita);
 
+// The release that closes a sub-panel once its controls are unbound: the deactivation object,
+// the host's child link, the element's objects and the quadro, then the container.
+void sbRilasciaOggettiPannello(suite::ui::SottoPannello& p, std::shared_ptr<Cdisattivazione>& disattivazione,
+                               std::shared_ptr<Record>& record, std::unique_ptr<Pds>& pds,
+                               std::unique_ptr<AiutoPannello>& aiuto, DescrittoreQuadro*& quadro);
+
+// "Azzera dati": the element record emptied and left unchanged; nothing without a record.
+void sbAzzeraRecord(Record* r);
+
 // A frame with its caption in bold, placed in twips.
 QGroupBox* RiquadroGrassetto(QWidget* padre, const QString& caption, int left, int top, int width, int height);
 

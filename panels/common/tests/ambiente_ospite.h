@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/resolver.h"
 #include "panels/common/tests/radice_prova.h"
@@ -27,6 +29,8 @@
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 #include "ui/host.h"
+#include "ui/logmessaggi.h"
+#include "ui/pannello.h"
 
 // Record `layout` of the descriptor set `p` on its first archive, cleared and keyed QQTR "A" and
 // QQCOFI `cf`: a stored record of that declarant once the test has set the rest of its key.
@@ -45,6 +49,18 @@ inline std::shared_ptr<Record> RecordSezione(Pds& p, const std::string& cf, int 
     r->Field("QRTRSEZ").SetValue(std::string(1, sezione));
     r->Field("QUNUQUA").SetValue(modulo);
     return r;
+}
+
+// One row of a check table: `campi` set on the sub-panel's record `rec`, then its checks
+// ("CHECKFIELDS" with TipoAzione 0); the messages `log` holds afterwards, as "level|field".
+inline std::vector<std::string> LivelliControlli(suite::ui::SottoPannello& p, Record& rec,
+                                                 const std::vector<std::pair<const char*, const char*>>& campi,
+                                                 const suite::ui::Log& log) {
+    for (const auto& [campo, valore] : campi) rec.Field(campo).SetValue(valore);
+    p.Execute("CHECKFIELDS", 0);
+    std::vector<std::string> visti;
+    for (const auto& m : log.Messaggi()) visti.push_back(std::to_string(m.livello) + "|" + m.campo.toStdString());
+    return visti;
 }
 
 class AmbienteOspite : public ::testing::Test {

@@ -602,13 +602,7 @@ void SottoPannelloRT::TerminaUSC() {
     if (m_oRecord) sbCollegaControlli(false);
     for (auto* g : Griglie()) g->Detach();
     eventi_.Scollega();
-    m_oDisattivazione.reset();
-    ChildApp(nullptr);
-    m_oRecord.reset();
-    m_oPds.reset();
-    m_oHelp.reset();
-    m_oQuadro = nullptr;
-    Contenitore(nullptr);
+    sbRilasciaOggettiPannello(*this, m_oDisattivazione, m_oRecord, m_oPds, m_oHelp, m_oQuadro);
 }
 
 void SottoPannelloRT::SincronizzaAmbiente() {
@@ -617,11 +611,7 @@ void SottoPannelloRT::SincronizzaAmbiente() {
     if (m_oPds) m_oPds->Attiva();
 }
 
-void SottoPannelloRT::AzzeraDati() {
-    if (!m_oRecord) return;
-    m_oRecord->Clear();
-    m_oRecord->setChanged(false);
-}
+void SottoPannelloRT::AzzeraDati() { sbAzzeraRecord(m_oRecord.get()); }
 
 void SottoPannelloRT::WsbAggiornaFlag(const std::string& b, const std::string& pbVario, const std::string& IDQuadro,
                                       long nAggStatoQuadri) {

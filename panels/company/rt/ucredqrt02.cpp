@@ -526,11 +526,7 @@ bool ucRedqrt02::Carica() {
         eventi_.Collega(m_oRecord, statoRecord_, nullptr, [this] {
             if (Padre()) Padre()->Execute("SaveContinue");
         });
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
-        AttachDetach(true);
-        SincronizzaAmbiente();
-        m_oRecord->fdArchivio(h);
-        if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+        sbAgganciaRecord(m_oDisattivazione, m_oRecord, h, [this] { AttachDetach(true); });
         sbNuovaChiave();
         fnLeggiQuadro();
         rt::InizializzaValoriRT(Pad(m_oRecord->buffer(), rt::LunghezzaPrincipale));
@@ -938,18 +934,7 @@ void ucRedqrt02::GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) {
     host->GestioneTasti(KeyCode, Shift);
     if (KeyCode != vbKeyReturn || !RetAsTab()) return;
     // Past the element's last control the host is one stop: on to the next control after it.
-    bool dopo = false;
-    for (const auto& w : OrdineTab()) {
-        if (!w) continue;
-        if (w == host || host->isAncestorOf(w)) {
-            dopo = true;
-            continue;
-        }
-        if (dopo && fnControlloAttivo(w)) {
-            w->setFocus(Qt::TabFocusReason);
-            break;
-        }
-    }
+    sbFuocoDopo([host](const QWidget* w) { return w == host || host->isAncestorOf(w); });
     KeyCode = 0;
 }
 

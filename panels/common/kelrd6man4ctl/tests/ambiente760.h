@@ -27,6 +27,25 @@
 #include "ui/listacodici.h"
 #include "suite/ui/tests/tastiera_prova.h"
 
+// "CHECKFIELDS" in mode 2 on sub-panel `s`, whose record holds unsaved edits, with its log
+// standing first on another element, then on the one shown (True answered each time): the one call
+// of the library's checks each made goes to `verifica` with the buffer expected, the host's buffer
+// for another element and the edited record for the one shown.
+template <class Pannello, class Libreria, class Verifica>
+void ControlliModo2(Pannello& s, Libreria& lib, Verifica verifica) {
+    const std::string ospite = s.buffer();
+    ASSERT_NE(ospite, s.BufferCorrente());
+    const std::string corrente = s.BufferCorrente();
+    for (const bool mostrato : {false, true}) {
+        s.ucScroller()->Log()->setCurrentNumeroElemento(mostrato ? s.Padre()->nElemento() : s.Padre()->nElemento() + 5);
+        lib.PulisciChiamate();
+        EXPECT_TRUE(s.Execute("CHECKFIELDS", 2));
+        const auto k = lib.Chiamate("fnControlli_Prima_F10W32");
+        ASSERT_EQ(k.size(), 1u);
+        verifica(k[0], mostrato ? corrente : ospite, mostrato);
+    }
+}
+
 namespace prova760 {
 
 inline constexpr const char* CfSocieta = "01234567897";     // D6TISO "C"

@@ -105,12 +105,7 @@ TEST_F(SezioniOP, SectionTwoChecksByTheFilledColumns) {
     };
     for (const auto& c : casi) {
         p->AzzeraDati();
-        for (const auto& [campo, valore] : c.campi) rec->Field(campo).SetValue(valore);
-        p->Execute("CHECKFIELDS", 0);
-        std::vector<std::string> visti;
-        for (const auto& m : host_->Scroller()->Log()->Messaggi())
-            visti.push_back(std::to_string(m.livello) + "|" + m.campo.toStdString());
-        EXPECT_EQ(visti, c.attesi) << c.nome;
+        EXPECT_EQ(LivelliControlli(*p, *rec, c.campi, *host_->Scroller()->Log()), c.attesi) << c.nome;
     }
     p->AzzeraDati();
     rec->Field("D6OP2RAGSOC1").SetValue("GAMMA");

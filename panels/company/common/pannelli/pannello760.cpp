@@ -100,11 +100,7 @@ bool ucPannello760::Carica() {
             [this] {
                 if (Padre()) Padre()->Execute("SaveContinue");
             });
-        SetClasseDisattivazione(m_oDisattivazione, Dichiarazione(), {m_oRecord}, Dichiarazione()->QuadroAttivo());
-        AttachDetach(true);
-        SincronizzaAmbiente();
-        m_oRecord->fdArchivio(h);
-        if (!m_oQuadro->DefinizioneChiave().empty()) m_oRecord->SetKey(m_oQuadro->DefinizioneChiave());
+        sbAgganciaRecord(m_oDisattivazione, m_oRecord, h, [this] { AttachDetach(true); });
         sbNuovoRecord();
         fnLeggiRecord();
         return true;

@@ -248,13 +248,7 @@ void ucSottoPannello760::TerminaUSC() {
     cursore_.Ripristina();
     for (KelControlloBase* c : collegati_) c->Detach();
     ScollegaRecord();
-    m_oDisattivazione.reset();
-    ChildApp(nullptr);
-    m_oRecord.reset();
-    m_oPds.reset();
-    m_oHelp.reset();
-    m_oQuadro = nullptr;
-    Contenitore(nullptr);
+    sbRilasciaOggettiPannello(*this, m_oDisattivazione, m_oRecord, m_oPds, m_oHelp, m_oQuadro);
 }
 
 void ucSottoPannello760::SincronizzaAmbiente() {
@@ -263,11 +257,7 @@ void ucSottoPannello760::SincronizzaAmbiente() {
     if (m_oPds) m_oPds->Attiva();
 }
 
-void ucSottoPannello760::AzzeraDati() {
-    if (!m_oRecord) return;
-    m_oRecord->Clear();
-    m_oRecord->setChanged(false);
-}
+void ucSottoPannello760::AzzeraDati() { sbAzzeraRecord(m_oRecord.get()); }
 
 void ucSottoPannello760::DopoCancellazione(const std::string&) {
     std::vector<std::shared_ptr<::Record>> rec;

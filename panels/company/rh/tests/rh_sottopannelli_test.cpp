@@ -157,24 +157,10 @@ TEST_F(SottoPannelliRH, ControlliModo2SecondoLElementoDelLog) {
     HostQuadro* h = nullptr;
     auto* s = ApriSezioneRH<ucRd6qh01b>(0, h);
     ASSERT_NE(s, nullptr);
-    Log* log = s->ucScroller()->Log();
     Digita(s->KelInput(2), QStringLiteral("NON SALVATA"));
-    const std::string ospite = s->buffer();
-    ASSERT_NE(ospite, s->BufferCorrente());
-    struct Caso {
-        bool mostrato;
-        std::string atteso;
-    };
-    const Caso casi[] = {{false, ospite}, {true, s->BufferCorrente()}};
-    auto& lib = kelrd6mul03::Registro();
-    for (const auto& c : casi) {
-        log->setCurrentNumeroElemento(c.mostrato ? s->Padre()->nElemento() : s->Padre()->nElemento() + 5);
-        lib.PulisciChiamate();
-        EXPECT_TRUE(s->Execute("CHECKFIELDS", 2));
-        const auto k = lib.Chiamate("fnControlli_Prima_F10W32");
-        ASSERT_EQ(k.size(), 1u);
-        EXPECT_EQ(k[0].buffer[0].substr(0, c.atteso.size()), c.atteso) << c.mostrato;
-    }
+    ControlliModo2(*s, kelrd6mul03::Registro(), [](const auto& k, const std::string& atteso, bool mostrato) {
+        EXPECT_EQ(k.buffer[0].substr(0, atteso.size()), atteso) << mostrato;
+    });
 }
 
 }  // namespace

@@ -249,25 +249,12 @@ TEST_F(SocietaOperazione, ControlliDiUnAltroElementoSulBufferDellOspite) {
     HostQuadro* h = ApriRV2();
     auto* s = Sezione<ucrd6ro202>(PaginaDi(h), 0);
     ASSERT_NE(s, nullptr) << ::testing::PrintToString(messaggi_->Testi());
-    Log* log = s->ucScroller()->Log();
     auto& lib = kelrd6mul03::Registro();
     Digita(s->KelInput(7), QStringLiteral("NON SALVATA"));
-    const std::string ospite = s->buffer();
-    ASSERT_NE(ospite, s->BufferCorrente());
-    struct Caso {
-        bool mostrato;
-        std::string atteso;
-    };
-    const Caso casi[] = {{false, ospite}, {true, s->BufferCorrente()}};
-    for (const auto& c : casi) {
-        log->setCurrentNumeroElemento(c.mostrato ? s->Padre()->nElemento() : s->Padre()->nElemento() + 5);
-        lib.PulisciChiamate();
-        EXPECT_TRUE(s->Execute("CHECKFIELDS", 2));
-        const auto k = lib.Chiamate("fnControlli_Prima_F10W32");
-        ASSERT_EQ(k.size(), 1u);
-        EXPECT_EQ(k[0].buffer[0], c.atteso) << c.mostrato;
-        EXPECT_EQ(k[0].interi, std::vector<int32_t>{-1});
-    }
+    ControlliModo2(*s, lib, [](const auto& k, const std::string& atteso, bool mostrato) {
+        EXPECT_EQ(k.buffer[0], atteso) << mostrato;
+        EXPECT_EQ(k.interi, std::vector<int32_t>{-1});
+    });
     // Setting the record keeps its modified flag.
     ASSERT_TRUE(s->Changed());
     s->BufferCorrente(s->BufferCorrente());

@@ -183,12 +183,7 @@ TEST_F(QuadroOP750, PatentBoxChecksAgainstTheAssetsOfQuadroRS) {
         ucSottoPannelloBase* p = Sezione(2);
         ASSERT_NE(p, nullptr) << c.nome;
         auto rec = p->RecordElemento();
-        for (const auto& [campo, valore] : c.campi) rec->Field(campo).SetValue(valore);
-        p->Execute("CHECKFIELDS", 0);
-        std::vector<std::string> visti;
-        for (const auto& m : host_->Scroller()->Log()->Messaggi())
-            visti.push_back(std::to_string(m.livello) + "|" + m.campo.toStdString());
-        EXPECT_EQ(visti, c.attesi) << c.nome;
+        EXPECT_EQ(LivelliControlli(*p, *rec, c.campi, *host_->Scroller()->Log()), c.attesi) << c.nome;
         if (c.attesi.size() == 1 && c.attesi[0] == "3|") {
             EXPECT_EQ(Messaggi(host_)[0], std::string("3|") + MessaggioBeniRS750 + "|");
         }
