@@ -10,6 +10,7 @@
 #include "base/release.h"
 #include "com/interfacce.h"
 #include "com/registro.h"
+#include "com/tests/contenitore_prova.h"
 #include "com/variante.h"
 #include "panels/common/dati760.h"
 #include "panels/common/redditi.h"
@@ -70,14 +71,9 @@ private:
     bool contenitore_ = false;
 };
 
-class ContenitoreFinto : public IAppContainer {
+// The null container of the tests, but a module it is asked to run answers that it ran.
+class ContenitoreFinto : public ContenitoreNullo {
 public:
-    void RefreshToolBar(const std::shared_ptr<StdToolBar>&) override {}
-    void KeyDownForm(std::int16_t&, std::int16_t&) override {}
-    void KeyUpForm(std::int16_t&, std::int16_t&) override {}
-    std::int32_t CodiceAzienda() override { return 0; }
-    std::shared_ptr<Oggetto> Dichiarante() override { return nullptr; }
-    bool ChiudiAzienda() override { return true; }
     bool RunModule(const std::string&, std::int16_t, Variante&) override { return true; }
 };
 
