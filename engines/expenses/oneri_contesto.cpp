@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_chiave.h"
+#include "engines/sections/campi_quadri.h"
 #include "engines/expenses/campi_cu.h"
 #include "engines/expenses/campi_lm.h"
 #include "engines/expenses/campi_rl.h"
@@ -151,7 +151,8 @@ void sbScriviLog(const char* testo, const char* campo, int livello, int flag) {
 }
 
 int fnVerificaQuadroCM(char* record) {
-    using namespace campi_chiave;
+    using quadri::chiave::Modulo;
+    using quadri::chiave::Sezione;
     int h = isamoo("/usr/diz4/qcm", "r", "m");
     if (h < 0) return 0;
     int esito = 0;
@@ -159,8 +160,8 @@ int fnVerificaQuadroCM(char* record) {
     std::string buf(static_cast<size_t>(lung > 2048 ? lung : 2048), ' ');
     buf[0] = 'A';
     movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
-    buf[QQTRSEZ] = '1';
-    stint(1, buf.data() + QUNUQUA);
+    buf[Sezione] = '1';
+    stint(1, buf.data() + Modulo);
     if (isamrk(h, buf.data(), 0) == 0) {
         if (g_nModoChiamata == 0) record[RPF0424] = 'X';
         movebyte(record + RPI2213, buf.data() + campi_lm::ContributiRP21, 7);
@@ -170,11 +171,11 @@ int fnVerificaQuadroCM(char* record) {
         buf.assign(buf.size(), ' ');
         buf[0] = 'A';
         movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
-        buf[QQTRSEZ] = '2';
-        stint(-32768, buf.data() + QUNUQUA);
+        buf[Sezione] = '2';
+        stint(-32768, buf.data() + Modulo);
         if (isamrg(h, buf.data(), 0) == 0) {
             do {
-                if (buf[0] != 'A' || bytecmp(buf.data() + 1, record + OffCodiceFiscale, 16) != 0 || buf[QQTRSEZ] != '2')
+                if (buf[0] != 'A' || bytecmp(buf.data() + 1, record + OffCodiceFiscale, 16) != 0 || buf[Sezione] != '2')
                     break;
                 if (TestCampo(buf.data(), campi_lm::ContributiSezione2, 7, 5) != 0) {
                     esito = 1;
@@ -258,8 +259,8 @@ void sbChiamateW32(char* record, int modo) {
             std::string buf(static_cast<size_t>(lung > 2048 ? lung : 2048), ' ');
             buf[0] = 'A';
             movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
-            buf[campi_chiave::QQTRSEZ] = '2';
-            stint(0, buf.data() + campi_chiave::QUNUQUA);
+            buf[quadri::chiave::Sezione] = '2';
+            stint(0, buf.data() + quadri::chiave::Modulo);
             if (isamrk(h, buf.data(), 0) == 0) movebyte(record + RPI2178, buf.data() + campi_rl::RLIMP0418, 7);
             isamcl(h);
         }

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engines/expenses/campi_chiave.h"
+#include "engines/sections/campi_quadri.h"
 #include "engines/expenses/campi_ra.h"
 #include "engines/expenses/campi_rc.h"
 #include "engines/expenses/campi_rh.h"
@@ -69,7 +69,7 @@ void sbRiportoQuadriA_RH(char* record) {
             std::string a(static_cast<size_t>(std::max(isam::LunghezzaRecord(qa.Handle()), LunghezzaRecord)), ' ');
             a[0] = 'X';
             movebyte(a.data() + 1, record + OffCodiceFiscale, 16);
-            stint(0, a.data() + campi_chiave::QQTRSEZ);
+            stint(0, a.data() + quadri::chiave::Sezione);
             using namespace campi_ra;
             if (isamrk(qa.Handle(), a.data(), 0) == 0)
                 NCalcola(0, a.data() + RAIMP0065, 7, a.data() + RAIMP0076, 7, terreni, 11);
@@ -86,11 +86,11 @@ void sbRiportoQuadriA_RH(char* record) {
     std::string h(static_cast<size_t>(std::max(isam::LunghezzaRecord(qh.Handle()), LunghezzaRecord)), ' ');
     h[0] = 'A';
     movebyte(h.data() + 1, record + OffCodiceFiscale, 16);
-    h[campi_chiave::QQTRSEZ] = '1';
-    stint(0, h.data() + campi_chiave::QUNUQUA);
+    h[quadri::chiave::Sezione] = '1';
+    stint(0, h.data() + quadri::chiave::Modulo);
     if (isamrg(qh.Handle(), h.data(), 0) != 0) return;
     do {
-        if (h[0] != 'A' || bytecmp(h.data() + 1, record + OffCodiceFiscale, 16) != 0 || h[campi_chiave::QQTRSEZ] != '1') break;
+        if (h[0] != 'A' || bytecmp(h.data() + 1, record + OffCodiceFiscale, 16) != 0 || h[quadri::chiave::Sezione] != '1') break;
         using namespace campi_rh;
         if (h[RHFLAG0103] == 'X' && Positivo(h.data(), RHIMP0199)) {
             piu_dec(record + RiportoTerreni, h.data() + RHIMP0199, record + RiportoTerreni);
@@ -113,11 +113,11 @@ void sbRiportoPrevidenzaComplementare(char* record, int handle) {
     if (isam::Aperto(handle)) {
         std::string c(static_cast<size_t>(std::max(isam::LunghezzaRecord(handle), LunghezzaRecord)), ' ');
         movebyte(c.data(), record, 17);
-        c[campi_chiave::QQTRSEZ] = '1';
-        stint(0, c.data() + campi_chiave::QUNUQUA);
+        c[quadri::chiave::Sezione] = '1';
+        stint(0, c.data() + quadri::chiave::Modulo);
         if (isamrg(handle, c.data(), 0) == 0) {
             do {
-                if (bytecmp(c.data(), record, 17) != 0 || c[campi_chiave::QQTRSEZ] != '1') break;
+                if (bytecmp(c.data(), record, 17) != 0 || c[quadri::chiave::Sezione] != '1') break;
                 const char tipo = c[OffTipoFondoRC];
                 if (tipo == ' ' || tipo == '\0') continue;
                 if (tipo != record[TipoFondo]) {
