@@ -20,9 +20,6 @@ inline constexpr int QCMCREIMPSANI = 641, QCMCREIMPDEPACQ = 648;        // sanit
 inline constexpr int QCMCREIMPSOCBON = 655, QCMCREIMPSISACC = 662;      // social bonus, storage systems
 inline constexpr int QCMCREIMPITSA60 = 669, QCMCREIMPITSA30 = 676;      // ITS Academy gifts at 60% and 30%
 inline constexpr int QCMCREIMPATTFIS = 683;                             // adapted physical activity
-// The RU credits used in the quadro: those of the frame of articles 28 and 125 and those of the
-// tourist rents, each for the balance (SAL) and for the advances (ACC).
-inline constexpr int QCM40C15SALIRP = 20, QCM40C15ACCIRP = 27, QCM40C19SALIRP = 34, QCM40C19ACCIRP = 41;
 // Not a field of the descriptor: no LM panel writes this amount (it falls inside the activity's
 // description); the gathering copies these bytes, which no computation reads, where it always did.
 inline constexpr int LMIMP0139 = 139;

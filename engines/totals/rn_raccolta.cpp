@@ -722,8 +722,9 @@ void PassiAltri(char* rn, bool modo) {
                             {AQIMP1155, lm::QCMCREIMPSISACC}, {AQIMP1169, lm::QCMCREIMPITSA30},
                             {AQIMP1183, lm::QCMCREIMPITSA60}, {AQIMP1218, lm::QCMCREIMPATTFIS},
                             {AQIMP0602, lm::QCMCREIMPFONPEN}, {AQIMP0609, lm::QCMCREIMPNEGARB}});
-            const Imp ruSaldo = r.A(lm::QCM40C15SALIRP) + r.A(lm::QCM40C19SALIRP);
-            const Imp ruAcconti = r.A(lm::QCM40C15ACCIRP) + r.A(lm::QCM40C19ACCIRP);
+            // The RU credits used in the quadro (those of the frame and of the tourist rents).
+            const Imp ruSaldo = r.A(quadri::lm::CreditiRUSaldo) + r.A(quadri::lm::CreditiRUAffittiSaldo);
+            const Imp ruAcconti = r.A(quadri::lm::CreditiRUAcconti) + r.A(quadri::lm::CreditiRUAffittiAcconti);
             Metti(aq, AQIMP1078, ruSaldo);
             Metti(aq, AQIMP0616, ruAcconti);
             Metti(aq, AQIMP1106, ruAcconti);
