@@ -7,7 +7,6 @@
 
 #include "engines/sections/campi_quadri.h"
 #include "engines/expenses/campi_cu.h"
-#include "engines/expenses/campi_lm.h"
 #include "engines/expenses/campi_rl.h"
 #include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
@@ -164,8 +163,8 @@ int fnVerificaQuadroCM(char* record) {
     stint(1, buf.data() + Modulo);
     if (isamrk(h, buf.data(), 0) == 0) {
         if (g_nModoChiamata == 0) record[RPF0424] = 'X';
-        movebyte(record + RPI2213, buf.data() + campi_lm::ContributiRP21, 7);
-        if (TestCampo(buf.data(), campi_lm::ContributiSezione1, 7, 5) != 0) esito = 1;
+        movebyte(record + RPI2213, buf.data() + quadri::lm::ContributiRP21, 7);
+        if (TestCampo(buf.data(), quadri::lm::ContributiPagati, 7, 5) != 0) esito = 1;
     }
     if (!esito) {
         buf.assign(buf.size(), ' ');
@@ -177,7 +176,7 @@ int fnVerificaQuadroCM(char* record) {
             do {
                 if (buf[0] != 'A' || bytecmp(buf.data() + 1, record + OffCodiceFiscale, 16) != 0 || buf[Sezione] != '2')
                     break;
-                if (TestCampo(buf.data(), campi_lm::ContributiSezione2, 7, 5) != 0) {
+                if (TestCampo(buf.data(), quadri::lm::RigaContributiPagati, 7, 5) != 0) {
                     esito = 1;
                     break;
                 }

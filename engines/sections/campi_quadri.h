@@ -112,6 +112,8 @@ inline constexpr int PerditaSecondaColonna = 68;
 // articles 28 and 125 and those of the tourist rents, each for the balance and for the advances.
 inline constexpr int CreditiRUSaldo = 20, CreditiRUAcconti = 27;              // QCM40C15SALIRP, QCM40C15ACCIRP
 inline constexpr int CreditiRUAffittiSaldo = 34, CreditiRUAffittiAcconti = 41;  // QCM40C19SALIRP, QCM40C19ACCIRP
+// The contributions paid of row LM7, column 1, and those the quadro carries into RP21.
+inline constexpr int ContributiPagati = 254, ContributiRP21 = 387;      // QCMCONPREV1, QCMCONTRP
 // The module records of section "2".
 // QCMFLAGIMP2, QCMFLAGAUT2, QCMFLAGIMPFAM2.
 inline constexpr int RigaImpresa = 27, RigaAutonomo = 28, RigaImpresaFamiliare = 29;
@@ -122,6 +124,7 @@ inline constexpr int RigaReddito = 246, RigaPerdite = 288;              // QCMRE
 inline constexpr int RigaRedditoTotale = 260, RigaPerditeUsate = 316;   // QCMREDOPERDF, QCMTOTPERDPREGF
 inline constexpr int RigaPerditeLimitate = 302, RigaPerditePiene = 309;  // QCMPERDPREG2F, QCMPERDPREG3F
 inline constexpr int RigaRedditoDopoPerdite = 323;                      // QCMREDPERDIMSOF
+inline constexpr int RigaContributiPagati = 267;                        // QCMCONPREV1F: LM35 col. 1
 }  // namespace lm
 
 // Quadro RN, the record "N" of return number 0: the income the IVS base reads.

@@ -1,6 +1,5 @@
 // The fields of the other quadri that the expenses engine reads or carries, against the
 // descriptors of their records.
-#include "engines/expenses/campi_lm.h"
 #include "engines/expenses/campi_ra.h"
 #include "engines/expenses/campi_rc.h"
 #include "engines/expenses/campi_rh.h"
@@ -35,13 +34,6 @@ TEST(CampiNominatiQuadriLetti, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
         {RCIMP0510, "RCIMP0510", Importo},
         {RCIMP0517, "RCIMP0517", Importo},
         {RCIMP0545, "RCIMP0545", Importo},
-    });
-    ControllaNominati("rd4qcm02", 0, {
-        {campi_lm::ContributiRP21, "QCMCONTRP", Importo},
-        {campi_lm::ContributiSezione1, "QCMCONPREV1", Importo},
-    });
-    ControllaNominati("rd4qcm02", 3, {
-        {campi_lm::ContributiSezione2, "QCMCONPREV1F", Importo},
     });
     ControllaNominati("rd4qrn01", 0, {
         {campi_rn_oneri::RNIMP1464, "RNIMP1464", Importo},

@@ -62,6 +62,8 @@ TEST(CampiNominatiAltriQuadri, OgniCostanteEIlCampoDelDescrittoreDelSuoQuadro) {
         {lm::CreditiRUAcconti, "QCM40C15ACCIRP", Importo},
         {lm::CreditiRUAffittiSaldo, "QCM40C19SALIRP", Importo},
         {lm::CreditiRUAffittiAcconti, "QCM40C19ACCIRP", Importo},
+        {lm::ContributiPagati, "QCMCONPREV1", Importo},
+        {lm::ContributiRP21, "QCMCONTRP", Importo},
     });
     ControllaNominati("rd4qcm02", 3, {
         {lm::RigaImpresa, "QCMFLAGIMP2", 1},
@@ -75,6 +77,7 @@ TEST(CampiNominatiAltriQuadri, OgniCostanteEIlCampoDelDescrittoreDelSuoQuadro) {
         {lm::RigaPerditeLimitate, "QCMPERDPREG2F", Importo},
         {lm::RigaPerditePiene, "QCMPERDPREG3F", Importo},
         {lm::RigaRedditoDopoPerdite, "QCMREDPERDIMSOF", Importo},
+        {lm::RigaContributiPagati, "QCMCONPREV1F", Importo},
     });
     ControllaNominati("rd4qrn01", 0, {
         {rn::NumeroDichiarazione, "RNINTERO", 2},
