@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engines/sections/campi_quadri.h"
-#include "engines/expenses/campi_ra.h"
+#include "engines/totals/campi_ra.h"
 #include "engines/expenses/campi_rc.h"
 #include "engines/expenses/campi_rh.h"
 #include "engines/expenses/campi_rp.h"
@@ -69,8 +69,8 @@ void sbRiportoQuadriA_RH(char* record) {
             std::string a(static_cast<size_t>(std::max(isam::LunghezzaRecord(qa.Handle()), LunghezzaRecord)), ' ');
             a[0] = 'X';
             movebyte(a.data() + 1, record + OffCodiceFiscale, 16);
-            stint(0, a.data() + quadri::chiave::Sezione);
-            using namespace campi_ra;
+            using namespace rn::ra;
+            stint(0, a.data() + QUNUQUA);  // the land totals record numbers itself right after the tax code
             if (isamrk(qa.Handle(), a.data(), 0) == 0)
                 NCalcola(0, a.data() + RAIMP0065, 7, a.data() + RAIMP0076, 7, terreni, 11);
         }

@@ -1,6 +1,5 @@
 // The fields of the other quadri that the expenses engine reads or carries, against the
 // descriptors of their records.
-#include "engines/expenses/campi_ra.h"
 #include "engines/expenses/campi_rc.h"
 #include "engines/expenses/campi_rh.h"
 #include "engines/expenses/campi_rl.h"
@@ -13,10 +12,6 @@ using campi_descrittore::ControllaNominati;
 constexpr int Importo = 7;
 
 TEST(CampiNominatiQuadriLetti, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
-    ControllaNominati("rd4quara", 1, {
-        {campi_ra::RAIMP0065, "RAIMP0065", 11},
-        {campi_ra::RAIMP0076, "RAIMP0076", 11},
-    });
     ControllaNominati("rd4quarh", 0, {
         {campi_rh::RHFLAG0103, "RHFLAG0103", 1},
         {campi_rh::RHIMP0199, "RHIMP0199", Importo},
