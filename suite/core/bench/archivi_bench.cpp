@@ -29,6 +29,7 @@
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
+#include "records/stati.h"
 
 namespace fs = std::filesystem;
 
@@ -229,7 +230,7 @@ void Scansione(benchmark::State& st) {
          }},
         {"Record", [&] {
              n = 0;
-             for (r.MoveFirst(); r.State() == 0; r.MoveNext()) ++n;
+             for (r.MoveFirst(); r.State() == records::StatoFatto; r.MoveNext()) ++n;
              benchmark::DoNotOptimize(n);
          }},
     });

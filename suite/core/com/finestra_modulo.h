@@ -7,6 +7,19 @@
 
 #include "com/interfacce.h"
 
+// The bits of Flags that the windows read; what else the opener sets (the shell 59, the views 19)
+// is the opener's and is only kept.
+namespace flag_finestra {
+
+// In linked mode the opener's buffer is the new record.
+inline constexpr std::int32_t BufferChiamante = 16;
+// In linked mode a record already stored may be opened, without "Dati già immessi.".
+inline constexpr std::int32_t RecordEsistente = 2;
+// Both bits: Esc in a linked window starts a new record instead of closing it.
+inline constexpr std::int32_t EscNuovo = 1 | 8;
+
+}  // namespace flag_finestra
+
 class FinestraModulo : public IMainForm {
 public:
     bool ByLink() override { return byLink_; }
@@ -17,6 +30,9 @@ public:
     void Flags(std::int32_t v) override { flags_ = v; }
 
 protected:
+    // Every bit of `bit` is set in Flags.
+    bool ConFlag(std::int32_t bit) const { return (flags_ & bit) == bit; }
+
     bool byLink_ = false;
     std::string buffer_;
     std::int32_t flags_ = 0;

@@ -24,6 +24,7 @@ std::shared_ptr<IMainForm> ModuloCaricato::Form() const {
     try {
         return icGest->frmGestione();
     } catch (const std::exception&) {
+        // a module that cannot give its window has none
         return nullptr;
     }
 }
@@ -35,6 +36,7 @@ std::int32_t ModuloCaricato::HwndModulo() const {
         Oggetto::Argomenti nessuno;
         return f->Chiama("hWnd", Oggetto::TipoChiamata::Leggi, nessuno).Long();
     } catch (const std::exception&) {
+        // a window that cannot give its handle has none: 0
         return 0;
     }
 }
@@ -45,6 +47,7 @@ std::string ModuloCaricato::TitoloModulo() const {
     try {
         return f->Caption();
     } catch (const std::exception&) {
+        // a window that cannot give its caption has none
         return "";
     }
 }

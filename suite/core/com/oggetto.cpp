@@ -1,5 +1,7 @@
 #include "com/oggetto.h"
 
+#include <algorithm>
+
 #include "com/errori_com.h"
 
 using namespace com_errori;
@@ -29,7 +31,24 @@ Oggetto::~Oggetto() = default;
 std::string Oggetto::NomeClasse() const { return "Oggetto"; }
 
 void Oggetto::RegistraMembro(std::string_view nome, TipoChiamata tipo, Corpo corpo) {
-    membri_[Chiave(nome)][Posto(tipo)] = std::move(corpo);
+    const std::size_t posto = Posto(tipo);
+    std::string chiave = Chiave(nome);
+    auto it = std::lower_bound(ordine_.begin(), ordine_.end(), chiave,
+                               [this](std::uint32_t i, const std::string& k) { return membri_[i].chiave < k; });
+    if (it != ordine_.end() && membri_[*it].chiave == chiave) {
+        membri_[*it].corpi[posto] = std::move(corpo);
+        return;
+    }
+    MembroRegistrato m{std::move(chiave), {}};
+    m.corpi[posto] = std::move(corpo);
+    membri_.push_back(std::move(m));
+    ordine_.insert(it, static_cast<std::uint32_t>(membri_.size() - 1));
+}
+
+const Oggetto::MembroRegistrato* Oggetto::CercaMembroRegistrato(std::string_view chiave) const {
+    auto it = std::lower_bound(ordine_.begin(), ordine_.end(), chiave,
+                               [this](std::uint32_t i, std::string_view k) { return membri_[i].chiave < k; });
+    return it != ordine_.end() && membri_[*it].chiave == chiave ? &membri_[*it] : nullptr;
 }
 
 void Oggetto::RegistraLettura(std::string_view nome, std::function<Variante()> leggi) {
@@ -45,17 +64,16 @@ void Oggetto::RegistraScrittura(std::string_view nome, std::function<void(const 
 }
 
 bool Oggetto::HaMembro(std::string_view nome, TipoChiamata tipo) const {
-    auto it = membri_.find(Chiave(nome));
-    if (it == membri_.end()) return false;
-    const auto& m = it->second;
+    const MembroRegistrato* v = CercaMembroRegistrato(Chiave(nome));
+    if (!v) return false;
+    const auto& m = v->corpi;
     if (tipo == TipoChiamata::Scrivi) return static_cast<bool>(m[2]);
     return m[0] || m[1];
 }
 
 Variante Oggetto::Chiama(std::string_view nome, TipoChiamata tipo, Argomenti& argomenti) {
-    auto it = membri_.find(Chiave(nome));
-    if (it != membri_.end()) {
-        auto& m = it->second;
+    if (const MembroRegistrato* v = CercaMembroRegistrato(Chiave(nome))) {
+        const auto& m = v->corpi;
         const Corpo* c = nullptr;
         switch (tipo) {
             case TipoChiamata::Metodo: c = m[0] ? &m[0] : (m[1] ? &m[1] : nullptr); break;

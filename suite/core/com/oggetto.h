@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,8 +60,19 @@ protected:
     static Variante Facoltativo(const Argomenti& a, std::size_t i, Variante predefinito = {});
 
 private:
-    // Index 0 method, 1 read, 2 write.
-    std::map<std::string, std::array<Corpo, 3>, std::less<>> membri_;
+    // A member's bodies, index 0 method, 1 read, 2 write.
+    struct MembroRegistrato {
+        std::string chiave;
+        std::array<Corpo, 3> corpi;
+    };
+    // The member found under the folded name, nullptr when none.
+    const MembroRegistrato* CercaMembroRegistrato(std::string_view chiave) const;
+
+    // The members in the order their names were first registered, and their positions there in
+    // name order: a class registers dozens of members at every construction, and a list kept in
+    // order by positions costs less to fill than a tree of nodes.
+    std::vector<MembroRegistrato> membri_;
+    std::vector<std::uint32_t> ordine_;
 };
 
 // Late binding by member name. Errore 91 for a missing object (Nothing), 438 for a name that is not

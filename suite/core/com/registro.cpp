@@ -73,6 +73,7 @@ std::shared_ptr<Oggetto> ProvaCreaOggetto(std::string_view progid) noexcept {
         FabbricaOggetto f = Fabbrica(progid);
         return f ? f() : nullptr;
     } catch (...) {
+        // only a try: a class that cannot be created answers as one not registered
         return nullptr;
     }
 }

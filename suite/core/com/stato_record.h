@@ -8,4 +8,17 @@ inline constexpr int Selezione = -1;
 inline constexpr int Inserimento = 0;
 inline constexpr int Variazione = 1;
 
+// The states as the status panes name them.
+inline constexpr const char* TestoSelezione = "Selezione";
+inline constexpr const char* TestoInserimento = "Inserimento";
+inline constexpr const char* TestoVariazione = "Variazione";
+
+// The name of a state; nullptr for a number that is no state.
+inline constexpr const char* Testo(long stato) {
+    return stato == Selezione     ? TestoSelezione
+           : stato == Inserimento ? TestoInserimento
+           : stato == Variazione  ? TestoVariazione
+                                  : nullptr;
+}
+
 }  // namespace stato_record

@@ -143,9 +143,28 @@ enum Forma : int {
 };
 
 // The connection's statements beside its reads and writes (the common batch's commit).
-enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AInizioLettura, kAltre };
+enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AInizioLettura, AVersione, kAltre };
 
 struct Maniglia;
+
+// The distinct beginnings of one index's keys (their first `lunghezza` bytes) that an archive
+// holds, while they are few, as one read transaction saw them: the version of the file that
+// other connections leave (SQLite's data version) and the count of this connection's own changes
+// at that moment. Either changing makes it stale. It is made only after the archive has been
+// asked a few times under one such state, so that an archive that changes all the time never
+// pays for it; one that holds too many beginnings is answered "may hold" without looking at its
+// state for a while, longer each time it is found so.
+struct Sommario {
+    int indice = -1;
+    size_t lunghezza = 0;
+    int64_t versione = -1;
+    int64_t modifiche = -1;
+    bool fatto = false;
+    bool troppi = false;  // too many beginnings to keep, when last made
+    int richieste = 0;    // asks under this state, or since it was found too full
+    int soglia = 0;       // how many asks a full one waits
+    std::vector<std::string> inizi;  // sorted as the keys are (bytes, unsigned)
+};
 
 // A statement that is stepping through the archive for one handle, holding its read snapshot.
 struct Cursore {
@@ -195,6 +214,11 @@ struct Connessione {
     bool presenzaMancata = false;
     bool presenzaPiena = false;  // it could not be made for a full disk
     uint64_t numero = 0;  // which connection of the process it is (for Impronta)
+    // The file's data version as the group's read transaction `versioneDi` sees it.
+    uint64_t versioneDi = 0;
+    int64_t versione = 0;
+    std::vector<Sommario> sommari;
+    sqlite3_stmt* salti[kMaxIndici] = {};  // the first key at or after ?1, on each index
 };
 
 enum class Posizione { Nessuna, Su, PrimaDi, Inizio, Fine };
@@ -495,6 +519,11 @@ void ChiudiConnessione(Connessione& c, bool altroFile = false) {
         sqlite3_finalize(st);
         st = nullptr;
     }
+    for (auto*& st : c.salti) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
+    c.sommari.clear();
     c.toccati.clear();
     if (altroFile) sqlite3_db_config(c.conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(c.conn);
@@ -1145,6 +1174,7 @@ constexpr const char* kSqlAltre[kAltre] = {
     "SELECT valore FROM meta WHERE chiave = ?1",
     "INSERT OR REPLACE INTO meta(chiave, valore) VALUES(?1, ?2)",
     "BEGIN",
+    "PRAGMA data_version",
 };
 
 // Steps a statement of the connection that answers no row: SQLITE_OK or the failure.
@@ -2174,6 +2204,146 @@ void FineLetture() {
         if (auto it = s.connessioni.find(db); it != s.connessioni.end() && it->second->lettura == s.numeroLetture)
             FineLettura(*it->second);
     s.inLettura.clear();
+}
+
+}  // namespace isam
+
+namespace {
+
+// How many asks under one state of the archive before its summary is made, at first; an archive
+// found to hold too many beginnings waits four times longer each time, up to the last figure.
+constexpr int kRichiestePrimaDelSommario = 8;
+constexpr int kRichiesteMassime = 1 << 16;
+// The most distinct beginnings a summary keeps.
+constexpr size_t kMassimoInizi = 1024;
+
+// Whether the index's leading segments are text and cover the record's first `n` bytes, in order
+// from byte 0: a keyed read on it then finds only records with the key's first `n` bytes.
+bool GuidatoDa(const IndiceIsam& ix, size_t n) {
+    size_t copre = 0;
+    for (const auto& seg : ix.segmenti) {
+        if (seg.inizio != static_cast<int>(copre) || seg.tipo != 0 || seg.lunghezza <= 0) break;
+        copre += static_cast<size_t>(seg.lunghezza);
+        if (copre >= n) break;
+    }
+    return copre >= n;
+}
+
+// Makes the summary by stepping from one beginning to the next: one keyed read for each.
+// False when the archive holds more than the summary keeps, or a read fails.
+bool FaiSommario(Connessione& c, Sommario& sm) {
+    sm.inizi.clear();
+    const std::string kn{'k', static_cast<char>('0' + sm.indice)};
+    sqlite3_stmt* st = Prepara(c, c.salti[sm.indice],
+                               ("SELECT " + kn + " FROM rec WHERE " + kn + " >= ?1 ORDER BY " + kn + " LIMIT 1").c_str());
+    if (!st) return false;
+    std::string da;  // the empty key comes before every other
+    for (;;) {
+        sqlite3_bind_blob(st, 1, da.data(), static_cast<int>(da.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) {
+            sqlite3_reset(st);
+            break;
+        }
+        const void* k = rc == SQLITE_ROW ? sqlite3_column_blob(st, 0) : nullptr;
+        const int n = k ? sqlite3_column_bytes(st, 0) : 0;
+        if (!k || static_cast<size_t>(n) < sm.lunghezza || sm.inizi.size() >= kMassimoInizi) {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            sm.inizi.clear();
+            return false;
+        }
+        sm.inizi.emplace_back(static_cast<const char*>(k), sm.lunghezza);
+        sqlite3_reset(st);
+        // Past every key with this beginning: the beginning with its last byte below 0xFF raised
+        // and the bytes after it dropped.
+        da = sm.inizi.back();
+        while (!da.empty() && static_cast<unsigned char>(da.back()) == 0xFF) da.pop_back();
+        if (da.empty()) break;
+        da.back() = static_cast<char>(static_cast<unsigned char>(da.back()) + 1);
+    }
+    sqlite3_clear_bindings(st);
+    return true;
+}
+
+}  // namespace
+
+namespace isam {
+
+bool IndiciGuidati(int h, int lunghezza) {
+    const DefinizioneArchivio* def = Definizione(h);
+    if (!def || def->indici.empty() || lunghezza <= 0) return false;
+    return std::all_of(def->indici.begin(), def->indici.end(),
+                       [&](const IndiceIsam& i) { return GuidatoDa(i, static_cast<size_t>(lunghezza)); });
+}
+
+bool ForseHaRecord(int h, std::string_view inizio) {
+    Stato& s = S();
+    std::lock_guard<std::mutex> g(s.m);
+    ControllaProcesso(s);
+    t_errno = 0;
+    Maniglia* mh = Trova(s, h);
+    if (!mh || inizio.empty() || s.letture == 0) return true;
+    Connessione& c = *mh->c;
+    // A batch of this process, or one in doubt that a read would settle first: ask the records.
+    if (c.lotto || Segnato(c)) return true;
+    // An index whose leading text segments are the record's first bytes, as many as asked.
+    int indice = -1;
+    for (size_t i = 0; i < c.def.indici.size() && indice < 0; ++i)
+        if (GuidatoDa(c.def.indici[i], inizio.size())) indice = static_cast<int>(i);
+    if (indice < 0) return true;
+    Sommario* sm = nullptr;
+    for (auto& x : c.sommari)
+        if (x.indice == indice && x.lunghezza == inizio.size()) sm = &x;
+    if (!sm) {
+        if (c.sommari.size() >= 4) return true;
+        sm = &c.sommari.emplace_back();
+        sm->indice = indice;
+        sm->lunghezza = inizio.size();
+        sm->soglia = kRichiestePrimaDelSommario;
+    }
+    bool turno = false;  // a full one's turn to be made again, whatever its state
+    if (sm->troppi) {
+        if (++sm->richieste < sm->soglia) return true;
+        sm->troppi = false;
+        turno = true;
+    }
+    IniziaLettura(s, c);
+    if (c.lettura != s.numeroLetture || sqlite3_get_autocommit(c.conn)) return true;
+    if (c.versioneDi != c.transazione) {
+        // Reading the version takes the transaction's snapshot, which the later reads of the
+        // group then read in.
+        FermaCursore(c);
+        sqlite3_stmt* st = Prepara(c, c.altre[AVersione], kSqlAltre[AVersione]);
+        if (!st) return true;
+        const bool ok = sqlite3_step(st) == SQLITE_ROW;
+        if (ok) c.versione = sqlite3_column_int64(st, 0);
+        sqlite3_reset(st);
+        if (!ok) return true;
+        c.versioneDi = c.transazione;
+    }
+    const int64_t modifiche = sqlite3_total_changes64(c.conn);
+    if (sm->versione != c.versione || sm->modifiche != modifiche) {
+        sm->versione = c.versione;
+        sm->modifiche = modifiche;
+        sm->fatto = false;
+        sm->richieste = 0;
+        sm->inizi.clear();
+    }
+    if (!sm->fatto) {
+        if (!turno && ++sm->richieste < kRichiestePrimaDelSommario) return true;
+        sm->richieste = 0;
+        FermaCursore(c);
+        if (!FaiSommario(c, *sm)) {
+            sm->troppi = true;
+            sm->soglia = std::min(sm->soglia * 4, kRichiesteMassime);
+            return true;
+        }
+        sm->fatto = true;
+        sm->soglia = kRichiestePrimaDelSommario;
+    }
+    const std::string cercato(inizio);
+    return std::binary_search(sm->inizi.begin(), sm->inizi.end(), cercato);
 }
 
 uint64_t VistaLetture(int h) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The ISAM archives of the suite, kept as one SQLite database per archive.
@@ -275,6 +276,22 @@ public:
 // in between saw the same records: a write of this process, or a read with a lock, ends the
 // transaction and the next read begins another.
 uint64_t VistaLetture(int h);
+
+// Inside a group of reads: false when the archive of the handle certainly holds no record whose
+// first bytes are `inizio` (as the group's read transaction sees it), true when it may. It answers
+// false only for an archive with an index whose leading text segments cover those bytes, and only
+// from what it has read of that archive's keys in a read transaction that saw the file as it is
+// now: unchanged by other connections (other processes, or other connections of this one) and by
+// this process's own writes since. Outside a group, with a batch open on the archive, or before
+// it knows the archive well enough, it answers true: the caller reads the records. When it answers
+// false it has begun the archive's read transaction of the group (see VistaLetture). It sets
+// get_iserrno() to 0.
+bool ForseHaRecord(int h, std::string_view inizio);
+
+// Whether every index of the archive of the handle leads with bytes 0 to `lunghezza` - 1 compared
+// as bytes: a keyed read on any of them then finds only records with the key's first `lunghezza`
+// bytes. False for a bad handle or an archive without indexes.
+bool IndiciGuidati(int h, int lunghezza);
 
 // Drops every record lock of the handle.
 int Sblocca(int h);

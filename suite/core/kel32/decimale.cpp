@@ -143,10 +143,11 @@ void Normalizza(Valore& v) {
             --v.scala;
         }
         v.mag = m;
-    }
-    while (v.scala > 0 && v.mag % 10 == 0) {
-        v.mag /= 10;
-        --v.scala;
+    } else {
+        while (v.scala > 0 && v.mag % 10 == 0) {
+            v.mag /= 10;
+            --v.scala;
+        }
     }
     if (v.mag == 0) {
         v.neg = false;
@@ -246,6 +247,24 @@ bool ArrotondaA(const Frazione& f, int decimali, int maxCifre, Valore& out) {
     return true;
 }
 
+namespace {
+
+// A byte of two digits: its value (0..99), or kNonCifre when a nibble is not a digit; and the
+// byte of each value 0..99. The computations read and write thousands of amounts per declarant.
+constexpr unsigned char kNonCifre = 0xFF;
+struct TabelleCifre {
+    unsigned char valore[256];
+    unsigned char byte[100];
+    constexpr TabelleCifre() : valore{}, byte{} {
+        for (int b = 0; b < 256; ++b)
+            valore[b] = (b >> 4) > 9 || (b & 0x0F) > 9 ? kNonCifre : static_cast<unsigned char>((b >> 4) * 10 + (b & 0x0F));
+        for (int n = 0; n < 100; ++n) byte[n] = static_cast<unsigned char>(((n / 10) << 4) | (n % 10));
+    }
+};
+constexpr TabelleCifre kCifre;
+
+}  // namespace
+
 bool Leggi(const char* p, int len, Valore& v) {
     v = Valore{};
     if (!p || !LunghezzaValida(len)) return false;
@@ -263,9 +282,9 @@ bool Leggi(const char* p, int len, Valore& v) {
         uint64_t m = b[0] & 0x0F;
         if (m > 9) return true;
         for (int i = 1; i < len; ++i) {
-            const unsigned alto = b[i] >> 4, basso = b[i] & 0x0F;
-            if (alto > 9 || basso > 9) return true;
-            m = m * 100 + alto * 10 + basso;
+            const unsigned coppia = kCifre.valore[b[i]];
+            if (coppia == kNonCifre) return true;
+            m = m * 100 + coppia;
         }
         mag = m;
     } else {
@@ -285,7 +304,17 @@ bool Leggi(const char* p, int len, Valore& v) {
 void Scrivi(const Valore& v, char* p, int len) {
     unsigned char tmp[16] = {};
     U128 m = v.mag;
-    for (int k = 2 * len - 1; k >= 1; --k) {
+    if ((m >> 64) == 0) {
+        // Two digits a byte from the last one, the first byte keeping one digit beside the scale.
+        uint64_t m64 = static_cast<uint64_t>(m);
+        for (int i = len - 1; i >= 1; --i) {
+            tmp[i] = kCifre.byte[m64 % 100];
+            m64 /= 100;
+        }
+        tmp[0] = static_cast<unsigned char>(m64 % 10);
+        m = 0;
+    }
+    for (int k = 2 * len - 1; m != 0 && k >= 1; --k) {
         unsigned c;
         if ((m >> 64) == 0) {  // the digits of a magnitude of 64 bits without 128-bit division
             const uint64_t m64 = static_cast<uint64_t>(m);

@@ -1418,6 +1418,38 @@ DefinizioneArchivio Pds::DefinizioneDa(const Descrittore& d, int archivio) {
     return def;
 }
 
+namespace {
+
+// Whether an archive on disk is the one the descriptor declares as archive `n`: its record length
+// and, in the order of their numbers, its indexes (as DefinizioneDa lays them). Compared in place:
+// the engines open their descriptors' archives on every computation.
+bool CorrispondeAlDescrittore(const DefinizioneArchivio* su, const Descrittore& d, int n) {
+    const ArchivioDescrittore* a = d.Archivio(n);
+    if (!su || su->lunghezzaRecord != (a ? a->lunghezzaRecord : 0)) return false;
+    size_t trovati = 0;
+    for (size_t j = 0; j < d.indici.size(); ++j) {
+        const IndiceDescrittore& y = d.indici[j];
+        if (y.archivio != n) continue;
+        ++trovati;
+        // Its place among the archive's indexes by number (equal numbers in the descriptor's order).
+        size_t posto = 0;
+        for (size_t k = 0; k < d.indici.size(); ++k) {
+            const IndiceDescrittore& z = d.indici[k];
+            if (z.archivio == n && (z.numero < y.numero || (z.numero == y.numero && k < j))) ++posto;
+        }
+        if (posto >= su->indici.size()) return false;
+        const IndiceIsam& x = su->indici[posto];
+        if (x.duplicati != y.duplicati || x.segmenti.size() != y.segmenti.size()) return false;
+        for (size_t s = 0; s < y.segmenti.size(); ++s)
+            if (x.segmenti[s].inizio != y.segmenti[s].inizio || x.segmenti[s].lunghezza != y.segmenti[s].lunghezza ||
+                x.segmenti[s].tipo != y.segmenti[s].tipo)
+                return false;
+    }
+    return trovati == su->indici.size();
+}
+
+}  // namespace
+
 int Pds::Apri(int n, bool secondo) {
     if (!desc_) {
         errore_ = "Nessun descrittore caricato";
@@ -1445,18 +1477,7 @@ int Pds::Apri(int n, bool secondo) {
         return -1;
     }
     // The archive on disk must be the one the descriptor declares.
-    const DefinizioneArchivio* su = isam::Definizione(h);
-    DefinizioneArchivio atteso = DefinizioneDa(*desc_, n);
-    bool uguale = su && su->lunghezzaRecord == atteso.lunghezzaRecord && su->indici.size() == atteso.indici.size();
-    for (size_t i = 0; uguale && i < atteso.indici.size(); ++i) {
-        const auto& x = su->indici[i];
-        const auto& y = atteso.indici[i];
-        uguale = x.duplicati == y.duplicati && x.segmenti.size() == y.segmenti.size();
-        for (size_t s = 0; uguale && s < y.segmenti.size(); ++s)
-            uguale = x.segmenti[s].inizio == y.segmenti[s].inizio &&
-                     x.segmenti[s].lunghezza == y.segmenti[s].lunghezza && x.segmenti[s].tipo == y.segmenti[s].tipo;
-    }
-    if (!uguale) {
+    if (!CorrispondeAlDescrittore(isam::Definizione(h), *desc_, n)) {
         isamcl(h);
         errore_ = "L'archivio " + a->nome + " non corrisponde al descrittore " + desc_->nome;
         return -1;

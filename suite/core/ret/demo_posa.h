@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "records/records.h"
 
 // What the routines that lay demonstration data share: their failure answer, the opening of an
-// archive through its descriptor and the demonstration subjects' records.
+// archive through its descriptor, the laying of a record once and the demonstration subjects'
+// records.
 namespace suite {
 
 // A failed laying: the reason in `errore` (when given); false.
@@ -18,6 +20,32 @@ inline bool FallitoDemo(std::string* errore, const std::string& testo) {
 inline bool ApriDemo(Pds& p, const char* descrittore, int archivio, std::string* errore) {
     if (p.Load(descrittore) && p.ApriArchivio(archivio) >= 0) return true;
     return FallitoDemo(errore, std::string("Impossibile aprire ") + descrittore + ": " + p.UltimoErrore());
+}
+
+// Writes the record of layout `layout` that `prepara` fills, unless one with its key (set by
+// `chiave`) is there, so that laying twice changes nothing. A refused write gives false with
+// "SCRITTURA: <iserrno> - <archive>".
+inline bool PosaSeAssente(Pds& p, int layout, const std::function<void(Record&)>& chiave,
+                          const std::function<void(Record&)>& prepara, std::string* errore) {
+    auto r = p.Record(layout);
+    r->Clear();
+    chiave(*r);
+    if (r->Leggi(false) == 0) return true;
+    r->Clear();
+    chiave(*r);
+    prepara(*r);
+    if (r->Save(1) == 0) return true;
+    return FallitoDemo(errore, "SCRITTURA: " + std::to_string(r->Iserrno()) + " - " + r->PathArchivio());
+}
+
+// The key of a quadro record of the declarant `cf`: QQTR `tipo`, QQCOFI, QQTRSEZ `sezione` and
+// QUNUQUA, the form's number.
+inline void ChiaveQuadroDemo(Record& r, const std::string& tipo, const std::string& cf, const std::string& sezione,
+                             int modulo) {
+    r.Field("QQTR").SetValue(tipo);
+    r.Field("QQCOFI").SetValue(cf);
+    r.Field("QQTRSEZ").SetValue(sezione);
+    r.Field("QUNUQUA").SetValue(modulo);
 }
 
 // A demonstration subject's records as every demonstration root lays them: in the shared register

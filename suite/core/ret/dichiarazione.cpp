@@ -61,11 +61,6 @@ public:
     Maniglia(const Maniglia&) = delete;
     Maniglia& operator=(const Maniglia&) = delete;
     int h() const { return h_; }
-    int Rilascia() {
-        int h = h_;
-        h_ = -1;
-        return h;
-    }
 
 private:
     int h_;
@@ -129,7 +124,9 @@ void PosaTipoCodiceFiscale(std::string& img, const IndiceDescrittore& idx, const
 // `lunghezzaFissa` of them lead the key of a suitable index when there is one).
 class Scansione {
 public:
-    Scansione(int h, std::vector<std::pair<int, std::string>> fissi) : h_(h), fissi_(std::move(fissi)) {
+    // `chiesto`: the caller already asked the archive whether it may hold the declarant's key.
+    Scansione(int h, std::vector<std::pair<int, std::string>> fissi, bool chiesto = false)
+        : h_(h), fissi_(std::move(fissi)), chiesto_(chiesto) {
         lung_ = isam::LunghezzaRecord(h);
         const DefinizioneArchivio* def = isam::Definizione(h);
         // An index whose leading segments cover bytes 0-16 in order.
@@ -148,6 +145,10 @@ public:
 
     bool Primo(std::string& img) {
         if (lung_ <= 0) return false;
+        // An archive known to hold nothing under the declarant's key is not read.
+        if (indice_ >= 0 && !chiesto_ && !fissi_.empty() && fissi_.front().first == 0 &&
+            fissi_.front().second.size() == LunghezzaChiaveDich && !isam::ForseHaRecord(h_, fissi_.front().second))
+            return false;
         std::vector<char> buf(static_cast<std::size_t>(lung_), '\0');
         if (indice_ >= 0) {
             if (isamkey(h_, indice_) != 0) return false;
@@ -220,25 +221,10 @@ private:
 
     int h_;
     std::vector<std::pair<int, std::string>> fissi_;
+    bool chiesto_ = false;
     int lung_ = 0;
     int indice_ = -1;
 };
-
-// Whether every index of an archive leads with bytes 0-16 compared as bytes: a record found by a
-// key on any of them then has the key's bytes 0-16.
-bool GuidanoIPrimiByte(const DefinizioneArchivio* def) {
-    if (!def || def->indici.empty()) return false;
-    for (const auto& i : def->indici) {
-        int copre = 0;
-        for (const auto& seg : i.segmenti) {
-            if (seg.inizio != copre || seg.tipo != 0) break;
-            copre += seg.lunghezza;
-            if (copre >= LunghezzaChiaveDich) break;
-        }
-        if (copre < LunghezzaChiaveDich) return false;
-    }
-    return true;
-}
 
 // Whether a record read whole has every fixed byte of a quadro.
 bool Combaciano(const std::string& r, const std::vector<std::pair<int, std::string>>& fissi) {
@@ -655,7 +641,13 @@ void Dichiarazione::Chiudi() {
 
 std::vector<std::pair<int, std::string>> Dichiarazione::Fissi(const suite::DefinizioneQuadro& q) const {
     std::vector<std::pair<int, std::string>> f;
-    f.emplace_back(0, "A" + Pad(dichiarante_.CodiceFiscale(), 16));
+    f.reserve(1 + q.filtro.size());
+    // "A" and the tax code padded to 16, laid in one string.
+    std::string chiave(LunghezzaChiaveDich, ' ');
+    chiave[0] = 'A';
+    const std::string& cf = dichiarante_.CodiceFiscale();
+    chiave.replace(1, std::min<std::size_t>(cf.size(), 16), cf, 0, 16);
+    f.emplace_back(0, std::move(chiave));
     for (const auto& x : q.filtro) {
         if (x.offset == 0) f.front().second.replace(0, 1, x.testo.substr(0, 1));  // the record kind
         else if (x.testo == "@ANNO") f.emplace_back(x.offset, Int2(anno_));
@@ -682,7 +674,8 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
     const Descrittore& d = *dp;
     const ArchivioDescrittore* a = d.Archivio(q.archivio);
     if (!a) return std::nullopt;
-    const std::string nome = NomeArchivio(a->nome, originale);
+    std::string nomeOriginale;
+    const std::string& nome = originale ? (nomeOriginale = NomeArchivio(a->nome, true)) : a->nome;
     int h = -1;
     bool nota = false;
     if (maniglieDerivazione_)
@@ -710,21 +703,34 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
     // within the pass each of the declarant's records there is read once for all of them, and only
     // as far as a quadro needs to find one of its own.
     if (recordDerivazione_) {
-        RecordLetti& letti = (*recordDerivazione_)[nome + '\0' + fissi.front().second];
+        std::string& chiaveLetti = chiaveDerivazione_;
+        chiaveLetti.assign(nome).push_back('\0');
+        chiaveLetti.append(fissi.front().second);
+        RecordLetti& letti = (*recordDerivazione_)[chiaveLetti];
         for (const std::string& r : letti.record)
             if (Combaciano(r, fissi)) return true;
+        // Every record of the quadro begins with the declarant's key: an archive known to hold
+        // nothing under it is not read.
+        if (!letti.tutti && letti.record.empty() && fissi.front().second.size() == LunghezzaChiaveDich &&
+            !isam::ForseHaRecord(h, fissi.front().second)) {
+            letti.tutti = true;
+            if (isam::IndiciGuidati(h, LunghezzaChiaveDich))
+                if (const uint64_t v = isam::VistaLetture(h)) senzaRecord_.emplace(v, fissi.front().second);
+            return false;
+        }
+        std::optional<Scansione> s;
         while (!letti.tutti) {
-            Scansione s(h, {fissi.front()});
+            if (!s) s.emplace(h, std::vector<std::pair<int, std::string>>{fissi.front()}, true);
             std::string img;
             bool ok = false;
-            if (letti.record.empty()) ok = s.Primo(img);
-            else if (isam::Spostamenti(h) == letti.spostamenti) ok = s.Successivo(img);
-            else ok = s.Dopo(letti.record.back(), img);  // the handle was moved meanwhile
+            if (letti.record.empty()) ok = s->Primo(img);
+            else if (isam::Spostamenti(h) == letti.spostamenti) ok = s->Successivo(img);
+            else ok = s->Dopo(letti.record.back(), img);  // the handle was moved meanwhile
             if (!ok) {
                 const int e = get_iserrno();
                 if (e == isam::Nessuno || e == isam::FineArchivio || e == isam::ChiaveNonTrovata) {
                     letti.tutti = true;
-                    if (letti.record.empty() && GuidanoIPrimiByte(isam::Definizione(h)))
+                    if (letti.record.empty() && isam::IndiciGuidati(h, LunghezzaChiaveDich))
                         if (const uint64_t v = isam::VistaLetture(h))
                             senzaRecord_.emplace(v, fissi.front().second);
                 } else {
@@ -735,7 +741,7 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
                 return false;
             }
             letti.spostamenti = isam::Spostamenti(h);
-            letti.record.push_back(img);
+            letti.record.push_back(std::move(img));
             if (Combaciano(letti.record.back(), fissi)) return true;
         }
         return false;
@@ -832,22 +838,32 @@ void Dichiarazione::LeggiStati() {
     }
     // Compiled flags that follow the archives, then the host's manual flags. Each archive is
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
-    std::map<std::string, int> maniglie;
-    std::map<std::string, std::shared_ptr<const Descrittore>, std::less<>> descrittori;
-    std::map<std::string, RecordLetti> recordLetti;
+    std::unordered_map<std::string, int> maniglie;
+    std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
+    std::unordered_map<std::string, RecordLetti> recordLetti;
     struct FineDerivazione {
         Dichiarazione& d;
-        std::map<std::string, int>& m;
+        std::unordered_map<std::string, int>& m;
         ~FineDerivazione() {
             d.maniglieDerivazione_ = nullptr;
             d.descrittoriDerivazione_ = nullptr;
             d.recordDerivazione_ = nullptr;
+            // Closed in the order of their names, as always.
+            std::vector<std::pair<std::string_view, int>> aperte;
             for (auto& [nome, h] : m)
-                if (h >= 0) isamcl(h);
+                if (h >= 0) aperte.emplace_back(nome, h);
+            std::sort(aperte.begin(), aperte.end());
+            for (auto& [nome, h] : aperte) isamcl(h);
         }
     } fine{*this, maniglie};
     maniglieDerivazione_ = &maniglie;
-    descrittoriDerivazione_ = &descrittori;
+    // Inside one scope of fixed descriptors every declarant's pass finds the same ones.
+    const unsigned long scope = records::DescrittoriFissi::Corrente();
+    if (scope == 0 || scope != descrittoriDelloScope_) {
+        descrittoriFissi_.clear();
+        descrittoriDelloScope_ = scope;
+    }
+    descrittoriDerivazione_ = scope ? &descrittoriFissi_ : &descrittori;
     recordDerivazione_ = &recordLetti;
     for (auto& q : quadri_) {
         Deriva(*q);

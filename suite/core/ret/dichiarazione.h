@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -430,9 +431,13 @@ private:
     std::map<int, std::shared_ptr<::Record>> studi_;
     // While the states of all quadri are derived: the archives already opened for it, by name,
     // one read handle each (many quadri keep their rows in one archive); null otherwise.
-    std::map<std::string, int>* maniglieDerivazione_ = nullptr;
+    std::unordered_map<std::string, int>* maniglieDerivazione_ = nullptr;
     // And the descriptors of the quadri, by name, shared with every return object of the process.
-    std::map<std::string, std::shared_ptr<const Descrittore>, std::less<>>* descrittoriDerivazione_ = nullptr;
+    std::unordered_map<std::string, std::shared_ptr<const Descrittore>>* descrittoriDerivazione_ = nullptr;
+    // Within one scope of fixed descriptors (records::DescrittoriFissi, by its number) a name loads
+    // the same descriptor every time: the derivations of the declarants opened in it keep them.
+    unsigned long descrittoriDelloScope_ = 0;
+    std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittoriFissi_;
     // And the declarant's records read so far from an archive, by archive name and declarant key
     // (name, NUL, key): many quadri keep their rows in one archive, told apart by bytes after the
     // key, and each record is read once for all of them; emptied whenever something of this
@@ -442,7 +447,8 @@ private:
         bool tutti = false;               // the last one of the declarant was read
         uint64_t spostamenti = 0;         // of the handle after the last read
     };
-    std::map<std::string, RecordLetti>* recordDerivazione_ = nullptr;
+    std::unordered_map<std::string, RecordLetti>* recordDerivazione_ = nullptr;
+    std::string chiaveDerivazione_;  // room for the key of a look-up in it
     // What the opening found absent: the read transaction of the archive and the 17 bytes.
     std::set<std::pair<uint64_t, std::string>> senzaRecord_;
 

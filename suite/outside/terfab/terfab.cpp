@@ -50,7 +50,10 @@ void StandIn::Registra(const std::string& op, const std::string& resto) {
     // The older half goes when the record is full.
     if (chiamate_.size() >= ChiamateTenute)
         chiamate_.erase(chiamate_.begin(), chiamate_.begin() + static_cast<std::ptrdiff_t>(ChiamateTenute / 2));
-    chiamate_.push_back(NomeEsportazione(op) + (resto.empty() ? "" : " " + resto));
+    // The export names are the same for the stand-in's whole life: made once per operation.
+    auto nome = nomi_.find(op);
+    if (nome == nomi_.end()) nome = nomi_.emplace(op, NomeEsportazione(op)).first;
+    chiamate_.push_back(resto.empty() ? nome->second : nome->second + " " + resto);
 }
 
 void StandIn::Azzera() {

@@ -100,6 +100,7 @@ private:
     std::string aperta_;
     std::string dichiarante_;  // the tax code of the elements held
     std::vector<std::string> chiamate_;
+    std::map<std::string, std::string, std::less<>> nomi_;  // operation -> export name
     Risultati risultati_;
     std::map<std::string, std::map<int, Elemento>> archivio_;
 };

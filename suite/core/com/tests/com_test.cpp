@@ -237,6 +237,53 @@ TEST(ChiamataPerNome, ArgumentsByReferenceAndPropertyWrites) {
     EXPECT_EQ(NumeroErrore([&] { CallByName(o, "RN", TC::Metodo, {Variante::Mancante()}); }), 449);
 }
 
+// A member registered again answers with its latest body of that kind and keeps its other kinds,
+// whether it was asked for in between or not; a body may register members while it runs.
+class Riregistrato : public Oggetto {
+public:
+    Riregistrato() {
+        Metodo("Uno", 1);
+        Metodo("uno", 2);  // the same name
+        RegistraLettura("Due", [] { return Variante(20); });
+        Metodo("Tre", 3);
+        RegistraMetodo("Aggiungi", [this](Argomenti&) {
+            Metodo("Tre", 33);
+            Metodo("Quattro", 4);
+            RegistraScrittura("Due", [this](const Variante& v) { scritto = v.Long(); });
+            return Variante(0);
+        });
+        Metodo("UNO", 11);
+    }
+    void Metodo(std::string_view nome, long valore) {
+        RegistraMetodo(nome, [valore](Argomenti&) { return Variante(valore); });
+    }
+    long scritto = 0;
+};
+
+TEST(ChiamataPerNome, ARegistrationReplacesTheBodyOfItsKindOnly) {
+    auto o = std::make_shared<Riregistrato>();
+    struct Caso {
+        const char* nome;
+        TC tipo;
+        long atteso;  // -1: error 438
+    };
+    const Caso prima[] = {{"uno", TC::Metodo, 11}, {"Due", TC::Leggi, 20}, {"Due", TC::Scrivi, -1},
+                          {"tre", TC::Leggi, 3},   {"Quattro", TC::Metodo, -1}};
+    const Caso dopo[] = {{"Uno", TC::Metodo, 11}, {"due", TC::Metodo, 20}, {"TRE", TC::Metodo, 33},
+                         {"Quattro", TC::Metodo, 4}};
+    for (const auto& c : prima) {
+        if (c.atteso < 0) EXPECT_EQ(NumeroErrore([&] { CallByName(o, c.nome, c.tipo); }), 438) << c.nome;
+        else EXPECT_EQ(CallByName(o, c.nome, c.tipo).Long(), c.atteso) << c.nome;
+    }
+    CallByName(o, "Aggiungi");
+    for (const auto& c : dopo) EXPECT_EQ(CallByName(o, c.nome, c.tipo).Long(), c.atteso) << c.nome;
+    CallByName(o, "Due", TC::Scrivi, {Variante(7)});
+    EXPECT_EQ(o->scritto, 7);
+    EXPECT_EQ(CallByName(o, "Due", TC::Leggi).Long(), 20);
+    EXPECT_TRUE(o->HaMembro("quattro", TC::Metodo));
+    EXPECT_FALSE(o->HaMembro("Cinque", TC::Metodo));
+}
+
 TEST(VarianteConversioni, AutomationRulesInTheCLocale) {
     struct Caso { Variante v; std::int64_t intero; int errore; } interi[] = {
         {Variante(), 0, 0},

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +54,10 @@ TEST(FiglioIsam, Esegui) {
         int ew = get_iserrno();
         Riferisci(fd, std::to_string(l) + " " + std::to_string(el) + " " + std::to_string(w) +
                           " " + std::to_string(ew));
+        ::_exit(0);
+    }
+    if (r == "aggiungi") {
+        Riferisci(fd, std::to_string(isamwa(h, Rec("CCC", 1).c_str())));
         ::_exit(0);
     }
     if (r == "blocca") {
@@ -171,6 +176,99 @@ TEST_F(DueProcessi, AGroupOfReadsReadsOneMomentButLocksAndOwnWritesReadTheRecord
     }
     EXPECT_EQ(descrizione(h, "AAA"), "dal figlio");
     EXPECT_EQ(isam::VistaLetture(h), 0u);
+    isamcl(h);
+}
+
+// An archive that knows it holds nothing under a beginning of its keys answers so only while
+// nothing changed it since it looked: after a record added by another process, by this process
+// through another handle, or in the same group of reads, and around a batch that is dropped, the
+// records are asked again and the new one is found.
+TEST_F(DueProcessi, WhatAnArchiveKnowsItLacksHoldsOnlyUntilItChanges) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    ASSERT_EQ(isamwa(h, Rec("BBB", 1).c_str()), 0);
+    const std::string aaa = Rec("AAA", 1).substr(0, 17), ccc = Rec("CCC", 1).substr(0, 17);
+    // Group after group, as declarants are opened one after the other.
+    auto saChePrivo = [&](const std::string& inizio) {
+        for (int i = 0; i < 200; ++i) {
+            isam::Letture gruppo;
+            if (!isam::ForseHaRecord(h, inizio)) return true;
+        }
+        return false;
+    };
+    auto trova = [&](const char* cf) {
+        std::string b = Rec(cf, 1);
+        return isamrk(h, b.data(), 0) == 0;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> aggiunge;  // adds CCC's record, outside a group
+    };
+    const Caso casi[] = {
+        {"another process",
+         [&] {
+             Figlio f("aggiungi", radice_);
+             EXPECT_EQ(f.Riga(), "0");
+             f.Attendi();
+         }},
+        {"another handle of this process",
+         [&] {
+             int h2 = isamoo("/usr/diz4/qp", "u", "m");
+             ASSERT_GT(h2, 0);
+             EXPECT_EQ(isamwa(h2, Rec("CCC", 1).c_str()), 0);
+             isamcl(h2);
+         }},
+        {"a batch of this process",
+         [&] {
+             ASSERT_EQ(isam::InizioLotto(h), 0);
+             EXPECT_EQ(isamwa(h, Rec("CCC", 1).c_str()), 0);
+             {
+                 isam::Letture gruppo;
+                 EXPECT_TRUE(isam::ForseHaRecord(h, ccc));
+             }
+             EXPECT_EQ(isam::ConfermaLotto(h), 0);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(saChePrivo(ccc));
+        EXPECT_FALSE(saChePrivo(aaa));
+        c.aggiunge();
+        {
+            isam::Letture gruppo;
+            EXPECT_TRUE(isam::ForseHaRecord(h, ccc));
+            EXPECT_TRUE(trova("CCC"));
+        }
+        EXPECT_FALSE(saChePrivo(ccc));
+        ASSERT_EQ(isamdr(h, Rec("CCC", 1).c_str()), 0);
+    }
+    // A write of this process inside the group.
+    ASSERT_TRUE(saChePrivo(ccc));
+    {
+        isam::Letture gruppo;
+        EXPECT_FALSE(isam::ForseHaRecord(h, ccc));
+        ASSERT_EQ(isamwa(h, Rec("CCC", 1).c_str()), 0);
+        EXPECT_TRUE(isam::ForseHaRecord(h, ccc));
+        EXPECT_TRUE(trova("CCC"));
+    }
+    // A batch that took AAA's record away and was dropped gives it back.
+    ASSERT_EQ(isam::InizioLotto(h), 0);
+    ASSERT_EQ(isamdr(h, Rec("AAA", 1).c_str()), 0);
+    {
+        isam::Letture gruppo;
+        EXPECT_TRUE(isam::ForseHaRecord(h, aaa));
+        EXPECT_FALSE(trova("AAA"));
+    }
+    ASSERT_EQ(isam::AnnullaLotto(h), 0);
+    EXPECT_FALSE(saChePrivo(aaa));
+    {
+        isam::Letture gruppo;
+        EXPECT_TRUE(trova("AAA"));
+    }
+    // Outside a group nothing is known.
+    ASSERT_EQ(isamdr(h, Rec("CCC", 1).c_str()), 0);
+    ASSERT_TRUE(saChePrivo(ccc));
+    EXPECT_TRUE(isam::ForseHaRecord(h, ccc));
     isamcl(h);
 }
 

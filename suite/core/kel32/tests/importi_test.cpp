@@ -478,3 +478,94 @@ TEST(Importi, AnalizzaComeLaLetturaCifraPerCifra) {
     EXPECT_FALSE(kel32::Analizza("12x4", f, d));
     EXPECT_FALSE(kel32::Analizza("1.2.3", f, d));
 }
+
+// An amount field is written and read digit by digit as its layout says: the sign and scale in
+// the first byte's high nibble beside the first digit, then two digits a byte; digits past the
+// field's width are dropped; a byte with a nibble that is not a digit reads as zero, and so do
+// blanks. Every width, magnitudes on both sides of 64 bits.
+TEST(Importi, CampoCifraPerCifra) {
+    using kel32::U128;
+    const auto scritto = [](U128 m, bool neg, int scala, int len) {
+        std::string r(static_cast<size_t>(len), '\0');
+        const U128 mag = m;
+        for (int k = 2 * len - 1; k >= 1; --k, m /= 10) {
+            const auto c = static_cast<unsigned char>(m % 10);
+            r[static_cast<size_t>(k / 2)] = static_cast<char>(r[static_cast<size_t>(k / 2)] | (k % 2 ? c : c << 4));
+        }
+        if (mag != 0) r[0] = static_cast<char>(r[0] | ((scala & 7) << 4) | (neg ? 0x80 : 0));
+        return r;
+    };
+    const U128 grande = (static_cast<U128>(1) << 64) * 98765 + 43210;
+    const U128 magnitudini[] = {0, 1, 9, 10, 99, 100, 123456789, 9999999999999ULL, 10000000000000ULL,
+                                18446744073709551615ULL, grande, grande * 1000003};
+    for (int len = 1; len <= 16; ++len)
+        for (U128 m : magnitudini)
+            for (bool neg : {false, true})
+                for (int scala : {0, 2, 7}) {
+                    kel32::Valore v;
+                    v.mag = m;
+                    v.neg = neg && m != 0;
+                    v.scala = m != 0 ? scala : 0;
+                    std::string r(static_cast<size_t>(len), 'x');
+                    kel32::Scrivi(v, r.data(), len);
+                    const std::string atteso = scritto(m, v.neg, v.scala, len);
+                    ASSERT_EQ(r, atteso) << len << " " << static_cast<unsigned long long>(m) << " " << scala;
+                    // Read back: the digits the field kept, at the scale it says.
+                    U128 potenza = 1;
+                    for (int k = 0; k < 2 * len - 1; ++k) potenza *= 10;
+                    const U128 tenuto = m % potenza;
+                    kel32::Valore letto, atteseVal;
+                    ASSERT_TRUE(kel32::Leggi(r.data(), len, letto));
+                    atteseVal.mag = tenuto;
+                    atteseVal.neg = v.neg;
+                    atteseVal.scala = v.scala;
+                    kel32::Normalizza(atteseVal);
+                    EXPECT_TRUE(letto.mag == atteseVal.mag && letto.neg == atteseVal.neg && letto.scala == atteseVal.scala)
+                        << len << " " << static_cast<unsigned long long>(m) << " " << scala;
+                }
+    for (int len : {1, 7, 9, 10, 16}) {
+        for (int posto = 0; posto < len; ++posto)
+            for (unsigned char cattivo : {0x0A, 0xA0, 0xFF, 0x9F}) {
+                std::string r = scritto(123, false, 2, len);
+                if (posto == 0 && (cattivo & 0x0F) <= 9) continue;  // the first high nibble is the scale
+                r[static_cast<size_t>(posto)] = static_cast<char>(cattivo);
+                kel32::Valore letto;
+                letto.mag = 5;
+                ASSERT_TRUE(kel32::Leggi(r.data(), len, letto));
+                EXPECT_TRUE(letto.mag == 0 && !letto.neg && letto.scala == 0) << len << " " << posto << " " << int{cattivo};
+            }
+        kel32::Valore letto;
+        ASSERT_TRUE(kel32::Leggi(std::string(static_cast<size_t>(len), ' ').data(), len, letto));
+        EXPECT_TRUE(letto.mag == 0 && letto.scala == 0);
+    }
+}
+
+// A value loses its trailing fractional zeros, on both sides of 64 bits, and zero is +0 at scale 0.
+TEST(Importi, NormalizzaTogliGliZeriDeiDecimali) {
+    using kel32::U128;
+    const U128 oltre = (static_cast<U128>(1) << 64) * 10;  // past 64 bits, ends in a zero
+    struct Caso {
+        U128 mag;
+        int scala;
+        bool neg;
+        U128 magAtteso;
+        int scalaAttesa;
+        bool negAtteso;
+    };
+    const Caso casi[] = {
+        {0, 0, false, 0, 0, false},         {0, 5, true, 0, 0, false},
+        {200000, 2, false, 2000, 0, false}, {200010, 3, true, 20001, 2, true},
+        {123, 0, false, 123, 0, false},     {1000, 7, false, 1, 4, false},
+        {oltre, 1, false, oltre / 10, 0, false}, {oltre * 100, 7, true, oltre / 10, 4, true},
+        {oltre + 1, 3, false, oltre + 1, 3, false},
+    };
+    for (const Caso& c : casi) {
+        kel32::Valore v;
+        v.mag = c.mag;
+        v.scala = c.scala;
+        v.neg = c.neg;
+        kel32::Normalizza(v);
+        EXPECT_TRUE(v.mag == c.magAtteso && v.scala == c.scalaAttesa && v.neg == c.negAtteso)
+            << static_cast<unsigned long long>(c.mag) << " " << c.scala;
+    }
+}

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/errore.h"
 #include "base/resolver.h"
@@ -344,6 +346,44 @@ TEST_F(RecordTest, ArchivioCheNonCorrispondeAlDescrittoreNonSiApre) {
     ASSERT_TRUE(p.Load("DEMO"));
     EXPECT_LT(p.ApriArchivio(0), 0);
     EXPECT_NE(p.UltimoErrore().find("non corrisponde"), std::string::npos);
+}
+
+// The archive on disk is compared with the descriptor's own definition field by field: any one
+// difference (length, an index's duplicates, a segment, the order of the indexes, one index less
+// or more) refuses it; the same definition opens.
+TEST_F(RecordTest, OgniDifferenzaDalDescrittoreRifiutaLArchivio) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    const DefinizioneArchivio proprio = Pds::DefinizioneDa(p.Descrizione(), 0);
+    ASSERT_EQ(proprio.indici.size(), 3u);
+    const std::vector<std::pair<const char*, std::function<void(DefinizioneArchivio&)>>> casi = {
+        {"uguale", [](DefinizioneArchivio&) {}},
+        {"lunghezza", [](DefinizioneArchivio& d) { d.lunghezzaRecord = 2000; }},
+        {"duplicati", [](DefinizioneArchivio& d) { d.indici[1].duplicati = false; }},
+        {"tipo", [](DefinizioneArchivio& d) { d.indici[2].segmenti[0].tipo = 0; }},
+        {"inizio", [](DefinizioneArchivio& d) { d.indici[0].segmenti[1].inizio = 2; }},
+        {"segmento in meno", [](DefinizioneArchivio& d) { d.indici[0].segmenti.pop_back(); }},
+        {"ordine", [](DefinizioneArchivio& d) { std::swap(d.indici[1], d.indici[2]); }},
+        {"indice in meno", [](DefinizioneArchivio& d) { d.indici.pop_back(); }},
+        {"indice in piu", [](DefinizioneArchivio& d) { d.indici.push_back(d.indici[2]); }},
+    };
+    for (const auto& [nome, cambia] : casi) {
+        DefinizioneArchivio d = proprio;
+        cambia(d);
+        ASSERT_EQ(ais_build("/usr/diz4/demo", d), 0) << nome;
+        {
+            Pds q;
+            ASSERT_TRUE(q.Load("DEMO"));
+            const int h = q.ApriArchivio(0);
+            if (std::string(nome) == "uguale") {
+                EXPECT_GE(h, 0) << q.UltimoErrore();
+            } else {
+                EXPECT_LT(h, 0) << nome;
+                EXPECT_NE(q.UltimoErrore().find("non corrisponde"), std::string::npos) << nome;
+            }
+        }
+        ASSERT_EQ(isam::Elimina("/usr/diz4/demo"), 0) << nome;
+    }
 }
 
 TEST_F(RecordTest, RecordNuovoAOgniRichiesta) {

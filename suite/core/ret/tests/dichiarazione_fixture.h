@@ -13,6 +13,24 @@
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 
+// Writes a file under the data root `radice` (folders created).
+inline void ScriviInRadice(const std::filesystem::path& radice, const std::string& relativo, const std::string& testo) {
+    auto p = radice / relativo;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << testo;
+}
+
+// The end of a test over the data root `radice`: the simulation level, descriptors, dictionaries
+// and message service a test set put back, then the root removed.
+inline void ChiudiRadiceProva(const std::filesystem::path& radice) {
+    suite::ImpostaLivelloSimulazione(0);
+    Pds::ImpostaCartellaDescrittori({});
+    suite::ImpostaCartellaDizionari({});
+    suite::InstallaServizioMessaggi(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(radice, ec);
+}
+
 class RadiceDemo : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,20 +47,9 @@ protected:
         std::string err;
         ASSERT_EQ(suite::PosaDichiarantiDemo(radice_, &err), 5) << err;
     }
-    void TearDown() override {
-        suite::ImpostaLivelloSimulazione(0);
-        Pds::ImpostaCartellaDescrittori({});
-        suite::ImpostaCartellaDizionari({});
-        suite::InstallaServizioMessaggi(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(radice_, ec);
-    }
+    void TearDown() override { ChiudiRadiceProva(radice_); }
     // Writes a file under the data root (folders created).
-    void Scrivi(const std::string& relativo, const std::string& testo) {
-        auto p = radice_ / relativo;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << testo;
-    }
+    void Scrivi(const std::string& relativo, const std::string& testo) { ScriviInRadice(radice_, relativo, testo); }
 
     std::filesystem::path radice_;
     std::shared_ptr<suite::ServizioMessaggiCopione> messaggi_;

@@ -1,6 +1,7 @@
 // Quadro states that follow the archives, the record lists, the host's manual flags, simulation
 // and a return kept by period.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "dichiarazione_fixture.h"
 #include "dizionario_prova.h"
 #include "isam/isam.h"
+#include "records/istantanea_cartelle.h"
 
 namespace {
 
@@ -140,6 +142,32 @@ Descrittore = tq
     EXPECT_EQ(Compilati(d), "001");
 }
 
+// A recomputation looks for the quadri's descriptors once for all its declarants (one scope of
+// fixed descriptors); a descriptor edited on disk meanwhile is read by the next recomputation,
+// and by an opening outside any.
+TEST_F(Quadri, UnDescrittoreCambiatoValeDalLottoSeguente) {
+    Dichiarazione d;
+    Apri(d);
+    std::string altrove = DescrittoreProva;
+    altrove.replace(altrove.find("/usr/diz4/tq "), 13, "/usr/diz4/tqaltro ");
+    {
+        records::DescrittoriFissi lotto;
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        EXPECT_EQ(Compilati(d), "10100");
+        Scrivi("descrittori/tq.x", altrove);
+        ASSERT_TRUE(d.ApriDichiarante(Bianchi));
+        EXPECT_EQ(Compilati(d), "01000");
+    }
+    {
+        records::DescrittoriFissi lotto;
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        EXPECT_EQ(Compilati(d), "00000");  // the archive the edited descriptor names does not exist
+    }
+    Scrivi("descrittori/tq.x", DescrittoreProva);
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_EQ(Compilati(d), "10100");
+}
+
 // What the opening found absent holds for later reads only inside the group of reads that the
 // opening ran in, and only until this process writes to the archive: a computation in that group
 // may then leave those reads out.
@@ -166,6 +194,49 @@ TEST_F(Quadri, LAssenzaTrovataDallAperturaValeSoloNelSuoGruppoDiLetture) {
         EXPECT_FALSE(d.SenzaRecord(h, rossi.c_str()));
         EXPECT_FALSE(d.SenzaRecord(h, verdi.c_str()));  // another declarant's opening knows nothing of him
     }
+}
+
+// However many openings found none of a declarant's records in an archive, the next one finds the
+// records that another connection (another program, an import) or this process wrote meanwhile,
+// and misses those deleted.
+TEST_F(Quadri, IRecordScrittiDopoMolteAperturaSenzaSiTrovanoAllaSeguente) {
+    Dichiarazione d;
+    Apri(d);
+    auto molte = [&](const char* attesi) {
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(d.ApriDichiarante(Verdi));
+            ASSERT_EQ(Compilati(d), attesi) << i;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(molte("00000"));
+    // Bianchi's row copied under Verdi's tax code through a connection of its own.
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((radice_ / "diz4" / "tq.db").c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt* leggi = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT data, k0 FROM rec WHERE substr(k0, 2, 16) = ?1", -1, &leggi, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_blob(leggi, 1, Bianchi, 16, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(leggi), SQLITE_ROW);
+        std::string dati(static_cast<const char*>(sqlite3_column_blob(leggi, 0)), sqlite3_column_bytes(leggi, 0));
+        std::string k0(static_cast<const char*>(sqlite3_column_blob(leggi, 1)), sqlite3_column_bytes(leggi, 1));
+        sqlite3_finalize(leggi);
+        dati.replace(1, 16, Verdi);
+        k0.replace(1, 16, Verdi);
+        sqlite3_stmt* scrivi = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO rec(data, k0) VALUES(?1, ?2)", -1, &scrivi, nullptr), SQLITE_OK);
+        sqlite3_bind_blob(scrivi, 1, dati.data(), static_cast<int>(dati.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(scrivi, 2, k0.data(), static_cast<int>(k0.size()), SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(scrivi), SQLITE_DONE);
+        sqlite3_finalize(scrivi);
+        sqlite3_close(db);
+    }
+    ASSERT_NO_FATAL_FAILURE(molte("01000"));
+    Togli(Verdi, '2', 1);
+    ASSERT_NO_FATAL_FAILURE(molte("00000"));
+    Aggiungi(Verdi, '1', 1, "scritto");
+    ASSERT_NO_FATAL_FAILURE(molte("10000"));
 }
 
 TEST_F(Quadri, IlRegistroPercorreIRecordDelQuadroInOrdine) {
