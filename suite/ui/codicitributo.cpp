@@ -62,6 +62,7 @@ std::string DescrizioneTributo(int codice) {
         if (r->Leggi(false) != 0) return {};
         return Rifilato(r->Field("DESCTRIB").RawValue());
     } catch (...) {
+        // a table that cannot be read gives no description
         return {};
     }
 }

@@ -65,6 +65,7 @@ bool Intero(const std::string& t, int& v) {
     try {
         v = std::stoi(t);
     } catch (...) {
+        // a number out of the int range is not a whole number here
         return false;
     }
     return true;

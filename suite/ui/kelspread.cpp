@@ -17,7 +17,6 @@ namespace suite::ui {
 
 namespace {
 
-constexpr int RuoloCella = Qt::UserRole + 1;
 // A combo cell's item: its entries (shown text, code, ...) and the code of the field.
 constexpr int RuoloLista = Qt::UserRole + 2;
 constexpr int RuoloCodice = Qt::UserRole + 3;

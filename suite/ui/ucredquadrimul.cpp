@@ -39,6 +39,7 @@ Risposta Consenso(const Variante& v) {
         if (n == 0) return Risposta::Nessuna;
         return n == 2 ? Risposta::Confermata : Risposta::Rifiutata;
     } catch (const Errore&) {
+        // an answer that is not a number counts as a refusal
         return Risposta::Rifiutata;
     }
 }

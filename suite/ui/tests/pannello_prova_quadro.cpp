@@ -11,6 +11,7 @@
 #include "base/resolver.h"
 #include "com/registro.h"
 #include "ret/childapp.h"
+#include "ret/demo_posa.h"
 #include "ret/dizionario.h"
 #include "ui/kelcontrolli.h"
 #include "ui/logmessaggi.h"
@@ -570,10 +571,7 @@ std::shared_ptr<Record> RecordConChiave(Pds& p, const std::string& cf, char sezi
     auto r = p.Record(0);
     r->fdArchivio(p.Handle(0));
     r->Clear();
-    r->Field("QQTR").SetValue("A");
-    r->Field("QQCOFI").SetValue(cf);
-    r->Field("QQTRSEZ").SetValue(std::string(1, sezione));
-    r->Field("QUNUQUA").SetValue(modulo);
+    suite::ChiaveQuadroDemo(*r, "A", cf, std::string(1, sezione), modulo);
     return r;
 }
 
