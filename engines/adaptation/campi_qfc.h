@@ -1,6 +1,7 @@
 #pragma once
-// The records of the archive "qfc": quadro FC's pair (subtypes "1" and "3") and quadro CR's
-// instalment records ("B" "3"), as their steps carry them and the demo lays last year's.
+// Quadro FC's pair of records in the archive "qfc" (subtypes "1" and "3"), as its step carries
+// them and the demo lays last year's (quadro CR's records of the same archive are named in
+// engines/totals/campi_cr.h).
 // Offsets are 0-based bytes.
 #include "engines/adaptation/adeg_interno.h"
 
@@ -16,28 +17,11 @@ inline constexpr int SecondoStato = 25;
 inline constexpr int SecondoRecord = LunghezzaQuadro;
 inline constexpr int Importo339 = 339;      // second record
 inline constexpr int Importo353 = 353;
-// Two of the amounts the step moves (see the step's table).
+// The amounts the step moves, by the layout's names but for the two the demo lays.
 inline constexpr int Importo1905 = 1905, Importo1336 = 1336;
+inline constexpr int AC1386 = 1386, AC1393 = 1393, AC1413 = 1413, AC1490 = 1490, AC1497 = 1497, AC1504 = 1504;
+inline constexpr int AC1511 = 1511, AC1518 = 1518, AC1525 = 1525, AC1532 = 1532, AC1546 = 1546, AC1842 = 1842;
+inline constexpr int AC1849 = 1849, AC1912 = 1912, AC1961 = 1961, AC1968 = 1968, AC2024 = 2024, AC2031 = 2031;
 }  // namespace fc
-
-namespace cr {
-inline constexpr int SecondoNumero = 20;  // 2-byte integer, 1 in the instalment records
-inline constexpr int TerzoNumero = 22;    // 2-byte integer
-inline constexpr int PrimoStato = 24;
-inline constexpr int SecondoStato = 25;
-inline constexpr int TerzoStato = 26;
-inline constexpr int Tipo = 27;           // "1", or another kind
-inline constexpr int Byte28 = 28;
-inline constexpr int Testo29 = 29;        // 16
-inline constexpr int Piano = 45;          // "1" five instalments, "2" ten
-inline constexpr int Importo = 46;        // the whole credit
-inline constexpr int Rata = 53;           // the yearly instalment
-inline constexpr int Contatore = 60;      // 2-byte integer
-// Resume.
-inline constexpr char SottotipoEsclusi = '8';
-inline constexpr int CodiceCredito = 27;  // 2-byte integer in subtype "8"
-inline constexpr char SottotipoAzzerati = '2';
-inline constexpr int Azzerati[] = {388, 395};
-}  // namespace cr
 
 }  // namespace adeg

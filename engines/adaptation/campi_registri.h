@@ -28,7 +28,19 @@ namespace anagra {
 inline constexpr int CodiceFiscale = 0;  // 16
 inline constexpr int Cognome = 16;       // 40
 inline constexpr int Nome = 56;          // 25
+inline constexpr int Cap = 86;           // 5
+inline constexpr int Indirizzo = 91;     // 30
+inline constexpr int Provincia = 121;    // 2
+inline constexpr int Comune = 123;       // 25
+inline constexpr int CodiceComune = 153; // 4
+inline constexpr int Telefono = 157;     // 9
+inline constexpr int PartitaIva = 166;   // 11
+inline constexpr int Campo184 = 184;     // 5
 inline constexpr int Campo189 = 189;     // 25, from the register of subjects' 167
+inline constexpr int Campo219 = 219;     // 2
+inline constexpr int Data = 221;         // date
+inline constexpr int LunghezzaData = 4;
+inline constexpr int Campo225 = 225;     // 1
 inline constexpr int Marca = 255;        // "@" handled in this run, "*" keeps its address fields
 }  // namespace anagra
 
@@ -39,7 +51,18 @@ inline constexpr int CodiceFiscale = 3;    // 16
 inline constexpr int Cognome = 19;         // 40
 inline constexpr int Nome = 59;            // 25
 inline constexpr int PartitaIva = 85;      // 11
+inline constexpr int Campo84 = 84;         // 1, into anagra's 225
 inline constexpr int PrimoIndirizzo = 96;  // 35: blank = the second address group is used
+inline constexpr int LunghezzaPrimoIndirizzo = 35;
+// The two address groups: address (30 of the first group's 35), postcode, town, province,
+// municipality code and telephone.
+inline constexpr int Indirizzo1 = PrimoIndirizzo, Cap1 = 131, Comune1 = 136, Provincia1 = 161;
+inline constexpr int CodiceComune1 = 981, Telefono1 = 789;
+inline constexpr int Indirizzo2 = 194, Cap2 = 229, Comune2 = 234, Provincia2 = 259;
+inline constexpr int CodiceComune2 = 985, Telefono2 = 261;
+inline constexpr int Data163 = 163;        // 4, into anagra's date
+inline constexpr int Campo167 = 167;       // 25, into anagra's 189
+inline constexpr int Campo192 = 192;       // 2, into anagra's 219
 }  // namespace unica
 
 }  // namespace adeg

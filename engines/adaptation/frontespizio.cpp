@@ -30,12 +30,18 @@ constexpr const char* TestoScritturaSimulazione = "Scrittura Quadro FD";
 
 // Fields carried as they stand.
 constexpr Campo Riportati[] = {
-    {1, 16},    {17, 2},    {19, 40},   {59, 25},   {84, 5},    {89, 11},   {106, 1},   {107, 1},
-    {145, 2},   {177, 5},   {182, 30},  {212, 2},   {246, 2},   {277, 1},   {280, 1},   {281, 1},
-    {308, 1},   {309, 1},   {310, 1},   {359, 4},   {376, 1},   {459, 31},  {490, 25},  {515, 31},
-    {546, 33},  {579, 4},   {707, 25},  {740, 35},  {1115, 1},  {1172, 35}, {1287, 1},  {1289, 1},
-    {1324, 2},  {1326, 2},  {1370, 4},  {1374, 4},  {1382, 4},  {1386, 4},  {1398, 12}, {1431, 1},
-    {1434, 1},  {1437, 1},  {1438, 1},  {1443, 1},  {1444, 16}, {1460, 40}, {1500, 25}, {1832, 4},
+    {CodiceFiscale, 16}, {fd::CodiceAzienda, 2}, {fd::Cognome, 40}, {fd::Nome, 25},
+    {fd::AF0084, 5}, {fd::PartitaIva, 11}, {fd::AF0106, 1}, {fd::AF0107, 1},
+    {fd::AF0145, 2}, {fd::AF0177, 5}, {fd::AF0182, 30}, {fd::AF0212, 2},
+    {fd::AF0246, 2}, {fd::AF0277, 1}, {fd::AF0280, 1}, {fd::AF0281, 1},
+    {fd::AF0308, 1}, {fd::FlagBlocco, 1}, {fd::AF0310, 1}, {fd::AF0359, 4},
+    {fd::AF0376, 1}, {fd::AF0459, 31}, {fd::AF0490, 25}, {fd::AF0515, 31},
+    {fd::AF0546, 33}, {fd::AF0579, 4}, {fd::AF0707, 25}, {fd::AF0740, 35},
+    {fd::AF1115, 1}, {fd::AF1172, 35}, {fd::AF1287, 1}, {fd::AF1289, 1},
+    {fd::AF1324, 2}, {fd::AF1326, 2}, {fd::AF1370, 4}, {fd::AF1374, 4},
+    {fd::AF1382, 4}, {fd::AF1386, 4}, {fd::AF1398, 12}, {fd::AF1431, 1},
+    {fd::AF1434, 1}, {fd::AF1437, 1}, {fd::AF1438, 1}, {fd::AF1443, 1},
+    {fd::AF1444, 16}, {fd::AF1460, 40}, {fd::AF1500, 25}, {fd::AF1832, 4},
 };
 
 // Fields of last year's record "G" of the declarant: from G at `da` to T at `a`.
@@ -45,27 +51,27 @@ struct DaG {
     int lunghezza;
 };
 constexpr DaG CampiG[] = {
-    {fd_g::Nominativo, 1836, 40}, {145, 1876, 25}, {fd_g::CodiceFiscale, 1800, 16}, {337, 1901, 1},  {338, 1902, 4},
-    {342, 1906, 35}, {377, 1941, 2},  {379, 1943, 35}, {414, 1978, 2},  {416, 1980, 5},
-    {421, 1985, 35}, {536, 2020, 4},  {668, 2024, 4},  {672, 2028, 4},  {676, 2032, 1},
-    {667, 2033, 1},  {683, 736, 2},   {685, 1816, 16},
+    {fd_g::Nominativo, fd::AF1836, 40}, {fd_g::G0145, fd::AF1876, 25}, {fd_g::CodiceFiscale, fd::AF1800, 16},
+    {fd_g::G0337, fd::AF1901, 1}, {fd_g::G0338, fd::AF1902, 4}, {fd_g::G0342, fd::AF1906, 35},
+    {fd_g::G0377, fd::AF1941, 2}, {fd_g::G0379, fd::AF1943, 35}, {fd_g::G0414, fd::AF1978, 2},
+    {fd_g::G0416, fd::AF1980, 5}, {fd_g::G0421, fd::AF1985, 35}, {fd_g::G0536, fd::AF2020, 4},
+    {fd_g::G0668, fd::AF2024, 4}, {fd_g::G0672, fd::AF2028, 4}, {fd_g::G0676, fd::AF2032, 1},
+    {fd_g::G0667, fd::AF2033, 1}, {fd_g::G0683, fd::AF0736, 2}, {fd_g::G0685, fd::AF1816, 16},
 };
 // The code of G's record: the letters of G 456 followed by G 460, at 2034.
 namespace g {
 inline constexpr int Provincia = 456;
 inline constexpr int Codice = 460;
-inline constexpr int Destinazione = 2034;
+inline constexpr int Destinazione = fd::CodiceG;
 }  // namespace g
 
 // The single flags carried when the block is not set afresh.
 bool FlagRiportato(int i) {
-    if (i == 777 || i == 779 || (i >= 781 && i <= 784) || i == 803 || i == 805 || i == 806 || i == 813 ||
-        i == 814 || i == 816)
-        return true;
-    if (i >= 786 && i <= 801) return i != 796;
-    return i >= 808 && i <= 811;
+    for (const auto& f : fd::FlagRiportati)
+        if (i >= f.primo && i <= f.ultimo) return true;
+    return false;
 }
-constexpr int FlagBloccoS[] = {781, 783};
+constexpr int FlagBloccoS[] = {fd::FlagBlocco781, fd::FlagBlocco783};
 
 // The letters of the 4 characters at `provincia` followed by the 10 at `codice`.
 void CodiceConProvincia(char* t, int a, const char* s, int provincia, int codice) {

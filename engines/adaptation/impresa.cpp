@@ -4,58 +4,14 @@
 #include <cstring>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/adaptation/campi_impresa.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "services/kelrd4prospimpr.h"
 
 namespace adeg::impresa {
-namespace {
-
-constexpr int SecondoNumero = 20;  // 2-byte integer
-
-// A row of the loss-carry tables: T (X, Y, Z) takes S (x, y, z), seven bytes before.
-struct Riga {
-    int x, y, z;
-};
-constexpr Riga RigheProspetto[] = {
-    {1439, 1474, 1509}, {1446, 1481, 1516}, {1453, 1488, 1523}, {1460, 1495, 1530}, {1544, 1579, 1614},
-    {1551, 1586, 1621}, {1558, 1593, 1628}, {1565, 1600, 1635}, {239, 309, 379},    {246, 316, 386},
-    {253, 323, 393},    {260, 330, 400},    {267, 337, 407},
-};
-constexpr int Scostamento = 7;
-
-// Moved amounts: from S at `da` to T at `a` (and `a2` when set).
-struct Spostamento {
-    int da, a, a2;
-};
-constexpr Spostamento ImportiSpostati[] = {
-    {85, 71, 190}, {92, 85, 218}, {288, 197, 274}, {295, 288, 435}, {470, 470, 0},  {540, 491, 0},
-    {589, 540, 0}, {638, 589, 0}, {687, 638, 0},   {819, 812, 0},   {826, 819, 0},  {833, 687, 0},
-    {912, 826, 0}, {919, 919, 0}, {1910, 2019, 0},
-};
-constexpr int Byte840 = 840;
-constexpr int Segni[] = {1012, 1431, 1719, 1917};
-
-// The RF prospect flags: the prospect kind, its positions in the prospect record and the flag of
-// the main record.
-struct Segno {
-    int tipo;
-    std::initializer_list<int> posizioni;
-    int flag;
-};
-const Segno SegniRF[] = {
-    {3, {232, 239, 246, 253, 260, 449}, 539},
-    {12, {43, 50, 57, 64, 99, 106, 113, 120, 127, 148, 155, 162, 176, 183, 1749, 1756, 1763, 1770, 1777, 1784, 1791}, 545},
-    {13, {484, 785}, 541},
-    {17, {1677, 1684, 1691, 1698}, 538},
-    {18, {1882, 1889, 1896, 1903, 1910, 1991, 1998, 2005, 2012, 2019, 2026}, 540},
-    {25, {1918, 1925, 1932, 1939, 1946, 1953, 1960, 1967, 1974, 1981}, 543},
-    {26, {71}, 549},
-    {27, {274}, 1133},
-};
-
-}  // namespace
+using namespace prospetto;
 
 void Chiave(char* t, const char* s, char sottotipo) {
     t[TipoRecord] = 'A';
@@ -66,11 +22,11 @@ void Chiave(char* t, const char* s, char sottotipo) {
 }
 
 void sbRiportaRigheProspetto(char* t, const char* s) {
-    for (const Riga& r : RigheProspetto) {
-        passo::MuoviImporto(t, r.x, s, r.x - Scostamento);
-        passo::MuoviImporto(t, r.y, s, r.y - Scostamento);
-        piu_dec(s + r.z - Scostamento, s + r.y - Scostamento, t + r.z);
-        if (cfcmp(t + r.x, t + r.z, 5, 7) == 0) cfinit(t, r.y, 7, 5);
+    for (const Riga& r : Righe) {
+        passo::MuoviImporto(t, r.importo, s, r.importo - Scostamento);
+        passo::MuoviImporto(t, r.utilizzato, s, r.utilizzato - Scostamento);
+        piu_dec(s + r.cumulato - Scostamento, s + r.utilizzato - Scostamento, t + r.cumulato);
+        if (cfcmp(t + r.importo, t + r.cumulato, 5, 7) == 0) cfinit(t, r.utilizzato, 7, 5);
     }
 }
 
@@ -79,7 +35,7 @@ void RiportaImportiProspetto(char* t, const char* s) {
         passo::MuoviImporto(t, m.a, s, m.da);
         if (m.a2) passo::MuoviImporto(t, m.a2, s, m.da);
     }
-    t[Byte840] = s[Byte840];
+    t[PR0840] = s[PR0840];
 }
 
 void SegniProspetto(char* t) {
@@ -97,14 +53,21 @@ void sbSegnaProspettiRF(const char* prospetto, char* t, int tipo) {
     }
 }
 
+bool LeggiProspettoModulo(int h, const char* s, char tipo, char sottotipo, int numero, char* r) {
+    std::memset(r, ' ', LunghezzaQuadro);
+    r[TipoRecord] = tipo;
+    std::memcpy(r + CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
+    r[Sottotipo] = sottotipo;
+    std::memcpy(r + NumeroModulo, s + NumeroModulo, 2);
+    stint(0, r + numero);
+    return isamrk(h, r, 0) == 0;
+}
+
 bool CodiceDaAzzerare(const char* c) { return c[0] == '1' && (c[1] == '5' || c[1] == '6' || c[1] == '7'); }
 
 namespace ripresa {
-inline constexpr int ImportoProspetto = 955;
-inline constexpr int PrimoCopiato = 22;
-inline constexpr int Azzerati[] = {22, 106, 113, 162, 183, 948, 955, 1401, 1735, 1784, 1953};
-inline constexpr int Byte2036 = 2036;
-inline constexpr int Ricalcolati[] = {25, 12};
+using namespace prospetto::ripresa;
+inline constexpr int Ricalcolati[] = {25, 12};  // the prospects recomputed
 }  // namespace ripresa
 
 void RiprendiImportoProspetto(int simulazione, const char* s, char* t, int a) {
@@ -118,7 +81,7 @@ void RiprendiImportoProspetto(int simulazione, const char* s, char* t, int a) {
 void RiprendiProspetto(char* t, const char* s, const char* quadro) {
     std::memcpy(t + ripresa::PrimoCopiato, s + ripresa::PrimoCopiato, LunghezzaQuadro - ripresa::PrimoCopiato);
     for (int off : ripresa::Azzerati) cfinit(t, off, 7, 5);
-    t[ripresa::Byte2036] = ' ';
+    t[ripresa::PR2036] = ' ';
     for (int n : ripresa::Ricalcolati) fnCalcoliProspImprW32(t, n, AnnoPrecedente, -1, "QOV", quadro);
 }
 

@@ -7,6 +7,9 @@
 
 namespace adeg::impresa {
 
+// The prospects archive of both quadri (RF exemption elements, RG41 records).
+inline constexpr const char* ArchivioProspetti = "qaprosp";
+
 // The record "A", tax code and subtype of `s`, module and second number of `s`, after the
 // template already in `t`.
 void Chiave(char* t, const char* s, char sottotipo);
@@ -22,6 +25,11 @@ void SegniProspetto(char* t);
 void sbSegnaProspettiRF(const char* prospetto, char* t, int tipo);
 // The module code of a resume is cleared from these values ("15", "16", "17").
 bool CodiceDaAzzerare(const char* c);
+
+// Reads from `h` (a "qaprosp" archive) the record `tipo`, tax code of S, `sottotipo`, module of S
+// and 0 at `numero` (2-byte integer) into `r` (LunghezzaQuadro bytes, blank elsewhere): true when
+// found.
+bool LeggiProspettoModulo(int h, const char* s, char tipo, char sottotipo, int numero, char* r);
 
 // ---- resume from a simulation ----------------------------------------------------------------
 // The amount at `a` of the main record T from the simulation's prospect record of the module of

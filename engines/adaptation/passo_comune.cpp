@@ -8,14 +8,6 @@
 
 namespace adeg {
 
-Archivio::Archivio(const char* nome, const char* modo) : handle_(RED_isamoo(nome, modo, "m")) {}
-
-Archivio::~Archivio() {
-    if (handle_ >= 0) isamcl(handle_);
-}
-
-int Archivio::Lunghezza() const { return handle_ >= 0 ? isam::LunghezzaRecord(handle_) : 0; }
-
 Lotto::Lotto(int handle, const char* testo)
     : handle_(handle), aperto_(handle >= 0 && isam::InizioLotto(handle) == 0), testo_(testo ? testo : "") {}
 

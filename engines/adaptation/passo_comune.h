@@ -5,25 +5,32 @@
 #include <string>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "engines/common/archivio.h"
 #include "services/kelmessaggi.h"
 
 namespace adeg {
 
 // An archive opened for the length of a scope (RED_isamoo: last year's and the simulations'
 // names are redirected). Aperto() is false when the open failed.
-class Archivio {
-public:
-    Archivio(const char* nome, const char* modo);
-    ~Archivio();
-    Archivio(const Archivio&) = delete;
-    Archivio& operator=(const Archivio&) = delete;
-    bool Aperto() const { return handle_ >= 0; }
-    int Handle() const { return handle_; }
-    // The archive's record length (0 when not open).
-    int Lunghezza() const;
+using archivi::Archivio;
 
-private:
-    int handle_;
+// The archives of the land or buildings step, opened in this order: last year's quadro twice (the
+// walk and the lookups), this year's quadro for update, last year's notes and this year's notes
+// for update. Pronti() when all are open and both quadro archives hold records of `lunghezza`
+// bytes; the step does nothing otherwise.
+struct ArchiviImmobili {
+    Archivio giro, ricerche, corrente, notePrecedenti, noteCorrenti;
+    ArchiviImmobili(const std::string& precedente, const char* nomeCorrente, const char* notePrecedente,
+                    const char* noteCorrente)
+        : giro(precedente.c_str(), "r"),
+          ricerche(precedente.c_str(), "r"),
+          corrente(nomeCorrente, "u"),
+          notePrecedenti(notePrecedente, "r"),
+          noteCorrenti(noteCorrente, "u") {}
+    bool Pronti(int lunghezza) const {
+        return giro.Aperto() && ricerche.Aperto() && corrente.Aperto() && notePrecedenti.Aperto() &&
+               noteCorrenti.Aperto() && giro.Lunghezza() == lunghezza && corrente.Lunghezza() == lunghezza;
+    }
 };
 
 // The writes of every handle of the archive, from here to the end of the scope, in one batch:

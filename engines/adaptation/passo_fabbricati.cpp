@@ -70,15 +70,10 @@ int fnAdeguaFabbricati(const char* opzioni) {
 
     ReportPasso report(ModuloReportFabbricati);
     if (!report.Apri()) return -1;
-    const std::string precedente = NomePrecedente("/qb");
-    Archivio giro(precedente.c_str(), "r"), ricerche(precedente.c_str(), "r");
-    Archivio corrente(FabbricatiCorrente, "u");
-    Archivio notePrecedenti(NotePrecedente, "r"), noteCorrenti(NoteCorrente, "u");
+    ArchiviImmobili a(NomePrecedente("/qb"), FabbricatiCorrente, NotePrecedente, NoteCorrente);
     Archivio coefficienti(TabellaCoefficienti, "r");
-    if (!giro.Aperto() || !ricerche.Aperto() || !corrente.Aperto() || !notePrecedenti.Aperto() ||
-        !noteCorrenti.Aperto() || !coefficienti.Aperto() || giro.Lunghezza() != LunghezzaQuadro ||
-        corrente.Lunghezza() != LunghezzaQuadro)
-        return 0;
+    if (!coefficienti.Aperto() || !a.Pronti(LunghezzaQuadro)) return 0;
+    auto& [giro, ricerche, corrente, notePrecedenti, noteCorrenti] = a;
     // The lease contracts, the linked entries and the rates: a building is carried without them
     // when they are missing.
     const std::string contratti = NomePrecedente("/fabmul");

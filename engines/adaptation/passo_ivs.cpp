@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/adaptation/campi_ivs.h"
 #include "engines/adaptation/passi_immobili.h"
 #include "engines/adaptation/passo_comune.h"
 #include "isam/isam.h"
@@ -27,62 +28,8 @@ struct Storico {
 };
 constexpr Storico kStorici[] = {{'1', '3'}, {'2', '4'}, {'A', 'E'}, {'B', 'F'}};
 
-namespace ivs {
-inline constexpr int Creazione = 19;       // the request flag
-inline constexpr int Posizione = 21;       // "T" holder, "C" collaborator
-inline constexpr int Manuale = 22;         // "N"
-inline constexpr int Minore21 = 72;
-inline constexpr int Compie21 = 73;
-inline constexpr int MesiOrd = 88;         // 2-byte integer
-inline constexpr int MesiU21 = 120;
-inline constexpr int MesiF2Ord = 152;
-inline constexpr int PeriodoDa = 230;      // 2-byte integers: months 1 to 12
-inline constexpr int PeriodoA = 232;
-inline constexpr int TipoIscritto = 354;   // "1" holder, "2" collaborator
-inline constexpr int Flag355 = 355;
-inline constexpr int Flag406 = 406;
-inline constexpr int Codice826 = 826;      // 2
-inline constexpr int Importo828 = 828;
-inline constexpr int Titolare = 870;       // "X" for the holder
-inline constexpr int CodiceTitolare = 878;  // 16: the holder of a collaborator
-inline constexpr int Importo908 = 908;     // 7 when 946 is set
-inline constexpr int Flag943 = 943;
-inline constexpr int Flag945 = 945;        // "A"
-inline constexpr int Flag946 = 946;        // carried unless "3"
-inline constexpr int Flag948 = 948;        // "S"
-inline constexpr int Importo978 = 978;     // = 1087
-inline constexpr int ContributiPrecedenti = 1087;  // last year's contributions, to the euro
-inline constexpr int Mesi1115 = 1115;      // 2-byte integers
-inline constexpr int Mesi1117 = 1117;
-inline constexpr int Mesi1119 = 1119;
-inline constexpr int Mesi1121 = 1121;
-inline constexpr int Mesi1125 = 1125;
-inline constexpr int Mesi1127 = 1127;
-inline constexpr int Mesi1129 = 1129;
-inline constexpr int Riduzione = 1141;     // "X": the contributions are halved
-inline constexpr int Flag1143 = 1143;
-inline constexpr int Flag1145 = 1145;
-inline constexpr int Flag1146 = 1146;
-inline constexpr int Flag1148 = 1148;
-inline constexpr int Flag1149 = 1149;
-inline constexpr int Flag1150 = 1150;
-inline constexpr int Testo1178 = 1178;     // 20: moved to 1208
-inline constexpr int Testo1208 = 1208;
-inline constexpr int Testo1253 = 1253;     // 4
-inline constexpr int Testo1271 = 1271;     // 2
-inline constexpr int Percentuale1273 = 1273;  // 3
-inline constexpr int Percentuale1276 = 1276;  // 3
-inline constexpr int Mesi1303 = 1303;
-inline constexpr int Mesi1309 = 1309;
-// Last year's contributions: the amounts due (1926, 1933) and the ones paid in their place when
-// set (1940, 1947).
-inline constexpr int Dovuto1926 = 1926;
-inline constexpr int Dovuto1933 = 1933;
-inline constexpr int Versato1940 = 1940;
-inline constexpr int Versato1947 = 1947;
-}  // namespace ivs
 // Carried in a resume besides the rest.
-constexpr int kImportiRipresa[] = {216, 223, 819, 1232, 1884, 1891};
+constexpr int kImportiRipresa[] = {ivs::IV0216, ivs::IV0223, ivs::IV0819, ivs::IV1232, ivs::IV1884, ivs::IV1891};
 // Carried as they stand: offset and width.
 struct Campo {
     int offset, lunghezza;

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "engines/adaptation/adeg_interno.h"
+#include "isam/isam.h"
 #include "services/kelmessaggi.h"
 
 namespace adeg::passo {
@@ -87,6 +88,26 @@ bool DelDichiarante(const char* r);
 // The common filters: the declarant is in last year's register with a status other than "6",
 // and the selection hook admits it when the selection flag is `valoreSelezione`.
 bool Ammesso(const char* r, char valoreSelezione = 'S');
+// The walk over last year's records ends at a record of another type or declarant.
+inline bool FineGiro(const char* r, char tipo) { return r[TipoRecord] != tipo || !DelDichiarante(r); }
+// A record of the subtype whose declarant the common filters admit (they are asked only then).
+inline bool AmmessoDelSottotipo(const char* r, char sottotipo) { return r[Sottotipo] == sottotipo && Ammesso(r); }
+// The walk of a step over last year's records "A" of subtype `sottotipo` in archive `h`, from the
+// start key to the first record of another type or declarant: each record of an admitted
+// declarant is shown and handed to `adatta`(S, T) with the context's source and target buffers.
+template <class Adatta>
+void GiroPrincipali(int h, char sottotipo, Adatta adatta) {
+    Contesto& c = Ctx();
+    char* s = c.origine;
+    char* t = c.destinazione;
+    ChiaveIniziale(s, 'A', sottotipo);
+    for (int rc = isamrg(h, s, 0); rc == 0; rc = isamrn(h, s, 0)) {
+        if (FineGiro(s, 'A')) break;
+        if (!AmmessoDelSottotipo(s, sottotipo)) continue;
+        sbMostraDichiarante(s);
+        adatta(s, t);
+    }
+}
 
 // ---- layouts, templates, writes ----------------------------------------------------------------
 // Loads layout `layout` of the set in use: true, or false after errdisp(99, testo).
@@ -123,6 +144,14 @@ inline constexpr int LunghezzaImporto = 7;
 // Deletes every record whose first `prefisso` bytes equal those of the key laid in `chiave` (a
 // buffer of the archive's record length), reading at or after that key. The number deleted.
 int CancellaIntervallo(int h, char* chiave, int prefisso);
+// In a resume, deletes the declarant's records of type `tipo` (and of subtype `sottotipo` when
+// not NUL) from the current archive `h` before the step takes them back from the simulation; the
+// key is laid in `r` (ChiaveIniziale). Outside a resume nothing is touched.
+inline void CancellaInRipresa(int h, char* r, char tipo, char sottotipo = '\0') {
+    if (!InRipresa()) return;
+    ChiaveIniziale(r, tipo, sottotipo);
+    CancellaIntervallo(h, r, sottotipo ? Sottotipo + 1 : Sottotipo);
+}
 // The highest module number (2-byte integer at 18) among the records whose first 18 bytes equal
 // the record's, plus one; 1 when there is none.
 int fnProssimoModulo(const char* record, int h);
@@ -131,6 +160,8 @@ int fnProssimoModulo(const char* record, int h);
 // the 6-character code at `codice` of T; when the record found has that year and code, its ISA
 // code goes to `valore` and, with `secondo`, its approval year to `secondo`.
 void sbLeggiCodiceStudio(int tabella, int anno, char* t, int codice, int valore, int secondo);
+// The activity table the lookup reads.
+inline constexpr const char* TabellaAttivita = "/usr/base/stuatt07";
 
 // ---- adaptation report -------------------------------------------------------------------------
 // A report form of the message file (through sbEseguiForm): opened before the loop, a heading

@@ -16,7 +16,7 @@
 
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/campi_qp.h"
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/kelrd4oneri.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/oneri_calcolo.h"
@@ -280,9 +280,10 @@ int fnRiportaCaniGuida(Archivi& a, Dichiarante& d) {
         int primo, secondo;  // where the pair lands
         int origine1, origine2;
     };
-    constexpr Passo kPassi[] = {{'1', '2', 50, 57, CRigaPrimaCoppia1, CRigaPrimaCoppia2},
-                                {'2', '3', 36, 43, 50, 57},
-                                {'3', '4', 22, 29, 36, 43}};
+    constexpr Passo kPassi[] = {
+        {.da = '1', .a = '2', .primo = 50, .secondo = 57, .origine1 = CRigaPrimaCoppia1, .origine2 = CRigaPrimaCoppia2},
+        {.da = '2', .a = '3', .primo = 36, .secondo = 43, .origine1 = 50, .origine2 = 57},
+        {.da = '3', .a = '4', .primo = 22, .secondo = 29, .origine1 = 36, .origine2 = 43}};
     const Passo* passo = nullptr;
     for (const auto& k : kPassi)
         if (k.da == p[CContatore]) passo = &k;
@@ -317,9 +318,12 @@ int fnRiportaSpeseSanitarieRateizzate(Dichiarante& d) {
         char numero;
         int modo;  // of the instalment prospect
     };
-    constexpr Blocco kSecondo{667, 668, 669, 677, 684, '2', 1};
-    constexpr Blocco kTerzo{82, 83, 84, 572, 579, '3', 2};
-    constexpr Blocco kQuarto{615, 616, 617, 625, -1, '4', 3};
+    constexpr Blocco kSecondo{
+        .dettaglio = 667, .contatore = 668, .rata = 669, .totale = 677, .seconda = 684, .numero = '2', .modo = 1};
+    constexpr Blocco kTerzo{
+        .dettaglio = 82, .contatore = 83, .rata = 84, .totale = 572, .seconda = 579, .numero = '3', .modo = 2};
+    constexpr Blocco kQuarto{
+        .dettaglio = 615, .contatore = 616, .rata = 617, .totale = 625, .seconda = -1, .numero = '4', .modo = 3};
     // Last year's RP1-RP3 put in instalments ("X") become the block of its second instalment.
     if (p[RateizzaRP1RP3] == 'X' && Pieno(p, TotaleRateizzato)) {
         n[kSecondo.dettaglio] = 'S';
@@ -353,7 +357,9 @@ struct Mutuo {
     char tipo;
     int marcaPrincipale;  // "S" in the main record when rows are carried
 };
-constexpr Mutuo kMutui[] = {{'3', 91}, {'4', 99}, {'C', 107}, {'7', 115}, {'5', 346}, {'6', 1373}};
+constexpr Mutuo kMutui[] = {{.tipo = '3', .marcaPrincipale = 91},  {.tipo = '4', .marcaPrincipale = 99},
+                            {.tipo = 'C', .marcaPrincipale = 107}, {.tipo = '7', .marcaPrincipale = 115},
+                            {.tipo = '5', .marcaPrincipale = 346}, {.tipo = '6', .marcaPrincipale = 1373}};
 int MarcaMutuo(char tipo) {
     for (const auto& m : kMutui)
         if (m.tipo == tipo) return m.marcaPrincipale;
@@ -401,7 +407,8 @@ int fnRiportaInteressiPassivi(Archivi& a, Dichiarante& d, char tipo) {
 // ---- dwellings let (RP32) and leasing (RP14) ----------------------------------------------------
 // A row of either kind carries its date and first column (the leasing row's names), the amount at
 // 281 and, for leasing, its years and second column.
-constexpr int RigaLocazioneImporto281 = 281;
+using qp::locazione::RigaLocazioneImporto281;
+using qp::locazione::RigaLocazionePrimaColonna;
 int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
     bool riportata = false;
     return PerOgniRiga(
@@ -409,21 +416,21 @@ int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
         "loadrecord Prospetto Acquisto o costruzioni di abitazioni date in locazione( Oneri )",
         [&](const std::string& s, int& esito) {
             std::string r = NuovoDa(s, tipo, 22);
-            Copia(r.data(), s.data(), 24, 7);
+            Copia(r.data(), s.data(), RigaLocazionePrimaColonna, 7);
             bool qualcosa = false;
-            if (TestCampo(s.data(), campi_rp::LeasingRigaData, 4, 6)) {
-                Copia(r.data(), s.data(), campi_rp::LeasingRigaData, 6);
+            if (TestCampo(s.data(), quadri::rp::LeasingRigaData, 4, 6)) {
+                Copia(r.data(), s.data(), quadri::rp::LeasingRigaData, 6);
                 qualcosa = true;
             }
-            for (int o : {campi_rp::LeasingRigaColonna1, RigaLocazioneImporto281})
+            for (int o : {quadri::rp::LeasingRigaColonna1, RigaLocazioneImporto281})
                 if (Pieno(s.data(), o)) {
                     Copia(r.data(), s.data(), o, 7);
                     qualcosa = true;
                 }
             if (tipo == '[') {
-                const int anni = ldint(s.data() + campi_rp::LeasingRigaAnni);
-                if (anni > 0) stint(anni + 1, r.data() + campi_rp::LeasingRigaAnni);
-                Copia(r.data(), s.data(), campi_rp::LeasingRigaColonna2, 7);
+                const int anni = ldint(s.data() + quadri::rp::LeasingRigaAnni);
+                if (anni > 0) stint(anni + 1, r.data() + quadri::rp::LeasingRigaAnni);
+                Copia(r.data(), s.data(), quadri::rp::LeasingRigaColonna2, 7);
             }
             if (!qualcosa && !riportata) return;
             riportata = true;
@@ -623,30 +630,47 @@ void sbCancellaQuadroRPCorrente(const Dichiarante& d, const Archivi& a) {
 
 // The main-record bytes a resume does not copy, and the two blocks it moves.
 struct Tratto {
-    int da, a, lunghezza;
+    int da;
+    int a = 0;  // the place a moved block goes to
+    int lunghezza;
 };
-constexpr Tratto kNonCopiati[] = {{283, 0, 7},  {346, 0, 1},    {347, 0, 7},    {788, 0, 1},   {1250, 0, 7},
-                                  {1305, 0, 1}, {1306, 0, 2},   {1308, 0, 7},   {1315, 0, 1},  {1373, 0, 1},
-                                  {1374, 0, 7}, {1423, 0, 145}, {1612, 0, 109}, {1780, 0, 203}};
-constexpr Tratto kSpostati[] = {{1568, 1554, 44}, {1721, 1707, 59}};
+namespace mp = qp::principale;
+constexpr Tratto kNonCopiati[] = {
+    {.da = mp::Importo283, .lunghezza = 7}, {.da = mp::RPF0346, .lunghezza = 1},    {.da = mp::RPI0347, .lunghezza = 7},
+    {.da = mp::RPF0788, .lunghezza = 1},    {.da = mp::RPI1250, .lunghezza = 7},    {.da = mp::RPF1305, .lunghezza = 1},
+    {.da = mp::RPN1306, .lunghezza = 2},    {.da = mp::RPI1308, .lunghezza = 7},    {.da = mp::Byte1315, .lunghezza = 1},
+    {.da = mp::RPF1373, .lunghezza = 1},    {.da = mp::RPI1374, .lunghezza = 7},    {.da = mp::Blocco1423, .lunghezza = 145},
+    {.da = mp::Blocco1612, .lunghezza = 109}, {.da = mp::Blocco1780, .lunghezza = 203},
+};
+constexpr Tratto kSpostati[] = {{.da = mp::RPI1568, .a = mp::Blocco1554, .lunghezza = 44},
+                                {.da = mp::Blocco1721, .a = mp::RPF1707, .lunghezza = 59}};
 
-// The prospect kinds of a resumed quadro: the message of a failed write and the offset of the
-// record's state byte; any other kind is a lease record.
+// The prospect kinds of a resumed quadro: the offset of the record's state byte (the building
+// records "N" share the layout of "%") and the message of a failed write; any other kind is a
+// lease record.
 struct TipoRipreso {
     const char* tipi;
-    const char* messaggio;
     int statoRiga;
+    const char* messaggio;
 };
 constexpr TipoRipreso kTipiRipresi[] = {
-    {"Q", "Scrittura Prospetto Spese sanitarie per portatori di Handicap ( Oneri )", 114},
-    {"T", "Scrittura Prospetto Spese per l'acquisto di cani guida ( Oneri )", 117},
-    {"34567C", "Scrittura Prospetto Interssi Passivi ( Oneri )", 212},
-    {"N%", "Scrittura Record Edilizia ( Oneri )", 173},
-    {"s", "Scrittura Dati catastali identificativi degli immobili ( Oneri )", 2047},
-    {"t", "Scrittura Altri dati catastali identificativi degli immobili ( Oneri )", 2047},
-    {"k", "Scrittura Spese per intervento di risparmio energetico ( Oneri )", 2047},
+    {.tipi = "Q", .statoRiga = VRigaStato,
+     .messaggio = "Scrittura Prospetto Spese sanitarie per portatori di Handicap ( Oneri )"},
+    {.tipi = "T", .statoRiga = CRigaStato,
+     .messaggio = "Scrittura Prospetto Spese per l'acquisto di cani guida ( Oneri )"},
+    {.tipi = "34567C", .statoRiga = MStato,
+     .messaggio = "Scrittura Prospetto Interssi Passivi ( Oneri )"},
+    {.tipi = "N%", .statoRiga = qp::pace::RPEF0173,
+     .messaggio = "Scrittura Record Edilizia ( Oneri )"},
+    {.tipi = "s", .statoRiga = qp::StatoProspetto,
+     .messaggio = "Scrittura Dati catastali identificativi degli immobili ( Oneri )"},
+    {.tipi = "t", .statoRiga = qp::StatoProspetto,
+     .messaggio = "Scrittura Altri dati catastali identificativi degli immobili ( Oneri )"},
+    {.tipi = "k", .statoRiga = qp::StatoProspetto,
+     .messaggio = "Scrittura Spese per intervento di risparmio energetico ( Oneri )"},
 };
-constexpr TipoRipreso kLocazioniRiprese = {"", "Scrittura Record Locazioni ( Oneri )", 2047};
+constexpr TipoRipreso kLocazioniRiprese = {.tipi = "", .statoRiga = qp::StatoProspetto,
+                                          .messaggio = "Scrittura Record Locazioni ( Oneri )"};
 
 const TipoRipreso& Ripreso(char tipo) {
     for (const auto& t : kTipiRipresi)

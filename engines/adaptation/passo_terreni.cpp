@@ -65,13 +65,9 @@ int fnAdeguaTerreni(const char* opzioni) {
 
     ReportPasso report(ModuloReportTerreni);
     if (!report.Apri()) return -1;
-    const std::string precedente = NomePrecedente("/qa");
-    Archivio giro(precedente.c_str(), "r"), ricerche(precedente.c_str(), "r");
-    Archivio corrente(TerreniCorrente, "u");
-    Archivio notePrecedenti(NotePrecedente, "r"), noteCorrenti(NoteCorrente, "u");
-    if (!giro.Aperto() || !ricerche.Aperto() || !corrente.Aperto() || !notePrecedenti.Aperto() ||
-        !noteCorrenti.Aperto() || giro.Lunghezza() != LunghezzaQuadro || corrente.Lunghezza() != LunghezzaQuadro)
-        return 0;
+    ArchiviImmobili a(NomePrecedente("/qa"), TerreniCorrente, NotePrecedente, NoteCorrente);
+    if (!a.Pronti(LunghezzaQuadro)) return 0;
+    auto& [giro, ricerche, corrente, notePrecedenti, noteCorrenti] = a;
     Archivio unica(RegistroUnica, "r");
     if (unica.Aperto() && isamkey(unica.Handle(), immobili::unica::IndiceNumero) == 0) passo.unica = unica.Handle();
     passo.precedente = ricerche.Handle();

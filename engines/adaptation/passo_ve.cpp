@@ -15,6 +15,7 @@ namespace adeg {
 namespace {
 
 using namespace campi_ve;
+using namespace quadri::ve;
 
 // Last year's letters "A" to "H" and the new year's; "A" to "G" are the instalments 1 to 7.
 constexpr char kDa[] = "ABCDEFGH";

@@ -287,8 +287,10 @@ struct ProvaDeduzione {
     int importo;
     const char* valore;
 };
-constexpr ProvaDeduzione ProveRF[] = {{1066, 1089, "16.80"}, {1062, 1068, "48.00"}};  // c.43, c.44
-constexpr ProvaDeduzione ProveRG[] = {{1066, 1089, "16.80"}, {1062, 1068, "48.00"}};  // c.16, c.17
+constexpr ProvaDeduzione ProveRF[] = {{.contatore = 1066, .importo = 1089, .valore = "16.80"},   // c.43
+                                      {.contatore = 1062, .importo = 1068, .valore = "48.00"}};  // c.44
+constexpr ProvaDeduzione ProveRG[] = {{.contatore = 1066, .importo = 1089, .valore = "16.80"},   // c.16
+                                      {.contatore = 1062, .importo = 1068, .valore = "48.00"}};  // c.17
 
 void FlagDeduzioni(int h, const char* anagrafico, const ProvaDeduzione (&prove)[2], char* flag) {
     std::string r;

@@ -140,8 +140,8 @@ bool PosaVe(Posa& p, const std::string& rossi, const std::string& bianchi) {
         Testo(r, CodiceFiscale, cf, LunghezzaCodice);
         for (int riga : {0, 1, 42, 62}) {
             const std::string v = std::to_string(100 * n + riga);
-            for (int c : {campi_ve::Colonna1, campi_ve::Colonna2, campi_ve::Colonna3})
-                Importo(r, campi_ve::Riga(c, riga), v.c_str(), 7);
+            for (int c : {quadri::ve::Colonna1, quadri::ve::Colonna2, quadri::ve::Colonna3})
+                Importo(r, quadri::ve::Riga(c, riga), v.c_str(), 7);
         }
         if (!p.Scrivi("/usr/red422/qve", r)) return false;
         if (tipo == 'H') return true;
@@ -149,7 +149,7 @@ bool PosaVe(Posa& p, const std::string& rossi, const std::string& bianchi) {
         s[TipoRecord] = static_cast<char>(tipo - 'A' + 'a');
         Testo(s, CodiceFiscale, cf, LunghezzaCodice);
         for (int riga : {0, 1, 42, 62})
-            Importo(s, campi_ve::Riga(campi_ve::Colonna1, riga), std::to_string(100 * n + riga + 50).c_str(), 7);
+            Importo(s, quadri::ve::Riga(quadri::ve::Colonna1, riga), std::to_string(100 * n + riga + 50).c_str(), 7);
         return p.Scrivi("/usr/red422/qve", s);
     };
     return rata('A', rossi, 1) && rata('B', rossi, 2) && rata('C', rossi, 3) && rata('D', rossi, 4) &&

@@ -6,13 +6,16 @@
 #include "engines/adaptation/campi_fa.h"
 #include "engines/adaptation/campi_fd.h"
 #include "engines/adaptation/campi_qfc.h"
-#include "engines/adaptation/campi_rc.h"
+#include "engines/campi/rc.h"
+#include "engines/totals/campi_cr.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "ret/dichiarazione.h"
 
 namespace adeg {
 namespace {
+
+namespace cr = ::rn::cr2;
 
 constexpr const char* ArchivioAnagrafico = "/usr/red422/anag4";
 constexpr const char* ArchivioFamiglia = "/usr/red422/qfam";
@@ -173,10 +176,10 @@ bool Lavori(Posa& p) {
     const Lavoro lavori[] = {{0, 1, '1'}, {1, 1, '2'}, {2, 1, '1'}, {2, 2, '2'}};
     for (const Lavoro& x : lavori) {
         std::string r = Record('A', Codice(x.dichiarante), '1', x.modulo);
-        Intero(r, rc::SecondoNumero, 0);
-        Testo(r, rc::Dati, "DATORE DI LAVORO SPA");
-        r[rc::Tipo] = x.tipo;
-        Intero(r, rc::Giorni1, 300);
+        Intero(r, quadri::rc::SecondoNumero, 0);
+        Testo(r, quadri::rc::Dati, "DATORE DI LAVORO SPA");
+        r[quadri::rc::TipoReddito] = x.tipo;
+        Intero(r, quadri::rc::Giorni1, 300);
         if (!p.Scrivi(ArchivioLavoro, r)) return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // Step 3: quadro AC (condominium administrator), archive "qac", carried from last year.
 #include <cstring>
 
+#include "engines/adaptation/campi_ac.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "isam/isam.h"
@@ -16,13 +17,8 @@ constexpr const char* TestoLayout = "loadrecord AC 1";
 constexpr const char* TestoScrittura = "Scrittura Quadro AC";
 constexpr char SottotipoAC = '1';
 
-namespace ac {
-inline constexpr int Numero = 20;       // 2-byte integer, zero
-inline constexpr int PrimoStato = 24;
-inline constexpr int SecondoStato = 25;
-}  // namespace ac
-
-constexpr Campo Riportati[] = {{1, 16}, {18, 2}, {22, 2}, {27, 16}, {43, 40}, {83, 25}};
+constexpr Campo Riportati[] = {{CodiceFiscale, LunghezzaCodice}, {NumeroModulo, 2}, {ac::AA0022, 2},
+                               {ac::AA0027, 16},                 {ac::AA0043, 40},  {ac::AA0083, 25}};
 
 }  // namespace
 

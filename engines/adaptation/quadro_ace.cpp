@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/adaptation/campi_ace.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "engines/adaptation/rs.h"
@@ -19,32 +20,28 @@ constexpr const char* TestoModello = "loadrecord RS - ACE";
 constexpr const char* TestoScrittura = "Scrittura Quadro ACE";
 constexpr const char* TestoSoggetti = "Scrittura Quadro ACE -Sogg Part";
 
-namespace ace {
-inline constexpr int Kind = 17;           // 2-byte integer: 1 the ACE record, 2 and 4 the subjects
-inline constexpr int Numero = 19;         // 2-byte integer: the ACE number of the subjects
-inline constexpr int Secondo = 21;        // 2-byte integer
-inline constexpr int Chiave = 25;         // 0-24 from S
-inline constexpr int PrimoStato = 25;     // "N"
-inline constexpr int SecondoStato = 26;   // "N" in a simulation or resume, else the request flag
-inline constexpr int Stato29 = 29;        // "N"
-inline constexpr int Numero27 = 27;       // 2 from S
-inline constexpr int Intero = 2046;       // "X": carried whole in a resume
-inline constexpr int Codice = 2042;       // 4: the RF module code
-inline constexpr int Importo114 = 114;    // from last year's RN or RF
-inline constexpr int Importo121 = 121;    // = 114
-}  // namespace ace
-constexpr Campo RiportatiInteri[] = {{422, 8},  {205, 7}, {240, 7}, {247, 7}, {254, 7}, {275, 7},
-                                     {30, 7},   {37, 7},  {44, 7},  {51, 7},  {58, 7},  {65, 7},
-                                     {72, 7},   {100, 7}, {107, 7}, {114, 7}, {121, 7}};
+constexpr Campo RiportatiInteri[] = {
+    {ace::ACE0422, 8}, {ace::ACE0205, 7}, {ace::ACE0240, 7}, {ace::ACE0247, 7}, {ace::ACE0254, 7},
+    {ace::ACE0275, 7}, {ace::ACE0030, 7}, {ace::ACE0037, 7}, {ace::ACE0044, 7}, {ace::ACE0051, 7},
+    {ace::ACE0058, 7}, {ace::ACE0065, 7}, {ace::ACE0072, 7}, {ace::ACE0100, 7}, {ace::ACE0107, 7},
+    {ace::Importo114, 7}, {ace::Importo121, 7},
+};
 // From S at `da` to T at `a`.
 struct Spostamento {
     int da, a;
 };
-constexpr Spostamento Spostati[] = {{268, 212}, {37, 30}, {51, 44}, {72, 65}};
-constexpr Spostamento SpostatiSimulazione[] = {{135, 135}, {142, 142}, {149, 149}};
-constexpr Spostamento SpostatiAdeguamento[] = {{149, 135}, {156, 142}, {163, 149}};
-constexpr Campo SoggettoRiportati[] = {{0, 25}, {447, 30}, {477, 16}, {2046, 1}};
-constexpr Campo SoggettoRiportatoRipresa = {86, 7};
+constexpr Spostamento Spostati[] = {{.da = ace::ACE0268, .a = ace::ACE0212},
+                                    {.da = ace::ACE0037, .a = ace::ACE0030},
+                                    {.da = ace::ACE0051, .a = ace::ACE0044},
+                                    {.da = ace::ACE0072, .a = ace::ACE0065}};
+constexpr Spostamento SpostatiSimulazione[] = {{.da = ace::ACE0135, .a = ace::ACE0135},
+                                               {.da = ace::ACE0142, .a = ace::ACE0142},
+                                               {.da = ace::ACE0149, .a = ace::ACE0149}};
+constexpr Spostamento SpostatiAdeguamento[] = {{.da = ace::ACE0149, .a = ace::ACE0135},
+                                               {.da = ace::ACE0156, .a = ace::ACE0142},
+                                               {.da = ace::ACE0163, .a = ace::ACE0149}};
+constexpr Campo SoggettoRiportati[] = {{TipoRecord, 25}, {ace::ACE0447, 30}, {ace::ACE0477, 16}, {ace::Intero, 1}};
+constexpr Campo SoggettoRiportatoRipresa = {ace::ACE0086, passo::LunghezzaImporto};
 constexpr int KindSoggetti[] = {2, 4};
 
 // Last year's RN record "A", tax code, 0, "N" and its amount 1613; RF main records' 524.
@@ -124,7 +121,7 @@ bool sbCopiaSoggettiACE(const char* t, const char* modelloACE, int origine, int 
 
 void Costruisci(char* t, const char* s, bool simulazione) {
     for (const Spostamento& m : Spostati) passo::MuoviImporto(t, m.a, s, m.da);
-    passo::Copia(t, s, ace::Codice, 4);
+    passo::Copia(t, s, ace::Codice, ace::LunghezzaCodice);
     t[ace::Intero] = s[ace::Intero];
     for (const Spostamento& m : simulazione ? SpostatiSimulazione : SpostatiAdeguamento)
         passo::MuoviImporto(t, m.a, s, m.da);

@@ -2,6 +2,7 @@
 // simulation.
 #include <cstring>
 
+#include "engines/adaptation/campi_cif.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "isam/isam.h"
@@ -17,18 +18,11 @@ constexpr const char* TestoLayout = "loadrecord CIF";
 constexpr const char* TestoScrittura = "Scrittura Quadro CIF";
 constexpr char SottotipoCIF = '1';
 
-namespace cif {
-inline constexpr int PrimoStato = 22;
-inline constexpr int SecondoStato = 269;
-inline constexpr int Tipo146 = 146;        // 2-byte integer: 2 sets 246 to 1
-inline constexpr int Numero246 = 246;      // 2-byte integer
-inline constexpr int Simulazione291 = 291; // "X" in a simulation
-inline constexpr int Adeguamento268 = 268; // "N" otherwise
-}  // namespace cif
-
 constexpr Campo Riportati[] = {
-    {1, 16},  {18, 2},   {20, 2},  {23, 16},  {39, 40},  {79, 30},  {109, 1}, {110, 25},
-    {135, 2}, {137, 4},  {141, 2}, {146, 2},  {197, 7},  {270, 1},  {292, 6}, {348, 1},
+    {CodiceFiscale, LunghezzaCodice}, {NumeroModulo, 2},  {cif::SecondoNumero, 2}, {cif::AI0023, 16},
+    {cif::AI0039, 40},                {cif::AI0079, 30},  {cif::AI0109, 1},        {cif::AI0110, 25},
+    {cif::AI0135, 2},                 {cif::AI0137, 4},   {cif::AI0141, 2},        {cif::Tipo146, 2},
+    {cif::Importo197, passo::LunghezzaImporto}, {cif::AI0270, 1}, {cif::AI0292, 6}, {cif::AI0348, 1},
 };
 
 }  // namespace
@@ -44,10 +38,7 @@ int fnAdeguaQuadroCIF(const char*) {
     Contesto& c = Ctx();
     char* s = c.origine;
     char* t = c.destinazione;
-    if (passo::InRipresa()) {
-        passo::ChiaveIniziale(t, 'A', SottotipoCIF);
-        passo::CancellaIntervallo(destinazione.Handle(), t, Sottotipo + 1);
-    }
+    passo::CancellaInRipresa(destinazione.Handle(), t, 'A', SottotipoCIF);
     passo::ChiaveIniziale(s, 'A', SottotipoCIF);
     for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
         if (s[TipoRecord] != 'A' || !passo::DelDichiarante(s)) break;

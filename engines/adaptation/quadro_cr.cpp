@@ -3,14 +3,18 @@
 // are taken back from the simulation.
 #include <cstring>
 
-#include "engines/adaptation/campi_qfc.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
+#include "engines/totals/campi_cr.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 
 namespace adeg {
 namespace {
+
+namespace cr = ::rn::cr2;
+namespace cr1 = ::rn::cr1;
+namespace cr5 = ::rn::cr5;
 
 constexpr const char* Archivio = "qfc";
 constexpr const char* TestoLayout = "loadrecord CR";
@@ -63,14 +67,14 @@ int Ripresa() {
     const std::string inizio(s, static_cast<size_t>(prefisso));
     for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
         if (std::memcmp(s, inizio.data(), inizio.size()) != 0) break;
-        if (s[Sottotipo] == cr::SottotipoEsclusi) {
-            const int codice = ldint(s + cr::CodiceCredito);
+        if (s[Sottotipo] == cr5::SezioneQuadro) {
+            const int codice = ldint(s + cr5::CodiceCredito);
             if (codice >= 6 && codice <= 8) continue;
         }
         std::memcpy(t, s, LunghezzaQuadro);
         t[cr::SecondoStato] = c.flagRichiesta;
-        if (t[Sottotipo] == cr::SottotipoAzzerati)
-            for (int off : cr::Azzerati) cfinit(t, off, 7, 5);
+        if (t[Sottotipo] == cr1::SezioneQuadro)
+            for (int off : cr1::AzzeratiRipresa) cfinit(t, off, 7, 5);
         passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura);
     }
     return destinazione.Chiudi(TestoScrittura);

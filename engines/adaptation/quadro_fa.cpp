@@ -23,7 +23,7 @@ constexpr int Righe = 30;
 constexpr int MesiInteri = 12;
 
 
-constexpr Campo Intestazione[] = {{1, 16}, {17, 2}, {19, 40}, {59, 25}};
+constexpr Campo Intestazione[] = {{CodiceFiscale, LunghezzaCodice}, {fa::CodiceAzienda, 2}, {fa::Cognome, 40}, {fa::Nome, 25}};
 
 // The single bytes at 1686 + j run into the under-three counts from row 26 on (1686 + 26 =
 // 1712): only the rows whose byte lies before them carry it, so that no count is overwritten.

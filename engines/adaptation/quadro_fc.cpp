@@ -26,8 +26,10 @@ struct Spostamento {
     int a2;
 };
 constexpr Spostamento Spostati[] = {
-    {fc::Importo1905, 1842, 0}, {1912, 1849, 0}, {2024, 1961, 0}, {2031, 1968, 0},
-    {fc::Importo1336, 1386, 1393}, {1413, 1490, 1504}, {1497, 1511, 1525}, {1518, 1532, 1546},
+    {.da = fc::Importo1905, .a = fc::AC1842, .a2 = 0}, {.da = fc::AC1912, .a = fc::AC1849, .a2 = 0},
+    {.da = fc::AC2024, .a = fc::AC1961, .a2 = 0}, {.da = fc::AC2031, .a = fc::AC1968, .a2 = 0},
+    {.da = fc::Importo1336, .a = fc::AC1386, .a2 = fc::AC1393}, {.da = fc::AC1413, .a = fc::AC1490, .a2 = fc::AC1504},
+    {.da = fc::AC1497, .a = fc::AC1511, .a2 = fc::AC1525}, {.da = fc::AC1518, .a = fc::AC1532, .a2 = fc::AC1546},
 };
 
 void Costruisci(char* t, const char* s) {

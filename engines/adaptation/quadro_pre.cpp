@@ -2,6 +2,7 @@
 // string tells whether the choices themselves are carried too.
 #include <cstring>
 
+#include "engines/adaptation/campi_pre.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "isam/isam.h"
@@ -19,20 +20,25 @@ constexpr const char* TestoScrittura = "Scrittura Quadro PRE";
 // The option that carries the choices: the third character of the option string.
 constexpr size_t OpzioneScelte = 2;
 
-namespace pre {
-inline constexpr int DataInizio = 47;  // date
-inline constexpr int DataFine = 170;   // date
-inline constexpr int Codice = 637;     // 3
-inline constexpr int SenzaCodice = 613;
-}  // namespace pre
-
-constexpr Campo SempreRiportati[] = {{1, 16}, {17, 2}, {66, 1}, {67, 1}, {68, 1}, {107, 1}, {113, 2}, {47, 4}, {170, 4}};
-constexpr int Impostati[][2] = {{19, 'N'}, {20, 'N'}, {76, 'X'}, {79, 'X'}, {84, ' '}};
+constexpr Campo SempreRiportati[] = {
+    {CodiceFiscale, 16}, {pre::CodiceAzienda, 2}, {pre::AP0066, 1}, {pre::AP0067, 1}, {pre::AP0068, 1},
+    {pre::AP0107, 1}, {pre::AP0113, 2}, {pre::DataInizio, 4}, {pre::DataFine, 4},
+};
+struct Impostato {
+    int campo;
+    char valore;
+};
+constexpr Impostato Impostati[] = {
+    {.campo = pre::AP0019, .valore = 'N'}, {.campo = pre::AP0020, .valore = 'N'}, {.campo = pre::AP0076, .valore = 'X'},
+    {.campo = pre::AP0079, .valore = 'X'}, {.campo = pre::AP0084, .valore = ' '},
+};
 constexpr Campo Scelte[] = {
-    {69, 1},   {70, 1},   {71, 1},   {72, 1},   {73, 1},   {74, 1},   {75, 1},   {81, 1},   {84, 1},
-    {85, 1},   {188, 1},  {189, 16}, {434, 1},  {435, 1},  {436, 1},  {437, 1},  {448, 16}, {464, 16},
-    {480, 16}, {496, 1},  {497, 1},  {498, 1},  {499, 1},  {500, 1},  {504, 16}, {515, 1},  {596, 1},
-    {597, 1},  {598, 1},  {612, 1},  {613, 1},  {614, 1},  {618, 16}, {637, 3},
+    {pre::AP0069, 1}, {pre::AP0070, 1}, {pre::AP0071, 1}, {pre::AP0072, 1}, {pre::AP0073, 1}, {pre::AP0074, 1},
+    {pre::AP0075, 1}, {pre::AP0081, 1}, {pre::AP0084, 1}, {pre::AP0085, 1}, {pre::AP0188, 1}, {pre::AP0189, 16},
+    {pre::AP0434, 1}, {pre::AP0435, 1}, {pre::AP0436, 1}, {pre::AP0437, 1}, {pre::AP0448, 16}, {pre::AP0464, 16},
+    {pre::AP0480, 16}, {pre::AP0496, 1}, {pre::AP0497, 1}, {pre::AP0498, 1}, {pre::AP0499, 1}, {pre::AP0500, 1},
+    {pre::AP0504, 16}, {pre::Byte515, 1}, {pre::AP0596, 1}, {pre::AP0597, 1}, {pre::AP0598, 1}, {pre::AP0612, 1},
+    {pre::SenzaCodice, 1}, {pre::AP0614, 1}, {pre::AP0618, 16}, {pre::Codice, 3},
 };
 // Codes of 637 that are not carried into the new year.
 constexpr const char* CodiciNonRiportati[] = {"S49", "C35", "C51", "E32", "Z28"};
@@ -66,7 +72,7 @@ int fnAdeguaQuadroPRE(const char* opzioni) {
         passo::Pulisci(t, LunghezzaPRE);
         t[TipoRecord] = 'P';
         passo::Copia(t, s, SempreRiportati);
-        for (const auto& v : Impostati) t[v[0]] = static_cast<char>(v[1]);
+        for (const auto& v : Impostati) t[v.campo] = v.valore;
         if (conScelte)
             for (const Campo& f : Scelte) fnCopiaCampoPRE(t, s, f.offset, f.lunghezza);
         if (contalettere(t + pre::Codice, 3) == 0) t[pre::SenzaCodice] = 'X';

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "engines/adaptation/campi_rc.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
+#include "engines/campi/rc.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "services/servizisuite.h"
@@ -62,11 +62,11 @@ bool fnScriviTotaliRC(int h, const char* s, Periodo periodo) {
         std::memcpy(t + CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
         t[Sottotipo] = SottotipoTotali;
         stint(1, t + NumeroModulo);
-        std::memcpy(t + rc::SecondoNumero, s + rc::SecondoNumero, 2);
-        passo::Stato(t, rc::TotPrimoStato, rc::TotSecondoStato);
-        t[rc::Tot73] = 'N';
-        if (periodo == SecondaCoppia) stint(GiorniAnno, t + rc::TotGiorni2);
-        if (periodo == PrimaCoppia) stint(GiorniAnno, t + rc::TotGiorni1);
+        std::memcpy(t + quadri::rc3::SecondoNumero, s + quadri::rc3::SecondoNumero, 2);
+        passo::Stato(t, quadri::rc3::PrimoStato, quadri::rc3::SecondoStato);
+        t[quadri::rc3::RCFLAG0073] = 'N';
+        if (periodo == SecondaCoppia) stint(GiorniAnno, t + quadri::rc3::Giorni2);
+        if (periodo == PrimaCoppia) stint(GiorniAnno, t + quadri::rc3::Giorni1);
         passo::Scrivi(h, t, true, TestoScritturaTotali);
     }
     return passo::Layout(layout::RC, TestoLayout);
@@ -116,19 +116,19 @@ int fnAdeguaQuadroRC(const char*) {
         if (ripresa) {
             std::memcpy(t, s, LunghezzaRC);
         } else {
-            std::memcpy(t, s, rc::SecondoNumero + 2);
-            passo::Copia(t, s, rc::Dati, rc::LunghezzaDati);
+            std::memcpy(t, s, quadri::rc::SecondoNumero + 2);
+            passo::Copia(t, s, quadri::rc::Dati, quadri::rc::LunghezzaDati);
         }
-        passo::Stato(t, rc::PrimoStato, rc::SecondoStato);
+        passo::Stato(t, quadri::rc::PrimoStato, quadri::rc::SecondoStato);
         if (!ripresa && s[Sottotipo] == SottotipoSezione1) {
-            t[rc::Tipo] = s[rc::Tipo];
-            t[rc::Byte79] = s[rc::Byte79];
+            t[quadri::rc::TipoReddito] = s[quadri::rc::TipoReddito];
+            t[quadri::rc::Contratto] = s[quadri::rc::Contratto];
             if (fnContaModuliRC(conteggio.Handle(), s + CodiceFiscale) == 1) {
-                const bool seconda = t[rc::Tipo] == '1' || t[rc::Tipo] == '7';
+                const bool seconda = t[quadri::rc::TipoReddito] == '1' || t[quadri::rc::TipoReddito] == '7';
                 periodo = seconda ? SecondaCoppia : PrimaCoppia;
-                stint(GiorniAnno, t + (seconda ? rc::Giorni2 : rc::Giorni1));
-                Data(t, seconda ? rc::Da2 : rc::Da1, anno, "0101");
-                Data(t, seconda ? rc::A2 : rc::A1, anno, "1231");
+                stint(GiorniAnno, t + (seconda ? quadri::rc::Giorni2 : quadri::rc::Giorni1));
+                Data(t, seconda ? quadri::rc::Da2 : quadri::rc::Da1, anno, "0101");
+                Data(t, seconda ? quadri::rc::A2 : quadri::rc::A1, anno, "1231");
             }
         }
         passo::Scrivi(destinazione.Handle(), t, false, TestoScrittura);
@@ -140,7 +140,8 @@ int fnAdeguaQuadroRC(const char*) {
             }
         }
         char riga[64];
-        std::snprintf(riga, sizeof riga, "Modulo %4d  Giorni %4d", ldint(s + NumeroModulo), ldint(s + rc::Giorni1));
+        std::snprintf(riga, sizeof riga, "Modulo %4d  Giorni %4d", ldint(s + NumeroModulo),
+                      ldint(s + quadri::rc::Giorni1));
         rep.Riga(1, riga);
     }
     return destinazione.Chiudi(TestoScrittura);

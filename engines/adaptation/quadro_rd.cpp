@@ -5,40 +5,33 @@
 
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
+#include "engines/campi/rd.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 
 namespace adeg {
 namespace {
 
+namespace rd = quadri::rd;
+
 using passo::Campo;
 
 constexpr const char* Archivio = "qa1";
-constexpr const char* Attivita = "/usr/base/stuatt07";
 constexpr const char* Specie = "/usr/red/taball";
 constexpr const char* TestoLayout = "loadrecord RD";
 constexpr const char* TestoScrittura = "Scrittura Quadro RD";
 constexpr char SottotipoRD = '1';
 
-namespace rd {
-inline constexpr int PrimoStato = 20;
-inline constexpr int SecondoStato = 21;
-inline constexpr int Importi1 = 22;        // six amounts 22-57
-inline constexpr int Importi2 = 804;       // six amounts 804-839
-inline constexpr int Importi = 6;
-inline constexpr int Codice = 981;         // activity code, 6
-inline constexpr int CodiceIsa = 1087;     // 5, from the activity table
-inline constexpr int CapiA = 120;          // 20 head counts of the species of table record "A"
-inline constexpr int CapiB = 260;          // 20 of record "B"
-inline constexpr int CapiC = 933;          // one of record "C"
-inline constexpr int Specie = 20;
-}  // namespace rd
-
+constexpr int LunghezzaImporti = rd::Importi * passo::LunghezzaImporto;
 constexpr Campo Riportati[] = {
-    {1, 16},  {18, 2},   {22, 42},   {804, 42}, {780, 7}, {787, 8}, {803, 1}, {853, 1}, {981, 6}, {987, 100},
+    {CodiceFiscale, LunghezzaCodice},        {NumeroModulo, 2},
+    {rd::Importi1, LunghezzaImporti},        {rd::Importi2, LunghezzaImporti},
+    {rd::RD0780, passo::LunghezzaImporto},   {rd::Importo, passo::LunghezzaImporto + 1},
+    {rd::RD0803, 1},                         {rd::RD0853, 1},
+    {rd::Codice, rd::LunghezzaCodiceAttivita}, {rd::RD0987, 100},
 };
-constexpr Campo RiportatiSimulazione[] = {{120, 280}, {933, 7}, {1142, 35}};
-constexpr int AzzeratiRipresa[] = {715, 743, 764, 856, 954, 968};
+constexpr Campo RiportatiSimulazione[] = {
+    {rd::CapiA, 2 * rd::Specie * passo::LunghezzaImporto}, {rd::CapiC, passo::LunghezzaImporto}, {rd::RD1142, 35}};
 
 // The species table "/usr/red/taball": records "A", "B", "C", 45-character names from 211.
 namespace taball {
@@ -109,7 +102,7 @@ int fnAdeguaQuadroRD(const char*) {
     passo::Report rep(modulo::RD);
     if (!rep.Apri()) return -1;
     if (!passo::Layout(layout::RD, TestoLayout)) return -1;
-    passo::Archivio tabella(Attivita, "r");
+    passo::Archivio tabella(passo::TabellaAttivita, "r");
     if (!tabella.Aperto()) return 0;
     passo::Archivio origine, destinazione;
     if (!passo::ApriPasso(passo::NomeOrigine(Archivio), Archivio, origine, destinazione)) return 0;
@@ -130,7 +123,7 @@ int fnAdeguaQuadroRD(const char*) {
         passo::Pulisci(t, LunghezzaQuadro);
         if (ripresa) {
             std::memcpy(t, s, LunghezzaQuadro);
-            for (int off : AzzeratiRipresa) cfinit(t, off, 7, 5);
+            for (int off : rd::AzzeratiRipresa) cfinit(t, off, 7, 5);
         } else {
             t[TipoRecord] = 'A';
             t[Sottotipo] = SottotipoRD;

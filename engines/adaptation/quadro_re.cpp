@@ -15,7 +15,6 @@ namespace adeg {
 namespace {
 
 constexpr const char* Archivio = "qe";
-constexpr const char* Attivita = "/usr/base/stuatt07";
 constexpr const char* TestoLayout = "loadrecord RE";
 constexpr const char* TestoLayoutProspetto = "loadrecord RE prosp.";
 constexpr const char* TestoScrittura = "Scrittura Quadro RE";
@@ -91,7 +90,7 @@ void CancellaModulo(int h, const char* codice, char sottotipo) {
 }  // namespace
 
 int fnAdeguaQuadroRE(const char*) {
-    passo::Archivio tabella(Attivita, "r");
+    passo::Archivio tabella(passo::TabellaAttivita, "r");
     passo::Archivio origine, destinazione;
     if (!passo::ApriPasso(passo::NomeOrigine(Archivio), Archivio, origine, destinazione)) return 0;
     const bool ripresa = passo::InRipresa();

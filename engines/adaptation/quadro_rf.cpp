@@ -7,6 +7,7 @@
 #include "engines/adaptation/impresa.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
+#include "engines/campi/rf.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "services/kelrd4prospimpr.h"
@@ -14,50 +15,32 @@
 namespace adeg {
 namespace {
 
+namespace rf = quadri::rf;
+namespace esenzione = quadri::rf_esenzione;
+
 using passo::Campo;
 
 constexpr const char* Archivio = "qf";
-constexpr const char* Prospetti = "qaprosp";
-constexpr const char* Attivita = "/usr/base/stuatt07";
 constexpr const char* TestoModelli = "loadrecord RF";
 constexpr const char* TestoScrittura = "Scrittura Quadro RF.";
 constexpr const char* TestoEsenzione = "Scrittura Quadro RF Elementi esenzione";
 
-namespace rf {
-inline constexpr int Semplificato = 48;   // "X": the module's prospects are carried
-inline constexpr int Adeguato = 50;       // "X"
-inline constexpr int PrimoStato = 22;
-inline constexpr int SecondoStato = 23;
-inline constexpr int Stato93 = 93;
-inline constexpr int Codice = 1135;       // activity code, 6
-inline constexpr int CodiceIsa = 1141;    // 5
-inline constexpr int AnnoIsa = 1146;      // 2-byte integer
-}  // namespace rf
-constexpr Campo RiportatiPrincipale[] = {{48, 1}, {30, 1}, {79, 7}, {86, 7}};
-constexpr Campo RiportatiSemplificato[] = {{749, 1}, {29, 1}};
-constexpr Campo Riportato248 = {248, 1};
-constexpr Campo RiportatoCodiceModulo = {24, 4};
+constexpr Campo RiportatiPrincipale[] = {
+    {rf::Semplificato, 1}, {rf::RF0030, 1}, {rf::Importo79, passo::LunghezzaImporto}, {rf::Importo, passo::LunghezzaImporto}};
+constexpr Campo RiportatiSemplificato[] = {{rf::CodiceRiduzione, 1}, {rf::RF0029, 1}};
+constexpr Campo Riportato248 = {rf::RF0248, 1};
+constexpr Campo RiportatoCodiceModulo = {rf::CodiceModulo, rf::LunghezzaCodiceModulo};
 // The prospects whose flags are set, in order; those of `soloAdeguamento` not in a simulation.
 struct Tipo {
     int tipo;
     bool soloAdeguamento;
 };
-constexpr Tipo TipiSegnati[] = {{17, false}, {3, false}, {18, false}, {13, false}, {25, true}, {12, true}, {26, false}, {27, false}};
+constexpr Tipo TipiSegnati[] = {
+    {.tipo = 17, .soloAdeguamento = false}, {.tipo = 3, .soloAdeguamento = false},
+    {.tipo = 18, .soloAdeguamento = false}, {.tipo = 13, .soloAdeguamento = false},
+    {.tipo = 25, .soloAdeguamento = true},  {.tipo = 12, .soloAdeguamento = true},
+    {.tipo = 26, .soloAdeguamento = false}, {.tipo = 27, .soloAdeguamento = false}};
 constexpr int ProspettiCalcolati[] = {17, 3, 18, 13, 20, 26, 27};
-
-// The exemption elements record of "qaprosp": "F", tax code, "D", module, 0 at 22.
-namespace esenzione {
-inline constexpr char Tipo = 'F';
-inline constexpr char Sottotipo = 'D';
-inline constexpr int Numero = 22;         // 2-byte integer
-inline constexpr int Segno = 24;          // "X"
-inline constexpr int Byte159 = 159;
-inline constexpr int Testo27 = 27;        // 20
-inline constexpr int Importo257 = 257;    // into 271, and into 243 when 208-236 are zero
-inline constexpr int Importo271 = 271;
-inline constexpr int Importo243 = 243;
-inline constexpr int Controllati[] = {208, 215, 222, 229, 236};
-}  // namespace esenzione
 
 struct Modelli {
     char principale[LunghezzaQuadro];
@@ -89,7 +72,7 @@ void CostruisciPrincipale(char* t, const char* s, const Modelli& m, int ricerca,
     if (fnLeggiRecordRF(ricerca, '2', s, prospetto))
         for (const Tipo& k : TipiSegnati)
             if (!(k.soloAdeguamento && simulazione)) impresa::sbSegnaProspettiRF(prospetto, t, k.tipo);
-    passo::Copia(t, s, rf::Codice, 6);
+    passo::Copia(t, s, rf::Codice, rf::LunghezzaCodiceAttivita);
     passo::sbLeggiCodiceStudio(tabella, AnnoPrecedente, t, rf::Codice, rf::CodiceIsa, rf::AnnoIsa);
 }
 
@@ -109,13 +92,7 @@ void CostruisciProspetto(char* t, const char* s, const Modelli& m, int ricerca) 
 void RiportaEsenzione(const char* s, const Modelli& m, int origine, int destinazione) {
     if (origine < 0 || destinazione < 0) return;
     char r[LunghezzaQuadro];
-    std::memset(r, ' ', sizeof r);
-    r[TipoRecord] = esenzione::Tipo;
-    std::memcpy(r + CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
-    r[Sottotipo] = esenzione::Sottotipo;
-    std::memcpy(r + NumeroModulo, s + NumeroModulo, 2);
-    stint(0, r + esenzione::Numero);
-    if (isamrk(origine, r, 0) != 0) return;
+    if (!impresa::LeggiProspettoModulo(origine, s, esenzione::Tipo, esenzione::Sottotipo, esenzione::Numero, r)) return;
     char t[LunghezzaQuadro];
     std::memcpy(t, m.esenzione, LunghezzaQuadro);
     t[TipoRecord] = esenzione::Tipo;
@@ -124,7 +101,7 @@ void RiportaEsenzione(const char* s, const Modelli& m, int origine, int destinaz
     std::memcpy(t + NumeroModulo, r + NumeroModulo, 2);
     stint(0, t + esenzione::Numero);
     t[esenzione::Byte159] = r[esenzione::Byte159];
-    passo::Copia(t, r, esenzione::Testo27, 20);
+    passo::Copia(t, r, esenzione::Testo27, esenzione::LunghezzaTesto27);
     passo::MuoviImporto(t, esenzione::Importo271, r, esenzione::Importo257);
     bool vuoti = true;
     for (int off : esenzione::Controllati) vuoti = vuoti && TestCampo(t, off, 7, 5) == 0;
@@ -142,11 +119,11 @@ int fnAdeguaQuadroRF(const char*) {
         !passo::Modello(modello::RF, modello::RFProspetto, m.prospetto, LunghezzaQuadro, TestoModelli) ||
         !passo::Modello(modello::RF, modello::RFEsenzione, m.esenzione, LunghezzaQuadro, TestoModelli))
         return -1;
-    passo::Archivio tabella(Attivita, "r");
+    passo::Archivio tabella(passo::TabellaAttivita, "r");
     passo::Archivio origine, ricerca, destinazione;
     if (!passo::ApriPasso(passo::NomePrecedente(Archivio), Archivio, origine, ricerca, destinazione)) return 0;
-    passo::Archivio prospettiOrigine(passo::NomePrecedente(Prospetti), "r");
-    passo::Archivio prospettiDestinazione = passo::ApriCorrente(Prospetti);
+    passo::Archivio prospettiOrigine(passo::NomePrecedente(impresa::ArchivioProspetti), "r");
+    passo::Archivio prospettiDestinazione = passo::ApriCorrente(impresa::ArchivioProspetti);
     const bool simulazione = passo::InSimulazione();
     Contesto& c = Ctx();
     char* s = c.origine;

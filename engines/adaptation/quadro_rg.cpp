@@ -6,6 +6,7 @@
 #include "engines/adaptation/impresa.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
+#include "engines/campi/rg.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "services/kelrd4prospimpr.h"
@@ -13,47 +14,27 @@
 namespace adeg {
 namespace {
 
+namespace rg = quadri::rg;
+namespace rg41 = quadri::rg41;
+
 using passo::Campo;
 
 constexpr const char* Archivio = "qg";
-constexpr const char* Prospetti = "qaprosp";
-constexpr const char* Attivita = "/usr/base/stuatt07";
 constexpr const char* TestoModelli = "loadrecord RG";
 constexpr const char* TestoScrittura = "Scrittura Quadro RG";
 constexpr const char* TestoRG41 = "Scrittura Quadro RG41";
 constexpr const char* TestoProspetti = "Scrittura Quadro RG Prospetti";
 
-namespace rg {
-inline constexpr int PrimoStato = 22;
-inline constexpr int SecondoStato = 23;
-inline constexpr int Stato24 = 24;
-inline constexpr int Semplificato = 435;  // "X": the activity's ISA code is looked up
-inline constexpr int Codice = 30;         // activity code, 6
-inline constexpr int CodiceIsa = 42;      // 5
-inline constexpr int AnnoIsa = 47;        // 2-byte integer
-inline constexpr int Adeguato = 442;      // "X"
-}  // namespace rg
-constexpr Campo RiportatiSimulazioneIsa[] = {{30, 6}, {42, 5}, {47, 2}};
-constexpr int ByteRiportati[] = {80, 84, 86, 439, 1277, 1278, 1279, 1281, 1283, 1286, 1287, 1288, 1289, 1291};
-constexpr int ByteRiportatiAdeguamento[] = {83, 85, 437, 863, 1282, 1284, 1285};
-constexpr Campo ImportiRiportati[] = {{87, 7}, {94, 7}, {749, 7}};
+constexpr Campo RiportatiSimulazioneIsa[] = {
+    {rg::Codice, rg::LunghezzaCodiceAttivita}, {rg::CodiceIsa, rg::LunghezzaCodiceIsa}, {rg::AnnoIsa, 2}};
+constexpr int ByteRiportati[] = {rg::CodiceRiduzione, rg::RG0084, rg::RG0086, rg::RG0439, rg::RG1277, rg::RG1278, rg::RG1279,
+                                 rg::RG1281, rg::RG1283, rg::RG1286, rg::RG1287, rg::RG1288, rg::RG1289, rg::RG1291};
+constexpr int ByteRiportatiAdeguamento[] = {rg::RG0083, rg::RG0085, rg::RG0437, rg::RG0863,
+                                            rg::RG1282, rg::RG1284, rg::RG1285};
+constexpr Campo ImportiRiportati[] = {{rg::Importo87, passo::LunghezzaImporto},
+                                      {rg::Importo, passo::LunghezzaImporto},
+                                      {rg::Importo749, passo::LunghezzaImporto}};
 constexpr int ProspettiCalcolati[] = {17, 3, 18, 13, 20, 26, 27, 28, 29};
-
-// The RG41 record of "qaprosp": "G", tax code, "D", module, 0 at 22.
-namespace rg41 {
-inline constexpr char Tipo = 'G';
-inline constexpr char Sottotipo = 'D';
-inline constexpr int SecondoNumero = 20;  // 2
-inline constexpr int Numero = 22;         // 2-byte integer
-inline constexpr int Segno = 24;          // "X"
-inline constexpr int Stato26 = 26;        // "N"
-inline constexpr int Byte159 = 159;
-inline constexpr int Testo27 = 27;        // 25
-inline constexpr int Codice188 = 188;     // 4
-inline constexpr int Importo257 = 257;    // into 243 and 271
-inline constexpr int Importo243 = 243;
-inline constexpr int Importo271 = 271;
-}  // namespace rg41
 
 struct Modelli {
     char principale[LunghezzaQuadro];
@@ -71,7 +52,7 @@ void CostruisciPrincipale(char* t, const char* s, const Modelli& m, int tabella,
         if (simulazione) {
             passo::Copia(t, s, RiportatiSimulazioneIsa);
         } else {
-            passo::Copia(t, s, rg::Codice, 6);
+            passo::Copia(t, s, rg::Codice, rg::LunghezzaCodiceAttivita);
             passo::sbLeggiCodiceStudio(tabella, AnnoPrecedente, t, rg::Codice, rg::CodiceIsa, rg::AnnoIsa);
         }
     }
@@ -85,21 +66,15 @@ void CostruisciPrincipale(char* t, const char* s, const Modelli& m, int tabella,
 void RiportaRG41(const char* s, const Modelli& m, int origine, int destinazione) {
     if (origine < 0 || destinazione < 0) return;
     char r[LunghezzaQuadro];
-    std::memset(r, ' ', sizeof r);
-    r[TipoRecord] = rg41::Tipo;
-    std::memcpy(r + CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
-    r[Sottotipo] = rg41::Sottotipo;
-    std::memcpy(r + NumeroModulo, s + NumeroModulo, 2);
-    stint(0, r + rg41::Numero);
-    if (isamrk(origine, r, 0) != 0) return;
+    if (!impresa::LeggiProspettoModulo(origine, s, rg41::Tipo, rg41::Sottotipo, rg41::Numero, r)) return;
     char t[LunghezzaQuadro];
     std::memcpy(t, m.rg41, LunghezzaQuadro);
     std::memcpy(t, r, NumeroModulo + 2);
     passo::Copia(t, r, rg41::SecondoNumero, 2);
     t[rg41::Stato26] = 'N';
     t[rg41::Byte159] = r[rg41::Byte159];
-    passo::Copia(t, r, rg41::Testo27, 25);
-    passo::Copia(t, r, rg41::Codice188, 4);
+    passo::Copia(t, r, rg41::Testo27, rg41::LunghezzaTesto27);
+    passo::Copia(t, r, rg41::Codice, rg41::LunghezzaCodiceModulo);
     passo::MuoviImporto(t, rg41::Importo243, r, rg41::Importo257);
     passo::MuoviImporto(t, rg41::Importo271, r, rg41::Importo257);
     t[rg41::Segno] = 'X';
@@ -131,26 +106,19 @@ int fnAdeguaQuadroRG(const char*) {
         !passo::Modello(modello::RG, modello::RGProspetto, m.prospetto, LunghezzaQuadro, TestoModelli) ||
         !passo::Modello(modello::RG, modello::RG41, m.rg41, LunghezzaQuadro, TestoModelli))
         return -1;
-    passo::Archivio prospettiOrigine(passo::NomePrecedente(Prospetti), "r");
-    passo::Archivio prospettiDestinazione = passo::ApriCorrente(Prospetti);
-    passo::Archivio tabella(Attivita, "r");
+    passo::Archivio prospettiOrigine(passo::NomePrecedente(impresa::ArchivioProspetti), "r");
+    passo::Archivio prospettiDestinazione = passo::ApriCorrente(impresa::ArchivioProspetti);
+    passo::Archivio tabella(passo::TabellaAttivita, "r");
     passo::Archivio origine, ricerca, destinazione;
     if (!passo::ApriPasso(passo::NomePrecedente(Archivio), Archivio, origine, ricerca, destinazione)) return 0;
     const bool simulazione = passo::InSimulazione();
-    Contesto& c = Ctx();
-    char* s = c.origine;
-    char* t = c.destinazione;
-    passo::ChiaveIniziale(s, 'A', '1');
-    for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
-        if (s[TipoRecord] != 'A' || !passo::DelDichiarante(s)) break;
-        if (s[Sottotipo] != '1' || !passo::Ammesso(s)) continue;
-        sbMostraDichiarante(s);
+    passo::GiroPrincipali(origine.Handle(), '1', [&](const char* s, char* t) {
         CostruisciPrincipale(t, s, m, tabella.Handle(), simulazione);
-        if (!passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura)) continue;
+        if (!passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura)) return;
         if (s[rg::Semplificato] != 'X')
             RiportaRG41(s, m, prospettiOrigine.Handle(), prospettiDestinazione.Handle());
         RiportaProspetto(s, m, ricerca.Handle(), destinazione.Handle());
-    }
+    });
     prospettiDestinazione.Chiudi(TestoRG41);
     return destinazione.Chiudi(TestoScrittura);
 }

@@ -4,11 +4,15 @@
 
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
+#include "engines/campi/rh.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 
 namespace adeg {
 namespace {
+
+namespace rh = quadri::rh;
+namespace rh2 = quadri::rh2;
 
 using passo::Campo;
 
@@ -18,17 +22,12 @@ constexpr const char* TestoScrittura2 = "Scrittura Quadro RH2";
 constexpr const char* TestoScrittura3 = "Scrittura Quadro RH3";
 constexpr int ModuloRiepilogo = 9999;
 
-namespace rh {
-inline constexpr int SecondoNumero = 20;  // 2-byte integer
-inline constexpr int Stato273 = 273;      // the request flag
-inline constexpr int Tipo364 = 364;       // "3" and "6" are not carried outside a simulation
-inline constexpr int Stato307 = 307;      // module 9999: the request flag
-inline constexpr int Stato220 = 220;      // module 9999: "N"
-}  // namespace rh
-
-constexpr Campo Chiave[] = {{1, 16}, {17, 1}, {18, 2}, {20, 2}, {22, 16}, {38, 25}, {63, 40}};
-constexpr Campo Riportati1[] = {{364, 1}, {278, 1}, {365, 7}, {104, 6}, {191, 1}};
-constexpr Campo Riportati3[] = {{191, 1}, {278, 1}, {365, 7}, {104, 6}, {408, 1}};
+constexpr Campo Chiave[] = {{CodiceFiscale, LunghezzaCodice}, {Sottotipo, 1}, {NumeroModulo, 2}, {rh::SecondoNumero, 2},
+                            {rh::RH0022, 16},                 {rh::RH0038, 25}, {rh::RH0063, 40}};
+constexpr Campo Riportati1[] = {
+    {rh::Tipo364, 1}, {rh::Segnata, 1}, {rh::Importo365, passo::LunghezzaImporto}, {rh::RH0104, 6}, {rh::CodiceRientro, 1}};
+constexpr Campo Riportati3[] = {
+    {rh::CodiceRientro, 1}, {rh::Segnata, 1}, {rh::Importo365, passo::LunghezzaImporto}, {rh::RH0104, 6}, {rh::RH0408, 1}};
 
 struct Modelli {
     char uno[LunghezzaQuadro];
@@ -51,10 +50,7 @@ int fnAdeguaQuadroRH(const char*) {
     Contesto& c = Ctx();
     char* s = c.origine;
     char* t = c.destinazione;
-    if (passo::InRipresa()) {
-        passo::ChiaveIniziale(t, 'A', ' ');
-        passo::CancellaIntervallo(destinazione.Handle(), t, 1 + LunghezzaCodice);
-    }
+    passo::CancellaInRipresa(destinazione.Handle(), t, 'A');
     int esito = 0;
     passo::ChiaveIniziale(s, 'A', '1');
     for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
@@ -80,8 +76,8 @@ int fnAdeguaQuadroRH(const char*) {
         t[Sottotipo] = '2';
         stint(ModuloRiepilogo, t + NumeroModulo);
         std::memcpy(t + rh::SecondoNumero, s + rh::SecondoNumero, 2);
-        t[rh::Stato307] = c.flagRichiesta;
-        t[rh::Stato220] = 'N';
+        t[rh2::Stato307] = c.flagRichiesta;
+        t[rh2::Stato220] = 'N';
         if (!passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura3)) esito = -1;
     }
     if (destinazione.Chiudi(TestoScrittura1) != 0) esito = -1;

@@ -8,11 +8,16 @@
 
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
+#include "engines/campi/rl.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 
 namespace adeg {
 namespace {
+
+namespace rl = quadri::rl;
+namespace rl_b = quadri::rl_b;
+namespace sezione = quadri::rl_sezioni;
 
 using passo::Campo;
 
@@ -22,22 +27,9 @@ constexpr int LunghezzaRL = 256;
 constexpr const char* TestoLayout = "loadrecord RL";
 constexpr const char* TestoScrittura = "Scrittura Quadro RL";
 
-namespace rl {
-inline constexpr int Numero = 17;        // 2-byte integer, 0 in the start key
-inline constexpr int Modulo = 19;        // 2-byte integer: the prospects' module
-inline constexpr int PrimoStato = 89;
-inline constexpr int SecondoStato = 97;
-inline constexpr int StatoTipoB = 37;    // resume: "N" in the records of type "B"
-// The prospect records.
-inline constexpr int Byte20 = 20;
-inline constexpr int Stato478 = 478;
-inline constexpr int Stato485 = 485;
-inline constexpr int Stato486 = 486;
-inline constexpr int Stato487 = 487;
-inline constexpr int Stato490 = 490;
-}  // namespace rl
 
-constexpr Campo Riportati[] = {{1, 16}, {17, 2}, {19, 2}, {90, 7}, {98, 30}};
+constexpr Campo Riportati[] = {{CodiceFiscale, LunghezzaCodice}, {rl::Numero, 2}, {rl::Modulo, 2},
+                               {rl::Importo90, passo::LunghezzaImporto}, {rl::RL0098, 30}};
 
 // The three prospect records of each declarant.
 struct Prospetto {
@@ -49,9 +41,9 @@ struct Prospetto {
     const char* testoScrittura;
 };
 constexpr Prospetto Prospetti[] = {
-    {layout::RL2, "loadrecord RL2", '3', rl::Stato485, true, "Scrittura Quadro RL2"},
-    {layout::RL4, "loadrecord RL4", '1', rl::Stato485, false, "Scrittura Quadro RL4"},
-    {layout::RL5, "loadrecord RL5", '2', rl::Stato478, false, "Scrittura Quadro RL5"},
+    {layout::RL2, "loadrecord RL2", '3', sezione::Stato485, true, "Scrittura Quadro RL2"},
+    {layout::RL4, "loadrecord RL4", '1', sezione::Stato485, false, "Scrittura Quadro RL4"},
+    {layout::RL5, "loadrecord RL5", '2', sezione::Stato478, false, "Scrittura Quadro RL5"},
 };
 
 // The resume's prospects: subtype, the byte set to "N" and the write text.
@@ -61,9 +53,9 @@ struct ProspettoRipreso {
     const char* testoScrittura;
 };
 constexpr ProspettoRipreso ProspettiRipresi[] = {
-    {'1', rl::Stato487, "Scrittura Quadro RL2"},
-    {'2', rl::Stato490, "Scrittura Quadro RL4"},
-    {'3', rl::Stato487, "Scrittura Quadro RL5"},
+    {'1', sezione::Stato487, "Scrittura Quadro RL2"},
+    {'2', sezione::Stato490, "Scrittura Quadro RL4"},
+    {'3', sezione::Stato487, "Scrittura Quadro RL5"},
 };
 constexpr char PrimoTipoRL = 'A';
 constexpr char UltimoTipoRL = 'I';
@@ -77,10 +69,10 @@ bool ScriviProspetti(int h, const char* s) {
         std::memcpy(t + CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
         t[Sottotipo] = p.sottotipo;
         std::memcpy(t + NumeroModulo, s + rl::Modulo, 2);
-        t[rl::Stato486] = 'N';
-        t[rl::Stato487] = 'N';
+        t[sezione::Stato486] = 'N';
+        t[sezione::Stato487] = 'N';
         t[p.stato] = 'N';
-        if (p.byte20) t[rl::Byte20] = 'S';
+        if (p.byte20) t[sezione::Byte20] = 'S';
         passo::Scrivi(h, t, true, p.testoScrittura);
     }
     return true;
@@ -128,7 +120,7 @@ int fnRipresaSimulazioneRL() {
             std::snprintf(testo, sizeof testo, "Scrittura quadro RL - Prosp %c", tipo);
             ok = Riprendi(origineRL.Handle(), destinazioneRL.Handle(), tipo, '\0', LunghezzaRL, testo,
                           [&](char* t) {
-                              if (tipo == 'B') t[rl::StatoTipoB] = 'N';
+                              if (tipo == 'B') t[rl_b::StatoTipoB] = 'N';
                           }) && ok;
         }
     }

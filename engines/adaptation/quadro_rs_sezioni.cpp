@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/adaptation/campi_rs_sezioni.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "engines/adaptation/rs.h"
@@ -15,18 +16,12 @@ namespace {
 constexpr const char* TestoSezioneD = "Consorzi di imprese";
 constexpr const char* TestoSezioneE = "Ritenute regime di vantaggio";
 
-namespace sezione {
-inline constexpr int Chiave = 22;
-inline constexpr int PrimoStato = 22;
-inline constexpr int SecondoStato = 23;
-inline constexpr int Stato110 = 110;  // "S"
-}  // namespace sezione
 
 // The fields carried: 111/2 and 40/7, for D also 24/16.
 void fnCopiaCampiSezioneRS(char* t, const char* s, char lettera) {
-    passo::Copia(t, s, 111, 2);
-    passo::Copia(t, s, 40, 7);
-    if (lettera == 'D') passo::Copia(t, s, 24, 16);
+    passo::Copia(t, s, sezione::SE0111, 2);
+    passo::Copia(t, s, sezione::Importo40, passo::LunghezzaImporto);
+    if (lettera == 'D') passo::Copia(t, s, sezione::SE0024, 16);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the next free module with its notes, and the RW2 record of the declarant set up anew.
 #include <cstring>
 
+#include "engines/adaptation/campi_registri.h"
+#include "engines/adaptation/campi_rw.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
 #include "isam/isam.h"
@@ -11,8 +13,6 @@
 namespace adeg {
 namespace {
 
-using passo::Campo;
-
 constexpr const char* Archivio = "qw";
 constexpr const char* Note = "annot";
 constexpr const char* TestoLayout = "loadrecord Quadro RW";
@@ -20,31 +20,18 @@ constexpr const char* TestoScrittura1 = "Scrittura Quadro RW1";
 constexpr const char* TestoScrittura2 = "Scrittura Quadro RW2";
 constexpr const char* TestoNote = "Scrittura Note Quadro RW ";
 
-namespace rw {
-inline constexpr int SecondoNumero = 20;  // 2-byte integer
-inline constexpr int Importo43 = 43;      // from S 50
-inline constexpr int Importo50 = 50;
-inline constexpr int Giorni = 64;         // 2-byte integer: 365 when last year had days
-inline constexpr int Mesi = 73;           // 2-byte integer: 12 when last year had months
-inline constexpr int PrimoStato1 = 25;
-inline constexpr int SecondoStato1 = 26;
-inline constexpr int PrimoStato2 = 23;
-inline constexpr int SecondoStato2 = 24;
-inline constexpr int Stato225 = 225;
-inline constexpr int Stato457 = 457;
-}  // namespace rw
-
-constexpr Campo Riportati1[] = {{20, 2}, {27, 1}, {28, 1}, {29, 2}, {31, 4}, {35, 7}, {42, 1}, {143, 16}, {159, 16}};
+constexpr passo::Campo Riportati1[] = {
+    {rw::SecondoNumero, 2}, {rw::RW0027, 1}, {rw::RW0028, 1},  {rw::RW0029, 2},  {rw::RW0031, 4},
+    {rw::Importo35, passo::LunghezzaImporto}, {rw::RW0042, 1}, {rw::RW0143, 16}, {rw::RW0159, 16}};
 // RW2: 2-byte integers set to their codes.
-constexpr int CodiciRW2[][2] = {{379, 4043}, {410, 4043}, {611, 4041}, {642, 4041}};
+struct CodiceRW2 {
+    int campo;
+    int codice;
+};
+constexpr CodiceRW2 CodiciRW2[] = {{.campo = rw::Codice379, .codice = 4043}, {.campo = rw::Codice410, .codice = 4043},
+                                   {.campo = rw::Codice611, .codice = 4041}, {.campo = rw::Codice642, .codice = 4041}};
 
-// The note record: kind at 19, number at 2036, quadro letter at 2038.
-namespace nota {
-inline constexpr int Tipo = 19;
-inline constexpr int Numero = 2036;
-inline constexpr int Quadro = 2038;
-inline constexpr char QuadroRW = 'W';
-}  // namespace nota
+constexpr char NotaQuadroRW = 'W';  // the quadro letter of RW's notes
 constexpr char TipiNota[] = {'4', '8'};
 
 void CostruisciRW1(char* t, const char* s, int hDestinazione) {
@@ -68,7 +55,7 @@ void RiportaNote(int hOrigine, int hDestinazione, const char* s, const char* t) 
         std::memcpy(n + CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
         n[nota::Tipo] = tipo;
         std::memcpy(n + nota::Numero, s + NumeroModulo, 2);
-        n[nota::Quadro] = nota::QuadroRW;
+        n[nota::Quadro] = NotaQuadroRW;
         // The note of kind "8" is looked for only after one of kind "4".
         if (isamrk(hOrigine, n, 0) != 0) return;
         std::memcpy(n + nota::Numero, t + NumeroModulo, 2);
@@ -85,7 +72,7 @@ void CostruisciRW2(char* t, const char* s) {
     passo::Stato(t, rw::PrimoStato2, rw::SecondoStato2);
     t[rw::Stato225] = 'N';
     t[rw::Stato457] = 'N';
-    for (const auto& v : CodiciRW2) stint(v[1], t + v[0]);
+    for (const auto& v : CodiciRW2) stint(v.codice, t + v.campo);
 }
 
 }  // namespace
@@ -96,19 +83,12 @@ int fnAdeguaQuadroRW(const char*) {
     if (!passo::ApriPasso(passo::NomePrecedente(Archivio), Archivio, origine, destinazione)) return 0;
     passo::Archivio noteOrigine(passo::NomePrecedente(Note), "r");
     passo::Archivio noteDestinazione = passo::ApriCorrente(Note);
-    Contesto& c = Ctx();
-    char* s = c.origine;
-    char* t = c.destinazione;
-    passo::ChiaveIniziale(s, 'A', '1');
-    for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
-        if (s[TipoRecord] != 'A' || !passo::DelDichiarante(s)) break;
-        if (s[Sottotipo] != '1' || !passo::Ammesso(s)) continue;
-        sbMostraDichiarante(s);
+    passo::GiroPrincipali(origine.Handle(), '1', [&](const char* s, char* t) {
         passo::Pulisci(t, LunghezzaQuadro);
         CostruisciRW1(t, s, destinazione.Handle());
         WsbSettaAmbienteRd4Mul02();
         sbCalcoliRW1_W32(t);
-        if (!passo::Scrivi(destinazione.Handle(), t, false, TestoScrittura1)) continue;
+        if (!passo::Scrivi(destinazione.Handle(), t, false, TestoScrittura1)) return;
         if (noteOrigine.Aperto() && noteDestinazione.Aperto())
             RiportaNote(noteOrigine.Handle(), noteDestinazione.Handle(), s, t);
         passo::Pulisci(t, LunghezzaQuadro);
@@ -116,7 +96,7 @@ int fnAdeguaQuadroRW(const char*) {
         WsbSettaAmbienteRd4Man02();
         WsbIngressoRW2(t, 0);
         passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura2);
-    }
+    });
     noteDestinazione.Chiudi(TestoNote);
     return destinazione.Chiudi(TestoScrittura1);
 }

@@ -29,13 +29,39 @@ struct Tratto {
     int da, a, lunghezza;
 };
 // unica -> anagra, the address groups and the fields every record takes.
-constexpr Tratto PrimoGruppo[] = {{131, 86, 5}, {96, 91, 30}, {161, 121, 2}, {136, 123, 25}, {981, 153, 4}, {789, 157, 9}};
-constexpr Tratto SecondoGruppo[] = {{229, 86, 5}, {194, 91, 30}, {259, 121, 2}, {234, 123, 25}, {985, 153, 4}, {261, 157, 9}};
-constexpr Tratto CampiNuovo[] = {{85, 166, 11}, {167, anagra::Campo189, 25}, {192, 219, 2}, {163, 221, 4},
-                                 {84, 225, 1}};
-constexpr Tratto CampiAggiornati[] = {{167, anagra::Campo189, 25}, {192, 219, 2}, {163, 221, 4}, {84, 225, 1}};
+constexpr Tratto PrimoGruppo[] = {
+    {.da = unica::Cap1, .a = anagra::Cap, .lunghezza = 5},
+    {.da = unica::Indirizzo1, .a = anagra::Indirizzo, .lunghezza = 30},
+    {.da = unica::Provincia1, .a = anagra::Provincia, .lunghezza = 2},
+    {.da = unica::Comune1, .a = anagra::Comune, .lunghezza = 25},
+    {.da = unica::CodiceComune1, .a = anagra::CodiceComune, .lunghezza = 4},
+    {.da = unica::Telefono1, .a = anagra::Telefono, .lunghezza = 9},
+};
+constexpr Tratto SecondoGruppo[] = {
+    {.da = unica::Cap2, .a = anagra::Cap, .lunghezza = 5},
+    {.da = unica::Indirizzo2, .a = anagra::Indirizzo, .lunghezza = 30},
+    {.da = unica::Provincia2, .a = anagra::Provincia, .lunghezza = 2},
+    {.da = unica::Comune2, .a = anagra::Comune, .lunghezza = 25},
+    {.da = unica::CodiceComune2, .a = anagra::CodiceComune, .lunghezza = 4},
+    {.da = unica::Telefono2, .a = anagra::Telefono, .lunghezza = 9},
+};
+constexpr Tratto CampiNuovo[] = {
+    {.da = unica::PartitaIva, .a = anagra::PartitaIva, .lunghezza = 11},
+    {.da = unica::Campo167, .a = anagra::Campo189, .lunghezza = 25},
+    {.da = unica::Campo192, .a = anagra::Campo219, .lunghezza = 2},
+    {.da = unica::Data163, .a = anagra::Data, .lunghezza = anagra::LunghezzaData},
+    {.da = unica::Campo84, .a = anagra::Campo225, .lunghezza = 1},
+};
+constexpr Tratto CampiAggiornati[] = {
+    {.da = unica::Campo167, .a = anagra::Campo189, .lunghezza = 25},
+    {.da = unica::Campo192, .a = anagra::Campo219, .lunghezza = 2},
+    {.da = unica::Data163, .a = anagra::Data, .lunghezza = anagra::LunghezzaData},
+    {.da = unica::Campo84, .a = anagra::Campo225, .lunghezza = 1},
+};
 // Cleared in the first pass, unless the record is marked "*" (the first three).
-constexpr Tratto Azzerati[] = {{0, 184, 5}, {0, anagra::Campo189, 30}, {0, 219, 2}};
+constexpr Tratto Azzerati[] = {{.da = 0, .a = anagra::Campo184, .lunghezza = 5},
+                               {.da = 0, .a = anagra::Campo189, .lunghezza = 30},
+                               {.da = 0, .a = anagra::Campo219, .lunghezza = 2}};
 
 void Copia(const char* da, char* a, const Tratto& c) { std::memcpy(a + c.a, da + c.da, static_cast<size_t>(c.lunghezza)); }
 
@@ -53,8 +79,8 @@ void PreparaAnagra(int ha, char* ra) {
         if (ra[anagra::Marca] == '@') continue;
         if (ra[anagra::Marca] != '*')
             for (const auto& c : Azzerati) cfinit(ra, c.a, c.lunghezza, 0);
-        cfinit(ra, 221, 4, 6);
-        cfinit(ra, 225, 1, 0);
+        cfinit(ra, anagra::Data, anagra::LunghezzaData, 6);
+        cfinit(ra, anagra::Campo225, 1, 0);
         ra[anagra::Marca] = '@';
         if (isamrw(ha, ra) != 0) errdisp(2, "Anagra: aggiornamento");
     }
@@ -74,7 +100,7 @@ void AggiornaDaUnica(int ha, char* ra, int hu, char* ru) {
             std::memcpy(ra + anagra::CodiceFiscale, ru + unica::CodiceFiscale, LunghezzaCodice);
             std::memcpy(ra + anagra::Cognome, ru + unica::Cognome, 40);
             std::memcpy(ra + anagra::Nome, ru + unica::Nome, 25);
-            const bool primo = !Vuoto(ru + unica::PrimoIndirizzo, 35);
+            const bool primo = !Vuoto(ru + unica::PrimoIndirizzo, unica::LunghezzaPrimoIndirizzo);
             const Tratto* gruppo = primo ? PrimoGruppo : SecondoGruppo;
             for (size_t i = 0; i < std::size(PrimoGruppo); ++i) Copia(ru, ra, gruppo[i]);
             for (const auto& c : CampiNuovo) Copia(ru, ra, c);

@@ -45,9 +45,9 @@ struct Ricavo {
     int importo;
 };
 constexpr Ricavo RicaviSingoli[] = {
-    {"/usr/diz4/qs", 'A', 1, 452},
-    {"/USR/DIZ4/QG", '1', 1, 108},
-    {"/USR/DIZ4/QE", '1', 1, 231},
+    {.archivio = "/usr/diz4/qs", .sezione = 'A', .numero = 1, .importo = 452},
+    {.archivio = "/USR/DIZ4/QG", .sezione = '1', .numero = 1, .importo = 108},
+    {.archivio = "/USR/DIZ4/QE", .sezione = '1', .numero = 1, .importo = 231},
 };
 constexpr const char* ArchivioLM = "/USR/DIZ4/QCM";
 constexpr int RicaviLMSezione2[] = {36, 58, 80, 102, 124, 146};

@@ -7,6 +7,7 @@
 #include "engines/adaptation/impresa.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
+#include "engines/campi/rf.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "services/kelrd4prospimpr.h"
@@ -14,24 +15,11 @@
 namespace adeg {
 namespace {
 
-constexpr const char* Archivio = "qf";
-constexpr const char* Prospetti = "qaprosp";
+namespace rf = quadri::rf;
+namespace esenzione = quadri::rf_esenzione;
 
-namespace rf {
-inline constexpr int SecondoNumero = 20;  // 2
-inline constexpr int CodiceModulo = 24;   // 3: the module across years
-inline constexpr int Semplificato = 48;
-inline constexpr int PrimoCopiato = 24;   // main record: bytes 24-2047 from the simulation
-inline constexpr int Adeguato = 50;       // "R"
-inline constexpr int PrimoStato = 22, SecondoStato = 23;  // "N" on the main record taken back
-inline constexpr int Byte552 = 552;
-inline constexpr int Numeri[] = {1186, 1409};  // 2-byte integers cleared
-inline constexpr int Codice633 = 633;     // 2: "15", "16", "17" cleared
-inline constexpr int Importo854 = 854;    // from the prospect's 955
-inline constexpr int Azzerati[] = {86, 389, 686, 693, 1015, 1699, 1748, 1809, 1816, 1858, 1865, 1872, 1879};
-inline constexpr int Byte546 = 546;
-inline constexpr int Testo1886 = 1886;    // 162 blanked
-}  // namespace rf
+constexpr const char* Archivio = "qf";
+
 // The exemption elements: "F", tax code, "D", module.
 constexpr int PrefissoEsenzioni = NumeroModulo + 2;
 
@@ -43,7 +31,7 @@ int fnCercaModuloRF(int h, const char* codiceModulo, const char* record) {
     impresa::ChiaveModulo(r, record + CodiceFiscale, 'A', '1', 0);
     for (int rc = isamrg(h, r, 0); rc == 0; rc = isamrn(h, r, 0)) {
         if (std::memcmp(r, record, Sottotipo + 1) != 0) break;
-        if (std::memcmp(r + rf::CodiceModulo, codiceModulo, 3) == 0) return ldint(r + NumeroModulo);
+        if (std::memcmp(r + rf::CodiceModulo, codiceModulo, rf::LunghezzaConfronto) == 0) return ldint(r + NumeroModulo);
     }
     return 0;
 }
@@ -95,7 +83,7 @@ int fnRiprendiModuliRF(int simulazione, int corrente, const char* record, int mo
 int fnRiprendiProspettiRF(int simulazione, int corrente, const char* record, int modulo, int nuovoModulo) {
     int falliti = 0;
     char r[LunghezzaQuadro];
-    impresa::ChiaveModulo(r, record + CodiceFiscale, 'F', 'D', modulo);
+    impresa::ChiaveModulo(r, record + CodiceFiscale, esenzione::Tipo, esenzione::Sottotipo, modulo);
     stint(0, r + PrefissoEsenzioni + 2);  // the first number of the key, from its lowest value
     const std::string inizio(r, PrefissoEsenzioni);
     for (int rc = isamrg(simulazione, r, 0); rc == 0; rc = isamrn(simulazione, r, 0)) {
@@ -118,11 +106,11 @@ int fnRipresaSimulazioneRF(const char* codiceFiscale) {
     if (n < 1 || !codiceFiscale) return 0;
     std::string codice(codiceFiscale, strnlen(codiceFiscale, LunghezzaCodice));
     codice.resize(LunghezzaCodice, ' ');
-    passo::Archivio prospettiSimulazione(passo::NomeSimulazione(Prospetti, n), "r");
+    passo::Archivio prospettiSimulazione(passo::NomeSimulazione(impresa::ArchivioProspetti, n), "r");
     if (!prospettiSimulazione.Aperto()) return 0;
     passo::Archivio simulazione(passo::NomeSimulazione(Archivio, n), "r");
     passo::Archivio ricerca(passo::NomeSimulazione(Archivio, n), "r");
-    passo::Archivio prospetti = passo::ApriCorrente(Prospetti);
+    passo::Archivio prospetti = passo::ApriCorrente(impresa::ArchivioProspetti);
     passo::Archivio corrente = passo::ApriCorrente(Archivio);
     if (!simulazione.Aperto() || !ricerca.Aperto() || !prospetti.Aperto() || !corrente.Aperto()) return 0;
     int falliti = 0;

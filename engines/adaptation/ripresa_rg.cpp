@@ -7,6 +7,7 @@
 #include "engines/adaptation/impresa.h"
 #include "engines/adaptation/passo_quadro.h"
 #include "engines/adaptation/quadri.h"
+#include "engines/campi/rg.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "services/kelrd4prospimpr.h"
@@ -14,31 +15,11 @@
 namespace adeg {
 namespace {
 
+namespace rg = quadri::rg;
+namespace rg41 = quadri::rg41;
+
 constexpr const char* Archivio = "qg";
-constexpr const char* Prospetti = "qaprosp";
 constexpr const char* TestoErrore = "fnRipresaSimulazione_RG";
-
-namespace rg {
-inline constexpr int SecondoNumero = 20;
-inline constexpr int PrimoCopiato = 24;
-inline constexpr int PrimoStato = 22;
-inline constexpr int SecondoStato = 23;
-inline constexpr int Adeguato = 442;      // "R"
-inline constexpr int Byte441 = 441;
-inline constexpr int Byte1290 = 1290;
-inline constexpr int Numeri[] = {458, 460};
-inline constexpr int Codice1035 = 1035;   // 2: "15", "16", "17" cleared
-inline constexpr int Importo420 = 420;    // from the prospect's 955
-inline constexpr int Azzerati[] = {1214, 1307, 1314, 1480, 1487, 1522, 1529};
-}  // namespace rg
-
-// The RG41 record of "qaprosp": "G", tax code, "D", module, 0 at 22; the module code at 188.
-namespace rg41 {
-inline constexpr int Numero = 22;
-inline constexpr int Codice = 188;  // 3
-inline constexpr int Segno = 24;    // "X"
-inline constexpr int Stato26 = 26;  // "N"
-}  // namespace rg41
 
 struct Modelli {
     char principale[LunghezzaQuadro];
@@ -56,14 +37,14 @@ void Chiave(char* r, const char* codice, char tipo, char sottotipo, int modulo) 
 // The return's module whose RG41 record carries the module code of the simulation's; 0 when none.
 int fnCercaModuloRG(int prospettiSimulazione, int prospetti, const char* record) {
     char r[LunghezzaQuadro];
-    Chiave(r, record + CodiceFiscale, 'G', 'D', ldint(record + NumeroModulo));
+    Chiave(r, record + CodiceFiscale, rg41::Tipo, rg41::Sottotipo, ldint(record + NumeroModulo));
     if (isamrk(prospettiSimulazione, r, 0) != 0) return 0;
-    const std::string codiceModulo(r + rg41::Codice, 3);
-    Chiave(r, record + CodiceFiscale, 'G', 'D', 0);
+    const std::string codiceModulo(r + rg41::Codice, rg41::LunghezzaConfronto);
+    Chiave(r, record + CodiceFiscale, rg41::Tipo, rg41::Sottotipo, 0);
     const std::string inizio(r, Sottotipo + 1);
     for (int rc = isamrg(prospetti, r, 0); rc == 0; rc = isamrn(prospetti, r, 0)) {
         if (std::memcmp(r, inizio.data(), inizio.size()) != 0) break;
-        if (ldint(r + rg41::Numero) == 0 && codiceModulo.compare(0, 3, r + rg41::Codice, 3) == 0)
+        if (ldint(r + rg41::Numero) == 0 && codiceModulo.compare(0, rg41::LunghezzaConfronto, r + rg41::Codice, rg41::LunghezzaConfronto) == 0)
             return ldint(r + NumeroModulo);
     }
     return 0;
@@ -101,7 +82,7 @@ int fnRiprendiModuliRG(int simulazione, int corrente, const char* record, int mo
 
 int fnRiprendiProspettoRG(int simulazione, int corrente, const char* record, int modulo, int nuovoModulo) {
     char r[LunghezzaQuadro];
-    Chiave(r, record + CodiceFiscale, 'G', 'D', modulo);
+    Chiave(r, record + CodiceFiscale, rg41::Tipo, rg41::Sottotipo, modulo);
     if (isamrk(simulazione, r, 0) != 0) return 0;
     stint(nuovoModulo, r + NumeroModulo);
     r[rg41::Segno] = 'X';
@@ -120,11 +101,11 @@ int fnRipresaSimulazioneRG(const char* codiceFiscale) {
     if (n < 1 || !codiceFiscale) return 0;
     std::string codice(codiceFiscale, strnlen(codiceFiscale, LunghezzaCodice));
     codice.resize(LunghezzaCodice, ' ');
-    passo::Archivio prospettiSimulazione(passo::NomeSimulazione(Prospetti, n), "r");
+    passo::Archivio prospettiSimulazione(passo::NomeSimulazione(impresa::ArchivioProspetti, n), "r");
     passo::Archivio simulazione(passo::NomeSimulazione(Archivio, n), "r");
     passo::Archivio ricerca(passo::NomeSimulazione(Archivio, n), "r");
     if (!prospettiSimulazione.Aperto() || !simulazione.Aperto() || !ricerca.Aperto()) return 0;
-    passo::Archivio prospetti = passo::ApriCorrente(Prospetti);
+    passo::Archivio prospetti = passo::ApriCorrente(impresa::ArchivioProspetti);
     passo::Archivio corrente = passo::ApriCorrente(Archivio);
     if (!prospetti.Aperto() || !corrente.Aperto()) return 0;
     int falliti = 0;

@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "base/resolver.h"
 #include "isam/isam.h"
+#include "kel32/kel32.h"
 #include "services/messaggi.h"
 
 namespace misura {
@@ -34,6 +37,36 @@ inline std::string CodiceFiscale(const char* radice, int i) {
     char cf[17];
     std::snprintf(cf, sizeof cf, "%.12s%04d", radice, i);
     return cf;
+}
+
+// The archives a bench fills, each put in a batch of its own; false, with the reason in `errore`,
+// when one of them did not open or `altriAperti` says another archive the bench needs did not.
+inline bool InizioLotti(std::initializer_list<int> archivi, bool altriAperti, std::string& errore) {
+    for (int h : archivi)
+        if (h < 0) altriAperti = false;
+    if (!altriAperti) {
+        errore = "archivi non creati";
+        return false;
+    }
+    for (int h : archivi) isam::InizioLotto(h);
+    return true;
+}
+
+// Declarant i's record of a bench's anagraphic archive: 2048 blanks, kind "A", the tax code and
+// the number i + 1 of its key.
+inline std::string RecordDichiarante(const std::string& cf, int i) {
+    constexpr int OffCodiceFiscale = 1, OffNumero = 17;
+    std::string a(2048, ' ');
+    a[0] = 'A';
+    std::memcpy(a.data() + OffCodiceFiscale, cf.data(), 16);
+    stint(i + 1, a.data() + OffNumero);
+    return a;
+}
+
+// A write of the bench's data failed: the archive layer's reason in `errore`; false.
+inline bool ScritturaFallita(std::string& errore) {
+    errore = std::string("scrittura: ") + isam::DescrizioneErrore(get_iserrno());
+    return false;
 }
 
 // The shortest of `ripetizioni` runs of `f`, in seconds, each run after `prepara`; -1 as soon as

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/release.h"
+#include "engines/common/tabella_hook.h"
 #include "kel32/kel32.h"
 #include "aggancio_oneri.h"
 #include "kelrd4oneri.h"
@@ -119,15 +120,9 @@ void Chiusura(MotoreForm&) { UnLoadOneriW32(); }
 }  // namespace
 
 TabellaHook TabellaHookRP() {
-    TabellaHook t;
+    TabellaHook t = hook_quadro::Principale(SettaAmbiente, Ingresso, AbilitaCampo, DopoCampo, PrimaRegistrazione,
+                                            Registrazione, Cancellazione);
     t.chiaveRecord = ChiaveRecordPrincipaleOneri();
-    t.SettaAmbiente = SettaAmbiente;
-    t.Ingresso = Ingresso;
-    t.AbilitaCampo = AbilitaCampo;
-    t.DopoCampo = DopoCampo;
-    t.PrimaRegistrazione = PrimaRegistrazione;
-    t.Registrazione = Registrazione;
-    t.Cancellazione = Cancellazione;
     t.Chiusura = Chiusura;
     t.DopoSelezione = DopoSelezione;
     t.PrimaRegistrazioneProspetto = PrimaRegistrazioneProspetto;

@@ -31,23 +31,25 @@ inline constexpr const char* ArchivioOneri = build::ArchivioQuadro;
 inline constexpr const char* ArchivioRigheOneri = build::ArchivioRighe;
 
 // ---- prospect descriptor table -----------------------------------------------------------------
+// An entry names only what its kind has: an offset left out is -1 (none), a sub-code blank;
+// CampoRiporto is 0 or -1 where the kind carries no amount.
 struct OneriDescrittoreProspetto {
-    char Lettera;
-    int TipoRigo;
-    int MultiRiga;
-    char Codice[5];  // 4 characters and a NUL
-    int Posizione;
-    int CampoImporto;
-    int CampoImporto2;
-    int CampoImporto3;
-    char SottoCodice1;
-    char SottoCodice2;
-    int CampoCU1;
-    int CampoCU2;
-    int CampoSpuntaCU;
-    int CampoDestinazione;
-    int CampoDestinazione2;
-    int CampoRiporto;
+    char Lettera = ' ';
+    int TipoRigo = -1;               // row type of kind 'A', else -1
+    int MultiRiga = 0;               // 1: the kind keeps rows
+    char Codice[5] = "    ";         // 4 characters and a NUL
+    int Posizione = -1;              // the kind's flag byte in the main record (its key)
+    int CampoImporto = -1;           // the amounts of the main record the kind feeds
+    int CampoImporto2 = -1;
+    int CampoImporto3 = -1;
+    char SottoCodice1 = ' ';
+    char SottoCodice2 = ' ';
+    int CampoCU1 = -1;               // the matching totals of the employer's certificate
+    int CampoCU2 = -1;
+    int CampoSpuntaCU = -1;          // the mark of a record or row carried from the certificate
+    int CampoDestinazione = -1;      // where the carried amounts land in the prospect record
+    int CampoDestinazione2 = -1;
+    int CampoRiporto = 0;            // the carried amount's own field
 };
 inline constexpr int NumeroDescrittori = 83;  // the end entry follows them
 extern const OneriDescrittoreProspetto g_TabellaProspetti[NumeroDescrittori + 1];
@@ -206,20 +208,31 @@ void fnLimiteCorrente(int scelta);
 const char* fnSogliaRateizzazioneCU();
 
 // ---- per-expense limit table (limiti) --------------------------------------------------------------
+// The kind of relief an entry gives, and the after-field reaction of an amount it lists.
+inline constexpr int NaturaDeduzione = 1, NaturaDetrazione = 2;
+namespace azione_limite {
+inline constexpr int Limite = 0;          // the entry's own yearly limit
+inline constexpr int Codici36_38_39 = 1;  // the joint limits of codes 36, 38 and 39
+inline constexpr int RP26 = 2;            // the cap of RP26 codes 6 and 13
+inline constexpr int DieciPerCento = 3;   // the ten-percent rule
+inline constexpr int LimiteEComuni = 4;   // the own limit, then the joint caps of RP7 and code 8 or codes 10 and 46
+inline constexpr int Principale = 5;      // the main record's caps and the RP18 totals
+}  // namespace azione_limite
+// An entry names only what its row has; an offset left out is -1 (none).
 struct OneriLimiteCodice {
-    int Lettera;             // the row's record letter
-    int TipoRigo;            // row type of kind 'A', else -1
-    int Attivo;              // 1 in every entry
-    int Posizione;           // flag byte of the row in the main record
-    int CampoImporto;        // the amount typed
-    int CampoLimitato;       // the amount held within the limit, -1: CampoImporto itself
-    int CampoAventiDiritto;  // number of persons entitled, -1 none
-    int CodiceOnere;         // expense code of the limits table, -1 none
-    int Natura;              // 1 deduction, 2 detraction
-    const char* Descrizione; // "xxxxx" when none
-    int Azione;              // the after-field reaction, 0-5
-    int ControlloF10;        // 1: the prospects' pre-save checks apply the limit
-    int Riservato;           // 0 in every entry
+    int Lettera = ' ';                 // the row's record letter
+    int TipoRigo = -1;                 // row type of kind 'A', else -1
+    int Attivo = 1;                    // 1 in every entry
+    int Posizione = -1;                // flag byte of the row in the main record
+    int CampoImporto = -1;             // the amount typed
+    int CampoLimitato = -1;            // the amount held within the limit, -1: CampoImporto itself
+    int CampoAventiDiritto = -1;       // number of persons entitled, -1 none
+    int CodiceOnere = -1;              // expense code of the limits table, -1 none
+    int Natura = NaturaDetrazione;
+    const char* Descrizione = "xxxxx"; // "xxxxx" when none
+    int Azione = azione_limite::Limite;
+    int ControlloF10 = 0;              // 1: the prospects' pre-save checks apply the limit
+    int Riservato = 0;                 // 0 in every entry
 };
 inline constexpr int NumeroLimitiCodice = 22;
 extern const OneriLimiteCodice g_TabellaLimiti[NumeroLimitiCodice];

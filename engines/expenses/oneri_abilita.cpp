@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/release.h"
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "kel32/kel32.h"
@@ -14,7 +14,7 @@ namespace ONERI_NS {
 
 namespace {
 
-using namespace campi_rp;
+using namespace quadri::rp;
 
 using calcolo::Modello730;
 using calcolo::Modello740;
@@ -229,7 +229,7 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
             if (campo != campione::RED_IMPORTORATA) return Aperto;
             return ChiusoSe(ldint(r + campione::REDANNORATA1) == 0);
         case 280: return Regola280(r, campo);
-        case 290: case 11175: return ChiusoSe(r[175] == 'X');
+        case 290: case 11175: return ChiusoSe(r[multiriga::RRDACU] == 'X');
         case 2000: return fnAbilitaLimite(r, campo);
         case 10000: return Regola10000(r, campo);
         case 10055: return ChiusoSe(r[multiprospetto::RPAF0069] != 'X');
@@ -254,9 +254,13 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
                 (r[OffLettera] == 'Q' && r[veicoli::CodiceRate] != ' ' && r[veicoli::CodiceRate] != '1') ||
                 fnEsisteAltroRecordConFlag(r, 0) != 0);
         case 11390: return RegolaAnnoEdilizia(r, campo);
-        case 11420: return campo == veicoli::Spesa && r[veicoli::SegnoRate] == 'X' ? Chiuso : SAt(r, 147);
+        // Only the vehicle record's own mark closes its amounts; the record's byte 147 is a letter
+        // of the seller's name (RPVC0115) and closes nothing.
+        case 11420: return ChiusoSe(campo == veicoli::Spesa && r[veicoli::SegnoRate] == 'X');
         case 11610: return Regola11610(r, campo);
-        case 11800: return campo == multiriga::RRDESCRIZIONE ? ChiusoSe(ldint(r + 173) > 0) : Aperto;
+        case 11800:
+            if (campo != multiriga::RRDESCRIZIONE) return Aperto;
+            return ChiusoSe(ldint(r + multiriga::IndiceDescrizione) > 0);
         default: return Aperto;
     }
 }

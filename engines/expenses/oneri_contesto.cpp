@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "engines/sections/campi_quadri.h"
+#include "engines/campi/rl.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/campi_cu.h"
-#include "engines/expenses/campi_rl.h"
-#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
+#include "engines/sections/campi_quadri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "ret/contesto.h"
@@ -19,7 +19,7 @@
 
 namespace ONERI_NS {
 
-using namespace campi_rp;
+using namespace quadri::rp;
 
 // ---- state --------------------------------------------------------------------------------------
 char* g_StructDichiarazione = nullptr;
@@ -47,13 +47,16 @@ namespace {
 
 // The flag bytes of a new main record. The flag of the row of sub-kind 44 is its position 1357;
 // 1358 is that row's amount and is not touched.
-const int kFlagN[] = {25,  33,  41,  49,  57,  73,   82,   91,   99,   107,  115,  123,  139,  147,  157,
-                      165, 173, 181, 189, 197, 205,  213,  221,  229,  244,  252,  260,  290,  298,  306,
-                      314, 322, 346, 425, 440, 448,  492,  502,  513,  615,  667,  719,  727,  735,  743,
-                      753, 762, 772, 780, 803, 811,  819,  827,  835,  850,  860,  969,  977,  1001, 1271,
-                      1305, 1323, 1331, 1339, 1347, 1357, 1365, 1373, 1423, 1707, 1722, 1737};
-const int kFlagS[] = {463, 761, 788, 1053, 1279, 1381};
-const int kFlagBlank[] = {58, 74, 83, 268, 616, 668};
+const int kFlagN[] = {RPF0025, RPF0033, RPF0041, RPF0049, RPF0057, RPF0073, RPF0082, RPF0091, RPF0099, RPF0107,
+                      RPF0115, RPF0123, RPF0139, FlagFunebri, RPF0157, RPF0165, RPF0173, RPF0181, RPF0189,
+                      RPF0197, RPF0205, RPF0213, RPF0221, RPF0229, RPF0244, RPF0252, RPF0260, RPF0290, RPF0298,
+                      RPF0306, RPF0314, RPF0322, RPF0346, RPF0425, RPF0440, RPF0448, REDCHKLOCAZ1, REDCHKLOCAZ2,
+                      RPF0513, RPF0615, RPF0667, RPF0719, RPF0727, RPF0735, FlagAsili, RPF0753, FlagSport,
+                      RPF0772, RPF0780, RPF0803, RPF0811, RPF0819, RPF0827, RPF0835, REDCHKLOCAZ3, REDCHKLOCAZ4,
+                      RPF0969, RPF0977, StartUp, RPF1271, RPF1305, RPF1323, RPF1331, RPF1339, RPF1347, RPF1357,
+                      RPF1365, RPF1373, RPF1423, RPF1707, RPF1722, RPF1737};
+const int kFlagS[] = {RPF0463, RPF0761, RPF0788, RPF1053, AbitazioniLocate, Leasing};
+const int kFlagBlank[] = {RPF0058, RPF0074, RPF0083, OpzioneRateSanitarie, RPF0616, RPF0668};
 
 #if !ONERI_730
 void Modello740Coda(char* record);
@@ -207,7 +210,7 @@ void sbIngressoQuadro(char* record, int modo) {
     g_hArchivioRC = isamoo(build::ArchivioRedditiLavoro, "r", "m");
     std::memset(RecTotaliCU, 0, sizeof RecTotaliCU);
     movebyte(RecTotaliCU, record, 17);
-    stint(0, RecTotaliCU + 18);
+    stint(0, RecTotaliCU + campi_cu::QUNUQUA);
     WsbTotaliOneriDeducibili(RecTotaliCU, g_hArchivioRC, 0);
     sbRiportoPrevidenzaComplementare(record, g_hArchivioRC);
     movebyte(record + RPI2114, RecTotaliCU + campi_cu::Punto441, 7);
@@ -260,7 +263,7 @@ void sbChiamateW32(char* record, int modo) {
             movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
             buf[quadri::chiave::Sezione] = '2';
             stint(0, buf.data() + quadri::chiave::Modulo);
-            if (isamrk(h, buf.data(), 0) == 0) movebyte(record + RPI2178, buf.data() + campi_rl::RLIMP0418, 7);
+            if (isamrk(h, buf.data(), 0) == 0) movebyte(record + RPI2178, buf.data() + quadri::rl2::RLIMP0418, 7);
             isamcl(h);
         }
     }

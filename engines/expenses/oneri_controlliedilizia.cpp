@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -13,12 +13,12 @@
 namespace ONERI_NS {
 
 using namespace calcolo;
-using namespace campi_rp;
+using namespace quadri::rp;
 
 namespace {
 
 // ---- kind 'N' -------------------------------------------------------------------------------------
-constexpr int OffCodiceFiscaleAltro = 39;  // column 3
+constexpr int OffCodiceFiscaleAltro = edilizia::REDCODFIS;  // column 3
 
 struct Campo {
     int offset;
@@ -27,8 +27,11 @@ struct Campo {
 };
 // The fields that make a building-works row filled, in the order they are tested.
 constexpr Campo kCampiRigoEdilizia[] = {
-    {22, 1, 0}, {23, 1, 0}, {24, 1, 0}, {39, 16, 0}, {55, 7, 5}, {153, 2, 1}, {161, 1, 0},
-    {153, 2, 1}, {174, 1, 0}, {157, 2, 1}, {178, 50, 0}, {228, 4, 6}, {232, 80, 0},
+    {edilizia::QuattroRate, 1, 0}, {edilizia::CinqueRate, 1, 0}, {edilizia::DieciRate, 1, 0},
+    {edilizia::REDCODFIS, 16, 0},  {edilizia::Spesa, 7, 5},      {edilizia::Anno, 2, 1},
+    {edilizia::RPEF0161, 1, 0},    {edilizia::Anno, 2, 1},       {edilizia::RPEF0174, 1, 0},
+    {edilizia::Tipologia, 2, 1},   {edilizia::RPEC0178, 50, 0},  {edilizia::RPED0228, 4, 6},
+    {edilizia::RPEC0232, 80, 0},
 };
 
 bool Intero(const char* r, int off) { return ldint(r + off) != 0; }
@@ -76,8 +79,8 @@ void LimitiRigoEdilizia(const char* p, int anno, int t) {
 }
 
 // ---- kinds 's' and 't' ---------------------------------------------------------------------------------
-constexpr int OffOrdineImmobile = 22;
-constexpr int OffCondominio = 24;
+constexpr int OffOrdineImmobile = immobili::REDNUORDINE_IMM;
+constexpr int OffCondominio = immobili::RPSF0024;
 
 const char* MessaggioOrdineGiaImmesso =
     "N° Ordine d'immobile già immesso. Si ricorda che, se nella sezione III A sono stati compilati più elementi "
@@ -95,19 +98,19 @@ void OrdineImmobile(char* p, const char* campo, const char* righi) {
 }
 
 // ---- kind '%' -------------------------------------------------------------------------------------------
-constexpr int OffSpesaAttribuita = 25;    // column 8
-constexpr int OffCodiceFiscaleSocieta = 39;
-constexpr int OffCodice6 = 157;
-constexpr int OffAnno7 = 175;
-constexpr int OffTotaleAnno68 = 2049;
-constexpr int OffTotaleAnno13 = 2056;
+constexpr int OffSpesaAttribuita = edilizia::REDSPESEATTR;    // column 8
+constexpr int OffCodiceFiscaleSocieta = edilizia::REDCODFIS;
+constexpr int OffCodice6 = edilizia::Tipologia;
+constexpr int OffAnno7 = edilizia::REDANNO_COL;
+constexpr int OffTotaleAnno68 = edilizia::RPEI2049;
+constexpr int OffTotaleAnno13 = edilizia::RPEI2056;
 
 // ---- furniture --------------------------------------------------------------------------------------------
-constexpr int OffSpesaTotale = 39;
-constexpr int OffPercentualeArredo = 60;
-constexpr int OffSpesaDigitata = 69;
-constexpr int OffAnnoArredo = 74;
-constexpr int OffGiovaneCoppia = 2150;
+constexpr int OffSpesaTotale = multiprospetto::RED_SPESETOTALE;
+constexpr int OffPercentualeArredo = multiprospetto::RED_FAMPERDETR;
+constexpr int OffSpesaDigitata = multiprospetto::RPAF0069;
+constexpr int OffAnnoArredo = multiprospetto::RPAN0074;
+constexpr int OffGiovaneCoppia = multiprospetto::RED_COPPIA_35;
 
 }  // namespace
 
@@ -148,16 +151,19 @@ int ContaCompilati(const char* p, const CampoNominato (&campi)[N], const char** 
 }  // namespace
 
 int fnEstremiContrattoCompilati(const char* p, const char** campo) {
-    const CampoNominato estremi[] = {{{25, 4, 6}, "REDDATACONTRAT"},
-                                     {{29, 2, 0}, "REDSERIE"},
-                                     {{31, 16, 0}, "REDNUMERO_CONTR"},
-                                     {{63, 4, 0}, "REDCODUFF_CONTR"}};
+    using namespace conduttore;
+    const CampoNominato estremi[] = {{{REDDATACONTRAT, 4, 6}, "REDDATACONTRAT"},
+                                     {{REDSERIE, 2, 0}, "REDSERIE"},
+                                     {{REDNUMERO_CONTR, 16, 0}, "REDNUMERO_CONTR"},
+                                     {{REDCODUFF_CONTR, 4, 0}, "REDCODUFF_CONTR"}};
     return p ? ContaCompilati(p, estremi, campo) : 0;
 }
 
 int fnDomandaAccatastamentoIncompleta(const char* p, const char** campo) {
-    const CampoNominato voci[] = {
-        {{67, 4, 6}, "REDDATA_ACCAT"}, {{71, 16, 0}, "REDNUMERO_ACCAT"}, {{91, 2, 0}, "REDPRSIGL_ACCAT"}};
+    using namespace conduttore;
+    const CampoNominato voci[] = {{{REDDATA_ACCAT, 4, 6}, "REDDATA_ACCAT"},
+                                  {{REDNUMERO_ACCAT, 16, 0}, "REDNUMERO_ACCAT"},
+                                  {{REDPRSIGL_ACCAT, 2, 0}, "REDPRSIGL_ACCAT"}};
     const int n = p ? ContaCompilati(p, voci, campo) : 0;
     return n == 1 || n == 2 ? 1 : 0;
 }
@@ -172,12 +178,18 @@ bool AltroCompilato(const char* p, const Campo* campi, size_t n, int escluso) {
 }  // namespace
 
 int fnEstremiRegistrazioneCompilati(const char* p, int campo) {
-    const Campo campi[] = {{25, 4, 6}, {29, 2, 0}, {31, 16, 0}, {47, 16, 0}, {63, 4, 0}};
+    using namespace conduttore;
+    const Campo campi[] = {{REDDATACONTRAT, 4, 6},
+                           {REDSERIE, 2, 0},
+                           {REDNUMERO_CONTR, 16, 0},
+                           {TestoRegistrazione, 16, 0},
+                           {REDCODUFF_CONTR, 4, 0}};
     return p && AltroCompilato(p, campi, 5, campo) ? 1 : 0;
 }
 
 int fnDomandaAccatastamentoCompilata(const char* p, int campo) {
-    const Campo campi[] = {{67, 4, 6}, {71, 16, 0}, {91, 2, 0}};
+    using namespace conduttore;
+    const Campo campi[] = {{REDDATA_ACCAT, 4, 6}, {REDNUMERO_ACCAT, 16, 0}, {REDPRSIGL_ACCAT, 2, 0}};
     return p && AltroCompilato(p, campi, 3, campo) ? 1 : 0;
 }
 
@@ -185,7 +197,7 @@ int fnAltriDatiConduttore(const char* p, int campo) {
     if (!p) return 0;
     if (campo != OffCondominio && Segnato(p[OffCondominio])) return 1;
     if (fnEstremiRegistrazioneCompilati(p, campo) || fnDomandaAccatastamentoCompilata(p, campo)) return 1;
-    return TestCampo(p, campi_rp::conduttore::REDCODIDE_CONTR, 17, 0) != 0 ? 1 : 0;
+    return TestCampo(p, quadri::rp::conduttore::REDCODIDE_CONTR, 17, 0) != 0 ? 1 : 0;
 }
 
 // ---- kind 'N' ---------------------------------------------------------------------------------------------
@@ -304,7 +316,7 @@ void sbControlliRigoLocazione(char* p) {
             "registrazione del contratto ( Data, Serie, Numero, Codice Ufficio Agenzia Entrate ) devono essere tutte "
             "compilate.",
             vuoto);
-    const bool codiceContratto = TestCampo(p, campi_rp::conduttore::REDCODIDE_CONTR, 17, 0) != 0;
+    const bool codiceContratto = TestCampo(p, quadri::rp::conduttore::REDCODIDE_CONTR, 17, 0) != 0;
     if (estremi >= 1 && codiceContratto)
         Log(Errore,
             Testo("Rigo %s - L'indicazione degli estremi di registrazione del contratto (col. da 3 a 6) è alternativa "
@@ -332,7 +344,7 @@ void sbControlliRigoCodiciEdilizia(char* p) {
     if (!p) return;
     const bool m740 = Modello740();
     const int c1 = fnCodiceTipoRigo(p);
-    const bool c1Pieno = Segnato(p[campi_rp::edilizia::RPEF0161]);
+    const bool c1Pieno = Segnato(p[quadri::rp::edilizia::RPEF0161]);
     const int y2 = ldint(p + edilizia::Anno);
     const int c6 = ldint(p + OffCodice6);
     const int y7 = ldint(p + OffAnno7);
@@ -358,7 +370,7 @@ void sbControlliRigoCodiciEdilizia(char* p) {
                 Log(Errore,
                     Testo("Il codice \"%1.1s\" nella col. 1, può essere indicato solo se nella col. 2 \"Anno\" è stato "
                           "indicato un anno superiore al 2020.",
-                          p + campi_rp::edilizia::RPEF0161),
+                          p + quadri::rp::edilizia::RPEF0161),
                     "REDCMBCODICEDIL");
         }
         if (!spesa && (!m740 || y2 != 0))
@@ -500,7 +512,8 @@ void sbControlliRigoArredo(char* p) {
     } else {
         const int righe = ldint(p + OffNumeroRighe);
         for (int i = 0; i < righe && campo.empty(); ++i)
-            if (Pieno(p, InizioRighe + LunghezzaRiga * i + campi_rp::multiriga::RRIMPORTO)) campo = Testo("REDRIGA_IMPORTO#%d", i + 1);
+            if (Pieno(p, InizioRighe + LunghezzaRiga * i + quadri::rp::multiriga::RRIMPORTO))
+                campo = Testo("REDRIGA_IMPORTO#%d", i + 1);
     }
     bool scritto = false;
     if (tipo == 'w' && Maggiore(p + OffSpesaTotale, limite)) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/release.h"
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "kel32/kel32.h"
@@ -18,7 +18,7 @@ namespace ONERI_NS {
 
 namespace {
 
-using namespace campi_rp;
+using namespace quadri::rp;
 
 using calcolo::Modello730;
 using calcolo::Modello740;
@@ -31,14 +31,14 @@ constexpr int Notizia = 0;
 constexpr int Errore = 32;
 
 // Prospect fields.
-constexpr int OffCodiceFiscaleProspetto = 23;
-constexpr int OffImporto = 39;
-constexpr int OffPercentuale = 60;
-constexpr int OffGiorni = 22;
-constexpr int OffSecondoLocazione = 24;
-constexpr int OffTerzoLocazione = 167;
-constexpr int OffRigaImporto = 24;
-constexpr int OffRigaRiporto = 172;
+constexpr int OffCodiceFiscaleProspetto = multiprospetto::REDCODFISCALPRO;
+constexpr int OffImporto = multiprospetto::RED_SPESETOTALE;
+constexpr int OffPercentuale = multiprospetto::RED_FAMPERDETR;
+constexpr int OffGiorni = locazioni::RED_GIORNI;
+constexpr int OffSecondoLocazione = locazioni::RPLI0024;
+constexpr int OffTerzoLocazione = locazioni::RPLI0167;
+constexpr int OffRigaImporto = multiriga::RRIMPORTO;
+constexpr int OffRigaRiporto = multiriga::RRSOTTOCODICE;
 
 void Log(int livello, const std::string& testo, const char* campo = "") {
     KelLog(0, 0, 0, livello, testo.c_str(), campo);
@@ -479,7 +479,7 @@ int fnControlliPrimaF10QuadroPMultiploW32(char* prospetto, char* principale, int
     for (int i = 0; i < NumeroLimitiCodice; ++i) {
         const auto& e = g_TabellaLimiti[i];
         if (e.Posizione != posizione || e.ControlloF10 != 1) continue;
-        if (e.Azione == 0) fnLimiteOnereLog(copia.data(), i, 1, 1);
+        if (e.Azione == azione_limite::Limite) fnLimiteOnereLog(copia.data(), i, 1, 1);
         limiteTabella = true;
         break;
     }

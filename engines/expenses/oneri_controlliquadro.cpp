@@ -4,16 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rn_oneri.h"
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rn.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
-#include "engines/totals/campi_rn.h"
 #include "ret/contesto.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
-using namespace campi_rp;
+using namespace quadri::rp;
 
 namespace {
 
@@ -69,9 +68,9 @@ void Pagina0(char* r) {
     }
     // 3. The reference income for the conservatories.
     char riferimento[7];
-    using namespace rn::campo;
+    using namespace quadri::rn;
     piu_dec(RecRNOneri + RedditoComplessivoEsteso, RecRNOneri + AgevolazioneTotale, riferimento);
-    meno_dec(riferimento, RecRNOneri + campi_rn_oneri::RNIMP1464, riferimento);
+    meno_dec(riferimento, RecRNOneri + RNIMP1464, riferimento);
     if (Maggiore(riferimento, DecConst("36000")) && Pieno(r, REDIMPCONS_AFAM))
         Log(Notizia,
             "Il reddito di riferimento per le agevolazioni fiscali presente nel quadro RN, maggiorato del \"Totale "
@@ -196,7 +195,7 @@ bool Compilato(std::initializer_list<const char*> quadri) {
 
 void Pagina14(const char* r) {
     const bool impresa = Compilato({"740_RD", "740_RE", "740_RF", "740_RG", "740_RH"});
-    if (Pieno(r, RED_CAMPITA1) && !impresa)
+    if (Pieno(r, RP91Col1) && !impresa)
         Log(Errore,
             "Il rigo RP91 col. 1 può essere presente solo se risulta compilato almeno un quadro tra RD, RE, RF, RG e "
             "RH.",
@@ -209,7 +208,7 @@ void Pagina14(const char* r) {
                         "RC") +
                 (s ? " e RL." : ", RL, RM e RT."),
             "RED_CAMPITA2");
-    if (Pieno(r, RED_CAMPITA3) && !impresa)
+    if (Pieno(r, RP91Col3) && !impresa)
         Log(Errore,
             "Il rigo RP91 col. 3 può essere presente solo se risulta compilato almeno un quadro tra RD, RE, RF, RG e "
             "RH.",

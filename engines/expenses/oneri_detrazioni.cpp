@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
-using namespace campi_rp;
+using namespace quadri::rp;
 
 namespace {
 
@@ -39,7 +39,7 @@ void VoceConLimite(Archivi& a, char* r, int posizione, int arrotonda, int import
 // ---- sbCalcolaOneriDetraz steps -------------------------------------------------------------------
 // 21. RP14, the home leasing (prospect '[').
 void ProspettoLeasing(char* r, int handle) {
-    using namespace campi_rp;
+    using namespace quadri::rp;
     if (r[Leasing] != 'S') {
         for (int o : {LeasingMarca1051, LeasingMarca2046, LeasingMarca2047}) r[o] = ' ';
         cfinit(r, LeasingData, 4, 6);
@@ -60,7 +60,7 @@ void ProspettoLeasing(char* r, int handle) {
 
 // 22. RP80, the start-ups (prospect '<').
 void ProspettoStartUp(char* r, int handle) {
-    using namespace campi_rp;
+    using namespace quadri::rp;
     if (r[StartUp] != 'S') return;
     cfinit(r, StartUpCodiceFiscale, 16, 0);
     cfinit(r, StartUpIdEstero, 16, 0);
@@ -98,13 +98,13 @@ void ProspettoUnico(char* r, int handle, char lettera, int posizione, int import
     const std::string chiave = ChiaveTipo(r, lettera);
     if (lettera != 'n' || r[OffCalcolo] != 'S') sbRicalcolaTotaleTipo(r, importo, handle, NonArrotondato);
     cfinit(r, codiceFiscale, 16, 0);
-    if (lettera == 'n') Azzera(r, campi_rp::SocietaPartecipataImporto);
+    if (lettera == 'n') Azzera(r, quadri::rp::SocietaPartecipataImporto);
     if (fnContaAltriRecordTipo(chiave.data()) <= 1) sbCopiaDatiProspetto(r, lettera, codiceFiscale);
 }
 
 // 6. RP32, the rented homes (prospect 'j').
 void ProspettoAbitazioniLocate(char* r, int handle) {
-    using namespace campi_rp;
+    using namespace quadri::rp;
     if (r[AbitazioniLocate] != 'S' || fnContaProspettiTipo(r, 'j', handle, 1) < 1) {
         cfinit(r, AbitazioniData, 4, 6);
         for (int o : {AbitazioniColonna1, AbitazioniColonna2, AbitazioniTotale}) Azzera(r, o);
@@ -219,8 +219,8 @@ void sbCalcolaOneriDeducibili(char* r, int handle, int flag) {
         if (r[l.flag] == 'S') sbTotalizzaLocazioni(r, l.lettera);
     // 13. agricultural rents
     if (r[RPF0969] == 'S') {
-        sbRicalcolaTotaleTipo(r, REDAFFITTOTEIMP, handle, Arrotondato);
-        Trattieni(r, REDAFFITTOTEIMP, DecConst("6318"));
+        sbRicalcolaTotaleTipo(r, RP73, handle, Arrotondato);
+        Trattieni(r, RP73, DecConst("6318"));
     }
     RicalcoloReddito(r, flag);
     if (Modello740()) sbCalcolaTotaleOneriDeducibili(r);
@@ -308,7 +308,7 @@ void sbTotaleProspettoQuadrato(char* r, char* chiave, int modo, int handle) {
     struct Colonna {
         int origine, totale;
     };
-    using namespace campi_rp;
+    using namespace quadri::rp;
     const Colonna colonne[] = {{LeasingRigaColonna1, LeasingTotale1},
                                {LeasingRigaColonna2, LeasingTotale2},
                                {LeasingRigaColonna3, LeasingTotale3},

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/release.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/campi_cu.h"
-#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "kel32/kel32.h"
@@ -19,7 +19,7 @@ namespace ONERI_NS {
 
 namespace {
 
-using namespace campi_rp;
+using namespace quadri::rp;
 
 using calcolo::Azzera;
 using calcolo::Modello730;
@@ -88,9 +88,9 @@ void Caso30(char* r, int campo) {
 }
 
 // Code 140: instalments of a 2008 energy-saving row, 6 to 12 (7 to 13 in a simulation).
-constexpr int OffCodiceRispEnerg = 22;
-constexpr int OffAnnoRispEnerg = 24;
-constexpr int OffRateRispEnerg = 120;
+constexpr int OffCodiceRispEnerg = energia::Codice;
+constexpr int OffAnnoRispEnerg = energia::Anno;
+constexpr int OffRateRispEnerg = energia::NumeroRata;
 constexpr int AnnoRateVariabili = 2008;
 int Caso140(char* r, int campo) {
     if (campo == OffRateRispEnerg && ldint(r + OffAnnoRispEnerg) == AnnoRateVariabili) {
@@ -106,8 +106,8 @@ int Caso140(char* r, int campo) {
 }
 
 // Codes 160, 165: furniture rows, the year of the works and the percentage of the expense.
-constexpr int OffAnnoArredo = 74;
-constexpr int OffPercentuale = 60;
+constexpr int OffAnnoArredo = multiprospetto::RPAN0074;
+constexpr int OffPercentuale = multiprospetto::RED_FAMPERDETR;
 int Caso160(char* r, int campo) {
     if (campo == OffAnnoArredo) {
         const int anno = ldint(r + OffAnnoArredo);
@@ -126,9 +126,9 @@ int Caso160(char* r, int campo) {
 }
 
 // Code 230: the rented home of row RP32 (E32 in the 730).
-constexpr int OffSpesaRP32 = 167;
-constexpr int OffDeducibileRP32 = 181;
-constexpr int OffDataStipula = 195;
+constexpr int OffSpesaRP32 = abitazioni::REDSPESAB_LOCAZ;
+constexpr int OffDeducibileRP32 = abitazioni::RPJI0181;
+constexpr int OffDataStipula = abitazioni::REDDATCON_LOCAZ;
 int ControlloAbitazioneLocata(char* r, int campo) {
     const char* rigo = Modello730() ? "E32" : "RP32";
     if (campo == OffSpesaRP32) {
@@ -163,7 +163,7 @@ int ControlloAbitazioneLocata(char* r, int campo) {
 }
 
 // Code 240: the home leasing of row RP14.
-constexpr int OffPercentualeLeasing = 24;
+constexpr int OffPercentualeLeasing = leasing::RPXI0024;
 int ControlloLeasing(char* r, int campo) {
     if (campo == OffPercentualeLeasing) return Oltre(r, OffPercentualeLeasing, "100") ? Rifiutato : Accettato;
     if (campo == OffDataStipula && TestCampo(r, OffDataStipula, 4, 6) != 0) {
@@ -179,10 +179,10 @@ int ControlloLeasing(char* r, int campo) {
 }
 
 // ---- RP4: vehicles for the disabled ------------------------------------------------------------
-constexpr int OffFlagRP4 = 57;
-constexpr int OffOpzioneRP4 = 58;  // the instalment option: blank, '1' to '4'
-constexpr int OffPrimoRP4 = 59;
-constexpr int OffSecondoRP4 = 66;
+constexpr int OffFlagRP4 = RPF0057;
+constexpr int OffOpzioneRP4 = RPF0058;  // the instalment option: blank, '1' to '4'
+constexpr int OffPrimoRP4 = RPI0059;
+constexpr int OffSecondoRP4 = RPI0066;
 
 struct LimiteRP4 {
     const char* importo;
@@ -321,10 +321,10 @@ int RiportoCU(char* r, int campo) {
 }
 
 // ---- rows of a multi-row prospect -------------------------------------------------------------
-constexpr int OffDescrizioneRiga = 38;
+constexpr int OffDescrizioneRiga = multiriga::RRDESCRIZIONE;
 constexpr int LunghezzaDescrizioneRiga = 80;
-constexpr int OffIndiceDescrizione = 173;  // 2-byte integer in the row: the description chosen
-constexpr int PrimaDescrizioneInps = 2165;
+constexpr int OffIndiceDescrizione = multiriga::IndiceDescrizione;
+constexpr int PrimaDescrizioneInps = multiprospetto::RPAC2165;
 constexpr int NumeroDescrizioniInps = 6;
 
 int OffsetRiga(int occorrenza) { return InizioRighe + LunghezzaRiga * (occorrenza - 1); }

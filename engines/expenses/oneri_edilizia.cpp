@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
-using namespace campi_rp;
+using namespace quadri::rp;
 
 using namespace calcolo;
 
@@ -26,8 +26,8 @@ constexpr int NumeroClassi = 10;
 const char* const kPercentuali[NumeroClassi] = {"60", "50", "65", "70", "75", "80", "85", "36", "90", "110"};
 
 // Main-record switches.
-constexpr int FlagCodice13 = 2220;
-constexpr int FlagSuperbonus = 2418;
+constexpr int FlagCodice13 = RPF2220;
+constexpr int FlagSuperbonus = RPF2418;
 
 bool Da(int v, int da, int a) { return v >= da && v <= a; }
 
@@ -106,13 +106,13 @@ bool ColonneEdilizia(const char* record, int basi[NumeroClassi], int detrazioni[
     int primi[3];
     int dopo;
     if (lettera == 'M') {
-        const int p[3] = {1068, 1082, 1096};
+        const int p[3] = {RPI1068, RPI1082, RPI1096};
         std::memcpy(primi, p, sizeof p);
-        dopo = 1773;
+        dopo = RPI1773;
     } else if (lettera == 'N') {
-        const int p[3] = {314, 328, 342};
+        const int p[3] = {edilizia::RPEI0314, edilizia::RPEI0328, edilizia::RPEI0342};
         std::memcpy(primi, p, sizeof p);
-        dopo = 363;
+        dopo = edilizia::RPEI0363;
     } else {
         return false;
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #if ONERI_730
 #include "engines/expenses/e730/oneri730.h"
@@ -31,7 +32,7 @@ namespace {
 // ---- RP26 codes 6 and 13 -----------------------------------------------------------------------------
 constexpr int Codice6Digitato = 433, Codice6Deducibile = 426;
 constexpr int Codice13Digitato = 836, Codice13Deducibile = 843;
-constexpr int ImportoCU441 = 2114;
+constexpr int ImportoCU441 = quadri::rp::RPI2114;
 constexpr const char* LimiteRP26 = "3615.20";
 
 struct Etichette {
@@ -63,10 +64,10 @@ constexpr int FaPercentuale = 1475;     // + 7 j
 constexpr int FaPercentualeConiuge = 1772;  // + 7 j, in the 730
 
 // Family-related prospect rows.
-constexpr int OffCodiceFiscalePersona = 23;
-constexpr int OffSpesa = 39;
-constexpr int OffPercentuale = 60;
-constexpr int OffIndiceFA = 67;
+constexpr int OffCodiceFiscalePersona = quadri::rp::multiprospetto::REDCODFISCALPRO;
+constexpr int OffSpesa = quadri::rp::multiprospetto::RED_SPESETOTALE;
+constexpr int OffPercentuale = quadri::rp::multiprospetto::RED_FAMPERDETR;
+constexpr int OffIndiceFA = quadri::rp::multiprospetto::RPAN0067;
 
 bool MesiMembro(const char* fa, int j, int conteggi) {
     for (int k = 0; k < conteggi; ++k)

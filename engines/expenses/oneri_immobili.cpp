@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
@@ -16,25 +17,25 @@ using namespace calcolo;
 namespace {
 
 // ---- the rows --------------------------------------------------------------------------------------
-constexpr int OffOrdineImmobile = 22;  // 2-byte integer
-constexpr int OffCondominio = 24;      // "X" = set
+constexpr int OffOrdineImmobile = quadri::rp::immobili::REDNUORDINE_IMM;  // 2-byte integer
+constexpr int OffCondominio = quadri::rp::immobili::RPSF0024;  // "X" = set
 
 // Kind 's'.
-constexpr int OffCodiceComune = 25;  // 5 characters; the table's key is the first 4
+constexpr int OffCodiceComune = quadri::rp::immobili::REDCODCOMUNE;  // 5 characters; the table's key is the first 4
 constexpr int LunghezzaCodiceComune = 5;
 constexpr int OffNomeComune = 2048;  // 40, filled by the lookup
 constexpr int OffProvinciaComune = 2088;  // 2
 constexpr int OffCapComune = 2090;        // 5
 
 // Kind 't'.
-constexpr int OffDataRegistrazione = 25;  // date
-constexpr int OffCodiceUfficio = 63;      // 4, the table's key
-constexpr int OffDataAccatastamento = 67; // date
-constexpr int OffProvinciaAccatastamento = 91;  // 2, the table's key
+constexpr int OffDataRegistrazione = quadri::rp::conduttore::REDDATACONTRAT;  // date
+constexpr int OffCodiceUfficio = quadri::rp::conduttore::REDCODUFF_CONTR;  // 4, the table's key
+constexpr int OffDataAccatastamento = quadri::rp::conduttore::REDDATA_ACCAT;  // date
+constexpr int OffProvinciaAccatastamento = quadri::rp::conduttore::REDPRSIGL_ACCAT;  // 2, the table's key
 constexpr int OffDescrizioneUfficio = 2048;     // 30, filled by the lookup
 constexpr int OffNomeProvincia = 2078;          // 40, filled by the lookup
-constexpr int CampoUfficio = 63;
-constexpr int CampoProvincia = 91;
+constexpr int CampoUfficio = OffCodiceUfficio;
+constexpr int CampoProvincia = OffProvinciaAccatastamento;
 constexpr int SceltaDelTipo = -1;  // the field given when the kind is chosen
 
 // ---- the reference tables (opened for one lookup, closed with it) -----------------------------------
@@ -182,8 +183,15 @@ int fnCondominioConduttore(char* p, int campo, int) {
         struct Campo {
             int offset, lunghezza;
         };
-        const Campo cancellati[] = {{29, 2},  {31, 16}, {47, 16}, {OffCodiceUfficio, 4}, {71, 16},
-                                    {OffProvinciaAccatastamento, 2}, {93, 17}, {OffDescrizioneUfficio, 30},
+        using namespace quadri::rp::conduttore;
+        const Campo cancellati[] = {{REDSERIE, 2},
+                                    {REDNUMERO_CONTR, 16},
+                                    {TestoRegistrazione, 16},
+                                    {OffCodiceUfficio, 4},
+                                    {REDNUMERO_ACCAT, 16},
+                                    {OffProvinciaAccatastamento, 2},
+                                    {REDCODIDE_CONTR, 17},
+                                    {OffDescrizioneUfficio, 30},
                                     {OffNomeProvincia, 40}};
         for (const auto& c : cancellati) Pulisci(p, c.offset, c.lunghezza);
         return 0;

@@ -6,15 +6,15 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
-using namespace campi_rp;
-using namespace campi_rp::mutui;
+using namespace quadri::rp;
+using namespace quadri::rp::mutui;
 
 namespace {
 
@@ -41,11 +41,11 @@ struct Voce {
     int importo;     // amount of the row in the main record
     int codiceOnere; // expense code of the yearly limit
 };
-constexpr Voce kRigo7Col1 = {'3', 91, 92, 80};
-constexpr Voce kRigo7Col2 = {'5', 346, 347, 871};
-constexpr Voce kCodice8 = {'4', 99, 100, 94};
-constexpr Voce kCodice10 = {'7', 115, 116, 122};
-constexpr Voce kCodice46 = {'6', 1373, 1374, 843};
+constexpr Voce kRigo7Col1 = {'3', RPF0091, RPI0092, 80};
+constexpr Voce kRigo7Col2 = {'5', RPF0346, RPI0347, 871};
+constexpr Voce kCodice8 = {'4', RPF0099, RPI0100, 94};
+constexpr Voce kCodice10 = {'7', RPF0115, RPI0116, 122};
+constexpr Voce kCodice46 = {'6', RPF1373, RPI1374, 843};
 
 // The kind's amount: with the row's flag 'S' the prospect total held at the yearly limit, else
 // the amount typed in the main record. `tipo` is the total type of the prospect scan.
@@ -283,7 +283,7 @@ void sbCopiaDatiProspetto(char* principale, char lettera, int offset) {
         return;
     }
     ScorriTipo(principale, lettera, qp.Handle(), [&](char* r) {
-        using namespace campi_rp;
+        using namespace quadri::rp;
         if (lettera == 'j') {
             movebyte(principale + AbitazioniData, r + abitazioni::REDDATCON_LOCAZ, 4);
             return true;

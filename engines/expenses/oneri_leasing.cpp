@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
@@ -20,17 +21,18 @@ using namespace calcolo;
 namespace {
 
 // The leasing row.
-constexpr int OffNumeroAnno = 22;   // 2-byte integer, col. 2
-constexpr int OffPercentuale = 24;  // "% spettanza"
-constexpr int OffCanone = 167;      // col. 3
-constexpr int OffRiscatto = 174;    // col. 4
-constexpr int OffCanoneDeducibile = 181;
-constexpr int OffRiscattoDeducibile = 288;
-constexpr int OffDataStipula = 195;  // date, col. 1
+constexpr int OffNumeroAnno = quadri::rp::LeasingRigaAnni;   // 2-byte integer, col. 2
+constexpr int OffPercentuale = quadri::rp::leasing::RPXI0024;  // "% spettanza"
+constexpr int OffCanone = quadri::rp::LeasingRigaColonna1;      // col. 3
+constexpr int OffRiscatto = quadri::rp::LeasingRigaColonna2;    // col. 4
+constexpr int OffCanoneDeducibile = quadri::rp::LeasingRigaColonna3;
+constexpr int OffRiscattoDeducibile = quadri::rp::LeasingRigaColonna4;
+constexpr int OffDataStipula = quadri::rp::LeasingRigaData;  // date, col. 1
 // Status bytes after the stored record, and where the main record keeps those of the last row.
-constexpr int OffStato = 2118;          // '1' both amounts in state, '2' the fee, '3' the redemption
-constexpr int OffStatoCanone = 2119;    // '1', '2'; '3' or '4' when lowered to its limit
-constexpr int OffStatoRiscatto = 2120;
+// '1' both amounts in state, '2' the fee, '3' the redemption.
+constexpr int OffStato = quadri::rp::leasing::RPXF2118;
+constexpr int OffStatoCanone = quadri::rp::leasing::RPXF2119;    // '1', '2'; '3' or '4' when lowered to its limit
+constexpr int OffStatoRiscatto = quadri::rp::leasing::RPXF2120;
 struct CopiaStato {
     int riga;
     int principale;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri.h"
 #include "kel32/kel32.h"
 #include "services/kelmessaggi.h"
@@ -18,33 +18,56 @@ char g_UscitaOnere1[7] = {};
 char g_UscitaOnere2[7] = {};
 char g_LimiteOnere[7] = {};
 
-// Lettera, TipoRigo, Attivo, Posizione, CampoImporto, CampoLimitato, CampoAventiDiritto,
-// CodiceOnere, Natura, Descrizione, Azione, ControlloF10, Riservato.
+using namespace quadri::rp;
+
+// One entry an expense row with a yearly limit; the entry number is in the comment.
 const OneriLimiteCodice g_TabellaLimiti[NumeroLimitiCodice] = {
-    {'v', -1, 1, 1347, 1350, -1, 1348, 136, 2, "istruzione", 0, 0, 0},                 // 0
-    {'r', -1, 1, 762, 765, -1, 763, 178, 2, "attività sportive", 0, 0, 0},             // 1
-    {'P', -1, 1, 181, 182, -1, -1, 248, 2, "xxxxx", 0, 1, 0},                          // 2
-    {'A', 26, 1, 1707, 1708, -1, -1, 304, 2, "xxxxx", 1, 0, 0},                        // 3
-    {'A', 27, 1, 1722, 1723, -1, -1, 668, 2, "xxxxx", 1, 0, 0},                        // 4
-    {'A', 28, 1, 1737, 1738, -1, -1, 318, 2, "xxxxx", 1, 0, 0},                        // 5
-    {'A', 29, 1, 189, 1445, 190, -1, 696, 2,
-     "l'acquisto degli abbonamenti ai servizi di trasporto pubblico", 0, 1, 0},       // 6
-    {'A', 30, 1, 1271, 1272, -1, -1, 710, 2, "xxxxx", 0, 0, 0},                        // 7
-    {'A', 31, 1, 1323, 1324, -1, -1, 724, 2, "xxxxx", 0, 0, 0},                        // 8
-    {'B', -1, 1, 1305, 1308, -1, 1306, 822, 2,
-     "iscrizione annuale o abbonamenti a conservatori di musica o agli AFAM", 0, 0, 0},  // 9
-    {'A', 35, 1, 1331, 1332, -1, -1, 738, 2, "xxxxx", 0, 1, 0},                        // 10
-    {'A', 36, 1, 1339, 1340, -1, -1, 745, 2, "xxxxx", 0, 1, 0},                        // 11
-    {'A', 41, 1, 819, 820, -1, -1, 437, 1, "xxxxx", build::AzioneVoceCampo820, 0, 0},                       // 12
-    {'A', 42, 1, 835, 836, -1, -1, 444, 1, "xxxxx", 2, 0, 0},                          // 13
-    {'A', 44, 1, 1357, 1358, -1, -1, -1, 1, "xxxxx", 3, 1, 0},                         // 14
-    {'A', 46, 1, 1423, 1424, -1, -1, 857, 2, "xxxxx", 5, 0, 0},                        // 15
-    {'A', 47, 1, 1365, 1366, -1, -1, 759, 2, "xxxxx", 0, 1, 0},                        // 16
-    {'3', -1, 1, 91, 92, -1, -1, 80, 2, "xxxxx", 4, 0, 0},                             // 17
-    {'5', -1, 1, 346, 347, -1, -1, 871, 2, "xxxxx", 4, 0, 0},                          // 18
-    {'4', -1, 1, 99, 100, -1, -1, 94, 2, "xxxxx", 4, 0, 0},                            // 19
-    {'7', -1, 1, 115, 116, -1, -1, 122, 2, "xxxxx", 4, 0, 0},                          // 20
-    {'6', -1, 1, 1373, 1374, -1, -1, 843, 2, "xxxxx", 4, 0, 0},                        // 21
+    {.Lettera = 'v', .Posizione = RPF1347, .CampoImporto = RPI1350, .CampoAventiDiritto = RPN1348,
+     .CodiceOnere = 136, .Natura = NaturaDetrazione, .Descrizione = "istruzione"},  // 0
+    {.Lettera = 'r', .Posizione = FlagSport, .CampoImporto = ImportoSport, .CampoAventiDiritto = RPN0763,
+     .CodiceOnere = 178, .Natura = NaturaDetrazione, .Descrizione = "attività sportive"},  // 1
+    {.Lettera = 'P', .Posizione = RPF0181, .CampoImporto = RPI0182, .CodiceOnere = 248, .Natura = NaturaDetrazione,
+     .ControlloF10 = 1},  // 2
+    {.Lettera = 'A', .TipoRigo = 26, .Posizione = RPF1707, .CampoImporto = RPI1708, .CodiceOnere = 304,
+     .Natura = NaturaDetrazione, .Azione = azione_limite::Codici36_38_39},  // 3
+    {.Lettera = 'A', .TipoRigo = 27, .Posizione = RPF1722, .CampoImporto = RPI1723, .CodiceOnere = 668,
+     .Natura = NaturaDetrazione, .Azione = azione_limite::Codici36_38_39},  // 4
+    {.Lettera = 'A', .TipoRigo = 28, .Posizione = RPF1737, .CampoImporto = RPI1738, .CodiceOnere = 318,
+     .Natura = NaturaDetrazione, .Azione = azione_limite::Codici36_38_39},  // 5
+    {.Lettera = 'A', .TipoRigo = 29, .Posizione = RPF0189, .CampoImporto = RPI1445, .CampoLimitato = RPI0190,
+     .CodiceOnere = 696, .Natura = NaturaDetrazione,
+     .Descrizione = "l'acquisto degli abbonamenti ai servizi di trasporto pubblico", .ControlloF10 = 1},  // 6
+    {.Lettera = 'A', .TipoRigo = 30, .Posizione = RPF1271, .CampoImporto = RPI1272, .CodiceOnere = 710,
+     .Natura = NaturaDetrazione},  // 7
+    {.Lettera = 'A', .TipoRigo = 31, .Posizione = RPF1323, .CampoImporto = RPI1324, .CodiceOnere = 724,
+     .Natura = NaturaDetrazione},  // 8
+    {.Lettera = 'B', .Posizione = RPF1305, .CampoImporto = REDIMPCONS_AFAM, .CampoAventiDiritto = RPN1306,
+     .CodiceOnere = 822, .Natura = NaturaDetrazione,
+     .Descrizione = "iscrizione annuale o abbonamenti a conservatori di musica o agli AFAM"},  // 9
+    {.Lettera = 'A', .TipoRigo = 35, .Posizione = RPF1331, .CampoImporto = RPI1332, .CodiceOnere = 738,
+     .Natura = NaturaDetrazione, .ControlloF10 = 1},  // 10
+    {.Lettera = 'A', .TipoRigo = 36, .Posizione = RPF1339, .CampoImporto = RPI1340, .CodiceOnere = 745,
+     .Natura = NaturaDetrazione, .ControlloF10 = 1},  // 11
+    {.Lettera = 'A', .TipoRigo = 41, .Posizione = RPF0819, .CampoImporto = RPI0820, .CodiceOnere = 437,
+     .Natura = NaturaDeduzione, .Azione = build::AzioneVoceCampo820},  // 12
+    {.Lettera = 'A', .TipoRigo = 42, .Posizione = RPF0835, .CampoImporto = REDIMPCONTRLAV1, .CodiceOnere = 444,
+     .Natura = NaturaDeduzione, .Azione = azione_limite::RP26},  // 13
+    {.Lettera = 'A', .TipoRigo = 44, .Posizione = RPF1357, .CampoImporto = TettoDieciPerCento,
+     .Natura = NaturaDeduzione, .Azione = azione_limite::DieciPerCento, .ControlloF10 = 1},  // 14
+    {.Lettera = 'A', .TipoRigo = 46, .Posizione = RPF1423, .CampoImporto = RPI1424, .CodiceOnere = 857,
+     .Natura = NaturaDetrazione, .Azione = azione_limite::Principale},  // 15
+    {.Lettera = 'A', .TipoRigo = 47, .Posizione = RPF1365, .CampoImporto = RPI1366, .CodiceOnere = 759,
+     .Natura = NaturaDetrazione, .ControlloF10 = 1},  // 16
+    {.Lettera = '3', .Posizione = RPF0091, .CampoImporto = RPI0092, .CodiceOnere = 80, .Natura = NaturaDetrazione,
+     .Azione = azione_limite::LimiteEComuni},  // 17
+    {.Lettera = '5', .Posizione = RPF0346, .CampoImporto = RPI0347, .CodiceOnere = 871, .Natura = NaturaDetrazione,
+     .Azione = azione_limite::LimiteEComuni},  // 18
+    {.Lettera = '4', .Posizione = RPF0099, .CampoImporto = RPI0100, .CodiceOnere = 94, .Natura = NaturaDetrazione,
+     .Azione = azione_limite::LimiteEComuni},  // 19
+    {.Lettera = '7', .Posizione = RPF0115, .CampoImporto = RPI0116, .CodiceOnere = 122, .Natura = NaturaDetrazione,
+     .Azione = azione_limite::LimiteEComuni},  // 20
+    {.Lettera = '6', .Posizione = RPF1373, .CampoImporto = RPI1374, .CodiceOnere = 843, .Natura = NaturaDetrazione,
+     .Azione = azione_limite::LimiteEComuni},  // 21
 };
 
 namespace {
@@ -61,8 +84,8 @@ constexpr int VoceAbbonamenti = 6;
 constexpr int CodiceVeterinarie = 276;  // the limit of the current-limit selector, choice 3
 
 // The public-transport passes: the amount paid, the bonus received, the amount held within the limit.
-constexpr int OffAbbonamenti = 1445;
-constexpr int OffBonusTrasporti = 1452;
+constexpr int OffAbbonamenti = RPI1445;
+constexpr int OffBonusTrasporti = RPI1452;
 constexpr const char* LimiteBonusTrasporti = "720";  // 60 euros a month
 
 // The limit of the entry through the limits table: 2 when read.
@@ -77,7 +100,7 @@ std::string TestoLimite(const char* importo, int decimali) {
     return lavoro;
 }
 
-const char* NaturaTesto(const OneriLimiteCodice& e) { return e.Natura == 1 ? "deduzione" : "detrazione"; }
+const char* NaturaTesto(const OneriLimiteCodice& e) { return e.Natura == NaturaDeduzione ? "deduzione" : "detrazione"; }
 
 }  // namespace
 
@@ -181,28 +204,28 @@ int sbDopoCaseLimite(char* record, int campo, int avvisa) {
     if (i < 0) return 0;
     const int principale = record[OffLettera] == 'M' ? 1 : 0;
     switch (g_TabellaLimiti[i].Azione) {
-        case 0:
+        case azione_limite::Limite:
             fnLimiteOnere(record, i, avvisa, principale);
             if (i == VoceConservatori) sbRicalcoloRNDaCampo(record, campo);
             break;
-        case 1:
+        case azione_limite::Codici36_38_39:
             sbLimitiCodici36_38_39(record, avvisa, 0);
             if (i == VoceCodice39) sbRicalcoloRNDaCampo(record, campo);
             break;
-        case 2:
-            sbControlloLimiteRP26(record + campi_rp::REDSSNIMP_COMPL, record + campi_rp::REDIMPCONTRLAV1, record, 1, 0);
+        case azione_limite::RP26:
+            sbControlloLimiteRP26(record + quadri::rp::REDSSNIMP_COMPL, record + quadri::rp::REDIMPCONTRLAV1, record, 1, 0);
             break;
-        case 3:
+        case azione_limite::DieciPerCento:
             sbRegolaDieciPerCento(record);
             break;
-        case 4:
+        case azione_limite::LimiteEComuni:
             fnLimiteOnere(record, i, avvisa, principale);
             if (i >= PrimaVoceRigo7 && i <= UltimaVoceRigo7)
                 fnLimiteRigo7Codice8(record, record, avvisa, HandleQuadro());
             else if (i >= PrimaVoceCodici10e46 && i <= UltimaVoceCodici10e46)
                 fnLimiteCodici10e46(record, record, avvisa, HandleQuadro());
             break;
-        case 5:
+        case azione_limite::Principale:
             if (record[OffCalcolo] == 'N' && fnIsModello("740")) {
                 sbLimitiRecordPrincipale(record);
                 sbTotalizzaRP18(record);

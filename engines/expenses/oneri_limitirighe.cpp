@@ -5,7 +5,8 @@
 // 1686, and the CU amount copied again into a carried mortgage-interest record.
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/expenses/campi_cu.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 
 namespace ONERI_NS {
@@ -61,21 +62,28 @@ void Resto(const char* limite, const char* gia, char* resto) {
 }
 
 // ---- small follow-ups --------------------------------------------------------------------------------
-constexpr int OffTerreni = 124;
-constexpr int OffTerreniLimitati = 1243;
-constexpr int OffPartecipazioni = 1424;
-constexpr int OffPartecipazioniLimitate = 1431;
-constexpr int OffRiportoTerreni = 2185;
-constexpr int OffRiportoPartecipazioni = 2192;
-constexpr int OffTerreniRiportati = 2199;
+constexpr int OffTerreni = quadri::rp::RPI0124;
+constexpr int OffTerreniLimitati = quadri::rp::RPI1243;
+constexpr int OffPartecipazioni = quadri::rp::RPI1424;
+constexpr int OffPartecipazioniLimitate = quadri::rp::RPI1431;
+constexpr int OffRiportoTerreni = quadri::rp::RPI2185;
+constexpr int OffRiportoPartecipazioni = quadri::rp::RPI2192;
+constexpr int OffTerreniRiportati = quadri::rp::RPI2199;
 
 struct InteresseCU {
     char lettera;
     int cu;
 };
-constexpr InteresseCU kInteressiCU[] = {{'3', 1168}, {'4', 1175}, {'5', 1619}, {'6', 1068}, {'7', 1189}, {'C', 1182}};
-constexpr int OffSpuntaInteressi = 22;
-constexpr int OffImportoInteressi = 117;
+constexpr InteresseCU kInteressiCU[] = {
+    {'3', campi_cu::CUI1168},
+    {'4', campi_cu::CUI1175},
+    {'5', campi_cu::CUI1619},
+    {'6', campi_cu::CUI1068},
+    {'7', campi_cu::CUI1189},
+    {'C', campi_cu::CUI1182},
+};
+constexpr int OffSpuntaInteressi = quadri::rp::mutui::RPMF0022;
+constexpr int OffImportoInteressi = quadri::rp::mutui::InteressiPagati;
 
 }  // namespace
 
@@ -192,12 +200,12 @@ void sbLimitiRecordPrincipale(char* r) {
 
 void sbCopiaImporto978(char* r) {
     if (!r || r[OffCalcolo] == 'S') return;
-    Copia(r, campi_rp::RPI0789, campi_rp::SocietaPartecipataImporto);
+    Copia(r, quadri::rp::RPI0789, quadri::rp::SocietaPartecipataImporto);
     sbCalcolaOneriDeducibili(r, HandleQuadro(), 0);
 }
 
 void sbTotaliDettaglio(char* r) {
-    using namespace campi_rp;
+    using namespace quadri::rp;
     if (r) piu_dec(r + REDSOMMERESANNO, r + RPI1264, r + RPI1686);
 }
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "engines/campi/rp.h"
+#include "engines/expenses/campi_anagrafiche.h"
 #include "engines/expenses/oneri_calcolo.h"
 #if ONERI_730
 #include "engines/expenses/e730/oneri730.h"
@@ -41,9 +43,9 @@ int DueCifre(const char* cf, int posizione) {
 
 // The office's shared-register record ("/usr/base/unica"), read by 'A' and the two bytes of the
 // declarant's registry record that name it.
-constexpr int UnicaCodiceFiscale = 3;
-constexpr int UnicaCodiceFiscaleUfficio = 1263;
-constexpr int UnicaFlagUfficio = 1279;
+constexpr int UnicaCodiceFiscale = campi_anagrafiche::unica::CodiceFiscale;
+constexpr int UnicaCodiceFiscaleUfficio = campi_anagrafiche::unica::CodiceFiscaleUfficio;
+constexpr int UnicaFlagUfficio = campi_anagrafiche::unica::FlagUfficio;
 #if !ONERI_730
 void LeggiCodiceFiscaleUfficio() {
     std::memset(g_CodFisUfficio, ' ', sizeof g_CodFisUfficio);
@@ -88,20 +90,25 @@ struct Inquilino {
     int giorni;  // days in the main record (2-byte integer)
     int quota;   // share in the main record
 };
-constexpr Inquilino kInquilini[] = {{'x', 851, 853}, {'g', 493, 495}, {'y', 861, 863}, {'h', 503, 505}};
+constexpr Inquilino kInquilini[] = {
+    {'x', quadri::rp::RPN0851, quadri::rp::RPI0853},
+    {'g', quadri::rp::RPN0493, quadri::rp::RPI0495},
+    {'y', quadri::rp::RPN0861, quadri::rp::RPI0863},
+    {'h', quadri::rp::RPN0503, quadri::rp::RPI0505},
+};
 const Inquilino* InquilinoDi(char lettera) {
     for (const auto& i : kInquilini)
         if (i.lettera == lettera) return &i;
     return nullptr;
 }
-constexpr int OffGiorniRigo = 22;
-constexpr int OffQuotaRigo = 24;
-constexpr int OffCanoneRigo = 167;
-constexpr int CanoniGiovani = 1438;
+constexpr int OffGiorniRigo = quadri::rp::locazioni::RED_GIORNI;
+constexpr int OffQuotaRigo = quadri::rp::locazioni::RPLI0024;
+constexpr int OffCanoneRigo = quadri::rp::locazioni::RPLI0167;
+constexpr int CanoniGiovani = quadri::rp::RPI1438;
 
 // ---- agricultural rents -----------------------------------------------------------------------------
-constexpr int OffEttari = 199;
-constexpr int AffittoTerreni = 970;
+constexpr int OffEttari = quadri::rp::locazioni::Ettari;
+constexpr int AffittoTerreni = quadri::rp::RP73;
 
 }  // namespace
 

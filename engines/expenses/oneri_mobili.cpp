@@ -6,28 +6,28 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
-using namespace campi_rp;
+using namespace quadri::rp;
 
 namespace {
 
-constexpr int OffSpesa = 39;
-constexpr int OffAmmesso = 46;
-constexpr int OffDetraibile = 53;   // the yearly quota of the furniture rows
-constexpr int OffPercentuale = 60;
-constexpr int OffNumeroRata = 67;
-constexpr int OffDigitata = 69;     // 'X': the expense is typed, not summed
-constexpr int OffAnno = 74;
-constexpr int PrimaRata = 2064;     // ten slots, slot k the quota of year T + k
+constexpr int OffSpesa = multiprospetto::RED_SPESETOTALE;
+constexpr int OffAmmesso = multiprospetto::RPAI0046;
+constexpr int OffDetraibile = multiprospetto::RPAI0053;   // the yearly quota of the furniture rows
+constexpr int OffPercentuale = multiprospetto::RED_FAMPERDETR;
+constexpr int OffNumeroRata = multiprospetto::RPAN0067;
+constexpr int OffDigitata = multiprospetto::RPAF0069;     // 'X': the expense is typed, not summed
+constexpr int OffAnno = multiprospetto::RPAN0074;
+constexpr int PrimaRata = multiprospetto::RPAI2064;     // ten slots, slot k the quota of year T + k
 constexpr int NumeroRate = 10;
 constexpr int RateCumulativo = 8;   // the slots the shared computation clears first
-constexpr int PosizioneGiovaniCoppie = 2415;
+constexpr int PosizioneGiovaniCoppie = PosizioneMobiliRP58;
 
 // The yearly limit of an expense code: NessunLimite when the limits table does not give it, so
 // that nothing is brought down to a limit that was not read.

@@ -7,37 +7,37 @@
 #include <initializer_list>
 #include <string>
 
+#include "engines/campi/rc.h"
+#include "engines/campi/rh.h"
+#include "engines/campi/rp.h"
+#include "engines/expenses/oneri_calcolo.h"
 #include "engines/sections/campi_quadri.h"
 #include "engines/totals/campi_ra.h"
-#include "engines/expenses/campi_rc.h"
-#include "engines/expenses/campi_rh.h"
-#include "engines/expenses/campi_rp.h"
-#include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
-using namespace campi_rp;
+using namespace quadri::rp;
 
 namespace {
 
-constexpr int RiportoTerreni = 2185;
-constexpr int RiportoSocieta = 2192;
+constexpr int RiportoTerreni = RPI2185;
+constexpr int RiportoSocieta = RPI2192;
 
 // The carried pension section.
-constexpr int StatoSezione = 2048;      // 0 none, 1 one fund type, 2 several
-constexpr int TipoFondo = 2050;
-constexpr int Escluso = 870;            // 'X': the carry is off for the record
+constexpr int StatoSezione = RPN2048;      // 0 none, 1 one fund type, 2 several
+constexpr int TipoFondo = RPF2050;
+constexpr int Escluso = RPF0870;            // 'X': the carry is off for the record
 struct CopiaFondo {
     int origine;  // amount of the employment-income record
     int destinazione;
 };
-using namespace campi_rc;
-constexpr CopiaFondo kFondo[] = {{RCIMP0482, RPI2051}, {RCIMP0489, RPI2058}, {RCIMP0517, RPI2086},
-                                 {RCIMP0496, RPI2065}, {RCIMP0503, RPI2072}, {RCIMP0545, RPI2079},
-                                 {RCIMP0510, RPI2093}};
-constexpr int OffTipoFondoRC = RCFLAG0180;
+namespace rc = quadri::rc;
+constexpr CopiaFondo kFondo[] = {{rc::RCIMP0482, RPI2051}, {rc::RCIMP0489, RPI2058}, {rc::RCIMP0517, RPI2086},
+                                 {rc::RCIMP0496, RPI2065}, {rc::RCIMP0503, RPI2072}, {rc::RCIMP0545, RPI2079},
+                                 {rc::RCIMP0510, RPI2093}};
+constexpr int OffTipoFondoRC = rc::TipoFondo;
 
 // Work amount (11 bytes, 18 digits) into a 7-byte field of 12 digits.
 void DaLavoro(const char* lavoro, char* record, int off) {
@@ -91,10 +91,9 @@ void sbRiportoQuadriA_RH(char* record) {
     if (isamrg(qh.Handle(), h.data(), 0) != 0) return;
     do {
         if (h[0] != 'A' || bytecmp(h.data() + 1, record + OffCodiceFiscale, 16) != 0 || h[quadri::chiave::Sezione] != '1') break;
-        using namespace campi_rh;
-        if (h[RHFLAG0103] == 'X' && Positivo(h.data(), RHIMP0199)) {
-            piu_dec(record + RiportoTerreni, h.data() + RHIMP0199, record + RiportoTerreni);
-            piu_dec(record + RiportoSocieta, h.data() + RHIMP0199, record + RiportoSocieta);
+        if (h[quadri::rh::RHFLAG0103] == 'X' && Positivo(h.data(), quadri::rh::Reddito)) {
+            piu_dec(record + RiportoTerreni, h.data() + quadri::rh::Reddito, record + RiportoTerreni);
+            piu_dec(record + RiportoSocieta, h.data() + quadri::rh::Reddito, record + RiportoSocieta);
         }
     } while (isamrn(qh.Handle(), h.data(), 0) == 0);
 }

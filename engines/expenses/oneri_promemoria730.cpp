@@ -2,13 +2,13 @@
 // group of a prospect record that has an amount or any document field, the document date and at
 // least one of the description and the denomination. The first group that lacks them logs the
 // reminder once. The 740 has no such form and logs nothing.
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
-using namespace campi_rp;
+using namespace quadri::rp;
 
 namespace {
 

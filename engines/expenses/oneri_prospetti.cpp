@@ -4,102 +4,254 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/expenses/campi_cu.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 
 namespace ONERI_NS {
 
-// Lettera, TipoRigo, MultiRiga, Codice, Posizione, CampoImporto, CampoImporto2, CampoImporto3,
-// SottoCodice1, SottoCodice2, CampoCU1, CampoCU2, CampoSpuntaCU, CampoDestinazione,
-// CampoDestinazione2, CampoRiporto. Posizione 2411-2417 are identifiers of kinds without a flag
-// byte in the main record.
+using namespace quadri::rp;
+
+// One entry a prospect kind, in the order the hooks and the CU carry walk them; the entry number
+// is in the comment.
 const OneriDescrittoreProspetto g_TabellaProspetti[NumeroDescrittori + 1] = {
-    {'A', 2, 1, "    ", 41, 42, -1, -1, ' ', ' ', 1126, -1, 175, 2048, 2055, 24},  // 0
-    {'A', 5, 1, "    ", 25, 26, -1, -1, ' ', ' ', 1119, -1, 175, 2048, 2055, 24},  // 1
-    {'A', 1, 1, "    ", 33, 34, -1, -1, ' ', ' ', 1133, -1, 175, 2048, 2055, 24},  // 2
-    {'A', 3, 1, "    ", 49, 50, -1, -1, ' ', ' ', 1140, -1, 175, 2048, 2055, 24},  // 3
-    {'Q', -1, 0, "    ", 57, 59, 66, -1, ' ', ' ', 1147, -1, 29, 59, -1, 59},  // 4
-    {'T', 1, 0, "    ", 73, 75, -1, -1, ' ', ' ', 1154, -1, 71, 101, -1, 101},  // 5
-    {'M', 1, 0, "E6_2", 667, 669, -1, -1, ' ', ' ', 1350, -1, 676, 677, -1, 677},  // 6
-    {'M', 1, 0, "E6_3", 82, 84, -1, -1, ' ', ' ', 1315, -1, 529, 572, -1, 572},  // 7
-    {'M', 1, 0, "E6_4", 615, 617, -1, -1, ' ', ' ', 1336, -1, 624, 625, -1, 625},  // 8
-    {'3', -1, 0, "    ", 91, 92, -1, -1, ' ', ' ', 1168, -1, 22, 117, -1, 117},  // 9
-    {'5', -1, 0, "  48", 346, 347, -1, -1, ' ', ' ', 1619, -1, 22, 117, -1, 117},  // 10
-    {'4', -1, 0, "   8", 99, 100, -1, -1, ' ', ' ', 1175, -1, 22, 117, -1, 117},  // 11
-    {'C', -1, 0, "   9", 107, 108, -1, -1, ' ', ' ', 1182, -1, 22, 117, -1, 117},  // 12
-    {'7', -1, 0, "  10", 115, 116, -1, -1, ' ', ' ', 1189, -1, 22, 117, -1, 117},  // 13
-    {'6', -1, 0, "  46", 1373, 1374, -1, -1, ' ', ' ', 1068, -1, 22, 117, -1, 117},  // 14
-    {'A', 9, 1, "  11", 123, 124, -1, -1, ' ', ' ', 1196, -1, 175, 2048, -1, 24},  // 15
-    {'A', 46, 1, "  47", 1423, 1424, -1, -1, ' ', ' ', 1612, -1, 175, 2048, -1, 24},  // 16
-    {'v', -1, 1, "  12", 1347, 1350, -1, -1, ' ', ' ', 1490, -1, -1, 2048, -1, 24},  // 17
-    {'A', 10, 1, "  13", 139, 140, -1, -1, ' ', ' ', 1210, -1, 175, 2048, 2055, 24},  // 18
-    {'8', -1, 1, "  14", 147, 150, -1, -1, ' ', ' ', 1217, -1, -1, 2048, -1, 24},  // 19
-    {'A', 11, 1, "  15", 735, 736, -1, -1, ' ', ' ', 1343, -1, 175, 2048, 2055, 24},  // 20
-    {'r', -1, 1, "  16", 762, 765, -1, -1, ' ', ' ', 1357, -1, -1, 2048, -1, 24},  // 21
-    {'A', 12, 1, "  17", 772, 773, -1, -1, ' ', ' ', 1364, -1, 175, 2048, 2055, 24},  // 22
-    {'p', -1, 1, "  18", 780, 781, -1, -1, ' ', ' ', 1371, -1, -1, 2048, -1, 24},  // 23
-    {'A', 13, 1, "  20", 811, 812, -1, -1, ' ', ' ', 1385, -1, 175, 2048, 2055, 24},  // 24
-    {'A', 14, 1, "  21", 173, 174, -1, -1, ' ', ' ', 1238, -1, 175, 2048, 2055, 24},  // 25
-    {'A', 15, 1, "  22", 181, 182, -1, -1, ' ', ' ', 1532, -1, 175, 2048, 2055, 24},  // 26
-    {'A', 16, 1, "  24", 197, 198, -1, -1, ' ', ' ', 1259, -1, 175, 2048, 2055, 24},  // 27
-    {'A', 17, 1, "  25", 205, 206, -1, -1, ' ', ' ', 1266, -1, 175, 2048, 2055, 24},  // 28
-    {'A', 18, 1, "  26", 213, 214, -1, -1, ' ', ' ', 1273, -1, 175, 2048, 2055, 24},  // 29
-    {'A', 19, 1, "  27", 221, 222, -1, -1, ' ', ' ', 1280, -1, 175, 2048, 2055, 24},  // 30
-    {'A', 20, 1, "  28", 229, 230, 237, -1, ' ', 'X', 1287, -1, 175, 2048, 2055, 24},  // 31
-    {'A', 21, 1, "  29", 244, 245, -1, -1, ' ', ' ', 1161, -1, 175, 2048, 2055, 24},  // 32
-    {'A', 22, 1, "  30", 252, 253, -1, -1, ' ', ' ', 1322, -1, 175, 2048, 2055, 24},  // 33
-    {'A', 23, 1, "  31", 753, 754, -1, -1, ' ', ' ', 1378, -1, 175, 2048, 2055, 24},  // 34
-    {'A', 24, 1, "  32", 827, 828, -1, -1, ' ', ' ', 1462, -1, 175, 2048, 2055, 24},  // 35
-    {'e', -1, 1, "  33", 743, 746, -1, -1, ' ', ' ', 1413, -1, -1, 2048, 2055, 24},  // 36
-    {'A', 25, 1, "  35", 803, 804, -1, -1, ' ', ' ', 1392, -1, 175, 2048, 2055, 24},  // 37
-    {'A', 26, 1, "  36", 1707, 1708, 1715, -1, ' ', ' ', 1203, -1, 175, 2048, 2055, 24},  // 38
-    {'A', 27, 1, "  38", 1722, 1723, 1730, -1, ' ', ' ', 1497, -1, 175, 2048, 2055, 24},  // 39
-    {'A', 28, 1, "  39", 1737, 1738, 1745, -1, ' ', ' ', 1406, -1, 175, 2048, 2055, 24},  // 40
-    {'A', 29, 1, "  40", 189, 1445, 190, -1, ' ', ' ', 1245, -1, 175, 2048, 2055, 24},  // 41
-    {'A', 30, 1, "  43", 1271, 1272, -1, -1, ' ', ' ', 1252, -1, 175, 2048, 2055, 24},  // 42
-    {'A', 31, 1, "  44", 1323, 1324, -1, -1, ' ', ' ', 1399, -1, 175, 2048, 2055, 24},  // 43
-    {'B', -1, 1, "  45", 1305, 1308, -1, -1, ' ', ' ', 1511, -1, -1, 2048, 2055, 24},  // 44
-    {'A', 32, 1, "  99", 260, 261, -1, -1, ' ', ' ', 1294, -1, 175, 2048, 2055, 24},  // 45
-    {'A', 33, 1, "  61", 165, 166, -1, -1, ' ', ' ', 1231, -1, 175, 2048, 2055, 24},  // 46
-    {'A', 34, 1, "  62", 157, 158, -1, -1, ' ', ' ', 1224, -1, 175, 2048, 2055, 24},  // 47
-    {'A', 35, 1, "  71", 1331, 1332, -1, -1, ' ', ' ', 1504, -1, 175, 2048, 2055, 24},  // 48
-    {'A', 36, 1, "  76", 1339, 1340, -1, -1, ' ', ' ', 1518, -1, 175, 2048, 2055, 24},  // 49
-    {'A', 47, 1, "  81", 1365, 1366, -1, -1, ' ', ' ', 1525, -1, 175, 2048, 2055, 24},  // 50
-    {'[', -1, 0, "    ", 1381, 1396, 1403, -1, ' ', ' ', -1, -1, -1, -1, -1, -1},  // 51
-    {'A', 4, 1, "    ", 290, 291, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 52
-    {'L', -1, 1, "    ", 322, 323, -1, 330, ' ', ' ', -1, -1, -1, -1, -1, -1},  // 53
-    {'A', 6, 1, "    ", 298, 299, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 54
-    {'A', 7, 1, "    ", 306, 307, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 55
-    {'A', 8, 1, "    ", 314, 315, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, -1},  // 56
-    {'A', 37, 1, " Co6", 425, 433, 426, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 57
-    {'A', 38, 1, " Co7", 440, 441, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 58
-    {'A', 39, 1, " Co8", 719, 720, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 59
-    {'A', 40, 1, " Co9", 727, 728, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 60
-    {'A', 41, 1, "Co12", 819, 820, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 61
-    {'A', 42, 1, "Co13", 835, 836, 843, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 62
-    {'A', 43, 1, "Co21", 448, 449, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 63
-    {'j', -1, 0, "    ", 1279, 1298, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 64
-    {'n', -1, 1, "    ", 977, 789, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, -1},  // 65
-    {'A', 44, 1, "    ", 1357, 1358, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 66
-    {'N', -1, 0, "ED_1", 1053, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 67
-    {'s', -1, 0, "ED_2", 2411, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 68
-    {'t', -1, 0, "ED_3", 2412, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 69
-    {'%', -1, 0, "ED_7", 2413, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 70
-    {'w', -1, 1, "ED_4", 2414, 1110, 1117, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 71
-    {'*', -1, 1, "ED_5", 2415, 1054, 1061, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 72
-    {'?', -1, 1, "ED_6", 2416, 1693, 1700, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 73
-    {'k', -1, 0, "    ", 463, 464, 478, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 74
-    {'x', -1, 0, "Cod1", 850, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 75
-    {'g', -1, 0, "Cod2", 492, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 76
-    {'y', -1, 0, "Cod4", 860, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 77
-    {'h', -1, 0, "    ", 502, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 78
-    {'<', -1, 1, "    ", 1001, 1036, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, -1},  // 79
-    {'W', -1, 0, "    ", 969, 970, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 80
-    {'A', 45, 1, "    ", 513, 514, 521, -1, '1', '2', 1308, 1329, 175, 2048, 2055, 24},  // 81
-    {'!', -1, 0, "    ", 2417, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // 82
-    {' ', -1, -1, "----", -1, -1, -1, -1, ' ', ' ', -1, -1, -1, -1, -1, 0},  // end
+    {.Lettera = 'A', .TipoRigo = 2, .MultiRiga = 1, .Posizione = RPF0041, .CampoImporto = SanitarieRP3,
+     .CampoCU1 = campi_cu::CUI1126, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 0
+    {.Lettera = 'A', .TipoRigo = 5, .MultiRiga = 1, .Posizione = RPF0025, .CampoImporto = SanitarieRP1,
+     .CampoCU1 = campi_cu::CUI1119, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 1
+    {.Lettera = 'A', .TipoRigo = 1, .MultiRiga = 1, .Posizione = RPF0033, .CampoImporto = SanitarieRP2,
+     .CampoCU1 = campi_cu::CUI1133, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 2
+    {.Lettera = 'A', .TipoRigo = 3, .MultiRiga = 1, .Posizione = RPF0049, .CampoImporto = SanitarieRP1Colonna2,
+     .CampoCU1 = campi_cu::CUI1140, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 3
+    {.Lettera = 'Q', .Posizione = RPF0057, .CampoImporto = RPI0059, .CampoImporto2 = RPI0066,
+     .CampoCU1 = campi_cu::CUI1147, .CampoSpuntaCU = veicoli::SegnoRate, .CampoDestinazione = veicoli::Spesa,
+     .CampoRiporto = veicoli::Spesa},  // 4
+    {.Lettera = 'T', .TipoRigo = 1, .Posizione = RPF0073, .CampoImporto = RPI0075,
+     .CampoCU1 = campi_cu::CaniGuida, .CampoSpuntaCU = cani::RPCF0071, .CampoDestinazione = cani::RPCI0101,
+     .CampoRiporto = cani::RPCI0101},  // 5
+    {.Lettera = 'M', .TipoRigo = 1, .Codice = "E6_2", .Posizione = RPF0667, .CampoImporto = REDIMPRATDIC03,
+     .CampoCU1 = campi_cu::SpeseSanitarieRateAnno3, .CampoSpuntaCU = RPF0676, .CampoDestinazione = RPI0677,
+     .CampoRiporto = RPI0677},  // 6
+    {.Lettera = 'M', .TipoRigo = 1, .Codice = "E6_3", .Posizione = RPF0082, .CampoImporto = REDRATPREDICTOT,
+     .CampoCU1 = campi_cu::SpeseSanitarieRateAnno1, .CampoSpuntaCU = RPF0529, .CampoDestinazione = RPI0572,
+     .CampoRiporto = RPI0572},  // 7
+    {.Lettera = 'M', .TipoRigo = 1, .Codice = "E6_4", .Posizione = RPF0615, .CampoImporto = REDIMPRATDIC01,
+     .CampoCU1 = campi_cu::SpeseSanitarieRateAnno2, .CampoSpuntaCU = RPF0624, .CampoDestinazione = RPI0625,
+     .CampoRiporto = RPI0625},  // 8
+    {.Lettera = '3', .Posizione = RPF0091, .CampoImporto = RPI0092, .CampoCU1 = campi_cu::CUI1168,
+     .CampoSpuntaCU = mutui::RPMF0022, .CampoDestinazione = mutui::InteressiPagati,
+     .CampoRiporto = mutui::InteressiPagati},  // 9
+    {.Lettera = '5', .Codice = "  48", .Posizione = RPF0346, .CampoImporto = RPI0347,
+     .CampoCU1 = campi_cu::CUI1619, .CampoSpuntaCU = mutui::RPMF0022,
+     .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 10
+    {.Lettera = '4', .Codice = "   8", .Posizione = RPF0099, .CampoImporto = RPI0100,
+     .CampoCU1 = campi_cu::CUI1175, .CampoSpuntaCU = mutui::RPMF0022,
+     .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 11
+    {.Lettera = 'C', .Codice = "   9", .Posizione = RPF0107, .CampoImporto = RPI0108,
+     .CampoCU1 = campi_cu::CUI1182, .CampoSpuntaCU = mutui::RPMF0022,
+     .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 12
+    {.Lettera = '7', .Codice = "  10", .Posizione = RPF0115, .CampoImporto = RPI0116,
+     .CampoCU1 = campi_cu::CUI1189, .CampoSpuntaCU = mutui::RPMF0022,
+     .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 13
+    {.Lettera = '6', .Codice = "  46", .Posizione = RPF1373, .CampoImporto = RPI1374,
+     .CampoCU1 = campi_cu::CUI1068, .CampoSpuntaCU = mutui::RPMF0022,
+     .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 14
+    {.Lettera = 'A', .TipoRigo = 9, .MultiRiga = 1, .Codice = "  11", .Posizione = RPF0123,
+     .CampoImporto = RPI0124, .CampoCU1 = campi_cu::CUI1196, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoRiporto = multiriga::RRIMPORTO},  // 15
+    {.Lettera = 'A', .TipoRigo = 46, .MultiRiga = 1, .Codice = "  47", .Posizione = RPF1423,
+     .CampoImporto = RPI1424, .CampoCU1 = campi_cu::CUI1612, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoRiporto = multiriga::RRIMPORTO},  // 16
+    {.Lettera = 'v', .MultiRiga = 1, .Codice = "  12", .Posizione = RPF1347, .CampoImporto = RPI1350,
+     .CampoCU1 = campi_cu::CUI1490, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 17
+    {.Lettera = 'A', .TipoRigo = 10, .MultiRiga = 1, .Codice = "  13", .Posizione = RPF0139,
+     .CampoImporto = RPI0140, .CampoCU1 = campi_cu::CUI1210, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 18
+    {.Lettera = '8', .MultiRiga = 1, .Codice = "  14", .Posizione = FlagFunebri, .CampoImporto = ImportoFunebri,
+     .CampoCU1 = campi_cu::CUI1217, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 19
+    {.Lettera = 'A', .TipoRigo = 11, .MultiRiga = 1, .Codice = "  15", .Posizione = RPF0735,
+     .CampoImporto = RPI0736, .CampoCU1 = campi_cu::CUI1343, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 20
+    {.Lettera = 'r', .MultiRiga = 1, .Codice = "  16", .Posizione = FlagSport, .CampoImporto = ImportoSport,
+     .CampoCU1 = campi_cu::CUI1357, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 21
+    {.Lettera = 'A', .TipoRigo = 12, .MultiRiga = 1, .Codice = "  17", .Posizione = RPF0772,
+     .CampoImporto = RPI0773, .CampoCU1 = campi_cu::CUI1364, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 22
+    {.Lettera = 'p', .MultiRiga = 1, .Codice = "  18", .Posizione = RPF0780, .CampoImporto = RPI0781,
+     .CampoCU1 = campi_cu::CUI1371, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 23
+    {.Lettera = 'A', .TipoRigo = 13, .MultiRiga = 1, .Codice = "  20", .Posizione = RPF0811,
+     .CampoImporto = RPI0812, .CampoCU1 = campi_cu::CUI1385, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 24
+    {.Lettera = 'A', .TipoRigo = 14, .MultiRiga = 1, .Codice = "  21", .Posizione = RPF0173,
+     .CampoImporto = RPI0174, .CampoCU1 = campi_cu::CUI1238, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 25
+    {.Lettera = 'A', .TipoRigo = 15, .MultiRiga = 1, .Codice = "  22", .Posizione = RPF0181,
+     .CampoImporto = RPI0182, .CampoCU1 = campi_cu::CUI1532, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 26
+    {.Lettera = 'A', .TipoRigo = 16, .MultiRiga = 1, .Codice = "  24", .Posizione = RPF0197,
+     .CampoImporto = RPI0198, .CampoCU1 = campi_cu::CUI1259, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 27
+    {.Lettera = 'A', .TipoRigo = 17, .MultiRiga = 1, .Codice = "  25", .Posizione = RPF0205,
+     .CampoImporto = RPI0206, .CampoCU1 = campi_cu::CUI1266, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 28
+    {.Lettera = 'A', .TipoRigo = 18, .MultiRiga = 1, .Codice = "  26", .Posizione = RPF0213,
+     .CampoImporto = RPI0214, .CampoCU1 = campi_cu::CUI1273, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 29
+    {.Lettera = 'A', .TipoRigo = 19, .MultiRiga = 1, .Codice = "  27", .Posizione = RPF0221,
+     .CampoImporto = RPI0222, .CampoCU1 = campi_cu::CUI1280, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 30
+    {.Lettera = 'A', .TipoRigo = 20, .MultiRiga = 1, .Codice = "  28", .Posizione = RPF0229,
+     .CampoImporto = RPI0230, .CampoImporto2 = RPI0237, .SottoCodice2 = 'X', .CampoCU1 = campi_cu::CUI1287,
+     .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 31
+    {.Lettera = 'A', .TipoRigo = 21, .MultiRiga = 1, .Codice = "  29", .Posizione = RPF0244,
+     .CampoImporto = RPI0245, .CampoCU1 = campi_cu::CUI1161, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 32
+    {.Lettera = 'A', .TipoRigo = 22, .MultiRiga = 1, .Codice = "  30", .Posizione = RPF0252,
+     .CampoImporto = RPI0253, .CampoCU1 = campi_cu::CUI1322, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 33
+    {.Lettera = 'A', .TipoRigo = 23, .MultiRiga = 1, .Codice = "  31", .Posizione = RPF0753,
+     .CampoImporto = RPI0754, .CampoCU1 = campi_cu::CUI1378, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 34
+    {.Lettera = 'A', .TipoRigo = 24, .MultiRiga = 1, .Codice = "  32", .Posizione = RPF0827,
+     .CampoImporto = RPI0828, .CampoCU1 = campi_cu::CUI1462, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 35
+    {.Lettera = 'e', .MultiRiga = 1, .Codice = "  33", .Posizione = FlagAsili, .CampoImporto = ImportoAsili,
+     .CampoCU1 = campi_cu::CUI1413, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 36
+    {.Lettera = 'A', .TipoRigo = 25, .MultiRiga = 1, .Codice = "  35", .Posizione = RPF0803,
+     .CampoImporto = RPI0804, .CampoCU1 = campi_cu::CUI1392, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 37
+    {.Lettera = 'A', .TipoRigo = 26, .MultiRiga = 1, .Codice = "  36", .Posizione = RPF1707,
+     .CampoImporto = RPI1708, .CampoImporto2 = RPI1715, .CampoCU1 = campi_cu::CUI1203,
+     .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 38
+    {.Lettera = 'A', .TipoRigo = 27, .MultiRiga = 1, .Codice = "  38", .Posizione = RPF1722,
+     .CampoImporto = RPI1723, .CampoImporto2 = RPI1730, .CampoCU1 = campi_cu::CUI1497,
+     .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 39
+    {.Lettera = 'A', .TipoRigo = 28, .MultiRiga = 1, .Codice = "  39", .Posizione = RPF1737,
+     .CampoImporto = RPI1738, .CampoImporto2 = RPI1745, .CampoCU1 = campi_cu::CUI1406,
+     .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 40
+    {.Lettera = 'A', .TipoRigo = 29, .MultiRiga = 1, .Codice = "  40", .Posizione = RPF0189,
+     .CampoImporto = RPI1445, .CampoImporto2 = RPI0190, .CampoCU1 = campi_cu::CUI1245,
+     .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 41
+    {.Lettera = 'A', .TipoRigo = 30, .MultiRiga = 1, .Codice = "  43", .Posizione = RPF1271,
+     .CampoImporto = RPI1272, .CampoCU1 = campi_cu::CUI1252, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 42
+    {.Lettera = 'A', .TipoRigo = 31, .MultiRiga = 1, .Codice = "  44", .Posizione = RPF1323,
+     .CampoImporto = RPI1324, .CampoCU1 = campi_cu::CUI1399, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 43
+    {.Lettera = 'B', .MultiRiga = 1, .Codice = "  45", .Posizione = RPF1305, .CampoImporto = REDIMPCONS_AFAM,
+     .CampoCU1 = campi_cu::CUI1511, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 44
+    {.Lettera = 'A', .TipoRigo = 32, .MultiRiga = 1, .Codice = "  99", .Posizione = RPF0260,
+     .CampoImporto = RPI0261, .CampoCU1 = campi_cu::CUI1294, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 45
+    {.Lettera = 'A', .TipoRigo = 33, .MultiRiga = 1, .Codice = "  61", .Posizione = RPF0165,
+     .CampoImporto = RPI0166, .CampoCU1 = campi_cu::CUI1231, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 46
+    {.Lettera = 'A', .TipoRigo = 34, .MultiRiga = 1, .Codice = "  62", .Posizione = RPF0157,
+     .CampoImporto = RPI0158, .CampoCU1 = campi_cu::CUI1224, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 47
+    {.Lettera = 'A', .TipoRigo = 35, .MultiRiga = 1, .Codice = "  71", .Posizione = RPF1331,
+     .CampoImporto = RPI1332, .CampoCU1 = campi_cu::CUI1504, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 48
+    {.Lettera = 'A', .TipoRigo = 36, .MultiRiga = 1, .Codice = "  76", .Posizione = RPF1339,
+     .CampoImporto = RPI1340, .CampoCU1 = campi_cu::CUI1518, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 49
+    {.Lettera = 'A', .TipoRigo = 47, .MultiRiga = 1, .Codice = "  81", .Posizione = RPF1365,
+     .CampoImporto = RPI1366, .CampoCU1 = campi_cu::CUI1525, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 50
+    {.Lettera = '[', .Posizione = Leasing, .CampoImporto = LeasingTotale3, .CampoImporto2 = LeasingTotale4,
+     .CampoRiporto = -1},  // 51
+    {.Lettera = 'A', .TipoRigo = 4, .MultiRiga = 1, .Posizione = RPF0290, .CampoImporto = REDIMP_PREVASS},  // 52
+    {.Lettera = 'L', .MultiRiga = 1, .Posizione = RPF0322, .CampoImporto = RPI0323,
+     .CampoImporto3 = REDCODFISCONIUG, .CampoRiporto = -1},  // 53
+    {.Lettera = 'A', .TipoRigo = 6, .MultiRiga = 1, .Posizione = RPF0298, .CampoImporto = RPI0299},  // 54
+    {.Lettera = 'A', .TipoRigo = 7, .MultiRiga = 1, .Posizione = RPF0306, .CampoImporto = RPI0307},  // 55
+    {.Lettera = 'A', .TipoRigo = 8, .MultiRiga = 1, .Posizione = RPF0314, .CampoImporto = RPI0315,
+     .CampoRiporto = -1},  // 56
+    {.Lettera = 'A', .TipoRigo = 37, .MultiRiga = 1, .Codice = " Co6", .Posizione = RPF0425,
+     .CampoImporto = REDSSNIMP_COMPL, .CampoImporto2 = RPI0426},  // 57
+    {.Lettera = 'A', .TipoRigo = 38, .MultiRiga = 1, .Codice = " Co7", .Posizione = RPF0440,
+     .CampoImporto = RPI0441},  // 58
+    {.Lettera = 'A', .TipoRigo = 39, .MultiRiga = 1, .Codice = " Co8", .Posizione = RPF0719,
+     .CampoImporto = RPI0720},  // 59
+    {.Lettera = 'A', .TipoRigo = 40, .MultiRiga = 1, .Codice = " Co9", .Posizione = RPF0727,
+     .CampoImporto = RPI0728},  // 60
+    {.Lettera = 'A', .TipoRigo = 41, .MultiRiga = 1, .Codice = "Co12", .Posizione = RPF0819,
+     .CampoImporto = RPI0820},  // 61
+    {.Lettera = 'A', .TipoRigo = 42, .MultiRiga = 1, .Codice = "Co13", .Posizione = RPF0835,
+     .CampoImporto = REDIMPCONTRLAV1, .CampoImporto2 = RPI0843},  // 62
+    {.Lettera = 'A', .TipoRigo = 43, .MultiRiga = 1, .Codice = "Co21", .Posizione = RPF0448,
+     .CampoImporto = RPI0449},  // 63
+    {.Lettera = 'j', .Posizione = AbitazioniLocate, .CampoImporto = AbitazioniTotale},  // 64
+    {.Lettera = 'n', .MultiRiga = 1, .Posizione = RPF0977, .CampoImporto = RPI0789, .CampoRiporto = -1},  // 65
+    {.Lettera = 'A', .TipoRigo = 44, .MultiRiga = 1, .Posizione = RPF1357, .CampoImporto = TettoDieciPerCento},  // 66
+    {.Lettera = 'N', .Codice = "ED_1", .Posizione = RPF1053},  // 67
+    {.Lettera = 's', .Codice = "ED_2", .Posizione = PosizioneImmobili},  // 68
+    {.Lettera = 't', .Codice = "ED_3", .Posizione = PosizioneConduttore},  // 69
+    {.Lettera = '%', .Codice = "ED_7", .Posizione = PosizioneRP56},  // 70
+    {.Lettera = 'w', .MultiRiga = 1, .Codice = "ED_4", .Posizione = PosizioneMobiliRP57,
+     .CampoImporto = RPI1110, .CampoImporto2 = RPI1117},  // 71
+    {.Lettera = '*', .MultiRiga = 1, .Codice = "ED_5", .Posizione = PosizioneMobiliRP58,
+     .CampoImporto = RPI1054, .CampoImporto2 = RPI1061},  // 72
+    {.Lettera = '?', .MultiRiga = 1, .Codice = "ED_6", .Posizione = PosizioneMobiliRP59,
+     .CampoImporto = RPI1693, .CampoImporto2 = RPI1700},  // 73
+    {.Lettera = 'k', .Posizione = RPF0463, .CampoImporto = RPI0464, .CampoImporto2 = RPI0478},  // 74
+    {.Lettera = 'x', .Codice = "Cod1", .Posizione = REDCHKLOCAZ3},  // 75
+    {.Lettera = 'g', .Codice = "Cod2", .Posizione = REDCHKLOCAZ1},  // 76
+    {.Lettera = 'y', .Codice = "Cod4", .Posizione = REDCHKLOCAZ4},  // 77
+    {.Lettera = 'h', .Posizione = REDCHKLOCAZ2},  // 78
+    {.Lettera = '<', .MultiRiga = 1, .Posizione = StartUp, .CampoImporto = StartUpTotale, .CampoRiporto = -1},  // 79
+    {.Lettera = 'W', .Posizione = RPF0969, .CampoImporto = RP73},  // 80
+    {.Lettera = 'A', .TipoRigo = 45, .MultiRiga = 1, .Posizione = RPF0513, .CampoImporto = RPI0514,
+     .CampoImporto2 = RPI0521, .SottoCodice1 = '1', .SottoCodice2 = '2', .CampoCU1 = campi_cu::CUI1308,
+     .CampoCU2 = campi_cu::CUI1329, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
+     .CampoRiporto = multiriga::RRIMPORTO},  // 81
+    {.Lettera = '!', .Posizione = PosizioneRP90},  // 82
+    {.Lettera = ' ', .MultiRiga = -1, .Codice = "----"},  // the end of the table
 };
 
 namespace {
@@ -108,7 +260,7 @@ const OneriDescrittoreProspetto& Fine() { return g_TabellaProspetti[NumeroDescri
 
 // Same multi-row key: kind, tax code, the integer at 17 and the letter at 23.
 bool StessaChiaveRiga(const char* a, const char* b) {
-    using namespace campi_rp::multiriga;
+    using namespace quadri::rp::multiriga;
     return a[0] == b[0] && bytecmp(a + 1, b + 1, 16) == 0 && ldint(a + RRSOTTO) == ldint(b + RRSOTTO) &&
            a[RRTIPO] == b[RRTIPO];
 }
@@ -205,12 +357,13 @@ int WOneriCerca_lastMultiRiga(char* chiave, int handle) {
     if (lung < 24) return 1;
     std::string buf(static_cast<size_t>(lung), ' ');
     movebyte(buf.data(), chiave, 24);
-    stint(32767, buf.data() + 19);
+    constexpr int Numero = quadri::rp::multiriga::RRNUMERO;
+    stint(32767, buf.data() + Numero);
     std::string chiaveRiga = buf;
     int r = isamrg(handle, buf.data(), 0);
-    if (r == 0 && StessaChiaveRiga(buf.data(), chiaveRiga.data())) return ldint(buf.data() + 19) + 1;
+    if (r == 0 && StessaChiaveRiga(buf.data(), chiaveRiga.data())) return ldint(buf.data() + Numero) + 1;
     r = r == 0 ? isamrp(handle, buf.data(), 0) : isamrl(handle, buf.data(), 0);
-    if (r == 0 && StessaChiaveRiga(buf.data(), chiaveRiga.data())) return ldint(buf.data() + 19) + 1;
+    if (r == 0 && StessaChiaveRiga(buf.data(), chiaveRiga.data())) return ldint(buf.data() + Numero) + 1;
     return 1;
 }
 

@@ -7,14 +7,14 @@
 #include <initializer_list>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
-using namespace campi_rp;
+using namespace quadri::rp;
 
 namespace {
 
@@ -91,10 +91,10 @@ void QuartoCentesimi(const char* importo, char* q) {
 }
 
 // ---- building works -------------------------------------------------------------------------------
-constexpr int EdiliziaRate = 83;     // ten instalments from the current year on
-constexpr int EdiliziaNumeroRata = 155;
-constexpr int EdiliziaNumeroRate = 166;
-constexpr int EdiliziaDetraibile = 356;
+constexpr int EdiliziaRate = edilizia::RPEI0083;     // ten instalments from the current year on
+constexpr int EdiliziaNumeroRata = edilizia::RPEN0155;
+constexpr int EdiliziaNumeroRate = edilizia::RPEI0166;
+constexpr int EdiliziaDetraibile = edilizia::RPEI0356;
 
 // ---- detailed-to-simple switch ----------------------------------------------------------------------
 const char* kDomandaVariazioni =

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -34,21 +34,25 @@ const int kTipiRedditoDetrazioni[] = {11, 16, 19, 20, 41};
 const int kTipiRedditoDeduzioni[] = {38, 39, 45};
 
 // Main-record bytes the save and delete keep.
-constexpr int OffRiportoRP7Col1 = 761;  // kind '3': carry to RP7 column 1
-constexpr int OffRiportoRP7Col2 = 788;  // kind '5': carry to RP7 column 2
-constexpr int OffGiovaniCoppie = 1043;
-constexpr int OffGiovaniCoppieProspetto = 2150;
+constexpr int OffRiportoRP7Col1 = quadri::rp::RPF0761;  // kind '3': carry to RP7 column 1
+constexpr int OffRiportoRP7Col2 = quadri::rp::RPF0788;  // kind '5': carry to RP7 column 2
+constexpr int OffGiovaniCoppie = quadri::rp::RPF1043;
+constexpr int OffGiovaniCoppieProspetto = quadri::rp::multiprospetto::RED_COPPIA_35;
 struct CopiaLeasing {
     int prospetto;
     int principale;
 };
-const CopiaLeasing kLeasing[] = {{2118, 1051}, {2119, 2046}, {2120, 2047}};
+const CopiaLeasing kLeasing[] = {
+    {quadri::rp::leasing::RPXF2118, quadri::rp::LeasingMarca1051},
+    {quadri::rp::leasing::RPXF2119, quadri::rp::LeasingMarca2046},
+    {quadri::rp::leasing::RPXF2120, quadri::rp::LeasingMarca2047},
+};
 
 // The linked records of a building-works row.
-constexpr int OffSelettoreCollegati = 2048;
-constexpr int OffNumeroImmobile = 312;
-constexpr int OffImmobileDati = 22;
-constexpr int OffCollegamentoArredo = 67;
+constexpr int OffSelettoreCollegati = quadri::rp::edilizia::RPEF2048;
+constexpr int OffNumeroImmobile = quadri::rp::edilizia::NumeroImmobile;
+constexpr int OffImmobileDati = quadri::rp::immobili::REDNUORDINE_IMM;
+constexpr int OffCollegamentoArredo = quadri::rp::multiprospetto::RPAN0067;
 
 struct Interruttori {
     int detrazioni;
@@ -188,7 +192,7 @@ int fnCodFisGiaPresente(const char* prospetto) {
     const int numero = ldint(prospetto + OffNumero);
     int trovato = 0;
     ScorriTipo(prospetto, prospetto[OffLettera], [&](const std::string& r) {
-        using campi_rp::multiprospetto::REDCODFISCALPRO;
+        using quadri::rp::multiprospetto::REDCODFISCALPRO;
         if (ldint(r.data() + OffNumero) != numero &&
             bytecmp(r.data() + REDCODFISCALPRO, prospetto + REDCODFISCALPRO, 16) == 0)
             trovato = 1;

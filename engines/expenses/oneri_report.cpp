@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "base/resolver.h"
+#include "engines/campi/rp.h"
+#include "engines/expenses/campi_anagrafiche.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -36,19 +38,19 @@ constexpr int ModoVisualizza = 2064;
 constexpr int LarghezzaSchermo = 800;
 constexpr int AltezzaSchermo = 600;
 
-// The declarants' record: the declarant, and the spouse's block 86 bytes further on (730).
-constexpr int OffCodiceDichiarante = 17;
-constexpr int OffCognome = 19;
-constexpr int OffNome = 59;
-constexpr int ScartoConiuge = 86;
-constexpr int OffCodiceFiscaleConiugeRiga = 89;
-constexpr int OffFlagConiuge = 293;
-constexpr int OffCodiceFiscaleConiuge = 294;
+// The declarants' record: the declarant, and the spouse's block further on (730).
+constexpr int OffCodiceDichiarante = campi_anagrafiche::dichiaranti::Codice;
+constexpr int OffCognome = campi_anagrafiche::dichiaranti::Cognome;
+constexpr int OffNome = campi_anagrafiche::dichiaranti::Nome;
+constexpr int ScartoConiuge = campi_anagrafiche::dichiaranti::ScartoConiuge;
+constexpr int OffCodiceFiscaleConiugeRiga = campi_anagrafiche::dichiaranti::CodiceFiscaleRecordConiuge;
+constexpr int OffFlagConiuge = campi_anagrafiche::dichiaranti::FlagConiuge;
+constexpr int OffCodiceFiscaleConiuge = campi_anagrafiche::dichiaranti::CodiceFiscaleConiuge;
 
 // The furniture prospects: the link to a building-works row (below 10: the carry takes the
 // record) and the amount.
-constexpr int OffCollegamentoArredo = 67;
-constexpr int OffImportoArredo = 39;
+constexpr int OffCollegamentoArredo = quadri::rp::multiprospetto::RPAN0067;
+constexpr int OffImportoArredo = quadri::rp::multiprospetto::RED_SPESETOTALE;
 const char kTipiArredo[] = {'w', '*', '?'};
 
 constexpr int LunghezzaVuoto = 4096;

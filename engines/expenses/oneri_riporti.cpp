@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/release.h"
+#include "engines/expenses/campi_rn_precedente.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -21,27 +23,30 @@ namespace {
 
 // ---- previous-year RN amounts --------------------------------------------------------------------
 // The RN records are read by 'A', the tax code and the record letter at 19 on a cleared buffer.
-constexpr int OffLetteraRN = 19;
+constexpr int OffLetteraRN = campi_rn_precedente::RNCODICE;
 constexpr const char* ArchivioRN730 = "/usr/red322/qn";
 constexpr const char* ArchivioAnagrafica730 = "/usr/red322/anag3";
 constexpr int IndiceConiuge730 = 4;
-constexpr int OffCodiceFiscaleConiuge730 = 294;
+constexpr int OffCodiceFiscaleConiuge730 = campi_rn_precedente::D3COFICON;
 
-constexpr int OffRP1264 = 1264;
-const int kAltriImportiRN[] = {913, 1568, 1575, 276};
+constexpr int OffRP1264 = quadri::rp::RPI1264;
+const int kAltriImportiRN[] = {quadri::rp::RPI0913, quadri::rp::RPI1568, quadri::rp::RPI1575, quadri::rp::RPI0276};
 
 struct Copia {
     int da;
     int a;
 };
 // From the previous 740 RN: record 'N' and record '1'.
-const Copia kRN740N[] = {{687, 1264}, {41, 913}, {708, 1568}};
-const Copia kRN7401[] = {{189, 1575}, {336, 276}};
+using namespace campi_rn_precedente;
+const Copia kRN740N[] = {{RNPI0687, quadri::rp::RPI1264}, {RNPI0041, quadri::rp::RPI0913}, {RNPI0708, quadri::rp::RPI1568}};
+const Copia kRN7401[] = {{RNPI0189, quadri::rp::RPI1575}, {RNPI0336, quadri::rp::RPI0276}};
 // From the previous 730: record 'R' and record 'N', column 'A' (declarant) and 'C' (spouse).
-const Copia kRN730RDichiarante[] = {{244, 1264}, {937, 1575}, {979, 276}};
-const Copia kRN730RConiuge[] = {{251, 1264}, {944, 1575}, {986, 276}};
-const Copia kRN730NDichiarante[] = {{164, 913}, {1627, 1568}};
-const Copia kRN730NConiuge[] = {{171, 913}, {1634, 1568}};
+const Copia kRN730RDichiarante[] = {
+    {RNRI0244, quadri::rp::RPI1264}, {RNRI0937, quadri::rp::RPI1575}, {RNRI0979, quadri::rp::RPI0276}};
+const Copia kRN730RConiuge[] = {
+    {RNRI0251, quadri::rp::RPI1264}, {RNRI0944, quadri::rp::RPI1575}, {RNRI0986, quadri::rp::RPI0276}};
+const Copia kRN730NDichiarante[] = {{RNNI0164, quadri::rp::RPI0913}, {RNNI1627, quadri::rp::RPI1568}};
+const Copia kRN730NConiuge[] = {{RNNI0171, quadri::rp::RPI0913}, {RNNI1634, quadri::rp::RPI1568}};
 
 std::string BufferArchivio(int h, int minimo = LunghezzaRecord) {
     int n = isam::LunghezzaRecord(h);
@@ -111,33 +116,40 @@ std::vector<char> RecordVuoto(int lunghezza) {
 }
 
 // Building works, "pace contributiva" and furniture: the offsets the copies take.
-constexpr int OffAnnoEdilizia = 153;
-constexpr int OffConfrontoRate = 155;
-constexpr int OffCodiceEdilizia = 157;
-constexpr int OffRateFatte = 159;
-constexpr int OffOpzioneEdilizia = 161;
-constexpr int OffMarca = 173;
-constexpr int OffSceltaEdilizia = 174;
-constexpr int OffNumeroImmobile = 312;
-constexpr int OffImmobileDati = 22;
-constexpr int OffMarcaDati = 2047;
-constexpr int OffDatiEdilizia2046 = 2046;
-constexpr int OffSpesaEdilizia = 55;
-constexpr int OffRataEdilizia = 83;
-constexpr int OffImportoArredo = 39;
-constexpr int OffPercentualeArredo = 60;
-constexpr int OffCollegamentoArredo = 67;
-constexpr int OffFlagArredo = 69;
-constexpr int OffAnnoArredo = 74;
-constexpr int OffMarcaArredo = 126;
-constexpr int OffGiovaniCoppie = 1043;
+// The five- and ten-instalment choices, carried together.
+constexpr int OffCinqueDieciRate = quadri::rp::edilizia::CinqueRate;
+static_assert(quadri::rp::edilizia::DieciRate == OffCinqueDieciRate + 1);
+constexpr int OffCodiceFiscaleEdilizia = quadri::rp::edilizia::REDCODFIS;
+constexpr int OffAnnoEdilizia = quadri::rp::edilizia::Anno;
+constexpr int OffConfrontoRate = quadri::rp::edilizia::RPEN0155;
+constexpr int OffCodiceEdilizia = quadri::rp::edilizia::Tipologia;
+constexpr int OffRateFatte = quadri::rp::edilizia::RPEN0159;
+constexpr int OffOpzioneEdilizia = quadri::rp::edilizia::RPEF0161;
+constexpr int OffMarca = quadri::rp::edilizia::RPEF0173;
+constexpr int OffSceltaEdilizia = quadri::rp::edilizia::RPEF0174;
+constexpr int OffNumeroImmobile = quadri::rp::edilizia::NumeroImmobile;
+constexpr int OffImmobileDati = quadri::rp::immobili::REDNUORDINE_IMM;
+constexpr int OffMarcaDati = quadri::rp::immobili::RPSF2047;
+static_assert(quadri::rp::conduttore::RPTF2047 == OffMarcaDati);
+// The two marks at 2046 and 2047, carried together.
+constexpr int OffDatiEdilizia2046 = quadri::rp::edilizia::MaggiorazioneSisma;
+static_assert(quadri::rp::edilizia::Superbonus == OffDatiEdilizia2046 + 1);
+constexpr int OffSpesaEdilizia = quadri::rp::edilizia::Spesa;
+constexpr int OffRataEdilizia = quadri::rp::edilizia::RPEI0083;
+constexpr int OffImportoArredo = quadri::rp::multiprospetto::RED_SPESETOTALE;
+constexpr int OffPercentualeArredo = quadri::rp::multiprospetto::RED_FAMPERDETR;
+constexpr int OffCollegamentoArredo = quadri::rp::multiprospetto::RPAN0067;
+constexpr int OffFlagArredo = quadri::rp::multiprospetto::RPAF0069;
+constexpr int OffAnnoArredo = quadri::rp::multiprospetto::RPAN0074;
+constexpr int OffMarcaArredo = quadri::rp::multiprospetto::RPAF0126;
+constexpr int OffGiovaniCoppie = quadri::rp::RPF1043;
 // Rows of a multi-row prospect.
-constexpr int OffRigaNumero = 19;
-constexpr int OffRigaModulo = 21;
-constexpr int OffRigaTipo = 23;
-constexpr int OffRigaImporto = 24;
-constexpr int OffRigaDescrizione = 38;
-constexpr int OffRigaMarca = 255;
+constexpr int OffRigaNumero = quadri::rp::multiriga::RRNUMERO;
+constexpr int OffRigaModulo = quadri::rp::multiriga::RRMODULO;
+constexpr int OffRigaTipo = quadri::rp::multiriga::RRTIPO;
+constexpr int OffRigaImporto = quadri::rp::multiriga::RRIMPORTO;
+constexpr int OffRigaDescrizione = quadri::rp::multiriga::RRDESCRIZIONE;
+constexpr int OffRigaMarca = quadri::rp::multiriga::RRRIPORTO;
 
 constexpr int LayoutArredo = 1;
 constexpr int LayoutEdilizia = 4;
@@ -259,10 +271,10 @@ int fnRiportoEdilizia(int hOrigine, int hOrigineDati, int hDestinazione, int, in
         std::vector<char> n = RecordVuoto(InizioRighe);
         movebyte(n.data(), s.data(), OffLettera);
         n[OffLettera] = 'N';
-        movebyte(n.data() + 23, s.data() + 23, 2);
+        movebyte(n.data() + OffCinqueDieciRate, s.data() + OffCinqueDieciRate, 2);
         movebyte(n.data() + OffAnnoEdilizia, s.data() + OffAnnoEdilizia, 2);
         movebyte(n.data() + OffCodiceEdilizia, s.data() + OffCodiceEdilizia, 2);
-        movebyte(n.data() + 39, s.data() + 39, 16);
+        movebyte(n.data() + OffCodiceFiscaleEdilizia, s.data() + OffCodiceFiscaleEdilizia, 16);
         movebyte(n.data() + OffSpesaEdilizia, s.data() + OffSpesaEdilizia, 7);
         if (s[OffOpzioneEdilizia] != '3') n[OffOpzioneEdilizia] = s[OffOpzioneEdilizia];
         if (s[OffSceltaEdilizia] != '1') n[OffSceltaEdilizia] = s[OffSceltaEdilizia];

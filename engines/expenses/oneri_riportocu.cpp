@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/expenses/campi_cu.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
@@ -99,14 +100,14 @@ const TestoCU* TestoDi(int posizione) {
 
 // ---- rows and records -------------------------------------------------------------------------------
 // The row of the rows archive.
-constexpr int RigaTipo = 17;        // 2-byte integer: the row type (the code of the 'A' prospect)
-constexpr int RigaNumero = 19;      // 2-byte integer, 1 for the first row of a type
-constexpr int RigaModulo = 21;      // 2-byte integer, the main record's module number
-constexpr int RigaLettera = 23;     // 'A'
-constexpr int RigaDescrizione = 38;
+constexpr int RigaTipo = quadri::rp::multiriga::RRSOTTO;  // 2-byte integer: the row type (the code of the 'A' prospect)
+constexpr int RigaNumero = quadri::rp::multiriga::RRNUMERO;  // 2-byte integer, 1 for the first row of a type
+constexpr int RigaModulo = quadri::rp::multiriga::RRMODULO;  // 2-byte integer, the main record's module number
+constexpr int RigaLettera = quadri::rp::multiriga::RRTIPO;  // 'A'
+constexpr int RigaDescrizione = quadri::rp::multiriga::RRDESCRIZIONE;
 constexpr int LunghezzaDescrizione = 80;
-constexpr int RigaSottoCodice = 172;
-constexpr int RigaSecondaSpunta = 176;  // row type 17: the halving of code 25 applies
+constexpr int RigaSottoCodice = quadri::rp::multiriga::RRSOTTOCODICE;
+constexpr int RigaSecondaSpunta = quadri::rp::multiriga::RRMARCA;  // row type 17: the halving of code 25 applies
 constexpr int TipoCodice25 = 17;
 
 // The instalment years of the medical expenses of earlier years.
@@ -116,7 +117,11 @@ struct AnnoRate {
     int importo;  // the prospect amount
     int cu;       // the CU amount
 };
-constexpr AnnoRate kAnniRate[] = {{82, 529, 572, 1315}, {615, 624, 625, 1336}, {667, 676, 677, 1350}};
+constexpr AnnoRate kAnniRate[] = {
+    {quadri::rp::RPF0082, quadri::rp::RPF0529, quadri::rp::RPI0572, campi_cu::SpeseSanitarieRateAnno1},
+    {quadri::rp::RPF0615, quadri::rp::RPF0624, quadri::rp::RPI0625, campi_cu::SpeseSanitarieRateAnno2},
+    {quadri::rp::RPF0667, quadri::rp::RPF0676, quadri::rp::RPI0677, campi_cu::SpeseSanitarieRateAnno3},
+};
 
 bool Interessi(char l) { return TraLettere(l, "34567C"); }
 const char* CU(int offset) { return RecTotaliCU + offset; }
@@ -143,7 +148,9 @@ void Cancella(int h, const char* r, int& modifiche) {
     ++modifiche;
 }
 
-// The kind's recomputation after its amount was set.
+// The kind's recomputation after its amount was set. The guide dogs' row is recomputed from the
+// amount itself: no field of that record starts between RPCI0101 and RPCI0108, and a copy of the
+// amount seven bytes wide laid over their boundary brought the carried amount to zero.
 void RicalcolaRecord(char* r) {
     const char l = r[OffLettera];
     if (Interessi(l)) {
@@ -151,8 +158,7 @@ void RicalcolaRecord(char* r) {
     } else if (l == 'Q') {
         sbRigoVeicoli(r);
     } else if (l == 'T') {
-        Copia(r, 105, 101);
-        sbRigoCaniGuida(r, campi_rp::cani::RPCI0101);
+        sbRigoCaniGuida(r, quadri::rp::cani::RPCI0101);
     }
 }
 
@@ -264,7 +270,7 @@ void RiportaRecord(char* principale, const OneriDescrittoreProspetto& d, int qua
     std::string nuovo(static_cast<size_t>(LunghezzaLavoro), ' ');
     if (Interessi(d.Lettera)) {
         movebyte(nuovo.data(), g_RecordVuotoInteressi, LunghezzaRecord);
-        nuovo[campi_rp::mutui::FlagCalcoloInteressi] = 'N';
+        nuovo[quadri::rp::mutui::FlagCalcoloInteressi] = 'N';
     } else if (d.Lettera == 'Q') {
         movebyte(nuovo.data(), g_RecordVuotoVeicoli, LunghezzaRecord);
     } else if (d.Lettera == 'T') {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -19,7 +19,7 @@ using namespace calcolo;
 namespace {
 
 constexpr char MarcaRiporto = 'A';
-constexpr int PosizioneEdilizia = 1053;  // the building-works item of the main record
+constexpr int PosizioneEdilizia = quadri::rp::RPF1053;  // the building-works item of the main record
 constexpr int ModoSemplice = 1;          // switch the item to simple entry first
 constexpr int ModoRipeti = 2;            // remove what an earlier run carried
 
@@ -31,7 +31,11 @@ struct Riportato {
     bool righe;  // the record has rows in the rows archive
 };
 constexpr Riportato kRiportati[] = {
-    {'N', 173, false}, {'%', 173, false}, {'w', 126, true}, {'*', 126, true}, {'?', 126, true},
+    {'N', quadri::rp::edilizia::RPEF0173, false},
+    {'%', quadri::rp::edilizia::RPEF0173, false},
+    {'w', quadri::rp::multiprospetto::RPAF0126, true},
+    {'*', quadri::rp::multiprospetto::RPAF0126, true},
+    {'?', quadri::rp::multiprospetto::RPAF0126, true},
 };
 const Riportato* RiportatoDi(char lettera) {
     for (const auto& r : kRiportati)
@@ -70,13 +74,13 @@ void EliminaRighe(const char* record, int righe) {
     if (!isam::Aperto(righe)) return;
     std::string b(static_cast<size_t>(std::max(isam::LunghezzaRecord(righe), LunghezzaRiga)), ' ');
     movebyte(b.data(), record, 19);
-    stint(0, b.data() + campi_rp::multiriga::RRNUMERO);
-    stint(0, b.data() + campi_rp::multiriga::RRMODULO);
-    b[campi_rp::multiriga::RRTIPO] = record[OffLettera];
+    stint(0, b.data() + quadri::rp::multiriga::RRNUMERO);
+    stint(0, b.data() + quadri::rp::multiriga::RRMODULO);
+    b[quadri::rp::multiriga::RRTIPO] = record[OffLettera];
     std::vector<std::string> trovate;
     if (isamrg(righe, b.data(), 0) == 0) {
         do {
-            if (bytecmp(b.data(), record, 19) != 0 || b[campi_rp::multiriga::RRTIPO] != record[OffLettera]) break;
+            if (bytecmp(b.data(), record, 19) != 0 || b[quadri::rp::multiriga::RRTIPO] != record[OffLettera]) break;
             trovate.push_back(b);
         } while (isamrn(righe, b.data(), 0) == 0);
     }

@@ -6,26 +6,35 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
 namespace ONERI_NS {
 
 using namespace calcolo;
-using namespace campi_rp;
+using namespace quadri::rp;
 
 namespace {
 
 constexpr int NumeroRate = 10;  // the slots of energia::PrimaRata
-constexpr int FlagSuperbonusPrincipale = 2419;
+constexpr int FlagSuperbonusPrincipale = RPF2419;
 
 constexpr int NumeroAliquote = 10;
 const char* const kAliquote[NumeroAliquote] = {"50", "55", "60", "65", "70", "75", "80", "85", "90", "110"};
 // Main-record pairs (quota total, detraction) by rate index.
-constexpr int kCoppiePrincipale[NumeroAliquote][2] = {{1899, 1906}, {464, 471},   {1913, 1920}, {478, 485},
-                                                       {1871, 1878}, {1885, 1892}, {1927, 1934}, {1941, 1948},
-                                                       {1955, 1962}, {1969, 1976}};
+constexpr int kCoppiePrincipale[NumeroAliquote][2] = {
+    {RPI1899, RPI1906},
+    {RPI0464, RPI0471},
+    {RPI1913, RPI1920},
+    {RPI0478, RPI0485},
+    {RPI1871, RPI1878},
+    {RPI1885, RPI1892},
+    {RPI1927, RPI1934},
+    {RPI1941, RPI1948},
+    {RPI1955, RPI1962},
+    {RPI1969, RPI1976},
+};
 
 struct Riga {
     int codice;
@@ -98,8 +107,8 @@ bool Coppie(const char* record, int quote[NumeroAliquote], int detrazioni[Numero
             quote[i] = kCoppiePrincipale[i][0];
             detrazioni[i] = kCoppiePrincipale[i][1];
         } else if (lettera == 'k') {
-            quote[i] = 2048 + 14 * i;
-            detrazioni[i] = 2055 + 14 * i;
+            quote[i] = energia::PrimaQuotaAliquota + energia::PassoAliquote * i;
+            detrazioni[i] = energia::PrimaDetrazioneAliquota + energia::PassoAliquote * i;
         } else {
             return false;
         }
@@ -239,9 +248,9 @@ void sbInitDetrRispEnerg(char* r, int campo) {
     r[energia::Periodo2013] = ' ';
     stint(0, r + energia::Immobile);
     r[energia::Colonna4] = ' ';
-    cfinit(r, campi_rp::energia::RPKC0127, 50, 0);
-    cfinit(r, campi_rp::energia::RPKC0181, 80, 0);
-    cfinit(r, campi_rp::energia::RPKD0177, 4, 6);
+    cfinit(r, quadri::rp::energia::RPKC0127, 50, 0);
+    cfinit(r, quadri::rp::energia::RPKC0181, 80, 0);
+    cfinit(r, quadri::rp::energia::RPKD0177, 4, 6);
     r[energia::Superbonus] = ' ';
     r[energia::SecondaOpzione] = ' ';
     for (int o = energia::SpesaTotale; o <= 111; o += 7) Azzera(r, o);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
@@ -14,15 +15,15 @@ using namespace calcolo;
 
 namespace {
 
-constexpr int OffQuota = 24;             // ownership share (percentage)
-constexpr int OffSpesa = 167;            // col. 2, purchase or construction expense
-constexpr int OffInteressi = 174;
-constexpr int OffSpesaDeducibile = 181;
-constexpr int OffDeduzioneAnnua = 188;
-constexpr int OffDataStipula = 195;      // date of the lease contract
-constexpr int OffBaseInteressi = 281;    // what the interest is proportioned against
-constexpr int OffInteressiDeducibili = 288;
-constexpr int PrimaRata = 2048;          // eight yearly slots after the stored record
+constexpr int OffQuota = quadri::rp::abitazioni::RPJI0024;             // ownership share (percentage)
+constexpr int OffSpesa = quadri::rp::abitazioni::REDSPESAB_LOCAZ;            // col. 2, purchase or construction expense
+constexpr int OffInteressi = quadri::rp::abitazioni::RPJI0174;
+constexpr int OffSpesaDeducibile = quadri::rp::abitazioni::RPJI0181;
+constexpr int OffDeduzioneAnnua = quadri::rp::abitazioni::RPJI0188;
+constexpr int OffDataStipula = quadri::rp::abitazioni::REDDATCON_LOCAZ;      // date of the lease contract
+constexpr int OffBaseInteressi = quadri::rp::abitazioni::RPJI0281;    // what the interest is proportioned against
+constexpr int OffInteressiDeducibili = quadri::rp::abitazioni::RPJI0288;
+constexpr int PrimaRata = quadri::rp::abitazioni::RPJI2048;          // eight yearly slots after the stored record
 constexpr int NumeroRate = 8;
 
 constexpr const char* Tetto = "300000";
@@ -31,8 +32,8 @@ constexpr int AnnoPrimaRata = 2015;      // one more in a simulation
 constexpr int AnnoSpesaEsclusa = 2014;
 
 // Main record.
-constexpr int TotaleInteressiPrincipale = 1291;
-constexpr int Colonna4Principale = 1298;
+constexpr int TotaleInteressiPrincipale = quadri::rp::AbitazioniColonna2;
+constexpr int Colonna4Principale = quadri::rp::AbitazioniTotale;
 constexpr const char* MargineColonna4 = "60000";
 
 constexpr int ModoRigaInMemoria = 1;     // the caller's row in its key place

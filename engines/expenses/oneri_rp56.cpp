@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "isam/isam.h"
 
@@ -18,22 +18,22 @@ int g_nCoppieCodice4 = 0;
 
 namespace {
 
-constexpr int OffSpesaAttribuita = 25;   // column 8
-constexpr int OffAmmesso68 = 32;
-constexpr int OffSpesa = 55;             // column 3
-constexpr int OffQuota13 = 62;
-constexpr int OffQuota68 = 69;
-constexpr int PrimaRata = 83;            // ten slots, slot k the quota of year T + k
+constexpr int OffSpesaAttribuita = quadri::rp::edilizia::REDSPESEATTR;   // column 8
+constexpr int OffAmmesso68 = quadri::rp::edilizia::RPEI0032;
+constexpr int OffSpesa = quadri::rp::edilizia::Spesa;             // column 3
+constexpr int OffQuota13 = quadri::rp::edilizia::Rata;
+constexpr int OffQuota68 = quadri::rp::edilizia::RPEI0069;
+constexpr int PrimaRata = quadri::rp::edilizia::RPEI0083;            // ten slots, slot k the quota of year T + k
 constexpr int NumeroRate = 10;
-constexpr int OffAnno2 = 153;
-constexpr int OffNumeroRata = 155;
-constexpr int OffCodice6 = 157;
-constexpr int OffNumeroRate = 159;
-constexpr int OffAnno7 = 175;
-constexpr int OffAmmesso13 = 356;
-constexpr int OffTotaleAnno68 = 2049;
-constexpr int OffTotaleAnno13 = 2056;
-constexpr int FlagSuperbonusPrincipale = 2421;
+constexpr int OffAnno2 = quadri::rp::edilizia::Anno;
+constexpr int OffNumeroRata = quadri::rp::edilizia::RPEN0155;
+constexpr int OffCodice6 = quadri::rp::edilizia::Tipologia;
+constexpr int OffNumeroRate = quadri::rp::edilizia::RPEN0159;
+constexpr int OffAnno7 = quadri::rp::edilizia::REDANNO_COL;
+constexpr int OffAmmesso13 = quadri::rp::edilizia::RPEI0356;
+constexpr int OffTotaleAnno68 = quadri::rp::edilizia::RPEI2049;
+constexpr int OffTotaleAnno13 = quadri::rp::edilizia::RPEI2056;
+constexpr int FlagSuperbonusPrincipale = quadri::rp::RPF2421;
 constexpr int NumeroCoppie = 9;
 constexpr int NumeroPosizioniAnno = 10;
 
@@ -173,7 +173,7 @@ void ArrotondaCoppie(char* record, const int ammessi[NumeroCoppie], const int qu
 // ---- small routines ------------------------------------------------------------------------------------
 int fnCodiceTipoRigo(const char* r) {
     if (!r) return 0;
-    const char c = r[campi_rp::edilizia::RPEF0161];
+    const char c = r[quadri::rp::edilizia::RPEF0161];
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 

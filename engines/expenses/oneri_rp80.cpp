@@ -4,6 +4,7 @@
 // 3 and 4) or does not apply; the yearly caps by code and the pre-save checks of a row follow.
 #include <string>
 
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 #include "ret/contesto.h"
 
@@ -26,14 +27,14 @@ struct CampiRP80 {
 constexpr CampiRP80 kPrincipale{OffCalcolo, 1009, 1582, 1025, 1002, 1027, 1029};
 constexpr CampiRP80 kRiga{69, 23, 2031, 70, 39, 72, 46};
 
-constexpr int FlagProspettoPrincipale = 1001;  // 'S': the main record takes its RP80 from the rows
-constexpr int CopiaDetrazione = 1036;
+constexpr int FlagProspettoPrincipale = quadri::rp::StartUp;  // 'S': the main record takes its RP80 from the rows
+constexpr int CopiaDetrazione = quadri::rp::StartUpTotale;
 // Totals the prospect totals keep in a row buffer.
-constexpr int TotaleInvestimento = 2141;
-constexpr int TotaleDetrazione = 2134;
-constexpr int TotaleDetrazioneCodice4 = 2064;
+constexpr int TotaleInvestimento = quadri::rp::multiprospetto::RPAI2141;
+constexpr int TotaleDetrazione = quadri::rp::multiprospetto::RPAI2134;
+constexpr int TotaleDetrazioneCodice4 = quadri::rp::multiprospetto::RPAI2064;
 constexpr int TipoTotaleRP80 = 20;
-constexpr int OffTitoloPersonale = 22;  // "Investimento a titolo personale"
+constexpr int OffTitoloPersonale = quadri::rp::multiprospetto::RED_DETRAZ36;  // "Investimento a titolo personale"
 constexpr int CasoAbilitazione = 195;
 
 constexpr const char* LimiteInvestimento = "1100000";

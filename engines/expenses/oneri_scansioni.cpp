@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -14,7 +14,7 @@
 
 namespace ONERI_NS {
 
-using namespace campi_rp;
+using namespace quadri::rp;
 
 namespace {
 
@@ -65,7 +65,7 @@ int fnTotaleProspetto(char* totale, char* record, int tipo, int handle) {
     int colonna = -1;
     bool altriNumeri = true;
     switch (tipo) {
-        case 7: colonna = 62; altriNumeri = false; break;
+        case 7: colonna = edilizia::Rata; altriNumeri = false; break;
         case 9: colonna = mutui::InteressiNelLimite; break;
         case 10: colonna = mutui::InteressiDetraibili; break;
         case 11: colonna = mutui::InteressiNelLimite; altriNumeri = false; break;
@@ -94,7 +94,7 @@ int fnTotaleProspetto(char* totale, char* record, int tipo, int handle) {
             return true;
         if (tipo == 7) {
             char arrotondato[7];
-            movebyte(arrotondato, r + 62, 7);
+            movebyte(arrotondato, r + edilizia::Rata, 7);
             RedArrotEuro(arrotondato, 7, 1);
             Somma(totale, arrotondato);
         } else if (tipo == 20) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/release.h"
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -22,14 +22,14 @@ namespace {
 bool TraLettere(char c, const char* lettere) { return c != '\0' && std::strchr(lettere, c) != nullptr; }
 
 // Prospect bytes the choice writes.
-constexpr int OffCollegamentoArredo = 67;  // 'w': 2-byte link to a building-works row
-constexpr int OffGiovaniCoppie = 2150;     // '*': the young-couple box
-constexpr int OffAnnoArredo = 74;
+constexpr int OffCollegamentoArredo = quadri::rp::multiprospetto::RPAN0067;  // 'w': 2-byte link to a building-works row
+constexpr int OffGiovaniCoppie = quadri::rp::multiprospetto::RED_COPPIA_35;     // '*': the young-couple box
+constexpr int OffAnnoArredo = quadri::rp::multiprospetto::RPAN0074;
 constexpr int AnnoGiovaniCoppie = 2016;
-constexpr int OffGiovaniCoppiePrincipale = 1043;
-constexpr int OffTrasparenzaTN = 2128;
+constexpr int OffGiovaniCoppiePrincipale = quadri::rp::RPF1043;
+constexpr int OffTrasparenzaTN = quadri::rp::RPF2128;
 constexpr int TipoPrevidenzaComplementare = 4;  // row type of kind 'A'
-constexpr int PrimaDescrizioneInps = 2165;
+constexpr int PrimaDescrizioneInps = quadri::rp::multiprospetto::RPAC2165;
 constexpr int LunghezzaDescrizioneInps = 80;
 constexpr int NumeroDescrizioniInps = 6;
 
@@ -40,9 +40,12 @@ struct CopiaPrevidenza {
     int a;   // offset in the prospect's work area
 };
 const CopiaPrevidenza kCopiePrevidenza[] = {
-    {11, 2151}, {18, 2158}, {4, 2064}, {25, 2078}, {32, 2085}, {39, 2092}, {46, 2099},
+    {11, quadri::rp::multiprospetto::RPAI2151}, {18, quadri::rp::multiprospetto::RPAI2158},
+    {4, quadri::rp::multiprospetto::RPAI2064},  {25, quadri::rp::multiprospetto::RPAI2078},
+    {32, quadri::rp::multiprospetto::RPAI2085}, {39, quadri::rp::multiprospetto::RPAI2092},
+    {46, quadri::rp::multiprospetto::RPAI2099},
 };
-constexpr int OffPrevidenzaAzzerata = 2071;  // i = 2 has no amount of its own
+constexpr int OffPrevidenzaAzzerata = quadri::rp::multiprospetto::RPAI2071;  // the second slot has no amount of its own
 
 void SceltaPerLettera(char* p, int flag, char* principale, char lettera) {
     const int h = HandleQuadro();
@@ -142,7 +145,7 @@ void sbDopoSelezioneProspW32(char* prospetto, int flag, char* principale, int po
     if (TraLettere(lettera, "repvB"))
         g_nEsitoFA = fnLeggiDatiFA(p, 0);
     else if (lettera == 'T')
-        sbRigoCaniGuida(p, campi_rp::cani::RPCI0101);
+        sbRigoCaniGuida(p, quadri::rp::cani::RPCI0101);
     // 5. The prospect's own amounts by kind.
     SceltaPerLettera(p, flag, principale, lettera);
     // 6. The rental prospects are kept as they were chosen.
@@ -155,7 +158,7 @@ void sbDopoSelezioneProspW32(char* prospetto, int flag, char* principale, int po
     // 8. RP80 and the participated companies.
     if (fnIsModello("740") && (lettera == '<' || lettera == 'n')) {
         if (principale && principale[OffTrasparenzaTN] == 'X')
-            sbImportiTrasparenzaTN(p, campi_rp::multiprospetto::REDCODFISCALPRO);
+            sbImportiTrasparenzaTN(p, quadri::rp::multiprospetto::REDCODFISCALPRO);
         sbCalcolaRigaProspetto(p);
         if (lettera == '<') sbCalcolaRP80(p, HandleQuadro());
     }

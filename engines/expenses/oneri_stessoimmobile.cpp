@@ -2,6 +2,7 @@
 // expenses of every row that refers to the same property (the same property order number) are
 // summed by ceiling class and held against the class ceilings and, for most works, against the
 // 144000 that one property may reach over the classes 2 to 5. The archive is read, never written.
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 
 namespace ONERI_NS {
@@ -10,10 +11,10 @@ using namespace calcolo;
 
 namespace {
 
-constexpr int OffAnno = 153;
-constexpr int OffTipologia = 157;
-constexpr int OffNumeroImmobile = 312;
-constexpr int OffSpesaDetraibile = 356;
+constexpr int OffAnno = quadri::rp::edilizia::Anno;
+constexpr int OffTipologia = quadri::rp::edilizia::Tipologia;
+constexpr int OffNumeroImmobile = quadri::rp::edilizia::NumeroImmobile;
+constexpr int OffSpesaDetraibile = quadri::rp::edilizia::RPEI0356;
 constexpr int PrimoAnnoTestato = 2012;
 constexpr int PrimoAnnoSisma = 2020;
 constexpr int ClasseSismica = 5;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -16,7 +16,7 @@ namespace ONERI_NS {
 
 namespace {
 
-using namespace campi_rp;
+using namespace quadri::rp;
 
 void Somma(char* record, int destinazione, int origine) {
     piu_dec(record + destinazione, record + origine, record + destinazione);

@@ -3,6 +3,7 @@
 // quadro archive is read, never written; only the caller's buffer changes.
 #include <string>
 
+#include "engines/campi/rp.h"
 #include "engines/expenses/oneri_calcolo.h"
 
 namespace ONERI_NS {
@@ -23,14 +24,14 @@ constexpr Arredo kArredi[] = {{'w', 1110, 1117}, {'*', 1054, 1061}, {'?', 1693, 
 
 // The yearly quotas detracted at 50 percent (furniture and the first three RP56 pairs) and those
 // at 110 percent (the other six RP56 pairs).
-constexpr int Quote50 = 1316;
+constexpr int Quote50 = quadri::rp::RPI1316;
 constexpr int kAddendi50[] = {1117, 1061, 1700, 878, 892, 906};
-constexpr int Quote110 = 1997;
+constexpr int Quote110 = quadri::rp::RPI1997;
 constexpr int kAddendi110[] = {1609, 1623, 1637, 1651, 1665, 1679};
 
 // Behind a prospect record of any other kind.
-constexpr int TotaleAmmessi = 2134;
-constexpr int TotaleQuote = 2141;
+constexpr int TotaleAmmessi = quadri::rp::multiprospetto::RPAI2134;
+constexpr int TotaleQuote = quadri::rp::multiprospetto::RPAI2141;
 
 void Somma(char* r, int destinazione, const int* addendi, int n) {
     Azzera(r, destinazione);

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "engines/campi/lm.h"
+#include "engines/campi/rn.h"
 #include "engines/instalments/rat02_interno.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -61,14 +63,21 @@ struct FonteAcconti {
 };
 constexpr int PosizioneRN = 19;
 
-const FonteAcconti kIrpef = {"/usr/diz4/qn", Chiave::RN, 'A', 0, {{riep::IIAccIRPEF, 1103, 1407}}, 1, true, -1};
+const FonteAcconti kIrpef = {"/usr/diz4/qn", Chiave::RN, 'A', 0,
+                             {{riep::IIAccIRPEF, quadri::rn::RNIMP1103, quadri::rn::SecondoAccontoResiduo}}, 1, true, -1};
 const FonteAcconti kAltriAcconti[] = {
-    {"/usr/diz4/qr", Chiave::Sezione, '3', 1, {{riep::IIAccRR, 125, 97}}, 1, false, -1},
-    {"/usr/diz4/qm", Chiave::Sezione, '2', 1, {{riep::IIAccRM, 363, 342}, {riep::IIAccRM32, 876, 855}}, 2, false, -1},
-    {"/usr/diz4/qrq", Chiave::Sezione, '1', 0, {{riep::IIAccTE, 584, 563}}, 1, false, -1},
-    {"/usr/diz4/qcm", Chiave::Sezione, '1', 1, {{riep::IIAccCM, 418, 397}}, 1, false, 590},
-    {"/usr/diz4/qlc", Chiave::RigaLC, 0, -1, {{riep::IIAccCED, 272, 251}}, 1, false, -1},
-    {"/usr/diz4/qw", Chiave::Sezione, '2', 1, {{riep::IIAccIVIE, 604, 583}, {riep::IIAccIVAFE, 372, 351}}, 2, false, -1},
+    {"/usr/diz4/qr", Chiave::Sezione, '3', 1, {{riep::IIAccRR, rr::SecondoAcconto, rr::SecondoAccontoCalcolato}}, 1,
+     false, -1},
+    {"/usr/diz4/qm", Chiave::Sezione, '2', 1,
+     {{riep::IIAccRM, rm::RMIMP0363, rm::RMIMP0342}, {riep::IIAccRM32, rm::RMIMP0876, rm::RMIMP0855}}, 2, false, -1},
+    {"/usr/diz4/qrq", Chiave::Sezione, '1', 0, {{riep::IIAccTE, rq::RQ0584, rq::RQ0563}}, 1, false, -1},
+    {"/usr/diz4/qcm", Chiave::Sezione, '1', 1,
+     {{riep::IIAccCM, quadri::lm::QCMSECRATAI, quadri::lm::QCMSECRATAV}}, 1, false, quadri::lm::Tipo},
+    {"/usr/diz4/qlc", Chiave::RigaLC, 0, -1, {{riep::IIAccCED, lc::LC0272, lc::LC0251}}, 1, false, -1},
+    {"/usr/diz4/qw", Chiave::Sezione, '2', 1,
+     {{riep::IIAccIVIE, rw::SecondoAccontoIVIE, rw::SecondoAccontoIVIERiserva},
+      {riep::IIAccIVAFE, rw::SecondoAccontoIVAFE, rw::SecondoAccontoIVAFERiserva}},
+     2, false, -1},
 };
 
 void CaricaAcconti(const FonteAcconti& f) {

@@ -117,7 +117,32 @@ inline constexpr int Categoria = 24;          // the section's category
 inline constexpr int LunghezzaChiaveSezione = 20;
 inline constexpr int RigaProspetto = 20;      // 2: the prospect row
 inline constexpr int Collaboratore = 24;      // 16: the collaborator's tax code
+// The record of section "3", number 1: the second advance as the quadro shows it and as computed.
+inline constexpr int SecondoAcconto = 125;          // QR3IIACC
+inline constexpr int SecondoAccontoCalcolato = 97;  // QR3IIACCCALC
 }  // namespace rr
+
+// ---- the second advances of the other quadri ----------------------------------------------------
+// Each pair: the amount the summary takes first and the one it falls back on when that is empty.
+// Quadro RM ("/usr/diz4/qm", section "2", number 1): the separate-taxation advance and that of RM32.
+namespace rm {
+inline constexpr int RMIMP0363 = 363, RMIMP0342 = 342;
+inline constexpr int RMIMP0876 = 876, RMIMP0855 = 855;
+}  // namespace rm
+// Quadro RQ ("/usr/diz4/qrq", section "1", number 0): the ethical tax's advance.
+namespace rq {
+inline constexpr int RQ0584 = 584, RQ0563 = 563;
+}  // namespace rq
+// Quadro LC ("/usr/diz4/qlc", row 0 of the declarant): the flat-rate rent tax's advance.
+namespace lc {
+inline constexpr int LC0272 = 272, LC0251 = 251;
+}  // namespace lc
+// Quadro RW ("/usr/diz4/qw", section "2", number 1): the IVIE and IVAFE advances; the quadro's
+// descriptor lays no field of that record's amounts, so they are named by what they hold.
+namespace rw {
+inline constexpr int SecondoAccontoIVIE = 604, SecondoAccontoIVIERiserva = 583;
+inline constexpr int SecondoAccontoIVAFE = 372, SecondoAccontoIVAFERiserva = 351;
+}  // namespace rw
 
 // ---- the IVS records ("/usr/diz4/qivs") ------------------------------------------------------------
 // Held in a 4096-byte buffer; bytes 2048-4095 are the back end's work area, never stored.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/instalments/piano.h"
+#include "engines/common/archivio.h"
 #include "engines/common/importi.h"
 #include "ret/contesto.h"
 
@@ -90,19 +91,11 @@ int ContestoDebiti1();
 int ContestoDebiti2();
 
 // An archive opened by name for the length of a scope, with a record buffer of its length.
-class Archivio {
+class Archivio : public archivi::Archivio {
 public:
-    Archivio(const char* nome, const char* modo);
-    ~Archivio();
-    Archivio(const Archivio&) = delete;
-    Archivio& operator=(const Archivio&) = delete;
-    bool Aperto() const { return h_ >= 0; }
-    int Handle() const { return h_; }
+    using archivi::Archivio::Archivio;
     // A fresh buffer of the record length, filled with `riempimento`.
     std::string Buffer(char riempimento = ' ') const;
-
-private:
-    int h_;
 };
 // A record of the declarant's quadro key: the summary's first 17 bytes, then the section and
 // the 2-byte number (numero < 0: neither).

@@ -34,14 +34,8 @@ int HandleRate() { return lpPds ? lpPds[pds::SlotArchivioQuadro] : pds::NessunHa
 int ContestoDebiti1() { return HandleRate(); }
 int ContestoDebiti2() { return lpPds ? lpPds[pds::SlotLayout(0)] : 0; }
 
-Archivio::Archivio(const char* nome, const char* modo) : h_(RED_isamoo(nome, modo, "m")) {}
-
-Archivio::~Archivio() {
-    if (h_ >= 0) isamcl(h_);
-}
-
 std::string Archivio::Buffer(char riempimento) const {
-    const int n = h_ >= 0 ? isam::LunghezzaRecord(h_) : 0;
+    const int n = Lunghezza();
     return std::string(static_cast<size_t>(n > 0 ? n : LunghezzaRecord), riempimento);
 }
 

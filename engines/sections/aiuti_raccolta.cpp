@@ -46,7 +46,6 @@ namespace rd = quadri::rd;
 namespace rh = quadri::rh;
 namespace ru = quadri::ru;
 namespace rp = quadri::rp;
-namespace oneri = quadri::oneri;
 
 constexpr int LunghezzaRecordRS = 2145;
 
@@ -185,7 +184,8 @@ void LeggiRP(char* b, const char* prospettoVuoto, const char* rn) {
     int righe = 0;
     RigheRP(h, cf, rp::RigaRP80, [&](const char* r) {
         ++righe;
-        if (r[rp::RigaEsclusa] != 'X') CodiceRP80(a, ldint(r + rp::CodiceRigaRP80), I(r, rp::ImportoRigaRP80));
+        namespace riga = rp::multiprospetto;
+        if (r[riga::RigaEsclusa] != 'X') CodiceRP80(a, ldint(r + riga::REDNUMELE2), I(r, riga::RPAI0046));
         return true;
     });
     // 2. the main record
@@ -198,14 +198,14 @@ void LeggiRP(char* b, const char* prospettoVuoto, const char* rn) {
     const bool principale = isamrk(h, m.data(), 0) == 0;
     if (principale) {
         const char* p = m.data();
-        if (righe == 0) CodiceRP80(a, ldint(p + rp::CodiceRP80), I(p, rp::ImportoRP80));
+        if (righe == 0) CodiceRP80(a, ldint(p + rp::StartUpCodice), I(p, rp::StartUpImporto));
         if (!Nullo(p, rp::RP73)) Metti(a, area::RP73, I(p, rp::RP73));
-        if (!Nullo(p, rp::RP91Col1) || !Nullo(p, rp::RP91Col2)) Spunta(a, area::RP91);
-        x = I(p, rp::RP91Col1) + I(p, rp::RP91Col2);
+        if (!Nullo(p, rp::RP91Col1) || !Nullo(p, rp::RP91Col3)) Spunta(a, area::RP91);
+        x = I(p, rp::RP91Col1) + I(p, rp::RP91Col3);
     }
     // 3. RP90 rows
     RigheRP(h, cf, rp::RigaRP90, [&](const char* r) {
-        const int codice = ldint(r + rp::CodiceRigaRP90);
+        const int codice = ldint(r + rp::multiprospetto::RPAN0074);
         if (codice < 9 || codice > 12) return true;
         Spunta(a, area::RP90);
         return false;
@@ -219,8 +219,8 @@ void LeggiRP(char* b, const char* prospettoVuoto, const char* rn) {
     Vicini().Reddito_CampioneItalia_W32(prospetto.data(), cf, quadro, b, -1);
     // 5. the RP91 share
     // Less the Campione amounts of RP90 codes 9 to 13.
-    for (int off : {oneri::CampioneRP90(9), oneri::CampioneRP90(13), oneri::CampioneRP90(10), oneri::CampioneRP90(11),
-                    oneri::CampioneRP90(12)})
+    for (int off : {rp::CampioneRP90(9), rp::CampioneRP90(13), rp::CampioneRP90(10), rp::CampioneRP90(11),
+                    rp::CampioneRP90(12)})
         x -= I(prospetto.data(), off);
     x = x.NonNegativo();
     if (!x.Zero()) {
@@ -256,7 +256,7 @@ void LeggiRH(const char* cf) {
     const int h = fnApriQuadroScelto("/usr/diz4/qh", "r", "740_RH");
     if (h < 0) return;
     std::string k = BufferArchivio(h);
-    ChiaveRecord(k, 'A', cf, '2', rh::ModuloTotali);
+    ChiaveRecord(k, 'A', cf, '2', quadri::rh2::ModuloTotali);
     if (isamrk(h, k.data(), 0) == 0) {
         char* a = Area();
         Imp t1, t4, t5, t36;
@@ -334,8 +334,8 @@ void sbLeggiDatiAltriQuadriRS(char* b, int raccolta) {
             qs.Chiave(TipoTotale, b + 1, 'M', 1);
             if (qs.Leggi())
                 for (char* d : {b, a}) {
-                    Metti(d, area::RS493Col1, I(qs.Buf(), quadri::rs::RS493Col1));
-                    Metti(d, area::RS493Col2, I(qs.Buf(), quadri::rs::RS493Col2));
+                    Metti(d, area::RS493Col1, I(qs.Buf(), quadri::rs_m::RS493Col1));
+                    Metti(d, area::RS493Col2, I(qs.Buf(), quadri::rs_m::RS493Col2));
                 }
         }
     }

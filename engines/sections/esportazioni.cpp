@@ -128,7 +128,7 @@ int WFnLeggiSFU_RN(char* buffer) {
     Archivio qn("/usr/diz4/qn");
     if (!qn.Aperto()) return 0;
     // The 2-byte number at 17 is the RN library's: 0 for the one return of the year.
-    constexpr int CodiceRN = quadri::rn::Tipo;
+    constexpr int CodiceRN = quadri::rn::CodiceRecord;
     auto Leggi = [&](char codice, char* dove) {
         qn.Chiave('A', buffer + 1);
         stint(0, qn.Buf() + quadri::rn::NumeroDichiarazione);

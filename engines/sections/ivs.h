@@ -265,6 +265,9 @@ inline constexpr int Rata1 = 59;          // 59, 66, 73, 80
 // Key "B", the category character and a blank; a 512-byte record read into a buffer blanked first.
 namespace tab {
 inline constexpr int LunghezzaRecord = 512;
+// The key: "B" and TSCATEG, two characters: the category and a blank.
+inline constexpr int Categoria = 1, LunghezzaCategoria = 2;
+inline constexpr int DopoCategoria = Categoria + 1;
 // Tax year (balance).
 inline constexpr int F1Aliquota = 244;
 inline constexpr int Minimale = 251;

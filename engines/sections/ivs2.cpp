@@ -26,8 +26,8 @@ bool LeggiTabellaForm(char categoria, char* tabella) {
     if (n <= 0) return false;
     std::string b(static_cast<size_t>(n), ' ');
     b[0] = 'B';
-    b[1] = categoria;
-    b[2] = ' ';
+    b[tab::Categoria] = categoria;
+    b[tab::DopoCategoria] = ' ';
     if (isamrk(h, b.data(), 0) != 0) return false;
     std::memcpy(tabella, b.data(), std::min<size_t>(b.size(), tab::LunghezzaRecord));
     return true;

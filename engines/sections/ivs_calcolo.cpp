@@ -263,9 +263,9 @@ void sbCalcolaAccontiIVS(char* r) {
         // 6.4-6.5 contributions and their totals
         ContributiPercentuali(r, kAcconti, S().bAliquotaUnicaAcconti != 0);
         Metti(r, TotaleRedditoAcconti, Somma(r, kAcconti.reddito1) + Somma(r, kAcconti.reddito2));
-        Imp totale = Somma(r, kAcconti.contributo1) + Somma(r, kAcconti.contributo2);
-        if (fnRiduzioneLM(r) != 0) totale = totale.Perc(Imp::Da(65));
-        Metti(r, TotaleContributiAcconti, totale);
+        // Quadro LM lays no mark of a reduced contribution (bytes 20-33 of its main record are the
+        // RU credits it used), so the advances are reduced only through this record's own marks.
+        Metti(r, TotaleContributiAcconti, Somma(r, kAcconti.contributo1) + Somma(r, kAcconti.contributo2));
     }
     if (r[Manuale] != 'N') return;
     // 6.6-6.7 the two advances; an advance code 7 (return filed by the heir) computes none

@@ -29,7 +29,7 @@ Imp Ridotto(const Imp& q, char codice) {
 
 // The RH record of section "2", number 9999; true when read.
 bool LeggiRH9999(Archivio& rh, const char* cf) {
-    rh.Chiave('A', cf, '2', qr::rh::ModuloTotali);
+    rh.Chiave('A', cf, '2', qr::rh2::ModuloTotali);
     return rh.Leggi();
 }
 
@@ -50,7 +50,7 @@ void LeggiRF(char* r) {
             const Imp reddito = I(f, qr::rf::Reddito);
             Archivio rh("/usr/diz4/qh");
             if (rh.Aperto() && LeggiRH9999(rh, cf))
-                Metti(r, RedditoRF, (reddito.Negativo() ? reddito : q) + I(rh.Buf(), qr::rh::PerditeAnnoUsate));
+                Metti(r, RedditoRF, (reddito.Negativo() ? reddito : q) + I(rh.Buf(), qr::rh2::PerditeAnnoUsate));
             else
                 Metti(r, RedditoRF, reddito.Negativo() ? reddito : q);
         }
@@ -82,7 +82,7 @@ void LeggiRG(char* r) {
     Archivio rh("/usr/diz4/qh");
     if (rh.Aperto()) {
         const bool conRH = LeggiRH9999(rh, cf);
-        if (trovato && conRH && q.Negativo()) Metti(r, RedditoRG, q + I(rh.Buf(), qr::rh::PerditeAnnoUsate));
+        if (trovato && conRH && q.Negativo()) Metti(r, RedditoRG, q + I(rh.Buf(), qr::rh2::PerditeAnnoUsate));
         else Metti(r, RedditoRG, q);
         Metti(r, CopiaRedditoRG, I(r, RedditoRG));
     }
@@ -126,8 +126,8 @@ void LeggiRH(char* r) {
     }
     if (a.Positivo() && b.Positivo() && b > a) a = b;
     if (LeggiRH9999(rh, cf))
-        a = a - I(rh.Buf(), qr::rh::PerditeAnnoUsate) - I(rh.Buf(), qr::rh::PerditeSecondoGruppo) -
-            I(rh.Buf(), qr::rh::PerditePrimoGruppo);
+        a = a - I(rh.Buf(), qr::rh2::PerditeAnnoUsate) - I(rh.Buf(), qr::rh2::PerditeSecondoGruppo) -
+            I(rh.Buf(), qr::rh2::PerditePrimoGruppo);
     Metti(r, RedditoRH, a);
     Metti(r, CopiaRedditoRH, a);
 }
@@ -186,8 +186,8 @@ void LeggiRN(char* r) {
     Azzera(r, RedditoRN);
     rn.Chiave('A', r + CodiceFiscale);
     stint(0, rn.Buf() + qr::rn::NumeroDichiarazione);  // the RN library's number of the return: 0
-    rn.Buf()[qr::rn::Tipo] = 'N';
-    if (rn.Leggi()) Metti(r, RedditoRN, I(rn.Buf(), qr::rn::Reddito));
+    rn.Buf()[qr::rn::CodiceRecord] = 'N';
+    if (rn.Leggi()) Metti(r, RedditoRN, I(rn.Buf(), qr::rn::AgevolazioneData));
 }
 
 // Archive "/usr/diz4/qc": the records of section "1" with kind "3" at 142.
@@ -198,7 +198,8 @@ void LeggiQC(char* r) {
     qc.Chiave(r[Tipo], r + CodiceFiscale, '1', 0);
     Imp somma;
     for (bool ok = qc.DaChiave(); ok && StessoDichiarante(qc.Buf(), r, false); ok = qc.Prossimo())
-        if (qc.Buf()[qr::qc::Sezione] == '1' && qc.Buf()[qr::qc::Tipo] == '3') somma += I(qc.Buf(), qr::qc::Importo);
+        if (qc.Buf()[qr::chiave::Sezione] == '1' && qc.Buf()[qr::rc::Casella] == '3')
+            somma += I(qc.Buf(), qr::rc::Reddito);
     Metti(r, RedditoQC, somma);
 }
 
@@ -209,8 +210,8 @@ int LeggiTabella(char categoria, char* tabella) {
     Archivio t(ArchivioTabella);
     if (!t.Aperto()) return -1;
     t.Chiave('B', "                ");
-    t.Buf()[1] = categoria;
-    t.Buf()[2] = ' ';
+    t.Buf()[tab::Categoria] = categoria;
+    t.Buf()[tab::DopoCategoria] = ' ';
     if (!t.Leggi()) return 0;
     std::memcpy(tabella, t.Buf(), tab::LunghezzaRecord);
     return 1;
@@ -236,18 +237,6 @@ int sbLeggiRedditiIVS(char* r) {
     LeggiRN(r);
     LeggiQC(r);
     return 0;
-}
-
-int fnRiduzioneLM(const char* r) {
-    Archivio lm("/usr/diz4/qcm");
-    if (!lm.Aperto()) return 0;
-    lm.Chiave('A', r + CodiceFiscale, '1', 1);
-    if (!lm.Leggi()) return 0;
-    const char* l = lm.Buf();
-    const bool attiva = ImpresaLM(l, qr::lm::Impresa, qr::lm::ImpresaFamiliare);
-    const bool ridotta =
-        Segnato(l, qr::lm::Riduzione1) || Segnato(l, qr::lm::Riduzione2) || Segnato(l, qr::lm::Riduzione3);
-    return attiva && l[qr::lm::Tipo] == '2' && ridotta ? 2 : 0;
 }
 
 }  // namespace man03

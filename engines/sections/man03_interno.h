@@ -106,7 +106,6 @@ void sbEtichetteRiduzioniSaldo(char* r);
 void sbEtichetteRiduzioniAcconti(char* r);
 void sbPeriodoRiduzione(char* r);
 void sbAzzeraCalcoloIVS(char* r);
-int fnRiduzioneLM(const char* r);
 // The single-rate switches from the position byte, as the entry hook sets them.
 void ImpostaAliquoteUniche(const char* r);
 // The category description at `destinazione` (20 characters) from the category byte.

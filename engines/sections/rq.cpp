@@ -87,9 +87,9 @@ void sbLeggiRN(char* r) {
     isamkey(qn.Handle(), 0);
     qn.Chiave('A', r + 1);
     stint(0, qn.Buf() + qr::rn::NumeroDichiarazione);
-    qn.Buf()[qr::rn::Tipo] = 'N';
+    qn.Buf()[qr::rn::CodiceRecord] = 'N';
     if (!qn.Leggi()) return;
-    Metti(r, EccedenzaRN, I(qn.Buf(), qr::rn::Eccedenza));
+    Metti(r, EccedenzaRN, I(qn.Buf(), qr::rn::SaldoCredito));
     Metti(r, ImportoRN, I(qn.Buf(), qr::rn::CreditoAcconti));
 }
 
@@ -125,9 +125,9 @@ void sbRiportaVEAnnoPrec(char* r) {
     Archivio prec("/usr/red422/qrxve", "r", true);
     if (!prec.Aperto()) return;
     prec.Chiave('A', r + 1);
-    stint(1, prec.Buf() + qr::ve::NumeroPrecedente);
+    stint(1, prec.Buf() + qr::ve_precedente::Numero);
     if (!prec.Leggi()) return;
-    Metti(r, VEAnnoPrecedente, I(prec.Buf(), qr::ve::ImportoPrecedente));
+    Metti(r, VEAnnoPrecedente, I(prec.Buf(), qr::ve_precedente::Importo));
     if (!C().bRecordEsistente) Metti(r, Colonna3RQ49, I(r, VEAnnoPrecedente) + I(r, CreditoDI4005Col2));
 }
 

@@ -201,18 +201,19 @@ int PosaTabelleRS(const std::filesystem::path& radice, std::string* errore) {
     if (Vuota(hp))
         for (const auto& p : kProvince) {
             std::string r(static_cast<size_t>(isam::LunghezzaRecord(hp)), ' ');
-            std::memcpy(r.data(), p.sigla, 2);
-            std::memcpy(r.data() + 2, p.nome, std::strlen(p.nome));
-            stint(p.regione, r.data() + 42);
+            std::memcpy(r.data() + tabella_province::Sigla, p.sigla, 2);
+            std::memcpy(r.data() + tabella_province::Nome, p.nome, std::strlen(p.nome));
+            stint(p.regione, r.data() + tabella_province::Regione);
             if (!Scrivi(hp, r, "/usr/base/province", errore)) return -1;
             ++n;
         }
     if (Vuota(ha))
         for (const auto& a : kAttivita) {
             std::string r(static_cast<size_t>(isam::LunghezzaRecord(ha)), ' ');
-            std::memcpy(r.data(), a.codice, 6);
+            std::memcpy(r.data() + tabella_attivita::Codice, a.codice, tabella_attivita::LunghezzaCodice);
             const std::string d = suite::Utf8ToCp1252(a.descrizione);
-            std::memcpy(r.data() + 6, d.data(), std::min<size_t>(d.size(), 100));
+            std::memcpy(r.data() + tabella_attivita::Descrizione, d.data(),
+                        std::min<size_t>(d.size(), tabella_attivita::LunghezzaDescrizione));
             if (!Scrivi(ha, r, "/usr/base/coef07", errore)) return -1;
             ++n;
         }

@@ -12,6 +12,16 @@
 // The number of records written; -1 with the reason on standard error (and in `errore`).
 namespace man03 {
 
+// The fields the demonstration rows fill: the province table ("redprovince") and the activity
+// table ("redcoef").
+namespace tabella_province {
+inline constexpr int Sigla = 0, Nome = 2, Regione = 42;  // PRSIGLA, PRNOME, PRREGIONE (2-byte integer)
+}  // namespace tabella_province
+namespace tabella_attivita {
+inline constexpr int Codice = 0, Descrizione = 6;  // ATT07CODATT, ATT07DESCRATT
+inline constexpr int LunghezzaCodice = 6, LunghezzaDescrizione = 100;
+}  // namespace tabella_attivita
+
 // The figures of one year of the contribution table for one category. Band 2 (above the
 // threshold) is charged one point more than band 1, in both columns.
 struct AnnoContributi {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "aggancio_rn.h"
+#include "engines/common/tabella_hook.h"
 #include "isam/isam.h"
 #include "kelrd4qrn02.h"
 #include "ret/dichiarazione.h"
@@ -77,13 +78,6 @@ TabellaHook TabellaHookCRPadre() {
 }
 
 TabellaHook TabellaHookCR() {
-    TabellaHook t;
-    t.SettaAmbiente = WsbSettaAmbienteRd4qrn02;
-    t.Ingresso = Ingresso;
-    t.AbilitaCampo = AbilitaCampo;
-    t.DopoCampo = DopoCampo;
-    t.PrimaRegistrazione = PrimaRegistrazione;
-    t.Registrazione = Registrazione;
-    t.Cancellazione = Cancellazione;
-    return t;
+    return hook_quadro::Principale(WsbSettaAmbienteRd4qrn02, Ingresso, AbilitaCampo, DopoCampo, PrimaRegistrazione,
+                                   Registrazione, Cancellazione);
 }

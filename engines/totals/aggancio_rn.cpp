@@ -49,7 +49,7 @@ void ChiusuraSezione(MotoreForm& m) {
 TabellaHook TabellaHookRN() {
     TabellaHook t;
     // Record "N", the first of the first pair (the return's key integer is 0).
-    t.chiaveRecord = {{rn::chiave::InteroRN, std::string(2, '\0')}, {rn::chiave::CodiceRecordRN, "N"}};
+    t.chiaveRecord = {{quadri::rn::NumeroDichiarazione, std::string(2, '\0')}, {quadri::rn::CodiceRecord, "N"}};
     t.SettaAmbiente = WsbSettaAmbienteRd4qrn02;
     t.Ingresso = Ingresso;
     t.AbilitaCampo = AbilitaCampo;

@@ -1,7 +1,8 @@
 #pragma once
 // The key fields the records of the totals engine's archives share: the record type, the tax
 // code, then either a section letter and module numbers (quadri CR, RS, the transparency and the
-// instalment records) or, in the RN records, the return's integer and the record code. The
+// instalment records) or, in the RN records, the return's integer and the record code (named with
+// the RN record, engines/campi/rn.h). The
 // first 17 bytes (type and tax code) tell one declarant's records from another's.
 #include "engines/sections/campi_quadri.h"
 
@@ -16,7 +17,5 @@ using quadri::chiave::Sezione;
 using quadri::chiave::Tipo;
 inline constexpr int SecondoNumero = 20;              // 2-byte integer (quadro CR)
 inline constexpr int LunghezzaSezioneModuli = 4;      // the two numbers after the section
-inline constexpr int InteroRN = 17;                   // 2-byte integer: the return's key integer
-inline constexpr int CodiceRecordRN = 19;             // 1 byte: 'N', '1', '2'
 
 }  // namespace rn::chiave

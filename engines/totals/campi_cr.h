@@ -1,7 +1,7 @@
 #pragma once
 // The fields of the records of quadro CR (forms "740_CR1" to "740_CR5", descriptor "rd4quacr",
-// layout n for form CRn) that the CR hooks and the RN computation use: 7-byte amounts unless
-// marked, each the descriptor field of its name. The RN computation reads the CR1 record as its
+// layout n for form CRn) that the CR hooks, the RN computation and the adaptation use: 7-byte
+// amounts unless marked, each the descriptor field of its name unless named by meaning. The RN computation reads the CR1 record as its
 // CR record (layout 6 of "rd4qrn01", where the same amounts lie at the same offsets); a test holds
 // every constant against both descriptors.
 
@@ -55,16 +55,29 @@ inline constexpr int QCSCHBONRAT1I = 430;
 inline constexpr int CR1IMP0444 = 444;
 inline constexpr int CR1IMP0451 = 451;
 inline constexpr int CR1CODTRIB = 479;  // 4 bytes
+// The adaptation's resume clears these amounts in the records of this section: fields of its own
+// layout of the CR records (AR0388, AR0395 of "rd4adegu" layout 45), in a gap of this form's.
+inline constexpr char SezioneQuadro = '2';
+inline constexpr int AzzeratiRipresa[] = {388, 395};
 }  // namespace rn::cr1
 
 // Form CR2 (section 3, row CR10).
 namespace rn::cr2 {
-inline constexpr int QCR2RATE = 45;  // 1 byte
-inline constexpr int QCR2TOTCRED = 46;
-inline constexpr int QCR2NRATA = 60;  // 2 bytes
+inline constexpr int SecondoNumero = 20;  // 2-byte integer, 1 in the instalment records
+inline constexpr int TerzoNumero = 22;    // 2-byte integer
+inline constexpr int PrimoStato = 24;
+inline constexpr int SecondoStato = 25;
+inline constexpr int TerzoStato = 26;
+inline constexpr int Tipo = 27;           // CR2TIPO: "1", "2" the other credits
+inline constexpr int Byte28 = 28;
+inline constexpr int Testo29 = 29;        // 16
+inline constexpr int Piano = 45;          // QCR2RATE: "1" five instalments, "2" ten
+inline constexpr int Importo = 46;        // QCR2TOTCRED: the whole credit
+inline constexpr int Rata = 53;           // CR2RATA: the yearly instalment
+inline constexpr int Contatore = 60;      // QCR2NRATA, 2 bytes: the instalment's number
 inline constexpr int CR2GIAINDICATO = 2062;  // 1 byte
 // Read by the RN computation.
-inline constexpr int CR2TIPO = 27, CR2RATA = 53, QCR2RESPRECDIC = 62;
+inline constexpr int QCR2RESPRECDIC = 62;
 }  // namespace rn::cr2
 
 // Form CR3 (section 4, row CR12).
@@ -89,7 +102,9 @@ inline constexpr int CR4F24IMP2060 = 2060;
 
 // Form CR5 (section 8, row CR31).
 namespace rn::cr5 {
+inline constexpr char SezioneQuadro = '8';
+inline constexpr int CodiceCredito = 27;  // QCR8CODICE, 2-byte integer
 // Read by the RN computation.
-inline constexpr int QCR8CODICE = 27, QCR8DICUIF24 = 30, QCR8CREDITSPETT = 37, CR5IMP0044 = 44;
+inline constexpr int QCR8DICUIF24 = 30, QCR8CREDITSPETT = 37, CR5IMP0044 = 44;
 inline constexpr int QCR8RESIDUOAP1 = 58, CR5IMP0072 = 72;
 }  // namespace rn::cr5

@@ -55,8 +55,8 @@ bool LeggiRN(const char* nome, std::vector<char>& n, std::vector<char>& uno) {
     n[chiave::Tipo] = 'A';
     std::memcpy(n.data() + chiave::CodiceFiscale, cf, 16);
     uno = n;
-    n[chiave::CodiceRecordRN] = 'N';
-    uno[chiave::CodiceRecordRN] = '1';
+    n[quadri::rn::CodiceRecord] = 'N';
+    uno[quadri::rn::CodiceRecord] = '1';
     bool esiteN = LeggiPer(h, n), esiteUno = LeggiPer(h, uno);
     isamcl(h);
     if (!esiteN) n.clear();
@@ -187,8 +187,8 @@ bool TraCodici(int codice, std::initializer_list<int> codici) {
 }
 
 int fnSaltaCampiCR(char* r, int caso, int campo, int flag) {
-    const int codice = ldint(r + QCR8CODICE);
-    const char tipo = r[CR2TIPO];
+    const int codice = ldint(r + cr5::CodiceCredito);
+    const char tipo = r[cr2::Tipo];
     switch (caso) {
         case 1: return flag == 0 ? Salta : 0;
         case 13041: return campo != CR1IMP0049 && r[CalcoloTotali] == 'S' ? Salta : 0;
@@ -260,23 +260,23 @@ void ControlliCR1(const char* r, int gruppo) {
 }
 
 void ControlliCR2(const char* r) {
-    const bool altri = r[CR2TIPO] == '2';
-    const int rata = ldint(r + QCR2NRATA);
+    const bool altri = r[cr2::Tipo] == '2';
+    const int rata = ldint(r + cr2::Contatore);
     const int massimoRate = 10;
     if (altri && rata > massimoRate) {
         char testo[200];
         std::snprintf(testo, sizeof testo, "Per il tipo '2 - Altri immobili' non è possibile indicare un numero rate superiore a %d.", massimoRate);
         Log(32, testo, "QCR2NRATA");
     }
-    if (altri && I(r, QCR2TOTCRED) > Imp::Da(80000))
+    if (altri && I(r, cr2::Importo) > Imp::Da(80000))
         Log(0, "L'importo del credito d'imposta riconosciuto indicato nel campo \"Totale credito\" non può essere maggiore di Euro 80.000.", "QCR2TOTCRED");
-    if (altri && r[QCR2RATE] == ' ')
+    if (altri && r[cr2::Piano] == ' ')
         Log(32, "Per una corretta valorizzazione della rata annuale definire il campo Rateazione.", "QCR2RATE");
     if (rata < 2 && !Nullo(r, QCR2RESPRECDIC))
         Log(0, "Il campo CR10 col.5 deve essere compilato se il campo CR10 col.2 (numero rata) assume un valore compreso tra 2 e 10.", "QCR2RESPRECDIC");
-    if (altri && rata > 5 && r[QCR2RATE] != '2')
+    if (altri && rata > 5 && r[cr2::Piano] != '2')
         Log(0, "Il numero delle rate appare incongruente con la rateazione indicata.", "QCR2NRATA");
-    if (I(r, QCR2RESPRECDIC) > (I(r, QCR2TOTCRED) / 20 * 5).Arrotonda(1))
+    if (I(r, QCR2RESPRECDIC) > (I(r, cr2::Importo) / 20 * 5).Arrotonda(1))
         Log(0, "L'importo di CR10 col.5 non può essere superiore a CR10 col.3 (totale credito) / 20 X 5.", "QCR2RESPRECDIC");
     if (r[CR2GIAINDICATO] == 'X' && !Nullo(r, QCR2RESPRECDIC))
         Log(0, "L'importo di CR10 col. 5 risulta già indicato in un altro elemento, pertanto non deve essere compilato.", "QCR2RESPRECDIC");
@@ -312,7 +312,7 @@ void ControlliCR4(const char* r) {
 }
 
 void ControlliCR5(const char* r) {
-    const int codice = ldint(r + QCR8CODICE);
+    const int codice = ldint(r + cr5::CodiceCredito);
     if (codice == 0 &&
         (!Nullo(r, QCR8CREDITSPETT) || !Nullo(r, QCR8DICUIF24) || !Nullo(r, QCR8RESIDUOAP1) || !Nullo(r, CR5IMP0072)))
         Log(0, "Indicare il codice relativo al credito d'imposta spettante.", "QCR8CODICE");

@@ -219,7 +219,7 @@ void Gruppo5(const char* rn) {
     const char* aq = AQ();
     if (I(rn, CreditiUtilizzati) > I(rn, Differenza) && !Nullo(rn, CreditiUtilizzati))
         Log(Variabile(rn), "I crediti utilizzati indicati nel rigo RN35 non possono eccedere l'imposta dovuta, di cui al rigo RN34.", "QNCREAUT");
-    if (I(rn, QNCREDDIMACC).Negativo())
+    if (I(rn, CreditoAcconti).Negativo())
         Log(Variabile(rn), "L'ammontare dei crediti utilizzati in diminuzione degli acconti IRPEF è maggiore di quelli disponibili. Controllare i dati immessi.", "QNCREDDIMACC");
     LimitiCrediti(rn);
     if (!InSimulazione() && !WIsCompilato("740_RU") && !Nullo(rn, CreditiUtilizzati))

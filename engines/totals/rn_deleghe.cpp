@@ -129,9 +129,9 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
     if (hn >= 0) {
         std::vector<char> n(LunghezzaRecord, '\0'), uno(LunghezzaRecord, '\0');
         std::memcpy(n.data(), rn, chiave::LunghezzaDichiarante);
-        n[chiave::CodiceRecordRN] = 'N';
+        n[quadri::rn::CodiceRecord] = 'N';
         std::memcpy(uno.data(), rn, chiave::LunghezzaDichiarante);
-        uno[chiave::CodiceRecordRN] = '1';
+        uno[quadri::rn::CodiceRecord] = '1';
         if (isamrk(hn, n.data(), 0) == 0 && isamrk(hn, uno.data(), 0) == 0) {
             Metti(rn, RNIMP1894, I(n.data(), ResiduoRN47Col1));
             Metti(rn, RNIMP2083, I(uno.data(), ResiduoRN47Col2 - LunghezzaRecord));

@@ -62,17 +62,17 @@ int ArchivioForm(int n) { return lpPds ? lpPds[pds::SlotArchivio(n)] : -1; }
 
 void ChiaveRN(char* record, char codice) {
     const char* d = S().pDichiarazione;
-    record[QQTR] = 'A';
+    record[quadri::chiave::Tipo] = 'A';
     if (d) {
         std::memcpy(record + 1, d + strdich::CodiceFiscale, 16);
         int32_t intero;
         std::memcpy(&intero, d + strdich::InteroChiave, 4);
-        stint(intero, record + RNINTERO);
+        stint(intero, record + NumeroDichiarazione);
     } else {
         std::memset(record + 1, ' ', 16);
-        stint(0, record + RNINTERO);
+        stint(0, record + NumeroDichiarazione);
     }
-    record[QNQUADRO] = codice;
+    record[CodiceRecord] = codice;
 }
 
 namespace {

@@ -6,33 +6,33 @@
 #include <string>
 #include <vector>
 
+#include "engines/campi/di.h"
+#include "engines/campi/lm.h"
+#include "engines/campi/rc.h"
+#include "engines/campi/rd.h"
+#include "engines/campi/re.h"
+#include "engines/campi/rf.h"
+#include "engines/campi/rg.h"
+#include "engines/campi/rh.h"
+#include "engines/campi/rl.h"
+#include "engines/campi/rp.h"
+#include "engines/campi/rs.h"
+#include "engines/campi/ru.h"
+#include "engines/campi/ve.h"
 #include "engines/sections/campi_quadri.h"
 #include "engines/totals/campi_ce.h"
 #include "engines/totals/campi_chiave.h"
-#include "engines/totals/campi_di.h"
+#include "engines/totals/campi_cr.h"
 #include "engines/totals/campi_lc.h"
-#include "engines/totals/campi_lm.h"
 #include "engines/totals/campi_qs1.h"
 #include "engines/totals/campi_ra.h"
 #include "engines/totals/campi_rb.h"
-#include "engines/totals/campi_rc.h"
-#include "engines/totals/campi_rd.h"
-#include "engines/totals/campi_re.h"
-#include "engines/totals/campi_rf.h"
-#include "engines/totals/campi_rg.h"
-#include "engines/totals/campi_rh.h"
-#include "engines/totals/campi_righe_rp.h"
-#include "engines/totals/campi_rl.h"
 #include "engines/totals/campi_rm.h"
 #include "engines/totals/campi_rn.h"
 #include "engines/totals/campi_rq.h"
-#include "engines/totals/campi_rs.h"
 #include "engines/totals/campi_rt.h"
-#include "engines/totals/campi_ru.h"
-#include "engines/totals/campi_cr.h"
 #include "engines/totals/campi_tr.h"
 #include "engines/totals/campi_trasparenza.h"
-#include "engines/totals/campi_ve.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
 #include "ret/contesto.h"
@@ -51,12 +51,38 @@ using namespace altri;
 
 namespace {
 
+// The quadri read here, by the names of the shared record headers.
+namespace di = quadri::di;
+namespace lm = quadri::lm;
+namespace rc = quadri::rc;
+namespace rc2 = quadri::rc2;
+namespace rc3 = quadri::rc3;
+namespace rd = quadri::rd;
+namespace re = quadri::re;
+namespace rf = quadri::rf;
+namespace rg = quadri::rg;
+namespace rh = quadri::rh;
+namespace rh2 = quadri::rh2;
+namespace rl = quadri::rl;
+namespace rl1 = quadri::rl1;
+namespace rl2 = quadri::rl2;
+namespace rl3 = quadri::rl3;
+namespace rl_b = quadri::rl_b;
+namespace rp = quadri::rp;
+namespace rs = quadri::rs;
+namespace rs_f = quadri::rs_f;
+namespace rs_m = quadri::rs_m;
+namespace rs_p = quadri::rs_p;
+namespace rs_t = quadri::rs_t;
+namespace ru = quadri::ru;
+namespace ve = quadri::ve;
+
 constexpr int kAreaLettura = 8192;
 // The RU archive, the same one the environment publishes as its archive 4.
 constexpr const char* kArchivioRU = "/usr/diz4/qu";
 // The percentage of quadro RG's main record (7-byte amount), which both of its shares of the
 // losses take; RF keeps its own at 86.
-constexpr int kPercentualeRG = rg::RGIMP0094;
+constexpr int kPercentualeRG = rg::Importo;
 
 // A record read from an archive, with room behind it for the offsets the steps read.
 struct Rec {
@@ -67,11 +93,13 @@ struct Rec {
 };
 
 // The declarant's opening, in the same group of reads, may already know that the archive holds
-// none of the records whose first 17 bytes the key starts with: the read is not made, it would
-// find none (the buffer stays as a failed read leaves it).
+// none of the records whose first 17 bytes the key starts with, or the archives may know it from
+// their keys: the read is not made, it would find none (the buffer stays as a failed read leaves
+// it).
 bool NotoVuoto(int h, const char* chiave) {
     const Dichiarazione* d = Dichiarazione::Corrente();
-    return d && d->SenzaRecord(h, chiave);
+    if (d && d->SenzaRecord(h, chiave)) return true;
+    return isam::IndiciGuidati(h, 17) && !isam::ForseHaRecord(h, std::string_view(chiave, 17));
 }
 // isamrk, and isamrg for a caller that takes only records with the key's first 17 bytes.
 int Rk(int h, char* buf) { return NotoVuoto(h, buf) ? -1 : isamrk(h, buf, 0); }
@@ -145,11 +173,11 @@ void PassoRU(char* rn) {
                 std::memcpy(s2.p(), r.p(), 20);
                 s2.p()[chiave::Sezione] = '2';
                 bool ha2 = Rk(qu, s2.p()) == 0;
-                char codice[3] = {r[quadri::ru::Codice], r[quadri::ru::Codice + 1], '\0'};
+                char codice[3] = {r[ru::Codice], r[ru::Codice + 1], '\0'};
                 auto dodici = [&](int off) {
                     Imp t;
                     if (ha2)
-                        for (int k = 0; k < 12; ++k) t = t + s2.A(ru2::RUIMP0550 + 11 * k);
+                        for (int k = 0; k < 12; ++k) t = t + s2.A(ru::RUIMP0550 + 11 * k);
                     Metti(rn, off, t);
                 };
                 std::string c = codice;
@@ -172,10 +200,10 @@ void PassoRU(char* rn) {
     if (Leggi(h4, s3, rn, '3', 1)) {
         Leggi(h4, s4, rn, '4', 1);
         bool ha5 = Leggi(h4, s5, rn, '5', 1);
-        Accumula(rn, RNIMP4152, s3.A(ru3::RUIMP1696));
+        Accumula(rn, RNIMP4152, s3.A(ru::RUIMP1696));
         if (ha5) {
-            Metti(AQ(), AQIMP0035, s5.A(ru5::RUIMP1166));
-            Metti(AQ(), AQIMP0329, s5.A(ru5::RUIMP1177));
+            Metti(AQ(), AQIMP0035, s5.A(ru::Sezione5RQ1));
+            Metti(AQ(), AQIMP0329, s5.A(ru::Sezione5RQ2));
         }
     }
     Imp t;
@@ -183,8 +211,8 @@ void PassoRU(char* rn) {
                     RNIMP2440, RNIMP2706, RNIMP4152}) t = t + I(rn, off);
     Metti(rn, RNIMP4159, t);
     Scorri(h4, rn, 'E', 0, [&](Rec& r) {
-        int anno = ldint(r.p() + ru_e::RUNUM0199);
-        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(ru_e::RUIMP0063));
+        int anno = ldint(r.p() + ru::AnnoSezioneE);
+        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(ru::ImportoSezioneE));
     });
 }
 
@@ -203,38 +231,38 @@ void PassoRC(char* rn, bool modo) {
         char sez = r[chiave::Sezione];
         if (sez == '1') {
             ++n1;
-            char tipo = r[rc::RCFLAG0050], b79 = r[rc::RCFLAG0079];
-            int gg = ldint(r.p() + rc::RCNUM0080);
+            char tipo = r[rc::TipoReddito], b79 = r[rc::Contratto];
+            int gg = ldint(r.p() + rc::Giorni1);
             if (tipo == '1' || tipo == '7') {
                 aq[AQFLAG1235] = Barrato;
-                pen += ldint(r.p() + rc::RCNUM0082);
-                Accumula(aq, AQIMP0007, r.A(rc::RCIMP0058));
-                if (tipo == '7' && r[rc::RCFLAG0142] != '5') Accumula(aq, AQIMP0882, r.A(rc::RCIMP0058));
-            } else if (tipo == '2' && r[rc::RCFLAG0142] == '5') {
+                pen += ldint(r.p() + rc::Giorni2);
+                Accumula(aq, AQIMP0007, r.A(rc::Reddito));
+                if (tipo == '7' && r[rc::Casella] != '5') Accumula(aq, AQIMP0882, r.A(rc::Reddito));
+            } else if (tipo == '2' && r[rc::Casella] == '5') {
                 if (b79 == '2') aq[AQFLAG1237] = Barrato;
                 aq[AQFLAG1247] = Barrato;
                 lav += gg;
-                Accumula(aq, AQIMP0000, r.A(rc::RCIMP0058));
-                a = a + r.A(rc::RCIMP0058);
+                Accumula(aq, AQIMP0000, r.A(rc::Reddito));
+                a = a + r.A(rc::Reddito);
                 da += gg;
             } else if (tipo == '2') {
                 if (b79 == '1' || b79 == '2') {
                     aq[b79 == '1' ? AQFLAG1236 : AQFLAG1237] = 'X';
                     lav += gg;
-                    Accumula(aq, AQIMP0000, r.A(rc::RCIMP0058));
+                    Accumula(aq, AQIMP0000, r.A(rc::Reddito));
                 }
             } else if (tipo == '3') {
                 aq[AQFLAG1238] = Barrato;
                 lav += gg;
-                Accumula(aq, AQIMP0014, r.A(rc::RCIMP0058));
-                if (modo) Accumula(rn, RNIMP1945, r.A(rc::RCIMP0058));
+                Accumula(aq, AQIMP0014, r.A(rc::Reddito));
+                if (modo) Accumula(rn, RNIMP1945, r.A(rc::Reddito));
             } else if (tipo == '4') {
                 ++n4;
                 if (b79 == '2') aq[AQFLAG1237] = Barrato;
                 aq[AQFLAG1246] = Barrato;
                 lav += gg;
-                Accumula(aq, AQIMP0000, r.A(rc::RCIMP0058));
-                b = b + r.A(rc::RCIMP0058);
+                Accumula(aq, AQIMP0000, r.A(rc::Reddito));
+                b = b + r.A(rc::Reddito);
                 db += gg;
             }
             Accumula(aq, AQIMP0826, r.A(rc::RCIMP0608) + r.A(rc::RCIMP0636));
@@ -242,17 +270,17 @@ void PassoRC(char* rn, bool modo) {
             Accumula(aq, AQIMP0868, r.A(rc::RCIMP0678));
             Accumula(aq, AQIMP0875, r.A(rc::RCIMP0685));
         } else if (sez == '2') {
-            if (modo) Accumula(rn, RNIMP0309, r.A(rc2::RCIMP0058));
-            if (!r.A(rc2::RCIMP0058).Zero()) {
-                aq[r[rc2::RCFLAG0176] == 'X' ? AQFLAG1239 : AQFLAG1233] = 'X';
-                if (r[rc2::RCFLAG0142] == '5') aq[r[rc2::RCFLAG0176] == 'X' ? AQFLAG1249 : AQFLAG1250] = 'X';
+            if (modo) Accumula(rn, RNIMP0309, r.A(rc2::Reddito));
+            if (!r.A(rc2::Reddito).Zero()) {
+                aq[r[rc2::CasellaConiuge] == 'X' ? AQFLAG1239 : AQFLAG1233] = 'X';
+                if (r[rc2::Casella] == '5') aq[r[rc2::CasellaConiuge] == 'X' ? AQFLAG1249 : AQFLAG1250] = 'X';
             }
         } else if (sez == '3') {
             if (modo) {
                 if (r.A(rc3::RCIMP0031).Positivo()) Metti(rn, RNIMP0435, r.A(rc3::RCIMP0031));
                 Accumula(rn, RNIMP0435, r.A(rc3::RCIMP0076));
                 Metti(aq, AQIMP0574, r.A(rc3::RCIMP0076));
-                Metti(rn, RNIMP0302, r.A(rc3::RCIMP0160));
+                Metti(rn, RNIMP0302, r.A(rc3::TotaleRedditi));
             }
             Metti(aq, AQIMP0000, I(aq, AQIMP0000) - r.A(rc3::RCIMP0209));
             if (b <= Imp::Da(7500) && n4 == n1) {
@@ -376,9 +404,10 @@ void PassiRedditi(char* rn, bool modo) {
         std::memset(r.p() + chiave::Sezione, 0, 3);
         bool letto = Rg(h, r.p()) == 0;
         for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
-            bool c4001 = std::memcmp(r.p() + di::DICOD0032, "4001", 4) == 0;
-            if (c4001) Accumula(aq, AQIMP0833, r.A(di::DIIMP0049));
-            if (c4001 || std::memcmp(r.p() + di::DICOD0032, "1683", 4) == 0) Accumula(aq, AQIMP0791, r.A(di::QRDIMACRE));
+            bool c4001 = std::memcmp(r.p() + di::CodiceTributo, "4001", 4) == 0;
+            if (c4001) Accumula(aq, AQIMP0833, r.A(di::Colonna3));
+            if (c4001 || std::memcmp(r.p() + di::CodiceTributo, "1683", 4) == 0)
+                Accumula(aq, AQIMP0791, r.A(di::Colonna2));
         }
         isamcl(h);
     }
@@ -392,17 +421,17 @@ void PassiRedditi(char* rn, bool modo) {
         }
         Assegna(aq, r, {{AQIMP0042, rf::RFIMP1612}, {AQIMP0112, rf::RFIMP1619}, {AQIMP0049, rf::RFIMP1458},
                         {AQIMP0140, rf::RFIMP1633}, {AQIMP0175, rf::RFIMP1640}, {AQIMP0343, rf::RFIMP0305},
-                        {AQIMP0448, quadri::rf::RedditoLordo}, {AQIMP0735, rf::RFIMP1395},
+                        {AQIMP0448, rf::RedditoLordo}, {AQIMP0735, rf::RFIMP1395},
                         {AQIMP0728, rf::RFIMP1325}, {AQIMP0217, rf::RFIMP0489},
-                        {AQIMP0273, quadri::rf::Reddito}});
+                        {AQIMP0273, rf::Reddito}});
         Accumula(rn, RNIMP4187, r.A(rf::RFIMP1514));
         Metti(
             aq, AQIMP0476,
-            r.A(rf::RFIMP0389) - r.A(quadri::rf::PerditePrimoGruppo) - r.A(quadri::rf::PerditeSecondoGruppo));
-        Assegna(aq, r, {{AQIMP0994, quadri::rf::PerditePrimoGruppo},
-                        {AQIMP1001, quadri::rf::PerditeSecondoGruppo}, {AQIMP1008, rf::RFIMP0389}});
-        Metti(aq, AQIMP0504, ArrPerc(r.A(rf::RFIMP0598), r.p() + rf::RFIMP0086));
-        Metti(aq, AQIMP0518, ArrPerc(r.A(rf::RFIMP0305), r.p() + rf::RFIMP0086));
+            r.A(rf::RFIMP0389) - r.A(rf::PerditePrimoGruppo) - r.A(rf::PerditeSecondoGruppo));
+        Assegna(aq, r, {{AQIMP0994, rf::PerditePrimoGruppo},
+                        {AQIMP1001, rf::PerditeSecondoGruppo}, {AQIMP1008, rf::RFIMP0389}});
+        Metti(aq, AQIMP0504, ArrPerc(r.A(rf::RFIMP0598), r.p() + rf::Importo));
+        Metti(aq, AQIMP0518, ArrPerc(r.A(rf::RFIMP0305), r.p() + rf::Importo));
         for (int off : {rf::RFIMP0241, rf::RFIMP0319, rf::RFIMP0122, rf::RFIMP0058, rf::RFIMP0270,
                         rf::RFIMP0234})
             if (!r.A(off).Zero()) aq[altri::RedditiPresenti] = Barrato;
@@ -416,14 +445,14 @@ void PassiRedditi(char* rn, bool modo) {
         }
         Assegna(aq, r, {{AQIMP0056, rg::RGIMP0899}, {AQIMP0119, rg::RGIMP0913}, {AQIMP0063, rg::RGIMP0969},
                         {AQIMP0154, rg::RGIMP0941}, {AQIMP0182, rg::RGIMP0955}, {AQIMP0350, rg::RGIMP0997},
-                        {AQIMP0812, quadri::rg::RedditoLordo}, {AQIMP0742, rg::RGIMP1051},
+                        {AQIMP0812, rg::RedditoLordo}, {AQIMP0742, rg::RGIMP1051},
                         {AQIMP0721, rg::RGIMP0855}, {AQIMP0210, rg::RGIMP0798}, {AQIMP0322, rg::RGIMP0370}});
         Accumula(rn, RNIMP4187, r.A(rg::RGIMP0885));
         Metti(
             aq, AQIMP0483,
-            r.A(rg::RGIMP0392) - r.A(quadri::rg::PerditePrimoGruppo) - r.A(quadri::rg::PerditeSecondoGruppo));
-        Assegna(aq, r, {{AQIMP1022, quadri::rg::PerditePrimoGruppo},
-                        {AQIMP1029, quadri::rg::PerditeSecondoGruppo}, {AQIMP1036, rg::RGIMP0392}});
+            r.A(rg::RGIMP0392) - r.A(rg::PerditePrimoGruppo) - r.A(rg::PerditeSecondoGruppo));
+        Assegna(aq, r, {{AQIMP1022, rg::PerditePrimoGruppo},
+                        {AQIMP1029, rg::PerditeSecondoGruppo}, {AQIMP1036, rg::RGIMP0392}});
         // Both shares take the quadro's percentage at 94 (byte 86 of RG is a flag).
         Metti(aq, AQIMP0525, ArrPerc(r.A(rg::RGIMP0427), r.p() + kPercentualeRG));
         Metti(aq, AQIMP0532, ArrPerc(r.A(rg::RGIMP0997), r.p() + kPercentualeRG));
@@ -446,10 +475,10 @@ void PassiRedditi(char* rn, bool modo) {
         Assegna(aq, r, {{AQIMP0070, rh2::RHIMP0151}, {AQIMP0126, rh2::RHIMP0158}, {AQIMP0084, rh2::RHIMP0171},
                         {AQIMP0161, rh2::RHIMP0185}, {AQIMP0189, rh2::RHIMP0192}, {AQIMP0749, rh2::RHIMP0518},
                         {AQIMP0231, rh2::RHIMP0286}, {AQIMP0238, rh2::RHIMP0308}, {AQIMP0840, rh2::RHIMP0329},
-                        {AQIMP0847, rh2::RHIMP0336}, {AQIMP0490, quadri::rh::PerditeAnnoUsate},
+                        {AQIMP0847, rh2::RHIMP0336}, {AQIMP0490, rh2::PerditeAnnoUsate},
                         {AQIMP0539, rh2::RHIMP0093}, {AQIMP0805, rh2::RHIMP0029}, {AQIMP0854, rh2::RHIMP0206},
                         {AQIMP0553, rh2::RHIMP0029}, {AQIMP1043, rh2::RHIMP0071},
-                        {AQIMP1057, quadri::rh::PerditePrimoGruppo}});
+                        {AQIMP1057, rh2::PerditePrimoGruppo}});
         if (modo) {
             if (r.A(rh2::RHIMP0029).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0029));
             if (r.A(rh2::RHIMP0206).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0206));
@@ -468,8 +497,8 @@ void PassiRedditi(char* rn, bool modo) {
 // ---- credits, LM, the other quadri, expenses, RS, F24, VE -------------------------------------
 
 int fnClassePercentualeLavori(const char* riga) {
-    int anno = ldint(riga + rp_edilizia::REDANNOEDIL), c = ldint(riga + rp_edilizia::REDCMBCODICEDIL);
-    bool f = riga[rp_edilizia::RPEF2047] != ' ' && riga[rp_edilizia::RPEF2047] != '\0';
+    int anno = ldint(riga + rp::edilizia::Anno), c = ldint(riga + rp::edilizia::Tipologia);
+    bool f = riga[rp::edilizia::Superbonus] != ' ' && riga[rp::edilizia::Superbonus] != '\0';
     if (anno >= 2013 && anno <= 2016) return c == 4 ? 2 : c == 0 ? 1 : -1;
     if (anno == 2017) return c == 0 ? 1 : -1;
     if (anno == 2018 || anno == 2019) {
@@ -510,12 +539,12 @@ int fnClassePercentualeLavori(const char* riga) {
 }
 
 int fnClassePercentualeRisparmio(const char* riga) {
-    int anno = ldint(riga + rp_energia::RPKN0024), c = ldint(riga + rp_energia::RPKN0022);
-    bool f = riga[rp_energia::RPKF2046] != ' ' && riga[rp_energia::RPKF2046] != '\0';
+    int anno = ldint(riga + rp::energia::Anno), c = ldint(riga + rp::energia::Codice);
+    bool f = riga[rp::energia::Superbonus] != ' ' && riga[rp::energia::Superbonus] != '\0';
     if (anno <= 0) return -1;
     if ((anno < 2015 && c == 5) || ((anno < 2016 || anno > 2020) && c == 7)) return -1;
-    if (anno == 2013 && riga[rp_energia::RPKF0261] == '1') return 1;
-    if ((anno == 2013 && riga[rp_energia::RPKF0261] == '2') || (anno >= 2014 && anno <= 2016 && c <= 7))
+    if (anno == 2013 && riga[rp::energia::Periodo2013] == '1') return 1;
+    if ((anno == 2013 && riga[rp::energia::Periodo2013] == '2') || (anno >= 2014 && anno <= 2016 && c <= 7))
         return 3;
     if (c == 8) return anno <= 2016 ? -1 : 4;
     if (c == 9) return anno <= 2016 ? -1 : 5;
@@ -537,11 +566,11 @@ void RigheRP(int h, const char* rn, char tipo, const std::function<void(Rec&)>& 
     Rec r;
     std::memset(r.p(), ' ', kAreaLettura);
     std::memcpy(r.p(), rn, 17);
-    stint(0, r.p() + quadri::rp::Numero);
-    stint(0, r.p() + quadri::rp::Modulo);
-    r.p()[quadri::rp::Tipo] = tipo;
+    stint(0, r.p() + rp::Numero);
+    stint(0, r.p() + rp::Modulo);
+    r.p()[rp::Tipo] = tipo;
     if (Rg(h, r.p()) != 0) return;
-    while (std::memcmp(r.p(), rn, 17) == 0 && r[quadri::rp::Tipo] == tipo) {
+    while (std::memcmp(r.p(), rn, 17) == 0 && r[rp::Tipo] == tipo) {
         f(r);
         if (isamrn(h, r.p(), 0) != 0) break;
     }
@@ -565,9 +594,9 @@ void PassoRP(char* rn) {
     Rec r;
     std::memset(r.p(), ' ', kAreaLettura);
     std::memcpy(r.p(), rn, 17);
-    stint(1, r.p() + quadri::rp::Numero);
-    stint(0, r.p() + quadri::rp::Modulo);
-    r.p()[quadri::rp::Tipo] = quadri::rp::Principale;
+    stint(1, r.p() + rp::Numero);
+    stint(0, r.p() + rp::Modulo);
+    r.p()[rp::Tipo] = rp::Principale;
     if (Rk(h, r.p()) != 0) return;
     char* rp = RP();
     std::memcpy(rp, r.p(), LunghezzaRecord);
@@ -575,7 +604,7 @@ void PassoRP(char* rn) {
     auto spetta = [&](char c) { return c == '3' || c == '4' || (c == '2' && !sim); };
     if (rp[oneri::RPFLAG0057] == 'S') {
         RigheRP(h, rn, 'Q', [&](Rec& x) {
-            if (spetta(x[rp_veicoli::RPVF0058])) Accumula(rn, RNIMP4278, x.A(rp_veicoli::RPVI0080));
+            if (spetta(x[rp::veicoli::CodiceRate])) Accumula(rn, RNIMP4278, x.A(rp::veicoli::Rata));
         });
     } else if (spetta(rp[oneri::RPFLAG0058])) {
         Metti(rn, RNIMP4278, I(rp, oneri::RPIMP0059));
@@ -589,27 +618,27 @@ void PassoRP(char* rn) {
     static const int percLavori[10] = {36, 50, 65, 70, 75, 80, 85, 36, 90, 110};
     static const int percRisparmio[10] = {50, 55, 60, 65, 70, 75, 80, 85, 90, 110};
     auto arrotonda = [&] { Metti(rn, RNIMP4271, I(rn, RNIMP4271).Arrotonda(1)); };
-    RigheAPercentuale(h, rn, 'N', rp_edilizia::REDANNOEDIL, rp_edilizia::RPEI0062, fnClassePercentualeLavori,
+    RigheAPercentuale(h, rn, 'N', rp::edilizia::Anno, rp::edilizia::Rata, fnClassePercentualeLavori,
                       percLavori);
     arrotonda();
     RigheRP(h, rn, '%', [&](Rec& x) {
-        if (ldint(x.p() + rp_edilizia::REDANNOEDIL) > 2021) return;
-        char c = x[rp_edilizia::RPEF0161];
-        if (c == '1' || c == '2') Accumula(rn, RNIMP4271, x.A(rp_edilizia::RPEI0062).Perc(Imp::Da(50)));
+        if (ldint(x.p() + rp::edilizia::Anno) > 2021) return;
+        char c = x[rp::edilizia::RPEF0161];
+        if (c == '1' || c == '2') Accumula(rn, RNIMP4271, x.A(rp::edilizia::Rata).Perc(Imp::Da(50)));
         else if (c == '3' || c == '4' || c == '5')
-            Accumula(rn, RNIMP4271, x.A(rp_edilizia::RPEI0062).Perc(Imp::Da(110)));
-        else Accumula(rn, RNIMP4271, x.A(rp_edilizia::RPEI0062));
+            Accumula(rn, RNIMP4271, x.A(rp::edilizia::Rata).Perc(Imp::Da(110)));
+        else Accumula(rn, RNIMP4271, x.A(rp::edilizia::Rata));
     });
     arrotonda();
     RigheRP(h, rn, 'w', [&](Rec& x) {
-        if (ldint(x.p() + rp_prospetti::RPAN0067) > 1)
-            Accumula(rn, RNIMP4271, x.A(rp_prospetti::RPAI0053).Perc(Imp::Da(50)).Arrotonda(1));
+        if (ldint(x.p() + rp::multiprospetto::RPAN0067) > 1)
+            Accumula(rn, RNIMP4271, x.A(rp::multiprospetto::RPAI0053).Perc(Imp::Da(50)).Arrotonda(1));
     });
     arrotonda();
     Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1061).Perc(Imp::Da(50)).Arrotonda(1));
     Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1700).Perc(Imp::Da(50)).Arrotonda(1));
     arrotonda();
-    RigheAPercentuale(h, rn, 'k', rp_energia::RPKN0024, rp_energia::RPKI0041, fnClassePercentualeRisparmio,
+    RigheAPercentuale(h, rn, 'k', rp::energia::Anno, rp::energia::Quota, fnClassePercentualeRisparmio,
                       percRisparmio);
     arrotonda();
 }
@@ -640,9 +669,9 @@ void PassiAltri(char* rn, bool modo) {
         chiaveCR('2', 1, 1);
         if (Rk(h, r.p()) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
         scorri('3', [&](Rec& x) {
-            if (x[cr2::CR2TIPO] == '2') Accumula(aq, AQIMP0399, x.A(cr2::CR2RATA));
-            else if (x[cr2::CR2TIPO] == '1')
-                Accumula(aq, AQIMP0392, x.A(cr2::CR2RATA) + x.A(cr2::QCR2RESPRECDIC));
+            if (x[cr2::Tipo] == '2') Accumula(aq, AQIMP0399, x.A(cr2::Rata));
+            else if (x[cr2::Tipo] == '1')
+                Accumula(aq, AQIMP0392, x.A(cr2::Rata) + x.A(cr2::QCR2RESPRECDIC));
         });
         Imp s58, s37, s44;
         scorri('4', [&](Rec& x) {
@@ -658,7 +687,7 @@ void PassiAltri(char* rn, bool modo) {
         Metti(aq, AQIMP0770, s6);
         scorri('8', [&](Rec& x) {
             Imp v = (x.A(cr5::QCR8CREDITSPETT) - x.A(cr5::QCR8DICUIF24)).NonNegativo();
-            switch (ldint(x.p() + cr5::QCR8CODICE)) {
+            switch (ldint(x.p() + cr5::CodiceCredito)) {
                 case 1: Accumula(aq, AQIMP0889, v); Accumula(aq, AQIMP0924, x.A(cr5::CR5IMP0044)); break;
                 case 2: Accumula(aq, AQIMP0896, v); Accumula(aq, AQIMP0931, x.A(cr5::CR5IMP0044)); break;
                 case 3:
@@ -723,8 +752,8 @@ void PassiAltri(char* rn, bool modo) {
                             {AQIMP1183, lm::QCMCREIMPITSA60}, {AQIMP1218, lm::QCMCREIMPATTFIS},
                             {AQIMP0602, lm::QCMCREIMPFONPEN}, {AQIMP0609, lm::QCMCREIMPNEGARB}});
             // The RU credits used in the quadro (those of the frame and of the tourist rents).
-            const Imp ruSaldo = r.A(quadri::lm::CreditiRUSaldo) + r.A(quadri::lm::CreditiRUAffittiSaldo);
-            const Imp ruAcconti = r.A(quadri::lm::CreditiRUAcconti) + r.A(quadri::lm::CreditiRUAffittiAcconti);
+            const Imp ruSaldo = r.A(lm::CreditiRUSaldo) + r.A(lm::CreditiRUAffittiSaldo);
+            const Imp ruAcconti = r.A(lm::CreditiRUAcconti) + r.A(lm::CreditiRUAffittiAcconti);
             Metti(aq, AQIMP1078, ruSaldo);
             Metti(aq, AQIMP0616, ruAcconti);
             Metti(aq, AQIMP1106, ruAcconti);
@@ -733,7 +762,7 @@ void PassiAltri(char* rn, bool modo) {
             Metti(aq, AQIMP0770, I(aq, AQIMP0770) - r.A(lm::QCMCREIMPNEGARB));
         }
         // The flat-rate income of each module, net of the prior-year losses (LM38).
-        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(quadri::lm::RigaRedditoDopoPerdite)); });
+        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(lm::RigaRedditoDopoPerdite)); });
         isamcl(h);
     }
     // Form archive 18
@@ -843,7 +872,7 @@ void PassiAltri(char* rn, bool modo) {
                 if (r.A(rd::RDIMP0722).Positivo()) Metti(rn, RNIMP0288, r.A(rd::RDIMP0722));
                 if (r.A(rd::RDIMP0757).Positivo()) Metti(rn, RNIMP0414, r.A(rd::RDIMP0757));
             }
-            if (!r.A(quadri::rd::Reddito).Zero()) aq[altri::RedditiPresenti] = Barrato;
+            if (!r.A(rd::Reddito).Zero()) aq[altri::RedditiPresenti] = Barrato;
             if (r[rd::A1RIPRED] != 'B' && !r.A(rd::RDIMP0722).Zero()) aq[AQFLAG1233] = Barrato;
             Metti(aq, AQIMP0497, r.A(rd::RD0715) - r.A(rd::RD0743) - r.A(rd::RD0954));
         }
@@ -902,39 +931,39 @@ void PassiAltri(char* rn, bool modo) {
     // Quadro RS
     h = ArchivioForm(16);
     if (h >= 0) {
-        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(quadro_rs::QS10040)); });
+        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(rs::QS10040)); });
         Scorri(h, rn, 'C', 1,
-               [&](Rec& x) { Accumula(aq, AQIMP0028, x.A(quadro_rs::QS10141) + x.A(quadro_rs::QS10148)); });
+               [&](Rec& x) { Accumula(aq, AQIMP0028, x.A(rs::QS10141) + x.A(rs::QS10148)); });
         auto leggiT = [&](char sez) {
             Chiave(r, rn, sez, 1);
             r.p()[0] = 'T';
             return Rk(h, r.p()) == 0;
         };
         if (leggiT('H'))
-            Assegna(aq, r, {{AQIMP0651, quadro_rs_t::ZFT0023}, {AQIMP0658, quadro_rs_t::ZFT0030},
-                            {AQIMP0679, quadro_rs_t::ZFT0037}, {AQIMP0665, quadro_rs_t::ZFT0044},
-                            {AQIMP0686, quadro_rs_t::ZFT0051}, {AQIMP0637, quadro_rs_t::ZFT0058},
-                            {AQIMP0644, quadro_rs_t::ZFT0093}, {AQIMP0623, quadro_rs_t::ZFT0100},
-                            {AQIMP0693, quadro_rs_t::ZFT0107}, {AQIMP0672, quadro_rs_t::ZFT0114},
-                            {AQIMP0700, quadro_rs_t::ZFT0107}, {AQIMP0707, quadro_rs_t::ZFT0114}});
-        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(quadro_rs::QS10040)); });
+            Assegna(aq, r, {{AQIMP0651, rs_t::ZFT0023}, {AQIMP0658, rs_t::ZFT0030},
+                            {AQIMP0679, rs_t::ZFT0037}, {AQIMP0665, rs_t::ZFT0044},
+                            {AQIMP0686, rs_t::ZFT0051}, {AQIMP0637, rs_t::ZFT0058},
+                            {AQIMP0644, rs_t::ZFT0093}, {AQIMP0623, rs_t::ZFT0100},
+                            {AQIMP0693, rs_t::ZFT0107}, {AQIMP0672, rs_t::ZFT0114},
+                            {AQIMP0700, rs_t::ZFT0107}, {AQIMP0707, rs_t::ZFT0114}});
+        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(rs::QS10040)); });
         if (!sim && modo)
             Scorri(h, rn, 'F', 1, [&](Rec& x) {
-                if (x[quadro_rs_f::RSFLAG0042] == '1') Accumula(rn, RNIMP1782, x.A(quadro_rs_f::RSIMP0047));
+                if (x[rs_f::RSFLAG0042] == '1') Accumula(rn, RNIMP1782, x.A(rs_f::RSIMP0047));
             });
         const char* rs = S().b.pRecordRSAlternativo;
         if (!rs && Leggi(h, r, rn, 'A', 1)) rs = r.p();
         if (rs) {
             Imp t;
-            for (int off : {quadro_rs::QS10220, quadro_rs::QS10227, quadro_rs::QS10234, quadro_rs::QS10241,
-                            quadro_rs::QS10248, quadro_rs::QS10255})
+            for (int off : {rs::QS10220, rs::QS10227, rs::QS10234, rs::QS10241,
+                            rs::QS10248, rs::QS10255})
                 t = t + I(rs, off);
-            Accumula(aq, AQIMP0511, t + I(rs, quadro_rs::QS10297) - I(rs, quadro_rs::QS10290));
+            Accumula(aq, AQIMP0511, t + I(rs, rs::QS10297) - I(rs, rs::QS10290));
         }
-        if (leggiT('M')) Metti(aq, AQIMP1113, r.A(quadro_rs_tm::RSIMP0036));
+        if (leggiT('M')) Metti(aq, AQIMP1113, r.A(rs_m::RSIMP0036));
         if (Leggi(h, r, rn, 'P', 1)) {
-            Metti(aq, AQIMP1064, r.A(quadro_rs_p::PE1147));
-            Metti(aq, AQIMP1071, r.A(quadro_rs_p::RSIMP0933));
+            Metti(aq, AQIMP1064, r.A(rs_p::PE1147));
+            Metti(aq, AQIMP1071, r.A(rs_p::RSIMP0933));
         }
     }
     // F24 payments
@@ -958,7 +987,7 @@ void PassiAltri(char* rn, bool modo) {
                 Accumula(aq, AQIMP0203, r.A(ve::VE1013));
                 Accumula(aq, AQIMP0595, r.A(ve::VE1083) + r.A(ve::VE1090));
             } else if (k == 8) {
-                Accumula(aq, AQIMP0203, r.A(ve::VE0019));
+                Accumula(aq, AQIMP0203, r.A(ve::Colonna1));
                 Accumula(aq, AQIMP0595, r.A(ve::VEIMP0190));
             } else {
                 Accumula(aq, AQIMP0203, r.A(ve::VE0432));

@@ -401,7 +401,7 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
             Metti(rn, CreditiUtilizzati, I(rn, Differenza));
         }
         // The credits of row RN36.
-        Metti(rn, QNCREDDIMACC, I(rn, CreditiUtilizzati) - I(rn, RNIMP0076));
+        Metti(rn, CreditoAcconti, I(rn, CreditiUtilizzati) - I(rn, RNIMP0076));
         Metti(rn, RNIMP1330, Somme(aq, {AQIMP0140, AQIMP0154, AQIMP0161, AQIMP0147}));
         if (!InSimulazione()) Metti(rn, RNIMP0083, I(aq, AQIMP0791));
         Metti(rn, RNIMP0160, Somme(rn, {RNIMP1323, RNIMP1330, RNIMP0083, RNIMP0554}));

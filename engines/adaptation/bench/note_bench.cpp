@@ -35,18 +35,10 @@ bool Posa(std::string& errore) {
         return false;
     }
     int ha = prec.ApriArchivio(0), hn = prec.ApriArchivio(1);
-    if (ha < 0 || hn < 0 || corr.ApriArchivio(0) < 0) {
-        errore = "archivi non creati";
-        return false;
-    }
-    isam::InizioLotto(ha);
-    isam::InizioLotto(hn);
+    if (!misura::InizioLotti({ha, hn}, ha >= 0 && hn >= 0 && corr.ApriArchivio(0) >= 0, errore)) return false;
     for (int i = 0; i < kDichiaranti; ++i) {
         const std::string cf = CodiceFiscale(i);
-        std::string a(2048, ' ');
-        a[0] = 'A';
-        std::memcpy(a.data() + 1, cf.data(), 16);
-        stint(i + 1, a.data() + 17);
+        const std::string a = misura::RecordDichiarante(cf, i);
         bool ok = isamwa(ha, a.data()) == 0;
         for (int n = 1; ok && n <= kNotePerDichiarante; ++n) {
             std::string r = a;
@@ -56,10 +48,7 @@ bool Posa(std::string& errore) {
             r[adeg::nota::Quadro] = ' ';
             ok = isamwa(hn, r.data()) == 0;
         }
-        if (!ok) {
-            errore = std::string("scrittura: ") + isam::DescrizioneErrore(get_iserrno());
-            return false;
-        }
+        if (!ok) return misura::ScritturaFallita(errore);
     }
     return isam::ConfermaLotto(ha) == 0 && isam::ConfermaLotto(hn) == 0;
 }

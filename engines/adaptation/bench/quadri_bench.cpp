@@ -14,10 +14,10 @@
 
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/campi_fa.h"
-#include "engines/adaptation/campi_qfc.h"
-#include "engines/adaptation/campi_rc.h"
 #include "engines/adaptation/kelrd4adeg.h"
+#include "engines/campi/rc.h"
 #include "engines/common/misura_bench.h"
+#include "engines/totals/campi_cr.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
@@ -30,8 +30,8 @@ namespace {
 using adeg::NumeroModulo;
 using adeg::Sottotipo;
 namespace fa = adeg::fa;
-namespace cr = adeg::cr;
-namespace rc = adeg::rc;
+namespace cr = rn::cr2;
+namespace rc = quadri::rc;
 
 constexpr int kDichiaranti = 2000;
 constexpr int kRipetizioni = 3;
@@ -83,7 +83,7 @@ std::vector<std::string> RecordsDi(const std::string& nome, const std::string& c
         return {b};
     }
     std::string c = Record(cf, 'A', '1', 1);
-    c[rc::Tipo] = '1';
+    c[rc::TipoReddito] = '1';
     return {c};
 }
 

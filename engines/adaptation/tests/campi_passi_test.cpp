@@ -4,14 +4,17 @@
 #include "engines/adaptation/campi_fa.h"
 #include "engines/adaptation/campi_fd.h"
 #include "engines/adaptation/campi_qfc.h"
-#include "engines/adaptation/campi_rc.h"
 #include "engines/adaptation/campi_registri.h"
 #include "engines/sections/tests/campi_descrittore.h"
+#include "engines/totals/campi_cr.h"
+
+#include <iterator>
 
 namespace {
 
 using campi_descrittore::ControllaNominati;
 using namespace adeg;
+namespace cr = rn::cr2;
 constexpr int Importo = 7;
 
 TEST(CampiNominatiPassi, OgniCostanteEIlCampoDelDescrittoreDelSuoRecord) {
@@ -29,11 +32,12 @@ TEST(CampiNominatiPassi, OgniCostanteEIlCampoDelDescrittoreDelSuoRecord) {
     ControllaNominati("rd4adegu", 45, {
         {cr::SecondoNumero, "AR0020", 2}, {cr::TerzoNumero, "AR0022", 2}, {cr::Tipo, "AR0027", 1},
         {cr::Piano, "AR0045", 1},         {cr::Importo, "AR0046", Importo}, {cr::Contatore, "AR0060", 2},
+        {cr::PrimoStato, "AR0024", 1},    {cr::SecondoStato, "AR0025", 1}, {cr::TerzoStato, "AR0026", 1},
+        {cr::Byte28, "AR0028", 1},        {cr::Testo29, "AR0029", 16},     {cr::Rata, "AR0053", Importo},
     });
-    ControllaNominati("rd4adegu", 47, {
-        {rc::SecondoNumero, "RC0020", 2}, {rc::Dati, "RC0022", rc::LunghezzaDati}, {rc::Tipo, "RC0050", 1},
-        {rc::Giorni1, "RC0080", 2},
-    });
+    // The amounts a resume clears in the records of section "2" lie on the same layout.
+    campi_descrittore::ControllaLarghezze(
+        "rd4adegu", 45, {std::begin(rn::cr1::AzzeratiRipresa), std::end(rn::cr1::AzzeratiRipresa)}, Importo);
     ControllaNominati("rd4adegu", 40, {
         {fd::Provincia, "AF0100", 4},     {fd::CodiceSuProvincia, "AF0404", 14}, {fd::FlagBlocco, "AF0309", 1},
         {fd::MeseResidenza, "AF0372", 2}, {fd::AnnoResidenza, "AF0374", 2},     {fd::PeriodoDa, "AF0396", 4},

@@ -1,4 +1,4 @@
-// The VE step's fields against last year's VE records, their plan and the IVS record.
+// The VE step's fields against the plan of last year's VE records and the IVS record.
 #include "engines/adaptation/campi_ve.h"
 #include "engines/sections/tests/campi_descrittore.h"
 
@@ -8,7 +8,6 @@ using campi_descrittore::ControllaNominati;
 using namespace adeg::campi_ve;
 
 TEST(CampiNominatiVE, OgniCostanteEIlCampoDelDescrittoreDelSuoRecord) {
-    ControllaNominati("rd4quave", 0, {{Colonna1, "VE0019", 7}, {Colonna2, "VE0600", 7}, {Colonna3, "VE1181", 7}});
     ControllaNominati("rd4qrx01", 0, {
         {PianoSezione, "QQRTTIPOREC", 1},
         {PianoNumero, "QUNUQUA", 2},

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "base/resolver.h"
+#include "engines/campi/rp.h"
 #include "engines/common/misura_bench.h"
-#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -32,6 +32,8 @@ constexpr double kRapportoMassimo = 2.0;
 using oneri740::OffLettera;
 using oneri740::OffNumero;
 using oneri740::OffRiga;
+// The surname and the name of the anagraphic record (D4COGNOME and D4NOME of "rd4anag4").
+constexpr int OffCognome = 19, OffNome = 59;
 
 std::string CodiceFiscale(int i) { return misura::CodiceFiscale("BNCMRA80A01H", i); }
 
@@ -52,31 +54,20 @@ bool Posa(std::string& errore) {
         return false;
     }
     int ha = anag.ApriArchivio(0), hp = prec.ApriArchivio(1);
-    if (ha < 0 || hp < 0) {
-        errore = "archivi non creati";
-        return false;
-    }
-    isam::InizioLotto(ha);
-    isam::InizioLotto(hp);
+    if (!misura::InizioLotti({ha, hp}, true, errore)) return false;
     for (int i = 0; i < kDichiaranti; ++i) {
         const std::string cf = CodiceFiscale(i);
-        std::string a(2048, ' ');
-        a[0] = 'A';
-        std::memcpy(a.data() + 1, cf.data(), 16);
-        stint(i + 1, a.data() + 17);
-        std::memcpy(a.data() + 19, "BIANCHI", 7);
-        std::memcpy(a.data() + 59, "MARIO", 5);
+        std::string a = misura::RecordDichiarante(cf, i);
+        std::memcpy(a.data() + OffCognome, "BIANCHI", 7);
+        std::memcpy(a.data() + OffNome, "MARIO", 5);
         bool ok = isamwa(ha, a.data()) == 0 && isamwa(hp, Prospetto(cf, 'M', 1).data()) == 0;
         for (int n = 1; ok && n <= kArrediPerDichiarante; ++n) {
             std::string w = Prospetto(cf, 'w', n);
-            stint(1, w.data() + 67);
-            cfstore("1000", w.data(), 39, 7, 5, 12, 2);
+            stint(1, w.data() + quadri::rp::multiprospetto::RPAN0067);
+            cfstore("1000", w.data(), quadri::rp::multiprospetto::RED_SPESETOTALE, 7, 5, 12, 2);
             ok = isamwa(hp, w.data()) == 0;
         }
-        if (!ok) {
-            errore = std::string("scrittura: ") + isam::DescrizioneErrore(get_iserrno());
-            return false;
-        }
+        if (!ok) return misura::ScritturaFallita(errore);
     }
     return isam::ConfermaLotto(ha) == 0 && isam::ConfermaLotto(hp) == 0;
 }
@@ -106,7 +97,7 @@ int LetturaDiretta() {
                 if (isamrg(hp, b.data(), 0) != 0) continue;
                 do {
                     if (std::memcmp(b.data(), a.data(), 17) != 0 || b[OffLettera] != tipo) break;
-                    using namespace campi_rp::multiprospetto;
+                    using namespace quadri::rp::multiprospetto;
                     if (ldint(b.data() + RPAN0067) < 10 && TestCampo(b.data(), RED_SPESETOTALE, 7, 5) != 0) ++letti;
                 } while (isamrn(hp, b.data(), 0) == 0);
             }

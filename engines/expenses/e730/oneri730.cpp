@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engines/campi/rp.h"
 #include "engines/expenses/campi_cu.h"
-#include "engines/expenses/campi_rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -22,7 +22,7 @@
 
 namespace ONERI_NS {
 
-using namespace campi_rp;
+using namespace quadri::rp;
 
 char* g_StructProceduraConiuge = nullptr;
 

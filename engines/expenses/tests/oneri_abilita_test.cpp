@@ -60,6 +60,11 @@ TEST_F(Abilita, RegolePerCodice) {
         {"edilizia 2013: 157 aperto", 'N', 11390, 157, anni(2013, 0), 0},
         {"edilizia: 22 chiuso", 'N', 11390, 22, anni(2022, 0), -1},
         {"edilizia 2022: 174 chiuso", 'N', 11390, 174, anni(2022, 0), -1},
+        {"veicoli, 29 X: 59 chiuso", 'Q', 11420, 59, [](char* r) { r[29] = 'X'; }, -1},
+        {"veicoli, 29 X: 66 aperto", 'Q', 11420, 66, [](char* r) { r[29] = 'X'; }, 0},
+        // The seller's name is a text: no letter of it closes the amounts.
+        {"veicoli, una S nel nome del venditore", 'Q', 11420, 59,
+         [](char* r) { std::memcpy(r + 115, "CONCESSIONARIA AUTOVEICOLI DI ROSSI S.N.C.", 42); }, 0},
         {"cani guida, 71 X: 101 chiuso", 'T', 11610, 101, [](char* r) { r[71] = 'X'; }, -1},
         {"cani guida, 71 vuoto: 101 aperto", 'T', 11610, 101, [](char* r) { r[71] = ' '; }, 0},
         {"cani guida, 100 senza importo a 101", 'T', 11610, 100, nulla, -1},

@@ -153,6 +153,28 @@ TEST_F(RiportoCU, ImportiCUCambiati) {
     EXPECT_TRUE(Righe(2).empty());
 }
 
+// The guide dogs' CU amount lands in the record's amount whole: the year's instalment and the
+// detraction column follow it, and a later carry with the same amount finds the record as it is.
+TEST_F(RiportoCU, CaniGuidaConLImportoIntero) {
+    CU(1154, "500");  // code 5, guide dogs (T)
+    Riporta(0, 1);
+    std::string t = Record('T', 1, 2048);
+    ASSERT_EQ(isamrk(HQ(), t.data(), 0), 0);
+    EXPECT_EQ(t[71], 'X');
+    EXPECT_EQ(Testo(t.data(), 101), "500.00");
+    EXPECT_EQ(Testo(t.data(), 108), "500.00");
+    EXPECT_EQ(Testo(t.data(), 72), "500.00");
+    EXPECT_EQ(m_[73], 'S');
+    CU(1154, "650");
+    Riporta(0, 0);
+    ASSERT_EQ(isamrk(HQ(), t.data(), 0), 0);
+    EXPECT_EQ(Testo(t.data(), 101), "650.00");
+    EXPECT_EQ(Testo(t.data(), 108), "650.00");
+    const auto qp = Archivio(HQ());
+    Riporta(0, 1);
+    EXPECT_EQ(Archivio(HQ()), qp);
+}
+
 TEST_F(RiportoCU, SogliaDellaRateizzazione) {
     struct Caso {
         const char* cu;

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "records/records.h"
 
@@ -48,19 +49,24 @@ inline void ControllaNominati(const char* descrittore, int layout, std::initiali
     }
 }
 
-// Each offset of a table of amounts is the start of a 7-byte field of the descriptor.
-inline void ControllaImporti(const char* descrittore, int layout, std::initializer_list<int> offsets) {
+// Each offset is the start of a descriptor field of `lunghezza` bytes.
+inline void ControllaLarghezze(const char* descrittore, int layout, const std::vector<int>& offsets, int lunghezza) {
     Pds pds;
     const LayoutDescrittore* l = Layout(pds, descrittore, layout);
     if (!l) return;
     for (int o : offsets) {
         const CampoDescrittore* f = AlOffset(*l, o);
         if (!f) {
-            ADD_FAILURE() << "no field at " << o;
+            ADD_FAILURE() << descrittore << ": no field at " << o;
             continue;
         }
-        EXPECT_EQ(f->dimensione, 7) << f->nome;
+        EXPECT_EQ(f->dimensione, lunghezza) << f->nome;
     }
+}
+
+// Each offset of a table of amounts is the start of a 7-byte field of the descriptor.
+inline void ControllaImporti(const char* descrittore, int layout, std::initializer_list<int> offsets) {
+    ControllaLarghezze(descrittore, layout, std::vector<int>(offsets), 7);
 }
 
 }  // namespace campi_descrittore

@@ -24,4 +24,8 @@ TEST(CampiNominatiIVS, OgniCostanteEIlCampoDelDescrittoreDelRecordDiCalcolo) {
     });
 }
 
+TEST(CampiNominatiIVS, LaChiaveDellaTabellaContributi) {
+    ControllaNominati("rd4quaiv", 3, {{ivs::tab::Categoria, "TSCATEG", ivs::tab::LunghezzaCategoria}});
+}
+
 }  // namespace

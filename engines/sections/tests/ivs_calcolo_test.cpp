@@ -3,6 +3,7 @@
 // balance from 2022's figures (INPS circular no. 22/2022: minimal 16,243, threshold 48,279,
 // ceiling 80,465, rates 24.00 artisans and 24.48 traders), the advances from 2023's (circular
 // no. 19/2023: minimal 17,504, threshold 52,190, the same rates).
+#include "engines/campi/lm.h"
 #include "sezioni_fixture.h"
 
 namespace {
@@ -66,6 +67,23 @@ TEST_F(IVS, ContributiPerCasi) {
         MotoreForm& m = Titolare(c.voci, c.reddito);
         EXPECT_EQ(N(m.Record(), MesiOrd), 12);
         for (const auto& a : c.attesi) EXPECT_EQ(Importo(m.Record(), a.offset), a.valore) << a.offset;
+        m.Chiudi();
+    }
+}
+
+// A flat-rate business in quadro LM with RU credits used: whatever their cents, the advances of
+// the percentage contributions are those of the IVS record's own terms (30775 x 24%).
+TEST_F(IVS, ICreditiRUDelQuadroLMNonRiduconoGliAcconti) {
+    for (const char* credito : {"100.00", "100.58", "158.00"}) {
+        SCOPED_TRACE(credito);
+        std::string l = RecordQuadro('A', '1', 1);
+        l[quadri::lm::Impresa] = 'X';
+        l[quadri::lm::Tipo] = '2';
+        Scrivi(l.data(), quadri::lm::CreditiRUSaldo, credito);
+        Scrivi(l.data(), quadri::lm::CreditiRUAcconti, credito);
+        Metti("/usr/diz4/qcm", l);
+        MotoreForm& m = Titolare({{"IV1271", 33, "2"}}, "48279");
+        EXPECT_EQ(Importo(m.Record(), TotaleContributiAcconti), "7386.00");
         m.Chiudi();
     }
 }

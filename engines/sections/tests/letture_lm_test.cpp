@@ -101,6 +101,34 @@ TEST_F(LettureLM, LAttivitaAutonomaDelQuadroLMVaAlLavoroAutonomoENonAllIVS) {
     EXPECT_EQ(p[2077], ' ');
 }
 
+// A self-employed loss of the year goes to the prospect's second target (and from there to the
+// section I column of the full losses) only when the activity marks it "Perdite illimitate"; the
+// template marks of the second regime send it nowhere else.
+TEST_F(LettureLM, LaPerditaIllimitataVaAlSecondoDestino) {
+    struct Caso {
+        const char* nome;
+        const char* campo;
+        const char* primo;
+        const char* secondo;
+    };
+    const Caso casi[] = {
+        {"perdite illimitate", "QCMFLAGPERILL", "0.00", "5000.00"},
+        {"azienda coniugale del secondo regime", "QCMAZICONAD", "5000.00", "0.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Metti("/usr/diz4/qcm", Componi("rd4qcm02", 0, '1', 1,
+                                       {{"QCMREGIME", "1"}, {"QCMFLAGAUT", "X"}, {"QCMREDOPERD", "-5000"}, {c.campo, "X"}}));
+        MotoreForm& m = Apri("740_PERD");
+        const char* p = m.Record();
+        EXPECT_EQ(Importo(p, 2062), c.primo);
+        EXPECT_EQ(Importo(p, 2069), c.secondo);
+        EXPECT_EQ(Importo(p, 1664), c.primo);
+        EXPECT_EQ(Importo(p, 1468), c.secondo);
+        m.Chiudi();
+    }
+}
+
 // Quadro RD: the holder's share at RD0787 (an amount) beside the impatriates' box RD0794.
 TEST_F(LettureLM, LaQuotaDelQuadroRDEUnImportoAccantoAllaCasellaImpatriati) {
     Metti("/usr/diz4/qa1", Componi("rd4quard", 0, '1', 1, {{"RDIMP0863", "10000"}, {"RD0787", "50"}, {"RD0794", "1"}}));

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "base/resolver.h"
+#include "engines/campi/rc.h"
 #include "engines/totals/campi_chiave.h"
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/kelrd4qrn02.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
@@ -38,21 +40,11 @@ std::shared_ptr<suite::ServizioMessaggiCopione> g_messaggi;
 
 using posa_demo::PosaRadice;
 
-// The fields of the records the bench writes: a row of Section I of quadro RC and its Section III
-// totals (descriptor "rd4quarc", layouts 0 and 2), and the family record (layout 5 of "rd4qrn01").
-namespace rc {
-constexpr int TipoReddito = 50;         // RCFLAG0050: '2' employment income
-constexpr int Reddito = 58;             // RCIMP0058
-constexpr int TempoIndeterminato = 79;  // RCFLAG0079: '1' open-ended
-constexpr int GiorniLavoro = 80;        // RCNUM0080, 2-byte integer
-constexpr int GiorniPensione = 82;      // RCNUM0082, 2-byte integer
-constexpr int Casella = 142;            // RCFLAG0142: ' ' none of the special boxes
-constexpr int TotaleRedditi = 160;      // RCIMP0160 of the Section III record
-}  // namespace rc
-namespace fa {
-constexpr int Coniuge = 125;       // FACONIUGE: 'C' a dependent spouse
-constexpr int MesiConiuge = 1385;  // FAMESICONIUGE, 2-byte integer
-}  // namespace fa
+// The records the bench writes: a row of Section I of quadro RC and its Section III totals, by the
+// shared record header, and the family record (layout 5 of "rd4qrn01") by the totals engine's names.
+namespace rc = quadri::rc;
+namespace rc3 = quadri::rc3;
+namespace fa = rn::familiari;
 
 std::string Record(char tipo, char sezione, int modulo) {
     std::string r(2048, ' ');
@@ -75,18 +67,18 @@ bool Aggiungi(int archivio, const std::string& r) {
 bool Quadri() {
     std::string riga = Record('A', '1', 1);
     riga[rc::TipoReddito] = '2';
-    riga[rc::TempoIndeterminato] = '1';
+    riga[rc::Contratto] = '1';
     riga[rc::Casella] = ' ';
-    stint(365, riga.data() + rc::GiorniLavoro);
-    stint(0, riga.data() + rc::GiorniPensione);
+    stint(365, riga.data() + rc::Giorni1);
+    stint(0, riga.data() + rc::Giorni2);
     std::string tot = Record('A', '3', 1);
     std::string fam(2048, ' ');
-    if (!Importo(riga, rc::Reddito, "24000") || !Importo(tot, rc::TotaleRedditi, "24000")) return false;
+    if (!Importo(riga, rc::Reddito, "24000") || !Importo(tot, rc3::TotaleRedditi, "24000")) return false;
     if (WfnLoadRecordLite("rd4qrn01", 5, fam.data(), 2048) != 0) return false;
     fam[rn::chiave::Tipo] = 'F';
     fam.replace(rn::chiave::CodiceFiscale, 16, kCF);
-    fam[fa::Coniuge] = 'C';
-    stint(12, fam.data() + fa::MesiConiuge);
+    fam[fa::FACONIUGE] = 'C';
+    stint(12, fam.data() + fa::FAMESICONIUGE);
     return Aggiungi(11, riga) && Aggiungi(11, tot) && Aggiungi(7, fam);
 }
 

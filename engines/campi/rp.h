@@ -7,7 +7,12 @@
 // the descriptor names it, so that it can be found there; the tests hold every constant against
 // the descriptor's field at its offset.
 
-namespace campi_rp {
+namespace quadri::rp {
+
+// The records of "/usr/diz4/qp": the row number at 17 and the module at 19 (2-byte integers), the
+// kind at 21: "M" the main record, "<" an RP80 row, "!" an RP90 row.
+inline constexpr int Numero = 17, Modulo = 19, Tipo = 21;
+inline constexpr char Principale = 'M', RigaRP80 = '<', RigaRP90 = '!';
 
 // RP14, the home leasing (prospect "["): the item, three marks, the contract date and the
 // years of the last row, the totals of the rows' four columns.
@@ -70,6 +75,7 @@ inline constexpr int FlagSport = 762, ImportoSport = 765;
 // TrentaPerCento + 7 x code.
 inline constexpr int TotaleCampione = 2243;
 inline constexpr int TrentaPerCento = 2250;
+constexpr int CampioneRP90(int codice) { return TrentaPerCento + 7 * codice; }
 inline constexpr int RLQuota = 2236;
 inline constexpr int CampioneCodice6 = 2292;
 // The RP90 codes whose amounts keep their value through the reductions (4, 5 and 6).
@@ -108,6 +114,16 @@ inline constexpr int LimitePiu962 = 927;
 inline constexpr int Importo962 = 962;
 inline constexpr int TettoDieciPerCento = 1358;
 
+
+// The kinds of prospect without a flag byte in the main record: the descriptor table keys them
+// by these positions, which lie above the stored record and are no field of it.
+inline constexpr int PosizioneImmobili = 2411;            // 's', the building works' cadastral data
+inline constexpr int PosizioneConduttore = 2412;          // 't', the rented or lent property
+inline constexpr int PosizioneRP56 = 2413;                // '%', the further building expenses
+inline constexpr int PosizioneMobiliRP57 = 2414;          // 'w', the furniture of renovated homes
+inline constexpr int PosizioneMobiliRP58 = 2415;          // '*', the furniture of young couples
+inline constexpr int PosizioneMobiliRP59 = 2416;          // '?', the third furniture row
+inline constexpr int PosizioneRP90 = 2417;                // '!', the rows of row RP90
 
 // The mortgage-interest prospect record (kinds '3' to '7' and 'C'): 7-byte amounts unless stated.
 namespace mutui {
@@ -178,6 +194,9 @@ inline constexpr int Intero124 = 124;  // 2-byte integer
 inline constexpr int Periodo2013 = 261;  // 1
 inline constexpr int Superbonus = 2046;  // 1
 inline constexpr int SecondaOpzione = 2047;  // 1
+// The row's ten pairs of amounts by rate, quota and detraction, 14 bytes apart (RPKI2048 and
+// RPKI2055, RPKI2062 and RPKI2069, ...).
+inline constexpr int PrimaQuotaAliquota = 2048, PrimaDetrazioneAliquota = 2055, PassoAliquote = 14;
 }  // namespace energia
 
 // Further fields of the main record, named as the descriptor names them (width in the comment).
@@ -195,11 +214,20 @@ inline constexpr int RPI0075 = 75;  // 7
 inline constexpr int RPF0082 = 82;  // 1
 inline constexpr int RPF0083 = 83;  // 1
 inline constexpr int REDRATPREDICTOT = 84;  // 7
+inline constexpr int RPF0091 = 91;  // 1
 inline constexpr int RPI0092 = 92;  // 7
+inline constexpr int RPF0099 = 99;  // 1
+inline constexpr int RPI0100 = 100;  // 7
 inline constexpr int RPF0107 = 107;  // 1
 inline constexpr int RPI0108 = 108;  // 7
+inline constexpr int RPF0115 = 115;  // 1
+inline constexpr int RPI0116 = 116;  // 7
 inline constexpr int RPF0123 = 123;  // 1
+inline constexpr int RPI0124 = 124;  // 7
+inline constexpr int RPF0131 = 131;  // 1
+inline constexpr int RPI0132 = 132;  // 7
 inline constexpr int RPF0139 = 139;  // 1
+inline constexpr int RPI0140 = 140;  // 7
 inline constexpr int RPN0148 = 148;  // 2
 inline constexpr int RPF0157 = 157;  // 1
 inline constexpr int RPI0158 = 158;  // 7
@@ -207,15 +235,28 @@ inline constexpr int RPF0165 = 165;  // 1
 inline constexpr int RPI0166 = 166;  // 7
 inline constexpr int RPF0173 = 173;  // 1
 inline constexpr int RPI0174 = 174;  // 7
+inline constexpr int RPF0181 = 181;  // 1
+inline constexpr int RPI0182 = 182;  // 7
+inline constexpr int RPF0189 = 189;  // 1
+inline constexpr int RPI0190 = 190;  // 7
 inline constexpr int RPF0197 = 197;  // 1
+inline constexpr int RPI0198 = 198;  // 7
 inline constexpr int RPF0205 = 205;  // 1
+inline constexpr int RPI0206 = 206;  // 7
 inline constexpr int RPF0213 = 213;  // 1
+inline constexpr int RPI0214 = 214;  // 7
 inline constexpr int RPF0221 = 221;  // 1
+inline constexpr int RPI0222 = 222;  // 7
 inline constexpr int RPF0229 = 229;  // 1
+inline constexpr int RPI0230 = 230;  // 7
+inline constexpr int RPI0237 = 237;  // 7
 inline constexpr int RPF0244 = 244;  // 1
 inline constexpr int RPI0245 = 245;  // 7
 inline constexpr int RPF0252 = 252;  // 1
+inline constexpr int RPI0253 = 253;  // 7
 inline constexpr int RPF0260 = 260;  // 1
+inline constexpr int RPI0261 = 261;  // 7
+inline constexpr int RPI0276 = 276;  // 7
 inline constexpr int RPF0290 = 290;  // 1
 inline constexpr int REDIMP_PREVASS = 291;  // 7
 inline constexpr int RPF0298 = 298;  // 1
@@ -223,9 +264,11 @@ inline constexpr int RPI0299 = 299;  // 7
 inline constexpr int RPF0306 = 306;  // 1
 inline constexpr int RPI0307 = 307;  // 7
 inline constexpr int RPF0314 = 314;  // 1
+inline constexpr int RPI0315 = 315;  // 7
 inline constexpr int RPF0322 = 322;  // 1
 inline constexpr int RPI0323 = 323;  // 7
 inline constexpr int REDCODFISCONIUG = 330;  // 16
+inline constexpr int RPF0346 = 346;  // 1
 inline constexpr int RPI0347 = 347;  // 7
 inline constexpr int RPI0354 = 354;  // 7
 inline constexpr int RPI0361 = 361;  // 7
@@ -244,6 +287,7 @@ inline constexpr int REDSSNIMP_COMPL = 433;  // 7
 inline constexpr int RPF0440 = 440;  // 1
 inline constexpr int RPI0441 = 441;  // 7
 inline constexpr int RPF0448 = 448;  // 1
+inline constexpr int RPI0449 = 449;  // 7
 inline constexpr int RPI0456 = 456;  // 7
 inline constexpr int RPF0463 = 463;  // 1
 inline constexpr int RPI0464 = 464;  // 7
@@ -258,6 +302,8 @@ inline constexpr int RPN0503 = 503;  // 2
 inline constexpr int RPI0505 = 505;  // 7
 inline constexpr int RPF0512 = 512;  // 1
 inline constexpr int RPF0513 = 513;  // 1
+inline constexpr int RPI0514 = 514;  // 7
+inline constexpr int RPI0521 = 521;  // 7
 inline constexpr int RPF0529 = 529;  // 1
 inline constexpr int RPI0572 = 572;  // 7
 inline constexpr int RPI0579 = 579;  // 7
@@ -288,20 +334,28 @@ inline constexpr int RPI0712 = 712;  // 7
 inline constexpr int RPF0719 = 719;  // 1
 inline constexpr int RPI0720 = 720;  // 7
 inline constexpr int RPF0727 = 727;  // 1
+inline constexpr int RPI0728 = 728;  // 7
 inline constexpr int RPF0735 = 735;  // 1
 inline constexpr int RPI0736 = 736;  // 7
 inline constexpr int RPF0753 = 753;  // 1
+inline constexpr int RPI0754 = 754;  // 7
 inline constexpr int RPF0761 = 761;  // 1
+inline constexpr int RPN0763 = 763;  // 2
 inline constexpr int RPF0772 = 772;  // 1
 inline constexpr int RPI0773 = 773;  // 7
 inline constexpr int RPF0780 = 780;  // 1
 inline constexpr int RPI0781 = 781;  // 7
 inline constexpr int RPF0788 = 788;  // 1
 inline constexpr int RPI0789 = 789;  // 7
+inline constexpr int RPI0796 = 796;  // 7
 inline constexpr int RPF0803 = 803;  // 1
+inline constexpr int RPI0804 = 804;  // 7
 inline constexpr int RPF0811 = 811;  // 1
+inline constexpr int RPI0812 = 812;  // 7
+inline constexpr int RPF0819 = 819;  // 1
 inline constexpr int RPI0820 = 820;  // 7
 inline constexpr int RPF0827 = 827;  // 1
+inline constexpr int RPI0828 = 828;  // 7
 inline constexpr int RPF0835 = 835;  // 1
 inline constexpr int REDIMPCONTRLAV1 = 836;  // 7
 inline constexpr int RPI0843 = 843;  // 7
@@ -312,52 +366,103 @@ inline constexpr int REDCHKLOCAZ4 = 860;  // 1
 inline constexpr int RPN0861 = 861;  // 2
 inline constexpr int RPI0863 = 863;  // 7
 inline constexpr int RPF0870 = 870;  // 1
+inline constexpr int RPI0913 = 913;  // 7
 inline constexpr int RPI0934 = 934;  // 7
 inline constexpr int RPI0941 = 941;  // 7
 inline constexpr int RPI0948 = 948;  // 7
 inline constexpr int RPI0955 = 955;  // 7
 inline constexpr int RPF0969 = 969;  // 1
-inline constexpr int REDAFFITTOTEIMP = 970;  // 7
+inline constexpr int RP73 = 970;  // 7, REDAFFITTOTEIMP: the agricultural rents
 inline constexpr int RPF0977 = 977;  // 1
 inline constexpr int RPF1043 = 1043;  // 1
+inline constexpr int RPI1044 = 1044;  // 7
+inline constexpr int RPF1053 = 1053;  // 1
 inline constexpr int RPI1054 = 1054;  // 7
 inline constexpr int RPI1061 = 1061;  // 7
+inline constexpr int RPI1068 = 1068;  // 7
+inline constexpr int RPI1082 = 1082;  // 7
+inline constexpr int RPI1096 = 1096;  // 7
+inline constexpr int RPI1110 = 1110;  // 7
+inline constexpr int RPI1117 = 1117;  // 7
 inline constexpr int RPI1124 = 1124;  // 7
+inline constexpr int RPI1131 = 1131;  // 7
+inline constexpr int RPI1138 = 1138;  // 7
+inline constexpr int RPI1152 = 1152;  // 7
+inline constexpr int RPI1159 = 1159;  // 7
 inline constexpr int RPI1166 = 1166;  // 7
 inline constexpr int RPI1173 = 1173;  // 7
+inline constexpr int RPI1180 = 1180;  // 7
 inline constexpr int RPI1187 = 1187;  // 7
 inline constexpr int RPI1194 = 1194;  // 7
 inline constexpr int RPI1201 = 1201;  // 7
+inline constexpr int RPI1243 = 1243;  // 7
 inline constexpr int REDSOMMERESANNO = 1257;  // 7
 inline constexpr int RPI1264 = 1264;  // 7
+inline constexpr int RPF1271 = 1271;  // 1
+inline constexpr int RPI1272 = 1272;  // 7
 inline constexpr int RPF1305 = 1305;  // 1
+inline constexpr int RPN1306 = 1306;  // 2
 inline constexpr int REDIMPCONS_AFAM = 1308;  // 7
+inline constexpr int RPI1316 = 1316;  // 7
+inline constexpr int RPF1323 = 1323;  // 1
+inline constexpr int RPI1324 = 1324;  // 7
+inline constexpr int RPF1331 = 1331;  // 1
 inline constexpr int RPI1332 = 1332;  // 7
+inline constexpr int RPF1339 = 1339;  // 1
 inline constexpr int RPI1340 = 1340;  // 7
+inline constexpr int RPF1347 = 1347;  // 1
+inline constexpr int RPN1348 = 1348;  // 2
+inline constexpr int RPI1350 = 1350;  // 7
 inline constexpr int RPF1357 = 1357;  // 1
+inline constexpr int RPF1365 = 1365;  // 1
 inline constexpr int RPI1366 = 1366;  // 7
+inline constexpr int RPF1373 = 1373;  // 1
+inline constexpr int RPI1374 = 1374;  // 7
+inline constexpr int RPF1423 = 1423;  // 1
+inline constexpr int RPI1424 = 1424;  // 7
+inline constexpr int RPI1431 = 1431;  // 7
 inline constexpr int RPI1438 = 1438;  // 7
-inline constexpr int RED_CAMPITA3 = 1554;  // 7
+inline constexpr int RPI1445 = 1445;  // 7
+inline constexpr int RPI1452 = 1452;  // 7
+inline constexpr int RP91Col3 = 1554;  // 7, RED_CAMPITA3
 inline constexpr int RED_CAMPITA4 = 1561;  // 7
+inline constexpr int RPI1568 = 1568;  // 7
+inline constexpr int RPI1575 = 1575;  // 7
 inline constexpr int RPI1686 = 1686;  // 7
 inline constexpr int RPI1693 = 1693;  // 7
 inline constexpr int RPI1700 = 1700;  // 7
 inline constexpr int RPF1707 = 1707;  // 1
+inline constexpr int RPI1708 = 1708;  // 7
+inline constexpr int RPI1715 = 1715;  // 7
 inline constexpr int RPF1722 = 1722;  // 1
+inline constexpr int RPI1723 = 1723;  // 7
+inline constexpr int RPI1730 = 1730;  // 7
 inline constexpr int RPF1737 = 1737;  // 1
+inline constexpr int RPI1738 = 1738;  // 7
+inline constexpr int RPI1745 = 1745;  // 7
 inline constexpr int REDTOTINVESTIM3 = 1752;  // 7
 inline constexpr int RPI1759 = 1759;  // 7
 inline constexpr int RPI1766 = 1766;  // 7
+inline constexpr int RPI1773 = 1773;  // 7
 inline constexpr int RPI1871 = 1871;  // 7
 inline constexpr int RPI1878 = 1878;  // 7
 inline constexpr int RPI1885 = 1885;  // 7
 inline constexpr int RPI1892 = 1892;  // 7
 inline constexpr int RPI1899 = 1899;  // 7
 inline constexpr int RPI1906 = 1906;  // 7
+inline constexpr int RPI1913 = 1913;  // 7
+inline constexpr int RPI1920 = 1920;  // 7
 inline constexpr int RPI1927 = 1927;  // 7
+inline constexpr int RPI1934 = 1934;  // 7
+inline constexpr int RPI1941 = 1941;  // 7
+inline constexpr int RPI1948 = 1948;  // 7
+inline constexpr int RPI1955 = 1955;  // 7
+inline constexpr int RPI1962 = 1962;  // 7
+inline constexpr int RPI1969 = 1969;  // 7
 inline constexpr int RPI1976 = 1976;  // 7
-inline constexpr int RED_CAMPITA1 = 1983;  // 7
+inline constexpr int RP91Col1 = 1983;  // 7, RED_CAMPITA1
 inline constexpr int RED_CAMPITA2 = 1990;  // 7
+inline constexpr int RPI1997 = 1997;  // 7
 inline constexpr int RPI2004 = 2004;  // 7
 inline constexpr int RPI2011 = 2011;  // 7
 inline constexpr int RPI2018 = 2018;  // 7
@@ -365,6 +470,7 @@ inline constexpr int RPI2025 = 2025;  // 7
 inline constexpr int RPI2032 = 2032;  // 7
 inline constexpr int RPI2039 = 2039;  // 7
 inline constexpr int RPN2048 = 2048;  // 2
+inline constexpr int RPF2050 = 2050;  // 1
 inline constexpr int RPI2051 = 2051;  // 7
 inline constexpr int RPI2058 = 2058;  // 7
 inline constexpr int RPI2065 = 2065;  // 7
@@ -376,24 +482,44 @@ inline constexpr int RPI2114 = 2114;  // 7
 inline constexpr int RPI2121 = 2121;  // 7
 inline constexpr int RPF2128 = 2128;  // 1
 inline constexpr int RPI2178 = 2178;  // 7
+inline constexpr int RPI2185 = 2185;  // 7
+inline constexpr int RPI2192 = 2192;  // 7
+inline constexpr int RPI2199 = 2199;  // 7
 inline constexpr int RPI2213 = 2213;  // 7
+inline constexpr int RPF2220 = 2220;  // 1
 inline constexpr int RPF2418 = 2418;  // 1
 inline constexpr int RPF2419 = 2419;  // 1
 inline constexpr int RPF2421 = 2421;  // 1
 
 // Fields of the multi-row prospect record, named as the descriptor names them.
+// In the RP80 rows ("<") 22 is the "X" that leaves the row out, 46 the row's amount and 72 its code;
+// in the RP90 rows ("!") 74 is the code.
 namespace multiprospetto {
+inline constexpr int RigaEsclusa = 22;  // 1, RED_DETRAZ36
 inline constexpr int REDCODFISCALPRO = 23;  // 16
 inline constexpr int RED_SPESETOTALE = 39;  // 7
 inline constexpr int RPAI0046 = 46;  // 7
 inline constexpr int RPAI0053 = 53;  // 7
+inline constexpr int RED_FAMPERDETR = 60;  // 7
 inline constexpr int RPAN0067 = 67;  // 2
 inline constexpr int RPAF0069 = 69;  // 1
+inline constexpr int RPAF0126 = 126;  // 1
 inline constexpr int REDNUMELE2 = 72;  // 2
 inline constexpr int RPAN0074 = 74;  // 2
 inline constexpr int RPAC2031 = 2031;  // 16
 inline constexpr int RPAI2064 = 2064;  // 7
+inline constexpr int RPAI2048 = 2048;  // 7
+inline constexpr int RPAI2055 = 2055;  // 7
 inline constexpr int RPAI2141 = 2141;  // 7
+inline constexpr int RED_COPPIA_35 = 2150;  // 1
+// The first of the six INPS descriptions a row may take, 80 characters each.
+inline constexpr int RPAC2165 = 2165;  // 80
+inline constexpr int RED_DETRAZ36 = 22;  // 1
+inline constexpr int RPAI2134 = 2134;  // 7
+// The row's work amounts that last year's pension data fill.
+inline constexpr int RPAI2071 = 2071, RPAI2078 = 2078, RPAI2085 = 2085;  // 7 each
+inline constexpr int RPAI2092 = 2092, RPAI2099 = 2099;                    // 7 each
+inline constexpr int RPAI2151 = 2151, RPAI2158 = 2158;                    // 7 each
 }  // namespace multiprospetto
 
 // Fields of the guide dogs record, named as the descriptor names them.
@@ -431,13 +557,26 @@ inline constexpr int RPVC0357 = 357;  // 80
 // Fields of the building-works record, named as the descriptor names them.
 namespace edilizia {
 inline constexpr int REDSPESEATTR = 25;  // 7
+inline constexpr int RPEI0083 = 83;  // 7
+inline constexpr int RPEN0155 = 155, RPEN0159 = 159;  // 2
 inline constexpr int REDCODFIS = 39;  // 16
 inline constexpr int RPEF0161 = 161;  // 1
+inline constexpr int RPEF0173 = 173;  // 1
 inline constexpr int RPEF0174 = 174;  // 1
 inline constexpr int REDANNO_COL = 175;  // 2
 inline constexpr int RPEC0178 = 178;  // 50
 inline constexpr int RPED0228 = 228;  // 4
 inline constexpr int RPEC0232 = 232;  // 80
+inline constexpr int RPEI0314 = 314, RPEI0328 = 328, RPEI0342 = 342;  // 7
+// The fourth base of the classes, then every 14 bytes (RPEI0377, RPEI0391, ...).
+inline constexpr int RPEI0363 = 363;  // 7
+inline constexpr int RPEF2048 = 2048;  // 1
+inline constexpr int RPEI0032 = 32;  // 7
+inline constexpr int RPEI0069 = 69;  // 7
+inline constexpr int RPEI0356 = 356;  // 7
+inline constexpr int RPEI2049 = 2049;  // 7
+inline constexpr int RPEI2056 = 2056;  // 7
+inline constexpr int RPEI0166 = 166;  // 7
 }  // namespace edilizia
 
 // Fields of the energy-saving record, named as the descriptor names them.
@@ -461,6 +600,10 @@ inline constexpr int RPLC0031 = 31;  // 50
 inline constexpr int RPLD0081 = 81;  // 4
 inline constexpr int RPLC0085 = 85;  // 80
 inline constexpr int RPLI0167 = 167;  // 7
+inline constexpr int RED_GIORNI = 22;  // 2
+inline constexpr int RPLI0024 = 24;  // 7
+// The hectares of an agricultural-land row ('W'), a 2-byte integer the layout lays no field for.
+inline constexpr int Ettari = 199;
 }  // namespace locazioni
 
 // Fields of the rented-homes record, named as the descriptor names them.
@@ -472,19 +615,36 @@ inline constexpr int REDSPESAB_LOCAZ = 167;  // 7
 inline constexpr int RPJI0174 = 174;  // 7
 inline constexpr int RPJI0188 = 188;  // 7
 inline constexpr int REDDATCON_LOCAZ = 195;  // 4
+inline constexpr int RPJI0024 = 24;  // 7
+inline constexpr int RPJI0181 = 181;  // 7
+inline constexpr int RPJI0281 = 281;  // 7
+inline constexpr int RPJI0288 = 288;  // 7
+inline constexpr int RPJI2048 = 2048;  // 7
 }  // namespace abitazioni
 
 // Fields of the building works cadastral-data record, named as the descriptor names them.
 namespace immobili {
 inline constexpr int REDNUORDINE_IMM = 22;  // 2
 inline constexpr int RPSF0024 = 24;  // 1
+inline constexpr int RPSF2047 = 2047;  // 1
+inline constexpr int REDCODCOMUNE = 25;  // 5
 }  // namespace immobili
 
 // Fields of the rented or lent property record, named as the descriptor names them.
 namespace conduttore {
 inline constexpr int REDNUMORD_IM_DC = 22;  // 2
 inline constexpr int RPTF0024 = 24;  // 1
+inline constexpr int REDDATACONTRAT = 25;  // 4
+inline constexpr int REDSERIE = 29;  // 2
+inline constexpr int REDNUMERO_CONTR = 31;  // 16
+// The registration's further text (16 characters): the descriptor leaves its bytes free.
+inline constexpr int TestoRegistrazione = 47;
+inline constexpr int REDCODUFF_CONTR = 63;  // 4
+inline constexpr int REDDATA_ACCAT = 67;  // 4
+inline constexpr int REDNUMERO_ACCAT = 71;  // 16
+inline constexpr int REDPRSIGL_ACCAT = 91;  // 2
 inline constexpr int REDCODIDE_CONTR = 93;  // 17
+inline constexpr int RPTF2047 = 2047;  // 1
 }  // namespace conduttore
 
 // Fields of the home-leasing record, named as the descriptor names them.
@@ -497,6 +657,8 @@ inline constexpr int RPXI0174 = 174;  // 7
 inline constexpr int RPXC1911 = 1911;  // 50
 inline constexpr int RPXD1961 = 1961;  // 4
 inline constexpr int RPXC1965 = 1965;  // 80
+inline constexpr int RPXF2118 = 2118, RPXF2119 = 2119, RPXF2120 = 2120;  // 1
+inline constexpr int RPXI0024 = 24;  // 7
 }  // namespace leasing
 
 // Fields of the Campione d'Italia record, named as the descriptor names them.
@@ -517,6 +679,10 @@ inline constexpr int RRDESCRIZIONE = 38;  // 80
 inline constexpr int RRSOTTOCODICE = 172;  // 1
 inline constexpr int RRDACU = 175;  // 1
 inline constexpr int RRMARCA = 176;  // 1
+inline constexpr int RRRIPORTO = 255;  // 1
+// The number (1 to 6) of the INPS description the row took, a 2-byte integer in the bytes the
+// descriptor leaves free between RRSOTTOCODICE and RRDACU.
+inline constexpr int IndiceDescrizione = 173;
 }  // namespace multiriga
 
-}  // namespace campi_rp
+}  // namespace quadri::rp

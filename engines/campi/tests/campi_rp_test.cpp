@@ -1,14 +1,24 @@
 // The main record's fields of quadro RP that the detraction steps name, against the quadro's
 // descriptor.
-#include "engines/expenses/campi_rp.h"
+#include "engines/campi/rp.h"
 #include "engines/sections/tests/campi_descrittore.h"
 
 namespace {
 
-using namespace campi_rp;
+using namespace quadri::rp;
 using campi_descrittore::ControllaImporti;
 using campi_descrittore::ControllaNominati;
 constexpr int Importo = 7;
+
+// The engine's own bytes of a record: no field of the descriptor overlaps them.
+void Libero(const char* descrittore, int layout, int offset, int lunghezza) {
+    Pds pds;
+    const LayoutDescrittore* l = campi_descrittore::Layout(pds, descrittore, layout);
+    if (!l) return;
+    for (const auto& f : l->campi)
+        EXPECT_TRUE(f.offset + f.dimensione <= offset || offset + lunghezza <= f.offset)
+            << f.nome << " overlaps " << offset;
+}
 
 TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
     ControllaNominati("rd4qup02", 0, {
@@ -144,6 +154,14 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDiQuelNome) {
         {energia::Superbonus, "RPKF2046", 1},
         {energia::SecondaOpzione, "RPKF2047", 1},
     });
+    // The building-works bases of the classes after the third, 14 bytes apart.
+    for (int c = 0; c < 7; ++c) {
+        ControllaImporti("rd4quarp", 0, {RPI1773 + 14 * c});
+        ControllaImporti("rd4quarp", 4, {edilizia::RPEI0363 + 14 * c});
+    }
+    for (int i = 0; i < 10; ++i)
+        ControllaImporti("rd4quarp", 5, {energia::PrimaQuotaAliquota + energia::PassoAliquote * i,
+                                         energia::PrimaDetrazioneAliquota + energia::PassoAliquote * i});
     auto importi = [](const auto& tabella) {
         for (int o : tabella) ControllaImporti("rd4qup02", 0, {o});
     };
@@ -170,11 +188,20 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPF0082, "RPF0082", 1},
         {RPF0083, "RPF0083", 1},
         {REDRATPREDICTOT, "REDRATPREDICTOT", 7},
+        {RPF0091, "RPF0091", 1},
         {RPI0092, "RPI0092", 7},
+        {RPF0099, "RPF0099", 1},
+        {RPI0100, "RPI0100", 7},
         {RPF0107, "RPF0107", 1},
         {RPI0108, "RPI0108", 7},
+        {RPF0115, "RPF0115", 1},
+        {RPI0116, "RPI0116", 7},
         {RPF0123, "RPF0123", 1},
+        {RPI0124, "RPI0124", 7},
+        {RPF0131, "RPF0131", 1},
+        {RPI0132, "RPI0132", 7},
         {RPF0139, "RPF0139", 1},
+        {RPI0140, "RPI0140", 7},
         {RPN0148, "RPN0148", 2},
         {RPF0157, "RPF0157", 1},
         {RPI0158, "RPI0158", 7},
@@ -182,15 +209,28 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPI0166, "RPI0166", 7},
         {RPF0173, "RPF0173", 1},
         {RPI0174, "RPI0174", 7},
+        {RPF0181, "RPF0181", 1},
+        {RPI0182, "RPI0182", 7},
+        {RPF0189, "RPF0189", 1},
+        {RPI0190, "RPI0190", 7},
         {RPF0197, "RPF0197", 1},
+        {RPI0198, "RPI0198", 7},
         {RPF0205, "RPF0205", 1},
+        {RPI0206, "RPI0206", 7},
         {RPF0213, "RPF0213", 1},
+        {RPI0214, "RPI0214", 7},
         {RPF0221, "RPF0221", 1},
+        {RPI0222, "RPI0222", 7},
         {RPF0229, "RPF0229", 1},
+        {RPI0230, "RPI0230", 7},
+        {RPI0237, "RPI0237", 7},
         {RPF0244, "RPF0244", 1},
         {RPI0245, "RPI0245", 7},
         {RPF0252, "RPF0252", 1},
+        {RPI0253, "RPI0253", 7},
         {RPF0260, "RPF0260", 1},
+        {RPI0261, "RPI0261", 7},
+        {RPI0276, "RPI0276", 7},
         {RPF0290, "RPF0290", 1},
         {REDIMP_PREVASS, "REDIMP_PREVASS", 7},
         {RPF0298, "RPF0298", 1},
@@ -198,9 +238,11 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPF0306, "RPF0306", 1},
         {RPI0307, "RPI0307", 7},
         {RPF0314, "RPF0314", 1},
+        {RPI0315, "RPI0315", 7},
         {RPF0322, "RPF0322", 1},
         {RPI0323, "RPI0323", 7},
         {REDCODFISCONIUG, "REDCODFISCONIUG", 16},
+        {RPF0346, "RPF0346", 1},
         {RPI0347, "RPI0347", 7},
         {RPI0354, "RPI0354", 7},
         {RPI0361, "RPI0361", 7},
@@ -219,6 +261,7 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPF0440, "RPF0440", 1},
         {RPI0441, "RPI0441", 7},
         {RPF0448, "RPF0448", 1},
+        {RPI0449, "RPI0449", 7},
         {RPI0456, "RPI0456", 7},
         {RPF0463, "RPF0463", 1},
         {RPI0464, "RPI0464", 7},
@@ -233,6 +276,8 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPI0505, "RPI0505", 7},
         {RPF0512, "RPF0512", 1},
         {RPF0513, "RPF0513", 1},
+        {RPI0514, "RPI0514", 7},
+        {RPI0521, "RPI0521", 7},
         {RPF0529, "RPF0529", 1},
         {RPI0572, "RPI0572", 7},
         {RPI0579, "RPI0579", 7},
@@ -263,20 +308,28 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPF0719, "RPF0719", 1},
         {RPI0720, "RPI0720", 7},
         {RPF0727, "RPF0727", 1},
+        {RPI0728, "RPI0728", 7},
         {RPF0735, "RPF0735", 1},
         {RPI0736, "RPI0736", 7},
         {RPF0753, "RPF0753", 1},
+        {RPI0754, "RPI0754", 7},
         {RPF0761, "RPF0761", 1},
+        {RPN0763, "RPN0763", 2},
         {RPF0772, "RPF0772", 1},
         {RPI0773, "RPI0773", 7},
         {RPF0780, "RPF0780", 1},
         {RPI0781, "RPI0781", 7},
         {RPF0788, "RPF0788", 1},
         {RPI0789, "RPI0789", 7},
+        {RPI0796, "RPI0796", 7},
         {RPF0803, "RPF0803", 1},
+        {RPI0804, "RPI0804", 7},
         {RPF0811, "RPF0811", 1},
+        {RPI0812, "RPI0812", 7},
+        {RPF0819, "RPF0819", 1},
         {RPI0820, "RPI0820", 7},
         {RPF0827, "RPF0827", 1},
+        {RPI0828, "RPI0828", 7},
         {RPF0835, "RPF0835", 1},
         {REDIMPCONTRLAV1, "REDIMPCONTRLAV1", 7},
         {RPI0843, "RPI0843", 7},
@@ -287,52 +340,103 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPN0861, "RPN0861", 2},
         {RPI0863, "RPI0863", 7},
         {RPF0870, "RPF0870", 1},
+        {RPI0913, "RPI0913", 7},
         {RPI0934, "RPI0934", 7},
         {RPI0941, "RPI0941", 7},
         {RPI0948, "RPI0948", 7},
         {RPI0955, "RPI0955", 7},
         {RPF0969, "RPF0969", 1},
-        {REDAFFITTOTEIMP, "REDAFFITTOTEIMP", 7},
+        {RP73, "REDAFFITTOTEIMP", 7},
         {RPF0977, "RPF0977", 1},
         {RPF1043, "RPF1043", 1},
+        {RPI1044, "RPI1044", 7},
+        {RPF1053, "RPF1053", 1},
         {RPI1054, "RPI1054", 7},
         {RPI1061, "RPI1061", 7},
+        {RPI1068, "RPI1068", 7},
+        {RPI1082, "RPI1082", 7},
+        {RPI1096, "RPI1096", 7},
+        {RPI1110, "RPI1110", 7},
+        {RPI1117, "RPI1117", 7},
         {RPI1124, "RPI1124", 7},
+        {RPI1131, "RPI1131", 7},
+        {RPI1138, "RPI1138", 7},
+        {RPI1152, "RPI1152", 7},
+        {RPI1159, "RPI1159", 7},
         {RPI1166, "RPI1166", 7},
         {RPI1173, "RPI1173", 7},
+        {RPI1180, "RPI1180", 7},
         {RPI1187, "RPI1187", 7},
         {RPI1194, "RPI1194", 7},
         {RPI1201, "RPI1201", 7},
+        {RPI1243, "RPI1243", 7},
         {REDSOMMERESANNO, "REDSOMMERESANNO", 7},
         {RPI1264, "RPI1264", 7},
+        {RPF1271, "RPF1271", 1},
+        {RPI1272, "RPI1272", 7},
         {RPF1305, "RPF1305", 1},
+        {RPN1306, "RPN1306", 2},
         {REDIMPCONS_AFAM, "REDIMPCONS_AFAM", 7},
+        {RPI1316, "RPI1316", 7},
+        {RPF1323, "RPF1323", 1},
+        {RPI1324, "RPI1324", 7},
+        {RPF1331, "RPF1331", 1},
         {RPI1332, "RPI1332", 7},
+        {RPF1339, "RPF1339", 1},
         {RPI1340, "RPI1340", 7},
+        {RPF1347, "RPF1347", 1},
+        {RPN1348, "RPN1348", 2},
+        {RPI1350, "RPI1350", 7},
         {RPF1357, "RPF1357", 1},
+        {RPF1365, "RPF1365", 1},
         {RPI1366, "RPI1366", 7},
+        {RPF1373, "RPF1373", 1},
+        {RPI1374, "RPI1374", 7},
+        {RPF1423, "RPF1423", 1},
+        {RPI1424, "RPI1424", 7},
+        {RPI1431, "RPI1431", 7},
         {RPI1438, "RPI1438", 7},
-        {RED_CAMPITA3, "RED_CAMPITA3", 7},
+        {RPI1445, "RPI1445", 7},
+        {RPI1452, "RPI1452", 7},
+        {RP91Col3, "RED_CAMPITA3", 7},
         {RED_CAMPITA4, "RED_CAMPITA4", 7},
+        {RPI1568, "RPI1568", 7},
+        {RPI1575, "RPI1575", 7},
         {RPI1686, "RPI1686", 7},
         {RPI1693, "RPI1693", 7},
         {RPI1700, "RPI1700", 7},
         {RPF1707, "RPF1707", 1},
+        {RPI1708, "RPI1708", 7},
+        {RPI1715, "RPI1715", 7},
         {RPF1722, "RPF1722", 1},
+        {RPI1723, "RPI1723", 7},
+        {RPI1730, "RPI1730", 7},
         {RPF1737, "RPF1737", 1},
+        {RPI1738, "RPI1738", 7},
+        {RPI1745, "RPI1745", 7},
         {REDTOTINVESTIM3, "REDTOTINVESTIM3", 7},
         {RPI1759, "RPI1759", 7},
         {RPI1766, "RPI1766", 7},
+        {RPI1773, "RPI1773", 7},
         {RPI1871, "RPI1871", 7},
         {RPI1878, "RPI1878", 7},
         {RPI1885, "RPI1885", 7},
         {RPI1892, "RPI1892", 7},
         {RPI1899, "RPI1899", 7},
         {RPI1906, "RPI1906", 7},
+        {RPI1913, "RPI1913", 7},
+        {RPI1920, "RPI1920", 7},
         {RPI1927, "RPI1927", 7},
+        {RPI1934, "RPI1934", 7},
+        {RPI1941, "RPI1941", 7},
+        {RPI1948, "RPI1948", 7},
+        {RPI1955, "RPI1955", 7},
+        {RPI1962, "RPI1962", 7},
+        {RPI1969, "RPI1969", 7},
         {RPI1976, "RPI1976", 7},
-        {RED_CAMPITA1, "RED_CAMPITA1", 7},
+        {RP91Col1, "RED_CAMPITA1", 7},
         {RED_CAMPITA2, "RED_CAMPITA2", 7},
+        {RPI1997, "RPI1997", 7},
         {RPI2004, "RPI2004", 7},
         {RPI2011, "RPI2011", 7},
         {RPI2018, "RPI2018", 7},
@@ -340,6 +444,7 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPI2032, "RPI2032", 7},
         {RPI2039, "RPI2039", 7},
         {RPN2048, "RPN2048", 2},
+        {RPF2050, "RPF2050", 1},
         {RPI2051, "RPI2051", 7},
         {RPI2058, "RPI2058", 7},
         {RPI2065, "RPI2065", 7},
@@ -351,7 +456,11 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {RPI2121, "RPI2121", 7},
         {RPF2128, "RPF2128", 1},
         {RPI2178, "RPI2178", 7},
+        {RPI2185, "RPI2185", 7},
+        {RPI2192, "RPI2192", 7},
+        {RPI2199, "RPI2199", 7},
         {RPI2213, "RPI2213", 7},
+        {RPF2220, "RPF2220", 1},
         {RPF2418, "RPF2418", 1},
         {RPF2419, "RPF2419", 1},
         {RPF2421, "RPF2421", 1},
@@ -359,15 +468,31 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
     ControllaNominati("rd4quarp", 1, {
         {multiprospetto::REDCODFISCALPRO, "REDCODFISCALPRO", 16},
         {multiprospetto::RED_SPESETOTALE, "RED_SPESETOTALE", 7},
+        {multiprospetto::RigaEsclusa, "RED_DETRAZ36", 1},
         {multiprospetto::RPAI0046, "RPAI0046", 7},
         {multiprospetto::RPAI0053, "RPAI0053", 7},
+        {multiprospetto::RED_FAMPERDETR, "RED_FAMPERDETR", 7},
         {multiprospetto::RPAN0067, "RPAN0067", 2},
         {multiprospetto::RPAF0069, "RPAF0069", 1},
+        {multiprospetto::RPAF0126, "RPAF0126", 1},
         {multiprospetto::REDNUMELE2, "REDNUMELE2", 2},
         {multiprospetto::RPAN0074, "RPAN0074", 2},
         {multiprospetto::RPAC2031, "RPAC2031", 16},
         {multiprospetto::RPAI2064, "RPAI2064", 7},
+        {multiprospetto::RPAI2048, "RPAI2048", 7},
+        {multiprospetto::RPAI2055, "RPAI2055", 7},
         {multiprospetto::RPAI2141, "RPAI2141", 7},
+        {multiprospetto::RED_COPPIA_35, "RED_COPPIA_35", 1},
+        {multiprospetto::RPAC2165, "RPAC2165", 80},
+        {multiprospetto::RED_DETRAZ36, "RED_DETRAZ36", 1},
+        {multiprospetto::RPAI2134, "RPAI2134", 7},
+        {multiprospetto::RPAI2071, "RPAI2071", 7},
+        {multiprospetto::RPAI2078, "RPAI2078", 7},
+        {multiprospetto::RPAI2085, "RPAI2085", 7},
+        {multiprospetto::RPAI2092, "RPAI2092", 7},
+        {multiprospetto::RPAI2099, "RPAI2099", 7},
+        {multiprospetto::RPAI2151, "RPAI2151", 7},
+        {multiprospetto::RPAI2158, "RPAI2158", 7},
     });
     ControllaNominati("rd4quarp", 2, {
         {cani::RPCI0022, "RPCI0022", 7},
@@ -399,13 +524,28 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
     });
     ControllaNominati("rd4quarp", 4, {
         {edilizia::REDSPESEATTR, "REDSPESEATTR", 7},
+        {edilizia::RPEI0083, "RPEI0083", 7},
+        {edilizia::RPEN0155, "RPEN0155", 2},
+        {edilizia::RPEN0159, "RPEN0159", 2},
         {edilizia::REDCODFIS, "REDCODFIS", 16},
         {edilizia::RPEF0161, "RPEF0161", 1},
+        {edilizia::RPEF0173, "RPEF0173", 1},
         {edilizia::RPEF0174, "RPEF0174", 1},
         {edilizia::REDANNO_COL, "REDANNO_COL", 2},
         {edilizia::RPEC0178, "RPEC0178", 50},
         {edilizia::RPED0228, "RPED0228", 4},
         {edilizia::RPEC0232, "RPEC0232", 80},
+        {edilizia::RPEI0314, "RPEI0314", 7},
+        {edilizia::RPEI0328, "RPEI0328", 7},
+        {edilizia::RPEI0342, "RPEI0342", 7},
+        {edilizia::RPEI0363, "RPEI0363", 7},
+        {edilizia::RPEF2048, "RPEF2048", 1},
+        {edilizia::RPEI0032, "RPEI0032", 7},
+        {edilizia::RPEI0069, "RPEI0069", 7},
+        {edilizia::RPEI0356, "RPEI0356", 7},
+        {edilizia::RPEI2049, "RPEI2049", 7},
+        {edilizia::RPEI2056, "RPEI2056", 7},
+        {edilizia::RPEI0166, "RPEI0166", 7},
     });
     ControllaNominati("rd4quarp", 5, {
         {energia::RPKC0127, "RPKC0127", 50},
@@ -423,6 +563,8 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {locazioni::RPLD0081, "RPLD0081", 4},
         {locazioni::RPLC0085, "RPLC0085", 80},
         {locazioni::RPLI0167, "RPLI0167", 7},
+        {locazioni::RED_GIORNI, "RED_GIORNI", 2},
+        {locazioni::RPLI0024, "RPLI0024", 7},
     });
     ControllaNominati("rd4quarp", 8, {
         {abitazioni::RPJC0031, "RPJC0031", 50},
@@ -432,17 +574,39 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {abitazioni::RPJI0174, "RPJI0174", 7},
         {abitazioni::RPJI0188, "RPJI0188", 7},
         {abitazioni::REDDATCON_LOCAZ, "REDDATCON_LOCAZ", 4},
+        {abitazioni::RPJI0024, "RPJI0024", 7},
+        {abitazioni::RPJI0181, "RPJI0181", 7},
+        {abitazioni::RPJI0281, "RPJI0281", 7},
+        {abitazioni::RPJI0288, "RPJI0288", 7},
+        {abitazioni::RPJI2048, "RPJI2048", 7},
     });
     ControllaNominati("rd4quarp", 9, {
         {immobili::REDNUORDINE_IMM, "REDNUORDINE_IMM", 2},
         {immobili::RPSF0024, "RPSF0024", 1},
+        {immobili::REDCODCOMUNE, "REDCODCOMUNE", 5},
+        {immobili::RPSF2047, "RPSF2047", 1},
     });
     ControllaNominati("rd4quarp", 10, {
         {conduttore::REDNUMORD_IM_DC, "REDNUMORD_IM_DC", 2},
         {conduttore::RPTF0024, "RPTF0024", 1},
+        {conduttore::REDDATACONTRAT, "REDDATACONTRAT", 4},
+        {conduttore::REDSERIE, "REDSERIE", 2},
+        {conduttore::REDNUMERO_CONTR, "REDNUMERO_CONTR", 16},
+        {conduttore::REDCODUFF_CONTR, "REDCODUFF_CONTR", 4},
+        {conduttore::REDDATA_ACCAT, "REDDATA_ACCAT", 4},
+        {conduttore::REDNUMERO_ACCAT, "REDNUMERO_ACCAT", 16},
+        {conduttore::REDPRSIGL_ACCAT, "REDPRSIGL_ACCAT", 2},
         {conduttore::REDCODIDE_CONTR, "REDCODIDE_CONTR", 17},
+        {conduttore::RPTF2047, "RPTF2047", 1},
     });
+    Libero("rd4quarp", 10, conduttore::TestoRegistrazione, 16);
     ControllaNominati("rd4quarp", 11, {
+        {LeasingRigaAnni, "RPXN0022", 2},
+        {LeasingRigaColonna1, "RPXI0167", 7},
+        {LeasingRigaColonna2, "RPXI0174", 7},
+        {LeasingRigaColonna3, "RPXI0181", 7},
+        {LeasingRigaColonna4, "RPXI0288", 7},
+        {LeasingRigaData, "RPXD0195", 4},
         {leasing::RPXC0031, "RPXC0031", 50},
         {leasing::RPXD0081, "RPXD0081", 4},
         {leasing::RPXC0085, "RPXC0085", 80},
@@ -451,6 +615,10 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {leasing::RPXC1911, "RPXC1911", 50},
         {leasing::RPXD1961, "RPXD1961", 4},
         {leasing::RPXC1965, "RPXC1965", 80},
+        {leasing::RPXF2118, "RPXF2118", 1},
+        {leasing::RPXF2119, "RPXF2119", 1},
+        {leasing::RPXF2120, "RPXF2120", 1},
+        {leasing::RPXI0024, "RPXI0024", 7},
     });
     ControllaNominati("rd4quarp", 12, {
         {campione::RED_IMPORTORATA, "RED_IMPORTORATA", 7},
@@ -467,6 +635,31 @@ TEST(CampiNominatiRP, ICampiConIlNomeDelDescrittoreSonoIlLoroCampo) {
         {multiriga::RRSOTTOCODICE, "RRSOTTOCODICE", 1},
         {multiriga::RRDACU, "RRDACU", 1},
         {multiriga::RRMARCA, "RRMARCA", 1},
+        {multiriga::RRRIPORTO, "RRRIPORTO", 1},
+    });
+    Libero("rd4quarp", 15, multiriga::IndiceDescrizione, 2);
+    for (int p : {PosizioneImmobili, PosizioneConduttore, PosizioneRP56, PosizioneMobiliRP57, PosizioneMobiliRP58,
+                  PosizioneMobiliRP59, PosizioneRP90})
+        Libero("rd4quarp", 0, p, 1);
+}
+
+// The main record's fields the State-aid gathering reads, against the expenses engine's prospect
+// descriptor too, and the row key against the multi-row prospect record.
+TEST(CampiRP, RecordPrincipaleEChiaveDelleRighe) {
+    ControllaNominati("rd4qup02", 0, {
+        {Numero, "RPNUMERO", 2},
+        {Modulo, "RPMODULO", 2},
+        {Tipo, "RPTIPO", 1},
+        {StartUpCodice, "RPN1027", 2},
+        {StartUpImporto, "RPI1029", Importo},
+        {RP73, "REDAFFITTOTEIMP", Importo},
+        {RP91Col1, "RED_CAMPITA1", Importo},
+        {RP91Col3, "RED_CAMPITA3", Importo},
+    });
+    ControllaNominati("rd4quarp", 1, {
+        {Numero, "RPNUMERO", 2},
+        {Modulo, "RPMODULO", 2},
+        {Tipo, "RPTIPO", 1},
     });
 }
 
