@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "base/cp1252.h"
@@ -53,10 +54,11 @@ void ImpostaTipo(const std::string& parola, DescrittoreArchivio& d) {
 
 // Step 6: the layout code names the (A+1)-th descriptor line of this map and a layout of it.
 // The descriptor set is given back; the record of the layout is made only `conRecord`.
-std::shared_ptr<PdsLoader> ImpostaTracciato(int nLst, long codice, DescrittoreArchivio& d, bool conRecord) {
+// The layout number goes to `numero`; the record of the layout, when asked for, to `record`.
+std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std::shared_ptr<::Record>* record) {
     auto& s = Stato();
     const long a = codice / 100;
-    d.NumeroRecordPds = static_cast<int16_t>(codice - 100 * a);
+    numero = static_cast<int16_t>(codice - 100 * a);
     long visti = 0;
     for (size_t i = 1; i < s.Descrittori.size(); ++i) {
         if (s.Descrittori[i].NumeroLst != nLst) continue;
@@ -64,14 +66,18 @@ std::shared_ptr<PdsLoader> ImpostaTracciato(int nLst, long codice, DescrittoreAr
         auto pds = i < s.DescrittoriCaricati.size() ? s.DescrittoriCaricati[i] : nullptr;
         if (!pds || !pds->Caricato())
             throw Errore(ErrOggetto, "Descrittore non caricato: " + Testo(s.Descrittori[i].Nome));
-        if (!pds->Layout(d.NumeroRecordPds))
-            throw Errore(ErrIndice, "Tracciato " + std::to_string(d.NumeroRecordPds) + " assente nel descrittore " +
+        if (!pds->Layout(numero))
+            throw Errore(ErrIndice, "Tracciato " + std::to_string(numero) + " assente nel descrittore " +
                                         Testo(s.Descrittori[i].Nome));
-        if (conRecord) d.Record = pds->Record(d.NumeroRecordPds);
+        if (record) *record = pds->Record(numero);
         return pds;
     }
     throw Errore(ErrIndice, "La mappa " + std::to_string(nLst) + " non dichiara il descrittore " +
                                 std::to_string(a + 1) + " del tracciato " + std::to_string(codice));
+}
+
+std::shared_ptr<PdsLoader> ImpostaTracciato(int nLst, long codice, DescrittoreArchivio& d, bool conRecord) {
+    return Tracciato(nLst, codice, d.NumeroRecordPds, conRecord ? &d.Record : nullptr);
 }
 
 // The part of `d` an integer key value is written to or read from.
@@ -267,8 +273,18 @@ struct LineaLetta {
 unsigned long g_lotto = 0;
 unsigned long g_lotti = 0;
 
-std::map<std::pair<int, std::string>, LineaLetta>& LineeLette() {
-    static auto* m = new std::map<std::pair<int, std::string>, LineaLetta>;
+// Map lines by map and text, looked up without a copy of the text.
+struct PerMappaETesto {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        if (a.first != b.first) return a.first < b.first;
+        return std::string_view(a.second) < std::string_view(b.second);
+    }
+};
+
+std::map<std::pair<int, std::string>, LineaLetta, PerMappaETesto>& LineeLette() {
+    static auto* m = new std::map<std::pair<int, std::string>, LineaLetta, PerMappaETesto>;
     return *m;
 }
 constexpr size_t kMassimoLineeLette = 4096;
@@ -355,7 +371,7 @@ bool PartiNelLotto(const std::string& nome, int indice, int quante, std::vector<
 // The kept reading of the line put into `d`, when it still holds: false leaves `d` to a load.
 bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
     auto& m = LineeLette();
-    auto it = m.find(std::make_pair(nLst, riga));
+    auto it = m.find(std::pair<int, std::string_view>(nLst, riga));
     if (it == m.end()) return false;
     const LineaLetta& l = it->second;
     if (l.radici != suite::GenerazioneRadici() || l.d.NomiArchivio.size() < 2)
@@ -364,16 +380,21 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
     if (!PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()), parti) ||
         !StesseParti(parti, l.parti))
         return false;
-    auto f = std::make_shared<FileIsam>();
-    DescrittoreArchivio n = l.d;
-    PartiPrima(d).Rimetti(n, l);
-    n.FileArchivio = f;
+    // The layout's record first: when it cannot be made, `d` is left to the load as it was.
+    int16_t numero = 0;
+    std::shared_ptr<::Record> record;
     try {
-        ImpostaTracciato(nLst, l.codice, n, true);
+        Tracciato(nLst, l.codice, numero, &record);
     } catch (const Errore&) {
         return false;  // the load says what is wrong
     }
-    d = std::move(n);
+    const PartiPrima prima(d);
+    // Assigned over what `d` held, whose texts and lists keep their room.
+    d = l.d;
+    prima.Rimetti(d, l);
+    d.FileArchivio = std::make_shared<FileIsam>();
+    d.NumeroRecordPds = numero;
+    d.Record = std::move(record);
     return true;
 }
 
@@ -420,7 +441,8 @@ struct LineaRicordata {
 
 struct Ricordo {
     int aperture = 0;
-    std::map<std::pair<int, std::string>, LineaRicordata> linee;
+    std::map<std::pair<int, std::string>, LineaRicordata, PerMappaETesto> linee;
+    unsigned long generazione = 1;  // moves on whenever the lines are let go
 };
 
 Ricordo& Ricordati() {
@@ -432,8 +454,7 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
                        std::shared_ptr<PdsLoader>* tracciato) {
     auto& r = Ricordati();
     if (r.aperture == 0) return CaricaArchivio(nLst, riga, d, false, tracciato);
-    const auto chiave = std::make_pair(nLst, riga);
-    if (auto it = r.linee.find(chiave); it != r.linee.end()) {
+    if (auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga)); it != r.linee.end()) {
         const LineaRicordata& l = it->second;
         auto record = std::move(d.Record);
         const PartiPrima prima(d);
@@ -459,7 +480,7 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
         l.d.Record.reset();
         l.d.FileArchivio.reset();
         l.tracciato = std::move(pds);
-        r.linee.emplace(chiave, std::move(l));
+        r.linee.emplace(std::make_pair(nLst, riga), std::move(l));
     }
     return caricato;
 }
@@ -469,10 +490,15 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
 RicordoArchivi::RicordoArchivi() { ++Ricordati().aperture; }
 
 RicordoArchivi::~RicordoArchivi() {
-    if (--Ricordati().aperture == 0) Ricordati().linee.clear();
+    if (--Ricordati().aperture == 0) DimenticaArchivi();
 }
 
-void DimenticaArchivi() { Ricordati().linee.clear(); }
+void DimenticaArchivi() {
+    Ricordati().linee.clear();
+    ++Ricordati().generazione;
+}
+
+unsigned long GenerazioneRicordo() { return Ricordati().aperture > 0 ? Ricordati().generazione : 0; }
 
 void InizioRunArchivi() { g_lotto = ++g_lotti; }
 void FineRunArchivi() {
@@ -521,7 +547,7 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
         std::string t = d.Record->buffer();
         if (d.FileArchivio && t.size() < static_cast<size_t>(std::max(0, d.FileArchivio->LunghezzaRecord())))
             t.resize(static_cast<size_t>(d.FileArchivio->LunghezzaRecord()), ' ');
-        // 1. - 5.
+        // 1. - 5. The fixed parts of the key: VAT regime, record type, year, quadro letter, section.
         if (d.PosRegimeIva >= 0) Sovrascrivi(t, d.PosRegimeIva, Left(regime, 1), 1);
         if (d.PosTipoRecord >= 0) Sovrascrivi(t, d.PosTipoRecord, Left(d.ValTipoRecord, 1), 1);
         if (d.PosAnnoContabile >= 0) ScriviIntero(t, d.PosAnnoContabile, 2, Telematico().Anno());

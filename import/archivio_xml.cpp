@@ -25,7 +25,7 @@ std::string fnMacroDaPosizione(Record& tracciato, int inizio) {
 
 void cArchivioXml::CaricaDati(std::string_view RigaLst) {
     auto& s = ModContr::Stato();
-    // 1. - 2.
+    // 1. - 2. The line's parts and the archives it names.
     chiavi_.assign(1, CampoChiave{});
     const auto voci = Dividi(RigaLst, ';');
     archivi_.clear();
@@ -51,7 +51,7 @@ void cArchivioXml::CaricaDati(std::string_view RigaLst) {
     // 6. - 7. The key fields.
     chiavi_.resize(static_cast<size_t>(n) + 1);
     for (long i = 1; i <= n; ++i) ImpostaCampoChiave(Parte(voci, i + 2), static_cast<int>(i), file, *tracciato);
-    // 8.
+    // 8. Single or multiple records, the quadro's section and the post-import method.
     mul_ = IniziaCon(Parte(voci, n + 5), "MAN") ? 0 : 1;
     sezQuadro_ = Parte(voci, n + 6);
     funzionePostImpor_ = Parte(voci, n + 7);

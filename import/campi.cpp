@@ -3,6 +3,7 @@
 // boxes, the declarant's own tax code for a deceased subject's, copies and numeric constants).
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/cp1252.h"
@@ -28,6 +29,15 @@ constexpr const char* kProceduraDeleghe = "DEL";
 constexpr const char* kGruppoF24 = "VV";
 constexpr const char* kDurate[] = {"DURIEMAT1", "DURIEMAT2", "DURIEMAT3", "DURIEMAT4"};
 constexpr int16_t LunghezzaDurata = 17;
+
+// Left and Mid as views, for the comparisons made for every value and code of a group.
+std::string_view VistaSinistra(std::string_view s, long n) {
+    return n <= 0 ? std::string_view() : s.substr(0, static_cast<size_t>(n));
+}
+std::string_view VistaMezzo(std::string_view s, long inizio, long n) {
+    if (inizio < 1 || static_cast<size_t>(inizio) > s.size() || n == 0) return {};
+    return s.substr(static_cast<size_t>(inizio - 1), n < 0 ? std::string_view::npos : static_cast<size_t>(n));
+}
 
 // The number after a group's two letters.
 long NumeroGruppo(std::string_view nome) { return nome.size() > 2 ? ValIntero(nome.substr(2)) : 0; }
@@ -207,14 +217,16 @@ bool CampiGruppo::PerRighe() const {
 
 bool CampiGruppo::Corrisponde(const std::string& casella, size_t i) const {
     const std::string& codice = c_.Codici[i];
-    if (!PerRighe()) return Left(casella, c_.LunghezzaCodice) == Left(codice, c_.LunghezzaCodice);
+    if (!PerRighe()) return VistaSinistra(casella, c_.LunghezzaCodice) == VistaSinistra(codice, c_.LunghezzaCodice);
     // The rows of the element's block, shifted by the code's distance from the first code.
-    const long d = ValIntero(Mid(codice, c_.InizioRiga, 3)) - ValIntero(Mid(c_.Codici[0], c_.InizioRiga, 3));
-    const long riga = ValIntero(Mid(casella, c_.InizioRiga, 3));
+    const long d =
+        ValIntero(VistaMezzo(codice, c_.InizioRiga, 3)) - ValIntero(VistaMezzo(c_.Codici[0], c_.InizioRiga, 3));
+    const long riga = ValIntero(VistaMezzo(casella, c_.InizioRiga, 3));
     const long inizio = a_.RigaIniziale() + d;
     return riga >= inizio && riga < inizio + a_.RigheElemento() &&
-           Mid(casella, c_.InizioColonna, c_.LunghezzaColonna) == Mid(codice, c_.InizioColonna, c_.LunghezzaColonna) &&
-           Left(casella, 2) == Left(codice, 2);
+           VistaMezzo(casella, c_.InizioColonna, c_.LunghezzaColonna) ==
+               VistaMezzo(codice, c_.InizioColonna, c_.LunghezzaColonna) &&
+           VistaSinistra(casella, 2) == VistaSinistra(codice, 2);
 }
 
 void CampiGruppo::CercaValori() {

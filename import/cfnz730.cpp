@@ -186,7 +186,7 @@ void cFnz730::QuadroFD_BB730(Record& r) {
     r.Field("D3CODRA").SetValue(LeggiCodiceComune(r, "D3CORERA", "D3PRRERA"));
     // 7. A joint return: the spouse box and every section.
     ImpostaFlagSezioni(r, r.Field("D3DICONG").Testo() == "X" ? "S" : "N");
-    // 8.
+    // 8. The code "A" of the no-withholding-agent field becomes its box.
     if (r.Field("D3SENZASOS").Testo() == "A") r.Field("D3SENZASOS").SetValue("X");
     // 9. The code the import left in D3TUTELATO picks one of the three boxes.
     const std::string tutela = r.Field("D3TUTELATO").Testo();
@@ -194,7 +194,7 @@ void cFnz730::QuadroFD_BB730(Record& r) {
     if (box) {
         for (const char* c : {"D3TUTELATO", "D3MINORE", "D3DECEDUTO"}) r.Field(c).SetValue(c == box ? "X" : "");
     }
-    // 10.
+    // 10. The frontispiece completed by the 730's own engine.
     CompletaFrontespizio(r);
 }
 
@@ -218,7 +218,7 @@ void cFnz730::QuadroFC_BB730(Record& r) {
     d.ProvinciaDomicilio = r.Field("C3PRDF01").Testo();
     d.CapDomicilio = LeggiCapComune730(r, "C3COMDF01", "C3PRDF01");
     sbAggiornaUnica(d);
-    // 2. - 3.
+    // 2. - 3. The home box when no municipality is given, then the region from the province.
     if (Spazi(r.Field("C3COMDF01").Testo()).empty() && Spazi(r.Field("C3COMDF07").Testo()).empty())
         r.Field("C3CASDOM").SetValue("X");
     std::string provincia;
@@ -243,7 +243,7 @@ void cFnz730::QuadroFC_BB730(Record& r) {
             }
         }
     }
-    // 5.
+    // 5. The spouse's frontispiece completed by the 730's own engine.
     CompletaFrontespizio(r);
 }
 
@@ -338,6 +338,6 @@ void cFnz730::QuadroPRE(Record& r) {
         d.Fax2 = r.Field("PRED3PREFAXDOM").Testo() + r.Field("PRED3FAXDOM").Testo();
         sbAggiornaUnica(d);
     }
-    // 5.
+    // 5. The intermediary's record stored.
     Scrivi(*inter);
 }

@@ -92,15 +92,18 @@ void cFnz730::sbPulisciRigaFA(Record& r, int n) {
 }
 
 void cFnz730::accorpaRigheFA(Record& r) {
-    // Row 2 is never a destination: the rows from 3 on close their gaps in order.
+    // Row 2 is never a destination: the rows from 3 on close their gaps in order. Once no filled
+    // row follows an empty one, none follows any later row either: the rest is left as it is.
     for (int d = PrimaRiga + 1; d <= UltimaRiga; ++d) {
         if (!C(r, "FAMREPA", d).IsEmpty()) continue;
-        for (int s = d + 1; s <= UltimaRiga; ++s)
+        bool spostata = false;
+        for (int s = d + 1; s <= UltimaRiga && !spostata; ++s)
             if (!C(r, "FAMREPA", s).IsEmpty()) {
                 spostaRigaFA(r, s, d);
                 sbPulisciRigaFA(r, s);
-                break;
+                spostata = true;
             }
+        if (!spostata) return;
     }
 }
 

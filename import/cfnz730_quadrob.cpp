@@ -79,13 +79,13 @@ double fnArrotondaEuro(double valore, int modo) {
 }  // namespace cfnz730
 
 void cFnz730::ElaboraQuadroB(Record& r) {
-    // 1. - 2.
+    // 1. - 2. The declarant's buildings in the engine's cache.
     std::string cf = CodiceFiscale(r, "QQCOFI");
     const int n = static_cast<int>(r.Field("QQNUQUA").Intero());
     Buffer5 b;
     sbSettaAmbienteFab730W32();
     const int fabbricati = fnCreateFabsCache730W32(cf, r.Field("QQTR").Testo());
-    // 3.
+    // 3. The building of the row's number, when the engine holds it.
     int campo = 0;
     if (fnGetFabFromCache730W32(n, &b[0], &b[1], &b[2], &b[3], &b[4]) != 0) {
         // 4. A building the engine holds: refreshed, its lease rows dropped.
@@ -113,7 +113,8 @@ void cFnz730::ElaboraQuadroB(Record& r) {
         sbCompilaFabbricato(b[0], r);
         campo = ripr.Start();
     }
-    // 6. - 9.
+    // 6. - 9. The engine's field logic, the row from its buffer, the building registered and the
+    // cache let go.
     fnDopoCaseFab730W32(b[0], b[1], b[2], b[3], b[4], 0, campo, 0, 0);
     r.setBuffer(b[0]);
     fnRegistraFab730W32(b[0], b[1], b[2], b[3], b[4], 0, 1, 1);

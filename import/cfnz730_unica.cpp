@@ -153,7 +153,7 @@ void NumeroPreso(ArchivioPasso& registro, int numero) {
 void sbAggiornaUnica(const DatiUnica& d) {
     // A blank tax code would find, or make, a subject without one.
     if (Spazi(d.CodiceFiscaleSoggetto).empty()) return;
-    // 1.
+    // 1. The register, opened for writing.
     ArchivioPasso a(ArchivioUnica, true);
     if (!a.Aperto()) return;
     auto r = RecordDelSet(LayoutUnica);
@@ -201,7 +201,7 @@ void sbAggiornaUnica(const DatiUnica& d) {
     Compila(*r, d);
     Scrivi(*r);
     const int numero = static_cast<int>(r->Field("AUCODNO").Intero());
-    // 7. - 8.
+    // 7. - 8. The register closed and the new number synchronised.
     a.Chiudi();
     WfnRedSyncNewUnica(3, numero, 0, 0);
 }

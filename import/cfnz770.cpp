@@ -120,7 +120,7 @@ void cFnz770::QuadroSX770(Record& imp, bool isORD) {
             (void)imp.Field("QSYFLAGSY" + std::to_string(n + 1));
             if (qualcuno) righe.push_back(rp);
         }
-        // 2. - 3.
+        // 2. - 3. The prospect's archive and descriptor.
         file.Open(FileSottoRadice(prospetto), 3, 1);
         if (file.Handle() <= 0) return;
         Pds pds;

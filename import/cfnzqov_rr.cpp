@@ -143,7 +143,7 @@ void cFnzQOV::QuadroRR1MULQOV(Record& r) {
             importazione::ScriviValore(b->Field(std::string(p.b) + std::to_string(i)), r.Field(da).Value());
         }
     }
-    // 4. - 5.
+    // 4. - 5. The prospect stored and its buffer updated by the engine.
     Scrivi(*b);
     {
         auto bi = Zero(r), bb = Zero(*b);

@@ -128,7 +128,7 @@ void cFunzIRI::QuadroRISezI(Record& imp) {
             ::Field& f = imp.Fields().Item(i);
             dati = !Amministrativo(f.Name()) && !f.IsEmpty();
         }
-        // 2. - 5.
+        // 2. - 5. The declarant's own return and the first archive of section I.
         const Contesto c(Telematico());
         RitornoProprio rit(kDizionario, c.CodiceFiscale());
         if (!rit.Trovato()) return;

@@ -65,7 +65,7 @@ void InizializzaChiave(DescrittoreArchivio& archivio) {
         std::string b = d.Record->buffer();
         DichiarazioneTelematica& dich = DichiarazioneCorrente();
         Record& anagrafico = dich.RecordAnagrafico();
-        // 1. - 5.
+        // 1. - 5. The fixed parts of the key: VAT regime, record type, year.
         if (d.PosRegimeIva != -1) Sovrascrivi(b, d.PosRegimeIva, Larghezza(dich.Regime(), 1), 1);
         if (d.PosTipoRecord != -1) Sovrascrivi(b, d.PosTipoRecord, Larghezza(d.ValTipoRecord, 1), 1);
         if (d.PosAnnoContabile != -1)

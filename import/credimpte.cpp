@@ -43,7 +43,7 @@ void cRedImpte::isXml(bool valore) { Importazione().Xml = valore; }
 void cRedImpte::AvviaImportazione(const std::string& Procedura, const std::string& Quadro) {
     auto& r = Importazione();
     auto& s = ModContr::Stato();
-    // 1. - 2.
+    // 1. - 2. The run state for the procedure and the quadro.
     r.Procedura = Procedura;
     r.Eseguita = false;
     quadro_ = Quadro;

@@ -326,7 +326,7 @@ void Esegui(const std::vector<std::string>& fileScelti) {
     // code, which counts the map's descriptor lines from the first, would pick its set there.
     s.Descrittori.assign(2, ModContr::VoceDescrittore{});
     s.DescrittoriCaricati.assign(1, nullptr);
-    // 2. - 4.
+    // 2. - 4. The logs emptied and a new import on the telematic-file object.
     s.colGruppiLog = std::make_shared<cGestCollections>();
     s.colCampiLog = std::make_shared<cGestCollections>();
     bool nuova = true;
@@ -338,7 +338,7 @@ void Esegui(const std::vector<std::string>& fileScelti) {
     // Every other file is checked too before anything is read or written.
     for (size_t i = 2; i < r.FileScelti.size(); ++i)
         if (!Telematico().ApriFile(r.FileScelti[i], false)) return;
-    // 6. - 7.
+    // 6. - 7. The studies flag by the quadro, the structures reset.
     s.AcquisizioneStudi = In(r.QuadroElaborato, kQuadriIsa);
     InizializzaStrutture();
     // 8. The health-card cache.
@@ -348,7 +348,7 @@ void Esegui(const std::vector<std::string>& fileScelti) {
                    {Variante(short{0}), Variante("qdf"), Variante(static_cast<short>(Telematico().Anno())),
                     Variante(short{0})});
     }
-    // 9. - 10.
+    // 9. - 10. The descriptors of the maps loaded, the ISA importer made when studies are acquired.
     if (!r.Xml) CaricaDescrittori();
     if (s.AcquisizioneStudi) r.ImportatoreIsa = suite::CreaOggetto(ProgIdImportatoreIsa(Telematico().Anno()));
     if (r.Xml) {
@@ -356,7 +356,7 @@ void Esegui(const std::vector<std::string>& fileScelti) {
         Routine().ImportaFileXml(r.FileScelti);
         p.FineElementi();
     } else {
-        // 12. - 13.
+        // 12. - 13. Each chosen file opened and read, then the declarations imported.
         for (size_t i = 1; i < r.FileScelti.size(); ++i) {
             p.AzzeraCampi();
             if (i > 1) Telematico().ApriFile(r.FileScelti[i], false);
@@ -367,7 +367,7 @@ void Esegui(const std::vector<std::string>& fileScelti) {
         p.NumElem(static_cast<double>(s.colGruppiLog->Count()));
         ImportaDichiarazioni();
     }
-    // 14.
+    // 14. The card model's cache goes with the run.
     if (Telematico().Modello() == kModelloTessera) r.Cache.reset();
     p.FineElementi();
 }
@@ -435,11 +435,15 @@ StatoImportazione& Importazione() {
 void AzzeraImportazione() { Importazione() = StatoImportazione{}; }
 
 std::vector<std::string> LettereElementi() {
-    std::vector<std::string> l{""};
-    for (char c = 'A'; c <= 'Z'; ++c) l.emplace_back(1, c);
-    for (char c = 'a'; c <= 'z'; ++c) l.emplace_back(1, c);
-    for (char c = '0'; c <= '9'; ++c) l.emplace_back(1, c);
-    return l;
+    // Every run asks for them: made once, handed out as copies.
+    static const std::vector<std::string> lettere = [] {
+        std::vector<std::string> l{""};
+        for (char c = 'A'; c <= 'Z'; ++c) l.emplace_back(1, c);
+        for (char c = 'a'; c <= 'z'; ++c) l.emplace_back(1, c);
+        for (char c = '0'; c <= '9'; ++c) l.emplace_back(1, c);
+        return l;
+    }();
+    return lettere;
 }
 
 void InstallaRoutineCampi(std::shared_ptr<RoutineCampi> routine) { RoutineInstallate() = std::move(routine); }
@@ -492,6 +496,8 @@ void InizioDichiarazione() {
 }
 
 void FineDichiarazione(bool conferma) {
+    // The next declaration's rows find their declarant as the archives then hold it.
+    ModContr::RilasciaRitornoTerFab();
     if (NellUnita()) {
         if (!conferma) AnnullaLotto();
         return;
@@ -630,6 +636,10 @@ void StartImportazione(const std::vector<std::string>& fileScelti) {
         // they are read once for the run, as the run finds them.
         records::DescrittoriFissi fissi;
         RunMappe mappe;
+        // Nothing of the run's return objects outlives it.
+        struct FineRitorni {
+            ~FineRitorni() { ModContr::RilasciaRitornoTerFab(); }
+        } fineRitorni;
         Esegui(fileScelti);
     } catch (const std::exception& e) {
         const Errore* err = dynamic_cast<const Errore*>(&e);

@@ -122,7 +122,7 @@ std::string LeggiExtender(const std::string& buffer, const cGruppo& gruppo) {
         if (nome.empty()) throw Errore(ErrIndice, "La riga non indica l'archivio");
         primo = ContestoApp().PathDati() + nome;
         PercorsoArchivio(nome);
-        // 2. - 3.
+        // 2. - 3. The first archive opened for reading; a failure raises its error.
         FileIsam file;
         if (!file.Open(primo, 1, 1)) {
             const int e = file.Errore() ? file.Errore() : isam::NonAperto;

@@ -168,7 +168,7 @@ void cFnzSC::CompletaQuadroRFRG(Record& r, QuadroRFRG quale) {
     if (q.occupato) rit.Ritorno().InElaborazione(true);
     if (!rit.Trovato()) return;
     if (q.contabilita) sbSettaTipoContabilita(q.contabilita);
-    // 3. - 4.
+    // 3. - 4. The record completed after the row, with the year of the return or of the file.
     if (!q.completaPrima) {
         const int16_t anno = q.annoDelRitorno ? fnAnnoStudio(&rit.Ritorno()) : static_cast<int16_t>(c.AnnoFile());
         CompletaRecord(r, q, anno, q.chiaveRicerca ? q.chiaveRicerca : rit.Ritorno().QuadroAttivo());

@@ -99,7 +99,7 @@ void ImportazioneGruppo::Esegui(int j) {
     auto& r = Importazione();
     auto& s = ModContr::Stato();
     auto& d = s.ArchivioCorrente;
-    // 2. - 5.
+    // 2. - 5. The group's archive loaded and the declarant's key read.
     const bool caricato = ModContr::GetArchivio(quadro_.NumeroLst, gruppo_.RigaLst, d);
     r.ArchivioCaricato = true;
     if (!caricato) return;
@@ -133,7 +133,7 @@ void ImportazioneGruppo::Esegui(int j) {
                 esiste_ = true;
         }
     }
-    // 8. - 9.
+    // 8. - 9. The groups of the quadro in the log, in their order.
     r.MacroCorrente = 1;
     v_ = -1;
     for (long k = 1;; ++k) {
@@ -163,7 +163,7 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
     auto& s = ModContr::Stato();
     auto& d = s.ArchivioCorrente;
     FileTelematico& f = Telematico();
-    // 1. - 2.
+    // 1. - 2. The group's number on the telematic file and the ceased subjects' codes.
     f.NumeroGruppo(ValIntero(trovato.GruppoRif));
     const long m = f.NumeroGruppo();
     if (d.PosCodiceEstinto != -1 && m >= 0 && static_cast<long>(r.CodiciEstinto.size()) <= m) {
@@ -203,11 +203,11 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
             Routine().ImpostaProgressivo(quadro_.Key, !d.Sezione().empty() ? d.Sezione() : gruppo_.NomeGruppo);
         if (numerate) ScriviElemento(d, v_);
     }
-    // 7. - 9.
+    // 7. - 9. The fields imported, the progress advanced, the post-import run.
     Routine().ImportaCampi(DichiarazioneCorrente().CodiceFiscale(), quadro_.Key, trovato.NomeGruppo, gruppo_.NomeGruppo);
     if (r.Progresso) r.Progresso->AggiungiElemento();
     ElaboraQuadro(d);
-    // 10. - 11.
+    // 10. - 11. A record with data stored and counted.
     if (!RecordVuoto(d)) {
         Scrivi(d);
         ContaRecordScritto(quadro_.Key);
@@ -220,7 +220,7 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
         ++r.MacroCorrente;
         esiste_ = true;
     }
-    // 13. - 14.
+    // 13. - 14. The group's code and the last element number kept for the next group.
     if (d.PosCodiceEstinto != -1) codiceGruppo_ = codiceDelGruppo();
     r.UltimoNumeroElemento = v_;
 }
@@ -230,7 +230,7 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
 void ImportaQuadro(const cQuadro& quadro) {
     auto& r = Importazione();
     auto& s = ModContr::Stato();
-    // 1. - 3.
+    // 1. - 3. The ceased subjects' codes and the VAT selection of the quadro.
     if (r.Interrompi) return;
     if (!r.ArchivioCaricato || s.ArchivioCorrente.PosCodiceEstinto != -1)
         r.CodiciEstinto.assign(2, CodiceFiscaleValore());

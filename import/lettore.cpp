@@ -306,7 +306,7 @@ void Scansione::NuovoValore(const std::string& codice, const std::string& riga, 
 
 void Scansione::Esegui() {
     auto& r = Importazione();
-    // 1. - 3.
+    // 1. - 3. The studies file, the caption and the studies object.
     fileStudi_ = ModContr::ContestoApp().PathUtente() + "studi";
     if (r.Progresso) r.Progresso->Didascalia("Scansione file: " + percorso_);
     r.Studi = std::make_shared<cStudi>();
@@ -385,7 +385,7 @@ void Scansione::Isa(const std::string& record) {
 
 void Scansione::Quadro(const std::string& record) {
     if (!DelDichiarante(record)) return Passo(PassoQuadroAltrui);
-    // 2. - 3.
+    // 2. - 3. The structures reset and the module number taken from the record.
     Ignora([&] { InizializzaStrutture(); });
     numeroRecord_ = record[0] == 'U' ? numeroRecord_ + 1 : ValIntero(Mid(record, ColonnaModulo, LarghezzaModulo));
     Ignora([&] { Telematico().NumeroGruppo(numeroRecord_); });
@@ -449,7 +449,7 @@ void Scansione::Casella(const std::string& record, const std::string& casella) {
 void Scansione::SezioneF24(const std::string& record) {
     auto& s = ModContr::Stato();
     Ignora([&] {
-        // 1. - 2.
+        // 1. - 2. A record of the declarant that the routine classifies, counted.
         if (!DelDichiarante(record)) return;
         const int k = Routine().ClassificaRecordV(record);
         if (k == 0) return;

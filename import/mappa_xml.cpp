@@ -169,7 +169,7 @@ private:
             originali_.back() = nomi.back();
             chiave = nuovi_.back();
         }
-        // 5. - 6.
+        // 5. - 6. The node added under its parent; a repeated key is an error.
         auto figli = padre ? padre->Campi() : Albero(s);
         auto nodo = std::dynamic_pointer_cast<cCampoXml>(figli->Add(TipoCampoXml, chiave, "", "", true));
         if (!nodo) throw Errore(ErrChiaveOccupata, "Elemento già presente: " + suite::Cp1252ToUtf8(chiave));

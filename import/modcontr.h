@@ -61,6 +61,10 @@ public:
     RicordoArchivi& operator=(const RicordoArchivi&) = delete;
 };
 void DimenticaArchivi();
+// A number that stays the same while one RicordoArchivi lives and no line is forgotten, and
+// differs afterwards; 0 while none lives. What is worked out from the lines kept over that
+// stretch may be kept over it too.
+unsigned long GenerazioneRicordo();
 // GetArchivio takes up a kept line only after opening its archive and finding the key parts the
 // line was read on. Within a run (from InizioRunArchivi to FineRunArchivi) that check is made once
 // per batch for each line: NuovoLottoArchivi, at the start of each declaration's batch, asks for it

@@ -63,7 +63,7 @@ std::string fnDescrizioneRegione(const std::string& codice) {
 std::string QuadroDiRiferimentoRS(const std::string& codiceFiscale, long numero) {
     auto& s = ModContr::Stato();
     try {
-        // 1. - 2.
+        // 1. - 2. The reference field of quadro RS and its quadro and group in the map.
         auto campo = s.colCampi->ItemDi<cCampo>(kCampoRiferimentoRS);
         if (!campo) throw Errore(importazione::ErrOggetto, std::string("Campo ") + kCampoRiferimentoRS + " assente nella mappa");
         auto quadro = s.colQuadri->ItemDi<cQuadro>(campo->QuadroAppartenenza());
@@ -114,7 +114,7 @@ void sbScriviImpegnoTrasmissione(long intermediario, long anno, const std::strin
                                  const std::string& preparato, const std::string& avviso,
                                  const std::string& ricevuta) {
     using importazione::CampoRecord;
-    // 1. - 3.
+    // 1. - 3. The commitments archive open.
     Pds pds;
     if (!pds.Load(kDescrittoreImpegni) || pds.ApriArchivio(0) < 1) return;
     auto r = pds.Record(0);

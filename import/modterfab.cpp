@@ -4,8 +4,11 @@
 //
 // Every run sets up the library's context and the declarant's element cache and switches the
 // suite's current return to a return object of its own; whatever happens inside, the cache is
-// destroyed, the context released, the host's return made current again and the own object
-// closed before the run ends (an error then goes on to the dispatcher, which ignores it).
+// destroyed, the context released and the host's return made current again before the run ends
+// (an error then goes on to the dispatcher, which ignores it). The own object that found the
+// declarant serves the declarant's next rows as it is (the dictionary loaded and the declarant
+// opened once, not once a row: most of a row's cost); it is closed when a row of another
+// declarant comes or the import's state is reset.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,6 +25,7 @@
 #include "import/terreni_fabbricati_import.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
+#include "base/resolver.h"
 #include "ret/dichiarazione.h"
 
 namespace ModTerFab {
@@ -58,8 +62,43 @@ const Modello& DelModello(int indice) {
     return kModelli[m];
 }
 
-std::string TestoCampo(Record& r, const char* campo) { return r.Field(campo).Value().Testo(); }
-void ScriviCampo(Record& r, const char* campo, std::string_view testo) { importazione::ScriviTesto(r.Field(campo), testo); }
+// The field of `r` named `nome`, as Record::Field finds it. A land or building row copies some
+// ninety fields by the same fixed names, each looked up by name every row: the place a name had
+// in a layout is remembered and taken again once the field there is seen to bear exactly that
+// name; any other case (no layout, another name there) looks it up by name as always.
+::Field& Campo(Record& r, const char* nome) {
+    const LayoutDescrittore* l = r.Layout();
+    if (!l) return r.Field(nome);
+    struct Chiave {
+        const void* layout;
+        const char* nome;
+        bool operator==(const Chiave&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Chiave& c) const {
+            return std::hash<const void*>()(c.layout) * 31 + std::hash<const void*>()(c.nome);
+        }
+    };
+    thread_local std::unordered_map<Chiave, int, Hash> posti;
+    constexpr std::size_t kMassimoPosti = 4096;
+    const Chiave k{l, nome};
+    ::Fields& campi = r.Fields();
+    if (const auto it = posti.find(k); it != posti.end() && it->second < campi.Count()) {
+        ::Field& f = campi.Item(it->second);
+        if (f.Name() == nome) return f;
+    }
+    ::Field& f = r.Field(nome);
+    for (int i = 0; i < campi.Count(); ++i)
+        if (&campi.Item(i) == &f) {
+            if (posti.size() >= kMassimoPosti) posti.clear();
+            posti[k] = i;
+            break;
+        }
+    return f;
+}
+
+std::string TestoCampo(Record& r, const char* campo) { return Campo(r, campo).Value().Testo(); }
+void ScriviCampo(Record& r, const char* campo, std::string_view testo) { importazione::ScriviTesto(Campo(r, campo), testo); }
 // The field's value written into the other field through the record layer's conversions. Which
 // bytes that stores depends only on the source's stored bytes and on the two fields' kind and
 // mask: a text is copied without its trailing blanks, an integer of the same width as it is
@@ -68,28 +107,15 @@ void ScriviCampo(Record& r, const char* campo, std::string_view testo) { importa
 // per stored value and masks and its result reused. The target gets the bytes through the same
 // field write, with the same events; a value the target refuses still raises the same error.
 void CopiaValore(Record& da, const char* campoDa, Record& a, const char* campoA) {
-    const ::Field& sorgente = da.Field(campoDa);
-    ::Field& bersaglio = a.Field(campoA);
+    const ::Field& sorgente = Campo(da, campoDa);
+    ::Field& bersaglio = Campo(a, campoA);
     const int tipo = sorgente.Tipo();
     if (tipo == TipoTesto && bersaglio.Tipo() == TipoTesto) return bersaglio.SetRawValue(sorgente.Testo());
     if (tipo == bersaglio.Tipo() && ((tipo == TipoIntero && sorgente.Length() == 2 && bersaglio.Length() == 2) ||
                                      (tipo == TipoLungo && sorgente.Length() == 4 && bersaglio.Length() == 4)))
         return bersaglio.SetRawValue(sorgente.RawValue());
-    if (tipo != TipoImporto || bersaglio.Tipo() != TipoImporto)
-        return importazione::ScriviValore(bersaglio, sorgente.Value());
-    thread_local std::unordered_map<std::string, std::string> convertiti;
-    constexpr std::size_t kMassimoConvertiti = 1024;
-    std::string chiave;
-    for (const int n : {sorgente.Length(), sorgente.Cifre(), sorgente.Decimali(), bersaglio.Length(), bersaglio.Cifre(),
-                        bersaglio.Decimali()}) {
-        if (n < 0 || n > 255) return importazione::ScriviValore(bersaglio, sorgente.Value());
-        chiave.push_back(static_cast<char>(n));
-    }
-    chiave += sorgente.RawValue();
-    if (const auto it = convertiti.find(chiave); it != convertiti.end()) return bersaglio.SetRawValue(it->second);
-    importazione::ScriviValore(bersaglio, sorgente.Value());
-    if (convertiti.size() >= kMassimoConvertiti) convertiti.clear();
-    convertiti.emplace(std::move(chiave), bersaglio.RawValue());
+    // a refused value is written again through the checked write, which raises its error
+    if (!importazione::CopiaValoreCampo(sorgente, bersaglio)) importazione::ScriviValore(bersaglio, sorgente.Value());
 }
 
 // A field's value as a 32-bit integer (a text that is no number: Errore 13; outside: Errore 6).
@@ -131,23 +157,56 @@ std::shared_ptr<Record> RecordDelModello(int set, int layout) {
     return r;
 }
 
+// Each with room for the NUL a library call appends (the call would otherwise move the whole
+// buffer to a larger block, for each of the five, at the row's first call).
 struct Buffers {
     std::string b[5];
     Buffers() {
-        for (auto& x : b) x.assign(terfab::DimensioneBuffer, ' ');
+        for (auto& x : b) {
+            x.reserve(terfab::DimensioneBuffer + 1);
+            x.assign(terfab::DimensioneBuffer, ' ');
+        }
     }
 };
 
+// The own return object's closing, as each run closed it: only a declarant with its code.
+void ChiudiRitorno(Dichiarazione* d) {
+    if (d && d->DichiaranteAperto() && d->Dichiarante().CodiceAzienda() != 0) d->Chiudi();
+}
+
+// What the kept own object was opened on: the row's declarant (`cf`, nullptr when the row has no
+// such field) under the dictionary, the data root and the simulation level.
+std::string ChiaveRitorno(const char* dizionario, const ::Field* cf) {
+    if (!cf) return {};
+    const std::string codice = Spogliato(cf->Value().Testo());
+    if (codice.empty()) return {};
+    return std::string(dizionario) + '\n' + suite::RadiceDati().string() + '\n' +
+           std::to_string(suite::LivelloSimulazione()) + '\n' + codice;
+}
+
 // One run's frame: the own return object, the library's context and cache. Chiudi ends the run
-// in the order of the sequence; the destructor does what a failure left undone.
+// in the order of the sequence; the destructor does what a failure left undone. `chiave` is the
+// row's ChiaveRitorno: the object kept on it, if any, is the run's, current from the start as a
+// new one is once its dictionary is loaded.
 class Corsa {
 public:
-    Corsa(int indice, const char* dizionario)
+    Corsa(int indice, const char* dizionario, std::string chiave)
         : indice_(indice),
           host_(importazione::Importazione().Dichiarazione ? importazione::Importazione().Dichiarazione
                                                            : Dichiarazione::Corrente()),
-          dich_(std::make_unique<Dichiarazione>()) {
+          chiave_(std::move(chiave)) {
         g_indice = indice;
+        auto& s = ModContr::Stato();
+        if (host_ && !chiave_.empty() && s.RitornoTerFab && s.ChiaveRitornoTerFab == chiave_) {
+            dich_ = s.RitornoTerFab;
+            tenuto_ = true;
+            dich_->Attiva();
+            return;
+        }
+        dich_ = std::shared_ptr<Dichiarazione>(new Dichiarazione, [](Dichiarazione* d) {
+            ChiudiRitorno(d);
+            delete d;
+        });
         dich_->NomeFile(dizionario);
         dich_->Apri();
     }
@@ -162,9 +221,21 @@ public:
     Corsa& operator=(const Corsa&) = delete;
 
     Dichiarazione& Ritorno() { return *dich_; }
+    // The kept object has the row's declarant open already.
     bool Trova(const std::string& codiceFiscale) {
+        if (tenuto_) return true;
         long codice = 0;
-        return dich_->Aperta() && dich_->ApriDichiarante(Spogliato(codiceFiscale), codice);
+        if (!dich_->Aperta() || !dich_->ApriDichiarante(Spogliato(codiceFiscale), codice)) return false;
+        // Kept for the declarant's next rows only with a host to make current again after each
+        // (without one the run leaves no current return) and when the row named its declarant.
+        if (host_ && !chiave_.empty()) {
+            auto& s = ModContr::Stato();
+            s.RitornoTerFab.reset();  // the previous declarant's closed first
+            s.RitornoTerFab = dich_;
+            s.ChiaveRitornoTerFab = chiave_;
+            tenuto_ = true;
+        }
+        return true;
     }
     void Attiva() {
         dich_->Attiva();
@@ -191,16 +262,15 @@ public:
         // made current again whether or not the run activated the own object itself
         attivata_ = false;
         if (host_) host_->Attiva();
-        if (dich_) {
-            std::unique_ptr<Dichiarazione> d = std::move(dich_);
-            if (d->DichiaranteAperto() && d->Dichiarante().CodiceAzienda() != 0) d->Chiudi();
-        }
+        dich_.reset();  // closed here unless kept for the declarant's next rows
     }
 
 private:
     int indice_;
     Dichiarazione* host_;
-    std::unique_ptr<Dichiarazione> dich_;
+    std::string chiave_;
+    std::shared_ptr<Dichiarazione> dich_;
+    bool tenuto_ = false;
     bool attivata_ = false, ambiente_ = false, cache_ = false;
 };
 
@@ -231,8 +301,8 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
         else sbRiportaDatiFabbricato(indice, b1, record);
     };
 
-    // 1.-3.
-    Corsa c(indice, m.dizionario);
+    // 1.-3. The own return object on the row's declarant; none found, nothing is done.
+    Corsa c(indice, m.dizionario, ChiaveRitorno(m.dizionario, record.Fields().Trova(campoCF)));
     if (!terreni) c.Attiva();
     std::string cf = BufferCodiceFiscale(record, campoCF);
     const int32_t numero = Intero32(record, "QQNUQUA");
@@ -241,19 +311,19 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
         return;
     }
     if (terreni) c.Attiva();
-    // 4.-5.
+    // 4.-5. The quadro of the row's part made active, the library's context set up.
     std::string tipo = TestoCampo(record, "QQTR");
     const bool parteA = tipo == "A";
     c.Ritorno().QuadroAttivo(terreni ? (parteA ? m.terreni : m.terreniC) : (parteA ? m.fabbricati : m.fabbricatiC));
     c.Ambiente();
-    // 6.-7.
+    // 6.-7. The main element a continuation row goes on from.
     int32_t principale = 0;
     if (ContinuaFlag(record, campoCont)) {
         std::string testo = record.buffer();
         principale = fnLeggiPrecedenteElementoPrincipaleTerFab(indice, testo);
     }
     if (terreni) CopiaValore(record, "REDACONTCOPIA", record, "REDACONTINUA");
-    // 8.-9.
+    // 8.-9. The declarant's elements in the library's cache, the row's element looked for.
     const int32_t presenti = c.CreaCache(cf, tipo);
     Buffers b;
     if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 0) {
@@ -279,7 +349,7 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
             fnCacheMulDataOpTerFab(indice, op, numero, 0, nullptr);
         }
     }
-    // 12.-15.
+    // 12.-15. The row from the element's buffer, the element registered, the run closed.
     record.setBuffer(b.b[0]);
     fnRegistraTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
     c.Chiudi();
@@ -394,12 +464,12 @@ int32_t NumeroElementoContratto(int indice, double riga, double modulo) {
 void sbImportaContrattiRB(int indice, Record& record) {
     if (indice < 0 || indice > 4) throw Errore(9, "Indice non compreso nell'intervallo");
     const Modello& m = DelModello(indice);
-    // 1.-3.
-    Corsa c(indice, m.dizionario);
+    // 1.-3. The own return object on the contract's declarant.
+    Corsa c(indice, m.dizionario, ChiaveRitorno(m.dizionario, record.Fields().Trova("REDBMULCOFI")));
     std::string cf = BufferCodiceFiscale(record, "REDBMULCOFI");
     c.Attiva();
     if (c.Trova(cf)) {
-        // 4.-8.
+        // 4.-8. The contract added to its building's element and the element registered.
         std::string tipo = TestoCampo(record, "REDBMULTR");
         c.Ritorno().QuadroAttivo(tipo == "A" ? m.fabbricati : m.fabbricatiC);
         const int32_t numero = NumeroElementoContratto(indice, fnzsc::ValoreNumerico(record, "REDBNURIGO"),

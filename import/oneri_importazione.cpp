@@ -3,8 +3,14 @@
 // record into the main record.
 #include "import/oneri_importazione.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/errore.h"
@@ -17,6 +23,7 @@
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "import/oneri_interno.h"
+#include "import/routine_interno.h"
 #include "records/records.h"
 #include "services/messaggi.h"
 
@@ -91,7 +98,7 @@ void Arrotonda(Record& r, const char* campo, int modo) {
 }
 
 void Copia(Record& da, const char* campoDa, Record& a, const char* campoA) {
-    a.Field(campoA).SetValue(da.Field(campoDa).Value());
+    importazione::CopiaValoreCampo(da.Field(campoDa), a.Field(campoA));
 }
 
 void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa) {
@@ -184,23 +191,86 @@ namespace {
 // The declarant of a row (record type and tax code as stored), for the keys of what a run replaced.
 std::string Dichiarante(Record& r) { return r.Field("REDTR").RawValue() + r.Field("REDCOFI").RawValue(); }
 
+// Where a scan for the records of one declarant may start past the declarant's other records:
+// the archive's index must begin with the record type, the tax code and the one-byte section
+// (then the module when one is given) at the fields' own places. The rest of the key is set to
+// its lowest stored value, so the scan starts on the first record of that section (and module),
+// and every record after the last of them is known not to match. Anything else (another key, a
+// section of more than one plain character, a module the field cannot hold) scans the
+// declarant's records from the first, as before.
+bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf, ::Field& sezione,
+                   const std::string& valore, ::Field* modulo, const long long* numeroModulo) {
+    const DefinizioneArchivio* d = isam::Definizione(handle);
+    if (!d || c.Key() < 0 || static_cast<size_t>(c.Key()) >= d->indici.size()) return false;
+    const std::vector<SegmentoChiave>& s = d->indici[static_cast<size_t>(c.Key())].segmenti;
+    auto su = [](const SegmentoChiave& g, const ::Field& f) {
+        return g.inizio == f.Start() && g.lunghezza == f.Length();
+    };
+    const size_t guida = modulo ? 4 : 3;
+    if (s.size() < guida || !su(s[0], tipo) || !su(s[1], cf) || !su(s[2], sezione)) return false;
+    if (s[0].tipo == 1 || s[0].tipo == 2 || s[1].tipo == 1 || s[1].tipo == 2 || s[2].tipo == 1 || s[2].tipo == 2)
+        return false;
+    const unsigned char lettera = valore.size() == 1 ? static_cast<unsigned char>(valore[0]) : 0;
+    if (sezione.Length() != 1 || lettera <= ' ' || lettera >= 0x7F) return false;
+    if (modulo) {
+        const SegmentoChiave& g = s[3];
+        if (!su(g, *modulo) || !(g.tipo == 1 || g.tipo == 2) || !(g.lunghezza == 2 || g.lunghezza == 4) ||
+            modulo->Tipo() != g.tipo)
+            return false;
+        if (!modulo->SetValue(*numeroModulo) || modulo->Intero() != *numeroModulo) return false;
+    }
+    sezione.SetRawValue(valore);
+    if (sezione.RawValue() != valore) return false;
+    std::string img = c.buffer();
+    for (size_t i = guida; i < s.size(); ++i) {
+        const SegmentoChiave& g = s[i];
+        if (g.inizio < 0 || g.lunghezza <= 0 || static_cast<size_t>(g.inizio + g.lunghezza) > img.size()) return false;
+        char* p = img.data() + g.inizio;
+        std::memset(p, 0, static_cast<size_t>(g.lunghezza));
+        if ((g.tipo == 1 || g.tipo == 2) && (g.lunghezza == 2 || g.lunghezza == 4))
+            p[g.lunghezza - 1] = static_cast<char>(0x80);  // the lowest two's complement, little-endian
+    }
+    c.setBuffer(img);
+    return true;
+}
+
 // Removes the records of the declarant of `da` from archive `archivio` (read through layout
-// `layout`) that `scelto` picks. The declarant's records are the ones from its smallest key on
-// while record type and tax code stay its own.
-template <typename Scelta>
-void EliminaDelDichiarante(const char* archivio, int layout, Record& da, Scelta scelto) {
-    ArchivioPasso a(archivio, true);
+// `layout`) whose field `campoSezione` holds `sezione` and, when `modulo` is given, whose module
+// is that one. The declarant's records are the ones from its smallest key on while record type
+// and tax code stay its own. The fields are looked up once for the whole scan: a declarant's
+// rows are scanned again at every new module a run meets, and where the archive's key allows it
+// the scan covers only the records of that section and module (InizioStretto), not every row
+// the declarant has: the same records go, in the same order.
+// `aperto`: the caller's own open for update of the same archive, used instead of another.
+void EliminaDelDichiarante(const char* archivio, int layout, Record& da, const char* campoSezione,
+                           const std::string& sezione, const long long* modulo = nullptr,
+                           ArchivioPasso* aperto = nullptr) {
+    std::optional<ArchivioPasso> proprio;
+    if (!aperto) aperto = &proprio.emplace(archivio, true);
+    ArchivioPasso& a = *aperto;
     if (!a.Aperto()) throw Errore(101, std::string("Archivio non aperto: ") + archivio);
     auto c = RecordDelSet(layout);
     c->Attach(a.File());
     c->Clear();
     const std::string tipo = da.Field("REDTR").RawValue(), cf = da.Field("REDCOFI").RawValue();
-    c->Field("REDTR").SetRawValue(tipo);
-    c->Field("REDCOFI").SetRawValue(cf);
+    ::Field& campoTipo = c->Field("REDTR");
+    ::Field& campoCf = c->Field("REDCOFI");
+    ::Field& campoSez = c->Field(campoSezione);
+    ::Field* campoModulo = modulo ? &c->Field("REDNUQUA") : nullptr;
+    campoTipo.SetRawValue(tipo);
+    campoCf.SetRawValue(cf);
+    const bool stretto = InizioStretto(*c, a.Handle(), campoTipo, campoCf, campoSez, sezione, campoModulo, modulo);
+    if (!stretto) {
+        c->Clear();
+        campoTipo.SetRawValue(tipo);
+        campoCf.SetRawValue(cf);
+    }
     std::vector<std::string> eliminati;
     for (int st = c->Requery(); st == 0; st = c->MoveNext()) {
-        if (c->Field("REDTR").RawValue() != tipo || c->Field("REDCOFI").RawValue() != cf) break;
-        if (scelto(*c)) eliminati.push_back(c->buffer());
+        if (campoTipo.RawValue() != tipo || campoCf.RawValue() != cf) break;
+        const bool sua = campoSez.Testo() == sezione && (!campoModulo || campoModulo->Intero() == *modulo);
+        if (sua) eliminati.push_back(c->buffer());
+        else if (stretto) break;  // past the section's (and module's) records
     }
     for (const std::string& b : eliminati) {
         c->setBuffer(b);
@@ -216,10 +286,8 @@ void SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera
     if (!importazione::PrimaSostituzione(std::string("righe|") + m->archivioQuadro + "|" + Dichiarante(r) + "|" +
                                          lettera))
         return;
-    EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r,
-                          [&](Record& c) { return c.Field("REDTRSEZ").Testo() == lettera; });
-    EliminaDelDichiarante(m->archivioRighe, m->layoutRiga, r,
-                          [&](Record& c) { return c.Field("REDRIGATRSEZ").Testo() == lettera; });
+    EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r, "REDTRSEZ", lettera);
+    EliminaDelDichiarante(m->archivioRighe, m->layoutRiga, r, "REDRIGATRSEZ", lettera);
 }
 
 // ---- row records ------------------------------------------------------------------------------
@@ -243,9 +311,7 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         const long long modulo = r.Field("REDNUQUA").Intero();
         if (importazione::PrimaSostituzione(std::string("dettaglio|") + m->archivioRighe + "|" + Dichiarante(r) + "|" +
                                             sezione + "|" + std::to_string(modulo)))
-            EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, [&](Record& c) {
-                return c.Field("REDRIGATRSEZ").Testo() == sezione && c.Field("REDNUQUA").Intero() == modulo;
-            });
+            EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a);
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->WOneriCerca_lastMultiRiga) {
             std::string b = Buffer(*riga, 256);
@@ -278,7 +344,39 @@ long Cerca_lastMultiRiga(Record& r, int modello) {
 
 namespace {
 
+// The first of the layout's own fields that starts at each place, for the layouts met: the
+// library names the main record's amounts and check boxes by their place, and going over the
+// quadro's several hundred fields to find it was most of carrying a row into the main record.
+// An entry holds the layout's own table of names, so while it is kept no other layout can come
+// to stand where that one stood: a set loaded again (a descriptor changed on disk) is another
+// layout, looked at anew. -1: none of the layout's fields starts there.
+int PrimoDelTracciatoA(Record& r, int inizio) {
+    const LayoutDescrittore* l = r.Layout();
+    if (!l || !l->perNome) return -1;
+    struct Posti {
+        std::shared_ptr<const std::unordered_map<std::string, int>> nomi;
+        std::unordered_map<int, int> primo;
+    };
+    thread_local std::unordered_map<const LayoutDescrittore*, Posti> posti;
+    constexpr std::size_t kMassimoTracciati = 64;
+    auto it = posti.find(l);
+    if (it == posti.end() || it->second.nomi != l->perNome) {
+        if (posti.size() >= kMassimoTracciati) posti.clear();
+        Posti p{l->perNome, {}};
+        ::Fields& campi = r.Fields();
+        const int n = std::min(campi.Count(), static_cast<int>(l->campi.size()));
+        for (int i = 0; i < n; ++i) p.primo.emplace(campi.Item(i).Start(), i);  // the first of a place stays
+        it = posti.insert_or_assign(l, std::move(p)).first;
+    }
+    const auto f = it->second.primo.find(inizio);
+    return f == it->second.primo.end() ? -1 : f->second;
+}
+
+// The field at place `inizio` of the main record, by the name of the first field there (as the
+// name lookup finds it). Fields added in code after the layout's are looked over as always.
 ::Field& CampoA(Record& principale, long inizio) {
+    const int primo = inizio >= INT_MIN && inizio <= INT_MAX ? PrimoDelTracciatoA(principale, static_cast<int>(inizio)) : -1;
+    if (primo >= 0) return principale.Field(principale.Fields().Item(primo).Name());
     const std::string nome = ModImpTe::fnNomeCampoDaNumero(static_cast<int>(inizio), principale);
     if (nome.empty()) throw Errore(9, "Nessun campo alla posizione " + std::to_string(inizio));
     return principale.Field(nome);
@@ -299,7 +397,7 @@ void Aggiungi(Record& principale, long inizio, double valore, bool azzera) {
 void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int layoutPrincipale, int modello,
                        int layoutRiga) {
     try {
-        // 1. - 3.
+        // 1. - 3. The main record of the quadro, read or started with its flags.
         const int e = layoutRiga > 99 ? layoutRiga - 100 : layoutRiga;
         auto principale = RecordDelSet(layoutPrincipale);
         const bool bRiga = r.Layout() && r.Layout()->numero == e;

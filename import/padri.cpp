@@ -69,7 +69,7 @@ long ProssimoNumeroElemento(const std::string& dove, DescrittoreArchivio& archiv
     long n = 1;
     std::string nessuno;
     const bool posizione = Trim(dove).find_first_not_of("0123456789") == std::string::npos && !Trim(dove).empty();
-    // 2. - 3.
+    // 2. - 3. The next element number after the stored elements of the key.
     for (int st = d.Record->Requery(); st == 0; st = d.Record->MoveNext()) {
         if (ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, nessuno) != 0) break;
         n = (posizione ? ElementoDi(d, ValIntero(dove)) : CampoRecord(*d.Record, dove).Intero()) + 1;

@@ -2,6 +2,9 @@
 // file carries it (a repeating block lists only its first rows, a field line may list alternate
 // codes), so each group of the code's quadro is tried with the row mapped into its block, shifted
 // by its alternates' offsets, or found through an earlier column's field line.
+#include <map>
+#include <utility>
+
 #include "import/errori.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
@@ -193,12 +196,45 @@ bool EsisteCampoinLst(const std::string& codice) {
     }
 }
 
+namespace {
+
+// The answers of StessoGruppo while the scan keeps its archive lines: the reader asks it of the
+// same few codes and groups for every slot of a file, and the answer depends only on the map and
+// on those lines. An answer that came with a report is not kept, so that it is given again.
+struct RisposteStessoGruppo {
+    unsigned long generazione = 0;
+    const void *quadri = nullptr, *gruppi = nullptr, *campi = nullptr;
+    std::map<std::pair<std::string, std::string>, bool, std::less<>> esiti;
+};
+
+RisposteStessoGruppo& Risposte() {
+    static auto* r = new RisposteStessoGruppo;
+    return *r;
+}
+
+}  // namespace
+
 bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bool verifica, int /*riservato*/) {
     if (verifica) return EsisteCampoinLst(codice);
     auto& s = Stato();
     if (chiaveGruppo.empty()) return false;
     auto quadro = s.colQuadri->ItemDi<cQuadro>(Left(codice, 2));
     if (!quadro) return false;
+    auto& risposte = Risposte();
+    const unsigned long generazione = GenerazioneRicordo();
+    if (generazione != 0) {
+        if (risposte.generazione != generazione || risposte.quadri != s.colQuadri.get() ||
+            risposte.gruppi != s.colGruppi.get() || risposte.campi != s.colCampi.get()) {
+            risposte.esiti.clear();
+            risposte.generazione = generazione;
+            risposte.quadri = s.colQuadri.get();
+            risposte.gruppi = s.colGruppi.get();
+            risposte.campi = s.colCampi.get();
+        }
+        if (auto it = risposte.esiti.find(std::make_pair(codice, chiaveGruppo)); it != risposte.esiti.end())
+            return it->second;
+    }
+    const long segnalazioni = NumeroSegnalazioni();
     DescrittoreArchivio locale;
     bool esito = false;
     PercorriGruppi(codice, *quadro, locale, [&](cGruppo& g, std::string chiave, int) {
@@ -207,6 +243,8 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
         while (!trovato && CercaCampo(chiave, trovato, 1, &g, chiaveGruppo, *s.colCampi, "", inGruppo)) {}
         return esito = trovato;
     });
+    if (generazione != 0 && NumeroSegnalazioni() == segnalazioni)
+        risposte.esiti.emplace(std::make_pair(codice, chiaveGruppo), esito);
     return esito;
 }
 

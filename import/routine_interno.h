@@ -47,6 +47,12 @@ void ScriviTesto(::Field& campo, std::string_view testo);
 void ScriviNumero(::Field& campo, const std::string& numero);
 void ScriviData(::Field& campo, const std::string& aaaammgg);
 void ScriviValore(::Field& campo, const Valore& valore);
+// `bersaglio` given the value of `sorgente` as Field::SetValue(sorgente.Value()) gives it, with
+// the same field write and events; false when the value is refused (the field untouched). The
+// bytes an amount stores in an amount depend only on the source's stored bytes and the two
+// masks, and their way through the decimal conversion is the dearest part of a copy: each is
+// converted once and its result reused.
+bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio);
 
 // Whether the debug switch KELDEBUG begins with "1".
 bool DebugAttivo();

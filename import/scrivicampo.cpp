@@ -96,7 +96,7 @@ void Scrittura::Esegui() {
     const bool costante = !Mid(codice_, c_.InizioRiga, c_.LunghezzaColonna + 3).empty() &&
                           Mid(codice_, c_.InizioRiga, c_.LunghezzaColonna + 3).find_first_not_of('O') == std::string::npos;
     const bool seguito = valore_.find('+') != std::string::npos;
-    // 2. - 3.
+    // 2. - 3. The destination of the value, or the constant the map gives.
     if (!seguito && !costante && !ScegliDestinazione(rec)) return;
     const int k = r.MacroCorrente;
     if (Voce(c_, k) == kNessunaDestinazione) return;

@@ -23,6 +23,12 @@ StatoMappe& Stato() {
 
 void AzzeraStato() { Stato() = StatoMappe{}; }
 
+void RilasciaRitornoTerFab() {
+    auto& s = Stato();
+    s.RitornoTerFab.reset();
+    s.ChiaveRitornoTerFab.clear();
+}
+
 ChildApp& ContestoApp() {
     static ChildApp predefinito;
     auto& s = Stato();

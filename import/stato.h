@@ -11,6 +11,7 @@
 #include "ret/childapp.h"
 
 class cGestCollectionsXml;
+class Dichiarazione;
 
 // The state the map reader shares with the import engine, one per library (the original's
 // module-wide variables), kept between imports.
@@ -55,11 +56,20 @@ struct StatoMappe {
     std::shared_ptr<cGestCollectionsXml> AlberoMappaXml;
     std::shared_ptr<cGestCollectionsXml> AlberoDatiXml;
     std::shared_ptr<cGestCollectionsXml> ArchiviXml;
+
+    // The land and buildings rows' own return object, kept open on the declarant of the rows
+    // that come one after the other (`ChiaveRitornoTerFab`: dictionary, data root, simulation
+    // level and tax code it was opened on); the next declarant's row opens a new one, and the
+    // end of a declaration or of a run lets it go (RilasciaRitornoTerFab).
+    std::shared_ptr<Dichiarazione> RitornoTerFab;
+    std::string ChiaveRitornoTerFab;
 };
 
 StatoMappe& Stato();
 // A fresh state: empty collections, Descrittori with its one empty entry, nothing loaded.
 void AzzeraStato();
+// Closes the kept return object of the land and buildings rows, if any.
+void RilasciaRitornoTerFab();
 
 // The application context of the run (a default one when the engine set none).
 ChildApp& ContestoApp();

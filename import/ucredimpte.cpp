@@ -113,7 +113,7 @@ void UCRedImpTe::ControllaFornitura(const QString& FileName, bool& Cancel) {
         }
         k = *fornitura;
     }
-    // 3. - 5.
+    // 3. - 5. A supply of another procedure is refused, with its notice.
     if (ProceduraDaFornitura(k) != procedura_) Cancel = true;
     if (Cancel) Avvisa(kNonAppartenente);
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "base/cp1252.h"
 #include "base/env.h"
@@ -148,6 +150,27 @@ void ScriviData(::Field& campo, const std::string& aaaammgg) {
 void ScriviValore(::Field& campo, const Valore& valore) {
     if (!campo.SetValue(valore))
         throw Errore(ErrTipo, "Valore non accettato dal campo " + Nome(campo) + ": " + suite::Cp1252ToUtf8(valore.Testo()));
+}
+
+bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
+    if (sorgente.Tipo() != TipoImporto || bersaglio.Tipo() != TipoImporto) return bersaglio.SetValue(sorgente.Value());
+    thread_local std::unordered_map<std::string, std::string> convertiti;
+    constexpr std::size_t kMassimoConvertiti = 1024;
+    std::string chiave;
+    for (const int n : {sorgente.Length(), sorgente.Cifre(), sorgente.Decimali(), bersaglio.Length(), bersaglio.Cifre(),
+                        bersaglio.Decimali()}) {
+        if (n < 0 || n > 255) return bersaglio.SetValue(sorgente.Value());
+        chiave.push_back(static_cast<char>(n));
+    }
+    chiave += sorgente.RawValue();
+    if (const auto it = convertiti.find(chiave); it != convertiti.end()) {
+        bersaglio.SetRawValue(it->second);
+        return true;
+    }
+    if (!bersaglio.SetValue(sorgente.Value())) return false;
+    if (convertiti.size() >= kMassimoConvertiti) convertiti.clear();
+    convertiti.emplace(std::move(chiave), bersaglio.RawValue());
+    return true;
 }
 
 bool DebugAttivo() {

@@ -388,7 +388,7 @@ bool ScritturaArchivio::Esegui() {
         return false;
     }
     try {
-        // 3. - 4.
+        // 3. - 4. The key prepared and the record replaced or added.
         const int a = PreparaChiaveXml(w_, file_, r_);
         if (w_.isMul() == 1) {
             if (a >= 0) {

@@ -28,14 +28,24 @@
 //       smaller's; and one of 10,000, refused whole with one message;
 //   (h) xml_grande: an XML file of 250 MB made in the temporary folder at run time, imported
 //       within a fixed bound of memory above what the process held at the run's start.
+// For a profile of a shorter run (under an instruction counter, say), REDDITI_BENCH_DICHIARANTI
+// caps the declarants of every case and REDDITI_BENCH_RIPETIZIONI sets the repetitions.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <stdlib.h>
 #include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS
+#endif
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -67,7 +77,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDichiaranti = 1000;
+// `n`, or the environment's value when it is a smaller positive number.
+int DaAmbiente(const char* variabile, int n) {
+    const char* v = std::getenv(variabile);
+    const int x = v ? std::atoi(v) : 0;
+    return x > 0 && x < n ? x : n;
+}
+int Dichiaranti(int n) { return DaAmbiente("REDDITI_BENCH_DICHIARANTI", n); }
+
+const int kDichiaranti = Dichiaranti(1000);
 constexpr int kRighe = 10;
 constexpr double kRapportoMassimo = 2.0;
 // The engine's processor time beside the bare writing's, for every case.
@@ -105,10 +123,17 @@ struct Misura {
     double parete = 0, cpu = 0;
 };
 
-// Wall and processor time from the object's start; Fine() gives both up to now.
+// Wall and processor time from the object's start; Fine() gives both up to now. Under the
+// instruction counter each timed stretch is a profile of its own (the engine's, then the bare
+// writing's): the counts start from zero with the object and are written out by Fine().
 class Cronometro {
 public:
-    Misura Fine() const { return {Secondi(parete_), Cpu() - cpu_}; }
+    Cronometro() { CALLGRIND_ZERO_STATS; }
+    Misura Fine() const {
+        const Misura m{Secondi(parete_), Cpu() - cpu_};
+        CALLGRIND_DUMP_STATS;
+        return m;
+    }
 
 private:
     Orologio::time_point parete_ = Orologio::now();
@@ -404,9 +429,9 @@ void Xml(benchmark::State& st) {
 
 // ---- (c) the 730 ---------------------------------------------------------------------------------
 
-constexpr int kDichiaranti730 = 500;
+const int kDichiaranti730 = Dichiaranti(500);
 // The larger case: the time per declaration stays as at 500 (the register grows with them).
-constexpr int kDichiaranti730Molti = 10000;
+const int kDichiaranti730Molti = Dichiaranti(10000);
 constexpr int kRighe730 = 20;
 constexpr double kRapportoMassimo730 = 3.0;
 // Archives of the 730 import set the case fills: register, frontispiece, dependants, quadro E and
@@ -568,7 +593,7 @@ void Importazione730(benchmark::State& st) {
 // save: the frontispiece, two RF main records, two RF multi-record rows, an RS State aid row and
 // the losses carry (every other declarant in transparency, so into TN, the others into RN). The
 // bare writing lays the same final records straight through the record layer.
-constexpr int kDichiaranti760 = 500;
+const int kDichiaranti760 = Dichiaranti(500);
 constexpr double kRapportoMassimo760 = 3.0;
 
 struct Archivio760 {
@@ -811,7 +836,7 @@ void Societa(benchmark::State& st) {
 // imported through a map of the bench's own over the individual-return sets (RD4IMP01, RD4IMP02)
 // with the post-import of cFnzQOV (frontispiece completion, the energy-saving amounts, the
 // dependants' rows as the shipped map hands them over), one run per quadro as the dialog does.
-constexpr int kDichiarantiQov = 500;
+const int kDichiarantiQov = Dichiaranti(500);
 constexpr int kRigheRP = 5;
 
 class TelematicoQov : public gesttelem::FileTelematicoSuite {
@@ -985,9 +1010,9 @@ void Individuale(benchmark::State& st) {
 // QuadroRBUSC and QuadroRAUSC: a return object of their own, the library's context and element
 // cache, the field logic, the registration in the stand-in library) and the import's save; the
 // bare writing lays the same final rows straight through the record layer.
-constexpr int kDichiaranti760TF = 500;
+const int kDichiaranti760TF = Dichiaranti(500);
 // The libraries' memory after the first kPrimiTerFab declarants and after all: the same.
-constexpr int kPrimiTerFab = 50;
+const int kPrimiTerFab = std::min(50, kDichiaranti760TF);
 
 // What the land and buildings stand-ins of the company return hold of their elements, in KB (their
 // record of calls keeps a bounded number).
@@ -1042,7 +1067,7 @@ void TerreniFabbricati(benchmark::State& st) {
     }
     const std::string d = ChildApp().PathDati();
     const std::vector<std::string> fileTer{"", d + "red6/ter"}, fileFab{"", d + "red6/fab"};
-    constexpr long kAttesi = static_cast<long>(kDichiaranti760TF) * (1 + kFabbricati + kTerreni);
+    const long kAttesi = static_cast<long>(kDichiaranti760TF) * (1 + kFabbricati + kTerreni);
     auto anagrafico = [&](Record& r, int i) {
         r.Clear();
         r.Field("D6TR").SetValue("A");
@@ -1327,7 +1352,7 @@ void XmlGrande(benchmark::State& st) {
 
 // One iteration is the whole work over the declarants of the case; the median of five
 // repetitions, each the engine and then the bare writing, counts.
-constexpr int kRipetizioni = 5;
+const int kRipetizioni = DaAmbiente("REDDITI_BENCH_RIPETIZIONI", 5);
 void Ripeti(benchmark::internal::Benchmark* b) {
     b->Iterations(1)
         ->Repetitions(kRipetizioni)

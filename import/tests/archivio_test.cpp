@@ -118,6 +118,40 @@ TEST_F(ArchivioMappa, ALineReadAgainFollowsItsArchiveRemovedOrMadeAgain) {
     EXPECT_TRUE(messaggi->Mostrati().empty());
 }
 
+// A line read again is taken up over whatever the descriptor held before (another line with
+// more key entries, names and options): nothing of that stays. When its layout can no longer be
+// made, the line says so as when it was first read.
+TEST_F(ArchivioMappa, ALineReadAgainReplacesWhatTheDescriptorHeld) {
+    const std::string altra = "ARCHIVIO \\prova\\chiavi|\\prova\\estinti;0;8;CODICEDITTA;ANNOCONTABILE;REGIMEIVA;"
+                              "LETTERAQUADRO;TIPORECORDSEZIONE;NUMELEMPROSP|2;AB;7\\9;1;1;5;SEZ;MAN;X;cFnzQOV.Qualcosa";
+    const std::string riga = Riga("TIPORECORD-E;CODICEFISCALE", "1;1;105;;MUL;;");
+    const DescrittoreArchivio nuova = Leggi(riga);
+    for (int giro = 0; giro < 2; ++giro) {
+        DescrittoreArchivio d = Leggi(altra);
+        ASSERT_EQ(d.NumeroAltreChiavi, 2);
+        ASSERT_TRUE(ModContr::GetArchivio(1, riga, d));
+        EXPECT_EQ(d.NomiArchivio, nuova.NomiArchivio);
+        EXPECT_EQ(d.NumeroAltreChiavi, 0);
+        EXPECT_EQ(d.PosAltreChiavi, nuova.PosAltreChiavi);
+        EXPECT_EQ(d.ValAltreChiavi, nuova.ValAltreChiavi);
+        EXPECT_EQ(d.PosCodiceDitta, -1);
+        EXPECT_EQ(d.PosNumElemProsp, -1);
+        EXPECT_EQ(d.Opzioni, "");
+        EXPECT_EQ(d.FunzionePostImportazione, "");
+        EXPECT_EQ(d.TipoArchivio, ArchivioMulti);
+        EXPECT_EQ(d.NumeroRecordPds, 5);
+        ASSERT_NE(d.Record, nullptr);
+        EXPECT_EQ(d.Record->Layout()->nome, "SEC5");
+        EXPECT_NE(d.Record, nuova.Record);
+        ASSERT_NE(d.FileArchivio, nullptr);
+    }
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+    Stato().DescrittoriCaricati.assign(Stato().DescrittoriCaricati.size(), nullptr);
+    DescrittoreArchivio d;
+    EXPECT_FALSE(ModContr::GetArchivio(1, riga, d));
+    EXPECT_EQ(Segnalazioni().at(0).second, "Code: 91 - Archivio: \\red3\\qe\r\nDescription: Descrittore non caricato: IMPSEC");
+}
+
 TEST_F(ArchivioMappa, TheLayoutCodeNamesADescriptorOfThisMapAndALayoutOfIt) {
     DescrittoreArchivio d = Leggi(Riga("TIPORECORD-E", "1;1;105;;MAN;;"));
     ASSERT_NE(d.Record, nullptr);

@@ -4,7 +4,10 @@
 // table with Rome in region 5, and a cFnz730 given the telematic-file object.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "KelRd3FabW32/kelrd3fab.h"
@@ -33,6 +36,44 @@ protected:
     void TearDown() override {
         classe.reset();
         ImportProva::TearDown();
+    }
+
+    // The 730 set loaded from a copy of its descriptor without the field `campo` (its line taken
+    // out, so the fields after it stand one place further up), in a folder of the test's root.
+    // nullptr, with the test failed, when it cannot be made.
+    std::shared_ptr<PdsLoader> SetSenzaCampo(const char* campo) {
+        namespace fs = std::filesystem;
+        const fs::path cartella = radice / "descrittori";
+        fs::create_directories(cartella);
+        std::ifstream in(fs::path(REDDITI_DATA_DIR) / "descriptors" / "rd3imp01.x", std::ios::binary);
+        std::stringstream testo;
+        testo << in.rdbuf();
+        std::string s = testo.str();
+        const size_t dove = s.find(std::string("CAMPO ") + campo + " ");
+        if (!in || dove == std::string::npos) {
+            ADD_FAILURE() << "the descriptor rd3imp01 has no field " << campo;
+            return nullptr;
+        }
+        s.erase(dove, s.find('\n', dove) + 1 - dove);
+        std::ofstream(cartella / "rd3imp01.x", std::ios::binary) << s;
+        Pds::ImpostaCartellaDescrittori(cartella);
+        auto pds = std::make_shared<PdsLoader>();
+        if (!pds->Load("rd3imp01")) {
+            ADD_FAILURE() << pds->UltimoErrore();
+            return nullptr;
+        }
+        return pds;
+    }
+
+    // The main expenses record of the declarant `cf` (quadro E, section "M", module 1) as stored,
+    // or nullptr.
+    std::shared_ptr<Record> PrincipaleDi(const char* cf) {
+        return Letto(10, 0, [cf](Record& r) {
+            r.Field("REDTR").SetValue("E");
+            r.Field("REDCOFI").SetValue(cf);
+            r.Field("REDTRSEZ").SetValue("M");
+            r.Field("REDNUQUA").SetValue(1);
+        });
     }
 
     // A new record of layout n of the 730 set.

@@ -28,14 +28,6 @@ protected:
         p->Field("REDCODIC").SetValue(42);
         return p;
     }
-    std::shared_ptr<Record> Principale() {
-        return Letto(10, 0, [](Record& r) {
-            r.Field("REDTR").SetValue("E");
-            r.Field("REDCOFI").SetValue(kCf);
-            r.Field("REDTRSEZ").SetValue("M");
-            r.Field("REDNUQUA").SetValue(1);
-        });
-    }
     ::Field& CampoPrincipale(Record& m, int posizione) {
         for (int i = 0; i < m.Fields().Count(); ++i)
             if (m.Fields()[i].Start() == posizione) return m.Fields()[i];
@@ -65,7 +57,7 @@ TEST_F(OneriImportProva, IlPrimoRecordDiSpesaCreaIlRecordPrincipaleIlSecondoLoTr
     EXPECT_EQ(cani->Field("RED_RATA2").Numero(), 250);
     EXPECT_EQ(cani->Field("REDSPESECANI3").Numero(), 1000);
     EXPECT_EQ(cani->Field("REDIMPORTOCANI3").Numero(), 250);
-    auto m = Principale();
+    auto m = PrincipaleDi(kCf);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Field("REDCODIC").Intero(), 42);
     EXPECT_EQ(m->Field("REDQUAST").Testo(), "N");
@@ -87,7 +79,7 @@ TEST_F(OneriImportProva, IlPrimoRecordDiSpesaCreaIlRecordPrincipaleIlSecondoLoTr
     altro->Field("RED_RATA1").SetValue(400.0);
     classe->CaniGuida730(*altro);
     EXPECT_EQ(altro->Field("REDIMPORTOCANI").Numero(), 400);
-    m = Principale();
+    m = PrincipaleDi(kCf);
     EXPECT_EQ(m->Field("REDCALMAN").Testo(), "N");
     EXPECT_EQ(CampoPrincipale(*m, ImportoCaniGuida).Numero(), 400);
 }
@@ -174,7 +166,7 @@ TEST_F(OneriImportProva, RigheMultipleTipizzateDallaTabellaDelMotore) {
     classe->MultiRigaDetraz_730(*esclusa);
     EXPECT_TRUE(esclusa->Field("REDTR").IsEmpty());
     EXPECT_TRUE(esclusa->Field("REDCOFI").IsEmpty());
-    EXPECT_FALSE(Principale());
+    EXPECT_FALSE(PrincipaleDi(kCf));
 
     // Code 25 is row 17: typed and numbered, and the flag update carries it.
     auto tenuta = Prospetto("", 0);
@@ -183,7 +175,7 @@ TEST_F(OneriImportProva, RigheMultipleTipizzateDallaTabellaDelMotore) {
     classe->MultiRigaDetraz_730(*tenuta);
     EXPECT_EQ(tenuta->Field("REDTRSEZ").Testo(), "A");
     EXPECT_EQ(tenuta->Field("REDNUQUA").Intero(), 17);
-    ASSERT_TRUE(Principale());
+    ASSERT_TRUE(PrincipaleDi(kCf));
 
     // Code 9 is the multi-row interest kind "C": its next number, with the amount moved to the
     // interest.
@@ -215,7 +207,7 @@ TEST_F(OneriImportProva, MultiCodiceNelRecordPrincipaleSenzaRiga) {
     riga->Field("REDRIGA_IMPORTO").SetValue(75.0);
     classe->MultiCodice_730(*riga);
     EXPECT_TRUE(riga->Field("REDTR").IsEmpty());  // cleared: the import does not store it
-    auto m = Principale();
+    auto m = PrincipaleDi(kCf);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Field("REDCREVACANZE").Numero(), 75);
     EXPECT_EQ(m->Field("REDCODIC").Intero(), 42);
@@ -285,7 +277,7 @@ TEST_F(OneriImportProva, IlRecordPrincipaleSecondoIlTipoDiSpesa) {
     hand->Field("REDIMPORTOHAND").SetValue(2000.0);
     hand->Field("RED_CMBRATEHAND").SetValue(1);
     classe->QuadroE730Hand(*hand);
-    auto m = Principale();
+    auto m = PrincipaleDi(kCf);
     ASSERT_TRUE(m);
     // The disability kind's first amount in the main record (prospect table: flag 57, amount 59).
     EXPECT_EQ(CampoPrincipale(*m, 59).Numero(), 2000);
@@ -310,7 +302,7 @@ TEST_F(OneriImportProva, IlRecordPrincipaleSecondoIlTipoDiSpesa) {
         j->Field("REDSPESAB_LOCAZ").SetValue(1000.0);
         classe->sbAggiornaFlagManOneri_730(*j);
     }
-    m = Principale();
+    m = PrincipaleDi(kCf);
     EXPECT_TRUE(m->Field("REDDATAABIT_LOC").IsEmpty());
     EXPECT_EQ(m->Field("REDSPESABIT_LOC").Numero(), 2000);
 
@@ -328,5 +320,5 @@ TEST_F(OneriImportProva, IlRecordPrincipaleSecondoIlTipoDiSpesa) {
     CreaArchivio("rd3imp01", 9);
     auto scartato = Nuovo(36);
     classe->sbAggiornaFlagManOneri_730(*scartato);
-    EXPECT_FALSE(Principale());
+    EXPECT_FALSE(PrincipaleDi(kCf));
 }

@@ -144,6 +144,23 @@ TEST_F(RicercaCampi, SameGroupAsksWhetherTheCodeIsAFieldOfThatGroup) {
                          {"ZZ001001", "ZZ1", false}};
     for (const auto& c : casi)
         EXPECT_EQ(ModContr::StessoGruppo(c.codice, c.gruppo, false, 0), c.atteso) << c.codice << " " << c.gruppo;
+    // While a scan keeps its archive lines the answers are the same, asked in any order and again;
+    // a map whose fields are no longer those answered from is asked anew.
+    {
+        ModContr::RicordoArchivi ricordo;
+        for (int giro = 0; giro < 2; ++giro)
+            for (size_t i = 0; i < std::size(casi); ++i) {
+                const auto& c = casi[giro == 0 ? i : std::size(casi) - 1 - i];
+                EXPECT_EQ(ModContr::StessoGruppo(c.codice, c.gruppo, false, 0), c.atteso) << c.codice << " " << c.gruppo;
+            }
+        const auto campi = Stato().colCampi;
+        Stato().colCampi = std::make_shared<cGestCollections>();
+        EXPECT_FALSE(ModContr::StessoGruppo("RN001002", "RN1", false, 0));
+        Stato().colCampi = campi;
+        EXPECT_TRUE(ModContr::StessoGruppo("RN001002", "RN1", false, 0));
+        ModContr::DimenticaArchivi();
+        EXPECT_TRUE(ModContr::StessoGruppo("RN001002", "RN1", false, 0));
+    }
 }
 
 TEST_F(RicercaCampi, TheKeyOfARowWithLettersKeepsThemInTheirPlaces) {

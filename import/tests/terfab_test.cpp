@@ -312,6 +312,60 @@ TEST_F(TerreniFabbricati, AnUnknownDeclarantCallsNoLibraryAndLeavesTheRow) {
     EXPECT_EQ(Dichiarazione::Corrente(), &host);
 }
 
+// The own return object that found a declarant serves that declarant's next rows; a row of
+// another declarant is run on a return opened on that one.
+TEST_F(TerreniFabbricati, TheOwnReturnOfADeclarantServesItsNextRowsAndNotAnothers) {
+    constexpr const char* kAltro = "BNCGNN75B02F205Z";
+    {
+        Pds a;
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, kAltro, r));
+        r->Field("D6CODICE").SetValue(kDitta + 1);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    static std::vector<std::pair<Dichiarazione*, std::string>> visti;
+    visti.clear();
+    terfab::Esportazioni d = *KelRd6TerW32_Esportazione();
+    d.sbSettaAmbiente = [] {
+        Dichiarazione* c = Dichiarazione::Corrente();
+        visti.emplace_back(c, c && c->DichiaranteAperto() ? c->Dichiarante().CodiceFiscale() : "");
+        KelRd6TerW32_Esportazione()->sbSettaAmbiente();
+    };
+    ModTerFab::SostituisciLibreria(8, &d);
+    for (const auto& [numero, cf] : {std::pair{1, kCF}, std::pair{2, kCF}, std::pair{1, kAltro}, std::pair{3, kCF}}) {
+        auto r = Terreno(numero, cf);
+        Chiama("cFnzUSC", "QuadroRAUSC", r);
+        EXPECT_EQ(Dichiarazione::Corrente(), &host);
+    }
+    ASSERT_EQ(visti.size(), 4u);
+    for (std::size_t i = 0; i < visti.size(); ++i) {
+        EXPECT_NE(visti[i].first, &host) << i;
+        EXPECT_EQ(visti[i].second, i == 2 ? kAltro : kCF) << i;
+    }
+    EXPECT_EQ(KelRd6TerW32_StandIn().Archivio().size(), 1u);  // the last declarant's elements
+    EXPECT_EQ(KelRd6TerW32_StandIn().Archivio().begin()->first, std::string(kCF) + "|D");
+}
+
+// The end of a declaration lets the kept return go: a declarant removed since is not found again.
+TEST_F(TerreniFabbricati, AfterTheDeclarationsEndARemovedDeclarantIsNotFoundAgain) {
+    auto r = Terreno(1);
+    Chiama("cFnzUSC", "QuadroRAUSC", r);
+    ASSERT_FALSE(KelRd6TerW32_StandIn().Chiamate().empty());
+    {
+        Pds a;
+        std::shared_ptr<Record> d;
+        ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, kCF, d));
+        ASSERT_EQ(d->Reposition(false), 0);
+        ASSERT_EQ(d->Delete(), 0);
+    }
+    importazione::FineDichiarazione(true);
+    KelRd6TerW32_StandIn().Chiamate().clear();
+    auto s = Terreno(2);
+    Chiama("cFnzUSC", "QuadroRAUSC", s);
+    EXPECT_TRUE(KelRd6TerW32_StandIn().Chiamate().empty());
+    EXPECT_EQ(Dichiarazione::Corrente(), &host);
+}
+
 TEST_F(TerreniFabbricati, ALibraryFailureStillReleasesTheCacheAndMakesTheHostCurrent) {
     terfab::Esportazioni d = *KelRd6TerW32_Esportazione();
     d.sbChiamate = [](char*, char*, char*, char*, char*, int32_t, int32_t, int32_t) { throw Errore(5, "guasto"); };

@@ -208,6 +208,7 @@ std::int16_t fnProssimoModuloLM(Record& oRecord, Pds& oPds) {
         }
         return static_cast<std::int16_t>(ultimo > 0 ? ultimo + 1 : 1);
     } catch (...) {
+        // an archive that cannot be read has no module yet: the first is 1
         return 1;
     }
 }

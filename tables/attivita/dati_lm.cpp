@@ -26,40 +26,27 @@ const Attivita kAttivita[] = {
 
 using suite::ApriDemo;
 using suite::FallitoDemo;
-
-// Writes the record that `prepara` fills unless one with its key (set by `chiave`) is there.
-bool Posa(Pds& p, int layout, const std::function<void(Record&)>& chiave, const std::function<void(Record&)>& prepara,
-          std::string* errore) {
-    auto r = p.Record(layout);
-    r->Clear();
-    chiave(*r);
-    if (r->Leggi(false) == 0) return true;
-    r->Clear();
-    chiave(*r);
-    prepara(*r);
-    if (r->Save(1) == 0) return true;
-    return FallitoDemo(errore, "SCRITTURA: " + std::to_string(r->Iserrno()) + " - " + r->PathArchivio());
-}
+using suite::PosaSeAssente;
 
 bool PosaTabelle(std::string* errore) {
     Pds coef, stuatt;
     if (!ApriDemo(coef, "redcoef", 0, errore) || !ApriDemo(stuatt, "redstuat", 0, errore)) return false;
     for (const Attivita& a : kAttivita) {
-        if (!Posa(coef, 0, [&](Record& r) { r.Field("ATT07CODATT").SetValue(a.codice); },
-                  [&](Record& r) { r.Field("ATT07DESCRATT").SetValue(a.descrizione); }, errore))
+        if (!PosaSeAssente(coef, 0, [&](Record& r) { r.Field("ATT07CODATT").SetValue(a.codice); },
+                           [&](Record& r) { r.Field("ATT07DESCRATT").SetValue(a.descrizione); }, errore))
             return false;
         if (!a.studio) continue;
-        if (!Posa(stuatt, 0,
-                  [&](Record& r) {
-                      r.Field("STAANNO").SetValue(rilascio::AnnoImposta);
-                      r.Field("STACODISA").SetValue(a.studio);
-                      r.Field("STACODATT").SetValue(a.codice);
-                  },
-                  [&](Record& r) {
-                      r.Field("STAANNOAPPR").SetValue(rilascio::AnnoImposta);
-                      r.Field("STADESCR").SetValue(a.descrizione);
-                  },
-                  errore))
+        if (!PosaSeAssente(stuatt, 0,
+                           [&](Record& r) {
+                               r.Field("STAANNO").SetValue(rilascio::AnnoImposta);
+                               r.Field("STACODISA").SetValue(a.studio);
+                               r.Field("STACODATT").SetValue(a.codice);
+                           },
+                           [&](Record& r) {
+                               r.Field("STAANNOAPPR").SetValue(rilascio::AnnoImposta);
+                               r.Field("STADESCR").SetValue(a.descrizione);
+                           },
+                           errore))
             return false;
     }
     return true;
@@ -81,12 +68,7 @@ bool PosaAnagrafica(std::string* errore) {
 }
 
 std::function<void(Record&)> ChiaveLM(const char* sezione, int modulo) {
-    return [sezione, modulo](Record& r) {
-        r.Field("QQTR").SetValue("A");
-        r.Field("QQCOFI").SetValue(CfConLM);
-        r.Field("QQTRSEZ").SetValue(sezione);
-        r.Field("QUNUQUA").SetValue(modulo);
-    };
+    return [sezione, modulo](Record& r) { suite::ChiaveQuadroDemo(r, "A", CfConLM, sezione, modulo); };
 }
 
 }  // namespace
@@ -98,44 +80,44 @@ bool PosaQuadroLMDemo(const std::filesystem::path& radice, std::string* errore) 
     Pds lm;
     if (!ApriDemo(lm, "RD4QCM02", 0, errore) || lm.ApriArchivio(1) < 0)
         return FallitoDemo(errore, "Impossibile aprire RD4QCM02: " + lm.UltimoErrore());
-    if (!Posa(lm, 0, ChiaveLM("1", 1),
-              [](Record& r) {
-                  r.Field("QCMSTAMSN").SetValue("N");
-                  r.Field("QCMDEFINI").SetValue("S");
-                  r.Field("QCMCALCMAN").SetValue("N");
-                  r.Field("QCMREGIME").SetValue("2");
-                  r.Field("QCMCOATTADEG").SetValue(AttivitaModulo);
-                  r.Field("QCMFLAGAUTAD").SetValue("X");
-                  r.Field("QCMTRIBUTO_1_1").SetValue(1795);
-                  r.Field("QCMTRIBUTO_1_2").SetValue(1792);
-                  r.Field("QCMTRIBUTO_2_1").SetValue(1795);
-                  r.Field("QCMTRIBUTO_2_2").SetValue(1792);
-                  r.Field("QCMVERS1ACC").SetValue("X");
-                  r.Field("QCMVERS2ACC").SetValue("X");
-                  r.Field("QCMCONTIVS1").SetValue(1234.0);
-                  r.Field("QCMIMPSOS20FTOT").SetValue(1045.0);
-              },
-              errore))
+    if (!PosaSeAssente(lm, 0, ChiaveLM("1", 1),
+                       [](Record& r) {
+                           r.Field("QCMSTAMSN").SetValue("N");
+                           r.Field("QCMDEFINI").SetValue("S");
+                           r.Field("QCMCALCMAN").SetValue("N");
+                           r.Field("QCMREGIME").SetValue("2");
+                           r.Field("QCMCOATTADEG").SetValue(AttivitaModulo);
+                           r.Field("QCMFLAGAUTAD").SetValue("X");
+                           r.Field("QCMTRIBUTO_1_1").SetValue(1795);
+                           r.Field("QCMTRIBUTO_1_2").SetValue(1792);
+                           r.Field("QCMTRIBUTO_2_1").SetValue(1795);
+                           r.Field("QCMTRIBUTO_2_2").SetValue(1792);
+                           r.Field("QCMVERS1ACC").SetValue("X");
+                           r.Field("QCMVERS2ACC").SetValue("X");
+                           r.Field("QCMCONTIVS1").SetValue(1234.0);
+                           r.Field("QCMIMPSOS20FTOT").SetValue(1045.0);
+                       },
+                       errore))
         return false;
-    return Posa(lm, 3, ChiaveLM("2", 1),
-                [](Record& r) {
-                    r.Field("QCMSTAMSN").SetValue("N");
-                    r.Field("QCMDEFINI").SetValue("S");
-                    r.Field("QCMCALCMAN").SetValue("N");
-                    r.Field("QCMFLAGAUT2").SetValue("X");
-                    r.Field("QCMSUSSIST").SetValue("X");
-                    r.Field("QCMASSENZA").SetValue("X");
-                    r.Field("QCMCOATT1").SetValue(AttivitaModulo);
-                    r.Field("QCMCOEFFREDD1").SetValue("4");
-                    r.Field("QCMTOTCOMPPOS1").SetValue(31200.0);
-                    r.Field("QCMREDDATT1").SetValue(20904.0);
-                    r.Field("QCMCODSTU1").SetValue(StudioModulo);
-                    r.Field("QCMREDOPERDF").SetValue(20904.0);
-                    r.Field("QCMREDNETF").SetValue(20904.0);
-                    r.Field("QCMREDPERDIMSOF").SetValue(20904.0);
-                    r.Field("QCMIMPSOS20F").SetValue(1045.0);
-                },
-                errore);
+    return PosaSeAssente(lm, 3, ChiaveLM("2", 1),
+                         [](Record& r) {
+                             r.Field("QCMSTAMSN").SetValue("N");
+                             r.Field("QCMDEFINI").SetValue("S");
+                             r.Field("QCMCALCMAN").SetValue("N");
+                             r.Field("QCMFLAGAUT2").SetValue("X");
+                             r.Field("QCMSUSSIST").SetValue("X");
+                             r.Field("QCMASSENZA").SetValue("X");
+                             r.Field("QCMCOATT1").SetValue(AttivitaModulo);
+                             r.Field("QCMCOEFFREDD1").SetValue("4");
+                             r.Field("QCMTOTCOMPPOS1").SetValue(31200.0);
+                             r.Field("QCMREDDATT1").SetValue(20904.0);
+                             r.Field("QCMCODSTU1").SetValue(StudioModulo);
+                             r.Field("QCMREDOPERDF").SetValue(20904.0);
+                             r.Field("QCMREDNETF").SetValue(20904.0);
+                             r.Field("QCMREDPERDIMSOF").SetValue(20904.0);
+                             r.Field("QCMIMPSOS20F").SetValue(1045.0);
+                         },
+                         errore);
 }
 
 }  // namespace datilm

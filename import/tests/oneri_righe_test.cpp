@@ -1,0 +1,137 @@
+// What a run's first row of a kind or of a module replaces in the 730 rows archive and prospects:
+// the declarant's stored rows of that section (and module) go, whatever their row numbers, and
+// nothing else does: not the rows of the sections on either side, of the modules on either side,
+// nor those of the declarant whose tax code follows.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "import/oneri_importazione.h"
+#include "import/sostituzioni.h"
+#include "import/tests/cfnz730_fixture.h"
+#include "isam/isam.h"
+
+using namespace ModImpTeOneri;
+
+namespace {
+
+constexpr const char* kCf = "RSSMRA80A01H501U";
+constexpr const char* kCfDopo = "RSSMRA80A01H501V";
+
+// A stored record by the fields the scans compare: tax code, section, module, row number and row
+// module (the last two -1000 for a prospect).
+using Chiave = std::tuple<std::string, std::string, long long, long long, long long>;
+
+// The declarant's rows: sections u, v, w; modules 1 to 3 of section v, row numbers from the
+// lowest the key holds on; section v module 2 of the next declarant too.
+const Chiave kRighe[] = {
+    {kCf, "u", 2, 1, 0},  {kCf, "v", 1, 5, 0},   {kCf, "v", 2, -32768, -32768}, {kCf, "v", 2, -1, 0},
+    {kCf, "v", 2, 0, 4},  {kCf, "v", 2, 7, 0},   {kCf, "v", 3, 1, 0},           {kCf, "w", 2, 1, 0},
+    {kCfDopo, "v", 2, 1, 0},
+};
+const Chiave kProspetti[] = {
+    {kCf, "u", 1, -1000, -1000}, {kCf, "v", 1, -1000, -1000}, {kCf, "v", 2, -1000, -1000},
+    {kCf, "w", 1, -1000, -1000}, {kCfDopo, "v", 1, -1000, -1000},
+};
+
+}  // namespace
+
+class OneriRigheProva : public Cfnz730Prova {
+protected:
+    void Svuota(int layout) {
+        auto r = Nuovo(layout);
+        r->fdArchivio(ModContr::Stato().DescrittoriCaricati[1]->Handle(r->Layout()->archivio));
+        while (r->MoveFirst() == 0) ASSERT_EQ(r->Delete(), 0);
+    }
+    void Metti() {
+        Svuota(41);
+        Svuota(36);
+        for (const auto& [cf, sezione, modulo, numero, moduloRiga] : kRighe) {
+            auto r = Nuovo(41);
+            r->Field("REDTR").SetValue("E");
+            r->Field("REDCOFI").SetValue(cf);
+            r->Field("REDRIGATRSEZ").SetValue(sezione);
+            r->Field("REDNUQUA").SetValue(modulo);
+            r->Field("REDRIGANUM").SetValue(numero);
+            r->Field("REDRIGAMODULO").SetValue(moduloRiga);
+            ASSERT_NO_FATAL_FAILURE(Salva(*r));
+        }
+        for (const auto& p : kProspetti) ASSERT_NO_FATAL_FAILURE(Salva(*Prospetto(p)));
+    }
+    std::shared_ptr<Record> Prospetto(const Chiave& k) {
+        auto p = Nuovo(36);
+        p->Field("REDTR").SetValue("E");
+        p->Field("REDCOFI").SetValue(std::get<0>(k));
+        p->Field("REDTRSEZ").SetValue(std::get<1>(k));
+        p->Field("REDNUQUA").SetValue(std::get<2>(k));
+        p->Field("REDCODIC").SetValue(42);
+        p->Field("REDIMPORTOCUD1").SetValue(250.0);
+        return p;
+    }
+    std::set<Chiave> Stored(int layout) {
+        std::set<Chiave> s;
+        auto r = Nuovo(layout);
+        r->fdArchivio(ModContr::Stato().DescrittoriCaricati[1]->Handle(r->Layout()->archivio));
+        const bool riga = layout == 41;
+        for (int st = r->MoveFirst(); st == 0; st = r->MoveNext())
+            s.emplace(r->Field("REDCOFI").Testo(), r->Field(riga ? "REDRIGATRSEZ" : "REDTRSEZ").Testo(),
+                      r->Field("REDNUQUA").Intero(), riga ? r->Field("REDRIGANUM").Intero() : -1000,
+                      riga ? r->Field("REDRIGAMODULO").Intero() : -1000);
+        return s;
+    }
+    // The stored records but those of the declarant's section (and module, when not 0).
+    template <size_t N>
+    static std::set<Chiave> Senza(const Chiave (&tutti)[N], const std::string& sezione, long long modulo) {
+        std::set<Chiave> s;
+        for (const auto& k : tutti)
+            if (!(std::get<0>(k) == kCf && std::get<1>(k) == sezione && (modulo == 0 || std::get<2>(k) == modulo)))
+                s.insert(k);
+        return s;
+    }
+};
+
+TEST_F(OneriRigheProva, TheFirstRowOfAModuleReplacesOnlyThatModulesStoredRows) {
+    struct Caso {
+        const char* sezione;
+        long long modulo;
+    };
+    for (const Caso c : {Caso{"v", 2}, Caso{"v", 1}, Caso{"v", 3}, Caso{"u", 2}, Caso{"w", 2}, Caso{"v", 9}}) {
+        SCOPED_TRACE(std::string(c.sezione) + " " + std::to_string(c.modulo));
+        ASSERT_NO_FATAL_FAILURE(Metti());
+        importazione::AzzeraSostituzioni();
+        isam::InizioLottoComune();
+        auto p = Prospetto({kCf, c.sezione, c.modulo, 0, 0});
+        RigoOneri(*p, Modello730, 41, -1, 1);
+        // a second row of the same module adds its own, the first one's stays
+        RigoOneri(*p, Modello730, 41, -1, 1);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        std::set<Chiave> attese = Senza(kRighe, c.sezione, c.modulo);
+        std::set<Chiave> nuove;
+        for (const auto& k : Stored(41))
+            if (!attese.erase(k)) nuove.insert(k);
+        EXPECT_TRUE(attese.empty()) << "a stored row of another section, module or declarant went";
+        ASSERT_EQ(nuove.size(), 2u);
+        for (const auto& k : nuove) {
+            EXPECT_EQ(std::get<0>(k), kCf);
+            EXPECT_EQ(std::get<1>(k), c.sezione);
+            EXPECT_EQ(std::get<2>(k), c.modulo);
+        }
+        EXPECT_EQ(Stored(36), std::set<Chiave>(std::begin(kProspetti), std::end(kProspetti)));
+    }
+}
+
+TEST_F(OneriRigheProva, TheFirstRowOfAKindReplacesTheKindsProspectsAndRows) {
+    for (const char* sezione : {"v", "u", "w", "x"}) {
+        SCOPED_TRACE(sezione);
+        ASSERT_NO_FATAL_FAILURE(Metti());
+        importazione::AzzeraSostituzioni();
+        isam::InizioLottoComune();
+        auto p = Prospetto({kCf, sezione, 1, 0, 0});
+        SostituisciRigheNumerate(*p, Modello730, sezione);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        EXPECT_EQ(Stored(41), Senza(kRighe, sezione, 0));
+        EXPECT_EQ(Stored(36), Senza(kProspetti, sezione, 0));
+    }
+}
