@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/records.h"
+#include "ret/demo_posa.h"
 
 namespace posademo {
 
@@ -27,26 +28,14 @@ inline bool Apri(Pds& p, const char* descrittore, std::string* errore) {
 // `chiave`) is there. A refused write gives false with "SCRITTURA: <iserrno> - <archive>".
 inline bool Posa(Pds& p, int layout, const std::vector<Campo>& campi, const std::function<void(Record&)>& chiave,
                  std::string* errore) {
-    auto r = p.Record(layout);
-    r->Clear();
-    chiave(*r);
-    if (r->Leggi(false) == 0) return true;
-    r->Clear();
-    chiave(*r);
-    for (const Campo& c : campi) r->Field(c.nome).SetValue(c.valore);
-    if (r->Save(1) == 0) return true;
-    if (errore) *errore = "SCRITTURA: " + std::to_string(r->Iserrno()) + " - " + r->PathArchivio();
-    return false;
+    return suite::PosaSeAssente(p, layout, chiave, [&](Record& r) {
+        for (const Campo& c : campi) r.Field(c.nome).SetValue(c.valore);
+    }, errore);
 }
 
 // The key of a quadro record of the declarant `cf`: QQTR `tipo`, QQCOFI, QQTRSEZ, QUNUQUA.
 inline std::function<void(Record&)> ChiaveQuadro(std::string tipo, std::string cf, std::string sezione, int modulo) {
-    return [=](Record& r) {
-        r.Field("QQTR").SetValue(tipo);
-        r.Field("QQCOFI").SetValue(cf);
-        r.Field("QQTRSEZ").SetValue(sezione);
-        r.Field("QUNUQUA").SetValue(modulo);
-    };
+    return [=](Record& r) { suite::ChiaveQuadroDemo(r, tipo, cf, sezione, modulo); };
 }
 
 }  // namespace posademo

@@ -9,6 +9,7 @@
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/dichiarazione.h"
 #include "services/servizisuite.h"
 #include "settings/kelutility.h"
@@ -217,7 +218,7 @@ double fnArrotondaEuro(double dImporto, short nModo, short, short) {
 }
 
 short fnFineRecord(Record& oRecord) {
-    if (oRecord.State() != 0) return 2;
+    if (oRecord.State() != records::StatoFatto) return 2;
     return (oRecord.Eof() || oRecord.Bof()) ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "panels/credits/messaggi_ru.h"
 #include "panels/credits/statoru.h"
 #include "records/records.h"
+#include "records/stati.h"
 
 namespace {
 
@@ -354,7 +355,7 @@ bool fnRigoRU512ObbligatorioRU(Record& r, Pds& pds) {
         if (!r.Field(f).IsEmpty()) return true;
     auto e = fnRecordSezioneRU(pds, LayoutSezione1RU, ArchivioRicercaRU, r, "1");
     if (!e) return false;
-    for (e->Requery(); e->State() == 0; e->MoveNext()) {
+    for (e->Requery(); e->State() == records::StatoFatto; e->MoveNext()) {
         if (!fnInSezioneRU(*e, r, "1")) return false;
         std::string codice = e->Field("RU1CODCRED").Testo();
         while (!codice.empty() && codice.back() == ' ') codice.pop_back();

@@ -14,6 +14,7 @@
 #include "panels/credits/totali.h"
 #include "records/descrittore.h"
 #include "records/records.h"
+#include "records/stati.h"
 
 using namespace ru;
 using namespace griglione;
@@ -207,7 +208,7 @@ void sbCaricaGriglioneRU(Record& q, Dichiarazione* d, Pds& pds, std::string& sBu
         conBuffer ? sBuffer.substr(std::min<size_t>(sBuffer.size(), modulo.Start()), modulo.Length()) : "";
     bool oltre = false, usato = false, fine = true;
     auto e = ElementiDalPrimo(pds, ArchivioRicercaRU, q);
-    while (e->State() == 0) {
+    while (e->State() == records::StatoFatto) {
         if (!fnInSezioneRU(*e, q, "1")) {
             if (usato) {
                 fine = false;

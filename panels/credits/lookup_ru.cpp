@@ -7,6 +7,7 @@
 #include "panels/credits/catalogo.h"
 #include "ret/dichiarazione.h"
 #include "services/servizisuite.h"
+#include "records/stati.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ std::shared_ptr<Record> fnRecordSezioneRU(Pds& oPds, int nLayout, int nArchivio,
 }
 
 bool fnInSezioneRU(Record& oRecord, Record& oChiave, std::string_view sSezione) {
-    return oRecord.State() == 0 && Testo(oRecord, "QQTR") == Testo(oChiave, "QQTR") &&
+    return oRecord.State() == records::StatoFatto && Testo(oRecord, "QQTR") == Testo(oChiave, "QQTR") &&
            Testo(oRecord, "QQCOFI") == Testo(oChiave, "QQCOFI") && Testo(oRecord, "QRTRSEZ") == sSezione;
 }
 
@@ -148,7 +149,7 @@ Variante fnRigheSezione3RU(std::string_view sCodiceFiscale, Dichiarazione* oDich
         Imposta(*r, "QRTRSEZ", sez);
         Imposta(*r, "QUNUQUA", 0);
         r->Requery();
-        while (r->State() == 0) {
+        while (r->State() == records::StatoFatto) {
             if (Testo(*r, "QQTR") != "A" || Testo(*r, "QQCOFI") != cf || Testo(*r, "QRTRSEZ") != sez) break;
             if (sezione == 'E' && r->Field("RU3ANNOECC").Intero() != selettore) {
                 r->MoveNext();
@@ -166,7 +167,7 @@ Variante fnRigheSezione3RU(std::string_view sCodiceFiscale, Dichiarazione* oDich
                 }
                 const std::string tenuto = r->buffer();
                 r->MoveFirst();
-                if (r->State() != 0) break;  // nothing left in the view
+                if (r->State() != records::StatoFatto) break;  // nothing left in the view
                 r->setBuffer(tenuto);
                 r->Requery();
             } else if (nModo == 2) {
@@ -216,7 +217,7 @@ int fnProssimoModuloRU(Record& oRecord, Pds& oPds, const DescrittoreQuadro& oQua
         return n < 1 ? 1 : static_cast<int>(n);
     }
     r->MoveLast();
-    if (r->State() != 0) return 1;
+    if (r->State() != records::StatoFatto) return 1;
     return static_cast<int>(r->Field("QUNUQUA").Intero()) + 1;
 }
 
@@ -238,7 +239,7 @@ bool fnCercaCodiceSezione1RU(Record& oRecord, std::string_view sCodiceCredito, P
     Imposta(*r, "QUNUQUA", 0);
     // From the key: the first element of the declarant's section I, whatever the view does.
     r->Requery();
-    while (r->State() == 0) {
+    while (r->State() == records::StatoFatto) {
         if (Testo(*r, "QQTR") != tr || Testo(*r, "QQCOFI") != cf || Testo(*r, "QRTRSEZ") != "1") break;
         if ((!bSaltaModulo || r->Field("QUNUQUA").Intero() != modulo) &&
             Testo(*r, "RU1CODCRED") == sCodiceCredito) {

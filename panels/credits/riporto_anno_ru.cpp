@@ -10,6 +10,7 @@
 #include "panels/credits/scrittura_ru.h"
 #include "panels/credits/statoru.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/dichiarazione.h"
 
 namespace {
@@ -71,7 +72,7 @@ std::shared_ptr<Record> Cursore(Pds& pds, int layout, int h, const std::string& 
 }
 
 bool DelDichiarante(Record& r, const std::string& cf, const char* sezione) {
-    return r.State() == 0 && r.Field("QQTR").Testo() == "A" && Rifila(r.Field("QQCOFI").Testo()) == cf &&
+    return r.State() == records::StatoFatto && r.Field("QQTR").Testo() == "A" && Rifila(r.Field("QQCOFI").Testo()) == cf &&
            r.Field("QRTRSEZ").Testo() == sezione;
 }
 

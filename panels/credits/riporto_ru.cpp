@@ -14,6 +14,7 @@
 #include "panels/credits/sezioni_campi.h"
 #include "panels/credits/statoru.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/dichiarazione.h"
 
 using namespace ru;
@@ -400,7 +401,7 @@ bool sbRiportaCreditiRicevutiRU(Record* oRecordQuadro, Dichiarazione* d, Pds& pd
     if (!sbAzzeraRiportiRU(quadro, pds, d, sCodice, sSezione, sBuffer)) return false;
 
     auto riga = fnRecordSezioneRU(pds, LayoutRighe3RU, ArchivioRicercaRU, quadro, sSezione.empty() ? "7" : sSezione);
-    for (riga->Requery(); riga->State() == 0; riga->MoveNext()) {
+    for (riga->Requery(); riga->State() == records::StatoFatto; riga->MoveNext()) {
         const std::string s = Testo(*riga, "QRTRSEZ");
         if (!fnInSezioneRU(*riga, quadro, s)) break;
         if (sSezione.empty() ? (s != "7" && s != "8") : s != sSezione) break;

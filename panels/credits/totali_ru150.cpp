@@ -5,6 +5,7 @@
 #include "panels/credits/lookup_ru.h"
 #include "panels/credits/statoru.h"
 #include "records/records.h"
+#include "records/stati.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void sbTotaliCodiciRU150(Record& oElemento, Pds& oPds, std::string_view sVistaSe
 
     if (auto r = Ricerca(oPds, LayoutSezione1RU, ArchivioRicercaRU, sVistaSezione1, tr, cf, "1")) {
         // From the key, whatever the view does: the walk stops at the end of the section.
-        for (r->Requery(); r->State() == 0 && DelDichiarante(*r, tr, cf, "1"); r->MoveNext()) {
+        for (r->Requery(); r->State() == records::StatoFatto && DelDichiarante(*r, tr, cf, "1"); r->MoveNext()) {
             const std::string codice = Testo(*r, "RU1CODCRED");
             const double spett = Importo(*r, "RU1CREDSPETT");
             const double resprec = Importo(*r, "RU1RESPREC");
@@ -103,7 +104,7 @@ void sbTotaliCodiciRU150(Record& oElemento, Pds& oPds, std::string_view sVistaSe
     auto r = Ricerca(oPds, LayoutRighe3RU, ArchivioScritturaRU, sVistaSezione9, tr, cf, "9");
     if (!r) return;
     r->Requery();
-    while (r->State() == 0 && DelDichiarante(*r, tr, cf, "9")) {
+    while (r->State() == records::StatoFatto && DelDichiarante(*r, tr, cf, "9")) {
         const std::string cancellato = r->buffer();
         if (r->Delete() != 0) {
             r->MoveNext();

@@ -6,6 +6,7 @@
 #include "kel32/kel32.h"
 #include "panels/common/redditi.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/dichiarazione.h"
 
 namespace PANNELLI_NS {
@@ -58,7 +59,7 @@ bool Escluso(std::string_view chiave, std::string_view filtro) {
 
 bool Aperto(RegistroQuadro* reg) {
     reg->RecordLoadMode(1);
-    return reg->Apri(1, 1, 0, 0) && reg->State() == 0;
+    return reg->Apri(1, 1, 0, 0) && reg->State() == records::StatoFatto;
 }
 
 // Whether the record the register stands on is the one to judge (the first of a multi-record

@@ -10,6 +10,7 @@
 #include "com/variante.h"
 #include "panels/common/redditi.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "settings/utilita.h"
@@ -43,7 +44,7 @@ void EventiRecordPannello::Collega(const std::shared_ptr<Record>& r, long& stato
     stato_ = &statoRecord;
     Record* rec = r.get();
     change_ = r->ChangeRecord.Collega([rec, &statoRecord] {
-        statoRecord = rec->State() != 0 ? -1 : ((rec->Eof() || rec->Bof()) ? 0 : 1);
+        statoRecord = rec->State() != records::StatoFatto ? -1 : ((rec->Eof() || rec->Bof()) ? 0 : 1);
         rec->setChanged(false);
     });
     will_ = r->WillChangeRecord.Collega([rec, salva = std::move(salvaContinua)](bool& Cancel, long) {
@@ -90,7 +91,7 @@ bool SpostaRecord(Record& r, const std::string& v) {
     else if (v == "PREVIOUS") r.MovePrevious();
     else if (v == "FIRST") r.MoveFirst();
     else r.MoveLast();
-    return r.State() == 0;
+    return r.State() == records::StatoFatto;
 }
 
 bool fnLetturaFallita(Record& r) {

@@ -23,6 +23,7 @@
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 #include "ui/ucredquadrimul.h"
+#include "records/stati.h"
 
 namespace PANNELLI_NS {
 
@@ -336,7 +337,7 @@ bool ucPannelloConRecord::Carica() {
             }
         });
         evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-            statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
+            statoRecord_ = m_oRecord->State() != records::StatoFatto ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
             m_oRecord->setChanged(false);
         });
         evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {

@@ -133,20 +133,33 @@ private:
     QMetaObject::Connection fuoco_;
 };
 
+// What every main panel that edits a record of its own holds: the quadro's descriptor set, the
+// record, the record's deactivation object and the help object. The panel has changed when its
+// record has.
+class ucPannelloPrincipaleRecord : public ucPannelloPrincipaleBase {
+public:
+    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
+    std::shared_ptr<Record> RecordPannello() const { return m_oRecord; }
+
+protected:
+    std::unique_ptr<Pds> m_oPds;
+    std::shared_ptr<Record> m_oRecord;
+    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
+    std::unique_ptr<AiutoPannello> m_oHelp;
+};
+
 // A main panel with a record of its own, bound to the input controls of its first tab.
-class ucPannelloConRecord : public ucPannelloPrincipaleBase {
+class ucPannelloConRecord : public ucPannelloPrincipaleRecord {
 public:
     ucPannelloConRecord();
     ~ucPannelloConRecord() override;
 
-    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
     void AggiornaDati() override;
     void SincronizzaAmbiente() override;
     // Ctrl+M (Ctrl+Shift+M: the flag True) on one of the panel's own controls opens the help at
     // its topic (fnMostraHelpControllo) and consumes the key; other keys as every main panel.
     void GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) override;
 
-    std::shared_ptr<Record> RecordPannello() const { return m_oRecord; }
     const std::shared_ptr<Cdisattivazione>& Disattivazione() const { return m_oDisattivazione; }
 
 protected:
@@ -181,11 +194,6 @@ protected:
     void LeggiRecord();
     // The bound controls: every input control of the first tab with a field name.
     std::vector<suite::ui::KelControlloBase*> ControlliLegati() const;
-
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<Record> m_oRecord;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
 
 private:
     // The panel's own control that holds the focus (a bound control of its first tab).

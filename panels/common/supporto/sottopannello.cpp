@@ -21,6 +21,7 @@
 #include "testo.h"
 #include "tipi.h"
 #include "ui/frontiera.h"
+#include "ui/fuoco.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
 #include "ui/vistalib.h"
@@ -35,16 +36,7 @@ int Px(int twip) { return twip / TwipPerPixel; }
 
 }  // namespace
 
-std::int32_t sbInviaKillFocus() {
-    QWidget* w = QApplication::focusWidget();
-    if (!w) return 0;
-    QWidget* padre = w->parentWidget();
-    if (qobject_cast<QComboBox*>(w) || (padre && qobject_cast<QComboBox*>(padre))) return 0;
-    if (auto* le = qobject_cast<QLineEdit*>(w); le && !le->hasAcceptableInput()) return -1;
-    QFocusEvent e(QEvent::FocusOut, Qt::OtherFocusReason);
-    QCoreApplication::sendEvent(w, &e);
-    return 0;
-}
+std::int32_t sbInviaKillFocus() { return suite::ui::InviaKillFocus(); }
 
 void MostraErroreDescrittore(const std::string& sDescrittore) {
     suite::MostraMessaggio("Errore nel caricamento del descrittore <" + sDescrittore + ".x>", suite::Pulsanti::OK,

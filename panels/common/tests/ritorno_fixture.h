@@ -17,6 +17,7 @@
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "ret/dizionario.h"
+#include "ret/tests/dichiarazione_fixture.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
 
@@ -57,20 +58,11 @@ protected:
     }
     void TearDown() override {
         dich_.reset();
-        suite::ImpostaLivelloSimulazione(0);
-        Pds::ImpostaCartellaDescrittori({});
-        suite::ImpostaCartellaDizionari({});
         suite::AzzeraStatoServizi();
-        suite::InstallaServizioMessaggi(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(radice_, ec);
+        ChiudiRadiceProva(radice_);
     }
 
-    void Scrivi(const std::string& relativo, const std::string& testo) {
-        auto p = radice_ / relativo;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << testo;
-    }
+    void Scrivi(const std::string& relativo, const std::string& testo) { ScriviInRadice(radice_, relativo, testo); }
 
     // Opens the declarant's return of the model `chiave` with subject type `tipo`. The RU quadro
     // ("<chiave>_RU", descriptor `descrittoreRU`) is the active quadro. `altriQuadri`: further

@@ -15,9 +15,13 @@
 //
 // The field rules, checks and flags come from the computation libraries KelRd6Man03W32 (main
 // panel) and KelRd6Mul03W32 (sub-panels), the operating-company test from KelSrvRd601W32.
+#include <QGridLayout>
 #include <QPushButton>
 #include <QString>
+#include <QVBoxLayout>
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,12 +83,9 @@ protected:
     bool Salva(bool chiudi) override;
     bool Controlla() override;
     void sbAbilitaCampi() override;
-    void LibSettaAmbiente() override;
+    // Around the open hook: a record read takes its extension first, and the losses from
+    // quadro RN come in after.
     void LibApertura(std::string& buffer) override;
-    bool LibAbilitato(std::string& buffer, int campo, int caso) override;
-    bool LibDopoCampo(std::string& buffer, int campo, int caso) override;
-    void LibControlli(const std::string& buffer, int sezione) override;
-    void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) override;
     void ValoriNuovi(::Record& r) override;
     std::string CampoDefinitivo() const override { return "Q1HDEFINI"; }
     std::string ChiaveQuadroFissa() const override { return "760_RH"; }
@@ -149,12 +150,9 @@ protected:
     std::string CampoDefinitivo() const override { return p_ + "DEFINI"; }
     std::vector<std::string> CampiChiave() const override { return {"QQTR", "QQCOFI", "QUNUQUA", p_ + "TRSEZ"}; }
     void ValoriNuovi(::Record& r) override;
-    void LibSettaAmbiente() override;
-    void LibApertura(std::string& buffer) override;
+    // The enable rules on a copy: nothing of them comes back into the element.
     bool LibAbilitato(std::string& buffer, int campo, int caso) override;
-    bool LibDopoCampo(std::string& buffer, int campo, int caso) override;
-    void LibControlli(const std::string& buffer) override;
-    void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) override;
+    // The last element of the key on the section's archive, by the record layer.
     int32_t LibNumeroNuovo(const std::string& buffer) override;
     bool fnSalva(bool aggiornaBuffer) override;
     bool PartecipaAbilitazione(const suite::ui::KelControlloBase& c) const override;
@@ -171,11 +169,32 @@ protected:
     virtual std::size_t LunghezzaSeme() const = 0;
     virtual std::string CampoDescrizioneAttivita() const = 0;
 
-    suite::ui::KelInput* NuovoInput(QWidget* padre, int indice, const char* macro, int caso);
-    suite::ui::KelCheck* NuovoCheck(QWidget* padre, int indice, const char* macro, const char* testo, int caso,
+    suite::ui::KelInput* NuovoInput(QWidget* padre, int indice, const std::string& macro, int caso);
+    suite::ui::KelCheck* NuovoCheck(QWidget* padre, int indice, const std::string& macro, const char* testo, int caso,
                                     const char* attivo, const char* spento);
-    suite::ui::KelCF* NuovoCF(QWidget* padre, const char* macro, int caso, const char* azioni);
-    suite::ui::KelControlloBase* NuovoDisplay(QWidget* padre, int indice, const char* macro);
+    suite::ui::KelCF* NuovoCF(QWidget* padre, const std::string& macro, int caso, const char* azioni);
+    suite::ui::KelControlloBase* NuovoDisplay(QWidget* padre, int indice, const std::string& macro);
+
+    // A row of inputs: its column number, its caption, the input's index, field and case.
+    struct RigaInput {
+        const char* colonna;
+        const char* testo;
+        int indice;
+        const char* macro;
+        int caso = 0;
+    };
+    // The head both sections open with: the bold title `titolo`, then the box of the company
+    // with the final flag, the tax code (caption `etichettaCF`, actions `azioniCF`), the name and
+    // the activity code with its description (field `descrizione`). The box's grid, for the
+    // section's own rows.
+    QGridLayout* TestataSocieta(QVBoxLayout* l, const char* titolo, const char* etichettaCF, const char* azioniCF,
+                                const std::string& descrizione);
+    // Rows 3 to 5 of both sections: the participation quota, the income quota and the full-loss flag.
+    void RigheQuote(QGridLayout* g, QWidget* padre);
+    // The section's last box, of the income's determination, under `titolo`: the rows `prima`
+    // lays (none without it), then the input rows `righe`; the section's layout ends with it.
+    void BoxReddito(QVBoxLayout* l, const char* titolo, const std::function<void(QGridLayout*, QWidget*)>& prima,
+                    std::initializer_list<RigaInput> righe);
 
     std::string p_, chiave_;
     std::map<int, suite::ui::KelInput*> input_;

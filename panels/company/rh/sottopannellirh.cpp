@@ -46,7 +46,15 @@ void Riga(QGridLayout* g, QWidget* padre, const char* colonna, const char* testo
 
 // ---- what the two sub-panels share -------------------------------------------------------------------
 
-ucSottoPannelloRH::ucSottoPannelloRH(std::string p, std::string chiave) : p_(std::move(p)), chiave_(std::move(chiave)) {
+namespace {
+constexpr Libreria760 kLibreriaRHSotto{.entrate = &EntrateMul03,
+                                       .chiamante = c760::Chiamante::RHSotto,
+                                       .modoControlli = -99,
+                                       .aperturaSuTesto = true};
+}  // namespace
+
+ucSottoPannelloRH::ucSottoPannelloRH(std::string p, std::string chiave)
+    : ucSottoPannello760(kLibreriaRHSotto), p_(std::move(p)), chiave_(std::move(chiave)) {
     RegistraMetodo("DopoCancellazioneConChiave", [this](Argomenti& a) {
         const auto [buffer, chiave] = ElementoCancellato(a);
         DopoCancellazioneConChiave(buffer, chiave);
@@ -64,7 +72,7 @@ suite::ui::KelCheck* ucSottoPannelloRH::KelCheck(int i) const {
     return it == check_.end() ? nullptr : it->second;
 }
 
-suite::ui::KelInput* ucSottoPannelloRH::NuovoInput(QWidget* padre, int indice, const char* macro, int caso) {
+suite::ui::KelInput* ucSottoPannelloRH::NuovoInput(QWidget* padre, int indice, const std::string& macro, int caso) {
     auto* in = new suite::ui::KelInput(padre);
     in->setIndex(indice);
     in->setKelMacro(macro);
@@ -74,7 +82,7 @@ suite::ui::KelInput* ucSottoPannelloRH::NuovoInput(QWidget* padre, int indice, c
     return in;
 }
 
-suite::ui::KelCheck* ucSottoPannelloRH::NuovoCheck(QWidget* padre, int indice, const char* macro, const char* testo,
+suite::ui::KelCheck* ucSottoPannelloRH::NuovoCheck(QWidget* padre, int indice, const std::string& macro, const char* testo,
                                                    int caso, const char* attivo, const char* spento) {
     auto* c = new suite::ui::KelCheck(padre);
     c->setIndex(indice);
@@ -88,7 +96,7 @@ suite::ui::KelCheck* ucSottoPannelloRH::NuovoCheck(QWidget* padre, int indice, c
     return c;
 }
 
-suite::ui::KelCF* ucSottoPannelloRH::NuovoCF(QWidget* padre, const char* macro, int caso, const char* azioni) {
+suite::ui::KelCF* ucSottoPannelloRH::NuovoCF(QWidget* padre, const std::string& macro, int caso, const char* azioni) {
     cf_ = new suite::ui::KelCF(padre);
     cf_->setKelMacro(macro);
     cf_->setKelCase(caso);
@@ -98,13 +106,48 @@ suite::ui::KelCF* ucSottoPannelloRH::NuovoCF(QWidget* padre, const char* macro, 
     return cf_;
 }
 
-KelControlloBase* ucSottoPannelloRH::NuovoDisplay(QWidget* padre, int indice, const char* macro) {
+KelControlloBase* ucSottoPannelloRH::NuovoDisplay(QWidget* padre, int indice, const std::string& macro) {
     auto* d = new suite::ui::KelDisplay(padre);
     d->setIndex(indice);
     d->setKelMacro(macro);
     display_.push_back(d);
     CollegaControllo(d);
     return d;
+}
+
+QGridLayout* ucSottoPannelloRH::TestataSocieta(QVBoxLayout* l, const char* titolo, const char* etichettaCF,
+                                               const char* azioniCF, const std::string& descrizione) {
+    auto* t = new QLabel(QString::fromUtf8(titolo), this);
+    t->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    l->addWidget(t);
+    auto* su = new QGroupBox(QString::fromUtf8("Dati delle società"), this);
+    auto* g = new QGridLayout(su);
+    Riga(g, su, "", "", NuovoCheck(su, 1, p_ + "DEFINI", "Definitivo", 9998, "S", "N"));
+    Riga(g, su, "1", etichettaCF, NuovoCF(su, p_ + "COFISS", 3510, azioniCF));
+    Riga(g, su, "", "Ragione sociale", NuovoInput(su, 2, p_ + "DENO", 0));
+    auto* att = NuovoInput(su, 7, p_ + "COATT07", 3535);
+    att->setKelAzioni(QStringLiteral("F5;Lista;F5;True|"));
+    Riga(g, su, "", "Codice ", att);
+    Riga(g, su, "", "Attività", NuovoDisplay(su, 1, descrizione));
+    return g;
+}
+
+void ucSottoPannelloRH::RigheQuote(QGridLayout* g, QWidget* padre) {
+    Riga(g, padre, "3", "Quota di partecipazione", NuovoInput(padre, 1, p_ + "QUPAR", 3540));
+    Riga(g, padre, "4", "Quota reddito (o perdita)", NuovoInput(padre, 13, p_ + "RED50", 3540));
+    Riga(g, padre, "5", "", NuovoCheck(padre, 4, p_ + "PERDILLI", "Perdite in misura piena", 3550, "X", " "));
+}
+
+void ucSottoPannelloRH::BoxReddito(QVBoxLayout* l, const char* titolo,
+                                   const std::function<void(QGridLayout*, QWidget*)>& prima,
+                                   std::initializer_list<RigaInput> righe) {
+    auto* giu = new QGroupBox(QString::fromUtf8(titolo), this);
+    auto* g = new QGridLayout(giu);
+    if (prima) prima(g, giu);
+    for (const RigaInput& r : righe) Riga(g, giu, r.colonna, r.testo, NuovoInput(giu, r.indice, r.macro, r.caso));
+    g->setColumnStretch(2, 1);
+    l->addWidget(giu);
+    l->addStretch(1);
 }
 
 void ucSottoPannelloRH::InitUSC() {
@@ -127,29 +170,11 @@ void ucSottoPannelloRH::ValoriNuovi(::Record& r) {
     r.Field(p_ + "DEFINI").SetValue("S");
 }
 
-void ucSottoPannelloRH::LibSettaAmbiente() { c760::mul03::SettaAmbiente(); }
-
-void ucSottoPannelloRH::LibApertura(std::string& b) {
-    // The open hook gets the element in a text of 4096 characters and gives it back.
-    std::string t = c760::TestoDopoCampo(b);
-    c760::mul03::Apertura(t, static_cast<int32_t>(StatoRecord()));
-    b = t.substr(0, b.size());
-}
-
 bool ucSottoPannelloRH::LibAbilitato(std::string& b, int campo, int caso) {
-    // The library gets a copy: nothing comes back into the record.
+    // The library gets a copy: unlike the other sections, nothing of the enable rules comes back
+    // into the element.
     std::string copia = b;
-    return c760::mul03::Abilitato(c760::Chiamante::RHSotto, copia, campo, caso);
-}
-
-bool ucSottoPannelloRH::LibDopoCampo(std::string& b, int campo, int caso) {
-    return c760::mul03::DopoCampo(c760::Chiamante::RHSotto, b, campo, caso);
-}
-
-void ucSottoPannelloRH::LibControlli(const std::string& b) { c760::mul03::Controlli(b, -99); }
-
-void ucSottoPannelloRH::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
-    c760::mul03::AggiornaFlag(b, vecchio, quadro);
+    return ucSottoPannello760::LibAbilitato(copia, campo, caso);
 }
 
 int32_t ucSottoPannelloRH::LibNumeroNuovo(const std::string& b) {
@@ -261,21 +286,12 @@ void ucSottoPannelloRH::DopoCancellazioneConChiave(const std::string& deleted, c
 
 ucRd6qh01b::ucRd6qh01b() : ucSottoPannelloRH("QH", "760_RH1") {
     auto* l = new QVBoxLayout(this);
-    auto* titolo = new QLabel(QString::fromUtf8("Dati della società o associazione partecipata e quote imputate"), this);
-    titolo->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    l->addWidget(titolo);
-    auto* su = new QGroupBox(QString::fromUtf8("Dati delle società"), this);
-    auto* g0 = new QGridLayout(su);
-    Riga(g0, su, "", "", NuovoCheck(su, 1, "QHDEFINI", "Definitivo", 9998, "S", "N"));
-    Riga(g0, su, "1", "Codice fiscale",
-         NuovoCF(su, "QHCOFISS", 3510,
-                 "Ricostruzione;Ricostruzione codice fiscale;Ctrl + R;False|ListAnagCom;Lista Anagrafica Comune;F5;True|"
-                 "Partecipate;Società partecipate;F4;False|"));
-    Riga(g0, su, "", "Ragione sociale", NuovoInput(su, 2, "QHDENO", 0));
-    auto* att = NuovoInput(su, 7, "QHCOATT07", 3535);
-    att->setKelAzioni(QStringLiteral("F5;Lista;F5;True|"));
-    Riga(g0, su, "", "Codice ", att);
-    Riga(g0, su, "", "Attività", NuovoDisplay(su, 1, "DESCRATT07"));
+    QGridLayout* g0 = TestataSocieta(
+        l, "Dati della società o associazione partecipata e quote imputate", "Codice fiscale",
+        "Ricostruzione;Ricostruzione codice fiscale;Ctrl + R;False|ListAnagCom;Lista Anagrafica Comune;F5;True|"
+        "Partecipate;Società partecipate;F4;False|",
+        CampoDescrizioneAttivita());
+    QWidget* su = g0->parentWidget();
     combo_ = new suite::ui::KelCombo(su);
     combo_->setIndex(0);
     combo_->setKelMacro("QHCONT");
@@ -288,22 +304,18 @@ ucRd6qh01b::ucRd6qh01b() : ucSottoPannelloRH("QH", "760_RH1") {
     Riga(g0, su, "2", "Tipo", combo_);
     g0->setColumnStretch(2, 1);
     l->addWidget(su);
-    auto* giu = new QGroupBox(QString::fromUtf8("Determinazione reddito"), this);
-    auto* g1 = new QGridLayout(giu);
-    Riga(g1, giu, "3", "Quota di partecipazione", NuovoInput(giu, 1, "QHQUPAR", 3540));
-    Riga(g1, giu, "4", "Quota reddito (o perdita)", NuovoInput(giu, 13, "QHRED50", 3540));
-    Riga(g1, giu, "5", "", NuovoCheck(giu, 4, "QHPERDILLI", "Perdite in misura piena", 3550, "X", " "));
-    Riga(g1, giu, "6", "", NuovoCheck(giu, 3, "QHREDDTERRENI", "Reddito terreni", 0, "X", " "));
-    Riga(g1, giu, "8", "Quota redd.soc.non oper.", NuovoInput(giu, 15, "QHREDMIN", 3540));
-    Riga(g1, giu, "9", "Quote ritenute d'acconto", NuovoInput(giu, 17, "QHRIACC", 3580));
-    Riga(g1, giu, "10", "Quote credito d'imposta", NuovoInput(giu, 16, "QHIMDIV", 3580));
-    Riga(g1, giu, "12", "Quota oneri detraibili", NuovoInput(giu, 3, "QHONERI", 3560));
-    Riga(g1, giu, "", "Quote credito d'imposta sui fondi comuni", NuovoInput(giu, 5, "QHQUOCREIMPORD", 3540));
-    Riga(g1, giu, "", "Quota Maggiore base imponibile da impresa", NuovoInput(giu, 6, "QHQUOCREIMPLIM", 3580));
-    Riga(g1, giu, "", "Quota deduzione per capitale investito (ACE)", NuovoInput(giu, 4, "QHQUOACE", 0));
-    g1->setColumnStretch(2, 1);
-    l->addWidget(giu);
-    l->addStretch(1);
+    BoxReddito(l, "Determinazione reddito",
+               [this](QGridLayout* g, QWidget* giu) {
+                   RigheQuote(g, giu);
+                   Riga(g, giu, "6", "", NuovoCheck(giu, 3, "QHREDDTERRENI", "Reddito terreni", 0, "X", " "));
+               },
+               {{"8", "Quota redd.soc.non oper.", 15, "QHREDMIN", 3540},
+                {"9", "Quote ritenute d'acconto", 17, "QHRIACC", 3580},
+                {"10", "Quote credito d'imposta", 16, "QHIMDIV", 3580},
+                {"12", "Quota oneri detraibili", 3, "QHONERI", 3560},
+                {"", "Quote credito d'imposta sui fondi comuni", 5, "QHQUOCREIMPORD", 3540},
+                {"", "Quota Maggiore base imponibile da impresa", 6, "QHQUOCREIMPLIM", 3580},
+                {"", "Quota deduzione per capitale investito (ACE)", 4, "QHQUOACE", 0}});
 }
 
 void ucRd6qh01b::AzioneControllo(KelControlloBase& c, const QString& azione) {
@@ -343,39 +355,24 @@ bool ucRd6qh01b::sbSceltaPartecipataRS() {
 
 ucRd6qh02b::ucRd6qh02b() : ucSottoPannelloRH("Q2H", "760_RH2") {
     auto* l = new QVBoxLayout(this);
-    auto* titolo = new QLabel(QString::fromUtf8("Dati della società partecipata in regime di trasparenza"), this);
-    titolo->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    l->addWidget(titolo);
-    auto* su = new QGroupBox(QString::fromUtf8("Dati delle società"), this);
-    auto* g0 = new QGridLayout(su);
-    Riga(g0, su, "", "", NuovoCheck(su, 1, "Q2HDEFINI", "Definitivo", 9998, "S", "N"));
-    Riga(g0, su, "1", "Codice fiscale società partecipata", NuovoCF(su, "Q2HCOFISS", 3510, AzioniCF));
-    Riga(g0, su, "", "Ragione sociale", NuovoInput(su, 2, "Q2HDENO", 0));
-    auto* att = NuovoInput(su, 7, "Q2HCOATT07", 3535);
-    att->setKelAzioni(QStringLiteral("F5;Lista;F5;True|"));
-    Riga(g0, su, "", "Codice ", att);
-    Riga(g0, su, "", "Attività", NuovoDisplay(su, 1, "Q2HDESCRATT07"));
-    Riga(g0, su, "3", "Quota di partecipazione", NuovoInput(su, 1, "Q2HQUPAR", 3540));
-    Riga(g0, su, "4", "Quota reddito (o perdita)", NuovoInput(su, 13, "Q2HRED50", 3540));
-    Riga(g0, su, "5", "", NuovoCheck(su, 4, "Q2HPERDILLI", "Perdite in misura piena", 3550, "X", " "));
+    QGridLayout* g0 = TestataSocieta(l, "Dati della società partecipata in regime di trasparenza",
+                                     "Codice fiscale società partecipata", AzioniCF, CampoDescrizioneAttivita());
+    QWidget* su = g0->parentWidget();
+    RigheQuote(g0, su);
     g0->setColumnStretch(2, 1);
     l->addWidget(su);
-    auto* giu = new QGroupBox(QString::fromUtf8("Determinazione reddito del socio"), this);
-    auto* g1 = new QGridLayout(giu);
-    Riga(g1, giu, "8", "Quota reddito società  non operative", NuovoInput(giu, 20, "Q2HREDMIN", 0));
-    Riga(g1, giu, "", "Quota Maggiore base imponibile da impresa", NuovoInput(giu, 12, "Q2HMAGMINBASIMP", 0));
-    Riga(g1, giu, "", "Quota deduzione per capitale investito proprio (ACE)", NuovoInput(giu, 4, "Q2HQUOACE", 0));
-    Riga(g1, giu, "9", "Quota ritenute d'acconto", NuovoInput(giu, 8, "Q2HRIACC", 0));
-    Riga(g1, giu, "10", "Quota credito d'imposta", NuovoInput(giu, 11, "Q2HIMDIV", 0));
-    Riga(g1, giu, "", "Quota crediti d'imposta sui fondi comuni di investimento", NuovoInput(giu, 3, "Q2HQUOCREIMPORD", 0));
-    Riga(g1, giu, "11", "Quota credito imposte estere ante opzione", NuovoInput(giu, 5, "Q2HESTERE", 0));
-    Riga(g1, giu, "12", "Quota oneri detraibili", NuovoInput(giu, 6, "Q2HONERI", 0));
-    Riga(g1, giu, "13", "Quota eccedenza", NuovoInput(giu, 9, "Q2HECCEDE", 0));
-    Riga(g1, giu, "14", "Quota acconti", NuovoInput(giu, 10, "Q2HQUOACCONTI", 0));
-    Riga(g1, giu, "", "Ritenute da escludere dal calcolo degli acconti", NuovoInput(giu, 16, "Q2HRITENUTE", 0));
-    g1->setColumnStretch(2, 1);
-    l->addWidget(giu);
-    l->addStretch(1);
+    BoxReddito(l, "Determinazione reddito del socio", nullptr,
+               {{"8", "Quota reddito società  non operative", 20, "Q2HREDMIN"},
+                {"", "Quota Maggiore base imponibile da impresa", 12, "Q2HMAGMINBASIMP"},
+                {"", "Quota deduzione per capitale investito proprio (ACE)", 4, "Q2HQUOACE"},
+                {"9", "Quota ritenute d'acconto", 8, "Q2HRIACC"},
+                {"10", "Quota credito d'imposta", 11, "Q2HIMDIV"},
+                {"", "Quota crediti d'imposta sui fondi comuni di investimento", 3, "Q2HQUOCREIMPORD"},
+                {"11", "Quota credito imposte estere ante opzione", 5, "Q2HESTERE"},
+                {"12", "Quota oneri detraibili", 6, "Q2HONERI"},
+                {"13", "Quota eccedenza", 9, "Q2HECCEDE"},
+                {"14", "Quota acconti", 10, "Q2HQUOACCONTI"},
+                {"", "Ritenute da escludere dal calcolo degli acconti", 16, "Q2HRITENUTE"}});
 }
 
 void ucRd6qh02b::DopoApertura() {

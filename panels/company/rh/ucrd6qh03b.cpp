@@ -24,6 +24,7 @@
 #include "ui/kelspread.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
+#include "records/stati.h"
 
 namespace PANNELLI_NS {
 
@@ -65,7 +66,14 @@ long long Importo(::Record& r, const char* campo) {
 
 }  // namespace
 
-ucRd6qh03b::ucRd6qh03b() {
+namespace {
+constexpr Libreria760 kLibreriaRH{.entrate = &EntrateMan03,
+                                  .chiamante = c760::Chiamante::RH,
+                                  .modoControlli = std::nullopt /* by section */,
+                                  .aperturaSuTesto = true};
+}  // namespace
+
+ucRd6qh03b::ucRd6qh03b() : ucPannello760(kLibreriaRH) {
     const Voce flag[] = {{2, "Q1HSTAMP", "Quadro stampato", 9999, "0", ""},
                          {0, "Q1HDEFINI", "Definitivo", 9998, "2", ""},
                          {1, "Q1CALMAN", "Calcoli manuali", 10501, "0", ""}};
@@ -401,37 +409,19 @@ bool ucRd6qh03b::sbScriviEstensione(int& errore) {
 
 // ---- the library ------------------------------------------------------------------------------------
 
-void ucRd6qh03b::LibSettaAmbiente() { c760::man03::SettaAmbiente(); }
-
 void ucRd6qh03b::LibApertura(std::string& b) {
     // A record read: its extension first (in the panel's record, then in the buffer handed here).
     if (statoRecord_ == 1) {
         sbLeggiEstensione();
         b = m_oRecord->buffer();
     }
-    // The open hook gets the record in a text of 4096 characters and gives it back.
-    std::string t = c760::TestoDopoCampo(b);
-    c760::man03::Apertura(t, static_cast<int32_t>(StatoRecord()));
-    b = t.substr(0, b.size());
+    ucPannello760::LibApertura(b);
+    // The losses from quadro RN go into the record without marking it changed.
     const bool cambiato = m_oRecord->Changed();
     m_oRecord->setBuffer(b);
     sbPerditeDaRN();
     m_oRecord->setChanged(cambiato);
     b = m_oRecord->buffer();
-}
-
-bool ucRd6qh03b::LibAbilitato(std::string& b, int campo, int caso) {
-    return c760::man03::Abilitato(c760::Chiamante::RH, b, campo, caso, static_cast<int32_t>(StatoRecord()));
-}
-
-bool ucRd6qh03b::LibDopoCampo(std::string& b, int campo, int caso) {
-    return c760::man03::DopoCampo(c760::Chiamante::RH, b, campo, caso);
-}
-
-void ucRd6qh03b::LibControlli(const std::string& b, int sezione) { c760::man03::Controlli(b, sezione); }
-
-void ucRd6qh03b::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
-    c760::man03::AggiornaFlag(b, vecchio, quadro);
 }
 
 void ucRd6qh03b::sbAbilitaCampi() {
@@ -480,7 +470,7 @@ void ucRd6qh03b::sbPerditeDaRN() {
     RegistroQuadro* rn = m_oQuadroRN ? m_oQuadroRN->Reg(0) : nullptr;
     if (!rn) return;
     try {
-        if (rn->Apri(1, 1, 1, 0) && rn->State() == 0 && !rn->Fine() && rn->Record()) {
+        if (rn->Apri(1, 1, 1, 0) && rn->State() == records::StatoFatto && !rn->Fine() && rn->Record()) {
             ::Field& perd2 = rn->Field("R6PERD2");
             if (m_sOperativo != "1" && !perd2.IsEmpty()) tip.SetValue(0);
             else tip.SetValue(rn->Field("R6PERD4").Intero());

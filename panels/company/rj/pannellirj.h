@@ -25,12 +25,6 @@ public:
     suite::ui::KelCombo* KelCombo(int i) const { return i == 0 ? combo_ : nullptr; }
 
 protected:
-    void LibSettaAmbiente() override;
-    void LibApertura(std::string& buffer) override;
-    bool LibAbilitato(std::string& buffer, int campo, int caso) override;
-    bool LibDopoCampo(std::string& buffer, int campo, int caso) override;
-    void LibControlli(const std::string& buffer, int sezione) override;
-    void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) override;
     void Totali() override;
     void ValoriNuovi(::Record& r) override;
     std::string CampoDefinitivo() const override { return "QRT2DEFINI"; }
@@ -58,12 +52,7 @@ protected:
     std::string CampoDefinitivo() const override { return "QRT1DEFINI"; }
     std::vector<std::string> CampiChiave() const override { return {"QQTR", "QQCOFI", "QRT1TRSEZ", "QUNUQUA"}; }
     void ValoriNuovi(::Record& r) override;
-    void LibSettaAmbiente() override;
-    void LibApertura(std::string& buffer) override;
-    bool LibAbilitato(std::string& buffer, int campo, int caso) override;
-    bool LibDopoCampo(std::string& buffer, int campo, int caso) override;
-    void LibControlli(const std::string& buffer) override;
-    void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) override;
+    // The library numbers the row in the quadro's archive.
     int32_t LibNumeroNuovo(const std::string& buffer) override;
     void AzioneControllo(suite::ui::KelControlloBase& c, const QString& azione) override;
 

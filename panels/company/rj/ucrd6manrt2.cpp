@@ -29,7 +29,12 @@ struct Riga {
 
 }  // namespace
 
-ucRd6ManRT2::ucRd6ManRT2() {
+namespace {
+constexpr Libreria760 kLibreriaRJ{
+    .entrate = &EntrateMan03, .chiamante = c760::Chiamante::RJ2, .modoControlli = std::nullopt /* by section */};
+}  // namespace
+
+ucRd6ManRT2::ucRd6ManRT2() : ucPannello760(kLibreriaRJ) {
     // The fixed bar: the quadro's three flags.
     const VoceForma flag[] = {{1, "QRT2STAMSN", "Quadro &stampato", 9999},
                               {2, "QRT2DEFINI", "&Definitivo", 9998},
@@ -152,24 +157,6 @@ suite::ui::KelInput* ucRd6ManRT2::KelInput(int i) const {
 suite::ui::KelCheck* ucRd6ManRT2::KelCheck(int i) const {
     auto it = check_.find(i);
     return it == check_.end() ? nullptr : it->second;
-}
-
-void ucRd6ManRT2::LibSettaAmbiente() { c760::man03::SettaAmbiente(); }
-
-void ucRd6ManRT2::LibApertura(std::string& b) { c760::man03::Apertura(b, static_cast<int32_t>(StatoRecord())); }
-
-bool ucRd6ManRT2::LibAbilitato(std::string& b, int campo, int caso) {
-    return c760::man03::Abilitato(c760::Chiamante::RJ2, b, campo, caso, static_cast<int32_t>(StatoRecord()));
-}
-
-bool ucRd6ManRT2::LibDopoCampo(std::string& b, int campo, int caso) {
-    return c760::man03::DopoCampo(c760::Chiamante::RJ2, b, campo, caso);
-}
-
-void ucRd6ManRT2::LibControlli(const std::string& b, int sezione) { c760::man03::Controlli(b, sezione); }
-
-void ucRd6ManRT2::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
-    c760::man03::AggiornaFlag(b, vecchio, quadro);
 }
 
 void ucRd6ManRT2::Totali() {

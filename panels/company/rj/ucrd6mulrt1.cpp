@@ -36,7 +36,11 @@ const char* const AzioniCF =
 
 }  // namespace
 
-ucRd6MulRT1::ucRd6MulRT1() {
+namespace {
+constexpr Libreria760 kLibreriaRJ1{.entrate = &EntrateMul02, .chiamante = c760::Chiamante::RJ1, .modoControlli = 1};
+}  // namespace
+
+ucRd6MulRT1::ucRd6MulRT1() : ucSottoPannello760(kLibreriaRJ1) {
     auto* corpo = new QVBoxLayout(this);
     auto* cima = new QGridLayout;
     auto nuovoCheck = [this](int indice, const char* macro, const char* testo, int caso) {
@@ -154,27 +158,6 @@ void ucRd6MulRT1::ValoriNuovi(::Record& r) {
     r.Field("QRT1CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
     r.Field("QRT1DEFINI").SetValue("S");
     r.Field("QRT1CALMAN").SetValue("N");
-}
-
-void ucRd6MulRT1::LibSettaAmbiente() { c760::mul02::SettaAmbiente(); }
-
-void ucRd6MulRT1::LibApertura(std::string& b) {
-    c760::mul02::Apertura(b, static_cast<int32_t>(Dichiarazione()->Dichiarante().CodiceAzienda()),
-                          static_cast<int32_t>(StatoRecord()));
-}
-
-bool ucRd6MulRT1::LibAbilitato(std::string& b, int campo, int caso) {
-    return c760::mul02::Abilitato(c760::Chiamante::RJ1, b, campo, caso);
-}
-
-bool ucRd6MulRT1::LibDopoCampo(std::string& b, int campo, int caso) {
-    return c760::mul02::DopoCampo(c760::Chiamante::RJ1, b, campo, caso);
-}
-
-void ucRd6MulRT1::LibControlli(const std::string& b) { c760::mul02::Controlli(b, 1); }
-
-void ucRd6MulRT1::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
-    c760::mul02::AggiornaFlag(b, vecchio, quadro);
 }
 
 int32_t ucRd6MulRT1::LibNumeroNuovo(const std::string& b) {

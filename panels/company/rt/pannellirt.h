@@ -91,14 +91,13 @@ void RegistraProspettoRT(QualeProspettoRT quale, FabbricaProspettoRT fabbrica);
 std::unique_ptr<ProspettoRT> CreaProspettoRT(QualeProspettoRT quale);
 
 // ---- the main panel ------------------------------------------------------------------------------
-class ucRedqrt02 : public ucPannelloPrincipaleBase {
+class ucRedqrt02 : public ucPannelloPrincipaleRecord {
 public:
     ucRedqrt02();
     ~ucRedqrt02() override;
     std::string NomeClasse() const override { return "ucRedqrt02"; }
 
     bool Execute(const std::string& sAzione, bool bManaged) override;
-    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
     void AggiornaDati() override;
     void SincronizzaAmbiente() override;
     void GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) override;
@@ -155,10 +154,6 @@ private:
     int InizioCampo(const std::string& macro) const;
     bool Sotto760() const;
 
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<::Record> m_oRecord;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
     std::shared_ptr<cUtilizziF24> m_oF24;
     std::string m_sBufferLetto;
     std::string chiaviRimosse_;

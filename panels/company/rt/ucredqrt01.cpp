@@ -11,6 +11,7 @@
 #include "panels/company/common/chiamate760.h"
 #include "panels/company/common/modquadrort.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
@@ -381,7 +382,7 @@ void ucRedqrt01::sbRiportoAnnoPrecedente() {
     sbApriArchivioAdeguato(&prec, archivio, 1, 1, 0);
     const std::string cf = Dichiarazione()->Dichiarante().CodiceFiscale();
     auto stessoDichiarante = [&](::Record& x) {
-        return x.State() == 0 && !x.Eof() && x.Field("QT1TR").Testo() == "A" && x.Field("QT1CODFIS").Testo() == cf &&
+        return x.State() == records::StatoFatto && !x.Eof() && x.Field("QT1TR").Testo() == "A" && x.Field("QT1CODFIS").Testo() == cf &&
                x.Field("QT1TRSEZ").Testo() == SezioneElementi;
     };
     auto posiziona = [&](::Record& x) {

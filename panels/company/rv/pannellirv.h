@@ -28,12 +28,6 @@ public:
 
 protected:
     bool Carica() override;
-    void LibSettaAmbiente() override;
-    void LibApertura(std::string& buffer) override;
-    bool LibAbilitato(std::string& buffer, int campo, int caso) override;
-    bool LibDopoCampo(std::string& buffer, int campo, int caso) override;
-    void LibControlli(const std::string& buffer, int sezione) override;
-    void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) override;
     bool Controlla() override;
     bool fnNuovo() override;
     bool MarcaQuadroSalvato() const override { return false; }
@@ -104,12 +98,8 @@ protected:
     bool Carica() override;
     void Completa() override;
     bool Salva(bool chiudi) override;
+    // The environment, then the page's archive handed to the library, which writes the operation.
     void LibSettaAmbiente() override;
-    void LibApertura(std::string& buffer) override;
-    bool LibAbilitato(std::string& buffer, int campo, int caso) override;
-    bool LibDopoCampo(std::string& buffer, int campo, int caso) override;
-    void LibControlli(const std::string& buffer, int sezione) override;
-    void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) override;
     bool Controlla() override;
     bool fnNuovo() override;
     void ValoriNuovi(::Record& r) override;

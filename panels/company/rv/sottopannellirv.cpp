@@ -37,8 +37,13 @@ bool ScegliCodiceAttivita(::Record& r, const char* campo, std::size_t lunghezza)
     return true;
 }
 
+namespace {
+constexpr Libreria760 kLibreriaSocieta{
+    .entrate = &EntrateMul03, .chiamante = c760::Chiamante::RVOperazioni, .modoControlli = -1};
+}  // namespace
+
 ucSottoPannelloRV::ucSottoPannelloRV(std::string prefisso, std::string chiave, std::string stampato)
-    : p_(std::move(prefisso)), chiave_(std::move(chiave)), stampato_(std::move(stampato)) {}
+    : ucSottoPannello760(kLibreriaSocieta), p_(std::move(prefisso)), chiave_(std::move(chiave)), stampato_(std::move(stampato)) {}
 
 KelInput* ucSottoPannelloRV::KelInput(int i) const { return ControlloDi(input_, i); }
 KelCheck* ucSottoPannelloRV::KelCheck(int i) const { return ControlloDi(check_, i); }
@@ -120,24 +125,6 @@ void ucSottoPannelloRV::ValoriNuovi(::Record& r) {
     r.Field(p_ + "CODIC").SetValue(static_cast<long long>(Dichiarazione()->Dichiarante().CodiceAzienda()));
     r.Field(stampato_).SetValue("N");
     r.Field(p_ + "DEFIN").SetValue("S");
-}
-
-void ucSottoPannelloRV::LibSettaAmbiente() { c760::mul03::SettaAmbiente(); }
-
-void ucSottoPannelloRV::LibApertura(std::string& b) { c760::mul03::Apertura(b, static_cast<int32_t>(StatoRecord())); }
-
-bool ucSottoPannelloRV::LibAbilitato(std::string& b, int campo, int caso) {
-    return c760::mul03::Abilitato(c760::Chiamante::RVOperazioni, b, campo, caso);
-}
-
-bool ucSottoPannelloRV::LibDopoCampo(std::string& b, int campo, int caso) {
-    return c760::mul03::DopoCampo(c760::Chiamante::RVOperazioni, b, campo, caso);
-}
-
-void ucSottoPannelloRV::LibControlli(const std::string& b) { c760::mul03::Controlli(b, -1); }
-
-void ucSottoPannelloRV::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
-    c760::mul03::AggiornaFlag(b, vecchio, quadro);
 }
 
 int32_t ucSottoPannelloRV::LibNumeroNuovo(const std::string& b) {

@@ -50,12 +50,7 @@ protected:
     std::string CampoNumero() const override { return p_ + "NUMELE"; }
     std::vector<std::string> CampiChiave() const override;
     void ValoriNuovi(::Record& r) override;
-    void LibSettaAmbiente() override;
-    void LibApertura(std::string& buffer) override;
-    bool LibAbilitato(std::string& buffer, int campo, int caso) override;
-    bool LibDopoCampo(std::string& buffer, int campo, int caso) override;
-    void LibControlli(const std::string& buffer) override;
-    void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) override;
+    // The last element of the operation's key on the section's archive, by the record layer.
     int32_t LibNumeroNuovo(const std::string& buffer) override;
     bool ScriviElemento() override;
     bool PartecipaAbilitazione(const suite::ui::KelControlloBase& c) const override;

@@ -27,7 +27,12 @@ using Voce = VoceForma;
 
 }  // namespace
 
-ucRd6qRv01::ucRd6qRv01() {
+namespace {
+// The section's own rules of the library; its checks in the one mode whatever the section.
+constexpr Libreria760 kLibreriaRV1{.entrate = &EntrateMul03RV, .chiamante = c760::Chiamante::RV1, .modoControlli = -1};
+}  // namespace
+
+ucRd6qRv01::ucRd6qRv01() : ucPannello760(kLibreriaRV1) {
     const Voce flag[] = {{1, "QRLSTAMSN", "Quadro stampato", 9999, "0", ""},
                          {2, "QRLDEFINI", "Definitivo", 9998, "1", ""},
                          {3, "QRLCALCMA", "Calcoli manuali", 3010, "0", ""}};
@@ -120,20 +125,6 @@ bool ucRd6qRv01::Carica() {
     if (m_oQuadro)
         ImpostaTag(fratab(0), QString::fromStdString(m_oQuadro->DescrizioneBreve() + "|" + m_oQuadro->Descrizione() + "|MAN"));
     return ucPannello760::Carica();
-}
-
-void ucRd6qRv01::LibSettaAmbiente() { c760::mul03::SettaAmbiente(); }
-
-void ucRd6qRv01::LibApertura(std::string& b) { c760::mul03::AperturaRV(b, static_cast<int32_t>(StatoRecord())); }
-
-bool ucRd6qRv01::LibAbilitato(std::string& b, int campo, int caso) { return c760::mul03::AbilitatoRV(b, campo, caso); }
-
-bool ucRd6qRv01::LibDopoCampo(std::string& b, int campo, int caso) { return c760::mul03::DopoCampoRV(b, campo, caso); }
-
-void ucRd6qRv01::LibControlli(const std::string& b, int) { c760::mul03::Controlli(b, -1); }
-
-void ucRd6qRv01::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
-    c760::mul03::AggiornaFlag(b, vecchio, quadro);
 }
 
 bool ucRd6qRv01::Controlla() {

@@ -45,7 +45,13 @@ constexpr const char* ListaSiNo = " - Vuoto; |1 - Si;1|2 - No;2|";
 
 }  // namespace
 
-ucrd6ro102::ucrd6ro102() {
+namespace {
+// The checks in the one mode whatever the section.
+constexpr Libreria760 kLibreriaOperazioni{
+    .entrate = &EntrateMul03, .chiamante = c760::Chiamante::RVOperazioni, .modoControlli = -1};
+}  // namespace
+
+ucrd6ro102::ucrd6ro102() : ucPannello760(kLibreriaOperazioni) {
     const Voce flag[] = {{0, "RO1QUASTA", "Quadro &stampato", 9999, "0"}, {1, "RO1DEFIN", "&Definitivo", 9998, "1"}};
     for (const auto& f : flag) {
         auto* c = FlagBarra(picBar(), f);
@@ -381,25 +387,9 @@ bool ucrd6ro102::Execute(const std::string& sAzione, bool bManaged) {
 void ucrd6ro102::Completa() { ucPannello760::Completa(); }
 
 void ucrd6ro102::LibSettaAmbiente() {
-    c760::mul03::SettaAmbiente();
+    ucPannello760::LibSettaAmbiente();
     // The library writes the operation into the page's archive.
     if (m_oPds) c760::mul03::ArchivioRegistrazione(m_oPds->Handle(0));
-}
-
-void ucrd6ro102::LibApertura(std::string& b) { c760::mul03::Apertura(b, static_cast<int32_t>(StatoRecord())); }
-
-bool ucrd6ro102::LibAbilitato(std::string& b, int campo, int caso) {
-    return c760::mul03::Abilitato(c760::Chiamante::RVOperazioni, b, campo, caso);
-}
-
-bool ucrd6ro102::LibDopoCampo(std::string& b, int campo, int caso) {
-    return c760::mul03::DopoCampo(c760::Chiamante::RVOperazioni, b, campo, caso);
-}
-
-void ucrd6ro102::LibControlli(const std::string& b, int) { c760::mul03::Controlli(b, -1); }
-
-void ucrd6ro102::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
-    c760::mul03::AggiornaFlag(b, vecchio, quadro);
 }
 
 bool ucrd6ro102::Controlla() {

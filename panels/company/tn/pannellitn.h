@@ -68,7 +68,7 @@ struct VoceControllo {
     int pagina;  // tab frame; -1 the bar above the tabs
     TipoControllo tipo;
     int indice;
-    const char* macro;  // municipality controls: "name,province[,postcode]"
+    std::string macro;  // municipality controls: "name,province[,postcode]"
     int caso;
     const char* testo;         // caption or label
     const char* extra = "";    // actions, combo items, tooltip of a button
@@ -76,7 +76,40 @@ struct VoceControllo {
     const char* attivo = "X";  // check box on-value ("S" for the S/N flags)
 };
 
-class ucRd6ManTnPn : public ucPannelloPrincipaleBase {
+// The after-field case of a quota the element's owner is given.
+inline constexpr int CasoQuota = 5005;
+
+// The rows both twins' forms hold alike, under the twin's field prefix `p` ("TN2", "PN2"); the
+// twin's own rows go between them, and a form is the parts joined in their order.
+// An amount input of a quota, on tab `pagina`; a display, a check box ("X" ticked) and a button
+// (`testo` its caption, `dettaglio` its tooltip) of no after-field case.
+VoceControllo VoceQuota(int pagina, int indice, std::string macro, const char* testo);
+// A participation quota (percent), of the case CasoCalcoloManuale.
+VoceControllo VocePartecipazione(int pagina, int indice, std::string macro, const char* testo);
+VoceControllo VoceDisplay(int pagina, int indice, std::string macro, const char* testo);
+VoceControllo VoceSpunta(int pagina, int indice, std::string macro, const char* testo);
+VoceControllo VoceBottone(int pagina, int indice, const char* testo, const char* dettaglio);
+// The bar's flags: printed, final, manual calculations.
+std::vector<VoceControllo> VociBarraTnPn(const std::string& p);
+// On tab 0, after the tax code and the twin's own first controls: surname, name, birth, sex,
+// domicile and address.
+std::vector<VoceControllo> VociAnagraficaTnPn(const std::string& p);
+// The foreign taxes with their detail, the art. 165 excess and the controlled non-residents, on
+// tab `pagina`.
+std::vector<VoceControllo> VociEsteroTnPn(const std::string& p, int pagina);
+// A form of rows and parts of rows, joined in their order.
+inline void AggiungiVoci(std::vector<VoceControllo>& v, const VoceControllo& voce) { v.push_back(voce); }
+inline void AggiungiVoci(std::vector<VoceControllo>& v, const std::vector<VoceControllo>& parte) {
+    v.insert(v.end(), parte.begin(), parte.end());
+}
+template <class... Parti>
+std::vector<VoceControllo> UnisciVoci(const Parti&... parti) {
+    std::vector<VoceControllo> v;
+    (AggiungiVoci(v, parti), ...);
+    return v;
+}
+
+class ucRd6ManTnPn : public ucPannelloPrincipaleRecord {
 public:
     ucRd6ManTnPn();
     ~ucRd6ManTnPn() override;
@@ -84,7 +117,6 @@ public:
     // ---- the contract of a main panel of many elements ----
     bool Execute(const std::string& sAzione, bool bManaged) override;
     void SincronizzaAmbiente() override;
-    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
     void AggiornaDati() override;
     void AzzeraDati();
     void CaricaElemento();
@@ -208,15 +240,11 @@ protected:
     // A blank record of the element layout on the second handle, keyed for the quota scans.
     std::shared_ptr<::Record> RecordScansione();
 
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<::Record> m_oRecord;
     std::shared_ptr<::Record> m_oRecord1;  // m_oRecordTN1 / m_oRecordPN1
     std::shared_ptr<::Record> m_oRecord_SEZ_IV_VI;
     std::shared_ptr<::Record> m_oRecord_SEZ_V;
     std::shared_ptr<::Record> m_oRecordProspettoCFC;
     std::shared_ptr<::Record> m_oRecordSpeseEneTN1;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
     int m_nElementiRM = 0;
 
     // Built by the twin's constructor from Form().

@@ -26,6 +26,7 @@
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
+#include "records/stati.h"
 
 namespace PANNELLI_NS {
 
@@ -77,6 +78,56 @@ ucRd6ManTnPn::ucRd6ManTnPn() {
 ucRd6ManTnPn::~ucRd6ManTnPn() { ScollegaRecord(); }
 
 // ---- form -----------------------------------------------------------------------------------------
+
+VoceControllo VoceQuota(int pagina, int indice, std::string macro, const char* testo) {
+    return {pagina, TipoControllo::Input, indice, std::move(macro), CasoQuota, testo};
+}
+
+VoceControllo VocePartecipazione(int pagina, int indice, std::string macro, const char* testo) {
+    return {pagina, TipoControllo::Input, indice, std::move(macro), CasoCalcoloManuale, testo};
+}
+
+VoceControllo VoceDisplay(int pagina, int indice, std::string macro, const char* testo) {
+    return {pagina, TipoControllo::Display, indice, std::move(macro), 0, testo};
+}
+
+VoceControllo VoceSpunta(int pagina, int indice, std::string macro, const char* testo) {
+    return {pagina, TipoControllo::Check, indice, std::move(macro), 0, testo};
+}
+
+VoceControllo VoceBottone(int pagina, int indice, const char* testo, const char* dettaglio) {
+    return {pagina, TipoControllo::Bottone, indice, "", 0, testo, dettaglio};
+}
+
+std::vector<VoceControllo> VociBarraTnPn(const std::string& p) {
+    using T = TipoControllo;
+    return {{-1, T::Check, 1, p + "STAMP", 9999, "Quadro &stampato", "", "", "S"},
+            {-1, T::Check, 2, p + "DEFIN", 9998, "&Definitivo", "", "", "S"},
+            {-1, T::Check, 3, p + "CALCMAN", CasoCalcoloManuale, "&Calcoli manuali", "", "", "S"}};
+}
+
+std::vector<VoceControllo> VociAnagraficaTnPn(const std::string& p) {
+    using T = TipoControllo;
+    return {{0, T::Input, 1, p + "COGN", 0, "Cognome/Denominazione"},
+            {0, T::Input, 2, p + "NOME", 5004, "Nome"},
+            {0, T::ComNascita, 0, p + "COMNASC," + p + "PROVNASC", 0, "Comune di nascita / CAP / Codice Comune"},
+            {0, T::Input, 3, p + "DATANASC", 5004, "Data di nascita"},
+            {0, T::Combo, 0, p + "SESSO", 5004, "Sesso", "M - Maschile;M|F - Femminile;F|"},
+            {0, T::ComDom, 0, p + "COMUNE," + p + "PROV," + p + "CAP", 0, "Domicilio fiscale: Comune / CAP / Codice Comune"},
+            {0, T::Input, 4, p + "INDIR", 0, "Indirizzo"}};
+}
+
+std::vector<VoceControllo> VociEsteroTnPn(const std::string& p, int pagina) {
+    using T = TipoControllo;
+    constexpr const char* Controllate = "Redditi derivanti da partecipazioni in soggetti controllati non residenti";
+    return {VoceQuota(pagina, 26, p + "IMPEST", "Imposte effettivamente pagate all'estero"),
+            {pagina, T::Bottone, 1, "", 0, "...", "Redditi prodotti all'estero e relative imposte"},
+            VoceQuota(pagina, 7, p + "ECCEDNAZION", "Eccedenze d'imposta di cui all'art.165, comma 6, del Tuir : Nazionale"),
+            VoceQuota(pagina, 9, p + "ECCEDESTERA", "Estera"),
+            {pagina, T::Bottone, 3, "", 0, "Eccedenze d'imposta", "Eccedenze d'imposta di cui all'art. 165, comma 6, del Tuir"},
+            {pagina, T::Bottone, 2, "", 0, Controllate, Controllate}};
+}
+
 
 void ucRd6ManTnPn::CostruisciForm() {
     const std::vector<QString> tag = TagSchede();
@@ -145,7 +196,7 @@ void ucRd6ManTnPn::CostruisciForm() {
                 auto* c = new suite::ui::KelComune(padre);
                 c->setObjectName(v.tipo == TipoControllo::ComNascita ? QStringLiteral("KelComNascita")
                                                                      : QStringLiteral("KelComDom"));
-                const QStringList campi = QString::fromUtf8(v.macro).split(QLatin1Char(','));
+                const QStringList campi = QString::fromStdString(v.macro).split(QLatin1Char(','));
                 c->setParteVisibile(0, false);
                 for (int p = 0; p < campi.size() && p < 3; ++p) c->setkelmacro(p + 1, campi[p].toStdString());
                 if (campi.size() < 3) c->setParteVisibile(3, false);
@@ -370,7 +421,7 @@ void ucRd6ManTnPn::CollegaRecord() {
         m_oRecord->setChanged(false);
     });
     evChange_ = m_oRecord->ChangeRecord.Collega([this] {
-        statoRecord_ = m_oRecord->State() != 0 ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
+        statoRecord_ = m_oRecord->State() != records::StatoFatto ? -1 : ((m_oRecord->Eof() || m_oRecord->Bof()) ? 0 : 1);
         m_oRecord->setChanged(false);
     });
     evField_ = m_oRecord->FieldChange.Collega([this](::Field&) {
@@ -625,7 +676,7 @@ bool ucRd6ManTnPn::Salva(bool chiudi) {
         // 1.-2. The element written.
         const int s = m_oRecord->Save(1);
         m_oRecord->setChanged(false);
-        if (s != 0 || m_oRecord->State() != 0) {
+        if (s != 0 || m_oRecord->State() != records::StatoFatto) {
             suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
                                    suite::Icona::Nessuna, gTitoloQuadro);
             return false;
@@ -664,7 +715,7 @@ bool ucRd6ManTnPn::fnScriviRecordCollegati() {
         r->fdArchivio(h);
         if (r->Save(1) != 0) fallito = true;
     }
-    return fallito || m_oRecord->State() != 0;
+    return fallito || m_oRecord->State() != records::StatoFatto;
 }
 
 // ---- checks -------------------------------------------------------------------------------------------

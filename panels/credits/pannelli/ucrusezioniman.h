@@ -52,14 +52,13 @@ namespace PANNELLI_NS {
 std::string fnChiaveQuadroRU(::Dichiarazione* d);
 short fnTipoModelloCollegamento(::Dichiarazione* d);
 
-class UC_RU_SezioniMan : public ucPannelloPrincipaleBase {
+class UC_RU_SezioniMan : public ucPannelloPrincipaleRecord {
 public:
     UC_RU_SezioniMan();
     ~UC_RU_SezioniMan() override;
     std::string NomeClasse() const override { return "UC_RU_SezioniMan"; }
 
     // ---- the contract ----
-    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
     void AggiornaDati() override;
     void TerminaUSC() override;
     void SincronizzaAmbiente() override;
@@ -189,10 +188,6 @@ private:
     bool fnCampoCambiato(const std::string& sCampo) const;
     std::string BufferSezione1() const;
 
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<Record> m_oRecord;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
     bool inizializzato_ = false;
     bool collegamento_ = false;
     bool layoutApplicato_ = false;

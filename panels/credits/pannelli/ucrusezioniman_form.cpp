@@ -316,25 +316,25 @@ void UC_RU_SezioniMan::CostruisciSezioneVI(QWidget* f) {
     auto* g = new QGridLayout;
     lay->addLayout(g);
     int r = 0;
+    // Rows RU501-RU510: each row's number is its input's index.
     const struct {
         int indice;
-        const char* numero;
         const char* testo;
         const char* campo;
     } prec[] = {
-        {501, "RU501", "Credito residuo della precedente dichiarazione", "RU6ANNOPRECRES"},
-        {502, "RU502", "Credito spettante nel periodo", "RU6ANNOPRECSPE"},
-        {503, "RU503", "Totale", "RU6ANNOPRECTOT"},
-        {504, "RU504", "Eccedenza del limite di utilizzo generatasi negli anni precedenti", "RU6ANNOPRECUI1"},
-        {505, "RU505", "Eccedenza del limite di utilizzo generatasi nell'anno precedente", "RU6ANNOPRECUI2"},
-        {506, "RU506", "Totale eccedenze", "RU6ANNOPRECUIT"},
-        {507, "RU507", "Differenza", "RU6ANNOPRECDIF"},
-        {508, "RU508", "Crediti utilizzati", "RU6ANNOPRECUTI"},
-        {509, "RU509", "Limite di utilizzo", "RU6ANNOPRECLIM"},
-        {510, "RU510", "Eccedenza", "RU6ANNOPRECECC"},
+        {501, "Credito residuo della precedente dichiarazione", "RU6ANNOPRECRES"},
+        {502, "Credito spettante nel periodo", "RU6ANNOPRECSPE"},
+        {503, "Totale", "RU6ANNOPRECTOT"},
+        {504, "Eccedenza del limite di utilizzo generatasi negli anni precedenti", "RU6ANNOPRECUI1"},
+        {505, "Eccedenza del limite di utilizzo generatasi nell'anno precedente", "RU6ANNOPRECUI2"},
+        {506, "Totale eccedenze", "RU6ANNOPRECUIT"},
+        {507, "Differenza", "RU6ANNOPRECDIF"},
+        {508, "Crediti utilizzati", "RU6ANNOPRECUTI"},
+        {509, "Limite di utilizzo", "RU6ANNOPRECLIM"},
+        {510, "Eccedenza", "RU6ANNOPRECECC"},
     };
     for (const auto& p : prec)
-        NuovaRiga(f, g, r++, p.indice, QString::fromUtf8(p.numero), QString::fromUtf8(p.testo), p.campo, 7001, s);
+        NuovaRiga(f, g, r++, p.indice, QStringLiteral("RU%1").arg(p.indice), QString::fromUtf8(p.testo), p.campo, 7001, s);
     auto* verifica = new QGroupBox(QStringLiteral("Verifica limite utilizzo dei crediti d'imposta"), f);
     auto* gv = new QGridLayout(verifica);
     lay->addWidget(verifica);

@@ -16,6 +16,7 @@
 #include "panels/common/supporto/sottopannello.h"
 #include "panels/common/supporto/testo.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ui/codicitributo.h"
@@ -246,7 +247,7 @@ bool ucPannelloDI::Sposta(const std::string& v) {
     else if (v == "PREVIOUS") m_oRecord->MovePrevious();
     else if (v == "FIRST") m_oRecord->MoveFirst();
     else m_oRecord->MoveLast();
-    const bool letto = m_oRecord->State() == 0;
+    const bool letto = m_oRecord->State() == records::StatoFatto;
     sbAbilitaCampiDI();
     return letto;
 }

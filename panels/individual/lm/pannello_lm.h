@@ -61,20 +61,18 @@ inline constexpr const char* MessaggioSezione2Mancante =
 inline constexpr const char* MessaggioAttivitaInesistente = "Codice Attività Inesistente!!";
 inline constexpr const char* TitoloAttivitaInesistente = "Attenzione!!";
 
-class ucRd4qlm01 : public ucPannelloPrincipaleBase {
+class ucRd4qlm01 : public ucPannelloPrincipaleRecord {
 public:
     ucRd4qlm01();
     ~ucRd4qlm01() override;
     std::string NomeClasse() const override { return "ucRd4qlm01"; }
 
-    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
     void AggiornaDati() override;
     void SincronizzaAmbiente() override;
     void CaricaElemento();
     void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave);
 
     // ---- reached by the tests and by the sub-panel ----
-    std::shared_ptr<Record> RecordPannello() const { return m_oRecord; }
     suite::ui::ucRedQuadriMul* Sezione2() const { return mul_; }
     suite::ui::KelControlloBase* Controllo(const std::string& macro) const;
     suite::ui::KelInput* KelInput(int i) const;
@@ -152,11 +150,7 @@ private:
     void sbAggiornaCollegamentoLM();
     void sbPreparaBus(cColBus& bus, bool bSimulazioneDaGenerale);
 
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<Record> m_oRecord;
     std::shared_ptr<Record> m_oRecordImporti;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
     std::shared_ptr<cColBus> m_oBusContabile;
     std::shared_ptr<cColBus> m_oBusContabileCM;
     bool m_bBusCM = false;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "tables/attivita/attivita.h"
 #include "base/errore.h"
@@ -46,28 +47,25 @@ const SpuntaLM kSpunte[] = {
     {0, 17, "QCMASSENZA", 1140, "Assenza cause ostative applicazione regime (art. 1, c. 57)", "X", " ", 200, 2550},
     {0, 18, "QCMNUOVAATT", 1140, "Nuova attività (art. 1, c. 65)", "X", " ", 200, 2900},
 };
+// Rows LM34-LM39 as the form lays them: a line of inputs every 700 twips from the top 6200, each
+// input of a line 3200 twips right of the one before it, the first at 200.
 struct InputLM2 {
     int indice;
     const char* macro;
-    int caso;
     const char* caption;
-    int left, top;
 };
-const InputLM2 kInput[] = {
-    {63, "QCMTOTPERCOL2", 1270, "Totale percentuale collaboratori impresa familiare", 7000, 1300},
-    {57, "QCMREDOPERDFAC", CasoLM2, "LM34 Artigiani e commercianti", 200, 6200},
-    {58, "QCMREDOPERDFGSA", CasoLM2, "LM34 Gestione separata autonomi", 3400, 6200},
-    {45, "QCMREDOPERDF", CasoLM2, "LM34 Totale", 6600, 6200},
-    {49, "QCMCONPREV1F", CasoLM2, "LM35 Pagati", 200, 6900},
-    {46, "QCMCONPREV2F", CasoLM2, "LM35 Deducibili", 3400, 6900},
-    {47, "QCMREDNETF", CasoLM2, "LM36 Reddito netto", 6600, 6900},
-    {55, "QCMPERDPREGFAC", CasoLM2, "LM37 Artigiani e commercianti", 200, 7600},
-    {56, "QCMPERDPREGFGSA", CasoLM2, "LM37 Gestione separata autonomi", 3400, 7600},
-    {13, "QCMPERDPREG2F", CasoLM2, "LM37 Misura Limitata 80%", 6600, 7600},
-    {40, "QCMPERDPREG3F", CasoLM2, "LM37 Misura Piena", 9800, 7600},
-    {41, "QCMTOTPERDPREGF", CasoLM2, "LM37 Totale", 200, 8300},
-    {48, "QCMREDPERDIMSOF", CasoLM2, "LM38 Reddito al netto delle perdite", 3400, 8300},
-    {50, "QCMIMPSOS20F", CasoLM2, "LM39 Imposta sostitutiva", 6600, 8300},
+const std::vector<std::vector<InputLM2>> kRigheCalcolo = {
+    {{57, "QCMREDOPERDFAC", "LM34 Artigiani e commercianti"},
+     {58, "QCMREDOPERDFGSA", "LM34 Gestione separata autonomi"},
+     {45, "QCMREDOPERDF", "LM34 Totale"}},
+    {{49, "QCMCONPREV1F", "LM35 Pagati"}, {46, "QCMCONPREV2F", "LM35 Deducibili"}, {47, "QCMREDNETF", "LM36 Reddito netto"}},
+    {{55, "QCMPERDPREGFAC", "LM37 Artigiani e commercianti"},
+     {56, "QCMPERDPREGFGSA", "LM37 Gestione separata autonomi"},
+     {13, "QCMPERDPREG2F", "LM37 Misura Limitata 80%"},
+     {40, "QCMPERDPREG3F", "LM37 Misura Piena"}},
+    {{41, "QCMTOTPERDPREGF", "LM37 Totale"},
+     {48, "QCMREDPERDIMSOF", "LM38 Reddito al netto delle perdite"},
+     {50, "QCMIMPSOS20F", "LM39 Imposta sostitutiva"}},
 };
 
 int Px(int twip) { return twip / TwipPerPixel; }
@@ -90,13 +88,17 @@ void ucRd4qlm02::CostruisciForma() {
     auto* tit = NuovoControlloTR<KelDisplay>(FraCorpo, 6, "QCMTOTPERTIT2", 7000, 2500, 1800, 315);
     DidascaliaTR(FraCorpo, QString::fromUtf8("Totale percentuale titolare dell'impresa familiare"), tit);
     controlli_.push_back(tit);
-    for (const InputLM2& i : kInput) {
-        auto* k = NuovoControlloTR<suite::ui::KelInput>(FraCorpo, i.indice, i.macro, i.left, i.top + 300, 2800, 315);
-        k->setKelCase(i.caso);
+    auto input = [this](const InputLM2& i, int caso, int left, int top) {
+        auto* k = NuovoControlloTR<suite::ui::KelInput>(FraCorpo, i.indice, i.macro, left, top + 300, 2800, 315);
+        k->setKelCase(caso);
         DidascaliaTR(FraCorpo, QString::fromUtf8(i.caption), k);
         input_[i.indice] = k;
         CollegaControllo(k);
-    }
+    };
+    input({63, "QCMTOTPERCOL2", "Totale percentuale collaboratori impresa familiare"}, 1270, 7000, 1300);
+    for (std::size_t r = 0; r < kRigheCalcolo.size(); ++r)
+        for (std::size_t c = 0; c < kRigheCalcolo[r].size(); ++c)
+            input(kRigheCalcolo[r][c], CasoLM2, 200 + 3200 * static_cast<int>(c), 6200 + 700 * static_cast<int>(r));
     griglia_ = new KelSpread(FraCorpo);
     griglia_->setIndex(1);
     griglia_->setIntestazioni(QString::fromUtf8("Rigo|Codice attività|Coeff. redditiv.|Totale comp. positivi|Diritti autore correlati |Reddito per attività")

@@ -64,20 +64,19 @@ void TrattieniFuoco(suite::ui::KelControlloBase* c);
 
 // ---- host panel ---------------------------------------------------------------------------------
 
-class UCRd4qnr01 : public ucPannelloPrincipaleBase {
+class UCRd4qnr01 : public ucPannelloPrincipaleRecord {
 public:
     UCRd4qnr01();
     ~UCRd4qnr01() override;
     std::string NomeClasse() const override { return "UCRd4qnr01"; }
 
-    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
     void AggiornaDati() override;
     void SincronizzaAmbiente() override;
     void CaricaElemento();
     void DopoCancellazione(const std::string& BufferVario);
 
     // The panel's record (the contract's `Record`).
-    std::shared_ptr<::Record> RecordPannello() const { return m_oRecord; }
+    using ucPannelloPrincipaleRecord::RecordPannello;
     void RecordPannello(std::shared_ptr<::Record> r) { m_oRecord = std::move(r); }
 
     // The controls, by their index in their control array.
@@ -118,9 +117,6 @@ private:
     bool Vuoto(const char* campo) const;
     void Svuota(const char* campo);
 
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<::Record> m_oRecord;
-    std::unique_ptr<AiutoPannello> m_oHelp;
     EventiRecordPannello eventi_;
     bool letturaFallita_ = false;
 

@@ -9,6 +9,7 @@
 #include "pannellinr.h"
 #include "panels/common/redditi.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ui/frontiera.h"
@@ -347,7 +348,7 @@ void UCRd4qnr03::DopoCampo(const std::string& macro) {
     if (codice.empty()) return;
     auto a = LeggiDaAnagra(codice);
     // A record that was not read holds no tax code: only a read record is copied.
-    if (!a || a->State() != 0 || a->Field("ANCOFI").Testo() != codice) return;
+    if (!a || a->State() != records::StatoFatto || a->Field("ANCOFI").Testo() != codice) return;
     m_oRecord->Field("NR2COGNOME").SetValue(a->Field("ANCOGNO").Value());
     m_oRecord->Field("NR2NOME").SetValue(a->Field("ANNOME").Value());
     m_oRecord->Field("NR2DATANASC").SetValue(a->Field("ANDATNAS").Value());

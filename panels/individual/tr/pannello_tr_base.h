@@ -39,13 +39,12 @@
 
 namespace PANNELLI_NS {
 
-class ucPannelloTRBase : public ucPannelloPrincipaleBase {
+class ucPannelloTRBase : public ucPannelloPrincipaleRecord {
 public:
     // `sezioneHost` is the letter of the host's own record (QQTRSEZ).
     explicit ucPannelloTRBase(char sezioneHost);
     ~ucPannelloTRBase() override;
 
-    bool SomeThingChanged() override { return m_oRecord && m_oRecord->Changed(); }
     // A section's after-load or after-change notice: the model's totals; while the host's state
     // is 0 the record counts as changed.
     void AggiornaDati() override;
@@ -53,7 +52,6 @@ public:
     void PanelChanged();
     void DopoCancellazioneConChiave(const std::string& sBuffer, const std::string& sChiave);
 
-    std::shared_ptr<Record> RecordPannello() const { return m_oRecord; }
     // The multi-record control of section i (in the order they were added); nullptr outside.
     suite::ui::ucRedQuadriMul* Sezione(int i) const {
         return i >= 0 && i < static_cast<int>(mul_.size()) ? mul_[static_cast<std::size_t>(i)].m : nullptr;
@@ -109,10 +107,6 @@ protected:
     void sbNuovoRecord();
     void fnLeggiRecord();
 
-    std::unique_ptr<Pds> m_oPds;
-    std::shared_ptr<Record> m_oRecord;
-    std::shared_ptr<Cdisattivazione> m_oDisattivazione;
-    std::unique_ptr<AiutoPannello> m_oHelp;
     std::vector<suite::ui::KelControlloBase*> controlli_;
     bool letturaFallita_ = false;
 

@@ -3,21 +3,17 @@
 namespace PANNELLI_NS {
 
 const ParametriTR& Parametri740TR() {
-    static const ParametriTR p = [] {
-        ParametriTR t;
-        t.chiaveQuadro = "740_TR";
-        t.chiaviSezioni[0] = "740_TR1";
-        t.chiaviSezioni[1] = "740_TR3";
-        t.chiaviSezioni[2] = "740_TR4";
-        t.chiaviSezioni[3] = "740_TR5";
-        t.archivioRN = "\\usr\\diz4\\qn";
-        t.riporti = {
+    static const ParametriTR p{
+        .chiaveQuadro = "740_TR",
+        .chiaviSezioni = {"740_TR1", "740_TR3", "740_TR4", "740_TR5"},
+        .archivioRN = "\\usr\\diz4\\qn",
+        .riporti = {
             {.archivio = "\\usr\\diz4\\qf", .layout = 1, .campoSezione = "QQTRSEZ", .sezione = "1", .modulo = 1,
              .campoFonte = "QFALTRVAUMC39", .campoDestinazione = "QTRRIPRF"},
             {.archivio = "\\usr\\diz4\\qg", .layout = 2, .campoSezione = "QQTRSEZ", .sezione = "1", .modulo = 1,
              .campoFonte = "QGTRASFESTERO", .campoDestinazione = "QTRRIPRG"},
-        };
-        t.confronti = {
+        },
+        .confronti = {
             {.frame = 0, .campo = "QTRPLUSUNI1", .maggiore = false, .limite = "QTRRIPRF",
              .testo = "L'importo indicato in TR1 col.1 non può essere inferiore a RF31 (cod.39)", .livello = 1},
             {.frame = 0, .campo = "QTRPLUSUNI1", .maggiore = false, .limite = "QTRRIPRG",
@@ -31,15 +27,12 @@ const ParametriTR& Parametri740TR() {
             {.frame = 2, .campo = "QTRRATA", .maggiore = true, .limite = "QTRIMPOSTA2",
              .testo = "L'importo della prima rata indicata in TR4 colonna 4 non può essere superiore all'imposta indicata in TR4 colonna 3",
              .livello = 1},
-        };
-        t.testoTipoTR1 = "TR1 - Indicare il tipo di tassazione";
-        t.infoRiportoRF = "- L'ammontare della plusvalenza indicata in RF31 (cod.39) è pari a Euro: ";
-        t.infoRiportoRG = "- L'ammontare della plusvalenza indicata in RG10 (cod.11) è pari a Euro: ";
-        t.testoElementiCollegati =
-            "Esistono elementi collegati nella sezione V (righi TR12-TR20), è necessario cancellare tali elementi per "
-            "effettuare l'operazione richiesta";
-        return t;
-    }();
+        },
+        .testoTipoTR1 = "TR1 - Indicare il tipo di tassazione",
+        .infoRiportoRF = "- L'ammontare della plusvalenza indicata in RF31 (cod.39) è pari a Euro: ",
+        .infoRiportoRG = "- L'ammontare della plusvalenza indicata in RG10 (cod.11) è pari a Euro: ",
+        .sezioneElementiCollegati = "V",
+    };
     return p;
 }
 

@@ -61,8 +61,9 @@ struct ParametriTR {
     const char* infoRiportoRG = "";
     const char* fileAiutoHost = "\\HRD6.chm";
     const char* fileAiutoSezioni = "\\HRD4.chm";
-    // The refusal of a deletion that leaves TR12-TR20 rows without their TR11 element.
-    const char* testoElementiCollegati = "";
+    // The section of the TR12-TR20 rows, named in the refusal of a deletion that would leave them
+    // without their TR11 element.
+    const char* sezioneElementiCollegati = "";
     // The views of the TR11 element list, of the states and of the transparent companies.
     const char* vistaElementi = "RD4QTRV4";
     const char* vistaPaesi = "unitesv3";
@@ -78,6 +79,12 @@ struct ParametriTR {
     // "NEW" answers True even when the new element could not be read.
     bool nuovoSempreVero = false;
 };
+
+// That refusal: "Esistono elementi collegati nella sezione <section> (righi TR12-TR20), ...".
+inline std::string TestoElementiCollegati(const ParametriTR& p) {
+    return std::string("Esistono elementi collegati nella sezione ") + p.sezioneElementiCollegati +
+           " (righi TR12-TR20), è necessario cancellare tali elementi per effettuare l'operazione richiesta";
+}
 
 // The individual return's (740).
 const ParametriTR& Parametri740TR();

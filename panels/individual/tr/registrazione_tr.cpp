@@ -5,11 +5,9 @@
 namespace PANNELLI_NS {
 
 void RegistraPannelliTR740() {
-    RegistraPannello<ucrd4qtr02>("ucrd4qtr02", "740_TR");
-    RegistraPannello<ucrd4qtr03>("ucrd4qtr03", "740_TR1");
-    RegistraPannello<ucrd4qtr04>("ucrd4qtr04", "740_TR3");
-    RegistraPannello<ucrd4qtr05>("ucrd4qtr05", "740_TR4");
-    RegistraPannello<ucrd4qtr06>("ucrd4qtr06", "740_TR5");
+    RegistraPannelli<ucrd4qtr02, ucrd4qtr03, ucrd4qtr04, ucrd4qtr05, ucrd4qtr06>(
+        {{{"ucrd4qtr02", "740_TR"}, {"ucrd4qtr03", "740_TR1"}, {"ucrd4qtr04", "740_TR3"}, {"ucrd4qtr05", "740_TR4"},
+          {"ucrd4qtr06", "740_TR5"}}});
 }
 
 }  // namespace PANNELLI_NS

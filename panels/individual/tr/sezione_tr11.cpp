@@ -157,7 +157,7 @@ Variante ucSezioneTR11::ControllaCancellazione(const std::string& BufferRigo) {
     r->setBuffer(BufferRigo);
     const auto n = static_cast<short>(r->Field("QUNUQUA").Intero());
     if (!fnElementoUsatoSezioneG(pds, Dichiarazione(), n)) return Variante();
-    suite::MostraMessaggio(p_.testoElementiCollegati, suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+    suite::MostraMessaggio(TestoElementiCollegati(p_), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
     return Variante(1);
 }
 
@@ -165,7 +165,7 @@ bool fnRifiutaCancellazioneTR11(Dichiarazione* d, const ParametriTR& p, bool avv
     Pds pds;
     if (!pds.Load(d->Quadro(p.chiaviSezioni[3])->NomeDescrittore())) return false;
     if (!fnElementiTR11InUso(pds, d, p)) return false;
-    if (avvisa) suite::MostraMessaggio(p.testoElementiCollegati, suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
+    if (avvisa) suite::MostraMessaggio(TestoElementiCollegati(p), suite::Pulsanti::OK, suite::Icona::Critico, gTitoloQuadro);
     return true;
 }
 

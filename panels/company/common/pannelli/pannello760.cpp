@@ -15,12 +15,13 @@
 #include "ui/kelcontrolli.h"
 #include "ui/logmessaggi.h"
 #include "ui/scroller.h"
+#include "records/stati.h"
 
 namespace PANNELLI_NS {
 
 using namespace suite::ui;
 
-ucPannello760::ucPannello760() {
+ucPannello760::ucPannello760(const Libreria760& libreria) : libreria_(libreria) {
     RegistraMetodo("DopoCancellazione", [this](Argomenti& a) {
         DopoCancellazione(a.empty() ? std::string() : a[0].Testo());
         return Variante();
@@ -39,7 +40,7 @@ void EventiRecordPannello760::Collega(const std::shared_ptr<::Record>& r, long& 
     ::Record* rec = r.get();
     long* stato = &statoRecord;
     change_ = r->ChangeRecord.Collega([rec, stato, dopoCambio = std::move(dopoCambio)] {
-        *stato = rec->State() != 0 ? -1 : ((rec->Eof() || rec->Bof()) ? 0 : 1);
+        *stato = rec->State() != records::StatoFatto ? -1 : ((rec->Eof() || rec->Bof()) ? 0 : 1);
         if (dopoCambio) dopoCambio();
         rec->setChanged(false);
     });
@@ -313,6 +314,30 @@ bool ucPannello760::Controlla() {
         if (log) log->SynchMessages();
     }
     return true;
+}
+
+// ---- the library ---------------------------------------------------------------------------------
+
+void ucPannello760::LibSettaAmbiente() { libreria_.entrate->SettaAmbiente(); }
+
+void ucPannello760::LibApertura(std::string& b) {
+    AperturaDi(libreria_, b, static_cast<int32_t>(StatoRecord()), Dichiarazione());
+}
+
+bool ucPannello760::LibAbilitato(std::string& b, int campo, int caso) {
+    return libreria_.entrate->Abilitato(libreria_.chiamante, b, campo, caso, static_cast<int32_t>(StatoRecord()));
+}
+
+bool ucPannello760::LibDopoCampo(std::string& b, int campo, int caso) {
+    return libreria_.entrate->DopoCampo(libreria_.chiamante, b, campo, caso);
+}
+
+void ucPannello760::LibControlli(const std::string& b, int sezione) {
+    libreria_.entrate->Controlli(b, libreria_.modoControlli.value_or(sezione));
+}
+
+void ucPannello760::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
+    libreria_.entrate->AggiornaFlag(b, vecchio, quadro);
 }
 
 // ---- small members ---------------------------------------------------------------------------------

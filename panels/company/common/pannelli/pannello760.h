@@ -22,8 +22,9 @@
 //   deletion  DopoCancellazione: its own descriptor set and record, the environment, the flag
 //             update with the cleared record and the deleted one, the deactivation, the summary
 //
-// The library calls are the panel's own (virtual); so are the key's defaults, the definitive
-// field and the fixed quadro key of the deletion step.
+// The library calls run from the panel's description of its library (libreria760.h), each
+// hook virtual for a panel that does more around its call; the key's defaults, the definitive
+// field and the fixed quadro key of the deletion step are the panel's own.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "comune760.h"
+#include "libreria760.h"
 #include "panels/common/supporto/pannello_principale.h"
 #include "ui/ucredquadrimul.h"
 
@@ -61,7 +63,7 @@ private:
 
 class ucPannello760 : public ucPannelloPrincipaleBase {
 public:
-    ucPannello760();
+    explicit ucPannello760(const Libreria760& libreria);
     ~ucPannello760() override;
 
     bool Execute(const std::string& sAzione, bool bManaged) override;
@@ -84,13 +86,15 @@ public:
     void CaricaElemento();
 
 protected:
-    // ---- the library of the panel ----
-    virtual void LibSettaAmbiente() = 0;
-    virtual void LibApertura(std::string& buffer) = 0;
-    virtual bool LibAbilitato(std::string& buffer, int campo, int caso) = 0;
-    virtual bool LibDopoCampo(std::string& buffer, int campo, int caso) = 0;
-    virtual void LibControlli(const std::string& buffer, int sezione) = 0;
-    virtual void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) = 0;
+    // ---- the library of the panel, called as its description says ----
+    // Virtual where a panel does more around the call (its archive handed to the library, the
+    // record's extension read before the open hook).
+    virtual void LibSettaAmbiente();
+    virtual void LibApertura(std::string& buffer);
+    bool LibAbilitato(std::string& buffer, int campo, int caso);
+    bool LibDopoCampo(std::string& buffer, int campo, int caso);
+    void LibControlli(const std::string& buffer, int sezione);
+    void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro);
     // The totals of AggiornaDati; nothing by default.
     virtual void Totali() {}
     // ---- the panel's record ----
@@ -141,6 +145,7 @@ protected:
 
 private:
     void ScollegaRecord();
+    const Libreria760 libreria_;
     std::vector<suite::ui::KelControlloBase*> collegati_;
     EventiRecordPannello760 eventi_;
     bool inLettura_ = false;

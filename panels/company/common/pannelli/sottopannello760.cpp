@@ -21,7 +21,7 @@ namespace PANNELLI_NS {
 
 using namespace suite::ui;
 
-ucSottoPannello760::ucSottoPannello760() {
+ucSottoPannello760::ucSottoPannello760(const Libreria760& libreria) : libreria_(libreria) {
     RegistraMetodo("DopoCancellazione", [this](Argomenti& a) {
         DopoCancellazione(a.empty() ? std::string() : a[0].Testo());
         return Variante();
@@ -116,6 +116,26 @@ void ucSottoPannello760::fnLeggiRecord() {
     // No such element: a new one, numbered by the library when it has no number yet.
     if (s < 0 || s == 1) sbNumeraNuovo();
     sbDopoLettura();
+}
+
+void ucSottoPannello760::LibSettaAmbiente() { libreria_.entrate->SettaAmbiente(); }
+
+void ucSottoPannello760::LibApertura(std::string& b) {
+    AperturaDi(libreria_, b, static_cast<int32_t>(StatoRecord()), Dichiarazione());
+}
+
+bool ucSottoPannello760::LibAbilitato(std::string& b, int campo, int caso) {
+    return libreria_.entrate->Abilitato(libreria_.chiamante, b, campo, caso, static_cast<int32_t>(StatoRecord()));
+}
+
+bool ucSottoPannello760::LibDopoCampo(std::string& b, int campo, int caso) {
+    return libreria_.entrate->DopoCampo(libreria_.chiamante, b, campo, caso);
+}
+
+void ucSottoPannello760::LibControlli(const std::string& b) { libreria_.entrate->Controlli(b, libreria_.modoControlli.value()); }
+
+void ucSottoPannello760::LibAggiornaFlag(const std::string& b, std::string& vecchio, const std::string& quadro) {
+    libreria_.entrate->AggiornaFlag(b, vecchio, quadro);
 }
 
 void ucSottoPannello760::sbLetturaFallita() {

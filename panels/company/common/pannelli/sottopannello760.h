@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "comune760.h"
+#include "libreria760.h"
 #include "panels/common/supporto/focus.h"
 #include "panels/common/supporto/libreria.h"
 #include "panels/common/supporto/meccanica.h"
@@ -38,7 +39,7 @@ namespace PANNELLI_NS {
 
 class ucSottoPannello760 : public suite::ui::SottoPannello {
 public:
-    ucSottoPannello760();
+    explicit ucSottoPannello760(const Libreria760& libreria);
     ~ucSottoPannello760() override;
 
     std::string BufferCorrente() override { return m_oRecord ? m_oRecord->buffer() : std::string(); }
@@ -69,13 +70,16 @@ protected:
     virtual std::vector<std::string> CampiChiave() const = 0;
     // The defaults of a new element after its key.
     virtual void ValoriNuovi(::Record& r) = 0;
-    // ---- the library ----
-    virtual void LibSettaAmbiente() = 0;
-    virtual void LibApertura(std::string& buffer) = 0;
-    virtual bool LibAbilitato(std::string& buffer, int campo, int caso) = 0;
-    virtual bool LibDopoCampo(std::string& buffer, int campo, int caso) = 0;
-    virtual void LibControlli(const std::string& buffer) = 0;
-    virtual void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro) = 0;
+    // ---- the library, called as the panel's description says ----
+    void LibSettaAmbiente();
+    void LibApertura(std::string& buffer);
+    // Virtual for a section whose enable rules must not rewrite the element.
+    virtual bool LibAbilitato(std::string& buffer, int campo, int caso);
+    bool LibDopoCampo(std::string& buffer, int campo, int caso);
+    void LibControlli(const std::string& buffer);
+    void LibAggiornaFlag(const std::string& buffer, std::string& vecchio, const std::string& quadro);
+    // The number of a new element: each section numbers its own way (the library's search or
+    // the record layer's on the section's archive).
     virtual int32_t LibNumeroNuovo(const std::string& buffer) = 0;
     // The element number: read from the host's `buffer`, 0 after "NEW", the library's next
     // number for an element not on file.
@@ -131,6 +135,7 @@ protected:
 
 private:
     void ScollegaRecord();
+    const Libreria760 libreria_;
     std::vector<suite::ui::KelControlloBase*> collegati_;
     EventiRecordPannello eventi_;
     CursoreAttesa cursore_;

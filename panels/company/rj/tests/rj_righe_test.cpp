@@ -38,7 +38,15 @@ TEST_F(RigheRJ, UnaRigaNuovaPrendeIlNumeroDallaLibreriaEIValoriPredefiniti) {
     ASSERT_FALSE(apertura.empty());
     EXPECT_EQ(apertura.back().interi,
               (std::vector<int32_t>{static_cast<int32_t>(dich_->Dichiarante().CodiceAzienda()), 0}));
+    // The open hook gets the row as it is, not padded.
+    EXPECT_EQ(apertura.back().buffer[0].size(), r->buffer().size());
     EXPECT_EQ(lib.Chiamate("fnAbilitaDisabilitaCampoW32").size(), riga->Controlli().size());
+    // The row's checks run in section 1.
+    lib.PulisciChiamate();
+    EXPECT_TRUE(riga->Execute("CHECKFIELDS", 0));
+    const auto controlli = lib.Chiamate("fnControlliPrimaF10W32");
+    ASSERT_EQ(controlli.size(), 1u);
+    EXPECT_EQ(controlli[0].interi, (std::vector<int32_t>{0, 1}));
     Fotografa("rj_righe_nuova");
 }
 

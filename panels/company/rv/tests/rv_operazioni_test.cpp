@@ -79,6 +79,12 @@ TEST_F(PaginaOperazioni, NuovaOperazioneNumerataESalvataDallaLibreria) {
     EXPECT_TRUE(p->KelCheck(1)->isVisible());
     auto& lib = kelrd6mul03::Registro();
     EXPECT_FALSE(lib.Chiamate("sbChiamateW32").empty());
+    // The page's checks run once, in the library's one mode.
+    lib.PulisciChiamate();
+    EXPECT_TRUE(p->Execute("CHECKFIELDS", false));
+    const auto controlli = lib.Chiamate("fnControlli_Prima_F10W32");
+    ASSERT_EQ(controlli.size(), 1u);
+    EXPECT_EQ(controlli[0].interi, std::vector<int32_t>{-1});
     Fotografa("rv_operazioni_1");
     // Every page of the operation, one picture each (the two company sections among them).
     ASSERT_EQ(h->Schede()->count(), 6);

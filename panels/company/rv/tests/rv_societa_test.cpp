@@ -70,6 +70,18 @@ protected:
         r->Field(pre + "DENOM").SetValue(denominazione);
         ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
     }
+    // The two operations the scenarios start from: "PRIMA FUSIONE" with BETA and GAMMA in section
+    // V, "SECONDA SCISSIONE" with ZETA in both sections; with `betaSezioneVI` BETA also stands in
+    // section VI of the first.
+    void ScriviDueOperazioni(bool betaSezioneVI) {
+        ScriviElemento("rd6quarv2", "RO1", "2", 1, 0, "PRIMA FUSIONE");
+        ScriviElemento("rd6quarv2", "RO1", "2", 2, 0, "SECONDA SCISSIONE");
+        ScriviElemento("rd6quarv3", "RO2", "3", 1, 1, "BETA SRL");
+        ScriviElemento("rd6quarv3", "RO2", "3", 1, 2, "GAMMA SRL");
+        if (betaSezioneVI) ScriviElemento("rd6quarv4", "RO3", "4", 1, 1, "BETA SRL");
+        ScriviElemento("rd6quarv3", "RO2", "3", 2, 1, "ZETA SRL");
+        ScriviElemento("rd6quarv4", "RO3", "4", 2, 1, "ZETA SRL");
+    }
     // One activity code in the suite's table, so that the list has a row to choose.
     void ScriviAttivita(const char* codice, const char* descrizione) {
         Pds d;
@@ -342,12 +354,7 @@ TEST_F(SocietaOperazione, LOperazioneDimostrativaHaDueSocieta) {
 // Each operation lists its own companies: the sections follow the operation on show (a move, a
 // load of another element, a new operation), and a new company takes its operation's number.
 TEST_F(SocietaOperazione, OgniOperazioneElencaLeSueSocieta) {
-    ScriviElemento("rd6quarv2", "RO1", "2", 1, 0, "PRIMA FUSIONE");
-    ScriviElemento("rd6quarv2", "RO1", "2", 2, 0, "SECONDA SCISSIONE");
-    ScriviElemento("rd6quarv3", "RO2", "3", 1, 1, "BETA SRL");
-    ScriviElemento("rd6quarv3", "RO2", "3", 1, 2, "GAMMA SRL");
-    ScriviElemento("rd6quarv3", "RO2", "3", 2, 1, "ZETA SRL");
-    ScriviElemento("rd6quarv4", "RO3", "4", 2, 1, "ZETA SRL");
+    ScriviDueOperazioni(false);
     HostQuadro* h = ApriRV2();
     ucrd6ro102* p = PaginaDi(h);
     ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());
@@ -427,13 +434,7 @@ TEST_F(SocietaOperazione, CancellareUnOperazioneCancellaAncheLeSueSocieta) {
         return v;
     };
     using Nomi = std::vector<std::string>;
-    ScriviElemento("rd6quarv2", "RO1", "2", 1, 0, "PRIMA FUSIONE");
-    ScriviElemento("rd6quarv2", "RO1", "2", 2, 0, "SECONDA SCISSIONE");
-    ScriviElemento("rd6quarv3", "RO2", "3", 1, 1, "BETA SRL");
-    ScriviElemento("rd6quarv3", "RO2", "3", 1, 2, "GAMMA SRL");
-    ScriviElemento("rd6quarv4", "RO3", "4", 1, 1, "BETA SRL");
-    ScriviElemento("rd6quarv3", "RO2", "3", 2, 1, "ZETA SRL");
-    ScriviElemento("rd6quarv4", "RO3", "4", 2, 1, "ZETA SRL");
+    ScriviDueOperazioni(true);
     HostQuadro* h = ApriRV2();
     ucrd6ro102* p = PaginaDi(h);
     ASSERT_NE(p, nullptr) << ::testing::PrintToString(messaggi_->Testi());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "ambiente740.h"
 #include "com/colbus.h"
@@ -42,25 +43,27 @@ protected:
     ucRd4qlm02* Sottopannello(ucRd4qlm01* p) { return dynamic_cast<ucRd4qlm02*>(p->Sezione2()->Pannello()); }
     // A study-code row of the table, for the table cases.
     void Studio(int anno, const char* studio, const char* attivita) {
-        Pds p;
-        ASSERT_TRUE(p.Load("redstuat"));
-        ASSERT_GE(p.ApriArchivio(0), 0);
-        auto r = p.Record(0);
-        r->Clear();
-        r->Field("STAANNO").SetValue(anno);
-        r->Field("STACODISA").SetValue(studio);
-        r->Field("STACODATT").SetValue(attivita);
-        r->Field("STAANNOAPPR").SetValue(anno - 2000);
-        ASSERT_EQ(r->Save(1), 0);
+        PosaRiga("redstuat", [&](Record& r) {
+            r.Field("STAANNO").SetValue(anno);
+            r.Field("STACODISA").SetValue(studio);
+            r.Field("STACODATT").SetValue(attivita);
+            r.Field("STAANNOAPPR").SetValue(anno - 2000);
+        });
     }
     void Attivita(const char* codice, const char* descrizione) {
+        PosaRiga("redcoef", [&](Record& r) {
+            r.Field("ATT07CODATT").SetValue(codice);
+            r.Field("ATT07DESCRATT").SetValue(descrizione);
+        });
+    }
+    // A row of a table's first archive, cleared and then filled by `riempi`.
+    void PosaRiga(const char* descrittore, const std::function<void(Record&)>& riempi) {
         Pds p;
-        ASSERT_TRUE(p.Load("redcoef"));
+        ASSERT_TRUE(p.Load(descrittore));
         ASSERT_GE(p.ApriArchivio(0), 0);
         auto r = p.Record(0);
         r->Clear();
-        r->Field("ATT07CODATT").SetValue(codice);
-        r->Field("ATT07DESCRATT").SetValue(descrizione);
+        riempi(*r);
         ASSERT_EQ(r->Save(1), 0);
     }
     // A stored record of "/usr/diz4/qcm" of the open declarant; nullptr when none.
