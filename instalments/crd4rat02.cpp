@@ -15,6 +15,7 @@
 #include "servizi_finestre.h"
 #include "settings/impostazioni.h"
 #include "testi_rd4rat02.h"
+#include "ui/frontiera.h"
 
 namespace kelrd4rat02lib {
 namespace {
@@ -29,6 +30,7 @@ long fnHwndPrincipale() {
             h = std::atol(suite::LeggiImpostazione(radice, app + "_rid\\General", "hwnd", "0").c_str());
         return h;
     } catch (...) {
+        // an unreadable setting means no main frame recorded: 0, as for none
         return 0;
     }
 }
@@ -36,16 +38,14 @@ long fnHwndPrincipale() {
 }  // namespace
 
 cRd4rat02::cRd4rat02() {
-    try {
+    const std::string titolo = "Inizialize" + gTitoloQuadro;
+    suite::ui::Frontiera(suite::ui::Avviso{titolo, suite::Icona::Esclamazione, suite::ui::Cattura::SoloErrori}, [&] {
         finestra_ = std::make_shared<frmRd4rat02>();
         gestore_ = std::make_shared<GestoreFinestra>();
         gestore_->frmGestione(finestra_);
         CollegaEventi();
-    } catch (const Errore& e) {
-        suite::MostraMessaggio("Errore: " + std::to_string(e.Numero()) + " - " + e.Testo(), suite::Pulsanti::OK,
-                               suite::Icona::Esclamazione, "Inizialize" + gTitoloQuadro);
-        if (!gestore_) gestore_ = std::make_shared<GestoreFinestra>();
-    }
+    });
+    if (!gestore_) gestore_ = std::make_shared<GestoreFinestra>();
 }
 
 cRd4rat02::~cRd4rat02() {

@@ -25,6 +25,7 @@
 #include "panels/common/supporto/disattivazione.h"
 #include "panels/common/supporto/isa.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/childapp.h"
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
@@ -191,7 +192,7 @@ bool frmRd4rat02::fnApriQuadro() {
     m_oRecordRat = set->Record(2);
     // The record events: a move of the summary record sets the state again.
     eventiRecord_.push_back(m_oRecord->ChangeRecord.Collega([this] {
-        if (m_oRecord->State() != 0) sbImpostaStato(stato_record::Selezione);
+        if (m_oRecord->State() != records::StatoFatto) sbImpostaStato(stato_record::Selezione);
         else
             sbImpostaStato(m_oRecord->Bof() || m_oRecord->Eof() ? stato_record::Inserimento : stato_record::Variazione);
         m_oRecord->setChanged(false);
@@ -213,7 +214,7 @@ bool frmRd4rat02::fnApriQuadro() {
 }
 
 void frmRd4rat02::sbNuovoRecord() {
-    if (byLink_ && (flags_ & 16) && !buffer_.empty()) m_oRecord->setBuffer(buffer_);
+    if (byLink_ && ConFlag(flag_finestra::BufferChiamante) && !buffer_.empty()) m_oRecord->setBuffer(buffer_);
     const std::string cf = dichiarazione_ ? dichiarazione_->Dichiarante().CodiceFiscale() : std::string();
     const long codice = dichiarazione_ ? dichiarazione_->Dichiarante().CodiceAzienda() : 0;
     auto chiave = [&](Record& r, const std::string& s, const char* lettera) {
@@ -266,7 +267,7 @@ bool frmRd4rat02::fnCaricaDati() {
         m_oRecord->setBuffer(riep);
         sbImpostaStato(stato_record::Variazione);
         rat02::fnCaricaRateW32(rata.data());
-        if (byLink_ && !(flags_ & 2)) {
+        if (byLink_ && !ConFlag(flag_finestra::RecordEsistente)) {
             suite::MostraMessaggio(TestoDatiGiaImmessi, suite::Pulsanti::OK, suite::Icona::Critico, caption_);
             chiusuraDifferita_ = true;
         }
@@ -363,11 +364,7 @@ void frmRd4rat02::sbInizializzaSchede() {
 void frmRd4rat02::sbImpostaStato(long n) {
     statoRecord_ = n;
     if (finestra_) {
-        const char* testo = n == stato_record::Selezione     ? TestoSelezione
-                             : n == stato_record::Inserimento ? TestoInserimento
-                             : n == stato_record::Variazione  ? TestoVariazione
-                                                              : nullptr;
-        if (testo) finestra_->pannelloStato->setText(QString::fromUtf8(testo));
+        if (const char* testo = stato_record::Testo(n)) finestra_->pannelloStato->setText(QString::fromUtf8(testo));
     }
     sbImpostaToolbar(n);
 }

@@ -149,7 +149,7 @@ void frmRd4rat02::sbCaricaComboRate() {
     if (!finestra_ || !m_oRecord) return;
     QComboBox& combo = *finestra_->KelComboExt;
     const int prima = combo.currentIndex() >= 0 ? combo.currentData().toInt() : 0;
-    // 2.-4.
+    // 2.-4. The list of instalments up to the record's number, keeping the one chosen before.
     {
         const QSignalBlocker blocco(&combo);
         combo.clear();

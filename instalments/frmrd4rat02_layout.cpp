@@ -335,7 +335,7 @@ void frmRd4rat02::CreaFinestra() {
     // The status bar: "INFO" and "STATUS".
     w->sbChild = new QStatusBar(w);
     w->pannelloInfo = new QLabel(Q(TestoPronto), w->sbChild);
-    w->pannelloStato = new QLabel(Q(TestoSelezione), w->sbChild);
+    w->pannelloStato = new QLabel(Q(stato_record::TestoSelezione), w->sbChild);
     w->sbChild->addWidget(w->pannelloInfo, 1);
     w->sbChild->addPermanentWidget(w->pannelloStato);
     radice->addWidget(w->sbChild);

@@ -13,6 +13,7 @@
 #include "panels/common/supporto/meccanica.h"
 #include "panels/common/supporto/sottopannello.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/childapp.h"
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
@@ -87,8 +88,9 @@ bool frmRd4rat02::fnMuovi(const std::string& sAzione) {
         else if (sAzione == "PREVIOUS") m_oRecord->MovePrevious();
         else if (sAzione == "FIRST") m_oRecord->MoveFirst();
         else m_oRecord->MoveLast();
-        return m_oRecord->State() == 0;
+        return m_oRecord->State() == records::StatoFatto;
     } catch (...) {
+        // a move that fails answers False; the record stays where it was
         return false;
     }
 }
@@ -117,6 +119,7 @@ bool frmRd4rat02::fnSalva(bool bChiudi) {
         }
         return true;
     } catch (...) {
+        // a save that fails answers False with no message; the window stays open on its data
         return false;
     }
 }
@@ -165,6 +168,7 @@ bool frmRd4rat02::fnCancella() {
         if (finestra_) finestra_->setFocus(Qt::OtherFocusReason);
         return true;
     } catch (...) {
+        // a delete that fails answers False with no message; the window stays open on its data
         return false;
     }
 }
@@ -175,6 +179,7 @@ bool frmRd4rat02::fnNuovo() {
         sbImpostaStato(stato_record::Selezione);
         return true;
     } catch (...) {
+        // a new plan that cannot be prepared answers False; the window keeps what it showed
         return false;
     }
 }

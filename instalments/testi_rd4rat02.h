@@ -25,11 +25,6 @@ inline constexpr const char* TestoRicaviOltre = "Ricavi compensi superiori a 170
 inline constexpr const char* TestoDeleghe =
     "Presenza deleghe bloccate, inviate telematicamente, stampate o personalizzate";
 
-// The record states as the status bar names them (-1, 0, 1).
-inline constexpr const char* TestoSelezione = "Selezione";
-inline constexpr const char* TestoInserimento = "Inserimento";
-inline constexpr const char* TestoVariazione = "Variazione";
-
 // The headings of the two grids, split at the "|" marks.
 inline constexpr const char* IntestazioneRiepilogo = "|Debito|Maggiorazione|Totale|Numero Rate|";
 inline constexpr const char* IntestazioneRate = "|Importo totale|Importo rata|Maggiorazione|Interessi|Totale da versare|";

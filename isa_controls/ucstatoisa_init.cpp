@@ -201,7 +201,7 @@ void ucStatoISA::Init(const std::string& CodiceFiscale, std::int16_t QuadroImpre
                 }
             }
         }
-        // 8.8.-8.10.
+        // 8.8.-8.10. The simulation variable cleared, the exclusion cause read into the record and the sheet.
         suite::AmbienteImposta(VariabileSimulazione, "");
         const std::int16_t causa = static_cast<std::int16_t>(fnLeggiCampoQuadroImpresa(m_CampoEsclusione).Intero());
         LocalRec->Field("CAUSEESCLUSIONE").SetValue(static_cast<long long>(causa));
@@ -243,7 +243,7 @@ void ucStatoISA::Init(const std::string& CodiceFiscale, std::int16_t QuadroImpre
         m_Input1->setKelValue(QString());
         m_Display0->setKelValue(QString());
     }
-    // 11.-12.
+    // 11.-12. The activity's description, then the control shows what it holds.
     m_lblDesAtt->setText(QString::fromStdString(fnDescrizioneAttivita(codiceAttivita())));
     m_lblDesAtt->adjustSize();
     m_bInizializzato = true;

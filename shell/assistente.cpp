@@ -110,6 +110,7 @@ bool fnOpzioniAssistente() {
         CallByName(a.Riferimento(), "ShowOption", Oggetto::TipoChiamata::Metodo, {});
         return true;
     } catch (...) {
+        // an assistant that cannot be reached shows no options
         return false;
     }
 }
@@ -119,6 +120,7 @@ bool fnAssistenteAttivato() {
         auto m = Manager();
         return m && Chiama(m, "Activated", Oggetto::TipoChiamata::Leggi).Booleano();
     } catch (...) {
+        // an assistant that cannot be reached is not active
         return false;
     }
 }

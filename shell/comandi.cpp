@@ -538,6 +538,7 @@ void frmMdiDravonWindows::sbContestoNote(std::string& sTipoElemento, std::int32_
             }
         }
     } catch (const std::exception&) {
+        // a module that cannot be asked leaves the context as found so far (the quadro by default)
         return;
     }
     if (sTipoElemento == "TERR" || sTipoElemento == "FABB") {
@@ -596,6 +597,7 @@ bool StampaLaser(Frame& f, long hWnd, bool trust) {
         if (!CallByName(modulo, "InitClass", Oggetto::TipoChiamata::Metodo, a).Booleano()) return false;
         return CallByName(modulo, "fnStartPrint", Oggetto::TipoChiamata::Metodo, {}).Booleano();
     } catch (const std::exception&) {
+        // a print module that cannot be created or run answers False: nothing was printed
         return false;
     }
 }

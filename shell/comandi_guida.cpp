@@ -132,6 +132,7 @@ bool IstruzioniQuadro(Frame& f) {
         }
         return ApriIstruzioni(f, nome);
     } catch (const std::exception&) {
+        // instructions that cannot be opened answer False; the caller goes on without them
         return false;
     }
 }
@@ -151,6 +152,7 @@ bool IstruzioniComplete(Frame& f) {
     try {
         return ApriIstruzioni(f, nome);
     } catch (const std::exception&) {
+        // instructions that cannot be opened answer False; the caller goes on without them
         return false;
     }
 }

@@ -86,6 +86,7 @@ std::int32_t fnAttivitaRegimeAgricolo(std::shared_ptr<Oggetto>& oggetto, std::in
         CallByName(oggetto, "CloseArchivio", Metodo);
         return trovata ? 0 : -1;
     } catch (...) {
+        // a firm whose activities cannot be read has none under the farming regime
         return -1;
     }
 }
@@ -117,6 +118,7 @@ std::int32_t fnVolumeAffariAttivita(std::shared_ptr<Oggetto>& oggetto, std::int3
         }
         return esito;
     } catch (...) {
+        // a turnover that cannot be computed is skipped, as one the engine refuses
         return -1;
     }
 }
@@ -143,7 +145,8 @@ void frmMdiDravonWindows::sbAggiornaFatturatoContabilita(bool bUnaVolta) {
         anag = isamoo("/usr/diz4/anag4", "r", "m");
         if (anag < 0) throw 0;
         CallByName(aziende, "OttimizzaCicli", Scrivi, {Variante(true)});
-        // 6. and 7.
+        // 6. and 7. One record per firm of the register whose activities keep the farming regime: its
+        // turnover of the year, summed over those activities.
         std::string a(static_cast<std::size_t>(isam::LunghezzaRecord(anag)), ' ');
         std::vector<std::string> attivita;
         for (int st = isamrf(anag, a.data(), 0); st == 0 && a[0] == 'A'; st = isamrn(anag, a.data(), 0)) {

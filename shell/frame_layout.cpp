@@ -230,7 +230,7 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         MenuDelFrame(*this).Scarica();
         m_oMenuBar.reset();
     });
-    // 7-8.
+    // 7-8. The toolbars and the status bar go.
     Ignora([&] {
         m_ClToolbar.reset();
         m_ClStatusBar.reset();
@@ -261,7 +261,7 @@ void frmMdiDravonWindows::MDIForm_Unload() {
         if (tmClassKiller) tmClassKiller->stop();
         if (TimerRun) TimerRun->stop();
     });
-    // 16-17.
+    // 16-17. The container and the collection of modules go.
     Ignora([&] { m_ClMdi.reset(); });
     Ignora([&] { m_Modules.reset(); });
     Ignora([&] {

@@ -120,7 +120,7 @@ std::string fnCaptionDichiarante(const std::string& titolo, const std::string& c
 std::string fnLeggiNotaDichiarante(std::int32_t procedura) {
     std::string nota;
     try {
-        // 1-3.
+        // 1-3. The notes' descriptor and archive of the procedure, opened.
         const std::string descrittore = fnDescrittoreNote(procedura);
         if (descrittore.empty()) return {};
         Pds set;
@@ -364,6 +364,7 @@ bool fnEsisteArchivioAnagrafico() {
         f.Close();
         return aperto;
     } catch (...) {
+        // a register that cannot be opened does not exist for the caller
         return false;
     }
 }

@@ -25,6 +25,7 @@
 #include "settings/impostazioni.h"
 #include "settings/kelutility.h"
 #include "settings/utilita.h"
+#include "ui/fuoco.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ bool qov::fnSoggettoTipoE(::Dichiarazione* d) {
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         return v == "E";
     } catch (...) {
+        // a return without the general record is not a non-commercial body's
         return false;
     }
 }
@@ -182,15 +184,6 @@ void sbAbilitaPulsante(QAbstractButton* pulsante, bool abilita) {
     pulsante->setPalette(pal);
 }
 
-std::int32_t sbInviaKillFocus() {
-    QWidget* w = QApplication::focusWidget();
-    if (!w) return 0;
-    QWidget* padre = w->parentWidget();
-    if (qobject_cast<QComboBox*>(w) || (padre && qobject_cast<QComboBox*>(padre))) return 0;
-    if (auto* le = qobject_cast<QLineEdit*>(w); le && !le->hasAcceptableInput()) return -1;
-    QFocusEvent e(QEvent::FocusOut, Qt::OtherFocusReason);
-    QCoreApplication::sendEvent(w, &e);
-    return 0;
-}
+std::int32_t sbInviaKillFocus() { return suite::ui::InviaKillFocus(); }
 
 void sbInviaAltF4() { Utilita::Istanza().SendKeys("%{F4}"); }

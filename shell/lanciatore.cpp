@@ -377,6 +377,7 @@ bool frmMdiDravonWindows::ScaricaModulo(const std::shared_ptr<ModuloCaricato>& m
             if (modulo->icGest->IsActive()) return false;
         }
     } catch (const std::exception&) {
+        // a module that cannot be told to exit stays, and its holder with it
         return false;
     }
     try {

@@ -442,7 +442,7 @@ void frmMdiDravonWindows::sbAggiornaBarraFunzioni(suite::ui::SceltaQuadri& s) {
     }
     ImpostaEtichetta(s, "QUADRI_DA_CONF",
                      rn || rv ? std::string("Quadri da riconfermare: ") + (rn ? "RN " : "") + (rv ? "RV " : "") : "");
-    // 9. and 10.
+    // 9. and 10. The closing date, shown only when no quadro waits to be confirmed.
     std::string chiusura;
     if (sim) {
         ImpostaEtichetta(s, "DichDataChiusuraLabel", "");

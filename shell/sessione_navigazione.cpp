@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "procedure.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "ui/scelta.h"
@@ -77,7 +78,7 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
                 else if (sComando == "MoveLast") rec->MoveLast();
             }
             // 5. Past the first or the last declarant nothing changes.
-            if (rec && rec->State() == 0) {
+            if (rec && rec->State() == records::StatoFatto) {
                 const std::string trovato = rec->buffer();
                 const std::string nuovoCf = CodiceFiscaleDi(trovato);
                 const long nuovoCodice = fnCodiceAziendaDaBuffer(trovato, procedura);

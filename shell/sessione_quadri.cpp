@@ -116,7 +116,8 @@ void frmMdiDravonWindows::SQ_BeforeQuadroLanciato(const std::string& classe, std
         return rifiuta(nullptr);
     // 5. Quadro VR reads the turnover file: it is rebuilt at every launch.
     if (K == "740_VR") sbAggiornaFatturatoContabilita(false);
-    // 6-8.
+    // 6-8. The launch arguments allow it, no other quadro that needs a selection is open, and the
+    // procedure's access checks let it in.
     if (!fnVerificaQuadroAttivabile(Parametri)) return rifiuta(nullptr);
     if (!fnControllaAltroQuadroAttivo(classe)) return rifiuta(nullptr);
     if (!fnControlliAccessoQuadri(m_ClMdi->ProceduraAttiva, classe, Dichiarazione)) return rifiuta(nullptr);
@@ -177,6 +178,7 @@ bool frmMdiDravonWindows::fnAderenteRegimeForfetario() {
         elenco->Chiudi();
         return aderente;
     } catch (...) {
+        // a list that cannot be read does not mark the declarant as under the flat-rate regime
         return false;
     }
 }

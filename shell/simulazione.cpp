@@ -52,12 +52,12 @@ std::pair<std::string, std::string> QuadriTerreniFabbricati(::Dichiarazione& d) 
 void frmMdiDravonWindows::sbImpostaLivelloSimulazione(int nLivello) {
     RegistroChiamate.push_back("sbImpostaLivelloSimulazione " + std::to_string(nLivello));
     if (WfnGetLivelloSimulazione() != 0 || nLivello != 0) {
-        // 1.1
+        // 1.1 The open declarant is closed.
         if (Dichiarazione && Dichiarazione->Dichiarante().CodiceAzienda() != 0) Dichiarazione->Chiudi();
-        // 1.2
+        // 1.2 The frame lets go of the return object.
         ScollegaDichiarazione();
         Dichiarazione = nullptr;
-        // 1.3 and 1.4
+        // 1.3 and 1.4 The new level, and the settings' prefix back to the suite's own.
         WfnSetLivelloSimulazione(nLivello);
         Utilita::Istanza().ImpostaPrefisso("KEL");
         // 1.5 The container's return object, whose events reach the frame again.
@@ -96,6 +96,7 @@ bool frmMdiDravonWindows::fnRipresaSezioneIMU(const std::string& sQuadro) {
                    "sezione \"IMU\" altrimenti la ripresa sarà effettuata alla sezione \"REDDITI\".",
                    suite::Pulsanti::SiNo, suite::Icona::Domanda, "Attenzione!!") == suite::vbYes;
     } catch (...) {
+        // with no answer the carry-over is taken from the returns' section
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "ret/dichiarazione.h"
 #include "ret/oggetto_dichiarazione.h"
 #include "services/messaggi.h"
+#include "ui/frontiera.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ std::string QuadroRideterminazione(::Dichiarazione* d) { return d ? d->Chiave() 
 }  // namespace
 
 cRedRidAcc::cRedRidAcc() {
-    try {
+    // The box's title takes the window's caption once the window is there.
+    std::string titolo = "Inizialize";
+    suite::ui::Frontiera(suite::ui::Avviso{titolo, suite::Icona::Esclamazione, suite::ui::Cattura::SoloErrori}, [&] {
         auto* f = new frmRedRidAcc();
         viva_ = f;
         // Deleted here only while the frame that shows it has not deleted it already.
@@ -24,13 +27,11 @@ cRedRidAcc::cRedRidAcc() {
             viva->LasciaSottofinestra(false);
             delete viva.data();
         });
+        titolo += finestra_->Caption();
         gestore_ = std::make_shared<GestoreFinestra>();
         gestore_->frmGestione(finestra_);
-    } catch (const Errore& e) {
-        suite::MostraMessaggio("Errore: " + std::to_string(e.Numero()) + " - " + e.Descrizione(), suite::Pulsanti::OK,
-                               suite::Icona::Esclamazione, "Inizialize" + (finestra_ ? finestra_->Caption() : ""));
-        if (!gestore_) gestore_ = std::make_shared<GestoreFinestra>();
-    }
+    });
+    if (!gestore_) gestore_ = std::make_shared<GestoreFinestra>();
 }
 
 cRedRidAcc::~cRedRidAcc() {
@@ -73,7 +74,7 @@ void cRedRidAcc::Show(std::int16_t& Mode, Variante& Param) {
     bool esito = false;
     childApp_->Imposta(q->Gruppo(), 0, esito);
     childApp_->Prepara(esito);
-    // 4-5.
+    // 4-5. The window gets the context, the return and the quadro's key before it is shown.
     finestra_->ChildApp(childApp_);
     finestra_->Dichiarazione(dichiarazione_);
     finestra_->ChiaveQuadro(chiaveQuadro_);

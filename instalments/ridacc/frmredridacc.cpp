@@ -65,6 +65,7 @@ long HwndPrincipale() {
         try {
             return std::stol(Utilita::Istanza().LeggiImpostazione(sezione, "hwnd", "0"));
         } catch (...) {
+            // an unreadable setting means no main frame recorded: 0, as for none
             return 0L;
         }
     };
@@ -271,7 +272,7 @@ void frmRedRidAcc::CostruisciFinestra() {
 
     sbChild = new QStatusBar;
     pannelloInfo = new QLabel(QStringLiteral("Pronto"));
-    pannelloStato = new QLabel(QString::fromUtf8(TestiStato[0]));
+    pannelloStato = new QLabel(QString::fromUtf8(stato_record::TestoSelezione));
     sbChild->addWidget(pannelloInfo, 1);
     sbChild->addPermanentWidget(pannelloStato);
     v->addWidget(sbChild);
@@ -365,7 +366,7 @@ bool frmRedRidAcc::Carica() {
     ImpostaColori();
     sCaptionRidAcc = CaptionQuadro(d, m_oQuadro);
     setWindowTitle(QString::fromStdString(sCaptionRidAcc));
-    // 14-15.
+    // 14-15. The window's flags and its own toolbar, then the declarant's code.
     m_bCancel = true;
     m_bRetAsTab = true;
     Toolbar->setVisible(m_bByLink);
@@ -396,14 +397,14 @@ bool frmRedRidAcc::Carica() {
 
 bool frmRedRidAcc::fnApriRecord() {
     if (!m_oQuadro) return false;
-    // 1-2.
+    // 1-2. The quadro's descriptor and its archive.
     m_oPds = std::make_unique<Pds>();
     if (!m_oPds->Load(m_oQuadro->NomeDescrittore())) return false;
     if (m_oPds->ApriArchivio(0) < 0) return false;
-    // 3-4.
+    // 3-4. The record of the archive, and the descriptor made the active one.
     m_oRecord = m_oPds->Record(0);
     m_oPds->Attiva();
-    // 5-6.
+    // 5-6. The controls and the record's events bound, then the record read.
     sbCollegaControlli(true);
     m_oRecord->fdArchivio(m_oPds->Handle(0));
     m_vEventiRecord = {
@@ -444,7 +445,7 @@ void frmRedRidAcc::ImpostaColori() {
 
 void frmRedRidAcc::Attivazione() {
     if (!m_oPds) return;
-    // 2-4.
+    // 2-4. The descriptor, the context's window, the caption and the host's toolbar.
     m_oPds->Attiva();
     if (m_oChildApp) {
         bool esito = false;

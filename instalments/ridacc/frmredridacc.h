@@ -51,8 +51,6 @@ inline constexpr int ArgomentoAbilitazione = 30;
 inline constexpr int ArgomentoSecondaRata = 31;
 inline constexpr int ArgomentoEccedenza = 32;
 
-// The texts of the edit states, by state + 1.
-inline constexpr const char* TestiStato[] = {"Selezione", "Inserimento", "Variazione"};
 inline constexpr const char* DomandaDatiVariati =
     "I dati risultano essere variati. Si desidera effettuare il salvataggio?";
 

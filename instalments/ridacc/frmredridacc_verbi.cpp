@@ -11,6 +11,7 @@
 #include "frmredridacc.h"
 #include "panels/common/redditi.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/dichiarazione.h"
 #include "ridacc.h"
 #include "services/messaggi.h"
@@ -85,13 +86,13 @@ bool frmRedRidAcc::fnSalva(bool chiudi) {
             QFocusEvent uscita(QEvent::FocusOut, Qt::OtherFocusReason);
             QApplication::sendEvent(f, &uscita);
         }
-        // 2-3.
+        // 2-3. The fields' checks; a blocking message in the log stops the save.
         ControlliCampi();
         suite::ui::Log* log = ucScroller1->Log();
         log->setKelPadOutput(false);
         if (!log->Show()) return false;
         if (!ridacc::sbRegistraRecordRid(*m_oPds, *m_oRecord, m_oDichiarazione, m_sChiaveQuadro)) return false;
-        // 5-7.
+        // 5-7. The window stays on the record, or unloads handing the buffer back to a linked caller.
         if (!chiudi) {
             sbImpostaStato(stato_record::Variazione);
         } else if (m_bByLink) {
@@ -114,6 +115,7 @@ bool frmRedRidAcc::fnNuovo() {
         if (m_oRecord) ridacc::sbInizializzaRecordRid(*m_oRecord, m_oDichiarazione);
         return true;
     } catch (...) {
+        // a new record that cannot be prepared answers False; the window keeps what it showed
         return false;
     }
 }
@@ -129,7 +131,7 @@ bool frmRedRidAcc::fnCancella(bool chiudi) {
             setFocus();
             return false;
         }
-        // 4-7.
+        // 4-7. The record goes, the quadro's state and the delegations follow it.
         if (m_oRecord->Delete() != 0) return false;
         if (m_oDichiarazione) {
             std::string chiave = m_sChiaveQuadro;
@@ -143,6 +145,7 @@ bool frmRedRidAcc::fnCancella(bool chiudi) {
         }
         return true;
     } catch (...) {
+        // a delete that fails answers False with no message; the window stays open on its data
         return false;
     }
 }
@@ -177,7 +180,7 @@ bool frmRedRidAcc::fnDatiVariati() const {
 void frmRedRidAcc::sbImpostaStato(int stato, bool aggiorna) {
     m_nStato = stato;
     if (!aggiorna) return;
-    if (pannelloStato) pannelloStato->setText(QString::fromUtf8(TestiStato[std::clamp(stato, stato_record::Selezione, stato_record::Variazione) - stato_record::Selezione]));
+    if (pannelloStato) pannelloStato->setText(QString::fromUtf8(stato_record::Testo(std::clamp(stato, stato_record::Selezione, stato_record::Variazione))));
     sbImpostaPulsanti();
 }
 
@@ -290,7 +293,7 @@ void frmRedRidAcc::CambioInput(KelControlloBase* c, bool& Cancel) {
 void frmRedRidAcc::OnChangeRecord() {
     if (!m_oRecord) return;
     int stato = stato_record::Selezione;
-    if (m_oRecord->State() == 0)
+    if (m_oRecord->State() == records::StatoFatto)
         stato = m_oRecord->Bof() || m_oRecord->Eof() ? stato_record::Inserimento : stato_record::Variazione;
     sbImpostaStato(stato);
     m_oRecord->setChanged(false);

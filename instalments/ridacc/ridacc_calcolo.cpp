@@ -130,7 +130,7 @@ bool sbRegistraRecordRid(Pds& pds, Record& r, Dichiarazione* d, const std::strin
         std::string chiave = chiaveQuadro;
         d->AggiornaStatoQuadro(chiave, true, false);
     }
-    // 3-4.
+    // 3-4. The delegations of a changed instalment are withdrawn; the record counts as saved.
     sbDisattivaDelegheF24(m_sBufferLetto, pds, r, d);
     r.setChanged(false);
     return true;
@@ -150,7 +150,7 @@ void sbDisattivaDelegheF24(const std::string& bufferLetto, Pds& pds, Record& r, 
             if (!(letto->Field(nome).Value() == r.Field(nome).Value())) uguali = false;
         }
         if (uguali) continue;
-        // 3-4.
+        // 3-4. A changed tax withdraws the declarant's single delegation of the second instalments.
         if (chiave.empty() || !d) continue;
         int anno = 0;
         if (auto studio = d->RecordStudio(0)) anno = static_cast<int>(studio->Field("REDANNO").Intero());

@@ -7,6 +7,7 @@
 #include "com/stato_record.h"
 #include "panels/common/redditi.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "ret/dichiarazione.h"
 #include "ridacc.h"
 #include "services/messaggi.h"
@@ -48,7 +49,7 @@ std::int16_t CodiceDaQuadro(DescrittoreQuadro* q, const char* campo) {
     RegistroQuadro* reg = q->Reg(0);
     if (!reg || !reg->Apri(1, 1, 1, 1)) return 0;
     std::int16_t codice = 0;
-    if (reg->State() == 0 && !reg->Fine() && reg->Record()) {
+    if (reg->State() == records::StatoFatto && !reg->Fine() && reg->Record()) {
         if (::Field* f = reg->Record()->Fields().Trova(campo)) codice = static_cast<std::int16_t>(f->Intero());
     }
     reg->Chiudi();

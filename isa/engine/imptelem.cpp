@@ -62,7 +62,7 @@ void cImpTelem::AcquisisciStudi(const std::string& CodFisc, std::int16_t, const 
     struct Rilascio {
         ~Rilascio() { ModStudi::m_oChildApp.reset(); }
     } rilascio;
-    // 2-3.
+    // 2-3. The file's first line gives the ISA code, the activity and the model.
     auto file = ModIsa::fnApriFile(NomeFileStudi, "INPUT");
     if (!file) throw Errore(52, "Nome o numero di file non valido");
     std::string riga;
@@ -79,7 +79,7 @@ void cImpTelem::AcquisisciStudi(const std::string& CodFisc, std::int16_t, const 
     ModStudi::m_nAnnoStudi = rilascio::AnnoImposta;
     ModStudi::sbImpostaArchivioDichiaranti(Procedura);
     const long tipoArchivio = static_cast<long>(ModStudi::ValTesto(ModStudi::m_sTipoArchivio));
-    // 5-7.
+    // 5-7. The sheet loaded, filled from the file and saved under the declarant's keys.
     cSchedaISA scheda;
     scheda.Init(tipoArchivio, rilascio::AnnoImposta, 0, CodFisc, rilascio::AnnoImposta);
     if (scheda.CaricaScheda(attivita, codiceIsa, modello, true) &&

@@ -61,6 +61,7 @@ bool PosaMotoreIsa(const fs::path& radice, const fs::path& programma, std::strin
         Registra(std::string(cISAServices::SezioneDisinstallazione) + "\\" + cISAServices::NomeMotore(),
                  cISAServices::ValoreInstallLocation, CartellaMotoreSostituto());
     } catch (const Errore& e) {
+        // the registration failed: the caller gets the reason in its answer
         return Fallito(errore, e.Descrizione());
     }
     return true;

@@ -134,7 +134,7 @@ void Tracciato::sbScriviTestata() {
     if (fnLeggiUnicaxKeyW32(-1, cf.c_str(), nullptr, nullptr, anagrafica.data(), 1, anagrafica.size()) != 0 &&
         anagrafica[unica::AUFLAGCF] == unica::UsaCodiceSostitutivo)
         Scrivi(riga, ColCodiceFiscale, anagrafica.substr(unica::AUCODFIATT, LarCodiceFiscale), LarCodiceFiscale);
-    // 5-7.
+    // 5-7. The module number, the blanks, the CAF's tax code and the activity code.
     Scrivi(riga, ColModulo, NumeroModulo);
     Scrivi(riga, ColBianchi, "", LarBianchi);
     if (ModStudi::m_sTipoArchivio == "0")
@@ -143,7 +143,7 @@ void Tracciato::sbScriviTestata() {
     // 8. the model year is always the release's
     g.Field("STDANNOMODELLO").SetValue(rilascio::AnnoDichiarazione);
     Scrivi(riga, ColAnnoModello, isa::Pulito(g.Field("STDANNOMODELLO").Testo()), LarAnnoModello);
-    // 9-10.
+    // 9-10. The fixed value, the return's model and the ISA code.
     Scrivi(riga, ColFisso, ValoreFisso);
     std::string modello = isa::Pulito(g.Field("STUMODDICH").Testo());
     if (modello.size() < 2) modello.insert(0, 2 - modello.size(), '0');

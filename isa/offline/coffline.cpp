@@ -323,7 +323,7 @@ void cOffline::PreparaEmailOffLine(Dichiarazione* Dichiarazione, bool bZip) {
         MostraErrore("Impossibile preparare l'allegato della Email.");
         return;
     }
-    // 8-9.
+    // 8-9. The message's subject, and the message sent with the attachment.
     const std::string oggetto = simulazione ? "Invio Simulazione ISA periodo " + mese + "/" + annoSim
                                             : "Invio scheda ISA" + std::to_string(schedaisa->anno());
     std::string esito;

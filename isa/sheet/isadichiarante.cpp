@@ -10,6 +10,7 @@
 #include "isa/window/modimpostazioni.h"
 #include "isa/window/modstudi.h"
 #include "records/records.h"
+#include "records/stati.h"
 #include "settings/utilita.h"
 
 namespace {
@@ -33,7 +34,7 @@ void ChiaveGenerale(Record& g, const std::string& cf, long procedura, int elemen
 
 // The cursor stands on a general record of the declarant for the year and the procedure.
 bool DelDichiarante(Record& g, const std::string& cf, long procedura, bool ancheMese) {
-    return g.State() == 0 && isa::Pulito(g.Field("STUCODFISC").Testo()) == cf &&
+    return g.State() == records::StatoFatto && isa::Pulito(g.Field("STUCODFISC").Testo()) == cf &&
            g.Field("STUTIPORECORD").Testo() == "G1" && g.Field("STUANNO").Intero() == rilascio::AnnoImposta &&
            (!ancheMese || g.Field("STUMESE").Intero() == 0) &&
            g.Field("STUPROCEDURA").Testo() == std::to_string(procedura);

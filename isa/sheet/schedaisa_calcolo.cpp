@@ -22,6 +22,7 @@
 #include "services/campi_unica.h"
 #include "services/messaggi.h"
 #include "services/servizisuite.h"
+#include "ui/frontiera.h"
 
 namespace fs = std::filesystem;
 namespace m = isa::motore;
@@ -138,8 +139,12 @@ bool cSchedaISA::Calcola(enTipoElaborazione TipoElab) {
     }
     // The errors of an earlier run never stand for this one.
     m_ErroriIsa.clear();
-    bool esito = false;
-    try {
+    // A failure of the run is told in the run's own box: the system's errors with their number,
+    // anything else as "Errore: " and its text.
+    const std::string titolo = t::TitoloEsecuzione;
+    const suite::ui::Avviso avviso{titolo, suite::Icona::Esclamazione, suite::ui::Cattura::Eccezioni,
+                                   suite::ui::TestoErroreSenzaNumero};
+    const bool esito = suite::ui::Frontiera(avviso, [&] {
         // 2. the names, and the runtime and the engine
         sbCaricaAnagraficaDichiarante();
         cISAServices servizi;
@@ -149,14 +154,8 @@ bool cSchedaISA::Calcola(enTipoElaborazione TipoElab) {
         servizi.DaiMessaggi(true);
         servizi.Init();
         servizi.DaiMessaggi(false);
-        if (servizi.IsCalcolabile()) esito = fnEseguiMotore(TipoElab, servizi);
-    } catch (const Errore& e) {
-        Avviso(e.Testo());
-        esito = false;
-    } catch (const std::exception& e) {
-        Avviso(std::string("Errore: ") + e.what());
-        esito = false;
-    }
+        return servizi.IsCalcolabile() && fnEseguiMotore(TipoElab, servizi);
+    });
     isa::LasciaScorrereEventi();
     if (calcolo) {
         SchedaCalcolata(esito);

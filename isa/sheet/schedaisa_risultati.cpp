@@ -23,6 +23,7 @@ double cSchedaISA::ConsiglioMaggiorRicavo() {
     try {
         return NumeroRisultato("C", "IIISAAVM");
     } catch (const Errore&) {
+        // a result that does not read as a number counts as none
         return 0;
     }
 }

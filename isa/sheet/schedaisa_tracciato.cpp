@@ -108,6 +108,7 @@ std::int16_t cSchedaISA::EsportaTracciato(const std::string& FileName, bool IsTe
         t.Serialize(FileName);
         return 0;
     } catch (const std::exception&) {
+        // an export that fails answers -1, its file perhaps part written; the sheet is not touched
         return -1;
     }
 }

@@ -10,6 +10,7 @@
 #include "isam/isam.h"
 #include "services/messaggi.h"
 #include "settings/kelutility.h"
+#include "ui/frontiera.h"
 
 namespace fs = std::filesystem;
 
@@ -47,8 +48,11 @@ void PreparaCartellaInterna() {
 }  // namespace isa
 
 isa::cStudi::cStudi() {
-    try {
+    // The box's title takes the window's caption once the window is there.
+    std::string titolo = "Inizialize";
+    suite::ui::Frontiera(suite::ui::Avviso{titolo, suite::Icona::Esclamazione}, [&] {
         f = std::make_shared<frmSchedaISA>();
+        titolo += f->Caption();
         m_Gestore = std::make_shared<GestoreFinestra>();
         m_Gestore->frmGestione(f);
         f->KeyDownForm.Collega([this](std::int16_t& k, std::int16_t& s) {
@@ -57,11 +61,8 @@ isa::cStudi::cStudi() {
         f->KeyUpForm.Collega([this](std::int16_t& k, std::int16_t& s) {
             if (m_Contenitore) m_Contenitore->KeyUpForm(k, s);
         });
-    } catch (const std::exception& e) {
-        suite::MostraMessaggio(std::string("Errore: 0 - ") + e.what(), suite::Pulsanti::OK, suite::Icona::Esclamazione,
-                               "Inizialize" + (f ? f->Caption() : std::string()));
-        if (!m_Gestore) m_Gestore = std::make_shared<GestoreFinestra>();
-    }
+    });
+    if (!m_Gestore) m_Gestore = std::make_shared<GestoreFinestra>();
 }
 
 isa::cStudi::~cStudi() {

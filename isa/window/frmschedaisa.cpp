@@ -26,6 +26,7 @@
 #include "base/cp1252.h"
 #include "base/env.h"
 #include "base/release.h"
+#include "com/stato_record.h"
 #include "com/variante.h"
 #include "isa/demo.h"
 #include "isa/percorsi.h"
@@ -320,7 +321,7 @@ void frmSchedaISA::sbApplicaColori() {
     }
     const long chiaro = ModStudi::m_lColoreChiaro, scuro = ModStudi::m_lColoreScuro;
     const long sfondo = ModStudi::m_lColoreSfondo;
-    // 5.-6.
+    // 5.-6. The background of the sheet, the panel and the frames.
     w.setProperty("BKCOLOR", static_cast<qlonglong>(sfondo));
     w.IsaPanel1->Colori(chiaro, scuro, ModStudi::m_lColoreBase);
     w.piccheck->setStyleSheet("#piccheck{background:" + Css(sfondo) + ";}");
@@ -329,7 +330,7 @@ void frmSchedaISA::sbApplicaColori() {
                                  Css(scuro) + ";color:white;}");
     w.fraDatiContabilita->setStyleSheet("#fraDatiContabilita{background:" + Css(sfondo) + ";}");
     w.fraCalcolo->setStyleSheet("#fraCalcolo{background:" + Css(sfondo) + ";}");
-    // 7. and 9.
+    // 7. and 9. The headings, the logo and the labels in the dark colour.
     w.Label1[2]->setStyleSheet("background:" + Css(scuro) + ";color:white;");
     w.Label1[1]->setStyleSheet("background:" + Css(scuro) + ";color:white;");
     w.Label1[0]->setStyleSheet("background:" + Css(VariaLuminosita(scuro, -15)) + ";color:white;");
@@ -354,8 +355,8 @@ void frmSchedaISA::sbImpostaControlliSimulazione() {
 
 void frmSchedaISA::sbAggiornaStatoBarra() {
     const int s = fnStatoRecord();
-    if (s == cSchedaISA::StatoVariazione) finestra_->pannelloStato->setText(QStringLiteral("Variazione"));
-    else if (s == cSchedaISA::StatoInserimento) finestra_->pannelloStato->setText(QStringLiteral("Inserimento"));
+    if (s == cSchedaISA::StatoVariazione) finestra_->pannelloStato->setText(stato_record::TestoVariazione);
+    else if (s == cSchedaISA::StatoInserimento) finestra_->pannelloStato->setText(stato_record::TestoInserimento);
 }
 
 int frmSchedaISA::fnStatoRecord() const { return scheda_ ? scheda_->ImVar() : cSchedaISA::StatoNessunaScheda; }
@@ -448,7 +449,7 @@ bool frmSchedaISA::Form_Unload() {
     w.setProperty("BKCOLOR", QVariant());
     w.IsaPanel1->Detach();
     w.IsaPanel1->Rilascia();
-    // 6.-8.
+    // 6.-8. The return, the messages, the window's registration, the context and the sheet let go.
     dichiarazione_ = nullptr;
     w.KelInfoPanel1->ClearMessages();
     isa::RimuoviFinestra(ProgId());
@@ -504,8 +505,7 @@ void frmSchedaISA::Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
     if (KeyCode == Esc) {
         KeyCode = 0;
         if (InviaKillFocus() == -1) return;
-        const bool bit1e8 = (flags_ & 1) && (flags_ & 8);
-        if (InAttesaDiScheda() || (byLink_ && !bit1e8)) Chiudi();
+        if (InAttesaDiScheda() || (byLink_ && !ConFlag(flag_finestra::EscNuovo))) Chiudi();
         else Execute("New");
         return;
     }

@@ -210,6 +210,7 @@ bool fnApriIstruzioniMinisteriali(IAppContainer* contenitore, std::string_view d
         if (!o->InitClass(doc, c)) return false;
         return o->IstruzioniMinisteriali();
     } catch (const std::exception&) {
+        // instructions that cannot be opened answer False; the caller goes on without them
         return false;
     }
 }

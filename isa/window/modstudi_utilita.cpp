@@ -161,6 +161,7 @@ bool fnEsisteInCollezione(const CollezioneRecord* c, std::string_view chiave) {
     try {
         return c && c->Trova(chiave) != nullptr;
     } catch (...) {
+        // a collection that cannot be asked has no such item
         return false;
     }
 }

@@ -45,7 +45,6 @@ public:
         std::error_code ec;
         fs::remove_all(percorso_, ec);
     }
-    bool Pronta() const { return !percorso_.empty(); }
 
 private:
     std::string percorso_;
@@ -102,6 +101,7 @@ std::string fnCodiceFiscaleDitta(std::int32_t ditta) {
         f.Close();
         return cf;
     } catch (...) {
+        // a register that cannot be read gives no tax code; the caller treats it as not found
         return {};
     }
 }

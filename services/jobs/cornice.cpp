@@ -228,6 +228,7 @@ bool fnImpostaPercorsoUtente() {
         std::filesystem::current_path(percorso, ec);
         return !ec;
     } catch (...) {
+        // the folder is not changed, and the job that asked for it ends
         return false;
     }
 }

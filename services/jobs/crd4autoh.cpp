@@ -99,6 +99,7 @@ bool cRd4autoh::fnCaricaDescrittore() {
         if (!PassoAdeguamento()) return false;
         return PassoDescrittore(DescrittoreRd4autoh);
     } catch (...) {
+        // a descriptor that cannot be loaded answers False, and the job ends there
         return false;
     }
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "records/records.h"
+#include "records/stati.h"
 #include "services/kelmessaggi.h"
 #include "services/messaggi.h"
 #include "services/semaforo.h"
@@ -60,7 +61,7 @@ bool ApriDichiaranti(Archivi& a) {
     return true;
 }
 
-bool Dichiarante(const Record& r) { return r.State() == 0 && !r.Eof() && !r.buffer().empty() && r.buffer()[0] == 'A'; }
+bool Dichiarante(const Record& r) { return r.State() == records::StatoFatto && !r.Eof() && !r.buffer().empty() && r.buffer()[0] == 'A'; }
 
 }  // namespace
 
@@ -119,6 +120,7 @@ std::int32_t fnContaDichiaranti() {
         a.anag.Close();
         return n;
     } catch (...) {
+        // an archive that cannot be read counts no declarants: the run has nothing to do
         return 0;
     }
 }

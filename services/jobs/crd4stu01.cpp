@@ -20,10 +20,12 @@
 #include "services/messaggi.h"
 #include "services/wizard/procedure_servizio.h"
 #include "settings/utilita.h"
+#include "ui/frontiera.h"
 #include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 #include "ui/pannello.h"
 #include "ui/vistalib.h"
+#include "records/stati.h"
 
 namespace lavori {
 
@@ -270,6 +272,7 @@ bool frmRd4stu01::fnCaricaDescrittore() {
         sbNuovoRecord();
         return true;
     } catch (...) {
+        // a descriptor that cannot be loaded answers False; the caller shows its loading error
         return false;
     }
 }
@@ -291,7 +294,7 @@ bool frmRd4stu01::Carica() {
     }
     // the record events
     m_oRecord->ChangeRecord.Collega([this] {
-        if (m_oRecord->State() == 0)
+        if (m_oRecord->State() == records::StatoFatto)
             sbImpostaStato(m_oRecord->Bof() || m_oRecord->Eof() ? stato_record::Inserimento : stato_record::Variazione);
         else
             sbImpostaStato(stato_record::Selezione);
@@ -339,7 +342,7 @@ void frmRd4stu01::PassaBuffer(const std::function<void(std::string&)>& chiamata)
 }
 
 void frmRd4stu01::sbNuovoRecord() {
-    if (byLink_ && (flags_ & 16))
+    if (byLink_ && ConFlag(flag_finestra::BufferChiamante))
         m_oRecord->setBuffer(buffer_);
     else
         m_oRecord->Clear();
@@ -351,11 +354,11 @@ void frmRd4stu01::sbNuovoRecord() {
 void frmRd4stu01::sbPrimaLettura() {
     if (txtFittizio_->isEnabled()) txtFittizio_->setEnabled(false);
     if (m_oRecord->Fields().Item(0).IsEmpty()) return;
-    if (m_oRecord->State() < 0) {
+    if (m_oRecord->State() < records::StatoFatto) {
         if (m_oRecord->Iserrno() != records::ErrNonTrovato && m_oRecord->Iserrno() != records::ErrFineDati)
             suite::MostraMessaggio("LETTURA NEWREC:" + std::to_string(m_oRecord->Iserrno()));
         m_oRecord->Clear();
-    } else if (m_oRecord->State() == 1) {
+    } else if (m_oRecord->State() == records::StatoNessunRecord) {
         PassaBuffer([](std::string& b) {
             auto buf = Buffer2048(b);
             auto nome = Testo(DescrittoreStudio);
@@ -363,7 +366,7 @@ void frmRd4stu01::sbPrimaLettura() {
             b.assign(buf.data(), LunghezzaLavoro);
         });
         sbImpostaStato(stato_record::Inserimento);
-    } else if (m_oRecord->State() == 0 && byLink_ && !(flags_ & 2)) {
+    } else if (m_oRecord->State() == records::StatoFatto && byLink_ && !ConFlag(flag_finestra::RecordEsistente)) {
         suite::MostraMessaggio("Dati già immessi.", suite::Pulsanti::OK, suite::Icona::Critico, titolo_);
         close();
     }
@@ -397,9 +400,9 @@ void frmRd4stu01::Aggiorna() {
 
 void frmRd4stu01::sbImpostaStato(int stato) {
     stato_ = stato;
-    pannelloStato_->setText(stato == stato_record::Selezione     ? "Selezione"
-                            : stato == stato_record::Inserimento ? "Inserimento"
-                                                                 : "Variazione");
+    pannelloStato_->setText(stato == stato_record::Selezione     ? stato_record::TestoSelezione
+                            : stato == stato_record::Inserimento ? stato_record::TestoInserimento
+                                                                 : stato_record::TestoVariazione);
     if (!m_oStdToolBar) return;
     if (stato == stato_record::Selezione) {
         m_oStdToolBar->Disable(StdToolBar::Tutti);
@@ -525,6 +528,7 @@ bool frmRd4stu01::fnSalva() {
         close();
         return true;
     } catch (...) {
+        // a save that fails answers False, so the window stays open on its data
         return false;
     }
 }
@@ -549,6 +553,7 @@ bool frmRd4stu01::fnCancella() {
                                suite::Icona::Nessuna, titolo_);
         return false;
     } catch (...) {
+        // a delete that fails answers False, so the window stays open on its data
         return false;
     }
 }
@@ -641,7 +646,8 @@ void frmRd4stu01::resizeEvent(QResizeEvent* e) {
 // ---- the plug-in -------------------------------------------------------------------------------------
 
 cRd4stu01::cRd4stu01() {
-    try {
+    const std::string titolo = std::string("Inizialize") + TitoloStudio;
+    suite::ui::Frontiera(suite::ui::Avviso{titolo, suite::Icona::Esclamazione, suite::ui::Cattura::SoloErrori}, [&] {
         auto* f = new frmRd4stu01();
         viva_ = f;
         finestra_ = std::shared_ptr<frmRd4stu01>(f, [viva = QPointer<frmRd4stu01>(f)](frmRd4stu01*) {
@@ -651,11 +657,8 @@ cRd4stu01::cRd4stu01() {
         });
         gestore_ = std::make_shared<GestoreFinestra>();
         gestore_->frmGestione(finestra_);
-    } catch (const Errore& e) {
-        suite::MostraMessaggio("Errore: " + std::to_string(e.Numero()) + " - " + e.Descrizione(), suite::Pulsanti::OK,
-                               suite::Icona::Esclamazione, std::string("Inizialize") + TitoloStudio);
-        if (!gestore_) gestore_ = std::make_shared<GestoreFinestra>();
-    }
+    });
+    if (!gestore_) gestore_ = std::make_shared<GestoreFinestra>();
 }
 
 cRd4stu01::~cRd4stu01() {

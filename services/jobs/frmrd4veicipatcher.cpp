@@ -26,6 +26,7 @@
 #include "services/wizard/mselect.h"
 #include "services/wizard/procedure_servizio.h"
 #include "settings/utilita.h"
+#include "records/stati.h"
 
 namespace lavori {
 
@@ -192,6 +193,7 @@ bool frmRd4VEICIpatcher::fnApriArchivi() {
         grigliaRec_ = std::make_shared<Record>();
         return true;
     } catch (...) {
+        // archives that cannot be bound answer False; the caller shows its error and stops
         return false;
     }
 }
@@ -206,7 +208,7 @@ std::int32_t frmRd4VEICIpatcher::fnCaricaGriglia() {
     griglia_->SvuotaRighe();
     auto& d = *dichiarante_;
     const auto nome = [&] { return d.Field("D4COGNO").Testo() + " " + d.Field("D4NOME").Testo(); };
-    const auto finito = [&] { return d.State() != 0 || d.Eof() || d.Field("D4TR").Testo() != "A"; };
+    const auto finito = [&] { return d.State() != records::StatoFatto || d.Eof() || d.Field("D4TR").Testo() != "A"; };
     if (provenienza_ != "1") {
         if (dichiarazione_) {
             std::string n;
@@ -280,7 +282,7 @@ void frmRd4VEICIpatcher::sbCaricaVersamenti(const std::string& cf, const std::st
     v.Field("ICISALACC").SetValue(" ");
     v.Field("ICICODCOM").SetValue(codComune_);
     v.Field("ICIEXRURA").SetValue("N");
-    for (v.Requery(); v.State() == 0 && !v.Eof(); v.MoveNext()) {
+    for (v.Requery(); v.State() == records::StatoFatto && !v.Eof(); v.MoveNext()) {
         if (v.Field("ICITIPO").Testo() != "A" || v.Field("ICICOFI").Testo() != Pulito(cf) ||
             v.Field("ICIEXRURA").Testo() != "N")
             break;

@@ -42,6 +42,7 @@ std::int32_t CPrintWizard::Hwnd() const {
     try {
         return finestra_->Hwnd();
     } catch (...) {
+        // a window that is gone has no handle: 0
         return 0;
     }
 }

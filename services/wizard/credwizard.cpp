@@ -424,6 +424,7 @@ bool cRedWizard::fnLimitiVuoti() {
         }
         return false;
     } catch (...) {
+        // limits that cannot be read do not count as empty
         return false;
     }
 }

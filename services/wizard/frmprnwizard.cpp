@@ -478,6 +478,7 @@ std::string frmPrnWizard::fnLeggiSceltaWizard(const std::string& valore, const s
         if (sezione.empty()) return predefinito;
         return Utilita::Istanza().LeggiImpostazione(app + "\\" + sezione + "\\PrnWizard", valore, predefinito);
     } catch (...) {
+        // an unreadable setting gives the default choice
         return predefinito;
     }
 }

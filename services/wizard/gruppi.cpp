@@ -93,6 +93,7 @@ std::string fnNomeGruppo(int codice) {
         f.Close();
         return nome;
     } catch (const Errore&) {
+        // a group archive that cannot be read gives no name
         return {};
     }
 }
@@ -113,6 +114,7 @@ int fnCodiceGruppo(const std::string& nome) {
         f.Close();
         return codice;
     } catch (const Errore&) {
+        // a group archive that cannot be read gives no code
         return 0;
     }
 }
@@ -130,6 +132,7 @@ bool fnDittaValidaModulo(const ContestoGruppo& c, int codice) {
     try {
         return TrovaCodice(archivio, IndiceDittaModulo, PosCodiceDittaModulo, LarCodiceDittaModulo, 1, codice);
     } catch (const Errore&) {
+        // a firms' archive that cannot be read holds no valid firm
         return false;
     }
 }
@@ -145,6 +148,7 @@ bool fnDittaValida(const ContestoGruppo& c, int codice) {
         if (c.procedura == "ENC") return tiso == 'E';
         return true;
     } catch (const Errore&) {
+        // a register that cannot be read holds no valid subject
         return false;
     }
 }

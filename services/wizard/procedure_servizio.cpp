@@ -23,6 +23,7 @@ std::int32_t fnHwndPrincipale() {
         if (h == 0 && app == "740") h = leggi(app + "_rid\\General");
         return static_cast<std::int32_t>(h);
     } catch (...) {
+        // an unreadable setting means no main frame recorded: 0, as for none
         return 0;
     }
 }

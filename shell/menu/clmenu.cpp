@@ -61,6 +61,7 @@ bool AssistenteAttivo() {
         if (!o) return false;
         return CallByName(o, "Activated", Oggetto::TipoChiamata::Leggi).Booleano();
     } catch (...) {
+        // an assistant that cannot be reached is not active
         return false;
     }
 }

@@ -66,6 +66,7 @@ public:
         try {
             return f_.m_ClMdi ? f_.m_ClMdi->DichiaranteCorrente().CodiceFiscale() : std::string();
         } catch (...) {
+            // no declarant open: no tax code
             return {};
         }
     }
@@ -73,6 +74,7 @@ public:
         try {
             return f_.m_ClMdi ? f_.m_ClMdi->DichiaranteCorrente().CodiceAzienda() : 0;
         } catch (...) {
+            // no declarant open: no firm code
             return 0;
         }
     }

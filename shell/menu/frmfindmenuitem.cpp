@@ -29,6 +29,7 @@ int Numero(const std::string& s, int predefinito) {
         int v = std::stoi(s, &n);
         return v;
     } catch (...) {
+        // a setting that is not a number gives the default
         return predefinito;
     }
 }
