@@ -28,12 +28,14 @@ using testo::Maiuscolo;
 
 bool Uguali(std::string_view a, std::string_view b) { return Maiuscolo(a) == Maiuscolo(b); }
 
-std::string SenzaSpazi(std::string_view s) {
+std::string_view SenzaSpaziVista(std::string_view s) {
     size_t a = 0, b = s.size();
     while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
     while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-    return std::string(s.substr(a, b - a));
+    return s.substr(a, b - a);
 }
+
+std::string SenzaSpazi(std::string_view s) { return std::string(SenzaSpaziVista(s)); }
 
 std::string SenzaCodaBianca(std::string_view s) {
     size_t b = s.size();
@@ -336,7 +338,7 @@ void Field::SetRawValue(std::string_view grezzo) {
 ::Field* Fields::Trova(std::string_view nome) {
     // Compared in place, lengths first: records of several hundred fields are looked up by name
     // many times a record.
-    std::string n = SenzaSpazi(nome);
+    const std::string_view n = SenzaSpaziVista(nome);
     auto uguale = [&](const std::string& campo) {
         if (campo.size() != n.size()) return false;
         if (std::memcmp(campo.data(), n.data(), n.size()) == 0) return true;  // most are asked as declared
@@ -350,9 +352,20 @@ void Field::SetRawValue(std::string_view grezzo) {
     std::size_t daCercare = 0;
     const LayoutDescrittore* l = rec_ ? rec_->layout_ : nullptr;
     if (l && l->perNome && l->campiPerNome == l->campi.size() && l->campiPerNome <= static_cast<std::size_t>(Count())) {
-        std::string m = n;
-        for (char& c : m) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        auto it = l->perNome->find(m);
+        // The index holds the names in capitals. Most names are asked as declared, in capitals
+        // already, and a name the index holds is its own capitals: it is looked up as given
+        // first, and folded only when it is not there.
+        std::string chiave(n);
+        auto it = l->perNome->find(chiave);
+        if (it == l->perNome->end()) {
+            bool piegato = false;
+            for (char& c : chiave) {
+                const char m = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                piegato |= m != c;
+                c = m;
+            }
+            if (piegato) it = l->perNome->find(chiave);
+        }
         if (it != l->perNome->end()) {
             ::Field* f = &At(static_cast<std::size_t>(it->second));
             if (uguale(f->Name())) return f;

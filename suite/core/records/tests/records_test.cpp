@@ -294,6 +294,37 @@ TEST_F(RecordTest, CampiPerNomeDalLayoutEAggiunti) {
     EXPECT_EQ(r->Fields().Trova("ASSENTE"), nullptr);
 }
 
+// A name is looked up as given before it is folded: names declared in capitals, in mixed case
+// and longer than a short text, asked in every case, with blanks around, and names the layout
+// lacks, blank ones among them, give the field a scan of all the fields would.
+TEST_F(RecordTest, CampiPerNomeComeDatiOPiegati) {
+    ScriviDescrittore(radice_ / "descrittori", "piega.x",
+                      "DESCRITTORE PIEGA\nARCHIVIO 0 /usr/diz4/pg 40\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 40\n"
+                      "CAMPO TR 0 0 1 1 0\nCAMPO ImportoDelRigoCredito 5 1 7 13 2\nCAMPO CODICEDELCREDITOSPETTANTE 0 8 4 4 0\n"
+                      "CAMPO x 0 12 1 1 0\n");
+    Pds p;
+    ASSERT_TRUE(p.Load("piega")) << p.UltimoErrore();
+    auto r = p.Record(0);
+    const struct {
+        const char* nome;
+        int inizio;  // -1: no field
+    } casi[] = {
+        {"ImportoDelRigoCredito", 1}, {"IMPORTODELRIGOCREDITO", 1}, {"importodelrigocredito", 1},
+        {" ImportoDelRigoCredito\t", 1}, {"CODICEDELCREDITOSPETTANTE", 8}, {"codiceDelCreditoSpettante", 8},
+        {"X", 12}, {"x", 12}, {" x ", 12}, {"tr", 0}, {"", -1}, {"   ", -1}, {"IMPORTODELRIGO", -1},
+        {"CODICEDELCREDITOSPETTANTEX", -1},
+    };
+    for (const auto& c : casi) {
+        ::Field* f = r->Fields().Trova(c.nome);
+        if (c.inizio < 0) {
+            EXPECT_EQ(f, nullptr) << "'" << c.nome << "'";
+        } else {
+            ASSERT_NE(f, nullptr) << "'" << c.nome << "'";
+            EXPECT_EQ(f->Start(), c.inizio) << "'" << c.nome << "'";
+        }
+    }
+}
+
 TEST_F(RecordTest, DescrittoreGuastoOMancanteNonSiCarica) {
     ScriviDescrittore(radice_ / "descrittori", "rotto.x",
                       "DESCRITTORE ROTTO\nARCHIVIO 0 /usr/diz4/r 10\nINDICE 0 0 K A:0:1:0\n"
