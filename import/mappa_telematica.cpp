@@ -1,6 +1,7 @@
 // The telematic dialect of the import maps: ApriFileLst reads one map file into the map state,
 // GetCampo parses one field line.
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "import/errori.h"
@@ -205,13 +206,16 @@ bool ApriFileLst(int n, int /*riservato*/) {
 namespace {
 
 // The parts of a field line and the codes of its first part, as written. The same lines are
-// parsed for every value of every declaration: their parts are split once and kept.
+// parsed for every value of every declaration: their parts are split once and kept, and so is
+// what a reading without fault made of them, but for the codes' conversion, which the
+// telematic-file object makes at every reading.
 struct PartiCampo {
     std::vector<std::string> parti, codici;
+    std::optional<DescrittoreCampo> letto;  // with the codes as written
 };
 constexpr size_t kMassimoRigheCampo = 8192;
 
-const PartiCampo& PartiDi(const std::string& riga) {
+PartiCampo& PartiDi(const std::string& riga) {
     static auto* righe = new std::unordered_map<std::string, PartiCampo>;
     if (auto it = righe->find(riga); it != righe->end()) return it->second;
     if (righe->size() >= kMassimoRigheCampo) righe->clear();
@@ -221,28 +225,52 @@ const PartiCampo& PartiDi(const std::string& riga) {
     return righe->emplace(riga, std::move(p)).first->second;
 }
 
+// The widths that follow from the primary code once converted.
+void Larghezze(DescrittoreCampo& d) {
+    const bool corto = d.Codici[0].size() == 6;
+    d.LunghezzaCodice = static_cast<int16_t>(std::min<size_t>(d.Codici[0].size(), 32767));
+    d.InizioRiga = corto ? 2 : 3;
+    d.InizioColonna = corto ? 5 : 6;
+    d.LunghezzaColonna = corto ? 2 : 3;
+    d.LunghezzaValore = corto ? 11 : 16;
+}
+
+// A line read before without fault, filled in the reading's order (a conversion that fails
+// leaves `d` as the reading would) over what `d` held, whose texts and lists keep their room.
+void Riprendi(const DescrittoreCampo& letto, DescrittoreCampo& d) {
+    d.InizioRiga = d.InizioColonna = d.LunghezzaColonna = 0;
+    d.LunghezzaCodice = d.LunghezzaValore = d.NumeroCampi = 0;
+    d.CampiArchivio.clear();
+    d.Formato.clear();
+    d.ListaCodici = letto.ListaCodici;
+    d.Codici = letto.Codici;
+    for (auto& c : d.Codici) Telematico().ConvertiCodice(c);
+    Larghezze(d);
+    d.NumeroCampi = letto.NumeroCampi;
+    d.CampiArchivio = letto.CampiArchivio;
+    d.Formato = letto.Formato;
+}
+
 }  // namespace
 
 void GetCampo(const std::string& riga, DescrittoreCampo& d) {
-    d = DescrittoreCampo{};
     try {
-        const PartiCampo& divisa = PartiDi(riga);
+        PartiCampo& divisa = PartiDi(riga);
+        if (divisa.letto) return Riprendi(*divisa.letto, d);
+        d = DescrittoreCampo{};
         const std::vector<std::string>& parti = divisa.parti;
         d.ListaCodici = parti[0];
         d.Codici = divisa.codici;
         for (auto& c : d.Codici) Telematico().ConvertiCodice(c);
-        const bool corto = d.Codici[0].size() == 6;
-        d.LunghezzaCodice = static_cast<int16_t>(std::min<size_t>(d.Codici[0].size(), 32767));
-        d.InizioRiga = corto ? 2 : 3;
-        d.InizioColonna = corto ? 5 : 6;
-        d.LunghezzaColonna = corto ? 2 : 3;
-        d.LunghezzaValore = corto ? 11 : 16;
+        Larghezze(d);
         long n = Intero16(Parte(parti, 1));
         if (n < 0) throw Errore(ErrIndice, "Indice non compreso nell'intervallo");
         d.NumeroCampi = static_cast<int16_t>(n);
         d.CampiArchivio = {""};
         for (long i = 1; i <= n; ++i) d.CampiArchivio.push_back(Parte(parti, i + 1));
         if (static_cast<size_t>(n) + 3 < parti.size()) d.Formato = Trim(parti[static_cast<size_t>(n) + 3]);
+        divisa.letto = d;
+        divisa.letto->Codici = divisa.codici;
     } catch (const Errore& e) {
         fnSegnalaErrore(e, StileCritico, "ModContr::GetCampo", "Campo: " + (d.Codici.empty() ? std::string() : d.Codici[0]));
     }

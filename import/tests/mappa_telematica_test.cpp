@@ -218,4 +218,40 @@ TEST_F(MappaTelematica, GetCampoReportsAShortLineAndKeepsWhatItFilled) {
     EXPECT_EQ(d.InizioRiga, 3);
 }
 
+// A line read again, into a descriptor that held another line, gives what a first reading into
+// an empty descriptor gives; the codes are converted at every reading, and a faulty line says
+// so at every reading.
+TEST_F(MappaTelematica, GetCampoReadAgainGivesTheFirstReading) {
+    auto stesso = [](const DescrittoreCampo& a, const DescrittoreCampo& b) {
+        return a.Codici == b.Codici && a.InizioRiga == b.InizioRiga && a.InizioColonna == b.InizioColonna &&
+               a.LunghezzaColonna == b.LunghezzaColonna && a.ListaCodici == b.ListaCodici &&
+               a.LunghezzaCodice == b.LunghezzaCodice && a.LunghezzaValore == b.LunghezzaValore &&
+               a.NumeroCampi == b.NumeroCampi && a.CampiArchivio == b.CampiArchivio && a.Formato == b.Formato;
+    };
+    const char* righe[] = {"RN001001|RN004001|RN007001;3;CAMPOUNO;CAMPODUE;-1;1; DT ", "E00101;1;X;0",
+                           "RN0010011;0;1", "RN001001|RN004001|RN007001;3;CAMPOUNO;CAMPODUE;-1;1; DT ",
+                           "E00101;1;X;0"};
+    DescrittoreCampo riusato;
+    int conversioni = telematico->conversioni;
+    for (const char* riga : righe) {
+        DescrittoreCampo nuovo;
+        ModContr::GetCampo(riga, riusato);
+        const int dopo = telematico->conversioni;
+        ModContr::GetCampo(riga, nuovo);
+        EXPECT_TRUE(stesso(riusato, nuovo)) << riga;
+        EXPECT_EQ(telematico->conversioni - dopo, static_cast<int>(nuovo.Codici.size())) << riga;
+        EXPECT_EQ(dopo - conversioni, static_cast<int>(nuovo.Codici.size())) << riga;
+        conversioni = telematico->conversioni;
+    }
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+    DescrittoreCampo d;
+    ModContr::GetCampo("RN001001;3;A", d);
+    ModContr::GetCampo("E00101;1;X;0", d);
+    ModContr::GetCampo("RN001001;3;A", d);
+    EXPECT_EQ(messaggi->Mostrati().size(), 2u);
+    EXPECT_EQ(d.NumeroCampi, 3);
+    EXPECT_EQ(d.CampiArchivio, (std::vector<std::string>{"", "A"}));
+    EXPECT_EQ(d.Formato, "");
+}
+
 }  // namespace
