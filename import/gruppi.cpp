@@ -2,7 +2,9 @@
 // paired with the found groups of the declarant that belong to it; each found group becomes one
 // record of the group's archive (a stored element reused, or a new one numbered), gets its fields,
 // goes through the post-import method and the host's event, and is written.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "import/dispatcher.h"
 #include "import/errori.h"
@@ -77,6 +79,41 @@ long LeggiElemento(DescrittoreArchivio& d) {
     return ValIntero(valore);
 }
 
+// The found groups of a quadro in the log, as the log numbers them under the quadro's letters
+// (1, 2, ... up to the first number missing): every map group of the quadro goes over them twice,
+// and a look-up by key for each number would cost every group of the map as much as the walk of
+// the whole log. Made again when the log asked for is another one, has grown, or the quadro is
+// another; the log is only filled by the scan of the files, before the import.
+class GruppiDelQuadro {
+public:
+    const std::vector<std::shared_ptr<cGruppo>>& Di(const std::string& quadro) {
+        const auto& log = ModContr::Stato().colGruppiLog;
+        if (log_.lock() != log || conteggio_ != log->Count() || quadro_ != quadro) {
+            log_ = log;
+            conteggio_ = log->Count();
+            quadro_ = quadro;
+            gruppi_.clear();
+            for (long k = 1;; ++k) {
+                auto trovato = log->ItemDi<cGruppo>(quadro + std::to_string(k));
+                if (!trovato) break;
+                gruppi_.push_back(std::move(trovato));
+            }
+        }
+        return gruppi_;
+    }
+
+private:
+    std::weak_ptr<cGestCollections> log_;
+    long conteggio_ = -1;
+    std::string quadro_;
+    std::vector<std::shared_ptr<cGruppo>> gruppi_;
+};
+
+GruppiDelQuadro& Trovati() {
+    static auto* g = new GruppiDelQuadro;
+    return *g;
+}
+
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
@@ -136,9 +173,9 @@ void ImportazioneGruppo::Esegui(int j) {
     // 8. - 9. The groups of the quadro in the log, in their order.
     r.MacroCorrente = 1;
     v_ = -1;
-    for (long k = 1;; ++k) {
-        auto trovato = s.colGruppiLog->ItemDi<cGruppo>(quadro_.Key + std::to_string(k));
-        if (!trovato) break;
+    // Asked again at each step, as the log was: what an instance's import did to it is seen.
+    for (size_t i = 0; i < Trovati().Di(quadro_.Key).size(); ++i) {
+        const std::shared_ptr<cGruppo> trovato = Trovati().Di(quadro_.Key)[i];
         if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) Istanza(*trovato);
     }
     if (d.FileArchivio) d.FileArchivio->Close();
@@ -150,12 +187,9 @@ void ImportazioneGruppo::Esegui(int j) {
 }
 
 bool ImportazioneGruppo::HaIstanze(const std::string& dichiarante) const {
-    auto& log = *ModContr::Stato().colGruppiLog;
-    for (long k = 1;; ++k) {
-        auto trovato = log.ItemDi<cGruppo>(quadro_.Key + std::to_string(k));
-        if (!trovato) return false;
+    for (const auto& trovato : Trovati().Di(quadro_.Key))
         if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) return true;
-    }
+    return false;
 }
 
 void ImportazioneGruppo::Istanza(const cGruppo& trovato) {

@@ -63,6 +63,26 @@ TEST_F(Gruppi, ADeclarantWithNoStoredElementGetsNewElementsNumberedFromOne) {
     EXPECT_EQ(eventi.size(), 2u);
 }
 
+// Runs one after the other, each of a file of another number of modules: each run imports the
+// found groups of its own file, whatever the run before it found.
+TEST_F(Gruppi, EachRunImportsTheGroupsItsOwnFileHolds) {
+    const struct {
+        std::vector<std::string> codici;
+        std::vector<std::pair<int, std::string>> attesi;
+    } runs[] = {
+        {{"C1", "C2"}, {{1, "C1"}, {2, "C2"}}},
+        {{"D1", "D2", "D3"}, {{1, "D1"}, {2, "D2"}, {3, "D3"}}},
+        {{"E1"}, {{1, "E1"}, {2, "D2"}, {3, "D3"}}},
+        {{"F1", "F2", "F3", "F4"}, {{1, "F1"}, {2, "F2"}, {3, "F3"}, {4, "F4"}}},
+    };
+    int n = 0;
+    for (const auto& run : runs) {
+        Esegui({File("moduli" + std::to_string(++n), "RPF23", Moduli(run.codici))});
+        EXPECT_EQ(Elementi(), run.attesi) << "run " << n;
+    }
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+}
+
 // The post-import classes of the tests: they record their calls; cFnzUSC moves the record to
 // the archive it is told.
 class PostImportazioneProva : public ClassePostImportazione {
