@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "base/cp1252.h"
@@ -337,25 +338,32 @@ bool StesseParti(const std::vector<SegmentoChiave>& a, const std::vector<Segment
 // The key parts `quante` of index `indice` of the archive, read from the archive opened for
 // reading; false when it does not open. Within a batch of a run, the lines of one archive (a map
 // names most archives on several lines) take the parts read for the first of them.
-std::map<std::string, std::vector<SegmentoChiave>>& PartiDelLotto() {
-    static auto* m = new std::map<std::string, std::vector<SegmentoChiave>>;
+// By archive name, index and number of parts; looked up without a copy of the name.
+struct PerArchivioEIndice {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        const int c = std::string_view(std::get<0>(a)).compare(std::string_view(std::get<0>(b)));
+        if (c != 0) return c < 0;
+        return std::tie(std::get<1>(a), std::get<2>(a)) < std::tie(std::get<1>(b), std::get<2>(b));
+    }
+};
+using ChiaveParti = std::tuple<std::string, int, int>;
+
+std::map<ChiaveParti, std::vector<SegmentoChiave>, PerArchivioEIndice>& PartiDelLotto() {
+    static auto* m = new std::map<ChiaveParti, std::vector<SegmentoChiave>, PerArchivioEIndice>;
     return *m;
 }
 unsigned long g_lottoParti = 0;
 
 bool PartiNelLotto(const std::string& nome, int indice, int quante, std::vector<SegmentoChiave>& parti) {
-    std::string chiave;
     if (g_lotto != 0) {
         if (g_lottoParti != g_lotto) {
             PartiDelLotto().clear();
             g_lottoParti = g_lotto;
         }
-        chiave = nome;
-        chiave.push_back('\0');
-        chiave.append(std::to_string(indice));
-        chiave.push_back('\0');
-        chiave.append(std::to_string(quante));
-        if (auto it = PartiDelLotto().find(chiave); it != PartiDelLotto().end()) {
+        if (auto it = PartiDelLotto().find(std::tuple<std::string_view, int, int>(nome, indice, quante));
+            it != PartiDelLotto().end()) {
             parti = it->second;
             return true;
         }
@@ -364,7 +372,7 @@ bool PartiNelLotto(const std::string& nome, int indice, int quante, std::vector<
     if (!f.Open(nome, 1, 1)) return false;
     parti = PartiChiave(f, indice, quante);
     f.Close();
-    if (g_lotto != 0) PartiDelLotto().emplace(std::move(chiave), parti);
+    if (g_lotto != 0) PartiDelLotto().emplace(ChiaveParti(nome, indice, quante), parti);
     return true;
 }
 
