@@ -356,24 +356,27 @@ std::map<ChiaveParti, std::vector<SegmentoChiave>, PerArchivioEIndice>& PartiDel
 }
 unsigned long g_lottoParti = 0;
 
-bool PartiNelLotto(const std::string& nome, int indice, int quante, std::vector<SegmentoChiave>& parti) {
+// The parts are lent: they hold until the next call.
+const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int indice, int quante) {
+    static auto* fuoriLotto = new std::vector<SegmentoChiave>;
     if (g_lotto != 0) {
         if (g_lottoParti != g_lotto) {
             PartiDelLotto().clear();
             g_lottoParti = g_lotto;
         }
         if (auto it = PartiDelLotto().find(std::tuple<std::string_view, int, int>(nome, indice, quante));
-            it != PartiDelLotto().end()) {
-            parti = it->second;
-            return true;
-        }
+            it != PartiDelLotto().end())
+            return &it->second;
     }
     FileIsam f;
-    if (!f.Open(nome, 1, 1)) return false;
-    parti = PartiChiave(f, indice, quante);
+    if (!f.Open(nome, 1, 1)) return nullptr;
+    std::vector<SegmentoChiave> parti = PartiChiave(f, indice, quante);
     f.Close();
-    if (g_lotto != 0) PartiDelLotto().emplace(ChiaveParti(nome, indice, quante), parti);
-    return true;
+    if (g_lotto == 0) {
+        *fuoriLotto = std::move(parti);
+        return fuoriLotto;
+    }
+    return &PartiDelLotto().emplace(ChiaveParti(nome, indice, quante), std::move(parti)).first->second;
 }
 
 // The kept reading of the line put into `d`, when it still holds: false leaves `d` to a load.
@@ -384,10 +387,9 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
     const LineaLetta& l = it->second;
     if (l.radici != suite::GenerazioneRadici() || l.d.NomiArchivio.size() < 2)
         return false;
-    std::vector<SegmentoChiave> parti;
-    if (!PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()), parti) ||
-        !StesseParti(parti, l.parti))
-        return false;
+    const std::vector<SegmentoChiave>* parti =
+        PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()));
+    if (!parti || !StesseParti(*parti, l.parti)) return false;
     // The layout's record first: when it cannot be made, `d` is left to the load as it was.
     int16_t numero = 0;
     std::shared_ptr<::Record> record;
