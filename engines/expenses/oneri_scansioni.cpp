@@ -248,14 +248,18 @@ int fnProssimoNumeroProspetto(char* record, int handle) {
     auto delTipo = [&](const char* r) {
         return bytecmp(r, record, 17) == 0 && r[OffLettera] == record[OffLettera];
     };
+    // The record before the first one at or after the key: with none there, the archive's last
+    // (a single read, which leaves no scan open).
+    int esito = 0;
     if (isamrg(handle, buf.data(), 0) == 0) {
         if (delTipo(buf.data()) && ldint(buf.data() + OffNumero) != 999) return ProssimoNumeroScorrendo(record, handle);
-    } else if (get_iserrno() != isam::FineArchivio) {
+        esito = isamrp(handle, buf.data(), 0);
+    } else if (get_iserrno() == isam::FineArchivio) {
+        esito = isamrl(handle, buf.data(), 0);
+    } else {
         return ProssimoNumeroScorrendo(record, handle);
     }
-    // From the record found, or from the gap where the key would stand: the record before it.
-    if (isamrp(handle, buf.data(), 0) != 0)
-        return get_iserrno() == isam::FineArchivio ? 1 : ProssimoNumeroScorrendo(record, handle);
+    if (esito != 0) return get_iserrno() == isam::FineArchivio ? 1 : ProssimoNumeroScorrendo(record, handle);
     if (!delTipo(buf.data())) return 1;
     const int numero = ldint(buf.data() + OffNumero);
     return numero > 0 ? numero + 1 : 1;
