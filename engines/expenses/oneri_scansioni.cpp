@@ -188,8 +188,12 @@ int fnEsisteAltroRecordConFlag(char* record, int modo) {
     return trovato;
 }
 
-int fnProssimoNumeroProspetto(char* record, int handle) {
-    if (!record) return 1;
+namespace {
+
+// The first free number of a kind walking its records from number 0: 1 when the kind has none or
+// its first is the 999 sentinel, else the number after the last record before the first 999 (or
+// after its last record when there is no 999).
+int ProssimoNumeroScorrendo(const char* record, int handle) {
     std::string buf = BufferArchivio(handle);
     movebyte(buf.data(), record, 22);
     stint(0, buf.data() + OffNumero);
@@ -207,6 +211,58 @@ int fnProssimoNumeroProspetto(char* record, int handle) {
         ultimo = ldint(buf.data() + OffNumero);
     }
     return ultimo + 1;
+}
+
+// How the archive's primary key lays a prospect: 0 for a layout the positioned search does not
+// know, 1 for declarant, kind and number, 2 for the same and the row (the quadro archives).
+int ChiaveProspetti(int handle) {
+    const DefinizioneArchivio* d = isam::Definizione(handle);
+    if (!d || d->indici.empty()) return 0;
+    const std::vector<SegmentoChiave>& s = d->indici[0].segmenti;
+    auto e = [&](size_t i, int inizio, int lunghezza, int tipo) {
+        return s[i].inizio == inizio && s[i].lunghezza == lunghezza && s[i].tipo == tipo;
+    };
+    if (s.size() < 4 || s.size() > 5 || !e(0, 0, 1, 0) || !e(1, 1, 16, 0) || !e(2, OffLettera, 1, 0) ||
+        !e(3, OffNumero, 2, 1))
+        return 0;
+    if (s.size() == 4) return 1;
+    return e(4, OffRiga, 2, 1) ? 2 : 0;
+}
+
+}  // namespace
+
+// The walk from number 0 costs a read per record of the kind, and the import numbers every
+// prospect it adds: with the key laid as declarant, kind, number (and row), the same answer comes
+// from the record just before the kind's first 999, read by positioning there and stepping back.
+// The walk starts at number 0 (and the record's own row): a record numbered below 0 is never met,
+// and one numbered 0 gives 1 whether met or not. What the positioning cannot settle alone (a
+// number of the kind above 999, a failed read, another key) is left to the walk.
+int fnProssimoNumeroProspetto(char* record, int handle) {
+    if (!record) return 1;
+    const int chiave = ChiaveProspetti(handle);
+    if (chiave == 0) return ProssimoNumeroScorrendo(record, handle);
+    std::string buf = BufferArchivio(handle);
+    movebyte(buf.data(), record, 22);
+    stint(999, buf.data() + OffNumero);
+    if (chiave == 2) stint(-32768, buf.data() + OffRiga);
+    auto delTipo = [&](const char* r) {
+        return bytecmp(r, record, 17) == 0 && r[OffLettera] == record[OffLettera];
+    };
+    // The record before the first one at or after the key: with none there, the archive's last
+    // (a single read, which leaves no scan open).
+    int esito = 0;
+    if (isamrg(handle, buf.data(), 0) == 0) {
+        if (delTipo(buf.data()) && ldint(buf.data() + OffNumero) != 999) return ProssimoNumeroScorrendo(record, handle);
+        esito = isamrp(handle, buf.data(), 0);
+    } else if (get_iserrno() == isam::FineArchivio) {
+        esito = isamrl(handle, buf.data(), 0);
+    } else {
+        return ProssimoNumeroScorrendo(record, handle);
+    }
+    if (esito != 0) return get_iserrno() == isam::FineArchivio ? 1 : ProssimoNumeroScorrendo(record, handle);
+    if (!delTipo(buf.data())) return 1;
+    const int numero = ldint(buf.data() + OffNumero);
+    return numero > 0 ? numero + 1 : 1;
 }
 
 void sbEliminaProspetti(char* record) {

@@ -31,6 +31,91 @@ TEST_F(Scansioni, ProssimoNumeroProspetto) {
     }
 }
 
+// The next number read by positioning near the 999 sentinel against a walk over every record of
+// the archive, on both key layouts it is taken for (with and without the row), around the edges:
+// no record, only the sentinel, two sentinels, numbers past 999 and below 0, the kind alone in
+// the archive or between other kinds and declarants.
+TEST_F(Scansioni, ProssimoNumeroComeLaScansioneDiTuttoLArchivio) {
+    struct Numero {
+        int numero, riga;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Numero> numeri;
+        bool vicini;  // other kinds of the declarant and other declarants around the kind
+        int atteso;
+    };
+    const std::vector<Caso> casi = {
+        {"archivio vuoto", {}, false, 1},
+        {"nessun record del tipo", {}, true, 1},
+        {"solo il 999", {{999, 0}}, true, 1},
+        {"solo il 999, solo nell'archivio", {{999, 0}}, false, 1},
+        {"prima del 999", {{1, 0}, {2, 0}, {999, 0}}, true, 3},
+        {"prima del 999, solo nell'archivio", {{1, 0}, {4, 0}, {999, 0}}, false, 5},
+        {"senza 999", {{1, 0}, {2, 0}, {3, 0}}, true, 4},
+        {"senza 999, solo nell'archivio", {{1, 0}, {5, 0}}, false, 6},
+        {"due 999", {{2, 0}, {999, 0}, {999, 1}}, true, 3},
+        {"oltre il 999 senza 999", {{1, 0}, {1000, 0}}, true, 1001},
+        {"oltre il 999 con il 999", {{1, 0}, {999, 0}, {1000, 0}}, true, 2},
+        {"numeri sotto lo 0", {{-2, 0}}, true, 1},
+        {"sotto lo 0 e il 999", {{-2, 0}, {999, 0}}, false, 1},
+        {"numero 0", {{0, 0}, {999, 0}}, true, 1},
+    };
+    const char lettera = 'k';
+    const char* prima = "BNCLRA82C45F205Z";  // before kCF
+    const char* dopo = "VRDGNN75B02F205Q";   // after kCF
+    struct Chiave {
+        int lunghezza;
+        std::vector<SegmentoChiave> segmenti;
+    };
+    const std::vector<Chiave> chiavi = {
+        {24, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}}},
+        {2048, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}, {19, 2, 1}}},
+    };
+    int progressivo = 0;
+    for (const Chiave& k : chiavi) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + ", record di " + std::to_string(k.lunghezza));
+            const std::string nome = "/usr/lavoro/numeri_" + std::to_string(++progressivo);
+            ASSERT_EQ(ais_build(nome.c_str(), DefinizioneArchivio{k.lunghezza, {{k.segmenti, false}}}), 0);
+            const int h = isamoo(nome.c_str(), "u", "m");
+            ASSERT_GT(h, 0);
+            auto scrivi = [&](char l, int numero, int riga, const char* cf) {
+                std::string r = Record(l, numero, k.lunghezza, cf);
+                stint(riga, r.data() + 19);
+                // Without the row in the key two rows of one number are one record.
+                if (isamwa(h, r.data()) != 0) {
+                    EXPECT_EQ(get_iserrno(), isam::ChiaveDuplicata);
+                }
+            };
+            for (const Numero& n : c.numeri) scrivi(lettera, n.numero, n.riga, kCF);
+            if (c.vicini)
+                for (const Numero& n : {Numero{999, 0}, Numero{7, 0}}) {
+                    scrivi(lettera - 1, n.numero + 1, 0, kCF);
+                    scrivi(lettera + 1, n.numero - 1, 0, kCF);
+                    scrivi(lettera, n.numero + 2, 0, prima);
+                    scrivi(lettera, n.numero + 3, 0, dopo);
+                }
+            // The walk: the kind's records from number 0 in key order, up to the first 999.
+            std::vector<int> numeri;
+            std::string b(static_cast<size_t>(k.lunghezza), ' ');
+            for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) {
+                if (b[0] == 'A' && std::memcmp(b.data() + 1, kCF, 16) == 0 && b[21] == lettera && ldint(b.data() + 17) >= 0)
+                    numeri.push_back(ldint(b.data() + 17));
+            }
+            int scansione = 1;
+            for (int n : numeri) {
+                if (n == 999) break;
+                scansione = n + 1;
+            }
+            EXPECT_EQ(scansione, c.atteso);
+            std::string r = Record(lettera, 0, k.lunghezza);
+            EXPECT_EQ(fnCerca_Last_ProspW32(r.data(), h), c.atteso);
+            isamcl(h);
+        }
+    }
+}
+
 TEST_F(Scansioni, TotaleDelTipoContaIlProprioImportoUnaVolta) {
     std::string a = Record('L', 1), b = Record('L', 2), c = Record('M', 1);
     Importo(a.data(), 39, "100");
