@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/release.h"
@@ -167,7 +168,24 @@ const Cartelle& CartelleRilascio() {
     return c;
 }
 
+// Whether the path is already in the form lexically_normal gives, with no separator at its end:
+// no empty part (a doubled separator, or one at the end), no "." or ".." part. The archives'
+// paths are checked on every new connection, and they come normal almost always.
+bool GiaNormale(const std::string& s) {
+    if (s.empty() || (s.size() > 1 && s.back() == '/')) return false;
+    size_t i = s.front() == '/' ? 1 : 0;
+    if (i == s.size()) return true;  // the root alone
+    while (i <= s.size()) {
+        const size_t fine = std::min(s.find('/', i), s.size());
+        const std::string_view parte(s.data() + i, fine - i);
+        if (parte.empty() || parte == "." || parte == "..") return false;
+        i = fine + 1;
+    }
+    return true;
+}
+
 fs::path Normale(const fs::path& p) {
+    if (GiaNormale(p.native())) return p;
     fs::path n = p.lexically_normal();
     std::string s = n.string();
     while (s.size() > 1 && s.back() == '/') s.pop_back();
@@ -236,6 +254,13 @@ bool Sotto(const fs::path& p, const fs::path& base) {
     return true;
 }
 
+// Sotto for two paths in Normale's form, on their text: `p` is `base` or lies below it.
+bool SottoNormale(std::string_view p, std::string_view base) {
+    if (base.empty()) return true;
+    if (p.size() < base.size() || p.compare(0, base.size(), base) != 0) return false;
+    return p.size() == base.size() || base.back() == '/' || p[base.size()] == '/';
+}
+
 // Whether `p`, a path that names a place under `radice`, still lies inside the root once every
 // symbolic link on its way is followed (a link at its end too). Each part below the root that is
 // a link must lead inside the root; a link that leads nowhere is refused as well, since a file
@@ -245,12 +270,16 @@ bool LegamiDentro(const fs::path& radice, const fs::path& p) {
     if (r.empty()) return true;
     const fs::path base = Normale(radice);
     const fs::path n = Normale(p);
-    if (!Sotto(n, base)) return false;
-    auto it = n.begin();
-    for (auto bi = base.begin(); bi != base.end(); ++bi) ++it;
-    fs::path corrente = base;
-    for (; it != n.end(); ++it) {
-        corrente /= *it;
+    const std::string& bs = base.native();
+    const std::string& ns = n.native();
+    if (!SottoNormale(ns, bs)) return false;
+    // Each part below the root in turn, as the path up to its end.
+    std::string corrente;
+    for (size_t i = bs.size(); i < ns.size();) {
+        if (ns[i] == '/') ++i;
+        const size_t fine = std::min(ns.find('/', i), ns.size());
+        corrente.assign(ns, 0, fine);
+        i = fine;
         struct stat st {};
         if (::lstat(corrente.c_str(), &st) != 0) return errno == ENOENT;  // nothing below it exists
         if (S_ISLNK(st.st_mode)) {
@@ -456,7 +485,7 @@ bool LegamiDentroLeRadici(const fs::path& percorso) {
     fs::path radici[2] = {RadiceDati(), RadiceAnnoPrecedente()};
     if (radici[1].string().size() > radici[0].string().size()) std::swap(radici[0], radici[1]);
     for (const auto& r : radici)
-        if (!r.empty() && Sotto(p, Normale(r))) return LegamiDentro(r, p);
+        if (!r.empty() && SottoNormale(p.native(), Normale(r).native())) return LegamiDentro(r, p);
     return true;
 }
 
