@@ -192,6 +192,12 @@ fs::path Normale(const fs::path& p) {
     return fs::path(s);
 }
 
+// Normale on a path's text, without building the path's parts when it is already normal.
+std::string NormaleTesto(const std::string& s) {
+    if (GiaNormale(s)) return s;
+    return Normale(fs::path(s)).native();
+}
+
 // Within what the file system takes: every folder or file name NAME_MAX bytes at most, the whole
 // path shorter than PATH_MAX; `riserva` bytes are kept for what is added to the last name.
 bool EntroLimiti(const fs::path& p, size_t riserva) {
@@ -265,13 +271,11 @@ bool SottoNormale(std::string_view p, std::string_view base) {
 // symbolic link on its way is followed (a link at its end too). Each part below the root that is
 // a link must lead inside the root; a link that leads nowhere is refused as well, since a file
 // made through it would land wherever it points.
-bool LegamiDentro(const fs::path& radice, const fs::path& p) {
+bool LegamiDentroTesto(const fs::path& radice, const std::string& p) {
     const fs::path r = RadiceReale(radice);
     if (r.empty()) return true;
-    const fs::path base = Normale(radice);
-    const fs::path n = Normale(p);
-    const std::string& bs = base.native();
-    const std::string& ns = n.native();
+    const std::string bs = NormaleTesto(radice.native());
+    const std::string ns = NormaleTesto(p);
     if (!SottoNormale(ns, bs)) return false;
     // Each part below the root in turn, as the path up to its end.
     std::string corrente;
@@ -290,6 +294,8 @@ bool LegamiDentro(const fs::path& radice, const fs::path& p) {
     }
     return true;
 }
+
+bool LegamiDentro(const fs::path& radice, const fs::path& p) { return LegamiDentroTesto(radice, p.native()); }
 
 // An archive's path under its root, confined by name (Confina) and by what its links reach: the
 // path and its database file.
@@ -480,12 +486,13 @@ std::optional<fs::path> RisolviArchivio(std::string_view nomeIn, ModoNome modo) 
 }
 
 bool LegamiDentroLeRadici(const fs::path& percorso) {
-    const fs::path p = Normale(fs::absolute(percorso));
+    const std::string p =
+        NormaleTesto(percorso.is_absolute() ? percorso.native() : fs::absolute(percorso).native());
     // The longer root first: a previous year's root kept inside the data root is its own.
     fs::path radici[2] = {RadiceDati(), RadiceAnnoPrecedente()};
-    if (radici[1].string().size() > radici[0].string().size()) std::swap(radici[0], radici[1]);
+    if (radici[1].native().size() > radici[0].native().size()) std::swap(radici[0], radici[1]);
     for (const auto& r : radici)
-        if (!r.empty() && SottoNormale(p.native(), Normale(r).native())) return LegamiDentro(r, p);
+        if (!r.empty() && SottoNormale(p, NormaleTesto(r.native()))) return LegamiDentroTesto(r, p);
     return true;
 }
 
