@@ -609,7 +609,7 @@ bool Dichiarazione::SenzaRecord(int h, const char* chiave) const {
     if (!v) return false;
     Assenza a{v, {}};
     std::memcpy(a.chiave.data(), chiave, a.chiave.size());
-    return senzaRecord_.count(a) > 0;
+    return std::binary_search(senzaRecord_.begin(), senzaRecord_.end(), a);
 }
 
 void Dichiarazione::ChiudiInterno() {
@@ -771,7 +771,8 @@ void Dichiarazione::Assente(uint64_t vista, const std::string& chiave) {
     Assenza a{vista, {}};
     if (chiave.size() != a.chiave.size()) return;
     std::memcpy(a.chiave.data(), chiave.data(), a.chiave.size());
-    senzaRecord_.insert(a);
+    auto it = std::lower_bound(senzaRecord_.begin(), senzaRecord_.end(), a);
+    if (it == senzaRecord_.end() || *it != a) senzaRecord_.insert(it, a);
 }
 
 void Dichiarazione::Deriva(DescrittoreQuadro& q) {
@@ -873,6 +874,9 @@ void Dichiarazione::LeggiStati() {
     std::unordered_map<std::string, int> maniglie;
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
     std::unordered_map<std::string, RecordLetti> recordLetti;
+    // Room for the archives of a return's quadri, taken at once rather than grown step by step.
+    maniglie.reserve(64);
+    recordLetti.reserve(64);
     struct FineDerivazione {
         Dichiarazione& d;
         std::unordered_map<std::string, int>& m;

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
-#include <compare>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -459,9 +459,14 @@ private:
     struct Assenza {
         uint64_t vista;
         std::array<char, 17> chiave;
-        auto operator<=>(const Assenza&) const = default;
+        bool operator==(const Assenza& a) const {
+            return vista == a.vista && std::memcmp(chiave.data(), a.chiave.data(), chiave.size()) == 0;
+        }
+        bool operator<(const Assenza& a) const {
+            return vista != a.vista ? vista < a.vista : std::memcmp(chiave.data(), a.chiave.data(), chiave.size()) < 0;
+        }
     };
-    std::set<Assenza> senzaRecord_;
+    std::vector<Assenza> senzaRecord_;  // sorted, each once; its room serves the next declarants
 
     ::Dichiarante dichiarante_;
     bool aperto_ = false;
