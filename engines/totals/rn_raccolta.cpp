@@ -1,9 +1,12 @@
 // Gathering of quadro RN: what the other quadri of the declarant hold, into the RN buffer and
 // the engine's records, and the two yearly tables.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/campi/di.h"
@@ -1002,6 +1005,62 @@ void PassiAltri(char* rn, bool modo) {
 
 int fnApriArchivio(const char* nome) { return ApriConMessaggio(nome, isamoo); }
 
+namespace {
+
+// What initializing a record of a layout lays. cfinit lays blanks or zeros whatever the buffer
+// held, so the same loaded fields always lay the same bytes: they are kept, with the spans they
+// cover, and copied span by span instead of field by field while the layout loads the same fields.
+struct ImmagineIniziale {
+    std::vector<int> off, len, tipo;          // the fields as loaded
+    bool copiabile = false;                   // false: every field is laid by cfinit as it comes
+    std::vector<std::pair<int, int>> tratti;  // the spans laid: start, length
+    std::vector<char> byte;                   // what they hold, from offset 0
+};
+
+bool StessiCampi(const ImmagineIniziale& im, int n, const int* off, const int* len, const int* tipo) {
+    const auto uguali = [n](const std::vector<int>& v, const int* a) {
+        return v.size() == static_cast<size_t>(n) && (n == 0 || std::memcmp(v.data(), a, sizeof(int) * static_cast<size_t>(n)) == 0);
+    };
+    return uguali(im.off, off) && uguali(im.len, len) && uguali(im.tipo, tipo);
+}
+
+void PreparaImmagine(ImmagineIniziale& im, int n, const int* off, const int* len, const int* tipo) {
+    im.off.assign(off, off + n);
+    im.len.assign(len, len + n);
+    im.tipo.assign(tipo, tipo + n);
+    im.copiabile = false;
+    im.tratti.clear();
+    im.byte.clear();
+    int fine = 0;
+    for (int i = 0; i < n; ++i) {
+        if (len[i] <= 0) continue;  // cfinit lays nothing
+        if (off[i] < 0 || len[i] > (1 << 20) || off[i] > (1 << 20)) return;
+        fine = std::max(fine, off[i] + len[i]);
+    }
+    // The bytes laid are told from the ones left by laying the fields over two different fillings:
+    // cfinit lays neither filling's byte.
+    std::vector<char> a(static_cast<size_t>(fine), '\x01'), b(static_cast<size_t>(fine), '\x02');
+    for (int i = 0; i < n; ++i) {
+        if (len[i] <= 0) continue;
+        cfinit(a.data(), off[i], len[i], tipo[i]);
+        cfinit(b.data(), off[i], len[i], tipo[i]);
+    }
+    for (int i = 0; i < fine;) {
+        if (a[static_cast<size_t>(i)] != b[static_cast<size_t>(i)]) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < fine && a[static_cast<size_t>(j)] == b[static_cast<size_t>(j)]) ++j;
+        im.tratti.emplace_back(i, j - i);
+        i = j;
+    }
+    im.byte = std::move(a);
+    im.copiabile = true;
+}
+
+}  // namespace
+
 int fnInizializzaRecordRN(char* buffer, int record) {
     int off[pds::MassimoCampiLayout], len[pds::MassimoCampiLayout], tipo[pds::MassimoCampiLayout];
     int n = AdeguaLoadrecord(record, off, len, tipo, nullptr, nullptr, lpPds);
@@ -1009,7 +1068,15 @@ int fnInizializzaRecordRN(char* buffer, int record) {
         errdisp(0, "Errore in loadrecord; inizializzazione buffer fallita.");
         return n;
     }
-    for (int i = 0; i < n; ++i) cfinit(buffer, off[i], len[i], tipo[i]);
+    thread_local std::map<int, ImmagineIniziale> immagini;
+    ImmagineIniziale& im = immagini[record];
+    if (!StessiCampi(im, n, off, len, tipo)) PreparaImmagine(im, n, off, len, tipo);
+    if (!im.copiabile) {
+        for (int i = 0; i < n; ++i) cfinit(buffer, off[i], len[i], tipo[i]);
+        return n;
+    }
+    for (const auto& [inizio, lunghezza] : im.tratti)
+        std::memcpy(buffer + inizio, im.byte.data() + inizio, static_cast<size_t>(lunghezza));
     return n;
 }
 

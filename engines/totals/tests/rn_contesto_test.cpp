@@ -199,4 +199,48 @@ TEST_F(ContestoRN, NelGruppoDellAperturaIlCalcoloTrovaLoStessoConMenoLetture) {
     EXPECT_EQ(Testo(rn::AQ(), 21), "250.00");
 }
 
+// A record of a layout is laid as the layout's fields say: text blanks, numbers, amounts and dates
+// zeros, the bytes of no field as they were. A layout loaded again from an edited descriptor (the
+// next batch) lays its new fields.
+TEST_F(ContestoRN, IlRecordInizializzatoSegueICampiDelLayoutCaricato) {
+    const std::filesystem::path cartella = radice_ / "descrittori_prova";
+    std::filesystem::create_directories(cartella);
+    Pds::ImpostaCartellaDescrittori(cartella);
+    const std::string testa = "DESCRITTORE TI\nVERSIONE 1.0\nARCHIVIO 0 /usr/diz4/ti 64\nINDICE 0 0 tik0 A:0:1:0\nLAYOUT 0 TI 0 64\n";
+    const std::string z(1, '\0');
+    auto ripeti = [](const std::string& c, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += c;
+        return r;
+    };
+    struct Caso {
+        std::string campi, atteso;  // over a record of '#'
+    };
+    const Caso casi[] = {
+        {"CAMPO A 0 0 1 1 0\nCAMPO Z 0 1 3 3 0\nCAMPO B 1 4 2 4 0\nCAMPO C 2 6 4 9 0\nCAMPO D 5 10 7 13 2\nCAMPO E 6 17 4 8 0\n"
+         "CAMPO H 5 30 7 13 2\nCAMPO I 0 37 6 6 0\n",
+         "    " + ripeti(z, 17) + std::string(9, '#') + ripeti(z, 7) + std::string(6, ' ') + std::string(21, '#')},
+        {"CAMPO A 0 0 1 1 0\nCAMPO B 5 1 7 13 2\nCAMPO C 0 40 10 10 0\n",
+         " " + ripeti(z, 7) + std::string(32, '#') + std::string(10, ' ') + std::string(14, '#')},
+    };
+    int32_t* contesto = pds::CreaContesto();
+    int32_t* prima = lpPds;
+    lpPds = contesto;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.campi);
+        std::ofstream(cartella / "ti.x", std::ios::binary | std::ios::trunc) << testa << c.campi;
+        std::string errore;
+        ASSERT_TRUE(pds::CaricaNelContesto(contesto, "ti", false, 0, errore)) << errore;
+        // Twice, the second over other bytes: what no field covers is left as it is.
+        for (char fondo : {'#', '%'}) {
+            std::string r(64, fondo), atteso = c.atteso;
+            std::replace(atteso.begin(), atteso.end(), '#', fondo);
+            EXPECT_GT(rn::fnInizializzaRecordRN(r.data(), 0), 0);
+            EXPECT_EQ(r, atteso);
+        }
+    }
+    lpPds = prima;
+    RilasciaPds(contesto);
+}
+
 }  // namespace

@@ -239,14 +239,38 @@ struct Maniglia {
     int fdBlocchi = -1;
     std::set<off_t> blocchi;
     int contati = 0;  // locks of the handle in the shared count
+
+    // Back to the state of a new entry, keeping the room of its keys (see Stato::libere).
+    void Azzera() {
+        c = nullptr;
+        scrittura = false;
+        indice = 0;
+        pos = Posizione::Nessuna;
+        kn.clear();
+        k0.clear();
+        spostamenti = 1;
+        chiaveNelCursore = false;
+        fdBlocchi = -1;
+        blocchi.clear();
+        contati = 0;
+    }
 };
+
+using TabellaManiglie = std::map<int, std::unique_ptr<Maniglia>>;
 
 struct Stato {
     std::mutex m;
-    std::map<int, std::unique_ptr<Maniglia>> maniglie;
+    TabellaManiglie maniglie;
+    // The entries of closed handles, each with its node of the table, for the next opens: the
+    // engines open and close the same archives many times for every declarant, and each open
+    // would otherwise allocate both.
+    std::vector<TabellaManiglie::node_type> libere;
     int ultima = 0;                       // the handle Trova found last
     Maniglia* ultimaManiglia = nullptr;   // and its entry
     std::map<std::string, std::unique_ptr<Connessione>> connessioni;
+    // The same connections by file, for the lookups of every open and close (the paths share
+    // their long beginnings, which the ordered table compares again at every step).
+    std::unordered_map<std::string_view, Connessione*> perFile;
     int prossima = 1;
     pid_t pid = 0;
     // The thread that ends the scans' snapshots once they are too old.
@@ -272,7 +296,9 @@ struct Stato {
     int letture = 0;
     uint64_t numeroLetture = 0;
     uint64_t numeroTransazioni = 0;  // read transactions begun for groups, never reused
+    // The first nInLettura; the entries after them keep their room for the next groups.
     std::vector<std::string> inLettura;
+    size_t nInLettura = 0;
     // The journal files this process holds, by folder; the folders looked through for batches left
     // in doubt; set while a batch is being settled (its own reads and writes look for no other).
     std::map<std::string, std::unique_ptr<gl::File>> giornali;
@@ -320,14 +346,17 @@ void ControllaProcesso(Stato& s) {
     for (auto& [n, m] : s.maniglie) m.release();      // NOLINT: left to the parent
     for (auto& [p, c] : s.connessioni) c.release();   // NOLINT: left to the parent
     s.maniglie.clear();
+    s.libere.clear();
     s.ultimaManiglia = nullptr;
     s.connessioni.clear();
+    s.perFile.clear();
     s.inattive = 0;
     s.comuni.clear();
     s.lottoComune = false;
     s.mancantiNelLotto.clear();
     s.letture = 0;
     s.inLettura.clear();
+    s.nInLettura = 0;
     // The parent's journal files and their locks are the parent's: the child takes its own.
     for (auto& [c, g] : s.giornali) gl::Abbandona(*g);
     s.giornali.clear();
@@ -633,6 +662,7 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     Connessione& c = *it->second;
     if (c.inattivaDa) --s.inattive;
     ChiudiConnessione(c, !StessoFile(c));
+    s.perFile.erase(c.db);
     s.connessioni.erase(it);
 }
 
@@ -719,8 +749,8 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
 // without looking again: a file replaced by another process meanwhile is seen at the next batch,
 // as the batch's own archives are.
 Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
-    if (auto it = s.connessioni.find(db); it != s.connessioni.end()) {
-        Connessione* c = it->second.get();
+    if (auto f = s.perFile.find(db); f != s.perFile.end()) {
+        Connessione* c = f->second;
         if (!c->inattivaDa) return c;
         const bool vista = (s.lottoComune && c->vistaNelLotto == s.numeroLotto) ||
                            (s.letture > 0 && c->vistaNelleLetture == s.numeroLetture);
@@ -733,7 +763,7 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
         }
         // Replaced or deleted by another process: the new file gets a connection of its own,
         // after the old one has let go of the names they share.
-        Congeda(s, it);
+        Congeda(s, s.connessioni.find(db));
     }
     if (s.lottoComune && s.mancantiNelLotto.count(db)) {
         Fallito(isam::ArchivioMancante);
@@ -750,6 +780,7 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
     if (s.letture > 0) c->vistaNelleLetture = s.numeroLetture;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
+    s.perFile.emplace(r->db, r);
     // Batches left in doubt under the roots are settled before the first archive is read; the
     // new connection is held meanwhile, so that settling cannot put it in the pool.
     ++r->usi;
@@ -772,9 +803,8 @@ void Rilascia(Stato& s, Connessione* c) {
     // The read transaction of a group of reads stays until the group ends.
     if (!sqlite3_get_autocommit(c->conn) && !c->lettura) Esegui(c->conn, "ROLLBACK");
     AzzeraSeNessuno(*c);  // a count that a process left behind when it ended
-    auto it = s.connessioni.find(c->db);
     if (s.uscita) {
-        Congeda(s, it);
+        Congeda(s, s.connessioni.find(c->db));
         return;
     }
     c->inattivaDa = ++s.turno;
@@ -858,7 +888,9 @@ std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome
     if (!nome) return nullptr;
     static NomiRisolti* n = new NomiRisolti;  // never destroyed: opens may come late at exit
     const unsigned long generazione = suite::GenerazioneRadici();
-    std::string chiave(1, modo == suite::ModoNome::Semplice ? 's' : 'r');
+    // The key is made in room kept by the thread: every open asks with one.
+    thread_local std::string chiave;
+    chiave.assign(1, modo == suite::ModoNome::Semplice ? 's' : 'r');
     chiave += nome;
     {
         std::lock_guard<std::mutex> g(n->m);
@@ -868,12 +900,13 @@ std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome
         }
         if (auto it = n->nomi.find(chiave); it != n->nomi.end()) return it->second;
     }
+    std::string nuova = chiave;  // the resolver may open archives of its own
     std::shared_ptr<const NomeRisolto> r;
     if (auto p = Risolvi(nome, modo)) r = std::make_shared<const NomeRisolto>(NomeRisolto{*p, p->string() + ".db"});
     std::lock_guard<std::mutex> g(n->m);
     if (n->generazione == generazione && suite::GenerazioneRadici() == generazione) {
         if (n->nomi.size() >= kMaxNomiRisolti) n->nomi.clear();
-        n->nomi.emplace(std::move(chiave), r);
+        n->nomi.emplace(std::move(nuova), r);
     }
     return r;
 }
@@ -904,14 +937,28 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     Connessione* c = Connetti(s, base->base, base->db);
     if (!c) return -1;
     ++c->usi;
-    auto mh = std::make_unique<Maniglia>();
-    mh->c = c;
-    mh->scrittura = m == 'u';
-    int h = s.prossima++;
-    s.maniglie.emplace(h, std::move(mh));
+    const int h = s.prossima++;
+    TabellaManiglie::node_type nodo;
+    if (!s.libere.empty()) {
+        nodo = std::move(s.libere.back());
+        s.libere.pop_back();
+        nodo.key() = h;
+    } else {
+        TabellaManiglie nuova;
+        nuova.emplace(h, std::make_unique<Maniglia>());
+        nodo = nuova.extract(nuova.begin());
+    }
+    Maniglia& mh = *nodo.mapped();
+    mh.c = c;
+    mh.scrittura = m == 'u';
+    // Handles are numbered upwards: the new one goes last.
+    s.maniglie.insert(s.maniglie.end(), std::move(nodo));
     t_errno = 0;
     return h;
 }
+
+// How many entries of closed handles are kept for the next opens.
+constexpr size_t kMaxManiglieLibere = 64;
 
 int Chiudi(int h) {
     Stato& s = S();
@@ -929,7 +976,11 @@ int Chiudi(int h) {
     Scontati(mh);
     Connessione* c = mh.c;
     if (s.ultima == h) s.ultimaManiglia = nullptr;
-    s.maniglie.erase(it);
+    auto nodo = s.maniglie.extract(it);
+    if (s.libere.size() < kMaxManiglieLibere) {
+        nodo.mapped()->Azzera();
+        s.libere.push_back(std::move(nodo));
+    }
     Rilascia(s, c);
     return Riuscito();
 }
@@ -1206,7 +1257,11 @@ void IniziaLettura(Stato& s, Connessione& c) {
     if (EseguiAltra(c, AInizioLettura) != SQLITE_OK) return;
     c.lettura = c.vistaNelleLetture = s.numeroLetture;
     c.transazione = ++s.numeroTransazioni;
-    s.inLettura.push_back(c.db);
+    if (s.nInLettura < s.inLettura.size())
+        s.inLettura[s.nInLettura].assign(c.db);
+    else
+        s.inLettura.push_back(c.db);
+    ++s.nInLettura;
 }
 
 // The sort keys of a record into the connection's room for them.
@@ -2200,10 +2255,10 @@ void FineLetture() {
     std::lock_guard<std::mutex> g(s.m);
     ControllaProcesso(s);
     if (s.letture == 0 || --s.letture > 0) return;
-    for (const std::string& db : s.inLettura)
-        if (auto it = s.connessioni.find(db); it != s.connessioni.end() && it->second->lettura == s.numeroLetture)
+    for (size_t i = 0; i < s.nInLettura; ++i)
+        if (auto it = s.perFile.find(s.inLettura[i]); it != s.perFile.end() && it->second->lettura == s.numeroLetture)
             FineLettura(*it->second);
-    s.inLettura.clear();
+    s.nInLettura = 0;
 }
 
 }  // namespace isam
@@ -2342,8 +2397,8 @@ bool ForseHaRecord(int h, std::string_view inizio) {
         sm->fatto = true;
         sm->soglia = kRichiestePrimaDelSommario;
     }
-    const std::string cercato(inizio);
-    return std::binary_search(sm->inizi.begin(), sm->inizi.end(), cercato);
+    return std::binary_search(sm->inizi.begin(), sm->inizi.end(), inizio,
+                              [](std::string_view a, std::string_view b) { return a < b; });
 }
 
 uint64_t VistaLetture(int h) {

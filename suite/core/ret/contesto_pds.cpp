@@ -23,9 +23,13 @@ struct Contesto {
     std::vector<int32_t> layout;  // the layout handles this context made
 };
 
+// A layout of a loaded set, where the set's descriptor holds it: the descriptor never changes
+// and is kept alive by the entry, so the layout is not copied at every load (the engines load
+// their sets for every declarant).
 struct LayoutRegistrato {
     std::string set;
-    LayoutDescrittore layout;
+    std::shared_ptr<const Descrittore> descrittore;
+    const LayoutDescrittore* layout = nullptr;
 };
 
 std::mutex g_mutex;
@@ -56,7 +60,7 @@ void TogliLayout(Contesto& c) {
 
 const LayoutDescrittore* LayoutDi(int32_t handle) {
     auto it = g_layout.find(handle);
-    return it == g_layout.end() ? nullptr : &it->second.layout;
+    return it == g_layout.end() ? nullptr : it->second.layout;
 }
 
 char* NuovoAmbiente() {
@@ -133,9 +137,10 @@ bool CaricaNelContesto(int32_t* contesto, const std::string& nome, bool apriArch
         return false;
     }
     TogliLayout(*c);
+    const std::shared_ptr<const Descrittore> descrittore = set->DescrizioneCondivisa();
     for (const auto& ld : d.layout) {
         int32_t h = g_prossimoLayout++;
-        g_layout.emplace(h, LayoutRegistrato{nome, ld});
+        g_layout.emplace(h, LayoutRegistrato{nome, descrittore, &ld});
         c->layout.push_back(h);
         c->slot[SlotLayout(ld.numero)] = h;
     }

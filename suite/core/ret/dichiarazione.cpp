@@ -606,7 +606,10 @@ bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& Codice
 bool Dichiarazione::SenzaRecord(int h, const char* chiave) const {
     if (!aperto_ || senzaRecord_.empty() || !chiave) return false;
     const uint64_t v = isam::VistaLetture(h);
-    return v && senzaRecord_.count({v, std::string(chiave, LunghezzaChiaveDich)}) > 0;
+    if (!v) return false;
+    Assenza a{v, {}};
+    std::memcpy(a.chiave.data(), chiave, a.chiave.size());
+    return std::binary_search(senzaRecord_.begin(), senzaRecord_.end(), a);
 }
 
 void Dichiarazione::ChiudiInterno() {
@@ -642,19 +645,30 @@ void Dichiarazione::Chiudi() {
 std::vector<std::pair<int, std::string>> Dichiarazione::Fissi(const suite::DefinizioneQuadro& q) const {
     std::vector<std::pair<int, std::string>> f;
     f.reserve(1 + q.filtro.size());
+    Fissi(q, f);
+    return f;
+}
+
+void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f) const {
+    std::size_t n = 0;
+    auto prossimo = [&](int offset) -> std::string& {
+        if (n == f.size()) f.emplace_back();
+        f[n].first = offset;
+        return f[n++].second;
+    };
     // "A" and the tax code padded to 16, laid in one string.
-    std::string chiave(LunghezzaChiaveDich, ' ');
+    std::string& chiave = prossimo(0);
+    chiave.assign(LunghezzaChiaveDich, ' ');
     chiave[0] = 'A';
     const std::string& cf = dichiarante_.CodiceFiscale();
     chiave.replace(1, std::min<std::size_t>(cf.size(), 16), cf, 0, 16);
-    f.emplace_back(0, std::move(chiave));
     for (const auto& x : q.filtro) {
         if (x.offset == 0) f.front().second.replace(0, 1, x.testo.substr(0, 1));  // the record kind
-        else if (x.testo == "@ANNO") f.emplace_back(x.offset, Int2(anno_));
-        else if (x.testo == "@MESE") f.emplace_back(x.offset, Int2(mese_));
-        else f.emplace_back(x.offset, x.testo);
+        else if (x.testo == "@ANNO") prossimo(x.offset) = Int2(anno_);
+        else if (x.testo == "@MESE") prossimo(x.offset) = Int2(mese_);
+        else prossimo(x.offset).assign(x.testo);
     }
-    return f;
+    f.resize(n);
 }
 
 std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, bool originale) {
@@ -698,7 +712,9 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
         if (maniglieDerivazione_) maniglieDerivazione_->emplace(nome, h);
     }
     Maniglia propria(aperta && !maniglieDerivazione_ ? h : -1);
-    auto fissi = Fissi(q);
+    std::vector<std::pair<int, std::string>> fissiPropri;
+    std::vector<std::pair<int, std::string>>& fissi = recordDerivazione_ ? fissiDerivazione_ : fissiPropri;
+    Fissi(q, fissi);
     // Many quadri keep their rows in one archive, told apart by bytes after the declarant's key:
     // within the pass each of the declarant's records there is read once for all of them, and only
     // as far as a quadro needs to find one of its own.
@@ -715,7 +731,7 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
             !isam::ForseHaRecord(h, fissi.front().second)) {
             letti.tutti = true;
             if (isam::IndiciGuidati(h, LunghezzaChiaveDich))
-                if (const uint64_t v = isam::VistaLetture(h)) senzaRecord_.emplace(v, fissi.front().second);
+                if (const uint64_t v = isam::VistaLetture(h)) Assente(v, fissi.front().second);
             return false;
         }
         std::optional<Scansione> s;
@@ -731,8 +747,7 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
                 if (e == isam::Nessuno || e == isam::FineArchivio || e == isam::ChiaveNonTrovata) {
                     letti.tutti = true;
                     if (letti.record.empty() && isam::IndiciGuidati(h, LunghezzaChiaveDich))
-                        if (const uint64_t v = isam::VistaLetture(h))
-                            senzaRecord_.emplace(v, fissi.front().second);
+                        if (const uint64_t v = isam::VistaLetture(h)) Assente(v, fissi.front().second);
                 } else {
                     // A scan stopped by a failure tells nothing of the records after it: the next
                     // quadro reads them again.
@@ -749,6 +764,15 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
     Scansione s(h, std::move(fissi));
     std::string img;
     return s.Primo(img);
+}
+
+void Dichiarazione::Assente(uint64_t vista, const std::string& chiave) {
+    // A key of another length is never asked for (SenzaRecord takes 17 bytes).
+    Assenza a{vista, {}};
+    if (chiave.size() != a.chiave.size()) return;
+    std::memcpy(a.chiave.data(), chiave.data(), a.chiave.size());
+    auto it = std::lower_bound(senzaRecord_.begin(), senzaRecord_.end(), a);
+    if (it == senzaRecord_.end() || *it != a) senzaRecord_.insert(it, a);
 }
 
 void Dichiarazione::Deriva(DescrittoreQuadro& q) {
@@ -810,7 +834,16 @@ void Dichiarazione::LeggiStati() {
             }
         }
     }
-    auto flag = [&](const char* campo, bool def) { return FlagDa(r->Field(campo).RawValue()[0]).value_or(def); };
+    // Each field is looked up by its name once, at its first use (every quadro reads the same ones).
+    std::vector<std::pair<const char*, ::Field*>> campi;
+    auto campo = [&](const char* nome) -> ::Field& {
+        for (const auto& [n, f] : campi)
+            if (n == nome) return *f;
+        ::Field& f = r->Field(nome);
+        campi.emplace_back(nome, &f);
+        return f;
+    };
+    auto flag = [&](const char* nome, bool def) { return FlagDa(campo(nome).RawValue()[0]).value_or(def); };
     auto dich = letti.find(QuadroDichiarazione);
     if (dich != letti.end()) {
         r->setBuffer(dich->second);
@@ -827,7 +860,7 @@ void Dichiarazione::LeggiStati() {
             s.compilato_ = flag("STCOMPILATO", false);
             s.compilatoOriginale_ = flag("STCOMPORIG", s.compilato_);
             s.stampato_ = flag("STSTAMPATO", false);
-            s.dataStampa_ = r->Field("STDATASTAMPA").Testo();
+            s.dataStampa_ = campo("STDATASTAMPA").Testo();
             s.abilitato_ = flag("STABILITATO", q->def_->abilitato);
             s.confermato_ = flag("STCONFERMATO", false);
             s.escluso_ = flag("STESCLUSO", false);
@@ -841,6 +874,9 @@ void Dichiarazione::LeggiStati() {
     std::unordered_map<std::string, int> maniglie;
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
     std::unordered_map<std::string, RecordLetti> recordLetti;
+    // Room for the archives of a return's quadri, taken at once rather than grown step by step.
+    maniglie.reserve(64);
+    recordLetti.reserve(64);
     struct FineDerivazione {
         Dichiarazione& d;
         std::unordered_map<std::string, int>& m;

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -407,6 +409,7 @@ private:
     void LeggiStati();
     void Deriva(DescrittoreQuadro& q);
     std::optional<bool> HaRecord(const suite::DefinizioneQuadro& q, bool originale);
+    void Assente(uint64_t vista, const std::string& chiave);  // into senzaRecord_
     void SalvaStato(const StatoQuadro& s);
     void SalvaStatoDichiarazione();
     // The states archive's record of `quadro` for the open declarant, written with the fields
@@ -415,6 +418,8 @@ private:
     std::shared_ptr<::Record> LeggiGenerale(bool originale);
     // The fixed bytes of a quadro's records of the open declarant.
     std::vector<std::pair<int, std::string>> Fissi(const suite::DefinizioneQuadro& q) const;
+    // The same into `f`, whose strings keep their room from one quadro to the next.
+    void Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f) const;
     Pds* Set(const std::string& nome);  // descriptor sets loaded once per dictionary
 
     std::string nomeFile_;
@@ -449,8 +454,19 @@ private:
     };
     std::unordered_map<std::string, RecordLetti>* recordDerivazione_ = nullptr;
     std::string chiaveDerivazione_;  // room for the key of a look-up in it
+    std::vector<std::pair<int, std::string>> fissiDerivazione_;  // room for a quadro's fixed bytes
     // What the opening found absent: the read transaction of the archive and the 17 bytes.
-    std::set<std::pair<uint64_t, std::string>> senzaRecord_;
+    struct Assenza {
+        uint64_t vista;
+        std::array<char, 17> chiave;
+        bool operator==(const Assenza& a) const {
+            return vista == a.vista && std::memcmp(chiave.data(), a.chiave.data(), chiave.size()) == 0;
+        }
+        bool operator<(const Assenza& a) const {
+            return vista != a.vista ? vista < a.vista : std::memcmp(chiave.data(), a.chiave.data(), chiave.size()) < 0;
+        }
+    };
+    std::vector<Assenza> senzaRecord_;  // sorted, each once; its room serves the next declarants
 
     ::Dichiarante dichiarante_;
     bool aperto_ = false;
