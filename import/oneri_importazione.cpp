@@ -173,18 +173,40 @@ void sbSettaFagOneri(Record& r, const std::string& campo) {
     }
 }
 
-void sbInizializzaFlag_Oneri(Record& r, int) {
+namespace {
+
+// sbSettaFagOneri over a field kept by name: a new quadro sets some seventy boxes.
+void SettaFlag(Record& r, CampoNoto& campo, const char* nome) {
     try {
-        r.Field("REDQUAST").SetValue("N");
-        r.Field("REDQUADEF").SetValue(importazione::Importazione().Definitivo ? "S" : "N");
-        r.Field("REDCALMAN").SetValue("S");
-        for (const char* c : kCaselle1) sbSettaFagOneri(r, c);
-        r.Field("REDCHKRECEDIL").SetValue("S");
-        for (const char* c : kCaselle2) sbSettaFagOneri(r, c);
-        r.Field("REDCHKRISPENERG").SetValue("S");
-        for (const char* c : kCaselle3) sbSettaFagOneri(r, c);
-        r.Field("REDCHKABIT_LOC").SetValue("S");
-        for (const char* c : kCaselle4) sbSettaFagOneri(r, c);
+        ::Field& f = campo(r);
+        if (f.Testo() != "S") f.SetValue("N");
+    } catch (const Errore& e) {
+        MostraErroreInterno("sbSettaFagOneri: " + std::string(nome) + " Err.Description: ", e.Descrizione());
+    }
+}
+
+template <std::size_t N>
+void SettaFlag(Record& r, const char* const (&nomi)[N], std::vector<CampoNoto>& campi) {
+    if (campi.empty())
+        for (const char* n : nomi) campi.emplace_back(n);
+    for (std::size_t i = 0; i < N; ++i) SettaFlag(r, campi[i], nomi[i]);
+}
+
+}  // namespace
+
+void sbInizializzaFlag_Oneri(Record& r, int) {
+    thread_local std::vector<CampoNoto> campi1, campi2, campi3, campi4;
+    try {
+        CAMPO_NOTO(r, "REDQUAST").SetValue("N");
+        CAMPO_NOTO(r, "REDQUADEF").SetValue(importazione::Importazione().Definitivo ? "S" : "N");
+        CAMPO_NOTO(r, "REDCALMAN").SetValue("S");
+        SettaFlag(r, kCaselle1, campi1);
+        CAMPO_NOTO(r, "REDCHKRECEDIL").SetValue("S");
+        SettaFlag(r, kCaselle2, campi2);
+        CAMPO_NOTO(r, "REDCHKRISPENERG").SetValue("S");
+        SettaFlag(r, kCaselle3, campi3);
+        CAMPO_NOTO(r, "REDCHKABIT_LOC").SetValue("S");
+        SettaFlag(r, kCaselle4, campi4);
     } catch (const Errore& e) {
         MostraErroreInterno("sbInizializzaFlag_Oneri ", e.Descrizione());
     }
