@@ -367,7 +367,10 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
             std::string b = Buffer(*riga, 256);
             CAMPO_NOTO(*riga, "REDRIGANUM").SetValue(l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
         }
-        CAMPO_NOTO(*riga, "REDRIGA_IMPORTO").SetValue(CAMPO_NOTO(r, "REDIMPORTOCUD1").Value());
+        // The amount as SetValue(Value()) would give it, through the import's memo of amount
+        // copies: the copies of the same amount into the prospect's totals and the main record
+        // that follow find it there.
+        importazione::CopiaValoreCampo(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(*riga, "REDRIGA_IMPORTO"));
         if (riga->Save(0) != 0) throw Errore(riga->Iserrno(), "Scrittura della riga non riuscita");
     } catch (const Errore& e) {
         MostraErroreInterno("RigoOneri ", e.Descrizione());
@@ -436,7 +439,8 @@ void Assegna(Record& principale, long inizio, Record& da, const char* campo) {
     CampoA(principale, inizio).SetValue(da.Field(campo).Value());
 }
 
-void Assegna(Record& principale, long inizio, ::Field& da) { CampoA(principale, inizio).SetValue(da.Value()); }
+// As SetValue(Value()), through the import's memo of amount copies.
+void Assegna(Record& principale, long inizio, ::Field& da) { importazione::CopiaValoreCampo(da, CampoA(principale, inizio)); }
 
 // `azzera`: the total starts again from this amount (the first row of its kind in a run).
 void Aggiungi(Record& principale, long inizio, double valore, bool azzera) {
