@@ -1,5 +1,8 @@
 // Quadro E of the 730: each member runs the expense routine of its kind, then the flag update
 // that carries the record into the quadro's main record and the rows archive.
+#include <optional>
+#include <string>
+
 #include "base/errore.h"
 #include "import/cfnz730.h"
 #include "import/cfnz730_interno.h"
@@ -13,14 +16,26 @@ constexpr const char* ArchivioQuadroE = "\\red3\\qe";
 constexpr int LayoutPrincipale = 10;
 constexpr int LayoutRiga = 41;
 constexpr int LayoutMultiRiga = 36;
+
+// The read handle of the flag update reaches only the library's computation of the "N" and "%"
+// prospects (UlterioriCalcoli, by the record's kind, which the update leaves as it is): for the
+// other kinds, most rows, the quadro's archive is not opened a second time for nothing.
+bool LetturaServe(Record& r) {
+    const ::Field* k = r.Fields().Trova("REDTRSEZ");
+    if (!k) return false;
+    const std::string tipo = k->Testo();
+    return tipo == "N" || tipo == "%";
+}
 }  // namespace
 
 void cFnz730::sbAggiornaFlagManOneri_730(Record& r) {
     try {
         ArchivioPasso scrittura(ArchivioQuadroE, true);
-        ArchivioPasso lettura(ArchivioQuadroE, false);
+        std::optional<ArchivioPasso> lettura;
+        if (LetturaServe(r)) lettura.emplace(ArchivioQuadroE, false);
         if (scrittura.Aperto())
-            sbAggiornaFlagMan(r, scrittura.Handle(), lettura.Handle(), LayoutPrincipale, Modello730, LayoutRiga);
+            sbAggiornaFlagMan(r, scrittura.Handle(), lettura ? lettura->Handle() : -1, LayoutPrincipale, Modello730,
+                              LayoutRiga);
     } catch (const Errore&) {
         // the flag update ends silently; both archives are closed on the way out
     }

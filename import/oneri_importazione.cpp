@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,22 +102,47 @@ void Copia(Record& da, const char* campoDa, Record& a, const char* campoA) {
     importazione::CopiaValoreCampo(da.Field(campoDa), a.Field(campoA));
 }
 
+void Copia(::Field& da, ::Field& a) { importazione::CopiaValoreCampo(da, a); }
+
 void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa) {
     a.Field(campoA).SetValue(a.Field(campoA).Numero() + da.Field(campoDa).Numero());
 }
 
 void ChiavePrincipale(Record& principale, Record& da) {
     principale.Clear();
-    principale.Field("REDTR").SetValue(da.Field("REDTR").Value());
-    principale.Field("REDCOFI").SetValue(da.Field("REDCOFI").Value());
-    principale.Field("REDTRSEZ").SetValue("M");
-    principale.Field("REDNUQUA").SetValue(1);
+    CAMPO_NOTO(principale, "REDTR").SetValue(CAMPO_NOTO(da, "REDTR").Value());
+    CAMPO_NOTO(principale, "REDCOFI").SetValue(CAMPO_NOTO(da, "REDCOFI").Value());
+    CAMPO_NOTO(principale, "REDTRSEZ").SetValue("M");
+    CAMPO_NOTO(principale, "REDNUQUA").SetValue(1);
 }
 
 std::string Buffer(Record& r, size_t lunghezza) {
     std::string b = r.buffer();
     if (b.size() < lunghezza) b.resize(lunghezza, ' ');
     return b;
+}
+
+::Field& CampoNoto::operator()(Record& r) {
+    const LayoutDescrittore* l = r.Layout();
+    ::Fields& campi = r.Fields();
+    if (l && l == layout_ && l->perNome == nomi_ && indice_ < campi.Count()) return campi.Item(indice_);
+    ::Field& f = campi.Item(nome_);
+    layout_ = nullptr;
+    nomi_.reset();
+    indice_ = -1;
+    // Kept only for one of the layout's own fields (they come first, in one block, the same for
+    // every record of the layout): a field added in code belongs to its record alone.
+    const int n = l ? std::min(campi.Count(), static_cast<int>(l->campi.size())) : 0;
+    if (n > 0 && l->perNome) {
+        ::Field* primo = &campi.Item(0);
+        const std::less<const ::Field*> prima;
+        if (!prima(&f, primo) && prima(&f, primo + n)) {
+            layout_ = l;
+            nomi_ = l->perNome;
+            indice_ = static_cast<int>(&f - primo);
+        }
+    }
+    return f;
 }
 
 // ---- models and libraries ---------------------------------------------------------------------
@@ -147,18 +173,40 @@ void sbSettaFagOneri(Record& r, const std::string& campo) {
     }
 }
 
-void sbInizializzaFlag_Oneri(Record& r, int) {
+namespace {
+
+// sbSettaFagOneri over a field kept by name: a new quadro sets some seventy boxes.
+void SettaFlag(Record& r, CampoNoto& campo, const char* nome) {
     try {
-        r.Field("REDQUAST").SetValue("N");
-        r.Field("REDQUADEF").SetValue(importazione::Importazione().Definitivo ? "S" : "N");
-        r.Field("REDCALMAN").SetValue("S");
-        for (const char* c : kCaselle1) sbSettaFagOneri(r, c);
-        r.Field("REDCHKRECEDIL").SetValue("S");
-        for (const char* c : kCaselle2) sbSettaFagOneri(r, c);
-        r.Field("REDCHKRISPENERG").SetValue("S");
-        for (const char* c : kCaselle3) sbSettaFagOneri(r, c);
-        r.Field("REDCHKABIT_LOC").SetValue("S");
-        for (const char* c : kCaselle4) sbSettaFagOneri(r, c);
+        ::Field& f = campo(r);
+        if (f.Testo() != "S") f.SetValue("N");
+    } catch (const Errore& e) {
+        MostraErroreInterno("sbSettaFagOneri: " + std::string(nome) + " Err.Description: ", e.Descrizione());
+    }
+}
+
+template <std::size_t N>
+void SettaFlag(Record& r, const char* const (&nomi)[N], std::vector<CampoNoto>& campi) {
+    if (campi.empty())
+        for (const char* n : nomi) campi.emplace_back(n);
+    for (std::size_t i = 0; i < N; ++i) SettaFlag(r, campi[i], nomi[i]);
+}
+
+}  // namespace
+
+void sbInizializzaFlag_Oneri(Record& r, int) {
+    thread_local std::vector<CampoNoto> campi1, campi2, campi3, campi4;
+    try {
+        CAMPO_NOTO(r, "REDQUAST").SetValue("N");
+        CAMPO_NOTO(r, "REDQUADEF").SetValue(importazione::Importazione().Definitivo ? "S" : "N");
+        CAMPO_NOTO(r, "REDCALMAN").SetValue("S");
+        SettaFlag(r, kCaselle1, campi1);
+        CAMPO_NOTO(r, "REDCHKRECEDIL").SetValue("S");
+        SettaFlag(r, kCaselle2, campi2);
+        CAMPO_NOTO(r, "REDCHKRISPENERG").SetValue("S");
+        SettaFlag(r, kCaselle3, campi3);
+        CAMPO_NOTO(r, "REDCHKABIT_LOC").SetValue("S");
+        SettaFlag(r, kCaselle4, campi4);
     } catch (const Errore& e) {
         MostraErroreInterno("sbInizializzaFlag_Oneri ", e.Descrizione());
     }
@@ -189,7 +237,9 @@ void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::
 namespace {
 
 // The declarant of a row (record type and tax code as stored), for the keys of what a run replaced.
-std::string Dichiarante(Record& r) { return r.Field("REDTR").RawValue() + r.Field("REDCOFI").RawValue(); }
+std::string Dichiarante(Record& r) {
+    return CAMPO_NOTO(r, "REDTR").RawValue() + CAMPO_NOTO(r, "REDCOFI").RawValue();
+}
 
 // Where a scan for the records of one declarant may start past the declarant's other records:
 // the archive's index must begin with the record type, the tax code and the one-byte section
@@ -252,11 +302,11 @@ void EliminaDelDichiarante(const char* archivio, int layout, Record& da, const c
     auto c = RecordDelSet(layout);
     c->Attach(a.File());
     c->Clear();
-    const std::string tipo = da.Field("REDTR").RawValue(), cf = da.Field("REDCOFI").RawValue();
-    ::Field& campoTipo = c->Field("REDTR");
-    ::Field& campoCf = c->Field("REDCOFI");
+    const std::string tipo = CAMPO_NOTO(da, "REDTR").RawValue(), cf = CAMPO_NOTO(da, "REDCOFI").RawValue();
+    ::Field& campoTipo = CAMPO_NOTO(*c, "REDTR");
+    ::Field& campoCf = CAMPO_NOTO(*c, "REDCOFI");
     ::Field& campoSez = c->Field(campoSezione);
-    ::Field* campoModulo = modulo ? &c->Field("REDNUQUA") : nullptr;
+    ::Field* campoModulo = modulo ? &CAMPO_NOTO(*c, "REDNUQUA") : nullptr;
     campoTipo.SetRawValue(tipo);
     campoCf.SetRawValue(cf);
     const bool stretto = InizioStretto(*c, a.Handle(), campoTipo, campoCf, campoSez, sezione, campoModulo, modulo);
@@ -301,23 +351,26 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         if (!a.Aperto()) throw Errore(101, "Archivio delle righe non aperto");
         riga->Attach(a.File());
         riga->Clear();
-        riga->Field("REDTR").SetValue(r.Field("REDTR").Value());
-        riga->Field("REDCOFI").SetRawValue(r.Field("REDCOFI").RawValue());
-        riga->Field("REDRIGACODIC").SetValue(r.Field("REDCODIC").Value());
-        riga->Field("REDRIGATRSEZ").SetValue(r.Field("REDTRSEZ").Value());
-        riga->Field("REDNUQUA").SetValue(r.Field("REDNUQUA").Value());
+        CAMPO_NOTO(*riga, "REDTR").SetValue(CAMPO_NOTO(r, "REDTR").Value());
+        CAMPO_NOTO(*riga, "REDCOFI").SetRawValue(CAMPO_NOTO(r, "REDCOFI").RawValue());
+        CAMPO_NOTO(*riga, "REDRIGACODIC").SetValue(CAMPO_NOTO(r, "REDCODIC").Value());
+        CAMPO_NOTO(*riga, "REDRIGATRSEZ").SetValue(CAMPO_NOTO(r, "REDTRSEZ").Value());
+        CAMPO_NOTO(*riga, "REDNUQUA").SetValue(CAMPO_NOTO(r, "REDNUQUA").Value());
         // The detail rows a previous run stored for this row go before its own are numbered.
-        const std::string sezione = r.Field("REDTRSEZ").Testo();
-        const long long modulo = r.Field("REDNUQUA").Intero();
+        const std::string sezione = CAMPO_NOTO(r, "REDTRSEZ").Testo();
+        const long long modulo = CAMPO_NOTO(r, "REDNUQUA").Intero();
         if (importazione::PrimaSostituzione(std::string("dettaglio|") + m->archivioRighe + "|" + Dichiarante(r) + "|" +
                                             sezione + "|" + std::to_string(modulo)))
             EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a);
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->WOneriCerca_lastMultiRiga) {
             std::string b = Buffer(*riga, 256);
-            riga->Field("REDRIGANUM").SetValue(l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
+            CAMPO_NOTO(*riga, "REDRIGANUM").SetValue(l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
         }
-        riga->Field("REDRIGA_IMPORTO").SetValue(r.Field("REDIMPORTOCUD1").Value());
+        // The amount as SetValue(Value()) would give it, through the import's memo of amount
+        // copies: the copies of the same amount into the prospect's totals and the main record
+        // that follow find it there.
+        importazione::CopiaValoreCampo(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(*riga, "REDRIGA_IMPORTO"));
         if (riga->Save(0) != 0) throw Errore(riga->Iserrno(), "Scrittura della riga non riuscita");
     } catch (const Errore& e) {
         MostraErroreInterno("RigoOneri ", e.Descrizione());
@@ -386,6 +439,9 @@ void Assegna(Record& principale, long inizio, Record& da, const char* campo) {
     CampoA(principale, inizio).SetValue(da.Field(campo).Value());
 }
 
+// As SetValue(Value()), through the import's memo of amount copies.
+void Assegna(Record& principale, long inizio, ::Field& da) { importazione::CopiaValoreCampo(da, CampoA(principale, inizio)); }
+
 // `azzera`: the total starts again from this amount (the first row of its kind in a run).
 void Aggiungi(Record& principale, long inizio, double valore, bool azzera) {
     ::Field& f = CampoA(principale, inizio);
@@ -402,7 +458,7 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         auto principale = RecordDelSet(layoutPrincipale);
         const bool bRiga = r.Layout() && r.Layout()->numero == e;
         const char* campoCodice = bRiga ? "REDRIGACODIC" : "REDCODIC";
-        const std::string tipo = r.Field(bRiga ? "REDRIGATRSEZ" : "REDTRSEZ").Testo();
+        const std::string tipo = (bRiga ? CAMPO_NOTO(r, "REDRIGATRSEZ") : CAMPO_NOTO(r, "REDTRSEZ")).Testo();
         // A discarded record (cleared by a routine before) touches neither the main record nor
         // the rows.
         if (tipo.empty()) return;
@@ -422,7 +478,7 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
                                                         Dichiarante(r) + "|" + campo);
         };
         std::string lettera = tipo;
-        long riga = r.Field("REDNUQUA").Intero(), secondo = 0, casella = 0, importo = 0, importo2 = 0;
+        long riga = CAMPO_NOTO(r, "REDNUQUA").Intero(), secondo = 0, casella = 0, importo = 0, importo2 = 0;
         sbInfoRigaMan_Oneri(modello, "", 2, lettera, riga, secondo, casella, importo, importo2);
         if (casella > 0) CampoA(*principale, casella).SetValue("S");
         const char k = tipo[0];
@@ -520,9 +576,9 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             } else {
                 RigoOneri(r, modello, layoutRiga, -1, 1);
                 UlterioriCalcoli(r, modello, nullptr, -1);
-                if (importo > 0 && nonVuoto("REDIMPORTOCUD1")) {
-                    Assegna(*principale, importo, r, "REDIMPORTOCUD1");
-                    if (importo2 > 0) Assegna(*principale, importo2, r, "REDIMPORTOCUD1");
+                if (importo > 0 && !CAMPO_NOTO(r, "REDIMPORTOCUD1").IsEmpty()) {
+                    Assegna(*principale, importo, CAMPO_NOTO(r, "REDIMPORTOCUD1"));
+                    if (importo2 > 0) Assegna(*principale, importo2, CAMPO_NOTO(r, "REDIMPORTOCUD1"));
                 }
             }
             break;

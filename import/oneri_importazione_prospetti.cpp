@@ -36,6 +36,30 @@ std::shared_ptr<Record> Principale(Record& prospetto, int handle, int layout, bo
     return p;
 }
 
+// SetValue(numero) on an amount field, by the bytes the same number took last on an amount field
+// of the same size, digits and decimals, as the import's memo of amount copies relies on too. A
+// value the field refused, or a field of another kind, is asked of the layer every time.
+void ImpostaNumero(::Field& f, double numero) {
+    if (f.Tipo() != TipoImporto) {
+        f.SetValue(numero);
+        return;
+    }
+    struct Ultimo {
+        int tipo = -1, lunghezza = -1, cifre = -1, decimali = -1;
+        double numero = 0;
+        std::string grezzo;
+    };
+    thread_local Ultimo u;
+    if (u.tipo == f.Tipo() && u.lunghezza == f.Length() && u.cifre == f.Cifre() && u.decimali == f.Decimali() &&
+        u.numero == numero) {
+        f.SetRawValue(u.grezzo);
+        return;
+    }
+    u.tipo = -1;
+    if (!f.SetValue(numero)) return;
+    u = Ultimo{f.Tipo(), f.Length(), f.Cifre(), f.Decimali(), numero, f.RawValue()};
+}
+
 }  // namespace
 
 void MultiCodice_Oneri(Record& riga, int handle, int layoutPrincipale, int modello) {
@@ -225,7 +249,7 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
         std::string chiave = "    ", risposta;
         int ricerca = 0;
         bool conversione = true;
-        if (r.Field("REDTRSEZ").IsEmpty()) {
+        if (CAMPO_NOTO(r, "REDTRSEZ").IsEmpty()) {
             const std::string codice = r.Field(campoCodice).Testo();
             const size_t n = codice.size();
             risposta = std::string(40, ' ');
@@ -243,7 +267,7 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
                 conversione = false;
             }
         } else {
-            risposta = r.Field("REDTRSEZ").Testo();
+            risposta = CAMPO_NOTO(r, "REDTRSEZ").Testo();
             conversione = false;
         }
         long riga = 0, secondo = 0, casella = 0, importo = 0, importo2 = 0;
@@ -252,8 +276,8 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
         if (fnRigaDaEscludere_Oneri(r, lettera, riga)) return;
         if (lettera == ' ') return;
         if (riga != -1) {
-            r.Field("REDTRSEZ").SetValue(std::string(1, lettera));
-            r.Field("REDNUQUA").SetValue(riga);
+            CAMPO_NOTO(r, "REDTRSEZ").SetValue(std::string(1, lettera));
+            CAMPO_NOTO(r, "REDNUQUA").SetValue(riga);
             return;
         }
         const Modello* m = DatiModello(modello);
@@ -261,11 +285,11 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
         ArchivioPasso a(m->archivioQuadro, false);
         if (!a.Aperto()) return;
         SostituisciRigheNumerate(r, modello, std::string(1, lettera));
-        r.Field("REDTRSEZ").SetValue(std::string(1, lettera));
+        CAMPO_NOTO(r, "REDTRSEZ").SetValue(std::string(1, lettera));
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->fnCerca_Last_ProspW32) {
             std::string b = Buffer(r, LunghezzaBufferOneri);
-            r.Field("REDNUQUA").SetValue(l->fnCerca_Last_ProspW32(b.data(), a.Handle()));
+            CAMPO_NOTO(r, "REDNUQUA").SetValue(l->fnCerca_Last_ProspW32(b.data(), a.Handle()));
         }
         if (conversione && (lettera == '6' || lettera == '7' || lettera == 'C' || lettera == '4')) {
             // Interest rows keep only their key, the interest and what the computations set.
@@ -283,7 +307,7 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
 
 bool fnSezioneFamPerDetr(Record& r) {
     try {
-        const std::string k = r.Field("REDTRSEZ").Testo();
+        const std::string k = CAMPO_NOTO(r, "REDTRSEZ").Testo();
         return k == "e" || k == "r" || k == "p" || k == "v" || k == "B";
     } catch (const Errore&) {
         // a record without kind is no family-share prospect
@@ -293,16 +317,19 @@ bool fnSezioneFamPerDetr(Record& r) {
 
 void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle) {
     try {
-        const std::string k = r.Field("REDTRSEZ").Testo();
+        const std::string k = CAMPO_NOTO(r, "REDTRSEZ").Testo();
         auto tra = [&](std::initializer_list<const char*> lettere) {
             for (const char* l : lettere)
                 if (k == l) return true;
             return false;
         };
         if (tra({"e", "r", "p", "v", "<", "8", "B"})) {
-            if (!r.Field("REDIMPORTOCUD1").IsEmpty()) {
-                for (const char* c : {"RED_SPESETOTALE", "RED_SPESADETRAI", "RED_IMPORTORATA"}) Copia(r, "REDIMPORTOCUD1", r, c);
-                if (fnSezioneFamPerDetr(r)) r.Field("RED_FAMPERDETR").SetValue(100.0);
+            if (!CAMPO_NOTO(r, "REDIMPORTOCUD1").IsEmpty()) {
+                // One after the other, as by name: each copy reads the amount as it stands then.
+                Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_SPESETOTALE"));
+                Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_SPESADETRAI"));
+                Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_IMPORTORATA"));
+                if (fnSezioneFamPerDetr(r)) ImpostaNumero(CAMPO_NOTO(r, "RED_FAMPERDETR"), 100.0);
             }
         } else if (tra({"n", "L"})) {
             if (!r.Field("REDIMPORTOCUD1").IsEmpty()) Copia(r, "REDIMPORTOCUD1", r, "RED_SPESETOTALE");

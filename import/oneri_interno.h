@@ -1,8 +1,12 @@
 #pragma once
 // Helpers of the expense routines (oneri_importazione*.cpp).
+#include <memory>
 #include <string>
+#include <unordered_map>
 
+class Field;
 class Record;
+struct LayoutDescrittore;
 
 namespace ModImpTeOneri {
 
@@ -14,11 +18,37 @@ void MostraErroreInterno(const std::string& routine, const std::string& descrizi
 void Arrotonda(Record& r, const char* campo, int modo);
 // a.campoA := da.campoDa.
 void Copia(Record& da, const char* campoDa, Record& a, const char* campoA);
+// The same between two fields already found.
+void Copia(::Field& da, ::Field& a);
 // a.campoA := a.campoA + da.campoDa.
 void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa);
 // Clears the main record and gives it the key of `da` with kind "M" and number 1.
 void ChiavePrincipale(Record& principale, Record& da);
 // The record's whole buffer, at least `lunghezza` bytes, for a library call.
 std::string Buffer(Record& r, size_t lunghezza);
+
+// A field the routines name by a fixed name on every expense row: the name is looked up once for
+// the layout of the record it is asked of, and the record's field at the place the lookup found
+// is given while records of that layout follow (the layout held with its table of names, so a
+// set loaded again is looked at anew). A name the layout does not hold (a field added in code,
+// or none: the lookup's Errore) is looked up by name every time, as before.
+class CampoNoto {
+public:
+    explicit CampoNoto(const char* nome) : nome_(nome) {}
+    ::Field& operator()(Record& r);
+
+private:
+    const char* nome_;
+    const LayoutDescrittore* layout_ = nullptr;
+    std::shared_ptr<const std::unordered_map<std::string, int>> nomi_;
+    int indice_ = -1;
+};
+
+// The field `nome` (a literal) of record `rec` through a CampoNoto of this place of the code.
+#define CAMPO_NOTO(rec, nome)                                                       \
+    ([](Record& r_) -> ::Field& {                                                   \
+        thread_local ::ModImpTeOneri::CampoNoto k_{nome};                           \
+        return k_(r_);                                                              \
+    }(rec))
 
 }  // namespace ModImpTeOneri

@@ -2,8 +2,11 @@
 // record, the prospects by kind, the typed multi-row expense rows and the rows archive.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "import/oneri_importazione.h"
 #include "import/tests/cfnz730_fixture.h"
+#include "isam/isam.h"
 
 using namespace ModImpTeOneri;
 
@@ -256,6 +259,30 @@ TEST_F(OneriImportProva, IlCodiceDiModelloSceglieLaLibreria) {
     EXPECT_EQ(chiamate, 1);
     EXPECT_EQ(lettera, "W");
     EXPECT_EQ(casella, 969);
+}
+
+// The library's computations of the "N" and "%" prospects read the quadro's archive through the
+// handle they are given, open on it; the other kinds do not ask for them.
+TEST_F(OneriImportProva, ICalcoliDellaLibreriaLeggonoIlQuadroAperto) {
+    struct Chiamata {
+        int tipo, lunghezza;
+    };
+    static std::vector<Chiamata> chiamate;
+    chiamate.clear();
+    LibreriaOneri doppio;
+    doppio.WFnSez_Calcola_Oneri = [](char*, char*, int tipo, int handle) {
+        chiamate.push_back({tipo, handle > 0 ? isam::LunghezzaRecord(handle) : -1});
+        return 0;
+    };
+    SostituisciLibreria(Modello730, &doppio);
+    for (const char* tipo : {"N", "T", "%", "Q"}) classe->QuadroE730Hand(*Prospetto(tipo, 1));
+    SostituisciLibreria(Modello730, nullptr);
+    const int lunghezza = isam::LunghezzaRecord(ModContr::Stato().DescrittoriCaricati[1]->Handle(Nuovo(10)->Layout()->archivio));
+    ASSERT_GT(lunghezza, 0);
+    ASSERT_EQ(chiamate.size(), 2u);
+    EXPECT_EQ(chiamate[0].tipo, 0);
+    EXPECT_EQ(chiamate[1].tipo, 2);
+    for (const auto& c : chiamate) EXPECT_EQ(c.lunghezza, lunghezza);
 }
 
 TEST_F(OneriImportProva, ArchivioDelQuadroChiusoNessunRecordPrincipale) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "base/errore.h"
+#include "import/oneri_interno.h"
 #include "import/tests/cfnz730_fixture.h"
 
 namespace {
@@ -46,4 +49,41 @@ TEST_F(OneriPrincipaleProva, AnAmountByPlaceGoesToTheFirstFieldThereOfTheLayoutL
     EXPECT_EQ(m->Field("RPI0075").Numero(), 400);
     EXPECT_EQ(m->Field("REDCHKCANIGUIDA").Testo(), "S");
     EXPECT_EQ(m->Field("REDCMBCANIGUIDA").Testo(), "");
+}
+
+// A field the routines keep by name is the one the name lookup gives, whatever record comes: the
+// main record and a prospect in turn, a set loaded again with a field less (the fields after it
+// one place up), a field added in code to one record only, and names that are not there.
+TEST_F(OneriPrincipaleProva, AFieldKeptByNameIsTheOneTheNameFinds) {
+    const char* const nomi[] = {"REDTR", "RPI0075", "redchkcaniguida", "RPI0066", "AGGIUNTO", "NESSUNO"};
+    std::vector<ModImpTeOneri::CampoNoto> noti(std::begin(nomi), std::end(nomi));
+    auto verifica = [&](Record& r, const char* quale) {
+        for (size_t i = 0; i < noti.size(); ++i) {
+            SCOPED_TRACE(std::string(quale) + " " + nomi[i]);
+            if (::Field* atteso = r.Fields().Trova(nomi[i]))
+                EXPECT_EQ(&noti[i](r), atteso);
+            else
+                EXPECT_THROW(noti[i](r), Errore);
+        }
+    };
+    auto conAggiunto = [&](int layout) {
+        auto r = Nuovo(layout);
+        r->Fields().Add("AGGIUNTO", 0, static_cast<int>(r->buffer().size()), 3, 0, 0);
+        return r;
+    };
+    for (int giro = 0; giro < 2; ++giro) {
+        verifica(*Nuovo(10), "main");
+        verifica(*Nuovo(36), "prospect");
+        verifica(*conAggiunto(10), "main with an added field");
+        verifica(*Nuovo(10), "main again");
+        verifica(*conAggiunto(36), "prospect with an added field");
+        if (giro == 0) {
+            auto pds = SetSenzaCampo("RPI0066");
+            ASSERT_TRUE(pds);
+            ModContr::Stato().DescrittoriCaricati = {nullptr, pds};
+        }
+    }
+    Record senzaTracciato;
+    senzaTracciato.Fields().Add("AGGIUNTO", 0, 0, 3, 0, 0);
+    verifica(senzaTracciato, "no layout");
 }
