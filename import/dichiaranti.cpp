@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <string_view>
 
 #include "import/errori.h"
 #include "import/importazione.h"
@@ -71,11 +72,29 @@ public:
         letti_ += n;
         return n == record.size();
     }
+    // The same record as a view, good until the next call: into the bytes held, which every
+    // declarant's check goes through again, without copying it out.
+    bool Prossimo(std::string_view& record) {
+        if (!tenuto_) {
+            if (!Prossimo(copia_)) return false;
+            record = copia_;
+            return true;
+        }
+        constexpr auto kLunghezza = static_cast<size_t>(gesttelem::LunghezzaRecord);
+        if (tenuto_->size() - letti_ < kLunghezza) {
+            letti_ = tenuto_->size();
+            return false;
+        }
+        record = std::string_view(*tenuto_).substr(letti_, kLunghezza);
+        letti_ += kLunghezza;
+        return true;
+    }
 
 private:
     std::shared_ptr<const std::string> tenuto_;
     size_t letti_ = 0;
     std::ifstream in_;
+    std::string copia_;  // the record read from the file, for the view
 };
 
 }  // namespace
@@ -101,9 +120,13 @@ void ControllaIva(const std::string& sCodiceFiscale, const std::string& sPercors
         // 2. - 4. The declarant's "D" records, joined module by module.
         LetturaRecord file(sPercorso);
         long modulo = 1;
-        std::string testo, record;
+        std::string testo;
+        std::string_view record;
         while (file.Prossimo(record)) {
-            if (record[0] != 'D' || Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) != sCodiceFiscale) continue;
+            if (record[0] != 'D' ||
+                record.substr(static_cast<size_t>(ColonnaCodiceFiscale - 1), static_cast<size_t>(LarghezzaCodiceFiscale)) !=
+                    sCodiceFiscale)
+                continue;
             const long m = ValIntero(Mid(record, ColonnaModulo, LarghezzaModulo));
             if (m != modulo) {
                 ControllaRegime(testo, modulo);

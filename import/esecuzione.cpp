@@ -517,9 +517,12 @@ void FineDichiarazione(bool conferma) {
     FineSostituzioni(true);
 }
 
+bool DichiarazioneInPiuRunAperta() { return UnitaChiamante().aperta; }
+
 bool InizioDichiarazioneInPiuRun() {
     Unita& u = UnitaChiamante();
     u = Unita{};
+    DimenticaFileDellUnita();
     ModContr::NuovoLottoArchivi();
     try {
         if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
@@ -534,6 +537,7 @@ bool InizioDichiarazioneInPiuRun() {
 
 bool FineDichiarazioneInPiuRun(bool conferma) {
     const Unita u = std::exchange(UnitaChiamante(), Unita{});
+    DimenticaFileDellUnita();
     if (!u.aperta || u.persa || !isam::LottoComuneAperto()) {
         if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
         return false;

@@ -44,6 +44,10 @@ std::string PercorsoArchivio(std::string_view nome);
 // another file or outside the scan. The declarants' checks read its records from them instead of
 // opening the file again for every declarant.
 std::shared_ptr<const std::string> FileInLettura(const std::string& percorso);
+// Whether a declaration imported in several runs is open (InizioDichiarazioneInPiuRun), and
+// what the scans kept of its file for the next run, let go when such a declaration opens or ends.
+bool DichiarazioneInPiuRunAperta();
+void DimenticaFileDellUnita();
 
 // The telematic-file object and its current declaration; Errore 91 when there is none.
 FileTelematico& Telematico();

@@ -144,9 +144,10 @@ std::string AnagraficoDi(const std::string& codiceFiscale) {
     return d->RecordAnagrafico().Field("AUCODFI").Value().Testo();
 }
 
-void Passo(int16_t n) {
-    if (auto* p = Importazione().Progresso) p->AggiungiCampo(n);
+void Passo(StatoImportazione& r, int16_t n) {
+    if (auto* p = r.Progresso) p->AggiungiCampo(n);
 }
+void Passo(int16_t n) { Passo(Importazione(), n); }
 
 // Whether a slot's quadro letters are read by this run: those of the quadro of the call, or,
 // when the call names none (the import of whole returns), those of any quadro (blank letters,
@@ -155,6 +156,42 @@ bool DelQuadroElaborato(std::string_view lettere) {
     const std::string& q = Importazione().QuadroElaborato;
     if (!q.empty()) return lettere == q;
     return lettere.size() == 2 && lettere != "  ";
+}
+
+// The same for the two letters at `inizio` of a record, which every slot of every record asks:
+// compared in place, without a call to compare strings.
+bool LettereDelQuadro(const std::string& record, size_t inizio, const std::string& q) {
+    const char a = record[inizio], b = record[inizio + 1];
+    if (q.size() == 2) return a == q[0] && b == q[1];
+    if (!q.empty()) return false;
+    return a != ' ' || b != ' ';
+}
+
+// Whether the bytes are UTF-8 text (TestoUtf8). A declaration imported in several runs, one per
+// quadro, has its file read and checked by each: the answer for the bytes of the last run is kept
+// while that declaration is open, and a run whose bytes are the same takes it instead of checking
+// them all again.
+struct Utf8Tenuto {
+    std::shared_ptr<const std::string> contenuto;
+    bool utf8 = false;
+};
+Utf8Tenuto& Utf8DellUnita() {
+    static auto* u = new Utf8Tenuto;
+    return *u;
+}
+bool TestoUtf8Tenuto(const std::shared_ptr<const std::string>& contenuto) {
+    Utf8Tenuto& u = Utf8DellUnita();
+    if (!DichiarazioneInPiuRunAperta()) {
+        u = Utf8Tenuto{};
+        return TestoUtf8(std::string_view(*contenuto));
+    }
+    if (u.contenuto && (u.contenuto == contenuto || *u.contenuto == *contenuto)) {
+        u.contenuto = contenuto;
+        return u.utf8;
+    }
+    u.utf8 = TestoUtf8(std::string_view(*contenuto));
+    u.contenuto = contenuto;
+    return u.utf8;
 }
 
 // The per-record work ignores errors: a failing step is passed over and the next one runs.
@@ -332,7 +369,7 @@ void Scansione::Esegui() {
             return;
         }
     }
-    utf8_ = tenuto ? TestoUtf8(std::string_view(*tenuto)) : TestoUtf8(percorso_);
+    utf8_ = tenuto ? TestoUtf8Tenuto(tenuto) : TestoUtf8(percorso_);
     std::string record(gesttelem::LunghezzaRecord, ' ');
     constexpr auto kLunghezza = static_cast<size_t>(gesttelem::LunghezzaRecord);
     size_t letti = 0;
@@ -391,11 +428,13 @@ void Scansione::Quadro(const std::string& record) {
     Ignora([&] { Telematico().NumeroGruppo(numeroRecord_); });
     Passo(PassoRecordQuadro);
     // 4. The slots.
+    auto& r = Importazione();
+    const std::string& quadro = r.QuadroElaborato;
     for (long c = PrimaCasella; c + LarghezzaCasella <= gesttelem::LunghezzaRecord; c += LarghezzaCasella) {
-        Passo(PassoCasella);
+        Passo(r, PassoCasella);
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
         // would leave it at once); most slots of a record are blank.
-        if (!DelQuadroElaborato(std::string_view(record).substr(static_cast<size_t>(c - 1), 2))) continue;
+        if (!LettereDelQuadro(record, static_cast<size_t>(c - 1), quadro)) continue;
         const std::string casella = utf8_ ? DaUtf8(Mid(record, c, LarghezzaCasella)) : Mid(record, c, LarghezzaCasella);
         Ignora([&] { Casella(record, casella); });
     }
@@ -557,6 +596,8 @@ void Scansione::FineFile() {
 }
 
 }  // namespace
+
+void DimenticaFileDellUnita() { Utf8DellUnita() = Utf8Tenuto{}; }
 
 std::shared_ptr<const std::string> FileInLettura(const std::string& percorso) {
     const InLettura& l = LetturaCorrente();

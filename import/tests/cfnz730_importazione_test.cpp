@@ -254,3 +254,41 @@ TEST_F(Importazione730, UnaDichiarazioneInPiuRunRegistrataInteraOAssente) {
         EXPECT_EQ(static_cast<bool>(fa), c.registrata) << c.fermata;
     }
 }
+
+// The runs of one declaration may find the file rewritten between them: each run takes the text
+// of the bytes it reads, UTF-8 into CP1252 and a single-byte file as it stands, whatever the
+// file of the run before held.
+TEST_F(Importazione730, OgniRunDiUnaDichiarazioneLeggeIlTestoDelFileCheTrova) {
+    struct Caso {
+        const char* nome;
+        std::string primo, secondo;  // the surname in the file of the quadro FA run, then of FD
+        std::string atteso;          // the surname stored
+    };
+    const Caso casi[] = {
+        {"UTF-8 due volte", "NICOL\xC3\x92", "NICOL\xC3\x92", "NICOL\xD2"},
+        {"ASCII poi UTF-8", "NICOLO'", "NICOL\xC3\x92", "NICOL\xD2"},
+        {"UTF-8 poi CP1252", "NICOL\xC3\x92", "NICOL\xD2", "NICOL\xD2"},
+        {"UTF-8 poi ASCII", "NICOL\xC3\x92", "NICOLO'", "NICOLO'"},
+    };
+    const fs::path file = radice / "tele" / "d730";
+    const auto scrivi = [&](const std::string& cognome) {
+        telematico_prova::ScriviFile(file, "73023",
+                                     {Riga('B', kCf, 1),
+                                      Riga('D', kCf, 1,
+                                           {{"FD001001", cognome}, {"FD001002", "MARIO"}, {"FA002001", "F"},
+                                            {"FA002002", "FGLMRA10A01H501Q"}, {"FA002004", "100"}})});
+    };
+    for (const auto& c : casi) {
+        messaggi->Pulisci();
+        ASSERT_TRUE(importazione::InizioDichiarazioneInPiuRun());
+        scrivi(c.primo);
+        Importa(file, "FA");
+        scrivi(c.secondo);
+        Importa(file, "FD");
+        EXPECT_TRUE(importazione::FineDichiarazioneInPiuRun(true)) << c.nome;
+        EXPECT_TRUE(messaggi->Mostrati().empty()) << c.nome << ": " << messaggi->Mostrati()[0].testo;
+        auto fd = Frontespizio();
+        ASSERT_TRUE(fd) << c.nome;
+        EXPECT_EQ(fd->Field("D3COGNO").Testo(), c.atteso) << c.nome;
+    }
+}
