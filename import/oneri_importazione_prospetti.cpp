@@ -36,30 +36,6 @@ std::shared_ptr<Record> Principale(Record& prospetto, int handle, int layout, bo
     return p;
 }
 
-// SetValue(numero) on an amount field, by the bytes the same number took last on an amount field
-// of the same size, digits and decimals, as the import's memo of amount copies relies on too. A
-// value the field refused, or a field of another kind, is asked of the layer every time.
-void ImpostaNumero(::Field& f, double numero) {
-    if (f.Tipo() != TipoImporto) {
-        f.SetValue(numero);
-        return;
-    }
-    struct Ultimo {
-        int tipo = -1, lunghezza = -1, cifre = -1, decimali = -1;
-        double numero = 0;
-        std::string grezzo;
-    };
-    thread_local Ultimo u;
-    if (u.tipo == f.Tipo() && u.lunghezza == f.Length() && u.cifre == f.Cifre() && u.decimali == f.Decimali() &&
-        u.numero == numero) {
-        f.SetRawValue(u.grezzo);
-        return;
-    }
-    u.tipo = -1;
-    if (!f.SetValue(numero)) return;
-    u = Ultimo{f.Tipo(), f.Length(), f.Cifre(), f.Decimali(), numero, f.RawValue()};
-}
-
 }  // namespace
 
 void MultiCodice_Oneri(Record& riga, int handle, int layoutPrincipale, int modello) {
@@ -329,7 +305,7 @@ void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle) {
                 Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_SPESETOTALE"));
                 Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_SPESADETRAI"));
                 Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_IMPORTORATA"));
-                if (fnSezioneFamPerDetr(r)) ImpostaNumero(CAMPO_NOTO(r, "RED_FAMPERDETR"), 100.0);
+                if (fnSezioneFamPerDetr(r)) CAMPO_NOTO(r, "RED_FAMPERDETR").SetValue(100.0);
             }
         } else if (tra({"n", "L"})) {
             if (!r.Field("REDIMPORTOCUD1").IsEmpty()) Copia(r, "REDIMPORTOCUD1", r, "RED_SPESETOTALE");
