@@ -3,13 +3,9 @@
 // record of the group's archive (a stored element reused, or a new one numbered), gets its fields,
 // goes through the post-import method and the host's event, and is written.
 #include <memory>
-#include <set>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "base/resolver.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/importazione.h"
@@ -118,35 +114,6 @@ GruppiDelQuadro& Trovati() {
     return *g;
 }
 
-// The archive lines whose map group, with no instance in a declaration, had its archive opened
-// for writing and the declarant's first key written into its record without a word, under the
-// roots' generation of that time. Such a group leaves nothing of its own to the declaration
-// but its descriptor, which the next map group of the quadro loads over, and the parent it
-// names: while the line's load still holds (GetArchivio, which finds the archive and its key
-// parts), it is passed over in the declarations that follow without opening the archive again.
-struct LineeSenzaIstanze {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-        if (a.first != b.first) return a.first < b.first;
-        return std::string_view(a.second) < std::string_view(b.second);
-    }
-};
-struct ChiaviSenzaParole {
-    unsigned long radici = 0;
-    std::set<std::pair<int, std::string>, LineeSenzaIstanze> linee;
-};
-constexpr size_t kMassimoLineeSenzaIstanze = 4096;
-
-ChiaviSenzaParole& SenzaParole() {
-    static auto* c = new ChiaviSenzaParole;
-    if (c->radici != suite::GenerazioneRadici()) {
-        c->linee.clear();
-        c->radici = suite::GenerazioneRadici();
-    }
-    return *c;
-}
-
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
@@ -154,8 +121,6 @@ public:
     void Esegui(int j);
 
 private:
-    // The group passed over, when nothing it would do can show: see ChiaviSenzaParole.
-    bool Saltato(int j);
     void Istanza(const cGruppo& trovato);
     // Whether the declarant has a found group of this map group.
     bool HaIstanze(const std::string& dichiarante) const;
@@ -175,7 +140,6 @@ void ImportazioneGruppo::Esegui(int j) {
     const bool caricato = ModContr::GetArchivio(quadro_.NumeroLst, gruppo_.RigaLst, d);
     r.ArchivioCaricato = true;
     if (!caricato) return;
-    if (Saltato(j)) return;
     codiceGruppo_ = CodiceFiscaleValore();
     const bool consolidato =
         Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
@@ -194,16 +158,9 @@ void ImportazioneGruppo::Esegui(int j) {
         // other section: the first of those would be taken over and overwritten. Its rows are
         // always new ones, numbered by the member.
         const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
-        const bool senzaIstanze =
-            !gruppo_.EsisteExt && !HaIstanze(dichiarante) && !DichiarazioneCorrente().AccodaElementi();
-        if (senzaIstanze || (sezioneDalMembro && !gruppo_.EsisteExt)) {
-            const long segnalazioni = NumeroSegnalazioni();
-            if (ModContr::ScriviChiavePrimoElemento(CodiceFiscaleGrezzo(), d, regime) && senzaIstanze &&
-                NumeroSegnalazioni() == segnalazioni) {
-                auto& c = SenzaParole();
-                if (c.linee.size() >= kMassimoLineeSenzaIstanze) c.linee.clear();
-                c.linee.emplace(quadro_.NumeroLst, gruppo_.RigaLst);
-            }
+        if ((!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !DichiarazioneCorrente().AccodaElementi()) ||
+            (sezioneDalMembro && !gruppo_.EsisteExt)) {
+            ModContr::ScriviChiavePrimoElemento(CodiceFiscaleGrezzo(), d, regime);
         } else if (ModContr::LeggiPrimoElemento(CodiceFiscaleGrezzo(), d, regime) &&
             ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, regime) == 0) {
             if (gruppo_.EsisteExt) Routine().CaricaExtender(gruppo_, j);
@@ -227,38 +184,6 @@ void ImportazioneGruppo::Esegui(int j) {
         r.ArchivioPadre = d;
         r.PadreRicordato = true;
     }
-}
-
-bool ImportazioneGruppo::Saltato(int j) {
-    auto& r = Importazione();
-    auto& s = ModContr::Stato();
-    auto& d = s.ArchivioCorrente;
-    // A group that may have instances, extensions or stored elements to follow, a consolidated
-    // numbering, and the last group of the quadro (whose descriptor the quadro leaves behind) go
-    // the whole way; so does a line whose archive has not yet been opened and keyed without a
-    // word, and a declaration whose header lacks the tax code or company code the key takes (the
-    // whole way then says why).
-    if (gruppo_.EsisteExt || Telematico().Modello() == kModelloConsolidato) return false;
-    DichiarazioneTelematica& dichiarazione = DichiarazioneCorrente();
-    if (dichiarazione.AccodaElementi()) return false;
-    if (!dichiarazione.RecordAnagrafico().Fields().Trova("AUCODFI") ||
-        (d.PosCodiceDitta >= 0 && !dichiarazione.RecordAnagrafico().Fields().Trova("AUCODNO")))
-        return false;
-    if (!s.colGruppi->ItemDi<cGruppo>(quadro_.Key + std::to_string(j + 1))) return false;
-    const auto& linee = SenzaParole().linee;
-    if (linee.find(std::pair<int, std::string_view>(quadro_.NumeroLst, gruppo_.RigaLst)) == linee.end()) return false;
-    if (HaIstanze(Trim(dichiarazione.CodiceFiscale()))) return false;
-    // What the whole way leaves: the numbering restarted, the parent of another quadro let go,
-    // the first macro, and this group as the parent when its rows are not numbered under one.
-    r.Progressivo = 0;
-    if (r.GruppoPadre && r.GruppoPadre->QuadroAppartenenza() != gruppo_.QuadroAppartenenza()) r.GruppoPadre.reset();
-    r.MacroCorrente = 1;
-    if (!RigheNumerate(d)) {
-        r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
-        r.ArchivioPadre = d;
-        r.PadreRicordato = true;
-    }
-    return true;
 }
 
 bool ImportazioneGruppo::HaIstanze(const std::string& dichiarante) const {

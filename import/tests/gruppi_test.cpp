@@ -1,7 +1,5 @@
 // The group import: stored elements reused or followed, the write rule, the post-import method
 // and the host's event, the archive a method moves the record to, and the batch of a declaration.
-#include <fstream>
-
 #include "motore_fixture.h"
 
 using namespace telematico_prova;
@@ -83,62 +81,6 @@ TEST_F(Gruppi, EachRunImportsTheGroupsItsOwnFileHolds) {
         EXPECT_EQ(Elementi(), run.attesi) << "run " << n;
     }
     EXPECT_TRUE(Testi().empty()) << Testi().front();
-}
-
-// A map group without instances in a declaration, between other groups of its quadro, leaves
-// what it always left once its archive line was met and keyed in an earlier run: the same
-// records, nothing said, and the same parent for the numbered rows that follow it.
-TEST_F(Gruppi, AGroupWithoutInstancesLeavesTheSameRecordsAndParentInEveryRun) {
-    {
-        std::ofstream m(programma / "salta.lst", std::ios::binary);
-        for (const char* r : {"DESCRITTORE: IMPRUN", "NOSTUDI", "QUADRO RU",
-                              "ARCHIVIO \\prova\\elementi;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-1;NUMEROELEMENTO;1;1;0;;MUL;;",
-                              "RU001001;1;ELCODICE;1",
-                              "ARCHIVIO \\prova\\elementi;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-2;NUMEROELEMENTO;1;1;0;;MUL;;",
-                              "RU002001;1;ELCODICE;1",
-                              "ARCHIVIO \\prova\\elementi2;0;4;TIPORECORD-A;CODICEFISCALE;NUMELEMPROSP;NUMEROELEMENTO;1;1;0;;MUL;;",
-                              "RU003001;1;ELCODICE;1"})
-            m << r << "\r\n";
-    }
-    telematico->mappe = {"", "salta"};
-    std::vector<std::string> righe{Riga('B', kDichiarante, 1)};
-    righe.push_back(Riga('D', kDichiarante, 1, {{"RU001001", "C1"}}));
-    righe.push_back(Riga('D', kDichiarante, 2, {{"RU001001", "C2"}}));
-    righe.push_back(Riga('D', kDichiarante, 3, {{"RU003001", "N1"}}));
-    const std::string file = File("salta", "RPF23", righe);
-    struct Esito {
-        std::vector<std::string> testi, elementi, elementi2;
-        std::string padre, archivioPadre;
-        bool ricordato = false;
-        int16_t prospetto = 0;
-        long macro = 0;
-        bool operator==(const Esito&) const = default;
-    };
-    auto esegui = [&] {
-        messaggi->Pulisci();
-        Esegui({file});
-        const auto& r = importazione::Importazione();
-        Esito e{Testi(), RecordDi(kElementi), RecordDi("/usr/prova/elementi2")};
-        e.padre = r.GruppoPadre ? r.GruppoPadre->Key + " " + r.GruppoPadre->NomeGruppo : "";
-        e.archivioPadre = r.ArchivioPadre.NomiArchivio.size() > 1 ? r.ArchivioPadre.NomiArchivio[1] : "";
-        e.ricordato = r.PadreRicordato;
-        e.prospetto = r.ArchivioPadre.PosNumElemProsp;
-        e.macro = r.MacroCorrente;
-        return e;
-    };
-    const Esito primo = esegui();
-    EXPECT_TRUE(primo.testi.empty()) << primo.testi.front();
-    EXPECT_EQ(Elementi(), (std::vector<std::pair<int, std::string>>{{1, "C1"}, {2, "C2"}}));
-    EXPECT_EQ(primo.padre, "RU2 RU2");
-    EXPECT_EQ(primo.elementi2.size(), 1u);
-    for (int run = 2; run <= 3; ++run) EXPECT_TRUE(esegui() == primo) << "run " << run;
-    // The groups' archive gone since: each group that names it says so, as when nothing of the
-    // earlier runs was kept (new roots let every kept reading go).
-    ASSERT_EQ(isam::Elimina(kElementi), 0) << get_iserrno();
-    const Esito senza = esegui();
-    EXPECT_FALSE(senza.testi.empty());
-    suite::ImpostaRadiceDati(radice);
-    EXPECT_TRUE(esegui() == senza);
 }
 
 // The post-import classes of the tests: they record their calls; cFnzUSC moves the record to
