@@ -152,20 +152,11 @@ void Passo(int16_t n) { Passo(Importazione(), n); }
 // Whether a slot's quadro letters are read by this run: those of the quadro of the call, or,
 // when the call names none (the import of whole returns), those of any quadro (blank letters,
 // an empty slot, never).
-bool DelQuadroElaborato(std::string_view lettere) {
-    const std::string& q = Importazione().QuadroElaborato;
+bool DelQuadroElaborato(std::string_view lettere, std::string_view q) {
     if (!q.empty()) return lettere == q;
     return lettere.size() == 2 && lettere != "  ";
 }
-
-// The same for the two letters at `inizio` of a record, which every slot of every record asks:
-// compared in place, without a call to compare strings.
-bool LettereDelQuadro(const std::string& record, size_t inizio, const std::string& q) {
-    const char a = record[inizio], b = record[inizio + 1];
-    if (q.size() == 2) return a == q[0] && b == q[1];
-    if (!q.empty()) return false;
-    return a != ' ' || b != ' ';
-}
+bool DelQuadroElaborato(std::string_view lettere) { return DelQuadroElaborato(lettere, Importazione().QuadroElaborato); }
 
 // Whether the bytes are UTF-8 text (TestoUtf8). A declaration imported in several runs, one per
 // quadro, has its file read and checked by each: the answer for the bytes of the last run is kept
@@ -434,7 +425,7 @@ void Scansione::Quadro(const std::string& record) {
         Passo(r, PassoCasella);
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
         // would leave it at once); most slots of a record are blank.
-        if (!LettereDelQuadro(record, static_cast<size_t>(c - 1), quadro)) continue;
+        if (!DelQuadroElaborato(std::string_view(record).substr(static_cast<size_t>(c - 1), 2), quadro)) continue;
         const std::string casella = utf8_ ? DaUtf8(Mid(record, c, LarghezzaCasella)) : Mid(record, c, LarghezzaCasella);
         Ignora([&] { Casella(record, casella); });
     }
