@@ -47,6 +47,12 @@ Frazione ProdottoF(const Valore& a, const Valore& b) {
     return f;
 }
 
+Frazione PercentualeF(const Valore& a, const Valore& p) {
+    Frazione f = ProdottoF(a, p);
+    f.den = Prodotto(f.den, Grande::Da(100));
+    return f;
+}
+
 // b must not be zero.
 Frazione QuozienteF(const Valore& a, const Valore& b) {
     Frazione f;
@@ -68,22 +74,23 @@ bool Leggi2(const char* a, int la, const char* b, int lb, Valore& va, Valore& vb
     return Leggi(a, la, va) && Leggi(b, lb, vb);
 }
 
-// A sum or difference of two amounts is exact at the larger of their scales; when that exact
-// value fits the field with its own decimals it is what the rounding would keep, so it is written
-// straight (the computations add thousands of amounts per declarant). false: the general way.
-bool SommaDiretta(const Valore& a, const Valore& b, bool sottrai, char* r) {
-    static constexpr U128 kPot10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    static constexpr U128 kLimite = static_cast<U128>(10000000000000ULL);  // 10^13: 13 digits
-    if (a.scala < 0 || a.scala > 7 || b.scala < 0 || b.scala > 7 || a.mag >= kLimite || b.mag >= kLimite)
-        return false;
+// A sum or difference of two 7-byte amounts is exact at the larger of their scales; when that
+// exact value fits the field with its own decimals it is what the rounding would keep, so it is
+// written straight (the computations add thousands of amounts per declarant). false: the general
+// way (a value that needs rounding, or one past 64 bits on the way).
+bool SommaCorta(const Corto& a, const Corto& b, bool sottrai, char* r) {
+    static constexpr uint64_t kPot10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    static constexpr uint64_t kLimite = 10000000000000ULL;  // 10^13: 13 digits
     const int s = a.scala > b.scala ? a.scala : b.scala;
-    const U128 ma = a.mag * kPot10[s - a.scala];
-    const U128 mb = b.mag * kPot10[s - b.scala];
+    uint64_t ma, mb;
+    if (__builtin_mul_overflow(a.mag, kPot10[s - a.scala], &ma) ||
+        __builtin_mul_overflow(b.mag, kPot10[s - b.scala], &mb))
+        return false;
     const bool negB = b.neg != sottrai;
-    Valore v;
+    Corto v;
     v.scala = s;
     if (a.neg == negB) {
-        v.mag = ma + mb;
+        if (__builtin_add_overflow(ma, mb, &v.mag)) return false;
         v.neg = a.neg;
     } else if (ma >= mb) {
         v.mag = ma - mb;
@@ -92,16 +99,62 @@ bool SommaDiretta(const Valore& a, const Valore& b, bool sottrai, char* r) {
         v.mag = mb - ma;
         v.neg = negB;
     }
-    Normalizza(v);
+    NormalizzaCorto(v);
     if (v.mag >= kLimite) return false;
-    Scrivi(v, r, kImporto);
+    ScriviCorto(v.mag, v.scala, v.neg, r, kImporto);
     return true;
 }
 
-int Binaria(const char* a, const char* b, char* r, int op) {
-    Valore va, vb;
-    if (!r || !Leggi2(a, kImporto, b, kImporto, va, vb)) return -1;
-    if (op <= 1 && SommaDiretta(va, vb, op == 1, r)) return 0;
+// n / 10^k into the 7-byte field as Memorizza fits it: 0 written, -1 refused (field untouched),
+// 1 out of the short way's reach.
+int MemorizzaPotenza(U128 num, int k, bool neg, char* r) {
+    Valore v;
+    bool fatto;
+    const bool ok = AdattaPotenza(num, k, neg, CifreCampo(kImporto), 0, 7, v, fatto);
+    if (!fatto) return 1;
+    if (!ok) return -1;
+    Scrivi(v, r, kImporto);
+    return 0;
+}
+
+// A product of two amounts is n / 10^k with n below 10^38: it is fitted in 128 bits.
+int ProdottoCorto(const Valore& a, const Valore& b, int centesimi, char* r) {
+    static constexpr U128 kLimite = static_cast<U128>(10000000000000000000ULL);  // 10^19
+    if (a.mag >= kLimite || b.mag >= kLimite) return 1;
+    const U128 p = a.mag * b.mag;
+    return MemorizzaPotenza(p, a.scala + b.scala + centesimi, (a.neg != b.neg) && p != 0, r);
+}
+
+// A quotient of two amounts (b not zero) in 128 bits: the same quotients and the same rounding
+// as the general way, scale by scale from 7 down.
+int QuozienteCorto(const Valore& a, const Valore& b, char* r) {
+    static constexpr U128 kLimite = static_cast<U128>(10000000000000ULL);  // 10^13
+    static constexpr uint64_t kPot10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    if (a.mag >= kLimite || b.mag >= kLimite || a.scala > 7 || b.scala > 7 || b.mag == 0) return 1;
+    // num / den = (a.mag * 10^b.scala) / (b.mag * 10^a.scala); each below 10^20, and num times
+    // 10^7 below 10^27.
+    const U128 num = a.mag * kPot10[b.scala];
+    const U128 den = b.mag * kPot10[a.scala];
+    const bool neg = (a.neg != b.neg) && num != 0;
+    for (int s = 7; s >= 0; --s) {
+        const U128 n = num * kPot10[s];
+        U128 q = n / den;
+        const U128 resto = n - q * den;
+        if (resto >= den - resto) ++q;  // halves away from zero
+        if (q < kLimite) {
+            Valore v;
+            v.neg = neg;
+            v.mag = q;
+            v.scala = s;
+            Normalizza(v);
+            Scrivi(v, r, kImporto);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+int BinariaValori(const Valore& va, const Valore& vb, char* r, int op) {
     switch (op) {
     case 0: return Esito(SommaF(va, vb, false), r, kImporto);
     case 1: return Esito(SommaF(va, vb, true), r, kImporto);
@@ -112,12 +165,35 @@ int Binaria(const char* a, const char* b, char* r, int op) {
     }
 }
 
+int Binaria(const char* a, const char* b, char* r, int op) {
+    if (!r || !a || !b) return -1;
+    Corto ca, cb;
+    LeggiCorto(reinterpret_cast<const unsigned char*>(a), kImporto, ca);
+    LeggiCorto(reinterpret_cast<const unsigned char*>(b), kImporto, cb);
+    if (op <= 1 && SommaCorta(ca, cb, op == 1, r)) return 0;
+    const Valore va = DaCorto(ca), vb = DaCorto(cb);
+    if (op == 2) {
+        const int esito = ProdottoCorto(va, vb, 0, r);
+        if (esito <= 0) return esito;
+    } else if (op == 3 && vb.mag != 0) {
+        const int esito = QuozienteCorto(va, vb, r);
+        if (esito <= 0) return esito;
+    }
+    return BinariaValori(va, vb, r, op);
+}
+
 int PerIntero(const char* a, long long n, char* r, bool dividi) {
     Valore va;
     if (!r || !Leggi(a, kImporto, va)) return -1;
     const Valore vn = DaIntero(n);
-    if (!dividi) return Esito(ProdottoF(va, vn), r, kImporto);
+    if (!dividi) {
+        const int esito = ProdottoCorto(va, vn, 0, r);
+        if (esito <= 0) return esito;
+        return Esito(ProdottoF(va, vn), r, kImporto);
+    }
     if (n == 0) return DivisioneZero(r, kImporto);
+    const int esito = QuozienteCorto(va, vn, r);
+    if (esito <= 0) return esito;
     return Esito(QuozienteF(va, vn), r, kImporto);
 }
 
@@ -146,6 +222,26 @@ int Arrotonda(char* p, int len, int n, bool troncare) {
 
 }  // namespace
 
+namespace kel32 {
+
+int BinariaGenerale(const char* a, const char* b, char* r, int op) {
+    Valore va, vb;
+    if (!r || !LeggiCifre(a, kImporto, va) || !LeggiCifre(b, kImporto, vb)) return -1;
+    if (op == 4) return Esito(PercentualeF(va, vb), r, kImporto);
+    return BinariaValori(va, vb, r, op);
+}
+
+int PerInteroGenerale(const char* a, long long n, char* r, bool dividi) {
+    Valore va;
+    if (!r || !LeggiCifre(a, kImporto, va)) return -1;
+    const Valore vn = DaIntero(n);
+    if (!dividi) return Esito(ProdottoF(va, vn), r, kImporto);
+    if (n == 0) return DivisioneZero(r, kImporto);
+    return Esito(QuozienteF(va, vn), r, kImporto);
+}
+
+}  // namespace kel32
+
 int piu_dec(const char* a, const char* b, char* r) { return Binaria(a, b, r, 0); }
 int meno_dec(const char* a, const char* b, char* r) { return Binaria(a, b, r, 1); }
 int mul_buf(const char* a, const char* b, char* r) { return Binaria(a, b, r, 2); }
@@ -157,9 +253,9 @@ int somma_dec(const char* a, char* totale) { return Binaria(totale, a, totale, 0
 int perc_dec(const char* a, const char* p, char* r) {
     Valore va, vp;
     if (!r || !Leggi2(a, kImporto, p, kImporto, va, vp)) return -1;
-    Frazione f = ProdottoF(va, vp);
-    f.den = Prodotto(f.den, Grande::Da(100));
-    return Esito(f, r, kImporto);
+    const int esito = ProdottoCorto(va, vp, 2, r);
+    if (esito <= 0) return esito;
+    return Esito(PercentualeF(va, vp), r, kImporto);
 }
 
 int inverti(char* rec, int off, int len) {

@@ -129,6 +129,10 @@ int ststring(const char* text, char* buf, int len) {
 
 int cfinit(char* rec, int off, int len, int type) {
     if (!rec || len <= 0) return -1;
+    if (len == 7 && type == kImporto) {  // the amount of every computation: a store of 7 bytes
+        std::memset(rec + off, 0, 7);
+        return 0;
+    }
     switch (type) {
     case kTesto: std::memset(rec + off, ' ', static_cast<size_t>(len)); return 0;
     case kIntero2:

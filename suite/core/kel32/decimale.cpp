@@ -209,6 +209,53 @@ bool AdattaDecimale(const Frazione& f, int maxCifre, int scalaMin, int scalaMax,
 
 }  // namespace
 
+bool AdattaPotenza(U128 num, int k, bool neg, int maxCifre, int scalaMin, int scalaMax, Valore& out, bool& fatto) {
+    fatto = false;
+    if (k < 0 || k > 38 || maxCifre < 1 || maxCifre > 38 || scalaMin < 0 || scalaMax > 38 || scalaMin > scalaMax)
+        return false;
+    // A value of d digits has d + s - k digits at scale s (one more at most from the rounding up):
+    // the scales above maxCifre - d + k cannot fit and are not tried.
+    int d = 0;  // digits of num
+    if (num != 0) {
+        const uint64_t alto = static_cast<uint64_t>(num >> 64);
+        const int bit = alto ? 128 - __builtin_clzll(alto) : 64 - __builtin_clzll(static_cast<uint64_t>(num));
+        const int t = (bit * 1233) >> 12;  // floor(log10(2^bit)), at most 38
+        d = t - (num < Dieci(t) ? 1 : 0) + 1;
+    }
+    int primo = scalaMax;
+    if (d > 0 && maxCifre - d + k < primo) primo = maxCifre - d + k;
+    const U128 limite = Dieci(maxCifre);
+    for (int s = primo; s >= scalaMin; --s) {
+        U128 q;
+        if (k <= s) {
+            // num * 10^(s - k) in 128 bits: d + s - k <= maxCifre <= 38 digits.
+            q = num * Dieci(s - k);
+        } else {
+            const U128 p = Dieci(k - s);
+            if ((num >> 64) == 0 && (p >> 64) == 0) {
+                const uint64_t n64 = static_cast<uint64_t>(num), p64 = static_cast<uint64_t>(p);
+                const uint64_t r64 = n64 % p64;
+                q = n64 / p64;
+                if (r64 >= p64 - r64) ++q;  // halves away from zero
+            } else {
+                const U128 r = num % p;
+                q = num / p;
+                if (r >= p - r) ++q;
+            }
+        }
+        if (q < limite) {
+            fatto = true;
+            out.neg = neg;
+            out.mag = q;
+            out.scala = s;
+            Normalizza(out);
+            return true;
+        }
+    }
+    fatto = true;
+    return false;
+}
+
 bool Adatta(const Frazione& f, int maxCifre, int scalaMin, int scalaMax, Valore& out) {
     if (f.den.Zero()) return false;
     bool fatto = false;
@@ -247,25 +294,7 @@ bool ArrotondaA(const Frazione& f, int decimali, int maxCifre, Valore& out) {
     return true;
 }
 
-namespace {
-
-// A byte of two digits: its value (0..99), or kNonCifre when a nibble is not a digit; and the
-// byte of each value 0..99. The computations read and write thousands of amounts per declarant.
-constexpr unsigned char kNonCifre = 0xFF;
-struct TabelleCifre {
-    unsigned char valore[256];
-    unsigned char byte[100];
-    constexpr TabelleCifre() : valore{}, byte{} {
-        for (int b = 0; b < 256; ++b)
-            valore[b] = (b >> 4) > 9 || (b & 0x0F) > 9 ? kNonCifre : static_cast<unsigned char>((b >> 4) * 10 + (b & 0x0F));
-        for (int n = 0; n < 100; ++n) byte[n] = static_cast<unsigned char>(((n / 10) << 4) | (n % 10));
-    }
-};
-constexpr TabelleCifre kCifre;
-
-}  // namespace
-
-bool Leggi(const char* p, int len, Valore& v) {
+bool LeggiCifre(const char* p, int len, Valore& v) {
     v = Valore{};
     if (!p || !LunghezzaValida(len)) return false;
     const auto* b = reinterpret_cast<const unsigned char*>(p);
@@ -277,22 +306,10 @@ bool Leggi(const char* p, int len, Valore& v) {
     const int scala = (b[0] >> 4) & 0x07;
     // A bad nibble anywhere makes the whole field zero.
     U128 mag = 0;
-    if (len <= 9) {
-        // Up to 17 digits (every amount field of the returns): two digits a byte in 64 bits.
-        uint64_t m = b[0] & 0x0F;
-        if (m > 9) return true;
-        for (int i = 1; i < len; ++i) {
-            const unsigned coppia = kCifre.valore[b[i]];
-            if (coppia == kNonCifre) return true;
-            m = m * 100 + coppia;
-        }
-        mag = m;
-    } else {
-        for (int k = 1; k < 2 * len; ++k) {
-            int c = (k % 2) ? (b[k / 2] & 0x0F) : (b[k / 2] >> 4);
-            if (c > 9) return true;  // not an amount of ours: zero
-            mag = mag * 10 + static_cast<unsigned>(c);
-        }
+    for (int k = 1; k < 2 * len; ++k) {
+        int c = (k % 2) ? (b[k / 2] & 0x0F) : (b[k / 2] >> 4);
+        if (c > 9) return true;  // not an amount of ours: zero
+        mag = mag * 10 + static_cast<unsigned>(c);
     }
     v.neg = neg;
     v.mag = mag;
@@ -301,19 +318,23 @@ bool Leggi(const char* p, int len, Valore& v) {
     return true;
 }
 
+bool Leggi(const char* p, int len, Valore& v) {
+    if (p && len >= 1 && len <= 9) {
+        Corto c;
+        LeggiCorto(reinterpret_cast<const unsigned char*>(p), len, c);
+        v = DaCorto(c);
+        return true;
+    }
+    return LeggiCifre(p, len, v);
+}
+
 void Scrivi(const Valore& v, char* p, int len) {
+    if ((v.mag >> 64) == 0 && len >= 1 && len <= 9) {
+        ScriviCorto(static_cast<uint64_t>(v.mag), v.scala, v.neg, p, len);
+        return;
+    }
     unsigned char tmp[16] = {};
     U128 m = v.mag;
-    if ((m >> 64) == 0) {
-        // Two digits a byte from the last one, the first byte keeping one digit beside the scale.
-        uint64_t m64 = static_cast<uint64_t>(m);
-        for (int i = len - 1; i >= 1; --i) {
-            tmp[i] = kCifre.byte[m64 % 100];
-            m64 /= 100;
-        }
-        tmp[0] = static_cast<unsigned char>(m64 % 10);
-        m = 0;
-    }
     for (int k = 2 * len - 1; m != 0 && k >= 1; --k) {
         unsigned c;
         if ((m >> 64) == 0) {  // the digits of a magnitude of 64 bits without 128-bit division
@@ -414,6 +435,12 @@ int ConfrontaValori(const Valore& a, const Valore& b) {
     const int sb = b.neg && b.mag ? -1 : (b.mag ? 1 : 0);
     if (sa != sb) return sa < sb ? -1 : 1;
     const int s = a.scala > b.scala ? a.scala : b.scala;
+    if ((a.mag >> 64) == 0 && (b.mag >> 64) == 0 && a.scala >= 0 && b.scala >= 0 && s <= 19) {
+        // Magnitudes of 64 bits at a common scale of at most 19 decimals fit 128 bits.
+        const U128 ma = a.mag * Dieci(s - a.scala), mb = b.mag * Dieci(s - b.scala);
+        const int c = ma < mb ? -1 : (ma > mb ? 1 : 0);
+        return sa < 0 ? -c : c;
+    }
     const Grande ma = Prodotto(Grande::Da(a.mag), Grande::Pot10(s - a.scala));
     const Grande mb = Prodotto(Grande::Da(b.mag), Grande::Pot10(s - b.scala));
     const int c = Confronta(ma, mb);

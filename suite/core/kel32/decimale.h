@@ -54,9 +54,111 @@ int Cifre(U128 m);
 // amount with few decimals is not refused for the decimals it could have but does not use.
 bool ArrotondaA(const Frazione& f, int decimali, int maxCifre, Valore& out);
 
+// A byte of two digits: its value (0..99), or kNonCifre when a nibble is not a digit; and the
+// byte of each value 0..99. The computations read and write thousands of amounts per declarant.
+inline constexpr unsigned char kNonCifre = 0xFF;
+struct TabelleCifre {
+    unsigned char valore[256];
+    unsigned char byte[100];
+    constexpr TabelleCifre() : valore{}, byte{} {
+        for (int b = 0; b < 256; ++b)
+            valore[b] = (b >> 4) > 9 || (b & 0x0F) > 9 ? kNonCifre : static_cast<unsigned char>((b >> 4) * 10 + (b & 0x0F));
+        for (int n = 0; n < 100; ++n) byte[n] = static_cast<unsigned char>(((n / 10) << 4) | (n % 10));
+    }
+};
+inline constexpr TabelleCifre kCifre;
+
+// An amount of a field of at most 9 bytes (17 digits, every amount field of the returns) in 64
+// bits, normalised as Leggi gives it: the value the routines compute with most of the time.
+struct Corto {
+    uint64_t mag = 0;
+    int scala = 0;
+    bool neg = false;
+};
+
+inline void NormalizzaCorto(Corto& c) {
+    if (c.mag == 0) {
+        c.neg = false;
+        c.scala = 0;
+        return;
+    }
+    while (c.scala > 0 && c.mag % 10 == 0) {
+        c.mag /= 10;
+        --c.scala;
+    }
+}
+
+// Leggi for a field of 1 to 9 bytes at a valid address.
+inline void LeggiCorto(const unsigned char* b, int len, Corto& c) {
+    c = Corto{};
+    if (b[0] == 0x20) {  // a field of blanks reads zero
+        int i = 1;
+        while (i < len && b[i] == 0x20) ++i;
+        if (i == len) return;
+    }
+    uint64_t m = b[0] & 0x0F;
+    if (m > 9) return;  // a bad nibble anywhere makes the whole field zero
+    for (int i = 1; i < len; ++i) {
+        const unsigned coppia = kCifre.valore[b[i]];
+        if (coppia == kNonCifre) return;
+        m = m * 100 + coppia;
+    }
+    c.mag = m;
+    c.scala = (b[0] >> 4) & 0x07;
+    c.neg = (b[0] & 0x80) != 0;
+    NormalizzaCorto(c);
+}
+
+// Scrivi for a field of 1 to 9 bytes: m must fit its 2*len-1 digits, scala 0..7.
+inline void ScriviCorto(uint64_t m, int scala, bool neg, char* p, int len) {
+    unsigned char tmp[9];
+    if (m == 0) {
+        for (int i = 0; i < len; ++i) p[i] = 0;
+        return;
+    }
+    // The low eight digits in 32 bits, the rest in 32 bits too: cheaper divisions than 64-bit.
+    uint32_t basso = static_cast<uint32_t>(m % 100000000u);
+    uint64_t alto = m / 100000000u;
+    int i = len - 1;
+    for (int k = 0; k < 4 && i >= 1; ++k, --i) {
+        tmp[i] = kCifre.byte[basso % 100];
+        basso /= 100;
+    }
+    for (; i >= 1; --i) {
+        tmp[i] = kCifre.byte[alto % 100];
+        alto /= 100;
+    }
+    const uint64_t primo = len > 4 ? alto : basso;
+    tmp[0] = static_cast<unsigned char>((primo % 10) | (static_cast<unsigned>(scala & 0x07) << 4) | (neg ? 0x80u : 0u));
+    if (len == 7) {
+        __builtin_memcpy(p, tmp, 7);
+    } else {
+        for (int j = 0; j < len; ++j) p[j] = static_cast<char>(tmp[j]);
+    }
+}
+
+inline Valore DaCorto(const Corto& c) {
+    Valore v;
+    v.neg = c.neg;
+    v.mag = c.mag;
+    v.scala = c.scala;
+    return v;
+}
+
 // Reads an amount field of len bytes (blanks or bad nibbles: zero). false when len is out of
 // range (1..16).
 bool Leggi(const char* p, int len, Valore& v);
+// Leggi digit by digit, whatever the length: the way of the long fields, kept callable so that
+// the short way can be checked against it.
+bool LeggiCifre(const char* p, int len, Valore& v);
+// Adatta for n / 10^k (k 0..38) in 128-bit arithmetic: the same values and the same rounding.
+// fatto false: the values are out of its reach and the general way must answer.
+bool AdattaPotenza(U128 num, int k, bool neg, int maxCifre, int scalaMin, int scalaMax, Valore& out, bool& fatto);
+// The arithmetic of two 7-byte amounts (op 0 +, 1 -, 2 *, 3 /, 4 a * b / 100) and of an amount
+// and a whole number (multo and divto) the general way only, in wide fractions: what the short
+// ways of the routines are checked against.
+int BinariaGenerale(const char* a, const char* b, char* r, int op);
+int PerInteroGenerale(const char* a, long long n, char* r, bool dividi);
 // Writes v (already fitting 2*len-1 digits and 7 decimals) into len bytes.
 void Scrivi(const Valore& v, char* p, int len);
 // Fits f into an amount field of len bytes (at most 7 decimals) and writes it; false (field
