@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1015,6 +1016,10 @@ struct ImmagineIniziale {
     bool copiabile = false;                   // false: every field is laid by cfinit as it comes
     std::vector<std::pair<int, int>> tratti;  // the spans laid: start, length
     std::vector<char> byte;                   // what they hold, from offset 0
+    // The layout the fields were loaded from, held: while the context names the same one, its
+    // fields are the same and the tables need not be loaded again.
+    std::shared_ptr<const LayoutDescrittore> layout;
+    int campi = 0;
 };
 
 bool StessiCampi(const ImmagineIniziale& im, int n, const int* off, const int* len, const int* tipo) {
@@ -1062,15 +1067,23 @@ void PreparaImmagine(ImmagineIniziale& im, int n, const int* off, const int* len
 }  // namespace
 
 int fnInizializzaRecordRN(char* buffer, int record) {
+    thread_local std::map<int, ImmagineIniziale> immagini;
+    ImmagineIniziale& im = immagini[record];
+    std::shared_ptr<const LayoutDescrittore> layout = LayoutDiAdegua(record, lpPds);
+    if (layout && im.copiabile && layout == im.layout) {
+        for (const auto& [inizio, lunghezza] : im.tratti)
+            std::memcpy(buffer + inizio, im.byte.data() + inizio, static_cast<size_t>(lunghezza));
+        return im.campi;
+    }
     int off[pds::MassimoCampiLayout], len[pds::MassimoCampiLayout], tipo[pds::MassimoCampiLayout];
     int n = AdeguaLoadrecord(record, off, len, tipo, nullptr, nullptr, lpPds);
     if (n < 0) {
         errdisp(0, "Errore in loadrecord; inizializzazione buffer fallita.");
         return n;
     }
-    thread_local std::map<int, ImmagineIniziale> immagini;
-    ImmagineIniziale& im = immagini[record];
     if (!StessiCampi(im, n, off, len, tipo)) PreparaImmagine(im, n, off, len, tipo);
+    im.layout = std::move(layout);
+    im.campi = n;
     if (!im.copiabile) {
         for (int i = 0; i < n; ++i) cfinit(buffer, off[i], len[i], tipo[i]);
         return n;

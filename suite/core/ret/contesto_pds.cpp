@@ -228,6 +228,19 @@ int RilasciaEnv(char* ambiente) {
     return 0;
 }
 
+std::shared_ptr<const LayoutDescrittore> LayoutDiAdegua(int32_t layout, const int32_t* contesto) {
+    std::lock_guard<std::mutex> l(g_mutex);
+    int32_t h = layout;
+    if (h >= 0 && h < pds::MassimoLayout) {
+        Contesto* c = Trova(contesto);
+        if (!c) return nullptr;
+        h = c->slot[pds::SlotLayout(h)];
+    }
+    auto it = g_layout.find(h);
+    if (it == g_layout.end() || !it->second.layout || !it->second.descrittore) return nullptr;
+    return std::shared_ptr<const LayoutDescrittore>(it->second.descrittore, it->second.layout);
+}
+
 int AdeguaLoadrecord(int32_t layout, int* offset, int* lunghezza, int* tipo, int* cifre,
                      int* decimali, const int32_t* contesto) {
     std::lock_guard<std::mutex> l(g_mutex);

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class Pds;
+struct LayoutDescrittore;
 
 // The shared pointers of the computation libraries and the layout services they call.
 //
@@ -95,6 +97,12 @@ int RilasciaEnv(char* ambiente);
 // tables untouched. The result is the count: fields 0..count-1 are filled.
 int AdeguaLoadrecord(int32_t layout, int* offset, int* lunghezza, int* tipo, int* cifre,
                      int* decimali, const int32_t* contesto);
+
+// The layout AdeguaLoadrecord would read for the same arguments, with the descriptor that holds
+// it: while it is held, the same pointer is the same layout with the same fields (a descriptor
+// never changes once loaded), so a caller may keep what it derived from the field tables.
+// nullptr where AdeguaLoadrecord answers -1.
+std::shared_ptr<const LayoutDescrittore> LayoutDiAdegua(int32_t layout, const int32_t* contesto);
 
 // WfnLoadRecordLite (layout-set name, record index, buffer, size): the blank template of layout
 // `record` of the set: `dimensione` blanks, then every field that lies wholly inside them reset
