@@ -88,8 +88,33 @@ inline void NormalizzaCorto(Corto& c) {
     }
 }
 
+// The 7-byte amount, the one of every computation: the 13 digits converted in parallel, lanes
+// of two, four and eight digits in one 64-bit word.
+inline void LeggiSette(const unsigned char* b, Corto& c) {
+    c = Corto{};
+    uint64_t x = 0;
+    __builtin_memcpy(&x, b, 7);
+    if (x == 0 || x == 0x20202020202020ULL) return;  // zero, or a field of blanks
+    const uint64_t t = (__builtin_bswap64(x) >> 8) & 0x000FFFFFFFFFFFFFULL;  // the 13 digits
+    // A nibble above 9 has bit 3 and one of bits 1-2: the whole field is then zero.
+    if (t & 0x0008888888888888ULL & (((t & 0x0004444444444444ULL) << 1) | ((t & 0x0002222222222222ULL) << 2)))
+        return;
+    uint64_t m = ((t >> 4) & 0x000F0F0F0F0F0F0FULL) * 10 + (t & 0x000F0F0F0F0F0F0FULL);
+    m = ((m >> 8) & 0x00FF00FF00FF00FFULL) * 100 + (m & 0x00FF00FF00FF00FFULL);
+    m = ((m >> 16) & 0x0000FFFF0000FFFFULL) * 10000 + (m & 0x0000FFFF0000FFFFULL);
+    m = (m >> 32) * 100000000ULL + (m & 0xFFFFFFFFULL);
+    c.mag = m;
+    c.scala = (b[0] >> 4) & 0x07;
+    c.neg = (b[0] & 0x80) != 0;
+    NormalizzaCorto(c);
+}
+
 // Leggi for a field of 1 to 9 bytes at a valid address.
 inline void LeggiCorto(const unsigned char* b, int len, Corto& c) {
+    if (len == 7) {
+        LeggiSette(b, c);
+        return;
+    }
     c = Corto{};
     if (b[0] == 0x20) {  // a field of blanks reads zero
         int i = 1;
