@@ -197,6 +197,13 @@ int PerIntero(const char* a, long long n, char* r, bool dividi) {
     return Esito(QuozienteF(va, vn), r, kImporto);
 }
 
+int ArrotondaValore(const Valore& v, char* p, int len, int n) {
+    Valore out;
+    if (!ArrotondaA(DaValore(v), n, CifreCampo(len), out)) return -1;
+    Scrivi(out, p, len);
+    return 0;
+}
+
 // Rounds the amount in place to n decimals (troncare: towards zero instead).
 int Arrotonda(char* p, int len, int n, bool troncare) {
     Valore v;
@@ -214,10 +221,29 @@ int Arrotonda(char* p, int len, int n, bool troncare) {
     }
     // The rounded value must fit the field as it is stored (its own decimals only): an amount
     // of twelve integer digits rounded to the cent is still the same twelve digits.
-    Valore out;
-    if (!ArrotondaA(DaValore(v), n, CifreCampo(len), out)) return -1;
-    Scrivi(out, p, len);
-    return 0;
+    if (len <= 9) {
+        // In 64 bits: the decimals past n dropped, halves away from zero; fewer digits than
+        // the field holds whatever the carry.
+        static constexpr uint64_t kPot10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+        Corto c;
+        c.mag = static_cast<uint64_t>(v.mag);
+        c.scala = v.scala;
+        c.neg = v.neg;
+        if (c.scala > n) {
+            const uint64_t p10 = kPot10[c.scala - n];
+            const uint64_t resto = c.mag % p10;
+            c.mag /= p10;
+            if (resto >= p10 - resto) ++c.mag;
+            c.scala = n;
+            NormalizzaCorto(c);
+        }
+        uint64_t limite = 1;  // 10^(2 len - 1), at most 10^17
+        for (int i = 0; i < CifreCampo(len); ++i) limite *= 10;
+        if (c.mag >= limite) return -1;
+        ScriviCorto(c.mag, c.scala, c.neg, p, len);
+        return 0;
+    }
+    return ArrotondaValore(v, p, len, n);
 }
 
 }  // namespace
@@ -229,6 +255,14 @@ int BinariaGenerale(const char* a, const char* b, char* r, int op) {
     if (!r || !LeggiCifre(a, kImporto, va) || !LeggiCifre(b, kImporto, vb)) return -1;
     if (op == 4) return Esito(PercentualeF(va, vb), r, kImporto);
     return BinariaValori(va, vb, r, op);
+}
+
+int ArrotondaGenerale(char* p, int len, int n) {
+    Valore v;
+    if (!p || !LeggiCifre(p, len, v)) return -1;
+    if (n < 0) n = 0;
+    if (n > 7) n = 7;
+    return ArrotondaValore(v, p, len, n);
 }
 
 int PerInteroGenerale(const char* a, long long n, char* r, bool dividi) {

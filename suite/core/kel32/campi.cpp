@@ -21,6 +21,23 @@ long LeggiIntero(const char* p, int type, int len) {
 
 int Segno(long v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
+// ConfrontaValori of two fields of at most 9 bytes: 17 digits at a common scale of at most 7
+// decimals fit 128 bits.
+int ConfrontaCorti(const char* a, const char* b, int len) {
+    static constexpr uint64_t kPot10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    Corto x, y;
+    LeggiCorto(reinterpret_cast<const unsigned char*>(a), len, x);
+    LeggiCorto(reinterpret_cast<const unsigned char*>(b), len, y);
+    const int sx = x.mag == 0 ? 0 : (x.neg ? -1 : 1);
+    const int sy = y.mag == 0 ? 0 : (y.neg ? -1 : 1);
+    if (sx != sy) return sx < sy ? -1 : 1;
+    const int s = x.scala > y.scala ? x.scala : y.scala;
+    const U128 mx = static_cast<U128>(x.mag) * kPot10[s - x.scala];
+    const U128 my = static_cast<U128>(y.mag) * kPot10[s - y.scala];
+    const int c = mx < my ? -1 : (mx > my ? 1 : 0);
+    return sx < 0 ? -c : c;
+}
+
 // Date as the number YYYYMMDD, 0 when empty.
 long DataNumero(const char* p) {
     char t[9];
@@ -154,6 +171,11 @@ int TestCampo(const char* rec, int off, int len, int type) {
     case kIntero2:
     case kIntero4: return Segno(LeggiIntero(p, type, len));
     case kImporto: {
+        if (len <= 9) {
+            Corto c;
+            LeggiCorto(reinterpret_cast<const unsigned char*>(p), len, c);
+            return c.mag == 0 ? 0 : (c.neg ? -1 : 1);
+        }
         Valore v;
         Leggi(p, len, v);
         return v.mag == 0 ? 0 : (v.neg ? -1 : 1);
@@ -172,6 +194,7 @@ int cfcmp(const char* a, const char* b, int type, int len) {
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case kImporto: {
+        if (len >= 1 && len <= 9) return ConfrontaCorti(a, b, len);
         Valore x, y;
         Leggi(a, len, x);
         Leggi(b, len, y);

@@ -224,24 +224,30 @@ bool AdattaPotenza(U128 num, int k, bool neg, int maxCifre, int scalaMin, int sc
     }
     int primo = scalaMax;
     if (d > 0 && maxCifre - d + k < primo) primo = maxCifre - d + k;
+    if (primo >= k && primo >= scalaMin) {
+        // The exact value fits at scale primo (d + primo - k digits at most maxCifre): the result
+        // is the exact value, num / 10^k, normalised, whatever the scale it was tried at.
+        fatto = true;
+        out.neg = neg;
+        out.mag = num;
+        out.scala = k;
+        Normalizza(out);
+        return true;
+    }
+    if (primo >= k) primo = k - 1;  // below scalaMin: the loop does not run
     const U128 limite = Dieci(maxCifre);
-    for (int s = primo; s >= scalaMin; --s) {
+    for (int s = primo; s >= scalaMin; --s) {  // every scale tried is below k: a rounding
         U128 q;
-        if (k <= s) {
-            // num * 10^(s - k) in 128 bits: d + s - k <= maxCifre <= 38 digits.
-            q = num * Dieci(s - k);
+        const U128 p = Dieci(k - s);
+        if ((num >> 64) == 0 && (p >> 64) == 0) {
+            const uint64_t n64 = static_cast<uint64_t>(num), p64 = static_cast<uint64_t>(p);
+            const uint64_t r64 = n64 % p64;
+            q = n64 / p64;
+            if (r64 >= p64 - r64) ++q;  // halves away from zero
         } else {
-            const U128 p = Dieci(k - s);
-            if ((num >> 64) == 0 && (p >> 64) == 0) {
-                const uint64_t n64 = static_cast<uint64_t>(num), p64 = static_cast<uint64_t>(p);
-                const uint64_t r64 = n64 % p64;
-                q = n64 / p64;
-                if (r64 >= p64 - r64) ++q;  // halves away from zero
-            } else {
-                const U128 r = num % p;
-                q = num / p;
-                if (r >= p - r) ++q;
-            }
+            const U128 r = num % p;
+            q = num / p;
+            if (r >= p - r) ++q;
         }
         if (q < limite) {
             fatto = true;

@@ -184,6 +184,8 @@ bool AdattaPotenza(U128 num, int k, bool neg, int maxCifre, int scalaMin, int sc
 // ways of the routines are checked against.
 int BinariaGenerale(const char* a, const char* b, char* r, int op);
 int PerInteroGenerale(const char* a, long long n, char* r, bool dividi);
+// The amount of len bytes rounded in place to n decimals (halves away from zero) the general way.
+int ArrotondaGenerale(char* p, int len, int n);
 // Writes v (already fitting 2*len-1 digits and 7 decimals) into len bytes.
 void Scrivi(const Valore& v, char* p, int len);
 // Fits f into an amount field of len bytes (at most 7 decimals) and writes it; false (field

@@ -171,6 +171,42 @@ TEST(ViaCorta, CampiDaUnoANoveByte) {
         }
 }
 
+// Rounding in place: what the short way writes and answers is what the general way does, for
+// fields of 1 to 9 bytes, every number of decimals, blanks and bad nibbles included.
+TEST(ViaCorta, ArrotondamentoComeLaViaGenerale) {
+    Generatore g;
+    for (int k = 0; k < 20000; ++k) {
+        const int len = 1 + static_cast<int>(g.Prossimo() % 9);
+        std::array<unsigned char, 9> a;
+        for (auto& x : a) x = static_cast<unsigned char>(kel32::kCifre.byte[g.Prossimo() % 100]);
+        a[0] = static_cast<unsigned char>((a[0] & 0x0F) | ((g.Prossimo() % 16) << 4));
+        const int tipo = static_cast<int>(g.Prossimo() % 10);
+        if (tipo == 0) a.fill(0x20);
+        if (tipo == 1) a[static_cast<size_t>(g.Prossimo() % 9)] = 0xAB;
+        if (tipo == 2) a.fill(0);
+        const int n = static_cast<int>(g.Prossimo() % 10) - 1;  // -1 and 8 are held to 0..7
+        std::array<unsigned char, 9> r1 = a, r2 = a;
+        const int e1 = RedArrotEuroEx(reinterpret_cast<char*>(r1.data()), len, n);
+        const int e2 = kel32::ArrotondaGenerale(reinterpret_cast<char*>(r2.data()), len, n);
+        ASSERT_EQ(e1, e2) << k;
+        ASSERT_EQ(r1, r2) << k << " len " << len << " n " << n;
+        // The field against its rounding: by value, as the wide comparison orders them.
+        kel32::Valore va, vr;
+        kel32::LeggiCifre(reinterpret_cast<const char*>(a.data()), len, va);
+        kel32::LeggiCifre(reinterpret_cast<const char*>(r1.data()), len, vr);
+        const int segnoA = va.mag == 0 ? 0 : (va.neg ? -1 : 1), segnoR = vr.mag == 0 ? 0 : (vr.neg ? -1 : 1);
+        int atteso = segnoA < segnoR ? -1 : (segnoA > segnoR ? 1 : 0);
+        if (atteso == 0 && segnoA != 0) {
+            const int scala = va.scala > vr.scala ? va.scala : vr.scala;
+            atteso = kel32::Confronta(kel32::Prodotto(kel32::Grande::Da(va.mag), kel32::Grande::Pot10(scala - va.scala)),
+                                      kel32::Prodotto(kel32::Grande::Da(vr.mag), kel32::Grande::Pot10(scala - vr.scala)));
+            if (segnoA < 0) atteso = -atteso;
+        }
+        ASSERT_EQ(kel32::ConfrontaValori(va, vr), atteso) << k;
+        ASSERT_EQ(cfcmp(reinterpret_cast<const char*>(a.data()), reinterpret_cast<const char*>(r1.data()), 5, len), atteso) << k;
+    }
+}
+
 // Fitting n / 10^k in 128 bits gives what the wide fraction gives, scale bounds included.
 TEST(ViaCorta, AdattaPotenzaComeAdatta) {
     Generatore g;
