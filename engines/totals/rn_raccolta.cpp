@@ -88,13 +88,37 @@ constexpr const char* kArchivioRU = "/usr/diz4/qu";
 // losses take; RF keeps its own at 86.
 constexpr int kPercentualeRG = rg::Importo;
 
+// The key bytes the steps write by hand into a read area (type, tax code, section, module and
+// numbers of the keys): all of them lie below this.
+constexpr int kTestata = 32;
+
 // A record read from an archive, with room behind it for the offsets the steps read.
+// Every byte from `alto` on is a blank: the steps write by hand only below kTestata, and a read
+// writes the archive's record (isam::LunghezzaRecord bytes) and nothing else, so blanking the
+// area again for the next key needs only the bytes up to `alto`.
 struct Rec {
     std::vector<char> d = std::vector<char>(kAreaLettura, ' ');
+    int alto = kTestata;
     char* p() { return d.data(); }
     Imp A(int off) { return I(p(), off); }
     char operator[](int off) { return d[off]; }
+    // The whole area blank, as a new one.
+    void Sbianca() {
+        std::memset(p(), ' ', static_cast<size_t>(alto));
+        alto = kTestata;
+    }
+    // After a read through h.
+    void Letto(int h) {
+        const int n = isam::LunghezzaRecord(h);
+        const int scritti = n < 0 || n > kAreaLettura ? kAreaLettura : n;
+        if (scritti > alto) alto = scritti;
+    }
 };
+// The key fields written by hand (2-byte numbers at most) below kTestata.
+static_assert(chiave::Modulo + 2 <= kTestata && ra::QUNUQUA + 2 <= kTestata && rb::QUNUQUA + 2 <= kTestata &&
+              rp::Numero + 2 <= kTestata && rp::Modulo + 2 <= kTestata && rp::Tipo + 1 <= kTestata &&
+              crediti::CRNUM1 + 2 <= kTestata && crediti::CRNUM2 + 2 <= kTestata && lc::LCRIGA + 2 <= kTestata &&
+              qs1::ACE0017 + 2 <= kTestata && qs1::ACE0019 + 2 <= kTestata && qs1::ACE0021 + 2 <= kTestata);
 
 // The declarant's opening, in the same group of reads, may already know that the archive holds
 // none of the records whose first 17 bytes the key starts with, or the archives may know it from
@@ -106,8 +130,29 @@ bool NotoVuoto(int h, const char* chiave) {
     return isam::IndiciGuidati(h, 17) && !isam::ForseHaRecord(h, std::string_view(chiave, 17));
 }
 // isamrk, and isamrg for a caller that takes only records with the key's first 17 bytes.
-int Rk(int h, char* buf) { return NotoVuoto(h, buf) ? -1 : isamrk(h, buf, 0); }
-int Rg(int h, char* buf) { return NotoVuoto(h, buf) ? -1 : isamrg(h, buf, 0); }
+int Rk(int h, Rec& r) {
+    if (NotoVuoto(h, r.p())) return -1;
+    const int e = isamrk(h, r.p(), 0);
+    r.Letto(h);
+    return e;
+}
+int Rg(int h, Rec& r) {
+    if (NotoVuoto(h, r.p())) return -1;
+    const int e = isamrg(h, r.p(), 0);
+    r.Letto(h);
+    return e;
+}
+// isamrg for any record from the key on, and isamrn.
+int RgTutti(int h, Rec& r) {
+    const int e = isamrg(h, r.p(), 0);
+    r.Letto(h);
+    return e;
+}
+int Rn(int h, Rec& r) {
+    const int e = isamrn(h, r.p(), 0);
+    r.Letto(h);
+    return e;
+}
 
 bool InModo(const char* rn) {
     return rn[FlagCalcolo] == Automatico || (QuadroAttivo("740_RN") && S().bSecondoPassaggio);
@@ -118,7 +163,7 @@ const char* Registro() {
 }
 
 void Chiave(Rec& r, const char* rn, char sez, int modulo) {
-    std::memset(r.p(), ' ', kAreaLettura);
+    r.Sbianca();
     std::memcpy(r.p(), rn, 17);
     r.p()[chiave::Sezione] = sez;
     stint(modulo, r.p() + chiave::Modulo);
@@ -127,7 +172,7 @@ void Chiave(Rec& r, const char* rn, char sez, int modulo) {
 bool Leggi(int h, Rec& r, const char* rn, char sez, int modulo) {
     if (h < 0) return false;
     Chiave(r, rn, sez, modulo);
-    return Rk(h, r.p()) == 0;
+    return Rk(h, r) == 0;
 }
 
 // Records of the declarant's section from the module given on, in key order.
@@ -135,10 +180,10 @@ void Scorri(int h, const char* rn, char sez, int modulo, const std::function<voi
     if (h < 0) return;
     Rec r;
     Chiave(r, rn, sez, modulo);
-    if (Rg(h, r.p()) != 0) return;
+    if (Rg(h, r) != 0) return;
     while (std::memcmp(r.p(), rn, 17) == 0 && r[chiave::Sezione] == sez) {
         f(r);
-        if (isamrn(h, r.p(), 0) != 0) break;
+        if (Rn(h, r) != 0) break;
     }
 }
 
@@ -170,13 +215,13 @@ void PassoRU(char* rn) {
     if (qu >= 0) {
         Rec r;
         Chiave(r, rn, '1', 0);
-        if (h4 >= 0 && isamrg(h4, r.p(), 0) == 0) {
+        if (h4 >= 0 && RgTutti(h4, r) == 0) {
             while ((!g || std::memcmp(r.p() + 1, g + strproc::G_CodiceFiscale, 16) == 0) &&
                    std::memcmp(r.p() + chiave::CodiceFiscale, rn + 1, 16) == 0 && r[chiave::Sezione] == '1') {
                 Rec s2;
                 std::memcpy(s2.p(), r.p(), 20);
                 s2.p()[chiave::Sezione] = '2';
-                bool ha2 = Rk(qu, s2.p()) == 0;
+                bool ha2 = Rk(qu, s2) == 0;
                 char codice[3] = {r[ru::Codice], r[ru::Codice + 1], '\0'};
                 auto dodici = [&](int off) {
                     Imp t;
@@ -195,7 +240,7 @@ void PassoRU(char* rn) {
                 else if (c == "N9") Metti(rn, RNIMP2706, r.A(ru::RUIMP0264));
                 else if (c == "85") dodici(4103);
                 else if (c == "62") Metti(rn, RNIMP4145, r.A(ru::RUIMP0264));
-                if (isamrn(h4, r.p(), 0) != 0) break;
+                if (Rn(h4, r) != 0) break;
             }
         }
         isamcl(qu);
@@ -230,8 +275,8 @@ void PassoRC(char* rn, bool modo) {
     if (h < 0) return;
     Rec r;
     Chiave(r, rn, '1', 0);
-    bool letto = Rg(h, r.p()) == 0;
-    for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
+    bool letto = Rg(h, r) == 0;
+    for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = Rn(h, r) == 0) {
         char sez = r[chiave::Sezione];
         if (sez == '1') {
             ++n1;
@@ -334,11 +379,11 @@ void PassiRedditi(char* rn, bool modo) {
     // Form archive 19
     h = ArchivioForm(19);
     if (h >= 0) {
-        std::memset(r.p(), ' ', kAreaLettura);
+        r.Sbianca();
         r.p()[0] = 'X';
         std::memcpy(r.p() + 1, rn + 1, 16);
         stint(0, r.p() + ra::QUNUQUA);
-        if (Rk(h, r.p()) == 0 && modo) {
+        if (Rk(h, r) == 0 && modo) {
             char t[40];
             for (auto [dst, src] : {std::pair{RNIMP0274, ra::RAIMP0065}, {RNIMP0281, ra::RAIMP0076},
                                     {RNIMP0428, ra::RAIMP0230}}) {
@@ -353,11 +398,11 @@ void PassiRedditi(char* rn, bool modo) {
     // Form archive 10
     h = ArchivioForm(10);
     if (h >= 0) {
-        std::memset(r.p(), ' ', kAreaLettura);
+        r.Sbianca();
         r.p()[0] = 'X';
         std::memcpy(r.p() + 1, rn + 1, 16);
         stint(0, r.p() + rb::QUNUQUA);
-        if (Rk(h, r.p()) == 0 && modo) {
+        if (Rk(h, r) == 0 && modo) {
             bool estero = g && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] == ' ';
             if (!estero) {
                 Metti(rn, RNIMP0421, r.A(rb::RBIMP0450));
@@ -406,8 +451,8 @@ void PassiRedditi(char* rn, bool modo) {
     if (h >= 0) {
         Chiave(r, rn, '\0', 0);
         std::memset(r.p() + chiave::Sezione, 0, 3);
-        bool letto = Rg(h, r.p()) == 0;
-        for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = isamrn(h, r.p(), 0) == 0) {
+        bool letto = Rg(h, r) == 0;
+        for (; letto && std::memcmp(r.p(), rn, 17) == 0; letto = Rn(h, r) == 0) {
             bool c4001 = std::memcmp(r.p() + di::CodiceTributo, "4001", 4) == 0;
             if (c4001) Accumula(aq, AQIMP0833, r.A(di::Colonna3));
             if (c4001 || std::memcmp(r.p() + di::CodiceTributo, "1683", 4) == 0)
@@ -568,15 +613,15 @@ int fnClassePercentualeRisparmio(const char* riga) {
 void RigheRP(int h, const char* rn, char tipo, const std::function<void(Rec&)>& f) {
     if (h < 0) return;
     Rec r;
-    std::memset(r.p(), ' ', kAreaLettura);
+    r.Sbianca();
     std::memcpy(r.p(), rn, 17);
     stint(0, r.p() + rp::Numero);
     stint(0, r.p() + rp::Modulo);
     r.p()[rp::Tipo] = tipo;
-    if (Rg(h, r.p()) != 0) return;
+    if (Rg(h, r) != 0) return;
     while (std::memcmp(r.p(), rn, 17) == 0 && r[rp::Tipo] == tipo) {
         f(r);
-        if (isamrn(h, r.p(), 0) != 0) break;
+        if (Rn(h, r) != 0) break;
     }
 }
 
@@ -596,12 +641,12 @@ void PassoRP(char* rn) {
     int h = ArchivioForm(9);
     if (h < 0) return;
     Rec r;
-    std::memset(r.p(), ' ', kAreaLettura);
+    r.Sbianca();
     std::memcpy(r.p(), rn, 17);
     stint(1, r.p() + rp::Numero);
     stint(0, r.p() + rp::Modulo);
     r.p()[rp::Tipo] = rp::Principale;
-    if (Rk(h, r.p()) != 0) return;
+    if (Rk(h, r) != 0) return;
     char* rp = RP();
     std::memcpy(rp, r.p(), LunghezzaRecord);
     Reddito_CampioneItalia_W32(rp, rn + 1, "740_RN", RPC(), -1);
@@ -655,7 +700,7 @@ void PassiAltri(char* rn, bool modo) {
     int h = ArchivioForm(1);
     if (h >= 0) {
         auto chiaveCR = [&](char sez, int n1, int n2) {
-            std::memset(r.p(), ' ', kAreaLettura);
+            r.Sbianca();
             r.p()[0] = 'B';
             std::memcpy(r.p() + 1, rn + 1, 16);
             r.p()[chiave::Sezione] = sez;
@@ -664,14 +709,14 @@ void PassiAltri(char* rn, bool modo) {
         };
         auto scorri = [&](char sez, const std::function<void(Rec&)>& f) {
             chiaveCR(sez, 0, 1);
-            if (Rg(h, r.p()) != 0) return;
+            if (Rg(h, r) != 0) return;
             while (r[0] == 'B' && std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[chiave::Sezione] == sez) {
                 f(r);
-                if (isamrn(h, r.p(), 0) != 0) break;
+                if (Rn(h, r) != 0) break;
             }
         };
         chiaveCR('2', 1, 1);
-        if (Rk(h, r.p()) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
+        if (Rk(h, r) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
         scorri('3', [&](Rec& x) {
             if (x[cr2::Tipo] == '2') Accumula(aq, AQIMP0399, x.A(cr2::Rata));
             else if (x[cr2::Tipo] == '1')
@@ -782,12 +827,12 @@ void PassiAltri(char* rn, bool modo) {
     // Form archive 3 by its secondary key 4
     h = ArchivioForm(3);
     if (h >= 0 && isamkey(h, 4) == 0) {
-        std::memset(r.p(), ' ', kAreaLettura);
+        r.Sbianca();
         r.p()[0] = 'A';
         r.p()[chiave::Sezione] = '1';
         stint(0, r.p() + chiave::Modulo);
-        bool letto = isamrg(h, r.p(), 0) == 0;
-        for (; letto && r[0] == 'A' && r[chiave::Sezione] == '1'; letto = isamrn(h, r.p(), 0) == 0)
+        bool letto = RgTutti(h, r) == 0;
+        for (; letto && r[0] == 'A' && r[chiave::Sezione] == '1'; letto = Rn(h, r) == 0)
             if (std::memcmp(r.p() + trasparenza::TRASPCOFI0023, rn + 1, 16) == 0 &&
                 r[trasparenza::TRASPFLAG0347] == 'X')
                 Accumula(rn, RNIMP4208, r.A(trasparenza::TRASPIMP0312).Arrotonda(1));
@@ -799,7 +844,7 @@ void PassiAltri(char* rn, bool modo) {
     auto leggiSez = [&](char sez) {
         if (h < 0) return false;
         Chiave(r, rn, sez, 0);
-        return Rk(h, r.p()) == 0;
+        return Rk(h, r) == 0;
     };
     if (leggiSez('1')) {
         if (modo) {
@@ -832,13 +877,13 @@ void PassiAltri(char* rn, bool modo) {
     h = fnApriArchivio("/usr/diz4/qi1");
     if (h >= 0) {
         auto scorriTipo = [&](char tipo, const std::function<bool(Rec&)>& f) {
-            std::memset(r.p(), ' ', kAreaLettura);
+            r.Sbianca();
             r.p()[0] = tipo;
             std::memcpy(r.p() + 1, rn + 1, 16);
             std::memset(r.p() + chiave::Sezione, 0, 3);
-            bool letto = Rg(h, r.p()) == 0;
+            bool letto = Rg(h, r) == 0;
             for (; letto && r[0] == tipo && std::memcmp(r.p() + 1, rn + 1, 16) == 0;
-                 letto = isamrn(h, r.p(), 0) == 0)
+                 letto = Rn(h, r) == 0)
                 if (!f(r)) break;
         };
         scorriTipo('B', [&](Rec& x) {
@@ -902,7 +947,7 @@ void PassiAltri(char* rn, bool modo) {
         Chiave(r, rn, ' ', 0);
         r.p()[18] = ' ';
         stint(0, r.p() + lc::LCRIGA);
-        if (Rk(h, r.p()) == 0 && modo)
+        if (Rk(h, r) == 0 && modo)
             Metti(rn, RNIMP0526, (r.A(lc::LC0057) - r.A(lc::LC0050)).NonNegativo());
         isamcl(h);
     }
@@ -912,20 +957,20 @@ void PassiAltri(char* rn, bool modo) {
     h = ArchivioForm(7);
     if (h >= 0)
         for (int k = 0; k < 2; ++k) {
-            std::memset(r.p(), ' ', kAreaLettura);
+            r.Sbianca();
             r.p()[0] = k == 0 ? 'F' : 'G';
             std::memcpy(r.p() + 1, rn + 1, 16);
-            if (Rk(h, r.p()) == 0) std::memcpy(FA() + k * LunghezzaRecord, r.p(), LunghezzaRecord);
+            if (Rk(h, r) == 0) std::memcpy(FA() + k * LunghezzaRecord, r.p(), LunghezzaRecord);
         }
     // Quadro S1
     h = fnApriArchivio("/usr/diz4/qs1");
     if (h >= 0) {
-        std::memset(r.p(), ' ', kAreaLettura);
+        r.Sbianca();
         std::memcpy(r.p(), rn, 17);
         stint(1, r.p() + qs1::ACE0017);
         stint(1, r.p() + qs1::ACE0019);
         stint(0, r.p() + qs1::ACE0021);
-        if (Rk(h, r.p()) == 0) {
+        if (Rk(h, r) == 0) {
             Assegna(aq, r, {{AQIMP0469, qs1::ACE0121}, {AQIMP0420, qs1::ACE0093}, {AQIMP0427, qs1::ACE0100},
                             {AQIMP0434, qs1::ACE0107}, {AQIMP0630, qs1::ACE0163}});
             Metti(rn, RNIMP1464, r.A(qs1::ACE0163));
@@ -941,7 +986,7 @@ void PassiAltri(char* rn, bool modo) {
         auto leggiT = [&](char sez) {
             Chiave(r, rn, sez, 1);
             r.p()[0] = 'T';
-            return Rk(h, r.p()) == 0;
+            return Rk(h, r) == 0;
         };
         if (leggiT('H'))
             Assegna(aq, r, {{AQIMP0651, rs_t::ZFT0023}, {AQIMP0658, rs_t::ZFT0030},
@@ -983,10 +1028,10 @@ void PassiAltri(char* rn, bool modo) {
         static const char fuori[] = {'L', 'l', 'M', 'N', 'O', 'P', 'Q', 'R', 'S'};
         static const char dentro[] = {'A', 'a', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
         for (int k = 0; k < 9; ++k) {
-            std::memset(r.p(), ' ', kAreaLettura);
+            r.Sbianca();
             r.p()[0] = sim ? dentro[k] : fuori[k];
             std::memcpy(r.p() + 1, rn + 1, 16);
-            if (Rk(h, r.p()) != 0) continue;
+            if (Rk(h, r) != 0) continue;
             if (k == 1) {
                 Accumula(aq, AQIMP0203, r.A(ve::VE1013));
                 Accumula(aq, AQIMP0595, r.A(ve::VE1083) + r.A(ve::VE1090));
