@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -96,22 +95,42 @@ constexpr int kTestata = 32;
 // Every byte from `alto` on is a blank: the steps write by hand only below kTestata, and a read
 // writes the archive's record (isam::LunghezzaRecord bytes) and nothing else, so blanking the
 // area again for the next key needs only the bytes up to `alto`.
-struct Rec {
+struct Area {
     std::vector<char> d = std::vector<char>(kAreaLettura, ' ');
     int alto = kTestata;
-    char* p() { return d.data(); }
-    Imp A(int off) { return I(p(), off); }
-    char operator[](int off) { return d[off]; }
     // The whole area blank, as a new one.
     void Sbianca() {
-        std::memset(p(), ' ', static_cast<size_t>(alto));
+        std::memset(d.data(), ' ', static_cast<size_t>(alto));
         alto = kTestata;
     }
+};
+// The areas of the records gone out of scope, for the next ones (a gathering reads dozens of
+// records per declarant): each is blanked as it is taken, so a record starts all blanks as ever.
+thread_local std::vector<std::unique_ptr<Area>> g_areeLibere;
+
+struct Rec {
+    std::unique_ptr<Area> a;
+    Rec() {
+        if (g_areeLibere.empty()) {
+            a = std::make_unique<Area>();
+        } else {
+            a = std::move(g_areeLibere.back());
+            g_areeLibere.pop_back();
+            a->Sbianca();
+        }
+    }
+    ~Rec() { g_areeLibere.push_back(std::move(a)); }
+    Rec(const Rec&) = delete;
+    Rec& operator=(const Rec&) = delete;
+    char* p() { return a->d.data(); }
+    Imp A(int off) { return I(p(), off); }
+    char operator[](int off) { return a->d[static_cast<size_t>(off)]; }
+    void Sbianca() { a->Sbianca(); }
     // After a read through h.
     void Letto(int h) {
         const int n = isam::LunghezzaRecord(h);
         const int scritti = n < 0 || n > kAreaLettura ? kAreaLettura : n;
-        if (scritti > alto) alto = scritti;
+        if (scritti > a->alto) a->alto = scritti;
     }
 };
 // The key fields written by hand (2-byte numbers at most) below kTestata.
@@ -176,7 +195,8 @@ bool Leggi(int h, Rec& r, const char* rn, char sez, int modulo) {
 }
 
 // Records of the declarant's section from the module given on, in key order.
-void Scorri(int h, const char* rn, char sez, int modulo, const std::function<void(Rec&)>& f) {
+template <typename F>
+void Scorri(int h, const char* rn, char sez, int modulo, F&& f) {
     if (h < 0) return;
     Rec r;
     Chiave(r, rn, sez, modulo);
@@ -610,7 +630,8 @@ int fnClassePercentualeRisparmio(const char* riga) {
 }
 
 // Rows of the RP archive of one kind (byte 21), from number 0.
-void RigheRP(int h, const char* rn, char tipo, const std::function<void(Rec&)>& f) {
+template <typename F>
+void RigheRP(int h, const char* rn, char tipo, F&& f) {
     if (h < 0) return;
     Rec r;
     r.Sbianca();
@@ -707,7 +728,7 @@ void PassiAltri(char* rn, bool modo) {
             stint(n1, r.p() + crediti::CRNUM1);
             stint(n2, r.p() + crediti::CRNUM2);
         };
-        auto scorri = [&](char sez, const std::function<void(Rec&)>& f) {
+        auto scorri = [&](char sez, auto&& f) {
             chiaveCR(sez, 0, 1);
             if (Rg(h, r) != 0) return;
             while (r[0] == 'B' && std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[chiave::Sezione] == sez) {
@@ -876,7 +897,7 @@ void PassiAltri(char* rn, bool modo) {
     // Quadro I1
     h = fnApriArchivio("/usr/diz4/qi1");
     if (h >= 0) {
-        auto scorriTipo = [&](char tipo, const std::function<bool(Rec&)>& f) {
+        auto scorriTipo = [&](char tipo, auto&& f) {
             r.Sbianca();
             r.p()[0] = tipo;
             std::memcpy(r.p() + 1, rn + 1, 16);
