@@ -39,6 +39,13 @@ int32_t g_prossimoLayout = pds::BaseHandleLayout;
 std::set<char*> g_ambienti;
 std::set<void*> g_blocchi;
 
+// Contexts and environment blocks released, kept for the next ones: the engines create and
+// release both for every computation, and blocks of 4 KB are the allocations that make the heap
+// consolidate. A reused context is reset as a new one is, a reused block zeroed as calloc's.
+constexpr size_t kMassimoRiusati = 8;
+std::vector<std::unique_ptr<Contesto>> g_contestiLiberi;
+std::vector<char*> g_ambientiLiberi;
+
 // The semaphore environment: one block for the process, so that its holds belong to it.
 std::array<char, 64> g_semaforo{};
 
@@ -64,7 +71,14 @@ const LayoutDescrittore* LayoutDi(int32_t handle) {
 }
 
 char* NuovoAmbiente() {
-    char* a = static_cast<char*>(std::calloc(pds::DimensioneAmbiente, 1));
+    char* a = nullptr;
+    if (!g_ambientiLiberi.empty()) {
+        a = g_ambientiLiberi.back();
+        g_ambientiLiberi.pop_back();
+        std::memset(a, 0, pds::DimensioneAmbiente);
+    } else {
+        a = static_cast<char*>(std::calloc(pds::DimensioneAmbiente, 1));
+    }
     if (a) g_ambienti.insert(a);
     return a;
 }
@@ -78,10 +92,16 @@ void* g_lpSemaforoEnv = g_semaforo.data();
 namespace pds {
 
 int32_t* CreaContesto() {
-    auto c = std::make_unique<Contesto>();
+    std::lock_guard<std::mutex> l(g_mutex);
+    std::unique_ptr<Contesto> c;
+    if (!g_contestiLiberi.empty()) {
+        c = std::move(g_contestiLiberi.back());
+        g_contestiLiberi.pop_back();
+    } else {
+        c = std::make_unique<Contesto>();
+    }
     Azzera(*c);
     int32_t* p = c->slot.data();
-    std::lock_guard<std::mutex> l(g_mutex);
     g_contesti.emplace(p, std::move(c));
     return p;
 }
@@ -213,8 +233,12 @@ int RilasciaPds(int32_t* contesto) {
         TogliLayout(*c);
         if (lpPds == contesto) lpPds = nullptr;
     }
-    // Closing a handle twice is harmless: handles are never reused in a process.
-    c.reset();
+    // Closing a handle twice is harmless: handles are never reused in a process. The sets close
+    // in the order the context's destruction closed them: the replaced ones, then the current.
+    c->precedenti.clear();
+    c->set.reset();
+    std::lock_guard<std::mutex> l(g_mutex);
+    if (g_contestiLiberi.size() < kMassimoRiusati) g_contestiLiberi.push_back(std::move(c));
     return 0;
 }
 
@@ -224,7 +248,10 @@ int RilasciaEnv(char* ambiente) {
     if (it == g_ambienti.end()) return -1;
     g_ambienti.erase(it);
     if (lpKelWinEnviroment == ambiente) lpKelWinEnviroment = nullptr;
-    std::free(ambiente);
+    if (g_ambientiLiberi.size() < kMassimoRiusati)
+        g_ambientiLiberi.push_back(ambiente);
+    else
+        std::free(ambiente);
     return 0;
 }
 
