@@ -29,8 +29,14 @@ void sbLogMessaggioRN(int livello, const char* testo) {
 
 template <std::size_t n>
 Imp Somme(const char* rec, const int (&off)[n]) {
+    // t = t + I(rec, o) without the temporaries: each sum into a fresh zero, as the operator
+    // gives it (a sum that does not fit leaves it zero).
     Imp t;
-    for (int o : off) t = t + I(rec, o);
+    for (int o : off) {
+        char r[LunghezzaImporto] = {};
+        piu_dec(t.Dati(), rec + o, r);
+        std::memcpy(t.Dati(), r, LunghezzaImporto);
+    }
     return t;
 }
 
@@ -112,17 +118,23 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     } else {
         int h = ArchivioForm(9);  // the tenth archive of the environment: the rows of quadro RP
         if (h >= 0) {
-            char r[8192];
-            std::memset(r, ' ', sizeof r);
+            Rec area;  // all blanks, as the 8 KB area always was
+            char* r = area.p();
             std::memcpy(r, rp, 17);
             stint(0, r + quadri::rp::Numero);
             r[quadri::rp::Tipo] = sezione[tipo];
             std::memset(r + quadri::rp::Modulo, 0, 2);
-            if (isamrg(h, r, 0) == 0)
+            static_assert(quadri::rp::Numero + 2 <= kTestata && quadri::rp::Tipo < kTestata &&
+                          quadri::rp::Modulo + 2 <= kTestata);
+            const auto leggi = [&](int e) {
+                area.Letto(h);
+                return e;
+            };
+            if (leggi(isamrg(h, r, 0)) == 0)
                 while (std::memcmp(r, rp, 17) == 0 && r[quadri::rp::Tipo] == sezione[tipo]) {
                     calcola(ldint(r + locazioni::Giorni), ldint(r + locazioni::Quota),
                             I(r, locazioni::Canone));
-                    if (isamrn(h, r, 0) != 0) break;
+                    if (leggi(isamrn(h, r, 0)) != 0) break;
                 }
         }
     }

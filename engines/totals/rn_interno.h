@@ -3,10 +3,13 @@
 // computation. One UI thread; the state is module-global as the form engine expects.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engines/common/importi.h"
 #include "engines/totals/kelrd4qrn02.h"
+#include "isam/isam.h"
 #include "kel32/kel32.h"
 
 namespace rn {
@@ -142,6 +145,56 @@ inline char* TI() { return S().b.RecTabellaIrpef; }
 inline char* FA() { return S().b.RecFamiliari; }
 inline char* RO() { return S().RecRNOrdinario; }
 
+// The read areas of the gathering: 8 KB, a record read from an archive with room behind it for
+// the offsets the steps read.
+inline constexpr int kAreaLettura = 8192;
+
+// The key bytes the steps write by hand into a read area (type, tax code, section, module and
+// numbers of the keys): all of them lie below this.
+inline constexpr int kTestata = 32;
+
+// A record read from an archive, with room behind it for the offsets the steps read.
+// Every byte from `alto` on is a blank: the steps write by hand only below kTestata, and a read
+// writes the archive's record (isam::LunghezzaRecord bytes) and nothing else, so blanking the
+// area again for the next key needs only the bytes up to `alto`.
+struct Area {
+    std::vector<char> d = std::vector<char>(kAreaLettura, ' ');
+    int alto = kTestata;
+    // The whole area blank, as a new one.
+    void Sbianca() {
+        std::memset(d.data(), ' ', static_cast<size_t>(alto));
+        alto = kTestata;
+    }
+};
+// The areas of the records gone out of scope, for the next ones (a gathering reads dozens of
+// records per declarant): each is blanked as it is taken, so a record starts all blanks as ever.
+inline thread_local std::vector<std::unique_ptr<Area>> g_areeLibere;
+
+struct Rec {
+    std::unique_ptr<Area> a;
+    Rec() {
+        if (g_areeLibere.empty()) {
+            a = std::make_unique<Area>();
+        } else {
+            a = std::move(g_areeLibere.back());
+            g_areeLibere.pop_back();
+            a->Sbianca();
+        }
+    }
+    ~Rec() { g_areeLibere.push_back(std::move(a)); }
+    Rec(const Rec&) = delete;
+    Rec& operator=(const Rec&) = delete;
+    char* p() { return a->d.data(); }
+    Imp A(int off) { return I(p(), off); }
+    char operator[](int off) { return a->d[static_cast<size_t>(off)]; }
+    void Sbianca() { a->Sbianca(); }
+    // After a read through h.
+    void Letto(int h) {
+        const int n = isam::LunghezzaRecord(h);
+        const int scritti = n < 0 || n > kAreaLettura ? kAreaLettura : n;
+        if (scritti > a->alto) a->alto = scritti;
+    }
+};
 // ---- the routines -------------------------------------------------------------------------
 int fnInizializzaRecordRN(char* buffer, int record);
 void sbCaricaDatiQuadriRN(char* rn);
