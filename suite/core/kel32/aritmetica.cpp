@@ -113,7 +113,7 @@ int MemorizzaPotenza(U128 num, int k, bool neg, char* r) {
     const bool ok = AdattaPotenza(num, k, neg, CifreCampo(kImporto), 0, 7, v, fatto);
     if (!fatto) return 1;
     if (!ok) return -1;
-    Scrivi(v, r, kImporto);
+    ScriviCorto(static_cast<uint64_t>(v.mag), v.scala, v.neg, r, kImporto);  // below 10^13
     return 0;
 }
 
@@ -147,7 +147,7 @@ int QuozienteCorto(const Valore& a, const Valore& b, char* r) {
             v.mag = q;
             v.scala = s;
             Normalizza(v);
-            Scrivi(v, r, kImporto);
+            ScriviCorto(static_cast<uint64_t>(v.mag), v.scala, v.neg, r, kImporto);  // below 10^13
             return 0;
         }
     }

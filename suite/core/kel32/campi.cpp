@@ -284,34 +284,69 @@ int cfstore(const char* text, char* rec, int off, int len, int type, int digits,
 }
 
 char* DecConst(const char* text, int len) {
-    thread_local char anello[16][16];
-    thread_local int prossimo = 0;
     // The computations pass the same few constant texts again and again: each text's stored
     // form, per width, is worked out once. Texts of other kinds (values built at run time) would
-    // grow the table without bound: it starts again when full.
+    // grow the table without bound: it starts again when full. The last texts seen are looked
+    // up first by their characters, without building the table's key.
     struct Costante {
         char byte[16];
     };
-    thread_local std::unordered_map<std::string, Costante> costanti;
+    struct Recente {
+        int len = 0;            // 0: empty
+        int lunghezzaTesto = 0;
+        char testo[24];
+        char byte[16];
+    };
+    struct Stato {
+        char anello[16][16];
+        int prossimo = 0;
+        std::unordered_map<std::string, Costante> costanti;
+        Recente recenti[16];
+    };
+    thread_local Stato st;
     constexpr std::size_t kMassimoCostanti = 512;
-    char* buf = anello[prossimo];
-    prossimo = (prossimo + 1) % 16;
-    std::memset(buf, 0, sizeof anello[0]);
+    char* buf = st.anello[st.prossimo];
+    st.prossimo = (st.prossimo + 1) % 16;
+    std::memset(buf, 0, sizeof st.anello[0]);
     if (!LunghezzaValida(len)) return buf;
+    Recente* recente = nullptr;
+    int lunghezzaTesto = 0;
+    if (text) {
+        while (lunghezzaTesto < 24 && text[lunghezzaTesto] != '\0') ++lunghezzaTesto;
+        if (lunghezzaTesto < 24) {
+            unsigned h = static_cast<unsigned>(len) * 31u + static_cast<unsigned>(lunghezzaTesto);
+            for (int i = 0; i < lunghezzaTesto; ++i) h = h * 131u + static_cast<unsigned char>(text[i]);
+            recente = &st.recenti[h % 16];
+            if (recente->len == len && recente->lunghezzaTesto == lunghezzaTesto &&
+                std::memcmp(recente->testo, text, static_cast<size_t>(lunghezzaTesto)) == 0) {
+                std::memcpy(buf, recente->byte, sizeof recente->byte);
+                return buf;
+            }
+        }
+    }
     std::string chiave(1, static_cast<char>(len));
     if (text) chiave.append(text);
-    if (auto it = costanti.find(chiave); it != costanti.end()) {
+    const auto ricorda = [&] {
+        if (!recente) return;
+        recente->len = len;
+        recente->lunghezzaTesto = lunghezzaTesto;
+        std::memcpy(recente->testo, text, static_cast<size_t>(lunghezzaTesto));
+        std::memcpy(recente->byte, buf, sizeof recente->byte);
+    };
+    if (auto it = st.costanti.find(chiave); it != st.costanti.end()) {
         std::memcpy(buf, it->second.byte, sizeof it->second.byte);
+        ricorda();
         return buf;
     }
     Frazione f;
     int dt;
     if (Analizza(text, f, dt)) Memorizza(f, buf, len);
     if (!text) return buf;
-    if (costanti.size() >= kMassimoCostanti) costanti.clear();
+    ricorda();
+    if (st.costanti.size() >= kMassimoCostanti) st.costanti.clear();
     Costante c;
     std::memcpy(c.byte, buf, sizeof c.byte);
-    costanti.emplace(std::move(chiave), c);
+    st.costanti.emplace(std::move(chiave), c);
     return buf;
 }
 

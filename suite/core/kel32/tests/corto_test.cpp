@@ -234,3 +234,30 @@ TEST(ViaCorta, AdattaPotenzaComeAdatta) {
 }
 
 }  // namespace
+
+namespace {
+
+// The constants remembered by their characters and width: a buffer reused for another text, the
+// same text at another width, long texts and texts that are not numbers give what a first
+// reading gives.
+TEST(ViaCorta, DecConstPerTestoELarghezza) {
+    const auto byte = [](const char* p) { return std::vector<unsigned char>(p, p + 16); };
+    const auto prima = [&](const char* testo, int len) {
+        kel32::Frazione f;
+        int dt;
+        std::vector<unsigned char> atteso(16, 0);
+        if (kel32::Analizza(testo, f, dt)) kel32::Memorizza(f, reinterpret_cast<char*>(atteso.data()), len);
+        return atteso;
+    };
+    char t[64];
+    for (int giro = 0; giro < 3; ++giro)
+        for (const char* testo : {"12.5", "13.5", "0.62", "-0.005", "abc", "", "1234567890.1234567890123456",
+                                  "99999999999999", " 7 "})
+            for (int len : {4, 7, 11}) {
+                std::strcpy(t, testo);
+                ASSERT_EQ(byte(DecConst(t, len)), prima(testo, len)) << testo << " " << len;
+                ASSERT_EQ(byte(DecConst(testo, len)), prima(testo, len)) << testo << " " << len;
+            }
+}
+
+}  // namespace
