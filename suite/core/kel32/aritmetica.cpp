@@ -183,8 +183,25 @@ int Binaria(const char* a, const char* b, char* r, int op) {
 }
 
 int PerIntero(const char* a, long long n, char* r, bool dividi) {
+    if (!r || !a) return -1;
+    if (!dividi) {
+        // A product of 13 digits at most is exact at the amount's own scale: written as it is.
+        Corto c;
+        LeggiSette(reinterpret_cast<const unsigned char*>(a), c);
+        const uint64_t volte = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+        uint64_t prodotto;
+        if (!__builtin_mul_overflow(c.mag, volte, &prodotto) && prodotto < 10000000000000ULL) {
+            Corto v;
+            v.mag = prodotto;
+            v.scala = c.scala;
+            v.neg = (c.neg != (n < 0)) && prodotto != 0;
+            NormalizzaCorto(v);
+            ScriviCorto(v.mag, v.scala, v.neg, r, kImporto);
+            return 0;
+        }
+    }
     Valore va;
-    if (!r || !Leggi(a, kImporto, va)) return -1;
+    if (!Leggi(a, kImporto, va)) return -1;
     const Valore vn = DaIntero(n);
     if (!dividi) {
         const int esito = ProdottoCorto(va, vn, 0, r);
