@@ -168,6 +168,15 @@ TEST(ViaCorta, CampiDaUnoANoveByte) {
             ASSERT_TRUE(l1.mag == v.mag && l1.scala == v.scala && l1.neg == v.neg) << len;
             ASSERT_TRUE(l2.mag == v.mag && l2.scala == v.scala && l2.neg == v.neg) << len;
             ASSERT_EQ(buf[static_cast<size_t>(len < 9 ? len : 8)], len < 9 ? 0x5A : buf[8]);
+            // The bytes, nibble by nibble from the last digit.
+            std::array<unsigned char, 9> atteso{};
+            uint64_t m = static_cast<uint64_t>(v.mag);
+            for (int pos = 2 * len - 1; pos >= 1; --pos, m /= 10) {
+                const auto d = static_cast<unsigned char>(m % 10);
+                atteso[static_cast<size_t>(pos / 2)] |= pos % 2 ? d : static_cast<unsigned char>(d << 4);
+            }
+            if (v.mag != 0) atteso[0] |= static_cast<unsigned char>((v.scala << 4) | (v.neg ? 0x80 : 0));
+            ASSERT_EQ(std::memcmp(buf.data(), atteso.data(), static_cast<size_t>(len)), 0) << len;
         }
 }
 
