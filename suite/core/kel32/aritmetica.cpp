@@ -170,7 +170,19 @@ int Binaria(const char* a, const char* b, char* r, int op) {
     Corto ca, cb;
     LeggiCorto(reinterpret_cast<const unsigned char*>(a), kImporto, ca);
     LeggiCorto(reinterpret_cast<const unsigned char*>(b), kImporto, cb);
-    if (op <= 1 && SommaCorta(ca, cb, op == 1, r)) return 0;
+    if (op <= 1) {
+        // With a zero operand the result is the other one, as read (13 digits at most): most
+        // of the sums of a computation add fields that are empty.
+        if (cb.mag == 0) {
+            ScriviCorto(ca.mag, ca.scala, ca.neg, r, kImporto);
+            return 0;
+        }
+        if (ca.mag == 0) {
+            ScriviCorto(cb.mag, cb.scala, cb.neg != (op == 1), r, kImporto);
+            return 0;
+        }
+        if (SommaCorta(ca, cb, op == 1, r)) return 0;
+    }
     const Valore va = DaCorto(ca), vb = DaCorto(cb);
     if (op == 2) {
         const int esito = ProdottoCorto(va, vb, 0, r);
