@@ -44,7 +44,12 @@ std::set<void*> g_blocchi;
 // consolidate. A reused context is reset as a new one is, a reused block zeroed as calloc's.
 constexpr size_t kMassimoRiusati = 8;
 std::vector<std::unique_ptr<Contesto>> g_contestiLiberi;
-std::vector<char*> g_ambientiLiberi;
+struct AmbientiLiberi : std::vector<char*> {
+    ~AmbientiLiberi() {
+        for (char* a : *this) std::free(a);
+    }
+};
+AmbientiLiberi g_ambientiLiberi;
 
 // The semaphore environment: one block for the process, so that its holds belong to it.
 std::array<char, 64> g_semaforo{};
