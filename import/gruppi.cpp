@@ -4,6 +4,7 @@
 // goes through the post-import method and the host's event, and is written.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "import/dispatcher.h"
@@ -180,7 +181,11 @@ void ImportazioneGruppo::Esegui(int j) {
     }
     if (d.FileArchivio) d.FileArchivio->Close();
     if (!RigheNumerate(d)) {
-        r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
+        // A copy of the group: the one kept from the last group is copied over when nothing
+        // else holds it, which every map group of every declaration would otherwise make anew.
+        if (r.GruppoPadre && r.GruppoPadre.use_count() == 1 && typeid(*r.GruppoPadre) == typeid(cGruppo))
+            *r.GruppoPadre = gruppo_;
+        else r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
         r.ArchivioPadre = d;
         r.PadreRicordato = true;
     }
