@@ -141,7 +141,10 @@ void ImportazioneGruppo::Esegui(int j) {
     const bool caricato = ModContr::GetArchivio(quadro_.NumeroLst, gruppo_.RigaLst, d);
     r.ArchivioCaricato = true;
     if (!caricato) return;
-    codiceGruppo_ = CodiceFiscaleValore();
+    // The header's tax code, read here and again for the key below: nothing in between touches
+    // the declaration, so its field is looked up once.
+    ::Field& codiceFiscale = DichiarazioneCorrente().RecordAnagrafico().Field("AUCODFI");
+    codiceGruppo_ = codiceFiscale.Value().Testo();
     const bool consolidato =
         Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
     if (!consolidato) r.Progressivo = 0;
@@ -161,8 +164,8 @@ void ImportazioneGruppo::Esegui(int j) {
         const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
         if ((!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !DichiarazioneCorrente().AccodaElementi()) ||
             (sezioneDalMembro && !gruppo_.EsisteExt)) {
-            ModContr::ScriviChiavePrimoElemento(CodiceFiscaleGrezzo(), d, regime);
-        } else if (ModContr::LeggiPrimoElemento(CodiceFiscaleGrezzo(), d, regime) &&
+            ModContr::ScriviChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
+        } else if (ModContr::LeggiPrimoElemento(codiceFiscale.RawValue(), d, regime) &&
             ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, regime) == 0) {
             if (gruppo_.EsisteExt) Routine().CaricaExtender(gruppo_, j);
             if (DichiarazioneCorrente().AccodaElementi())
