@@ -89,8 +89,10 @@ class GruppiDelQuadro {
 public:
     const std::vector<std::shared_ptr<cGruppo>>& Di(const std::string& quadro) {
         const auto& log = ModContr::Stato().colGruppiLog;
-        if (log_.lock() != log || conteggio_ != log->Count() || quadro_ != quadro) {
+        // The same log while the one taken is alive at the same address (asked without taking it).
+        if (log_.expired() || indirizzo_ != log.get() || conteggio_ != log->Count() || quadro_ != quadro) {
             log_ = log;
+            indirizzo_ = log.get();
             conteggio_ = log->Count();
             quadro_ = quadro;
             gruppi_.clear();
@@ -105,6 +107,7 @@ public:
 
 private:
     std::weak_ptr<cGestCollections> log_;
+    const cGestCollections* indirizzo_ = nullptr;
     long conteggio_ = -1;
     std::string quadro_;
     std::vector<std::shared_ptr<cGruppo>> gruppi_;
