@@ -45,7 +45,9 @@ static_assert([] {
 // The stored keys are folded already, and fold to themselves.
 struct HashPiegato {
     using is_transparent = void;
-    size_t operator()(std::string_view k) const noexcept {
+    // Not noexcept: the table then keeps each key's hash beside it, as it does for std::hash of a
+    // text, and a rehash or a probe of a busy bucket does not fold the stored keys again.
+    size_t operator()(std::string_view k) const {
         const auto& t = kTabellaPiega;
         uint64_t h = 14695981039346656037ULL;
         for (char c : k) {

@@ -153,7 +153,13 @@ void Passo(int16_t n) { Passo(Importazione(), n); }
 // when the call names none (the import of whole returns), those of any quadro (blank letters,
 // an empty slot, never).
 bool DelQuadroElaborato(std::string_view lettere, std::string_view q) {
-    if (!q.empty()) return lettere == q;
+    if (!q.empty()) {
+        // Compared by hand: two letters, for each of the 75 slots of every record.
+        if (lettere.size() != q.size()) return false;
+        for (size_t i = 0; i < q.size(); ++i)
+            if (lettere[i] != q[i]) return false;
+        return true;
+    }
     return lettere.size() == 2 && lettere != "  ";
 }
 bool DelQuadroElaborato(std::string_view lettere) { return DelQuadroElaborato(lettere, Importazione().QuadroElaborato); }
