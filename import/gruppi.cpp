@@ -67,14 +67,16 @@ void Scrivi(DescrittoreArchivio& d) {
 
 // The element number V written into the record as its element number.
 void ScriviElemento(DescrittoreArchivio& d, long v) {
-    std::string buffer = d.Record->buffer();
+    CopiaDiLavoro copia(d.Record->buffer());
+    std::string& buffer = copia.Testo();
     std::string valore = std::to_string(v);
     Routine().LeggiScriviNumeroElemento(ScriviNumero, d.LenNumeroElemento, d.PosNumeroElemento, valore, buffer);
     d.Record->setBuffer(buffer);
 }
 
 long LeggiElemento(DescrittoreArchivio& d) {
-    std::string buffer = d.Record->buffer();
+    CopiaDiLavoro copia(d.Record->buffer());
+    std::string& buffer = copia.Testo();
     std::string valore;
     Routine().LeggiScriviNumeroElemento(LeggiNumero, d.LenNumeroElemento, d.PosNumeroElemento, valore, buffer);
     return ValIntero(valore);
