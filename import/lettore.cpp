@@ -76,8 +76,14 @@ public:
     // False at the first byte that belongs to no well-formed sequence.
     bool Blocco(const char* blocco, size_t letti) {
         for (size_t i = 0; i < letti; ++i) {
-            // Plain ASCII, the whole of most files, is passed over eight bytes at a time.
+            // Plain ASCII, the whole of most files, is passed over 32 bytes at a time, then eight.
             if (seguito_ == 0) {
+                while (i + 32 <= letti) {
+                    uint64_t quattro[4];
+                    std::memcpy(quattro, blocco + i, 32);
+                    if ((quattro[0] | quattro[1] | quattro[2] | quattro[3]) & 0x8080808080808080ULL) break;
+                    i += 32;
+                }
                 while (i + 8 <= letti) {
                     uint64_t otto;
                     std::memcpy(&otto, blocco + i, 8);
