@@ -241,6 +241,7 @@ public:
             dichiarante_ = Larghezza(r.Dichiarazione->Dichiarante().CodiceFiscale(), LarghezzaCodiceFiscale);
             conDichiarante_ = true;
         }
+        dichiaranteSenzaSpazi_ = Trim(dichiarante_);
         // A run of whole returns (no quadro named, no open return) takes every declaration of the
         // file, each under its own declarant.
         ogniDichiarante_ = !conDichiarante_ && !r.Dichiarazione && r.QuadroElaborato.empty();
@@ -256,7 +257,13 @@ private:
     // (empty when the return has none, so that the driver matches them with no declaration), or
     // in a run of whole returns the record's own.
     std::string CodiceFiscaleDi(const std::string& record) const {
-        return ogniDichiarante_ ? Trim(Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale)) : Trim(dichiarante_);
+        return ogniDichiarante_ ? Trim(Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale)) : dichiaranteSenzaSpazi_;
+    }
+    // The same, lent when it is the open return's; `proprio` holds a record's own.
+    const std::string& CodiceFiscaleDi(const std::string& record, std::string& proprio) const {
+        if (!ogniDichiarante_) return dichiaranteSenzaSpazi_;
+        proprio = Trim(Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale));
+        return proprio;
     }
     void Record(const std::string& record);
     void Dichiarazione(const std::string& record);
@@ -282,6 +289,7 @@ private:
     long dichiarazioni_ = 0;  // the declaration records met
     std::string procedura_;
     std::string dichiarante_;
+    std::string dichiaranteSenzaSpazi_;  // Trim(dichiarante_), which the scan never changes
     bool conDichiarante_ = false;
     bool ogniDichiarante_ = false;
     std::string riga_;  // the record being processed, for the reports
@@ -464,7 +472,8 @@ void Scansione::Casella(const std::string& record, const std::string& casella) {
         const int16_t inizioRiga = s.CampoCorrente.InizioRiga;
         const auto tipo = s.ArchivioCorrente.TipoArchivio;
         const auto righe = s.ArchivioCorrente.RigheElemento();
-        const std::string dichiarante = CodiceFiscaleDi(record);
+        std::string proprio;
+        const std::string& dichiarante = CodiceFiscaleDi(record, proprio);
         bool nuovo = lettere != Left(codicePrecedente_, 2) || numeroRecord_ != recordPrecedente_ ||
                      dichiarante != dichiarantePrecedente_;
         if (!nuovo) {
