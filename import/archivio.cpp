@@ -554,7 +554,8 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");
         // The key is written into a copy; the record takes it only once every part is written.
-        std::string t = d.Record->buffer();
+        CopiaDiLavoro copia(d.Record->buffer());
+        std::string& t = copia.Testo();
         if (d.FileArchivio && t.size() < static_cast<size_t>(std::max(0, d.FileArchivio->LunghezzaRecord())))
             t.resize(static_cast<size_t>(d.FileArchivio->LunghezzaRecord()), ' ');
         // 1. - 5. The fixed parts of the key: VAT regime, record type, year, quadro letter, section.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/cp1252.h"
 #include "import/errori.h"
@@ -95,6 +96,48 @@ InizioQuadri& Inizi() {
     return *i;
 }
 
+// The map fields each map group's walk imports, in map order: those of the group from the first
+// field of its quadro up to the first field past the group (of the quadro's letters and a higher
+// group number, or of other letters once the quadro was met). Every instance of a group walks the
+// same fields; gathered once per collection, as InizioQuadri.
+class CampiDeiGruppi {
+public:
+    const std::vector<std::shared_ptr<ElementoMappa>>& Di(const std::shared_ptr<cGestCollections>& campi,
+                                                          const std::string& gruppo) {
+        if (campi_.lock() != campi || conteggio_ != campi->Count()) {
+            campi_ = campi;
+            conteggio_ = campi->Count();
+            gruppi_.clear();
+        }
+        auto [it, nuovo] = gruppi_.try_emplace(gruppo);
+        if (!nuovo) return it->second;
+        bool raggiunto = false;
+        const long numero = NumeroGruppo(gruppo);
+        const auto inizio = campi->begin() + static_cast<long>(Inizi().Posizione(campi, gruppo));
+        for (auto c = inizio; c != campi->end(); ++c) {
+            const auto* campo = dynamic_cast<const cCampo*>(c->get());
+            if (!campo) continue;
+            if (campo->GruppoAppartenenza != gruppo) {
+                if (Oltre(campo->GruppoAppartenenza, gruppo, numero, raggiunto, true)) break;
+                continue;
+            }
+            raggiunto = true;
+            it->second.push_back(*c);
+        }
+        return it->second;
+    }
+
+private:
+    std::weak_ptr<cGestCollections> campi_;
+    long conteggio_ = -1;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<ElementoMappa>>> gruppi_;
+};
+
+CampiDeiGruppi& CampiDi() {
+    static auto* c = new CampiDeiGruppi;
+    return *c;
+}
+
 // Where each found group's values start in the found values collection. A walk over the values of
 // one group passes over every value before the group's first without writing anything, unless it
 // stops there first: at a value of the same letters with a higher group number. So the walk
@@ -155,6 +198,9 @@ private:
     // False: the whole walk stops.
     bool Campo(const cCampo& campo);
     void CercaValori();
+    // The found group's values the walk of CercaValori writes from, in order: the same for every
+    // field of the map group, so gathered at its first field (again if the collection changed).
+    const std::vector<const cCampo*>& ValoriDelGruppo();
     bool PerRighe() const;
     bool Corrisponde(const std::string& casella, size_t i) const;
     void Completa();
@@ -165,24 +211,44 @@ private:
     const std::string& mappa_;
     std::string codice_;  // the code of the map line being imported, for the report
     bool scritto_ = false;
+    // What ValoriDelGruppo gathered, from the collection it holds with the count it had.
+    std::shared_ptr<cGestCollections> valori_;
+    long conteggioValori_ = -1;
+    std::vector<const cCampo*> delGruppo_;
 };
 
-void CampiGruppo::Esegui() {
+const std::vector<const cCampo*>& CampiGruppo::ValoriDelGruppo() {
+    const std::shared_ptr<cGestCollections>& valori = ModContr::Stato().colCampiLog;
+    if (valori_ == valori && conteggioValori_ == valori->Count()) return delGruppo_;
+    // Held with the pointers taken from it.
+    valori_ = valori;
+    conteggioValori_ = valori->Count();
+    delGruppo_.clear();
+    // The walk goes from the group's first value and stops at the first value past the group:
+    // of the same letters and a higher group number, or of other letters once the group was met.
     bool raggiunto = false;
-    const long numero = NumeroGruppo(mappa_);
-    // Held for the walk: the fields stay while their import runs.
-    const std::shared_ptr<cGestCollections> campi = ModContr::Stato().colCampi;
-    const auto inizio = campi->begin() + static_cast<long>(Inizi().Posizione(campi, mappa_));
-    for (auto it = inizio; it != campi->end(); ++it) {
-        const auto* campo = dynamic_cast<const cCampo*>(it->get());
-        if (!campo) continue;
-        if (campo->GruppoAppartenenza != mappa_) {
-            if (Oltre(campo->GruppoAppartenenza, mappa_, numero, raggiunto, true)) return;
+    const long numero = NumeroGruppo(trovato_);
+    const auto inizio = valori->begin() + static_cast<long>(IniziGruppi().Posizione(valori, trovato_));
+    for (auto it = inizio; it != valori->end(); ++it) {
+        const auto* valore = dynamic_cast<const cCampo*>(it->get());
+        if (!valore) continue;
+        if (valore->GruppoAppartenenza != trovato_) {
+            if (Oltre(valore->GruppoAppartenenza, trovato_, numero, raggiunto, false)) break;
             continue;
         }
         raggiunto = true;
-        if (!Campo(*campo)) return;
+        delGruppo_.push_back(valore);
     }
+    return delGruppo_;
+}
+
+void CampiGruppo::Esegui() {
+    // Held for the walk: the fields stay while their import runs.
+    const std::shared_ptr<cGestCollections> campi = ModContr::Stato().colCampi;
+    // A copy of the list: the walk must not depend on what a field's import does to the lists.
+    const std::vector<std::shared_ptr<ElementoMappa>> delGruppo = CampiDi().Di(campi, mappa_);
+    for (const auto& e : delGruppo)
+        if (!Campo(static_cast<const cCampo&>(*e))) return;
 }
 
 bool CampiGruppo::Campo(const cCampo& campo) {
@@ -239,19 +305,8 @@ void CampiGruppo::CercaValori() {
             if (Voce(c_, 1) == m) return true;
         return false;
     }();
-    bool raggiunto = false;
-    const long numero = NumeroGruppo(trovato_);
-    // Held for the walk, as the map fields.
-    const std::shared_ptr<cGestCollections> valori = ModContr::Stato().colCampiLog;
-    const auto inizio = valori->begin() + static_cast<long>(IniziGruppi().Posizione(valori, trovato_));
-    for (auto it = inizio; it != valori->end(); ++it) {
-        const auto* valore = dynamic_cast<const cCampo*>(it->get());
-        if (!valore) continue;
-        if (valore->GruppoAppartenenza != trovato_) {
-            if (Oltre(valore->GruppoAppartenenza, trovato_, numero, raggiunto, false)) return;
-            continue;
-        }
-        raggiunto = true;
+    // ValoriDelGruppo holds the collection for the walk, as the map fields are held.
+    for (const cCampo* valore : ValoriDelGruppo()) {
         const std::string& casella = valore->RigaLst;
         for (size_t i = 0; i < c_.Codici.size(); ++i) {
             if (!Corrisponde(casella, i)) {

@@ -62,7 +62,8 @@ void InizializzaChiave(DescrittoreArchivio& archivio) {
     auto& d = archivio;
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Record dell'archivio non impostato");
-        std::string b = d.Record->buffer();
+        CopiaDiLavoro copia(d.Record->buffer());
+        std::string& b = copia.Testo();
         DichiarazioneTelematica& dich = DichiarazioneCorrente();
         Record& anagrafico = dich.RecordAnagrafico();
         // 1. - 5. The fixed parts of the key: VAT regime, record type, year.
@@ -113,7 +114,8 @@ void ImpostaProgressivo(const std::string& sQuadro, const std::string& sSezione)
     auto& d = ModContr::Stato().ArchivioCorrente;
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Record dell'archivio non impostato");
-        std::string b = d.Record->buffer();
+        CopiaDiLavoro copia(d.Record->buffer());
+        std::string& b = copia.Testo();
         ++r.Progressivo;
         const std::string numero = std::to_string(r.Progressivo);
         switch (CampoProgressivo(d)) {

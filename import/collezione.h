@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +18,55 @@ namespace importazione {
 
 // The key as the collections compare it.
 std::string PiegaChiave(std::string_view chiave);
+// CP1252 letters with an upper and a lower form: the lower form is the upper + 0x20 in the
+// Latin-1 range (but × and ÷), and three pairs of the 0x80 block; Ÿ is 0x9F, ÿ 0xFF.
+constexpr unsigned char Minuscola(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10);
+    if (c == 0x9F) return 0xFF;
+    return c;
+}
+// The lower form of each byte, as PiegaChiave folds keys. A folded key folds to itself.
+inline constexpr std::array<char, 256> kTabellaPiega = [] {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<char>(Minuscola(static_cast<unsigned char>(c)));
+    return t;
+}();
+static_assert([] {
+    for (int c = 0; c < 256; ++c)
+        if (kTabellaPiega[static_cast<unsigned char>(kTabellaPiega[static_cast<size_t>(c)])] != kTabellaPiega[static_cast<size_t>(c)])
+            return false;
+    return true;
+}());
+
+// Hash and equality of keys as they fold, for the look-ups: the key asked for is folded as it is
+// read instead of being copied folded first (the engine looks keys up many times per value).
+// The stored keys are folded already, and fold to themselves.
+struct HashPiegato {
+    using is_transparent = void;
+    // Not noexcept: the table then keeps each key's hash beside it, as it does for std::hash of a
+    // text, and a rehash or a probe of a busy bucket does not fold the stored keys again.
+    size_t operator()(std::string_view k) const {
+        const auto& t = kTabellaPiega;
+        uint64_t h = 14695981039346656037ULL;
+        for (char c : k) {
+            h ^= static_cast<unsigned char>(t[static_cast<unsigned char>(c)]);
+            h *= 1099511628211ULL;
+        }
+        return static_cast<size_t>(h);
+    }
+};
+struct UgualePiegato {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept {
+        if (a.size() != b.size()) return false;
+        const auto& t = kTabellaPiega;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (t[static_cast<unsigned char>(a[i])] != t[static_cast<unsigned char>(b[i])]) return false;
+        return true;
+    }
+};
 
 template <typename T>
 class CollezioneChiavi {
@@ -56,19 +107,19 @@ public:
 
     // nullptr when there is no such item.
     Puntatore Item(std::string_view chiave) const {
-        auto it = indice_.find(PiegaChiave(chiave));
+        auto it = indice_.find(chiave);
         return it == indice_.end() ? nullptr : it->second;
     }
     Puntatore Item(long posizione) const {
         if (posizione < 1 || posizione > Count()) return nullptr;
         return voci_[static_cast<size_t>(posizione - 1)];
     }
-    bool Contiene(std::string_view chiave) const { return indice_.count(PiegaChiave(chiave)) != 0; }
+    bool Contiene(std::string_view chiave) const { return indice_.find(chiave) != indice_.end(); }
     long Count() const { return static_cast<long>(voci_.size()); }
 
     // False when there is no such item (an error for the caller).
     bool Remove(std::string_view chiave) {
-        auto it = indice_.find(PiegaChiave(chiave));
+        auto it = indice_.find(chiave);
         if (it == indice_.end()) return false;
         std::erase(voci_, it->second);
         indice_.erase(it);
@@ -99,7 +150,8 @@ private:
     }
 
     std::vector<Puntatore> voci_;
-    std::unordered_map<std::string, Puntatore> indice_;
+    // Under the folded keys.
+    std::unordered_map<std::string, Puntatore, HashPiegato, UgualePiegato> indice_;
 };
 
 // The members every collection of the import shows over its keyed list; the Add that creates

@@ -87,7 +87,8 @@ std::vector<std::pair<std::string, int16_t>> DescrittoriDellaMappa() {
 struct MappeLette {
     std::string programma;               // the program folder they were read from
     std::vector<std::string> nomi;       // FileMappe at the load
-    std::vector<std::string> contenuti;  // the bytes of each map file, from 1
+    // The bytes of each map file, from 1; never changed once read, so the copies share them.
+    std::shared_ptr<const std::vector<std::string>> contenuti;
     std::shared_ptr<cGestCollections> quadri, gruppi, campi;
     long conteggi[3] = {0, 0, 0};        // the elements of the three collections after the load
     long lettura = 0;                    // LettureMappeTelematiche after the load
@@ -97,6 +98,8 @@ struct MappeLette {
     // The first part of every field line and what the telematic-file object made of it.
     std::vector<std::pair<std::string, std::string>> codici;
     bool codiciInvariati = false;  // every code was left as it is
+    // For the kept load made in a run: each file with its stat taken before the run read it.
+    std::vector<std::pair<std::filesystem::path, records::FirmaFile>> firme;
 };
 
 // The last telematic load of this process that said nothing. Its collections are never changed
@@ -155,6 +158,22 @@ bool FirmeInvariate(const Firme& firme) {
     return true;
 }
 
+// Whether the files FileMappe names now in the program folder are those the kept load `u` was
+// read from in a run, unchanged since (their stat as taken before that reading, old enough to tell).
+bool FileDellaMappaTenuta(const MappeLette& u) {
+    const std::string programma = ModContr::ContestoApp().PathProgramma();
+    const std::vector<std::string>& nomi = Telematico().FileMappe();
+    if (u.firme.empty() || u.programma != programma || u.nomi != nomi) return false;
+    const size_t ultima = nomi.size() == 3 ? 2 : 1;
+    if (u.firme.size() != ultima || !u.contenuti || u.contenuti->size() != ultima + 1) return false;
+    for (size_t n = 1; n <= ultima; ++n) {
+        if (n >= nomi.size()) return false;
+        const auto file = FileMappa(programma, nomi[n]);
+        if (!file || *file != u.firme[n - 1].first) return false;
+    }
+    return FirmeInvariate(u.firme);
+}
+
 // The telematic maps FileMappe names now, with the bytes of each file; nullptr when a name is
 // refused or a file cannot be read (the load then says so). Within a run, files of the same names
 // in the same folder that show no change since the run read them are not read again, and what
@@ -169,6 +188,19 @@ const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     if (run.lette && run.lette->programma == ModContr::ContestoApp().PathProgramma() &&
         run.lette->nomi == Telematico().FileMappe() && FirmeInvariate(run.firme))
         return &*run.lette;
+    // A new run finds the files of the kept load as a run before read them, by the same names in
+    // the same folder and showing no change since: their bytes are those kept.
+    if (const auto& u = MappeInMemoria(); !run.lette && u && FileDellaMappaTenuta(*u)) {
+        MappeLette m;
+        m.programma = u->programma;
+        m.nomi = u->nomi;
+        m.contenuti = u->contenuti;
+        run.lette = std::move(m);
+        run.firme = u->firme;
+        run.oggetto = nullptr;
+        run.confermata = nullptr;
+        return &*run.lette;
+    }
     Firme firme;
     run.lette = LeggiMappe(&firme);
     run.firme = std::move(firme);
@@ -181,7 +213,7 @@ std::optional<MappeLette> LeggiMappe(Firme* firme) {
     MappeLette m;
     m.programma = ModContr::ContestoApp().PathProgramma();
     m.nomi = Telematico().FileMappe();
-    m.contenuti.emplace_back();
+    std::vector<std::string> contenuti(1);
     const size_t ultima = m.nomi.size() == 3 ? 2 : 1;
     for (size_t n = 1; n <= ultima; ++n) {
         if (n >= m.nomi.size()) return std::nullopt;
@@ -194,8 +226,9 @@ std::optional<MappeLette> LeggiMappe(Firme* firme) {
         }
         auto contenuto = LeggiContenuto(*file);
         if (!contenuto) return std::nullopt;
-        m.contenuti.push_back(std::move(*contenuto));
+        contenuti.push_back(std::move(*contenuto));
     }
+    m.contenuti = std::make_shared<const std::vector<std::string>>(std::move(contenuti));
     return m;
 }
 
@@ -205,12 +238,12 @@ std::optional<MappeLette> LeggiMappe(Firme* firme) {
 // kept).
 bool RicordaCodici(MappeLette& m) {
     try {
-        for (size_t n = 1; n < m.contenuti.size(); ++n) {
+        for (size_t n = 1; m.contenuti && n < m.contenuti->size(); ++n) {
             auto file = FileMappa(m.programma, m.nomi[n]);
             if (!file) return false;
             // A file that changed while it was being loaded is not kept.
             auto contenuto = LeggiContenuto(*file);
-            if (!contenuto || *contenuto != m.contenuti[n]) return false;
+            if (!contenuto || *contenuto != (*m.contenuti)[n]) return false;
             auto righe = LeggiRighe(*file);
             if (!righe) return false;
             for (const auto& riga : *righe) {
@@ -238,7 +271,8 @@ bool RicordaCodici(MappeLette& m) {
 // as the load left them; the telematic-file object of this run must convert every field code
 // the same way.
 bool StesseMappe(const MappeLette& u, const MappeLette& m) {
-    if (u.programma != m.programma || u.nomi != m.nomi || u.contenuti != m.contenuti) return false;
+    const bool stessiContenuti = u.contenuti == m.contenuti || (u.contenuti && m.contenuti && *u.contenuti == *m.contenuti);
+    if (u.programma != m.programma || u.nomi != m.nomi || !stessiContenuti) return false;
     if (u.lettura != LettureMappeTelematiche() || u.quadri->Count() != u.conteggi[0] ||
         u.gruppi->Count() != u.conteggi[1] || u.campi->Count() != u.conteggi[2])
         return false;
@@ -620,6 +654,7 @@ bool InizializzaStrutture() {
             letta->lettura = LettureMappeTelematiche();
             letta->descrittoriPrima = prima;
             letta->descrittori = DescrittoriDellaMappa();
+            if (DelRun().attivo && DelRun().lette) letta->firme = DelRun().firme;
             u = std::move(letta);
         }
         return true;

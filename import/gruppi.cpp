@@ -4,6 +4,7 @@
 // goes through the post-import method and the host's event, and is written.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "import/dispatcher.h"
@@ -66,14 +67,16 @@ void Scrivi(DescrittoreArchivio& d) {
 
 // The element number V written into the record as its element number.
 void ScriviElemento(DescrittoreArchivio& d, long v) {
-    std::string buffer = d.Record->buffer();
+    CopiaDiLavoro copia(d.Record->buffer());
+    std::string& buffer = copia.Testo();
     std::string valore = std::to_string(v);
     Routine().LeggiScriviNumeroElemento(ScriviNumero, d.LenNumeroElemento, d.PosNumeroElemento, valore, buffer);
     d.Record->setBuffer(buffer);
 }
 
 long LeggiElemento(DescrittoreArchivio& d) {
-    std::string buffer = d.Record->buffer();
+    CopiaDiLavoro copia(d.Record->buffer());
+    std::string& buffer = copia.Testo();
     std::string valore;
     Routine().LeggiScriviNumeroElemento(LeggiNumero, d.LenNumeroElemento, d.PosNumeroElemento, valore, buffer);
     return ValIntero(valore);
@@ -88,8 +91,10 @@ class GruppiDelQuadro {
 public:
     const std::vector<std::shared_ptr<cGruppo>>& Di(const std::string& quadro) {
         const auto& log = ModContr::Stato().colGruppiLog;
-        if (log_.lock() != log || conteggio_ != log->Count() || quadro_ != quadro) {
+        // The same log while the one taken is alive at the same address (asked without taking it).
+        if (log_.expired() || indirizzo_ != log.get() || conteggio_ != log->Count() || quadro_ != quadro) {
             log_ = log;
+            indirizzo_ = log.get();
             conteggio_ = log->Count();
             quadro_ = quadro;
             gruppi_.clear();
@@ -104,6 +109,7 @@ public:
 
 private:
     std::weak_ptr<cGestCollections> log_;
+    const cGestCollections* indirizzo_ = nullptr;
     long conteggio_ = -1;
     std::string quadro_;
     std::vector<std::shared_ptr<cGruppo>> gruppi_;
@@ -140,7 +146,10 @@ void ImportazioneGruppo::Esegui(int j) {
     const bool caricato = ModContr::GetArchivio(quadro_.NumeroLst, gruppo_.RigaLst, d);
     r.ArchivioCaricato = true;
     if (!caricato) return;
-    codiceGruppo_ = CodiceFiscaleValore();
+    // The header's tax code, read here and again for the key below: nothing in between touches
+    // the declaration, so its field is looked up once.
+    ::Field& codiceFiscale = DichiarazioneCorrente().RecordAnagrafico().Field("AUCODFI");
+    codiceGruppo_ = codiceFiscale.Value().Testo();
     const bool consolidato =
         Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
     if (!consolidato) r.Progressivo = 0;
@@ -160,8 +169,8 @@ void ImportazioneGruppo::Esegui(int j) {
         const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
         if ((!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !DichiarazioneCorrente().AccodaElementi()) ||
             (sezioneDalMembro && !gruppo_.EsisteExt)) {
-            ModContr::ScriviChiavePrimoElemento(CodiceFiscaleGrezzo(), d, regime);
-        } else if (ModContr::LeggiPrimoElemento(CodiceFiscaleGrezzo(), d, regime) &&
+            ModContr::ScriviChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
+        } else if (ModContr::LeggiPrimoElemento(codiceFiscale.RawValue(), d, regime) &&
             ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, regime) == 0) {
             if (gruppo_.EsisteExt) Routine().CaricaExtender(gruppo_, j);
             if (DichiarazioneCorrente().AccodaElementi())
@@ -180,7 +189,11 @@ void ImportazioneGruppo::Esegui(int j) {
     }
     if (d.FileArchivio) d.FileArchivio->Close();
     if (!RigheNumerate(d)) {
-        r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
+        // A copy of the group: the one kept from the last group is copied over when nothing
+        // else holds it, which every map group of every declaration would otherwise make anew.
+        if (r.GruppoPadre && r.GruppoPadre.use_count() == 1 && typeid(*r.GruppoPadre) == typeid(cGruppo))
+            *r.GruppoPadre = gruppo_;
+        else r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
         r.ArchivioPadre = d;
         r.PadreRicordato = true;
     }

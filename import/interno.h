@@ -11,6 +11,25 @@
 // What the map readers share among themselves (not part of the library's face).
 namespace importazione {
 
+// A working copy of a record's text, which a step writes into before the record takes it whole.
+// Its room is kept from one copy to the next (keys and element numbers are written for every
+// group and element of every declaration); a copy made while another is in use has its own.
+class CopiaDiLavoro {
+public:
+    explicit CopiaDiLavoro(std::string_view da) : t_(std::move(Libera())) { t_.assign(da); }
+    ~CopiaDiLavoro() { Libera() = std::move(t_); }
+    CopiaDiLavoro(const CopiaDiLavoro&) = delete;
+    CopiaDiLavoro& operator=(const CopiaDiLavoro&) = delete;
+    std::string& Testo() { return t_; }
+
+private:
+    static std::string& Libera() {
+        static thread_local std::string libera;
+        return libera;
+    }
+    std::string t_;
+};
+
 // The style of every report of the map reader: critical icon, "OK" only.
 inline constexpr int StileCritico = 16;
 

@@ -76,8 +76,14 @@ public:
     // False at the first byte that belongs to no well-formed sequence.
     bool Blocco(const char* blocco, size_t letti) {
         for (size_t i = 0; i < letti; ++i) {
-            // Plain ASCII, the whole of most files, is passed over eight bytes at a time.
+            // Plain ASCII, the whole of most files, is passed over 32 bytes at a time, then eight.
             if (seguito_ == 0) {
+                while (i + 32 <= letti) {
+                    uint64_t quattro[4];
+                    std::memcpy(quattro, blocco + i, 32);
+                    if ((quattro[0] | quattro[1] | quattro[2] | quattro[3]) & 0x8080808080808080ULL) break;
+                    i += 32;
+                }
                 while (i + 8 <= letti) {
                     uint64_t otto;
                     std::memcpy(&otto, blocco + i, 8);
@@ -153,7 +159,13 @@ void Passo(int16_t n) { Passo(Importazione(), n); }
 // when the call names none (the import of whole returns), those of any quadro (blank letters,
 // an empty slot, never).
 bool DelQuadroElaborato(std::string_view lettere, std::string_view q) {
-    if (!q.empty()) return lettere == q;
+    if (!q.empty()) {
+        // Compared by hand: two letters, for each of the 75 slots of every record.
+        if (lettere.size() != q.size()) return false;
+        for (size_t i = 0; i < q.size(); ++i)
+            if (lettere[i] != q[i]) return false;
+        return true;
+    }
     return lettere.size() == 2 && lettere != "  ";
 }
 bool DelQuadroElaborato(std::string_view lettere) { return DelQuadroElaborato(lettere, Importazione().QuadroElaborato); }
@@ -229,6 +241,7 @@ public:
             dichiarante_ = Larghezza(r.Dichiarazione->Dichiarante().CodiceFiscale(), LarghezzaCodiceFiscale);
             conDichiarante_ = true;
         }
+        dichiaranteSenzaSpazi_ = Trim(dichiarante_);
         // A run of whole returns (no quadro named, no open return) takes every declaration of the
         // file, each under its own declarant.
         ogniDichiarante_ = !conDichiarante_ && !r.Dichiarazione && r.QuadroElaborato.empty();
@@ -244,7 +257,13 @@ private:
     // (empty when the return has none, so that the driver matches them with no declaration), or
     // in a run of whole returns the record's own.
     std::string CodiceFiscaleDi(const std::string& record) const {
-        return ogniDichiarante_ ? Trim(Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale)) : Trim(dichiarante_);
+        return ogniDichiarante_ ? Trim(Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale)) : dichiaranteSenzaSpazi_;
+    }
+    // The same, lent when it is the open return's; `proprio` holds a record's own.
+    const std::string& CodiceFiscaleDi(const std::string& record, std::string& proprio) const {
+        if (!ogniDichiarante_) return dichiaranteSenzaSpazi_;
+        proprio = Trim(Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale));
+        return proprio;
     }
     void Record(const std::string& record);
     void Dichiarazione(const std::string& record);
@@ -270,6 +289,7 @@ private:
     long dichiarazioni_ = 0;  // the declaration records met
     std::string procedura_;
     std::string dichiarante_;
+    std::string dichiaranteSenzaSpazi_;  // Trim(dichiarante_), which the scan never changes
     bool conDichiarante_ = false;
     bool ogniDichiarante_ = false;
     std::string riga_;  // the record being processed, for the reports
@@ -452,7 +472,8 @@ void Scansione::Casella(const std::string& record, const std::string& casella) {
         const int16_t inizioRiga = s.CampoCorrente.InizioRiga;
         const auto tipo = s.ArchivioCorrente.TipoArchivio;
         const auto righe = s.ArchivioCorrente.RigheElemento();
-        const std::string dichiarante = CodiceFiscaleDi(record);
+        std::string proprio;
+        const std::string& dichiarante = CodiceFiscaleDi(record, proprio);
         bool nuovo = lettere != Left(codicePrecedente_, 2) || numeroRecord_ != recordPrecedente_ ||
                      dichiarante != dichiarantePrecedente_;
         if (!nuovo) {

@@ -16,6 +16,9 @@ namespace ModContr {
 
 namespace {
 
+// Left as a view, for the look-ups made for every value of a file.
+std::string_view Testa(std::string_view s, size_t n) { return s.substr(0, n); }
+
 bool Numerica(const std::string& s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -26,8 +29,8 @@ bool Numerica(const std::string& s) {
 // characters are one, else by its second character.
 int PosizioneRiga(const std::string& codice) {
     const auto& campi = *Stato().colCampi;
-    const bool chiave6 = campi.Contiene(Left(codice, 6));
-    if (chiave6 || campi.Contiene(Left(codice, 8))) return chiave6 ? 2 : 3;
+    const bool chiave6 = campi.Contiene(Testa(codice, 6));
+    if (chiave6 || campi.Contiene(Testa(codice, 8))) return chiave6 ? 2 : 3;
     return Mid(codice, 2, 1) != "0" ? 3 : 2;
 }
 
@@ -165,17 +168,17 @@ bool EsisteCampoinLst(const std::string& codice) {
     auto& s = Stato();
     try {
         // 1. The code is a key as it stands.
-        const std::string sei = Left(codice, 6);
+        const std::string_view sei = Testa(codice, 6);
         const bool chiave6 = s.colCampi->Contiene(sei);
-        if (chiave6 || s.colCampi->Contiene(Left(codice, 8))) {
-            auto quadro = s.colQuadri->ItemDi<cQuadro>(Left(codice, 2));
+        if (chiave6 || s.colCampi->Contiene(Testa(codice, 8))) {
+            auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
             if (!quadro) throw Errore(ErrOggetto, "Quadro assente nella mappa: " + Left(codice, 2));
             s.NumeroLstCorrente = quadro->NumeroLst;
-            GetCampo(s.colCampi->Item(chiave6 ? sei : Left(codice, 8))->RigaLst, s.CampoCorrente);
+            GetCampo(s.colCampi->Item(chiave6 ? sei : Testa(codice, 8))->RigaLst, s.CampoCorrente);
             return true;
         }
         // 2. Through the groups of its quadro.
-        auto quadro = s.colQuadri->ItemDi<cQuadro>(Left(codice, 2));
+        auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
         if (!quadro) return false;
         s.NumeroLstCorrente = quadro->NumeroLst;
         DescrittoreArchivio locale;
@@ -218,7 +221,7 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
     if (verifica) return EsisteCampoinLst(codice);
     auto& s = Stato();
     if (chiaveGruppo.empty()) return false;
-    auto quadro = s.colQuadri->ItemDi<cQuadro>(Left(codice, 2));
+    auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
     if (!quadro) return false;
     auto& risposte = Risposte();
     const unsigned long generazione = GenerazioneRicordo();
@@ -252,7 +255,7 @@ namespace {
 
 std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool conRecord) {
     auto& s = Stato();
-    auto quadro = s.colQuadri->ItemDi<cQuadro>(Left(codice, 2));
+    auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
     if (!quadro) return "";
     s.NumeroLstCorrente = quadro->NumeroLst;
     std::string risultato;

@@ -22,16 +22,6 @@ namespace {
 bool Cifra(char c) { return c >= '0' && c <= '9'; }
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
-// CP1252 letters with an upper and a lower form: the lower form is the upper + 0x20 in the
-// Latin-1 range (but × and ÷), and three pairs of the 0x80 block; Ÿ is 0x9F, ÿ 0xFF.
-unsigned char Minuscola(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10);
-    if (c == 0x9F) return 0xFF;
-    return c;
-}
-
 // The number at the front of `s` from `i`: sign, digits, decimals after "." (and after "," when
 // `virgola`). `i` moves past it; `letto` tells whether any digit was there.
 double Numero(std::string_view s, size_t& i, bool virgola, bool& letto) {
@@ -61,12 +51,7 @@ double Numero(std::string_view s, size_t& i, bool virgola, bool& letto) {
 }  // namespace
 
 std::string PiegaChiave(std::string_view chiave) {
-    // Every collection lookup folds its key: one table of the 256 bytes' lower forms.
-    static const auto tabella = [] {
-        std::array<char, 256> t{};
-        for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<char>(Minuscola(static_cast<unsigned char>(c)));
-        return t;
-    }();
+    const auto& tabella = kTabellaPiega;
     std::string k(chiave);
     for (char& c : k) c = tabella[static_cast<unsigned char>(c)];
     return k;

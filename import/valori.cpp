@@ -54,19 +54,21 @@ std::string LeggiNumeroChiave(const std::string& buffer, long pos, long larghezz
 void ScriviNumeroChiave(std::string& buffer, long pos, long larghezza, const std::string& valore) {
     if (FuoriBuffer(buffer, pos, larghezza))
         throw Errore(ErrIndice, "Il numero di elemento cade fuori dal record");
-    const std::string troppo = "Il numero di elemento " + suite::Cp1252ToUtf8(Trim(valore)) + " non entra nel campo di " +
-                               std::to_string(larghezza) + (larghezza == 1 ? " carattere" : " caratteri");
+    // The report of a number the field cannot hold, made when one is refused.
+    const auto troppo = [&] {
+        return "Il numero di elemento " + suite::Cp1252ToUtf8(Trim(valore)) + " non entra nel campo di " +
+               std::to_string(larghezza) + (larghezza == 1 ? " carattere" : " caratteri");
+    };
     if (larghezza == LarghezzaIntero || larghezza == LarghezzaLungo) {
-        std::string b = buffer;
+        // An integer is stored only when it fits: a refused one leaves the text as it was.
         const bool intero = larghezza == LarghezzaIntero;
-        if (cfstore(valore.c_str(), b.data(), static_cast<int>(pos), static_cast<int>(larghezza),
+        if (cfstore(valore.c_str(), buffer.data(), static_cast<int>(pos), static_cast<int>(larghezza),
                     intero ? TipoIntero : TipoLungo, intero ? CifreIntero : CifreLungo, 0) != 0)
-            throw Errore(ErrOverflow, troppo);
-        buffer = std::move(b);
+            throw Errore(ErrOverflow, troppo());
         return;
     }
     const std::string t = Trim(valore);
-    if (static_cast<long>(t.size()) > larghezza) throw Errore(ErrOverflow, troppo);
+    if (static_cast<long>(t.size()) > larghezza) throw Errore(ErrOverflow, troppo());
     buffer.replace(static_cast<size_t>(pos), static_cast<size_t>(larghezza),
                    std::string(static_cast<size_t>(larghezza) - t.size(), '0') + t);
 }

@@ -1,8 +1,11 @@
 // The run: files that do not open, descriptors that do not load, the health-card cache, the
 // quadri the loop passes over, malformed files refused before anything is written, the bars.
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <thread>
 
 #include "motore_fixture.h"
 
@@ -228,6 +231,64 @@ TEST_F(Esecuzione, RunsWithFreshStatesKeepTheMapsReadOnlyWhileFilesConversionsAn
         const auto elementi = RecordDi("/usr/prova/elementi");
         ASSERT_EQ(elementi.size(), 1u) << c.nome;
         EXPECT_EQ(elementi[0].substr(20, 2), "C1") << c.nome;
+    }
+}
+
+// A run after another finds the map files of the kept load by their stat alone once they are old
+// enough to tell a change by it; a file changed since is read again, whichever way it changed.
+TEST_F(Esecuzione, ARunTakesTheKeptMapFilesByTheirStatAndReadsAChangedOneAgain) {
+    auto esecuzione = [&] {
+        importazione::AzzeraImportazione();
+        ModContr::AzzeraStato();
+        ModContr::Stato().FileTelematico = std::make_shared<TelematicoProva>();
+        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+        auto& r = importazione::Importazione();
+        r.Dichiarazione = &dichiarazione;
+        r.Procedura = "740";
+        r.QuadroElaborato = "RU";
+        r.Progresso = &progresso;
+        r.Lettere = importazione::LettereElementi();
+        r.Dispatcher = std::make_unique<CGestFunzioni>();
+        messaggi->Pulisci();
+        Esegui({File("buono", "RPF23", Buono())});
+        EXPECT_TRUE(Testi().empty()) << Testi().front();
+        return ModContr::Stato().colQuadri;
+    };
+    const auto mappa = programma / "motore.lst";
+    std::filesystem::copy_file(std::filesystem::path(IMPORT_FIXTURE_DIR) / "motore.lst", mappa,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::string testo;
+    {
+        std::ifstream in(mappa, std::ios::binary);
+        testo.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_NE(testo.find("QUADRO RU"), std::string::npos);
+    struct Caso {
+        const char* nome;
+        std::function<void()> modifica;
+        const char* quadroAtteso;
+    } casi[] = {
+        {"a quadro added", [&] { std::ofstream(mappa, std::ios::binary | std::ios::app) << "QUADRO RW\r\n"; }, "RW"},
+        // The same size: the times and the inode's change tell it.
+        {"a quadro renamed in place",
+         [&] {
+             std::string t = testo;
+             t.replace(t.find("QUADRO RU") + 7, 2, "RY");
+             std::fstream(mappa, std::ios::binary | std::ios::in | std::ios::out) << t;
+         },
+         "RY"},
+    };
+    for (const auto& c : casi) {
+        std::ofstream(mappa, std::ios::binary | std::ios::trunc) << testo;
+        // Old enough for its stat to tell any later change.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        const auto primi = esecuzione();
+        EXPECT_EQ(esecuzione(), primi) << c.nome;
+        c.modifica();
+        const auto dopo = esecuzione();
+        EXPECT_NE(dopo, primi) << c.nome;
+        EXPECT_TRUE(dopo->Contiene(c.quadroAtteso)) << c.nome;
+        EXPECT_EQ(esecuzione(), dopo) << c.nome;
     }
 }
 
