@@ -55,6 +55,27 @@ void ClassePostImportazione::RegistraPostImportazione(std::string_view nome,
     });
 }
 
+ClassePostImportazione::TabellaPostImportazione::TabellaPostImportazione() {
+    // as the per-object constructor registers it
+    RegistraMetodo("InitializeClass", [](Oggetto& o, Argomenti& a) {
+        static_cast<ClassePostImportazione&>(o).telematico_ = Argomento(a, 0).RiferimentoCome<FileTelematico>();
+        return Variante();
+    });
+}
+
+void ClassePostImportazione::TabellaPostImportazione::Aggiungi(
+    std::string_view nome, std::function<void(Oggetto&, std::shared_ptr<::Record>&)> f) {
+    // the same body as RegistraPostImportazione's, on the object the call reaches
+    RegistraMetodo(nome, [f = std::move(f)](Oggetto& o, Argomenti& a) {
+        auto contenitore = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
+        if (!contenitore) return Variante();
+        std::shared_ptr<::Record> r = contenitore->record;
+        f(o, r);
+        if (r != contenitore->record) a[0] = Variante(std::make_shared<OggettoRecord>(r));
+        return Variante();
+    });
+}
+
 Variante fnChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, std::string_view membro, Oggetto::TipoChiamata tipo,
                          Variante& argomento) {
     Oggetto::Argomenti a;
@@ -63,8 +84,8 @@ Variante fnChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, std::string_vi
         // A member the class lacks (most classes have no NumArchivio) would fail like any other
         // error and be ignored: it is passed over without raising that error, which costs more
         // than many a post-import member.
-        if (!oggetto || !oggetto->HaMembro(membro, tipo)) return {};
-        Variante r = oggetto->Chiama(membro, tipo, a);
+        Variante r;
+        if (!oggetto || !oggetto->ChiamaSeMembro(membro, tipo, a, r)) return {};
         if (!a.empty()) argomento = a[0];
         return r;
     } catch (...) {
