@@ -33,6 +33,29 @@ std::string Minuscolo(std::string_view s) {
     return r;
 }
 
+// A post-import text split into the tag, the method and the class of the tag. A run hands the
+// same few texts over and over (one per archive of the map, for every record), so the last one
+// split is kept; a text that cannot be split raises its error every time, as it is not kept.
+struct TestoDiviso {
+    bool valido = false;
+    std::string testo, tag, metodo, classe;
+};
+
+const TestoDiviso& DividiTesto(const std::string& testo) {
+    thread_local TestoDiviso ultimo;
+    if (ultimo.valido && ultimo.testo == testo) return ultimo;
+    ultimo.valido = false;
+    const std::vector<std::string> parti = Dividi(testo, '.');
+    std::string tag = Minuscolo(Parte(parti, 0));
+    std::string metodo = Parte(parti, 1);
+    ultimo.classe = ClassePerTag(tag);
+    ultimo.tag = std::move(tag);
+    ultimo.metodo = std::move(metodo);
+    ultimo.testo = testo;
+    ultimo.valido = true;
+    return ultimo;
+}
+
 }  // namespace
 
 ClassePostImportazione::ClassePostImportazione() {
@@ -114,10 +137,11 @@ void CGestFunzioni::Elabora() {
     numArchivio_ = 0;
     auto& s = ModContr::Stato();
     auto& archivio = s.ArchivioCorrente;
-    const std::vector<std::string> parti = Dividi(archivio.FunzionePostImportazione, '.');
-    const std::string tag = Minuscolo(Parte(parti, 0));
-    const std::string metodo = Parte(parti, 1);
-    const std::string classe = ClassePerTag(tag);
+    // copies: a member that runs may start another text through the same dispatcher code
+    const TestoDiviso& diviso = DividiTesto(archivio.FunzionePostImportazione);
+    const std::string tag = diviso.tag;
+    const std::string metodo = diviso.metodo;
+    const std::string classe = diviso.classe;
 
     // 3. A class named anew gets a fresh instance, given the telematic-file object.
     if (tag != tagPrecedente_) {
