@@ -125,13 +125,27 @@ std::string ClassePerTag(std::string_view tag) {
     return {};
 }
 
-CGestFunzioni::CGestFunzioni() {
-    RegistraMetodo("Elabora", [this](Argomenti&) {
-        Elabora();
-        return Variante();
-    });
-    RegistraLettura("NumArchivio", [this] { return Variante(static_cast<int>(numArchivio_)); });
+namespace {
+
+// The dispatcher's members, filled once: a dispatcher is created for every run.
+const Oggetto::TabellaMembri& TabellaGestFunzioni() {
+    static const Oggetto::TabellaMembri tabella = [] {
+        Oggetto::TabellaMembri t;
+        t.RegistraMetodo("Elabora", [](Oggetto& o, Oggetto::Argomenti&) {
+            static_cast<CGestFunzioni&>(o).Elabora();
+            return Variante();
+        });
+        t.RegistraLettura("NumArchivio", [](Oggetto& o) {
+            return Variante(static_cast<int>(static_cast<CGestFunzioni&>(o).NumArchivio()));
+        });
+        return t;
+    }();
+    return tabella;
 }
+
+}  // namespace
+
+CGestFunzioni::CGestFunzioni() { UsaTabella(TabellaGestFunzioni()); }
 
 void CGestFunzioni::Elabora() {
     numArchivio_ = 0;
