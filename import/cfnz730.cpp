@@ -42,69 +42,82 @@ std::string Adatta(std::string s, size_t n) {
 
 }  // namespace
 
-cFnz730::cFnz730() {
-    using M = void (cFnz730::*)(Record&);
-    struct Voce {
-        const char* nome;
-        M metodo;
-    };
-    const Voce membri[] = {
-        {"QuadroFD_BB730", &cFnz730::QuadroFD_BB730},
-        {"QuadroFC_BB730", &cFnz730::QuadroFC_BB730},
-        {"Quadro_Sostituto", &cFnz730::Quadro_Sostituto},
-        {"QuadroPRE", &cFnz730::QuadroPRE},
-        {"QuadroFA_PD_PrimoFiglio", &cFnz730::QuadroFA_PD_PrimoFiglio},
-        {"QuadroFA_PD_PrimoFiglioPrecomp", &cFnz730::QuadroFA_PD_PrimoFiglioPrecomp},
-        {"QuadroFA_PD", &cFnz730::QuadroFA_PD},
-        {"QuadroFA_PC_PrimoFiglio", &cFnz730::QuadroFA_PC_PrimoFiglio},
-        {"QuadroFA_PC", &cFnz730::QuadroFA_PC},
-        {"flagConiugeACaricoFA", &cFnz730::flagConiugeACaricoFA},
-        {"flagConiugeACaricoFANormale", &cFnz730::flagConiugeACaricoFANormale},
-        {"accorpaRigheFA", &cFnz730::accorpaRigheFA},
-        {"QuadroE730", &cFnz730::QuadroE730},
-        {"QuadroE730Hand", &cFnz730::QuadroE730Hand},
-        {"QuadroE730Edil", &cFnz730::QuadroE730Edil},
-        {"QuadroE6730", &cFnz730::QuadroE6730},
-        {"QuadroE730_DetrazArredamento", &cFnz730::QuadroE730_DetrazArredamento},
-        {"QuadroE730_DetrazArredamentoGiovani", &cFnz730::QuadroE730_DetrazArredamentoGiovani},
-        {"QuadroE730_DetrazArredamentoIva", &cFnz730::QuadroE730_DetrazArredamentoIva},
-        {"QuadroESpeseDetPatologie", &cFnz730::QuadroESpeseDetPatologie},
-        {"QuadroESpeseSanitarie", &cFnz730::QuadroESpeseSanitarie},
-        {"QuadroESpeseFamNonACarico", &cFnz730::QuadroESpeseFamNonACarico},
-        {"sbAggiornaFlagManOneri_730", &cFnz730::sbAggiornaFlagManOneri_730},
-        {"QuadroE_Detraz55_730", &cFnz730::QuadroE_Detraz55_730},
-        {"CaniGuida730", &cFnz730::CaniGuida730},
-        {"MutuiAbitazionePrincipale730", &cFnz730::MutuiAbitazionePrincipale730},
-        {"QuadroE730_AbitazDateLocaz", &cFnz730::QuadroE730_AbitazDateLocaz},
-        {"MultiRigaDetraz_730", &cFnz730::MultiRigaDetraz_730},
-        {"MultiRigaDeduc_730", &cFnz730::MultiRigaDeduc_730},
-        {"MultiRigaLocaz_730", &cFnz730::MultiRigaLocaz_730},
-        {"MultiCodice_730", &cFnz730::MultiCodice_730},
-        {"QuadroE730_SpeseLeasing", &cFnz730::QuadroE730_SpeseLeasing},
-        {"QuadroE730_AssegnoConiuge", &cFnz730::QuadroE730_AssegnoConiuge},
-        {"QuadroD730_D1D2", &cFnz730::QuadroD730_D1D2},
-        {"QuadroD730_D3", &cFnz730::QuadroD730_D3},
-        {"QuadroD730_D4D5", &cFnz730::QuadroD730_D4D5},
-        {"ElaboraQuadroA", &cFnz730::ElaboraQuadroA},
-        {"ElaboraQuadroB", &cFnz730::ElaboraQuadroB},
-        {"ElaboraQuadroBContratto", &cFnz730::ElaboraQuadroBContratto},
-        {"QuadroCPrecompilatoMAN", &cFnz730::QuadroCPrecompilatoMAN},
-        {"QuadroCPrecompilatoMUL1", &cFnz730::QuadroCPrecompilatoMUL1},
-        {"QuadroCPrecompilatoMUL2", &cFnz730::QuadroCPrecompilatoMUL2},
-        {"QuadroRA730", &cFnz730::QuadroRA730},
-        {"QuadroRB730", &cFnz730::QuadroRB730},
-        {"ContrattiRB730", &cFnz730::ContrattiRB730},
-        {"E730_RestituzioneSomme", &cFnz730::E730_RestituzioneSomme},
-        {"QuadroF_730", &cFnz730::QuadroF_730},
-        {"QuadroFSez4_730", &cFnz730::QuadroFSez4_730},
-    };
-    for (const auto& v : membri) {
-        M m = v.metodo;
-        RegistraPostImportazione(v.nome, [this, m](std::shared_ptr<Record>& r) {
-            if (r) (this->*m)(*r);
-        });
-    }
+namespace {
+
+// The members the map may name, filled once for the class.
+const ClassePostImportazione::TabellaPostImportazione& Tabella730() {
+    static const ClassePostImportazione::TabellaPostImportazione tabella = [] {
+        ClassePostImportazione::TabellaPostImportazione t;
+        using M = void (cFnz730::*)(Record&);
+        struct Voce {
+            const char* nome;
+            M metodo;
+        };
+        const Voce membri[] = {
+            {"QuadroFD_BB730", &cFnz730::QuadroFD_BB730},
+            {"QuadroFC_BB730", &cFnz730::QuadroFC_BB730},
+            {"Quadro_Sostituto", &cFnz730::Quadro_Sostituto},
+            {"QuadroPRE", &cFnz730::QuadroPRE},
+            {"QuadroFA_PD_PrimoFiglio", &cFnz730::QuadroFA_PD_PrimoFiglio},
+            {"QuadroFA_PD_PrimoFiglioPrecomp", &cFnz730::QuadroFA_PD_PrimoFiglioPrecomp},
+            {"QuadroFA_PD", &cFnz730::QuadroFA_PD},
+            {"QuadroFA_PC_PrimoFiglio", &cFnz730::QuadroFA_PC_PrimoFiglio},
+            {"QuadroFA_PC", &cFnz730::QuadroFA_PC},
+            {"flagConiugeACaricoFA", &cFnz730::flagConiugeACaricoFA},
+            {"flagConiugeACaricoFANormale", &cFnz730::flagConiugeACaricoFANormale},
+            {"accorpaRigheFA", &cFnz730::accorpaRigheFA},
+            {"QuadroE730", &cFnz730::QuadroE730},
+            {"QuadroE730Hand", &cFnz730::QuadroE730Hand},
+            {"QuadroE730Edil", &cFnz730::QuadroE730Edil},
+            {"QuadroE6730", &cFnz730::QuadroE6730},
+            {"QuadroE730_DetrazArredamento", &cFnz730::QuadroE730_DetrazArredamento},
+            {"QuadroE730_DetrazArredamentoGiovani", &cFnz730::QuadroE730_DetrazArredamentoGiovani},
+            {"QuadroE730_DetrazArredamentoIva", &cFnz730::QuadroE730_DetrazArredamentoIva},
+            {"QuadroESpeseDetPatologie", &cFnz730::QuadroESpeseDetPatologie},
+            {"QuadroESpeseSanitarie", &cFnz730::QuadroESpeseSanitarie},
+            {"QuadroESpeseFamNonACarico", &cFnz730::QuadroESpeseFamNonACarico},
+            {"sbAggiornaFlagManOneri_730", &cFnz730::sbAggiornaFlagManOneri_730},
+            {"QuadroE_Detraz55_730", &cFnz730::QuadroE_Detraz55_730},
+            {"CaniGuida730", &cFnz730::CaniGuida730},
+            {"MutuiAbitazionePrincipale730", &cFnz730::MutuiAbitazionePrincipale730},
+            {"QuadroE730_AbitazDateLocaz", &cFnz730::QuadroE730_AbitazDateLocaz},
+            {"MultiRigaDetraz_730", &cFnz730::MultiRigaDetraz_730},
+            {"MultiRigaDeduc_730", &cFnz730::MultiRigaDeduc_730},
+            {"MultiRigaLocaz_730", &cFnz730::MultiRigaLocaz_730},
+            {"MultiCodice_730", &cFnz730::MultiCodice_730},
+            {"QuadroE730_SpeseLeasing", &cFnz730::QuadroE730_SpeseLeasing},
+            {"QuadroE730_AssegnoConiuge", &cFnz730::QuadroE730_AssegnoConiuge},
+            {"QuadroD730_D1D2", &cFnz730::QuadroD730_D1D2},
+            {"QuadroD730_D3", &cFnz730::QuadroD730_D3},
+            {"QuadroD730_D4D5", &cFnz730::QuadroD730_D4D5},
+            {"ElaboraQuadroA", &cFnz730::ElaboraQuadroA},
+            {"ElaboraQuadroB", &cFnz730::ElaboraQuadroB},
+            {"ElaboraQuadroBContratto", &cFnz730::ElaboraQuadroBContratto},
+            {"QuadroCPrecompilatoMAN", &cFnz730::QuadroCPrecompilatoMAN},
+            {"QuadroCPrecompilatoMUL1", &cFnz730::QuadroCPrecompilatoMUL1},
+            {"QuadroCPrecompilatoMUL2", &cFnz730::QuadroCPrecompilatoMUL2},
+            {"QuadroRA730", &cFnz730::QuadroRA730},
+            {"QuadroRB730", &cFnz730::QuadroRB730},
+            {"ContrattiRB730", &cFnz730::ContrattiRB730},
+            {"E730_RestituzioneSomme", &cFnz730::E730_RestituzioneSomme},
+            {"QuadroF_730", &cFnz730::QuadroF_730},
+            {"QuadroFSez4_730", &cFnz730::QuadroFSez4_730},
+        };
+        for (const auto& v : membri) {
+            M m = v.metodo;
+            t.PostImportazione<cFnz730>(v.nome, [m](cFnz730& o, std::shared_ptr<Record>& r) {
+                if (r) (o.*m)(*r);
+            });
+        }
+        return t;
+    }();
+    return tabella;
 }
+
+}  // namespace
+
+cFnz730::cFnz730() : ClassePostImportazione(Tabella730()) {}
+
 
 void RegistraClassi_cFnz730() {
     suite::RegistraClasse(std::string(importazione::PrefissoProgId) + "cFnz730",

@@ -37,71 +37,80 @@ std::string Adatta(std::string s, size_t n) {
 
 }  // namespace
 
-// A method over the record the map hands in (never null when the dispatcher calls).
+// A method over the record the map hands in (never null when the dispatcher calls), run on the
+// object `o`.
 #define METODO(nome, corpo) \
-    RegistraPostImportazione(nome, [this](std::shared_ptr<Record>& r) { if (r) corpo; })
+    t.PostImportazione<C>(nome, [](C& o, std::shared_ptr<Record>& r) { if (r) corpo; })
 
-cFnzQOV::cFnzQOV() : cFnzSC("cFnzQOV") {
-    for (const char* n : {"sbQuadroRU_QOV", "QuadroFDQOV"}) RegistraVuoto(n);
-    METODO("QuadroFD_BBQOV", QuadroFD_BBQOV(*r));
-    METODO("QuadroFD_ANQOV", QuadroFD_ANQOV(*r));
-    METODO("QuadroFD_PREQOV", QuadroFD_PREQOV(*r));
-    METODO("QuadroRR1QOV", QuadroRR1QOV(*r));
-    METODO("QuadroRR1MULQOV", QuadroRR1MULQOV(*r));
-    METODO("ParametriQOV", ParametriQOV(*r));
-    METODO("QuadroRSAQOV", RiferimentoRS(*r, "QSARS1"));
-    METODO("QuadroCIFQOV", RiferimentoRS(*r, "D4COLQRIF"));
-    METODO("QuadroRS1IQOV", RiferimentoRS(*r, "QS1QUADRIFRS1"));
-    METODO("QuadroRS1IIQOV", RiferimentoRS(*r, "QRS1QUADRORIF"));
-    METODO("QuadroREQOV", QuadroREQOV(*r));
-    METODO("QuadroRF", QuadroRF(*r));
-    METODO("sbQuadroRF_QOV_parte2", sbQuadroRF_QOV_parte2(*r));
-    METODO("QuadroRG", QuadroRG(*r));
-    METODO("sbQuadroRG_QOV_parte2", sbQuadroRG_QOV_parte2(*r));
-    METODO("QuadroRAQOV", QuadroRAQOV(*r));
-    METODO("QuadroRBQOV", QuadroRBQOV(*r));
-    METODO("ContrattiRBPF", ContrattiRBPF(*r));
-    METODO("QuadroFAQOV_PrimoRigo", QuadroFAQOV_PrimoRigo(*r));
-    METODO("QuadroFAQOV_PrimoFiglio", QuadroFAQOV_PrimoFiglio(*r));
-    METODO("QuadroFAQOV", QuadroFAQOV(*r));
-    METODO("QuadroIQRegQOV", ModImpTe::sbZeroInizialeCampo(*r, "QIRAPCODREG_P"));
-    METODO("QuadroRP6QOV", QuadroRP6QOV(*r));
-    METODO("QuadroRPQOV", QuadroRPQOV(*r));
-    METODO("QuadroRPQOVHand", sbAggiornaFlagManOneri_QOV(*r));
-    METODO("QuadroRPQOVEdil", sbAggiornaFlagManOneri_QOV(*r));
-    METODO("QuadroRT1QOV", QuadroRT1QOV(*r));
-    METODO("QuadroRT2QOV", RT2(*r, "QuadroRT2QOV", false));
-    METODO("QuadroRT3QOV", RT3(*r, true));
-    METODO("QuadroCMQOV", QuadroCMQOV(*r));
-    METODO("QuadroPERDQOV", QuadroPERDQOV(*r));
-    METODO("QuadroRPQOV_DetrazArredamento", QuadroRPQOV_DetrazArredamento(*r));
-    METODO("QuadroRPQOV_DetrazArredamentoGiovani", QuadroRPQOV_DetrazArredamento(*r));
-    METODO("QuadroRPQOV_DetrazArredamentoIva", QuadroRPQOV_DetrazArredamento(*r));
-    METODO("CaniGuidaQOV", sbAggiornaFlagManOneri_QOV(*r));
-    METODO("MutuiAbitazionePrincipaleQOV", MutuiAbitazionePrincipaleQOV(*r));
-    METODO("MultiRigaDetraz_QOV", MultiRigaDetraz_QOV(*r));
-    METODO("MultiRigaDeduc_QOV", MultiRigaDeduc_QOV(*r));
-    METODO("MultiRigaLocaz_QOV", MultiRigaLocaz_QOV(*r));
-    METODO("MultiCodice_QOV", MultiCodice_QOV(*r));
-    METODO("QuadroRPQOV_SpeseLeasing", QuadroRPQOV_SpeseLeasing(*r));
-    METODO("QuadroRP_Detraz55_QOV", QuadroRP_Detraz55_QOV(*r));
-    METODO("sbAggiornaFlagManOneri_QOV", sbAggiornaFlagManOneri_QOV(*r));
-    METODO("QuadroRD", QuadroRD(*r));
-    METODO("QuadroRP_SpeseRistrutturazArredo", QuadroRP_SpeseRistrutturazArredo(*r));
-    METODO("QuadroRP_AbitazDateLocaz", QuadroRP_AbitazDateLocaz(*r));
-    METODO("QuadroRP_AssegnoConiuge", sbAggiornaFlagManOneri_QOV(*r));
-    METODO("QuadroRP_StartUp", QuadroRP_StartUp(*r));
-    METODO("QuadroLM", QuadroLM(*r));
-    METODO("QuadroLM2", QuadroLM2(*r));
-    METODO("QuadroRPQOV_ManMultiRiga", QuadroRPQOV_ManMultiRiga(*r));
-    METODO("QuadroRU1", RU1(*r));
-    METODO("QuadroRU2", RU2(*r));
-    METODO("QuadroRUEcc", QuadroRUEcc(*r));
-    RegistraMetodo("fnCercaLastRU", [this](Argomenti& a) {
-        auto c = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
-        if (!c || !c->record) throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
-        return Variante(static_cast<int>(fnCercaLastRU(*c->record)));
-    });
+cFnzQOV::cFnzQOV() : cFnzSC("cFnzQOV", Tabella()) {}
+
+const ClassePostImportazione::TabellaPostImportazione& cFnzQOV::Tabella() {
+    using C = cFnzQOV;
+    static const TabellaPostImportazione tabella = [] {
+        TabellaPostImportazione t;
+        for (const char* n : {"sbQuadroRU_QOV", "QuadroFDQOV"}) RegistraVuoto(t, n);
+        METODO("QuadroFD_BBQOV", o.QuadroFD_BBQOV(*r));
+        METODO("QuadroFD_ANQOV", o.QuadroFD_ANQOV(*r));
+        METODO("QuadroFD_PREQOV", o.QuadroFD_PREQOV(*r));
+        METODO("QuadroRR1QOV", o.QuadroRR1QOV(*r));
+        METODO("QuadroRR1MULQOV", o.QuadroRR1MULQOV(*r));
+        METODO("ParametriQOV", o.ParametriQOV(*r));
+        METODO("QuadroRSAQOV", o.RiferimentoRS(*r, "QSARS1"));
+        METODO("QuadroCIFQOV", o.RiferimentoRS(*r, "D4COLQRIF"));
+        METODO("QuadroRS1IQOV", o.RiferimentoRS(*r, "QS1QUADRIFRS1"));
+        METODO("QuadroRS1IIQOV", o.RiferimentoRS(*r, "QRS1QUADRORIF"));
+        METODO("QuadroREQOV", o.QuadroREQOV(*r));
+        METODO("QuadroRF", o.QuadroRF(*r));
+        METODO("sbQuadroRF_QOV_parte2", o.sbQuadroRF_QOV_parte2(*r));
+        METODO("QuadroRG", o.QuadroRG(*r));
+        METODO("sbQuadroRG_QOV_parte2", o.sbQuadroRG_QOV_parte2(*r));
+        METODO("QuadroRAQOV", o.QuadroRAQOV(*r));
+        METODO("QuadroRBQOV", o.QuadroRBQOV(*r));
+        METODO("ContrattiRBPF", o.ContrattiRBPF(*r));
+        METODO("QuadroFAQOV_PrimoRigo", o.QuadroFAQOV_PrimoRigo(*r));
+        METODO("QuadroFAQOV_PrimoFiglio", o.QuadroFAQOV_PrimoFiglio(*r));
+        METODO("QuadroFAQOV", o.QuadroFAQOV(*r));
+        METODO("QuadroIQRegQOV", ModImpTe::sbZeroInizialeCampo(*r, "QIRAPCODREG_P"));
+        METODO("QuadroRP6QOV", o.QuadroRP6QOV(*r));
+        METODO("QuadroRPQOV", o.QuadroRPQOV(*r));
+        METODO("QuadroRPQOVHand", o.sbAggiornaFlagManOneri_QOV(*r));
+        METODO("QuadroRPQOVEdil", o.sbAggiornaFlagManOneri_QOV(*r));
+        METODO("QuadroRT1QOV", o.QuadroRT1QOV(*r));
+        METODO("QuadroRT2QOV", o.RT2(*r, "QuadroRT2QOV", false));
+        METODO("QuadroRT3QOV", o.RT3(*r, true));
+        METODO("QuadroCMQOV", o.QuadroCMQOV(*r));
+        METODO("QuadroPERDQOV", o.QuadroPERDQOV(*r));
+        METODO("QuadroRPQOV_DetrazArredamento", o.QuadroRPQOV_DetrazArredamento(*r));
+        METODO("QuadroRPQOV_DetrazArredamentoGiovani", o.QuadroRPQOV_DetrazArredamento(*r));
+        METODO("QuadroRPQOV_DetrazArredamentoIva", o.QuadroRPQOV_DetrazArredamento(*r));
+        METODO("CaniGuidaQOV", o.sbAggiornaFlagManOneri_QOV(*r));
+        METODO("MutuiAbitazionePrincipaleQOV", o.MutuiAbitazionePrincipaleQOV(*r));
+        METODO("MultiRigaDetraz_QOV", o.MultiRigaDetraz_QOV(*r));
+        METODO("MultiRigaDeduc_QOV", o.MultiRigaDeduc_QOV(*r));
+        METODO("MultiRigaLocaz_QOV", o.MultiRigaLocaz_QOV(*r));
+        METODO("MultiCodice_QOV", o.MultiCodice_QOV(*r));
+        METODO("QuadroRPQOV_SpeseLeasing", o.QuadroRPQOV_SpeseLeasing(*r));
+        METODO("QuadroRP_Detraz55_QOV", o.QuadroRP_Detraz55_QOV(*r));
+        METODO("sbAggiornaFlagManOneri_QOV", o.sbAggiornaFlagManOneri_QOV(*r));
+        METODO("QuadroRD", o.QuadroRD(*r));
+        METODO("QuadroRP_SpeseRistrutturazArredo", o.QuadroRP_SpeseRistrutturazArredo(*r));
+        METODO("QuadroRP_AbitazDateLocaz", o.QuadroRP_AbitazDateLocaz(*r));
+        METODO("QuadroRP_AssegnoConiuge", o.sbAggiornaFlagManOneri_QOV(*r));
+        METODO("QuadroRP_StartUp", o.QuadroRP_StartUp(*r));
+        METODO("QuadroLM", o.QuadroLM(*r));
+        METODO("QuadroLM2", o.QuadroLM2(*r));
+        METODO("QuadroRPQOV_ManMultiRiga", o.QuadroRPQOV_ManMultiRiga(*r));
+        METODO("QuadroRU1", o.RU1(*r));
+        METODO("QuadroRU2", o.RU2(*r));
+        METODO("QuadroRUEcc", o.QuadroRUEcc(*r));
+        t.RegistraMetodo("fnCercaLastRU", [](Oggetto& o, Argomenti& a) {
+            auto c = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
+            if (!c || !c->record) throw Errore(91, "Variabile oggetto o variabile del blocco With non impostata");
+            return Variante(static_cast<int>(static_cast<C&>(o).fnCercaLastRU(*c->record)));
+        });
+        return t;
+    }();
+    return tabella;
 }
 
 #undef METODO

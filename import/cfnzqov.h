@@ -88,6 +88,7 @@ public:
     void ContrattiRBPF(Record& r);
 
 private:
+    static const TabellaPostImportazione& Tabella();
     // The dependants' row last filled (26 down to 2); 0 when none.
     static int UltimaRigaFA(Record& r);
     static void SpostaConiugeFA(Record& r, int riga);

@@ -33,6 +33,29 @@ std::string Minuscolo(std::string_view s) {
     return r;
 }
 
+// A post-import text split into the tag, the method and the class of the tag. A run hands the
+// same few texts over and over (one per archive of the map, for every record), so the last one
+// split is kept; a text that cannot be split raises its error every time, as it is not kept.
+struct TestoDiviso {
+    bool valido = false;
+    std::string testo, tag, metodo, classe;
+};
+
+const TestoDiviso& DividiTesto(const std::string& testo) {
+    thread_local TestoDiviso ultimo;
+    if (ultimo.valido && ultimo.testo == testo) return ultimo;
+    ultimo.valido = false;
+    const std::vector<std::string> parti = Dividi(testo, '.');
+    std::string tag = Minuscolo(Parte(parti, 0));
+    std::string metodo = Parte(parti, 1);
+    ultimo.classe = ClassePerTag(tag);
+    ultimo.tag = std::move(tag);
+    ultimo.metodo = std::move(metodo);
+    ultimo.testo = testo;
+    ultimo.valido = true;
+    return ultimo;
+}
+
 }  // namespace
 
 ClassePostImportazione::ClassePostImportazione() {
@@ -55,6 +78,27 @@ void ClassePostImportazione::RegistraPostImportazione(std::string_view nome,
     });
 }
 
+ClassePostImportazione::TabellaPostImportazione::TabellaPostImportazione() {
+    // as the per-object constructor registers it
+    RegistraMetodo("InitializeClass", [](Oggetto& o, Argomenti& a) {
+        static_cast<ClassePostImportazione&>(o).telematico_ = Argomento(a, 0).RiferimentoCome<FileTelematico>();
+        return Variante();
+    });
+}
+
+void ClassePostImportazione::TabellaPostImportazione::Aggiungi(
+    std::string_view nome, std::function<void(Oggetto&, std::shared_ptr<::Record>&)> f) {
+    // the same body as RegistraPostImportazione's, on the object the call reaches
+    RegistraMetodo(nome, [f = std::move(f)](Oggetto& o, Argomenti& a) {
+        auto contenitore = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
+        if (!contenitore) return Variante();
+        std::shared_ptr<::Record> r = contenitore->record;
+        f(o, r);
+        if (r != contenitore->record) a[0] = Variante(std::make_shared<OggettoRecord>(r));
+        return Variante();
+    });
+}
+
 Variante fnChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, std::string_view membro, Oggetto::TipoChiamata tipo,
                          Variante& argomento) {
     Oggetto::Argomenti a;
@@ -63,8 +107,8 @@ Variante fnChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, std::string_vi
         // A member the class lacks (most classes have no NumArchivio) would fail like any other
         // error and be ignored: it is passed over without raising that error, which costs more
         // than many a post-import member.
-        if (!oggetto || !oggetto->HaMembro(membro, tipo)) return {};
-        Variante r = oggetto->Chiama(membro, tipo, a);
+        Variante r;
+        if (!oggetto || !oggetto->ChiamaSeMembro(membro, tipo, a, r)) return {};
         if (!a.empty()) argomento = a[0];
         return r;
     } catch (...) {
@@ -81,22 +125,37 @@ std::string ClassePerTag(std::string_view tag) {
     return {};
 }
 
-CGestFunzioni::CGestFunzioni() {
-    RegistraMetodo("Elabora", [this](Argomenti&) {
-        Elabora();
-        return Variante();
-    });
-    RegistraLettura("NumArchivio", [this] { return Variante(static_cast<int>(numArchivio_)); });
+namespace {
+
+// The dispatcher's members, filled once: a dispatcher is created for every run.
+const Oggetto::TabellaMembri& TabellaGestFunzioni() {
+    static const Oggetto::TabellaMembri tabella = [] {
+        Oggetto::TabellaMembri t;
+        t.RegistraMetodo("Elabora", [](Oggetto& o, Oggetto::Argomenti&) {
+            static_cast<CGestFunzioni&>(o).Elabora();
+            return Variante();
+        });
+        t.RegistraLettura("NumArchivio", [](Oggetto& o) {
+            return Variante(static_cast<int>(static_cast<CGestFunzioni&>(o).NumArchivio()));
+        });
+        return t;
+    }();
+    return tabella;
 }
+
+}  // namespace
+
+CGestFunzioni::CGestFunzioni() { UsaTabella(TabellaGestFunzioni()); }
 
 void CGestFunzioni::Elabora() {
     numArchivio_ = 0;
     auto& s = ModContr::Stato();
     auto& archivio = s.ArchivioCorrente;
-    const std::vector<std::string> parti = Dividi(archivio.FunzionePostImportazione, '.');
-    const std::string tag = Minuscolo(Parte(parti, 0));
-    const std::string metodo = Parte(parti, 1);
-    const std::string classe = ClassePerTag(tag);
+    // copies: a member that runs may start another text through the same dispatcher code
+    const TestoDiviso& diviso = DividiTesto(archivio.FunzionePostImportazione);
+    const std::string tag = diviso.tag;
+    const std::string metodo = diviso.metodo;
+    const std::string classe = diviso.classe;
 
     // 3. A class named anew gets a fresh instance, given the telematic-file object.
     if (tag != tagPrecedente_) {

@@ -47,8 +47,26 @@ class ClassePostImportazione : public Oggetto {
 public:
     const std::shared_ptr<FileTelematico>& Telematico() const { return telematico_; }
 
+    // The member table of a post-import class, filled once for the class: InitializeClass as
+    // every class has it, then the class's own members.
+    class TabellaPostImportazione : public TabellaMembri {
+    public:
+        TabellaPostImportazione();
+        // A method the map may name, run on the object of class C (the class whose objects use the
+        // table): it receives the archive's record (which it may replace).
+        template <class C, class F>
+        void PostImportazione(std::string_view nome, F f) {
+            Aggiungi(nome, [f = std::move(f)](Oggetto& o, std::shared_ptr<::Record>& r) { f(static_cast<C&>(o), r); });
+        }
+
+    private:
+        void Aggiungi(std::string_view nome, std::function<void(Oggetto&, std::shared_ptr<::Record>&)> f);
+    };
+
 protected:
     ClassePostImportazione();
+    // An object whose members, InitializeClass included, are those of the class table.
+    explicit ClassePostImportazione(const TabellaPostImportazione& tabella) { UsaTabella(tabella); }
     // Registers a method the map may name: it receives the archive's record (which it may
     // replace).
     void RegistraPostImportazione(std::string_view nome, std::function<void(std::shared_ptr<::Record>& oRecord)> f);

@@ -107,10 +107,12 @@ public:
     enum class RigheRFRG { RF760, RF750, RG750, RFENC };
 
 protected:
-    explicit cFnzSC(std::string nome) : nome_(std::move(nome)) {}
+    // An object of the class whose members are in `tabella` (filled once per class).
+    cFnzSC(std::string nome, const TabellaPostImportazione& tabella)
+        : ClassePostImportazione(tabella), nome_(std::move(nome)) {}
     fnzsc::Contesto Ctx() const { return fnzsc::Contesto(Telematico()); }
     // Registers a method that does nothing (the map may name it).
-    void RegistraVuoto(std::string_view nome);
+    static void RegistraVuoto(TabellaPostImportazione& t, std::string_view nome);
 
     // ---- members shared by two or three classes ------------------------------------------
     // Quadro RT (rt): section I codes, section II flags and copies, section III flag and copy.
@@ -146,7 +148,7 @@ protected:
     // The land, building and lease-contract rows (fnzsc_terfab.cpp): "QuadroRA" + sigla,
     // "QuadroRB" + sigla and the contracts method `contratti`, each over the land and buildings
     // procedures with the model index of its name ("ContrattiRB" + sigla for the contracts).
-    void RegistraTerreniFabbricati(const char* sigla, const char* contratti);
+    static void RegistraTerreniFabbricati(TabellaPostImportazione& t, const char* sigla, const char* contratti);
 
 private:
     std::string nome_;
@@ -194,6 +196,7 @@ public:
     void QuadroRS_ErogLib(std::shared_ptr<Record>& r);
 
 private:
+    static const TabellaPostImportazione& Tabella();
     int16_t numArchivio_ = 0;
 };
 
@@ -211,7 +214,8 @@ public:
     void sbQuadroAC1(Record& r);
 
 private:
-    void RegistraQuadriUSP();
+    static const TabellaPostImportazione& Tabella();
+    static void RegistraQuadriUSP(TabellaPostImportazione& t);
 };
 
 class cFnzENC : public cFnzSC {
@@ -226,7 +230,8 @@ public:
     void QuadroIQPReg3ENC(Record& r);
 
 private:
-    void RegistraQuadriENC();
+    static const TabellaPostImportazione& Tabella();
+    static void RegistraQuadriENC(TabellaPostImportazione& t);
 };
 
 // Registers the three classes under their ProgIDs.

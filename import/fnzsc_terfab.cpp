@@ -17,19 +17,19 @@
 using namespace fnzsc;
 
 #define METODO(nome, corpo) \
-    RegistraPostImportazione(nome, [this](std::shared_ptr<Record>& r) { if (r) corpo; })
+    t.PostImportazione<C>(nome, [](C& o, std::shared_ptr<Record>& r) { if (r) corpo; })
 
-void cFnzSC::RegistraTerreniFabbricati(const char* sigla, const char* contratti) {
+void cFnzSC::RegistraTerreniFabbricati(TabellaPostImportazione& t, const char* sigla, const char* contratti) {
     const std::string s(sigla);
     const std::string ra = "QuadroRA" + s, rb = "QuadroRB" + s;
-    RegistraPostImportazione(ra, [ra](std::shared_ptr<Record>& r) {
+    t.PostImportazione<cFnzSC>(ra, [ra](cFnzSC&, std::shared_ptr<Record>& r) {
         if (r) ModTerFab::sbImportaTerreniRA(importazione::fnIndiceModelloTerFab(ra), *r);
     });
-    RegistraPostImportazione(rb, [rb](std::shared_ptr<Record>& r) {
+    t.PostImportazione<cFnzSC>(rb, [rb](cFnzSC&, std::shared_ptr<Record>& r) {
         if (r) ModTerFab::sbImportaFabbricatiRB(importazione::fnIndiceModelloTerFab(rb), *r);
     });
     const std::string nomeIndice = "ContrattiRB" + s;
-    RegistraPostImportazione(contratti, [nomeIndice](std::shared_ptr<Record>& r) {
+    t.PostImportazione<cFnzSC>(contratti, [nomeIndice](cFnzSC&, std::shared_ptr<Record>& r) {
         if (r) ModTerFab::sbImportaContrattiRB(importazione::fnIndiceModelloTerFab(nomeIndice), *r);
     });
 }
@@ -176,20 +176,22 @@ void cFnzENC::QuadroIQPReg3ENC(Record& r) {
     ZeriIniziali(r, "IQP2CODREG8_", 6);
 }
 
-void cFnzUSP::RegistraQuadriUSP() {
-    METODO("QuadroRE", QuadroRE(*r));
-    METODO("QuadroRQ1", QuadroRQ1(*r));
+void cFnzUSP::RegistraQuadriUSP(TabellaPostImportazione& t) {
+    using C = cFnzUSP;
+    METODO("QuadroRE", o.QuadroRE(*r));
+    METODO("QuadroRQ1", o.QuadroRQ1(*r));
     METODO("QuadroRQ3_MAN", Imposta(*r, "QRY32INS", "X"));
-    METODO("sbQuadroRM_USP", sbQuadroRM_USP(*r));
-    METODO("QuadroRK", QuadroRK(*r));
-    METODO("sbQuadroAC1", sbQuadroAC1(*r));
+    METODO("sbQuadroRM_USP", o.sbQuadroRM_USP(*r));
+    METODO("QuadroRK", o.QuadroRK(*r));
+    METODO("sbQuadroAC1", o.sbQuadroAC1(*r));
 }
 
-void cFnzENC::RegistraQuadriENC() {
-    METODO("QuadroREENC", QuadroREENC(*r));
-    METODO("QuadroRQENC", QuadroRQENC(*r));
-    METODO("QuadroIQENC", QuadroIQENC(*r));
-    METODO("QuadroIQPReg1ENC", QuadroIQPReg1ENC(*r));
-    METODO("QuadroIQPReg2ENC", QuadroIQPReg2ENC(*r));
-    METODO("QuadroIQPReg3ENC", QuadroIQPReg3ENC(*r));
+void cFnzENC::RegistraQuadriENC(TabellaPostImportazione& t) {
+    using C = cFnzENC;
+    METODO("QuadroREENC", o.QuadroREENC(*r));
+    METODO("QuadroRQENC", o.QuadroRQENC(*r));
+    METODO("QuadroIQENC", o.QuadroIQENC(*r));
+    METODO("QuadroIQPReg1ENC", o.QuadroIQPReg1ENC(*r));
+    METODO("QuadroIQPReg2ENC", o.QuadroIQPReg2ENC(*r));
+    METODO("QuadroIQPReg3ENC", o.QuadroIQPReg3ENC(*r));
 }

@@ -24,6 +24,19 @@ std::size_t Posto(Oggetto::TipoChiamata t) {
     Solleva(ArgomentoNonValido, TestoArgomentoNonValido);
 }
 
+// The folded key `chiave` against `nome` folded on the fly, in the order of std::string (bytes
+// as unsigned): a look-up by name builds no key.
+int Confronta(std::string_view chiave, std::string_view nome) {
+    const std::size_t n = std::min(chiave.size(), nome.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        char c = nome[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        const auto a = static_cast<unsigned char>(chiave[i]), b = static_cast<unsigned char>(c);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return chiave.size() == nome.size() ? 0 : (chiave.size() < nome.size() ? -1 : 1);
+}
+
 }  // namespace
 
 Oggetto::~Oggetto() = default;
@@ -45,10 +58,44 @@ void Oggetto::RegistraMembro(std::string_view nome, TipoChiamata tipo, Corpo cor
     ordine_.insert(it, static_cast<std::uint32_t>(membri_.size() - 1));
 }
 
-const Oggetto::MembroRegistrato* Oggetto::CercaMembroRegistrato(std::string_view chiave) const {
-    auto it = std::lower_bound(ordine_.begin(), ordine_.end(), chiave,
-                               [this](std::uint32_t i, std::string_view k) { return membri_[i].chiave < k; });
-    return it != ordine_.end() && membri_[*it].chiave == chiave ? &membri_[*it] : nullptr;
+const Oggetto::MembroRegistrato* Oggetto::CercaMembroRegistrato(std::string_view nome) const {
+    auto it = std::lower_bound(ordine_.begin(), ordine_.end(), nome, [this](std::uint32_t i, std::string_view k) {
+        return Confronta(membri_[i].chiave, k) < 0;
+    });
+    return it != ordine_.end() && Confronta(membri_[*it].chiave, nome) == 0 ? &membri_[*it] : nullptr;
+}
+
+void Oggetto::TabellaMembri::Registra(std::string_view nome, TipoChiamata tipo, CorpoDiClasse corpo) {
+    const std::size_t posto = Posto(tipo);
+    std::string chiave = Chiave(nome);
+    auto it = std::lower_bound(voci_.begin(), voci_.end(), chiave,
+                               [](const Voce& v, const std::string& k) { return v.chiave < k; });
+    if (it != voci_.end() && it->chiave == chiave) {
+        it->corpi[posto] = std::move(corpo);
+        return;
+    }
+    Voce v{std::move(chiave), {}};
+    v.corpi[posto] = std::move(corpo);
+    voci_.insert(it, std::move(v));
+}
+
+void Oggetto::TabellaMembri::RegistraLettura(std::string_view nome, std::function<Variante(Oggetto&)> leggi) {
+    Registra(nome, TipoChiamata::Leggi, [leggi = std::move(leggi)](Oggetto& o, Argomenti&) { return leggi(o); });
+}
+
+void Oggetto::TabellaMembri::RegistraScrittura(std::string_view nome,
+                                               std::function<void(Oggetto&, const Variante&)> scrivi) {
+    Registra(nome, TipoChiamata::Scrivi, [scrivi = std::move(scrivi)](Oggetto& o, Argomenti& a) {
+        if (a.empty()) Solleva(NumeroArgomentiErrato, TestoNumeroArgomentiErrato);
+        scrivi(o, a.back());
+        return Variante();
+    });
+}
+
+const Oggetto::TabellaMembri::Voce* Oggetto::TabellaMembri::Cerca(std::string_view nome) const {
+    auto it = std::lower_bound(voci_.begin(), voci_.end(), nome,
+                               [](const Voce& v, std::string_view k) { return Confronta(v.chiave, k) < 0; });
+    return it != voci_.end() && Confronta(it->chiave, nome) == 0 ? &*it : nullptr;
 }
 
 void Oggetto::RegistraLettura(std::string_view nome, std::function<Variante()> leggi) {
@@ -63,29 +110,51 @@ void Oggetto::RegistraScrittura(std::string_view nome, std::function<void(const 
     });
 }
 
+Oggetto::CorpoTrovato Oggetto::CorpoDelMembro(std::string_view nome, TipoChiamata tipo) const {
+    const MembroRegistrato* proprio = CercaMembroRegistrato(nome);
+    const TabellaMembri::Voce* voce = tabella_ ? tabella_->Cerca(nome) : nullptr;
+    // The body of each kind: the object's own, else the table's.
+    auto corpo = [&](std::size_t i) {
+        CorpoTrovato r;
+        if (proprio && proprio->corpi[i]) r.proprio = &proprio->corpi[i];
+        else if (voce && voce->corpi[i]) r.diClasse = &voce->corpi[i];
+        return r;
+    };
+    switch (tipo) {
+        case TipoChiamata::Metodo:
+            if (CorpoTrovato r = corpo(0)) return r;
+            return corpo(1);
+        case TipoChiamata::Leggi:
+            if (CorpoTrovato r = corpo(1)) return r;
+            return corpo(0);
+        case TipoChiamata::Scrivi: return corpo(2);
+    }
+    return {};
+}
+
 bool Oggetto::HaMembro(std::string_view nome, TipoChiamata tipo) const {
-    const MembroRegistrato* v = CercaMembroRegistrato(Chiave(nome));
-    if (!v) return false;
-    const auto& m = v->corpi;
-    if (tipo == TipoChiamata::Scrivi) return static_cast<bool>(m[2]);
-    return m[0] || m[1];
+    return static_cast<bool>(CorpoDelMembro(nome, tipo));
+}
+
+bool Oggetto::ChiamaSeMembro(std::string_view nome, TipoChiamata tipo, Argomenti& argomenti, Variante& risultato) {
+    const CorpoTrovato r = CorpoDelMembro(nome, tipo);
+    if (r.proprio) {
+        // A copy: the body may re-register members of this object while it runs.
+        Corpo corpo = *r.proprio;
+        risultato = corpo(argomenti);
+        return true;
+    }
+    if (r.diClasse) {
+        // the table does not change once filled
+        risultato = (*r.diClasse)(*this, argomenti);
+        return true;
+    }
+    return false;
 }
 
 Variante Oggetto::Chiama(std::string_view nome, TipoChiamata tipo, Argomenti& argomenti) {
-    if (const MembroRegistrato* v = CercaMembroRegistrato(Chiave(nome))) {
-        const auto& m = v->corpi;
-        const Corpo* c = nullptr;
-        switch (tipo) {
-            case TipoChiamata::Metodo: c = m[0] ? &m[0] : (m[1] ? &m[1] : nullptr); break;
-            case TipoChiamata::Leggi: c = m[1] ? &m[1] : (m[0] ? &m[0] : nullptr); break;
-            case TipoChiamata::Scrivi: c = m[2] ? &m[2] : nullptr; break;
-        }
-        if (c) {
-            // A copy: the body may re-register members of this object while it runs.
-            Corpo corpo = *c;
-            return corpo(argomenti);
-        }
-    }
+    Variante risultato;
+    if (ChiamaSeMembro(nome, tipo, argomenti, risultato)) return risultato;
     Solleva(MembroNonSupportato, TestoMembroNonSupportato);
 }
 

@@ -42,9 +42,42 @@ public:
     bool HaMembro(std::string_view nome, TipoChiamata tipo) const;
     // Calls a registered member; Errore 438 when the name is not registered for that kind.
     Variante Chiama(std::string_view nome, TipoChiamata tipo, Argomenti& argomenti);
+    // HaMembro and Chiama in one look-up: false, with nothing run, when the name is not
+    // registered for that kind; otherwise the member's result is left in `risultato` (its errors
+    // pass through).
+    bool ChiamaSeMembro(std::string_view nome, TipoChiamata tipo, Argomenti& argomenti, Variante& risultato);
+
+    // The members of a class registered once for all its objects: each body receives the object
+    // it runs on. A class that has dozens of members and is created at every declaration fills
+    // its table the first time and then only points its objects at it. Registration follows the
+    // object's own: a name registered again replaces that kind of call.
+    class TabellaMembri {
+    public:
+        using CorpoDiClasse = std::function<Variante(Oggetto&, Argomenti&)>;
+        void Registra(std::string_view nome, TipoChiamata tipo, CorpoDiClasse corpo);
+        void RegistraMetodo(std::string_view nome, CorpoDiClasse corpo) {
+            Registra(nome, TipoChiamata::Metodo, std::move(corpo));
+        }
+        void RegistraLettura(std::string_view nome, std::function<Variante(Oggetto&)> leggi);
+        void RegistraScrittura(std::string_view nome, std::function<void(Oggetto&, const Variante&)> scrivi);
+
+    private:
+        friend class Oggetto;
+        struct Voce {
+            std::string chiave;
+            std::array<CorpoDiClasse, 3> corpi;
+        };
+        const Voce* Cerca(std::string_view nome) const;
+        std::vector<Voce> voci_;  // in name order
+    };
 
 protected:
     Oggetto() = default;
+
+    // The object answers the members of the class table as well as its own; a member of its own
+    // takes the place of the table's for the kind of call it is registered for. The table must
+    // outlive the object (a class keeps it in a static).
+    void UsaTabella(const TabellaMembri& tabella) { tabella_ = &tabella; }
 
     // Registers (or replaces) a member. Usually called from the constructor of the class.
     void RegistraMembro(std::string_view nome, TipoChiamata tipo, Corpo corpo);
@@ -66,13 +99,22 @@ private:
         std::array<Corpo, 3> corpi;
     };
     // The member found under the folded name, nullptr when none.
-    const MembroRegistrato* CercaMembroRegistrato(std::string_view chiave) const;
+    const MembroRegistrato* CercaMembroRegistrato(std::string_view nome) const;
+    // The body that answers a call of that kind, from the object's own members or the table;
+    // both null when none.
+    struct CorpoTrovato {
+        const Corpo* proprio = nullptr;
+        const TabellaMembri::CorpoDiClasse* diClasse = nullptr;
+        explicit operator bool() const { return proprio || diClasse; }
+    };
+    CorpoTrovato CorpoDelMembro(std::string_view nome, TipoChiamata tipo) const;
 
     // The members in the order their names were first registered, and their positions there in
     // name order: a class registers dozens of members at every construction, and a list kept in
     // order by positions costs less to fill than a tree of nodes.
     std::vector<MembroRegistrato> membri_;
     std::vector<std::uint32_t> ordine_;
+    const TabellaMembri* tabella_ = nullptr;
 };
 
 // Late binding by member name. Errore 91 for a missing object (Nothing), 438 for a name that is not
