@@ -296,9 +296,9 @@ struct Stato {
     int letture = 0;
     uint64_t numeroLetture = 0;
     uint64_t numeroTransazioni = 0;  // read transactions begun for groups, never reused
-    // The first nInLettura; the entries after them keep their room for the next groups.
-    std::vector<std::string> inLettura;
-    size_t nInLettura = 0;
+    // Held by pointer, so that the end of a group looks up no file: a connection closed while the
+    // group is open leaves its entry empty (Congeda).
+    std::vector<Connessione*> inLettura;
     // The journal files this process holds, by folder; the folders looked through for batches left
     // in doubt; set while a batch is being settled (its own reads and writes look for no other).
     std::map<std::string, std::unique_ptr<gl::File>> giornali;
@@ -356,7 +356,6 @@ void ControllaProcesso(Stato& s) {
     s.mancantiNelLotto.clear();
     s.letture = 0;
     s.inLettura.clear();
-    s.nInLettura = 0;
     // The parent's journal files and their locks are the parent's: the child takes its own.
     for (auto& [c, g] : s.giornali) gl::Abbandona(*g);
     s.giornali.clear();
@@ -662,6 +661,7 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     Connessione& c = *it->second;
     if (c.inattivaDa) --s.inattive;
     ChiudiConnessione(c, !StessoFile(c));
+    std::replace(s.inLettura.begin(), s.inLettura.end(), &c, static_cast<Connessione*>(nullptr));
     s.perFile.erase(c.db);
     s.connessioni.erase(it);
 }
@@ -1257,11 +1257,7 @@ void IniziaLettura(Stato& s, Connessione& c) {
     if (EseguiAltra(c, AInizioLettura) != SQLITE_OK) return;
     c.lettura = c.vistaNelleLetture = s.numeroLetture;
     c.transazione = ++s.numeroTransazioni;
-    if (s.nInLettura < s.inLettura.size())
-        s.inLettura[s.nInLettura].assign(c.db);
-    else
-        s.inLettura.push_back(c.db);
-    ++s.nInLettura;
+    s.inLettura.push_back(&c);
 }
 
 // The sort keys of a record into the connection's room for them.
@@ -2255,10 +2251,9 @@ void FineLetture() {
     std::lock_guard<std::mutex> g(s.m);
     ControllaProcesso(s);
     if (s.letture == 0 || --s.letture > 0) return;
-    for (size_t i = 0; i < s.nInLettura; ++i)
-        if (auto it = s.perFile.find(s.inLettura[i]); it != s.perFile.end() && it->second->lettura == s.numeroLetture)
-            FineLettura(*it->second);
-    s.nInLettura = 0;
+    for (Connessione* c : s.inLettura)
+        if (c && c->lettura == s.numeroLetture) FineLettura(*c);
+    s.inLettura.clear();
 }
 
 }  // namespace isam
