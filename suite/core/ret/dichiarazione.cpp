@@ -719,10 +719,16 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
     // within the pass each of the declarant's records there is read once for all of them, and only
     // as far as a quadro needs to find one of its own.
     if (recordDerivazione_) {
-        std::string& chiaveLetti = chiaveDerivazione_;
-        chiaveLetti.assign(nome).push_back('\0');
-        chiaveLetti.append(fissi.front().second);
-        RecordLetti& letti = (*recordDerivazione_)[chiaveLetti];
+        const std::string& chiave = fissi.front().second;
+        const uint64_t posto = (static_cast<uint64_t>(static_cast<uint32_t>(h)) << 9) |
+                               (chiave.empty() ? 0x100U : static_cast<unsigned char>(chiave[0]));
+        RecordLetti& letti = (*recordDerivazione_)[posto];
+        if (letti.chiave != chiave) {
+            letti.chiave = chiave;
+            letti.record.clear();
+            letti.tutti = false;
+            letti.spostamenti = 0;
+        }
         for (const std::string& r : letti.record)
             if (Combaciano(r, fissi)) return true;
         // Every record of the quadro begins with the declarant's key: an archive known to hold
@@ -873,7 +879,7 @@ void Dichiarazione::LeggiStati() {
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
     std::unordered_map<std::string, int> maniglie;
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
-    std::unordered_map<std::string, RecordLetti> recordLetti;
+    std::unordered_map<uint64_t, RecordLetti> recordLetti;
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
     maniglie.reserve(64);
     recordLetti.reserve(64);
