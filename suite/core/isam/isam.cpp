@@ -42,6 +42,13 @@ constexpr int kAttesaMs = 5000;
 
 thread_local int t_errno = 0;
 
+// SQLite counts the memory it takes, for its statistics and its soft heap limit, under one mutex of
+// the process: every allocation of every read and write locks and unlocks it. Nothing of the suite
+// reads those counts or sets a limit, so they are turned off while the library loads, before any
+// thread or connection; a library that some other code started first keeps counting (SQLite then
+// refuses the setting, and nothing else changes).
+[[maybe_unused]] const bool g_senzaConteggiMemoria = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 int Fallito(int codice) {
     t_errno = codice;
     return -1;
