@@ -265,6 +265,20 @@ struct Maniglia {
 
 using TabellaManiglie = std::map<int, std::unique_ptr<Maniglia>>;
 
+// A database file's path with its hash: the names the archives are opened by keep the hash of
+// their file (NomeRisolto), so that an open looks up its connection without hashing the long
+// path again.
+struct ChiaveFile {
+    std::string_view file;
+    size_t hash;
+    bool operator==(const ChiaveFile& o) const { return file == o.file; }
+};
+struct HashFile {
+    size_t operator()(const ChiaveFile& k) const { return k.hash; }
+};
+size_t HashDi(std::string_view file) { return std::hash<std::string_view>{}(file); }
+ChiaveFile ChiaveDi(std::string_view file) { return {file, HashDi(file)}; }
+
 struct Stato {
     std::mutex m;
     TabellaManiglie maniglie;
@@ -277,7 +291,7 @@ struct Stato {
     std::map<std::string, std::unique_ptr<Connessione>> connessioni;
     // The same connections by file, for the lookups of every open and close (the paths share
     // their long beginnings, which the ordered table compares again at every step).
-    std::unordered_map<std::string_view, Connessione*> perFile;
+    std::unordered_map<ChiaveFile, Connessione*, HashFile> perFile;
     int prossima = 1;
     pid_t pid = 0;
     // The thread that ends the scans' snapshots once they are too old.
@@ -669,7 +683,7 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     if (c.inattivaDa) --s.inattive;
     ChiudiConnessione(c, !StessoFile(c));
     std::replace(s.inLettura.begin(), s.inLettura.end(), &c, static_cast<Connessione*>(nullptr));
-    s.perFile.erase(c.db);
+    s.perFile.erase(ChiaveDi(c.db));
     s.connessioni.erase(it);
 }
 
@@ -755,8 +769,9 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
 // Within the common batch an idle connection whose path was seen naming its file is taken up
 // without looking again: a file replaced by another process meanwhile is seen at the next batch,
 // as the batch's own archives are.
-Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
-    if (auto f = s.perFile.find(db); f != s.perFile.end()) {
+// `hash`: the hash of `db` (HashDi).
+Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, size_t hash) {
+    if (auto f = s.perFile.find(ChiaveFile{db, hash}); f != s.perFile.end()) {
         Connessione* c = f->second;
         if (!c->inattivaDa) return c;
         const bool vista = (s.lottoComune && c->vistaNelLotto == s.numeroLotto) ||
@@ -787,7 +802,7 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
     if (s.letture > 0) c->vistaNelleLetture = s.numeroLetture;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
-    s.perFile.emplace(r->db, r);
+    s.perFile.emplace(ChiaveFile{r->db, hash}, r);
     // Batches left in doubt under the roots are settled before the first archive is read; the
     // new connection is held meanwhile, so that settling cannot put it in the pool.
     ++r->usi;
@@ -882,6 +897,7 @@ std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo) {
 struct NomeRisolto {
     fs::path base;
     std::string db;  // "<base>.db"
+    size_t hashDb;   // HashDi(db)
 };
 struct NomiRisolti {
     std::mutex m;
@@ -909,7 +925,11 @@ std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome
     }
     std::string nuova = chiave;  // the resolver may open archives of its own
     std::shared_ptr<const NomeRisolto> r;
-    if (auto p = Risolvi(nome, modo)) r = std::make_shared<const NomeRisolto>(NomeRisolto{*p, p->string() + ".db"});
+    if (auto p = Risolvi(nome, modo)) {
+        std::string db = p->string() + ".db";
+        const size_t h = HashDi(db);
+        r = std::make_shared<const NomeRisolto>(NomeRisolto{*p, std::move(db), h});
+    }
     std::lock_guard<std::mutex> g(n->m);
     if (n->generazione == generazione && suite::GenerazioneRadici() == generazione) {
         if (n->nomi.size() >= kMaxNomiRisolti) n->nomi.clear();
@@ -941,7 +961,7 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     Stato& s = S();
     std::lock_guard<std::mutex> g(s.m);
     ControllaProcesso(s);
-    Connessione* c = Connetti(s, base->base, base->db);
+    Connessione* c = Connetti(s, base->base, base->db, base->hashDb);
     if (!c) return -1;
     ++c->usi;
     const int h = s.prossima++;
@@ -1474,7 +1494,7 @@ int RisolviLotto(Stato& s, const gl::Lotto& l) {
             errore = isam::ArchivioNonValido;
             break;
         }
-        Connessione* c = Connetti(s, fs::path(db.substr(0, db.size() - 3)), db);
+        Connessione* c = Connetti(s, fs::path(db.substr(0, db.size() - 3)), db, HashDi(db));
         if (!c) {
             if (t_errno != isam::ArchivioMancante) errore = t_errno;
             continue;
