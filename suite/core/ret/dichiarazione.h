@@ -450,7 +450,10 @@ private:
     // look-up goes by the handle and the key's first byte (the record kind, the rest being the
     // declarant's), and the entry keeps its whole key: another key starts it afresh.
     struct RecordLetti {
-        std::string chiave;               // the declarant key the records are read under
+        // The declarant key the records are read under (a longer one is never kept: its entry
+        // starts afresh at every look-up).
+        std::array<char, 17> chiave{};
+        size_t lunghezzaChiave = SIZE_MAX;
         std::vector<std::string> record;  // in key order, from the first
         bool tutti = false;               // the last one of the declarant was read
         uint64_t spostamenti = 0;         // of the handle after the last read
