@@ -75,7 +75,9 @@ std::string NomeArchivio(const std::string& logico, bool originale) {
 int ApriArchivio(const Descrittore& d, int archivio, bool aggiorna, bool crea, bool originale) {
     const ArchivioDescrittore* a = d.Archivio(archivio);
     if (!a) return -1;
-    std::string nome = NomeArchivio(a->nome, originale);
+    // The name is copied only for the return proper's archive (every quadro opens one).
+    std::string proprio;
+    const std::string& nome = originale ? (proprio = NomeArchivio(a->nome, true)) : a->nome;
     int h = RED_isamoo(nome.c_str(), aggiorna ? "u" : "r", "m");
     if (h < 0 && crea && get_iserrno() == isam::ArchivioMancante) {
         if (ais_build(nome.c_str(), Pds::DefinizioneDa(d, archivio)) == 0 ||
