@@ -26,7 +26,8 @@ namespace {
 std::mutex g_mutex;
 fs::path g_radice;
 fs::path g_radicePrec;
-int g_livello = 0;
+// Set under g_mutex with the roots' generation; read alone by every computation, many times per declarant.
+std::atomic<int> g_livello{0};
 std::atomic<unsigned long> g_generazione{1};
 
 // Room kept after an archive's path for what the ISAM library and SQLite add to it
@@ -366,10 +367,7 @@ void ImpostaLivelloSimulazione(int livello) {
 
 unsigned long GenerazioneRadici() { return g_generazione.load(); }
 
-int LivelloSimulazione() {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return g_livello;
-}
+int LivelloSimulazione() { return g_livello.load(); }
 
 std::string CartellaSimulazione(int livello) {
     if (livello <= 0) return "";

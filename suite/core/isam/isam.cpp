@@ -42,6 +42,13 @@ constexpr int kAttesaMs = 5000;
 
 thread_local int t_errno = 0;
 
+// SQLite counts the memory it takes, for its statistics and its soft heap limit, under one mutex of
+// the process: every allocation of every read and write locks and unlocks it. Nothing of the suite
+// reads those counts or sets a limit, so they are turned off while the library loads, before any
+// thread or connection; a library that some other code started first keeps counting (SQLite then
+// refuses the setting, and nothing else changes).
+[[maybe_unused]] const bool g_senzaConteggiMemoria = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 int Fallito(int codice) {
     t_errno = codice;
     return -1;
@@ -258,6 +265,20 @@ struct Maniglia {
 
 using TabellaManiglie = std::map<int, std::unique_ptr<Maniglia>>;
 
+// A database file's path with its hash: the names the archives are opened by keep the hash of
+// their file (NomeRisolto), so that an open looks up its connection without hashing the long
+// path again.
+struct ChiaveFile {
+    std::string_view file;
+    size_t hash;
+    bool operator==(const ChiaveFile& o) const { return file == o.file; }
+};
+struct HashFile {
+    size_t operator()(const ChiaveFile& k) const { return k.hash; }
+};
+size_t HashDi(std::string_view file) { return std::hash<std::string_view>{}(file); }
+ChiaveFile ChiaveDi(std::string_view file) { return {file, HashDi(file)}; }
+
 struct Stato {
     std::mutex m;
     TabellaManiglie maniglie;
@@ -270,7 +291,7 @@ struct Stato {
     std::map<std::string, std::unique_ptr<Connessione>> connessioni;
     // The same connections by file, for the lookups of every open and close (the paths share
     // their long beginnings, which the ordered table compares again at every step).
-    std::unordered_map<std::string_view, Connessione*> perFile;
+    std::unordered_map<ChiaveFile, Connessione*, HashFile> perFile;
     int prossima = 1;
     pid_t pid = 0;
     // The thread that ends the scans' snapshots once they are too old.
@@ -296,9 +317,9 @@ struct Stato {
     int letture = 0;
     uint64_t numeroLetture = 0;
     uint64_t numeroTransazioni = 0;  // read transactions begun for groups, never reused
-    // The first nInLettura; the entries after them keep their room for the next groups.
-    std::vector<std::string> inLettura;
-    size_t nInLettura = 0;
+    // Held by pointer, so that the end of a group looks up no file: a connection closed while the
+    // group is open leaves its entry empty (Congeda).
+    std::vector<Connessione*> inLettura;
     // The journal files this process holds, by folder; the folders looked through for batches left
     // in doubt; set while a batch is being settled (its own reads and writes look for no other).
     std::map<std::string, std::unique_ptr<gl::File>> giornali;
@@ -356,7 +377,6 @@ void ControllaProcesso(Stato& s) {
     s.mancantiNelLotto.clear();
     s.letture = 0;
     s.inLettura.clear();
-    s.nInLettura = 0;
     // The parent's journal files and their locks are the parent's: the child takes its own.
     for (auto& [c, g] : s.giornali) gl::Abbandona(*g);
     s.giornali.clear();
@@ -662,7 +682,8 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     Connessione& c = *it->second;
     if (c.inattivaDa) --s.inattive;
     ChiudiConnessione(c, !StessoFile(c));
-    s.perFile.erase(c.db);
+    std::replace(s.inLettura.begin(), s.inLettura.end(), &c, static_cast<Connessione*>(nullptr));
+    s.perFile.erase(ChiaveDi(c.db));
     s.connessioni.erase(it);
 }
 
@@ -748,8 +769,9 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
 // Within the common batch an idle connection whose path was seen naming its file is taken up
 // without looking again: a file replaced by another process meanwhile is seen at the next batch,
 // as the batch's own archives are.
-Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
-    if (auto f = s.perFile.find(db); f != s.perFile.end()) {
+// `hash`: the hash of `db` (HashDi).
+Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, size_t hash) {
+    if (auto f = s.perFile.find(ChiaveFile{db, hash}); f != s.perFile.end()) {
         Connessione* c = f->second;
         if (!c->inattivaDa) return c;
         const bool vista = (s.lottoComune && c->vistaNelLotto == s.numeroLotto) ||
@@ -780,7 +802,7 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db) {
     if (s.letture > 0) c->vistaNelleLetture = s.numeroLetture;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
-    s.perFile.emplace(r->db, r);
+    s.perFile.emplace(ChiaveFile{r->db, hash}, r);
     // Batches left in doubt under the roots are settled before the first archive is read; the
     // new connection is held meanwhile, so that settling cannot put it in the pool.
     ++r->usi;
@@ -875,6 +897,7 @@ std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo) {
 struct NomeRisolto {
     fs::path base;
     std::string db;  // "<base>.db"
+    size_t hashDb;   // HashDi(db)
 };
 struct NomiRisolti {
     std::mutex m;
@@ -902,7 +925,11 @@ std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome
     }
     std::string nuova = chiave;  // the resolver may open archives of its own
     std::shared_ptr<const NomeRisolto> r;
-    if (auto p = Risolvi(nome, modo)) r = std::make_shared<const NomeRisolto>(NomeRisolto{*p, p->string() + ".db"});
+    if (auto p = Risolvi(nome, modo)) {
+        std::string db = p->string() + ".db";
+        const size_t h = HashDi(db);
+        r = std::make_shared<const NomeRisolto>(NomeRisolto{*p, std::move(db), h});
+    }
     std::lock_guard<std::mutex> g(n->m);
     if (n->generazione == generazione && suite::GenerazioneRadici() == generazione) {
         if (n->nomi.size() >= kMaxNomiRisolti) n->nomi.clear();
@@ -934,7 +961,7 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     Stato& s = S();
     std::lock_guard<std::mutex> g(s.m);
     ControllaProcesso(s);
-    Connessione* c = Connetti(s, base->base, base->db);
+    Connessione* c = Connetti(s, base->base, base->db, base->hashDb);
     if (!c) return -1;
     ++c->usi;
     const int h = s.prossima++;
@@ -1257,11 +1284,7 @@ void IniziaLettura(Stato& s, Connessione& c) {
     if (EseguiAltra(c, AInizioLettura) != SQLITE_OK) return;
     c.lettura = c.vistaNelleLetture = s.numeroLetture;
     c.transazione = ++s.numeroTransazioni;
-    if (s.nInLettura < s.inLettura.size())
-        s.inLettura[s.nInLettura].assign(c.db);
-    else
-        s.inLettura.push_back(c.db);
-    ++s.nInLettura;
+    s.inLettura.push_back(&c);
 }
 
 // The sort keys of a record into the connection's room for them.
@@ -1471,7 +1494,7 @@ int RisolviLotto(Stato& s, const gl::Lotto& l) {
             errore = isam::ArchivioNonValido;
             break;
         }
-        Connessione* c = Connetti(s, fs::path(db.substr(0, db.size() - 3)), db);
+        Connessione* c = Connetti(s, fs::path(db.substr(0, db.size() - 3)), db, HashDi(db));
         if (!c) {
             if (t_errno != isam::ArchivioMancante) errore = t_errno;
             continue;
@@ -2255,10 +2278,9 @@ void FineLetture() {
     std::lock_guard<std::mutex> g(s.m);
     ControllaProcesso(s);
     if (s.letture == 0 || --s.letture > 0) return;
-    for (size_t i = 0; i < s.nInLettura; ++i)
-        if (auto it = s.perFile.find(s.inLettura[i]); it != s.perFile.end() && it->second->lettura == s.numeroLetture)
-            FineLettura(*it->second);
-    s.nInLettura = 0;
+    for (Connessione* c : s.inLettura)
+        if (c && c->lettura == s.numeroLetture) FineLettura(*c);
+    s.inLettura.clear();
 }
 
 }  // namespace isam

@@ -1088,7 +1088,7 @@ struct DescrittoreInMemoria {
 };
 std::mutex g_mutexLetti;
 std::map<std::string, DescrittoreInMemoria> g_letti;
-constexpr size_t kMaxLetti = 64;
+constexpr size_t kMaxLetti = 256;
 constexpr size_t kMaxTestoInMemoria = 1 << 20;
 
 std::optional<std::string> TestoDi(const fs::path& file) {

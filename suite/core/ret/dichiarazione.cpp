@@ -75,7 +75,9 @@ std::string NomeArchivio(const std::string& logico, bool originale) {
 int ApriArchivio(const Descrittore& d, int archivio, bool aggiorna, bool crea, bool originale) {
     const ArchivioDescrittore* a = d.Archivio(archivio);
     if (!a) return -1;
-    std::string nome = NomeArchivio(a->nome, originale);
+    // The name is copied only for the return proper's archive (every quadro opens one).
+    std::string proprio;
+    const std::string& nome = originale ? (proprio = NomeArchivio(a->nome, true)) : a->nome;
     int h = RED_isamoo(nome.c_str(), aggiorna ? "u" : "r", "m");
     if (h < 0 && crea && get_iserrno() == isam::ArchivioMancante) {
         if (ais_build(nome.c_str(), Pds::DefinizioneDa(d, archivio)) == 0 ||
@@ -719,10 +721,17 @@ std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, b
     // within the pass each of the declarant's records there is read once for all of them, and only
     // as far as a quadro needs to find one of its own.
     if (recordDerivazione_) {
-        std::string& chiaveLetti = chiaveDerivazione_;
-        chiaveLetti.assign(nome).push_back('\0');
-        chiaveLetti.append(fissi.front().second);
-        RecordLetti& letti = (*recordDerivazione_)[chiaveLetti];
+        const std::string& chiave = fissi.front().second;
+        const uint64_t posto = (static_cast<uint64_t>(static_cast<uint32_t>(h)) << 9) |
+                               (chiave.empty() ? 0x100U : static_cast<unsigned char>(chiave[0]));
+        RecordLetti& letti = (*recordDerivazione_)[posto];
+        if (chiave.size() != letti.lunghezzaChiave || std::memcmp(letti.chiave.data(), chiave.data(), chiave.size()) != 0) {
+            letti.lunghezzaChiave = chiave.size() <= letti.chiave.size() ? chiave.size() : SIZE_MAX;
+            if (letti.lunghezzaChiave != SIZE_MAX) std::memcpy(letti.chiave.data(), chiave.data(), chiave.size());
+            letti.record.clear();
+            letti.tutti = false;
+            letti.spostamenti = 0;
+        }
         for (const std::string& r : letti.record)
             if (Combaciano(r, fissi)) return true;
         // Every record of the quadro begins with the declarant's key: an archive known to hold
@@ -873,7 +882,7 @@ void Dichiarazione::LeggiStati() {
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
     std::unordered_map<std::string, int> maniglie;
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
-    std::unordered_map<std::string, RecordLetti> recordLetti;
+    std::unordered_map<uint64_t, RecordLetti> recordLetti;
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
     maniglie.reserve(64);
     recordLetti.reserve(64);

@@ -443,17 +443,22 @@ private:
     // the same descriptor every time: the derivations of the declarants opened in it keep them.
     unsigned long descrittoriDelloScope_ = 0;
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittoriFissi_;
-    // And the declarant's records read so far from an archive, by archive name and declarant key
-    // (name, NUL, key): many quadri keep their rows in one archive, told apart by bytes after the
-    // key, and each record is read once for all of them; emptied whenever something of this
-    // process may have written meanwhile.
+    // And the declarant's records read so far from an archive, by archive and declarant key: many
+    // quadri keep their rows in one archive, told apart by bytes after the key, and each record is
+    // read once for all of them; emptied whenever something of this process may have written
+    // meanwhile. Within the pass an archive is its one handle (handles are never reused), so the
+    // look-up goes by the handle and the key's first byte (the record kind, the rest being the
+    // declarant's), and the entry keeps its whole key: another key starts it afresh.
     struct RecordLetti {
+        // The declarant key the records are read under (a longer one is never kept: its entry
+        // starts afresh at every look-up).
+        std::array<char, 17> chiave{};
+        size_t lunghezzaChiave = SIZE_MAX;
         std::vector<std::string> record;  // in key order, from the first
         bool tutti = false;               // the last one of the declarant was read
         uint64_t spostamenti = 0;         // of the handle after the last read
     };
-    std::unordered_map<std::string, RecordLetti>* recordDerivazione_ = nullptr;
-    std::string chiaveDerivazione_;  // room for the key of a look-up in it
+    std::unordered_map<uint64_t, RecordLetti>* recordDerivazione_ = nullptr;
     std::vector<std::pair<int, std::string>> fissiDerivazione_;  // room for a quadro's fixed bytes
     // What the opening found absent: the read transaction of the archive and the 17 bytes.
     struct Assenza {
