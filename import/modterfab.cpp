@@ -447,9 +447,9 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& imp) {
         ScriviCampo(*e, "REDBOPCED", "X");
         ScriviCampo(*e, "REDBOPCEDCOPIA", "X");
     }
-    importazione::ScriviValore(e->Field("REDBREFLU"), Valore(fluttuante));
-    importazione::ScriviValore(e->Field("REDBREFLU"),
-                               Valore(cfnz730::fnArrotondaEuro(e->Field("REDBREFLU").Numero(), ArrotondaEuro)));
+    ::Field& reflu = Campo(*e, "REDBREFLU");
+    importazione::ScriviValore(reflu, Valore(fluttuante));
+    importazione::ScriviValore(reflu, Valore(cfnz730::fnArrotondaEuro(reflu.Numero(), ArrotondaEuro)));
     CopiaValore(*e, "REDBREFLU", *e, "REDBREDEFF");
     CopiaValore(imp, "REDBSPESE", *e, "REDBSPESE");
     CopiaValore(*e, "REDBCOMU", *e, "REDBICOMU");
