@@ -65,15 +65,27 @@ void sbCompilaFabbricato(std::string& sBuffer, Record& r) {
 namespace cfnz730 {
 
 // fnArrotondaEuro: the value cut to 3 decimals in a scratch field of 11 characters with 3
-// decimals, rounded there, and read back.
+// decimals, rounded there, and read back. The scratch record (no layout, the one field added,
+// no one else sees it) is made once a thread and laid again with its first image at each call,
+// so a value the field refuses leaves the field as a new record would have it.
 double fnArrotondaEuro(double valore, int modo) {
-    ::Record app;
-    app.Fields().Add("APP", 5, 0, 11, 13, 3);
-    app.Field("APP").SetValue(static_cast<double>(static_cast<long long>(valore * 1000)) / 1000);
-    std::string grezzo = app.Field("APP").RawValue();
+    struct Appoggio {
+        ::Record app;
+        ::Field* campo = nullptr;
+        std::string vuoto;
+        Appoggio() {
+            campo = &app.Fields().Add("APP", 5, 0, 11, 13, 3);
+            vuoto = app.buffer();
+        }
+    };
+    thread_local Appoggio a;
+    a.app.setBuffer(a.vuoto);
+    ::Field& f = *a.campo;
+    f.SetValue(static_cast<double>(static_cast<long long>(valore * 1000)) / 1000);
+    std::string grezzo = f.RawValue();
     RedArrotEuro(grezzo.data(), static_cast<int>(grezzo.size()), modo);
-    app.Field("APP").SetRawValue(grezzo);
-    return app.Field("APP").Numero();
+    f.SetRawValue(grezzo);
+    return f.Numero();
 }
 
 }  // namespace cfnz730

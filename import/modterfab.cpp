@@ -9,7 +9,11 @@
 // declarant serves the declarant's next rows as it is (the dictionary loaded and the declarant
 // opened once, not once a row: most of a row's cost); it is closed when a row of another
 // declarant comes or the import's state is reset.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -63,37 +67,40 @@ const Modello& DelModello(int indice) {
 }
 
 // The field of `r` named `nome`, as Record::Field finds it. A land or building row copies some
-// ninety fields by the same fixed names, each looked up by name every row: the place a name had
-// in a layout is remembered and taken again once the field there is seen to bear exactly that
-// name; any other case (no layout, another name there) looks it up by name as always.
+// ninety fields by the same fixed names, each looked up by name every row: the place a name has
+// among a layout's own fields is remembered in a small table by layout and name (the name's own
+// text, fixed in the code) and taken again for the records of that layout. An entry holds the
+// layout's table of names, so while it is kept no other layout can come to stand where that one
+// stood: a set loaded again is looked at anew. A field added in code, a layout without its table
+// of names, or an entry taken by another pair looks the name up as always.
 ::Field& Campo(Record& r, const char* nome) {
     const LayoutDescrittore* l = r.Layout();
-    if (!l) return r.Field(nome);
-    struct Chiave {
-        const void* layout;
-        const char* nome;
-        bool operator==(const Chiave&) const = default;
+    if (!l || !l->perNome) return r.Field(nome);
+    struct Posto {
+        const LayoutDescrittore* layout = nullptr;
+        const char* nome = nullptr;
+        std::shared_ptr<const std::unordered_map<std::string, int>> nomi;
+        int indice = -1;
     };
-    struct Hash {
-        std::size_t operator()(const Chiave& c) const {
-            return std::hash<const void*>()(c.layout) * 31 + std::hash<const void*>()(c.nome);
-        }
-    };
-    thread_local std::unordered_map<Chiave, int, Hash> posti;
-    constexpr std::size_t kMassimoPosti = 4096;
-    const Chiave k{l, nome};
+    constexpr std::size_t kPosti = 512;  // a power of two
+    thread_local std::array<Posto, kPosti> posti;
+    const auto a = reinterpret_cast<std::uintptr_t>(l), b = reinterpret_cast<std::uintptr_t>(nome);
+    Posto& p = posti[((a >> 4) * 31 + (b >> 1)) & (kPosti - 1)];
     ::Fields& campi = r.Fields();
-    if (const auto it = posti.find(k); it != posti.end() && it->second < campi.Count()) {
-        ::Field& f = campi.Item(it->second);
-        if (f.Name() == nome) return f;
-    }
+    const int propri = std::min(campi.Count(), static_cast<int>(l->campi.size()));
+    if (p.layout == l && p.nome == nome && p.nomi == l->perNome && p.indice < propri) return campi.Item(p.indice);
     ::Field& f = r.Field(nome);
-    for (int i = 0; i < campi.Count(); ++i)
-        if (&campi.Item(i) == &f) {
-            if (posti.size() >= kMassimoPosti) posti.clear();
-            posti[k] = i;
-            break;
+    if (propri > 0) {
+        ::Field* primo = &campi.Item(0);
+        const std::less<const ::Field*> prima;
+        // only one of the layout's own fields (one block, the same for every record of it)
+        if (!prima(&f, primo) && prima(&f, primo + propri)) {
+            p.layout = l;
+            p.nome = nome;
+            p.nomi = l->perNome;
+            p.indice = static_cast<int>(&f - primo);
         }
+    }
     return f;
 }
 
@@ -440,9 +447,9 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& imp) {
         ScriviCampo(*e, "REDBOPCED", "X");
         ScriviCampo(*e, "REDBOPCEDCOPIA", "X");
     }
-    importazione::ScriviValore(e->Field("REDBREFLU"), Valore(fluttuante));
-    importazione::ScriviValore(e->Field("REDBREFLU"),
-                               Valore(cfnz730::fnArrotondaEuro(e->Field("REDBREFLU").Numero(), ArrotondaEuro)));
+    ::Field& reflu = Campo(*e, "REDBREFLU");
+    importazione::ScriviValore(reflu, Valore(fluttuante));
+    importazione::ScriviValore(reflu, Valore(cfnz730::fnArrotondaEuro(reflu.Numero(), ArrotondaEuro)));
     CopiaValore(*e, "REDBREFLU", *e, "REDBREDEFF");
     CopiaValore(imp, "REDBSPESE", *e, "REDBSPESE");
     CopiaValore(*e, "REDBCOMU", *e, "REDBICOMU");

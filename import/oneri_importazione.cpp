@@ -79,6 +79,15 @@ constexpr const char* kCaselle4[] = {"REDCHKAFFITTOTE", "REDCHKASS_EVCAL", "REDC
                                      "REDCHK_EROG_OV",  "REDIMPONLUS3",    "REDCHKCONS_AFAM", "REDCHKASS_CALAM",
                                      "REDCHKSTARTUP",   "REDCHKSTARTUP1"};
 
+// a.SetValue(da.Value()). Between two text fields that is the source's text without its
+// trailing blanks laid into the target padded with blanks, which the raw write does through the
+// same field write (the same events) without the value's copies: the keys of every row and its
+// main record are copied so.
+void ComeValore(::Field& da, ::Field& a) {
+    if (da.Tipo() == TipoTesto && a.Tipo() == TipoTesto) a.SetRawValue(da.Testo());
+    else a.SetValue(da.Value());
+}
+
 }  // namespace
 
 // ---- shared helpers (oneri_interno.h) ---------------------------------------------------------
@@ -110,8 +119,8 @@ void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa
 
 void ChiavePrincipale(Record& principale, Record& da) {
     principale.Clear();
-    CAMPO_NOTO(principale, "REDTR").SetValue(CAMPO_NOTO(da, "REDTR").Value());
-    CAMPO_NOTO(principale, "REDCOFI").SetValue(CAMPO_NOTO(da, "REDCOFI").Value());
+    ComeValore(CAMPO_NOTO(da, "REDTR"), CAMPO_NOTO(principale, "REDTR"));
+    ComeValore(CAMPO_NOTO(da, "REDCOFI"), CAMPO_NOTO(principale, "REDCOFI"));
     CAMPO_NOTO(principale, "REDTRSEZ").SetValue("M");
     CAMPO_NOTO(principale, "REDNUQUA").SetValue(1);
 }
@@ -351,10 +360,10 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         if (!a.Aperto()) throw Errore(101, "Archivio delle righe non aperto");
         riga->Attach(a.File());
         riga->Clear();
-        CAMPO_NOTO(*riga, "REDTR").SetValue(CAMPO_NOTO(r, "REDTR").Value());
+        ComeValore(CAMPO_NOTO(r, "REDTR"), CAMPO_NOTO(*riga, "REDTR"));
         CAMPO_NOTO(*riga, "REDCOFI").SetRawValue(CAMPO_NOTO(r, "REDCOFI").RawValue());
         CAMPO_NOTO(*riga, "REDRIGACODIC").SetValue(CAMPO_NOTO(r, "REDCODIC").Value());
-        CAMPO_NOTO(*riga, "REDRIGATRSEZ").SetValue(CAMPO_NOTO(r, "REDTRSEZ").Value());
+        ComeValore(CAMPO_NOTO(r, "REDTRSEZ"), CAMPO_NOTO(*riga, "REDRIGATRSEZ"));
         CAMPO_NOTO(*riga, "REDNUQUA").SetValue(CAMPO_NOTO(r, "REDNUQUA").Value());
         // The detail rows a previous run stored for this row go before its own are numbered.
         const std::string sezione = CAMPO_NOTO(r, "REDTRSEZ").Testo();
