@@ -13,7 +13,24 @@ using namespace telematico_prova;
 
 namespace {
 
-using Esecuzione = MotoreProva;
+class Esecuzione : public MotoreProva {
+protected:
+    // A run of its own, with fresh map state, on the fixture's return, for the quadro given.
+    void NuovaEsecuzione(std::shared_ptr<TelematicoProva> t, const char* quadro) {
+        importazione::AzzeraImportazione();
+        ModContr::AzzeraStato();
+        ModContr::Stato().FileTelematico = std::move(t);
+        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+        auto& r = importazione::Importazione();
+        r.Dichiarazione = &dichiarazione;
+        r.Procedura = "740";
+        r.QuadroElaborato = quadro;
+        r.Progresso = &progresso;
+        r.Lettere = importazione::LettereElementi();
+        r.Dispatcher = std::make_unique<CGestFunzioni>();
+        messaggi->Pulisci();
+    }
+};
 
 std::vector<std::string> Buono() {
     return {Riga('B', MotoreProva::kDichiarante, 1), Riga('D', MotoreProva::kDichiarante, 1, {{"RU001001", "C1"}})};
@@ -168,20 +185,6 @@ public:
 TEST_F(Esecuzione, RunsWithFreshStatesKeepTheMapsReadOnlyWhileFilesConversionsAndCollectionsStayTheSame) {
     // Each run as the program makes them: fresh engine and map states, a telematic-file object
     // of its own.
-    auto nuovaEsecuzione = [&](std::shared_ptr<TelematicoProva> t, const char* quadro) {
-        importazione::AzzeraImportazione();
-        ModContr::AzzeraStato();
-        ModContr::Stato().FileTelematico = std::move(t);
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        auto& r = importazione::Importazione();
-        r.Dichiarazione = &dichiarazione;
-        r.Procedura = "740";
-        r.QuadroElaborato = quadro;
-        r.Progresso = &progresso;
-        r.Lettere = importazione::LettereElementi();
-        r.Dispatcher = std::make_unique<CGestFunzioni>();
-        messaggi->Pulisci();
-    };
     struct Caso {
         const char* nome;
         std::function<void()> traLeDue;  // done between the two runs
@@ -207,13 +210,13 @@ TEST_F(Esecuzione, RunsWithFreshStatesKeepTheMapsReadOnlyWhileFilesConversionsAn
     for (const auto& c : casi) {
         std::filesystem::copy_file(std::filesystem::path(IMPORT_FIXTURE_DIR) / "motore.lst", programma / "motore.lst",
                                    std::filesystem::copy_options::overwrite_existing);
-        nuovaEsecuzione(std::make_shared<TelematicoProva>(), "RU");
+        NuovaEsecuzione(std::make_shared<TelematicoProva>(), "RU");
         Esegui({File("buono", "RPF23", Buono())});
         ASSERT_TRUE(Testi().empty()) << c.nome << ": " << Testi().front();
         const auto primi = ModContr::Stato().colQuadri;
         const auto descrittori = ModContr::Stato().Descrittori;
         c.traLeDue();
-        nuovaEsecuzione(c.secondo(), c.quadro);
+        NuovaEsecuzione(c.secondo(), c.quadro);
         Esegui({File("buono", "RPF23", Buono())});
         EXPECT_TRUE(Testi().empty()) << c.nome << ": " << Testi().front();
         const auto& s = ModContr::Stato();
@@ -238,18 +241,7 @@ TEST_F(Esecuzione, RunsWithFreshStatesKeepTheMapsReadOnlyWhileFilesConversionsAn
 // enough to tell a change by it; a file changed since is read again, whichever way it changed.
 TEST_F(Esecuzione, ARunTakesTheKeptMapFilesByTheirStatAndReadsAChangedOneAgain) {
     auto esecuzione = [&] {
-        importazione::AzzeraImportazione();
-        ModContr::AzzeraStato();
-        ModContr::Stato().FileTelematico = std::make_shared<TelematicoProva>();
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        auto& r = importazione::Importazione();
-        r.Dichiarazione = &dichiarazione;
-        r.Procedura = "740";
-        r.QuadroElaborato = "RU";
-        r.Progresso = &progresso;
-        r.Lettere = importazione::LettereElementi();
-        r.Dispatcher = std::make_unique<CGestFunzioni>();
-        messaggi->Pulisci();
+        NuovaEsecuzione(std::make_shared<TelematicoProva>(), "RU");
         Esegui({File("buono", "RPF23", Buono())});
         EXPECT_TRUE(Testi().empty()) << Testi().front();
         return ModContr::Stato().colQuadri;
