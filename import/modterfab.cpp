@@ -13,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,6 +23,7 @@
 #include "import/fnzsc.h"
 #include "import/importazione.h"
 #include "import/modterfab.h"
+#include "import/oneri_interno.h"
 #include "import/routine_interno.h"
 #include "import/stato.h"
 #include "import/terreni_fabbricati_import.h"
@@ -67,41 +67,21 @@ const Modello& DelModello(int indice) {
 }
 
 // The field of `r` named `nome`, as Record::Field finds it. A land or building row copies some
-// ninety fields by the same fixed names, each looked up by name every row: the place a name has
-// among a layout's own fields is remembered in a small table by layout and name (the name's own
-// text, fixed in the code) and taken again for the records of that layout. An entry holds the
-// layout's table of names, so while it is kept no other layout can come to stand where that one
-// stood: a set loaded again is looked at anew. A field added in code, a layout without its table
-// of names, or an entry taken by another pair looks the name up as always.
+// ninety fields by the same fixed names, each looked up by name every row: each pair of layout
+// and name (the name's own text, fixed in the code) keeps its place in a small table of the
+// expense routines' known fields, which give the field found for the records of that layout and
+// look the name up again for any other (a set loaded again, a field added in code).
 ::Field& Campo(Record& r, const char* nome) {
-    const LayoutDescrittore* l = r.Layout();
-    if (!l || !l->perNome) return r.Field(nome);
     struct Posto {
-        const LayoutDescrittore* layout = nullptr;
         const char* nome = nullptr;
-        std::shared_ptr<const std::unordered_map<std::string, int>> nomi;
-        int indice = -1;
+        ModImpTeOneri::CampoNoto campo{nullptr};
     };
     constexpr std::size_t kPosti = 512;  // a power of two
     thread_local std::array<Posto, kPosti> posti;
-    const auto a = reinterpret_cast<std::uintptr_t>(l), b = reinterpret_cast<std::uintptr_t>(nome);
+    const auto a = reinterpret_cast<std::uintptr_t>(r.Layout()), b = reinterpret_cast<std::uintptr_t>(nome);
     Posto& p = posti[((a >> 4) * 31 + (b >> 1)) & (kPosti - 1)];
-    ::Fields& campi = r.Fields();
-    const int propri = std::min(campi.Count(), static_cast<int>(l->campi.size()));
-    if (p.layout == l && p.nome == nome && p.nomi == l->perNome && p.indice < propri) return campi.Item(p.indice);
-    ::Field& f = r.Field(nome);
-    if (propri > 0) {
-        ::Field* primo = &campi.Item(0);
-        const std::less<const ::Field*> prima;
-        // only one of the layout's own fields (one block, the same for every record of it)
-        if (!prima(&f, primo) && prima(&f, primo + propri)) {
-            p.layout = l;
-            p.nome = nome;
-            p.nomi = l->perNome;
-            p.indice = static_cast<int>(&f - primo);
-        }
-    }
-    return f;
+    if (p.nome != nome) p = Posto{nome, ModImpTeOneri::CampoNoto(nome)};
+    return p.campo(r);
 }
 
 std::string TestoCampo(Record& r, const char* campo) { return Campo(r, campo).Value().Testo(); }
