@@ -1,10 +1,6 @@
 #include "import/cfnz730_interno.h"
 
-#include <string>
-#include <unordered_map>
-
 #include "base/errore.h"
-#include "base/resolver.h"
 #include "import/interno.h"
 #include "import/stato.h"
 
@@ -25,37 +21,10 @@ std::shared_ptr<Record> RecordDelSet(int layout) {
     return caricati[set]->Record(numero);
 }
 
-namespace {
-
-// The path of an archive name under the data root, as importazione::PercorsoArchivio gives it.
-// The expense rows open the same few archives several times a row, and the data root is asked
-// anew at each open: a name's path stays the one found while the roots are as they were set (the
-// path is the data root and the name, and the name was accepted under those roots). Refusals are
-// not kept: they are asked again, and raise the same Errore.
-const std::string& PercorsoDi(std::string_view nome) {
-    struct Percorsi {
-        unsigned long generazione = 0;
-        std::unordered_map<std::string, std::string> perNome;
-    };
-    thread_local Percorsi p;
-    const unsigned long g = suite::GenerazioneRadici();
-    if (p.generazione != g) {
-        p.perNome.clear();
-        p.generazione = g;
-    }
-    std::string chiave(nome);
-    if (const auto it = p.perNome.find(chiave); it != p.perNome.end()) return it->second;
-    std::string percorso = importazione::PercorsoArchivio(nome);
-    if (p.perNome.size() >= 256) p.perNome.clear();
-    return p.perNome.insert_or_assign(std::move(chiave), std::move(percorso)).first->second;
-}
-
-}  // namespace
-
 ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) {
     std::string percorso;
     try {
-        percorso = PercorsoDi(nome);
+        percorso = importazione::PercorsoArchivio(nome);
     } catch (const Errore&) {
         // a name outside the data root opens nothing: the step that needs it is skipped
         return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/cp1252.h"
@@ -88,10 +90,27 @@ bool ArchivioAccettato(const std::string& nome) {
 }
 
 std::string PercorsoArchivio(std::string_view nome) {
+    // The expense rows open the same few archives several times a row: a name's path stays the one
+    // found while the data roots are as they were set (the path is the data root and the name, and
+    // the name was accepted under those roots). Refusals are not kept: they are asked again, and
+    // raise the same Errore.
+    struct Percorsi {
+        unsigned long generazione = 0;
+        std::unordered_map<std::string, std::string> perNome;
+    };
+    thread_local Percorsi p;
+    const unsigned long g = suite::GenerazioneRadici();
+    if (p.generazione != g) {
+        p.perNome.clear();
+        p.generazione = g;
+    }
+    std::string chiave(nome);
+    if (const auto it = p.perNome.find(chiave); it != p.perNome.end()) return it->second;
     std::string percorso = ModContr::ContestoApp().PathDati() + std::string(nome);
     if (!ArchivioAccettato(percorso))
         throw Errore(isam::NomeNonValido, "Nome di archivio non valido: " + suite::Cp1252ToUtf8(nome));
-    return percorso;
+    if (p.perNome.size() >= 256) p.perNome.clear();
+    return p.perNome.insert_or_assign(std::move(chiave), std::move(percorso)).first->second;
 }
 
 FileTelematico& Telematico() {
