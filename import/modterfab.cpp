@@ -86,6 +86,15 @@ const Modello& DelModello(int indice) {
 
 std::string TestoCampo(Record& r, const char* campo) { return Campo(r, campo).Value().Testo(); }
 void ScriviCampo(Record& r, const char* campo, std::string_view testo) { importazione::ScriviTesto(Campo(r, campo), testo); }
+// A text field's stored characters without their trailing blanks and NULs, as Field::Testo gives
+// them, lent from the record's buffer instead of copied: a row copies dozens of texts.
+std::string_view TestoGrezzo(const Record& r, const ::Field& f) {
+    std::string_view t = std::string_view(r.buffer()).substr(static_cast<std::size_t>(f.Start()),
+                                                             static_cast<std::size_t>(f.Length()));
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.remove_suffix(1);
+    return t;
+}
+
 // The field's value written into the other field through the record layer's conversions. Which
 // bytes that stores depends only on the source's stored bytes and on the two fields' kind and
 // mask: a text is copied without its trailing blanks, an integer of the same width as it is
@@ -97,7 +106,7 @@ void CopiaValore(Record& da, const char* campoDa, Record& a, const char* campoA)
     const ::Field& sorgente = Campo(da, campoDa);
     ::Field& bersaglio = Campo(a, campoA);
     const int tipo = sorgente.Tipo();
-    if (tipo == TipoTesto && bersaglio.Tipo() == TipoTesto) return bersaglio.SetRawValue(sorgente.Testo());
+    if (tipo == TipoTesto && bersaglio.Tipo() == TipoTesto) return bersaglio.SetRawValue(TestoGrezzo(da, sorgente));
     if (tipo == bersaglio.Tipo() && ((tipo == TipoIntero && sorgente.Length() == 2 && bersaglio.Length() == 2) ||
                                      (tipo == TipoLungo && sorgente.Length() == 4 && bersaglio.Length() == 4)))
         return bersaglio.SetRawValue(sorgente.RawValue());
@@ -342,6 +351,47 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     c.Chiudi();
 }
 
+// The yearly rent of a building (REDBREFLU) is two writes: the effective income grossed up by the
+// rent type, then that amount rounded to the euro. The bytes both writes store depend only on the
+// stored bytes and kind of the effective income, the rent type and the rent field's kind and
+// mask; their way through the decimal conversions and the rounding is a large part of a building
+// row, and every new building runs the field logic twice over the same row. Each pair is worked
+// out once and its bytes written again, through the same field writes; a value the field refused
+// raised its error and was never kept.
+struct ScrittureCanone {
+    int tipo = 0, lunghezza = 0, cifre = 0, decimali = 0;  // the rent field's kind and mask
+    std::string prima, arrotondata;
+    bool Per(const ::Field& f) const {
+        return f.Tipo() == tipo && f.Length() == lunghezza && f.Cifre() == cifre && f.Decimali() == decimali;
+    }
+};
+
+thread_local std::unordered_map<std::string, ScrittureCanone> t_canoni;
+constexpr std::size_t kMassimoCanoni = 1024;
+
+std::string ChiaveCanone(const ::Field& effettivo, std::string_view canone) {
+    std::string k;
+    for (const int n : {effettivo.Tipo(), effettivo.Length(), effettivo.Cifre(), effettivo.Decimali()})
+        k.append(reinterpret_cast<const char*>(&n), sizeof n);
+    const std::string& b = effettivo.Parent().buffer();
+    k.append(std::string_view(b).substr(static_cast<std::size_t>(effettivo.Start()),
+                                        static_cast<std::size_t>(effettivo.Length())));
+    k.push_back('\n');
+    k.append(canone);
+    return k;
+}
+
+const ScrittureCanone* CanoneConvertito(const std::string& chiave) {
+    const auto it = t_canoni.find(chiave);
+    return it == t_canoni.end() ? nullptr : &it->second;
+}
+
+void RicordaCanone(std::string chiave, const ::Field& reflu, std::string prima) {
+    if (t_canoni.size() >= kMassimoCanoni) t_canoni.clear();
+    t_canoni.insert_or_assign(std::move(chiave), ScrittureCanone{reflu.Tipo(), reflu.Length(), reflu.Cifre(),
+                                                                 reflu.Decimali(), std::move(prima), reflu.RawValue()});
+}
+
 // The utilisation code of a building from the imported income kind.
 std::string Utilizzo(Record& imp) {
     const std::string r = TestoCampo(imp, "REDBRENRED");
@@ -418,18 +468,37 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& imp) {
     if (TestoCampo(imp, "REDBSTORICO") == "1") ScriviCampo(*e, "REDBSTORICO", "X");
     // the yearly rent from the effective income by the rent type
     const std::string canone = TestoCampo(*e, "REDBCANONE");
-    const double effettivo = fnzsc::ValoreNumerico(imp, "REDBREDEFF");
-    double fluttuante = effettivo;
-    if (canone == "1") fluttuante = effettivo / 0.95;
-    else if (canone == "2") fluttuante = effettivo / 0.75;
-    else if (canone == "4") fluttuante = effettivo / 0.65;
-    else if (canone == "3") {
+    const ::Field& redeff = Campo(imp, "REDBREDEFF");
+    std::string chiave = ChiaveCanone(redeff, canone);
+    const ScrittureCanone* fatte = CanoneConvertito(chiave);
+    auto lordo = [&] {
+        const double effettivo = fnzsc::ValoreNumerico(imp, "REDBREDEFF");
+        if (canone == "1") return effettivo / 0.95;
+        if (canone == "2") return effettivo / 0.75;
+        if (canone == "4") return effettivo / 0.65;
+        return effettivo;
+    };
+    double fluttuante = fatte ? 0 : lordo();
+    if (canone == "3") {
         ScriviCampo(*e, "REDBOPCED", "X");
         ScriviCampo(*e, "REDBOPCEDCOPIA", "X");
     }
     ::Field& reflu = Campo(*e, "REDBREFLU");
-    importazione::ScriviValore(reflu, Valore(fluttuante));
-    importazione::ScriviValore(reflu, Valore(cfnz730::fnArrotondaEuro(reflu.Numero(), ArrotondaEuro)));
+    if (fatte && !fatte->Per(reflu)) {
+        // kept for a rent field of another mask (the element record is the scratch of this
+        // procedure alone: reading the income after its own two marks changes nothing seen)
+        fatte = nullptr;
+        fluttuante = lordo();
+    }
+    if (fatte) {
+        reflu.SetRawValue(fatte->prima);
+        reflu.SetRawValue(fatte->arrotondata);
+    } else {
+        importazione::ScriviValore(reflu, Valore(fluttuante));
+        std::string prima = reflu.RawValue();
+        importazione::ScriviValore(reflu, Valore(cfnz730::fnArrotondaEuro(reflu.Numero(), ArrotondaEuro)));
+        RicordaCanone(std::move(chiave), reflu, std::move(prima));
+    }
     CopiaValore(*e, "REDBREFLU", *e, "REDBREDEFF");
     CopiaValore(imp, "REDBSPESE", *e, "REDBSPESE");
     CopiaValore(*e, "REDBCOMU", *e, "REDBICOMU");
