@@ -4,8 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <string>
-#include <unordered_map>
 
 #include "base/cp1252.h"
 #include "base/env.h"
@@ -156,22 +158,59 @@ void ScriviValore(::Field& campo, const Valore& valore) {
 
 bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     if (sorgente.Tipo() != TipoImporto || bersaglio.Tipo() != TipoImporto) return bersaglio.SetValue(sorgente.Value());
-    thread_local std::unordered_map<std::string, std::string> convertiti;
-    constexpr std::size_t kMassimoConvertiti = 1024;
-    std::string chiave;
-    for (const int n : {sorgente.Length(), sorgente.Cifre(), sorgente.Decimali(), bersaglio.Length(), bersaglio.Cifre(),
-                        bersaglio.Decimali()}) {
-        if (n < 0 || n > 255) return bersaglio.SetValue(sorgente.Value());
-        chiave.push_back(static_cast<char>(n));
+    // The converted bytes by the two masks and the source's stored bytes, in one table of the
+    // process (every run of an import starts a thread of its own, and the values repeat across
+    // runs) with slots chosen by the key's hash, a slot taken by another key overwritten. Keys
+    // and values are a dozen bytes, kept in place; a wider field is converted every time. The
+    // lock is never held over a write.
+    constexpr std::size_t kMassimo = 32;
+    struct Posto {
+        std::uint8_t lunghezza = 0, lunghezzaConvertito = 0;
+        char chiave[kMassimo];
+        char convertito[kMassimo];
+    };
+    constexpr std::size_t kPosti = 1024;  // a power of two
+    static auto* posti = new std::array<Posto, kPosti>;
+    static std::mutex guardia;
+    const int misure[] = {sorgente.Length(), sorgente.Cifre(), sorgente.Decimali(),
+                          bersaglio.Length(), bersaglio.Cifre(), bersaglio.Decimali()};
+    const std::size_t n = static_cast<std::size_t>(sorgente.Length()), m = static_cast<std::size_t>(bersaglio.Length());
+    bool adatte = n + std::size(misure) <= kMassimo && m <= kMassimo;
+    for (const int x : misure) adatte = adatte && x >= 0 && x <= 255;
+    if (!adatte) return bersaglio.SetValue(sorgente.Value());
+    char chiave[kMassimo];
+    std::size_t k = 0;
+    for (const int x : misure) chiave[k++] = static_cast<char>(x);
+    const std::string_view grezzo = std::string_view(sorgente.Parent().buffer()).substr(
+        static_cast<std::size_t>(sorgente.Start()), n);
+    std::memcpy(chiave + k, grezzo.data(), grezzo.size());
+    k += grezzo.size();
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::size_t i = 0; i < k; ++i) h = (h ^ static_cast<unsigned char>(chiave[i])) * 1099511628211ull;
+    Posto& p = (*posti)[static_cast<std::size_t>(h ^ (h >> 32)) & (kPosti - 1)];
+    char convertito[kMassimo];
+    std::size_t lunghezza = 0;
+    bool trovato = false;
+    {
+        const std::lock_guard<std::mutex> l(guardia);
+        if (p.lunghezza == k && std::memcmp(p.chiave, chiave, k) == 0) {
+            lunghezza = p.lunghezzaConvertito;
+            std::memcpy(convertito, p.convertito, lunghezza);
+            trovato = true;
+        }
     }
-    chiave += sorgente.RawValue();
-    if (const auto it = convertiti.find(chiave); it != convertiti.end()) {
-        bersaglio.SetRawValue(it->second);
+    if (trovato) {
+        bersaglio.SetRawValue(std::string_view(convertito, lunghezza));
         return true;
     }
     if (!bersaglio.SetValue(sorgente.Value())) return false;
-    if (convertiti.size() >= kMassimoConvertiti) convertiti.clear();
-    convertiti.emplace(std::move(chiave), bersaglio.RawValue());
+    const std::string_view scritto = std::string_view(bersaglio.Parent().buffer()).substr(
+        static_cast<std::size_t>(bersaglio.Start()), m);
+    const std::lock_guard<std::mutex> l(guardia);
+    p.lunghezza = static_cast<std::uint8_t>(k);
+    std::memcpy(p.chiave, chiave, k);
+    p.lunghezzaConvertito = static_cast<std::uint8_t>(scritto.size());
+    std::memcpy(p.convertito, scritto.data(), scritto.size());
     return true;
 }
 
