@@ -1,6 +1,8 @@
 #include "terfab/terfab.h"
 
+#include <charconv>
 #include <cstring>
+#include <initializer_list>
 
 #include "kel32/kel32.h"
 
@@ -11,6 +13,17 @@ std::string Taglia(const char* cf) {
     std::string s = cf ? std::string(cf, strnlen(cf, 16)) : std::string();
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
+}
+// Numbers of a call as its record writes them (std::to_string's decimal form), one blank apart,
+// made in one text.
+std::string Numeri(std::initializer_list<long long> numeri) {
+    char t[24 * 8];
+    char* p = t;
+    for (const long long n : numeri) {
+        if (p != t) *p++ = ' ';
+        p = std::to_chars(p, t + sizeof t, n).ptr;
+    }
+    return std::string(t, p);
 }
 int Numero(const char* b) { return b ? ldint(b + PosizioneNumero) : 0; }
 void Copia(const std::string& da, char* a) {
@@ -46,14 +59,25 @@ std::string StandIn::NomeEsportazione(const std::string& op) const {
     return op;
 }
 
-void StandIn::Registra(const std::string& op, const std::string& resto) {
+void StandIn::Registra(std::string_view op, std::string_view resto) {
     // The older half goes when the record is full.
     if (chiamate_.size() >= ChiamateTenute)
         chiamate_.erase(chiamate_.begin(), chiamate_.begin() + static_cast<std::ptrdiff_t>(ChiamateTenute / 2));
     // The export names are the same for the stand-in's whole life: made once per operation.
     auto nome = nomi_.find(op);
-    if (nome == nomi_.end()) nome = nomi_.emplace(op, NomeEsportazione(op)).first;
-    chiamate_.push_back(resto.empty() ? nome->second : nome->second + " " + resto);
+    if (nome == nomi_.end()) {
+        const std::string o(op);
+        nome = nomi_.emplace(o, NomeEsportazione(o)).first;
+    }
+    // The call's text made once, in room of its size.
+    std::string voce;
+    voce.reserve(nome->second.size() + (resto.empty() ? 0 : 1 + resto.size()));
+    voce.append(nome->second);
+    if (!resto.empty()) {
+        voce.push_back(' ');
+        voce.append(resto);
+    }
+    chiamate_.push_back(std::move(voce));
 }
 
 void StandIn::Azzera() {
@@ -70,17 +94,18 @@ int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     const std::string t = tipo ? tipo : "";
     // Another declarant: what the stand-in held for the one before goes (the library keeps a
     // declarant's elements in its archives, not for the process).
-    if (const std::string codice = Taglia(cf); codice != dichiarante_) {
+    const std::string codice = Taglia(cf);
+    if (codice != dichiarante_) {
         dichiarante_ = codice;
         std::erase_if(archivio_, [&](const auto& e) { return e.first.substr(0, e.first.rfind('|')) != codice; });
     }
-    aperta_ = Taglia(cf) + "|" + (t == "A" ? "D" : "C");
-    Registra("fnCreateCache", Taglia(cf) + " " + t);
+    aperta_ = codice + "|" + (t == "A" ? "D" : "C");
+    Registra("fnCreateCache", codice + " " + t);
     return risultati_.conteggio.value_or(static_cast<int32_t>(Cache().size()));
 }
 
 int32_t StandIn::fnGetFromCache(int32_t n, char* b[5]) {
-    Registra("fnGetFromCache", std::to_string(n));
+    Registra("fnGetFromCache", Numeri({n}));
     auto it = Cache().find(n);
     if (it != Cache().end())
         for (int i = 0; i < 5; ++i) Copia(it->second.buffer[i], b[i]);
@@ -88,7 +113,12 @@ int32_t StandIn::fnGetFromCache(int32_t n, char* b[5]) {
 }
 
 int32_t StandIn::fnSetBuffers(char* b[5], int32_t codice, char* cf, int32_t n, char tipo) {
-    Registra("fnSetBuffers", std::to_string(n) + " " + std::string(1, tipo) + " " + std::to_string(codice));
+    std::string voce = Numeri({n});
+    voce.push_back(' ');
+    voce.push_back(tipo);
+    voce.push_back(' ');
+    voce.append(Numeri({codice}));
+    Registra("fnSetBuffers", voce);
     for (int i = 0; i < 5; ++i)
         if (b[i]) std::memset(b[i], ' ', DimensioneBuffer);
     if (b[0]) {
@@ -108,19 +138,18 @@ int32_t StandIn::fnLoopOnCache(char* giro) {
 }
 
 int32_t StandIn::fnAddInCache(char* b[5]) {
-    Registra("fnAddInCache", std::to_string(Numero(b[0])));
+    Registra("fnAddInCache", Numeri({Numero(b[0])}));
     auto& e = Cache()[Numero(b[0])];
     for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i]);
     return 1;
 }
 
 void StandIn::sbChiamate(char*[5], int32_t a, int32_t c, int32_t d) {
-    Registra("sbChiamate", std::to_string(a) + " " + std::to_string(c) + " " + std::to_string(d));
+    Registra("sbChiamate", Numeri({a, c, d}));
 }
 
 int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
-    Registra("fnRegistra", std::to_string(Numero(b[0])) + " " + std::to_string(a) + " " + std::to_string(c) + " " +
-                               std::to_string(d));
+    Registra("fnRegistra", Numeri({Numero(b[0]), a, c, d}));
     if (!b[0] || b[0][0] == ' ') return 0;
     auto& e = Cache()[Numero(b[0])];
     for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i]);
@@ -128,7 +157,7 @@ int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
 }
 
 int32_t StandIn::fnDestroyCache(int32_t a) {
-    Registra("fnDestroyCache", std::to_string(a));
+    Registra("fnDestroyCache", Numeri({a}));
     aperta_.clear();
     return 1;
 }
@@ -142,7 +171,7 @@ int32_t StandIn::fnLeggiPrecedente(char*) {
 
 int32_t StandIn::fnCacheMulDataOp(char* op, int32_t n, char* record) {
     const std::string o = op ? op : "";
-    Registra("fnCacheMulDataOp", o + " " + std::to_string(n));
+    Registra("fnCacheMulDataOp", o + " " + Numeri({n}));
     auto it = Cache().find(n);
     if (it == Cache().end()) return 0;
     if (o == "DELETEALL") it->second.contratti.clear();

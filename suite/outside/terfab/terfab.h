@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace terfab {
@@ -92,7 +93,7 @@ public:
     void sbReadDescrComuniPrecomp(char* record);
 
 private:
-    void Registra(const std::string& operazione, const std::string& resto = {});
+    void Registra(std::string_view operazione, std::string_view resto = {});
     std::map<int, Elemento>& Cache() { return archivio_[aperta_]; }
 
     std::string libreria_, modello_;
