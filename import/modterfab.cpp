@@ -11,6 +11,7 @@
 // declarant comes or the import's state is reset.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -71,15 +72,34 @@ const Modello& DelModello(int indice) {
 // and name (the name's own text, fixed in the code) keeps its place in a small table of the
 // expense routines' known fields, which give the field found for the records of that layout and
 // look the name up again for any other (a set loaded again, a field added in code).
+struct Posto {
+    const char* nome = nullptr;
+    ModImpTeOneri::CampoNoto campo{nullptr};
+};
+constexpr std::size_t kPosti = 512;  // a power of two
+using Posti = std::array<Posto, kPosti>;
+
+// Each thread's table, reached through a plain pointer: one access to the thread's storage, with
+// no guard to test, at each of the many lookups of a row. The table goes with its thread.
+thread_local Posti* t_posti = nullptr;
+Posti& PostiDelThread() {
+    if (!t_posti) [[unlikely]] {
+        struct Proprio {
+            Posti* p = new Posti;
+            ~Proprio() {
+                delete p;
+                t_posti = nullptr;
+            }
+        };
+        thread_local Proprio proprio;
+        t_posti = proprio.p;
+    }
+    return *t_posti;
+}
+
 ::Field& Campo(Record& r, const char* nome) {
-    struct Posto {
-        const char* nome = nullptr;
-        ModImpTeOneri::CampoNoto campo{nullptr};
-    };
-    constexpr std::size_t kPosti = 512;  // a power of two
-    thread_local std::array<Posto, kPosti> posti;
     const auto a = reinterpret_cast<std::uintptr_t>(r.Layout()), b = reinterpret_cast<std::uintptr_t>(nome);
-    Posto& p = posti[((a >> 4) * 31 + (b >> 1)) & (kPosti - 1)];
+    Posto& p = PostiDelThread()[((a >> 4) * 31 + (b >> 1)) & (kPosti - 1)];
     if (p.nome != nome) p = Posto{nome, ModImpTeOneri::CampoNoto(nome)};
     return p.campo(r);
 }
@@ -171,13 +191,32 @@ void ChiudiRitorno(Dichiarazione* d) {
 }
 
 // What the kept own object was opened on: the row's declarant (`cf`, nullptr when the row has no
-// such field) under the dictionary, the data root and the simulation level.
+// such field) under the dictionary and the roots' generation (the data root and the simulation
+// level as they were set).
 std::string ChiaveRitorno(const char* dizionario, const ::Field* cf) {
     if (!cf) return {};
-    const std::string codice = Spogliato(cf->Value().Testo());
+    std::string testo;
+    std::string_view codice;
+    if (cf->Tipo() == TipoTesto) {
+        codice = TestoGrezzo(cf->Parent(), *cf);  // its value, and without trailing blanks already
+    } else {
+        testo = Spogliato(cf->Value().Testo());
+        codice = testo;
+    }
     if (codice.empty()) return {};
-    return std::string(dizionario) + '\n' + suite::RadiceDati().string() + '\n' +
-           std::to_string(suite::LivelloSimulazione()) + '\n' + codice;
+    // The roots' generation moves whenever the data root or the simulation level is set: under
+    // one generation both are as they were.
+    char generazione[24];
+    char* const fine = std::to_chars(generazione, generazione + sizeof generazione, suite::GenerazioneRadici()).ptr;
+    const std::string_view d(dizionario);
+    std::string k;
+    k.reserve(d.size() + static_cast<std::size_t>(fine - generazione) + codice.size() + 2);
+    k.append(d);
+    k.push_back('\n');
+    k.append(generazione, fine);
+    k.push_back('\n');
+    k.append(codice);
+    return k;
 }
 
 // One run's frame: the own return object, the library's context and cache. Chiudi ends the run
