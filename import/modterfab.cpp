@@ -121,15 +121,20 @@ std::string_view TestoGrezzo(const Record& r, const ::Field& f) {
 // stored, and an amount into an amount, whose way through the decimal conversion (read as text,
 // as a number, rounded to the mask, stored) is most of a land or building row, is converted once
 // per stored value and masks and its result reused. The target gets the bytes through the same
-// field write, with the same events; a value the target refuses still raises the same error.
+// field write, with the same events (none when it holds them already, and the write is left out:
+// the second pass of the field logic over a new element finds most of them in place); a value the
+// target refuses still raises the same error.
 void CopiaValore(Record& da, const char* campoDa, Record& a, const char* campoA) {
     const ::Field& sorgente = Campo(da, campoDa);
     ::Field& bersaglio = Campo(a, campoA);
     const int tipo = sorgente.Tipo();
-    if (tipo == TipoTesto && bersaglio.Tipo() == TipoTesto) return bersaglio.SetRawValue(TestoGrezzo(da, sorgente));
+    if (tipo == TipoTesto && bersaglio.Tipo() == TipoTesto)
+        return importazione::ScriviGrezzo(bersaglio, TestoGrezzo(da, sorgente));
     if (tipo == bersaglio.Tipo() && ((tipo == TipoIntero && sorgente.Length() == 2 && bersaglio.Length() == 2) ||
                                      (tipo == TipoLungo && sorgente.Length() == 4 && bersaglio.Length() == 4)))
-        return bersaglio.SetRawValue(sorgente.RawValue());
+        return importazione::ScriviGrezzo(bersaglio,
+                                          std::string_view(da.buffer()).substr(static_cast<std::size_t>(sorgente.Start()),
+                                                                               static_cast<std::size_t>(sorgente.Length())));
     // a refused value is written again through the checked write, which raises its error
     if (!importazione::CopiaValoreCampo(sorgente, bersaglio)) importazione::ScriviValore(bersaglio, sorgente.Value());
 }

@@ -47,6 +47,9 @@ void ScriviTesto(::Field& campo, std::string_view testo);
 void ScriviNumero(::Field& campo, const std::string& numero);
 void ScriviData(::Field& campo, const std::string& aaaammgg);
 void ScriviValore(::Field& campo, const Valore& valore);
+// Field::SetRawValue (the bytes cut or blank-padded to the field's length), not called when the
+// field holds those bytes already: the layer's write would then store nothing and raise nothing.
+void ScriviGrezzo(::Field& campo, std::string_view grezzo);
 // `bersaglio` given the value of `sorgente` as Field::SetValue(sorgente.Value()) gives it, with
 // the same field write and events; false when the value is refused (the field untouched). The
 // bytes an amount stores in an amount depend only on the source's stored bytes and the two

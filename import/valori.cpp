@@ -156,6 +156,17 @@ void ScriviValore(::Field& campo, const Valore& valore) {
         throw Errore(ErrTipo, "Valore non accettato dal campo " + Nome(campo) + ": " + suite::Cp1252ToUtf8(valore.Testo()));
 }
 
+void ScriviGrezzo(::Field& campo, std::string_view grezzo) {
+    const std::string& b = campo.Parent().buffer();
+    const std::size_t inizio = static_cast<std::size_t>(campo.Start()), n = static_cast<std::size_t>(campo.Length());
+    if (inizio <= b.size() && n <= b.size() - inizio) {
+        const char* c = b.data() + inizio;
+        const std::size_t k = std::min(grezzo.size(), n);
+        if (std::memcmp(c, grezzo.data(), k) == 0 && std::all_of(c + k, c + n, [](char x) { return x == ' '; })) return;
+    }
+    campo.SetRawValue(grezzo);
+}
+
 bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     if (sorgente.Tipo() != TipoImporto || bersaglio.Tipo() != TipoImporto) return bersaglio.SetValue(sorgente.Value());
     // The converted bytes by the two masks and the source's stored bytes, in one table of the
@@ -200,7 +211,7 @@ bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
         }
     }
     if (trovato) {
-        bersaglio.SetRawValue(std::string_view(convertito, lunghezza));
+        ScriviGrezzo(bersaglio, std::string_view(convertito, lunghezza));
         return true;
     }
     if (!bersaglio.SetValue(sorgente.Value())) return false;
