@@ -178,16 +178,37 @@ std::shared_ptr<Record> RecordDelModello(int set, int layout) {
     return r;
 }
 
-// Each with room for the NUL a library call appends (the call would otherwise move the whole
-// buffer to a larger block, for each of the five, at the row's first call).
-struct Buffers {
+// The five buffers of a row, blank, each with room for the NUL a library call appends (the call
+// would otherwise move the whole buffer to a larger block, for each of the five, at the row's
+// first call). Their room is the thread's, kept from row to row and laid blank again at each, as
+// new ones are: five blocks of several kilobytes made and freed at every row otherwise. Buffers
+// made while the thread's are in use (no row runs inside another today) have room of their own.
+struct Cinque {
     std::string b[5];
-    Buffers() {
-        for (auto& x : b) {
-            x.reserve(terfab::DimensioneBuffer + 1);
-            x.assign(terfab::DimensioneBuffer, ' ');
+};
+thread_local bool t_buffersInUso = false;
+class Buffers {
+public:
+    Buffers() : tenuti_(!t_buffersInUso) {
+        thread_local Cinque t_cinque;
+        if (tenuti_) t_buffersInUso = true;
+        b = tenuti_ ? t_cinque.b : propri_.b;
+        for (int i = 0; i < 5; ++i) {
+            b[i].reserve(terfab::DimensioneBuffer + 1);
+            b[i].assign(terfab::DimensioneBuffer, ' ');
         }
     }
+    ~Buffers() {
+        if (tenuti_) t_buffersInUso = false;
+    }
+    Buffers(const Buffers&) = delete;
+    Buffers& operator=(const Buffers&) = delete;
+
+    std::string* b;
+
+private:
+    bool tenuti_;
+    Cinque propri_;
 };
 
 // The own return object's closing, as each run closed it: only a declarant with its code.
