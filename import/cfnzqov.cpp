@@ -9,6 +9,7 @@
 #include "com/registro.h"
 #include "import/cfnz730_interno.h"
 #include "import/modimpte.h"
+#include "import/oneri_interno.h"
 #include "import/sostituzioni.h"
 #include "import/terreni_fabbricati_import.h"
 #include "import/testo.h"
@@ -234,8 +235,21 @@ void cFnzQOV::ParametriQOV(Record& r) {
 // ---- quadro FA --------------------------------------------------------------------------------
 
 int cFnzQOV::UltimaRigaFA(Record& r) {
-    for (int i = 26; i >= 2; --i)
-        if (!Vuoto(r, "FAMREPA" + std::to_string(i))) return i;
+    // The relation fields of rows 2-26, asked from the last up on every dependants' record: each
+    // name keeps its place in the layout (a known field of its own) instead of a lookup by name.
+    constexpr int kPrima = 2, kUltima = 26;
+    static const std::vector<std::string> kNomi = [] {
+        std::vector<std::string> v;
+        for (int i = 0; i <= kUltima; ++i) v.push_back("FAMREPA" + std::to_string(i));
+        return v;
+    }();
+    thread_local std::vector<ModImpTeOneri::CampoNoto> campi = [] {
+        std::vector<ModImpTeOneri::CampoNoto> v;
+        for (const auto& n : kNomi) v.emplace_back(n.c_str());
+        return v;
+    }();
+    for (int i = kUltima; i >= kPrima; --i)
+        if (!campi[static_cast<std::size_t>(i)](r).IsEmpty()) return i;
     return 0;
 }
 
