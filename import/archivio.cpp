@@ -380,7 +380,10 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
 }
 
 // The kept reading of the line put into `d`, when it still holds: false leaves `d` to a load.
-bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
+// With `conRecord` false `d` keeps its record, as a load without one leaves it, and `tracciato`
+// (when given) gets the layout's descriptor set.
+bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d, bool conRecord = true,
+                   std::shared_ptr<PdsLoader>* tracciato = nullptr) {
     auto& m = LineeLette();
     auto it = m.find(std::pair<int, std::string_view>(nLst, riga));
     if (it == m.end()) return false;
@@ -393,11 +396,13 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
     // The layout's record first: when it cannot be made, `d` is left to the load as it was.
     int16_t numero = 0;
     std::shared_ptr<::Record> record;
+    std::shared_ptr<PdsLoader> pds;
     try {
-        Tracciato(nLst, l.codice, numero, &record);
+        pds = Tracciato(nLst, l.codice, numero, conRecord ? &record : nullptr);
     } catch (const Errore&) {
         return false;  // the load says what is wrong
     }
+    if (!conRecord) record = std::move(d.Record);
     const PartiPrima prima(d);
     // Assigned over what `d` held, whose texts and lists keep their room.
     d = l.d;
@@ -405,6 +410,7 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d) {
     d.FileArchivio = std::make_shared<FileIsam>();
     d.NumeroRecordPds = numero;
     d.Record = std::move(record);
+    if (tracciato) *tracciato = std::move(pds);
     return true;
 }
 
@@ -475,14 +481,25 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
         if (tracciato) *tracciato = l.tracciato;
         return true;
     }
-    // Loaded as always, with markers in the three members to tell what the line set.
+    // The reading kept across runs, when it still holds (what a load would give, without its
+    // parse and the archive's opening for its key); else loaded as always, with markers in the
+    // three members to tell what the line set.
     const PartiPrima prima(d);
-    PartiPrima::Segna(d);
-    const long segnalazioni = NumeroSegnalazioni();
     std::shared_ptr<PdsLoader> pds;
-    const bool caricato = CaricaArchivio(nLst, riga, d, false, &pds);
+    bool caricato;
     LineaRicordata l;
-    prima.Annota(d, l);
+    const long segnalazioni = NumeroSegnalazioni();
+    if (const auto it = LineeLette().find(std::pair<int, std::string_view>(nLst, riga));
+        it != LineeLette().end() && RiprendiLinea(nLst, riga, d, false, &pds)) {
+        caricato = true;
+        l.tipo = it->second.tipo;
+        l.lenElemento = it->second.lenElemento;
+        l.lenProspetto = it->second.lenProspetto;
+    } else {
+        PartiPrima::Segna(d);
+        caricato = CaricaArchivio(nLst, riga, d, false, &pds);
+        prima.Annota(d, l);
+    }
     if (tracciato) *tracciato = pds;
     // A line that failed, or said anything, is loaded again every time, so that it says it again.
     if (caricato && NumeroSegnalazioni() == segnalazioni) {
