@@ -44,8 +44,10 @@ bool Vuoto(Record& r, std::string_view campo) { return r.Field(campo).IsEmpty();
 
 std::string Testo(Record& r, std::string_view campo) { return r.Field(campo).Value().Testo(); }
 
-double ValoreNumerico(Record& r, std::string_view campo) {
-    const Valore v = r.Field(campo).Value();
+double ValoreNumerico(Record& r, std::string_view campo) { return ValoreNumerico(r.Field(campo)); }
+
+double ValoreNumerico(const ::Field& campo) {
+    const Valore v = campo.Value();
     if (!v.IsTesto()) return v.Numero();
     std::string t = importazione::Trim(v.Testo());
     if (t.empty()) return 0;

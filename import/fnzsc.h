@@ -59,6 +59,8 @@ std::string Testo(Record& r, std::string_view campo);
 // A numeric comparison of a field's value: a text that is no number raises Errore 13 ("Tipo non
 // corrispondente"); an empty text reads as 0.
 double ValoreNumerico(Record& r, std::string_view campo);
+// The same of a field already found.
+double ValoreNumerico(const ::Field& campo);
 bool UgualeNumero(Record& r, std::string_view campo, double n);
 // Sets a field's value (through the layer, converted by the field's type). Errore 13 or 6 when
 // the field refuses it.

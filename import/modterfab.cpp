@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -141,7 +142,7 @@ void CopiaValore(Record& da, const char* campoDa, Record& a, const char* campoA)
 
 // A field's value as a 32-bit integer (a text that is no number: Errore 13; outside: Errore 6).
 int32_t Intero32(Record& r, const char* campo) {
-    const double v = fnzsc::ValoreNumerico(r, campo);
+    const double v = fnzsc::ValoreNumerico(Campo(r, campo));
     const double t = std::trunc(v);
     if (t < INT32_MIN || t > INT32_MAX) throw Errore(6, "Overflow");
     return static_cast<int32_t>(t);
@@ -160,12 +161,14 @@ std::string Spogliato(std::string s) {
 
 // The stored characters of a field of `da` laid at the same place of `buffer`.
 void CopiaGrezzo(Record& da, const char* campo, std::string& buffer) {
-    const ::Field& f = da.Field(campo);
+    const ::Field& f = Campo(da, campo);
     const std::size_t inizio = static_cast<std::size_t>(f.Start()), n = static_cast<std::size_t>(f.Length());
-    std::string t = da.buffer().substr(std::min(inizio, da.buffer().size()), n);
-    t.resize(n, ' ');
+    const std::string_view t = std::string_view(da.buffer()).substr(std::min(inizio, da.buffer().size()), n);
     if (buffer.size() < inizio + n) buffer.resize(inizio + n, ' ');
-    buffer.replace(inizio, n, t);
+    // the characters the record holds, blank-padded to the field's width when it holds fewer
+    std::memcpy(buffer.data() + inizio, t.data(), t.size());
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(inizio + t.size()),
+              buffer.begin() + static_cast<std::ptrdiff_t>(inizio + n), ' ');
 }
 
 // A blank record of a layout of the run's descriptor sets.
