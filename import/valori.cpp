@@ -182,7 +182,7 @@ bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     };
     constexpr std::size_t kPosti = 1024;  // a power of two
     static auto* posti = new std::array<Posto, kPosti>;
-    static std::mutex guardia;
+    static auto* guardia = new std::mutex;  // as the table, never destroyed: no exit order to mind
     const int misure[] = {sorgente.Length(), sorgente.Cifre(), sorgente.Decimali(),
                           bersaglio.Length(), bersaglio.Cifre(), bersaglio.Decimali()};
     const std::size_t n = static_cast<std::size_t>(sorgente.Length()), m = static_cast<std::size_t>(bersaglio.Length());
@@ -203,7 +203,7 @@ bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     std::size_t lunghezza = 0;
     bool trovato = false;
     {
-        const std::lock_guard<std::mutex> l(guardia);
+        const std::lock_guard<std::mutex> l(*guardia);
         if (p.lunghezza == k && std::memcmp(p.chiave, chiave, k) == 0) {
             lunghezza = p.lunghezzaConvertito;
             std::memcpy(convertito, p.convertito, lunghezza);
@@ -217,7 +217,7 @@ bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     if (!bersaglio.SetValue(sorgente.Value())) return false;
     const std::string_view scritto = std::string_view(bersaglio.Parent().buffer()).substr(
         static_cast<std::size_t>(bersaglio.Start()), m);
-    const std::lock_guard<std::mutex> l(guardia);
+    const std::lock_guard<std::mutex> l(*guardia);
     p.lunghezza = static_cast<std::uint8_t>(k);
     std::memcpy(p.chiave, chiave, k);
     p.lunghezzaConvertito = static_cast<std::uint8_t>(scritto.size());
