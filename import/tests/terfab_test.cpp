@@ -388,7 +388,9 @@ TEST_F(TerreniFabbricati, BuildingFieldLogicUtilisationAndRent) {
         double fluttuante;
     } casi[] = {{"01", "", 0, "1", 0},        {"01", "", 200, "3", 200},   {"07", "", 0, "07", 0},
                 {"10", "", 0, "10", 0},       {"02", "1", 950, "2", 1000}, {"04", "2", 750, "4", 1000},
-                {"05", "4", 650, "5", 1000},  {"03", "3", 500, "3", 500}};
+                {"05", "4", 650, "5", 1000},  {"03", "3", 500, "3", 500},
+                // the same income again, without a rent type and then with the first one's
+                {"02", "", 950, "2", 950},    {"02", "1", 950, "2", 1000}};
     int numero = 1;
     for (const auto& c : casi) {
         auto r = Fabbricato(numero++);
