@@ -118,6 +118,44 @@ TEST_F(ArchivioMappa, ALineReadAgainFollowsItsArchiveRemovedOrMadeAgain) {
     EXPECT_TRUE(messaggi->Mostrati().empty());
 }
 
+// A line first met by a scan without its record, after a reading with it: the scan's reading
+// follows the archive as the load would (removed: the line fails and says so; made again: the
+// key parts of the new definition), the descriptor keeps the record it had and the layout's set
+// is given.
+TEST_F(ArchivioMappa, ALineReadWithoutItsRecordInANewScanFollowsItsArchive) {
+    const std::string riga = Riga("TIPORECORD-E;CODICEFISCALE");
+    const DescrittoreArchivio prima = Leggi(riga);
+    const struct {
+        int stato;  // 0 as made, 1 removed, 2 made again with other key parts
+        bool letta;
+        int16_t tipo, codiceFiscale;
+    } casi[] = {{0, true, 0, 1}, {1, false, -1, -1}, {2, true, 40, 20}};
+    for (const auto& c : casi) {
+        if (c.stato == 1) ASSERT_EQ(isam::Elimina(prima.NomiArchivio[1].c_str()), 0);
+        if (c.stato == 2) {
+            DefinizioneArchivio def{256, {IndiceIsam{{{40, 1, 0}, {20, 16, 0}}, false}}};
+            ASSERT_EQ(ais_build(prima.NomiArchivio[1].c_str(), def), 0);
+        }
+        messaggi->Pulisci();
+        ModContr::RicordoArchivi ricordo;
+        DescrittoreArchivio d;
+        d.Record = prima.Record;
+        std::shared_ptr<PdsLoader> tracciato;
+        EXPECT_EQ(ModContr::GetArchivioSenzaRecord(1, riga, d, &tracciato), c.letta) << c.stato;
+        EXPECT_EQ(d.Record, prima.Record);
+        if (!c.letta) {
+            EXPECT_EQ(Segnalazioni().size(), 1u);
+            continue;
+        }
+        EXPECT_TRUE(messaggi->Mostrati().empty());
+        EXPECT_EQ(d.PosTipoRecord, c.tipo);
+        EXPECT_EQ(d.PosCodiceFiscale, c.codiceFiscale);
+        EXPECT_EQ(d.NumeroRecordPds, prima.NumeroRecordPds);
+        EXPECT_EQ(d.NomiArchivio, prima.NomiArchivio);
+        EXPECT_NE(tracciato, nullptr);
+    }
+}
+
 // A line read again is taken up over whatever the descriptor held before (another line with
 // more key entries, names and options): nothing of that stays. When its layout can no longer be
 // made, the line says so as when it was first read.
