@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/errore.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/e730/kelrd3oneri.h"
 #include "engines/expenses/kelrd4oneri.h"
 #include "import/cfnz730_interno.h"
@@ -160,12 +161,20 @@ const Modello* DatiModello(int modello) {
     return modello == Modello730 ? &k730 : modello == ModelloPF ? &kPF : nullptr;
 }
 
-const LibreriaOneri* Libreria(int modello) {
+namespace {
+// The model's own library, whatever a test put in its place.
+const LibreriaOneri* LibreriaDelModello(int modello) {
     if (modello != Modello730 && modello != ModelloPF) return nullptr;
-    if (Sostituta(modello)) return Sostituta(modello);
     static const LibreriaOneri l730 = Carica(&KelRd3OneriW32_Esportazione);
     static const LibreriaOneri lPF = Carica(&KelRd4OneriW32_Esportazione);
     return modello == Modello730 ? &l730 : &lPF;
+}
+}  // namespace
+
+const LibreriaOneri* Libreria(int modello) {
+    if (modello != Modello730 && modello != ModelloPF) return nullptr;
+    if (Sostituta(modello)) return Sostituta(modello);
+    return LibreriaDelModello(modello);
 }
 
 void SostituisciLibreria(int modello, const LibreriaOneri* libreria) {
@@ -301,9 +310,12 @@ bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf
 // the scan covers only the records of that section and module (InizioStretto), not every row
 // the declarant has: the same records go, in the same order.
 // `aperto`: the caller's own open for update of the same archive, used instead of another.
-void EliminaDelDichiarante(const char* archivio, int layout, Record& da, const char* campoSezione,
-                           const std::string& sezione, const long long* modulo = nullptr,
-                           ArchivioPasso* aperto = nullptr) {
+// With a module, the answer is the image the narrow scan started from when that scan went over
+// every record of the section and module (it ended past them or at the archive's end) and removed
+// them: none of them is left. Nothing otherwise.
+std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layout, Record& da, const char* campoSezione,
+                                                 const std::string& sezione, const long long* modulo = nullptr,
+                                                 ArchivioPasso* aperto = nullptr) {
     std::optional<ArchivioPasso> proprio;
     if (!aperto) aperto = &proprio.emplace(archivio, true);
     ArchivioPasso& a = *aperto;
@@ -319,22 +331,38 @@ void EliminaDelDichiarante(const char* archivio, int layout, Record& da, const c
     campoTipo.SetRawValue(tipo);
     campoCf.SetRawValue(cf);
     const bool stretto = InizioStretto(*c, a.Handle(), campoTipo, campoCf, campoSez, sezione, campoModulo, modulo);
+    std::optional<std::string> inizio;
+    if (stretto && campoModulo) inizio = c->buffer();
     if (!stretto) {
         c->Clear();
         campoTipo.SetRawValue(tipo);
         campoCf.SetRawValue(cf);
     }
     std::vector<std::string> eliminati;
-    for (int st = c->Requery(); st == 0; st = c->MoveNext()) {
-        if (campoTipo.RawValue() != tipo || campoCf.RawValue() != cf) break;
+    // Past them: a record read that is not of the section and module (with the stored type and
+    // tax code compared whole), or the end of the archive.
+    bool oltre = false;
+    int st = c->Requery();
+    for (; st == 0; st = c->MoveNext()) {
+        if (campoTipo.RawValue() != tipo || campoCf.RawValue() != cf) {
+            oltre = tipo.size() == static_cast<size_t>(campoTipo.Length()) &&
+                    cf.size() == static_cast<size_t>(campoCf.Length());
+            break;
+        }
         const bool sua = campoSez.Testo() == sezione && (!campoModulo || campoModulo->Intero() == *modulo);
         if (sua) eliminati.push_back(c->buffer());
-        else if (stretto) break;  // past the section's (and module's) records
+        else if (stretto) {  // past the section's (and module's) records
+            oltre = true;
+            break;
+        }
     }
+    if (st == 1) oltre = true;
     for (const std::string& b : eliminati) {
         c->setBuffer(b);
         if (c->Delete() != 0) throw Errore(c->Iserrno(), isam::DescrizioneErrore(c->Iserrno()));
     }
+    if (!oltre) inizio.reset();
+    return inizio;
 }
 
 }  // namespace
@@ -350,6 +378,30 @@ void SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera
 }
 
 // ---- row records ------------------------------------------------------------------------------
+
+namespace {
+
+// Whether the library's search of a row's last number (the last stored row with the row's record
+// type, tax code, module and section, the first 24 bytes laid as the rows archive lays them)
+// would find none, because the rows of the module and section were just removed from the
+// archive: `vuoto` is the image the removal's scan started from, and the row must have the same
+// bytes at the places the search compares, which must be the fields the removal went by. The
+// search then answers 1.
+bool SenzaRigheDellaChiave(Record& riga, const std::string& vuoto) {
+    using namespace quadri::rp::multiriga;
+    const std::string& b = riga.buffer();
+    if (b.size() < 24 || vuoto.size() < 24) return false;
+    auto a = [&](const char* nome, int inizio, int lunghezza) {
+        const ::Field* f = riga.Fields().Trova(nome);
+        return f && f->Start() == inizio && f->Length() == lunghezza;
+    };
+    if (!a("REDTR", 0, 1) || !a("REDCOFI", 1, 16) || !a("REDNUQUA", RRSOTTO, 2) || !a("REDRIGATRSEZ", RRTIPO, 1))
+        return false;
+    return b.compare(0, 1 + 16, vuoto, 0, 1 + 16) == 0 && b.compare(RRSOTTO, 2, vuoto, RRSOTTO, 2) == 0 &&
+           b[RRTIPO] == vuoto[RRTIPO];
+}
+
+}  // namespace
 
 void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
     try {
@@ -368,13 +420,15 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         // The detail rows a previous run stored for this row go before its own are numbered.
         const std::string sezione = CAMPO_NOTO(r, "REDTRSEZ").Testo();
         const long long modulo = CAMPO_NOTO(r, "REDNUQUA").Intero();
+        std::optional<std::string> vuoto;
         if (importazione::PrimaSostituzione(std::string("dettaglio|") + m->archivioRighe + "|" + Dichiarante(r) + "|" +
                                             sezione + "|" + std::to_string(modulo)))
-            EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a);
+            vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a);
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->WOneriCerca_lastMultiRiga) {
             std::string b = Buffer(*riga, 256);
-            CAMPO_NOTO(*riga, "REDRIGANUM").SetValue(l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
+            const bool nessuna = vuoto && l == LibreriaDelModello(modello) && SenzaRigheDellaChiave(*riga, *vuoto);
+            CAMPO_NOTO(*riga, "REDRIGANUM").SetValue(nessuna ? 1 : l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
         }
         // The amount as SetValue(Value()) would give it, through the import's memo of amount
         // copies: the copies of the same amount into the prospect's totals and the main record
