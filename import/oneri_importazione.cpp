@@ -518,7 +518,8 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
     try {
         // 1. - 3. The main record of the quadro, read or started with its flags.
         const int e = layoutRiga > 99 ? layoutRiga - 100 : layoutRiga;
-        auto principale = RecordDelSet(layoutPrincipale);
+        thread_local std::shared_ptr<Record> tenuto;
+        auto principale = RecordDelSetComeNuovo(layoutPrincipale, tenuto);
         const bool bRiga = r.Layout() && r.Layout()->numero == e;
         const char* campoCodice = bRiga ? "REDRIGACODIC" : "REDCODIC";
         const std::string tipo = (bRiga ? CAMPO_NOTO(r, "REDRIGATRSEZ") : CAMPO_NOTO(r, "REDTRSEZ")).Testo();
