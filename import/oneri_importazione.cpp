@@ -320,7 +320,8 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
     if (!aperto) aperto = &proprio.emplace(archivio, true);
     ArchivioPasso& a = *aperto;
     if (!a.Aperto()) throw Errore(101, std::string("Archivio non aperto: ") + archivio);
-    auto c = RecordDelSet(layout);
+    thread_local std::shared_ptr<Record> tenuto;
+    auto c = RecordDelSetComeNuovo(layout, tenuto);
     c->Attach(a.File());
     c->Clear();
     const std::string tipo = CAMPO_NOTO(da, "REDTR").RawValue(), cf = CAMPO_NOTO(da, "REDCOFI").RawValue();
@@ -391,11 +392,10 @@ bool SenzaRigheDellaChiave(Record& riga, const std::string& vuoto) {
     using namespace quadri::rp::multiriga;
     const std::string& b = riga.buffer();
     if (b.size() < 24 || vuoto.size() < 24) return false;
-    auto a = [&](const char* nome, int inizio, int lunghezza) {
-        const ::Field* f = riga.Fields().Trova(nome);
-        return f && f->Start() == inizio && f->Length() == lunghezza;
-    };
-    if (!a("REDTR", 0, 1) || !a("REDCOFI", 1, 16) || !a("REDNUQUA", RRSOTTO, 2) || !a("REDRIGATRSEZ", RRTIPO, 1))
+    // The row's own fields, which the row was just given.
+    auto a = [](const ::Field& f, int inizio, int lunghezza) { return f.Start() == inizio && f.Length() == lunghezza; };
+    if (!a(CAMPO_NOTO(riga, "REDTR"), 0, 1) || !a(CAMPO_NOTO(riga, "REDCOFI"), 1, 16) ||
+        !a(CAMPO_NOTO(riga, "REDNUQUA"), RRSOTTO, 2) || !a(CAMPO_NOTO(riga, "REDRIGATRSEZ"), RRTIPO, 1))
         return false;
     return b.compare(0, 1 + 16, vuoto, 0, 1 + 16) == 0 && b.compare(RRSOTTO, 2, vuoto, RRSOTTO, 2) == 0 &&
            b[RRTIPO] == vuoto[RRTIPO];
@@ -407,7 +407,8 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
     try {
         const Modello* m = DatiModello(modello);
         if (!m) return;
-        auto riga = RecordDelSet(layoutRiga);
+        thread_local std::shared_ptr<Record> tenuta;
+        auto riga = RecordDelSetComeNuovo(layoutRiga, tenuta);
         ArchivioPasso a(m->archivioRighe, true);
         if (!a.Aperto()) throw Errore(101, "Archivio delle righe non aperto");
         riga->Attach(a.File());
