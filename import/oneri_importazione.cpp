@@ -461,13 +461,16 @@ long Cerca_lastMultiRiga(Record& r, int modello) {
 
 namespace {
 
-// The first of the layout's own fields that starts at each place, for the layouts met: the
-// library names the main record's amounts and check boxes by their place, and going over the
-// quadro's several hundred fields to find it was most of carrying a row into the main record.
-// An entry holds the layout's own table of names, so while it is kept no other layout can come
-// to stand where that one stood: a set loaded again (a descriptor changed on disk) is another
-// layout, looked at anew. -1: none of the layout's fields starts there.
-int PrimoDelTracciatoA(Record& r, int inizio) {
+// For each place, the field that the name lookup finds by the name of the first of the layout's
+// own fields that starts there, for the layouts met: the library names the main record's amounts
+// and check boxes by their place, and going over the quadro's several hundred fields to find it
+// was most of carrying a row into the main record. The name lookup finds the first field of a
+// name in the record's order, where the layout's own fields come first, so the answer is the
+// layout's. An entry holds the layout's own table of names, so while it is kept no other layout
+// can come to stand where that one stood: a set loaded again (a descriptor changed on disk) is
+// another layout, looked at anew. -1: none of the layout's fields starts there; -2 - i: the
+// field the name of field i finds, looked up by that name.
+int CampoDelTracciatoA(Record& r, int inizio) {
     const LayoutDescrittore* l = r.Layout();
     if (!l || !l->perNome) return -1;
     struct Posti {
@@ -483,6 +486,15 @@ int PrimoDelTracciatoA(Record& r, int inizio) {
         ::Fields& campi = r.Fields();
         const int n = std::min(campi.Count(), static_cast<int>(l->campi.size()));
         for (int i = 0; i < n; ++i) p.primo.emplace(campi.Item(i).Start(), i);  // the first of a place stays
+        if (n > 0) {
+            ::Field* primo = &campi.Item(0);
+            const std::less<const ::Field*> prima;
+            for (auto& [inizio, i] : p.primo) {
+                ::Field& f = campi.Item(campi.Item(i).Name());
+                // (a name found past the layout's fields would be looked up at every call)
+                i = !prima(&f, primo) && prima(&f, primo + n) ? static_cast<int>(&f - primo) : -2 - i;
+            }
+        }
         it = posti.insert_or_assign(l, std::move(p)).first;
     }
     const auto f = it->second.primo.find(inizio);
@@ -492,8 +504,9 @@ int PrimoDelTracciatoA(Record& r, int inizio) {
 // The field at place `inizio` of the main record, by the name of the first field there (as the
 // name lookup finds it). Fields added in code after the layout's are looked over as always.
 ::Field& CampoA(Record& principale, long inizio) {
-    const int primo = inizio >= INT_MIN && inizio <= INT_MAX ? PrimoDelTracciatoA(principale, static_cast<int>(inizio)) : -1;
-    if (primo >= 0) return principale.Field(principale.Fields().Item(primo).Name());
+    const int campo = inizio >= INT_MIN && inizio <= INT_MAX ? CampoDelTracciatoA(principale, static_cast<int>(inizio)) : -1;
+    if (campo >= 0) return principale.Fields().Item(campo);
+    if (campo <= -2) return principale.Field(principale.Fields().Item(-2 - campo).Name());
     const std::string nome = ModImpTe::fnNomeCampoDaNumero(static_cast<int>(inizio), principale);
     if (nome.empty()) throw Errore(9, "Nessun campo alla posizione " + std::to_string(inizio));
     return principale.Field(nome);
