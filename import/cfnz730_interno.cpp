@@ -10,15 +10,41 @@ namespace {
 constexpr int ErrOggettoMancante = 91;
 }
 
-std::shared_ptr<Record> RecordDelSet(int layout) {
+namespace {
+Pds& SetDelTracciato(int layout, int& numero) {
     const size_t set = layout >= 100 ? 2 : 1;
-    const int numero = layout >= 100 ? layout - 100 : layout;
+    numero = layout >= 100 ? layout - 100 : layout;
     auto& caricati = ModContr::Stato().DescrittoriCaricati;
     if (set >= caricati.size() || !caricati[set] || !caricati[set]->Caricato())
         throw Errore(ErrOggettoMancante, "Descrittore " + std::to_string(set) + " non caricato");
     if (!caricati[set]->Layout(numero))
         throw Errore(ErrOggettoMancante, "Tracciato " + std::to_string(numero) + " assente");
-    return caricati[set]->Record(numero);
+    return *caricati[set];
+}
+}  // namespace
+
+std::shared_ptr<Record> RecordDelSet(int layout) {
+    int numero = 0;
+    return SetDelTracciato(layout, numero).Record(numero);
+}
+
+std::shared_ptr<Record> RecordDelSetComeNuovo(int layout, std::shared_ptr<Record>& tenuto) {
+    int numero = 0;
+    Pds& set = SetDelTracciato(layout, numero);
+    const LayoutDescrittore* l = set.Layout(numero);
+    Record* r = tenuto.get();
+    // The record holds its descriptor, so no other layout can stand where its own stood.
+    if (r && tenuto.use_count() == 1 && r->Layout() == l && l->immagineVuota && l->campiPerNome == l->campi.size() &&
+        r->Fields().Count() == static_cast<int>(l->campi.size()) && r->ChangeRecord.Vuoto() &&
+        r->FieldChange.Vuoto() && r->WillChangeRecord.Vuoto()) {
+        r->setBuffer(*l->immagineVuota);
+        r->fdArchivio(-1);
+        r->setChanged(false);
+        r->setEventi(true);
+        return tenuto;
+    }
+    tenuto = set.Record(numero);
+    return tenuto;
 }
 
 ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) {

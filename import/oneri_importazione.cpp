@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/errore.h"
+#include "engines/campi/rp.h"
 #include "engines/expenses/e730/kelrd3oneri.h"
 #include "engines/expenses/kelrd4oneri.h"
 #include "import/cfnz730_interno.h"
@@ -160,12 +161,20 @@ const Modello* DatiModello(int modello) {
     return modello == Modello730 ? &k730 : modello == ModelloPF ? &kPF : nullptr;
 }
 
-const LibreriaOneri* Libreria(int modello) {
+namespace {
+// The model's own library, whatever a test put in its place.
+const LibreriaOneri* LibreriaDelModello(int modello) {
     if (modello != Modello730 && modello != ModelloPF) return nullptr;
-    if (Sostituta(modello)) return Sostituta(modello);
     static const LibreriaOneri l730 = Carica(&KelRd3OneriW32_Esportazione);
     static const LibreriaOneri lPF = Carica(&KelRd4OneriW32_Esportazione);
     return modello == Modello730 ? &l730 : &lPF;
+}
+}  // namespace
+
+const LibreriaOneri* Libreria(int modello) {
+    if (modello != Modello730 && modello != ModelloPF) return nullptr;
+    if (Sostituta(modello)) return Sostituta(modello);
+    return LibreriaDelModello(modello);
 }
 
 void SostituisciLibreria(int modello, const LibreriaOneri* libreria) {
@@ -301,14 +310,18 @@ bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf
 // the scan covers only the records of that section and module (InizioStretto), not every row
 // the declarant has: the same records go, in the same order.
 // `aperto`: the caller's own open for update of the same archive, used instead of another.
-void EliminaDelDichiarante(const char* archivio, int layout, Record& da, const char* campoSezione,
-                           const std::string& sezione, const long long* modulo = nullptr,
-                           ArchivioPasso* aperto = nullptr) {
+// With a module, the answer is the image the narrow scan started from when that scan went over
+// every record of the section and module (it ended past them or at the archive's end) and removed
+// them: none of them is left. Nothing otherwise.
+std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layout, Record& da, const char* campoSezione,
+                                                 const std::string& sezione, const long long* modulo = nullptr,
+                                                 ArchivioPasso* aperto = nullptr) {
     std::optional<ArchivioPasso> proprio;
     if (!aperto) aperto = &proprio.emplace(archivio, true);
     ArchivioPasso& a = *aperto;
     if (!a.Aperto()) throw Errore(101, std::string("Archivio non aperto: ") + archivio);
-    auto c = RecordDelSet(layout);
+    thread_local std::shared_ptr<Record> tenuto;
+    auto c = RecordDelSetComeNuovo(layout, tenuto);
     c->Attach(a.File());
     c->Clear();
     const std::string tipo = CAMPO_NOTO(da, "REDTR").RawValue(), cf = CAMPO_NOTO(da, "REDCOFI").RawValue();
@@ -319,22 +332,38 @@ void EliminaDelDichiarante(const char* archivio, int layout, Record& da, const c
     campoTipo.SetRawValue(tipo);
     campoCf.SetRawValue(cf);
     const bool stretto = InizioStretto(*c, a.Handle(), campoTipo, campoCf, campoSez, sezione, campoModulo, modulo);
+    std::optional<std::string> inizio;
+    if (stretto && campoModulo) inizio = c->buffer();
     if (!stretto) {
         c->Clear();
         campoTipo.SetRawValue(tipo);
         campoCf.SetRawValue(cf);
     }
     std::vector<std::string> eliminati;
-    for (int st = c->Requery(); st == 0; st = c->MoveNext()) {
-        if (campoTipo.RawValue() != tipo || campoCf.RawValue() != cf) break;
+    // Past them: a record read that is not of the section and module (with the stored type and
+    // tax code compared whole), or the end of the archive.
+    bool oltre = false;
+    int st = c->Requery();
+    for (; st == 0; st = c->MoveNext()) {
+        if (campoTipo.RawValue() != tipo || campoCf.RawValue() != cf) {
+            oltre = tipo.size() == static_cast<size_t>(campoTipo.Length()) &&
+                    cf.size() == static_cast<size_t>(campoCf.Length());
+            break;
+        }
         const bool sua = campoSez.Testo() == sezione && (!campoModulo || campoModulo->Intero() == *modulo);
         if (sua) eliminati.push_back(c->buffer());
-        else if (stretto) break;  // past the section's (and module's) records
+        else if (stretto) {  // past the section's (and module's) records
+            oltre = true;
+            break;
+        }
     }
+    if (st == 1) oltre = true;
     for (const std::string& b : eliminati) {
         c->setBuffer(b);
         if (c->Delete() != 0) throw Errore(c->Iserrno(), isam::DescrizioneErrore(c->Iserrno()));
     }
+    if (!oltre) inizio.reset();
+    return inizio;
 }
 
 }  // namespace
@@ -351,11 +380,35 @@ void SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera
 
 // ---- row records ------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the library's search of a row's last number (the last stored row with the row's record
+// type, tax code, module and section, the first 24 bytes laid as the rows archive lays them)
+// would find none, because the rows of the module and section were just removed from the
+// archive: `vuoto` is the image the removal's scan started from, and the row must have the same
+// bytes at the places the search compares, which must be the fields the removal went by. The
+// search then answers 1.
+bool SenzaRigheDellaChiave(Record& riga, const std::string& vuoto) {
+    using namespace quadri::rp::multiriga;
+    const std::string& b = riga.buffer();
+    if (b.size() < 24 || vuoto.size() < 24) return false;
+    // The row's own fields, which the row was just given.
+    auto a = [](const ::Field& f, int inizio, int lunghezza) { return f.Start() == inizio && f.Length() == lunghezza; };
+    if (!a(CAMPO_NOTO(riga, "REDTR"), 0, 1) || !a(CAMPO_NOTO(riga, "REDCOFI"), 1, 16) ||
+        !a(CAMPO_NOTO(riga, "REDNUQUA"), RRSOTTO, 2) || !a(CAMPO_NOTO(riga, "REDRIGATRSEZ"), RRTIPO, 1))
+        return false;
+    return b.compare(0, 1 + 16, vuoto, 0, 1 + 16) == 0 && b.compare(RRSOTTO, 2, vuoto, RRSOTTO, 2) == 0 &&
+           b[RRTIPO] == vuoto[RRTIPO];
+}
+
+}  // namespace
+
 void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
     try {
         const Modello* m = DatiModello(modello);
         if (!m) return;
-        auto riga = RecordDelSet(layoutRiga);
+        thread_local std::shared_ptr<Record> tenuta;
+        auto riga = RecordDelSetComeNuovo(layoutRiga, tenuta);
         ArchivioPasso a(m->archivioRighe, true);
         if (!a.Aperto()) throw Errore(101, "Archivio delle righe non aperto");
         riga->Attach(a.File());
@@ -368,13 +421,15 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         // The detail rows a previous run stored for this row go before its own are numbered.
         const std::string sezione = CAMPO_NOTO(r, "REDTRSEZ").Testo();
         const long long modulo = CAMPO_NOTO(r, "REDNUQUA").Intero();
+        std::optional<std::string> vuoto;
         if (importazione::PrimaSostituzione(std::string("dettaglio|") + m->archivioRighe + "|" + Dichiarante(r) + "|" +
                                             sezione + "|" + std::to_string(modulo)))
-            EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a);
+            vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a);
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->WOneriCerca_lastMultiRiga) {
             std::string b = Buffer(*riga, 256);
-            CAMPO_NOTO(*riga, "REDRIGANUM").SetValue(l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
+            const bool nessuna = vuoto && l == LibreriaDelModello(modello) && SenzaRigheDellaChiave(*riga, *vuoto);
+            CAMPO_NOTO(*riga, "REDRIGANUM").SetValue(nessuna ? 1 : l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
         }
         // The amount as SetValue(Value()) would give it, through the import's memo of amount
         // copies: the copies of the same amount into the prospect's totals and the main record
@@ -406,13 +461,16 @@ long Cerca_lastMultiRiga(Record& r, int modello) {
 
 namespace {
 
-// The first of the layout's own fields that starts at each place, for the layouts met: the
-// library names the main record's amounts and check boxes by their place, and going over the
-// quadro's several hundred fields to find it was most of carrying a row into the main record.
-// An entry holds the layout's own table of names, so while it is kept no other layout can come
-// to stand where that one stood: a set loaded again (a descriptor changed on disk) is another
-// layout, looked at anew. -1: none of the layout's fields starts there.
-int PrimoDelTracciatoA(Record& r, int inizio) {
+// For each place, the field that the name lookup finds by the name of the first of the layout's
+// own fields that starts there, for the layouts met: the library names the main record's amounts
+// and check boxes by their place, and going over the quadro's several hundred fields to find it
+// was most of carrying a row into the main record. The name lookup finds the first field of a
+// name in the record's order, where the layout's own fields come first, so the answer is the
+// layout's. An entry holds the layout's own table of names, so while it is kept no other layout
+// can come to stand where that one stood: a set loaded again (a descriptor changed on disk) is
+// another layout, looked at anew. -1: none of the layout's fields starts there; -2 - i: the
+// field the name of field i finds, looked up by that name.
+int CampoDelTracciatoA(Record& r, int inizio) {
     const LayoutDescrittore* l = r.Layout();
     if (!l || !l->perNome) return -1;
     struct Posti {
@@ -428,6 +486,15 @@ int PrimoDelTracciatoA(Record& r, int inizio) {
         ::Fields& campi = r.Fields();
         const int n = std::min(campi.Count(), static_cast<int>(l->campi.size()));
         for (int i = 0; i < n; ++i) p.primo.emplace(campi.Item(i).Start(), i);  // the first of a place stays
+        if (n > 0) {
+            ::Field* primo = &campi.Item(0);
+            const std::less<const ::Field*> prima;
+            for (auto& [inizio, i] : p.primo) {
+                ::Field& f = campi.Item(campi.Item(i).Name());
+                // (a name found past the layout's fields would be looked up at every call)
+                i = !prima(&f, primo) && prima(&f, primo + n) ? static_cast<int>(&f - primo) : -2 - i;
+            }
+        }
         it = posti.insert_or_assign(l, std::move(p)).first;
     }
     const auto f = it->second.primo.find(inizio);
@@ -437,8 +504,9 @@ int PrimoDelTracciatoA(Record& r, int inizio) {
 // The field at place `inizio` of the main record, by the name of the first field there (as the
 // name lookup finds it). Fields added in code after the layout's are looked over as always.
 ::Field& CampoA(Record& principale, long inizio) {
-    const int primo = inizio >= INT_MIN && inizio <= INT_MAX ? PrimoDelTracciatoA(principale, static_cast<int>(inizio)) : -1;
-    if (primo >= 0) return principale.Field(principale.Fields().Item(primo).Name());
+    const int campo = inizio >= INT_MIN && inizio <= INT_MAX ? CampoDelTracciatoA(principale, static_cast<int>(inizio)) : -1;
+    if (campo >= 0) return principale.Fields().Item(campo);
+    if (campo <= -2) return principale.Field(principale.Fields().Item(-2 - campo).Name());
     const std::string nome = ModImpTe::fnNomeCampoDaNumero(static_cast<int>(inizio), principale);
     if (nome.empty()) throw Errore(9, "Nessun campo alla posizione " + std::to_string(inizio));
     return principale.Field(nome);
@@ -464,7 +532,8 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
     try {
         // 1. - 3. The main record of the quadro, read or started with its flags.
         const int e = layoutRiga > 99 ? layoutRiga - 100 : layoutRiga;
-        auto principale = RecordDelSet(layoutPrincipale);
+        thread_local std::shared_ptr<Record> tenuto;
+        auto principale = RecordDelSetComeNuovo(layoutPrincipale, tenuto);
         const bool bRiga = r.Layout() && r.Layout()->numero == e;
         const char* campoCodice = bRiga ? "REDRIGACODIC" : "REDCODIC";
         const std::string tipo = (bRiga ? CAMPO_NOTO(r, "REDRIGATRSEZ") : CAMPO_NOTO(r, "REDTRSEZ")).Testo();

@@ -113,11 +113,15 @@ TEST_F(OneriRigheProva, TheFirstRowOfAModuleReplacesOnlyThatModulesStoredRows) {
             if (!attese.erase(k)) nuove.insert(k);
         EXPECT_TRUE(attese.empty()) << "a stored row of another section, module or declarant went";
         ASSERT_EQ(nuove.size(), 2u);
+        std::set<long long> numeri;
         for (const auto& k : nuove) {
             EXPECT_EQ(std::get<0>(k), kCf);
             EXPECT_EQ(std::get<1>(k), c.sezione);
             EXPECT_EQ(std::get<2>(k), c.modulo);
+            numeri.insert(std::get<3>(k));
         }
+        // the module's rows are numbered again from 1, whatever numbers the removed ones had
+        EXPECT_EQ(numeri, (std::set<long long>{1, 2}));
         EXPECT_EQ(Stored(36), std::set<Chiave>(std::begin(kProspetti), std::end(kProspetti)));
     }
 }
