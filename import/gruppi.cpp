@@ -4,6 +4,7 @@
 // goes through the post-import method and the host's event, and is written.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -120,6 +121,22 @@ GruppiDelQuadro& Trovati() {
     return *g;
 }
 
+// The quadro letters of a group, as QuadroAppartenenza gives them, without a copy.
+std::string_view Quadro(const cGruppo& g) { return std::string_view(g.NomeGruppo).substr(0, 2); }
+
+// The copy of the last group that a group of another quadro lets go, kept aside when nothing else
+// holds it: the next copy is made over it instead of anew (a declaration goes over every quadro
+// of the map).
+std::shared_ptr<cGruppo>& PadreDaParte() {
+    static auto* p = new std::shared_ptr<cGruppo>;
+    return *p;
+}
+
+void LasciaPadre(std::shared_ptr<cGruppo>& padre) {
+    if (padre.use_count() == 1 && typeid(*padre) == typeid(cGruppo)) PadreDaParte() = std::move(padre);
+    padre.reset();
+}
+
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
@@ -147,27 +164,28 @@ void ImportazioneGruppo::Esegui(int j) {
     r.ArchivioCaricato = true;
     if (!caricato) return;
     // The header's tax code, read here and again for the key below: nothing in between touches
-    // the declaration, so its field is looked up once.
-    ::Field& codiceFiscale = DichiarazioneCorrente().RecordAnagrafico().Field("AUCODFI");
+    // the declaration (nor changes which one is current), so it and its field are looked up once.
+    DichiarazioneTelematica& dichiarazione = DichiarazioneCorrente();
+    ::Field& codiceFiscale = dichiarazione.RecordAnagrafico().Field("AUCODFI");
     codiceGruppo_ = codiceFiscale.Value().Testo();
     const bool consolidato =
         Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
     if (!consolidato) r.Progressivo = 0;
-    if (r.GruppoPadre && r.GruppoPadre->QuadroAppartenenza() != gruppo_.QuadroAppartenenza()) r.GruppoPadre.reset();
+    if (r.GruppoPadre && Quadro(*r.GruppoPadre) != Quadro(gruppo_)) LasciaPadre(r.GruppoPadre);
     if (!ModContr::ApriArchivio(1, d, true)) return;
     // 7. The declarant's stored elements. When the declarant has no instance of the group, the
     // group has no extension and elements are not appended, what is stored would not be used:
     // the key is written as for the read, and the archive is not read.
     esiste_ = false;
-    const std::string dichiarante = Trim(DichiarazioneCorrente().CodiceFiscale());
+    const std::string dichiarante = Trim(dichiarazione.CodiceFiscale());
     if (!consolidato) {
-        std::string regime = DichiarazioneCorrente().Regime();
+        std::string regime = dichiarazione.Regime();
         // A line that leaves the section letter to its post-import member ("TIPORECORDSEZIONE"
         // without a value) cannot tell its own stored rows from the declarant's rows of every
         // other section: the first of those would be taken over and overwritten. Its rows are
         // always new ones, numbered by the member.
         const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
-        if ((!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !DichiarazioneCorrente().AccodaElementi()) ||
+        if ((!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !dichiarazione.AccodaElementi()) ||
             (sezioneDalMembro && !gruppo_.EsisteExt)) {
             ModContr::ScriviChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
         } else if (ModContr::LeggiPrimoElemento(codiceFiscale.RawValue(), d, regime) &&
@@ -193,7 +211,10 @@ void ImportazioneGruppo::Esegui(int j) {
         // else holds it, which every map group of every declaration would otherwise make anew.
         if (r.GruppoPadre && r.GruppoPadre.use_count() == 1 && typeid(*r.GruppoPadre) == typeid(cGruppo))
             *r.GruppoPadre = gruppo_;
-        else r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
+        else if (auto& riserva = PadreDaParte(); riserva && riserva.use_count() == 1) {
+            *riserva = gruppo_;
+            r.GruppoPadre = std::move(riserva);
+        } else r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
         r.ArchivioPadre = d;
         r.PadreRicordato = true;
     }
