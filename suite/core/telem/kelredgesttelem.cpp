@@ -185,11 +185,12 @@ std::optional<std::string> CodiceFornituraXml(const fs::path& file) {
 
 long CodiceDittaDi(std::string_view codiceFiscale) {
     try {
+        // Read-only: a register that is not there is not created. Opened first: without one
+        // there is nothing to read the layout for.
+        FileIsam file;
+        if (!file.Open("/usr/base/unica", 1, 1)) return 0;
         Pds pds;
         if (!pds.Load("redunica")) return 0;
-        FileIsam file;
-        // Read-only: a register that is not there is not created.
-        if (!file.Open("/usr/base/unica", 1, 1)) return 0;
         auto r = pds.Record(0);
         r->Attach(file);
         r->Field("AUTR").SetValue("A");
