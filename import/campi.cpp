@@ -251,9 +251,9 @@ void CampiGruppo::Esegui() {
 bool CampiGruppo::Campo(const cCampo& campo) {
     auto& r = Importazione();
     scritto_ = false;
-    codice_ = Left(campo.RigaLst, 8);
+    codice_.assign(VistaSinistra(campo.RigaLst, 8));
     ModContr::GetCampo(campo.RigaLst, c_);
-    codice_ = Left(campo.RigaLst, c_.LunghezzaCodice);
+    codice_.assign(VistaSinistra(campo.RigaLst, c_.LunghezzaCodice));
     // 1. - 2. Fields the map leaves out.
     const std::string& primo = Voce(c_, 1);
     if (primo == "*" || primo == "**") return true;
