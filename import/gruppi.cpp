@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "import/dispatcher.h"
@@ -118,6 +119,44 @@ private:
 
 GruppiDelQuadro& Trovati() {
     static auto* g = new GruppiDelQuadro;
+    return *g;
+}
+
+// The map groups of each quadro, as the map numbers them under the quadro's letters (1, 2, ... up
+// to the first number missing): every declaration of every run goes over all of them, and the
+// maps a run reads stay loaded for the next runs. Made again when the map's groups are another
+// collection or have grown; groups are only added to a map's collection, when it is read.
+class GruppiDellaMappa {
+public:
+    // The map group `j` (from 1) of the quadro; nullptr past the last.
+    std::shared_ptr<cGruppo> Gruppo(const std::string& quadro, int j) {
+        const auto& mappa = ModContr::Stato().colGruppi;
+        // The same collection while the one taken is alive at the same address.
+        if (mappa_.expired() || indirizzo_ != mappa.get() || conteggio_ != mappa->Count()) {
+            mappa_ = mappa;
+            indirizzo_ = mappa.get();
+            conteggio_ = mappa->Count();
+            gruppi_.clear();
+        }
+        auto [it, nuovo] = gruppi_.try_emplace(quadro);
+        if (nuovo)
+            for (long k = 1;; ++k) {
+                auto gruppo = mappa->ItemDi<cGruppo>(quadro + std::to_string(k));
+                if (!gruppo) break;
+                it->second.push_back(std::move(gruppo));
+            }
+        return j >= 1 && static_cast<size_t>(j) <= it->second.size() ? it->second[static_cast<size_t>(j) - 1] : nullptr;
+    }
+
+private:
+    std::weak_ptr<cGestCollections> mappa_;
+    const cGestCollections* indirizzo_ = nullptr;
+    long conteggio_ = -1;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<cGruppo>>> gruppi_;
+};
+
+GruppiDellaMappa& DellaMappa() {
+    static auto* g = new GruppiDellaMappa;
     return *g;
 }
 
@@ -306,7 +345,7 @@ void ImportaQuadro(const cQuadro& quadro) {
     // 4. The map groups of the quadro, in order.
     for (int j = 1;; ++j) {
         if (r.Interrompi) return;
-        auto gruppo = s.colGruppi->ItemDi<cGruppo>(quadro.Key + std::to_string(j));
+        auto gruppo = DellaMappa().Gruppo(quadro.Key, j);
         if (!gruppo) return;
         ImportazioneGruppo(quadro, *gruppo).Esegui(j);
     }
