@@ -240,8 +240,10 @@ void ImportazioneGruppo::Esegui(int j) {
     r.MacroCorrente = 1;
     v_ = -1;
     // Asked again at each step, as the log was: what an instance's import did to it is seen.
-    for (size_t i = 0; i < Trovati().Di(quadro_.Key).size(); ++i) {
-        const std::shared_ptr<cGruppo> trovato = Trovati().Di(quadro_.Key)[i];
+    for (size_t i = 0;; ++i) {
+        const auto& trovati = Trovati().Di(quadro_.Key);
+        if (i >= trovati.size()) break;
+        const std::shared_ptr<cGruppo> trovato = trovati[i];
         if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) Istanza(*trovato);
     }
     if (d.FileArchivio) d.FileArchivio->Close();
