@@ -83,8 +83,16 @@ bool cArchivioXml::ImpostaCampoChiave(const std::string& definizione, int i, con
     }
 }
 
-std::string cArchivioXml::Archivio(int indice) const {
-    if (indice < 0 || static_cast<size_t>(indice) >= archivi_.size()) return "";
+namespace {
+// What the accessors give beyond the last item.
+const std::string& Vuota() {
+    static const std::string vuota;
+    return vuota;
+}
+}  // namespace
+
+const std::string& cArchivioXml::Archivio(int indice) const {
+    if (indice < 0 || static_cast<size_t>(indice) >= archivi_.size()) return Vuota();
     return archivi_[static_cast<size_t>(indice)];
 }
 
@@ -92,12 +100,13 @@ int cArchivioXml::TipoCampiChiave(int indice) const {
     return indice >= 0 && static_cast<size_t>(indice) < chiavi_.size() ? chiavi_[static_cast<size_t>(indice)].ruolo : 0;
 }
 
-std::string cArchivioXml::MacroCampiChiave(int indice) const {
-    return indice >= 0 && static_cast<size_t>(indice) < chiavi_.size() ? chiavi_[static_cast<size_t>(indice)].macro : "";
+const std::string& cArchivioXml::MacroCampiChiave(int indice) const {
+    return indice >= 0 && static_cast<size_t>(indice) < chiavi_.size() ? chiavi_[static_cast<size_t>(indice)].macro : Vuota();
 }
 
-std::string cArchivioXml::ValoreCampiChiave(int indice) const {
-    return indice >= 0 && static_cast<size_t>(indice) < chiavi_.size() ? chiavi_[static_cast<size_t>(indice)].valore : "";
+const std::string& cArchivioXml::ValoreCampiChiave(int indice) const {
+    return indice >= 0 && static_cast<size_t>(indice) < chiavi_.size() ? chiavi_[static_cast<size_t>(indice)].valore
+                                                                        : Vuota();
 }
 
 int cArchivioXml::BloccaCampiChiave(int indice) const {

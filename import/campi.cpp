@@ -164,14 +164,11 @@ private:
         for (const auto& e : *valori) {
             if (auto v = dynamic_cast<const cCampo*>(e.get())) {
                 const std::string& g = v->GruppoAppartenenza;
-                const std::string lettere = g.substr(0, 2);
                 const long n = NumeroGruppo(g);
-                if (!inizio_.count(g)) {
-                    auto m = massimo.find(lettere);
-                    const bool fermato = m != massimo.end() && m->second > n;
-                    inizio_.emplace(g, fermato ? static_cast<size_t>(conteggio_) : i);
-                }
-                auto [m, nuovo] = massimo.try_emplace(lettere, n);
+                // One look-up each: the highest number before this value is read, then raised.
+                auto [m, nuovo] = massimo.try_emplace(g.substr(0, 2), n);
+                if (auto [p, primo] = inizio_.try_emplace(g, i); primo && !nuovo && m->second > n)
+                    p->second = static_cast<size_t>(conteggio_);
                 if (!nuovo && n > m->second) m->second = n;
             }
             ++i;
@@ -254,17 +251,17 @@ void CampiGruppo::Esegui() {
 bool CampiGruppo::Campo(const cCampo& campo) {
     auto& r = Importazione();
     scritto_ = false;
-    codice_ = Left(campo.RigaLst, 8);
+    codice_.assign(VistaSinistra(campo.RigaLst, 8));
     ModContr::GetCampo(campo.RigaLst, c_);
-    codice_ = Left(campo.RigaLst, c_.LunghezzaCodice);
+    codice_.assign(VistaSinistra(campo.RigaLst, c_.LunghezzaCodice));
     // 1. - 2. Fields the map leaves out.
     const std::string& primo = Voce(c_, 1);
     if (primo == "*" || primo == "**") return true;
     const std::string& codice = Parte(c_.Codici, 0);
-    if (Mid(codice, c_.InizioRiga, 3) == "XXX") return true;
+    if (VistaMezzo(codice, c_.InizioRiga, 3) == "XXX") return true;
     // 3. A constant field: its code is all "O" in the row and column.
-    const std::string rigaColonna = Mid(codice, c_.InizioRiga, c_.LunghezzaColonna + 3);
-    if (!rigaColonna.empty() && rigaColonna.find_first_not_of('O') == std::string::npos) {
+    const std::string_view rigaColonna = VistaMezzo(codice, c_.InizioRiga, c_.LunghezzaColonna + 3);
+    if (!rigaColonna.empty() && rigaColonna.find_first_not_of('O') == std::string_view::npos) {
         if (r.MacroCorrente == 1) ScriviCampo(codice, "");
         return true;
     }

@@ -4,7 +4,9 @@
 // goes through the post-import method and the host's event, and is written.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "import/dispatcher.h"
@@ -120,6 +122,60 @@ GruppiDelQuadro& Trovati() {
     return *g;
 }
 
+// The map groups of each quadro, as the map numbers them under the quadro's letters (1, 2, ... up
+// to the first number missing): every declaration of every run goes over all of them, and the
+// maps a run reads stay loaded for the next runs. Made again when the map's groups are another
+// collection or have grown; groups are only added to a map's collection, when it is read.
+class GruppiDellaMappa {
+public:
+    // The map group `j` (from 1) of the quadro; nullptr past the last.
+    std::shared_ptr<cGruppo> Gruppo(const std::string& quadro, int j) {
+        const auto& mappa = ModContr::Stato().colGruppi;
+        // The same collection while the one taken is alive at the same address.
+        if (mappa_.expired() || indirizzo_ != mappa.get() || conteggio_ != mappa->Count()) {
+            mappa_ = mappa;
+            indirizzo_ = mappa.get();
+            conteggio_ = mappa->Count();
+            gruppi_.clear();
+        }
+        auto [it, nuovo] = gruppi_.try_emplace(quadro);
+        if (nuovo)
+            for (long k = 1;; ++k) {
+                auto gruppo = mappa->ItemDi<cGruppo>(quadro + std::to_string(k));
+                if (!gruppo) break;
+                it->second.push_back(std::move(gruppo));
+            }
+        return j >= 1 && static_cast<size_t>(j) <= it->second.size() ? it->second[static_cast<size_t>(j) - 1] : nullptr;
+    }
+
+private:
+    std::weak_ptr<cGestCollections> mappa_;
+    const cGestCollections* indirizzo_ = nullptr;
+    long conteggio_ = -1;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<cGruppo>>> gruppi_;
+};
+
+GruppiDellaMappa& DellaMappa() {
+    static auto* g = new GruppiDellaMappa;
+    return *g;
+}
+
+// The quadro letters of a group, as QuadroAppartenenza gives them, without a copy.
+std::string_view Quadro(const cGruppo& g) { return std::string_view(g.NomeGruppo).substr(0, 2); }
+
+// The copy of the last group that a group of another quadro lets go, kept aside when nothing else
+// holds it: the next copy is made over it instead of anew (a declaration goes over every quadro
+// of the map).
+std::shared_ptr<cGruppo>& PadreDaParte() {
+    static auto* p = new std::shared_ptr<cGruppo>;
+    return *p;
+}
+
+void LasciaPadre(std::shared_ptr<cGruppo>& padre) {
+    if (padre.use_count() == 1 && typeid(*padre) == typeid(cGruppo)) PadreDaParte() = std::move(padre);
+    padre.reset();
+}
+
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
@@ -147,27 +203,28 @@ void ImportazioneGruppo::Esegui(int j) {
     r.ArchivioCaricato = true;
     if (!caricato) return;
     // The header's tax code, read here and again for the key below: nothing in between touches
-    // the declaration, so its field is looked up once.
-    ::Field& codiceFiscale = DichiarazioneCorrente().RecordAnagrafico().Field("AUCODFI");
+    // the declaration (nor changes which one is current), so it and its field are looked up once.
+    DichiarazioneTelematica& dichiarazione = DichiarazioneCorrente();
+    ::Field& codiceFiscale = dichiarazione.RecordAnagrafico().Field("AUCODFI");
     codiceGruppo_ = codiceFiscale.Value().Testo();
     const bool consolidato =
         Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
     if (!consolidato) r.Progressivo = 0;
-    if (r.GruppoPadre && r.GruppoPadre->QuadroAppartenenza() != gruppo_.QuadroAppartenenza()) r.GruppoPadre.reset();
+    if (r.GruppoPadre && Quadro(*r.GruppoPadre) != Quadro(gruppo_)) LasciaPadre(r.GruppoPadre);
     if (!ModContr::ApriArchivio(1, d, true)) return;
     // 7. The declarant's stored elements. When the declarant has no instance of the group, the
     // group has no extension and elements are not appended, what is stored would not be used:
     // the key is written as for the read, and the archive is not read.
     esiste_ = false;
-    const std::string dichiarante = Trim(DichiarazioneCorrente().CodiceFiscale());
+    const std::string dichiarante = Trim(dichiarazione.CodiceFiscale());
     if (!consolidato) {
-        std::string regime = DichiarazioneCorrente().Regime();
+        std::string regime = dichiarazione.Regime();
         // A line that leaves the section letter to its post-import member ("TIPORECORDSEZIONE"
         // without a value) cannot tell its own stored rows from the declarant's rows of every
         // other section: the first of those would be taken over and overwritten. Its rows are
         // always new ones, numbered by the member.
         const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
-        if ((!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !DichiarazioneCorrente().AccodaElementi()) ||
+        if ((!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !dichiarazione.AccodaElementi()) ||
             (sezioneDalMembro && !gruppo_.EsisteExt)) {
             ModContr::ScriviChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
         } else if (ModContr::LeggiPrimoElemento(codiceFiscale.RawValue(), d, regime) &&
@@ -183,8 +240,10 @@ void ImportazioneGruppo::Esegui(int j) {
     r.MacroCorrente = 1;
     v_ = -1;
     // Asked again at each step, as the log was: what an instance's import did to it is seen.
-    for (size_t i = 0; i < Trovati().Di(quadro_.Key).size(); ++i) {
-        const std::shared_ptr<cGruppo> trovato = Trovati().Di(quadro_.Key)[i];
+    for (size_t i = 0;; ++i) {
+        const auto& trovati = Trovati().Di(quadro_.Key);
+        if (i >= trovati.size()) break;
+        const std::shared_ptr<cGruppo> trovato = trovati[i];
         if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) Istanza(*trovato);
     }
     if (d.FileArchivio) d.FileArchivio->Close();
@@ -193,7 +252,10 @@ void ImportazioneGruppo::Esegui(int j) {
         // else holds it, which every map group of every declaration would otherwise make anew.
         if (r.GruppoPadre && r.GruppoPadre.use_count() == 1 && typeid(*r.GruppoPadre) == typeid(cGruppo))
             *r.GruppoPadre = gruppo_;
-        else r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
+        else if (auto& riserva = PadreDaParte(); riserva && riserva.use_count() == 1) {
+            *riserva = gruppo_;
+            r.GruppoPadre = std::move(riserva);
+        } else r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
         r.ArchivioPadre = d;
         r.PadreRicordato = true;
     }
@@ -285,7 +347,7 @@ void ImportaQuadro(const cQuadro& quadro) {
     // 4. The map groups of the quadro, in order.
     for (int j = 1;; ++j) {
         if (r.Interrompi) return;
-        auto gruppo = s.colGruppi->ItemDi<cGruppo>(quadro.Key + std::to_string(j));
+        auto gruppo = DellaMappa().Gruppo(quadro.Key, j);
         if (!gruppo) return;
         ImportazioneGruppo(quadro, *gruppo).Esegui(j);
     }

@@ -250,26 +250,27 @@ public:
     void Esegui();
 
 private:
-    bool DelDichiarante(const std::string& record) const {
+    bool DelDichiarante(std::string_view record) const {
         return !conDichiarante_ || Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) == dichiarante_;
     }
     // The declarant the found groups and studies of a record carry: the open return's, trimmed
     // (empty when the return has none, so that the driver matches them with no declaration), or
     // in a run of whole returns the record's own.
-    std::string CodiceFiscaleDi(const std::string& record) const {
+    std::string CodiceFiscaleDi(std::string_view record) const {
         return ogniDichiarante_ ? Trim(Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale)) : dichiaranteSenzaSpazi_;
     }
     // The same, lent when it is the open return's; `proprio` holds a record's own.
-    const std::string& CodiceFiscaleDi(const std::string& record, std::string& proprio) const {
+    const std::string& CodiceFiscaleDi(std::string_view record, std::string& proprio) const {
         if (!ogniDichiarante_) return dichiaranteSenzaSpazi_;
         proprio = Trim(Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale));
         return proprio;
     }
-    void Record(const std::string& record);
+    // A record of the file: a quadro's is looked at where it lies, the others are copied.
+    void Record(std::string_view record);
     void Dichiarazione(const std::string& record);
     void Isa(const std::string& record);
-    void Quadro(const std::string& record);
-    void Casella(const std::string& record, const std::string& casella);
+    void Quadro(std::string_view record);
+    void Casella(std::string_view record, const std::string& casella);
     void SezioneF24(const std::string& record);
     void FineFile();
     void ConsegnaStudio(const std::string& codiceFiscale);
@@ -292,7 +293,7 @@ private:
     std::string dichiaranteSenzaSpazi_;  // Trim(dichiarante_), which the scan never changes
     bool conDichiarante_ = false;
     bool ogniDichiarante_ = false;
-    std::string riga_;  // the record being processed, for the reports
+    std::string riga_;  // the last record processed, for the reports after the scan
     // How many values each code has in the value list named by `listaUltime_`: the next one's key
     // is made from that count (ChiaveValore) instead of being searched along the code's keys.
     std::unordered_map<std::string, long> ripetizioni_;
@@ -381,20 +382,32 @@ void Scansione::Esegui() {
         }
     }
     utf8_ = tenuto ? TestoUtf8Tenuto(tenuto) : TestoUtf8(percorso_);
+    // The records read from the file, or looked at in the bytes kept, where they lie.
     std::string record(gesttelem::LunghezzaRecord, ' ');
+    std::string_view corrente;
     constexpr auto kLunghezza = static_cast<size_t>(gesttelem::LunghezzaRecord);
     size_t letti = 0;
     const auto prossimo = [&] {
-        if (!tenuto) return static_cast<bool>(in.read(record.data(), gesttelem::LunghezzaRecord));
+        if (!tenuto) {
+            if (!in.read(record.data(), gesttelem::LunghezzaRecord)) return false;
+            corrente = record;
+            return true;
+        }
         if (tenuto->size() - letti < kLunghezza) return false;
-        record.assign(*tenuto, letti, kLunghezza);
+        corrente = std::string_view(*tenuto).substr(letti, kLunghezza);
         letti += kLunghezza;
         return true;
     };
     {
         // The group decisions of the slots look the same archive lines up again and again.
         ModContr::RicordoArchivi ricordo;
-        while (!r.Interrompi && prossimo()) Record(record);
+        // Only the reports after the scan name a record, the last one processed: a short read at
+        // the end of the file writes over the buffer, the bytes kept stay as they are.
+        while (!r.Interrompi && prossimo()) {
+            Record(corrente);
+            if (!tenuto) riga_ = record;
+        }
+        if (tenuto) riga_.assign(corrente);
     }
     FineFile();
     // A file of a header and a trailer alone would import nothing without a word.
@@ -402,13 +415,12 @@ void Scansione::Esegui() {
         Segnala(kTitolo, RigaRapporto{.file = percorso_, .motivo = kNessunaDichiarazione}, StileAvviso);
 }
 
-void Scansione::Record(const std::string& record) {
-    riga_ = record;
+void Scansione::Record(std::string_view record) {
     const char tipo = record[0];
     if (tipo == 'A') return;
-    if (tipo == 'B' || (tipo == 'M' && procedura_ == kProceduraDeleghe)) return Dichiarazione(record);
-    if (tipo == 'P' || tipo == 'Q' || tipo == 'R') return Isa(record);
-    if (tipo == 'V' && procedura_ == kProceduraDeleghe) return SezioneF24(record);
+    if (tipo == 'B' || (tipo == 'M' && procedura_ == kProceduraDeleghe)) return Dichiarazione(std::string(record));
+    if (tipo == 'P' || tipo == 'Q' || tipo == 'R') return Isa(std::string(record));
+    if (tipo == 'V' && procedura_ == kProceduraDeleghe) return SezioneF24(std::string(record));
     if (tipo >= 'C' && tipo <= 'Y') return Quadro(record);
 }
 
@@ -431,7 +443,7 @@ void Scansione::Isa(const std::string& record) {
     Passo(PassoIsa);
 }
 
-void Scansione::Quadro(const std::string& record) {
+void Scansione::Quadro(std::string_view record) {
     if (!DelDichiarante(record)) return Passo(PassoQuadroAltrui);
     // 2. - 3. The structures reset and the module number taken from the record.
     Ignora([&] { InizializzaStrutture(); });
@@ -451,7 +463,7 @@ void Scansione::Quadro(const std::string& record) {
     }
 }
 
-void Scansione::Casella(const std::string& record, const std::string& casella) {
+void Scansione::Casella(std::string_view record, const std::string& casella) {
     auto& s = ModContr::Stato();
     const std::string codice = Left(casella, LarghezzaCodice);
     const std::string lettere = Left(casella, 2);

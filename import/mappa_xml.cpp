@@ -31,7 +31,7 @@ std::shared_ptr<ElementoXml> cGestCollectionsXml::Add(int mTipo, std::string_vie
         suite::MostraMessaggio("Tipo non valido!", suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione!");
         return nullptr;
     }
-    e->Key = std::string(sKey);
+    e->Key.assign(sKey);
     auto esito = voci_.Inserisci(sKey, e, Before, After);
     if (esito == CollezioneChiavi<ElementoXml>::Esito::Inserito) return e;
     if (esito == CollezioneChiavi<ElementoXml>::Esito::ChiaveOccupata && DaiErrore) MostraChiaveOccupata(sKey);
@@ -46,8 +46,9 @@ std::shared_ptr<cArchivioXml> cGestCollectionsXml::Archivio(std::string_view chi
     return std::dynamic_pointer_cast<cArchivioXml>(voci_.Item(chiave));
 }
 
-std::string cCampoXml::MacroCampo(int indice) const {
-    if (indice < 0 || indice >= NumMacro()) return "";
+const std::string& cCampoXml::MacroCampo(int indice) const {
+    static const std::string vuota;
+    if (indice < 0 || static_cast<size_t>(indice) >= macro_.size()) return vuota;
     return macro_[static_cast<size_t>(indice)];
 }
 
@@ -90,7 +91,17 @@ void cCampoXml::CopiaDati(const cCampoXml& OldCampo) {
     macro_ = OldCampo.macro_;
     Value = OldCampo.Value;
     tipo_ = OldCampo.tipo_;
-    archivio_ = OldCampo.Archivio();
+    // As Archivio() gives it, assigned without the copy in between.
+    if (!OldCampo.archivio_.empty()) {
+        archivio_ = OldCampo.archivio_;
+        return;
+    }
+    for (auto p = OldCampo.Parent(); p; p = p->Parent())
+        if (!p->archivio_.empty()) {
+            archivio_ = p->archivio_;
+            return;
+        }
+    archivio_.clear();
 }
 
 void cCampoXml::CaricaDatiControllo(std::string_view RigaLst) { macro_ = Dividi(RigaLst, kSterlina); }

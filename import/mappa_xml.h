@@ -59,8 +59,8 @@ public:
     const std::string& Tipo() const { return tipo_; }
     std::any NodeXml;  // the element of a data-tree node; empty in the map tree
     // The macro list: at least one entry; MacroCampo is empty beyond the last.
-    int NumMacro() const { return static_cast<int>(macro_.size()); }
-    std::string MacroCampo(int indice) const;
+    int NumMacro() const { return macro_.empty() ? 1 : static_cast<int>(macro_.size()); }
+    const std::string& MacroCampo(int indice) const;
     // The own archive key, else the nearest ancestor's, else empty.
     std::string Archivio() const;
     // CampoFisso: "macro;value". Otherwise "macro|...|type@archive". Errore 9 when the ";" or
@@ -81,7 +81,9 @@ public:
     void CaricaDatiControllo(std::string_view RigaLst);
 
 private:
-    std::vector<std::string> macro_{""};
+    // Empty for the one empty entry a node starts with: the data tree makes a node for every
+    // element of a document, and most never get macros of their own.
+    std::vector<std::string> macro_;
     std::string tipo_;
     std::string archivio_;
     std::weak_ptr<cCampoXml> parent_;
@@ -119,7 +121,7 @@ public:
     void CaricaDati(std::string_view RigaLst);
     int isMul() const { return mul_; }
     std::string NumArchivi() const { return std::to_string(archivi_.size()); }
-    std::string Archivio(int indice) const;  // from 0; empty beyond the last
+    const std::string& Archivio(int indice) const;  // from 0; empty beyond the last
     int ChiaveLettura() const { return chiaveLettura_; }
     int NumeroCampiChiave() const { return numeroCampiChiave_; }
     int IndiceRecord() const { return indiceRecord_; }
@@ -128,8 +130,8 @@ public:
     const std::string& FunzionePostImpor() const { return funzionePostImpor_; }
     // Key field `indice` (1..n); 0 or empty beyond.
     int TipoCampiChiave(int indice) const;
-    std::string MacroCampiChiave(int indice) const;
-    std::string ValoreCampiChiave(int indice) const;
+    const std::string& MacroCampiChiave(int indice) const;
+    const std::string& ValoreCampiChiave(int indice) const;
     int BloccaCampiChiave(int indice) const;
     // The "F_", "I_" and "E_" entries of the template; in a working copy also the data fields.
     std::shared_ptr<cGestCollectionsXml> Campi();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <memory>
 
 #include "base/release.h"
 #include "com/registro.h"
@@ -64,7 +65,7 @@ namespace {
 constexpr uintmax_t kMassimoTenuto = 64u << 20;
 
 // The check of FileBenFormato; a file it accepts that is small enough is left in `tenuto` (when
-// given), read in one go, so that a run does not open and read it again.
+// given), so that a run does not open and read it again.
 bool Controlla(const fs::path& file, std::string* tenuto) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return false;
@@ -72,20 +73,25 @@ bool Controlla(const fs::path& file, std::string* tenuto) {
     if (ec || dimensione == 0 || dimensione % LunghezzaRecord != 0) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    std::string intero;
+    // A file kept is read in one go into room that is not cleared first (a text of the file's
+    // size would be filled with zeros only to be read over), and taken record by record.
     const bool tieni = tenuto && dimensione <= kMassimoTenuto;
+    std::unique_ptr<char[]> grezzo;
     if (tieni) {
-        intero.resize(static_cast<size_t>(dimensione));
-        if (!in.read(intero.data(), static_cast<std::streamsize>(dimensione))) return false;
+        grezzo.reset(new char[static_cast<size_t>(dimensione)]);
+        if (!in.read(grezzo.get(), static_cast<std::streamsize>(dimensione))) return false;
     }
+    std::string intero;
+    if (tieni) intero.reserve(static_cast<size_t>(dimensione));
     std::string letto(tieni ? 0 : LunghezzaRecord, '\0');
     const uintmax_t n = dimensione / LunghezzaRecord;
     bool f24 = false;
     for (uintmax_t i = 0; i < n; ++i) {
         if (!tieni && !in.read(letto.data(), LunghezzaRecord)) return false;
-        const std::string_view r = tieni ? std::string_view(intero).substr(static_cast<size_t>(i) * LunghezzaRecord,
-                                                                           LunghezzaRecord)
-                                         : std::string_view(letto);
+        const std::string_view r =
+            tieni ? std::string_view(grezzo.get() + static_cast<size_t>(i) * LunghezzaRecord, LunghezzaRecord)
+                  : std::string_view(letto);
+        if (tieni) intero.append(r);
         if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
         if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
         if (i == 0) {
@@ -179,11 +185,12 @@ std::optional<std::string> CodiceFornituraXml(const fs::path& file) {
 
 long CodiceDittaDi(std::string_view codiceFiscale) {
     try {
+        // Read-only: a register that is not there is not created. Opened first: without one
+        // there is nothing to read the layout for.
+        FileIsam file;
+        if (!file.Open("/usr/base/unica", 1, 1)) return 0;
         Pds pds;
         if (!pds.Load("redunica")) return 0;
-        FileIsam file;
-        // Read-only: a register that is not there is not created.
-        if (!file.Open("/usr/base/unica", 1, 1)) return 0;
         auto r = pds.Record(0);
         r->Attach(file);
         r->Field("AUTR").SetValue("A");
