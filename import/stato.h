@@ -58,8 +58,9 @@ struct StatoMappe {
     std::shared_ptr<cGestCollectionsXml> ArchiviXml;
 
     // The land and buildings rows' own return object, kept open on the declarant of the rows
-    // that come one after the other (`ChiaveRitornoTerFab`: dictionary, data root, simulation
-    // level and tax code it was opened on); the next declarant's row opens a new one, and the
+    // that come one after the other (`ChiaveRitornoTerFab`: dictionary, the roots' generation,
+    // which moves whenever the data root or the simulation level is set, and tax code it was
+    // opened on); the next declarant's row opens a new one, and the
     // end of a declaration or of a run lets it go (RilasciaRitornoTerFab).
     std::shared_ptr<Dichiarazione> RitornoTerFab;
     std::string ChiaveRitornoTerFab;
