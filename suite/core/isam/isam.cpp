@@ -2463,15 +2463,16 @@ bool ForseHaRecord(int h, std::string_view inizio) {
     Connessione& c = *mh->c;
     // A batch of this process, or one in doubt that a read would settle first: ask the records.
     if (c.lotto || Segnato(c)) return true;
-    // An index whose leading text segments are the record's first bytes, as many as asked.
-    int indice = -1;
-    for (size_t i = 0; i < c.def.indici.size() && indice < 0; ++i)
-        if (GuidatoDa(c.def.indici[i], inizio.size())) indice = static_cast<int>(i);
-    if (indice < 0) return true;
+    // An index whose leading text segments are the record's first bytes, as many as asked: the
+    // first such, the one a summary of beginnings of that length was made on.
     Sommario* sm = nullptr;
     for (auto& x : c.sommari)
-        if (x.indice == indice && x.lunghezza == inizio.size()) sm = &x;
+        if (x.lunghezza == inizio.size()) sm = &x;
     if (!sm) {
+        int indice = -1;
+        for (size_t i = 0; i < c.def.indici.size() && indice < 0; ++i)
+            if (GuidatoDa(c.def.indici[i], inizio.size())) indice = static_cast<int>(i);
+        if (indice < 0) return true;
         if (c.sommari.size() >= 4) return true;
         sm = &c.sommari.emplace_back();
         sm->indice = indice;
