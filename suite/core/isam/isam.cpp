@@ -9,6 +9,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -154,6 +155,17 @@ enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna
 
 struct Maniglia;
 
+// The header of an archive's log index, as every connection of the file shares it (the first 48
+// bytes of its shared-memory file). SQLite rewrites it at every commit of any connection, with a
+// counter that only grows, and at every restart of the log: two equal headers read at two moments
+// mean that nothing was committed to the file in between. Its layout is part of the file format
+// that processes running different versions of SQLite share, so it does not change under us.
+struct Intestazione {
+    std::array<unsigned char, 48> byte{};
+    bool nota = false;
+    bool operator==(const Intestazione& o) const { return nota && o.nota && byte == o.byte; }
+};
+
 // The distinct beginnings of one index's keys (their first `lunghezza` bytes) that an archive
 // holds, while they are few, as one read transaction saw them: the version of the file that
 // other connections leave (SQLite's data version) and the count of this connection's own changes
@@ -171,6 +183,10 @@ struct Sommario {
     int richieste = 0;    // asks under this state, or since it was found too full
     int soglia = 0;       // how many asks a full one waits
     std::vector<std::string> inizi;  // sorted as the keys are (bytes, unsigned)
+    // The log index's header of the state the summary describes, when it is known: while the
+    // file's header is still this one (and this connection changed nothing), the summary holds
+    // without a read transaction.
+    Intestazione intestazione;
 };
 
 // A statement that is stepping through the archive for one handle, holding its read snapshot.
@@ -202,6 +218,20 @@ struct Connessione {
     uint64_t lettura = 0;
     uint64_t vistaNelleLetture = 0;
     uint64_t transazione = 0;  // which read transaction of a group the connection holds
+    // The group's view of the archive is held without a read transaction: ForseHaRecord answered
+    // from a summary whose state the log index's header showed unchanged (`vista`); the first read
+    // of the group then begins the transaction, under the same number while the header is still
+    // that one.
+    bool leggera = false;
+    Intestazione vista;
+    // The header of the state the group's read transaction `intestazioneDi` reads (when known).
+    Intestazione intestazione;
+    uint64_t intestazioneDi = 0;
+    bool wal = false;  // the file is in write-ahead-log mode (its log index is shared memory)
+    sqlite3_file* file = nullptr;  // the database file as SQLite holds it, for its shared memory
+    // The first region of that shared memory, once mapped: SQLite maps each region once and
+    // keeps it until the connection closes.
+    const volatile unsigned char* indice = nullptr;
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
     sqlite3_stmt* altre[kAltre] = {};
@@ -555,6 +585,9 @@ void ChiudiConnessione(Connessione& c, bool altroFile = false) {
     if (!sqlite3_get_autocommit(c.conn)) Esegui(c.conn, "ROLLBACK");  // a batch, or a group's read
     c.lotto = false;
     c.lettura = 0;
+    c.leggera = false;
+    c.file = nullptr;
+    c.indice = nullptr;
     for (auto& riga : c.letture)
         for (auto*& st : riga) {
             sqlite3_finalize(st);
@@ -645,13 +678,22 @@ std::optional<DefinizioneArchivio> LeggiDefinizione(sqlite3* db) {
     return d;
 }
 
-void Pragmi(sqlite3* db) {
+// True when the file is in write-ahead-log mode afterwards.
+bool Pragmi(sqlite3* db) {
     sqlite3_busy_timeout(db, kAttesaMs);
-    Esegui(db, "PRAGMA journal_mode=WAL");
+    bool wal = false;
+    sqlite3_exec(
+        db, "PRAGMA journal_mode=WAL",
+        [](void* w, int n, char** v, char**) {
+            if (n > 0 && v[0] && sqlite3_stricmp(v[0], "wal") == 0) *static_cast<bool*>(w) = true;
+            return 0;
+        },
+        &wal, nullptr);
     Esegui(db, "PRAGMA synchronous=FULL");
     // A connection lives on in the pool, and so does its log file: once checkpointed, a log that
     // a large batch made long is cut back to this size.
     Esegui(db, "PRAGMA journal_size_limit=16777216");
+    return wal;
 }
 
 // The connections whose last handle closed stay open in a small pool, so that the next open of
@@ -756,7 +798,11 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
                                               : isam::ArchivioNonValido);
             return nullptr;
         }
-        Pragmi(conn);
+        c->wal = Pragmi(conn);
+        if (c->wal && (sqlite3_file_control(conn, "main", SQLITE_FCNTL_FILE_POINTER, &c->file) != SQLITE_OK ||
+                       !c->file || !c->file->pMethods || c->file->pMethods->iVersion < 2 ||
+                       !c->file->pMethods->xShmMap))
+            c->file = nullptr;
         c->def = std::move(*def);
         // The shared page, for the marks of batches in doubt that every read looks at.
         Presenza(*c);
@@ -1273,14 +1319,67 @@ void AnnullaSeAperta(Connessione& c) {
 void FineLettura(Connessione& c) {
     if (!c.lettura) return;
     c.lettura = 0;
+    const bool leggera = c.leggera;
+    c.leggera = false;
     FermaCursore(c);
-    if (c.lotto || sqlite3_get_autocommit(c.conn)) return;
+    if (leggera || c.lotto || sqlite3_get_autocommit(c.conn)) return;
     if (EseguiAltra(c, AConferma) != SQLITE_OK) AnnullaSeAperta(c);
 }
 
-// The first read of an archive in the group of reads begins its read transaction.
+// The header of the file's log index as it stands now (see Intestazione); not known when the file
+// is not in write-ahead-log mode, its shared memory cannot be reached, or a commit is rewriting
+// the header at this moment. The header is kept twice: a commit writes the second copy first and
+// the first one last, so two equal copies read first to second are one whole header.
+Intestazione LeggiIntestazione(Connessione& c) {
+    Intestazione r;
+    if (!c.indice) {
+        if (!c.wal || !c.file) return r;
+        void volatile* p = nullptr;
+        if (c.file->pMethods->xShmMap(c.file, 0, 32 * 1024, 0, &p) != SQLITE_OK || !p) return r;
+        c.indice = static_cast<const volatile unsigned char*>(p);
+    }
+    // Copied as SQLite copies it: the fences keep the two copies apart and read afresh.
+    const auto* b = const_cast<const unsigned char*>(c.indice);
+    std::array<unsigned char, 48> seconda;
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    std::memcpy(r.byte.data(), b, r.byte.size());
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    std::memcpy(seconda.data(), b + 48, seconda.size());
+    // Byte 12 is set once the index is built.
+    r.nota = r.byte == seconda && r.byte[12] != 0;
+    return r;
+}
+
+// The first read of an archive in the group of reads begins its read transaction. One whose view
+// the group holds without a transaction (Connessione::leggera) begins it now: under the same
+// number when the transaction reads the state of that view (the header unchanged around the read
+// that takes its snapshot), under a new one otherwise.
 void IniziaLettura(Stato& s, Connessione& c) {
-    if (s.letture == 0 || c.lettura == s.numeroLetture || c.lotto || !sqlite3_get_autocommit(c.conn)) return;
+    if (s.letture == 0 || (c.lettura == s.numeroLetture && !c.leggera) || c.lotto ||
+        !sqlite3_get_autocommit(c.conn))
+        return;
+    if (c.lettura == s.numeroLetture) {
+        c.leggera = false;
+        FermaCursore(c);
+        const Intestazione prima = LeggiIntestazione(c);
+        if (EseguiAltra(c, AInizioLettura) != SQLITE_OK) {
+            c.lettura = 0;
+            return;
+        }
+        // Reading the version takes the transaction's snapshot.
+        sqlite3_stmt* st = Prepara(c, c.altre[AVersione], kSqlAltre[AVersione]);
+        const bool ok = st && sqlite3_step(st) == SQLITE_ROW;
+        if (ok) c.versione = sqlite3_column_int64(st, 0);
+        if (st) sqlite3_reset(st);
+        if (ok && prima == c.vista && LeggiIntestazione(c) == prima) {
+            c.intestazioneDi = c.transazione;
+            c.intestazione = prima;
+        } else {
+            c.transazione = ++s.numeroTransazioni;
+        }
+        if (ok) c.versioneDi = c.transazione;
+        return;
+    }
     if (EseguiAltra(c, AInizioLettura) != SQLITE_OK) return;
     c.lettura = c.vistaNelleLetture = s.numeroLetture;
     c.transazione = ++s.numeroTransazioni;
@@ -2364,15 +2463,16 @@ bool ForseHaRecord(int h, std::string_view inizio) {
     Connessione& c = *mh->c;
     // A batch of this process, or one in doubt that a read would settle first: ask the records.
     if (c.lotto || Segnato(c)) return true;
-    // An index whose leading text segments are the record's first bytes, as many as asked.
-    int indice = -1;
-    for (size_t i = 0; i < c.def.indici.size() && indice < 0; ++i)
-        if (GuidatoDa(c.def.indici[i], inizio.size())) indice = static_cast<int>(i);
-    if (indice < 0) return true;
+    // An index whose leading text segments are the record's first bytes, as many as asked: the
+    // first such, the one a summary of beginnings of that length was made on.
     Sommario* sm = nullptr;
     for (auto& x : c.sommari)
-        if (x.indice == indice && x.lunghezza == inizio.size()) sm = &x;
+        if (x.lunghezza == inizio.size()) sm = &x;
     if (!sm) {
+        int indice = -1;
+        for (size_t i = 0; i < c.def.indici.size() && indice < 0; ++i)
+            if (GuidatoDa(c.def.indici[i], inizio.size())) indice = static_cast<int>(i);
+        if (indice < 0) return true;
         if (c.sommari.size() >= 4) return true;
         sm = &c.sommari.emplace_back();
         sm->indice = indice;
@@ -2385,12 +2485,45 @@ bool ForseHaRecord(int h, std::string_view inizio) {
         sm->troppi = false;
         turno = true;
     }
+    auto cerca = [&] {
+        return std::binary_search(sm->inizi.begin(), sm->inizi.end(), inizio,
+                                  [](std::string_view a, std::string_view b) { return a < b; });
+    };
+    const bool inTransazione = c.lettura == s.numeroLetture && !c.leggera;
+    // A summary of the file as it still stands answers without a read transaction: nothing was
+    // committed to the file since (the log index's header is the summary's) and this connection
+    // changed nothing. The group then holds its view of the archive at that state.
+    if (!inTransazione && sm->fatto && sqlite3_get_autocommit(c.conn) &&
+        sm->modifiche == sqlite3_total_changes64(c.conn)) {
+        const Intestazione ora = LeggiIntestazione(c);
+        if (ora == sm->intestazione && (!c.leggera || ora == c.vista)) {
+            if (cerca()) {
+                // The caller reads the records: their read transaction begins here.
+                IniziaLettura(s, c);
+                return true;
+            }
+            if (!c.leggera) {
+                c.lettura = c.vistaNelleLetture = s.numeroLetture;
+                c.leggera = true;
+                c.vista = ora;
+                c.transazione = ++s.numeroTransazioni;
+                s.inLettura.push_back(&c);
+            }
+            return false;
+        }
+    }
+    // Begun here, the transaction takes its snapshot at the version read below: the header read
+    // around it tells the state that snapshot reads.
+    const uint64_t primaDi = c.transazione;
+    if (!inTransazione) FermaCursore(c);
     IniziaLettura(s, c);
     if (c.lettura != s.numeroLetture || sqlite3_get_autocommit(c.conn)) return true;
     if (c.versioneDi != c.transazione) {
         // Reading the version takes the transaction's snapshot, which the later reads of the
         // group then read in.
         FermaCursore(c);
+        const bool nuova = !inTransazione && c.transazione != primaDi;
+        const Intestazione prima = nuova ? LeggiIntestazione(c) : Intestazione{};
         sqlite3_stmt* st = Prepara(c, c.altre[AVersione], kSqlAltre[AVersione]);
         if (!st) return true;
         const bool ok = sqlite3_step(st) == SQLITE_ROW;
@@ -2398,6 +2531,10 @@ bool ForseHaRecord(int h, std::string_view inizio) {
         sqlite3_reset(st);
         if (!ok) return true;
         c.versioneDi = c.transazione;
+        if (prima.nota && LeggiIntestazione(c) == prima) {
+            c.intestazione = prima;
+            c.intestazioneDi = c.transazione;
+        }
     }
     const int64_t modifiche = sqlite3_total_changes64(c.conn);
     if (sm->versione != c.versione || sm->modifiche != modifiche) {
@@ -2406,7 +2543,10 @@ bool ForseHaRecord(int h, std::string_view inizio) {
         sm->fatto = false;
         sm->richieste = 0;
         sm->inizi.clear();
+        sm->intestazione = {};
     }
+    // The summary describes the state this transaction reads; so does the header, when known.
+    if (c.intestazioneDi == c.transazione) sm->intestazione = c.intestazione;
     if (!sm->fatto) {
         if (!turno && ++sm->richieste < kRichiestePrimaDelSommario) return true;
         sm->richieste = 0;
@@ -2419,8 +2559,7 @@ bool ForseHaRecord(int h, std::string_view inizio) {
         sm->fatto = true;
         sm->soglia = kRichiestePrimaDelSommario;
     }
-    return std::binary_search(sm->inizi.begin(), sm->inizi.end(), inizio,
-                              [](std::string_view a, std::string_view b) { return a < b; });
+    return cerca();
 }
 
 uint64_t VistaLetture(int h) {
@@ -2430,7 +2569,7 @@ uint64_t VistaLetture(int h) {
     Maniglia* mh = Trova(s, h);
     if (!mh || s.letture == 0) return 0;
     const Connessione& c = *mh->c;
-    if (c.lettura != s.numeroLetture || c.lotto || sqlite3_get_autocommit(c.conn)) return 0;
+    if (c.lettura != s.numeroLetture || c.lotto || (!c.leggera && sqlite3_get_autocommit(c.conn))) return 0;
     return c.transazione;
 }
 

@@ -284,8 +284,12 @@ uint64_t VistaLetture(int h);
 // now: unchanged by other connections (other processes, or other connections of this one) and by
 // this process's own writes since. Outside a group, with a batch open on the archive, or before
 // it knows the archive well enough, it answers true: the caller reads the records. When it answers
-// false it has begun the archive's read transaction of the group (see VistaLetture). It sets
-// get_iserrno() to 0.
+// false the group holds a view of the archive (see VistaLetture): its read transaction, or, when
+// nothing was committed to the file since it looked (the header of the file's log index, which
+// every commit of any connection rewrites, is still the one it saw), the archive as it stands,
+// without a transaction; the group's next read of the archive then begins the transaction, under
+// the same number while nothing was committed to the file meanwhile, under a new one otherwise.
+// It sets get_iserrno() to 0.
 bool ForseHaRecord(int h, std::string_view inizio);
 
 // Whether every index of the archive of the handle leads with bytes 0 to `lunghezza` - 1 compared

@@ -151,7 +151,8 @@ public:
         if (indice_ >= 0 && !chiesto_ && !fissi_.empty() && fissi_.front().first == 0 &&
             fissi_.front().second.size() == LunghezzaChiaveDich && !isam::ForseHaRecord(h_, fissi_.front().second))
             return false;
-        std::vector<char> buf(static_cast<std::size_t>(lung_), '\0');
+        std::vector<char>& buf = buf_;
+        buf.assign(static_cast<std::size_t>(lung_), '\0');
         if (indice_ >= 0) {
             if (isamkey(h_, indice_) != 0) return false;
             for (const auto& [off, t] : fissi_)
@@ -171,7 +172,9 @@ public:
     }
 
     bool Successivo(std::string& img) {
-        std::vector<char> buf(static_cast<std::size_t>(lung_), '\0');
+        // A read that succeeds fills the whole record; one that fails leaves nothing to look at.
+        std::vector<char>& buf = buf_;
+        if (lung_ > 0) buf.resize(static_cast<std::size_t>(lung_));
         if (isamrn(h_, buf.data(), 0) != 0) return false;
         return Cerca(buf, img);
     }
@@ -179,7 +182,8 @@ public:
     // The first match after the record `corrente` (the handle may have moved since).
     bool Dopo(const std::string& corrente, std::string& img) {
         if (lung_ <= 0 || static_cast<int>(corrente.size()) < lung_) return false;
-        std::vector<char> buf(corrente.begin(), corrente.begin() + lung_);
+        std::vector<char>& buf = buf_;
+        buf.assign(corrente.begin(), corrente.begin() + lung_);
         if (isamkey(h_, std::max(indice_, 0)) != 0) return false;
         if (isamrg(h_, buf.data(), 0) != 0) return false;
         // Records with an equal key on an index with duplicates: step up to the current one.
@@ -226,6 +230,8 @@ private:
     bool chiesto_ = false;
     int lung_ = 0;
     int indice_ = -1;
+    // Room for one record, taken once for the whole walk.
+    std::vector<char> buf_;
 };
 
 // Whether a record read whole has every fixed byte of a quadro.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,6 +219,25 @@ TEST_F(DueProcessi, WhatAnArchiveKnowsItLacksHoldsOnlyUntilItChanges) {
              EXPECT_EQ(isamwa(h2, Rec("CCC", 1).c_str()), 0);
              isamcl(h2);
          }},
+        {"another connection of this process",
+         [&] {
+             // A program of its own on the file: AAA's row with CCC's record and beginnings.
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(isam::Percorso(h).c_str(), &db), SQLITE_OK);
+             const std::string r = Rec("CCC", 1);
+             sqlite3_stmt* st = nullptr;
+             ASSERT_EQ(sqlite3_prepare_v2(db,
+                                          "INSERT INTO rec(data, k0, k1, k2) SELECT ?1, CAST(?2 || substr(k0, 18) AS BLOB),"
+                                          " k1, ?3 FROM rec WHERE k0 = (SELECT min(k0) FROM rec)",
+                                          -1, &st, nullptr),
+                       SQLITE_OK);
+             sqlite3_bind_blob(st, 1, r.data(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
+             sqlite3_bind_blob(st, 2, r.data(), 17, SQLITE_TRANSIENT);
+             sqlite3_bind_blob(st, 3, r.data() + 28, 10, SQLITE_TRANSIENT);
+             EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+             sqlite3_finalize(st);
+             sqlite3_close(db);
+         }},
         {"a batch of this process",
          [&] {
              ASSERT_EQ(isam::InizioLotto(h), 0);
@@ -269,6 +289,44 @@ TEST_F(DueProcessi, WhatAnArchiveKnowsItLacksHoldsOnlyUntilItChanges) {
     ASSERT_EQ(isamdr(h, Rec("CCC", 1).c_str()), 0);
     ASSERT_TRUE(saChePrivo(ccc));
     EXPECT_TRUE(isam::ForseHaRecord(h, ccc));
+    isamcl(h);
+}
+
+// A group told that an archive holds nothing under a beginning reads the archive later at the
+// moment it was told so, under the same number, unless another process committed to the file in
+// between: the read then finds the archive as it stands, under another number.
+TEST_F(DueProcessi, TheViewOfAnArchiveKnownToLackRecordsKeepsItsNumberUntilAnotherCommits) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    ASSERT_EQ(isamwa(h, Rec("BBB", 1).c_str()), 0);
+    const std::string ccc = Rec("CCC", 1).substr(0, 17);
+    auto descrizione = [&] {
+        std::string b = Rec("AAA", 1);
+        return isamrk(h, b.data(), 0) == 0 ? b.substr(38, 10) : std::string("<assente>");
+    };
+    const std::string prima = descrizione();
+    for (const bool altroProcesso : {false, true}) {
+        SCOPED_TRACE(altroProcesso ? "another process rewrote a record" : "nothing committed");
+        bool saputo = false;
+        for (int i = 0; i < 200 && !saputo; ++i) {
+            isam::Letture gruppo;
+            saputo = !isam::ForseHaRecord(h, ccc);
+        }
+        ASSERT_TRUE(saputo);
+        isam::Letture gruppo;
+        ASSERT_FALSE(isam::ForseHaRecord(h, ccc));
+        const uint64_t vista = isam::VistaLetture(h);
+        EXPECT_NE(vista, 0u);
+        if (altroProcesso) {
+            Figlio f("prova", radice_);
+            EXPECT_EQ(f.Riga(), "0 0 0 0");
+            f.Attendi();
+        }
+        EXPECT_EQ(descrizione(), altroProcesso ? "dal figlio" : prima);
+        EXPECT_NE(isam::VistaLetture(h), 0u);
+        if (altroProcesso) EXPECT_NE(isam::VistaLetture(h), vista);
+        else EXPECT_EQ(isam::VistaLetture(h), vista);
+    }
     isamcl(h);
 }
 
