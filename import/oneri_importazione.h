@@ -19,6 +19,10 @@
 
 class Record;
 
+namespace cfnz730 {
+class ArchivioPasso;
+}
+
 namespace ModImpTeOneri {
 
 inline constexpr int Modello730 = 4;
@@ -69,8 +73,10 @@ void SpeseHandicap_Oneri(Record& r);
 
 // ---- row typing and library computations ------------------------------------------------------
 // sTipo "Detraz", "Deduc" or "Locaz"; the record may be replaced by a new one of the layout.
+// `quadro`: the caller's own open of the model's quadro archive, read through in place of an open
+// of its own when it is open.
 void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, const std::string& campoCodice,
-                           int modello);
+                           int modello, cfnz730::ArchivioPasso* quadro = nullptr);
 bool fnRigaDaEscludere_Oneri(Record& r, char lettera, long riga);
 // `secondo` may be nullptr; `handle` -1 for none.
 void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle);

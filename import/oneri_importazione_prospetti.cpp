@@ -1,6 +1,7 @@
 // The expense routines by prospect kind, the typing of imported multi-row expense rows and the
 // computations that go through the expenses library.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -250,7 +251,7 @@ bool fnRigaDaEscludere_Oneri(Record& r, char lettera, long riga) {
 }
 
 void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, const std::string& campoCodice,
-                           int modello) {
+                           int modello, ArchivioPasso* quadro) {
     try {
         std::string chiave = "    ", risposta;
         int ricerca = 0;
@@ -288,7 +289,9 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
         }
         const Modello* m = DatiModello(modello);
         if (!m) return;
-        ArchivioPasso a(m->archivioQuadro, false);
+        std::optional<ArchivioPasso> proprio;
+        if (!quadro || !quadro->Aperto()) quadro = &proprio.emplace(m->archivioQuadro, false);
+        ArchivioPasso& a = *quadro;
         if (!a.Aperto()) return;
         SostituisciRigheNumerate(r, modello, std::string(1, lettera));
         CAMPO_NOTO(r, "REDTRSEZ").SetValue(std::string(1, lettera));
