@@ -310,12 +310,14 @@ bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf
 // the scan covers only the records of that section and module (InizioStretto), not every row
 // the declarant has: the same records go, in the same order.
 // `aperto`: the caller's own open for update of the same archive, used instead of another.
-// With a module, the answer is the image the narrow scan started from when that scan went over
-// every record of the section and module (it ended past them or at the archive's end) and removed
-// them: none of them is left. Nothing otherwise.
+// The answer is the image the narrow scan started from when that scan went over every record of
+// the section (and module) (it ended past them or at the archive's end) and removed them: none of
+// them is left. Nothing otherwise. `campiInTesta` (when given) gets whether the record type, the
+// tax code and the one-byte section of the layout stand at 0, 1 (16 wide) and `inizioSezione`.
 std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layout, Record& da, const char* campoSezione,
                                                  const std::string& sezione, const long long* modulo = nullptr,
-                                                 ArchivioPasso* aperto = nullptr) {
+                                                 ArchivioPasso* aperto = nullptr, bool* campiInTesta = nullptr,
+                                                 int inizioSezione = -1) {
     std::optional<ArchivioPasso> proprio;
     if (!aperto) aperto = &proprio.emplace(archivio, true);
     ArchivioPasso& a = *aperto;
@@ -333,7 +335,10 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
     campoCf.SetRawValue(cf);
     const bool stretto = InizioStretto(*c, a.Handle(), campoTipo, campoCf, campoSez, sezione, campoModulo, modulo);
     std::optional<std::string> inizio;
-    if (stretto && campoModulo) inizio = c->buffer();
+    if (stretto) inizio = c->buffer();
+    if (campiInTesta)
+        *campiInTesta = campoTipo.Start() == 0 && campoTipo.Length() == 1 && campoCf.Start() == 1 &&
+                        campoCf.Length() == 16 && campoSez.Start() == inizioSezione && campoSez.Length() == 1;
     if (!stretto) {
         c->Clear();
         campoTipo.SetRawValue(tipo);
@@ -368,14 +373,26 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
 
 }  // namespace
 
-void SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera) {
+std::optional<std::string> SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera) {
     const Modello* m = DatiModello(modello);
-    if (!m || lettera.empty()) return;
+    if (!m || lettera.empty()) return std::nullopt;
     if (!importazione::PrimaSostituzione(std::string("righe|") + m->archivioQuadro + "|" + Dichiarante(r) + "|" +
                                          lettera))
-        return;
-    EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r, "REDTRSEZ", lettera);
+        return std::nullopt;
+    bool inTesta = false;
+    std::optional<std::string> vuoto = EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r, "REDTRSEZ", lettera,
+                                                             nullptr, nullptr, &inTesta, quadri::rp::Tipo);
+    if (!inTesta) vuoto.reset();
     EliminaDelDichiarante(m->archivioRighe, m->layoutRiga, r, "REDRIGATRSEZ", lettera);
+    return vuoto;
+}
+
+bool SenzaProspettiDelTipo(Record& r, int modello, const std::string& vuoto) {
+    if (Libreria(modello) != LibreriaDelModello(modello)) return false;
+    const std::string& b = r.buffer();
+    constexpr size_t kDichiarante = 1 + 16, kTipo = quadri::rp::Tipo;
+    if (b.size() <= kTipo || vuoto.size() <= kTipo) return false;
+    return b.compare(0, kDichiarante, vuoto, 0, kDichiarante) == 0 && b[kTipo] == vuoto[kTipo];
 }
 
 // ---- row records ------------------------------------------------------------------------------

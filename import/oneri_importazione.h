@@ -15,6 +15,7 @@
 // SpesaArredoGiovani_Oneri) stop at the failing step and show "<routine> " + the description only
 // in the internal diagnostic mode (KEL=KEL...); the others raise their Errore to the caller.
 #include <memory>
+#include <optional>
 #include <string>
 
 class Record;
@@ -56,7 +57,15 @@ void SostituisciLibreria(int modello, const LibreriaOneri* libreria);
 // chooses (the next free one of the kind), the rows of that kind stored before and their detail
 // rows go, in the declaration's batch: the file's rows take their numbers from 1 again instead of
 // following those a previous run over the same file wrote. A removal that fails raises Errore.
-void SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera);
+// When the removal of the prospects went over all of that kind (with the record type, the tax
+// code and the kind at 0, 1 and 21 of the layout), the image its scan started from; nothing
+// otherwise.
+std::optional<std::string> SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera);
+// Whether the library's search of the next prospect number would answer 1 for `r` just after
+// SostituisciRigheNumerate gave `vuoto`: the model's own library (not one a test put in its
+// place), and `r` the same record type, tax code and kind, the bytes the search compares. None of
+// the kind is left to be found.
+bool SenzaProspettiDelTipo(Record& r, int modello, const std::string& vuoto);
 
 // ---- prospects by kind ------------------------------------------------------------------------
 void MultiCodice_Oneri(Record& riga, int handle, int layoutPrincipale, int modello);

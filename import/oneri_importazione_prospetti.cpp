@@ -293,12 +293,15 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
         if (!quadro || !quadro->Aperto()) quadro = &proprio.emplace(m->archivioQuadro, false);
         ArchivioPasso& a = *quadro;
         if (!a.Aperto()) return;
-        SostituisciRigheNumerate(r, modello, std::string(1, lettera));
+        const std::optional<std::string> vuoto = SostituisciRigheNumerate(r, modello, std::string(1, lettera));
         CAMPO_NOTO(r, "REDTRSEZ").SetValue(std::string(1, lettera));
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->fnCerca_Last_ProspW32) {
-            std::string b = Buffer(r, LunghezzaBufferOneri);
-            CAMPO_NOTO(r, "REDNUQUA").SetValue(l->fnCerca_Last_ProspW32(b.data(), a.Handle()));
+            // Just after the removal went over every stored prospect of the kind, the search
+            // could only answer 1.
+            const bool nessuno = vuoto && SenzaProspettiDelTipo(r, modello, *vuoto);
+            std::string b = nessuno ? std::string() : Buffer(r, LunghezzaBufferOneri);
+            CAMPO_NOTO(r, "REDNUQUA").SetValue(nessuno ? 1 : l->fnCerca_Last_ProspW32(b.data(), a.Handle()));
         }
         if (conversione && (lettera == '6' || lettera == '7' || lettera == 'C' || lettera == '4')) {
             // Interest rows keep only their key, the interest and what the computations set.
