@@ -2,6 +2,9 @@
 // file carries it (a repeating block lists only its first rows, a field line may list alternate
 // codes), so each group of the code's quadro is tried with the row mapped into its block, shifted
 // by its alternates' offsets, or found through an earlier column's field line.
+#include <bitset>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -293,11 +296,25 @@ struct RispostaTrova {
     int16_t discostamentoValore = 0;
     std::vector<std::shared_ptr<cCampo>> campi;  // read into CampoCorrente, in order
 };
+// A question is answered by a walk the first time; only when it comes again is the answer kept:
+// most codes of a file come once, and keeping their answers would only cost. The questions seen
+// are marked by a hash in a table of bits: a question taken for seen that was not is only kept
+// sooner.
 struct RisposteTrova {
     unsigned long generazione = 0;
     const void *quadri = nullptr, *gruppi = nullptr, *campi = nullptr;
+    std::bitset<4096> viste;
     std::map<ChiaveTrova, RispostaTrova, PerChiaveTrova> esiti;
 };
+
+size_t SegnoDi(const VistaTrova& v) {
+    size_t h = std::hash<std::string_view>{}(v.codice);
+    for (size_t x : {std::hash<std::string_view>{}(v.gruppo), static_cast<size_t>(static_cast<uint32_t>(v.tipo)),
+                     static_cast<size_t>(static_cast<uint16_t>(v.lenElemento)),
+                     static_cast<size_t>(static_cast<uint16_t>(v.lenProspetto))})
+        h = h * 1000003u ^ x;
+    return h % 4096;
+}
 
 RisposteTrova& RisposteDiTrova() {
     static auto* r = new RisposteTrova;
@@ -343,13 +360,17 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
         if (risposte->generazione != generazione || risposte->quadri != s.colQuadri.get() ||
             risposte->gruppi != s.colGruppi.get() || risposte->campi != s.colCampi.get()) {
             risposte->esiti.clear();
+            risposte->viste.reset();
             risposte->generazione = generazione;
             risposte->quadri = s.colQuadri.get();
             risposte->gruppi = s.colGruppi.get();
             risposte->campi = s.colCampi.get();
         }
         const VistaTrova vista{codice, chiaveGruppo, tipoPrima, lenElementoPrima, lenProspettoPrima};
-        if (auto it = risposte->esiti.find(vista); it != risposte->esiti.end()) {
+        if (const size_t segno = SegnoDi(vista); !risposte->viste.test(segno)) {
+            risposte->viste.set(segno);
+            risposte = nullptr;  // asked for the first time: answered by the walk alone
+        } else if (auto it = risposte->esiti.find(vista); it != risposte->esiti.end()) {
             const RispostaTrova& r = it->second;
             if (r.discostamento) s.DiscostamentoCorrente = r.discostamentoValore;
             for (const auto& c : r.campi) GetCampo(c->RigaLst, s.CampoCorrente);
@@ -409,7 +430,10 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
         d.Record = ultimo.tracciato->Record(d.NumeroRecordPds);
     }
     if (risposte && !traccia.nonRipetibile && !falliti && NumeroSegnalazioni() == segnalazioni) {
-        RispostaTrova r;
+        RispostaTrova& r =
+            risposte->esiti
+                .try_emplace(ChiaveTrova{codice, chiaveGruppoPrima, tipoPrima, lenElementoPrima, lenProspettoPrima})
+                .first->second;
         r.risultato = risultato;
         r.chiaveGruppo = chiaveGruppo;
         r.caricato = ultimo.gruppo != nullptr;
@@ -421,8 +445,6 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
         r.discostamento = traccia.discostamento;
         r.discostamentoValore = s.DiscostamentoCorrente;
         r.campi = std::move(traccia.campi);
-        risposte->esiti.insert_or_assign(
-            ChiaveTrova{codice, chiaveGruppoPrima, tipoPrima, lenElementoPrima, lenProspettoPrima}, std::move(r));
     }
     return risultato;
 }
