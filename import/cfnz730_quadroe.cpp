@@ -26,11 +26,14 @@ bool LetturaServe(Record& r) {
     const std::string tipo = k->Testo();
     return tipo == "N" || tipo == "%";
 }
-}  // namespace
 
-void cFnz730::sbAggiornaFlagManOneri_730(Record& r) {
+// The flag update on the quadro's archive opened for writing: `aperto` (when open) is the
+// caller's, else one of its own.
+void AggiornaFlagMan(Record& r, ArchivioPasso* aperto) {
     try {
-        ArchivioPasso scrittura(ArchivioQuadroE, true);
+        std::optional<ArchivioPasso> proprio;
+        if (!aperto || !aperto->Aperto()) aperto = &proprio.emplace(ArchivioQuadroE, true);
+        ArchivioPasso& scrittura = *aperto;
         std::optional<ArchivioPasso> lettura;
         if (LetturaServe(r)) lettura.emplace(ArchivioQuadroE, false);
         if (scrittura.Aperto())
@@ -40,6 +43,23 @@ void cFnz730::sbAggiornaFlagManOneri_730(Record& r) {
         // the flag update ends silently; both archives are closed on the way out
     }
 }
+
+// A multi-row record: its typing and then its flag update, through one open of the quadro's
+// archive for writing (the typing only reads it).
+void TipoEFlag(Record& r, const char* tipo, const char* campoCodice) {
+    std::optional<ArchivioPasso> quadro;
+    try {
+        quadro.emplace(ArchivioQuadroE, true);
+    } catch (const Errore&) {
+        quadro.reset();  // each step opens its own, as it would alone
+    }
+    ArchivioPasso* aperto = quadro ? &*quadro : nullptr;
+    AggiornaTipoRec_Oneri(r, tipo, LayoutMultiRiga, campoCodice, Modello730, aperto);
+    AggiornaFlagMan(r, aperto);
+}
+}  // namespace
+
+void cFnz730::sbAggiornaFlagManOneri_730(Record& r) { AggiornaFlagMan(r, nullptr); }
 
 void cFnz730::QuadroE730(Record& r) { sbInizializzaFlag_Oneri(r, Modello730); }
 void cFnz730::QuadroE730Hand(Record& r) { sbAggiornaFlagManOneri_730(r); }
@@ -78,18 +98,15 @@ void cFnz730::QuadroE730_AbitazDateLocaz(Record& r) {
 }
 
 void cFnz730::MultiRigaDetraz_730(Record& r) {
-    AggiornaTipoRec_Oneri(r, "Detraz", LayoutMultiRiga, "REDCODTELE_MUL", Modello730);
-    sbAggiornaFlagManOneri_730(r);
+    TipoEFlag(r, "Detraz", "REDCODTELE_MUL");
 }
 
 void cFnz730::MultiRigaDeduc_730(Record& r) {
-    AggiornaTipoRec_Oneri(r, "Deduc", LayoutMultiRiga, "REDCODTELE_MUL", Modello730);
-    sbAggiornaFlagManOneri_730(r);
+    TipoEFlag(r, "Deduc", "REDCODTELE_MUL");
 }
 
 void cFnz730::MultiRigaLocaz_730(Record& r) {
-    AggiornaTipoRec_Oneri(r, "Locaz", LayoutMultiRiga, "REDCODTELE_LOC", Modello730);
-    sbAggiornaFlagManOneri_730(r);
+    TipoEFlag(r, "Locaz", "REDCODTELE_LOC");
 }
 
 void cFnz730::MultiCodice_730(Record& r) {

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -254,9 +256,22 @@ void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::
 
 namespace {
 
-// The declarant of a row (record type and tax code as stored), for the keys of what a run replaced.
-std::string Dichiarante(Record& r) {
-    return CAMPO_NOTO(r, "REDTR").RawValue() + CAMPO_NOTO(r, "REDCOFI").RawValue();
+// A field's stored bytes, as RawValue gives them, without a copy.
+std::string_view Grezzo(Record& r, const ::Field& f) {
+    return std::string_view(r.buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
+}
+
+// importazione::PrimaSostituzione of the key `tipo` + "|" + `archivio` + "|" + the declarant of
+// the row (record type and tax code as stored) + "|" + each of `parti`, in turn joined by "|".
+// The key is laid in a text the thread keeps: a row asks for several such keys.
+bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r,
+                         std::initializer_list<std::string_view> parti) {
+    thread_local std::string chiave;
+    chiave.assign(tipo);
+    chiave.append("|").append(archivio).append("|");
+    chiave.append(Grezzo(r, CAMPO_NOTO(r, "REDTR"))).append(Grezzo(r, CAMPO_NOTO(r, "REDCOFI")));
+    for (std::string_view p : parti) chiave.append("|").append(p);
+    return importazione::PrimaSostituzione(chiave);
 }
 
 // Where a scan for the records of one declarant may start past the declarant's other records:
@@ -310,12 +325,14 @@ bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf
 // the scan covers only the records of that section and module (InizioStretto), not every row
 // the declarant has: the same records go, in the same order.
 // `aperto`: the caller's own open for update of the same archive, used instead of another.
-// With a module, the answer is the image the narrow scan started from when that scan went over
-// every record of the section and module (it ended past them or at the archive's end) and removed
-// them: none of them is left. Nothing otherwise.
+// The answer is the image the narrow scan started from when that scan went over every record of
+// the section (and module) (it ended past them or at the archive's end) and removed them: none of
+// them is left. Nothing otherwise. `campiInTesta` (when given) gets whether the record type, the
+// tax code and the one-byte section of the layout stand at 0, 1 (16 wide) and `inizioSezione`.
 std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layout, Record& da, const char* campoSezione,
                                                  const std::string& sezione, const long long* modulo = nullptr,
-                                                 ArchivioPasso* aperto = nullptr) {
+                                                 ArchivioPasso* aperto = nullptr, bool* campiInTesta = nullptr,
+                                                 int inizioSezione = -1) {
     std::optional<ArchivioPasso> proprio;
     if (!aperto) aperto = &proprio.emplace(archivio, true);
     ArchivioPasso& a = *aperto;
@@ -333,7 +350,10 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
     campoCf.SetRawValue(cf);
     const bool stretto = InizioStretto(*c, a.Handle(), campoTipo, campoCf, campoSez, sezione, campoModulo, modulo);
     std::optional<std::string> inizio;
-    if (stretto && campoModulo) inizio = c->buffer();
+    if (stretto) inizio = c->buffer();
+    if (campiInTesta)
+        *campiInTesta = campoTipo.Start() == 0 && campoTipo.Length() == 1 && campoCf.Start() == 1 &&
+                        campoCf.Length() == 16 && campoSez.Start() == inizioSezione && campoSez.Length() == 1;
     if (!stretto) {
         c->Clear();
         campoTipo.SetRawValue(tipo);
@@ -368,14 +388,24 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
 
 }  // namespace
 
-void SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera) {
+std::optional<std::string> SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera) {
     const Modello* m = DatiModello(modello);
-    if (!m || lettera.empty()) return;
-    if (!importazione::PrimaSostituzione(std::string("righe|") + m->archivioQuadro + "|" + Dichiarante(r) + "|" +
-                                         lettera))
-        return;
-    EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r, "REDTRSEZ", lettera);
+    if (!m || lettera.empty()) return std::nullopt;
+    if (!PrimaSostituzioneDi("righe", m->archivioQuadro, r, {lettera})) return std::nullopt;
+    bool inTesta = false;
+    std::optional<std::string> vuoto = EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r, "REDTRSEZ", lettera,
+                                                             nullptr, nullptr, &inTesta, quadri::rp::Tipo);
+    if (!inTesta) vuoto.reset();
     EliminaDelDichiarante(m->archivioRighe, m->layoutRiga, r, "REDRIGATRSEZ", lettera);
+    return vuoto;
+}
+
+bool SenzaProspettiDelTipo(Record& r, int modello, const std::string& vuoto) {
+    if (Libreria(modello) != LibreriaDelModello(modello)) return false;
+    const std::string& b = r.buffer();
+    constexpr size_t kDichiarante = 1 + 16, kTipo = quadri::rp::Tipo;
+    if (b.size() <= kTipo || vuoto.size() <= kTipo) return false;
+    return b.compare(0, kDichiarante, vuoto, 0, kDichiarante) == 0 && b[kTipo] == vuoto[kTipo];
 }
 
 // ---- row records ------------------------------------------------------------------------------
@@ -422,8 +452,7 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         const std::string sezione = CAMPO_NOTO(r, "REDTRSEZ").Testo();
         const long long modulo = CAMPO_NOTO(r, "REDNUQUA").Intero();
         std::optional<std::string> vuoto;
-        if (importazione::PrimaSostituzione(std::string("dettaglio|") + m->archivioRighe + "|" + Dichiarante(r) + "|" +
-                                            sezione + "|" + std::to_string(modulo)))
+        if (PrimaSostituzioneDi("dettaglio", m->archivioRighe, r, {sezione, std::to_string(modulo)}))
             vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a);
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->WOneriCerca_lastMultiRiga) {
@@ -552,8 +581,7 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         // meets: a rerun over the same file does not add its amounts a second time.
         const Modello* m = DatiModello(modello);
         auto primoTotale = [&](const std::string& campo) {
-            return m && importazione::PrimaSostituzione(std::string("totale|") + m->archivioQuadro + "|" +
-                                                        Dichiarante(r) + "|" + campo);
+            return m && PrimaSostituzioneDi("totale", m->archivioQuadro, r, {campo});
         };
         std::string lettera = tipo;
         long riga = CAMPO_NOTO(r, "REDNUQUA").Intero(), secondo = 0, casella = 0, importo = 0, importo2 = 0;

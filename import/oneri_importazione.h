@@ -15,9 +15,14 @@
 // SpesaArredoGiovani_Oneri) stop at the failing step and show "<routine> " + the description only
 // in the internal diagnostic mode (KEL=KEL...); the others raise their Errore to the caller.
 #include <memory>
+#include <optional>
 #include <string>
 
 class Record;
+
+namespace cfnz730 {
+class ArchivioPasso;
+}
 
 namespace ModImpTeOneri {
 
@@ -52,7 +57,15 @@ void SostituisciLibreria(int modello, const LibreriaOneri* libreria);
 // chooses (the next free one of the kind), the rows of that kind stored before and their detail
 // rows go, in the declaration's batch: the file's rows take their numbers from 1 again instead of
 // following those a previous run over the same file wrote. A removal that fails raises Errore.
-void SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera);
+// When the removal of the prospects went over all of that kind (with the record type, the tax
+// code and the kind at 0, 1 and 21 of the layout), the image its scan started from; nothing
+// otherwise.
+std::optional<std::string> SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera);
+// Whether the library's search of the next prospect number would answer 1 for `r` just after
+// SostituisciRigheNumerate gave `vuoto`: the model's own library (not one a test put in its
+// place), and `r` the same record type, tax code and kind, the bytes the search compares. None of
+// the kind is left to be found.
+bool SenzaProspettiDelTipo(Record& r, int modello, const std::string& vuoto);
 
 // ---- prospects by kind ------------------------------------------------------------------------
 void MultiCodice_Oneri(Record& riga, int handle, int layoutPrincipale, int modello);
@@ -69,8 +82,10 @@ void SpeseHandicap_Oneri(Record& r);
 
 // ---- row typing and library computations ------------------------------------------------------
 // sTipo "Detraz", "Deduc" or "Locaz"; the record may be replaced by a new one of the layout.
+// `quadro`: the caller's own open of the model's quadro archive, read through in place of an open
+// of its own when it is open.
 void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, const std::string& campoCodice,
-                           int modello);
+                           int modello, cfnz730::ArchivioPasso* quadro = nullptr);
 bool fnRigaDaEscludere_Oneri(Record& r, char lettera, long riga);
 // `secondo` may be nullptr; `handle` -1 for none.
 void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle);

@@ -1,6 +1,9 @@
 // The expense routines by prospect kind, the typing of imported multi-row expense rows and the
 // computations that go through the expenses library.
+#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/errore.h"
 #include "import/cfnz730_interno.h"
@@ -23,6 +26,34 @@ constexpr size_t LunghezzaPrincipale = 2648;
 constexpr size_t LunghezzaProspetto = 4096;
 
 void Azzera(Record& r, const char* campo) { r.Field(campo).SetValue(""); }
+
+// f.SetValue(numero). For an amount field the image that write stores depends only on the value
+// and on the field's width, digits and decimals (as the import's memo of amount copies takes
+// it): the image a write gave is laid again through the same field write, without working the
+// value's digits out again. The share of a family-share prospect is set so on every row.
+void ImpostaImporto(::Field& f, double numero) {
+    if (f.Tipo() != TipoImporto) {
+        f.SetValue(numero);
+        return;
+    }
+    struct Scritto {
+        int lunghezza, cifre, decimali;
+        double numero;
+        std::string immagine;
+    };
+    thread_local std::vector<Scritto> scritti;
+    constexpr std::size_t kMassimoScritti = 16;
+    const int lunghezza = f.Length(), cifre = f.Cifre(), decimali = f.Decimali();
+    for (const Scritto& s : scritti)
+        if (s.lunghezza == lunghezza && s.cifre == cifre && s.decimali == decimali &&
+            std::memcmp(&s.numero, &numero, sizeof numero) == 0) {
+            f.SetRawValue(s.immagine);
+            return;
+        }
+    if (!f.SetValue(numero)) return;
+    if (scritti.size() >= kMassimoScritti) scritti.clear();
+    scritti.push_back({lunghezza, cifre, decimali, numero, f.RawValue()});
+}
 
 // The main record of the quadro of a prospect record, read on an open handle: found or new (with
 // the prospect's code).
@@ -220,7 +251,7 @@ bool fnRigaDaEscludere_Oneri(Record& r, char lettera, long riga) {
 }
 
 void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, const std::string& campoCodice,
-                           int modello) {
+                           int modello, ArchivioPasso* quadro) {
     try {
         std::string chiave = "    ", risposta;
         int ricerca = 0;
@@ -258,14 +289,19 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
         }
         const Modello* m = DatiModello(modello);
         if (!m) return;
-        ArchivioPasso a(m->archivioQuadro, false);
+        std::optional<ArchivioPasso> proprio;
+        if (!quadro || !quadro->Aperto()) quadro = &proprio.emplace(m->archivioQuadro, false);
+        ArchivioPasso& a = *quadro;
         if (!a.Aperto()) return;
-        SostituisciRigheNumerate(r, modello, std::string(1, lettera));
+        const std::optional<std::string> vuoto = SostituisciRigheNumerate(r, modello, std::string(1, lettera));
         CAMPO_NOTO(r, "REDTRSEZ").SetValue(std::string(1, lettera));
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->fnCerca_Last_ProspW32) {
-            std::string b = Buffer(r, LunghezzaBufferOneri);
-            CAMPO_NOTO(r, "REDNUQUA").SetValue(l->fnCerca_Last_ProspW32(b.data(), a.Handle()));
+            // Just after the removal went over every stored prospect of the kind, the search
+            // could only answer 1.
+            const bool nessuno = vuoto && SenzaProspettiDelTipo(r, modello, *vuoto);
+            std::string b = nessuno ? std::string() : Buffer(r, LunghezzaBufferOneri);
+            CAMPO_NOTO(r, "REDNUQUA").SetValue(nessuno ? 1 : l->fnCerca_Last_ProspW32(b.data(), a.Handle()));
         }
         if (conversione && (lettera == '6' || lettera == '7' || lettera == 'C' || lettera == '4')) {
             // Interest rows keep only their key, the interest and what the computations set.
@@ -305,7 +341,7 @@ void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle) {
                 Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_SPESETOTALE"));
                 Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_SPESADETRAI"));
                 Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_IMPORTORATA"));
-                if (fnSezioneFamPerDetr(r)) CAMPO_NOTO(r, "RED_FAMPERDETR").SetValue(100.0);
+                if (fnSezioneFamPerDetr(r)) ImpostaImporto(CAMPO_NOTO(r, "RED_FAMPERDETR"), 100.0);
             }
         } else if (tra({"n", "L"})) {
             if (!r.Field("REDIMPORTOCUD1").IsEmpty()) Copia(r, "REDIMPORTOCUD1", r, "RED_SPESETOTALE");

@@ -2,8 +2,15 @@
 // file carries it (a repeating block lists only its first rows, a field line may list alternate
 // codes), so each group of the code's quadro is tried with the row mapped into its block, shifted
 // by its alternates' offsets, or found through an earlier column's field line.
+#include <bitset>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+#include <string_view>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "import/errori.h"
 #include "import/interno.h"
@@ -44,6 +51,7 @@ struct UltimoCaricato {
     std::shared_ptr<cGruppo> gruppo;
     bool caricato = false;
     std::shared_ptr<PdsLoader> tracciato;
+    bool falliti = false;  // some line of the walk did not load
 };
 
 template <typename F>
@@ -57,7 +65,7 @@ void PercorriGruppi(const std::string& codice, const cQuadro& quadro, Descrittor
         if (!gruppo) return;
         std::shared_ptr<PdsLoader> tracciato;
         const bool caricato = GetArchivioSenzaRecord(quadro.NumeroLst, gruppo->RigaLst, d, &tracciato);
-        if (ultimo) *ultimo = {gruppo, caricato, std::move(tracciato)};
+        if (ultimo) *ultimo = {gruppo, caricato, std::move(tracciato), ultimo->falliti || !caricato};
         std::string riga = Mid(codice, p, 3);
         std::string nessuna;
         AggiustaNumeroRiga(riga, nessuna);
@@ -253,19 +261,142 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
 
 namespace {
 
+// The answers of the reader's group decision (TrovaArchivioSenzaRecord) while the scan keeps its
+// archive lines: it is asked of the same few codes for every record of a file. The walk reads
+// the map, the lines (each kept line gives what it gave) and, of the descriptor it starts from,
+// only the three members a line may leave as they were; so with those the same, its answer and
+// what it leaves in the shared state are the same. A walk that looked at the log, had a line
+// fail or came with a report is not kept. The field lines the walk read into CampoCorrente are
+// read again, in their order, when the answer is given again.
+struct ChiaveTrova {
+    std::string codice, gruppo;
+    int32_t tipo;
+    int16_t lenElemento, lenProspetto;
+};
+struct VistaTrova {
+    std::string_view codice, gruppo;
+    int32_t tipo;
+    int16_t lenElemento, lenProspetto;
+};
+struct PerChiaveTrova {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return std::tie(a.tipo, a.lenElemento, a.lenProspetto) < std::tie(b.tipo, b.lenElemento, b.lenProspetto) ||
+               (std::tie(a.tipo, a.lenElemento, a.lenProspetto) == std::tie(b.tipo, b.lenElemento, b.lenProspetto) &&
+                std::pair<std::string_view, std::string_view>(a.codice, a.gruppo) <
+                    std::pair<std::string_view, std::string_view>(b.codice, b.gruppo));
+    }
+};
+struct RispostaTrova {
+    std::string risultato, chiaveGruppo;
+    bool caricato = false;  // the descriptor was filled by some line (else left as it was)
+    DescrittoreArchivio archivio;  // without its record and archive
+    bool discostamento = false;
+    int16_t discostamentoValore = 0;
+    std::vector<std::shared_ptr<cCampo>> campi;  // read into CampoCorrente, in order
+};
+// A question is answered by a walk the first time; only when it comes again is the answer kept:
+// most codes of a file come once, and keeping their answers would only cost. The questions seen
+// are marked by a hash in a table of bits: a question taken for seen that was not is only kept
+// sooner.
+struct RisposteTrova {
+    unsigned long generazione = 0;
+    const void *quadri = nullptr, *gruppi = nullptr, *campi = nullptr;
+    std::bitset<4096> viste;
+    std::map<ChiaveTrova, RispostaTrova, PerChiaveTrova> esiti;
+};
+
+size_t SegnoDi(const VistaTrova& v) {
+    size_t h = std::hash<std::string_view>{}(v.codice);
+    for (size_t x : {std::hash<std::string_view>{}(v.gruppo), static_cast<size_t>(static_cast<uint32_t>(v.tipo)),
+                     static_cast<size_t>(static_cast<uint16_t>(v.lenElemento)),
+                     static_cast<size_t>(static_cast<uint16_t>(v.lenProspetto))})
+        h = h * 1000003u ^ x;
+    return h % 4096;
+}
+
+RisposteTrova& RisposteDiTrova() {
+    static auto* r = new RisposteTrova;
+    return *r;
+}
+
+// What a walk did to the shared state, noted while it runs.
+struct Traccia {
+    bool nonRipetibile = false;  // it looked at the log, or lost a field line it read
+    bool discostamento = false;
+    std::vector<std::shared_ptr<cCampo>> campi;
+};
+
+// CercaCampo of search type 3, noting the field line it reads into CampoCorrente.
+bool CercaCampoNotato(std::string& chiave, bool& trovato, const cGruppo& g, const std::string& chiaveGruppo,
+                      bool& inGruppo, Traccia* traccia) {
+    auto& s = Stato();
+    const bool esito = CercaCampo(chiave, trovato, 3, &g, chiaveGruppo, *s.colCampi, "", inGruppo);
+    if (traccia && inGruppo) {
+        // CercaCampo read this key's line (the key before any "A" it appended).
+        std::string letta = chiave;
+        if (!trovato && !letta.empty() && letta.back() == 'A') letta.pop_back();
+        auto campo = s.colCampi->ItemDi<cCampo>(letta);
+        if (campo) traccia->campi.push_back(std::move(campo));
+        else traccia->nonRipetibile = true;
+    }
+    return esito;
+}
+
 std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool conRecord) {
     auto& s = Stato();
     auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
     if (!quadro) return "";
     s.NumeroLstCorrente = quadro->NumeroLst;
+    auto& d = s.ArchivioCorrente;
+    // The kept answers, for the reader's decision while its scan keeps the lines.
+    RisposteTrova* risposte = nullptr;
+    const unsigned long generazione = conRecord ? 0 : GenerazioneRicordo();
+    const int32_t tipoPrima = d.TipoArchivio;
+    const int16_t lenElementoPrima = d.LenNumeroElemento, lenProspettoPrima = d.LenNumElemProsp;
+    if (generazione != 0) {
+        risposte = &RisposteDiTrova();
+        if (risposte->generazione != generazione || risposte->quadri != s.colQuadri.get() ||
+            risposte->gruppi != s.colGruppi.get() || risposte->campi != s.colCampi.get()) {
+            risposte->esiti.clear();
+            risposte->viste.reset();
+            risposte->generazione = generazione;
+            risposte->quadri = s.colQuadri.get();
+            risposte->gruppi = s.colGruppi.get();
+            risposte->campi = s.colCampi.get();
+        }
+        const VistaTrova vista{codice, chiaveGruppo, tipoPrima, lenElementoPrima, lenProspettoPrima};
+        if (const size_t segno = SegnoDi(vista); !risposte->viste.test(segno)) {
+            risposte->viste.set(segno);
+            risposte = nullptr;  // asked for the first time: answered by the walk alone
+        } else if (auto it = risposte->esiti.find(vista); it != risposte->esiti.end()) {
+            const RispostaTrova& r = it->second;
+            if (r.discostamento) s.DiscostamentoCorrente = r.discostamentoValore;
+            for (const auto& c : r.campi) GetCampo(c->RigaLst, s.CampoCorrente);
+            if (r.caricato) {
+                auto record = std::move(d.Record);
+                d = r.archivio;
+                d.Record = std::move(record);
+                d.FileArchivio = std::make_shared<FileIsam>();
+            }
+            chiaveGruppo = r.chiaveGruppo;
+            return r.risultato;
+        }
+    }
+    const std::string chiaveGruppoPrima = risposte ? chiaveGruppo : std::string();
+    const long segnalazioni = risposte ? NumeroSegnalazioni() : 0;
+    Traccia traccia;
+    Traccia* t = risposte ? &traccia : nullptr;
     std::string risultato;
     bool sostituita = false;
     UltimoCaricato ultimo;
     auto cerca = [&](cGruppo& g, std::string chiave, int discostamento) {
         s.DiscostamentoCorrente = static_cast<int16_t>(discostamento);
+        traccia.discostamento = true;
         if (chiave.empty()) return false;
         bool trovato = false, inGruppo = false;
-        while (CercaCampo(chiave, trovato, 3, &g, chiaveGruppo, *s.colCampi, "", inGruppo)) {
+        while (CercaCampoNotato(chiave, trovato, g, chiaveGruppo, inGruppo, t)) {
             if (!inGruppo) continue;
             risultato = g.NomeGruppo;
             if (!chiaveGruppo.empty()) {
@@ -275,9 +406,10 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
             inGruppo = false;
             // A group of one record per element that this declarant already has from an earlier
             // record gives way to the group of the code's next repeat.
-            if (!trovato && s.ArchivioCorrente.TipoArchivio == ArchivioUnoPerElemento &&
-                EsisteGiaGruppoinLog(g.NomeGruppo))
-                continue;
+            if (!trovato && s.ArchivioCorrente.TipoArchivio == ArchivioUnoPerElemento) {
+                traccia.nonRipetibile = true;
+                if (EsisteGiaGruppoinLog(g.NomeGruppo)) continue;
+            }
             return true;
         }
         return false;
@@ -286,16 +418,33 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
     // ArchivioCorrente ends as GetArchivio leaves it (without its record for the reader's group
     // decision): for the found group's line, else for the last line tried. A line already loaded
     // with success only lacks its fresh record.
-    auto& d = s.ArchivioCorrente;
+    bool falliti = ultimo.falliti;
     if (sostituita) {
         if (auto g = s.colGruppi->ItemDi<cGruppo>(chiaveGruppo)) {
             const bool caricato = ultimo.caricato && ultimo.gruppo->RigaLst == g->RigaLst;
             if (caricato && conRecord) d.Record = ultimo.tracciato->Record(d.NumeroRecordPds);
             else if (!caricato && conRecord) GetArchivio(quadro->NumeroLst, g->RigaLst, d);
-            else if (!caricato) GetArchivioSenzaRecord(quadro->NumeroLst, g->RigaLst, d);
+            else if (!caricato) falliti = !GetArchivioSenzaRecord(quadro->NumeroLst, g->RigaLst, d) || falliti;
         }
     } else if (conRecord && ultimo.tracciato) {
         d.Record = ultimo.tracciato->Record(d.NumeroRecordPds);
+    }
+    if (risposte && !traccia.nonRipetibile && !falliti && NumeroSegnalazioni() == segnalazioni) {
+        RispostaTrova& r =
+            risposte->esiti
+                .try_emplace(ChiaveTrova{codice, chiaveGruppoPrima, tipoPrima, lenElementoPrima, lenProspettoPrima})
+                .first->second;
+        r.risultato = risultato;
+        r.chiaveGruppo = chiaveGruppo;
+        r.caricato = ultimo.gruppo != nullptr;
+        if (r.caricato) {
+            r.archivio = d;
+            r.archivio.Record.reset();
+            r.archivio.FileArchivio.reset();
+        }
+        r.discostamento = traccia.discostamento;
+        r.discostamentoValore = s.DiscostamentoCorrente;
+        r.campi = std::move(traccia.campi);
     }
     return risultato;
 }

@@ -4,6 +4,7 @@
 // nor those of the declarant whose tax code follows.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -133,9 +134,23 @@ TEST_F(OneriRigheProva, TheFirstRowOfAKindReplacesTheKindsProspectsAndRows) {
         importazione::AzzeraSostituzioni();
         isam::InizioLottoComune();
         auto p = Prospetto({kCf, sezione, 1, 0, 0});
-        SostituisciRigheNumerate(*p, Modello730, sezione);
+        const std::optional<std::string> vuoto = SostituisciRigheNumerate(*p, Modello730, sezione);
+        // Only the first time in a run does it remove anything.
+        EXPECT_FALSE(SostituisciRigheNumerate(*p, Modello730, sezione));
         ASSERT_EQ(isam::ConfermaLottoComune(), 0);
         EXPECT_EQ(Stored(41), Senza(kRighe, sezione, 0));
         EXPECT_EQ(Stored(36), Senza(kProspetti, sezione, 0));
+        // After the removal the library's search of the next number answers 1 for the declarant's
+        // kind, as the import then takes it without asking; not for the next declarant's.
+        ASSERT_TRUE(vuoto);
+        const int h = ModContr::Stato().DescrittoriCaricati[1]->Handle(p->Layout()->archivio);
+        for (const char* cf : {kCf, kCfDopo}) {
+            auto q = Prospetto({cf, sezione, 1, 0, 0});
+            std::string b = q->buffer();
+            b.resize(2048, ' ');
+            const int numero = Libreria(Modello730)->fnCerca_Last_ProspW32(b.data(), h);
+            EXPECT_EQ(SenzaProspettiDelTipo(*q, Modello730, *vuoto), cf == kCf) << cf;
+            EXPECT_EQ(numero, cf == kCf || std::string(sezione) != "v" ? 1 : 2) << cf;
+        }
     }
 }
