@@ -493,4 +493,47 @@ TEST(DocumentoXml, PredefinedEntitiesAndCharacterReferencesAreRead) {
     fs::remove(p);
 }
 
+// The counts the import takes before reading a file are those of the events the reading gives,
+// and a file is refused by both or by neither.
+TEST(DocumentoXml, TheCountsAreThoseOfTheEventsOfTheReading) {
+    struct Contati : importazione::AscoltatoreXml {
+        importazione::ConteggioXml c;
+        void Apertura(std::string nome, importazione::AttributiXml attributi) override {
+            ++c.nodi;
+            ++c.elementi;
+            if (importazione::ElementoDichiarazioneXml(nome, attributi)) ++c.dichiarazioni;
+        }
+        void Testo(std::string) override { ++c.nodi; }
+        void Chiusura() override {}
+    };
+    const std::string lungo(importazione::ValoreMassimoXml, 'x');
+    const std::vector<std::string> casi = {
+        "<a><precompilata>1</precompilata><d identificativo=\"\"/><d p:identificativo=\"1\" xmlns:p=\"u\"/></a>",
+        "<a> \t\r\n<b>  </b><b> x </b>t<!-- c -->u<?pi x?>v</a>  ",
+        "<a><b>&#xA0;</b><b>&#x9;&#xA;</b><b><![CDATA[ ]]></b><b><![CDATA[y]]></b><b>\xC3\xA8</b></a>",
+        "<a><precompilat\xC3\xA8/><d identificativ\xC3\xA8=\"1\"/><d Identificativo=\"1\"/><PRECOMPILATA/></a>",
+        "<a><b>" + lungo + "</b><c v=\"" + lungo + "\"/></a>",
+        "<a><b>" + lungo.substr(1) + "<!-- c -->xy</b></a>",
+        "<a><b>" + lungo + "</b>x</a>",
+        "  <a/>  ",
+        "",
+        "<a><b></a>",
+        "<a>&x;</a>",
+        "<!DOCTYPE a><a/>",
+    };
+    const auto p = fs::temp_directory_path() / "docxml_conta.xml";
+    for (const auto& testo : casi) {
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << testo;
+        Contati e;
+        const bool letto = importazione::LeggiXml(p, e);
+        const auto c = importazione::ContaXml(p);
+        ASSERT_EQ(c.has_value(), letto) << testo.substr(0, 80);
+        if (!c) continue;
+        EXPECT_EQ(c->nodi, e.c.nodi) << testo.substr(0, 80);
+        EXPECT_EQ(c->elementi, e.c.elementi) << testo.substr(0, 80);
+        EXPECT_EQ(c->dichiarazioni, e.c.dichiarazioni) << testo.substr(0, 80);
+    }
+    fs::remove(p);
+}
+
 }  // namespace
