@@ -59,12 +59,6 @@ const NodoXml* ElementoDi(const cCampoXml& c) {
     return nullptr;
 }
 
-// A key free in the collection: the name, then "A" appended until it is.
-std::string ChiaveLibera(const cGestCollectionsXml& c, std::string chiave) {
-    while (c.Contiene(chiave)) chiave += "A";
-    return chiave;
-}
-
 std::string Sostituisci(std::string s, const std::string& da, const std::string& a) {
     for (size_t i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size())) s.replace(i, da.size(), a);
     return s;
@@ -125,10 +119,17 @@ std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* pa
 class ChiaviFigli {
 public:
     std::string Prossima(const std::string& nome) {
-        long& n = conteggi_[PiegaChiave(nome)];
-        std::string chiave = n <= kAMassime ? nome + std::string(static_cast<size_t>(n), 'A')
-                                            : nome + std::string(kAMassime, 'A') + std::to_string(n);
-        while (!date_.insert(PiegaChiave(chiave)).second) chiave += "A";
+        std::string piegata = PiegaChiave(nome);
+        long& n = conteggi_[piegata];
+        // What is appended folds to "a"s and digits: the folded key is built beside the key.
+        const std::string coda = n <= kAMassime ? std::string(static_cast<size_t>(n), 'A')
+                                                : std::string(kAMassime, 'A') + std::to_string(n);
+        std::string chiave = nome + coda;
+        piegata += PiegaChiave(coda);
+        while (!date_.insert(piegata).second) {
+            chiave += "A";
+            piegata += 'a';
+        }
         ++n;
         return chiave;
     }
@@ -478,7 +479,7 @@ void Scrittura::Inizio(cCampoXml& d) {
     const std::string arch = d.Archivio();
     if (!corrente_ && !arch.empty()) {
         Avvia(arch);
-    } else if (corrente_ && PiegaChiave(arch) != PiegaChiave(corrente_->Key)) {
+    } else if (corrente_ && !UgualePiegato{}(arch, corrente_->Key)) {
         Scrivi();
         if (!arch.empty()) Avvia(arch);
     }
@@ -497,8 +498,11 @@ void Scrittura::Inizio(cCampoXml& d) {
             for (int i = 1; campi->Contiene(k) && i < d.NumMacro(); ++i) k = d.Key + "-" + d.MacroCampo(i);
         }
         if (!d.MacroCampo(0).empty()) {
-            auto copia = std::dynamic_pointer_cast<cCampoXml>(campi->Add(TipoCampoXml, ChiaveLibera(*campi, k)));
-            if (copia) copia->CopiaDati(d);
+            // Under the first key free in the collection, k then k with "A" appended until it is:
+            // found by adding, as k is never empty and an Add refused is a key taken.
+            std::shared_ptr<ElementoXml> nuovo;
+            while (!(nuovo = campi->Add(TipoCampoXml, k))) k += "A";
+            if (auto copia = std::dynamic_pointer_cast<cCampoXml>(nuovo)) copia->CopiaDati(d);
         }
     }
 }
