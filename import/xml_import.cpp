@@ -157,16 +157,20 @@ void NomiMappa(const cGestCollectionsXml& elenco, std::unordered_set<std::string
 // questions, and their keys, all different, do not make a thousand questions of each.
 class RicercheMappa {
 public:
-    std::shared_ptr<cCampoXml> Trova(const NodoXml& n, const cCampoXml* padreDati) {
+    // What the data parent puts in the question, the same for all its children: asked once per
+    // parent.
+    std::string Ambito(const cCampoXml* padreDati) {
+        if (!padreDati) return "0";
         if (!nomi_) {
             nomi_.emplace();
             if (const auto& albero = ModContr::Stato().AlberoMappaXml) NomiMappa(*albero, *nomi_);
         }
-        std::string chiave = "0";
-        if (padreDati) {
-            const std::string piegata = PiegaChiave(padreDati->Key);
-            chiave = nomi_->count(piegata) ? "1" + piegata : "2";
-        }
+        std::string piegata = PiegaChiave(padreDati->Key);
+        return nomi_->count(piegata) ? "1" + piegata : "2";
+    }
+    // `ambito`: Ambito(padreDati).
+    std::shared_ptr<cCampoXml> Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito) {
+        std::string chiave = ambito;
         for (const NodoXml* e = &n; e && e->Elemento(); e = e->padre) {
             chiave += '\0';
             chiave += e->nome;
@@ -209,6 +213,7 @@ private:
         ChiaviFigli chiavi{};  // of its children
         long figli = 0;        // its children, elements and texts
         std::string testo{};   // its first child's text, when that child is a text
+        std::optional<std::string> ambito{};  // RicercheMappa::Ambito of its data node, for its children
         bool primoTesto = false;
         bool trattenuto = false;  // kept whole: the load pass, or a declaration and what it holds
         bool avviato = false;     // its own write step ran
@@ -545,7 +550,10 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     }
     dato->NodeXml = NodoCondiviso(documento_, nodo);
     if (padre) dato->Parent(padre->dato);
-    if (auto m = ricerche_.Trova(*nodo, padre ? padre->dato.get() : nullptr)) {
+    const cCampoXml* padreDati = padre ? padre->dato.get() : nullptr;
+    if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);
+    const std::string radice = padre ? std::string() : ricerche_.Ambito(nullptr);
+    if (auto m = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice)) {
         dato->CopiaDati(*m);
     } else if (debug_) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
