@@ -58,10 +58,16 @@ inline uint64_t PiegaOtto(uint64_t w) {
     std::memcpy(&w, b, 8);
     return w;
 }
-// Up to eight bytes from p (the missing ones zero, which fold to themselves).
-inline uint64_t OttoDa(const char* p, size_t n) {
+// Eight bytes from p.
+inline uint64_t OttoDa(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+// The last n < 8 bytes from p, the missing ones zero (which fold to themselves).
+inline uint64_t CodaDa(const char* p, size_t n) {
     uint64_t w = 0;
-    std::memcpy(&w, p, n < 8 ? n : 8);
+    for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
     return w;
 }
 
@@ -74,10 +80,13 @@ struct HashPiegato {
     // text, and a rehash or a probe of a busy bucket does not fold the stored keys again.
     size_t operator()(std::string_view k) const {
         uint64_t h = 14695981039346656037ULL ^ k.size();
-        for (size_t i = 0; i < k.size(); i += 8) {
-            h = (h ^ PiegaOtto(OttoDa(k.data() + i, k.size() - i))) * 0x9E3779B97F4A7C15ULL;
+        auto aggiungi = [&h](uint64_t w) {
+            h = (h ^ PiegaOtto(w)) * 0x9E3779B97F4A7C15ULL;
             h ^= h >> 29;
-        }
+        };
+        size_t i = 0;
+        for (; i + 8 <= k.size(); i += 8) aggiungi(OttoDa(k.data() + i));
+        if (i < k.size()) aggiungi(CodaDa(k.data() + i, k.size() - i));
         return static_cast<size_t>(h);
     }
 };
@@ -85,12 +94,11 @@ struct UgualePiegato {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const noexcept {
         if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); i += 8) {
-            const uint64_t x = OttoDa(a.data() + i, a.size() - i);
-            const uint64_t y = OttoDa(b.data() + i, b.size() - i);
-            if (x != y && PiegaOtto(x) != PiegaOtto(y)) return false;
-        }
-        return true;
+        auto uguali = [](uint64_t x, uint64_t y) { return x == y || PiegaOtto(x) == PiegaOtto(y); };
+        size_t i = 0;
+        for (; i + 8 <= a.size(); i += 8)
+            if (!uguali(OttoDa(a.data() + i), OttoDa(b.data() + i))) return false;
+        return i == a.size() || uguali(CodaDa(a.data() + i, a.size() - i), CodaDa(b.data() + i, b.size() - i));
     }
 };
 
