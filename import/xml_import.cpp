@@ -493,7 +493,9 @@ void Scrittura::Inizio(cCampoXml& d) {
         std::string k = PercorsoNodo(d, "-" + d.MacroCampo(0));
         auto campi = corrente_->Campi();
         if (d.Tipo().find(kAlternativi) != std::string::npos || corrente_->isMul() == 1) {
-            if (campi->Contiene(k) || campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo))) {
+            // Without "Modulo" the replaced key is k itself, just found absent.
+            if (campi->Contiene(k) ||
+                (k.find(kModulo) != std::string::npos && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
                 Scrivi();
                 Avvia(arch);
                 campi = corrente_->Campi();
