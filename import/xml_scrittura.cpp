@@ -167,9 +167,13 @@ std::unordered_map<std::string, NumeroDato>& NumeriDati() {
 }
 
 std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a) {
-    std::string k = w.Archivio(0) + '\0' + std::to_string(w.ChiaveLettura()) + '\0' + std::to_string(a);
+    std::string k = w.Archivio(0);
+    k += '\0';
+    k += std::to_string(w.ChiaveLettura());
+    k += '\0';
+    k += std::to_string(a);
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
-        const std::string nome = w.MacroCampiChiave(i);
+        const std::string& nome = w.MacroCampiChiave(i);
         k += '\0';
         if (i != a && !nome.empty()) k += CampoRecord(r, nome).RawValue();
     }
