@@ -186,6 +186,64 @@ private:
 
 }  // namespace
 
+// The events of a counting reading, counted as Conta counts them and kept while they fit.
+class RegistrazioneXml : public AscoltatoreXml {
+public:
+    explicit RegistrazioneXml(EventiXml& e) : e_(e) {}
+
+    void Apertura(std::string nome, AttributiXml attributi) override {
+        ++c.nodi;
+        ++c.elementi;
+        if (ElementoDichiarazioneXml(nome, attributi)) ++c.dichiarazioni;
+        if (!Spazio(nome.size() + [&] {
+                size_t n = 0;
+                for (const auto& [k, v] : attributi) n += sizeof(k) + k.size() + sizeof(v) + v.size();
+                return n;
+            }()))
+            return;
+        e_.eventi_.push_back({EventiXml::Evento::Genere::Apertura, std::move(nome), std::move(attributi)});
+    }
+    void Testo(std::string testo) override {
+        ++c.nodi;
+        if (!Spazio(testo.size())) return;
+        e_.eventi_.push_back({EventiXml::Evento::Genere::Testo, std::move(testo), {}});
+    }
+    void Chiusura() override {
+        if (Spazio(0)) e_.eventi_.push_back({});
+    }
+    // Whether the events are still kept.
+    bool Tenuti() const { return tenuti_; }
+
+    ConteggioXml c;
+
+private:
+    // Room for one more event of `n` bytes besides itself; without, nothing more is kept.
+    bool Spazio(size_t n) {
+        if (!tenuti_) return false;
+        memoria_ += sizeof(EventiXml::Evento) + n;
+        if (memoria_ <= MemoriaEventiXml) return true;
+        tenuti_ = false;
+        std::vector<EventiXml::Evento>().swap(e_.eventi_);
+        return false;
+    }
+
+    EventiXml& e_;
+    size_t memoria_ = 0;
+    bool tenuti_ = true;
+};
+
+void EventiXml::Ripeti(AscoltatoreXml& ascoltatore) {
+    completi_ = false;
+    for (auto& e : eventi_) {
+        switch (e.genere) {
+            case Evento::Genere::Apertura: ascoltatore.Apertura(std::move(e.testo), std::move(e.attributi)); break;
+            case Evento::Genere::Testo: ascoltatore.Testo(std::move(e.testo)); break;
+            case Evento::Genere::Chiusura: ascoltatore.Chiusura(); break;
+        }
+    }
+    std::vector<Evento>().swap(eventi_);
+}
+
 bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore) {
     QFile f(QString::fromStdString(file.string()));
     if (!f.open(QIODevice::ReadOnly)) return false;
@@ -193,7 +251,23 @@ bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore) {
     return Lettura<Eventi>(f, e).Esegui();
 }
 
-std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file) {
+std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file, EventiXml* eventi) {
+    if (eventi) {
+        eventi->completi_ = false;
+        std::vector<EventiXml::Evento>().swap(eventi->eventi_);
+    }
+    // A file larger than the room of the events is only counted: its events would not be kept.
+    std::error_code ec;
+    const auto dimensione = std::filesystem::file_size(file, ec);
+    if (eventi && !ec && dimensione <= MemoriaEventiXml) {
+        RegistrazioneXml r(*eventi);
+        if (!LeggiXml(file, r)) {
+            std::vector<EventiXml::Evento>().swap(eventi->eventi_);
+            return std::nullopt;
+        }
+        eventi->completi_ = r.Tenuti();
+        return r.c;
+    }
     QFile f(QString::fromStdString(file.string()));
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     Conta c;

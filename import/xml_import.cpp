@@ -602,15 +602,17 @@ void CaricamentoXml::Chiusura() {
 }
 
 // The files of the run in order, each checked whole before anything of it is read: a file that
-// does not load (or is refused) is said and skipped; the others are read. With a write walk each
-// is written as it is read.
+// does not load (or is refused) is said and skipped; the others are read (from the events the
+// check kept, when it kept them all). With a write walk each is written as it is read.
 void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXml& radice, Scrittura* scrittura) {
     Avanzamento& p = *Importazione().Progresso;
     ChiaviFigli radici;
     RicercheMappa ricerche;
     for (size_t i = 1; i < fileScelti.size(); ++i) {
         p.Didascalia("Scansione file: " + fileScelti[i]);
-        const auto conteggio = ContaXml(fileScelti[i]);
+        // The count keeps the file's events when they fit: the file is then not read again.
+        EventiXml eventi;
+        const auto conteggio = ContaXml(fileScelti[i], &eventi);
         if (!conteggio) {
             suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
                                    suite::Icona::Esclamazione, "Attenzione!!");
@@ -624,7 +626,9 @@ void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXm
         p.AzzeraCampi();
         p.NumElem(p.NumElem() + static_cast<double>(conteggio->elementi));
         CaricamentoXml caricamento(radice, radici, ricerche, scrittura);
-        if (!LeggiXml(fileScelti[i], caricamento))
+        if (eventi.Completi())
+            eventi.Ripeti(caricamento);
+        else if (!LeggiXml(fileScelti[i], caricamento))
             suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
                                    suite::Icona::Esclamazione, "Attenzione!!");
         p.FineCampi();

@@ -494,17 +494,24 @@ TEST(DocumentoXml, PredefinedEntitiesAndCharacterReferencesAreRead) {
 }
 
 // The counts the import takes before reading a file are those of the events the reading gives,
-// and a file is refused by both or by neither.
-TEST(DocumentoXml, TheCountsAreThoseOfTheEventsOfTheReading) {
+// and a file is refused by both or by neither; the events the count keeps are those of the reading.
+TEST(DocumentoXml, TheCountsAndTheKeptEventsAreThoseOfTheReading) {
     struct Contati : importazione::AscoltatoreXml {
         importazione::ConteggioXml c;
+        std::string traccia;
         void Apertura(std::string nome, importazione::AttributiXml attributi) override {
             ++c.nodi;
             ++c.elementi;
             if (importazione::ElementoDichiarazioneXml(nome, attributi)) ++c.dichiarazioni;
+            traccia += "<" + nome;
+            for (const auto& [n, v] : attributi) traccia += " " + n + "=" + v;
+            traccia += ">";
         }
-        void Testo(std::string) override { ++c.nodi; }
-        void Chiusura() override {}
+        void Testo(std::string t) override {
+            ++c.nodi;
+            traccia += "[" + t + "]";
+        }
+        void Chiusura() override { traccia += "</>"; }
     };
     const std::string lungo(importazione::ValoreMassimoXml, 'x');
     const std::vector<std::string> casi = {
@@ -528,10 +535,25 @@ TEST(DocumentoXml, TheCountsAreThoseOfTheEventsOfTheReading) {
         const bool letto = importazione::LeggiXml(p, e);
         const auto c = importazione::ContaXml(p);
         ASSERT_EQ(c.has_value(), letto) << testo.substr(0, 80);
-        if (!c) continue;
+        importazione::EventiXml rifiutati;
+        ASSERT_EQ(importazione::ContaXml(p, &rifiutati).has_value(), letto) << testo.substr(0, 80);
+        if (!c) {
+            EXPECT_FALSE(rifiutati.Completi());
+            continue;
+        }
         EXPECT_EQ(c->nodi, e.c.nodi) << testo.substr(0, 80);
         EXPECT_EQ(c->elementi, e.c.elementi) << testo.substr(0, 80);
         EXPECT_EQ(c->dichiarazioni, e.c.dichiarazioni) << testo.substr(0, 80);
+        importazione::EventiXml tenuti;
+        const auto conTenuti = importazione::ContaXml(p, &tenuti);
+        ASSERT_TRUE(conTenuti.has_value());
+        EXPECT_EQ(conTenuti->nodi, e.c.nodi);
+        EXPECT_EQ(conTenuti->elementi, e.c.elementi);
+        EXPECT_EQ(conTenuti->dichiarazioni, e.c.dichiarazioni);
+        ASSERT_TRUE(tenuti.Completi()) << testo.substr(0, 80);
+        Contati ripetuti;
+        tenuti.Ripeti(ripetuti);
+        EXPECT_EQ(ripetuti.traccia, e.traccia) << testo.substr(0, 80);
     }
     fs::remove(p);
 }
