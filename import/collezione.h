@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,20 +41,52 @@ static_assert([] {
     return true;
 }());
 
+// Eight bytes of a key folded at once. When none is above 0x7F only the ASCII capitals change,
+// each taking 0x20 (a bit they lack), which three subtractions find without a borrow crossing
+// bytes; otherwise byte by byte through the table.
+inline uint64_t PiegaOtto(uint64_t w) {
+    constexpr uint64_t kAlti = 0x8080808080808080ULL;
+    if ((w & kAlti) == 0) {
+        const uint64_t h = w | kAlti;
+        const uint64_t daA = h - 0x4141414141414141ULL;  // high bit: the byte is 'A' or above
+        const uint64_t oltreZ = h - 0x5B5B5B5B5B5B5B5BULL;  // high bit: above 'Z'
+        return w | ((daA & ~oltreZ & kAlti) >> 2);
+    }
+    unsigned char b[8];
+    std::memcpy(b, &w, 8);
+    for (unsigned char& c : b) c = static_cast<unsigned char>(kTabellaPiega[c]);
+    std::memcpy(&w, b, 8);
+    return w;
+}
+// Eight bytes from p.
+inline uint64_t OttoDa(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+// The last n < 8 bytes from p, the missing ones zero (which fold to themselves).
+inline uint64_t CodaDa(const char* p, size_t n) {
+    uint64_t w = 0;
+    for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    return w;
+}
+
 // Hash and equality of keys as they fold, for the look-ups: the key asked for is folded as it is
-// read instead of being copied folded first (the engine looks keys up many times per value).
-// The stored keys are folded already, and fold to themselves.
+// read instead of being copied folded first (the engine looks keys up many times per value), eight
+// bytes at a time. The stored keys are folded already, and fold to themselves.
 struct HashPiegato {
     using is_transparent = void;
     // Not noexcept: the table then keeps each key's hash beside it, as it does for std::hash of a
     // text, and a rehash or a probe of a busy bucket does not fold the stored keys again.
     size_t operator()(std::string_view k) const {
-        const auto& t = kTabellaPiega;
-        uint64_t h = 14695981039346656037ULL;
-        for (char c : k) {
-            h ^= static_cast<unsigned char>(t[static_cast<unsigned char>(c)]);
-            h *= 1099511628211ULL;
-        }
+        uint64_t h = 14695981039346656037ULL ^ k.size();
+        auto aggiungi = [&h](uint64_t w) {
+            h = (h ^ PiegaOtto(w)) * 0x9E3779B97F4A7C15ULL;
+            h ^= h >> 29;
+        };
+        size_t i = 0;
+        for (; i + 8 <= k.size(); i += 8) aggiungi(OttoDa(k.data() + i));
+        if (i < k.size()) aggiungi(CodaDa(k.data() + i, k.size() - i));
         return static_cast<size_t>(h);
     }
 };
@@ -61,10 +94,11 @@ struct UgualePiegato {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const noexcept {
         if (a.size() != b.size()) return false;
-        const auto& t = kTabellaPiega;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (t[static_cast<unsigned char>(a[i])] != t[static_cast<unsigned char>(b[i])]) return false;
-        return true;
+        auto uguali = [](uint64_t x, uint64_t y) { return x == y || PiegaOtto(x) == PiegaOtto(y); };
+        size_t i = 0;
+        for (; i + 8 <= a.size(); i += 8)
+            if (!uguali(OttoDa(a.data() + i), OttoDa(b.data() + i))) return false;
+        return i == a.size() || uguali(CodaDa(a.data() + i, a.size() - i), CodaDa(b.data() + i, b.size() - i));
     }
 };
 

@@ -33,10 +33,13 @@ void TestoDi(const NodoXml& n, std::string& out) {
     for (const auto& f : n.figli) TestoDi(*f, out);
 }
 
-// One reading: the depth reached and the text waiting to become an event.
+// One reading: the checks that refuse a document, the depth reached, and the text met since the
+// last tag. What becomes of the elements and texts is the mode's: events for a listener
+// (Eventi), or only the counts (Conta), which need no copy of any name, value or text.
+template <class Modo>
 class Lettura {
 public:
-    Lettura(QIODevice& dispositivo, AscoltatoreXml& a) : x_(&dispositivo), a_(a) {}
+    Lettura(QIODevice& dispositivo, Modo& m) : x_(&dispositivo), m_(m) {}
 
     bool Esegui() {
         while (!x_.atEnd()) {
@@ -55,46 +58,99 @@ private:
             case QXmlStreamReader::Invalid: return false;
             case QXmlStreamReader::StartElement: return Apri();
             case QXmlStreamReader::EndElement:
-                ChiudiTesto();
+                m_.ChiudiTesto(profondita_);
                 --profondita_;
-                a_.Chiusura();
+                m_.Chiusura();
                 return true;
             case QXmlStreamReader::Characters:
                 // Counted in characters: each becomes one CP1252 byte.
-                testo_ += x_.text();
-                return static_cast<size_t>(testo_.size()) <= ValoreMassimoXml;
+                return m_.AggiungiTesto(x_.text()) <= ValoreMassimoXml;
             default: return true;
         }
     }
 
     bool Apri() {
-        ChiudiTesto();
+        m_.ChiudiTesto(profondita_);
         if (++profondita_ > ProfonditaMassimaXml) return false;
-        AttributiXml attributi;
-        for (const auto& a : x_.attributes()) {
+        const QXmlStreamAttributes attributi = x_.attributes();
+        for (const auto& a : attributi)
             if (static_cast<size_t>(a.value().size()) > ValoreMassimoXml) return false;
-            attributi.emplace_back(Cp1252(a.qualifiedName()), Cp1252(a.value()));
-        }
         radice_ = true;
-        a_.Apertura(Cp1252(x_.name()), std::move(attributi));
+        m_.Apertura(x_.name(), attributi);
         return true;
     }
 
+    QXmlStreamReader x_;
+    Modo& m_;
+    int profondita_ = 0;
+    bool radice_ = false;
+};
+
+// The events for a listener, names, values and texts in CP1252.
+class Eventi {
+public:
+    explicit Eventi(AscoltatoreXml& a) : a_(a) {}
+
+    void Apertura(QStringView nome, const QXmlStreamAttributes& attributi) {
+        AttributiXml a;
+        a.reserve(static_cast<size_t>(attributi.size()));
+        for (const auto& x : attributi) a.emplace_back(Cp1252(x.qualifiedName()), Cp1252(x.value()));
+        a_.Apertura(Cp1252(nome), std::move(a));
+    }
+    void Chiusura() { a_.Chiusura(); }
+    size_t AggiungiTesto(QStringView t) {
+        testo_ += t;
+        return static_cast<size_t>(testo_.size());
+    }
     // The text met since the last tag is an event unless it is whitespace only or outside the
     // root element.
-    void ChiudiTesto() {
+    void ChiudiTesto(int profondita) {
         if (testo_.isEmpty()) return;
         std::string t = Cp1252(testo_);
         testo_.clear();
-        if (SoloSpazi(t) || profondita_ == 0) return;
+        if (SoloSpazi(t) || profondita == 0) return;
         a_.Testo(std::move(t));
     }
 
-    QXmlStreamReader x_;
+private:
     AscoltatoreXml& a_;
     QString testo_;
-    int profondita_ = 0;
-    bool radice_ = false;
+};
+
+// Only what ContaXml counts. The names compared are ASCII, and a name or a text holding any other
+// character is no ASCII name and no whitespace in CP1252 either (such a character becomes a byte
+// of 0x80 or above, or "?"): the counts are those of the events, without converting anything.
+class Conta {
+public:
+    void Apertura(QStringView nome, const QXmlStreamAttributes& attributi) {
+        ++c.nodi;
+        ++c.elementi;
+        bool dichiarazione = nome == QLatin1StringView(kDichiarazioneTessera);
+        for (qsizetype i = 0; !dichiarazione && i < attributi.size(); ++i)
+            dichiarazione = attributi[i].qualifiedName() == QLatin1StringView(kIdentificativo);
+        if (dichiarazione) ++c.dichiarazioni;
+    }
+    void Chiusura() {}
+    size_t AggiungiTesto(QStringView t) {
+        lunghezza_ += static_cast<size_t>(t.size());
+        for (qsizetype i = 0; !pieno_ && i < t.size(); ++i) {
+            const char16_t ch = t[i].unicode();
+            pieno_ = ch != u' ' && ch != u'\t' && ch != u'\r' && ch != u'\n';
+        }
+        return lunghezza_;
+    }
+    void ChiudiTesto(int profondita) {
+        if (lunghezza_ == 0) return;
+        if (pieno_ && profondita != 0) ++c.nodi;
+        lunghezza_ = 0;
+        pieno_ = false;
+    }
+
+    ConteggioXml c;
+
+private:
+    size_t lunghezza_ = 0;
+    bool pieno_ = false;  // not whitespace only
 };
 
 // The whole tree of a document.
@@ -128,30 +184,94 @@ private:
     NodoXml* corrente_;
 };
 
-class Conteggio : public AscoltatoreXml {
+}  // namespace
+
+// The events of a counting reading, counted as Conta counts them and kept while they fit.
+class RegistrazioneXml : public AscoltatoreXml {
 public:
+    explicit RegistrazioneXml(EventiXml& e) : e_(e) {}
+
     void Apertura(std::string nome, AttributiXml attributi) override {
         ++c.nodi;
         ++c.elementi;
         if (ElementoDichiarazioneXml(nome, attributi)) ++c.dichiarazioni;
+        if (!Spazio(nome.size() + [&] {
+                size_t n = 0;
+                for (const auto& [k, v] : attributi) n += sizeof(k) + k.size() + sizeof(v) + v.size();
+                return n;
+            }()))
+            return;
+        e_.eventi_.push_back({EventiXml::Evento::Genere::Apertura, std::move(nome), std::move(attributi)});
     }
-    void Testo(std::string) override { ++c.nodi; }
-    void Chiusura() override {}
+    void Testo(std::string testo) override {
+        ++c.nodi;
+        if (!Spazio(testo.size())) return;
+        e_.eventi_.push_back({EventiXml::Evento::Genere::Testo, std::move(testo), {}});
+    }
+    void Chiusura() override {
+        if (Spazio(0)) e_.eventi_.push_back({});
+    }
+    // Whether the events are still kept.
+    bool Tenuti() const { return tenuti_; }
 
     ConteggioXml c;
+
+private:
+    // Room for one more event of `n` bytes besides itself; without, nothing more is kept.
+    bool Spazio(size_t n) {
+        if (!tenuti_) return false;
+        memoria_ += sizeof(EventiXml::Evento) + n;
+        if (memoria_ <= MemoriaEventiXml) return true;
+        tenuti_ = false;
+        std::vector<EventiXml::Evento>().swap(e_.eventi_);
+        return false;
+    }
+
+    EventiXml& e_;
+    size_t memoria_ = 0;
+    bool tenuti_ = true;
 };
 
-}  // namespace
+void EventiXml::Ripeti(AscoltatoreXml& ascoltatore) {
+    completi_ = false;
+    for (auto& e : eventi_) {
+        switch (e.genere) {
+            case Evento::Genere::Apertura: ascoltatore.Apertura(std::move(e.testo), std::move(e.attributi)); break;
+            case Evento::Genere::Testo: ascoltatore.Testo(std::move(e.testo)); break;
+            case Evento::Genere::Chiusura: ascoltatore.Chiusura(); break;
+        }
+    }
+    std::vector<Evento>().swap(eventi_);
+}
 
 bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore) {
     QFile f(QString::fromStdString(file.string()));
     if (!f.open(QIODevice::ReadOnly)) return false;
-    return Lettura(f, ascoltatore).Esegui();
+    Eventi e(ascoltatore);
+    return Lettura<Eventi>(f, e).Esegui();
 }
 
-std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file) {
-    Conteggio c;
-    if (!LeggiXml(file, c)) return std::nullopt;
+std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file, EventiXml* eventi) {
+    if (eventi) {
+        eventi->completi_ = false;
+        std::vector<EventiXml::Evento>().swap(eventi->eventi_);
+    }
+    // A file larger than the room of the events is only counted: its events would not be kept.
+    std::error_code ec;
+    const auto dimensione = std::filesystem::file_size(file, ec);
+    if (eventi && !ec && dimensione <= MemoriaEventiXml) {
+        RegistrazioneXml r(*eventi);
+        if (!LeggiXml(file, r)) {
+            std::vector<EventiXml::Evento>().swap(eventi->eventi_);
+            return std::nullopt;
+        }
+        eventi->completi_ = r.Tenuti();
+        return r.c;
+    }
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    Conta c;
+    if (!Lettura<Conta>(f, c).Esegui()) return std::nullopt;
     return c.c;
 }
 

@@ -30,8 +30,8 @@ inline constexpr size_t ValoreMassimoXml = 64 * 1024;
 using AttributiXml = std::vector<std::pair<std::string, std::string>>;  // qualified name, value
 
 // The events of one reading, in document order. A refusal met later in the file ends the reading
-// after the events before it; callers that must not act on a refused file read it twice (ContaXml
-// first).
+// after the events before it; callers that must not act on a refused file count it first
+// (ContaXml), and may have its events given again from the count (EventiXml).
 class AscoltatoreXml {
 public:
     virtual ~AscoltatoreXml() = default;
@@ -52,7 +52,35 @@ struct ConteggioXml {
     long elementi = 0;
     long dichiarazioni = 0;
 };
-std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file);
+
+// The events of a counted file, kept to be given again instead of reading the file a second time:
+// kept only while their names, values and texts take no more than MemoriaEventiXml bytes, so that
+// a large file is still read in the memory of its largest element.
+inline constexpr size_t MemoriaEventiXml = 16 * 1024 * 1024;
+class EventiXml {
+public:
+    // Whether every event of the file was kept (the count found it well formed and it fitted).
+    bool Completi() const { return completi_; }
+    // The kept events to the listener, as LeggiXml gives them; once, as they are moved out. An
+    // exception of the listener ends the events and passes on.
+    void Ripeti(AscoltatoreXml& ascoltatore);
+
+private:
+    friend class RegistrazioneXml;
+    friend std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file, EventiXml* eventi);
+    struct Evento {
+        enum class Genere : unsigned char { Apertura, Testo, Chiusura };
+        Genere genere = Genere::Chiusura;
+        std::string testo;  // the name of an opening, the text of a text
+        AttributiXml attributi;
+    };
+    std::vector<Evento> eventi_;
+    bool completi_ = false;
+};
+
+// With `eventi`, the events of the reading are kept there as well (EventiXml); the counts are the
+// same.
+std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file, EventiXml* eventi = nullptr);
 
 // A document loaded whole into a small tree of elements and texts.
 struct NodoXml {

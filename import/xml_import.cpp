@@ -59,12 +59,6 @@ const NodoXml* ElementoDi(const cCampoXml& c) {
     return nullptr;
 }
 
-// A key free in the collection: the name, then "A" appended until it is.
-std::string ChiaveLibera(const cGestCollectionsXml& c, std::string chiave) {
-    while (c.Contiene(chiave)) chiave += "A";
-    return chiave;
-}
-
 std::string Sostituisci(std::string s, const std::string& da, const std::string& a) {
     for (size_t i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size())) s.replace(i, da.size(), a);
     return s;
@@ -125,10 +119,17 @@ std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* pa
 class ChiaviFigli {
 public:
     std::string Prossima(const std::string& nome) {
-        long& n = conteggi_[PiegaChiave(nome)];
-        std::string chiave = n <= kAMassime ? nome + std::string(static_cast<size_t>(n), 'A')
-                                            : nome + std::string(kAMassime, 'A') + std::to_string(n);
-        while (!date_.insert(PiegaChiave(chiave)).second) chiave += "A";
+        std::string piegata = PiegaChiave(nome);
+        long& n = conteggi_[piegata];
+        // What is appended folds to "a"s and digits: the folded key is built beside the key.
+        const std::string coda = n <= kAMassime ? std::string(static_cast<size_t>(n), 'A')
+                                                : std::string(kAMassime, 'A') + std::to_string(n);
+        std::string chiave = nome + coda;
+        piegata += PiegaChiave(coda);
+        while (!date_.insert(piegata).second) {
+            chiave += "A";
+            piegata += 'a';
+        }
         ++n;
         return chiave;
     }
@@ -156,16 +157,20 @@ void NomiMappa(const cGestCollectionsXml& elenco, std::unordered_set<std::string
 // questions, and their keys, all different, do not make a thousand questions of each.
 class RicercheMappa {
 public:
-    std::shared_ptr<cCampoXml> Trova(const NodoXml& n, const cCampoXml* padreDati) {
+    // What the data parent puts in the question, the same for all its children: asked once per
+    // parent.
+    std::string Ambito(const cCampoXml* padreDati) {
+        if (!padreDati) return "0";
         if (!nomi_) {
             nomi_.emplace();
             if (const auto& albero = ModContr::Stato().AlberoMappaXml) NomiMappa(*albero, *nomi_);
         }
-        std::string chiave = "0";
-        if (padreDati) {
-            const std::string piegata = PiegaChiave(padreDati->Key);
-            chiave = nomi_->count(piegata) ? "1" + piegata : "2";
-        }
+        std::string piegata = PiegaChiave(padreDati->Key);
+        return nomi_->count(piegata) ? "1" + piegata : "2";
+    }
+    // `ambito`: Ambito(padreDati).
+    std::shared_ptr<cCampoXml> Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito) {
+        std::string chiave = ambito;
         for (const NodoXml* e = &n; e && e->Elemento(); e = e->padre) {
             chiave += '\0';
             chiave += e->nome;
@@ -208,6 +213,7 @@ private:
         ChiaviFigli chiavi{};  // of its children
         long figli = 0;        // its children, elements and texts
         std::string testo{};   // its first child's text, when that child is a text
+        std::optional<std::string> ambito{};  // RicercheMappa::Ambito of its data node, for its children
         bool primoTesto = false;
         bool trattenuto = false;  // kept whole: the load pass, or a declaration and what it holds
         bool avviato = false;     // its own write step ran
@@ -229,10 +235,22 @@ private:
 
 // ---- write pass -----------------------------------------------------------------------------------
 
-std::string PercorsoNodo(const cCampoXml& d) {
-    std::string percorso;
-    for (const NodoXml* e = ElementoDi(d); e && e->Elemento(); e = e->padre)
-        percorso = percorso.empty() ? e->nome : e->nome + "$" + percorso;
+// The names of the element and of its ancestors, outermost first, joined by "$" (names of the
+// element's own end that are empty add nothing, not even a "$"), with `coda` after them: measured
+// first and written once, not rebuilt at each level.
+std::string PercorsoNodo(const cCampoXml& d, std::string_view coda) {
+    const NodoXml* primo = ElementoDi(d);
+    while (primo && primo->Elemento() && primo->nome.empty()) primo = primo->padre;
+    size_t lunghezza = coda.size();
+    for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) lunghezza += e->nome.size() + (e == primo ? 0 : 1);
+    std::string percorso(lunghezza, '$');
+    size_t fine = lunghezza - coda.size();
+    coda.copy(percorso.data() + fine, coda.size());
+    for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) {
+        if (e != primo) --fine;
+        fine -= e->nome.size();
+        e->nome.copy(percorso.data() + fine, e->nome.size());
+    }
     return percorso;
 }
 
@@ -466,16 +484,18 @@ void Scrittura::Inizio(cCampoXml& d) {
     const std::string arch = d.Archivio();
     if (!corrente_ && !arch.empty()) {
         Avvia(arch);
-    } else if (corrente_ && PiegaChiave(arch) != PiegaChiave(corrente_->Key)) {
+    } else if (corrente_ && !UgualePiegato{}(arch, corrente_->Key)) {
         Scrivi();
         if (!arch.empty()) Avvia(arch);
     }
     if (ElementoDichiarazione(e)) InizioDichiarazione(*e);
     if (corrente_ && !scartata_) {
-        std::string k = PercorsoNodo(d) + "-" + d.MacroCampo(0);
+        std::string k = PercorsoNodo(d, "-" + d.MacroCampo(0));
         auto campi = corrente_->Campi();
         if (d.Tipo().find(kAlternativi) != std::string::npos || corrente_->isMul() == 1) {
-            if (campi->Contiene(k) || campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo))) {
+            // Without "Modulo" the replaced key is k itself, just found absent.
+            if (campi->Contiene(k) ||
+                (k.find(kModulo) != std::string::npos && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
                 Scrivi();
                 Avvia(arch);
                 campi = corrente_->Campi();
@@ -485,8 +505,11 @@ void Scrittura::Inizio(cCampoXml& d) {
             for (int i = 1; campi->Contiene(k) && i < d.NumMacro(); ++i) k = d.Key + "-" + d.MacroCampo(i);
         }
         if (!d.MacroCampo(0).empty()) {
-            auto copia = std::dynamic_pointer_cast<cCampoXml>(campi->Add(TipoCampoXml, ChiaveLibera(*campi, k)));
-            if (copia) copia->CopiaDati(d);
+            // Under the first key free in the collection, k then k with "A" appended until it is:
+            // found by adding, as k is never empty and an Add refused is a key taken.
+            std::shared_ptr<ElementoXml> nuovo;
+            while (!(nuovo = campi->Add(TipoCampoXml, k))) k += "A";
+            if (auto copia = std::dynamic_pointer_cast<cCampoXml>(nuovo)) copia->CopiaDati(d);
         }
     }
 }
@@ -529,7 +552,10 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     }
     dato->NodeXml = NodoCondiviso(documento_, nodo);
     if (padre) dato->Parent(padre->dato);
-    if (auto m = ricerche_.Trova(*nodo, padre ? padre->dato.get() : nullptr)) {
+    const cCampoXml* padreDati = padre ? padre->dato.get() : nullptr;
+    if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);
+    const std::string radice = padre ? std::string() : ricerche_.Ambito(nullptr);
+    if (auto m = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice)) {
         dato->CopiaDati(*m);
     } else if (debug_) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
@@ -576,15 +602,17 @@ void CaricamentoXml::Chiusura() {
 }
 
 // The files of the run in order, each checked whole before anything of it is read: a file that
-// does not load (or is refused) is said and skipped; the others are read. With a write walk each
-// is written as it is read.
+// does not load (or is refused) is said and skipped; the others are read (from the events the
+// check kept, when it kept them all). With a write walk each is written as it is read.
 void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXml& radice, Scrittura* scrittura) {
     Avanzamento& p = *Importazione().Progresso;
     ChiaviFigli radici;
     RicercheMappa ricerche;
     for (size_t i = 1; i < fileScelti.size(); ++i) {
         p.Didascalia("Scansione file: " + fileScelti[i]);
-        const auto conteggio = ContaXml(fileScelti[i]);
+        // The count keeps the file's events when they fit: the file is then not read again.
+        EventiXml eventi;
+        const auto conteggio = ContaXml(fileScelti[i], &eventi);
         if (!conteggio) {
             suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
                                    suite::Icona::Esclamazione, "Attenzione!!");
@@ -598,7 +626,9 @@ void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXm
         p.AzzeraCampi();
         p.NumElem(p.NumElem() + static_cast<double>(conteggio->elementi));
         CaricamentoXml caricamento(radice, radici, ricerche, scrittura);
-        if (!LeggiXml(fileScelti[i], caricamento))
+        if (eventi.Completi())
+            eventi.Ripeti(caricamento);
+        else if (!LeggiXml(fileScelti[i], caricamento))
             suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
                                    suite::Icona::Esclamazione, "Attenzione!!");
         p.FineCampi();

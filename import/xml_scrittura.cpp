@@ -167,9 +167,13 @@ std::unordered_map<std::string, NumeroDato>& NumeriDati() {
 }
 
 std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a) {
-    std::string k = w.Archivio(0) + '\0' + std::to_string(w.ChiaveLettura()) + '\0' + std::to_string(a);
+    std::string k = w.Archivio(0);
+    k += '\0';
+    k += std::to_string(w.ChiaveLettura());
+    k += '\0';
+    k += std::to_string(a);
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
-        const std::string nome = w.MacroCampiChiave(i);
+        const std::string& nome = w.MacroCampiChiave(i);
         k += '\0';
         if (i != a && !nome.empty()) k += CampoRecord(r, nome).RawValue();
     }
@@ -192,11 +196,11 @@ Sostituzioni& ChiaviSostituite() {
 // the write pass meets that key for the first time: a run writes a declaration's rows again, it
 // does not add them to those it wrote before. They go in the batch of the declaration, so a
 // dropped batch keeps them. Records are taken from the last of the key backwards, as
-// UltimoNumeroElemento finds the last one.
-void SostituisciRecord(Record& r, const cArchivioXml& w, int a) {
-    if (!ChiaveRecordValida(w, r)) return;
+// UltimoNumeroElemento finds the last one. `chiave`: ChiaveNumeri of `r`, empty when its key is not
+// ChiaveRecordValida (nothing is replaced then).
+void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::string& chiave) {
+    if (chiave.empty()) return;
     auto& s = ChiaviSostituite();
-    const std::string chiave = ChiaveNumeri(r, w, a);
     if (s.confermate.count(chiave) || s.inSospeso.count(chiave)) return;
     auto c = Copia(r, w);
     for (;;) {
@@ -218,14 +222,19 @@ void SostituisciRecord(Record& r, const cArchivioXml& w, int a) {
     (isam::LottoComuneAperto() ? s.inSospeso : s.confermate).insert(chiave);
 }
 
+// The key a number of `r` is remembered under: ChiaveNumeri when the key is ChiaveRecordValida,
+// else empty (no number is remembered). ChiaveNumeri is never empty.
+std::string ChiaveNumeriValida(Record& r, const cArchivioXml& w, int a) {
+    return ChiaveRecordValida(w, r) ? ChiaveNumeri(r, w, a) : std::string();
+}
+
 // The first element number from 1 upwards that no stored record of the key uses; `chiave` the
-// key the number is remembered under (empty when it is not).
-long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, std::string& chiave) {
+// key the number is remembered under (ChiaveNumeriValida).
+long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::string& chiave) {
     auto c = Copia(r, w);
     ::Field& f = CampoRecord(*c, w.MacroCampiChiave(a));
     // A key whose records do not belong to the declaration stops at 1, whatever is stored.
-    const bool valida = ChiaveRecordValida(w, r);
-    chiave = valida ? ChiaveNumeri(r, w, a) : std::string();
+    const bool valida = !chiave.empty();
     long n = 0;
     if (valida)
         if (auto it = NumeriDati().find(chiave); it != NumeriDati().end())
@@ -392,7 +401,9 @@ bool ScritturaArchivio::Esegui() {
         const int a = PreparaChiaveXml(w_, file_, r_);
         if (w_.isMul() == 1) {
             if (a >= 0) {
-                SostituisciRecord(*r_, w_, a);
+                // The key stays as it is while the stored records are replaced: read once for both.
+                chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a);
+                SostituisciRecord(*r_, w_, a, chiaveNumero_);
                 ::Field& fa = CampoRecord(*r_, w_.MacroCampiChiave(a));
                 numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
                 fa.SetValue(numero_);

@@ -16,8 +16,19 @@ namespace {
 std::vector<std::string> Chiavi() {
     std::vector<std::string> v{"RU001001", "ru001001", "Ru001001A", "RU00100", "", "\xC8TA", "\xE8ta", "\xD7X", "\xF7X",
                                "\x8A\x8C\x8E", "\x9A\x9C\x9E", "\x9F", "\xFF", "\xDF", "\xDE", "\xFE", "@[`{", "A1b2"};
-    // Every byte alone.
-    for (int c = 1; c < 256; ++c) v.emplace_back(1, static_cast<char>(c));
+    // Keys of more than eight bytes, compared and hashed eight at a time: lengths on both sides of
+    // eight and sixteen, letters and CP1252 letters in either word.
+    for (std::string k : {"RIGOABCD", "rigoabcd", "RIGOABC@", "RIGOABCDE", "rigoabcde", "RIGOABCDÈ", "rigoabcdè",
+                          "RÈGOABCDEFGHIJKL", "règoabcdefghijkl", "RÈGOABCDEFGHIJK", "RÈGOABCDEFGHIJKLM",
+                          "Fornitura$Dichiarazione$Frontespizio$Cognome-XFCOGN",
+                          "FORNITURA$DICHIARAZIONE$FRONTESPIZIO$COGNOME-xfcogn",
+                          "Fornitura$Dichiarazione$Frontespizio$Cognome-XFCOGM"})
+        v.push_back(k);
+    // Every byte alone, and inside the second word of a longer key.
+    for (int c = 1; c < 256; ++c) {
+        v.emplace_back(1, static_cast<char>(c));
+        v.push_back("Dichiarazione" + std::string(1, static_cast<char>(c)) + "AbC");
+    }
     return v;
 }
 

@@ -493,4 +493,69 @@ TEST(DocumentoXml, PredefinedEntitiesAndCharacterReferencesAreRead) {
     fs::remove(p);
 }
 
+// The counts the import takes before reading a file are those of the events the reading gives,
+// and a file is refused by both or by neither; the events the count keeps are those of the reading.
+TEST(DocumentoXml, TheCountsAndTheKeptEventsAreThoseOfTheReading) {
+    struct Contati : importazione::AscoltatoreXml {
+        importazione::ConteggioXml c;
+        std::string traccia;
+        void Apertura(std::string nome, importazione::AttributiXml attributi) override {
+            ++c.nodi;
+            ++c.elementi;
+            if (importazione::ElementoDichiarazioneXml(nome, attributi)) ++c.dichiarazioni;
+            traccia += "<" + nome;
+            for (const auto& [n, v] : attributi) traccia += " " + n + "=" + v;
+            traccia += ">";
+        }
+        void Testo(std::string t) override {
+            ++c.nodi;
+            traccia += "[" + t + "]";
+        }
+        void Chiusura() override { traccia += "</>"; }
+    };
+    const std::string lungo(importazione::ValoreMassimoXml, 'x');
+    const std::vector<std::string> casi = {
+        "<a><precompilata>1</precompilata><d identificativo=\"\"/><d p:identificativo=\"1\" xmlns:p=\"u\"/></a>",
+        "<a> \t\r\n<b>  </b><b> x </b>t<!-- c -->u<?pi x?>v</a>  ",
+        "<a><b>&#xA0;</b><b>&#x9;&#xA;</b><b><![CDATA[ ]]></b><b><![CDATA[y]]></b><b>\xC3\xA8</b></a>",
+        "<a><precompilat\xC3\xA8/><d identificativ\xC3\xA8=\"1\"/><d Identificativo=\"1\"/><PRECOMPILATA/></a>",
+        "<a><b>" + lungo + "</b><c v=\"" + lungo + "\"/></a>",
+        "<a><b>" + lungo.substr(1) + "<!-- c -->xy</b></a>",
+        "<a><b>" + lungo + "</b>x</a>",
+        "  <a/>  ",
+        "",
+        "<a><b></a>",
+        "<a>&x;</a>",
+        "<!DOCTYPE a><a/>",
+    };
+    const auto p = fs::temp_directory_path() / "docxml_conta.xml";
+    for (const auto& testo : casi) {
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << testo;
+        Contati e;
+        const bool letto = importazione::LeggiXml(p, e);
+        const auto c = importazione::ContaXml(p);
+        ASSERT_EQ(c.has_value(), letto) << testo.substr(0, 80);
+        importazione::EventiXml rifiutati;
+        ASSERT_EQ(importazione::ContaXml(p, &rifiutati).has_value(), letto) << testo.substr(0, 80);
+        if (!c) {
+            EXPECT_FALSE(rifiutati.Completi());
+            continue;
+        }
+        EXPECT_EQ(c->nodi, e.c.nodi) << testo.substr(0, 80);
+        EXPECT_EQ(c->elementi, e.c.elementi) << testo.substr(0, 80);
+        EXPECT_EQ(c->dichiarazioni, e.c.dichiarazioni) << testo.substr(0, 80);
+        importazione::EventiXml tenuti;
+        const auto conTenuti = importazione::ContaXml(p, &tenuti);
+        ASSERT_TRUE(conTenuti.has_value());
+        EXPECT_EQ(conTenuti->nodi, e.c.nodi);
+        EXPECT_EQ(conTenuti->elementi, e.c.elementi);
+        EXPECT_EQ(conTenuti->dichiarazioni, e.c.dichiarazioni);
+        ASSERT_TRUE(tenuti.Completi()) << testo.substr(0, 80);
+        Contati ripetuti;
+        tenuti.Ripeti(ripetuti);
+        EXPECT_EQ(ripetuti.traccia, e.traccia) << testo.substr(0, 80);
+    }
+    fs::remove(p);
+}
+
 }  // namespace
