@@ -55,8 +55,10 @@ void ImpostaTipo(const std::string& parola, DescrittoreArchivio& d) {
 
 // Step 6: the layout code names the (A+1)-th descriptor line of this map and a layout of it.
 // The descriptor set is given back; the record of the layout is made only `conRecord`.
-// The layout number goes to `numero`; the record of the layout, when asked for, to `record`.
-std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std::shared_ptr<::Record>* record) {
+// The layout number goes to `numero`; the record of the layout, when asked for, to `record`:
+// laid out over `riuso` (when given) as the descriptor set can, which is then left null.
+std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std::shared_ptr<::Record>* record,
+                                     std::shared_ptr<::Record>* riuso = nullptr) {
     auto& s = Stato();
     const long a = codice / 100;
     numero = static_cast<int16_t>(codice - 100 * a);
@@ -70,7 +72,7 @@ std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std
         if (!pds->Layout(numero))
             throw Errore(ErrIndice, "Tracciato " + std::to_string(numero) + " assente nel descrittore " +
                                         Testo(s.Descrittori[i].Nome));
-        if (record) *record = pds->Record(numero);
+        if (record) *record = riuso ? pds->Record(numero, *riuso) : pds->Record(numero);
         return pds;
     }
     throw Errore(ErrIndice, "La mappa " + std::to_string(nLst) + " non dichiara il descrittore " +
@@ -393,12 +395,15 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d, bo
     const std::vector<SegmentoChiave>* parti =
         PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()));
     if (!parti || !StesseParti(*parti, l.parti)) return false;
-    // The layout's record first: when it cannot be made, `d` is left to the load as it was.
+    // The layout's record first: when it cannot be made, `d` is left to the load as it was. The
+    // one `d` holds gives way to it: when no one else holds it, it is laid out anew in its place
+    // instead of a record made and the old one let go (every map group of every declaration
+    // takes its line's record).
     int16_t numero = 0;
     std::shared_ptr<::Record> record;
     std::shared_ptr<PdsLoader> pds;
     try {
-        pds = Tracciato(nLst, l.codice, numero, conRecord ? &record : nullptr);
+        pds = Tracciato(nLst, l.codice, numero, conRecord ? &record : nullptr, conRecord ? &d.Record : nullptr);
     } catch (const Errore&) {
         return false;  // the load says what is wrong
     }

@@ -256,7 +256,9 @@ void ImportazioneGruppo::Esegui(int j) {
             *riserva = gruppo_;
             r.GruppoPadre = std::move(riserva);
         } else r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
-        r.ArchivioPadre = d;
+        // Of the parent's archive only the position of its prospect element number is read
+        // afterwards; a copy of the whole descriptor would also hold on to its record.
+        r.ArchivioPadre.PosNumElemProsp = d.PosNumElemProsp;
         r.PadreRicordato = true;
     }
 }

@@ -425,6 +425,11 @@ Record::Record(std::shared_ptr<const Descrittore> d, int layout) : desc_(std::mo
     campi_.nLayout_ = campi.size();
     campi_.layout_.reset(new ::Field[campi.size()]);
     for (std::size_t i = 0; i < campi.size(); ++i) campi_.layout_[i] = ::Field(this, &campi[i]);
+    ImmagineNuova();
+}
+
+void Record::ImmagineNuova() {
+    const auto& campi = layout_->campi;
     // The layout's empty image, made with it over the same fields, is the buffer laid field by
     // field below.
     if (layout_->immagineVuota && layout_->campiPerNome == campi.size()) {
@@ -436,6 +441,36 @@ Record::Record(std::shared_ptr<const Descrittore> d, int layout) : desc_(std::mo
         Estendi(static_cast<size_t>(c.offset + c.dimensione));
         cfinit(buffer_.data(), c.offset, c.dimensione, c.tipo);
     }
+}
+
+bool Record::Rinnova(const std::shared_ptr<const Descrittore>& d, int layout) {
+    if (!d || d != desc_ || !layout_ || d->Layout(layout) != layout_) return false;
+    if (!campi_.aggiunti_.empty() || !componenti_.empty() || !ChangeRecord.Vuoto() || !FieldChange.Vuoto() ||
+        !WillChangeRecord.Vuoto())
+        return false;
+    // The layout's fields stay as they were made: each names this record and its definition.
+    ImmagineNuova();
+    handle_ = -1;
+    indice_ = 0;
+    vistaSegmenti_ = 0;
+    nomeVista_.clear();
+    stato_ = 0;
+    iserrno_ = 0;
+    bof_ = eof_ = changed_ = false;
+    eventi_ = true;
+    posto_ = Posto::Nessuno;
+    posImg_.clear();
+    spostamenti_ = 0;
+    segmentiDi_ = -1;
+    intervalli_.clear();
+    nomeDescrittore_ = desc_->nome;
+    if (auto* a = desc_->Archivio(archivio_)) pathArchivio_ = a->nome;
+    else pathArchivio_.clear();
+    // The events as new ones, whose tokens start again.
+    ChangeRecord = {};
+    FieldChange = {};
+    WillChangeRecord = {};
+    return true;
 }
 
 Record::~Record() = default;
@@ -1419,6 +1454,16 @@ std::shared_ptr<::Record> Pds::Record(int n) {
     return r;
 }
 
+std::shared_ptr<::Record> Pds::Record(int n, std::shared_ptr<::Record>& riuso) {
+    if (!desc_ || !desc_->Layout(n) || !riuso || riuso.use_count() != 1 || !riuso->Rinnova(desc_, n))
+        return Record(n);
+    auto r = std::move(riuso);
+    int a = desc_->Layout(n)->archivio;
+    for (auto [num, h] : handle_)
+        if (num == a) r->fdArchivio(h);
+    return r;
+}
+
 DefinizioneArchivio Pds::DefinizioneDa(const Descrittore& d, int archivio) {
     DefinizioneArchivio def{0, {}};
     if (auto* a = d.Archivio(archivio)) def.lunghezzaRecord = a->lunghezzaRecord;
@@ -1607,6 +1652,10 @@ int FileIsam::NumeroSegmenti(int indice) const {
 }
 
 SegmentoChiave FileIsam::Segmento(int indice, int parte) const {
-    if (parte < 0 || parte >= NumeroSegmenti(indice)) return {-1, 0, -1};
-    return Definizione()->indici[static_cast<size_t>(indice)].segmenti[static_cast<size_t>(parte)];
+    // One look-up of the definition: the import reads every key part of its archives this way.
+    const auto* d = Definizione();
+    if (!d || indice < 0 || static_cast<size_t>(indice) >= d->indici.size() || parte < 0) return {-1, 0, -1};
+    const auto& segmenti = d->indici[static_cast<size_t>(indice)].segmenti;
+    if (static_cast<size_t>(parte) >= segmenti.size()) return {-1, 0, -1};
+    return segmenti[static_cast<size_t>(parte)];
 }

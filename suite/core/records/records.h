@@ -185,6 +185,12 @@ public:
     ::Fields& Fields() { return campi_; }
     const LayoutDescrittore* Layout() const { return layout_; }
 
+    // Lays the record out again exactly as Record(d, layout) would make it (image, position,
+    // index, view, state, flags, names; attached to nothing), keeping its field list: for a
+    // record of that very layout of that very descriptor, with no field added in code, no bound
+    // control and no event handler. False (the record untouched) for any other.
+    bool Rinnova(const std::shared_ptr<const Descrittore>& d, int layout);
+
     // Every field empty (cfinit), blanks elsewhere; the length is kept.
     void Clear();
     // Resets the values of fields 0..ultimoCampo (cfinit). The mode is 11 at every call site and
@@ -264,6 +270,7 @@ private:
     enum class Sync { Esatto, Oltre, Fine, Errore };
 
     void Estendi(size_t n);
+    void ImmagineNuova();  // the buffer of a new record of the layout
     std::string Immagine(int lunghezza) const;
     bool Pronto(int& lunghezza);
     bool Prima();  // WillChangeRecord; false when cancelled
@@ -338,6 +345,10 @@ public:
     // A new record of layout n on every call, attached to the layout's archive when that
     // archive is open. An unknown layout gives an empty standalone record (UltimoErrore says).
     std::shared_ptr<::Record> Record(int n);
+    // Record(n), laid out over `riuso` instead when that is a record of layout n of this set's
+    // descriptor that no one else shares and Record::Rinnova takes: `riuso` is then given back
+    // (left null). Otherwise `riuso` is left alone and a new record made.
+    std::shared_ptr<::Record> Record(int n, std::shared_ptr<::Record>& riuso);
     // Opens archive n (update mode) and gives its handle; a second call gives the same handle.
     // An archive whose file is missing is created from the descriptor. Negative on failure.
     int ApriArchivio(int n);

@@ -1078,6 +1078,82 @@ TEST_F(RecordTest, ControlliLegatiVengonoAggiornati) {
     EXPECT_EQ(descr.aggiornamenti, 4);
 }
 
+// What a caller can read of a record: a record laid out again reads exactly as a new one.
+std::vector<std::string> Aspetto(Record& r) {
+    return {r.buffer(), std::to_string(r.fdArchivio()), std::to_string(r.Key()), r.Vista(),
+            std::to_string(r.State()), std::to_string(r.Iserrno()), std::to_string(r.Bof()),
+            std::to_string(r.Eof()), std::to_string(r.Changed()), std::to_string(r.Eventi()),
+            r.PathArchivio(), r.NomeDescrittore(), std::to_string(r.Fields().Count())};
+}
+
+TEST_F(RecordTest, RecordRiusatoSiLeggeComeUnoNuovo) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    Aggiungi(p, kCf1, '1', 1, 1);
+    Aggiungi(p, kCf1, '1', 2, 2);
+    Aggiungi(p, kCf1, '1', 5, 3);
+    const int h = p.ApriArchivio(0);
+    // Used every way that leaves a trace: view, index, reads and moves to the end, a long
+    // buffer, a refused value, events off, names changed, a handler connected and let go.
+    auto r = Chiave(p, kCf1, '1', 1);
+    ASSERT_TRUE(r->SetVista("DEMOV1"));
+    ASSERT_EQ(r->Reposition(false), 0);
+    while (r->MoveNext() == 0) {
+    }
+    r->setBuffer(r->buffer() + "coda");
+    r->Field("DMDESCR").SetValue("scritto");
+    EXPECT_FALSE(r->Field("QUNUQUA").SetValue("non un numero"));
+    r->setEventi(false);
+    r->setPathArchivio("altro");
+    r->setNomeDescrittore("ALTRO");
+    r->ChangeRecord.Scollega(r->ChangeRecord.Collega([] {}));
+    Record* prima = r.get();
+    auto riusato = p.Record(0, r);
+    EXPECT_EQ(riusato.get(), prima);
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(riusato->fdArchivio(), h);
+    auto nuovo = p.Record(0);
+    EXPECT_EQ(Aspetto(*riusato), Aspetto(*nuovo));
+    EXPECT_EQ(riusato->ChangeRecord.Collega([] {}), nuovo->ChangeRecord.Collega([] {}));
+    // Moves start from nowhere, as a new record's do.
+    for (auto* x : {riusato.get(), nuovo.get()}) {
+        x->Field("QQTR").SetValue("A");
+        x->Field("QQCOFI").SetValue(kCf1);
+        x->Field("QQTRSEZ").SetValue("1");
+        x->Field("QUNUQUA").SetValue(2);
+    }
+    riusato->ChangeRecord.ScollegaTutti();
+    nuovo->ChangeRecord.ScollegaTutti();
+    EXPECT_EQ(riusato->MoveNext(), nuovo->MoveNext());
+    EXPECT_EQ(Aspetto(*riusato), Aspetto(*nuovo));
+
+    // A record that is not one a new record could be is left alone, and a new one made.
+    Controllo controllo("DMDESCR");
+    std::shared_ptr<Record> altro;
+    const std::vector<std::pair<const char*, std::function<void(std::shared_ptr<Record>&, int&)>>> casi = {
+        {"shared", [&](std::shared_ptr<Record>& x, int&) { altro = x; }},
+        {"added field", [](std::shared_ptr<Record>& x, int&) { x->Fields().Add("EXTRA", 0, 4096, 4, 0, 0); }},
+        {"bound control", [&](std::shared_ptr<Record>& x, int&) { x->Attach(&controllo); }},
+        {"change handler", [](std::shared_ptr<Record>& x, int&) { x->ChangeRecord.Collega([] {}); }},
+        {"field handler", [](std::shared_ptr<Record>& x, int&) { x->FieldChange.Collega([](Field&) {}); }},
+        {"move handler", [](std::shared_ptr<Record>& x, int&) { x->WillChangeRecord.Collega([](bool&, long) {}); }},
+        {"other layout", [](std::shared_ptr<Record>&, int& n) { n = 1; }},
+        {"standalone", [](std::shared_ptr<Record>& x, int&) { x = std::make_shared<Record>(); }},
+    };
+    for (const auto& [nome, prepara] : casi) {
+        SCOPED_TRACE(nome);
+        auto x = p.Record(0);
+        int layout = 0;
+        prepara(x, layout);
+        Record* vecchio = x.get();
+        auto y = p.Record(layout, x);
+        EXPECT_NE(y.get(), vecchio);
+        EXPECT_EQ(x.get(), vecchio);
+        EXPECT_EQ(Aspetto(*y), Aspetto(*p.Record(layout)));
+        x->Detach(&controllo);
+    }
+}
+
 TEST_F(RecordTest, FileIsamEdLayoutCostruitoInCodice) {
     // A shared table with TREC + CODTRIB as its key, as the tax-code table is read.
     DefinizioneArchivio def{100, {IndiceIsam{{{0, 1, 0}, {1, 2, 1}}, false}, IndiceIsam{{{57, 1, 0}}, true}}};
