@@ -55,8 +55,28 @@ void ImpostaTipo(const std::string& parola, DescrittoreArchivio& d) {
 
 // Step 6: the layout code names the (A+1)-th descriptor line of this map and a layout of it.
 // The descriptor set is given back; the record of the layout is made only `conRecord`.
+// Records a descriptor gave way while no one else held them, kept aside (each keeps its
+// descriptor alive, so a layout's address names it while the record lives): the next line of the
+// same layout, in this run or a later one, takes one laid out anew instead of a new record. Every
+// declaration goes over the lines of its map once each, on as many layouts. The oldest goes first.
+std::vector<std::shared_ptr<::Record>>& RecordDaParte() {
+    static auto* v = new std::vector<std::shared_ptr<::Record>>;
+    return *v;
+}
+constexpr size_t kMassimoRecordDaParte = 128;
+
+void MettiDaParte(std::shared_ptr<::Record>& r) {
+    auto& v = RecordDaParte();
+    if (r && r.use_count() == 1) {
+        if (v.size() >= kMassimoRecordDaParte) v.erase(v.begin());
+        v.push_back(std::move(r));
+    }
+    r.reset();
+}
+
 // The layout number goes to `numero`; the record of the layout, when asked for, to `record`:
-// laid out over `riuso` (when given) as the descriptor set can, which is then left null.
+// laid out over `riuso` (when given) or one kept aside, when one of them is of the layout and the
+// descriptor set can; the one taken is left null.
 std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std::shared_ptr<::Record>* record,
                                      std::shared_ptr<::Record>* riuso = nullptr) {
     auto& s = Stato();
@@ -72,7 +92,22 @@ std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std
         if (!pds->Layout(numero))
             throw Errore(ErrIndice, "Tracciato " + std::to_string(numero) + " assente nel descrittore " +
                                         Testo(s.Descrittori[i].Nome));
-        if (record) *record = riuso ? pds->Record(numero, *riuso) : pds->Record(numero);
+        if (record) {
+            std::shared_ptr<::Record>* candidato = nullptr;
+            auto& v = RecordDaParte();
+            if (riuso) {
+                const LayoutDescrittore* layout = pds->Layout(numero);
+                if (*riuso && (*riuso)->Layout() == layout) candidato = riuso;
+                for (size_t k = v.size(); !candidato && k-- > 0;)
+                    if (v[k]->Layout() == layout) candidato = &v[k];
+            }
+            *record = candidato ? pds->Record(numero, *candidato) : pds->Record(numero);
+            // One kept aside is taken, or let go when it could not be (someone else holds it).
+            if (candidato && candidato != riuso) {
+                candidato->reset();
+                std::erase_if(v, [](const std::shared_ptr<::Record>& x) { return !x; });
+            }
+        }
         return pds;
     }
     throw Errore(ErrIndice, "La mappa " + std::to_string(nLst) + " non dichiara il descrittore " +
@@ -408,6 +443,7 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d, bo
         return false;  // the load says what is wrong
     }
     if (!conRecord) record = std::move(d.Record);
+    else MettiDaParte(d.Record);
     const PartiPrima prima(d);
     // Assigned over what `d` held, whose texts and lists keep their room.
     d = l.d;
