@@ -31,19 +31,8 @@ std::shared_ptr<Record> RecordDelSet(int layout) {
 std::shared_ptr<Record> RecordDelSetComeNuovo(int layout, std::shared_ptr<Record>& tenuto) {
     int numero = 0;
     Pds& set = SetDelTracciato(layout, numero);
-    const LayoutDescrittore* l = set.Layout(numero);
-    Record* r = tenuto.get();
-    // The record holds its descriptor, so no other layout can stand where its own stood.
-    if (r && tenuto.use_count() == 1 && r->Layout() == l && l->immagineVuota && l->campiPerNome == l->campi.size() &&
-        r->Fields().Count() == static_cast<int>(l->campi.size()) && r->ChangeRecord.Vuoto() &&
-        r->FieldChange.Vuoto() && r->WillChangeRecord.Vuoto()) {
-        r->setBuffer(*l->immagineVuota);
-        r->fdArchivio(-1);
-        r->setChanged(false);
-        r->setEventi(true);
-        return tenuto;
-    }
-    tenuto = set.Record(numero);
+    // Laid out anew by the record layer when no one else holds it, else a new one.
+    tenuto = set.Record(numero, tenuto);
     return tenuto;
 }
 

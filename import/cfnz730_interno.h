@@ -14,12 +14,10 @@ namespace cfnz730 {
 // layout - 100 of the second. A set that is not loaded, or a layout it lacks: Errore 91.
 std::shared_ptr<Record> RecordDelSet(int layout);
 // The same for a caller that makes one record of the layout at every call and uses it the same
-// way each time: `tenuto` (the record the previous call had) is given back laid as a new one
-// (the layout's empty image, no field changed, events on), attached to no archive, when nothing
-// else holds it, it is of the layout as the set now holds it and it has no field added in code
-// nor anything listening to its events; otherwise a new record, kept in `tenuto`. The caller
-// attaches it and reads it before it looks at its State, Iserrno, Bof or Eof, which are not
-// laid anew. Laying out a new record of a quadro's several hundred fields is most of the work.
+// way each time: `tenuto` (the record the previous call had) is laid out again exactly as a new
+// one (Pds::Record over it) when nothing else holds it and the record layer can; otherwise a new
+// record, kept in `tenuto`. Laying out a new record of a quadro's several hundred fields is most
+// of the work.
 std::shared_ptr<Record> RecordDelSetComeNuovo(int layout, std::shared_ptr<Record>& tenuto);
 
 // An archive of the data root ("\red3\qe") opened for one step and closed when the object goes.
