@@ -7,6 +7,7 @@
 #include "import/cfnz730.h"
 #include "import/cfnz730_interno.h"
 #include "import/oneri_importazione.h"
+#include "import/oneri_interno.h"
 
 using namespace cfnz730;
 using namespace ModImpTeOneri;
@@ -21,8 +22,12 @@ constexpr int LayoutMultiRiga = 36;
 // prospects (UlterioriCalcoli, by the record's kind, which the update leaves as it is): for the
 // other kinds, most rows, the quadro's archive is not opened a second time for nothing.
 bool LetturaServe(Record& r) {
-    const ::Field* k = r.Fields().Trova("REDTRSEZ");
-    if (!k) return false;
+    const ::Field* k = nullptr;
+    try {
+        k = &CAMPO_NOTO(r, "REDTRSEZ");  // the field as the name finds it
+    } catch (const Errore&) {
+        return false;  // a record without it
+    }
     const std::string tipo = k->Testo();
     return tipo == "N" || tipo == "%";
 }

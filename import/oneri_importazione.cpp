@@ -82,12 +82,26 @@ constexpr const char* kCaselle4[] = {"REDCHKAFFITTOTE", "REDCHKASS_EVCAL", "REDC
                                      "REDCHK_EROG_OV",  "REDIMPONLUS3",    "REDCHKCONS_AFAM", "REDCHKASS_CALAM",
                                      "REDCHKSTARTUP",   "REDCHKSTARTUP1"};
 
+// A field's stored bytes, as RawValue gives them, without a copy.
+std::string_view Grezzo(const ::Field& f) {
+    return std::string_view(f.Parent().buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
+}
+
+// A text field's text as Testo gives it (its stored bytes without the trailing blanks and NULs),
+// without a copy.
+std::string_view TestoGrezzo(const ::Field& f) {
+    std::string_view v = Grezzo(f);
+    size_t n = v.size();
+    while (n > 0 && (v[n - 1] == ' ' || v[n - 1] == '\0')) --n;
+    return v.substr(0, n);
+}
+
 // a.SetValue(da.Value()). Between two text fields that is the source's text without its
 // trailing blanks laid into the target padded with blanks, which the raw write does through the
 // same field write (the same events) without the value's copies: the keys of every row and its
 // main record are copied so.
 void ComeValore(::Field& da, ::Field& a) {
-    if (da.Tipo() == TipoTesto && a.Tipo() == TipoTesto) a.SetRawValue(da.Testo());
+    if (da.Tipo() == TipoTesto && a.Tipo() == TipoTesto) a.SetRawValue(TestoGrezzo(da));
     else a.SetValue(da.Value());
 }
 
@@ -256,20 +270,16 @@ void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::
 
 namespace {
 
-// A field's stored bytes, as RawValue gives them, without a copy.
-std::string_view Grezzo(Record& r, const ::Field& f) {
-    return std::string_view(r.buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
-}
-
 // importazione::PrimaSostituzione of the key `tipo` + "|" + `archivio` + "|" + the declarant of
 // the row (record type and tax code as stored) + "|" + each of `parti`, in turn joined by "|".
 // The key is laid in a text the thread keeps: a row asks for several such keys.
 bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r,
                          std::initializer_list<std::string_view> parti) {
-    thread_local std::string chiave;
+    thread_local std::string tenuta;
+    std::string& chiave = tenuta;  // the thread's text found once, not at every append
     chiave.assign(tipo);
     chiave.append("|").append(archivio).append("|");
-    chiave.append(Grezzo(r, CAMPO_NOTO(r, "REDTR"))).append(Grezzo(r, CAMPO_NOTO(r, "REDCOFI")));
+    chiave.append(Grezzo(CAMPO_NOTO(r, "REDTR"))).append(Grezzo(CAMPO_NOTO(r, "REDCOFI")));
     for (std::string_view p : parti) chiave.append("|").append(p);
     return importazione::PrimaSostituzione(chiave);
 }
@@ -317,6 +327,14 @@ bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf
     return true;
 }
 
+// c.Field(nome) for the kind field of a prospect or of a row, kept by name as the other fields of
+// the removal are (a declarant's rows are looked over at every new module).
+::Field& CampoSezione(Record& c, const char* nome) {
+    if (std::strcmp(nome, "REDTRSEZ") == 0) return CAMPO_NOTO(c, "REDTRSEZ");
+    if (std::strcmp(nome, "REDRIGATRSEZ") == 0) return CAMPO_NOTO(c, "REDRIGATRSEZ");
+    return c.Field(nome);
+}
+
 // Removes the records of the declarant of `da` from archive `archivio` (read through layout
 // `layout`) whose field `campoSezione` holds `sezione` and, when `modulo` is given, whose module
 // is that one. The declarant's records are the ones from its smallest key on while record type
@@ -344,7 +362,7 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
     const std::string tipo = CAMPO_NOTO(da, "REDTR").RawValue(), cf = CAMPO_NOTO(da, "REDCOFI").RawValue();
     ::Field& campoTipo = CAMPO_NOTO(*c, "REDTR");
     ::Field& campoCf = CAMPO_NOTO(*c, "REDCOFI");
-    ::Field& campoSez = c->Field(campoSezione);
+    ::Field& campoSez = CampoSezione(*c, campoSezione);
     ::Field* campoModulo = modulo ? &CAMPO_NOTO(*c, "REDNUQUA") : nullptr;
     campoTipo.SetRawValue(tipo);
     campoCf.SetRawValue(cf);
@@ -365,7 +383,7 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
     bool oltre = false;
     int st = c->Requery();
     for (; st == 0; st = c->MoveNext()) {
-        if (campoTipo.RawValue() != tipo || campoCf.RawValue() != cf) {
+        if (Grezzo(campoTipo) != tipo || Grezzo(campoCf) != cf) {
             oltre = tipo.size() == static_cast<size_t>(campoTipo.Length()) &&
                     cf.size() == static_cast<size_t>(campoCf.Length());
             break;
@@ -444,7 +462,7 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         riga->Attach(a.File());
         riga->Clear();
         ComeValore(CAMPO_NOTO(r, "REDTR"), CAMPO_NOTO(*riga, "REDTR"));
-        CAMPO_NOTO(*riga, "REDCOFI").SetRawValue(CAMPO_NOTO(r, "REDCOFI").RawValue());
+        CAMPO_NOTO(*riga, "REDCOFI").SetRawValue(Grezzo(CAMPO_NOTO(r, "REDCOFI")));
         CAMPO_NOTO(*riga, "REDRIGACODIC").SetValue(CAMPO_NOTO(r, "REDCODIC").Value());
         ComeValore(CAMPO_NOTO(r, "REDTRSEZ"), CAMPO_NOTO(*riga, "REDRIGATRSEZ"));
         CAMPO_NOTO(*riga, "REDNUQUA").SetValue(CAMPO_NOTO(r, "REDNUQUA").Value());

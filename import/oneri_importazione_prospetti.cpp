@@ -250,6 +250,16 @@ bool fnRigaDaEscludere_Oneri(Record& r, char lettera, long riga) {
     return false;
 }
 
+namespace {
+// r.Field(nome) for the code field of a multi-row record, kept by name for the two the quadro's
+// members name: every such row is typed by it.
+::Field& CampoCodice(Record& r, const std::string& nome) {
+    if (nome == "REDCODTELE_MUL") return CAMPO_NOTO(r, "REDCODTELE_MUL");
+    if (nome == "REDCODTELE_LOC") return CAMPO_NOTO(r, "REDCODTELE_LOC");
+    return r.Field(nome);
+}
+}  // namespace
+
 void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, const std::string& campoCodice,
                            int modello, ArchivioPasso* quadro) {
     try {
@@ -257,7 +267,7 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
         int ricerca = 0;
         bool conversione = true;
         if (CAMPO_NOTO(r, "REDTRSEZ").IsEmpty()) {
-            const std::string codice = r.Field(campoCodice).Testo();
+            const std::string codice = CampoCodice(r, campoCodice).Testo();
             const size_t n = codice.size();
             risposta = std::string(40, ' ');
             if (sTipo == "Detraz") {
