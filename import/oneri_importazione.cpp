@@ -272,14 +272,18 @@ namespace {
 
 // importazione::PrimaSostituzione of the key `tipo` + "|" + `archivio` + "|" + the declarant of
 // the row (record type and tax code as stored) + "|" + each of `parti`, in turn joined by "|".
-// The key is laid in a text the thread keeps: a row asks for several such keys.
+// The key is laid in one text sized for it at once.
 bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r,
                          std::initializer_list<std::string_view> parti) {
-    thread_local std::string tenuta;
-    std::string& chiave = tenuta;  // the thread's text found once, not at every append
+    ::Field& tr = CAMPO_NOTO(r, "REDTR");
+    ::Field& cf = CAMPO_NOTO(r, "REDCOFI");
+    size_t n = tipo.size() + archivio.size() + 2 + static_cast<size_t>(tr.Length()) + static_cast<size_t>(cf.Length());
+    for (std::string_view p : parti) n += 1 + p.size();
+    std::string chiave;
+    chiave.reserve(n);
     chiave.assign(tipo);
     chiave.append("|").append(archivio).append("|");
-    chiave.append(Grezzo(CAMPO_NOTO(r, "REDTR"))).append(Grezzo(CAMPO_NOTO(r, "REDCOFI")));
+    chiave.append(Grezzo(tr)).append(Grezzo(cf));
     for (std::string_view p : parti) chiave.append("|").append(p);
     return importazione::PrimaSostituzione(chiave);
 }
@@ -474,8 +478,8 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
             vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a);
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->WOneriCerca_lastMultiRiga) {
-            std::string b = Buffer(*riga, 256);
             const bool nessuna = vuoto && l == LibreriaDelModello(modello) && SenzaRigheDellaChiave(*riga, *vuoto);
+            std::string b = nessuna ? std::string() : Buffer(*riga, 256);
             CAMPO_NOTO(*riga, "REDRIGANUM").SetValue(nessuna ? 1 : l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
         }
         // The amount as SetValue(Value()) would give it, through the import's memo of amount
