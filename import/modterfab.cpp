@@ -162,6 +162,7 @@ struct DelThread {
     Tavola importatoFabbricato, elementoFabbricato;
     Tavola contratto;
     std::shared_ptr<Record> recordTerreno, recordFabbricato;  // laid out again at each run
+    std::string chiaveCanone;  // the room of a building's rent key, kept from row to row
 };
 thread_local DelThread* t_delThread = nullptr;
 DelThread& DelThread_() {
@@ -188,7 +189,13 @@ std::string_view TestoGrezzo(const Record& r, const ::Field& f) {
     return t;
 }
 
-std::string TestoCampo(Campi& r, const char* campo) { return r(campo).Value().Testo(); }
+// The field's value as text; a text field's characters taken from the buffer (as its value gives
+// them) without the value made on the way.
+std::string TestoCampo(Campi& r, const char* campo) {
+    const ::Field& f = r(campo);
+    if (f.Tipo() == TipoTesto) return std::string(TestoGrezzo(r.record, f));
+    return f.Value().Testo();
+}
 // Whether the field's value, as text, is `testo`; a text field's is read in place.
 bool Vale(Campi& r, const char* campo, std::string_view testo) {
     const ::Field& f = r(campo);
@@ -230,7 +237,9 @@ int32_t Intero32(Campi& r, const char* campo) {
 }
 
 std::string BufferCodiceFiscale(Campi& r, const char* campo) {
-    std::string cf = TestoCampo(r, campo);
+    std::string cf;
+    cf.reserve(LunghezzaCodiceFiscale + 1);  // with room for the NUL a library call appends
+    cf.assign(TestoCampo(r, campo));
     cf.resize(LunghezzaCodiceFiscale, ' ');
     return cf;
 }
@@ -524,8 +533,9 @@ struct ScrittureCanone {
 thread_local std::unordered_map<std::string, ScrittureCanone> t_canoni;
 constexpr std::size_t kMassimoCanoni = 1024;
 
-std::string ChiaveCanone(const ::Field& effettivo, std::string_view canone) {
-    std::string k;
+// The key of a building's rent writes, laid in `k`.
+void ChiaveCanone(std::string& k, const ::Field& effettivo, std::string_view canone) {
+    k.clear();
     for (const int n : {effettivo.Tipo(), effettivo.Length(), effettivo.Cifre(), effettivo.Decimali()})
         k.append(reinterpret_cast<const char*>(&n), sizeof n);
     const std::string& b = effettivo.Parent().buffer();
@@ -533,7 +543,6 @@ std::string ChiaveCanone(const ::Field& effettivo, std::string_view canone) {
                                         static_cast<std::size_t>(effettivo.Length())));
     k.push_back('\n');
     k.append(canone);
-    return k;
 }
 
 const ScrittureCanone* CanoneConvertito(const std::string& chiave) {
@@ -629,7 +638,10 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato
     // the yearly rent from the effective income by the rent type
     const std::string canone = TestoCampo(e, "REDBCANONE");
     const ::Field& redeff = imp("REDBREDEFF");
-    std::string chiave = ChiaveCanone(redeff, canone);
+    // (the key's room is the thread's: between here and its last use only the element record,
+    // which has no one listening to it, is written)
+    std::string& chiave = t.chiaveCanone;
+    ChiaveCanone(chiave, redeff, canone);
     const ScrittureCanone* fatte = CanoneConvertito(chiave);
     auto lordo = [&] {
         const double effettivo = fnzsc::ValoreNumerico(imp("REDBREDEFF"));
@@ -657,7 +669,7 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato
         importazione::ScriviValore(reflu, Valore(fluttuante));
         std::string prima = reflu.RawValue();
         importazione::ScriviValore(reflu, Valore(cfnz730::fnArrotondaEuro(reflu.Numero(), ArrotondaEuro)));
-        RicordaCanone(std::move(chiave), reflu, std::move(prima));
+        RicordaCanone(chiave, reflu, std::move(prima));
     }
     CopiaValore(e, "REDBREFLU", e, "REDBREDEFF");
     CopiaValore(imp, "REDBSPESE", e, "REDBSPESE");
