@@ -25,7 +25,6 @@
 #include "import/fnzsc.h"
 #include "import/importazione.h"
 #include "import/modterfab.h"
-#include "import/oneri_interno.h"
 #include "import/routine_interno.h"
 #include "import/stato.h"
 #include "import/terreni_fabbricati_import.h"
