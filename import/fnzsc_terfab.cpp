@@ -22,15 +22,17 @@ using namespace fnzsc;
 void cFnzSC::RegistraTerreniFabbricati(TabellaPostImportazione& t, const char* sigla, const char* contratti) {
     const std::string s(sigla);
     const std::string ra = "QuadroRA" + s, rb = "QuadroRB" + s;
-    t.PostImportazione<cFnzSC>(ra, [ra](cFnzSC&, std::shared_ptr<Record>& r) {
-        if (r) ModTerFab::sbImportaTerreniRA(importazione::fnIndiceModelloTerFab(ra), *r);
+    // the model index comes from the method's name alone: worked out once, not at every row
+    const int terreni = importazione::fnIndiceModelloTerFab(ra), fabbricati = importazione::fnIndiceModelloTerFab(rb),
+              contrattiRB = importazione::fnIndiceModelloTerFab("ContrattiRB" + s);
+    t.PostImportazione<cFnzSC>(ra, [terreni](cFnzSC&, std::shared_ptr<Record>& r) {
+        if (r) ModTerFab::sbImportaTerreniRA(terreni, *r);
     });
-    t.PostImportazione<cFnzSC>(rb, [rb](cFnzSC&, std::shared_ptr<Record>& r) {
-        if (r) ModTerFab::sbImportaFabbricatiRB(importazione::fnIndiceModelloTerFab(rb), *r);
+    t.PostImportazione<cFnzSC>(rb, [fabbricati](cFnzSC&, std::shared_ptr<Record>& r) {
+        if (r) ModTerFab::sbImportaFabbricatiRB(fabbricati, *r);
     });
-    const std::string nomeIndice = "ContrattiRB" + s;
-    t.PostImportazione<cFnzSC>(contratti, [nomeIndice](cFnzSC&, std::shared_ptr<Record>& r) {
-        if (r) ModTerFab::sbImportaContrattiRB(importazione::fnIndiceModelloTerFab(nomeIndice), *r);
+    t.PostImportazione<cFnzSC>(contratti, [contrattiRB](cFnzSC&, std::shared_ptr<Record>& r) {
+        if (r) ModTerFab::sbImportaContrattiRB(contrattiRB, *r);
     });
 }
 

@@ -25,7 +25,6 @@
 #include "import/fnzsc.h"
 #include "import/importazione.h"
 #include "import/modterfab.h"
-#include "import/oneri_interno.h"
 #include "import/routine_interno.h"
 #include "import/stato.h"
 #include "import/terreni_fabbricati_import.h"
@@ -68,45 +67,118 @@ const Modello& DelModello(int indice) {
     return kModelli[m];
 }
 
-// The field of `r` named `nome`, as Record::Field finds it. A land or building row copies some
-// ninety fields by the same fixed names, each looked up by name every row: each pair of layout
-// and name (the name's own text, fixed in the code) keeps its place in a small table of the
-// expense routines' known fields, which give the field found for the records of that layout and
-// look the name up again for any other (a set loaded again, a field added in code).
-struct Posto {
-    const char* nome = nullptr;
-    ModImpTeOneri::CampoNoto campo{nullptr};
+// The fields a procedure names by fixed names (literals of the code) in the records of one
+// layout, found as Record::Field finds them. A land or building row copies some ninety fields
+// by the same names, each looked up every row: a table keeps, for each name (the literal's own
+// text), the place the lookup found in the layout's own block of fields, while records of that
+// layout follow. The layout is held with its table of names, so a set loaded again is looked at
+// anew, and it is checked once when a record is taken (Campi), not at every lookup. A name the
+// layout's block does not hold (a field added in code, or none: the lookup's Errore, raised when
+// the name is reached, as before) is looked up by name every time.
+class Tavola {
+public:
+    static constexpr std::size_t kPosti = 128;  // a power of two; at most half of them taken
+    struct Posto {
+        const char* nome = nullptr;
+        int indice = -1;
+    };
+    std::array<Posto, kPosti> posti{};
+    std::size_t presi = 0;
+    const LayoutDescrittore* layout = nullptr;
+    std::shared_ptr<const std::unordered_map<std::string, int>> perNome;
+    bool inUso = false;
 };
-constexpr std::size_t kPosti = 512;  // a power of two
-using Posti = std::array<Posto, kPosti>;
 
-// Each thread's table, reached through a plain pointer: one access to the thread's storage, with
-// no guard to test, at each of the many lookups of a row. The table goes with its thread.
-thread_local Posti* t_posti = nullptr;
-Posti& PostiDelThread() {
-    if (!t_posti) [[unlikely]] {
+// One record seen through a table for one procedure's run. A table already in use (a procedure
+// run again from inside its own run, which nothing does today) is not shared: the record gets a
+// table of its own for the run.
+class Campi {
+public:
+    Campi(Record& r, Tavola& t) : record(r), campi_(r.Fields()) {
+        if (t.inUso) {
+            propria_ = std::make_unique<Tavola>();
+            t_ = propria_.get();
+        } else {
+            t_ = &t;
+        }
+        t_->inUso = true;
+        const LayoutDescrittore* l = r.Layout();
+        n_ = l && l->perNome ? std::min(campi_.Count(), static_cast<int>(l->campi.size())) : 0;
+        if (n_ <= 0) {
+            n_ = 0;
+            return;
+        }
+        primo_ = &campi_.Item(0);
+        if (t_->layout != l || t_->perNome != l->perNome) {
+            t_->posti.fill({});
+            t_->presi = 0;
+            t_->layout = l;
+            t_->perNome = l->perNome;
+        }
+    }
+    ~Campi() { t_->inUso = false; }
+    Campi(const Campi&) = delete;
+    Campi& operator=(const Campi&) = delete;
+
+    ::Field& operator()(const char* nome) {
+        std::size_t i = (reinterpret_cast<std::uintptr_t>(nome) >> 1) & (Tavola::kPosti - 1);
+        while (primo_) {
+            const Tavola::Posto& p = t_->posti[i];
+            if (p.nome == nome) {
+                if (p.indice >= 0 && p.indice < n_) return primo_[p.indice];
+                break;
+            }
+            if (!p.nome) break;
+            i = (i + 1) & (Tavola::kPosti - 1);
+        }
+        ::Field& f = campi_.Item(nome);
+        if (primo_ && t_->posti[i].nome != nome && t_->presi < Tavola::kPosti / 2) {
+            // kept only for one of the layout's own fields (they come first, in one block, the
+            // same for every record of the layout): a field added in code belongs to its record
+            const std::less<const ::Field*> prima;
+            const bool proprio = !prima(&f, primo_) && prima(&f, primo_ + n_);
+            t_->posti[i] = {nome, proprio ? static_cast<int>(&f - primo_) : -1};
+            ++t_->presi;
+        }
+        return f;
+    }
+
+    Record& record;
+
+private:
+    ::Fields& campi_;
+    Tavola* t_ = nullptr;
+    std::unique_ptr<Tavola> propria_;
+    ::Field* primo_ = nullptr;
+    int n_ = 0;
+};
+
+// The tables of the procedures and the element records they keep, each thread's, reached
+// through a plain pointer: one access to the thread's storage a procedure, with no guard to test.
+struct DelThread {
+    Tavola rigaTerreno, rigaFabbricato;       // the imported row in the shared sequence
+    Tavola importatoTerreno, elementoTerreno;  // the field logic's imported row and element
+    Tavola importatoFabbricato, elementoFabbricato;
+    Tavola contratto;
+    std::shared_ptr<Record> recordTerreno, recordFabbricato;  // laid out again at each run
+    std::string chiaveCanone;  // the room of a building's rent key, kept from row to row
+};
+thread_local DelThread* t_delThread = nullptr;
+DelThread& DelThread_() {
+    if (!t_delThread) [[unlikely]] {
         struct Proprio {
-            Posti* p = new Posti;
+            DelThread* p = new DelThread;
             ~Proprio() {
                 delete p;
-                t_posti = nullptr;
+                t_delThread = nullptr;
             }
         };
         thread_local Proprio proprio;
-        t_posti = proprio.p;
+        t_delThread = proprio.p;
     }
-    return *t_posti;
+    return *t_delThread;
 }
 
-::Field& Campo(Record& r, const char* nome) {
-    const auto a = reinterpret_cast<std::uintptr_t>(r.Layout()), b = reinterpret_cast<std::uintptr_t>(nome);
-    Posto& p = PostiDelThread()[((a >> 4) * 31 + (b >> 1)) & (kPosti - 1)];
-    if (p.nome != nome) p = Posto{nome, ModImpTeOneri::CampoNoto(nome)};
-    return p.campo(r);
-}
-
-std::string TestoCampo(Record& r, const char* campo) { return Campo(r, campo).Value().Testo(); }
-void ScriviCampo(Record& r, const char* campo, std::string_view testo) { importazione::ScriviTesto(Campo(r, campo), testo); }
 // A text field's stored characters without their trailing blanks and NULs, as Field::Testo gives
 // them, lent from the record's buffer instead of copied: a row copies dozens of texts.
 std::string_view TestoGrezzo(const Record& r, const ::Field& f) {
@@ -116,6 +188,20 @@ std::string_view TestoGrezzo(const Record& r, const ::Field& f) {
     return t;
 }
 
+// The field's value as text; a text field's characters taken from the buffer (as its value gives
+// them) without the value made on the way.
+std::string TestoCampo(Campi& r, const char* campo) {
+    const ::Field& f = r(campo);
+    if (f.Tipo() == TipoTesto) return std::string(TestoGrezzo(r.record, f));
+    return f.Value().Testo();
+}
+// Whether the field's value, as text, is `testo`; a text field's is read in place.
+bool Vale(Campi& r, const char* campo, std::string_view testo) {
+    const ::Field& f = r(campo);
+    if (f.Tipo() == TipoTesto) return TestoGrezzo(r.record, f) == testo;
+    return f.Value().Testo() == testo;
+}
+void ScriviCampo(Campi& r, const char* campo, std::string_view testo) { importazione::ScriviTesto(r(campo), testo); }
 // The field's value written into the other field through the record layer's conversions. Which
 // bytes that stores depends only on the source's stored bytes and on the two fields' kind and
 // mask: a text is copied without its trailing blanks, an integer of the same width as it is
@@ -125,9 +211,10 @@ std::string_view TestoGrezzo(const Record& r, const ::Field& f) {
 // field write, with the same events (none when it holds them already, and the write is left out:
 // the second pass of the field logic over a new element finds most of them in place); a value the
 // target refuses still raises the same error.
-void CopiaValore(Record& da, const char* campoDa, Record& a, const char* campoA) {
-    const ::Field& sorgente = Campo(da, campoDa);
-    ::Field& bersaglio = Campo(a, campoA);
+void CopiaValore(Campi& daCampi, const char* campoDa, Campi& aCampi, const char* campoA) {
+    Record& da = daCampi.record;
+    const ::Field& sorgente = daCampi(campoDa);
+    ::Field& bersaglio = aCampi(campoA);
     const int tipo = sorgente.Tipo();
     if (tipo == TipoTesto && bersaglio.Tipo() == TipoTesto)
         return importazione::ScriviGrezzo(bersaglio, TestoGrezzo(da, sorgente));
@@ -141,15 +228,17 @@ void CopiaValore(Record& da, const char* campoDa, Record& a, const char* campoA)
 }
 
 // A field's value as a 32-bit integer (a text that is no number: Errore 13; outside: Errore 6).
-int32_t Intero32(Record& r, const char* campo) {
-    const double v = fnzsc::ValoreNumerico(Campo(r, campo));
+int32_t Intero32(Campi& r, const char* campo) {
+    const double v = fnzsc::ValoreNumerico(r(campo));
     const double t = std::trunc(v);
     if (t < INT32_MIN || t > INT32_MAX) throw Errore(6, "Overflow");
     return static_cast<int32_t>(t);
 }
 
-std::string BufferCodiceFiscale(Record& r, const char* campo) {
-    std::string cf = TestoCampo(r, campo);
+std::string BufferCodiceFiscale(Campi& r, const char* campo) {
+    std::string cf;
+    cf.reserve(LunghezzaCodiceFiscale + 1);  // with room for the NUL a library call appends
+    cf.assign(TestoCampo(r, campo));
     cf.resize(LunghezzaCodiceFiscale, ' ');
     return cf;
 }
@@ -160,8 +249,9 @@ std::string Spogliato(std::string s) {
 }
 
 // The stored characters of a field of `da` laid at the same place of `buffer`.
-void CopiaGrezzo(Record& da, const char* campo, std::string& buffer) {
-    const ::Field& f = Campo(da, campo);
+void CopiaGrezzo(Campi& daCampi, const char* campo, std::string& buffer) {
+    const Record& da = daCampi.record;
+    const ::Field& f = daCampi(campo);
     const std::size_t inizio = static_cast<std::size_t>(f.Start()), n = static_cast<std::size_t>(f.Length());
     const std::string_view t = std::string_view(da.buffer()).substr(std::min(inizio, da.buffer().size()), n);
     if (buffer.size() < inizio + n) buffer.resize(inizio + n, ' ');
@@ -171,12 +261,15 @@ void CopiaGrezzo(Record& da, const char* campo, std::string& buffer) {
               buffer.begin() + static_cast<std::ptrdiff_t>(inizio + n), ' ');
 }
 
-// A blank record of a layout of the run's descriptor sets.
-std::shared_ptr<Record> RecordDelModello(int set, int layout) {
+// A blank record of a layout of the run's descriptor sets: `tenuto` (the record the previous run
+// had) laid out again by the record layer exactly as a new one when nothing else holds it and
+// the layer can, else a new record. Laying out a new record of a quadro's fields is a large part
+// of the field logic of a row, which runs twice for every new element.
+std::shared_ptr<Record> RecordDelModello(int set, int layout, std::shared_ptr<Record>& tenuto) {
     auto& s = ModContr::Stato();
     if (set < 1 || static_cast<std::size_t>(set) >= s.DescrittoriCaricati.size() || !s.DescrittoriCaricati[set])
         throw Errore(9, "Indice non compreso nell'intervallo");
-    auto r = s.DescrittoriCaricati[set]->Record(layout);
+    auto r = s.DescrittoriCaricati[set]->Record(layout, tenuto);
     if (!r || !r->Layout()) throw Errore(9, "Indice non compreso nell'intervallo");
     return r;
 }
@@ -338,7 +431,7 @@ private:
     bool attivata_ = false, ambiente_ = false, cache_ = false;
 };
 
-bool ContinuaFlag(Record& r, const char* campo) {
+bool ContinuaFlag(Campi& r, const char* campo) {
     const std::string v = TestoCampo(r, campo);
     if (v == "1") ScriviCampo(r, campo, "X");
     return v == "X" || v == "1";
@@ -365,42 +458,44 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
         else sbRiportaDatiFabbricato(indice, b1, record);
     };
 
+    DelThread& t = DelThread_();
+    Campi riga(record, terreni ? t.rigaTerreno : t.rigaFabbricato);
     // 1.-3. The own return object on the row's declarant; none found, nothing is done.
     Corsa c(indice, m.dizionario, ChiaveRitorno(m.dizionario, record.Fields().Trova(campoCF)));
     if (!terreni) c.Attiva();
-    std::string cf = BufferCodiceFiscale(record, campoCF);
-    const int32_t numero = Intero32(record, "QQNUQUA");
+    std::string cf = BufferCodiceFiscale(riga, campoCF);
+    const int32_t numero = Intero32(riga, "QQNUQUA");
     if (!c.Trova(cf)) {
         c.Chiudi();
         return;
     }
     if (terreni) c.Attiva();
     // 4.-5. The quadro of the row's part made active, the library's context set up.
-    std::string tipo = TestoCampo(record, "QQTR");
+    std::string tipo = TestoCampo(riga, "QQTR");
     const bool parteA = tipo == "A";
     c.Ritorno().QuadroAttivo(terreni ? (parteA ? m.terreni : m.terreniC) : (parteA ? m.fabbricati : m.fabbricatiC));
     c.Ambiente();
     // 6.-7. The main element a continuation row goes on from.
     int32_t principale = 0;
-    if (ContinuaFlag(record, campoCont)) {
+    if (ContinuaFlag(riga, campoCont)) {
         std::string testo = record.buffer();
         principale = fnLeggiPrecedenteElementoPrincipaleTerFab(indice, testo);
     }
-    if (terreni) CopiaValore(record, "REDACONTCOPIA", record, "REDACONTINUA");
+    if (terreni) CopiaValore(riga, "REDACONTCOPIA", riga, "REDACONTINUA");
     // 8.-9. The declarant's elements in the library's cache, the row's element looked for.
     const int32_t presenti = c.CreaCache(cf, tipo);
     Buffers b;
     if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 0) {
         // 10. a new element
-        fnSetBuffersTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], Intero32(record, campoCodice), cf, numero,
+        fnSetBuffersTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], Intero32(riga, campoCodice), cf, numero,
                            ByteTipo(tipo));
         if (presenti > 0) Buffer5DalPrimo(indice, b.b[4]);
-        const std::string flag = TestoCampo(record, terreni ? "REDACONTINUA" : "REDBCONTIN");
-        if (terreni) CopiaGrezzo(record, "REDACONTINUA", b.b[0]);
-        else if (flag == "X") CopiaGrezzo(record, "REDBCONTIN", b.b[0]);
+        const std::string flag = TestoCampo(riga, terreni ? "REDACONTINUA" : "REDBCONTIN");
+        if (terreni) CopiaGrezzo(riga, "REDACONTINUA", b.b[0]);
+        else if (flag == "X") CopiaGrezzo(riga, "REDBCONTIN", b.b[0]);
         if ((flag == "X" || flag == "1") && principale > 0)
             importazione::ScriviValore(record.Field(campoRip), Valore(static_cast<long long>(principale)));
-        CopiaGrezzo(record, campoRip, b.b[0]);
+        CopiaGrezzo(riga, campoRip, b.b[0]);
         fnAddInCacheTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4]);
         logica(b.b[0]);
         sbChiamateTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
@@ -437,8 +532,9 @@ struct ScrittureCanone {
 thread_local std::unordered_map<std::string, ScrittureCanone> t_canoni;
 constexpr std::size_t kMassimoCanoni = 1024;
 
-std::string ChiaveCanone(const ::Field& effettivo, std::string_view canone) {
-    std::string k;
+// The key of a building's rent writes, laid in `k`.
+void ChiaveCanone(std::string& k, const ::Field& effettivo, std::string_view canone) {
+    k.clear();
     for (const int n : {effettivo.Tipo(), effettivo.Length(), effettivo.Cifre(), effettivo.Decimali()})
         k.append(reinterpret_cast<const char*>(&n), sizeof n);
     const std::string& b = effettivo.Parent().buffer();
@@ -446,7 +542,6 @@ std::string ChiaveCanone(const ::Field& effettivo, std::string_view canone) {
                                         static_cast<std::size_t>(effettivo.Length())));
     k.push_back('\n');
     k.append(canone);
-    return k;
 }
 
 const ScrittureCanone* CanoneConvertito(const std::string& chiave) {
@@ -461,9 +556,9 @@ void RicordaCanone(std::string chiave, const ::Field& reflu, std::string prima) 
 }
 
 // The utilisation code of a building from the imported income kind.
-std::string Utilizzo(Record& imp) {
+std::string Utilizzo(Campi& imp) {
     const std::string r = TestoCampo(imp, "REDBRENRED");
-    if (r == "01") return fnzsc::ValoreNumerico(imp, "REDBREDEFF") != 0 ? "3" : "1";
+    if (r == "01") return fnzsc::ValoreNumerico(imp("REDBREDEFF")) != 0 ? "3" : "1";
     for (const char* k : {"02", "03", "04", "05", "06", "08", "09"})
         if (r == k) return std::string(1, k[1]);
     return r;
@@ -486,61 +581,69 @@ void sbImportaTerreniRA(int indice, Record& record) { ImportaRiga(indice, record
 
 void sbImportaFabbricatiRB(int indice, Record& record) { ImportaRiga(indice, record, false); }
 
-void sbRiportaDatiTerreno(int indice, std::string& buffer1, Record& imp) {
+void sbRiportaDatiTerreno(int indice, std::string& buffer1, Record& importato) {
     const Modello& m = DelModello(indice);
-    auto e = RecordDelModello(m.setTerreni, m.layoutTerreni);
-    e->setBuffer(buffer1);
+    DelThread& t = DelThread_();
+    auto elemento = RecordDelModello(m.setTerreni, m.layoutTerreni, t.recordTerreno);
+    elemento->setBuffer(buffer1);
+    Campi imp(importato, t.importatoTerreno), e(*elemento, t.elementoTerreno);
     static const char* const kCopie[][2] = {
         {"REDAREDOMC", "REDAREDOMR"},      {"REDAREAGRC", "REDAREAGRR"},       {"REDASTATER", "REDASTATERCOPIA"},
         {"REDAGGPOSS", "REDAGGINTER"},     {"REDAGGINTER", "REDAGGINTER"},     {"REDAPQDIRP", "REDAPQDIRPCOPIA"},
         {"REDAPQDIRPCOPIA", "REDAPQDIRPCOPIA"}, {"REDAPQAGR", "REDAPQDIRPCOPIA"}, {"REDAPQAGRCOPIA", "REDAPQDIRPCOPIA"},
         {"REDACAFF", "REDACAFFCOPIA"},     {"REDACAFFCOPIA", "REDACAFFCOPIA"}, {"REDACONPAR", "REDACONPARCOPIA"},
         {"REDACONTINUA", "REDACONTINUA"}};
-    for (const auto& c : kCopie) CopiaValore(imp, c[1], *e, c[0]);
+    for (const auto& c : kCopie) CopiaValore(imp, c[1], e, c[0]);
     for (const char* c : {"REDAESEIMUCOPIA", "REDAIAPCOPIA"}) {
-        if (TestoCampo(imp, c) == "1") ScriviCampo(*e, c, "X");
-        else CopiaValore(imp, c, *e, c);
+        if (Vale(imp, c, "1")) ScriviCampo(e, c, "X");
+        else CopiaValore(imp, c, e, c);
     }
-    CopiaValore(*e, "REDAESEIMUCOPIA", *e, "REDAESENTEIMU");
-    CopiaValore(*e, "REDAIAPCOPIA", *e, "REDAIAP");
-    CopiaValore(*e, "REDASTATER", *e, "REDATITOLO1");
-    CopiaValore(*e, "REDASTATER", *e, "REDASTATERCOPIA");
-    buffer1 = e->buffer();
+    CopiaValore(e, "REDAESEIMUCOPIA", e, "REDAESENTEIMU");
+    CopiaValore(e, "REDAIAPCOPIA", e, "REDAIAP");
+    CopiaValore(e, "REDASTATER", e, "REDATITOLO1");
+    CopiaValore(e, "REDASTATER", e, "REDASTATERCOPIA");
+    buffer1 = elemento->buffer();
     buffer1.resize(terfab::DimensioneBuffer, ' ');
+    t.recordTerreno = std::move(elemento);
 }
 
-void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& imp) {
+void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato) {
     const Modello& m = DelModello(indice);
-    auto e = RecordDelModello(m.setFabbricati, m.layoutFabbricati);
-    e->setBuffer(buffer1);
-    CopiaValore(imp, "REDBRENDI2", *e, "REDBRENCAT");
-    ScriviCampo(*e, "REDBUTILIZ", Utilizzo(imp));
-    CopiaValore(*e, "REDBUTILIZ", *e, "REDBUTI1");
-    CopiaValore(imp, "REDBGGPOSST", *e, "REDGGPOSS");
-    CopiaValore(imp, "REDBGGPOSST", *e, "REDBGGPOSST");
-    CopiaValore(imp, "REDBPERCPO", *e, "REDBPERCPO");
-    CopiaValore(imp, "REDBPERCPO", *e, "REDBPERCOPIA");
-    CopiaValore(imp, "REDBCANONE", *e, "REDBCANONE");
-    CopiaValore(imp, "REDBCANONE", *e, "REDBCANONECOPIA");
-    CopiaValore(imp, "REDBCASIPAR", *e, "REDBCASIPAR");
+    DelThread& t = DelThread_();
+    auto elemento = RecordDelModello(m.setFabbricati, m.layoutFabbricati, t.recordFabbricato);
+    elemento->setBuffer(buffer1);
+    Campi imp(importato, t.importatoFabbricato), e(*elemento, t.elementoFabbricato);
+    CopiaValore(imp, "REDBRENDI2", e, "REDBRENCAT");
+    ScriviCampo(e, "REDBUTILIZ", Utilizzo(imp));
+    CopiaValore(e, "REDBUTILIZ", e, "REDBUTI1");
+    CopiaValore(imp, "REDBGGPOSST", e, "REDGGPOSS");
+    CopiaValore(imp, "REDBGGPOSST", e, "REDBGGPOSST");
+    CopiaValore(imp, "REDBPERCPO", e, "REDBPERCPO");
+    CopiaValore(imp, "REDBPERCPO", e, "REDBPERCOPIA");
+    CopiaValore(imp, "REDBCANONE", e, "REDBCANONE");
+    CopiaValore(imp, "REDBCANONE", e, "REDBCANONECOPIA");
+    CopiaValore(imp, "REDBCASIPAR", e, "REDBCASIPAR");
     for (const char* c : {"REDBOPCED", "REDBOPCEDCOPIA"}) {
-        if (TestoCampo(imp, "REDBOPCED") == "1") ScriviCampo(*e, c, "X");
-        else CopiaValore(imp, "REDBOPCED", *e, c);
+        if (Vale(imp, "REDBOPCED", "1")) ScriviCampo(e, c, "X");
+        else CopiaValore(imp, "REDBOPCED", e, c);
     }
     for (const char* c : {"REDBESENTEIMU", "REDBESEIMUCOPIA"}) {
-        if (indice == 2 && TestoCampo(imp, "REDBESENTEIMU") == "1") ScriviCampo(*e, c, "X");
-        else CopiaValore(imp, "REDBESENTEIMU", *e, c);
+        if (indice == 2 && Vale(imp, "REDBESENTEIMU", "1")) ScriviCampo(e, c, "X");
+        else CopiaValore(imp, "REDBESENTEIMU", e, c);
     }
-    for (const char* c : {"REDBSTAEM", "REDBSTAEMCOPIA"}) CopiaValore(imp, indice == 0 ? "REDBSTAEMCOPIA" : "REDBSTAEM", *e, c);
-    CopiaValore(imp, "REDBCODCOMU", *e, "REDBCODCOMU");
-    if (TestoCampo(imp, "REDBSTORICO") == "1") ScriviCampo(*e, "REDBSTORICO", "X");
+    for (const char* c : {"REDBSTAEM", "REDBSTAEMCOPIA"}) CopiaValore(imp, indice == 0 ? "REDBSTAEMCOPIA" : "REDBSTAEM", e, c);
+    CopiaValore(imp, "REDBCODCOMU", e, "REDBCODCOMU");
+    if (Vale(imp, "REDBSTORICO", "1")) ScriviCampo(e, "REDBSTORICO", "X");
     // the yearly rent from the effective income by the rent type
-    const std::string canone = TestoCampo(*e, "REDBCANONE");
-    const ::Field& redeff = Campo(imp, "REDBREDEFF");
-    std::string chiave = ChiaveCanone(redeff, canone);
+    const std::string canone = TestoCampo(e, "REDBCANONE");
+    const ::Field& redeff = imp("REDBREDEFF");
+    // (the key's room is the thread's: between here and its last use only the element record,
+    // which has no one listening to it, is written)
+    std::string& chiave = t.chiaveCanone;
+    ChiaveCanone(chiave, redeff, canone);
     const ScrittureCanone* fatte = CanoneConvertito(chiave);
     auto lordo = [&] {
-        const double effettivo = fnzsc::ValoreNumerico(imp, "REDBREDEFF");
+        const double effettivo = fnzsc::ValoreNumerico(imp("REDBREDEFF"));
         if (canone == "1") return effettivo / 0.95;
         if (canone == "2") return effettivo / 0.75;
         if (canone == "4") return effettivo / 0.65;
@@ -548,10 +651,10 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& imp) {
     };
     double fluttuante = fatte ? 0 : lordo();
     if (canone == "3") {
-        ScriviCampo(*e, "REDBOPCED", "X");
-        ScriviCampo(*e, "REDBOPCEDCOPIA", "X");
+        ScriviCampo(e, "REDBOPCED", "X");
+        ScriviCampo(e, "REDBOPCEDCOPIA", "X");
     }
-    ::Field& reflu = Campo(*e, "REDBREFLU");
+    ::Field& reflu = e("REDBREFLU");
     if (fatte && !fatte->Per(reflu)) {
         // kept for a rent field of another mask (the element record is the scratch of this
         // procedure alone: reading the income after its own two marks changes nothing seen)
@@ -565,18 +668,19 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& imp) {
         importazione::ScriviValore(reflu, Valore(fluttuante));
         std::string prima = reflu.RawValue();
         importazione::ScriviValore(reflu, Valore(cfnz730::fnArrotondaEuro(reflu.Numero(), ArrotondaEuro)));
-        RicordaCanone(std::move(chiave), reflu, std::move(prima));
+        RicordaCanone(chiave, reflu, std::move(prima));
     }
-    CopiaValore(*e, "REDBREFLU", *e, "REDBREDEFF");
-    CopiaValore(imp, "REDBSPESE", *e, "REDBSPESE");
-    CopiaValore(*e, "REDBCOMU", *e, "REDBICOMU");
-    CopiaValore(*e, "REDBCODCOMU", *e, "REDBICODCOMU");
-    CopiaValore(*e, "REDBPROVIN", *e, "REDBIPROVIN");
-    CopiaValore(*e, "REDBRENDI2", *e, "REDBRENDICI");
-    CopiaValore(*e, "REDBUTILIZ", *e, "REDBRENRED");
-    buffer1 = e->buffer();
+    CopiaValore(e, "REDBREFLU", e, "REDBREDEFF");
+    CopiaValore(imp, "REDBSPESE", e, "REDBSPESE");
+    CopiaValore(e, "REDBCOMU", e, "REDBICOMU");
+    CopiaValore(e, "REDBCODCOMU", e, "REDBICODCOMU");
+    CopiaValore(e, "REDBPROVIN", e, "REDBIPROVIN");
+    CopiaValore(e, "REDBRENDI2", e, "REDBRENDICI");
+    CopiaValore(e, "REDBUTILIZ", e, "REDBRENRED");
+    buffer1 = elemento->buffer();
     buffer1.resize(terfab::DimensioneBuffer, ' ');
     sbReadDescrComuniPrecompTerFab(indice, buffer1);
+    t.recordFabbricato = std::move(elemento);
 }
 
 int32_t NumeroElementoContratto(int indice, double riga, double modulo) {
@@ -588,13 +692,14 @@ int32_t NumeroElementoContratto(int indice, double riga, double modulo) {
 void sbImportaContrattiRB(int indice, Record& record) {
     if (indice < 0 || indice > 4) throw Errore(9, "Indice non compreso nell'intervallo");
     const Modello& m = DelModello(indice);
+    Campi riga(record, DelThread_().contratto);
     // 1.-3. The own return object on the contract's declarant.
     Corsa c(indice, m.dizionario, ChiaveRitorno(m.dizionario, record.Fields().Trova("REDBMULCOFI")));
-    std::string cf = BufferCodiceFiscale(record, "REDBMULCOFI");
+    std::string cf = BufferCodiceFiscale(riga, "REDBMULCOFI");
     c.Attiva();
     if (c.Trova(cf)) {
         // 4.-8. The contract added to its building's element and the element registered.
-        std::string tipo = TestoCampo(record, "REDBMULTR");
+        std::string tipo = TestoCampo(riga, "REDBMULTR");
         c.Ritorno().QuadroAttivo(tipo == "A" ? m.fabbricati : m.fabbricatiC);
         const int32_t numero = NumeroElementoContratto(indice, fnzsc::ValoreNumerico(record, "REDBNURIGO"),
                                                        fnzsc::ValoreNumerico(record, "REDBNUMODULO"));
@@ -602,7 +707,7 @@ void sbImportaContrattiRB(int indice, Record& record) {
         c.CreaCache(cf, tipo);
         Buffers b;
         if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 1) {
-            if (TestoCampo(record, "REDBINF30GG") == "1") ScriviCampo(record, "REDBINF30GG", "X");
+            if (Vale(riga, "REDBINF30GG", "1")) ScriviCampo(riga, "REDBINF30GG", "X");
             std::string op = "ADD";
             std::string riga = record.buffer();
             fnCacheMulDataOpTerFab(indice, op, numero, 0, &riga);
@@ -616,7 +721,7 @@ void sbImportaContrattiRB(int indice, Record& record) {
         }
         c.Chiudi();
         for (const char* f : {"REDBMULTR", "REDBMULSEZ", "REDBMULCOFI", "REDBMULIDFAB", "REDBMULNELEM"})
-            ScriviCampo(record, f, "");
+            ScriviCampo(riga, f, "");
         return;
     }
     c.Chiudi();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -408,6 +410,49 @@ TEST_F(TerreniFabbricati, BuildingFieldLogicUtilisationAndRent) {
         EXPECT_EQ(r->Field("REDBESENTEIMU").Testo(), "1");  // "X" for the partnership only
     }
     EXPECT_EQ(Dichiarazione::Corrente(), &host);
+}
+
+// The field logic finds each field by its name in whichever set it is given, in turn: here the
+// test set and one that lists the same land fields the other way round (each at the same place of
+// the row, at another position in the layout's list).
+TEST_F(TerreniFabbricati, TheLandFieldLogicFindsItsFieldsInEachSetGivenInTurn) {
+    std::ifstream in(std::filesystem::path(IMPORT_FIXTURE_DIR) / "terfab.x", std::ios::binary);
+    std::vector<std::string> righe;
+    for (std::string l; std::getline(in, l);) righe.push_back(l == "DESCRITTORE TERFAB" ? "DESCRITTORE TERFABR" : l);
+    const auto inizio = std::find(righe.begin(), righe.end(), "LAYOUT 45 TER 0 1024") + 1;
+    ASSERT_LT(inizio, righe.end());
+    const auto fine = std::find_if(inizio, righe.end(), [](const std::string& l) { return l.rfind("CAMPO", 0) != 0; });
+    std::reverse(inizio, fine);
+    std::filesystem::create_directories(radice / "descrittori");
+    {
+        std::ofstream out(radice / "descrittori" / "terfabr.x", std::ios::binary);
+        for (const auto& l : righe) out << l << "\n";
+    }
+    auto rovescio = std::make_shared<PdsLoader>();
+    ASSERT_TRUE(rovescio->Load("TERFABR")) << rovescio->UltimoErrore();
+    ASSERT_NE(rovescio->Layout(45)->campi.front().nome, set->Layout(45)->campi.front().nome);
+
+    auto elemento = [](const std::shared_ptr<PdsLoader>& s) {
+        ModContr::Stato().DescrittoriCaricati = {nullptr, s, s};
+        auto r = s->Record(45);
+        r->Field("REDAREDOMR").SetValue(123.0);
+        r->Field("REDAGGINTER").SetValue(200);
+        r->Field("REDASTATERCOPIA").SetValue("2");
+        r->Field("REDAESEIMUCOPIA").SetValue("1");
+        r->Field("REDACAFFCOPIA").SetValue("S");
+        std::string b(terfab::DimensioneBuffer, ' ');
+        ModTerFab::sbRiportaDatiTerreno(8, b, *r);
+        return b;
+    };
+    const std::string atteso = elemento(set);
+    auto e = set->Record(45);
+    e->setBuffer(atteso);
+    EXPECT_EQ(e->Field("REDAREDOMC").Numero(), 123.0);
+    EXPECT_EQ(e->Field("REDAGGPOSS").Intero(), 200);
+    EXPECT_EQ(e->Field("REDATITOLO1").Testo(), "2");
+    EXPECT_EQ(e->Field("REDAESENTEIMU").Testo(), "X");
+    EXPECT_EQ(e->Field("REDACAFF").Testo(), "S");
+    for (const auto& s : {rovescio, set, rovescio}) EXPECT_EQ(elemento(s), atteso);
 }
 
 TEST_F(TerreniFabbricati, AnExistingBuildingLosesItsContractsAndIsNotComputedAgain) {
