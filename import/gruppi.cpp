@@ -206,7 +206,9 @@ void ImportazioneGruppo::Esegui(int j) {
     // the declaration (nor changes which one is current), so it and its field are looked up once.
     DichiarazioneTelematica& dichiarazione = DichiarazioneCorrente();
     ::Field& codiceFiscale = dichiarazione.RecordAnagrafico().Field("AUCODFI");
-    codiceGruppo_ = codiceFiscale.Value().Testo();
+    // The group's tax code is read only for a line with the ceased subject's part, which no step
+    // of the group changes; most groups have none and no instance.
+    if (d.PosCodiceEstinto != -1) codiceGruppo_ = codiceFiscale.Value().Testo();
     const bool consolidato =
         Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
     if (!consolidato) r.Progressivo = 0;
