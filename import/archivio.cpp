@@ -1,5 +1,6 @@
 // Archive lines of the telematic map: the descriptor of a group's archive, the opening, the first
 // key of a declarant and the test that a record read belongs to it.
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -59,18 +60,29 @@ void ImpostaTipo(const std::string& parola, DescrittoreArchivio& d) {
 // Records a descriptor gave way while no one else held them, kept aside (each keeps its
 // descriptor alive, so a layout's address names it while the record lives): the next line of the
 // same layout, in this run or a later one, takes one laid out anew instead of a new record. Every
-// declaration goes over the lines of its map once each, on as many layouts. The oldest goes first.
-std::vector<std::shared_ptr<::Record>>& RecordDaParte() {
-    static auto* v = new std::vector<std::shared_ptr<::Record>>;
+// declaration goes over the lines of its map once each, on as many layouts. Kept by layout, the
+// last kept taken first: a line finds its layout's without going over the others; when too many
+// are kept they all go.
+struct DaParte {
+    std::unordered_map<const LayoutDescrittore*, std::vector<std::shared_ptr<::Record>>> perLayout;
+    size_t quanti = 0;
+};
+DaParte& RecordDaParte() {
+    static auto* v = new DaParte;
     return *v;
 }
 constexpr size_t kMassimoRecordDaParte = 128;
 
 void MettiDaParte(std::shared_ptr<::Record>& r) {
     auto& v = RecordDaParte();
-    if (r && r.use_count() == 1) {
-        if (v.size() >= kMassimoRecordDaParte) v.erase(v.begin());
-        v.push_back(std::move(r));
+    if (r && r.use_count() == 1 && r->Layout()) {
+        if (v.quanti >= kMassimoRecordDaParte) {
+            v.perLayout.clear();
+            v.quanti = 0;
+        }
+        const LayoutDescrittore* layout = r->Layout();
+        v.perLayout[layout].push_back(std::move(r));
+        ++v.quanti;
     }
     r.reset();
 }
@@ -96,17 +108,22 @@ std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std
                                         Testo(s.Descrittori[i].Nome));
         if (record) {
             std::shared_ptr<::Record>* candidato = nullptr;
-            auto& v = RecordDaParte();
+            std::vector<std::shared_ptr<::Record>>* delLayout = nullptr;
             if (riuso) {
                 if (*riuso && (*riuso)->Layout() == layout) candidato = riuso;
-                for (size_t k = v.size(); !candidato && k-- > 0;)
-                    if (v[k]->Layout() == layout) candidato = &v[k];
+                if (!candidato) {
+                    auto& v = RecordDaParte();
+                    if (auto it = v.perLayout.find(layout); it != v.perLayout.end() && !it->second.empty()) {
+                        delLayout = &it->second;
+                        candidato = &delLayout->back();
+                    }
+                }
             }
             *record = candidato ? pds->Record(numero, *candidato) : pds->Record(numero);
             // One kept aside is taken, or let go when it could not be (someone else holds it).
-            if (candidato && candidato != riuso) {
-                candidato->reset();
-                std::erase_if(v, [](const std::shared_ptr<::Record>& x) { return !x; });
+            if (delLayout) {
+                delLayout->pop_back();
+                --RecordDaParte().quanti;
             }
         }
         return pds;
@@ -129,6 +146,13 @@ void ScriviIntero(std::string& t, long pos, long larghezza, long valore) {
 long LeggiIntero(const std::string& t, long pos, long larghezza) {
     std::string p = Tratto(t, pos, larghezza);
     return larghezza == 2 ? ldint(p.data()) : ldlong(p.data());
+}
+
+// Sovrascrivi, in place: the part written is as long as the text it replaces.
+void ScriviParte(std::string& t, long pos, std::string_view testo, long massimo) {
+    if (pos < 0 || static_cast<size_t>(pos) >= t.size() || massimo <= 0) return;
+    const size_t n = std::min({testo.size(), static_cast<size_t>(massimo), t.size() - static_cast<size_t>(pos)});
+    if (n > 0) std::memmove(t.data() + pos, testo.data(), n);
 }
 
 // Sovrascrivi of the text made `larghezza` wide (cut, or blank-padded), without making it.
@@ -689,14 +713,14 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
             if (t.size() < static_cast<size_t>(std::max(0, lunghezza))) t.resize(static_cast<size_t>(lunghezza), ' ');
         }
         // 1. - 5. The fixed parts of the key: VAT regime, record type, year, quadro letter, section.
-        if (d.PosRegimeIva >= 0) Sovrascrivi(t, d.PosRegimeIva, Primo(regime), 1);
-        if (d.PosTipoRecord >= 0) Sovrascrivi(t, d.PosTipoRecord, Primo(d.ValTipoRecord), 1);
+        if (d.PosRegimeIva >= 0) ScriviParte(t, d.PosRegimeIva, Primo(regime), 1);
+        if (d.PosTipoRecord >= 0) ScriviParte(t, d.PosTipoRecord, Primo(d.ValTipoRecord), 1);
         if (d.PosAnnoContabile >= 0) ScriviIntero(t, d.PosAnnoContabile, 2, Telematico().Anno());
-        if (d.PosLetteraQuadro >= 0) Sovrascrivi(t, d.PosLetteraQuadro, d.ValLetteraQuadro, d.LenLetteraQuadro);
-        if (d.PosTipoRecordSezione >= 0) Sovrascrivi(t, d.PosTipoRecordSezione, Primo(d.ValTipoRecordSezione), 1);
+        if (d.PosLetteraQuadro >= 0) ScriviParte(t, d.PosLetteraQuadro, d.ValLetteraQuadro, d.LenLetteraQuadro);
+        if (d.PosTipoRecordSezione >= 0) ScriviParte(t, d.PosTipoRecordSezione, Primo(d.ValTipoRecordSezione), 1);
         // 6. - 8. The declarant.
         if (d.PosCodiceDitta >= 0)
-            Sovrascrivi(t, d.PosCodiceDitta, DichiarazioneCorrente().RecordAnagrafico().Field("AUCODNO").RawValue(), 2);
+            ScriviParte(t, d.PosCodiceDitta, DichiarazioneCorrente().RecordAnagrafico().Field("AUCODNO").RawValue(), 2);
         if (d.PosCodiceFiscale >= 0) SovrascriviLargo(t, d.PosCodiceFiscale, codiceFiscale, LarghezzaCodiceFiscale);
         if (d.PosCodiceEstinto >= 0) SovrascriviLargo(t, d.PosCodiceEstinto, "", LarghezzaCodiceFiscale);
         // 9. The element number: the fixed one, or the smallest.
@@ -713,7 +737,7 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
                 if (!cifre)
                     throw Errore(ErrOverflow, "Il numero di elemento " + std::to_string(numero) + " non entra in " +
                                                   std::to_string(larghezza) + " caratteri");
-                Sovrascrivi(t, d.PosNumeroElemento, *cifre, larghezza);
+                ScriviParte(t, d.PosNumeroElemento, *cifre, larghezza);
             }
         }
         // 10. The prospect element number, for the integer widths.
@@ -729,7 +753,7 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
                 if (!EntraIntero(numero, larghezza)) throw Errore(ErrOverflow, "Overflow");
                 ScriviIntero(t, d.PosAltreChiavi[static_cast<size_t>(i)], larghezza, numero);
             } else if (tipo == TipoTesto) {
-                Sovrascrivi(t, d.PosAltreChiavi[static_cast<size_t>(i)], valore, d.LenAltreChiavi[static_cast<size_t>(i)]);
+                ScriviParte(t, d.PosAltreChiavi[static_cast<size_t>(i)], valore, d.LenAltreChiavi[static_cast<size_t>(i)]);
             }
         }
         d.Record->setBuffer(t);

@@ -218,6 +218,7 @@ void ImportazioneGruppo::Esegui(int j) {
     // group has no extension and elements are not appended, what is stored would not be used:
     // the key is written as for the read, and the archive is not read.
     esiste_ = false;
+    bool senzaIstanze = false;
     const std::string dichiarante = Trim(dichiarazione.CodiceFiscale());
     if (!consolidato) {
         std::string regime = dichiarazione.Regime();
@@ -226,8 +227,12 @@ void ImportazioneGruppo::Esegui(int j) {
         // other section: the first of those would be taken over and overwritten. Its rows are
         // always new ones, numbered by the member.
         const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
-        if ((!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !dichiarazione.AccodaElementi()) ||
-            (sezioneDalMembro && !gruppo_.EsisteExt)) {
+        if (!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !dichiarazione.AccodaElementi()) {
+            ModContr::ScriviChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
+            // Only the key was written (and a report, when it said one) since the log was found to
+            // hold no instance of the group: the walk below would find none.
+            senzaIstanze = true;
+        } else if (sezioneDalMembro && !gruppo_.EsisteExt) {
             ModContr::ScriviChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
         } else if (ModContr::LeggiPrimoElemento(codiceFiscale.RawValue(), d, regime) &&
             ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, regime) == 0) {
@@ -242,7 +247,7 @@ void ImportazioneGruppo::Esegui(int j) {
     r.MacroCorrente = 1;
     v_ = -1;
     // Asked again at each step, as the log was: what an instance's import did to it is seen.
-    for (size_t i = 0;; ++i) {
+    for (size_t i = 0; !senzaIstanze; ++i) {
         const auto& trovati = Trovati().Di(quadro_.Key);
         if (i >= trovati.size()) break;
         const std::shared_ptr<cGruppo> trovato = trovati[i];
