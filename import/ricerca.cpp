@@ -198,14 +198,14 @@ bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGrup
 bool EsisteCampoinLst(const std::string& codice) {
     auto& s = Stato();
     try {
-        // 1. The code is a key as it stands.
-        const std::string_view sei = Testa(codice, 6);
-        const bool chiave6 = s.colCampi->Contiene(sei);
-        if (chiave6 || s.colCampi->Contiene(Testa(codice, 8))) {
+        // 1. The code is a key as it stands (the field taken from the look-up that finds it).
+        auto campo = s.colCampi->Item(Testa(codice, 6));
+        if (!campo) campo = s.colCampi->Item(Testa(codice, 8));
+        if (campo) {
             auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
             if (!quadro) throw Errore(ErrOggetto, "Quadro assente nella mappa: " + Left(codice, 2));
             s.NumeroLstCorrente = quadro->NumeroLst;
-            GetCampo(s.colCampi->Item(chiave6 ? sei : Testa(codice, 8))->RigaLst, s.CampoCorrente);
+            GetCampo(campo->RigaLst, s.CampoCorrente);
             return true;
         }
         // 2. Through the groups of its quadro.
