@@ -702,13 +702,18 @@ bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {
 
 namespace {
 
-bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime, bool leggi) {
+// What becomes of the key: written and read at, written, or only made (its refusals said).
+enum class Chiave { Leggi, Scrivi, Controlla };
+
+bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime, Chiave modo) {
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");
         // The key is written into a copy; the record takes it only once every part is written.
-        CopiaDiLavoro copia(d.Record->buffer());
+        // Only made, it is written nowhere: every part is a write that falls outside an empty text.
+        const bool controlla = modo == Chiave::Controlla;
+        CopiaDiLavoro copia(controlla ? std::string_view() : std::string_view(d.Record->buffer()));
         std::string& t = copia.Testo();
-        if (d.FileArchivio) {
+        if (d.FileArchivio && !controlla) {
             const int lunghezza = d.FileArchivio->LunghezzaRecord();
             if (t.size() < static_cast<size_t>(std::max(0, lunghezza))) t.resize(static_cast<size_t>(lunghezza), ' ');
         }
@@ -756,8 +761,9 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
                 ScriviParte(t, d.PosAltreChiavi[static_cast<size_t>(i)], valore, d.LenAltreChiavi[static_cast<size_t>(i)]);
             }
         }
+        if (controlla) return true;
         d.Record->setBuffer(t);
-        return !leggi || d.Record->Requery() == 0;
+        return modo != Chiave::Leggi || d.Record->Requery() == 0;
     } catch (const Errore& e) {
         Segnala(e, "LeggiPrimoElemento", d);
         return false;
@@ -767,11 +773,15 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
 }  // namespace
 
 bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
-    return PrimoElemento(codiceFiscale, d, regime, true);
+    return PrimoElemento(codiceFiscale, d, regime, Chiave::Leggi);
 }
 
 bool ScriviChiavePrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
-    return PrimoElemento(codiceFiscale, d, regime, false);
+    return PrimoElemento(codiceFiscale, d, regime, Chiave::Scrivi);
+}
+
+bool ControllaChiavePrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
+    return PrimoElemento(codiceFiscale, d, regime, Chiave::Controlla);
 }
 
 int ControllaChiave(const std::string& testo, DescrittoreArchivio& d, const std::string& codiceFiscale,

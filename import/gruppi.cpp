@@ -216,7 +216,8 @@ void ImportazioneGruppo::Esegui(int j) {
     if (!ModContr::ApriArchivio(1, d, true)) return;
     // 7. The declarant's stored elements. When the declarant has no instance of the group, the
     // group has no extension and elements are not appended, what is stored would not be used:
-    // the key is written as for the read, and the archive is not read.
+    // the archive is not read, and the key is only made, for its refusals: no instance reads or
+    // writes the record, and the next load lays it out anew.
     esiste_ = false;
     bool senzaIstanze = false;
     const std::string dichiarante = Trim(dichiarazione.CodiceFiscale());
@@ -228,8 +229,8 @@ void ImportazioneGruppo::Esegui(int j) {
         // always new ones, numbered by the member.
         const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
         if (!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !dichiarazione.AccodaElementi()) {
-            ModContr::ScriviChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
-            // Only the key was written (and a report, when it said one) since the log was found to
+            ModContr::ControllaChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
+            // Only the key was made (and a report, when it said one) since the log was found to
             // hold no instance of the group: the walk below would find none.
             senzaIstanze = true;
         } else if (sezioneDalMembro && !gruppo_.EsisteExt) {

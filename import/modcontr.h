@@ -106,6 +106,9 @@ bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d
 // and refusals) and the archive is not looked at. For a caller to whom the record read would say
 // nothing. True when the key was written.
 bool ScriviChiavePrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime);
+// ScriviChiavePrimoElemento without the writing: the same reports and refusals, and d.Record left
+// as it was. For a caller that neither reads nor writes the record before it is laid out anew.
+bool ControllaChiavePrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime);
 // 0 the record belongs to the declarant and element; 1 it does not; 2 it belongs but a part
 // marked "|" differs or a part marked "\" is equal; -1 after a reported failure. An empty tax
 // code and a company code of 0 stand for the current declaration's; an empty regime is not
