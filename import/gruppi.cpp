@@ -160,6 +160,14 @@ GruppiDellaMappa& DellaMappa() {
     return *g;
 }
 
+// The text without its leading and trailing blanks, as Trim gives it, without a copy.
+std::string_view SenzaBianchi(std::string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && s[a] == ' ') ++a;
+    while (b > a && s[b - 1] == ' ') --b;
+    return s.substr(a, b - a);
+}
+
 // The quadro letters of a group, as QuadroAppartenenza gives them, without a copy.
 std::string_view Quadro(const cGruppo& g) { return std::string_view(g.NomeGruppo).substr(0, 2); }
 
@@ -185,7 +193,7 @@ public:
 private:
     void Istanza(const cGruppo& trovato);
     // Whether the declarant has a found group of this map group.
-    bool HaIstanze(const std::string& dichiarante) const;
+    bool HaIstanze(std::string_view dichiarante) const;
 
     const cQuadro& quadro_;
     const cGruppo& gruppo_;
@@ -220,7 +228,8 @@ void ImportazioneGruppo::Esegui(int j) {
     // writes the record, and the next load lays it out anew.
     esiste_ = false;
     bool senzaIstanze = false;
-    const std::string dichiarante = Trim(dichiarazione.CodiceFiscale());
+    const std::string codiceDichiarante = dichiarazione.CodiceFiscale();
+    const std::string_view dichiarante = SenzaBianchi(codiceDichiarante);
     if (!consolidato) {
         std::string regime = dichiarazione.Regime();
         // A line that leaves the section letter to its post-import member ("TIPORECORDSEZIONE"
@@ -271,7 +280,7 @@ void ImportazioneGruppo::Esegui(int j) {
     }
 }
 
-bool ImportazioneGruppo::HaIstanze(const std::string& dichiarante) const {
+bool ImportazioneGruppo::HaIstanze(std::string_view dichiarante) const {
     for (const auto& trovato : Trovati().Di(quadro_.Key))
         if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) return true;
     return false;
