@@ -1,10 +1,12 @@
 // Archive lines of the telematic map: the descriptor of a group's archive, the opening, the first
 // key of a declarant and the test that a record read belongs to it.
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "base/cp1252.h"
@@ -58,18 +60,29 @@ void ImpostaTipo(const std::string& parola, DescrittoreArchivio& d) {
 // Records a descriptor gave way while no one else held them, kept aside (each keeps its
 // descriptor alive, so a layout's address names it while the record lives): the next line of the
 // same layout, in this run or a later one, takes one laid out anew instead of a new record. Every
-// declaration goes over the lines of its map once each, on as many layouts. The oldest goes first.
-std::vector<std::shared_ptr<::Record>>& RecordDaParte() {
-    static auto* v = new std::vector<std::shared_ptr<::Record>>;
+// declaration goes over the lines of its map once each, on as many layouts. Kept by layout, the
+// last kept taken first: a line finds its layout's without going over the others; when too many
+// are kept they all go.
+struct DaParte {
+    std::unordered_map<const LayoutDescrittore*, std::vector<std::shared_ptr<::Record>>> perLayout;
+    size_t quanti = 0;
+};
+DaParte& RecordDaParte() {
+    static auto* v = new DaParte;
     return *v;
 }
 constexpr size_t kMassimoRecordDaParte = 128;
 
 void MettiDaParte(std::shared_ptr<::Record>& r) {
     auto& v = RecordDaParte();
-    if (r && r.use_count() == 1) {
-        if (v.size() >= kMassimoRecordDaParte) v.erase(v.begin());
-        v.push_back(std::move(r));
+    if (r && r.use_count() == 1 && r->Layout()) {
+        if (v.quanti >= kMassimoRecordDaParte) {
+            v.perLayout.clear();
+            v.quanti = 0;
+        }
+        const LayoutDescrittore* layout = r->Layout();
+        v.perLayout[layout].push_back(std::move(r));
+        ++v.quanti;
     }
     r.reset();
 }
@@ -89,23 +102,28 @@ std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std
         auto pds = i < s.DescrittoriCaricati.size() ? s.DescrittoriCaricati[i] : nullptr;
         if (!pds || !pds->Caricato())
             throw Errore(ErrOggetto, "Descrittore non caricato: " + Testo(s.Descrittori[i].Nome));
-        if (!pds->Layout(numero))
+        const LayoutDescrittore* layout = pds->Layout(numero);
+        if (!layout)
             throw Errore(ErrIndice, "Tracciato " + std::to_string(numero) + " assente nel descrittore " +
                                         Testo(s.Descrittori[i].Nome));
         if (record) {
             std::shared_ptr<::Record>* candidato = nullptr;
-            auto& v = RecordDaParte();
+            std::vector<std::shared_ptr<::Record>>* delLayout = nullptr;
             if (riuso) {
-                const LayoutDescrittore* layout = pds->Layout(numero);
                 if (*riuso && (*riuso)->Layout() == layout) candidato = riuso;
-                for (size_t k = v.size(); !candidato && k-- > 0;)
-                    if (v[k]->Layout() == layout) candidato = &v[k];
+                if (!candidato) {
+                    auto& v = RecordDaParte();
+                    if (auto it = v.perLayout.find(layout); it != v.perLayout.end() && !it->second.empty()) {
+                        delLayout = &it->second;
+                        candidato = &delLayout->back();
+                    }
+                }
             }
             *record = candidato ? pds->Record(numero, *candidato) : pds->Record(numero);
             // One kept aside is taken, or let go when it could not be (someone else holds it).
-            if (candidato && candidato != riuso) {
-                candidato->reset();
-                std::erase_if(v, [](const std::shared_ptr<::Record>& x) { return !x; });
+            if (delLayout) {
+                delLayout->pop_back();
+                --RecordDaParte().quanti;
             }
         }
         return pds;
@@ -130,6 +148,23 @@ long LeggiIntero(const std::string& t, long pos, long larghezza) {
     return larghezza == 2 ? ldint(p.data()) : ldlong(p.data());
 }
 
+// Sovrascrivi, in place: the part written is as long as the text it replaces.
+void ScriviParte(std::string& t, long pos, std::string_view testo, long massimo) {
+    if (pos < 0 || static_cast<size_t>(pos) >= t.size() || massimo <= 0) return;
+    const size_t n = std::min({testo.size(), static_cast<size_t>(massimo), t.size() - static_cast<size_t>(pos)});
+    if (n > 0) std::memmove(t.data() + pos, testo.data(), n);
+}
+
+// Sovrascrivi of the text made `larghezza` wide (cut, or blank-padded), without making it.
+void SovrascriviLargo(std::string& t, long pos, std::string_view testo, long larghezza) {
+    if (pos < 0 || static_cast<size_t>(pos) >= t.size() || larghezza <= 0) return;
+    const size_t n = std::min(static_cast<size_t>(larghezza), t.size() - static_cast<size_t>(pos));
+    for (size_t k = 0; k < n; ++k) t[static_cast<size_t>(pos) + k] = k < testo.size() ? testo[k] : ' ';
+}
+
+// The first character of a text, as Left(s, 1) gives it, without a copy.
+std::string_view Primo(std::string_view s) { return s.substr(0, 1); }
+
 // The number of a fixed part's value (" " counts as 0); Errore 13 for a text that is no number.
 long NumeroFisso(const std::string& valore) { return valore == " " ? 0 : Intero32(valore); }
 
@@ -144,6 +179,11 @@ Esito Confronta(bool uguale, int modo) {
 }
 
 }  // namespace
+
+void ArchivioNuovo(std::shared_ptr<FileIsam>& f) {
+    if (f && f.use_count() == 1 && f->Handle() < 0 && f->Key() == 0 && f->Errore() == 0) return;
+    f = std::make_shared<FileIsam>();
+}
 
 bool InizializzaStrutturaArchivio(DescrittoreArchivio& d) {
     for (int16_t* p : {&d.PosCodiceDitta, &d.PosCodiceFiscale, &d.PosCodiceEstinto, &d.PosAnnoContabile,
@@ -258,7 +298,7 @@ bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, b
         d.NomiArchivio.assign(1, elenco.size() > 1 ? elenco[0] : std::string());
         for (const auto& n : elenco) d.NomiArchivio.push_back(PercorsoArchivio(n));
         // 3. The key definitions come from the archive itself, opened for reading.
-        d.FileArchivio = std::make_shared<FileIsam>();
+        ArchivioNuovo(d.FileArchivio);
         std::optional<Errore> apertura;
         if (!d.FileArchivio->Open(d.NomiArchivio[1], 1, 1)) {
             const int e = d.FileArchivio->Errore();
@@ -311,18 +351,28 @@ struct LineaLetta {
 unsigned long g_lotto = 0;
 unsigned long g_lotti = 0;
 
-// Map lines by map and text, looked up without a copy of the text.
-struct PerMappaETesto {
+// Map lines by map and text, looked up without a copy of the text. Hashed: the lines of a map
+// share their long head ("ARCHIVIO" and the folder), which every comparison of an ordered look-up
+// would go over again.
+struct HashMappaETesto {
+    using is_transparent = void;
+    template <class A>
+    size_t operator()(const A& a) const {
+        return std::hash<std::string_view>{}(std::string_view(a.second)) * 31u + static_cast<size_t>(a.first);
+    }
+};
+struct UgualiMappaETesto {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-        if (a.first != b.first) return a.first < b.first;
-        return std::string_view(a.second) < std::string_view(b.second);
+        return a.first == b.first && std::string_view(a.second) == std::string_view(b.second);
     }
 };
+template <class V>
+using PerLinea = std::unordered_map<std::pair<int, std::string>, V, HashMappaETesto, UgualiMappaETesto>;
 
-std::map<std::pair<int, std::string>, LineaLetta, PerMappaETesto>& LineeLette() {
-    static auto* m = new std::map<std::pair<int, std::string>, LineaLetta, PerMappaETesto>;
+PerLinea<LineaLetta>& LineeLette() {
+    static auto* m = new PerLinea<LineaLetta>;
     return *m;
 }
 constexpr size_t kMassimoLineeLette = 4096;
@@ -359,9 +409,18 @@ struct PartiPrima {
     }
 };
 
+// The parts as Segmento gives them one by one, from one look-up of the definition.
 std::vector<SegmentoChiave> PartiChiave(const FileIsam& f, int indice, int quante) {
     std::vector<SegmentoChiave> v;
-    for (int i = 0; i < quante; ++i) v.push_back(f.Segmento(indice, i));
+    if (quante <= 0) return v;
+    v.reserve(static_cast<size_t>(quante));
+    const DefinizioneArchivio* def = f.Definizione();
+    const std::vector<SegmentoChiave>* segmenti =
+        def && indice >= 0 && static_cast<size_t>(indice) < def->indici.size() ? &def->indici[static_cast<size_t>(indice)].segmenti
+                                                                             : nullptr;
+    for (int i = 0; i < quante; ++i)
+        v.push_back(segmenti && static_cast<size_t>(i) < segmenti->size() ? (*segmenti)[static_cast<size_t>(i)]
+                                                                           : SegmentoChiave{-1, 0, -1});
     return v;
 }
 
@@ -446,9 +505,11 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d, bo
     else MettiDaParte(d.Record);
     const PartiPrima prima(d);
     // Assigned over what `d` held, whose texts and lists keep their room.
+    auto archivio = std::move(d.FileArchivio);
     d = l.d;
     prima.Rimetti(d, l);
-    d.FileArchivio = std::make_shared<FileIsam>();
+    ArchivioNuovo(archivio);
+    d.FileArchivio = std::move(archivio);
     d.NumeroRecordPds = numero;
     d.Record = std::move(record);
     if (tracciato) *tracciato = std::move(pds);
@@ -498,7 +559,7 @@ struct LineaRicordata {
 
 struct Ricordo {
     int aperture = 0;
-    std::map<std::pair<int, std::string>, LineaRicordata, PerMappaETesto> linee;
+    PerLinea<LineaRicordata> linee;
     unsigned long generazione = 1;  // moves on whenever the lines are let go
 };
 
@@ -514,10 +575,12 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
     if (auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga)); it != r.linee.end()) {
         const LineaRicordata& l = it->second;
         auto record = std::move(d.Record);
+        auto archivio = std::move(d.FileArchivio);
         const PartiPrima prima(d);
         d = l.d;
         d.Record = std::move(record);
-        d.FileArchivio = std::make_shared<FileIsam>();
+        ArchivioNuovo(archivio);
+        d.FileArchivio = std::move(archivio);
         prima.Rimetti(d, l);
         if (tracciato) *tracciato = l.tracciato;
         return true;
@@ -555,6 +618,35 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
 
 }  // namespace
 
+bool GetArchivioPerCammino(int nLst, const std::string& riga, ParteCammino& p) {
+    auto& r = Ricordati();
+    if (r.aperture > 0)
+        if (auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga)); it != r.linee.end()) {
+            const LineaRicordata& l = it->second;
+            if (l.tipo) p.TipoArchivio = l.d.TipoArchivio;
+            if (l.lenElemento) p.LenNumeroElemento = l.d.LenNumeroElemento;
+            if (l.lenProspetto) p.LenNumElemProsp = l.d.LenNumElemProsp;
+            p.PrimaRiga = l.d.PrimaRiga;
+            p.RigheModulo = l.d.RigheModulo;
+            return true;
+        }
+    // Loaded as always into a descriptor that holds what the walk's one would: of what a load
+    // reads from before, or leaves from before when it fails, the walk sees only these members.
+    DescrittoreArchivio d;
+    d.TipoArchivio = p.TipoArchivio;
+    d.LenNumeroElemento = p.LenNumeroElemento;
+    d.LenNumElemProsp = p.LenNumElemProsp;
+    d.PrimaRiga = p.PrimaRiga;
+    d.RigheModulo = p.RigheModulo;
+    const bool caricato = CaricaSenzaRecord(nLst, riga, d, nullptr);
+    p.TipoArchivio = d.TipoArchivio;
+    p.LenNumeroElemento = d.LenNumeroElemento;
+    p.LenNumElemProsp = d.LenNumElemProsp;
+    p.PrimaRiga = d.PrimaRiga;
+    p.RigheModulo = d.RigheModulo;
+    return caricato;
+}
+
 RicordoArchivi::RicordoArchivi() { ++Ricordati().aperture; }
 
 RicordoArchivi::~RicordoArchivi() {
@@ -585,15 +677,17 @@ bool GetArchivioSenzaRecord(int nLst, const std::string& riga, DescrittoreArchiv
 }
 
 bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {
-    std::string nome;
+    // The name as the line gives it, read in place: the report is made before anything changes it.
+    static const std::string nessuno;
+    const std::string* nome = &nessuno;
     try {
         if (n < 0 || static_cast<size_t>(n) >= d.NomiArchivio.size())
             throw Errore(ErrIndice, "Archivio " + std::to_string(n) + " non indicato dalla riga");
-        nome = d.NomiArchivio[static_cast<size_t>(n)];
-        if (!importazione::ArchivioAccettato(nome))
-            throw Errore(isam::NomeNonValido, "Nome di archivio non valido: " + Testo(nome));
-        d.FileArchivio = std::make_shared<FileIsam>();
-        if (!d.FileArchivio->Open(nome, scrivi ? 3 : 1, 1)) return false;
+        nome = &d.NomiArchivio[static_cast<size_t>(n)];
+        if (!importazione::ArchivioAccettato(*nome))
+            throw Errore(isam::NomeNonValido, "Nome di archivio non valido: " + Testo(*nome));
+        ArchivioNuovo(d.FileArchivio);
+        if (!d.FileArchivio->Open(*nome, scrivi ? 3 : 1, 1)) return false;
         if (!d.FileArchivio->SetKey(d.IndiceChiave))
             throw Errore(get_iserrno(), "Chiave " + std::to_string(d.IndiceChiave) + " assente nell'archivio");
         if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");
@@ -601,34 +695,39 @@ bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {
         return true;
     } catch (const Errore& e) {
         if (d.FileArchivio) d.FileArchivio->Close();
-        fnSegnalaErrore(e, StileCritico, "ModContr::ApriArchivio", "Archivio: " + nome);
+        fnSegnalaErrore(e, StileCritico, "ModContr::ApriArchivio", "Archivio: " + *nome);
         return false;
     }
 }
 
 namespace {
 
-bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime, bool leggi) {
+// What becomes of the key: written and read at, written, or only made (its refusals said).
+enum class Chiave { Leggi, Scrivi, Controlla };
+
+bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime, Chiave modo) {
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");
         // The key is written into a copy; the record takes it only once every part is written.
-        CopiaDiLavoro copia(d.Record->buffer());
+        // Only made, it is written nowhere: every part is a write that falls outside an empty text.
+        const bool controlla = modo == Chiave::Controlla;
+        CopiaDiLavoro copia(controlla ? std::string_view() : std::string_view(d.Record->buffer()));
         std::string& t = copia.Testo();
-        if (d.FileArchivio && t.size() < static_cast<size_t>(std::max(0, d.FileArchivio->LunghezzaRecord())))
-            t.resize(static_cast<size_t>(d.FileArchivio->LunghezzaRecord()), ' ');
+        if (d.FileArchivio && !controlla) {
+            const int lunghezza = d.FileArchivio->LunghezzaRecord();
+            if (t.size() < static_cast<size_t>(std::max(0, lunghezza))) t.resize(static_cast<size_t>(lunghezza), ' ');
+        }
         // 1. - 5. The fixed parts of the key: VAT regime, record type, year, quadro letter, section.
-        if (d.PosRegimeIva >= 0) Sovrascrivi(t, d.PosRegimeIva, Left(regime, 1), 1);
-        if (d.PosTipoRecord >= 0) Sovrascrivi(t, d.PosTipoRecord, Left(d.ValTipoRecord, 1), 1);
+        if (d.PosRegimeIva >= 0) ScriviParte(t, d.PosRegimeIva, Primo(regime), 1);
+        if (d.PosTipoRecord >= 0) ScriviParte(t, d.PosTipoRecord, Primo(d.ValTipoRecord), 1);
         if (d.PosAnnoContabile >= 0) ScriviIntero(t, d.PosAnnoContabile, 2, Telematico().Anno());
-        if (d.PosLetteraQuadro >= 0) Sovrascrivi(t, d.PosLetteraQuadro, d.ValLetteraQuadro, d.LenLetteraQuadro);
-        if (d.PosTipoRecordSezione >= 0) Sovrascrivi(t, d.PosTipoRecordSezione, Left(d.ValTipoRecordSezione, 1), 1);
+        if (d.PosLetteraQuadro >= 0) ScriviParte(t, d.PosLetteraQuadro, d.ValLetteraQuadro, d.LenLetteraQuadro);
+        if (d.PosTipoRecordSezione >= 0) ScriviParte(t, d.PosTipoRecordSezione, Primo(d.ValTipoRecordSezione), 1);
         // 6. - 8. The declarant.
         if (d.PosCodiceDitta >= 0)
-            Sovrascrivi(t, d.PosCodiceDitta, DichiarazioneCorrente().RecordAnagrafico().Field("AUCODNO").RawValue(), 2);
-        if (d.PosCodiceFiscale >= 0)
-            Sovrascrivi(t, d.PosCodiceFiscale, Larghezza(codiceFiscale, LarghezzaCodiceFiscale), LarghezzaCodiceFiscale);
-        if (d.PosCodiceEstinto >= 0)
-            Sovrascrivi(t, d.PosCodiceEstinto, std::string(LarghezzaCodiceFiscale, ' '), LarghezzaCodiceFiscale);
+            ScriviParte(t, d.PosCodiceDitta, DichiarazioneCorrente().RecordAnagrafico().Field("AUCODNO").RawValue(), 2);
+        if (d.PosCodiceFiscale >= 0) SovrascriviLargo(t, d.PosCodiceFiscale, codiceFiscale, LarghezzaCodiceFiscale);
+        if (d.PosCodiceEstinto >= 0) SovrascriviLargo(t, d.PosCodiceEstinto, "", LarghezzaCodiceFiscale);
         // 9. The element number: the fixed one, or the smallest.
         if (d.PosNumeroElemento >= 0) {
             const long numero = d.ValNumeroElemento != -1 ? d.ValNumeroElemento : 0;
@@ -643,7 +742,7 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
                 if (!cifre)
                     throw Errore(ErrOverflow, "Il numero di elemento " + std::to_string(numero) + " non entra in " +
                                                   std::to_string(larghezza) + " caratteri");
-                Sovrascrivi(t, d.PosNumeroElemento, *cifre, larghezza);
+                ScriviParte(t, d.PosNumeroElemento, *cifre, larghezza);
             }
         }
         // 10. The prospect element number, for the integer widths.
@@ -659,11 +758,12 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
                 if (!EntraIntero(numero, larghezza)) throw Errore(ErrOverflow, "Overflow");
                 ScriviIntero(t, d.PosAltreChiavi[static_cast<size_t>(i)], larghezza, numero);
             } else if (tipo == TipoTesto) {
-                Sovrascrivi(t, d.PosAltreChiavi[static_cast<size_t>(i)], valore, d.LenAltreChiavi[static_cast<size_t>(i)]);
+                ScriviParte(t, d.PosAltreChiavi[static_cast<size_t>(i)], valore, d.LenAltreChiavi[static_cast<size_t>(i)]);
             }
         }
+        if (controlla) return true;
         d.Record->setBuffer(t);
-        return !leggi || d.Record->Requery() == 0;
+        return modo != Chiave::Leggi || d.Record->Requery() == 0;
     } catch (const Errore& e) {
         Segnala(e, "LeggiPrimoElemento", d);
         return false;
@@ -673,11 +773,15 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
 }  // namespace
 
 bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
-    return PrimoElemento(codiceFiscale, d, regime, true);
+    return PrimoElemento(codiceFiscale, d, regime, Chiave::Leggi);
 }
 
 bool ScriviChiavePrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
-    return PrimoElemento(codiceFiscale, d, regime, false);
+    return PrimoElemento(codiceFiscale, d, regime, Chiave::Scrivi);
+}
+
+bool ControllaChiavePrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
+    return PrimoElemento(codiceFiscale, d, regime, Chiave::Controlla);
 }
 
 int ControllaChiave(const std::string& testo, DescrittoreArchivio& d, const std::string& codiceFiscale,

@@ -160,6 +160,14 @@ GruppiDellaMappa& DellaMappa() {
     return *g;
 }
 
+// The text without its leading and trailing blanks, as Trim gives it, without a copy.
+std::string_view SenzaBianchi(std::string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && s[a] == ' ') ++a;
+    while (b > a && s[b - 1] == ' ') --b;
+    return s.substr(a, b - a);
+}
+
 // The quadro letters of a group, as QuadroAppartenenza gives them, without a copy.
 std::string_view Quadro(const cGruppo& g) { return std::string_view(g.NomeGruppo).substr(0, 2); }
 
@@ -185,7 +193,7 @@ public:
 private:
     void Istanza(const cGruppo& trovato);
     // Whether the declarant has a found group of this map group.
-    bool HaIstanze(const std::string& dichiarante) const;
+    bool HaIstanze(std::string_view dichiarante) const;
 
     const cQuadro& quadro_;
     const cGruppo& gruppo_;
@@ -206,7 +214,9 @@ void ImportazioneGruppo::Esegui(int j) {
     // the declaration (nor changes which one is current), so it and its field are looked up once.
     DichiarazioneTelematica& dichiarazione = DichiarazioneCorrente();
     ::Field& codiceFiscale = dichiarazione.RecordAnagrafico().Field("AUCODFI");
-    codiceGruppo_ = codiceFiscale.Value().Testo();
+    // The group's tax code is read only for a line with the ceased subject's part, which no step
+    // of the group changes; most groups have none and no instance.
+    if (d.PosCodiceEstinto != -1) codiceGruppo_ = codiceFiscale.Value().Testo();
     const bool consolidato =
         Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
     if (!consolidato) r.Progressivo = 0;
@@ -214,9 +224,12 @@ void ImportazioneGruppo::Esegui(int j) {
     if (!ModContr::ApriArchivio(1, d, true)) return;
     // 7. The declarant's stored elements. When the declarant has no instance of the group, the
     // group has no extension and elements are not appended, what is stored would not be used:
-    // the key is written as for the read, and the archive is not read.
+    // the archive is not read, and the key is only made, for its refusals: no instance reads or
+    // writes the record, and the next load lays it out anew.
     esiste_ = false;
-    const std::string dichiarante = Trim(dichiarazione.CodiceFiscale());
+    bool senzaIstanze = false;
+    const std::string codiceDichiarante = dichiarazione.CodiceFiscale();
+    const std::string_view dichiarante = SenzaBianchi(codiceDichiarante);
     if (!consolidato) {
         std::string regime = dichiarazione.Regime();
         // A line that leaves the section letter to its post-import member ("TIPORECORDSEZIONE"
@@ -224,8 +237,12 @@ void ImportazioneGruppo::Esegui(int j) {
         // other section: the first of those would be taken over and overwritten. Its rows are
         // always new ones, numbered by the member.
         const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
-        if ((!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !dichiarazione.AccodaElementi()) ||
-            (sezioneDalMembro && !gruppo_.EsisteExt)) {
+        if (!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !dichiarazione.AccodaElementi()) {
+            ModContr::ControllaChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
+            // Only the key was made (and a report, when it said one) since the log was found to
+            // hold no instance of the group: the walk below would find none.
+            senzaIstanze = true;
+        } else if (sezioneDalMembro && !gruppo_.EsisteExt) {
             ModContr::ScriviChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
         } else if (ModContr::LeggiPrimoElemento(codiceFiscale.RawValue(), d, regime) &&
             ModContr::ControllaChiave(d.Record->buffer(), d, "", 0, regime) == 0) {
@@ -240,7 +257,7 @@ void ImportazioneGruppo::Esegui(int j) {
     r.MacroCorrente = 1;
     v_ = -1;
     // Asked again at each step, as the log was: what an instance's import did to it is seen.
-    for (size_t i = 0;; ++i) {
+    for (size_t i = 0; !senzaIstanze; ++i) {
         const auto& trovati = Trovati().Di(quadro_.Key);
         if (i >= trovati.size()) break;
         const std::shared_ptr<cGruppo> trovato = trovati[i];
@@ -263,7 +280,7 @@ void ImportazioneGruppo::Esegui(int j) {
     }
 }
 
-bool ImportazioneGruppo::HaIstanze(const std::string& dichiarante) const {
+bool ImportazioneGruppo::HaIstanze(std::string_view dichiarante) const {
     for (const auto& trovato : Trovati().Di(quadro_.Key))
         if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) return true;
     return false;

@@ -34,6 +34,10 @@ bool ApriFileLst(int n, int riservato = 0);
 void GetCampo(const std::string& riga, DescrittoreCampo& d);
 
 // ---- archive descriptor, opening and keys --------------------------------------------------------
+// Puts a new, unopened archive object into `f`: the one `f` holds is kept when no one else holds
+// it and it cannot be told from a new one (not open, no index selected, no failed open), instead
+// of one made and that one let go, as every load and opening of a group's archive would.
+void ArchivioNuovo(std::shared_ptr<FileIsam>& f);
 // Resets every position to -1 and the fixed values to their defaults; the other members keep
 // their content.
 bool InizializzaStrutturaArchivio(DescrittoreArchivio& d);
@@ -48,6 +52,19 @@ bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d);
 // the line failed before the layout was found.
 bool GetArchivioSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
                             std::shared_ptr<PdsLoader>* tracciato = nullptr);
+// Of an archive line, what a walk over a quadro's groups that reads no other member of the
+// descriptor needs: the block and the kind, and the two widths a later line may leave as they
+// were. GetArchivioPerCammino leaves them as GetArchivioSenzaRecord leaves those members of a
+// descriptor that held them, with the same reports and answer; what the line gives is not copied
+// into a whole descriptor that would be thrown away.
+struct ParteCammino {
+    int32_t TipoArchivio = 0;
+    int16_t LenNumeroElemento = 0;
+    int16_t LenNumElemProsp = 0;
+    int16_t PrimaRiga = 0;
+    int16_t RigheModulo = 0;
+};
+bool GetArchivioPerCammino(int nLst, const std::string& riga, ParteCammino& p);
 // While one lives (the telematic reader keeps one for its scan, which looks up the same few
 // archive lines for every slot of a file), GetArchivioSenzaRecord fills the descriptor of a line
 // it loaded before from what that line gave, without reading it and its archive again. Only a line
@@ -89,6 +106,9 @@ bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d
 // and refusals) and the archive is not looked at. For a caller to whom the record read would say
 // nothing. True when the key was written.
 bool ScriviChiavePrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime);
+// ScriviChiavePrimoElemento without the writing: the same reports and refusals, and d.Record left
+// as it was. For a caller that neither reads nor writes the record before it is laid out anew.
+bool ControllaChiavePrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime);
 // 0 the record belongs to the declarant and element; 1 it does not; 2 it belongs but a part
 // marked "|" differs or a part marked "\" is equal; -1 after a reported failure. An empty tax
 // code and a company code of 0 stand for the current declaration's; an empty regime is not

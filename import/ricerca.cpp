@@ -54,9 +54,21 @@ struct UltimoCaricato {
     bool falliti = false;  // some line of the walk did not load
 };
 
-template <typename F>
-void PercorriGruppi(const std::string& codice, const cQuadro& quadro, DescrittoreArchivio& d, F&& cerca,
-                    UltimoCaricato* ultimo = nullptr) {
+bool ValidoNelBlocco(const std::string& codice, const std::string& riga, int p, std::string& chiave, int d,
+                     int32_t tipoArchivio, int16_t righeModulo, int16_t primaRiga);
+
+// The walk fills a whole descriptor (the reader's decision leaves it in the shared state), or
+// only what the walk itself reads of it (a ParteCammino, for the walks whose descriptor is
+// thrown away).
+bool CaricaNelCammino(int nLst, const std::string& riga, DescrittoreArchivio& d, std::shared_ptr<PdsLoader>* tracciato) {
+    return GetArchivioSenzaRecord(nLst, riga, d, tracciato);
+}
+bool CaricaNelCammino(int nLst, const std::string& riga, ParteCammino& d, std::shared_ptr<PdsLoader>*) {
+    return GetArchivioPerCammino(nLst, riga, d);
+}
+
+template <typename D, typename F>
+void PercorriGruppi(const std::string& codice, const cQuadro& quadro, D& d, F&& cerca, UltimoCaricato* ultimo = nullptr) {
     auto& s = Stato();
     const std::string lettere = Left(codice, 2);
     const int p = PosizioneRiga(codice);
@@ -64,16 +76,17 @@ void PercorriGruppi(const std::string& codice, const cQuadro& quadro, Descrittor
         auto gruppo = s.colGruppi->ItemDi<cGruppo>(lettere + std::to_string(n));
         if (!gruppo) return;
         std::shared_ptr<PdsLoader> tracciato;
-        const bool caricato = GetArchivioSenzaRecord(quadro.NumeroLst, gruppo->RigaLst, d, &tracciato);
+        const bool caricato = CaricaNelCammino(quadro.NumeroLst, gruppo->RigaLst, d, ultimo ? &tracciato : nullptr);
         if (ultimo) *ultimo = {gruppo, caricato, std::move(tracciato), ultimo->falliti || !caricato};
         std::string riga = Mid(codice, p, 3);
         std::string nessuna;
         AggiustaNumeroRiga(riga, nessuna);
         std::string chiave;
         int discostamento = 0;
-        bool valido = CampoValido(codice, riga, p, chiave, 0, d);
+        bool valido = ValidoNelBlocco(codice, riga, p, chiave, 0, d.TipoArchivio, d.RigheModulo, d.PrimaRiga);
         for (size_t i = 1; !valido && i < gruppo->Discostamento.size(); ++i) {
-            valido = CampoValido(codice, riga, p, chiave, gruppo->Discostamento[i], d);
+            valido = ValidoNelBlocco(codice, riga, p, chiave, gruppo->Discostamento[i], d.TipoArchivio, d.RigheModulo,
+                                     d.PrimaRiga);
             if (valido) discostamento = gruppo->Discostamento[i];
         }
         if (cerca(*gruppo, chiave, discostamento)) return;
@@ -96,6 +109,14 @@ void AggiustaNumeroRiga(std::string& riga, std::string& destinazione) {
 
 bool CampoValido(const std::string& codice, const std::string& riga, int p, std::string& chiave, int d,
                  const DescrittoreArchivio& a) {
+    return ValidoNelBlocco(codice, riga, p, chiave, d, a.TipoArchivio, a.RigheModulo, a.PrimaRiga);
+}
+
+namespace {
+
+// CampoValido, of the three members of the descriptor it reads.
+bool ValidoNelBlocco(const std::string& codice, const std::string& riga, int p, std::string& chiave, int d,
+                     int32_t tipoArchivio, int16_t righeModulo, int16_t primaRiga) {
     const auto& campi = *Stato().colCampi;
     chiave.clear();
     std::string rigaCodice = Mid(codice, p, 3);
@@ -109,11 +130,11 @@ bool CampoValido(const std::string& codice, const std::string& riga, int p, std:
     };
     const long numero = ValIntero(riga);
     // 1. A repeating block: every row of it maps to its first row.
-    const bool blocco = a.TipoArchivio == ArchivioMultiBlocco || a.TipoArchivio == ArchivioManBlocco ||
-                        a.TipoArchivio == ArchivioMultiNegativo;
-    if (blocco && a.RigheModulo > 1) {
-        if (numero < a.PrimaRiga + d || numero >= a.PrimaRiga + a.RigheModulo + d) return false;
-        chiave = chiaveDi(a.PrimaRiga);
+    const bool blocco = tipoArchivio == ArchivioMultiBlocco || tipoArchivio == ArchivioManBlocco ||
+                        tipoArchivio == ArchivioMultiNegativo;
+    if (blocco && righeModulo > 1) {
+        if (numero < primaRiga + d || numero >= primaRiga + righeModulo + d) return false;
+        chiave = chiaveDi(primaRiga);
         return true;
     }
     // 2. The row shifted by the offset.
@@ -138,6 +159,8 @@ bool CampoValido(const std::string& codice, const std::string& riga, int p, std:
     chiave.clear();
     return false;
 }
+
+}  // namespace
 
 bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGruppo* gruppo,
                 const std::string& chiaveGruppo, const cGestCollections& campi, const std::string& /*regime*/,
@@ -175,21 +198,21 @@ bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGrup
 bool EsisteCampoinLst(const std::string& codice) {
     auto& s = Stato();
     try {
-        // 1. The code is a key as it stands.
-        const std::string_view sei = Testa(codice, 6);
-        const bool chiave6 = s.colCampi->Contiene(sei);
-        if (chiave6 || s.colCampi->Contiene(Testa(codice, 8))) {
+        // 1. The code is a key as it stands (the field taken from the look-up that finds it).
+        auto campo = s.colCampi->Item(Testa(codice, 6));
+        if (!campo) campo = s.colCampi->Item(Testa(codice, 8));
+        if (campo) {
             auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
             if (!quadro) throw Errore(ErrOggetto, "Quadro assente nella mappa: " + Left(codice, 2));
             s.NumeroLstCorrente = quadro->NumeroLst;
-            GetCampo(s.colCampi->Item(chiave6 ? sei : Testa(codice, 8))->RigaLst, s.CampoCorrente);
+            GetCampo(campo->RigaLst, s.CampoCorrente);
             return true;
         }
         // 2. Through the groups of its quadro.
         auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
         if (!quadro) return false;
         s.NumeroLstCorrente = quadro->NumeroLst;
-        DescrittoreArchivio locale;
+        ParteCammino locale;
         bool esito = false;
         PercorriGruppi(codice, *quadro, locale, [&](cGruppo& g, std::string chiave, int) {
             if (chiave.empty()) return false;
@@ -246,7 +269,7 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
             return it->second;
     }
     const long segnalazioni = NumeroSegnalazioni();
-    DescrittoreArchivio locale;
+    ParteCammino locale;
     bool esito = false;
     PercorriGruppi(codice, *quadro, locale, [&](cGruppo& g, std::string chiave, int) {
         if (chiave.empty()) return false;
@@ -376,9 +399,11 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
             for (const auto& c : r.campi) GetCampo(c->RigaLst, s.CampoCorrente);
             if (r.caricato) {
                 auto record = std::move(d.Record);
+                auto archivio = std::move(d.FileArchivio);
                 d = r.archivio;
                 d.Record = std::move(record);
-                d.FileArchivio = std::make_shared<FileIsam>();
+                ArchivioNuovo(archivio);
+                d.FileArchivio = std::move(archivio);
             }
             chiaveGruppo = r.chiaveGruppo;
             return r.risultato;

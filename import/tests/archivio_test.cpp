@@ -431,6 +431,44 @@ TEST_F(ArchivioMappa, AnElementNumberThatDoesNotFitIsRefusedAndTheRecordStays) {
     EXPECT_EQ(d.Record->buffer(), prima);
 }
 
+TEST_F(ArchivioMappa, AKeyOnlyMadeAnswersAndReportsAsAKeyWrittenAndLeavesTheRecord) {
+    struct Caso {
+        std::string riga;
+        bool senzaDichiarazione;
+        bool rifiutata;  // the key is refused, with its report
+    };
+    const Caso casi[] = {
+        {Riga("TIPORECORD-E;CODICEFISCALE;TIPORECORDSEZIONE-N;NUMEROELEMENTO-1"), false, false},
+        {"ARCHIVIO \\prova\\testo;0;3;TIPORECORD-E;CODICEFISCALE;NUMEROELEMENTO-123456;1;1;4;;MAN;;", false, true},
+        {"ARCHIVIO \\prova\\chiavi;0;8;CODICEDITTA;ANNOCONTABILE;REGIMEIVA;LETTERAQUADRO-RN;"
+         "TIPORECORDSEZIONE-S;NUMELEMPROSP-2;AB;7-9;1;1;5;;MAN;;",
+         true, true},
+    };
+    for (const auto& c : casi) {
+        DescrittoreArchivio d = Leggi(c.riga);
+        const std::string prima(d.Record->buffer().size(), 'x');
+        d.Record->setBuffer(prima);
+        ASSERT_TRUE(ModContr::ApriArchivio(1, d, true)) << c.riga;
+        decltype(telematico->dichiarazione) dichiarazione;
+        if (c.senzaDichiarazione) std::swap(dichiarazione, telematico->dichiarazione);
+        const size_t giaDette = Segnalazioni().size();
+        const bool scritta = ModContr::ScriviChiavePrimoElemento(kCodiceFiscale, d, regime);
+        const auto delloScritto = Segnalazioni();
+        d.Record->setBuffer(prima);
+        const bool fatta = ModContr::ControllaChiavePrimoElemento(kCodiceFiscale, d, regime);
+        const auto tutte = Segnalazioni();
+        if (c.senzaDichiarazione) std::swap(dichiarazione, telematico->dichiarazione);
+        EXPECT_EQ(scritta, !c.rifiutata) << c.riga;
+        EXPECT_EQ(fatta, scritta) << c.riga;
+        EXPECT_EQ(delloScritto.size() - giaDette, c.rifiutata ? 1u : 0u) << c.riga;
+        ASSERT_EQ(tutte.size() - delloScritto.size(), delloScritto.size() - giaDette) << c.riga;
+        for (size_t i = delloScritto.size(); i < tutte.size(); ++i)
+            EXPECT_EQ(tutte[i], delloScritto[i - (delloScritto.size() - giaDette)]) << c.riga;
+        EXPECT_EQ(d.Record->buffer(), prima) << c.riga;
+        if (d.FileArchivio) d.FileArchivio->Close();
+    }
+}
+
 TEST_F(ArchivioMappa, TheWholeKeyOfEveryRoleIsWritten) {
     DescrittoreArchivio d = Leggi("ARCHIVIO \\prova\\chiavi;0;8;CODICEDITTA;ANNOCONTABILE;REGIMEIVA;LETTERAQUADRO-RN;"
                                   "TIPORECORDSEZIONE-S;NUMELEMPROSP-2;AB;7-9;1;1;5;;MAN;;");
