@@ -151,7 +151,7 @@ enum Forma : int {
 };
 
 // The connection's statements beside its reads and writes (the common batch's commit).
-enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AInizioLettura, AVersione, kAltre };
+enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AInizioLettura, AVersione, AUltimo, kAltre };
 
 struct Maniglia;
 
@@ -1299,6 +1299,7 @@ constexpr const char* kSqlAltre[kAltre] = {
     "INSERT OR REPLACE INTO meta(chiave, valore) VALUES(?1, ?2)",
     "BEGIN",
     "PRAGMA data_version",
+    "SELECT coalesce(max(id), 0) FROM rec",
 };
 
 // Steps a statement of the connection that answers no row: SQLITE_OK or the failure.
@@ -2224,16 +2225,18 @@ Impronta ImprontaArchivio(int h) {
     if (!mh) return {};
     Connessione& c = *mh->c;
     FermaCursore(c);
-    auto intero = [&](const char* sql, int64_t& v) {
-        sqlite3_stmt* st = nullptr;
-        bool ok = sqlite3_prepare_v2(c.conn, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+    // The connection's own statements, kept: a cache asks for the print at every use.
+    auto intero = [&](Altra a, int64_t& v) {
+        sqlite3_stmt* st = Prepara(c, c.altre[a], kSqlAltre[a]);
+        if (!st) return false;
+        const bool ok = sqlite3_step(st) == SQLITE_ROW;
         if (ok) v = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
+        sqlite3_reset(st);
         return ok;
     };
     Impronta i;
     int64_t versione = 0;
-    if (!intero("PRAGMA data_version", versione) || !intero("SELECT coalesce(max(id), 0) FROM rec", i.ultimo)) return {};
+    if (!intero(AVersione, versione) || !intero(AUltimo, i.ultimo)) return {};
     i.connessione = c.numero;
     i.versione = static_cast<uint64_t>(versione);
     return i;
