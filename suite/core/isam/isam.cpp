@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -733,13 +734,51 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
 // folder on its way), its log and shared-memory files and its lock file, which SQLite and the
 // locks would create through a link wherever it points. The name was looked at when it was
 // resolved; a link may have been planted since.
-bool LegamiFuori(const fs::path& base, const std::string& db) {
-    if (!suite::LegamiDentroLeRadici(db)) return true;
-    for (const std::string& f : {db + "-wal", db + "-shm", base.string() + ".lck"}) {
+// True when no part of the absolute path `p`, from the file system's root down, is a symbolic link:
+// each part is looked at in turn (without following it), up to the first that does not exist. The
+// resolver's own check, which follows each link below a root to see where it leads, then finds no
+// link to follow and lets the path pass, so it need not be asked. False when this cannot tell so
+// (a link on the way, a part that cannot be looked at, a path not in its normal form or too long):
+// the resolver decides then.
+bool SenzaLegami(const std::string& p) {
+    char b[PATH_MAX];
+    if (p.size() < 2 || p.size() >= sizeof b || p.front() != '/' || p.back() == '/') return false;
+    std::memcpy(b, p.c_str(), p.size() + 1);
+    const size_t n = p.size();
+    for (size_t i = 1; i <= n;) {
+        const char* barra = static_cast<const char*>(std::memchr(b + i, '/', n - i));
+        const size_t fine = barra ? static_cast<size_t>(barra - b) : n;
+        const std::string_view parte(b + i, fine - i);
+        if (parte.empty() || parte == "." || parte == "..") return false;
+        b[fine] = '\0';  // the path up to this part
         struct stat st {};
-        if (::lstat(f.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return true;
+        const int rc = ::lstat(b, &st);
+        if (fine < n) b[fine] = '/';
+        if (rc != 0) return errno == ENOENT;  // nothing below it exists
+        if (S_ISLNK(st.st_mode)) return false;
+        i = fine + 1;
     }
-    return false;
+    return true;
+}
+
+// Whether the path `p` followed by `coda` names a symbolic link.
+bool Legame(const std::string& p, const char* coda) {
+    char b[PATH_MAX];
+    const size_t n = std::strlen(coda);
+    if (p.size() + n >= sizeof b) {
+        const std::string f = p + coda;
+        struct stat st {};
+        return ::lstat(f.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    }
+    std::memcpy(b, p.data(), p.size());
+    std::memcpy(b + p.size(), coda, n + 1);
+    struct stat st {};
+    return ::lstat(b, &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool LegamiFuori(const fs::path& base, const std::string& db) {
+    if (!SenzaLegami(db) && !suite::LegamiDentroLeRadici(db)) return true;
+    return Legame(db, "-wal") || Legame(db, "-shm") || Legame(base.native(), ".lck");
 }
 
 // Opens a new connection to the file and reads its definition. Sets t_errno on failure.
@@ -749,13 +788,12 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
         return nullptr;
     }
     for (int tentativo = 0;; ++tentativo) {
-        std::error_code ec;
-        auto st = fs::status(db, ec);
-        if (ec || !fs::exists(st)) {
+        struct stat st {};
+        if (::stat(db.c_str(), &st) != 0) {
             Fallito(isam::ArchivioMancante);
             return nullptr;
         }
-        if (!fs::is_regular_file(st)) {
+        if (!S_ISREG(st.st_mode)) {
             Fallito(isam::ArchivioNonValido);
             return nullptr;
         }
