@@ -156,6 +156,14 @@ enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna
 
 struct Maniglia;
 
+// A record the common batch wrote: as it stood before the batch, and as the batch leaves it. The
+// image after is kept only once the batch has written a second archive (a batch of one archive
+// needs no journal); without it, the record is read when the journal is written.
+struct Toccato {
+    gl::Immagine prima, dopo;
+    bool dopoNoto = false;
+};
+
 // The header of an archive's log index, as every connection of the file shares it (the first 48
 // bytes of its shared-memory file). SQLite rewrites it at every commit of any connection, with a
 // counter that only grows, and at every restart of the log: two equal headers read at two moments
@@ -236,8 +244,9 @@ struct Connessione {
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
     sqlite3_stmt* altre[kAltre] = {};
-    // In the common batch: the image before the batch of every record it wrote, by primary key.
-    std::unordered_map<std::string, gl::Immagine> toccati;
+    // In the common batch: the image before the batch of every record it wrote, by primary key,
+    // and the one its last write left (what the batch's transaction holds for it now).
+    std::unordered_map<std::string, Toccato> toccati;
     // Room for the keys of one call, kept so that a call allocates nothing once warm (every call
     // holds the table's lock).
     std::string chiavi[kMaxIndici];
@@ -339,6 +348,7 @@ struct Stato {
     bool lottoComune = false;
     uint64_t numeroLotto = 0;  // of the common batch open or last opened
     std::vector<Connessione*> comuni;
+    int archiviScritti = 0;  // how many of them it wrote
     // The database files found missing while the common batch is open: a batch (one declaration
     // of an import) opens the archives of every quadro many times, and most never exist. A name
     // stays missing until this process makes or releases a file of its own, or the batch ends.
@@ -404,6 +414,7 @@ void ControllaProcesso(Stato& s) {
     s.perFile.clear();
     s.inattive = 0;
     s.comuni.clear();
+    s.archiviScritti = 0;
     s.lottoComune = false;
     s.mancantiNelLotto.clear();
     s.letture = 0;
@@ -1798,13 +1809,19 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         gl::Membro m;
         m.db = c->db;
         m.voci.reserve(c->toccati.size());
-        for (auto& [k0, prima] : c->toccati) {
-            gl::Voce v{k0, std::move(prima), LeggiDati(*c, k0, errore)};
-            if (errore) {
-                g->SbloccaLotto();
-                return rinuncia(errore);
+        // The image after, when kept, is the one the batch's last write of the record left: the
+        // batch's transaction holds the archive's write lock, so nothing else changed it since.
+        while (!c->toccati.empty()) {
+            auto n = c->toccati.extract(c->toccati.begin());
+            Toccato& t = n.mapped();
+            if (!t.dopoNoto) {
+                t.dopo = LeggiDati(*c, n.key(), errore);
+                if (errore) {
+                    g->SbloccaLotto();
+                    return rinuncia(errore);
+                }
             }
-            m.voci.push_back(std::move(v));
+            m.voci.push_back(gl::Voce{std::move(n.key()), std::move(t.prima), std::move(t.dopo)});
         }
         l.membri.push_back(std::move(m));
     }
@@ -2084,8 +2101,9 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k0))
         return fallisce(isam::RecordBloccato);
     // In the common batch the record as it stood before the batch is kept at its first write, for
-    // the journal of a commit over several archives.
-    const bool registra = c.comune && c.toccati.find(k0) == c.toccati.end();
+    // the journal of a commit over several archives, and so is the record each write leaves.
+    auto toccato = c.comune ? c.toccati.find(k0) : c.toccati.end();
+    const bool registra = c.comune && toccato == c.toccati.end();
     gl::Immagine prima;
     if (registra && tipo != Scrittura::Aggiungi) {
         int e = 0;
@@ -2114,7 +2132,19 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
         rc = EseguiAltra(c, AConferma);
         if (rc != SQLITE_OK) return fallisce(CodiceSqlite(rc, c.conn));
     }
-    if (registra) c.toccati.emplace(k0, std::move(prima));
+    if (c.comune) {
+        if (registra) {
+            if (c.toccati.empty()) ++s.archiviScritti;
+            toccato = c.toccati.emplace(k0, Toccato{std::move(prima), {}, false}).first;
+        }
+        Toccato& t = toccato->second;
+        t.dopoNoto = s.archiviScritti >= 2;
+        t.dopo.presente = t.dopoNoto && tipo != Scrittura::Cancella;
+        if (t.dopo.presente)
+            t.dopo.dati.assign(rec, static_cast<size_t>(c.def.lunghezzaRecord));
+        else
+            t.dopo.dati.clear();
+    }
     return Riuscito();
 }
 
@@ -2328,6 +2358,7 @@ int FineLottoComune(bool conferma) {
     s.mancantiNelLotto.clear();
     std::vector<Connessione*> comuni = std::move(s.comuni);
     s.comuni.clear();
+    s.archiviScritti = 0;
     const bool perso = std::any_of(comuni.begin(), comuni.end(),
                                    [](Connessione* c) { return sqlite3_get_autocommit(c->conn) != 0; });
     for (Connessione* c : comuni) FermaCursore(*c);
