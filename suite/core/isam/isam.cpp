@@ -152,7 +152,7 @@ enum Forma : int {
 };
 
 // The connection's statements beside its reads and writes (the common batch's commit).
-enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AInizioLettura, AVersione, AUltimo, kAltre };
+enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AAggiungiSegno, AInizioLettura, AVersione, AUltimo, kAltre };
 
 struct Maniglia;
 
@@ -1345,7 +1345,8 @@ constexpr const char* kSqlAltre[kAltre] = {
     "ROLLBACK",
     "SELECT data FROM rec WHERE k0 = ?1",
     "SELECT valore FROM meta WHERE chiave = ?1",
-    "INSERT OR REPLACE INTO meta(chiave, valore) VALUES(?1, ?2)",
+    "UPDATE meta SET valore = ?2 WHERE chiave = ?1",
+    "INSERT INTO meta(chiave, valore) VALUES(?1, ?2)",
     "BEGIN",
     "PRAGMA data_version",
     "SELECT coalesce(max(id), 0) FROM rec",
@@ -1500,17 +1501,24 @@ int LeggiSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t& numero) {
     return rc == SQLITE_ROW || rc == SQLITE_DONE ? 0 : CodiceSqlite(rc, c.conn);
 }
 
+// The mark of a journal file is rewritten in place once the archive holds one (after its first
+// batch of that file): a rewrite of the value costs half what replacing the row would.
 int ScriviSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t numero) {
-    sqlite3_stmt* st = Prepara(c, c.altre[ASegna], kSqlAltre[ASegna]);
-    if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
     const std::string k = ChiaveSegno(generazione);
     const std::string v = std::to_string(numero);
-    sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 2, v.c_str(), -1, SQLITE_STATIC);
-    const int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    return rc == SQLITE_DONE ? 0 : CodiceSqlite(rc, c.conn);
+    for (Altra a : {ASegna, AAggiungiSegno}) {
+        sqlite3_stmt* st = Prepara(c, c.altre[a], kSqlAltre[a]);
+        if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
+        sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, v.c_str(), -1, SQLITE_STATIC);
+        const int rc = sqlite3_step(st);
+        const int cambiati = sqlite3_changes(c.conn);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc != SQLITE_DONE) return CodiceSqlite(rc, c.conn);
+        if (cambiati > 0) break;
+    }
+    return 0;
 }
 
 // ---- the mark in the shared page of the archive's ".lck" file: the batch in doubt on it and its
