@@ -156,6 +156,13 @@ enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna
 
 struct Maniglia;
 
+// The primary keys of the records the common batch wrote, hashed as the standard library hashes
+// strings. Given as a hasher of its own so that the table looks a key up by its hash at any size:
+// up to twenty entries the library would otherwise compare the key with each of them.
+struct HashChiave {
+    size_t operator()(const std::string& k) const { return std::hash<std::string>{}(k); }
+};
+
 // A record the common batch wrote: as it stood before the batch, and as the batch leaves it. The
 // image after is kept only once the batch has written a second archive (a batch of one archive
 // needs no journal); without it, the record is read when the journal is written.
@@ -246,7 +253,7 @@ struct Connessione {
     sqlite3_stmt* altre[kAltre] = {};
     // In the common batch: the image before the batch of every record it wrote, by primary key,
     // and the one its last write left (what the batch's transaction holds for it now).
-    std::unordered_map<std::string, Toccato> toccati;
+    std::unordered_map<std::string, Toccato, HashChiave> toccati;
     // Room for the keys of one call, kept so that a call allocates nothing once warm (every call
     // holds the table's lock).
     std::string chiavi[kMaxIndici];
