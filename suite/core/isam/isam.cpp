@@ -1001,10 +1001,34 @@ struct NomeRisolto {
     std::string db;  // "<base>.db"
     size_t hashDb;   // HashDi(db)
 };
+// A name with the mode it was resolved in; looked up as it is given, without a copy of it.
+struct NomeInModo {
+    char modo;  // 's' simple, 'r' redirected
+    std::string nome;
+};
+struct VistaNomeInModo {
+    char modo;
+    std::string_view nome;
+};
+struct HashNomeInModo {
+    using is_transparent = void;
+    size_t operator()(const VistaNomeInModo& k) const { return std::hash<std::string_view>{}(k.nome) * 31 + static_cast<unsigned char>(k.modo); }
+    size_t operator()(const NomeInModo& k) const { return (*this)(VistaNomeInModo{k.modo, k.nome}); }
+};
+struct UgualeNomeInModo {
+    using is_transparent = void;
+    static VistaNomeInModo Vista(const NomeInModo& k) { return {k.modo, k.nome}; }
+    static VistaNomeInModo Vista(const VistaNomeInModo& k) { return k; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        const VistaNomeInModo x = Vista(a), y = Vista(b);
+        return x.modo == y.modo && x.nome == y.nome;
+    }
+};
 struct NomiRisolti {
     std::mutex m;
     unsigned long generazione = 0;  // of the roots and level the names were resolved under
-    std::unordered_map<std::string, std::shared_ptr<const NomeRisolto>> nomi;
+    std::unordered_map<NomeInModo, std::shared_ptr<const NomeRisolto>, HashNomeInModo, UgualeNomeInModo> nomi;
 };
 constexpr size_t kMaxNomiRisolti = 1024;
 
@@ -1013,10 +1037,8 @@ std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome
     if (!nome) return nullptr;
     static NomiRisolti* n = new NomiRisolti;  // never destroyed: opens may come late at exit
     const unsigned long generazione = suite::GenerazioneRadici();
-    // The key is made in room kept by the thread: every open asks with one.
-    thread_local std::string chiave;
-    chiave.assign(1, modo == suite::ModoNome::Semplice ? 's' : 'r');
-    chiave += nome;
+    // Every open asks with one: the name is looked up as it is given.
+    const VistaNomeInModo chiave{modo == suite::ModoNome::Semplice ? 's' : 'r', nome};
     {
         std::lock_guard<std::mutex> g(n->m);
         if (n->generazione != generazione) {
@@ -1025,7 +1047,6 @@ std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome
         }
         if (auto it = n->nomi.find(chiave); it != n->nomi.end()) return it->second;
     }
-    std::string nuova = chiave;  // the resolver may open archives of its own
     std::shared_ptr<const NomeRisolto> r;
     if (auto p = Risolvi(nome, modo)) {
         std::string db = p->string() + ".db";
@@ -1035,7 +1056,7 @@ std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome
     std::lock_guard<std::mutex> g(n->m);
     if (n->generazione == generazione && suite::GenerazioneRadici() == generazione) {
         if (n->nomi.size() >= kMaxNomiRisolti) n->nomi.clear();
-        n->nomi.emplace(std::move(nuova), r);
+        n->nomi.emplace(NomeInModo{chiave.modo, std::string(chiave.nome)}, r);
     }
     return r;
 }
