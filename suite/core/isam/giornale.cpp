@@ -36,11 +36,23 @@ constexpr int kIntMagia = 0, kIntVersione = 8, kIntStato = 12, kIntGenerazione =
 
 // A 64-bit hash of the bytes (FNV-1a, then mixed so that every bit of the input spreads).
 uint64_t Impronta(std::string_view b) {
+    constexpr uint64_t kPrimo = 1099511628211ULL;
     uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : b) {
-        h ^= c;
-        h *= 1099511628211ULL;
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data());
+    size_t n = b.size();
+    // Eight bytes a turn, each taken as one at a time would take it: a body runs to many
+    // kilobytes, and the loop's own steps would cost as much as the hash's.
+    for (; n >= 8; n -= 8, p += 8) {
+        h = (h ^ p[0]) * kPrimo;
+        h = (h ^ p[1]) * kPrimo;
+        h = (h ^ p[2]) * kPrimo;
+        h = (h ^ p[3]) * kPrimo;
+        h = (h ^ p[4]) * kPrimo;
+        h = (h ^ p[5]) * kPrimo;
+        h = (h ^ p[6]) * kPrimo;
+        h = (h ^ p[7]) * kPrimo;
     }
+    for (; n > 0; --n, ++p) h = (h ^ *p) * kPrimo;
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
     h ^= h >> 33;
@@ -48,7 +60,9 @@ uint64_t Impronta(std::string_view b) {
 }
 
 void Metti32(std::string& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    char c[4];
+    for (int i = 0; i < 4; ++i) c[i] = static_cast<char>((v >> (8 * i)) & 0xff);
+    b.append(c, 4);
 }
 void Metti64At(char* p, uint64_t v) {
     for (int i = 0; i < 8; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xff);
@@ -160,8 +174,20 @@ int LeggiPezzi(sqlite3_file* f, std::string& b, int64_t posto) {
 
 fs::path Cartella(const fs::path& radice) { return radice / ".lotti"; }
 
+namespace {
+// The length of an image in the body.
+size_t LunghezzaImmagine(const Immagine& i) { return 1 + (i.presente ? 4 + i.dati.size() : 0); }
+}  // namespace
+
 std::string Codifica(const Lotto& l) {
+    // Its length first: the body is made in one piece of memory, not moved as it grows.
+    size_t lunghezza = 4;
+    for (const auto& m : l.membri) {
+        lunghezza += 4 + m.db.size() + 4;
+        for (const auto& v : m.voci) lunghezza += 4 + v.k0.size() + LunghezzaImmagine(v.prima) + LunghezzaImmagine(v.dopo);
+    }
     std::string b;
+    b.reserve(lunghezza);
     Metti32(b, static_cast<uint32_t>(l.membri.size()));
     for (const auto& m : l.membri) {
         MettiTesto(b, m.db);

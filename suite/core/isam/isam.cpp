@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -151,9 +152,24 @@ enum Forma : int {
 };
 
 // The connection's statements beside its reads and writes (the common batch's commit).
-enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AInizioLettura, AVersione, kAltre };
+enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AAggiungiSegno, AInizioLettura, AVersione, AUltimo, kAltre };
 
 struct Maniglia;
+
+// The primary keys of the records the common batch wrote, hashed as the standard library hashes
+// strings. Given as a hasher of its own so that the table looks a key up by its hash at any size:
+// up to twenty entries the library would otherwise compare the key with each of them.
+struct HashChiave {
+    size_t operator()(const std::string& k) const { return std::hash<std::string>{}(k); }
+};
+
+// A record the common batch wrote: as it stood before the batch, and as the batch leaves it. The
+// image after is kept only once the batch has written a second archive (a batch of one archive
+// needs no journal); without it, the record is read when the journal is written.
+struct Toccato {
+    gl::Immagine prima, dopo;
+    bool dopoNoto = false;
+};
 
 // The header of an archive's log index, as every connection of the file shares it (the first 48
 // bytes of its shared-memory file). SQLite rewrites it at every commit of any connection, with a
@@ -235,8 +251,9 @@ struct Connessione {
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
     sqlite3_stmt* altre[kAltre] = {};
-    // In the common batch: the image before the batch of every record it wrote, by primary key.
-    std::unordered_map<std::string, gl::Immagine> toccati;
+    // In the common batch: the image before the batch of every record it wrote, by primary key,
+    // and the one its last write left (what the batch's transaction holds for it now).
+    std::unordered_map<std::string, Toccato, HashChiave> toccati;
     // Room for the keys of one call, kept so that a call allocates nothing once warm (every call
     // holds the table's lock).
     std::string chiavi[kMaxIndici];
@@ -338,6 +355,7 @@ struct Stato {
     bool lottoComune = false;
     uint64_t numeroLotto = 0;  // of the common batch open or last opened
     std::vector<Connessione*> comuni;
+    int archiviScritti = 0;  // how many of them it wrote
     // The database files found missing while the common batch is open: a batch (one declaration
     // of an import) opens the archives of every quadro many times, and most never exist. A name
     // stays missing until this process makes or releases a file of its own, or the batch ends.
@@ -403,6 +421,7 @@ void ControllaProcesso(Stato& s) {
     s.perFile.clear();
     s.inattive = 0;
     s.comuni.clear();
+    s.archiviScritti = 0;
     s.lottoComune = false;
     s.mancantiNelLotto.clear();
     s.letture = 0;
@@ -733,13 +752,51 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
 // folder on its way), its log and shared-memory files and its lock file, which SQLite and the
 // locks would create through a link wherever it points. The name was looked at when it was
 // resolved; a link may have been planted since.
-bool LegamiFuori(const fs::path& base, const std::string& db) {
-    if (!suite::LegamiDentroLeRadici(db)) return true;
-    for (const std::string& f : {db + "-wal", db + "-shm", base.string() + ".lck"}) {
+// True when no part of the absolute path `p`, from the file system's root down, is a symbolic link:
+// each part is looked at in turn (without following it), up to the first that does not exist. The
+// resolver's own check, which follows each link below a root to see where it leads, then finds no
+// link to follow and lets the path pass, so it need not be asked. False when this cannot tell so
+// (a link on the way, a part that cannot be looked at, a path not in its normal form or too long):
+// the resolver decides then.
+bool SenzaLegami(const std::string& p) {
+    char b[PATH_MAX];
+    if (p.size() < 2 || p.size() >= sizeof b || p.front() != '/' || p.back() == '/') return false;
+    std::memcpy(b, p.c_str(), p.size() + 1);
+    const size_t n = p.size();
+    for (size_t i = 1; i <= n;) {
+        const char* barra = static_cast<const char*>(std::memchr(b + i, '/', n - i));
+        const size_t fine = barra ? static_cast<size_t>(barra - b) : n;
+        const std::string_view parte(b + i, fine - i);
+        if (parte.empty() || parte == "." || parte == "..") return false;
+        b[fine] = '\0';  // the path up to this part
         struct stat st {};
-        if (::lstat(f.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return true;
+        const int rc = ::lstat(b, &st);
+        if (fine < n) b[fine] = '/';
+        if (rc != 0) return errno == ENOENT;  // nothing below it exists
+        if (S_ISLNK(st.st_mode)) return false;
+        i = fine + 1;
     }
-    return false;
+    return true;
+}
+
+// Whether the path `p` followed by `coda` names a symbolic link.
+bool Legame(const std::string& p, const char* coda) {
+    char b[PATH_MAX];
+    const size_t n = std::strlen(coda);
+    if (p.size() + n >= sizeof b) {
+        const std::string f = p + coda;
+        struct stat st {};
+        return ::lstat(f.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    }
+    std::memcpy(b, p.data(), p.size());
+    std::memcpy(b + p.size(), coda, n + 1);
+    struct stat st {};
+    return ::lstat(b, &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool LegamiFuori(const fs::path& base, const std::string& db) {
+    if (!SenzaLegami(db) && !suite::LegamiDentroLeRadici(db)) return true;
+    return Legame(db, "-wal") || Legame(db, "-shm") || Legame(base.native(), ".lck");
 }
 
 // Opens a new connection to the file and reads its definition. Sets t_errno on failure.
@@ -749,13 +806,12 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
         return nullptr;
     }
     for (int tentativo = 0;; ++tentativo) {
-        std::error_code ec;
-        auto st = fs::status(db, ec);
-        if (ec || !fs::exists(st)) {
+        struct stat st {};
+        if (::stat(db.c_str(), &st) != 0) {
             Fallito(isam::ArchivioMancante);
             return nullptr;
         }
-        if (!fs::is_regular_file(st)) {
+        if (!S_ISREG(st.st_mode)) {
             Fallito(isam::ArchivioNonValido);
             return nullptr;
         }
@@ -945,10 +1001,34 @@ struct NomeRisolto {
     std::string db;  // "<base>.db"
     size_t hashDb;   // HashDi(db)
 };
+// A name with the mode it was resolved in; looked up as it is given, without a copy of it.
+struct NomeInModo {
+    char modo;  // 's' simple, 'r' redirected
+    std::string nome;
+};
+struct VistaNomeInModo {
+    char modo;
+    std::string_view nome;
+};
+struct HashNomeInModo {
+    using is_transparent = void;
+    size_t operator()(const VistaNomeInModo& k) const { return std::hash<std::string_view>{}(k.nome) * 31 + static_cast<unsigned char>(k.modo); }
+    size_t operator()(const NomeInModo& k) const { return (*this)(VistaNomeInModo{k.modo, k.nome}); }
+};
+struct UgualeNomeInModo {
+    using is_transparent = void;
+    static VistaNomeInModo Vista(const NomeInModo& k) { return {k.modo, k.nome}; }
+    static VistaNomeInModo Vista(const VistaNomeInModo& k) { return k; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        const VistaNomeInModo x = Vista(a), y = Vista(b);
+        return x.modo == y.modo && x.nome == y.nome;
+    }
+};
 struct NomiRisolti {
     std::mutex m;
     unsigned long generazione = 0;  // of the roots and level the names were resolved under
-    std::unordered_map<std::string, std::shared_ptr<const NomeRisolto>> nomi;
+    std::unordered_map<NomeInModo, std::shared_ptr<const NomeRisolto>, HashNomeInModo, UgualeNomeInModo> nomi;
 };
 constexpr size_t kMaxNomiRisolti = 1024;
 
@@ -957,10 +1037,8 @@ std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome
     if (!nome) return nullptr;
     static NomiRisolti* n = new NomiRisolti;  // never destroyed: opens may come late at exit
     const unsigned long generazione = suite::GenerazioneRadici();
-    // The key is made in room kept by the thread: every open asks with one.
-    thread_local std::string chiave;
-    chiave.assign(1, modo == suite::ModoNome::Semplice ? 's' : 'r');
-    chiave += nome;
+    // Every open asks with one: the name is looked up as it is given.
+    const VistaNomeInModo chiave{modo == suite::ModoNome::Semplice ? 's' : 'r', nome};
     {
         std::lock_guard<std::mutex> g(n->m);
         if (n->generazione != generazione) {
@@ -969,7 +1047,6 @@ std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome
         }
         if (auto it = n->nomi.find(chiave); it != n->nomi.end()) return it->second;
     }
-    std::string nuova = chiave;  // the resolver may open archives of its own
     std::shared_ptr<const NomeRisolto> r;
     if (auto p = Risolvi(nome, modo)) {
         std::string db = p->string() + ".db";
@@ -979,7 +1056,7 @@ std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome
     std::lock_guard<std::mutex> g(n->m);
     if (n->generazione == generazione && suite::GenerazioneRadici() == generazione) {
         if (n->nomi.size() >= kMaxNomiRisolti) n->nomi.clear();
-        n->nomi.emplace(std::move(nuova), r);
+        n->nomi.emplace(NomeInModo{chiave.modo, std::string(chiave.nome)}, r);
     }
     return r;
 }
@@ -1296,9 +1373,11 @@ constexpr const char* kSqlAltre[kAltre] = {
     "ROLLBACK",
     "SELECT data FROM rec WHERE k0 = ?1",
     "SELECT valore FROM meta WHERE chiave = ?1",
-    "INSERT OR REPLACE INTO meta(chiave, valore) VALUES(?1, ?2)",
+    "UPDATE meta SET valore = ?2 WHERE chiave = ?1",
+    "INSERT INTO meta(chiave, valore) VALUES(?1, ?2)",
     "BEGIN",
     "PRAGMA data_version",
+    "SELECT coalesce(max(id), 0) FROM rec",
 };
 
 // Steps a statement of the connection that answers no row: SQLITE_OK or the failure.
@@ -1450,17 +1529,24 @@ int LeggiSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t& numero) {
     return rc == SQLITE_ROW || rc == SQLITE_DONE ? 0 : CodiceSqlite(rc, c.conn);
 }
 
+// The mark of a journal file is rewritten in place once the archive holds one (after its first
+// batch of that file): a rewrite of the value costs half what replacing the row would.
 int ScriviSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t numero) {
-    sqlite3_stmt* st = Prepara(c, c.altre[ASegna], kSqlAltre[ASegna]);
-    if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
     const std::string k = ChiaveSegno(generazione);
     const std::string v = std::to_string(numero);
-    sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 2, v.c_str(), -1, SQLITE_STATIC);
-    const int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    return rc == SQLITE_DONE ? 0 : CodiceSqlite(rc, c.conn);
+    for (Altra a : {ASegna, AAggiungiSegno}) {
+        sqlite3_stmt* st = Prepara(c, c.altre[a], kSqlAltre[a]);
+        if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
+        sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, v.c_str(), -1, SQLITE_STATIC);
+        const int rc = sqlite3_step(st);
+        const int cambiati = sqlite3_changes(c.conn);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc != SQLITE_DONE) return CodiceSqlite(rc, c.conn);
+        if (cambiati > 0) break;
+    }
+    return 0;
 }
 
 // ---- the mark in the shared page of the archive's ".lck" file: the batch in doubt on it and its
@@ -1759,13 +1845,19 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         gl::Membro m;
         m.db = c->db;
         m.voci.reserve(c->toccati.size());
-        for (auto& [k0, prima] : c->toccati) {
-            gl::Voce v{k0, std::move(prima), LeggiDati(*c, k0, errore)};
-            if (errore) {
-                g->SbloccaLotto();
-                return rinuncia(errore);
+        // The image after, when kept, is the one the batch's last write of the record left: the
+        // batch's transaction holds the archive's write lock, so nothing else changed it since.
+        while (!c->toccati.empty()) {
+            auto n = c->toccati.extract(c->toccati.begin());
+            Toccato& t = n.mapped();
+            if (!t.dopoNoto) {
+                t.dopo = LeggiDati(*c, n.key(), errore);
+                if (errore) {
+                    g->SbloccaLotto();
+                    return rinuncia(errore);
+                }
             }
-            m.voci.push_back(std::move(v));
+            m.voci.push_back(gl::Voce{std::move(n.key()), std::move(t.prima), std::move(t.dopo)});
         }
         l.membri.push_back(std::move(m));
     }
@@ -2045,8 +2137,9 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k0))
         return fallisce(isam::RecordBloccato);
     // In the common batch the record as it stood before the batch is kept at its first write, for
-    // the journal of a commit over several archives.
-    const bool registra = c.comune && c.toccati.find(k0) == c.toccati.end();
+    // the journal of a commit over several archives, and so is the record each write leaves.
+    auto toccato = c.comune ? c.toccati.find(k0) : c.toccati.end();
+    const bool registra = c.comune && toccato == c.toccati.end();
     gl::Immagine prima;
     if (registra && tipo != Scrittura::Aggiungi) {
         int e = 0;
@@ -2075,7 +2168,19 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
         rc = EseguiAltra(c, AConferma);
         if (rc != SQLITE_OK) return fallisce(CodiceSqlite(rc, c.conn));
     }
-    if (registra) c.toccati.emplace(k0, std::move(prima));
+    if (c.comune) {
+        if (registra) {
+            if (c.toccati.empty()) ++s.archiviScritti;
+            toccato = c.toccati.emplace(k0, Toccato{std::move(prima), {}, false}).first;
+        }
+        Toccato& t = toccato->second;
+        t.dopoNoto = s.archiviScritti >= 2;
+        t.dopo.presente = t.dopoNoto && tipo != Scrittura::Cancella;
+        if (t.dopo.presente)
+            t.dopo.dati.assign(rec, static_cast<size_t>(c.def.lunghezzaRecord));
+        else
+            t.dopo.dati.clear();
+    }
     return Riuscito();
 }
 
@@ -2224,16 +2329,18 @@ Impronta ImprontaArchivio(int h) {
     if (!mh) return {};
     Connessione& c = *mh->c;
     FermaCursore(c);
-    auto intero = [&](const char* sql, int64_t& v) {
-        sqlite3_stmt* st = nullptr;
-        bool ok = sqlite3_prepare_v2(c.conn, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+    // The connection's own statements, kept: a cache asks for the print at every use.
+    auto intero = [&](Altra a, int64_t& v) {
+        sqlite3_stmt* st = Prepara(c, c.altre[a], kSqlAltre[a]);
+        if (!st) return false;
+        const bool ok = sqlite3_step(st) == SQLITE_ROW;
         if (ok) v = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
+        sqlite3_reset(st);
         return ok;
     };
     Impronta i;
     int64_t versione = 0;
-    if (!intero("PRAGMA data_version", versione) || !intero("SELECT coalesce(max(id), 0) FROM rec", i.ultimo)) return {};
+    if (!intero(AVersione, versione) || !intero(AUltimo, i.ultimo)) return {};
     i.connessione = c.numero;
     i.versione = static_cast<uint64_t>(versione);
     return i;
@@ -2287,6 +2394,7 @@ int FineLottoComune(bool conferma) {
     s.mancantiNelLotto.clear();
     std::vector<Connessione*> comuni = std::move(s.comuni);
     s.comuni.clear();
+    s.archiviScritti = 0;
     const bool perso = std::any_of(comuni.begin(), comuni.end(),
                                    [](Connessione* c) { return sqlite3_get_autocommit(c->conn) != 0; });
     for (Connessione* c : comuni) FermaCursore(*c);
