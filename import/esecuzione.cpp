@@ -422,19 +422,6 @@ void Avanzamento::NumElem(double massimo) {
     Ridisegna();
 }
 
-void Avanzamento::Cedi() {
-    if (cedimenti_++ == 9) {
-        cedimenti_ = 0;
-        ElaboraMessaggi();
-    }
-}
-
-void Avanzamento::AggiungiCampo(int16_t& n) {
-    Cedi();
-    valoreCampi_ = std::min(valoreCampi_ + static_cast<float>(n), massimoCampi_);
-    Ridisegna();
-}
-
 void Avanzamento::AggiungiElemento() {
     Cedi();
     valoreElementi_ = std::min(valoreElementi_ + 1.0f, massimoElementi_);
