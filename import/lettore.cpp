@@ -88,18 +88,20 @@ public:
             // Plain ASCII, the whole of most files, is passed over 64 bytes at a time, then 32,
             // then eight.
             if (seguito_ == 0) {
+                // Each word read on its own, straight into the test.
+                const auto parola = [&](size_t k) {
+                    uint64_t w;
+                    std::memcpy(&w, blocco + i + 8 * k, 8);
+                    return w;
+                };
                 while (i + 64 <= letti) {
-                    uint64_t otto[8];
-                    std::memcpy(otto, blocco + i, 64);
-                    if ((otto[0] | otto[1] | otto[2] | otto[3] | otto[4] | otto[5] | otto[6] | otto[7]) &
+                    if ((parola(0) | parola(1) | parola(2) | parola(3) | parola(4) | parola(5) | parola(6) | parola(7)) &
                         0x8080808080808080ULL)
                         break;
                     i += 64;
                 }
                 while (i + 32 <= letti) {
-                    uint64_t quattro[4];
-                    std::memcpy(quattro, blocco + i, 32);
-                    if ((quattro[0] | quattro[1] | quattro[2] | quattro[3]) & 0x8080808080808080ULL) break;
+                    if ((parola(0) | parola(1) | parola(2) | parola(3)) & 0x8080808080808080ULL) break;
                     i += 32;
                 }
                 while (i + 8 <= letti) {
