@@ -71,6 +71,18 @@ inline uint64_t CodaDa(const char* p, size_t n) {
     return w;
 }
 
+// The key folded where it lies, as PiegaChiave folds it, eight bytes at a time.
+inline void PiegaInPosto(std::string& k) {
+    char* p = k.data();
+    const size_t n = k.size();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const uint64_t w = PiegaOtto(OttoDa(p + i));
+        std::memcpy(p + i, &w, 8);
+    }
+    for (; i < n; ++i) p[i] = kTabellaPiega[static_cast<unsigned char>(p[i])];
+}
+
 // Hash and equality of keys as they fold, for the look-ups: the key asked for is folded as it is
 // read instead of being copied folded first (the engine looks keys up many times per value), eight
 // bytes at a time. The stored keys are folded already, and fold to themselves.
@@ -119,7 +131,8 @@ public:
     Esito Inserisci(std::string_view chiave, Puntatore p, std::string_view prima = {},
                     std::string_view dopo = {}) {
         if (chiave.empty()) return Esito::ChiaveVuota;
-        std::string k = PiegaChiave(chiave);
+        std::string k(chiave);
+        PiegaInPosto(k);
         if (prima.empty() && dopo.empty()) {
             // At the end: one look-up both tells a taken key and files the new one.
             auto [it, nuova] = indice_.try_emplace(std::move(k), p);

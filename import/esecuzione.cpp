@@ -83,6 +83,16 @@ std::vector<std::pair<std::string, int16_t>> DescrittoriDellaMappa() {
     return v;
 }
 
+// Whether the map state's descriptor list is `v`, compared where it lies instead of copied first:
+// a run asks it at every declaration whose regime is not the loaded maps'.
+bool DescrittoriDellaMappaSono(const std::vector<std::pair<std::string, int16_t>>& v) {
+    const auto& d = ModContr::Stato().Descrittori;
+    if (d.size() != v.size()) return false;
+    for (size_t i = 0; i < d.size(); ++i)
+        if (d[i].Nome != v[i].first || d[i].NumeroLst != v[i].second) return false;
+    return true;
+}
+
 // What the telematic maps were read from, and what reading them left in the map state.
 struct MappeLette {
     std::string programma;               // the program folder they were read from
@@ -422,19 +432,6 @@ void Avanzamento::NumElem(double massimo) {
     Ridisegna();
 }
 
-void Avanzamento::Cedi() {
-    if (cedimenti_++ == 9) {
-        cedimenti_ = 0;
-        ElaboraMessaggi();
-    }
-}
-
-void Avanzamento::AggiungiCampo(int16_t& n) {
-    Cedi();
-    valoreCampi_ = std::min(valoreCampi_ + static_cast<float>(n), massimoCampi_);
-    Ridisegna();
-}
-
 void Avanzamento::AggiungiElemento() {
     Cedi();
     valoreElementi_ = std::min(valoreElementi_ + 1.0f, massimoElementi_);
@@ -620,8 +617,8 @@ bool InizializzaStrutture() {
         auto& u = MappeInMemoria();
         if (lette && u && StesseMappe(*u, *lette)) {
             const bool tenute = quadri == u->quadri && gruppi == u->gruppi && campi == u->campi &&
-                                DescrittoriDellaMappa() == u->descrittori;
-            if (tenute || DescrittoriDellaMappa() == u->descrittoriPrima) {
+                                DescrittoriDellaMappaSono(u->descrittori);
+            if (tenute || DescrittoriDellaMappaSono(u->descrittoriPrima)) {
                 ModContr::DimenticaArchivi();
                 s.colQuadri = u->quadri;
                 s.colGruppi = u->gruppi;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,8 +39,13 @@ public:
     float ValoreCampi() const { return valoreCampi_; }
     float ValoreElementi() const { return valoreElementi_; }
 
-    // A yield step, then value + n on the first bar, never past its maximum.
-    void AggiungiCampo(int16_t& n);
+    // A yield step, then value + n on the first bar, never past its maximum. Inline: the scan
+    // takes a step for every slot of every record.
+    void AggiungiCampo(int16_t& n) {
+        Cedi();
+        valoreCampi_ = std::min(valoreCampi_ + static_cast<float>(n), massimoCampi_);
+        Ridisegna();
+    }
     // A yield step, then value + 1 on the second bar, never past its maximum.
     void AggiungiElemento();
     // The bar full, then the window messages run.
@@ -62,7 +68,12 @@ protected:
 
 private:
     // Every tenth step lets the window messages run.
-    void Cedi();
+    void Cedi() {
+        if (cedimenti_++ == 9) {
+            cedimenti_ = 0;
+            ElaboraMessaggi();
+        }
+    }
 
     float massimoCampi_ = 1, valoreCampi_ = 0;
     float massimoElementi_ = 1, valoreElementi_ = 0;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -63,9 +65,16 @@ constexpr const char* kGruppoF24 = "VV";
 // digit after the "A"s is no code's key of "A"s alone). A key taken all the same gets further "A"s.
 constexpr long kAMassime = 8;
 std::string ChiaveValore(const std::string& codice, long ripetizioni) {
-    if (ripetizioni <= kAMassime) return codice + std::string(static_cast<size_t>(ripetizioni), 'A');
-    return codice + std::string(kAMassime, 'A') + std::to_string(ripetizioni);
+    std::string chiave(codice);
+    if (ripetizioni <= kAMassime) return chiave.append(static_cast<size_t>(ripetizioni), 'A');
+    return chiave.append(static_cast<size_t>(kAMassime), 'A').append(std::to_string(ripetizioni));
 }
+
+// Texts as keys of the scan's own tables, looked up without a copy of the text asked for.
+struct ChiaveTesto {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
 
 // Whether the file's text is UTF-8: every byte above 0x7F belongs to a well-formed UTF-8 sequence,
 // and there is at least one. Files of the Agency are single-byte; one written by a program that
@@ -76,12 +85,23 @@ public:
     // False at the first byte that belongs to no well-formed sequence.
     bool Blocco(const char* blocco, size_t letti) {
         for (size_t i = 0; i < letti; ++i) {
-            // Plain ASCII, the whole of most files, is passed over 32 bytes at a time, then eight.
+            // Plain ASCII, the whole of most files, is passed over 64 bytes at a time, then 32,
+            // then eight.
             if (seguito_ == 0) {
+                // Each word read on its own, straight into the test.
+                const auto parola = [&](size_t k) {
+                    uint64_t w;
+                    std::memcpy(&w, blocco + i + 8 * k, 8);
+                    return w;
+                };
+                while (i + 64 <= letti) {
+                    if ((parola(0) | parola(1) | parola(2) | parola(3) | parola(4) | parola(5) | parola(6) | parola(7)) &
+                        0x8080808080808080ULL)
+                        break;
+                    i += 64;
+                }
                 while (i + 32 <= letti) {
-                    uint64_t quattro[4];
-                    std::memcpy(quattro, blocco + i, 32);
-                    if ((quattro[0] | quattro[1] | quattro[2] | quattro[3]) & 0x8080808080808080ULL) break;
+                    if ((parola(0) | parola(1) | parola(2) | parola(3)) & 0x8080808080808080ULL) break;
                     i += 32;
                 }
                 while (i + 8 <= letti) {
@@ -148,6 +168,13 @@ std::string AnagraficoDi(const std::string& codiceFiscale) {
     DichiarazioneTelematica* d = Telematico().DatiDichiarazione(std::string_view(codiceFiscale));
     if (!d) throw Errore(ErrOggetto, "Nessuna dichiarazione per il codice fiscale " + codiceFiscale);
     return d->RecordAnagrafico().Field("AUCODFI").Value().Testo();
+}
+
+// The characters of a record from column `colonna` (from 1), at most `n`, as Mid takes them,
+// looked at where they lie.
+std::string_view CampoDi(std::string_view record, long colonna, long n) {
+    if (colonna < 1 || static_cast<size_t>(colonna) > record.size()) return {};
+    return record.substr(static_cast<size_t>(colonna - 1), static_cast<size_t>(n));
 }
 
 void Passo(StatoImportazione& r, int16_t n) {
@@ -251,7 +278,7 @@ public:
 
 private:
     bool DelDichiarante(std::string_view record) const {
-        return !conDichiarante_ || Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) == dichiarante_;
+        return !conDichiarante_ || CampoDi(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) == dichiarante_;
     }
     // The declarant the found groups and studies of a record carry: the open return's, trimmed
     // (empty when the return has none, so that the driver matches them with no declaration), or
@@ -270,20 +297,22 @@ private:
     void Dichiarazione(const std::string& record);
     void Isa(const std::string& record);
     void Quadro(std::string_view record);
-    void Casella(std::string_view record, const std::string& casella);
+    void Casella(std::string_view record, std::string_view casella);
     void SezioneF24(const std::string& record);
     void FineFile();
     void ConsegnaStudio(const std::string& codiceFiscale);
 
     // A new found group of the letters for the map group, numbered after the last one.
-    long NuovoGruppo(const std::string& lettere, const std::string& gruppoMappa, const std::string& codiceFiscale);
+    long NuovoGruppo(std::string_view lettere, const std::string& gruppoMappa, const std::string& codiceFiscale);
     // The last of the found groups of the letters numbered 1, 2, ... without a gap (0 when none),
     // as ModContr::TrovaUltimoGruppo counts them. Groups are never removed from the list named by
     // `listaGruppi_`, so the count only grows and is taken up where it was left: a declaration of
     // many modules would otherwise count all its groups again for each new one.
-    long UltimoGruppo(const std::string& lettere);
+    long UltimoGruppo(std::string_view lettere);
     // A found value under its code ("A" appended while the key is taken).
-    void NuovoValore(const std::string& codice, const std::string& riga, const std::string& gruppo);
+    void NuovoValore(const std::string& codice, std::string_view riga, const std::string& gruppo);
+    // The key of the log group the slot's value joins: the letters and the current group's number.
+    const std::string& ChiaveGruppoCorrente(std::string_view lettere);
 
     std::string percorso_;
     bool utf8_ = false;  // the file's text is UTF-8: its values are converted
@@ -298,7 +327,7 @@ private:
     // is made from that count (ChiaveValore) instead of being searched along the code's keys.
     std::unordered_map<std::string, long> ripetizioni_;
     std::shared_ptr<cGestCollections> listaUltime_;
-    std::unordered_map<std::string, long> ultimiGruppi_;
+    std::unordered_map<std::string, long, ChiaveTesto, std::equal_to<>> ultimiGruppi_;
     std::shared_ptr<cGestCollections> listaGruppi_;
     long numeroRecord_ = 0;
     long recordPrecedente_ = 0;
@@ -306,16 +335,25 @@ private:
     std::string codicePrecedente_;
     int16_t discostamentoPrecedente_ = 0;
     long gruppoCorrente_ = 0;
+    // ChiaveGruppoCorrente's last answer, kept while the letters and the group are the same; and
+    // the working text of the keys tried for a new group.
+    std::string lettereChiaveGruppo_, chiaveGruppo_;
+    long numeroChiaveGruppo_ = -1;
+    std::string chiaveNuovoGruppo_;
+    // The slot converted from UTF-8, when the file is.
+    std::string casellaConvertita_;
     std::string fileStudi_;
 };
 
-long Scansione::NuovoGruppo(const std::string& lettere, const std::string& gruppoMappa, const std::string& cf) {
+long Scansione::NuovoGruppo(std::string_view lettere, const std::string& gruppoMappa, const std::string& cf) {
     auto& log = ModContr::Stato().colGruppiLog;
     long n = UltimoGruppo(lettere) + 1;
     std::shared_ptr<ElementoMappa> e;
-    while (!(e = log->Add(TipoGruppo, lettere + std::to_string(n), cf, log, lettere + std::to_string(n)))) {
-        if (!log->Contiene(lettere + std::to_string(n))) return n;  // refused for another reason
-        ++n;
+    std::string& chiave = chiaveNuovoGruppo_;
+    for (;; ++n) {
+        chiave.assign(lettere).append(std::to_string(n));
+        if ((e = log->Add(TipoGruppo, chiave, cf, log, chiave))) break;
+        if (!log->Contiene(chiave)) return n;  // refused for another reason
     }
     auto g = std::static_pointer_cast<cGruppo>(e);
     g->GruppoLst = gruppoMappa;
@@ -327,18 +365,32 @@ long Scansione::NuovoGruppo(const std::string& lettere, const std::string& grupp
     return n;
 }
 
-long Scansione::UltimoGruppo(const std::string& lettere) {
+long Scansione::UltimoGruppo(std::string_view lettere) {
     auto& log = ModContr::Stato().colGruppiLog;
     if (log != listaGruppi_) {
         ultimiGruppi_.clear();
         listaGruppi_ = log;
     }
-    long& n = ultimiGruppi_[lettere];
-    while (log->Contiene(lettere + std::to_string(n + 1))) ++n;
-    return n;
+    auto it = ultimiGruppi_.find(lettere);
+    if (it == ultimiGruppi_.end()) it = ultimiGruppi_.emplace(std::string(lettere), 0).first;
+    long& n = it->second;
+    std::string& chiave = chiaveNuovoGruppo_;
+    for (;; ++n) {
+        chiave.assign(lettere).append(std::to_string(n + 1));
+        if (!log->Contiene(chiave)) return n;
+    }
 }
 
-void Scansione::NuovoValore(const std::string& codice, const std::string& riga, const std::string& gruppo) {
+const std::string& Scansione::ChiaveGruppoCorrente(std::string_view lettere) {
+    if (numeroChiaveGruppo_ != gruppoCorrente_ || lettereChiaveGruppo_ != lettere) {
+        lettereChiaveGruppo_.assign(lettere);
+        chiaveGruppo_.assign(lettere).append(std::to_string(gruppoCorrente_));
+        numeroChiaveGruppo_ = gruppoCorrente_;
+    }
+    return chiaveGruppo_;
+}
+
+void Scansione::NuovoValore(const std::string& codice, std::string_view riga, const std::string& gruppo) {
     auto& log = ModContr::Stato().colCampiLog;
     if (log != listaUltime_) {
         ripetizioni_.clear();
@@ -373,23 +425,25 @@ void Scansione::Esegui() {
             r.Progresso->NumCampi(1);
     }
     // 5. The records, 1900 characters at a time.
-    std::ifstream in;
+    // A stream only for a file whose bytes were not kept.
+    std::optional<std::ifstream> in;
     if (!tenuto) {
-        in.open(percorso_, std::ios::binary);
-        if (!in) {
+        in.emplace(percorso_, std::ios::binary);
+        if (!*in) {
             fnSegnalaErrore(ErrFileAssente, "Impossibile aprire il file " + percorso_, StileCritico, kTitolo, "Riga: ");
             return;
         }
     }
     utf8_ = tenuto ? TestoUtf8Tenuto(tenuto) : TestoUtf8(percorso_);
     // The records read from the file, or looked at in the bytes kept, where they lie.
-    std::string record(gesttelem::LunghezzaRecord, ' ');
+    std::string record;
+    if (!tenuto) record.assign(gesttelem::LunghezzaRecord, ' ');
     std::string_view corrente;
     constexpr auto kLunghezza = static_cast<size_t>(gesttelem::LunghezzaRecord);
     size_t letti = 0;
     const auto prossimo = [&] {
         if (!tenuto) {
-            if (!in.read(record.data(), gesttelem::LunghezzaRecord)) return false;
+            if (!in->read(record.data(), gesttelem::LunghezzaRecord)) return false;
             corrente = record;
             return true;
         }
@@ -447,26 +501,31 @@ void Scansione::Quadro(std::string_view record) {
     if (!DelDichiarante(record)) return Passo(PassoQuadroAltrui);
     // 2. - 3. The structures reset and the module number taken from the record.
     Ignora([&] { InizializzaStrutture(); });
-    numeroRecord_ = record[0] == 'U' ? numeroRecord_ + 1 : ValIntero(Mid(record, ColonnaModulo, LarghezzaModulo));
+    numeroRecord_ = record[0] == 'U' ? numeroRecord_ + 1 : ValIntero(CampoDi(record, ColonnaModulo, LarghezzaModulo));
     Ignora([&] { Telematico().NumeroGruppo(numeroRecord_); });
     Passo(PassoRecordQuadro);
     // 4. The slots.
     auto& r = Importazione();
     const std::string& quadro = r.QuadroElaborato;
+    // A record is always the full length, which holds every slot.
+    const char* const testo = record.data();
     for (long c = PrimaCasella; c + LarghezzaCasella <= gesttelem::LunghezzaRecord; c += LarghezzaCasella) {
         Passo(r, PassoCasella);
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
         // would leave it at once); most slots of a record are blank.
-        if (!DelQuadroElaborato(std::string_view(record).substr(static_cast<size_t>(c - 1), 2), quadro)) continue;
-        const std::string casella = utf8_ ? DaUtf8(Mid(record, c, LarghezzaCasella)) : Mid(record, c, LarghezzaCasella);
+        const char* const inizio = testo + (c - 1);
+        if (!DelQuadroElaborato(std::string_view(inizio, 2), quadro)) continue;
+        // Looked at where it lies in the record, unless its text is converted.
+        std::string_view casella(inizio, static_cast<size_t>(LarghezzaCasella));
+        if (utf8_) casella = casellaConvertita_ = DaUtf8(std::string(casella));
         Ignora([&] { Casella(record, casella); });
     }
 }
 
-void Scansione::Casella(std::string_view record, const std::string& casella) {
+void Scansione::Casella(std::string_view record, std::string_view casella) {
     auto& s = ModContr::Stato();
-    const std::string codice = Left(casella, LarghezzaCodice);
-    const std::string lettere = Left(casella, 2);
+    const std::string codice(casella.substr(0, LarghezzaCodice));
+    const std::string_view lettere = casella.substr(0, 2);
     // 4.2 Slots of another quadro, of a quadro the map lacks, of a code the map does not take.
     if (!DelQuadroElaborato(lettere) || !s.colQuadri->Contiene(lettere) || !ModContr::EsisteCampoinLst(codice))
         return;
@@ -486,7 +545,7 @@ void Scansione::Casella(std::string_view record, const std::string& casella) {
         const auto righe = s.ArchivioCorrente.RigheElemento();
         std::string proprio;
         const std::string& dichiarante = CodiceFiscaleDi(record, proprio);
-        bool nuovo = lettere != Left(codicePrecedente_, 2) || numeroRecord_ != recordPrecedente_ ||
+        bool nuovo = lettere != std::string_view(codicePrecedente_).substr(0, 2) || numeroRecord_ != recordPrecedente_ ||
                      dichiarante != dichiarantePrecedente_;
         if (!nuovo) {
             bool stesso = true;
@@ -503,7 +562,7 @@ void Scansione::Casella(std::string_view record, const std::string& casella) {
         dichiarantePrecedente_ = dichiarante;
     }
     // 4.5 - 4.6
-    NuovoValore(codice, casella, lettere + std::to_string(gruppoCorrente_));
+    NuovoValore(codice, casella, ChiaveGruppoCorrente(lettere));
     codicePrecedente_ = codice;
     recordPrecedente_ = numeroRecord_;
     discostamentoPrecedente_ = discostamento;

@@ -50,28 +50,28 @@ std::shared_ptr<ElementoMappa> cGestCollections::Add(int mTipo, std::string_view
         case TipoQuadro: e = std::make_shared<cQuadro>(); break;
         case TipoGruppo: {
             auto g = std::make_shared<cGruppo>();
-            g->NomeGruppo = std::string(vDescrizione);
-            e = g;
+            g->NomeGruppo.assign(vDescrizione);
+            e = std::move(g);
             break;
         }
         case TipoCampo: {
             auto c = std::make_shared<cCampo>();
-            c->GruppoAppartenenza = std::string(vDescrizione);
-            e = c;
+            c->GruppoAppartenenza.assign(vDescrizione);
+            e = std::move(c);
             break;
         }
         case TipoReport: {
             auto r = std::make_shared<cReport>();
             r->ifWrite = vDescrizione == "WRITE";
-            e = r;
+            e = std::move(r);
             break;
         }
         default:
             suite::MostraMessaggio("Tipo non valido!", suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione!");
             return nullptr;
     }
-    e->RigaLst = std::string(sRigaLst);
-    e->Key = std::string(sKey);
+    e->RigaLst.assign(sRigaLst);
+    e->Key.assign(sKey);
     e->cGestCollections(collezione ? collezione : weak_from_this().lock());
     auto esito = voci_.Inserisci(sKey, e, Before, After);
     if (esito == importazione::CollezioneChiavi<ElementoMappa>::Esito::Inserito) return e;
