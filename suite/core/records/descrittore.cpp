@@ -101,13 +101,24 @@ private:
         return false;
     }
 
+    // A whole decimal number, an optional '-' and digits only, within a thousand million either
+    // way. Read digit by digit: every number of a descriptor passes here.
     bool Numero(std::string_view t, int n, const char* cosa, int& v) {
+        std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+        const bool negativo = i == 1;
         long long x = 0;
-        auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
-        if (t.empty() || ec != std::errc() || p != t.data() + t.size() || x < -1000000000LL ||
-            x > 1000000000LL)
+        bool ok = i < t.size();
+        for (; ok && i < t.size(); ++i) {
+            const char c = t[i];
+            if (c < '0' || c > '9' || x > 1000000000LL) {
+                ok = false;
+                break;
+            }
+            x = x * 10 + (c - '0');
+        }
+        if (!ok || x > 1000000000LL)
             return Falso(n, std::string(cosa) + ": numero non valido \"" + std::string(t) + "\"");
-        v = static_cast<int>(x);
+        v = static_cast<int>(negativo ? -x : x);
         return true;
     }
 
@@ -372,23 +383,47 @@ std::vector<const IndiceDescrittore*> Descrittore::IndiciArchivio(int archivio) 
 
 namespace {
 
+// Each word is taken in by an odd multiplication (nothing of it is lost); the end spreads every
+// bit over all the others, the low ones the table's places are taken from among them.
+inline std::uint64_t Mescola(std::uint64_t h, std::uint64_t w) { return (h ^ w) * 0x9E3779B97F4A7C15ull; }
+
+inline std::uint64_t Finale(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
+
+// A name's hash from whole words of it: the last word of a name longer than a word, and the
+// two halves of a shorter one, are read overlapping what came before.
 std::uint64_t HashNome(std::string_view s) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
     const char* p = s.data();
-    std::size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) {
+    const std::size_t n = s.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    if (n >= 8) {
         std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            h = Mescola(h, w);
+        }
+        if (i < n) {
+            std::memcpy(&w, p + n - 8, 8);
+            h = Mescola(h, w);
+        }
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        h = Mescola(h, (static_cast<std::uint64_t>(b) << 32) | a);
+    } else if (n > 0) {
+        const auto a = static_cast<unsigned char>(p[0]);
+        const auto b = static_cast<unsigned char>(p[n / 2]);
+        const auto c = static_cast<unsigned char>(p[n - 1]);
+        h = Mescola(h, (static_cast<std::uint64_t>(a) << 16) | (static_cast<std::uint64_t>(b) << 8) | c);
     }
-    if (n > 0) {
-        std::uint64_t w = 0;
-        for (std::size_t i = 0; i < n; ++i) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-    }
-    return h ^ (h >> 29);
+    return Finale(h);
 }
 
 }  // namespace

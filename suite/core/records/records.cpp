@@ -35,11 +35,11 @@ inline bool Bianco(char c) {
     return !(u > ' ' && u < 0x7F) && std::isspace(u);
 }
 
-std::string_view SenzaSpaziVista(std::string_view s) {
+inline std::string_view SenzaSpaziVista(std::string_view s) {
     size_t a = 0, b = s.size();
     while (a < b && Bianco(s[a])) ++a;
     while (b > a && Bianco(s[b - 1])) --b;
-    return s.substr(a, b - a);
+    return std::string_view(s.data() + a, b - a);
 }
 
 std::string SenzaSpazi(std::string_view s) { return std::string(SenzaSpaziVista(s)); }
@@ -1101,7 +1101,7 @@ bool Dentro(const fs::path& base, const fs::path& p) {
 
 // The folders and the folder states seen by the loads of an IstantaneaCartelle on this thread.
 struct Istantanea {
-    std::optional<std::vector<fs::path>> cartelle;
+    std::shared_ptr<const std::vector<fs::path>> cartelle;
     std::map<std::string, std::optional<records::FirmaFile>> stati;
 };
 thread_local Istantanea* t_istantanea = nullptr;
@@ -1132,17 +1132,18 @@ std::optional<records::FirmaFile> StatoCartella(const fs::path& cartella) {
 struct CartelleFatte {
     unsigned long radici = 0;
     unsigned long cartella = 0;
-    std::vector<fs::path> cartelle;
+    std::shared_ptr<const std::vector<fs::path>> cartelle;
 };
 thread_local CartelleFatte t_cartelle;
 
-// Valid until the next call on the same thread.
-const std::vector<fs::path>& CartelleTrovate() {
+// The vector stays as it was laid; a change of the settings lays a new one.
+const std::shared_ptr<const std::vector<fs::path>>& CartelleTrovate() {
     // The numbers are read before the settings: a setting changed meanwhile gives other numbers
     // at the next call, which lays the folders again.
     const unsigned long radici = suite::GenerazioneRadici();
     const unsigned long cartella = g_generazioneCartella.load();
-    if (t_cartelle.radici == radici && t_cartelle.cartella == cartella && radici != 0 && cartella != 0)
+    if (t_cartelle.cartelle && t_cartelle.radici == radici && t_cartelle.cartella == cartella && radici != 0 &&
+        cartella != 0)
         return t_cartelle.cartelle;
     std::vector<fs::path> c;
     fs::path impostata = Pds::CartellaDescrittori();
@@ -1150,7 +1151,7 @@ const std::vector<fs::path>& CartelleTrovate() {
     fs::path radice = suite::RadiceDati();
     if (!radice.empty()) c.push_back(radice / "descrittori");
     c.push_back(fs::path(REDDITI_DATA_DIR) / "descriptors");
-    t_cartelle.cartelle = std::move(c);
+    t_cartelle.cartelle = std::make_shared<const std::vector<fs::path>>(std::move(c));
     t_cartelle.radici = radici;
     t_cartelle.cartella = cartella;
     return t_cartelle.cartelle;
@@ -1158,7 +1159,7 @@ const std::vector<fs::path>& CartelleTrovate() {
 
 // Valid while the load that asked runs.
 const std::vector<fs::path>& CartelleRicerca() {
-    if (!t_istantanea) return CartelleTrovate();
+    if (!t_istantanea) return *CartelleTrovate();
     if (!t_istantanea->cartelle) t_istantanea->cartelle = CartelleTrovate();
     return *t_istantanea->cartelle;
 }
@@ -1485,7 +1486,8 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
             return false;
         }
         std::string file = nome;
-        if (file.size() < 2 || !Uguali(file.substr(file.size() - 2), ".x")) file += ".x";
+        // Ending in ".x" without regard to case.
+        if (file.size() < 2 || file[file.size() - 2] != '.' || (file.back() != 'x' && file.back() != 'X')) file += ".x";
         std::string minuscolo = file;
         std::transform(minuscolo.begin(), minuscolo.end(), minuscolo.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
